@@ -1,0 +1,58 @@
+#include "app/PagesF.h"
+
+#include <QTabWidget>
+#include <QWidget>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+struct PageDef {
+  const char *caption;
+  const char *component;
+};
+
+constexpr PageDef kPages[TForm1::PageCount] = {
+    {"Calendar", "CalendarTabSheet"},       {"Moon Phases", "MoonTabSheet"},
+    {"Events", "EventsTabSheet"},           {"Astronomy", "AstronomyTabSheet"},
+    {"On This Day", "OnThisDayTabSheet"},   {"Location", "LocationTabSheet"},
+    {"Sundial", "SunDialTabSheet"},         {"Clocks", "ClockFacesTabSheet"},
+    {"Convert", "ConversionTabSheet"},      {"Reports", "ReportsTabSheet"},
+    {"Event Editor", "EventEditorTabSheet"}, {"Contacts", "ContactsTabSheet"},
+    {"Mini-View", "QZOriginalTabSheet"},    {"RSS", "RSSTabSheet"},
+    {"Planets", "PlanetsTabSheet"},         {"Options", "PreferencesTabSheet"},
+    {"Nature Pack", "CatalogTabSheet"},     {"Help", "HelpTabSheet"},
+    {"About", "AboutTabSheet"},
+};
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+  setWindowTitle(QStringLiteral("Veltrano 2008"));
+  CreatePages();
+  resize(536, 454);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreatePages() {
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  QWidget **sheets[PageCount] = {
+      &CalendarTabSheet,    &MoonTabSheet,      &EventsTabSheet,     &AstronomyTabSheet,
+      &OnThisDayTabSheet,   &LocationTabSheet,  &SunDialTabSheet,    &ClockFacesTabSheet,
+      &ConversionTabSheet,  &ReportsTabSheet,   &EventEditorTabSheet, &ContactsTabSheet,
+      &QZOriginalTabSheet,  &RSSTabSheet,       &PlanetsTabSheet,    &PreferencesTabSheet,
+      &CatalogTabSheet,     &HelpTabSheet,      &AboutTabSheet};
+  for (int i = 0; i < PageCount; ++i) {
+    auto *page = new QWidget(PageControl1);
+    page->setObjectName(QString::fromLatin1(kPages[i].component));
+    *sheets[i] = page;
+    PageControl1->addTab(page, QString::fromLatin1(kPages[i].caption));
+  }
+  setCentralWidget(PageControl1);
+}
+
+QWidget *TForm1::Page(int index) const {
+  if (index < 0 || index >= PageCount)
+    return nullptr;
+  return PageControl1->widget(index);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QTabWidget;
+class QWidget;
+
+// The main window. It owns every page, control and timer, and together with the
+// members each subsystem adds (its Form1<Subsystem>.inc fragment) holds the state
+// that the pages share.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+public:
+  explicit TForm1(QWidget *parent = nullptr);
+  ~TForm1() override;
+
+  // The pages by their fixed index: other code switches pages by number.
+  enum PageIndex {
+    CalendarPage = 0,
+    MoonPage = 1,
+    EventsPage = 2,
+    AstronomyPage = 3,
+    OnThisDayPage = 4,
+    LocationPage = 5,
+    SunDialPage = 6,
+    ClockFacesPage = 7,
+    ConversionPage = 8,
+    ReportsPage = 9,
+    EventEditorPage = 10,
+    ContactsPage = 11,
+    QZOriginalPage = 12,
+    RSSPage = 13,
+    PlanetsPage = 14,
+    PreferencesPage = 15,
+    CatalogPage = 16,
+    HelpPage = 17,
+    AboutPage = 18,
+    PageCount = 19
+  };
+
+  QTabWidget *PageControl1 = nullptr;
+  QWidget *CalendarTabSheet = nullptr;
+  QWidget *MoonTabSheet = nullptr;
+  QWidget *EventsTabSheet = nullptr;
+  QWidget *AstronomyTabSheet = nullptr;
+  QWidget *OnThisDayTabSheet = nullptr;
+  QWidget *LocationTabSheet = nullptr;
+  QWidget *SunDialTabSheet = nullptr;
+  QWidget *ClockFacesTabSheet = nullptr;
+  QWidget *ConversionTabSheet = nullptr;
+  QWidget *ReportsTabSheet = nullptr;
+  QWidget *EventEditorTabSheet = nullptr;
+  QWidget *ContactsTabSheet = nullptr;
+  QWidget *QZOriginalTabSheet = nullptr;
+  QWidget *RSSTabSheet = nullptr;
+  QWidget *PlanetsTabSheet = nullptr;
+  QWidget *PreferencesTabSheet = nullptr;
+  QWidget *CatalogTabSheet = nullptr;
+  QWidget *HelpTabSheet = nullptr;
+  QWidget *AboutTabSheet = nullptr;
+
+  // The page widget of a fixed index, or nullptr outside 0..18.
+  QWidget *Page(int index) const;
+
+#include "app/Form1Shell.inc"
+#include "calendar/Form1Calendar.inc"
+#include "astronomy/Form1Astronomy.inc"
+#include "organiser/Form1Organiser.inc"
+#include "worldtime/Form1Worldtime.inc"
+#include "globe/Form1Globe.inc"
+#include "printing/Form1Printing.inc"
+#include "tools/Form1Tools.inc"
+#include "ui/Form1Ui.inc"
+
+private:
+  void CreatePages();
+};
+
+extern TForm1 *Form1;

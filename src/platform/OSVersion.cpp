@@ -1,0 +1,7 @@
+#include "platform/OSVersion.h"
+
+#include <QSysInfo>
+
+int OSVersionCode() { return 6; }
+
+QString OSVersionName() { return QSysInfo::prettyProductName(); }

@@ -1,0 +1,63 @@
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+bool CopyTree(const QString &from, const QString &to) {
+  QDir().mkpath(to);
+  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString src = it.next();
+    const QString rel = QDir(from).relativeFilePath(src);
+    const QString dst = to + "/" + rel;
+    if (it.fileInfo().isDir()) {
+      if (!QDir().mkpath(dst))
+        return false;
+    } else {
+      QDir().mkpath(QFileInfo(dst).path());
+      if (!QFile::copy(src, dst))
+        return false;
+      QFile::setPermissions(dst, QFile::permissions(dst) | QFile::WriteOwner);
+    }
+  }
+  return true;
+}
+} // namespace
+
+QString TempProgramFolder::ShippedData() {
+  const QByteArray env = qgetenv("VELTRANO_DATA_DIR");
+  return env.isEmpty() ? QString() : QString::fromLocal8Bit(env);
+}
+
+TempProgramFolder::TempProgramFolder(bool copyData) {
+  if (!Root.isValid())
+    return;
+  Folder = Root.path() + "/program/";
+  QDir().mkpath(Folder);
+  QDir().mkpath(ConfigHome());
+  QDir().mkpath(DataHome());
+  OldConfig = qgetenv("XDG_CONFIG_HOME");
+  OldData = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_CONFIG_HOME", ConfigHome().toLocal8Bit());
+  qputenv("XDG_DATA_HOME", DataHome().toLocal8Bit());
+  Valid = true;
+  if (copyData) {
+    const QString shipped = ShippedData();
+    Valid = !shipped.isEmpty() && CopyTree(shipped, Folder);
+  }
+}
+
+TempProgramFolder::~TempProgramFolder() {
+  if (OldConfig.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", OldConfig);
+  if (OldData.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", OldData);
+}
