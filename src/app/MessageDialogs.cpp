@@ -1,0 +1,57 @@
+#include "app/MessageDialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+TMsgResult TMessageBoxDialogs::Show(const TMessage &m) {
+  QString text = m.Text;
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(m.Caption.isEmpty() ? ApplicationTitle() : m.Caption);
+  box.setText(text);
+  switch (m.Kind) {
+  case TMsgKind::Information:
+    box.setIcon(QMessageBox::Information);
+    break;
+  case TMsgKind::Warning:
+    box.setIcon(QMessageBox::Warning);
+    break;
+  case TMsgKind::Error:
+    box.setIcon(QMessageBox::Critical);
+    break;
+  case TMsgKind::Confirmation:
+    box.setIcon(QMessageBox::Question);
+    break;
+  case TMsgKind::Plain:
+    box.setIcon(QMessageBox::NoIcon);
+    break;
+  }
+  switch (m.Buttons) {
+  case TMsgButtons::Ok:
+    box.setStandardButtons(QMessageBox::Ok);
+    break;
+  case TMsgButtons::OkCancel:
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    break;
+  case TMsgButtons::YesNo:
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    break;
+  case TMsgButtons::YesNoCancel:
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    break;
+  }
+  switch (box.exec()) {
+  case QMessageBox::Ok:
+    return TMsgResult::Ok;
+  case QMessageBox::Yes:
+    return TMsgResult::Yes;
+  case QMessageBox::No:
+    return TMsgResult::No;
+  case QMessageBox::Cancel:
+    return TMsgResult::Cancel;
+  default:
+    return CautiousAnswer(m.Buttons);
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+// The real message boxes (QMessageBox), installed by the start-up.
+class TMessageBoxDialogs : public TDialogs {
+public:
+  TMsgResult Show(const TMessage &message) override;
+};

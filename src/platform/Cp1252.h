@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text files of the program are Windows-1252. Qt 6 carries no codec for it
+// without ICU, so the table lives here.
+
+// Bytes to text. Every byte maps to one character; the five bytes that
+// Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
+// control of the same number, as Windows does, so nothing is lost on a round trip.
+QString Cp1252Decode(const QByteArray &bytes);
+
+// Text to bytes. A character that Windows-1252 cannot hold becomes '?'.
+QByteArray Cp1252Encode(const QString &text);
+
+// Splits bytes into lines at CR LF, LF or a lone CR; the breaks are dropped.
+// A final line break does not add an empty last line.
+QStringList Cp1252Lines(const QByteArray &bytes);
+
+// Reads a Windows-1252 text file into lines (CR LF or LF). Returns false, with
+// lines empty, when the file cannot be opened.
+bool ReadTextLines(const QString &path, QStringList &lines);
+
+// Writes lines, each followed by CR LF, to a temporary file in the same folder
+// and renames it into place, so the old file stays whole when the write fails.
+// Returns false when the file could not be written.
+bool WriteTextLines(const QString &path, const QStringList &lines);
+
+// Writes bytes the same way (temporary file renamed into place).
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes);

@@ -1,0 +1,56 @@
+#include "platform/Dialogs.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+class TStderrDialogs : public TDialogs {
+public:
+  TMsgResult Show(const TMessage &m) override {
+    QString text = m.Text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString caption = m.Caption.isEmpty() ? ApplicationTitle() : m.Caption;
+    std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    return CautiousAnswer(m.Buttons);
+  }
+};
+
+TStderrDialogs gStderr;
+TDialogs *gCurrent = nullptr;
+QString gTitle = QStringLiteral("Veltrano 2008");
+} // namespace
+
+TDialogs &CurrentDialogs() { return gCurrent ? *gCurrent : gStderr; }
+
+void SetDialogs(TDialogs *dialogs) { gCurrent = dialogs; }
+
+TMsgResult CautiousAnswer(TMsgButtons buttons) {
+  switch (buttons) {
+  case TMsgButtons::Ok:
+    return TMsgResult::Ok;
+  case TMsgButtons::YesNo:
+    return TMsgResult::No;
+  case TMsgButtons::OkCancel:
+  case TMsgButtons::YesNoCancel:
+    return TMsgResult::Cancel;
+  }
+  return TMsgResult::Cancel;
+}
+
+TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons) {
+  return CurrentDialogs().Show({kind, QString(), text, buttons});
+}
+
+void ShowMessage(const QString &text) {
+  CurrentDialogs().Show({TMsgKind::Plain, QString(), text, TMsgButtons::Ok});
+}
+
+TMsgResult MessageBox(const QString &caption, const QString &text, TMsgButtons buttons, TMsgKind kind) {
+  return CurrentDialogs().Show({kind, caption, text, buttons});
+}
+
+QString ApplicationTitle() { return gTitle; }
+
+void SetApplicationTitle(const QString &title) { gTitle = title; }

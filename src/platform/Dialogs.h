@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// Message boxes and confirmations go through this seam, so that tests answer them
+// from a script and see what was shown. The window library installs the real
+// message boxes at start-up (app/MessageDialogs.h); until then, and in programs
+// without windows, the messages go to stderr and get the cautious answer.
+//
+// Texts are the program's own, with "\r" (or "\r\n") for a line break; the real
+// implementation turns those into line breaks.
+
+enum class TMsgKind { Information, Warning, Error, Confirmation, Plain };
+enum class TMsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class TMsgResult { Ok, Cancel, Yes, No };
+
+struct TMessage {
+  TMsgKind Kind = TMsgKind::Information;
+  QString Caption; // empty: the application's title
+  QString Text;
+  TMsgButtons Buttons = TMsgButtons::Ok;
+};
+
+class TDialogs {
+public:
+  virtual ~TDialogs() = default;
+  // Shows the message modally and returns the button pressed. Closing the box
+  // without a button gives Cancel when there is one, No for Yes/No, else Ok.
+  virtual TMsgResult Show(const TMessage &message) = 0;
+};
+
+// The seam in use, and the one to use from now on (nullptr: the stderr fallback).
+// The caller keeps ownership.
+TDialogs &CurrentDialogs();
+void SetDialogs(TDialogs *dialogs);
+
+// The answer given when no one can be asked: Cancel when the buttons have it, No
+// for Yes/No, else Ok.
+TMsgResult CautiousAnswer(TMsgButtons buttons);
+
+// The program's standard message dialog: an icon kind, a button set, the
+// application's title as caption.
+TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons);
+// A plain box with an OK button and the application's title.
+void ShowMessage(const QString &text);
+// The plain system message box with its own caption.
+TMsgResult MessageBox(const QString &caption, const QString &text, TMsgButtons buttons,
+                      TMsgKind kind = TMsgKind::Plain);
+
+// The application's title, used as the caption of the standard dialogs.
+QString ApplicationTitle();
+void SetApplicationTitle(const QString &title);

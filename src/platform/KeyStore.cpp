@@ -1,0 +1,261 @@
+#include "platform/KeyStore.h"
+
+#include "platform/Cp1252.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace {
+// One key: its spelling and its values (name as first spelled -> value).
+struct TKey {
+  QString Name;
+  QJsonObject Values;
+};
+
+struct TStore {
+  QList<TKey> Keys;
+  bool Corrupt = false;
+};
+
+QString NormaliseKey(const QString &key) {
+  QStringList parts = key.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+  return parts.join(QLatin1Char('\\'));
+}
+
+void Report(const QString &file, const char *why) {
+  std::fprintf(stderr, "Veltrano: the key store %s %s; it is read as empty.\n",
+               QFile::encodeName(file).constData(), why);
+}
+
+TStore Load(const QString &file) {
+  TStore store;
+  QFile f(file);
+  if (!f.exists())
+    return store;
+  if (!f.open(QIODevice::ReadOnly)) {
+    Report(file, "cannot be opened");
+    store.Corrupt = true;
+    return store;
+  }
+  QJsonParseError err{};
+  const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+  if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+    Report(file, "is not readable");
+    store.Corrupt = true;
+    return store;
+  }
+  const QJsonArray keys = doc.object().value(QStringLiteral("keys")).toArray();
+  for (const QJsonValue &k : keys) {
+    const QJsonObject o = k.toObject();
+    const QString name = NormaliseKey(o.value(QStringLiteral("key")).toString());
+    if (!o.value(QStringLiteral("key")).isString()) {
+      Report(file, "holds a key without a name");
+      return TStore{{}, true};
+    }
+    store.Keys.push_back({name, o.value(QStringLiteral("values")).toObject()});
+  }
+  return store;
+}
+
+bool Save(const QString &file, const TStore &store) {
+  QDir().mkpath(QFileInfo(file).path());
+  if (store.Corrupt && QFile::exists(file)) {
+    const QString aside = file + QStringLiteral(".corrupt");
+    QFile::remove(aside);
+    QFile::copy(file, aside);
+  }
+  QJsonArray keys;
+  for (const TKey &k : store.Keys)
+    keys.append(QJsonObject{{QStringLiteral("key"), k.Name}, {QStringLiteral("values"), k.Values}});
+  const QByteArray bytes =
+      QJsonDocument(QJsonObject{{QStringLiteral("keys"), keys}}).toJson(QJsonDocument::Indented);
+  return WriteFileAtomically(file, bytes);
+}
+
+qsizetype FindKey(const TStore &s, const QString &key) {
+  const QString k = NormaliseKey(key);
+  for (qsizetype i = 0; i < s.Keys.size(); ++i)
+    if (s.Keys[i].Name.compare(k, Qt::CaseInsensitive) == 0)
+      return i;
+  return -1;
+}
+
+// The stored spelling of a value name in a key, or name itself when absent.
+QString FindValueName(const QJsonObject &values, const QString &name) {
+  for (auto it = values.begin(); it != values.end(); ++it)
+    if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+      return it.key();
+  return name;
+}
+
+// Adds key and every key above it; returns the key's index.
+qsizetype AddKey(TStore &s, const QString &key) {
+  const QStringList parts = NormaliseKey(key).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+  qsizetype index = -1;
+  QString path;
+  for (const QString &p : parts) {
+    path = path.isEmpty() ? p : path + QLatin1Char('\\') + p;
+    index = FindKey(s, path);
+    if (index < 0) {
+      s.Keys.push_back({path, {}});
+      index = s.Keys.size() - 1;
+    }
+  }
+  return index;
+}
+
+std::optional<TRegValue> FromJson(const QJsonValue &v) {
+  const QJsonObject o = v.toObject();
+  const QString type = o.value(QStringLiteral("type")).toString();
+  const QJsonValue data = o.value(QStringLiteral("data"));
+  TRegValue r;
+  if (type == QLatin1String("string") && data.isString()) {
+    r.Type = TRegType::String;
+    r.Text = data.toString();
+  } else if (type == QLatin1String("dword") && data.isDouble()) {
+    r.Type = TRegType::DWord;
+    r.Number = static_cast<quint32>(data.toInteger());
+  } else if (type == QLatin1String("binary") && data.isString()) {
+    r.Type = TRegType::Binary;
+    r.Data = QByteArray::fromBase64(data.toString().toLatin1());
+  } else {
+    return std::nullopt;
+  }
+  return r;
+}
+
+QJsonObject ToJson(const TRegValue &v) {
+  switch (v.Type) {
+  case TRegType::String:
+    return {{QStringLiteral("type"), QStringLiteral("string")}, {QStringLiteral("data"), v.Text}};
+  case TRegType::DWord:
+    return {{QStringLiteral("type"), QStringLiteral("dword")}, {QStringLiteral("data"), qint64(v.Number)}};
+  case TRegType::Binary:
+    return {{QStringLiteral("type"), QStringLiteral("binary")},
+            {QStringLiteral("data"), QString::fromLatin1(v.Data.toBase64())}};
+  }
+  return {};
+}
+} // namespace
+
+TKeyStore::TKeyStore(TRegRoot root)
+    : File(ConfigFolder() + (root == TRegRoot::LocalMachine ? QStringLiteral("HKLM.json")
+                                                            : QStringLiteral("HKCU.json"))) {}
+
+TKeyStore::TKeyStore(const QString &file) : File(file) {}
+
+bool TKeyStore::KeyExists(const QString &key) const { return FindKey(Load(File), key) >= 0; }
+
+bool TKeyStore::CreateKey(const QString &key) {
+  TStore s = Load(File);
+  if (FindKey(s, key) >= 0)
+    return true;
+  AddKey(s, key);
+  return Save(File, s);
+}
+
+bool TKeyStore::DeleteKey(const QString &key) {
+  TStore s = Load(File);
+  const QString k = NormaliseKey(key);
+  const QString below = k + QLatin1Char('\\');
+  const qsizetype before = s.Keys.size();
+  s.Keys.removeIf([&](const TKey &e) {
+    return e.Name.compare(k, Qt::CaseInsensitive) == 0 || e.Name.startsWith(below, Qt::CaseInsensitive);
+  });
+  return s.Keys.size() == before || Save(File, s);
+}
+
+QStringList TKeyStore::SubKeyNames(const QString &key) const {
+  const TStore s = Load(File);
+  const QString k = NormaliseKey(key);
+  const QString below = k.isEmpty() ? QString() : k + QLatin1Char('\\');
+  QStringList names;
+  for (const TKey &e : s.Keys) {
+    if (!e.Name.startsWith(below, Qt::CaseInsensitive) || e.Name.size() <= below.size())
+      continue;
+    const QString child = e.Name.mid(below.size()).section(QLatin1Char('\\'), 0, 0);
+    if (!names.contains(child, Qt::CaseInsensitive))
+      names << child;
+  }
+  return names;
+}
+
+QStringList TKeyStore::ValueNames(const QString &key) const {
+  const TStore s = Load(File);
+  const qsizetype i = FindKey(s, key);
+  return i < 0 ? QStringList() : s.Keys[i].Values.keys();
+}
+
+std::optional<TRegValue> TKeyStore::ReadValue(const QString &key, const QString &name) const {
+  const TStore s = Load(File);
+  const qsizetype i = FindKey(s, key);
+  if (i < 0)
+    return std::nullopt;
+  const QJsonObject &values = s.Keys[i].Values;
+  const QString stored = FindValueName(values, name);
+  if (!values.contains(stored))
+    return std::nullopt;
+  return FromJson(values.value(stored));
+}
+
+bool TKeyStore::WriteValue(const QString &key, const QString &name, const TRegValue &value) {
+  TStore s = Load(File);
+  const qsizetype i = AddKey(s, key);
+  QJsonObject &values = s.Keys[i].Values;
+  values.insert(FindValueName(values, name), ToJson(value));
+  return Save(File, s);
+}
+
+bool TKeyStore::DeleteValue(const QString &key, const QString &name) {
+  TStore s = Load(File);
+  const qsizetype i = FindKey(s, key);
+  if (i < 0)
+    return true;
+  QJsonObject &values = s.Keys[i].Values;
+  const QString stored = FindValueName(values, name);
+  if (!values.contains(stored))
+    return true;
+  values.remove(stored);
+  return Save(File, s);
+}
+
+std::optional<QString> TKeyStore::ReadString(const QString &key, const QString &name) const {
+  const auto v = ReadValue(key, name);
+  if (!v || v->Type != TRegType::String)
+    return std::nullopt;
+  return v->Text;
+}
+
+std::optional<quint32> TKeyStore::ReadDWord(const QString &key, const QString &name) const {
+  const auto v = ReadValue(key, name);
+  if (!v || v->Type != TRegType::DWord)
+    return std::nullopt;
+  return v->Number;
+}
+
+bool TKeyStore::WriteString(const QString &key, const QString &name, const QString &text) {
+  TRegValue v;
+  v.Text = text;
+  return WriteValue(key, name, v);
+}
+
+bool TKeyStore::WriteDWord(const QString &key, const QString &name, quint32 number) {
+  TRegValue v;
+  v.Type = TRegType::DWord;
+  v.Number = number;
+  return WriteValue(key, name, v);
+}
+
+bool TKeyStore::WriteBinary(const QString &key, const QString &name, const QByteArray &data) {
+  TRegValue v;
+  v.Type = TRegType::Binary;
+  v.Data = data;
+  return WriteValue(key, name, v);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The program's registry: a small file-backed key store per root, kept in
+// $XDG_CONFIG_HOME/Veltrano/ ("HKLM.json" and "HKCU.json"). Both roots are
+// per-user on this system. Key paths use backslashes ("Software\Veltrano"); a
+// leading or trailing backslash is ignored, and key and value names match ignoring
+// case, as the Windows registry does. Every call reads the file, does its one
+// operation and, when it changes something, writes the file back through a
+// temporary file renamed into place; nothing is cached between calls.
+//
+// A store file that cannot be parsed is treated as empty and reported once per call
+// on stderr; the first write after that keeps the unreadable file beside the new one
+// as "<name>.corrupt".
+
+enum class TRegRoot { LocalMachine, CurrentUser };
+enum class TRegType { String, Binary, DWord };
+
+struct TRegValue {
+  TRegType Type = TRegType::String;
+  QString Text;      // String
+  QByteArray Data;   // Binary
+  quint32 Number = 0; // DWord
+};
+
+class TKeyStore {
+public:
+  // The store of a root in the per-user configuration folder.
+  explicit TKeyStore(TRegRoot root);
+  // A store kept in a given file (tests, tools).
+  explicit TKeyStore(const QString &file);
+
+  const QString &FileName() const { return File; }
+
+  bool KeyExists(const QString &key) const;
+  // Creates the key (and the keys above it). False when the store could not be written.
+  bool CreateKey(const QString &key);
+  // Deletes the key with its values and every key below it. True when it is gone.
+  bool DeleteKey(const QString &key);
+  // The names of the keys directly below key, as first spelled.
+  QStringList SubKeyNames(const QString &key) const;
+  QStringList ValueNames(const QString &key) const;
+
+  std::optional<TRegValue> ReadValue(const QString &key, const QString &name) const;
+  // Writes a value, creating the key. False when the store could not be written.
+  bool WriteValue(const QString &key, const QString &name, const TRegValue &value);
+  // True when the value is gone (also when it never existed).
+  bool DeleteValue(const QString &key, const QString &name);
+
+  // A string value's text; nothing when the value is missing or not a string.
+  std::optional<QString> ReadString(const QString &key, const QString &name) const;
+  std::optional<quint32> ReadDWord(const QString &key, const QString &name) const;
+  bool WriteString(const QString &key, const QString &name, const QString &text);
+  bool WriteDWord(const QString &key, const QString &name, quint32 number);
+  bool WriteBinary(const QString &key, const QString &name, const QByteArray &data);
+
+private:
+  QString File;
+};

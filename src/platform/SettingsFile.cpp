@@ -1,0 +1,295 @@
+#include "platform/SettingsFile.h"
+
+#include "platform/Cp1252.h"
+#include "platform/PathResolver.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+QString TrimBlanks(const QString &s) {
+  qsizetype a = 0, b = s.size();
+  while (a < b && (s[a] == QLatin1Char(' ') || s[a] == QLatin1Char('\t')))
+    ++a;
+  while (b > a && (s[b - 1] == QLatin1Char(' ') || s[b - 1] == QLatin1Char('\t')))
+    --b;
+  return s.mid(a, b - a);
+}
+
+bool SameName(const QString &a, const QString &b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Decimal with an optional sign, or 0x with up to eight hex digits.
+bool ParseInteger(const QString &text, int &out) {
+  const QString t = text.trimmed();
+  if (t.size() > 2 && t[0] == QLatin1Char('0') && (t[1] == QLatin1Char('x') || t[1] == QLatin1Char('X'))) {
+    const QString digits = t.mid(2);
+    if (digits.size() > 8)
+      return false;
+    bool ok = false;
+    const uint v = digits.toUInt(&ok, 16);
+    if (!ok || digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-')))
+      return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  bool ok = false;
+  const qlonglong v = t.toLongLong(&ok, 10);
+  if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+QByteArray CleanValue(const QString &value) {
+  QString v = value;
+  v.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  v.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return Cp1252Encode(v);
+}
+} // namespace
+
+TSettingsFile::TSettingsFile(const QString &path) : Path(ResolvePath(path)) {
+  QFile f(Path);
+  if (f.open(QIODevice::ReadOnly)) {
+    Raw = f.readAll();
+    WasLoaded = true;
+  } else if (QFileInfo::exists(Path)) {
+    Unreadable = true;
+  }
+  Parse();
+}
+
+void TSettingsFile::Parse() {
+  Lines.clear();
+  const qsizetype n = Raw.size();
+  qsizetype pos = Raw.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  qsizetype lineStart = 0; // the byte-order mark belongs to the first line
+  while (pos < n || lineStart < n) {
+    qsizetype e = pos;
+    while (e < n && Raw[e] != '\r' && Raw[e] != '\n')
+      ++e;
+    TLine line;
+    line.Start = lineStart;
+    line.ContentEnd = e;
+    qsizetype next = e;
+    if (next < n && Raw[next] == '\r')
+      ++next;
+    if (next < n && Raw[next] == '\n' && (next == e || Raw[next - 1] == '\r'))
+      ++next;
+    line.End = next;
+
+    qsizetype a = pos;
+    while (a < e && IsBlank(Raw[a]))
+      ++a;
+    if (a < e && Raw[a] == '[') {
+      qsizetype close = Raw.indexOf(']', a + 1);
+      if (close < 0 || close > e)
+        close = e;
+      line.Kind = TLineKind::Section;
+      line.Name = TrimBlanks(Cp1252Decode(Raw.mid(a + 1, close - a - 1)));
+    } else if (a < e && Raw[a] == ';') {
+      line.Kind = TLineKind::Comment;
+    } else {
+      const qsizetype eq = Raw.indexOf('=', a);
+      if (eq >= 0 && eq < e) {
+        line.Kind = TLineKind::Key;
+        line.Name = TrimBlanks(Cp1252Decode(Raw.mid(a, eq - a)));
+        line.ValueStart = eq + 1;
+      }
+    }
+    Lines.push_back(line);
+    if (next == pos && next >= n)
+      break;
+    pos = lineStart = next;
+  }
+}
+
+qsizetype TSettingsFile::FindSection(const QString &section) const {
+  const QString name = TrimBlanks(section);
+  for (qsizetype i = 0; i < qsizetype(Lines.size()); ++i)
+    if (Lines[i].Kind == TLineKind::Section && SameName(Lines[i].Name, name))
+      return i;
+  return -1;
+}
+
+qsizetype TSettingsFile::FindKey(const QString &section, const QString &key) const {
+  const qsizetype s = FindSection(section);
+  if (s < 0)
+    return -1;
+  const QString name = TrimBlanks(key);
+  for (qsizetype i = s + 1; i < qsizetype(Lines.size()); ++i) {
+    if (Lines[i].Kind == TLineKind::Section)
+      break;
+    if (Lines[i].Kind == TLineKind::Key && SameName(Lines[i].Name, name))
+      return i;
+  }
+  return -1;
+}
+
+const QString *TSettingsFile::RawValue(const QString &section, const QString &key,
+                                       QString &store) const {
+  const qsizetype i = FindKey(section, key);
+  if (i < 0)
+    return nullptr;
+  const TLine &l = Lines[i];
+  QString v = TrimBlanks(Cp1252Decode(Raw.mid(l.ValueStart, l.ContentEnd - l.ValueStart)));
+  if (v.size() >= 2 && (v[0] == QLatin1Char('"') || v[0] == QLatin1Char('\'')) && v.back() == v[0])
+    v = v.mid(1, v.size() - 2);
+  store = v;
+  return &store;
+}
+
+QString TSettingsFile::ReadString(const QString &section, const QString &key, const QString &def) const {
+  QString store;
+  const QString *v = RawValue(section, key, store);
+  return v ? *v : def;
+}
+
+QString TSettingsFile::ReadShortString(const QString &section, const QString &key,
+                                       const QString &def) const {
+  return ReadString(section, key, def).left(255);
+}
+
+int TSettingsFile::ReadInteger(const QString &section, const QString &key, int def) const {
+  QString store;
+  const QString *v = RawValue(section, key, store);
+  int out = def;
+  if (!v || !ParseInteger(*v, out))
+    return def;
+  return out;
+}
+
+bool TSettingsFile::ReadBool(const QString &section, const QString &key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double TSettingsFile::ReadFloat(const QString &section, const QString &key, double def) const {
+  QString store;
+  const QString *v = RawValue(section, key, store);
+  if (!v)
+    return def;
+  bool ok = false;
+  const double d = v->trimmed().toDouble(&ok); // QString::toDouble always uses '.'
+  return ok ? d : def;
+}
+
+QDate TSettingsFile::ReadDate(const QString &section, const QString &key, const QDate &def) const {
+  QString store;
+  const QString *v = RawValue(section, key, store);
+  if (!v)
+    return def;
+  const QStringList parts = v->trimmed().split(QLatin1Char('/'));
+  if (parts.size() != 3)
+    return def;
+  bool okD = false, okM = false, okY = false;
+  const int d = parts[0].toInt(&okD), m = parts[1].toInt(&okM), y = parts[2].toInt(&okY);
+  if (!okD || !okM || !okY || parts[2].size() != 4)
+    return def;
+  const QDate date(y, m, d);
+  return date.isValid() ? date : def;
+}
+
+bool TSettingsFile::SectionExists(const QString &section) const { return FindSection(section) >= 0; }
+
+bool TSettingsFile::ValueExists(const QString &section, const QString &key) const {
+  return FindKey(section, key) >= 0;
+}
+
+QStringList TSettingsFile::ReadSections() const {
+  QStringList names;
+  for (const TLine &l : Lines)
+    if (l.Kind == TLineKind::Section && !names.contains(l.Name, Qt::CaseInsensitive))
+      names << l.Name;
+  return names;
+}
+
+QStringList TSettingsFile::ReadSection(const QString &section) const {
+  QStringList keys;
+  const qsizetype s = FindSection(section);
+  if (s < 0)
+    return keys;
+  for (qsizetype i = s + 1; i < qsizetype(Lines.size()); ++i) {
+    if (Lines[i].Kind == TLineKind::Section)
+      break;
+    if (Lines[i].Kind == TLineKind::Key && !keys.contains(Lines[i].Name, Qt::CaseInsensitive))
+      keys << Lines[i].Name;
+  }
+  return keys;
+}
+
+bool TSettingsFile::Replace(qsizetype from, qsizetype to, const QByteArray &with) {
+  Raw.replace(from, to - from, with);
+  Parse();
+  if (Unreadable)
+    return false;
+  return WriteFileAtomically(Path, Raw);
+}
+
+bool TSettingsFile::WriteString(const QString &section, const QString &key, const QString &value) {
+  const QByteArray v = CleanValue(value);
+  const qsizetype k = FindKey(section, key);
+  if (k >= 0) {
+    const TLine &l = Lines[k];
+    return Replace(l.ValueStart, l.ContentEnd, v);
+  }
+  const QByteArray entry = Cp1252Encode(key) + '=' + v + "\r\n";
+  const qsizetype s = FindSection(section);
+  if (s >= 0) {
+    // After the last non-blank line of the section, so blank lines that part it
+    // from the next section stay where they are.
+    qsizetype last = s;
+    for (qsizetype i = s + 1; i < qsizetype(Lines.size()) && Lines[i].Kind != TLineKind::Section; ++i) {
+      const TLine &l = Lines[i];
+      if (!Raw.mid(l.Start, l.ContentEnd - l.Start).trimmed().isEmpty())
+        last = i;
+    }
+    const TLine &after = Lines[last];
+    const QByteArray lead = after.End == after.ContentEnd ? QByteArray("\r\n") : QByteArray();
+    return Replace(after.End, after.End, lead + entry);
+  }
+  QByteArray add;
+  if (!Raw.isEmpty() && !Raw.endsWith('\n') && !Raw.endsWith('\r'))
+    add += "\r\n";
+  add += '[' + Cp1252Encode(section) + "]\r\n" + entry;
+  return Replace(Raw.size(), Raw.size(), add);
+}
+
+bool TSettingsFile::WriteInteger(const QString &section, const QString &key, int value) {
+  return WriteString(section, key, QString::number(value));
+}
+
+bool TSettingsFile::WriteBool(const QString &section, const QString &key, bool value) {
+  return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TSettingsFile::WriteFloat(const QString &section, const QString &key, double value) {
+  return WriteString(section, key, QString::number(value, 'g', 15));
+}
+
+bool TSettingsFile::WriteDate(const QString &section, const QString &key, const QDate &value) {
+  return WriteString(section, key, value.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool TSettingsFile::DeleteKey(const QString &section, const QString &key) {
+  const qsizetype k = FindKey(section, key);
+  if (k < 0)
+    return true;
+  return Replace(Lines[k].Start, Lines[k].End, {});
+}
+
+bool TSettingsFile::EraseSection(const QString &section) {
+  const qsizetype s = FindSection(section);
+  if (s < 0)
+    return true;
+  qsizetype e = s + 1;
+  while (e < qsizetype(Lines.size()) && Lines[e].Kind != TLineKind::Section)
+    ++e;
+  const qsizetype to = e < qsizetype(Lines.size()) ? Lines[e].Start : Raw.size();
+  return Replace(Lines[s].Start, to, {});
+}

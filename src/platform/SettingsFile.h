@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// One settings (INI) file, read the way the Windows profile functions read it:
+// - section and key names match ignoring case and the blanks around them, so a key
+//   asked for as "Distance Type: " finds "Distance Type: =1" and "distance type:=1";
+// - the first of two sections of one name wins, and so does the first of two keys;
+// - values lose their surrounding blanks and one pair of matching quotes;
+// - lines end in CR LF or LF; text is Windows-1252; lines starting with ';' are
+//   comments; a leading UTF-8 byte-order mark is skipped.
+//
+// The file is read once, when the object is made (one object per use). A write
+// changes only the line of its key (or adds one line, or a section at the end),
+// keeps every other byte of the file as it was, and replaces the file at once
+// through a temporary file renamed into place. Writes return false when the file
+// could not be replaced; the old file is then untouched and the change is kept only
+// in this object. A file that exists but cannot be read refuses every write, so a
+// write never replaces content it could not see.
+class TSettingsFile {
+public:
+  // path may be Windows-style; it goes through ResolvePath.
+  explicit TSettingsFile(const QString &path);
+
+  // The real path of the file.
+  const QString &FileName() const { return Path; }
+  // Whether the file was there and readable when the object was made.
+  bool Loaded() const { return WasLoaded; }
+
+  // The stored text, or def when the key is absent. An empty entry gives "".
+  QString ReadString(const QString &section, const QString &key, const QString &def) const;
+  // As ReadString, cut to its first 255 characters (a short-text field).
+  QString ReadShortString(const QString &section, const QString &key, const QString &def) const;
+  // Decimal, or "0x"/"0X" and up to eight hexadecimal digits (taken as a 32-bit
+  // two's-complement value). Anything else, or a decimal outside 32 bits, gives def.
+  int ReadInteger(const QString &section, const QString &key, int def) const;
+  // An integer read; any value other than 0 is true. A non-number gives def.
+  bool ReadBool(const QString &section, const QString &key, bool def) const;
+  // A real number with '.' as its decimal point; a non-number gives def.
+  double ReadFloat(const QString &section, const QString &key, double def) const;
+  // A date "d/m/yyyy" (day, month, year; one or two digits for day and month);
+  // an impossible or malformed date gives def.
+  QDate ReadDate(const QString &section, const QString &key, const QDate &def) const;
+
+  bool SectionExists(const QString &section) const;
+  bool ValueExists(const QString &section, const QString &key) const;
+  // Section names in file order, each once (first spelling).
+  QStringList ReadSections() const;
+  // Key names of a section in file order, each once, as spelled in the file
+  // with their surrounding blanks removed.
+  QStringList ReadSection(const QString &section) const;
+
+  // Each write creates the file, the section and the key as needed. A line break
+  // inside a value would split the entry, so CR and LF are written as blanks.
+  bool WriteString(const QString &section, const QString &key, const QString &value);
+  bool WriteInteger(const QString &section, const QString &key, int value);
+  bool WriteBool(const QString &section, const QString &key, bool value); // "1" or "0"
+  bool WriteFloat(const QString &section, const QString &key, double value);
+  bool WriteDate(const QString &section, const QString &key, const QDate &value); // "dd/mm/yyyy"
+  // Removes the key's line; true also when there was no such key and nothing to write.
+  bool DeleteKey(const QString &section, const QString &key);
+  // Removes the first section of that name with all its lines.
+  bool EraseSection(const QString &section);
+
+private:
+  enum class TLineKind { Other, Comment, Section, Key };
+  struct TLine {
+    qsizetype Start = 0;      // first byte
+    qsizetype ContentEnd = 0; // first byte of the line break (or end of data)
+    qsizetype End = 0;        // first byte of the next line
+    TLineKind Kind = TLineKind::Other;
+    QString Name;             // section or key name, trimmed
+    qsizetype ValueStart = 0; // byte after '=' for keys
+  };
+
+  void Parse();
+  // Index of the first header of the section, or -1.
+  qsizetype FindSection(const QString &section) const;
+  // Index of the key's line inside the first section of that name, or -1.
+  qsizetype FindKey(const QString &section, const QString &key) const;
+  const QString *RawValue(const QString &section, const QString &key, QString &store) const;
+  bool Replace(qsizetype from, qsizetype to, const QByteArray &with);
+
+  QString Path;
+  QByteArray Raw;
+  std::vector<TLine> Lines;
+  bool WasLoaded = false;
+  bool Unreadable = false;
+};
