@@ -1,0 +1,88 @@
+#include "platform/KeyStore.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+class KeyStoreTest : public ::testing::Test {
+protected:
+  QTemporaryDir Dir;
+  QString File() const { return Dir.path() + "/Veltrano/HKLM.json"; }
+};
+} // namespace
+
+TEST_F(KeyStoreTest, ValuesOfEveryTypeAndCaseInsensitiveNames) {
+  TKeyStore store(File());
+  ASSERT_TRUE(store.WriteString("Software\\Veltrano\\", "Path", "/opt/v/veltrano"));
+  ASSERT_TRUE(store.WriteDWord("Software\\Veltrano", "Count", 0xFFFFFFFFu));
+  ASSERT_TRUE(store.WriteBinary("Software\\Veltrano", "Blob", QByteArray("\0\1\2\xFF", 4)));
+
+  const TKeyStore again(File());
+  EXPECT_EQ(again.ReadString("\\SOFTWARE\\veltrano", "PATH"), QString("/opt/v/veltrano"));
+  EXPECT_EQ(again.ReadDWord("Software\\Veltrano", "count"), 0xFFFFFFFFu);
+  EXPECT_EQ(again.ReadValue("Software\\Veltrano", "Blob")->Data, QByteArray("\0\1\2\xFF", 4));
+  EXPECT_FALSE(again.ReadString("Software\\Veltrano", "Count")); // not a string
+  EXPECT_FALSE(again.ReadString("Software\\Veltrano", "Missing"));
+  EXPECT_EQ(again.ValueNames("Software\\Veltrano"), (QStringList{"Blob", "Count", "Path"}));
+  EXPECT_EQ(again.SubKeyNames("Software"), QStringList{"Veltrano"});
+  EXPECT_EQ(again.SubKeyNames(""), QStringList{"Software"});
+
+  // A write under another spelling replaces the value, keeping one entry.
+  ASSERT_TRUE(store.WriteString("software\\VELTRANO", "path", "/x/veltrano"));
+  EXPECT_EQ(store.ValueNames("Software\\Veltrano").size(), 3);
+  EXPECT_EQ(store.ReadString("Software\\Veltrano", "Path"), QString("/x/veltrano"));
+}
+
+TEST_F(KeyStoreTest, DeleteValueAndKeyWithItsSubKeys) {
+  TKeyStore store(File());
+  ASSERT_TRUE(store.WriteString("A\\B\\C", "v", "1"));
+  ASSERT_TRUE(store.WriteString("A\\Bx", "v", "2"));
+  ASSERT_TRUE(store.CreateKey("A\\Empty"));
+  EXPECT_TRUE(store.KeyExists("a\\empty"));
+  ASSERT_TRUE(store.DeleteValue("A\\B\\C", "V"));
+  EXPECT_FALSE(store.ReadValue("A\\B\\C", "v"));
+  EXPECT_TRUE(store.KeyExists("A\\B\\C"));
+  ASSERT_TRUE(store.DeleteKey("a\\b"));
+  EXPECT_FALSE(store.KeyExists("A\\B"));
+  EXPECT_FALSE(store.KeyExists("A\\B\\C"));
+  EXPECT_EQ(store.ReadString("A\\Bx", "v"), QString("2"));
+  EXPECT_TRUE(store.DeleteKey("Never\\There"));
+}
+
+TEST_F(KeyStoreTest, CorruptStoreReadsAsEmptyAndIsKeptAside) {
+  const QByteArray cases[] = {"", "{", "not json at all", "[1,2,3]", "{\"keys\":[{\"key\":5}]}",
+                              QByteArray("\0\xFF\xFE", 3)};
+  for (const QByteArray &bytes : cases) {
+    QFile::remove(File() + ".corrupt");
+    TKeyStore store(File());
+    ASSERT_TRUE(store.WriteString("K", "v", "x"));
+    {
+      QFile f(File());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(bytes);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.ReadString("K", "v"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("HKLM.json"), std::string::npos) << bytes.toStdString();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(store.WriteString("K", "w", "y"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.ReadString("K", "w"), QString("y"));
+    QFile aside(File() + ".corrupt");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), bytes);
+  }
+}
+
+TEST_F(KeyStoreTest, RootsLiveInTheConfigFolder) {
+  const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", Dir.path().toLocal8Bit());
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).FileName(), Dir.path() + "/Veltrano/HKLM.json");
+  EXPECT_EQ(TKeyStore(TRegRoot::CurrentUser).FileName(), Dir.path() + "/Veltrano/HKCU.json");
+  qputenv("XDG_CONFIG_HOME", old);
+}

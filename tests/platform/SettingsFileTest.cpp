@@ -1,0 +1,236 @@
+#include "platform/Cp1252.h"
+#include "platform/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+  QTemporaryDir Dir;
+  QString File(const QString &name = QStringLiteral("QZ600.INI")) { return Dir.path() + "/" + name; }
+};
+} // namespace
+
+TEST_F(SettingsFileTest, ValueRules) {
+  WriteAll(File(), "[Settings]\r\n"
+                   "Distance Type: =2\r\n"
+                   "Twilight Type:=1\n"
+                   "  page index:   =  9  \r\n"
+                   "Hex: =0x10\r\n"
+                   "HexUpper: =0XfF\r\n"
+                   "Negative: =-7\r\n"
+                   "Junk: =12abc\r\n"
+                   "Word: =yes\r\n"
+                   "Two: =2\r\n"
+                   "Huge: =99999999999\r\n"
+                   "LongHex: =0x123456789\r\n"
+                   "Empty: =\r\n"
+                   "Quoted: =\"  a b \"\r\n"
+                   "Float: =1.25\r\n"
+                   "Comma: =1,25\r\n"
+                   "Date: =28/02/2009\r\n"
+                   "BadDate: =31/02/2009\r\n"
+                   "; Comment: =5\r\n");
+  const TSettingsFile ini(File());
+  struct Row {
+    const char *key;
+    int def;
+    int expected;
+  } ints[] = {
+      {"Distance Type: ", 0, 2}, {"Twilight Type: ", 0, 1}, {"Page Index: ", 0, 9},
+      {"Hex: ", 0, 16},          {"HexUpper: ", 0, 255},    {"Negative: ", 0, -7},
+      {"Junk: ", 5, 5},          {"Word: ", 3, 3},          {"Huge: ", 4, 4},
+      {"LongHex: ", 6, 6},       {"Empty: ", 8, 8},         {"Missing: ", 11, 11},
+      {"Comment: ", 1, 1},
+  };
+  for (const Row &r : ints)
+    EXPECT_EQ(ini.ReadInteger("SETTINGS", r.key, r.def), r.expected) << r.key;
+
+  EXPECT_TRUE(ini.ReadBool("Settings", "Two: ", false));
+  EXPECT_FALSE(ini.ReadBool("Settings", "Word: ", false));
+  EXPECT_TRUE(ini.ReadBool("Settings", "Word: ", true));
+  EXPECT_EQ(ini.ReadString("Settings", "Empty: ", "default"), "");
+  EXPECT_EQ(ini.ReadString("Settings", "Missing: ", "default"), "default");
+  EXPECT_EQ(ini.ReadString("Settings", "Quoted: ", ""), "  a b ");
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Settings", "Float: ", 0), 1.25);
+  EXPECT_DOUBLE_EQ(ini.ReadFloat("Settings", "Comma: ", 7), 7);
+  EXPECT_EQ(ini.ReadDate("Settings", "Date: ", QDate()), QDate(2009, 2, 28));
+  EXPECT_EQ(ini.ReadDate("Settings", "BadDate: ", QDate(1899, 12, 30)), QDate(1899, 12, 30));
+  EXPECT_FALSE(ini.ValueExists("Settings", "Comment: "));
+  EXPECT_EQ(ini.ReadString("Other", "Distance Type: ", "x"), "x");
+}
+
+TEST_F(SettingsFileTest, ShortTextIsCutAt255AndWindows1252IsDecoded) {
+  QByteArray longValue(300, 'a');
+  WriteAll(File(), "[Pictures]\nEvents Image =" + longValue + "\nName =Caf\xE9 \x80\n");
+  const TSettingsFile ini(File());
+  EXPECT_EQ(ini.ReadString("Pictures", "Events Image ", "").size(), 300);
+  EXPECT_EQ(ini.ReadShortString("Pictures", "Events Image ", "").size(), 255);
+  EXPECT_EQ(ini.ReadString("Pictures", "Name ", ""), QString::fromUtf8("Café €"));
+}
+
+TEST_F(SettingsFileTest, FirstOfDuplicateSectionsAndKeysWins) {
+  WriteAll(File(), "[Location]\r\nMem Location: =3\r\nMem Location: =4\r\n[Other]\r\nA=1\r\n"
+                   "[location]\r\nMem Location: =5\r\nContinent: =9\r\n");
+  TSettingsFile ini(File());
+  EXPECT_EQ(ini.ReadInteger("Location", "Mem Location: ", 0), 3);
+  EXPECT_EQ(ini.ReadInteger("Location", "Continent: ", 0), 0); // only the first section counts
+  EXPECT_EQ(ini.ReadSections(), (QStringList{"Location", "Other"}));
+  ASSERT_TRUE(ini.WriteInteger("Location", "Continent: ", 7));
+  const QByteArray after = ReadAll(File());
+  EXPECT_EQ(after, "[Location]\r\nMem Location: =3\r\nMem Location: =4\r\nContinent: =7\r\n"
+                   "[Other]\r\nA=1\r\n[location]\r\nMem Location: =5\r\nContinent: =9\r\n");
+}
+
+TEST_F(SettingsFileTest, WriteKeepsEveryOtherByte) {
+  // Foreign sections, comments, odd spacing, LF and CR LF mixed, a blank line
+  // before the next section and no line break at the end.
+  const QByteArray before = "; settings of the program\r\n"
+                            "[Settings]\r\n"
+                            "Distance Type: = 1\r\n"
+                            "  Sunday Monday:=0\n"
+                            "\r\n"
+                            "[Foreign Section]\r\n"
+                            "whatever = keep me  \r\n"
+                            "; a comment\n"
+                            "[Events]\r\n"
+                            "Scheme Name: 1=Home";
+  WriteAll(File(), before);
+  {
+    TSettingsFile ini(File());
+    ASSERT_TRUE(ini.WriteInteger("Settings", "Distance Type: ", 3));
+    ASSERT_TRUE(ini.WriteBool("settings", "sunday monday: ", true));
+    ASSERT_TRUE(ini.WriteString("Settings", "Times QZ Used: ", "12"));
+    ASSERT_TRUE(ini.WriteString("Events", "Scheme Name: 2", "Work"));
+    ASSERT_TRUE(ini.WriteFloat("New", "Zone: ", -3.5));
+  }
+  const QByteArray expected = "; settings of the program\r\n"
+                              "[Settings]\r\n"
+                              "Distance Type: =3\r\n"
+                              "  Sunday Monday:=1\n"
+                              "Times QZ Used: =12\r\n"
+                              "\r\n"
+                              "[Foreign Section]\r\n"
+                              "whatever = keep me  \r\n"
+                              "; a comment\n"
+                              "[Events]\r\n"
+                              "Scheme Name: 1=Home\r\n"
+                              "Scheme Name: 2=Work\r\n"
+                              "[New]\r\n"
+                              "Zone: =-3.5\r\n";
+  EXPECT_EQ(ReadAll(File()), expected);
+
+  // And a second object reads back what was written.
+  const TSettingsFile again(File());
+  EXPECT_EQ(again.ReadInteger("Settings", "Distance Type: ", 0), 3);
+  EXPECT_EQ(again.ReadString("Events", "Scheme Name: 2", ""), "Work");
+  EXPECT_DOUBLE_EQ(again.ReadFloat("New", "Zone: ", 0), -3.5);
+  EXPECT_EQ(again.ReadSection("Settings"),
+            (QStringList{"Distance Type:", "Sunday Monday:", "Times QZ Used:"}));
+}
+
+TEST_F(SettingsFileTest, FlagStoredAsTwoIsWrittenBackAsOne) {
+  WriteAll(File(), "[Prefs 2003]\r\nShow Quotes: =2\r\n");
+  TSettingsFile ini(File());
+  const bool flag = ini.ReadBool("Prefs 2003", "Show Quotes: ", false);
+  ASSERT_TRUE(ini.WriteBool("Prefs 2003", "Show Quotes: ", flag));
+  EXPECT_EQ(ReadAll(File()), "[Prefs 2003]\r\nShow Quotes: =1\r\n");
+}
+
+TEST_F(SettingsFileTest, DeleteKeyAndEraseSection) {
+  WriteAll(File(), "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n[C]\r\nw=4\r\n");
+  TSettingsFile ini(File());
+  ASSERT_TRUE(ini.DeleteKey("A", "X"));
+  ASSERT_TRUE(ini.EraseSection("b"));
+  ASSERT_TRUE(ini.DeleteKey("A", "missing"));
+  EXPECT_EQ(ReadAll(File()), "[A]\r\ny=2\r\n[C]\r\nw=4\r\n");
+}
+
+TEST_F(SettingsFileTest, ValueWithLineBreaksCannotSplitTheEntry) {
+  TSettingsFile ini(File());
+  ASSERT_TRUE(ini.WriteString("Alarm Clock", "Note: ", "line one\r\n[Settings]\nx=1"));
+  const TSettingsFile again(File());
+  EXPECT_EQ(again.ReadSections(), QStringList{"Alarm Clock"});
+  EXPECT_EQ(again.ReadString("Alarm Clock", "Note: ", ""), "line one  [Settings] x=1");
+}
+
+TEST_F(SettingsFileTest, MissingFileIsCreatedOnWriteAndFailedWriteIsReported) {
+  TSettingsFile ini(File());
+  EXPECT_FALSE(ini.Loaded());
+  EXPECT_EQ(ini.ReadInteger("Settings", "Distance Type: ", 42), 42);
+  ASSERT_TRUE(ini.WriteInteger("Settings", "Distance Type: ", 1));
+  EXPECT_EQ(ReadAll(File()), "[Settings]\r\nDistance Type: =1\r\n");
+
+  TSettingsFile nowhere(Dir.path() + "/no such folder/QZ600.INI");
+  EXPECT_FALSE(nowhere.WriteInteger("Settings", "Distance Type: ", 1));
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root writes anywhere";
+  WriteAll(File(), "[Settings]\r\nDistance Type: =1\r\n");
+  QFile::setPermissions(Dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  TSettingsFile ini(File());
+  EXPECT_FALSE(ini.WriteInteger("Settings", "Distance Type: ", 2));
+  QFile::setPermissions(Dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(ReadAll(File()), "[Settings]\r\nDistance Type: =1\r\n");
+}
+
+TEST_F(SettingsFileTest, ResolvesWindowsStyleNamesIgnoringCase) {
+  QDir(Dir.path()).mkpath("Data");
+  WriteAll(Dir.path() + "/Data/SCHEMES.INI", "[Location]\r\nContinent: =4\r\n");
+  const TSettingsFile ini(Dir.path() + "/DATA\\schemes.ini");
+  EXPECT_EQ(ini.FileName(), Dir.path() + "/Data/SCHEMES.INI");
+  EXPECT_EQ(ini.ReadInteger("Location", "Continent: ", 0), 4);
+}
+
+TEST_F(SettingsFileTest, BadInputGivesDefaults) {
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i)
+    binary += char((i * 7919) & 0xFF);
+  const QByteArray cases[] = {
+      "",
+      "[",
+      "[Settings",
+      "[Settings]\r\nDistance Type: =",
+      "[Settings]\r\nDistance Type: ",
+      "\xEF\xBB\xBF",
+      "=\r\n==\r\n[]\r\n[]=]\r\n",
+      QByteArray("\0\0\0[Settings]\0=\0", 16),
+      binary,
+      "\r\r\r\n\n\n",
+  };
+  for (const QByteArray &bytes : cases) {
+    WriteAll(File(), bytes);
+    TSettingsFile ini(File());
+    EXPECT_EQ(ini.ReadInteger("Settings", "Distance Type: ", 17), 17);
+    EXPECT_EQ(ini.ReadString("Settings", "Scheme Name: 1", "d"), "d");
+    ini.ReadSections();
+    // A write still works and keeps what was there.
+    ASSERT_TRUE(ini.WriteInteger("Zz", "K", 1));
+    EXPECT_TRUE(ReadAll(File()).startsWith(bytes));
+    EXPECT_EQ(TSettingsFile(File()).ReadInteger("Zz", "K", 0), 1);
+  }
+}
+
+TEST_F(SettingsFileTest, ByteOrderMarkIsSkipped) {
+  WriteAll(File(), "\xEF\xBB\xBF[Settings]\r\nDistance Type: =2\r\n");
+  TSettingsFile ini(File());
+  EXPECT_EQ(ini.ReadInteger("Settings", "Distance Type: ", 0), 2);
+  ASSERT_TRUE(ini.WriteInteger("Settings", "Distance Type: ", 3));
+  EXPECT_EQ(ReadAll(File()), "\xEF\xBB\xBF[Settings]\r\nDistance Type: =3\r\n");
+}
