@@ -28,6 +28,7 @@ constexpr PageDef kPages[TForm1::PageCount] = {
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreatePages();
+  CreatePageControls();
   resize(536, 454);
 }
 

@@ -72,6 +72,7 @@ public:
 #include "worldtime/Form1Worldtime.inc"
 #include "globe/Form1Globe.inc"
 #include "printing/Form1Printing.inc"
+#include "app/Form1Creation.inc"
 #include "tools/Form1Tools.inc"
 #include "ui/Form1Ui.inc"
 

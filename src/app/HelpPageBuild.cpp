@@ -1,0 +1,44 @@
+// The Help page's controls: the help buttons, the news text with its close
+// button, the status lines and the progress bar.
+#include "app/PageBuilding.h"
+#include "app/PagesF.h"
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace PageBuild;
+
+void TForm1::BuildHelpPage() {
+  QWidget *page = HelpTabSheet;
+
+  struct Button {
+    QPushButton *TForm1::*button;
+    const char *name, *caption;
+  };
+  static const Button buttons[] = {{&TForm1::Button8, "Button8", "Help"},
+                                   {&TForm1::BitBtn32, "BitBtn32", "Manual"},
+                                   {&TForm1::Button10, "Button10", "Latest Features"},
+                                   {&TForm1::Button11, "Button11", "Latest Bug Fixes"},
+                                   {&TForm1::ContactButton, "ContactButton", "Contact"}};
+  int i = 0;
+  for (const Button &b : buttons) {
+    auto *button = Place<QPushButton>(page, b.name, 6 + i * 104, 6, 100, 26);
+    button->setText(QString::fromLatin1(b.caption));
+    this->*b.button = button;
+    ++i;
+  }
+
+  RichEdit1 = Place<QTextEdit>(page, "RichEdit1", 6, 38, 516, 290);
+  RichEdit1->setReadOnly(true);
+  RichEdit1->hide();
+  RichEditButton = Place<QPushButton>(page, "RichEditButton", 422, 332, 100, 24);
+  RichEditButton->setText(QStringLiteral("Close Window"));
+  RichEditButton->hide();
+
+  Help19 = Label(page, "Help19", QString(), 6, 360, 516, 16);
+  Help15 = Label(page, "Help15", QString(), 6, 378, 516, 16);
+  Help526 = Label(page, "Help526", QString(), 6, 396, 516, 16);
+  ProgressBar1 = Place<QProgressBar>(page, "ProgressBar1", 6, 414, 516, 8);
+  ProgressBar1->setTextVisible(false);
+}

@@ -1,0 +1,199 @@
+// The Options page's controls: the preference boxes in two columns, the lists of
+// start page, chime, daylight saving, horoscope, mini calendar, distance,
+// twilight and picture pack, the statistics and clock-face groups, the calendar
+// font group with its sample, the picture thumbnails, the alarm clock group and
+// "Save Settings".
+#include "app/PageBuilding.h"
+#include "app/PagesF.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QToolButton>
+
+using namespace PageBuild;
+
+namespace {
+QComboBox *List(QWidget *page, const char *name, const char *hint,
+                std::initializer_list<const char *> items, int left, int top, int width) {
+  auto *list = Place<QComboBox>(page, name, left, top, width, 22);
+  list->setToolTip(QString::fromLatin1(hint));
+  for (const char *item : items)
+    list->addItem(QString::fromLatin1(item));
+  return list;
+}
+} // namespace
+
+void TForm1::BuildOptionsPage() {
+  QWidget *page = PreferencesTabSheet;
+
+  struct Box {
+    QCheckBox *TForm1::*box;
+    const char *name, *caption;
+  };
+  static const Box boxes[] = {
+      // General settings
+      {&TForm1::CheckBox1, "CheckBox1", "Hide Desk Icons"},
+      {&TForm1::CheckBox2, "CheckBox2", "Prompt On Restart"},
+      {&TForm1::CheckBox4, "CheckBox4", "Run at Startup"},
+      {&TForm1::CheckBox3, "CheckBox3", "Show at Startup"},
+      {&TForm1::CheckBox5, "CheckBox5", "Full Screen I. Explorer"},
+      {&TForm1::CheckBox6, "CheckBox6", "One Click To Open"},
+      {&TForm1::CheckBox10, "CheckBox10", "Auto-Centre View"},
+      {&TForm1::CheckBox11, "CheckBox11", "View Brightness Controls"},
+      {&TForm1::OnTopCheckBox, "OnTopCheckBox", "Always On Top"},
+      {&TForm1::AutoBackCheckBox, "AutoBackCheckBox", "Automatic Backups"},
+      {&TForm1::SynchCheckBox, "SynchCheckBox", "Synchronize PC Clock"},
+      {&TForm1::UserImageCheckBox, "UserImageCheckBox", "User Calendar Image"},
+      // Display
+      {&TForm1::Hour24CheckBox, "Hour24CheckBox", "24 Hour Clock"},
+      {&TForm1::SunMonCheckBox, "SunMonCheckBox", "Week Start: Sunday"},
+      {&TForm1::CheckBox16, "CheckBox16", "Show Saints"},
+      {&TForm1::CheckBox17, "CheckBox17", "Show Quotations"},
+      {&TForm1::CheckBox13, "CheckBox13", "Disable Sundial"},
+      {&TForm1::CheckBox14, "CheckBox14", "Use Enlarged Sundial"},
+      {&TForm1::CheckBox15, "CheckBox15", "Countdown Solar Event"},
+      {&TForm1::CheckBox21, "CheckBox21", "Enable Night/Day Icon"},
+      {&TForm1::CheckBox22, "CheckBox22", "AD 1752 Changeover"},
+      {&TForm1::DMS_CheckBox, "DMS_CheckBox", "Degrees\u00B0 Minutes'"},
+      {&TForm1::OutLook_Checkbox, "OutLook_Checkbox", "Outlook Calendar Access"},
+      {&TForm1::CheckBox20, "CheckBox20", "Real-Time Astronomy"},
+  };
+  int i = 0;
+  for (const Box &b : boxes) {
+    auto *box = Place<QCheckBox>(page, b.name, 4 + (i / 12) * 162, 2 + (i % 12) * 17, 160, 17);
+    box->setText(QString::fromUtf8(b.caption));
+    this->*b.box = box;
+    ++i;
+  }
+  // Set only by the start-up; the page never shows it.
+  CheckBox19 = Place<QCheckBox>(page, "CheckBox19", 4, 2, 160, 17);
+  CheckBox19->setText(QStringLiteral("Hide Title Bar"));
+  CheckBox19->hide();
+
+  PageSelector = List(page, "PageSelector", "Start QZ With ...",
+                      {"Calendar", "Moon Phases", "Events", "Astronomy", "On This Day",
+                       "Location", "Sundial", "Clocks", "Conversions", "Reports",
+                       "Event Editor", "Contacts", "Mini-View", "RSS", "Planets", "Options",
+                       "Nature Pack", "Help", "About"},
+                      4, 210, 158);
+  ChimeComboBox = List(page, "ChimeComboBox", "Chime Selection",
+                       {"Chime", "Cuckoo", "None", "User Sound", "Random Chime"}, 166, 210, 112);
+  SoundButton = Place<QPushButton>(page, "SoundButton", 280, 210, 46, 22);
+  SoundButton->setText(QStringLiteral("New"));
+  DaylightCombo = List(page, "DaylightCombo", "Daylight Savings ...",
+                       {"Automatic", "Manual", "None"}, 4, 234, 158);
+  HoroscopeList = List(page, "HoroscopeList", "Horoscope ...",
+                       {"Capricorn", "Aquarius", "Pisces", "Aries", "Taurus", "Gemini",
+                        "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius"},
+                       166, 234, 160);
+  MiniCalendarBox = List(page, "MiniCalendarBox", "Mini Calendar ...",
+                         {"Moon Phases", "Previous Month", "Next Two Months", "Daily Diary",
+                          "Weekly Diary"},
+                         4, 258, 158);
+  ComboBox6 = List(page, "ComboBox6", "Change Nature Pack", {"Nature 1", "Nature 2", "Nature 3"},
+                   166, 258, 160);
+  DistanceBox = List(page, "DistanceBox", "Distance Type ...",
+                     {"Miles", "Kilometres", "Earth Radii", "Astronomical Units"}, 4, 282, 158);
+  TwilightBox = List(page, "TwilightBox", "Twilight Type ...",
+                     {"Civil", "Nautical", "Astronomical"}, 166, 282, 160);
+
+  // Calendar Stats
+  CurrentdateButton1 = Place<QRadioButton>(page, "CurrentdateButton1", 4, 308, 100, 18);
+  CurrentdateButton1->setText(QStringLiteral("From Today"));
+  CurrentDateButton2 = Place<QRadioButton>(page, "CurrentDateButton2", 4, 330, 20, 18);
+  DateTimePicker2 = Place<QDateEdit>(page, "DateTimePicker2", 24, 328, 100, 22);
+  auto *stats = new QButtonGroup(page);
+  stats->addButton(CurrentdateButton1);
+  stats->addButton(CurrentDateButton2);
+
+  // Clock Faces
+  ComboBox8 = Place<QComboBox>(page, "ComboBox8", 130, 306, 96, 22);
+  ComboBox8->setToolTip(QStringLiteral("Clock Colour"));
+  ComboBox20 = Place<QComboBox>(page, "ComboBox20", 230, 306, 96, 22);
+  ComboBox20->setToolTip(QStringLiteral("Hands Colour"));
+  CheckBox12 = Place<QCheckBox>(page, "CheckBox12", 130, 330, 96, 18);
+  CheckBox12->setText(QStringLiteral("Show Digits"));
+  CheckBox18 = Place<QCheckBox>(page, "CheckBox18", 230, 330, 96, 18);
+  CheckBox18->setText(QStringLiteral("White Text"));
+
+  // Alarm Clock
+  struct Slot {
+    QToolButton *TForm1::*button;
+    const char *name;
+  };
+  static const Slot alarmSlots[4] = {{&TForm1::Alarm1Button, "Alarm1Button"},
+                                {&TForm1::Alarm2Button, "Alarm2Button"},
+                                {&TForm1::Alarm3Button, "Alarm3Button"},
+                                {&TForm1::Alarm4Button, "Alarm4Button"}};
+  auto *slotGroup = new QButtonGroup(page);
+  for (int s = 0; s < 4; ++s) {
+    auto *button = Place<QToolButton>(page, alarmSlots[s].name, 4 + s * 24, 356, 22, 22);
+    button->setText(QString::number(s + 1));
+    button->setCheckable(true);
+    slotGroup->addButton(button);
+    this->*alarmSlots[s].button = button;
+  }
+  DateCheck = Place<QCheckBox>(page, "DateCheck", 104, 358, 50, 18);
+  DateCheck->setText(QStringLiteral("Date"));
+  DateTimePicker4 = Place<QDateEdit>(page, "DateTimePicker4", 156, 356, 100, 22);
+  DateTimePicker4->setToolTip(QStringLiteral("Alarm Date"));
+  TimeCheck = Place<QCheckBox>(page, "TimeCheck", 104, 382, 50, 18);
+  TimeCheck->setText(QStringLiteral("Time"));
+  DateTimePicker5 = Place<QTimeEdit>(page, "DateTimePicker5", 156, 380, 100, 22);
+  DateTimePicker5->setToolTip(QStringLiteral("Alarm Time"));
+  DateTimePicker5->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+  ComboBox9 = List(page, "ComboBox9", "Alarm Sound", {"Notify", "Drum Roll", "User Sound", "None"},
+                   4, 404, 150);
+  ToolButton54 = Place<QToolButton>(page, "ToolButton54", 260, 356, 30, 22);
+  ToolButton54->setText(QStringLiteral("On"));
+  ToolButton54->setToolTip(QStringLiteral("Alarm On/Off"));
+  ToolButton54->setCheckable(true);
+  ToolButton59 = Place<QToolButton>(page, "ToolButton59", 294, 356, 30, 22);
+  ToolButton59->setText(QStringLiteral("..."));
+  ToolButton59->setToolTip(QStringLiteral("Choose User Sound"));
+  BitBtn22 = Place<QToolButton>(page, "BitBtn22", 260, 380, 30, 22);
+  BitBtn22->setText(QStringLiteral("N"));
+  BitBtn22->setToolTip(QStringLiteral("Alarm Note"));
+  BitBtn23 = Place<QToolButton>(page, "BitBtn23", 294, 380, 30, 22);
+  BitBtn23->setText(QStringLiteral("T"));
+  BitBtn23->setToolTip(QStringLiteral("Test Alarm"));
+
+  // Calendar fonts and the sample of the current look.
+  Label(page, "CalendarFontLabel", QStringLiteral("Calendar Font ..."), 332, 2, 192, 16);
+  fxFontBox = Place<QComboBox>(page, "fxFontBox", 332, 18, 192, 22);
+  fxFontBox->setToolTip(QStringLiteral("Select Calendar Font"));
+  ComboBox1 = Place<QComboBox>(page, "ComboBox1", 332, 42, 192, 22);
+  Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 56, 16);
+  Edit1 = Place<QLineEdit>(page, "Edit1", 390, 66, 30, 22);
+  Edit1->setText(QStringLiteral("9"));
+  UpDown4 = Place<QSpinBox>(page, "UpDown4", 422, 66, 40, 22);
+  UpDown4->setRange(9, 15);
+  UpDown4->setValue(9);
+  UpDown4->setToolTip(QStringLiteral("Change Font Size"));
+  Button3 = Place<QPushButton>(page, "Button3", 464, 66, 60, 22);
+  Button3->setText(QStringLiteral("Save Scheme"));
+  ComboBox3 = Place<QComboBox>(page, "ComboBox3", 332, 90, 192, 22);
+  ComboBox3->setToolTip(QStringLiteral("Select Calendar Font"));
+  Shape7 = Panel(page, "Shape7", 332, 116, 192, 18);
+  Label70 = Label(Shape7, "Label70", QString(), 2, 1, 188, 16);
+  Shape2 = Panel(page, "Shape2", 332, 134, 192, 92);
+  Shape8 = Panel(page, "Shape8", 332, 226, 192, 18);
+  Label71 = Label(Shape8, "Label71", QString(), 2, 1, 188, 16);
+
+  // The four page pictures: calendar, moon phases, events, astronomy.
+  ThumbNail0 = Image(page, "ThumbNail0", 332, 250, 46, 36);
+  ThumbNail1 = Image(page, "ThumbNail1", 380, 250, 46, 36);
+  Thumbnail2 = Image(page, "Thumbnail2", 428, 250, 46, 36);
+  Thumbnail3 = Image(page, "Thumbnail3", 476, 250, 46, 36);
+
+  BitBtnApply = Place<QPushButton>(page, "BitBtnApply", 424, 396, 100, 26);
+  BitBtnApply->setText(QStringLiteral("Save Settings"));
+  BitBtnApply->setToolTip(QStringLiteral("Save Preferences"));
+}

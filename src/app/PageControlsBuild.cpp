@@ -1,0 +1,25 @@
+// Makes the controls of every page, page by page in page order, then the menus.
+#include "app/PagesF.h"
+
+void TForm1::CreatePageControls() {
+  BuildCalendarPage();
+  BuildMoonPage();
+  BuildEventsPage();
+  BuildAstronomyPage();
+  BuildOnThisDayPage();
+  BuildLocationPage();
+  BuildSundialPage();
+  BuildClocksPage();
+  BuildConversionPage();
+  BuildReportsPage();
+  BuildEventEditorPage();
+  BuildContactsPage();
+  BuildMiniViewPage();
+  BuildRSSPage();
+  BuildPlanetsPage();
+  BuildOptionsPage();
+  BuildCatalogPage();
+  BuildHelpPage();
+  BuildAboutPage();
+  BuildMainMenu();
+}

@@ -1,0 +1,109 @@
+// The Sundial page's controls: the title strip, the two tool bars, the globe with
+// the flat world map in its place, the prediction scroll bars, the cursor readout
+// and the eight world-clock panels, and the region menu of the globe.
+#include "app/PageBuilding.h"
+#include "app/PagesF.h"
+#include "globe/Globe4.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QToolButton>
+
+using namespace PageBuild;
+
+namespace {
+QToolButton *ToolButton(QWidget *page, const char *name, const char *text, const char *hint,
+                        int left, bool check) {
+  auto *button = Place<QToolButton>(page, name, left, 26, 34, 24);
+  button->setText(QString::fromLatin1(text));
+  button->setToolTip(QString::fromLatin1(hint));
+  button->setCheckable(check);
+  return button;
+}
+} // namespace
+
+void TForm1::BuildSundialPage() {
+  QWidget *page = SunDialTabSheet;
+
+  Panel13 = Panel(page, "Panel13", 0, 0, 528, 22);
+  Label488 = Label(Panel13, "Label488", QString(), 0, 2, 528, 18);
+  Label488->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  BitBtn44 = Place<QPushButton>(Panel13, "BitBtn44", 440, 1, 84, 20);
+  BitBtn44->setText(QStringLiteral("Zoom Level"));
+  BitBtn44->hide();
+
+  ToolButton41 = ToolButton(page, "ToolButton41", "H", "Home Location", 4, false);
+  ToolButton49 = ToolButton(page, "ToolButton49", "+", "Cursor Position", 40, true);
+  ToolButton50 = ToolButton(page, "ToolButton50", "P", "Sundial Prediction", 76, true);
+  ToolButton22 = ToolButton(page, "ToolButton22", "3D", "2D/3D Sundial", 112, true);
+  ToolButton44 = ToolButton(page, "ToolButton44", "FS", "Full Screen", 416, true);
+  ToolButton23 = ToolButton(page, "ToolButton23", "-", "Zoom Out", 452, false);
+  ToolButton24 = ToolButton(page, "ToolButton24", "+", "Zoom In", 488, false);
+  UpDown13 = Place<QSpinBox>(page, "UpDown13", 150, 26, 70, 24);
+  UpDown13->setRange(-32767, 32767);
+  UpDown13->setToolTip(QStringLiteral("Magnify"));
+  Compass = Label(page, "Compass", QString(), 226, 30, 186, 16);
+  Compass->hide();
+
+  sbtime = Place<QScrollBar>(page, "sbtime", 0, 54, 528, 14);
+  sbtime->setOrientation(Qt::Horizontal);
+  sbtime->setRange(0, 1440);
+  sbtime->setPageStep(60);
+  sbtime->hide();
+  sbdate = Place<QScrollBar>(page, "sbdate", 0, 70, 528, 14);
+  sbdate->setOrientation(Qt::Horizontal);
+  sbdate->setRange(0, 364);
+  sbdate->setPageStep(30);
+  sbdate->hide();
+  TrackBar2 = Place<QSlider>(page, "TrackBar2", 228, 54, 160, 16);
+  TrackBar2->setOrientation(Qt::Horizontal);
+  TrackBar2->setRange(1, 255);
+  TrackBar2->setValue(128);
+  TrackBar2->hide();
+
+  Panel32 = Panel(page, "Panel32", 0, 88, 528, 253);
+  Globe41 = Place<TGlobe4>(Panel32, "Globe41", 0, 0, 528, 253);
+  WorldmapImg = Image(Panel32, "WorldmapImg", 0, 0, 528, 252);
+  WorldmapImg->hide();
+  Datetime77 = Label(page, "Datetime77", QString(), 4, 342, 520, 16);
+
+  QFrame *TForm1::*const panels[8] = {&TForm1::Panel22, &TForm1::Panel23, &TForm1::Panel24,
+                                      &TForm1::Panel25, &TForm1::Panel26, &TForm1::Panel27,
+                                      &TForm1::Panel28, &TForm1::Panel29};
+  for (int n = 0; n < 8; ++n) {
+    const QByteArray name = "Panel" + QByteArray::number(22 + n);
+    this->*panels[n] = Panel(page, name.constData(), 2 + (n % 4) * 131, 362 + (n / 4) * 31, 128, 29);
+  }
+
+  PopupMenu3 = new QMenu(this);
+  PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+  struct Region {
+    QAction *TForm1::*item;
+    const char *name, *caption;
+  };
+  static const Region regions[12] = {
+      {&TForm1::Home1, "Home1", "Home"},
+      {&TForm1::Europe1, "Europe1", "Europe"},
+      {&TForm1::USA1, "USA1", "U.S.A."},
+      {&TForm1::Australasia1, "Australasia1", "Australasia"},
+      {&TForm1::Asia1, "Asia1", "Asia"},
+      {&TForm1::MiddleEast1, "MiddleEast1", "Middle East"},
+      {&TForm1::Africa1, "Africa1", "Africa"},
+      {&TForm1::SouthAmerica1, "SouthAmerica1", "South America"},
+      {&TForm1::AtlanticOcean1, "AtlanticOcean1", "Atlantic Ocean"},
+      {&TForm1::IndianOcean1, "IndianOcean1", "Indian Ocean"},
+      {&TForm1::World1, "World1", "World"},
+      {&TForm1::CentralEurope1, "CentralEurope1", "Central Europe"}};
+  // Items 0..7 name the eight favourite locations; the world-time code fills them.
+  for (int f = 0; f < 8; ++f)
+    FavouriteMenuItems[f] = MenuItem(
+        PopupMenu3, ("FavouriteItem" + QByteArray::number(f + 1)).constData(), QString());
+  PopupMenu3->addSeparator();
+  for (const Region &region : regions) {
+    QAction *item = MenuItem(PopupMenu3, region.name, QString::fromLatin1(region.caption));
+    item->setCheckable(true);
+    this->*region.item = item;
+  }
+}
