@@ -27,6 +27,7 @@ constexpr PageDef kPages[TForm1::PageCount] = {
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
+  CreateShell();
   CreatePages();
   CreatePageControls();
   resize(536, 454);

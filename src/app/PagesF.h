@@ -1,10 +1,16 @@
 #pragma once
 
+#include "calendar/DateTime.h"
+#include "worldtime/HomeLocation.h"
+
+#include <QFile>
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
 
 class QTabWidget;
+class QTimer;
 class QWidget;
 
 // The main window. It owns every page, control and timer, and together with the

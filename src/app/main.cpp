@@ -1,11 +1,3 @@
-#include "app/PagesF.h"
+#include "app/StartUp.h"
 
-#include <QApplication>
-
-int main(int argc, char *argv[]) {
-  QApplication app(argc, argv);
-  TForm1 form;
-  Form1 = &form;
-  form.show();
-  return app.exec();
-}
+int main(int argc, char *argv[]) { return RunStartUp(argc, argv); }

@@ -1,0 +1,92 @@
+// The shell's members of TForm1: the fatal reports, the logs and the registry
+// routines of the main window.
+#include "app/PagesF.h"
+
+#include "app/Logs.h"
+#include "app/Registry.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyStore.h"
+#include "platform/PathResolver.h"
+#include "platform/ProcessEnd.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+void TForm1::CreateShell() {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer2->setInterval(1);
+}
+
+void TForm1::StopTimers() {
+  if (Timer1)
+    Timer1->stop();
+  if (Timer2)
+    Timer2->stop();
+}
+
+void TForm1::EndForMissingFile(const QString &message, const QString &fileName) {
+  ShuttingDown = true;
+  StopTimers();
+  MessageDlg(message, TMsgKind::Error, TMsgButtons::Ok);
+  AppendLogLine(ErrorLogPath(ProgramFolder), MissingFileLogLine(CurrentClock().Now(), fileName));
+  CurrentProcessEnd().End(1);
+}
+
+void TForm1::FileError(const QString &fileName) {
+  if (QFileInfo::exists(ResolvePath(fileName)))
+    return;
+  EndForMissingFile(MissingFileMessage(fileName), fileName);
+}
+
+void TForm1::FileErrorSaxbrin(const QString &fileName) {
+  if (QFileInfo::exists(ResolvePath(fileName)))
+    return;
+  EndForMissingFile(MissingSaxbrinFileMessage(fileName), fileName);
+}
+
+void TForm1::FileError2(QString &moonPhasePicture, QString &astronomyPicture, QString &eventsPicture) {
+  struct TPicture {
+    QString &File;
+    const char *Fallback;
+  } pictures[] = {{moonPhasePicture, "Backgrounds\\Lunar Surface.JPG"},
+                  {astronomyPicture, "Backgrounds\\Mars.JPG"},
+                  {eventsPicture, "Backgrounds\\Seashore.JPG"}};
+  for (TPicture &p : pictures) {
+    if (!p.File.isEmpty() && QFileInfo::exists(ResolvePath(p.File)))
+      continue;
+    const QString fallback = ProgramFolder + QString::fromLatin1(p.Fallback);
+    if (QFileInfo::exists(ResolvePath(fallback))) {
+      p.File = fallback.left(255);
+      continue;
+    }
+    EndForMissingFile(MissingSaxbrinFileMessage(p.File), p.File);
+  }
+}
+
+void TForm1::AppException(const QString &message) {
+  ShuttingDown = true;
+  StopTimers();
+  MessageDlg(ExceptionBoxText(message), TMsgKind::Error, TMsgButtons::Ok);
+  CurrentProcessEnd().End(1);
+}
+
+void TForm1::AppendRunLog(int checkpoint) {
+  ::AppendRunLog(ProgramFolder, RunLogEnabled, checkpoint, CurrentClock().Now());
+}
+
+void TForm1::RegRead(const QString &key, const QString &name, int &status, QString &text) {
+  RegReadMachineString(key, name, text, status);
+}
+
+void TForm1::RegRead2(const QString &key, const QString &name, int &status, QString &text) {
+  RegReadUserString(key, name, text, status);
+}
+
+void TForm1::RegRead3(const QString &key, const QString &name, QString &text) {
+  RegReadUserDWordText(key, name, text);
+}

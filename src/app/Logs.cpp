@@ -1,0 +1,62 @@
+#include "app/Logs.h"
+
+#include "platform/Cp1252.h"
+#include "platform/PathResolver.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QString LogDateTimeText(const QDateTime &moment) {
+  QString text = moment.date().toString(QStringLiteral("dd/MM/yyyy"));
+  const QTime t = moment.time();
+  if (t != QTime(0, 0))
+    text += QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm:ss"));
+  return text;
+}
+
+bool AppendLogLine(const QString &path, const QString &line) {
+  const QString real = ResolvePath(path);
+  if (!QFileInfo(QFileInfo(real).path()).isDir())
+    return true;
+  QFile f(real);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+    f.write(Cp1252Encode(line) + "\r\n");
+  return true;
+}
+
+QString ErrorLogPath(const QString &programFolder) {
+  return ResolvePath(programFolder + QStringLiteral("DIAGNOSTICS\\QZERRLOG.TXT"));
+}
+
+QString RunLogPath(const QString &programFolder) {
+  return ResolvePath(programFolder + QStringLiteral("Diagnostics\\QZRUNLOG.TXT"));
+}
+
+void AppendRunLog(const QString &programFolder, bool enabled, int checkpoint, const QDateTime &now) {
+  if (!enabled)
+    return;
+  const QString path = RunLogPath(programFolder);
+  if (checkpoint != 0 && QFile::exists(path)) {
+    AppendLogLine(path, QString::number(checkpoint));
+    return;
+  }
+  WriteTextLines(path, {LogDateTimeText(now), QString(), QString::number(checkpoint)});
+}
+
+QString MissingFileMessage(const QString &fileName) {
+  return QStringLiteral("Veltrano file missing! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Veltrano.");
+}
+
+QString MissingSaxbrinFileMessage(const QString &fileName) {
+  return QStringLiteral("Veltrano file missing! \r") + fileName +
+         QStringLiteral("\r\rPlease re-install the Veltrano Saxbrin.");
+}
+
+QString MissingFileLogLine(const QDateTime &now, const QString &fileName) {
+  return QStringLiteral("Last Program Termination: ") + LogDateTimeText(now) + QStringLiteral(", ") + fileName;
+}
+
+QString ExceptionBoxText(const QString &message) {
+  const QString m = message.trimmed();
+  return m.endsWith(QLatin1Char('.')) ? message : m + QLatin1Char('.');
+}

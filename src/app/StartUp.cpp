@@ -1,0 +1,83 @@
+#include "app/StartUp.h"
+
+#include "app/MessageDialogs.h"
+#include "app/PagesF.h"
+#include "app/StartUpLogic.h"
+#include "app/TApplication.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+#include "platform/OSVersion.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
+
+#include <QFile>
+
+namespace {
+// Brings the running window to the front when a second start asks for it.
+void ShowRunningWindow() {
+  if (!Form1)
+    return;
+  Form1->WindowHidden = false;
+  if (Form1->isMinimized())
+    Form1->showNormal();
+  else
+    Form1->show();
+  Form1->raise();
+  Form1->activateWindow();
+  // Lets the two-process test see that the request arrived.
+  const QString marker = qEnvironmentVariable("VELTRANO_TEST_SHOW_MARKER");
+  if (!marker.isEmpty()) {
+    QFile f(marker);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+      f.write("shown\n");
+  }
+}
+} // namespace
+
+int RunStartUp(int argc, char **argv) {
+  TApplication app(argc, argv);
+  // Process tests run without anyone to press a button: VELTRANO_TEST_DIALOGS=stderr
+  // prints every message and gives the cautious answer instead of a message box.
+  TMessageBoxDialogs messageBoxes;
+  if (qEnvironmentVariable("VELTRANO_TEST_DIALOGS") != QLatin1String("stderr"))
+    SetDialogs(&messageBoxes);
+  SetApplicationTitle(QStringLiteral("Veltrano 2008"));
+
+  // There is no relaunch on this system; the marker is reset on every start.
+  ResetRelaunchMarker();
+
+  TSingleInstance instance;
+  if (!instance.TryLock()) {
+    if (!instance.AskToShow())
+      MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning, TMsgButtons::Ok);
+    return 0;
+  }
+
+  const TStartKeyAction action = DecideStartKey(CurrentKeyState().StartKeys());
+  if (action != TStartKeyAction::None) {
+    RunStartKeyAction(action, ExecutablePath());
+    return 0;
+  }
+
+  if (OSVersionCode() == 0) {
+    MessageDlg(QStringLiteral("This copy of Veltrano 2008 does not support Windows 95.\r\rPlease visit "
+                              "the following web page for the 95 compatible version:\r"
+                              "https://veltrano.example/win95\r\rClick on the Ok button below to "
+                              "return to your desktop."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return 0;
+  }
+
+  TForm1 form;
+  Form1 = &form;
+  app.OnException = [&form](const QString &message) { form.AppException(message); };
+  instance.Listen(ShowRunningWindow);
+  // No tray on every desktop: the window is shown so the program is never
+  // unreachable.
+  form.show();
+  const int code = app.exec();
+  app.OnException = nullptr;
+  Form1 = nullptr;
+  return code;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/KeyState.h"
+
+#include <QString>
+
+// The parts of the start-up that run before any window exists: the keys held at
+// start, their branches, the two repair actions and the relaunch marker.
+
+// The branch the held keys choose; the first held key in this order decides.
+enum class TStartKeyAction {
+  None,
+  DisableRunAtStartup, // left Shift
+  DiagnosticMode,      // right Shift
+  RestoreFactory,      // left Ctrl
+  RestoreLocations,    // right Ctrl
+  Stop,                // either Alt
+};
+TStartKeyAction DecideStartKey(const TStartKeys &keys);
+
+// Runs a branch: its dialog, and on Yes its action. The start stops after every
+// branch but None; the caller ends the process with exit code 0.
+void RunStartKeyAction(TStartKeyAction action, const QString &executable);
+
+// Copies every file that matches the pattern's file part (wildcards * and ?, case
+// ignored) from the pattern's folder into destFolder, replacing files of the same
+// name (any case). Each copy goes through a temporary file, so a failed copy
+// leaves the old file whole. True when every match was copied.
+bool CopyFilesByPattern(const QString &sourcePattern, const QString &destFolder);
+
+// The factory settings: Backups\Data\*.txt, *.ini, *.dat into Data\, then
+// Backups\INI\*.ini into the program folder.
+void RestoreFactorySettings(const QString &programFolder);
+// The locations: the memorised and user-defined lists from Backups\Data\, and the
+// home keys of QZ600.INI [Settings] and Data\SCHEMES.INI [Location] set to the
+// factory home. A settings file that cannot be written is reported.
+void RestoreLocationSettings(const QString &programFolder);
+
+// Writes "VISTA" = "0" under Software\Veltrano. There is no relaunch on this
+// system, so the marker is only reset, as on every start.
+void ResetRelaunchMarker();
+
+// The dialogs' texts.
+namespace StartUpTexts {
+inline constexpr char LeftShiftQuestion[] =
+    "Veltrano has not been loaded as the left SHIFT key was depressed!\r\rClick the Yes button to "
+    "prevent Run At Startup or No to return to the desktop!";
+inline constexpr char RunAtStartupDisabled[] =
+    "Run at Startup function now disabled!\r\rVeltrano will no longer start automatically each "
+    "time Windows runs.";
+inline constexpr char DiagnosticQuestion[] =
+    "Are you sure you want to run Veltrano in diagnostic mode?\r\rN.B. The next time you reboot, "
+    "Veltrano will load exclusively first!";
+inline constexpr char DiagnosticActivated[] =
+    "Diagnostic setting activated!\rClick Ok and then reboot your PC and Veltrano will load first.";
+inline constexpr char FactoryCaption[] = "Veltrano Factory Settings";
+inline constexpr char FactoryQuestion[] =
+    "Are you sure you want to restore the default settings?\r\rPlease note - all settings default "
+    "to the factory setting!";
+inline constexpr char FactoryRestored[] =
+    "All factory settings restored! Veltrano will now close down. \rClick Ok and then double-click "
+    "the Veltrano icon on your desktop.";
+inline constexpr char LocationsCaption[] = "Veltrano Restore Locations";
+inline constexpr char LocationsQuestion[] =
+    "Are you sure you want to restore your locations?\r\rPlease note - all memorised and "
+    "user-defined locations will return to the factory setting!";
+inline constexpr char LocationsRestored[] =
+    "All location settings restored! Veltrano will now close down. \rClick Ok and then "
+    "double-click the Veltrano icon on your desktop.";
+inline constexpr char AltStop[] =
+    "Veltrano has not been loaded as the left ALT key was depressed!\r\rClick the OK button to "
+    "return to the Windows desktop!";
+inline constexpr char AlreadyRunning[] =
+    "Veltrano is already running in your TaskBar!\r\rClick the Veltrano icon in your TaskBar.";
+} // namespace StartUpTexts

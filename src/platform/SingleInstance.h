@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+// One running program per user: a lock file and a local socket, both named
+// "QZ2002-<user id>", in $XDG_RUNTIME_DIR (else the temporary folder). The running
+// program listens on the socket; a second start asks it to show its window.
+class TSingleInstance : public QObject {
+public:
+  TSingleInstance();
+  ~TSingleInstance() override;
+
+  // Takes the lock. True: this process is the running program from now on (a lock
+  // left by a program that died is taken over). False: another one holds it.
+  bool TryLock();
+
+  // In the running program: listen for requests; onShow runs on the window thread
+  // for each "show" request, before the answer is sent.
+  bool Listen(std::function<void()> onShow);
+
+  // In a second start: ask the running program to show its window. True when it
+  // answered within timeoutMs.
+  bool AskToShow(int timeoutMs = 3000) const;
+
+  // "<folder>/QZ2002-<uid>": the socket's full name; the lock file adds ".lock".
+  static QString BaseName();
+
+private:
+  QLockFile Lock;
+  std::unique_ptr<QLocalServer> Server;
+  std::function<void()> OnShow;
+};
