@@ -1,0 +1,191 @@
+#include "lunar/LunarMoon.h"
+
+#include "lunar/LunarTime.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace lunar {
+
+namespace {
+
+// Periodic terms of the Moon's longitude (1e-6 degree) and distance (1e-3 km) and
+// of its latitude (1e-6 degree): Meeus, Astronomical Algorithms (2nd ed.), tables
+// 47.A and 47.B (the truncated ELP-2000/82 theory).
+struct LongitudeTerm {
+  int8_t d, m, mp, f;
+  int32_t sl, sr;
+};
+constexpr LongitudeTerm kLongitudeTerms[] = {
+    {0, 0, 1, 0, 6288774, -20905355}, {2, 0, -1, 0, 1274027, -3699111},
+    {2, 0, 0, 0, 658314, -2955968},   {0, 0, 2, 0, 213618, -569925},
+    {0, 1, 0, 0, -185116, 48888},     {0, 0, 0, 2, -114332, -3149},
+    {2, 0, -2, 0, 58793, 246158},     {2, -1, -1, 0, 57066, -152138},
+    {2, 0, 1, 0, 53322, -170733},     {2, -1, 0, 0, 45758, -204586},
+    {0, 1, -1, 0, -40923, -129620},   {1, 0, 0, 0, -34720, 108743},
+    {0, 1, 1, 0, -30383, 104755},     {2, 0, 0, -2, 15327, 10321},
+    {0, 0, 1, 2, -12528, 0},          {0, 0, 1, -2, 10980, 79661},
+    {4, 0, -1, 0, 10675, -34782},     {0, 0, 3, 0, 10034, -23210},
+    {4, 0, -2, 0, 8548, -21636},      {2, 1, -1, 0, -7888, 24208},
+    {2, 1, 0, 0, -6766, 30824},       {1, 0, -1, 0, -5163, -8379},
+    {1, 1, 0, 0, 4987, -16675},       {2, -1, 1, 0, 4036, -12831},
+    {2, 0, 2, 0, 3994, -10445},       {4, 0, 0, 0, 3861, -11650},
+    {2, 0, -3, 0, 3665, 14403},       {0, 1, -2, 0, -2689, -7003},
+    {2, 0, -1, 2, -2602, 0},          {2, -1, -2, 0, 2390, 10056},
+    {1, 0, 1, 0, -2348, 6322},        {2, -2, 0, 0, 2236, -9884},
+    {0, 1, 2, 0, -2120, 5751},        {0, 2, 0, 0, -2069, 0},
+    {2, -2, -1, 0, 2048, -4950},      {2, 0, 1, -2, -1773, 4130},
+    {2, 0, 0, 2, -1595, 0},           {4, -1, -1, 0, 1215, -3958},
+    {0, 0, 2, 2, -1110, 0},           {3, 0, -1, 0, -892, 3258},
+    {2, 1, 1, 0, -810, 2616},         {4, -1, -2, 0, 759, -1897},
+    {0, 2, -1, 0, -713, -2117},       {2, 2, -1, 0, -700, 2354},
+    {2, 1, -2, 0, 691, 0},            {2, -1, 0, -2, 596, 0},
+    {4, 0, 1, 0, 549, -1423},         {0, 0, 4, 0, 537, -1117},
+    {4, -1, 0, 0, 520, -1571},        {1, 0, -2, 0, -487, -1739},
+    {2, 1, 0, -2, -399, 0},           {0, 0, 2, -2, -381, -4421},
+    {1, 1, 1, 0, 351, 0},             {3, 0, -2, 0, -340, 0},
+    {4, 0, -3, 0, 330, 0},            {2, -1, 2, 0, 327, 0},
+    {0, 2, 1, 0, -323, 1165},         {1, 1, -1, 0, 299, 0},
+    {2, 0, 3, 0, 294, 0},             {2, 0, -1, -2, 0, 8752},
+};
+
+struct LatitudeTerm {
+  int8_t d, m, mp, f;
+  int32_t sb;
+};
+constexpr LatitudeTerm kLatitudeTerms[] = {
+    {0, 0, 0, 1, 5128122}, {0, 0, 1, 1, 280602},  {0, 0, 1, -1, 277693}, {2, 0, 0, -1, 173237},
+    {2, 0, -1, 1, 55413},  {2, 0, -1, -1, 46271}, {2, 0, 0, 1, 32573},   {0, 0, 2, 1, 17198},
+    {2, 0, 1, -1, 9266},   {0, 0, 2, -1, 8822},   {2, -1, 0, -1, 8216},  {2, 0, -2, -1, 4324},
+    {2, 0, 1, 1, 4200},    {2, 1, 0, -1, -3359},  {2, -1, -1, 1, 2463},  {2, -1, 0, 1, 2211},
+    {2, -1, -1, -1, 2065}, {0, 1, -1, -1, -1870}, {4, 0, -1, -1, 1828},  {0, 1, 0, 1, -1794},
+    {0, 0, 0, 3, -1749},   {0, 1, -1, 1, -1565},  {1, 0, 0, 1, -1491},   {0, 1, 1, 1, -1475},
+    {0, 1, 1, -1, -1410},  {0, 1, 0, -1, -1344},  {1, 0, 0, -1, -1335},  {0, 0, 3, 1, 1107},
+    {4, 0, 0, -1, 1021},   {4, 0, -1, 1, 833},    {0, 0, 1, -3, 777},    {4, 0, -2, 1, 671},
+    {2, 0, 0, -3, 607},    {2, 0, 2, -1, 596},    {2, -1, 1, -1, 491},   {2, 0, -2, 1, -451},
+    {0, 0, 3, -1, 439},    {2, 0, 2, 1, 422},     {2, 0, -3, -1, 421},   {2, 1, -1, 1, -366},
+    {2, 1, 0, 1, -351},    {4, 0, 0, 1, 331},     {2, -1, 1, 1, 315},    {2, -2, 0, -1, 302},
+    {0, 0, 1, 3, -283},    {2, 1, 1, -1, -229},   {1, 1, 0, -1, 223},    {1, 1, 0, 1, 223},
+    {0, 1, -2, -1, -220},  {2, 1, -1, -1, -220},  {1, 0, 1, 1, -185},    {2, -1, -2, -1, 181},
+    {0, 1, 2, 1, -177},    {4, 0, -2, -1, 176},   {4, -1, -1, -1, 166},  {1, 0, 1, -1, -164},
+    {4, 0, 1, -1, 132},    {1, 0, -1, -1, -119},  {4, -1, 0, -1, 115},   {2, -2, 0, 1, 107},
+};
+
+double EccentricityFactor(int m, double e) {
+  const int a = m < 0 ? -m : m;
+  return a == 1 ? e : a == 2 ? e * e : 1.0;
+}
+
+// cos and sin of an angle as one value, for building the terms' arguments from
+// the multiples of four fundamental angles by products instead of calling the
+// sine for each of the 120 terms.
+struct Rotation {
+  double c = 1, s = 0;
+};
+Rotation operator*(Rotation a, Rotation b) {
+  return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+
+// The multiples -4..4 of an angle (radians), index k + 4.
+struct Multiples {
+  Rotation k[9];
+  explicit Multiples(double angle) {
+    k[4] = {1, 0};
+    k[5] = {std::cos(angle), std::sin(angle)};
+    for (int i = 6; i < 9; ++i)
+      k[i] = k[i - 1] * k[5];
+    for (int i = 0; i < 4; ++i)
+      k[i] = {k[8 - i].c, -k[8 - i].s};
+  }
+  Rotation operator[](int multiple) const { return k[multiple + 4]; }
+};
+
+} // namespace
+
+// The Moon's place: Meeus, Astronomical Algorithms (2nd ed.), ch. 47.
+MoonPlace MoonAt(double jdTt) {
+  const double t = (jdTt - kJ2000) / 36525.0;
+  const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
+  const double lp = 218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 -
+                    t4 / 65194000.0;
+  const double d = 297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 -
+                   t4 / 113065000.0;
+  const double m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0;
+  const double mp = 134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 -
+                    t4 / 14712000.0;
+  const double f = 93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 +
+                   t4 / 863310000.0;
+  const double a1 = 119.75 + 131.849 * t;
+  const double a2 = 53.09 + 479264.290 * t;
+  const double a3 = 313.45 + 481266.484 * t;
+  const double e = 1 - 0.002516 * t - 0.0000074 * t2;
+
+  const double dr = Norm360(d) * kDeg, mr = Norm360(m) * kDeg, mpr = Norm360(mp) * kDeg,
+               fr = Norm360(f) * kDeg;
+  const Multiples md(dr), mm(mr), mmp(mpr), mf(fr);
+  double sl = 0, sr = 0, sb = 0;
+  for (const LongitudeTerm &term : kLongitudeTerms) {
+    const Rotation arg = md[term.d] * mm[term.m] * mmp[term.mp] * mf[term.f];
+    const double k = EccentricityFactor(term.m, e);
+    sl += term.sl * k * arg.s;
+    sr += term.sr * k * arg.c;
+  }
+  for (const LatitudeTerm &term : kLatitudeTerms) {
+    const Rotation arg = md[term.d] * mm[term.m] * mmp[term.mp] * mf[term.f];
+    sb += term.sb * EccentricityFactor(term.m, e) * arg.s;
+  }
+  const double lpr = Norm360(lp) * kDeg;
+  sl += 3958 * std::sin(Norm360(a1) * kDeg) + 1962 * std::sin(lpr - fr) +
+        318 * std::sin(Norm360(a2) * kDeg);
+  sb += -2235 * std::sin(lpr) + 382 * std::sin(Norm360(a3) * kDeg) +
+        175 * std::sin(Norm360(a1) * kDeg - fr) + 175 * std::sin(Norm360(a1) * kDeg + fr) +
+        127 * std::sin(lpr - mpr) - 115 * std::sin(lpr + mpr);
+
+  const Nutation n = NutationAt(jdTt);
+  MoonPlace place;
+  place.ecliptic.longitude = Norm360(lp + sl / 1e6 + n.longitude);
+  place.ecliptic.latitude = sb / 1e6;
+  place.distanceKm = 385000.56 + sr / 1000.0;
+  place.parallax = std::asin(kEarthRadiusKm / place.distanceKm) / kDeg;
+  place.equatorial =
+      EclipticToEquatorial(place.ecliptic, MeanObliquity(jdTt) + n.obliquity);
+  return place;
+}
+
+// Phase angle and lit fraction: Meeus, Astronomical Algorithms (2nd ed.), ch. 48,
+// eq. 48.2, 48.3 and 48.1.
+double PhaseAngle(const MoonPlace &moon, const SunPlace &sun) {
+  const double b = moon.ecliptic.latitude * kDeg;
+  const double dl = (moon.ecliptic.longitude - sun.ecliptic.longitude) * kDeg;
+  const double cosPsi = std::cos(b) * std::cos(dl);
+  const double psi = std::acos(std::fmax(-1.0, std::fmin(1.0, cosPsi)));
+  const double r = sun.distanceAu * kAuKm;
+  return std::atan2(r * std::sin(psi), moon.distanceKm - r * std::cos(psi)) / kDeg;
+}
+
+double IlluminatedFraction(const MoonPlace &moon, const SunPlace &sun) {
+  return (1 + std::cos(PhaseAngle(moon, sun) * kDeg)) / 2;
+}
+
+double IlluminatedFractionAt(double jdTt) {
+  return IlluminatedFraction(MoonAt(jdTt), SunAt(jdTt));
+}
+
+// Bright limb: Meeus, Astronomical Algorithms (2nd ed.), eq. 48.5.
+double BrightLimbAngle(const MoonPlace &moon, const SunPlace &sun) {
+  const double a0 = sun.equatorial.rightAscension * kDeg, d0 = sun.equatorial.declination * kDeg;
+  const double a = moon.equatorial.rightAscension * kDeg, d = moon.equatorial.declination * kDeg;
+  const double y = std::cos(d0) * std::sin(a0 - a);
+  const double x = std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a);
+  return Norm360(std::atan2(y, x) / kDeg);
+}
+
+// Parallax in altitude: Meeus, Astronomical Algorithms (2nd ed.), ch. 40, for an
+// observer on the spherical Earth (the flattening moves the Moon by under 0.2').
+double TopocentricAltitude(double geocentricAltitude, double distanceKm) {
+  const double h = geocentricAltitude * kDeg;
+  const double rho = kEarthRadiusKm / distanceKm;
+  return std::atan2(std::sin(h) - rho, std::cos(h)) / kDeg;
+}
+
+} // namespace lunar

@@ -1,0 +1,195 @@
+#include "lunar/LunarRiseSet.h"
+
+#include "lunar/LunarMoon.h"
+#include "lunar/LunarSun.h"
+#include "lunar/LunarTime.h"
+
+#include <cmath>
+
+namespace lunar {
+
+double ClockOffsetHours(const ClockRule &rule, double standardHour) {
+  if (rule.startDay)
+    return standardHour < 2.0 ? 0.0 : 1.0;
+  if (rule.endDay)
+    return standardHour < 1.0 ? 1.0 : 0.0;
+  return rule.dstAtNoon ? 1.0 : 0.0;
+}
+
+namespace {
+
+// The body's place over one day, from three computed places by quadratic
+// interpolation: Meeus, Astronomical Algorithms (2nd ed.), ch. 3 (eq. 3.3). The
+// Moon's place is computed at three moments only, which keeps a day cheap; the
+// interpolation error stays below a few arc seconds at half-day spacing.
+class DayTrack {
+public:
+  DayTrack(Body body, double jdStartUt, double jdEndUt) : Body_(body) {
+    Mid = (jdStartUt + jdEndUt) / 2;
+    Half = (jdEndUt - jdStartUt) / 2;
+    const double deltaT = UtToTt(Mid) - Mid;
+    for (int i = 0; i < 3; ++i) {
+      const double tt = Mid + (i - 1) * Half + deltaT;
+      if (body == Body::Sun) {
+        const SunPlace s = SunAt(tt);
+        Ra[i] = s.equatorial.rightAscension;
+        Dec[i] = s.equatorial.declination;
+        H0[i] = -0.8333;
+        Dist[i] = s.distanceAu;
+      } else {
+        const MoonPlace m = MoonAt(tt);
+        Ra[i] = m.equatorial.rightAscension;
+        Dec[i] = m.equatorial.declination;
+        H0[i] = 0.7275 * m.parallax - 0.5667;
+        Dist[i] = m.distanceKm;
+      }
+    }
+    // Right ascensions unwrapped around the middle one.
+    Ra[0] = Ra[1] + Norm180(Ra[0] - Ra[1]);
+    Ra[2] = Ra[1] + Norm180(Ra[2] - Ra[1]);
+    SiderealMid = ApparentSiderealTime(Mid);
+  }
+
+  double RightAscension(double jd) const { return Interpolate(Ra, jd); }
+  double Declination(double jd) const { return Interpolate(Dec, jd); }
+  double RiseAltitude(double jd) const { return Interpolate(H0, jd); }
+  double Distance(double jd) const { return Interpolate(Dist, jd); }
+  double Sidereal(double jd) const { return SiderealMid + 360.98564736629 * (jd - Mid); }
+  // Hour angle west of the meridian, (-180, 180].
+  double HourAngle(double jd, double longitudeWest) const {
+    return Norm180(Sidereal(jd) - longitudeWest - RightAscension(jd));
+  }
+  // Degrees per day by which the hour angle grows.
+  double HourAngleRate() const { return 360.98564736629 - (Ra[2] - Ra[0]) / (2 * Half); }
+
+private:
+  double Interpolate(const double (&y)[3], double jd) const {
+    const double n = (jd - Mid) / Half;
+    const double a = y[1] - y[0], b = y[2] - y[1], c = b - a;
+    return y[1] + n / 2 * (a + b + n * c);
+  }
+
+  Body Body_;
+  double Mid = 0, Half = 0.5, SiderealMid = 0;
+  double Ra[3] = {}, Dec[3] = {}, H0[3] = {}, Dist[3] = {};
+};
+
+// Sine of the altitude minus sine of the rise altitude: positive while the upper
+// limb is above the horizon.
+double AboveRiseAltitude(const DayTrack &track, double jd, double sinLat, double cosLat,
+                         double longitudeWest) {
+  const double d = track.Declination(jd) * kDeg;
+  const double h = track.HourAngle(jd, longitudeWest) * kDeg;
+  return sinLat * std::sin(d) + cosLat * std::cos(d) * std::cos(h) -
+         std::sin(track.RiseAltitude(jd) * kDeg);
+}
+
+} // namespace
+
+// Rise and set by quadratic interpolation of hourly altitudes, then refined by
+// the secant method: Montenbruck and Pfleger, Astronomy on the Personal Computer,
+// ch. 3 (the sunrise and moonrise search); transit by iteration on the hour angle.
+RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitude,
+                          double longitudeWest, const ClockRule &rule) {
+  RiseSetDay out;
+  const double standardMidnight = CalendarToJd(year, month, day) - rule.zone / 24.0;
+  const double startOffset = rule.startDay ? 0.0 : rule.endDay ? 1.0 : (rule.dstAtNoon ? 1 : 0);
+  const double endOffset = rule.startDay ? 1.0 : rule.endDay ? 0.0 : (rule.dstAtNoon ? 1 : 0);
+  const double jdStart = standardMidnight - startOffset / 24.0;
+  const double jdEnd = standardMidnight + (24.0 - endOffset) / 24.0;
+  auto clockHours = [&](double jd) {
+    const double h = (jd - standardMidnight) * 24.0;
+    return h + ClockOffsetHours(rule, h);
+  };
+
+  const DayTrack track(body, jdStart, jdEnd);
+  const double lat = std::fmax(-89.9999, std::fmin(89.9999, latitude));
+  const double sinLat = std::sin(lat * kDeg), cosLat = std::cos(lat * kDeg);
+  auto g = [&](double jd) { return AboveRiseAltitude(track, jd, sinLat, cosLat, longitudeWest); };
+
+  constexpr int kSteps = 24;
+  const double step = (jdEnd - jdStart) / kSteps;
+  double samples[kSteps + 1];
+  for (int i = 0; i <= kSteps; ++i)
+    samples[i] = g(jdStart + i * step);
+
+  auto refine = [&](double jd) {
+    double x0 = jd, x1 = jd + 0.001;
+    double f0 = g(x0), f1 = g(x1);
+    for (int i = 0; i < 8 && f1 != f0; ++i) {
+      const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+      x0 = x1;
+      f0 = f1;
+      x1 = x2;
+      f1 = g(x1);
+      if (std::fabs(x1 - x0) < 1e-7)
+        break;
+    }
+    return x1;
+  };
+  auto record = [&](Event &event, double jd) {
+    if (event.happens || jd < jdStart || jd >= jdEnd)
+      return;
+    event.happens = true;
+    event.jdUt = jd;
+    event.clockHours = clockHours(jd);
+    event.azimuth =
+        ToHorizontal(track.HourAngle(jd, longitudeWest), track.Declination(jd), lat).azimuth;
+  };
+
+  for (int i = 0; i + 2 <= kSteps; i += 2) {
+    const double y0 = samples[i], y1 = samples[i + 1], y2 = samples[i + 2];
+    const double a = (y0 + y2) / 2 - y1, b = (y2 - y0) / 2, c = y1;
+    double roots[2];
+    int count = 0;
+    if (std::fabs(a) < 1e-15) {
+      if (b != 0)
+        roots[count++] = -c / b;
+    } else {
+      const double disc = b * b - 4 * a * c;
+      if (disc >= 0) {
+        const double q = std::sqrt(disc);
+        roots[count++] = (-b - q) / (2 * a);
+        roots[count++] = (-b + q) / (2 * a);
+      }
+    }
+    if (count == 2 && roots[0] > roots[1])
+      std::swap(roots[0], roots[1]);
+    for (int r = 0; r < count; ++r) {
+      const double x = roots[r];
+      if (x < -1 || x > 1)
+        continue;
+      const double slope = 2 * a * x + b;
+      const double jd = refine(jdStart + (i + 1 + x) * step);
+      if (slope > 0)
+        record(out.rise, jd);
+      else if (slope < 0)
+        record(out.set, jd);
+    }
+  }
+
+  // Upper transit: the first moment in the day at which the hour angle is 0.
+  const double rate = track.HourAngleRate();
+  const double h0 = track.HourAngle(jdStart, longitudeWest);
+  double jd = jdStart + (h0 <= 0 ? -h0 : 360.0 - h0) / rate;
+  for (int i = 0; i < 4; ++i)
+    jd -= track.HourAngle(jd, longitudeWest) / rate;
+  record(out.transit, jd);
+
+  const double reference = out.transit.happens ? out.transit.jdUt : (jdStart + jdEnd) / 2;
+  out.declination = track.Declination(reference);
+  out.transitAltitude =
+      ToHorizontal(track.HourAngle(reference, longitudeWest), out.declination, lat).altitude;
+  out.middayJdUt = standardMidnight + (12.0 - ClockOffsetHours(rule, 12.0)) / 24.0;
+  out.distance = track.Distance(out.middayJdUt);
+
+  if (!out.rise.happens && !out.set.happens)
+    out.alwaysAbove = samples[kSteps / 2] > 0;
+  const double d = out.declination * kDeg;
+  const double cosH = (std::sin(track.RiseAltitude(reference) * kDeg) - sinLat * std::sin(d)) /
+                      (cosLat * std::cos(d));
+  out.riseHourAngle = std::acos(std::fmax(-1.0, std::fmin(1.0, cosH))) / kDeg;
+  return out;
+}
+
+} // namespace lunar

@@ -1,0 +1,107 @@
+#include "lunar/LunarSun.h"
+
+#include "lunar/LunarTime.h"
+
+#include <cmath>
+
+namespace lunar {
+
+double Norm360(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0)
+    r += 360.0;
+  return r >= 360.0 ? 0.0 : r;
+}
+
+double Norm180(double degrees) {
+  const double r = Norm360(degrees);
+  return r > 180.0 ? r - 360.0 : r;
+}
+
+namespace {
+double Centuries(double jd) { return (jd - kJ2000) / 36525.0; }
+} // namespace
+
+// Nutation to about 0.5": Meeus, Astronomical Algorithms (2nd ed.), ch. 22, the
+// four leading terms of the IAU 1980 theory.
+Nutation NutationAt(double jdTt) {
+  const double t = Centuries(jdTt);
+  const double omega = (125.04452 - 1934.136261 * t) * kDeg;
+  const double l = (280.4665 + 36000.7698 * t) * kDeg;
+  const double lm = (218.3165 + 481267.8813 * t) * kDeg;
+  Nutation n;
+  n.longitude = (-17.20 * std::sin(omega) - 1.32 * std::sin(2 * l) - 0.23 * std::sin(2 * lm) +
+                 0.21 * std::sin(2 * omega)) /
+                3600.0;
+  n.obliquity = (9.20 * std::cos(omega) + 0.57 * std::cos(2 * l) + 0.10 * std::cos(2 * lm) -
+                 0.09 * std::cos(2 * omega)) /
+                3600.0;
+  return n;
+}
+
+// Mean obliquity: Meeus, Astronomical Algorithms (2nd ed.), eq. 22.2 (IAU 1980).
+double MeanObliquity(double jdTt) {
+  const double t = Centuries(jdTt);
+  return 23.4392911111 + (-46.8150 * t - 0.00059 * t * t + 0.001813 * t * t * t) / 3600.0;
+}
+
+// Sidereal time: Meeus, Astronomical Algorithms (2nd ed.), eq. 12.4, plus the
+// equation of the equinoxes for the apparent value.
+double ApparentSiderealTime(double jdUt) {
+  const double t = Centuries(jdUt);
+  const double mean = 280.46061837 + 360.98564736629 * (jdUt - kJ2000) + 0.000387933 * t * t -
+                      t * t * t / 38710000.0;
+  // The equation of the equinoxes changes by milliseconds between UT and TT.
+  const Nutation n = NutationAt(jdUt);
+  const double eps = (MeanObliquity(jdUt) + n.obliquity) * kDeg;
+  return Norm360(mean + n.longitude * std::cos(eps));
+}
+
+// Ecliptic to equatorial: Meeus, Astronomical Algorithms (2nd ed.), eq. 13.3, 13.4.
+Equatorial EclipticToEquatorial(const Ecliptic &ecliptic, double trueObliquity) {
+  const double l = ecliptic.longitude * kDeg, b = ecliptic.latitude * kDeg;
+  const double e = trueObliquity * kDeg;
+  Equatorial q;
+  q.rightAscension = Norm360(
+      std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) / kDeg);
+  q.declination =
+      std::asin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l)) / kDeg;
+  return q;
+}
+
+// The Sun to 0.01°: Meeus, Astronomical Algorithms (2nd ed.), ch. 25, low accuracy
+// method, with the correction to apparent place of that chapter.
+SunPlace SunAt(double jdTt) {
+  const double t = Centuries(jdTt);
+  const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
+  const double m = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kDeg;
+  const double e = 0.016708634 - t * (0.000042037 + t * 0.0000001267);
+  const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * std::sin(m) +
+                   (0.019993 - t * 0.000101) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
+  const double trueLongitude = l0 + c;
+  const double nu = m + c * kDeg;
+  const double r = 1.000001018 * (1 - e * e) / (1 + e * std::cos(nu));
+  const Nutation n = NutationAt(jdTt);
+  SunPlace s;
+  // Aberration -20.4898"/R.
+  s.ecliptic.longitude = Norm360(trueLongitude + n.longitude - 20.4898 / 3600.0 / r);
+  s.ecliptic.latitude = 0;
+  s.distanceAu = r;
+  s.equatorial = EclipticToEquatorial(s.ecliptic, MeanObliquity(jdTt) + n.obliquity);
+  return s;
+}
+
+// Horizontal coordinates: Meeus, Astronomical Algorithms (2nd ed.), eq. 13.5, 13.6,
+// with the azimuth counted from north.
+Horizontal ToHorizontal(double hourAngle, double declination, double latitude) {
+  const double h = hourAngle * kDeg, d = declination * kDeg, p = latitude * kDeg;
+  Horizontal out;
+  const double s = std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(h);
+  out.altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, s))) / kDeg;
+  const double az =
+      std::atan2(std::sin(h), std::cos(h) * std::sin(p) - std::tan(d) * std::cos(p)) / kDeg;
+  out.azimuth = Norm360(az + 180.0);
+  return out;
+}
+
+} // namespace lunar

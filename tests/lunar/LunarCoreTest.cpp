@@ -1,0 +1,107 @@
+// The computations inside the astronomy library, checked to the second against
+// the worked examples of Meeus, Astronomical Algorithms (2nd ed.), and against
+// the reference tables in dynamical time, free of clock rounding and of the
+// uncertain future Delta T.
+
+#include "LunarTable.h"
+
+#include "lunar/LunarMoon.h"
+#include "lunar/LunarPhases.h"
+#include "lunar/LunarRiseSet.h"
+#include "lunar/LunarSeasons.h"
+#include "lunar/LunarSun.h"
+#include "lunar/LunarTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+using namespace lunar;
+
+TEST(LunarCore, MoonPlaceOfExample47a) {
+  const MoonPlace m = MoonAt(2448724.5);
+  // Meeus takes the full nutation; ours keeps its four largest terms (0.5").
+  EXPECT_NEAR(m.ecliptic.longitude, 133.167265, 0.0001);
+  EXPECT_NEAR(m.ecliptic.latitude, -3.229126, 0.000005);
+  EXPECT_NEAR(m.distanceKm, 368409.7, 0.1);
+  EXPECT_NEAR(m.parallax, 0.991990, 0.000005);
+  EXPECT_NEAR(m.equatorial.rightAscension, 134.688470, 0.0003);
+  EXPECT_NEAR(m.equatorial.declination, 13.768368, 0.0003);
+}
+
+TEST(LunarCore, SunPlaceOfExample25a) {
+  // 13 October 1992 0h TT: apparent longitude 199.90895 (low accuracy method),
+  // right ascension 198.38083, declination -7.78507.
+  const SunPlace s = SunAt(2448908.5);
+  EXPECT_NEAR(s.ecliptic.longitude, 199.90895, 0.0005);
+  EXPECT_NEAR(s.equatorial.rightAscension, 198.38083, 0.0005);
+  EXPECT_NEAR(s.equatorial.declination, -7.78507, 0.0005);
+  EXPECT_NEAR(s.distanceAu, 0.99766, 0.00001);
+}
+
+TEST(LunarCore, PhasesOfExamples49) {
+  // 49.a: the new moon of February 1977; 49.b: the first last quarter of 2044.
+  EXPECT_NEAR(PhaseJde(-283, PhaseKind::NewMoon), 2443192.65118, 0.00001);
+  EXPECT_NEAR(PhaseJde(544, PhaseKind::LastQuarter), 2467636.49186, 0.00001);
+  EXPECT_EQ(LunationAtOrBefore(2443192.66), -283);
+  EXPECT_EQ(LunationAtOrBefore(2443192.64), -284);
+}
+
+TEST(LunarCore, SiderealTimeOfExample12a) {
+  // 10 April 1987 0h UT: apparent sidereal time 13h10m46.1351s.
+  EXPECT_NEAR(ApparentSiderealTime(2446895.5), (13 + 10 / 60.0 + 46.1351 / 3600) * 15, 0.0002);
+}
+
+TEST(LunarCore, DeltaT) {
+  EXPECT_NEAR(DeltaTSeconds(1900.0), -2.79, 0.01);
+  EXPECT_NEAR(DeltaTSeconds(2000.0), 63.86, 0.01);
+  EXPECT_NEAR(DeltaTSeconds(2010.0), 66.9, 0.5);
+  // The pieces meet without jumps.
+  for (double y : {1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0})
+    EXPECT_NEAR(DeltaTSeconds(y - 1e-6), DeltaTSeconds(y), 1.0) << y;
+}
+
+// Phase and season times against the reference in dynamical time.
+TEST(LunarCore, PhasesAndSeasonsInDynamicalTime) {
+  double worstPhase = 0, worstSeason = 0;
+  TLunarTable phases("phases.tsv");
+  std::map<std::string, int> seen;
+  for (const auto &row : phases.Rows) {
+    int y, m, d;
+    SplitDate(row.Text("month"), y, m, d);
+    const double jdTt = CalendarToJd(y, m, 1.0) +
+                        (row.Number("seconds_from_month_start") + row.Number("delta_t")) / 86400;
+    const auto kind = static_cast<PhaseKind>(static_cast<int>(row.Number("kind")));
+    const long k = std::lround(
+        (jdTt - static_cast<int>(kind) * 7.3826 - 2451550.09766) / 29.530588861);
+    const double error = (PhaseJde(k, kind) - jdTt) * 86400;
+    worstPhase = std::fmax(worstPhase, std::fabs(error));
+    EXPECT_LE(std::fabs(error), 30.0) << row.Text("month") << " kind " << row.Text("kind");
+  }
+  TLunarTable seasons("seasons.tsv");
+  for (const auto &row : seasons.Rows) {
+    const int year = static_cast<int>(row.Number("year"));
+    const double jdTt = CalendarToJd(year, 1, 1.0) +
+                        (row.Number("seconds_from_year_start") + row.Number("delta_t")) / 86400;
+    const double error = (SeasonJde(year, static_cast<int>(row.Number("season"))) - jdTt) * 86400;
+    worstSeason = std::fmax(worstSeason, std::fabs(error));
+    // PyEphem's solstices differ from the apparent longitude of 90 and 270 degrees
+    // by up to about 10 s (ours agree with the published 2020 December solstice,
+    // 10:02:19 UT, to a second).
+    EXPECT_LE(std::fabs(error), 20.0) << year;
+  }
+  std::printf("largest phase error %.1f s, season error %.1f s (dynamical time)\n", worstPhase,
+              worstSeason);
+}
+
+TEST(LunarCore, ClockOffsetsOfChangeoverDays) {
+  ClockRule start{0, true, true, false}, end{0, false, false, true}, summer{0, true, false, false};
+  EXPECT_EQ(ClockOffsetHours(start, 1.99), 0.0);
+  EXPECT_EQ(ClockOffsetHours(start, 2.0), 1.0);
+  EXPECT_EQ(ClockOffsetHours(end, 0.99), 1.0);
+  EXPECT_EQ(ClockOffsetHours(end, 1.0), 0.0);
+  EXPECT_EQ(ClockOffsetHours(summer, 0.0), 1.0);
+  EXPECT_EQ(ClockOffsetHours(ClockRule{}, 12.0), 0.0);
+}
