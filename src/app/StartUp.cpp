@@ -72,7 +72,13 @@ int RunStartUp(int argc, char **argv) {
   TForm1 form;
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };
+  if (form.ProgramFolder.isEmpty())
+    form.ProgramFolder = ComputeProgramFolder();
   instance.Listen(ShowRunningWindow);
+  // Lets a process test end the program through the missing-file report.
+  const QString probe = qEnvironmentVariable("VELTRANO_TEST_FILE_ERROR");
+  if (!probe.isEmpty())
+    form.FileError(form.ProgramFolder + probe);
   // No tray on every desktop: the window is shown so the program is never
   // unreachable.
   form.show();

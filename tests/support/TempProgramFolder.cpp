@@ -33,7 +33,7 @@ QString TempProgramFolder::ShippedData() {
   return env.isEmpty() ? QString() : QString::fromLocal8Bit(env);
 }
 
-TempProgramFolder::TempProgramFolder(bool copyData) {
+void TempProgramFolder::Prepare() {
   if (!Root.isValid())
     return;
   Folder = Root.path() + "/program/";
@@ -45,9 +45,32 @@ TempProgramFolder::TempProgramFolder(bool copyData) {
   qputenv("XDG_CONFIG_HOME", ConfigHome().toLocal8Bit());
   qputenv("XDG_DATA_HOME", DataHome().toLocal8Bit());
   Valid = true;
-  if (copyData) {
+}
+
+TempProgramFolder::TempProgramFolder(bool copyData) {
+  Prepare();
+  if (Valid && copyData) {
     const QString shipped = ShippedData();
     Valid = !shipped.isEmpty() && CopyTree(shipped, Folder);
+  }
+}
+
+TempProgramFolder::TempProgramFolder(std::initializer_list<const char *> parts) {
+  Prepare();
+  const QString shipped = ShippedData();
+  Valid = Valid && !shipped.isEmpty();
+  for (const char *part : parts) {
+    if (!Valid)
+      break;
+    const QString from = shipped + "/" + QString::fromUtf8(part);
+    const QString to = Folder + QString::fromUtf8(part);
+    if (QFileInfo(from).isDir()) {
+      Valid = CopyTree(from, to);
+    } else {
+      QDir().mkpath(QFileInfo(to).path());
+      Valid = QFile::copy(from, to);
+      QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+    }
   }
 }
 

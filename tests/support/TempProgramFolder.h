@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 // A fresh program folder in a temporary directory, copied from the shipped data/,
 // with XDG_CONFIG_HOME and XDG_DATA_HOME pointed inside it so that nothing a test
 // does writes outside it.
@@ -10,6 +12,9 @@ class TempProgramFolder {
 public:
   // copyData false gives an empty program folder (for readers' own fixtures).
   explicit TempProgramFolder(bool copyData = true);
+  // A program folder holding only the listed parts of data/ (files or whole
+  // folders, relative, '/'-separated): quicker where a test needs a few files.
+  explicit TempProgramFolder(std::initializer_list<const char *> parts);
   ~TempProgramFolder();
 
   bool IsValid() const { return Valid; }
@@ -23,6 +28,7 @@ public:
   static QString ShippedData();
 
 private:
+  void Prepare();
   QTemporaryDir Root;
   QString Folder;
   QByteArray OldConfig, OldData;

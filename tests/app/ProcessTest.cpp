@@ -1,0 +1,114 @@
+#include "app/StartUpLogic.h"
+#include "platform/KeyStore.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The built program, started headless in a fresh program folder whose key store,
+// data folder and runtime folder all lie in the test's temporary folder.
+class ProcessTest : public ::testing::Test {
+protected:
+  ProcessTest() {
+    Runtime = Folder.ConfigHome() + "/../runtime";
+    QDir().mkpath(Runtime);
+    Runtime = QDir(Runtime).canonicalPath();
+    QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Veltrano", "Path", Folder.Path() + "veltrano");
+    Env = QProcessEnvironment::systemEnvironment();
+    Env.insert("XDG_RUNTIME_DIR", Runtime);
+    Env.insert("QT_QPA_PLATFORM", "offscreen");
+    Env.insert("VELTRANO_TEST_DIALOGS", "stderr");
+    Env.insert("VELTRANO_TEST_SHOW_MARKER", Marker());
+  }
+  ~ProcessTest() override {
+    for (QProcess *p : Started) {
+      p->kill();
+      p->waitForFinished(5000);
+      delete p;
+    }
+  }
+  static QString Program() { return qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano"; }
+  QString Marker() const { return Folder.Path() + "shown.txt"; }
+  QString LockFile() const { return Runtime + "/QZ2002-" + QString::number(::getuid()) + ".lock"; }
+
+  QProcess *Start() {
+    auto *p = new QProcess;
+    p->setProcessEnvironment(Env);
+    p->start(Program(), {});
+    Started.push_back(p);
+    return p;
+  }
+
+  TempProgramFolder Folder;
+  QString Runtime;
+  QProcessEnvironment Env;
+  std::vector<QProcess *> Started;
+};
+
+bool WaitFor(const std::function<bool()> &done, int ms = 20000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms)
+      return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+} // namespace
+
+TEST_F(ProcessTest, SecondStartBringsTheFirstWindowForwardAndEnds) {
+  ASSERT_TRUE(Folder.IsValid());
+  QProcess *first = Start();
+  ASSERT_TRUE(first->waitForStarted());
+  const QString socket = Runtime + "/QZ2002-" + QString::number(::getuid());
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(socket); })) << first->readAllStandardError().toStdString();
+
+  QProcess *second = Start();
+  ASSERT_TRUE(second->waitForFinished(20000));
+  EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second->exitCode(), 0);
+  EXPECT_FALSE(second->readAllStandardError().contains("already running"));
+  EXPECT_EQ(ReadAll(Marker()), "shown\n");
+  EXPECT_EQ(first->state(), QProcess::Running);
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "VISTA"), QString("0"));
+}
+
+TEST_F(ProcessTest, SecondStartWarnsWhenTheFirstDoesNotAnswer) {
+  QLockFile held(LockFile()); // a running program that never listens
+  ASSERT_TRUE(held.tryLock(0));
+  QProcess *second = Start();
+  ASSERT_TRUE(second->waitForFinished(20000));
+  EXPECT_EQ(second->exitCode(), 0);
+  EXPECT_TRUE(QString::fromLocal8Bit(second->readAllStandardError())
+                  .contains("Veltrano is already running in your TaskBar!\n\nClick the Veltrano icon in your TaskBar."));
+}
+
+TEST_F(ProcessTest, MissingFileEndsTheProgramWithCodeOne) {
+  ASSERT_TRUE(Folder.IsValid());
+  Env.insert("VELTRANO_TEST_FILE_ERROR", "Data\\NO SUCH FILE.TXT");
+  QProcess *p = Start();
+  ASSERT_TRUE(p->waitForFinished(20000));
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p->exitCode(), 1);
+  const QString name = Folder.Path() + "Data\\NO SUCH FILE.TXT";
+  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_TRUE(err.contains("Veltrano file missing! \n\n" + name + "\n\nPlease re-install Veltrano.")) << err.toStdString();
+  const QByteArray log = ReadAll(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
+  EXPECT_TRUE(log.startsWith("Last Program Termination: ")) << log.toStdString();
+  EXPECT_TRUE(log.endsWith(", " + name.toUtf8() + "\r\n")) << log.toStdString();
+}
