@@ -13,7 +13,7 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw
 
-from drawing import noise, save_bmp
+from drawing import mix, noise, save_bmp
 
 CATEGORIES = ["Anniversary", "Astronomy", "Birthday", "Calculated", "Cinema", "Coffee", "Concert",
               "Date", "Day Out", "Doctors", "Drinks", "Fixed Event", "Meal", "Meeting",
@@ -233,15 +233,16 @@ def moon_disc(size, radius, cx, cy, seed=7):
     rr = u * u + v * v
     inside = rr <= 1.0
     base = 0.80 + 0.12 * (noise(size, size, max(2, size / 6), seed, octaves=4) - 0.5)
+    ragged = noise(size, size, max(2, size / 8), seed + 3, octaves=3) - 0.5
     for mx, my, ax, ay, dark in MARIA:
         g = np.exp(-(((u - mx) / ax) ** 2 + ((v - my) / ay) ** 2) * 1.6)
-        base -= dark * g * (0.8 + 0.4 * noise(size, size, max(2, size / 10), seed + 3, octaves=2))
+        base -= dark * np.clip(g * 1.2 + ragged * 0.45 - 0.05, 0, 1)
     for mx, my, r, rays in CRATERS:
         d = np.sqrt((u - mx) ** 2 + (v - my) ** 2)
-        base += 0.18 * np.exp(-((d - r) / (r * 0.35)) ** 2) - 0.10 * (d < r * 0.8)
+        base += 0.08 * np.exp(-((d - r) / (r * 0.45)) ** 2) - 0.06 * np.exp(-(d / (r * 0.7)) ** 2)
         if rays:
             ang = np.arctan2(v - my, u - mx)
-            base += 0.06 * np.exp(-d / 0.5) * (np.cos(ang * 9) > 0.7)
+            base += 0.03 * np.exp(-d / 0.5) * (np.cos(ang * 9) > 0.7)
     limb = np.sqrt(np.clip(1 - rr, 0, 1)) ** 0.25
     return np.clip(base * (0.55 + 0.45 * limb), 0, 1), inside
 
@@ -249,8 +250,10 @@ def moon_disc(size, radius, cx, cy, seed=7):
 def moon_pictures(out):
     bright, inside = moon_disc(MOON, 50.5, 51, 51)
     back = np.array(MOON_BACK, dtype=np.float64)
-    lit = np.where(inside[:, :, None], bright[:, :, None] * np.array([250, 248, 235]), back)
-    dark = np.where(inside[:, :, None], bright[:, :, None] * np.array([38, 42, 78]) + back * 0.35, back)
+    ys, xs = np.mgrid[0:MOON, 0:MOON].astype(np.float64)
+    cover = np.clip(50.5 - np.sqrt((xs - 51) ** 2 + (ys - 51) ** 2) + 0.5, 0, 1)[:, :, None]
+    lit = mix(back, bright[:, :, None] * np.array([250, 248, 235]), cover)
+    dark = mix(back, bright[:, :, None] * np.array([38, 42, 78]) + back * 0.35, cover)
     for name, arr in (("Dark_Blue_Moon.bmp", lit), ("Dark_Blue_Moon_Dark.bmp", dark)):
         save_bmp(Image.fromarray(np.clip(arr, 0, 255).astype(np.uint8), "RGB"), os.path.join(out, "Moons", name))
     # Masks: pure black marks the dark side.  A waxing moon is dark on the

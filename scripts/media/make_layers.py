@@ -137,8 +137,10 @@ class Towns:
 
 
 def entry(t):
-    cc, name, *pos = t
-    return cc, name, (pos[0] if pos else None), (pos[1] if pos else None)
+    """Country, title, GeoNames name, latitude, longitude of a capital entry."""
+    cc, name, *rest = t
+    lookup = rest.pop(0) if rest and isinstance(rest[0], str) else name
+    return cc, name, lookup, (rest[0] if rest else None), (rest[1] if rest else None)
 
 
 def point_object(town, presenter_id):
@@ -191,8 +193,8 @@ def main():
 
     capitals = []
     for t in places.NATIONAL_CAPITALS:
-        cc, name, lat, lon = entry(t)
-        capitals.append(towns.find(cc, name, lat=lat, lon=lon))
+        cc, name, lookup, lat, lon = entry(t)
+        capitals.append(dict(towns.find(cc, lookup, lat=lat, lon=lon), name=name))
     capital_keys = {(c["cc"], c["name"]) for c in capitals}
 
     def regional(table, cc):

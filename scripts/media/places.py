@@ -4,7 +4,8 @@ Each entry names a place as GeoNames (Debian's libgeonames) spells it, with
 the country code; make_layers.py takes the position and population from the
 GeoNames table.  Where GeoNames lists no town of that name (its table holds
 places of 15,000 people or more), the entry carries its own position in
-degrees (latitude north, longitude east).
+degrees (latitude north, longitude east); where GeoNames spells the place
+otherwise, the entry carries the GeoNames name after the title.
 """
 
 # National capitals: ISO 3166 code, capital.  Seats of government where the
@@ -57,7 +58,7 @@ NATIONAL_CAPITALS = [
     ("TJ", "Dushanbe"), ("TL", "Dili"), ("TM", "Ashgabat"), ("TN", "Tunis"),
     ("TO", "Nuku'alofa", -21.139, -175.204), ("TR", "Ankara"), ("TT", "Port of Spain"),
     ("TV", "Funafuti", -8.524, 179.194), ("TW", "Taipei"), ("TZ", "Dodoma"), ("UA", "Kyiv"),
-    ("UG", "Kampala"), ("US", "Washington"), ("UY", "Montevideo"), ("UZ", "Tashkent"),
+    ("UG", "Kampala"), ("US", "Washington", "Washington D.C."), ("UY", "Montevideo"), ("UZ", "Tashkent"),
     ("VA", "Vatican City", 41.903, 12.453), ("VC", "Kingstown", 13.160, -61.224),
     ("VE", "Caracas"), ("VN", "Hanoi"), ("VU", "Port Vila"), ("WS", "Apia"),
     ("XK", "Pristina"), ("YE", "Sanaa"), ("ZA", "Pretoria"), ("ZM", "Lusaka"),

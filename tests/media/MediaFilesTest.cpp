@@ -416,7 +416,9 @@ TEST(MediaFiles, LayerPositionsAreGeographic) {
     const char *Title;
     double Lat, Lon;
   };
-  const Place places[] = {{"London", 51.51, -0.13}, {"Canberra", -35.28, 149.13}, {"Lima", -12.04, -77.03}};
+  // the town table spells the US capital otherwise and has a larger Washington in Utah
+  const Place places[] = {
+      {"London", 51.51, -0.13}, {"Canberra", -35.28, 149.13}, {"Lima", -12.04, -77.03}, {"Washington", 38.90, -77.04}};
   for (const Place &p : places) {
     SCOPED_TRACE(p.Title);
     const LyrObject *found = nullptr;
