@@ -21,8 +21,11 @@
 
 namespace {
 
+// The shipped folder: VELTRANO_DATA_DIR when the runner sets it, else data/ of
+// the source tree this test was built from.
 QString DataDir() {
-  return QString::fromLocal8Bit(qgetenv("VELTRANO_DATA_DIR"));
+  const QByteArray env = qgetenv("VELTRANO_DATA_DIR");
+  return env.isEmpty() ? QStringLiteral(VELTRANO_SOURCE_DIR "/data") : QString::fromLocal8Bit(env);
 }
 
 QString SourceDir() {
@@ -128,7 +131,7 @@ const QStringList kRegionFiles = {"UK.TXT",      "Europe.TXT",      "North Ameri
 } // namespace
 
 TEST(ShippedTextFiles, EveryRequiredFileIsThereUnderItsOwnName) {
-  ASSERT_FALSE(DataDir().isEmpty()) << "VELTRANO_DATA_DIR is not set";
+  ASSERT_TRUE(QFileInfo(DataDir()).isDir()) << DataDir().toStdString();
   QStringList required = kIniFiles;
   required << "TIMESERVER.TXT" << "TIPS.TXT" << "Data/TimeZones.TXT"
            << "Data/Memorised Locations.TXT" << "Data/User Defined.TXT" << "Data/QUOTES.DAT"
