@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QSet>
@@ -14,7 +15,14 @@
 
 namespace {
 
-QString Shipped(const QString &relative) { return TempProgramFolder::ShippedData() + "/" + relative; }
+// The shipped folder: VELTRANO_DATA_DIR when the runner sets it, else data/ of
+// the source tree this test was built from.
+QString DataDir() {
+  const QString env = TempProgramFolder::ShippedData();
+  return env.isEmpty() ? QStringLiteral(VELTRANO_SOURCE_DIR "/data") : env;
+}
+
+QString Shipped(const QString &relative) { return DataDir() + "/" + relative; }
 
 QByteArray ReadAll(const QString &relative) {
   QFile f(Shipped(relative));
@@ -42,7 +50,7 @@ const char *const Categories[20] = {
 
 } // namespace
 
-TEST(MediaFiles, DataFolderIsKnown) { ASSERT_FALSE(TempProgramFolder::ShippedData().isEmpty()); }
+TEST(MediaFiles, DataFolderIsKnown) { ASSERT_TRUE(QFileInfo(DataDir()).isDir()) << DataDir().toStdString(); }
 
 // The event lists draw the category pictures 2 pixels into 17-pixel rows with
 // pure red transparent: each must have a red surround and a visible picture.
