@@ -153,7 +153,7 @@ def city_presenter(name, point_type, size, fill, title_colour, title_km, bold=Fa
     return PointPresenter(
         1, name, point_type, size, Pen(rgb(0, 0, 0)), Brush(fill),
         title_font=Font("Arial", title_km, title_colour, UNIT_KILOMETER, FS_BOLD if bold else 0),
-        alignment=TA_RIGHT, offset=5)
+        alignment=TA_RIGHT, offset=25)
 
 
 def write(path, presenters, objects):
@@ -207,7 +207,7 @@ def main():
     us_caps = regional(places.US_STATE_CAPITALS, "US")
     ca_caps = [t for t in regional(places.CANADA_CAPITALS, "CA") if (t["cc"], t["name"]) not in capital_keys]
     mx_caps = [t for t in regional(places.MEXICO_CAPITALS, "MX") if (t["cc"], t["name"]) not in capital_keys]
-    au_caps = regional(places.AUSTRALIA_CAPITALS, "AU")
+    au_caps = [t for t in regional(places.AUSTRALIA_CAPITALS, "AU") if (t["cc"], t["name"]) not in capital_keys]
     shown = capital_keys | {(t["cc"], t["name"]) for t in us_caps + ca_caps + mx_caps + au_caps}
 
     def near_shown(r, keys):

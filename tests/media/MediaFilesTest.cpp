@@ -415,6 +415,23 @@ TEST(MediaFiles, LayerFilesReadCompletely) {
   EXPECT_LT(total, 3 * 1024 * 1024) << "keep the layers to a few MB";
 }
 
+// The seven point layers are drawn on one globe: a place in two of them would
+// be marked and titled twice.
+TEST(MediaFiles, NoPlaceIsInTwoPointLayers) {
+  QSet<QString> seen;
+  for (const char *file : {"TGCities_80G.lyr", "Statecap_Black_72.lyr", "Other_Capitals76.lyr", "Other_Cities64.lyr",
+                           "Australasia5.lyr", "Can_Caps3.lyr", "Mx_Caps4.lyr"}) {
+    const LyrFile f = ReadLyrFile(ReadAll(QString("Data/") + file));
+    ASSERT_TRUE(f.Error.isEmpty()) << file;
+    for (const LyrObject &o : f.Objects) {
+      // the same name within a few kilometres counts as the same place
+      const QString key = QString("%1 %2 %3").arg(o.Title).arg(o.Centroid.Longitude / 200000).arg(o.Centroid.Latitude / 200000);
+      EXPECT_FALSE(seen.contains(key)) << file << ": " << o.Title.toStdString() << " is already on the globe";
+      seen.insert(key);
+    }
+  }
+}
+
 // Known places land where they are: the reader and the writer agree on
 // units, signs and delta coding, not only on the byte count.
 TEST(MediaFiles, LayerPositionsAreGeographic) {
