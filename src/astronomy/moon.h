@@ -136,7 +136,7 @@ struct TMeanPhase {
   long double MPrime = 0; // Moon's mean anomaly
   long double F = 0;      // Moon's argument of latitude
   long double Omega = 0;  // longitude of the ascending node
-  long double E = 0;      // eccentricity factor, from the centuries of t itself
+  long double E = 0;      // eccentricity factor of the lunation (from T)
 };
 
 TMeanPhase MeanPhase(TPhaseKind Kind, TDateTime t);

@@ -32,7 +32,11 @@ TMeanPhase MeanPhase(TPhaseKind Kind, TDateTime t) {
              0.000000058L * T4;
   p.F = 160.7108L + 390.67050274L * k - 0.0016341L * T2 - 0.00000227L * T3 + 0.000000011L * T4;
   p.Omega = 124.7746L - 1.5637558L * k + 0.0020691L * T2 + 0.00000215L * T3;
-  p.E = 1 - 0.002516L * T0 - 0.0000074L * T0 * T0;
+  // The eccentricity factor is taken at the lunation, not at t: with t's own
+  // centuries a lunation's time would move by a few hundredths of a second with the
+  // t it was asked from, and a search started exactly at a new moon could then
+  // step over it to the next month.
+  p.E = 1 - 0.002516L * T - 0.0000074L * T2;
   return p;
 }
 

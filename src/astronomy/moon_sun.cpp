@@ -23,13 +23,15 @@ long double CenturiesFromJ2000(TDateTime t) {
 
 bool InSearchRange(TDateTime t) { return t >= SearchRangeStart && t <= SearchRangeEnd; }
 
-// s = t − step, then the event nearest s, stepping s on until the event is at or
-// after t. Three rounds suffice for any t; the cap only guards the bound.
+// s = t − back, then the event nearest s, stepping s on until the event is at or
+// after t. A step shorter than the events' period never steps over one. Three
+// rounds suffice for any t; the cap only guards the bound.
 template <class Event>
-std::optional<TDateTime> FirstAtOrAfter(TDateTime t, long double step, Event event) {
+std::optional<TDateTime> FirstAtOrAfter(TDateTime t, long double back, long double step,
+                                        Event event) {
   if (!InSearchRange(t))
     return std::nullopt;
-  long double s = t - step;
+  long double s = t - back;
   TDateTime r = static_cast<TDateTime>(s);
   for (int round = 0; r < t; ++round) {
     if (round == 8)
@@ -138,18 +140,23 @@ TDateTime PerihelionOrAphelion(bool Aphelion, TDateTime t) {
   return static_cast<TDateTime>(JDE - JDOffset);
 }
 
+// The lunar searches start 28 days back but step by 27 days: a step of 28 days,
+// longer than the anomalistic month (27.55 days), lets the rounded count jump a
+// month now and then and return the apsis after the next one.
 std::optional<TDateTime> NextPerigee(TDateTime t) {
-  return FirstAtOrAfter(t, 28, [](TDateTime s) { return PerigeeOrApogee(false, s); });
+  return FirstAtOrAfter(t, 28, 27, [](TDateTime s) { return PerigeeOrApogee(false, s); });
 }
 
 std::optional<TDateTime> NextApogee(TDateTime t) {
-  return FirstAtOrAfter(t, 28, [](TDateTime s) { return PerigeeOrApogee(true, s); });
+  return FirstAtOrAfter(t, 28, 27, [](TDateTime s) { return PerigeeOrApogee(true, s); });
 }
 
 std::optional<TDateTime> NextPerihelion(TDateTime t) {
-  return FirstAtOrAfter(t, 365.25L, [](TDateTime s) { return PerihelionOrAphelion(false, s); });
+  return FirstAtOrAfter(t, 365.25L, 365.25L,
+                        [](TDateTime s) { return PerihelionOrAphelion(false, s); });
 }
 
 std::optional<TDateTime> NextAphelion(TDateTime t) {
-  return FirstAtOrAfter(t, 365.25L, [](TDateTime s) { return PerihelionOrAphelion(true, s); });
+  return FirstAtOrAfter(t, 365.25L, 365.25L,
+                        [](TDateTime s) { return PerihelionOrAphelion(true, s); });
 }
