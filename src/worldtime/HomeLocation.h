@@ -1,5 +1,10 @@
 #pragma once
 
+#include "worldtime/DaylightSavingRule.h"
+#include "worldtime/FavouriteTable.h"
+#include "worldtime/LocationRecord.h"
+#include "worldtime/TimeZoneList.h"
+
 #include <QString>
 
 #include <array>
@@ -21,7 +26,7 @@ struct THomeLocation {
   // The home's own fifteen lines as the location files hold them (city, country,
   // latitude and its letter, longitude and its letter, zone line, daylight-saving
   // flag, the six rule numbers, the favourite marker); each at most 255 characters.
-  std::array<QString, 15> HomeRecord;
+  TLocationRecord HomeRecord;
 
   double HomeLatitude = 0;  // degrees, north positive
   double HomeLongitude = 0; // degrees, WEST positive (the globe takes its negation)
@@ -33,7 +38,8 @@ struct THomeLocation {
   int HomeUkFlag = 0;
   // "Daylight Type: ": 0 automatic (a stored 1 reads as 0); 2 or more: never.
   int DaylightType = 0;
-  // Daylight saving is in force at home now.
+  // Daylight saving is in force at home now: the window moves the present hour on
+  // and DaylightType is below 2. The main timer keeps it current.
   bool HomeDstActive = false;
 
   // The home's daylight-saving rule, each half as {day choice (0 "Last", 1..31
@@ -48,7 +54,52 @@ struct THomeLocation {
   int ClockDstEndDay = 0;
 
   // "City, Country [lat, long], TZ: zone, DST: Active" and the same without the
-  // daylight-saving part; each at most 255 characters.
+  // daylight-saving part (the home caption); each at most 255 characters.
   QString HomeLocationText;
   QString HomeLocationZoneText;
 };
+
+// Where the Sundial page's globe puts its marker and centres: the home at start-up
+// and after Use, the Location page's place after its 2D/3D button.
+struct TSundialMarker {
+  double Latitude = 0;  // degrees, north positive
+  double Longitude = 0; // degrees, WEST positive: the globe takes its negation
+  QString Name;
+};
+
+// The home's daylight-saving rule as one value.
+TDaylightSavingRule HomeRule(const THomeLocation &home);
+
+// The form the home caption takes: start-up builds it from the home record's own
+// lines; after Use it is built from the home favourite's label and texts.
+enum class THomeCaptionForm { StartUp, AfterUse };
+
+struct THomeApplyInput {
+  int Year = 2000, Month = 1, Day = 1, Hour = 0; // the PC's local date and hour
+  bool ShowDegreesMinutes = false;
+  THomeCaptionForm CaptionForm = THomeCaptionForm::StartUp;
+  // The home favourite's entry; read only for the after-Use caption.
+  const TFavouriteEntry *HomeFavourite = nullptr;
+};
+
+// Derives the home's position, zone offset, rule, both daylight-saving windows
+// (for the current year), whether daylight saving is in force now and the two
+// captions from `record`, and puts the marker on it. HomeRecord itself, the four
+// home keys and DaylightType are left as they are (the favourites load and the
+// settings set them).
+void ApplyHomeRecord(const TLocationRecord &record, const TTimeZoneList &zones,
+                     const THomeApplyInput &input, THomeLocation &home, TSundialMarker &marker);
+
+// The start-up caption: "City, Country [51.51° N, 0.13° W], TZ: +00.00", with the
+// coordinates in degrees and minutes ("51°30' N, 0°07' W") when that option is on.
+QString StartUpHomeCaption(const TLocationRecord &record, const TTimeZoneList &zones,
+                           bool showDegreesMinutes);
+// The after-Use caption: the favourite's label, its coordinate text and its zone.
+QString AfterUseHomeCaption(const TFavouriteEntry &favourite, bool showDegreesMinutes);
+// The caption followed by ", DST: Active" or ", DST: Inactive".
+QString CaptionWithDaylight(const QString &caption, bool inEffect);
+
+// The day view's window for the year it shows: the rule evaluated for `year`, or 0
+// and 0 when daylight saving is switched off (DaylightType 2 or more) or the home
+// keeps none.
+void RecomputeShownDaylightWindow(THomeLocation &home, int year);

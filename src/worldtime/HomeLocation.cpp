@@ -1,0 +1,76 @@
+#include "worldtime/HomeLocation.h"
+
+#include "worldtime/LocationTexts.h"
+
+namespace {
+// The captions are short texts.
+constexpr qsizetype kShortTextLength = 255;
+} // namespace
+
+TDaylightSavingRule HomeRule(const THomeLocation &home) {
+  return {home.DstStartRule[0], home.DstStartRule[1], home.DstStartRule[2],
+          home.DstEndRule[0],   home.DstEndRule[1],   home.DstEndRule[2]};
+}
+
+QString StartUpHomeCaption(const TLocationRecord &record, const TTimeZoneList &zones,
+                           bool showDegreesMinutes) {
+  using namespace LocationLine;
+  return record[City] + QLatin1String(", ") + record[Country] + QLatin1String(" [") +
+         CoordinateText(LocationLineDouble(record[Latitude]), showDegreesMinutes) +
+         record[NorthSouth] + QLatin1String(", ") +
+         CoordinateText(LocationLineDouble(record[Longitude]), showDegreesMinutes) +
+         record[WestEast] + QLatin1String("], TZ: ") +
+         zones.ZoneOffsetText(LocationLineInt(record[Zone]));
+}
+
+QString AfterUseHomeCaption(const TFavouriteEntry &favourite, bool showDegreesMinutes) {
+  return favourite.FavouriteLabel + QLatin1String(" [") +
+         (showDegreesMinutes ? favourite.DegreesMinutesText : favourite.DecimalText) +
+         QLatin1String("], TZ: ") + favourite.ZoneOffsetText;
+}
+
+QString CaptionWithDaylight(const QString &caption, bool inEffect) {
+  return caption + (inEffect ? QLatin1String(", DST: Active") : QLatin1String(", DST: Inactive"));
+}
+
+void ApplyHomeRecord(const TLocationRecord &record, const TTimeZoneList &zones,
+                     const THomeApplyInput &input, THomeLocation &home, TSundialMarker &marker) {
+  using namespace LocationLine;
+  home.HomeLatitude = RecordLatitude(record);
+  home.HomeLongitude = RecordLongitude(record);
+  home.HomeTimeZone = zones.ZoneOffset(LocationLineInt(record[Zone]));
+  // A place without daylight saving has no rule, whatever its six lines hold, so
+  // the day view's window for another year stays empty too.
+  const TDaylightSavingRule rule =
+      KeepsDaylightSaving(record) ? RuleFromRecord(record) : TDaylightSavingRule{};
+  home.DstStartRule = {rule.StartOrdinal, rule.StartWeekday, rule.StartMonth};
+  home.DstEndRule = {rule.EndOrdinal, rule.EndWeekday, rule.EndMonth};
+
+  TDaylightWindow window;
+  home.HomeDstActive = false;
+  if (KeepsDaylightSaving(record)) {
+    window = DaylightWindowForYear(rule, input.Year);
+    home.HomeDstActive = DaylightInEffect(window, home.DaylightType, input.Year, input.Month,
+                                          input.Day, input.Hour);
+  }
+  home.DstStartDay = home.ClockDstStartDay = window.StartDay;
+  home.DstEndDay = home.ClockDstEndDay = window.EndDay;
+
+  marker = {home.HomeLatitude, home.HomeLongitude, record[City]};
+
+  QString caption;
+  if (input.CaptionForm == THomeCaptionForm::AfterUse && input.HomeFavourite)
+    caption = AfterUseHomeCaption(*input.HomeFavourite, input.ShowDegreesMinutes);
+  else
+    caption = StartUpHomeCaption(record, zones, input.ShowDegreesMinutes);
+  home.HomeLocationZoneText = caption.left(kShortTextLength);
+  home.HomeLocationText = CaptionWithDaylight(caption, home.HomeDstActive).left(kShortTextLength);
+}
+
+void RecomputeShownDaylightWindow(THomeLocation &home, int year) {
+  TDaylightWindow window;
+  if (home.DaylightType < 2)
+    window = DaylightWindowForYear(HomeRule(home), year);
+  home.DstStartDay = window.StartDay;
+  home.DstEndDay = window.EndDay;
+}

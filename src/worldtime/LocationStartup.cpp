@@ -1,0 +1,88 @@
+#include "worldtime/LocationStartup.h"
+
+#include "worldtime/HomeSettings.h"
+#include "worldtime/LocationFiles.h"
+
+namespace {
+void Check(const TLocationStartupInput &input, const QString &path) {
+  if (input.FileError)
+    input.FileError(path);
+}
+} // namespace
+
+bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &home,
+                            TLocationStartupState &state, TLocationStartupView &view) {
+  bool allRead = true;
+  const QString &folder = input.ProgramFolder;
+
+  // 1. The keys; Data\SCHEMES.INI is read second and wins.
+  THomeKeys keys{home.LocationCode, home.Continent, home.MemLocation, home.MemContinent,
+                 home.DaylightType};
+  ReadHomeKeys(folder, keys);
+  home.LocationCode = keys.LocationCode;
+  home.Continent = keys.Continent;
+  home.MemLocation = keys.MemLocation;
+  home.MemContinent = keys.MemContinent;
+  home.DaylightType = keys.DaylightType;
+
+  // 2. The zone list.
+  Check(input, TimeZonesPath(folder));
+  allRead = ReadTimeZonesFile(folder, state.TimeZones) && allRead;
+  view.SetTimeZoneLines(state.TimeZones.Lines);
+
+  // 3. The favourites and the home record.
+  QStringList favouriteLines;
+  Check(input, LocationListPath(folder, MemorisedList));
+  allRead = ReadLocationListFile(folder, MemorisedList, favouriteLines) && allRead;
+  TFavouriteLoadInput load;
+  load.MemLocation = home.MemLocation;
+  load.DaylightType = home.DaylightType;
+  load.Year = input.Year;
+  load.Month = input.Month;
+  load.Day = input.Day;
+  load.Hour = input.Hour;
+  load.SetReplaceSlot = false;
+  const TFavouriteLoadResult loaded = LoadFavouriteTable(
+      favouriteLines, state.TimeZones, load, state.FavouriteTable, state.HomeFavouriteIndex);
+  home.MemLocation = loaded.HomeNumber;
+  if (loaded.HomeRecordRead)
+    home.HomeRecord = loaded.HomeRecord;
+
+  // 4. The Location page starts on the home.
+  view.SetPageRecord(home.HomeRecord);
+
+  // 5. The home's list. A list number or record number that names nothing falls
+  // back to the home favourite.
+  if (home.Continent < 0 || home.Continent >= LocationListCount) {
+    home.Continent = MemorisedList;
+    home.LocationCode = home.MemLocation - 1;
+  }
+  QStringList listLines;
+  if (home.Continent == MemorisedList) {
+    listLines = favouriteLines;
+  } else {
+    Check(input, LocationListPath(folder, home.Continent));
+    allRead = ReadLocationListFile(folder, home.Continent, listLines) && allRead;
+  }
+  if (!LocationRecordPresent(listLines, home.Continent, home.LocationCode) &&
+      loaded.RecordsRead > 0) {
+    home.Continent = MemorisedList;
+    home.LocationCode = home.MemLocation - 1;
+    listLines = favouriteLines;
+  }
+  view.ShowList(home.Continent, ReadLocationList(listLines, home.Continent), home.LocationCode);
+
+  // 6. The home city's record fills the page and becomes the home.
+  const TLocationRecord record = ReadLocationRecord(listLines, home.Continent, home.LocationCode);
+  view.ShowCityRecord(record);
+  THomeApplyInput apply;
+  apply.Year = input.Year;
+  apply.Month = input.Month;
+  apply.Day = input.Day;
+  apply.Hour = input.Hour;
+  apply.ShowDegreesMinutes = input.ShowDegreesMinutes;
+  apply.CaptionForm = THomeCaptionForm::StartUp;
+  ApplyHomeRecord(record, state.TimeZones, apply, home, state.SundialMarker);
+  view.ShowHome(home);
+  return allRead;
+}
