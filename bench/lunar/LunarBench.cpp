@@ -42,7 +42,9 @@ TEntries LoadEntries() {
   return e;
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 void TenYearsOfSunAndMoon(benchmark::State &state) {
   const TEntries e = LoadEntries();
@@ -61,8 +63,8 @@ void TenYearsOfSunAndMoon(benchmark::State &state) {
       for (int month = 1; month <= 12; ++month) {
         int32_t d[6], k[6], h[6], m[6], count, nd, nm, ny;
         LunarShortText times[6];
-        e.CalcNextMoonPhases(0, month, year, 0, zone, 0, 0, 1, d, k, h, m, &count, &nd, &nm,
-                             &ny, times);
+        e.CalcNextMoonPhases(0, month, year, 0, zone, 0, 0, 1, d, k, h, m, &count, &nd, &nm, &ny,
+                             times);
         checksum += count;
         const int length = kDays[month - 1] + (month == 2 && IsLeap(year));
         for (int day = 1; day <= length; ++day) {
@@ -72,10 +74,10 @@ void TenYearsOfSunAndMoon(benchmark::State &state) {
             double dd[9];
             char text[256];
             uint8_t above;
-            e.RiseAndSet(body, 0, 0, day, month, year, latitude, longitude, zone, 0, 0, summer,
-                         0, 0, 0, &ints[0], &ints[1], &ints[2], &ints[3], &ints[4], &ints[5],
-                         &dd[0], &dd[1], &dd[2], &dd[3], &dd[4], &dd[5], &dd[6], &dd[7], &dd[8],
-                         text, &status, &above);
+            e.RiseAndSet(body, 0, 0, day, month, year, latitude, longitude, zone, 0, 0, summer, 0,
+                         0, 0, &ints[0], &ints[1], &ints[2], &ints[3], &ints[4], &ints[5], &dd[0],
+                         &dd[1], &dd[2], &dd[3], &dd[4], &dd[5], &dd[6], &dd[7], &dd[8], text,
+                         &status, &above);
             checksum += ints[0] + ints[4];
           }
           double jd = 0, fraction = 0;

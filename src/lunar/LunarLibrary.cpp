@@ -50,7 +50,9 @@ bool ValidPlace(double latitude, double longitude, double zone) {
 }
 
 // Julian days of the years 1..9999.
-bool ValidJd(double jd) { return std::isfinite(jd) && jd >= 1721423.5 && jd < 5373484.5; }
+bool ValidJd(double jd) {
+  return std::isfinite(jd) && jd >= 1721423.5 && jd < 5373484.5;
+}
 
 // A clock reading in hours 0..24 as hour and minute, rounded to the minute and
 // kept inside the day.
@@ -84,8 +86,7 @@ double FromKm(double km, double unit) {
 void ClockText(char *out, int32_t hour, int32_t minute, bool use24Hour) {
   char text[16];
   if (use24Hour) {
-    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hour),
-                  static_cast<int>(minute));
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hour), static_cast<int>(minute));
   } else {
     const int h12 = hour % 12 == 0 ? 12 : hour % 12;
     std::snprintf(text, sizeof text, "%02d:%02d %s", h12, static_cast<int>(minute),
@@ -116,16 +117,16 @@ LUNAR_API void JulToGreg(double JD, int32_t *Month, int32_t *Year, double *Day) 
   Put(Day, d);
 }
 
-LUNAR_API void FirstEquinox(int32_t Year, int32_t Season, int32_t, double Zone, int32_t,
-                            uint8_t, uint16_t, int32_t *Day, int32_t *Month, int32_t *YearOut,
-                            int32_t *Hour, int32_t *Minute) {
+LUNAR_API void FirstEquinox(int32_t Year, int32_t Season, int32_t, double Zone, int32_t, uint8_t,
+                            uint16_t, int32_t *Day, int32_t *Month, int32_t *YearOut, int32_t *Hour,
+                            int32_t *Minute) {
   Put(Day, 0);
   Put(Month, 0);
   Put(YearOut, 0);
   Put(Hour, LunarNoEventHour);
   Put(Minute, 0);
-  if (Year < kFirstYear || Year > kLastYear || Season < 0 || Season > 3 ||
-      !Finite({Zone}) || std::fabs(Zone) > 24.0)
+  if (Year < kFirstYear || Year > kLastYear || Season < 0 || Season > 3 || !Finite({Zone}) ||
+      std::fabs(Zone) > 24.0)
     return;
   // Standard time of the zone: the library is given no daylight-saving window.
   const double local = TtToUt(SeasonJde(Year, Season)) + Zone / 24.0;
@@ -141,14 +142,13 @@ LUNAR_API void FirstEquinox(int32_t Year, int32_t Season, int32_t, double Zone, 
   Put(Minute, static_cast<int32_t>(minutes % 60));
 }
 
-LUNAR_API void RiseAndSet(int32_t Body, int32_t, int32_t, int32_t Day, int32_t Month,
-                          int32_t Year, double Latitude, double Longitude, double Zone, int32_t,
-                          uint16_t, uint8_t DstAtNoon, uint8_t IsDstStartDay,
-                          uint8_t IsDstEndDay, int32_t, int32_t *RiseHour, int32_t *RiseMinute,
-                          int32_t *TransitHour, int32_t *TransitMinute, int32_t *SetHour,
-                          int32_t *SetMinute, double *D1, double *D2, double *D3, double *D4,
-                          double *D5, double *D6, double *D7, double *D8, double *D9,
-                          char *Text, int32_t *Status, uint8_t *Above) {
+LUNAR_API void RiseAndSet(int32_t Body, int32_t, int32_t, int32_t Day, int32_t Month, int32_t Year,
+                          double Latitude, double Longitude, double Zone, int32_t, uint16_t,
+                          uint8_t DstAtNoon, uint8_t IsDstStartDay, uint8_t IsDstEndDay, int32_t,
+                          int32_t *RiseHour, int32_t *RiseMinute, int32_t *TransitHour,
+                          int32_t *TransitMinute, int32_t *SetHour, int32_t *SetMinute, double *D1,
+                          double *D2, double *D3, double *D4, double *D5, double *D6, double *D7,
+                          double *D8, double *D9, char *Text, int32_t *Status, uint8_t *Above) {
   for (int32_t *hour : {RiseHour, TransitHour, SetHour})
     Put(hour, LunarNoEventHour);
   for (int32_t *minute : {RiseMinute, TransitMinute, SetMinute})
@@ -235,8 +235,7 @@ LUNAR_API void RiseAndSet(int32_t Body, int32_t, int32_t, int32_t Day, int32_t M
 
 LUNAR_API void NowTimes(uint8_t DstNow, int32_t, double *RA, double JD, double Latitude,
                         double Longitude, double Zone, double *D1, double *D2, double *D3,
-                        double *D4, double *D5, double *D6, double *D7, double *D8,
-                        double *D9) {
+                        double *D4, double *D5, double *D6, double *D7, double *D8, double *D9) {
   for (double *d : {RA, D1, D2, D3, D4, D5, D6, D7, D8, D9})
     Put(d, 0.0);
   if (!ValidJd(JD) || !ValidPlace(Latitude, Longitude, Zone))
@@ -284,9 +283,9 @@ LUNAR_API void CalcMoonsFraction(double *Fraction, double JD) {
 
 LUNAR_API void CalcNextMoonPhases(int32_t, uint16_t Month, uint16_t Year, int32_t, double Zone,
                                   uint8_t, uint16_t, uint8_t Use24Hour, int32_t *Days,
-                                  int32_t *Kinds, int32_t *Hours, int32_t *Minutes,
-                                  int32_t *Count, int32_t *NextDay, int32_t *NextMonth,
-                                  int32_t *NextYear, LunarShortText *Times) {
+                                  int32_t *Kinds, int32_t *Hours, int32_t *Minutes, int32_t *Count,
+                                  int32_t *NextDay, int32_t *NextMonth, int32_t *NextYear,
+                                  LunarShortText *Times) {
   for (int i = 0; i < 6; ++i) {
     if (Days)
       Days[i] = 0;
@@ -311,8 +310,7 @@ LUNAR_API void CalcNextMoonPhases(int32_t, uint16_t Month, uint16_t Year, int32_
   const double monthStart = CalendarToJd(Year, Month, 1.0);
   const int nextMonth = Month == 12 ? 1 : Month + 1;
   const int nextYear = Month == 12 ? Year + 1 : Year;
-  const long long monthMinutes =
-      static_cast<long long>(DaysInMonth(Year, Month)) * 1440;
+  const long long monthMinutes = static_cast<long long>(DaysInMonth(Year, Month)) * 1440;
 
   int count = 0;
   long k = LunationAtOrBefore(UtToTt(monthStart - Zone / 24.0)) - 1;
@@ -388,16 +386,16 @@ LUNAR_API void DateDifference(int32_t Day1, int32_t Month1, int32_t Year1, int32
 LUNAR_API void AstroExtras2(double Unit, double MoonJD, double *Distance) {
   Put(Distance, 0.0);
   if (ValidJd(MoonJD))
-    Put(Distance, FromKm(static_cast<double>(MoonDistanceKm(
-                             static_cast<TDateTime>(UtToTt(MoonJD) - JDOffset))),
+    Put(Distance, FromKm(static_cast<double>(
+                             MoonDistanceKm(static_cast<TDateTime>(UtToTt(MoonJD) - JDOffset))),
                          Unit));
 }
 
 LUNAR_API void AstroExtras(double Unit, double JD, double *Distance) {
   Put(Distance, 0.0);
   if (ValidJd(JD))
-    Put(Distance, FromKm(static_cast<double>(SunDistanceAU(
-                             static_cast<TDateTime>(UtToTt(JD) - JDOffset))) *
-                             kAuKm,
-                         Unit));
+    Put(Distance,
+        FromKm(static_cast<double>(SunDistanceAU(static_cast<TDateTime>(UtToTt(JD) - JDOffset))) *
+                   kAuKm,
+               Unit));
 }

@@ -30,12 +30,12 @@ struct Event {
 
 struct RiseSetDay {
   Event rise, transit, set;
-  bool alwaysAbove = false;    // neither rise nor set, and up all day
-  double transitAltitude = 0;  // geometric altitude at transit (or at midday), degrees
-  double declination = 0;      // at transit (or at midday), degrees
-  double riseHourAngle = 0;    // 0..180 degrees: half the arc above the rise altitude
-  double middayJdUt = 0;       // the UT Julian day of the clock's 12:00
-  double distance = 0;         // AU for the Sun, km for the Moon, at midday
+  bool alwaysAbove = false;   // neither rise nor set, and up all day
+  double transitAltitude = 0; // geometric altitude at transit (or at midday), degrees
+  double declination = 0;     // at transit (or at midday), degrees
+  double riseHourAngle = 0;   // 0..180 degrees: half the arc above the rise altitude
+  double middayJdUt = 0;      // the UT Julian day of the clock's 12:00
+  double distance = 0;        // AU for the Sun, km for the Moon, at midday
 };
 
 // The events of the local date (year, month, day) at latitude (north positive)

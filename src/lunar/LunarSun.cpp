@@ -19,7 +19,9 @@ double Norm180(double degrees) {
 }
 
 namespace {
-double Centuries(double jd) { return (jd - kJ2000) / 36525.0; }
+double Centuries(double jd) {
+  return (jd - kJ2000) / 36525.0;
+}
 } // namespace
 
 // Nutation to about 0.5": Meeus, Astronomical Algorithms (2nd ed.), ch. 22, the

@@ -40,8 +40,8 @@ struct Equatorial {
 Equatorial EclipticToEquatorial(const Ecliptic &ecliptic, double trueObliquity);
 
 struct SunPlace {
-  Ecliptic ecliptic;      // apparent, of date
-  Equatorial equatorial;  // apparent, of date
+  Ecliptic ecliptic;     // apparent, of date
+  Equatorial equatorial; // apparent, of date
   double distanceAu = 0;
 };
 // The Sun's apparent geocentric place at a TT Julian day, good to about 0.01°.

@@ -52,8 +52,8 @@ int DaysInMonth(int year, int month) {
   static constexpr int kLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month != 2)
     return kLength[(month - 1) % 12];
-  const bool leap = year < 1583 ? year % 4 == 0
-                                : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const bool leap =
+      year < 1583 ? year % 4 == 0 : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return leap ? 29 : 28;
 }
 
@@ -68,13 +68,17 @@ double DeltaTSeconds(double y) {
     return parabola(y);
   if (y < 500) {
     const double u = y / 100;
-    return 10583.6 + u * (-1014.41 + u * (33.78311 + u * (-5.952053 +
-                     u * (-0.1798452 + u * (0.022174192 + u * 0.0090316521)))));
+    return 10583.6 +
+           u * (-1014.41 +
+                u * (33.78311 +
+                     u * (-5.952053 + u * (-0.1798452 + u * (0.022174192 + u * 0.0090316521)))));
   }
   if (y < 1600) {
     const double u = (y - 1000) / 100;
-    return 1574.2 + u * (-556.01 + u * (71.23472 + u * (0.319781 +
-                    u * (-0.8503463 + u * (-0.005050998 + u * 0.0083572073)))));
+    return 1574.2 +
+           u * (-556.01 +
+                u * (71.23472 +
+                     u * (0.319781 + u * (-0.8503463 + u * (-0.005050998 + u * 0.0083572073)))));
   }
   if (y < 1700) {
     const double t = y - 1600;
@@ -86,13 +90,17 @@ double DeltaTSeconds(double y) {
   }
   if (y < 1860) {
     const double t = y - 1800;
-    return 13.72 + t * (-0.332447 + t * (0.0068612 + t * (0.0041116 + t * (-0.00037436 +
-                   t * (0.0000121272 + t * (-0.0000001699 + t * 0.000000000875))))));
+    return 13.72 +
+           t * (-0.332447 +
+                t * (0.0068612 +
+                     t * (0.0041116 +
+                          t * (-0.00037436 +
+                               t * (0.0000121272 + t * (-0.0000001699 + t * 0.000000000875))))));
   }
   if (y < 1900) {
     const double t = y - 1860;
-    return 7.62 + t * (0.5737 + t * (-0.251754 + t * (0.01680668 +
-                  t * (-0.0004473624 + t / 233174))));
+    return 7.62 +
+           t * (0.5737 + t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174))));
   }
   if (y < 1920) {
     const double t = y - 1900;
@@ -112,8 +120,8 @@ double DeltaTSeconds(double y) {
   }
   if (y < 2005) {
     const double t = y - 2000;
-    return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 +
-                   t * (0.000651814 + t * 0.00002373599))));
+    return 63.86 +
+           t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
   }
   if (y < 2050) {
     const double t = y - 2000;
@@ -123,10 +131,14 @@ double DeltaTSeconds(double y) {
 }
 
 namespace {
-double DecimalYear(double jd) { return 2000.0 + (jd - kJ2000) / 365.25; }
+double DecimalYear(double jd) {
+  return 2000.0 + (jd - kJ2000) / 365.25;
+}
 } // namespace
 
-double UtToTt(double jdUt) { return jdUt + DeltaTSeconds(DecimalYear(jdUt)) / 86400.0; }
+double UtToTt(double jdUt) {
+  return jdUt + DeltaTSeconds(DecimalYear(jdUt)) / 86400.0;
+}
 
 double TtToUt(double jdTt) {
   // Delta T changes by well under a second a day: one step is exact enough.

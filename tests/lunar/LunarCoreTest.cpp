@@ -74,8 +74,8 @@ TEST(LunarCore, PhasesAndSeasonsInDynamicalTime) {
     const double jdTt = CalendarToJd(y, m, 1.0) +
                         (row.Number("seconds_from_month_start") + row.Number("delta_t")) / 86400;
     const auto kind = static_cast<PhaseKind>(static_cast<int>(row.Number("kind")));
-    const long k = std::lround(
-        (jdTt - static_cast<int>(kind) * 7.3826 - 2451550.09766) / 29.530588861);
+    const long k =
+        std::lround((jdTt - static_cast<int>(kind) * 7.3826 - 2451550.09766) / 29.530588861);
     const double error = (PhaseJde(k, kind) - jdTt) * 86400;
     worstPhase = std::fmax(worstPhase, std::fabs(error));
     EXPECT_LE(std::fabs(error), 30.0) << row.Text("month") << " kind " << row.Text("kind");

@@ -13,7 +13,9 @@
 
 namespace {
 
-int Minutes(int hour, int minute) { return hour * 60 + minute; }
+int Minutes(int hour, int minute) {
+  return hour * 60 + minute;
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -275,12 +277,17 @@ TEST(LunarEntries, BadInputGivesNoResult) {
     int Year, Month, Day;
     double Latitude, Longitude, Zone;
   } cases[] = {
-      {"month 13", 2024, 13, 1, 51.5, 0, 0},     {"month 0", 2024, 0, 1, 51.5, 0, 0},
-      {"30 February", 2024, 2, 30, 51.5, 0, 0},  {"day 0", 2024, 5, 0, 51.5, 0, 0},
-      {"year 0", 0, 5, 1, 51.5, 0, 0},           {"year 10000", 10000, 5, 1, 51.5, 0, 0},
-      {"latitude 91", 2024, 5, 1, 91, 0, 0},     {"latitude NaN", 2024, 5, 1, kNaN, 0, 0},
+      {"month 13", 2024, 13, 1, 51.5, 0, 0},
+      {"month 0", 2024, 0, 1, 51.5, 0, 0},
+      {"30 February", 2024, 2, 30, 51.5, 0, 0},
+      {"day 0", 2024, 5, 0, 51.5, 0, 0},
+      {"year 0", 0, 5, 1, 51.5, 0, 0},
+      {"year 10000", 10000, 5, 1, 51.5, 0, 0},
+      {"latitude 91", 2024, 5, 1, 91, 0, 0},
+      {"latitude NaN", 2024, 5, 1, kNaN, 0, 0},
       {"longitude inf", 2024, 5, 1, 51.5, INFINITY, 0},
-      {"zone 1e9", 2024, 5, 1, 51.5, 0, 1e9},    {"negative year", -2147483647, 5, 1, 0, 0, 0},
+      {"zone 1e9", 2024, 5, 1, 51.5, 0, 1e9},
+      {"negative year", -2147483647, 5, 1, 0, 0, 0},
   };
   for (int body : {0, 1}) {
     for (const auto &c : cases) {
@@ -340,19 +347,18 @@ TEST(LunarEntries, BadInputGivesNoResult) {
 // A caller that wants only some results may pass null for the others.
 TEST(LunarEntries, NullOutputsAreSkipped) {
   auto &library = TLunarLibrary::Instance();
-  library.Entry<TRiseAndSet>("RiseAndSet")(
-      0, 0, 0, 1, 6, 2024, 51.5, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr);
-  library.Entry<TCalcNextMoonPhases>("CalcNextMoonPhases")(
-      0, 6, 2024, 0, 0, 0, 0, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr);
-  library.Entry<TNowTimes>("NowTimes")(0, 3, nullptr, 2451545.0, 0, 0, 0, nullptr, nullptr,
-                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr);
+  library.Entry<TRiseAndSet>("RiseAndSet")(0, 0, 0, 1, 6, 2024, 51.5, 0, 0, 0, 0, 0, 0, 0, 0,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  library.Entry<TCalcNextMoonPhases>("CalcNextMoonPhases")(0, 6, 2024, 0, 0, 0, 0, 1, nullptr,
+                                                           nullptr, nullptr, nullptr, nullptr,
+                                                           nullptr, nullptr, nullptr, nullptr);
+  library.Entry<TNowTimes>("NowTimes")(0, 3, nullptr, 2451545.0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   int32_t hour = -1;
-  library.Entry<TFirstEquinox>("FirstEquinox")(2024, 1, 0, 0, 0, 0, 0, nullptr, nullptr,
-                                               nullptr, &hour, nullptr);
+  library.Entry<TFirstEquinox>("FirstEquinox")(2024, 1, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                               &hour, nullptr);
   EXPECT_GE(hour, 0);
   EXPECT_LE(hour, 23);
 }

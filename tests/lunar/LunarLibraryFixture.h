@@ -71,10 +71,10 @@ inline TRiseAndSetResult CallRiseAndSet(int body, int year, int month, int day, 
     ADD_FAILURE() << "RiseAndSet is not exported";
     return r;
   }
-  fn(body, 0, 0, day, month, year, latitude, longitudeWest, zone, 0, 0, dst.AtNoon,
-     dst.StartDay, dst.EndDay, 0, &r.Ints[0], &r.Ints[1], &r.Ints[2], &r.Ints[3], &r.Ints[4],
-     &r.Ints[5], &r.D[0], &r.D[1], &r.D[2], &r.D[3], &r.D[4], &r.D[5], &r.D[6], &r.D[7],
-     &r.D[8], r.Text, &r.Status, &r.Above);
+  fn(body, 0, 0, day, month, year, latitude, longitudeWest, zone, 0, 0, dst.AtNoon, dst.StartDay,
+     dst.EndDay, 0, &r.Ints[0], &r.Ints[1], &r.Ints[2], &r.Ints[3], &r.Ints[4], &r.Ints[5], &r.D[0],
+     &r.D[1], &r.D[2], &r.D[3], &r.D[4], &r.D[5], &r.D[6], &r.D[7], &r.D[8], r.Text, &r.Status,
+     &r.Above);
   return r;
 }
 
@@ -102,8 +102,8 @@ struct TNowTimesResult {
   std::array<double, 10> D{};
 };
 
-inline TNowTimesResult CallNowTimes(double jd, double latitude, double longitudeWest,
-                                    double zone, bool dstNow = false) {
+inline TNowTimesResult CallNowTimes(double jd, double latitude, double longitudeWest, double zone,
+                                    bool dstNow = false) {
   TNowTimesResult r;
   auto fn = TLunarLibrary::Instance().Entry<TNowTimes>("NowTimes");
   if (!fn) {

@@ -48,9 +48,13 @@ struct TWorst {
   ~TWorst() { std::printf("largest %s error: %+.3f %s (%s)\n", What, Error, Unit, Where.c_str()); }
 };
 
-double AngleDifference(double a, double b) { return std::remainder(a - b, 360.0); }
+double AngleDifference(double a, double b) {
+  return std::remainder(a - b, 360.0);
+}
 
-int ClockSeconds(int hour, int minute) { return hour * 3600 + minute * 60; }
+int ClockSeconds(int hour, int minute) {
+  return hour * 3600 + minute * 60;
+}
 
 // Future Delta T is an extrapolation: our model and the reference's differ by up
 // to half a minute by 2100. Phase and season times are compared in the
@@ -65,9 +69,9 @@ double WithOurDeltaT(double referenceSeconds, double referenceDeltaT, double jdU
 TEST(LunarReference, LibraryLoadsWithEveryEntry) {
   auto &library = TLunarLibrary::Instance();
   ASSERT_TRUE(library.Loaded()) << library.Error().toStdString();
-  for (const char *name : {"FirstEquinox", "RiseAndSet", "GregToJul", "JulToGreg", "NowTimes",
-                           "CalcMoonsFraction", "CalcNextMoonPhases", "DateDifference",
-                           "EarthDistance", "AstroExtras", "AstroExtras2"})
+  for (const char *name :
+       {"FirstEquinox", "RiseAndSet", "GregToJul", "JulToGreg", "NowTimes", "CalcMoonsFraction",
+        "CalcNextMoonPhases", "DateDifference", "EarthDistance", "AstroExtras", "AstroExtras2"})
     EXPECT_NE(library.Entry<void (*)()>(name), nullptr) << name;
 }
 
@@ -84,8 +88,8 @@ TEST(LunarReference, SunRiseTransitSetAndAzimuths) {
     int y, m, d;
     SplitDate(row.Text("date"), y, m, d);
     const std::string where = row.Text("place") + " " + row.Text("date");
-    const auto r = CallRiseAndSet(1, y, m, d, row.Number("latitude"),
-                                  row.Number("longitude_west"), row.Number("zone"));
+    const auto r = CallRiseAndSet(1, y, m, d, row.Number("latitude"), row.Number("longitude_west"),
+                                  row.Number("zone"));
     ASSERT_EQ(r.Status, 0) << where;
     const struct {
       TWorst &Worst;
@@ -124,8 +128,8 @@ TEST(LunarReference, MoonRiseTransitSetStatusAndAzimuths) {
     int y, m, d;
     SplitDate(row.Text("date"), y, m, d);
     const std::string where = row.Text("place") + " " + row.Text("date");
-    const auto r = CallRiseAndSet(0, y, m, d, row.Number("latitude"),
-                                  row.Number("longitude_west"), row.Number("zone"));
+    const auto r = CallRiseAndSet(0, y, m, d, row.Number("latitude"), row.Number("longitude_west"),
+                                  row.Number("zone"));
     const bool hasRise = !row.Missing("rise_s"), hasSet = !row.Missing("set_s"),
                hasTransit = !row.Missing("transit_s");
     const double riseS = row.Number("rise_s"), setS = row.Number("set_s"),
@@ -192,8 +196,8 @@ TEST(LunarReference, PolarDayAndNight) {
     int y, m, d;
     SplitDate(row.Text("date"), y, m, d);
     const std::string where = row.Text("place") + " " + row.Text("date");
-    const auto r = CallRiseAndSet(1, y, m, d, row.Number("latitude"),
-                                  row.Number("longitude_west"), row.Number("zone"));
+    const auto r = CallRiseAndSet(1, y, m, d, row.Number("latitude"), row.Number("longitude_west"),
+                                  row.Number("zone"));
     const std::string state = row.Text("state");
     ++seen[state];
     if (state == "up") {
@@ -206,9 +210,8 @@ TEST(LunarReference, PolarDayAndNight) {
       EXPECT_DOUBLE_EQ(r.D[3], 0.0) << where;
     } else {
       EXPECT_EQ(r.Status, 0) << where;
-      for (const auto &[hour, minute, column] :
-           {std::tuple{r.RiseHour(), r.RiseMinute(), "rise_s"},
-            std::tuple{r.SetHour(), r.SetMinute(), "set_s"}}) {
+      for (const auto &[hour, minute, column] : {std::tuple{r.RiseHour(), r.RiseMinute(), "rise_s"},
+                                                 std::tuple{r.SetHour(), r.SetMinute(), "set_s"}}) {
         if (row.Missing(column)) {
           EXPECT_EQ(hour, LunarNoEventHour) << where;
           continue;
@@ -274,8 +277,8 @@ TEST(LunarReference, EquinoxesAndSolstices) {
     ASSERT_EQ(month, 3 + 3 * season) << where;
     ASSERT_EQ(yearOut, year) << where;
     const double yearStart = lunar::CalendarToJd(year, 1, 1.0);
-    const double got = (lunar::CalendarToJd(year, month, day) - yearStart) * 86400.0 +
-                       ClockSeconds(hour, minute);
+    const double got =
+        (lunar::CalendarToJd(year, month, day) - yearStart) * 86400.0 + ClockSeconds(hour, minute);
     const double seconds = row.Number("seconds_from_year_start");
     const double reference =
         WithOurDeltaT(seconds, row.Number("delta_t"), yearStart + seconds / 86400.0);
@@ -293,16 +296,16 @@ TEST(LunarReference, SunAndMoonInTheSky) {
   ASSERT_FALSE(table.Rows.empty());
   auto fraction = TLunarLibrary::Instance().Entry<TCalcMoonsFraction>("CalcMoonsFraction");
   ASSERT_NE(fraction, nullptr);
-  TWorst sunPlace{"sun place", "deg"}, moonPlace{"moon place", "deg"},
-      altitude{"altitude", "deg"}, azimuth{"sky azimuth", "deg"}, lit{"lit fraction", "%"};
+  TWorst sunPlace{"sun place", "deg"}, moonPlace{"moon place", "deg"}, altitude{"altitude", "deg"},
+      azimuth{"sky azimuth", "deg"}, lit{"lit fraction", "%"};
   for (const auto &row : table.Rows) {
     int y, m, d;
     SplitDate(row.Text("date"), y, m, d);
     const std::string where = row.Text("place") + " " + row.Text("date");
     const double zone = row.Number("zone");
     const double jdLocal = CallGregToJul(m, y, d + row.Number("local_hours") / 24.0);
-    const auto r = CallNowTimes(jdLocal, row.Number("latitude"), row.Number("longitude_west"),
-                                zone);
+    const auto r =
+        CallNowTimes(jdLocal, row.Number("latitude"), row.Number("longitude_west"), zone);
     const double sunErrors[] = {AngleDifference(r.D[0], row.Number("sun_ra")),
                                 r.D[1] - row.Number("sun_dec")};
     for (double e : sunErrors) {
@@ -355,8 +358,8 @@ TEST(LunarReference, MoonTiltPointsTheLitSideAtTheSun) {
     const std::string where = row.Text("place") + " " + row.Text("date");
     const double zone = row.Number("zone");
     const double jdLocal = CallGregToJul(m, y, d + row.Number("local_hours") / 24.0);
-    const auto r = CallNowTimes(jdLocal, row.Number("latitude"), row.Number("longitude_west"),
-                                zone);
+    const auto r =
+        CallNowTimes(jdLocal, row.Number("latitude"), row.Number("longitude_west"), zone);
     const double a1 = row.Number("moon_alt") * deg, z1 = row.Number("moon_az") * deg;
     const double a2 = row.Number("sun_alt") * deg, z2 = row.Number("sun_az") * deg;
     const double elongation =

@@ -18,8 +18,7 @@ public:
     const std::string &Text(const std::string &column) const {
       static const std::string empty;
       const auto it = Table->Index.find(column);
-      return it == Table->Index.end() || it->second >= Fields.size() ? empty
-                                                                       : Fields[it->second];
+      return it == Table->Index.end() || it->second >= Fields.size() ? empty : Fields[it->second];
     }
     double Number(const std::string &column) const { return std::atof(Text(column).c_str()); }
     bool Missing(const std::string &column) const { return Text(column) == "-"; }
