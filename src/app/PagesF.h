@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Form1CreationTypes.h"
 #include "calendar/DateTime.h"
 #include "worldtime/HomeLocation.h"
 

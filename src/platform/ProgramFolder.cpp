@@ -61,6 +61,11 @@ QString ProgramPathValue(const QString &programFolder) {
 }
 
 QString ComputeProgramFolder() {
+  const QString exeFolder = ExecutableFolder();
+  return ComputeProgramFolder(exeFolder, QFileInfo(exeFolder).isWritable());
+}
+
+QString ComputeProgramFolder(const QString &executableFolder, bool executableFolderWritable) {
   TKeyStore store(TRegRoot::LocalMachine);
   const auto path = store.ReadString(kSoftwareKey, QStringLiteral("Path"));
   if (path && !path->isEmpty()) {
@@ -68,8 +73,8 @@ QString ComputeProgramFolder() {
     if (!folder.isEmpty())
       return ResolvePath(folder);
   }
-  const QString exeFolder = ExecutableFolder();
-  if (QFileInfo(exeFolder).isWritable())
+  const QString exeFolder = WithSlash(executableFolder);
+  if (executableFolderWritable)
     return exeFolder;
   const QString copy = DataHomeFolder();
   CopyMissing(exeFolder, copy);

@@ -21,6 +21,8 @@ QString DataHomeFolder();
 // DataHomeFolder() and "Path" is set to that folder plus the executable's name,
 // so later starts find it through "Path".
 QString ComputeProgramFolder();
+// The same rule for a given executable folder and whether it can be written.
+QString ComputeProgramFolder(const QString &executableFolder, bool executableFolderWritable);
 
 // The value that "Path" is written with: the program folder plus the executable's
 // file name.
