@@ -184,3 +184,8 @@ void TAstroLibrary::AstroExtras(double Unit, double JD, double *Distance) const 
     return fn(Unit, JD, Distance);
   Put(Distance, 0.0);
 }
+
+TAstroLibrary &AstroLibHandle() {
+  static TAstroLibrary library;
+  return library;
+}

@@ -82,3 +82,7 @@ private:
 
   std::unique_ptr<QLibrary> Library;
 };
+
+// The program's one astronomy library (the handle the creation loads and every
+// caller looks its entries up in). TForm1::AstroLibLoaded mirrors IsLoaded().
+TAstroLibrary &AstroLibHandle();

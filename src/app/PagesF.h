@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Form1CreationTypes.h"
 #include "calendar/DateTime.h"
 #include "worldtime/HomeLocation.h"
 

@@ -72,6 +72,7 @@ int RunStartUp(int argc, char **argv) {
   TForm1 form;
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };
+  form.FormCreate();
   if (form.ProgramFolder.isEmpty())
     form.ProgramFolder = ComputeProgramFolder();
   instance.Listen(ShowRunningWindow);

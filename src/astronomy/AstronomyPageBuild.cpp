@@ -18,7 +18,8 @@ void TForm1::BuildAstronomyPage() {
   TrackBar4->setRange(-75, 75);
   TrackBar4->hide();
 
-  AstroLabel319 = Label(page, "AstroLabel319", QString(), 6, 26, 516, 16);
+  AstroLabel319 = Label(page, "AstroLabel319", QString(), 6, 26, 390, 16);
+  CloudsImg = Image(page, "CloudsImg", 404, 26, 118, 88);
   AstroLabel6 = Label(page, "AstroLabel6", QString(), 6, 320, 516, 16);
   AstroLabel644 = Label(page, "AstroLabel644", QString(), 6, 340, 516, 16);
   AstroLabel17 = Label(page, "AstroLabel17", QString(), 6, 360, 516, 16);

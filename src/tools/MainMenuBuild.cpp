@@ -29,6 +29,7 @@ void TForm1::BuildMainMenu() {
   AutorunCD1 = MenuItem(tools, "AutorunCD1", QStringLiteral("Deactivate Autorun CD"));
   RestartWindows1 = MenuItem(windows, "RestartWindows1", QStringLiteral("Restart Windows"));
   TurnOffComputer1 = MenuItem(windows, "TurnOffComputer1", QStringLiteral("Turn Off Computer"));
+  HideDesktopIcons1 = MenuItem(tools, "HideDesktopIcons1", QStringLiteral("Hide Desktop Icons"));
 
   // The tray menu's copies of the same commands.
   PopupMenu1 = new QMenu(this);
@@ -37,4 +38,6 @@ void TForm1::BuildMainMenu() {
   MicrosoftConfig322 =
       MenuItem(PopupMenu1, "MicrosoftConfig322", QStringLiteral("Microsoft Config 32"));
   AutorunCD2 = MenuItem(PopupMenu1, "AutorunCD2", QStringLiteral("Deactivate Autorun CD"));
+  HideDesktopIcons2 =
+      MenuItem(PopupMenu1, "HideDesktopIcons2", QStringLiteral("Hide Desktop Icons"));
 }

@@ -1,0 +1,547 @@
+// The main window's creation: from an empty window with its pages to the end of
+// the preference reading, in the order the program has always followed, with the
+// run-log checkpoints that tell how far a start got.
+#include "app/PagesF.h"
+
+#include "app/AppError.h"
+#include "app/AstroLibrary.h"
+#include "app/CreationSteps.h"
+#include "app/Logs.h"
+#include "app/Registry.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/FormatDateTime.h"
+#include "globe/Globe4.h"
+#include "globe/GlobeLoading.h"
+#include "organiser/OutLookTools.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/OSVersion.h"
+#include "platform/PathResolver.h"
+#include "platform/ProcessEnd.h"
+#include "platform/ProgramFolder.h"
+#include "tools/SystemServices.h"
+#include "worldtime/CompareLocations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+TDateTime Now() {
+  const QDateTime now = CurrentClock().Now();
+  return EncodeDateTime(now.date().year(), now.date().month(), now.date().day(),
+                        now.time().hour(), now.time().minute(), now.time().second(),
+                        now.time().msec());
+}
+
+// The program's icon: the shipped picture when there is one, else a drawn moon.
+QIcon ProgramIcon(const QString &programFolder) {
+  const QString shipped = ResolvePath(programFolder + QStringLiteral("Veltrano.png"));
+  if (QFileInfo(shipped).isFile())
+    return QIcon(shipped);
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 128));
+  painter.drawEllipse(1, 1, 30, 30);
+  painter.setBrush(QColor(255, 255, 224));
+  painter.drawEllipse(8, 6, 18, 18);
+  return QIcon(pixmap);
+}
+
+} // namespace
+
+void TForm1::FormCreate() {
+  try {
+    CreationBasicState();
+    CreationGlobeFolderQuotes();
+    CreationPicturesWindowLibrary();
+    CreationFilesPreferences();
+  } catch (const EProcessEnded &) {
+    throw; // a test's stand-in for the end of the process
+  } catch (const EAppError &error) {
+    // A window left half made is of no use: every error of the creation ends the
+    // program through the application's handler.
+    AppException(error.Message());
+  } catch (const std::exception &error) {
+    AppException(QString::fromLocal8Bit(error.what()));
+  }
+  // The locations, the data files and the first view continue the creation from
+  // here; until then the window's creation ends with the preferences.
+  StartingUp = false;
+}
+
+QImage TForm1::LoadRequiredPicture(const QString &relativeName) {
+  const QString file = ProgramFolder + relativeName;
+  FileError(file);
+  QImageReader reader(ResolvePath(file));
+  // The program's pictures are never larger than a screen; a huge header is not one.
+  reader.setAllocationLimit(64);
+  QImage picture = reader.read();
+  if (picture.isNull())
+    throw EAppError(QStringLiteral("Unable to read the picture %1").arg(file));
+  return picture;
+}
+
+void TForm1::ShowPicture(QLabel *image, const QImage &picture) {
+  if (image)
+    image->setPixmap(QPixmap::fromImage(picture));
+}
+
+// Phase A: basic state (steps 1 to 8).
+void TForm1::CreationBasicState() {
+  // 1.
+  StartingUp = true;
+  RssLoaded = false;
+  RssFeedListLoaded = false;
+  // 2.
+  const QDateTime now = CurrentClock().Now();
+  DateTimePicker6->setDate(now.date());
+  DateTimePicker7->setTime(now.time());
+  // 3. The separators and formats are fixed for the whole process here; the user's
+  // locale gives only the day and month names.
+  const TFormatSettings &formats = ProgramFormatSettings();
+  // 4.
+  for (QString &note : Diary2010Year)
+    note.clear();
+  for (int m = 0; m < 12; ++m)
+    MonthItems[m]->setText(formats.LongMonthNames[m]);
+  for (QComboBox *weekdays : {DSTStartWeekCombo, DSTEndWeekCombo}) {
+    weekdays->clear();
+    for (const QString &day : formats.LongDayNames)
+      weekdays->addItem(day);
+    weekdays->addItem(QStringLiteral("N/A"));
+  }
+  for (QComboBox *months : {DSTStartMonthCombo, DSTEndMonthCombo}) {
+    months->clear();
+    for (const QString &month : formats.LongMonthNames)
+      months->addItem(month);
+    months->addItem(QStringLiteral("N/A"));
+  }
+  // 5.
+  StaticText1->move(1, Globe42->y());
+  StaticText1->clear();
+  for (QImage &work : EventWorkPictures) {
+    work = QImage(EventsImage->size(), QImage::Format_RGB888);
+    work.fill(QColor(128, 128, 128));
+  }
+  ApplyEventsImageBrightness();
+  ApplyMoonPhaseImageBrightness();
+  ApplySunAndMoonImageBrightness();
+  // 6.
+  int status = 0;
+  QString crcw;
+  RegRead(QString::fromLatin1(RegistryKeys::WindowsPrograms), QStringLiteral("CRCW"), status,
+          crcw);
+  RunLogEnabled = status == 0 && crcw == QStringLiteral("1");
+  if (RunLogEnabled)
+    AppendRunLog(0);
+  QString outlookPath;
+  OutlookFound = OutlookExePath(outlookPath);
+  ReportStyleFlag = 1;
+  AppendRunLog(18768);
+  // 7.
+  GridRebuildPending = true;
+  CalendarMode = 0;
+  MiniViewSelectedCell = 0;
+  SpeedButton4->move(SpeedButton4->x(), 230);
+  SpeedButton12->move(SpeedButton12->x(), 182);
+  Compass->clear();
+  // 8. The Location and Sundial pages' parsing sets are constants of their code.
+}
+
+// Phase B: globe, program folder, quotations file (steps 9 to 21).
+void TForm1::CreationGlobeFolderQuotes() {
+  // 9.
+  LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
+  Globe41->AddLayer({QString(), true});
+  Globe41->AddPresenter(99);
+  // 10.
+  const QString folder = ComputeProgramFolder();
+  // 11.
+  for (const char *layer : Creation::kGlobeLayerFiles)
+    FileError(folder + QString::fromLatin1(layer));
+  for (std::size_t i = 0; i < Creation::kGlobeLayerFiles.size(); ++i) {
+    const QString layer = folder + QString::fromLatin1(Creation::kGlobeLayerFiles[i]);
+    AddLayerFromFile(Globe41, layer);
+    if (i < 2)
+      AddLayerFromFile(Globe42, layer);
+  }
+  Globe41->Projection.Altitude = 0;
+  // 12.
+  SundialBrightness = 128;
+  DeskClockOpen = false;
+  ShowCount = 0;
+  ScreenSaverOn = true;
+  // 13.
+  ProgramFolder = ComputeProgramFolder();
+  QDir::setCurrent(ProgramFolder);
+  // 14.
+  FileError(ProgramFolder + QStringLiteral("Data\\QUOTES.DAT"));
+  QuotesFile.setFileName(ResolvePath(ProgramFolder + QStringLiteral("Data\\QUOTES.DAT")));
+  // 15.
+  CaptionClock = false;
+  NewsletterOnly = false;
+  ShowingToday = true;
+  // 16. The busy cursor is the toolkit's own; the pickers get their formats.
+  DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
+  OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
+  DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
+  DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  AppendRunLog(18946);
+  // 17. A Linux desktop has no hidden application window to keep off the task bar.
+  PageChangeStamp = Now();
+  QuotePanel->hide();
+  // 18.
+  for (QComboBox *colours : {ComboBox8, ComboBox20, ComboBox4}) {
+    colours->clear();
+    for (const char *name : Creation::kColourNames)
+      colours->addItem(QString::fromLatin1(name));
+  }
+  ComboBox4->setCurrentIndex(4);
+  SundialStamp = Now();
+  WindowHidden = false;
+  GlobeRedrawPending = false;
+  NewsCheckedOnce = false;
+  // 19.
+  ComboBox5->setEnabled(false);
+  // 20.
+  ComparedFavourite = 5;
+  HomeLocation.HomeUkFlag = 0;
+  EventsSortByName = true;
+  CompareFormPending = FileOpsFormPending = DeskClockFormPending = true;
+  AtomicFormPending = AtomicFormMayShow = true;
+  NewCityFormPending = ReplaceFormPending = EventFormPending = true;
+  ZoomFormPending = TipsFormPending = true;
+  // 21.
+  ComboBox2->setCurrentIndex(0);
+  ComboBox5->setCurrentIndex(11);
+  CopyEventListBox->setUniformItemSizes(true);
+  CopyEventListBox->setStyleSheet(QStringLiteral("QListWidget::item { height: 17px; }"));
+  AppendRunLog(19009);
+}
+
+// Phase C: pictures, window, menus, icon, library, date (steps 22 to 40).
+void TForm1::CreationPicturesWindowLibrary() {
+  // 22.
+  for (int n = 0; n < 20; ++n)
+    CategoryPictures[n] = LoadRequiredPicture(Creation::CategoryPictureFile(n));
+  AppendRunLog(19093);
+  // 23.
+  for (QImage &work : MoonWorkPictures) {
+    work = QImage(103, 103, QImage::Format_RGB888);
+    work.fill(Qt::black);
+  }
+  for (std::size_t i = 0; i < Creation::kMoonPictureFiles.size(); ++i) {
+    MoonWorkPictures[i] =
+        LoadRequiredPicture(QString::fromLatin1(Creation::kMoonPictureFiles[i]))
+            .convertToFormat(QImage::Format_RGB888);
+    AppendRunLog(19103 + 10 * static_cast<int>(i));
+  }
+  // 24.
+  if (!Form4)
+    Form4 = new TForm4(this);
+  CompareFormPending = false;
+  // 25.
+  ShuttingDown = false;
+  StartCount = 0;
+  StartTime = Now();
+  // 26.
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    move(Creation::CreationWindowPosition(screen->geometry().size(), TaskbarOffset));
+  resize(536, 454);
+  // 27. A Linux window manager keeps its window menu to itself; the main menu's
+  // commands stay on the tray menu.
+  // 28.
+  const int code = OSVersionCode();
+  if (code > 3)
+    for (QAction *item : {Scandisk1, Scandisk2, MicrosoftConfig321, MicrosoftConfig322})
+      item->setVisible(false);
+  if (code > 6) {
+    SystemRestore1->setVisible(false);
+    Backup1->setVisible(false);
+    if (code < 11) {
+      VolumeControl1->setVisible(false);
+      Test2->setVisible(false);
+    }
+    SaveDesktop1->setVisible(false);
+    RestoreDesktop1->setVisible(false);
+  }
+  if (code < 6) {
+    SecuritySettings1->setVisible(false);
+    MicrosoftConfiguration1->setVisible(false);
+  } else {
+    SecuritySettings1->setVisible(true);
+    MicrosoftConfiguration1->setVisible(code >= 11);
+  }
+  AutorunCD1->setVisible(false);
+  AutorunCD2->setVisible(false);
+  if (code < 1) {
+    VolumeControl1->setVisible(false);
+    Test2->setVisible(false);
+  }
+  if (code < 3) {
+    const QString caption = CdAutorunEnabled() ? QStringLiteral("Deactivate Autorun CD")
+                                               : QStringLiteral("Activate Autorun CD");
+    AutorunCD1->setText(caption);
+    AutorunCD2->setText(caption);
+  }
+  // 29. The four date pickers keep the range they were made with.
+  // 30.
+  LastBackupText = Creation::LastBackupTextFrom(
+      WindowsDirectory(ProgramFolder) + QStringLiteral("QZ2003 BACKUP\\DATA.INI"));
+  Help526->setText(LastBackupText);
+  AppendRunLog(19786);
+  // 31.
+  int depth = 0, width = 0, height = 0;
+  GetResolution(depth, width, height);
+  if (depth > 0 && depth < 16 && !ChangeDisplayMode(width, height, 32))
+    ChangeDisplayMode(width, height, 16);
+  AppendRunLog(19799);
+  // 32. The application's handler is in place (start-up installs AppException).
+  ApplicationHelpFile = ProgramFolder + QStringLiteral("QZMANUAL.HLP");
+  // 33.
+  ConversionPrecision = 8;
+  ShortcutEntryCount = 0;
+  // 34.
+  AddTrayIcon();
+  AppendRunLog(19835);
+  // 35.
+  LoadAstronomyLibrary();
+  AppendRunLog(19842);
+  // 36. The tab bar of this toolkit has one row and scrolls.
+  // 37.
+  const QDate today = CurrentClock().Today();
+  ShownYear = today.year();
+  ShownMonth = today.month();
+  ShownDay = today.day();
+  // 38.
+  if (today.year() < 2000) {
+    AppendRunLog(19880);
+    ShuttingDown = true;
+    StopTimers();
+    MessageDlg(QStringLiteral("Your PC System date is before 2000 AD! \rPlease change your system "
+                              "date to the correct year!\r\rVeltrano will now close down."),
+               TMsgKind::Error, TMsgButtons::Ok);
+    // Freeing the library is a tear-down duty of the process end.
+    CurrentProcessEnd().End(1);
+  }
+  AppendRunLog(19891);
+  // 39.
+  UpDown10->setValue(today.month());
+  UpDown7->setValue(today.year());
+  LeapImage->setVisible(CalIsLeapYear(today.year()));
+  OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
+  // 40.
+  OnThisDayPicker->setDate(today);
+  DateTimePicker3->setDate(today);
+  UpDown5->setValue(today.year());
+  ColourTarget = 0;
+  AppendRunLog(19976);
+}
+
+void TForm1::AddTrayIcon() {
+  const QIcon icon = ProgramIcon(ProgramFolder);
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);
+  TrayTip = QStringLiteral("2008");
+  if (!TrayIcon) {
+    TrayIcon = new QSystemTrayIcon(icon, this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+  }
+  TrayIcon->setToolTip(TrayTip);
+  TrayIcon->setContextMenu(PopupMenu1);
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    TrayIcon->show();
+    return;
+  }
+  // One more try a little later, without holding up the start: a tray that is
+  // still starting with the session may have come up by then.
+  QTimer::singleShot(999, this, [this] {
+    if (TrayIcon && !ShuttingDown && QSystemTrayIcon::isSystemTrayAvailable())
+      TrayIcon->show();
+  });
+}
+
+void TForm1::LoadAstronomyLibrary() {
+  AstroLibLoaded = false;
+  const QString library = ProgramFolder + QString::fromLatin1(kAstroLibraryFile);
+  FileError(library);
+  AstroLibLoaded = AstroLibHandle().Load(ResolvePath(library));
+  if (!AstroLibLoaded) {
+    // A library file that is there but will not load is as good as missing: every
+    // sun and moon text depends on it, so the start ends with the missing-file
+    // report rather than running on without it.
+    ShuttingDown = true;
+    StopTimers();
+    MessageDlg(MissingFileMessage(library), TMsgKind::Error, TMsgButtons::Ok);
+    AppendLogLine(ErrorLogPath(ProgramFolder),
+                  MissingFileLogLine(CurrentClock().Now(), library));
+    CurrentProcessEnd().End(1);
+  }
+  CurrentProcessEnd().AddTearDown([] { AstroLibHandle().Free(); });
+}
+
+// Phase D: files, preferences, first start (steps 41 to 49).
+void TForm1::CreationFilesPreferences() {
+  // 41.
+  for (const char *file : Creation::kRequiredFiles)
+    FileError(ProgramFolder + QString::fromLatin1(file));
+  // 42.
+  PreferencesLinkStage();
+  // 43. The buttons' pictures come with the appearance's image lists.
+  // 44.
+  for (const char *font : Creation::kRequiredFonts)
+    CheckRequiredFont(QString::fromLatin1(font));
+  RegisterWindowsFonts();
+  // 45.
+  const int storedCount = StartCount;
+  if (storedCount == 0)
+    FirstStartTasks();
+  // 46.
+  StartCount = storedCount + 1;
+  if (storedCount == 0)
+    SplitOnThisDay();
+  // 47.
+  ApplyStoredOptions();
+  // 48.
+  ApplyStartPage();
+  // 49.
+  PreferencesPictureStage();
+}
+
+void TForm1::CheckRequiredFont(const QString &fontFile) {
+  const QString folder = OSVersionCode() > 3 ? QStringLiteral("FONTS\\") : QStringLiteral("SYSTEM\\");
+  const QString path = WindowsDirectory(ProgramFolder) + folder + fontFile;
+  if (QFileInfo(ResolvePath(path)).isFile())
+    return;
+  ShuttingDown = true;
+  StopTimers();
+  MessageDlg(QStringLiteral("Veltrano fonts missing! \r\r") + path +
+                 QStringLiteral("\r\rPlease re-install Veltrano."),
+             TMsgKind::Error, TMsgButtons::Ok);
+  AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Last Program Termination: ") +
+                                                 LogDateTimeText(CurrentClock().Now()) +
+                                                 QStringLiteral(", ") + path);
+  CurrentProcessEnd().End(1);
+}
+
+void TForm1::RegisterWindowsFonts() {
+  const QString fonts = ResolvePath(WindowsDirectory(ProgramFolder) + QStringLiteral("FONTS\\"));
+  // A font file registers once per process, however often a window is created.
+  static QStringList registered;
+  QDirIterator it(fonts, QDir::Files);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const bool font = suffix == QStringLiteral("ttf") || suffix == QStringLiteral("otf") ||
+                      suffix == QStringLiteral("fon");
+    if (font && !registered.contains(file)) {
+      QFontDatabase::addApplicationFont(file);
+      registered.append(file);
+    }
+  }
+  for (const auto &[family, standIn] :
+       Creation::ReadFontSubstitutions(fonts + QStringLiteral("substitutions.txt")))
+    QFont::insertSubstitution(family, standIn);
+}
+
+void TForm1::FirstStartTasks() {
+  const int code = OSVersionCode();
+  // 45.1
+  if (code > 3)
+    GenerateXPShortcuts(1);
+  else
+    Generate98Shortcuts(1);
+  // 45.2
+  int status = 0;
+  const QString key = QString::fromLatin1(RegistryKeys::Veltrano);
+  RegWriteMachineString(key, QStringLiteral("Path"), ProgramPathValue(ProgramFolder), status);
+  RegWriteMachineString(key, QStringLiteral("Product"), QStringLiteral("2008"), status);
+  RegWriteMachineString(key, QStringLiteral("Version"), QStringLiteral("v1.02"), status);
+  RegWriteMachineString(key, QStringLiteral("Build"), QStringLiteral("1"), status);
+  RegWriteMachineString(key, QStringLiteral("Date"), QStringLiteral("15th September 2008"), status);
+  // 45.3
+  const QStringList families = QFontDatabase::families();
+  for (QComboBox *fontsBox : {ComboBox1, fxFontBox}) {
+    fontsBox->clear();
+    fontsBox->addItems(families);
+  }
+  ComboBox3Change();
+  const int stored = fxFontBox->findText(FontSchemes[11].Name);
+  if (stored >= 0)
+    fxFontBox->setCurrentIndex(stored);
+  // 45.4
+  const QString uninstall =
+      QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");
+  RegWriteMachineString(uninstall, QStringLiteral("DisplayName"), QStringLiteral("Veltrano 2005"),
+                        status);
+  RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
+                        WindowsDirectory(ProgramFolder) + QStringLiteral("QZINSTALL.EXE"), status);
+  // 45.5 The factory backup that the start-up's restores copy back.
+  const QString backups = ResolvePath(ProgramFolder + QStringLiteral("BACKUPS"));
+  QDir().mkpath(backups);
+  QDir().mkpath(ResolvePath(ProgramFolder + QStringLiteral("BACKUPS\\INI")));
+  const QString iniBackup = ResolvePath(ProgramFolder + QStringLiteral("BACKUPS\\INI\\"));
+  if (QFileInfo(iniBackup).isDir())
+    CopyFilesToFolder(ProgramFolder + QStringLiteral("*.ini"), iniBackup);
+  const QString data = ResolvePath(ProgramFolder + QStringLiteral("Data"));
+  if (QFileInfo(data).isDir() && QFileInfo(backups).isDir())
+    CopyFilesToFolder(data, backups);
+}
+
+void TForm1::ApplyStoredOptions() {
+  // 47.1 "Hide Desk Icons" takes the stored state without toggling it: the desktop's
+  // own icons are the desktop's business here, only the captions follow.
+  {
+    const QSignalBlocker block(CheckBox1);
+    CheckBox1->setChecked(HideDesktopIcons);
+  }
+  const QString caption =
+      HideDesktopIcons ? QStringLiteral("Show Desktop Icons") : QStringLiteral("Hide Desktop Icons");
+  HideDesktopIcons1->setText(caption);
+  HideDesktopIcons2->setText(caption);
+  // 47.2 Setting a box runs its own change behaviour.
+  CheckBox19->setChecked(HideTitleBar);
+  CheckBox4->setChecked(RunAtStartup);
+  CheckBox3->setChecked(ShowAtStartup);
+  CheckBox6->setChecked(OneClickOpen);
+  CheckBox10->setChecked(AutoCentre);
+  // 47.3
+  DistanceBox->setCurrentIndex(DistanceUnit);
+  TwilightBox->setCurrentIndex(TwilightKind);
+  if (HomeLocation.DaylightType == 1)
+    HomeLocation.DaylightType = 0;
+  DaylightCombo->setCurrentIndex(HomeLocation.DaylightType);
+}
+
+void TForm1::ApplyStartPage() {
+  if (StartPage == 9)
+    StartPage = 0;
+  // A page number outside the page control starts on the Calendar page.
+  if (StartPage < 0 || StartPage >= PageCount)
+    StartPage = 0;
+  PageSelector->setCurrentIndex(StartPage);
+  PageControl1->setCurrentIndex(StartPage);
+}

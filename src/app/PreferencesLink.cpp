@@ -1,0 +1,259 @@
+// The link stage of the preference reading: the web links and the offline rates,
+// the location, sundial and picture keys, the zone, cursor, brightness,
+// Julian-calendar and alarm keys, the font schemes and colours, the main settings,
+// the horoscope, saints and upgrade keys, and the location and scheme names of
+// the schemes file, which override the main settings' location numbers.
+#include "app/PagesF.h"
+
+#include "app/SettingsCatalogue.h"
+#include "globe/Globe4.h"
+#include "platform/SettingsFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace SK = SettingsKeys;
+
+namespace {
+
+QColor ColourOf(int rgb) {
+  // The settings keep red in the low byte.
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+void SetBackground(QWidget *widget, int rgb) {
+  if (!widget)
+    return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ColourOf(rgb));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget *widget, int rgb) {
+  if (!widget)
+    return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ColourOf(rgb));
+  widget->setPalette(palette);
+}
+} // namespace
+
+void TForm1::PreferencesLinkStage() {
+  // 1. Each file is read where it is needed; nothing stays open between steps.
+  ReadWebLinks();               // 2.
+  ReadLocationAndSundialKeys(); // 3.
+  ReadZoneAndAlarmKeys();       // 4 to 7. (8: "QZ2003UP.INI" is read by the upgrade.)
+  ReadFontSchemes();            // 9.
+  ReadMainSettings();           // 10.
+  ReadHoroscopeSaintsUpgrade(); // 11.
+  ReadSchemesLocation();        // 12.
+}
+
+void TForm1::ReadWebLinks() {
+  const TSettingsFile news(SettingsFilePath(ProgramFolder, SettingsFiles::News));
+  const QString web = QString::fromLatin1(SK::WebSection);
+  for (const char *name : SK::WebKeys) {
+    const QString key = QString::fromLatin1(name);
+    if (key == QStringLiteral("Query")) {
+      SupportQueryText = news.ReadString(web, key, SupportQueryText);
+      continue;
+    }
+    WebLinks[key] = news.ReadString(web, key, WebLinks.value(key));
+    // Every real number in the process reads and writes with a "."; the stored
+    // rates are read with it.
+    if (key == QStringLiteral("Tourist"))
+      ReadCurrencyRatesOffline();
+  }
+  LatestVersion = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Version"), LatestVersion);
+  LatestBuild = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Build"), LatestBuild);
+  ContactButton->setToolTip(SupportQueryText);
+  Help526->setText(QStringLiteral("Support E-Mail: ") + SupportQueryText + QStringLiteral("; ") +
+                   Help526->text());
+}
+
+void TForm1::ReadLocationAndSundialKeys() {
+  ReadSettings(ProgramFolder, {{SK::Location3D, &this->Location3D},
+                               {SK::LockedZoom, &this->LockedZoom},
+                               {SK::ShowTimeZoneMap, &this->ShowTimeZoneMap},
+                               {SK::ZoneMapX, &this->ZoneMapX},
+                               {SK::ZoneMapY, &this->ZoneMapY},
+                               {SK::DMS, &ShowDegreesMinutes}});
+  DMS_CheckBox->setChecked(ShowDegreesMinutes);
+  ReadSettings(ProgramFolder, {{SK::Outlook, &OutlookCalendarAccess}});
+  OutLook_Checkbox->setChecked(OutlookCalendarAccess);
+  Image7->move(ZoneMapX, ZoneMapY);
+  ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
+  ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->Sundial3D},
+                               {SK::ChosenMap, &this->ChosenMap},
+                               {SK::UserImage, &UserCalendarImage},
+                               {SK::UserImagePath, &UserCalendarImageFile}});
+  ToolButton39->setChecked(this->Location3D);
+  ToolButton47->setChecked(this->LockedZoom);
+  ToolButton46->setChecked(this->ShowTimeZoneMap);
+  for (QWidget *view : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
+                        static_cast<QWidget *>(BitBtn41)})
+    view->setVisible(!this->ShowTimeZoneMap);
+}
+
+void TForm1::ReadZoneAndAlarmKeys() {
+  // 4.
+  bool changeover = Changeover1752 != 0;
+  ReadSettings(ProgramFolder, {{SK::ZoneMap, &ZoneMapSetting},
+                               {SK::CursorPosition, &CursorPositionSetting},
+                               {SK::CityLabels, &this->CityLabels},
+                               {SK::SundialBrightness, &this->SundialBrightness},
+                               {SK::Holiday, &HolidayLocation},
+                               {SK::AD1752, &changeover}});
+  Changeover1752 = changeover ? 1 : 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    TAlarmSlot &a = AlarmSlots[slot];
+    const TSettingTarget targets[12] = {&a.Day,     &a.Month, &a.Year, &a.Hours,
+                                        &a.Minutes, &a.Seconds, &a.Sound, &a.Path,
+                                        &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
+    std::vector<TSettingBinding> bindings;
+    for (int k = 0; k < 12; ++k)
+      bindings.push_back({AlarmKey(slot, k), targets[k]});
+    ReadSettings(ProgramFolder, bindings);
+  }
+  // 5.
+  CheckBox22->setChecked(Changeover1752 != 0);
+  MiniViewMonth = Changeover1752 ? 9 : 10;
+  MiniViewYear = Changeover1752 ? 1752 : 1582;
+  // 6.
+  ToolButton49->setChecked(CursorPositionSetting);
+  ToolButton49Click();
+  // 7.
+  TrackBar2->setValue(this->SundialBrightness);
+}
+
+void TForm1::ReadFontSchemes() {
+  const TSettingsFile fonts(SettingsFilePath(ProgramFolder, SettingsFiles::QZ600));
+  const auto read = [&fonts](const TNamedKey &key, auto *target) {
+    ReadSetting(fonts, key, target);
+  };
+  read(FontSizeKey(12), &FontSchemes[12].Size);
+  QString currentName;
+  if (FontSchemes[12].Size != 0) {
+    for (int n = 1; n <= 11; ++n) {
+      TFontScheme &scheme = FontSchemes[n];
+      read(FontNameKey(n), &scheme.Name);
+      read(FontSizeKey(n), &scheme.Size);
+      for (int part = 0; part < 4; ++part)
+        read(ColourKey(part, n), &scheme.Colours[part]);
+      if (n <= 10 && scheme.Size != 0)
+        ComboBox3->addItem(scheme.Name + QStringLiteral(" (") + QString::number(scheme.Size) +
+                           QStringLiteral(")"));
+    }
+    const TFontScheme &inUse = FontSchemes[11];
+    ComboBox1->clear();
+    ComboBox1->addItems(QFontDatabase::families());
+    for (QComboBox *box : {ComboBox1, fxFontBox}) {
+      if (box->findText(inUse.Name) < 0)
+        box->addItem(inUse.Name);
+      box->setCurrentIndex(box->findText(inUse.Name));
+    }
+    UpDown4->setValue(inUse.Size);
+    const int entry = ComboBox3->findText(inUse.Name + QStringLiteral(" (") +
+                                          QString::number(inUse.Size) + QStringLiteral(")"));
+    if (entry >= 0)
+      ComboBox3->setCurrentIndex(entry);
+    fxFontBoxChange();
+    ComboBox1Change();
+    Edit1Change();
+    CalendarColours = inUse.Colours;
+  } else {
+    ComboBox1->clear();
+    ComboBox1->addItems(QFontDatabase::families());
+    const QString family = Label489->font().family();
+    for (QComboBox *box : {ComboBox1, fxFontBox}) {
+      if (box->findText(family) < 0)
+        box->addItem(family);
+      box->setCurrentIndex(box->findText(family));
+    }
+    UpDown4->setValue(8);
+    Button3Click();
+  }
+  ColourCalendarPage();
+}
+
+void TForm1::ColourCalendarPage() {
+  const int topText = CalendarColours[TFontScheme::TopText];
+  const int topBack = CalendarColours[TFontScheme::TopBack];
+  const int bottomText = CalendarColours[TFontScheme::BottomText];
+  const int bottomBack = CalendarColours[TFontScheme::BottomBack];
+  for (QWidget *w : {static_cast<QWidget *>(Panel14), static_cast<QWidget *>(Panel3),
+                     static_cast<QWidget *>(Shape7), static_cast<QWidget *>(Shape45),
+                     static_cast<QWidget *>(Shape32)})
+    SetBackground(w, topBack);
+  for (QWidget *w : {static_cast<QWidget *>(Shape6), static_cast<QWidget *>(Shape8),
+                     static_cast<QWidget *>(Shape47)})
+    SetBackground(w, bottomBack);
+  for (QLabel *label : {Label489, Label490, Label493, Label70, Label492, Label447, Label487})
+    SetTextColour(label, topText);
+  for (QLabel *label : {Label279, Label374, Label109, Label102, Label71, Label448})
+    SetTextColour(label, bottomText);
+}
+
+void TForm1::ReadMainSettings() {
+  THomeLocation &home = HomeLocation;
+  ReadSettings(ProgramFolder,
+               {{SK::DistanceType, &DistanceUnit},
+                {SK::TwilightType, &TwilightKind},
+                {SK::Hour24Clock, &Use24HourClock},
+                {SK::WallpapersBy, &NaturePack},
+                {SK::LocationCode, &home.LocationCode},
+                {SK::Continent, &home.Continent},
+                {SK::DaylightType, &home.DaylightType},
+                {SK::MemLocation, &home.MemLocation},
+                {SK::MemContinent, &home.MemContinent},
+                {SK::SundayMonday, &WeekStartsSunday},
+                {SK::PageIndex, &StartPage},
+                {SK::SchemeCount, &this->SchemeCount},
+                {SK::SchemeChosen, &this->SchemeChosen},
+                {SK::SystemClock, &SystemClockSetting},
+                {SK::AlwaysOnTop, &this->AlwaysOnTop},
+                {SK::HideIcons, &HideDesktopIcons},
+                {SK::HideTitleBar, &this->HideTitleBar},
+                {SK::RunAtStartup, &this->RunAtStartup},
+                {SK::TimesQZUsed, &StartCount},
+                {SK::ShowAtStartup, &this->ShowAtStartup},
+                {SK::DisableSundial, &SundialDisabled},
+                {SK::OneClick, &OneClickOpen},
+                {SK::AutoCentre, &this->AutoCentre}});
+  // A pack number outside the three shipped packs would name no picture folder;
+  // the nearest pack stands in.
+  NaturePack = std::clamp(NaturePack, 1, 3);
+}
+
+void TForm1::ReadHoroscopeSaintsUpgrade() {
+  ReadSettings(ProgramFolder, {{SK::Starsign, &StarSignChoice},
+                               {SK::ShowSaints, &this->ShowSaints},
+                               {SK::UpgradeStage, &this->UpgradeStage}});
+  HoroscopeList->setCurrentIndex(StarSignChoice);
+}
+
+void TForm1::ReadSchemesLocation() {
+  THomeLocation &home = HomeLocation;
+  ReadSettings(ProgramFolder, {{SK::SchemesMemLocation, &home.MemLocation},
+                               {SK::SchemesMemContinent, &home.MemContinent},
+                               {SK::SchemesLocationCode, &home.LocationCode},
+                               {SK::SchemesContinent, &home.Continent},
+                               {SK::SchemesSchemeCount, &this->SchemeCount},
+                               {SK::SchemesSchemeChosen, &this->SchemeChosen}});
+  // The schemes are the ten files Scheme601 .. Scheme610; a larger count read from
+  // a damaged file names no more of them.
+  const int count = std::clamp(this->SchemeCount, 0, 10);
+  const TSettingsFile schemes(SettingsFilePath(ProgramFolder, SettingsFiles::Schemes));
+  while (SchemeNames.size() < count)
+    SchemeNames.append(QString());
+  for (int n = 1; n <= count; ++n) {
+    ReadSetting(schemes, SchemeNameKey(SettingsFiles::Schemes, n), &SchemeNames[n - 1]);
+    SchemeBox->addItem(SchemeNames[n - 1]);
+  }
+}

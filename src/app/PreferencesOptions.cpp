@@ -1,0 +1,111 @@
+// The options stage and the desk-clock stage of the preference reading, which the
+// creation runs after the home location is known: the "Prefs 2003" and alarm-panel
+// preferences into the Options page, the clock faces, the sundial and quotation
+// panels, and then the desk clock's keys and the first refresh of the clocks,
+// events, mini calendars and quotation.
+#include "app/PagesF.h"
+
+#include "app/SettingsCatalogue.h"
+#include "calendar/DateTime.h"
+#include "platform/Clock.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace SK = SettingsKeys;
+
+void TForm1::PreferencesOptionsStage() {
+  // 1.
+  ReadSettings(ProgramFolder, {{SK::BigSundial, &EnlargedSundial},
+                               {SK::SolarEvent, &SolarEventCountdown},
+                               {SK::Win95Compatibility, &FullScreenBrowser},
+                               {SK::AutoDetectNews, &this->AutoDetectNews},
+                               {SK::NightDayIcon, &this->NightDayIcon},
+                               {SK::MiniCalendar, &CalendarPanelMode},
+                               {SK::ClockFace, &ClockFaceColour},
+                               {SK::ClockHands, &ClockHandsColour},
+                               {SK::ClockDigits, &ClockShowDigits},
+                               {SK::ClockText, &ClockWhiteText},
+                               {SK::RestartPrompt, &PromptOnRestart},
+                               {SK::ShowQuotes, &ShowQuotations},
+                               {SK::HideQuoteEditor, &this->HideQuoteEditor},
+                               {SK::RealTimeAstronomy, &this->RealTimeAstronomy},
+                               {SK::FavouriteContact, &this->FavouriteContact},
+                               {SK::FavouriteReport, &this->FavouriteReport}});
+  // 2.
+  {
+    TAlarmSlot &a = AlarmPanel;
+    const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,    &a.Hours,
+                                        &a.Minutes, &a.Seconds, &a.Sound,   &a.Path,
+                                        &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
+    std::vector<TSettingBinding> bindings;
+    for (int k = 0; k < 12; ++k)
+      bindings.push_back({AlarmKey(0, k), targets[k]});
+    ReadSettings(ProgramFolder, bindings);
+    // Keys that name no real date or time (all zero when the file lacks them) give
+    // today and midnight.
+    const QDate date(a.Year, a.Month, a.Day);
+    DateTimePicker4->setDate(date.isValid() ? date : CurrentClock().Today());
+    const QTime time(a.Hours, a.Minutes, a.Seconds, 0);
+    DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
+    ComboBox9->setCurrentIndex(a.Sound < ComboBox9->count() ? a.Sound : -1);
+    DateCheck->setChecked(a.AlarmDate);
+    DateTimePicker4->setEnabled(a.AlarmDate);
+    TimeCheck->setChecked(a.AlarmTime);
+    DateTimePicker5->setEnabled(a.AlarmTime);
+    ToolButton59->setEnabled(a.Sound == 2);
+    ToolButton54->setChecked(a.AlarmOn);
+    DateTimePicker4->setEnabled(a.AlarmOn && DateCheck->isChecked());
+    DateTimePicker5->setEnabled(a.AlarmOn && TimeCheck->isChecked());
+  }
+  // 3. (Each file was read and closed in its step.)
+  // 4.
+  ComboBox8->setCurrentIndex(ClockFaceColour);
+  ComboBox20->setCurrentIndex(ClockHandsColour);
+  CheckBox12->setChecked(ClockShowDigits);
+  CheckBox18->setChecked(ClockWhiteText);
+  ComboBox8Change();
+  ComboBox20Change();
+  CheckBox12Click();
+  CheckBox18Click();
+  // 5.
+  CheckBox2->setChecked(PromptOnRestart);
+  CheckBox17->setChecked(ShowQuotations);
+  // 6.
+  ToolButton47->setChecked(!ZoneMapSetting);
+  ToolButton47Click();
+  // 7.
+  QuotePanel->setVisible(!this->HideQuoteEditor);
+  QuoteBut->setChecked(!this->HideQuoteEditor);
+  // 8.
+  CheckBox20->setChecked(this->RealTimeAstronomy);
+  CheckBox14->setChecked(EnlargedSundial);
+  CheckBox15->setChecked(SolarEventCountdown);
+  CheckBox5->setChecked(FullScreenBrowser);
+  this->AutoDetectNews = true;
+  CheckBox11->setChecked(ShowBrightnessControls);
+  CheckBox21->setChecked(this->NightDayIcon);
+  MiniCalendarBox->setCurrentIndex(CalendarPanelMode);
+  // 9. (Nothing stays open.)
+}
+
+void TForm1::PreferencesDeskClockStage() {
+  // 1.
+  ReadSettings(ProgramFolder, {{SK::ClockOpened, &DeskClockOpened},
+                               {SK::ClockSize, &DeskClockSize}});
+  // 2.
+  UpdateWorldLocations();
+  UpdateWorldClocks();
+  // 3.
+  if (EventsSortByName)
+    SortByNameButtonClick();
+  else
+    SortByDateButtonClick();
+  EventDisplay2(ForceRefresh, false, true, false);
+  ForceRefresh = false;
+  CalcMiniCalendar();
+  SpeedButton81Click();
+}

@@ -1,0 +1,190 @@
+// The picture stage of the preference reading: the moon and phase bitmaps, the
+// page pictures, the printing, atomic-clock, backup, statistics and chime
+// preferences with the optional sounds, the three picture panes with their
+// brightness, the month picture, the picture-pack sample and the About picture.
+// Every picture is checked with the missing-file report before it is loaded.
+#include "app/PagesF.h"
+
+#include "app/AppError.h"
+#include "app/SettingsCatalogue.h"
+#include "platform/Clock.h"
+#include "platform/PathResolver.h"
+#include "platform/SettingsFile.h"
+#include "ui/Brightness.h"
+#include "ui/MonthPicture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace SK = SettingsKeys;
+
+namespace {
+const char *const kMoonPhaseMarkFiles[8] = {
+    "Backgrounds\\MOON1.BMP", "Backgrounds\\MOON1b.BMP", "Backgrounds\\MOON2.BMP",
+    "Backgrounds\\MOON2b.BMP", "Backgrounds\\MOON3.BMP", "Backgrounds\\MOON4.BMP",
+    "Backgrounds\\MOON4b.BMP", "Backgrounds\\MOON5.BMP"};
+const char *const kQuarterFiles[4] = {"Backgrounds\\NM3.BMP", "Backgrounds\\FQ3.BMP",
+                                      "Backgrounds\\FM3.BMP", "Backgrounds\\LQ3.BMP"};
+
+struct TOptionalSound {
+  const char *File, *Entry;
+  bool Chime; // chime list, else alarm sound list
+};
+const TOptionalSound kOptionalSounds[7] = {{"Sounds\\GRANDFATHER.WAV", "Grandfather", true},
+                                          {"Sounds\\BIG BEN.WAV", "Big Ben", true},
+                                          {"Sounds\\CHIME2.WAV", "Chime No 2", true},
+                                          {"Sounds\\ALARM.WAV", "Alarm", false},
+                                          {"Sounds\\LASER.WAV", "Laser Beam", false},
+                                          {"Sounds\\HONK.WAV", "Honk", false},
+                                          {"Sounds\\ROOSTER.WAV", "Rooster", false}};
+} // namespace
+
+void TForm1::PreferencesPictureStage() {
+  // 1, 2.
+  for (int i = 0; i < 8; ++i)
+    MoonPhaseMarks[i] = LoadRequiredPicture(QString::fromLatin1(kMoonPhaseMarkFiles[i]));
+  for (int i = 0; i < 4; ++i)
+    QuarterPictures[i] = LoadRequiredPicture(QString::fromLatin1(kQuarterFiles[i]));
+  // 3.
+  ShowPicture(PreviewImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Type-01.bmp")));
+  ShowPicture(OnThisDayImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\On This Day 2.jpg")));
+  ShowPicture(CloudsImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Clouds.jpg")));
+  ShowPicture(PlanetsImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Planets.jpg")));
+  ShowPicture(PlusImage, LoadRequiredPicture(QStringLiteral("Seasons_Nature_01\\November.jpg")));
+  // 4.
+  CheckBox13->setChecked(SundialDisabled);
+  // 5.
+  ReadSettings(ProgramFolder, {{SK::PicturesWallpapersBy, &WallpapersByText},
+                               {SK::EventsImage, &EventsPictureFile},
+                               {SK::AstronomyImage, &SunMoonPictureFile},
+                               {SK::MoonPhaseImage, &MoonPhasePictureFile},
+                               {SK::MSInfoPath, &MsInfoPath}});
+  // 6.
+  {
+    const TSettingsFile preview(SettingsFilePath(ProgramFolder, SettingsFiles::QZ2003));
+    const TSettingsFile selection(SettingsFilePath(ProgramFolder, SettingsFiles::QZ2006));
+    for (int n = 1; n <= 23; ++n) {
+      TReportPrintSetting &slot = ReportPrintSettings[n];
+      ReadSetting(preview, ReportSettingKey(0, n), &slot.XOffset);
+      ReadSetting(preview, ReportSettingKey(1, n), &slot.YOffset);
+      ReadSetting(preview, ReportSettingKey(2, n), &slot.FontName);
+      ReadSetting(preview, ReportSettingKey(3, n), &slot.FontBit);
+      ReadSetting(selection, ReportSettingKey(4, n), &slot.Italic);
+      ReadSetting(selection, ReportSettingKey(5, n), &slot.Centre);
+    }
+  }
+  // 7.
+  ReadSettings(ProgramFolder, {{SK::Synchro, &ClockSyncEnabled},
+                               {SK::AutomaticBackups, &AutoBackups}});
+  SynchCheckBox->setChecked(ClockSyncEnabled);
+  AutoBackCheckBox->setChecked(AutoBackups);
+  // 8.
+  ReadSettings(ProgramFolder, {{SK::PrintDpi, &ReportDpi}});
+  (ReportDpi == 360 ? DPIBut2 : DPIBut1)->setChecked(true);
+  const TReportPrintSetting &first = ReportPrintSettings[1];
+  XOffset->setText(first.XOffset);
+  YOffset->setText(first.YOffset);
+  fxFontBox2->clear();
+  fxFontBox2->addItems(QFontDatabase::families());
+  if (!first.FontName.isEmpty() && fxFontBox2->findText(first.FontName) < 0)
+    fxFontBox2->addItem(first.FontName);
+  fxFontBox2->setCurrentIndex(fxFontBox2->findText(first.FontName));
+  QFont sample(first.FontName);
+  sample.setPointSize(11);
+  Label260->setFont(sample);
+  Label260->setText(QStringLiteral("Example Font!"));
+  // 9.
+  ReadSettings(ProgramFolder, {{SK::StatsCurrentDate, &StatsFromToday},
+                               {SK::StatsChosenDate, &StatsChosenDate}});
+  DateTimePicker2->setDate(StatsChosenDate);
+  (StatsFromToday ? CurrentdateButton1 : CurrentDateButton2)->setChecked(true);
+  // 10.
+  for (const TOptionalSound &sound : kOptionalSounds)
+    if (QFileInfo(ResolvePath(ProgramFolder + QString::fromLatin1(sound.File))).isFile())
+      (sound.Chime ? ChimeComboBox : ComboBox9)->addItem(QString::fromLatin1(sound.Entry));
+  // 11.
+  ReadSettings(ProgramFolder, {{SK::Chime, &ChimeChoice}, {SK::ChimePath, &ChimeUserSound}});
+  ChimeComboBox->setCurrentIndex(ChimeChoice);
+  SoundButton->setEnabled(ChimeChoice == 3);
+  // 12.
+  FileError2(MoonPhasePictureFile, SunMoonPictureFile, EventsPictureFile);
+  // 13.
+  ReadSettings(ProgramFolder, {{SK::AutoBrightness, &ShowBrightnessControls},
+                               {SK::MoonContrast, &MoonBrightness},
+                               {SK::EventsContrast, &EventsBrightness},
+                               {SK::AstronomyContrast, &AstronomyBrightness}});
+  // 14.
+  LoadPicturePanes();
+  // 15.
+  LoadMonthPicture();
+  // 16.
+  const QString pack = QStringLiteral("Seasons_Nature_0%1").arg(NaturePack);
+  ShowPicture(CatalogImg, LoadRequiredPicture(pack + QStringLiteral("\\Template.jpg")));
+  fxLabel14->setText(QStringLiteral("Nature %1").arg(NaturePack));
+  // 17.
+  AboutBitmap = LoadRequiredPicture(QStringLiteral("Backgrounds\\QZ 2001 About.JPG"));
+  ShowPicture(AboutImg, AboutBitmap);
+}
+
+void TForm1::LoadPicturePanes() {
+  struct TPane {
+    const QString &File;
+    QImage &Base;
+    QLabel *Image;
+    QLabel *Thumbnail;
+    int Brightness;
+  };
+  const TPane panes[3] = {
+      {MoonPhasePictureFile, MoonPhaseBaseBitmap, MoonPhaseImage, ThumbNail1, MoonBrightness},
+      {EventsPictureFile, EventsBaseBitmap, EventsImage, Thumbnail2, EventsBrightness},
+      {SunMoonPictureFile, AstronomyBaseBitmap, SunAndMoonImage, Thumbnail3,
+       AstronomyBrightness}};
+  for (const TPane &pane : panes) {
+    // The file names are full paths (the user's choice or its fallback).
+    FileError(pane.File);
+    QImageReader reader(ResolvePath(pane.File));
+    reader.setAllocationLimit(64);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+      throw EAppError(QStringLiteral("Unable to read the picture %1").arg(pane.File));
+    pane.Base = picture.convertToFormat(QImage::Format_RGB888);
+    ShowPicture(pane.Image, BrightenedImage(pane.Base, pane.Brightness));
+    ShowPicture(pane.Thumbnail, picture);
+  }
+}
+
+void TForm1::LoadMonthPicture() {
+  const QDate today = CurrentClock().Today();
+  const QString monthPicture =
+      MonthPictureName(today.month(), NaturePack, HomeLocation.HomeLatitude);
+  FileError(ProgramFolder + monthPicture);
+  PictureMonth = today.month();
+  // A chosen picture that has gone from the disk gives way to the month picture,
+  // and the choice is dropped so that the next start does not look for it again.
+  if (UserCalendarImage && !QFileInfo(ResolvePath(UserCalendarImageFile)).isFile()) {
+    UserCalendarImage = false;
+    UserCalendarImageFile.clear();
+  }
+  QImage picture;
+  if (UserCalendarImage) {
+    QImageReader reader(ResolvePath(UserCalendarImageFile));
+    reader.setAllocationLimit(64);
+    picture = reader.read();
+    if (picture.isNull())
+      throw EAppError(QStringLiteral("Unable to read the picture %1").arg(UserCalendarImageFile));
+    UserImageCheckBox->setChecked(true);
+  } else {
+    picture = LoadRequiredPicture(monthPicture);
+    UserImageCheckBox->setChecked(false);
+  }
+  ShowPicture(StarSignImage, picture);
+  ShowPicture(ThumbNail0, picture);
+}

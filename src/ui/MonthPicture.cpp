@@ -1,0 +1,15 @@
+#include "ui/MonthPicture.h"
+
+QString MonthPictureName(int Month, int NaturePack, double HomeLatitude) {
+  static const char *const names[12] = {"January", "February", "March",     "April",
+                                        "May",     "June",     "July",      "August",
+                                        "September", "October", "November", "December"};
+  if (Month < 1 || Month > 12)
+    return QString();
+  const QString folder = NaturePack >= 1 && NaturePack <= 3
+                             ? QStringLiteral("Seasons_Nature_0%1").arg(NaturePack)
+                             : QString();
+  const int shown = HomeLatitude < 0 ? (Month + 5) % 12 + 1 : Month;
+  return folder + QStringLiteral("\\") + QString::fromLatin1(names[shown - 1]) +
+         QStringLiteral(".JPG");
+}

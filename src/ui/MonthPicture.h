@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The month picture's file name relative to the program folder: the pack folder
+// "Seasons_Nature_01" .. "_03" for NaturePack 1..3 (no folder for another value),
+// "\", the English month name and ".JPG". South of the equator (HomeLatitude below
+// 0) the month six months on is shown ("\July.JPG" for January). A month outside
+// 1..12 gives an empty name.
+QString MonthPictureName(int Month, int NaturePack, double HomeLatitude);
