@@ -25,12 +25,15 @@ endfunction()
 # run headless. Tests that need the program folder use tests/support.
 function(veltrano_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
+  add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${A_LIBS} veltrano_testsupport GTest::gtest GTest::gmock)
+  # ctest's ENVIRONMENT property cannot carry a list through test discovery, so the
+  # paths are compiled in and set at start-up when the runner has not set them.
+  target_compile_definitions(${name} PRIVATE
+    VELTRANO_TEST_DATA_DIR="${VELTRANO_DATA_DIR}"
+    VELTRANO_TEST_BIN_DIR="${VELTRANO_BIN_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELTRANO_DATA_DIR=${VELTRANO_DATA_DIR};VELTRANO_BIN_DIR=${VELTRANO_BIN_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # veltrano_bench(<name> SOURCES <files...> LIBS <libs...>)

@@ -1,0 +1,13 @@
+// Compiled into every test binary: sets the variables the tests read when the
+// runner has not set them, so a test binary runs the same under ctest and by hand.
+#include <cstdlib>
+
+namespace {
+struct TestEnvironment {
+  TestEnvironment() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("VELTRANO_DATA_DIR", VELTRANO_TEST_DATA_DIR, 0);
+    setenv("VELTRANO_BIN_DIR", VELTRANO_TEST_BIN_DIR, 0);
+  }
+} const kTestEnvironment;
+} // namespace
