@@ -129,7 +129,14 @@ LUNAR_API void FirstEquinox(int32_t Year, int32_t Season, int32_t, double Zone, 
       std::fabs(Zone) > 24.0)
     return;
   // Standard time of the zone: the library is given no daylight-saving window.
-  const double local = TtToUt(SeasonJde(Year, Season)) + Zone / 24.0;
+  double season = 0;
+  try {
+    season = SeasonJde(Year, Season);
+  } catch (...) {
+    // The program's own astronomy underneath: no exception leaves the library.
+    return;
+  }
+  const double local = TtToUt(season) + Zone / 24.0;
   const double rounded = std::round(local * 1440.0) / 1440.0;
   int32_t y = 0, m = 0;
   double d = 0;
@@ -385,17 +392,22 @@ LUNAR_API void DateDifference(int32_t Day1, int32_t Month1, int32_t Year1, int32
 // taken at the universal-time Julian day.
 LUNAR_API void AstroExtras2(double Unit, double MoonJD, double *Distance) {
   Put(Distance, 0.0);
-  if (ValidJd(MoonJD))
-    Put(Distance, FromKm(static_cast<double>(
-                             MoonDistanceKm(static_cast<TDateTime>(UtToTt(MoonJD) - JDOffset))),
-                         Unit));
+  if (!ValidJd(MoonJD))
+    return;
+  try {
+    const auto km = MoonDistanceKm(static_cast<TDateTime>(UtToTt(MoonJD) - JDOffset));
+    Put(Distance, FromKm(static_cast<double>(km), Unit));
+  } catch (...) {
+  }
 }
 
 LUNAR_API void AstroExtras(double Unit, double JD, double *Distance) {
   Put(Distance, 0.0);
-  if (ValidJd(JD))
-    Put(Distance,
-        FromKm(static_cast<double>(SunDistanceAU(static_cast<TDateTime>(UtToTt(JD) - JDOffset))) *
-                   kAuKm,
-               Unit));
+  if (!ValidJd(JD))
+    return;
+  try {
+    const auto au = SunDistanceAU(static_cast<TDateTime>(UtToTt(JD) - JDOffset));
+    Put(Distance, FromKm(static_cast<double>(au) * kAuKm, Unit));
+  } catch (...) {
+  }
 }
