@@ -43,8 +43,7 @@ void BM_NewMoonsOfOneYear(benchmark::State &state) {
 }
 BENCHMARK(BM_NewMoonsOfOneYear)->Unit(benchmark::kMicrosecond);
 
-template <class Distance>
-TDateTime RefineMinimum(Distance distance, TDateTime t0) {
+template <class Distance> TDateTime RefineMinimum(Distance distance, TDateTime t0) {
   long double best = 9e8L;
   TDateTime bestTime = t0;
   TDateTime x = std::floor(t0) - 2;

@@ -11,11 +11,17 @@ namespace {
 constexpr long double Pi = std::numbers::pi_v<long double>;
 }
 
-long double DegToRad(long double x) { return x / 180 * Pi; }
+long double DegToRad(long double x) {
+  return x / 180 * Pi;
+}
 
-long double RadToDeg(long double x) { return x * 180 / Pi; }
+long double RadToDeg(long double x) {
+  return x * 180 / Pi;
+}
 
-long double TanRad(long double x) { return std::sin(x) / std::cos(x); }
+long double TanRad(long double x) {
+  return std::sin(x) / std::cos(x);
+}
 
 long double RoundHalfEven(long double x) {
   // nearbyint follows the current rounding mode, which is to-nearest-even unless
@@ -45,9 +51,13 @@ long double PutIn360(long double x) {
   return r;
 }
 
-long double SinDeg(long double x) { return std::sin(DegToRad(PutIn360(x))); }
+long double SinDeg(long double x) {
+  return std::sin(DegToRad(PutIn360(x)));
+}
 
-long double CosDeg(long double x) { return std::cos(DegToRad(PutIn360(x))); }
+long double CosDeg(long double x) {
+  return std::cos(DegToRad(PutIn360(x)));
+}
 
 int AdjustedMod(int a, int b) {
   if (b <= 0)

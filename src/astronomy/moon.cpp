@@ -11,9 +11,13 @@ namespace {
 // before any truncation.
 constexpr long double LargestJD = 1e8L;
 
-bool JulianLeapYear(int y) { return y % 4 == 0; }
+bool JulianLeapYear(int y) {
+  return y % 4 == 0;
+}
 
-bool GregorianLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool GregorianLeapYear(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 void Validate(uint16_t year, uint16_t month, uint16_t day, bool gregorian) {
   if (year == 0 || year > 9999)
@@ -40,7 +44,9 @@ void Validate(uint16_t year, uint16_t month, uint16_t day, bool gregorian) {
     throw EConvertError("Invalid day");
 }
 
-long double Trunc(long double x) { return std::trunc(x); }
+long double Trunc(long double x) {
+  return std::trunc(x);
+}
 
 long double CalendarToJD(uint16_t year, uint16_t month, uint16_t day, bool gregorian) {
   Validate(year, month, day, gregorian);
@@ -108,9 +114,13 @@ long double CalendarDateToJD(uint16_t Year, uint16_t Month, uint16_t Day, long d
   return g;
 }
 
-TCalendarDate JDToJulianCalendar(long double JD) { return JDToCalendar(JD, false); }
+TCalendarDate JDToJulianCalendar(long double JD) {
+  return JDToCalendar(JD, false);
+}
 
-TCalendarDate JDToGregorianCalendar(long double JD) { return JDToCalendar(JD, true); }
+TCalendarDate JDToGregorianCalendar(long double JD) {
+  return JDToCalendar(JD, true);
+}
 
 TCalendarDate JDToCalendarDate(long double JD, long double Reform) {
   if (JD < 0)

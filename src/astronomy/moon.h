@@ -151,11 +151,11 @@ std::optional<TDateTime> NextNewMoon(TDateTime t);
 enum TEclipseKind : int {
   ekNone = 0,
   ekPartial = 1,
-  ekNonCentral = 2,    // solar only
-  ekAnnular = 3,       // solar only
-  ekAnnularTotal = 4,  // solar only
+  ekNonCentral = 2,   // solar only
+  ekAnnular = 3,      // solar only
+  ekAnnularTotal = 4, // solar only
   ekTotal = 5,
-  ekPenumbral = 6,     // lunar only
+  ekPenumbral = 6, // lunar only
 };
 
 // The eclipse at the new moon (Solar) or full moon of the lunation that the

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool InSearchRange(TDateTime t) { return t >= SearchRangeStart && t <= SearchRangeEnd; }
+bool InSearchRange(TDateTime t) {
+  return t >= SearchRangeStart && t <= SearchRangeEnd;
+}
 
 // Half a mean synodic month, days.
 constexpr long double HalfLunation = 29.530588853L / 2;
@@ -25,11 +27,10 @@ TMeanPhase MeanPhase(TPhaseKind Kind, TDateTime t) {
   const long double T3 = T2 * T;
   const long double T4 = T3 * T;
   p.T = T;
-  p.JDE = 2451550.09765L + 29.530588853L * k + 0.0001337L * T2 - 0.00000015L * T3 +
-          0.00000000073L * T4;
+  p.JDE =
+      2451550.09765L + 29.530588853L * k + 0.0001337L * T2 - 0.00000015L * T3 + 0.00000000073L * T4;
   p.M = 2.5534L + 29.10535669L * k - 0.0000218L * T2 - 0.00000011L * T3;
-  p.MPrime = 201.5643L + 385.81693528L * k + 0.1017438L * T2 + 0.00001239L * T3 -
-             0.000000058L * T4;
+  p.MPrime = 201.5643L + 385.81693528L * k + 0.1017438L * T2 + 0.00001239L * T3 - 0.000000058L * T4;
   p.F = 160.7108L + 390.67050274L * k - 0.0016341L * T2 - 0.00000227L * T3 + 0.000000011L * T4;
   p.Omega = 124.7746L - 1.5637558L * k + 0.0020691L * T2 + 0.00000215L * T3;
   // The eccentricity factor is taken at the lunation, not at t: with t's own
@@ -45,29 +46,29 @@ TDateTime NewMoon(TDateTime t) {
   const long double M = p.M, Mp = p.MPrime, F = p.F, E = p.E;
   long double JDE = p.JDE;
   JDE += -0.40720L * SinDeg(Mp) + 0.17241L * E * SinDeg(M) + 0.01608L * SinDeg(2 * Mp) +
-         0.01039L * SinDeg(2 * F) + 0.00739L * E * SinDeg(Mp - M) -
-         0.00514L * E * SinDeg(Mp + M) + 0.00208L * E * E * SinDeg(2 * M) -
-         0.00111L * SinDeg(Mp - 2 * F) - 0.00057L * SinDeg(Mp + 2 * F) +
-         0.00056L * E * SinDeg(2 * Mp + M) - 0.00042L * SinDeg(3 * Mp) +
-         0.00042L * E * SinDeg(M + 2 * F) + 0.00038L * E * SinDeg(M - 2 * F) -
-         0.00024L * E * SinDeg(2 * Mp - M) - 0.00017L * SinDeg(p.Omega) -
-         0.00007L * SinDeg(Mp + 2 * M) + 0.00004L * SinDeg(2 * Mp - 2 * F) +
-         0.00004L * SinDeg(3 * M) + 0.00003L * SinDeg(Mp + M - 2 * F) +
-         0.00003L * SinDeg(2 * Mp + 2 * F) - 0.00003L * SinDeg(Mp + M + 2 * F) +
-         0.00003L * SinDeg(Mp - M + 2 * F) - 0.00002L * SinDeg(Mp - M - 2 * F) -
-         0.00002L * SinDeg(3 * Mp + M) + 0.00002L * SinDeg(4 * Mp);
+         0.01039L * SinDeg(2 * F) + 0.00739L * E * SinDeg(Mp - M) - 0.00514L * E * SinDeg(Mp + M) +
+         0.00208L * E * E * SinDeg(2 * M) - 0.00111L * SinDeg(Mp - 2 * F) -
+         0.00057L * SinDeg(Mp + 2 * F) + 0.00056L * E * SinDeg(2 * Mp + M) -
+         0.00042L * SinDeg(3 * Mp) + 0.00042L * E * SinDeg(M + 2 * F) +
+         0.00038L * E * SinDeg(M - 2 * F) - 0.00024L * E * SinDeg(2 * Mp - M) -
+         0.00017L * SinDeg(p.Omega) - 0.00007L * SinDeg(Mp + 2 * M) +
+         0.00004L * SinDeg(2 * Mp - 2 * F) + 0.00004L * SinDeg(3 * M) +
+         0.00003L * SinDeg(Mp + M - 2 * F) + 0.00003L * SinDeg(2 * Mp + 2 * F) -
+         0.00003L * SinDeg(Mp + M + 2 * F) + 0.00003L * SinDeg(Mp - M + 2 * F) -
+         0.00002L * SinDeg(Mp - M - 2 * F) - 0.00002L * SinDeg(3 * Mp + M) +
+         0.00002L * SinDeg(4 * Mp);
 
   // Planetary arguments.
   struct TPlanetaryTerm {
     long double A, B, C;
   };
   static constexpr TPlanetaryTerm Planetary[14] = {
-      {299.77L, 0.107408L, 0.000325L}, {251.88L, 0.016321L, 0.000165L},
+      {299.77L, 0.107408L, 0.000325L},  {251.88L, 0.016321L, 0.000165L},
       {251.83L, 26.651886L, 0.000164L}, {349.42L, 36.412478L, 0.000126L},
-      {84.66L, 18.206239L, 0.000110L}, {141.74L, 53.303771L, 0.000062L},
-      {207.14L, 2.453732L, 0.000060L}, {154.84L, 7.306860L, 0.000056L},
-      {34.52L, 27.261239L, 0.000047L}, {207.19L, 0.121824L, 0.000042L},
-      {291.34L, 1.844379L, 0.000040L}, {161.72L, 24.198154L, 0.000037L},
+      {84.66L, 18.206239L, 0.000110L},  {141.74L, 53.303771L, 0.000062L},
+      {207.14L, 2.453732L, 0.000060L},  {154.84L, 7.306860L, 0.000056L},
+      {34.52L, 27.261239L, 0.000047L},  {207.19L, 0.121824L, 0.000042L},
+      {291.34L, 1.844379L, 0.000040L},  {161.72L, 24.198154L, 0.000037L},
       {239.56L, 25.513099L, 0.000035L}, {331.55L, 3.592518L, 0.000023L},
   };
   for (int i = 0; i < 14; ++i) {
@@ -118,15 +119,13 @@ TEclipseKind EclipseAtLunation(TDateTime &t, bool Solar) {
   const long double A1 = 299.77L + 0.107408L * p.k - 0.009173L * p.T * p.T;
 
   long double JDE = p.JDE;
-  JDE += (Solar ? -0.4075L : -0.4065L) * SinDeg(Mp) +
-         (Solar ? 0.1721L : 0.1727L) * E * SinDeg(M) + 0.0161L * SinDeg(2 * Mp) -
-         0.0097L * SinDeg(2 * F1) + 0.0073L * E * SinDeg(Mp - M) -
-         0.0050L * E * SinDeg(Mp + M) - 0.0023L * SinDeg(Mp - 2 * F1) +
-         0.0021L * E * SinDeg(2 * M) + 0.0012L * SinDeg(Mp + 2 * F1) +
-         0.0006L * E * SinDeg(2 * Mp + M) - 0.0004L * SinDeg(3 * Mp) -
-         0.0003L * E * SinDeg(M + 2 * F1) + 0.0003L * SinDeg(A1) -
-         0.0002L * E * SinDeg(M - 2 * F1) - 0.0002L * E * SinDeg(2 * Mp - M) -
-         0.0002L * SinDeg(Omega);
+  JDE +=
+      (Solar ? -0.4075L : -0.4065L) * SinDeg(Mp) + (Solar ? 0.1721L : 0.1727L) * E * SinDeg(M) +
+      0.0161L * SinDeg(2 * Mp) - 0.0097L * SinDeg(2 * F1) + 0.0073L * E * SinDeg(Mp - M) -
+      0.0050L * E * SinDeg(Mp + M) - 0.0023L * SinDeg(Mp - 2 * F1) + 0.0021L * E * SinDeg(2 * M) +
+      0.0012L * SinDeg(Mp + 2 * F1) + 0.0006L * E * SinDeg(2 * Mp + M) - 0.0004L * SinDeg(3 * Mp) -
+      0.0003L * E * SinDeg(M + 2 * F1) + 0.0003L * SinDeg(A1) - 0.0002L * E * SinDeg(M - 2 * F1) -
+      0.0002L * E * SinDeg(2 * Mp - M) - 0.0002L * SinDeg(Omega);
 
   const long double P = 0.2070L * E * SinDeg(M) + 0.0024L * E * SinDeg(2 * M) -
                         0.0392L * SinDeg(Mp) + 0.0116L * SinDeg(2 * Mp) -

@@ -21,7 +21,9 @@ long double CenturiesFromJ2000(TDateTime t) {
   return (static_cast<long double>(t) + JDOffset - 2451545) / 36525;
 }
 
-bool InSearchRange(TDateTime t) { return t >= SearchRangeStart && t <= SearchRangeEnd; }
+bool InSearchRange(TDateTime t) {
+  return t >= SearchRangeStart && t <= SearchRangeEnd;
+}
 
 // s = t − back, then the event nearest s, stepping s on until the event is at or
 // after t. A step shorter than the events' period never steps over one. Three
@@ -53,8 +55,7 @@ long double NutationInLongitude(TDateTime t) {
   const long double MPrime =
       PutIn360(134.96298L + 477198.867398L * T + 0.0086972L * T2 + T3 / 56250);
   const long double F = PutIn360(93.27191L + 483202.017538L * T - 0.0036825L * T2 + T3 / 327270);
-  const long double Omega =
-      PutIn360(125.04452L - 1934.136261L * T + 0.0020708L * T2 + T3 / 450000);
+  const long double Omega = PutIn360(125.04452L - 1934.136261L * T + 0.0020708L * T2 + T3 / 450000);
   long double sum = 0;
   for (const TNutationTerm &term : NutationTerms) {
     const long double argument =
@@ -78,7 +79,9 @@ TSunPosition SunPosition(TDateTime t) {
   return p;
 }
 
-long double SunDistanceAU(TDateTime t) { return SunPosition(t).Distance / KmPerAU; }
+long double SunDistanceAU(TDateTime t) {
+  return SunPosition(t).Distance / KmPerAU;
+}
 
 long double MoonDistanceKm(TDateTime t) {
   const long double T = CenturiesFromJ2000(t);
@@ -113,8 +116,8 @@ TDateTime PerigeeOrApogee(bool Apogee, TDateTime t) {
   const long double T2 = T * T;
   const long double T3 = T2 * T;
   const long double T4 = T3 * T;
-  long double JDE = 2451534.6698L + 27.55454988L * k - 0.0006886L * T2 - 0.000001098L * T3 +
-                    0.0000000052L * T4;
+  long double JDE =
+      2451534.6698L + 27.55454988L * k - 0.0006886L * T2 - 0.000001098L * T3 + 0.0000000052L * T4;
   const long double D =
       171.9179L + 335.9106046L * k - 0.010025L * T2 - 0.00001156L * T3 + 0.000000055L * T4;
   const long double M = 347.3477L + 27.1577721L * k - 0.0008323L * T2 - 0.000001L * T3;

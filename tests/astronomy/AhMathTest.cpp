@@ -14,12 +14,18 @@ TEST(AhMath, PutIn360ReducesIntoOneTurn) {
   struct Case {
     long double x, expected;
   } cases[] = {
-      {.x = -30, .expected = 330},         {.x = 720, .expected = 0},
-      {.x = 540, .expected = 180},         {.x = 359.9999L, .expected = 359.9999L},
-      {.x = 0, .expected = 0},             {.x = 360, .expected = 0},
-      {.x = -360, .expected = 0},          {.x = -180, .expected = 180},
-      {.x = 180, .expected = 180},         {.x = 1e6L + 0.25L, .expected = 280.25L},
-      {.x = -1e6L - 0.25L, .expected = 79.75L}, {.x = 900, .expected = 180},
+      {.x = -30, .expected = 330},
+      {.x = 720, .expected = 0},
+      {.x = 540, .expected = 180},
+      {.x = 359.9999L, .expected = 359.9999L},
+      {.x = 0, .expected = 0},
+      {.x = 360, .expected = 0},
+      {.x = -360, .expected = 0},
+      {.x = -180, .expected = 180},
+      {.x = 180, .expected = 180},
+      {.x = 1e6L + 0.25L, .expected = 280.25L},
+      {.x = -1e6L - 0.25L, .expected = 79.75L},
+      {.x = 900, .expected = 180},
   };
   for (const Case &c : cases)
     EXPECT_NEAR(PutIn360(c.x), c.expected, 1e-12L) << "x = " << static_cast<double>(c.x);
@@ -70,9 +76,9 @@ TEST(AhMath, AdjustedModLiftsIntoOneToB) {
   struct Case {
     int a, b, expected;
   } cases[] = {
-      {.a = -1, .b = 12, .expected = 11}, {.a = 13, .b = 12, .expected = 1},
-      {.a = 24, .b = 12, .expected = 12}, {.a = 0, .b = 60, .expected = 60},
-      {.a = 60, .b = 60, .expected = 60}, {.a = 61, .b = 60, .expected = 1},
+      {.a = -1, .b = 12, .expected = 11},  {.a = 13, .b = 12, .expected = 1},
+      {.a = 24, .b = 12, .expected = 12},  {.a = 0, .b = 60, .expected = 60},
+      {.a = 60, .b = 60, .expected = 60},  {.a = 61, .b = 60, .expected = 1},
       {.a = -60, .b = 60, .expected = 60}, {.a = -61, .b = 60, .expected = 59},
       {.a = 5, .b = 1, .expected = 1},
   };

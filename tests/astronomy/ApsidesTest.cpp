@@ -163,8 +163,7 @@ TEST(Apsides, LunarApsidesAgainstEphem2000To2030) {
     const TDateTime truth = std::stod(row[1]);
     // The search from two weeks before finds this apsis, and the scan from its
     // returned time lands on it.
-    const std::optional<TDateTime> t0 =
-        apogee ? NextApogee(truth - 10) : NextPerigee(truth - 10);
+    const std::optional<TDateTime> t0 = apogee ? NextApogee(truth - 10) : NextPerigee(truth - 10);
     ASSERT_TRUE(t0.has_value());
     const TDateTime windowStart = std::floor(*t0) - 2;
     EXPECT_GT(truth, windowStart) << row[1];
@@ -177,8 +176,8 @@ TEST(Apsides, LunarApsidesAgainstEphem2000To2030) {
     EXPECT_LT(minutes, toleranceMinutes) << row[0] << " " << row[1];
     EXPECT_LT(km, toleranceKm) << row[0] << " " << row[1];
   }
-  std::printf("Lunar apsides, largest errors against PyEphem: %.1Lf min, %.2Lf km\n",
-              worstMinutes, worstKm);
+  std::printf("Lunar apsides, largest errors against PyEphem: %.1Lf min, %.2Lf km\n", worstMinutes,
+              worstKm);
 }
 
 // The true perihelion or aphelion lies inside the scan window of the returned

@@ -163,8 +163,7 @@ TEST(JulianDay, DecodingRefusesWhatHasNoDate) {
   ExpectConvertError([] { JDToCalendarDate(-0.1L, ReformJD); },
                      "Negative julian dates not supported");
   ExpectConvertError([] { JDToJulianCalendar(-1); }, "Negative julian dates not supported");
-  ExpectConvertError([] { JDToGregorianCalendar(-1e300L); },
-                     "Negative julian dates not supported");
+  ExpectConvertError([] { JDToGregorianCalendar(-1e300L); }, "Negative julian dates not supported");
   // JD 0 passes the sign check, but its year (4713 BC) has no 16-bit date.
   ExpectConvertError([] { JDToCalendarDate(0, ReformJD); }, "Invalid year");
   ExpectConvertError([] { JDToCalendarDate(5373484.5L, ReformJD); }, "Invalid year");
@@ -195,9 +194,9 @@ TEST(JulianDay, JulianDayToDateTime) {
             PlatformDate(1582, 10, 4) - 0.5);
   EXPECT_EQ(JulianDayToDateTime(EncodeCalendarDate(1, 1, 1)), PlatformDate(1, 1, 1));
   // Before 30 December 1899 the fraction takes the platform's sign convention.
-  EXPECT_DOUBLE_EQ(JulianDayToDateTime(-0.25), -1.75);  // 29 December 1899 18:00
-  EXPECT_DOUBLE_EQ(JulianDayToDateTime(-1.75), -2.25);  // 28 December 1899 06:00
-  EXPECT_DOUBLE_EQ(JulianDayToDateTime(-0.75), -1.25);  // 29 December 1899 06:00
+  EXPECT_DOUBLE_EQ(JulianDayToDateTime(-0.25), -1.75); // 29 December 1899 18:00
+  EXPECT_DOUBLE_EQ(JulianDayToDateTime(-1.75), -2.25); // 28 December 1899 06:00
+  EXPECT_DOUBLE_EQ(JulianDayToDateTime(-0.75), -1.25); // 29 December 1899 06:00
   EXPECT_DOUBLE_EQ(JulianDayToDateTime(-1.0), -1.0);
   EXPECT_DOUBLE_EQ(JulianDayToDateTime(EncodeCalendarDate(1800, 1, 1) + 0.25),
                    PlatformDate(1800, 1, 1) - 0.25);

@@ -36,8 +36,7 @@ TEST(NewMoon, FirstLunationOf2000) {
   // The eccentricity factor is that of the lunation, whatever t it was asked from.
   const TMeanPhase century = MeanPhase(pkNewMoon, Epoch2000 + 36525);
   EXPECT_EQ(century.k, 1237);
-  EXPECT_NEAR(century.E, 1 - 0.002516L * century.T - 0.0000074L * century.T * century.T,
-              1e-18L);
+  EXPECT_NEAR(century.E, 1 - 0.002516L * century.T - 0.0000074L * century.T * century.T, 1e-18L);
   EXPECT_EQ(MeanPhase(pkNewMoon, Epoch2000 + 36525 - 10).E, century.E);
 }
 
