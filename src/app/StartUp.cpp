@@ -49,7 +49,7 @@ int RunStartUp(int argc, char **argv) {
 
   TSingleInstance instance;
   if (!instance.TryLock()) {
-    if (!instance.AskToShow())
+    if (!instance.AskToShow(10000))
       MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning, TMsgButtons::Ok);
     return 0;
   }
@@ -69,17 +69,15 @@ int RunStartUp(int argc, char **argv) {
     return 0;
   }
 
+  // Listening before the window is made: a second start during a long creation
+  // waits for the answer instead of finding no one.
+  instance.Listen(ShowRunningWindow);
   TForm1 form;
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
   if (form.ProgramFolder.isEmpty())
     form.ProgramFolder = ComputeProgramFolder();
-  instance.Listen(ShowRunningWindow);
-  // Lets a process test end the program through the missing-file report.
-  const QString probe = qEnvironmentVariable("VELTRANO_TEST_FILE_ERROR");
-  if (!probe.isEmpty())
-    form.FileError(form.ProgramFolder + probe);
   // No tray on every desktop: the window is shown so the program is never
   // unreachable.
   form.show();

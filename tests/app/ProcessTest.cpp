@@ -28,6 +28,8 @@ protected:
     Runtime = QDir(Runtime).canonicalPath();
     QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Veltrano", "Path", Folder.Path() + "veltrano");
+    // The astronomy library is built, not shipped in data/.
+    QFile::copy(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so", Folder.FilePath("LUNAR_DX_32B.so"));
     Env = QProcessEnvironment::systemEnvironment();
     Env.insert("XDG_RUNTIME_DIR", Runtime);
     Env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -100,12 +102,12 @@ TEST_F(ProcessTest, SecondStartWarnsWhenTheFirstDoesNotAnswer) {
 
 TEST_F(ProcessTest, MissingFileEndsTheProgramWithCodeOne) {
   ASSERT_TRUE(Folder.IsValid());
-  Env.insert("VELTRANO_TEST_FILE_ERROR", "Data\\NO SUCH FILE.TXT");
+  ASSERT_TRUE(QFile::remove(Folder.FilePath("QZ2006.INI")));
   QProcess *p = Start();
   ASSERT_TRUE(p->waitForFinished(20000));
   EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p->exitCode(), 1);
-  const QString name = Folder.Path() + "Data\\NO SUCH FILE.TXT";
+  const QString name = Folder.Path() + "QZ2006.INI";
   const QString err = QString::fromLocal8Bit(p->readAllStandardError());
   EXPECT_TRUE(err.contains("Veltrano file missing! \n\n" + name + "\n\nPlease re-install Veltrano.")) << err.toStdString();
   const QByteArray log = ReadAll(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
