@@ -11,7 +11,9 @@ void Check(const TLocationStartupInput &input, const QString &path) {
 } // namespace
 
 bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &home,
-                            TLocationStartupState &state, TLocationStartupView &view) {
+                            TTimeZoneList &zones, TFavouriteTable &favourites,
+                            int &homeFavouriteIndex, TSundialMarker &marker,
+                            TLocationStartupView &view) {
   bool allRead = true;
   const QString &folder = input.ProgramFolder;
 
@@ -27,8 +29,8 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
 
   // 2. The zone list.
   Check(input, TimeZonesPath(folder));
-  allRead = ReadTimeZonesFile(folder, state.TimeZones) && allRead;
-  view.SetTimeZoneLines(state.TimeZones.Lines);
+  allRead = ReadTimeZonesFile(folder, zones) && allRead;
+  view.SetTimeZoneLines(zones.Lines);
 
   // 3. The favourites and the home record.
   QStringList favouriteLines;
@@ -43,7 +45,7 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
   load.Hour = input.Hour;
   load.SetReplaceSlot = false;
   const TFavouriteLoadResult loaded = LoadFavouriteTable(
-      favouriteLines, state.TimeZones, load, state.FavouriteTable, state.HomeFavouriteIndex);
+      favouriteLines, zones, load, favourites, homeFavouriteIndex);
   home.MemLocation = loaded.HomeNumber;
   if (loaded.HomeRecordRead)
     home.HomeRecord = loaded.HomeRecord;
@@ -82,7 +84,7 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
   apply.Hour = input.Hour;
   apply.ShowDegreesMinutes = input.ShowDegreesMinutes;
   apply.CaptionForm = THomeCaptionForm::StartUp;
-  ApplyHomeRecord(record, state.TimeZones, apply, home, state.SundialMarker);
+  ApplyHomeRecord(record, zones, apply, home, marker);
   view.ShowHome(home);
   return allRead;
 }

@@ -39,14 +39,6 @@ public:
   void ShowHome(const THomeLocation &) override {}
 };
 
-// The world-time state the start-up fills besides the home itself.
-struct TLocationStartupState {
-  TTimeZoneList TimeZones;
-  TFavouriteTable FavouriteTable;
-  TSundialMarker SundialMarker;
-  int HomeFavouriteIndex = 0; // the main window's HomeFavouriteIndex
-};
-
 struct TLocationStartupInput {
   QString ProgramFolder; // ending in a separator
   int Year = 2000, Month = 1, Day = 1, Hour = 0; // the PC's local date and hour
@@ -67,5 +59,10 @@ struct TLocationStartupInput {
 // falls back to the home favourite in the favourites list, so the home is always
 // a real place. A file that FileError let through but that cannot be read counts
 // as empty; the return value is then false, true otherwise.
+// `zones`, `favourites`, `homeFavouriteIndex` (the main window's
+// HomeFavouriteIndex) and `marker` are the world-time state it fills besides the
+// home itself.
 bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &home,
-                            TLocationStartupState &state, TLocationStartupView &view);
+                            TTimeZoneList &zones, TFavouriteTable &favourites,
+                            int &homeFavouriteIndex, TSundialMarker &marker,
+                            TLocationStartupView &view);
