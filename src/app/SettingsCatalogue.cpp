@@ -121,20 +121,17 @@ void ReadSettings(const QString &programFolder, std::initializer_list<TSettingBi
 }
 
 bool WriteSettings(const QString &programFolder, std::span<const TSettingBinding> bindings) {
-  std::unique_ptr<TSettingsFile> file;
-  const char *open = nullptr;
-  bool ok = true, reported = false;
-  for (const TSettingBinding &b : bindings) {
-    if (!open || qstrcmp(open, b.Key.File) != 0) {
-      file = std::make_unique<TSettingsFile>(SettingsFilePath(programFolder, b.Key.File));
-      open = b.Key.File;
-      reported = false;
-    }
-    if (!WriteSetting(*file, b.Key, b.Target)) {
+  bool ok = true;
+  // Each run of keys of one file is written to the file at once.
+  for (size_t i = 0; i < bindings.size();) {
+    const char *name = bindings[i].Key.File;
+    TSettingsFile file(SettingsFilePath(programFolder, name));
+    file.BeginUpdate();
+    for (; i < bindings.size() && qstrcmp(bindings[i].Key.File, name) == 0; ++i)
+      WriteSetting(file, bindings[i].Key, bindings[i].Target);
+    if (!file.EndUpdate()) {
       ok = false;
-      if (!reported)
-        MessageDlg(UnableToWriteText(file->FileName()), TMsgKind::Error, TMsgButtons::Ok);
-      reported = true;
+      MessageDlg(UnableToWriteText(file.FileName()), TMsgKind::Error, TMsgButtons::Ok);
     }
   }
   return ok;

@@ -228,6 +228,23 @@ bool TSettingsFile::Replace(qsizetype from, qsizetype to, const QByteArray &with
   Parse();
   if (Unreadable)
     return false;
+  if (UpdateDepth > 0) {
+    Dirty = true;
+    return true;
+  }
+  return WriteFileAtomically(Path, Raw);
+}
+
+void TSettingsFile::BeginUpdate() { ++UpdateDepth; }
+
+bool TSettingsFile::EndUpdate() {
+  if (UpdateDepth == 0 || --UpdateDepth > 0)
+    return !Unreadable;
+  if (Unreadable)
+    return false;
+  if (!Dirty)
+    return true;
+  Dirty = false;
   return WriteFileAtomically(Path, Raw);
 }
 

@@ -67,6 +67,12 @@ public:
   // Removes the first section of that name with all its lines.
   bool EraseSection(const QString &section);
 
+  // Groups writes: from BeginUpdate to EndUpdate every change stays in this object
+  // and EndUpdate replaces the file once. EndUpdate returns false when that write
+  // failed (also when nothing changed but the file could not be read).
+  void BeginUpdate();
+  bool EndUpdate();
+
 private:
   enum class TLineKind { Other, Comment, Section, Key };
   struct TLine {
@@ -91,4 +97,6 @@ private:
   std::vector<TLine> Lines;
   bool WasLoaded = false;
   bool Unreadable = false;
+  int UpdateDepth = 0;
+  bool Dirty = false;
 };

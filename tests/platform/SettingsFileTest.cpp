@@ -234,3 +234,20 @@ TEST_F(SettingsFileTest, ByteOrderMarkIsSkipped) {
   ASSERT_TRUE(ini.WriteInteger("Settings", "Distance Type: ", 3));
   EXPECT_EQ(ReadAll(File()), "\xEF\xBB\xBF[Settings]\r\nDistance Type: =3\r\n");
 }
+
+TEST_F(SettingsFileTest, GroupedWritesReplaceTheFileOnce) {
+  WriteAll(File(), "[Settings]\r\nA=1\r\n");
+  TSettingsFile ini(File());
+  ini.BeginUpdate();
+  ASSERT_TRUE(ini.WriteInteger("Settings", "A", 2));
+  ASSERT_TRUE(ini.WriteInteger("Settings", "B", 3));
+  EXPECT_EQ(ReadAll(File()), "[Settings]\r\nA=1\r\n"); // nothing on disk yet
+  EXPECT_EQ(ini.ReadInteger("Settings", "B", 0), 3);
+  ASSERT_TRUE(ini.EndUpdate());
+  EXPECT_EQ(ReadAll(File()), "[Settings]\r\nA=2\r\nB=3\r\n");
+
+  TSettingsFile nowhere(Dir.path() + "/no such folder/QZ600.INI");
+  nowhere.BeginUpdate();
+  nowhere.WriteInteger("Settings", "A", 1);
+  EXPECT_FALSE(nowhere.EndUpdate());
+}
