@@ -22,7 +22,9 @@ void PutEmpty(char *text) {
 
 TAstroLibrary::TAstroLibrary() = default;
 
-TAstroLibrary::~TAstroLibrary() { Free(); }
+TAstroLibrary::~TAstroLibrary() {
+  Free();
+}
 
 bool TAstroLibrary::Load(const QString &fullPath) {
   Free();
@@ -46,9 +48,13 @@ void TAstroLibrary::Free() {
   Library.reset();
 }
 
-bool TAstroLibrary::IsLoaded() const { return Library && Library->isLoaded(); }
+bool TAstroLibrary::IsLoaded() const {
+  return Library && Library->isLoaded();
+}
 
-QString TAstroLibrary::FileName() const { return Library ? Library->fileName() : QString(); }
+QString TAstroLibrary::FileName() const {
+  return Library ? Library->fileName() : QString();
+}
 
 QString TAstroLibrary::ErrorString() const {
   return Library ? Library->errorString() : QString();
@@ -75,12 +81,12 @@ void TAstroLibrary::JulToGreg(double JD, int32_t *Month, int32_t *Year, double *
 }
 
 void TAstroLibrary::FirstEquinox(int32_t Year, int32_t Season, int32_t Jan1Weekday, double Zone,
-                                 int32_t Zero, uint8_t Flag, uint16_t DaylightType,
-                                 int32_t *Day, int32_t *Month, int32_t *YearOut, int32_t *Hour,
+                                 int32_t Zero, uint8_t Flag, uint16_t DaylightType, int32_t *Day,
+                                 int32_t *Month, int32_t *YearOut, int32_t *Hour,
                                  int32_t *Minute) const {
   if (auto fn = Entry<TFirstEquinox>("FirstEquinox"))
-    return fn(Year, Season, Jan1Weekday, Zone, Zero, Flag, DaylightType, Day, Month, YearOut,
-              Hour, Minute);
+    return fn(Year, Season, Jan1Weekday, Zone, Zero, Flag, DaylightType, Day, Month, YearOut, Hour,
+              Minute);
   Put(Day, 0);
   Put(Month, 0);
   Put(YearOut, 0);
@@ -88,21 +94,20 @@ void TAstroLibrary::FirstEquinox(int32_t Year, int32_t Season, int32_t Jan1Weekd
   Put(Minute, 0);
 }
 
-void TAstroLibrary::RiseAndSet(int32_t Body, int32_t Weekday, int32_t SpringChangeFlag,
-                               int32_t Day, int32_t Month, int32_t Year, double Latitude,
-                               double Longitude, double Zone, int32_t Zero1,
-                               uint16_t DaylightType, uint8_t DstAtNoon, uint8_t IsDstStartDay,
-                               uint8_t IsDstEndDay, int32_t Zero2, int32_t *RiseHour,
-                               int32_t *RiseMinute, int32_t *TransitHour,
+void TAstroLibrary::RiseAndSet(int32_t Body, int32_t Weekday, int32_t SpringChangeFlag, int32_t Day,
+                               int32_t Month, int32_t Year, double Latitude, double Longitude,
+                               double Zone, int32_t Zero1, uint16_t DaylightType, uint8_t DstAtNoon,
+                               uint8_t IsDstStartDay, uint8_t IsDstEndDay, int32_t Zero2,
+                               int32_t *RiseHour, int32_t *RiseMinute, int32_t *TransitHour,
                                int32_t *TransitMinute, int32_t *SetHour, int32_t *SetMinute,
                                double *D1, double *D2, double *D3, double *D4, double *D5,
                                double *D6, double *D7, double *D8, double *D9, char *Text,
                                int32_t *Status, uint8_t *Above) const {
   if (auto fn = Entry<TRiseAndSet>("RiseAndSet"))
-    return fn(Body, Weekday, SpringChangeFlag, Day, Month, Year, Latitude, Longitude, Zone,
-              Zero1, DaylightType, DstAtNoon, IsDstStartDay, IsDstEndDay, Zero2, RiseHour,
-              RiseMinute, TransitHour, TransitMinute, SetHour, SetMinute, D1, D2, D3, D4, D5,
-              D6, D7, D8, D9, Text, Status, Above);
+    return fn(Body, Weekday, SpringChangeFlag, Day, Month, Year, Latitude, Longitude, Zone, Zero1,
+              DaylightType, DstAtNoon, IsDstStartDay, IsDstEndDay, Zero2, RiseHour, RiseMinute,
+              TransitHour, TransitMinute, SetHour, SetMinute, D1, D2, D3, D4, D5, D6, D7, D8, D9,
+              Text, Status, Above);
   for (int32_t *hour : {RiseHour, TransitHour, SetHour})
     Put(hour, LunarNoEventHour);
   for (int32_t *minute : {RiseMinute, TransitMinute, SetMinute})
@@ -114,13 +119,12 @@ void TAstroLibrary::RiseAndSet(int32_t Body, int32_t Weekday, int32_t SpringChan
   Put(Above, static_cast<uint8_t>(0));
 }
 
-void TAstroLibrary::NowTimes(uint8_t DstNow, int32_t Body, double *RA, double JD,
-                             double Latitude, double Longitude, double Zone, double *D1,
-                             double *D2, double *D3, double *D4, double *D5, double *D6,
-                             double *D7, double *D8, double *D9) const {
+void TAstroLibrary::NowTimes(uint8_t DstNow, int32_t Body, double *RA, double JD, double Latitude,
+                             double Longitude, double Zone, double *D1, double *D2, double *D3,
+                             double *D4, double *D5, double *D6, double *D7, double *D8,
+                             double *D9) const {
   if (auto fn = Entry<TNowTimes>("NowTimes"))
-    return fn(DstNow, Body, RA, JD, Latitude, Longitude, Zone, D1, D2, D3, D4, D5, D6, D7, D8,
-              D9);
+    return fn(DstNow, Body, RA, JD, Latitude, Longitude, Zone, D1, D2, D3, D4, D5, D6, D7, D8, D9);
   for (double *d : {RA, D1, D2, D3, D4, D5, D6, D7, D8, D9})
     Put(d, 0.0);
 }
@@ -133,14 +137,13 @@ void TAstroLibrary::CalcMoonsFraction(double *Fraction, double JD) const {
 
 void TAstroLibrary::CalcNextMoonPhases(int32_t SpringChangeFlag, uint16_t Month, uint16_t Year,
                                        int32_t Jan1Weekday, double Zone, uint8_t Zero,
-                                       uint16_t DaylightType, uint8_t Use24Hour,
-                                       int32_t *Days, int32_t *Kinds, int32_t *Hours,
-                                       int32_t *Minutes, int32_t *Count, int32_t *NextDay,
-                                       int32_t *NextMonth, int32_t *NextYear,
-                                       LunarShortText *Times) const {
+                                       uint16_t DaylightType, uint8_t Use24Hour, int32_t *Days,
+                                       int32_t *Kinds, int32_t *Hours, int32_t *Minutes,
+                                       int32_t *Count, int32_t *NextDay, int32_t *NextMonth,
+                                       int32_t *NextYear, LunarShortText *Times) const {
   if (auto fn = Entry<TCalcNextMoonPhases>("CalcNextMoonPhases"))
-    return fn(SpringChangeFlag, Month, Year, Jan1Weekday, Zone, Zero, DaylightType, Use24Hour,
-              Days, Kinds, Hours, Minutes, Count, NextDay, NextMonth, NextYear, Times);
+    return fn(SpringChangeFlag, Month, Year, Jan1Weekday, Zone, Zero, DaylightType, Use24Hour, Days,
+              Kinds, Hours, Minutes, Count, NextDay, NextMonth, NextYear, Times);
   for (int i = 0; i < 6; ++i) {
     if (Days)
       Days[i] = 0;

@@ -49,31 +49,30 @@ public:
 
   void GregToJul(int32_t Month, int32_t Year, double *JD, double Day) const;
   void JulToGreg(double JD, int32_t *Month, int32_t *Year, double *Day) const;
-  void FirstEquinox(int32_t Year, int32_t Season, int32_t Jan1Weekday, double Zone,
-                    int32_t Zero, uint8_t Flag, uint16_t DaylightType, int32_t *Day,
-                    int32_t *Month, int32_t *YearOut, int32_t *Hour, int32_t *Minute) const;
+  void FirstEquinox(int32_t Year, int32_t Season, int32_t Jan1Weekday, double Zone, int32_t Zero,
+                    uint8_t Flag, uint16_t DaylightType, int32_t *Day, int32_t *Month,
+                    int32_t *YearOut, int32_t *Hour, int32_t *Minute) const;
   void RiseAndSet(int32_t Body, int32_t Weekday, int32_t SpringChangeFlag, int32_t Day,
                   int32_t Month, int32_t Year, double Latitude, double Longitude, double Zone,
                   int32_t Zero1, uint16_t DaylightType, uint8_t DstAtNoon, uint8_t IsDstStartDay,
                   uint8_t IsDstEndDay, int32_t Zero2, int32_t *RiseHour, int32_t *RiseMinute,
                   int32_t *TransitHour, int32_t *TransitMinute, int32_t *SetHour,
-                  int32_t *SetMinute, double *D1, double *D2, double *D3, double *D4,
-                  double *D5, double *D6, double *D7, double *D8, double *D9, char *Text,
-                  int32_t *Status, uint8_t *Above) const;
+                  int32_t *SetMinute, double *D1, double *D2, double *D3, double *D4, double *D5,
+                  double *D6, double *D7, double *D8, double *D9, char *Text, int32_t *Status,
+                  uint8_t *Above) const;
   void NowTimes(uint8_t DstNow, int32_t Body, double *RA, double JD, double Latitude,
                 double Longitude, double Zone, double *D1, double *D2, double *D3, double *D4,
                 double *D5, double *D6, double *D7, double *D8, double *D9) const;
   void CalcMoonsFraction(double *Fraction, double JD) const;
   void CalcNextMoonPhases(int32_t SpringChangeFlag, uint16_t Month, uint16_t Year,
-                          int32_t Jan1Weekday, double Zone, uint8_t Zero,
-                          uint16_t DaylightType, uint8_t Use24Hour, int32_t *Days,
-                          int32_t *Kinds, int32_t *Hours, int32_t *Minutes, int32_t *Count,
-                          int32_t *NextDay, int32_t *NextMonth, int32_t *NextYear,
-                          LunarShortText *Times) const;
+                          int32_t Jan1Weekday, double Zone, uint8_t Zero, uint16_t DaylightType,
+                          uint8_t Use24Hour, int32_t *Days, int32_t *Kinds, int32_t *Hours,
+                          int32_t *Minutes, int32_t *Count, int32_t *NextDay, int32_t *NextMonth,
+                          int32_t *NextYear, LunarShortText *Times) const;
   void EarthDistance(double *Distance, double Latitude1, double Longitude1, double Latitude2,
                      double Longitude2, double Unit) const;
-  void DateDifference(int32_t Day1, int32_t Month1, int32_t Year1, int32_t Day2,
-                      int32_t Month2, int32_t Year2, int32_t *Days) const;
+  void DateDifference(int32_t Day1, int32_t Month1, int32_t Year1, int32_t Day2, int32_t Month2,
+                      int32_t Year2, int32_t *Days) const;
   void AstroExtras2(double Unit, double MoonJD, double *Distance) const;
   void AstroExtras(double Unit, double JD, double *Distance) const;
 

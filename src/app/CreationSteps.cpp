@@ -20,10 +20,10 @@ QString CategoryPictureFile(int category) {
 
 QString OnThisDayStem(int year, int month, int day) {
   static const char *const folders[12] = {
-      "001 - 031 January\\",   "032 - 060 February\\", "061 - 091 March\\",
-      "092 - 121 April\\",     "122 - 152 May\\",      "153 - 182 June\\",
-      "183 - 213 July\\",      "214 - 244 August\\",   "245 - 274 September\\",
-      "275 - 305 October\\",   "306 - 335 November\\", "336 - 366 December\\"};
+      "001 - 031 January\\", "032 - 060 February\\", "061 - 091 March\\",
+      "092 - 121 April\\",   "122 - 152 May\\",      "153 - 182 June\\",
+      "183 - 213 July\\",    "214 - 244 August\\",   "245 - 274 September\\",
+      "275 - 305 October\\", "306 - 335 November\\", "336 - 366 December\\"};
   static const char *const abbreviations[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > CalDaysInMonth(month, year))

@@ -14,15 +14,15 @@ namespace Creation {
 
 // The nine globe layer files in the order they are checked and added (step 11).
 inline constexpr std::array<const char *, 9> kGlobeLayerFiles = {
-    "Data\\TGWorld_Green.lyr",      "Data\\TGStates_Green.lyr", "Data\\TGCities_80G.lyr",
-    "Data\\Statecap_Black_72.lyr",  "Data\\Other_Capitals76.lyr", "Data\\Other_Cities64.lyr",
-    "Data\\Australasia5.lyr",       "Data\\Can_Caps3.lyr",      "Data\\Mx_Caps4.lyr"};
+    "Data\\TGWorld_Green.lyr",     "Data\\TGStates_Green.lyr",   "Data\\TGCities_80G.lyr",
+    "Data\\Statecap_Black_72.lyr", "Data\\Other_Capitals76.lyr", "Data\\Other_Cities64.lyr",
+    "Data\\Australasia5.lyr",      "Data\\Can_Caps3.lyr",        "Data\\Mx_Caps4.lyr"};
 
 // The event categories 0..19, whose pictures are "Backgrounds\NN - <name>.bmp".
 inline constexpr std::array<const char *, 20> kCategoryNames = {
-    "Anniversary", "Astronomy", "Birthday", "Calculated",   "Cinema",    "Coffee",  "Concert",
-    "Date",        "Day Out",   "Doctors",  "Drinks",       "Fixed Event", "Meal",  "Meeting",
-    "Public Holiday", "Religious", "Sports", "Travel",      "Vacation",  "Wedding"};
+    "Anniversary",    "Astronomy", "Birthday", "Calculated", "Cinema",      "Coffee", "Concert",
+    "Date",           "Day Out",   "Doctors",  "Drinks",     "Fixed Event", "Meal",   "Meeting",
+    "Public Holiday", "Religious", "Sports",   "Travel",     "Vacation",    "Wedding"};
 QString CategoryPictureFile(int category);
 
 // The four moon pictures loaded into the first four moon work pictures (step 23).
@@ -33,10 +33,10 @@ inline constexpr std::array<const char *, 4> kMoonPictureFiles = {
 // The settings files, news files and sounds checked before the preferences are
 // read (step 41), in order.
 inline constexpr std::array<const char *, 19> kRequiredFiles = {
-    "QZ600.INI",      "QZ2002.INI",     "QZ2003.INI",         "QZ2004.INI",
-    "QZ2005.INI",     "QZ2006.INI",     "QZ2003UP.INI",       "Data\\SCHEMES.INI",
-    "CONTRAST.INI",   "QZCLOCK.INI",    "news2008.ini",       "OLDNEWS8.INI",
-    "TIMEMEMO.INI",   "TIMESERVER.TXT", "Sounds\\CHIME.WAV",  "Sounds\\CUCKOO.WAV",
+    "QZ600.INI",        "QZ2002.INI",         "QZ2003.INI",        "QZ2004.INI",
+    "QZ2005.INI",       "QZ2006.INI",         "QZ2003UP.INI",      "Data\\SCHEMES.INI",
+    "CONTRAST.INI",     "QZCLOCK.INI",        "news2008.ini",      "OLDNEWS8.INI",
+    "TIMEMEMO.INI",     "TIMESERVER.TXT",     "Sounds\\CHIME.WAV", "Sounds\\CUCKOO.WAV",
     "Sounds\\DRUM.WAV", "Sounds\\NOTIFY.WAV", "Sounds\\SNAP.WAV"};
 
 // The two fonts checked in the Windows folder (step 44), in order.
@@ -44,8 +44,8 @@ inline constexpr std::array<const char *, 2> kRequiredFonts = {"QZ5FONT.fon", "B
 
 // The 22 colour names of the clock-face and report colour lists.
 inline constexpr std::array<const char *, 22> kColourNames = {
-    "Black", "Maroon", "Green", "Olive",    "Navy",      "Purple", "Teal",     "Gray",
-    "Silver", "Red",   "Lime",  "Yellow",   "Blue",      "Fuchsia", "White",   "L. Blue",
+    "Black",    "Maroon",   "Green",     "Olive",  "Navy", "Purple",   "Teal",  "Gray",
+    "Silver",   "Red",      "Lime",      "Yellow", "Blue", "Fuchsia",  "White", "L. Blue",
     "L. Green", "D. Green", "Hot Light", "Orange", "Plum", "Pale Blue"};
 
 // Today's On This Day file stem: the month's folder, the day of the year in a

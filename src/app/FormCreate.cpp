@@ -48,9 +48,8 @@ namespace {
 
 TDateTime Now() {
   const QDateTime now = CurrentClock().Now();
-  return EncodeDateTime(now.date().year(), now.date().month(), now.date().day(),
-                        now.time().hour(), now.time().minute(), now.time().second(),
-                        now.time().msec());
+  return EncodeDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+                        now.time().minute(), now.time().second(), now.time().msec());
 }
 
 // The program's icon: the shipped picture when there is one, else a drawn moon.
@@ -152,8 +151,7 @@ void TForm1::CreationBasicState() {
   // 6.
   int status = 0;
   QString crcw;
-  RegRead(QString::fromLatin1(RegistryKeys::WindowsPrograms), QStringLiteral("CRCW"), status,
-          crcw);
+  RegRead(QString::fromLatin1(RegistryKeys::WindowsPrograms), QStringLiteral("CRCW"), status, crcw);
   RunLogEnabled = status == 0 && crcw == QStringLiteral("1");
   if (RunLogEnabled)
     AppendRunLog(0);
@@ -177,8 +175,10 @@ void TForm1::CreationGlobeFolderQuotes() {
   LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
   Globe41->AddLayer({QString(), true});
   Globe41->AddPresenter(99);
-  // 10.
-  const QString folder = ComputeProgramFolder();
+  // 10. Kept at once, so that the report of a missing map file logs its line in
+  // the program folder and not in whatever folder the program was started from.
+  ProgramFolder = ComputeProgramFolder();
+  const QString folder = ProgramFolder;
   // 11.
   for (const char *layer : Creation::kGlobeLayerFiles)
     FileError(folder + QString::fromLatin1(layer));
@@ -254,9 +254,8 @@ void TForm1::CreationPicturesWindowLibrary() {
     work.fill(Qt::black);
   }
   for (std::size_t i = 0; i < Creation::kMoonPictureFiles.size(); ++i) {
-    MoonWorkPictures[i] =
-        LoadRequiredPicture(QString::fromLatin1(Creation::kMoonPictureFiles[i]))
-            .convertToFormat(QImage::Format_RGB888);
+    MoonWorkPictures[i] = LoadRequiredPicture(QString::fromLatin1(Creation::kMoonPictureFiles[i]))
+                              .convertToFormat(QImage::Format_RGB888);
     AppendRunLog(19103 + 10 * static_cast<int>(i));
   }
   // 24.
@@ -309,8 +308,8 @@ void TForm1::CreationPicturesWindowLibrary() {
   }
   // 29. The four date pickers keep the range they were made with.
   // 30.
-  LastBackupText = Creation::LastBackupTextFrom(
-      WindowsDirectory(ProgramFolder) + QStringLiteral("QZ2003 BACKUP\\DATA.INI"));
+  LastBackupText = Creation::LastBackupTextFrom(WindowsDirectory(ProgramFolder) +
+                                                QStringLiteral("QZ2003 BACKUP\\DATA.INI"));
   Help526->setText(LastBackupText);
   AppendRunLog(19786);
   // 31.
@@ -366,22 +365,7 @@ void TForm1::AddTrayIcon() {
   setWindowIcon(icon);
   QApplication::setWindowIcon(icon);
   TrayTip = QStringLiteral("2008");
-  if (!TrayIcon) {
-    TrayIcon = new QSystemTrayIcon(icon, this);
-    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-  }
-  TrayIcon->setToolTip(TrayTip);
-  TrayIcon->setContextMenu(PopupMenu1);
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
-    TrayIcon->show();
-    return;
-  }
-  // One more try a little later, without holding up the start: a tray that is
-  // still starting with the session may have come up by then.
-  QTimer::singleShot(999, this, [this] {
-    if (TrayIcon && !ShuttingDown && QSystemTrayIcon::isSystemTrayAvailable())
-      TrayIcon->show();
-  });
+  InstallMainTrayIcon(icon);
 }
 
 void TForm1::LoadAstronomyLibrary() {
@@ -396,8 +380,7 @@ void TForm1::LoadAstronomyLibrary() {
     ShuttingDown = true;
     StopTimers();
     MessageDlg(MissingFileMessage(library), TMsgKind::Error, TMsgButtons::Ok);
-    AppendLogLine(ErrorLogPath(ProgramFolder),
-                  MissingFileLogLine(CurrentClock().Now(), library));
+    AppendLogLine(ErrorLogPath(ProgramFolder), MissingFileLogLine(CurrentClock().Now(), library));
     CurrentProcessEnd().End(1);
   }
   CurrentProcessEnd().AddTearDown([] { AstroLibHandle().Free(); });
@@ -432,7 +415,8 @@ void TForm1::CreationFilesPreferences() {
 }
 
 void TForm1::CheckRequiredFont(const QString &fontFile) {
-  const QString folder = OSVersionCode() > 3 ? QStringLiteral("FONTS\\") : QStringLiteral("SYSTEM\\");
+  const QString folder =
+      OSVersionCode() > 3 ? QStringLiteral("FONTS\\") : QStringLiteral("SYSTEM\\");
   const QString path = WindowsDirectory(ProgramFolder) + folder + fontFile;
   if (QFileInfo(ResolvePath(path)).isFile())
     return;
@@ -489,9 +473,11 @@ void TForm1::FirstStartTasks() {
     fontsBox->addItems(families);
   }
   ComboBox3Change();
-  const int stored = fxFontBox->findText(FontSchemes[11].Name);
-  if (stored >= 0)
-    fxFontBox->setCurrentIndex(stored);
+  for (QComboBox *fontsBox : {ComboBox1, fxFontBox}) {
+    const int stored = fontsBox->findText(FontSchemes[11].Name);
+    if (stored >= 0)
+      fontsBox->setCurrentIndex(stored);
+  }
   // 45.4
   const QString uninstall =
       QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");
@@ -518,8 +504,8 @@ void TForm1::ApplyStoredOptions() {
     const QSignalBlocker block(CheckBox1);
     CheckBox1->setChecked(HideDesktopIcons);
   }
-  const QString caption =
-      HideDesktopIcons ? QStringLiteral("Show Desktop Icons") : QStringLiteral("Hide Desktop Icons");
+  const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
+                                           : QStringLiteral("Hide Desktop Icons");
   HideDesktopIcons1->setText(caption);
   HideDesktopIcons2->setText(caption);
   // 47.2 Setting a box runs its own change behaviour.

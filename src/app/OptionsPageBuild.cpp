@@ -78,10 +78,9 @@ void TForm1::BuildOptionsPage() {
   CheckBox19->hide();
 
   PageSelector = List(page, "PageSelector", "Start QZ With ...",
-                      {"Calendar", "Moon Phases", "Events", "Astronomy", "On This Day",
-                       "Location", "Sundial", "Clocks", "Conversions", "Reports",
-                       "Event Editor", "Contacts", "Mini-View", "RSS", "Planets", "Options",
-                       "Nature Pack", "Help", "About"},
+                      {"Calendar", "Moon Phases", "Events", "Astronomy", "On This Day", "Location",
+                       "Sundial", "Clocks", "Conversions", "Reports", "Event Editor", "Contacts",
+                       "Mini-View", "RSS", "Planets", "Options", "Nature Pack", "Help", "About"},
                       4, 210, 158);
   ChimeComboBox = List(page, "ChimeComboBox", "Chime Selection",
                        {"Chime", "Cuckoo", "None", "User Sound", "Random Chime"}, 166, 210, 112);
@@ -90,13 +89,13 @@ void TForm1::BuildOptionsPage() {
   DaylightCombo = List(page, "DaylightCombo", "Daylight Savings ...",
                        {"Automatic", "Manual", "None"}, 4, 234, 158);
   HoroscopeList = List(page, "HoroscopeList", "Horoscope ...",
-                       {"Capricorn", "Aquarius", "Pisces", "Aries", "Taurus", "Gemini",
-                        "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius"},
+                       {"Capricorn", "Aquarius", "Pisces", "Aries", "Taurus", "Gemini", "Cancer",
+                        "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius"},
                        166, 234, 160);
-  MiniCalendarBox = List(page, "MiniCalendarBox", "Mini Calendar ...",
-                         {"Moon Phases", "Previous Month", "Next Two Months", "Daily Diary",
-                          "Weekly Diary"},
-                         4, 258, 158);
+  MiniCalendarBox =
+      List(page, "MiniCalendarBox", "Mini Calendar ...",
+           {"Moon Phases", "Previous Month", "Next Two Months", "Daily Diary", "Weekly Diary"}, 4,
+           258, 158);
   ComboBox6 = List(page, "ComboBox6", "Change Nature Pack", {"Nature 1", "Nature 2", "Nature 3"},
                    166, 258, 160);
   DistanceBox = List(page, "DistanceBox", "Distance Type ...",
@@ -109,6 +108,7 @@ void TForm1::BuildOptionsPage() {
   CurrentdateButton1->setText(QStringLiteral("From Today"));
   CurrentDateButton2 = Place<QRadioButton>(page, "CurrentDateButton2", 4, 330, 20, 18);
   DateTimePicker2 = Place<QDateEdit>(page, "DateTimePicker2", 24, 328, 100, 22);
+  DateTimePicker2->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
   auto *stats = new QButtonGroup(page);
   stats->addButton(CurrentdateButton1);
   stats->addButton(CurrentDateButton2);
@@ -129,9 +129,9 @@ void TForm1::BuildOptionsPage() {
     const char *name;
   };
   static const Slot alarmSlots[4] = {{&TForm1::Alarm1Button, "Alarm1Button"},
-                                {&TForm1::Alarm2Button, "Alarm2Button"},
-                                {&TForm1::Alarm3Button, "Alarm3Button"},
-                                {&TForm1::Alarm4Button, "Alarm4Button"}};
+                                     {&TForm1::Alarm2Button, "Alarm2Button"},
+                                     {&TForm1::Alarm3Button, "Alarm3Button"},
+                                     {&TForm1::Alarm4Button, "Alarm4Button"}};
   auto *slotGroup = new QButtonGroup(page);
   for (int s = 0; s < 4; ++s) {
     auto *button = Place<QToolButton>(page, alarmSlots[s].name, 4 + s * 24, 356, 22, 22);
@@ -170,20 +170,21 @@ void TForm1::BuildOptionsPage() {
   fxFontBox = Place<QComboBox>(page, "fxFontBox", 332, 18, 192, 22);
   fxFontBox->setToolTip(QStringLiteral("Select Calendar Font"));
   ComboBox1 = Place<QComboBox>(page, "ComboBox1", 332, 42, 192, 22);
-  Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 56, 16);
-  Edit1 = Place<QLineEdit>(page, "Edit1", 390, 66, 30, 22);
+  Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 50, 16);
+  Edit1 = Place<QLineEdit>(page, "Edit1", 382, 66, 26, 22);
   Edit1->setText(QStringLiteral("9"));
-  UpDown4 = Place<QSpinBox>(page, "UpDown4", 422, 66, 40, 22);
+  UpDown4 = Place<QSpinBox>(page, "UpDown4", 410, 66, 38, 22);
   UpDown4->setRange(9, 15);
   UpDown4->setValue(9);
   UpDown4->setToolTip(QStringLiteral("Change Font Size"));
-  Button3 = Place<QPushButton>(page, "Button3", 464, 66, 60, 22);
+  Button3 = Place<QPushButton>(page, "Button3", 450, 66, 74, 22);
   Button3->setText(QStringLiteral("Save Scheme"));
   ComboBox3 = Place<QComboBox>(page, "ComboBox3", 332, 90, 192, 22);
   ComboBox3->setToolTip(QStringLiteral("Select Calendar Font"));
   Shape7 = Panel(page, "Shape7", 332, 116, 192, 18);
   Label70 = Label(Shape7, "Label70", QString(), 2, 1, 188, 16);
   Shape2 = Panel(page, "Shape2", 332, 134, 192, 92);
+  BuildPreferencesSample();
   Shape8 = Panel(page, "Shape8", 332, 226, 192, 18);
   Label71 = Label(Shape8, "Label71", QString(), 2, 1, 188, 16);
 

@@ -15,8 +15,8 @@
 namespace PageBuild {
 
 // A control of type T on parent, named and placed (left, top, width, height).
-template <typename T> T *Place(QWidget *parent, const char *name, int left, int top, int width,
-                               int height) {
+template <typename T>
+T *Place(QWidget *parent, const char *name, int left, int top, int width, int height) {
   auto *control = new T(parent);
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(left, top, width, height);
@@ -24,24 +24,22 @@ template <typename T> T *Place(QWidget *parent, const char *name, int left, int 
 }
 
 // A label with its caption.
-inline QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left,
-                     int top, int width, int height) {
+inline QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                     int width, int height) {
   auto *label = Place<QLabel>(parent, name, left, top, width, height);
   label->setText(caption);
   return label;
 }
 
 // A picture control: a label that shows a picture stretched over its area.
-inline QLabel *Image(QWidget *parent, const char *name, int left, int top, int width,
-                     int height) {
+inline QLabel *Image(QWidget *parent, const char *name, int left, int top, int width, int height) {
   auto *image = Place<QLabel>(parent, name, left, top, width, height);
   image->setScaledContents(true);
   return image;
 }
 
 // A shape or panel: a frame that paints its own background colour.
-inline QFrame *Panel(QWidget *parent, const char *name, int left, int top, int width,
-                     int height) {
+inline QFrame *Panel(QWidget *parent, const char *name, int left, int top, int width, int height) {
   auto *panel = Place<QFrame>(parent, name, left, top, width, height);
   panel->setAutoFillBackground(true);
   return panel;

@@ -22,4 +22,5 @@ void TForm1::CreatePageControls() {
   BuildHelpPage();
   BuildAboutPage();
   BuildMainMenu();
+  ConnectCalendarControls();
 }

@@ -70,7 +70,8 @@ void TForm1::ReadWebLinks() {
     if (key == QStringLiteral("Tourist"))
       ReadCurrencyRatesOffline();
   }
-  LatestVersion = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Version"), LatestVersion);
+  LatestVersion =
+      news.ReadString(QStringLiteral("Latest"), QStringLiteral("Version"), LatestVersion);
   LatestBuild = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Build"), LatestBuild);
   ContactButton->setToolTip(SupportQueryText);
   Help526->setText(QStringLiteral("Support E-Mail: ") + SupportQueryText + QStringLiteral("; ") +
@@ -113,8 +114,8 @@ void TForm1::ReadZoneAndAlarmKeys() {
   Changeover1752 = changeover ? 1 : 0;
   for (int slot = 1; slot <= 4; ++slot) {
     TAlarmSlot &a = AlarmSlots[slot];
-    const TSettingTarget targets[12] = {&a.Day,     &a.Month, &a.Year, &a.Hours,
-                                        &a.Minutes, &a.Seconds, &a.Sound, &a.Path,
+    const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,      &a.Hours,
+                                        &a.Minutes, &a.Seconds, &a.Sound,     &a.Path,
                                         &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
     std::vector<TSettingBinding> bindings;
     for (int k = 0; k < 12; ++k)
@@ -202,30 +203,29 @@ void TForm1::ColourCalendarPage() {
 
 void TForm1::ReadMainSettings() {
   THomeLocation &home = HomeLocation;
-  ReadSettings(ProgramFolder,
-               {{SK::DistanceType, &DistanceUnit},
-                {SK::TwilightType, &TwilightKind},
-                {SK::Hour24Clock, &Use24HourClock},
-                {SK::WallpapersBy, &NaturePack},
-                {SK::LocationCode, &home.LocationCode},
-                {SK::Continent, &home.Continent},
-                {SK::DaylightType, &home.DaylightType},
-                {SK::MemLocation, &home.MemLocation},
-                {SK::MemContinent, &home.MemContinent},
-                {SK::SundayMonday, &WeekStartsSunday},
-                {SK::PageIndex, &StartPage},
-                {SK::SchemeCount, &this->SchemeCount},
-                {SK::SchemeChosen, &this->SchemeChosen},
-                {SK::SystemClock, &SystemClockSetting},
-                {SK::AlwaysOnTop, &this->AlwaysOnTop},
-                {SK::HideIcons, &HideDesktopIcons},
-                {SK::HideTitleBar, &this->HideTitleBar},
-                {SK::RunAtStartup, &this->RunAtStartup},
-                {SK::TimesQZUsed, &StartCount},
-                {SK::ShowAtStartup, &this->ShowAtStartup},
-                {SK::DisableSundial, &SundialDisabled},
-                {SK::OneClick, &OneClickOpen},
-                {SK::AutoCentre, &this->AutoCentre}});
+  ReadSettings(ProgramFolder, {{SK::DistanceType, &DistanceUnit},
+                               {SK::TwilightType, &TwilightKind},
+                               {SK::Hour24Clock, &Use24HourClock},
+                               {SK::WallpapersBy, &NaturePack},
+                               {SK::LocationCode, &home.LocationCode},
+                               {SK::Continent, &home.Continent},
+                               {SK::DaylightType, &home.DaylightType},
+                               {SK::MemLocation, &home.MemLocation},
+                               {SK::MemContinent, &home.MemContinent},
+                               {SK::SundayMonday, &WeekStartsSunday},
+                               {SK::PageIndex, &StartPage},
+                               {SK::SchemeCount, &this->SchemeCount},
+                               {SK::SchemeChosen, &this->SchemeChosen},
+                               {SK::SystemClock, &SystemClockSetting},
+                               {SK::AlwaysOnTop, &this->AlwaysOnTop},
+                               {SK::HideIcons, &HideDesktopIcons},
+                               {SK::HideTitleBar, &this->HideTitleBar},
+                               {SK::RunAtStartup, &this->RunAtStartup},
+                               {SK::TimesQZUsed, &StartCount},
+                               {SK::ShowAtStartup, &this->ShowAtStartup},
+                               {SK::DisableSundial, &SundialDisabled},
+                               {SK::OneClick, &OneClickOpen},
+                               {SK::AutoCentre, &this->AutoCentre}});
   // A pack number outside the three shipped packs would name no picture folder;
   // the nearest pack stands in.
   NaturePack = std::clamp(NaturePack, 1, 3);

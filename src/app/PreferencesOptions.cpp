@@ -38,8 +38,8 @@ void TForm1::PreferencesOptionsStage() {
   // 2.
   {
     TAlarmSlot &a = AlarmPanel;
-    const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,    &a.Hours,
-                                        &a.Minutes, &a.Seconds, &a.Sound,   &a.Path,
+    const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,      &a.Hours,
+                                        &a.Minutes, &a.Seconds, &a.Sound,     &a.Path,
                                         &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
     std::vector<TSettingBinding> bindings;
     for (int k = 0; k < 12; ++k)
@@ -94,8 +94,8 @@ void TForm1::PreferencesOptionsStage() {
 
 void TForm1::PreferencesDeskClockStage() {
   // 1.
-  ReadSettings(ProgramFolder, {{SK::ClockOpened, &DeskClockOpened},
-                               {SK::ClockSize, &DeskClockSize}});
+  ReadSettings(ProgramFolder,
+               {{SK::ClockOpened, &DeskClockOpened}, {SK::ClockSize, &DeskClockSize}});
   // 2.
   UpdateWorldLocations();
   UpdateWorldClocks();

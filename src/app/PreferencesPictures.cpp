@@ -27,10 +27,10 @@
 namespace SK = SettingsKeys;
 
 namespace {
-const char *const kMoonPhaseMarkFiles[8] = {
-    "Backgrounds\\MOON1.BMP", "Backgrounds\\MOON1b.BMP", "Backgrounds\\MOON2.BMP",
-    "Backgrounds\\MOON2b.BMP", "Backgrounds\\MOON3.BMP", "Backgrounds\\MOON4.BMP",
-    "Backgrounds\\MOON4b.BMP", "Backgrounds\\MOON5.BMP"};
+const char *const kMoonPhaseMarkFiles[8] = {"Backgrounds\\MOON1.BMP",  "Backgrounds\\MOON1b.BMP",
+                                            "Backgrounds\\MOON2.BMP",  "Backgrounds\\MOON2b.BMP",
+                                            "Backgrounds\\MOON3.BMP",  "Backgrounds\\MOON4.BMP",
+                                            "Backgrounds\\MOON4b.BMP", "Backgrounds\\MOON5.BMP"};
 const char *const kQuarterFiles[4] = {"Backgrounds\\NM3.BMP", "Backgrounds\\FQ3.BMP",
                                       "Backgrounds\\FM3.BMP", "Backgrounds\\LQ3.BMP"};
 
@@ -38,13 +38,11 @@ struct TOptionalSound {
   const char *File, *Entry;
   bool Chime; // chime list, else alarm sound list
 };
-const TOptionalSound kOptionalSounds[7] = {{"Sounds\\GRANDFATHER.WAV", "Grandfather", true},
-                                          {"Sounds\\BIG BEN.WAV", "Big Ben", true},
-                                          {"Sounds\\CHIME2.WAV", "Chime No 2", true},
-                                          {"Sounds\\ALARM.WAV", "Alarm", false},
-                                          {"Sounds\\LASER.WAV", "Laser Beam", false},
-                                          {"Sounds\\HONK.WAV", "Honk", false},
-                                          {"Sounds\\ROOSTER.WAV", "Rooster", false}};
+const TOptionalSound kOptionalSounds[7] = {
+    {"Sounds\\GRANDFATHER.WAV", "Grandfather", true}, {"Sounds\\BIG BEN.WAV", "Big Ben", true},
+    {"Sounds\\CHIME2.WAV", "Chime No 2", true},       {"Sounds\\ALARM.WAV", "Alarm", false},
+    {"Sounds\\LASER.WAV", "Laser Beam", false},       {"Sounds\\HONK.WAV", "Honk", false},
+    {"Sounds\\ROOSTER.WAV", "Rooster", false}};
 } // namespace
 
 void TForm1::PreferencesPictureStage() {
@@ -82,8 +80,8 @@ void TForm1::PreferencesPictureStage() {
     }
   }
   // 7.
-  ReadSettings(ProgramFolder, {{SK::Synchro, &ClockSyncEnabled},
-                               {SK::AutomaticBackups, &AutoBackups}});
+  ReadSettings(ProgramFolder,
+               {{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
   SynchCheckBox->setChecked(ClockSyncEnabled);
   AutoBackCheckBox->setChecked(AutoBackups);
   // 8.
@@ -102,8 +100,8 @@ void TForm1::PreferencesPictureStage() {
   Label260->setFont(sample);
   Label260->setText(QStringLiteral("Example Font!"));
   // 9.
-  ReadSettings(ProgramFolder, {{SK::StatsCurrentDate, &StatsFromToday},
-                               {SK::StatsChosenDate, &StatsChosenDate}});
+  ReadSettings(ProgramFolder,
+               {{SK::StatsCurrentDate, &StatsFromToday}, {SK::StatsChosenDate, &StatsChosenDate}});
   DateTimePicker2->setDate(StatsChosenDate);
   (StatsFromToday ? CurrentdateButton1 : CurrentDateButton2)->setChecked(true);
   // 10.
@@ -145,8 +143,7 @@ void TForm1::LoadPicturePanes() {
   const TPane panes[3] = {
       {MoonPhasePictureFile, MoonPhaseBaseBitmap, MoonPhaseImage, ThumbNail1, MoonBrightness},
       {EventsPictureFile, EventsBaseBitmap, EventsImage, Thumbnail2, EventsBrightness},
-      {SunMoonPictureFile, AstronomyBaseBitmap, SunAndMoonImage, Thumbnail3,
-       AstronomyBrightness}};
+      {SunMoonPictureFile, AstronomyBaseBitmap, SunAndMoonImage, Thumbnail3, AstronomyBrightness}};
   for (const TPane &pane : panes) {
     // The file names are full paths (the user's choice or its fallback).
     FileError(pane.File);

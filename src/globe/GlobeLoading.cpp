@@ -30,7 +30,9 @@ int AddLayerFromFile(TGlobe4 *globe, const QString &fileName) {
   return globe->AddLayer({fileName, false});
 }
 
-void TForm1::NewGlobeClick() { Globe41->Clear(); }
+void TForm1::NewGlobeClick() {
+  Globe41->Clear();
+}
 
 void TForm1::LoadGlobeEnvironment(const QString &fileName) {
   NewGlobeClick();

@@ -74,7 +74,8 @@ void TForm1::BuildSundialPage() {
                                       &TForm1::Panel28, &TForm1::Panel29};
   for (int n = 0; n < 8; ++n) {
     const QByteArray name = "Panel" + QByteArray::number(22 + n);
-    this->*panels[n] = Panel(page, name.constData(), 2 + (n % 4) * 131, 362 + (n / 4) * 31, 128, 29);
+    this->*panels[n] =
+        Panel(page, name.constData(), 2 + (n % 4) * 131, 362 + (n / 4) * 31, 128, 29);
   }
 
   PopupMenu3 = new QMenu(this);
@@ -83,23 +84,22 @@ void TForm1::BuildSundialPage() {
     QAction *TForm1::*item;
     const char *name, *caption;
   };
-  static const Region regions[12] = {
-      {&TForm1::Home1, "Home1", "Home"},
-      {&TForm1::Europe1, "Europe1", "Europe"},
-      {&TForm1::USA1, "USA1", "U.S.A."},
-      {&TForm1::Australasia1, "Australasia1", "Australasia"},
-      {&TForm1::Asia1, "Asia1", "Asia"},
-      {&TForm1::MiddleEast1, "MiddleEast1", "Middle East"},
-      {&TForm1::Africa1, "Africa1", "Africa"},
-      {&TForm1::SouthAmerica1, "SouthAmerica1", "South America"},
-      {&TForm1::AtlanticOcean1, "AtlanticOcean1", "Atlantic Ocean"},
-      {&TForm1::IndianOcean1, "IndianOcean1", "Indian Ocean"},
-      {&TForm1::World1, "World1", "World"},
-      {&TForm1::CentralEurope1, "CentralEurope1", "Central Europe"}};
+  static const Region regions[12] = {{&TForm1::Home1, "Home1", "Home"},
+                                     {&TForm1::Europe1, "Europe1", "Europe"},
+                                     {&TForm1::USA1, "USA1", "U.S.A."},
+                                     {&TForm1::Australasia1, "Australasia1", "Australasia"},
+                                     {&TForm1::Asia1, "Asia1", "Asia"},
+                                     {&TForm1::MiddleEast1, "MiddleEast1", "Middle East"},
+                                     {&TForm1::Africa1, "Africa1", "Africa"},
+                                     {&TForm1::SouthAmerica1, "SouthAmerica1", "South America"},
+                                     {&TForm1::AtlanticOcean1, "AtlanticOcean1", "Atlantic Ocean"},
+                                     {&TForm1::IndianOcean1, "IndianOcean1", "Indian Ocean"},
+                                     {&TForm1::World1, "World1", "World"},
+                                     {&TForm1::CentralEurope1, "CentralEurope1", "Central Europe"}};
   // Items 0..7 name the eight favourite locations; the world-time code fills them.
   for (int f = 0; f < 8; ++f)
-    FavouriteMenuItems[f] = MenuItem(
-        PopupMenu3, ("FavouriteItem" + QByteArray::number(f + 1)).constData(), QString());
+    FavouriteMenuItems[f] =
+        MenuItem(PopupMenu3, ("FavouriteItem" + QByteArray::number(f + 1)).constData(), QString());
   PopupMenu3->addSeparator();
   for (const Region &region : regions) {
     QAction *item = MenuItem(PopupMenu3, region.name, QString::fromLatin1(region.caption));

@@ -48,8 +48,8 @@ void TForm1::BuildReportsPage() {
       {&TForm1::SpeedButton24, "SpeedButton24", "Monthly Gazette + Events"}};
   auto *group = new QButtonGroup(page);
   for (int i = 0; i < 22; ++i) {
-    auto *button = Place<QToolButton>(page, reports[i].name, 4 + (i / 11) * 164,
-                                      14 + (i % 11) * 24, 160, 22);
+    auto *button =
+        Place<QToolButton>(page, reports[i].name, 4 + (i / 11) * 164, 14 + (i % 11) * 24, 160, 22);
     button->setText(QString::fromLatin1(reports[i].caption));
     button->setCheckable(true);
     group->addButton(button);

@@ -15,7 +15,8 @@ void TForm1::BuildMainMenu() {
   windows->setObjectName(QStringLiteral("Windows1"));
 
   Scandisk1 = MenuItem(windows, "Scandisk1", QStringLiteral("Scandisk"));
-  MicrosoftConfig321 = MenuItem(windows, "MicrosoftConfig321", QStringLiteral("Microsoft Config 32"));
+  MicrosoftConfig321 =
+      MenuItem(windows, "MicrosoftConfig321", QStringLiteral("Microsoft Config 32"));
   SystemRestore1 = MenuItem(windows, "SystemRestore1", QStringLiteral("System Restore ..."));
   Backup1 = MenuItem(windows, "Backup1", QStringLiteral("Backup ..."));
   VolumeControl1 = MenuItem(windows, "VolumeControl1", QStringLiteral("Volume Control"));

@@ -13,9 +13,9 @@ void TForm1::BuildRSSPage() {
   QWidget *page = RSSTabSheet;
 
   fxLabel18 = Label(page, "fxLabel18", QStringLiteral("RSS News Feed Reader"), 6, 4, 516, 20);
-  fxLabel19 = Label(page, "fxLabel19",
-                    QStringLiteral("Click on the Download RSS Feeds button to start"), 6, 26,
-                    516, 16);
+  fxLabel19 =
+      Label(page, "fxLabel19", QStringLiteral("Click on the Download RSS Feeds button to start"), 6,
+            26, 516, 16);
   ComboBox10 = Place<QComboBox>(page, "ComboBox10", 6, 46, 300, 22);
   fxLabel20 = Label(page, "fxLabel20", QString(), 6, 72, 516, 16);
   Lv = Place<QTreeWidget>(page, "Lv", 6, 92, 516, 298);

@@ -69,9 +69,8 @@ bool CopyFilesToFolder(const QString &Source, const QString &Destination) {
   const QDir folder(sourceInfo.path());
   if (!folder.exists())
     return false;
-  const QRegularExpression match(
-      QRegularExpression::wildcardToRegularExpression(pattern),
-      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression match(QRegularExpression::wildcardToRegularExpression(pattern),
+                                 QRegularExpression::CaseInsensitiveOption);
   bool ok = true;
   for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
     if (match.match(entry.fileName()).hasMatch())
@@ -95,6 +94,10 @@ bool CdAutorunEnabled() {
   return (bits & 0x20) == 0;
 }
 
-bool ChangeDisplayMode(int, int, int) { return false; }
+bool ChangeDisplayMode(int, int, int) {
+  return false;
+}
 
-QString WindowsDirectory(const QString &ProgramFolder) { return WindowsFolder(ProgramFolder); }
+QString WindowsDirectory(const QString &ProgramFolder) {
+  return WindowsFolder(ProgramFolder);
+}

@@ -1,9 +1,9 @@
 #include "ui/MonthPicture.h"
 
 QString MonthPictureName(int Month, int NaturePack, double HomeLatitude) {
-  static const char *const names[12] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
+  static const char *const names[12] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
   if (Month < 1 || Month > 12)
     return QString();
   const QString folder = NaturePack >= 1 && NaturePack <= 3

@@ -57,6 +57,20 @@ void TForm1::BuildLocationPage() {
   DSTEndDayCombo = Place<QComboBox>(page, "DSTEndDayCombo", 4, 104, 64, 22);
   DSTEndWeekCombo = Place<QComboBox>(page, "DSTEndWeekCombo", 70, 104, 96, 22);
   DSTEndMonthCombo = Place<QComboBox>(page, "DSTEndMonthCombo", 168, 104, 100, 22);
+  // Day choices: "Last", the 1st to the 31st, then "N/A" (entry 32).
+  for (QComboBox *days : {DSTStartDayCombo, DSTEndDayCombo}) {
+    days->addItem(QStringLiteral("Last"));
+    for (int d = 1; d <= 31; ++d) {
+      const int tens = d % 100 / 10, units = d % 10;
+      const char *suffix = tens == 1    ? "th"
+                           : units == 1 ? "st"
+                           : units == 2 ? "nd"
+                           : units == 3 ? "rd"
+                                        : "th";
+      days->addItem(QString::number(d) + QString::fromLatin1(suffix));
+    }
+    days->addItem(QStringLiteral("N/A"));
+  }
 
   UseButton = Button(page, "UseButton", "Use", 412, 4, 112);
   Button16 = Button(page, "Button16", "Store", 412, 30, 112);

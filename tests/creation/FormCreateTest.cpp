@@ -1,0 +1,270 @@
+#include "CreationFixture.h"
+
+#include "app/AstroLibrary.h"
+#include "app/Logs.h"
+#include "globe/Globe4.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+struct MissingCase {
+  const char *File; // relative to the program folder, the program's way
+};
+
+// One file of every check of the creation, in the order they are checked.
+const MissingCase kMissing[] = {
+    {"Data\\TGWorld_Green.lyr"},
+    {"Data\\Mx_Caps4.lyr"},
+    {"Data\\QUOTES.DAT"},
+    {"Backgrounds\\00 - Anniversary.bmp"},
+    {"Backgrounds\\19 - Wedding.bmp"},
+    {"Moons\\Leftmoon.bmp"},
+    {"Moons\\Dark_Blue_Moon_Dark.bmp"},
+    {"LUNAR_DX_32B.so"},
+    {"QZ600.INI"},
+    {"QZ2002.INI"},
+    {"QZ2003.INI"},
+    {"QZ2004.INI"},
+    {"QZ2005.INI"},
+    {"QZ2006.INI"},
+    {"QZ2003UP.INI"},
+    {"Data\\SCHEMES.INI"},
+    {"CONTRAST.INI"},
+    {"QZCLOCK.INI"},
+    {"news2008.ini"},
+    {"OLDNEWS8.INI"},
+    {"TIMEMEMO.INI"},
+    {"TIMESERVER.TXT"},
+    {"Sounds\\CHIME.WAV"},
+    {"Sounds\\CUCKOO.WAV"},
+    {"Sounds\\DRUM.WAV"},
+    {"Sounds\\NOTIFY.WAV"},
+    {"Sounds\\SNAP.WAV"},
+    {"EURORATE2.INI"},
+    {"Backgrounds\\MOON1.BMP"},
+    {"Backgrounds\\MOON5.BMP"},
+    {"Backgrounds\\NM3.BMP"},
+    {"Backgrounds\\LQ3.BMP"},
+    {"Backgrounds\\Type-01.bmp"},
+    {"Backgrounds\\On This Day 2.jpg"},
+    {"Backgrounds\\Clouds.jpg"},
+    {"Backgrounds\\Planets.jpg"},
+    {"Seasons_Nature_01\\November.jpg"},
+    {"Seasons_Nature_01\\March.JPG"}, // the month picture of the fixed clock
+    {"Seasons_Nature_01\\Template.jpg"},
+    {"Backgrounds\\QZ 2001 About.JPG"},
+};
+
+class MissingFile : public CreationTest, public ::testing::WithParamInterface<MissingCase> {};
+
+} // namespace
+
+TEST_P(MissingFile, EndsWithItsOwnMessageAndLogLine) {
+  const QString relative = QString::fromLatin1(GetParam().File);
+  Remove(relative);
+  EXPECT_EQ(Create(), 1);
+  const QString name = Folder.Path() + relative;
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"))
+      << ErrorLog().toStdString();
+  EXPECT_TRUE(Form->ShuttingDown);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCheck, MissingFile, ::testing::ValuesIn(kMissing),
+                         [](const ::testing::TestParamInfo<MissingCase> &info) {
+                           QString name = QString::fromLatin1(info.param.File);
+                           name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+                           return name.toStdString();
+                         });
+
+TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
+  EXPECT_EQ(Create(), -1);
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  EXPECT_FALSE(Form->StartingUp);
+  EXPECT_EQ(Form->ProgramFolder.toStdString(), Folder.Path().toStdString());
+  EXPECT_TRUE(Form->AstroLibLoaded);
+  EXPECT_TRUE(AstroLibHandle().IsLoaded());
+  // The date state and today's On This Day stem of the fixed clock.
+  EXPECT_EQ(Form->ShownYear, 2024);
+  EXPECT_EQ(Form->ShownMonth, 3);
+  EXPECT_EQ(Form->ShownDay, 2);
+  EXPECT_EQ(Form->OnThisDayStem.toStdString(), "061 - 091 March\\062MAR02");
+  EXPECT_FALSE(Form->LeapImage->isHidden());
+  // The pictures, the globes and the page pictures are in place.
+  for (const QImage &picture : Form->CategoryPictures)
+    EXPECT_FALSE(picture.isNull());
+  EXPECT_EQ(Form->MoonWorkPictures[0].size(), QSize(103, 103));
+  EXPECT_EQ(Form->Globe41->Layers.size(), 10u); // the marker layer and nine map files
+  EXPECT_EQ(Form->Globe42->Layers.size(), 2u);
+  ASSERT_EQ(Form->Globe41->PresenterIds.size(), 1u);
+  EXPECT_EQ(Form->Globe41->PresenterIds[0], 99);
+  EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
+  EXPECT_FALSE(Form->AboutImg->pixmap().isNull());
+  EXPECT_EQ(Form->PictureMonth, 3);
+  EXPECT_EQ(Form->ComboBox4->count(), 22);
+  EXPECT_EQ(Form->ComboBox4->currentIndex(), 4);
+  EXPECT_EQ(Form->ComboBox5->currentIndex(), 11);
+  EXPECT_FALSE(Form->ComboBox5->isEnabled());
+  EXPECT_EQ(Form->size(), QSize(536, 454));
+  EXPECT_TRUE(Form->Help526->text().endsWith("Last Backup: Not Known"));
+}
+
+TEST_F(CreationTest, ClockBefore2000IsRefusedAfterTheLibraryWasLoaded) {
+  Clock.Set(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 0)));
+  EXPECT_EQ(Create(), 1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
+            "Your PC System date is before 2000 AD! \rPlease change your system date to the "
+            "correct year!\r\rVeltrano will now close down.");
+  EXPECT_TRUE(Form->ShuttingDown);
+  EXPECT_TRUE(Form->AstroLibLoaded);
+  // The end of the process freed the library.
+  EXPECT_FALSE(AstroLibHandle().IsLoaded());
+  // Nothing after the date check ran.
+  EXPECT_TRUE(Form->OnThisDayStem.isEmpty());
+}
+
+TEST_F(CreationTest, ALibraryFileThatWillNotLoadCountsAsMissing) {
+  QFile library(Folder.FilePath("LUNAR_DX_32B.so"));
+  ASSERT_TRUE(library.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  library.write("this is no shared library");
+  library.close();
+  EXPECT_EQ(Create(), 1);
+  const QString name = Folder.Path() + "LUNAR_DX_32B.so";
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
+  EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"));
+  EXPECT_FALSE(Form->AstroLibLoaded);
+}
+
+TEST_F(CreationTest, MissingFontEndsWithTheFontsMessage) {
+  for (const char *font : {"QZ5FONT.fon", "BROADWAY.TTF"}) {
+    SCOPED_TRACE(font);
+    Dialogs.Shown.clear();
+    // The Windows folder is the per-user one, seeded from the program folder.
+    const QString windows = WindowsFolder(Folder.Path());
+    ASSERT_TRUE(QFile::exists(windows + "FONTS/QZ5FONT.fon"));
+    const QString path = windows + "FONTS\\" + font;
+    const QString backup = ResolvePath(path) + ".away";
+    ASSERT_TRUE(QFile::rename(ResolvePath(path), backup));
+    EXPECT_EQ(Create(), 1);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(
+        Dialogs.Shown[0].Text.toStdString(),
+        ("Veltrano fonts missing! \r\r" + path + "\r\rPlease re-install Veltrano.").toStdString());
+    EXPECT_TRUE(ErrorLog().endsWith("Last Program Termination: " + LogDateTimeText(Clock.Now()) +
+                                    ", " + path + "\r\n"));
+    ASSERT_TRUE(QFile::rename(backup, ResolvePath(path)));
+  }
+}
+
+TEST_F(CreationTest, FirstStartWritesTheRegistryAndTheFactoryBackup) {
+  // A settings file and a data file that differ from the shipped backups show the
+  // copies were made now.
+  SetKey("QZ2002.INI", "Horoscope", "Starsign: ", "7");
+  SetKey("Data\\SCHEMES.INI", "Location", "Mem Location: ", "4");
+  EXPECT_EQ(Create(), -1);
+  EXPECT_EQ(Form->StartCount, 1);
+  const TSettingsFile iniCopy(Folder.Path() + "BACKUPS\\INI\\QZ2002.INI");
+  EXPECT_EQ(iniCopy.ReadInteger("Horoscope", "Starsign: ", -1), 7);
+  const TSettingsFile dataCopy(Folder.Path() + "BACKUPS\\Data\\SCHEMES.INI");
+  EXPECT_EQ(dataCopy.ReadInteger("Location", "Mem Location: ", -1), 4);
+  const TKeyStore machine(TRegRoot::LocalMachine);
+  EXPECT_EQ(machine.ReadString("Software\\Veltrano", "Path").value_or("").toStdString(),
+            ProgramPathValue(Folder.Path()).toStdString());
+  EXPECT_EQ(machine.ReadString("Software\\Veltrano", "Product").value_or("").toStdString(), "2008");
+  EXPECT_EQ(machine.ReadString("Software\\Veltrano", "Version").value_or("").toStdString(),
+            "v1.02");
+  EXPECT_EQ(machine.ReadString("Software\\Veltrano", "Build").value_or("").toStdString(), "1");
+  EXPECT_EQ(machine.ReadString("Software\\Veltrano", "Date").value_or("").toStdString(),
+            "15th September 2008");
+  EXPECT_EQ(machine
+                .ReadString("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano",
+                            "DisplayName")
+                .value_or("")
+                .toStdString(),
+            "Veltrano 2005");
+}
+
+TEST_F(CreationTest, LaterStartCountsOnAndLeavesTheBackupAlone) {
+  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "20");
+  SetKey("QZ2002.INI", "Horoscope", "Starsign: ", "7");
+  EXPECT_EQ(Create(), -1);
+  EXPECT_EQ(Form->StartCount, 21);
+  const TSettingsFile iniCopy(Folder.Path() + "BACKUPS\\INI\\QZ2002.INI");
+  EXPECT_NE(iniCopy.ReadInteger("Horoscope", "Starsign: ", -1), 7);
+  EXPECT_FALSE(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Product"));
+}
+
+TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
+  ASSERT_TRUE(
+      TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Windows Programs", "CRCW", "1"));
+  // The first two checkpoints come before the program folder is known and go to
+  // the current folder's log: started from the program folder, that is one log.
+  QDir::setCurrent(Folder.Path());
+  EXPECT_EQ(Create(), -1);
+  QFile log(ResolvePath(Folder.Path() + "Diagnostics\\QZRUNLOG.TXT"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromLatin1(log.readAll()).split("\r\n");
+  // The moment, an empty line, then the checkpoints in order.
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[0].toStdString(), LogDateTimeText(Clock.Now()).toStdString());
+  const QStringList expected = {"",      "0",     "18768", "18946", "19009", "19093",
+                                "19103", "19113", "19123", "19133", "19786", "19799",
+                                "19835", "19842", "19891", "19976"};
+  EXPECT_EQ(lines.mid(1, expected.size()), expected);
+}
+
+TEST_F(CreationTest, UserPictureThatIsGoneGivesTheMonthPictureAndDropsTheChoice) {
+  SetKey("QZ2005.INI", "Image", "User:", "1");
+  SetKey("QZ2005.INI", "Image", "Report Path:", Folder.Path() + "Backgrounds/gone.jpg");
+  EXPECT_EQ(Create(), -1);
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  EXPECT_FALSE(Form->UserCalendarImage);
+  EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
+  EXPECT_FALSE(Form->UserImageCheckBox->isChecked());
+  EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
+}
+
+TEST_F(CreationTest, UserPictureThatExistsIsShown) {
+  SetKey("QZ2005.INI", "Image", "User:", "1");
+  SetKey("QZ2005.INI", "Image", "Report Path:", Real("Backgrounds\\Clouds.jpg"));
+  EXPECT_EQ(Create(), -1);
+  EXPECT_TRUE(Form->UserCalendarImage);
+  EXPECT_TRUE(Form->UserImageCheckBox->isChecked());
+  EXPECT_EQ(Form->StarSignImage->pixmap().size(), QImage(Real("Backgrounds\\Clouds.jpg")).size());
+}
+
+TEST_F(CreationTest, EmptyPanePicturesTakeTheirFallbacks) {
+  EXPECT_EQ(Create(), -1);
+  EXPECT_EQ(Form->MoonPhasePictureFile.toStdString(),
+            (Folder.Path() + "Backgrounds\\Lunar Surface.JPG").toStdString());
+  EXPECT_EQ(Form->SunMoonPictureFile.toStdString(),
+            (Folder.Path() + "Backgrounds\\Mars.JPG").toStdString());
+  EXPECT_EQ(Form->EventsPictureFile.toStdString(),
+            (Folder.Path() + "Backgrounds\\Seashore.JPG").toStdString());
+  EXPECT_FALSE(Form->EventsBaseBitmap.isNull());
+  EXPECT_FALSE(Form->MoonPhaseImage->pixmap().isNull());
+}
+
+TEST_F(CreationTest, EveryPageHasItsControls) {
+  EXPECT_EQ(Create(), -1);
+  ASSERT_EQ(Form->PageControl1->count(), TForm1::PageCount);
+  const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  Form->show();
+  for (int page = 0; page < TForm1::PageCount; ++page) {
+    SCOPED_TRACE(Form->PageControl1->tabText(page).toStdString());
+    EXPECT_FALSE(Form->Page(page)->findChildren<QWidget *>().isEmpty());
+    if (!shots.isEmpty()) {
+      Form->PageControl1->setCurrentIndex(page);
+      Form->grab().save(QStringLiteral("%1/page%2.png").arg(shots).arg(page, 2, 10, QChar('0')));
+    }
+  }
+}

@@ -1,0 +1,297 @@
+#include "CreationFixture.h"
+
+#include "globe/Globe4.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+struct Key {
+  const char *File, *Section, *Key, *Value; // Value nullptr: remove the key
+};
+
+// One preference of each stage, or an edge of its rule, and where it must arrive.
+struct SettingCase {
+  const char *Name;
+  std::vector<Key> Keys;
+  std::function<void(TForm1 &)> Check;
+};
+
+const std::vector<SettingCase> &Cases() {
+  static const std::vector<SettingCase> cases = {
+      {"MainSettings",
+       {{"QZ600.INI", "Settings", "Distance Type: ", "2"},
+        {"QZ600.INI", "Settings", "Twilight Type: ", "1"},
+        {"QZ600.INI", "Settings", "24 Hour Clock: ", "0"},
+        {"QZ600.INI", "Settings", "Sunday Monday: ", "2"},
+        {"QZ600.INI", "Settings", "Always On Top: ", "1"},
+        {"QZ600.INI", "Settings", "Disable Sundial: ", "1"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.DistanceUnit, 2);
+         EXPECT_EQ(f.DistanceBox->currentIndex(), 2);
+         EXPECT_EQ(f.TwilightKind, 1);
+         EXPECT_EQ(f.TwilightBox->currentIndex(), 1);
+         EXPECT_FALSE(f.Use24HourClock);
+         EXPECT_TRUE(f.WeekStartsSunday); // a flag stored as 2 reads as true
+         EXPECT_TRUE(f.AlwaysOnTop);
+         EXPECT_TRUE(f.SundialDisabled);
+         EXPECT_TRUE(f.CheckBox13->isChecked());
+       }},
+      {"SchemesFileOverridesTheLocationNumbers",
+       {{"QZ600.INI", "Settings", "Mem Location: ", "3"},
+        {"Data\\SCHEMES.INI", "Location", "Mem Location: ", "5"},
+        {"QZ600.INI", "Settings", "Continent: ", "4"},
+        {"Data\\SCHEMES.INI", "Location", "Continent: ", nullptr}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.HomeLocation.MemLocation, 5);
+         EXPECT_EQ(f.HomeLocation.Continent, 4);
+       }},
+      {"NaturePackIsClamped",
+       {{"QZ600.INI", "Settings", "Wallpapers By: ", "7"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.NaturePack, 3);
+         EXPECT_EQ(f.fxLabel14->text().toStdString(), "Nature 3");
+       }},
+      {"PageIndexNineStartsOnTheCalendar",
+       {{"QZ600.INI", "Settings", "Page Index: ", "9"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.StartPage, 0);
+         EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+       }},
+      {"StartPageAndHexNumbers",
+       {{"QZ600.INI", "Settings", "Page Index: ", "0x10"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.StartPage, 16);
+         EXPECT_EQ(f.PageControl1->currentIndex(), 16);
+         EXPECT_EQ(f.PageSelector->currentIndex(), 16);
+       }},
+      {"DaylightTypeOneReadsAsAutomatic",
+       {{"QZ600.INI", "Settings", "Daylight Type: ", "1"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.HomeLocation.DaylightType, 0);
+         EXPECT_EQ(f.DaylightCombo->currentIndex(), 0);
+       }},
+      {"SundialBrightnessDefaultsTo128",
+       {{"QZ2004.INI", "Contrast", "Sundial Brightness: ", nullptr}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.SundialBrightness, 128);
+         EXPECT_EQ(f.TrackBar2->value(), 128);
+       }},
+      {"Changeover1752",
+       {{"QZ2004.INI", "Julian Calendar", "AD1752: ", "1"},
+        {"QZ2004.INI", "Cursor", "Cursor Position: ", "1"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.Changeover1752, 1);
+         EXPECT_TRUE(f.CheckBox22->isChecked());
+         EXPECT_EQ(f.MiniViewMonth, 9);
+         EXPECT_EQ(f.MiniViewYear, 1752);
+         EXPECT_TRUE(f.ToolButton49->isChecked());
+         EXPECT_FALSE(f.Compass->isHidden());
+       }},
+      {"AlarmSlots",
+       {{"QZ2004.INI", "Alarm Clock 2", "Hours: ", "7"},
+        {"QZ2004.INI", "Alarm Clock 2", "Note: ", "Dentist"},
+        {"QZ2004.INI", "Alarm Clock 2", "Alarm On: ", "1"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.AlarmSlots[2].Hours, 7);
+         EXPECT_EQ(f.AlarmSlots[2].Note.toStdString(), "Dentist");
+         EXPECT_TRUE(f.AlarmSlots[2].AlarmOn);
+       }},
+      {"LocationPageKeys",
+       {{"QZ2005.INI", "Location", "Show Time Zone Map:", "1"},
+        {"QZ2005.INI", "Location", "X:", "-40"},
+        {"QZ2005.INI", "Location", "Y:", "-12"},
+        {"QZ2005.INI", "Location", "DMS:", "1"},
+        {"QZ2005.INI", "Location", "3D:", "1"}},
+       [](TForm1 &f) {
+         EXPECT_TRUE(f.ToolButton46->isChecked());
+         EXPECT_TRUE(f.Globe42->isHidden());
+         EXPECT_TRUE(f.BitBtn40->isHidden());
+         EXPECT_TRUE(f.BitBtn41->isHidden());
+         EXPECT_EQ(f.Image7->pos(), QPoint(-40, -12));
+         EXPECT_EQ(f.ZoneMapResetOffset, QPoint(-40, -12));
+         EXPECT_TRUE(f.ShowDegreesMinutes);
+         EXPECT_TRUE(f.DMS_CheckBox->isChecked());
+         EXPECT_TRUE(f.ToolButton39->isChecked());
+       }},
+      {"FontSchemeInUse",
+       {{"QZ600.INI", "Fonts", "Font Size: 12", "9"},
+        {"QZ600.INI", "Fonts", "Font Name: 11", "DejaVu Sans"},
+        {"QZ600.INI", "Fonts", "Font Size: 11", "11"},
+        {"QZ600.INI", "Colours", "Top Back: 11", "255"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.fxFontBox->currentText().toStdString(), "DejaVu Sans");
+         EXPECT_EQ(f.UpDown4->value(), 11);
+         EXPECT_EQ(f.Panel14->palette().color(QPalette::Window), QColor(255, 0, 0));
+         // Scheme 11 is the one in use, never an entry of the scheme list.
+         for (int i = 0; i < f.ComboBox3->count(); ++i)
+           EXPECT_NE(f.ComboBox3->itemText(i).toStdString(), "DejaVu Sans (11)");
+       }},
+      {"HoroscopeAndSchemeNames",
+       {{"QZ2002.INI", "Horoscope", "Starsign: ", "7"},
+        {"Data\\SCHEMES.INI", "Location", "Scheme Count: ", "2"},
+        {"Data\\SCHEMES.INI", "Events", "Scheme Name: 2", "Holidays"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.StarSignChoice, 7);
+         EXPECT_EQ(f.HoroscopeList->currentIndex(), 7);
+         ASSERT_EQ(f.SchemeBox->count(), 2);
+         EXPECT_EQ(f.SchemeBox->itemText(1).toStdString(), "Holidays");
+       }},
+      {"SchemeCountFromADamagedFileIsBounded",
+       {{"Data\\SCHEMES.INI", "Location", "Scheme Count: ", "2000000000"}},
+       [](TForm1 &f) { EXPECT_EQ(f.SchemeBox->count(), 10); }},
+      {"WebLinksAndSupportQuery",
+       {{"news2008.ini", "Web", "Nasa", "https://example.org/nasa"},
+        {"news2008.ini", "Web", "Query", "help@example.org"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.WebLinks.value("Nasa").toStdString(), "https://example.org/nasa");
+         EXPECT_EQ(f.ContactButton->toolTip().toStdString(), "help@example.org");
+         EXPECT_EQ(f.Help526->text().toStdString(),
+                   "Support E-Mail: help@example.org; Last Backup: Not Known");
+       }},
+      {"PrintSettingsAndResolution",
+       {{"QZ2003.INI", "Print Preview", "X Offset 1:", "1.5"},
+        {"QZ2003.INI", "Print Preview", "X Offset 10:", "2.25"},
+        {"QZ2006.INI", "Print Selection", "Italic 10:", "1"},
+        {"QZ2003.INI", "Print Preview", "DPI:", "360"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.ReportPrintSettings[10].XOffset.toStdString(), "2.25");
+         EXPECT_TRUE(f.ReportPrintSettings[10].Italic);
+         EXPECT_EQ(f.XOffset->text().toStdString(), "1.5");
+         EXPECT_TRUE(f.DPIBut2->isChecked());
+         EXPECT_EQ(f.Label260->text().toStdString(), "Example Font!");
+       }},
+      {"StatisticsImpossibleDateKeepsDayZero",
+       {{"QZ600.INI", "Statistics", "Current Date ", "0"},
+        {"QZ600.INI", "Statistics", "Chosen Date ", "31/02/2008"}},
+       [](TForm1 &f) {
+         EXPECT_FALSE(f.StatsFromToday);
+         EXPECT_EQ(f.StatsChosenDate, QDate(1899, 12, 30));
+         EXPECT_TRUE(f.CurrentDateButton2->isChecked());
+       }},
+      {"ChimeUserSoundEnablesNew",
+       {{"QZ600.INI", "Chimes", "Chime ", "3"}},
+       [](TForm1 &f) {
+         EXPECT_EQ(f.ChimeChoice, 3);
+         EXPECT_EQ(f.ChimeComboBox->currentIndex(), 3);
+         EXPECT_TRUE(f.SoundButton->isEnabled());
+       }},
+      {"OtherChimeLeavesNewDisabled",
+       {{"QZ600.INI", "Chimes", "Chime ", "1"}},
+       [](TForm1 &f) { EXPECT_FALSE(f.SoundButton->isEnabled()); }},
+      {"Brightness",
+       {{"CONTRAST.INI", "Contrast", "AutoBrightness: ", "1"},
+        {"CONTRAST.INI", "Contrast", "Events Contrast: ", "-30"}},
+       [](TForm1 &f) {
+         EXPECT_TRUE(f.ShowBrightnessControls);
+         EXPECT_EQ(f.EventsBrightness, -30);
+       }},
+      {"AtomicClockAndBackups",
+       {{"QZ2006.INI", "Atomic Clock", "Synchro:", "1"},
+        {"QZ2006.INI", "Auto Backups", "Automatic:", "1"}},
+       [](TForm1 &f) {
+         EXPECT_TRUE(f.ClockSyncEnabled);
+         EXPECT_TRUE(f.SynchCheckBox->isChecked());
+         EXPECT_TRUE(f.AutoBackups);
+         EXPECT_TRUE(f.AutoBackCheckBox->isChecked());
+       }},
+      {"StoredOptionBoxes",
+       {{"QZ600.INI", "Settings", "Hide Icons: ", "1"},
+        {"QZ600.INI", "Settings", "Run At Startup: ", "1"},
+        {"QZ600.INI", "Settings", "Show At Startup: ", "0"}},
+       [](TForm1 &f) {
+         EXPECT_TRUE(f.CheckBox1->isChecked());
+         EXPECT_TRUE(f.HideDesktopIcons);
+         EXPECT_EQ(f.HideDesktopIcons1->text().toStdString(), "Show Desktop Icons");
+         EXPECT_TRUE(f.CheckBox4->isChecked());
+         EXPECT_FALSE(f.CheckBox3->isChecked());
+       }},
+  };
+  return cases;
+}
+
+class SettingsReachTheState : public CreationTest,
+                              public ::testing::WithParamInterface<std::size_t> {};
+
+} // namespace
+
+TEST_P(SettingsReachTheState, AfterTheCreation) {
+  const SettingCase &c = Cases()[GetParam()];
+  for (const Key &k : c.Keys) {
+    if (k.Value)
+      SetKey(k.File, k.Section, k.Key, k.Value);
+    else
+      DeleteKey(k.File, k.Section, k.Key);
+  }
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  c.Check(*Form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, SettingsReachTheState,
+                         ::testing::Range<std::size_t>(0, Cases().size()),
+                         [](const ::testing::TestParamInfo<std::size_t> &info) {
+                           return std::string(Cases()[info.param].Name);
+                         });
+
+TEST_F(CreationTest, OptionalSoundsAreOfferedWhenPresent) {
+  // The shipped folder has every optional sound; one of them goes.
+  Remove("Sounds\\GRANDFATHER.WAV");
+  ASSERT_EQ(Create(), -1);
+  ASSERT_GE(Form->ChimeComboBox->count(), 6);
+  EXPECT_EQ(Form->ChimeComboBox->itemText(5).toStdString(), "Big Ben");
+  EXPECT_EQ(Form->ComboBox9->itemText(4).toStdString(), "Alarm");
+}
+
+TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
+  SetKey("QZ2003.INI", "Prefs 2003", "Big Sundial: ", "1");
+  SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "2");
+  SetKey("QZ2003.INI", "Prefs 2003", "Auto-Detect News: ", "0");
+  SetKey("QZ2003.INI", "Prefs 2003", "Hide Quote Editor: ", "1");
+  SetKey("QZ2003.INI", "Prefs 2003", "Clock Face: ", "3");
+  SetKey("QZ2003.INI", "Alarm Clock", "Sound: ", "2");
+  SetKey("QZ2003.INI", "Alarm Clock", "Alarm On: ", "0");
+  SetKey("QZ2003.INI", "Alarm Clock", "Alarm Date: ", "1");
+  SetKey("QZ2003.INI", "Alarm Clock", "Day: ", "0"); // no real date
+  SetKey("QZ2004.INI", "Zone", "Zone Map: ", "1");
+  ASSERT_EQ(Create(), -1);
+  Form->PreferencesOptionsStage();
+  EXPECT_TRUE(Form->EnlargedSundial);
+  EXPECT_TRUE(Form->CheckBox14->isChecked());
+  EXPECT_EQ(Form->CalendarPanelMode, 2);
+  EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 2);
+  EXPECT_TRUE(Form->AutoDetectNews); // whatever is stored
+  EXPECT_TRUE(Form->QuotePanel->isHidden());
+  EXPECT_FALSE(Form->QuoteBut->isChecked());
+  EXPECT_EQ(Form->ComboBox8->currentIndex(), 3);
+  EXPECT_EQ(Form->ClockFaceColour, 3);
+  EXPECT_TRUE(Form->ToolButton59->isEnabled());
+  // "Alarm On: " clear disables both pickers even with a box checked.
+  EXPECT_TRUE(Form->DateCheck->isChecked());
+  EXPECT_FALSE(Form->DateTimePicker4->isEnabled());
+  EXPECT_FALSE(Form->DateTimePicker5->isEnabled());
+  EXPECT_EQ(Form->DateTimePicker4->date(), QDate(2024, 3, 2));
+  // "Zone Map: " set puts "Maximise Sundial" up.
+  EXPECT_FALSE(Form->ToolButton47->isChecked());
+
+  SetKey("QZCLOCK.INI", "Settings", "Opened: ", "1");
+  SetKey("QZCLOCK.INI", "Settings", "Clock Size: ", "2");
+  Form->ForceRefresh = true;
+  Form->PreferencesDeskClockStage();
+  EXPECT_TRUE(Form->DeskClockOpened);
+  EXPECT_EQ(Form->DeskClockSize, 2);
+  EXPECT_FALSE(Form->ForceRefresh);
+}
