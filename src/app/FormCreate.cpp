@@ -365,7 +365,22 @@ void TForm1::AddTrayIcon() {
   setWindowIcon(icon);
   QApplication::setWindowIcon(icon);
   TrayTip = QStringLiteral("2008");
-  InstallMainTrayIcon(icon);
+  if (!TrayIcon) {
+    TrayIcon = new QSystemTrayIcon(icon, this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+  }
+  TrayIcon->setToolTip(TrayTip);
+  TrayIcon->setContextMenu(PopupMenu1);
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    TrayIcon->show();
+    return;
+  }
+  // One more try a little later, without holding up the start: a tray that is
+  // still starting with the session may have come up by then.
+  QTimer::singleShot(999, this, [this] {
+    if (TrayIcon && !ShuttingDown && QSystemTrayIcon::isSystemTrayAvailable())
+      TrayIcon->show();
+  });
 }
 
 void TForm1::LoadAstronomyLibrary() {
