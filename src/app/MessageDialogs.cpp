@@ -1,6 +1,7 @@
 #include "app/MessageDialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 TMsgResult TMessageBoxDialogs::Show(const TMessage &m) {
@@ -54,4 +55,14 @@ TMsgResult TMessageBoxDialogs::Show(const TMessage &m) {
   default:
     return CautiousAnswer(m.Buttons);
   }
+}
+
+bool TMessageBoxDialogs::InputQuery(const QString &caption, const QString &prompt,
+                                    QString &value) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                               QLineEdit::Normal, value, &ok);
+  if (ok)
+    value = answer;
+  return ok;
 }

@@ -6,4 +6,5 @@
 class TMessageBoxDialogs : public TDialogs {
 public:
   TMsgResult Show(const TMessage &message) override;
+  bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
 };

@@ -1,33 +1,176 @@
-// The On This Day page's controls: the picture with its date picker, the day's
-// text and the quotation editor panel with its button.
+// The On This Day page's controls: the picture of portraits filling the page, the
+// date picker with its steps and toolbar in the picture's top middle, the day's
+// text in the left half of the picture's panel and the quotation editor in its
+// right half.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace PageBuild;
+
+namespace {
+
+// Passes a control's mouse presses (button and position) to a handler.
+class TMousePressFilter : public QObject {
+public:
+  using THandler = std::function<void(Qt::MouseButton, QPoint)>;
+  TMousePressFilter(QObject *parent, THandler handler)
+      : QObject(parent), Handler(std::move(handler)) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto *press = static_cast<QMouseEvent *>(event);
+      Handler(press->button(), press->position().toPoint());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  THandler Handler;
+};
+
+QToolButton *GlyphButton(QWidget *parent, const char *name, QStyle::StandardPixmap glyph,
+                         const QString &hint, int left, int top, int width, int height) {
+  auto *button = Place<QToolButton>(parent, name, left, top, width, height);
+  button->setIcon(parent->style()->standardIcon(glyph));
+  button->setToolTip(hint);
+  return button;
+}
+
+QToolButton *StepButton(QWidget *parent, const char *name, const QString &caption, int left,
+                        int top) {
+  auto *button = Place<QToolButton>(parent, name, left, top, 28, 22);
+  button->setText(caption);
+  return button;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                    int width, int height) {
+  auto *button = Place<QPushButton>(parent, name, left, top, width, height);
+  button->setText(caption);
+  return button;
+}
+
+} // namespace
 
 void TForm1::BuildOnThisDayPage() {
   QWidget *page = OnThisDayTabSheet;
 
-  OnThisDayImg = Image(page, "OnThisDayImg", 0, 0, 528, 140);
-  OnThisDayPicker = Place<QDateEdit>(page, "OnThisDayPicker", 6, 146, 200, 22);
+  // The link areas are in the picture's own pixels, so it is shown unscaled.
+  OnThisDayImg = Image(page, "OnThisDayImg", 0, 0, 571, 409);
+  OnThisDayImg->setCursor(Qt::PointingHandCursor);
+
+  // The top middle of the picture: date, steps, toolbar.
+  OnThisDayPicker = Place<QDateEdit>(page, "OnThisDayPicker", 207, 4, 156, 22);
   OnThisDayPicker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
-  QuoteBut = Place<QToolButton>(page, "QuoteBut", 212, 146, 24, 22);
+  OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
+  SpeedButton6 = StepButton(page, "SpeedButton6", QStringLiteral("-M"), 207, 30);
+  SpeedButton7 = StepButton(page, "SpeedButton7", QStringLiteral("-D"), 236, 30);
+  SpeedButton8 = StepButton(page, "SpeedButton8", QStringLiteral("+D"), 265, 30);
+  SpeedButton9 = StepButton(page, "SpeedButton9", QStringLiteral("+M"), 294, 30);
+  Button13 = Button(page, "Button13", QStringLiteral("Today"), 324, 30, 39, 22);
+  ToolButton26 = GlyphButton(page, "ToolButton26", QStyle::SP_ArrowBack, QStringLiteral("Undo"),
+                             207, 56, 28, 24);
+  ToolButton27 = GlyphButton(page, "ToolButton27", QStyle::SP_BrowserReload,
+                             QStringLiteral("Restore"), 238, 56, 28, 24);
+  ToolButton19 = GlyphButton(page, "ToolButton19", QStyle::SP_DialogSaveButton,
+                             QStringLiteral("Save"), 269, 56, 28, 24);
+  ToolButton20 = GlyphButton(page, "ToolButton20", QStyle::SP_DialogHelpButton,
+                             QStringLiteral("Help"), 300, 56, 28, 24);
+  QuoteBut = Place<QToolButton>(page, "QuoteBut", 335, 56, 28, 24);
   QuoteBut->setText(QStringLiteral("Q"));
+  QuoteBut->setToolTip(QStringLiteral("Quotations"));
   QuoteBut->setCheckable(true);
 
-  Memo1 = Place<QPlainTextEdit>(page, "Memo1", 6, 172, 516, 150);
-  Memo1->setReadOnly(true);
+  // The picture's panel: the day's text on the left, the quotations on the right.
+  const QString parchment = QStringLiteral("background-color: #F3E7C9; color: #3A2412;");
+  Memo1 = Place<QPlainTextEdit>(page, "Memo1", 90, 150, 194, 138);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setStyleSheet(
+      QStringLiteral("QPlainTextEdit { %1 border: 1px solid #B08850; }").arg(parchment));
 
-  QuotePanel = Panel(page, "QuotePanel", 6, 326, 516, 96);
-  Memo3 = Place<QPlainTextEdit>(QuotePanel, "Memo3", 4, 4, 508, 48);
-  Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 4, 56, 44, 16);
-  AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 50, 54, 220, 20);
-  Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 278, 56, 36, 16);
-  CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 316, 54, 140, 20);
-  Label333 = Label(QuotePanel, "Label333", QString(), 462, 56, 50, 16);
+  QuotePanel = Panel(page, "QuotePanel", 288, 150, 194, 138);
+  QuotePanel->setStyleSheet(
+      QStringLiteral("QFrame#QuotePanel { %1 border: 1px solid #B08850; }").arg(parchment));
+  QFont small = QuotePanel->font();
+  small.setPointSize(8);
+  QuotePanel->setFont(small);
+  Memo3 = Place<QPlainTextEdit>(QuotePanel, "Memo3", 2, 2, 190, 44);
+  Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 33, 16);
+  AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 36, 48, 96, 20);
+  AuthorSearchButton =
+      GlyphButton(QuotePanel, "AuthorSearchButton", QStyle::SP_FileDialogContentsView,
+                  QStringLiteral("Search By Author"), 134, 48, 20, 20);
+  AuthorNextButton =
+      Button(QuotePanel, "AuthorNextButton", QStringLiteral("Next .."), 156, 48, 36, 20);
+  Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 3, 72, 33, 16);
+  CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 36, 70, 96, 20);
+  TypeSearchButton = GlyphButton(QuotePanel, "TypeSearchButton", QStyle::SP_FileDialogContentsView,
+                                 QStringLiteral("Search By Type"), 134, 70, 20, 20);
+  TypeNextButton = Button(QuotePanel, "TypeNextButton", QStringLiteral("Next .."), 156, 70, 36, 20);
+  FirstQuoteButton = GlyphButton(QuotePanel, "FirstQuoteButton", QStyle::SP_MediaSkipBackward,
+                                 QStringLiteral("First"), 2, 92, 20, 20);
+  PriorQuoteButton = GlyphButton(QuotePanel, "PriorQuoteButton", QStyle::SP_MediaSeekBackward,
+                                 QStringLiteral("Previous"), 23, 92, 20, 20);
+  NextQuoteButton = GlyphButton(QuotePanel, "NextQuoteButton", QStyle::SP_MediaSeekForward,
+                                QStringLiteral("Next"), 44, 92, 20, 20);
+  LastQuoteButton = GlyphButton(QuotePanel, "LastQuoteButton", QStyle::SP_MediaSkipForward,
+                                QStringLiteral("Last"), 65, 92, 20, 20);
+  Label333 = Label(QuotePanel, "Label333", QString(), 88, 94, 56, 16);
+  Label333->setAlignment(Qt::AlignCenter);
+  SpeedButton81 = Button(QuotePanel, "SpeedButton81", QStringLiteral("Random"), 144, 92, 48, 20);
+  Button18 = Button(QuotePanel, "Button18", QStringLiteral("New"), 2, 114, 46, 22);
+  Button20 = Button(QuotePanel, "Button20", QStringLiteral("Save"), 50, 114, 46, 22);
+  Button6 = Button(QuotePanel, "Button6", QStringLiteral("Delete"), 98, 114, 46, 22);
+  InsertButton = Button(QuotePanel, "InsertButton", QStringLiteral("Insert"), 146, 114, 46, 22);
+
+  // The page's handlers.
+  connect(OnThisDayPicker, &QDateEdit::dateChanged, this, [this] {
+    // Only the user's own change of the picker loads the day: the code that
+    // sets it runs the load itself where it should.
+    if (OnThisDayPicker->hasFocus())
+      OnThisDayPickerChange();
+  });
+  connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+  connect(ToolButton26, &QToolButton::clicked, this, &TForm1::ToolButton26Click);
+  connect(ToolButton27, &QToolButton::clicked, this, &TForm1::ToolButton27Click);
+  connect(ToolButton19, &QToolButton::clicked, this, &TForm1::ToolButton19Click);
+  connect(ToolButton20, &QToolButton::clicked, this, &TForm1::ToolButton20Click);
+  OnThisDayImg->installEventFilter(new TMousePressFilter(
+      OnThisDayImg, [this](Qt::MouseButton, QPoint at) { OnThisDayImgMouseDown(at.x(), at.y()); }));
+
+  connect(QuoteBut, &QToolButton::clicked, this, &TForm1::QuoteButClick);
+  connect(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
+  connect(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
+  Button20->installEventFilter(new TMousePressFilter(
+      Button20, [this](Qt::MouseButton button, QPoint) { Button20MouseDown(button); }));
+  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+  connect(InsertButton, &QPushButton::clicked, this, &TForm1::InsertRec);
+  connect(SpeedButton81, &QPushButton::clicked, this, &TForm1::SpeedButton81Click);
+  connect(FirstQuoteButton, &QToolButton::clicked, this,
+          [this] { GoToQuotation(TQuotationMove::First); });
+  connect(LastQuoteButton, &QToolButton::clicked, this,
+          [this] { GoToQuotation(TQuotationMove::Last); });
+  connect(NextQuoteButton, &QToolButton::clicked, this,
+          [this] { GoToQuotation(TQuotationMove::Next); });
+  connect(PriorQuoteButton, &QToolButton::clicked, this,
+          [this] { GoToQuotation(TQuotationMove::Previous); });
+  connect(AuthorNextButton, &QPushButton::clicked, this,
+          [this] { FindQuotationByAuthor(AuthorEdit->text(), false); });
+  connect(TypeNextButton, &QPushButton::clicked, this,
+          [this] { FindQuotationByType(CategoryEdit->text(), false); });
+  connect(AuthorSearchButton, &QToolButton::clicked, this, &TForm1::AuthorSearchButtonClick);
+  connect(TypeSearchButton, &QToolButton::clicked, this, &TForm1::TypeSearchButtonClick);
 }

@@ -22,6 +22,12 @@ TDialogs *gCurrent = nullptr;
 QString gTitle = QStringLiteral("Veltrano 2008");
 } // namespace
 
+bool TDialogs::InputQuery(const QString &caption, const QString &prompt, QString &) {
+  std::fprintf(stderr, "%s: %s (cancelled)\n", caption.toLocal8Bit().constData(),
+               prompt.toLocal8Bit().constData());
+  return false;
+}
+
 TDialogs &CurrentDialogs() { return gCurrent ? *gCurrent : gStderr; }
 
 void SetDialogs(TDialogs *dialogs) { gCurrent = dialogs; }
@@ -41,6 +47,10 @@ TMsgResult CautiousAnswer(TMsgButtons buttons) {
 
 TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons) {
   return CurrentDialogs().Show({kind, QString(), text, buttons});
+}
+
+bool InputQuery(const QString &caption, const QString &prompt, QString &value) {
+  return CurrentDialogs().InputQuery(caption, prompt, value);
 }
 
 void ShowMessage(const QString &text) {

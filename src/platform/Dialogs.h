@@ -27,6 +27,10 @@ public:
   // Shows the message modally and returns the button pressed. Closing the box
   // without a button gives Cancel when there is one, No for Yes/No, else Ok.
   virtual TMsgResult Show(const TMessage &message) = 0;
+  // An input box with its caption and prompt, starting with value: true, with
+  // value set to the answer, on OK; false, value unchanged, on Cancel. Where no
+  // one can be asked the answer is Cancel.
+  virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 };
 
 // The seam in use, and the one to use from now on (nullptr: the stderr fallback).
@@ -41,6 +45,8 @@ TMsgResult CautiousAnswer(TMsgButtons buttons);
 // The program's standard message dialog: an icon kind, a button set, the
 // application's title as caption.
 TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons);
+// The input box of the current seam (see TDialogs::InputQuery).
+bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 // A plain box with an OK button and the application's title.
 void ShowMessage(const QString &text);
 // The plain system message box with its own caption.

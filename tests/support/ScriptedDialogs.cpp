@@ -14,3 +14,16 @@ TMsgResult TScriptedDialogs::Show(const TMessage &message) {
   Answers.pop_front();
   return r;
 }
+
+bool TScriptedDialogs::InputQuery(const QString &caption, const QString &prompt, QString &value) {
+  Asked.push_back(caption + QLatin1Char('|') + prompt);
+  if (InputAnswers.empty()) {
+    ++Unanswered;
+    return false;
+  }
+  const auto [ok, text] = InputAnswers.front();
+  InputAnswers.pop_front();
+  if (ok)
+    value = text;
+  return ok;
+}

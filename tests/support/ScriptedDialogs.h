@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <deque>
 
@@ -19,11 +20,19 @@ public:
 
   void Answer(TMsgResult result) { Answers.push_back(result); }
   TMsgResult Show(const TMessage &message) override;
+  // Input boxes take their answers from a queue of their own: a text for OK, or
+  // AnswerInputCancel. With the queue empty they are cancelled and counted in
+  // Unanswered. Each box asked is recorded as "<caption>|<prompt>".
+  void AnswerInput(const QString &text) { InputAnswers.push_back({true, text}); }
+  void AnswerInputCancel() { InputAnswers.push_back({false, QString()}); }
+  bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+  QStringList Asked;
 
   QList<TMessage> Shown;
   int Unanswered = 0;
 
 private:
   std::deque<TMsgResult> Answers;
+  std::deque<std::pair<bool, QString>> InputAnswers;
   TDialogs *Previous;
 };

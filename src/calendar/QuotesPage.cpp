@@ -1,0 +1,233 @@
+// Handlers of the quotation editor on the On This Day page, and the day view's
+// two quotation lines.
+#include "app/PagesF.h"
+
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "platform/Sound.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+void PlaySnap(const TForm1 &form) {
+  const QString snap = ResolvePath(form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  if (QFileInfo(snap).isFile())
+    PlaySoundFile(snap);
+}
+
+// A write that did not happen is said so; the program and the editor's text stay.
+void ReportWriteFailure(const QString &file) {
+  MessageDlg(QStringLiteral("Unable to write to ") + file, TMsgKind::Error, TMsgButtons::Ok);
+}
+
+// The record buffer into the editor's three boxes.
+void BufferToEditor(TForm1 &form) {
+  const TQuotationTexts texts = form.Quotations.BufferTexts();
+  form.Memo3->setPlainText(texts.Text);
+  form.AuthorEdit->setText(texts.Author);
+  form.CategoryEdit->setText(texts.Category);
+}
+
+TQuotationTexts EditorTexts(const TForm1 &form) {
+  return {form.Memo3->toPlainText(), form.AuthorEdit->text(), form.CategoryEdit->text()};
+}
+
+// The count, the position label and the day view's lines after a move, Random or
+// Delete.
+void RefreshQuotationViews(TForm1 &form) {
+  form.QuoteCount = form.Quotations.Count();
+  form.Label333->setText(QuotationPositionText(form.Quotations.Position(), form.QuoteCount));
+  form.ShowDayQuotation();
+}
+
+} // namespace
+
+void TForm1::OpenQuotesFile() {
+  const QString file = ResolvePath(ProgramFolder + QStringLiteral("Data\\QUOTES.DAT"));
+  const bool existed = QFileInfo::exists(file);
+  QuotesFile.setFileName(file);
+  Quotations.Open();
+  if (!existed) {
+    NewQuotationPending = true;
+  } else if (Quotations.Count() > 0) {
+    Quotations.Seek(0);
+    ShowQuotationRecord();
+    NewQuotationPending = false;
+  }
+  QuoteCount = Quotations.Count();
+  Label333->setText(QuotationPositionText(0, QuoteCount));
+  ForceRefresh = true;
+}
+
+void TForm1::ShowDayQuotation() {
+  Label109->setText(QLatin1Char('"') + Memo3->toPlainText() + QLatin1Char('"'));
+  Label102->setText(AuthorEdit->text());
+}
+
+void TForm1::ShowQuotationRecord() {
+  Quotations.ShowRecord();
+  BufferToEditor(*this);
+}
+
+void TForm1::GoToQuotation(TQuotationMove move) {
+  if (!Quotations.Move(move))
+    return;
+  BufferToEditor(*this);
+  NewQuotationPending = false;
+  RefreshQuotationViews(*this);
+}
+
+namespace {
+void FindQuotation(TForm1 &form, TQuotationRecord::TField field, const QString &text,
+                   bool fromStart) {
+  const int found = form.Quotations.Find(field, text, fromStart);
+  if (found < 0) {
+    MessageDlg(QStringLiteral("Record not found in database!"), TMsgKind::Warning,
+               TMsgButtons::Ok);
+    return;
+  }
+  BufferToEditor(form);
+  form.QuoteCount = form.Quotations.Count();
+  form.Label333->setText(QuotationPositionText(found, form.QuoteCount));
+}
+
+void AskAndFind(TForm1 &form, const QString &caption, const QString &prompt,
+                TQuotationRecord::TField field) {
+  QString text;
+  if (!InputQuery(caption, prompt, text) || text.isEmpty())
+    return;
+  if (form.NewQuotationPending)
+    form.Button20Click();
+  FindQuotation(form, field, text, true);
+}
+} // namespace
+
+void TForm1::FindQuotationByAuthor(const QString &text, bool fromStart) {
+  FindQuotation(*this, TQuotationRecord::Author, text, fromStart);
+}
+
+void TForm1::FindQuotationByType(const QString &text, bool fromStart) {
+  FindQuotation(*this, TQuotationRecord::Category, text, fromStart);
+}
+
+void TForm1::AuthorSearchButtonClick() {
+  AskAndFind(*this, QStringLiteral("Search Quotations By Author"),
+             QStringLiteral("Please enter your author name."), TQuotationRecord::Author);
+}
+
+void TForm1::TypeSearchButtonClick() {
+  AskAndFind(*this, QStringLiteral("Search Quotations By Type"),
+             QStringLiteral("Please enter the type name."), TQuotationRecord::Category);
+}
+
+void TForm1::Button18Click() {
+  Button6->setEnabled(false);
+  InsertButton->setEnabled(false);
+  Button18->setEnabled(false);
+  CreateNewRec();
+}
+
+void TForm1::CreateNewRec() {
+  Memo3->clear();
+  AuthorEdit->clear();
+  CategoryEdit->clear();
+  NewQuotationPending = true;
+  Memo3->setFocus();
+}
+
+void TForm1::Button20Click() {
+  if (Button18->isEnabled())
+    NewQuotationPending = false;
+  PlaySnap(*this);
+  if (!UpdateRec())
+    return;
+  QuoteCount = Quotations.Count();
+  Label333->setText(QuotationPositionText(Quotations.Position(), QuoteCount));
+  Button6->setEnabled(true);
+  InsertButton->setEnabled(true);
+  Button18->setEnabled(true);
+}
+
+bool TForm1::UpdateRec() {
+  // A new quotation is appended and becomes the current record, so the next
+  // Save writes over it instead of appending it a second time.
+  if (!Quotations.Save(EditorTexts(*this), NewQuotationPending)) {
+    ReportWriteFailure(Quotations.FileName());
+    return false;
+  }
+  NewQuotationPending = false;
+  ShowDayQuotation();
+  return true;
+}
+
+void TForm1::InsertRec() {
+  if (!Quotations.Insert(EditorTexts(*this))) {
+    ReportWriteFailure(Quotations.FileName());
+    return;
+  }
+  BufferToEditor(*this);
+}
+
+void TForm1::Button6Click() {
+  if (QuoteCount < 2) {
+    MessageDlg(QStringLiteral("You cannot delete the only remaining quotation"), TMsgKind::Error,
+               TMsgButtons::Ok);
+    return;
+  }
+  // Only a clear Yes deletes: a box closed without an answer keeps the quotation.
+  if (MessageDlg(QStringLiteral("Are you sure you want to delete this quotation?"),
+                 TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
+    return;
+  DeleteRec();
+}
+
+void TForm1::DeleteRec() {
+  if (!Quotations.DeleteCurrent()) {
+    ReportWriteFailure(Quotations.FileName());
+    return;
+  }
+  BufferToEditor(*this);
+  RefreshQuotationViews(*this);
+}
+
+void TForm1::SpeedButton81Click() {
+  if (Quotations.Count() == 0) {
+    // Nothing to draw from: the label says so and the rest stays.
+    QuoteCount = 0;
+    Label333->setText(QuotationPositionText(0, 0));
+    return;
+  }
+  Quotations.ShowRandom(quint64(CurrentClock().Now().toMSecsSinceEpoch()));
+  BufferToEditor(*this);
+  RefreshQuotationViews(*this);
+}
+
+void TForm1::Button20MouseDown(Qt::MouseButton button) {
+  QuoteCount = Quotations.Count();
+  if (button != Qt::RightButton)
+    return;
+  const QString file = ResolvePath(ProgramFolder + QStringLiteral("Diagnostics\\QUOTES.TXT"));
+  GoToQuotation(TQuotationMove::First);
+  const QStringList lines = Quotations.ExportLines(QuoteCount);
+  // The editor ends on the last quotation exported; the labels keep the first.
+  if (QuoteCount > 0) {
+    BufferToEditor(*this);
+    NewQuotationPending = false;
+  }
+  if (!WriteTextLines(file, lines))
+    ReportWriteFailure(file);
+}
+
+void TForm1::QuoteButClick() {
+  const bool shown = QuoteBut->isChecked();
+  QuotePanel->setVisible(shown);
+  HideQuoteEditor = !shown;
+}
