@@ -1,0 +1,371 @@
+#include "astronomy/SunMoonTexts.h"
+
+#include "astronomy/AstroTexts.h"
+#include "calendar/DateTexts.h"
+#include "calendar/DaylightSaving.h"
+
+#include <cmath>
+
+namespace {
+
+// A clock time from the library, or "N/A" for an event that does not happen on
+// that day (its hour 88), which a clock text would otherwise wrap into a time.
+QString EventTimeText(int Hour, int Minute, bool Use24Hour) {
+  if (Hour == LunarNoEventHour)
+    return QStringLiteral("N/A");
+  QString text;
+  ClockTimeText(Hour, Minute, Use24Hour ? 1 : 0, text);
+  return text;
+}
+
+QString RoundedAzimuthText(double Azimuth) {
+  return QString::number(static_cast<long long>(std::nearbyint(Azimuth)));
+}
+
+bool SunStaysUpOrDown(const TRiseSetResult &Result) {
+  return Result.Status == 1 || Result.Status == 2;
+}
+
+// The day fraction of a library clock time; a missing rise counts as midnight
+// and a missing set as the day's end, so a day of the midnight sun reads as
+// daylight, not as the far side of an hour 88.
+double EventFraction(int Hour, int Minute, double Missing) {
+  if (Hour == LunarNoEventHour)
+    return Missing;
+  return (Hour + Minute / 60.0) / 24.0;
+}
+
+} // namespace
+
+// ----------------------------------------------------------- season dates
+
+TSeasonDate SeasonDate(const TAstroEntries &Lib, int Season, int DaylightType, int Jan1Weekday,
+                       int Year, double Zone) {
+  const TEquinoxResult r = Lib.FirstEquinox(Year, Season, Jan1Weekday, Zone, DaylightType);
+  TSeasonDate date;
+  date.Day = r.Day;
+  date.Hour = r.Hour;
+  date.Minute = r.Minute;
+  date.Month = 3 * (Season + 1);
+  date.Year = Year;
+  const int start = CalMonthStartWeekday(date.Month, Year, Jan1Weekday);
+  date.Weekday = ((start + date.Day - 1) % 7 + 7) % 7;
+  return date;
+}
+
+TSeasonDate MarchEquinoxDate(const TAstroEntries &Lib, int DaylightType, int Jan1Weekday, int Year,
+                             double Zone) {
+  return SeasonDate(Lib, kMarchEquinox, DaylightType, Jan1Weekday, Year, Zone);
+}
+
+TSeasonDate JuneSolsticeDate(const TAstroEntries &Lib, int DaylightType, int Jan1Weekday, int Year,
+                             double Zone) {
+  return SeasonDate(Lib, kJuneSolstice, DaylightType, Jan1Weekday, Year, Zone);
+}
+
+TSeasonDate SeptemberEquinoxDate(const TAstroEntries &Lib, int DaylightType, int Jan1Weekday,
+                                 int Year, double Zone) {
+  return SeasonDate(Lib, kSeptemberEquinox, DaylightType, Jan1Weekday, Year, Zone);
+}
+
+TSeasonDate DecemberSolsticeDate(const TAstroEntries &Lib, int DaylightType, int Jan1Weekday,
+                                 int Year, double Zone) {
+  return SeasonDate(Lib, kDecemberSolstice, DaylightType, Jan1Weekday, Year, Zone);
+}
+
+// ----------------------------------------------------------- daylight saving
+
+THomeDaylight HomeDaylightOfDate(const TAstroHome &Home, int Day, int Month, int Year,
+                                 int &SpringChangeFlag, TCalendarMode Mode) {
+  THomeDaylight dst;
+  int hour = 12, day = Day, month = Month, year = Year;
+  bool rolled = false;
+  ApplyDaylightSavingHour(Home.DstStartDay, Home.DstEndDay, Home.DaylightType, hour, day, month,
+                          year, rolled, Mode);
+  if (hour == 12)
+    return dst;
+  dst.AtNoon = true;
+  const int dayOfYear = CalDayOfYear(Day, Month, Year, Mode);
+  dst.StartDay = dayOfYear == Home.DstStartDay;
+  dst.EndDay = !dst.StartDay && dayOfYear == Home.DstEndDay;
+  SpringChangeFlag =
+      dst.StartDay && Home.Zone == 0 && Home.Latitude > 49 && Home.Latitude < 62 ? 1 : 0;
+  return dst;
+}
+
+namespace {
+
+TRiseSetQuery HomeQuery(int Body, const TAstroHome &Home, int SpringChangeFlag, int Weekday,
+                        int Day, int Month, int Year, const THomeDaylight &Dst) {
+  TRiseSetQuery q;
+  q.Body = Body;
+  q.Weekday = Weekday;
+  q.SpringChangeFlag = SpringChangeFlag;
+  q.Day = Day;
+  q.Month = Month;
+  q.Year = Year;
+  q.Latitude = Home.Latitude;
+  q.Longitude = Home.Longitude;
+  q.Zone = Home.Zone;
+  q.DaylightType = Home.DaylightType;
+  q.DstAtNoon = Dst.AtNoon;
+  q.DstStartDay = Dst.StartDay;
+  q.DstEndDay = Dst.EndDay;
+  return q;
+}
+
+} // namespace
+
+// ----------------------------------------------------------- the Sun
+
+TSunTexts SunTextsFromResult(const TRiseSetResult &Result, int LayoutKind, bool Use24Hour,
+                             bool CompactLeadingZero) {
+  TSunTexts texts;
+  texts.Raw = Result;
+  texts.RiseAzimuthText = RoundedAzimuthText(Result.D[0]);
+  texts.SetAzimuthText = RoundedAzimuthText(Result.D[1]);
+  if (SunStaysUpOrDown(Result)) {
+    if (LayoutKind == kSunTextCompact)
+      texts.SunText = Result.Above ? QStringLiteral("Above") : QStringLiteral("Below");
+    else
+      texts.SunText = Result.Above ? QStringLiteral("Sun always above the horizon!")
+                                   : QStringLiteral("Sun always below the horizon!");
+    return texts;
+  }
+  const QString rise = EventTimeText(Result.RiseHour, Result.RiseMinute, Use24Hour);
+  QString transit = EventTimeText(Result.TransitHour, Result.TransitMinute, Use24Hour);
+  const QString set = EventTimeText(Result.SetHour, Result.SetMinute, Use24Hour);
+  if (LayoutKind == kSunTextCompact && CompactLeadingZero && !Use24Hour &&
+      ((Result.TransitHour >= 1 && Result.TransitHour <= 9) ||
+       (Result.TransitHour >= 13 && Result.TransitHour <= 21)))
+    transit = QStringLiteral("0") + transit;
+  switch (LayoutKind) {
+  case kSunTextFull:
+    texts.SunText = QStringLiteral("Sunrise: ") + rise + QStringLiteral(", ") +
+                    QStringLiteral("Transit: ") + transit + QStringLiteral(", Sunset: ") + set;
+    break;
+  case kSunTextCompact:
+    texts.SunText = rise + QStringLiteral("  ") + transit + QStringLiteral("  ") + set;
+    break;
+  case kSunTextRiseSet:
+    texts.SunText = QStringLiteral("Sunrise: ") + rise + QStringLiteral(", ") +
+                    QStringLiteral("Sunset: ") + set;
+    break;
+  default:
+    texts.SunText = QStringLiteral("Sunrise: ") + rise + QStringLiteral(", ") +
+                    QStringLiteral("Transit: ") + transit + QStringLiteral(" ") + Result.Text +
+                    QStringLiteral(", Sunset: ") + set;
+    break;
+  }
+  texts.SunText.truncate(kShortTextCapacity);
+  texts.Normal = Result.RiseHour != LunarNoEventHour && Result.TransitHour != LunarNoEventHour &&
+                 Result.SetHour != LunarNoEventHour;
+  return texts;
+}
+
+TSunTexts SunRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
+                         int Weekday, int Day, int Month, int Year, int LayoutKind, bool Use24Hour,
+                         TCalendarMode Mode) {
+  const THomeDaylight dst = HomeDaylightOfDate(Home, Day, Month, Year, SpringChangeFlag, Mode);
+  const TRiseSetResult r =
+      Lib.RiseAndSet(HomeQuery(1, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
+  return SunTextsFromResult(r, LayoutKind, Use24Hour, true);
+}
+
+// ----------------------------------------------------------- the Moon
+
+double MeridianAzimuth(double Latitude, double MoonDeclination) {
+  return MoonDeclination > Latitude ? 0.0 : 180.0;
+}
+
+bool TransitOnMeridian(double MoonAzimuth, double Latitude, double MoonDeclination) {
+  const double azimuth = std::nearbyint(MoonAzimuth);
+  double apart = std::fmod(std::fabs(azimuth - MeridianAzimuth(Latitude, MoonDeclination)), 360.0);
+  if (apart > 180.0)
+    apart = 360.0 - apart;
+  return apart <= 20.0;
+}
+
+TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, bool TransitRejected) {
+  TMoonTexts texts;
+  texts.Raw = Result;
+  texts.Status = Result.Status;
+  if (Result.Status == 1) {
+    if (Result.Above) {
+      texts.Short = texts.Medium = QStringLiteral("* Constantly Above Horizon *");
+      texts.Long = QStringLiteral("*** Moon Constantly Above The Horizon! ***");
+    } else {
+      texts.Short = texts.Medium = QStringLiteral("* Constantly Below Horizon *");
+      texts.Long = QStringLiteral("*** Moon Constantly Below The Horizon! ***");
+    }
+    return texts;
+  }
+
+  struct Piece {
+    QString Short, Long, Medium;
+  };
+  // A rise or set piece; its hour 88 gives the "N/A" forms.
+  auto event = [&](bool isSet, int hour, int minute) {
+    const QString shortLabel = isSet ? QStringLiteral("S: ") : QStringLiteral("R: ");
+    const QString longLabel = isSet ? QStringLiteral("Moonset: ") : QStringLiteral("Moonrise: ");
+    const QString mediumLabel = isSet ? QStringLiteral("Set: ") : QStringLiteral("Rise: ");
+    if (hour == LunarNoEventHour)
+      return Piece{shortLabel + QStringLiteral(" N/A "), longLabel + QStringLiteral("N/A"),
+                   mediumLabel + QStringLiteral("N/A")};
+    const QString t = EventTimeText(hour, minute, Use24Hour);
+    return Piece{shortLabel + t, longLabel + t, mediumLabel + t};
+  };
+
+  const bool setFirst = Result.Status == 2 || Result.Status == 4;
+  const Piece first = event(setFirst, Result.RiseHour, Result.RiseMinute);
+  const Piece second = event(!setFirst, Result.SetHour, Result.SetMinute);
+
+  const bool transitMissing = Result.TransitHour == LunarNoEventHour ||
+                              (Result.Status == 2 && Result.SetHour == LunarNoEventHour) ||
+                              TransitRejected;
+  Piece transit;
+  if (transitMissing) {
+    transit = Piece{QStringLiteral("T:  N/A "), QStringLiteral("Transit: N/A"),
+                    QStringLiteral("Transit: N/A")};
+  } else {
+    const QString t = EventTimeText(Result.TransitHour, Result.TransitMinute, Use24Hour);
+    transit = Piece{QStringLiteral("T: ") + t, QStringLiteral("Transit: ") + t,
+                    QStringLiteral("Transit: ") + t};
+  }
+
+  const Piece *order[3] = {&first, &transit, &second};
+  QString secondSeparator = QStringLiteral(", ");
+  if (Result.Status == 2) {
+    order[1] = &second;
+    order[2] = &transit;
+  } else if (Result.Status == 3 || Result.Status == 4) {
+    if (TransitRejected) {
+      order[1] = &second;
+      order[2] = &transit;
+      secondSeparator = QStringLiteral(",  ");
+    } else {
+      order[0] = &transit;
+      order[1] = &first;
+      order[2] = &second;
+    }
+  }
+  const QString blanks = QStringLiteral("  ");
+  texts.Short = order[0]->Short + blanks + order[1]->Short + blanks + order[2]->Short;
+  texts.Long =
+      order[0]->Long + QStringLiteral(", ") + order[1]->Long + secondSeparator + order[2]->Long;
+  texts.Medium = order[0]->Medium + QStringLiteral(", ") + order[1]->Medium + secondSeparator +
+                 order[2]->Medium;
+  texts.Normal = !transitMissing;
+  return texts;
+}
+
+TMoonTexts MoonRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
+                           int Weekday, int Day, int Month, int Year, bool Use24Hour,
+                           TCalendarMode Mode) {
+  const THomeDaylight dst = HomeDaylightOfDate(Home, Day, Month, Year, SpringChangeFlag, Mode);
+  const TRiseSetResult r =
+      Lib.RiseAndSet(HomeQuery(0, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
+  bool rejected = false;
+  if ((r.Status == 3 || r.Status == 4) && r.TransitHour == 0) {
+    const double jd = Lib.GregToJul(Month, Year, Day + r.TransitMinute / 1440.0);
+    // The clock's state at 00:xx of that date, not of today: a summer date
+    // looked at in winter must not move the Moon by an hour.
+    int hour = 0, day = Day, month = Month, year = Year;
+    bool rolled = false;
+    ApplyDaylightSavingHour(Home.DstStartDay, Home.DstEndDay, Home.DaylightType, hour, day, month,
+                            year, rolled, Mode);
+    const TNowTimesResult now =
+        Lib.NowTimes(hour != 0, 3, jd, Home.Latitude, Home.Longitude, Home.Zone);
+    rejected = !TransitOnMeridian(now.D[6], Home.Latitude, now.D[2] - 1.0);
+  }
+  return MoonTextsFromResult(r, Use24Hour, rejected);
+}
+
+// ----------------------------------------------------------- favourites
+
+QString TwilightEndText(double Hours, bool Start, bool Use24Hour, bool &Valid, double &Fraction) {
+  int hour = static_cast<int>(std::floor(Hours));
+  int minute = static_cast<int>(std::nearbyint(std::fabs((Hours - hour) * 60.0)));
+  if (minute == 60) {
+    ++hour;
+    minute = 0;
+  }
+  if ((Start && hour < 0) || (!Start && hour > 23) || !std::isfinite(Hours)) {
+    Valid = false;
+    return QStringLiteral("N/A");
+  }
+  Valid = true;
+  Fraction = (hour + minute / 60.0) / 24.0;
+  QString minuteText, text;
+  TwoDigitText(minute, minuteText);
+  if (Use24Hour) {
+    TwoDigitText(hour, text);
+    return text + QStringLiteral(":") + minuteText;
+  }
+  int shown = hour;
+  QString suffix;
+  AmPmSuffix(0, shown, suffix);
+  return QString::number(shown) + QStringLiteral(":") + minuteText + suffix;
+}
+
+TLocationSunTexts LocationSunTimesText(const TAstroEntries &Lib, int SpringChangeFlag,
+                                       int DaylightType, int TwilightKind, bool Use24Hour,
+                                       double NowJD, int Weekday, int Day, int Month, int Year,
+                                       double Latitude, double Longitude, double Zone,
+                                       bool PlaceDst, int LayoutKind) {
+  TRiseSetQuery q;
+  q.Body = 1;
+  q.Weekday = Weekday;
+  q.SpringChangeFlag = SpringChangeFlag;
+  q.Day = Day;
+  q.Month = Month;
+  q.Year = Year;
+  q.Latitude = Latitude;
+  q.Longitude = Longitude;
+  q.Zone = Zone;
+  q.DaylightType = DaylightType;
+  q.DstAtNoon = PlaceDst;
+  const TRiseSetResult r = Lib.RiseAndSet(q);
+
+  TLocationSunTexts texts;
+  texts.SunriseFraction = EventFraction(r.RiseHour, r.RiseMinute, 0.0);
+  texts.SunsetFraction = EventFraction(r.SetHour, r.SetMinute, 1.0);
+
+  QString unused;
+  const double length =
+      DayLengthText(r.Status, TwilightKind, Latitude, r.D[2], r.D[3], NowJD, unused).TwilightLength;
+  if (length != 0) {
+    QString start = QStringLiteral("N/A"), end = QStringLiteral("N/A");
+    if (r.RiseHour != LunarNoEventHour)
+      start = TwilightEndText(r.RiseHour + r.RiseMinute / 60.0 - length, true, Use24Hour,
+                              texts.TwilightStartValid, texts.TwilightStartFraction);
+    if (r.SetHour != LunarNoEventHour)
+      end = TwilightEndText(r.SetHour + r.SetMinute / 60.0 + length, false, Use24Hour,
+                            texts.TwilightEndValid, texts.TwilightEndFraction);
+    texts.TwilightText = QStringLiteral("Twilight: ") + start + QStringLiteral(", ") + end;
+  }
+
+  const TSunTexts sun = SunTextsFromResult(r, LayoutKind, Use24Hour, false);
+  texts.Normal = sun.Normal;
+  texts.SunText = sun.SunText;
+  texts.RiseAzimuthText = sun.RiseAzimuthText;
+  texts.SetAzimuthText = sun.SetAzimuthText;
+  return texts;
+}
+
+// ----------------------------------------------------------- Mini-View
+
+int MiniViewWeekdayValue(int Day, int Month, int Year, TCalendarMode Mode) {
+  const int start = CalMonthStartWeekday(Month, Year, CalJan1Weekday(Year, Mode), Mode);
+  return (((start + 4) % 7 + Day - 1) % 7 + 7) % 7;
+}
+
+QString MiniViewSunText(const TRiseSetResult &Result, bool Use24Hour) {
+  if (SunStaysUpOrDown(Result))
+    return Result.Above ? QStringLiteral("Sun constantly above horizon!")
+                        : QStringLiteral("Sun constantly below horizon!");
+  return QStringLiteral("Rise: ") + EventTimeText(Result.RiseHour, Result.RiseMinute, Use24Hour) +
+         QStringLiteral(", ") + QStringLiteral("Transit: ") +
+         EventTimeText(Result.TransitHour, Result.TransitMinute, Use24Hour) +
+         QStringLiteral(", Set: ") + EventTimeText(Result.SetHour, Result.SetMinute, Use24Hour);
+}

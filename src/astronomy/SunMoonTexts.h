@@ -1,0 +1,158 @@
+#pragma once
+
+// The library's sun and moon results turned into the texts of the day view, the
+// Mini-View, the favourite panels, the one-second tick and the printed
+// calendars: sunrise, transit and sunset; moonrise, transit and moonset; the
+// twilight of a favourite; the dates of the equinoxes and solstices.
+//
+// The routines take the library (TAstroEntries) and the home's values as
+// arguments. SpringChangeFlag is the home's shared flag: the home routines
+// recompute it for their date whenever daylight saving is in force at noon of
+// that date and leave it as it was otherwise; every library call passes its
+// current value.
+
+#include "astronomy/AstroEntries.h"
+#include "calendar/CalendarArithmetic.h"
+
+#include <QString>
+
+// The home location as these routines read it.
+struct TAstroHome {
+  double Latitude = 0;       // degrees, north positive
+  double Longitude = 0;      // degrees, WEST positive
+  double Zone = 0;           // hours east of Greenwich, standard time
+  int DaylightType = 0;      // 0 apply the window, 1 always, 2 or more never
+  int DstStartDay = 0;       // the daylight-saving window of the shown year (days of
+  int DstEndDay = 0;         // the year; 0 when there is none)
+  bool DstActiveNow = false; // the home clock reads summer time now
+};
+
+// ----------------------------------------------------------- season dates
+
+// The four seasons' numbers for FirstEquinox.
+inline constexpr int kMarchEquinox = 0;
+inline constexpr int kJuneSolstice = 1;
+inline constexpr int kSeptemberEquinox = 2;
+inline constexpr int kDecemberSolstice = 3;
+
+struct TSeasonDate {
+  int Day = 0, Month = 0, Year = 0;
+  int Weekday = 0; // 0 Monday
+  int Hour = 0, Minute = 0;
+};
+
+// The moment of a season of Year in the zone's standard time: the library's day,
+// hour and minute, the season's month (3, 6, 9, 12) and the year asked for.
+TSeasonDate SeasonDate(const TAstroEntries &Lib, int Season, int DaylightType, int Jan1Weekday,
+                       int Year, double Zone);
+TSeasonDate MarchEquinoxDate(const TAstroEntries &Lib, int DaylightType, int Jan1Weekday, int Year,
+                             double Zone);
+TSeasonDate JuneSolsticeDate(const TAstroEntries &Lib, int DaylightType, int Jan1Weekday, int Year,
+                             double Zone);
+TSeasonDate SeptemberEquinoxDate(const TAstroEntries &Lib, int DaylightType, int Jan1Weekday,
+                                 int Year, double Zone);
+TSeasonDate DecemberSolsticeDate(const TAstroEntries &Lib, int DaylightType, int Jan1Weekday,
+                                 int Year, double Zone);
+
+// ----------------------------------------------------------- daylight saving
+
+// Daylight saving of one date of the home clock: in force at noon, and whether
+// the date is the window's first or last day.
+struct THomeDaylight {
+  bool AtNoon = false, StartDay = false, EndDay = false;
+};
+
+// Works out the date's daylight-saving bytes and, when daylight saving is in
+// force at noon, recomputes SpringChangeFlag: 1 on the first day of the window
+// in a zone of exactly 0 hours strictly between 49 and 62 degrees north, else 0.
+THomeDaylight HomeDaylightOfDate(const TAstroHome &Home, int Day, int Month, int Year,
+                                 int &SpringChangeFlag, TCalendarMode Mode = kGregorianView);
+
+// ----------------------------------------------------------- the Sun
+
+// The sun text layouts.
+inline constexpr int kSunTextFull = 1;    // "Sunrise: r, Transit: t, Sunset: s"
+inline constexpr int kSunTextCompact = 2; // "r  t  s", or "Above"/"Below"
+inline constexpr int kSunTextRiseSet = 3; // "Sunrise: r, Sunset: s"
+// Any other kind: "Sunrise: r, Transit: t <library note>, Sunset: s".
+
+struct TSunTexts {
+  bool Normal = false; // rise, transit and set all given
+  QString SunText, RiseAzimuthText, SetAzimuthText;
+  TRiseSetResult Raw; // the library's answer, for callers that need its numbers
+};
+
+// The sun text of a RiseAndSet answer. CompactLeadingZero: in the compact layout
+// with the 12-hour clock a one-digit transit hour gets a "0" in front, so the
+// three times line up in the printed columns.
+TSunTexts SunTextsFromResult(const TRiseSetResult &Result, int LayoutKind, bool Use24Hour,
+                             bool CompactLeadingZero);
+
+// Sunrise, transit and set at home on a date.
+TSunTexts SunRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
+                         int Weekday, int Day, int Month, int Year, int LayoutKind, bool Use24Hour,
+                         TCalendarMode Mode = kGregorianView);
+
+// ----------------------------------------------------------- the Moon
+
+struct TMoonTexts {
+  QString Short, Long, Medium;
+  int Status = 1;      // the library's status
+  bool Normal = false; // the Moon rises or sets and transits that day
+  TRiseSetResult Raw;
+};
+
+// Where the Moon crosses the meridian at a transit: the azimuth expected there.
+// It culminates due south (180) while its declination is below the latitude and
+// due north (0) when it is above (southern hemisphere, tropics).
+double MeridianAzimuth(double Latitude, double MoonDeclination);
+
+// Is a transit at azimuth MoonAzimuth a real crossing of that meridian? True
+// when the rounded azimuth lies within 20 degrees of MeridianAzimuth.
+bool TransitOnMeridian(double MoonAzimuth, double Latitude, double MoonDeclination);
+
+// The three moon texts of a RiseAndSet answer. TransitRejected: a midnight
+// transit that the azimuth check threw away (statuses 3 and 4 only).
+TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, bool TransitRejected);
+
+// Moonrise, transit and moonset at home on a date. A transit at 00:xx with a
+// rise and set later in the day is checked against the Moon's azimuth at that
+// moment (NowTimes) and dropped when the Moon is not on its meridian then.
+TMoonTexts MoonRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
+                           int Weekday, int Day, int Month, int Year, bool Use24Hour,
+                           TCalendarMode Mode = kGregorianView);
+
+// ----------------------------------------------------------- favourites
+
+struct TLocationSunTexts {
+  bool Normal = false;
+  QString SunText, TwilightText, RiseAzimuthText, SetAzimuthText;
+  // Day fractions (hours / 24) in the place's clock time. The twilight
+  // fractions are given only when that end of the twilight falls inside the day.
+  double SunriseFraction = 0, SunsetFraction = 0;
+  bool TwilightStartValid = false, TwilightEndValid = false;
+  double TwilightStartFraction = 0, TwilightEndFraction = 0;
+};
+
+// One end of a twilight, at Hours (clock hours, may lie outside 0..24): "N/A"
+// when it falls before midnight (Start) or after 23:59 (!Start); else the time
+// as "h:mm am" or "hh:mm", and its day fraction.
+QString TwilightEndText(double Hours, bool Start, bool Use24Hour, bool &Valid, double &Fraction);
+
+// A favourite's sun text, twilight text and azimuths for a date, with the
+// place's own values and its daylight-saving state as the noon byte.
+// NowJD: the Julian day of the present moment, for the equation of time.
+TLocationSunTexts LocationSunTimesText(const TAstroEntries &Lib, int SpringChangeFlag,
+                                       int DaylightType, int TwilightKind, bool Use24Hour,
+                                       double NowJD, int Weekday, int Day, int Month, int Year,
+                                       double Latitude, double Longitude, double Zone,
+                                       bool PlaceDst, int LayoutKind);
+
+// ----------------------------------------------------------- Mini-View
+
+// The weekday value the Mini-View passes for a day of its month.
+int MiniViewWeekdayValue(int Day, int Month, int Year, TCalendarMode Mode);
+
+// The Mini-View's sun line: "Rise: r, Transit: t, Set: s", or "Sun constantly
+// above horizon!" / "Sun constantly below horizon!".
+QString MiniViewSunText(const TRiseSetResult &Result, bool Use24Hour);
