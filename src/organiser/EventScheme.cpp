@@ -1,0 +1,127 @@
+#include "organiser/EventScheme.h"
+
+#include "platform/Cp1252.h"
+#include "platform/PathResolver.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// Reads one line: bytes up to CR LF, LF or a lone CR, of which the first
+// kEventFieldLength are kept. False at the end of the file (nothing read).
+bool ReadCutLine(QFile &file, QString &line) {
+  QByteArray bytes;
+  char c = 0;
+  bool any = false;
+  while (file.getChar(&c)) {
+    any = true;
+    if (c == '\n')
+      break;
+    if (c == '\r') {
+      char next = 0;
+      if (file.peek(&next, 1) == 1 && next == '\n')
+        file.getChar(&next);
+      break;
+    }
+    if (bytes.size() < kEventFieldLength)
+      bytes.append(c);
+  }
+  line = Cp1252Decode(bytes);
+  return any;
+}
+
+const char *const kSeasonNames[4] = {"Spring Begins", "Summer Begins", "Autumn Begins",
+                                     "Winter Begins"};
+} // namespace
+
+int EventFieldNumber(const QString &text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok, 10);
+  return ok ? value : 0;
+}
+
+bool ReadBoundedLines(const QString &path, int maxLines, QStringList &lines) {
+  lines.clear();
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  QString line;
+  while (lines.size() < maxLines && ReadCutLine(file, line))
+    lines.append(line);
+  return true;
+}
+
+TSchemeReadStatus ReadEventSchemeFile(const QString &path, TSchemeFileContent &content) {
+  content = TSchemeFileContent{};
+  QStringList lines;
+  if (!ReadBoundedLines(path, 3 + 12 * kMaxStoredEvents, lines))
+    return TSchemeReadStatus::Missing;
+  auto lineAt = [&lines](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
+  content.Version = lineAt(0);
+  content.Count = std::clamp(EventFieldNumber(lineAt(1)), 0, kMaxStoredEvents);
+  qsizetype next = 3;
+  for (int i = 1; i <= content.Count; ++i) {
+    for (int f = 0; f < kEventFieldCount; ++f)
+      content.Entries[i][f] = lineAt(next++);
+    ++next; // the empty line after the entry
+  }
+  return TSchemeReadStatus::Read;
+}
+
+QStringList EventSchemeLines(const TEventTable &table) {
+  const int count = std::clamp(table.Count, 0, kMaxStoredEvents);
+  QStringList lines;
+  lines.reserve(3 + 12 * count);
+  lines << QString::fromLatin1(kSchemeVersion) << QString::number(count) << QString();
+  for (int i = 1; i <= count; ++i) {
+    for (const QString &field : table.Slots[i].Fields)
+      lines << field;
+    lines << QString();
+  }
+  return lines;
+}
+
+bool WriteEventSchemeFile(const QString &path, const TEventTable &table) {
+  return WriteTextLines(ResolvePath(path), EventSchemeLines(table));
+}
+
+void RestoreSeasonNames(TEventTable &table) {
+  const int count = std::clamp(table.Count, 0, kMaxStoredEvents);
+  for (int i = 1; i <= count; ++i) {
+    TEventEntry &entry = table.Slots[i];
+    const QString &code = entry[efDay];
+    for (int s = 0; s < 4; ++s)
+      if (code == QString::number(47 + s))
+        entry[efName] = QString::fromLatin1(kSeasonNames[s]);
+  }
+}
+
+void SortEventTable(TEventTable &table) {
+  const int count = std::clamp(table.Count, 0, kMaxStoredEvents);
+  if (count < 2)
+    return;
+  // Names compare as the file's bytes, so the order does not depend on how the
+  // characters above 127 are numbered in memory.
+  std::vector<std::pair<QByteArray, TEventEntry>> keyed;
+  keyed.reserve(count);
+  for (int i = 1; i <= count; ++i)
+    keyed.emplace_back(Cp1252Encode(table.Slots[i][efName]), table.Slots[i]);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  for (int i = 1; i <= count; ++i)
+    table.Slots[i] = keyed[i - 1].second;
+}
+
+bool UpgradedSchemeLines(const QStringList &oldLines, const QStringList &extraLines,
+                         int extraEntries, QStringList &newLines) {
+  newLines.clear();
+  if (oldLines.value(0) != QStringLiteral("3.00"))
+    return false;
+  newLines << QStringLiteral("6.00")
+           << QString::number(EventFieldNumber(oldLines.value(1)) + extraEntries);
+  newLines << oldLines.mid(2) << extraLines;
+  return true;
+}
