@@ -22,5 +22,4 @@ void TForm1::CreatePageControls() {
   BuildHelpPage();
   BuildAboutPage();
   BuildMainMenu();
-  ConnectCalendarControls();
 }
