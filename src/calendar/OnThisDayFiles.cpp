@@ -13,19 +13,17 @@
 namespace {
 
 struct TMonthRange {
-  int First;  // the first day number of the month
+  int First; // the first day number of the month
   int Last;
   const char *Name;
   const char *Code;
 };
 
 constexpr TMonthRange kMonths[12] = {
-    {1, 31, "January", "JAN"},      {32, 60, "February", "FEB"},
-    {61, 91, "March", "MAR"},       {92, 121, "April", "APR"},
-    {122, 152, "May", "MAY"},       {153, 182, "June", "JUN"},
-    {183, 213, "July", "JUL"},      {214, 244, "August", "AUG"},
-    {245, 274, "September", "SEP"}, {275, 305, "October", "OCT"},
-    {306, 335, "November", "NOV"},  {336, 366, "December", "DEC"}};
+    {1, 31, "January", "JAN"},    {32, 60, "February", "FEB"},   {61, 91, "March", "MAR"},
+    {92, 121, "April", "APR"},    {122, 152, "May", "MAY"},      {153, 182, "June", "JUN"},
+    {183, 213, "July", "JUL"},    {214, 244, "August", "AUG"},   {245, 274, "September", "SEP"},
+    {275, 305, "October", "OCT"}, {306, 335, "November", "NOV"}, {336, 366, "December", "DEC"}};
 
 const TMonthRange *RangeOf(int n) {
   for (const TMonthRange &m : kMonths)
@@ -34,7 +32,9 @@ const TMonthRange *RangeOf(int n) {
   return nullptr;
 }
 
-QString ThreeDigits(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+QString ThreeDigits(int n) {
+  return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+}
 
 constexpr int kLinesPerDay = 10;
 
@@ -53,8 +53,8 @@ QString OnThisDayFolderName(int n) {
   const TMonthRange *m = RangeOf(n);
   if (!m)
     return QString();
-  return ThreeDigits(m->First) + QStringLiteral(" - ") + ThreeDigits(m->Last) +
-         QLatin1Char(' ') + QString::fromLatin1(m->Name);
+  return ThreeDigits(m->First) + QStringLiteral(" - ") + ThreeDigits(m->Last) + QLatin1Char(' ') +
+         QString::fromLatin1(m->Name);
 }
 
 QString OnThisDayMonthCode(int n) {
@@ -78,8 +78,8 @@ QString OnThisDayRelativeBase(int day, int month, int year) {
 
 int SplitOnThisDay(const QString &programFolder) {
   for (const TMonthRange &m : kMonths)
-    QDir().mkpath(
-        ResolvePath(programFolder + QStringLiteral("On This Day\\") + OnThisDayFolderName(m.First)));
+    QDir().mkpath(ResolvePath(programFolder + QStringLiteral("On This Day\\") +
+                              OnThisDayFolderName(m.First)));
   // A missing or unreadable source reads as empty lines.
   QStringList source;
   ReadTextLines(ResolvePath(programFolder + QStringLiteral("Data\\OTHISDAY.TXT")), source);
@@ -122,9 +122,9 @@ TOnThisDayRestore RestoreOnThisDay(const QString &fileBase, QStringList &lines) 
     return TOnThisDayRestore::NoBackup;
   // One rename replaces the day file, so there is no moment without one.
   std::error_code error;
-  std::filesystem::rename(std::filesystem::path(QFile::encodeName(backup).constData()),
-                          std::filesystem::path(QFile::encodeName(OnThisDayDayFile(fileBase)).constData()),
-                          error);
+  std::filesystem::rename(
+      std::filesystem::path(QFile::encodeName(backup).constData()),
+      std::filesystem::path(QFile::encodeName(OnThisDayDayFile(fileBase)).constData()), error);
   if (error)
     return TOnThisDayRestore::Failed;
   if (!ReadTextLines(OnThisDayDayFile(fileBase), lines))

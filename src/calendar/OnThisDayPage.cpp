@@ -37,7 +37,9 @@ void ShowLines(QPlainTextEdit *memo, const QStringList &lines) {
 
 } // namespace
 
-void TForm1::SplitOnThisDay() { ::SplitOnThisDay(ProgramFolder); }
+void TForm1::SplitOnThisDay() {
+  ::SplitOnThisDay(ProgramFolder);
+}
 
 void TForm1::LoadOnThisDayFile(const QString &fileBase) {
   const QString file = fileBase + QStringLiteral(".TXT");
@@ -67,7 +69,9 @@ void TForm1::OnThisDayPickerChange() {
   }
 }
 
-void TForm1::ToolButton26Click() { Memo1->undo(); }
+void TForm1::ToolButton26Click() {
+  Memo1->undo();
+}
 
 void TForm1::ToolButton19Click() {
   if (OnThisDayFileBase.isEmpty())
@@ -107,8 +111,7 @@ void TForm1::ToolButton27Click() {
         show();
     }
   }
-  MessageDlg(QStringLiteral("No On This Day record to restore!"), TMsgKind::Error,
-             TMsgButtons::Ok);
+  MessageDlg(QStringLiteral("No On This Day record to restore!"), TMsgKind::Error, TMsgButtons::Ok);
 }
 
 void TForm1::OnThisDayImgMouseDown(int x, int y) {
@@ -116,8 +119,9 @@ void TForm1::OnThisDayImgMouseDown(int x, int y) {
   if (link == 0)
     return;
   if (!OpenUrl(OnThisDayLinkAddress(link)))
-    MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
-               TMsgKind::Error, TMsgButtons::Ok);
+    MessageDlg(
+        QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
+        TMsgKind::Error, TMsgButtons::Ok);
 }
 
 void TForm1::Button13Click() {

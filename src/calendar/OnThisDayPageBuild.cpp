@@ -86,8 +86,9 @@ void TForm1::BuildOnThisDayPage() {
                              QStringLiteral("Restore"), 238, 56, 28, 24);
   ToolButton19 = GlyphButton(page, "ToolButton19", QStyle::SP_DialogSaveButton,
                              QStringLiteral("Save"), 269, 56, 28, 24);
-  ToolButton20 = GlyphButton(page, "ToolButton20", QStyle::SP_DialogHelpButton,
-                             QStringLiteral("Help"), 300, 56, 28, 24);
+  ToolButton20 = Place<QToolButton>(page, "ToolButton20", 300, 56, 28, 24);
+  ToolButton20->setText(QStringLiteral("?"));
+  ToolButton20->setToolTip(QStringLiteral("Help"));
   QuoteBut = Place<QToolButton>(page, "QuoteBut", 335, 56, 28, 24);
   QuoteBut->setText(QStringLiteral("Q"));
   QuoteBut->setToolTip(QStringLiteral("Quotations"));
@@ -95,31 +96,31 @@ void TForm1::BuildOnThisDayPage() {
 
   // The picture's panel: the day's text on the left, the quotations on the right.
   const QString parchment = QStringLiteral("background-color: #F3E7C9; color: #3A2412;");
-  Memo1 = Place<QPlainTextEdit>(page, "Memo1", 90, 150, 194, 138);
+  Memo1 = Place<QPlainTextEdit>(page, "Memo1", 88, 150, 190, 138);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setStyleSheet(
       QStringLiteral("QPlainTextEdit { %1 border: 1px solid #B08850; }").arg(parchment));
 
-  QuotePanel = Panel(page, "QuotePanel", 288, 150, 194, 138);
+  QuotePanel = Panel(page, "QuotePanel", 282, 150, 204, 138);
   QuotePanel->setStyleSheet(
       QStringLiteral("QFrame#QuotePanel { %1 border: 1px solid #B08850; }").arg(parchment));
   QFont small = QuotePanel->font();
-  small.setPointSize(8);
+  small.setPointSizeF(7.5);
   QuotePanel->setFont(small);
-  Memo3 = Place<QPlainTextEdit>(QuotePanel, "Memo3", 2, 2, 190, 44);
+  Memo3 = Place<QPlainTextEdit>(QuotePanel, "Memo3", 2, 2, 200, 44);
   Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 33, 16);
-  AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 36, 48, 96, 20);
+  Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 37, 16);
+  AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 40, 48, 96, 20);
   AuthorSearchButton =
       GlyphButton(QuotePanel, "AuthorSearchButton", QStyle::SP_FileDialogContentsView,
-                  QStringLiteral("Search By Author"), 134, 48, 20, 20);
+                  QStringLiteral("Search By Author"), 138, 48, 20, 20);
   AuthorNextButton =
-      Button(QuotePanel, "AuthorNextButton", QStringLiteral("Next .."), 156, 48, 36, 20);
-  Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 3, 72, 33, 16);
-  CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 36, 70, 96, 20);
+      Button(QuotePanel, "AuthorNextButton", QStringLiteral("Next .."), 160, 48, 42, 20);
+  Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 3, 72, 37, 16);
+  CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 40, 70, 96, 20);
   TypeSearchButton = GlyphButton(QuotePanel, "TypeSearchButton", QStyle::SP_FileDialogContentsView,
-                                 QStringLiteral("Search By Type"), 134, 70, 20, 20);
-  TypeNextButton = Button(QuotePanel, "TypeNextButton", QStringLiteral("Next .."), 156, 70, 36, 20);
+                                 QStringLiteral("Search By Type"), 138, 70, 20, 20);
+  TypeNextButton = Button(QuotePanel, "TypeNextButton", QStringLiteral("Next .."), 160, 70, 42, 20);
   FirstQuoteButton = GlyphButton(QuotePanel, "FirstQuoteButton", QStyle::SP_MediaSkipBackward,
                                  QStringLiteral("First"), 2, 92, 20, 20);
   PriorQuoteButton = GlyphButton(QuotePanel, "PriorQuoteButton", QStyle::SP_MediaSeekBackward,
@@ -128,13 +129,13 @@ void TForm1::BuildOnThisDayPage() {
                                 QStringLiteral("Next"), 44, 92, 20, 20);
   LastQuoteButton = GlyphButton(QuotePanel, "LastQuoteButton", QStyle::SP_MediaSkipForward,
                                 QStringLiteral("Last"), 65, 92, 20, 20);
-  Label333 = Label(QuotePanel, "Label333", QString(), 88, 94, 56, 16);
+  Label333 = Label(QuotePanel, "Label333", QString(), 88, 94, 58, 16);
   Label333->setAlignment(Qt::AlignCenter);
-  SpeedButton81 = Button(QuotePanel, "SpeedButton81", QStringLiteral("Random"), 144, 92, 48, 20);
-  Button18 = Button(QuotePanel, "Button18", QStringLiteral("New"), 2, 114, 46, 22);
-  Button20 = Button(QuotePanel, "Button20", QStringLiteral("Save"), 50, 114, 46, 22);
-  Button6 = Button(QuotePanel, "Button6", QStringLiteral("Delete"), 98, 114, 46, 22);
-  InsertButton = Button(QuotePanel, "InsertButton", QStringLiteral("Insert"), 146, 114, 46, 22);
+  SpeedButton81 = Button(QuotePanel, "SpeedButton81", QStringLiteral("Random"), 148, 92, 54, 20);
+  Button18 = Button(QuotePanel, "Button18", QStringLiteral("New"), 2, 114, 49, 22);
+  Button20 = Button(QuotePanel, "Button20", QStringLiteral("Save"), 52, 114, 49, 22);
+  Button6 = Button(QuotePanel, "Button6", QStringLiteral("Delete"), 102, 114, 49, 22);
+  InsertButton = Button(QuotePanel, "InsertButton", QStringLiteral("Insert"), 152, 114, 49, 22);
 
   // The page's handlers.
   connect(OnThisDayPicker, &QDateEdit::dateChanged, this, [this] {

@@ -90,8 +90,7 @@ void FindQuotation(TForm1 &form, TQuotationRecord::TField field, const QString &
                    bool fromStart) {
   const int found = form.Quotations.Find(field, text, fromStart);
   if (found < 0) {
-    MessageDlg(QStringLiteral("Record not found in database!"), TMsgKind::Warning,
-               TMsgButtons::Ok);
+    MessageDlg(QStringLiteral("Record not found in database!"), TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
   BufferToEditor(form);

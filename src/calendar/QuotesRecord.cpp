@@ -7,8 +7,7 @@
 QString TQuotationRecord::Field(TField field) const {
   const int start = int(field) * kFieldSize;
   const int length = Data[start];
-  return Cp1252Decode(
-      QByteArray(reinterpret_cast<const char *>(Data.data()) + start + 1, length));
+  return Cp1252Decode(QByteArray(reinterpret_cast<const char *>(Data.data()) + start + 1, length));
 }
 
 void TQuotationRecord::SetField(TField field, const QString &text) {

@@ -15,8 +15,14 @@ TDesktopUrlOpener gDesktop;
 TUrlOpener *gCurrent = nullptr;
 } // namespace
 
-TUrlOpener &CurrentUrlOpener() { return gCurrent ? *gCurrent : gDesktop; }
+TUrlOpener &CurrentUrlOpener() {
+  return gCurrent ? *gCurrent : gDesktop;
+}
 
-void SetUrlOpener(TUrlOpener *opener) { gCurrent = opener; }
+void SetUrlOpener(TUrlOpener *opener) {
+  gCurrent = opener;
+}
 
-bool OpenUrl(const QString &address) { return CurrentUrlOpener().Open(address); }
+bool OpenUrl(const QString &address) {
+  return CurrentUrlOpener().Open(address);
+}

@@ -157,7 +157,7 @@ TEST_F(QuotesFileTest, SearchComparesTheWholeFieldCaseSensitively) {
     int Found;
   } cases[] = {
       {TQuotationRecord::Author, "Mark Twain", true, 2, 0},
-      {TQuotationRecord::Author, "Mark Twain", false, 0, 2}, // "Next ..": the one after
+      {TQuotationRecord::Author, "Mark Twain", false, 0, 2},  // "Next ..": the one after
       {TQuotationRecord::Author, "Mark Twain", false, 2, -1}, // the author's last
       {TQuotationRecord::Author, "mark twain", true, 1, -1},
       {TQuotationRecord::Author, "Mark", true, 1, -1},
@@ -297,8 +297,7 @@ TEST_F(QuotesFileTest, RandomCanDrawEveryRecord) {
 TEST_F(QuotesFileTest, ExportOfThreeQuotationsIsTwelveLines) {
   Make(Three);
   const QStringList lines = Quotes.ExportLines(3);
-  const QStringList expected = {"1/3", "\"One\"",   "Mark Twain", "",
-                                "2/3", "\"Two\"",   "Plato",      "",
+  const QStringList expected = {"1/3", "\"One\"",   "Mark Twain", "", "2/3", "\"Two\"", "Plato", "",
                                 "3/3", "\"Three\"", "Mark Twain", ""};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(Quotes.Position(), 2); // on the last quotation exported

@@ -1,0 +1,452 @@
+// The quotation editor and the On This Day page on the real main window: labels,
+// buttons and messages around the file operations, and the page's day text.
+#include "app/PagesF.h"
+
+#include "calendar/OnThisDayFiles.h"
+#include "calendar/QuotesRecord.h"
+#include "platform/Clock.h"
+#include "platform/PathResolver.h"
+#include "platform/ProcessEnd.h"
+#include "platform/Sound.h"
+#include "platform/UrlOpener.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class TRecordingSound : public TSoundPlayer {
+public:
+  TRecordingSound() { SetSoundPlayer(this); }
+  ~TRecordingSound() override { SetSoundPlayer(nullptr); }
+  void Play(const QString &file) override { Played << file; }
+  QStringList Played;
+};
+
+class TRecordingUrls : public TUrlOpener {
+public:
+  TRecordingUrls() { SetUrlOpener(this); }
+  ~TRecordingUrls() override { SetUrlOpener(nullptr); }
+  bool Open(const QString &address) override {
+    Opened << address;
+    return Reachable;
+  }
+  QStringList Opened;
+  bool Reachable = true;
+};
+
+QByteArray Record(const QString &text, const QString &author, const QString &type) {
+  TQuotationRecord record;
+  SetQuotationTexts(record, {text, author, type});
+  return record.ToByteArray();
+}
+
+class QuotesWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.IsValid());
+    SetProcessEnd(&End);
+    SetClock(&Clock);
+    WriteQuotes({Record("One", "Mark Twain", "Wit"), Record("Two", "Plato", "Philosophy"),
+                 Record("Three", "Mark Twain", "Wit")});
+  }
+
+  void TearDown() override {
+    Form.reset();
+    SetClock(nullptr);
+    SetProcessEnd(nullptr);
+  }
+
+  void WriteQuotes(const QList<QByteArray> &records) {
+    QDir().mkpath(Folder.FilePath("Data"));
+    QFile out(Folder.FilePath("Data/QUOTES.DAT"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QByteArray &r : records)
+      out.write(r);
+  }
+
+  QByteArray Disk() const {
+    QFile in(Folder.FilePath("Data/QUOTES.DAT"));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  }
+
+  int DiskCount() const { return int(Disk().size() / 768); }
+
+  void Open() {
+    Form = std::make_unique<TForm1>();
+    Form->ProgramFolder = Folder.Path();
+    Form->OpenQuotesFile();
+  }
+
+  QString Editor() const { return Form->Memo3->toPlainText(); }
+  QString Position() const { return Form->Label333->text(); }
+
+  TempProgramFolder Folder{{"On This Day", "Sounds/SNAP.WAV", "DIAGNOSTICS"}};
+  TTestProcessEnd End;
+  TFixedClock Clock{QDateTime(QDate(2008, 3, 1), QTime(10, 0, 0, 123))};
+  TScriptedDialogs Dialogs;
+  TRecordingSound Sound;
+  TRecordingUrls Urls;
+  std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(QuotesWindowTest, OpenShowsTheFirstQuotationAndItsNumber) {
+  Open();
+  EXPECT_EQ(Editor(), "One");
+  EXPECT_EQ(Form->AuthorEdit->text(), "Mark Twain");
+  EXPECT_EQ(Form->CategoryEdit->text(), "Wit");
+  EXPECT_EQ(Position(), "1/3");
+  EXPECT_EQ(Form->QuoteCount, 3);
+  EXPECT_FALSE(Form->NewQuotationPending);
+}
+
+TEST_F(QuotesWindowTest, EmptyFileShowsNothingAndRandomShowsZeroOverZero) {
+  WriteQuotes({});
+  Open();
+  Form->Label109->setText("statistics");
+  Form->SpeedButton81Click();
+  EXPECT_EQ(Position(), "0/0");
+  EXPECT_EQ(Editor(), "");
+  EXPECT_EQ(Form->Label109->text(), "statistics");
+  Form->GoToQuotation(TQuotationMove::Next);
+  EXPECT_EQ(Position(), "0/0");
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+}
+
+TEST_F(QuotesWindowTest, MovesRefreshTheLabelsAndStopSilentlyAtTheEnds) {
+  Open();
+  Form->GoToQuotation(TQuotationMove::Last);
+  EXPECT_EQ(Editor(), "Three");
+  EXPECT_EQ(Position(), "3/3");
+  EXPECT_EQ(Form->Label109->text(), "\"Three\"");
+  EXPECT_EQ(Form->Label102->text(), "Mark Twain");
+  Form->Label109->setText("statistics");
+  Form->GoToQuotation(TQuotationMove::Next);
+  EXPECT_EQ(Form->Label109->text(), "statistics");
+  Form->GoToQuotation(TQuotationMove::Previous);
+  EXPECT_EQ(Position(), "2/3");
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+}
+
+TEST_F(QuotesWindowTest, SavingANewQuotationAppendsItOnceAndKeepsItCurrent) {
+  Open();
+  Form->Button18->click(); // New
+  EXPECT_FALSE(Form->Button18->isEnabled());
+  EXPECT_FALSE(Form->Button6->isEnabled());
+  EXPECT_FALSE(Form->InsertButton->isEnabled());
+  EXPECT_EQ(Editor(), "");
+  Form->Memo3->setPlainText("Four");
+  Form->AuthorEdit->setText("Aesop");
+  Form->Button20->click(); // Save
+  EXPECT_EQ(DiskCount(), 4);
+  EXPECT_EQ(Position(), "4/4");
+  EXPECT_EQ(Form->Label109->text(), "\"Four\"");
+  EXPECT_TRUE(Form->Button18->isEnabled());
+  EXPECT_TRUE(Form->Button6->isEnabled());
+  ASSERT_EQ(Sound.Played.size(), 1);
+  EXPECT_TRUE(Sound.Played[0].endsWith("SNAP.WAV"));
+
+  // A second Save writes over the new quotation instead of adding it again.
+  Form->Memo3->setPlainText("Four, amended");
+  Form->Button20->click();
+  EXPECT_EQ(DiskCount(), 4);
+  EXPECT_EQ(Position(), "4/4");
+  TQuotationRecord last;
+  last.SetBytes(Disk().mid(3 * 768, 768));
+  EXPECT_EQ(last.Field(TQuotationRecord::QuoteText), "Four, amended");
+  TQuotationRecord third;
+  third.SetBytes(Disk().mid(2 * 768, 768));
+  EXPECT_EQ(third.Field(TQuotationRecord::QuoteText), "Three");
+}
+
+TEST_F(QuotesWindowTest, SavingAnEditedQuotationKeepsItsNumberAndCutsTo255) {
+  Open();
+  Form->GoToQuotation(TQuotationMove::Next);
+  const QString longText(300, QLatin1Char('x'));
+  Form->Memo3->setPlainText(longText);
+  Form->Button20->click();
+  EXPECT_EQ(Position(), "2/3");
+  EXPECT_EQ(DiskCount(), 3);
+  // The editor and the day view keep the uncut text until the record is shown again.
+  EXPECT_EQ(Editor(), longText);
+  EXPECT_EQ(Form->Label109->text(), "\"" + longText + "\"");
+  Form->GoToQuotation(TQuotationMove::First);
+  Form->GoToQuotation(TQuotationMove::Next);
+  EXPECT_EQ(Editor(), QString(255, QLatin1Char('x')));
+}
+
+TEST_F(QuotesWindowTest, AFailedSaveSaysSoAndKeepsTheNewQuotationPending) {
+  Open();
+  Form->Button18->click();
+  Form->Memo3->setPlainText("Unsaved");
+  // The file can no longer be written.
+  Form->QuotesFile.close();
+  ASSERT_TRUE(Form->QuotesFile.open(QIODevice::ReadOnly));
+  Form->Button20->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Unable to write to "));
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_EQ(DiskCount(), 3);
+  EXPECT_EQ(Editor(), "Unsaved");
+  EXPECT_TRUE(Form->NewQuotationPending);
+  EXPECT_FALSE(Form->Button18->isEnabled()); // a later Save still appends
+}
+
+TEST_F(QuotesWindowTest, OnlyYesDeletes) {
+  Open();
+  Form->GoToQuotation(TQuotationMove::Next);
+  for (TMsgResult answer : {TMsgResult::No, TMsgResult::Cancel}) {
+    Dialogs.Answer(answer);
+    Form->Button6->click();
+    EXPECT_EQ(DiskCount(), 3);
+  }
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->Button6->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 3);
+  EXPECT_EQ(Dialogs.Shown[2].Text, "Are you sure you want to delete this quotation?");
+  EXPECT_EQ(Dialogs.Shown[2].Buttons, TMsgButtons::YesNo);
+  EXPECT_EQ(DiskCount(), 2);
+  // The follower takes the deleted quotation's number.
+  EXPECT_EQ(Editor(), "Three");
+  EXPECT_EQ(Position(), "2/2");
+  EXPECT_EQ(Form->Label109->text(), "\"Three\"");
+
+  // Deleting the last quotation makes the one before it current.
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->Button6->click();
+  EXPECT_EQ(Editor(), "One");
+  EXPECT_EQ(Position(), "1/1");
+
+  // The only remaining quotation stays.
+  Form->Button6->click();
+  EXPECT_EQ(Dialogs.Shown.last().Text, "You cannot delete the only remaining quotation");
+  EXPECT_EQ(DiskCount(), 1);
+}
+
+TEST_F(QuotesWindowTest, DeleteRightAfterSavingANewQuotationDeletesThatQuotation) {
+  Open();
+  Form->Button18->click();
+  Form->Memo3->setPlainText("Mistake");
+  Form->Button20->click();
+  ASSERT_EQ(DiskCount(), 4);
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->Button6->click();
+  EXPECT_EQ(DiskCount(), 3);
+  EXPECT_EQ(Editor(), "Three");
+  EXPECT_EQ(Position(), "3/3");
+}
+
+TEST_F(QuotesWindowTest, InsertShowsTheNewQuotationButKeepsTheStoredCount) {
+  WriteQuotes({Record("One", "Mark Twain", "Wit")});
+  Open();
+  Form->Memo3->setPlainText("Before one");
+  Form->InsertButton->click();
+  EXPECT_EQ(DiskCount(), 2);
+  EXPECT_EQ(Editor(), "Before one");
+  EXPECT_EQ(Position(), "1/1");
+  EXPECT_EQ(Form->QuoteCount, 1);
+  // Delete judges by the stored count.
+  Form->Button6->click();
+  EXPECT_EQ(Dialogs.Shown.last().Text, "You cannot delete the only remaining quotation");
+  EXPECT_EQ(DiskCount(), 2);
+}
+
+TEST_F(QuotesWindowTest, SearchesAskFirstAndMissesLeaveEverythingAsItWas) {
+  Open();
+  Dialogs.AnswerInput("mark twain");
+  Form->AuthorSearchButton->click();
+  ASSERT_EQ(Dialogs.Asked.size(), 1);
+  EXPECT_EQ(Dialogs.Asked[0], "Search Quotations By Author|Please enter your author name.");
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Record not found in database!");
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+  EXPECT_EQ(Editor(), "One");
+  EXPECT_EQ(Position(), "1/3");
+
+  // After the miss Save still writes over the quotation shown.
+  Form->Memo3->setPlainText("One!");
+  Form->Button20->click();
+  EXPECT_EQ(DiskCount(), 3);
+  TQuotationRecord first;
+  first.SetBytes(Disk().left(768));
+  EXPECT_EQ(first.Field(TQuotationRecord::QuoteText), "One!");
+
+  Dialogs.AnswerInput("Philosophy");
+  Form->TypeSearchButton->click();
+  EXPECT_EQ(Dialogs.Asked.last(), "Search Quotations By Type|Please enter the type name.");
+  EXPECT_EQ(Editor(), "Two");
+  EXPECT_EQ(Position(), "2/3");
+  EXPECT_EQ(Form->Label102->text(), "Mark Twain"); // the day view is not touched
+
+  Dialogs.AnswerInputCancel();
+  Form->AuthorSearchButton->click();
+  Dialogs.AnswerInput("");
+  Form->AuthorSearchButton->click();
+  EXPECT_EQ(Editor(), "Two");
+  EXPECT_EQ(Dialogs.Shown.size(), 1);
+}
+
+TEST_F(QuotesWindowTest, NextBesideAuthorFindsTheAuthorsNextQuotationThenNone) {
+  Open();
+  Form->AuthorNextButton->click();
+  EXPECT_EQ(Editor(), "Three");
+  EXPECT_EQ(Position(), "3/3");
+  Form->AuthorNextButton->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Record not found in database!");
+  EXPECT_EQ(Editor(), "Three");
+}
+
+TEST_F(QuotesWindowTest, SearchWithANewQuotationPendingSavesItFirst) {
+  Open();
+  Form->Button18->click();
+  Form->Memo3->setPlainText("Pending");
+  Form->AuthorEdit->setText("Aesop");
+  Dialogs.AnswerInput("Aesop");
+  Form->AuthorSearchButton->click();
+  EXPECT_EQ(DiskCount(), 4);
+  EXPECT_EQ(Editor(), "Pending");
+  EXPECT_EQ(Position(), "4/4");
+  EXPECT_FALSE(Form->NewQuotationPending);
+}
+
+TEST_F(QuotesWindowTest, RightPressOnSaveExportsEveryQuotation) {
+  Open();
+  Form->Button20MouseDown(Qt::RightButton);
+  QFile exported(ResolvePath(Folder.Path() + "Diagnostics\\QUOTES.TXT"));
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  EXPECT_EQ(exported.readAll(), QByteArray("1/3\r\n\"One\"\r\nMark Twain\r\n\r\n"
+                                           "2/3\r\n\"Two\"\r\nPlato\r\n\r\n"
+                                           "3/3\r\n\"Three\"\r\nMark Twain\r\n\r\n"));
+  // The editor ends on the last quotation, the labels stay on the first.
+  EXPECT_EQ(Editor(), "Three");
+  EXPECT_EQ(Position(), "1/3");
+  EXPECT_EQ(Form->Label109->text(), "\"One\"");
+  EXPECT_EQ(DiskCount(), 3);
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+}
+
+TEST_F(QuotesWindowTest, ExportWithoutTheDiagnosticsFolderSaysItCouldNotWrite) {
+  ASSERT_TRUE(QDir(ResolvePath(Folder.Path() + "DIAGNOSTICS")).removeRecursively());
+  Open();
+  Form->Button20MouseDown(Qt::RightButton);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Unable to write to "));
+  EXPECT_FALSE(QDir(ResolvePath(Folder.Path() + "DIAGNOSTICS")).exists());
+}
+
+TEST_F(QuotesWindowTest, QButtonShowsAndHidesTheEditor) {
+  Open();
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
+  Form->QuoteBut->setChecked(false);
+  Form->QuoteBut->click();
+  EXPECT_TRUE(Form->QuotePanel->isVisible());
+  EXPECT_FALSE(Form->HideQuoteEditor);
+  Form->QuoteBut->click();
+  EXPECT_FALSE(Form->QuotePanel->isVisible());
+  EXPECT_TRUE(Form->HideQuoteEditor);
+}
+
+// --- On This Day ---
+
+QString DayText(const TempProgramFolder &folder, int day, int month, int year) {
+  QFile in(ResolvePath(folder.Path() + OnThisDayRelativeBase(day, month, year) + ".TXT"));
+  return in.open(QIODevice::ReadOnly) ? QString::fromLatin1(in.readAll()) : QString();
+}
+
+TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefresh) {
+  Open();
+  Form->OnThisDayPicker->setDate(QDate(2007, 3, 1));
+  Form->OnThisDayPickerChange();
+  EXPECT_EQ(Form->OnThisDayFileBase, Folder.Path() + "On This Day\\061 - 091 March\\061MAR01");
+  EXPECT_EQ(Form->Memo1->toPlainText() + "\n", DayText(Folder, 1, 3, 2007).replace("\r\n", "\n"));
+  EXPECT_FALSE(Form->Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(Form->ShownYear, 2007);
+  EXPECT_EQ(Form->ShownMonth, 3);
+  EXPECT_EQ(Form->ShownDay, 1);
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2007, 3, 1));
+  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2007, 3, 1));
+  EXPECT_EQ(Form->UpDown12->value(), 2007);
+
+  Form->OnThisDayPicker->setDate(QDate(2008, 2, 29));
+  Form->OnThisDayPickerChange();
+  EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("060FEB29"));
+}
+
+TEST_F(QuotesWindowTest, AMissingDayFileEndsTheProgramNamingIt) {
+  Open();
+  ASSERT_TRUE(
+      QFile::remove(ResolvePath(Folder.Path() + OnThisDayRelativeBase(31, 12, 2007) + ".TXT")));
+  Form->OnThisDayPicker->setDate(QDate(2007, 12, 31));
+  try {
+    Form->OnThisDayPickerChange();
+    FAIL() << "the program went on";
+  } catch (const EProcessEnded &ended) {
+    EXPECT_EQ(ended.Code, 1);
+  }
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("366DEC31.TXT"));
+}
+
+TEST_F(QuotesWindowTest, SaveTwiceThenRestoreFromTheToolbar) {
+  Open();
+  Form->OnThisDayPicker->setDate(QDate(2008, 3, 1));
+  Form->OnThisDayPickerChange();
+  const QString original = Form->Memo1->toPlainText();
+  Form->Memo1->setPlainText("first edit");
+  Form->ToolButton19->click();
+  EXPECT_EQ(DayText(Folder, 1, 3, 2008), "first edit\r\n");
+  Form->Memo1->setPlainText("second edit\nmore");
+  Form->ToolButton19->click();
+  EXPECT_EQ(DayText(Folder, 1, 3, 2008), "second edit\r\nmore\r\n");
+  EXPECT_EQ(Sound.Played.size(), 2);
+
+  Form->ToolButton27->click();
+  EXPECT_EQ(Form->Memo1->toPlainText(), original);
+  EXPECT_EQ(DayText(Folder, 1, 3, 2008).replace("\r\n", "\n"), original + "\n");
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+}
+
+TEST_F(QuotesWindowTest, RestoreWithoutABackupSwitchesAlwaysOnTopOffThenSaysSo) {
+  Open();
+  Form->OnThisDayPicker->setDate(QDate(2008, 3, 1));
+  Form->OnThisDayPickerChange();
+  Form->OnTopCheckBox->setChecked(true);
+  Form->AlwaysOnTop = true;
+  Form->ToolButton27->click();
+  EXPECT_FALSE(Form->OnTopCheckBox->isChecked());
+  EXPECT_FALSE(Form->AlwaysOnTop);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "No On This Day record to restore!");
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+}
+
+TEST_F(QuotesWindowTest, PortraitsOpenTheirArticlesAndTheGapsNothing) {
+  Open();
+  Form->OnThisDayImgMouseDown(30, 50);
+  Form->OnThisDayImgMouseDown(69, 50);
+  Form->OnThisDayImgMouseDown(30, 103);
+  Form->OnThisDayImgMouseDown(560, 400);
+  EXPECT_EQ(Urls.Opened, QStringList({"https://en.wikipedia.org/wiki/Albert_Einstein",
+                                      "https://en.wikipedia.org/wiki/Napoleon"}));
+  Urls.Reachable = false;
+  Form->OnThisDayImgMouseDown(30, 50);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Unable to access default Internet browser."));
+}
+
+} // namespace
