@@ -9,10 +9,16 @@
 struct TAlarmSlot {
   quint16 Day = 0, Month = 0, Year = 0;
   quint16 Hours = 0, Minutes = 0, Seconds = 0;
-  quint16 Sound = 0; // entry of the alarm sound list
+  quint16 Sound = 0; // entry of the alarm sound table (AlarmClock.h)
   QString Path;      // the slot's own sound file (a short text)
   QString Note;
   bool AlarmOn = false;
   bool AlarmDate = false; // the date is used
   bool AlarmTime = false; // the time is used
 };
+
+// The four slots are numbered 1 to 4.
+inline constexpr int kAlarmSlotCount = 4;
+
+// The note a slot rings with when its own is empty; the slot keeps it afterwards.
+inline constexpr char kDefaultAlarmNote[] = "Your Veltrano alarm call is ready!";

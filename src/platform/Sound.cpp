@@ -8,21 +8,27 @@
 namespace {
 class TDeviceSoundPlayer : public TSoundPlayer {
 public:
-  void Play(const QString &file) override {
+  void Play(const QString &file) override { Start(file, 1); }
+  void PlayLooped(const QString &file) override { Start(file, QSoundEffect::Infinite); }
+  void Stop() override {
+    if (Effect)
+      Effect->stop();
+  }
+
+private:
+  void Start(const QString &file, int loops) {
     // The effect lives as long as the application object, which frees it.
     if (!Effect) {
       if (!QCoreApplication::instance())
         return;
       Effect = new QSoundEffect(QCoreApplication::instance());
     }
-    // One sound at a time: a new one replaces the one playing, as the system
-    // call the program was written for does.
     Effect->stop();
+    Effect->setLoopCount(loops);
     Effect->setSource(QUrl::fromLocalFile(file));
     Effect->play();
   }
 
-private:
   QPointer<QSoundEffect> Effect;
 };
 
@@ -35,3 +41,7 @@ TSoundPlayer &CurrentSoundPlayer() { return gCurrent ? *gCurrent : gDevice; }
 void SetSoundPlayer(TSoundPlayer *player) { gCurrent = player; }
 
 void PlaySoundFile(const QString &file) { CurrentSoundPlayer().Play(file); }
+
+void PlaySoundLooped(const QString &file) { CurrentSoundPlayer().PlayLooped(file); }
+
+void StopSound() { CurrentSoundPlayer().Stop(); }

@@ -101,3 +101,51 @@ bool ChangeDisplayMode(int, int, int) {
 QString WindowsDirectory(const QString &ProgramFolder) {
   return WindowsFolder(ProgramFolder);
 }
+
+QString UptimeText(qint64 Milliseconds) {
+  const qint64 ms = Milliseconds < 0 ? 0 : Milliseconds;
+  const qint64 days = ms / 86400000;
+  const qint64 hours = ms % 86400000 / 3600000;
+  const qint64 minutes = ms % 3600000 / 60000;
+  QString text = QStringLiteral("Uptime: ");
+  if (days)
+    text += QString::number(days) + (days == 1 ? QStringLiteral(" Day ") : QStringLiteral(" Days "));
+  if (hours)
+    text += QString::number(hours) +
+            (hours == 1 ? QStringLiteral(" Hour ") : QStringLiteral(" Hours "));
+  text += QString::number(minutes) + (minutes == 1 ? QStringLiteral(" Min") : QStringLiteral(" Mins"));
+  return text;
+}
+
+QString UptimeText() {
+  QFile file(QStringLiteral("/proc/uptime"));
+  double seconds = 0;
+  if (file.open(QIODevice::ReadOnly)) {
+    bool ok = false;
+    seconds = QString::fromLatin1(file.readAll().left(64)).section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+    if (!ok || !(seconds >= 0))
+      seconds = 0;
+  }
+  return UptimeText(qint64(seconds * 1000.0));
+}
+
+QString AvailablePhysicalMemoryText(qint64 Bytes) {
+  return QStringLiteral("%1").arg(double(Bytes) / 1048576.0, 5, 'f', 2, QLatin1Char(' '));
+}
+
+QString AvailablePhysicalMemoryMB() {
+  QFile file(QStringLiteral("/proc/meminfo"));
+  qint64 kilobytes = 0;
+  // The system's files report a size of 0: they are read whole, line by line.
+  if (file.open(QIODevice::ReadOnly)) {
+    const QList<QByteArray> lines = file.readAll().left(65536).split('\n');
+    for (const QByteArray &text : lines)
+      if (text.startsWith("MemAvailable:")) {
+        kilobytes = text.mid(13).trimmed().split(' ').value(0).toLongLong();
+        break;
+      }
+  }
+  return AvailablePhysicalMemoryText(kilobytes * 1024);
+}
+
+bool ScreenSaverActive() { return true; }

@@ -28,3 +28,18 @@ bool ChangeDisplayMode(int Width, int Height, int BitsPerPixel);
 // The Windows folder of this system (the per-user stand-in, seeded from the
 // program folder's "Windows" folder on first need), ending in a separator.
 QString WindowsDirectory(const QString &ProgramFolder);
+
+// The up-time line of the About page: "Uptime: " + days + hours + minutes, each
+// part the number followed by " Day "/" Days ", " Hour "/" Hours ",
+// " Min"/" Mins"; a day or hour count of 0 is left out, the minutes never are.
+QString UptimeText(qint64 Milliseconds);
+// The same for the time since the system started (0 when it cannot be read).
+QString UptimeText();
+// Free physical memory in megabytes (bytes / 1048576) with two decimals,
+// right-aligned in at least 5 characters.
+QString AvailablePhysicalMemoryText(qint64 Bytes);
+// The same for the memory the system reports available now.
+QString AvailablePhysicalMemoryMB();
+// The screen saver is enabled. A Linux desktop keeps that setting in its own
+// session services, which no program may rely on; this answers that it is.
+bool ScreenSaverActive();

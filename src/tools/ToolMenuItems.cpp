@@ -1,0 +1,28 @@
+// The tool menus' side of the main timer: the items shown or hidden by screen
+// height and system, and the "Prevent Screen Saver" marks. Only the items the
+// menus hold so far are set; the others follow when their menus are built.
+#include "app/PagesF.h"
+
+#include "app/MainTimerLogic.h"
+
+#include <QAction>
+
+namespace {
+void Show(const std::optional<bool> &shown, std::initializer_list<QAction *> items) {
+  if (!shown)
+    return;
+  for (QAction *item : items)
+    if (item && item->isVisible() != *shown)
+      item->setVisible(*shown);
+}
+} // namespace
+
+void TForm1::ApplyToolMenuVisibility(const TToolMenuVisibility &v) {
+  Show(v.SystemRestoreAndBackup, {SystemRestore1, Backup1});
+  Show(v.SecurityAndConfig, {SecuritySettings1, MicrosoftConfiguration1});
+  Show(v.ScandiskAndConfig32, {Scandisk1, Scandisk2, MicrosoftConfig321, MicrosoftConfig322});
+}
+
+bool TForm1::PreventScreenSaverMarked() const { return PreventScreenSaverMarks; }
+
+void TForm1::MarkPreventScreenSaver(bool marked) { PreventScreenSaverMarks = marked; }
