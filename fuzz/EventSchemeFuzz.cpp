@@ -1,0 +1,83 @@
+// Feeds arbitrary bytes to the events scheme reader as a file, builds the active
+// events of a year and the day view's lines from it, then writes the table and
+// checks that it reads back field for field.
+#include "organiser/ActiveEvents.h"
+#include "organiser/EventScheme.h"
+#include "organiser/EventsOfTheDay.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+const QTemporaryDir &Dir() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+void Check(bool ok) {
+  if (!ok)
+    std::abort();
+}
+
+// The year's computed dates once: they do not depend on the input.
+const TEventYearDates &YearDates() {
+  static const TEventYearDates dates = [] {
+    TSeasonDates seasons;
+    seasons[0] = TEventDate{20, 3, 0, 3, 6, true};
+    seasons[2] = TEventDate{22, 9, 0, 12, 44, true};
+    return ComputeEventYearDates(2024, seasons);
+  }();
+  return dates;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const QString path = Dir().path() + QStringLiteral("/Scheme601.TXT");
+  {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      return 0;
+    f.write(reinterpret_cast<const char *>(data), qint64(size));
+  }
+  auto content = std::make_unique<TSchemeFileContent>();
+  Check(ReadEventSchemeFile(path, *content) == TSchemeReadStatus::Read);
+  Check(content->Count >= 0 && content->Count <= kMaxStoredEvents);
+
+  auto table = std::make_unique<TEventTable>();
+  table->Count = content->Count;
+  for (int i = 1; i <= content->Count; ++i) {
+    for (const QString &field : content->Entries[i].Fields)
+      Check(field.size() <= kEventFieldLength);
+    table->Slots[i] = content->Entries[i];
+  }
+  if (SchemeVersionNeedsConversion(content->Version))
+    ConvertUsDaylightEntries(*table);
+
+  const TFormatSettings english;
+  auto active = std::make_unique<TActiveEventTable>();
+  const TEventsReading lists = BuildActiveEvents(*table, YearDates(), -12.5, *active, english);
+  Check(lists.EditorItems.size() == qsizetype(table->Count));
+  Check(lists.ListItems.size() <= kMaxActiveEvents);
+  SortActiveEventsByDate(*active);
+  for (int r = 1; r <= kMaxActiveEvents; ++r) {
+    const TActiveEventRecord &record = active->Records[r];
+    Check(record.Month >= 1 && record.Month <= 12 && record.Day >= 1 && record.Day <= 32);
+    EventsPageRow(record);
+  }
+  DayViewEventTexts(*active, 2024, 2, 29, true, kGregorianView, english);
+  DayViewEventTexts(*active, 2024, 12, 31, false, kGregorianView, english);
+
+  // What is written reads back as it was (built names included).
+  const QString copy = Dir().path() + QStringLiteral("/Scheme602.TXT");
+  Check(WriteEventSchemeFile(copy, *table));
+  auto again = std::make_unique<TSchemeFileContent>();
+  Check(ReadEventSchemeFile(copy, *again) == TSchemeReadStatus::Read);
+  Check(again->Version == QStringLiteral("7.00") && again->Count == table->Count);
+  for (int i = 1; i <= table->Count; ++i)
+    Check(again->Entries[i] == table->Slots[i]);
+  return 0;
+}
