@@ -3,6 +3,7 @@
 
 void TForm1::CreatePageControls() {
   BuildCalendarPage();
+  BuildMoonPhasePanel();
   BuildMoonPage();
   BuildEventsPage();
   BuildAstronomyPage();
@@ -22,4 +23,5 @@ void TForm1::CreatePageControls() {
   BuildHelpPage();
   BuildAboutPage();
   BuildMainMenu();
+  ConnectAstronomyControls();
 }

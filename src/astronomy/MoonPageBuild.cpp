@@ -1,11 +1,34 @@
 // The Moon Phases page's controls: its picture with the brightness slider and
-// position label, the clock, star-sign and next-phase lines.
+// position label, the fifteen phase slots in three blocks of five lines, the
+// three-month and full-moon buttons, the month menu picture, and the clock,
+// star-sign and next-phase lines.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
+#include <QPainter>
 #include <QSlider>
+#include <QToolButton>
 
 using namespace PageBuild;
+
+namespace {
+
+// The month menu's picture: a small calendar leaf.
+QPixmap MonthMenuPicture() {
+  QPixmap picture(22, 22);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setPen(QColor(0, 0, 128));
+  painter.setBrush(Qt::white);
+  painter.drawRect(2, 3, 17, 16);
+  painter.fillRect(3, 4, 16, 4, QColor(192, 0, 0));
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c)
+      painter.fillRect(5 + 4 * c, 10 + 3 * r, 2, 2, QColor(0, 0, 128));
+  return picture;
+}
+
+} // namespace
 
 void TForm1::BuildMoonPage() {
   QWidget *page = MoonTabSheet;
@@ -18,7 +41,39 @@ void TForm1::BuildMoonPage() {
   TrackBar3->setRange(-75, 75);
   TrackBar3->hide();
 
-  MoonLabel196 = Label(page, "MoonLabel196", QString(), 6, 360, 516, 16);
-  MoonLabel197 = Label(page, "MoonLabel197", QString(), 6, 380, 516, 16);
-  VtMoonLabel198 = Label(page, "VtMoonLabel198", QString(), 6, 400, 516, 16);
+  ToolButton15 = Place<QToolButton>(page, "ToolButton15", 396, 4, 52, 22);
+  ToolButton15->setText(QStringLiteral("Phases"));
+  ToolButton15->setToolTip(QStringLiteral("Moon Phases of Three Months"));
+  ToolButton16 = Place<QToolButton>(page, "ToolButton16", 450, 4, 46, 22);
+  ToolButton16->setText(QStringLiteral("Full"));
+  ToolButton16->setToolTip(QStringLiteral("Full Moons of the Year"));
+  Image8 = Label(page, "Image8", QString(), 500, 4, 22, 22);
+  Image8->setPixmap(MonthMenuPicture());
+  Image8->setToolTip(QStringLiteral("Choose a Month"));
+  Image8->setCursor(Qt::PointingHandCursor);
+
+  // Slot k: block (k - 1) / 5 from the top, line (k - 1) % 5 within it. The
+  // labels stand two pixels below the picture and are right-aligned on fixed
+  // right edges by the displays, which know their texts.
+  static const int yearNumbers[15] = {373, 498, 500, 501, 502, 503, 504, 505,
+                                      506, 507, 508, 516, 518, 519, 520};
+  static const int blockTops[3] = {56, 168, 280};
+  for (int k = 1; k <= 15; ++k) {
+    const int i = k - 1;
+    const int top = blockTops[i / 5] + 20 * (i % 5);
+    const QByteArray image = "Moon" + QByteArray::number(k) + "Img";
+    MoonSlotImages[i] = Place<QLabel>(page, image.constData(), 133, top, 18, 18);
+    const QByteArray phase = "MoonLabel" + QByteArray::number(23 + k);
+    MoonSlotPhaseLabels[i] = Label(page, phase.constData(), QString(), 160, top + 2, 88, 16);
+    const QByteArray weekday = "M" + QByteArray::number(38 + k);
+    MoonSlotWeekdayLabels[i] = Label(page, weekday.constData(), QString(), 252, top + 2, 27, 16);
+    const QByteArray date = "M" + QByteArray::number(53 + k);
+    MoonSlotDateLabels[i] = Label(page, date.constData(), QString(), 284, top + 2, 48, 16);
+    const QByteArray year = "M" + QByteArray::number(yearNumbers[i]);
+    MoonSlotYearLabels[i] = Label(page, year.constData(), QString(), 336, top + 2, 111, 16);
+  }
+
+  MoonLabel196 = Label(page, "MoonLabel196", QString(), 6, 380, 516, 14);
+  MoonLabel197 = Label(page, "MoonLabel197", QString(), 6, 394, 516, 14);
+  VtMoonLabel198 = Label(page, "VtMoonLabel198", QString(), 6, 408, 516, 14);
 }

@@ -1,0 +1,179 @@
+// The astronomy settings of the Options page, the real-time switch on the
+// Calendar page's home line, and the pictures, labels and buttons that lead to
+// the Astronomy page or to web pages. The handlers change the values in memory
+// only; the Options page's "Save Settings" writes them.
+#include "app/PagesF.h"
+#include "calendar/FormatDateTime.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/UrlOpener.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// The sky chart the moon picture's other buttons open.
+constexpr char kSkyChartAddress[] = "https://skyandtelescope.org/observing/skychart/";
+
+// Opens a web address in the user's browser; says so when none can be reached.
+void OpenWebLink(const QString &address) {
+  if (!OpenUrl(address))
+    MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again "
+                              "later."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+// Hands each mouse press on a label or picture to a handler. A press the handler
+// takes (it answers true) goes no further: the page behind the control does not
+// see it too.
+class TPressWatch : public QObject {
+public:
+  using THandler = std::function<bool(QMouseEvent *)>;
+  TPressWatch(QWidget *watched, THandler handler) : QObject(watched), Handler(std::move(handler)) {
+    watched->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    return event->type() == QEvent::MouseButtonPress && Handler(static_cast<QMouseEvent *>(event));
+  }
+
+private:
+  THandler Handler;
+};
+
+void OnPress(QWidget *widget, TPressWatch::THandler handler) {
+  if (widget)
+    new TPressWatch(widget, std::move(handler));
+}
+
+void OnLeftPress(QWidget *widget, std::function<void()> handler) {
+  OnPress(widget, [handler = std::move(handler)](QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+      return false;
+    handler();
+    return true;
+  });
+}
+
+} // namespace
+
+void TForm1::DistanceBoxChange() {
+  const int index = DistanceBox->currentIndex();
+  if (index < 0 || index > 3)
+    return;
+  DistanceUnit = index;
+  ForceRefresh = true;
+}
+
+void TForm1::TwilightBoxChange() {
+  const int index = TwilightBox->currentIndex();
+  if (index < 0 || index > 2)
+    return;
+  TwilightKind = index;
+  ForceRefresh = true;
+}
+
+void TForm1::HoroscopeListChange() {
+  const int index = HoroscopeList->currentIndex();
+  if (index >= 0 && index <= 11)
+    StarSignChoice = index;
+}
+
+void TForm1::CheckBox20Click() {
+  RealTimeAstronomy = CheckBox20->isChecked();
+  ForceRefresh = true;
+  if (RealTimeAstronomy) {
+    const QString city = HomeLocation.HomeRecord[LocationLine::City];
+    const QString country = HomeLocation.HomeRecord[LocationLine::Country];
+    if (city.isEmpty() && country.isEmpty()) // no home read yet
+      setWindowTitle(ApplicationTitle());
+    else
+      setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + city + QStringLiteral(", ") +
+                     country);
+    return;
+  }
+  setWindowTitle(ApplicationTitle());
+  if (AstroLabel4)
+    AstroLabel4->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
+                                        DateTimeNow(CurrentClock().Now())));
+}
+
+void TForm1::Label492MouseDown() {
+  {
+    const QSignalBlocker quiet(CheckBox20);
+    CheckBox20->setChecked(!RealTimeAstronomy);
+  }
+  CheckBox20Click();
+}
+
+void TForm1::Image1MouseDown(Qt::MouseButton Button) {
+  if (Button == Qt::LeftButton)
+    PageControl1->setCurrentIndex(AstronomyPage);
+  else
+    OpenWebLink(QString::fromLatin1(kSkyChartAddress));
+}
+
+void TForm1::SolarEclipseLabelClick() {
+  OpenWebLink(WebLinks.value(QStringLiteral("Eclipses")));
+}
+
+void TForm1::LunarEclipseLabelClick() {
+  OpenWebLink(WebLinks.value(QStringLiteral("Eclipses")));
+}
+
+void TForm1::BitBtn43Click() {
+  OpenWebLink(WebLinks.value(QStringLiteral("Sky")));
+}
+
+void TForm1::BitBtn42Click() {
+  OpenWebLink(WebLinks.value(QStringLiteral("Nasa")));
+}
+
+void TForm1::ConnectAstronomyControls() {
+  // The lists act on the user's choice only; the start-up sets them quietly.
+  connect(DistanceBox, &QComboBox::activated, this, [this] { DistanceBoxChange(); });
+  connect(TwilightBox, &QComboBox::activated, this, [this] { TwilightBoxChange(); });
+  connect(HoroscopeList, &QComboBox::activated, this, [this] { HoroscopeListChange(); });
+  // Setting the box, by the user or by the start-up, runs its handler.
+  connect(CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(); });
+  OnPress(Label492, [this](QMouseEvent *) {
+    Label492MouseDown();
+    return true;
+  });
+
+  OnPress(Image1, [this](QMouseEvent *event) {
+    Image1MouseDown(event->button());
+    return true;
+  });
+  OnLeftPress(AstroLabel23, [this] { AstroLabel23Click(); });
+  OnLeftPress(AstroLabel9, [this] { AstroLabel9Click(); });
+  OnLeftPress(SolarEclipseLabel, [this] { SolarEclipseLabelClick(); });
+  OnLeftPress(LunarEclipseLabel, [this] { LunarEclipseLabelClick(); });
+  connect(BitBtn43, &QPushButton::clicked, this, [this] { BitBtn43Click(); });
+  connect(BitBtn42, &QPushButton::clicked, this, [this] { BitBtn42Click(); });
+
+  connect(ToolButton15, &QToolButton::clicked, this, [this] { ToolButton15Click(); });
+  connect(ToolButton16, &QToolButton::clicked, this, [this] { ToolButton16Click(); });
+  OnPress(Image8, [this](QMouseEvent *event) {
+    Image8MouseDown(event->button(), event->globalPosition().toPoint());
+    return true;
+  });
+  for (int k = 1; k <= 15; ++k)
+    for (QWidget *control : {static_cast<QWidget *>(MoonSlotImages[k - 1]),
+                             static_cast<QWidget *>(MoonSlotPhaseLabels[k - 1]),
+                             static_cast<QWidget *>(MoonSlotWeekdayLabels[k - 1]),
+                             static_cast<QWidget *>(MoonSlotDateLabels[k - 1]),
+                             static_cast<QWidget *>(MoonSlotYearLabels[k - 1])})
+      OnLeftPress(control, [this, k] { MoonSlotClick(k); });
+}

@@ -1,0 +1,187 @@
+// The moon-phase displays: the Calendar page's phase panel, the Moon Phases
+// page's three months or full moons with their date jumps, and the one-second
+// tick's next-phase text, the Moon's age and its waxing.
+#include "app/AstroLibrary.h"
+#include "app/PagesF.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPhaseTexts.h"
+#include "ui/TextWidth.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+TPhaseSettings PhaseSettingsOf(const TForm1 &form) {
+  TPhaseSettings settings;
+  settings.Home = form.AstroHome();
+  settings.SpringChangeFlag = form.HomeLocation.HomeUkFlag;
+  settings.Use24Hour = form.Use24HourClock;
+  return settings;
+}
+
+// The month the displays start from: the day view's shown date, or the main
+// date picker's before the first refresh has stored one.
+void ShownMonthOf(const TForm1 &form, int &month, int &year) {
+  month = form.ShownMonth;
+  year = form.ShownYear;
+  if (month < 1 || month > 12 || year < 1) {
+    const QDate date = form.DateTimePicker1 ? form.DateTimePicker1->date() : QDate::currentDate();
+    month = date.month();
+    year = date.year();
+  }
+}
+
+void ShowMark(QLabel *image, const QImage &mark) {
+  if (image)
+    image->setPixmap(QPixmap::fromImage(mark));
+}
+
+// A label whose right edge stays at `right` whatever its text.
+void RightAligned(QLabel *label, const QString &text, int right, int extraWidth) {
+  const int width = EstimateTextWidth(text);
+  label->setText(text);
+  label->setGeometry(right - width, label->y(), width + extraWidth, label->height());
+}
+
+// The day view's refresh, when the day view provides one.
+template <typename Form> void RefreshDayView(Form &form) {
+  if constexpr (requires { form.DateTimePicker1Change(); })
+    form.DateTimePicker1Change();
+}
+
+// "Today" on the day view, when it provides one.
+template <typename Form> void ShowToday(Form &form) {
+  if constexpr (requires { form.RightButtonCal(); })
+    form.RightButtonCal();
+}
+
+enum class TPageForm { ThreeMonths, FullMoons };
+
+} // namespace
+
+void TForm1::MoonPhaseDisplayA() {
+  if (!PanelPhaseImages[0])
+    return;
+  int month, year;
+  ShownMonthOf(*this, month, year);
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  const TPhaseSettings settings = PhaseSettingsOf(*this);
+  const auto panel =
+      PhasePanelSlots(MonthPhases(lib, settings, month, year), month, year, settings);
+  for (int i = 0; i < 5; ++i) {
+    ShowMark(PanelPhaseImages[i], MoonPhaseMarks[panel[i].Picture]);
+    PanelWeekdayLabels[i]->setText(panel[i].Weekday);
+    PanelDateLabels[i]->setText(panel[i].Date);
+  }
+}
+
+namespace {
+
+void ShowPageSlots(TForm1 &form, const TPageSlots &page, TPageForm how) {
+  for (int i = 0; i < 15; ++i) {
+    const TPageSlot &slot = page[i];
+    QLabel *labels[4] = {form.MoonSlotPhaseLabels[i], form.MoonSlotWeekdayLabels[i],
+                         form.MoonSlotDateLabels[i], form.MoonSlotYearLabels[i]};
+    if (!labels[0])
+      return;
+    ShowMark(form.MoonSlotImages[i], form.MoonPhaseMarks[slot.Picture]);
+    form.MoonWindowTable[i + 1] = {slot.Entry.Day, slot.Entry.Month, slot.Entry.Year};
+    if (!slot.Filled) {
+      for (QLabel *label : labels) {
+        label->clear();
+        if (how == TPageForm::ThreeMonths)
+          label->setCursor(Qt::ArrowCursor);
+      }
+      continue;
+    }
+    const int extra = how == TPageForm::FullMoons ? 1 : 0;
+    RightAligned(labels[0], slot.Phase, 248, extra);
+    RightAligned(labels[1], slot.Weekday, 279, extra);
+    if (how == TPageForm::FullMoons) {
+      const int width = EstimateTextWidth(slot.Date);
+      labels[2]->setText(slot.Date);
+      labels[2]->setGeometry(284, labels[2]->y(), width + 1, labels[2]->height());
+    } else {
+      RightAligned(labels[2], slot.Date, 332, 0);
+    }
+    RightAligned(labels[3], slot.YearTime, 446, 1);
+    if (how == TPageForm::ThreeMonths)
+      for (QLabel *label : labels)
+        label->setCursor(Qt::PointingHandCursor);
+  }
+}
+
+} // namespace
+
+void TForm1::MoonPhaseDisplayB() {
+  int month, year;
+  ShownMonthOf(*this, month, year);
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  ShowPageSlots(*this, ThreeMonthSlots(lib, PhaseSettingsOf(*this), month, year),
+                TPageForm::ThreeMonths);
+}
+
+void TForm1::MoonPhaseDisplayC() {
+  int month, year;
+  ShownMonthOf(*this, month, year);
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  ShowPageSlots(*this, FullMoonSlots(lib, PhaseSettingsOf(*this), year), TPageForm::FullMoons);
+}
+
+void TForm1::SelectMoonWindow(int Slot) {
+  if (Slot < 1 || Slot > 15)
+    return;
+  const auto &entry = MoonWindowTable[Slot];
+  if (entry[0] == 0 || entry[1] == 0)
+    return;
+  const QDate date(entry[2], entry[1], entry[0]);
+  if (!date.isValid() || !DateTimePicker1)
+    return;
+  DateTimePicker1->setDate(date);
+  PageControl1->setCurrentIndex(CalendarPage);
+}
+
+void TForm1::MoonSlotClick(int Slot) {
+  SelectMoonWindow(Slot);
+  RefreshDayView(*this);
+}
+
+void TForm1::ToolButton15Click() {
+  MoonPhaseDisplayB();
+}
+
+void TForm1::ToolButton16Click() {
+  MoonPhaseDisplayC();
+}
+
+void TForm1::Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPosition) {
+  if (Button == Qt::RightButton) {
+    ShowToday(*this);
+    MoonPhaseDisplayB();
+    return;
+  }
+  if (MonthSelector)
+    MonthSelector->popup(GlobalPosition + QPoint(-90, 10));
+}
+
+TNextPhase TForm1::NextMoonPhasesText(int /*Flag*/, int Day, int Month, int Year, int Hour,
+                                      int Minute) {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  return ::NextMoonPhasesText(lib, PhaseSettingsOf(*this), Day, Month, Year, Hour, Minute);
+}
+
+TMoonAge TForm1::NextMoonPhaseDates(int /*Day*/, int Month, int Year, int /*Hour*/,
+                                    int /*Minute*/) {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  return ::NextMoonPhaseDates(lib, PhaseSettingsOf(*this), Month, Year, ClockJulianDay());
+}
+
+bool TForm1::MoonWaxingAt(double ClockJD) const {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  const double ut =
+      ClockJD - (HomeLocation.HomeTimeZone + (HomeLocation.HomeDstActive ? 1.0 : 0.0)) / 24.0;
+  return lib.CalcMoonsFraction(ut + 0.1) * 100.0 > lib.CalcMoonsFraction(ut) * 100.0;
+}

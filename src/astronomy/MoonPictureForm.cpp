@@ -1,0 +1,44 @@
+// The Calendar page's moon picture and the Astronomy page's right ascension and
+// declination message.
+#include "app/AstroLibrary.h"
+#include "app/PagesF.h"
+#include "astronomy/AstroTexts.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPicture.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+
+#include <QLabel>
+
+void TForm1::UpdateMoonImage(int Waxing, double LitPercent, double Tilt) {
+  // The pictures are read afresh each time; a missing one ends the program.
+  auto load = [this](const char *name) {
+    const QString path = ProgramFolder + QString::fromLatin1(name);
+    FileError(path);
+    return QImage(ResolvePath(path));
+  };
+  const QImage lit = load("Moons\\Dark_blue_moon.bmp");
+  const QImage dark = load("Moons\\Dark_blue_moon_dark.bmp");
+  const QImage mask = load(Waxing != 0 ? "Moons\\Leftmoon.bmp" : "Moons\\Rightmoon.bmp");
+  const QImage picture = ComposeMoonPicture(mask, lit, dark, LitPercent, Tilt);
+  if (Image1)
+    Image1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TForm1::CalculateSunMoonRaDec() {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  const TNowTimesResult now =
+      lib.NowTimes(HomeLocation.HomeDstActive, 3, ClockJulianDay(), HomeLocation.HomeLatitude,
+                   HomeLocation.HomeLongitude, HomeLocation.HomeTimeZone);
+  const QString dateLine = AstroLabel4 ? AstroLabel4->text() : QString();
+  MessageDlg(SunMoonRaDecMessage(dateLine, now.RA, now.D[0], now.D[1], now.D[2] - 1.0),
+             TMsgKind::Information, TMsgButtons::Ok);
+}
+
+void TForm1::AstroLabel23Click() {
+  CalculateSunMoonRaDec();
+}
+
+void TForm1::AstroLabel9Click() {
+  CalculateSunMoonRaDec();
+}

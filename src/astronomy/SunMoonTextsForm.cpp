@@ -1,0 +1,97 @@
+// The main window's sun and moon texts: the home's rise, transit and set of a
+// date, a favourite's sun and twilight times, the season dates and the
+// Mini-View's lines, all through the loaded astronomy library.
+#include "app/AstroLibrary.h"
+#include "app/PagesF.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/SunMoonTexts.h"
+#include "platform/Clock.h"
+
+#include <QDateEdit>
+#include <QLabel>
+
+double TForm1::ClockJulianDay() const {
+  const QDateTime now = CurrentClock().Now();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  return lib.GregToJul(date.month(), date.year(),
+                       date.day() +
+                           (time.hour() + time.minute() / 60.0 + time.second() / 3600.0) / 24.0);
+}
+
+TAstroHome TForm1::AstroHome() const {
+  TAstroHome home;
+  home.Latitude = HomeLocation.HomeLatitude;
+  home.Longitude = HomeLocation.HomeLongitude;
+  home.Zone = HomeLocation.HomeTimeZone;
+  home.DaylightType = HomeLocation.DaylightType;
+  home.DstStartDay = HomeLocation.DstStartDay;
+  home.DstEndDay = HomeLocation.DstEndDay;
+  home.DstActiveNow = HomeLocation.HomeDstActive;
+  return home;
+}
+
+TSunTexts TForm1::SunRiseSetText(int Weekday, int Day, int Month, int Year, int LayoutKind) {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  return ::SunRiseSetText(lib, AstroHome(), HomeLocation.HomeUkFlag, Weekday, Day, Month, Year,
+                          LayoutKind, Use24HourClock, TCalendarMode{CalendarMode, Changeover1752});
+}
+
+TMoonTexts TForm1::MoonRiseSetText(int Weekday, int Day, int Month, int Year, bool Use24Hour) {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  return ::MoonRiseSetText(lib, AstroHome(), HomeLocation.HomeUkFlag, Weekday, Day, Month, Year,
+                           Use24Hour, TCalendarMode{CalendarMode, Changeover1752});
+}
+
+TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, int Year,
+                                               double Latitude, double Longitude, double Zone,
+                                               bool PlaceDst, int LayoutKind, int Favourite) {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  const TLocationSunTexts texts = ::LocationSunTimesText(
+      lib, HomeLocation.HomeUkFlag, HomeLocation.DaylightType, TwilightKind, Use24HourClock,
+      ClockJulianDay(), Weekday, Day, Month, Year, Latitude, Longitude, Zone, PlaceDst, LayoutKind);
+  if (Favourite >= 1 && Favourite <= 8) {
+    LocationSunFractions.Sunrise[Favourite] = texts.SunriseFraction;
+    LocationSunFractions.Sunset[Favourite] = texts.SunsetFraction;
+    if (texts.TwilightStartValid)
+      LocationSunFractions.TwilightStart[Favourite] = texts.TwilightStartFraction;
+    if (texts.TwilightEndValid)
+      LocationSunFractions.TwilightEnd[Favourite] = texts.TwilightEndFraction;
+  }
+  return texts;
+}
+
+TSeasonDate TForm1::SeasonDateOfYear(int Season, int Jan1Weekday, int Year) const {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  return ::SeasonDate(lib, Season, HomeLocation.DaylightType, Jan1Weekday, Year,
+                      HomeLocation.HomeTimeZone);
+}
+
+void TForm1::JulianSunAstronomy(int Day) {
+  int month = MiniViewMonth, year = MiniViewYear;
+  if (month < 1 || month > 12 || year < 1) {
+    const QDate shown = DateTimePicker3 ? DateTimePicker3->date() : QDate::currentDate();
+    month = shown.month();
+    year = shown.year();
+  }
+  const TCalendarMode mode{CalendarMode, Changeover1752};
+  const int weekday = MiniViewWeekdayValue(Day, month, year, mode);
+
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  TRiseSetQuery query;
+  query.Body = 1;
+  query.Weekday = weekday;
+  query.SpringChangeFlag = HomeLocation.HomeUkFlag;
+  query.Day = Day;
+  query.Month = month;
+  query.Year = year;
+  query.Latitude = HomeLocation.HomeLatitude;
+  query.Longitude = HomeLocation.HomeLongitude;
+  query.Zone = HomeLocation.HomeTimeZone;
+  if (Label448)
+    Label448->setText(MiniViewSunText(lib.RiseAndSet(query), Use24HourClock));
+  const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Use24HourClock);
+  if (Label446)
+    Label446->setText(moon.Short);
+}
