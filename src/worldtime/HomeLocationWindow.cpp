@@ -1,0 +1,73 @@
+// The home location and the favourites read into the main window at start-up.
+#include "app/PagesF.h"
+#include "platform/Clock.h"
+#include "worldtime/LocationStartup.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+// What the start-up shows on the Location page and the home captions.
+class TForm1LocationView : public TLocationStartupView {
+public:
+  explicit TForm1LocationView(TForm1 &form) : Form(form) {}
+
+  void SetTimeZoneLines(const QStringList &lines) override {
+    const QSignalBlocker block(Form.TimeZoneCombo);
+    Form.TimeZoneCombo->clear();
+    Form.TimeZoneCombo->addItems(lines);
+  }
+
+  // The page's own record, and the boxes a city choice fills, belong to the
+  // Location page's code; the start-up passes them on once that page keeps them.
+  void SetPageRecord(const TLocationRecord &) override {}
+  void ShowCityRecord(const TLocationRecord &) override {}
+
+  void ShowList(int listIndex, const QStringList &cities, int cityIndex) override {
+    {
+      const QSignalBlocker block(Form.ContinentCombo);
+      if (Form.ContinentCombo->count() != LocationListCount) {
+        Form.ContinentCombo->clear();
+        for (int i = 0; i < LocationListCount; ++i)
+          Form.ContinentCombo->addItem(LocationListCaption(i));
+      }
+      Form.ContinentCombo->setCurrentIndex(listIndex);
+    }
+    // As after a list change: only user-defined places can be edited, and the
+    // favourites cannot be stored over themselves.
+    Form.Button5->setEnabled(listIndex == UserDefinedList);
+    Form.MemoriseButton->setEnabled(listIndex != MemorisedList);
+    Form.Button4->setEnabled(listIndex != MemorisedList);
+    const QSignalBlocker block(Form.CityCombo);
+    Form.CityCombo->clear();
+    Form.CityCombo->addItems(cities);
+    Form.CityCombo->setCurrentIndex(cityIndex < cities.size() ? cityIndex : -1);
+  }
+
+  void ShowHome(const THomeLocation &) override { Form.ShowHomeCaptions(); }
+
+private:
+  TForm1 &Form;
+};
+} // namespace
+
+void TForm1::LoadLocations() {
+  const QDateTime now = CurrentClock().Now();
+  TLocationStartupInput input;
+  input.ProgramFolder = ProgramFolder;
+  input.Year = now.date().year();
+  input.Month = now.date().month();
+  input.Day = now.date().day();
+  input.Hour = now.time().hour();
+  input.ShowDegreesMinutes = ShowDegreesMinutes;
+  input.FileError = [this](const QString &path) { FileError(path); };
+  TForm1LocationView view(*this);
+  LoadLocationsAtStartup(input, HomeLocation, TimeZones, FavouriteTable, HomeFavouriteIndex,
+                         SundialMarker, view);
+}
+
+void TForm1::ShowHomeCaptions() {
+  AstroLabel319->setText(HomeLocation.HomeLocationText);
+}

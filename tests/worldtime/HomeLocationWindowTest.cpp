@@ -1,0 +1,43 @@
+#include "app/PagesF.h"
+#include "platform/Clock.h"
+#include "support/TempProgramFolder.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+std::string Std(const QString &s) { return s.toStdString(); }
+
+// The start-up load of the locations into the real main window, over the shipped
+// program folder, on 1 July 2024 at noon.
+TEST(HomeLocationWindow, StartUpShowsTheHomeAndItsList) {
+  TempProgramFolder folder;
+  if (!QFileInfo::exists(folder.FilePath("Data/Memorised Locations.TXT")))
+    GTEST_SKIP() << "the shipped place files are not in the program folder yet";
+  TFixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(12, 0)));
+  SetClock(&clock);
+  TForm1 form;
+  form.ProgramFolder = folder.Path();
+  form.LoadLocations();
+  SetClock(nullptr);
+
+  const THomeLocation &home = form.HomeLocation;
+  EXPECT_EQ(Std(form.AstroLabel319->text()), Std(home.HomeLocationText));
+  EXPECT_TRUE(home.HomeLocationText.startsWith(home.HomeRecord[LocationLine::City] + ", "));
+  EXPECT_EQ(form.TimeZoneCombo->count(), form.TimeZones.Count());
+  EXPECT_GT(form.TimeZones.Count(), 0);
+  EXPECT_EQ(form.ContinentCombo->count(), LocationListCount);
+  EXPECT_EQ(Std(form.ContinentCombo->currentText()), "MEMORISED");
+  EXPECT_EQ(form.CityCombo->count(), FavouriteCount);
+  EXPECT_EQ(form.CityCombo->currentIndex(), home.LocationCode);
+  EXPECT_EQ(form.CityCombo->currentText(), home.HomeRecord[LocationLine::City]);
+  EXPECT_EQ(form.HomeFavouriteIndex, home.MemLocation);
+  EXPECT_FALSE(form.MemoriseButton->isEnabled());
+  EXPECT_FALSE(form.Button4->isEnabled());
+  EXPECT_FALSE(form.Button5->isEnabled());
+  EXPECT_EQ(form.SundialMarker.Name, home.HomeRecord[LocationLine::City]);
+}
+} // namespace
