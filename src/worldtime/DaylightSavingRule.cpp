@@ -5,8 +5,8 @@
 TDaylightSavingRule RuleFromRecord(const TLocationRecord &record) {
   using namespace LocationLine;
   const auto n = [&record](int line) { return LocationLineInt(record[line]); };
-  return {n(StartOrdinal), n(StartWeekday), n(StartMonth), n(EndOrdinal), n(EndWeekday),
-          n(EndMonth)};
+  return {n(StartOrdinal), n(StartWeekday), n(StartMonth),
+          n(EndOrdinal),   n(EndWeekday),   n(EndMonth)};
 }
 
 int RuleHalfDayOfYear(int ordinal, int weekday, int month, int year) {
@@ -21,8 +21,8 @@ TDaylightWindow DaylightWindowForYear(const TDaylightSavingRule &rule, int year)
           RuleHalfDayOfYear(rule.EndOrdinal, rule.EndWeekday, rule.EndMonth, year)};
 }
 
-bool DaylightInEffect(const TDaylightWindow &window, int daylightType, int year, int month,
-                      int day, int hour) {
+bool DaylightInEffect(const TDaylightWindow &window, int daylightType, int year, int month, int day,
+                      int hour) {
   const int before = hour;
   bool rolled = false;
   ApplyDaylightSavingHour(window.StartDay, window.EndDay, daylightType, hour, day, month, year,

@@ -38,5 +38,5 @@ TDaylightWindow DaylightWindowForYear(const TDaylightSavingRule &rule, int year)
 // Whether daylight saving is in force at the given local date and hour: the
 // window moves the hour on (see ApplyDaylightSavingHour) and `daylightType`
 // ("Daylight Type: ", 0 automatic, 2 none) is below 2.
-bool DaylightInEffect(const TDaylightWindow &window, int daylightType, int year, int month,
-                      int day, int hour);
+bool DaylightInEffect(const TDaylightWindow &window, int daylightType, int year, int month, int day,
+                      int hour);

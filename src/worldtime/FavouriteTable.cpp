@@ -82,8 +82,7 @@ TFavouriteLoadResult LoadFavouriteTable(const QStringList &lines, const TTimeZon
 
   if (result.HomeNumber <= read) {
     TLocationRecord home = records[result.HomeNumber - 1];
-    home[LocationLine::Latitude] =
-        TwoDecimalText(LocationLineDouble(home[LocationLine::Latitude]));
+    home[LocationLine::Latitude] = TwoDecimalText(LocationLineDouble(home[LocationLine::Latitude]));
     home[LocationLine::Longitude] =
         TwoDecimalText(LocationLineDouble(home[LocationLine::Longitude]));
     result.HomeRecord = home;

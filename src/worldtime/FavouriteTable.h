@@ -42,8 +42,8 @@ struct TFavouriteTable {
 
 // What a load of the favourites file needs besides its lines.
 struct TFavouriteLoadInput {
-  int MemLocation = 0;   // favourite number of the home, 1..8
-  int DaylightType = 0;  // 0 automatic, 2 none
+  int MemLocation = 0;                           // favourite number of the home, 1..8
+  int DaylightType = 0;                          // 0 automatic, 2 none
   int Year = 2000, Month = 1, Day = 1, Hour = 0; // the PC's local date and hour
   bool SetReplaceSlot = false;                   // false for the start-up load
 };

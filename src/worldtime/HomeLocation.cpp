@@ -50,8 +50,8 @@ void ApplyHomeRecord(const TLocationRecord &record, const TTimeZoneList &zones,
   home.HomeDstActive = false;
   if (KeepsDaylightSaving(record)) {
     window = DaylightWindowForYear(rule, input.Year);
-    home.HomeDstActive = DaylightInEffect(window, home.DaylightType, input.Year, input.Month,
-                                          input.Day, input.Hour);
+    home.HomeDstActive =
+        DaylightInEffect(window, home.DaylightType, input.Year, input.Month, input.Day, input.Hour);
   }
   home.DstStartDay = home.ClockDstStartDay = window.StartDay;
   home.DstEndDay = home.ClockDstEndDay = window.EndDay;

@@ -11,19 +11,19 @@ namespace LocationLine {
 enum : int {
   City = 0,
   Country = 1,
-  Latitude = 2,      // non-negative degrees, "." as separator
-  NorthSouth = 3,    // exactly "S" makes the latitude negative
-  Longitude = 4,     // non-negative degrees
-  WestEast = 5,      // exactly "E" makes the longitude negative (west is positive)
-  Zone = 6,          // 1-based line of Data\TimeZones.TXT
-  Daylight = 7,      // "Yes" when the place keeps daylight saving
-  StartOrdinal = 8,  // 0 last, 1..31 n-th (or the day of the month with weekday 7)
-  StartWeekday = 9,  // 0 Monday .. 6 Sunday, 7 none
-  StartMonth = 10,   // 1..12
+  Latitude = 2,     // non-negative degrees, "." as separator
+  NorthSouth = 3,   // exactly "S" makes the latitude negative
+  Longitude = 4,    // non-negative degrees
+  WestEast = 5,     // exactly "E" makes the longitude negative (west is positive)
+  Zone = 6,         // 1-based line of Data\TimeZones.TXT
+  Daylight = 7,     // "Yes" when the place keeps daylight saving
+  StartOrdinal = 8, // 0 last, 1..31 n-th (or the day of the month with weekday 7)
+  StartWeekday = 9, // 0 Monday .. 6 Sunday, 7 none
+  StartMonth = 10,  // 1..12
   EndOrdinal = 11,
   EndWeekday = 12,
   EndMonth = 13,
-  Marker = 14,       // "8" home favourite, "1" the favourite Store replaces
+  Marker = 14, // "8" home favourite, "1" the favourite Store replaces
 };
 } // namespace LocationLine
 

@@ -44,8 +44,8 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
   load.Day = input.Day;
   load.Hour = input.Hour;
   load.SetReplaceSlot = false;
-  const TFavouriteLoadResult loaded = LoadFavouriteTable(
-      favouriteLines, zones, load, favourites, homeFavouriteIndex);
+  const TFavouriteLoadResult loaded =
+      LoadFavouriteTable(favouriteLines, zones, load, favourites, homeFavouriteIndex);
   home.MemLocation = loaded.HomeNumber;
   if (loaded.HomeRecordRead)
     home.HomeRecord = loaded.HomeRecord;

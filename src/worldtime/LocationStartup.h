@@ -40,7 +40,7 @@ public:
 };
 
 struct TLocationStartupInput {
-  QString ProgramFolder; // ending in a separator
+  QString ProgramFolder;                         // ending in a separator
   int Year = 2000, Month = 1, Day = 1, Hour = 0; // the PC's local date and hour
   bool ShowDegreesMinutes = false;
   // Called with each file's full path right before it is read; ends the program

@@ -2,7 +2,9 @@
 
 #include "worldtime/LocationRecord.h"
 
-QString ZoneOffsetTextOf(const QString &zoneLine) { return zoneLine.mid(1, 6); }
+QString ZoneOffsetTextOf(const QString &zoneLine) {
+  return zoneLine.mid(1, 6);
+}
 
 double ZoneOffsetOf(const QString &zoneLine) {
   return LocationLineDouble(ZoneOffsetTextOf(zoneLine));
@@ -12,6 +14,10 @@ QString TTimeZoneList::ZoneLine(int zone) const {
   return Contains(zone) ? Lines[zone - 1] : QString();
 }
 
-QString TTimeZoneList::ZoneOffsetText(int zone) const { return ZoneOffsetTextOf(ZoneLine(zone)); }
+QString TTimeZoneList::ZoneOffsetText(int zone) const {
+  return ZoneOffsetTextOf(ZoneLine(zone));
+}
 
-double TTimeZoneList::ZoneOffset(int zone) const { return ZoneOffsetOf(ZoneLine(zone)); }
+double TTimeZoneList::ZoneOffset(int zone) const {
+  return ZoneOffsetOf(ZoneLine(zone));
+}

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string Std(const QString &s) { return s.toStdString(); }
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
 
 struct Place {
   const char *city, *country, *lat, *ns, *lon, *we, *zone, *dst;
@@ -13,10 +15,16 @@ struct Place {
 
 QStringList RecordLines(const Place &p) {
   const TDaylightSavingRule &r = p.rule;
-  QStringList lines{QString::fromUtf8(p.city), QString::fromUtf8(p.country), p.lat, p.ns, p.lon,
-                    p.we, p.zone, p.dst};
-  for (int v : {r.StartOrdinal, r.StartWeekday, r.StartMonth, r.EndOrdinal, r.EndWeekday,
-                r.EndMonth})
+  QStringList lines{QString::fromUtf8(p.city),
+                    QString::fromUtf8(p.country),
+                    p.lat,
+                    p.ns,
+                    p.lon,
+                    p.we,
+                    p.zone,
+                    p.dst};
+  for (int v :
+       {r.StartOrdinal, r.StartWeekday, r.StartMonth, r.EndOrdinal, r.EndWeekday, r.EndMonth})
     lines.append(QString::number(v));
   lines.append(p.marker);
   return lines;
@@ -33,10 +41,10 @@ QStringList FavouritesFile(const QString &count, const std::vector<Place> &place
 
 const TDaylightSavingRule kEurope{0, 6, 3, 0, 6, 10};
 const TDaylightSavingRule kNone{};
-const Place kAuckland{"Auckland", "New Zealand", "36.85", "S", "174.76", "E", "4", "Yes",
-                      {0, 6, 9, 1, 6, 4}, "3"};
-const Place kLondon{"London", "United Kingdom", "51.5072", "N", "0.1276", "W", "2", "Yes",
-                    kEurope, "8"};
+const Place kAuckland{"Auckland", "New Zealand",      "36.85", "S", "174.76", "E", "4",
+                      "Yes",      {0, 6, 9, 1, 6, 4}, "3"};
+const Place kLondon{"London", "United Kingdom", "51.5072", "N", "0.1276", "W", "2",
+                    "Yes",    kEurope,          "8"};
 const Place kParis{"Paris", "France", "48.86", "N", "2.35", "E", "3", "Yes", kEurope, "1"};
 const Place kTokyo{"Tokyo", "Japan", "35.68", "N", "139.69", "E", "5", "No", kNone, "4"};
 
@@ -106,8 +114,8 @@ TEST(FavouriteTable, EntriesFromTheRecords) {
 TEST(FavouriteTable, DaylightTypeNoneKeepsEveryPlaceOutOfDaylightSaving) {
   TFavouriteTable table;
   int homeFavourite = 0;
-  LoadFavouriteTable(FavouritesFile("3", {kLondon, kParis, kAuckland}), Zones(), July(1, 2),
-                     table, homeFavourite);
+  LoadFavouriteTable(FavouritesFile("3", {kLondon, kParis, kAuckland}), Zones(), July(1, 2), table,
+                     homeFavourite);
   for (int n = 1; n <= 3; ++n)
     EXPECT_FALSE(table.Entry(n).InEffect) << n;
   EXPECT_EQ(table.Entry(1).Window, (TDaylightWindow{91, 301})) << "the window is still kept";
@@ -128,12 +136,13 @@ TEST(FavouriteTable, CountLargerThanRecordsReadsWhatIsThere) {
   table.Entry(4).City = "Earlier";
   table.Entry(8).City = "Earlier too";
   int homeFavourite = 0;
-  const auto result = LoadFavouriteTable(FavouritesFile("8", {kAuckland, kLondon, kParis}),
-                                         Zones(), July(2), table, homeFavourite);
+  const auto result = LoadFavouriteTable(FavouritesFile("8", {kAuckland, kLondon, kParis}), Zones(),
+                                         July(2), table, homeFavourite);
   EXPECT_EQ(result.RecordsRead, 3);
   EXPECT_EQ(table.Count, 8);
   EXPECT_EQ(Std(table.Entry(3).City), "Paris");
-  EXPECT_EQ(Std(table.Entry(4).City), "Earlier") << "entries beyond the records keep their contents";
+  EXPECT_EQ(Std(table.Entry(4).City), "Earlier")
+      << "entries beyond the records keep their contents";
   EXPECT_EQ(Std(table.Entry(8).City), "Earlier too");
 }
 
@@ -170,8 +179,8 @@ TEST(FavouriteTable, NoMarkedHomeAndNoRecords) {
   unmarked.marker = "2";
   TFavouriteTable table;
   int homeFavourite = 0;
-  auto result = LoadFavouriteTable(FavouritesFile("2", {kParis, unmarked}), Zones(), July(7),
-                                   table, homeFavourite);
+  auto result = LoadFavouriteTable(FavouritesFile("2", {kParis, unmarked}), Zones(), July(7), table,
+                                   homeFavourite);
   EXPECT_EQ(result.HomeNumber, 1);
   EXPECT_EQ(homeFavourite, 1) << "a home favourite outside 1..8 never survives a load";
 

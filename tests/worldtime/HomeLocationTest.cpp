@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string Std(const QString &s) { return s.toStdString(); }
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
 
 TLocationRecord Record(std::initializer_list<const char *> lines) {
   TLocationRecord r;
@@ -13,12 +15,12 @@ TLocationRecord Record(std::initializer_list<const char *> lines) {
   return r;
 }
 
-const TLocationRecord kLondon = Record({"London", "United Kingdom", "51.51", "N", "0.13", "W",
-                                        "2", "Yes", "0", "6", "3", "0", "6", "10", "8"});
+const TLocationRecord kLondon = Record({"London", "United Kingdom", "51.51", "N", "0.13", "W", "2",
+                                        "Yes", "0", "6", "3", "0", "6", "10", "8"});
 const TLocationRecord kSydney = Record({"Sydney", "Australia", "33.87", "S", "151.21", "E", "3",
                                         "Yes", "1", "6", "10", "1", "6", "4", "0"});
-const TLocationRecord kTokyo = Record({"Tokyo", "Japan", "35.68", "N", "139.69", "E", "4", "No",
-                                       "0", "0", "0", "0", "0", "0", "0"});
+const TLocationRecord kTokyo = Record(
+    {"Tokyo", "Japan", "35.68", "N", "139.69", "E", "4", "No", "0", "0", "0", "0", "0", "0", "0"});
 
 TTimeZoneList Zones() {
   TTimeZoneList zones;
@@ -50,7 +52,8 @@ TEST(ApplyHomeRecord, NorthernHomeInSummer) {
   EXPECT_EQ(home.ClockDstStartDay, 91);
   EXPECT_EQ(home.ClockDstEndDay, 301);
   EXPECT_TRUE(home.HomeDstActive);
-  EXPECT_EQ(Std(home.HomeLocationZoneText), "London, United Kingdom [51.51° N, 0.13° W], TZ: +00.00");
+  EXPECT_EQ(Std(home.HomeLocationZoneText),
+            "London, United Kingdom [51.51° N, 0.13° W], TZ: +00.00");
   EXPECT_EQ(Std(home.HomeLocationText),
             "London, United Kingdom [51.51° N, 0.13° W], TZ: +00.00, DST: Active");
   EXPECT_DOUBLE_EQ(marker.Latitude, 51.51);

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string Std(const QString &s) { return s.toStdString(); }
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
 
 // The start-up load of the locations into the real main window, over the shipped
 // program folder, on 1 July 2024 at noon.

@@ -1,5 +1,5 @@
-#include "support/TempProgramFolder.h"
 #include "worldtime/LocationFiles.h"
+#include "support/TempProgramFolder.h"
 #include "worldtime/LocationRecord.h"
 
 #include <QDir>
@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string Std(const QString &s) { return s.toStdString(); }
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
 
 void WriteBytes(const QString &path, const QByteArray &bytes) {
   QFile f(path);

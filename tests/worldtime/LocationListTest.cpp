@@ -4,11 +4,26 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string Std(const QString &s) { return s.toStdString(); }
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
 
 QStringList Record(const char *city, const char *country, const char *marker = "0") {
-  return {QString::fromUtf8(city), QString::fromUtf8(country), "51.50", "N", "0.12", "W",
-          "21", "Yes", "0", "6", "3", "0", "6", "10", QString::fromLatin1(marker)};
+  return {QString::fromUtf8(city),
+          QString::fromUtf8(country),
+          "51.50",
+          "N",
+          "0.12",
+          "W",
+          "21",
+          "Yes",
+          "0",
+          "6",
+          "3",
+          "0",
+          "6",
+          "10",
+          QString::fromLatin1(marker)};
 }
 
 // A list file as lines: the count, an empty line, then the records (followed by an
@@ -40,8 +55,8 @@ TEST(LocationLists, FilesCaptionsAndSpans) {
 }
 
 TEST(LocationLists, RegionAndFavouriteLayouts) {
-  const std::vector<QStringList> records{Record("Aberdeen", "Scotland"),
-                                         Record("Bath", "England"), Record("Cardiff", "Wales")};
+  const std::vector<QStringList> records{Record("Aberdeen", "Scotland"), Record("Bath", "England"),
+                                         Record("Cardiff", "Wales")};
   const QStringList region = ListFile("3", records, false);
   const QStringList favourites = ListFile("3", records, true);
   EXPECT_EQ(ReadLocationList(region, 0), (QStringList{"Aberdeen", "Bath", "Cardiff"}));
@@ -103,9 +118,17 @@ TEST(LocationLines, NumbersThatAreNotNumbersReadAsZero) {
     double asDouble;
   };
   const Row rows[] = {
-      {"21", 21, 21.0},   {" 7 ", 7, 7.0},   {"", 0, 0.0},       {"abc", 0, 0.0},
-      {"12.5", 0, 12.5},  {"-3", -3, -3.0},  {"1,5", 0, 0.0},    {"nan", 0, 0.0},
-      {"inf", 0, 0.0},    {"1e400", 0, 0.0}, {"99999999999", 0, 99999999999.0},
+      {"21", 21, 21.0},
+      {" 7 ", 7, 7.0},
+      {"", 0, 0.0},
+      {"abc", 0, 0.0},
+      {"12.5", 0, 12.5},
+      {"-3", -3, -3.0},
+      {"1,5", 0, 0.0},
+      {"nan", 0, 0.0},
+      {"inf", 0, 0.0},
+      {"1e400", 0, 0.0},
+      {"99999999999", 0, 99999999999.0},
   };
   for (const Row &r : rows) {
     EXPECT_EQ(LocationLineInt(QString::fromLatin1(r.text)), r.asInt) << r.text;
@@ -126,8 +149,8 @@ TEST(LocationLines, SignedCoordinates) {
 
 TEST(TimeZoneList, OffsetComesFromCharactersTwoToSeven) {
   TTimeZoneList zones;
-  zones.Lines = {"(+00.00) London", "(-05.00) New York", "(+05.50) India", "X+05.50Y anything",
-                 "(+1)", ""};
+  zones.Lines = {
+      "(+00.00) London", "(-05.00) New York", "(+05.50) India", "X+05.50Y anything", "(+1)", ""};
   EXPECT_EQ(Std(zones.ZoneOffsetText(1)), "+00.00");
   EXPECT_DOUBLE_EQ(zones.ZoneOffset(2), -5.0);
   EXPECT_DOUBLE_EQ(zones.ZoneOffset(3), 5.5);

@@ -1,13 +1,15 @@
+#include "worldtime/LocationStartup.h"
 #include "support/TempProgramFolder.h"
 #include "worldtime/HomeSettings.h"
-#include "worldtime/LocationStartup.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-std::string Std(const QString &s) { return s.toStdString(); }
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
 
 void WriteText(const QString &path, const QByteArray &text) {
   QFile f(path);
@@ -30,12 +32,17 @@ TEST(HomeKeys, SchemesWinsKeyByKeyAndQz600FillsTheGaps) {
        {4, 10, 5, 10, 2}},
       {"schemes lacks two keys",
        "Location Code: =3\r\nContinent: =6\r\nMem Location: =2\r\nMem Continent: =6\r\n",
-       "Mem Location: =7\r\nContinent: =10\r\n", {3, 10, 7, 6, 0}},
-      {"no schemes file", "Location Code: =3\r\nContinent: =6\r\nDaylight Type: =1\r\n", nullptr,
+       "Mem Location: =7\r\nContinent: =10\r\n",
+       {3, 10, 7, 6, 0}},
+      {"no schemes file",
+       "Location Code: =3\r\nContinent: =6\r\nDaylight Type: =1\r\n",
+       nullptr,
        {3, 6, 0, 0, 0}},
       {"neither file", nullptr, nullptr, {0, 0, 0, 0, 0}},
-      {"not numbers keep the default", "Location Code: =three\r\nContinent: =\r\n",
-       "Mem Location: =x\r\n", {0, 0, 0, 0, 0}},
+      {"not numbers keep the default",
+       "Location Code: =three\r\nContinent: =\r\n",
+       "Mem Location: =x\r\n",
+       {0, 0, 0, 0, 0}},
   };
   for (const Row &r : rows) {
     TempProgramFolder folder(false);
@@ -98,20 +105,22 @@ protected:
     QDir().mkpath(Folder.FilePath("Data"));
     WriteText(Folder.FilePath("Data/TimeZones.TXT"),
               "(-05.00) Eastern\r\n(+00.00) London\r\n(+01.00) Paris\r\n");
-    WriteText(Folder.FilePath("Data/UK.TXT"),
-              "2\r\n\r\n"
-              "Aberdeen\r\nUnited Kingdom\r\n57.15\r\nN\r\n2.09\r\nW\r\n2\r\nYes\r\n0\r\n6\r\n3\r\n"
-              "0\r\n6\r\n10\r\n0\r\n"
-              "Bath\r\nUnited Kingdom\r\n51.38\r\nN\r\n2.36\r\nW\r\n2\r\nYes\r\n0\r\n6\r\n3\r\n0\r\n"
-              "6\r\n10\r\n0\r\n");
-    WriteText(Folder.FilePath("Data/Memorised Locations.TXT"),
-              "3\r\n\r\n"
-              "London\r\nUnited Kingdom\r\n51.5072\r\nN\r\n0.1276\r\nW\r\n2\r\nYes\r\n0\r\n6\r\n3\r\n"
-              "0\r\n6\r\n10\r\n8\r\n\r\n"
-              "New York\r\nUSA\r\n40.71\r\nN\r\n74.01\r\nW\r\n1\r\nYes\r\n2\r\n6\r\n3\r\n1\r\n6\r\n"
-              "11\r\n1\r\n\r\n"
-              "Paris\r\nFrance\r\n48.86\r\nN\r\n2.35\r\nE\r\n3\r\nYes\r\n0\r\n6\r\n3\r\n0\r\n6\r\n10\r\n"
-              "2\r\n\r\n");
+    WriteText(
+        Folder.FilePath("Data/UK.TXT"),
+        "2\r\n\r\n"
+        "Aberdeen\r\nUnited Kingdom\r\n57.15\r\nN\r\n2.09\r\nW\r\n2\r\nYes\r\n0\r\n6\r\n3\r\n"
+        "0\r\n6\r\n10\r\n0\r\n"
+        "Bath\r\nUnited Kingdom\r\n51.38\r\nN\r\n2.36\r\nW\r\n2\r\nYes\r\n0\r\n6\r\n3\r\n0\r\n"
+        "6\r\n10\r\n0\r\n");
+    WriteText(
+        Folder.FilePath("Data/Memorised Locations.TXT"),
+        "3\r\n\r\n"
+        "London\r\nUnited Kingdom\r\n51.5072\r\nN\r\n0.1276\r\nW\r\n2\r\nYes\r\n0\r\n6\r\n3\r\n"
+        "0\r\n6\r\n10\r\n8\r\n\r\n"
+        "New York\r\nUSA\r\n40.71\r\nN\r\n74.01\r\nW\r\n1\r\nYes\r\n2\r\n6\r\n3\r\n1\r\n6\r\n"
+        "11\r\n1\r\n\r\n"
+        "Paris\r\nFrance\r\n48.86\r\nN\r\n2.35\r\nE\r\n3\r\nYes\r\n0\r\n6\r\n3\r\n0\r\n6\r\n10\r\n"
+        "2\r\n\r\n");
   }
 
   void Keys(const char *qz600, const char *schemes) {
@@ -166,8 +175,8 @@ TEST_F(LocationStartup, HomeFromARegionList) {
   TState state;
   TRecordingView view;
   ASSERT_TRUE(Run(home, state, view));
-  EXPECT_EQ(Checked, (QStringList{"Data/TimeZones.TXT", "Data/Memorised Locations.TXT",
-                                  "Data/UK.TXT"}));
+  EXPECT_EQ(Checked,
+            (QStringList{"Data/TimeZones.TXT", "Data/Memorised Locations.TXT", "Data/UK.TXT"}));
   EXPECT_EQ(view.List, 0);
   EXPECT_EQ(view.Cities, (QStringList{"Aberdeen", "Bath"}));
   EXPECT_EQ(view.City, 1);
@@ -204,8 +213,7 @@ TEST_F(LocationStartup, NumbersThatNameNoPlaceFallBackToTheHomeFavourite) {
     EXPECT_EQ(home.LocationCode, r.memLocation - 1) << r.name;
     EXPECT_EQ(view.List, 10) << r.name;
     EXPECT_EQ(view.City, r.memLocation - 1) << r.name;
-    EXPECT_EQ(view.CityRecord[LocationLine::City],
-              state.FavouriteTable.Entry(r.memLocation).City)
+    EXPECT_EQ(view.CityRecord[LocationLine::City], state.FavouriteTable.Entry(r.memLocation).City)
         << r.name;
     EXPECT_FALSE(home.HomeLocationText.startsWith(QLatin1Char(','))) << r.name;
   }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string Std(const QString &s) { return s.toStdString(); }
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
 
 TEST(DegreesMinutesText, KnownAngles) {
   struct Row {

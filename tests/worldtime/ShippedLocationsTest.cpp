@@ -12,17 +12,18 @@
 #include <cmath>
 
 namespace {
-std::string Std(const QString &s) { return s.toStdString(); }
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
 
 QString ShippedFolder() {
   const QString data = TempProgramFolder::ShippedData();
   return data.isEmpty() ? QString() : data + QLatin1Char('/');
 }
 
-#define SKIP_WITHOUT(path)                                                                       \
-  if (ShippedFolder().isEmpty() || !QFileInfo::exists(path))                                     \
-  GTEST_SKIP() << "the shipped place files are not in the program folder yet ("                  \
-               << Std(path) << ")"
+#define SKIP_WITHOUT(path)                                                                         \
+  if (ShippedFolder().isEmpty() || !QFileInfo::exists(path))                                       \
+  GTEST_SKIP() << "the shipped place files are not in the program folder yet (" << Std(path) << ")"
 
 bool StrictInt(const QString &text, int &value) {
   bool ok = false;
@@ -52,7 +53,8 @@ TEST(ShippedLocations, ZoneListOffsets) {
         << "zone " << z << ": " << Std(zones.ZoneLine(z));
     EXPECT_GE(offset, -12.0) << "zone " << z;
     EXPECT_LE(offset, 14.0) << "zone " << z;
-    EXPECT_DOUBLE_EQ(offset * 4, std::round(offset * 4)) << "zone " << z << " is not a quarter hour";
+    EXPECT_DOUBLE_EQ(offset * 4, std::round(offset * 4))
+        << "zone " << z << " is not a quarter hour";
     EXPECT_GT(zones.ZoneLine(z).size(), 7) << "zone " << z << " has no name";
   }
 }
