@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -114,6 +116,10 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_FALSE(Form->ComboBox5->isEnabled());
   EXPECT_EQ(Form->size(), QSize(536, 454));
   EXPECT_TRUE(Form->Help526->text().endsWith("Last Backup: Not Known"));
+  // The fonts of the Windows folder are the program's, under the names it uses.
+  EXPECT_TRUE(QFontDatabase::families().contains("League Spartan", Qt::CaseInsensitive));
+  EXPECT_TRUE(QFont::substitutes("ZE Vaziv Over 8").contains("DejaVu Sans", Qt::CaseInsensitive));
+  EXPECT_TRUE(QFont::substitutes("Broadway").contains("League Spartan", Qt::CaseInsensitive));
 }
 
 TEST_F(CreationTest, ClockBefore2000IsRefusedAfterTheLibraryWasLoaded) {
