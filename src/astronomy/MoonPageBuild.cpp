@@ -13,6 +13,13 @@ using namespace PageBuild;
 
 namespace {
 
+// Light text: the page's picture is the night sky over the Moon's surface.
+void LightText(QLabel *label) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(255, 255, 224));
+  label->setPalette(palette);
+}
+
 // The month menu's picture: a small calendar leaf.
 QPixmap MonthMenuPicture() {
   QPixmap picture(22, 22);
@@ -71,9 +78,14 @@ void TForm1::BuildMoonPage() {
     MoonSlotDateLabels[i] = Label(page, date.constData(), QString(), 284, top + 2, 48, 16);
     const QByteArray year = "M" + QByteArray::number(yearNumbers[i]);
     MoonSlotYearLabels[i] = Label(page, year.constData(), QString(), 336, top + 2, 111, 16);
+    for (QLabel *label : {MoonSlotPhaseLabels[i], MoonSlotWeekdayLabels[i], MoonSlotDateLabels[i],
+                          MoonSlotYearLabels[i]})
+      LightText(label);
   }
 
   MoonLabel196 = Label(page, "MoonLabel196", QString(), 6, 380, 516, 14);
   MoonLabel197 = Label(page, "MoonLabel197", QString(), 6, 394, 516, 14);
   VtMoonLabel198 = Label(page, "VtMoonLabel198", QString(), 6, 408, 516, 14);
+  for (QLabel *label : {MoonLabel196, MoonLabel197, VtMoonLabel198})
+    LightText(label);
 }
