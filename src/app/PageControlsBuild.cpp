@@ -23,5 +23,6 @@ void TForm1::CreatePageControls() {
   BuildHelpPage();
   BuildAboutPage();
   BuildMainMenu();
+  ConnectCalendarControls();
   ConnectAstronomyControls();
 }

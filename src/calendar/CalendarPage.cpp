@@ -1,6 +1,491 @@
-// Handlers of the Calendar page.
+// Handlers of the Calendar page: the month displays, the week-start and reform
+// boxes of the Options page, and everything that moves the shown date (day cells,
+// headings, the month menu, the day and month steps, the up-downs, "Today") or
+// switches the lower panel between the moon phases and the mini calendars.
 #include "app/PagesF.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/DateTexts.h"
+#include "calendar/DayView.h"
+#include "calendar/DayViewControls.h"
+#include "calendar/DayViewDrawing.h"
+#include "calendar/MonthGrid.h"
+#include "platform/Clock.h"
 
-// The mini calendars are drawn into the lower panel's mini-calendar view, which
-// has no month labels yet; there is nothing to fill until it has.
-void TForm1::CalcMiniCalendar() {}
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+using namespace DayViewDrawing;
+
+namespace {
+
+constexpr int kFirstYear = 1753; // the date pickers' range
+constexpr int kLastYear = 2150;
+
+// The diary years: the diary buttons work from 2000 to 2012.
+bool IsDiaryYear(int year) { return year >= 2000 && year <= 2012; }
+
+// One display's labels: 42 day labels in row order and six week numbers.
+void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayGrid &grid,
+              const std::array<int, 6> &numbers, bool weekStartsSunday) {
+  for (int i = 0; i < 42; ++i) {
+    QLabel *label = cells[i];
+    if (!label)
+      continue;
+    const TDayCell &cell = grid[static_cast<std::size_t>(i)];
+    SetText(label, cell.DayText);
+    SetTextColour(label, cell.TextColour);
+    SetCursorShape(label, cell.TextColour == kDayColourSilver ? Qt::ArrowCursor
+                                                              : Qt::PointingHandCursor);
+  }
+  for (int r = 0; r < 6; ++r) {
+    if (!weeks[r])
+      continue;
+    SetText(weeks[r], weekStartsSunday ? QString()
+                                       : QString::number(numbers[static_cast<std::size_t>(r)]));
+    SetTextColour(weeks[r], kDayColourNavy);
+  }
+}
+
+} // namespace
+
+// --- Connections ---
+
+void TForm1::ConnectCalendarControls() {
+  if (auto *picker = dynamic_cast<TUserDateEdit *>(DateTimePicker1))
+    picker->OnUserChange = [this] { DateTimePicker1Change(); };
+  if (auto *year = dynamic_cast<TUserSpinBox *>(UpDown7))
+    year->OnUserChange = [this] { UpDown7Click(); };
+  if (auto *month = dynamic_cast<TUserSpinBox *>(UpDown10))
+    month->OnUserChange = [this] { UpDown10Click(); };
+  // The up-downs keep their left button for their arrows.
+  new TMouseDownFilter(UpDown7, [this](QMouseEvent *e) {
+    if (e->button() != Qt::RightButton)
+      return false;
+    UpDown7MouseDown(e->button());
+    return true;
+  });
+  new TMouseDownFilter(UpDown10, [this](QMouseEvent *e) {
+    if (e->button() != Qt::RightButton)
+      return false;
+    UpDown10MouseDown(e->button());
+    return true;
+  });
+  for (int i = 0; i < 42; ++i)
+    new TMouseDownFilter(DayCellLabels[i], [this, i](QMouseEvent *e) {
+      DayCellMouseDown(i, e->button());
+      return true;
+    });
+  for (int c = 0; c < 7; ++c)
+    new TMouseDownFilter(WeekdayHeadings[c], [this, c](QMouseEvent *e) {
+      WeekdayHeadingMouseDown(c, e->button());
+      return true;
+    });
+  new TMouseDownFilter(Shape5, [this](QMouseEvent *e) {
+    Shape5MouseDown(e->button());
+    return true;
+  });
+  new TMouseDownFilter(Image2, [this](QMouseEvent *e) {
+    Image2MouseDown(e->globalPosition().toPoint());
+    return true;
+  });
+  new TMouseDownFilter(Image5, [this](QMouseEvent *e) {
+    Image5MouseDown(e->globalPosition().toPoint());
+    return true;
+  });
+  new TMouseDownFilter(Label3, [this](QMouseEvent *e) {
+    Label3MouseDown(e->button());
+    return true;
+  });
+  new TMouseDownFilter(
+      CalendarTabSheet,
+      [this](QMouseEvent *e) {
+        CalendarTabSheetMouseDown(e->button());
+        return true;
+      },
+      true);
+  new TMouseDownFilter(
+      this,
+      [this](QMouseEvent *e) {
+        FormMouseDown(e->button());
+        return true;
+      },
+      true);
+  for (int m = 0; m < 12; ++m)
+    connect(MonthItems[m], &QAction::triggered, this, [this, m] { MonthSelectorClick(m + 1); });
+  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(DayLessButton, &QToolButton::clicked, this, [this] { DayLessButtonClick(); });
+  connect(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
+  connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+  connect(ToolButton56, &QToolButton::clicked, this, [this] { ToolButton56Click(); });
+  connect(ToolButton57, &QToolButton::clicked, this, [this] { ToolButton57Click(); });
+  connect(ToolButton55, &QToolButton::clicked, this, [this] { ToolButton55Click(); });
+  connect(ToolButton58, &QToolButton::clicked, this, [this] { ToolButton58Click(); });
+  // A box changed from code runs its handler as a click does; the list's handler
+  // is for the user's choice only.
+  connect(SunMonCheckBox, &QCheckBox::toggled, this, [this] { SunMonCheckBoxClick(); });
+  connect(CheckBox22, &QCheckBox::toggled, this, [this] { CheckBox22Click(); });
+  connect(MiniCalendarBox, &QComboBox::activated, this, [this] { MiniCalendarBoxChange(); });
+}
+
+// --- Month displays ---
+
+void TForm1::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+  ShowGrid(DayCellLabels, WeekNumberLabels, grid, weeks, WeekStartsSunday);
+}
+
+void TForm1::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+  ShowGrid(MiniViewCellLabels, MiniViewWeekLabels, grid, weeks, WeekStartsSunday);
+}
+
+void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+  std::array<int, 6> shown = weeks;
+  if (!WeekStartsSunday)
+    ReformMonthWeekNumbers(Changeover1752 != 0, MiniViewMonth, MiniViewYear, shown);
+  ShowGrid(MiniViewCellLabels, MiniViewWeekLabels, grid, shown, WeekStartsSunday);
+}
+
+void TForm1::PrefCalDisplay() {
+  for (int i = 0; i < 42; ++i) {
+    SetText(SampleCells[i], DayGrid[static_cast<std::size_t>(i)].DayText);
+    SetTextColour(SampleCells[i], DayGrid[static_cast<std::size_t>(i)].TextColour);
+  }
+}
+
+void TForm1::SunMonCheckBoxClick() {
+  WeekStartsSunday = SunMonCheckBox->isChecked();
+  CalcMiniCalendar();
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
+  for (int c = 0; c < 7; ++c)
+    SetText(SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
+  GridRebuildPending = true;
+  RightButtonCal();
+}
+
+void TForm1::CheckBox22Click() {
+  // The Mini-View shows the reform month the next time it draws its Julian view.
+  const bool ticked = CheckBox22->isChecked();
+  Changeover1752 = ticked ? 1 : 0;
+  MiniViewMonth = ticked ? 9 : 10;
+  MiniViewYear = ticked ? 1752 : 1582;
+}
+
+// --- Moving the shown date ---
+
+void TForm1::ShowSteppedDate() {
+  const QDate date(ShownYear, ShownMonth, ShownDay);
+  SetQuietly(DateTimePicker1, date);
+  SetQuietly(DateTimePicker3, date);
+  SetQuietly(OnThisDayPicker, date);
+  switch (PageControl1->currentIndex()) {
+  case CalendarPage:
+    DateTimePicker1Change();
+    break;
+  case QZOriginalPage:
+    DateTimePicker3Change();
+    break;
+  default:
+    OnThisDayPickerChange();
+    break;
+  }
+}
+
+void TForm1::DayCellMouseDown(int cell, Qt::MouseButton button) {
+  if (button == Qt::RightButton) {
+    RightButtonCal();
+    return;
+  }
+  if (cell < 0 || cell >= 42)
+    return;
+  const int row = cell / 7 + 1, column = cell % 7 + 1;
+  const int day = 7 * (row - 1) + column - ShownMonthStartWeekday - (WeekStartsSunday ? 1 : 0);
+  const TCalendarMode mode{CalendarMode, Changeover1752};
+  // Cells of the months around the shown one do nothing.
+  if (day < 1 || (row >= 5 && day > CalDaysInMonth(ShownMonth, ShownYear, mode)))
+    return;
+  const QDate date(ShownYear, ShownMonth, day);
+  if (!date.isValid())
+    return;
+  SetQuietly(DateTimePicker1, date);
+  LeftButtonCal();
+}
+
+void TForm1::Shape5MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    RightButtonCal();
+}
+
+void TForm1::LeftButtonCal() {
+  ShowingToday = false;
+  const QDate date = DateTimePicker1->date();
+  SetQuietly(DateTimePicker3, date);
+  SetQuietly(OnThisDayPicker, date);
+  if (PageControl1->currentIndex() == CalendarPage)
+    DateTimePicker1Change();
+  else
+    DateTimePicker3Change();
+}
+
+void TForm1::RightButtonCal() {
+  ShowingToday = true;
+  const QDate today = CurrentClock().Today();
+  // With the Mini-View's Julian view open the shown date stays as it is.
+  if (CalendarMode == 0) {
+    ShownYear = today.year();
+    ShownMonth = today.month();
+    ShownDay = today.day();
+    SetQuietly(UpDown5, ShownYear);
+    SetQuietly(UpDown10, ShownMonth);
+    SetQuietly(UpDown12, ShownYear);
+    SetQuietly(DateTimePicker1, today);
+    SetQuietly(DateTimePicker3, today);
+    SetQuietly(OnThisDayPicker, today);
+    ToolButton55->setEnabled(IsDiaryYear(ShownYear));
+    ToolButton58->setEnabled(IsDiaryYear(ShownYear));
+    if (PageControl1->currentIndex() == CalendarPage)
+      DateTimePicker1Change();
+    else
+      DateTimePicker3Change();
+    if (ShowQuotations) {
+      Label109->setText(QLatin1Char('"') + Memo3->toPlainText() + QLatin1Char('"'));
+      Label102->setText(AuthorEdit->text());
+    }
+  }
+  if (ShownYear >= 2000 && ShownYear <= 2009)
+    for (QPlainTextEdit *memo : {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
+      memo->setReadOnly(false);
+}
+
+void TForm1::CalendarTabSheetMouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  SetQuietly(DateTimePicker1, CurrentClock().Today());
+  DateTimePicker1Change();
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  SetQuietly(DateTimePicker1, CurrentClock().Today());
+  DateTimePicker1Change();
+}
+
+void TForm1::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  WeekStartsSunday = !WeekStartsSunday;
+  // The box's change runs the week-start handler (mini calendars, the sample
+  // headings, the grid rebuild and a jump to today).
+  SunMonCheckBox->setChecked(WeekStartsSunday);
+  if (column == 0)
+    CalcMiniCalendar();
+  DateTimePicker1Change();
+}
+
+void TForm1::MonthSelectorClick(int month) {
+  if (month < 1 || month > 12)
+    return;
+  if (CalendarMode != 0) {
+    // The Mini-View's Julian view keeps its own month.
+    MiniViewMonth = month;
+    int startWeekday = 0;
+    TDayGrid grid;
+    std::array<int, 6> weeks{};
+    BuildMonthGrid(WeekStartsSunday, Changeover1752 != 0, month, MiniViewYear, startWeekday, grid,
+                   weeks);
+    JulCalDisplay(grid, weeks);
+    QString name;
+    LongMonthNameText(month, name);
+    JulLabel->setText(name);
+    // Setting the year box's text runs its own change handler.
+    JulYearEdit2->setText(QString::number(MiniViewYear));
+    MiniViewCells = grid;
+    return;
+  }
+  LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  ShownMonth = month;
+  SetQuietly(UpDown10, month);
+  if (month == 2 || month == 4 || month == 6 || month == 9 || month == 11)
+    ShownDay = std::min(ShownDay, CalDaysInMonth(month, ShownYear));
+  const QDate date(ShownYear, month, ShownDay);
+  SetQuietly(DateTimePicker1, date);
+  SetQuietly(DateTimePicker3, date);
+  DateTimePicker1Change();
+  if (PageControl1->currentIndex() == MoonPage)
+    MoonPhaseDisplayB();
+}
+
+void TForm1::Image2MouseDown(const QPoint &globalPosition) {
+  MonthSelector->popup(globalPosition + QPoint(-90, 10));
+}
+
+void TForm1::Image5MouseDown(const QPoint &globalPosition) {
+  MonthSelector->popup(globalPosition + QPoint(0, 13));
+}
+
+void TForm1::SpeedButton1Click() {
+  int day = ShownDay + 1, month = ShownMonth, year = ShownYear;
+  if (day > CalDaysInMonth(month, year)) {
+    day = 1;
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+  if (year > kLastYear) {
+    year = kLastYear;
+    month = 12;
+    day = 31;
+  }
+  ShownYear = year;
+  ShownMonth = month;
+  ShownDay = day;
+  ShowSteppedDate();
+}
+
+void TForm1::DayLessButtonClick() {
+  int day = ShownDay - 1, month = ShownMonth, year = ShownYear;
+  if (day < 1) {
+    if (--month < 1) {
+      month = 12;
+      --year;
+    }
+    day = CalDaysInMonth(month, year);
+  }
+  if (year < kFirstYear) {
+    year = kFirstYear;
+    month = 1;
+    day = 1;
+  }
+  ShownYear = year;
+  ShownMonth = month;
+  ShownDay = day;
+  ShowSteppedDate();
+}
+
+void TForm1::SpeedButton13Click() {
+  LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  if (++ShownMonth > 12) {
+    ShownMonth = 1;
+    ++ShownYear;
+  }
+  if (ShownYear > kLastYear) {
+    ShownYear = kLastYear;
+    ShownMonth = 12;
+  }
+  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
+  ShowSteppedDate();
+  SetQuietly(UpDown10, ShownMonth);
+}
+
+void TForm1::SpeedButton2Click() {
+  LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  if (--ShownMonth < 1) {
+    ShownMonth = 12;
+    --ShownYear;
+  }
+  if (ShownYear < kFirstYear) {
+    ShownYear = kFirstYear;
+    ShownMonth = 1;
+  }
+  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
+  ShowSteppedDate();
+}
+
+void TForm1::UpDown7Click() {
+  ShownYear = std::clamp(UpDown7->value(), kFirstYear, kLastYear);
+  const bool diaryYear = IsDiaryYear(ShownYear);
+  const bool diaryView = CalendarPanelMode == 3 || CalendarPanelMode == 4;
+  const bool lock = diaryView && !diaryYear;
+  for (QPlainTextEdit *memo :
+       {TransMemo2, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
+    memo->setReadOnly(lock);
+  if (lock)
+    TransMemo2->clear();
+  ToolButton55->setEnabled(diaryYear);
+  ToolButton58->setEnabled(diaryYear);
+  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
+  ShowSteppedDate();
+  SetQuietly(UpDown12, ShownYear);
+}
+
+void TForm1::UpDown10Click() {
+  int position = UpDown10->value();
+  if (position >= 13) {
+    if (ShownYear >= kLastYear) {
+      position = 12;
+    } else {
+      ++ShownYear;
+      position = 1;
+    }
+  } else if (position <= 0) {
+    if (ShownYear <= kFirstYear) {
+      position = 1;
+    } else {
+      --ShownYear;
+      position = 12;
+    }
+  }
+  SetQuietly(UpDown10, position);
+  ShownMonth = position;
+  const bool diaryYear = IsDiaryYear(ShownYear);
+  ToolButton55->setEnabled(diaryYear);
+  ToolButton58->setEnabled(diaryYear);
+  if (!diaryYear)
+    TransMemo2->clear();
+  for (QPlainTextEdit *memo : {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
+    memo->setReadOnly(!diaryYear);
+  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
+  ShowSteppedDate();
+}
+
+void TForm1::UpDown7MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    RightButtonCal();
+}
+
+void TForm1::UpDown10MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    RightButtonCal();
+}
+
+// --- The lower panel's two toolbar views ---
+
+void TForm1::ToolButton56Click() {
+  CalendarPanelMode = 0;
+  MoonPhaseDisplayA();
+  Panel17->move(285, 246);
+  Panel17->hide();
+  Panel19->show();
+  Memo4->hide();
+  TransMemo2->hide();
+  SetQuietly(MiniCalendarBox, 0);
+  Panel50->hide();
+  Panel51->hide();
+  Panel30->hide();
+  ToolButton53->setEnabled(true);
+}
+
+void TForm1::ToolButton57Click() {
+  CalendarPanelMode = 2;
+  // Filled for the new mode, so that the months shown are the two after the
+  // shown one whatever view the panel had before.
+  CalcMiniCalendar();
+  Panel17->move(285, 246);
+  Panel17->show();
+  for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
+                         static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
+                         static_cast<QWidget *>(Panel51), static_cast<QWidget *>(Panel30)})
+    other->hide();
+  SetQuietly(MiniCalendarBox, 2);
+  ToolButton53->setEnabled(true);
+}

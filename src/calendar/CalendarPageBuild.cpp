@@ -1,92 +1,231 @@
 // The Calendar page's controls: the top band with its four text lines, the date
-// picker with the month and year steps, the calendar picture, the month grid, the
-// lower panel's views and the bottom band with the event and quotation lines.
+// picker with the month and year steps, the calendar picture, the month grid with
+// its markers, the lower panel's views (moon phases with the diary area, the two
+// mini months, the weekly diary) and the bottom band with the event and quotation
+// lines. The grid stands where the day view's marker positions put it: columns 32
+// pixels apart from left 297, rows 19 pixels apart below the headings at top 97.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
 
-#include <QDateEdit>
-#include <QSpinBox>
+#include <QButtonGroup>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 using namespace PageBuild;
 
 namespace {
-QToolButton *PanelButton(QWidget *page, const char *name, const char *text, const char *hint,
-                         int left) {
-  auto *button = Place<QToolButton>(page, name, left, 78, 40, 22);
+
+QToolButton *ToolButton(QWidget *page, const char *name, const char *text, const char *hint,
+                        int left, int top, int width) {
+  auto *button = Place<QToolButton>(page, name, left, top, width, 20);
   button->setText(QString::fromLatin1(text));
-  button->setToolTip(QString::fromLatin1(hint));
-  button->setCheckable(true);
+  if (hint)
+    button->setToolTip(QString::fromLatin1(hint));
   return button;
 }
+
+QFrame *Marker(QWidget *parent, const char *name, const char *colour, int width, int height) {
+  auto *shape = Place<QFrame>(parent, name, 0, 0, width, height);
+  shape->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 4px; }")
+                           .arg(QLatin1String(colour)));
+  shape->hide();
+  return shape;
+}
+
+void SetFontSize(QWidget *widget, int points, bool bold = false) {
+  QFont font = widget->font();
+  font.setPointSize(points);
+  font.setBold(bold);
+  widget->setFont(font);
+}
+
+void SetColours(QWidget *widget, const QColor &text, const QColor &background) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Window, background);
+  widget->setPalette(palette);
+}
+
+QLabel *NumberedLabel(QWidget *parent, int number, int left, int top, int width, int height) {
+  const QByteArray name = "Label" + QByteArray::number(number);
+  return Label(parent, name.constData(), QString(), left, top, width, height);
+}
+
+// One mini month at `left` in `parent`: a title row, a heading row and six rows of
+// seven day labels 17 pixels apart across and 13 down, with the week numbers on
+// the right.
+void BuildMiniMonth(QWidget *parent, int left, QLabel *&title, QLabel *(&headings)[7],
+                    QLabel *(&cells)[42], QLabel *(&weeks)[6], int titleNumber,
+                    const int (&headingNumbers)[7], const int (&cellNumbers)[7][6],
+                    const int (&weekNumbers)[6]) {
+  title = NumberedLabel(parent, titleNumber, left, 0, 136, 14);
+  title->setAlignment(Qt::AlignCenter);
+  SetFontSize(title, 7, true);
+  for (int c = 0; c < 7; ++c) {
+    headings[c] = NumberedLabel(parent, headingNumbers[c], left + 3 + 17 * c, 14, 16, 13);
+    SetFontSize(headings[c], 7, true);
+  }
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 6; ++r) {
+      QLabel *&cell = cells[r * 7 + c];
+      const int number = cellNumbers[c][r];
+      if (number == 0) // "L01", the one label of the set not named by number
+        cell = Label(parent, "L01", QString(), left + 3 + 17 * c, 28 + 13 * r, 15, 13);
+      else
+        cell = NumberedLabel(parent, number, left + 3 + 17 * c, 28 + 13 * r, 15, 13);
+      cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      SetFontSize(cell, 7);
+    }
+  for (int r = 0; r < 6; ++r) {
+    weeks[r] = NumberedLabel(parent, weekNumbers[r], left + 122, 28 + 13 * r, 14, 13);
+    weeks[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetFontSize(weeks[r], 6);
+    SetColours(weeks[r], QColor(0, 0, 128), Qt::white);
+  }
+}
+
 } // namespace
 
 void TForm1::BuildCalendarPage() {
   QWidget *page = CalendarTabSheet;
 
-  Panel14 = Panel(page, "Panel14", 0, 0, 528, 74);
-  Label489 = Label(Panel14, "Label489", QString(), 6, 2, 516, 17);
-  Label490 = Label(Panel14, "Label490", QString(), 6, 19, 516, 17);
-  Label492 = Label(Panel14, "Label492", QString(), 6, 36, 516, 17);
-  Label493 = Label(Panel14, "Label493", QString(), 6, 53, 516, 17);
+  Panel14 = Panel(page, "Panel14", 0, 0, 570, 74);
+  Label489 = Label(Panel14, "Label489", QString(), 6, 2, 558, 17);
+  Label490 = Label(Panel14, "Label490", QString(), 6, 19, 558, 17);
+  Label492 = Label(Panel14, "Label492", QString(), 6, 36, 558, 17);
+  Label493 = Label(Panel14, "Label493", QString(), 6, 53, 558, 17);
 
-  DateTimePicker1 = Place<QDateEdit>(page, "DateTimePicker1", 6, 78, 150, 22);
-  DateTimePicker1->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
-  UpDown10 = Place<QSpinBox>(page, "UpDown10", 160, 78, 46, 22);
+  auto *picker = Place<TUserDateEdit>(page, "DateTimePicker1", 6, 76, 150, 20);
+  picker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  picker->setToolTip(QStringLiteral("Calendar Date Picker"));
+  DateTimePicker1 = picker;
+  UpDown10 = Place<TUserSpinBox>(page, "UpDown10", 160, 76, 46, 20);
   UpDown10->setRange(0, 13);
   UpDown10->setToolTip(QStringLiteral("Change Month"));
-  UpDown7 = Place<QSpinBox>(page, "UpDown7", 210, 78, 64, 22);
+  UpDown7 = Place<TUserSpinBox>(page, "UpDown7", 210, 76, 64, 20);
   UpDown7->setRange(1753, 2150);
   UpDown7->setToolTip(QStringLiteral("Change Year"));
-  Image2 = Image(page, "Image2", 278, 78, 22, 22);
+  Image2 = Image(page, "Image2", 278, 76, 20, 20);
   Image2->setToolTip(QStringLiteral("Calendar Month Selector"));
-  LeapImage = Image(page, "LeapImage", 304, 78, 22, 22);
-  ToolButton56 = PanelButton(page, "ToolButton56", "MP", "Moon Phases", 330);
-  ToolButton57 = PanelButton(page, "ToolButton57", "MC", "Mini-Calendars", 372);
-  ToolButton55 = PanelButton(page, "ToolButton55", "D", "Diary", 414);
-  ToolButton58 = PanelButton(page, "ToolButton58", "WD", "Weekly Diary", 456);
+  Image2->setText(QStringLiteral("\u25BE"));
+  Image2->setAlignment(Qt::AlignCenter);
+  Image2->setCursor(Qt::PointingHandCursor);
+  LeapImage = Image(page, "LeapImage", 300, 76, 20, 20);
 
-  StarSignImage = Image(page, "StarSignImage", 6, 104, 272, 138);
+  ToolButton56 = ToolButton(page, "ToolButton56", "MP", "Moon Phases", 326, 76, 40);
+  ToolButton57 = ToolButton(page, "ToolButton57", "MC", "Mini-Calendars", 368, 76, 40);
+  ToolButton55 = ToolButton(page, "ToolButton55", "D", "Diary", 410, 76, 40);
+  ToolButton58 = ToolButton(page, "ToolButton58", "WD", "Weekly Diary", 452, 76, 40);
+  CalendarPanelButtons = new QButtonGroup(page);
+  CalendarPanelButtons->setExclusive(true);
+  for (QToolButton *button : {ToolButton56, ToolButton57, ToolButton55, ToolButton58}) {
+    button->setCheckable(true);
+    CalendarPanelButtons->addButton(button);
+  }
+  ToolButton53 = ToolButton(page, "ToolButton53", "S", nullptr, 494, 76, 24);
+  SpeedButton2 = ToolButton(page, "SpeedButton2", "-M", nullptr, 520, 76, 24);
+  DayLessButton = ToolButton(page, "DayLessButton", "-D", nullptr, 520, 76, 24);
+  SpeedButton1 = ToolButton(page, "SpeedButton1", "+D", nullptr, 544, 76, 24);
+  SpeedButton13 = ToolButton(page, "SpeedButton13", "+M", nullptr, 544, 76, 24);
+  for (QToolButton *step : {SpeedButton1, DayLessButton, SpeedButton13, SpeedButton2})
+    step->hide();
 
-  Panel3 = Panel(page, "Panel3", 284, 104, 244, 18);
-  Shape32 = Panel(Panel3, "Shape32", 0, 0, 244, 18);
-  Label487 = Label(Panel3, "Label487", QString(), 4, 1, 236, 16);
+  StarSignImage = Image(page, "StarSignImage", 6, 100, 272, 126);
 
-  // The month grid: weekday headings, six rows of seven day cells, week numbers.
-  Shape5 = Panel(page, "Shape5", 284, 124, 244, 118);
-  const char *headings[7] = {"Label81",  "Label251", "Label252", "Label253",
-                             "Label254", "Label255", "Label256"};
-  for (int c = 0; c < 7; ++c)
-    WeekdayHeadings[c] = Label(page, headings[c], QString(), 286 + c * 30, 125, 28, 15);
+  Panel3 = Panel(page, "Panel3", 6, 228, 272, 17);
+  Shape32 = Panel(Panel3, "Shape32", 0, 0, 272, 17);
+  Label487 = Label(Panel3, "Label487", QString(), 4, 0, 264, 17);
+
+  // The month grid. The white shape and the two markers lie behind the labels.
+  Shape5 = Panel(page, "Shape5", 295, 97, 252, 134);
+  SetColours(Shape5, Qt::black, Qt::white);
+  Shape9 = Marker(page, "Shape9", "#000080", 32, 19);
+  Shape10 = Marker(page, "Shape10", "#FFFF00", 32, 19);
+  const int headings[7] = {81, 251, 252, 253, 254, 255, 256};
+  for (int c = 0; c < 7; ++c) {
+    WeekdayHeadings[c] = NumberedLabel(page, headings[c], 297 + 32 * c, 97, 32, 19);
+    WeekdayHeadings[c]->setAlignment(Qt::AlignCenter);
+    SetFontSize(WeekdayHeadings[c], 9, true);
+    SetColours(WeekdayHeadings[c], QColor(0, 0, 128), Qt::white);
+  }
   static const int cells[42] = {21,  84,  101, 104, 200, 201, 202, 210, 211, 212, 213,
                                 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224,
                                 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
                                 236, 237, 238, 239, 240, 241, 242, 243, 244};
   for (int i = 0; i < 42; ++i) {
-    const QByteArray name = "Label" + QByteArray::number(cells[i]);
     DayCellLabels[i] =
-        Label(page, name.constData(), QString(), 286 + (i % 7) * 30, 141 + (i / 7) * 17, 28, 16);
+        NumberedLabel(page, cells[i], 297 + (i % 7) * 32, 116 + (i / 7) * 19, 28, 19);
     DayCellLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetFontSize(DayCellLabels[i], 10, true);
+    SetColours(DayCellLabels[i], Qt::black, Qt::white);
   }
   for (int r = 0; r < 6; ++r) {
-    const QByteArray name = "Label" + QByteArray::number(245 + r);
-    WeekNumberLabels[r] = Label(page, name.constData(), QString(), 498, 141 + r * 17, 28, 16);
+    WeekNumberLabels[r] = NumberedLabel(page, 245 + r, 523, 116 + r * 19, 22, 19);
+    WeekNumberLabels[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetFontSize(WeekNumberLabels[r], 8);
+    SetColours(WeekNumberLabels[r], QColor(0, 0, 128), Qt::white);
   }
 
-  // The lower panel: the moon-phase view, or the mini calendars, or the diaries.
-  Panel19 = Panel(page, "Panel19", 6, 246, 522, 112);
-  Panel17 = Panel(page, "Panel17", 285, 246, 243, 112);
-  Panel17->hide();
-  Panel50 = Panel(page, "Panel50", 6, 246, 272, 112);
-  Panel50->hide();
-  Panel51 = Panel(page, "Panel51", 284, 246, 244, 112);
-  Panel51->hide();
+  // The lower panel's title bar.
+  Label3 = Label(page, "Label3", QString(), 285, 231, 280, 15);
+  Label3->setAlignment(Qt::AlignCenter);
+  Label3->setAutoFillBackground(true);
+  SetColours(Label3, Qt::white, QColor(0, 0, 128));
 
-  Shape6 = Panel(page, "Shape6", 0, 360, 528, 64);
-  Label374 = Label(Shape6, "Label374", QString(), 6, 1, 516, 15);
-  Label279 = Label(Shape6, "Label279", QString(), 6, 16, 516, 15);
-  Label109 = Label(Shape6, "Label109", QString(), 6, 31, 516, 15);
-  Label102 = Label(Shape6, "Label102", QString(), 6, 46, 516, 15);
+  // The lower panel: the moon-phase view with the diary area, or the mini
+  // calendars, or the weekly diary.
+  Panel19 = Panel(page, "Panel19", 6, 246, 559, 112);
+  SetColours(Panel19, Qt::white, Qt::black);
+  Panel30 = Panel(Panel19, "Panel30", 279, 0, 280, 112);
+  Panel30->hide();
+  Memo4 = Place<QPlainTextEdit>(Panel30, "Memo4", 0, 0, 280, 112);
+  Memo4->hide();
+  TransMemo2 = Place<QPlainTextEdit>(Panel30, "TransMemo2", 0, 0, 280, 112);
+  TransMemo2->hide();
+
+  Panel17 = Panel(page, "Panel17", 285, 246, 280, 112);
+  SetColours(Panel17, Qt::black, Qt::white);
+  Panel17->hide();
+  Panel18 = Panel(Panel17, "Panel18", 140, 0, 140, 112);
+  SetColours(Panel18, Qt::black, Qt::white);
+  static const int leftCells[7][6] = {{275, 0, 529, 530, 531, 532},
+                                      {533, 534, 535, 536, 537, 538},
+                                      {540, 541, 542, 543, 544, 545},
+                                      {546, 547, 548, 549, 550, 551},
+                                      {552, 554, 555, 556, 557, 558},
+                                      {559, 560, 561, 562, 563, 564},
+                                      {566, 567, 568, 569, 570, 571}};
+  int rightCells[7][6];
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 6; ++r)
+      rightCells[c][r] = 585 + 6 * c + r;
+  BuildMiniMonth(Panel17, 0, MiniMonthTitles[0], MiniMonthHeadings[0], MiniMonthCells[0],
+                 MiniMonthWeeks[0], 553, {572, 573, 574, 575, 576, 577, 578}, leftCells,
+                 {579, 580, 581, 582, 583, 584});
+  BuildMiniMonth(Panel18, 0, MiniMonthTitles[1], MiniMonthHeadings[1], MiniMonthCells[1],
+                 MiniMonthWeeks[1], 640, {627, 628, 629, 630, 631, 632, 633}, rightCells,
+                 {634, 635, 636, 637, 638, 639});
+
+  // The weekly diary: Monday to Thursday on the left, Friday to Sunday on the right.
+  Panel50 = Panel(page, "Panel50", 6, 246, 279, 112);
+  Panel50->hide();
+  Panel51 = Panel(page, "Panel51", 285, 246, 280, 112);
+  Panel51->hide();
+  QPlainTextEdit **week[7] = {&Memo5, &Memo6, &Memo7, &Memo8, &Memo9, &Memo10, &Memo11};
+  for (int k = 0; k < 7; ++k) {
+    QWidget *parent = k < 4 ? Panel50 : Panel51;
+    const int slot = k < 4 ? k : k - 4;
+    const QByteArray name = "Memo" + QByteArray::number(5 + k);
+    *week[k] = Place<QPlainTextEdit>(parent, name.constData(), (slot % 2) * 139 + 1,
+                                     (slot / 2) * 56, 138, 55);
+  }
+
+  Shape6 = Panel(page, "Shape6", 0, 360, 570, 64);
+  Label374 = Label(Shape6, "Label374", QString(), 6, 1, 558, 15);
+  Label279 = Label(Shape6, "Label279", QString(), 6, 16, 558, 15);
+  Label109 = Label(Shape6, "Label109", QString(), 6, 31, 558, 15);
+  Label102 = Label(Shape6, "Label102", QString(), 6, 46, 558, 15);
 
   MonthSelector = new QMenu(this);
   MonthSelector->setObjectName(QStringLiteral("MonthSelector"));
@@ -95,4 +234,22 @@ void TForm1::BuildCalendarPage() {
                            "September1", "October1",  "November1", "December1"};
   for (int m = 0; m < 12; ++m)
     MonthItems[m] = MenuItem(MonthSelector, items[m], QString());
+}
+
+void TForm1::BuildPreferencesSample() {
+  // A small copy of the day view's month in the colour-scheme sample.
+  const int headings[7] = {282, 288, 294, 300, 306, 312, 322};
+  const int firstRows[7] = {283, 289, 295, 301, 307, 313, 323};
+  for (int c = 0; c < 7; ++c) {
+    SampleHeadings[c] = NumberedLabel(Shape2, headings[c], 2 + 27 * c, 0, 25, 13);
+    SampleHeadings[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetFontSize(SampleHeadings[c], 7, true);
+  }
+  for (int i = 0; i < 42; ++i) {
+    const int r = i / 7, c = i % 7;
+    const int number = r < 5 ? firstRows[c] + r : 334 + c;
+    SampleCells[i] = NumberedLabel(Shape2, number, 2 + 27 * c, 13 + 13 * r, 25, 13);
+    SampleCells[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetFontSize(SampleCells[i], 7);
+  }
 }

@@ -112,8 +112,9 @@ void FillReformMonth(bool SundayFirst, bool Reform1752, int Month, int Year, TDa
   }
 }
 
-// Week numbers of the rows of the months around the reform in Monday-first grids.
-bool FixedReformWeeks(bool Reform1752, int Month, int Year, std::array<int, 6> &Weeks) {
+} // namespace
+
+bool ReformMonthWeekNumbers(bool Reform1752, int Month, int Year, std::array<int, 6> &Weeks) {
   struct TFixed {
     bool Reform1752;
     int Year, Month;
@@ -134,8 +135,6 @@ bool FixedReformWeeks(bool Reform1752, int Month, int Year, std::array<int, 6> &
   return false;
 }
 
-} // namespace
-
 void BuildMonthGrid(bool SundayFirst, bool Reform1752, int Month, int Year, int &StartWeekday,
                     TDayGrid &Grid, std::array<int, 6> &Weeks) {
   const TCalendarMode mode{1, static_cast<std::uint8_t>(Reform1752 ? 1 : 0)};
@@ -147,5 +146,5 @@ void BuildMonthGrid(bool SundayFirst, bool Reform1752, int Month, int Year, int 
   else
     FillOrdinaryMonth(SundayFirst, StartWeekday, daysInMonth, firstShownDay, Grid);
   if (!SundayFirst)
-    FixedReformWeeks(Reform1752, Month, Year, Weeks);
+    ReformMonthWeekNumbers(Reform1752, Month, Year, Weeks);
 }

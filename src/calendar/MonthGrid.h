@@ -35,3 +35,8 @@
 // arithmetic gives for it, within the 42 cells.
 void BuildMonthGrid(bool SundayFirst, bool Reform1752, int Month, int Year, int &StartWeekday,
                     TDayGrid &Grid, std::array<int, 6> &Weeks);
+
+// The fixed week numbers of the rows of a month around the reform in a Monday-first
+// grid (September to December 1752, or October to December 1582 and January 1583):
+// true with Weeks replaced for such a month, false with Weeks untouched otherwise.
+bool ReformMonthWeekNumbers(bool Reform1752, int Month, int Year, std::array<int, 6> &Weeks);

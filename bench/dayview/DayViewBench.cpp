@@ -1,0 +1,99 @@
+// What the user waits for when the date changes: one day-view refresh from the
+// main date picker to the painted page, on the real main window created on a copy
+// of the shipped program folder. The target is under 5 ms for a date within the
+// shown month; a change of month adds the decoding of the month picture, timed
+// on its own.
+#include "app/PagesF.h"
+#include "platform/KeyStore.h"
+#include "platform/ProgramFolder.h"
+#include "support/TempProgramFolder.h"
+#include "ui/JpegReader.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QDateEdit>
+#include <QFile>
+#include <QSignalBlocker>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+TForm1 *Window = nullptr;
+QString Folder;
+
+// Sets the picker as the callers of the refresh do, runs it and paints the page.
+void ShowDate(const QDate &date) {
+  {
+    const QSignalBlocker block(Window->DateTimePicker1);
+    Window->DateTimePicker1->setDate(date);
+  }
+  Window->DateTimePicker1Change();
+  Window->CalendarTabSheet->repaint();
+}
+
+// Days of one month in turn: the month picture stays as it is.
+void BM_DateChangeWithinTheMonth(benchmark::State &state) {
+  ShowDate(QDate(2024, 5, 1));
+  int day = 1;
+  for (auto _ : state) {
+    day = day % 31 + 1;
+    ShowDate(QDate(2024, 5, day));
+  }
+  benchmark::DoNotOptimize(Window->ShownCell);
+}
+BENCHMARK(BM_DateChangeWithinTheMonth)->Unit(benchmark::kMillisecond);
+
+// A new month each time, with its picture decoded.
+void BM_DateChangeToAnotherMonth(benchmark::State &state) {
+  int month = 0;
+  for (auto _ : state) {
+    month = month % 12 + 1;
+    ShowDate(QDate(2024, month, 15));
+  }
+  benchmark::DoNotOptimize(Window->MonthPictureLoads);
+}
+BENCHMARK(BM_DateChangeToAnotherMonth)->Unit(benchmark::kMillisecond);
+
+// The month picture's decoding alone.
+void BM_MonthPictureDecoding(benchmark::State &state) {
+  QFile file(Folder + "Seasons_Nature_01/January.JPG");
+  file.open(QIODevice::ReadOnly);
+  const QByteArray data = file.readAll();
+  for (auto _ : state) {
+    QImage image;
+    QString error;
+    benchmark::DoNotOptimize(ReadJpegData(data, image, error));
+  }
+}
+BENCHMARK(BM_MonthPictureDecoding)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("VELTRANO_DATA_DIR", VELTRANO_DATA_DIR);
+  QApplication app(argc, argv);
+  TempProgramFolder folder;
+  Folder = folder.Path();
+  if (!folder.IsValid() ||
+      !QFile::copy(QStringLiteral(VELTRANO_BIN_DIR "/LUNAR_DX_32B.so"),
+                   folder.FilePath("LUNAR_DX_32B.so")) ||
+      !TKeyStore(TRegRoot::LocalMachine)
+           .WriteString("Software\\Veltrano", "Path", ProgramPathValue(folder.Path()))) {
+    std::fprintf(stderr, "cannot prepare a program folder from %s\n", VELTRANO_DATA_DIR);
+    return 1;
+  }
+  auto window = std::make_unique<TForm1>();
+  window->FormCreate();
+  Window = window.get();
+  Window->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  Window->show();
+  QCoreApplication::processEvents();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

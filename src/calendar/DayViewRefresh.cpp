@@ -1,0 +1,174 @@
+// The day-view refresh: the one routine that brings the Calendar page into line
+// with the date of the main date picker, step by step in a fixed order.
+#include "app/AppError.h"
+#include "app/PagesF.h"
+#include "calendar/DayView.h"
+#include "calendar/DayViewDrawing.h"
+#include "platform/Clock.h"
+#include "platform/PathResolver.h"
+#include "ui/JpegReader.h"
+#include "ui/MonthPicture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QToolButton>
+
+using namespace DayViewDrawing;
+
+void TForm1::ShowMonthPicture(int month) {
+  if (month == PictureMonth)
+    return;
+  // A picture the user chose that is gone or unreadable gives way to the month's
+  // picture, and the choice is dropped so that it is not looked for again.
+  QImage picture;
+  QString error;
+  if (UserCalendarImage) {
+    const QString userFile = ResolvePath(UserCalendarImageFile);
+    if (!QFileInfo(userFile).isFile() || !ReadJpegFile(userFile, picture, error)) {
+      UserCalendarImage = false;
+      UserCalendarImageFile.clear();
+      if (UserImageCheckBox) {
+        const QSignalBlocker block(UserImageCheckBox);
+        UserImageCheckBox->setChecked(false);
+      }
+    } else {
+      ++MonthPictureLoads;
+    }
+  }
+  if (!UserCalendarImage) {
+    const QString file =
+        ProgramFolder + MonthPictureName(month, NaturePack, HomeLocation.HomeLatitude);
+    FileError(file); // a missing month picture ends the program
+    ++MonthPictureLoads;
+    if (!ReadJpegFile(ResolvePath(file), picture, error))
+      throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(file, error));
+  }
+  MonthPicture = picture;
+  PictureMonth = month;
+  StarSignImage->setPixmap(QPixmap::fromImage(MonthPicture));
+}
+
+void TForm1::DateTimePicker1Change() {
+  // 1. The mini calendars follow the shown month as it stood before this refresh.
+  CalcMiniCalendar();
+
+  // 2.
+  const QDate picked = DateTimePicker1->date();
+  int lastYear = 0, lastMonth = 0, lastDay = 0;
+  DecodeDate(LastShownDate, lastYear, lastMonth, lastDay);
+  const int monthAtStart = ShownMonth;
+
+  // 3. The month up-down follows too: left on an older month, its next arrow
+  // would step from a month that is not shown.
+  SetQuietly(UpDown5, picked.year());
+  SetQuietly(UpDown7, picked.year());
+  SetQuietly(UpDown12, picked.year());
+  SetQuietly(UpDown10, picked.month());
+
+  // 4. The whole-year reports keep their own month.
+  const bool wholeYearReport = SpeedButton28->isChecked() || SpeedButton35->isChecked() ||
+                               SpeedButton63->isChecked() || SpeedButton64->isChecked() ||
+                               SpeedButton4->isChecked();
+  if (!wholeYearReport && monthAtStart >= 1 && monthAtStart <= 12)
+    SetQuietly(ComboBox2, monthAtStart - 1);
+  ToolButton55->setEnabled(picked.year() >= 2000 && picked.year() <= 2012);
+
+  // 5.
+  ShowMonthPicture(picked.month());
+
+  // 6, 7. Headings of both grids; the weekend colours come with the grid.
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
+  for (int c = 0; c < 7; ++c) {
+    SetText(WeekdayHeadings[c], headings[static_cast<std::size_t>(c)]);
+    SetText(MiniViewHeadings[c], headings[static_cast<std::size_t>(c)]);
+  }
+
+  // 8. The picker holds the date alone.
+  SetQuietly(DateTimePicker1, picked);
+  ShownYearWord = static_cast<quint16>(picked.year());
+  ShownMonthWord = static_cast<quint16>(picked.month());
+  ShownDayWord = static_cast<quint16>(picked.day());
+  ShownYear = picked.year();
+  ShownMonth = picked.month();
+  ShownDay = picked.day();
+  TDayView view;
+  BuildDayView(ShownYear, ShownMonth, ShownDay, WeekStartsSunday, CurrentClock().Today(),
+               TCalendarMode{CalendarMode, Changeover1752}, view);
+  ShownWeekday = static_cast<quint16>(view.ShownWeekday);
+  ShownMonthStartWeekday = view.StartWeekday;
+  WeekNumbers = view.WeekNumbers;
+
+  // 9.
+  RecomputeShownDaylightWindow(HomeLocation, ShownYear);
+
+  // 10. The grid and its markers.
+  DayGrid = view.Grid;
+  ShownCell = view.ShownCell;
+  const TMarkerPlace page =
+      CalendarMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, GridMarkerOffset);
+  const TMarkerPlace mini =
+      MiniViewMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, GridMarkerOffset);
+  Shape9->move(page.Left, page.Top);
+  Shape9->show();
+  Shape46->move(mini.Left, mini.Top);
+  Shape46->show();
+  // Today's markers stand on today's cell while today's month is shown.
+  if (view.ShowsTodayMonth) {
+    const TMarkerPlace todayPage = CalendarMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
+                                                       view.MarkerExtra, GridMarkerOffset);
+    const TMarkerPlace todayMini = MiniViewMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
+                                                       view.MarkerExtra, GridMarkerOffset);
+    Shape10->move(todayPage.Left, todayPage.Top);
+    Shape44->move(todayMini.Left, todayMini.Top);
+  }
+  Shape10->setVisible(view.ShowsTodayMonth);
+  Shape44->setVisible(view.ShowsTodayMonth);
+
+  // 11.
+  OldCalDisplay(DayGrid, WeekNumbers);
+  NewCalDisplay(DayGrid, WeekNumbers);
+  if (GridRebuildPending) {
+    PrefCalDisplay();
+    GridRebuildPending = false;
+  }
+  PrintDayGrid = DayGrid;
+
+  // 12.
+  const QDateTime now = CurrentClock().Now();
+
+  // 13. The moon phases are redrawn only for a new month.
+  if (CalendarPanelMode == 0 && (picked.month() != lastMonth || picked.year() != lastYear))
+    MoonPhaseDisplayA();
+
+  // 14, 15.
+  ShowDateStatistics(now);
+  ShowSunRiseAndSetLine(now);
+
+  // 16.
+  if (EventsSortByName)
+    SortByNameButtonClick();
+  else
+    SortByDateButtonClick();
+  EventDisplay2(ForceRefresh, false, false, false);
+
+  // 17.
+  ShowMoonAndTwilightLines(now);
+
+  // 18.
+  LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  SetQuietly(DateTimePicker3, DateTimePicker1->date());
+
+  // 19.
+  ShowDiaryPanel();
+
+  // 20. The About page's title answers to a click from now on.
+  if (picked == QDate(1971, 1, 23))
+    About273->setCursor(Qt::PointingHandCursor);
+
+  // 21.
+  const QString format = QStringLiteral("dd MMMM yyyy");
+  if (DateTimePicker1->displayFormat() != format)
+    DateTimePicker1->setDisplayFormat(format);
+}

@@ -1,0 +1,129 @@
+// The Calendar page's lower panel: the two mini months, the view chosen on the
+// Options page and the quick switch on the panel's title bar.
+#include "app/PagesF.h"
+#include "calendar/DayViewDrawing.h"
+#include "calendar/MiniCalendar.h"
+#include "platform/OSVersion.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+using namespace DayViewDrawing;
+
+namespace {
+
+// The locale item of the English name of the user's language.
+constexpr int kLocaleEnglishLanguage = 4097;
+
+const QString &EnglishLanguageName() {
+  // The user's locale is read once, when the program starts.
+  static const QString name = GetLocaleText(kLocaleEnglishLanguage);
+  return name;
+}
+
+} // namespace
+
+void TForm1::CalcMiniCalendar() {
+  int months[2], years[2];
+  MiniCalendarMonths(ShownMonth, ShownYear, CalendarPanelMode, months[0], years[0], months[1],
+                     years[1]);
+  const TMiniHeadings headings = MiniCalendarHeadings(EnglishLanguageName(), WeekStartsSunday);
+  const TCalendarMode mode{CalendarMode, Changeover1752};
+  TDayGrid *grids[2] = {&MiniMonthGrid1, &MiniMonthGrid2};
+  for (int side = 0; side < 2; ++side) {
+    SetText(MiniMonthTitles[side], MiniMonthTitle(months[side], years[side]));
+    for (int c = 0; c < 7; ++c) {
+      QLabel *heading = MiniMonthHeadings[side][c];
+      if (!heading)
+        continue;
+      SetText(heading, headings.Texts[static_cast<std::size_t>(c)]);
+      if (c == 0 && heading->x() != headings.Column0Left)
+        heading->move(headings.Column0Left, heading->y());
+      if (c == 1 && headings.MoveColumn1 && heading->x() != headings.Column1Left)
+        heading->move(headings.Column1Left, heading->y());
+    }
+    std::array<int, 6> weeks{};
+    BuildMiniMonth(months[side], years[side], WeekStartsSunday, mode, *grids[side], weeks);
+    for (int i = 0; i < 42; ++i) {
+      SetText(MiniMonthCells[side][i], (*grids[side])[static_cast<std::size_t>(i)].DayText);
+      SetTextColour(MiniMonthCells[side][i],
+                    (*grids[side])[static_cast<std::size_t>(i)].TextColour);
+    }
+    for (int r = 0; r < 6; ++r)
+      SetText(MiniMonthWeeks[side][r],
+              WeekStartsSunday ? QString() : QString::number(weeks[static_cast<std::size_t>(r)]));
+  }
+}
+
+void TForm1::MiniCalendarBoxChange() {
+  const int item = MiniCalendarBox->currentIndex();
+  switch (item) {
+  case 0:
+    CalendarPanelMode = 0;
+    ToolButton56Click();
+    Panel17->move(285, 246);
+    Panel17->hide();
+    Panel19->show();
+    Memo4->hide();
+    TransMemo2->hide();
+    ToolButton56->setChecked(true);
+    break;
+  case 1:
+  case 2:
+    CalendarPanelMode = item;
+    Panel17->move(285, 246);
+    Panel17->show();
+    for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
+                           static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
+                           static_cast<QWidget *>(Panel51)})
+      other->hide();
+    ToolButton57->setChecked(true);
+    DateTimePicker1Change();
+    break;
+  case 3:
+    CalendarPanelMode = 3;
+    ToolButton55->setChecked(true);
+    ToolButton55Click();
+    Memo4->show();
+    TransMemo2->show();
+    Panel50->hide();
+    Panel51->hide();
+    break;
+  case 4:
+    CalendarPanelMode = 4;
+    ToolButton58->setChecked(true);
+    ToolButton58Click();
+    Panel50->show();
+    Panel51->show();
+    break;
+  default:
+    break;
+  }
+}
+
+void TForm1::Label3MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) {
+    CalendarPanelMode = CalendarPanelMode == 0 || CalendarPanelMode == 1 ? 2 : 1;
+    SetQuietly(MiniCalendarBox, CalendarPanelMode);
+    CalcMiniCalendar();
+    Panel17->move(285, 246);
+    Panel17->show();
+    Panel19->hide();
+    ToolButton57->setChecked(true);
+  } else if (button == Qt::LeftButton && CalendarPanelMode != 0) {
+    CalendarPanelMode = 0;
+    Panel17->move(285, 246);
+    Panel17->hide();
+    Panel19->show();
+    Panel30->hide();
+    SetQuietly(MiniCalendarBox, 0);
+    MoonPhaseDisplayA();
+    ToolButton56->setChecked(true);
+  } else {
+    return;
+  }
+  Memo4->hide();
+  TransMemo2->hide();
+}

@@ -1,0 +1,286 @@
+// Moving the shown date on the Calendar page: the day and month steps with their
+// ends, the month menu, the up-downs, the day cells, the headings, "Today", and
+// the rule that a value set by code never runs a handler while the user's change
+// always does.
+#include "DayViewFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+enum class TStep { PlusDay, MinusDay, PlusMonth, MinusMonth };
+
+struct TStepCase {
+  const char *Name;
+  QDate From;
+  TStep Step;
+  QDate To;
+};
+
+const TStepCase kStepCases[] = {
+    {"PlusMonthCutsTheDay", QDate(2024, 3, 31), TStep::PlusMonth, QDate(2024, 4, 30)},
+    {"MinusMonthIntoThePreviousYear", QDate(2024, 1, 31), TStep::MinusMonth, QDate(2023, 12, 31)},
+    {"PlusMonthIntoTheNextYear", QDate(2023, 12, 31), TStep::PlusMonth, QDate(2024, 1, 31)},
+    {"MinusMonthIntoALeapFebruary", QDate(2024, 3, 31), TStep::MinusMonth, QDate(2024, 2, 29)},
+    {"PlusDayIntoTheNextMonth", QDate(2024, 2, 29), TStep::PlusDay, QDate(2024, 3, 1)},
+    {"PlusDayIntoTheNextYear", QDate(2023, 12, 31), TStep::PlusDay, QDate(2024, 1, 1)},
+    {"MinusDayIntoTheLastDayOfFebruary", QDate(2023, 3, 1), TStep::MinusDay, QDate(2023, 2, 28)},
+    {"MinusDayIntoThePreviousYear", QDate(2024, 1, 1), TStep::MinusDay, QDate(2023, 12, 31)},
+    {"PlusDayHoldsAtTheLastDay", QDate(2150, 12, 31), TStep::PlusDay, QDate(2150, 12, 31)},
+    {"MinusDayHoldsAtTheFirstDay", QDate(1753, 1, 1), TStep::MinusDay, QDate(1753, 1, 1)},
+    {"PlusMonthHoldsAtTheLastMonth", QDate(2150, 12, 15), TStep::PlusMonth, QDate(2150, 12, 15)},
+    {"MinusMonthHoldsAtTheFirstMonth", QDate(1753, 1, 15), TStep::MinusMonth,
+     QDate(1753, 1, 15)},
+};
+
+class StepCases : public DayViewWindow, public ::testing::WithParamInterface<TStepCase> {};
+
+} // namespace
+
+TEST_P(StepCases, StepsEndOnTheRightDate) {
+  const TStepCase &c = GetParam();
+  Show(c.From);
+  QToolButton *buttons[] = {Form->SpeedButton1, Form->DayLessButton, Form->SpeedButton13,
+                            Form->SpeedButton2};
+  buttons[static_cast<int>(c.Step)]->click();
+  EXPECT_EQ(Shown(), c.To);
+  EXPECT_EQ(Form->DateTimePicker1->date(), c.To);
+  EXPECT_EQ(Form->DateTimePicker3->date(), c.To);
+  EXPECT_EQ(Form->OnThisDayPicker->date(), c.To);
+  // The refresh ran for the new date.
+  EXPECT_EQ(Form->LastShownDate, QDateToDateTime(c.To));
+  EXPECT_EQ(Form->DayGrid[Form->ShownCell - 1].DayText, QString::number(c.To.day()));
+  if (c.Step == TStep::PlusMonth) {
+    EXPECT_EQ(Form->UpDown10->value(), c.To.month());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepCases, ::testing::ValuesIn(kStepCases),
+                         [](const ::testing::TestParamInfo<TStepCase> &info) {
+                           return std::string(info.param.Name);
+                         });
+
+TEST_F(DayViewWindow, MonthMenuCutsTheDayToTheChosenMonth) {
+  Show(QDate(2024, 3, 30));
+  Form->MonthItems[1]->trigger(); // February
+  EXPECT_EQ(Shown(), QDate(2024, 2, 29));
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 2, 29));
+  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2024, 2, 29));
+  EXPECT_EQ(Form->UpDown10->value(), 2);
+  EXPECT_EQ(Form->ShownCell, 29 + 3); // 1 February 2024 was a Thursday
+  Form->MonthItems[6]->trigger(); // July keeps the 29th
+  EXPECT_EQ(Shown(), QDate(2024, 7, 29));
+}
+
+TEST_F(DayViewWindow, MonthMenuInTheJulianViewDrawsTheMiniViewMonth) {
+  Show(QDate(2024, 3, 30));
+  Form->CalendarMode = 1;
+  Form->Changeover1752 = 0;
+  Form->MiniViewYear = 1582;
+  Form->MonthItems[9]->trigger(); // October
+  Form->CalendarMode = 0;
+  EXPECT_EQ(Shown(), QDate(2024, 3, 30)); // the main date stays
+  EXPECT_EQ(Form->MiniViewMonth, 10);
+  EXPECT_EQ(Form->JulLabel->text().toStdString(), "October");
+  EXPECT_EQ(Form->JulYearEdit2->text().toStdString(), "1582");
+  EXPECT_EQ(Form->MiniViewCells[3].DayText.toStdString(), "4");
+  EXPECT_EQ(Form->MiniViewCells[4].DayText.toStdString(), "15");
+  EXPECT_EQ(Form->MiniViewCellLabels[4]->text().toStdString(), "15");
+}
+
+TEST_F(DayViewWindow, MonthUpDownRollsIntoTheNextYearAndHoldsAtTheFirstMonth) {
+  Show(QDate(2024, 12, 15));
+  SetMonthUpDown(12);
+  Form->UpDown10->stepBy(1); // the user's arrow: 12 to 13
+  EXPECT_EQ(Shown(), QDate(2025, 1, 15));
+  EXPECT_EQ(Form->UpDown10->value(), 1);
+
+  Show(QDate(1753, 1, 15));
+  SetMonthUpDown(1);
+  Form->UpDown10->stepBy(-1); // 1 to 0
+  EXPECT_EQ(Shown(), QDate(1753, 1, 15));
+  EXPECT_EQ(Form->UpDown10->value(), 1);
+
+  Show(QDate(2150, 12, 15));
+  SetMonthUpDown(12);
+  Form->UpDown10->stepBy(1); // 12 to 13 in the last year
+  EXPECT_EQ(Shown(), QDate(2150, 12, 15));
+  EXPECT_EQ(Form->UpDown10->value(), 12);
+}
+
+TEST_F(DayViewWindow, YearUpDownCutsTheDayAndMovesTheReportsYear) {
+  Show(QDate(2024, 2, 29));
+  ASSERT_EQ(Form->UpDown7->value(), 2024);
+  Form->UpDown7->stepBy(1);
+  EXPECT_EQ(Shown(), QDate(2025, 2, 28));
+  EXPECT_EQ(Form->UpDown12->value(), 2025);
+  EXPECT_EQ(Form->UpDown7->value(), 2025);
+}
+
+TEST_F(DayViewWindow, ValuesSetByCodeRunNoHandlerButTheUsersChangesDo) {
+  Show(QDate(2024, 4, 10));
+  const TDateTime shown = Form->LastShownDate;
+  Form->DateTimePicker1->setDate(QDate(2024, 6, 1));
+  Form->UpDown7->setValue(2030);
+  Form->UpDown10->setValue(8);
+  EXPECT_EQ(Shown(), QDate(2024, 4, 10));
+  EXPECT_EQ(Form->LastShownDate, shown);
+
+  // The user's arrow on the picker's day section, then the up key.
+  Show(QDate(2024, 4, 10));
+  Form->DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
+  Form->DateTimePicker1->stepBy(1);
+  EXPECT_EQ(Shown(), QDate(2024, 4, 11));
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::sendEvent(Form->DateTimePicker1, &up);
+  EXPECT_EQ(Shown(), QDate(2024, 4, 12));
+  // The up-downs cannot be typed over.
+  EXPECT_TRUE(Form->UpDown7->findChild<QLineEdit *>()->isReadOnly());
+}
+
+TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
+  Show(QDate(2024, 4, 10)); // Monday-first April 2024: cell n is day n
+  Press(Cell(15), Qt::LeftButton);
+  EXPECT_EQ(Shown(), QDate(2024, 4, 15));
+  EXPECT_FALSE(Form->ShowingToday);
+  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2024, 4, 15));
+  EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2024, 4, 15));
+
+  Press(Cell(42), Qt::LeftButton); // 12 May, silver: nothing
+  EXPECT_EQ(Shown(), QDate(2024, 4, 15));
+  Press(Cell(42), Qt::RightButton); // today
+  EXPECT_EQ(Shown(), QDate(2024, 3, 2));
+  EXPECT_TRUE(Form->ShowingToday);
+
+  Form->WeekStartsSunday = true;
+  Show(QDate(2024, 9, 10)); // the first row is all August
+  Press(Cell(3), Qt::LeftButton);
+  EXPECT_EQ(Shown(), QDate(2024, 9, 10));
+  Press(Cell(9), Qt::LeftButton);
+  EXPECT_EQ(Shown(), QDate(2024, 9, 2));
+}
+
+TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
+  Form->SunMonCheckBox->setChecked(false);
+  Form->WeekStartsSunday = false;
+  Show(QDate(2024, 4, 10));
+  Press(Form->WeekdayHeadings[3], Qt::LeftButton);
+  EXPECT_FALSE(Form->WeekStartsSunday);
+  EXPECT_EQ(Shown(), QDate(2024, 4, 10));
+
+  Press(Form->WeekdayHeadings[3], Qt::RightButton);
+  EXPECT_TRUE(Form->WeekStartsSunday);
+  EXPECT_TRUE(Form->SunMonCheckBox->isChecked());
+  EXPECT_EQ(Shown(), QDate(2024, 3, 2));
+  EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Su");
+  EXPECT_EQ(Form->SampleHeadings[0]->text().toStdString(), "Su");
+  EXPECT_EQ(Form->SampleHeadings[6]->text().toStdString(), "Sa");
+  // The sample month was redrawn for the new week start: 1 March 2024 a Friday.
+  EXPECT_EQ(Form->SampleCells[5]->text().toStdString(), "1");
+  for (int r = 0; r < 6; ++r)
+    EXPECT_TRUE(Form->WeekNumberLabels[r]->text().isEmpty());
+
+  Press(Form->WeekdayHeadings[0], Qt::RightButton);
+  EXPECT_FALSE(Form->WeekStartsSunday);
+  EXPECT_FALSE(Form->SunMonCheckBox->isChecked());
+  EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Mo");
+  EXPECT_EQ(Form->SampleCells[4]->text().toStdString(), "1");
+}
+
+TEST_F(DayViewWindow, RightClickOnThePageShowsTodayAndALeftClickNothing) {
+  Show(QDate(2024, 4, 10));
+  const QPoint bare(288, 150); // between the picture and the grid
+  ASSERT_EQ(Form->CalendarTabSheet->childAt(bare), nullptr);
+  Press(Form->CalendarTabSheet, Qt::LeftButton, bare);
+  EXPECT_EQ(Shown(), QDate(2024, 4, 10));
+  Press(Form->CalendarTabSheet, Qt::RightButton, bare);
+  EXPECT_EQ(Shown(), QDate(2024, 3, 2));
+}
+
+TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
+  Show(QDate(2024, 4, 10));
+  Form->ShowQuotations = true;
+  Form->Memo3->setPlainText("Time is the wisest counsellor.");
+  Form->AuthorEdit->setText("Pericles");
+  Form->RightButtonCal();
+  EXPECT_EQ(Shown(), QDate(2024, 3, 2));
+  EXPECT_EQ(Form->Label109->text().toStdString(), "\"Time is the wisest counsellor.\"");
+  EXPECT_EQ(Form->Label102->text().toStdString(), "Pericles");
+  EXPECT_EQ(Form->UpDown5->value(), 2024);
+  EXPECT_EQ(Form->UpDown10->value(), 3);
+
+  Show(QDate(2024, 4, 10));
+  Form->CalendarMode = 1;
+  Form->RightButtonCal();
+  Form->CalendarMode = 0;
+  EXPECT_EQ(Shown(), QDate(2024, 4, 10));
+}
+
+TEST_F(DayViewWindow, ChangingTheYearOutsideTheDiaryYearsLocksTheDiaryBoxes) {
+  Show(QDate(1999, 6, 15));
+  Form->CalendarPanelMode = 4; // the weekly diary
+  Form->TransMemo2->setPlainText("a day page");
+  Form->UpDown7->stepBy(-1);
+  EXPECT_EQ(Shown(), QDate(1998, 6, 15));
+  EXPECT_TRUE(Form->TransMemo2->toPlainText().isEmpty());
+  for (QPlainTextEdit *memo : {Form->TransMemo2, Form->Memo5, Form->Memo8, Form->Memo11})
+    EXPECT_TRUE(memo->isReadOnly()) << memo->objectName().toStdString();
+  EXPECT_FALSE(Form->ToolButton55->isEnabled());
+  EXPECT_FALSE(Form->ToolButton58->isEnabled());
+
+  Show(QDate(2004, 6, 15));
+  Form->UpDown7->stepBy(1);
+  for (QPlainTextEdit *memo : {Form->TransMemo2, Form->Memo5, Form->Memo8, Form->Memo11})
+    EXPECT_FALSE(memo->isReadOnly()) << memo->objectName().toStdString();
+  EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  EXPECT_TRUE(Form->ToolButton58->isEnabled());
+}
+
+TEST_F(DayViewWindow, PanelButtonsSwitchBetweenMoonPhasesAndMiniCalendars) {
+  Show(QDate(2024, 4, 10));
+  Form->ToolButton57->click();
+  EXPECT_EQ(Form->CalendarPanelMode, 2);
+  EXPECT_TRUE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 2);
+  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "May 2024");
+
+  Form->ToolButton56->click();
+  EXPECT_EQ(Form->CalendarPanelMode, 0);
+  EXPECT_FALSE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 0);
+  EXPECT_TRUE(Form->ToolButton56->isChecked());
+}
+
+TEST_F(DayViewWindow, ReformBoxSetsTheMiniViewToTheReformMonth) {
+  {
+    const QSignalBlocker block(Form->CheckBox22);
+    Form->CheckBox22->setChecked(false);
+  }
+  Form->MiniViewMonth = 3;
+  Form->MiniViewYear = 1200;
+  Form->CheckBox22->setChecked(true);
+  EXPECT_EQ(Form->Changeover1752, 1);
+  EXPECT_EQ(Form->MiniViewMonth, 9);
+  EXPECT_EQ(Form->MiniViewYear, 1752);
+  Form->MiniViewMonth = 5;
+  Form->CheckBox22->setChecked(false);
+  EXPECT_EQ(Form->Changeover1752, 0);
+  EXPECT_EQ(Form->MiniViewMonth, 10);
+  EXPECT_EQ(Form->MiniViewYear, 1582);
+}
+
+TEST_F(DayViewWindow, MonthMenuOpensBesideItsPicture) {
+  Press(Form->Image2, Qt::LeftButton);
+  EXPECT_TRUE(Form->MonthSelector->isVisible());
+  Form->MonthSelector->hide();
+}

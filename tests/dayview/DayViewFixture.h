@@ -1,0 +1,98 @@
+#pragma once
+
+// The real main window made and created on a fresh program folder (the shipped
+// data/ with the built astronomy library), with a fixed clock, scripted message
+// boxes and a process end that throws instead of ending. Tests then move the shown
+// date the way the program does and read the Calendar page's controls.
+
+#include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
+#include "platform/Clock.h"
+#include "platform/KeyStore.h"
+#include "platform/PathResolver.h"
+#include "platform/ProcessEnd.h"
+#include "platform/ProgramFolder.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class DayViewWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.IsValid());
+    SavedCurrent = QDir::currentPath();
+    const QString library = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so";
+    ASSERT_TRUE(QFile::copy(library, Folder.FilePath("LUNAR_DX_32B.so")));
+    ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
+                    .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder.Path())));
+    SetClock(&Clock);
+    SetProcessEnd(&End);
+    Form = std::make_unique<TForm1>();
+    try {
+      Form->FormCreate();
+    } catch (const EProcessEnded &ended) {
+      FAIL() << "the creation ended with code " << ended.Code;
+    }
+    Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+    Form->WeekStartsSunday = false;
+  }
+
+  void TearDown() override {
+    Form.reset();
+    SetProcessEnd(nullptr);
+    SetClock(nullptr);
+    QDir::setCurrent(SavedCurrent);
+  }
+
+  // Sets the main date picker from code and runs the refresh, as every caller of
+  // the refresh does.
+  void Show(const QDate &date) {
+    {
+      const QSignalBlocker block(Form->DateTimePicker1);
+      Form->DateTimePicker1->setDate(date);
+    }
+    Form->DateTimePicker1Change();
+  }
+
+  // Puts the month up-down where the user's next arrow starts from.
+  void SetMonthUpDown(int position) {
+    const QSignalBlocker block(Form->UpDown10);
+    Form->UpDown10->setValue(position);
+  }
+
+  QDate Shown() const { return QDate(Form->ShownYear, Form->ShownMonth, Form->ShownDay); }
+
+  // The Calendar page's cell 1..42 as drawn.
+  QLabel *Cell(int n) const { return Form->DayCellLabels[n - 1]; }
+
+  static QColor ColourOf(QLabel *label) { return label->palette().color(QPalette::WindowText); }
+
+  // A mouse press on a widget, as the user's press arrives.
+  static void Press(QWidget *widget, Qt::MouseButton button, QPoint at = QPoint(3, 3)) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(widget->mapToGlobal(at)),
+                      button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+  }
+
+  TempProgramFolder Folder;
+  // Saturday 2 March 2024, 10:00.
+  TFixedClock Clock{QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0))};
+  TScriptedDialogs Dialogs;
+  TTestProcessEnd End;
+  std::unique_ptr<TForm1> Form;
+  QString SavedCurrent;
+};
+
+inline const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kSilver(192, 192, 192),
+    kWhite(255, 255, 255), kNavy(0, 0, 128);

@@ -1,0 +1,382 @@
+// The day-view refresh on the real main window: the grid's cells, colours, week
+// numbers and markers for the months that matter, the month picture, and the
+// shown-date state the other pages read.
+#include "DayViewFixture.h"
+
+#include "calendar/MonthGrid.h"
+#include "platform/SettingsFile.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <vector>
+
+namespace {
+
+struct TCellCheck {
+  int Cell; // 1..42
+  const char *Text;
+  QColor Colour;
+};
+
+struct TGridCase {
+  const char *Name;
+  QDate Date;
+  bool SundayFirst;
+  std::vector<TCellCheck> Cells;
+  std::vector<const char *> Weeks; // the six week-number labels
+  int ShownCell;
+  // The shown date's month row (from 1 at the row holding the 1st), its column
+  // and the extra 20 pixels of a grid that begins with a whole previous-month row.
+  struct {
+    int Row, Column, Extra;
+  } Marker;
+};
+
+const TGridCase kGridCases[] = {
+    {.Name = "MondayStartMonthBeginningOnMonday",
+     .Date = QDate(2024, 4, 10),
+     .SundayFirst = false,
+     .Cells = {{1, "1", kBlack}, {6, "6", kRed}, {7, "7", kRed}, {10, "10", kWhite},
+               {30, "30", kBlack}, {31, "1", kSilver}, {42, "12", kSilver}},
+     .Weeks = {"14", "15", "16", "17", "18", "19"},
+     .ShownCell = 10,
+     .Marker = {2, 2, 0}},
+    {.Name = "SundayStartMonthBeginningOnSunday",
+     .Date = QDate(2024, 9, 1),
+     .SundayFirst = true,
+     .Cells = {{1, "25", kSilver}, {7, "31", kSilver}, {8, "1", kWhite}, {14, "7", kRed},
+               {15, "8", kRed}, {37, "30", kBlack}, {38, "1", kSilver}},
+     .Weeks = {"", "", "", "", "", ""},
+     .ShownCell = 8,
+     // The first month row is the grid's second: 20 pixels lower.
+     .Marker = {1, 0, 20}},
+    {.Name = "LeapFebruaryBeginningOnMonday",
+     .Date = QDate(2016, 2, 29),
+     .SundayFirst = false,
+     .Cells = {{1, "1", kBlack}, {28, "28", kRed}, {29, "29", kWhite}, {30, "1", kSilver},
+               {42, "13", kSilver}},
+     .Weeks = {"5", "6", "7", "8", "9", "10"},
+     .ShownCell = 29,
+     .Marker = {5, 0, 0}},
+    {.Name = "FirstMonthOfThePicker",
+     .Date = QDate(1753, 1, 1),
+     .SundayFirst = false,
+     .Cells = {{1, "1", kWhite}, {2, "2", kBlack}, {31, "31", kBlack}, {32, "1", kSilver}},
+     .Weeks = {"1", "2", "3", "4", "5", "6"},
+     .ShownCell = 1,
+     .Marker = {1, 0, 0}},
+    {.Name = "FirstMonthOfThePickerSundayFirst",
+     .Date = QDate(1753, 1, 1),
+     .SundayFirst = true,
+     .Cells = {{1, "31", kSilver}, {2, "1", kWhite}, {7, "6", kRed}, {8, "7", kRed}},
+     .Weeks = {"", "", "", "", "", ""},
+     .ShownCell = 2,
+     .Marker = {1, 1, 0}},
+    {.Name = "LastMonthOfThePicker",
+     .Date = QDate(2150, 12, 31),
+     .SundayFirst = false,
+     .Cells = {{1, "30", kSilver}, {2, "1", kBlack}, {6, "5", kRed}, {32, "31", kWhite},
+               {33, "1", kSilver}, {42, "10", kSilver}},
+     .Weeks = {"49", "50", "51", "52", "53", "1"},
+     .ShownCell = 32,
+     .Marker = {5, 3, 0}},
+};
+
+class GridCases : public DayViewWindow, public ::testing::WithParamInterface<TGridCase> {};
+
+} // namespace
+
+TEST_P(GridCases, CellsColoursWeeksAndMarker) {
+  const TGridCase &c = GetParam();
+  Form->WeekStartsSunday = c.SundayFirst;
+  Show(c.Date);
+  EXPECT_EQ(Shown(), c.Date);
+  for (const TCellCheck &check : c.Cells) {
+    SCOPED_TRACE(check.Cell);
+    EXPECT_EQ(Cell(check.Cell)->text().toStdString(), check.Text);
+    EXPECT_EQ(ColourOf(Cell(check.Cell)), check.Colour);
+    // A day of another month cannot be picked: it shows the plain arrow.
+    EXPECT_EQ(Cell(check.Cell)->cursor().shape(),
+              check.Colour == kSilver ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  }
+  for (int r = 0; r < 6; ++r)
+    EXPECT_EQ(Form->WeekNumberLabels[r]->text().toStdString(), c.Weeks[r]) << "row " << r;
+  EXPECT_EQ(Form->ShownCell, c.ShownCell);
+  EXPECT_TRUE(Form->Shape9->isVisibleTo(Form->CalendarTabSheet));
+  const QPoint marker(c.Marker.Column * 32 + 297, c.Marker.Row * 19 + 97 + c.Marker.Extra);
+  EXPECT_EQ(Form->Shape9->pos(), marker);
+  // The Mini-View shows the same month.
+  for (int i = 0; i < 42; ++i)
+    ASSERT_EQ(Form->MiniViewCellLabels[i]->text(), Form->DayCellLabels[i]->text()) << i;
+  EXPECT_EQ(Form->Shape46->pos(),
+            QPoint(c.Marker.Column * 30 + 2, c.Marker.Row * 20 + c.Marker.Extra + 2));
+  // The print layouts read the same cells.
+  for (int i = 0; i < 42; ++i) {
+    EXPECT_EQ(Form->PrintDayGrid[i].DayText, Form->DayGrid[i].DayText);
+    EXPECT_EQ(Form->PrintDayGrid[i].TextColour, Form->DayGrid[i].TextColour);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, GridCases, ::testing::ValuesIn(kGridCases),
+                         [](const ::testing::TestParamInfo<TGridCase> &info) {
+                           return std::string(info.param.Name);
+                         });
+
+TEST_F(DayViewWindow, CellsNameTheMonthAndYearTheirDayBelongsTo) {
+  Show(QDate(2150, 12, 31));
+  EXPECT_EQ(Form->DayGrid[0].MonthName.toStdString(), "November");
+  EXPECT_EQ(Form->DayGrid[0].YearText.toStdString(), "2150");
+  EXPECT_EQ(Form->DayGrid[31].MonthName.toStdString(), "December");
+  EXPECT_EQ(Form->DayGrid[41].MonthName.toStdString(), "January");
+  EXPECT_EQ(Form->DayGrid[41].YearText.toStdString(), "2151");
+  Form->WeekStartsSunday = true;
+  Show(QDate(1753, 1, 20));
+  EXPECT_EQ(Form->DayGrid[0].MonthName.toStdString(), "December");
+  EXPECT_EQ(Form->DayGrid[0].YearText.toStdString(), "1752");
+}
+
+TEST_F(DayViewWindow, TodaysMarkerStaysOnTodayWithinTheMonthAndHidesOutsideIt) {
+  // Today is Saturday 2 March 2024: cell 6 of a Monday-first March.
+  Show(QDate(2024, 3, 2));
+  const QPoint todayCell(5 * 32 + 297, 1 * 19 + 97);
+  EXPECT_EQ(ColourOf(Cell(6)), kNavy);
+  EXPECT_EQ(Form->Shape9->pos(), todayCell);
+  EXPECT_EQ(Form->Shape10->pos(), todayCell);
+  EXPECT_TRUE(Form->Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Form->Shape44->isVisibleTo(Form->Panel8));
+
+  Show(QDate(2024, 3, 20));
+  EXPECT_EQ(Form->Shape9->pos(), QPoint(2 * 32 + 297, 4 * 19 + 97));
+  EXPECT_EQ(Form->Shape10->pos(), todayCell);
+  EXPECT_TRUE(Form->Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(ColourOf(Cell(6)), kRed); // today, not selected: its column's colour
+  EXPECT_EQ(ColourOf(Cell(24)), kWhite);
+
+  Show(QDate(2024, 4, 2));
+  EXPECT_FALSE(Form->Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Form->Shape44->isVisibleTo(Form->Panel8));
+}
+
+TEST_F(DayViewWindow, MarkersMoveWithTheGridMarkerOffset) {
+  Form->GridMarkerOffset = 3;
+  Show(QDate(2024, 4, 10));
+  EXPECT_EQ(Form->Shape9->pos(), QPoint(361, 2 * 19 + 97 + 3));
+  EXPECT_EQ(Form->Shape46->pos(), QPoint(2 * 30 + 2, 2 * 20 + 2 + 3));
+}
+
+TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
+  Show(QDate(2016, 2, 29));
+  EXPECT_EQ(Form->ShownYearWord, 2016);
+  EXPECT_EQ(Form->ShownMonthWord, 2);
+  EXPECT_EQ(Form->ShownDayWord, 29);
+  EXPECT_EQ(Form->ShownWeekday, 0);            // Monday
+  EXPECT_EQ(Form->ShownMonthStartWeekday, 0);  // 1 February 2016 was a Monday
+  EXPECT_EQ(Form->LastShownDate, EncodeDate(2016, 2, 29));
+  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2016, 2, 29));
+  EXPECT_EQ(Form->UpDown7->value(), 2016);
+  EXPECT_EQ(Form->UpDown5->value(), 2016);
+  EXPECT_EQ(Form->UpDown12->value(), 2016);
+  EXPECT_EQ(Form->UpDown10->value(), 2);
+  EXPECT_EQ(Form->DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
+  EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Mo");
+  EXPECT_EQ(Form->WeekdayHeadings[6]->text().toStdString(), "Su");
+  EXPECT_EQ(Form->MiniViewHeadings[6]->text().toStdString(), "Su");
+  Form->WeekStartsSunday = true;
+  Show(QDate(2016, 2, 29));
+  EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Su");
+  EXPECT_EQ(Form->WeekdayHeadings[6]->text().toStdString(), "Sa");
+}
+
+TEST_F(DayViewWindow, ReportMonthListTakesTheMonthShownBeforeUnlessAWholeYearReportIsChosen) {
+  Form->SpeedButton28->setChecked(false);
+  Form->SpeedButton34->setChecked(true);
+  Show(QDate(2024, 5, 5));
+  Show(QDate(2024, 8, 5));
+  // The list follows the month that stood when the refresh began.
+  EXPECT_EQ(Form->ComboBox2->currentIndex(), 4);
+  Form->SpeedButton34->setChecked(false);
+  Form->SpeedButton35->setChecked(true); // "Yearly Moon Phases"
+  Show(QDate(2024, 11, 5));
+  EXPECT_EQ(Form->ComboBox2->currentIndex(), 4);
+}
+
+TEST_F(DayViewWindow, DiaryButtonOnlyForTheDiaryYears) {
+  Show(QDate(1999, 12, 31));
+  EXPECT_FALSE(Form->ToolButton55->isEnabled());
+  Show(QDate(2000, 1, 1));
+  EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  Show(QDate(2013, 1, 1));
+  EXPECT_FALSE(Form->ToolButton55->isEnabled());
+}
+
+TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
+  // Last Sunday of March to last Sunday of October.
+  Form->HomeLocation.DaylightType = 0;
+  Form->HomeLocation.DstStartRule = {0, 6, 3};
+  Form->HomeLocation.DstEndRule = {0, 6, 10};
+  Show(QDate(2024, 6, 1));
+  EXPECT_EQ(Form->HomeLocation.DstStartDay, 91);  // 31 March 2024
+  EXPECT_EQ(Form->HomeLocation.DstEndDay, 301);   // 27 October 2024
+  Show(QDate(2023, 6, 1));
+  EXPECT_EQ(Form->HomeLocation.DstStartDay, 85);  // 26 March 2023
+  EXPECT_EQ(Form->HomeLocation.DstEndDay, 302);   // 29 October 2023
+  Form->HomeLocation.DaylightType = 2; // "None"
+  Show(QDate(2023, 6, 1));
+  EXPECT_EQ(Form->HomeLocation.DstStartDay, 0);
+  EXPECT_EQ(Form->HomeLocation.DstEndDay, 0);
+}
+
+TEST_F(DayViewWindow, OneDateMarksTheAboutTitleForGood) {
+  Show(QDate(1971, 1, 22));
+  EXPECT_NE(Form->About273->cursor().shape(), Qt::PointingHandCursor);
+  Show(QDate(1971, 1, 23));
+  EXPECT_EQ(Form->About273->cursor().shape(), Qt::PointingHandCursor);
+  Show(QDate(2024, 1, 23));
+  EXPECT_EQ(Form->About273->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(DayViewWindow, SampleMonthIsRedrawnOnlyWhenTheGridAsksForIt) {
+  Form->GridRebuildPending = true;
+  Show(QDate(2024, 4, 10));
+  EXPECT_FALSE(Form->GridRebuildPending);
+  EXPECT_EQ(Form->SampleCells[0]->text().toStdString(), "1");
+  EXPECT_EQ(ColourOf(Form->SampleCells[9]), kWhite);
+  Show(QDate(2016, 2, 29));
+  EXPECT_EQ(Form->SampleCells[0]->text().toStdString(), "1"); // still April
+  EXPECT_EQ(Form->SampleCells[29]->text().toStdString(), "30");
+}
+
+// --- The month picture ---
+
+TEST_F(DayViewWindow, MonthPictureIsDecodedOncePerChangeOfMonth) {
+  Show(QDate(2024, 1, 31));
+  const int loads = Form->MonthPictureLoads;
+  EXPECT_EQ(Form->PictureMonth, 1);
+  Show(QDate(2024, 1, 5));
+  Show(QDate(2025, 1, 20)); // another January: the same picture
+  EXPECT_EQ(Form->MonthPictureLoads, loads);
+  Show(QDate(2025, 2, 1));
+  EXPECT_EQ(Form->MonthPictureLoads, loads + 1);
+  EXPECT_EQ(Form->PictureMonth, 2);
+  EXPECT_FALSE(Form->MonthPicture.isNull());
+  EXPECT_EQ(Form->MonthPicture.size(), QSize(560, 380));
+  ASSERT_FALSE(Form->StarSignImage->pixmap().isNull());
+  EXPECT_EQ(Form->StarSignImage->pixmap().size(), QSize(560, 380));
+}
+
+TEST_F(DayViewWindow, SouthernHomeShowsTheSeasonSixMonthsOn) {
+  Form->NaturePack = 1;
+  Form->HomeLocation.HomeLatitude = -33.9;
+  Show(QDate(2024, 7, 1));
+  QImage january;
+  ASSERT_TRUE(january.load(Folder.FilePath("Seasons_Nature_01/January.JPG")));
+  // The decoded picture is January's (colours within JPEG's own rounding).
+  const QRgb shown = Form->MonthPicture.pixel(280, 190);
+  const QRgb expected = january.pixel(280, 190);
+  EXPECT_LE(std::abs(qRed(shown) - qRed(expected)), 3);
+  EXPECT_LE(std::abs(qGreen(shown) - qGreen(expected)), 3);
+  EXPECT_LE(std::abs(qBlue(shown) - qBlue(expected)), 3);
+}
+
+TEST_F(DayViewWindow, ChosenPictureThatIsGoneGivesWayToTheMonthPicture) {
+  Form->UserCalendarImage = true;
+  Form->UserCalendarImageFile = Folder.FilePath("Pictures/Gone.jpg");
+  Form->PictureMonth = 0;
+  Show(QDate(2024, 5, 1));
+  EXPECT_FALSE(Form->UserCalendarImage);
+  EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
+  EXPECT_EQ(Form->PictureMonth, 5);
+  EXPECT_FALSE(Form->MonthPicture.isNull());
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(DayViewWindow, ChosenPictureIsShownForEveryMonth) {
+  const QString chosen = Folder.FilePath("Seasons_Nature_02/October.JPG");
+  Form->UserCalendarImage = true;
+  Form->UserCalendarImageFile = chosen;
+  Form->PictureMonth = 0;
+  Show(QDate(2024, 5, 1));
+  EXPECT_TRUE(Form->UserCalendarImage);
+  QImage expected;
+  ASSERT_TRUE(expected.load(chosen));
+  EXPECT_EQ(Form->MonthPicture.size(), expected.size());
+}
+
+TEST_F(DayViewWindow, MissingMonthPictureEndsTheProgramWithItsMessage) {
+  ASSERT_TRUE(QFile::remove(ResolvePath(Folder.Path() + "Seasons_Nature_01\\June.JPG")));
+  Form->NaturePack = 1;
+  Form->HomeLocation.HomeLatitude = 51.5;
+  int code = -1;
+  try {
+    Show(QDate(2024, 6, 1));
+  } catch (const EProcessEnded &ended) {
+    code = ended.Code;
+  }
+  EXPECT_EQ(code, 1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("June.JPG")) << Dialogs.Shown[0].Text.toStdString();
+  EXPECT_TRUE(Form->ShuttingDown);
+}
+
+// --- The Julian view's displays ---
+
+namespace {
+
+struct TJulianCase {
+  const char *Name;
+  bool Reform1752;
+  int Month, Year;
+  std::vector<const char *> FirstCells; // cells 1..n
+  std::vector<const char *> Weeks;
+};
+
+const TJulianCase kJulianCases[] = {
+    {.Name = "October1582",
+     .Reform1752 = false,
+     .Month = 10,
+     .Year = 1582,
+     // Monday 1 October to Thursday 4 October, then Friday 15 October.
+     .FirstCells = {"1", "2", "3", "4", "15", "16", "17", "18"},
+     .Weeks = {"40", "41", "42", "43", "44", "45"}},
+    {.Name = "September1752",
+     .Reform1752 = true,
+     .Month = 9,
+     .Year = 1752,
+     // Monday 31 August, Tuesday 1 and Wednesday 2 September, then Thursday 14.
+     .FirstCells = {"31", "1", "2", "14", "15", "16", "17", "18"},
+     .Weeks = {"36", "37", "38", "39", "40", "41"}},
+};
+
+class JulianDisplay : public DayViewWindow, public ::testing::WithParamInterface<TJulianCase> {};
+
+} // namespace
+
+TEST_P(JulianDisplay, ReformMonthDrawnWithItsFixedWeekNumbers) {
+  const TJulianCase &c = GetParam();
+  Form->Changeover1752 = c.Reform1752 ? 1 : 0;
+  Form->MiniViewMonth = c.Month;
+  Form->MiniViewYear = c.Year;
+  TDayGrid grid;
+  std::array<int, 6> weeks{};
+  int start = 0;
+  BuildMonthGrid(false, c.Reform1752, c.Month, c.Year, start, grid, weeks);
+  // The display itself puts the reform month's week numbers in place.
+  Form->JulCalDisplay(grid, std::array<int, 6>{});
+  for (std::size_t i = 0; i < c.FirstCells.size(); ++i)
+    EXPECT_EQ(Form->MiniViewCellLabels[i]->text().toStdString(), c.FirstCells[i]) << i;
+  for (int r = 0; r < 6; ++r)
+    EXPECT_EQ(Form->MiniViewWeekLabels[r]->text().toStdString(), c.Weeks[r]) << r;
+  // With the week starting on Sunday the column is blank.
+  Form->WeekStartsSunday = true;
+  BuildMonthGrid(true, c.Reform1752, c.Month, c.Year, start, grid, weeks);
+  Form->JulCalDisplay(grid, weeks);
+  for (int r = 0; r < 6; ++r)
+    EXPECT_TRUE(Form->MiniViewWeekLabels[r]->text().isEmpty()) << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reforms, JulianDisplay, ::testing::ValuesIn(kJulianCases),
+                         [](const ::testing::TestParamInfo<TJulianCase> &info) {
+                           return std::string(info.param.Name);
+                         });
