@@ -33,9 +33,8 @@ QString GroupThousands(const QString &number) {
   return text;
 }
 
-} // namespace
-
-QString DistanceUnitText(int DistanceUnit) {
+// " miles", " kilometres", " Earth radii", " AU"; empty for any other unit.
+QString UnitText(int DistanceUnit) {
   switch (DistanceUnit) {
   case kDistanceMiles:
     return QStringLiteral(" miles");
@@ -49,6 +48,8 @@ QString DistanceUnitText(int DistanceUnit) {
     return QString();
   }
 }
+
+} // namespace
 
 void StarSignName(int Year, int DayOfYear, QString &Text, TCalendarMode Mode) {
   const bool leap = CalIsLeapYear(Year, Mode);
@@ -123,7 +124,7 @@ QString FormatAstroDistance(double Distance, int DistanceUnit) {
     text = QString::asprintf("%1.9f", Distance);
     break;
   }
-  return text + DistanceUnitText(DistanceUnit);
+  return text + UnitText(DistanceUnit);
 }
 
 QString FormatDistanceWithUnit(double Distance, int DistanceUnit) {
@@ -140,7 +141,7 @@ QString FormatDistanceWithUnit(double Distance, int DistanceUnit) {
     text = QString::asprintf("%1.10f", Distance);
     break;
   }
-  return text + DistanceUnitText(DistanceUnit);
+  return text + UnitText(DistanceUnit);
 }
 
 TDayLength DayLengthText(int Status, int TwilightKind, double Latitude, double Declination,

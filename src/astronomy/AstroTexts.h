@@ -17,9 +17,6 @@ inline constexpr int kDistanceKilometres = 1;
 inline constexpr int kDistanceEarthRadii = 2;
 inline constexpr int kDistanceAstronomicalUnits = 3;
 
-// " miles", " kilometres", " Earth radii", " AU"; empty for any other unit.
-QString DistanceUnitText(int DistanceUnit);
-
 // The star sign of day DayOfYear (1..366) of Year: "Capricorn" .. "Sagittarius".
 // The ranges follow the calendar dates, so leap years shift them by one from
 // 1 March on. A day outside the year leaves Text as it was.

@@ -3,6 +3,7 @@
 // the Astronomy page or to web pages. The handlers change the values in memory
 // only; the Options page's "Save Settings" writes them.
 #include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -33,28 +33,11 @@ void OpenWebLink(const QString &address) {
                TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-// Hands each mouse press on a label or picture to a handler. A press the handler
-// takes (it answers true) goes no further: the page behind the control does not
-// see it too.
-class TPressWatch : public QObject {
-public:
-  using THandler = std::function<bool(QMouseEvent *)>;
-  TPressWatch(QWidget *watched, THandler handler) : QObject(watched), Handler(std::move(handler)) {
-    watched->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    return event->type() == QEvent::MouseButtonPress && Handler(static_cast<QMouseEvent *>(event));
-  }
-
-private:
-  THandler Handler;
-};
-
-void OnPress(QWidget *widget, TPressWatch::THandler handler) {
+// A press a handler takes (it answers true) goes no further: the page behind the
+// control does not see it too.
+void OnPress(QWidget *widget, TMouseDownFilter::THandler handler) {
   if (widget)
-    new TPressWatch(widget, std::move(handler));
+    new TMouseDownFilter(widget, std::move(handler));
 }
 
 void OnLeftPress(QWidget *widget, std::function<void()> handler) {

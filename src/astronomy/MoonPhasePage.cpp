@@ -46,18 +46,6 @@ void RightAligned(QLabel *label, const QString &text, int right, int extraWidth)
   label->setGeometry(right - width, label->y(), width + extraWidth, label->height());
 }
 
-// The day view's refresh, when the day view provides one.
-template <typename Form> void RefreshDayView(Form &form) {
-  if constexpr (requires { form.DateTimePicker1Change(); })
-    form.DateTimePicker1Change();
-}
-
-// "Today" on the day view, when it provides one.
-template <typename Form> void ShowToday(Form &form) {
-  if constexpr (requires { form.RightButtonCal(); })
-    form.RightButtonCal();
-}
-
 enum class TPageForm { ThreeMonths, FullMoons };
 
 } // namespace
@@ -146,7 +134,7 @@ void TForm1::SelectMoonWindow(int Slot) {
 
 void TForm1::MoonSlotClick(int Slot) {
   SelectMoonWindow(Slot);
-  RefreshDayView(*this);
+  DateTimePicker1Change();
 }
 
 void TForm1::ToolButton15Click() {
@@ -159,7 +147,7 @@ void TForm1::ToolButton16Click() {
 
 void TForm1::Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPosition) {
   if (Button == Qt::RightButton) {
-    ShowToday(*this);
+    RightButtonCal();
     MoonPhaseDisplayB();
     return;
   }

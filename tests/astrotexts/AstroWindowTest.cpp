@@ -325,11 +325,22 @@ TEST_F(AstroWindowTest, TheMoonPhasesPageFillsItsSlotsAndJumpsToTheirDates) {
   Press(Form->MoonSlotWeekdayLabels[1], Qt::LeftButton); // M40: slot 2
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
+  EXPECT_EQ(Form->ShownDay, 11); // the day view followed
   // An empty slot selects nothing.
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
   Form->SelectMoonWindow(5);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
+}
+
+TEST_F(AstroWindowTest, TheMonthPictureShowsTodaysMonthsOnItsRightButton) {
+  ShowMonth(7, 2025);
+  Form->MoonPhaseDisplayB();
+  Press(Form->Image8, Qt::RightButton); // the clock reads 2 March 2024
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 3, 2));
+  EXPECT_EQ(Form->MoonWindowTable[1][1], 3);
+  EXPECT_EQ(Form->MoonWindowTable[1][2], 2024);
+  EXPECT_EQ(Form->MoonWindowTable[11][1], 5);
 }
 
 TEST_F(AstroWindowTest, EmptyLinesLoseTheHandAndGetItBackInALongerMonth) {
