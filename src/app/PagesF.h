@@ -5,6 +5,7 @@
 #include "calendar/DayCell.h"
 #include "calendar/QuotesFile.h"
 #include "worldtime/HomeLocation.h"
+#include "organiser/Form1OrganiserTypes.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,10 +1,330 @@
-// Handlers of the Events page.
+// Handlers of the Events page and the events routines of the main window: reading
+// and writing the current scheme, the day view's event lines, the two sort orders,
+// the row jumps, the year arrows and the picture's brightness.
+#include "app/AstroLibrary.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarArithmetic.h"
+#include "organiser/EventsOfTheDay.h"
+#include "platform/Clock.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
 
-void TForm1::SortByNameButtonClick() { EventsSortByName = true; }
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 
-void TForm1::SortByDateButtonClick() { EventsSortByName = false; }
+#include <memory>
 
-// The events of a scheme are shown once the scheme has been read; before that there
-// is nothing to list.
-void TForm1::EventDisplay2(bool &, bool, bool, bool) {}
+namespace {
+// The category picture of a list row, its pure red pixels transparent.
+QIcon CategoryIcon(const QImage &picture) {
+  if (picture.isNull())
+    return QIcon();
+  QPixmap pixmap = QPixmap::fromImage(picture);
+  pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0)));
+  return QIcon(pixmap);
+}
+
+void SetText(QLabel *label, const QString &text) {
+  if (label)
+    label->setText(text);
+}
+
+// The equinoxes and solstices of a year at home, from the astronomy library: its
+// day, hour and minute in the home zone's standard time. A season the library does
+// not give (library missing, year out of its range) stays without a date.
+TSeasonDates HomeSeasonDates(int year, const THomeLocation &home, TCalendarMode mode) {
+  TSeasonDates seasons;
+  const int jan1 = CalJan1Weekday(year, mode);
+  for (int s = 0; s < 4; ++s) {
+    int32_t day = 0, month = 0, yearOut = 0, hour = LunarNoEventHour, minute = 0;
+    AstroLibHandle().FirstEquinox(year, s, jan1, home.HomeTimeZone, 0, 0,
+                                  static_cast<uint16_t>(home.DaylightType), &day, &month, &yearOut,
+                                  &hour, &minute);
+    if (hour != LunarNoEventHour && day >= 1)
+      seasons[s] = TEventDate{day, 3 + 3 * s, 0, hour, minute, true};
+  }
+  return seasons;
+}
+
+// The day view's refresh. The check keeps this file building on its own while the
+// day view's refresh is being written beside it.
+template <typename Form> void RefreshDayView(Form &form) {
+  if constexpr (requires { form.DateTimePicker1Change(); })
+    form.DateTimePicker1Change();
+}
+
+void ReportSchemeWriteFailure(const QString &file) {
+  MessageDlg(QStringLiteral("Veltrano could not save the events scheme!\r\r") + file +
+                 QStringLiteral("\r\rThe events stay as they are until the program ends."),
+             TMsgKind::Error, TMsgButtons::Ok);
+}
+} // namespace
+
+QDate TForm1::EventsShownDate() const {
+  const QDate shown(ShownYear, ShownMonth, ShownDay);
+  if (shown.isValid())
+    return shown;
+  if (DateTimePicker1)
+    return DateTimePicker1->date();
+  return CurrentClock().Today();
+}
+
+void TForm1::ReadEvents(bool rebuildEditorList) {
+  if (CopyEventListBox)
+    CopyEventListBox->clear();
+  if (rebuildEditorList && EventEditorListBox) {
+    const QSignalBlocker block(EventEditorListBox);
+    EventEditorListBox->clear();
+  }
+  // No scheme is chosen before the start-up reaches the events.
+  if (EventTable.SchemeFile.isEmpty())
+    return;
+  FileError(EventTable.SchemeFile);
+  auto content = std::make_unique<TSchemeFileContent>();
+  // A file that is there but cannot be opened reads as a scheme without events.
+  ReadEventSchemeFile(EventTable.SchemeFile, *content);
+  EventTable.Count = content->Count;
+  for (int i = 0; i <= kMaxStoredEvents; ++i)
+    EventTable.Slots[i] = content->Entries[i];
+  const bool convert = SchemeVersionNeedsConversion(content->Version);
+  if (convert)
+    ConvertUsDaylightEntries(EventTable);
+  ShowStoredEvents(rebuildEditorList);
+  // The old versions are written again as the current one, built names included.
+  if (convert && !WriteEventSchemeFile(EventTable.SchemeFile, EventTable))
+    ReportSchemeWriteFailure(EventTable.SchemeFile);
+}
+
+void TForm1::ShowStoredEvents(bool rebuildEditorList) {
+  const TCalendarMode mode{CalendarMode, Changeover1752};
+  const int year = EventsShownDate().year();
+  const TEventYearDates dates =
+      ComputeEventYearDates(year, HomeSeasonDates(year, HomeLocation, mode), mode);
+  const TEventsReading reading =
+      BuildActiveEvents(EventTable, dates, HomeLocation.HomeLatitude, ActiveEvents);
+
+  if (CopyEventListBox) {
+    CopyEventListBox->clear();
+    for (const TEventListItem &row : reading.ListItems) {
+      auto *item = new QListWidgetItem(row.Text);
+      item->setIcon(CategoryIcon(CategoryPictures[row.Category]));
+      item->setData(Qt::UserRole, row.Category);
+      CopyEventListBox->addItem(item);
+    }
+  }
+  if (EventEditorListBox) {
+    // Ticking rows from here is no user's tick: the list's own signals stay quiet.
+    const QSignalBlocker block(EventEditorListBox);
+    if (rebuildEditorList) {
+      EventEditorListBox->clear();
+      for (const TEditorListItem &row : reading.EditorItems) {
+        auto *item = new QListWidgetItem(row.Name);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setData(Qt::UserRole, row.Computed);
+        if (row.Computed)
+          item->setForeground(QColor(255, 0, 0));
+        EventEditorListBox->addItem(item);
+      }
+    }
+    const int rows = std::min<int>(EventEditorListBox->count(), reading.EditorItems.size());
+    for (int i = 0; i < rows; ++i)
+      EventEditorListBox->item(i)->setCheckState(reading.EditorItems[i].Ticked ? Qt::Checked
+                                                                               : Qt::Unchecked);
+  }
+}
+
+void TForm1::WriteEventsToDisk() {
+  RestoreSeasonNames(EventTable);
+  if (!WriteEventSchemeFile(EventTable.SchemeFile, EventTable)) {
+    ReportSchemeWriteFailure(EventTable.SchemeFile);
+    ShowStoredEvents(false);
+    return;
+  }
+  ReadEvents(false);
+}
+
+void TForm1::LoadChosenEventScheme() {
+  // A slot outside 1..10 names no scheme file; the first scheme stands in.
+  if (SchemeChosen < 1 || SchemeChosen > 10)
+    SchemeChosen = 1;
+  if (SchemeBox) {
+    const QSignalBlocker block(SchemeBox);
+    SchemeBox->setCurrentIndex(SchemeChosen - 1);
+  }
+  EventTable.SchemeFile =
+      ProgramFolder +
+      QStringLiteral("Data\\Scheme6%1.TXT").arg(SchemeChosen, 2, 10, QLatin1Char('0'));
+  FileError(EventTable.SchemeFile);
+  ReadEvents(true);
+}
+
+void TForm1::UpgradeEventSchemes() {
+  QStringList extra;
+  const bool haveExtra = ReadBoundedLines(
+      ProgramFolder + QStringLiteral("Data\\v6 Extra Events.TXT"), 12 * kMaxStoredEvents, extra);
+  for (int n = 1; n <= 9; ++n) {
+    const QString oldFile = ProgramFolder + QStringLiteral("Data\\Scheme30%1.txt").arg(n);
+    if (!QFileInfo(ResolvePath(oldFile)).isFile())
+      continue;
+    QStringList oldLines, newLines;
+    if (!ReadBoundedLines(oldFile, 3 + 12 * kMaxStoredEvents, oldLines))
+      continue;
+    // The extra events count only when their file is there to be appended.
+    if (!UpgradedSchemeLines(oldLines, extra, haveExtra ? 21 : 0, newLines))
+      continue;
+    const QString newFile = ProgramFolder + QStringLiteral("Data\\Scheme60%1.txt").arg(n);
+    if (!WriteTextLines(ResolvePath(newFile), newLines)) {
+      ReportSchemeWriteFailure(newFile);
+      continue;
+    }
+    EventTable.SchemeFile = newFile;
+    ReadEvents(true);
+    SortEventTable(EventTable);
+    WriteEventsToDisk();
+  }
+}
+
+void TForm1::EventDisplay2(bool &, bool reread, bool calendarTexts, bool eventsList) {
+  if (reread) {
+    ReadEvents(true);
+    SortActiveEventsByDate(ActiveEvents);
+  }
+  if (calendarTexts) {
+    const QDate shown = EventsShownDate();
+    const TDayViewTexts texts =
+        DayViewEventTexts(ActiveEvents, shown.year(), shown.month(), shown.day(), ShowSaints,
+                          TCalendarMode{CalendarMode, Changeover1752});
+    SetText(Label374, texts.EventLine);
+    SetText(Label279, texts.Countdown);
+    SetText(VtEventLabel368, texts.Countdown);
+    SetText(Label71, texts.SaintLine);
+  }
+  if (eventsList) {
+    if (VtEventLabel368) {
+      QPalette palette = VtEventLabel368->palette();
+      palette.setColor(QPalette::WindowText, Qt::white);
+      VtEventLabel368->setPalette(palette);
+    }
+    for (int k = 1; k <= kMaxActiveEvents; ++k) {
+      const TEventsPageRow row = EventsPageRow(ActiveEvents.Records[k]);
+      SetText(EventRowNameLabels[k - 1], row.Name);
+      SetText(EventRowWeekdayLabels[k - 1], row.Weekday);
+      SetText(EventRowDateLabels[k - 1], row.Date);
+    }
+  }
+}
+
+void TForm1::SortByNameButtonClick() {
+  EventsSortByName = true;
+  // The stored order is the name order, and the reader lists in stored order.
+  ReadEvents(true);
+  EventDisplay2(ForceRefresh, true, true, false);
+}
+
+void TForm1::SortByDateButtonClick() {
+  EventsSortByName = false;
+  EventDisplay2(ForceRefresh, true, true, false);
+  if (!CopyEventListBox)
+    return;
+  CopyEventListBox->clear();
+  for (const TEventListItem &row : DateOrderedListItems(ActiveEvents, EventsShownDate().year())) {
+    auto *item = new QListWidgetItem(row.Text);
+    item->setIcon(CategoryIcon(CategoryPictures[row.Category]));
+    item->setData(Qt::UserRole, row.Category);
+    CopyEventListBox->addItem(item);
+  }
+}
+
+void TForm1::ApplyEventsRefreshRule() {
+  if (EventsSortByName)
+    SortByNameButtonClick();
+  else
+    SortByDateButtonClick();
+  EventDisplay2(ForceRefresh, false, false, true);
+}
+
+void TForm1::SelectWindow(int n) {
+  if (n < 1 || n > kMaxActiveEvents)
+    return;
+  const TActiveEventRecord &record = ActiveEvents.Records[n];
+  if (IsPlaceholder(record))
+    return;
+  const QDate target(EventsShownDate().year(), record.Month, record.Day);
+  if (!target.isValid())
+    return;
+  ShownMonth = record.Month;
+  ShownDay = record.Day;
+  if (UpDown10) {
+    const QSignalBlocker block(UpDown10);
+    UpDown10->setValue(record.Month);
+  }
+  if (DateTimePicker1) {
+    const QSignalBlocker block(DateTimePicker1);
+    DateTimePicker1->setDate(target);
+  }
+  PageControl1->setCurrentIndex(CalendarPage);
+}
+
+void TForm1::EventRowClick(int n) {
+  SelectWindow(n);
+  RefreshDayView(*this);
+}
+
+void TForm1::UpDown5Click() {
+  const int year = UpDown5->value();
+  const QDate main = DateTimePicker1 ? DateTimePicker1->date() : EventsShownDate();
+  const TCalendarMode mode{CalendarMode, Changeover1752};
+  const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
+  const QDate date(year, main.month(), day);
+  ShownYear = year;
+  for (QDateEdit *picker : {DateTimePicker1, DateTimePicker3, OnThisDayPicker}) {
+    if (!picker)
+      continue;
+    const QSignalBlocker block(picker);
+    picker->setDate(date);
+  }
+  RefreshDayView(*this);
+  if (UpDown12) {
+    const QSignalBlocker block(UpDown12);
+    UpDown12->setValue(year);
+  }
+  SetText(Label195, QString::number(year));
+  ApplyEventsRefreshRule();
+}
+
+void TForm1::UpDown5MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  const QDate today = CurrentClock().Today();
+  if (DateTimePicker1) {
+    const QSignalBlocker block(DateTimePicker1);
+    DateTimePicker1->setDate(today);
+  }
+  ShownYear = today.year();
+  {
+    const QSignalBlocker block(UpDown5);
+    UpDown5->setValue(today.year());
+  }
+  SetText(Label195, QString::number(today.year()));
+  ApplyEventsRefreshRule();
+}
+
+void TForm1::EventsImageMouseDown(Qt::MouseButton button) {
+  UpDown5MouseDown(button);
+}
+
+void TForm1::TrackBar1Change() {
+  ApplyEventsImageBrightness();
+  fxLabel15->setText(QStringLiteral("[") + QString::number(TrackBar1->value()) +
+                     QStringLiteral("]"));
+  EventsBrightness = TrackBar1->value();
+}
