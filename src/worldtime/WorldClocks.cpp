@@ -1,7 +1,52 @@
-// The favourites and the world clocks of the Location and Clocks pages.
+// The favourites' clocks on the Clocks, Location and Sundial pages: time, date,
+// zone and difference from home, and the offset each analog face runs with.
 #include "app/PagesF.h"
+#include "platform/Clock.h"
+#include "worldtime/AnalogClock.h"
+#include "worldtime/WorldClockControls.h"
+#include "worldtime/WorldClocksLogic.h"
 
-// The favourites' labels and the clock faces are drawn from the favourites table,
-// which the home location's reading fills; until then there is nothing to show.
-void TForm1::UpdateWorldLocations() {}
-void TForm1::UpdateWorldClocks() {}
+#include <QLabel>
+
+namespace {
+void SetText(QLabel *label, const QString &text) {
+  if (label)
+    label->setText(text);
+}
+} // namespace
+
+void TForm1::UpdateWorldClocks() {
+  const QDateTime now = CurrentClock().Now();
+  TWorldClocksRun run;
+  run.Pc = {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
+            now.time().minute()};
+  const THomeClock home{HomeLocation.HomeTimeZone, HomeLocation.HomeDstActive};
+  run.Rows = WorldClockRows(run.Pc, home, FavouriteTable, HomeFavouriteIndex, Use24HourClock);
+
+  for (int n = 1; n <= FavouriteCount; ++n) {
+    const TWorldClockRow &row = run.Rows[n - 1];
+    const TFavouriteControls c = FavouriteControls(*this, n);
+    SetText(c.ClocksDate, row.ClocksDateText);
+    SetText(c.ClocksTime, row.Clock.TimeText);
+    if (c.Face) {
+      c.Face->SetDifHour(row.Clock.Offset.Hours);
+      c.Face->SetDifMinute(row.Clock.Offset.Minutes);
+    }
+    SetText(c.DateTime, row.DateAndTimeText);
+    SetText(c.SundialTime, row.DateAndTimeText);
+    run.DayParts[n - 1] =
+        static_cast<TDayPart>(HighlightLocation(n, row.Clock.Hours, row.Clock.Minutes));
+  }
+  for (int n = 1; n <= FavouriteCount; ++n) {
+    const TWorldClockRow &row = run.Rows[n - 1];
+    const TFavouriteControls c = FavouriteControls(*this, n);
+    SetText(c.ClocksZone, row.ZoneText);
+    SetText(c.SundialZone, row.ZoneText);
+    SetText(c.Difference, row.DifferenceText);
+  }
+  ShowCompareClocks(run);
+}
+
+// The desk clock window is made when it is first opened; until then there is no
+// window to show.
+void TForm1::ShowDeskClock() {}

@@ -1,0 +1,190 @@
+// The favourites' names, positions, distances from home and sun times on the
+// Location, Sundial and Clocks pages, their day-part colours, and the
+// degrees-minutes option.
+#include "app/AstroLibrary.h"
+#include "app/PagesF.h"
+#include "astronomy/SunMoonTexts.h"
+#include "calendar/CalendarArithmetic.h"
+#include "platform/Clock.h"
+#include "worldtime/AnalogClock.h"
+#include "worldtime/LocationTexts.h"
+#include "worldtime/WorldClockControls.h"
+#include "worldtime/WorldLocationsLogic.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+void SetText(QLabel *label, const QString &text) {
+  if (label)
+    label->setText(text);
+}
+
+void SetTextColour(QWidget *control, const QColor &colour) {
+  if (!control)
+    return;
+  QPalette colours = control->palette();
+  colours.setColor(QPalette::WindowText, colour);
+  control->setPalette(colours);
+}
+
+void SetBackground(QWidget *control, const QColor &colour) {
+  if (!control)
+    return;
+  QPalette colours = control->palette();
+  colours.setColor(QPalette::Window, colour);
+  control->setPalette(colours);
+  control->setAutoFillBackground(true);
+}
+
+// The name lines are bold, and underlined while daylight saving is in effect there.
+void SetNameStyle(QLabel *label, bool daylightInEffect) {
+  if (!label)
+    return;
+  QFont font = label->font();
+  font.setBold(true);
+  font.setUnderline(daylightInEffect);
+  label->setFont(font);
+}
+
+} // namespace
+
+void TForm1::ConnectWorldClockControls() {
+  if (WorldClockControlsConnected || !DMS_CheckBox)
+    return;
+  // The user's clicks only: the start-up sets the box from the stored setting
+  // without refreshing the locations.
+  connect(DMS_CheckBox, &QCheckBox::clicked, this, [this] { DMS_CheckBoxClick(); });
+  WorldClockControlsConnected = true;
+}
+
+void TForm1::UpdateWorldLocations() {
+  // The Options page is made after the world-clock pages; the first refresh, run
+  // by the window's creation, wires its box.
+  ConnectWorldClockControls();
+  const QDate today = CurrentClock().Today();
+  const int home = HomeFavouriteIndex;
+  TWorldLocationsRun run;
+
+  // 1. The Sundial globe's menu: the eight names, home ticked.
+  for (int n = 1; n <= FavouriteCount; ++n)
+    if (QAction *item = FavouriteMenuItems[n - 1]) {
+      item->setText(FavouriteTable.Entry(n).FavouriteLabel);
+      item->setCheckable(true);
+      item->setChecked(false);
+    }
+  if (home >= 1 && home <= FavouriteCount && FavouriteMenuItems[home - 1])
+    FavouriteMenuItems[home - 1]->setChecked(true);
+
+  // 2. Distances from home, in the unit the labels name.
+  const double unit = LibraryDistanceUnit(DistanceUnit);
+  const QString unitText = DistanceUnitText(DistanceUnit);
+  for (int n = 1; n <= FavouriteCount; ++n) {
+    const TFavouriteEntry &entry = FavouriteTable.Entry(n);
+    double distance = 0;
+    AstroLibHandle().EarthDistance(&distance, HomeLocation.HomeLatitude, HomeLocation.HomeLongitude,
+                                   entry.Latitude, entry.Longitude, unit);
+    run.Favourites[n - 1].DistanceText = DistanceText(distance);
+    run.Favourites[n - 1].UnitText = unitText;
+  }
+
+  // 3. Sun and twilight times of today at each favourite.
+  const int jan1 = CalJan1Weekday(today.year());
+  for (int n = 1; n <= FavouriteCount; ++n) {
+    const TFavouriteEntry &entry = FavouriteTable.Entry(n);
+    const TLocationSunTexts texts =
+        LocationSunTimesText(jan1, today.day(), today.month(), today.year(), entry.Latitude,
+                             entry.Longitude, entry.ZoneOffset, entry.InEffect, 2, n);
+    // A twilight that has no start (it began before midnight) or no end (it runs
+    // past midnight) lasts to the day's edge, rather than keeping an old time.
+    if (!texts.TwilightStartValid)
+      LocationSunFractions.TwilightStart[n] = 0.0;
+    if (!texts.TwilightEndValid)
+      LocationSunFractions.TwilightEnd[n] = 1.0;
+    run.Favourites[n - 1].SunText = texts.SunText;
+    run.Favourites[n - 1].TwilightText = texts.TwilightText;
+  }
+
+  // 4. The labels.
+  for (int n = 1; n <= FavouriteCount; ++n) {
+    const TFavouriteEntry &entry = FavouriteTable.Entry(n);
+    TWorldLocationTexts &texts = run.Favourites[n - 1];
+    texts.PositionText = PositionText(entry, ShowDegreesMinutes);
+    const TFavouriteControls c = FavouriteControls(*this, n);
+    // The clocks replace the difference and the Sundial zone lines when they run.
+    SetText(c.Difference, texts.SunText);
+    SetText(c.SundialRiseSet, texts.SunText);
+    SetText(c.City, entry.FavouriteLabel);
+    SetText(c.SundialCity, entry.FavouriteLabel);
+    SetText(c.Location, texts.PositionText);
+    SetText(c.SundialTwilight, texts.TwilightText);
+    const QString zone = ZoneAndDistanceText(entry.ZoneOffsetText, texts.DistanceText, unitText);
+    SetText(c.ZoneDistance, zone);
+    SetText(c.SundialZone, zone);
+    SetText(c.ClocksCity, entry.FavouriteLabel);
+    if (c.SundialPanel)
+      c.SundialPanel->setToolTip(texts.TwilightText.isEmpty()
+                                     ? texts.SunText
+                                     : texts.SunText + QStringLiteral("\n") + texts.TwilightText);
+  }
+
+  // 5. The compare-locations window.
+  ShowCompareLocations(run);
+}
+
+int TForm1::HighlightLocation(int n, int hours, int minutes) {
+  if (n < 1 || n > FavouriteCount)
+    return DayPartNight;
+  const TSunFractions sun{LocationSunFractions.Sunrise[n], LocationSunFractions.Sunset[n],
+                          LocationSunFractions.TwilightStart[n],
+                          LocationSunFractions.TwilightEnd[n]};
+  const TDayPart part = DayPartOf(hours, minutes, sun);
+  const TDayPartColours colours = DayPartColours(part, n == HomeFavouriteIndex);
+  const bool inEffect = FavouriteTable.Entry(n).InEffect;
+  const TFavouriteControls c = FavouriteControls(*this, n);
+
+  SetBackground(c.LocationShape, colours.Background);
+  for (QLabel *label : {c.City, c.Location, c.ZoneDistance, c.Difference, c.DateTime})
+    SetTextColour(label, colours.Text);
+  for (QLabel *name : {c.City, c.SundialCity, c.ClocksCity})
+    SetNameStyle(name, inEffect);
+  SetBackground(c.SundialPanel, colours.Background);
+  for (QLabel *label :
+       {c.SundialCity, c.SundialTwilight, c.SundialZone, c.SundialRiseSet, c.SundialTime}) {
+    SetTextColour(label, colours.Text);
+    SetBackground(label, colours.Background);
+  }
+  SetBackground(c.ClocksShapeA, colours.Background);
+  SetBackground(c.ClocksShapeB, colours.Background);
+  for (QLabel *label : {c.ClocksCity, c.ClocksTime, c.ClocksDate, c.ClocksZone})
+    SetTextColour(label, colours.Text);
+  return part;
+}
+
+void TForm1::DMS_CheckBoxClick() {
+  if (DMS_CheckBox)
+    ShowDegreesMinutes = DMS_CheckBox->isChecked();
+  // The box is connected to the user's clicks only, so the start-up, which sets it
+  // from the stored setting, never gets here.
+  UpdateWorldLocations();
+
+  const TFavouriteEntry &home = FavouriteTable.Entry(HomeFavouriteIndex);
+  const QString caption = AfterUseHomeCaption(home, ShowDegreesMinutes);
+  const QString withDaylight = CaptionWithDaylight(caption, home.InEffect);
+  for (QLabel *label : {Label492, AstroLabel319, Label11})
+    SetText(label, withDaylight);
+  HomeLocation.HomeLocationText = withDaylight.left(255);
+  HomeLocation.HomeLocationZoneText = caption.left(255);
+
+  const auto coordinate = [this](double value) {
+    return ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
+  };
+  if (LatitudeEdit)
+    LatitudeEdit->setText(coordinate(HomeLocation.HomeLatitude));
+  if (LongitudeEdit)
+    LongitudeEdit->setText(coordinate(HomeLocation.HomeLongitude));
+}

@@ -1,0 +1,303 @@
+// The world locations and clocks on the real main window: eight favourites north
+// and south of the equator and on both sides of the date line, at a fixed instant,
+// with distances and sun times from the built astronomy library.
+#include "app/AstroLibrary.h"
+#include "app/PagesF.h"
+#include "platform/Clock.h"
+#include "worldtime/AnalogClock.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+std::string Std(const QString &s) {
+  return s.toStdString();
+}
+
+struct TPlace {
+  const char *label;
+  double latitude, longitude; // longitude WEST positive
+  double zone;
+  const char *zoneText;
+  bool inEffect;
+};
+
+// Favourites 1..8; London is home. Mid-January: Sydney keeps summer time.
+const TPlace kPlaces[FavouriteCount] = {
+    {"London, UK", 51.5074, 0.1278, 0, "+00.00", false},
+    {"Sydney, Australia", -33.8688, -151.2093, 10, "+10.00", true},
+    {"New York, USA", 40.7128, 74.0060, -5, "-05.00", false},
+    {"Tokyo, Japan", 35.6762, -139.6503, 9, "+09.00", false},
+    {"Apia, Samoa", -13.8333, 171.7667, 13, "+13.00", false},
+    {"Pago Pago, AS", -14.2756, 170.7020, -11, "-11.00", false},
+    {"Reykjavik, Iceland", 64.1466, 21.9426, 0, "+00.00", false},
+    {"Cape Town, SA", -33.9249, -18.4241, 2, "+02.00", false},
+};
+
+// The great-circle distance on the Earth's mean sphere, in kilometres.
+double GreatCircleKm(const TPlace &a, const TPlace &b) {
+  const double rad = std::numbers::pi / 180;
+  const double p1 = a.latitude * rad, p2 = b.latitude * rad;
+  const double dl = (b.longitude - a.longitude) * rad;
+  const double h = std::pow(std::sin((p2 - p1) / 2), 2) +
+                   std::cos(p1) * std::cos(p2) * std::pow(std::sin(dl / 2), 2);
+  return 2 * std::atan2(std::sqrt(h), std::sqrt(1 - h)) * 6371.0088;
+}
+
+QColor TextColour(const QWidget *w) {
+  return w->palette().color(QPalette::WindowText);
+}
+QColor Background(const QWidget *w) {
+  return w->palette().color(QPalette::Window);
+}
+
+class WorldClocksWindow : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    const QString library =
+        qEnvironmentVariable("VELTRANO_BIN_DIR") + "/" + QString::fromLatin1(kAstroLibraryFile);
+    ASSERT_TRUE(AstroLibHandle().IsLoaded() || AstroLibHandle().Load(library))
+        << AstroLibHandle().ErrorString().toStdString();
+  }
+
+  void SetUp() override {
+    SetClock(&Clock);
+    Form = std::make_unique<TForm1>();
+    Form->Use24HourClock = true;
+    Form->DistanceUnit = 0;
+    Form->ShowDegreesMinutes = false;
+    Form->HomeFavouriteIndex = 1;
+    for (int n = 1; n <= FavouriteCount; ++n) {
+      const TPlace &p = kPlaces[n - 1];
+      TFavouriteEntry &e = Form->FavouriteTable.Entry(n);
+      e.FavouriteLabel = QString::fromUtf8(p.label);
+      e.City = e.FavouriteLabel.section(',', 0, 0);
+      e.DecimalText = QStringLiteral("decimal %1").arg(n);
+      e.DegreesMinutesText = QStringLiteral("dms %1").arg(n);
+      e.Latitude = p.latitude;
+      e.Longitude = p.longitude;
+      e.ZoneOffset = p.zone;
+      e.ZoneOffsetText = QString::fromLatin1(p.zoneText);
+      e.InEffect = p.inEffect;
+    }
+    THomeLocation &home = Form->HomeLocation;
+    home.HomeLatitude = kPlaces[0].latitude;
+    home.HomeLongitude = kPlaces[0].longitude;
+    home.HomeTimeZone = 0;
+    home.HomeDstActive = false;
+  }
+
+  void TearDown() override {
+    Form.reset();
+    SetClock(nullptr);
+  }
+
+  void Refresh() {
+    Form->UpdateWorldLocations();
+    Form->UpdateWorldClocks();
+  }
+
+  // Monday 15 January 2024, noon in London.
+  TFixedClock Clock{QDateTime(QDate(2024, 1, 15), QTime(12, 0))};
+  std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
+  Refresh();
+  struct Row {
+    QLabel *time, *date, *zone, *dateTime, *difference, *sundialTime, *sundialZone;
+    TFenwelAnalogClock *face;
+    const char *clocksTime, *clocksDate, *difference_;
+    int difHour, difMinute;
+  };
+  TForm1 &f = *Form;
+  const Row rows[] = {
+      {f.TimeC1, f.DateC1, f.TimeZoneC1, f.Label499, f.Label364, f.TimeB1B, f.TimeZoneB1B,
+       f.Analog1, "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
+      {f.TimeC2, f.DateC2, f.TimeZoneC2, f.Label107, f.Label509, f.TimeB2B, f.TimeZoneB2B,
+       f.Analog2, "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11, 0},
+      {f.TimeC3, f.DateC3, f.TimeZoneC3, f.Label108, f.Label510, f.TimeB3B, f.TimeZoneB3B,
+       f.Analog3, "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins", 19 % 12, 0},
+      {f.TimeC4, f.DateC4, f.TimeZoneC4, f.Label110, f.Label511, f.TimeB4B, f.TimeZoneB4B,
+       f.Analog4, "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9, 0},
+      // Apia and Pago Pago lie a few miles apart on either side of the date line:
+      // the same clock time a day apart.
+      {f.TimeC5, f.DateC5, f.TimeZoneC5, f.Label203, f.Label512, f.TimeB5B, f.TimeZoneB5B,
+       f.Analog5, "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins", 13 % 12, 0},
+      {f.TimeC6, f.DateC6, f.TimeZoneC6, f.Label204, f.Label513, f.TimeB6B, f.TimeZoneB6B,
+       f.Analog6, "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins", 13 % 12, 0},
+      {f.TimeC7, f.DateC7, f.TimeZoneC7, f.Label205, f.Label514, f.TimeB7B, f.TimeZoneB7B,
+       f.Analog7, "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
+      {f.TimeC8, f.DateC8, f.TimeZoneC8, f.Label206, f.Label515, f.TimeB8B, f.TimeZoneB8B,
+       f.Analog8, "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2, 0},
+  };
+  for (int i = 0; i < FavouriteCount; ++i) {
+    const Row &r = rows[i];
+    SCOPED_TRACE(kPlaces[i].label);
+    EXPECT_EQ(Std(r.time->text()), r.clocksTime);
+    EXPECT_EQ(Std(r.date->text()), r.clocksDate);
+    const std::string zone = "TZ: " + std::string(kPlaces[i].zoneText) + "; " + r.difference_;
+    EXPECT_EQ(Std(r.zone->text()), zone);
+    EXPECT_EQ(Std(r.sundialZone->text()), zone);
+    const std::string dateTime =
+        Std(r.date->text().section(' ', 0, 2)) + ", " + std::string(r.clocksTime);
+    EXPECT_EQ(Std(r.dateTime->text()), dateTime);
+    EXPECT_EQ(Std(r.sundialTime->text()), dateTime);
+    EXPECT_EQ(Std(r.difference->text()), r.difference_);
+    EXPECT_EQ(r.face->DifHour(), r.difHour);
+    EXPECT_EQ(r.face->DifMinute(), r.difMinute);
+  }
+}
+
+TEST_F(WorldClocksWindow, TwelveHourTexts) {
+  Form->Use24HourClock = false;
+  Refresh();
+  EXPECT_EQ(Std(Form->TimeC2->text()), "11:00 pm");
+  EXPECT_EQ(Std(Form->TimeC3->text()), "7:00 am");
+  EXPECT_EQ(Std(Form->Label203->text()), "Tue 16 Jan, 1:00 am");
+}
+
+TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
+  Refresh();
+  QLabel *const zones[FavouriteCount] = {Form->Time1, Form->Time2, Form->Time3, Form->Time4,
+                                         Form->Time5, Form->Time6, Form->Time7, Form->Time8};
+  for (int i = 0; i < FavouriteCount; ++i) {
+    const QString text = zones[i]->text();
+    SCOPED_TRACE(Std(text));
+    ASSERT_TRUE(text.startsWith("TZ: " + QString::fromLatin1(kPlaces[i].zoneText) + ", "));
+    ASSERT_TRUE(text.endsWith(" miles"));
+    const double miles = GreatCircleKm(kPlaces[0], kPlaces[i]) / 1.609344;
+    EXPECT_NEAR(text.section(' ', 2, 2).toDouble(), miles, 1.0);
+    // The Sundial panel's zone line was the same until the clocks replaced it.
+  }
+  EXPECT_EQ(Std(Form->Time1->text()), "TZ: +00.00, 0 miles");
+
+  // Earth radii on the Options page: the labels still name kilometres, and the
+  // number is kilometres.
+  Form->DistanceUnit = 2;
+  Form->UpdateWorldLocations();
+  const QString sydney = Form->Time2->text();
+  EXPECT_TRUE(sydney.endsWith(" km")) << Std(sydney);
+  EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(), GreatCircleKm(kPlaces[0], kPlaces[1]), 1.0);
+  EXPECT_EQ(Std(Form->TimeZoneB2B->text()), Std(sydney));
+}
+
+TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {
+  Form->UpdateWorldLocations();
+  EXPECT_EQ(Std(Form->City5->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(Form->CityB5B->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(Form->CityC5->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(Form->Location5->text()), "decimal 5");
+  // Until the clocks run, the difference line holds the sun times.
+  EXPECT_EQ(Form->Label364->text(), Form->RiseSetB1B->text());
+  EXPECT_FALSE(Form->RiseSetB1B->text().isEmpty());
+  EXPECT_TRUE(Form->LocationB2B->text().startsWith("Twilight: ")) << Std(Form->LocationB2B->text());
+  for (int n = 1; n <= FavouriteCount; ++n) {
+    QAction *item = Form->FavouriteMenuItems[n - 1];
+    EXPECT_EQ(Std(item->text()), kPlaces[n - 1].label);
+    EXPECT_EQ(item->isChecked(), n == 1) << n;
+  }
+  // A new home favourite moves the check mark at the next refresh.
+  Form->HomeFavouriteIndex = 4;
+  Form->UpdateWorldLocations();
+  EXPECT_FALSE(Form->FavouriteMenuItems[0]->isChecked());
+  EXPECT_TRUE(Form->FavouriteMenuItems[3]->isChecked());
+}
+
+TEST_F(WorldClocksWindow, DayPartColours) {
+  Refresh();
+  const QColor black(0, 0, 0), white(255, 255, 255), grey(128, 128, 128), navy(0, 0, 128);
+  struct Case {
+    const char *what;
+    QFrame *shape, *clocksShape, *panel;
+    QLabel *name, *clocksTime, *sundialName;
+    QColor background, text;
+  };
+  TForm1 &f = *Form;
+  const Case cases[] = {
+      {"home by day: grey, white text", f.Shape27, f.ShapeC1A, f.Panel26, f.City1, f.TimeC1,
+       f.CityB1B, grey, white},
+      {"Sydney at 23:00: night", f.Shape11, f.ShapeC2A, f.Panel27, f.City2, f.TimeC2, f.CityB2B,
+       black, white},
+      {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Shape12, f.ShapeC3A,
+       f.Panel28, f.City3, f.TimeC3, f.CityB3B, navy, white},
+      {"Tokyo at 21:00: night", f.Shape14, f.ShapeC4A, f.Panel29, f.City4, f.TimeC4, f.CityB4B,
+       black, white},
+      {"Apia at 01:00: night", f.Shape15, f.ShapeC5A, f.Panel25, f.City5, f.TimeC5, f.CityB5B,
+       black, white},
+      {"Reykjavik at noon in January: day", f.Shape17, f.ShapeC7A, f.Panel23, f.City7, f.TimeC7,
+       f.CityB7B, white, black},
+      {"Cape Town at 14:00 in summer: day", f.Shape18, f.ShapeC8A, f.Panel22, f.City8, f.TimeC8,
+       f.CityB8B, white, black},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Background(c.shape), c.background);
+    EXPECT_EQ(Background(c.clocksShape), c.background);
+    EXPECT_EQ(Background(c.panel), c.background);
+    EXPECT_EQ(Background(c.sundialName), c.background);
+    EXPECT_EQ(TextColour(c.name), c.text);
+    EXPECT_EQ(TextColour(c.clocksTime), c.text);
+    EXPECT_EQ(TextColour(c.sundialName), c.text);
+  }
+  // The highlight's own code for the same favourites.
+  EXPECT_EQ(Form->HighlightLocation(1, 12, 0), 1);
+  EXPECT_EQ(Form->HighlightLocation(2, 23, 0), 0);
+  EXPECT_EQ(Form->HighlightLocation(3, 7, 0), 2);
+}
+
+TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
+  Refresh();
+  for (QLabel *name : {Form->City2, Form->CityB2B, Form->CityC2}) {
+    EXPECT_TRUE(name->font().bold());
+    EXPECT_TRUE(name->font().underline()) << Std(name->objectName());
+  }
+  for (QLabel *name : {Form->City3, Form->CityB3B, Form->CityC3}) {
+    EXPECT_TRUE(name->font().bold());
+    EXPECT_FALSE(name->font().underline()) << Std(name->objectName());
+  }
+}
+
+TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
+  Refresh();
+  Form->DMS_CheckBox->setChecked(true);
+  Form->DMS_CheckBoxClick();
+  EXPECT_TRUE(Form->ShowDegreesMinutes);
+  EXPECT_EQ(Std(Form->Location1->text()), "dms 1");
+  EXPECT_EQ(Std(Form->Location8->text()), "dms 8");
+  const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
+  EXPECT_EQ(Std(Form->Label492->text()), caption);
+  EXPECT_EQ(Std(Form->AstroLabel319->text()), caption);
+  EXPECT_EQ(Std(Form->Label11->text()), caption);
+  EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
+  EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");
+  EXPECT_EQ(Std(Form->LatitudeEdit->text()), "51°30'");
+  EXPECT_EQ(Std(Form->LongitudeEdit->text()), "0°07'");
+
+  Form->DMS_CheckBox->setChecked(false);
+  Form->DMS_CheckBoxClick();
+  EXPECT_EQ(Std(Form->Location1->text()), "decimal 1");
+  EXPECT_EQ(Std(Form->LatitudeEdit->text()), "51.51");
+  EXPECT_EQ(Std(Form->LongitudeEdit->text()), "0.13");
+}
+
+TEST_F(WorldClocksWindow, ClickingTheOptionRefreshesButSettingItDoesNot) {
+  Refresh(); // the first refresh wires the Options page's box
+  Form->Location1->setText(QStringLiteral("untouched"));
+  Form->DMS_CheckBox->setChecked(true); // as the start-up sets it
+  EXPECT_EQ(Std(Form->Location1->text()), "untouched");
+  Form->DMS_CheckBox->click(); // the user: off again, with a refresh
+  EXPECT_FALSE(Form->ShowDegreesMinutes);
+  EXPECT_EQ(Std(Form->Location1->text()), "decimal 1");
+}
+
+} // namespace
