@@ -124,13 +124,36 @@ void TForm1::OnThisDayImgMouseDown(int x, int y) {
         TMsgKind::Error, TMsgButtons::Ok);
 }
 
+void TForm1::SpeedButton6Click() {
+  SpeedButton2Click();
+}
+
+void TForm1::SpeedButton7Click() {
+  DayLessButtonClick();
+}
+
+void TForm1::SpeedButton8Click() {
+  SpeedButton1Click();
+}
+
+void TForm1::SpeedButton9Click() {
+  SpeedButton13Click();
+}
+
 void TForm1::Button13Click() {
   const QDate today = CurrentClock().Today();
-  {
-    const QSignalBlocker block(OnThisDayPicker);
-    OnThisDayPicker->setDate(today);
-  }
+  OnThisDayPicker->setDate(today);
   OnThisDayPickerChange();
+  {
+    const QSignalBlocker block(DateTimePicker1);
+    DateTimePicker1->setDate(today);
+  }
+  DateTimePicker1Change();
+  {
+    const QSignalBlocker block(DateTimePicker3);
+    DateTimePicker3->setDate(today);
+  }
+  DateTimePicker3Change();
 }
 
 void TForm1::ToolButton20Click() {}

@@ -4,9 +4,9 @@
 // right half.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
 
 #include <QDateEdit>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -14,31 +14,9 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include <functional>
-
 using namespace PageBuild;
 
 namespace {
-
-// Passes a control's mouse presses (button and position) to a handler.
-class TMousePressFilter : public QObject {
-public:
-  using THandler = std::function<void(Qt::MouseButton, QPoint)>;
-  TMousePressFilter(QObject *parent, THandler handler)
-      : QObject(parent), Handler(std::move(handler)) {}
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonPress) {
-      const auto *press = static_cast<QMouseEvent *>(event);
-      Handler(press->button(), press->position().toPoint());
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
-private:
-  THandler Handler;
-};
 
 QToolButton *GlyphButton(QWidget *parent, const char *name, QStyle::StandardPixmap glyph,
                          const QString &hint, int left, int top, int width, int height) {
@@ -72,7 +50,9 @@ void TForm1::BuildOnThisDayPage() {
   OnThisDayImg->setCursor(Qt::PointingHandCursor);
 
   // The top middle of the picture: date, steps, toolbar.
-  OnThisDayPicker = Place<QDateEdit>(page, "OnThisDayPicker", 207, 4, 156, 22);
+  auto *picker = Place<TUserDateEdit>(page, "OnThisDayPicker", 207, 4, 156, 22);
+  picker->OnUserChange = [this] { OnThisDayPickerChange(); };
+  OnThisDayPicker = picker;
   OnThisDayPicker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
   OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
   SpeedButton6 = StepButton(page, "SpeedButton6", QStringLiteral("-M"), 207, 30);
@@ -138,25 +118,29 @@ void TForm1::BuildOnThisDayPage() {
   InsertButton = Button(QuotePanel, "InsertButton", QStringLiteral("Insert"), 152, 114, 49, 22);
 
   // The page's handlers.
-  connect(OnThisDayPicker, &QDateEdit::dateChanged, this, [this] {
-    // Only the user's own change of the picker loads the day: the code that
-    // sets it runs the load itself where it should.
-    if (OnThisDayPicker->hasFocus())
-      OnThisDayPickerChange();
-  });
+  connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+  connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+  connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+  connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
   connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
   connect(ToolButton26, &QToolButton::clicked, this, &TForm1::ToolButton26Click);
   connect(ToolButton27, &QToolButton::clicked, this, &TForm1::ToolButton27Click);
   connect(ToolButton19, &QToolButton::clicked, this, &TForm1::ToolButton19Click);
   connect(ToolButton20, &QToolButton::clicked, this, &TForm1::ToolButton20Click);
-  OnThisDayImg->installEventFilter(new TMousePressFilter(
-      OnThisDayImg, [this](Qt::MouseButton, QPoint at) { OnThisDayImgMouseDown(at.x(), at.y()); }));
+  new TMouseDownFilter(OnThisDayImg, [this](QMouseEvent *press) {
+    const QPoint at = press->position().toPoint();
+    OnThisDayImgMouseDown(at.x(), at.y());
+    return true;
+  });
 
   connect(QuoteBut, &QToolButton::clicked, this, &TForm1::QuoteButClick);
   connect(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
   connect(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
-  Button20->installEventFilter(new TMousePressFilter(
-      Button20, [this](Qt::MouseButton button, QPoint) { Button20MouseDown(button); }));
+  // Every press on "Save" first stores the count; the click itself follows.
+  new TMouseDownFilter(Button20, [this](QMouseEvent *press) {
+    Button20MouseDown(press->button());
+    return false;
+  });
   connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
   connect(InsertButton, &QPushButton::clicked, this, &TForm1::InsertRec);
   connect(SpeedButton81, &QPushButton::clicked, this, &TForm1::SpeedButton81Click);

@@ -88,13 +88,15 @@ protected:
   void Open() {
     Form = std::make_unique<TForm1>();
     Form->ProgramFolder = Folder.Path();
+    Form->NaturePack = 1;
     Form->OpenQuotesFile();
   }
 
   QString Editor() const { return Form->Memo3->toPlainText(); }
   QString Position() const { return Form->Label333->text(); }
 
-  TempProgramFolder Folder{{"On This Day", "Sounds/SNAP.WAV", "DIAGNOSTICS"}};
+  // The month pictures of one pack for the day view's refresh.
+  TempProgramFolder Folder{{"On This Day", "Sounds/SNAP.WAV", "DIAGNOSTICS", "Seasons_Nature_01"}};
   TTestProcessEnd End;
   TFixedClock Clock{QDateTime(QDate(2008, 3, 1), QTime(10, 0, 0, 123))};
   TScriptedDialogs Dialogs;
@@ -385,6 +387,44 @@ TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefr
   Form->OnThisDayPicker->setDate(QDate(2008, 2, 29));
   Form->OnThisDayPickerChange();
   EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("060FEB29"));
+
+  // The user's own step of the picker loads the day; a date set by code does not.
+  Form->OnThisDayPicker->setDate(QDate(2008, 3, 10));
+  EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("060FEB29"));
+  Form->OnThisDayPicker->stepBy(1);
+  EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("071MAR11"));
+}
+
+TEST_F(QuotesWindowTest, StepsOnThePageLoadTheNewDayAndTodayRefreshesTheDayView) {
+  Open();
+  Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
+  Form->OnThisDayPicker->setDate(QDate(2008, 2, 29));
+  Form->OnThisDayPickerChange();
+  struct {
+    QToolButton *Button;
+    QDate Date;
+    const char *Stem;
+  } steps[] = {
+      {Form->SpeedButton8, QDate(2008, 3, 1), "061MAR01"},  // "+D"
+      {Form->SpeedButton7, QDate(2008, 2, 29), "060FEB29"}, // "-D"
+      {Form->SpeedButton9, QDate(2008, 3, 29), "089MAR29"}, // "+M"
+      {Form->SpeedButton6, QDate(2008, 2, 29), "060FEB29"}, // "-M"
+  };
+  for (const auto &step : steps) {
+    step.Button->click();
+    EXPECT_EQ(Form->OnThisDayPicker->date(), step.Date) << step.Stem;
+    EXPECT_TRUE(Form->OnThisDayFileBase.endsWith(step.Stem)) << step.Stem;
+    EXPECT_EQ(QDate(Form->ShownYear, Form->ShownMonth, Form->ShownDay), step.Date);
+  }
+
+  Form->LastShownDate = 0;
+  Form->Button13->click(); // "Today": the fixed clock's 1 March 2008
+  EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2008, 3, 1));
+  EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("061MAR01"));
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2008, 3, 1));
+  // The day view was refreshed for today.
+  EXPECT_EQ(Form->LastShownDate, EncodeDate(2008, 3, 1));
 }
 
 TEST_F(QuotesWindowTest, AMissingDayFileEndsTheProgramNamingIt) {
