@@ -10,10 +10,10 @@
 #include "ui/JpegReader.h"
 
 #include <QApplication>
-#include <QTabWidget>
 #include <QDateEdit>
 #include <QFile>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

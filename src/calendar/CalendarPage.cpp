@@ -32,7 +32,9 @@ constexpr int kFirstYear = 1753; // the date pickers' range
 constexpr int kLastYear = 2150;
 
 // The diary years: the diary buttons work from 2000 to 2012.
-bool IsDiaryYear(int year) { return year >= 2000 && year <= 2012; }
+bool IsDiaryYear(int year) {
+  return year >= 2000 && year <= 2012;
+}
 
 // One display's labels: 42 day labels in row order and six week numbers.
 void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayGrid &grid,
@@ -44,14 +46,14 @@ void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayG
     const TDayCell &cell = grid[static_cast<std::size_t>(i)];
     SetText(label, cell.DayText);
     SetTextColour(label, cell.TextColour);
-    SetCursorShape(label, cell.TextColour == kDayColourSilver ? Qt::ArrowCursor
-                                                              : Qt::PointingHandCursor);
+    SetCursorShape(label,
+                   cell.TextColour == kDayColourSilver ? Qt::ArrowCursor : Qt::PointingHandCursor);
   }
   for (int r = 0; r < 6; ++r) {
     if (!weeks[r])
       continue;
-    SetText(weeks[r], weekStartsSunday ? QString()
-                                       : QString::number(numbers[static_cast<std::size_t>(r)]));
+    SetText(weeks[r],
+            weekStartsSunday ? QString() : QString::number(numbers[static_cast<std::size_t>(r)]));
     SetTextColour(weeks[r], kDayColourNavy);
   }
 }
@@ -406,8 +408,7 @@ void TForm1::UpDown7Click() {
   const bool diaryYear = IsDiaryYear(ShownYear);
   const bool diaryView = CalendarPanelMode == 3 || CalendarPanelMode == 4;
   const bool lock = diaryView && !diaryYear;
-  for (QPlainTextEdit *memo :
-       {TransMemo2, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
+  for (QPlainTextEdit *memo : {TransMemo2, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
     memo->setReadOnly(lock);
   if (lock)
     TransMemo2->clear();

@@ -27,8 +27,8 @@ QToolButton *ToolButton(QWidget *page, const char *name, const char *text, const
 
 QFrame *Marker(QWidget *parent, const char *name, const char *colour, int width, int height) {
   auto *shape = Place<QFrame>(parent, name, 0, 0, width, height);
-  shape->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 4px; }")
-                           .arg(QLatin1String(colour)));
+  shape->setStyleSheet(
+      QStringLiteral("QFrame { background: %1; border-radius: 4px; }").arg(QLatin1String(colour)));
   shape->hide();
   return shape;
 }
@@ -189,13 +189,11 @@ void TForm1::BuildCalendarPage() {
   Panel17->hide();
   Panel18 = Panel(Panel17, "Panel18", 140, 0, 140, 112);
   SetColours(Panel18, Qt::black, Qt::white);
-  static const int leftCells[7][6] = {{275, 0, 529, 530, 531, 532},
-                                      {533, 534, 535, 536, 537, 538},
-                                      {540, 541, 542, 543, 544, 545},
-                                      {546, 547, 548, 549, 550, 551},
-                                      {552, 554, 555, 556, 557, 558},
-                                      {559, 560, 561, 562, 563, 564},
-                                      {566, 567, 568, 569, 570, 571}};
+  static const int leftCells[7][6] = {
+      {275, 0, 529, 530, 531, 532},   {533, 534, 535, 536, 537, 538},
+      {540, 541, 542, 543, 544, 545}, {546, 547, 548, 549, 550, 551},
+      {552, 554, 555, 556, 557, 558}, {559, 560, 561, 562, 563, 564},
+      {566, 567, 568, 569, 570, 571}};
   int rightCells[7][6];
   for (int c = 0; c < 7; ++c)
     for (int r = 0; r < 6; ++r)

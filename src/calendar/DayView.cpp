@@ -20,8 +20,8 @@ void SetCell(TDayCell &Cell, QString Text, std::uint32_t Colour, const QString &
 void BuildDayView(int Year, int Month, int Day, bool SundayFirst, const QDate &Today,
                   TCalendarMode Mode, TDayView &View, const TFormatSettings &Settings) {
   int previousLength = 0;
-  CalMonthGridInfo(Month, Year, SundayFirst, View.Jan1Weekday, View.StartWeekday,
-                   View.DaysInMonth, View.FirstShownDay, previousLength, View.WeekNumbers, Mode);
+  CalMonthGridInfo(Month, Year, SundayFirst, View.Jan1Weekday, View.StartWeekday, View.DaysInMonth,
+                   View.FirstShownDay, previousLength, View.WeekNumbers, Mode);
   const int w1 = View.StartWeekday;
   const int previousMonth = Month == 1 ? 12 : Month - 1;
   const int previousYear = Month == 1 ? Year - 1 : Year;
@@ -64,8 +64,8 @@ void BuildDayView(int Year, int Month, int Day, bool SundayFirst, const QDate &T
       View.TodayMarkerRow = row;
       View.TodayMarkerColumn = SundayFirst ? (Today.dayOfWeek() % 7) : Today.dayOfWeek() - 1;
     }
-    SetCell(View.Grid[static_cast<std::size_t>(cell)], QString::number(d), colour,
-            monthName(Month), yearText);
+    SetCell(View.Grid[static_cast<std::size_t>(cell)], QString::number(d), colour, monthName(Month),
+            yearText);
     if ((w1 + d) % 7 == rowEnd)
       ++row;
   }

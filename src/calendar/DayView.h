@@ -27,9 +27,9 @@ struct TDayView {
   int Jan1Weekday = 0;              // 0 Monday .. 6 Sunday
   int StartWeekday = 0;             // of the 1st of the month
   int DaysInMonth = 0;
-  int FirstShownDay = 0;   // the first previous-month day number shown
-  int ShownWeekday = 0;    // of the shown date
-  int ShownCell = 0;       // 1..42, the shown date's cell
+  int FirstShownDay = 0; // the first previous-month day number shown
+  int ShownWeekday = 0;  // of the shown date
+  int ShownCell = 0;     // 1..42, the shown date's cell
   // The markers: the month row of the shown date counted from 1 at the first row
   // that holds the 1st, its column from 0, and 20 when a Sunday-first grid begins
   // with a whole row of the previous month (else 0). The today markers take
@@ -39,7 +39,7 @@ struct TDayView {
   int MarkerExtra = 0;
   int TodayMarkerRow = 1;
   int TodayMarkerColumn = 0;
-  bool ShowsToday = false;     // the shown date is today: its cell is navy, not white
+  bool ShowsToday = false;      // the shown date is today: its cell is navy, not white
   bool ShowsTodayMonth = false; // today lies in the shown month: the today markers show
 };
 
@@ -65,5 +65,5 @@ TMarkerPlace MiniViewMarkerPlace(int Row, int Column, int Extra, int GridMarkerO
 
 // The seven weekday headings of the month grids: the first two characters of the
 // locale's abbreviated day names, Sunday .. Saturday or Monday .. Sunday.
-std::array<QString, 7> WeekdayHeadingTexts(bool SundayFirst,
-                                           const TFormatSettings &Settings = ProgramFormatSettings());
+std::array<QString, 7>
+WeekdayHeadingTexts(bool SundayFirst, const TFormatSettings &Settings = ProgramFormatSettings());

@@ -62,6 +62,7 @@ void TForm1::DateTimePicker1Change() {
 
   // 3. The month up-down follows too: left on an older month, its next arrow
   // would step from a month that is not shown.
+  SetText(Label195, QString::number(picked.year()));
   SetQuietly(UpDown5, picked.year());
   SetQuietly(UpDown7, picked.year());
   SetQuietly(UpDown12, picked.year());

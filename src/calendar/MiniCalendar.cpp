@@ -26,9 +26,9 @@ const QString &DayText(int Day) {
 
 // Languages whose headings sit a little apart (list A) or further left (list B).
 const char *const kSpacedLanguages[] = {
-    "Basque",          "Belarusian", "Bulgarian", "Catalan", "Estonian",
-    "French",          "FYRO Macedonian", "Galician", "Italian", "Malay",
-    "Russian",         "Serbian",    "Spanish",   "Ukrainian", "Welsh"};
+    "Basque",  "Belarusian",      "Bulgarian", "Catalan",   "Estonian",
+    "French",  "FYRO Macedonian", "Galician",  "Italian",   "Malay",
+    "Russian", "Serbian",         "Spanish",   "Ukrainian", "Welsh"};
 const char *const kLeftLanguages[] = {"Albanian", "Polish", "Romanian", "Sami"};
 
 template <std::size_t N> bool Contains(const char *const (&List)[N], const QString &Name) {
@@ -38,8 +38,8 @@ template <std::size_t N> bool Contains(const char *const (&List)[N], const QStri
 
 } // namespace
 
-void MiniCalendarMonths(int ShownMonth, int ShownYear, int PanelMode, int &LeftMonth,
-                        int &LeftYear, int &RightMonth, int &RightYear) {
+void MiniCalendarMonths(int ShownMonth, int ShownYear, int PanelMode, int &LeftMonth, int &LeftYear,
+                        int &RightMonth, int &RightYear) {
   const bool previous = PanelMode == 1;
   RollMonth(previous ? ShownMonth - 1 : ShownMonth + 1, ShownYear, LeftMonth, LeftYear);
   RollMonth(previous ? ShownMonth + 1 : ShownMonth + 2, ShownYear, RightMonth, RightYear);

@@ -15,8 +15,8 @@
 // The months of the left and right calendar for the shown month and the lower
 // panel's mode: the previous and the next month in mode 1 ("Previous Month"), the
 // two months after the shown one in every other mode. Years roll over at the ends.
-void MiniCalendarMonths(int ShownMonth, int ShownYear, int PanelMode, int &LeftMonth,
-                        int &LeftYear, int &RightMonth, int &RightYear);
+void MiniCalendarMonths(int ShownMonth, int ShownYear, int PanelMode, int &LeftMonth, int &LeftYear,
+                        int &RightMonth, int &RightYear);
 
 // One small month: DayText (the day number) and TextColour of the 42 cells, silver
 // for the days of the months around it, red for its Saturdays and Sundays, black

@@ -135,14 +135,13 @@ bool ReadJpegData(const QByteArray &Data, QImage &Image, QString &Error) {
       Error = QStringLiteral("not enough memory for the picture");
     } else {
       for (int y = 0; y < job->Height; ++y)
-        std::memcpy(picture.scanLine(y),
-                    job->Pixels + static_cast<std::size_t>(y) * job->Width * 3,
+        std::memcpy(picture.scanLine(y), job->Pixels + static_cast<std::size_t>(y) * job->Width * 3,
                     static_cast<std::size_t>(job->Width) * 3);
       Image = picture;
     }
   } else {
-    Error = job->Refusal ? QString::fromLatin1(job->Refusal)
-                         : QString::fromLatin1(job->Errors.Message);
+    Error =
+        job->Refusal ? QString::fromLatin1(job->Refusal) : QString::fromLatin1(job->Errors.Message);
     if (Error.isEmpty())
       Error = QStringLiteral("the picture cannot be decoded");
   }

@@ -37,8 +37,7 @@ const TStepCase kStepCases[] = {
     {"PlusDayHoldsAtTheLastDay", QDate(2150, 12, 31), TStep::PlusDay, QDate(2150, 12, 31)},
     {"MinusDayHoldsAtTheFirstDay", QDate(1753, 1, 1), TStep::MinusDay, QDate(1753, 1, 1)},
     {"PlusMonthHoldsAtTheLastMonth", QDate(2150, 12, 15), TStep::PlusMonth, QDate(2150, 12, 15)},
-    {"MinusMonthHoldsAtTheFirstMonth", QDate(1753, 1, 15), TStep::MinusMonth,
-     QDate(1753, 1, 15)},
+    {"MinusMonthHoldsAtTheFirstMonth", QDate(1753, 1, 15), TStep::MinusMonth, QDate(1753, 1, 15)},
 };
 
 class StepCases : public DayViewWindow, public ::testing::WithParamInterface<TStepCase> {};
@@ -76,7 +75,7 @@ TEST_F(DayViewWindow, MonthMenuCutsTheDayToTheChosenMonth) {
   EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2024, 2, 29));
   EXPECT_EQ(Form->UpDown10->value(), 2);
   EXPECT_EQ(Form->ShownCell, 29 + 3); // 1 February 2024 was a Thursday
-  Form->MonthItems[6]->trigger(); // July keeps the 29th
+  Form->MonthItems[6]->trigger();     // July keeps the 29th
   EXPECT_EQ(Shown(), QDate(2024, 7, 29));
 }
 

@@ -94,5 +94,5 @@ protected:
   QString SavedCurrent;
 };
 
-inline const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kSilver(192, 192, 192),
-    kWhite(255, 255, 255), kNavy(0, 0, 128);
+inline const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kSilver(192, 192, 192), kWhite(255, 255, 255),
+    kNavy(0, 0, 128);

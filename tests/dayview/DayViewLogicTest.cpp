@@ -13,10 +13,10 @@ struct TMonthsCase {
 };
 
 const TMonthsCase kMonthsCases[] = {
-    {1, 2024, 1, 12, 2023, 2, 2024},  {12, 2024, 1, 11, 2024, 1, 2025},
-    {6, 2024, 1, 5, 2024, 7, 2024},   {11, 2024, 2, 12, 2024, 1, 2025},
-    {12, 2024, 2, 1, 2025, 2, 2025},  {10, 2024, 0, 11, 2024, 12, 2024},
-    {12, 2150, 3, 1, 2151, 2, 2151},  {1, 1753, 4, 2, 1753, 3, 1753},
+    {1, 2024, 1, 12, 2023, 2, 2024}, {12, 2024, 1, 11, 2024, 1, 2025},
+    {6, 2024, 1, 5, 2024, 7, 2024},  {11, 2024, 2, 12, 2024, 1, 2025},
+    {12, 2024, 2, 1, 2025, 2, 2025}, {10, 2024, 0, 11, 2024, 12, 2024},
+    {12, 2150, 3, 1, 2151, 2, 2151}, {1, 1753, 4, 2, 1753, 3, 1753},
     {5, 2024, 99, 6, 2024, 7, 2024}, // any mode but 1 shows the two months after
 };
 
@@ -58,8 +58,8 @@ TEST(MiniCalendar, HeadingsForTheUsersLanguage) {
   const TFormatSettings english; // English short day names
   for (const THeadingsCase &c : kHeadingsCases) {
     SCOPED_TRACE(std::string(c.Language) + (c.SundayFirst ? " Sunday" : " Monday"));
-    const TMiniHeadings h = MiniCalendarHeadings(QString::fromLatin1(c.Language), c.SundayFirst,
-                                                 english);
+    const TMiniHeadings h =
+        MiniCalendarHeadings(QString::fromLatin1(c.Language), c.SundayFirst, english);
     for (int i = 0; i < 7; ++i)
       EXPECT_EQ(h.Texts[i].toStdString(), c.Texts[i]) << i;
     EXPECT_EQ(h.Column0Left, c.Column0Left);

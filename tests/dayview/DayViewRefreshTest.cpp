@@ -38,16 +38,26 @@ const TGridCase kGridCases[] = {
     {.Name = "MondayStartMonthBeginningOnMonday",
      .Date = QDate(2024, 4, 10),
      .SundayFirst = false,
-     .Cells = {{1, "1", kBlack}, {6, "6", kRed}, {7, "7", kRed}, {10, "10", kWhite},
-               {30, "30", kBlack}, {31, "1", kSilver}, {42, "12", kSilver}},
+     .Cells = {{1, "1", kBlack},
+               {6, "6", kRed},
+               {7, "7", kRed},
+               {10, "10", kWhite},
+               {30, "30", kBlack},
+               {31, "1", kSilver},
+               {42, "12", kSilver}},
      .Weeks = {"14", "15", "16", "17", "18", "19"},
      .ShownCell = 10,
      .Marker = {2, 2, 0}},
     {.Name = "SundayStartMonthBeginningOnSunday",
      .Date = QDate(2024, 9, 1),
      .SundayFirst = true,
-     .Cells = {{1, "25", kSilver}, {7, "31", kSilver}, {8, "1", kWhite}, {14, "7", kRed},
-               {15, "8", kRed}, {37, "30", kBlack}, {38, "1", kSilver}},
+     .Cells = {{1, "25", kSilver},
+               {7, "31", kSilver},
+               {8, "1", kWhite},
+               {14, "7", kRed},
+               {15, "8", kRed},
+               {37, "30", kBlack},
+               {38, "1", kSilver}},
      .Weeks = {"", "", "", "", "", ""},
      .ShownCell = 8,
      // The first month row is the grid's second: 20 pixels lower.
@@ -55,7 +65,10 @@ const TGridCase kGridCases[] = {
     {.Name = "LeapFebruaryBeginningOnMonday",
      .Date = QDate(2016, 2, 29),
      .SundayFirst = false,
-     .Cells = {{1, "1", kBlack}, {28, "28", kRed}, {29, "29", kWhite}, {30, "1", kSilver},
+     .Cells = {{1, "1", kBlack},
+               {28, "28", kRed},
+               {29, "29", kWhite},
+               {30, "1", kSilver},
                {42, "13", kSilver}},
      .Weeks = {"5", "6", "7", "8", "9", "10"},
      .ShownCell = 29,
@@ -77,8 +90,12 @@ const TGridCase kGridCases[] = {
     {.Name = "LastMonthOfThePicker",
      .Date = QDate(2150, 12, 31),
      .SundayFirst = false,
-     .Cells = {{1, "30", kSilver}, {2, "1", kBlack}, {6, "5", kRed}, {32, "31", kWhite},
-               {33, "1", kSilver}, {42, "10", kSilver}},
+     .Cells = {{1, "30", kSilver},
+               {2, "1", kBlack},
+               {6, "5", kRed},
+               {32, "31", kWhite},
+               {33, "1", kSilver},
+               {42, "10", kSilver}},
      .Weeks = {"49", "50", "51", "52", "53", "1"},
      .ShownCell = 32,
      .Marker = {5, 3, 0}},
@@ -171,14 +188,15 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->ShownYearWord, 2016);
   EXPECT_EQ(Form->ShownMonthWord, 2);
   EXPECT_EQ(Form->ShownDayWord, 29);
-  EXPECT_EQ(Form->ShownWeekday, 0);            // Monday
-  EXPECT_EQ(Form->ShownMonthStartWeekday, 0);  // 1 February 2016 was a Monday
+  EXPECT_EQ(Form->ShownWeekday, 0);           // Monday
+  EXPECT_EQ(Form->ShownMonthStartWeekday, 0); // 1 February 2016 was a Monday
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2016, 2, 29));
   EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2016, 2, 29));
   EXPECT_EQ(Form->UpDown7->value(), 2016);
   EXPECT_EQ(Form->UpDown5->value(), 2016);
   EXPECT_EQ(Form->UpDown12->value(), 2016);
   EXPECT_EQ(Form->UpDown10->value(), 2);
+  EXPECT_EQ(Form->Label195->text().toStdString(), "2016");
   EXPECT_EQ(Form->DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
   EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Mo");
   EXPECT_EQ(Form->WeekdayHeadings[6]->text().toStdString(), "Su");
@@ -217,12 +235,12 @@ TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
   Form->HomeLocation.DstStartRule = {0, 6, 3};
   Form->HomeLocation.DstEndRule = {0, 6, 10};
   Show(QDate(2024, 6, 1));
-  EXPECT_EQ(Form->HomeLocation.DstStartDay, 91);  // 31 March 2024
-  EXPECT_EQ(Form->HomeLocation.DstEndDay, 301);   // 27 October 2024
+  EXPECT_EQ(Form->HomeLocation.DstStartDay, 91); // 31 March 2024
+  EXPECT_EQ(Form->HomeLocation.DstEndDay, 301);  // 27 October 2024
   Show(QDate(2023, 6, 1));
-  EXPECT_EQ(Form->HomeLocation.DstStartDay, 85);  // 26 March 2023
-  EXPECT_EQ(Form->HomeLocation.DstEndDay, 302);   // 29 October 2023
-  Form->HomeLocation.DaylightType = 2; // "None"
+  EXPECT_EQ(Form->HomeLocation.DstStartDay, 85); // 26 March 2023
+  EXPECT_EQ(Form->HomeLocation.DstEndDay, 302);  // 29 October 2023
+  Form->HomeLocation.DaylightType = 2;           // "None"
   Show(QDate(2023, 6, 1));
   EXPECT_EQ(Form->HomeLocation.DstStartDay, 0);
   EXPECT_EQ(Form->HomeLocation.DstEndDay, 0);

@@ -4,11 +4,19 @@
 #include "ui/JpegReader.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageWriter>
 #include <gtest/gtest.h>
 
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+
 namespace {
+
+QByteArray CorpusFile(const char *name) {
+  QFile file(QStringLiteral(VELTRANO_FUZZ_CORPUS "/jpeg_reader/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QByteArray ShippedPicture() {
   QFile file(qEnvironmentVariable("VELTRANO_DATA_DIR") + "/Seasons_Nature_01/January.JPG");
@@ -120,4 +128,36 @@ TEST(JpegReader, MissingFile) {
   EXPECT_FALSE(ReadJpegFile("/nonexistent/January.JPG", image, error));
   EXPECT_TRUE(image.isNull());
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(JpegReader, CmykPictureTurnsIntoItsColours) {
+  // A cyan-to-magenta gradient from top to bottom, stored as CMYK.
+  QImage image;
+  QString error;
+  ASSERT_TRUE(ReadJpegData(CorpusFile("cmyk.jpg"), image, error)) << error.toStdString();
+  ASSERT_EQ(image.size(), QSize(16, 12));
+  const QRgb top = image.pixel(8, 0), bottom = image.pixel(8, 11);
+  EXPECT_LT(qRed(top), 60);
+  EXPECT_GT(qGreen(top), 190);
+  EXPECT_GT(qBlue(top), 190);
+  EXPECT_GT(qRed(bottom), 190);
+  EXPECT_LT(qGreen(bottom), 60);
+  EXPECT_GT(qBlue(bottom), 190);
+}
+
+// The fuzz target's corpus, replayed on every build.
+TEST(JpegReader, FuzzCorpusReplays) {
+  QDirIterator it(QStringLiteral(VELTRANO_FUZZ_CORPUS "/jpeg_reader"), QDir::Files);
+  int count = 0;
+  while (it.hasNext()) {
+    QFile file(it.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                     std::size_t(bytes.size())),
+              0)
+        << it.fileName().toStdString();
+    ++count;
+  }
+  EXPECT_GT(count, 0);
 }
