@@ -1,0 +1,210 @@
+#include "astronomy/RealTimeTexts.h"
+
+#include "astronomy/AstroTexts.h"
+#include "astronomy/SunMoonTexts.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/DateTime.h"
+#include "calendar/DaylightSaving.h"
+#include "calendar/FormatDateTime.h"
+
+#include <array>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kKmPerAU = 149600000.0;
+constexpr double kMilesPerKm = 0.6214;
+constexpr double kEarthRadiusKm = 6378.14;
+
+// Eclipses come about every six months; 120 steps of 28 days or more cover more
+// than nine years, far past the next eclipse of either kind.
+constexpr int kEclipseSearchSteps = 120;
+
+QString MomentText(const QString &DatePattern, bool Use24Hour, TDateTime Moment) {
+  try {
+    const TDateTime shown = JulianDayToDateTime(Moment);
+    const QString time = Use24Hour ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm");
+    return FormatDateTime(DatePattern, shown) + QStringLiteral(" at ") +
+           FormatDateTime(time, shown);
+  } catch (const std::exception &) {
+    return QStringLiteral("N/A");
+  }
+}
+
+} // namespace
+
+TTwilightTimes TwilightTimes(double RiseHours, double SetHours, double Length, bool Use24Hour) {
+  TTwilightTimes t;
+  if (Length == 0 || !std::isfinite(Length))
+    return t;
+  t.None = false;
+  t.Start = TwilightEndText(RiseHours - Length, true, Use24Hour, t.StartValid, t.StartFraction);
+  t.End = TwilightEndText(SetHours + Length, false, Use24Hour, t.EndValid, t.EndFraction);
+  return t;
+}
+
+QString DayViewTwilightText(const TTwilightTimes &Times) {
+  if (Times.None)
+    return QStringLiteral("Twilight: N/A");
+  return QStringLiteral("Twilight: ") + Times.Start + QStringLiteral(", ") + Times.End;
+}
+
+QString TwilightStartEndText(const TTwilightTimes &Times, int TwilightKind,
+                             const QString &KindText) {
+  if (Times.None)
+    return QStringLiteral("Twilight Start: N/A, Twilight End: N/A");
+  static const std::array<QString, 3> kinds = {QStringLiteral("Civil Twilight: "),
+                                               QStringLiteral("Nautical Twilight: "),
+                                               QStringLiteral("Astronomical Twilight: ")};
+  const QString kind = kinds[TwilightKind >= 0 && TwilightKind <= 2 ? TwilightKind : 0];
+  return QStringLiteral("Twilight Start: ") + Times.Start + QStringLiteral(", ") + kind + KindText +
+         QStringLiteral(", Twilight End: ") + Times.End;
+}
+
+QString FixedText(double Value, int Width, int Decimals) {
+  return QStringLiteral("%1").arg(Value, Width, 'f', Decimals);
+}
+
+QString EquationOfTimeText(double Hours) {
+  const double minutes = Hours * 60.0;
+  const int m = static_cast<int>(std::trunc(minutes));
+  const int s = static_cast<int>(std::trunc(std::fabs((minutes - m) * 60.0)));
+  return QStringLiteral(", Time Eq: ") + QString::number(m) +
+         (std::abs(m) == 1 ? QStringLiteral(" min ") : QStringLiteral(" mins ")) +
+         QString::number(s) + (s == 1 ? QStringLiteral(" sec") : QStringLiteral(" secs"));
+}
+
+double SunDistanceInUnit(double AU, int DistanceUnit) {
+  switch (DistanceUnit) {
+  case kDistanceKilometres:
+    return AU * kKmPerAU;
+  case kDistanceEarthRadii:
+    return AU * kKmPerAU / kEarthRadiusKm;
+  case kDistanceAstronomicalUnits:
+    return AU;
+  default:
+    return AU * kKmPerAU * kMilesPerKm;
+  }
+}
+
+double MoonDistanceInUnit(double Km, int DistanceUnit) {
+  switch (DistanceUnit) {
+  case kDistanceKilometres:
+    return Km;
+  case kDistanceEarthRadii:
+    return Km / kEarthRadiusKm;
+  case kDistanceAstronomicalUnits:
+    return Km / kKmPerAU;
+  default:
+    return Km * kMilesPerKm;
+  }
+}
+
+QString EventDateTimeText(bool Use24Hour, TDateTime Moment) {
+  return MomentText(QStringLiteral("dddd, d mmmm yyyy"), Use24Hour, Moment);
+}
+
+TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTime T0,
+                      bool Greatest) {
+  const auto better = [Greatest](double d, double best) { return Greatest ? d > best : d < best; };
+  const auto search = [&](TDateTime from, double step, int limit, TDateTime best) {
+    double bestDistance = Greatest ? 0.0 : 900000000.0;
+    TDateTime t = from;
+    for (int taken = 0; taken < limit; ++taken, t += step) {
+      const double d = Distance(t);
+      if (!better(d, bestDistance))
+        break;
+      bestDistance = d;
+      best = t;
+    }
+    return best;
+  };
+  const TDateTime hourly = search(std::floor(T0) - 2.0, 1.0 / 24.0, 120, T0);
+  return search(hourly - 1.0 / 24.0, 1.0 / 1440.0, 180, hourly);
+}
+
+QString ApsisText(const QString &Name, std::optional<TDateTime> Moment, bool Use24Hour,
+                  const QString &DistanceText) {
+  const QString head = QStringLiteral("Next ") + Name + QStringLiteral(": ");
+  if (!Moment)
+    return head + QStringLiteral("N/A");
+  return head + MomentText(QStringLiteral("ddd, d mmmm yyyy"), Use24Hour, *Moment) +
+         QStringLiteral(", Distance: ") + DistanceText;
+}
+
+std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
+                                                int DstStartDay, int DstEndDay, int DaylightType) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(Today, year, month, day);
+  TDateTime t = EncodeDate(year, 1, 1);
+  const TDateTime today = std::floor(Today);
+  for (int step = 0; step < kEclipseSearchSteps; ++step) {
+    t += 28.0;
+    const std::optional<TEclipseKind> kind = NextEclipse(t, Solar);
+    if (!kind)
+      return std::nullopt;
+    const bool wanted = Solar ? (*kind >= 1 && *kind <= 6)
+                              : (*kind == ekPartial || *kind == ekTotal || *kind == ekPenumbral);
+    if (!wanted)
+      continue;
+    TDateTime local = t + Zone / 24.0;
+    int y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
+    DecodeDate(local, y, m, d);
+    DecodeTime(local, h, mi, s, ms);
+    int hour = h;
+    bool dayChanged = false;
+    ApplyDaylightSavingHour(DstStartDay, DstEndDay, DaylightType, hour, d, m, y, dayChanged);
+    if (hour != h)
+      local += 1.0 / 24.0;
+    const int days = static_cast<int>(std::floor(local) - today);
+    if (days < 0)
+      continue;
+    return TComingEclipse{static_cast<int>(*kind), local, days};
+  }
+  return std::nullopt;
+}
+
+QString EclipseText(bool Solar, const std::optional<TComingEclipse> &Eclipse, bool Use24Hour) {
+  if (!Eclipse)
+    return Solar ? QStringLiteral("Solar Eclipse: N/A") : QStringLiteral("Lunar Eclipse: N/A");
+  static const std::array<QString, 7> solar = {
+      QStringLiteral("Solar Eclipse: "),
+      QStringLiteral("Partial Solar Eclipse: "),
+      QStringLiteral("Non-Central Solar Eclipse: "),
+      QStringLiteral("Annular Solar Eclipse: "),
+      QStringLiteral("Circular Total Solar Eclipse: "),
+      QStringLiteral("Total Solar Eclipse: "),
+      QStringLiteral("Half Shadow Solar Eclipse: ")};
+  static const std::array<QString, 7> lunar = {QStringLiteral("Lunar Eclipse: "),
+                                               QStringLiteral("Partial Lunar Eclipse: "),
+                                               QStringLiteral("Lunar Eclipse: "),
+                                               QStringLiteral("Lunar Eclipse: "),
+                                               QStringLiteral("Lunar Eclipse: "),
+                                               QStringLiteral("Total Lunar Eclipse: "),
+                                               QStringLiteral("Penumbral Lunar Eclipse: ")};
+  const int kind = Eclipse->Kind >= 0 && Eclipse->Kind <= 6 ? Eclipse->Kind : 0;
+  QString days;
+  if (Eclipse->Days == 0)
+    days = QStringLiteral(" (Today)");
+  else if (Eclipse->Days == 1)
+    days = QStringLiteral(" (1 day)");
+  else
+    days = QStringLiteral(" (") + QString::number(Eclipse->Days) + QStringLiteral(" days)");
+  return (Solar ? solar : lunar)[kind] + EventDateTimeText(Use24Hour, Eclipse->Moment) + days;
+}
+
+QString WeekAndDayCountText(int Day, int Month, int Year, bool WeekStartsSunday) {
+  int jan1 = 0, start = 0, daysInMonth = 0, firstShown = 0, previousLength = 0;
+  std::array<int, 6> weeks{};
+  CalMonthGridInfo(Month, Year, WeekStartsSunday, jan1, start, daysInMonth, firstShown,
+                   previousLength, weeks);
+  const int leading = WeekStartsSunday ? start + 1 : start;
+  const int row = std::clamp((Day + leading - 1) / 7, 0, 5);
+  const int doy = CalDayOfYear(Day, Month, Year);
+  QString sign;
+  StarSignName(Year, doy, sign);
+  return QStringLiteral("Week: ") + QString::number(weeks[row]) + QStringLiteral(", Days Gone: ") +
+         QString::number(doy) + QStringLiteral(", Days Left: ") +
+         QString::number(CalDaysLeftInYear(doy, Year)) + QStringLiteral("; Star Sign: ") + sign;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The words of the real-time sun and moon block of the one-second tick, and the
+// twilight of the day view: twilight times with their day fractions, the
+// equation of time, distances in the chosen unit, the next perihelion, aphelion,
+// perigee and apogee refined to the minute, the next solar and lunar eclipse with
+// the days to go, and the week and day count of today. Pure routines: the clock,
+// the home and the options are arguments.
+
+#include "astronomy/moon.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// ----------------------------------------------------------- twilight
+
+// Twilight of Length hours before a rise at RiseHours and after a set at SetHours
+// (clock hours with minutes as fractions). Length 0 means no twilight (None).
+// A start before midnight or an end after 23:59 is "N/A" and has no fraction.
+struct TTwilightTimes {
+  bool None = true;
+  QString Start, End;
+  bool StartValid = false, EndValid = false;
+  double StartFraction = 0, EndFraction = 0; // (hours + minutes / 60) / 24
+};
+TTwilightTimes TwilightTimes(double RiseHours, double SetHours, double Length, bool Use24Hour);
+
+// The day view's twilight: "Twilight: 05:12, 21:03", "Twilight: N/A, 21:03", or
+// "Twilight: N/A" when there is none.
+QString DayViewTwilightText(const TTwilightTimes &Times);
+
+// The Astronomy page's twilight line: "Twilight Start: s, Civil Twilight: (1h 2m),
+// Twilight End: e", or "Twilight Start: N/A, Twilight End: N/A" when there is none.
+// KindText is the day length routine's text, TwilightKind 0 civil .. 2 astronomical.
+QString TwilightStartEndText(const TTwilightTimes &Times, int TwilightKind,
+                             const QString &KindText);
+
+// ----------------------------------------------------------- numbers
+
+// Value's decimal text of at least Width characters with Decimals decimals
+// (right-aligned): FixedText(5.25, 3, 1) is "5.3"... as the run-time library rounds.
+QString FixedText(double Value, int Width, int Decimals);
+
+// ", Time Eq: -3 mins 5 secs" from the equation of time in hours: the whole minutes
+// with their sign and the absolute whole seconds of the rest.
+QString EquationOfTimeText(double Hours);
+
+// The Sun's distance (astronomical units) and the Moon's (kilometres) in
+// DistanceUnit: 0 miles, 1 kilometres, 2 Earth radii, 3 astronomical units.
+double SunDistanceInUnit(double AU, int DistanceUnit);
+double MoonDistanceInUnit(double Km, int DistanceUnit);
+
+// ----------------------------------------------------------- moments
+
+// "Wednesday, 8 April 2026 at 14:05" (Use24Hour) or "... at 2:05 pm": the moment
+// read through the astronomy unit's calendar. A moment the calendar cannot hold
+// gives "N/A".
+QString EventDateTimeText(bool Use24Hour, TDateTime Moment);
+
+// The extreme of Distance near T0, to the minute: hourly steps from the whole
+// day of T0 minus two days while the distance keeps falling (Greatest: rising),
+// at most 120; then steps of a minute from an hour before the best, at most 180.
+TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTime T0,
+                      bool Greatest);
+
+// "Next Perigee: Wed, 8 April 2026 at 14:05, Distance: <text>"; Name is
+// "Perihelion", "Aphelion", "Perigee" or "Apogee". No moment gives "... N/A".
+QString ApsisText(const QString &Name, std::optional<TDateTime> Moment, bool Use24Hour,
+                  const QString &DistanceText);
+
+// ----------------------------------------------------------- eclipses
+
+struct TComingEclipse {
+  int Kind = 0;         // 1..6 as the astronomy unit numbers them
+  TDateTime Moment = 0; // home clock time, the summer hour added when in force
+  int Days = 0;         // from Today to the eclipse's date, 0 or more
+};
+
+// The first solar (Solar) or lunar eclipse whose home-clock date is Today or
+// later, searched from 1 January of Today's year in steps of at least 28 days.
+// Zone: hours east; the daylight-saving window of the year as the day view uses
+// it. The search is bounded (about nine years); empty when nothing is found.
+std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
+                                                int DstStartDay, int DstEndDay, int DaylightType);
+
+// "Total Solar Eclipse: Monday, 12 August 2026 at 18:46 (126 days)", " (1 day)",
+// " (Today)"; no eclipse gives "Solar Eclipse: N/A" / "Lunar Eclipse: N/A".
+QString EclipseText(bool Solar, const std::optional<TComingEclipse> &Eclipse, bool Use24Hour);
+
+// ----------------------------------------------------------- today
+
+// "Week: 15, Days Gone: 98, Days Left: 267; Star Sign: Aries" for a date.
+QString WeekAndDayCountText(int Day, int Month, int Year, bool WeekStartsSunday);
