@@ -156,4 +156,15 @@ void TForm1::Button13Click() {
   DateTimePicker3Change();
 }
 
-void TForm1::ToolButton20Click() {}
+namespace {
+// The page's help topic. The check keeps this file building on its own while the
+// shell's help viewer is being written beside it.
+template <typename Form> void OpenHelpTopic(Form &form, const QString &topic) {
+  if constexpr (requires { form.Vista_HelpJump(topic); })
+    form.Vista_HelpJump(topic);
+}
+} // namespace
+
+void TForm1::ToolButton20Click() {
+  OpenHelpTopic(*this, QStringLiteral("HDKOnThisDay"));
+}
