@@ -38,7 +38,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSpinBox>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -365,22 +364,7 @@ void TForm1::AddTrayIcon() {
   setWindowIcon(icon);
   QApplication::setWindowIcon(icon);
   TrayTip = QStringLiteral("2008");
-  if (!TrayIcon) {
-    TrayIcon = new QSystemTrayIcon(icon, this);
-    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-  }
-  TrayIcon->setToolTip(TrayTip);
-  TrayIcon->setContextMenu(PopupMenu1);
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
-    TrayIcon->show();
-    return;
-  }
-  // One more try a little later, without holding up the start: a tray that is
-  // still starting with the session may have come up by then.
-  QTimer::singleShot(999, this, [this] {
-    if (TrayIcon && !ShuttingDown && QSystemTrayIcon::isSystemTrayAvailable())
-      TrayIcon->show();
-  });
+  InstallMainTrayIcon(icon);
 }
 
 void TForm1::LoadAstronomyLibrary() {

@@ -23,6 +23,7 @@ void TForm1::CreatePageControls() {
   BuildHelpPage();
   BuildAboutPage();
   BuildMainMenu();
+  ConnectWindowHandlers();
   ConnectCalendarControls();
   ConnectAstronomyControls();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Form1CreationTypes.h"
 #include "calendar/DateTime.h"
+#include "platform/Tray.h"
 #include "calendar/DayCell.h"
 #include "calendar/QuotesFile.h"
 #include "worldtime/HomeLocation.h"

@@ -4,6 +4,7 @@
 #include "app/PagesF.h"
 #include "app/StartUpLogic.h"
 #include "app/TApplication.h"
+#include "app/TrayIconSystem.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -72,6 +73,8 @@ int RunStartUp(int argc, char **argv) {
   // Listening before the window is made: a second start during a long creation
   // waits for the answer instead of finding no one.
   instance.Listen(ShowRunningWindow);
+  TSystemTray tray;
+  SetTray(&tray);
   TForm1 form;
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };
@@ -79,9 +82,7 @@ int RunStartUp(int argc, char **argv) {
   // Lets the start-up benchmark time a start to the end of the window's creation.
   if (qEnvironmentVariableIsSet("VELTRANO_EXIT_AFTER_CREATION"))
     return 0;
-  // No tray on every desktop: the window is shown so the program is never
-  // unreachable.
-  form.show();
+  form.ShowAtStartUp();
   const int code = app.exec();
   app.OnException = nullptr;
   Form1 = nullptr;

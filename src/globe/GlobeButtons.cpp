@@ -14,3 +14,7 @@ void TForm1::ToolButton47Click() {
   LockedZoom = ToolButton47->isChecked();
   ZoneMapSetting = !LockedZoom;
 }
+
+// The full-screen globe is drawn by the globe's own window; until it exists the
+// button only keeps its state.
+void TForm1::ToolButton44Click() {}

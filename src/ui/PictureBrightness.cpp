@@ -26,3 +26,6 @@ void TForm1::ApplyMoonPhaseImageBrightness() {
 void TForm1::ApplySunAndMoonImageBrightness() {
   ShowBrightened(SunAndMoonImage, AstronomyBaseBitmap, TrackBar4);
 }
+
+// The About picture stands as it is until the fades are drawn.
+void TForm1::FadeOut() {}

@@ -1,0 +1,428 @@
+// Switching the main window's pages: what leaving a page by its tab ends, what a
+// newly active page starts, each page's size, place and refresh when it is shown,
+// the tab highlight and the page buttons of the Mini-View's toolbar.
+#include "app/PagesF.h"
+
+#include "app/WindowPlacement.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Marks a change of page that comes from the user's hand on the tabs (a click, a
+// key or the wheel), as opposed to code setting the page; only those run the
+// leaving and changing steps. The mark lasts until the event has been handled.
+class TTabWatch : public QObject {
+public:
+  explicit TTabWatch(TForm1 *form) : QObject(form), Form(form) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (watched == Form->PageControl1->tabBar())
+        Mark();
+      break;
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+      Mark();
+      break;
+    default:
+      break;
+    }
+    return false;
+  }
+
+private:
+  void Mark() {
+    Form->PageChangeByUser = true;
+    QTimer::singleShot(0, Form, [form = Form] { form->PageChangeByUser = false; });
+  }
+  TForm1 *Form;
+};
+
+// A page button of the Mini-View's toolbar: a letter with the page's name as hint.
+QToolButton *PageButton(QToolBar *bar, const char *name, const char *letter, const char *hint) {
+  auto *button = new QToolButton(bar);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(QString::fromLatin1(letter));
+  button->setToolTip(QString::fromLatin1(hint));
+  button->setAutoRaise(true);
+  button->setFixedSize(23, 23);
+  bar->addWidget(button);
+  return button;
+}
+
+// The Nature Pack's notice for a page change with Shift held.
+const char kNaturePackNotice[] =
+    "The Nature Pack pictures are licensed for use with Veltrano only.\r"
+    "Please do not copy or pass them on.";
+
+} // namespace
+
+void TForm1::ConnectPageNavigation() {
+  auto *watch = new TTabWatch(this);
+  PageControl1->tabBar()->installEventFilter(watch);
+  PageControl1->installEventFilter(watch);
+  PageBeforeChange = PageControl1->currentIndex();
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+    const bool byUser = PageChangeByUser;
+    PageChangeByUser = false;
+    if (byUser)
+      PageControl1Changing();
+    PageBeforeChange = page;
+    if (byUser)
+      PageControl1Change();
+    // A page shown while the window is hidden is shown with the window.
+    if (isVisible())
+      ShowPageHandler(page);
+  });
+
+  connect(ToolButton2, &QToolButton::clicked, this, &TForm1::ToolButton2Click);
+  connect(ToolButton3, &QToolButton::clicked, this, &TForm1::ToolButton3Click);
+  connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
+  connect(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
+  connect(ToolButton6, &QToolButton::clicked, this, &TForm1::ToolButton6Click);
+  connect(ToolButton7, &QToolButton::clicked, this, &TForm1::ToolButton7Click);
+  connect(ToolButton8, &QToolButton::clicked, this, &TForm1::ToolButton8Click);
+  connect(ToolButton10, &QToolButton::clicked, this, &TForm1::ToolButton10Click);
+  connect(ToolButton11, &QToolButton::clicked, this, &TForm1::ToolButton11Click);
+  connect(ToolButton12, &QToolButton::clicked, this, &TForm1::ToolButton12Click);
+}
+
+void TForm1::BuildPageButtons() {
+  Panel11 = new QFrame(QZOriginalTabSheet);
+  Panel11->setObjectName(QStringLiteral("Panel11"));
+  Panel11->setGeometry(0, 0, kMiniViewClientWidth, kMiniViewToolbarHeight);
+  ToolBar2 = new QToolBar(Panel11);
+  ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+  ToolBar2->setGeometry(0, 0, kMiniViewClientWidth, kMiniViewToolbarHeight);
+  ToolButton2 = PageButton(ToolBar2, "ToolButton2", "C", "Calendar");
+  ToolButton3 = PageButton(ToolBar2, "ToolButton3", "M", "Moon Phases");
+  ToolButton4 = PageButton(ToolBar2, "ToolButton4", "E", "Events");
+  ToolButton6 = PageButton(ToolBar2, "ToolButton6", "A", "Astronomy");
+  ToolButton5 = PageButton(ToolBar2, "ToolButton5", "D", "On This Day");
+  ToolButton7 = PageButton(ToolBar2, "ToolButton7", "L", "Location");
+  ToolButton8 = PageButton(ToolBar2, "ToolButton8", "K", "Clocks");
+  ToolButton10 = PageButton(ToolBar2, "ToolButton10", "R", "Reports");
+  ToolButton11 = PageButton(ToolBar2, "ToolButton11", "N", "RSS");
+  ToolButton12 = PageButton(ToolBar2, "ToolButton12", "?", "Help");
+}
+
+void TForm1::ShowMiniViewToolbar(bool shown) {
+  if (shown == !Panel11->isHidden())
+    return;
+  // Everything under the toolbar moves as one group: the grid group goes from
+  // top 26 to -4, the Julian month and year boxes from 54 to 24, and back.
+  const int shift = shown ? kMiniViewToolbarHeight + 4 : -(kMiniViewToolbarHeight + 4);
+  for (QWidget *control : QZOriginalTabSheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (control != Panel11)
+      control->move(control->x(), control->y() + shift);
+  Panel11->setVisible(shown);
+}
+
+void TForm1::PageControl1Changing() {
+  // The Mini-View keeps its Julian view while it is left for another page; the
+  // show handlers end it again.
+  if (PageBeforeChange != QZOriginalPage)
+    ClearJulianCalendar();
+}
+
+void TForm1::PageControl1Change() {
+  const int page = PageControl1->currentIndex();
+  // 1.
+  TrackBar1->hide();
+  TrackBar3->hide();
+  TrackBar4->hide();
+  // 2.
+  SetTabsMultiLine(page != QZOriginalPage);
+  // 3.
+  if (page == EventEditorPage) {
+    if (EventEditorListBox->count() > 0)
+      EventEditorListBox->setCurrentRow(0);
+    EventEditorListBoxClick();
+  }
+  // 4.
+  const bool sundial = page == SunDialPage;
+  for (QAction *region : {Europe1, USA1, Australasia1, Asia1, MiddleEast1, Africa1, SouthAmerica1,
+                          Home1, World1, CentralEurope1})
+    region->setVisible(sundial);
+  if (sundial) {
+    if (ToolButton44->isChecked()) {
+      IndianOcean1->setVisible(true);
+      AtlanticOcean1->setVisible(true);
+    }
+    if (EnlargedSundial)
+      ToolButton44Click();
+  } else {
+    IndianOcean1->setVisible(false);
+    AtlanticOcean1->setVisible(false);
+  }
+  // 5.
+  if (page == AboutPage) {
+    int depth = 0, width = 0, height = 0;
+    GetResolution(depth, width, height);
+    if (depth >= 8)
+      FadeOut();
+  }
+  // 6. The pages' controls have no window handles of their own on this toolkit,
+  // so a hidden page holds nothing that could be given back.
+  // 7.
+  if (page == CatalogPage && IsShiftDown())
+    MessageDlg(QString::fromLatin1(kNaturePackNotice), TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+void TForm1::SetClientSize(int width, int height) { setFixedSize(width, height); }
+
+void TForm1::LayoutMainPage(int page) {
+  if (AutoCentre)
+    move(MainPagePosition(PrimaryScreenMetrics().Geometry.size(), TaskbarOffset));
+  SetClientSize(kPageClientWidth, kPageClientHeight);
+  UnhighlightTabs();
+  HighlightTab(page);
+}
+
+void TForm1::ShowPageHandler(int page) {
+  using THandler = void (TForm1::*)();
+  static constexpr THandler kHandlers[PageCount] = {
+      &TForm1::CalendarTabSheetShow,    &TForm1::MoonTabSheetShow,
+      &TForm1::EventsTabSheetShow,      &TForm1::AstronomyTabSheetShow,
+      &TForm1::OnThisDayTabSheetShow,   &TForm1::LocationTabSheetShow,
+      &TForm1::SunDialTabSheetShow,     &TForm1::ClockFacesTabSheetShow,
+      &TForm1::ConversionTabSheetShow,  &TForm1::ReportsTabSheetShow,
+      &TForm1::EventEditorTabSheetShow, &TForm1::ContactsTabSheetShow,
+      &TForm1::QZOriginalTabSheetShow,  &TForm1::RSSTabSheetShow,
+      &TForm1::PlanetsTabSheetShow,     &TForm1::PreferencesTabSheetShow,
+      &TForm1::CatalogTabSheetShow,     &TForm1::HelpTabSheetShow,
+      &TForm1::AboutTabSheetShow};
+  if (page >= 0 && page < PageCount)
+    (this->*kHandlers[page])();
+}
+
+void TForm1::CalendarTabSheetShow() {
+  LayoutMainPage(CalendarPage);
+  DateTimePicker1Change();
+  if (CalendarPanelMode == 0)
+    MoonPhaseDisplayA();
+  ClearJulianCalendar();
+}
+
+void TForm1::MoonTabSheetShow() {
+  LayoutMainPage(MoonPage);
+  MoonPhaseDisplayB();
+  ClearJulianCalendar();
+}
+
+void TForm1::EventsTabSheetShow() {
+  LayoutMainPage(EventsPage);
+  if (EventsSortByName)
+    SortByNameButtonClick();
+  else
+    SortByDateButtonClick();
+  EventDisplay2(ForceRefresh, false, false, true);
+  EventLabel100->setText(QStringLiteral("Scheme: ") + SchemeBox->currentText());
+  ClearJulianCalendar();
+}
+
+void TForm1::AstronomyTabSheetShow() {
+  // The page control keeps filling the window: a narrower page would leave a strip
+  // of the window empty.
+  LayoutMainPage(AstronomyPage);
+  ClearJulianCalendar();
+}
+
+void TForm1::OnThisDayTabSheetShow() {
+  LayoutMainPage(OnThisDayPage);
+  {
+    // The picker's own change handler runs once, below.
+    const QSignalBlocker block(OnThisDayPicker);
+    OnThisDayPicker->setDate(DateTimePicker1->date());
+  }
+  OnThisDayPickerChange();
+  ClearJulianCalendar();
+}
+
+void TForm1::LocationTabSheetShow() {
+  LayoutMainPage(LocationPage);
+  if (ForceRefresh)
+    UpdateWorldLocations();
+  ClearJulianCalendar();
+}
+
+void TForm1::SunDialTabSheetShow() {
+  LayoutMainPage(SunDialPage);
+  ClearJulianCalendar();
+}
+
+void TForm1::ClockFacesTabSheetShow() {
+  LayoutMainPage(ClockFacesPage);
+  ClearJulianCalendar();
+}
+
+void TForm1::ConversionTabSheetShow() {
+  LayoutMainPage(ConversionPage);
+  ClearJulianCalendar();
+}
+
+void TForm1::ReportsTabSheetShow() {
+  LayoutMainPage(ReportsPage);
+  ClearJulianCalendar();
+}
+
+void TForm1::EventEditorTabSheetShow() {
+  LayoutMainPage(EventEditorPage);
+  if (EventEditorListBox->count() > 0)
+    EventEditorListBox->setCurrentRow(0);
+  EventEditorListBoxClick();
+  ClearJulianCalendar();
+}
+
+void TForm1::ContactsTabSheetShow() {
+  LayoutMainPage(ContactsPage);
+  ClearJulianCalendar();
+}
+
+void TForm1::QZOriginalTabSheetShow() {
+  const QSize screen = PrimaryScreenMetrics().Geometry.size();
+  const int height = MiniViewClientHeight(!Panel11->isHidden());
+  const QPoint centre = MiniViewPosition(screen, height);
+  if (AutoCentre)
+    move(centre.x(), y());
+  // The controls under the toolbar already stand where its state puts them.
+  SetClientSize(kMiniViewClientWidth, height);
+  if (AutoCentre)
+    move(x(), centre.y());
+  UnhighlightTabs();
+  HighlightTab(QZOriginalPage);
+  DateTimePicker3Change();
+}
+
+void TForm1::RSSTabSheetShow() { LayoutMainPage(RSSPage); }
+
+void TForm1::PlanetsTabSheetShow() { LayoutMainPage(PlanetsPage); }
+
+void TForm1::PreferencesTabSheetShow() {
+  LayoutMainPage(PreferencesPage);
+  SetTabsMultiLine(true);
+  ClearJulianCalendar();
+}
+
+void TForm1::CatalogTabSheetShow() {
+  LayoutMainPage(CatalogPage);
+  ClearJulianCalendar();
+}
+
+void TForm1::HelpTabSheetShow() {
+  LayoutMainPage(HelpPage);
+  QPalette bar = ProgressBar1->palette();
+  bar.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  ProgressBar1->setPalette(bar);
+  SetTabsMultiLine(true);
+  ClearJulianCalendar();
+}
+
+void TForm1::AboutTabSheetShow() {
+  LayoutMainPage(AboutPage);
+  ClearJulianCalendar();
+}
+
+void TForm1::UnhighlightTabs() {
+  for (int page = 0; page < PageCount; ++page)
+    PageControl1->tabBar()->setTabTextColor(page, QColor());
+  TabHighlights.fill(false);
+}
+
+void TForm1::HighlightTab(int page) {
+  if (page < 0 || page >= PageCount)
+    return;
+  PageControl1->tabBar()->setTabTextColor(page, QColor(0, 0, 128));
+  TabHighlights[page] = true;
+}
+
+bool TForm1::TabHighlighted(int page) const {
+  return page >= 0 && page < PageCount && TabHighlights[page];
+}
+
+void TForm1::SetTabsMultiLine(bool multiLine) { TabsMultiLine = multiLine; }
+
+void TForm1::ToolButton2Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(CalendarPage);
+}
+
+void TForm1::ToolButton3Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(MoonPage);
+}
+
+void TForm1::ToolButton4Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(EventsPage);
+}
+
+void TForm1::ToolButton6Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(AstronomyPage);
+}
+
+void TForm1::ToolButton5Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(OnThisDayPage);
+}
+
+void TForm1::ToolButton7Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(LocationPage);
+}
+
+void TForm1::ToolButton8Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(ClockFacesPage);
+}
+
+void TForm1::ToolButton10Click() {
+  SetTabsMultiLine(true);
+  // In the Julian view the button prints the Julian year instead.
+  if (CalendarMode == 1) {
+    OneYearJulianCalendar360Click();
+    return;
+  }
+  PageControl1->setCurrentIndex(ReportsPage);
+}
+
+void TForm1::ToolButton11Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(RSSPage);
+}
+
+void TForm1::ToolButton12Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(HelpPage);
+}
+
+void TForm1::Label448MouseDown() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(EventsPage);
+}
+
+void TForm1::Label446Click() {
+  SetTabsMultiLine(true);
+  PageControl1->setCurrentIndex(AstronomyPage);
+}

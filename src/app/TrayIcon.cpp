@@ -1,0 +1,287 @@
+// The program's life in the tray: the main icon and its menu, closing into the
+// tray, Exit, the About box, the end of the desktop session and the news icon
+// with its balloon.
+#include "app/PagesF.h"
+
+#include "app/Registry.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyStore.h"
+#include "platform/PathResolver.h"
+#include "platform/ProcessEnd.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const char kIconFailure[] = "Veltrano TaskBar icon creation failure!";
+const char kNewsTip[] = "Veltrano update ready for download!";
+constexpr int kBalloonTimeoutMs = 30000;
+
+// The news icon's picture: a folded newspaper with a red corner.
+QIcon NewsPicture() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QColor(0, 0, 128));
+  painter.setBrush(Qt::white);
+  painter.drawRect(4, 3, 23, 26);
+  painter.fillRect(7, 6, 17, 5, QColor(0, 0, 128));
+  for (int y = 14; y <= 24; y += 3)
+    painter.drawLine(7, y, 23, y);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 0, 0));
+  painter.drawEllipse(20, 18, 10, 10);
+  return QIcon(pixmap);
+}
+
+// A close request of the main window, from its caption button or the desktop,
+// only hides it.
+class TCloseToTray : public QObject {
+public:
+  explicit TCloseToTray(TForm1 *form) : QObject(form), Form(form) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched != Form || event->type() != QEvent::Close)
+      return false;
+    event->ignore();
+    Form->FormClose();
+    return true;
+  }
+
+private:
+  TForm1 *Form;
+};
+
+} // namespace
+
+void TForm1::ConnectTray() {
+  // The program lives in the tray: a hidden main window, or a dialog closed while
+  // it is hidden, does not end it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  installEventFilter(new TCloseToTray(this));
+  if (qApp) {
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { QueryEndSession(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormDestroy(); });
+  }
+
+  using namespace Qt::StringLiterals;
+  // The tray menu: the open action on top, About and Exit at the foot.
+  QAction *first = PopupMenu1->actions().value(0);
+  Details1 = new QAction(u"Veltrano 2008"_s, PopupMenu1);
+  Details1->setObjectName(u"Details1"_s);
+  QFont bold = Details1->font();
+  bold.setBold(true);
+  Details1->setFont(bold);
+  PopupMenu1->insertAction(first, Details1);
+  if (first)
+    PopupMenu1->insertSeparator(first);
+  PopupMenu1->addSeparator();
+  Close1 = PopupMenu1->addAction(u"About Veltrano ..."_s);
+  Close1->setObjectName(u"Close1"_s);
+  About1 = PopupMenu1->addAction(u"Exit"_s);
+  About1->setObjectName(u"About1"_s);
+
+  // The same three in the main menu, under a menu of their own.
+  auto *program = new QMenu(u"Veltrano"_s, MainMenu1);
+  program->setObjectName(u"Veltrano1"_s);
+  MainMenu1->insertMenu(MainMenu1->actions().value(0), program);
+  Details2 = program->addAction(u"Veltrano 2008"_s);
+  Details2->setObjectName(u"Details2"_s);
+  Close2 = program->addAction(u"About Veltrano ..."_s);
+  Close2->setObjectName(u"Close2"_s);
+  program->addSeparator();
+  About2 = program->addAction(u"Exit"_s);
+  About2->setObjectName(u"About2"_s);
+
+  for (QAction *open : {Details1, Details2})
+    connect(open, &QAction::triggered, this, &TForm1::Details1Click);
+  for (QAction *about : {Close1, Close2})
+    connect(about, &QAction::triggered, this, &TForm1::Close1Click);
+  for (QAction *exit : {About1, About2})
+    connect(exit, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::InstallMainTrayIcon(const QIcon &picture) {
+  ProgramTrayPicture = picture;
+  if (!TrayIcon) {
+    TrayIcon = CurrentTray().CreateIcon();
+    TrayIcon->OnMouse = [this](TTrayMouse message) { TrayIconMessage(message); };
+  }
+  if (!TrayIcon->Add(picture, TrayTip)) {
+    // A tray that is still starting with the session may be there a moment later;
+    // a second refusal is not reported.
+    QTimer::singleShot(999, this, [this, picture] {
+      if (TrayIcon && !ShuttingDown && !TrayIcon->IsAdded())
+        TrayIcon->Add(picture, TrayTip);
+    });
+  }
+  // Every end by code takes the icons away with it.
+  if (TrayTearDownOwner)
+    TrayTearDownOwner->RemoveTearDown(TrayTearDownTicket);
+  TrayTearDownOwner = &CurrentProcessEnd();
+  TrayTearDownTicket = TrayTearDownOwner->AddTearDown([form = QPointer<TForm1>(this)] {
+    if (!form)
+      return;
+    form->RemoveNewsIcon();
+    if (form->TrayIcon)
+      form->TrayIcon->Remove();
+  });
+}
+
+void TForm1::ModifyMainTrayIcon(const QIcon &picture, const QString &tip) {
+  TrayTip = tip.left(63);
+  if (TrayIcon)
+    TrayIcon->Modify(picture, TrayTip);
+}
+
+void TForm1::TrayIconMessage(TTrayMouse message) {
+  if (DeskClockOpen)
+    ShowDeskClock();
+  if (message == TTrayMouse::RightButtonDown && !ShuttingDown) {
+    const QPoint at = QCursor::pos();
+    if (isVisible()) {
+      raise();
+      activateWindow();
+    }
+    PopupMenu1->popup(at);
+  }
+  if ((OneClickOpen && message == TTrayMouse::LeftButtonDown) ||
+      (!OneClickOpen && message == TTrayMouse::LeftDoubleClick))
+    Details1Click();
+}
+
+void TForm1::Details1Click() {
+  if (ShuttingDown)
+    return;
+  WindowHidden = false;
+  showNormal();
+  raise();
+  activateWindow();
+}
+
+void TForm1::FormClose() {
+  // Without a tray a hidden window could never be brought back: it goes to the
+  // desktop's window list instead.
+  if (!TrayIcon || !TrayIcon->IsAdded()) {
+    showMinimized();
+    return;
+  }
+  hide();
+  WindowHidden = true;
+}
+
+void TForm1::About1Click() {
+  ShuttingDown = true;
+  StopTimers();
+  if (StartCount == 1 && RunAtStartup)
+    WriteStartWithSession(RegistryKeys::Run, ExecutablePath());
+  // Freeing the astronomy library and taking the tray icons away are duties of
+  // the process end. No settings file is written.
+  CurrentProcessEnd().End(1);
+}
+
+void TForm1::Close1Click() {
+  PlaySoundFile(ResolvePath(ProgramFolder + QStringLiteral("Sounds\\DRUM.WAV")));
+  if (!ProgramTrayPicture.isNull())
+    QApplication::setWindowIcon(ProgramTrayPicture);
+  MessageBox(QStringLiteral("About"),
+             QStringLiteral("Veltrano 2008\rv1.02, written and maintained by the Veltrano "
+                            "developers"),
+             TMsgButtons::Ok, TMsgKind::Information);
+}
+
+void TForm1::FormDestroy() {
+  RemoveNewsIcon();
+  if (TrayIcon)
+    TrayIcon->Remove();
+  if (TrayTearDownOwner) {
+    TrayTearDownOwner->RemoveTearDown(TrayTearDownTicket);
+    TrayTearDownOwner = nullptr;
+  }
+  QuotesFile.close();
+  for (QImage &picture : CategoryPictures)
+    picture = QImage();
+}
+
+void TForm1::QueryEndSession() {
+  // The session may go on: nothing is refused and nothing is saved here.
+  if (StartCount == 1 && RunAtStartup)
+    WriteStartWithSession(RegistryKeys::Run, ExecutablePath());
+  if (!ScreenSaverOn) {
+    // The screen saver was prevented from the tray menu: allow it again for the
+    // next session. The desktop's own inhibition ends with the program.
+    TKeyStore user(TRegRoot::CurrentUser);
+    const QString desktop = QStringLiteral("\\Control Panel\\desktop");
+    if (user.KeyExists(desktop))
+      user.WriteString(desktop, QStringLiteral("ScreenSaveActive"), QStringLiteral("1"));
+  }
+}
+
+void TForm1::ShowAtStartUp() {
+  if (ShowAtStartup || !CurrentTray().Available())
+    Details1Click();
+}
+
+void TForm1::ShowNewsIcon() {
+  // A news icon still standing from an earlier run of the online tasks is
+  // replaced, not doubled.
+  RemoveNewsIcon();
+  NewsIcon = CurrentTray().CreateIcon();
+  NewsIcon->OnBalloon = [this](TBalloonNotice notice) { NewsIconMessage(notice); };
+  const QIcon picture = NewsPicture();
+  setWindowIcon(picture);
+  if (!NewsIcon->Add(picture, QString::fromLatin1(kNewsTip)))
+    ShowMessage(QString::fromLatin1(kIconFailure));
+}
+
+void TForm1::ShowNewsBalloon(const QString &day, const QString &month, const QString &year,
+                             const QString &version) {
+  const QString date = day + QLatin1Char('/') + month + QLatin1Char('/') + year;
+  const QString text =
+      NewsletterOnly ? QStringLiteral("Click the balloon to read this latest Veltrano newsletter.")
+                     : QStringLiteral("Click the balloon for full details of the new features/changes.");
+  const QString title =
+      NewsletterOnly ? QStringLiteral("Veltrano Newsletter (") + date + QStringLiteral(") ready for viewing!")
+                     : QStringLiteral("Veltrano v") + version + QStringLiteral(" (") + date +
+                           QStringLiteral(") ready for download!");
+  if (!NewsIcon || !NewsIcon->ShowBalloon(title.left(63), text.left(255), kBalloonTimeoutMs))
+    ShowMessage(QString::fromLatin1(kIconFailure));
+}
+
+void TForm1::RemoveNewsIcon() {
+  if (!NewsIcon)
+    return;
+  std::shared_ptr<TTrayIcon> icon = std::move(NewsIcon);
+  icon->Remove();
+  // The icon may be telling of its balloon right now: it goes once that is done.
+  QTimer::singleShot(0, this, [icon] {});
+}
+
+void TForm1::NewsIconMessage(TBalloonNotice notice) {
+  switch (notice) {
+  case TBalloonNotice::Hidden:
+    // The desktop took the note away; the icon stays until its time runs out.
+    break;
+  case TBalloonNotice::TimedOut:
+    RemoveNewsIcon();
+    break;
+  case TBalloonNotice::UserClicked:
+    RemoveNewsIcon();
+    PageControl1->setCurrentIndex(HelpPage);
+    WindowHidden = false;
+    showNormal();
+    raise();
+    activateWindow();
+    break;
+  }
+}

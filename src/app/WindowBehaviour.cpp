@@ -1,0 +1,244 @@
+// The main window's own behaviour: dragged by its background, its window menu on
+// the right button, closing into the tray, the first show and paint, the right
+// button's switches on a few controls and the re-centring after the
+// compare-locations window.
+#include "app/PagesF.h"
+
+#include "app/WindowPlacement.h"
+#include "calendar/MonthGrid.h"
+#include "worldtime/CompareLocations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+// Routes the window's events to its handlers. The window's background (its own
+// area and a page's area where no control stands) acts as a title bar: the left
+// button drags the window. Controls keep their own clicks, and the pages their
+// right button. The window menu, which carries the main menu, opens with the
+// right button on the tabs: the desktop keeps its own window menu to itself.
+class TWindowEvents : public QObject {
+public:
+  explicit TWindowEvents(TForm1 *form) : QObject(form), Form(form) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == Form)
+      FormEvent(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      return Press(watched, static_cast<QMouseEvent *>(event));
+    case QEvent::MouseMove:
+      return Move(static_cast<QMouseEvent *>(event));
+    case QEvent::MouseButtonRelease:
+      return Release(watched, static_cast<QMouseEvent *>(event));
+    default:
+      return false;
+    }
+  }
+
+private:
+  void FormEvent(QEvent *event) {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+      Form->FormShow();
+      Form->ShowPageHandler(Form->PageControl1->currentIndex());
+    } else if (event->type() == QEvent::Paint) {
+      Form->FormPaint();
+    }
+  }
+
+  // The window itself or a page, where no control stands under the mouse.
+  bool IsBackground(QObject *watched, const QPoint &at) const {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    bool background = widget == Form;
+    for (int page = 0; page < TForm1::PageCount && !background; ++page)
+      background = widget == Form->Page(page);
+    return background && widget->childAt(at) == nullptr;
+  }
+
+  bool Press(QObject *watched, QMouseEvent *event) {
+    const Qt::MouseButton button = event->button();
+    if (watched == Form->StarSignImage) {
+      Form->StarSignImageMouseDown(button);
+      return button == Qt::RightButton;
+    }
+    if (watched == Form->Label447) {
+      Form->Label447MouseDown(button);
+      return true;
+    }
+    if (watched == Form->ToolButton56) {
+      Form->ToolButton56MouseDown(button);
+      return button == Qt::RightButton;
+    }
+    if (watched == Form->ToolButton55) {
+      Form->ToolButton55MouseDown(button);
+      return button == Qt::RightButton;
+    }
+    if (watched == Form->ToolButton12) {
+      Form->ToolButton12MouseDown(button);
+      return button == Qt::RightButton;
+    }
+    if (watched == Form->Label448) {
+      Form->Label448MouseDown();
+      return true;
+    }
+    if (watched == Form->Label446)
+      return button == Qt::LeftButton;
+    if (watched == Form->PageControl1->tabBar()) {
+      if (button != Qt::RightButton)
+        return false;
+      Form->SystemMenu->popup(event->globalPosition().toPoint());
+      return true;
+    }
+    if (button != Qt::LeftButton || !IsBackground(watched, event->position().toPoint()))
+      return false;
+    QWindow *window = Form->windowHandle();
+    if (window && window->startSystemMove())
+      return true;
+    // The window system does not move windows for us: follow the mouse instead.
+    Dragging = true;
+    DragStart = event->globalPosition().toPoint();
+    WindowStart = Form->pos();
+    return true;
+  }
+
+  bool Move(QMouseEvent *event) {
+    if (!Dragging)
+      return false;
+    Form->move(WindowStart + event->globalPosition().toPoint() - DragStart);
+    return true;
+  }
+
+  bool Release(QObject *watched, QMouseEvent *event) {
+    if (watched == Form->Label446 && event->button() == Qt::LeftButton) {
+      if (Form->Label446->rect().contains(event->position().toPoint()))
+        Form->Label446Click();
+      return true;
+    }
+    if (!Dragging)
+      return false;
+    Dragging = false;
+    return true;
+  }
+
+  TForm1 *Form;
+  bool Dragging = false;
+  QPoint DragStart, WindowStart;
+};
+
+} // namespace
+
+void TForm1::ConnectWindowHandlers() {
+  BuildPageButtons();
+  ConnectTray();
+  ConnectPageNavigation();
+
+  auto *events = new TWindowEvents(this);
+  installEventFilter(events);
+  for (int page = 0; page < PageCount; ++page)
+    Page(page)->installEventFilter(events);
+  for (QWidget *control : std::initializer_list<QWidget *>{
+           PageControl1->tabBar(), StarSignImage, Label447, ToolButton56, ToolButton55, ToolButton12, Label448, Label446})
+    control->installEventFilter(events);
+
+  SystemMenu = new QMenu(this);
+  SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
+  // Built as it opens, so that it carries the main menu as it stands then.
+  connect(SystemMenu, &QMenu::aboutToShow, this, [this] {
+    SystemMenu->clear();
+    SystemMenu->addAction(QStringLiteral("Minimize"), this, [this] { showMinimized(); });
+    SystemMenu->addAction(QStringLiteral("Close"), this, [this] { close(); });
+    SystemMenu->addSeparator();
+    for (QAction *item : MainMenu1->actions())
+      if (item->menu())
+        SystemMenu->addAction(item);
+  });
+}
+
+void TForm1::FormShow() {
+  ++ShowCount;
+  SetClientSize(PageControl1->currentIndex() == QZOriginalPage ? kMiniViewClientWidth
+                                                               : kPageClientWidth,
+                height());
+}
+
+void TForm1::FormPaint() {
+  if (DeskClockOpen)
+    ShowDeskClock();
+  const int page = PageControl1->currentIndex();
+  if (ShowCount != 1 || page == QZOriginalPage || page == SunDialPage || width() == 576 ||
+      width() == 452)
+    return;
+  // A window that came up at an unexpected size shows the About page for a moment.
+  ++ShowCount;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PageControl1->setCurrentIndex(AboutPage);
+  QTimer::singleShot(2000, this, [this, page] {
+    PageControl1->setCurrentIndex(page);
+    QApplication::restoreOverrideCursor();
+  });
+}
+
+void TForm1::StarSignImageMouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  const QSize screen = PrimaryScreenMetrics().Geometry.size();
+  move((screen.width() - width()) / 2, MainPagePosition(screen, TaskbarOffset).y());
+}
+
+void TForm1::Label447MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) {
+    const QSize screen = PrimaryScreenMetrics().Geometry.size();
+    move((screen.width() - 236) / 2, (screen.height() - height()) / 2);
+    return;
+  }
+  if (button != Qt::LeftButton)
+    return;
+  const bool shown = Panel11->isHidden();
+  if (shown)
+    SetClientSize(width(), MiniViewClientHeight(true));
+  ShowMiniViewToolbar(shown);
+  if (!shown)
+    SetClientSize(width(), MiniViewClientHeight(false));
+}
+
+void TForm1::ToolButton56MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    CaptionClock = true;
+}
+
+void TForm1::ToolButton55MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  CaptionClock = false;
+  setWindowTitle(QStringLiteral("Veltrano 2008"));
+}
+
+void TForm1::ToolButton12MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  MiniViewMonth = Changeover1752 ? 9 : 10;
+  MiniViewYear = Changeover1752 ? 1752 : 1582;
+  int startWeekday = 0;
+  TDayGrid grid;
+  std::array<int, 6> weeks{};
+  BuildMonthGrid(WeekStartsSunday, Changeover1752, MiniViewMonth, MiniViewYear, startWeekday, grid,
+                 weeks);
+  JulCalDisplay(grid, weeks);
+}
+
+void TForm1::CentreAfterCompareLocations() {
+  const QSize screen = PrimaryScreenMetrics().Geometry.size();
+  if (AutoCentre && screen.width() >= 1024)
+    move(MainPagePosition(screen, TaskbarOffset));
+}

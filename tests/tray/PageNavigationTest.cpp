@@ -1,0 +1,235 @@
+// Page navigation on a created window: each page's size and place on screens with
+// the task bar on every edge, the steps of a change by the tabs, the Julian view's
+// end, the tab highlight and the page buttons.
+#include "CreatedWindow.h"
+
+#include "app/WindowPlacement.h"
+#include "platform/KeyState.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+struct ScreenCase {
+  const char *Name;
+  QRect Geometry, Available;
+};
+
+const ScreenCase kScreens[] = {
+    {"BottomBar", {0, 0, 1024, 768}, {0, 0, 1024, 738}},
+    {"TopBar", {0, 0, 1024, 768}, {0, 30, 1024, 738}},
+    {"TopBarSmallScreen", {0, 0, 640, 480}, {0, 25, 640, 455}},
+    {"LeftBar", {0, 0, 1024, 768}, {60, 0, 964, 768}},
+    {"RightBar", {0, 0, 1280, 1024}, {0, 0, 1216, 1024}},
+    {"NoBar", {0, 0, 800, 600}, {0, 0, 800, 600}},
+};
+
+class PageLayout : public CreatedWindow, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(PageLayout, EveryPageTakesItsSizeAndCentresOnTheScreen) {
+  const ScreenCase c = GetParam();
+  Screen = {c.Geometry, c.Available};
+  // The main timer keeps the offset from the task bar's edge.
+  int edge = -1;
+  TRect bar;
+  const bool found = GetTaskbarEdge(edge, bar);
+  Form->TaskbarOffset = TaskbarOffsetFor(found, edge, c.Geometry.height());
+  Form->AutoCentre = true;
+  const int w = c.Geometry.width(), h = c.Geometry.height();
+  for (int page = 0; page < TForm1::PageCount; ++page) {
+    SCOPED_TRACE(page);
+    Form->PageControl1->setCurrentIndex(page);
+    Form->ShowPageHandler(page); // once more, whether the index changed or not
+    Settle();
+    if (page == TForm1::QZOriginalPage) {
+      EXPECT_EQ(Form->size(), QSize(260, 288));
+      EXPECT_EQ(Form->pos(), QPoint((w - 236) / 2, (h - 288) / 2));
+    } else {
+      EXPECT_EQ(Form->size(), QSize(576, 454));
+      EXPECT_EQ(Form->pos(), QPoint((w - 576) / 2, (h - 480 + Form->TaskbarOffset) / 2));
+    }
+    for (int other = 0; other < TForm1::PageCount; ++other)
+      EXPECT_EQ(Form->TabHighlighted(other), other == page) << "tab " << other;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TaskbarOnEachEdge, PageLayout, ::testing::ValuesIn(kScreens),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+class Navigation : public CreatedWindow {};
+
+TEST_F(Navigation, WithoutAutoCentreTheWindowKeepsItsPlace) {
+  Form->AutoCentre = false;
+  Form->move(17, 23);
+  for (int page : {1, 12, 3, 17, 0}) {
+    Form->PageControl1->setCurrentIndex(page);
+    Settle();
+    EXPECT_EQ(Form->pos(), QPoint(17, 23)) << page;
+    EXPECT_EQ(Form->width(), page == TForm1::QZOriginalPage ? 260 : 576) << page;
+  }
+}
+
+TEST_F(Navigation, TheTopBarOffsetOnlyMattersOnSmallScreens) {
+  Screen = {{0, 0, 640, 480}, {0, 25, 640, 455}};
+  Form->AutoCentre = true;
+  Form->TaskbarOffset = 56;
+  Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
+  Settle();
+  EXPECT_EQ(Form->pos(), QPoint(32, 28));
+}
+
+TEST_F(Navigation, LeavingTheMiniViewKeepsItsJulianView) {
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  Form->CalendarMode = 1;
+  KeyOnTabs(Qt::Key_Right); // to RSS, whose show handler leaves the view alone
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::RSSPage);
+  EXPECT_EQ(Form->CalendarMode, 1);
+}
+
+TEST_F(Navigation, LeavingAnotherPageByTheTabsEndsTheJulianView) {
+  Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
+  Settle();
+  Form->CalendarMode = 1;
+  KeyOnTabs(Qt::Key_Left); // to RSS
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::RSSPage);
+  EXPECT_EQ(Form->CalendarMode, 0);
+}
+
+TEST_F(Navigation, CodeSettingThePageRunsNoChangeSteps) {
+  Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
+  Settle();
+  Form->CalendarMode = 1;
+  Form->TrackBar1->show();
+  Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
+  Settle();
+  EXPECT_EQ(Form->CalendarMode, 1);
+  EXPECT_FALSE(Form->TrackBar1->isHidden());
+  // The show handler ran all the same.
+  EXPECT_TRUE(Form->TabHighlighted(TForm1::RSSPage));
+}
+
+TEST_F(Navigation, EveryShowHandlerButRssAndPlanetsEndsTheJulianView) {
+  for (int page = 0; page < TForm1::PageCount; ++page) {
+    Form->CalendarMode = 1;
+    Form->ShowPageHandler(page);
+    const bool keeps = page == TForm1::RSSPage || page == TForm1::PlanetsPage ||
+                       page == TForm1::QZOriginalPage;
+    EXPECT_EQ(Form->CalendarMode, keeps ? 1 : 0) << page;
+  }
+}
+
+TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
+  for (QSlider *slider : {Form->TrackBar1, Form->TrackBar3, Form->TrackBar4})
+    slider->show();
+  ClickTab(TForm1::MoonPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
+  for (QSlider *slider : {Form->TrackBar1, Form->TrackBar3, Form->TrackBar4})
+    EXPECT_TRUE(slider->isHidden());
+}
+
+TEST_F(Navigation, TheSundialShowsItsRegionItemsAndOtherPagesHideThem) {
+  const QList<QAction *> regions = {Form->Europe1,       Form->USA1,   Form->Australasia1,
+                                    Form->Asia1,         Form->MiddleEast1, Form->Africa1,
+                                    Form->SouthAmerica1, Form->Home1,  Form->World1,
+                                    Form->CentralEurope1};
+  Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
+  Settle();
+  Form->ToolButton44->setCheckable(true);
+  Form->ToolButton44->setChecked(true);
+  KeyOnTabs(Qt::Key_Left); // to the Sundial
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::SunDialPage);
+  for (QAction *region : regions)
+    EXPECT_TRUE(region->isVisible()) << region->text().toStdString();
+  EXPECT_TRUE(Form->IndianOcean1->isVisible());
+  EXPECT_TRUE(Form->AtlanticOcean1->isVisible());
+
+  KeyOnTabs(Qt::Key_Right); // to the Clocks
+  for (QAction *region : regions)
+    EXPECT_FALSE(region->isVisible()) << region->text().toStdString();
+  EXPECT_FALSE(Form->IndianOcean1->isVisible());
+  EXPECT_FALSE(Form->AtlanticOcean1->isVisible());
+}
+
+TEST_F(Navigation, ShiftOnTheWayToTheNaturePackShowsItsNotice) {
+  TFixedKeyState keys;
+  keys.Held = Qt::ShiftModifier;
+  SetKeyState(&keys);
+  Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  Settle();
+  Dialogs.Shown.clear();
+  KeyOnTabs(Qt::Key_Right);
+  SetKeyState(nullptr);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::CatalogPage);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+}
+
+TEST_F(Navigation, TheMiniViewHasOneRowOfTabsAndTheOthersSeveral) {
+  Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
+  Settle();
+  KeyOnTabs(Qt::Key_Right);
+  EXPECT_FALSE(Form->TabsMultiLine);
+  KeyOnTabs(Qt::Key_Right);
+  EXPECT_TRUE(Form->TabsMultiLine);
+}
+
+TEST_F(Navigation, OnThisDayTakesTheMainDate) {
+  Form->DateTimePicker1->setDate(QDate(2024, 7, 14));
+  Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
+  Settle();
+  EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2024, 7, 14));
+}
+
+struct ButtonCase {
+  QToolButton *TForm1::*Button;
+  int Page;
+};
+
+TEST_F(Navigation, ThePageButtonsSwitchToTheirPages) {
+  const ButtonCase cases[] = {
+      {&TForm1::ToolButton2, 0}, {&TForm1::ToolButton3, 1},  {&TForm1::ToolButton4, 2},
+      {&TForm1::ToolButton6, 3}, {&TForm1::ToolButton5, 4},  {&TForm1::ToolButton7, 5},
+      {&TForm1::ToolButton8, 7}, {&TForm1::ToolButton10, 9}, {&TForm1::ToolButton11, 13},
+      {&TForm1::ToolButton12, 17}};
+  for (const ButtonCase &c : cases) {
+    Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+    Settle();
+    Form->SetTabsMultiLine(false);
+    (Form.get()->*c.Button)->click();
+    Settle();
+    EXPECT_EQ(Form->PageControl1->currentIndex(), c.Page);
+    EXPECT_TRUE(Form->TabsMultiLine);
+  }
+}
+
+TEST_F(Navigation, TheReportsButtonPrintsTheJulianYearInTheJulianView) {
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  Form->CalendarMode = 1;
+  Form->ToolButton10->click();
+  Settle();
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::QZOriginalPage);
+}
+
+TEST_F(Navigation, TheMiniViewLabelsLeadToEventsAndAstronomy) {
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  Direct(QEvent::MouseButtonPress, Form->Label448, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::EventsPage);
+
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  Direct(QEvent::MouseButtonPress, Form->Label446, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::QZOriginalPage); // a click, not a press
+  Direct(QEvent::MouseButtonRelease, Form->Label446, {5, 5}, Qt::LeftButton, Qt::NoButton);
+  Settle();
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
+}
+
+} // namespace
