@@ -88,6 +88,9 @@ void TForm1::FormCreate() {
   // The locations, the data files and the first view continue the creation from
   // here; until then the window's creation ends with the preferences.
   StartingUp = false;
+  // The main timer runs from here on.
+  if (!ShuttingDown)
+    Timer1->start();
 }
 
 QImage TForm1::LoadRequiredPicture(const QString &relativeName) {

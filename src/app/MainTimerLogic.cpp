@@ -3,7 +3,9 @@
 #include <cmath>
 
 namespace {
-qint64 FloorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 FloorDiv(qint64 a, qint64 b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 } // namespace
 
 bool ClockJumped(int previousHour, int previousMinute, int hour, int minute) {
@@ -75,16 +77,14 @@ TToolMenuVisibility ToolMenuVisibility(int screenHeight, int code) {
 }
 
 const TClockPatterns &ClockPatterns(bool use24HourClock) {
-  static const TClockPatterns h24{
-      QStringLiteral("dddd, d mmmm yyyy \"at\" hh:mm:ss"),
-      QStringLiteral("dddd, d mmmm yyyy \"at\" hh:mm"),
-      QStringLiteral("dddd d mmmm yyyy \"at\" hh:mm:ss"),
-      QStringLiteral("ddd, d mmm, yyyy \"at\" hh:mm:ss")};
-  static const TClockPatterns h12{
-      QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm:ss am/pm"),
-      QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
-      QStringLiteral("dddd d mmmm yyyy \"at\" h:mm:ss am/pm"),
-      QStringLiteral("ddd, d mmm, yyyy \"at\" h:mm:ss am/pm")};
+  static const TClockPatterns h24{QStringLiteral("dddd, d mmmm yyyy \"at\" hh:mm:ss"),
+                                  QStringLiteral("dddd, d mmmm yyyy \"at\" hh:mm"),
+                                  QStringLiteral("dddd d mmmm yyyy \"at\" hh:mm:ss"),
+                                  QStringLiteral("ddd, d mmm, yyyy \"at\" hh:mm:ss")};
+  static const TClockPatterns h12{QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm:ss am/pm"),
+                                  QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
+                                  QStringLiteral("dddd d mmmm yyyy \"at\" h:mm:ss am/pm"),
+                                  QStringLiteral("ddd, d mmm, yyyy \"at\" h:mm:ss am/pm")};
   return use24HourClock ? h24 : h12;
 }
 

@@ -63,17 +63,17 @@ struct TToolMenuVisibility {
   std::optional<bool> SystemRestoreAndBackup; // "System Restore ..." and "Backup ..."
   std::optional<bool> Wordpad, Solitaire, FreeCell, PhoneDialer, RunProgram;
   std::optional<bool> DiskCleanup, InternetProperties;
-  std::optional<bool> SecurityAndConfig; // "Security Settings ..." and "Microsoft Config ..."
+  std::optional<bool> SecurityAndConfig;   // "Security Settings ..." and "Microsoft Config ..."
   std::optional<bool> ScandiskAndConfig32; // "Scandisk" and "Microsoft Config 32"
 };
 TToolMenuVisibility ToolMenuVisibility(int screenHeight, int osVersionCode);
 
 // The clock texts' patterns for the 24-hour or the am/pm clock.
 struct TClockPatterns {
-  QString LongNow;    // LongNowText, with seconds
-  QString MinuteNow;  // MinuteNowText
-  QString Sundial;    // the Sundial page's clock
-  QString MiniView;   // the Mini-View's clock, before its day count
+  QString LongNow;   // LongNowText, with seconds
+  QString MinuteNow; // MinuteNowText
+  QString Sundial;   // the Sundial page's clock
+  QString MiniView;  // the Mini-View's clock, before its day count
 };
 const TClockPatterns &ClockPatterns(bool use24HourClock);
 // The Options page's date line, in both clock modes.

@@ -25,5 +25,7 @@ void TForm1::CreatePageControls() {
   BuildMainMenu();
   ConnectWindowHandlers();
   ConnectCalendarControls();
+  ConnectDayViewTexts();
   ConnectAstronomyControls();
+  ConnectMainTimer();
 }

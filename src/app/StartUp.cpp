@@ -5,6 +5,7 @@
 #include "app/StartUpLogic.h"
 #include "app/TApplication.h"
 #include "app/TrayIconSystem.h"
+#include "organiser/AlarmDialogWindow.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -41,8 +42,11 @@ int RunStartUp(int argc, char **argv) {
   // Process tests run without anyone to press a button: VELTRANO_TEST_DIALOGS=stderr
   // prints every message and gives the cautious answer instead of a message box.
   TMessageBoxDialogs messageBoxes;
-  if (qEnvironmentVariable("VELTRANO_TEST_DIALOGS") != QLatin1String("stderr"))
+  TCaptionedDialogWindows captionedBoxes;
+  if (qEnvironmentVariable("VELTRANO_TEST_DIALOGS") != QLatin1String("stderr")) {
     SetDialogs(&messageBoxes);
+    SetCaptionedDialogs(&captionedBoxes);
+  }
   SetApplicationTitle(QStringLiteral("Veltrano 2008"));
 
   // There is no relaunch on this system; the marker is reset on every start.
@@ -80,8 +84,11 @@ int RunStartUp(int argc, char **argv) {
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
   // Lets the start-up benchmark time a start to the end of the window's creation.
-  if (qEnvironmentVariableIsSet("VELTRANO_EXIT_AFTER_CREATION"))
+  if (qEnvironmentVariableIsSet("VELTRANO_EXIT_AFTER_CREATION")) {
+    app.OnException = nullptr;
+    Form1 = nullptr;
     return 0;
+  }
   form.ShowAtStartUp();
   const int code = app.exec();
   app.OnException = nullptr;

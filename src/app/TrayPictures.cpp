@@ -51,9 +51,9 @@ QImage DrawTrayPicture(const QString &name) {
     TSky Sky;
     bool Prevented;
   };
-  static const TRow rows[] = {{"NQZICON", TSky::Night, false}, {"PQZDAY", TSky::Day, false},
+  static const TRow rows[] = {{"NQZICON", TSky::Night, false},   {"PQZDAY", TSky::Day, false},
                               {"PQZTWI", TSky::Twilight, false}, {"ZNIGHT", TSky::Night, true},
-                              {"ZDAY", TSky::Day, true},          {"ZTWI", TSky::Twilight, true}};
+                              {"ZDAY", TSky::Day, true},         {"ZTWI", TSky::Twilight, true}};
   for (const TRow &row : rows) {
     if (name != QLatin1String(row.Name))
       continue;

@@ -1,21 +1,13 @@
 // The parts of the day-view refresh that other Parts of the day view supply. Each
 // body here is the least that keeps the refresh whole until its owner fills it in
 // its own page file (and removes it from here): the statistics lines, the sun and
-// moon lines with the twilight, the diary panel, and the Mini-View's picker.
+// moon lines with the twilight (now in DayViewSunMoon.cpp), the diary panel, and
+// the Mini-View's picker.
 #include "app/PagesF.h"
 #include "calendar/DayViewDrawing.h"
 
 #include <QPlainTextEdit>
 #include <QToolButton>
-
-// The two lines under the grid keep their text until the statistics are written.
-void TForm1::ShowDateStatistics(const QDateTime &) {}
-
-// The sun line keeps its text until the sun's times are computed here.
-void TForm1::ShowSunRiseAndSetLine(const QDateTime &) {}
-
-// The moon lines and the twilight keep their texts until they are computed here.
-void TForm1::ShowMoonAndTwilightLines(const QDateTime &) {}
 
 // The diary boxes keep their texts until the diary years are read here.
 void TForm1::ShowDiaryPanel() {}

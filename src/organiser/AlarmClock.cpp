@@ -23,7 +23,9 @@ qint64 SlotSecondOfDay(const TAlarmSlot &slot) {
 
 // Floor division, so that readings before the Julian epoch (never met in
 // practice) still fall on their own day.
-qint64 FloorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 FloorDiv(qint64 a, qint64 b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 } // namespace
 
 TAlarmKind AlarmKindOf(const TAlarmSlot &slot) {
@@ -124,4 +126,6 @@ QString AlarmSoundFile(int index, const TAlarmSlot &slot) {
   return QString::fromLatin1(kAlarmSounds[index].File);
 }
 
-bool AlarmSoundLoops(int index) { return index == kAlarmSoundLooping; }
+bool AlarmSoundLoops(int index) {
+  return index == kAlarmSoundLooping;
+}

@@ -19,9 +19,13 @@ TStderrCaptionedDialogs gStderr;
 TCaptionedDialogs *gCurrent = nullptr;
 } // namespace
 
-TCaptionedDialogs &CurrentCaptionedDialogs() { return gCurrent ? *gCurrent : gStderr; }
+TCaptionedDialogs &CurrentCaptionedDialogs() {
+  return gCurrent ? *gCurrent : gStderr;
+}
 
-void SetCaptionedDialogs(TCaptionedDialogs *dialogs) { gCurrent = dialogs; }
+void SetCaptionedDialogs(TCaptionedDialogs *dialogs) {
+  gCurrent = dialogs;
+}
 
 int ModalResultOf(TDialogButton button) {
   switch (button) {

@@ -8,17 +8,18 @@ struct TChimeRow {
   const char *File; // relative to the program folder; nullptr: none of its own
 };
 
-constexpr TChimeRow kChimes[kChimeCount] = {
-    {"Chime", "Sounds\\CHIME.WAV"},
-    {"Cuckoo", "Sounds\\CUCKOO.WAV"},
-    {"None", nullptr},
-    {"User Sound", nullptr},
-    {"Random Chime", nullptr},
-    {"Grandfather", "Sounds\\GRANDFATHER.WAV"},
-    {"Big Ben", "Sounds\\BIG BEN.WAV"},
-    {"Chime No 2", "Sounds\\CHIME2.WAV"}};
+constexpr TChimeRow kChimes[kChimeCount] = {{"Chime", "Sounds\\CHIME.WAV"},
+                                            {"Cuckoo", "Sounds\\CUCKOO.WAV"},
+                                            {"None", nullptr},
+                                            {"User Sound", nullptr},
+                                            {"Random Chime", nullptr},
+                                            {"Grandfather", "Sounds\\GRANDFATHER.WAV"},
+                                            {"Big Ben", "Sounds\\BIG BEN.WAV"},
+                                            {"Chime No 2", "Sounds\\CHIME2.WAV"}};
 
-qint64 FloorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 FloorDiv(qint64 a, qint64 b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 } // namespace
 
 QString ChimeEntry(int choice) {

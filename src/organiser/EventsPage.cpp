@@ -55,13 +55,6 @@ TSeasonDates HomeSeasonDates(int year, const THomeLocation &home, TCalendarMode 
   return seasons;
 }
 
-// The day view's refresh. The check keeps this file building on its own while the
-// day view's refresh is being written beside it.
-template <typename Form> void RefreshDayView(Form &form) {
-  if constexpr (requires { form.DateTimePicker1Change(); })
-    form.DateTimePicker1Change();
-}
-
 void ReportSchemeWriteFailure(const QString &file) {
   MessageDlg(QStringLiteral("Veltrano could not save the events scheme!\r\r") + file +
                  QStringLiteral("\r\rThe events stay as they are until the program ends."),
@@ -276,7 +269,7 @@ void TForm1::SelectWindow(int n) {
 
 void TForm1::EventRowClick(int n) {
   SelectWindow(n);
-  RefreshDayView(*this);
+  DateTimePicker1Change();
 }
 
 void TForm1::UpDown5Click() {
@@ -292,7 +285,7 @@ void TForm1::UpDown5Click() {
     const QSignalBlocker block(picker);
     picker->setDate(date);
   }
-  RefreshDayView(*this);
+  DateTimePicker1Change();
   if (UpDown12) {
     const QSignalBlocker block(UpDown12);
     UpDown12->setValue(year);

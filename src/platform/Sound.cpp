@@ -36,12 +36,22 @@ TDeviceSoundPlayer gDevice;
 TSoundPlayer *gCurrent = nullptr;
 } // namespace
 
-TSoundPlayer &CurrentSoundPlayer() { return gCurrent ? *gCurrent : gDevice; }
+TSoundPlayer &CurrentSoundPlayer() {
+  return gCurrent ? *gCurrent : gDevice;
+}
 
-void SetSoundPlayer(TSoundPlayer *player) { gCurrent = player; }
+void SetSoundPlayer(TSoundPlayer *player) {
+  gCurrent = player;
+}
 
-void PlaySoundFile(const QString &file) { CurrentSoundPlayer().Play(file); }
+void PlaySoundFile(const QString &file) {
+  CurrentSoundPlayer().Play(file);
+}
 
-void PlaySoundLooped(const QString &file) { CurrentSoundPlayer().PlayLooped(file); }
+void PlaySoundLooped(const QString &file) {
+  CurrentSoundPlayer().PlayLooped(file);
+}
 
-void StopSound() { CurrentSoundPlayer().Stop(); }
+void StopSound() {
+  CurrentSoundPlayer().Stop();
+}

@@ -109,11 +109,13 @@ QString UptimeText(qint64 Milliseconds) {
   const qint64 minutes = ms % 3600000 / 60000;
   QString text = QStringLiteral("Uptime: ");
   if (days)
-    text += QString::number(days) + (days == 1 ? QStringLiteral(" Day ") : QStringLiteral(" Days "));
+    text +=
+        QString::number(days) + (days == 1 ? QStringLiteral(" Day ") : QStringLiteral(" Days "));
   if (hours)
     text += QString::number(hours) +
             (hours == 1 ? QStringLiteral(" Hour ") : QStringLiteral(" Hours "));
-  text += QString::number(minutes) + (minutes == 1 ? QStringLiteral(" Min") : QStringLiteral(" Mins"));
+  text +=
+      QString::number(minutes) + (minutes == 1 ? QStringLiteral(" Min") : QStringLiteral(" Mins"));
   return text;
 }
 
@@ -122,7 +124,8 @@ QString UptimeText() {
   double seconds = 0;
   if (file.open(QIODevice::ReadOnly)) {
     bool ok = false;
-    seconds = QString::fromLatin1(file.readAll().left(64)).section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+    seconds =
+        QString::fromLatin1(file.readAll().left(64)).section(QLatin1Char(' '), 0, 0).toDouble(&ok);
     if (!ok || !(seconds >= 0))
       seconds = 0;
   }
@@ -148,4 +151,6 @@ QString AvailablePhysicalMemoryMB() {
   return AvailablePhysicalMemoryText(kilobytes * 1024);
 }
 
-bool ScreenSaverActive() { return true; }
+bool ScreenSaverActive() {
+  return true;
+}

@@ -23,6 +23,10 @@ void TForm1::ApplyToolMenuVisibility(const TToolMenuVisibility &v) {
   Show(v.ScandiskAndConfig32, {Scandisk1, Scandisk2, MicrosoftConfig321, MicrosoftConfig322});
 }
 
-bool TForm1::PreventScreenSaverMarked() const { return PreventScreenSaverMarks; }
+bool TForm1::PreventScreenSaverMarked() const {
+  return PreventScreenSaverMarks;
+}
 
-void TForm1::MarkPreventScreenSaver(bool marked) { PreventScreenSaverMarks = marked; }
+void TForm1::MarkPreventScreenSaver(bool marked) {
+  PreventScreenSaverMarks = marked;
+}

@@ -416,8 +416,9 @@ TEST_F(EventsWindowTest, UpgradeOfThePreviousGenerationsSchemes) {
   ASSERT_TRUE(WriteTextLines(Folder.FilePath("Data/Scheme302.txt"), {"2.00", "0", ""}));
   QStringList extra;
   for (int i = 1; i <= 21; ++i)
-    extra << Entry(QStringLiteral("Extra %1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(),
-                   "2", "7", "6", "False");
+    extra << Entry(
+        QStringLiteral("Extra %1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "2", "7",
+        "6", "False");
   ASSERT_TRUE(WriteTextLines(Folder.FilePath("Data/v6 Extra Events.TXT"), extra));
   const QByteArray before602 = [&] {
     QFile f(SchemePath(2));
@@ -438,4 +439,39 @@ TEST_F(EventsWindowTest, UpgradeOfThePreviousGenerationsSchemes) {
   QFile f(SchemePath(2));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), before602);
+}
+
+TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
+  const QStringList lines = {"7.00", "2",     "",   "Trip", "3",     "7", "4",       "0",    "0",
+                             "True", "False", "17", "True", "2030",  "",  "Zoo Day", "5",    "7",
+                             "4",    "0",     "0",  "True", "False", "4", "False",   "2002", ""};
+  ASSERT_TRUE(WriteTextLines(ResolvePath(Folder.Path() + "Data\\Scheme601.TXT"), lines));
+  Form->SchemeChosen = 1;
+  Form->LoadChosenEventScheme();
+  {
+    const QSignalBlocker block(Form->DateTimePicker1);
+    Form->DateTimePicker1->setDate(QDate(2008, 3, 1));
+  }
+  Form->ApplyEventsRefreshRule();
+  Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
+  ASSERT_EQ(Text("Label85"), "Zoo Day: ");
+  ASSERT_EQ(Text("Label466"), "Trip: ");
+  auto click = [this](const char *name) {
+    QLabel *label = Form->findChild<QLabel *>(QString::fromLatin1(name));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+  };
+  // The one-off event of 2030 jumps nowhere, but the day view is refreshed.
+  Form->Label374->setText("stale");
+  click("Label461");
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(Text("Label374"),
+            "Event - N/A" +
+                QString(Form->ShowSaints ? "; Saint: " + SaintText(SaintIdOfDay(61, 2008)) : ""));
+  // Zoo Day's weekday label jumps to 5 May.
+  click("Label127");
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2008, 5, 5));
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
+  EXPECT_TRUE(Text("Label374").startsWith("Event - Zoo Day: ")) << Text("Label374").toStdString();
 }

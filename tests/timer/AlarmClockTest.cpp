@@ -61,8 +61,7 @@ TEST(AlarmDue, OverTheIntervalSinceThePreviousTick) {
        true},
       {"reminder the day before", reminder, At(2024, 3, 1, 23, 59, 58), At(2024, 3, 1, 23, 59, 59),
        false},
-      {"reminder the day after", reminder, At(2024, 3, 3, 0, 0, 0), At(2024, 3, 3, 0, 0, 1),
-       false},
+      {"reminder the day after", reminder, At(2024, 3, 3, 0, 0, 0), At(2024, 3, 3, 0, 0, 1), false},
       {"reminder whose whole date was slept over", reminder, At(2024, 3, 1, 22, 0, 0),
        At(2024, 3, 3, 8, 0, 0), true},
       {"neither flag", Slot(false, false, 7, 30, 0), At(2024, 3, 2, 7, 29, 59),
@@ -127,10 +126,9 @@ TEST(SnoozeMinutes, ByTheButtonPressed) {
 TEST(AlarmSounds, TableAndLoop) {
   TAlarmSlot a;
   a.Path = QStringLiteral("/home/me/wake.wav");
-  const char *files[kAlarmSoundCount] = {"Sounds\\NOTIFY.WAV", "Sounds\\DRUM.WAV",
-                                         "/home/me/wake.wav",  "",
-                                         "Sounds\\ALARM.WAV",  "Sounds\\LASER.WAV",
-                                         "Sounds\\HONK.WAV",   "Sounds\\ROOSTER.WAV"};
+  const char *files[kAlarmSoundCount] = {
+      "Sounds\\NOTIFY.WAV", "Sounds\\DRUM.WAV",  "/home/me/wake.wav", "",
+      "Sounds\\ALARM.WAV",  "Sounds\\LASER.WAV", "Sounds\\HONK.WAV",  "Sounds\\ROOSTER.WAV"};
   const char *entries[kAlarmSoundCount] = {"Notify", "Drum Roll",  "User Sound", "None",
                                            "Alarm",  "Laser Beam", "Honk",       "Rooster"};
   for (int i = 0; i < kAlarmSoundCount; ++i) {

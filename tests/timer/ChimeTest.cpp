@@ -1,5 +1,5 @@
-#include "organiser/AlarmClock.h"
 #include "organiser/Chime.h"
+#include "organiser/AlarmClock.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,14 @@ qint64 At(int h, int mi, int s, int d = 2) {
 
 TEST(Chime, SoundOfEachChoice) {
   const QString user = QStringLiteral("/home/me/bell.wav");
-  const char *files[kChimeCount] = {"Sounds\\CHIME.WAV",       "Sounds\\CUCKOO.WAV",
-                                    "",                        "/home/me/bell.wav",
-                                    "",                        "Sounds\\GRANDFATHER.WAV",
-                                    "Sounds\\BIG BEN.WAV",     "Sounds\\CHIME2.WAV"};
+  const char *files[kChimeCount] = {"Sounds\\CHIME.WAV",
+                                    "Sounds\\CUCKOO.WAV",
+                                    "",
+                                    "/home/me/bell.wav",
+                                    "",
+                                    "Sounds\\GRANDFATHER.WAV",
+                                    "Sounds\\BIG BEN.WAV",
+                                    "Sounds\\CHIME2.WAV"};
   for (int i = 0; i < kChimeCount; ++i)
     EXPECT_EQ(ChimeSoundFile(i, user), QString::fromLatin1(files[i])) << i;
   EXPECT_TRUE(ChimeSoundFile(8, user).isEmpty());

@@ -27,8 +27,11 @@ TEST(TrayPicture, ByTimeOfDay) {
   struct Case {
     double hour;
     int phase;
-  } cases[] = {{5.9, kTrayNight}, {6.5, kTrayTwilight}, {12, kTrayDay},
-               {19.5, kTrayTwilight}, {20.5, kTrayNight}};
+  } cases[] = {{5.9, kTrayNight},
+               {6.5, kTrayTwilight},
+               {12, kTrayDay},
+               {19.5, kTrayTwilight},
+               {20.5, kTrayNight}};
   for (const Case &c : cases)
     EXPECT_EQ(TrayDayPhase(c.hour / 24, sun), c.phase) << c.hour;
   // A twilight end of "N/A" (1.0): twilight from sunset to midnight.

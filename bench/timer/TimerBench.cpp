@@ -1,0 +1,110 @@
+// The main timer's tick, which runs every second for as long as the program runs:
+// an ordinary tick (clock texts, day of the year, Julian day, tray picture, alarm
+// tests) should stay under 0.2 ms; a minute tick adds the once-a-minute work. The
+// window is created once on a copy of the staged program folder; a fixed clock
+// steps between two readings so that every tick writes new texts.
+#include "app/PagesF.h"
+#include "platform/Clock.h"
+#include "platform/KeyStore.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsFile.h"
+#include "platform/Sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QTemporaryDir *Root = nullptr;
+TForm1 *Form = nullptr;
+TFixedClock Clock(QDateTime(QDate(2024, 3, 2), QTime(10, 0, 30)));
+
+// Nothing sounds and no box opens while the ticks are timed.
+class TSilence : public TSoundPlayer {
+public:
+  void Play(const QString &) override {}
+};
+
+bool PrepareProgramFolder() {
+  const QString from = QStringLiteral(VELTRANO_BIN_DIR);
+  const QString to = Root->path() + "/program/";
+  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString source = it.next();
+    const QString target = to + QDir(from).relativeFilePath(source);
+    if (it.fileInfo().isDir())
+      QDir().mkpath(target);
+    else if (QDir().mkpath(QFileInfo(target).path()); !QFile::copy(source, target))
+      return false;
+  }
+  qputenv("XDG_CONFIG_HOME", (Root->path() + "/config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (Root->path() + "/share").toLocal8Bit());
+  TSettingsFile settings(to + "QZ600.INI");
+  if (!settings.WriteString("Settings", "Times QZ Used: ", "5"))
+    return false;
+  return TKeyStore(TRegRoot::LocalMachine)
+      .WriteString("Software\\Veltrano", "Path", to + "veltrano");
+}
+
+// Two readings of one minute, a second apart: no minute work, no jump.
+void BM_OrdinaryTick(benchmark::State &state) {
+  const QDateTime a(QDate(2024, 3, 2), QTime(10, 0, 30)), b = a.addSecs(1);
+  Clock.Set(a);
+  Form->Timer1Timer();
+  bool second = true;
+  for (auto _ : state) {
+    Clock.Set(second ? b : a);
+    second = !second;
+    Form->Timer1Timer();
+  }
+}
+BENCHMARK(BM_OrdinaryTick)->Unit(benchmark::kMicrosecond);
+
+// Readings on both sides of a minute boundary: every tick does the minute work.
+void BM_MinuteTick(benchmark::State &state) {
+  const QDateTime a(QDate(2024, 3, 2), QTime(10, 0, 59)), b(QDate(2024, 3, 2), QTime(10, 1, 0));
+  Clock.Set(a);
+  Form->Timer1Timer();
+  bool second = true;
+  for (auto _ : state) {
+    Clock.Set(second ? b : a);
+    second = !second;
+    Form->Timer1Timer();
+  }
+}
+BENCHMARK(BM_MinuteTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir root;
+  Root = &root;
+  if (!PrepareProgramFolder()) {
+    std::fprintf(stderr, "cannot prepare a program folder from %s\n", VELTRANO_BIN_DIR);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  TSilence silence;
+  SetSoundPlayer(&silence);
+  SetClock(&Clock);
+  auto form = std::make_unique<TForm1>();
+  form->FormCreate();
+  Form = form.get();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Form = nullptr;
+  form.reset();
+  SetClock(nullptr);
+  SetSoundPlayer(nullptr);
+  return 0;
+}

@@ -1,0 +1,275 @@
+// The main timer's tick: the program's heartbeat. Every second it reads the PC
+// clock, keeps the clock texts current, notices a jump of the clock and a change
+// of date, sounds the hourly chime, keeps the tray picture by time of day and
+// rings the alarms; once a minute (or when ForceRefresh asks) it renews the
+// costlier texts and the world clocks.
+#include "app/PagesF.h"
+
+#include "app/AstroLibrary.h"
+#include "app/MainTimerLogic.h"
+#include "app/TrayPictures.h"
+#include "app/WindowPlacement.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/DaylightSaving.h"
+#include "calendar/FormatDateTime.h"
+#include "globe/Globe4.h"
+#include "organiser/AlarmClock.h"
+#include "organiser/Chime.h"
+#include "platform/Clock.h"
+#include "platform/OSVersion.h"
+#include "platform/Screen.h"
+#include "tools/SystemServices.h"
+#include "ui/TextWidth.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+// Counts a tick, or a tick's alarm step, for as long as it runs.
+class TCounted {
+public:
+  explicit TCounted(int &count) : Count(count) { ++Count; }
+  ~TCounted() { --Count; }
+  TCounted(const TCounted &) = delete;
+  TCounted &operator=(const TCounted &) = delete;
+
+private:
+  int &Count;
+};
+
+void SetText(QLabel *label, const QString &text) {
+  if (label && label->text() != text)
+    label->setText(text);
+}
+
+void SetVisible(QWidget *widget, bool visible) {
+  if (widget && widget->isHidden() == visible)
+    widget->setVisible(visible);
+}
+
+bool Pressed(const QToolButton *button) {
+  return button && button->isChecked();
+}
+
+// The program's short title, at the head of the caption clock.
+const char kShortTitle[] = "Veltrano";
+} // namespace
+
+void TForm1::ConnectMainTimer() {
+  // Queued: a timer does not fire again while its own signal is still being
+  // delivered, so a tick called straight from it would stop the clock for as long
+  // as an alarm's box waits. Queued, the timer is free at once and the ticks go
+  // on inside the box's message loop.
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer, Qt::QueuedConnection);
+  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  ConnectAlarmControls();
+}
+
+void TForm1::Timer2Timer() {}
+
+void TForm1::Timer1Timer() {
+  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms)
+    return;
+  TCounted running(TicksRunning);
+
+  // 1. Screen and menus.
+  const TScreenMetrics screen = PrimaryScreenMetrics();
+  ScreenWidth = screen.Geometry.width();
+  ScreenHeight = screen.Geometry.height();
+  int edge = -1;
+  TRect taskbar{};
+  const bool found = GetTaskbarEdge(edge, taskbar);
+  TaskbarOffset = TaskbarOffsetFor(found, edge, ScreenHeight);
+  ApplyToolMenuVisibility(ToolMenuVisibility(ScreenHeight, OSVersionCode()));
+
+  // 2. The library's entries are looked up by name at each call (AstroLibrary.h).
+  // 3. Dates.
+  if (DateTimePicker1) {
+    const QDate shown = DateTimePicker1->date();
+    ShownYear = shown.year();
+    ShownMonth = shown.month();
+    ShownDay = shown.day();
+  }
+  const QDateTime reading = CurrentClock().Now();
+  const QDate today = reading.date();
+  const QTime time = reading.time();
+  const TDateTime now = QDateTimeToDateTime(reading);
+  Tick.Hour = time.hour();
+  Tick.Minute = time.minute();
+  Tick.Second = time.second();
+  Tick.MSec = time.msec();
+  TodayYear = quint16(today.year());
+  TodayMonth = quint16(today.month());
+  TodayDay = quint16(today.day());
+  const qint64 nowSecond = WallClockSecond(reading);
+  // Before the first tick the clock is taken to have read one second earlier.
+  const qint64 previousSecond = PreviousTickSecond < 0 ? nowSecond - 1 : PreviousTickSecond;
+
+  // 4. Clock jump (midnight included).
+  int startYear = 0, startMonth = 0, startDay = 0, startHour = 0, startMinute = 0, startSecond = 0,
+      startMSec = 0;
+  DecodeDateTime(StartTime, startYear, startMonth, startDay, startHour, startMinute, startSecond,
+                 startMSec);
+  if (ClockJumped(startHour, startMinute, Tick.Hour, Tick.Minute)) {
+    GridRebuildPending = true;
+    RightButtonCal();
+    ForceRefresh = true;
+    if (Globe41)
+      Globe41->update();
+  }
+
+  // 5. Scheduled online tasks (they act on second 45).
+  OnlineTasksTick();
+
+  // 6. Date change.
+  if (QDate(startYear, startMonth, startDay) != today) {
+    if (Globe41)
+      Globe41->update();
+    if (TodayYear > 2010 && Pressed(ToolButton55) && ToolButton56) {
+      ToolButton56->setChecked(true);
+      ToolButton56Click();
+    }
+    ReevaluateFavouriteDaylight(FavouriteTable, HomeLocation.DaylightType, TodayYear, TodayMonth,
+                                TodayDay, Tick.Hour);
+    const int home = HomeLocation.MemLocation;
+    if (home >= 1 && home <= FavouriteCount)
+      HomeLocation.HomeDstActive = FavouriteTable.Entry(home).InEffect;
+    RightButtonCal();
+    ForceRefresh = true;
+    if (EventsSortByName)
+      SortByNameButtonClick();
+    else
+      SortByDateButtonClick();
+    EventDisplay2(ForceRefresh, false, true, true);
+  }
+
+  // 7. Home daylight saving.
+  {
+    int hour = Tick.Hour, day = TodayDay, month = TodayMonth, year = TodayYear;
+    bool dayChanged = false;
+    ApplyDaylightSavingHour(HomeLocation.ClockDstStartDay, HomeLocation.ClockDstEndDay,
+                            HomeLocation.DaylightType, hour, day, month, year, dayChanged);
+    HomeLocation.HomeDstActive = hour != Tick.Hour && HomeLocation.DaylightType < 2;
+    ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
+  }
+
+  // 8. Clock texts.
+  const TClockPatterns &patterns = ClockPatterns(Use24HourClock);
+  Tick.LongNowText = FormatDateTime(patterns.LongNow, now);
+  Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
+  SetText(Label489, Tick.LongNowText);
+  SetText(Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
+  SetText(Datetime77, FormatDateTime(patterns.Sundial, now));
+  if (!Pressed(ToolButton49) && !Pressed(ToolButton50))
+    SetText(Label488, Tick.LongNowText);
+
+  // 9. System line.
+  Tick.EachMinute = MinuteWorkDue(ForceRefresh, previousSecond, nowSecond);
+  if (Tick.EachMinute && About348) {
+    const QString line = SystemLineText(OSVersionName(OSVersionCode()), IsWow64(), UptimeText());
+    const int width = EstimateTextWidth(line);
+    About348->setText(line);
+    About348->setGeometry(565 - width, About348->y(), width, About348->height());
+  }
+
+  // 10. Day of the year.
+  const int doy = CalDayOfYear(TodayDay, TodayMonth, TodayYear);
+  const bool leap = CalIsLeapYear(TodayYear);
+  SetVisible(LeapImage, leap);
+  SetText(Label447,
+          FormatDateTime(patterns.MiniView, now) + DayCountText(doy, (leap ? 366 : 365) - doy));
+
+  // 11. Julian date.
+  double jd = 0;
+  AstroLibHandle().GregToJul(TodayMonth, TodayYear, &jd,
+                             TodayDay +
+                                 (Tick.Hour + Tick.Minute / 60.0 + Tick.Second / 3600.0) / 24.0);
+  Tick.NowJD = jd;
+  if (Tick.EachMinute)
+    ShowJulianDateLine(JulianDateText(Tick.NowJD));
+
+  // 12. Today's weekday, 0 Monday.
+  Tick.Weekday = today.dayOfWeek() - 1;
+
+  // 13. The hourly chime.
+  if (ChimeDue(previousSecond, nowSecond))
+    SoundHourlyChime();
+
+  // 14. Globe redraw: the first tick, then every 40th.
+  if (--GlobeRedrawCountdown <= 0) {
+    GlobeRedrawCountdown = 40;
+    if (Globe41)
+      Globe41->update();
+  }
+
+  // 15. Sun texts, first run.
+  RealTimeSunMoonStepsAToC();
+
+  // 16. Screen-saver mirror.
+  if (Tick.EachMinute) {
+    const TScreenSaverMirror mirror =
+        MirrorScreenSaver(ScreenSaverActive(), PreventScreenSaverMarked(), ScreenSaverOn);
+    ScreenSaverOn = mirror.ScreenSaverOn;
+    if (mirror.Marked != PreventScreenSaverMarked())
+      MarkPreventScreenSaver(mirror.Marked);
+  }
+
+  // 17. Sun and moon texts, the pages' minute clocks and the world clocks.
+  RealTimeSunMoonStepsDToF();
+  if (Tick.EachMinute) {
+    SetText(EventLabel193, Tick.MinuteNowText);
+    SetText(MoonLabel196, Tick.MinuteNowText);
+    UpdateWorldLocations();
+    UpdateWorldClocks();
+  }
+  RealTimeSunMoonStepsGToN();
+
+  // 18. Tray picture.
+  const double dayFraction = (Tick.Hour + Tick.Minute / 60.0) / 24.0;
+  TrayDayPhase = ::TrayDayPhase(
+      dayFraction, {SunriseFraction, SunsetFraction, TwilightStartFraction, TwilightEndFraction});
+  const QString iconName = ::TrayIconName(TrayDayPhase, ScreenSaverOn, NightDayIcon);
+  ForceRefresh = false;
+  const QString tip = windowTitle().left(63);
+  if (iconName != TrayIconName || tip != TrayTip) {
+    const QIcon picture = TrayPicture(iconName);
+    if (iconName != TrayIconName)
+      setWindowIcon(picture);
+    TrayIconName = iconName;
+    ModifyMainTrayIcon(picture, tip);
+  }
+
+  // 19.
+  StartTime = now;
+  PreviousTickSecond = nowSecond;
+
+  // 20. Alarms. Ticks that come while an alarm's box waits run in full.
+  {
+    TCounted waiting(TicksWaitingAtAlarms);
+    TestAlarms(previousSecond, nowSecond);
+  }
+
+  // 21. Caption clock, with the clock read again after any alarm box.
+  if (CaptionClock) {
+    const TDateTime after = QDateTimeToDateTime(CurrentClock().Now());
+    setWindowTitle(
+        CaptionClockText(QString::fromLatin1(kShortTitle),
+                         FormatDateTime(QString::fromLatin1(kCaptionClockPattern), after),
+                         AvailablePhysicalMemoryMB()));
+  }
+}
+
+QIcon TForm1::TrayPicture(const QString &name) {
+  auto found = TrayPictures.constFind(name);
+  if (found != TrayPictures.constEnd())
+    return *found;
+  QIcon picture;
+  if (name == QLatin1String("NQZICON") && !ProgramTrayPicture.isNull())
+    picture = ProgramTrayPicture; // the night picture is the program's own
+  else
+    picture = QIcon(QPixmap::fromImage(DrawTrayPicture(name)));
+  TrayPictures.insert(name, picture);
+  return picture;
+}

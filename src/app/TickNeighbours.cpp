@@ -1,0 +1,21 @@
+// Steps of the main timer's tick that other owners supply, in their least form:
+// each owner replaces its body here (or moves it into its own folder) as its
+// part comes to exist. Until then the tick runs with these doing nothing.
+#include "app/PagesF.h"
+
+// The scheduled online tasks: the news file, the euro rates, the feeds and the
+// clock synchronisation on the second-45 ticks. Not yet built: nothing goes online.
+void TForm1::OnlineTasksTick() {}
+
+// The real-time sun and moon texts. Not yet built: the texts keep what the day
+// view wrote, and the sun fractions stay as they are (the tray shows night).
+void TForm1::RealTimeSunMoonStepsAToC() {}
+void TForm1::RealTimeSunMoonStepsDToF() {}
+void TForm1::RealTimeSunMoonStepsGToN() {}
+
+// The daylight-saving clock pictures of the Calendar page and the Mini-View: the
+// pages have no such pictures yet.
+void TForm1::ShowDaylightSavingClocks(bool) {}
+
+// The Astronomy page's Julian date line: the page has no such label yet.
+void TForm1::ShowJulianDateLine(const QString &) {}

@@ -1,0 +1,218 @@
+// The day view's texts about the shown date: the two statistics lines under the
+// grid, the sun line under the month picture with its countdown and twilight, the
+// moon lines of the Calendar page and the Mini-View, and the small handlers around
+// them (the "Calendar Stats" options, the clicks on the lines, the diary counter).
+#include "app/AstroLibrary.h"
+#include "app/PagesF.h"
+#include "astronomy/AstroTexts.h"
+#include "astronomy/RealTimeTexts.h"
+#include "astronomy/SunMoonTexts.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/DateTexts.h"
+#include "calendar/DayViewControls.h"
+#include "calendar/DayViewTexts.h"
+#include "platform/Clock.h"
+#include "platform/KeyState.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+QString ClockText(int hour, int minute, bool use24Hour) {
+  QString text;
+  ClockTimeText(hour, minute, use24Hour ? 1 : 0, text);
+  return text;
+}
+
+void SetLabel(QLabel *label, const QString &text) {
+  if (label)
+    label->setText(text);
+}
+
+} // namespace
+
+QDate TForm1::StatsReferenceDate(const QDateTime &now) const {
+  return StatsFromToday ? now.date() : StatsChosenDate;
+}
+
+void TForm1::ShowDateStatistics(const QDateTime &now) {
+  const QDate r = StatsReferenceDate(now);
+  int days = 0;
+  AstroLibHandle().DateDifference(r.day(), r.month(), r.year(), ShownDay, ShownMonth, ShownYear,
+                                  &days);
+  const QDate shown(ShownYear, ShownMonth, ShownDay);
+  const int weekday = shown.isValid() ? shown.dayOfWeek() - 1 : 0;
+  const TDateStats stats =
+      DateStatsText(days, weekday, r.day(), r.month(), r.year(), ShownDay, ShownMonth, ShownYear);
+  SetLabel(Label109, stats.Text);
+  const int dayOfYear = CalDayOfYear(ShownDay, ShownMonth, ShownYear);
+  const int left = (CalIsLeapYear(ShownYear) ? 366 : 365) - dayOfYear;
+  SetLabel(Label102, DateStatsSummaryText(days, stats.Counts[5], stats.Work, dayOfYear, left));
+}
+
+void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
+  // The daylight-saving probe of the shown date and HomeUkFlag come with the Sun's
+  // own call; the library is given today's weekday, not the shown date's.
+  const int todayWeekday = now.date().dayOfWeek() - 1;
+  const TSunTexts sun =
+      SunRiseSetText(todayWeekday, ShownDay, ShownMonth, ShownYear, kSunTextFull);
+  const TRiseSetResult &r = sun.Raw;
+  TDayViewSun &s = DayViewSun;
+  s = TDayViewSun{};
+  s.Status = r.Status;
+  s.Above = r.Above;
+  s.RiseHour = r.RiseHour;
+  s.RiseMinute = r.RiseMinute;
+  s.TransitHour = r.TransitHour;
+  s.TransitMinute = r.TransitMinute;
+  s.SetHour = r.SetHour;
+  s.SetMinute = r.SetMinute;
+  s.RiseAzimuth = r.D[0];
+  s.SetAzimuth = r.D[1];
+  s.Declination = r.D[2];
+  s.RiseHourAngle = r.D[3];
+  s.LibraryText = r.Text;
+
+  if (r.Status == 1 || r.Status == 2) {
+    SetLabel(Label487, SunConstantLine(r.Above));
+    return;
+  }
+  s.RiseText = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
+  s.TransitText = ClockText(r.TransitHour, r.TransitMinute, Use24HourClock);
+  s.SetText = ClockText(r.SetHour, r.SetMinute, Use24HourClock);
+  if (SolarEventCountdown) {
+    if (QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now))
+      SetLabel(Label487, SolarCountdownText({r.RiseHour, r.RiseMinute},
+                                            {r.TransitHour, r.TransitMinute},
+                                            {r.SetHour, r.SetMinute},
+                                            {now.time().hour(), now.time().minute()}, s.RiseText,
+                                            s.TransitText, s.SetText));
+  } else {
+    SetLabel(Label487, SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth),
+                                      s.SetText, s.SetAzimuth, CompassPointName(s.SetAzimuth)));
+  }
+}
+
+void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
+  const TDayViewSun &s = DayViewSun;
+  const int todayWeekday = now.date().dayOfWeek() - 1;
+  const TMoonTexts moon =
+      MoonRiseSetText(todayWeekday, ShownDay, ShownMonth, ShownYear, Use24HourClock);
+  if (CalendarMode == 0) {
+    SetLabel(Label446, moon.Short);
+    SetLabel(Label448, QStringLiteral("Rise: ") + s.RiseText + QStringLiteral(", Transit: ") +
+                           s.TransitText + QStringLiteral(", Set: ") + s.SetText);
+  }
+
+  // The twilight of the shown date.
+  double jd = 0;
+  AstroLibHandle().GregToJul(ShownMonth, ShownYear, &jd, ShownDay);
+  QString lengthText;
+  const double length =
+      DayLengthText(s.Status, TwilightKind, HomeLocation.HomeLatitude, s.Declination,
+                    s.RiseHourAngle, jd, lengthText)
+          .TwilightLength;
+  const TTwilightTimes twilight =
+      TwilightTimes(s.RiseHour + s.RiseMinute / 60.0, s.SetHour + s.SetMinute / 60.0, length,
+                    Use24HourClock);
+  // The home's twilight goes to slot 0 of the locations' twilight table (the
+  // favourites use 1..8), where the location highlighting finds it.
+  if (twilight.StartValid)
+    LocationSunFractions.TwilightStart[0] = twilight.StartFraction;
+  if (twilight.EndValid)
+    LocationSunFractions.TwilightEnd[0] = twilight.EndFraction;
+
+  // The final sun line, unless the countdown of today stays.
+  const bool referenceDay =
+      QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now) && ShowingToday;
+  if (!referenceDay) {
+    TSunLineKey key = TSunLineKey::None;
+    if (IsShiftDown())
+      key = TSunLineKey::Shift;
+    else if (IsCtrlDown())
+      key = TSunLineKey::Ctrl;
+    else if (IsAltDown())
+      key = TSunLineKey::Alt;
+    const QString compass =
+        SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth), s.SetText,
+                       s.SetAzimuth, CompassPointName(s.SetAzimuth));
+    SetLabel(Label487, FinalSunLineText(key, s.RiseText, s.TransitText, s.SetText, compass,
+                                        s.LibraryText, DayViewTwilightText(twilight)));
+  }
+  SetLabel(Label3, moon.Medium);
+}
+
+void TForm1::Label109MouseDown(Qt::MouseButton) { SpeedButton81Click(); }
+void TForm1::Label102MouseDown(Qt::MouseButton) { SpeedButton81Click(); }
+
+void TForm1::Label487MouseDown(Qt::MouseButton button) {
+  if (button == Qt::LeftButton) {
+    if (VtMoonLabel198)
+      SetLabel(Label3, VtMoonLabel198->text());
+  } else if (PageControl1) {
+    PageControl1->setCurrentIndex(3);
+  }
+}
+
+void TForm1::DateTimePicker2Change() { StatsChosenDate = DateTimePicker2->date(); }
+
+void TForm1::CurrentdateButton1Click() {
+  StatsFromToday = true;
+  DateTimePicker2->setEnabled(false);
+}
+
+void TForm1::CurrentDateButton2Click() {
+  StatsFromToday = false;
+  DateTimePicker2->setEnabled(true);
+  StatsChosenDate = DateTimePicker2->date();
+}
+
+void TForm1::ShowDiaryLengthCounter(const QString &boxText) {
+  if (Label347 && TextDiary)
+    Label347->setText(DiaryLengthCounterText(TextDiary->text(), boxText));
+}
+
+void TForm1::Memo4Change() {
+  if (Memo4)
+    ShowDiaryLengthCounter(Memo4->toPlainText());
+}
+
+void TForm1::TransMemo2Change() {
+  if (TransMemo2)
+    ShowDiaryLengthCounter(TransMemo2->toPlainText());
+}
+
+void TForm1::ConnectDayViewTexts() {
+  DateTimePicker2->setEnabled(!StatsFromToday);
+  new TMouseDownFilter(Label109, [this](QMouseEvent *e) {
+    Label109MouseDown(e->button());
+    return true;
+  });
+  new TMouseDownFilter(Label102, [this](QMouseEvent *e) {
+    Label102MouseDown(e->button());
+    return true;
+  });
+  new TMouseDownFilter(Label487, [this](QMouseEvent *e) {
+    Label487MouseDown(e->button());
+    return true;
+  });
+  connect(DateTimePicker2, &QDateEdit::dateChanged, this, [this] { DateTimePicker2Change(); });
+  // Checking a button from code (the start-up's settings) runs its handler too.
+  connect(CurrentdateButton1, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      CurrentdateButton1Click();
+  });
+  connect(CurrentDateButton2, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      CurrentDateButton2Click();
+  });
+  if (Memo4)
+    connect(Memo4, &QPlainTextEdit::textChanged, this, [this] { Memo4Change(); });
+  if (TransMemo2)
+    connect(TransMemo2, &QPlainTextEdit::textChanged, this, [this] { TransMemo2Change(); });
+}

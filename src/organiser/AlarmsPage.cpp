@@ -1,0 +1,319 @@
+// The Options page's alarm clock and chime groups, and the ringing of the alarms
+// and the hourly chime that the main timer asks for. Slot values live in memory
+// (AlarmSlots 1..4) and reach the settings files only through "Save Settings".
+#include "app/PagesF.h"
+
+#include "organiser/AlarmClock.h"
+#include "organiser/AlarmDialogs.h"
+#include "organiser/Chime.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "platform/Sound.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace {
+// Sets a control from code while its change handler keeps still.
+class TLoading {
+public:
+  explicit TLoading(bool &flag) : Flag(flag), Was(flag) { Flag = true; }
+  ~TLoading() { Flag = Was; }
+  TLoading(const TLoading &) = delete;
+  TLoading &operator=(const TLoading &) = delete;
+
+private:
+  bool &Flag;
+  bool Was;
+};
+
+// The list position of a table entry: the lists hold the optional entries only
+// when their files exist, so positions are found by caption, never assumed.
+int ListPosition(const QComboBox *list, const QString &entry) {
+  return entry.isEmpty() ? -1 : list->findText(entry);
+}
+} // namespace
+
+void TForm1::ConnectAlarmControls() {
+  QToolButton *slotButtons[kAlarmSlotCount] = {Alarm1Button, Alarm2Button, Alarm3Button,
+                                               Alarm4Button};
+  for (int s = 0; s < kAlarmSlotCount; ++s)
+    if (slotButtons[s])
+      connect(slotButtons[s], &QToolButton::clicked, this, [this, s] { LoadAlarmSlot(s + 1); });
+  if (DateTimePicker4)
+    connect(DateTimePicker4, &QDateEdit::dateChanged, this, [this] { DateTimePicker4Change(); });
+  if (DateTimePicker5)
+    connect(DateTimePicker5, &QTimeEdit::timeChanged, this, [this] { DateTimePicker5Change(); });
+  if (DateCheck)
+    connect(DateCheck, &QCheckBox::toggled, this, [this] { DateCheckClick(); });
+  if (TimeCheck)
+    connect(TimeCheck, &QCheckBox::toggled, this, [this] { TimeCheckClick(); });
+  if (ComboBox9)
+    connect(ComboBox9, &QComboBox::activated, this, [this] { ComboBox9Change(); });
+  if (ToolButton54)
+    connect(ToolButton54, &QToolButton::clicked, this, [this] { ToolButton54Click(); });
+  if (ToolButton59)
+    connect(ToolButton59, &QToolButton::clicked, this, [this] { ToolButton59Click(); });
+  if (BitBtn22)
+    connect(BitBtn22, &QToolButton::clicked, this, [this] { BitBtn22Click(); });
+  if (BitBtn23)
+    connect(BitBtn23, &QToolButton::clicked, this, [this] { BitBtn23Click(); });
+  if (ChimeComboBox) {
+    connect(ChimeComboBox, &QComboBox::activated, this, [this] { ChimeComboBoxChange(); });
+    // "Test Chime" stands beside the chime list's "New".
+    BitBtn21 = new QToolButton(ChimeComboBox->parentWidget());
+    BitBtn21->setObjectName(QStringLiteral("BitBtn21"));
+    BitBtn21->setText(QStringLiteral("T"));
+    BitBtn21->setToolTip(QStringLiteral("Test Chime"));
+    BitBtn21->setGeometry(SoundButton ? SoundButton->x() + SoundButton->width() + 2 : 330,
+                          ChimeComboBox->y(), 22, 22);
+    connect(BitBtn21, &QToolButton::clicked, this, [this] { BitBtn21Click(); });
+  }
+}
+
+QString TForm1::SoundFilePath(const QString &name) const {
+  if (name.isEmpty())
+    return QString();
+  if (QDir::isAbsolutePath(name) || name.startsWith(QLatin1Char('/')))
+    return name;
+  return ResolvePath(ProgramFolder + name);
+}
+
+// --- The hourly chime ---
+
+void TForm1::SoundHourlyChime() {
+  const int choice = ResolveChimeChoice(ChimeChoice);
+  const QString file = ChimeSoundFile(choice, ChimeUserSound);
+  if (!file.isEmpty())
+    PlaySoundFile(SoundFilePath(file));
+}
+
+void TForm1::ChimeComboBoxChange() {
+  if (!ChimeComboBox)
+    return;
+  const int index = ChimeIndex(ChimeComboBox->currentText());
+  if (index >= 0)
+    ChimeChoice = index;
+  if (SoundButton)
+    SoundButton->setEnabled(ChimeChoice == kChimeUser);
+}
+
+void TForm1::BitBtn21Click() {
+  SoundHourlyChime();
+}
+
+// --- The alarm slots on the Options page ---
+
+void TForm1::Alarm1ButtonClick() {
+  LoadAlarmSlot(1);
+}
+void TForm1::Alarm2ButtonClick() {
+  LoadAlarmSlot(2);
+}
+void TForm1::Alarm3ButtonClick() {
+  LoadAlarmSlot(3);
+}
+void TForm1::Alarm4ButtonClick() {
+  LoadAlarmSlot(4);
+}
+
+void TForm1::LoadAlarmSlot(int slot) {
+  if (slot < 1 || slot > kAlarmSlotCount)
+    return;
+  SelectedAlarmSlot = slot;
+  const TAlarmSlot &a = AlarmSlots[slot];
+  TLoading loading(LoadingAlarmControls);
+  QToolButton *buttons[kAlarmSlotCount] = {Alarm1Button, Alarm2Button, Alarm3Button, Alarm4Button};
+  if (buttons[slot - 1])
+    buttons[slot - 1]->setChecked(true);
+  // 1. A stored date or time that is none (keys missing) shows today or midnight
+  // without changing the slot.
+  const QDate date(a.Year, a.Month, a.Day);
+  if (DateTimePicker4 && date.isValid())
+    DateTimePicker4->setDate(date);
+  const QTime time(a.Hours, a.Minutes, a.Seconds);
+  if (DateTimePicker5)
+    DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
+  // 2. and 6.
+  const int position = ListPosition(ComboBox9, AlarmSoundEntry(a.Sound));
+  ComboBox9->setCurrentIndex(position);
+  // 3.
+  DateCheck->setChecked(a.AlarmDate);
+  TimeCheck->setChecked(a.AlarmTime);
+  // 4.
+  ToolButton59->setEnabled(a.Sound == kAlarmSoundUser);
+  // 5.
+  ToolButton54->setChecked(a.AlarmOn);
+  DateTimePicker4->setEnabled(a.AlarmOn && a.AlarmDate);
+  DateTimePicker5->setEnabled(a.AlarmOn && a.AlarmTime);
+}
+
+void TForm1::DateTimePicker4Change() {
+  if (LoadingAlarmControls || StartingUp)
+    return;
+  const QDate date = DateTimePicker4->date();
+  TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
+  a.Day = quint16(date.day());
+  a.Month = quint16(date.month());
+  a.Year = quint16(date.year());
+}
+
+void TForm1::DateTimePicker5Change() {
+  if (LoadingAlarmControls || StartingUp)
+    return;
+  const QTime time = DateTimePicker5->time();
+  TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
+  a.Hours = quint16(time.hour());
+  a.Minutes = quint16(time.minute());
+  a.Seconds = quint16(time.second());
+}
+
+void TForm1::DateCheckClick() {
+  // The creation puts the older alarm record into these controls; that must
+  // not overwrite slot 1, which it has read already.
+  if (StartingUp)
+    return;
+  TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
+  a.AlarmDate = DateCheck->isChecked();
+  DateTimePicker4->setEnabled(a.AlarmDate && a.AlarmOn);
+}
+
+void TForm1::TimeCheckClick() {
+  if (StartingUp) // as for DateCheckClick
+    return;
+  TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
+  a.AlarmTime = TimeCheck->isChecked();
+  DateTimePicker5->setEnabled(a.AlarmTime && a.AlarmOn);
+}
+
+void TForm1::ComboBox9Change() {
+  const int index = AlarmSoundIndex(ComboBox9->currentText());
+  ToolButton59->setEnabled(index == kAlarmSoundUser);
+  if (index < 0)
+    return;
+  AlarmPanel.Sound = quint16(index);
+  AlarmSlots[SelectedAlarmSlot].Sound = quint16(index);
+}
+
+void TForm1::ToolButton54Click() {
+  const bool on = ToolButton54->isChecked();
+  TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
+  a.AlarmOn = on;
+  AlarmPanel.AlarmOn = on;
+  DateTimePicker4->setEnabled(on && DateCheck->isChecked());
+  DateTimePicker5->setEnabled(on && TimeCheck->isChecked());
+}
+
+void TForm1::ToolButton59Click() {
+  const QString folder = ResolvePath(ProgramFolder + QStringLiteral("Sounds"));
+  const QString filter = QStringLiteral("Wave Files (*.wav *.WAV);;Midi Files (*.mid *.MID)");
+  const QString chosen = AskSoundFileName
+                             ? AskSoundFileName(folder, filter)
+                             : QFileDialog::getOpenFileName(this, QString(), folder, filter);
+  if (chosen.isEmpty())
+    return;
+  const QFileInfo file(chosen);
+  const QString suffix = file.suffix().toLower();
+  if (suffix != QLatin1String("wav") && suffix != QLatin1String("mid")) {
+    MessageDlg(QStringLiteral("Not a recognized file type!"), TMsgKind::Error, TMsgButtons::Ok);
+    return;
+  }
+  if (!file.isFile())
+    return; // only an existing file in an existing folder
+  TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
+  const int index = AlarmSoundIndex(ComboBox9->currentText());
+  if (index >= 0)
+    a.Sound = quint16(index);
+  // The settings keep it as a short text.
+  a.Path = file.absoluteFilePath().left(255);
+}
+
+void TForm1::BitBtn22Click() {
+  TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
+  QString note = a.Note;
+  if (InputQuery(QStringLiteral("Alarm Note"), QStringLiteral("Please enter your alarm note."),
+                 note))
+    a.Note = note;
+}
+
+void TForm1::BitBtn23Click() {
+  const int index = AlarmSoundIndex(ComboBox9->currentText());
+  const QString file = AlarmSoundFile(index, AlarmSlots[SelectedAlarmSlot]);
+  if (!file.isEmpty())
+    PlaySoundFile(SoundFilePath(file));
+}
+
+// --- Ringing ---
+
+void TForm1::TestAlarms(qint64 previous, qint64 now) {
+  for (int slot = 1; slot <= kAlarmSlotCount; ++slot)
+    if (AlarmDue(AlarmSlots[slot], previous, now))
+      RingAlarm(slot);
+}
+
+void TForm1::BringToFrontWithoutActivating() {
+  if (isVisible())
+    raise();
+}
+
+void TForm1::RingAlarm(int slot) {
+  TAlarmSlot &a = AlarmSlots[slot];
+  const bool reminder = AlarmKindOf(a) == TAlarmKind::DateOnly;
+  if (reminder) {
+    // A reminder rings once: it is off before its box opens, so the ticks that run
+    // while the box waits do not ring it again.
+    a.AlarmOn = false;
+    if (slot == SelectedAlarmSlot) {
+      ToolButton54->setChecked(false);
+      DateTimePicker4->setEnabled(false);
+      DateTimePicker5->setEnabled(false);
+    }
+  }
+  const int sound = a.Sound;
+  const QString file = AlarmSoundFile(sound, a);
+  const bool looping = AlarmSoundLoops(sound) && !file.isEmpty();
+  if (!file.isEmpty()) {
+    if (looping)
+      PlaySoundLooped(SoundFilePath(file));
+    else
+      PlaySoundFile(SoundFilePath(file));
+  }
+  BringToFrontWithoutActivating();
+  if (a.Note.isEmpty())
+    a.Note = QString::fromLatin1(kDefaultAlarmNote);
+  const QString note = a.Note;
+
+  if (reminder) {
+    MessageDlg(note, TMsgKind::Information, TMsgButtons::Ok);
+    if (looping)
+      StopSound();
+    return;
+  }
+  const int answer = MessageDialogWithCaptions(
+      note, TMsgKind::Information,
+      {TDialogButton::Abort, TDialogButton::Retry, TDialogButton::Ignore},
+      {QStringLiteral("Cancel"), QStringLiteral("Snooze 5"), QStringLiteral("Snooze 10")});
+  if (looping)
+    StopSound();
+  const int minutes = SnoozeMinutesForAnswer(answer);
+  if (minutes == 0)
+    return;
+  // The ticks that ran while the box waited may have changed the slots; the
+  // snooze moves this slot's own time from what it holds now.
+  TAlarmSlot &ringing = AlarmSlots[slot];
+  SnoozeAlarm(ringing, minutes);
+  if (slot == SelectedAlarmSlot) {
+    TLoading loading(LoadingAlarmControls);
+    DateTimePicker5->setTime(QTime(ringing.Hours, ringing.Minutes, ringing.Seconds));
+    const QDate date(ringing.Year, ringing.Month, ringing.Day);
+    if (date.isValid())
+      DateTimePicker4->setDate(date);
+  }
+}

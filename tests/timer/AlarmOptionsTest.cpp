@@ -1,0 +1,225 @@
+#include "TimerFixture.h"
+
+#include "organiser/AlarmDialogWindow.h"
+#include "platform/SettingsFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+QDateTime Morning() {
+  return QDateTime(QDate(2024, 3, 2), QTime(9, 0, 0));
+}
+
+void Choose(QComboBox *list, const QString &entry) {
+  const int position = list->findText(entry);
+  ASSERT_GE(position, 0) << entry.toStdString();
+  list->setCurrentIndex(position);
+}
+} // namespace
+
+TEST_F(TimerTest, SlotButtonsShowTheirSlotInTheControls) {
+  CreateAt(Morning());
+  SetSlot(2, true, false, QTime(6, 45, 10), QDate(2024, 12, 24), 5);
+  SetSlot(3, false, true, QTime(22, 0, 0), QDate(2024, 1, 1), 1).AlarmOn = false;
+  Form->Alarm2Button->click();
+  EXPECT_EQ(Form->SelectedAlarmSlot, 2);
+  EXPECT_EQ(Form->DateTimePicker4->date(), QDate(2024, 12, 24));
+  EXPECT_EQ(Form->DateTimePicker5->time(), QTime(6, 45, 10));
+  EXPECT_EQ(Form->ComboBox9->currentText(), "Laser Beam");
+  EXPECT_TRUE(Form->DateCheck->isChecked());
+  EXPECT_FALSE(Form->TimeCheck->isChecked());
+  EXPECT_TRUE(Form->ToolButton54->isChecked());
+  EXPECT_TRUE(Form->DateTimePicker4->isEnabled());
+  EXPECT_FALSE(Form->DateTimePicker5->isEnabled());
+  EXPECT_FALSE(Form->ToolButton59->isEnabled());
+
+  Form->Alarm3Button->click();
+  EXPECT_EQ(Form->ComboBox9->currentText(), "Drum Roll");
+  EXPECT_FALSE(Form->ToolButton54->isChecked());
+  EXPECT_FALSE(Form->DateTimePicker4->isEnabled());
+  EXPECT_FALSE(Form->DateTimePicker5->isEnabled());
+  // Showing a slot changed none of the others.
+  EXPECT_EQ(Form->AlarmSlots[2].Hours, 6);
+  EXPECT_EQ(Form->AlarmSlots[2].Sound, 5);
+}
+
+TEST_F(TimerTest, OlderAlarmRecordShownAtStartLeavesSlotOneAsStored) {
+  {
+    TSettingsFile older(Folder.Path() + "QZ2003.INI");
+    ASSERT_TRUE(older.WriteString("Alarm Clock", "Hours: ", "5"));
+    ASSERT_TRUE(older.WriteString("Alarm Clock", "Alarm Date: ", "1"));
+    ASSERT_TRUE(older.WriteString("Alarm Clock", "Alarm Time: ", "0"));
+    TSettingsFile stored(Folder.Path() + "QZ2004.INI");
+    ASSERT_TRUE(stored.WriteString("Alarm Clock 1", "Hours: ", "7"));
+    ASSERT_TRUE(stored.WriteString("Alarm Clock 1", "Alarm Date: ", "0"));
+    ASSERT_TRUE(stored.WriteString("Alarm Clock 1", "Alarm Time: ", "1"));
+  }
+  CreateAt(Morning());
+  // The creation's options stage shows the older record in the alarm controls.
+  Form->StartingUp = true;
+  Form->PreferencesOptionsStage();
+  Form->StartingUp = false;
+  ASSERT_TRUE(Form->DateCheck->isChecked());
+  ASSERT_EQ(Form->DateTimePicker5->time().hour(), 5);
+  const TAlarmSlot &a = Form->AlarmSlots[1];
+  EXPECT_EQ(a.Hours, 7);
+  EXPECT_FALSE(a.AlarmDate);
+  EXPECT_TRUE(a.AlarmTime);
+}
+
+TEST_F(TimerTest, EditingChangesOnlyTheSelectedSlot) {
+  CreateAt(Morning());
+  SetSlot(1, false, false, QTime(7, 0, 0)).AlarmOn = false;
+  SetSlot(4, false, false, QTime(8, 0, 0)).AlarmOn = false;
+  Form->LoadAlarmSlot(4);
+  Form->DateTimePicker5->setTime(QTime(6, 15, 30));
+  Form->DateTimePicker4->setDate(QDate(2025, 7, 14));
+  Form->TimeCheck->setChecked(true);
+  Form->ToolButton54->click();
+  const TAlarmSlot &a = Form->AlarmSlots[4];
+  EXPECT_EQ(QTime(a.Hours, a.Minutes, a.Seconds), QTime(6, 15, 30));
+  EXPECT_EQ(QDate(a.Year, a.Month, a.Day), QDate(2025, 7, 14));
+  EXPECT_TRUE(a.AlarmTime);
+  EXPECT_FALSE(a.AlarmDate);
+  EXPECT_TRUE(a.AlarmOn);
+  EXPECT_TRUE(Form->AlarmPanel.AlarmOn); // the older record follows the button
+  EXPECT_TRUE(Form->DateTimePicker5->isEnabled());
+  EXPECT_FALSE(Form->DateTimePicker4->isEnabled());
+
+  Choose(Form->ComboBox9, "User Sound");
+  Form->ComboBox9Change();
+  EXPECT_EQ(a.Sound, 2);
+  EXPECT_EQ(Form->AlarmPanel.Sound, 2);
+  EXPECT_TRUE(Form->ToolButton59->isEnabled());
+  Choose(Form->ComboBox9, "Rooster");
+  Form->ComboBox9Change();
+  EXPECT_EQ(a.Sound, 7);
+  EXPECT_FALSE(Form->ToolButton59->isEnabled());
+
+  EXPECT_FALSE(Form->AlarmSlots[1].AlarmOn);
+  EXPECT_EQ(Form->AlarmSlots[1].Hours, 7);
+}
+
+TEST_F(TimerTest, UserSoundNoteAndTests) {
+  CreateAt(Morning());
+  SetSlot(1, false, true, QTime(7, 0, 0));
+  Form->LoadAlarmSlot(1);
+  Choose(Form->ComboBox9, "User Sound");
+  Form->ComboBox9Change();
+
+  // A file of another kind is refused with its message and changes nothing.
+  Form->AskSoundFileName = [](const QString &, const QString &) {
+    return QStringLiteral("/tmp/notes.txt");
+  };
+  Form->ToolButton59Click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Not a recognized file type!");
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_TRUE(Form->AlarmSlots[1].Path.isEmpty());
+
+  const QString wave = Real("Sounds\\HONK.WAV");
+  QString startFolder;
+  Form->AskSoundFileName = [&](const QString &folder, const QString &) {
+    startFolder = folder;
+    return wave;
+  };
+  Form->ToolButton59Click();
+  EXPECT_EQ(startFolder, Real("Sounds"));
+  EXPECT_EQ(Form->AlarmSlots[1].Path, wave);
+  EXPECT_EQ(Form->AlarmSlots[1].Sound, 2);
+
+  // "Test Alarm" plays the slot's own file for "User Sound", nothing for "None".
+  Form->BitBtn23Click();
+  EXPECT_EQ(Sound.Calls, QStringList{"play " + wave});
+  Choose(Form->ComboBox9, "None");
+  Form->BitBtn23Click();
+  EXPECT_EQ(Sound.Calls.size(), 1);
+  Choose(Form->ComboBox9, "Notify");
+  Form->BitBtn23Click();
+  EXPECT_EQ(Sound.Calls.last(), "play " + Real("Sounds\\NOTIFY.WAV"));
+
+  // The note's input box; Cancel keeps the note.
+  Dialogs.AnswerInput("Take the pills");
+  Form->BitBtn22Click();
+  EXPECT_EQ(Dialogs.Asked.last(), "Alarm Note|Please enter your alarm note.");
+  EXPECT_EQ(Form->AlarmSlots[1].Note, "Take the pills");
+  Dialogs.AnswerInputCancel();
+  Form->BitBtn22Click();
+  EXPECT_EQ(Form->AlarmSlots[1].Note, "Take the pills");
+}
+
+TEST_F(TimerTest, ChimeListAndTest) {
+  CreateAt(Morning());
+  Choose(Form->ChimeComboBox, "Big Ben");
+  Form->ChimeComboBoxChange();
+  EXPECT_EQ(Form->ChimeChoice, 6);
+  EXPECT_FALSE(Form->SoundButton->isEnabled());
+  ASSERT_NE(Form->BitBtn21, nullptr);
+  Form->BitBtn21->click();
+  EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds\\BIG BEN.WAV")});
+  Choose(Form->ChimeComboBox, "User Sound");
+  Form->ChimeComboBoxChange();
+  EXPECT_EQ(Form->ChimeChoice, 3);
+  EXPECT_TRUE(Form->SoundButton->isEnabled());
+  Form->ChimeUserSound.clear();
+  Form->BitBtn21Click(); // no file chosen: silent
+  EXPECT_EQ(Sound.Calls.size(), 1);
+}
+
+// The real dialog: its title, buttons, default button, Escape and close box.
+TEST(CaptionedDialogWindow, SnoozeBoxAnswers) {
+  TCaptionedDialogWindows windows;
+  const TCaptionedMessage message{
+      QStringLiteral("Wake up"),
+      TMsgKind::Information,
+      {TDialogButton::Abort, TDialogButton::Retry, TDialogButton::Ignore},
+      {QStringLiteral("Cancel"), QStringLiteral("Snooze 5"), QStringLiteral("Snooze 10")}};
+
+  QString title;
+  QStringList captions;
+  QString defaultCaption;
+  bool openAfterEscape = false;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    for (QPushButton *button : box->findChildren<QPushButton *>()) {
+      captions << button->text();
+      if (button->isDefault())
+        defaultCaption = button->text();
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &escape);
+    openAfterEscape = box->isVisible();
+    box->close(); // the title bar's close box
+  });
+  EXPECT_EQ(windows.Show(message), ModalResult::Cancel);
+  EXPECT_EQ(title, "Information");
+  EXPECT_EQ(captions, (QStringList{"Cancel", "Snooze 5", "Snooze 10"}));
+  EXPECT_EQ(defaultCaption, "Snooze 5");
+  EXPECT_TRUE(openAfterEscape);
+
+  struct Case {
+    const char *caption;
+    int result;
+  } cases[] = {{"Cancel", 3}, {"Snooze 5", 4}, {"Snooze 10", 5}};
+  for (const Case &c : cases) {
+    QTimer::singleShot(0, [&] {
+      auto *box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      for (QPushButton *button : box->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String(c.caption))
+          button->click();
+    });
+    EXPECT_EQ(windows.Show(message), c.result) << c.caption;
+  }
+}

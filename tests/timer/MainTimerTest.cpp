@@ -1,0 +1,204 @@
+#include "TimerFixture.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+const QDate kSaturday(2024, 3, 2);
+const QDate kSunday(2024, 3, 3);
+const QDate kElsewhere(2024, 3, 10);
+
+QDateTime On(const QDate &date, int h, int m, int s, int ms = 0) {
+  return QDateTime(date, QTime(h, m, s, ms));
+}
+} // namespace
+
+TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
+  CreateAt(On(kSaturday, 10, 0, 58));
+  Form->ForceRefresh = true; // as the creation leaves it for its first tick
+  TickAt(10, 0, 58);
+  EXPECT_FALSE(Form->ForceRefresh);
+  EXPECT_EQ(Form->Label489->text(), "Saturday, 2 March 2024 at 10:00:58");
+  EXPECT_EQ(Form->EventLabel193->text(), "Saturday, 2 March 2024 at 10:00");
+
+  TickAt(10, 0, 59);
+  EXPECT_EQ(Form->Label489->text(), "Saturday, 2 March 2024 at 10:00:59");
+  EXPECT_EQ(Form->Label70->text(), "Saturday, 2 March 2024 ");
+  EXPECT_EQ(Form->EventLabel193->text(), "Saturday, 2 March 2024 at 10:00");
+
+  TickAt(10, 1, 0);
+  EXPECT_EQ(Form->EventLabel193->text(), "Saturday, 2 March 2024 at 10:01");
+  EXPECT_EQ(Form->MoonLabel196->text(), "Saturday, 2 March 2024 at 10:01");
+
+  // A busy second that skips second 0 still renews the minute texts.
+  TickAt(10, 1, 59);
+  TickAt(10, 2, 1);
+  EXPECT_EQ(Form->EventLabel193->text(), "Saturday, 2 March 2024 at 10:02");
+
+  // The Mini-View's clock with the day count, and the am/pm clock.
+  EXPECT_EQ(Form->Label447->text(), "Sat, 2 Mar, 2024 at 10:02:01, Day: 62-304");
+  EXPECT_FALSE(Form->LeapImage->isHidden());
+  Form->Use24HourClock = false;
+  TickAt(14, 2, 2); // a jump: the day view is refreshed as well
+  EXPECT_EQ(Form->Label489->text(), "Saturday, 2 March 2024 at 2:02:02 pm");
+}
+
+TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
+  CreateAt(On(kSaturday, 10, 0, 0));
+  Form->ForceRefresh = true;
+  TickAt(10, 0, 0);
+  EXPECT_NEAR(Form->Tick.NowJD, 2460371.916667, 1e-5);
+  EXPECT_EQ(Form->Tick.Weekday, 5); // Saturday, counting from Monday 0
+  EXPECT_TRUE(Form->About348->text().contains(" bit) Uptime: "));
+  // The line is sized to its text and ends at x = 565.
+  EXPECT_EQ(Form->About348->x() + Form->About348->width(), 565);
+}
+
+TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {
+  CreateAt(On(kSaturday, 23, 59, 58));
+  TickAt(23, 59, 58);
+  Form->DateTimePicker1->setDate(kElsewhere);
+  Form->ToolButton55->setChecked(true); // the diary is on show
+  TickAt(23, 59, 59);
+  // Another shown date does not stop the clock.
+  EXPECT_EQ(Form->DateTimePicker1->date(), kElsewhere);
+  EXPECT_EQ(Form->Label489->text(), "Saturday, 2 March 2024 at 23:59:59");
+
+  TickAt(On(kSunday, 0, 0, 0));
+  EXPECT_EQ(Form->DateTimePicker1->date(), kSunday);
+  EXPECT_EQ(Form->TodayDay, 3);
+  EXPECT_EQ(Form->Label489->text(), "Sunday, 3 March 2024 at 00:00:00");
+  EXPECT_EQ(Form->EventLabel193->text(), "Sunday, 3 March 2024 at 00:00");
+  EXPECT_FALSE(Form->ForceRefresh);
+  EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSunday, 0, 0, 0)));
+  // A new day after 2010 shows the moon phases instead of the diary.
+  EXPECT_TRUE(Form->ToolButton56->isChecked());
+  EXPECT_EQ(Form->CalendarPanelMode, 0);
+
+  // The next second is an ordinary one again.
+  Form->DateTimePicker1->setDate(kElsewhere);
+  TickAt(0, 0, 1);
+  EXPECT_EQ(Form->DateTimePicker1->date(), kElsewhere);
+}
+
+TEST_F(TimerTest, ClockJumpsForwardAndBack) {
+  CreateAt(On(kSaturday, 10, 0, 0));
+  TickAt(10, 0, 0);
+  Form->DateTimePicker1->setDate(kElsewhere);
+  TickAt(10, 1, 0); // a minute is no jump
+  EXPECT_EQ(Form->DateTimePicker1->date(), kElsewhere);
+  TickAt(10, 6, 0); // five minutes forward: today again, everything renewed
+  EXPECT_EQ(Form->DateTimePicker1->date(), kSaturday);
+  EXPECT_FALSE(Form->ForceRefresh);
+
+  Form->DateTimePicker1->setDate(kElsewhere);
+  TickAt(10, 0, 30); // and back
+  EXPECT_EQ(Form->DateTimePicker1->date(), kSaturday);
+  EXPECT_EQ(Form->Label489->text(), "Saturday, 2 March 2024 at 10:00:30");
+}
+
+TEST_F(TimerTest, ChimeSoundsOnceAtTheFullHour) {
+  CreateAt(On(kSaturday, 13, 59, 58));
+  Form->ChimeChoice = 1; // "Cuckoo"
+  TickAt(13, 59, 59);
+  TickAt(14, 0, 0);
+  const QString cuckoo = Real("Sounds\\CUCKOO.WAV");
+  ASSERT_TRUE(QFile::exists(cuckoo));
+  EXPECT_EQ(Sound.Calls, QStringList{"play " + cuckoo});
+  TickAt(14, 0, 1);
+  EXPECT_EQ(Sound.Calls.size(), 1);
+
+  // Two ticks within second 0 sound it once; a skipped second 0 still sounds it.
+  TickAt(14, 59, 59);
+  TickAt(15, 0, 1);
+  TickAt(16, 0, 0, 100);
+  TickAt(16, 0, 0, 900);
+  EXPECT_EQ(Sound.Calls.size(), 3);
+
+  Form->ChimeChoice = 2; // "None"
+  TickAt(16, 59, 59);
+  TickAt(17, 0, 0);
+  Form->ChimeChoice = 0; // "Chime"
+  TickAt(17, 59, 59);
+  TickAt(18, 0, 0);
+  EXPECT_EQ(Sound.Calls.size(), 4);
+  EXPECT_EQ(Sound.Calls.last(), "play " + Real("Sounds\\CHIME.WAV"));
+}
+
+TEST_F(TimerTest, TickThatComesWhileAnEarlierOneIsBusyWaitsForTheNext) {
+  CreateAt(On(kSaturday, 13, 59, 59));
+  Form->ChimeChoice = 0;
+  TickAt(13, 59, 59);
+  Form->DateTimePicker1->setDate(kElsewhere);
+  QString seenInside;
+  // The chime's start lets the event loop run here: a tick arrives, with the
+  // clock put forward ten minutes, while the 14:00:00 tick is still at its chime.
+  Sound.OnPlay = [&] {
+    Sound.OnPlay = nullptr;
+    Clock.Set(On(kSaturday, 14, 10, 0));
+    Form->Timer1Timer();
+    seenInside = Form->Label489->text();
+  };
+  TickAt(14, 0, 0);
+  // The inner tick did nothing: no refresh inside the busy tick, no clock text.
+  EXPECT_EQ(seenInside, "Saturday, 2 March 2024 at 14:00:00");
+  EXPECT_EQ(Form->DateTimePicker1->date(), kElsewhere);
+  EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSaturday, 14, 0, 0)));
+  // The next tick sees the jump and refreshes.
+  Form->Timer1Timer();
+  EXPECT_EQ(Form->DateTimePicker1->date(), kSaturday);
+  EXPECT_EQ(Form->Label489->text(), "Saturday, 2 March 2024 at 14:10:00");
+}
+
+TEST_F(TimerTest, TrayPictureByTimeOfDay) {
+  CreateAt(On(kSaturday, 12, 0, 0));
+  Form->SunriseFraction = 7.0 / 24;
+  Form->SunsetFraction = 19.0 / 24;
+  Form->TwilightStartFraction = 6.0 / 24;
+  Form->TwilightEndFraction = 20.0 / 24;
+  Form->NightDayIcon = true;
+  Form->ScreenSaverOn = true;
+  struct Case {
+    int hour;
+    const char *icon;
+  } cases[] = {{12, "PQZDAY"}, {19, "PQZTWI"}, {21, "NQZICON"}, {6, "PQZTWI"}, {3, "NQZICON"}};
+  for (const Case &c : cases) {
+    TickAt(c.hour, 30, 0);
+    EXPECT_EQ(Form->TrayIconName, c.icon) << c.hour;
+  }
+  Form->ScreenSaverOn = false;
+  TickAt(12, 0, 0);
+  EXPECT_EQ(Form->TrayIconName, "ZDAY");
+  EXPECT_EQ(Form->TrayDayPhase, 1);
+  Form->NightDayIcon = false;
+  TickAt(12, 0, 1);
+  EXPECT_EQ(Form->TrayIconName, "NQZICON");
+  EXPECT_EQ(Form->TrayTip, Form->windowTitle().left(63));
+}
+
+TEST_F(TimerTest, CaptionClockWhenOn) {
+  CreateAt(On(kSaturday, 10, 0, 0));
+  const QString before = Form->windowTitle();
+  TickAt(10, 0, 0);
+  EXPECT_EQ(Form->windowTitle(), before); // off: the caption is left alone
+  Form->CaptionClock = true;
+  TickAt(10, 0, 1);
+  EXPECT_TRUE(Form->windowTitle().startsWith("Veltrano - Sat, 2 Mar 2024 at 10:00:01 am - "))
+      << Form->windowTitle().toStdString();
+  EXPECT_TRUE(Form->windowTitle().endsWith(" MB"));
+}
+
+TEST_F(TimerTest, HomeDaylightSavingFollowsTheClock) {
+  CreateAt(On(kSaturday, 12, 0, 0));
+  Form->HomeLocation.ClockDstStartDay = 91; // 31 March 2024
+  Form->HomeLocation.ClockDstEndDay = 301;  // 27 October 2024
+  Form->HomeLocation.DaylightType = 0;
+  TickAt(12, 0, 0);
+  EXPECT_FALSE(Form->HomeLocation.HomeDstActive);
+  TickAt(On(QDate(2024, 7, 1), 12, 0, 0));
+  EXPECT_TRUE(Form->HomeLocation.HomeDstActive);
+  Form->HomeLocation.DaylightType = 2; // never
+  TickAt(On(QDate(2024, 7, 1), 12, 0, 1));
+  EXPECT_FALSE(Form->HomeLocation.HomeDstActive);
+}

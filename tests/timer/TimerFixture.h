@@ -1,0 +1,136 @@
+#pragma once
+
+// The real main window, created in a fresh program folder with its astronomy
+// library, driven tick by tick on a fixed clock. Message boxes, the alarm dialog
+// and the sound device are scripted or recorded; the process end throws.
+
+#include "app/PagesF.h"
+#include "organiser/AlarmClock.h"
+#include "organiser/AlarmDialogs.h"
+#include "platform/Clock.h"
+#include "platform/KeyStore.h"
+#include "platform/PathResolver.h"
+#include "platform/ProcessEnd.h"
+#include "platform/ProgramFolder.h"
+#include "support/RecordingSound.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+// Answers the captioned dialog from a queue (taken when a box opens) and records
+// each box. WhileOpen, when set, runs inside the box that opens next, as the ticks
+// of the message loop of a modal box would; it is used once.
+class TScriptedCaptioned : public TCaptionedDialogs {
+public:
+  TScriptedCaptioned() : Previous(&CurrentCaptionedDialogs()) { SetCaptionedDialogs(this); }
+  ~TScriptedCaptioned() override { SetCaptionedDialogs(Previous); }
+  TScriptedCaptioned(const TScriptedCaptioned &) = delete;
+  TScriptedCaptioned &operator=(const TScriptedCaptioned &) = delete;
+
+  void Answer(int result) { Answers.push_back(result); }
+  int Show(const TCaptionedMessage &message) override {
+    Shown.push_back(message);
+    int answer = ModalResult::Cancel;
+    if (!Answers.empty()) {
+      answer = Answers.front();
+      Answers.pop_front();
+    } else {
+      ++Unanswered;
+    }
+    if (WhileOpen) {
+      const std::function<void()> during = std::move(WhileOpen);
+      WhileOpen = nullptr;
+      during();
+    }
+    return answer;
+  }
+
+  QList<TCaptionedMessage> Shown;
+  int Unanswered = 0;
+  std::function<void()> WhileOpen;
+
+private:
+  std::deque<int> Answers;
+  TCaptionedDialogs *Previous;
+};
+
+class TimerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.IsValid());
+    SavedCurrent = QDir::currentPath();
+    const QString library = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so";
+    ASSERT_TRUE(QFile::copy(library, Folder.FilePath("LUNAR_DX_32B.so")));
+    ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
+                    .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder.Path())));
+    SetClock(&Clock);
+    SetProcessEnd(&End);
+  }
+
+  void TearDown() override {
+    Form.reset();
+    SetProcessEnd(nullptr);
+    SetClock(nullptr);
+    QDir::setCurrent(SavedCurrent);
+  }
+
+  // Makes the window at the given moment and runs its creation.
+  void CreateAt(const QDateTime &when) {
+    Clock.Set(when);
+    Form = std::make_unique<TForm1>();
+    try {
+      Form->FormCreate();
+    } catch (const EProcessEnded &ended) {
+      FAIL() << "the creation ended the program with code " << ended.Code;
+    }
+    Form->Use24HourClock = true;
+  }
+
+  // One tick of the main timer with the clock at that moment.
+  void TickAt(const QDateTime &when) {
+    Clock.Set(when);
+    Form->Timer1Timer();
+  }
+  void TickAt(int h, int m, int s, int ms = 0) {
+    TickAt(QDateTime(Clock.Now().date(), QTime(h, m, s, ms)));
+  }
+
+  // Slot 1..4 on, ringing as the flags say, at that time and date.
+  TAlarmSlot &SetSlot(int slot, bool date, bool time, const QTime &at,
+                      const QDate &on = QDate(2024, 3, 2), int sound = 3) {
+    TAlarmSlot &a = Form->AlarmSlots[slot];
+    a = TAlarmSlot();
+    a.AlarmOn = true;
+    a.AlarmDate = date;
+    a.AlarmTime = time;
+    a.Hours = quint16(at.hour());
+    a.Minutes = quint16(at.minute());
+    a.Seconds = quint16(at.second());
+    a.Year = quint16(on.year());
+    a.Month = quint16(on.month());
+    a.Day = quint16(on.day());
+    a.Sound = quint16(sound);
+    return a;
+  }
+
+  // The real path of a program-folder file given the program's way.
+  QString Real(const QString &relative) const {
+    return ResolvePath(Form->ProgramFolder + relative);
+  }
+
+  TempProgramFolder Folder;
+  TFixedClock Clock{QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0))};
+  TScriptedDialogs Dialogs;
+  TScriptedCaptioned Captioned;
+  TRecordingSoundPlayer Sound;
+  TTestProcessEnd End;
+  std::unique_ptr<TForm1> Form;
+  QString SavedCurrent;
+};
