@@ -34,7 +34,9 @@ bool CopyFileOver(const QString &from, const QString &to) {
   return WriteFileAtomically(to, in.readAll());
 }
 
-QString Text(const char *s) { return QString::fromLatin1(s); }
+QString Text(const char *s) {
+  return QString::fromLatin1(s);
+}
 } // namespace
 
 bool CopyFilesByPattern(const QString &sourcePattern, const QString &destFolder) {
@@ -51,37 +53,47 @@ bool CopyFilesByPattern(const QString &sourcePattern, const QString &destFolder)
   return ok;
 }
 
-void RestoreFactorySettings(const QString &programFolder) {
+bool RestoreFactorySettings(const QString &programFolder) {
   const QString data = programFolder + QStringLiteral("Data\\");
-  CopyFilesByPattern(programFolder + QStringLiteral("Backups\\Data\\*.txt"), data);
-  CopyFilesByPattern(programFolder + QStringLiteral("Backups\\Data\\*.ini"), data);
-  CopyFilesByPattern(programFolder + QStringLiteral("Backups\\Data\\*.dat"), data);
-  CopyFilesByPattern(programFolder + QStringLiteral("Backups\\INI\\*.ini"), programFolder);
+  // Every copy is tried even after a failure, so that as much as can be restored is.
+  bool ok = CopyFilesByPattern(programFolder + QStringLiteral("Backups\\Data\\*.txt"), data);
+  ok = CopyFilesByPattern(programFolder + QStringLiteral("Backups\\Data\\*.ini"), data) && ok;
+  ok = CopyFilesByPattern(programFolder + QStringLiteral("Backups\\Data\\*.dat"), data) && ok;
+  ok = CopyFilesByPattern(programFolder + QStringLiteral("Backups\\INI\\*.ini"), programFolder) &&
+       ok;
+  return ok;
 }
 
-void RestoreLocationSettings(const QString &programFolder) {
+bool RestoreLocationSettings(const QString &programFolder) {
+  bool ok = true;
   for (const char *name : {"Memorised Locations.TXT", "User Defined.TXT"}) {
-    const QString from = ResolvePath(programFolder + QStringLiteral("Backups\\Data\\") + Text(name));
+    const QString from =
+        ResolvePath(programFolder + QStringLiteral("Backups\\Data\\") + Text(name));
     if (QFile::exists(from))
-      CopyFileOver(from, ResolvePath(programFolder + QStringLiteral("Data\\") + Text(name)));
+      ok = CopyFileOver(from, ResolvePath(programFolder + QStringLiteral("Data\\") + Text(name))) &&
+           ok;
   }
   int locationCode = 0, continent = 10, memLocation = 1, memContinent = 10;
   using namespace SettingsKeys;
-  WriteSettings(programFolder, {{LocationCode, &locationCode},
-                                {Continent, &continent},
-                                {MemLocation, &memLocation},
-                                {MemContinent, &memContinent}});
+  ok = WriteSettings(programFolder, {{LocationCode, &locationCode},
+                                     {Continent, &continent},
+                                     {MemLocation, &memLocation},
+                                     {MemContinent, &memContinent}}) &&
+       ok;
   locationCode = 1;
   memLocation = 2;
-  WriteSettings(programFolder, {{SchemesLocationCode, &locationCode},
-                                {SchemesContinent, &continent},
-                                {SchemesMemLocation, &memLocation},
-                                {SchemesMemContinent, &memContinent}});
+  ok = WriteSettings(programFolder, {{SchemesLocationCode, &locationCode},
+                                     {SchemesContinent, &continent},
+                                     {SchemesMemLocation, &memLocation},
+                                     {SchemesMemContinent, &memContinent}}) &&
+       ok;
+  return ok;
 }
 
 void ResetRelaunchMarker() {
   int status = 0;
-  RegWriteMachineString(Text(RegistryKeys::Veltrano), QStringLiteral("VISTA"), QStringLiteral("0"), status);
+  RegWriteMachineString(Text(RegistryKeys::Veltrano), QStringLiteral("VISTA"), QStringLiteral("0"),
+                        status);
 }
 
 void RunStartKeyAction(TStartKeyAction action, const QString &executable) {
@@ -90,27 +102,36 @@ void RunStartKeyAction(TStartKeyAction action, const QString &executable) {
   case TStartKeyAction::None:
     return;
   case TStartKeyAction::DisableRunAtStartup:
-    if (MessageDlg(Text(LeftShiftQuestion), TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes) {
+    if (MessageDlg(Text(LeftShiftQuestion), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
+        TMsgResult::Yes) {
       WriteStartWithSession(RegistryKeys::Run, QString());
       MessageDlg(Text(RunAtStartupDisabled), TMsgKind::Warning, TMsgButtons::Ok);
     }
     return;
   case TStartKeyAction::DiagnosticMode:
-    if (MessageDlg(Text(DiagnosticQuestion), TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes) {
+    if (MessageDlg(Text(DiagnosticQuestion), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
+        TMsgResult::Yes) {
       WriteStartWithSession(RegistryKeys::RunOnce, executable);
       MessageDlg(Text(DiagnosticActivated), TMsgKind::Warning, TMsgButtons::Ok);
     }
     return;
   case TStartKeyAction::RestoreFactory:
-    if (MessageBox(Text(FactoryCaption), Text(FactoryQuestion), TMsgButtons::YesNo) == TMsgResult::Yes) {
-      RestoreFactorySettings(ComputeProgramFolder());
-      MessageDlg(Text(FactoryRestored), TMsgKind::Warning, TMsgButtons::Ok);
+    if (MessageBox(Text(FactoryCaption), Text(FactoryQuestion), TMsgButtons::YesNo) ==
+        TMsgResult::Yes) {
+      // A restore that could not copy everything must not claim it did.
+      if (RestoreFactorySettings(ComputeProgramFolder()))
+        MessageDlg(Text(FactoryRestored), TMsgKind::Warning, TMsgButtons::Ok);
+      else
+        MessageDlg(Text(FactoryNotRestored), TMsgKind::Error, TMsgButtons::Ok);
     }
     return;
   case TStartKeyAction::RestoreLocations:
-    if (MessageBox(Text(LocationsCaption), Text(LocationsQuestion), TMsgButtons::YesNo) == TMsgResult::Yes) {
-      RestoreLocationSettings(ComputeProgramFolder());
-      MessageDlg(Text(LocationsRestored), TMsgKind::Warning, TMsgButtons::Ok);
+    if (MessageBox(Text(LocationsCaption), Text(LocationsQuestion), TMsgButtons::YesNo) ==
+        TMsgResult::Yes) {
+      if (RestoreLocationSettings(ComputeProgramFolder()))
+        MessageDlg(Text(LocationsRestored), TMsgKind::Warning, TMsgButtons::Ok);
+      else
+        MessageDlg(Text(LocationsNotRestored), TMsgKind::Error, TMsgButtons::Ok);
     }
     return;
   case TStartKeyAction::Stop:

@@ -29,12 +29,14 @@ void RunStartKeyAction(TStartKeyAction action, const QString &executable);
 bool CopyFilesByPattern(const QString &sourcePattern, const QString &destFolder);
 
 // The factory settings: Backups\Data\*.txt, *.ini, *.dat into Data\, then
-// Backups\INI\*.ini into the program folder.
-void RestoreFactorySettings(const QString &programFolder);
+// Backups\INI\*.ini into the program folder. False when any file failed to copy
+// (the others are still copied; a failed one keeps its old content).
+bool RestoreFactorySettings(const QString &programFolder);
 // The locations: the memorised and user-defined lists from Backups\Data\, and the
 // home keys of QZ600.INI [Settings] and Data\SCHEMES.INI [Location] set to the
-// factory home. A settings file that cannot be written is reported.
-void RestoreLocationSettings(const QString &programFolder);
+// factory home. A settings file that cannot be written is reported. False when
+// any copy or write failed.
+bool RestoreLocationSettings(const QString &programFolder);
 
 // Writes "VISTA" = "0" under Software\Veltrano. There is no relaunch on this
 // system, so the marker is only reset, as on every start.
@@ -60,6 +62,9 @@ inline constexpr char FactoryQuestion[] =
 inline constexpr char FactoryRestored[] =
     "All factory settings restored! Veltrano will now close down. \rClick Ok and then double-click "
     "the Veltrano icon on your desktop.";
+inline constexpr char FactoryNotRestored[] =
+    "Not every factory setting could be restored!\rThe files that could not be copied are "
+    "unchanged. Veltrano will now close down.";
 inline constexpr char LocationsCaption[] = "Veltrano Restore Locations";
 inline constexpr char LocationsQuestion[] =
     "Are you sure you want to restore your locations?\r\rPlease note - all memorised and "
@@ -67,6 +72,9 @@ inline constexpr char LocationsQuestion[] =
 inline constexpr char LocationsRestored[] =
     "All location settings restored! Veltrano will now close down. \rClick Ok and then "
     "double-click the Veltrano icon on your desktop.";
+inline constexpr char LocationsNotRestored[] =
+    "Not every location setting could be restored!\rThe files that could not be copied are "
+    "unchanged. Veltrano will now close down.";
 inline constexpr char AltStop[] =
     "Veltrano has not been loaded as the left ALT key was depressed!\r\rClick the OK button to "
     "return to the Windows desktop!";

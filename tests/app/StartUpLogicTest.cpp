@@ -1,5 +1,5 @@
-#include "app/Registry.h"
 #include "app/StartUpLogic.h"
+#include "app/Registry.h"
 #include "platform/Autostart.h"
 #include "platform/KeyStore.h"
 #include "platform/ProgramFolder.h"
@@ -26,9 +26,10 @@ void WriteAll(const QString &path, const QByteArray &bytes) {
 // A program folder from data/ that the restores find through "Path".
 struct TStartFolder : TempProgramFolder {
   TStartFolder()
-      : TempProgramFolder({"Backups", "QZ600.INI", "Data/SCHEMES.INI", "Data/Memorised Locations.TXT",
-                           "Data/User Defined.TXT"}) {
-    TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Veltrano", "Path", Path() + "veltrano");
+      : TempProgramFolder({"Backups", "QZ600.INI", "Data/SCHEMES.INI",
+                           "Data/Memorised Locations.TXT", "Data/User Defined.TXT"}) {
+    TKeyStore(TRegRoot::LocalMachine)
+        .WriteString("Software\\Veltrano", "Path", Path() + "veltrano");
   }
 };
 } // namespace
@@ -65,7 +66,8 @@ TEST(StartUpKeys, LeftShiftYesSwitchesRunAtStartupOff) {
   EXPECT_EQ(dialogs.Shown[0].Buttons, TMsgButtons::YesNo);
   EXPECT_EQ(dialogs.Shown[1].Text, StartUpTexts::RunAtStartupDisabled);
   EXPECT_EQ(dialogs.Shown[1].Kind, TMsgKind::Warning);
-  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString(RegistryKeys::Run, "Veltrano 2001"), QString(""));
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString(RegistryKeys::Run, "Veltrano 2001"),
+            QString(""));
   EXPECT_FALSE(QFile::exists(AutostartFile(TAutostartKind::Run)));
 }
 
@@ -83,8 +85,9 @@ TEST(StartUpKeys, RightShiftYesSetsTheRunOnceStart) {
 }
 
 TEST(StartUpKeys, DecliningChangesNothing) {
-  for (TStartKeyAction action : {TStartKeyAction::DisableRunAtStartup, TStartKeyAction::DiagnosticMode,
-                                 TStartKeyAction::RestoreFactory, TStartKeyAction::RestoreLocations}) {
+  for (TStartKeyAction action :
+       {TStartKeyAction::DisableRunAtStartup, TStartKeyAction::DiagnosticMode,
+        TStartKeyAction::RestoreFactory, TStartKeyAction::RestoreLocations}) {
     TStartFolder folder;
     ASSERT_TRUE(folder.IsValid());
     WriteAll(folder.FilePath("Data/Memorised Locations.TXT"), "mine");
@@ -145,12 +148,41 @@ TEST(StartUpKeys, LocationRestoreCopiesTheListsAndSetsTheHomeKeys) {
     const TSettingsFile &file;
     const char *section, *key;
     int value;
-  } rows[] = {{qz600, "Settings", "Location Code: ", 0},  {qz600, "Settings", "Continent: ", 10},
-              {qz600, "Settings", "Mem Location: ", 1},   {qz600, "Settings", "Mem Continent: ", 10},
-              {schemes, "Location", "Location Code: ", 1}, {schemes, "Location", "Continent: ", 10},
-              {schemes, "Location", "Mem Location: ", 2},  {schemes, "Location", "Mem Continent: ", 10}};
+  } rows[] = {
+      {qz600, "Settings", "Location Code: ", 0},   {qz600, "Settings", "Continent: ", 10},
+      {qz600, "Settings", "Mem Location: ", 1},    {qz600, "Settings", "Mem Continent: ", 10},
+      {schemes, "Location", "Location Code: ", 1}, {schemes, "Location", "Continent: ", 10},
+      {schemes, "Location", "Mem Location: ", 2},  {schemes, "Location", "Mem Continent: ", 10}};
   for (const Row &r : rows)
     EXPECT_EQ(r.file.ReadInteger(r.section, r.key, -1), r.value) << r.key;
+}
+
+// A file that cannot be replaced (here a folder stands in its place, which stops
+// root as well) makes the restore say so instead of claiming success; the rest is
+// still restored.
+TEST(StartUpKeys, RestoreThatCannotCopyEverythingSaysSo) {
+  struct Row {
+    TStartKeyAction action;
+    const char *blocked;  // made a folder so that the copy onto it fails
+    const char *restored; // still copied from the backups
+    const char *message;
+  } rows[] = {{TStartKeyAction::RestoreFactory, "QZ600.INI", "Data/SCHEMES.INI",
+               StartUpTexts::FactoryNotRestored},
+              {TStartKeyAction::RestoreLocations, "Data/User Defined.TXT",
+               "Data/Memorised Locations.TXT", StartUpTexts::LocationsNotRestored}};
+  for (const Row &row : rows) {
+    TStartFolder folder;
+    ASSERT_TRUE(folder.IsValid());
+    ASSERT_TRUE(QFile::remove(folder.FilePath(row.blocked)));
+    ASSERT_TRUE(QDir().mkpath(folder.FilePath(row.blocked)));
+    WriteAll(folder.FilePath(row.restored), "changed");
+    TScriptedDialogs dialogs;
+    dialogs.Answer(TMsgResult::Yes);
+    RunStartKeyAction(row.action, "/opt/veltrano");
+    ASSERT_EQ(dialogs.Shown.size(), 2) << row.blocked;
+    EXPECT_EQ(dialogs.Shown[1].Text, row.message);
+    EXPECT_NE(ReadAll(folder.FilePath(row.restored)), "changed") << row.restored;
+  }
 }
 
 TEST(StartUpKeys, AltShowsOneBoxWithOk) {
