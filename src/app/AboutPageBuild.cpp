@@ -23,4 +23,9 @@ void TForm1::BuildAboutPage() {
   About651 = Label(page, "About651", QString(), 6, 386, 516, 16);
   TrackBar5 = Place<QSlider>(page, "TrackBar5", 6, 406, 160, 16);
   TrackBar5->setOrientation(Qt::Horizontal);
+  // The place lists and the globe's towns come from GeoNames, whose licence asks
+  // for this credit wherever the program names its sources.
+  AboutCredits = Label(page, "AboutCredits",
+                       QStringLiteral("Contains data from GeoNames (www.geonames.org), CC BY 4.0."),
+                       170, 406, 352, 16);
 }

@@ -91,10 +91,12 @@ TEST(DistanceTexts, SunAndMoonInEveryUnit) {
       {0.00257, 3, nullptr, "0.0025700000 AU"},
   };
   for (const Case &c : cases) {
-    if (c.sun)
+    if (c.sun) {
       EXPECT_EQ(FormatAstroDistance(c.distance, c.unit).toStdString(), c.sun);
-    if (c.moon)
+    }
+    if (c.moon) {
       EXPECT_EQ(FormatDistanceWithUnit(c.distance, c.unit).toStdString(), c.moon);
+    }
   }
 }
 

@@ -33,8 +33,9 @@ class TrayTest : public CreationTest {
 protected:
   void SetUp() override {
     CreationTest::SetUp();
-    if (!HasFatalFailure())
+    if (!HasFatalFailure()) {
       ASSERT_EQ(Create(), -1) << "the creation ended the program";
+    }
     Dialogs.Shown.clear();
   }
 
