@@ -177,11 +177,21 @@ void TForm1::BuildCalendarPage() {
   // calendars, or the weekly diary.
   Panel19 = Panel(page, "Panel19", 6, 246, 559, 112);
   SetColours(Panel19, Qt::white, Qt::black);
+  // The daily diary: the day title with the length counter over the entry box.
+  // TextDiary holds the title that Label347 shows; Memo4 is the entry box's
+  // hidden twin.
   Panel30 = Panel(Panel19, "Panel30", 279, 0, 280, 112);
+  SetColours(Panel30, Qt::white, QColor(0, 0, 128));
   Panel30->hide();
-  Memo4 = Place<QPlainTextEdit>(Panel30, "Memo4", 0, 0, 280, 112);
+  TextDiary = Label(Panel30, "TextDiary", QString(), 4, 0, 272, 16);
+  TextDiary->hide();
+  Label347 = Label(Panel30, "Label347", QString(), 4, 0, 272, 16);
+  SetFontSize(Label347, 8, true);
+  Memo4 = Place<QPlainTextEdit>(Panel30, "Memo4", 0, 16, 280, 96);
   Memo4->hide();
-  TransMemo2 = Place<QPlainTextEdit>(Panel30, "TransMemo2", 0, 0, 280, 112);
+  TransMemo2 = Place<QPlainTextEdit>(Panel30, "TransMemo2", 0, 16, 280, 96);
+  TransMemo2->setStyleSheet(
+      QStringLiteral("QPlainTextEdit { background: #FFFFF4; color: black; border: none; }"));
   TransMemo2->hide();
 
   Panel17 = Panel(page, "Panel17", 285, 246, 280, 112);
@@ -205,18 +215,42 @@ void TForm1::BuildCalendarPage() {
                  MiniMonthWeeks[1], 640, {627, 628, 629, 630, 631, 632, 633}, rightCells,
                  {634, 635, 636, 637, 638, 639});
 
-  // The weekly diary: Monday to Thursday on the left, Friday to Sunday on the right.
+  // The weekly diary: Monday to Friday on the left, Saturday and Sunday on the
+  // right, each box under its day title.
   Panel50 = Panel(page, "Panel50", 6, 246, 279, 112);
+  SetColours(Panel50, Qt::black, Qt::white);
   Panel50->hide();
   Panel51 = Panel(page, "Panel51", 285, 246, 280, 112);
+  SetColours(Panel51, Qt::black, Qt::white);
   Panel51->hide();
   QPlainTextEdit **week[7] = {&Memo5, &Memo6, &Memo7, &Memo8, &Memo9, &Memo10, &Memo11};
+  QLabel **titles[7] = {&TextMonday, &TextTuesday,  &TextWednesday, &TextThursday,
+                        &TextFriday, &TextSaturday, &TextSunday};
+  const char *titleNames[7] = {"TextMonday", "TextTuesday",  "TextWednesday", "TextThursday",
+                               "TextFriday", "TextSaturday", "TextSunday"};
   for (int k = 0; k < 7; ++k) {
-    QWidget *parent = k < 4 ? Panel50 : Panel51;
-    const int slot = k < 4 ? k : k - 4;
+    QRect place;
+    if (k < 4) // two columns of two, then Friday across
+      place = QRect((k % 2) * 140, (k / 2) * 37, 139, 37);
+    else if (k == 4)
+      place = QRect(0, 74, 279, 37);
+    else
+      place = QRect(0, (k - 5) * 56, 280, 56);
+    QWidget *parent = k < 5 ? Panel50 : Panel51;
+    *titles[k] = Label(parent, titleNames[k], QString(), place.left() + 2, place.top(),
+                       place.width() - 2, 12);
+    SetFontSize(*titles[k], 7, true);
+    SetColours(*titles[k], QColor(0, 0, 128), Qt::white);
     const QByteArray name = "Memo" + QByteArray::number(5 + k);
-    *week[k] = Place<QPlainTextEdit>(parent, name.constData(), (slot % 2) * 139 + 1,
-                                     (slot / 2) * 56, 138, 55);
+    QPlainTextEdit *memo =
+        Place<QPlainTextEdit>(parent, name.constData(), place.left(), place.top() + 12,
+                              place.width(), place.height() - 13);
+    SetFontSize(memo, 8);
+    memo->document()->setDocumentMargin(1);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: black; }")
+                            .arg(QLatin1String(k < 5 ? "#FFFFE1" : "#C0DCC0")));
+    *week[k] = memo;
   }
 
   Shape6 = Panel(page, "Shape6", 0, 360, 570, 64);

@@ -1,16 +1,13 @@
 // The parts of the day-view refresh that other Parts of the day view supply. Each
 // body here is the least that keeps the refresh whole until its owner fills it in
 // its own page file (and removes it from here): the statistics lines, the sun and
-// moon lines with the twilight (now in DayViewSunMoon.cpp), the diary panel, and
-// the Mini-View's picker.
+// moon lines with the twilight (now in DayViewSunMoon.cpp), the diary panel (now in
+// DayViewDiary.cpp), and the Mini-View's picker.
 #include "app/PagesF.h"
 #include "calendar/DayViewDrawing.h"
 
 #include <QPlainTextEdit>
 #include <QToolButton>
-
-// The diary boxes keep their texts until the diary years are read here.
-void TForm1::ShowDiaryPanel() {}
 
 void TForm1::DateTimePicker3Change() {
   DayViewDrawing::SetQuietly(DateTimePicker1, DateTimePicker3->date());

@@ -3,6 +3,7 @@
 // The value types that the organiser's members of TForm1 hold
 // (Form1Organiser.inc).
 #include "organiser/ActiveEvents.h"
+#include "organiser/DiaryFiles.h"
 #include "organiser/EventScheme.h"
 
 #include <array>

@@ -1,0 +1,160 @@
+#include "organiser/DiaryFiles.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "platform/Cp1252.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+QString DiaryYearFileName(int year) {
+  return QString::fromLatin1(kDiaryYearFolder) + QStringLiteral("DIARY_") + QString::number(year) +
+         QStringLiteral(".TXT");
+}
+
+int DiaryYearLength(int year) {
+  return CalIsLeapYear(year) ? 366 : 365;
+}
+
+DiaryEntry MakeDiaryEntry(const QString &text) {
+  QString entry;
+  entry.reserve(std::min<qsizetype>(text.size(), kDiaryEntryLength));
+  for (qsizetype i = 0; i < text.size() && entry.size() < kDiaryEntryLength; ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
+        c == QChar::LineSeparator) {
+      // A CR LF pair is one break and so one blank.
+      if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+        ++i;
+      entry += QLatin1Char(' ');
+    } else {
+      entry += c;
+    }
+  }
+  return entry;
+}
+
+DiaryYear ParseDiaryYear(const QByteArray &bytes) {
+  DiaryYear days;
+  const QStringList lines = Cp1252Lines(bytes);
+  const qsizetype count = std::min<qsizetype>(lines.size(), kDiarySlots);
+  for (qsizetype i = 0; i < count; ++i)
+    days[static_cast<std::size_t>(i)] = lines.at(i).left(kDiaryEntryLength);
+  return days;
+}
+
+QByteArray FormatDiaryYear(const DiaryYear &days) {
+  QByteArray bytes;
+  for (const DiaryEntry &entry : days) {
+    bytes += Cp1252Encode(MakeDiaryEntry(entry));
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+// --- TLegacyDiaryTable ---
+
+DiaryEntry *TLegacyDiaryTable::Find(int year, int entry) {
+  if (year < kLegacyDiaryFirstYear || year > kLegacyDiaryLastYear || entry < 1 ||
+      entry > kLegacyDiaryEntries)
+    return nullptr;
+  return &Columns[static_cast<std::size_t>(year - kLegacyDiaryFirstYear)]
+                 [static_cast<std::size_t>(entry - 1)];
+}
+
+DiaryEntry TLegacyDiaryTable::At(int year, int entry) const {
+  DiaryEntry *found = const_cast<TLegacyDiaryTable *>(this)->Find(year, entry);
+  return found ? *found : DiaryEntry();
+}
+
+void TLegacyDiaryTable::Clear() {
+  for (auto &column : Columns)
+    for (DiaryEntry &entry : column)
+      entry.clear();
+}
+
+void TLegacyDiaryTable::Read(const QByteArray &bytes) {
+  const QStringList lines = Cp1252Lines(bytes);
+  const qsizetype count = std::min<qsizetype>(lines.size(), kLegacyDiaryLines);
+  for (qsizetype i = 0; i < count; ++i) {
+    const int slot = static_cast<int>(i / kLegacyDiaryYears) + 1;
+    const int year = kLegacyDiaryFirstYear + static_cast<int>(i % kLegacyDiaryYears);
+    *Find(year, slot) = lines.at(i).left(kDiaryEntryLength);
+  }
+}
+
+QByteArray TLegacyDiaryTable::Format() const {
+  QByteArray bytes;
+  for (int slot = 1; slot <= kDiarySlots; ++slot)
+    for (int year = kLegacyDiaryFirstYear; year <= kLegacyDiaryLastYear; ++year) {
+      // 2009 has 365 days and no mirror in this file: its last line stays empty.
+      if (year != kLegacyDiaryLastYear || slot <= DiaryYearLength(year))
+        bytes += Cp1252Encode(MakeDiaryEntry(At(year, slot)));
+      bytes += "\r\n";
+    }
+  return bytes;
+}
+
+void TLegacyDiaryTable::FillMirrorSlots() {
+  for (int year = kLegacyDiaryFirstYear; year < kLegacyDiaryLastYear; ++year) {
+    const int length = DiaryYearLength(year);
+    for (int k = 1; k <= 7; ++k)
+      *Find(year, length + k) = At(year + 1, k);
+  }
+  const int length = DiaryYearLength(kLegacyDiaryLastYear);
+  for (int entry = length + 1; entry <= kLegacyDiaryEntries; ++entry)
+    Find(kLegacyDiaryLastYear, entry)->clear();
+}
+
+void TLegacyDiaryTable::StoreLegacyEntry(int year, int entry, const QString &text) {
+  if (year < kLegacyDiaryFirstYear || year > kLegacyDiaryLastYear)
+    return;
+  const int length = DiaryYearLength(year);
+  if (entry < 1 || entry > length + 7 || (year == kLegacyDiaryLastYear && entry > length))
+    return;
+  const DiaryEntry stored = MakeDiaryEntry(text);
+  *Find(year, entry) = stored;
+  if (entry <= 7 && year > kLegacyDiaryFirstYear)
+    *Find(year - 1, DiaryYearLength(year - 1) + entry) = stored;
+  if (entry > length && year < kLegacyDiaryLastYear)
+    *Find(year + 1, entry - length) = stored;
+}
+
+// --- The week ---
+
+TDiaryWeek DiaryWeek(int year, int slot, int weekday) {
+  const int length = DiaryYearLength(year);
+  slot = std::clamp(slot, 1, kDiarySlots);
+  weekday = std::clamp(weekday, 0, 6);
+  const int previousLength = DiaryYearLength(year - 1);
+  TDiaryWeek week;
+  for (int k = 0; k < 7; ++k) {
+    const int day = slot - weekday + k;
+    TDiaryWeekDay &d = week[static_cast<std::size_t>(k)];
+    if (day < 1)
+      d = {-1, day + previousLength};
+    else if (day <= length)
+      d = {0, day};
+    else
+      d = {1, day - length};
+  }
+  return week;
+}
+
+TDiaryPlace LegacyWeekPlace(int year, const TDiaryWeekDay &day) {
+  const int dayYear = year + day.YearOffset;
+  if (year < kLegacyDiaryFirstYear || year > 2010)
+    return {};
+  if (day.YearOffset == 0)
+    return year == 2010 ? TDiaryPlace{TDiaryStoreKind::Year2010, 2010, day.Slot}
+                        : TDiaryPlace{TDiaryStoreKind::Legacy, year, day.Slot};
+  if (day.YearOffset < 0)
+    return dayYear >= kLegacyDiaryFirstYear
+               ? TDiaryPlace{TDiaryStoreKind::Legacy, dayYear, day.Slot}
+               : TDiaryPlace{};
+  // The first days of the next year: the picked column's mirror slots, as long as
+  // the next year is itself a column of the table.
+  if (dayYear <= kLegacyDiaryLastYear)
+    return {TDiaryStoreKind::Legacy, year, DiaryYearLength(year) + day.Slot};
+  return {};
+}

@@ -1,0 +1,130 @@
+// The main window's diary store: the start-up load, the year files and the weekly
+// memos' mapping onto the three loaded years. The formats live in DiaryFiles.
+#include "app/PagesF.h"
+#include "calendar/CalendarArithmetic.h"
+#include "organiser/DiaryFiles.h"
+#include "platform/Cp1252.h"
+#include "platform/PathResolver.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The whole file, or false when it cannot be opened.
+bool ReadDiaryFile(const QString &path, QByteArray &bytes) {
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  bytes = file.readAll();
+  return true;
+}
+
+// Writes through a temporary file in the same folder, making the folder first when
+// it is missing; the old file stays whole when anything fails.
+bool WriteDiaryFile(const QString &path, const QByteArray &bytes) {
+  const QString real = ResolvePath(path);
+  const QString folder = QFileInfo(real).absolutePath();
+  if (!QDir().mkpath(folder))
+    return false;
+  return WriteFileAtomically(real, bytes);
+}
+
+} // namespace
+
+bool TForm1::DoesDiaryExist(const QString &path) {
+  return QFileInfo(ResolvePath(path)).isFile();
+}
+
+void TForm1::LoadDiaryYear(int year, DiaryYear &days, bool &found) {
+  const QString path = ProgramFolder + DiaryYearFileName(year);
+  QByteArray bytes;
+  found = DoesDiaryExist(path) && ReadDiaryFile(path, bytes);
+  days = found ? ParseDiaryYear(bytes) : DiaryYear();
+}
+
+bool TForm1::WriteDiaryYear(int year, DiaryYear days) {
+  return WriteDiaryFile(ProgramFolder + DiaryYearFileName(year), FormatDiaryYear(days));
+}
+
+bool TForm1::WriteLegacyDiaryFiles() {
+  const bool legacy = WriteDiaryFile(ProgramFolder + QString::fromLatin1(kLegacyDiaryFile),
+                                     LegacyDiaryTable.Format());
+  const bool year2010 = WriteDiaryFile(ProgramFolder + QString::fromLatin1(kDiary2010File),
+                                       FormatDiaryYear(Diary2010Year));
+  return legacy && year2010;
+}
+
+void TForm1::StoreLegacyEntry(int year, int entry, const QString &text) {
+  LegacyDiaryTable.StoreLegacyEntry(year, entry, text);
+}
+
+void TForm1::LoadDiaryStore() {
+  // 1, 2. A missing or unreadable ten-year file leaves 2000..2009 empty; the next
+  // save creates it.
+  LegacyDiaryTable.Clear();
+  const QString legacy = ProgramFolder + QString::fromLatin1(kLegacyDiaryFile);
+  QByteArray bytes;
+  if (DoesDiaryExist(legacy) && ReadDiaryFile(legacy, bytes))
+    LegacyDiaryTable.Read(bytes);
+
+  // 3, 4.
+  const QString file2010 = ProgramFolder + QString::fromLatin1(kDiary2010File);
+  FileError(file2010);
+  bytes.clear();
+  ReadDiaryFile(file2010, bytes);
+  Diary2010Year = ParseDiaryYear(bytes);
+
+  // 5. The picked date is today here.
+  const int year = DateTimePicker1 ? DateTimePicker1->date().year() : ShownYear;
+  bool found = false;
+  LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
+  LoadDiaryYear(year, DiaryWindow.Current, found);
+  LoadDiaryYear(year + 1, DiaryWindow.Next, found);
+
+  // 6.
+  LegacyDiaryTable.FillMirrorSlots();
+}
+
+namespace {
+
+DiaryEntry *WindowEntry(TDiaryWindow &window, const TDiaryWeekDay &day) {
+  if (day.Slot < 1 || day.Slot > kDiarySlots)
+    return nullptr;
+  DiaryYear &year = day.YearOffset < 0   ? window.Previous
+                    : day.YearOffset > 0 ? window.Next
+                                         : window.Current;
+  return &year[static_cast<std::size_t>(day.Slot - 1)];
+}
+
+} // namespace
+
+void TForm1::LoadDiaryPosition() {
+  if (CalendarPanelMode != 4)
+    return;
+  QPlainTextEdit *const memos[7] = {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11};
+  const TDiaryWeek week =
+      DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
+  for (int k = 0; k < 7; ++k) {
+    const DiaryEntry *entry = WindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]);
+    memos[k]->setPlainText(entry ? *entry : DiaryEntry());
+  }
+}
+
+void TForm1::SaveDiaryPosition() {
+  if (CalendarPanelMode != 4)
+    return;
+  QPlainTextEdit *const memos[7] = {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11};
+  // Every text is read before any entry changes.
+  QString texts[7];
+  for (int k = 0; k < 7; ++k)
+    texts[k] = memos[k]->toPlainText();
+  const TDiaryWeek week =
+      DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
+  for (int k = 0; k < 7; ++k)
+    if (DiaryEntry *entry = WindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]))
+      *entry = MakeDiaryEntry(texts[k]);
+}

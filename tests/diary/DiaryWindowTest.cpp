@@ -1,0 +1,423 @@
+// The diary store and the day view's diary panel in the real main window, on a
+// fresh program folder: the start-up load, the year files, the weekly mapping and
+// what the Daily and Weekly Diary views show and leave read-only.
+#include "timer/TimerFixture.h"
+
+#include "platform/Cp1252.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+
+namespace {
+
+class DiaryTest : public TimerTest {
+protected:
+  void SetUp() override {
+    TimerTest::SetUp();
+    CreateAt(QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0)));
+  }
+
+  // Writes a diary file (relative, the program's way) of `count` lines, empty but
+  // for the given ones (1-based).
+  void WriteDiary(const QString &relative, int count, const std::map<int, QString> &lines) {
+    QStringList all(count, QString());
+    for (const auto &[line, text] : lines)
+      all[line - 1] = text;
+    const QString path = Real(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(WriteTextLines(path, all));
+  }
+  // The line of DATA\DIARY.TXT that holds a day of 2000..2009.
+  static int LegacyLine(int year, int slot) { return (slot - 1) * 10 + (year - 2000) + 1; }
+
+  QStringList ReadLines(const QString &relative) {
+    QFile f(Real(relative));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relative.toStdString();
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
+    return Cp1252Lines(bytes);
+  }
+
+  // Shows a date in the day view as the date picker does.
+  void ShowDate(const QDate &date) {
+    Form->DateTimePicker1->setDate(date);
+    Form->DateTimePicker1Change();
+  }
+  void ShowDaily(const QDate &date) {
+    ShowDate(date);
+    Form->ToolButton55->setChecked(true);
+    Form->ToolButton55Click();
+    ASSERT_EQ(Form->CalendarPanelMode, 3);
+  }
+  void ShowWeekly(const QDate &date) {
+    ShowDate(date);
+    Form->ToolButton58->setChecked(true);
+    Form->ToolButton58Click();
+    ASSERT_EQ(Form->CalendarPanelMode, 4);
+  }
+
+  std::array<QPlainTextEdit *, 7> Week() const {
+    return {Form->Memo5, Form->Memo6,  Form->Memo7, Form->Memo8,
+            Form->Memo9, Form->Memo10, Form->Memo11};
+  }
+  std::array<QString, 7> WeekTexts() const {
+    std::array<QString, 7> texts;
+    for (int k = 0; k < 7; ++k)
+      texts[static_cast<std::size_t>(k)] = Week()[static_cast<std::size_t>(k)]->toPlainText();
+    return texts;
+  }
+  std::array<bool, 7> WeekReadOnly() const {
+    std::array<bool, 7> readOnly;
+    for (int k = 0; k < 7; ++k)
+      readOnly[static_cast<std::size_t>(k)] = Week()[static_cast<std::size_t>(k)]->isReadOnly();
+    return readOnly;
+  }
+  std::array<QString, 7> WeekTitles() const {
+    const QLabel *titles[7] = {Form->TextMonday,   Form->TextTuesday, Form->TextWednesday,
+                               Form->TextThursday, Form->TextFriday,  Form->TextSaturday,
+                               Form->TextSunday};
+    std::array<QString, 7> texts;
+    for (int k = 0; k < 7; ++k)
+      texts[static_cast<std::size_t>(k)] = titles[k]->text();
+    return texts;
+  }
+};
+
+const QString kLegacy = QStringLiteral("DATA\\DIARY.TXT");
+const QString k2010 = QStringLiteral("DATA\\DIARY_2010.TXT");
+
+} // namespace
+
+// ------------------------------------------------------------------ the store
+
+TEST_F(DiaryTest, StartUpLoadFillsTheTablesAndTheirMirrorSlots) {
+  WriteDiary(kLegacy, 3660,
+             {{LegacyLine(2004, 60), "29 Feb 2004"},
+              {LegacyLine(2000, 366), "31 Dec 2000"},
+              {LegacyLine(2005, 1), "1 Jan 2005"},
+              {LegacyLine(2005, 7), "7 Jan 2005"},
+              {LegacyLine(2002, 1), "1 Jan 2002"},
+              {3660, "stray text on the line of slot 366 of 2009"}});
+  WriteDiary(k2010, 366, {{1, "1 Jan 2010"}, {366, "kept as read"}});
+  WriteDiary(DiaryYearFileName(2023), 366, {{365, "31 Dec 2023"}});
+  WriteDiary(DiaryYearFileName(2025), 10, {{1, "1 Jan 2025"}});
+  // The creation has set the picked date to today before the load.
+  Form->DateTimePicker1->setDate(QDate(2024, 3, 2));
+  Form->LoadDiaryStore();
+
+  EXPECT_EQ(Form->LegacyDiaryTable.At(2004, 60), QStringLiteral("29 Feb 2004"));
+  EXPECT_EQ(Form->LegacyDiaryTable.At(2000, 366), QStringLiteral("31 Dec 2000"));
+  EXPECT_EQ(Form->LegacyDiaryTable.At(2004, 367), QStringLiteral("1 Jan 2005"));
+  EXPECT_EQ(Form->LegacyDiaryTable.At(2004, 373), QStringLiteral("7 Jan 2005"));
+  EXPECT_TRUE(Form->LegacyDiaryTable.At(2009, 366).isEmpty());
+  EXPECT_EQ(Form->Diary2010Year[0], QStringLiteral("1 Jan 2010"));
+  // The years around today (2 March 2024).
+  EXPECT_EQ(Form->DiaryWindow.Previous[364], QStringLiteral("31 Dec 2023"));
+  EXPECT_EQ(Form->DiaryWindow.Current, DiaryYear());
+  EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("1 Jan 2025"));
+
+  // Written back: slot 366 of 2010 as it was read, the 2009 mirror line empty.
+  ASSERT_TRUE(Form->WriteLegacyDiaryFiles());
+  const QStringList legacy = ReadLines(kLegacy);
+  ASSERT_EQ(legacy.size(), 3660);
+  EXPECT_EQ(legacy[LegacyLine(2004, 60) - 1], QStringLiteral("29 Feb 2004"));
+  // Slot 366 of 2001, a 365-day year, carries 1 January 2002.
+  EXPECT_EQ(legacy[3651], QStringLiteral("1 Jan 2002"));
+  EXPECT_TRUE(legacy[3659].isEmpty());
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  const QStringList year2010 = ReadLines(k2010);
+  ASSERT_EQ(year2010.size(), 366);
+  EXPECT_EQ(year2010[365], QStringLiteral("kept as read"));
+}
+
+TEST_F(DiaryTest, MissingTenYearFileGivesEmptyYearsWithoutAMessage) {
+  Form->LegacyDiaryTable.StoreLegacyEntry(2003, 5, QStringLiteral("left from before"));
+  ASSERT_TRUE(QFile::remove(Real(kLegacy)) || !QFileInfo::exists(Real(kLegacy)));
+  Form->LoadDiaryStore();
+  for (int year = 2000; year <= 2009; ++year)
+    for (int entry = 1; entry <= 373; ++entry)
+      ASSERT_TRUE(Form->LegacyDiaryTable.At(year, entry).isEmpty()) << year << " " << entry;
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  // The next save creates it.
+  Form->StoreLegacyEntry(2003, 5, QStringLiteral("new"));
+  ASSERT_TRUE(Form->WriteLegacyDiaryFiles());
+  EXPECT_EQ(ReadLines(kLegacy)[LegacyLine(2003, 5) - 1], QStringLiteral("new"));
+}
+
+TEST_F(DiaryTest, Missing2010FileEndsTheProgramWithTheMissingFileMessage) {
+  ASSERT_TRUE(QFile::remove(Real(k2010)));
+  try {
+    Form->LoadDiaryStore();
+    FAIL() << "the load went on without DATA\\DIARY_2010.TXT";
+  } catch (const EProcessEnded &ended) {
+    EXPECT_EQ(ended.Code, 1);
+  }
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains(QStringLiteral("DIARY_2010.TXT")));
+}
+
+TEST_F(DiaryTest, LoadDiaryYearOfAMissingYearEmptiesTheArray) {
+  WriteDiary(DiaryYearFileName(2011), 366, {{5, "5 Jan 2011"}});
+  DiaryYear year;
+  bool found = false;
+  Form->LoadDiaryYear(2011, year, found);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(year[4], QStringLiteral("5 Jan 2011"));
+  Form->LoadDiaryYear(2012, year, found);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(year, DiaryYear());
+  EXPECT_TRUE(Form->DoesDiaryExist(Form->ProgramFolder + DiaryYearFileName(2011)));
+  EXPECT_FALSE(Form->DoesDiaryExist(Form->ProgramFolder + DiaryYearFileName(2012)));
+  EXPECT_FALSE(Form->DoesDiaryExist(Form->ProgramFolder + "DATA\\DIARIES"));
+}
+
+TEST_F(DiaryTest, WriteDiaryYearMakesTheMissingFolderAndReadsBack) {
+  ASSERT_TRUE(QDir(Real("DATA\\DIARIES")).removeRecursively());
+  DiaryYear year;
+  year[0] = QStringLiteral("Neujahr \u20ac \u00fc");
+  year[1] = QStringLiteral("typed\nwith a break");
+  year[2] = QString(255, QLatin1Char('m'));
+  const DiaryYear copy = year;
+  ASSERT_TRUE(Form->WriteDiaryYear(2012, year));
+  EXPECT_EQ(year, copy); // the array itself is not touched
+  const QStringList lines = ReadLines(DiaryYearFileName(2012));
+  ASSERT_EQ(lines.size(), 366);
+  EXPECT_EQ(lines[1], QStringLiteral("typed with a break"));
+  DiaryYear back;
+  bool found = false;
+  Form->LoadDiaryYear(2012, back, found);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(back[0], year[0]);
+  EXPECT_EQ(back[1], QStringLiteral("typed with a break"));
+  EXPECT_EQ(back[2], year[2]);
+  EXPECT_EQ(back[3], QString());
+}
+
+TEST_F(DiaryTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
+  WriteDiary(DiaryYearFileName(2011), 366, {{1, "old"}});
+  DiaryYear year;
+  year.fill(QString(200, QLatin1Char('n')));
+  // A file size limit makes every write fail, also for the super-user.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool yearWritten = Form->WriteDiaryYear(2011, year);
+  Form->Diary2010Year.fill(QString(200, QLatin1Char('t')));
+  const bool legacyWritten = Form->WriteLegacyDiaryFiles();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(yearWritten);
+  EXPECT_FALSE(legacyWritten);
+  EXPECT_EQ(ReadLines(DiaryYearFileName(2011))[0], QStringLiteral("old"));
+  EXPECT_EQ(ReadLines(k2010).size(), 366);
+  EXPECT_TRUE(ReadLines(k2010)[0].isEmpty());
+  // No temporary file is left beside them.
+  EXPECT_EQ(QDir(Real("DATA\\DIARIES")).entryList(QDir::Files).size(), 1);
+
+  // A DATA\DIARIES that is a file, not a folder, cannot take a year file.
+  ASSERT_TRUE(QDir(Real("DATA\\DIARIES")).removeRecursively());
+  WriteDiary("DATA\\DIARIES", 1, {{1, "in the way"}});
+  EXPECT_FALSE(Form->WriteDiaryYear(2011, year));
+}
+
+TEST_F(DiaryTest, AReadOnlyFolderIsAReportedFailure) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "the super-user writes into read-only folders";
+  WriteDiary(DiaryYearFileName(2012), 366, {{1, "old"}});
+  const QString folder = Real("DATA\\DIARIES");
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  const bool written = Form->WriteDiaryYear(2012, DiaryYear());
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadLines(DiaryYearFileName(2012))[0], QStringLiteral("old"));
+}
+
+TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
+  WriteDiary(DiaryYearFileName(2012), 366, {{366, "31 Dec 2012"}});
+  WriteDiary(DiaryYearFileName(2013), 366, {{1, "1 Jan 2013"}, {6, "6 Jan 2013"}});
+  ShowWeekly(QDate(2012, 12, 31));
+  EXPECT_EQ(WeekTexts(),
+            (std::array<QString, 7>{"31 Dec 2012", "1 Jan 2013", "", "", "", "", "6 Jan 2013"}));
+  Form->Memo6->setPlainText(QStringLiteral("new year's day\nparty"));
+  Form->Memo11->setPlainText(QString(300, QLatin1Char('s')));
+  Form->SaveDiaryPosition();
+  EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
+  EXPECT_EQ(Form->DiaryWindow.Next[5], QString(255, QLatin1Char('s')));
+  ASSERT_TRUE(Form->WriteDiaryYear(2013, Form->DiaryWindow.Next));
+  EXPECT_EQ(ReadLines(DiaryYearFileName(2013))[0], QStringLiteral("new year's day party"));
+
+  // In another view neither the memos nor the entries change.
+  Form->CalendarPanelMode = 3;
+  Form->Memo6->setPlainText(QStringLiteral("not stored"));
+  Form->SaveDiaryPosition();
+  EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
+  Form->DiaryWindow.Next[0] = QStringLiteral("not shown");
+  Form->LoadDiaryPosition();
+  EXPECT_EQ(Form->Memo6->toPlainText(), QStringLiteral("not stored"));
+}
+
+// ------------------------------------------------------------------ the panel
+
+TEST_F(DiaryTest, DailyDiaryShowsTheRealDayOfTheYear) {
+  WriteDiary(kLegacy, 3660,
+             {{LegacyLine(2004, 60), "29 Feb 2004"}, {LegacyLine(2004, 61), "1 Mar 2004"}});
+  Form->LoadDiaryStore();
+  ShowDaily(QDate(2004, 2, 29));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("29 Feb 2004"));
+  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("29 Feb 2004"));
+  EXPECT_EQ(Form->TextDiary->text(), QStringLiteral("Sunday 29 February 2004"));
+  EXPECT_EQ(Form->Label347->text(), Form->TextDiary->text());
+  EXPECT_FALSE(Form->TransMemo2->isReadOnly());
+  ShowDate(QDate(2004, 3, 1));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("1 Mar 2004"));
+  EXPECT_EQ(Form->Label347->text(), QStringLiteral("Monday 1 March 2004"));
+  // Typing shows the counter after the title.
+  Form->TransMemo2->setPlainText(QStringLiteral("12345"));
+  EXPECT_EQ(Form->Label347->text(), QStringLiteral("Monday 1 March 2004 (5/255)"));
+
+  // 1999: both boxes read-only and unchanged.
+  ShowDate(QDate(1999, 6, 1));
+  EXPECT_TRUE(Form->TransMemo2->isReadOnly());
+  EXPECT_TRUE(Form->Memo4->isReadOnly());
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("12345"));
+  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("1 Mar 2004"));
+  ShowDate(QDate(2004, 3, 1));
+  EXPECT_FALSE(Form->TransMemo2->isReadOnly());
+}
+
+TEST_F(DiaryTest, DailyDiaryOf2010ChangesOnlyTheVisibleBox) {
+  WriteDiary(kLegacy, 3660, {{LegacyLine(2009, 100), "10 Apr 2009"}});
+  WriteDiary(k2010, 366, {{100, "10 Apr 2010"}, {361, "27 Dec 2010"}});
+  WriteDiary(DiaryYearFileName(2010), 366, {{361, "27 Dec 2010 of the year file"}});
+  Form->LoadDiaryStore();
+  ShowDaily(QDate(2009, 4, 10));
+  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
+  ShowDate(QDate(2010, 4, 10));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("10 Apr 2010"));
+  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
+  // 2010 itself comes from DATA\DIARY_2010.TXT, not from the year file.
+  ShowDate(QDate(2010, 12, 27));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010"));
+}
+
+TEST_F(DiaryTest, DailyDiaryOf2011ReadsTheYearFileEachTime) {
+  WriteDiary(DiaryYearFileName(2011), 366, {{32, "1 Feb 2011"}});
+  ShowDaily(QDate(2011, 2, 1));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("1 Feb 2011"));
+  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("1 Feb 2011"));
+  WriteDiary(DiaryYearFileName(2011), 366, {{32, "changed on disk"}});
+  ShowDate(QDate(2011, 2, 2));
+  ShowDate(QDate(2011, 2, 1));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("changed on disk"));
+  // A year without a file shows empty days, not the last year's.
+  ShowDate(QDate(2012, 2, 1));
+  EXPECT_TRUE(Form->TransMemo2->toPlainText().isEmpty());
+}
+
+TEST_F(DiaryTest, WeeklyDiaryOfAWeekAcrossTheNewYear) {
+  WriteDiary(kLegacy, 3660,
+             {{LegacyLine(2001, 365), "31 Dec 2001"},
+              {LegacyLine(2002, 1), "1 Jan 2002"},
+              {LegacyLine(2002, 6), "6 Jan 2002"}});
+  Form->LoadDiaryStore();
+  ShowWeekly(QDate(2002, 1, 2));
+  EXPECT_EQ(WeekTitles(),
+            (std::array<QString, 7>{"Monday, 31 December 2001", "Tuesday, 1 January 2002",
+                                    "Wednesday, 2 January 2002", "Thursday, 3 January 2002",
+                                    "Friday, 4 January 2002", "Saturday, 5 January 2002",
+                                    "Sunday, 6 January 2002"}));
+  EXPECT_EQ(WeekTexts(),
+            (std::array<QString, 7>{"31 Dec 2001", "1 Jan 2002", "", "", "", "", "6 Jan 2002"}));
+  EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{}));
+  // The same day from the year before: its mirror slots.
+  ShowDate(QDate(2001, 12, 31));
+  EXPECT_EQ(WeekTexts(),
+            (std::array<QString, 7>{"31 Dec 2001", "1 Jan 2002", "", "", "", "", "6 Jan 2002"}));
+}
+
+TEST_F(DiaryTest, WeeklyDiaryBefore2000IsEmptyAndReadOnlyUntilALaterWeek) {
+  WriteDiary(kLegacy, 3660, {{LegacyLine(2000, 1), "1 Jan 2000"}, {LegacyLine(2000, 2), "2 Jan"}});
+  Form->LoadDiaryStore();
+  ShowWeekly(QDate(2000, 1, 12));
+  for (QPlainTextEdit *memo : Week())
+    memo->setPlainText(QStringLiteral("unsaved"));
+  ShowDate(QDate(2000, 1, 1));
+  EXPECT_EQ(WeekTexts(), (std::array<QString, 7>{"", "", "", "", "", "1 Jan 2000", "2 Jan"}));
+  EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{true, true, true, true, true, false, false}));
+  EXPECT_EQ(WeekTitles()[0], QStringLiteral("Monday, 27 December 1999"));
+  // Any later week is writable again.
+  ShowDate(QDate(2000, 1, 3));
+  EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{}));
+}
+
+TEST_F(DiaryTest, WeeklyDiaryLeavesTheDaysNoStoreHoldsReadOnly) {
+  WriteDiary(kLegacy, 3660, {{LegacyLine(2009, 362), "28 Dec 2009"}});
+  WriteDiary(k2010, 366, {{1, "1 Jan 2010 (2010 file)"}, {365, "31 Dec 2010"}});
+  Form->LoadDiaryStore();
+  ShowWeekly(QDate(2009, 12, 31));
+  EXPECT_EQ(WeekTexts(), (std::array<QString, 7>{"28 Dec 2009", "", "", "", "", "", ""}));
+  EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{false, false, false, false, true, true, true}));
+  // 2010's week of the new year: 2011 is no store of these views, whichever day of
+  // it is picked.
+  for (int day = 27; day <= 31; ++day) {
+    ShowDate(QDate(2010, 12, day));
+    EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{false, false, false, false, false, true, true}))
+        << day;
+    EXPECT_EQ(WeekTexts()[4], QStringLiteral("31 Dec 2010"));
+  }
+  // Friday 1 January 2010: Monday to Thursday from the 2009 column.
+  ShowDate(QDate(2010, 1, 1));
+  EXPECT_EQ(WeekTexts(),
+            (std::array<QString, 7>{"28 Dec 2009", "", "", "", "1 Jan 2010 (2010 file)", "", ""}));
+  EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{}));
+}
+
+TEST_F(DiaryTest, WeeklyDiaryOf2011ReadsTheYearFiles) {
+  WriteDiary(k2010, 366, {{361, "27 Dec 2010 (2010 file)"}});
+  WriteDiary(DiaryYearFileName(2010), 366, {{361, "27 Dec 2010 (year file)"}});
+  WriteDiary(DiaryYearFileName(2011), 366, {{1, "1 Jan 2011"}, {2, "2 Jan 2011"}});
+  Form->LoadDiaryStore();
+  ShowWeekly(QDate(2011, 1, 1));
+  EXPECT_EQ(WeekTexts(), (std::array<QString, 7>{"27 Dec 2010 (year file)", "", "", "", "",
+                                                 "1 Jan 2011", "2 Jan 2011"}));
+  EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{}));
+  ShowDaily(QDate(2010, 12, 27));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010 (2010 file)"));
+}
+
+// With VELTRANO_SCREENSHOT_DIR set, the Calendar page in the Daily and the
+// Weekly Diary view is saved there to be looked at.
+TEST_F(DiaryTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  WriteDiary(kLegacy, 3660,
+             {{LegacyLine(2004, 60), "Leap day: call Anna about the garden party, 3 pm."},
+              {LegacyLine(2004, 61), "Dentist 9:30"},
+              {LegacyLine(2004, 64), "Train to Leeds 07:12 \u2013 platform 4"},
+              {LegacyLine(2004, 66), "Pay the gas bill (\u20ac 48)"},
+              {LegacyLine(2004, 67), "Cinema with Tom"}});
+  Form->LoadDiaryStore();
+  Form->resize(580, 480);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  ShowDaily(QDate(2004, 2, 29));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Form->grab().save(folder + "/diary-daily.png"));
+  ShowWeekly(QDate(2004, 3, 3));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Form->grab().save(folder + "/diary-weekly.png"));
+}
