@@ -9,7 +9,7 @@
 #include <QImageWriter>
 #include <gtest/gtest.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+#include "support/FuzzCorpus.h"
 
 namespace {
 
@@ -147,17 +147,5 @@ TEST(JpegReader, CmykPictureTurnsIntoItsColours) {
 
 // The fuzz target's corpus, replayed on every build.
 TEST(JpegReader, FuzzCorpusReplays) {
-  QDirIterator it(QStringLiteral(VELTRANO_FUZZ_CORPUS "/jpeg_reader"), QDir::Files);
-  int count = 0;
-  while (it.hasNext()) {
-    QFile file(it.next());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                     std::size_t(bytes.size())),
-              0)
-        << it.fileName().toStdString();
-    ++count;
-  }
-  EXPECT_GT(count, 0);
+  ReplayFuzzCorpus(QStringLiteral(VELTRANO_FUZZ_CORPUS "/jpeg_reader"));
 }

@@ -1,25 +1,6 @@
-#include <QDirIterator>
-#include <QFile>
-#include <gtest/gtest.h>
+#include "support/FuzzCorpus.h"
 
-#include <cstdint>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
-
-// Every input the scheme fuzzer kept runs here on each build, so a reader fault it
-// once found stays found.
+// Every events scheme the fuzzer kept, replayed on each build.
 TEST(FuzzCorpus, EventSchemeInputsRunClean) {
-  QDirIterator it(QStringLiteral(VELTRANO_FUZZ_CORPUS "/event_scheme"), QDir::Files);
-  int count = 0;
-  while (it.hasNext()) {
-    QFile f(it.next());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                     std::size_t(bytes.size())),
-              0)
-        << it.fileName().toStdString();
-    ++count;
-  }
-  EXPECT_GT(count, 0);
+  ReplayFuzzCorpus(QStringLiteral(VELTRANO_FUZZ_CORPUS "/event_scheme"));
 }

@@ -1,25 +1,6 @@
-#include <QDirIterator>
-#include <QFile>
-#include <gtest/gtest.h>
+#include "support/FuzzCorpus.h"
 
-#include <cstdint>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
-
-// Every input the fuzzers kept runs here on each build, so a reader fault they
-// once found stays found.
+// Every settings file the fuzzer kept, replayed on each build.
 TEST(FuzzCorpus, SettingsFileInputsRunClean) {
-  QDirIterator it(QStringLiteral(VELTRANO_FUZZ_CORPUS "/settings_file"), QDir::Files);
-  int count = 0;
-  while (it.hasNext()) {
-    QFile f(it.next());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                     std::size_t(bytes.size())),
-              0)
-        << it.fileName().toStdString();
-    ++count;
-  }
-  EXPECT_GT(count, 0);
+  ReplayFuzzCorpus(QStringLiteral(VELTRANO_FUZZ_CORPUS "/settings_file"));
 }

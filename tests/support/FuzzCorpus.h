@@ -1,0 +1,28 @@
+#pragma once
+
+// Replays every input a fuzzer kept (fuzz/corpus/<target>/) through the target's
+// entry point, which the test binary links in, so a reader fault once found stays
+// found. Each input must return 0; a folder without inputs is itself a failure.
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
+
+inline void ReplayFuzzCorpus(const QString &folder) {
+  QDirIterator it(folder, QDir::Files);
+  int count = 0;
+  while (it.hasNext()) {
+    QFile f(it.next());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << it.fileName().toStdString();
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                     std::size_t(bytes.size())),
+              0)
+        << it.fileName().toStdString();
+    ++count;
+  }
+  EXPECT_GT(count, 0) << folder.toStdString();
+}
