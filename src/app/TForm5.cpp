@@ -155,6 +155,7 @@ void TForm5::RestoreLocations() {
   bool ok = FileOps::RunCopies(folder, FileOps::RestoreLocationsCopies());
   // 4. SCHEMES.INI is read last at start-up, so home becomes favourite 2.
   THomeLocation &home = Main->HomeLocation;
+  const THomeLocation before = home;
   home.LocationCode = 0;
   home.Continent = 10;
   home.MemLocation = 1;
@@ -174,6 +175,8 @@ void TForm5::RestoreLocations() {
                               {SK::SchemesMemContinent, &home.MemContinent}}) &&
        ok;
   if (!ok) {
+    // The program goes on with the home it has.
+    home = before;
     RestoreFailed();
     return;
   }
@@ -194,6 +197,8 @@ void TForm5::RestoreEventSchemes() {
   const QString folder = RestoreFolder();
   bool ok = FileOps::RunCopies(folder, FileOps::RestoreSchemesCopies());
   // 4.
+  const QStringList names = Main->SchemeNames;
+  const int count = Main->SchemeCount, chosen = Main->SchemeChosen;
   Main->SchemeNames = FileOps::FactorySchemeNames();
   Main->SchemeCount = 6;
   Main->SchemeChosen = 1;
@@ -203,6 +208,10 @@ void TForm5::RestoreEventSchemes() {
     bindings.push_back({SchemeNameKey(SettingsFiles::QZ600, n), &Main->SchemeNames[n - 1]});
   ok = WriteSettings(folder, bindings) && ok;
   if (!ok) {
+    // The program goes on with the schemes it has.
+    Main->SchemeNames = names;
+    Main->SchemeCount = count;
+    Main->SchemeChosen = chosen;
     RestoreFailed();
     return;
   }

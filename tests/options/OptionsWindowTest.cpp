@@ -524,6 +524,19 @@ TEST_F(FileOperationsWindowTest, FailedRestoreIsReportedAndTheProgramGoesOn) {
   EXPECT_TRUE(Dialogs.Shown[1].Text.startsWith("Unable to restore all files"));
 }
 
+TEST_F(FileOperationsWindowTest, FailedLocationRestoreKeepsTheHomeInMemory) {
+  ASSERT_TRUE(QFile::remove(Real("Backups/Data/User Defined.TXT")));
+  Form->HomeLocation.MemLocation = 7;
+  Form->HomeLocation.LocationCode = 33;
+  Window()->Restore2->setChecked(true);
+  Dialogs.Answer(TMsgResult::Yes);
+  EXPECT_EQ(Execute(), -1);
+  EXPECT_FALSE(Form->ShuttingDown);
+  EXPECT_TRUE(Dialogs.Shown.back().Text.startsWith("Unable to restore all files"));
+  EXPECT_EQ(Form->HomeLocation.MemLocation, 7);
+  EXPECT_EQ(Form->HomeLocation.LocationCode, 33);
+}
+
 TEST_F(FileOperationsWindowTest, RestoreLocationsWritesTheFactoryLocations) {
   Window()->Restore2->setChecked(true);
   Dialogs.Answer(TMsgResult::Yes);
