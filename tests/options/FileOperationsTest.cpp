@@ -9,6 +9,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray ReadAll(const QString &path) {
@@ -147,6 +149,29 @@ TEST_F(BackupTest, UnwritableBackupFailsAndLosesNothing) {
   EXPECT_EQ(ReadAll(Backup + "/DATA.INI"),
             "[Data Backup]\r\nDate: =Monday, 3 March 2008\r\nTime: =8:00:00\r\n");
   EXPECT_EQ(ReadAll(Backup + "/Data"), "not a folder");
+  EXPECT_TRUE(Stamps.isEmpty());
+}
+
+// The same with a backup folder the user may not write to (root writes anywhere,
+// so the case above stands in for it there).
+TEST_F(BackupTest, ReadOnlyBackupFolderFailsAndLosesNothing) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root writes anywhere";
+  MakeEarlierBackup();
+  const QByteArray stamp = ReadAll(Backup + "/DATA.INI");
+  QDir().mkpath(Backup + "/Previous");
+  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+  for (const QString &folder : {Backup, Backup + "/Data", Backup + "/Previous"})
+    QFile::setPermissions(folder, readOnly);
+  Dialogs.Answer(TMsgResult::Ok);
+  const FileOps::TBackupResult result = FileOps::BackupDataToHardDisk(Run);
+  for (const QString &folder : {Backup, Backup + "/Data", Backup + "/Previous"})
+    QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+  EXPECT_EQ(result, FileOps::TBackupResult::Failed);
+  EXPECT_EQ(Dialogs.Shown.back().Text,
+            "Unable to backup data files - Please check for disk space.");
+  EXPECT_EQ(ReadAll(Backup + "/DATA.INI"), stamp);
+  EXPECT_EQ(ReadAll(Backup + "/Data/OLD.TXT"), "earlier");
   EXPECT_TRUE(Stamps.isEmpty());
 }
 

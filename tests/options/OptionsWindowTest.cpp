@@ -448,10 +448,15 @@ TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
   for (QRadioButton *choice :
        {window->Restore1, window->Restore2, window->Restore4, window->Restore5, window->Restore6})
     EXPECT_FALSE(choice->isChecked());
-  // "Execute" with nothing chosen does nothing.
+  // "Execute" with nothing chosen does nothing but put the main window back on
+  // top when it stays there.
+  Form->OnTopCheckBox->setChecked(true);
+  Form->setWindowFlag(Qt::WindowStaysOnTopHint, false);
   EXPECT_EQ(Execute(), -1);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_FALSE(QFile::exists(Backup() + "/DATA.INI"));
+  EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Form->OnTopCheckBox->setChecked(false);
 
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
