@@ -12,9 +12,11 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace SK = SettingsKeys;
@@ -36,6 +38,9 @@ TForm5::TForm5(TForm1 *mainWindow)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Main(mainWindow) {
   setObjectName(QStringLiteral("Form5"));
+  // Top-most whenever it is shown, and shown without taking the focus.
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
   setWindowTitle(QStringLiteral("File Operations"));
   setFixedSize(260, 206);
   Restore1 = Make<QRadioButton>(this, "Restore1", QStringLiteral("Restore All Preferences"), 16, 12,
@@ -55,10 +60,12 @@ TForm5::TForm5(TForm1 *mainWindow)
 }
 
 void TForm5::showEvent(QShowEvent *event) {
-  setAttribute(Qt::WA_ShowWithoutActivating, true);
-  if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    show();
+  // Centred on the screen the first time it is shown; later shows keep the place
+  // the user gave it.
+  if (!Placed) {
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+      move(screen->availableGeometry().center() - rect().center());
+    Placed = true;
   }
   QDialog::showEvent(event);
 }

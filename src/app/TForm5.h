@@ -33,7 +33,7 @@ public:
   QPushButton *Button1 = nullptr;   // "Cancel"
 
 protected:
-  // Shown in the top-most band without being activated.
+  // Centred on the screen at the first show.
   void showEvent(QShowEvent *event) override;
 
 private:
@@ -52,4 +52,5 @@ private:
   void RestoreFailed();
 
   TForm1 *Main;
+  bool Placed = false; // centred once
 };

@@ -21,10 +21,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -464,6 +466,8 @@ TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->Restore6->isChecked());
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE((window->geometry().center() - centre).manhattanLength(), 16); // the frame may shift it
   window->Button1->click();
   EXPECT_FALSE(window->isVisible());
 }
