@@ -1,6 +1,7 @@
 #include "app/MessageDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -65,4 +66,13 @@ bool TMessageBoxDialogs::InputQuery(const QString &caption, const QString &promp
   if (ok)
     value = answer;
   return ok;
+}
+
+bool TMessageBoxDialogs::SelectFolder(const QString &caption, QString &folder) {
+  const QString chosen =
+      QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+  if (chosen.isEmpty())
+    return false;
+  folder = chosen;
+  return true;
 }

@@ -7,4 +7,5 @@ class TMessageBoxDialogs : public TDialogs {
 public:
   TMsgResult Show(const TMessage &message) override;
   bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
+  bool SelectFolder(const QString &caption, QString &folder) override;
 };

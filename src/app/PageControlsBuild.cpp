@@ -28,4 +28,5 @@ void TForm1::CreatePageControls() {
   ConnectDayViewTexts();
   ConnectAstronomyControls();
   ConnectMainTimer();
+  ConnectOptionsControls();
 }

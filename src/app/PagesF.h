@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 

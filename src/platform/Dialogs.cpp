@@ -27,6 +27,11 @@ bool TDialogs::InputQuery(const QString &caption, const QString &prompt, QString
   return false;
 }
 
+bool TDialogs::SelectFolder(const QString &caption, QString &) {
+  std::fprintf(stderr, "%s: (cancelled)\n", caption.toLocal8Bit().constData());
+  return false;
+}
+
 TDialogs &CurrentDialogs() { return gCurrent ? *gCurrent : gStderr; }
 
 void SetDialogs(TDialogs *dialogs) { gCurrent = dialogs; }
@@ -50,6 +55,10 @@ TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons) {
 
 bool InputQuery(const QString &caption, const QString &prompt, QString &value) {
   return CurrentDialogs().InputQuery(caption, prompt, value);
+}
+
+bool SelectFolder(const QString &caption, QString &folder) {
+  return CurrentDialogs().SelectFolder(caption, folder);
 }
 
 void ShowMessage(const QString &text) {

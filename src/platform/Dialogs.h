@@ -31,6 +31,10 @@ public:
   // value set to the answer, on OK; false, value unchanged, on Cancel. Where no
   // one can be asked the answer is Cancel.
   virtual bool InputQuery(const QString &caption, const QString &prompt, QString &value);
+  // A folder dialog with its caption, starting in folder: true, with folder set to
+  // the chosen one, on OK; false, folder unchanged, on Cancel. Where no one can be
+  // asked the answer is Cancel.
+  virtual bool SelectFolder(const QString &caption, QString &folder);
 };
 
 // The seam in use, and the one to use from now on (nullptr: the stderr fallback).
@@ -47,6 +51,8 @@ TMsgResult CautiousAnswer(TMsgButtons buttons);
 TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons);
 // The input box of the current seam (see TDialogs::InputQuery).
 bool InputQuery(const QString &caption, const QString &prompt, QString &value);
+// The folder dialog of the current seam (see TDialogs::SelectFolder).
+bool SelectFolder(const QString &caption, QString &folder);
 // A plain box with an OK button and the application's title.
 void ShowMessage(const QString &text);
 // The plain system message box with its own caption.

@@ -79,19 +79,36 @@ bool CopyFilesToFolder(const QString &Source, const QString &Destination) {
   return ok;
 }
 
-bool CdAutorunEnabled() {
+namespace {
+const QString kAutorunPolicyKey =
+    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer");
+const QString kAutorunPolicyValue = QStringLiteral("NoDriveTypeAutoRun");
+
+// The policy's bits (a missing value counts as 0).
+quint32 AutorunPolicyBits() {
   const TKeyStore user(TRegRoot::CurrentUser);
-  const auto value = user.ReadValue(
-      QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer"),
-      QStringLiteral("NoDriveTypeAutoRun"));
+  const auto value = user.ReadValue(kAutorunPolicyKey, kAutorunPolicyValue);
   quint32 bits = 0;
   if (value) {
     if (value->Type == TRegType::DWord)
       bits = value->Number;
-    else if (value->Type == TRegType::Binary && !value->Data.isEmpty())
-      bits = static_cast<quint8>(value->Data.at(0));
+    else if (value->Type == TRegType::Binary)
+      for (int i = 0; i < qMin(4, int(value->Data.size())); ++i)
+        bits |= quint32(static_cast<quint8>(value->Data.at(i))) << (8 * i);
   }
-  return (bits & 0x20) == 0;
+  return bits;
+}
+} // namespace
+
+bool CdAutorunEnabled() { return (AutorunPolicyBits() & 0x20) == 0; }
+
+bool SetCdAutorun(bool on) {
+  quint32 bits = AutorunPolicyBits();
+  bits = on ? (bits & ~quint32(0x20)) : (bits | 0x20);
+  QByteArray data(4, '\0');
+  for (int i = 0; i < 4; ++i)
+    data[i] = char((bits >> (8 * i)) & 0xFF);
+  return TKeyStore(TRegRoot::CurrentUser).WriteBinary(kAutorunPolicyKey, kAutorunPolicyValue, data);
 }
 
 bool ChangeDisplayMode(int, int, int) {

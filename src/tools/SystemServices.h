@@ -19,6 +19,10 @@ bool CopyFilesToFolder(const QString &Source, const QString &Destination);
 // "Software\Microsoft\Windows\CurrentVersion\Policies\Explorer" is clear (a missing
 // value counts as 0).
 bool CdAutorunEnabled();
+// Switches CD autorun on (clears bit 0x20 of that value) or off (sets it), keeping
+// the value's other bits; the value is written as 4 bytes of binary data. False
+// when the key store could not be written.
+bool SetCdAutorun(bool on);
 
 // Switches the display to a mode of exactly this size and colour depth. No
 // program may change the display mode of a Linux desktop session, so this always

@@ -27,3 +27,16 @@ bool TScriptedDialogs::InputQuery(const QString &caption, const QString &prompt,
     value = text;
   return ok;
 }
+
+bool TScriptedDialogs::SelectFolder(const QString &caption, QString &folder) {
+  FoldersAsked.push_back(caption);
+  if (FolderAnswers.empty()) {
+    ++Unanswered;
+    return false;
+  }
+  const auto [ok, chosen] = FolderAnswers.front();
+  FolderAnswers.pop_front();
+  if (ok)
+    folder = chosen;
+  return ok;
+}

@@ -27,6 +27,12 @@ public:
   void AnswerInputCancel() { InputAnswers.push_back({false, QString()}); }
   bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
   QStringList Asked;
+  // Folder dialogs likewise: a folder for OK, or AnswerFolderCancel; each caption
+  // asked is recorded in FoldersAsked.
+  void AnswerFolder(const QString &folder) { FolderAnswers.push_back({true, folder}); }
+  void AnswerFolderCancel() { FolderAnswers.push_back({false, QString()}); }
+  bool SelectFolder(const QString &caption, QString &folder) override;
+  QStringList FoldersAsked;
 
   QList<TMessage> Shown;
   int Unanswered = 0;
@@ -34,5 +40,6 @@ public:
 private:
   std::deque<TMsgResult> Answers;
   std::deque<std::pair<bool, QString>> InputAnswers;
+  std::deque<std::pair<bool, QString>> FolderAnswers;
   TDialogs *Previous;
 };

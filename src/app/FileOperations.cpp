@@ -1,0 +1,220 @@
+#include "app/FileOperations.h"
+
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "platform/SettingsFile.h"
+#include "tools/SystemServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace FileOps {
+namespace {
+
+// Day and month names are English whatever the desktop's language, as in every
+// other date text of the program.
+QString Format(const QDateTime &when, const char *format) {
+  return QLocale::c().toString(when, QString::fromLatin1(format));
+}
+
+const QString kStampSection = QStringLiteral("Data Backup");
+const QString kStampDate = QStringLiteral("Date: ");
+const QString kStampTime = QStringLiteral("Time: ");
+
+QString FailureText() {
+  return QStringLiteral("Unable to backup data files - Please check for disk space.");
+}
+
+// Writes the stamp into folder's "DATA.INI" in one replacement of the file.
+bool WriteStamp(const QString &folder, const QString &date, const QString &time) {
+  TSettingsFile stamp(ResolvePath(folder + QStringLiteral("\\DATA.INI")));
+  stamp.BeginUpdate();
+  stamp.WriteString(kStampSection, kStampDate, date);
+  stamp.WriteString(kStampSection, kStampTime, time);
+  return stamp.EndUpdate();
+}
+
+// The question for a backup folder: its earlier stamp, or none. With none, the
+// factory's empty stamp is put into the folder first.
+QString QuestionFor(const TBackupRun &run, const QString &target, bool &earlier) {
+  const QString stampFile = ResolvePath(target + QStringLiteral("\\DATA.INI"));
+  earlier = QFileInfo(stampFile).isFile();
+  if (earlier) {
+    const TSettingsFile stamp(stampFile);
+    return EarlierBackupQuestion(
+        stamp.ReadString(kStampSection, kStampDate, StampDefaultDate(run.Now)),
+        stamp.ReadString(kStampSection, kStampTime, StampDefaultTime(run.Now)));
+  }
+  CopyFilesToFolder(run.ProgramFolder + QStringLiteral("Backups\\INI\\DATA.INI"), target);
+  return NoBackupQuestion();
+}
+
+// Copies the "Data" folder into target and stamps it; the success message is
+// built by the caller from the stamp.
+bool CopyAndStamp(const TBackupRun &run, const QString &target, QString &date, QString &time) {
+  if (!CopyFilesToFolder(run.ProgramFolder + QStringLiteral("Data"), target))
+    return false;
+  date = StampDate(run.Now);
+  time = StampTime(run.Now);
+  return WriteStamp(target, date, time);
+}
+
+} // namespace
+
+QString StampDate(const QDateTime &now) {
+  return Format(now, "dddd, d MMMM yyyy");
+}
+QString StampTime(const QDateTime &now) {
+  return Format(now, "H:mm:ss");
+}
+QString StampDefaultDate(const QDateTime &now) {
+  return Format(now, "dddd, dd MMMM yyyy");
+}
+QString StampDefaultTime(const QDateTime &now) {
+  return Format(now, "HH:mm:ss");
+}
+
+QString DataCopyFolderName(const QDate &day) {
+  return QLocale::c().toString(day, QStringLiteral("dd_MM_yyyy"));
+}
+
+QString EarlierBackupQuestion(const QString &date, const QString &time) {
+  return QStringLiteral("Last Veltrano backup on hard-disk: ") + date + QStringLiteral(" - ") +
+         time + QStringLiteral("\r") +
+         QStringLiteral("Click the OK button to overwrite this previous backup of your data.");
+}
+
+QString NoBackupQuestion() {
+  return QStringLiteral(
+      "No backup of Veltrano data found on hard-disk!\rClick the OK button to backup your "
+      "Veltrano data.");
+}
+
+QStringList FactorySchemeNames() {
+  return {QStringLiteral("Great Britain"),
+          QStringLiteral("U.S.A."),
+          QStringLiteral("Australasia"),
+          QStringLiteral("Europe"),
+          QStringLiteral("Canada"),
+          QStringLiteral("World"),
+          QString(),
+          QString(),
+          QString(),
+          QString()};
+}
+
+std::vector<TCopyStep> RestoreAllPreferencesCopies() {
+  return {{QStringLiteral("Backups\\Data\\*.txt"), QStringLiteral("Data")},
+          {QStringLiteral("Backups\\Data\\*.ini"), QStringLiteral("Data")},
+          {QStringLiteral("Backups\\Data\\*.dat"), QStringLiteral("Data")},
+          {QStringLiteral("Backups\\INI\\*.ini"), QString()}};
+}
+
+std::vector<TCopyStep> RestoreSchemesCopies() {
+  return {{QStringLiteral("Backups\\Data\\Scheme*.txt"), QStringLiteral("Data")},
+          {QStringLiteral("Backups\\Data\\SCHEMES*.ini"), QStringLiteral("Data")}};
+}
+
+std::vector<TCopyStep> RestoreLocationsCopies() {
+  return {{QStringLiteral("Backups\\Data\\Memorised Locations.TXT"), QStringLiteral("Data")},
+          {QStringLiteral("Backups\\Data\\User Defined.TXT"), QStringLiteral("Data")}};
+}
+
+bool RunCopies(const QString &programFolder, const std::vector<TCopyStep> &steps) {
+  bool ok = true;
+  for (const TCopyStep &step : steps)
+    ok = CopyFilesToFolder(programFolder + step.Source, programFolder + step.Destination) && ok;
+  return ok;
+}
+
+QString HardDiskBackupFolder(const QString &windowsFolder) {
+  return windowsFolder + QStringLiteral("QZ2003 BACKUP");
+}
+
+TBackupResult BackupDataToHardDisk(const TBackupRun &run) {
+  // 1.
+  const QString target = HardDiskBackupFolder(run.WindowsFolder);
+  const QString previous = target + QStringLiteral("\\Previous");
+  QDir().mkpath(ResolvePath(target));
+  QDir().mkpath(ResolvePath(previous));
+  // 2.
+  bool earlier = false;
+  const QString question = QuestionFor(run, target, earlier);
+  // 3.
+  if (!run.AutoBackups &&
+      MessageDlg(question, TMsgKind::Warning, TMsgButtons::OkCancel) == TMsgResult::Cancel)
+    return TBackupResult::Cancelled;
+  // 4. The earlier backup must be safe in "Previous" before it is overwritten.
+  if (earlier) {
+    const bool kept = CopyFilesToFolder(target + QStringLiteral("\\DATA.INI"), previous) &&
+                      (!QFileInfo(ResolvePath(target + QStringLiteral("\\Data"))).isDir() ||
+                       CopyFilesToFolder(target + QStringLiteral("\\Data"), previous));
+    if (!kept) {
+      MessageDlg(FailureText(), TMsgKind::Error, TMsgButtons::Ok);
+      return TBackupResult::Failed;
+    }
+  }
+  // 5. and 6.
+  QString date, time;
+  if (!CopyAndStamp(run, target, date, time)) {
+    MessageDlg(FailureText(), TMsgKind::Error, TMsgButtons::Ok);
+    return TBackupResult::Failed;
+  }
+  if (run.Stamped)
+    run.Stamped(date, time);
+  MessageDlg(QStringLiteral("Data files successfully backed up to your Windows drive.\r") +
+                 ResolvePath(target) + QStringLiteral("\r\r") + date + QStringLiteral(" - ") + time,
+             TMsgKind::Information, TMsgButtons::Ok);
+  return TBackupResult::Done;
+}
+
+QString BackupFolderCaption() {
+  return QStringLiteral("Backup Data to Folder");
+}
+
+TBackupResult BackupDataToFolder(const TBackupRun &run) {
+  // 1. The folder the user picks stands in for the removable disk.
+  QString chosen = QDir::homePath();
+  if (!SelectFolder(BackupFolderCaption(), chosen) || chosen.isEmpty())
+    return TBackupResult::Cancelled;
+  if (!chosen.endsWith(QLatin1Char('/')))
+    chosen += QLatin1Char('/');
+  const QString target = chosen + QStringLiteral("QZ2003 BACKUP");
+  // 2.
+  QDir().mkpath(ResolvePath(target));
+  // 3. The folder's own stamp tells of the backup it already holds.
+  bool earlier = false;
+  const QString question = QuestionFor(run, target, earlier);
+  if (!earlier)
+    ShowMessage(run.ProgramFolder + QStringLiteral("Backups\\INI") + QStringLiteral("\r") +
+                ResolvePath(target));
+  // 4.
+  if (MessageDlg(question, TMsgKind::Warning, TMsgButtons::OkCancel) == TMsgResult::Cancel)
+    return TBackupResult::Cancelled;
+  // 5. and 6.
+  QString date, time;
+  if (!CopyAndStamp(run, target, date, time)) {
+    MessageDlg(FailureText(), TMsgKind::Error, TMsgButtons::Ok);
+    return TBackupResult::Failed;
+  }
+  if (run.Stamped)
+    run.Stamped(date, time);
+  MessageDlg(QStringLiteral("Data files successfully backed up to ") + ResolvePath(target) +
+                 QStringLiteral("\r") + date + QStringLiteral(" - ") + time,
+             TMsgKind::Information, TMsgButtons::Ok);
+  return TBackupResult::Done;
+}
+
+bool CopyBackupToDataCopy(const QString &programFolder, const QString &windowsFolder,
+                          const QDate &today) {
+  const QString copies = programFolder + QStringLiteral("Data Copy");
+  const QString day = copies + QStringLiteral("\\") + DataCopyFolderName(today);
+  // 1. and 2.
+  if (!QDir().mkpath(ResolvePath(copies)) || !QDir().mkpath(ResolvePath(day)))
+    return false;
+  // 3.
+  return CopyFilesToFolder(HardDiskBackupFolder(windowsFolder), day);
+}
+
+} // namespace FileOps

@@ -1,0 +1,494 @@
+// The Options page's general controls: the preference boxes that change a
+// variable (and some the window) at once, the start page, the chime's own sound,
+// "Save Settings" with the start-with-session entry, the CD autorun command and
+// the two file buttons (the data copy and the file operations window).
+#include "app/PagesF.h"
+
+#include "app/FileOperations.h"
+#include "app/Registry.h"
+#include "app/SettingsCatalogue.h"
+#include "app/TForm5.h"
+#include "calendar/DayViewControls.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
+#include "tools/SystemServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace SK = SettingsKeys;
+
+namespace {
+// Mouse presses of a control go to a handler with their button; the control
+// still sees them.
+void OnMouseDown(QWidget *widget, std::function<void(Qt::MouseButton)> handler) {
+  if (!widget)
+    return;
+  new TMouseDownFilter(widget, [handler = std::move(handler)](QMouseEvent *event) {
+    handler(event->button());
+    return false;
+  });
+}
+
+const QString kRunCaption = QStringLiteral("Run at Startup");
+const QString kRunOnceCaption = QStringLiteral("Run Once at Startup");
+} // namespace
+
+void TForm1::ConnectOptionsControls() {
+  // The two file buttons stand under the page pictures.
+  QWidget *page = PreferencesTabSheet;
+  Button19 = new QPushButton(QStringLiteral("Backups"), page);
+  Button19->setObjectName(QStringLiteral("Button19"));
+  Button19->setGeometry(332, 292, 94, 24);
+  Button19->setToolTip(QStringLiteral("Backup and Restore"));
+  BitBtn31 = new QPushButton(QStringLiteral("Save Desktop"), page);
+  BitBtn31->setObjectName(QStringLiteral("BitBtn31"));
+  BitBtn31->setGeometry(430, 292, 94, 24);
+
+  const struct {
+    QCheckBox *box;
+    void (TForm1::*handler)();
+  } boxes[] = {
+      {OnTopCheckBox, &TForm1::OnTopCheckBoxClick},
+      {Hour24CheckBox, &TForm1::Hour24CheckBoxClick},
+      {CheckBox16, &TForm1::CheckBox16Click},
+      {CheckBox17, &TForm1::CheckBox17Click},
+      {CheckBox13, &TForm1::CheckBox13Click},
+      {CheckBox14, &TForm1::CheckBox14Click},
+      {CheckBox15, &TForm1::CheckBox15Click},
+      {CheckBox21, &TForm1::CheckBox21Click},
+      {CheckBox1, &TForm1::CheckBox1Click},
+      {CheckBox2, &TForm1::CheckBox2Click},
+      {CheckBox4, &TForm1::CheckBox4Click},
+      {CheckBox3, &TForm1::CheckBox3Click},
+      {CheckBox5, &TForm1::CheckBox5Click},
+      {CheckBox6, &TForm1::CheckBox6Click},
+      {CheckBox10, &TForm1::CheckBox10Click},
+      {CheckBox11, &TForm1::CheckBox11Click},
+      {CheckBox19, &TForm1::CheckBox19Click},
+      {AutoBackCheckBox, &TForm1::AutoBackCheckBoxClick},
+  };
+  for (const auto &b : boxes)
+    if (b.box)
+      connect(b.box, &QCheckBox::toggled, this, b.handler);
+  OnMouseDown(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
+  if (PageSelector)
+    connect(PageSelector, &QComboBox::activated, this, &TForm1::PageSelectorChange);
+  if (SoundButton)
+    connect(SoundButton, &QPushButton::clicked, this, &TForm1::SoundButtonClick);
+  if (BitBtnApply)
+    connect(BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
+  for (QAction *item : {AutorunCD1, AutorunCD2})
+    if (item)
+      connect(item, &QAction::triggered, this, &TForm1::AutorunMenuClick);
+  for (QAction *item : {HideDesktopIcons1, HideDesktopIcons2})
+    if (item)
+      connect(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
+  OnMouseDown(BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
+  OnMouseDown(Button19, [this](Qt::MouseButton button) { Button19MouseDown(button); });
+}
+
+// --- The application's top-most windows ---
+
+void TForm1::SetTopMostBand(QWidget *window, bool topMost) {
+  if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topMost)
+    return;
+  const bool visible = window->isVisible();
+  const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
+  const QPoint place = window->pos();
+  window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  window->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+  // Changing a flag hides a shown window; it comes back where it was.
+  if (visible) {
+    window->move(place);
+    window->show();
+  }
+  window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+}
+
+void TForm1::NormalizeTopMosts() {
+  for (QWidget *window : QApplication::topLevelWidgets()) {
+    if (window == this || !window->isVisible() ||
+        !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      continue;
+    SetTopMostBand(window, false);
+    NormalizedTopMosts.append(window);
+  }
+}
+
+void TForm1::RestoreTopMosts() {
+  for (const QPointer<QWidget> &window : std::as_const(NormalizedTopMosts))
+    SetTopMostBand(window, true);
+  NormalizedTopMosts.clear();
+}
+
+// --- The preference boxes ---
+
+void TForm1::OnTopCheckBoxClick() {
+  NormalizeTopMosts();
+  SetTopMostBand(this, OnTopCheckBox->isChecked());
+  AlwaysOnTop = OnTopCheckBox->isChecked();
+}
+
+void TForm1::Hour24CheckBoxClick() {
+  Use24HourClock = Hour24CheckBox->isChecked();
+  ForceRefresh = true;
+}
+
+void TForm1::CheckBox16Click() {
+  ShowSaints = CheckBox16->isChecked();
+}
+void TForm1::CheckBox17Click() {
+  ShowQuotations = CheckBox17->isChecked();
+}
+
+void TForm1::CheckBox13Click() {
+  SundialDisabled = CheckBox13->isChecked();
+  if (!SundialDisabled)
+    ForceRefresh = true;
+}
+
+void TForm1::CheckBox14Click() {
+  EnlargedSundial = CheckBox14->isChecked();
+  if (!ToolButton44)
+    return;
+  ToolButton44->setChecked(EnlargedSundial);
+  // Back to the page's normal layout.
+  if (!EnlargedSundial)
+    ToolButton44Click();
+}
+
+void TForm1::CheckBox15Click() {
+  SolarEventCountdown = CheckBox15->isChecked();
+}
+void TForm1::CheckBox21Click() {
+  NightDayIcon = CheckBox21->isChecked();
+}
+
+void TForm1::HideDesktopIconsInMenuClick() {
+  // The desktop's own icons belong to the desktop session here; the program keeps
+  // its setting, its menu captions and its box in step.
+  HideDesktopIcons = !HideDesktopIcons;
+  const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
+                                           : QStringLiteral("Hide Desktop Icons");
+  for (QAction *item : {HideDesktopIcons1, HideDesktopIcons2})
+    if (item)
+      item->setText(caption);
+  if (CheckBox1) {
+    const QSignalBlocker block(CheckBox1);
+    CheckBox1->setChecked(HideDesktopIcons);
+  }
+}
+
+void TForm1::CheckBox1Click() {
+  HideDesktopIconsInMenuClick();
+}
+void TForm1::CheckBox2Click() {
+  PromptOnRestart = CheckBox2->isChecked();
+}
+void TForm1::CheckBox4Click() {
+  RunAtStartup = CheckBox4->isChecked();
+}
+void TForm1::CheckBox3Click() {
+  ShowAtStartup = CheckBox3->isChecked();
+}
+void TForm1::CheckBox5Click() {
+  FullScreenBrowser = CheckBox5->isChecked();
+}
+void TForm1::CheckBox6Click() {
+  OneClickOpen = CheckBox6->isChecked();
+}
+void TForm1::CheckBox10Click() {
+  AutoCentre = CheckBox10->isChecked();
+}
+
+void TForm1::CheckBox11Click() {
+  ShowBrightnessControls = CheckBox11->isChecked();
+  // The events picture's brightness label; the other two panes' labels come with
+  // their panes.
+  if (fxLabel15)
+    fxLabel15->setVisible(ShowBrightnessControls);
+}
+
+void TForm1::CheckBox19Click() {
+  Qt::WindowFlags flags = windowFlags();
+  // A window without any border has no caption to hide.
+  if (flags.testFlag(Qt::FramelessWindowHint))
+    return;
+  const bool hasCaption =
+      !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowTitleHint);
+  const bool hide = CheckBox19->isChecked();
+  if (hide == !hasCaption) {
+    HideTitleBar = hide;
+    return;
+  }
+  // The frame loses or regains its caption bar; the client area keeps its size,
+  // so the window as a whole becomes shorter or taller by the caption's height.
+  // The toolkit gives any window with a caption button its caption bar back, so
+  // the buttons go with it.
+  if (hide)
+    flags = (flags | Qt::CustomizeWindowHint) &
+            ~(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+              Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint |
+              Qt::WindowContextHelpButtonHint);
+  else
+    flags = (flags & ~Qt::CustomizeWindowHint) | Qt::WindowTitleHint;
+  const bool visible = isVisible();
+  const QPoint place = pos();
+  setWindowFlags(flags);
+  if (visible) {
+    move(place);
+    show();
+  }
+  update();
+  HideTitleBar = hide;
+}
+
+void TForm1::CheckBox4MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  CheckBox4->setText(CheckBox4->text() != kRunCaption ? kRunCaption : kRunOnceCaption);
+}
+
+void TForm1::AutoBackCheckBoxClick() {
+  AutoBackups = AutoBackCheckBox->isChecked();
+}
+
+void TForm1::PageSelectorChange() {
+  StartPage = PageSelector->currentIndex();
+}
+
+void TForm1::SoundButtonClick() {
+  // 1.
+  if (AlwaysOnTop)
+    RestoreTopMosts();
+  // 2. and 3.
+  const QString folder = ResolvePath(ProgramFolder + QStringLiteral("Sounds"));
+  const QString filter = QStringLiteral("Wave Files (*.wav *.WAV);;Midi Files (*.mid *.MID)");
+  const QString chosen = AskSoundFileName
+                             ? AskSoundFileName(folder, filter)
+                             : QFileDialog::getOpenFileName(this, QString(), folder, filter);
+  if (!chosen.isEmpty()) {
+    const QFileInfo file(chosen);
+    const QString suffix = file.suffix().toLower();
+    if (suffix != QLatin1String("wav") && suffix != QLatin1String("mid")) {
+      MessageDlg(QStringLiteral("Not a recognized file type!"), TMsgKind::Error, TMsgButtons::Ok);
+    } else if (file.isFile()) {
+      ChimeChoice = 3;
+      // The settings keep it as a short text.
+      ChimeUserSound = file.absoluteFilePath().left(255);
+    }
+  }
+  // 4.
+  if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
+    NormalizeTopMosts();
+    SetTopMostBand(this, true);
+  }
+}
+
+// --- "Save Settings" ---
+
+void TForm1::BitBtnApplyClick() {
+  // 1.
+  QDir::setCurrent(ProgramFolder);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  ForceRefresh = true;
+  // 2.
+  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  if (QFileInfo(snap).isFile())
+    PlaySoundFile(snap);
+
+  THomeLocation &home = HomeLocation;
+  bool changeover = Changeover1752 != 0;
+  std::vector<std::vector<TSettingBinding>> steps;
+  // 3.
+  steps.push_back({{SK::DistanceType, &DistanceUnit},
+                   {SK::TwilightType, &TwilightKind},
+                   {SK::Hour24Clock, &Use24HourClock},
+                   {SK::WallpapersBy, &NaturePack},
+                   {SK::LocationCode, &home.LocationCode},
+                   {SK::Continent, &home.Continent},
+                   {SK::DaylightType, &home.DaylightType},
+                   {SK::MemLocation, &home.MemLocation},
+                   {SK::MemContinent, &home.MemContinent},
+                   {SK::SundayMonday, &WeekStartsSunday},
+                   {SK::PageIndex, &StartPage},
+                   {SK::SchemeCount, &SchemeCount},
+                   {SK::SchemeChosen, &SchemeChosen},
+                   {SK::SystemClock, &SystemClockSetting},
+                   {SK::AlwaysOnTop, &AlwaysOnTop},
+                   {SK::HideIcons, &HideDesktopIcons},
+                   {SK::HideTitleBar, &HideTitleBar},
+                   {SK::RunAtStartup, &RunAtStartup},
+                   {SK::TimesQZUsed, &StartCount},
+                   {SK::ShowAtStartup, &ShowAtStartup},
+                   {SK::DisableSundial, &SundialDisabled},
+                   {SK::OneClick, &OneClickOpen},
+                   {SK::AutoCentre, &AutoCentre},
+                   {SK::PicturesWallpapersBy, &WallpapersByText},
+                   {SK::EventsImage, &EventsPictureFile},
+                   {SK::AstronomyImage, &SunMoonPictureFile},
+                   {SK::MoonPhaseImage, &MoonPhasePictureFile},
+                   {SK::StatsCurrentDate, &StatsFromToday},
+                   {SK::StatsChosenDate, &StatsChosenDate},
+                   {SK::Chime, &ChimeChoice},
+                   {SK::ChimePath, &ChimeUserSound}});
+  // 4.
+  steps.push_back({{SK::Starsign, &StarSignChoice}, {SK::ShowSaints, &ShowSaints}});
+  // 5.
+  steps.push_back({{SK::BigSundial, &EnlargedSundial},
+                   {SK::SolarEvent, &SolarEventCountdown},
+                   {SK::Win95Compatibility, &FullScreenBrowser},
+                   {SK::AutoDetectNews, &AutoDetectNews},
+                   {SK::NightDayIcon, &NightDayIcon},
+                   {SK::MiniCalendar, &CalendarPanelMode},
+                   {SK::ClockFace, &ClockFaceColour},
+                   {SK::ClockHands, &ClockHandsColour},
+                   {SK::ClockDigits, &ClockShowDigits},
+                   {SK::ClockText, &ClockWhiteText},
+                   {SK::RestartPrompt, &PromptOnRestart},
+                   {SK::ShowQuotes, &ShowQuotations},
+                   {SK::HideQuoteEditor, &HideQuoteEditor},
+                   {SK::RealTimeAstronomy, &RealTimeAstronomy},
+                   {SK::FavouriteContact, &FavouriteContact},
+                   {SK::FavouriteReport, &FavouriteReport}});
+  const auto alarmKeys = [](std::vector<TSettingBinding> &step, int slot, TAlarmSlot &a) {
+    const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,      &a.Hours,
+                                        &a.Minutes, &a.Seconds, &a.Sound,     &a.Path,
+                                        &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
+    for (int k = 0; k < 12; ++k)
+      step.push_back({AlarmKey(slot, k), targets[k]});
+  };
+  alarmKeys(steps.back(), 0, AlarmPanel);
+  // 6.
+  steps.push_back({{SK::SchemesLocationCode, &home.LocationCode},
+                   {SK::SchemesContinent, &home.Continent},
+                   {SK::SchemesMemLocation, &home.MemLocation},
+                   {SK::SchemesMemContinent, &home.MemContinent},
+                   {SK::SchemesSchemeCount, &SchemeCount},
+                   {SK::SchemesSchemeChosen, &SchemeChosen}});
+  // 7.
+  steps.push_back({{SK::ZoneMap, &ZoneMapSetting},
+                   {SK::CursorPosition, &CursorPositionSetting},
+                   {SK::CityLabels, &CityLabels},
+                   {SK::SundialBrightness, &SundialBrightness},
+                   {SK::Holiday, &HolidayLocation},
+                   {SK::AD1752, &changeover}});
+  for (int slot = 1; slot <= 4; ++slot)
+    alarmKeys(steps.back(), slot, AlarmSlots[slot]);
+  // 8.
+  steps.push_back({{SK::Location3D, &Location3D},
+                   {SK::LockedZoom, &LockedZoom},
+                   {SK::ShowTimeZoneMap, &ShowTimeZoneMap},
+                   {SK::ZoneMapX, &ZoneMapX},
+                   {SK::ZoneMapY, &ZoneMapY},
+                   {SK::DMS, &ShowDegreesMinutes},
+                   {SK::Outlook, &OutlookCalendarAccess},
+                   {SK::Sundial3D, &Sundial3D},
+                   {SK::ChosenMap, &ChosenMap},
+                   {SK::UserImage, &UserCalendarImage},
+                   {SK::UserImagePath, &UserCalendarImageFile}});
+  // 9.
+  steps.push_back({{SK::AutoBrightness, &ShowBrightnessControls},
+                   {SK::MoonContrast, &MoonBrightness},
+                   {SK::EventsContrast, &EventsBrightness},
+                   {SK::AstronomyContrast, &AstronomyBrightness}});
+  // 10.
+  steps.push_back({{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
+
+  // A file that cannot be written has been reported; the files before it stay
+  // written and nothing after it is touched.
+  bool written = true;
+  for (const auto &step : steps) {
+    if (!WriteSettings(ProgramFolder, step)) {
+      written = false;
+      break;
+    }
+  }
+  if (written) {
+    // 11.
+    ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
+    // 12.
+    bool ok;
+    if (CheckBox4->isChecked())
+      ok = WriteStartWithSession(CheckBox4->text() == kRunCaption ? RegistryKeys::Run
+                                                                  : RegistryKeys::RunOnce,
+                                 ExecutablePath());
+    else
+      ok = DeleteStartWithSession(RegistryKeys::Run);
+    if (!ok)
+      MessageDlg(QStringLiteral("Failed to set data for '%1'")
+                     .arg(QString::fromLatin1(RegistryKeys::RunValueName)),
+                 TMsgKind::Error, TMsgButtons::Ok);
+  }
+  // 13.
+  QApplication::restoreOverrideCursor();
+}
+
+// --- CD autorun ---
+
+void TForm1::AutorunMenuClick() {
+  const bool on = CdAutorunEnabled();
+  const QString caption =
+      on ? QStringLiteral("Activate Autorun CD") : QStringLiteral("Deactivate Autorun CD");
+  for (QAction *item : {AutorunCD1, AutorunCD2})
+    if (item)
+      item->setText(caption);
+  if (!SetCdAutorun(!on)) {
+    MessageDlg(QStringLiteral("Unable to change the CD autorun setting."), TMsgKind::Error,
+               TMsgButtons::Ok);
+    return;
+  }
+  if (MessageBox(QStringLiteral("Restart Windows"),
+                 QStringLiteral("Windows must restart for this function to be actioned! Restart "
+                                "now?"),
+                 TMsgButtons::YesNo) == TMsgResult::Yes)
+    MessageDlg(QStringLiteral("Restarting the computer from Veltrano is not available on this "
+                              "system."),
+               TMsgKind::Information, TMsgButtons::Ok);
+}
+
+// --- The file buttons ---
+
+TForm5 *TForm1::FileOperationsWindow() {
+  if (!Form5) {
+    Form5 = new TForm5(this);
+    FileOpsFormPending = false;
+  }
+  return Form5;
+}
+
+void TForm1::Button19MouseDown(Qt::MouseButton button) {
+  if (button != Qt::LeftButton)
+    return;
+  TForm5 *window = FileOperationsWindow();
+  window->Restore6->setChecked(true);
+  window->show();
+}
+
+void TForm1::BitBtn31MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  const QString copies = ProgramFolder + QStringLiteral("Data Copy");
+  if (FileOps::CopyBackupToDataCopy(ProgramFolder, WindowsDirectory(ProgramFolder),
+                                    CurrentClock().Today()))
+    MessageDlg(QStringLiteral("Veltrano Data copied successfully to:\r") + ResolvePath(copies),
+               TMsgKind::Information, TMsgButtons::Ok);
+  else
+    MessageDlg(QStringLiteral("Unable to copy Veltrano Data to:\r") + ResolvePath(copies),
+               TMsgKind::Error, TMsgButtons::Ok);
+}

@@ -1,0 +1,610 @@
+// The Options page's general controls, "Save Settings" and the file operations
+// window in the real main window, on a fresh program folder with a fixed clock.
+#include "app/PagesF.h"
+#include "app/Registry.h"
+#include "app/TForm5.h"
+#include "platform/Autostart.h"
+#include "platform/Clock.h"
+#include "platform/KeyStore.h"
+#include "platform/PathResolver.h"
+#include "platform/ProcessEnd.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsFile.h"
+#include "support/RecordingSound.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempProgramFolder.h"
+#include "tools/SystemServices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The sections of an INI text, each with its lines, in file order.
+QMap<QString, QByteArray> Sections(const QByteArray &text) {
+  QMap<QString, QByteArray> sections;
+  QString current;
+  for (const QByteArray &line : text.split('\n')) {
+    const QByteArray bare = line.trimmed();
+    if (bare.startsWith('[') && bare.endsWith(']')) {
+      current = QString::fromLatin1(bare.mid(1, bare.size() - 2));
+      sections[current] = QByteArray();
+    } else if (!current.isEmpty() && !bare.isEmpty()) {
+      sections[current] += bare + '\n';
+    }
+  }
+  return sections;
+}
+
+class OptionsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.IsValid());
+    SavedCurrent = QDir::currentPath();
+    const QString library = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so";
+    ASSERT_TRUE(QFile::copy(library, Folder.FilePath("LUNAR_DX_32B.so")));
+    ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
+                    .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder.Path())));
+    SetClock(&Clock);
+    SetProcessEnd(&End);
+    Form = std::make_unique<TForm1>();
+    try {
+      Form->FormCreate();
+    } catch (const EProcessEnded &ended) {
+      FAIL() << "the creation ended the program with code " << ended.Code;
+    }
+    // What the creation showed is not under test here.
+    Dialogs.Shown.clear();
+    Dialogs.Unanswered = 0;
+    Sound.Calls.clear();
+  }
+
+  void TearDown() override {
+    Form.reset();
+    SetProcessEnd(nullptr);
+    SetClock(nullptr);
+    QDir::setCurrent(SavedCurrent);
+  }
+
+  QString Real(const QString &relative) const { return ResolvePath(Folder.Path() + relative); }
+
+  // A state in which every saved value differs from the shipped one, so that a
+  // key written from the wrong variable shows.
+  void SetFixtureState() {
+    TForm1 &f = *Form;
+    f.DistanceUnit = 2;
+    f.TwilightKind = 1;
+    f.Use24HourClock = false;
+    f.NaturePack = 3;
+    f.HomeLocation.LocationCode = 17;
+    f.HomeLocation.Continent = 4;
+    f.HomeLocation.DaylightType = 2;
+    f.HomeLocation.MemLocation = 5;
+    f.HomeLocation.MemContinent = 6;
+    f.WeekStartsSunday = true;
+    f.StartPage = 14;
+    f.SchemeCount = 7;
+    f.SchemeChosen = 3;
+    f.SystemClockSetting = 9;
+    f.AlwaysOnTop = true;
+    f.HideDesktopIcons = true;
+    f.HideTitleBar = true;
+    f.RunAtStartup = true;
+    f.StartCount = 42;
+    f.ShowAtStartup = false;
+    f.SundialDisabled = true;
+    f.OneClickOpen = false;
+    f.AutoCentre = false;
+    f.WallpapersByText = "Autumn";
+    f.EventsPictureFile = "/pictures/events.jpg";
+    f.SunMoonPictureFile = "/pictures/sun.jpg";
+    f.MoonPhasePictureFile = "/pictures/moon.jpg";
+    f.StatsFromToday = true;
+    f.StatsChosenDate = QDate(2008, 3, 5);
+    f.ChimeChoice = 3;
+    f.ChimeUserSound = "/sounds/bell.wav";
+    f.StarSignChoice = 11;
+    f.ShowSaints = true;
+    f.EnlargedSundial = true;
+    f.SolarEventCountdown = true;
+    f.FullScreenBrowser = true;
+    f.AutoDetectNews = false;
+    f.NightDayIcon = true;
+    f.CalendarPanelMode = 4;
+    f.ClockFaceColour = 5;
+    f.ClockHandsColour = 6;
+    f.ClockShowDigits = true;
+    f.ClockWhiteText = true;
+    f.PromptOnRestart = true;
+    f.ShowQuotations = false;
+    f.HideQuoteEditor = true;
+    f.RealTimeAstronomy = false;
+    f.FavouriteContact = 8;
+    f.FavouriteReport = 21;
+    f.AlarmPanel = TAlarmSlot();
+    f.AlarmPanel.Day = 5;
+    f.AlarmPanel.Month = 3;
+    f.AlarmPanel.Year = 2008;
+    f.AlarmPanel.Hours = 7;
+    f.AlarmPanel.Minutes = 30;
+    f.AlarmPanel.Seconds = 15;
+    f.AlarmPanel.Sound = 2;
+    f.AlarmPanel.Path = "/sounds/alarm.wav";
+    f.AlarmPanel.Note = "Wake up";
+    f.AlarmPanel.AlarmOn = true;
+    f.AlarmPanel.AlarmDate = false;
+    f.AlarmPanel.AlarmTime = true;
+    for (int slot = 1; slot <= 4; ++slot) {
+      TAlarmSlot &a = f.AlarmSlots[slot];
+      a = TAlarmSlot();
+      a.Day = quint16(slot);
+      a.Month = quint16(slot + 1);
+      a.Year = quint16(2020 + slot);
+      a.Hours = quint16(10 + slot);
+      a.Minutes = quint16(20 + slot);
+      a.Seconds = quint16(30 + slot);
+      a.Sound = quint16(slot - 1);
+      a.Path = QString("/sounds/slot%1.wav").arg(slot);
+      a.Note = QString("Note %1").arg(slot);
+      a.AlarmOn = slot % 2 == 1;
+      a.AlarmDate = slot >= 3;
+      a.AlarmTime = slot <= 2;
+    }
+    f.ZoneMapSetting = true;
+    f.CursorPositionSetting = true;
+    f.CityLabels = true;
+    f.SundialBrightness = 200;
+    f.HolidayLocation = 6;
+    f.Changeover1752 = 1;
+    f.Location3D = true;
+    f.LockedZoom = true;
+    f.ShowTimeZoneMap = true;
+    f.ZoneMapX = -120;
+    f.ZoneMapY = 33;
+    f.ShowDegreesMinutes = true;
+    f.OutlookCalendarAccess = true;
+    f.Sundial3D = true;
+    f.ChosenMap = 7;
+    f.UserCalendarImage = true;
+    f.UserCalendarImageFile = "/pictures/mine.jpg";
+    f.ShowBrightnessControls = true;
+    f.MoonBrightness = -75;
+    f.EventsBrightness = 40;
+    f.AstronomyBrightness = 75;
+    f.ClockSyncEnabled = true;
+    f.AutoBackups = true;
+  }
+
+  TempProgramFolder Folder;
+  TFixedClock Clock{QDateTime(QDate(2008, 3, 5), QTime(9, 5, 7))};
+  TScriptedDialogs Dialogs;
+  TRecordingSoundPlayer Sound;
+  TTestProcessEnd End;
+  std::unique_ptr<TForm1> Form;
+  QString SavedCurrent;
+};
+
+// Every section "Save Settings" writes, compared with its golden text; the other
+// sections of each file stay as they were.
+TEST_F(OptionsTest, SaveSettingsWritesEveryFileAsTheGolden) {
+  const QStringList files = {"QZ600.INI",  "QZ2002.INI", "QZ2003.INI",   "Data/SCHEMES.INI",
+                             "QZ2004.INI", "QZ2005.INI", "CONTRAST.INI", "QZ2006.INI"};
+  QMap<QString, QMap<QString, QByteArray>> before;
+  for (const QString &file : files)
+    before[file] = Sections(ReadAll(Real(file)));
+  SetFixtureState();
+  Form->BitBtnApplyClick();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty()); // "Save Settings" shows no message
+  EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds/SNAP.WAV")});
+  EXPECT_TRUE(Form->ForceRefresh);
+  EXPECT_EQ(Form->ZoneMapResetOffset, QPoint(-120, 33));
+
+  const QString golden = QStringLiteral(VELTRANO_OPTIONS_GOLDEN);
+  for (const QString &file : files) {
+    const QByteArray text = ReadAll(Real(file));
+    EXPECT_TRUE(text.endsWith("\r\n")) << file.toStdString();
+    const QMap<QString, QByteArray> written = Sections(text);
+    const QMap<QString, QByteArray> expected =
+        Sections(ReadAll(golden + "/" + QFileInfo(file).fileName() + ".txt"));
+    ASSERT_FALSE(expected.isEmpty()) << file.toStdString();
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+      EXPECT_EQ(written.value(it.key()).toStdString(), it.value().toStdString())
+          << file.toStdString() << " [" << it.key().toStdString() << "]";
+    for (auto it = before[file].begin(); it != before[file].end(); ++it) {
+      if (!expected.contains(it.key())) {
+        EXPECT_EQ(written.value(it.key()), it.value())
+            << file.toStdString() << " [" << it.key().toStdString() << "] changed";
+      }
+    }
+  }
+}
+
+// The autostart entry follows "Run at Startup" and its caption; turning it off
+// removes the entry rather than emptying it.
+TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
+  const TKeyStore machine(TRegRoot::LocalMachine);
+  const QString runFile = AutostartFile(TAutostartKind::Run);
+  const QString onceFile = AutostartFile(TAutostartKind::RunOnce);
+  ASSERT_TRUE(runFile.startsWith(Folder.ConfigHome()));
+
+  Form->CheckBox4->setChecked(true);
+  EXPECT_TRUE(Form->RunAtStartup);
+  Form->BitBtnApplyClick();
+  EXPECT_TRUE(QFile::exists(runFile));
+  EXPECT_EQ(machine.ReadString(RegistryKeys::Run, RegistryKeys::RunValueName), ExecutablePath());
+  EXPECT_FALSE(QFile::exists(onceFile));
+
+  // The right button switches to the run-once entry, and back on a second press.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(Form->CheckBox4, &press);
+  EXPECT_EQ(Form->CheckBox4->text(), "Run Once at Startup");
+  EXPECT_TRUE(Form->CheckBox4->isChecked());
+  Form->BitBtnApplyClick();
+  EXPECT_TRUE(QFile::exists(onceFile));
+  EXPECT_EQ(machine.ReadString(RegistryKeys::RunOnce, RegistryKeys::RunValueName),
+            ExecutablePath());
+
+  Form->CheckBox4->setChecked(false);
+  EXPECT_FALSE(Form->RunAtStartup);
+  Form->BitBtnApplyClick();
+  EXPECT_FALSE(QFile::exists(runFile));
+  EXPECT_FALSE(machine.ReadValue(RegistryKeys::Run, RegistryKeys::RunValueName).has_value());
+  // Clearing the box deletes the Run entry only.
+  EXPECT_TRUE(QFile::exists(onceFile));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+
+  Form->CheckBox4MouseDown(Qt::RightButton);
+  EXPECT_EQ(Form->CheckBox4->text(), "Run at Startup");
+  Form->CheckBox4MouseDown(Qt::LeftButton);
+  EXPECT_EQ(Form->CheckBox4->text(), "Run at Startup");
+}
+
+// A settings file that cannot be replaced is reported; the files before it stay
+// written, nothing after it changes and the program goes on.
+TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
+  ASSERT_TRUE(QFile::remove(Real("QZ2004.INI")));
+  ASSERT_TRUE(QDir().mkpath(Folder.FilePath("QZ2004.INI"))); // a folder in the file's place
+  const QByteArray qz2005 = ReadAll(Real("QZ2005.INI"));
+  SetFixtureState();
+  Form->CheckBox4->setChecked(true);
+  Form->BitBtnApplyClick();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Unable to write to " + Folder.FilePath("QZ2004.INI"));
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_EQ(TSettingsFile(Real("QZ600.INI")).ReadInteger("Settings", "Page Index: ", -1), 14);
+  EXPECT_EQ(ReadAll(Real("QZ2005.INI")), qz2005);
+  EXPECT_FALSE(QFile::exists(AutostartFile(TAutostartKind::Run)));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Setting a box from code runs its click behaviour as a click does.
+TEST_F(OptionsTest, PlainBoxesFollowTheirCheckMark) {
+  struct Case {
+    QCheckBox *TForm1::*Box;
+    bool TForm1::*Variable;
+  };
+  const Case cases[] = {
+      {&TForm1::CheckBox16, &TForm1::ShowSaints},
+      {&TForm1::CheckBox17, &TForm1::ShowQuotations},
+      {&TForm1::CheckBox15, &TForm1::SolarEventCountdown},
+      {&TForm1::CheckBox21, &TForm1::NightDayIcon},
+      {&TForm1::CheckBox5, &TForm1::FullScreenBrowser},
+      {&TForm1::CheckBox2, &TForm1::PromptOnRestart},
+      {&TForm1::CheckBox4, &TForm1::RunAtStartup},
+      {&TForm1::CheckBox3, &TForm1::ShowAtStartup},
+      {&TForm1::CheckBox6, &TForm1::OneClickOpen},
+      {&TForm1::CheckBox10, &TForm1::AutoCentre},
+      {&TForm1::AutoBackCheckBox, &TForm1::AutoBackups},
+      {&TForm1::Hour24CheckBox, &TForm1::Use24HourClock},
+      {&TForm1::CheckBox13, &TForm1::SundialDisabled},
+      {&TForm1::CheckBox14, &TForm1::EnlargedSundial},
+      {&TForm1::CheckBox11, &TForm1::ShowBrightnessControls},
+      {&TForm1::OnTopCheckBox, &TForm1::AlwaysOnTop},
+  };
+  for (const Case &c : cases) {
+    QCheckBox *box = (*Form).*c.Box;
+    for (const bool checked : {!box->isChecked(), box->isChecked()}) {
+      box->setChecked(checked);
+      EXPECT_EQ((*Form).*c.Variable, checked) << box->text().toStdString();
+    }
+  }
+}
+
+TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
+  Form->Hour24CheckBox->setChecked(!Form->Hour24CheckBox->isChecked());
+  Form->ForceRefresh = false;
+  Form->Hour24CheckBox->setChecked(!Form->Hour24CheckBox->isChecked());
+  EXPECT_TRUE(Form->ForceRefresh);
+
+  Form->CheckBox13->setChecked(false);
+  Form->ForceRefresh = false;
+  Form->CheckBox13->setChecked(true);
+  EXPECT_FALSE(Form->ForceRefresh); // disabling needs no new drawing
+  Form->CheckBox13->setChecked(false);
+  EXPECT_TRUE(Form->ForceRefresh);
+
+  Form->CheckBox14->setChecked(true);
+  EXPECT_TRUE(Form->ToolButton44->isChecked());
+  Form->CheckBox14->setChecked(false);
+  EXPECT_FALSE(Form->ToolButton44->isChecked());
+
+  Form->CheckBox11->setChecked(true);
+  EXPECT_FALSE(Form->fxLabel15->isHidden());
+  Form->CheckBox11->setChecked(false);
+  EXPECT_TRUE(Form->fxLabel15->isHidden());
+
+  Form->OnTopCheckBox->setChecked(true);
+  EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Form->OnTopCheckBox->setChecked(false);
+  EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+  Form->CheckBox19->setChecked(true);
+  EXPECT_TRUE(Form->HideTitleBar);
+  EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowTitleHint));
+  Form->CheckBox19->setChecked(false);
+  EXPECT_FALSE(Form->HideTitleBar);
+  EXPECT_FALSE(Form->windowFlags().testFlag(Qt::CustomizeWindowHint));
+
+  // "Hide Desk Icons" keeps the flag, the menu captions and the box in step.
+  const bool hidden = Form->HideDesktopIcons;
+  Form->CheckBox1->setChecked(!hidden);
+  EXPECT_EQ(Form->HideDesktopIcons, !hidden);
+  EXPECT_EQ(Form->HideDesktopIcons1->text(), !hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
+  Form->HideDesktopIcons2->trigger();
+  EXPECT_EQ(Form->HideDesktopIcons, hidden);
+  EXPECT_EQ(Form->CheckBox1->isChecked(), hidden);
+
+  Form->PageSelector->setCurrentIndex(14);
+  Form->PageSelectorChange();
+  EXPECT_EQ(Form->StartPage, 14);
+}
+
+TEST_F(OptionsTest, ChimeNewButtonTakesOnlyASoundFile) {
+  Form->ChimeChoice = 0;
+  Form->ChimeUserSound.clear();
+  const QString wave = Real("Sounds/HONK.WAV");
+  QString offered;
+  Form->AskSoundFileName = [&](const QString &folder, const QString &) {
+    offered = folder;
+    return Real("QZ600.INI");
+  };
+  Form->SoundButton->setEnabled(true);
+  Form->SoundButton->click();
+  EXPECT_EQ(offered, Real("Sounds"));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Not a recognized file type!");
+  EXPECT_EQ(Form->ChimeChoice, 0);
+  EXPECT_TRUE(Form->ChimeUserSound.isEmpty());
+
+  Form->AskSoundFileName = [&](const QString &, const QString &) { return wave; };
+  Form->SoundButton->click();
+  EXPECT_EQ(Form->ChimeChoice, 3);
+  EXPECT_EQ(Form->ChimeUserSound, wave);
+}
+
+TEST_F(OptionsTest, CdAutorunCommandSwitchesThePolicy) {
+  ASSERT_TRUE(CdAutorunEnabled());
+  Dialogs.Answer(TMsgResult::No);
+  Form->AutorunMenuClick();
+  EXPECT_FALSE(CdAutorunEnabled());
+  EXPECT_EQ(Form->AutorunCD1->text(), "Activate Autorun CD");
+  EXPECT_EQ(Form->AutorunCD2->text(), "Activate Autorun CD");
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Caption, "Restart Windows");
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Windows must restart for this function to be actioned! "
+                                   "Restart now?");
+
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->AutorunMenuClick();
+  EXPECT_TRUE(CdAutorunEnabled());
+  EXPECT_EQ(Form->AutorunCD1->text(), "Deactivate Autorun CD");
+  // No restart happens; the user is told so.
+  ASSERT_EQ(Dialogs.Shown.size(), 3);
+  EXPECT_TRUE(Dialogs.Shown[2].Text.contains("not available on this system"));
+}
+
+// --- The file operations window ---
+
+class FileOperationsWindowTest : public OptionsTest {
+protected:
+  TForm5 *Window() { return Form->FileOperationsWindow(); }
+  QString Backup() const { return ResolvePath(WindowsFolder(Folder.Path()) + "QZ2003 BACKUP"); }
+  // Runs "Execute"; the exit code when it ended the program, else -1.
+  int Execute() {
+    try {
+      Window()->Button2Click();
+    } catch (const EProcessEnded &ended) {
+      return ended.Code;
+    }
+    return -1;
+  }
+};
+
+TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
+  EXPECT_TRUE(Form->FileOpsFormPending);
+  TForm5 *window = Window();
+  EXPECT_FALSE(Form->FileOpsFormPending);
+  EXPECT_EQ(Window(), window); // made once and kept
+  EXPECT_EQ(window->windowTitle(), "File Operations");
+  EXPECT_EQ(window->Restore6->text(), "Backup Data to Hard Disk");
+  for (QRadioButton *choice :
+       {window->Restore1, window->Restore2, window->Restore4, window->Restore5, window->Restore6})
+    EXPECT_FALSE(choice->isChecked());
+  // "Execute" with nothing chosen does nothing but put the main window back on
+  // top when it stays there.
+  Form->OnTopCheckBox->setChecked(true);
+  Form->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  EXPECT_EQ(Execute(), -1);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_FALSE(QFile::exists(Backup() + "/DATA.INI"));
+  EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Form->OnTopCheckBox->setChecked(false);
+
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Form->Button19, &press);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->Restore6->isChecked());
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE((window->geometry().center() - centre).manhattanLength(), 16); // the frame may shift it
+  window->Button1->click();
+  EXPECT_FALSE(window->isVisible());
+}
+
+// The start-up's backup: chosen and run without showing the window.
+TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
+  Form->AutoBackCheckBox->setChecked(true);
+  Window()->Restore6->setChecked(true);
+  EXPECT_EQ(Execute(), -1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1); // no question, only the outcome
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
+  EXPECT_FALSE(Window()->isVisible());
+  EXPECT_EQ(Form->Help526->text(), "Last Backup: Wednesday, 5 March 2008 - 9:05:07");
+  EXPECT_EQ(ReadAll(Backup() + "/Data/QUOTES.DAT"), ReadAll(Real("Data/QUOTES.DAT")));
+
+  // With the box clear it asks first; Cancel keeps the backup as it was.
+  Form->AutoBackCheckBox->setChecked(false);
+  Dialogs.Answer(TMsgResult::Cancel);
+  EXPECT_EQ(Execute(), -1);
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_TRUE(Dialogs.Shown[1].Text.startsWith("Last Veltrano backup on hard-disk: Wednesday, 5 "
+                                               "March 2008 - 9:05:07"));
+  EXPECT_FALSE(QFile::exists(Backup() + "/Previous/DATA.INI"));
+}
+
+// The factory restore brings back the shipped settings byte for byte and closes
+// the program; declining changes nothing.
+TEST_F(FileOperationsWindowTest, RestoreAllPreferences) {
+  SetFixtureState();
+  Form->BitBtnApplyClick();
+  const QByteArray saved = ReadAll(Real("QZ600.INI"));
+  ASSERT_NE(saved, ReadAll(Real("Backups/INI/QZ600.INI")));
+
+  Window()->Restore1->setChecked(true);
+  Dialogs.Answer(TMsgResult::No);
+  EXPECT_EQ(Execute(), -1);
+  EXPECT_EQ(Dialogs.Shown[0].Caption, "Restore Settings");
+  EXPECT_EQ(ReadAll(Real("QZ600.INI")), saved);
+  EXPECT_FALSE(Form->ShuttingDown);
+
+  Dialogs.Answer(TMsgResult::Yes);
+  EXPECT_EQ(Execute(), 1);
+  EXPECT_TRUE(Form->ShuttingDown);
+  EXPECT_EQ(Dialogs.Shown.back().Text,
+            "Initial file settings restored! Veltrano will now close down. \r\rClick Ok and then "
+            "double-click the Veltrano icon on your desktop.");
+  for (const char *file : {"QZ600.INI", "QZ2002.INI", "QZ2003.INI", "QZ2004.INI", "QZ2005.INI",
+                           "QZ2006.INI", "CONTRAST.INI"})
+    EXPECT_EQ(ReadAll(Real(file)), ReadAll(TempProgramFolder::ShippedData() + "/" + file)) << file;
+  EXPECT_EQ(ReadAll(Real("Data/SCHEMES.INI")),
+            ReadAll(TempProgramFolder::ShippedData() + "/Backups/Data/SCHEMES.INI"));
+}
+
+// A restore whose copies fail says so, claims no success and keeps the program.
+TEST_F(FileOperationsWindowTest, FailedRestoreIsReportedAndTheProgramGoesOn) {
+  QDir(Real("Backups/INI")).removeRecursively();
+  Window()->Restore1->setChecked(true);
+  Dialogs.Answer(TMsgResult::Yes);
+  EXPECT_EQ(Execute(), -1);
+  EXPECT_FALSE(Form->ShuttingDown);
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[1].Kind, TMsgKind::Error);
+  EXPECT_TRUE(Dialogs.Shown[1].Text.startsWith("Unable to restore all files"));
+}
+
+TEST_F(FileOperationsWindowTest, FailedLocationRestoreKeepsTheHomeInMemory) {
+  ASSERT_TRUE(QFile::remove(Real("Backups/Data/User Defined.TXT")));
+  Form->HomeLocation.MemLocation = 7;
+  Form->HomeLocation.LocationCode = 33;
+  Window()->Restore2->setChecked(true);
+  Dialogs.Answer(TMsgResult::Yes);
+  EXPECT_EQ(Execute(), -1);
+  EXPECT_FALSE(Form->ShuttingDown);
+  EXPECT_TRUE(Dialogs.Shown.back().Text.startsWith("Unable to restore all files"));
+  EXPECT_EQ(Form->HomeLocation.MemLocation, 7);
+  EXPECT_EQ(Form->HomeLocation.LocationCode, 33);
+}
+
+TEST_F(FileOperationsWindowTest, RestoreLocationsWritesTheFactoryLocations) {
+  Window()->Restore2->setChecked(true);
+  Dialogs.Answer(TMsgResult::Yes);
+  EXPECT_EQ(Execute(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Caption, "Veltrano Restore Settings");
+  const TSettingsFile main(Real("QZ600.INI"));
+  const TSettingsFile schemes(Real("Data/SCHEMES.INI"));
+  const int expected[2][4] = {{0, 10, 1, 10}, {1, 10, 2, 10}};
+  const char *keys[4] = {"Location Code: ", "Continent: ", "Mem Location: ", "Mem Continent: "};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(main.ReadInteger("Settings", keys[k], -1), expected[0][k]) << keys[k];
+    EXPECT_EQ(schemes.ReadInteger("Location", keys[k], -1), expected[1][k]) << keys[k];
+  }
+  EXPECT_EQ(Form->HomeLocation.MemLocation, 2);
+  EXPECT_EQ(ReadAll(Real("Data/User Defined.TXT")), ReadAll(Real("Backups/Data/User Defined.TXT")));
+}
+
+TEST_F(FileOperationsWindowTest, RestoreEventSchemesWritesTheFactoryNames) {
+  Window()->Restore4->setChecked(true);
+  Dialogs.Answer(TMsgResult::Yes);
+  EXPECT_EQ(Execute(), 1);
+  const TSettingsFile main(Real("QZ600.INI"));
+  EXPECT_EQ(main.ReadInteger("Settings", "Scheme Count: ", -1), 6);
+  EXPECT_EQ(main.ReadInteger("Settings", "Scheme Chosen: ", -1), 1);
+  EXPECT_EQ(main.ReadString("Events", "Scheme Name: 2", "?"), "U.S.A.");
+  EXPECT_EQ(main.ReadString("Events", "Scheme Name: 6", "?"), "World");
+  EXPECT_EQ(main.ReadString("Events", "Scheme Name: 7", "?"), "");
+}
+
+TEST_F(FileOperationsWindowTest, DataCopyByTheRightButton) {
+  Form->AutoBackCheckBox->setChecked(true);
+  Window()->Restore6->setChecked(true);
+  ASSERT_EQ(Execute(), -1);
+  Dialogs.Shown.clear();
+  Form->BitBtn31MouseDown(Qt::LeftButton); // the left button is another command's
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  Form->BitBtn31MouseDown(Qt::RightButton);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Veltrano Data copied successfully to:\r" + Real("Data Copy"));
+  EXPECT_TRUE(QFile::exists(Real("Data Copy/05_03_2008/QZ2003 BACKUP/Data/QUOTES.DAT")));
+}
+
+} // namespace
+
+namespace {
+// Pictures of the Options page and the file operations window to look at, written
+// only when VELTRANO_SCREENSHOT_DIR names a folder.
+TEST_F(OptionsTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Form->grab().save(folder + "/options-page.png"));
+  TForm5 *window = Form->FileOperationsWindow();
+  window->Restore6->setChecked(true);
+  window->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->grab().save(folder + "/file-operations.png"));
+}
+} // namespace
