@@ -22,23 +22,24 @@ void TForm1::BuildAstronomyPage() {
   TrackBar4->setRange(-75, 75);
   TrackBar4->hide();
 
-  // The home and the date, then today's short lines, left of the clouds picture.
+  // The home across the page, then the date and today's short lines left of the
+  // clouds picture and its two buttons.
   constexpr int pitch = 15, narrow = 394, wide = 516;
   const auto line = [page](const char *name, int top, int width) {
     return Label(page, name, QString(), 6, top, width, pitch);
   };
-  AstroLabel319 = line("AstroLabel319", 22, narrow);
-  AstroLabel4 = line("AstroLabel4", 22 + pitch, narrow);
-  AstroLabel644 = line("AstroLabel644", 22 + 2 * pitch, narrow);
-  AstroLabel17 = line("AstroLabel17", 22 + 3 * pitch, narrow);
-  AstroLabel18 = line("AstroLabel18", 22 + 4 * pitch, narrow);
-  AstroLabel7 = line("AstroLabel7", 22 + 5 * pitch, narrow);
-  AstroLabel565 = line("AstroLabel565", 22 + 6 * pitch, narrow);
-  CloudsImg = Image(page, "CloudsImg", 404, 26, 118, 88);
-  BitBtn43 = Place<QPushButton>(page, "BitBtn43", 404, 118, 58, 22);
+  AstroLabel319 = line("AstroLabel319", 22, wide);
+  AstroLabel4 = line("AstroLabel4", 37, narrow);
+  AstroLabel644 = line("AstroLabel644", 37 + pitch, narrow);
+  AstroLabel17 = line("AstroLabel17", 37 + 2 * pitch, narrow);
+  AstroLabel18 = line("AstroLabel18", 37 + 3 * pitch, narrow);
+  AstroLabel7 = line("AstroLabel7", 37 + 4 * pitch, narrow);
+  AstroLabel565 = line("AstroLabel565", 37 + 5 * pitch, narrow);
+  CloudsImg = Image(page, "CloudsImg", 404, 40, 118, 88);
+  BitBtn43 = Place<QPushButton>(page, "BitBtn43", 404, 132, 58, 22);
   BitBtn43->setText(QStringLiteral("Sky"));
   BitBtn43->setToolTip(QStringLiteral("Eclipses"));
-  BitBtn42 = Place<QPushButton>(page, "BitBtn42", 464, 118, 58, 22);
+  BitBtn42 = Place<QPushButton>(page, "BitBtn42", 464, 132, 58, 22);
   BitBtn42->setText(QStringLiteral("NASA"));
   BitBtn42->setToolTip(QStringLiteral("NASA Web-Site"));
 
@@ -52,13 +53,13 @@ void TForm1::BuildAstronomyPage() {
                          "AstroLabel13",  "AstroLabel9",       "AstroLabel16",      "AstroLabel528",
                          "AstroLabel641", "SolarEclipseLabel", "LunarEclipseLabel", "AstroLabel20"};
   for (std::size_t i = 0; i < std::size(rows); ++i)
-    *rows[i] = line(names[i], 142 + static_cast<int>(i) * pitch, wide);
+    *rows[i] = line(names[i], 157 + static_cast<int>(i) * pitch, wide);
 
   // The Sun's and the Moon's azimuth lines open the right ascension and
   // declination message; the eclipse lines open the eclipse pages.
   for (QLabel *clickable : {AstroLabel23, AstroLabel9, SolarEclipseLabel, LunarEclipseLabel})
     clickable->setCursor(Qt::PointingHandCursor);
-  VtAstroLabel22 = Label(page, "VtAstroLabel22", QString(), 6, 385, wide, 20);
+  VtAstroLabel22 = Label(page, "VtAstroLabel22", QString(), 6, 400, wide, 20);
   VtAstroLabel22->setAlignment(Qt::AlignCenter);
 
   // Light text: the page's picture is a dusky sky over a dark landscape.
