@@ -56,6 +56,18 @@ constexpr double kMilesPerKm = 0.6214;
 
 } // namespace
 
+double TForm1::SunDistanceWithinMinute(double MinuteStart, double Moment) {
+  TSunDistanceMinute &m = SunDistanceMinute;
+  if (m.Start != MinuteStart) {
+    m.Start = MinuteStart;
+    m.AtStart = double(SunDistanceAU(MinuteStart));
+    m.AtEnd = double(SunDistanceAU(MinuteStart + 1.0 / 1440.0));
+  }
+  // Over a minute the distance is a straight line to far below the texts' last
+  // decimal.
+  return m.AtStart + (m.AtEnd - m.AtStart) * (Moment - MinuteStart) * 1440.0;
+}
+
 // ----------------------------------------------------------- A to C
 
 void TForm1::RealTimeSunMoonStepsAToC() {
@@ -288,21 +300,22 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   const THomeLocation &home = HomeLocation;
   const int page = PageControl1 ? PageControl1->currentIndex() : -1;
   const bool distancesShown = page == AstronomyPage || page == CalendarPage;
-  const TDateTime now =
-      EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, Tick.Second);
-  const auto sunText = [this](TDateTime t) {
-    return FormatAstroDistance(SunDistanceInUnit(double(SunDistanceAU(t)), DistanceUnit),
-                               DistanceUnit);
+  const TDateTime minuteStart =
+      EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, 0);
+  const TDateTime now = minuteStart + Tick.Second / 86400.0;
+  const auto sunText = [this](double au) {
+    return FormatAstroDistance(SunDistanceInUnit(au, DistanceUnit), DistanceUnit);
   };
-  const auto moonText = [this](TDateTime t) {
-    return FormatDistanceWithUnit(MoonDistanceInUnit(double(MoonDistanceKm(t)), DistanceUnit),
-                                  DistanceUnit);
+  const auto moonText = [this](double km) {
+    return FormatDistanceWithUnit(MoonDistanceInUnit(km, DistanceUnit), DistanceUnit);
   };
 
   if (!Tick.EachMinute) {
     // I3 between minutes: the real-time line follows the clock while it is shown.
     if (RealTimeAstronomy && distancesShown)
-      SetText(Label492, RealTimeDistanceText(Tick.NowJD, sunText(now), moonText(now)));
+      SetText(Label492,
+              RealTimeDistanceText(Tick.NowJD, sunText(SunDistanceWithinMinute(minuteStart, now)),
+                                   moonText(double(MoonDistanceKm(now)))));
     return;
   }
   const TLibraryAstroEntries lib(AstroLibHandle());
@@ -334,7 +347,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
   // I. Distances.
   if (ForceRefresh || distancesShown) {
-    const QString sun = sunText(now), moon = moonText(now);
+    const QString sun = sunText(SunDistanceWithinMinute(minuteStart, now)),
+                  moon = moonText(double(MoonDistanceKm(now)));
     SetText(AstroLabel7, QStringLiteral("Sun's Distance to Earth: ") + sun);
     SetText(Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.NowJD, sun, moon)
                                         : home.HomeLocationText);
@@ -358,21 +372,28 @@ void TForm1::RealTimeSunMoonStepsGToN() {
       double &Stored;
       QLabel *Label;
     };
-    const TApsis apsides[] = {
+    const TApsis apsides[4] = {
         {"Perihelion", &NextPerihelion, false, true, NextPerihelionTime, AstroLabel642},
         {"Aphelion", &NextAphelion, true, true, NextAphelionTime, AstroLabel643},
         {"Perigee", &NextPerigee, false, false, NextPerigeeTime, AstroLabel528},
         {"Apogee", &NextApogee, true, false, NextApogeeTime, AstroLabel641}};
-    for (const TApsis &a : apsides) {
-      std::optional<TDateTime> found = a.Predict(now);
-      if (found) {
-        if (a.OfSun)
-          found = RefineApsis(sunMiles, *found, a.Greatest);
-        else
-          found = RefineApsis(moonKm, *found, a.Greatest);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const TApsis &a = apsides[i];
+      TApsisSearch &search = ApsisSearches[i];
+      const std::optional<TDateTime> predicted = a.Predict(now);
+      std::optional<TDateTime> found;
+      if (predicted && *predicted == search.Predicted) {
+        found = search.Found;
+      } else if (predicted) {
+        found = a.OfSun ? RefineApsis(sunMiles, *predicted, a.Greatest)
+                        : RefineApsis(moonKm, *predicted, a.Greatest);
+        search = {*predicted, *found,
+                  a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
       }
       a.Stored = found ? *found : kNeverPassed;
-      const QString distance = !found ? QString() : a.OfSun ? sunText(*found) : moonText(*found);
+      const QString distance = !found    ? QString()
+                               : a.OfSun ? sunText(search.Distance)
+                                         : moonText(search.Distance);
       SetText(a.Label, ApsisText(QString::fromLatin1(a.Name), found, Use24HourClock, distance));
     }
   }

@@ -5,6 +5,7 @@
 #include "timer/TimerFixture.h"
 
 #include "astronomy/RealTimeTexts.h"
+#include "platform/KeyState.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -419,6 +420,49 @@ TEST_F(RealTimeTest, DayViewSunLineAgainstTheReference) {
     EXPECT_NEAR(MinutesAfter(line, "Rise: "), c.riseSeconds / 60 + hour, 1.5) << line.toStdString();
     EXPECT_NEAR(MinutesAfter(line, "Set: "), c.setSeconds / 60 + hour, 1.5) << line.toStdString();
   }
+}
+
+// The day view's final sun line by the key held when a date is picked, the
+// countdown kept on today after a jump to today, and the clicks on the line.
+TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
+  CreateHomeAt(On(kSaturday, 10, 0));
+  TFixedKeyState keys;
+  SetKeyState(&keys);
+  const QDate other(2024, 6, 21);
+  struct Case {
+    Qt::KeyboardModifiers held;
+    const char *pattern;
+  } cases[] = {
+      {Qt::ShiftModifier, "^Sunrise: 04:4\\d, Transit: 13:0\\d, Sunset: 21:2\\d$"},
+      {Qt::ControlModifier, "^Rise: 04:4\\d \\( 4\\d° NE\\), Set: 21:2\\d \\(31\\d° NW\\)$"},
+      {Qt::AltModifier, "^Rise: 04:4\\d, .+, Set: 21:2\\d$"},
+      {Qt::NoModifier, "^Rise: 04:4\\d, Set: 21:2\\d, Twilight: 03:5\\d, 22:[01]\\d$"},
+  };
+  for (const Case &c : cases) {
+    keys.Held = c.held;
+    Form->DateTimePicker1->setDate(other);
+    Form->DateTimePicker1Change();
+    EXPECT_TRUE(Matches(Form->Label487->text(), c.pattern))
+        << c.held.toInt() << " " << Form->Label487->text().toStdString();
+  }
+
+  // Today after a jump to today, from today: the countdown stays whatever key.
+  Form->SolarEventCountdown = true;
+  Form->StatsFromToday = true;
+  Form->ShowingToday = true;
+  keys.Held = Qt::ShiftModifier;
+  Form->DateTimePicker1->setDate(kSaturday);
+  Form->DateTimePicker1Change();
+  EXPECT_TRUE(Matches(Form->Label487->text(), "^The sun is at Transit in 2 hrs 1\\d mins time"))
+      << Form->Label487->text().toStdString();
+  SetKeyState(nullptr);
+
+  // Left button: the next phase into the moon line; right: the Astronomy page.
+  Form->VtMoonLabel198->setText(QStringLiteral("Next Phase - Last Quarter"));
+  Form->Label487MouseDown(Qt::LeftButton);
+  EXPECT_EQ(Form->Label3->text(), "Next Phase - Last Quarter");
+  Form->Label487MouseDown(Qt::RightButton);
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 }
 
 // With VELTRANO_SCREENSHOT_DIR set, the Calendar page on three dates and the
