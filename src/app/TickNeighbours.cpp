@@ -10,6 +10,3 @@ void TForm1::OnlineTasksTick() {}
 // The daylight-saving clock pictures of the Calendar page and the Mini-View: the
 // pages have no such pictures yet.
 void TForm1::ShowDaylightSavingClocks(bool) {}
-
-// The Astronomy page's Julian date line: the page has no such label yet.
-void TForm1::ShowJulianDateLine(const QString &) {}

@@ -35,6 +35,7 @@ void TForm1::BuildAstronomyPage() {
   AstroLabel18 = line("AstroLabel18", 37 + 3 * pitch, narrow);
   AstroLabel7 = line("AstroLabel7", 37 + 4 * pitch, narrow);
   AstroLabel565 = line("AstroLabel565", 37 + 5 * pitch, narrow);
+  AstroLabel5 = line("AstroLabel5", 37 + 6 * pitch, narrow);
   CloudsImg = Image(page, "CloudsImg", 404, 40, 118, 88);
   BitBtn43 = Place<QPushButton>(page, "BitBtn43", 404, 132, 58, 22);
   BitBtn43->setText(QStringLiteral("Sky"));

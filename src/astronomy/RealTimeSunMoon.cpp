@@ -68,6 +68,10 @@ double TForm1::SunDistanceWithinMinute(double MinuteStart, double Moment) {
   return m.AtStart + (m.AtEnd - m.AtStart) * (Moment - MinuteStart) * 1440.0;
 }
 
+void TForm1::ShowJulianDateLine(const QString &text) {
+  SetText(AstroLabel5, text);
+}
+
 // ----------------------------------------------------------- A to C
 
 void TForm1::RealTimeSunMoonStepsAToC() {

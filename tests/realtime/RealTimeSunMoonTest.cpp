@@ -189,6 +189,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
       << Form->VtAstroLabel22->text().toStdString();
   EXPECT_EQ(Form->VtMoonLabel198->text(), Form->VtAstroLabel22->text());
   EXPECT_EQ(Form->AstroLabel4->text(), "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(Form->AstroLabel5->text(), "Julian Date: 2460371.916667");
   EXPECT_EQ(Form->Label12->text(), "Saturday, 2 March 2024 at 10:00");
   EXPECT_EQ(Form->Label11->text(), Form->AstroLabel319->text());
   EXPECT_EQ(Form->DateTimePicker6->date(), kSaturday);
