@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,25 @@ void BM_OrdinaryTick(benchmark::State &state) {
 }
 BENCHMARK(BM_OrdinaryTick)->Unit(benchmark::kMicrosecond);
 
+// An ordinary tick while real-time astronomy is on and the Calendar page shows
+// its real-time line: the Sun's and the Moon's distances every second.
+void BM_OrdinaryTickRealTimeLine(benchmark::State &state) {
+  const bool wasOn = Form->RealTimeAstronomy;
+  Form->RealTimeAstronomy = true;
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  const QDateTime a(QDate(2024, 3, 2), QTime(10, 0, 30)), b = a.addSecs(1);
+  Clock.Set(a);
+  Form->Timer1Timer();
+  bool second = true;
+  for (auto _ : state) {
+    Clock.Set(second ? b : a);
+    second = !second;
+    Form->Timer1Timer();
+  }
+  Form->RealTimeAstronomy = wasOn;
+}
+BENCHMARK(BM_OrdinaryTickRealTimeLine)->Unit(benchmark::kMicrosecond);
+
 // Readings on both sides of a minute boundary: every tick does the minute work.
 void BM_MinuteTick(benchmark::State &state) {
   const QDateTime a(QDate(2024, 3, 2), QTime(10, 0, 59)), b(QDate(2024, 3, 2), QTime(10, 1, 0));
@@ -81,6 +101,20 @@ void BM_MinuteTick(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_MinuteTick)->Unit(benchmark::kMicrosecond);
+
+// A tick with ForceRefresh set (start-up, a clock jump, a new day, applied
+// options): everything, the apsides found again and the eclipses searched.
+void BM_ForcedTick(benchmark::State &state) {
+  const QDateTime a(QDate(2024, 3, 2), QTime(10, 0, 30)), b = a.addSecs(1);
+  bool second = true;
+  for (auto _ : state) {
+    Clock.Set(second ? b : a);
+    second = !second;
+    Form->ForceRefresh = true;
+    Form->Timer1Timer();
+  }
+}
+BENCHMARK(BM_ForcedTick)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -80,6 +80,7 @@ public:
 #include "app/Form1Shell.inc"
 #include "calendar/Form1Calendar.inc"
 #include "astronomy/Form1Astronomy.inc"
+#include "astronomy/Form1RealTime.inc"
 #include "organiser/Form1Organiser.inc"
 #include "worldtime/Form1Worldtime.inc"
 #include "globe/Form1Globe.inc"

@@ -7,15 +7,6 @@
 // clock synchronisation on the second-45 ticks. Not yet built: nothing goes online.
 void TForm1::OnlineTasksTick() {}
 
-// The real-time sun and moon texts. Not yet built: the texts keep what the day
-// view wrote, and the sun fractions stay as they are (the tray shows night).
-void TForm1::RealTimeSunMoonStepsAToC() {}
-void TForm1::RealTimeSunMoonStepsDToF() {}
-void TForm1::RealTimeSunMoonStepsGToN() {}
-
 // The daylight-saving clock pictures of the Calendar page and the Mini-View: the
 // pages have no such pictures yet.
 void TForm1::ShowDaylightSavingClocks(bool) {}
-
-// The Astronomy page's Julian date line: the page has no such label yet.
-void TForm1::ShowJulianDateLine(const QString &) {}

@@ -1,11 +1,13 @@
 // The Astronomy page's controls: its picture with the brightness slider and
 // position label, the home caption and date line, the sun and moon lines, the
-// eclipse lines and the two web buttons.
+// apsides, the eclipse lines, today's count and the two web buttons.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
 #include <QPushButton>
 #include <QSlider>
+
+#include <iterator>
 
 using namespace PageBuild;
 
@@ -20,29 +22,53 @@ void TForm1::BuildAstronomyPage() {
   TrackBar4->setRange(-75, 75);
   TrackBar4->hide();
 
-  AstroLabel319 = Label(page, "AstroLabel319", QString(), 6, 26, 390, 16);
-  AstroLabel4 = Label(page, "AstroLabel4", QString(), 6, 44, 390, 16);
-  CloudsImg = Image(page, "CloudsImg", 404, 26, 118, 88);
-  BitBtn43 = Place<QPushButton>(page, "BitBtn43", 404, 118, 58, 22);
+  // The home across the page, then the date and today's short lines left of the
+  // clouds picture and its two buttons.
+  constexpr int pitch = 15, narrow = 394, wide = 516;
+  const auto line = [page](const char *name, int top, int width) {
+    return Label(page, name, QString(), 6, top, width, pitch);
+  };
+  AstroLabel319 = line("AstroLabel319", 22, wide);
+  AstroLabel4 = line("AstroLabel4", 37, narrow);
+  AstroLabel644 = line("AstroLabel644", 37 + pitch, narrow);
+  AstroLabel17 = line("AstroLabel17", 37 + 2 * pitch, narrow);
+  AstroLabel18 = line("AstroLabel18", 37 + 3 * pitch, narrow);
+  AstroLabel7 = line("AstroLabel7", 37 + 4 * pitch, narrow);
+  AstroLabel565 = line("AstroLabel565", 37 + 5 * pitch, narrow);
+  AstroLabel5 = line("AstroLabel5", 37 + 6 * pitch, narrow);
+  CloudsImg = Image(page, "CloudsImg", 404, 40, 118, 88);
+  BitBtn43 = Place<QPushButton>(page, "BitBtn43", 404, 132, 58, 22);
   BitBtn43->setText(QStringLiteral("Sky"));
   BitBtn43->setToolTip(QStringLiteral("Eclipses"));
-  BitBtn42 = Place<QPushButton>(page, "BitBtn42", 464, 118, 58, 22);
+  BitBtn42 = Place<QPushButton>(page, "BitBtn42", 464, 132, 58, 22);
   BitBtn42->setText(QStringLiteral("NASA"));
   BitBtn42->setToolTip(QStringLiteral("NASA Web-Site"));
 
+  // The Sun's lines, the Moon's, the eclipses and today's count, across the page.
+  QLabel **rows[] = {&AstroLabel6,   &AstroLabel8,       &AstroLabel10,      &AstroLabel11,
+                     &AstroLabel23,  &AstroLabel642,     &AstroLabel643,     &AstroLabel12,
+                     &AstroLabel13,  &AstroLabel9,       &AstroLabel16,      &AstroLabel528,
+                     &AstroLabel641, &SolarEclipseLabel, &LunarEclipseLabel, &AstroLabel20};
+  const char *names[] = {"AstroLabel6",   "AstroLabel8",       "AstroLabel10",      "AstroLabel11",
+                         "AstroLabel23",  "AstroLabel642",     "AstroLabel643",     "AstroLabel12",
+                         "AstroLabel13",  "AstroLabel9",       "AstroLabel16",      "AstroLabel528",
+                         "AstroLabel641", "SolarEclipseLabel", "LunarEclipseLabel", "AstroLabel20"};
+  for (std::size_t i = 0; i < std::size(rows); ++i)
+    *rows[i] = line(names[i], 157 + static_cast<int>(i) * pitch, wide);
+
   // The Sun's and the Moon's azimuth lines open the right ascension and
   // declination message; the eclipse lines open the eclipse pages.
-  AstroLabel23 = Label(page, "AstroLabel23", QString(), 6, 148, 516, 16);
-  AstroLabel9 = Label(page, "AstroLabel9", QString(), 6, 236, 516, 16);
-  for (QLabel *line : {AstroLabel23, AstroLabel9})
-    line->setCursor(Qt::PointingHandCursor);
-  SolarEclipseLabel = Label(page, "SolarEclipseLabel", QString(), 6, 284, 516, 16);
-  LunarEclipseLabel = Label(page, "LunarEclipseLabel", QString(), 6, 300, 516, 16);
-  for (QLabel *line : {SolarEclipseLabel, LunarEclipseLabel})
-    line->setCursor(Qt::PointingHandCursor);
-  AstroLabel6 = Label(page, "AstroLabel6", QString(), 6, 320, 516, 16);
-  AstroLabel644 = Label(page, "AstroLabel644", QString(), 6, 340, 516, 16);
-  AstroLabel17 = Label(page, "AstroLabel17", QString(), 6, 360, 516, 16);
-  VtAstroLabel22 = Label(page, "VtAstroLabel22", QString(), 6, 380, 516, 16);
-  AstroLabel20 = Label(page, "AstroLabel20", QString(), 6, 400, 516, 16);
+  for (QLabel *clickable : {AstroLabel23, AstroLabel9, SolarEclipseLabel, LunarEclipseLabel})
+    clickable->setCursor(Qt::PointingHandCursor);
+  VtAstroLabel22 = Label(page, "VtAstroLabel22", QString(), 6, 400, wide, 20);
+  VtAstroLabel22->setAlignment(Qt::AlignCenter);
+
+  // Light text: the page's picture is a dusky sky over a dark landscape.
+  for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+    if (label == SunAndMoonImage || label == CloudsImg)
+      continue;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 224));
+    label->setPalette(palette);
+  }
 }

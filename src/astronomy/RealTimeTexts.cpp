@@ -7,8 +7,8 @@
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -16,10 +16,6 @@ namespace {
 constexpr double kKmPerAU = 149600000.0;
 constexpr double kMilesPerKm = 0.6214;
 constexpr double kEarthRadiusKm = 6378.14;
-
-// Eclipses come about every six months; 120 steps of 28 days or more cover more
-// than nine years, far past the next eclipse of either kind.
-constexpr int kEclipseSearchSteps = 120;
 
 QString MomentText(const QString &DatePattern, bool Use24Hour, TDateTime Moment) {
   try {
@@ -135,13 +131,22 @@ QString ApsisText(const QString &Name, std::optional<TDateTime> Moment, bool Use
 
 std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
                                                 int DstStartDay, int DstEndDay, int DaylightType) {
+  return FindComingEclipse(Solar, Today, Zone, DstStartDay, DstEndDay, DaylightType,
+                           [](TDateTime &t, bool solar) { return NextEclipse(t, solar); });
+}
+
+// Eclipses come about every six months; kEclipseSearchSteps steps of 28 days or
+// more cover more than nine years, far past the next eclipse of either kind.
+std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
+                                                int DstStartDay, int DstEndDay, int DaylightType,
+                                                const TEclipseSearch &Search) {
   int year = 0, month = 0, day = 0;
   DecodeDate(Today, year, month, day);
   TDateTime t = EncodeDate(year, 1, 1);
   const TDateTime today = std::floor(Today);
   for (int step = 0; step < kEclipseSearchSteps; ++step) {
     t += 28.0;
-    const std::optional<TEclipseKind> kind = NextEclipse(t, Solar);
+    const std::optional<TEclipseKind> kind = Search(t, Solar);
     if (!kind)
       return std::nullopt;
     const bool wanted = Solar ? (*kind >= 1 && *kind <= 6)
@@ -168,21 +173,18 @@ std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, dou
 QString EclipseText(bool Solar, const std::optional<TComingEclipse> &Eclipse, bool Use24Hour) {
   if (!Eclipse)
     return Solar ? QStringLiteral("Solar Eclipse: N/A") : QStringLiteral("Lunar Eclipse: N/A");
-  static const std::array<QString, 7> solar = {
-      QStringLiteral("Solar Eclipse: "),
-      QStringLiteral("Partial Solar Eclipse: "),
-      QStringLiteral("Non-Central Solar Eclipse: "),
-      QStringLiteral("Annular Solar Eclipse: "),
-      QStringLiteral("Circular Total Solar Eclipse: "),
-      QStringLiteral("Total Solar Eclipse: "),
-      QStringLiteral("Half Shadow Solar Eclipse: ")};
-  static const std::array<QString, 7> lunar = {QStringLiteral("Lunar Eclipse: "),
-                                               QStringLiteral("Partial Lunar Eclipse: "),
-                                               QStringLiteral("Lunar Eclipse: "),
-                                               QStringLiteral("Lunar Eclipse: "),
-                                               QStringLiteral("Lunar Eclipse: "),
-                                               QStringLiteral("Total Lunar Eclipse: "),
-                                               QStringLiteral("Penumbral Lunar Eclipse: ")};
+  static const std::array<QString, 7> solar = {QStringLiteral("Solar Eclipse: "),
+                                               QStringLiteral("Partial Solar Eclipse: "),
+                                               QStringLiteral("Non-Central Solar Eclipse: "),
+                                               QStringLiteral("Annular Solar Eclipse: "),
+                                               QStringLiteral("Circular Total Solar Eclipse: "),
+                                               QStringLiteral("Total Solar Eclipse: "),
+                                               QStringLiteral("Half Shadow Solar Eclipse: ")};
+  static const std::array<QString, 7> lunar = {
+      QStringLiteral("Lunar Eclipse: "),          QStringLiteral("Partial Lunar Eclipse: "),
+      QStringLiteral("Lunar Eclipse: "),          QStringLiteral("Lunar Eclipse: "),
+      QStringLiteral("Lunar Eclipse: "),          QStringLiteral("Total Lunar Eclipse: "),
+      QStringLiteral("Penumbral Lunar Eclipse: ")};
   const int kind = Eclipse->Kind >= 0 && Eclipse->Kind <= 6 ? Eclipse->Kind : 0;
   QString days;
   if (Eclipse->Days == 0)
@@ -207,4 +209,95 @@ QString WeekAndDayCountText(int Day, int Month, int Year, bool WeekStartsSunday)
   return QStringLiteral("Week: ") + QString::number(weeks[row]) + QStringLiteral(", Days Gone: ") +
          QString::number(doy) + QStringLiteral(", Days Left: ") +
          QString::number(CalDaysLeftInYear(doy, Year)) + QStringLiteral("; Star Sign: ") + sign;
+}
+
+QString AzimuthCompassText(double Azimuth) {
+  return FixedText(Azimuth, 3, 1) + QStringLiteral("° ") + CompassPointName(Azimuth);
+}
+
+QString AltitudeTrendText(double Altitude, bool Up) {
+  return FixedText(Altitude, 3, 1) + QStringLiteral("° ") +
+         (Up ? QStringLiteral("Up") : QStringLiteral("Down"));
+}
+
+QString SkyPositionText(const QString &Body, double Azimuth, double Altitude, bool Up) {
+  return Body + QStringLiteral("'s Azimuth: ") + AzimuthCompassText(Azimuth) +
+         QStringLiteral(", ") + Body + QStringLiteral("'s Altitude: ") + FixedText(Altitude, 3, 1) +
+         QStringLiteral("° (") + (Up ? QStringLiteral("Up") : QStringLiteral("Down")) +
+         QStringLiteral(")");
+}
+
+QString MiniViewPositionText(double SunAzimuth, double SunAltitude, double MoonAzimuth,
+                             double MoonAltitude) {
+  return QStringLiteral("Az: ") + FixedText(SunAzimuth, 3, 1) + QStringLiteral("°, Alt: ") +
+         FixedText(SunAltitude, 3, 1) + QStringLiteral("°, MAz: ") + FixedText(MoonAzimuth, 3, 1) +
+         QStringLiteral("°, MAlt: ") + FixedText(MoonAltitude, 3, 1) + QStringLiteral("°");
+}
+
+QString IlluminationText(double LitPercent, double Tilt) {
+  return QStringLiteral("Moon's Illuminated Fraction: ") + FixedText(LitPercent, 3, 2) +
+         QStringLiteral("%, Moon's Angle Of Tilt: ") + FixedText(Tilt, 3, 2) + QStringLiteral("°");
+}
+
+double TiltBelow360(double Tilt) {
+  return Tilt > 360.0 ? Tilt - 360.0 : Tilt;
+}
+
+namespace {
+QString TransitAltitude(const QString &Head, double Altitude) {
+  return Head + FixedText(Altitude, 3, 1) + QStringLiteral("° (") + FixedText(180.0, 3, 1) +
+         QStringLiteral("°)");
+}
+} // namespace
+
+QString SunTransitAltitudeText(std::optional<double> Altitude) {
+  return Altitude ? TransitAltitude(QStringLiteral("Sun's Altitude at Transit: "), *Altitude)
+                  : QString();
+}
+
+QString MoonTransitAltitudeText(std::optional<double> Altitude) {
+  return Altitude ? TransitAltitude(QStringLiteral("Moon's Altitude at Transit: "), *Altitude)
+                  : QStringLiteral("Altitude at Transit: N/A");
+}
+
+QString SunRiseSetAzimuthText(bool NoRiseOrSet, double RiseAzimuth, double SetAzimuth) {
+  if (NoRiseOrSet)
+    return QStringLiteral("Azimuth at rise: N/A, Azimuth at set: N/A");
+  return QStringLiteral("Azimuth at rise: ") + AzimuthCompassText(RiseAzimuth) +
+         QStringLiteral(", Azimuth at set: ") + AzimuthCompassText(SetAzimuth);
+}
+
+QString MoonRiseSetAzimuthText(int Status, std::optional<double> FirstAzimuth,
+                               std::optional<double> SecondAzimuth) {
+  if (Status == 1)
+    return QStringLiteral("Azimuth at rise: N/A, Azimuth at set: N/A");
+  const auto azimuth = [](std::optional<double> a) {
+    return a ? AzimuthCompassText(*a) : QStringLiteral("N/A");
+  };
+  const bool setFirst = Status == 2 || Status == 4;
+  return (setFirst ? QStringLiteral("Azimuth at set: ") : QStringLiteral("Azimuth at rise: ")) +
+         azimuth(FirstAzimuth) +
+         (setFirst ? QStringLiteral(", Azimuth at rise: ") : QStringLiteral(", Azimuth at set: ")) +
+         azimuth(SecondAzimuth);
+}
+
+QString SunConstantLongText(bool Above) {
+  return Above ? QStringLiteral("The Sun is constantly above the horizon!")
+               : QStringLiteral("The Sun is constantly below the horizon!");
+}
+
+QString SunConstantShortText(bool Above) {
+  return Above ? QStringLiteral("Sun constantly above the horizon!")
+               : QStringLiteral("Sun constantly below the horizon!");
+}
+
+QString SunRiseTransitSetText(const QString &Rise, const QString &Transit, const QString &Set,
+                              const QString &LibraryNote) {
+  return QStringLiteral("Sunrise: ") + Rise + QStringLiteral(", Transit: ") + Transit +
+         QStringLiteral(" ") + LibraryNote + QStringLiteral(", Sunset: ") + Set;
+}
+
+QString RealTimeDistanceText(double NowJD, const QString &SunText, const QString &MoonText) {
+  return QStringLiteral("JD: ") + FixedText(NowJD, 7, 6) + QStringLiteral(", Sun: ") + SunText +
+         QStringLiteral(", Moon: ") + MoonText;
 }

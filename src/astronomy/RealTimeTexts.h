@@ -85,6 +85,16 @@ struct TComingEclipse {
 std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
                                                 int DstStartDay, int DstEndDay, int DaylightType);
 
+// The same with the lunation search given (NextEclipse's contract: the kind at
+// the first new or full moon at or after t, t moved to its time; empty when t is
+// out of range). Whatever the search answers, it is asked at most
+// kEclipseSearchSteps times, and no eclipse found gives an empty result.
+using TEclipseSearch = std::function<std::optional<TEclipseKind>(TDateTime &, bool)>;
+inline constexpr int kEclipseSearchSteps = 120;
+std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
+                                                int DstStartDay, int DstEndDay, int DaylightType,
+                                                const TEclipseSearch &Search);
+
 // "Total Solar Eclipse: Monday, 12 August 2026 at 18:46 (126 days)", " (1 day)",
 // " (Today)"; no eclipse gives "Solar Eclipse: N/A" / "Lunar Eclipse: N/A".
 QString EclipseText(bool Solar, const std::optional<TComingEclipse> &Eclipse, bool Use24Hour);
@@ -93,3 +103,47 @@ QString EclipseText(bool Solar, const std::optional<TComingEclipse> &Eclipse, bo
 
 // "Week: 15, Days Gone: 98, Days Left: 267; Star Sign: Aries" for a date.
 QString WeekAndDayCountText(int Day, int Month, int Year, bool WeekStartsSunday);
+
+// ----------------------------------------------------------- the sky now
+
+// "123.4° SE": an azimuth written 3.1 with its compass point.
+QString AzimuthCompassText(double Azimuth);
+// "38.5° Up" / "-4.0° Down": an altitude written 3.1 and whether it grows.
+QString AltitudeTrendText(double Altitude, bool Up);
+// "Sun's Azimuth: 123.4° SE, Sun's Altitude: 38.5° (Up)"; Body "Sun" or "Moon".
+QString SkyPositionText(const QString &Body, double Azimuth, double Altitude, bool Up);
+// The Mini-View's line of both bodies: "Az: 123.4°, Alt: 38.5°, MAz: ..., MAlt: ...°".
+QString MiniViewPositionText(double SunAzimuth, double SunAltitude, double MoonAzimuth,
+                             double MoonAltitude);
+// "Moon's Illuminated Fraction: 72.50%, Moon's Angle Of Tilt: 30.00°".
+QString IlluminationText(double LitPercent, double Tilt);
+// A tilt from the library brought below 360 (one turn off when above 360).
+double TiltBelow360(double Tilt);
+
+// The Sun's altitude at today's transit, "Sun's Altitude at Transit: 61.2° (180.0°)",
+// empty without a transit; the Moon's likewise, "Altitude at Transit: N/A" without.
+QString SunTransitAltitudeText(std::optional<double> Altitude);
+QString MoonTransitAltitudeText(std::optional<double> Altitude);
+
+// "Azimuth at rise: 87.2° E, Azimuth at set: 272.8° W"; NoRiseOrSet gives
+// "Azimuth at rise: N/A, Azimuth at set: N/A".
+QString SunRiseSetAzimuthText(bool NoRiseOrSet, double RiseAzimuth, double SetAzimuth);
+// The Moon's azimuths at its first and second event of the day in the library's
+// order: status 1 "... N/A, ... N/A"; status 2 or 4 (the set first) "Azimuth at
+// set: ..., Azimuth at rise: ..."; otherwise rise first. An event that does not
+// happen that day (empty) reads "N/A".
+QString MoonRiseSetAzimuthText(int Status, std::optional<double> FirstAzimuth,
+                               std::optional<double> SecondAzimuth);
+
+// The Sun's lines of a day without rise or set (status 1 or 2): the long form
+// "The Sun is constantly above the horizon!" and the short "Sun constantly above
+// the horizon!", "below" when it stays down.
+QString SunConstantLongText(bool Above);
+QString SunConstantShortText(bool Above);
+// "Sunrise: 06:12, Transit: 12:04 <note>, Sunset: 18:01", the note being the
+// library's text.
+QString SunRiseTransitSetText(const QString &Rise, const QString &Transit, const QString &Set,
+                              const QString &LibraryNote);
+
+// The Calendar page's real-time line: "JD: 2460371.916667, Sun: <text>, Moon: <text>".
+QString RealTimeDistanceText(double NowJD, const QString &SunText, const QString &MoonText);

@@ -135,7 +135,7 @@ void TForm1::BuildCalendarPage() {
 
   Panel3 = Panel(page, "Panel3", 6, 228, 272, 17);
   Shape32 = Panel(Panel3, "Shape32", 0, 0, 272, 17);
-  Label487 = Label(Panel3, "Label487", QString(), 4, 0, 264, 17);
+  Label487 = Place<TFittingLabel>(Panel3, "Label487", 4, 0, 264, 17);
 
   // The month grid. The white shape and the two markers lie behind the labels.
   Shape5 = Panel(page, "Shape5", 295, 97, 252, 134);

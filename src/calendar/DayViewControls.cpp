@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
   connect(this, &QDateEdit::dateChanged, this, [this] {
@@ -65,4 +66,23 @@ bool TMouseDownFilter::eventFilter(QObject *watched, QEvent *event) {
   if (type == QEvent::ContextMenu && !OnlyBare)
     return true;
   return QObject::eventFilter(watched, event);
+}
+
+void TFittingLabel::paintEvent(QPaintEvent *event) {
+  const QRect area = contentsRect();
+  QFont font = this->font();
+  // The smallest size that still reads comfortably on the page.
+  constexpr qreal kFloorPoints = 7.0;
+  while (QFontMetricsF(font).horizontalAdvance(text()) > area.width() &&
+         font.pointSizeF() - 0.5 >= kFloorPoints)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  if (font == this->font() && QFontMetricsF(font).horizontalAdvance(text()) <= area.width()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.setFont(font);
+  painter.setPen(palette().color(foregroundRole()));
+  const QString shown = QFontMetrics(font).elidedText(text(), Qt::ElideRight, area.width());
+  painter.drawText(area, static_cast<int>(alignment()), shown);
 }

@@ -7,6 +7,7 @@
 // their handlers through a filter.
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QObject>
 #include <QSpinBox>
 
@@ -57,4 +58,16 @@ protected:
 private:
   THandler OnPress;
   bool OnlyBare;
+};
+
+// A one-line label whose text, when it is wider than the label, is drawn in a
+// smaller font (down to a readable floor) and only then cut with an ellipsis, so
+// the day view's long sun line stays whole under the month picture. text() is
+// always the whole text.
+class TFittingLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
 };

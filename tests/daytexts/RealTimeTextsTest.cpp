@@ -15,11 +15,11 @@ TEST(Twilight, DayViewForms) {
   } cases[] = {
       {6.2, 20.05, 1.0 - 1.0 / 60, true, "Twilight: 05:13, 21:02"},
       {5.9, 20.05, 0.7, true, "Twilight: 05:12, 20:45"},
-      {0.5, 20.0, 1.0, true, "Twilight: N/A, 21:00"},   // starts before midnight
-      {4.0, 23.5, 0.75, true, "Twilight: 03:15, N/A"},  // ends after 23:59
+      {0.5, 20.0, 1.0, true, "Twilight: N/A, 21:00"},  // starts before midnight
+      {4.0, 23.5, 0.75, true, "Twilight: 03:15, N/A"}, // ends after 23:59
       {4.0, 20.0, 0.5, false, "Twilight: 3:30 am, 8:30 pm"},
       {12.5, 12.5, 0.25, false, "Twilight: 12:15 pm, 12:45 pm"},
-      {6.0, 18.0, 0.0, true, "Twilight: N/A"},          // no twilight (polar day)
+      {6.0, 18.0, 0.0, true, "Twilight: N/A"}, // no twilight (polar day)
   };
   for (const auto &c : cases)
     EXPECT_EQ(DayViewTwilightText(TwilightTimes(c.Rise, c.Set, c.Length, c.Use24)),
@@ -34,8 +34,9 @@ TEST(Twilight, FractionsOnlyInsideTheDay) {
   const TTwilightTimes u = TwilightTimes(6.0, 18.0, 1.5, true);
   EXPECT_NEAR(u.StartFraction, 4.5 / 24, 1e-9);
   EXPECT_NEAR(u.EndFraction, 19.5 / 24, 1e-9);
-  EXPECT_EQ(TwilightStartEndText(u, 1, "(1h 30m)"),
-            QStringLiteral("Twilight Start: 04:30, Nautical Twilight: (1h 30m), Twilight End: 19:30"));
+  EXPECT_EQ(
+      TwilightStartEndText(u, 1, "(1h 30m)"),
+      QStringLiteral("Twilight Start: 04:30, Nautical Twilight: (1h 30m), Twilight End: 19:30"));
   EXPECT_EQ(TwilightStartEndText(TwilightTimes(6, 18, 0, true), 0, "x"),
             QStringLiteral("Twilight Start: N/A, Twilight End: N/A"));
 }
@@ -81,7 +82,8 @@ TEST(Eclipses, ComingFromToday) {
   const auto summer = FindComingEclipse(true, today, 0, 88, 298, 0);
   ASSERT_TRUE(summer);
   EXPECT_NEAR(summer->Moment - solar->Moment, 1.0 / 24, 1e-9);
-  EXPECT_TRUE(EclipseText(true, solar, true).startsWith("Total Solar Eclipse: Wednesday, 12 August 2026 at 17:"));
+  EXPECT_TRUE(EclipseText(true, solar, true)
+                  .startsWith("Total Solar Eclipse: Wednesday, 12 August 2026 at 17:"));
   EXPECT_TRUE(EclipseText(true, solar, true).endsWith(" (11 days)"));
 
   const auto lunar = FindComingEclipse(false, EncodeDate(2026, 1, 10), 0, 0, 0, 2);
@@ -96,6 +98,89 @@ TEST(Eclipses, ComingFromToday) {
   const auto dayBefore = FindComingEclipse(true, EncodeDate(2026, 8, 11), 0, 0, 0, 2);
   EXPECT_TRUE(EclipseText(true, dayBefore, true).endsWith(" (1 day)"));
   EXPECT_EQ(EclipseText(false, std::nullopt, true), QStringLiteral("Lunar Eclipse: N/A"));
+}
+
+// The search is bounded: a search that never comes to a wanted eclipse, or one
+// that only ever finds eclipses before today, is asked a bounded number of times
+// and the line reads "N/A" instead of the tick never ending.
+TEST(Eclipses, BoundedSearchGivesNotAvailable) {
+  const TDateTime today = EncodeDate(2026, 8, 1);
+  struct Case {
+    const char *what;
+    TEclipseSearch search;
+  } cases[] = {
+      {"no eclipse at all",
+       [](TDateTime &t, bool) -> std::optional<TEclipseKind> {
+         t += 14;
+         return ekNone;
+       }},
+      {"only eclipses before today",
+       [today](TDateTime &t, bool) -> std::optional<TEclipseKind> {
+         t = today - 400;
+         return ekTotal;
+       }},
+      {"the search runs out of its range",
+       [](TDateTime &t, bool) -> std::optional<TEclipseKind> {
+         if (t > EncodeDate(2027, 1, 1))
+           return std::nullopt;
+         return ekNone;
+       }},
+  };
+  for (const Case &c : cases) {
+    int asked = 0;
+    const TEclipseSearch counting = [&](TDateTime &t, bool solar) {
+      ++asked;
+      return c.search(t, solar);
+    };
+    const auto found = FindComingEclipse(true, today, 0, 0, 0, 2, counting);
+    EXPECT_FALSE(found) << c.what;
+    EXPECT_LE(asked, kEclipseSearchSteps) << c.what;
+    EXPECT_EQ(EclipseText(true, found, true), QStringLiteral("Solar Eclipse: N/A")) << c.what;
+  }
+  // The real search near the end of its range finds nothing and says so.
+  const auto late = FindComingEclipse(false, EncodeDate(9999, 12, 31), 0, 0, 0, 2);
+  EXPECT_FALSE(late);
+  EXPECT_EQ(EclipseText(false, late, true), QStringLiteral("Lunar Eclipse: N/A"));
+}
+
+TEST(Sky, AzimuthLinesOfRiseAndSet) {
+  EXPECT_EQ(SunRiseSetAzimuthText(false, 87.24, 272.76),
+            QStringLiteral("Azimuth at rise: 87.2° E, Azimuth at set: 272.8° W"));
+  EXPECT_EQ(SunRiseSetAzimuthText(true, 0, 0),
+            QStringLiteral("Azimuth at rise: N/A, Azimuth at set: N/A"));
+  struct {
+    int status;
+    std::optional<double> first, second;
+    const char *text;
+  } moon[] = {
+      {0, 100.0, 250.0, "Azimuth at rise: 100.0° E, Azimuth at set: 250.0° WSW"},
+      {3, 100.0, 250.0, "Azimuth at rise: 100.0° E, Azimuth at set: 250.0° WSW"},
+      {2, 250.0, 100.0, "Azimuth at set: 250.0° WSW, Azimuth at rise: 100.0° E"},
+      {4, 250.0, 100.0, "Azimuth at set: 250.0° WSW, Azimuth at rise: 100.0° E"},
+      {1, 100.0, 250.0, "Azimuth at rise: N/A, Azimuth at set: N/A"},
+      // A rise late in the day whose set falls on the next day.
+      {0, 95.0, std::nullopt, "Azimuth at rise: 95.0° E, Azimuth at set: N/A"},
+      {2, std::nullopt, 95.0, "Azimuth at set: N/A, Azimuth at rise: 95.0° E"},
+  };
+  for (const auto &c : moon)
+    EXPECT_EQ(MoonRiseSetAzimuthText(c.status, c.first, c.second), QString::fromUtf8(c.text))
+        << c.status;
+}
+
+TEST(Sky, PositionAndTransitLines) {
+  EXPECT_EQ(SkyPositionText("Sun", 135.04, 5.25, true),
+            QStringLiteral("Sun's Azimuth: 135.0° SE, Sun's Altitude: 5.3° (Up)"));
+  EXPECT_EQ(AltitudeTrendText(-4.0, false), QStringLiteral("-4.0° Down"));
+  EXPECT_EQ(SunTransitAltitudeText(31.58),
+            QStringLiteral("Sun's Altitude at Transit: 31.6° (180.0°)"));
+  EXPECT_EQ(SunTransitAltitudeText(std::nullopt), QString());
+  EXPECT_EQ(MoonTransitAltitudeText(std::nullopt), QStringLiteral("Altitude at Transit: N/A"));
+  EXPECT_EQ(IlluminationText(72.5, 30),
+            QStringLiteral("Moon's Illuminated Fraction: 72.50%, Moon's Angle Of Tilt: 30.00°"));
+  EXPECT_DOUBLE_EQ(TiltBelow360(365.5), 5.5);
+  EXPECT_DOUBLE_EQ(TiltBelow360(360.0), 360.0);
+  EXPECT_EQ(RealTimeDistanceText(2460371.9166667, "a", "b"),
+            QStringLiteral("JD: 2460371.916667, Sun: a, Moon: b"));
 }
 
 TEST(Today, WeekAndDayCount) {

@@ -153,19 +153,27 @@ TEST_F(TimerTest, TickThatComesWhileAnEarlierOneIsBusyWaitsForTheNext) {
 
 TEST_F(TimerTest, TrayPictureByTimeOfDay) {
   CreateAt(On(kSaturday, 12, 0, 0));
-  Form->SunriseFraction = 7.0 / 24;
-  Form->SunsetFraction = 19.0 / 24;
-  Form->TwilightStartFraction = 6.0 / 24;
-  Form->TwilightEndFraction = 20.0 / 24;
   Form->NightDayIcon = true;
   Form->ScreenSaverOn = true;
+  Form->ForceRefresh = true;
+  TickAt(12, 0, 0);
+  // Today's sun and twilight at home as the tick's sun texts found them.
+  const double rise = Form->SunriseFraction, set = Form->SunsetFraction,
+               dawn = Form->TwilightStartFraction, dusk = Form->TwilightEndFraction;
+  ASSERT_TRUE(0 < dawn && dawn < rise && rise < set && set < dusk && dusk < 1)
+      << dawn << " " << rise << " " << set << " " << dusk;
   struct Case {
-    int hour;
+    double fraction;
     const char *icon;
-  } cases[] = {{12, "PQZDAY"}, {19, "PQZTWI"}, {21, "NQZICON"}, {6, "PQZTWI"}, {3, "NQZICON"}};
+  } cases[] = {{(rise + set) / 2, "PQZDAY"},
+               {(set + dusk) / 2, "PQZTWI"},
+               {(dusk + 1) / 2, "NQZICON"},
+               {(dawn + rise) / 2, "PQZTWI"},
+               {dawn / 2, "NQZICON"}};
   for (const Case &c : cases) {
-    TickAt(c.hour, 30, 0);
-    EXPECT_EQ(Form->TrayIconName, c.icon) << c.hour;
+    const int minute = static_cast<int>(c.fraction * 24 * 60);
+    TickAt(minute / 60, minute % 60, 0);
+    EXPECT_EQ(Form->TrayIconName, c.icon) << minute / 60 << ":" << minute % 60;
   }
   Form->ScreenSaverOn = false;
   TickAt(12, 0, 0);

@@ -1,0 +1,433 @@
+// The real-time sun and moon texts of the main timer's tick, in the three runs
+// the tick calls: the Sun's rise and set with the countdown and the twilight
+// (A to C), the Sun's place, the Moon's rise and set and the astronomy clock (D to
+// F), then the Moon's place and phase, the distances, the apsides, the coming
+// eclipses and today's count (G to N). Everything runs on the minute's tick (or
+// on a forced refresh); the costly searches only then. Only the Calendar page's
+// real-time distance line is renewed every second, while it is on show.
+#include "app/AstroLibrary.h"
+#include "app/PagesF.h"
+#include "astronomy/AstroTexts.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPhaseTexts.h"
+#include "astronomy/RealTimeTexts.h"
+#include "astronomy/SunMoonTexts.h"
+#include "astronomy/moon.h"
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/DateTexts.h"
+#include "calendar/DateTime.h"
+#include "calendar/DayViewTexts.h"
+#include "calendar/DaylightSaving.h"
+#include "calendar/FormatDateTime.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+void SetText(QLabel *label, const QString &text) {
+  if (label && label->text() != text)
+    label->setText(text);
+}
+
+QString ClockText(int hour, int minute, bool use24Hour) {
+  QString text;
+  ClockTimeText(hour, minute, use24Hour ? 1 : 0, text);
+  return text;
+}
+
+double HoursOf(int hour, int minute) {
+  return hour + minute / 60.0;
+}
+
+// An apsis that no search can reach any more is not looked for again until the
+// next forced refresh.
+constexpr double kNeverPassed = std::numeric_limits<double>::max();
+
+constexpr double kKmPerAU = 149600000.0;
+constexpr double kMilesPerKm = 0.6214;
+
+} // namespace
+
+double TForm1::SunDistanceWithinMinute(double MinuteStart, double Moment) {
+  TSunDistanceMinute &m = SunDistanceMinute;
+  if (m.Start != MinuteStart) {
+    m.Start = MinuteStart;
+    m.AtStart = double(SunDistanceAU(MinuteStart));
+    m.AtEnd = double(SunDistanceAU(MinuteStart + 1.0 / 1440.0));
+  }
+  // Over a minute the distance is a straight line to far below the texts' last
+  // decimal.
+  return m.AtStart + (m.AtEnd - m.AtStart) * (Moment - MinuteStart) * 1440.0;
+}
+
+void TForm1::ShowJulianDateLine(const QString &text) {
+  SetText(AstroLabel5, text);
+}
+
+// ----------------------------------------------------------- A to C
+
+void TForm1::RealTimeSunMoonStepsAToC() {
+  if (!Tick.EachMinute)
+    return;
+  const THomeLocation &home = HomeLocation;
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  TRealTimeSun &sun = RealTimeSun;
+
+  // A1, A2. Daylight saving today by the clock's window, and the spring flag.
+  {
+    int hour = 12, day = TodayDay, month = TodayMonth, year = TodayYear;
+    bool dayChanged = false;
+    ApplyDaylightSavingHour(home.ClockDstStartDay, home.ClockDstEndDay, home.DaylightType, hour,
+                            day, month, year, dayChanged);
+    sun.DstToday = hour != 12;
+    sun.DstStartsToday = sun.DstEndsToday = false;
+    if (sun.DstToday) {
+      const int doy = CalDayOfYear(TodayDay, TodayMonth, TodayYear);
+      sun.DstStartsToday = doy == home.ClockDstStartDay;
+      if (!sun.DstStartsToday)
+        sun.DstEndsToday = doy == home.ClockDstEndDay;
+    }
+    HomeLocation.HomeUkFlag = sun.DstStartsToday && home.HomeTimeZone == 0 &&
+                                      home.HomeLatitude > 49 && home.HomeLatitude < 62
+                                  ? 1
+                                  : 0;
+  }
+
+  // A3. The Sun today.
+  TRiseSetQuery query;
+  query.Body = 1;
+  query.Weekday = CalJan1Weekday(TodayYear);
+  query.SpringChangeFlag = home.HomeUkFlag;
+  query.Day = TodayDay;
+  query.Month = TodayMonth;
+  query.Year = TodayYear;
+  query.Latitude = home.HomeLatitude;
+  query.Longitude = home.HomeLongitude;
+  query.Zone = home.HomeTimeZone;
+  query.DaylightType = home.DaylightType;
+  query.DstAtNoon = sun.DstToday;
+  query.DstStartDay = sun.DstStartsToday;
+  query.DstEndDay = sun.DstEndsToday;
+  const TRiseSetResult r = lib.RiseAndSet(query);
+  sun.Status = r.Status;
+  sun.Above = r.Above;
+  sun.RiseHour = r.RiseHour;
+  sun.RiseMinute = r.RiseMinute;
+  sun.TransitHour = r.TransitHour;
+  sun.TransitMinute = r.TransitMinute;
+  sun.SetHour = r.SetHour;
+  sun.SetMinute = r.SetMinute;
+  sun.RiseAzimuth = r.D[0];
+  sun.SetAzimuth = r.D[1];
+  sun.Declination = r.D[2];
+  sun.RiseHourAngle = r.D[3];
+
+  const bool showingToday =
+      ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay;
+  const bool noRiseOrSet = r.Status == 1 || r.Status == 2;
+  if (noRiseOrSet) {
+    // A4.
+    SunriseFraction = r.Above ? 1.0 : 0.0;
+    SunsetFraction = r.Above ? 0.0 : 1.0;
+    SetText(AstroLabel6, SunConstantLongText(r.Above));
+    SetText(Label493, SunConstantLongText(r.Above));
+    SetText(Label448, SunConstantShortText(r.Above));
+    // The day view's sun line describes the shown date: today's state goes there
+    // only while today is shown.
+    if (showingToday)
+      SetText(Label487, SunConstantShortText(r.Above));
+  } else {
+    // A5, A6.
+    const QString rise = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
+    const QString transit = ClockText(r.TransitHour, r.TransitMinute, Use24HourClock);
+    const QString set = ClockText(r.SetHour, r.SetMinute, Use24HourClock);
+    SunriseFraction = HoursOf(r.RiseHour, r.RiseMinute) / 24.0;
+    SunsetFraction = HoursOf(r.SetHour, r.SetMinute) / 24.0;
+    if (showingToday && SolarEventCountdown)
+      SetText(Label487,
+              SolarCountdownText({r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
+                                 {r.SetHour, r.SetMinute}, {Tick.Hour, Tick.Minute}, rise, transit,
+                                 set));
+    const QString line = SunRiseTransitSetText(rise, transit, set, r.Text);
+    SetText(Label493, line);
+    SetText(AstroLabel6, line);
+    if (CalendarMode == 0)
+      SetText(Label448, QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") + transit +
+                            QStringLiteral(", Set: ") + set);
+  }
+
+  // B and C: the day length and the twilight, renewed on a forced refresh (B's
+  // results are read by C alone).
+  if (!ForceRefresh)
+    return;
+  QString lengthText;
+  const TDayLength length =
+      DayLengthText(r.Status, TwilightKind, home.HomeLatitude, sun.Declination, sun.RiseHourAngle,
+                    Tick.NowJD, lengthText);
+
+  // C1, C2.
+  std::optional<double> transitAltitude;
+  if (!noRiseOrSet && r.TransitHour != LunarNoEventHour) {
+    const double jd = lib.GregToJul(TodayMonth, TodayYear,
+                                    TodayDay + HoursOf(r.TransitHour, r.TransitMinute) / 24.0);
+    transitAltitude = lib.NowTimes(home.HomeDstActive, 0, jd, home.HomeLatitude, home.HomeLongitude,
+                                   home.HomeTimeZone)
+                          .D[3];
+  }
+  SetText(AstroLabel8,
+          SunTransitAltitudeText(transitAltitude) + EquationOfTimeText(length.EquationOfTime));
+  // C3.
+  SetText(AstroLabel10, SunRiseSetAzimuthText(noRiseOrSet, sun.RiseAzimuth, sun.SetAzimuth));
+  // C4.
+  const TTwilightTimes twilight =
+      TwilightTimes(HoursOf(r.RiseHour, r.RiseMinute), HoursOf(r.SetHour, r.SetMinute),
+                    length.TwilightLength, Use24HourClock);
+  if (!twilight.None) {
+    TwilightStartFraction = twilight.StartValid ? twilight.StartFraction : 0.0;
+    TwilightEndFraction = twilight.EndValid ? twilight.EndFraction : 1.0;
+  }
+  SetText(AstroLabel11, TwilightStartEndText(twilight, TwilightKind, lengthText));
+}
+
+// ----------------------------------------------------------- D to F
+
+void TForm1::RealTimeSunMoonStepsDToF() {
+  if (!Tick.EachMinute)
+    return;
+  const THomeLocation &home = HomeLocation;
+  const TLibraryAstroEntries lib(AstroLibHandle());
+
+  // D. Both bodies now and about 68 seconds later: rising or setting.
+  {
+    const TNowTimesResult now = lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD, home.HomeLatitude,
+                                             home.HomeLongitude, home.HomeTimeZone);
+    const TNowTimesResult later =
+        lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD + 0.000783, home.HomeLatitude,
+                     home.HomeLongitude, home.HomeTimeZone);
+    TRealTimeSky &sky = RealTimeSky;
+    sky.SunAltitude = now.D[3];
+    sky.SunAzimuth = now.D[4];
+    sky.MoonAltitude = now.D[5];
+    sky.MoonAzimuth = now.D[6];
+    sky.MoonLitPercent = now.D[7];
+    sky.MoonTilt = TiltBelow360(now.D[8]);
+    sky.SunUp = later.D[3] > now.D[3];
+    sky.MoonUp = later.D[5] > now.D[5];
+    SetText(SAzText, AzimuthCompassText(sky.SunAzimuth));
+    SetText(SaltText, AltitudeTrendText(sky.SunAltitude, sky.SunUp));
+    SetText(AstroLabel23,
+            SkyPositionText(QStringLiteral("Sun"), sky.SunAzimuth, sky.SunAltitude, sky.SunUp));
+  }
+
+  // E. The Moon's rise and set today, with its azimuths at both events; H (in the
+  // third run) needs its transit.
+  if (ForceRefresh) {
+    const TMoonTexts moon =
+        MoonRiseSetText(Tick.Weekday, TodayDay, TodayMonth, TodayYear, Use24HourClock);
+    SetText(AstroLabel12, moon.Short);
+    TRiseSetQuery query;
+    query.Body = 0;
+    query.Weekday = Tick.Weekday;
+    query.SpringChangeFlag = home.HomeUkFlag;
+    query.Day = TodayDay;
+    query.Month = TodayMonth;
+    query.Year = TodayYear;
+    query.Latitude = home.HomeLatitude;
+    query.Longitude = home.HomeLongitude;
+    query.Zone = home.HomeTimeZone;
+    query.DaylightType = home.DaylightType;
+    query.DstAtNoon = RealTimeSun.DstToday;
+    query.DstStartDay = RealTimeSun.DstStartsToday;
+    query.DstEndDay = RealTimeSun.DstEndsToday;
+    const TRiseSetResult m = lib.RiseAndSet(query);
+    // The Moon's azimuth at an event of today; an event that does not happen today
+    // (hour 88) has none.
+    const auto azimuthAt = [&](int hour, int minute) -> std::optional<double> {
+      if (hour == LunarNoEventHour)
+        return std::nullopt;
+      const double jd =
+          lib.GregToJul(TodayMonth, TodayYear, TodayDay + HoursOf(hour, minute) / 24.0);
+      return lib
+          .NowTimes(home.HomeDstActive, 1, jd, home.HomeLatitude, home.HomeLongitude,
+                    home.HomeTimeZone)
+          .D[6];
+    };
+    SetText(AstroLabel13, MoonRiseSetAzimuthText(m.Status, azimuthAt(m.RiseHour, m.RiseMinute),
+                                                 azimuthAt(m.SetHour, m.SetMinute)));
+
+    // H. The Moon's altitude at today's transit.
+    std::optional<double> transitAltitude;
+    if (moon.Normal && m.TransitHour != LunarNoEventHour) {
+      const double jd = lib.GregToJul(TodayMonth, TodayYear,
+                                      TodayDay + HoursOf(m.TransitHour, m.TransitMinute) / 24.0);
+      transitAltitude = lib.NowTimes(home.HomeDstActive, 1, jd, home.HomeLatitude,
+                                     home.HomeLongitude, home.HomeTimeZone)
+                            .D[5];
+    }
+    MoonTransitAltitudeLine = MoonTransitAltitudeText(transitAltitude);
+  }
+
+  // F. The Astronomy page's clock and the Planets page's present moment.
+  SetText(AstroLabel4, Tick.MinuteNowText);
+  const TDateTime now =
+      EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, Tick.Second);
+  const bool planetsFollowClock = DateTimePicker6 && DateTimePicker6->isHidden();
+  if (DateTimePicker6 && DateTimePicker7 && (ForceRefresh || planetsFollowClock)) {
+    {
+      const QSignalBlocker quietDate(DateTimePicker6);
+      const QSignalBlocker quietTime(DateTimePicker7);
+      DateTimePicker6->setDate(QDate(TodayYear, TodayMonth, TodayDay));
+      DateTimePicker7->setTime(QTime(Tick.Hour, Tick.Minute, Tick.Second));
+    }
+    DisplayPlanetsClick();
+  }
+  if (planetsFollowClock)
+    SetText(Label12,
+            FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), now) + QStringLiteral(" at ") +
+                FormatDateTime(
+                    Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"), now));
+  if (Label11 && AstroLabel319)
+    SetText(Label11, AstroLabel319->text());
+}
+
+// ----------------------------------------------------------- G to N
+
+void TForm1::RealTimeSunMoonStepsGToN() {
+  const THomeLocation &home = HomeLocation;
+  const int page = PageControl1 ? PageControl1->currentIndex() : -1;
+  const bool distancesShown = page == AstronomyPage || page == CalendarPage;
+  const TDateTime minuteStart =
+      EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, 0);
+  const TDateTime now = minuteStart + Tick.Second / 86400.0;
+  const auto sunText = [this](double au) {
+    return FormatAstroDistance(SunDistanceInUnit(au, DistanceUnit), DistanceUnit);
+  };
+  const auto moonText = [this](double km) {
+    return FormatDistanceWithUnit(MoonDistanceInUnit(km, DistanceUnit), DistanceUnit);
+  };
+
+  if (!Tick.EachMinute) {
+    // I3 between minutes: the real-time line follows the clock while it is shown.
+    if (RealTimeAstronomy && distancesShown)
+      SetText(Label492,
+              RealTimeDistanceText(Tick.NowJD, sunText(SunDistanceWithinMinute(minuteStart, now)),
+                                   moonText(double(MoonDistanceKm(now)))));
+    return;
+  }
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  const TRealTimeSky &sky = RealTimeSky;
+
+  // G1, G2, G3. The Moon's place (step D found both bodies now).
+  const TNowTimesResult ahead =
+      lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD + (home.HomeLatitude >= 0 ? 0.09 : 0.01),
+                   home.HomeLatitude, home.HomeLongitude, home.HomeTimeZone);
+  const double pictureTilt = TiltBelow360(ahead.D[8]);
+  SetText(MAzText, AzimuthCompassText(sky.MoonAzimuth));
+  SetText(MAltText, AltitudeTrendText(sky.MoonAltitude, sky.MoonUp));
+  SetText(AstroLabel9,
+          SkyPositionText(QStringLiteral("Moon"), sky.MoonAzimuth, sky.MoonAltitude, sky.MoonUp));
+  if (ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay &&
+      CalendarMode == 0)
+    SetText(Label446, MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude, sky.MoonAzimuth,
+                                           sky.MoonAltitude));
+  // G4, G5, G6. Waxing or waning, the lit part and its tilt, the picture every
+  // fifth minute.
+  SetText(AstroLabel16, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));
+  SetText(Label517, FixedText(sky.MoonLitPercent, 3, 2) + QStringLiteral("%"));
+  if (ForceRefresh || Tick.Minute % 5 == 0)
+    UpdateMoonImage(MoonWaxingAt(Tick.NowJD) ? 1 : 0, sky.MoonLitPercent, pictureTilt);
+
+  // H. The Moon's altitude at transit, found with its rise and set (step E).
+  if (ForceRefresh)
+    SetText(AstroLabel18, MoonTransitAltitudeLine);
+
+  // I. Distances.
+  if (ForceRefresh || distancesShown) {
+    const QString sun = sunText(SunDistanceWithinMinute(minuteStart, now)),
+                  moon = moonText(double(MoonDistanceKm(now)));
+    SetText(AstroLabel7, QStringLiteral("Sun's Distance to Earth: ") + sun);
+    SetText(Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.NowJD, sun, moon)
+                                        : home.HomeLocationText);
+    SetText(AstroLabel565, QStringLiteral("Moon's Distance to Earth: ") + moon);
+  }
+
+  // J. The coming perihelion, aphelion, perigee and apogee, found again when one
+  // of them has passed.
+  if (ForceRefresh)
+    NextPerihelionTime = NextAphelionTime = NextPerigeeTime = NextApogeeTime = now;
+  if (ForceRefresh || now > NextPerihelionTime || now > NextAphelionTime || now > NextPerigeeTime ||
+      now > NextApogeeTime) {
+    const auto sunMiles = [](TDateTime t) {
+      return double(SunDistanceAU(t)) * kKmPerAU * kMilesPerKm;
+    };
+    const auto moonKm = [](TDateTime t) { return double(MoonDistanceKm(t)); };
+    struct TApsis {
+      const char *Name;
+      std::optional<TDateTime> (*Predict)(TDateTime);
+      bool Greatest, OfSun;
+      double &Stored;
+      QLabel *Label;
+    };
+    const TApsis apsides[4] = {
+        {"Perihelion", &NextPerihelion, false, true, NextPerihelionTime, AstroLabel642},
+        {"Aphelion", &NextAphelion, true, true, NextAphelionTime, AstroLabel643},
+        {"Perigee", &NextPerigee, false, false, NextPerigeeTime, AstroLabel528},
+        {"Apogee", &NextApogee, true, false, NextApogeeTime, AstroLabel641}};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const TApsis &a = apsides[i];
+      TApsisSearch &search = ApsisSearches[i];
+      const std::optional<TDateTime> predicted = a.Predict(now);
+      std::optional<TDateTime> found;
+      if (predicted && *predicted == search.Predicted) {
+        found = search.Found;
+      } else if (predicted) {
+        found = a.OfSun ? RefineApsis(sunMiles, *predicted, a.Greatest)
+                        : RefineApsis(moonKm, *predicted, a.Greatest);
+        search = {*predicted, *found,
+                  a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
+      }
+      a.Stored = found ? *found : kNeverPassed;
+      const QString distance = !found    ? QString()
+                               : a.OfSun ? sunText(search.Distance)
+                                         : moonText(search.Distance);
+      SetText(a.Label, ApsisText(QString::fromLatin1(a.Name), found, Use24HourClock, distance));
+    }
+  }
+
+  // K. The coming solar eclipse.
+  const TDateTime today = EncodeDate(TodayYear, TodayMonth, TodayDay);
+  SetText(SolarEclipseLabel,
+          EclipseText(true,
+                      FindComingEclipse(true, today, home.HomeTimeZone, home.DstStartDay,
+                                        home.DstEndDay, home.DaylightType),
+                      Use24HourClock));
+
+  // L. Week, days gone and left, star sign.
+  const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
+  for (QLabel *label : {AstroLabel20, Label490, EventLabel194, MoonLabel197})
+    SetText(label, count);
+
+  // M. The Moon's age and phases.
+  SetText(AstroLabel644,
+          MoonAgeText(NextMoonPhaseDates(TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute)));
+  const TNextPhase next =
+      NextMoonPhasesText(0, TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute);
+  SetText(AstroLabel17, QStringLiteral("Current Phase: ") + next.QuarterName);
+  SetText(VtAstroLabel22, next.Text);
+  SetText(VtMoonLabel198, next.Text);
+
+  // N. The coming lunar eclipse.
+  SetText(LunarEclipseLabel,
+          EclipseText(false,
+                      FindComingEclipse(false, today, home.HomeTimeZone, home.DstStartDay,
+                                        home.DstEndDay, home.DaylightType),
+                      Use24HourClock));
+}

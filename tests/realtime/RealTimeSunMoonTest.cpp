@@ -1,0 +1,492 @@
+// The real-time sun and moon texts of the main timer's tick on the real main
+// window, through the built astronomy library, on a fixed clock at the shipped
+// home (London). Reference times are published almanac values and the
+// reference tables of tests/data/, to the minute or two.
+#include "timer/TimerFixture.h"
+
+#include "astronomy/RealTimeTexts.h"
+#include "platform/KeyState.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace {
+
+QDateTime On(const QDate &date, int h, int m, int s = 0) {
+  return QDateTime(date, QTime(h, m, s));
+}
+
+// Minutes of the first "hh:mm" after `after` in `text`; -1 when there is none.
+int MinutesAfter(const QString &text, const QString &after) {
+  const int at = text.indexOf(after);
+  if (at < 0)
+    return -1;
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d)")).match(text, at + after.size());
+  return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
+}
+
+// The first number of a text, with its thousands separators taken out.
+double NumberIn(const QString &text) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("-?[\\d,]+(\\.\\d+)?")).match(text);
+  return m.hasMatch() ? m.captured(0).remove(QLatin1Char(',')).toDouble() : std::nan("");
+}
+
+bool Matches(const QString &text, const char *pattern) {
+  return QRegularExpression(QString::fromUtf8(pattern)).match(text).hasMatch();
+}
+
+class RealTimeTest : public TimerTest {
+protected:
+  // The window at that moment with the shipped home (London) read and today on
+  // show, as the start-up leaves it; distances in miles.
+  void CreateHomeAt(const QDateTime &when) {
+    CreateAt(when);
+    Form->LoadLocations();
+    Form->DistanceUnit = 0;
+    Form->DateTimePicker1->setDate(when.date());
+    Form->DateTimePicker1Change();
+  }
+
+  // A home of our own, with no summer time unless said.
+  void Home(double latitude, double longitudeWest, double zone, int daylightType = 2) {
+    THomeLocation &home = Form->HomeLocation;
+    home.HomeLatitude = latitude;
+    home.HomeLongitude = longitudeWest;
+    home.HomeTimeZone = zone;
+    home.DaylightType = daylightType;
+  }
+
+  // A tick with ForceRefresh set, as the creation, a jump or new options leave it.
+  void ForcedTickAt(const QDateTime &when) {
+    Form->ForceRefresh = true;
+    TickAt(when);
+  }
+
+  qint64 MoonPicture() const { return Form->Image1->pixmap().cacheKey(); }
+};
+
+const QDate kSaturday(2024, 3, 2);
+
+} // namespace
+
+// Today's sun, moon, distances, apsides, eclipses and count at London on
+// 2 March 2024 at 10:00 (the standard almanac method: sunrise 06:42, sunset
+// 17:43, civil twilight 06:09 to 18:16, equation of time -12.0 min, the Sun
+// 31.6 degrees high at transit).
+TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
+  CreateHomeAt(On(kSaturday, 10, 0));
+  ASSERT_NEAR(Form->HomeLocation.HomeLatitude, 51.5, 0.1) << "the shipped home is London";
+  ForcedTickAt(On(kSaturday, 10, 0));
+
+  const QString sun = Form->AstroLabel6->text();
+  EXPECT_TRUE(Matches(sun, "^Sunrise: \\d\\d:\\d\\d, Transit: 12:1\\d .*, Sunset: \\d\\d:\\d\\d$"))
+      << sun.toStdString();
+  EXPECT_NEAR(MinutesAfter(sun, "Sunrise: "), 6 * 60 + 42, 2) << sun.toStdString();
+  EXPECT_NEAR(MinutesAfter(sun, "Sunset: "), 17 * 60 + 43, 2) << sun.toStdString();
+  EXPECT_EQ(Form->Label493->text(), sun);
+  EXPECT_TRUE(Matches(Form->Label448->text(), "^Rise: 06:4\\d, Transit: 12:1\\d, Set: 17:4\\d$"))
+      << Form->Label448->text().toStdString();
+  EXPECT_NEAR(Form->SunriseFraction * 24 * 60, 6 * 60 + 42, 2);
+  EXPECT_NEAR(Form->SunsetFraction * 24 * 60, 17 * 60 + 43, 2);
+  EXPECT_NEAR(Form->TwilightStartFraction * 24 * 60, 6 * 60 + 9, 2);
+  EXPECT_NEAR(Form->TwilightEndFraction * 24 * 60, 18 * 60 + 16, 2);
+
+  // The Sun at transit and the equation of time.
+  const QString transit = Form->AstroLabel8->text();
+  EXPECT_TRUE(Matches(transit, "^Sun's Altitude at Transit: 31\\.\\d° \\(180\\.0°\\), Time Eq: "
+                               "-1[12] mins \\d+ secs?$"))
+      << transit.toStdString();
+  EXPECT_TRUE(Matches(Form->AstroLabel10->text(),
+                      "^Azimuth at rise: 10\\d\\.\\d° E, Azimuth at set: 2[56]\\d\\.\\d° W$"))
+      << Form->AstroLabel10->text().toStdString();
+  const QString twilight = Form->AstroLabel11->text();
+  EXPECT_TRUE(Matches(twilight, "^Twilight Start: 06:[01]\\d, Civil Twilight: \\(0h 3\\dm\\), "
+                                "Twilight End: 18:1\\d$"))
+      << twilight.toStdString();
+
+  // The Sun climbs in the south-east in the morning; the Moon's lines.
+  EXPECT_TRUE(Matches(Form->AstroLabel23->text(),
+                      "^Sun's Azimuth: 1[34]\\d\\.\\d° SE, Sun's Altitude: 2\\d\\.\\d° \\(Up\\)$"))
+      << Form->AstroLabel23->text().toStdString();
+  EXPECT_TRUE(Matches(Form->SAzText->text(), "^1[34]\\d\\.\\d° SE$"));
+  EXPECT_TRUE(Matches(Form->SaltText->text(), "^2\\d\\.\\d° Up$"));
+  EXPECT_TRUE(Matches(Form->AstroLabel9->text(),
+                      "^Moon's Azimuth: +\\d+\\.\\d° [NESW]+, Moon's Altitude: -?\\d+\\.\\d° "
+                      "\\((Up|Down)\\)$"))
+      << Form->AstroLabel9->text().toStdString();
+  EXPECT_TRUE(Form->AstroLabel9->text().contains(Form->MAzText->text()));
+  // Four days before the last quarter: about two thirds lit.
+  EXPECT_NEAR(NumberIn(Form->Label517->text()), 68, 6) << Form->Label517->text().toStdString();
+  EXPECT_TRUE(Form->Label517->text().endsWith("%"));
+  EXPECT_TRUE(Form->AstroLabel16->text().startsWith(
+      "Moon's Illuminated Fraction: " + Form->Label517->text() + ", Moon's Angle Of Tilt: "));
+  EXPECT_FALSE(Form->AstroLabel12->text().isEmpty());
+  EXPECT_TRUE(Form->AstroLabel13->text().startsWith("Azimuth at "));
+  EXPECT_TRUE(Matches(Form->AstroLabel18->text(),
+                      "^(Moon's Altitude at Transit: +\\d+\\.\\d° \\(180\\.0°\\)|Altitude at "
+                      "Transit: N/A)$"));
+  // Shown date is today: the Mini-View's line of both bodies.
+  EXPECT_TRUE(Matches(Form->Label446->text(), "^Az: .*°, Alt: .*°, MAz: .*°, MAlt: .*°$"))
+      << Form->Label446->text().toStdString();
+
+  // Distances in miles.
+  EXPECT_TRUE(Matches(Form->AstroLabel7->text(),
+                      "^Sun's Distance to Earth: 92,\\d\\d\\d,\\d\\d\\d\\.\\d\\d miles$"))
+      << Form->AstroLabel7->text().toStdString();
+  EXPECT_TRUE(Form->AstroLabel565->text().startsWith("Moon's Distance to Earth: "));
+
+  // Apsides (tests/data/astronomy: perigee 10 March 07:13, apogee 23 March 15:57,
+  // aphelion 5 July 05:07, perihelion 4 January 2025 13:29). The Moon's distance
+  // is flat near its extremes, so the lunar theory's small errors move the
+  // minute found by up to about half an hour.
+  struct Apsis {
+    QLabel *label;
+    const char *head;
+    int minutes, tolerance;
+  } apsides[] = {
+      {Form->AstroLabel528, "Next Perigee: Sun, 10 March 2024 at ", 7 * 60 + 13, 30},
+      {Form->AstroLabel641, "Next Apogee: Sat, 23 March 2024 at ", 15 * 60 + 57, 30},
+      {Form->AstroLabel643, "Next Aphelion: Fri, 5 July 2024 at ", 5 * 60 + 7, 10},
+      {Form->AstroLabel642, "Next Perihelion: Sat, 4 January 2025 at ", 13 * 60 + 29, 10},
+  };
+  for (const Apsis &a : apsides) {
+    const QString text = a.label->text();
+    ASSERT_TRUE(text.startsWith(QString::fromLatin1(a.head))) << text.toStdString();
+    EXPECT_NEAR(MinutesAfter(text, " at "), a.minutes, a.tolerance) << text.toStdString();
+    EXPECT_TRUE(text.contains(", Distance: ")) << text.toStdString();
+  }
+
+  // The total solar eclipse of 8 April 2024 (18:17 UT, in summer time at home)
+  // and the penumbral lunar eclipse of 25 March 2024 (07:13 UT).
+  const QString solar = Form->SolarEclipseLabel->text();
+  EXPECT_TRUE(solar.startsWith("Total Solar Eclipse: Monday, 8 April 2024 at "))
+      << solar.toStdString();
+  EXPECT_NEAR(MinutesAfter(solar, " at "), 19 * 60 + 17, 5) << solar.toStdString();
+  EXPECT_TRUE(solar.endsWith(" (37 days)")) << solar.toStdString();
+  const QString lunar = Form->LunarEclipseLabel->text();
+  EXPECT_TRUE(lunar.startsWith("Penumbral Lunar Eclipse: Monday, 25 March 2024 at "))
+      << lunar.toStdString();
+  EXPECT_NEAR(MinutesAfter(lunar, " at "), 7 * 60 + 13, 10) << lunar.toStdString();
+  EXPECT_TRUE(lunar.endsWith(" (23 days)")) << lunar.toStdString();
+
+  // Today's count on its four pages, the Moon's age and phases, the clocks.
+  const QString count = "Week: 9, Days Gone: 62, Days Left: 304; Star Sign: Pisces";
+  for (QLabel *label :
+       {Form->AstroLabel20, Form->Label490, Form->EventLabel194, Form->MoonLabel197})
+    EXPECT_EQ(label->text(), count) << label->objectName().toStdString();
+  // New moon of 9 February 2024 at 22:59 UT.
+  EXPECT_TRUE(Matches(Form->AstroLabel644->text(), "^Age of Moon: 21 days 11 hours [01] mins? $"))
+      << Form->AstroLabel644->text().toStdString();
+  EXPECT_TRUE(Form->AstroLabel17->text().startsWith("Current Phase: "));
+  EXPECT_TRUE(Form->VtAstroLabel22->text().startsWith("Next Phase - Last Quarter"))
+      << Form->VtAstroLabel22->text().toStdString();
+  EXPECT_EQ(Form->VtMoonLabel198->text(), Form->VtAstroLabel22->text());
+  EXPECT_EQ(Form->AstroLabel4->text(), "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(Form->AstroLabel5->text(), "Julian Date: 2460371.916667");
+  EXPECT_EQ(Form->Label12->text(), "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(Form->Label11->text(), Form->AstroLabel319->text());
+  EXPECT_EQ(Form->DateTimePicker6->date(), kSaturday);
+}
+
+// The light and heavy parts on their cadences: ordinary seconds write nothing of
+// these texts, the minute renews the positions, only a forced refresh renews the
+// twilight and the Moon's rise and set, and the apsides wait until one passes.
+TEST_F(RealTimeTest, StepsRunOnTheirCadences) {
+  CreateHomeAt(On(kSaturday, 10, 0));
+  ForcedTickAt(On(kSaturday, 10, 0, 30));
+  QLabel *minutely[] = {Form->AstroLabel23, Form->AstroLabel9,       Form->AstroLabel6,
+                        Form->AstroLabel20, Form->SolarEclipseLabel, Form->AstroLabel644,
+                        Form->AstroLabel7};
+  QLabel *forcedOnly[] = {Form->AstroLabel8,  Form->AstroLabel10, Form->AstroLabel11,
+                          Form->AstroLabel12, Form->AstroLabel13, Form->AstroLabel18};
+  QLabel *apsides[] = {Form->AstroLabel642, Form->AstroLabel643, Form->AstroLabel528,
+                       Form->AstroLabel641};
+  const auto mark = [](QLabel *label) { label->setText(QStringLiteral("-")); };
+  for (QLabel *l : minutely)
+    mark(l);
+  for (QLabel *l : forcedOnly)
+    mark(l);
+  for (QLabel *l : apsides)
+    mark(l);
+
+  TickAt(10, 0, 31);
+  for (QLabel *l : minutely)
+    EXPECT_EQ(l->text(), "-") << l->objectName().toStdString();
+
+  TickAt(10, 1, 0);
+  for (QLabel *l : minutely)
+    EXPECT_NE(l->text(), "-") << l->objectName().toStdString();
+  for (QLabel *l : forcedOnly)
+    EXPECT_EQ(l->text(), "-") << l->objectName().toStdString();
+  for (QLabel *l : apsides)
+    EXPECT_EQ(l->text(), "-") << l->objectName().toStdString();
+
+  // A perigee that has passed has all four found again at the next minute.
+  Form->NextPerigeeTime = QDateTimeToDateTime(On(kSaturday, 10, 1, 30));
+  TickAt(10, 1, 59);
+  EXPECT_EQ(Form->AstroLabel528->text(), "-");
+  TickAt(10, 2, 0);
+  for (QLabel *l : apsides)
+    EXPECT_TRUE(l->text().startsWith("Next ")) << l->objectName().toStdString();
+  EXPECT_GT(Form->NextPerigeeTime, QDateTimeToDateTime(On(QDate(2024, 3, 10), 0, 0)));
+
+  ForcedTickAt(On(kSaturday, 10, 2, 10));
+  for (QLabel *l : forcedOnly)
+    EXPECT_NE(l->text(), "-") << l->objectName().toStdString();
+}
+
+// The real-time line of the Calendar page follows every second while it is on
+// show and real-time astronomy is on; on another page it waits for the minute.
+TEST_F(RealTimeTest, RealTimeDistanceLineEverySecondOnlyWhileShown) {
+  CreateHomeAt(On(kSaturday, 10, 0));
+  Form->RealTimeAstronomy = true;
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  ForcedTickAt(On(kSaturday, 10, 0, 10));
+  const QString first = Form->Label492->text();
+  EXPECT_TRUE(Matches(first, "^JD: 2460371\\.91678\\d, Sun: 92,.* miles, Moon: .* miles$"))
+      << first.toStdString();
+  TickAt(10, 0, 11);
+  EXPECT_NE(Form->Label492->text(), first);
+
+  Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
+  const QString held = Form->Label492->text();
+  TickAt(10, 0, 12);
+  EXPECT_EQ(Form->Label492->text(), held);
+
+  Form->RealTimeAstronomy = false;
+  ForcedTickAt(On(kSaturday, 10, 0, 13));
+  EXPECT_EQ(Form->Label492->text(), Form->HomeLocation.HomeLocationText);
+}
+
+// The moon picture is drawn again at minutes 0, 5, 10, ... and on a forced
+// refresh, not at the other minutes.
+TEST_F(RealTimeTest, MoonPictureEveryFifthMinuteAndOnAForcedRefresh) {
+  CreateHomeAt(On(kSaturday, 10, 3, 50));
+  ForcedTickAt(On(kSaturday, 10, 3, 50));
+  qint64 picture = MoonPicture();
+  struct Step {
+    int minute, second;
+    bool redrawn;
+  } steps[] = {{3, 59, false}, {4, 0, false},  {4, 59, false}, {5, 0, true},
+               {5, 1, false},  {5, 59, false}, {6, 0, false}};
+  for (const Step &s : steps) {
+    TickAt(10, s.minute, s.second);
+    EXPECT_EQ(MoonPicture() != picture, s.redrawn) << s.minute << ":" << s.second;
+    picture = MoonPicture();
+  }
+  ForcedTickAt(On(kSaturday, 10, 6, 20));
+  EXPECT_NE(MoonPicture(), picture);
+}
+
+// Tromso at midsummer and Longyearbyen at midwinter: no rise and no set.
+TEST_F(RealTimeTest, PolarDayAndPolarNight) {
+  struct Case {
+    QDate date;
+    double latitude, longitudeWest;
+    bool above;
+    double sunrise, sunset;
+  } cases[] = {{QDate(2024, 6, 21), 69.6492, -18.9553, true, 1.0, 0.0},
+               {QDate(2024, 12, 21), 78.2232, -15.6267, false, 0.0, 1.0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.date.toString().toStdString());
+    CreateHomeAt(On(c.date, 12, 0));
+    Home(c.latitude, c.longitudeWest, 1);
+    ForcedTickAt(On(c.date, 12, 0));
+    const QString word = c.above ? "above" : "below";
+    EXPECT_EQ(Form->AstroLabel6->text(), "The Sun is constantly " + word + " the horizon!");
+    EXPECT_EQ(Form->Label493->text(), "The Sun is constantly " + word + " the horizon!");
+    EXPECT_EQ(Form->Label448->text(), "Sun constantly " + word + " the horizon!");
+    EXPECT_EQ(Form->Label487->text(), "Sun constantly " + word + " the horizon!");
+    EXPECT_EQ(Form->SunriseFraction, c.sunrise);
+    EXPECT_EQ(Form->SunsetFraction, c.sunset);
+    EXPECT_EQ(Form->AstroLabel10->text(), "Azimuth at rise: N/A, Azimuth at set: N/A");
+    // No transit: the line holds the equation of time alone.
+    EXPECT_TRUE(Form->AstroLabel8->text().startsWith(", Time Eq: "))
+        << Form->AstroLabel8->text().toStdString();
+    Form.reset();
+  }
+
+  // With another date on show the day view's sun line keeps the shown date's text.
+  CreateHomeAt(On(QDate(2024, 6, 21), 12, 0));
+  Home(69.6492, -18.9553, 1);
+  Form->DateTimePicker1->setDate(QDate(2024, 3, 1));
+  Form->Label487->setText(QStringLiteral("the shown date's line"));
+  TickAt(12, 1, 0);
+  EXPECT_EQ(Form->Label487->text(), "the shown date's line");
+  EXPECT_EQ(Form->AstroLabel6->text(), "The Sun is constantly above the horizon!");
+}
+
+// A clock two hours ahead of the Sun at 58 degrees north at midsummer: civil
+// twilight ends after midnight; two hours behind, it starts before midnight.
+TEST_F(RealTimeTest, TwilightBeyondTheDayIsNotAvailable) {
+  const QDate midsummer(2024, 6, 21);
+  CreateHomeAt(On(midsummer, 12, 0));
+  Form->TwilightStartFraction = Form->TwilightEndFraction = 0.5;
+  Home(58, 0, 2);
+  ForcedTickAt(On(midsummer, 12, 0));
+  EXPECT_TRUE(
+      Matches(Form->AstroLabel11->text(),
+              "^Twilight Start: 03:\\d\\d, Civil Twilight: \\(1h \\d+m\\), Twilight End: N/A$"))
+      << Form->AstroLabel11->text().toStdString();
+  EXPECT_EQ(Form->TwilightEndFraction, 1.0);
+  EXPECT_NEAR(Form->TwilightStartFraction * 24, 3.7, 0.2);
+
+  Home(58, 0, -2);
+  ForcedTickAt(On(midsummer, 12, 1));
+  EXPECT_TRUE(Form->AstroLabel11->text().startsWith("Twilight Start: N/A, Civil Twilight: "))
+      << Form->AstroLabel11->text().toStdString();
+  EXPECT_EQ(Form->TwilightStartFraction, 0.0);
+}
+
+// The countdown on the day view's sun line while today is shown, before sunrise
+// and after sunset (London, 2 March 2024: 06:44 and 17:46).
+TEST_F(RealTimeTest, CountdownOnTheSunLine) {
+  CreateHomeAt(On(kSaturday, 5, 0));
+  Form->SolarEventCountdown = true;
+  ForcedTickAt(On(kSaturday, 5, 0));
+  const QString morning = Form->Label487->text();
+  EXPECT_TRUE(Matches(morning, "^The sun will rise in 1 hr 4\\d mins time \\(06:4\\d\\)$"))
+      << morning.toStdString();
+  TickAt(12, 0, 0);
+  EXPECT_TRUE(Matches(Form->Label487->text(),
+                      "^The sun (is at Transit in 0 hrs 1\\d mins time \\(12:1\\d\\)|will set in)"))
+      << Form->Label487->text().toStdString();
+  TickAt(20, 0, 0);
+  EXPECT_TRUE(Matches(Form->Label487->text(), "^The sun set 2 hrs 1\\d mins ago \\(17:4\\d\\)$"))
+      << Form->Label487->text().toStdString();
+
+  // Off, the tick leaves the line to the day view.
+  Form->SolarEventCountdown = false;
+  Form->Label487->setText(QStringLiteral("day view"));
+  TickAt(20, 1, 0);
+  EXPECT_EQ(Form->Label487->text(), "day view");
+}
+
+// The coming eclipse on its day and the day before (8 April 2024).
+TEST_F(RealTimeTest, EclipseTodayAndTomorrow) {
+  struct Case {
+    QDate today;
+    const char *ending;
+  } cases[] = {{QDate(2024, 4, 8), " (Today)"}, {QDate(2024, 4, 7), " (1 day)"}};
+  for (const Case &c : cases) {
+    CreateHomeAt(On(c.today, 9, 0));
+    ForcedTickAt(On(c.today, 9, 0));
+    const QString text = Form->SolarEclipseLabel->text();
+    EXPECT_TRUE(text.startsWith("Total Solar Eclipse: Monday, 8 April 2024 at "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.ending))) << text.toStdString();
+    Form.reset();
+  }
+}
+
+// The distance unit chosen on the Options page: the Sun at about 23,500 Earth
+// radii, the Moon at about 60.
+TEST_F(RealTimeTest, DistancesInEarthRadii) {
+  CreateHomeAt(On(kSaturday, 10, 0));
+  Form->DistanceUnit = 2;
+  ForcedTickAt(On(kSaturday, 10, 0));
+  const QString sun = Form->AstroLabel7->text();
+  EXPECT_TRUE(sun.startsWith("Sun's Distance to Earth: 23")) << sun.toStdString();
+  EXPECT_NEAR(NumberIn(sun), 23250, 50) << sun.toStdString(); // 0.9912 AU
+  EXPECT_NEAR(NumberIn(Form->AstroLabel565->text()), 60, 5)
+      << Form->AstroLabel565->text().toStdString();
+}
+
+// The day view's sun line for London on three dates against the reference
+// tables (tests/data/lunar/riseset.tsv, standard time; summer time adds an hour).
+TEST_F(RealTimeTest, DayViewSunLineAgainstTheReference) {
+  CreateHomeAt(On(kSaturday, 10, 0));
+  struct Case {
+    QDate date;
+    double riseSeconds, setSeconds;
+    bool summerTime;
+  } cases[] = {{QDate(2026, 7, 10), 14122.1, 72950.9, true},
+               {QDate(1993, 12, 15), 28783.6, 57096.2, false},
+               {QDate(2010, 9, 25), 21066.0, 64340.7, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+    Form->DateTimePicker1->setDate(c.date);
+    Form->DateTimePicker1Change();
+    const QString line = Form->Label487->text();
+    ASSERT_TRUE(Matches(line, "^Rise: \\d\\d:\\d\\d, Set: \\d\\d:\\d\\d, Twilight: "))
+        << line.toStdString();
+    const int hour = c.summerTime ? 60 : 0;
+    EXPECT_NEAR(MinutesAfter(line, "Rise: "), c.riseSeconds / 60 + hour, 1.5) << line.toStdString();
+    EXPECT_NEAR(MinutesAfter(line, "Set: "), c.setSeconds / 60 + hour, 1.5) << line.toStdString();
+  }
+}
+
+// The day view's final sun line by the key held when a date is picked, the
+// countdown kept on today after a jump to today, and the clicks on the line.
+TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
+  CreateHomeAt(On(kSaturday, 10, 0));
+  TFixedKeyState keys;
+  SetKeyState(&keys);
+  const QDate other(2024, 6, 21);
+  struct Case {
+    Qt::KeyboardModifiers held;
+    const char *pattern;
+  } cases[] = {
+      {Qt::ShiftModifier, "^Sunrise: 04:4\\d, Transit: 13:0\\d, Sunset: 21:2\\d$"},
+      {Qt::ControlModifier, "^Rise: 04:4\\d \\( 4\\d° NE\\), Set: 21:2\\d \\(31\\d° NW\\)$"},
+      {Qt::AltModifier, "^Rise: 04:4\\d, .+, Set: 21:2\\d$"},
+      {Qt::NoModifier, "^Rise: 04:4\\d, Set: 21:2\\d, Twilight: 03:5\\d, 22:[01]\\d$"},
+  };
+  for (const Case &c : cases) {
+    keys.Held = c.held;
+    Form->DateTimePicker1->setDate(other);
+    Form->DateTimePicker1Change();
+    EXPECT_TRUE(Matches(Form->Label487->text(), c.pattern))
+        << c.held.toInt() << " " << Form->Label487->text().toStdString();
+  }
+
+  // Today after a jump to today, from today: the countdown stays whatever key.
+  Form->SolarEventCountdown = true;
+  Form->StatsFromToday = true;
+  Form->ShowingToday = true;
+  keys.Held = Qt::ShiftModifier;
+  Form->DateTimePicker1->setDate(kSaturday);
+  Form->DateTimePicker1Change();
+  EXPECT_TRUE(Matches(Form->Label487->text(), "^The sun is at Transit in 2 hrs 1\\d mins time"))
+      << Form->Label487->text().toStdString();
+  SetKeyState(nullptr);
+
+  // Left button: the next phase into the moon line; right: the Astronomy page.
+  Form->VtMoonLabel198->setText(QStringLiteral("Next Phase - Last Quarter"));
+  Form->Label487MouseDown(Qt::LeftButton);
+  EXPECT_EQ(Form->Label3->text(), "Next Phase - Last Quarter");
+  Form->Label487MouseDown(Qt::RightButton);
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
+}
+
+// With VELTRANO_SCREENSHOT_DIR set, the Calendar page on three dates and the
+// Astronomy page after a forced minute are saved there to be looked at.
+TEST_F(RealTimeTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  CreateHomeAt(On(kSaturday, 10, 0));
+  Form->Use24HourClock = false;
+  Form->RealTimeAstronomy = true;
+  Form->show();
+  ForcedTickAt(On(kSaturday, 10, 0));
+  const QDate dates[] = {QDate(2024, 6, 21), QDate(2024, 12, 21), QDate(2025, 3, 29)};
+  for (const QDate &date : dates) {
+    Form->DateTimePicker1->setDate(date);
+    Form->DateTimePicker1Change();
+    TickAt(10, 0, 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form->grab().save(folder + "/calendar-" + date.toString(Qt::ISODate) + ".png"));
+  }
+  Form->PageControl1->setCurrentIndex(TForm1::AstronomyPage);
+  ForcedTickAt(On(kSaturday, 10, 1));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Form->grab().save(folder + "/astronomy.png"));
+}
