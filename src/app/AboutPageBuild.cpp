@@ -23,4 +23,8 @@ void TForm1::BuildAboutPage() {
   About651 = Label(page, "About651", QString(), 6, 386, 516, 16);
   TrackBar5 = Place<QSlider>(page, "TrackBar5", 6, 406, 160, 16);
   TrackBar5->setOrientation(Qt::Horizontal);
+  // Placed by the start-up, which knows the text's width.
+  AboutVersionLabel = Label(page, "AboutVersionLabel", QString(), 330, 284, 192, 16);
+  AboutStartCountLabel = Label(page, "AboutStartCountLabel", QString(), 430, 406, 92, 16);
+  AboutStartCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
