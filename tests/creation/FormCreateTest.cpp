@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(EveryCheck, MissingFile, ::testing::ValuesIn(kMissing),
 
 TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Create(), -1);
-  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  // The shipped folder has never been started: the one message is the first
+  // start's, and it widened the window.
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Form->StartingUp);
   EXPECT_EQ(Form->ProgramFolder.toStdString(), Folder.Path().toStdString());
   EXPECT_TRUE(Form->AstroLibLoaded);
@@ -114,7 +117,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Form->ComboBox4->currentIndex(), 4);
   EXPECT_EQ(Form->ComboBox5->currentIndex(), 11);
   EXPECT_FALSE(Form->ComboBox5->isEnabled());
-  EXPECT_EQ(Form->size(), QSize(536, 454));
+  EXPECT_EQ(Form->size(), QSize(576, 454));
   EXPECT_TRUE(Form->Help526->text().endsWith("Last Backup: Not Known"));
   // The fonts of the Windows folder are the program's, under the names it uses.
   EXPECT_TRUE(QFontDatabase::families().contains("League Spartan", Qt::CaseInsensitive));
@@ -229,6 +232,7 @@ TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
 }
 
 TEST_F(CreationTest, UserPictureThatIsGoneGivesTheMonthPictureAndDropsTheChoice) {
+  NotTheFirstStart();
   SetKey("QZ2005.INI", "Image", "User:", "1");
   SetKey("QZ2005.INI", "Image", "Report Path:", Folder.Path() + "Backgrounds/gone.jpg");
   EXPECT_EQ(Create(), -1);
