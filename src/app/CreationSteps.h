@@ -74,7 +74,7 @@ double StandardUtcOffsetHours(const QDateTime &at);
 
 // Whether the news file announces a release newer than this one (v1.02, build 1):
 // "v" + version after "v1.02" as text, or equal to it with the build after "1" as
-// text. Text order, so "1.10" counts as newer and "1.1" as older.
+// text. Text order: "1.1" and "1.10" count as newer, "1.010" as older.
 bool NewerVersionAnnounced(const QString &version, const QString &build);
 
 } // namespace Creation

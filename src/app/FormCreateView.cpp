@@ -57,29 +57,51 @@ struct TReportChoice {
 
 TReportChoice ReportChoice(int number) {
   switch (number) {
-  case 1: return {&TForm1::SpeedButton28, &TForm1::SpeedButton28Click};
-  case 2: return {&TForm1::SpeedButton34, &TForm1::SpeedButton34Click};
-  case 3: return {&TForm1::SpeedButton52, &TForm1::SpeedButton52Click};
-  case 4: return {&TForm1::SpeedButton35, &TForm1::SpeedButton35Click};
-  case 5: return {&TForm1::SpeedButton36, &TForm1::SpeedButton36Click};
-  case 6: return {&TForm1::SpeedButton21, &TForm1::SpeedButton21Click};
-  case 7: return {&TForm1::SpeedButton61, &TForm1::SpeedButton61Click};
-  case 8: return {&TForm1::SpeedButton43, &TForm1::SpeedButton43Click};
+  case 1:
+    return {&TForm1::SpeedButton28, &TForm1::SpeedButton28Click};
+  case 2:
+    return {&TForm1::SpeedButton34, &TForm1::SpeedButton34Click};
+  case 3:
+    return {&TForm1::SpeedButton52, &TForm1::SpeedButton52Click};
+  case 4:
+    return {&TForm1::SpeedButton35, &TForm1::SpeedButton35Click};
+  case 5:
+    return {&TForm1::SpeedButton36, &TForm1::SpeedButton36Click};
+  case 6:
+    return {&TForm1::SpeedButton21, &TForm1::SpeedButton21Click};
+  case 7:
+    return {&TForm1::SpeedButton61, &TForm1::SpeedButton61Click};
+  case 8:
+    return {&TForm1::SpeedButton43, &TForm1::SpeedButton43Click};
   case 9:
-  case 15: return {&TForm1::SpeedButton12, &TForm1::SpeedButton12Click};
-  case 10: return {&TForm1::SpeedButton4, &TForm1::SpeedButton4Click};
-  case 11: return {&TForm1::SpeedButton63, &TForm1::SpeedButton63Click};
-  case 13: return {&TForm1::SpeedButton66, &TForm1::SpeedButton66Click};
-  case 14: return {&TForm1::SpeedButton3, &TForm1::SpeedButton3Click};
-  case 16: return {&TForm1::SpeedButton10, &TForm1::SpeedButton10Click};
-  case 17: return {&TForm1::SpeedButton11, &TForm1::SpeedButton11Click};
-  case 18: return {&TForm1::SpeedButton64, &TForm1::SpeedButton64Click};
-  case 19: return {&TForm1::SpeedButton20, &TForm1::SpeedButton20Click};
-  case 20: return {&TForm1::SpeedButton55, &TForm1::SpeedButton55Click};
-  case 21: return {&TForm1::SpeedButton19, &TForm1::SpeedButton19Click};
-  case 22: return {&TForm1::SpeedButton22, &TForm1::SpeedButton22Click};
-  case 23: return {&TForm1::SpeedButton24, &TForm1::SpeedButton24Click};
-  default: return {nullptr, nullptr};
+  case 15:
+    return {&TForm1::SpeedButton12, &TForm1::SpeedButton12Click};
+  case 10:
+    return {&TForm1::SpeedButton4, &TForm1::SpeedButton4Click};
+  case 11:
+    return {&TForm1::SpeedButton63, &TForm1::SpeedButton63Click};
+  case 13:
+    return {&TForm1::SpeedButton66, &TForm1::SpeedButton66Click};
+  case 14:
+    return {&TForm1::SpeedButton3, &TForm1::SpeedButton3Click};
+  case 16:
+    return {&TForm1::SpeedButton10, &TForm1::SpeedButton10Click};
+  case 17:
+    return {&TForm1::SpeedButton11, &TForm1::SpeedButton11Click};
+  case 18:
+    return {&TForm1::SpeedButton64, &TForm1::SpeedButton64Click};
+  case 19:
+    return {&TForm1::SpeedButton20, &TForm1::SpeedButton20Click};
+  case 20:
+    return {&TForm1::SpeedButton55, &TForm1::SpeedButton55Click};
+  case 21:
+    return {&TForm1::SpeedButton19, &TForm1::SpeedButton19Click};
+  case 22:
+    return {&TForm1::SpeedButton22, &TForm1::SpeedButton22Click};
+  case 23:
+    return {&TForm1::SpeedButton24, &TForm1::SpeedButton24Click};
+  default:
+    return {nullptr, nullptr};
   }
 }
 
@@ -92,18 +114,30 @@ struct TRegionView {
 
 TRegionView RegionView(int number) {
   switch (number) {
-  case 1: return {&TForm1::Europe1, &TForm1::Europe1Click};
-  case 2: return {&TForm1::USA1, &TForm1::USA1Click};
-  case 3: return {&TForm1::Australasia1, &TForm1::Australasia1Click};
-  case 4: return {&TForm1::Asia1, &TForm1::Asia1Click};
-  case 5: return {&TForm1::MiddleEast1, &TForm1::MiddleEast1Click};
-  case 6: return {&TForm1::Africa1, &TForm1::Africa1Click};
-  case 7: return {&TForm1::SouthAmerica1, &TForm1::SouthAmerica1Click};
-  case 8: return {&TForm1::AtlanticOcean1, &TForm1::AtlanticOcean1Click};
-  case 9: return {&TForm1::IndianOcean1, &TForm1::IndianOcean1Click};
-  case 10: return {&TForm1::World1, nullptr};
-  case 11: return {&TForm1::CentralEurope1, &TForm1::CentralEurope1Click};
-  default: return {nullptr, nullptr};
+  case 1:
+    return {&TForm1::Europe1, &TForm1::Europe1Click};
+  case 2:
+    return {&TForm1::USA1, &TForm1::USA1Click};
+  case 3:
+    return {&TForm1::Australasia1, &TForm1::Australasia1Click};
+  case 4:
+    return {&TForm1::Asia1, &TForm1::Asia1Click};
+  case 5:
+    return {&TForm1::MiddleEast1, &TForm1::MiddleEast1Click};
+  case 6:
+    return {&TForm1::Africa1, &TForm1::Africa1Click};
+  case 7:
+    return {&TForm1::SouthAmerica1, &TForm1::SouthAmerica1Click};
+  case 8:
+    return {&TForm1::AtlanticOcean1, &TForm1::AtlanticOcean1Click};
+  case 9:
+    return {&TForm1::IndianOcean1, &TForm1::IndianOcean1Click};
+  case 10:
+    return {&TForm1::World1, nullptr};
+  case 11:
+    return {&TForm1::CentralEurope1, &TForm1::CentralEurope1Click};
+  default:
+    return {nullptr, nullptr};
   }
 }
 
@@ -138,8 +172,9 @@ void TForm1::ShowHomeTexts() {
   for (QLabel *caption : {AstroLabel319, Label11})
     caption->setText(HomeLocation.HomeLocationText);
   if (!DateTimePicker6->isVisible())
-    Label12->setText(NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +
-                     NowText(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm")));
+    Label12->setText(
+        NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +
+        NowText(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm")));
 }
 
 void TForm1::ReadSchemeNamesAgain() {
@@ -226,17 +261,16 @@ bool TForm1::RunUpgradeTasks() {
 }
 
 void TForm1::ShowVersionTexts() {
-  const QString about = kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") +
-                        kReleaseDate;
+  const QString about =
+      kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;
   const int width = EstimateTextWidth(about);
   // The line ends at 564, or at the page's own right edge when the page is narrower.
   const int right = std::min(564, AboutTabSheet->width() - 4);
   AboutVersionLabel->setText(about);
   AboutVersionLabel->setGeometry(right - width, AboutVersionLabel->y(), width + 1,
                                  AboutVersionLabel->height());
-  HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild +
-                            QStringLiteral("), ") + OSVersionName(OSVersionCode()) +
-                            QStringLiteral(", ") + kReleaseDate);
+  HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") +
+                            OSVersionName(OSVersionCode()) + QStringLiteral(", ") + kReleaseDate);
   const QString thanks = QStringLiteral("Thank you for choosing Veltrano.");
   Help15->setText(thanks);
   About651->setText(thanks);
@@ -362,10 +396,17 @@ void TForm1::ShowLowerCalendarPanel() {
 void TForm1::ReadChosenContacts() {
   QToolButton *group = nullptr;
   switch (FavouriteContact) {
-  case 0: group = PersonalBut; break;
-  case 1: group = BusinessBut; break;
-  case 2: group = AllBut; break;
-  default: return;
+  case 0:
+    group = PersonalBut;
+    break;
+  case 1:
+    group = BusinessBut;
+    break;
+  case 2:
+    group = AllBut;
+    break;
+  default:
+    return;
   }
   group->setChecked(true);
   ReadContacts();
@@ -409,8 +450,8 @@ void TForm1::ShowStartCountMessages() {
                TMsgKind::Information, TMsgButtons::Ok);
     break;
   case 2: {
-    const bool zonesDiffer =
-        std::abs(Creation::StandardUtcOffsetHours(CurrentClock().Now()) - HomeLocation.HomeTimeZone) > 1e-6;
+    const bool zonesDiffer = std::abs(Creation::StandardUtcOffsetHours(CurrentClock().Now()) -
+                                      HomeLocation.HomeTimeZone) > 1e-6;
     const QString first =
         zonesDiffer
             ? QStringLiteral("Your Windows time zone does not match your selected home time zone!")
