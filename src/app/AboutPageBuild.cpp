@@ -24,7 +24,7 @@ void TForm1::BuildAboutPage() {
   TrackBar5 = Place<QSlider>(page, "TrackBar5", 6, 406, 160, 16);
   TrackBar5->setOrientation(Qt::Horizontal);
   // Placed by the start-up, which knows the text's width.
-  AboutVersionLabel = Label(page, "AboutVersionLabel", QString(), 330, 284, 192, 16);
+  AboutVersionLabel = Label(page, "AboutVersionLabel", QString(), 330, 304, 192, 20);
   AboutStartCountLabel = Label(page, "AboutStartCountLabel", QString(), 430, 406, 92, 16);
   AboutStartCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

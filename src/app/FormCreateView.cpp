@@ -263,9 +263,11 @@ bool TForm1::RunUpgradeTasks() {
 void TForm1::ShowVersionTexts() {
   const QString about =
       kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;
-  const int width = EstimateTextWidth(about);
-  // The line ends at 564, or at the page's own right edge when the page is narrower.
-  const int right = std::min(564, AboutTabSheet->width() - 4);
+  // The estimate places the line; the label's own font may need a little more.
+  const int width =
+      std::max(EstimateTextWidth(about), AboutVersionLabel->fontMetrics().horizontalAdvance(about));
+  // The line ends at 564 on a page that wide; here it ends with the About picture.
+  const int right = std::min(564, AboutImg->x() + AboutImg->width());
   AboutVersionLabel->setText(about);
   AboutVersionLabel->setGeometry(right - width, AboutVersionLabel->y(), width + 1,
                                  AboutVersionLabel->height());
