@@ -4,21 +4,21 @@
 
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
+#include "globe/Globe4.h"
 #include "organiser/EventScheme.h"
 #include "tray/FakeTray.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
 #include <QTabWidget>
-#include <QTimeZone>
 #include <QToolButton>
 
-#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -312,3 +312,39 @@ TEST_F(CreationTest, EveryTwentyFirstStartBacksTheDataUp) {
   }
 }
 #endif
+
+// The Sundial globe starts on the home (3D) or on the flat world map (2D); the
+// whole-world view puts a flat map back on longitude 0.
+TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
+  NotTheFirstStart();
+  Clock.Set(QDateTime(QDate(2024, 2, 3), QTime(13, 45, 0)));
+  struct Case {
+    const char *ThreeD, *Map;
+    const char *Projection;
+    double Longitude, Latitude;
+  };
+  const Case cases[] = {{"1", "0", "TSphericalPrj", -0.13, 51.51},
+                        {"0", "0", "TMercatorPrj", -0.13, 16},
+                        {"0", "10", "TMercatorPrj", 0, 16}};
+  SetKey("CONTRAST.INI", "Contrast", "Events Contrast: ", "-40");
+  SetKey("CONTRAST.INI", "Contrast", "Moon Contrast: ", "25");
+  SetKey("CONTRAST.INI", "Contrast", "Astronomy Contrast: ", "60");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.ThreeD) + " " + c.Map);
+    SetKey("QZ2005.INI", "Sundial", "3D:", c.ThreeD);
+    SetKey("QZ2005.INI", "Sundial", "Chosen Map:", c.Map);
+    ASSERT_EQ(Create(), -1);
+    const TGlobe4::TProjection &p = Form->Globe41->Projection;
+    EXPECT_EQ(p.ProjectionClass.toStdString(), c.Projection);
+    EXPECT_NEAR(p.CentreLongitude, c.Longitude, 0.01);
+    EXPECT_NEAR(p.CentreLatitude, c.Latitude, 0.01);
+    EXPECT_EQ(Form->ToolButton22->isChecked(), *c.ThreeD == '1');
+    EXPECT_EQ(Form->World1->isChecked(), QString(c.Map) == "10");
+    // The sunlight controls: minutes of the day, days since 1 January.
+    EXPECT_EQ(Form->sbtime->value(), 13 * 60 + 45);
+    EXPECT_EQ(Form->sbdate->value(), 33);
+    EXPECT_EQ(Form->TrackBar1->value(), -40);
+    EXPECT_EQ(Form->TrackBar3->value(), 25);
+    EXPECT_EQ(Form->TrackBar4->value(), 60);
+  }
+}
