@@ -195,7 +195,9 @@ void TForm1::BringWindowToFront() {
 // Phase F: upgrade tasks, data files, first tick (steps 60 to 69).
 void TForm1::CreationUpgradeDataFirstTick() {
   // 60.
-  const bool upgraded = UpgradeStage && RunUpgradeTasks();
+  UpgradeRan = UpgradeStage;
+  if (UpgradeRan)
+    RunUpgradeTasks();
   // 61.
   OpenQuotesFile();
   // 62. The home country is line 2 of the home record, which the locations keep.
@@ -215,19 +217,23 @@ void TForm1::CreationUpgradeDataFirstTick() {
   PreferencesDeskClockStage();
   // 69.
   LoadDiaryStore();
-  UpgradeRan = upgraded;
 }
 
-bool TForm1::RunUpgradeTasks() {
+void TForm1::RunUpgradeTasks() {
   // 60.1
   const QString installer = ResolvePath(ProgramFolder + QStringLiteral("QZINSTALL.EXE"));
   const QString windows = WindowsDirectory(ProgramFolder);
   if (QFileInfo(installer).isFile()) {
+    // The earlier copy goes only once the new one is complete beside it.
     const QString copy = ResolvePath(windows + QStringLiteral("QZINSTALL.EXE"));
-    QFile::remove(copy);
-    if (QFile::copy(installer, copy))
-      QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                      QFile::ReadOther);
+    const QString fresh = copy + QStringLiteral(".new");
+    QFile::remove(fresh);
+    if (QFile::copy(installer, fresh)) {
+      QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                       QFile::ReadOther);
+      QFile::remove(copy);
+      QFile::rename(fresh, copy);
+    }
   }
   if (OSVersionCode() > 3)
     GenerateXPShortcuts(0);
@@ -257,7 +263,6 @@ bool TForm1::RunUpgradeTasks() {
   RegWriteMachineString(key, QStringLiteral("Version"), kVersion, status);
   RegWriteMachineString(key, QStringLiteral("Build"), kBuild, status);
   RegWriteMachineString(key, QStringLiteral("Date"), kReleaseDate, status);
-  return true;
 }
 
 void TForm1::ShowVersionTexts() {

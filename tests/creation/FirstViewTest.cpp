@@ -180,13 +180,15 @@ TEST_F(CreationTest, SchemeNumberOutsideTheTenFallsBackToTheFirst) {
   }
 }
 
-TEST_F(CreationTest, MissingSchemeFileEndsTheStart) {
+// Today's On This Day file is needed; on a later start nothing makes it again.
+TEST_F(CreationTest, MissingOnThisDayFileOfTodayEndsTheStart) {
   NotTheFirstStart();
-  Remove("Data\\Scheme601.TXT");
+  Remove("On This Day\\061 - 091 March\\062MAR02.TXT");
   EXPECT_EQ(Create(), 1);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
-            MissingFileMessage(Folder.Path() + "Data\\Scheme601.TXT").toStdString());
+            MissingFileMessage(Folder.Path() + "On This Day\\061 - 091 March\\062MAR02.TXT")
+                .toStdString());
 }
 
 struct ReportCase {

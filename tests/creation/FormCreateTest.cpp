@@ -16,6 +16,9 @@ namespace {
 
 struct MissingCase {
   const char *File; // relative to the program folder, the program's way
+  // The check names the file as found on disk ('/' separators), not the
+  // program's way (the locations' reader).
+  bool NamedOnDisk = false;
 };
 
 // One file of every check of the creation, in the order they are checked.
@@ -60,6 +63,9 @@ const MissingCase kMissing[] = {
     {"Seasons_Nature_01\\March.JPG"}, // the month picture of the fixed clock
     {"Seasons_Nature_01\\Template.jpg"},
     {"Backgrounds\\QZ 2001 About.JPG"},
+    {"Data\\TimeZones.TXT", true},
+    {"Data\\Memorised Locations.TXT", true},
+    {"Data\\Scheme601.TXT"},
 };
 
 class MissingFile : public CreationTest, public ::testing::WithParamInterface<MissingCase> {};
@@ -70,7 +76,8 @@ TEST_P(MissingFile, EndsWithItsOwnMessageAndLogLine) {
   const QString relative = QString::fromLatin1(GetParam().File);
   Remove(relative);
   EXPECT_EQ(Create(), 1);
-  const QString name = Folder.Path() + relative;
+  const QString name = GetParam().NamedOnDisk ? QString(Folder.Path() + relative).replace('\\', '/')
+                                              : Folder.Path() + relative;
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
