@@ -32,11 +32,11 @@ public:
 class TrayTest : public CreationTest {
 protected:
   void SetUp() override {
-    CreationTest::SetUp();
-    if (HasFatalFailure())
-      return;
+    // Made without "Show at Startup", so the window is not yet shown.
     SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
-    ASSERT_EQ(Create(), -1) << "the creation ended the program";
+    CreationTest::SetUp();
+    if (!HasFatalFailure())
+      ASSERT_EQ(Create(), -1) << "the creation ended the program";
     Dialogs.Shown.clear();
   }
 
