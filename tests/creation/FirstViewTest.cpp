@@ -350,3 +350,24 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     EXPECT_EQ(Form->TrackBar4->value(), 60);
   }
 }
+
+#if __has_include("organiser/DiaryFiles.h")
+// With the Daily Diary as the stored lower panel, the first view shows today's
+// entry: slot 166 of 2005 (15 June) is line (166 - 1) * 10 + 5 + 1 of the ten-year
+// file.
+TEST_F(CreationTest, FirstViewShowsTodaysDiaryEntry) {
+  NotTheFirstStart();
+  Clock.Set(QDateTime(QDate(2005, 6, 15), QTime(10, 0, 0)));
+  SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "3");
+  QStringList lines(3660);
+  lines[1655] = "Dentist at ten";
+  QFile diary(Folder.FilePath("Data/DIARY.TXT"));
+  ASSERT_TRUE(diary.open(QIODevice::WriteOnly));
+  diary.write(lines.join("\r\n").toLatin1() + "\r\n");
+  diary.close();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Form->CalendarPanelMode, 3);
+  EXPECT_EQ(Form->TransMemo2->toPlainText().toStdString(), "Dentist at ten");
+}
+#endif

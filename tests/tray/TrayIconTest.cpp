@@ -35,8 +35,9 @@ protected:
     // Made without "Show at Startup", so the window is not yet shown.
     SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
     CreationTest::SetUp();
-    if (!HasFatalFailure())
+    if (!HasFatalFailure()) {
       ASSERT_EQ(Create(), -1) << "the creation ended the program";
+    }
     Dialogs.Shown.clear();
   }
 
