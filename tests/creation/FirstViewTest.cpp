@@ -8,6 +8,10 @@
 #include "organiser/EventScheme.h"
 #include "tray/FakeTray.h"
 
+#if __has_include("app/TForm5.h")
+#include "app/TForm5.h"
+#endif
+
 #include <QAction>
 #include <QDateEdit>
 #include <QFrame>
@@ -311,7 +315,23 @@ TEST_F(CreationTest, EveryTwentyFirstStartBacksTheDataUp) {
     EXPECT_EQ(QFile::exists(stamp), backup);
     EXPECT_EQ(TSettingsFile(stamp).ReadString("Data Backup", "Date: ", QString()).isEmpty(),
               !backup);
+    EXPECT_TRUE(Form->Form5 == nullptr || Form->Form5->isHidden());
   }
+}
+
+// Without "Automatic Backups" the 21st start asks first; declined, nothing is
+// written.
+TEST_F(CreationTest, TwentyFirstStartAsksBeforeTheBackup) {
+  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "20");
+  Dialogs.Answer(TMsgResult::Cancel);
+  ASSERT_EQ(Create(), -1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
+            "No backup of Veltrano data found on hard-disk!\rClick the OK button to backup your "
+            "Veltrano data.");
+  EXPECT_TRUE(TSettingsFile(WindowsFolder(Folder.Path()) + "QZ2003 BACKUP/DATA.INI")
+                  .ReadString("Data Backup", "Date: ", QString())
+                  .isEmpty());
 }
 #endif
 
