@@ -21,6 +21,10 @@ void TForm1::BuildAboutPage() {
   Label371 = Label(page, "Label371", QString(), 260, 366, 262, 16);
   Label371->hide();
   About651 = Label(page, "About651", QString(), 6, 386, 516, 16);
+  // Placed by the start-up, which knows the text's width.
+  AboutVersionLabel = Label(page, "AboutVersionLabel", QString(), 330, 304, 192, 20);
+  AboutStartCountLabel = Label(page, "AboutStartCountLabel", QString(), 430, 386, 92, 16);
+  AboutStartCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   TrackBar5 = Place<QSlider>(page, "TrackBar5", 6, 406, 160, 16);
   TrackBar5->setOrientation(Qt::Horizontal);
   // The place lists and the globe's towns come from GeoNames, whose licence asks

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 namespace Creation {
 
@@ -74,6 +75,15 @@ QList<QPair<QString, QString>> ReadFontSubstitutions(const QString &file) {
       result.append({family, standIn});
   }
   return result;
+}
+
+double StandardUtcOffsetHours(const QDateTime &at) {
+  return QTimeZone::systemTimeZone().standardTimeOffset(at) / 3600.0;
+}
+
+bool NewerVersionAnnounced(const QString &version, const QString &build) {
+  const int order = QString(QStringLiteral("v") + version).compare(QStringLiteral("v1.02"));
+  return order > 0 || (order == 0 && build.compare(QStringLiteral("1")) > 0);
 }
 
 } // namespace Creation

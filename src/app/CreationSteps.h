@@ -3,6 +3,7 @@
 // The fixed tables and small computations of the main window's creation, kept
 // apart from the window so that tests can check them directly.
 
+#include <QDateTime>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -67,5 +68,13 @@ QString LastBackupTextFrom(const QString &stampFile);
 // (substitutions.txt): lines "Family=Stand-in family", blank lines and lines
 // starting with '#' ignored. Malformed lines are skipped.
 QList<QPair<QString, QString>> ReadFontSubstitutions(const QString &file);
+
+// The system time zone's offset from UTC at `at` in hours, without daylight saving.
+double StandardUtcOffsetHours(const QDateTime &at);
+
+// Whether the news file announces a release newer than this one (v1.02, build 1):
+// "v" + version after "v1.02" as text, or equal to it with the build after "1" as
+// text. Text order: "1.1" and "1.10" count as newer, "1.010" as older.
+bool NewerVersionAnnounced(const QString &version, const QString &build);
 
 } // namespace Creation

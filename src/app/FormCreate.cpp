@@ -76,6 +76,9 @@ void TForm1::FormCreate() {
     CreationGlobeFolderQuotes();
     CreationPicturesWindowLibrary();
     CreationFilesPreferences();
+    CreationLocations();
+    CreationUpgradeDataFirstTick();
+    CreationFirstView();
   } catch (const EProcessEnded &) {
     throw; // a test's stand-in for the end of the process
   } catch (const EAppError &error) {
@@ -85,10 +88,8 @@ void TForm1::FormCreate() {
   } catch (const std::exception &error) {
     AppException(QString::fromLocal8Bit(error.what()));
   }
-  // The locations, the data files and the first view continue the creation from
-  // here; until then the window's creation ends with the preferences.
   StartingUp = false;
-  // The main timer runs from here on.
+  // The main timer runs from here on; its first tick ran inside the creation.
   if (!ShuttingDown)
     Timer1->start();
 }

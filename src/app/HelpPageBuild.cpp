@@ -41,4 +41,11 @@ void TForm1::BuildHelpPage() {
   Help526 = Label(page, "Help526", QString(), 6, 396, 516, 16);
   ProgressBar1 = Place<QProgressBar>(page, "ProgressBar1", 6, 414, 516, 8);
   ProgressBar1->setTextVisible(false);
+  HelpVersionLabel = Label(page, "HelpVersionLabel", QString(), 6, 342, 516, 16);
+  // Under the rich text's close button while that is shown.
+  HelpVersionLabel->lower();
+  HelpNewsFrame = Panel(page, "HelpNewsFrame", 6, 36, 516, 22);
+  HelpNewsFrame->setFrameShape(QFrame::Box);
+  HelpNewsLabel = Label(HelpNewsFrame, "HelpNewsLabel", QString(), 4, 3, 508, 16);
+  HelpNewsFrame->hide();
 }

@@ -89,7 +89,6 @@ int RunStartUp(int argc, char **argv) {
     Form1 = nullptr;
     return 0;
   }
-  form.ShowAtStartUp();
   const int code = app.exec();
   app.OnException = nullptr;
   Form1 = nullptr;

@@ -257,10 +257,8 @@ void TForm1::RightButtonCal() {
       DateTimePicker1Change();
     else
       DateTimePicker3Change();
-    if (ShowQuotations) {
-      Label109->setText(QLatin1Char('"') + Memo3->toPlainText() + QLatin1Char('"'));
-      Label102->setText(AuthorEdit->text());
-    }
+    if (ShowQuotations)
+      ShowDayQuotation();
   }
   if (ShownYear >= 2000 && ShownYear <= 2009)
     for (QPlainTextEdit *memo : {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})

@@ -68,7 +68,11 @@ void TForm1::OpenQuotesFile() {
 }
 
 void TForm1::ShowDayQuotation() {
-  Label109->setText(QLatin1Char('"') + Memo3->toPlainText() + QLatin1Char('"'));
+  // The day view has one line for the quotation: the editor's line breaks become
+  // blanks, and the whole text stays at hand as the line's tip.
+  const QString quotation = QLatin1Char('"') + Memo3->toPlainText().simplified() + QLatin1Char('"');
+  Label109->setText(quotation);
+  Label109->setToolTip(quotation);
   Label102->setText(AuthorEdit->text());
 }
 

@@ -55,6 +55,10 @@ protected:
     ASSERT_TRUE(settings.WriteString(section, key, value)) << file.toStdString();
   }
 
+  // A start after the first few, whose creation shows no start-count message and
+  // runs no backup: the tenth.
+  void NotTheFirstStart() { SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "9"); }
+
   void DeleteKey(const QString &file, const QString &section, const QString &key) {
     TSettingsFile settings(Folder.Path() + file);
     ASSERT_TRUE(settings.DeleteKey(section, key));

@@ -16,6 +16,9 @@ namespace {
 
 struct MissingCase {
   const char *File; // relative to the program folder, the program's way
+  // The check names the file as found on disk ('/' separators), not the
+  // program's way (the locations' reader).
+  bool NamedOnDisk = false;
 };
 
 // One file of every check of the creation, in the order they are checked.
@@ -60,6 +63,9 @@ const MissingCase kMissing[] = {
     {"Seasons_Nature_01\\March.JPG"}, // the month picture of the fixed clock
     {"Seasons_Nature_01\\Template.jpg"},
     {"Backgrounds\\QZ 2001 About.JPG"},
+    {"Data\\TimeZones.TXT", true},
+    {"Data\\Memorised Locations.TXT", true},
+    {"Data\\Scheme601.TXT"},
 };
 
 class MissingFile : public CreationTest, public ::testing::WithParamInterface<MissingCase> {};
@@ -70,7 +76,8 @@ TEST_P(MissingFile, EndsWithItsOwnMessageAndLogLine) {
   const QString relative = QString::fromLatin1(GetParam().File);
   Remove(relative);
   EXPECT_EQ(Create(), 1);
-  const QString name = Folder.Path() + relative;
+  const QString name = GetParam().NamedOnDisk ? QString(Folder.Path() + relative).replace('\\', '/')
+                                              : Folder.Path() + relative;
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
@@ -88,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(EveryCheck, MissingFile, ::testing::ValuesIn(kMissing),
 
 TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Create(), -1);
-  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  // The shipped folder has never been started: the one message is the first
+  // start's, and it widened the window.
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Form->StartingUp);
   EXPECT_EQ(Form->ProgramFolder.toStdString(), Folder.Path().toStdString());
   EXPECT_TRUE(Form->AstroLibLoaded);
@@ -114,7 +124,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Form->ComboBox4->currentIndex(), 4);
   EXPECT_EQ(Form->ComboBox5->currentIndex(), 11);
   EXPECT_FALSE(Form->ComboBox5->isEnabled());
-  EXPECT_EQ(Form->size(), QSize(536, 454));
+  EXPECT_EQ(Form->size(), QSize(576, 454));
   EXPECT_TRUE(Form->Help526->text().endsWith("Last Backup: Not Known"));
   // The fonts of the Windows folder are the program's, under the names it uses.
   EXPECT_TRUE(QFontDatabase::families().contains("League Spartan", Qt::CaseInsensitive));
@@ -229,6 +239,7 @@ TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
 }
 
 TEST_F(CreationTest, UserPictureThatIsGoneGivesTheMonthPictureAndDropsTheChoice) {
+  NotTheFirstStart();
   SetKey("QZ2005.INI", "Image", "User:", "1");
   SetKey("QZ2005.INI", "Image", "Report Path:", Folder.Path() + "Backgrounds/gone.jpg");
   EXPECT_EQ(Create(), -1);

@@ -230,6 +230,7 @@ class SettingsReachTheState : public CreationTest,
 
 TEST_P(SettingsReachTheState, AfterTheCreation) {
   const SettingCase &c = Cases()[GetParam()];
+  NotTheFirstStart();
   for (const Key &k : c.Keys) {
     if (k.Value)
       SetKey(k.File, k.Section, k.Key, k.Value);

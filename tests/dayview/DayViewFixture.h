@@ -12,6 +12,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -38,6 +39,9 @@ protected:
                     .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder.Path())));
     SetClock(&Clock);
     SetProcessEnd(&End);
+    // The tenth start: no start-count message or backup among what the tests see.
+    ASSERT_TRUE(TSettingsFile(Folder.Path() + "QZ600.INI")
+                    .WriteString("Settings", "Times QZ Used: ", "9"));
     Form = std::make_unique<TForm1>();
     try {
       Form->FormCreate();

@@ -19,6 +19,7 @@ struct TFakeIconRecord {
   int Removals = 0;
   bool Destroyed = false;
   QString Tip;
+  QString AddedTip; // the tip the icon was added with
   struct TBalloon {
     QString Title, Text;
     int TimeoutMs = 0;
@@ -42,7 +43,7 @@ public:
     if (Refuse)
       return false;
     Record->Added = true;
-    Record->Tip = tip;
+    Record->Tip = Record->AddedTip = tip;
     return true;
   }
   bool Modify(const QIcon &, const QString &tip) override {

@@ -32,6 +32,8 @@ public:
 class TrayTest : public CreationTest {
 protected:
   void SetUp() override {
+    // Made without "Show at Startup", so the window is not yet shown.
+    SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
     CreationTest::SetUp();
     if (!HasFatalFailure()) {
       ASSERT_EQ(Create(), -1) << "the creation ended the program";
@@ -68,7 +70,9 @@ protected:
 TEST_F(TrayTest, CreationAddsTheMainIconWithItsTip) {
   ASSERT_EQ(Tray.Icons.size(), 1u);
   EXPECT_TRUE(MainIcon().Added);
-  EXPECT_EQ(MainIcon().Tip, "2008");
+  EXPECT_EQ(MainIcon().AddedTip, "2008");
+  // The creation's first tick has put the place and time into it since.
+  EXPECT_EQ(MainIcon().Tip, Form->TrayTip);
   Form->ModifyMainTrayIcon(QIcon(), QString(80, QLatin1Char('x')));
   EXPECT_EQ(MainIcon().Tip.size(), 63);
 }

@@ -1,0 +1,3 @@
+#include "app/ControlHandles.h"
+
+void ReleaseControlHandle(QWidget *) {}

@@ -1,0 +1,523 @@
+// The main window's creation after the preferences: the home and favourite
+// locations, the upgrade tasks, the data files with the first tick, and the first
+// view with the messages of the first starts and the backup of every 21st start.
+#include "app/PagesF.h"
+
+#include "app/ControlHandles.h"
+#include "app/CreationSteps.h"
+#include "app/Registry.h"
+#include "app/SettingsCatalogue.h"
+#include "calendar/DateTime.h"
+#include "calendar/DayViewDrawing.h"
+#include "calendar/FormatDateTime.h"
+#include "globe/Globe4.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/OSVersion.h"
+#include "platform/PathResolver.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsFile.h"
+#include "platform/Sound.h"
+#include "tools/SystemServices.h"
+#include "ui/TextWidth.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace SK = SettingsKeys;
+using DayViewDrawing::SetQuietly;
+
+namespace {
+
+const QString kVersion = QStringLiteral("v1.02");
+const QString kBuild = QStringLiteral("1");
+const QString kReleaseDate = QStringLiteral("15th September 2008");
+
+// The Reports page's button and selection routine of each stored report number;
+// 12 and the numbers outside 1..23 select nothing, 15 is the same as 9.
+struct TReportChoice {
+  QToolButton *TForm1::*Button;
+  void (TForm1::*Select)();
+};
+
+TReportChoice ReportChoice(int number) {
+  switch (number) {
+  case 1:
+    return {&TForm1::SpeedButton28, &TForm1::SpeedButton28Click};
+  case 2:
+    return {&TForm1::SpeedButton34, &TForm1::SpeedButton34Click};
+  case 3:
+    return {&TForm1::SpeedButton52, &TForm1::SpeedButton52Click};
+  case 4:
+    return {&TForm1::SpeedButton35, &TForm1::SpeedButton35Click};
+  case 5:
+    return {&TForm1::SpeedButton36, &TForm1::SpeedButton36Click};
+  case 6:
+    return {&TForm1::SpeedButton21, &TForm1::SpeedButton21Click};
+  case 7:
+    return {&TForm1::SpeedButton61, &TForm1::SpeedButton61Click};
+  case 8:
+    return {&TForm1::SpeedButton43, &TForm1::SpeedButton43Click};
+  case 9:
+  case 15:
+    return {&TForm1::SpeedButton12, &TForm1::SpeedButton12Click};
+  case 10:
+    return {&TForm1::SpeedButton4, &TForm1::SpeedButton4Click};
+  case 11:
+    return {&TForm1::SpeedButton63, &TForm1::SpeedButton63Click};
+  case 13:
+    return {&TForm1::SpeedButton66, &TForm1::SpeedButton66Click};
+  case 14:
+    return {&TForm1::SpeedButton3, &TForm1::SpeedButton3Click};
+  case 16:
+    return {&TForm1::SpeedButton10, &TForm1::SpeedButton10Click};
+  case 17:
+    return {&TForm1::SpeedButton11, &TForm1::SpeedButton11Click};
+  case 18:
+    return {&TForm1::SpeedButton64, &TForm1::SpeedButton64Click};
+  case 19:
+    return {&TForm1::SpeedButton20, &TForm1::SpeedButton20Click};
+  case 20:
+    return {&TForm1::SpeedButton55, &TForm1::SpeedButton55Click};
+  case 21:
+    return {&TForm1::SpeedButton19, &TForm1::SpeedButton19Click};
+  case 22:
+    return {&TForm1::SpeedButton22, &TForm1::SpeedButton22Click};
+  case 23:
+    return {&TForm1::SpeedButton24, &TForm1::SpeedButton24Click};
+  default:
+    return {nullptr, nullptr};
+  }
+}
+
+// The Sundial globe's region views by the stored number; 10 (the whole world) is
+// the start-up's own and 0 is none.
+struct TRegionView {
+  QAction *TForm1::*Item;
+  void (TForm1::*Show)();
+};
+
+TRegionView RegionView(int number) {
+  switch (number) {
+  case 1:
+    return {&TForm1::Europe1, &TForm1::Europe1Click};
+  case 2:
+    return {&TForm1::USA1, &TForm1::USA1Click};
+  case 3:
+    return {&TForm1::Australasia1, &TForm1::Australasia1Click};
+  case 4:
+    return {&TForm1::Asia1, &TForm1::Asia1Click};
+  case 5:
+    return {&TForm1::MiddleEast1, &TForm1::MiddleEast1Click};
+  case 6:
+    return {&TForm1::Africa1, &TForm1::Africa1Click};
+  case 7:
+    return {&TForm1::SouthAmerica1, &TForm1::SouthAmerica1Click};
+  case 8:
+    return {&TForm1::AtlanticOcean1, &TForm1::AtlanticOcean1Click};
+  case 9:
+    return {&TForm1::IndianOcean1, &TForm1::IndianOcean1Click};
+  case 10:
+    return {&TForm1::World1, nullptr};
+  case 11:
+    return {&TForm1::CentralEurope1, &TForm1::CentralEurope1Click};
+  default:
+    return {nullptr, nullptr};
+  }
+}
+
+QString NowText(const QString &pattern) {
+  return FormatDateTime(pattern, QDateTimeToDateTime(CurrentClock().Now()));
+}
+
+} // namespace
+
+// Phase E: locations (steps 50 to 59).
+void TForm1::CreationLocations() {
+  // 50.-56. The zone list, the favourites and the home with its daylight saving.
+  LoadLocations();
+  // 57.
+  ShowHomeTexts();
+  // 58.
+  PreferencesOptionsStage();
+  // 59.
+  ReadSchemeNamesAgain();
+  BringWindowToFront();
+  if (AlwaysOnTop) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    OnTopCheckBox->setChecked(true);
+  }
+}
+
+void TForm1::ShowHomeTexts() {
+  // The location line of the Calendar page shows the place and its zone; the
+  // real-time texts take it over while they are on.
+  if (ForceRefresh || !RealTimeAstronomy)
+    Label492->setText(HomeLocation.HomeLocationZoneText);
+  for (QLabel *caption : {AstroLabel319, Label11})
+    caption->setText(HomeLocation.HomeLocationText);
+  if (!DateTimePicker6->isVisible())
+    Label12->setText(
+        NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +
+        NowText(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm")));
+}
+
+void TForm1::ReadSchemeNamesAgain() {
+  const TSettingsFile schemes(SettingsFilePath(ProgramFolder, SettingsFiles::Schemes));
+  const int count = std::clamp(SchemeCount, 0, 10);
+  while (SchemeNames.size() < count)
+    SchemeNames.append(QString());
+  for (int n = 1; n <= count; ++n)
+    ReadSetting(schemes, SchemeNameKey(SettingsFiles::Schemes, n), &SchemeNames[n - 1]);
+}
+
+void TForm1::BringWindowToFront() {
+  // Top-most and back again only changes the window order: raising does that.
+  if (isVisible())
+    raise();
+}
+
+// Phase F: upgrade tasks, data files, first tick (steps 60 to 69).
+void TForm1::CreationUpgradeDataFirstTick() {
+  // 60.
+  UpgradeRan = UpgradeStage;
+  if (UpgradeRan)
+    RunUpgradeTasks();
+  // 61.
+  OpenQuotesFile();
+  // 62. The home country is line 2 of the home record, which the locations keep.
+  LastShownDate = QDateTimeToDateTime(CurrentClock().Now());
+  SetQuietly(DateTimePicker1, CurrentClock().Today());
+  // 63.
+  ShowVersionTexts();
+  // 64. A scheme number outside 1..10 names no file: the first scheme stands in
+  // rather than the start ending on a file name that was never set.
+  LoadChosenEventScheme();
+  // 65.
+  Timer1Timer();
+  ShowAtStartUp();
+  // 66.
+  ApplyStartOptionBoxes();
+  // 67.-68.
+  PreferencesDeskClockStage();
+  // 69.
+  LoadDiaryStore();
+}
+
+void TForm1::RunUpgradeTasks() {
+  // 60.1
+  const QString installer = ResolvePath(ProgramFolder + QStringLiteral("QZINSTALL.EXE"));
+  const QString windows = WindowsDirectory(ProgramFolder);
+  if (QFileInfo(installer).isFile()) {
+    // The earlier copy goes only once the new one is complete beside it.
+    const QString copy = ResolvePath(windows + QStringLiteral("QZINSTALL.EXE"));
+    const QString fresh = copy + QStringLiteral(".new");
+    QFile::remove(fresh);
+    if (QFile::copy(installer, fresh)) {
+      QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                       QFile::ReadOther);
+      QFile::remove(copy);
+      QFile::rename(fresh, copy);
+    }
+  }
+  if (OSVersionCode() > 3)
+    GenerateXPShortcuts(0);
+  else
+    Generate98Shortcuts(0);
+  UpgradeStage = false;
+  WriteSettings(ProgramFolder, {{SK::UpgradeStage, &UpgradeStage}});
+  // 60.2
+  bool copyData = false;
+  ReadSettings(ProgramFolder, {{SK::CopyData, &copyData}});
+  if (copyData) {
+    copyData = false;
+    WriteSettings(ProgramFolder, {{SK::CopyData, &copyData}});
+    UpgradeEventSchemes();
+  }
+  // 60.3 A registry failure here changes nothing for the running program.
+  int status = 0;
+  const QString uninstall =
+      QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");
+  RegWriteMachineString(uninstall, QStringLiteral("DisplayName"), QStringLiteral("Veltrano 2008"),
+                        status);
+  RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
+                        windows + QStringLiteral("QZINSTALL.EXE"), status);
+  const QString key = QString::fromLatin1(RegistryKeys::Veltrano);
+  RegWriteMachineString(key, QStringLiteral("Path"), ProgramPathValue(ProgramFolder), status);
+  RegWriteMachineString(key, QStringLiteral("Product"), QStringLiteral("2008"), status);
+  RegWriteMachineString(key, QStringLiteral("Version"), kVersion, status);
+  RegWriteMachineString(key, QStringLiteral("Build"), kBuild, status);
+  RegWriteMachineString(key, QStringLiteral("Date"), kReleaseDate, status);
+}
+
+void TForm1::ShowVersionTexts() {
+  const QString about =
+      kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;
+  // The estimate places the line; the label's own font may need a little more.
+  const int width =
+      std::max(EstimateTextWidth(about), AboutVersionLabel->fontMetrics().horizontalAdvance(about));
+  // The line ends at 564 on a page that wide; here it ends with the About picture.
+  const int right = std::min(564, AboutImg->x() + AboutImg->width());
+  AboutVersionLabel->setText(about);
+  AboutVersionLabel->setGeometry(right - width, AboutVersionLabel->y(), width + 1,
+                                 AboutVersionLabel->height());
+  HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") +
+                            OSVersionName(OSVersionCode()) + QStringLiteral(", ") + kReleaseDate);
+  const QString thanks = QStringLiteral("Thank you for choosing Veltrano.");
+  Help15->setText(thanks);
+  About651->setText(thanks);
+}
+
+void TForm1::ApplyStartOptionBoxes() {
+  ComboBox6->setCurrentIndex(NaturePack - 1);
+  CheckBox16->setChecked(ShowSaints);
+  SunMonCheckBox->setChecked(WeekStartsSunday);
+  Hour24CheckBox->setChecked(Use24HourClock);
+  WriteSettings(ProgramFolder, {{SK::TimesQZUsed, &StartCount}});
+}
+
+// Phase G: the first view, the messages, the backup (steps 70 to 89).
+void TForm1::CreationFirstView() {
+  // 70.
+  ShowLowerCalendarPanel();
+  // 71.
+  DateTimePicker1Change();
+  // 72.
+  if (ShowQuotations)
+    ShowDayQuotation();
+  // 73.
+  ReadChosenContacts();
+  // 74.
+  RestoreChosenReport();
+  // 75. The diaries end with 2010.
+  if (CurrentClock().Today().year() > 2010 && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
+    ToolButton56->setChecked(true);
+    ToolButton56Click();
+  }
+  // 76.
+  ShowNewVersionNotice();
+  // 77.
+  LoadOnThisDayFile(ProgramFolder + QStringLiteral("On This Day\\") + OnThisDayStem);
+  // 78.
+  if (UpgradeRan) {
+    SetClientWidthForPage();
+    BringWindowToFront();
+    PlaySoundFile(ResolvePath(ProgramFolder + QStringLiteral("Sounds\\DRUM.WAV")));
+    MessageDlg(QStringLiteral("Upgrade to Veltrano 2008, v1.02 successful.\rBuild 1, Monday 15th "
+                              "September 2008."),
+               TMsgKind::Information, TMsgButtons::Ok);
+  }
+  // 79.
+  const QString pack = QStringLiteral("Seasons_Nature_0%1\\").arg(NaturePack);
+  if (!QFileInfo(ResolvePath(ProgramFolder + pack + QStringLiteral("Template.jpg"))).isFile()) {
+    NaturePack = 1;
+    const QSignalBlocker block(ComboBox6);
+    ComboBox6->clear();
+    ComboBox6->addItem(QStringLiteral("Nature 1"));
+    ComboBox6->setCurrentIndex(0);
+  }
+  // 80.
+  ShowStartCountMessages();
+  // 81.
+  if (DeskClockOpened) {
+    Image3Click();
+    MinimiseDeskClock();
+    DeskClockOpen = true;
+  }
+  // 82.
+  AboutStartCountLabel->setText(QString::number(StartCount));
+  Alarm1Button->setChecked(true);
+  Alarm1ButtonClick();
+  // 83.
+  for (int page = 0; page < PageControl1->count(); ++page)
+    if (page != PageControl1->currentIndex())
+      ReleaseControlHandle(PageControl1->widget(page));
+  // 84. The run log is for one start only; a registry failure here is silent.
+  if (RunLogEnabled) {
+    int status = 0;
+    RegWriteMachineString(QString::fromLatin1(RegistryKeys::WindowsPrograms),
+                          QStringLiteral("CRCW"), QStringLiteral("0"), status);
+  }
+  // 85.
+  ProgramFolder = ComputeProgramFolder();
+  QDir::setCurrent(ResolvePath(ProgramFolder));
+  // 86.
+  ShowSundialGlobe();
+  // 87.
+  TrackBar1->setValue(EventsBrightness);
+  TrackBar3->setValue(MoonBrightness);
+  TrackBar4->setValue(AstronomyBrightness);
+  // 88.
+  if (StartCount % 21 == 0)
+    BackupDataAtStartup();
+  // 89.
+  StartingUp = false;
+}
+
+void TForm1::ShowLowerCalendarPanel() {
+  switch (CalendarPanelMode) {
+  case 0:
+    ToolButton56->setChecked(true);
+    ToolButton56Click();
+    break;
+  case 1:
+  case 2:
+    ToolButton57->setChecked(true);
+    SetQuietly(MiniCalendarBox, CalendarPanelMode);
+    CalcMiniCalendar();
+    Panel17->move(285, 246);
+    Panel17->show();
+    for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
+                           static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
+                           static_cast<QWidget *>(Panel51)})
+      other->hide();
+    break;
+  case 3:
+    ToolButton55->setChecked(true);
+    ToolButton55Click();
+    break;
+  case 4:
+    ToolButton58->setChecked(true);
+    ToolButton58Click();
+    break;
+  default:
+    break;
+  }
+}
+
+void TForm1::ReadChosenContacts() {
+  QToolButton *group = nullptr;
+  switch (FavouriteContact) {
+  case 0:
+    group = PersonalBut;
+    break;
+  case 1:
+    group = BusinessBut;
+    break;
+  case 2:
+    group = AllBut;
+    break;
+  default:
+    return;
+  }
+  group->setChecked(true);
+  ReadContacts();
+  if (ContactsListBox->count() > 0)
+    ContactsListBox->setCurrentRow(0);
+  ContactsListBoxClick();
+}
+
+void TForm1::RestoreChosenReport() {
+  const TReportChoice choice = ReportChoice(FavouriteReport);
+  if (!choice.Button)
+    return;
+  (this->*choice.Button)->setChecked(true);
+  (this->*choice.Select)();
+}
+
+void TForm1::ShowNewVersionNotice() {
+  if (!Creation::NewerVersionAnnounced(LatestVersion, LatestBuild))
+    return;
+  const TSettingsFile news(ProgramFolder + QStringLiteral("news2008.ini"));
+  const QString date = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Date"), QString());
+  HelpNewsLabel->setText(QStringLiteral("New version of Veltrano ready for download - v") +
+                         LatestVersion + QStringLiteral(" (Build ") + LatestBuild +
+                         QStringLiteral("), ") + date);
+  HelpNewsFrame->show();
+}
+
+void TForm1::SetClientWidthForPage() {
+  resize(PageControl1->currentIndex() == QZOriginalPage ? 260 : 576, height());
+}
+
+void TForm1::ShowStartCountMessages() {
+  const QString question = QStringLiteral("\r\rDo you wish to check your home location?");
+  switch (StartCount) {
+  case 1:
+    SetClientWidthForPage();
+    BringWindowToFront();
+    PlaySoundFile(ResolvePath(ProgramFolder + QStringLiteral("Sounds\\DRUM.WAV")));
+    MessageDlg(QStringLiteral("Veltrano 2008, v1.02 successfully installed!\rBuild 1, Monday 15th "
+                              "September 2008."),
+               TMsgKind::Information, TMsgButtons::Ok);
+    break;
+  case 2: {
+    const bool zonesDiffer = std::abs(Creation::StandardUtcOffsetHours(CurrentClock().Now()) -
+                                      HomeLocation.HomeTimeZone) > 1e-6;
+    const QString first =
+        zonesDiffer
+            ? QStringLiteral("Your Windows time zone does not match your selected home time zone!")
+            : QStringLiteral("Remember to change you location to match your position on Earth!");
+    if (MessageDlg(first + QStringLiteral("\rCurrent Location: ") + HomeLocation.HomeLocationText +
+                       question,
+                   TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes) {
+      PageControl1->setCurrentIndex(LocationPage);
+      Details1Click();
+    }
+    break;
+  }
+  case 5:
+    if (MessageDlg(QStringLiteral("Remember to change your events list to match your "
+                                  "country!\rVeltrano defaults to Great Britain for "
+                                  "events.\r\rDo you wish to change your event scheme?"),
+                   TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes) {
+      PageControl1->setCurrentIndex(EventEditorPage);
+      Details1Click();
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void TForm1::ShowSundialGlobe() {
+  const QTime time = CurrentClock().Now().time();
+  const QDate today = CurrentClock().Today();
+  sbtime->setValue(time.hour() * 60 + time.minute());
+  sbdate->setValue(today.dayOfYear() - 1);
+  TGlobe4::TProjection &projection = Globe41->Projection;
+  if (Sundial3D) {
+    ToolButton22->setChecked(true);
+    projection.ProjectionClass = QStringLiteral("TSphericalPrj");
+    projection.Altitude = 0;
+    projection.CentreLatitude = HomeLocation.HomeLatitude;
+    projection.CentreLongitude = -HomeLocation.HomeLongitude;
+  } else {
+    projection.ProjectionClass = QStringLiteral("TMercatorPrj");
+    projection.ScaleFactor = 2.9E-7;
+    projection.CentreLongitude = -HomeLocation.HomeLongitude;
+    projection.CentreLatitude = 16;
+  }
+  Globe41->update();
+  ToolButton22Click();
+  const TRegionView view = RegionView(ChosenMap);
+  if (!view.Item)
+    return;
+  (this->*view.Item)->setCheckable(true);
+  (this->*view.Item)->setChecked(true);
+  if (view.Show) {
+    (this->*view.Show)();
+  } else if (ToolButton22->isChecked()) {
+    projection.Altitude = 0;
+  } else {
+    projection.ScaleFactor = 2.9E-7;
+    projection.CentreLongitude = 0;
+    projection.CentreLatitude = 16;
+  }
+  Globe41->update();
+}

@@ -1,0 +1,393 @@
+// The end of the main window's creation: the first view of today at home, the
+// messages of the first starts, the stored choices it restores and the upgrade.
+#include "CreationFixture.h"
+
+#include "app/CreationSteps.h"
+#include "app/Logs.h"
+#include "globe/Globe4.h"
+#include "organiser/EventScheme.h"
+#include "tray/FakeTray.h"
+
+#if __has_include("app/TForm5.h")
+#include "app/TForm5.h"
+#endif
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <ctime>
+
+namespace {
+
+// Points the system time zone at `zone` for one test.
+class TSystemZone {
+public:
+  explicit TSystemZone(const char *zone)
+      : Saved(qgetenv("TZ")), HadZone(qEnvironmentVariableIsSet("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~TSystemZone() {
+    if (HadZone)
+      qputenv("TZ", Saved);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+
+private:
+  QByteArray Saved;
+  bool HadZone;
+};
+
+} // namespace
+
+// Christmas morning at the shipped home: every page the creation fills shows today
+// in London.
+TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
+  NotTheFirstStart();
+  Clock.Set(QDateTime(QDate(2024, 12, 25), QTime(9, 30, 0)));
+  ASSERT_EQ(Create(), -1);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_FALSE(Form->StartingUp);
+  const QString place = "London, United Kingdom [51.51° N, 0.13° W], TZ: +00.00";
+  EXPECT_EQ(Form->Label492->text().toStdString(), place.toStdString());
+  for (QLabel *caption : {Form->AstroLabel319, Form->Label11})
+    EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
+  EXPECT_EQ(Form->Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 25));
+  EXPECT_EQ(Form->Label374->text().toStdString(),
+            "Event - Christmas Day: Wed, 25 Dec, 2024; Saint: Anastasia of Sirmium");
+  EXPECT_EQ(Form->Label279->text().toStdString(),
+            "Next event in 1 day >> Boxing Day: Thu, 26 Dec, 2024");
+  // "Show Quotes" is on as shipped: the random quotation of the start is the day's.
+  EXPECT_FALSE(Form->Memo3->toPlainText().isEmpty());
+  EXPECT_EQ(Form->Label109->text(), '"' + Form->Memo3->toPlainText().simplified() + '"');
+  EXPECT_EQ(Form->Label102->text(), Form->AuthorEdit->text());
+  // The day view's quotation is one line whatever the editor's line breaks.
+  Form->Memo3->setPlainText("I saw a man pursuing the horizon;\nRound and round they sped.");
+  Form->ShowDayQuotation();
+  EXPECT_EQ(Form->Label109->text().toStdString(),
+            "\"I saw a man pursuing the horizon; Round and round they sped.\"");
+  EXPECT_TRUE(Form->Memo1->toPlainText().contains("Isaac Newton"));
+  // The events scheme as shipped, and the start counted and stored.
+  EXPECT_TRUE(Form->EventTable.SchemeFile.endsWith("Scheme601.TXT"));
+  EXPECT_EQ(Form->StartCount, 10);
+  EXPECT_EQ(
+      TSettingsFile(Folder.Path() + "QZ600.INI").ReadInteger("Settings", "Times QZ Used: ", -1),
+      10);
+  EXPECT_EQ(Form->AboutStartCountLabel->text().toStdString(), "10");
+  // "Show at Startup" is on as shipped.
+  EXPECT_TRUE(Form->isVisible());
+}
+
+TEST_F(CreationTest, WithShowAtStartupOffTheWindowStaysInTheTray) {
+  NotTheFirstStart();
+  SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
+  // A desktop with a tray: without one the window is always shown.
+  TFakeTray tray;
+  ASSERT_EQ(Create(), -1);
+  EXPECT_FALSE(Form->isVisible());
+}
+
+struct StartCountCase {
+  const char *Name;
+  int Stored; // "Times QZ Used: " before the start
+  TMsgResult Answer;
+  const char *Message; // nullptr: no message
+  int Page;            // the page shown after the answer, -1 when none is chosen
+};
+
+class StartCountMessage : public CreationTest,
+                          public ::testing::WithParamInterface<StartCountCase> {};
+
+TEST_P(StartCountMessage, ShowsItsMessageAndFollowsTheAnswer) {
+  const StartCountCase &c = GetParam();
+  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", QString::number(c.Stored));
+  SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
+  Dialogs.Answer(c.Answer);
+  // The home's zone agrees with the system's here; the other case has its own test.
+  TSystemZone zone("UTC");
+  ASSERT_EQ(Create(), -1);
+  if (!c.Message) {
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    return;
+  }
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), c.Message);
+  if (c.Page >= 0) {
+    EXPECT_EQ(Form->PageControl1->currentIndex(), c.Page);
+    EXPECT_TRUE(Form->isVisible());
+  }
+}
+
+const StartCountCase kStartCounts[] = {
+    {"First", 0, TMsgResult::Ok,
+     "Veltrano 2008, v1.02 successfully installed!\rBuild 1, Monday 15th September 2008.", -1},
+    {"SecondYes", 1, TMsgResult::Yes,
+     "Remember to change you location to match your position on Earth!\rCurrent Location: "
+     "London, United Kingdom [51.51° N, 0.13° W], TZ: +00.00, DST: Inactive\r\rDo you wish to "
+     "check your home location?",
+     TForm1::LocationPage},
+    {"FifthYes", 4, TMsgResult::Yes,
+     "Remember to change your events list to match your country!\rVeltrano defaults to Great "
+     "Britain for events.\r\rDo you wish to change your event scheme?",
+     TForm1::EventEditorPage},
+    {"FifthNo", 4, TMsgResult::No,
+     "Remember to change your events list to match your country!\rVeltrano defaults to Great "
+     "Britain for events.\r\rDo you wish to change your event scheme?",
+     -1},
+    {"Third", 2, TMsgResult::Ok, nullptr, -1},
+    {"Twentieth", 19, TMsgResult::Ok, nullptr, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartCountMessage, ::testing::ValuesIn(kStartCounts),
+                         [](const ::testing::TestParamInfo<StartCountCase> &info) {
+                           return std::string(info.param.Name);
+                         });
+
+TEST_F(CreationTest, SecondStartSaysWhenTheSystemZoneDiffersFromHome) {
+  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "1");
+  Dialogs.Answer(TMsgResult::No);
+  TSystemZone zone("Asia/Tokyo");
+  ASSERT_EQ(Create(), -1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Confirmation);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(
+      "Your Windows time zone does not match your selected home time zone!\rCurrent Location: "
+      "London, United Kingdom"))
+      << Dialogs.Shown[0].Text.toStdString();
+  // No was answered: the page stays the start page.
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
+}
+
+// An events scheme number that names none of the ten files gives the first
+// scheme; the start goes on without a message.
+TEST_F(CreationTest, SchemeNumberOutsideTheTenFallsBackToTheFirst) {
+  NotTheFirstStart();
+  for (const char *chosen : {"0", "11", "-3"}) {
+    SCOPED_TRACE(chosen);
+    SetKey("Data\\SCHEMES.INI", "Location", "Scheme Chosen: ", chosen);
+    ASSERT_EQ(Create(), -1);
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    EXPECT_EQ(Form->SchemeChosen, 1);
+    EXPECT_TRUE(Form->EventTable.SchemeFile.endsWith("Data\\Scheme601.TXT"));
+    EXPECT_GT(Form->EventTable.Count, 0);
+  }
+}
+
+// Today's On This Day file is needed; on a later start nothing makes it again.
+TEST_F(CreationTest, MissingOnThisDayFileOfTodayEndsTheStart) {
+  NotTheFirstStart();
+  Remove("On This Day\\061 - 091 March\\062MAR02.TXT");
+  EXPECT_EQ(Create(), 1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
+            MissingFileMessage(Folder.Path() + "On This Day\\061 - 091 March\\062MAR02.TXT")
+                .toStdString());
+}
+
+struct ReportCase {
+  int Stored;
+  QToolButton *TForm1::*Pressed; // the report button pressed afterwards
+  int Chosen;                    // FavouriteReport afterwards
+};
+
+TEST_F(CreationTest, StoredReportIsSelectedWithItsButtonPressed) {
+  NotTheFirstStart();
+  // A number that selects nothing leaves the page's first report pressed, as the
+  // page is made.
+  const ReportCase cases[] = {{1, &TForm1::SpeedButton28, 1},   {15, &TForm1::SpeedButton12, 9},
+                              {23, &TForm1::SpeedButton24, 23}, {12, &TForm1::SpeedButton28, 12},
+                              {0, &TForm1::SpeedButton28, 0},   {24, &TForm1::SpeedButton28, 24}};
+  for (const ReportCase &c : cases) {
+    SCOPED_TRACE(c.Stored);
+    SetKey("QZ2003.INI", "Prefs 2003", "Favourite Report: ", QString::number(c.Stored));
+    ASSERT_EQ(Create(), -1);
+    EXPECT_EQ(Form->FavouriteReport, c.Chosen);
+    for (QToolButton *button : {Form->SpeedButton28, Form->SpeedButton12, Form->SpeedButton24})
+      EXPECT_EQ(button->isChecked(), button == (*Form).*c.Pressed);
+  }
+}
+
+TEST_F(CreationTest, LowerPanelFollowsTheStoredMode) {
+  NotTheFirstStart();
+  SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "2");
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  EXPECT_TRUE(Form->Panel17->isVisible());
+  EXPECT_FALSE(Form->Panel19->isVisible());
+  EXPECT_EQ(Form->Panel17->pos(), QPoint(285, 246));
+  EXPECT_TRUE(Form->ToolButton57->isChecked());
+  Form.reset();
+  SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "0");
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  EXPECT_FALSE(Form->Panel17->isVisible());
+  EXPECT_TRUE(Form->Panel19->isVisible());
+  EXPECT_TRUE(Form->ToolButton56->isChecked());
+}
+
+TEST_F(CreationTest, UpgradeStageRunsOnceAndSaysSo) {
+  NotTheFirstStart();
+  SetKey("QZ2002.INI", "Upgrade", "Stage: ", "1");
+  ASSERT_EQ(Create(), -1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
+            "Upgrade to Veltrano 2008, v1.02 successful.\rBuild 1, Monday 15th September 2008.");
+  EXPECT_EQ(TSettingsFile(Folder.Path() + "QZ2002.INI").ReadInteger("Upgrade", "Stage: ", -1), 0);
+  const TKeyStore machine(TRegRoot::LocalMachine);
+  EXPECT_EQ(machine
+                .ReadString("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano",
+                            "DisplayName")
+                .value_or("")
+                .toStdString(),
+            "Veltrano 2008");
+  EXPECT_EQ(machine.ReadString("Software\\Veltrano", "Version").value_or("").toStdString(),
+            "v1.02");
+  // The next start is an ordinary one.
+  Dialogs.Shown.clear();
+  Form.reset();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(CreationTest, NewerReleaseInTheNewsFileShowsTheNotice) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_TRUE(Form->HelpNewsFrame->isHidden());
+  EXPECT_EQ(Form->HelpVersionLabel->text().left(17).toStdString(), "v1.02 (Build 1), ");
+  Form.reset();
+  SetKey("news2008.ini", "Latest", "Version", "1.10");
+  SetKey("news2008.ini", "Latest", "Build", "3");
+  SetKey("news2008.ini", "Latest", "Date", "1st May 2009");
+  ASSERT_EQ(Create(), -1);
+  EXPECT_FALSE(Form->HelpNewsFrame->isHidden());
+  EXPECT_EQ(Form->HelpNewsLabel->text().toStdString(),
+            "New version of Veltrano ready for download - v1.10 (Build 3), 1st May 2009");
+}
+
+TEST(CreationSteps, NewerVersionComparesAsText) {
+  struct Case {
+    const char *Version, *Build;
+    bool Newer;
+  };
+  const Case cases[] = {{"1.02", "1", false}, {"1.02", "2", true},  {"1.03", "0", true},
+                        {"1.10", "1", true},  {"1.1", "0", true},   {"1.01", "9", false},
+                        {"", "", false},      {"1.02", "10", true}, {"1.010", "9", false}};
+  for (const Case &c : cases)
+    EXPECT_EQ(Creation::NewerVersionAnnounced(c.Version, c.Build), c.Newer)
+        << c.Version << " build " << c.Build;
+}
+
+TEST_F(CreationTest, RunLogIsSwitchedOffForTheNextStart) {
+  NotTheFirstStart();
+  ASSERT_TRUE(
+      TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Windows Programs", "CRCW", "1"));
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine)
+                .ReadString("Software\\Windows Programs", "CRCW")
+                .value_or("")
+                .toStdString(),
+            "0");
+}
+
+#if __has_include("app/TForm5.h")
+// The hard-disk backup of every 21st start, with "Automatic Backups" on so that it
+// asks nothing: the stamp of the backup appears on the 21st and 42nd start only.
+TEST_F(CreationTest, EveryTwentyFirstStartBacksTheDataUp) {
+  SetKey("QZ2006.INI", "Auto Backups", "Automatic:", "1");
+  const QString stamp = WindowsFolder(Folder.Path()) + "QZ2003 BACKUP/DATA.INI";
+  for (const int stored : {19, 20, 41}) {
+    SCOPED_TRACE(stored);
+    QFile::remove(stamp);
+    SetKey("QZ600.INI", "Settings", "Times QZ Used: ", QString::number(stored));
+    ASSERT_EQ(Create(), -1);
+    const bool backup = (stored + 1) % 21 == 0;
+    EXPECT_EQ(QFile::exists(stamp), backup);
+    EXPECT_EQ(TSettingsFile(stamp).ReadString("Data Backup", "Date: ", QString()).isEmpty(),
+              !backup);
+    EXPECT_TRUE(Form->Form5 == nullptr || Form->Form5->isHidden());
+  }
+}
+
+// Without "Automatic Backups" the 21st start asks first; declined, nothing is
+// written.
+TEST_F(CreationTest, TwentyFirstStartAsksBeforeTheBackup) {
+  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "20");
+  Dialogs.Answer(TMsgResult::Cancel);
+  ASSERT_EQ(Create(), -1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
+            "No backup of Veltrano data found on hard-disk!\rClick the OK button to backup your "
+            "Veltrano data.");
+  EXPECT_TRUE(TSettingsFile(WindowsFolder(Folder.Path()) + "QZ2003 BACKUP/DATA.INI")
+                  .ReadString("Data Backup", "Date: ", QString())
+                  .isEmpty());
+}
+#endif
+
+// The Sundial globe starts on the home (3D) or on the flat world map (2D); the
+// whole-world view puts a flat map back on longitude 0.
+TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
+  NotTheFirstStart();
+  Clock.Set(QDateTime(QDate(2024, 2, 3), QTime(13, 45, 0)));
+  struct Case {
+    const char *ThreeD, *Map;
+    const char *Projection;
+    double Longitude, Latitude;
+  };
+  const Case cases[] = {{"1", "0", "TSphericalPrj", -0.13, 51.51},
+                        {"0", "0", "TMercatorPrj", -0.13, 16},
+                        {"0", "10", "TMercatorPrj", 0, 16}};
+  SetKey("CONTRAST.INI", "Contrast", "Events Contrast: ", "-40");
+  SetKey("CONTRAST.INI", "Contrast", "Moon Contrast: ", "25");
+  SetKey("CONTRAST.INI", "Contrast", "Astronomy Contrast: ", "60");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.ThreeD) + " " + c.Map);
+    SetKey("QZ2005.INI", "Sundial", "3D:", c.ThreeD);
+    SetKey("QZ2005.INI", "Sundial", "Chosen Map:", c.Map);
+    ASSERT_EQ(Create(), -1);
+    const TGlobe4::TProjection &p = Form->Globe41->Projection;
+    EXPECT_EQ(p.ProjectionClass.toStdString(), c.Projection);
+    EXPECT_NEAR(p.CentreLongitude, c.Longitude, 0.01);
+    EXPECT_NEAR(p.CentreLatitude, c.Latitude, 0.01);
+    EXPECT_EQ(Form->ToolButton22->isChecked(), *c.ThreeD == '1');
+    EXPECT_EQ(Form->World1->isChecked(), QString(c.Map) == "10");
+    // The sunlight controls: minutes of the day, days since 1 January.
+    EXPECT_EQ(Form->sbtime->value(), 13 * 60 + 45);
+    EXPECT_EQ(Form->sbdate->value(), 33);
+    EXPECT_EQ(Form->TrackBar1->value(), -40);
+    EXPECT_EQ(Form->TrackBar3->value(), 25);
+    EXPECT_EQ(Form->TrackBar4->value(), 60);
+  }
+}
+
+#if __has_include("organiser/DiaryFiles.h")
+// With the Daily Diary as the stored lower panel, the first view shows today's
+// entry: slot 166 of 2005 (15 June) is line (166 - 1) * 10 + 5 + 1 of the ten-year
+// file.
+TEST_F(CreationTest, FirstViewShowsTodaysDiaryEntry) {
+  NotTheFirstStart();
+  Clock.Set(QDateTime(QDate(2005, 6, 15), QTime(10, 0, 0)));
+  SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "3");
+  QStringList lines(3660);
+  lines[1655] = "Dentist at ten";
+  QFile diary(Folder.FilePath("Data/DIARY.TXT"));
+  ASSERT_TRUE(diary.open(QIODevice::WriteOnly));
+  diary.write(lines.join("\r\n").toLatin1() + "\r\n");
+  diary.close();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Form->CalendarPanelMode, 3);
+  EXPECT_EQ(Form->TransMemo2->toPlainText().toStdString(), "Dentist at ten");
+}
+#endif
