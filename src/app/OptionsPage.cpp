@@ -472,6 +472,14 @@ TForm5 *TForm1::FileOperationsWindow() {
   return Form5;
 }
 
+// Every 21st start backs the data up to the hard disk through the same window,
+// never shown: "Execute" asks first unless "Automatic Backups" is on.
+void TForm1::BackupDataAtStartup() {
+  TForm5 *window = FileOperationsWindow();
+  window->Restore6->setChecked(true);
+  window->Button2Click();
+}
+
 void TForm1::Button19MouseDown(Qt::MouseButton button) {
   if (button != Qt::LeftButton)
     return;

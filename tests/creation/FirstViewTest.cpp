@@ -8,9 +8,7 @@
 #include "organiser/EventScheme.h"
 #include "tray/FakeTray.h"
 
-#if __has_include("app/TForm5.h")
 #include "app/TForm5.h"
-#endif
 
 #include <QAction>
 #include <QDateEdit>
@@ -59,7 +57,13 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_FALSE(Form->StartingUp);
   const QString place = "London, United Kingdom [51.51° N, 0.13° W], TZ: +00.00";
-  EXPECT_EQ(Form->Label492->text().toStdString(), place.toStdString());
+  // "Real Time Astronomy" is on as shipped: the first tick replaces the location line
+  // with the Julian day and the distances.
+  ASSERT_TRUE(Form->RealTimeAstronomy);
+  EXPECT_TRUE(Form->Label492->text().startsWith("JD: 2460669.89"))
+      << Form->Label492->text().toStdString();
+  EXPECT_EQ(Form->HomeLocation.HomeLocationText.toStdString(),
+            (place + ", DST: Inactive").toStdString());
   for (QLabel *caption : {Form->AstroLabel319, Form->Label11})
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
   EXPECT_EQ(Form->Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
@@ -300,7 +304,6 @@ TEST_F(CreationTest, RunLogIsSwitchedOffForTheNextStart) {
             "0");
 }
 
-#if __has_include("app/TForm5.h")
 // The hard-disk backup of every 21st start, with "Automatic Backups" on so that it
 // asks nothing: the stamp of the backup appears on the 21st and 42nd start only.
 TEST_F(CreationTest, EveryTwentyFirstStartBacksTheDataUp) {
@@ -333,7 +336,6 @@ TEST_F(CreationTest, TwentyFirstStartAsksBeforeTheBackup) {
                   .ReadString("Data Backup", "Date: ", QString())
                   .isEmpty());
 }
-#endif
 
 // The Sundial globe starts on the home (3D) or on the flat world map (2D); the
 // whole-world view puts a flat map back on longitude 0.
@@ -371,7 +373,6 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
   }
 }
 
-#if __has_include("organiser/DiaryFiles.h")
 // With the Daily Diary as the stored lower panel, the first view shows today's
 // entry: slot 166 of 2005 (15 June) is line (166 - 1) * 10 + 5 + 1 of the ten-year
 // file.
@@ -390,4 +391,3 @@ TEST_F(CreationTest, FirstViewShowsTodaysDiaryEntry) {
   EXPECT_EQ(Form->CalendarPanelMode, 3);
   EXPECT_EQ(Form->TransMemo2->toPlainText().toStdString(), "Dentist at ten");
 }
-#endif
