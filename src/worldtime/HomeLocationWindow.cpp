@@ -2,9 +2,11 @@
 #include "app/PagesF.h"
 #include "platform/Clock.h"
 #include "worldtime/LocationStartup.h"
+#include "worldtime/LocationTexts.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -20,10 +22,46 @@ public:
     Form.TimeZoneCombo->addItems(lines);
   }
 
-  // The page's own record, and the boxes a city choice fills, belong to the
-  // Location page's code; the start-up passes them on once that page keeps them.
+  // The page's own record belongs to the Location page's code; the start-up passes
+  // it on once that page keeps it.
   void SetPageRecord(const TLocationRecord &) override {}
-  void ShowCityRecord(const TLocationRecord &) override {}
+
+  // The home city's boxes on the Location page: country, coordinates with their
+  // letters, the zone and the daylight-saving rule ("N/A" throughout without one).
+  void ShowCityRecord(const TLocationRecord &record) override {
+    using namespace LocationLine;
+    Form.CountryEdit->setText(record[Country]);
+    const auto coordinate = [this](const QString &line) {
+      const double value = LocationLineDouble(line);
+      return Form.ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
+    };
+    Form.LatitudeEdit->setText(coordinate(record[Latitude]));
+    Form.BearingNSEdit->setText(record[NorthSouth]);
+    Form.LongitudeEdit->setText(coordinate(record[Longitude]));
+    Form.BearingWEEdit->setText(record[WestEast]);
+    {
+      const QSignalBlocker block(Form.TimeZoneCombo);
+      const int zone = LocationLineInt(record[Zone]) - 1;
+      Form.TimeZoneCombo->setCurrentIndex(zone >= 0 && zone < Form.TimeZoneCombo->count() ? zone
+                                                                                          : -1);
+      Form.TimeZoneEdit->clear();
+      Form.TimeZoneEdit->setText(Form.TimeZoneCombo->currentText());
+    }
+    const bool daylight = KeepsDaylightSaving(record);
+    // Positions outside a list show its "N/A", the last entry, rather than nothing.
+    const auto select = [daylight](QComboBox *box, const QString &line, int offset) {
+      const QSignalBlocker block(box);
+      const int last = box->count() - 1;
+      const int position = daylight ? LocationLineInt(line) + offset : last;
+      box->setCurrentIndex(position >= 0 && position <= last ? position : last);
+    };
+    select(Form.DSTStartDayCombo, record[StartOrdinal], 0);
+    select(Form.DSTStartWeekCombo, record[StartWeekday], 0);
+    select(Form.DSTStartMonthCombo, record[StartMonth], -1);
+    select(Form.DSTEndDayCombo, record[EndOrdinal], 0);
+    select(Form.DSTEndWeekCombo, record[EndWeekday], 0);
+    select(Form.DSTEndMonthCombo, record[EndMonth], -1);
+  }
 
   void ShowList(int listIndex, const QStringList &cities, int cityIndex) override {
     {

@@ -11,6 +11,7 @@
 #include "app/TForm5.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
@@ -68,6 +69,21 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
   EXPECT_EQ(Form->Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 25));
+  // The Location page shows the home's record: coordinates, zone and the British rule.
+  EXPECT_EQ(Form->CountryEdit->text().toStdString(), "United Kingdom");
+  EXPECT_EQ(Form->LatitudeEdit->text().toStdString(), "51.51");
+  EXPECT_EQ(Form->BearingNSEdit->text().toStdString(), "N");
+  EXPECT_EQ(Form->LongitudeEdit->text().toStdString(), "0.13");
+  EXPECT_EQ(Form->BearingWEEdit->text().toStdString(), "W");
+  EXPECT_EQ(Form->TimeZoneEdit->text(), Form->TimeZoneCombo->currentText());
+  EXPECT_TRUE(Form->TimeZoneEdit->text().contains("+00.00"))
+      << Form->TimeZoneEdit->text().toStdString();
+  for (QComboBox *day : {Form->DSTStartDayCombo, Form->DSTEndDayCombo})
+    EXPECT_EQ(day->currentText().toStdString(), "Last");
+  for (QComboBox *weekday : {Form->DSTStartWeekCombo, Form->DSTEndWeekCombo})
+    EXPECT_EQ(weekday->currentIndex(), 6) << "Sunday";
+  EXPECT_EQ(Form->DSTStartMonthCombo->currentIndex(), 2) << "March";
+  EXPECT_EQ(Form->DSTEndMonthCombo->currentIndex(), 9) << "October";
   EXPECT_EQ(Form->Label374->text().toStdString(),
             "Event - Christmas Day: Wed, 25 Dec, 2024; Saint: Anastasia of Sirmium");
   EXPECT_EQ(Form->Label279->text().toStdString(),
