@@ -124,6 +124,10 @@ void TForm1::BuildPageButtons() {
   ToolButton10 = PageButton(ToolBar2, "ToolButton10", "R", "Reports");
   ToolButton11 = PageButton(ToolBar2, "ToolButton11", "N", "RSS");
   ToolButton12 = PageButton(ToolBar2, "ToolButton12", "?", "Help");
+  // The page's controls are laid out as without the toolbar; the Mini-View opens
+  // with the toolbar shown above them, so they move down under it once here.
+  Panel11->hide();
+  ShowMiniViewToolbar(true);
 }
 
 void TForm1::ShowMiniViewToolbar(bool shown) {

@@ -77,7 +77,7 @@ void TForm1::BuildMoonPage() {
     const QByteArray date = "M" + QByteArray::number(53 + k);
     MoonSlotDateLabels[i] = Label(page, date.constData(), QString(), 284, top + 2, 48, 16);
     const QByteArray year = "M" + QByteArray::number(yearNumbers[i]);
-    MoonSlotYearLabels[i] = Label(page, year.constData(), QString(), 336, top + 2, 111, 16);
+    MoonSlotYearLabels[i] = Label(page, year.constData(), QString(), 336, top + 2, 150, 16);
     for (QLabel *label : {MoonSlotPhaseLabels[i], MoonSlotWeekdayLabels[i], MoonSlotDateLabels[i],
                           MoonSlotYearLabels[i]})
       LightText(label);
