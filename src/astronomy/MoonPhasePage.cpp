@@ -9,8 +9,10 @@
 
 #include <QDateEdit>
 #include <QLabel>
+
 #include <QMenu>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +43,9 @@ void ShowMark(QLabel *image, const QImage &mark) {
 
 // A label whose right edge stays at `right` whatever its text.
 void RightAligned(QLabel *label, const QString &text, int right, int extraWidth) {
-  const int width = EstimateTextWidth(text);
+  // The estimate places the column; the shown font can be wider than it, and a
+  // label cut to the estimate would lose the text's last characters.
+  const int width = std::max(EstimateTextWidth(text), label->fontMetrics().horizontalAdvance(text));
   label->setText(text);
   label->setGeometry(right - width, label->y(), width + extraWidth, label->height());
 }
