@@ -46,6 +46,7 @@ public:
                                                                                           : -1);
       Form.TimeZoneEdit->clear();
       Form.TimeZoneEdit->setText(Form.TimeZoneCombo->currentText());
+      Form.TimeZoneEdit->setCursorPosition(0); // the zone's offset, at the start, stays in view
     }
     const bool daylight = KeepsDaylightSaving(record);
     // Positions outside a list show its "N/A", the last entry, rather than nothing.

@@ -136,13 +136,15 @@ void TForm1::BuildWorldClockRows() {
       this->*kLocationShapes[i] = Panel(LocationTabSheet, shapeNames[i], left, top, 182, 30);
       this->*kCities[i] =
           Line(LocationTabSheet, Named("City", n), left + 3, top + 1, 176, 10, true);
+      // Two texts share each lower line: a point smaller than the name, so that
+      // "33.87° S, 151.21° E" and "TZ: +10.00, 16994 km" both fit the row.
       this->*kLocations[i] =
-          Line(LocationTabSheet, Named("Location", n), left + 3, top + 10, 80, 10);
+          Line(LocationTabSheet, Named("Location", n), left + 3, top + 10, 87, 9);
       this->*kZoneDistances[i] =
-          Line(LocationTabSheet, Named("Time", n), left + 84, top + 10, 96, 10);
-      this->*kDateTimes[i] = Line(LocationTabSheet, dateTimeNames[i], left + 3, top + 19, 80, 10);
+          Line(LocationTabSheet, Named("Time", n), left + 91, top + 10, 90, 9);
+      this->*kDateTimes[i] = Line(LocationTabSheet, dateTimeNames[i], left + 3, top + 19, 87, 9);
       this->*kDifferences[i] =
-          Line(LocationTabSheet, differenceNames[i], left + 84, top + 19, 96, 10);
+          Line(LocationTabSheet, differenceNames[i], left + 91, top + 19, 90, 9);
     }
   }
 
