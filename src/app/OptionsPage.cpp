@@ -316,37 +316,15 @@ void TForm1::BitBtnApplyClick() {
   bool changeover = Changeover1752 != 0;
   std::vector<std::vector<TSettingBinding>> steps;
   // 3.
-  steps.push_back({{SK::DistanceType, &DistanceUnit},
-                   {SK::TwilightType, &TwilightKind},
-                   {SK::Hour24Clock, &Use24HourClock},
-                   {SK::WallpapersBy, &NaturePack},
-                   {SK::LocationCode, &home.LocationCode},
-                   {SK::Continent, &home.Continent},
-                   {SK::DaylightType, &home.DaylightType},
-                   {SK::MemLocation, &home.MemLocation},
-                   {SK::MemContinent, &home.MemContinent},
-                   {SK::SundayMonday, &WeekStartsSunday},
-                   {SK::PageIndex, &StartPage},
-                   {SK::SchemeCount, &SchemeCount},
-                   {SK::SchemeChosen, &SchemeChosen},
-                   {SK::SystemClock, &SystemClockSetting},
-                   {SK::AlwaysOnTop, &AlwaysOnTop},
-                   {SK::HideIcons, &HideDesktopIcons},
-                   {SK::HideTitleBar, &HideTitleBar},
-                   {SK::RunAtStartup, &RunAtStartup},
-                   {SK::TimesQZUsed, &StartCount},
-                   {SK::ShowAtStartup, &ShowAtStartup},
-                   {SK::DisableSundial, &SundialDisabled},
-                   {SK::OneClick, &OneClickOpen},
-                   {SK::AutoCentre, &AutoCentre},
-                   {SK::PicturesWallpapersBy, &WallpapersByText},
-                   {SK::EventsImage, &EventsPictureFile},
-                   {SK::AstronomyImage, &SunMoonPictureFile},
-                   {SK::MoonPhaseImage, &MoonPhasePictureFile},
-                   {SK::StatsCurrentDate, &StatsFromToday},
-                   {SK::StatsChosenDate, &StatsChosenDate},
-                   {SK::Chime, &ChimeChoice},
-                   {SK::ChimePath, &ChimeUserSound}});
+  steps.push_back(MainSettingsBindings());
+  steps.back().insert(steps.back().end(), {{SK::PicturesWallpapersBy, &WallpapersByText},
+                                           {SK::EventsImage, &EventsPictureFile},
+                                           {SK::AstronomyImage, &SunMoonPictureFile},
+                                           {SK::MoonPhaseImage, &MoonPhasePictureFile},
+                                           {SK::StatsCurrentDate, &StatsFromToday},
+                                           {SK::StatsChosenDate, &StatsChosenDate},
+                                           {SK::Chime, &ChimeChoice},
+                                           {SK::ChimePath, &ChimeUserSound}});
   // 4.
   steps.push_back({{SK::Starsign, &StarSignChoice}, {SK::ShowSaints, &ShowSaints}});
   // 5.

@@ -201,31 +201,38 @@ void TForm1::ColourCalendarPage() {
     SetTextColour(label, bottomText);
 }
 
-void TForm1::ReadMainSettings() {
+// The [Settings] keys of QZ600.INI that the start-up reads and "Save Settings"
+// writes back, one list for both so that the two never name different keys.
+std::vector<TSettingBinding> TForm1::MainSettingsBindings() {
   THomeLocation &home = HomeLocation;
-  ReadSettings(ProgramFolder, {{SK::DistanceType, &DistanceUnit},
-                               {SK::TwilightType, &TwilightKind},
-                               {SK::Hour24Clock, &Use24HourClock},
-                               {SK::WallpapersBy, &NaturePack},
-                               {SK::LocationCode, &home.LocationCode},
-                               {SK::Continent, &home.Continent},
-                               {SK::DaylightType, &home.DaylightType},
-                               {SK::MemLocation, &home.MemLocation},
-                               {SK::MemContinent, &home.MemContinent},
-                               {SK::SundayMonday, &WeekStartsSunday},
-                               {SK::PageIndex, &StartPage},
-                               {SK::SchemeCount, &this->SchemeCount},
-                               {SK::SchemeChosen, &this->SchemeChosen},
-                               {SK::SystemClock, &SystemClockSetting},
-                               {SK::AlwaysOnTop, &this->AlwaysOnTop},
-                               {SK::HideIcons, &HideDesktopIcons},
-                               {SK::HideTitleBar, &this->HideTitleBar},
-                               {SK::RunAtStartup, &this->RunAtStartup},
-                               {SK::TimesQZUsed, &StartCount},
-                               {SK::ShowAtStartup, &this->ShowAtStartup},
-                               {SK::DisableSundial, &SundialDisabled},
-                               {SK::OneClick, &OneClickOpen},
-                               {SK::AutoCentre, &this->AutoCentre}});
+  return {{SK::DistanceType, &DistanceUnit},
+          {SK::TwilightType, &TwilightKind},
+          {SK::Hour24Clock, &Use24HourClock},
+          {SK::WallpapersBy, &NaturePack},
+          {SK::LocationCode, &home.LocationCode},
+          {SK::Continent, &home.Continent},
+          {SK::DaylightType, &home.DaylightType},
+          {SK::MemLocation, &home.MemLocation},
+          {SK::MemContinent, &home.MemContinent},
+          {SK::SundayMonday, &WeekStartsSunday},
+          {SK::PageIndex, &StartPage},
+          {SK::SchemeCount, &this->SchemeCount},
+          {SK::SchemeChosen, &this->SchemeChosen},
+          {SK::SystemClock, &SystemClockSetting},
+          {SK::AlwaysOnTop, &this->AlwaysOnTop},
+          {SK::HideIcons, &HideDesktopIcons},
+          {SK::HideTitleBar, &this->HideTitleBar},
+          {SK::RunAtStartup, &this->RunAtStartup},
+          {SK::TimesQZUsed, &StartCount},
+          {SK::ShowAtStartup, &this->ShowAtStartup},
+          {SK::DisableSundial, &SundialDisabled},
+          {SK::OneClick, &OneClickOpen},
+          {SK::AutoCentre, &this->AutoCentre}};
+}
+
+void TForm1::ReadMainSettings() {
+  const std::vector<TSettingBinding> bindings = MainSettingsBindings();
+  ReadSettings(ProgramFolder, std::span<const TSettingBinding>(bindings));
   // A pack number outside the three shipped packs would name no picture folder;
   // the nearest pack stands in.
   NaturePack = std::clamp(NaturePack, 1, 3);
