@@ -33,15 +33,12 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.IsValid());
     SavedCurrent = QDir::currentPath();
-    const QString library = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so";
-    ASSERT_TRUE(QFile::copy(library, Folder.FilePath("LUNAR_DX_32B.so")));
-    ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
-                    .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder.Path())));
+    ASSERT_TRUE(Folder.InstallForWindow());
     SetClock(&Clock);
     SetProcessEnd(&End);
     // The tenth start: no start-count message or backup among what the tests see.
-    ASSERT_TRUE(TSettingsFile(Folder.Path() + "QZ600.INI")
-                    .WriteString("Settings", "Times QZ Used: ", "9"));
+    ASSERT_TRUE(
+        TSettingsFile(Folder.Path() + "QZ600.INI").WriteString("Settings", "Times QZ Used: ", "9"));
     Form = std::make_unique<TForm1>();
     try {
       Form->FormCreate();

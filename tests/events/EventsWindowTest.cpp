@@ -345,10 +345,7 @@ class EventsCreatedWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.IsValid());
-    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so",
-                            Folder.FilePath("LUNAR_DX_32B.so")));
-    ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
-                    .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder.Path())));
+    ASSERT_TRUE(Folder.InstallForWindow());
     SavedCurrent = QDir::currentPath();
     SetClock(&Clock);
     SetProcessEnd(&End);

@@ -60,10 +60,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(Folder.IsValid());
     SavedCurrent = QDir::currentPath();
-    const QString library = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so";
-    ASSERT_TRUE(QFile::copy(library, Folder.FilePath("LUNAR_DX_32B.so")));
-    ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
-                    .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder.Path())));
+    ASSERT_TRUE(Folder.InstallForWindow());
     SetClock(&Clock);
     SetProcessEnd(&End);
     Form = std::make_unique<TForm1>();

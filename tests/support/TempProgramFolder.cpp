@@ -1,4 +1,6 @@
 #include "support/TempProgramFolder.h"
+#include "platform/KeyStore.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -83,4 +85,12 @@ TempProgramFolder::~TempProgramFolder() {
     qunsetenv("XDG_DATA_HOME");
   else
     qputenv("XDG_DATA_HOME", OldData);
+}
+
+bool TempProgramFolder::InstallForWindow() const {
+  const QString library = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so";
+  if (!Valid || !QFile::copy(library, FilePath("LUNAR_DX_32B.so")))
+    return false;
+  return TKeyStore(TRegRoot::LocalMachine)
+      .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder));
 }

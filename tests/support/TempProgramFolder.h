@@ -27,6 +27,11 @@ public:
   // The shipped data folder the copy came from.
   static QString ShippedData();
 
+  // Makes the folder one the whole main window starts from: the built astronomy
+  // library beside the data, and the key store's "Path" naming the folder. False
+  // when either step failed.
+  bool InstallForWindow() const;
+
 private:
   void Prepare();
   QTemporaryDir Root;
