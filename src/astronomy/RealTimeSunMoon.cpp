@@ -74,6 +74,26 @@ void TForm1::ShowJulianDateLine(const QString &text) {
 
 // ----------------------------------------------------------- A to C
 
+TRiseSetQuery TForm1::TodayAtHomeQuery(int body, int weekday) const {
+  // Both bodies are asked about today at home with today's daylight-saving flags.
+  const THomeLocation &home = HomeLocation;
+  TRiseSetQuery query;
+  query.Body = body;
+  query.Weekday = weekday;
+  query.SpringChangeFlag = home.HomeUkFlag;
+  query.Day = TodayDay;
+  query.Month = TodayMonth;
+  query.Year = TodayYear;
+  query.Latitude = home.HomeLatitude;
+  query.Longitude = home.HomeLongitude;
+  query.Zone = home.HomeTimeZone;
+  query.DaylightType = home.DaylightType;
+  query.DstAtNoon = RealTimeSun.DstToday;
+  query.DstStartDay = RealTimeSun.DstStartsToday;
+  query.DstEndDay = RealTimeSun.DstEndsToday;
+  return query;
+}
+
 void TForm1::RealTimeSunMoonStepsAToC() {
   if (!Tick.EachMinute)
     return;
@@ -102,21 +122,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   }
 
   // A3. The Sun today.
-  TRiseSetQuery query;
-  query.Body = 1;
-  query.Weekday = CalJan1Weekday(TodayYear);
-  query.SpringChangeFlag = home.HomeUkFlag;
-  query.Day = TodayDay;
-  query.Month = TodayMonth;
-  query.Year = TodayYear;
-  query.Latitude = home.HomeLatitude;
-  query.Longitude = home.HomeLongitude;
-  query.Zone = home.HomeTimeZone;
-  query.DaylightType = home.DaylightType;
-  query.DstAtNoon = sun.DstToday;
-  query.DstStartDay = sun.DstStartsToday;
-  query.DstEndDay = sun.DstEndsToday;
-  const TRiseSetResult r = lib.RiseAndSet(query);
+  const TRiseSetResult r = lib.RiseAndSet(TodayAtHomeQuery(1, CalJan1Weekday(TodayYear)));
   sun.Status = r.Status;
   sun.Above = r.Above;
   sun.RiseHour = r.RiseHour;
@@ -233,21 +239,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     const TMoonTexts moon =
         MoonRiseSetText(Tick.Weekday, TodayDay, TodayMonth, TodayYear, Use24HourClock);
     SetText(AstroLabel12, moon.Short);
-    TRiseSetQuery query;
-    query.Body = 0;
-    query.Weekday = Tick.Weekday;
-    query.SpringChangeFlag = home.HomeUkFlag;
-    query.Day = TodayDay;
-    query.Month = TodayMonth;
-    query.Year = TodayYear;
-    query.Latitude = home.HomeLatitude;
-    query.Longitude = home.HomeLongitude;
-    query.Zone = home.HomeTimeZone;
-    query.DaylightType = home.DaylightType;
-    query.DstAtNoon = RealTimeSun.DstToday;
-    query.DstStartDay = RealTimeSun.DstStartsToday;
-    query.DstEndDay = RealTimeSun.DstEndsToday;
-    const TRiseSetResult m = lib.RiseAndSet(query);
+    const TRiseSetResult m = lib.RiseAndSet(TodayAtHomeQuery(0, Tick.Weekday));
     // The Moon's azimuth at an event of today; an event that does not happen today
     // (hour 88) has none.
     const auto azimuthAt = [&](int hour, int minute) -> std::optional<double> {
