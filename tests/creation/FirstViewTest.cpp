@@ -49,6 +49,24 @@ private:
 
 } // namespace
 
+// A home that keeps no daylight saving (the favourite Tokyo) shows "N/A" in every
+// rule box of the Location page and an inactive daylight saving in its caption.
+TEST_F(CreationTest, HomeWithoutDaylightSavingShowsNoRule) {
+  NotTheFirstStart();
+  SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", "7");
+  SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "8");
+  Clock.Set(QDateTime(QDate(2024, 7, 1), QTime(12, 0, 0)));
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "Tokyo");
+  EXPECT_EQ(Form->CountryEdit->text().toStdString(), "Japan");
+  EXPECT_EQ(Form->BearingWEEdit->text().toStdString(), "E");
+  for (QComboBox *rule : {Form->DSTStartDayCombo, Form->DSTStartWeekCombo, Form->DSTStartMonthCombo,
+                          Form->DSTEndDayCombo, Form->DSTEndWeekCombo, Form->DSTEndMonthCombo})
+    EXPECT_EQ(rule->currentText().toStdString(), "N/A") << rule->objectName().toStdString();
+  EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Inactive"))
+      << Form->HomeLocation.HomeLocationText.toStdString();
+}
+
 // Christmas morning at the shipped home: every page the creation fills shows today
 // in London.
 TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
