@@ -328,30 +328,8 @@ void TForm1::BitBtnApplyClick() {
   // 4.
   steps.push_back({{SK::Starsign, &StarSignChoice}, {SK::ShowSaints, &ShowSaints}});
   // 5.
-  steps.push_back({{SK::BigSundial, &EnlargedSundial},
-                   {SK::SolarEvent, &SolarEventCountdown},
-                   {SK::Win95Compatibility, &FullScreenBrowser},
-                   {SK::AutoDetectNews, &AutoDetectNews},
-                   {SK::NightDayIcon, &NightDayIcon},
-                   {SK::MiniCalendar, &CalendarPanelMode},
-                   {SK::ClockFace, &ClockFaceColour},
-                   {SK::ClockHands, &ClockHandsColour},
-                   {SK::ClockDigits, &ClockShowDigits},
-                   {SK::ClockText, &ClockWhiteText},
-                   {SK::RestartPrompt, &PromptOnRestart},
-                   {SK::ShowQuotes, &ShowQuotations},
-                   {SK::HideQuoteEditor, &HideQuoteEditor},
-                   {SK::RealTimeAstronomy, &RealTimeAstronomy},
-                   {SK::FavouriteContact, &FavouriteContact},
-                   {SK::FavouriteReport, &FavouriteReport}});
-  const auto alarmKeys = [](std::vector<TSettingBinding> &step, int slot, TAlarmSlot &a) {
-    const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,      &a.Hours,
-                                        &a.Minutes, &a.Seconds, &a.Sound,     &a.Path,
-                                        &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
-    for (int k = 0; k < 12; ++k)
-      step.push_back({AlarmKey(slot, k), targets[k]});
-  };
-  alarmKeys(steps.back(), 0, AlarmPanel);
+  steps.push_back(Prefs2003Bindings());
+  AppendAlarmSlotBindings(steps.back(), 0, AlarmPanel);
   // 6.
   steps.push_back({{SK::SchemesLocationCode, &home.LocationCode},
                    {SK::SchemesContinent, &home.Continent},
@@ -367,7 +345,7 @@ void TForm1::BitBtnApplyClick() {
                    {SK::Holiday, &HolidayLocation},
                    {SK::AD1752, &changeover}});
   for (int slot = 1; slot <= 4; ++slot)
-    alarmKeys(steps.back(), slot, AlarmSlots[slot]);
+    AppendAlarmSlotBindings(steps.back(), slot, AlarmSlots[slot]);
   // 8.
   steps.push_back({{SK::Location3D, &Location3D},
                    {SK::LockedZoom, &LockedZoom},

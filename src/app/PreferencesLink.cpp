@@ -113,13 +113,8 @@ void TForm1::ReadZoneAndAlarmKeys() {
                                {SK::AD1752, &changeover}});
   Changeover1752 = changeover ? 1 : 0;
   for (int slot = 1; slot <= 4; ++slot) {
-    TAlarmSlot &a = AlarmSlots[slot];
-    const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,      &a.Hours,
-                                        &a.Minutes, &a.Seconds, &a.Sound,     &a.Path,
-                                        &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
     std::vector<TSettingBinding> bindings;
-    for (int k = 0; k < 12; ++k)
-      bindings.push_back({AlarmKey(slot, k), targets[k]});
+    AppendAlarmSlotBindings(bindings, slot, AlarmSlots[slot]);
     ReadSettings(ProgramFolder, bindings);
   }
   // 5.
@@ -228,6 +223,17 @@ std::vector<TSettingBinding> TForm1::MainSettingsBindings() {
           {SK::DisableSundial, &SundialDisabled},
           {SK::OneClick, &OneClickOpen},
           {SK::AutoCentre, &this->AutoCentre}};
+}
+
+// The twelve keys of an alarm slot (0 the Options page's panel, 1..4 the slots),
+// in the order the start-up reads them and Save Settings writes them.
+void TForm1::AppendAlarmSlotBindings(std::vector<TSettingBinding> &bindings, int slot,
+                                     TAlarmSlot &a) {
+  const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,      &a.Hours,
+                                      &a.Minutes, &a.Seconds, &a.Sound,     &a.Path,
+                                      &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
+  for (int k = 0; k < 12; ++k)
+    bindings.push_back({AlarmKey(slot, k), targets[k]});
 }
 
 void TForm1::ReadMainSettings() {

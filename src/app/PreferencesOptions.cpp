@@ -17,33 +17,38 @@
 
 namespace SK = SettingsKeys;
 
+// The [Prefs 2003] keys of the options stage, one list for the start-up's read
+// and Save Settings' write.
+std::vector<TSettingBinding> TForm1::Prefs2003Bindings() {
+  return {{SK::BigSundial, &EnlargedSundial},
+          {SK::SolarEvent, &SolarEventCountdown},
+          {SK::Win95Compatibility, &FullScreenBrowser},
+          {SK::AutoDetectNews, &this->AutoDetectNews},
+          {SK::NightDayIcon, &this->NightDayIcon},
+          {SK::MiniCalendar, &CalendarPanelMode},
+          {SK::ClockFace, &ClockFaceColour},
+          {SK::ClockHands, &ClockHandsColour},
+          {SK::ClockDigits, &ClockShowDigits},
+          {SK::ClockText, &ClockWhiteText},
+          {SK::RestartPrompt, &PromptOnRestart},
+          {SK::ShowQuotes, &ShowQuotations},
+          {SK::HideQuoteEditor, &this->HideQuoteEditor},
+          {SK::RealTimeAstronomy, &this->RealTimeAstronomy},
+          {SK::FavouriteContact, &this->FavouriteContact},
+          {SK::FavouriteReport, &this->FavouriteReport}};
+}
+
 void TForm1::PreferencesOptionsStage() {
   // 1.
-  ReadSettings(ProgramFolder, {{SK::BigSundial, &EnlargedSundial},
-                               {SK::SolarEvent, &SolarEventCountdown},
-                               {SK::Win95Compatibility, &FullScreenBrowser},
-                               {SK::AutoDetectNews, &this->AutoDetectNews},
-                               {SK::NightDayIcon, &this->NightDayIcon},
-                               {SK::MiniCalendar, &CalendarPanelMode},
-                               {SK::ClockFace, &ClockFaceColour},
-                               {SK::ClockHands, &ClockHandsColour},
-                               {SK::ClockDigits, &ClockShowDigits},
-                               {SK::ClockText, &ClockWhiteText},
-                               {SK::RestartPrompt, &PromptOnRestart},
-                               {SK::ShowQuotes, &ShowQuotations},
-                               {SK::HideQuoteEditor, &this->HideQuoteEditor},
-                               {SK::RealTimeAstronomy, &this->RealTimeAstronomy},
-                               {SK::FavouriteContact, &this->FavouriteContact},
-                               {SK::FavouriteReport, &this->FavouriteReport}});
+  {
+    const std::vector<TSettingBinding> bindings = Prefs2003Bindings();
+    ReadSettings(ProgramFolder, std::span<const TSettingBinding>(bindings));
+  }
   // 2.
   {
     TAlarmSlot &a = AlarmPanel;
-    const TSettingTarget targets[12] = {&a.Day,     &a.Month,   &a.Year,      &a.Hours,
-                                        &a.Minutes, &a.Seconds, &a.Sound,     &a.Path,
-                                        &a.Note,    &a.AlarmOn, &a.AlarmDate, &a.AlarmTime};
     std::vector<TSettingBinding> bindings;
-    for (int k = 0; k < 12; ++k)
-      bindings.push_back({AlarmKey(0, k), targets[k]});
+    AppendAlarmSlotBindings(bindings, 0, a);
     ReadSettings(ProgramFolder, bindings);
     // Keys that name no real date or time (all zero when the file lacks them) give
     // today and midnight.
