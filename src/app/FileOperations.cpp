@@ -60,6 +60,22 @@ bool CopyAndStamp(const TBackupRun &run, const QString &target, QString &date, Q
   return WriteStamp(target, date, time);
 }
 
+// Copies and stamps, then tells the user: the failure text, or `successPrefix`
+// followed by the stamp's date and time.
+TBackupResult CopyStampAndReport(const TBackupRun &run, const QString &target,
+                                 const QString &successPrefix) {
+  QString date, time;
+  if (!CopyAndStamp(run, target, date, time)) {
+    MessageDlg(FailureText(), TMsgKind::Error, TMsgButtons::Ok);
+    return TBackupResult::Failed;
+  }
+  if (run.Stamped)
+    run.Stamped(date, time);
+  MessageDlg(successPrefix + date + QStringLiteral(" - ") + time, TMsgKind::Information,
+             TMsgButtons::Ok);
+  return TBackupResult::Done;
+}
+
 } // namespace
 
 QString StampDate(const QDateTime &now) {
@@ -156,17 +172,10 @@ TBackupResult BackupDataToHardDisk(const TBackupRun &run) {
     }
   }
   // 5. and 6.
-  QString date, time;
-  if (!CopyAndStamp(run, target, date, time)) {
-    MessageDlg(FailureText(), TMsgKind::Error, TMsgButtons::Ok);
-    return TBackupResult::Failed;
-  }
-  if (run.Stamped)
-    run.Stamped(date, time);
-  MessageDlg(QStringLiteral("Data files successfully backed up to your Windows drive.\r") +
-                 ResolvePath(target) + QStringLiteral("\r\r") + date + QStringLiteral(" - ") + time,
-             TMsgKind::Information, TMsgButtons::Ok);
-  return TBackupResult::Done;
+  return CopyStampAndReport(run, target,
+                            QStringLiteral("Data files successfully backed up to your Windows "
+                                           "drive.\r") +
+                                ResolvePath(target) + QStringLiteral("\r\r"));
 }
 
 QString BackupFolderCaption() {
@@ -193,17 +202,9 @@ TBackupResult BackupDataToFolder(const TBackupRun &run) {
   if (MessageDlg(question, TMsgKind::Warning, TMsgButtons::OkCancel) == TMsgResult::Cancel)
     return TBackupResult::Cancelled;
   // 5. and 6.
-  QString date, time;
-  if (!CopyAndStamp(run, target, date, time)) {
-    MessageDlg(FailureText(), TMsgKind::Error, TMsgButtons::Ok);
-    return TBackupResult::Failed;
-  }
-  if (run.Stamped)
-    run.Stamped(date, time);
-  MessageDlg(QStringLiteral("Data files successfully backed up to ") + ResolvePath(target) +
-                 QStringLiteral("\r") + date + QStringLiteral(" - ") + time,
-             TMsgKind::Information, TMsgButtons::Ok);
-  return TBackupResult::Done;
+  return CopyStampAndReport(run, target,
+                            QStringLiteral("Data files successfully backed up to ") +
+                                ResolvePath(target) + QStringLiteral("\r"));
 }
 
 bool CopyBackupToDataCopy(const QString &programFolder, const QString &windowsFolder,
