@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Form1CreationTypes.h"
+#include "astronomy/AstroEntries.h"
 #include "calendar/DateTime.h"
 #include "platform/Tray.h"
 #include "calendar/DayCell.h"

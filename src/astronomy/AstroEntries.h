@@ -40,6 +40,31 @@ struct TRiseSetResult {
   bool Above = false;
 };
 
+// The Sun of one day as the library reports it, kept between the calls that read
+// it: the status, the three events, and the rise and set azimuths, declination and
+// rise hour angle (the answer's D[0]..D[3]).
+struct TSunEvents {
+  int Status = 1;     // the library's: 0 normal, 1 up all day, 2 down all day
+  bool Above = false; // stays above the horizon (status 1 or 2)
+  int RiseHour = 0, RiseMinute = 0, TransitHour = 0, TransitMinute = 0, SetHour = 0, SetMinute = 0;
+  double RiseAzimuth = 0, SetAzimuth = 0, Declination = 0, RiseHourAngle = 0;
+
+  void TakeEvents(const TRiseSetResult &r) {
+    Status = r.Status;
+    Above = r.Above;
+    RiseHour = r.RiseHour;
+    RiseMinute = r.RiseMinute;
+    TransitHour = r.TransitHour;
+    TransitMinute = r.TransitMinute;
+    SetHour = r.SetHour;
+    SetMinute = r.SetMinute;
+    RiseAzimuth = r.D[0];
+    SetAzimuth = r.D[1];
+    Declination = r.D[2];
+    RiseHourAngle = r.D[3];
+  }
+};
+
 // NowTimes' answer: RA the Sun's right ascension, D[0]..D[8] the library's D1..D9
 // (D[2] is the Moon's declination plus 1, D[6] its azimuth).
 struct TNowTimesResult {

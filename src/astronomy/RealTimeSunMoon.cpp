@@ -76,22 +76,9 @@ void TForm1::ShowJulianDateLine(const QString &text) {
 
 TRiseSetQuery TForm1::TodayAtHomeQuery(int body, int weekday) const {
   // Both bodies are asked about today at home with today's daylight-saving flags.
-  const THomeLocation &home = HomeLocation;
-  TRiseSetQuery query;
-  query.Body = body;
-  query.Weekday = weekday;
-  query.SpringChangeFlag = home.HomeUkFlag;
-  query.Day = TodayDay;
-  query.Month = TodayMonth;
-  query.Year = TodayYear;
-  query.Latitude = home.HomeLatitude;
-  query.Longitude = home.HomeLongitude;
-  query.Zone = home.HomeTimeZone;
-  query.DaylightType = home.DaylightType;
-  query.DstAtNoon = RealTimeSun.DstToday;
-  query.DstStartDay = RealTimeSun.DstStartsToday;
-  query.DstEndDay = RealTimeSun.DstEndsToday;
-  return query;
+  return HomeQuery(body, AstroHome(), HomeLocation.HomeUkFlag, weekday, TodayDay, TodayMonth,
+                   TodayYear,
+                   {RealTimeSun.DstToday, RealTimeSun.DstStartsToday, RealTimeSun.DstEndsToday});
 }
 
 void TForm1::RealTimeSunMoonStepsAToC() {
@@ -123,18 +110,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
 
   // A3. The Sun today.
   const TRiseSetResult r = lib.RiseAndSet(TodayAtHomeQuery(1, CalJan1Weekday(TodayYear)));
-  sun.Status = r.Status;
-  sun.Above = r.Above;
-  sun.RiseHour = r.RiseHour;
-  sun.RiseMinute = r.RiseMinute;
-  sun.TransitHour = r.TransitHour;
-  sun.TransitMinute = r.TransitMinute;
-  sun.SetHour = r.SetHour;
-  sun.SetMinute = r.SetMinute;
-  sun.RiseAzimuth = r.D[0];
-  sun.SetAzimuth = r.D[1];
-  sun.Declination = r.D[2];
-  sun.RiseHourAngle = r.D[3];
+  sun.TakeEvents(r);
 
   const bool showingToday =
       ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay;

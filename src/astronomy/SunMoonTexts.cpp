@@ -93,8 +93,6 @@ THomeDaylight HomeDaylightOfDate(const TAstroHome &Home, int Day, int Month, int
   return dst;
 }
 
-namespace {
-
 TRiseSetQuery HomeQuery(int Body, const TAstroHome &Home, int SpringChangeFlag, int Weekday,
                         int Day, int Month, int Year, const THomeDaylight &Dst) {
   TRiseSetQuery q;
@@ -113,8 +111,6 @@ TRiseSetQuery HomeQuery(int Body, const TAstroHome &Home, int SpringChangeFlag, 
   q.DstEndDay = Dst.EndDay;
   return q;
 }
-
-} // namespace
 
 // ----------------------------------------------------------- the Sun
 

@@ -68,6 +68,10 @@ struct THomeDaylight {
 THomeDaylight HomeDaylightOfDate(const TAstroHome &Home, int Day, int Month, int Year,
                                  int &SpringChangeFlag, TCalendarMode Mode = kGregorianView);
 
+// The library's rise-and-set question for a body (1 Sun, 0 Moon) on a date at home.
+TRiseSetQuery HomeQuery(int Body, const TAstroHome &Home, int SpringChangeFlag, int Weekday,
+                        int Day, int Month, int Year, const THomeDaylight &Dst);
+
 // ----------------------------------------------------------- the Sun
 
 // The sun text layouts.

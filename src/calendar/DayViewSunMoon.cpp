@@ -59,23 +59,11 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   // The daylight-saving probe of the shown date and HomeUkFlag come with the Sun's
   // own call; the library is given today's weekday, not the shown date's.
   const int todayWeekday = now.date().dayOfWeek() - 1;
-  const TSunTexts sun =
-      SunRiseSetText(todayWeekday, ShownDay, ShownMonth, ShownYear, kSunTextFull);
+  const TSunTexts sun = SunRiseSetText(todayWeekday, ShownDay, ShownMonth, ShownYear, kSunTextFull);
   const TRiseSetResult &r = sun.Raw;
   TDayViewSun &s = DayViewSun;
   s = TDayViewSun{};
-  s.Status = r.Status;
-  s.Above = r.Above;
-  s.RiseHour = r.RiseHour;
-  s.RiseMinute = r.RiseMinute;
-  s.TransitHour = r.TransitHour;
-  s.TransitMinute = r.TransitMinute;
-  s.SetHour = r.SetHour;
-  s.SetMinute = r.SetMinute;
-  s.RiseAzimuth = r.D[0];
-  s.SetAzimuth = r.D[1];
-  s.Declination = r.D[2];
-  s.RiseHourAngle = r.D[3];
+  s.TakeEvents(r);
   s.LibraryText = r.Text;
 
   if (r.Status == 1 || r.Status == 2) {
@@ -87,11 +75,10 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   s.SetText = ClockText(r.SetHour, r.SetMinute, Use24HourClock);
   if (SolarEventCountdown) {
     if (QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now))
-      SetLabel(Label487, SolarCountdownText({r.RiseHour, r.RiseMinute},
-                                            {r.TransitHour, r.TransitMinute},
-                                            {r.SetHour, r.SetMinute},
-                                            {now.time().hour(), now.time().minute()}, s.RiseText,
-                                            s.TransitText, s.SetText));
+      SetLabel(Label487, SolarCountdownText(
+                             {r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
+                             {r.SetHour, r.SetMinute}, {now.time().hour(), now.time().minute()},
+                             s.RiseText, s.TransitText, s.SetText));
   } else {
     SetLabel(Label487, SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth),
                                       s.SetText, s.SetAzimuth, CompassPointName(s.SetAzimuth)));
@@ -113,13 +100,11 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
   double jd = 0;
   AstroLibHandle().GregToJul(ShownMonth, ShownYear, &jd, ShownDay);
   QString lengthText;
-  const double length =
-      DayLengthText(s.Status, TwilightKind, HomeLocation.HomeLatitude, s.Declination,
-                    s.RiseHourAngle, jd, lengthText)
-          .TwilightLength;
-  const TTwilightTimes twilight =
-      TwilightTimes(s.RiseHour + s.RiseMinute / 60.0, s.SetHour + s.SetMinute / 60.0, length,
-                    Use24HourClock);
+  const double length = DayLengthText(s.Status, TwilightKind, HomeLocation.HomeLatitude,
+                                      s.Declination, s.RiseHourAngle, jd, lengthText)
+                            .TwilightLength;
+  const TTwilightTimes twilight = TwilightTimes(
+      s.RiseHour + s.RiseMinute / 60.0, s.SetHour + s.SetMinute / 60.0, length, Use24HourClock);
   // The home's twilight goes to slot 0 of the locations' twilight table (the
   // favourites use 1..8), where the location highlighting finds it.
   if (twilight.StartValid)
@@ -147,8 +132,12 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
   SetLabel(Label3, moon.Medium);
 }
 
-void TForm1::Label109MouseDown(Qt::MouseButton) { SpeedButton81Click(); }
-void TForm1::Label102MouseDown(Qt::MouseButton) { SpeedButton81Click(); }
+void TForm1::Label109MouseDown(Qt::MouseButton) {
+  SpeedButton81Click();
+}
+void TForm1::Label102MouseDown(Qt::MouseButton) {
+  SpeedButton81Click();
+}
 
 void TForm1::Label487MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
@@ -159,7 +148,9 @@ void TForm1::Label487MouseDown(Qt::MouseButton button) {
   }
 }
 
-void TForm1::DateTimePicker2Change() { StatsChosenDate = DateTimePicker2->date(); }
+void TForm1::DateTimePicker2Change() {
+  StatsChosenDate = DateTimePicker2->date();
+}
 
 void TForm1::CurrentdateButton1Click() {
   StatsFromToday = true;
