@@ -26,34 +26,19 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "support/WindowFixture.h"
+
 #include <memory>
 
-class DayViewWindow : public ::testing::Test {
+class DayViewWindow : public WindowFixture {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Folder.IsValid());
-    SavedCurrent = QDir::currentPath();
-    ASSERT_TRUE(Folder.InstallForWindow());
-    SetClock(&Clock);
-    SetProcessEnd(&End);
+    WindowFixture::SetUp();
     // The tenth start: no start-count message or backup among what the tests see.
-    ASSERT_TRUE(
-        TSettingsFile(Folder.Path() + "QZ600.INI").WriteString("Settings", "Times QZ Used: ", "9"));
-    Form = std::make_unique<TForm1>();
-    try {
-      Form->FormCreate();
-    } catch (const EProcessEnded &ended) {
-      FAIL() << "the creation ended with code " << ended.Code;
-    }
+    ASSERT_NO_FATAL_FAILURE(NotTheFirstStart());
+    ASSERT_EQ(Create(), -1) << "the creation ended the program";
     Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
     Form->WeekStartsSunday = false;
-  }
-
-  void TearDown() override {
-    Form.reset();
-    SetProcessEnd(nullptr);
-    SetClock(nullptr);
-    QDir::setCurrent(SavedCurrent);
   }
 
   // Sets the main date picker from code and runs the refresh, as every caller of
@@ -85,14 +70,6 @@ protected:
                       button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
   }
-
-  TempProgramFolder Folder;
-  // Saturday 2 March 2024, 10:00.
-  TFixedClock Clock{QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0))};
-  TScriptedDialogs Dialogs;
-  TTestProcessEnd End;
-  std::unique_ptr<TForm1> Form;
-  QString SavedCurrent;
 };
 
 inline const QColor kBlack(0, 0, 0), kRed(255, 0, 0), kSilver(192, 192, 192), kWhite(255, 255, 255),

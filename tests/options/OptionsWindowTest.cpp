@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "support/WindowFixture.h"
+
 #include <memory>
 
 namespace {
@@ -55,31 +57,17 @@ QMap<QString, QByteArray> Sections(const QByteArray &text) {
   return sections;
 }
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public WindowFixture {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Folder.IsValid());
-    SavedCurrent = QDir::currentPath();
-    ASSERT_TRUE(Folder.InstallForWindow());
-    SetClock(&Clock);
-    SetProcessEnd(&End);
-    Form = std::make_unique<TForm1>();
-    try {
-      Form->FormCreate();
-    } catch (const EProcessEnded &ended) {
-      FAIL() << "the creation ended the program with code " << ended.Code;
-    }
+    // Wednesday 5 March 2008, 09:05:07.
+    Clock.Set(QDateTime(QDate(2008, 3, 5), QTime(9, 5, 7)));
+    WindowFixture::SetUp();
+    ASSERT_EQ(Create(), -1) << "the creation ended the program";
     // What the creation showed is not under test here.
     Dialogs.Shown.clear();
     Dialogs.Unanswered = 0;
     Sound.Calls.clear();
-  }
-
-  void TearDown() override {
-    Form.reset();
-    SetProcessEnd(nullptr);
-    SetClock(nullptr);
-    QDir::setCurrent(SavedCurrent);
   }
 
   QString Real(const QString &relative) const { return ResolvePath(Folder.Path() + relative); }
@@ -191,13 +179,7 @@ protected:
     f.AutoBackups = true;
   }
 
-  TempProgramFolder Folder;
-  TFixedClock Clock{QDateTime(QDate(2008, 3, 5), QTime(9, 5, 7))};
-  TScriptedDialogs Dialogs;
   TRecordingSoundPlayer Sound;
-  TTestProcessEnd End;
-  std::unique_ptr<TForm1> Form;
-  QString SavedCurrent;
 };
 
 // Every section "Save Settings" writes, compared with its golden text; the other

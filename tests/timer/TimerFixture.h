@@ -21,6 +21,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "support/WindowFixture.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -62,35 +64,18 @@ private:
   TCaptionedDialogs *Previous;
 };
 
-class TimerTest : public ::testing::Test {
+class TimerTest : public WindowFixture {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Folder.IsValid());
-    SavedCurrent = QDir::currentPath();
-    ASSERT_TRUE(Folder.InstallForWindow());
-    SetClock(&Clock);
-    SetProcessEnd(&End);
+    WindowFixture::SetUp();
     // The tenth start: no start-count message or backup among what the tests see.
-    ASSERT_TRUE(
-        TSettingsFile(Folder.Path() + "QZ600.INI").WriteString("Settings", "Times QZ Used: ", "9"));
-  }
-
-  void TearDown() override {
-    Form.reset();
-    SetProcessEnd(nullptr);
-    SetClock(nullptr);
-    QDir::setCurrent(SavedCurrent);
+    ASSERT_NO_FATAL_FAILURE(NotTheFirstStart());
   }
 
   // Makes the window at the given moment and runs its creation.
   void CreateAt(const QDateTime &when) {
     Clock.Set(when);
-    Form = std::make_unique<TForm1>();
-    try {
-      Form->FormCreate();
-    } catch (const EProcessEnded &ended) {
-      FAIL() << "the creation ended the program with code " << ended.Code;
-    }
+    ASSERT_EQ(Create(), -1) << "the creation ended the program";
     Form->Use24HourClock = true;
   }
 
@@ -126,12 +111,6 @@ protected:
     return ResolvePath(Form->ProgramFolder + relative);
   }
 
-  TempProgramFolder Folder;
-  TFixedClock Clock{QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0))};
-  TScriptedDialogs Dialogs;
   TScriptedCaptioned Captioned;
   TRecordingSoundPlayer Sound;
-  TTestProcessEnd End;
-  std::unique_ptr<TForm1> Form;
-  QString SavedCurrent;
 };
