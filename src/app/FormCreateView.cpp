@@ -380,12 +380,7 @@ void TForm1::ShowLowerCalendarPanel() {
     ToolButton57->setChecked(true);
     SetQuietly(MiniCalendarBox, CalendarPanelMode);
     CalcMiniCalendar();
-    Panel17->move(285, 246);
-    Panel17->show();
-    for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
-                           static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
-                           static_cast<QWidget *>(Panel51)})
-      other->hide();
+    ShowMiniCalendarsPanel();
     break;
   case 3:
     ToolButton55->setChecked(true);

@@ -479,12 +479,8 @@ void TForm1::ToolButton57Click() {
   // Filled for the new mode, so that the months shown are the two after the
   // shown one whatever view the panel had before.
   CalcMiniCalendar();
-  Panel17->move(285, 246);
-  Panel17->show();
-  for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
-                         static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
-                         static_cast<QWidget *>(Panel51), static_cast<QWidget *>(Panel30)})
-    other->hide();
+  ShowMiniCalendarsPanel();
+  Panel30->hide();
   SetQuietly(MiniCalendarBox, 2);
   ToolButton53->setEnabled(true);
 }

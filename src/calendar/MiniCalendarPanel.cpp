@@ -57,6 +57,17 @@ void TForm1::CalcMiniCalendar() {
   }
 }
 
+// The two mini months in their place over the lower panel, the diary's boxes and
+// panels out of the way.
+void TForm1::ShowMiniCalendarsPanel() {
+  Panel17->move(285, 246);
+  Panel17->show();
+  for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
+                         static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
+                         static_cast<QWidget *>(Panel51)})
+    other->hide();
+}
+
 void TForm1::MiniCalendarBoxChange() {
   const int item = MiniCalendarBox->currentIndex();
   switch (item) {
@@ -73,12 +84,7 @@ void TForm1::MiniCalendarBoxChange() {
   case 1:
   case 2:
     CalendarPanelMode = item;
-    Panel17->move(285, 246);
-    Panel17->show();
-    for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
-                           static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
-                           static_cast<QWidget *>(Panel51)})
-      other->hide();
+    ShowMiniCalendarsPanel();
     ToolButton57->setChecked(true);
     DateTimePicker1Change();
     break;
