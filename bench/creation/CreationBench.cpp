@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "../support/ProgramFolderCopy.h"
+
 #include <cstdio>
 
 namespace {
@@ -26,29 +28,7 @@ QString ProgramFolderCopy() {
 }
 
 bool PrepareProgramFolder() {
-  const QString from = QStringLiteral(VELTRANO_BIN_DIR);
-  const QString to = ProgramFolderCopy();
-  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString source = it.next();
-    const QString target = to + QDir(from).relativeFilePath(source);
-    if (it.fileInfo().isDir())
-      QDir().mkpath(target);
-    else if (QDir().mkpath(QFileInfo(target).path()); !QFile::copy(source, target)) {
-      std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));
-      return false;
-    }
-  }
-  qputenv("XDG_CONFIG_HOME", (Root->path() + "/config").toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (Root->path() + "/share").toLocal8Bit());
-  TSettingsFile settings(to + "QZ600.INI");
-  if (!settings.WriteString("Settings", "Times QZ Used: ", "5")) {
-    std::fprintf(stderr, "cannot write the start counter\n");
-    return false;
-  }
-  return TKeyStore(TRegRoot::LocalMachine)
-      .WriteString("Software\\Veltrano", "Path", to + "veltrano");
+  return CopyProgramFolderForBench(QStringLiteral(VELTRANO_BIN_DIR), Root->path());
 }
 
 // The whole program, started as a process and ended right after the creation.

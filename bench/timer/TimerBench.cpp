@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "../support/ProgramFolderCopy.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -34,25 +36,7 @@ public:
 };
 
 bool PrepareProgramFolder() {
-  const QString from = QStringLiteral(VELTRANO_BIN_DIR);
-  const QString to = Root->path() + "/program/";
-  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString source = it.next();
-    const QString target = to + QDir(from).relativeFilePath(source);
-    if (it.fileInfo().isDir())
-      QDir().mkpath(target);
-    else if (QDir().mkpath(QFileInfo(target).path()); !QFile::copy(source, target))
-      return false;
-  }
-  qputenv("XDG_CONFIG_HOME", (Root->path() + "/config").toLocal8Bit());
-  qputenv("XDG_DATA_HOME", (Root->path() + "/share").toLocal8Bit());
-  TSettingsFile settings(to + "QZ600.INI");
-  if (!settings.WriteString("Settings", "Times QZ Used: ", "5"))
-    return false;
-  return TKeyStore(TRegRoot::LocalMachine)
-      .WriteString("Software\\Veltrano", "Path", to + "veltrano");
+  return CopyProgramFolderForBench(QStringLiteral(VELTRANO_BIN_DIR), Root->path());
 }
 
 // Two readings of one minute, a second apart: no minute work, no jump.
