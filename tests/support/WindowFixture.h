@@ -12,7 +12,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,6 +45,16 @@ protected:
       return ended.Code;
     }
     return -1;
+  }
+
+  // Lets queued events, deferred calls and timers of the next ms run.
+  static void Settle(int ms = 0) {
+    QTimer wait;
+    wait.setSingleShot(true);
+    wait.start(ms);
+    while (wait.isActive())
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents();
   }
 
   // Writes one key into a settings file of the program folder before the creation.

@@ -33,16 +33,6 @@ protected:
     SetScreenMetrics(nullptr);
   }
 
-  // Lets queued events and timers of the next ms run.
-  static void Settle(int ms = 0) {
-    QTimer wait;
-    wait.setSingleShot(true);
-    wait.start(ms);
-    while (wait.isActive())
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QApplication::processEvents();
-  }
-
   QTabBar *Tabs() const { return Form->PageControl1->tabBar(); }
 
   // The user's hand on the tabs.

@@ -54,15 +54,6 @@ protected:
     ASSERT_NE(MainIcon().Icon, nullptr);
     MainIcon().Icon->Click(message);
   }
-  // Lets queued calls (a deferred release, a retry) run.
-  static void Settle(int ms = 0) {
-    QTimer wait;
-    wait.setSingleShot(true);
-    wait.start(ms);
-    while (wait.isActive())
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QApplication::processEvents();
-  }
 
   TFakeTray Tray;
 };
@@ -105,14 +96,13 @@ TEST_P(TrayClickRules, OpenOnlyWithTheChosenClick) {
   EXPECT_EQ(Form->WindowHidden, !c.Opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothModes, TrayClickRules,
-    ::testing::Values(ClickCase{true, TTrayMouse::LeftButtonDown, true},
-                      ClickCase{true, TTrayMouse::LeftDoubleClick, false},
-                      ClickCase{false, TTrayMouse::LeftButtonDown, false},
-                      ClickCase{false, TTrayMouse::LeftDoubleClick, true},
-                      ClickCase{true, TTrayMouse::MiddleButtonDown, false},
-                      ClickCase{false, TTrayMouse::RightButtonDown, false}));
+INSTANTIATE_TEST_SUITE_P(BothModes, TrayClickRules,
+                         ::testing::Values(ClickCase{true, TTrayMouse::LeftButtonDown, true},
+                                           ClickCase{true, TTrayMouse::LeftDoubleClick, false},
+                                           ClickCase{false, TTrayMouse::LeftButtonDown, false},
+                                           ClickCase{false, TTrayMouse::LeftDoubleClick, true},
+                                           ClickCase{true, TTrayMouse::MiddleButtonDown, false},
+                                           ClickCase{false, TTrayMouse::RightButtonDown, false}));
 
 TEST_F(TrayTest, RightClickOpensTheTrayMenuUnlessTheProgramIsEnding) {
   Click(TTrayMouse::RightButtonDown);
@@ -227,7 +217,8 @@ TEST_F(TrayTest, AboutBoxSoundsTheDrumAndNamesTheVersion) {
   TRecordedSounds sounds;
   Form->Close1Click();
   ASSERT_EQ(sounds.Played.size(), 1);
-  EXPECT_TRUE(sounds.Played[0].endsWith("DRUM.WAV", Qt::CaseInsensitive)) << sounds.Played[0].toStdString();
+  EXPECT_TRUE(sounds.Played[0].endsWith("DRUM.WAV", Qt::CaseInsensitive))
+      << sounds.Played[0].toStdString();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008\rv1.02, "));
 }
