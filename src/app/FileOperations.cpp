@@ -1,5 +1,6 @@
 #include "app/FileOperations.h"
 
+#include "platform/BulkWriter.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
@@ -142,6 +143,30 @@ bool RunCopies(const QString &programFolder, const std::vector<TCopyStep> &steps
   for (const TCopyStep &step : steps)
     ok = CopyFilesToFolder(programFolder + step.Source, programFolder + step.Destination) && ok;
   return ok;
+}
+
+QString FactoryBackupMarker(const QString &programFolder) {
+  return ResolvePath(programFolder + QStringLiteral("BACKUPS\\.veltrano-set"));
+}
+
+bool FactoryBackupUnfinished(const QString &programFolder) {
+  return TBulkWriter::Unfinished(FactoryBackupMarker(programFolder));
+}
+
+bool MakeFactoryBackup(const QString &programFolder) {
+  const QString backups = ResolvePath(programFolder + QStringLiteral("BACKUPS"));
+  QDir().mkpath(backups);
+  QDir().mkpath(ResolvePath(programFolder + QStringLiteral("BACKUPS\\INI")));
+  const QString iniBackup = ResolvePath(programFolder + QStringLiteral("BACKUPS\\INI\\"));
+  TBulkWriter set(FactoryBackupMarker(programFolder));
+  set.Begin();
+  bool ok = true;
+  if (QFileInfo(iniBackup).isDir())
+    ok = CopyFilesToFolder(programFolder + QStringLiteral("*.ini"), iniBackup, &set);
+  const QString data = ResolvePath(programFolder + QStringLiteral("Data"));
+  if (QFileInfo(data).isDir() && QFileInfo(backups).isDir())
+    ok = CopyFilesToFolder(data, backups, &set) && ok;
+  return set.Commit() && ok;
 }
 
 QString HardDiskBackupFolder(const QString &windowsFolder) {

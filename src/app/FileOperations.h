@@ -48,6 +48,15 @@ std::vector<TCopyStep> RestoreLocationsCopies();
 // Runs every step in order, even after one failed; true when all succeeded.
 bool RunCopies(const QString &programFolder, const std::vector<TCopyStep> &steps);
 
+// The factory backup of the first start, which the start-up's restores copy
+// back: the settings files into "BACKUPS\INI", the "Data" folder into
+// "BACKUPS". Written as one set (TBulkWriter: one sync, a marker last) marked by
+// FactoryBackupMarker. True when every file was copied and the set is on disk.
+bool MakeFactoryBackup(const QString &programFolder);
+QString FactoryBackupMarker(const QString &programFolder);
+// A factory backup begun and never finished (the program was ended during it).
+bool FactoryBackupUnfinished(const QString &programFolder);
+
 // The hard-disk backup folder under the Windows folder (no trailing separator).
 QString HardDiskBackupFolder(const QString &windowsFolder);
 

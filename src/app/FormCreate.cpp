@@ -6,10 +6,12 @@
 #include "app/AppError.h"
 #include "app/AstroLibrary.h"
 #include "app/CreationSteps.h"
+#include "app/FileOperations.h"
 #include "app/Logs.h"
 #include "app/Registry.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/FormatDateTime.h"
+#include "calendar/OnThisDayFiles.h"
 #include "globe/Globe4.h"
 #include "globe/GlobeLoading.h"
 #include "organiser/OutLookTools.h"
@@ -405,9 +407,11 @@ void TForm1::CreationFilesPreferences() {
   const int storedCount = StartCount;
   if (storedCount == 0)
     FirstStartTasks();
+  else if (FileOps::FactoryBackupUnfinished(ProgramFolder))
+    FileOps::MakeFactoryBackup(ProgramFolder);
   // 46.
   StartCount = storedCount + 1;
-  if (storedCount == 0)
+  if (storedCount == 0 || OnThisDaySplitUnfinished(ProgramFolder))
     SplitOnThisDay();
   // 47.
   ApplyStoredOptions();
@@ -489,15 +493,7 @@ void TForm1::FirstStartTasks() {
   RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
                         WindowsDirectory(ProgramFolder) + QStringLiteral("QZINSTALL.EXE"), status);
   // 45.5 The factory backup that the start-up's restores copy back.
-  const QString backups = ResolvePath(ProgramFolder + QStringLiteral("BACKUPS"));
-  QDir().mkpath(backups);
-  QDir().mkpath(ResolvePath(ProgramFolder + QStringLiteral("BACKUPS\\INI")));
-  const QString iniBackup = ResolvePath(ProgramFolder + QStringLiteral("BACKUPS\\INI\\"));
-  if (QFileInfo(iniBackup).isDir())
-    CopyFilesToFolder(ProgramFolder + QStringLiteral("*.ini"), iniBackup);
-  const QString data = ResolvePath(ProgramFolder + QStringLiteral("Data"));
-  if (QFileInfo(data).isDir() && QFileInfo(backups).isDir())
-    CopyFilesToFolder(data, backups);
+  FileOps::MakeFactoryBackup(ProgramFolder);
 }
 
 void TForm1::ApplyStoredOptions() {

@@ -1,6 +1,7 @@
 #include "calendar/OnThisDayFiles.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "platform/BulkWriter.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
@@ -76,6 +77,14 @@ QString OnThisDayRelativeBase(int day, int month, int year) {
   return OnThisDayRelativeBaseOfNumber(OnThisDayNumber(day, month, year));
 }
 
+QString OnThisDaySplitMarker(const QString &programFolder) {
+  return ResolvePath(programFolder + QStringLiteral("On This Day\\.veltrano-set"));
+}
+
+bool OnThisDaySplitUnfinished(const QString &programFolder) {
+  return TBulkWriter::Unfinished(OnThisDaySplitMarker(programFolder));
+}
+
 int SplitOnThisDay(const QString &programFolder) {
   for (const TMonthRange &m : kMonths)
     QDir().mkpath(ResolvePath(programFolder + QStringLiteral("On This Day\\") +
@@ -83,7 +92,11 @@ int SplitOnThisDay(const QString &programFolder) {
   // A missing or unreadable source reads as empty lines.
   QStringList source;
   ReadTextLines(ResolvePath(programFolder + QStringLiteral("Data\\OTHISDAY.TXT")), source);
-  int written = 0;
+  // 366 files written one sync at a time took most of a first start; the set is
+  // synced once and marked complete, and a start that finds it unfinished splits
+  // again.
+  TBulkWriter set(OnThisDaySplitMarker(programFolder));
+  set.Begin();
   for (int n = 1; n <= 366; ++n) {
     QStringList lines;
     for (int i = 0; i < kLinesPerDay; ++i) {
@@ -92,10 +105,10 @@ int SplitOnThisDay(const QString &programFolder) {
     }
     const QString file =
         ResolvePath(programFolder + OnThisDayRelativeBaseOfNumber(n) + QStringLiteral(".TXT"));
-    if (WriteTextLines(file, lines))
-      ++written;
+    set.Write(file, Cp1252TextBytes(lines));
   }
-  return written;
+  set.Commit();
+  return set.Written();
 }
 
 QString OnThisDayBackupFile(const QString &fileBase) {

@@ -33,7 +33,14 @@ QString OnThisDayRelativeBaseOfNumber(int n);
 // without a source every file holds 10 empty lines). Creates the month folders
 // first. Existing day files are replaced. A file that cannot be written is
 // skipped. Returns the number of day files written.
+// The files are written as one set (TBulkWriter) marked by
+// OnThisDaySplitMarker: one sync for all of them, the marker last.
 int SplitOnThisDay(const QString &programFolder);
+
+// The split's marker file, and whether a split was begun and never finished
+// (the program was ended during it): the start then splits again.
+QString OnThisDaySplitMarker(const QString &programFolder);
+bool OnThisDaySplitUnfinished(const QString &programFolder);
 
 // The backup of a day file: the same path with ".BAK" instead of ".TXT".
 QString OnThisDayBackupFile(const QString &fileBase);

@@ -78,11 +78,15 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
   return f.commit();
 }
 
-bool WriteTextLines(const QString &path, const QStringList &lines) {
+QByteArray Cp1252TextBytes(const QStringList &lines) {
   QByteArray bytes;
   for (const QString &line : lines) {
     bytes += Cp1252Encode(line);
     bytes += "\r\n";
   }
-  return WriteFileAtomically(path, bytes);
+  return bytes;
+}
+
+bool WriteTextLines(const QString &path, const QStringList &lines) {
+  return WriteFileAtomically(path, Cp1252TextBytes(lines));
 }

@@ -28,5 +28,8 @@ bool ReadTextLines(const QString &path, QStringList &lines);
 // Returns false when the file could not be written.
 bool WriteTextLines(const QString &path, const QStringList &lines);
 
+// The bytes WriteTextLines writes: each line encoded and followed by CR LF.
+QByteArray Cp1252TextBytes(const QStringList &lines);
+
 // Writes bytes the same way (temporary file renamed into place).
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes);

@@ -1,5 +1,6 @@
 #include "tools/SystemServices.h"
 
+#include "platform/BulkWriter.h"
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -13,7 +14,9 @@
 
 namespace {
 
-bool CopyOneFile(const QString &from, const QString &to) {
+bool CopyOneFile(const QString &from, const QString &to, TBulkWriter *set) {
+  if (set)
+    return set->Copy(from, to);
   QFile in(from);
   if (!in.open(QIODevice::ReadOnly))
     return false;
@@ -33,7 +36,7 @@ bool CopyOneFile(const QString &from, const QString &to) {
   return out.commit();
 }
 
-bool CopyFolder(const QString &from, const QString &to) {
+bool CopyFolder(const QString &from, const QString &to, TBulkWriter *set) {
   if (!QDir().mkpath(to))
     return false;
   bool ok = true;
@@ -42,29 +45,29 @@ bool CopyFolder(const QString &from, const QString &to) {
        source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
     const QString target = to + QLatin1Char('/') + entry.fileName();
     if (entry.isDir())
-      ok = CopyFolder(entry.filePath(), target) && ok;
+      ok = CopyFolder(entry.filePath(), target, set) && ok;
     else
-      ok = CopyOneFile(entry.filePath(), target) && ok;
+      ok = CopyOneFile(entry.filePath(), target, set) && ok;
   }
   return ok;
 }
 
 } // namespace
 
-bool CopyFilesToFolder(const QString &Source, const QString &Destination) {
+bool CopyFilesToFolder(const QString &Source, const QString &Destination, TBulkWriter *set) {
   const QString destination = ResolvePath(Destination);
   if (!QFileInfo(destination).isDir())
     return false;
   const QString source = ResolvePath(Source);
   const QFileInfo sourceInfo(source);
   if (sourceInfo.isDir())
-    return CopyFolder(source, QDir(destination).filePath(sourceInfo.fileName()));
+    return CopyFolder(source, QDir(destination).filePath(sourceInfo.fileName()), set);
 
   const QString pattern = sourceInfo.fileName();
   if (!pattern.contains(QLatin1Char('*')) && !pattern.contains(QLatin1Char('?'))) {
     if (!sourceInfo.isFile())
       return false;
-    return CopyOneFile(source, QDir(destination).filePath(pattern));
+    return CopyOneFile(source, QDir(destination).filePath(pattern), set);
   }
   const QDir folder(sourceInfo.path());
   if (!folder.exists())
@@ -74,7 +77,7 @@ bool CopyFilesToFolder(const QString &Source, const QString &Destination) {
   bool ok = true;
   for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
     if (match.match(entry.fileName()).hasMatch())
-      ok = CopyOneFile(entry.filePath(), QDir(destination).filePath(entry.fileName())) && ok;
+      ok = CopyOneFile(entry.filePath(), QDir(destination).filePath(entry.fileName()), set) && ok;
   }
   return ok;
 }

@@ -12,7 +12,12 @@
 // Windows-style. True when every file was copied; false when the source or the
 // destination is missing or any file failed. A pattern that matches nothing
 // copies nothing and succeeds.
-bool CopyFilesToFolder(const QString &Source, const QString &Destination);
+// With a bulk set, each file is written straight into place as part of that set
+// (one sync for the set at its Commit) instead of through its own synced
+// temporary file.
+class TBulkWriter;
+bool CopyFilesToFolder(const QString &Source, const QString &Destination,
+                       TBulkWriter *set = nullptr);
 
 // True when CD autorun is on: bit 0x20 of the current user's binary value
 // "NoDriveTypeAutoRun" under the key

@@ -1,6 +1,9 @@
 #include "CreationFixture.h"
 
 #include "app/AstroLibrary.h"
+#include "app/FileOperations.h"
+#include "calendar/OnThisDayFiles.h"
+#include "platform/BulkWriter.h"
 #include "app/Logs.h"
 #include "globe/Globe4.h"
 
@@ -192,6 +195,8 @@ TEST_F(CreationTest, FirstStartWritesTheRegistryAndTheFactoryBackup) {
   EXPECT_EQ(iniCopy.ReadInteger("Horoscope", "Starsign: ", -1), 7);
   const TSettingsFile dataCopy(Folder.Path() + "BACKUPS\\Data\\SCHEMES.INI");
   EXPECT_EQ(dataCopy.ReadInteger("Location", "Mem Location: ", -1), 4);
+  EXPECT_TRUE(TBulkWriter::Complete(FileOps::FactoryBackupMarker(Folder.Path())));
+  EXPECT_TRUE(TBulkWriter::Complete(OnThisDaySplitMarker(Folder.Path())));
   const TKeyStore machine(TRegRoot::LocalMachine);
   EXPECT_EQ(machine.ReadString("Software\\Veltrano", "Path").value_or("").toStdString(),
             ProgramPathValue(Folder.Path()).toStdString());
@@ -217,6 +222,28 @@ TEST_F(CreationTest, LaterStartCountsOnAndLeavesTheBackupAlone) {
   const TSettingsFile iniCopy(Folder.Path() + "BACKUPS\\INI\\QZ2002.INI");
   EXPECT_NE(iniCopy.ReadInteger("Horoscope", "Starsign: ", -1), 7);
   EXPECT_FALSE(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Product"));
+}
+
+TEST_F(CreationTest, LaterStartRedoesASplitAndABackupThatWereInterrupted) {
+  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "20");
+  SetKey("QZ2002.INI", "Horoscope", "Starsign: ", "7");
+  // The first start was ended while it wrote both sets: half a split, no backup
+  // of the settings.
+  const QString dayFile =
+      ResolvePath(Folder.Path() + OnThisDayRelativeBaseOfNumber(100) + QStringLiteral(".TXT"));
+  QFile::remove(dayFile);
+  for (const QString &marker :
+       {OnThisDaySplitMarker(Folder.Path()), FileOps::FactoryBackupMarker(Folder.Path())}) {
+    TBulkWriter set(marker);
+    ASSERT_TRUE(set.Begin());
+  }
+  EXPECT_EQ(Create(), -1);
+  EXPECT_EQ(Form->StartCount, 21);
+  EXPECT_TRUE(QFile::exists(dayFile));
+  EXPECT_TRUE(TBulkWriter::Complete(OnThisDaySplitMarker(Folder.Path())));
+  const TSettingsFile iniCopy(Folder.Path() + "BACKUPS\\INI\\QZ2002.INI");
+  EXPECT_EQ(iniCopy.ReadInteger("Horoscope", "Starsign: ", -1), 7);
+  EXPECT_TRUE(TBulkWriter::Complete(FileOps::FactoryBackupMarker(Folder.Path())));
 }
 
 TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {

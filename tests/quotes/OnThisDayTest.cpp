@@ -1,6 +1,7 @@
 // On This Day: day numbers and day-file names, the split of the source, Save with
 // its backup and Restore, and the portrait links.
 #include "calendar/OnThisDayFiles.h"
+#include "platform/BulkWriter.h"
 #include "calendar/OnThisDayLinks.h"
 
 #include "platform/PathResolver.h"
@@ -80,6 +81,19 @@ TEST(OnThisDaySplit, ShippedSourceSplitsIntoTheShippedDayFilesByteForByte) {
     const QByteArray made = ReadAll(ResolvePath(folder.Path() + base));
     ASSERT_EQ(made, ReadAll(ResolvePath(shipped + base))) << base.toStdString();
   }
+}
+
+TEST(OnThisDaySplit, SplitIsMarkedCompleteAndAnInterruptedOneIsUnfinished) {
+  TempProgramFolder folder(false);
+  ASSERT_TRUE(folder.IsValid());
+  EXPECT_FALSE(OnThisDaySplitUnfinished(folder.Path()));
+  ASSERT_EQ(SplitOnThisDay(folder.Path()), 366);
+  EXPECT_TRUE(TBulkWriter::Complete(OnThisDaySplitMarker(folder.Path())));
+  EXPECT_FALSE(OnThisDaySplitUnfinished(folder.Path()));
+  // A split ended after it began and before its marker was written.
+  TBulkWriter interrupted(OnThisDaySplitMarker(folder.Path()));
+  ASSERT_TRUE(interrupted.Begin());
+  EXPECT_TRUE(OnThisDaySplitUnfinished(folder.Path()));
 }
 
 TEST(OnThisDaySplit, ShortSourceGivesEmptyLinesForWhatIsMissing) {
