@@ -29,4 +29,5 @@ void TForm1::CreatePageControls() {
   ConnectAstronomyControls();
   ConnectMainTimer();
   ConnectOptionsControls();
+  ConnectLocationPage();
 }

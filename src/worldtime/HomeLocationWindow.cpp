@@ -22,47 +22,14 @@ public:
     Form.TimeZoneCombo->addItems(lines);
   }
 
-  // The page's own record belongs to the Location page's code; the start-up passes
-  // it on once that page keeps it.
-  void SetPageRecord(const TLocationRecord &) override {}
-
-  // The home city's boxes on the Location page: country, coordinates with their
-  // letters, the zone and the daylight-saving rule ("N/A" throughout without one).
-  void ShowCityRecord(const TLocationRecord &record) override {
-    using namespace LocationLine;
-    Form.CountryEdit->setText(record[Country]);
-    const auto coordinate = [this](const QString &line) {
-      const double value = LocationLineDouble(line);
-      return Form.ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
-    };
-    Form.LatitudeEdit->setText(coordinate(record[Latitude]));
-    Form.BearingNSEdit->setText(record[NorthSouth]);
-    Form.LongitudeEdit->setText(coordinate(record[Longitude]));
-    Form.BearingWEEdit->setText(record[WestEast]);
-    {
-      const QSignalBlocker block(Form.TimeZoneCombo);
-      const int zone = LocationLineInt(record[Zone]) - 1;
-      Form.TimeZoneCombo->setCurrentIndex(zone >= 0 && zone < Form.TimeZoneCombo->count() ? zone
-                                                                                          : -1);
-      Form.TimeZoneEdit->clear();
-      Form.TimeZoneEdit->setText(Form.TimeZoneCombo->currentText());
-      Form.TimeZoneEdit->setCursorPosition(0); // the zone's offset, at the start, stays in view
-    }
-    const bool daylight = KeepsDaylightSaving(record);
-    // Positions outside a list show its "N/A", the last entry, rather than nothing.
-    const auto select = [daylight](QComboBox *box, const QString &line, int offset) {
-      const QSignalBlocker block(box);
-      const int last = box->count() - 1;
-      const int position = daylight ? LocationLineInt(line) + offset : last;
-      box->setCurrentIndex(position >= 0 && position <= last ? position : last);
-    };
-    select(Form.DSTStartDayCombo, record[StartOrdinal], 0);
-    select(Form.DSTStartWeekCombo, record[StartWeekday], 0);
-    select(Form.DSTStartMonthCombo, record[StartMonth], -1);
-    select(Form.DSTEndDayCombo, record[EndOrdinal], 0);
-    select(Form.DSTEndWeekCombo, record[EndWeekday], 0);
-    select(Form.DSTEndMonthCombo, record[EndMonth], -1);
+  void SetPageRecord(const TLocationRecord &record) override {
+    Form.LocationPageRecord.Record = record;
+    Form.LocationPageRecord.Latitude = RecordLatitude(record);
+    Form.LocationPageRecord.Longitude = RecordLongitude(record);
+    Form.LocationPageRecord.CityName = record[LocationLine::City];
   }
+
+  void ShowCityRecord(const TLocationRecord &record) override { Form.ShowLocationRecord(record); }
 
   void ShowList(int listIndex, const QStringList &cities, int cityIndex) override {
     {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 using namespace PageBuild;
@@ -47,8 +48,10 @@ void TForm1::BuildLocationPage() {
   BearingNSEdit = ReadOnlyEdit(page, "BearingNSEdit", 292, 30, 20);
   LongitudeEdit = ReadOnlyEdit(page, "LongitudeEdit", 316, 30, 70);
   BearingWEEdit = ReadOnlyEdit(page, "BearingWEEdit", 388, 30, 20);
-  TimeZoneEdit = ReadOnlyEdit(page, "TimeZoneEdit", 4, 54, 120);
+  TimeZoneEdit = ReadOnlyEdit(page, "TimeZoneEdit", 4, 54, 404);
+  // The zone list only holds the lines of the zone file; the edit shows the place's.
   TimeZoneCombo = Place<QComboBox>(page, "TimeZoneCombo", 128, 54, 280, 22);
+  TimeZoneCombo->hide();
 
   // The daylight-saving rule: day choice, weekday and month of the start and end.
   DSTStartDayCombo = Place<QComboBox>(page, "DSTStartDayCombo", 4, 80, 64, 22);
@@ -84,6 +87,16 @@ void TForm1::BuildLocationPage() {
   ToolButton39 = ViewButton(page, "ToolButton39", "3D", "2D/3D Sundial", 310, 80);
   ToolButton47 = ViewButton(page, "ToolButton47", "Max", "Maximise Sundial", 344, 80);
   ToolButton46 = ViewButton(page, "ToolButton46", "TZ", "Time Zone Map", 378, 80);
+
+  // Looking the place up on the web.
+  BitBtn54 = Button(page, "BitBtn54", "Find", 276, 104, 50);
+  BitBtn54->setToolTip(QStringLiteral("Find"));
+  BitBtn55 = Place<QPushButton>(page, "BitBtn55", 330, 104, 24, 24);
+  BitBtn55->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+  BitBtn55->setToolTip(QStringLiteral("CIA World Factbook"));
+  SpeedButton45 = Place<QToolButton>(page, "SpeedButton45", 358, 104, 50, 24);
+  SpeedButton45->setText(QStringLiteral("CIA"));
+  SpeedButton45->setToolTip(QStringLiteral("CIA World Factbook"));
 
   // The view area: the time-zone map seen through its panel, the globe above it.
   Panel35 = Panel(page, "Panel35", 0, 128, 385, 278);

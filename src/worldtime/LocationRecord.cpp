@@ -107,3 +107,23 @@ TLocationRecord ReadLocationRecord(const QStringList &lines, int listIndex, int 
     record[i] = LineAt(lines, first + i);
   return record;
 }
+
+double LocationListScaleFactor(int listIndex) {
+  switch (listIndex) {
+  case 2:
+    return 1.73286e-06; // North America
+  case 3:
+    return 7.7889e-07; // South America
+  case 4:
+    return 7.1199e-07; // Africa
+  case 5:
+  case 7:
+    return 1.11248e-06; // Middle East, Australasia
+  case 6:
+    return 1.3906e-06; // Asia
+  case 8:
+    return 1.38626e-06; // Caribbean
+  default:
+    return 4.2438e-06; // United Kingdom, Europe, user-defined, favourites
+  }
+}

@@ -74,3 +74,7 @@ TLocationRecord ReadLocationRecord(const QStringList &lines, int listIndex, int 
 
 // True when record k starts inside the file (its first line exists).
 bool LocationRecordPresent(const QStringList &lines, int listIndex, int k);
+
+// The zoom (scale factor) the Location page's globe takes for a place of list
+// `listIndex`; lists outside 0..10 take the nearest view's, that of the favourites.
+double LocationListScaleFactor(int listIndex);

@@ -1,0 +1,320 @@
+// The Location page's actions on the eight favourites: Store (through the replace
+// dialog), Original Store, Use, the Sundial globe's favourites menu, and the
+// openers of the new-city dialog.
+#include "app/PagesF.h"
+#include "globe/Globe4.h"
+#include "platform/Cp1252.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "platform/SettingsFile.h"
+#include "worldtime/Favourites.h"
+#include "worldtime/HomeSettings.h"
+#include "worldtime/LocationFiles.h"
+#include "worldtime/LocationTexts.h"
+#include "worldtime/ReplaceForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QTimeZone>
+#include <QToolButton>
+
+namespace {
+const QString kAlreadyFavourite =
+    QStringLiteral("City chosen already in favourites! Please choose another city.");
+
+// The host's standard offset from Greenwich in hours, east positive, without
+// daylight saving.
+double SystemStandardOffsetHours() {
+  const QDateTime now = CurrentClock().Now();
+  return QTimeZone::systemTimeZone().standardTimeOffset(now) / 3600.0;
+}
+} // namespace
+
+bool TForm1::ReadFavouritesFile(TFavouriteRecords &records) {
+  const QString path = LocationListPath(ProgramFolder, MemorisedList);
+  FileError(path);
+  QStringList lines;
+  if (!ReadLocationListFile(ProgramFolder, MemorisedList, lines)) {
+    MessageDlg(QStringLiteral("The favourite locations could not be read from\r") +
+                   QDir::toNativeSeparators(path) + QStringLiteral("\rNothing was changed."),
+               TMsgKind::Error, TMsgButtons::Ok);
+    return false;
+  }
+  records = ReadFavouriteRecords(lines);
+  return true;
+}
+
+bool TForm1::SaveFavourites(const TFavouriteRecords &records) {
+  const QString path = ResolvePath(LocationListPath(ProgramFolder, MemorisedList));
+  if (!WriteTextLines(path, FavouriteFileLines(records))) {
+    MessageDlg(QStringLiteral("The favourite locations could not be saved to\r") +
+                   QDir::toNativeSeparators(path) +
+                   QStringLiteral("\rThe file is unchanged and nothing was changed."),
+               TMsgKind::Error, TMsgButtons::Ok);
+    return false;
+  }
+  return true;
+}
+
+bool TForm1::SaveHomeKeys() {
+  TSettingsFile schemes(ProgramFolder + LocationSettingsFile);
+  schemes.BeginUpdate();
+  schemes.WriteInteger(LocationSettingsSection, QStringLiteral("Location Code: "),
+                       HomeLocation.LocationCode);
+  schemes.WriteInteger(LocationSettingsSection, QStringLiteral("Continent: "),
+                       HomeLocation.Continent);
+  schemes.WriteInteger(LocationSettingsSection, QStringLiteral("Mem Location: "),
+                       HomeLocation.MemLocation);
+  schemes.WriteInteger(LocationSettingsSection, QStringLiteral("Mem Continent: "),
+                       HomeLocation.MemContinent);
+  if (schemes.EndUpdate())
+    return true;
+  MessageDlg(QStringLiteral("The home location settings could not be saved to\r") +
+                 QDir::toNativeSeparators(schemes.FileName()) +
+                 QStringLiteral("\rThey stay in force until the program ends."),
+             TMsgKind::Error, TMsgButtons::Ok);
+  return false;
+}
+
+void TForm1::ReloadFavouriteTable() {
+  QStringList lines;
+  ReadLocationListFile(ProgramFolder, MemorisedList, lines);
+  const QDateTime now = CurrentClock().Now();
+  TFavouriteLoadInput load;
+  load.MemLocation = HomeLocation.MemLocation;
+  load.DaylightType = HomeLocation.DaylightType;
+  load.Year = now.date().year();
+  load.Month = now.date().month();
+  load.Day = now.date().day();
+  load.Hour = now.time().hour();
+  load.SetReplaceSlot = true;
+  const TFavouriteLoadResult loaded =
+      LoadFavouriteTable(lines, TimeZones, load, FavouriteTable, HomeFavouriteIndex);
+  HomeLocation.MemLocation = loaded.HomeNumber;
+  if (loaded.HomeRecordRead)
+    HomeLocation.HomeRecord = loaded.HomeRecord;
+}
+
+void TForm1::Button16Click() {
+  TFavouriteRecords records;
+  if (!ReadFavouritesFile(records))
+    return;
+  const bool degreesMinutes = ShowDegreesMinutes;
+  for (int i = 1; i <= records.Read; ++i) {
+    const TLocationRecord &record = records.Record(i);
+    FavouriteTable.Entry(i).City = record[LocationLine::City];
+    FavouriteTable.Entry(i).SearchKey = record[LocationLine::City] + record[LocationLine::Country];
+    if (record[LocationLine::Marker] == QLatin1String("8"))
+      HomeFavouriteIndex = i;
+    if (record[LocationLine::Marker] == QLatin1String("1"))
+      FavouriteTable.ReplaceSlot = i;
+  }
+  if (!ReplaceForm)
+    ReplaceForm = new TReplaceForm(
+        this, FavouriteTable.ReplaceSlot, HomeFavouriteIndex,
+        [this] { return MemoriseButtonClickSaved(); },
+        [this] {
+          if (MessageDlg(QStringLiteral("Do you wish to use this place as your home location?"),
+                         TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes)
+            UseButtonClick();
+        });
+  for (int k = 1; k <= FavouriteCount; ++k) {
+    const TReplaceSlotTexts texts = ReplaceSlotTexts(
+        records.Record(k), FavouriteTable.Entry(k).ZoneOffsetText, degreesMinutes);
+    ReplaceForm->SetSlotTexts(k, texts.Name, texts.Position);
+    ReplaceForm->SetSlotEnabled(k, k != HomeFavouriteIndex);
+  }
+  const TLocationRecord &place = LocationPageRecord.Record;
+  const TReplaceSlotTexts placeTexts = ReplacePlaceTexts(
+      place, TimeZones.ZoneOffsetText(LocationLineInt(place[LocationLine::Zone])), degreesMinutes);
+  ReplaceForm->SetPlaceTexts(placeTexts.Name, placeTexts.Position);
+  // A home slot cannot be replaced: the choice moves off it.
+  if (FavouriteTable.ReplaceSlot == HomeFavouriteIndex || FavouriteTable.ReplaceSlot < 1)
+    ReplaceForm->SelectSlot(HomeFavouriteIndex == 1 ? 2 : 1);
+  else
+    ReplaceForm->SelectSlot(FavouriteTable.ReplaceSlot);
+
+  if (records.FindCity(place[LocationLine::City]) != 0) {
+    MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  ReplaceForm->show();
+  ReplaceForm->raise();
+}
+
+void TForm1::MemoriseButtonClick() { MemoriseButtonClickSaved(); }
+
+bool TForm1::MemoriseButtonClickSaved() {
+  TFavouriteRecords records;
+  if (!ReadFavouritesFile(records))
+    return false;
+  TStoreOverInput input;
+  input.PageRecord = LocationPageRecord.Record;
+  input.ReplaceSlot = FavouriteTable.ReplaceSlot;
+  input.HomeCity = HomeLocation.HomeRecord[LocationLine::City];
+  input.MemLocation = HomeLocation.MemLocation;
+  input.LocationCode = HomeLocation.LocationCode;
+  input.Continent = HomeLocation.Continent;
+  input.MemContinent = HomeLocation.MemContinent;
+  const TStoreOverResult stored = StoreOverFavourite(records, input);
+  if (stored.AlreadyFavourite) {
+    MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
+    return true;
+  }
+  if (!SaveFavourites(stored.Records))
+    return false;
+  HomeLocation.MemLocation = stored.MemLocation;
+  HomeLocation.LocationCode = stored.LocationCode;
+  const bool keysSaved = SaveHomeKeys();
+  ReloadFavouriteTable();
+  UpdateWorldLocations();
+  UpdateWorldClocks();
+  return keysSaved;
+}
+
+void TForm1::UseButtonClick() {
+  TFavouriteRecords records;
+  if (!ReadFavouritesFile(records))
+    return;
+  const TUseResult use = UseFavourite(records, LocationPageRecord.Record,
+                                      HomeLocation.HomeRecord[LocationLine::City]);
+  if (use.Refusal == TUseRefusal::AlreadyHome) {
+    MessageDlg(QStringLiteral("Your chosen city is already the default home location!\rPlease "
+                              "choose another city."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  if (use.Refusal == TUseRefusal::NotAFavourite) {
+    MessageDlg(QStringLiteral("Your chosen city is not in your favourites!\rPlease click the "
+                              "Store button instead."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  // The file first: when it cannot be written the old home stays in force
+  // everywhere rather than only until the next start.
+  if (!SaveFavourites(use.Records))
+    return;
+  HomeLocation.HomeRecord = LocationPageRecord.Record;
+  HomeLocation.MemContinent = HomeLocation.Continent;
+  HomeLocation.MemLocation = use.MemLocation;
+  ReloadFavouriteTable();
+
+  const QDateTime now = CurrentClock().Now();
+  THomeApplyInput apply;
+  apply.Year = now.date().year();
+  apply.Month = now.date().month();
+  apply.Day = now.date().day();
+  apply.Hour = now.time().hour();
+  apply.ShowDegreesMinutes = ShowDegreesMinutes;
+  apply.CaptionForm = THomeCaptionForm::AfterUse;
+  apply.HomeFavourite = &FavouriteTable.Entry(HomeFavouriteIndex);
+  ApplyHomeRecord(HomeLocation.HomeRecord, TimeZones, apply, HomeLocation, SundialMarker);
+  RecomputeShownDaylightWindow(HomeLocation, ShownYear);
+  ShowHomeCaptions();
+
+  CentreSundialGlobeOnHome();
+  UpdateWorldLocations();
+  UpdateWorldClocks();
+
+  const TFavouriteEntry &home = FavouriteTable.Entry(HomeFavouriteIndex);
+  MessageDlg(QStringLiteral("New home location for Veltrano chosen!\r") + home.FavouriteLabel +
+                 QStringLiteral(" [") +
+                 (ShowDegreesMinutes ? home.DegreesMinutesText : home.DecimalText) +
+                 QStringLiteral("]"),
+             TMsgKind::Information, TMsgButtons::Ok);
+
+  HomeLocation.LocationCode = HomeLocation.MemLocation - 1;
+  HomeLocation.Continent = HomeLocation.MemContinent;
+  SaveHomeKeys();
+
+  if (SystemStandardOffsetHours() != HomeLocation.HomeTimeZone &&
+      MessageBox(QStringLiteral("Time Zone Difference"),
+                 QStringLiteral("Your system time zone does not match your selected home time "
+                                "zone!\rDo you wish to change the system time zone?"),
+                 TMsgButtons::YesNo, TMsgKind::Confirmation) == TMsgResult::Yes)
+    SetDateTime1Click();
+
+  ForceRefresh = true;
+  Timer1Timer();
+  MoonPhaseDisplayA();
+  for (int i = 0; i < FavouriteCount; ++i)
+    if (QAction *item = FavouriteMenuItems[i]) {
+      item->setCheckable(true);
+      item->setChecked(i == HomeFavouriteIndex - 1);
+    }
+}
+
+void TForm1::CentreSundialGlobeOnHome() {
+  if (!Globe41)
+    return;
+  Globe41->Projection.CentreLongitude = -HomeLocation.HomeLongitude;
+  Globe41->Projection.CentreLatitude = 16;
+  using THandler = void (TForm1::*)();
+  static constexpr THandler kViews[] = {
+      nullptr,                     &TForm1::Europe1Click,        &TForm1::USA1Click,
+      &TForm1::Australasia1Click,  &TForm1::Asia1Click,          &TForm1::MiddleEast1Click,
+      &TForm1::Africa1Click,       &TForm1::SouthAmerica1Click,  &TForm1::AtlanticOcean1Click,
+      &TForm1::IndianOcean1Click,  nullptr,                      &TForm1::CentralEurope1Click};
+  const int view = ChosenMap;
+  if (view == 10) {
+    if (ToolButton22 && ToolButton22->isChecked()) {
+      Globe41->Projection.Altitude = 0;
+    } else {
+      Globe41->Projection.ScaleFactor = 2.9e-07;
+      Globe41->Projection.CentreLongitude = 0;
+      Globe41->Projection.CentreLatitude = 16;
+    }
+  } else if (view >= 1 && view <= 11 && kViews[view]) {
+    (this->*kViews[view])();
+  }
+  Globe41->update();
+}
+
+void TForm1::FavouriteMenuClick(int n) {
+  for (int i = 0; i < FavouriteCount; ++i)
+    if (QAction *item = FavouriteMenuItems[i]) {
+      item->setCheckable(true);
+      item->setChecked(i == n - 1);
+    }
+  CityCombo->setCurrentIndex(n - 1 < CityCombo->count() ? n - 1 : -1);
+  CityComboChange();
+  UseButtonClick();
+}
+
+void TForm1::Test11Click() { FavouriteMenuClick(1); }
+void TForm1::Test21Click() { FavouriteMenuClick(2); }
+void TForm1::Test31Click() { FavouriteMenuClick(3); }
+void TForm1::Test451Click() { FavouriteMenuClick(4); }
+void TForm1::Test51Click() { FavouriteMenuClick(5); }
+void TForm1::Test61Click() { FavouriteMenuClick(6); }
+void TForm1::Test71Click() { FavouriteMenuClick(7); }
+void TForm1::Test81Click() { FavouriteMenuClick(8); }
+
+void TForm1::Button4Click() {}
+
+void TForm1::Button1Click() {
+  NewCityEditMode = false;
+  OpenNewCityDialog();
+}
+
+void TForm1::Button5Click() {
+  if (ContinentCombo->currentIndex() != UserDefinedList) {
+    MessageDlg(QStringLiteral("You can only edit your user defined locations! Please choose "
+                              "another city."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  const TLocationRecord &place = LocationPageRecord.Record;
+  const QString key = place[LocationLine::City] + place[LocationLine::Country];
+  for (const TFavouriteEntry &entry : FavouriteTable.Entries)
+    if (entry.SearchKey == key) {
+      MessageDlg(QStringLiteral("You cannot edit a location which resides in your 8 favoured "
+                                "locations!"),
+                 TMsgKind::Warning, TMsgButtons::Ok);
+      return;
+    }
+  NewCityEditMode = true;
+  OpenNewCityDialog();
+}

@@ -1,0 +1,153 @@
+// The Location page's browsing: a list and a city chosen, the place's boxes, the
+// page's globe turned to it, the daylight-saving choice and the web look-ups.
+#include "app/PagesF.h"
+#include "globe/Globe4.h"
+#include "platform/Dialogs.h"
+#include "platform/UrlOpener.h"
+#include "worldtime/LocationFiles.h"
+#include "worldtime/LocationTexts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+void OpenLookUp(const QString &address) {
+  if (!OpenUrl(address))
+    MessageDlg(
+        QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
+        TMsgKind::Warning, TMsgButtons::Ok);
+}
+} // namespace
+
+void TForm1::ConnectLocationPage() {
+  if (LocationPageConnected || !ContinentCombo || !DaylightCombo)
+    return;
+  // `activated` is the user's choice only: the code that fills the boxes at
+  // start-up does not run the handlers.
+  connect(ContinentCombo, &QComboBox::activated, this, [this] { ContinentComboChange(); });
+  connect(CityCombo, &QComboBox::activated, this, [this] { CityComboChange(); });
+  connect(DaylightCombo, &QComboBox::activated, this, [this] { DaylightComboChange(); });
+  connect(UseButton, &QPushButton::clicked, this, [this] { UseButtonClick(); });
+  connect(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  connect(MemoriseButton, &QPushButton::clicked, this, [this] { MemoriseButtonClick(); });
+  connect(SpeedButton45, &QToolButton::clicked, this, [this] { SpeedButton45Click(); });
+  connect(BitBtn55, &QPushButton::clicked, this, [this] { BitBtn55Click(); });
+  connect(BitBtn54, &QPushButton::clicked, this, [this] { BitBtn54Click(); });
+  using THandler = void (TForm1::*)();
+  static constexpr THandler kFavouriteItems[FavouriteCount] = {
+      &TForm1::Test11Click, &TForm1::Test21Click, &TForm1::Test31Click, &TForm1::Test451Click,
+      &TForm1::Test51Click, &TForm1::Test61Click, &TForm1::Test71Click, &TForm1::Test81Click};
+  for (int i = 0; i < FavouriteCount; ++i)
+    if (QAction *item = FavouriteMenuItems[i])
+      connect(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
+  LocationPageConnected = true;
+}
+
+void TForm1::ShowLocationRecord(const TLocationRecord &record) {
+  using namespace LocationLine;
+  CountryEdit->setText(record[Country]);
+  const auto coordinate = [this](const QString &line) {
+    const double value = LocationLineDouble(line);
+    return ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
+  };
+  LatitudeEdit->setText(coordinate(record[Latitude]));
+  BearingNSEdit->setText(record[NorthSouth]);
+  LongitudeEdit->setText(coordinate(record[Longitude]));
+  BearingWEEdit->setText(record[WestEast]);
+  {
+    const QSignalBlocker block(TimeZoneCombo);
+    const int zone = LocationLineInt(record[Zone]) - 1;
+    TimeZoneCombo->setCurrentIndex(zone >= 0 && zone < TimeZoneCombo->count() ? zone : -1);
+    TimeZoneEdit->clear();
+    TimeZoneEdit->setText(TimeZoneCombo->currentText());
+    TimeZoneEdit->setCursorPosition(0); // the zone's offset, at the start, stays in view
+    TimeZoneEdit->setToolTip(TimeZoneEdit->text());
+  }
+  const bool daylight = KeepsDaylightSaving(record);
+  // Positions outside a list show its "N/A", the last entry, rather than nothing.
+  const auto select = [daylight](QComboBox *box, const QString &line, int offset) {
+    const QSignalBlocker block(box);
+    const int last = box->count() - 1;
+    const int position = daylight ? LocationLineInt(line) + offset : last;
+    box->setCurrentIndex(position >= 0 && position <= last ? position : last);
+  };
+  select(DSTStartDayCombo, record[StartOrdinal], 0);
+  select(DSTStartWeekCombo, record[StartWeekday], 0);
+  select(DSTStartMonthCombo, record[StartMonth], -1);
+  select(DSTEndDayCombo, record[EndOrdinal], 0);
+  select(DSTEndWeekCombo, record[EndWeekday], 0);
+  select(DSTEndMonthCombo, record[EndMonth], -1);
+}
+
+void TForm1::CityComboChange() {
+  const int k = CityCombo->currentIndex();
+  const int list = ContinentCombo->currentIndex();
+  if (list < 0 || list >= LocationListCount)
+    return;
+  FileError(LocationListPath(ProgramFolder, list));
+  QStringList lines;
+  ReadLocationListFile(ProgramFolder, list, lines);
+  // An empty list shows an empty place and leaves the globe where it is.
+  const TLocationRecord record = ReadLocationRecord(lines, list, k);
+  LocationPageRecord.Record = record;
+  ShowLocationRecord(record);
+  LocationPageRecord.Latitude = RecordLatitude(record);
+  LocationPageRecord.Longitude = RecordLongitude(record);
+  LocationPageRecord.CityName = record[LocationLine::City];
+  if (k >= 0)
+    CentreLocationGlobe(list);
+}
+
+void TForm1::CentreLocationGlobe(int listIndex) {
+  if (!Globe42)
+    return;
+  TGlobe4::TProjection &projection = Globe42->Projection;
+  if (ToolButton47 && ToolButton47->isChecked())
+    projection.Altitude = 0;
+  else
+    projection.ScaleFactor = LocationListScaleFactor(listIndex);
+  projection.CentreLongitude = -LocationPageRecord.Longitude;
+  projection.CentreLatitude = LocationPageRecord.Latitude;
+  Globe42->update();
+}
+
+void TForm1::ContinentComboChange() {
+  const int list = ContinentCombo->currentIndex();
+  {
+    const QSignalBlocker block(CityCombo);
+    CityCombo->clear();
+  }
+  if (list < 0 || list >= LocationListCount)
+    return;
+  Button5->setEnabled(list == UserDefinedList);
+  MemoriseButton->setEnabled(list != MemorisedList);
+  Button4->setEnabled(list != MemorisedList);
+  FileError(LocationListPath(ProgramFolder, list));
+  QStringList lines;
+  ReadLocationListFile(ProgramFolder, list, lines);
+  {
+    const QSignalBlocker block(CityCombo);
+    CityCombo->addItems(ReadLocationList(lines, list));
+    CityCombo->setCurrentIndex(CityCombo->count() > 0 ? 0 : -1);
+  }
+  CityComboChange();
+}
+
+void TForm1::DaylightComboChange() {
+  // "Manual" has always meant the same as "Automatic".
+  const int choice = DaylightCombo->currentIndex();
+  HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
+}
+
+void TForm1::SpeedButton45Click() { OpenLookUp(WebLinks.value(QStringLiteral("CIA"))); }
+
+void TForm1::BitBtn55Click() { OpenLookUp(WebLinks.value(QStringLiteral("CIA"))); }
+
+void TForm1::BitBtn54Click() { OpenLookUp(WebLinks.value(QStringLiteral("Getty"))); }

@@ -1,0 +1,176 @@
+// The Location page used as a user would: a list and a city chosen, the place
+// stored as a favourite and made home, and the new home found again at the next
+// start.
+#include "support/WindowFixture.h"
+#include "worldtime/Favourites.h"
+#include "worldtime/LocationFiles.h"
+#include "worldtime/ReplaceForm.h"
+#include "globe/Globe4.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+class LocationPageTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    Clock.Set(QDateTime(QDate(2024, 7, 1), QTime(12, 0)));
+  }
+
+  void Choose(QComboBox *box, const QString &text) {
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+
+  // With VELTRANO_SCREENSHOT_DIR set, the window as the user sees it.
+  void Shot(const QString &name) {
+    const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+      return;
+    Form->show();
+    Settle();
+    Form->grab().save(shots + "/" + name + ".png");
+  }
+
+  TFavouriteRecords FavouritesOnDisk() {
+    QStringList lines;
+    EXPECT_TRUE(ReadLocationListFile(Folder.Path(), MemorisedList, lines));
+    return ReadFavouriteRecords(lines);
+  }
+};
+
+TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
+  ASSERT_EQ(Create(), -1);
+  Choose(Form->ContinentCombo, "Asia");
+  EXPECT_EQ(Form->CityCombo->currentIndex(), 0);
+  EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "Agra");
+  EXPECT_FALSE(Form->Button5->isEnabled());
+  EXPECT_TRUE(Form->MemoriseButton->isEnabled());
+  EXPECT_DOUBLE_EQ(Form->Globe42->Projection.ScaleFactor, 1.3906e-06);
+
+  Choose(Form->CityCombo, "Manila");
+  EXPECT_EQ(Form->CountryEdit->text().toStdString(), "Philippines");
+  EXPECT_EQ(Form->BearingNSEdit->text().toStdString(), "N");
+  EXPECT_EQ(Form->BearingWEEdit->text().toStdString(), "E");
+  EXPECT_TRUE(Form->TimeZoneEdit->text().contains("+08.00")) << Form->TimeZoneEdit->text().toStdString();
+  EXPECT_EQ(Form->DSTStartWeekCombo->currentText().toStdString(), "N/A");
+  EXPECT_EQ(Form->LocationPageRecord.CityName.toStdString(), "Manila");
+  // East is negative in the program's own state, positive on the globe.
+  EXPECT_LT(Form->LocationPageRecord.Longitude, 0);
+  EXPECT_DOUBLE_EQ(Form->Globe42->Projection.CentreLongitude, -Form->LocationPageRecord.Longitude);
+  EXPECT_DOUBLE_EQ(Form->Globe42->Projection.CentreLatitude, Form->LocationPageRecord.Latitude);
+
+  Choose(Form->ContinentCombo, "USER-DEFINED");
+  EXPECT_TRUE(Form->Button5->isEnabled());
+  Choose(Form->ContinentCombo, "MEMORISED");
+  EXPECT_FALSE(Form->MemoriseButton->isEnabled());
+  EXPECT_FALSE(Form->Button4->isEnabled());
+}
+
+TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLasts) {
+  ASSERT_EQ(Create(), -1);
+  Choose(Form->ContinentCombo, "Asia");
+  Choose(Form->CityCombo, "Manila");
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Shot("location-before-use");
+  Form->Button16Click();
+  if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
+    Form->ReplaceForm->grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") +
+                                   "/replace-favourite.png");
+  ASSERT_NE(Form->ReplaceForm, nullptr);
+  ASSERT_TRUE(Form->ReplaceForm->isVisible());
+  EXPECT_EQ(Form->ReplaceForm->Labels[16]->text().toStdString(), "Manila, Philippines");
+  // London, favourite 2, is home: its slot cannot be chosen.
+  EXPECT_FALSE(Form->ReplaceForm->Boxes[1]->isEnabled());
+  // A click on the second line of slot 3 (Los Angeles) chooses it.
+  Form->ReplaceForm->SelectSlot(3);
+  EXPECT_EQ(Form->FavouriteTable.ReplaceSlot, 3);
+  Dialogs.Answer(TMsgResult::Yes); // use it as home?
+  Form->ReplaceForm->Button2Click();
+  EXPECT_FALSE(Form->ReplaceForm->isVisible());
+
+  const TFavouriteRecords disk = FavouritesOnDisk();
+  EXPECT_EQ(disk.Record(3)[LocationLine::City].toStdString(), "Manila");
+  EXPECT_EQ(disk.Record(3)[LocationLine::Marker].toStdString(), "8");
+  EXPECT_EQ(disk.Record(2)[LocationLine::Marker].toStdString(), "0") << "London took Manila's mark";
+  EXPECT_EQ(disk.FindCity("Los Angeles"), 0);
+  EXPECT_EQ(Form->CityC3->text().toStdString(), Form->FavouriteTable.Entry(3).FavouriteLabel.toStdString());
+  EXPECT_TRUE(Form->FavouriteTable.Entry(3).FavouriteLabel.startsWith("Manila"));
+
+  // The new home everywhere.
+  EXPECT_EQ(Form->HomeFavouriteIndex, 3);
+  EXPECT_EQ(Form->HomeLocation.MemLocation, 3);
+  EXPECT_EQ(Form->HomeLocation.LocationCode, 2);
+  EXPECT_DOUBLE_EQ(Form->HomeLocation.HomeTimeZone, 8.0);
+  EXPECT_TRUE(Form->HomeLocation.HomeLocationText.startsWith("Manila, Phil"))
+      << Form->HomeLocation.HomeLocationText.toStdString();
+  EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Inactive"));
+  EXPECT_EQ(Form->AstroLabel319->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_EQ(Form->SundialMarker.Name.toStdString(), "Manila");
+  Shot("location-after-use");
+  bool toldNewHome = false;
+  for (const TMessage &m : Dialogs.Shown)
+    toldNewHome |= m.Text.startsWith("New home location for Veltrano chosen!\rManila");
+  EXPECT_TRUE(toldNewHome);
+  // Back on the Calendar page: Manila's sunrise on 1 July is near 05:30 local time,
+  // where London's reads 04:48.
+  Form->CalendarTabSheetShow();
+  EXPECT_TRUE(Form->DayViewSun.RiseText.startsWith("05:") ||
+              Form->DayViewSun.RiseText.startsWith("5:"))
+      << Form->DayViewSun.RiseText.toStdString();
+
+  // The next start finds the same home.
+  Form.reset();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Manila");
+  EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "Manila");
+  EXPECT_TRUE(Form->HomeLocation.HomeLocationText.startsWith("Manila"));
+}
+
+TEST_F(LocationPageTest, UseRefusesWithoutChangingAnything) {
+  ASSERT_EQ(Create(), -1);
+  const QStringList before = FavouriteFileLines(FavouritesOnDisk());
+  Form->UseButtonClick(); // the page shows the home itself at start-up
+  Choose(Form->ContinentCombo, "Europe");
+  Choose(Form->CityCombo, "Madrid");
+  Form->UseButtonClick();
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Your chosen city is already the default home"));
+  EXPECT_TRUE(Dialogs.Shown[1].Text.startsWith("Your chosen city is not in your favourites!"));
+  EXPECT_EQ(FavouriteFileLines(FavouritesOnDisk()), before);
+  EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "London");
+}
+
+TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
+  ASSERT_EQ(Create(), -1);
+  Form->Test81Click(); // Tokyo
+  EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Tokyo");
+  EXPECT_TRUE(Form->FavouriteMenuItems[7]->isChecked());
+  EXPECT_FALSE(Form->FavouriteMenuItems[1]->isChecked());
+  EXPECT_EQ(Form->HomeFavouriteIndex, 8);
+}
+
+TEST_F(LocationPageTest, EditIsOnlyForUserDefinedPlacesThatAreNoFavourites) {
+  ASSERT_EQ(Create(), -1);
+  Choose(Form->ContinentCombo, "Europe");
+  Form->Button5Click();
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  EXPECT_TRUE(Dialogs.Shown.last().Text.startsWith("You can only edit your user defined"));
+}
+
+TEST_F(LocationPageTest, DaylightChoiceManualMeansAutomatic) {
+  ASSERT_EQ(Create(), -1);
+  Form->DaylightCombo->setCurrentIndex(1);
+  emit Form->DaylightCombo->activated(1);
+  EXPECT_EQ(Form->HomeLocation.DaylightType, 0);
+  Form->DaylightCombo->setCurrentIndex(2);
+  emit Form->DaylightCombo->activated(2);
+  EXPECT_EQ(Form->HomeLocation.DaylightType, 2);
+}
+} // namespace
