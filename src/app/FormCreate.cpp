@@ -163,6 +163,7 @@ void TForm1::CreationBasicState() {
   QString outlookPath;
   OutlookFound = OutlookExePath(outlookPath);
   ReportStyleFlag = 1;
+  PreviewPrinter1.Loaded();
   AppendRunLog(18768);
   // 7.
   GridRebuildPending = true;

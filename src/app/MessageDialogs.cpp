@@ -76,3 +76,13 @@ bool TMessageBoxDialogs::SelectFolder(const QString &caption, QString &folder) {
   folder = chosen;
   return true;
 }
+
+bool TMessageBoxDialogs::SaveFileName(const QString &caption, const QString &filter,
+                                      QString &file) {
+  const QString chosen =
+      QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, file, filter);
+  if (chosen.isEmpty())
+    return false;
+  file = chosen;
+  return true;
+}

@@ -8,4 +8,5 @@ public:
   TMsgResult Show(const TMessage &message) override;
   bool InputQuery(const QString &caption, const QString &prompt, QString &value) override;
   bool SelectFolder(const QString &caption, QString &folder) override;
+  bool SaveFileName(const QString &caption, const QString &filter, QString &file) override;
 };

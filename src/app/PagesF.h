@@ -8,6 +8,7 @@
 #include "calendar/QuotesFile.h"
 #include "worldtime/HomeLocation.h"
 #include "organiser/Form1OrganiserTypes.h"
+#include "printing/preview/PrevPrinter.h"
 
 #include <QFile>
 #include <QImage>

@@ -7,6 +7,8 @@
 #include "app/TrayIconSystem.h"
 #include "organiser/AlarmDialogWindow.h"
 #include "platform/Cp1252.h"
+#include "printing/preview/PrevForm.h"
+#include "printing/preview/SystemPrinters.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 #include "platform/OSVersion.h"
@@ -47,6 +49,9 @@ int RunStartUp(int argc, char **argv) {
     SetDialogs(&messageBoxes);
     SetCaptionedDialogs(&captionedBoxes);
   }
+  TSystemPrinters printers;
+  SetPrinters(&printers);
+  InstallPreviewWindow();
   SetApplicationTitle(QStringLiteral("Veltrano 2008"));
 
   // There is no relaunch on this system; the marker is reset on every start.

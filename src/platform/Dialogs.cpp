@@ -32,6 +32,11 @@ bool TDialogs::SelectFolder(const QString &caption, QString &) {
   return false;
 }
 
+bool TDialogs::SaveFileName(const QString &caption, const QString &, QString &) {
+  std::fprintf(stderr, "%s: (cancelled)\n", caption.toLocal8Bit().constData());
+  return false;
+}
+
 TDialogs &CurrentDialogs() { return gCurrent ? *gCurrent : gStderr; }
 
 void SetDialogs(TDialogs *dialogs) { gCurrent = dialogs; }
@@ -55,6 +60,10 @@ TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons) {
 
 bool InputQuery(const QString &caption, const QString &prompt, QString &value) {
   return CurrentDialogs().InputQuery(caption, prompt, value);
+}
+
+bool SaveFileName(const QString &caption, const QString &filter, QString &file) {
+  return CurrentDialogs().SaveFileName(caption, filter, file);
 }
 
 bool SelectFolder(const QString &caption, QString &folder) {

@@ -35,6 +35,10 @@ public:
   // the chosen one, on OK; false, folder unchanged, on Cancel. Where no one can be
   // asked the answer is Cancel.
   virtual bool SelectFolder(const QString &caption, QString &folder);
+  // A save-file dialog with its caption and file filter ("PDF files (*.pdf)"),
+  // starting with file: true, with file set to the chosen path, on Save; false,
+  // file unchanged, on Cancel. Where no one can be asked the answer is Cancel.
+  virtual bool SaveFileName(const QString &caption, const QString &filter, QString &file);
 };
 
 // The seam in use, and the one to use from now on (nullptr: the stderr fallback).
@@ -53,6 +57,8 @@ TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons);
 bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 // The folder dialog of the current seam (see TDialogs::SelectFolder).
 bool SelectFolder(const QString &caption, QString &folder);
+// The save-file dialog of the current seam (see TDialogs::SaveFileName).
+bool SaveFileName(const QString &caption, const QString &filter, QString &file);
 // A plain box with an OK button and the application's title.
 void ShowMessage(const QString &text);
 // The plain system message box with its own caption.

@@ -40,3 +40,16 @@ bool TScriptedDialogs::SelectFolder(const QString &caption, QString &folder) {
     folder = chosen;
   return ok;
 }
+
+bool TScriptedDialogs::SaveFileName(const QString &caption, const QString &, QString &file) {
+  SavesAsked.push_back(caption);
+  if (SaveAnswers.empty()) {
+    ++Unanswered;
+    return false;
+  }
+  const auto [ok, chosen] = SaveAnswers.front();
+  SaveAnswers.pop_front();
+  if (ok)
+    file = chosen;
+  return ok;
+}

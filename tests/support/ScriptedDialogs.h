@@ -33,6 +33,12 @@ public:
   void AnswerFolderCancel() { FolderAnswers.push_back({false, QString()}); }
   bool SelectFolder(const QString &caption, QString &folder) override;
   QStringList FoldersAsked;
+  // Save-file dialogs likewise: a path for Save, or AnswerSaveCancel; each caption
+  // asked is recorded in SavesAsked.
+  void AnswerSave(const QString &file) { SaveAnswers.push_back({true, file}); }
+  void AnswerSaveCancel() { SaveAnswers.push_back({false, QString()}); }
+  bool SaveFileName(const QString &caption, const QString &filter, QString &file) override;
+  QStringList SavesAsked;
 
   QList<TMessage> Shown;
   int Unanswered = 0;
@@ -41,5 +47,6 @@ private:
   std::deque<TMsgResult> Answers;
   std::deque<std::pair<bool, QString>> InputAnswers;
   std::deque<std::pair<bool, QString>> FolderAnswers;
+  std::deque<std::pair<bool, QString>> SaveAnswers;
   TDialogs *Previous;
 };

@@ -1,0 +1,140 @@
+#include "printing/preview/PageReplay.h"
+
+#include <QBrush>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace {
+
+QColor ToQColor(TColor c) { return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)); }
+
+// Logical units of the op's mode to tenths of a millimetre, y down the page.
+struct TPageMapping {
+  const TPageMetafile &Page;
+  QPointF Point(TMapMode mode, int x, int y) const {
+    if (mode == TMapMode::LoMetric)
+      return QPointF(x, -y);
+    return QPointF(x * 254.0 / Page.HorzRes, y * 254.0 / Page.VertRes);
+  }
+  double Height(TMapMode mode, int h) const {
+    return mode == TMapMode::LoMetric ? h : h * 254.0 / Page.VertRes;
+  }
+  double Width(TMapMode mode, int w) const {
+    return mode == TMapMode::LoMetric ? w : w * 254.0 / Page.HorzRes;
+  }
+  QRectF Rect(const TPageOp &op) const {
+    return QRectF(Point(op.Mode, op.X1, op.Y1), Point(op.Mode, op.X2, op.Y2)).normalized();
+  }
+};
+
+QPen PagePen(const TPagePen &pen, const TPageMapping &map, TMapMode mode, double scale) {
+  QPen qpen(ToQColor(pen.Color));
+  const double width = map.Width(mode, std::max(pen.Width, 1));
+  if (width * scale < 1.0) {
+    qpen.setCosmetic(true);
+    qpen.setWidth(1);
+  } else {
+    qpen.setWidthF(width);
+  }
+  return qpen;
+}
+
+QBrush PageBrush(const TPageBrush &brush) {
+  switch (brush.Style) {
+  case TBrushStyle::Solid:
+    return QBrush(ToQColor(brush.Color));
+  case TBrushStyle::Clear:
+    return Qt::NoBrush;
+  case TBrushStyle::Pattern: {
+    if (brush.Pattern.isNull())
+      return Qt::NoBrush;
+    QBrush pattern(brush.Pattern);
+    pattern.setTransform(QTransform::fromScale(3, 3));
+    return pattern;
+  }
+  }
+  return Qt::NoBrush;
+}
+
+} // namespace
+
+QFont PageQFont(const TPageFont &font, int pixelHeight) {
+  QFont qfont(font.Name.isEmpty() ? QStringLiteral("Arial") : font.Name);
+  qfont.setPixelSize(std::max(1, pixelHeight));
+  qfont.setBold(font.Bold);
+  qfont.setItalic(font.Italic);
+  qfont.setUnderline(font.Underline);
+  qfont.setHintingPreference(QFont::PreferNoHinting);
+  qfont.setKerning(false);
+  return qfont;
+}
+
+QSizeF PageFrameSize(const TPageMetafile &page) {
+  const int h = page.HorzRes > 0 ? page.HorzRes : 96;
+  const int v = page.VertRes > 0 ? page.VertRes : 96;
+  return QSizeF(page.PhysWidth * 254.0 / h, page.PhysHeight * 254.0 / v);
+}
+
+QRect PageTargetRect(double widthInches, double heightInches, bool landscape, int horzRes,
+                     int vertRes) {
+  const double w = landscape ? heightInches : widthInches;
+  const double h = landscape ? widthInches : heightInches;
+  return QRect(0, 0, static_cast<int>(std::lround(w * horzRes)),
+               static_cast<int>(std::lround(h * vertRes)));
+}
+
+void PlayPage(QPainter &painter, const TPageMetafile &page, const QRectF &target) {
+  const QSizeF frame = PageFrameSize(page);
+  if (frame.width() <= 0 || frame.height() <= 0 || target.isEmpty())
+    return;
+  painter.save();
+  painter.translate(target.topLeft());
+  const double sx = target.width() / frame.width();
+  const double sy = target.height() / frame.height();
+  painter.scale(sx, sy);
+  painter.setBrushOrigin(0, 0);
+  const double scale = std::min(sx, sy);
+  const TPageMapping map{page};
+  for (const TPageOp &op : page.Ops) {
+    switch (op.Kind) {
+    case TPageOpKind::TextOut: {
+      const int height = static_cast<int>(std::lround(map.Height(op.Mode, std::abs(op.Font.Height()))));
+      const QFont font = PageQFont(op.Font, height);
+      const QFontMetricsF metrics(font);
+      const QPointF topLeft = map.Point(op.Mode, op.X1, op.Y1);
+      if (op.Brush.Style == TBrushStyle::Solid)
+        painter.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(op.Text), metrics.height())),
+                         ToQColor(op.Brush.Color));
+      painter.setFont(font);
+      painter.setPen(ToQColor(op.Font.Color));
+      painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), op.Text);
+      break;
+    }
+    case TPageOpKind::Line:
+      painter.setPen(PagePen(op.Pen, map, op.Mode, scale));
+      painter.drawLine(map.Point(op.Mode, op.X1, op.Y1), map.Point(op.Mode, op.X2, op.Y2));
+      break;
+    case TPageOpKind::Rectangle:
+      painter.setPen(PagePen(op.Pen, map, op.Mode, scale));
+      painter.setBrush(PageBrush(op.Brush));
+      painter.drawRect(map.Rect(op));
+      break;
+    case TPageOpKind::Ellipse:
+      painter.setPen(PagePen(op.Pen, map, op.Mode, scale));
+      painter.setBrush(PageBrush(op.Brush));
+      painter.drawEllipse(map.Rect(op));
+      break;
+    case TPageOpKind::FillRect:
+      painter.fillRect(map.Rect(op), PageBrush(op.Brush));
+      break;
+    case TPageOpKind::Draw:
+    case TPageOpKind::StretchDraw:
+      painter.drawImage(map.Rect(op), op.Picture);
+      break;
+    }
+  }
+  painter.restore();
+}

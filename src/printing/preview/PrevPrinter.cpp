@@ -1,0 +1,273 @@
+#include "printing/preview/PrevPrinter.h"
+
+#include "platform/Dialogs.h"
+#include "printing/preview/PageReplay.h"
+#include "printing/preview/PageSetupDlg.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+TPreviewWindowOpener gOpener;
+int gScreenPpi = 0;
+
+// Shows the hourglass while a print run lasts, also when it fails.
+struct TWaitCursor {
+  TWaitCursor() {
+    if (qGuiApp)
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~TWaitCursor() {
+    if (qGuiApp)
+      QGuiApplication::restoreOverrideCursor();
+  }
+};
+
+TPageOrientation ToPageOrientation(TPrinterOrientation o) {
+  return o == poLandscape ? TPageOrientation::Landscape : TPageOrientation::Portrait;
+}
+
+// A device's metrics with the screen standing in for what it does not report.
+TDeviceMetrics Completed(TDeviceMetrics metrics) {
+  const int screen = ScreenPixelsPerInch();
+  if (metrics.HorzRes <= 0)
+    metrics.HorzRes = screen;
+  if (metrics.VertRes <= 0)
+    metrics.VertRes = screen;
+  if (metrics.PhysWidth <= 0) {
+    metrics.PhysWidth = static_cast<int>(std::lround(screen * 8.5));
+    metrics.PhysHeight = screen * 11;
+  }
+  return metrics;
+}
+} // namespace
+
+void SetPreviewWindowOpener(TPreviewWindowOpener opener) { gOpener = std::move(opener); }
+
+int ScreenPixelsPerInch() {
+  if (gScreenPpi > 0)
+    return gScreenPpi;
+  if (qGuiApp && QGuiApplication::primaryScreen())
+    return static_cast<int>(std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+  return 96;
+}
+
+void SetScreenPixelsPerInch(int ppi) { gScreenPpi = ppi; }
+
+TDeviceMetrics ScreenMetrics() { return Completed(TDeviceMetrics{}); }
+
+TPreviewPrinter::TPreviewPrinter() = default;
+
+TPreviewPrinter::~TPreviewPrinter() { Clear(); }
+
+void TPreviewPrinter::Loaded() {
+  TPageSetupForm setup(*this);
+  setup.ApplyStoredDefaults();
+}
+
+void TPreviewPrinter::BeginDoc() {
+  BusyFlag = true;
+  Clear();
+  NewPage();
+}
+
+void TPreviewPrinter::NewPage() {
+  Pages.push_back(std::make_unique<TPageMetafile>());
+  TPageMetafile &page = *Pages.back();
+  bool measured = false;
+  TPrinters &printers = CurrentPrinters();
+  if (printers.HasPrinter()) {
+    try {
+      Device = Completed(printers.Metrics(ToPageOrientation(Orientation)));
+      measured = true;
+    } catch (const std::exception &) {
+      measured = false;
+    }
+  }
+  if (!measured)
+    Device = ScreenMetrics();
+  page.HorzRes = Device.HorzRes;
+  page.VertRes = Device.VertRes;
+  page.PhysWidth = Device.PhysWidth;
+  page.PhysHeight = Device.PhysHeight;
+  auto canvas = std::make_unique<TQuibMetaFileCanvas>(page, TextMeasure);
+  if (CurrentCanvas) {
+    canvas->Font = CurrentCanvas->Font;
+    canvas->Brush = CurrentCanvas->Brush;
+    canvas->Pen = CurrentCanvas->Pen;
+  } else {
+    canvas->Font = TPageFont{};
+    canvas->Brush.Style = TBrushStyle::Clear;
+  }
+  canvas->Font.PixelsPerInch = Device.VertRes;
+  CurrentCanvas = std::move(canvas);
+  PageUsedFlag = false;
+  Status(QStringLiteral("Paginating page %1").arg(PageCount()), PageCount(), stPaginating);
+}
+
+TPageCanvas &TPreviewPrinter::Canvas() {
+  PageUsedFlag = true;
+  if (!CurrentCanvas) // drawing outside a document records onto a page of its own
+    NewPage(), PageUsedFlag = true;
+  return *CurrentCanvas;
+}
+
+void TPreviewPrinter::EndDoc() {
+  BusyFlag = false;
+  CurrentCanvas.reset();
+  if (!PageUsedFlag && !Pages.empty())
+    Pages.pop_back();
+  Status(QStringLiteral("Pagination Complete"), -1, stPaginationFinished);
+}
+
+const TPageMetafile &TPreviewPrinter::GetPage(int index) const {
+  if (index < 0 || index >= PageCount())
+    throw std::out_of_range(QStringLiteral("List index out of bounds (%1)").arg(index).toStdString());
+  return *Pages[static_cast<size_t>(index)];
+}
+
+void TPreviewPrinter::Clear() {
+  CurrentCanvas.reset();
+  Pages.clear();
+}
+
+void TPreviewPrinter::Preview() {
+  const bool shown = !BusyFlag && gOpener && gOpener(*this);
+  if (!shown)
+    MessageBox(QStringLiteral("Error"), QStringLiteral("Error on getting preview form"),
+               TMsgButtons::Ok, TMsgKind::Error);
+}
+
+bool TPreviewPrinter::Print() {
+  TPrinters &printers = CurrentPrinters();
+  if (!printers.HasPrinter())
+    throw EPrinterError("NO PRINTERS AVAILABLE");
+  TPrintDialogRequest request;
+  request.FromPage = 1;
+  request.ToPage = PageCount();
+  request.MinPage = 1;
+  request.MaxPage = PageCount();
+  request.PageRangeEnabled = true;
+  // The selection is the page the preview shows; without one it prints nothing.
+  const bool validSelection = SelectedPage >= 0 && SelectedPage < PageCount();
+  request.SelectionEnabled = validSelection;
+  const std::optional<TPrintDialogAnswer> answer = printers.PrintDialog(request);
+  if (!answer)
+    return false;
+  int first = 0, last = PageCount() - 1;
+  if (answer->Range == TPrintDialogAnswer::Selection && validSelection) {
+    first = last = SelectedPage;
+  } else if (answer->Range == TPrintDialogAnswer::PageRange) {
+    first = std::clamp(answer->FromPage - 1, 0, std::max(0, PageCount() - 1));
+    last = std::clamp(answer->ToPage - 1, first, std::max(0, PageCount() - 1));
+  }
+  if (PageCount() == 0)
+    return true;
+  printers.Refresh();
+  for (int copy = 0; copy < std::max(1, answer->Copies); ++copy)
+    PrintRange(first, last);
+  return true;
+}
+
+void TPreviewPrinter::DrawPageOnJob(TPrintJob &job, int index) {
+  const TDeviceMetrics metrics = Completed(job.Metrics());
+  PlayPage(job.Painter(), GetPage(index),
+           PageTargetRect(7.75, 10.25, Orientation == poLandscape, metrics.HorzRes,
+                          metrics.VertRes));
+}
+
+bool TPreviewPrinter::PrintRange(int first, int last) {
+  TWaitCursor wait;
+  TPrinters &printers = CurrentPrinters();
+  printers.Refresh();
+  if (BundlePrint) {
+    Device = Completed(printers.Metrics(ToPageOrientation(Orientation)));
+    std::unique_ptr<TPrintJob> job = printers.StartJob(Title, ToPageOrientation(Orientation));
+    for (int i = first; i <= last; ++i) {
+      Status(QStringLiteral("Printing page %1").arg(i + 1), i + 1, stPrinting);
+      DrawPageOnJob(*job, i);
+      if (i != last)
+        job->NewPage();
+    }
+    job->End();
+  } else {
+    for (int i = first; i <= last; ++i) {
+      Status(QStringLiteral("Printing page %1").arg(i + 1), i + 1, stPrinting);
+      Device = Completed(printers.Metrics(ToPageOrientation(Orientation)));
+      std::unique_ptr<TPrintJob> job = printers.StartJob(Title, ToPageOrientation(Orientation));
+      DrawPageOnJob(*job, i);
+      job->End();
+    }
+  }
+  Status(QStringLiteral("Print Job Complete"), -1, stPrintFinished);
+  return true;
+}
+
+void TPreviewPrinter::Status(const QString &msg, int page, TStatusType type) {
+  if (OnStatus)
+    OnStatus(this, msg, page, type);
+}
+
+bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file) {
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly))
+    return false;
+  {
+    QPdfWriter writer(&out);
+    constexpr int kResolution = 600;
+    writer.setResolution(kResolution);
+    writer.setCreator(QStringLiteral("Veltrano"));
+    writer.setTitle(printer.Title);
+    const bool landscape = printer.Orientation == poLandscape;
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      out.cancelWriting();
+      return false;
+    }
+    for (int i = 0; i < printer.PageCount(); ++i) {
+      if (i > 0)
+        writer.newPage();
+      PlayPage(painter, printer.GetPage(i),
+               PageTargetRect(7.75, 10.25, landscape, kResolution, kResolution));
+    }
+    painter.end();
+  }
+  return out.commit();
+}
+
+bool PrintOrSavePdf(TPreviewPrinter &printer) {
+  try {
+    return printer.Print();
+  } catch (const std::exception &) {
+    MessageDlg(QString::fromLatin1(kNoPrinterWarning), TMsgKind::Warning, TMsgButtons::Ok);
+  }
+  QString file = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (file.isEmpty())
+    file = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+  file += QStringLiteral("/Veltrano report.pdf");
+  if (!SaveFileName(QStringLiteral("Save the report as PDF"), QStringLiteral("PDF files (*.pdf)"),
+                    file))
+    return false;
+  if (QFileInfo(file).suffix().isEmpty())
+    file += QStringLiteral(".pdf");
+  if (!SavePagesAsPdf(printer, file)) {
+    MessageDlg(QStringLiteral("The report could not be saved as\r") + file, TMsgKind::Error,
+               TMsgButtons::Ok);
+    return false;
+  }
+  MessageDlg(QStringLiteral("The report was saved as\r") + file, TMsgKind::Information,
+             TMsgButtons::Ok);
+  return true;
+}

@@ -1,0 +1,113 @@
+#include "printing/preview/SystemPrinters.h"
+
+#include <QApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+TDeviceMetrics MetricsOf(QPrinter &printer) {
+  TDeviceMetrics metrics;
+  metrics.HorzRes = printer.logicalDpiX();
+  metrics.VertRes = printer.logicalDpiY();
+  const QRect full = printer.pageLayout().fullRectPixels(printer.resolution());
+  metrics.PhysWidth = full.width();
+  metrics.PhysHeight = full.height();
+  return metrics;
+}
+
+class TQtPrintJob : public TPrintJob {
+public:
+  explicit TQtPrintJob(QPrinter &printer) : Printer(printer) {
+    // The page is placed from the paper's corner, not the printable area's.
+    Printer.setFullPage(true);
+    if (!Job.begin(&Printer))
+      throw EPrinterError("The printer could not start the print job.");
+  }
+  ~TQtPrintJob() override {
+    if (Job.isActive())
+      Job.end();
+  }
+  QPainter &Painter() override { return Job; }
+  TDeviceMetrics Metrics() const override { return MetricsOf(Printer); }
+  void NewPage() override {
+    if (!Printer.newPage())
+      throw EPrinterError("The printer could not start a new page.");
+  }
+  void End() override {
+    if (!Job.end())
+      throw EPrinterError("The print job could not be finished.");
+  }
+
+private:
+  QPrinter &Printer;
+  QPainter Job;
+};
+
+} // namespace
+
+TSystemPrinters::TSystemPrinters() = default;
+TSystemPrinters::~TSystemPrinters() = default;
+
+bool TSystemPrinters::HasPrinter() const {
+  return !QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
+}
+
+void TSystemPrinters::Refresh() {
+  if (!Printer)
+    Printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+}
+
+TDeviceMetrics TSystemPrinters::Metrics(TPageOrientation orientation) {
+  if (!HasPrinter())
+    throw EPrinterError("NO PRINTERS AVAILABLE");
+  Refresh();
+  Printer->setPageOrientation(orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+  return MetricsOf(*Printer);
+}
+
+std::optional<TPrintDialogAnswer> TSystemPrinters::PrintDialog(const TPrintDialogRequest &request) {
+  Refresh();
+  QPrintDialog dialog(Printer.get(), QApplication::activeWindow());
+  dialog.setMinMax(request.MinPage, request.MaxPage);
+  dialog.setFromTo(request.FromPage, request.ToPage);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.PageRangeEnabled);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, request.SelectionEnabled);
+  if (dialog.exec() != QDialog::Accepted)
+    return std::nullopt;
+  TPrintDialogAnswer answer;
+  switch (Printer->printRange()) {
+  case QPrinter::Selection:
+    answer.Range = TPrintDialogAnswer::Selection;
+    break;
+  case QPrinter::PageRange:
+    answer.Range = TPrintDialogAnswer::PageRange;
+    break;
+  default:
+    answer.Range = TPrintDialogAnswer::AllPages;
+    break;
+  }
+  answer.FromPage = Printer->fromPage();
+  answer.ToPage = Printer->toPage();
+  // Copies are run by the preview printer itself, one job each.
+  answer.Copies = std::max(1, Printer->copyCount());
+  Printer->setCopyCount(1);
+  Printer->setPrintRange(QPrinter::AllPages);
+  Printer->setFromTo(0, 0);
+  return answer;
+}
+
+std::unique_ptr<TPrintJob> TSystemPrinters::StartJob(const QString &title,
+                                                     TPageOrientation orientation) {
+  if (!HasPrinter())
+    throw EPrinterError("NO PRINTERS AVAILABLE");
+  Refresh();
+  Printer->setDocName(title);
+  Printer->setPageOrientation(orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+  return std::make_unique<TQtPrintJob>(*Printer);
+}
