@@ -164,6 +164,7 @@ void TForm1::CreationBasicState() {
   OutlookFound = OutlookExePath(outlookPath);
   ReportStyleFlag = 1;
   PreviewPrinter1.Loaded();
+  InstallPreviewHooks();
   AppendRunLog(18768);
   // 7.
   GridRebuildPending = true;

@@ -127,3 +127,9 @@ TEST_F(PageSetupTest, FormSettingsReadsPositionAndWindowState) {
     EXPECT_TRUE(form.DesignedPosition);
   }
 }
+
+#include "support/FuzzCorpus.h"
+
+TEST(FuzzCorpus, PageSetupInputsRunClean) {
+  ReplayFuzzCorpus(QStringLiteral(VELTRANO_FUZZ_CORPUS "/page_setup"));
+}

@@ -22,35 +22,31 @@
 
 #include <cmath>
 
-// A page view: paints the page the window gives it and hands the mouse on.
-class TPreviewPaintBox : public QWidget {
-public:
-  TPreviewPaintBox(TPreviewForm *form, QWidget *parent) : QWidget(parent), Form(form) {
-    setMouseTracking(true);
-    setToolTip(QStringLiteral("Page View.  With Zoom Tool, left or right click to zoom in/out."));
-  }
+TPreviewPaintBox::TPreviewPaintBox(TPreviewForm *form, QWidget *parent)
+    : QWidget(parent), Form(form) {
+  setMouseTracking(true);
+  setToolTip(QStringLiteral("Page View.  With Zoom Tool, left or right click to zoom in/out."));
+}
 
-protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter painter(this);
-    Form->PaintPage(this, painter);
-  }
-  void mousePressEvent(QMouseEvent *e) override {
-    if (this == Form->PB1)
-      Form->PB1MouseDown(e->button(), e->position().toPoint());
-  }
-  void mouseMoveEvent(QMouseEvent *e) override {
-    if (this == Form->PB1)
-      Form->PB1MouseMove(e->position().toPoint());
-  }
-  void mouseReleaseEvent(QMouseEvent *e) override {
-    if (this == Form->PB1)
-      Form->PB1MouseUp(e->button(), e->position().toPoint());
-  }
+void TPreviewPaintBox::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  Form->PaintPage(this, painter);
+}
 
-private:
-  TPreviewForm *Form;
-};
+void TPreviewPaintBox::mousePressEvent(QMouseEvent *e) {
+  if (this == Form->PB1)
+    Form->PB1MouseDown(e->button(), e->position().toPoint());
+}
+
+void TPreviewPaintBox::mouseMoveEvent(QMouseEvent *e) {
+  if (this == Form->PB1)
+    Form->PB1MouseMove(e->position().toPoint());
+}
+
+void TPreviewPaintBox::mouseReleaseEvent(QMouseEvent *e) {
+  if (this == Form->PB1)
+    Form->PB1MouseUp(e->button(), e->position().toPoint());
+}
 
 namespace {
 

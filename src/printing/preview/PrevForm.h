@@ -18,7 +18,22 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class TPreviewPrinter;
-class TPreviewPaintBox;
+class TPreviewForm;
+
+// A page view: paints the page the window gives it and hands the mouse on.
+class TPreviewPaintBox : public QWidget {
+public:
+  TPreviewPaintBox(TPreviewForm *form, QWidget *parent);
+
+protected:
+  void paintEvent(QPaintEvent *) override;
+  void mousePressEvent(QMouseEvent *e) override;
+  void mouseMoveEvent(QMouseEvent *e) override;
+  void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+  TPreviewForm *Form;
+};
 
 class TPreviewForm : public QDialog {
   Q_OBJECT

@@ -1,0 +1,252 @@
+// The preview printer of the real main window, its no-printer path to PDF, and the
+// preview window opened through its seam.
+#include "printing/preview/PageReplay.h"
+#include "printing/preview/PrevForm.h"
+#include "support/PdfPrinters.h"
+#include "support/WindowFixture.h"
+
+#include "platform/KeyStore.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QToolButton>
+
+namespace {
+
+QString Golden(const QString &name) {
+  return QStringLiteral(VELTRANO_PRINTING_GOLDEN "/") + name;
+}
+
+// Compares a page log with its golden file (or writes it with VELTRANO_UPDATE_GOLDEN).
+void ExpectGoldenLog(const QStringList &log, const QString &name) {
+  const QString path = Golden(name);
+  if (qEnvironmentVariableIsSet("VELTRANO_UPDATE_GOLDEN")) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
+    out.write((log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return;
+  }
+  QFile in(path);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+  const QStringList want = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(log.size(), want.size()) << name.toStdString();
+  for (int i = 0; i < log.size(); ++i)
+    EXPECT_EQ(log[i], want[i]) << name.toStdString() << " line " << i + 1;
+}
+
+// With VELTRANO_SCREENSHOT_DIR set, keeps a PDF there and turns it into PNG pages.
+void KeepPdf(const QString &pdf, const QString &name) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    return;
+  QFile::remove(folder + "/" + name + ".pdf");
+  QFile::copy(pdf, folder + "/" + name + ".pdf");
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
+                       folder + "/" + name});
+}
+
+void KeepShot(QWidget *w, const QString &name) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (!folder.isEmpty())
+    w->grab().save(folder + "/" + name + ".png");
+}
+
+class PreviewWindowTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    SetScreenPixelsPerInch(96);
+  }
+  void TearDown() override {
+    SetPreviewWindowOpener(nullptr);
+    SetScreenPixelsPerInch(0);
+    WindowFixture::TearDown();
+  }
+
+  // Every kind of operation a layout uses, in tenths of a millimetre at 300 ppi.
+  void DrawTestPage(TPreviewPrinter &printer) {
+    printer.TextMeasure = TTextMeasure::Fixed;
+    printer.BeginDoc();
+    TPageCanvas &c = printer.Canvas();
+    c.SetMapMode(TMapMode::LoMetric);
+    c.Font.PixelsPerInch = 300;
+    c.Font.Name = QStringLiteral("Arial");
+    c.Font.Size = 24;
+    c.Font.Bold = true;
+    const QString title = QStringLiteral("Canvas Test Page");
+    c.TextOut(100 + (2100 - c.TextWidth(title)) / 2, -100, title);
+    c.Font.Size = 12;
+    c.Font.Bold = false;
+    c.Font.Color = 0x800000;
+    c.TextOut(100, -300, QStringLiteral("Clear text, navy"));
+    c.Brush.Style = TBrushStyle::Solid;
+    c.Brush.Color = 0x00FFFF;
+    c.Font.Color = 0x0000FF;
+    c.TextOut(100, -400, QStringLiteral("Opaque text on yellow"));
+    c.Pen.Color = 0x000000;
+    c.Pen.Width = 3;
+    c.MoveTo(100, -550);
+    c.LineTo(2000, -550);
+    c.Pen.Color = 0xC0C0C0;
+    c.MoveTo(100, -600);
+    c.LineTo(100, -1200);
+    QImage pattern(QStringLiteral("%1Backgrounds/MyBrushBitmap.bmp").arg(Folder.Path()));
+    c.Brush.Style = TBrushStyle::Pattern;
+    c.Brush.Pattern = pattern;
+    c.FillRect(200, -650, 1000, -1200);
+    QImage moon(QStringLiteral("%1Backgrounds/FM3.BMP").arg(Folder.Path()));
+    c.Draw(1100, -1200, moon);
+    c.StretchDraw(1100, -1300, 1900, -2100, moon);
+    c.StretchDraw(0, 0, 10, 10, QImage()); // an empty picture draws nothing
+    c.Brush.Style = TBrushStyle::Clear;
+    c.Pen.Width = 1;
+    c.Pen.Color = 0x800000;
+    c.Rectangle(100, -2200, 2000, -2400);
+    printer.EndDoc();
+  }
+};
+
+} // namespace
+
+TEST_F(PreviewWindowTest, MainWindowsPrinterHasItsStoredPropertiesAndTheStoredPageSetup) {
+  ASSERT_TRUE(TKeyStore(TRegRoot::CurrentUser)
+                  .WriteString(QStringLiteral("Software\\Veltrano 2008\\PageSetupForm\\Values"),
+                               QStringLiteral("LandBut"), QStringLiteral("1")));
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  const TPreviewPrinter &p = Form->PreviewPrinter1;
+  EXPECT_TRUE(p.BundlePrint);
+  EXPECT_EQ(p.Units, unInches);
+  EXPECT_FALSE(p.ShowGrid);
+  EXPECT_EQ(p.ZoomOption, zoFitToPage);
+  EXPECT_EQ(p.ZoomVal, 100);
+  // The stored landscape choice holds for the whole run.
+  EXPECT_EQ(p.Orientation, poLandscape);
+}
+
+TEST_F(PreviewWindowTest, CanvasTestPageMatchesItsLogReplaysAndSavesAsPdf) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  TPreviewPrinter &printer = Form->PreviewPrinter1;
+  DrawTestPage(printer);
+  ASSERT_EQ(printer.PageCount(), 1);
+  ExpectGoldenLog(PageLog(printer.GetPage(0)), QStringLiteral("canvas-test-page.log"));
+
+  // 12 pt at 300 ppi is 50 units: 5 mm, 59 pixels on a 300 ppi image of the page.
+  EXPECT_EQ(printer.GetPage(0).Ops[1].Font.Height(), 50);
+  QImage image(2550, 3300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PlayPage(painter, printer.GetPage(0), QRectF(0, 0, 2550, 3300));
+  }
+  const double px = 300.0 / 254.0;
+  // The opaque text's yellow background and the thick black rule.
+  EXPECT_EQ(image.pixel(static_cast<int>(102 * px), static_cast<int>(402 * px)), qRgb(255, 255, 0));
+  EXPECT_EQ(image.pixel(static_cast<int>(1000 * px), static_cast<int>(551 * px)), qRgb(0, 0, 0));
+
+  // No printer: the warning, then the PDF the user names.
+  QTemporaryDir dir;
+  const QString pdf = dir.path() + QStringLiteral("/canvas.pdf");
+  Dialogs.AnswerSave(pdf);
+  EXPECT_TRUE(PrintOrSavePdf(printer));
+  ASSERT_GE(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[Dialogs.Shown.size() - 2].Text,
+            QString::fromLatin1(kNoPrinterWarning));
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  KeepPdf(pdf, QStringLiteral("canvas-test-page"));
+}
+
+TEST_F(PreviewWindowTest, PreviewWindowZoomsNavigatesAndDrawsTheGrid) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  TPreviewPrinter &printer = Form->PreviewPrinter1;
+  DrawTestPage(printer);
+  int opened = 0;
+  SetPreviewWindowOpener([&](TPreviewPrinter &p) {
+    ++opened;
+    TPreviewForm form(p);
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(900, 800);
+    form.ApplyPrinterOptions();
+    form.show();
+    Settle();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Print Preview"));
+    EXPECT_EQ(form.CurPageLabel->text(), QStringLiteral("Page 1 of 1"));
+    EXPECT_FALSE(form.NextPageBut->isEnabled());
+    EXPECT_FALSE(form.PrevPageBut->isEnabled());
+    EXPECT_FALSE(form.PageNumSpeed->isEnabled());
+    EXPECT_EQ(form.ZoomBox->currentText(), QStringLiteral("Fit To Page"));
+    EXPECT_TRUE(form.FitPageBut->isChecked());
+    const int client = form.ScrollBox1->viewport()->height();
+    EXPECT_NEAR(form.ZoomFactor(), (client - 20) / 96.0 / 11.0, 1e-9);
+    KeepShot(&form, QStringLiteral("preview-fit-to-page"));
+
+    form.ZoomBox->setCurrentIndex(9); // "200%"
+    form.ZoomBoxChange();
+    EXPECT_DOUBLE_EQ(form.ZoomFactor(), 2.0);
+    EXPECT_EQ(form.ZoomLabel->text(), QStringLiteral("200%"));
+    EXPECT_FALSE(form.FitPageBut->isChecked());
+    EXPECT_EQ(form.PB1->width(), static_cast<int>(96 * 2.0 * 8.5));
+    KeepShot(&form, QStringLiteral("preview-200"));
+
+    form.FitPageButClick();
+    form.GridBut->setChecked(true);
+    form.GridButClick();
+    Settle();
+    KeepShot(&form, QStringLiteral("preview-grid"));
+    // The grid is silver on the page view.
+    const QImage view = form.PB1->grab().toImage();
+    const int x = static_cast<int>(96 * form.ZoomFactor() * 1); // one inch
+    EXPECT_EQ(view.pixel(x, 5), qRgb(192, 192, 192));
+
+    // Clicks of the zoom tool stop at 2000% and 15%.
+    for (int i = 0; i < 12; ++i)
+      form.PB1MouseDown(Qt::LeftButton, QPoint(10, 10));
+    EXPECT_DOUBLE_EQ(form.ZoomFactor(), 20.0);
+    EXPECT_EQ(form.ZoomLabel->text(), QStringLiteral("2,000%"));
+    for (int i = 0; i < 20; ++i)
+      form.PB1MouseDown(Qt::RightButton, QPoint(10, 10));
+    EXPECT_DOUBLE_EQ(form.ZoomFactor(), 0.15);
+    // A rubber band far larger than the area zooms to the area's size.
+    form.spdNewZoom->click();
+    form.PB1MouseDown(Qt::LeftButton, QPoint(0, 0));
+    form.PB1MouseMove(QPoint(30000, 30000));
+    form.PB1MouseUp(Qt::LeftButton, QPoint(30000, 30000));
+    EXPECT_DOUBLE_EQ(form.ZoomFactor(), 1.0);
+    form.close();
+    return true;
+  });
+  const auto shownBefore = Dialogs.Shown.size();
+  printer.Preview();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(Dialogs.Shown.size(), shownBefore);
+}
+
+TEST_F(PreviewWindowTest, PrintFromThePreviewPrintsTheShownPageOnAPrinter) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  QTemporaryDir dir;
+  TPdfPrinters printers(dir.path());
+  TPreviewPrinter &printer = Form->PreviewPrinter1;
+  DrawTestPage(printer);
+  TPreviewForm form(printer);
+  form.ApplyPrinterOptions();
+  form.PrintButClick();
+  EXPECT_EQ(printer.SelectedPage, 0);
+  ASSERT_EQ(printers.Jobs.size(), 1);
+  EXPECT_EQ(PdfPageCount(printers.Jobs[0]), 1);
+  EXPECT_TRUE(printers.Requests[0].SelectionEnabled);
+  KeepPdf(printers.Jobs[0], QStringLiteral("canvas-test-page-printed"));
+}
