@@ -7,6 +7,7 @@
 #include "calendar/DayCell.h"
 #include "calendar/QuotesFile.h"
 #include "worldtime/HomeLocation.h"
+#include "worldtime/ZoneMapLabels.h"
 #include "organiser/Form1OrganiserTypes.h"
 #include "printing/preview/PrevPrinter.h"
 

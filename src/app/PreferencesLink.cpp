@@ -79,6 +79,7 @@ void TForm1::ReadWebLinks() {
 }
 
 void TForm1::ReadLocationAndSundialKeys() {
+  LoadTimeZoneMap();
   ReadSettings(ProgramFolder, {{SK::Location3D, &this->Location3D},
                                {SK::LockedZoom, &this->LockedZoom},
                                {SK::ShowTimeZoneMap, &this->ShowTimeZoneMap},

@@ -72,6 +72,7 @@ void TForm1::LoadLocations() {
   TForm1LocationView view(*this);
   LoadLocationsAtStartup(input, HomeLocation, TimeZones, FavouriteTable, HomeFavouriteIndex,
                          SundialMarker, view);
+  DisplayLabel();
 }
 
 void TForm1::ShowHomeCaptions() {

@@ -169,8 +169,10 @@ bool TForm1::MemoriseButtonClickSaved() {
   HomeLocation.LocationCode = stored.LocationCode;
   const bool keysSaved = SaveHomeKeys();
   ReloadFavouriteTable();
+  DisplayLabel();
   UpdateWorldLocations();
   UpdateWorldClocks();
+  RefreshDeskClockFavourites();
   return keysSaved;
 }
 
@@ -215,6 +217,7 @@ void TForm1::UseButtonClick() {
   ShowHomeCaptions();
 
   CentreSundialGlobeOnHome();
+  DisplayLabel();
   UpdateWorldLocations();
   UpdateWorldClocks();
 
@@ -298,6 +301,7 @@ void TForm1::Button1Click() {
   NewCityEditMode = false;
   OpenNewCityDialog();
 }
+
 
 void TForm1::Button5Click() {
   if (ContinentCombo->currentIndex() != UserDefinedList) {

@@ -47,6 +47,7 @@ void TForm1::ConnectLocationPage() {
   for (int i = 0; i < FavouriteCount; ++i)
     if (QAction *item = FavouriteMenuItems[i])
       connect(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
+  BuildZoneMapControls();
   LocationPageConnected = true;
 }
 

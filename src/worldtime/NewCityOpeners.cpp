@@ -1,13 +1,46 @@
 // The openers of windows that the Location page's actions lead to.
 #include "app/PagesF.h"
 #include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "worldtime/LocationFiles.h"
+#include "worldtime/NewCityForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 
 #include <QProcess>
 #include <QStandardPaths>
 
 void TForm1::OpenNewCityDialog() {
-  MessageDlg(QStringLiteral("The new city dialog is not available in this version."),
-             TMsgKind::Information, TMsgButtons::Ok);
+  if (!NewCityForm) {
+    FileError(TimeZonesPath(ProgramFolder));
+    TNewCityForm::THost host;
+    host.FileError = [this](const QString &path) { FileError(path); };
+    host.UserPlacesPath = ResolvePath(LocationListPath(ProgramFolder, UserDefinedList));
+    host.RefreshLocationPage = [this] {
+      CityComboChange();
+      if (ContinentCombo->currentIndex() == UserDefinedList)
+        ContinentComboChange();
+    };
+    host.StoreAsFavourite = [this](int position) {
+      ContinentCombo->setCurrentIndex(UserDefinedList);
+      ContinentComboChange();
+      CityCombo->setCurrentIndex(position >= 0 && position < CityCombo->count() ? position : 0);
+      CityComboChange();
+      Button16Click();
+    };
+    host.EditMode = [this] { return NewCityEditMode; };
+    host.EditRank = [this] { return LocationPageRecord.Record[LocationLine::Marker]; };
+    NewCityForm = new TNewCityForm(this, TimeZones.Lines, std::move(host));
+  }
+  if (NewCityEditMode) {
+    NewCityForm->ShowRecord(LocationPageRecord.Record);
+  } else {
+    NewCityForm->ClearForNew();
+    NewCityForm->DegreesMinutes->setChecked(ShowDegreesMinutes);
+  }
+  NewCityForm->show();
+  NewCityForm->raise();
 }
 
 void TForm1::SetDateTime1Click() {

@@ -46,7 +46,3 @@ void TForm1::UpdateWorldClocks() {
   }
   ShowCompareClocks(run);
 }
-
-// The desk clock window is made when it is first opened; until then there is no
-// window to show.
-void TForm1::ShowDeskClock() {}

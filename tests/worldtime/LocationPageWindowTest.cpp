@@ -6,6 +6,12 @@
 #include "worldtime/LocationFiles.h"
 #include "worldtime/ReplaceForm.h"
 #include "globe/Globe4.h"
+#include "worldtime/DeskClock.h"
+#include "worldtime/NewCityForm.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include <QComboBox>
 #include <QLabel>
@@ -172,5 +178,113 @@ TEST_F(LocationPageTest, DaylightChoiceManualMeansAutomatic) {
   Form->DaylightCombo->setCurrentIndex(2);
   emit Form->DaylightCombo->activated(2);
   EXPECT_EQ(Form->HomeLocation.DaylightType, 2);
+}
+} // namespace
+
+namespace {
+TEST_F(LocationPageTest, ANewCityIsAddedStoredAsFavouriteAndUsedAsHome) {
+  ASSERT_EQ(Create(), -1);
+  Form->Button1Click();
+  TNewCityForm *dialog = Form->NewCityForm;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Add A New User Defined Location");
+  dialog->CityEdit->setText("Ambridge");
+  dialog->CountryEdit->setText("Borsetshire");
+  dialog->DegreesMinutes->setChecked(true);
+  dialog->LatDegrees->setText("52");
+  dialog->LatMinutes->setText("30");
+  dialog->LonDegrees->setText("1");
+  dialog->LonMinutes->setText("60"); // refused first
+  dialog->PerRule->setChecked(true);
+  dialog->ApplyPreset(0);
+  EXPECT_FALSE(dialog->Button2Click());
+  EXPECT_EQ(Dialogs.Shown.last().Text.toStdString(), "Longitude minutes must be in range 0 to 59!");
+  dialog->LonMinutes->setText("45");
+  Dialogs.Answer(TMsgResult::Yes); // add it to the favourites
+  ASSERT_TRUE(dialog->Button2Click());
+  EXPECT_FALSE(dialog->isVisible());
+  // Store has opened the replace dialog with the new place on the page.
+  EXPECT_EQ(Form->ContinentCombo->currentIndex(), UserDefinedList);
+  EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "Ambridge");
+  EXPECT_EQ(Form->LatitudeEdit->text().toStdString(), "52.50");
+  EXPECT_EQ(Form->DSTStartMonthCombo->currentText().toStdString(), "March");
+  ASSERT_NE(Form->ReplaceForm, nullptr);
+  EXPECT_TRUE(Form->ReplaceForm->isVisible());
+  Form->ReplaceForm->SelectSlot(1);
+  Dialogs.Answer(TMsgResult::Yes); // make it home
+  Form->ReplaceForm->Button2Click();
+  EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Ambridge");
+  EXPECT_EQ(Form->FavouriteTable.Entry(1).City.toStdString(), "Ambridge");
+  // The file holds it with rank 8.
+  QStringList lines;
+  ASSERT_TRUE(ReadLocationListFile(Folder.Path(), UserDefinedList, lines));
+  const QStringList cities = ReadLocationList(lines, UserDefinedList);
+  const int at = cities.indexOf("Ambridge");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(ReadLocationRecord(lines, UserDefinedList, at)[LocationLine::Marker].toStdString(), "8");
+  EXPECT_EQ(lines.first().toStdString(), "8");
+  Shot("new-city-home");
+}
+
+TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundialMap) {
+  ASSERT_EQ(Create(), -1);
+  EXPECT_GT(Form->ZoneMapDrag.MapSize.width(), 385);
+  // From the globe to the map, as a click does: the press first, then the state.
+  Form->ToolButton46->setChecked(false);
+  emit Form->ToolButton46->pressed();
+  Form->ToolButton46->setChecked(true);
+  EXPECT_TRUE(Form->Globe42->isHidden());
+  EXPECT_FALSE(Form->SpeedButton17->isHidden());
+  EXPECT_TRUE(Form->ShowTimeZoneMap);
+  // A drag to the upper left, then a right press puts the map back.
+  Form->Image7MouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(200, 200));
+  Form->Image7MouseMove(QPoint(201, 200));
+  Form->Image7MouseMove(QPoint(150, 170));
+  Form->Image7MouseUp(QPoint(150, 170));
+  EXPECT_LT(Form->Image7->x(), 0);
+  EXPECT_EQ(Form->ZoneMapX, Form->Image7->x()) << "Save Settings writes the dragged place";
+  Form->Image7MouseDown(Qt::RightButton, Qt::RightButton, QPoint(10, 10));
+  Form->Image7MouseUp(QPoint(10, 10));
+  EXPECT_EQ(Form->Image7->pos(), QPoint(0, 0));
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Shot("zone-map");
+  // The labels carry the favourites' names.
+  const TCityLabel london = CalculateLabelXY("London", 51.51, 0.13);
+  bool found = false;
+  for (QLabel *label : Form->CityLabelControls)
+    found |= label->text() == london.Caption;
+  EXPECT_TRUE(found) << Form->CityLabelControls[1]->text().toStdString() << " / "
+                     << london.Caption.toStdString();
+}
+
+TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
+  ASSERT_EQ(Create(), -1);
+  Form->Image3Click();
+  ASSERT_NE(Form->Form6, nullptr);
+  EXPECT_TRUE(Form->DeskClockOpen);
+  TForm6 &clock = *Form->Form6;
+  EXPECT_TRUE(clock.Expanded);
+  // Missing colours would be black on black.
+  EXPECT_NE(clock.TimeLabel->palette().color(QPalette::WindowText),
+            clock.ClockArea->palette().color(QPalette::Window));
+  if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
+    clock.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/desk-clock-small.png");
+  clock.StyleButtons[5]->click();
+  EXPECT_EQ(clock.Settings.ClockSize, 5);
+  clock.Button4Click();
+  EXPECT_FALSE(clock.Expanded);
+  EXPECT_EQ(clock.size(), QSize(636, 26));
+  EXPECT_EQ(clock.PanelNames[0]->text(), Form->FavouriteTable.Entry(1).City);
+  if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
+    clock.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/desk-clock-8.png");
+  clock.OpenedBox->setChecked(true);
+  clock.Button3Click();
+  const TSettingsFile saved(Folder.Path() + "QZCLOCK.INI");
+  EXPECT_EQ(saved.ReadInteger("Settings", "Clock Size: ", -1), 5);
+  EXPECT_TRUE(saved.ReadBool("Settings", "Opened: ", false));
+  clock.Button5Click();
+  EXPECT_FALSE(Form->DeskClockOpen);
+  EXPECT_FALSE(clock.isVisible());
 }
 } // namespace
