@@ -14,6 +14,7 @@
 #include "calendar/OnThisDayFiles.h"
 #include "globe/Globe4.h"
 #include "globe/GlobeLoading.h"
+#include "globe/objects/Layers.h"
 #include "organiser/OutLookTools.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -178,14 +179,17 @@ void TForm1::CreationBasicState() {
 
 // Phase B: globe, program folder, quotations file (steps 9 to 21).
 void TForm1::CreationGlobeFolderQuotes() {
-  // 9.
-  LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
-  Globe41->AddLayer({QString(), true});
-  Globe41->AddPresenter(99);
-  // 10. Kept at once, so that the report of a missing map file logs its line in
-  // the program folder and not in whatever folder the program was started from.
+  // The program folder is known first: the globes look for their files there.
   ProgramFolder = ComputeProgramFolder();
   const QString folder = ProgramFolder;
+  Globe41->ProgramFolder = Globe42->ProgramFolder = folder;
+  Globe41->SetPageGlobeDefaults(283, 126);
+  Globe42->SetPageGlobeDefaults(192, 139);
+  // 9.
+  LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
+  auto *markerLayer = new TGlobeLayer(Globe41);
+  markerLayer->SetAnimated(true);
+  Globe41->Layers().GlobalPresenters.Add(std::make_unique<TPointPresenter>(Globe41, 99));
   // 11.
   for (const char *layer : Creation::kGlobeLayerFiles)
     FileError(folder + QString::fromLatin1(layer));
@@ -195,7 +199,7 @@ void TForm1::CreationGlobeFolderQuotes() {
     if (i < 2)
       AddLayerFromFile(Globe42, layer);
   }
-  Globe41->Projection.Altitude = 0;
+  Globe41->Projection().SetAltitude(0);
   // 12.
   SundialBrightness = 128;
   DeskClockOpen = false;

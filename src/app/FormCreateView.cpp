@@ -485,20 +485,20 @@ void TForm1::ShowSundialGlobe() {
   const QDate today = CurrentClock().Today();
   sbtime->setValue(time.hour() * 60 + time.minute());
   sbdate->setValue(today.dayOfYear() - 1);
-  TGlobe4::TProjection &projection = Globe41->Projection;
+  TGlobeProjection &projection = Globe41->Projection();
   if (Sundial3D) {
     ToolButton22->setChecked(true);
-    projection.ProjectionClass = QStringLiteral("TSphericalPrj");
-    projection.Altitude = 0;
-    projection.CentreLatitude = HomeLocation.HomeLatitude;
-    projection.CentreLongitude = -HomeLocation.HomeLongitude;
+    projection.SetProjectionClass(QStringLiteral("TSphericalPrj"));
+    projection.SetAltitude(0);
+    projection.SetCenterLatitude(HomeLocation.HomeLatitude);
+    projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
   } else {
-    projection.ProjectionClass = QStringLiteral("TMercatorPrj");
-    projection.ScaleFactor = 2.9E-7;
-    projection.CentreLongitude = -HomeLocation.HomeLongitude;
-    projection.CentreLatitude = 16;
+    projection.SetProjectionClass(QStringLiteral("TMercatorPrj"));
+    projection.SetScaleFactor(2.9E-7);
+    projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
+    projection.SetCenterLatitude(16);
   }
-  Globe41->update();
+  Globe41->RequestRedraw();
   ToolButton22Click();
   const TRegionView view = RegionView(ChosenMap);
   if (!view.Item)
@@ -508,11 +508,11 @@ void TForm1::ShowSundialGlobe() {
   if (view.Show) {
     (this->*view.Show)();
   } else if (ToolButton22->isChecked()) {
-    projection.Altitude = 0;
+    projection.SetAltitude(0);
   } else {
-    projection.ScaleFactor = 2.9E-7;
-    projection.CentreLongitude = 0;
-    projection.CentreLatitude = 16;
+    projection.SetScaleFactor(2.9E-7);
+    projection.SetCenterLongitude(0);
+    projection.SetCenterLatitude(16);
   }
-  Globe41->update();
+  Globe41->RequestRedraw();
 }

@@ -117,7 +117,7 @@ void TForm1::Timer1Timer() {
     RightButtonCal();
     ForceRefresh = true;
     if (Globe41)
-      Globe41->update();
+      Globe41->RequestRedraw();
   }
 
   // 5. Scheduled online tasks (they act on second 45).
@@ -126,7 +126,7 @@ void TForm1::Timer1Timer() {
   // 6. Date change.
   if (QDate(startYear, startMonth, startDay) != today) {
     if (Globe41)
-      Globe41->update();
+      Globe41->RequestRedraw();
     if (TodayYear > 2010 && Pressed(ToolButton55) && ToolButton56) {
       ToolButton56->setChecked(true);
       ToolButton56Click();
@@ -201,7 +201,7 @@ void TForm1::Timer1Timer() {
   if (--GlobeRedrawCountdown <= 0) {
     GlobeRedrawCountdown = 40;
     if (Globe41)
-      Globe41->update();
+      Globe41->RequestRedraw();
   }
 
   // 15. Sun texts, first run.

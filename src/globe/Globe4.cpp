@@ -1,22 +1,175 @@
 #include "globe/Globe4.h"
 
+#include "globe/canvas/GlobeCanvas.h"
+
+#include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <QScrollBar>
 
-TGlobe4::TGlobe4(QWidget *parent) : QWidget(parent) {}
+#include <cstdio>
 
-void TGlobe4::Clear() {
-  EnvironmentFile.clear();
-  Layers.clear();
-  PresenterIds.clear();
+namespace {
+TMouseShift ShiftOf(const QMouseEvent *event, bool isDouble = false) {
+  const Qt::KeyboardModifiers m = event->modifiers();
+  return {bool(m & Qt::ShiftModifier), bool(m & Qt::AltModifier), bool(m & Qt::ControlModifier), isDouble};
+}
+} // namespace
+
+TGlobe4::TGlobe4(QWidget *parent) : QWidget(parent) {
+  Window = this;
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  resize(150, 150);
+  HorizontalBar = new QScrollBar(Qt::Horizontal, this);
+  VerticalBar = new QScrollBar(Qt::Vertical, this);
+  HorizontalBar->hide();
+  VerticalBar->hide();
+  Band = new QRubberBand(QRubberBand::Rectangle, this);
+  auto connectBar = [this](QScrollBar *bar, bool vertical) {
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, vertical](int action) {
+      if (SettingBars)
+        return;
+      int code = -1;
+      switch (action) {
+      case QAbstractSlider::SliderSingleStepSub: code = 0; break;
+      case QAbstractSlider::SliderSingleStepAdd: code = 1; break;
+      case QAbstractSlider::SliderPageStepSub: code = 2; break;
+      case QAbstractSlider::SliderPageStepAdd: code = 3; break;
+      case QAbstractSlider::SliderMove: code = 4; break;
+      default: return;
+      }
+      // Horizontal positions run with the view; vertical ones against it.
+      const int position = bar->value(), track = bar->sliderPosition();
+      ScrollAction(vertical, code, bar->pageStep(), position, vertical ? track : track);
+    });
+  };
+  connectBar(HorizontalBar, false);
+  connectBar(VerticalBar, true);
 }
 
-int TGlobe4::AddLayer(const TLayer &layer) {
-  Layers.push_back(layer);
-  return static_cast<int>(Layers.size()) - 1;
+TGlobe4::~TGlobe4() { Window = nullptr; }
+
+void TGlobe4::SetPageGlobeDefaults(int xOrigin, int yOrigin) {
+  CacheCapacity = 10240;
+  SetGlobeOptions(goCache3DPoints | goDoubleBuffered);
+  SetMaxTextHeight(0);
+  SetScrollBars(ssNone);
+  SelectedBrush.Define(0x00FFFF, bsSolid);
+  SelectedPen.Define(0x0000FF, psSolid, 0, Pixel);
+  TransparentBrush.Define(0xC0C0C0, bsSolid);
+  TransparentPen.Define(0x808080, psSolid, 0, Pixel);
+  GraticulePen.Define(0xC0C0C0, psSolid, 0, Pixel);
+  SaveMetaDataLocation = smdInDataDirectory;
+  SetSurfaceColor(0xFF0000);
+  Projection().SetOrigin(ppXOrigin, xOrigin);
+  Projection().SetOrigin(ppYOrigin, yOrigin);
+}
+
+QSize TGlobe4::ClientSize() const {
+  int w = width(), h = height();
+  if (VerticalBar->isVisible())
+    w -= VerticalBar->sizeHint().width();
+  if (HorizontalBar->isVisible())
+    h -= HorizontalBar->sizeHint().height();
+  return QSize(std::max(w, 1), std::max(h, 1));
+}
+
+void TGlobe4::LayoutBars() {
+  const int bw = VerticalBar->sizeHint().width(), bh = HorizontalBar->sizeHint().height();
+  const QSize c = ClientSize();
+  VerticalBar->setGeometry(c.width(), 0, bw, c.height());
+  HorizontalBar->setGeometry(0, c.height(), c.width(), bh);
 }
 
 void TGlobe4::paintEvent(QPaintEvent *) {
-  // The globe's surface colour until its layers are drawn.
-  QPainter painter(this);
-  painter.fillRect(rect(), QColor(0, 0, 128));
+  try {
+    Paint(this);
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "Globe paint failed: %s\n", e.what());
+  }
+}
+
+void TGlobe4::resizeEvent(QResizeEvent *) {
+  const QSize c = ClientSize();
+  LayoutBars();
+  Resize(c.width(), c.height());
+  UpdateScrollBars();
+}
+
+void TGlobe4::mousePressEvent(QMouseEvent *event) {
+  const QPoint p = event->position().toPoint();
+  MouseDown(event->button(), ShiftOf(event), p.x(), p.y());
+  if (ZoomDragging()) {
+    Band->setGeometry(ZoomRectangle().normalized());
+    Band->show();
+  }
+}
+
+void TGlobe4::mouseMoveEvent(QMouseEvent *event) {
+  const QPoint p = event->position().toPoint();
+  MouseMove(ShiftOf(event), p.x(), p.y());
+  if (ZoomDragging())
+    Band->setGeometry(ZoomRectangle().normalized());
+}
+
+void TGlobe4::mouseReleaseEvent(QMouseEvent *event) {
+  const QPoint p = event->position().toPoint();
+  Band->hide();
+  MouseUp(event->button(), ShiftOf(event), p.x(), p.y());
+}
+
+void TGlobe4::mouseDoubleClickEvent(QMouseEvent *event) {
+  const QPoint p = event->position().toPoint();
+  MouseDown(event->button(), ShiftOf(event, true), p.x(), p.y());
+}
+
+void TGlobe4::enterEvent(QEnterEvent *) {
+  if (OnMouseEnter)
+    OnMouseEnter(this);
+}
+
+void TGlobe4::leaveEvent(QEvent *) {
+  if (OnMouseLeave)
+    OnMouseLeave(this);
+}
+
+void TGlobe4::InvalidateWindow() { update(); }
+
+void TGlobe4::SetScrollBar(bool vertical, int min, int max, int page, int position, bool shown) {
+  QScrollBar *bar = vertical ? VerticalBar : HorizontalBar;
+  SettingBars = true;
+  bar->setRange(min, std::max(min, max - page));
+  bar->setPageStep(std::max(page, 1));
+  bar->setSingleStep(std::max(page / 20, 1));
+  bar->setValue(position);
+  SettingBars = false;
+  // A bar that is not needed is disabled rather than hidden, as the control keeps
+  // its client size.
+  bar->setEnabled(shown);
+  if (!bar->isVisible() && (ScrollBars() == ssBoth || ScrollBars() == (vertical ? ssVertical : ssHorizontal))) {
+    bar->show();
+    LayoutBars();
+    const QSize c = ClientSize();
+    if (c != QSize(GlobeCanvas().Width, GlobeCanvas().Height))
+      Resize(c.width(), c.height());
+  }
+}
+
+void TGlobe4::ShowProgressPicture() { repaint(); }
+
+void TGlobe4::DrawFocusRect(const QRect &rect) {
+  Band->setGeometry(rect.normalized());
+}
+
+void TGlobe4::RecreateWindow() {
+  const TScrollStyle style = ScrollBars();
+  if (style != ssBoth && style != ssHorizontal)
+    HorizontalBar->hide();
+  if (style != ssBoth && style != ssVertical)
+    VerticalBar->hide();
+  LayoutBars();
+  const QSize c = ClientSize();
+  if (c != QSize(GlobeCanvas().Width, GlobeCanvas().Height))
+    Resize(c.width(), c.height());
 }

@@ -1,43 +1,43 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "globe/control/GlobeControl.h"
+
 #include <QWidget>
 
-#include <vector>
+class QScrollBar;
+class QRubberBand;
 
-// The globe control of the Sundial and Location pages. This holds what the main
-// window's start-up gives a globe: its environment file, its layers (each the map
-// file it was opened from, or none for an empty layer), its point presenters and
-// its projection settings. Drawing the layers is the globe library's.
-class TGlobe4 : public QWidget {
+// The globe control of the Sundial and Location pages: a window over the globe
+// library's control logic. It turns Qt's paint, mouse, resize and scroll events
+// into the library's, shows the scroll bars and the zoom rectangle.
+class TGlobe4 : public QWidget, public TCustomGlobe4, private IGlobeWindow {
 public:
   explicit TGlobe4(QWidget *parent = nullptr);
-
-  struct TLayer {
-    QString FileName; // as given; empty for a layer made without a file
-    bool Animated = false;
-  };
-
-  struct TProjection {
-    QString ProjectionClass = QStringLiteral("TSphericalPrj");
-    double Altitude = 0;
-    double ScaleFactor = 0;
-    double CentreLongitude = 0; // degrees, east positive
-    double CentreLatitude = 0;  // degrees, north positive
-  };
-
-  // Empties the environment file name and the layer store.
-  void Clear();
-  // Appends a layer and returns its index in the layer store.
-  int AddLayer(const TLayer &layer);
-  void AddPresenter(int presenterId) { PresenterIds.push_back(presenterId); }
-
-  QString EnvironmentFile;
-  std::vector<TLayer> Layers;
-  std::vector<int> PresenterIds;
-  TProjection Projection;
+  ~TGlobe4() override;
+  // The settings both page globes are designed with: no scroll bars, a blue
+  // sea, the selection and far-side colours, and the origin at (x, y).
+  void SetPageGlobeDefaults(int xOrigin, int yOrigin);
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+
+private:
+  void InvalidateWindow() override;
+  void SetScrollBar(bool vertical, int min, int max, int page, int position, bool shown) override;
+  void ShowProgressPicture() override;
+  void DrawFocusRect(const QRect &rect) override;
+  void RecreateWindow() override;
+  void LayoutBars();
+  QSize ClientSize() const;
+
+  QScrollBar *HorizontalBar = nullptr, *VerticalBar = nullptr;
+  QRubberBand *Band = nullptr;
+  bool SettingBars = false;
 };

@@ -1,43 +1,24 @@
-// The globe's start-up loading: the environment reset of the Sundial globe and
-// the opening of map files as layers.
+// The globe's start-up loading: the environment reset of the Sundial globe.
 #include "globe/GlobeLoading.h"
 
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
-#include "platform/PathResolver.h"
-#include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
 
-namespace {
-// A globe file as given, else in the executable's folder; empty when neither exists.
-QString FindGlobeFile(const QString &fileName) {
-  if (fileName.isEmpty())
-    return QString();
-  const QString asGiven = ResolvePath(fileName);
-  if (QFileInfo(asGiven).isFile())
-    return asGiven;
-  const QString beside = ResolvePath(ExecutableFolder() + QFileInfo(asGiven).fileName());
-  if (QFileInfo(beside).isFile())
-    return beside;
-  return QString();
-}
-} // namespace
+#include <cstdio>
 
-int AddLayerFromFile(TGlobe4 *globe, const QString &fileName) {
-  if (!globe || FindGlobeFile(fileName).isEmpty())
-    return -1;
-  return globe->AddLayer({fileName, false});
-}
-
-void TForm1::NewGlobeClick() {
-  Globe41->Clear();
-}
+void TForm1::NewGlobeClick() { Globe41->Clear(); }
 
 void TForm1::LoadGlobeEnvironment(const QString &fileName) {
   NewGlobeClick();
-  // A document that cannot be read leaves the globe with its own settings and no
-  // environment file.
-  if (!FindGlobeFile(fileName).isEmpty())
-    Globe41->EnvironmentFile = fileName;
+  // "tglobe.env" is looked for in the program folder; a document that does not
+  // load leaves the globe with its own settings and no environment file, and a
+  // damaged one stops only its own loading.
+  const QString path = QFileInfo(fileName).isAbsolute() ? fileName : Globe41->ProgramFolder + fileName;
+  try {
+    Globe41->SetEnvironmentFile(path);
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "Globe environment %s not loaded: %s\n", qPrintable(path), e.what());
+  }
 }
