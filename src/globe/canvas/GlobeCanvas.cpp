@@ -263,13 +263,17 @@ void TGlobeCanvas::DrawChains(TChainStore &chains, TGlobeObjectStateSet state, i
       path.AddPoint(q);
     }
     path.AddPoint({q.Longitude, -485'999'999, 0});
-    q.Longitude = int32_t(int64_t(edge) + 2);
+    // Back up on the other side of the edge meridian from where the descent ran,
+    // so that rings wound either way enclose the pole.
+    const int startSide = WrapLongitude(int64_t(startPoint.Longitude) - cm) / GU_90DEGREE;
+    const int32_t ascent = int32_t(startSide < 0 ? int64_t(edge) - 2 : int64_t(edge) + 2);
+    q.Longitude = ascent;
     q.Latitude = -485'999'999;
     while (q.Latitude < startPoint.Latitude) {
       q.Latitude = std::min(q.Latitude + GU_MINUTE, startPoint.Latitude);
       path.AddPoint(q);
     }
-    path.AddPoint({int32_t(int64_t(edge) + 2), startPoint.Latitude, 0});
+    path.AddPoint({ascent, startPoint.Latitude, 0});
     m = model.ProjectChain(path, m, true);
     for (int part = 1; part < partCount; part += 2)
       m = model.ProjectChain(*parts.ChainAt(part), m, true);

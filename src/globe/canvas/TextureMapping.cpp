@@ -76,9 +76,17 @@ void TGlobeCanvas::DrawTexturedTriangle(const GlobePoint &t0, const GlobePoint &
   TGlobeProjection &p = Projection();
   const GlobePoint corners[3] = {t0, t1, t2};
   if (!(p.ModelFlags & 1)) {
-    const int32_t edge = WrapLongitude(int64_t(std::trunc(p.CentralMeridian * GU_DEGREE)) + GU_180DEGREE);
-    const int s0 = GSign((long double)t0.Longitude - edge);
-    if (GSign((long double)t1.Longitude - edge) != s0 || GSign((long double)t2.Longitude - edge) != s0)
+    // A triangle with corners in both far halves of a flat map (one beyond 90°
+    // east of the central meridian, one beyond 90° west) would span the whole
+    // map: it is not drawn.
+    const int32_t cm = int32_t(std::trunc(p.CentralMeridian * GU_DEGREE));
+    bool east = false, west = false;
+    for (const GlobePoint &t : corners) {
+      const int side = WrapLongitude(int64_t(t.Longitude) - cm) / GU_90DEGREE;
+      east = east || side > 0;
+      west = west || side < 0;
+    }
+    if (east && west)
       return;
   }
   TVertex v[3];

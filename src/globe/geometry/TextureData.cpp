@@ -66,11 +66,24 @@ int TTextureData::TexelAt(int column, int rowFromBottom) const {
   return Bits()[int64_t(rowFromBottom) * RowBytes() + column];
 }
 
+// A picture whose east edge lies beyond 180° has its east corner stored wrapped;
+// longitudes are then counted eastward from the west corner across 180°.
+namespace {
+int64_t EastwardSpan(int32_t west, int32_t east) {
+  const int64_t span = int64_t(east) - west;
+  return span < 0 ? span + GU_360DEGREE : span;
+}
+} // namespace
+
 TScreenPoint TTextureData::GlobeToTexel(const GlobePoint &point) const {
   const GlobePoint tl = Corners.GetPoint(0), br = Corners.GetPoint(1);
+  const bool crosses = br.Longitude < tl.Longitude;
+  int64_t dLon = int64_t(point.Longitude) - tl.Longitude;
+  if (crosses && dLon < 0)
+    dLon += GU_360DEGREE;
   TScreenPoint t;
-  t.X = MulDiv(int64_t(point.Longitude) - tl.Longitude, RowBytes() - 1,
-               int64_t(br.Longitude) - tl.Longitude);
+  t.X = MulDiv(dLon, RowBytes() - 1, crosses ? EastwardSpan(tl.Longitude, br.Longitude)
+                                              : int64_t(br.Longitude) - tl.Longitude);
   t.Y = ImageHeight() -
         MulDiv(int64_t(point.Latitude) - tl.Latitude, ImageHeight(),
                int64_t(br.Latitude) - tl.Latitude) -
@@ -80,9 +93,10 @@ TScreenPoint TTextureData::GlobeToTexel(const GlobePoint &point) const {
 
 GlobePoint TTextureData::TexelToGlobe(const TScreenPoint &texel) const {
   const GlobePoint tl = Corners.GetPoint(0), br = Corners.GetPoint(1);
+  const int64_t span = br.Longitude < tl.Longitude ? EastwardSpan(tl.Longitude, br.Longitude)
+                                                   : int64_t(br.Longitude) - tl.Longitude;
   return MakeGlobePoint(
-      int32_t(tl.Longitude + int64_t(MulDiv(texel.X, int64_t(br.Longitude) - tl.Longitude,
-                                            std::max(RowBytes(), 1)))),
+      WrapLongitude(tl.Longitude + int64_t(MulDiv(texel.X, span, std::max(RowBytes(), 1)))),
       int32_t(tl.Latitude + int64_t(MulDiv(texel.Y, int64_t(br.Latitude) - tl.Latitude,
                                            std::max(ImageHeight(), 1)))));
 }

@@ -338,6 +338,9 @@ TCartesianPrj::TCartesianPrj(TGlobeProjection *projection) : TProjectionModel(pr
 }
 
 bool TCartesianPrj::InExtents(int64_t longitude, int64_t latitude) const {
+  // The split points of a chain lie 2 units beyond the edge meridian unwrapped;
+  // they count where they land.
+  longitude = WrapLongitude(longitude);
   const TModelExtents e = Extents();
   return longitude >= e.Left - 1 && longitude <= e.Right + 1 && latitude >= e.Top &&
          latitude <= e.Bottom;
