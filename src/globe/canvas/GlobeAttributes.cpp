@@ -119,8 +119,12 @@ void TGlobePen::ApplyTo(TGlobeCanvas &canvas, bool selected) {
 void TGlobePen::WriteToStream(TGlobeStreamWriter &w) const {
   w.WriteColor(PenColor);
   w.WriteByte(PenStyle);
-  w.WriteInteger(PenWidth);
-  w.WriteByte(PenUnit);
+  if (w.Version >= 0x400) {
+    w.WriteInteger(PenWidth);
+    w.WriteByte(PenUnit);
+  } else {
+    w.WriteByte(uint8_t(PenWidth));
+  }
 }
 
 void TGlobePen::ReadFromStream(TGlobeStreamReader &r) {

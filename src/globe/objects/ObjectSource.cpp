@@ -42,7 +42,7 @@ void TGlobeObjectSource::SetCount(int value) {
       Globe->Layers().ForgetObject(o);
     Entries.pop_back();
   }
-  if (value >= CapacityValue)
+  if (value > CapacityValue)
     CapacityValue = value + 255;
   Entries.resize(size_t(value));
 }
