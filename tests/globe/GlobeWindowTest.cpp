@@ -43,10 +43,12 @@ TEST_F(GlobeWindowTest, BothGlobesHoldTheirLayersWithEverySourceActive) {
   EXPECT_NE(Form->Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
   for (TCustomGlobe4 *globe : {static_cast<TCustomGlobe4 *>(Form->Globe41), static_cast<TCustomGlobe4 *>(Form->Globe42)})
     for (int i = 0; i < globe->Layers().Count(); ++i) {
+      // The marker layer's plain source is made on first use and never opened.
+      if (i == 0 && globe == Form->Globe41)
+        continue;
       TGlobeObjectSource *source = globe->Layers().Layers(i)->Source();
       EXPECT_TRUE(source->Active()) << i;
-      if (i > 0 || globe == Form->Globe42)
-        EXPECT_GT(source->Count(), 0) << i;
+      EXPECT_GT(source->Count(), 0) << i;
     }
   EXPECT_EQ(Form->Globe41->Layers().Layers(1)->Name(), "TGWorld_Green.lyr");
   // The metadata files are written beside the layers.

@@ -199,11 +199,46 @@ void TGlobeCanvas::DrawChains(TChainStore &chains, TGlobeObjectStateSet state, i
     TPointStore *chain = chains.ChainAt(c);
     if (!chain || chain->Count() < 2)
       continue;
+    auto side = [cm](const GlobePoint &p) { return WrapLongitude(int64_t(p.Longitude) - cm) / GU_90DEGREE; };
+    const int n = chain->Count();
+    bool crosses = false;
+    {
+      int previous = side(chain->GetPoint(closed ? n - 1 : 0));
+      for (int i = 0; i < n && !crosses; ++i) {
+        const int s = side(chain->GetPoint(i));
+        crosses = (s < 0 && previous > 0) || (s > 0 && previous < 0);
+        previous = s;
+      }
+    }
+    // A chain that never crosses the edge meridian is one part: it is projected
+    // as it stands, from the points the projection keeps for it.
+    if (closed && !crosses) {
+      DrawPoints(model.ProjectChain(*chain, 0, true), state, margin);
+      continue;
+    }
+    if (!closed && (projection.ModelFlags & 1)) {
+      auto *sphere = dynamic_cast<TSphericalPrj *>(&model);
+      if (!crosses && sphere) {
+        const auto points = chain->Get3DPoints(Parent->GlobeOptions() & goCache3DPoints);
+        EnsurePointBuffers(size_t(n) + 1);
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+          if (sphere->SphereToScreen((*points)[size_t(i)], chain->GetPoint(i).Height, m)) {
+            ++m;
+          } else {
+            if (m > 1)
+              DrawPoints(m, state, margin);
+            m = 0;
+          }
+        }
+        if (m > 1)
+          DrawPoints(m, state, margin);
+        continue;
+      }
+    }
     // Split where the chain crosses the map's edge meridian.
     TChainStore parts;
     parts.SetStoreHeight(chain->StoreHeight());
-    auto side = [cm](const GlobePoint &p) { return WrapLongitude(int64_t(p.Longitude) - cm) / GU_90DEGREE; };
-    const int n = chain->Count();
     int prevSide = side(chain->GetPoint(closed ? n - 1 : 0));
     int k = 0;
     for (int i = 0; i < n; ++i) {

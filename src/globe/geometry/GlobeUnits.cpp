@@ -40,6 +40,10 @@ long double Frac(long double x) { return x - std::trunc(x); }
 int64_t GRound64(long double x) {
   if (!(x == x))
     return 0;
+  // rint rounds halves to even in the default rounding mode; the double form is
+  // exact for every value the library rounds (below 2^52) and far faster.
+  if (x > -4.5e15L && x < 4.5e15L)
+    return int64_t(std::rint(double(x)));
   const long double r = std::nearbyint(x);
   if (r >= 9.2e18L)
     return std::numeric_limits<int64_t>::max();
@@ -281,10 +285,11 @@ long double StrToExtended(const QString &text) {
 }
 
 TSpherePoint SpherePoint(long double longitude, long double latitude, long double height) {
-  const long double r = SphereRadius + height;
-  const long double lon = longitude * GU_TORADIANS, lat = latitude * GU_TORADIANS;
-  return {GRound(r * std::cos(lat) * std::sin(lon)), GRound(r * std::sin(lat)),
-          GRound(r * std::cos(lat) * std::cos(lon))};
+  // Double precision keeps a point on the sphere to far below one globe unit.
+  const double r = double(SphereRadius + height);
+  const double lon = double(longitude * GU_TORADIANS), lat = double(latitude * GU_TORADIANS);
+  const double cl = std::cos(lat);
+  return {GRound(r * cl * std::sin(lon)), GRound(r * std::sin(lat)), GRound(r * cl * std::cos(lon))};
 }
 
 Vector3 UnitVectorOf(const GlobePoint &p) {

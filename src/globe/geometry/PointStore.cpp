@@ -3,7 +3,7 @@
 #include <cmath>
 
 void TPointStore::SetCount(int count) {
-  Cache.reset();
+  Discard3DPoints();
   Points.resize(size_t(std::max(count, 0)));
 }
 
@@ -14,11 +14,11 @@ void TPointStore::SetStoreHeight(bool value) {
   // Heights are dropped when they stop being stored and start at 0.
   for (GlobePoint &p : Points)
     p.Height = 0;
-  Cache.reset();
+  Discard3DPoints();
 }
 
 void TPointStore::SetPoint(int index, const GlobePoint &point) {
-  Cache.reset();
+  Discard3DPoints();
   GlobePoint &p = Points[size_t(index)];
   p.Longitude = point.Longitude;
   p.Latitude = point.Latitude;
@@ -34,12 +34,12 @@ int TPointStore::AddPoint(const GlobePoint &point) {
 void TPointStore::DeletePoint(int index) {
   if (index < 0 || index >= Count())
     return;
-  Cache.reset();
+  Discard3DPoints();
   Points.erase(Points.begin() + index);
 }
 
 void TPointStore::OffsetPoints(int32_t dLongitude, int32_t dLatitude, int32_t dHeight) {
-  Cache.reset();
+  Discard3DPoints();
   for (GlobePoint &p : Points) {
     p.Longitude += dLongitude;
     p.Latitude += dLatitude;
@@ -52,13 +52,27 @@ std::shared_ptr<const T3DPoints> TPointStore::Get3DPoints(bool keep) {
   if (keep && Cache)
     return Cache;
   if (!keep)
-    Cache.reset();
+    Discard3DPoints();
   auto made = std::make_shared<T3DPoints>();
   made->reserve(Points.size());
   for (const GlobePoint &p : Points)
     made->push_back(SpherePoint(p.Longitude, p.Latitude, p.Height));
   if (keep)
     Cache = made;
+  return made;
+}
+
+std::shared_ptr<const std::vector<double>> TPointStore::MercatorHeights(bool keep) {
+  if (keep && MercatorCache)
+    return MercatorCache;
+  auto made = std::make_shared<std::vector<double>>();
+  made->reserve(Points.size());
+  for (const GlobePoint &p : Points) {
+    const int32_t lat = std::clamp(p.Latitude, -485'999'999, 485'999'999);
+    made->push_back(std::log(std::tan(double(lat * GU_TORADIANS / 2 + GlobePi / 4))));
+  }
+  if (keep)
+    MercatorCache = made;
   return made;
 }
 

@@ -29,7 +29,13 @@ public:
   // The sphere coordinates of every point. With keep the result is cached and
   // shared; without it a fresh array is made and the cache dropped.
   std::shared_ptr<const T3DPoints> Get3DPoints(bool keep);
-  void Discard3DPoints() { Cache.reset(); }
+  void Discard3DPoints() {
+    Cache.reset();
+    MercatorCache.reset();
+  }
+  // The Mercator heights of every point (ln tan(lat/2 + 45°) in radians), kept
+  // like the 3D points so a flat map does not work them out on every render.
+  std::shared_ptr<const std::vector<double>> MercatorHeights(bool keep);
   bool Has3DCache() const { return bool(Cache); }
 
   int MemorySize() const;
@@ -49,6 +55,7 @@ private:
   std::vector<GlobePoint> Points;
   bool Heights = false;
   std::shared_ptr<T3DPoints> Cache;
+  std::shared_ptr<std::vector<double>> MercatorCache;
 };
 
 class TChainStore : public TGlobeRoot {

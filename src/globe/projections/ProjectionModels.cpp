@@ -219,7 +219,11 @@ void TSphericalPrj::PropertyChanged(int index) {
 }
 
 bool TSphericalPrj::PointToScreen(const GlobePoint &point, int index) {
-  const TSpherePoint s = SpherePoint(point.Longitude, point.Latitude, point.Height);
+  return SphereToScreen(SpherePoint(point.Longitude, point.Latitude, point.Height), point.Height, index);
+}
+
+bool TSphericalPrj::SphereToScreen(const TSpherePoint &s, int32_t height, int index) {
+  const GlobePoint point{0, 0, height};
   const Vector3 v = MatrixTimesVectorRaw(Forward, {(long double)s.X, (long double)s.Y, (long double)s.Z});
   bool near = v.Z <= 0;
   if (!near && point.Height > 0 && Hypot(v.X, v.Y) > ScreenRadius)
@@ -406,13 +410,38 @@ void TCartesianPrj::PaintSurface() {
 bool TMercatorPrj::PointToScreen(const GlobePoint &point, int index) {
   const bool visible = InExtents(point.Longitude, point.Latitude);
   const int32_t lat = std::clamp(point.Latitude, -485'999'999, 485'999'999);
-  const long double ym = std::log(std::tan(lat * GU_TORADIANS / 2 + GlobePi / 4)) * GlobeUnitsPerRadian;
+  const long double ym =
+      std::log(std::tan(double(lat * GU_TORADIANS / 2 + GlobePi / 4))) * GlobeUnitsPerRadian;
   const int32_t cm = GRound(Projection->CentralMeridian * GU_DEGREE);
   EnsurePointBuffers(size_t(index) + 1);
   PointBuffer[size_t(index)] = {
       GRound(WrapLongitude(int64_t(point.Longitude) - cm) * Projection->ScaleFactor) + Projection->XOrigin,
       Projection->YOrigin - GRound(ym * Projection->ScaleFactor)};
   return visible;
+}
+
+// The shared ProjectChain with the chain's kept Mercator heights.
+int TMercatorPrj::ProjectChain(TPointStore &store, int start, bool) {
+  const int n = store.Count();
+  EnsurePointBuffers(size_t(start) + size_t(n) + 1);
+  const auto heights = store.MercatorHeights(Cache3D(Projection));
+  const int32_t cm = GRound(Projection->CentralMeridian * GU_DEGREE);
+  const double scale = double(Projection->ScaleFactor), perRadian = double(GlobeUnitsPerRadian);
+  int64_t lastX = kFar, lastY = kFar;
+  int out = start;
+  for (int i = 0; i < n; ++i) {
+    const GlobePoint &p = store.Data()[size_t(i)];
+    if (!InExtents(p.Longitude, p.Latitude))
+      continue;
+    const int32_t x = int32_t(std::rint(WrapLongitude(int64_t(p.Longitude) - cm) * scale)) + Projection->XOrigin;
+    const int32_t y = Projection->YOrigin - int32_t(std::rint((*heights)[size_t(i)] * perRadian * scale));
+    if (std::llabs(x - lastX) > 1 || std::llabs(y - lastY) > 1) {
+      PointBuffer[size_t(out++)] = {x, y};
+      lastX = x;
+      lastY = y;
+    }
+  }
+  return out;
 }
 
 bool TMercatorPrj::ScreenToLonLat(int x, int y, int index) {

@@ -66,6 +66,8 @@ public:
   TModelExtents Extents() const override;
   void PropertyChanged(int index) override;
   void PaintSurface() override;
+  // PointToScreen for a point whose sphere coordinates are known already.
+  bool SphereToScreen(const TSpherePoint &s, int32_t height, int index);
 
   Matrix3 Forward, Inverse;
   long double ScreenRadius = 0, ScreenRadius2 = 0;
@@ -92,6 +94,7 @@ class TMercatorPrj : public TCartesianPrj {
 public:
   explicit TMercatorPrj(TGlobeProjection *projection) : TCartesianPrj(projection) {}
   QString ClassTypeName() const override { return QStringLiteral("TMercatorPrj"); }
+  int ProjectChain(TPointStore &store, int start, bool closed) override;
   bool PointToScreen(const GlobePoint &point, int index) override;
   bool ScreenToLonLat(int x, int y, int index) override;
 };

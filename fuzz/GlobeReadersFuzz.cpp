@@ -1,0 +1,99 @@
+// Feeds arbitrary bytes to the globe library's readers; the first byte picks
+// the reader: 0 the 256-colour texture (load, texel and palette look-ups),
+// 1 a layer file (header, index, every object), 2 a layer metadata file,
+// 3 an environment file applied to a globe. Every reader must either read or
+// raise EGlobeException; nothing may crash, hang or read outside the data.
+#include "globe/control/GlobeControl.h"
+#include "globe/geometry/TextureData.h"
+#include "globe/objects/Layers.h"
+#include "globe/readers/LYRReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace {
+void Texture(const QByteArray &bytes) {
+  TTextureData t;
+  try {
+    t.LoadFromBytes(bytes);
+  } catch (const EGlobeException &) {
+    return;
+  }
+  for (int32_t lon = -GU_180DEGREE; lon < GU_180DEGREE; lon += 97 * GU_DEGREE)
+    for (int32_t lat = -GU_90DEGREE; lat <= GU_90DEGREE; lat += 31 * GU_DEGREE) {
+      const TScreenPoint texel = t.GlobeToTexel(MakeGlobePoint(lon, lat));
+      t.TexelAt(texel.X, texel.Y);
+      t.TexelToGlobe(texel);
+    }
+  t.PaletteIndex(qRgb(1, 2, 3));
+  t.PaletteColor(255);
+}
+
+TGlobeLYRStreamReader *ReaderOn(TCustomGlobe4 &globe, TGlobeMemoryStream &stream) {
+  globe.SaveMetaDataLocation = smdDiscard;
+  auto *layer = new TGlobeLayer(&globe);
+  auto *reader = new TGlobeLYRStreamReader(&globe);
+  reader->NoCache = true;
+  layer->SetSource(reader);
+  reader->SetStream(&stream);
+  return reader;
+}
+
+void LayerFile(const QByteArray &bytes) {
+  TCustomGlobe4 globe;
+  TGlobeMemoryStream stream(bytes);
+  TGlobeLYRStreamReader *reader = ReaderOn(globe, stream);
+  try {
+    reader->SetActive(true);
+  } catch (const EGlobeException &) {
+    return;
+  }
+  for (int i = 0; i < reader->Count(); ++i) {
+    try {
+      reader->GetObject(i)->GetMER();
+    } catch (const EGlobeException &) {
+    }
+  }
+}
+
+void MetaData(const QByteArray &bytes) {
+  TCustomGlobe4 globe;
+  TGlobeMemoryStream stream;
+  TGlobeLYRStreamReader *reader = ReaderOn(globe, stream);
+  try {
+    reader->ReadMetaDataBytes(bytes);
+  } catch (const EGlobeException &) {
+  }
+}
+
+void Environment(const QByteArray &bytes) {
+  static QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/tglobe.env");
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return;
+  f.write(bytes);
+  f.close();
+  TCustomGlobe4 globe;
+  globe.SaveMetaDataLocation = smdDiscard;
+  try {
+    globe.SetEnvironmentFile(path);
+  } catch (const EGlobeException &) {
+  }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  if (size == 0)
+    return 0;
+  const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
+  switch (data[0] % 4) {
+  case 0: Texture(bytes); break;
+  case 1: LayerFile(bytes); break;
+  case 2: MetaData(bytes); break;
+  default: Environment(bytes); break;
+  }
+  return 0;
+}
