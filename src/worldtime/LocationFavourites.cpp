@@ -252,8 +252,8 @@ void TForm1::UseButtonClick() {
 void TForm1::CentreSundialGlobeOnHome() {
   if (!Globe41)
     return;
-  Globe41->Projection.CentreLongitude = -HomeLocation.HomeLongitude;
-  Globe41->Projection.CentreLatitude = 16;
+  Globe41->Projection().SetCenterLongitude(-HomeLocation.HomeLongitude);
+  Globe41->Projection().SetCenterLatitude(16);
   using THandler = void (TForm1::*)();
   static constexpr THandler kViews[] = {
       nullptr,                     &TForm1::Europe1Click,        &TForm1::USA1Click,
@@ -263,16 +263,16 @@ void TForm1::CentreSundialGlobeOnHome() {
   const int view = ChosenMap;
   if (view == 10) {
     if (ToolButton22 && ToolButton22->isChecked()) {
-      Globe41->Projection.Altitude = 0;
+      Globe41->Projection().SetAltitude(0);
     } else {
-      Globe41->Projection.ScaleFactor = 2.9e-07;
-      Globe41->Projection.CentreLongitude = 0;
-      Globe41->Projection.CentreLatitude = 16;
+      Globe41->Projection().SetScaleFactor(2.9e-07);
+      Globe41->Projection().SetCenterLongitude(0);
+      Globe41->Projection().SetCenterLatitude(16);
     }
   } else if (view >= 1 && view <= 11 && kViews[view]) {
     (this->*kViews[view])();
   }
-  Globe41->update();
+  Globe41->RequestRedraw();
 }
 
 void TForm1::FavouriteMenuClick(int n) {

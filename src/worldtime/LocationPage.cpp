@@ -109,14 +109,14 @@ void TForm1::CityComboChange() {
 void TForm1::CentreLocationGlobe(int listIndex) {
   if (!Globe42)
     return;
-  TGlobe4::TProjection &projection = Globe42->Projection;
+  TGlobeProjection &projection = Globe42->Projection();
   if (ToolButton47 && ToolButton47->isChecked())
-    projection.Altitude = 0;
+    projection.SetAltitude(0);
   else
-    projection.ScaleFactor = LocationListScaleFactor(listIndex);
-  projection.CentreLongitude = -LocationPageRecord.Longitude;
-  projection.CentreLatitude = LocationPageRecord.Latitude;
-  Globe42->update();
+    projection.SetScaleFactor(LocationListScaleFactor(listIndex));
+  projection.SetCenterLongitude(-LocationPageRecord.Longitude);
+  projection.SetCenterLatitude(LocationPageRecord.Latitude);
+  Globe42->RequestRedraw();
 }
 
 void TForm1::ContinentComboChange() {

@@ -5,6 +5,7 @@
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
 #include "globe/Globe4.h"
+#include "globe/projections/GlobeProjection.h"
 #include "organiser/EventScheme.h"
 #include "tray/FakeTray.h"
 
@@ -392,10 +393,12 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     SetKey("QZ2005.INI", "Sundial", "3D:", c.ThreeD);
     SetKey("QZ2005.INI", "Sundial", "Chosen Map:", c.Map);
     ASSERT_EQ(Create(), -1);
-    const TGlobe4::TProjection &p = Form->Globe41->Projection;
-    EXPECT_EQ(p.ProjectionClass.toStdString(), c.Projection);
-    EXPECT_NEAR(p.CentreLongitude, c.Longitude, 0.01);
-    EXPECT_NEAR(p.CentreLatitude, c.Latitude, 0.01);
+    const TGlobeProjection &p = Form->Globe41->Projection();
+    EXPECT_EQ(p.ProjectionClass().toStdString(), c.Projection);
+    // The centre is a whole pixel of the view: within half a pixel of the place.
+    const double halfPixel = 0.5 / (double(p.ScaleFactor) * 5'400'000);
+    EXPECT_NEAR(double(p.CenterLongitude()), c.Longitude, halfPixel);
+    EXPECT_NEAR(double(p.CenterLatitude()), c.Latitude, halfPixel);
     EXPECT_EQ(Form->ToolButton22->isChecked(), *c.ThreeD == '1');
     EXPECT_EQ(Form->World1->isChecked(), QString(c.Map) == "10");
     // The sunlight controls: minutes of the day, days since 1 January.

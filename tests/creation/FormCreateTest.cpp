@@ -6,6 +6,7 @@
 #include "platform/BulkWriter.h"
 #include "app/Logs.h"
 #include "globe/Globe4.h"
+#include "globe/objects/Layers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,10 +117,9 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   for (const QImage &picture : Form->CategoryPictures)
     EXPECT_FALSE(picture.isNull());
   EXPECT_EQ(Form->MoonWorkPictures[0].size(), QSize(103, 103));
-  EXPECT_EQ(Form->Globe41->Layers.size(), 10u); // the marker layer and nine map files
-  EXPECT_EQ(Form->Globe42->Layers.size(), 2u);
-  ASSERT_EQ(Form->Globe41->PresenterIds.size(), 1u);
-  EXPECT_EQ(Form->Globe41->PresenterIds[0], 99);
+  EXPECT_EQ(Form->Globe41->Layers().Count(), 10); // the marker layer and nine map files
+  EXPECT_EQ(Form->Globe42->Layers().Count(), 2);
+  EXPECT_NE(Form->Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
   EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
   EXPECT_FALSE(Form->AboutImg->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);

@@ -189,7 +189,7 @@ TEST(Attributes, ASelectedObjectUsesTheGlobesSelectionPenAndTitleColour) {
   auto *layer = new TGlobeLayer(&g.Globe);
   auto presenter = std::make_unique<TPolygonPresenter>(&g.Globe, 5);
   presenter->PolyPen.Define(0x0000FF, psSolid, 1, Pixel);
-  presenter->TitleAlignment = taCenter;
+  presenter->TitleAlignment = TTitleAlignment::taCenter;
   presenter->TitleFont.Define("Arial", 0x000000, 0, 0, Pixel, 12);
   layer->Presenters.Add(std::move(presenter));
   g.Globe.SelectedPen.Define(0x00FF00, psSolid, 3, Pixel);

@@ -105,7 +105,7 @@ TEST(LayerFiles, TheRecordWritersGiveTheDataScriptsBytes) {
   city.PointBrush.Define(0x0000FF, bsSolid);
   city.PointFont.Define("WingDings", 0, 0, 0, Pixel, 9);
   city.TitleFont.Define("Arial", 0xFFFFFF, 0, 0, Kilometer, 40);
-  city.TitleAlignment = taTopRight;
+  city.TitleAlignment = TTitleAlignment::taTopRight;
   city.TitleOffset = 4;
   std::vector<std::unique_ptr<TGeoDataObject>> objects;
   auto island = std::make_unique<TGeoDataObject>(source);
@@ -178,7 +178,7 @@ TEST(LayerFiles, TheRecordWritersGiveTheDataScriptsBytes) {
   EXPECT_EQ(reader->GetObject(3)->Title, QString::fromUtf8("Zürich"));
   auto *p2 = dynamic_cast<TPointPresenter *>(reader->Presenters.Find(2, false));
   ASSERT_NE(p2, nullptr);
-  EXPECT_EQ(p2->TitleAlignment, taTopRight);
+  EXPECT_EQ(p2->TitleAlignment, TTitleAlignment::taTopRight);
   EXPECT_EQ(p2->TitleFont.FontUnit, Kilometer);
 }
 

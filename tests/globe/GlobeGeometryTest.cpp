@@ -360,3 +360,20 @@ TEST(ProjectionDrawing, GraticuleDrawsMeridiansAndParallels) {
   EXPECT_EQ(g.Recorder().Count(TRecordedOp::Polyline), 12);
 }
 } // namespace
+
+namespace {
+TEST(Projection, MercatorCentreLatitudeReadsBack) {
+  TTestGlobe g(528, 253);
+  TGlobeProjection &p = g.Globe.Projection();
+  p.SetProjectionClass("TMercatorPrj");
+  p.SetScaleFactor(2.9e-7L);
+  p.SetCenterLongitude(0);
+  // The origin is a whole pixel: at this scale a pixel is 0.64° of longitude.
+  const double halfPixel = 0.5 / (2.9e-7 * GU_DEGREE);
+  p.SetCenterLatitude(16);
+  EXPECT_NEAR(double(p.CenterLatitude()), 16.0, halfPixel);
+  // Far from the equator one turn misses by degrees; the turns are repeated.
+  p.SetCenterLatitude(70);
+  EXPECT_NEAR(double(p.CenterLatitude()), 70.0, halfPixel);
+}
+} // namespace

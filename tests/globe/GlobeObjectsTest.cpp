@@ -138,10 +138,10 @@ TEST(Layers, HiddenPresentersTitlesTinyObjectsAndHits) {
   EXPECT_TRUE(f.G.Recorder().Ops.empty());
   GlobePoint centre = MakeGlobePoint(D, D);
   EXPECT_EQ(f.Layer->ObjectAtGlobePoint(centre), square);
-  // A title with taTopRight and an offset of 4 pixels: 4 right of the centroid,
+  // A title with TTitleAlignment::taTopRight and an offset of 4 pixels: 4 right of the centroid,
   // its bottom 4 above it.
   auto titled = std::make_unique<TPointPresenter>(&f.G.Globe, 4);
-  titled->TitleAlignment = taTopRight;
+  titled->TitleAlignment = TTitleAlignment::taTopRight;
   titled->TitleOffset = 4;
   f.Layer->Presenters.Add(std::move(titled));
   f.AddPoint(30 * D, 10 * D, 4, "Town");
@@ -273,7 +273,7 @@ TEST(Streams, PresenterAndAttributeRecordsRoundTripInEveryVersion) {
   TTestGlobe g;
   TPointPresenter point(&g.Globe, 12);
   point.TitleOffset = 4;
-  point.TitleAlignment = taBottomLeft;
+  point.TitleAlignment = TTitleAlignment::taBottomLeft;
   point.PointType = ppDiamond;
   point.PointSize = 12;
   point.MaxPointSize = 40;

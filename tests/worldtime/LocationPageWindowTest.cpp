@@ -58,7 +58,7 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "Agra");
   EXPECT_FALSE(Form->Button5->isEnabled());
   EXPECT_TRUE(Form->MemoriseButton->isEnabled());
-  EXPECT_DOUBLE_EQ(Form->Globe42->Projection.ScaleFactor, 1.3906e-06);
+  EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), 1.3906e-06, 1e-15);
 
   Choose(Form->CityCombo, "Manila");
   EXPECT_EQ(Form->CountryEdit->text().toStdString(), "Philippines");
@@ -69,8 +69,10 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   EXPECT_EQ(Form->LocationPageRecord.CityName.toStdString(), "Manila");
   // East is negative in the program's own state, positive on the globe.
   EXPECT_LT(Form->LocationPageRecord.Longitude, 0);
-  EXPECT_DOUBLE_EQ(Form->Globe42->Projection.CentreLongitude, -Form->LocationPageRecord.Longitude);
-  EXPECT_DOUBLE_EQ(Form->Globe42->Projection.CentreLatitude, Form->LocationPageRecord.Latitude);
+  // The centre is a whole pixel of the view: within half a pixel of the place.
+  const double halfPixel = 0.5 / (double(Form->Globe42->Projection().ScaleFactor) * 5'400'000);
+  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLongitude()), -Form->LocationPageRecord.Longitude, halfPixel);
+  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLatitude()), Form->LocationPageRecord.Latitude, halfPixel);
 
   Choose(Form->ContinentCombo, "USER-DEFINED");
   EXPECT_TRUE(Form->Button5->isEnabled());

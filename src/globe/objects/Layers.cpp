@@ -237,7 +237,7 @@ void TGlobeLayer::Render() {
 }
 
 void TGlobeLayer::DrawTitle(TGlobeObject *object, TGlobePresenter *presenter) {
-  if (presenter->TitleAlignment == taNone || object->Title.isEmpty())
+  if (presenter->TitleAlignment == TTitleAlignment::taNone || object->Title.isEmpty())
     return;
   bool handled = false;
   presenter->BeforeTitle(Globe, object, handled);
@@ -263,15 +263,15 @@ void TGlobeLayer::DrawTitle(TGlobeObject *object, TGlobePresenter *presenter) {
   TTextAnchorH ha = taCentreH;
   TTextAnchorV va = taBaseline;
   switch (presenter->TitleAlignment) {
-  case taCenter: break;
-  case taLeft: ha = taRightEnd; x -= offset; break;
-  case taRight: ha = taLeftEnd; x += offset; break;
-  case taTopLeft: ha = taRightEnd; va = taBottomEdge; x -= offset; y -= offset; break;
-  case taTop: va = taBottomEdge; y -= offset; break;
-  case taTopRight: ha = taLeftEnd; va = taBottomEdge; x += offset; y -= offset; break;
-  case taBottomLeft: ha = taRightEnd; va = taTopEdge; x -= offset; y += offset; break;
-  case taBottom: va = taTopEdge; y += offset; break;
-  case taBottomRight: ha = taLeftEnd; va = taTopEdge; x += offset; y += offset; break;
+  case TTitleAlignment::taCenter: break;
+  case TTitleAlignment::taLeft: ha = taRightEnd; x -= offset; break;
+  case TTitleAlignment::taRight: ha = taLeftEnd; x += offset; break;
+  case TTitleAlignment::taTopLeft: ha = taRightEnd; va = taBottomEdge; x -= offset; y -= offset; break;
+  case TTitleAlignment::taTop: va = taBottomEdge; y -= offset; break;
+  case TTitleAlignment::taTopRight: ha = taLeftEnd; va = taBottomEdge; x += offset; y -= offset; break;
+  case TTitleAlignment::taBottomLeft: ha = taRightEnd; va = taTopEdge; x -= offset; y += offset; break;
+  case TTitleAlignment::taBottom: va = taTopEdge; y += offset; break;
+  case TTitleAlignment::taBottomRight: ha = taLeftEnd; va = taTopEdge; x += offset; y += offset; break;
   default: break;
   }
   canvas.TextOut(x, y, object->Title, ha, va);

@@ -46,7 +46,7 @@ void TGlobePresenter::WriteToStream(TGlobeStreamWriter &w) const {
   else if (w.Version >= 0x301)
     w.WriteByte(uint8_t(int8_t(TitleOffset)));
   w.WriteShortString(Name);
-  w.WriteByte(TitleAlignment);
+  w.WriteByte(uint8_t(TitleAlignment));
   TitleFont.WriteToStream(w);
 }
 
@@ -57,7 +57,7 @@ void TGlobePresenter::ReadFromStream(TGlobeStreamReader &r) {
   else if (r.Version >= 0x301)
     TitleOffset = r.ReadShortInt();
   Name = r.ReadShortString();
-  TitleAlignment = TTitleAlignment(std::min<uint8_t>(r.ReadByte(), taBottomRight));
+  TitleAlignment = TTitleAlignment(std::min<uint8_t>(r.ReadByte(), uint8_t(TTitleAlignment::taBottomRight)));
   TitleFont.ReadFromStream(r);
 }
 
@@ -66,7 +66,7 @@ void TGlobePresenter::LoadEnvironment(const TGXML_Element *e) {
     return;
   Name = AttributeValue(e, QStringLiteral("Name"), Name);
   PresenterID = AttributeInt(e, QStringLiteral("PresenterID"), PresenterID);
-  TitleAlignment = TTitleAlignment(std::clamp(AttributeInt(e, QStringLiteral("Alignment"), TitleAlignment), 0, int(taBottomRight)));
+  TitleAlignment = TTitleAlignment(std::clamp(AttributeInt(e, QStringLiteral("Alignment"), int(TitleAlignment)), 0, int(TTitleAlignment::taBottomRight)));
   TitleOffset = AttributeInt(e, QStringLiteral("Offset"), TitleOffset);
   Hidden = AttributeBool(e, QStringLiteral("Hidden"), Hidden);
   TitleFont.LoadEnvironment(FindElement(e, QStringLiteral("TitleFont"), 0));
@@ -77,7 +77,7 @@ std::unique_ptr<TGXML_Element> TGlobePresenter::SaveEnvironment() const {
   e->AddAttribute(QStringLiteral("Class"), ClassTypeName());
   e->AddAttribute(QStringLiteral("Name"), Name);
   e->AddIntAttribute(QStringLiteral("PresenterID"), PresenterID);
-  e->AddIntAttribute(QStringLiteral("Alignment"), TitleAlignment);
+  e->AddIntAttribute(QStringLiteral("Alignment"), int(TitleAlignment));
   e->AddIntAttribute(QStringLiteral("Offset"), TitleOffset);
   e->AddBoolAttribute(QStringLiteral("Hidden"), Hidden);
   e->AddElement(QStringLiteral("TitleFont"), TitleFont.SaveEnvironment());

@@ -16,7 +16,8 @@ class TGlobeObject;
 class TGlobeStreamReader;
 class TGlobeStreamWriter;
 
-enum TTitleAlignment : uint8_t {
+// Scoped: the printing subsystem has an alignment enumeration of its own.
+enum class TTitleAlignment : uint8_t {
   taNone, taCenter, taLeft, taRight, taTopLeft, taTop, taTopRight, taBottomLeft, taBottom,
   taBottomRight
 };
@@ -46,7 +47,7 @@ public:
 
   TCustomGlobe4 *Globe;
   TGlobeFont TitleFont;
-  TTitleAlignment TitleAlignment = taNone;
+  TTitleAlignment TitleAlignment = TTitleAlignment::taNone;
   int32_t TitleOffset = 0;
   int32_t PresenterID = 0;
   QString Name;

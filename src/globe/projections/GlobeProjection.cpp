@@ -244,9 +244,21 @@ long double TGlobeProjection::CenterLongitude() const {
 
 void TGlobeProjection::SetCenterLatitude(long double x) {
   SetOrigin(ppYOrigin, Globe->GlobeCanvas().Height / 2);
-  GlobePoint p;
-  ScreenToGlobePoint(XOrigin, YOrigin, p);
-  SetValue(ppXRotation, XRotation - ((long double)p.Latitude / GU_DEGREE - x));
+  // One turn is exact on the globe; a Mercator map moves its origin by the
+  // map height of the change, which misses at other latitudes, so the turn is
+  // repeated until the latitude is at the centre.
+  const int centreY = Globe->GlobeCanvas().Height / 2;
+  for (int step = 0; step < 8; ++step) {
+    GlobePoint p;
+    if (!ScreenToGlobePoint(XOrigin, step == 0 ? YOrigin : centreY, p))
+      break;
+    const long double miss = (long double)p.Latitude / GU_DEGREE - x;
+    if (step > 0 && std::fabs(miss) < 1e-4L)
+      break;
+    SetValue(ppXRotation, XRotation - miss);
+    if (Model->ClassTypeName() == QLatin1String("TSphericalPrj"))
+      break;
+  }
 }
 
 void TGlobeProjection::SetCenterLongitude(long double x) {
