@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the events scheme reader as a file, builds the active
 // events of a year and the day view's lines from it, then writes the table and
-// checks that it reads back field for field.
+// checks that it reads back field for field; then edits the first entry as the event
+// dialog does, deletes the last one and checks the file again.
 #include "organiser/ActiveEvents.h"
+#include "organiser/EventEditor.h"
 #include "organiser/EventScheme.h"
 #include "organiser/EventsOfTheDay.h"
 
@@ -79,5 +81,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   Check(again->Version == QStringLiteral("7.00") && again->Count == table->Count);
   for (int i = 1; i <= table->Count; ++i)
     Check(again->Entries[i] == table->Slots[i]);
+
+  // The editor's lines and an edit by the dialog, written and read back.
+  if (table->Count >= 1) {
+    EventEditorDetailsText(table->Slots[1]);
+    TEventDialogInput input;
+    input.Name = table->Slots[1][efName];
+    input.Day = EventFieldNumber(table->Slots[1][efDay]);
+    input.Weekday = EventFieldNumber(table->Slots[1][efWeekday]);
+    input.Month = EventFieldNumber(table->Slots[1][efMonth]);
+    input.Category = 3;
+    input.Perpetual = false;
+    input.YearText = table->Slots[1][efYear];
+    if (EventDialogError(input, false, *table).isEmpty())
+      StoreEventDialogInput(table->Slots[1], input, false);
+    EventNameExists(*table, table->Count, input.Name);
+    Check(DeleteStoredEvent(*table, table->Count));
+    Check(WriteEventSchemeFile(copy, *table));
+    Check(ReadEventSchemeFile(copy, *again) == TSchemeReadStatus::Read);
+    Check(again->Count == table->Count);
+    for (int i = 1; i <= table->Count; ++i)
+      Check(again->Entries[i] == table->Slots[i]);
+  }
   return 0;
 }

@@ -61,7 +61,17 @@ TSchemeReadStatus ReadEventSchemeFile(const QString &path, TSchemeFileContent &c
     return TSchemeReadStatus::Missing;
   auto lineAt = [&lines](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
   content.Version = lineAt(0);
-  content.Count = std::clamp(EventFieldNumber(lineAt(1)), 0, kMaxStoredEvents);
+  bool isNumber = false;
+  const int count = lineAt(1).trimmed().toInt(&isNumber, 10);
+  if (isNumber) {
+    content.CountBeyondTable = count > kMaxStoredEvents;
+    content.Count = std::clamp(count, 0, kMaxStoredEvents);
+  } else {
+    content.CountNotNumber = true;
+    // Every entry is 12 lines; the last one may lack its closing empty line.
+    const qsizetype entryLines = std::max<qsizetype>(0, lines.size() - 3 + 1);
+    content.Count = static_cast<int>(std::min<qsizetype>(entryLines / 12, kMaxStoredEvents));
+  }
   qsizetype next = 3;
   for (int i = 1; i <= content.Count; ++i) {
     for (int f = 0; f < kEventFieldCount; ++f)

@@ -62,8 +62,13 @@ enum class TSchemeReadStatus { Read, Missing };
 struct TSchemeFileContent {
   QString Version;
   // The count line's number bounded to 0..kMaxStoredEvents (a larger count reads
-  // the first kMaxStoredEvents entries; a non-number is 0).
+  // the first kMaxStoredEvents entries). A count line that is no number counts the
+  // whole entries the file holds, so that a damaged count loses no event when the
+  // scheme is written back.
   int Count = 0;
+  // The count line was above kMaxStoredEvents, or was no number.
+  bool CountBeyondTable = false;
+  bool CountNotNumber = false;
   // Count entries, each field cut to kEventFieldLength. Lines missing at the end of
   // the file read as empty texts, as a short file's lines do.
   std::array<TEventEntry, kMaxStoredEvents + 1> Entries; // 1..Count

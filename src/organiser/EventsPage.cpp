@@ -4,6 +4,7 @@
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
+#include "organiser/CategoryPicture.h"
 #include "organiser/EventsOfTheDay.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -24,15 +25,6 @@
 #include <memory>
 
 namespace {
-// The category picture of a list row, its pure red pixels transparent.
-QIcon CategoryIcon(const QImage &picture) {
-  if (picture.isNull())
-    return QIcon();
-  QPixmap pixmap = QPixmap::fromImage(picture);
-  pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0)));
-  return QIcon(pixmap);
-}
-
 void SetText(QLabel *label, const QString &text) {
   if (label)
     label->setText(text);
@@ -92,9 +84,27 @@ void TForm1::ReadEvents(bool rebuildEditorList) {
   if (convert)
     ConvertUsDaylightEntries(EventTable);
   ShowStoredEvents(rebuildEditorList);
+  WarnOfUnreadEvents(*content);
   // The old versions are written again as the current one, built names included.
   if (convert && !WriteEventSchemeFile(EventTable.SchemeFile, EventTable))
     ReportSchemeWriteFailure(EventTable.SchemeFile);
+}
+
+void TForm1::WarnOfUnreadEvents(const TSchemeFileContent &content) {
+  QString what;
+  if (content.CountBeyondTable)
+    what = QStringLiteral("It holds more than 200 events; only the first 200 are read.");
+  else if (content.CountNotNumber)
+    what = QStringLiteral("Its count of events is damaged; the events found in it are read.");
+  else if (ActiveEvents.ActiveCount > kMaxActiveEvents)
+    what = QStringLiteral("More than 50 of its events are active; only the first 50 are shown.");
+  // Once per scheme file and run, so that every re-reading does not ask again.
+  if (what.isEmpty() || WarnedSchemeFiles.contains(EventTable.SchemeFile))
+    return;
+  WarnedSchemeFiles.append(EventTable.SchemeFile);
+  MessageDlg(QStringLiteral("Events scheme ") + EventTable.SchemeFile + QStringLiteral("\r\r") +
+                 what,
+             TMsgKind::Warning, TMsgButtons::Ok);
 }
 
 void TForm1::ShowStoredEvents(bool rebuildEditorList) {

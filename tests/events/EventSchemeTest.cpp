@@ -99,13 +99,23 @@ TEST(EventScheme, DamagedFilesReadWithoutFailing) {
   EXPECT_EQ(content.Entries[2][efName], "");
   EXPECT_EQ(content.Entries[3][efActive], "");
 
-  // A count above the table's 200 reads 200 entries; a count that is no number, none.
+  // A count above the table's 200 reads 200 entries; a count that is no number
+  // counts the whole entries there are, so writing the scheme back loses none.
   ASSERT_EQ(ReadEventSchemeFile(WriteFile(dir, "b.txt", "7.00\r\n5000\r\n\r\n"), content),
             TSchemeReadStatus::Read);
   EXPECT_EQ(content.Count, kMaxStoredEvents);
+  EXPECT_TRUE(content.CountBeyondTable);
   ASSERT_EQ(ReadEventSchemeFile(WriteFile(dir, "c.txt", "7.00\r\nmany\r\n\r\n"), content),
             TSchemeReadStatus::Read);
   EXPECT_EQ(content.Count, 0);
+  EXPECT_TRUE(content.CountNotNumber);
+  QStringList twoEntries = {QStringLiteral("7.00"), QStringLiteral("two"), QString()};
+  twoEntries << Entry("One", "1", "7", "0") << Entry("Two", "2", "7", "0");
+  twoEntries.removeLast(); // the last entry's closing empty line is lost too
+  ASSERT_EQ(ReadEventSchemeFile(WriteFile(dir, "c2.txt", Bytes(twoEntries)), content),
+            TSchemeReadStatus::Read);
+  EXPECT_EQ(content.Count, 2);
+  EXPECT_EQ(content.Entries[2][efName], "Two");
   ASSERT_EQ(ReadEventSchemeFile(WriteFile(dir, "d.txt", "7.00\r\n-4\r\n"), content),
             TSchemeReadStatus::Read);
   EXPECT_EQ(content.Count, 0);

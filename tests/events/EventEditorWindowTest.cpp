@@ -1,0 +1,387 @@
+// The Event Editor page and the event dialog on the real main window: an event made
+// through the dialog shows on the day view and the Events page, is edited and
+// deleted, the scheme files match what was stored, computed events are protected,
+// the 51st tick is refused, schemes are made and switched, and a failed save loses
+// nothing.
+#include "support/WindowFixture.h"
+
+#include "organiser/NewEvent.h"
+#include "platform/Cp1252.h"
+#include "platform/PathResolver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+QByteArray FileBytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class EventEditorTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    Shipped = FileBytes(Scheme(1));
+    ASSERT_FALSE(Shipped.isEmpty());
+    ASSERT_EQ(Create(), -1);
+    // The scheme as the editor writes it back: the names of the computed events
+    // are those the reader built for the shown year.
+    Base = Bytes(EventSchemeLines(Form->EventTable));
+    Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
+    Settle();
+    Dialogs.Shown.clear();
+  }
+
+  QString Scheme(int slot) const {
+    return ResolvePath(Folder.Path() + QStringLiteral("Data\\Scheme6%1.TXT").arg(slot, 2, 10, QLatin1Char('0')));
+  }
+
+  int Row(const QString &name) const {
+    for (int i = 0; i < Form->EventEditorListBox->count(); ++i)
+      if (Form->EventEditorListBox->item(i)->text() == name)
+        return i;
+    return -1;
+  }
+  void Select(const QString &name) {
+    const int row = Row(name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    Form->EventEditorListBox->setCurrentRow(row);
+  }
+  void Tick(const QString &name, bool on) {
+    const int row = Row(name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    Form->EventEditorListBox->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+  }
+
+  // Fills the open dialog as a user would pick its lists.
+  void Fill(const QString &name, int day, int weekday, int month, int category) {
+    TForm2 *d = Form->Form2;
+    ASSERT_NE(d, nullptr);
+    d->Event->setText(name);
+    d->EventDay->setCurrentIndex(day);
+    d->EventDayChange();
+    d->EventWeekDay->setCurrentIndex(weekday);
+    d->EventWeekDayChange();
+    d->EventMonth->setCurrentIndex(month);
+    d->CategoryComboBox->setCurrentIndex(category);
+  }
+
+  void ShowDate(const QDate &date) {
+    Form->DateTimePicker1->setDate(date);
+    Form->DateTimePicker1Change();
+  }
+
+  bool EventsPageShows(const QString &name) const {
+    for (QLabel *label : Form->EventRowNameLabels)
+      if (label && label->text() == name + QStringLiteral(": "))
+        return true;
+    return false;
+  }
+
+  static QByteArray Bytes(const QStringList &lines) {
+    QByteArray bytes;
+    for (const QString &line : lines)
+      bytes += Cp1252Encode(line) + "\r\n";
+    return bytes;
+  }
+
+  QByteArray Shipped, Base;
+};
+
+// The lines of an entry as the file holds them.
+QByteArray EntryBytes(const QStringList &fields) {
+  QByteArray bytes;
+  for (const QString &f : fields)
+    bytes += Cp1252Encode(f) + "\r\n";
+  return bytes + "\r\n";
+}
+
+// The shipped scheme with one entry added in name order and the count raised.
+QByteArray WithEntry(const QByteArray &shipped, const QStringList &fields) {
+  QStringList lines = Cp1252Lines(shipped);
+  const int count = lines[1].toInt();
+  int at = 3;
+  while (at < lines.size() && Cp1252Encode(lines[at]) < Cp1252Encode(fields[0]))
+    at += 12;
+  QByteArray out = "7.00\r\n" + QByteArray::number(count + 1) + "\r\n\r\n";
+  for (int i = 3; i < lines.size(); ++i) {
+    if (i == at)
+      out += EntryBytes(fields);
+    out += Cp1252Encode(lines[i]) + "\r\n";
+  }
+  if (at >= lines.size())
+    out += EntryBytes(fields);
+  return out;
+}
+} // namespace
+
+TEST_F(EventEditorTest, PageShowsTheSchemeWithCounterAndDetails) {
+  ASSERT_GT(Form->EventEditorListBox->count(), 0);
+  EXPECT_EQ(Form->EventEditorListBox->currentRow(), 0);
+  EXPECT_TRUE(Form->Label257->text().startsWith("Events: 45 of 200, Active: "))
+      << Form->Label257->text().toStdString();
+  EXPECT_TRUE(Form->Label257->text().endsWith(", No: 1 (On)") ||
+              Form->Label257->text().endsWith(", No: 1 (Off)"));
+  EXPECT_EQ(Form->Label207->text(), "2nd January (Scotland): 2nd  January");
+  // Computed events are red; the year's list carries category pictures.
+  Select("Advent Sunday");
+  EXPECT_EQ(Form->EventEditorListBox->currentItem()->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(Form->Label207->text(),
+            "Advent Sunday: QZ Calculated, Sunday occurring 4 weeks before Christmas Day ");
+  EXPECT_FALSE(Form->EditEventButton->isEnabled());
+  ASSERT_GT(Form->CopyEventListBox->count(), 0);
+  EXPECT_FALSE(Form->CopyEventListBox->item(0)->icon().isNull());
+}
+
+TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
+  Form->NewEventButtonClick();
+  TForm2 *dialog = Form->Form2;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle(), "Create New Event");
+  EXPECT_TRUE(dialog->PerpetualButton->isChecked());
+  EXPECT_EQ(dialog->MaskEdit1->text(), "2024");
+  Fill("Dentist", 14, 7, 2, 9);
+  dialog->SaveButtonClick();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_FALSE(dialog->isVisible());
+  const QStringList dentist = {"Dentist", "14", "7", "2", "0", "0",
+                               "False",   "False", "9", "False", "2002"};
+  EXPECT_EQ(FileBytes(Scheme(1)), WithEntry(Base, dentist));
+  // Stored inactive: not ticked, not on the day view.
+  ASSERT_GE(Row("Dentist"), 0);
+  EXPECT_EQ(Form->EventEditorListBox->item(Row("Dentist"))->checkState(), Qt::Unchecked);
+
+  Tick("Dentist", true);
+  ShowDate(QDate(2024, 3, 14));
+  EXPECT_TRUE(Form->Label374->text().contains("Dentist")) << Form->Label374->text().toStdString();
+  Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
+  Settle();
+  EXPECT_TRUE(EventsPageShows("Dentist"));
+
+  // Edit: the name and the day change in the entry chosen when the dialog opened,
+  // even when another row is selected before the save.
+  Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
+  Settle();
+  Select("Dentist");
+  Form->EditEventButtonClick();
+  EXPECT_EQ(dialog->windowTitle(), "Edit Existing Event");
+  EXPECT_EQ(dialog->Event->text(), "Dentist");
+  EXPECT_EQ(dialog->EventDay->currentIndex(), 14);
+  EXPECT_EQ(dialog->CategoryComboBox->currentIndex(), 9);
+  Select("Advent Sunday");
+  dialog->Event->setText("Dentist (check-up)");
+  dialog->EventDay->setCurrentIndex(15);
+  dialog->SaveButtonClick();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_LT(Row("Dentist"), 0);
+  ASSERT_GE(Row("Dentist (check-up)"), 0);
+  EXPECT_GE(Row("Advent Sunday"), 0);
+  ShowDate(QDate(2024, 3, 15));
+  EXPECT_TRUE(Form->Label374->text().contains("Dentist (check-up)"));
+  QStringList edited = dentist;
+  edited[0] = "Dentist (check-up)";
+  edited[1] = "15";
+  edited[6] = "True";
+  EXPECT_EQ(FileBytes(Scheme(1)), WithEntry(Base, edited));
+
+  // Delete: asked first; No keeps it, Yes removes it and the shipped file is back.
+  Select("Dentist (check-up)");
+  const int row = Form->EventEditorListBox->currentRow();
+  Dialogs.Answer(TMsgResult::No);
+  Form->DeleteEventButtonClick();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Delete Event?");
+  EXPECT_EQ(Dialogs.Shown[0].Caption, "Delete Event");
+  EXPECT_GE(Row("Dentist (check-up)"), 0);
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->DeleteEventButtonClick();
+  EXPECT_LT(Row("Dentist (check-up)"), 0);
+  EXPECT_EQ(Form->EventEditorListBox->currentRow(), row);
+  EXPECT_EQ(FileBytes(Scheme(1)), Base);
+  ShowDate(QDate(2024, 3, 15));
+  EXPECT_FALSE(Form->Label374->text().contains("Dentist"));
+}
+
+TEST_F(EventEditorTest, RefusalsKeepTheDialogAndTheFile) {
+  Form->NewEventButtonClick();
+  TForm2 *dialog = Form->Form2;
+  const struct {
+    const char *Name;
+    int Day, Weekday, Month;
+    const char *Message;
+  } rows[] = {
+      {"", 3, 7, 0, "You must give your event a name!"},
+      {"X", 31, 7, 3, "Not a valid calendar date!\r\rApril has no 31st day!"},
+      {"X", 3, 7, 12, "You must select a calendar month!"},
+      {"Advent Sunday", 3, 7, 0, "Duplicate event name!"},
+  };
+  for (const auto &r : rows) {
+    Dialogs.Shown.clear();
+    Fill(r.Name, r.Day, r.Weekday, r.Month, 0);
+    dialog->SaveButtonClick();
+    ASSERT_EQ(Dialogs.Shown.size(), 1) << r.Name;
+    EXPECT_EQ(Dialogs.Shown[0].Text, r.Message);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(FileBytes(Scheme(1)), Shipped);
+    EXPECT_EQ(Form->EventTable.Count, 45);
+  }
+  dialog->CancelButtonClick();
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(EventEditorTest, ComputedEventsAreProtected) {
+  Select("Advent Sunday");
+  Form->EditEventButtonClick();
+  EXPECT_FALSE(Form->Form2->isVisible());
+  Form->DeleteEventButtonClick();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "You cannot delete an Veltrano calculated event!");
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+  EXPECT_EQ(FileBytes(Scheme(1)), Shipped);
+}
+
+TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
+  // A scheme of 50 active events and one more.
+  TEventTable table;
+  for (int i = 1; i <= 51; ++i) {
+    TEventEntry &e = table.Slots[i];
+    e.Fields = {QStringLiteral("Event %1").arg(i, 2, 10, QLatin1Char('0')), "1", "7", "0", "0",
+                "0", i <= 50 ? "True" : "False", "False", "0", "False", "2002"};
+  }
+  table.Count = 51;
+  ASSERT_TRUE(WriteEventSchemeFile(Scheme(2), table));
+  Form->SchemeBox->setCurrentIndex(1);
+  Form->SchemeBoxChange();
+  EXPECT_EQ(Form->EventLabel100->text(), "Scheme: U.S.A.");
+  EXPECT_EQ(Form->ActiveEvents.ActiveCount, 50);
+  const QByteArray before = FileBytes(Scheme(2));
+  Tick("Event 51", true);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Maximum of 50 active events! Please deselect one first");
+  EXPECT_EQ(Form->EventEditorListBox->item(Row("Event 51"))->checkState(), Qt::Unchecked);
+  EXPECT_EQ(FileBytes(Scheme(2)), before);
+  // Unticking always works, and then the 51st may be ticked.
+  Tick("Event 01", false);
+  Tick("Event 51", true);
+  EXPECT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Form->ActiveEvents.ActiveCount, 50);
+  EXPECT_EQ(Form->EventTable.Slots[51][efActive], "True");
+
+  // And back to the first scheme, which is as it was.
+  Form->SchemeBox->setCurrentIndex(0);
+  Form->SchemeBoxChange();
+  EXPECT_EQ(Form->EventLabel100->text(), "Scheme: Great Britain");
+  EXPECT_EQ(Form->EventTable.Count, 45);
+  EXPECT_EQ(FileBytes(Scheme(1)), Shipped);
+}
+
+TEST_F(EventEditorTest, NewSchemeCopiesTheCurrentOneAndRefusesDuplicates) {
+  Dialogs.AnswerInput("Great britain");
+  Form->NewSchemeButtonClick();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Duplicate scheme name!");
+  EXPECT_EQ(Form->SchemeCount, 6);
+  Dialogs.AnswerInputCancel();
+  Form->NewSchemeButtonClick();
+  EXPECT_EQ(Form->SchemeCount, 6);
+
+  Dialogs.AnswerInput("Family");
+  Form->NewSchemeButtonClick();
+  EXPECT_EQ(Dialogs.Asked.last(), "New Event Scheme|Scheme Name");
+  EXPECT_EQ(Form->SchemeCount, 7);
+  EXPECT_EQ(Form->SchemeChosen, 7);
+  EXPECT_EQ(Form->SchemeBox->currentText(), "Family");
+  // A copy of the current scheme, its seasons under their stored names.
+  TEventTable copy = Form->EventTable;
+  RestoreSeasonNames(copy);
+  EXPECT_EQ(FileBytes(Scheme(7)), Bytes(EventSchemeLines(copy)));
+  EXPECT_TRUE(Form->EventTable.SchemeFile.endsWith("Scheme607.TXT"));
+  for (const char *file : {"QZ600.INI", "Data/SCHEMES.INI"}) {
+    const TSettingsFile settings(Folder.Path() + file);
+    EXPECT_EQ(settings.ReadString("Events", "Scheme Name: 7", ""), "Family") << file;
+    EXPECT_EQ(settings.ReadString("Events", "Scheme Name: 1", ""), "Great Britain") << file;
+    const QString section = QString(file) == "QZ600.INI" ? "Settings" : "Location";
+    EXPECT_EQ(settings.ReadInteger(section, "Scheme Count:", 0), 7) << file;
+    EXPECT_EQ(settings.ReadInteger(section, "Scheme Chosen:", 0), 7) << file;
+  }
+}
+
+TEST_F(EventEditorTest, FailedSaveKeepsTheDialogAndTheTable) {
+  Form->NewEventButtonClick();
+  Fill("Dentist", 14, 7, 2, 9);
+  // The scheme file cannot be replaced: a folder stands in its place.
+  ASSERT_TRUE(QFile::remove(Scheme(1)));
+  ASSERT_TRUE(QDir().mkdir(Scheme(1)));
+  Form->Form2->SaveButtonClick();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("Scheme601.TXT"));
+  EXPECT_TRUE(Form->Form2->isVisible());
+  EXPECT_EQ(Form->Form2->Event->text(), "Dentist");
+  EXPECT_EQ(Form->EventTable.Count, 45);
+  // Once the file can be written again the same save goes through.
+  ASSERT_TRUE(QDir().rmdir(Scheme(1)));
+  ASSERT_TRUE(QFile(Scheme(1)).open(QIODevice::WriteOnly));
+  Form->Form2->SaveButtonClick();
+  EXPECT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Form->EventTable.Count, 46);
+}
+
+TEST_F(EventEditorTest, HostileSchemeShowsWhatItCanAndWarnsOnce) {
+  // A damaged count, 60 active entries with nonsense in their fields, one line of
+  // 400 characters and bytes that are no text.
+  QByteArray bytes = "7.00\r\nlots\r\n\r\n";
+  for (int i = 1; i <= 60; ++i)
+    bytes += "Event " + QByteArray::number(i) + "\r\n" + QByteArray::number(i * 7 % 60) +
+             "\r\nx\r\n" + QByteArray::number(i % 14) + "\r\n9\r\n\r\nTrue\r\nmaybe\r\n" +
+             QByteArray::number(i * 3) + "\r\nTrue\r\n\xff\xfe\r\n\r\n";
+  bytes += QByteArray(400, 'z') + "\r\n\x00\x01";
+  QFile file(Scheme(3));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+  file.close();
+  Form->SchemeBox->setCurrentIndex(2);
+  Form->SchemeBoxChange();
+  EXPECT_EQ(Form->EventTable.Count, 60);
+  EXPECT_EQ(Form->EventEditorListBox->count(), 60);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+  Select("Event 9");
+  Form->EditEventButtonClick();
+  Form->SchemeBox->setCurrentIndex(0);
+  Form->SchemeBoxChange();
+  Form->SchemeBox->setCurrentIndex(2);
+  Form->SchemeBoxChange();
+  EXPECT_EQ(Dialogs.Shown.size(), 1);
+}
+
+// Pictures of the page and the dialog to look at, written only when
+// VELTRANO_SCREENSHOT_DIR names a folder.
+TEST_F(EventEditorTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
+  Select("Mothering Sunday");
+  Settle();
+  EXPECT_TRUE(Form->grab().save(folder + "/event-editor.png"));
+  Form->NewEventButtonClick();
+  Fill("Dentist", 14, 7, 2, 9);
+  Settle();
+  EXPECT_TRUE(Form->Form2->grab().save(folder + "/event-dialog.png"));
+  Form->Form2->CalendarButtonClick();
+  Settle();
+  EXPECT_TRUE(Form->Form2->grab().save(folder + "/event-dialog-calendar.png"));
+}
