@@ -143,6 +143,11 @@ void TForm1::ShowMiniViewToolbar(bool shown) {
 }
 
 void TForm1::PageControl1Changing() {
+  // Leaving the Calendar page with unsaved diary text asks first; Cancel stays.
+  if (PageBeforeChange == CalendarPage && !ConfirmDiaryChanges()) {
+    QTimer::singleShot(0, this, [this] { PageControl1->setCurrentIndex(CalendarPage); });
+    return;
+  }
   // The Mini-View keeps its Julian view while it is left for another page; the
   // show handlers end it again.
   if (PageBeforeChange != QZOriginalPage)

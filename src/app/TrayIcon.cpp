@@ -181,6 +181,9 @@ void TForm1::FormClose() {
 }
 
 void TForm1::About1Click() {
+  // Unsaved diary text is not lost by the end without a question.
+  if (!ConfirmDiaryChanges())
+    return;
   ShuttingDown = true;
   StopTimers();
   if (StartCount == 1 && RunAtStartup)

@@ -132,6 +132,7 @@ void TForm1::ConnectCalendarControls() {
   connect(ToolButton57, &QToolButton::clicked, this, [this] { ToolButton57Click(); });
   connect(ToolButton55, &QToolButton::clicked, this, [this] { ToolButton55Click(); });
   connect(ToolButton58, &QToolButton::clicked, this, [this] { ToolButton58Click(); });
+  ConnectDiaryPage();
   // A box changed from code runs its handler as a click does; the list's handler
   // is for the user's choice only.
   connect(SunMonCheckBox, &QCheckBox::toggled, this, [this] { SunMonCheckBoxClick(); });

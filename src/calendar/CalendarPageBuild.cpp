@@ -239,7 +239,8 @@ void TForm1::BuildCalendarPage() {
     QWidget *parent = k < 5 ? Panel50 : Panel51;
     *titles[k] = Label(parent, titleNames[k], QString(), place.left() + 2, place.top(),
                        place.width() - 2, 12);
-    SetFontSize(*titles[k], 7, true);
+    // Regular weight: "Wednesday, 30 September 2009" fits the half-width columns.
+    SetFontSize(*titles[k], 7, false);
     SetColours(*titles[k], QColor(0, 0, 128), Qt::white);
     const QByteArray name = "Memo" + QByteArray::number(5 + k);
     QPlainTextEdit *memo =

@@ -28,10 +28,16 @@ void ShowEntry(QPlainTextEdit *box, const QString &text) {
 } // namespace
 
 void TForm1::ShowDiaryPanel() {
+  if (CalendarPanelMode != 3 && CalendarPanelMode != 4)
+    return;
+  // Unsaved edits are not dropped without asking (DiaryPage.cpp).
+  if (!DiaryMayBeRefilled())
+    return;
   if (CalendarPanelMode == 3)
     ShowDailyDiary();
-  else if (CalendarPanelMode == 4)
+  else
     ShowWeeklyDiary();
+  DiaryPanelShown();
 }
 
 void TForm1::ShowDailyDiary() {

@@ -158,3 +158,12 @@ TDiaryPlace LegacyWeekPlace(int year, const TDiaryWeekDay &day) {
     return {TDiaryStoreKind::Legacy, year, DiaryYearLength(year) + day.Slot};
   return {};
 }
+
+DiaryEntry *DiaryWindowEntry(TDiaryWindow &window, const TDiaryWeekDay &day) {
+  if (day.Slot < 1 || day.Slot > kDiarySlots)
+    return nullptr;
+  DiaryYear &year = day.YearOffset < 0   ? window.Previous
+                    : day.YearOffset > 0 ? window.Next
+                                         : window.Current;
+  return &year[static_cast<std::size_t>(day.Slot - 1)];
+}

@@ -115,6 +115,10 @@ using TDiaryWeek = std::array<TDiaryWeekDay, 7>;
 // brought into range (slot 1..366, weekday 0..6).
 TDiaryWeek DiaryWeek(int year, int slot, int weekday);
 
+// The entry of a week's day in the three loaded years; nullptr for a slot outside
+// 1..366.
+DiaryEntry *DiaryWindowEntry(TDiaryWindow &window, const TDiaryWeekDay &day);
+
 // Where the day view and the diary page find a day of a week of 2000..2010 shown
 // for picked year `year`: the LegacyDiaryTable (column and entry, the mirror slots
 // of the picked year's column for the first days of the next year), the 2010 store

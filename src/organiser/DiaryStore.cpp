@@ -89,19 +89,6 @@ void TForm1::LoadDiaryStore() {
   LegacyDiaryTable.FillMirrorSlots();
 }
 
-namespace {
-
-DiaryEntry *WindowEntry(TDiaryWindow &window, const TDiaryWeekDay &day) {
-  if (day.Slot < 1 || day.Slot > kDiarySlots)
-    return nullptr;
-  DiaryYear &year = day.YearOffset < 0   ? window.Previous
-                    : day.YearOffset > 0 ? window.Next
-                                         : window.Current;
-  return &year[static_cast<std::size_t>(day.Slot - 1)];
-}
-
-} // namespace
-
 void TForm1::LoadDiaryPosition() {
   if (CalendarPanelMode != 4)
     return;
@@ -109,7 +96,7 @@ void TForm1::LoadDiaryPosition() {
   const TDiaryWeek week =
       DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
   for (int k = 0; k < 7; ++k) {
-    const DiaryEntry *entry = WindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]);
+    const DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]);
     memos[k]->setPlainText(entry ? *entry : DiaryEntry());
   }
 }
@@ -125,6 +112,6 @@ void TForm1::SaveDiaryPosition() {
   const TDiaryWeek week =
       DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
   for (int k = 0; k < 7; ++k)
-    if (DiaryEntry *entry = WindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]))
+    if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]))
       *entry = MakeDiaryEntry(texts[k]);
 }

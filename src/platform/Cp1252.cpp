@@ -69,7 +69,9 @@ bool ReadTextLines(const QString &path, QStringList &lines) {
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
   QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly))
+  // Unbuffered, so that a short write (a full disk, a file size limit) shows in
+  // write()'s count; a buffered flush at commit reports such a write as done.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return false;
   if (f.write(bytes) != bytes.size()) {
     f.cancelWriting();

@@ -1,0 +1,268 @@
+// The diary views' save on the real main window: typed text goes to the year files
+// and comes back after a restart, weeks across year ends go to the right stores,
+// the boxes hold 255 characters, unsaved text is never dropped without asking, and
+// a failed save keeps the text and plays no sound.
+#include "timer/TimerFixture.h"
+
+#include "platform/Cp1252.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+const QString kLegacy = QStringLiteral("DATA\\DIARY.TXT");
+const QString k2010 = QStringLiteral("DATA\\DIARY_2010.TXT");
+int LegacyLine(int year, int slot) { return (slot - 1) * 10 + (year - 2000) + 1; }
+
+class DiaryPageTest : public TimerTest {
+protected:
+  void SetUp() override {
+    TimerTest::SetUp();
+    CreateAt(QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0)));
+  }
+
+  void Restart() {
+    Form.reset();
+    CreateAt(QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0)));
+  }
+
+  void ShowDate(const QDate &date) {
+    Form->DateTimePicker1->setDate(date);
+    Form->DateTimePicker1Change();
+  }
+  void ShowDaily(const QDate &date) {
+    ShowDate(date);
+    Form->ToolButton55->setChecked(true);
+    Form->ToolButton55Click();
+    ASSERT_EQ(Form->CalendarPanelMode, 3);
+  }
+  void ShowWeekly(const QDate &date) {
+    ShowDate(date);
+    Form->ToolButton58->setChecked(true);
+    Form->ToolButton58Click();
+    ASSERT_EQ(Form->CalendarPanelMode, 4);
+  }
+  // Types at the end of a box, as the keyboard does.
+  static void Type(QPlainTextEdit *box, const QString &text) {
+    QTextCursor cursor = box->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    box->setTextCursor(cursor);
+    box->insertPlainText(text);
+  }
+  QPlainTextEdit *Day(int k) const { return Form->WeeklyDiaryMemos()[static_cast<std::size_t>(k)]; }
+
+  QStringList Lines(const QString &relative) const {
+    QFile f(Real(relative));
+    if (!f.open(QIODevice::ReadOnly))
+      return {};
+    return Cp1252Lines(f.readAll());
+  }
+  int Snaps() const { return int(Sound.Calls.filter("SNAP.WAV", Qt::CaseInsensitive).size()); }
+};
+
+} // namespace
+
+TEST_F(DiaryPageTest, DailyTextIsSavedAndReadBackAfterARestart) {
+  const struct {
+    QDate Date;
+    QString File;
+    int Line; // 1-based
+  } rows[] = {
+      {QDate(2002, 5, 20), kLegacy, LegacyLine(2002, 140)},
+      {QDate(2004, 2, 29), kLegacy, LegacyLine(2004, 60)},
+      {QDate(2010, 12, 31), k2010, 365},
+      {QDate(2012, 12, 31), DiaryYearFileName(2012), 366},
+  };
+  for (const auto &r : rows) {
+    ShowDaily(r.Date);
+    EXPECT_FALSE(Form->TransMemo2->isReadOnly());
+    const QString text = QStringLiteral("Day ") + r.Date.toString(Qt::ISODate);
+    Type(Form->TransMemo2, text);
+    EXPECT_TRUE(Form->DiaryHasUnsavedEdits());
+    const int before = Snaps();
+    Form->ToolButton53->click();
+    EXPECT_EQ(Snaps(), before + 1);
+    EXPECT_FALSE(Form->DiaryHasUnsavedEdits());
+    EXPECT_EQ(Lines(r.File).value(r.Line - 1), text) << r.File.toStdString();
+  }
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+
+  Restart();
+  for (const auto &r : rows) {
+    ShowDaily(r.Date);
+    EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("Day ") + r.Date.toString(Qt::ISODate));
+  }
+}
+
+TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
+  // Monday 31 December 2001: Tuesday is 1 January 2002, kept in the mirror slot of
+  // 2001 and carried on into 2002.
+  ShowWeekly(QDate(2001, 12, 31));
+  Type(Day(0), "Mon 31 Dec 2001");
+  Type(Day(1), "Tue 1 Jan 2002");
+  Form->ToolButton53Click();
+  EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2001, 365) - 1), "Mon 31 Dec 2001");
+  EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2002, 1) - 1), "Tue 1 Jan 2002");
+  ShowDaily(QDate(2002, 1, 1));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), "Tue 1 Jan 2002");
+  ShowWeekly(QDate(2002, 1, 3));
+  EXPECT_EQ(Day(1)->toPlainText(), "Tue 1 Jan 2002");
+
+  // Saturday 1 January 2000: Monday to Friday (1999) are read-only and not stored.
+  ShowWeekly(QDate(2000, 1, 1));
+  for (int k = 0; k < 5; ++k)
+    EXPECT_TRUE(Day(k)->isReadOnly()) << k;
+  Type(Day(5), "Sat 1 Jan 2000");
+  Type(Day(6), "Sun 2 Jan 2000");
+  Form->ToolButton53Click();
+  EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2000, 1) - 1), "Sat 1 Jan 2000");
+  EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2000, 2) - 1), "Sun 2 Jan 2000");
+
+  // Thursday 31 December 2009: Friday to Sunday (2010) are read-only in 2009.
+  ShowWeekly(QDate(2009, 12, 31));
+  for (int k = 0; k < 7; ++k)
+    EXPECT_EQ(Day(k)->isReadOnly(), k >= 4) << k;
+
+  // Friday 1 January 2010: Monday to Thursday are 2009's, written to DIARY.TXT.
+  ShowWeekly(QDate(2010, 1, 1));
+  Type(Day(0), "Mon 28 Dec 2009");
+  Type(Day(4), "Fri 1 Jan 2010");
+  Form->ToolButton53Click();
+  EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2009, 362) - 1), "Mon 28 Dec 2009");
+  EXPECT_EQ(Lines(k2010).value(0), "Fri 1 Jan 2010");
+
+  // Saturday 1 January 2011: Monday to Friday are the year file of 2010, not
+  // DATA\DIARY_2010.TXT.
+  ShowWeekly(QDate(2011, 1, 1));
+  Type(Day(0), "Mon 27 Dec 2010 (year file)");
+  Type(Day(6), "Sun 2 Jan 2011");
+  Form->ToolButton53Click();
+  EXPECT_EQ(Lines(DiaryYearFileName(2010)).value(360), "Mon 27 Dec 2010 (year file)");
+  EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(1), "Sun 2 Jan 2011");
+  EXPECT_TRUE(Lines(k2010).value(360).isEmpty());
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+
+  Restart();
+  ShowWeekly(QDate(2011, 1, 1));
+  EXPECT_EQ(Day(0)->toPlainText(), "Mon 27 Dec 2010 (year file)");
+  EXPECT_EQ(Day(6)->toPlainText(), "Sun 2 Jan 2011");
+  ShowWeekly(QDate(2001, 12, 31));
+  EXPECT_EQ(Day(1)->toPlainText(), "Tue 1 Jan 2002");
+}
+
+TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
+  ShowDaily(QDate(2003, 6, 1));
+  Type(Form->TransMemo2, QString(300, QLatin1Char('x')));
+  EXPECT_EQ(Form->TransMemo2->toPlainText().size(), 255);
+  EXPECT_TRUE(Form->Label347->text().endsWith("(255/255)")) << Form->Label347->text().toStdString();
+  ShowWeekly(QDate(2003, 6, 2));
+  Type(Day(0), QString(254, QLatin1Char('a')));
+  Type(Day(0), "bcd");
+  EXPECT_EQ(Day(0)->toPlainText(), QString(254, QLatin1Char('a')) + "b");
+  Form->ToolButton53Click();
+
+  ShowDaily(QDate(2003, 6, 3));
+  Type(Form->TransMemo2, "first line\nsecond line");
+  Form->ToolButton53Click();
+  EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2003, 154) - 1), "first line second line");
+  EXPECT_EQ(Lines(kLegacy).size(), 3660);
+}
+
+TEST_F(DiaryPageTest, UnsavedTextIsNotDroppedWithoutAsking) {
+  ShowDaily(QDate(2005, 3, 10));
+  Type(Form->TransMemo2, "kept");
+  // The same day shown again keeps the text without a question.
+  ShowDate(QDate(2005, 3, 10));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), "kept");
+
+  // Another day: Cancel keeps the text and its day.
+  Dialogs.Answer(TMsgResult::Cancel);
+  ShowDate(QDate(2005, 3, 11));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Save diary changes?");
+  EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::YesNoCancel);
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), "kept");
+  EXPECT_EQ(Form->DiaryShownDate, QDate(2005, 3, 10));
+
+  // Yes saves it to the day it was typed for, then the new day is shown.
+  Dialogs.Answer(TMsgResult::Yes);
+  ShowDate(QDate(2005, 3, 12));
+  EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2005, 69) - 1), "kept");
+  EXPECT_TRUE(Form->TransMemo2->toPlainText().isEmpty());
+
+  // No drops it.
+  Type(Form->TransMemo2, "dropped");
+  Dialogs.Answer(TMsgResult::No);
+  ShowDate(QDate(2005, 3, 13));
+  EXPECT_TRUE(Lines(kLegacy).value(LegacyLine(2005, 71) - 1).isEmpty());
+
+  // Leaving the page asks, and so does Exit; Cancel stays.
+  Type(Form->TransMemo2, "again");
+  Dialogs.Shown.clear();
+  Dialogs.Answer(TMsgResult::Cancel);
+  Form->About1Click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Save diary changes?");
+  Dialogs.Answer(TMsgResult::Yes);
+  EXPECT_THROW(Form->About1Click(), EProcessEnded);
+  EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2005, 72) - 1), "again");
+}
+
+TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
+  ShowDaily(QDate(2011, 4, 5));
+  Type(Form->TransMemo2, QString(200, QLatin1Char('w')));
+  const int before = Snaps();
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool savedOk = Form->SaveDiaryPage();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(savedOk);
+  // Nothing was written: no ten-year file is made.
+  EXPECT_FALSE(QFileInfo::exists(Real(kLegacy)));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano could not save the diary!"));
+  EXPECT_EQ(Snaps(), before);
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QString(200, QLatin1Char('w')));
+  EXPECT_TRUE(Form->DiaryHasUnsavedEdits());
+  // The same button saves it once files can be written.
+  Form->ToolButton53Click();
+  EXPECT_EQ(Snaps(), before + 1);
+  EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(94), QString(200, QLatin1Char('w')));
+}
+
+// Pictures of both views to look at, written only when VELTRANO_SCREENSHOT_DIR
+// names a folder.
+TEST_F(DiaryPageTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  ShowDaily(QDate(2002, 5, 20));
+  Type(Form->TransMemo2, "Lunch with Anna at the harbour, then the long walk home.");
+  QApplication::processEvents();
+  EXPECT_TRUE(Form->grab().save(folder + "/diary-daily.png"));
+  Form->ToolButton53Click();
+  ShowWeekly(QDate(2001, 12, 31));
+  Type(Day(0), "New Year's Eve party");
+  Type(Day(1), "Quiet day");
+  Type(Day(5), "Shopping");
+  QApplication::processEvents();
+  EXPECT_TRUE(Form->grab().save(folder + "/diary-weekly.png"));
+}
