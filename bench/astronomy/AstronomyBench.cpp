@@ -1,7 +1,8 @@
 // What the real-time astronomy texts wait for: one Sun position (the full VSOP87D
 // Earth series), one Moon distance, a year of new moons, and the refinement of one
-// perihelion and one perigee time by the texts' hourly-then-minute distance scan.
+// perihelion and one perigee time as the real-time texts refine them.
 
+#include "astronomy/RealTimeTexts.h"
 #include "astronomy/moon.h"
 
 #include <benchmark/benchmark.h>
@@ -43,40 +44,29 @@ void BM_NewMoonsOfOneYear(benchmark::State &state) {
 }
 BENCHMARK(BM_NewMoonsOfOneYear)->Unit(benchmark::kMicrosecond);
 
-template <class Distance> TDateTime RefineMinimum(Distance distance, TDateTime t0) {
-  long double best = 9e8L;
-  TDateTime bestTime = t0;
-  TDateTime x = std::floor(t0) - 2;
-  for (int i = 0; i < 120; ++i, x += 1.0 / 24) {
-    const long double d = distance(x);
-    if (d >= best)
-      break;
-    best = d;
-    bestTime = x;
+// The refinement the real-time texts run at the first tick, from successive
+// predicted times so that no position is found already worked out.
+template <class Distance>
+void RefineFromSuccessive(benchmark::State &state, std::optional<TDateTime> (*next)(TDateTime),
+                          Distance distance, double period) {
+  TDateTime from = Start;
+  for (auto _ : state) {
+    const TDateTime t0 = *next(from);
+    benchmark::DoNotOptimize(RefineApsis(distance, t0, false));
+    from = t0 + period / 2;
   }
-  best = 9e8L;
-  x = bestTime - 1.0 / 24;
-  for (int i = 0; i < 180; ++i, x += 1.0 / 1440) {
-    const long double d = distance(x);
-    if (d >= best)
-      break;
-    best = d;
-    bestTime = x;
-  }
-  return bestTime;
 }
 
 void BM_RefinePerihelion(benchmark::State &state) {
-  const TDateTime t0 = *NextPerihelion(Start);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(RefineMinimum(SunDistanceAU, t0));
+  RefineFromSuccessive(
+      state, &NextPerihelion,
+      [](TDateTime t) { return double(SunDistanceAU(t)) * 92955807.0; }, 365.25);
 }
 BENCHMARK(BM_RefinePerihelion)->Unit(benchmark::kMillisecond);
 
 void BM_RefinePerigee(benchmark::State &state) {
-  const TDateTime t0 = *NextPerigee(Start);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(RefineMinimum(MoonDistanceKm, t0));
+  RefineFromSuccessive(
+      state, &NextPerigee, [](TDateTime t) { return double(MoonDistanceKm(t)); }, 27.5);
 }
 BENCHMARK(BM_RefinePerigee)->Unit(benchmark::kMillisecond);
 

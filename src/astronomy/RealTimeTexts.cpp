@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -104,17 +105,37 @@ QString EventDateTimeText(bool Use24Hour, TDateTime Moment) {
 TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTime T0,
                       bool Greatest) {
   const auto better = [Greatest](double d, double best) { return Greatest ? d > best : d < best; };
-  const auto search = [&](TDateTime from, double step, int limit, TDateTime best) {
-    double bestDistance = Greatest ? 0.0 : 900000000.0;
+  // The scan takes steps while the distance keeps improving and stops at the
+  // first step whose next one is no better. Around one extreme, "the next step is
+  // no better" turns from false to true once, so halving finds the same step in
+  // about 2·log2(limit) distances instead of one per step; the steps' moments are
+  // added up one by one as the scan would.
+  const auto search = [&](TDateTime from, double step, int limit, TDateTime fallback) {
+    std::vector<TDateTime> moments(static_cast<std::size_t>(limit));
     TDateTime t = from;
-    for (int taken = 0; taken < limit; ++taken, t += step) {
-      const double d = Distance(t);
-      if (!better(d, bestDistance))
-        break;
-      bestDistance = d;
-      best = t;
+    for (int k = 0; k < limit; ++k, t += step)
+      moments[k] = t;
+    std::vector<double> known(static_cast<std::size_t>(limit), std::nan(""));
+    std::vector<bool> have(static_cast<std::size_t>(limit), false);
+    const auto at = [&](int k) {
+      if (!have[k]) {
+        known[k] = Distance(moments[k]);
+        have[k] = true;
+      }
+      return known[k];
+    };
+    // The first step must improve on the scan's starting value.
+    if (!better(at(0), Greatest ? 0.0 : 900000000.0))
+      return fallback;
+    int lo = 0, hi = limit - 1; // the answer lies in [lo, hi]
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (better(at(mid + 1), at(mid)))
+        lo = mid + 1;
+      else
+        hi = mid;
     }
-    return best;
+    return moments[lo];
   };
   const TDateTime hourly = search(std::floor(T0) - 2.0, 1.0 / 24.0, 120, T0);
   return search(hourly - 1.0 / 24.0, 1.0 / 1440.0, 180, hourly);

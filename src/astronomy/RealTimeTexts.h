@@ -62,6 +62,9 @@ QString EventDateTimeText(bool Use24Hour, TDateTime Moment);
 // The extreme of Distance near T0, to the minute: hourly steps from the whole
 // day of T0 minus two days while the distance keeps falling (Greatest: rising),
 // at most 120; then steps of a minute from an hour before the best, at most 180.
+// The step where that scan stops is found by halving, which gives the same step
+// wherever the distance has one extreme in the window, with at most 16 and 18
+// distances for the two stages instead of one per step.
 TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTime T0,
                       bool Greatest);
 

@@ -9,6 +9,8 @@
 #include "astronomy/moon_tables.h"
 #include "astronomy/vsop.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -44,6 +46,37 @@ std::optional<TDateTime> FirstAtOrAfter(TDateTime t, long double back, long doub
   return r;
 }
 
+// The last few positions worked out, by instant. One refresh or one tick asks
+// for the Sun and the Moon at the same moment from several places (the
+// distance texts, an apsis found and then its distance, a season's moment and
+// its text); the answer depends on the instant alone.
+template <class Value> class TInstantCache {
+public:
+  const Value *Find(TDateTime t) const {
+    for (std::size_t i = 0; i < Used; ++i)
+      if (Keys[i] == t)
+        return &Values[i];
+    return nullptr;
+  }
+  const Value &Keep(TDateTime t, const Value &v) {
+    const std::size_t slot = Next;
+    Keys[slot] = t;
+    Values[slot] = v;
+    Next = (Next + 1) % kSize;
+    Used = std::min(Used + 1, kSize);
+    return Values[slot];
+  }
+
+private:
+  static constexpr std::size_t kSize = 8;
+  std::array<TDateTime, kSize> Keys{};
+  std::array<Value, kSize> Values{};
+  std::size_t Used = 0, Next = 0;
+};
+
+TSunPosition ComputeSunPosition(TDateTime t);
+long double ComputeMoonDistanceKm(TDateTime t);
+
 } // namespace
 
 long double NutationInLongitude(TDateTime t) {
@@ -66,6 +99,22 @@ long double NutationInLongitude(TDateTime t) {
 }
 
 TSunPosition SunPosition(TDateTime t) {
+  thread_local TInstantCache<TSunPosition> kept;
+  if (const TSunPosition *found = kept.Find(t))
+    return *found;
+  return kept.Keep(t, ComputeSunPosition(t));
+}
+
+long double MoonDistanceKm(TDateTime t) {
+  thread_local TInstantCache<long double> kept;
+  if (const long double *found = kept.Find(t))
+    return *found;
+  return kept.Keep(t, ComputeMoonDistanceKm(t));
+}
+
+namespace {
+
+TSunPosition ComputeSunPosition(TDateTime t) {
   const TEclipticCoordinates earth = EarthCoordinates(t);
   long double lambda = earth.L + 180;
   // The FK5 correction is taken again on the geocentric longitude, on top of the
@@ -79,11 +128,7 @@ TSunPosition SunPosition(TDateTime t) {
   return p;
 }
 
-long double SunDistanceAU(TDateTime t) {
-  return SunPosition(t).Distance / KmPerAU;
-}
-
-long double MoonDistanceKm(TDateTime t) {
+long double ComputeMoonDistanceKm(TDateTime t) {
   const long double T = CenturiesFromJ2000(t);
   const long double T2 = T * T;
   const long double T3 = T2 * T;
@@ -106,6 +151,12 @@ long double MoonDistanceKm(TDateTime t) {
     sum += c * CosDeg(term.D * D + term.M * M + term.MPrime * MPrime + term.F * F);
   }
   return 385000.56L + sum / 1000;
+}
+
+} // namespace
+
+long double SunDistanceAU(TDateTime t) {
+  return SunPosition(t).Distance / KmPerAU;
 }
 
 TDateTime PerigeeOrApogee(bool Apogee, TDateTime t) {

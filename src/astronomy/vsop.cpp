@@ -5,15 +5,125 @@
 
 #include "astronomy/ah_math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 long double TVSOP::JulianMillennia() const {
   return (static_cast<long double>(Date) - Epoch2000 - 0.5L) / 365250;
 }
 
+namespace {
+
+// One table's terms in double precision, laid out for the summing loop. The
+// angle B + C·τ of a term reaches about 10^5 radians over 1900–2100; in double
+// precision it and its cosine are good to about 10^-11 radians, against 1 mas
+// (5·10^-9 rad), and half the cost of a start was the long double cosine's
+// argument reduction.
+struct TFastTable {
+  std::vector<double> A, B, C;
+};
+
+struct TFastSeries {
+  TFastTable Powers[VSOPPowers];
+};
+
+TFastSeries MakeFast(const TVSOPTable (&tables)[VSOPPowers]) {
+  TFastSeries fast;
+  for (int p = 0; p < VSOPPowers; ++p) {
+    TFastTable &t = fast.Powers[p];
+    for (int i = 0; i < tables[p].Count; ++i) {
+      t.A.push_back(static_cast<double>(tables[p].Terms[i].A));
+      t.B.push_back(static_cast<double>(tables[p].Terms[i].B));
+      t.C.push_back(static_cast<double>(tables[p].Terms[i].C));
+    }
+  }
+  return fast;
+}
+
+// The double copies of the tables met so far (the Earth's three, in practice).
+const TFastSeries &FastSeriesOf(const TVSOPTable *tables) {
+  static const TFastSeries longitude = MakeFast(VSOPEarthLongitude);
+  static const TFastSeries latitude = MakeFast(VSOPEarthLatitude);
+  static const TFastSeries radius = MakeFast(VSOPEarthRadius);
+  if (tables == VSOPEarthLongitude)
+    return longitude;
+  if (tables == VSOPEarthLatitude)
+    return latitude;
+  return radius;
+}
+
+// cos x for |x| below about 10^6, to an ulp or two: Cody–Waite reduction by
+// π/2 (the split of fdlibm's rem_pio2) and fdlibm's kernel polynomials on
+// [−π/4, π/4]. Branch-free, so a loop of them vectorises; the library's cos
+// checks for huge and special arguments on every call.
+inline double SeriesCos(double x) {
+  constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+  constexpr double kPio2Hi = 1.57079632673412561417e+00; // first 33 bits of π/2
+  constexpr double kPio2Lo = 6.07710050650619224932e-11; // π/2 − kPio2Hi
+  constexpr double kRound = 6755399441055744.0;          // 1.5·2^52: rounds to integer
+  const double k = (x * kTwoOverPi + kRound) - kRound;
+  const double r = (x - k * kPio2Hi) - k * kPio2Lo;
+  const double z = r * r;
+  const double sinR =
+      r + r * z *
+              (-1.66666666666666324348e-01 +
+               z * (8.33333333332248946124e-03 +
+                    z * (-1.98412698298579493134e-04 +
+                         z * (2.75573137070700676789e-06 +
+                              z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
+  const double cosR =
+      1.0 - 0.5 * z +
+      z * z *
+          (4.16666666666666019037e-02 +
+           z * (-1.38888888888741095749e-03 +
+                z * (2.48015872894767294178e-05 +
+                     z * (-2.75573143513906633035e-07 +
+                          z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+  const long long q = static_cast<long long>(k) & 3;
+  const double value = (q & 1) ? sinR : cosR;
+  return ((q + 1) & 2) ? -value : value;
+}
+
+long double Horner(const long double (&sums)[VSOPPowers], long double tau) {
+  long double value = 0;
+  for (int power = VSOPPowers - 1; power >= 0; --power)
+    value = value * tau + sums[power];
+  return value * 1e-8L;
+}
+
+} // namespace
+
+const TVSOPTable *TVSOP::Tables(TTermAccessor) const { return nullptr; }
+
 long double TVSOP::SumSeries(TTermAccessor Accessor) const {
   const long double tau = JulianMillennia();
   long double sums[VSOPPowers] = {};
+  const TVSOPTable *tables = Tables(Accessor);
+  if (tables == VSOPEarthLongitude || tables == VSOPEarthLatitude || tables == VSOPEarthRadius) {
+    const TFastSeries &fast = FastSeriesOf(tables);
+    const double t = static_cast<double>(tau);
+    for (int power = 0; power < VSOPPowers; ++power) {
+      const TFastTable &table = fast.Powers[power];
+      const std::size_t n = table.A.size();
+      long double sum = 0;
+      // The products in blocks, each block summed in long double.
+      constexpr std::size_t kBlock = 64;
+      double products[kBlock];
+      for (std::size_t start = 0; start < n; start += kBlock) {
+        const std::size_t count = std::min(kBlock, n - start);
+        const double *a = table.A.data() + start;
+        const double *b = table.B.data() + start;
+        const double *c = table.C.data() + start;
+        for (std::size_t i = 0; i < count; ++i)
+          products[i] = a[i] * SeriesCos(b[i] + c[i] * t);
+        for (std::size_t i = 0; i < count; ++i)
+          sum += products[i];
+      }
+      sums[power] = sum;
+    }
+    return Horner(sums, tau);
+  }
   for (int power = 0; power < VSOPPowers; ++power) {
     long double sum = 0;
     for (int index = 0;; ++index) {
@@ -24,10 +134,7 @@ long double TVSOP::SumSeries(TTermAccessor Accessor) const {
     }
     sums[power] = sum;
   }
-  long double value = 0;
-  for (int power = VSOPPowers - 1; power >= 0; --power)
-    value = value * tau + sums[power];
-  return value * 1e-8L;
+  return Horner(sums, tau);
 }
 
 void TVSOP::ToFK5(long double &L, long double &B) const {
@@ -59,6 +166,16 @@ TVSOPTerm TVSOPEarth::LatitudeTerm(int Index, int Power) const {
 
 TVSOPTerm TVSOPEarth::RadiusTerm(int Index, int Power) const {
   return TermOf(VSOPEarthRadius, Index, Power);
+}
+
+const TVSOPTable *TVSOPEarth::Tables(TTermAccessor Accessor) const {
+  if (Accessor == &TVSOP::LongitudeTerm)
+    return VSOPEarthLongitude;
+  if (Accessor == &TVSOP::LatitudeTerm)
+    return VSOPEarthLatitude;
+  if (Accessor == &TVSOP::RadiusTerm)
+    return VSOPEarthRadius;
+  return nullptr;
 }
 
 TEclipticCoordinates VSOPCoordinates(TVSOPClass SeriesClass, TDateTime Date) {

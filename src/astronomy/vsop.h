@@ -29,8 +29,15 @@ public:
   // τ: Julian millennia from JD 2451545.0 (1 January 2000 12:00).
   long double JulianMillennia() const;
   // Σ over the powers 0..5 of τ^p · Σ A·cos(B + C·τ), × 10^-8: radians for the
-  // longitude and latitude, astronomical units for the radius.
+  // longitude and latitude, astronomical units for the radius. A series whose
+  // Tables gives its tables is summed from them with each cosine in double
+  // precision (within 0.01 mas of the long double sum over 1900–2100, the sums
+  // kept in long double); any other series is read term by term.
   long double SumSeries(TTermAccessor Accessor) const;
+
+  // The tables behind one of the three accessors, powers 0..5, when the series
+  // holds its terms as tables; nullptr to be read through the accessor.
+  virtual const TVSOPTable *Tables(TTermAccessor Accessor) const;
   long double Longitude() const { return SumSeries(&TVSOP::LongitudeTerm); }
   long double Latitude() const { return SumSeries(&TVSOP::LatitudeTerm); }
   long double Radius() const { return SumSeries(&TVSOP::RadiusTerm); }
@@ -44,6 +51,7 @@ public:
   TVSOPTerm LongitudeTerm(int Index, int Power) const override;
   TVSOPTerm LatitudeTerm(int Index, int Power) const override;
   TVSOPTerm RadiusTerm(int Index, int Power) const override;
+  const TVSOPTable *Tables(TTermAccessor Accessor) const override;
 };
 
 struct TEclipticCoordinates {

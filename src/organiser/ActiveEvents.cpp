@@ -184,6 +184,26 @@ TEventYearDates ComputeEventYearDates(int Year, const TSeasonDates &seasons, TCa
   return r;
 }
 
+const TEventYearDates &TEventYearCache::Get(const TEventYearKey &key,
+                                            const std::function<TSeasonDates()> &Seasons) {
+  const auto same = [&key](const TEntry &e) {
+    return e.Key.Year == key.Year && e.Key.Mode.CalendarMode == key.Mode.CalendarMode &&
+           e.Key.Mode.Changeover1752 == key.Mode.Changeover1752 && e.Key.Zone == key.Zone &&
+           e.Key.DaylightType == key.DaylightType;
+  };
+  const auto found = std::find_if(Entries.begin(), Entries.end(), same);
+  if (found != Entries.end()) {
+    std::rotate(Entries.begin(), found, found + 1);
+    return Entries.front().Dates;
+  }
+  ++ComputationCount;
+  TEntry entry{key, ComputeEventYearDates(key.Year, Seasons(), key.Mode)};
+  if (Entries.size() >= kKept)
+    Entries.pop_back();
+  Entries.insert(Entries.begin(), std::move(entry));
+  return Entries.front().Dates;
+}
+
 void EventWeekdayOccurrences(int Jan1Weekday, int Weekday, int Month, int Year,
                              std::array<int, 5> &Days, std::array<int, 5> &DaysOfYear,
                              TCalendarMode Mode) {

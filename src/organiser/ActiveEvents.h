@@ -12,6 +12,8 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 inline constexpr int kMaxActiveEvents = 50;
 inline constexpr int kEventCategoryCount = 20;
@@ -88,6 +90,38 @@ void ChineseNewYearAndPassover(int Year, TEventDate &newYear, QString &animal,
 // (the astronomy library supplies them).
 TEventYearDates ComputeEventYearDates(int Year, const TSeasonDates &seasons,
                                       TCalendarMode Mode = kGregorianView);
+
+// What the computed events of a year depend on: the year, the calendar, and the
+// home's zone and daylight-saving type (the seasons are given in home time).
+struct TEventYearKey {
+  int Year = 0;
+  TCalendarMode Mode;
+  double Zone = 0;
+  int DaylightType = 0;
+};
+
+// The computed events of the last few years asked for, each kept until what it
+// depends on changes: a date change within a year finds its dates here instead
+// of working out the seasons (milliseconds each) again.
+class TEventYearCache {
+public:
+  // The dates under key; Seasons is called, and the dates computed, only when the
+  // key is not kept.
+  const TEventYearDates &Get(const TEventYearKey &key,
+                             const std::function<TSeasonDates()> &Seasons);
+  void Clear() { Entries.clear(); }
+  // How often Get had to compute.
+  int Computations() const { return ComputationCount; }
+
+private:
+  struct TEntry {
+    TEventYearKey Key;
+    TEventYearDates Dates;
+  };
+  static constexpr std::size_t kKept = 4; // the shown year and its neighbours
+  std::vector<TEntry> Entries;            // the most recent first
+  int ComputationCount = 0;
+};
 
 // The 1st, 2nd, 3rd, 4th and last occurrence of Weekday (0 Monday) in Month of Year,
 // as days of the month and as days of the year; Jan1Weekday is the weekday of

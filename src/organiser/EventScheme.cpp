@@ -10,29 +10,6 @@
 #include <vector>
 
 namespace {
-// Reads one line: bytes up to CR LF, LF or a lone CR, of which the first
-// kEventFieldLength are kept. False at the end of the file (nothing read).
-bool ReadCutLine(QFile &file, QString &line) {
-  QByteArray bytes;
-  char c = 0;
-  bool any = false;
-  while (file.getChar(&c)) {
-    any = true;
-    if (c == '\n')
-      break;
-    if (c == '\r') {
-      char next = 0;
-      if (file.peek(&next, 1) == 1 && next == '\n')
-        file.getChar(&next);
-      break;
-    }
-    if (bytes.size() < kEventFieldLength)
-      bytes.append(c);
-  }
-  line = Cp1252Decode(bytes);
-  return any;
-}
-
 const char *const kSeasonNames[4] = {"Spring Begins", "Summer Begins", "Autumn Begins",
                                      "Winter Begins"};
 } // namespace
@@ -48,9 +25,38 @@ bool ReadBoundedLines(const QString &path, int maxLines, QStringList &lines) {
   QFile file(ResolvePath(path));
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  QString line;
-  while (lines.size() < maxLines && ReadCutLine(file, line))
-    lines.append(line);
+  // Lines end at CR LF, LF or a lone CR; of each line the first kEventFieldLength
+  // bytes are kept. Read in blocks (a date change reads the scheme twice), and no
+  // further than the block that holds the last line wanted.
+  QByteArray current;
+  bool inLine = false;    // bytes of an unfinished line were read
+  bool afterCR = false;   // the previous byte ended a line with CR
+  char block[16 * 1024];
+  while (lines.size() < maxLines) {
+    const qint64 n = file.read(block, sizeof block);
+    if (n <= 0)
+      break;
+    for (qint64 i = 0; i < n && lines.size() < maxLines; ++i) {
+      const char c = block[i];
+      if (afterCR) {
+        afterCR = false;
+        if (c == '\n')
+          continue;
+      }
+      if (c == '\n' || c == '\r') {
+        lines.append(Cp1252Decode(current));
+        current.clear();
+        inLine = false;
+        afterCR = c == '\r';
+        continue;
+      }
+      inLine = true;
+      if (current.size() < kEventFieldLength)
+        current.append(c);
+    }
+  }
+  if (inLine && lines.size() < maxLines)
+    lines.append(Cp1252Decode(current));
   return true;
 }
 

@@ -54,6 +54,15 @@ void ReportSchemeWriteFailure(const QString &file) {
 }
 } // namespace
 
+const QIcon &TForm1::CategoryListIcon(int category) {
+  // The icon's mask took a good part of each date change when made for every row.
+  std::pair<qint64, QIcon> &kept = CategoryIcons[category];
+  const QImage &picture = CategoryPictures[category];
+  if (kept.first != picture.cacheKey() || (kept.second.isNull() && !picture.isNull()))
+    kept = {picture.cacheKey(), CategoryIcon(picture)};
+  return kept.second;
+}
+
 QDate TForm1::EventsShownDate() const {
   const QDate shown(ShownYear, ShownMonth, ShownDay);
   if (shown.isValid())
@@ -110,8 +119,9 @@ void TForm1::WarnOfUnreadEvents(const TSchemeFileContent &content) {
 void TForm1::ShowStoredEvents(bool rebuildEditorList) {
   const TCalendarMode mode{CalendarMode, Changeover1752};
   const int year = EventsShownDate().year();
-  const TEventYearDates dates =
-      ComputeEventYearDates(year, HomeSeasonDates(year, HomeLocation, mode), mode);
+  const TEventYearKey key{year, mode, HomeLocation.HomeTimeZone, HomeLocation.DaylightType};
+  const TEventYearDates &dates = EventYearDates.Get(
+      key, [&] { return HomeSeasonDates(year, HomeLocation, mode); });
   const TEventsReading reading =
       BuildActiveEvents(EventTable, dates, HomeLocation.HomeLatitude, ActiveEvents);
 
@@ -119,7 +129,7 @@ void TForm1::ShowStoredEvents(bool rebuildEditorList) {
     CopyEventListBox->clear();
     for (const TEventListItem &row : reading.ListItems) {
       auto *item = new QListWidgetItem(row.Text);
-      item->setIcon(CategoryIcon(CategoryPictures[row.Category]));
+      item->setIcon(CategoryListIcon(row.Category));
       item->setData(Qt::UserRole, row.Category);
       CopyEventListBox->addItem(item);
     }
@@ -241,7 +251,7 @@ void TForm1::SortByDateButtonClick() {
   CopyEventListBox->clear();
   for (const TEventListItem &row : DateOrderedListItems(ActiveEvents, EventsShownDate().year())) {
     auto *item = new QListWidgetItem(row.Text);
-    item->setIcon(CategoryIcon(CategoryPictures[row.Category]));
+    item->setIcon(CategoryListIcon(row.Category));
     item->setData(Qt::UserRole, row.Category);
     CopyEventListBox->addItem(item);
   }

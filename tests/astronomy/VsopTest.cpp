@@ -143,4 +143,46 @@ TEST(Vsop, EarthLongitudeIsReducedAndLatitudeSmall) {
   }
 }
 
+// The series summed term by term through the accessors, every step in long
+// double: what the sum in double-precision cosines must stay within 1 mas of.
+long double LongDoubleSum(const TVSOPEarth &earth, TVSOP::TTermAccessor accessor) {
+  const long double tau = earth.JulianMillennia();
+  long double value = 0;
+  for (int power = VSOPPowers - 1; power >= 0; --power) {
+    long double sum = 0;
+    for (int i = 0;; ++i) {
+      const TVSOPTerm term = (earth.*accessor)(i, power);
+      if (term.A == 0 && term.B == 0 && term.C == 0)
+        break;
+      sum += term.A * std::cos(term.B + term.C * tau);
+    }
+    value = value * tau + sum;
+  }
+  return value * 1e-8L;
+}
+
+TEST(Vsop, SumsWithinOneMilliarcsecondOfTheLongDoubleSums1900To2100) {
+  constexpr long double kMasPerRad = 180 / 3.14159265358979323846L * 3600 * 1000;
+  constexpr long double kToleranceMas = 1;
+  long double worstL = 0, worstB = 0, worstR = 0;
+  TVSOPEarth earth;
+  // Every 9.7 days from 1900 to 2100: 7530 dates.
+  for (TDateTime t = EncodeCalendarDate(1900, 1, 1); t < EncodeCalendarDate(2100, 12, 31);
+       t += 9.7) {
+    earth.Date = t;
+    worstL = std::max(worstL, std::fabs(earth.Longitude() -
+                                        LongDoubleSum(earth, &TVSOP::LongitudeTerm)));
+    worstB = std::max(worstB,
+                      std::fabs(earth.Latitude() - LongDoubleSum(earth, &TVSOP::LatitudeTerm)));
+    // The distance against the 1 mas of an angle seen at 1 au.
+    worstR = std::max(worstR,
+                      std::fabs(earth.Radius() - LongDoubleSum(earth, &TVSOP::RadiusTerm)));
+  }
+  std::printf("VSOP87 sums against long double: L %.3Lg mas, B %.3Lg mas, R %.3Lg au\n",
+              worstL * kMasPerRad, worstB * kMasPerRad, worstR);
+  EXPECT_LT(worstL * kMasPerRad, kToleranceMas);
+  EXPECT_LT(worstB * kMasPerRad, kToleranceMas);
+  EXPECT_LT(worstR * kMasPerRad, kToleranceMas);
+}
+
 } // namespace

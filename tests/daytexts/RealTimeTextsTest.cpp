@@ -1,9 +1,12 @@
 #include "astronomy/RealTimeTexts.h"
+#include "astronomy/moon.h"
 #include "calendar/DateTime.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -67,6 +70,68 @@ TEST(Apsis, RefinedToTheMinute) {
   EXPECT_NEAR(RefineApsis(distance, target - 0.7, false), target, 0.5 / 1440);
   const auto far = [target](TDateTime t) { return 1e6 - std::fabs(t - target) * 1e4; };
   EXPECT_NEAR(RefineApsis(far, target + 0.9, true), target, 0.5 / 1440);
+}
+
+// The refinement as a plain scan: a step at a time while the distance improves.
+TDateTime ScanApsis(const std::function<double(TDateTime)> &distance, TDateTime t0, bool greatest) {
+  const auto better = [greatest](double d, double best) { return greatest ? d > best : d < best; };
+  const auto scan = [&](TDateTime from, double step, int limit, TDateTime best) {
+    double bestDistance = greatest ? 0.0 : 900000000.0;
+    TDateTime t = from;
+    for (int taken = 0; taken < limit; ++taken, t += step) {
+      const double d = distance(t);
+      if (!better(d, bestDistance))
+        break;
+      bestDistance = d;
+      best = t;
+    }
+    return best;
+  };
+  const TDateTime hourly = scan(std::floor(t0) - 2.0, 1.0 / 24.0, 120, t0);
+  return scan(hourly - 1.0 / 24.0, 1.0 / 1440.0, 180, hourly);
+}
+
+TEST(Apsis, SameMinuteAsTheScanForRealApsidesWithFewDistances) {
+  const auto sunMiles = [](TDateTime t) { return double(SunDistanceAU(t)) * 92955807.0; };
+  const auto moonKm = [](TDateTime t) { return double(MoonDistanceKm(t)); };
+  struct {
+    const char *Name;
+    std::optional<TDateTime> (*Next)(TDateTime);
+    bool Greatest;
+    bool OfSun;
+    int From, To;
+  } kinds[] = {{"perihelion", &NextPerihelion, false, true, 1950, 2050},
+               {"aphelion", &NextAphelion, true, true, 1990, 2030},
+               {"perigee", &NextPerigee, false, false, 2020, 2026},
+               {"apogee", &NextApogee, true, false, 2020, 2026}};
+  int checked = 0, worstCalls = 0;
+  for (const auto &kind : kinds) {
+    const std::function<double(TDateTime)> distance =
+        kind.OfSun ? std::function<double(TDateTime)>(sunMiles) : moonKm;
+    int calls = 0;
+    const std::function<double(TDateTime)> counted = [&](TDateTime t) {
+      ++calls;
+      return distance(t);
+    };
+    TDateTime t = EncodeDate(kind.From, 1, 1);
+    const TDateTime end = EncodeDate(kind.To, 1, 1);
+    // Perihelia every year; the others less densely to keep the test short.
+    const double skip = kind.OfSun ? (kind.Greatest ? 3 * 365.0 : 1.0) : 40.0;
+    while (t < end) {
+      const std::optional<TDateTime> predicted = kind.Next(t);
+      ASSERT_TRUE(predicted);
+      calls = 0;
+      const TDateTime fast = RefineApsis(counted, *predicted, kind.Greatest);
+      worstCalls = std::max(worstCalls, calls);
+      EXPECT_LE(calls, 34) << kind.Name;
+      EXPECT_EQ(fast, ScanApsis(distance, *predicted, kind.Greatest))
+          << kind.Name << " predicted " << double(*predicted);
+      ++checked;
+      t = *predicted + skip;
+    }
+  }
+  std::printf("Apsis refinement: %d apsides as the scan finds them, at most %d distances each\n",
+              checked, worstCalls);
 }
 
 TEST(Eclipses, ComingFromToday) {

@@ -315,3 +315,42 @@ TEST(ActiveEvents, RuleTexts) {
   EXPECT_EQ(EventCodeRuleText(32), "");
   EXPECT_EQ(EventCodeRuleText(55), "");
 }
+
+TEST(EventYearCache, KeepsEachYearUntilWhatItDependsOnChanges) {
+  TEventYearCache cache;
+  int seasonCalls = 0;
+  const auto seasons = [&seasonCalls] {
+    ++seasonCalls;
+    return Seasons();
+  };
+  const TEventYearKey y2024{2024, kGregorianView, 0.0, 0};
+  const TEventYearDates &first = cache.Get(y2024, seasons);
+  EXPECT_EQ(first.Year, 2024);
+  EXPECT_EQ(first.Codes[47 - kFirstEventCode].Day, 20);
+  // Every day of the year after the first finds the kept dates.
+  for (int i = 0; i < 5; ++i)
+    cache.Get(y2024, seasons);
+  EXPECT_EQ(seasonCalls, 1);
+  // What the dates are the same as computing them afresh.
+  const TEventYearDates fresh = ComputeEventYearDates(2024, Seasons());
+  EXPECT_EQ(cache.Get(y2024, seasons).Codes[52 - kFirstEventCode].Day,
+            fresh.Codes[52 - kFirstEventCode].Day);
+  EXPECT_EQ(cache.Get(y2024, seasons).ChineseAnimal, fresh.ChineseAnimal);
+
+  // Another year, zone, daylight-saving type or calendar is worked out anew.
+  const TEventYearKey changed[] = {{2025, kGregorianView, 0.0, 0},
+                                   {2024, kGregorianView, 1.0, 0},
+                                   {2024, kGregorianView, 0.0, 2},
+                                   {2024, TCalendarMode{1, 1}, 0.0, 0}};
+  for (const TEventYearKey &key : changed) {
+    const int before = cache.Computations();
+    EXPECT_EQ(cache.Get(key, seasons).Year, key.Year);
+    EXPECT_EQ(cache.Computations(), before + 1) << key.Year << " " << key.Zone;
+  }
+  // Four are kept: going back to 2024 after four others computes it again.
+  const int before = cache.Computations();
+  cache.Get(y2024, seasons);
+  EXPECT_EQ(cache.Computations(), before + 1);
+  cache.Get(changed[3], seasons);
+  EXPECT_EQ(cache.Computations(), before + 1);
+}

@@ -225,3 +225,35 @@ TEST(EventScheme, UpgradeLines) {
   EXPECT_FALSE(UpgradedSchemeLines({"6.00", "2"}, extra, 21, lines));
   EXPECT_TRUE(lines.isEmpty());
 }
+
+TEST(EventScheme, BoundedLinesSplitAtEveryBreakAndCutLongLines) {
+  const QTemporaryDir dir;
+  const QByteArray longLine(20000, 'x'); // longer than a read block
+  const struct {
+    const char *Name;
+    QByteArray Bytes;
+    int MaxLines;
+    QStringList Expected;
+  } rows[] = {
+      {"breaks", "a\r\nb\nc\rd", 10, {"a", "b", "c", "d"}},
+      {"empty lines", "\r\n\n\r\r\n", 10, {"", "", "", ""}},
+      {"final break adds no line", "a\r\n", 10, {"a"}},
+      {"empty file", "", 10, {}},
+      {"bounded", "1\n2\n3\n4\n", 2, {"1", "2"}},
+      {"long line cut", longLine + "\r\nnext", 10, {QString(255, 'x'), "next"}},
+      // CR LF split across the end of a read block is one break.
+      {"CR LF across a block", QByteArray(16383, 'y') + "\r\nz", 10,
+       {QString(255, 'y'), "z"}},
+      {"lone CR at a block's end", QByteArray(16383, 'y') + "\rz", 10, {QString(255, 'y'), "z"}},
+      {"NUL bytes kept", QByteArray("a\0b\n", 4), 10, {QString::fromLatin1("a\0b", 3)}},
+  };
+  for (const auto &row : rows) {
+    QStringList lines{"stale"};
+    ASSERT_TRUE(ReadBoundedLines(WriteFile(dir, "f.txt", row.Bytes), row.MaxLines, lines))
+        << row.Name;
+    EXPECT_EQ(lines, row.Expected) << row.Name;
+  }
+  QStringList lines{"stale"};
+  EXPECT_FALSE(ReadBoundedLines(dir.filePath("missing.txt"), 10, lines));
+  EXPECT_TRUE(lines.isEmpty());
+}
