@@ -185,6 +185,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   Globe41->ProgramFolder = Globe42->ProgramFolder = folder;
   Globe41->SetPageGlobeDefaults(283, 126);
   Globe42->SetPageGlobeDefaults(192, 139);
+  ConnectGlobePages();
   // 9.
   LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
   auto *markerLayer = new TGlobeLayer(Globe41);

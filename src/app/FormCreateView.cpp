@@ -112,7 +112,7 @@ struct TRegionView {
   void (TForm1::*Show)();
 };
 
-TRegionView RegionView(int number) {
+TRegionView RegionViewItem(int number) {
   switch (number) {
   case 1:
     return {&TForm1::Europe1, &TForm1::Europe1Click};
@@ -133,7 +133,7 @@ TRegionView RegionView(int number) {
   case 9:
     return {&TForm1::IndianOcean1, &TForm1::IndianOcean1Click};
   case 10:
-    return {&TForm1::World1, nullptr};
+    return {&TForm1::World1, &TForm1::World1Click};
   case 11:
     return {&TForm1::CentralEurope1, &TForm1::CentralEurope1Click};
   default:
@@ -481,38 +481,30 @@ void TForm1::ShowStartCountMessages() {
 }
 
 void TForm1::ShowSundialGlobe() {
-  const QTime time = CurrentClock().Now().time();
-  const QDate today = CurrentClock().Today();
-  sbtime->setValue(time.hour() * 60 + time.minute());
-  sbdate->setValue(today.dayOfYear() - 1);
+  LastMagnifyPosition = UpDown13->value();
+  ResetPrediction();
   TGlobeProjection &projection = Globe41->Projection();
-  if (Sundial3D) {
+  if (SundialIs3D) {
     ToolButton22->setChecked(true);
     projection.SetProjectionClass(QStringLiteral("TSphericalPrj"));
     projection.SetAltitude(0);
-    projection.SetCenterLatitude(HomeLocation.HomeLatitude);
     projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
+    projection.SetCenterLatitude(HomeLocation.HomeLatitude);
   } else {
+    ToolButton22->setChecked(false);
     projection.SetProjectionClass(QStringLiteral("TMercatorPrj"));
     projection.SetScaleFactor(2.9E-7);
     projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
     projection.SetCenterLatitude(16);
   }
   Globe41->RequestRedraw();
-  ToolButton22Click();
-  const TRegionView view = RegionView(ChosenMap);
+  // The Location page's globe takes its saved projection.
+  ToolButton39Click();
+  const TRegionView view = RegionViewItem(RegionView);
   if (!view.Item)
     return;
-  (this->*view.Item)->setCheckable(true);
-  (this->*view.Item)->setChecked(true);
-  if (view.Show) {
+  CheckRegionItem(RegionView);
+  if (view.Show)
     (this->*view.Show)();
-  } else if (ToolButton22->isChecked()) {
-    projection.SetAltitude(0);
-  } else {
-    projection.SetScaleFactor(2.9E-7);
-    projection.SetCenterLongitude(0);
-    projection.SetCenterLatitude(16);
-  }
   Globe41->RequestRedraw();
 }

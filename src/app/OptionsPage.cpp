@@ -339,7 +339,7 @@ void TForm1::BitBtnApplyClick() {
                    {SK::SchemesSchemeChosen, &SchemeChosen}});
   // 7.
   steps.push_back({{SK::ZoneMap, &ZoneMapSetting},
-                   {SK::CursorPosition, &CursorPositionSetting},
+                   {SK::CursorPosition, &CursorPositionShown},
                    {SK::CityLabels, &CityLabels},
                    {SK::SundialBrightness, &SundialBrightness},
                    {SK::Holiday, &HolidayLocation},
@@ -347,15 +347,15 @@ void TForm1::BitBtnApplyClick() {
   for (int slot = 1; slot <= 4; ++slot)
     AppendAlarmSlotBindings(steps.back(), slot, AlarmSlots[slot]);
   // 8.
-  steps.push_back({{SK::Location3D, &Location3D},
+  steps.push_back({{SK::Location3D, &LocationGlobeIs3D},
                    {SK::LockedZoom, &LockedZoom},
                    {SK::ShowTimeZoneMap, &ShowTimeZoneMap},
                    {SK::ZoneMapX, &ZoneMapX},
                    {SK::ZoneMapY, &ZoneMapY},
                    {SK::DMS, &ShowDegreesMinutes},
                    {SK::Outlook, &OutlookCalendarAccess},
-                   {SK::Sundial3D, &Sundial3D},
-                   {SK::ChosenMap, &ChosenMap},
+                   {SK::Sundial3D, &SundialIs3D},
+                   {SK::ChosenMap, &RegionView},
                    {SK::UserImage, &UserCalendarImage},
                    {SK::UserImagePath, &UserCalendarImageFile}});
   // 9.

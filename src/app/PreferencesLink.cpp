@@ -80,7 +80,7 @@ void TForm1::ReadWebLinks() {
 
 void TForm1::ReadLocationAndSundialKeys() {
   LoadTimeZoneMap();
-  ReadSettings(ProgramFolder, {{SK::Location3D, &this->Location3D},
+  ReadSettings(ProgramFolder, {{SK::Location3D, &this->LocationGlobeIs3D},
                                {SK::LockedZoom, &this->LockedZoom},
                                {SK::ShowTimeZoneMap, &this->ShowTimeZoneMap},
                                {SK::ZoneMapX, &this->ZoneMapX},
@@ -91,11 +91,11 @@ void TForm1::ReadLocationAndSundialKeys() {
   OutLook_Checkbox->setChecked(OutlookCalendarAccess);
   Image7->move(ZoneMapX, ZoneMapY);
   ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
-  ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->Sundial3D},
-                               {SK::ChosenMap, &this->ChosenMap},
+  ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->SundialIs3D},
+                               {SK::ChosenMap, &this->RegionView},
                                {SK::UserImage, &UserCalendarImage},
                                {SK::UserImagePath, &UserCalendarImageFile}});
-  ToolButton39->setChecked(this->Location3D);
+  ToolButton39->setChecked(this->LocationGlobeIs3D);
   ToolButton47->setChecked(this->LockedZoom);
   ToolButton46->setChecked(this->ShowTimeZoneMap);
   for (QWidget *view : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
@@ -107,7 +107,7 @@ void TForm1::ReadZoneAndAlarmKeys() {
   // 4.
   bool changeover = Changeover1752 != 0;
   ReadSettings(ProgramFolder, {{SK::ZoneMap, &ZoneMapSetting},
-                               {SK::CursorPosition, &CursorPositionSetting},
+                               {SK::CursorPosition, &CursorPositionShown},
                                {SK::CityLabels, &this->CityLabels},
                                {SK::SundialBrightness, &this->SundialBrightness},
                                {SK::Holiday, &HolidayLocation},
@@ -123,7 +123,7 @@ void TForm1::ReadZoneAndAlarmKeys() {
   MiniViewMonth = Changeover1752 ? 9 : 10;
   MiniViewYear = Changeover1752 ? 1752 : 1582;
   // 6.
-  ToolButton49->setChecked(CursorPositionSetting);
+  ToolButton49->setChecked(CursorPositionShown);
   ToolButton49Click();
   // 7.
   TrackBar2->setValue(this->SundialBrightness);

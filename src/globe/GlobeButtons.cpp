@@ -1,20 +1,148 @@
-// The globe buttons of the Sundial and Location pages.
+// The globe buttons of the Sundial and Location pages: cursor position,
+// "Maximise Sundial", "Home Location" and the full-screen layout.
 #include "app/PagesF.h"
+#include "app/WindowPlacement.h"
+#include "globe/Globe4.h"
+#include "platform/Screen.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
+// No Linux desktop publishes whether its panel hides itself; the tools
+// subsystem may answer better.
+bool (*IsTaskbarAutoHide)() = [] { return false; };
+
 void TForm1::ToolButton49Click() {
-  CursorPositionSetting = ToolButton49->isChecked();
-  Compass->setVisible(CursorPositionSetting);
+  CursorPositionShown = ToolButton49->isChecked();
+  Compass->setVisible(CursorPositionShown);
 }
 
 void TForm1::ToolButton47Click() {
-  // "Maximise Sundial" and the zone map exclude each other.
   LockedZoom = ToolButton47->isChecked();
-  ZoneMapSetting = !LockedZoom;
+  if (LockedZoom) {
+    ToolButton39->setChecked(true);
+    ToolButton39Click();
+    ShowCityOnLocationGlobe(ContinentCombo ? ContinentCombo->currentIndex() : -1);
+    ZoneMapSetting = false;
+    CityLoadedFlag = true;
+  } else {
+    ShowCityOnLocationGlobe(ContinentCombo ? ContinentCombo->currentIndex() : -1);
+    ZoneMapSetting = true;
+  }
 }
 
-// The full-screen globe is drawn by the globe's own window; until it exists the
-// button only keeps its state.
-void TForm1::ToolButton44Click() {}
+void TForm1::ToolButton41Click() {
+  if (ContinentCombo && CityCombo) {
+    ContinentCombo->setCurrentIndex(HomeLocation.Continent);
+    ContinentComboChange();
+    CityCombo->setCurrentIndex(HomeLocation.LocationCode);
+    CityComboChange();
+  }
+  const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  int dx = 7, dy = 132;
+  const bool enlarged = CheckBox14 && CheckBox14->isChecked(), noTitle = CheckBox19 && CheckBox19->isChecked();
+  if (enlarged && !noTitle)
+    dy = 69;
+  else if (enlarged && noTitle)
+    dx = 5, dy = 46;
+  else if (!enlarged && noTitle)
+    dx = 5, dy = 110;
+  PopupMenu3->popup(QPoint(x() + dx, y() + caption + dy));
+}
+
+void TForm1::ToolButton44Click() {
+  const QSize screen = PrimaryScreenMetrics().Geometry.size();
+  QWidget *panels[8] = {Panel22, Panel23, Panel24, Panel25, Panel26, Panel27, Panel28, Panel29};
+  // The normal layout is the page builder's.
+  // "Full Screen", "Zoom Out" and "Zoom In" stand at the right end of the page.
+  auto placeZoomBar = [&](int right) {
+    ToolButton44->move(right - 112, ToolButton44->y());
+    ToolButton23->move(right - 76, ToolButton23->y());
+    ToolButton24->move(right - 40, ToolButton24->y());
+  };
+  auto normalSize = [&] {
+    placeZoomBar(528);
+    SetClientSize(576, 454);
+    Panel32->setGeometry(0, 88, 528, 253);
+    Globe41->setGeometry(0, 0, 528, 253);
+    Panel13->resize(528, Panel13->height());
+    Label488->resize(528, Label488->height());
+  };
+  if (ToolButton44->isChecked()) {
+    FullScreenSundial = true;
+    if (PageControl1->currentIndex() == SunDialPage) {
+      AtlanticOcean1->setVisible(true);
+      IndianOcean1->setVisible(true);
+    }
+    if (CheckBox14)
+      CheckBox14->setChecked(true);
+    WorldmapImg->setGeometry(WorldmapImg->x(), 0, WorldmapImg->width(), 406);
+    for (QWidget *p : panels)
+      if (p)
+        p->hide();
+    Datetime77->move(Datetime77->x(), 6);
+    Compass->move(Compass->x(), 390);
+    int edge = -1, reserve = 0, top = 0;
+    TRect bar;
+    if (GetTaskbarEdge(edge, bar)) {
+      if (edge == 0) {
+        reserve = bar.Bottom - bar.Top;
+      } else if (edge == 1) {
+        reserve = bar.Bottom - bar.Top;
+        top = reserve - 2;
+      }
+    }
+    const int back = IsTaskbarAutoHide() ? reserve : 0;
+    const int height = screen.height() - reserve + 2 + back, width = screen.width();
+    if (height < 454) {
+      // Too low a screen keeps the normal size, centred.
+      normalSize();
+      move((screen.width() - 576) / 2, (screen.height() - 480 + TaskbarOffset) / 2);
+    } else {
+      SetClientSize(width, height);
+      move(0, top);
+      // The globe fills the page below the tool bars.
+      const int pageHeight = height - 60;
+      Panel32->setGeometry(0, 54, width - 4, pageHeight - 54);
+      Globe41->setGeometry(0, 0, width - 14, pageHeight - 54);
+      placeZoomBar(width - 12);
+      Panel13->resize(width - 4, Panel13->height());
+      Label488->resize(width - 4, Label488->height());
+    }
+    sbtime->move(sbtime->x(), std::max(54, height - 120));
+    sbdate->move(sbdate->x(), std::max(70, height - 104));
+  } else {
+    FullScreenSundial = false;
+    AtlanticOcean1->setVisible(false);
+    IndianOcean1->setVisible(false);
+    if (CheckBox14)
+      CheckBox14->setChecked(false);
+    WorldmapImg->setGeometry(WorldmapImg->x(), 88, WorldmapImg->width(), 253);
+    Panel13->show();
+    Datetime77->move(Datetime77->x(), 342);
+    for (QWidget *p : panels)
+      if (p)
+        p->show();
+    Compass->move(Compass->x(), 30);
+    normalSize();
+    sbtime->move(sbtime->x(), 54);
+    sbdate->move(sbdate->x(), 70);
+  }
+  if (RegionView == 8 || RegionView == 9) {
+    RegionView = 0;
+    CheckRegionItem(0);
+  }
+  ReapplyRegionView(15.86);
+  if (SundialIs3D) {
+    Globe41->Projection().SetCenterLongitude(-SundialMarker.Longitude);
+    Globe41->Projection().SetCenterLatitude(SundialMarker.Latitude);
+    Globe41->Projection().SetAltitude(0);
+  }
+  Globe41->RequestRedraw();
+}

@@ -260,7 +260,7 @@ void TForm1::CentreSundialGlobeOnHome() {
       &TForm1::Australasia1Click,  &TForm1::Asia1Click,          &TForm1::MiddleEast1Click,
       &TForm1::Africa1Click,       &TForm1::SouthAmerica1Click,  &TForm1::AtlanticOcean1Click,
       &TForm1::IndianOcean1Click,  nullptr,                      &TForm1::CentralEurope1Click};
-  const int view = ChosenMap;
+  const int view = RegionView;
   if (view == 10) {
     if (ToolButton22 && ToolButton22->isChecked()) {
       Globe41->Projection().SetAltitude(0);

@@ -107,16 +107,8 @@ void TForm1::CityComboChange() {
 }
 
 void TForm1::CentreLocationGlobe(int listIndex) {
-  if (!Globe42)
-    return;
-  TGlobeProjection &projection = Globe42->Projection();
-  if (ToolButton47 && ToolButton47->isChecked())
-    projection.SetAltitude(0);
-  else
-    projection.SetScaleFactor(LocationListScaleFactor(listIndex));
-  projection.SetCenterLongitude(-LocationPageRecord.Longitude);
-  projection.SetCenterLatitude(LocationPageRecord.Latitude);
-  Globe42->RequestRedraw();
+  if (Globe42)
+    ShowCityOnLocationGlobe(listIndex);
 }
 
 void TForm1::ContinentComboChange() {

@@ -8,6 +8,14 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "globe/objects/GlobeObjects.h"
+#include "platform/Screen.h"
 
 namespace {
 class GlobeWindowTest : public WindowFixture {
@@ -85,5 +93,154 @@ TEST_F(GlobeWindowTest, TheGlobesDrawGreenLandOnTheirSea) {
     if (!folder.isEmpty())
       Form->grab().save(folder + (page == TForm1::SunDialPage ? "/sundial.png" : "/location.png"));
   }
+}
+} // namespace
+
+// The Sundial and Location pages' globes.
+namespace {
+class GlobePagesTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+  }
+  void TearDown() override {
+    SetScreenMetrics(nullptr);
+    WindowFixture::TearDown();
+  }
+  void Screen(int w, int h) {
+    Metrics.Geometry = Metrics.Available = QRect(0, 0, w, h);
+    SetScreenMetrics(&Metrics);
+  }
+  void Shot(const QString &name, QWidget *what = nullptr) {
+    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+      return;
+    Form->show();
+    Settle();
+    (what ? what : static_cast<QWidget *>(Form.get()))->grab().save(folder + "/" + name + ".png");
+  }
+  TScreenMetrics Metrics;
+};
+
+TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
+  struct {
+    bool FullScreen;
+    int Width, Height;
+    double Scale; // Europe
+  } cases[] = {{false, 1920, 1080, 1.3e-06}, {true, 700, 500, 1.3e-06},
+               {true, 900, 700, 1.89e-06}, {true, 1024, 768, 2.3e-06}};
+  for (const auto &c : cases) {
+    Screen(c.Width, c.Height);
+    Form->FullScreenSundial = c.FullScreen;
+    Form->Europe1Click();
+    EXPECT_NEAR(double(Form->Globe41->Projection().ScaleFactor), c.Scale, 1e-15) << c.Width;
+    EXPECT_EQ(Form->RegionView, 1);
+    EXPECT_TRUE(Form->Europe1->isChecked());
+    EXPECT_FALSE(Form->Home1->isChecked());
+  }
+  // The oceans outside full screen show South America's view.
+  Form->FullScreenSundial = false;
+  Form->AtlanticOcean1Click();
+  EXPECT_NEAR(double(Form->Globe41->Projection().ScaleFactor), 5e-07, 1e-15);
+  EXPECT_NEAR(double(Form->Globe41->Projection().CenterLongitude()), -59.99, 0.5);
+}
+
+TEST_F(GlobePagesTest, AnOceanChosenInFullScreenBecomesHomeOnLeavingIt) {
+  Screen(1280, 1024);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
+  Form->ToolButton44->setChecked(true);
+  Form->ToolButton44Click();
+  EXPECT_TRUE(Form->FullScreenSundial);
+  EXPECT_GT(Form->Globe41->width(), 1000);
+  Form->AtlanticOcean1Click();
+  EXPECT_EQ(Form->RegionView, 8);
+  Shot("sundial-full-screen");
+  Form->ToolButton44->setChecked(false);
+  Form->ToolButton44Click();
+  EXPECT_FALSE(Form->FullScreenSundial);
+  EXPECT_EQ(Form->RegionView, 0);
+  EXPECT_TRUE(Form->Home1->isChecked());
+  EXPECT_EQ(Form->Globe41->width(), 528);
+}
+
+TEST_F(GlobePagesTest, PredictionCaptionMovesByWholeHoursOfLongitude) {
+  Form->Use24HourClock = true;
+  Form->ToolButton50->setChecked(true);
+  Form->ToolButton50Click();
+  EXPECT_FALSE(Form->sbtime->isHidden());
+  Form->PredictionDateTime = QDateTime(QDate(2024, 6, 21), QTime(12, 0));
+  Form->PredictionLongitude = DegreesToGlobeUnits(-20);
+  Form->Globe41Paint();
+  EXPECT_EQ(Form->Label488->text().toStdString(), "Friday, 21 June 2024 at 11:00:00");
+  Form->Use24HourClock = false;
+  Form->Globe41Paint();
+  EXPECT_EQ(Form->Label488->text().toStdString(), "Friday, 21 June 2024 at 11:00 am");
+  Form->ToolButton50->setChecked(false);
+  Form->ToolButton50Click();
+  EXPECT_EQ(Form->PredictionLongitude, 0);
+}
+
+TEST_F(GlobePagesTest, ReadoutsOfTheWorldMapAndTheLocationGlobe) {
+  Form->ToolButton49->setChecked(true);
+  Form->ToolButton49Click();
+  Form->WorldmapImgMouseMove(0, 0);
+  EXPECT_EQ(Form->Compass->text(), QString::fromUtf8("87.00\u00B0 N, 180.00\u00B0 W"));
+  Form->StaticText1->setText("something");
+  Form->Globe42MouseMove(0, 50);
+  EXPECT_TRUE(Form->StaticText1->text().isEmpty());
+  Form->Globe42MouseMove(Form->Globe42->width() / 2, Form->Globe42->height() / 2);
+  EXPECT_FALSE(Form->StaticText1->text().isEmpty());
+}
+
+TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
+  Form->LocationPageRecord.Latitude = 48.85;
+  Form->LocationPageRecord.Longitude = -2.35; // west positive: 2.35° E
+  Form->LocationPageRecord.CityName = "Paris";
+  Form->ToolButton47->setChecked(false);
+  Form->ShowCityOnLocationGlobe(9);
+  EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), 4.2438e-06, 1e-15);
+  EXPECT_EQ(Form->CityMarkerName, "Paris");
+  // The country under the city is selected.
+  ASSERT_EQ(Form->Globe42->Layers().SelectedCount(), 1);
+  EXPECT_EQ(Form->Globe42->Layers().Selected(0)->Title.toStdString(), "France");
+  // The 3D switch moves the Sundial marker to the city.
+  Form->ToolButton39->setChecked(true);
+  Form->ToolButton39Click();
+  EXPECT_EQ(Form->SundialMarker.Name, "Paris");
+  EXPECT_EQ(Form->SundialMarker.Longitude, -2.35);
+  // "Maximise Sundial" shows the whole globe.
+  Form->ToolButton47->setChecked(true);
+  Form->ToolButton47Click();
+  EXPECT_EQ(Form->Globe42->Projection().ScaleFactor,
+            std::min<long double>(Form->Globe42->GlobeCanvas().Height, Form->Globe42->GlobeCanvas().Width) /
+                (2.0L * SphereRadius));
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Form->ToolButton47->setChecked(false);
+  Form->ToolButton47Click();
+  Shot("location-paris");
+}
+
+TEST_F(GlobePagesTest, SundialScreenshotsAtTwoInstantsAsGlobeAndMap) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
+  for (int hour : {6, 18}) {
+    Clock.Set(QDateTime(QDate(2024, 6, 21), QTime(hour, 0)));
+    for (bool globe : {true, false}) {
+      Form->ToolButton22->setChecked(globe);
+      Form->ToolButton22Click();
+      Form->Globe41->RequestRedraw();
+      Shot(QString("sundial-%1-%2h").arg(globe ? "globe" : "map").arg(hour));
+    }
+  }
+  Form->ToolButton50->setChecked(true);
+  Form->ToolButton50Click();
+  Form->sbdate->setValue(170);
+  Form->sbtime->setValue(12 * 60);
+  Shot("sundial-prediction");
 }
 } // namespace

@@ -155,20 +155,20 @@ protected:
       a.AlarmTime = slot <= 2;
     }
     f.ZoneMapSetting = true;
-    f.CursorPositionSetting = true;
+    f.CursorPositionShown = true;
     f.CityLabels = true;
     f.SundialBrightness = 200;
     f.HolidayLocation = 6;
     f.Changeover1752 = 1;
-    f.Location3D = true;
+    f.LocationGlobeIs3D = true;
     f.LockedZoom = true;
     f.ShowTimeZoneMap = true;
     f.ZoneMapX = -120;
     f.ZoneMapY = 33;
     f.ShowDegreesMinutes = true;
     f.OutlookCalendarAccess = true;
-    f.Sundial3D = true;
-    f.ChosenMap = 7;
+    f.SundialIs3D = true;
+    f.RegionView = 7;
     f.UserCalendarImage = true;
     f.UserCalendarImageFile = "/pictures/mine.jpg";
     f.ShowBrightnessControls = true;

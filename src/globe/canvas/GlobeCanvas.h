@@ -62,6 +62,15 @@ public:
   QImage &Bitmap() { return Picture; }
   const QImage &Bitmap() const { return Picture; }
   bool DrawsIntoBitmap() const { return Device == &Picture; }
+  // Around writing the picture's pixels directly (no painter may be active on it).
+  void BeginDirectPixels() {
+    DirectPainting = Painter.isActive();
+    SuspendPainter();
+  }
+  void EndDirectPixels() {
+    if (DirectPainting)
+      ResumePainter();
+  }
 
   // The current drawing state (what Windows kept selected in a device context).
   void SelectPen(const QPen &pen) { CurrentPen = pen; Sync(); }
@@ -119,6 +128,7 @@ protected:
   int32_t FontAngle = 0;
   QColor TextColour = Qt::black, BkColour = Qt::white;
   bool BkTransparent = false;
+  bool DirectPainting = false;
   uint32_t Generation = 1;
   int32_t AdjustPercent = 0;
   TColor AdjustTarget = 0xC0C0C0;

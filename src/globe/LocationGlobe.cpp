@@ -1,0 +1,109 @@
+// The Location page's globe: the city marker, the readout, the projection
+// switch, "Maximise Sundial", zoom, and the city choice's globe steps; and the
+// Sundial page's world-map readout.
+#include "app/PagesF.h"
+#include "platform/Dialogs.h"
+#include "globe/Globe4.h"
+#include "globe/control/Sundial.h"
+#include "globe/objects/Layers.h"
+#include "worldtime/LocationRecord.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+void TForm1::ShowCityOnLocationGlobe(int regionIndex) {
+  TGlobeProjection &p = Globe42->Projection();
+  if (ToolButton47 && ToolButton47->isChecked())
+    p.SetAltitude(0);
+  else if (regionIndex >= 0 && regionIndex <= 10)
+    p.SetScaleFactor(LocationListScaleFactor(regionIndex));
+  CityMarkerName = LocationPageRecord.CityName;
+  p.SetCenterLongitude(-LocationPageRecord.Longitude);
+  p.SetCenterLatitude(LocationPageRecord.Latitude);
+  const GlobePoint city = MakeGlobePoint(DegreesToGlobeUnits(-LocationPageRecord.Longitude),
+                                         DegreesToGlobeUnits(LocationPageRecord.Latitude));
+  Globe42->Layers().SelectObject(Globe42->Layers().ObjectAtGlobePoint(city));
+  Globe42->RequestRedraw();
+}
+
+void TForm1::Globe42Render() {
+  DrawLocationOverlay(*Globe42, LocationPageRecord.Latitude, LocationPageRecord.Longitude,
+                      CityMarkerName, ToolButton47 && ToolButton47->isChecked());
+}
+
+void TForm1::Globe42MouseMove(int x, int y) {
+  if (0 < x && x < Globe42->width() - 2 && 0 < y && y < Globe42->height() - 2)
+    StaticText1->setText(CursorReadout(*Globe42, x, y));
+  else
+    StaticText1->clear();
+}
+
+void TForm1::Globe42MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    Globe42->Projection().SetAltitude(0);
+}
+
+void TForm1::ToolButton39Click() {
+  TGlobeProjection &p = Globe42->Projection();
+  LocationGlobeIs3D = ToolButton39->isChecked();
+  if (LocationGlobeIs3D) {
+    p.SetProjectionClass(QStringLiteral("TSphericalPrj"));
+    SundialMarker.Latitude = LocationPageRecord.Latitude;
+    SundialMarker.Longitude = LocationPageRecord.Longitude;
+    SundialMarker.Name = LocationPageRecord.CityName;
+    CityMarkerName = LocationPageRecord.CityName;
+    p.SetCenterLongitude(-LocationPageRecord.Longitude);
+    p.SetCenterLatitude(LocationPageRecord.Latitude);
+    Globe41->RequestRedraw();
+  } else {
+    p.SetProjectionClass(QStringLiteral("TMercatorPrj"));
+    if (ToolButton47->isChecked()) {
+      ToolButton47->setChecked(false);
+      ToolButton47Click();
+    }
+  }
+  Globe42->RequestRedraw();
+}
+
+void TForm1::BitBtn40Click() {
+  Globe42->Projection().SetScaleFactor(Globe42->Projection().ScaleFactor * 1.25);
+}
+
+void TForm1::BitBtn41Click() {
+  Globe42->Projection().SetScaleFactor(Globe42->Projection().ScaleFactor / 1.25);
+}
+
+void TForm1::BitBtn40MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton && HomeLocation.Continent >= 0 && HomeLocation.Continent <= 10)
+    Globe42->Projection().SetScaleFactor(LocationListScaleFactor(HomeLocation.Continent));
+}
+
+void TForm1::BitBtn41MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  Globe42->Projection().SetCenterLongitude(-SundialMarker.Longitude);
+  Globe42->Projection().SetCenterLatitude(SundialMarker.Latitude);
+}
+
+void TForm1::Label495MouseDown() {
+  Globe42->setGeometry(Globe42->x(), 128, 385, 279);
+  BitBtn41->move(332, BitBtn41->y());
+  BitBtn40->move(358, BitBtn40->y());
+}
+
+QString WorldMapReadout(int x, int y, bool titleStripShown) {
+  const double longitude = 180 - 0.636 * x;
+  const double latitude = 87 - (titleStripShown ? 0.7015 : 0.43534) * y;
+  const QString lat = QString::number(std::abs(latitude), 'f', 2) +
+                      (latitude >= 0 ? QString::fromUtf8("\u00B0 N") : QString::fromUtf8("\u00B0 S"));
+  const QString lon = QString::number(std::abs(longitude), 'f', 2) +
+                      (longitude >= 0 ? QString::fromUtf8("\u00B0 W") : QString::fromUtf8("\u00B0 E"));
+  return lat + QStringLiteral(", ") + lon;
+}
+
+void TForm1::WorldmapImgMouseMove(int x, int y) {
+  if (ToolButton49 && ToolButton49->isChecked())
+    Compass->setText(WorldMapReadout(x, y, Panel13->isVisible()));
+}

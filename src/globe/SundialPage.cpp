@@ -1,0 +1,390 @@
+// The Sundial page's globe: the render and paint hooks, the cursor readout, the
+// region views, the 2D/3D switch, zoom, prediction and the full-screen layout.
+#include "app/PagesF.h"
+#include "platform/Dialogs.h"
+#include "app/WindowPlacement.h"
+#include "globe/Globe4.h"
+#include "globe/canvas/GlobeCanvas.h"
+#include "globe/control/Sundial.h"
+#include "globe/objects/Layers.h"
+#include "platform/Clock.h"
+#include "platform/Screen.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+struct TRegion {
+  double Latitude, Longitude, Scale;
+};
+// Columns A (the normal layout, or a screen under 800 × 600), B (a screen under
+// 1024 × 768) and C.
+const TRegion kRegions[12][3] = {
+    {},
+    {{49.91, 27.1, 1.3e-06}, {52.46, 14.74, 1.89e-06}, {53.95, 16.22, 2.3e-06}},
+    {{39.0, -93.21, 1.6e-06}, {35.34, -93.41, 2.19e-06}, {34.66, -92.79, 2.77e-06}},
+    {{-30.67, 133.77, 1.1e-06}, {-31.67, 144.6, 1.91e-06}, {-30.87, 146.34, 2.56e-06}},
+    {{20.43, 102.29, 1.1e-06}, {25.65, 106.44, 1.15e-06}, {25.64, 106.89, 1.54e-06}},
+    {{27.85, 44.74, 1.5e-06}, {27.9, 51.62, 2.51e-06}, {27.7, 51.64, 3.2e-06}},
+    {{1.87, 16.15, 6e-07}, {1.86, 18.63, 1.1e-06}, {2.78, 17.67, 1.47e-06}},
+    {{-20.9, -59.99, 5e-07}, {-18.4, -63.82, 8.8e-07}, {-20.44, -61.35, 1.24e-06}},
+    {},
+    {},
+    {},
+    {{49.91, 27.1, 1.3e-06}, {49.3, 20.23, 2.3e-06}, {49.28, 19.52, 3.11e-06}},
+};
+
+bool Below(QSize screen, int w, int h) { return screen.width() < w && screen.height() < h; }
+QSize ScreenSize() { return PrimaryScreenMetrics().Geometry.size(); }
+} // namespace
+
+int TForm1::RegionColumn() const {
+  const QSize screen = ScreenSize();
+  if (!FullScreenSundial || Below(screen, 800, 600))
+    return 0;
+  return Below(screen, 1024, 768) ? 1 : 2;
+}
+
+double TForm1::FullScreenHomeScale() const {
+  const QSize screen = ScreenSize();
+  if (Below(screen, 1024, 768))
+    return 4.1e-07;
+  if (Below(screen, 1440, 900))
+    return 5.2e-07;
+  return 7.3209637e-07;
+}
+
+void TForm1::CheckRegionItem(int view) {
+  QAction *items[12] = {Home1, Europe1, USA1, Australasia1, Asia1, MiddleEast1, Africa1,
+                        SouthAmerica1, AtlanticOcean1, IndianOcean1, World1, CentralEurope1};
+  for (int i = 0; i < 12; ++i)
+    if (items[i]) {
+      items[i]->setCheckable(true);
+      items[i]->setChecked(i == view);
+    }
+}
+
+void TForm1::ShowRegion(int view) {
+  RegionView = view;
+  const TRegion &r = kRegions[view][RegionColumn()];
+  TGlobeProjection &p = Globe41->Projection();
+  p.SetCenterLatitude(r.Latitude);
+  p.SetCenterLongitude(r.Longitude);
+  p.SetScaleFactor(r.Scale);
+  Globe41->RequestRedraw();
+  CheckRegionItem(view);
+}
+
+void TForm1::Europe1Click() { ShowRegion(1); }
+void TForm1::USA1Click() { ShowRegion(2); }
+void TForm1::Australasia1Click() { ShowRegion(3); }
+void TForm1::Asia1Click() { ShowRegion(4); }
+void TForm1::MiddleEast1Click() { ShowRegion(5); }
+void TForm1::Africa1Click() { ShowRegion(6); }
+void TForm1::SouthAmerica1Click() { ShowRegion(7); }
+void TForm1::CentralEurope1Click() { ShowRegion(11); }
+
+void TForm1::ShowOcean(int view, double latitude, double longitude) {
+  RegionView = view;
+  TGlobeProjection &p = Globe41->Projection();
+  if (FullScreenSundial) {
+    p.SetCenterLatitude(latitude);
+    p.SetCenterLongitude(longitude);
+    p.SetAltitude(0);
+  } else {
+    p.SetCenterLatitude(-20.9);
+    p.SetCenterLongitude(-59.99);
+    p.SetScaleFactor(5e-07);
+  }
+  Globe41->RequestRedraw();
+  CheckRegionItem(view);
+}
+
+void TForm1::AtlanticOcean1Click() { ShowOcean(8, 21.41, -39.26); }
+void TForm1::IndianOcean1Click() { ShowOcean(9, 26.42, 64.02); }
+
+void TForm1::World1Click() {
+  RegionView = 10;
+  TGlobeProjection &p = Globe41->Projection();
+  if (FullScreenSundial)
+    p.SetAltitude(0);
+  else
+    p.SetScaleFactor(Below(ScreenSize(), 1024, 768) ? 4.1e-07 : 2.9e-07);
+  p.SetCenterLongitude(0);
+  p.SetCenterLatitude(16);
+  CheckRegionItem(10);
+}
+
+void TForm1::Home1Click() {
+  RegionView = 0;
+  TGlobeProjection &p = Globe41->Projection();
+  if (SundialIs3D)
+    p.SetAltitude(0);
+  else
+    p.SetScaleFactor(2.9e-07);
+  if (FullScreenSundial)
+    p.SetScaleFactor(FullScreenHomeScale());
+  p.SetCenterLongitude(-SundialMarker.Longitude);
+  p.SetCenterLatitude(SundialIs3D ? SundialMarker.Latitude : 16);
+  CheckRegionItem(0);
+}
+
+// Applies the current region view again: Home on the marker, World on the
+// whole map or globe, the others through their handlers.
+void TForm1::ReapplyRegionView(double homeMapLatitude) {
+  TGlobeProjection &p = Globe41->Projection();
+  if (RegionView == 0) {
+    p.SetScaleFactor(FullScreenSundial ? FullScreenHomeScale() : 2.9e-07);
+    p.SetCenterLongitude(-SundialMarker.Longitude);
+    p.SetCenterLatitude(homeMapLatitude);
+  } else if (RegionView == 10) {
+    p.SetScaleFactor(FullScreenSundial ? FullScreenHomeScale() : 2.9e-07);
+    p.SetCenterLongitude(0);
+    p.SetCenterLatitude(16);
+  } else if (RegionView == 8) {
+    AtlanticOcean1Click();
+  } else if (RegionView == 9) {
+    IndianOcean1Click();
+  } else if (RegionView >= 1 && RegionView <= 11) {
+    ShowRegion(RegionView);
+  }
+}
+
+void TForm1::ToolButton22Click() {
+  TGlobeProjection &p = Globe41->Projection();
+  SundialIs3D = ToolButton22->isChecked();
+  if (SundialIs3D) {
+    p.SetProjectionClass(QStringLiteral("TSphericalPrj"));
+    p.SetAltitude(0);
+  } else {
+    p.SetProjectionClass(QStringLiteral("TMercatorPrj"));
+  }
+  if (RegionView == 0) {
+    p.SetCenterLongitude(-SundialMarker.Longitude);
+    p.SetCenterLatitude(SundialMarker.Latitude);
+  } else if (RegionView == 10) {
+    if (!SundialIs3D)
+      p.SetScaleFactor(2.9e-07);
+    p.SetCenterLongitude(0);
+    p.SetCenterLatitude(16);
+    if (SundialIs3D)
+      p.SetAltitude(0);
+  } else {
+    ReapplyRegionView(16);
+  }
+  Globe41->RequestRedraw();
+}
+
+// Render and paint hooks.
+
+double TForm1::PredictionUtcDays() const {
+  // The offset in force at the predicted moment, not today's.
+  return DateTimeToDays(PredictionDateTime.toUTC());
+}
+
+void TForm1::Globe41Render() {
+  TSundialOverlay state;
+  state.MarkerLatitude = SundialMarker.Latitude;
+  state.MarkerLongitudeWest = SundialMarker.Longitude;
+  state.MarkerName = SundialMarker.Name;
+  state.ShowSun = ShowSun;
+  state.DisableSundial = SundialDisabled;
+  state.Prediction = ToolButton50 && ToolButton50->isChecked();
+  state.FullScreen = FullScreenSundial;
+  state.LiveUtcDays = DateTimeToDays(CurrentClock().Now().addSecs(60).toUTC());
+  state.PredictionUtcDays = PredictionUtcDays();
+  if (DrawSundialOverlay(*Globe41, state) && !state.Prediction)
+    Globe41->RequestRedraw();
+}
+
+void TForm1::Globe41Paint() {
+  if (!ToolButton50 || !ToolButton50->isChecked())
+    return;
+  const QDateTime t = PredictionDateTime.addSecs(qint64(PredictionLongitude / 81'000'000) * 3600);
+  Label488->setText(Use24HourClock
+                        ? t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' hh:mm:ss"))
+                        : t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' h:mm ap")));
+}
+
+void TForm1::Globe41MouseMove(int x, int y) {
+  if (!CursorPositionShown || (ToolButton50 && ToolButton50->isChecked()))
+    return;
+  Label488->setText(CursorReadout(*Globe41, x, y));
+}
+
+void TForm1::Globe41MouseDown(Qt::MouseButton button, bool ctrl, int x, int y) {
+  if (button == Qt::RightButton) {
+    if (SundialIs3D) {
+      Globe41->Projection().SetCenterLongitude(-SundialMarker.Longitude);
+      Globe41->Projection().SetCenterLatitude(SundialMarker.Latitude);
+    } else {
+      ReapplyRegionView(15.86);
+    }
+  } else if (button == Qt::LeftButton && ctrl && ToolButton50->isChecked()) {
+    GlobePoint q;
+    Globe41->Projection().ScreenToGlobePoint(x, y, q);
+    PredictionLongitude = q.Longitude;
+    Globe41->update();
+  }
+}
+
+// Zoom, prediction and the other buttons.
+
+void TForm1::ToolButton24Click() {
+  Globe41->Projection().SetScaleFactor(Globe41->Projection().ScaleFactor * 2);
+}
+
+void TForm1::ToolButton23Click() {
+  Globe41->Projection().SetScaleFactor(Globe41->Projection().ScaleFactor / 2);
+}
+
+void TForm1::ToolButton24MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton && ToolButton22->isChecked())
+    Globe41->Projection().SetAltitude(0);
+}
+
+void TForm1::ToolButton23MouseDown(Qt::MouseButton button) { ToolButton24MouseDown(button); }
+
+void TForm1::UpDown13Click() {
+  TGlobeProjection &p = Globe41->Projection();
+  const int position = UpDown13->value();
+  p.SetScaleFactor(position > LastMagnifyPosition ? p.ScaleFactor * 1.05 : p.ScaleFactor / 1.05);
+  LastMagnifyPosition = position;
+}
+
+void TForm1::ResetPrediction() {
+  const QDateTime now = CurrentClock().Now();
+  PredictionDateTime = now;
+  PredictionYearStart = QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0));
+  PredictionLongitude = 0;
+  const QSignalBlocker blockTime(sbtime), blockDate(sbdate);
+  sbtime->setValue(int(std::nearbyint(now.time().msecsSinceStartOfDay() / 60'000.0)));
+  sbdate->setValue(int(PredictionYearStart.date().daysTo(now.date())));
+}
+
+void TForm1::ToolButton50Click() {
+  if (ToolButton50->isChecked()) {
+    TrackBar2->move(TrackBar2->x(), Panel13->isVisible() ? 314 : 385);
+    sbdate->show();
+    sbtime->show();
+  } else {
+    TrackBar2->hide();
+    sbdate->hide();
+    sbtime->hide();
+    ResetPrediction();
+  }
+  Globe41->RequestRedraw();
+}
+
+void TForm1::sbtimeChange() {
+  PredictionDateTime = PredictionYearStart.addDays(sbdate->value()).addSecs(qint64(sbtime->value()) * 60);
+  Globe41->RequestRedraw();
+}
+
+void TForm1::sbdateChange() { sbtimeChange(); }
+
+void TForm1::TrackBar2Change() {
+  // Kept for the next apply of the options; nothing else reads it.
+  SundialBrightness = TrackBar2->value();
+}
+
+void TForm1::BitBtn44Click() {
+  const TGlobeProjection &p = Globe41->Projection();
+  ShowMessage(QString::asprintf("%2.8f", double(p.ScaleFactor)) + QStringLiteral(", ") +
+              QString::asprintf("%3.2f", double(p.CenterLatitude())) + QStringLiteral(", ") +
+              QString::asprintf("%3.2f", double(p.CenterLongitude())));
+}
+
+namespace {
+// Mouse moves over the Sundial page's flat world map.
+class TWorldMapMoves : public QObject {
+public:
+  TWorldMapMoves(TForm1 &form) : QObject(&form), Form(form) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == Form.WorldmapImg && event->type() == QEvent::MouseMove) {
+      const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+      Form.WorldmapImgMouseMove(p.x(), p.y());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  TForm1 &Form;
+};
+
+// A right press on a button reaches its handler through the context-menu signal.
+template <class F> void OnRightPress(QWidget *w, TForm1 *form, F handler) {
+  if (!w)
+    return;
+  w->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(w, &QWidget::customContextMenuRequested, form, [form, handler] { (form->*handler)(Qt::RightButton); });
+}
+} // namespace
+
+void TForm1::ConnectGlobePages() {
+  Globe41->OnRender = [this](TCustomGlobe4 *) { Globe41Render(); };
+  Globe41->OnPaint = [this](TCustomGlobe4 *) { Globe41Paint(); };
+  Globe41->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe41MouseMove(x, y); };
+  Globe41->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &s, int x, int y) {
+    Globe41MouseDown(b, s.Ctrl, x, y);
+  };
+  Globe42->OnRender = [this](TCustomGlobe4 *) { Globe42Render(); };
+  Globe42->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe42MouseMove(x, y); };
+  Globe42->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &, int, int) { Globe42MouseDown(b); };
+  Globe42->setCursor(Qt::PointingHandCursor);
+
+  connect(ToolButton22, &QToolButton::clicked, this, &TForm1::ToolButton22Click);
+  connect(ToolButton23, &QToolButton::clicked, this, &TForm1::ToolButton23Click);
+  connect(ToolButton24, &QToolButton::clicked, this, &TForm1::ToolButton24Click);
+  OnRightPress(ToolButton23, this, &TForm1::ToolButton23MouseDown);
+  OnRightPress(ToolButton24, this, &TForm1::ToolButton24MouseDown);
+  connect(ToolButton41, &QToolButton::clicked, this, &TForm1::ToolButton41Click);
+  connect(ToolButton44, &QToolButton::clicked, this, &TForm1::ToolButton44Click);
+  connect(ToolButton49, &QToolButton::clicked, this, &TForm1::ToolButton49Click);
+  connect(ToolButton50, &QToolButton::clicked, this, &TForm1::ToolButton50Click);
+  connect(UpDown13, &QSpinBox::valueChanged, this, &TForm1::UpDown13Click);
+  connect(sbtime, &QScrollBar::valueChanged, this, &TForm1::sbtimeChange);
+  connect(sbdate, &QScrollBar::valueChanged, this, &TForm1::sbdateChange);
+  connect(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
+  connect(BitBtn44, &QPushButton::clicked, this, &TForm1::BitBtn44Click);
+  struct TItem {
+    QAction *Action;
+    void (TForm1::*Handler)();
+  };
+  for (const TItem &item : {TItem{Home1, &TForm1::Home1Click}, {Europe1, &TForm1::Europe1Click},
+                            {USA1, &TForm1::USA1Click}, {Australasia1, &TForm1::Australasia1Click},
+                            {Asia1, &TForm1::Asia1Click}, {MiddleEast1, &TForm1::MiddleEast1Click},
+                            {Africa1, &TForm1::Africa1Click}, {SouthAmerica1, &TForm1::SouthAmerica1Click},
+                            {AtlanticOcean1, &TForm1::AtlanticOcean1Click},
+                            {IndianOcean1, &TForm1::IndianOcean1Click}, {World1, &TForm1::World1Click},
+                            {CentralEurope1, &TForm1::CentralEurope1Click}})
+    if (item.Action)
+      connect(item.Action, &QAction::triggered, this, [this, item] {
+        (this->*item.Handler)();
+        Globe41->RequestRedraw();
+      });
+
+  if (ToolButton39)
+    connect(ToolButton39, &QToolButton::clicked, this, &TForm1::ToolButton39Click);
+  if (ToolButton47)
+    connect(ToolButton47, &QToolButton::clicked, this, &TForm1::ToolButton47Click);
+  if (BitBtn40)
+    connect(BitBtn40, &QPushButton::clicked, this, &TForm1::BitBtn40Click);
+  if (BitBtn41)
+    connect(BitBtn41, &QPushButton::clicked, this, &TForm1::BitBtn41Click);
+  OnRightPress(BitBtn40, this, &TForm1::BitBtn40MouseDown);
+  OnRightPress(BitBtn41, this, &TForm1::BitBtn41MouseDown);
+  OnRightPress(BitBtn45, this, &TForm1::BitBtn41MouseDown);
+  if (WorldmapImg) {
+    WorldmapImg->setMouseTracking(true);
+    WorldmapImg->installEventFilter(new TWorldMapMoves(*this));
+  }
+}
