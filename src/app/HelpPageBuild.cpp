@@ -48,4 +48,5 @@ void TForm1::BuildHelpPage() {
   HelpNewsFrame->setFrameShape(QFrame::Box);
   HelpNewsLabel = Label(HelpNewsFrame, "HelpNewsLabel", QString(), 4, 3, 508, 16);
   HelpNewsFrame->hide();
+  BuildHelpPageInternet();
 }

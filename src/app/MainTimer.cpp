@@ -4,6 +4,7 @@
 // rings the alarms; once a minute (or when ForceRefresh asks) it renews the
 // costlier texts and the world clocks.
 #include "app/PagesF.h"
+#include "platform/Download.h"
 
 #include "app/AstroLibrary.h"
 #include "app/MainTimerLogic.h"
@@ -70,7 +71,8 @@ void TForm1::ConnectMainTimer() {
 void TForm1::Timer2Timer() {}
 
 void TForm1::Timer1Timer() {
-  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms)
+  // A download holds the window in its own wait; the tick comes back after it.
+  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms || DownloadInProgress())
     return;
   TCounted running(TicksRunning);
 

@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "tools/EuroConv.h"
 
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
@@ -84,6 +85,8 @@ int RunStartUp(int argc, char **argv) {
   instance.Listen(ShowRunningWindow);
   TSystemTray tray;
   SetTray(&tray);
+  // The currency family is there before the window and goes after it.
+  const TEuroFamilyRegistration euroFamily;
   TForm1 form;
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };

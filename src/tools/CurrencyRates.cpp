@@ -1,6 +1,59 @@
-// The euro reference rates kept from the last download.
+// The euro reference rates: read from "EURORATE2.INI" at start-up, and refreshed
+// from the day's rates file when the online tasks download it.
 #include "app/PagesF.h"
 
+#include "calendar/FormatDateTime.h"
+#include "platform/Clock.h"
+#include "platform/Download.h"
+#include "platform/KeyStore.h"
+#include "tools/EuroRatesFile.h"
+
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+const QString kRatesFile = QStringLiteral("EURORATE2.INI");
+
+// The configured address of the day's rates file.
+QString RatesUrl() {
+  const auto stored =
+      TKeyStore(TRegRoot::LocalMachine)
+          .ReadString(QStringLiteral("Software\\Veltrano"), QStringLiteral("Rates URL"));
+  if (stored && !stored->trimmed().isEmpty())
+    return stored->trimmed();
+  return QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
+}
+
+} // namespace
+
 void TForm1::ReadCurrencyRatesOffline() {
-  FileError(ProgramFolder + QStringLiteral("EURORATE2.INI"));
+  const QString path = ProgramFolder + kRatesFile;
+  FileError(path);
+  const TStoredEuroRates stored = ReadEuroRatesFile(path);
+  if (stored.Date)
+    EuroRatesDate = *stored.Date;
+  ApplyStoredEuroRates(stored, EuroRates);
+}
+
+void TForm1::DownloadEuroRates() {
+  const QString download = ProgramFolder + QStringLiteral("EURO.WML");
+  if (!FetchUrlToFile(RatesUrl(), download))
+    return;
+  const QDateTime now = CurrentClock().Now();
+  const QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
+  const QString path = ProgramFolder + kRatesFile;
+  // A download that holds no usable rate (an error page) keeps the stored file.
+  if (!WriteEuroRatesFile(download, path, date))
+    return;
+  if (ConvertForm1Label1)
+    ConvertForm1Label1->setText(QStringLiteral("XCh Rates: ") + date);
+  const TStoredEuroRates stored = ReadEuroRatesFile(path);
+  ApplyStoredEuroRates(stored, EuroRates);
+  // The date of the rates now held, for a conversion window made after this.
+  EuroRatesDate = date;
+  const TDateTime moment = QDateTimeToDateTime(now);
+  Help15->setText(QStringLiteral(">> European Exchange Rates Downloaded: ") +
+                  FormatDateTime(QStringLiteral("d/m/yyyy"), moment) + QStringLiteral(" at ") +
+                  FormatDateTime(QStringLiteral("h:mm am/pm"), moment) + QStringLiteral(" <<"));
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+// Downloading a web address into a local file. Every download of the program
+// goes through this seam, so tests serve it from a server of their own on
+// 127.0.0.1 and nothing else is ever contacted from a test.
+//
+// A download blocks the window thread in a local event loop that lets no user
+// input through, with a busy cursor; the main timer's tick returns at once while
+// one runs, and a second download asked for meanwhile fails at once. The file is
+// written only when a complete 2xx answer arrived: the body goes to a temporary
+// file beside it that replaces it at the end, so a failed download leaves the
+// old file as it was.
+
+struct TDownloadLimits {
+  int TotalTimeoutMs = 30000;    // the whole download
+  int TransferTimeoutMs = 30000; // no data for this long
+  qint64 MaxBytes = 8 * 1024 * 1024;
+  int MaxRedirects = 5; // each to the same scheme, host and port only
+};
+
+class TDownloader {
+public:
+  virtual ~TDownloader() = default;
+  // Downloads url into file; true exactly when file now holds the whole answer.
+  virtual bool Fetch(const QString &url, const QString &file) = 0;
+};
+
+// The real downloader over Qt's network access. With loopbackOnly, any host
+// other than 127.0.0.1 fails before anything is sent (the tests' seam).
+class TNetworkDownloader : public TDownloader {
+public:
+  explicit TNetworkDownloader(const TDownloadLimits &limits = {}, bool loopbackOnly = false)
+      : Limits(limits), LoopbackOnly(loopbackOnly) {}
+  bool Fetch(const QString &url, const QString &file) override;
+
+private:
+  TDownloadLimits Limits;
+  bool LoopbackOnly;
+};
+
+// The seam in use (the real downloader unless a test set another), and the one
+// to use from now on (nullptr: the real one). The caller keeps ownership.
+TDownloader &CurrentDownloader();
+void SetDownloader(TDownloader *downloader);
+
+// True while a download runs.
+bool DownloadInProgress();
+
+// The two download paths the program's features call by name; both go through
+// the current seam with the guard described above, report failure only by their
+// result and let nothing escape.
+bool FetchUrlToFile(const QString &url, const QString &file);
+bool DownloadUrlToFile(const QString &url, const QString &file);

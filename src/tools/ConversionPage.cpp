@@ -1,0 +1,248 @@
+// The Convert page's handlers: every change of an input, a unit choice or the
+// precision arrows recomputes its group's outputs at once.
+#include "tools/ConversionPageControls.h"
+#include "tools/ConversionTables.h"
+#include "tools/EditUpDown.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+using F = TForm1;
+
+const TConversionGroupControls kGroups[6] = {
+    {&F::TemperatureGroupBox,
+     &F::TemperatureEdit,
+     &F::UpDown1,
+     &F::TemperatureEditChange,
+     &F::UpDown1MouseDown,
+     "TemperatureGroupBox",
+     "Temperature",
+     "TemperatureEdit",
+     "UpDown1",
+     3,
+     {{&F::CentigradeRadioButton, &F::CenEdit1, &F::CentigradeRadioButtonClick,
+       "CentigradeRadioButton", "Centigrade", "CenEdit1", "\u00baC"},
+      {&F::FahrenheitRadioButton, &F::FahEdit1, &F::FahrenheitRadioButtonClick,
+       "FahrenheitRadioButton", "Fahrenheit", "FahEdit1", "\u00baF"},
+      {&F::KelvinRadioButton, &F::KelEdit1, &F::KelvinRadioButtonClick, "KelvinRadioButton",
+       "Kelvin", "KelEdit1", "\u00baK"}}},
+    {&F::VolumeGroupBox,
+     &F::VolumeEdit,
+     &F::UpDown3,
+     &F::VolumeEditChange,
+     &F::UpDown3MouseDown,
+     "VolumeGroupBox",
+     "Volume",
+     "VolumeEdit",
+     "UpDown3",
+     3,
+     {{&F::PintsRadioButton, &F::PintsEdit1, &F::PintsRadioButtonClick, "PintsRadioButton", "Pints",
+       "PintsEdit1", "pt"},
+      {&F::LitresRadioButton, &F::LitresEdit1, &F::LitresRadioButtonClick, "LitresRadioButton",
+       "Litres", "LitresEdit1", "L"},
+      {&F::GallonsRadioButton, &F::GallonsEdit1, &F::GallonsRadioButtonClick, "GallonsRadioButton",
+       "Gallons", "GallonsEdit1", "gal"}}},
+    {&F::DistanceGroupBox,
+     &F::DistanceEdit,
+     &F::UpDown2,
+     &F::DistanceEditChange,
+     &F::UpDown2MouseDown,
+     "DistanceGroupBox",
+     "Distance",
+     "DistanceEdit",
+     "UpDown2",
+     8,
+     {{&F::MilesRadioButton, &F::MilesEdit1, &F::MilesRadioButtonClick, "MilesRadioButton", "Miles",
+       "MilesEdit1", "mi"},
+      {&F::KilometresRadioButton, &F::KmEdit1, &F::KilometresRadioButtonClick,
+       "KilometresRadioButton", "Kilometres", "KmEdit1", "km"},
+      {&F::InchesRadioButton, &F::InEdit1, &F::InchesRadioButtonClick, "InchesRadioButton",
+       "Inches", "InEdit1", "in"},
+      {&F::FeetRadioButton, &F::FtEdit1, &F::FeetRadioButtonClick, "FeetRadioButton", "Feet",
+       "FtEdit1", "ft"},
+      {&F::YardsRadioButton, &F::YdEdit1, &F::YardsRadioButtonClick, "YardsRadioButton", "Yards",
+       "YdEdit1", "yd"},
+      {&F::MillimetresRadioButton, &F::MmEdit1, &F::MillimetresRadioButtonClick,
+       "MillimetresRadioButton", "Millimetres", "MmEdit1", "mm"},
+      {&F::MetresRadioButton, &F::MEdit1, &F::MetresRadioButtonClick, "MetresRadioButton", "Metres",
+       "MEdit1", "m"},
+      {&F::CentimetresRadioButton, &F::CmEdit1, &F::CentimetresRadioButtonClick,
+       "CentimetresRadioButton", "Centimetres", "CmEdit1", "cm"}}},
+    {&F::WeightGroupBox,
+     &F::WeightEdit,
+     &F::UpDown6,
+     &F::WeightEditChange,
+     &F::UpDown6MouseDown,
+     "WeightGroupBox",
+     "Weight",
+     "WeightEdit",
+     "UpDown6",
+     6,
+     {{&F::OuncesRadioButton, &F::OuncesEdit1, &F::OuncesRadioButtonClick, "OuncesRadioButton",
+       "Ounces", "OuncesEdit1", "oz"},
+      {&F::GramsRadioButton, &F::GramsEdit1, &F::GramsRadioButtonClick, "GramsRadioButton", "Grams",
+       "GramsEdit1", "gr"},
+      {&F::PoundsRadioButton, &F::PoundsEdit1, &F::PoundsRadioButtonClick, "PoundsRadioButton",
+       "Pounds", "PoundsEdit1", "lb"},
+      {&F::KilogramsRadioButton, &F::KgEdit1, &F::KilogramsRadioButtonClick, "KilogramsRadioButton",
+       "Kilograms", "KgEdit1", "kg"},
+      {&F::TonsradioButton, &F::TonsEdit1, &F::TonsradioButtonClick, "TonsradioButton",
+       "Tonnes (Metric)", "TonsEdit1", "t"},
+      {&F::StonesRadioButton, &F::StonesEdit1, &F::WeightEditChange, "StonesRadioButton", "Stones",
+       "StonesEdit1", "st"}}},
+    {&F::VelocityGroupBox,
+     &F::VelocityEdit,
+     &F::UpDown9,
+     &F::VelocityEditChange,
+     &F::UpDown9MouseDown,
+     "VelocityGroupBox",
+     "Velocity",
+     "VelocityEdit",
+     "UpDown9",
+     6,
+     {{&F::MphRadioButton, &F::MphEdit1, &F::MphRadioButtonClick, "MphRadioButton", "Mile/Hour",
+       "MphEdit1", "mph"},
+      {&F::KmhRadioButton, &F::KmhEdit1, &F::KmhRadioButtonClick, "KmhRadioButton", "Km/Hour",
+       "KmhEdit1", "kph"},
+      {&F::FpsRadioButton, &F::FtsEdit1, &F::FpsRadioButtonClick, "FpsRadioButton", "Feet/Second",
+       "FtsEdit1", "fps"},
+      {&F::MpsRadioButton, &F::MtsEdit1, &F::MpsRadioButtonClick, "MpsRadioButton", "Metres/Second",
+       "MtsEdit1", "mps"},
+      {&F::KnotsRadioButton, &F::KnsEdit1, &F::KnotsRadioButtonClick, "KnotsRadioButton", "Knots",
+       "KnsEdit1", "kn"},
+      {&F::MachRadioButton, &F::MachEdit1, &F::VelocityEditChange, "MachRadioButton", "Mach",
+       "MachEdit1", "Ma"}}},
+    {&F::AreaGroupBox,
+     &F::AreaEdit,
+     &F::UpDown8,
+     &F::AreaEditChange,
+     &F::UpDown8MouseDown,
+     "AreaGroupBox",
+     "Area",
+     "AreaEdit",
+     "UpDown8",
+     8,
+     {{&F::SqMilesRadioButton, &F::SqMilesEdit1, &F::SqMilesRadioButtonClick, "SqMilesRadioButton",
+       "Sq. Miles", "SqMilesEdit1", "mi\u00b2"},
+      {&F::SqKmRadioButton, &F::SqKmEdit1, &F::SqKmRadioButtonClick, "SqKmRadioButton",
+       "Sq. Kilometres", "SqKmEdit1", "km\u00b2"},
+      {&F::SqFtRadioButton, &F::SqFtEdit1, &F::SqFtRadioButtonClick, "SqFtRadioButton", "Sq. Feet",
+       "SqFtEdit1", "ft\u00b2"},
+      {&F::SqMetresRadioButton, &F::SqMtEdit1, &F::SqMetresRadioButtonClick, "SqMetresRadioButton",
+       "Sq. Metres", "SqMtEdit1", "m\u00b2"},
+      {&F::SqInchesRadioButton, &F::SqInEdit1, &F::SqInchesRadioButtonClick, "SqInchesRadioButton",
+       "Sq. Inches", "SqInEdit1", "in\u00b2"},
+      {&F::SqYdsRadioButton, &F::SqYdEdit1, &F::SqYdsRadioButtonClick, "SqYdsRadioButton",
+       "Sq. Yards", "SqYdEdit1", "yd\u00b2"},
+      {&F::AcresRadioButton, &F::AcresEdit1, &F::AcresRadioButtonClick, "AcresRadioButton", "Acres",
+       "AcresEdit1", "acr"},
+      {&F::HectaresradioButton, &F::HectaresEdit1, &F::HectaresradioButtonClick,
+       "HectaresradioButton", "Hectares", "HectaresEdit1", "Ha"}}},
+};
+
+} // namespace
+
+const TConversionGroupControls &ConversionGroupControls(int group) {
+  return kGroups[group];
+}
+
+void TForm1::RecomputeConversionGroup(int group) {
+  const TConversionGroupControls &g = kGroups[group];
+  QLineEdit *edit = this->*g.Edit;
+  if (!edit)
+    return;
+  const long double x = ParseConversionInput(edit->text());
+  // The first chosen unit in the group's order wins; none chosen counts as the last.
+  int chosen = g.UnitCount - 1;
+  for (int u = 0; u < g.UnitCount; ++u)
+    if ((this->*g.Units[u].Radio)->isChecked()) {
+      chosen = u;
+      break;
+    }
+  const std::vector<double> values =
+      ConvertGroupValues(kConversionGroups[std::size_t(group)], chosen, x);
+  for (int u = 0; u < g.UnitCount; ++u) {
+    (this->*g.Units[u].Output)
+        ->setText(FormatConversionOutput(values[std::size_t(u)], ConversionPrecision));
+    ConversionUnitLabels[std::size_t(group)][std::size_t(u)]->setText(
+        QString::fromUtf8(g.Units[u].Label));
+  }
+}
+
+void TForm1::TemperatureEditChange() {
+  RecomputeConversionGroup(0);
+}
+void TForm1::VolumeEditChange() {
+  RecomputeConversionGroup(1);
+}
+void TForm1::DistanceEditChange() {
+  RecomputeConversionGroup(2);
+}
+void TForm1::WeightEditChange() {
+  RecomputeConversionGroup(3);
+}
+void TForm1::VelocityEditChange() {
+  RecomputeConversionGroup(4);
+}
+void TForm1::AreaEditChange() {
+  RecomputeConversionGroup(5);
+}
+
+namespace {
+// The right button puts the group back to 0; the text change recomputes it.
+void ResetGroupInput(QLineEdit *edit, TEditUpDown *upDown, Qt::MouseButton button) {
+  if (button != Qt::RightButton || !edit || !upDown)
+    return;
+  edit->setText(QStringLiteral("0"));
+  const QSignalBlocker quiet(upDown);
+  upDown->setValue(0);
+}
+} // namespace
+
+void TForm1::UpDown1MouseDown(Qt::MouseButton b) {
+  ResetGroupInput(TemperatureEdit, UpDown1, b);
+}
+void TForm1::UpDown3MouseDown(Qt::MouseButton b) {
+  ResetGroupInput(VolumeEdit, UpDown3, b);
+}
+void TForm1::UpDown2MouseDown(Qt::MouseButton b) {
+  ResetGroupInput(DistanceEdit, UpDown2, b);
+}
+void TForm1::UpDown6MouseDown(Qt::MouseButton b) {
+  ResetGroupInput(WeightEdit, UpDown6, b);
+}
+void TForm1::UpDown9MouseDown(Qt::MouseButton b) {
+  ResetGroupInput(VelocityEdit, UpDown9, b);
+}
+void TForm1::UpDown8MouseDown(Qt::MouseButton b) {
+  ResetGroupInput(AreaEdit, UpDown8, b);
+}
+
+void TForm1::PrecisionEditChange() {
+  if (PrecisionEdit)
+    ConversionPrecision = ParseConversionPrecision(PrecisionEdit->text());
+}
+
+void TForm1::UpDown11MouseDown(Qt::MouseButton) {
+  TemperatureEditChange();
+  VolumeEditChange();
+  DistanceEditChange();
+  WeightEditChange();
+  VelocityEditChange();
+  AreaEditChange();
+}
+
+void TForm1::ConnectConversionPage() {
+  for (const TConversionGroupControls &g : kGroups) {
+    connect(this->*g.Edit, &QLineEdit::textChanged, this, g.Change);
+    connect(this->*g.UpDown, &TEditUpDown::MouseDown, this, g.MouseDown);
+    for (int u = 0; u < g.UnitCount; ++u)
+      connect(this->*g.Units[u].Radio, &QRadioButton::clicked, this, g.Units[u].Click);
+  }
+  connect(PrecisionEdit, &QLineEdit::textChanged, this, &TForm1::PrecisionEditChange);
+  connect(UpDown11, &TEditUpDown::MouseDown, this, &TForm1::UpDown11MouseDown);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// The Convert page's six quantities: their units in the order the page tests its
+// radio buttons, and the factors between them. The factors are the page's own
+// (an acre is 639.993 per square mile, a stone 6350.4 grams, miles to centimetres
+// 160934): users compare the page with what it always showed.
+
+enum class TConversionGroup { Temperature, Volume, Distance, Weight, Velocity, Area };
+
+inline constexpr std::array<TConversionGroup, 6> kConversionGroups = {
+    TConversionGroup::Temperature, TConversionGroup::Volume,   TConversionGroup::Distance,
+    TConversionGroup::Weight,      TConversionGroup::Velocity, TConversionGroup::Area};
+
+// How many units a group has (3, 3, 8, 6, 6, 8).
+int ConversionUnitCount(TConversionGroup group);
+
+// The value of every unit of the group, in the group's unit order, for an input x
+// given in unit chosen (0-based; outside the group's range it counts as the
+// last unit, as the radio tests fall through to it). The arithmetic runs in
+// extended precision and each result is held as a double.
+std::vector<double> ConvertGroupValues(TConversionGroup group, int chosen, long double x);
+
+// The input edit's text as a number: optional blanks, an optional sign, digits
+// with "." as the decimal point whatever the locale, and an optional exponent.
+// The leading number of a text that goes on with something else counts ("12a" is
+// 12, "1e" is 1); an empty text, a lone sign, a text that does not begin with a
+// digit or a number beyond the range of an extended real gives 0.
+long double ParseConversionInput(const QString &text);
+
+// The Precision edit's text as a whole number: the value of its leading digits
+// (after blanks and a sign), 0 when it has none; a negative precision is 0.
+int ParseConversionPrecision(const QString &text);
+
+// An output text: fixed-point, "." as the decimal point, precision decimals
+// (0 to 18; more would only add noise digits), right-aligned in at least 3
+// characters.
+QString FormatConversionOutput(double value, int precision);

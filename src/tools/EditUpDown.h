@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSpinBox>
+
+class QLineEdit;
+
+// Up and down arrows bound to an edit: a step reads the edit's whole number,
+// moves it by one within the range and writes the new position back into the edit
+// (without thousands separator, so the edit reads it back as the same number).
+// The Up and Down keys in the edit step it too. Every mouse press is reported
+// with its button (a left press after its step, and a key step as a left press),
+// so a right click can do something else; the right button does not step and
+// opens no menu.
+class TEditUpDown : public QSpinBox {
+  Q_OBJECT
+
+public:
+  explicit TEditUpDown(QWidget *parent = nullptr);
+  void Associate(QLineEdit *edit);
+  QLineEdit *AssociatedEdit() const { return Edit; }
+  void stepBy(int steps) override;
+
+signals:
+  void MouseDown(Qt::MouseButton button);
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  QLineEdit *Edit = nullptr;
+};

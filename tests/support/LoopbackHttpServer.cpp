@@ -1,0 +1,71 @@
+#include "support/LoopbackHttpServer.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+TLoopbackHttpServer::TLoopbackHttpServer() {
+  Server.listen(QHostAddress::LocalHost, 0);
+  QObject::connect(&Server, &QTcpServer::newConnection, &Server, [this] {
+    while (QTcpSocket *socket = Server.nextPendingConnection()) {
+      socket->setParent(&Server);
+      auto *request = new QByteArray;
+      QObject::connect(socket, &QObject::destroyed, [request] { delete request; });
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+        request->append(socket->readAll());
+        const qsizetype end = request->indexOf("\r\n\r\n");
+        if (end < 0 || request->isEmpty())
+          return;
+        const QList<QByteArray> first = request->left(request->indexOf("\r\n")).split(' ');
+        const QByteArray path = first.value(1);
+        request->clear();
+        ++Requests;
+        if (OnRequest)
+          OnRequest(path);
+        Answer(socket, path);
+      });
+    }
+  });
+}
+
+TLoopbackHttpServer::~TLoopbackHttpServer() {
+  Server.close();
+}
+
+QString TLoopbackHttpServer::Url(const QString &path) const {
+  return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
+}
+
+void TLoopbackHttpServer::Serve(const QByteArray &path, const THttpAnswer &answer) {
+  Answers.insert(path, answer);
+}
+
+void TLoopbackHttpServer::Answer(QTcpSocket *socket, const QByteArray &path) {
+  const auto found = Answers.constFind(path);
+  THttpAnswer answer;
+  if (found != Answers.constEnd())
+    answer = *found;
+  else
+    answer.Status = 404, answer.Body = "not here";
+  using M = THttpAnswer::TMode;
+  if (answer.Mode == M::Close) {
+    socket->disconnectFromHost();
+    return;
+  }
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.Status) + " Answer\r\n";
+  head += "Connection: close\r\n";
+  if (answer.Mode != M::NoLength) {
+    const qsizetype promised =
+        answer.Mode == M::Short ? answer.Body.size() + 100 : answer.Body.size();
+    head += "Content-Length: " + QByteArray::number(promised) + "\r\n";
+  }
+  for (const auto &header : answer.Headers)
+    head += header.first + ": " + header.second + "\r\n";
+  head += "\r\n";
+  socket->write(head);
+  if (answer.Mode == M::Stall) {
+    socket->write(answer.Body.left(answer.Body.size() / 2));
+    return;
+  }
+  socket->write(answer.Body);
+  socket->disconnectFromHost();
+}

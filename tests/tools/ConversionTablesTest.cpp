@@ -1,0 +1,132 @@
+#include "tools/ConversionTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using G = TConversionGroup;
+
+TEST(ConversionTables, HundredCentigradeAtPrecisionEight) {
+  const auto v = ConvertGroupValues(G::Temperature, 0, 100.0L);
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(FormatConversionOutput(v[0], 8), "100.00000000");
+  EXPECT_EQ(FormatConversionOutput(v[1], 8), "212.00000000");
+  EXPECT_EQ(FormatConversionOutput(v[2], 8), "373.15000000");
+}
+
+TEST(ConversionTables, TemperatureFormulasFromEachScale) {
+  struct Row {
+    int chosen;
+    long double x;
+    double c, f, k;
+  } const rows[] = {
+      {0, 0, 0, 32, 273.15},
+      {1, 212, 100, 212, 373.15},
+      {1, -40, -40, -40, 233.15},
+      {2, 0, -273.15, -459.67, 0},
+  };
+  for (const Row &r : rows) {
+    const auto v = ConvertGroupValues(G::Temperature, r.chosen, r.x);
+    EXPECT_NEAR(v[0], r.c, 1e-9) << r.chosen;
+    EXPECT_NEAR(v[1], r.f, 1e-9) << r.chosen;
+    EXPECT_NEAR(v[2], r.k, 1e-9) << r.chosen;
+  }
+}
+
+// One row per unit: 1 of that unit in one other unit, with the factor as the
+// page's table prints it (divisions where the table divides).
+TEST(ConversionTables, OneFactorPerUnitAsTabled) {
+  struct Row {
+    G group;
+    int chosen, target;
+    double expected;
+  } const rows[] = {
+      {G::Volume, 0, 1, 0.568},
+      {G::Volume, 1, 2, 1 / 4.546},
+      {G::Volume, 2, 0, 8.000008451},
+      {G::Distance, 0, 7, 160934}, // not 160934.4
+      {G::Distance, 1, 0, 1 / 1.609344},
+      {G::Distance, 2, 3, 1 / 12.0},
+      {G::Distance, 3, 4, 0.33333333},
+      {G::Distance, 4, 0, 0.0005681818},
+      {G::Distance, 5, 1, 1e-6},
+      {G::Distance, 6, 2, 39.3701},
+      {G::Distance, 7, 0, 6.2137e-6},
+      {G::Weight, 0, 5, 1 / 224.0},
+      {G::Weight, 1, 5, 1 / 6350.4},
+      {G::Weight, 2, 1, 1 / 0.00220462262},
+      {G::Weight, 3, 2, 2.20462262},
+      {G::Weight, 4, 0, 35273.96584},
+      {G::Weight, 5, 1, 6350.4}, // not 6350.29
+      {G::Velocity, 0, 5, 0.0013487},
+      {G::Velocity, 1, 3, 0.277778},
+      {G::Velocity, 2, 4, 0.592484},
+      {G::Velocity, 3, 1, 3.6},
+      {G::Velocity, 4, 1, 1.852},
+      {G::Velocity, 5, 3, 331.46},
+      {G::Area, 0, 6, 639.993}, // not 640
+      {G::Area, 1, 7, 100},
+      {G::Area, 2, 4, 144},
+      {G::Area, 3, 2, 10.7639},
+      {G::Area, 4, 3, 6.4516e-4},
+      {G::Area, 5, 2, 9},
+      {G::Area, 6, 2, 43560.5}, // not 43560
+      {G::Area, 7, 6, 2.47103},
+  };
+  for (const Row &r : rows) {
+    const auto v = ConvertGroupValues(r.group, r.chosen, 1.0L);
+    ASSERT_EQ(int(v.size()), ConversionUnitCount(r.group));
+    EXPECT_DOUBLE_EQ(v[std::size_t(r.chosen)], 1.0) << int(r.group) << "/" << r.chosen;
+    EXPECT_NEAR(v[std::size_t(r.target)], r.expected, std::abs(r.expected) * 1e-12)
+        << int(r.group) << "/" << r.chosen << "->" << r.target;
+  }
+}
+
+TEST(ConversionTables, AnUnknownChoiceCountsAsTheLastUnit) {
+  EXPECT_EQ(ConvertGroupValues(G::Volume, 7, 1.0L), ConvertGroupValues(G::Volume, 2, 1.0L));
+  EXPECT_EQ(ConvertGroupValues(G::Area, -1, 2.0L), ConvertGroupValues(G::Area, 7, 2.0L));
+}
+
+TEST(ConversionTables, InputTextsAsNumbers) {
+  struct Row {
+    const char *text;
+    long double value;
+  } const rows[] = {
+      {"", 0},     {"-", 0},        {"+", 0},   {"  ", 0},      {"abc", 0},
+      {".5", 0},   {"12a", 12},     {"1e", 1},  {"1e3", 1000},  {"2.5E-1", 0.25},
+      {" -7", -7}, {"+3.25", 3.25}, {"1,5", 1}, {"1e99999", 0}, {"0012", 12},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(ParseConversionInput(QString::fromLatin1(r.text)), r.value) << r.text;
+}
+
+TEST(ConversionTables, PrecisionTexts) {
+  struct Row {
+    const char *text;
+    int value;
+  } const rows[] = {{"8", 8}, {"3x", 3}, {"x", 0}, {"", 0}, {"-2", 0}, {" 12", 12}};
+  for (const Row &r : rows)
+    EXPECT_EQ(ParseConversionPrecision(QString::fromLatin1(r.text)), r.value) << r.text;
+}
+
+TEST(ConversionTables, OutputsAreFixedPointAtLeastThreeWide) {
+  struct Row {
+    double value;
+    int precision;
+    const char *text;
+  } const rows[] = {
+      {5, 0, "  5"},
+      {5, 2, "5.00"},
+      {-1, 0, " -1"},
+      {1234.5678, 2, "1234.57"},
+      {0.125, 1, "0.1"},
+      {1, 40, "1.000000000000000000"},
+      {1e20, 0, "100000000000000000000"},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(FormatConversionOutput(r.value, r.precision), r.text) << r.value;
+}
+
+} // namespace

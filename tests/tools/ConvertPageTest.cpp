@@ -1,0 +1,296 @@
+#include "platform/Connection.h"
+#include "platform/Download.h"
+#include "platform/KeyStore.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/WindowFixture.h"
+#include "tools/ConversionPageControls.h"
+#include "tools/EditUpDown.h"
+#include "tools/EuroConv.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace {
+
+// Input as the window system delivers it.
+void Press(QWidget *w, Qt::MouseButton button, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, {});
+  QApplication::sendEvent(w, &press);
+}
+void Click(QWidget *w, Qt::MouseButton button, QPoint at) {
+  Press(w, button, at);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, {}, {});
+  QApplication::sendEvent(w, &release);
+}
+void Key(QWidget *w, int key, const QString &text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+void Type(QWidget *w, const QString &text) {
+  for (const QChar c : text)
+    Key(w, c.toUpper().unicode(), QString(c));
+}
+
+class ConvertPage : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+  }
+  QStringList Outputs(int group) {
+    const TConversionGroupControls &g = ConversionGroupControls(group);
+    QStringList texts;
+    for (int u = 0; u < g.UnitCount; ++u)
+      texts << (Form.get()->*g.Units[u].Output)->text();
+    return texts;
+  }
+  QLineEdit *Input(int group) { return Form.get()->*ConversionGroupControls(group).Edit; }
+};
+
+TEST_F(ConvertPage, EveryOutputIsFilledFromTheStart) {
+  EXPECT_EQ(Form->ConversionPrecision, 8);
+  EXPECT_EQ(Outputs(0), QStringList({"0.00000000", "32.00000000", "273.15000000"}));
+  for (int group = 1; group < 6; ++group)
+    for (const QString &text : Outputs(group))
+      EXPECT_EQ(text, "0.00000000") << group;
+  // The unit labels, with the ordinal indicator and the superscript two.
+  EXPECT_EQ(Form->ConversionUnitLabels[0][0]->text(), QString::fromUtf8("\u00baC"));
+  EXPECT_EQ(Form->ConversionUnitLabels[5][1]->text(), QString::fromUtf8("km\u00b2"));
+  EXPECT_EQ(Form->ConversionUnitLabels[3][1]->text(), "gr");
+}
+
+TEST_F(ConvertPage, TypingIntoEachGroupConverts) {
+  struct Row {
+    int group;
+    QRadioButton *TForm1::*unit;
+    const char *typed;
+    int output;
+    const char *expected;
+  } const rows[] = {
+      {0, &TForm1::CentigradeRadioButton, "100", 1, "212.00000000"},
+      {1, &TForm1::GallonsRadioButton, "2", 1, "9.09200000"},
+      {2, &TForm1::MilesRadioButton, "1", 7, "160934.00000000"},
+      {3, &TForm1::StonesRadioButton, "1", 1, "6350.40000000"},
+      {4, &TForm1::MachRadioButton, "1", 3, "331.46000000"},
+      {5, &TForm1::AcresRadioButton, "1", 2, "43560.50000000"},
+  };
+  for (const Row &r : rows) {
+    Click(Form.get()->*r.unit, Qt::LeftButton, QPoint(5, 8));
+    ASSERT_TRUE((Form.get()->*r.unit)->isChecked()) << r.group;
+    QLineEdit *edit = Input(r.group);
+    edit->selectAll();
+    Type(edit, QString::fromLatin1(r.typed));
+    EXPECT_EQ(Outputs(r.group)[r.output], r.expected) << r.group;
+  }
+  // Choosing another unit recomputes at once.
+  Click(Form->KelvinRadioButton, Qt::LeftButton, QPoint(5, 8));
+  EXPECT_EQ(Outputs(0), QStringList({"-173.15000000", "-279.67000000", "100.00000000"}));
+}
+
+TEST_F(ConvertPage, EmptyOrSignOnlyConvertsAsZero) {
+  for (const char *text : {"", "-", "12a"}) {
+    Form->TemperatureEdit->setText(QString::fromLatin1(text));
+    EXPECT_EQ(Outputs(0)[1], QString::fromLatin1(*text == '1' ? "53.60000000" : "32.00000000"))
+        << text;
+  }
+}
+
+TEST_F(ConvertPage, TheArrows) {
+  Form->TemperatureEdit->setText(QStringLiteral("100"));
+  // Right button: back to 0, recomputed.
+  Form->UpDown1MouseDown(Qt::RightButton);
+  EXPECT_EQ(Form->TemperatureEdit->text(), "0");
+  EXPECT_EQ(Outputs(0), QStringList({"0.00000000", "32.00000000", "273.15000000"}));
+  // Left button steps from what the edit holds, by one.
+  Form->VolumeEdit->setText(QStringLiteral("999"));
+  Form->UpDown3->stepBy(1);
+  EXPECT_EQ(Form->VolumeEdit->text(), "1000"); // no thousands separator
+  EXPECT_EQ(Outputs(1)[0], "1000.00000000");
+  // The Up and Down keys step too, within -32000..32000.
+  Form->DistanceEdit->setText(QStringLiteral("-32000"));
+  Key(Form->DistanceEdit, Qt::Key_Down);
+  EXPECT_EQ(Form->DistanceEdit->text(), "-32000");
+  Key(Form->DistanceEdit, Qt::Key_Up);
+  EXPECT_EQ(Form->DistanceEdit->text(), "-31999");
+  // A real right click on the arrows, and a left click that steps.
+  Form->AreaEdit->setText(QStringLiteral("7"));
+  Press(Form->UpDown8, Qt::RightButton, QPoint(9, 5));
+  EXPECT_EQ(Form->AreaEdit->text(), "0");
+  Click(Form->UpDown8, Qt::LeftButton, QPoint(9, 4));
+  EXPECT_EQ(Form->AreaEdit->text(), "1");
+}
+
+TEST_F(ConvertPage, PrecisionCountsFromTheNextRecomputation) {
+  Form->TemperatureEdit->setText(QStringLiteral("5"));
+  Form->PrecisionEdit->setText(QStringLiteral("0"));
+  EXPECT_EQ(Outputs(0)[0], "5.00000000"); // typing changes nothing shown
+  Form->UpDown11MouseDown(Qt::LeftButton);
+  EXPECT_EQ(Outputs(0)[0], "  5");
+  EXPECT_EQ(Outputs(5)[0], "  0");
+  Form->PrecisionEdit->setText(QStringLiteral("-3"));
+  EXPECT_EQ(Form->ConversionPrecision, 0);
+  // The Up key on the precision steps it and recomputes every group.
+  Form->PrecisionEdit->setText(QStringLiteral("1"));
+  Key(Form->PrecisionEdit, Qt::Key_Up);
+  EXPECT_EQ(Form->ConversionPrecision, 2);
+  EXPECT_EQ(Outputs(0)[0], "5.00");
+  EXPECT_EQ(Outputs(2)[0], "0.00");
+}
+
+class FakeConnection : public TConnectionState {
+public:
+  bool Connected(unsigned &flags) override {
+    flags = Flags;
+    return Online;
+  }
+  bool Online = true;
+  unsigned Flags = 0;
+};
+
+TEST_F(ConvertPage, HelpPictureReportsTheConnection) {
+  FakeConnection fake;
+  SetConnectionState(&fake);
+  Dialogs.Shown.clear();
+  Form->Image4MouseDown(Qt::LeftButton);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  Form->Image4MouseDown(Qt::RightButton);
+  fake.Flags = 0x03;
+  Form->Image4MouseDown(Qt::RightButton);
+  fake.Online = false;
+  Form->Image4MouseDown(Qt::RightButton);
+  SetConnectionState(nullptr);
+  ASSERT_EQ(Dialogs.Shown.size(), 3);
+  EXPECT_EQ(Dialogs.Shown[0].Text, " connection detected!");
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
+  EXPECT_EQ(Dialogs.Shown[1].Text, "LAN connection detected!");
+  EXPECT_EQ(Dialogs.Shown[2].Text, "No Modem/Broadband connection detected!");
+  EXPECT_EQ(Dialogs.Shown[2].Kind, TMsgKind::Warning);
+  Form->BitBtn8MouseDown(Qt::RightButton); // nothing to dial, nothing shown
+  EXPECT_EQ(Dialogs.Shown.size(), 3);
+}
+
+class RatesDownload : public ConvertPage {
+protected:
+  void SetUp() override {
+    ConvertPage::SetUp();
+    Saved = EuroRates;
+    ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
+                    .WriteString("Software\\Veltrano", "Rates URL", Server.Url("/daily.xml")));
+  }
+  void TearDown() override {
+    EuroRates = Saved;
+    ConvertPage::TearDown();
+  }
+  QByteArray Stored() {
+    QFile f(Folder.FilePath("EURORATE2.INI"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  TLoopbackHttpServer Server;
+  TEuroRateTable Saved;
+};
+
+TEST_F(RatesDownload, TheDayRatesReachTheFileTheTableAndTheHelpPage) {
+  QFile daily(QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml"));
+  ASSERT_TRUE(daily.open(QIODevice::ReadOnly));
+  QByteArray body = daily.readAll();
+  body.replace("rate='1.3917'", "rate='1.6000'"); // USD
+  Server.Serve("/daily.xml", {200, body, {}, {}});
+  Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(14, 5, 0)));
+  Form->DownloadEuroRates();
+  const QString date = QLocale::system().toString(QDate(2024, 3, 2), QLocale::ShortFormat);
+  EXPECT_TRUE(Stored().contains("USD:=1.6000\r\n"));
+  EXPECT_TRUE(Stored().endsWith(("Date:=" + date + "\r\n").toLatin1()));
+  EXPECT_DOUBLE_EQ(EuroRates.Rate[std::size_t(EuroRateIndex("USD"))], 1 / 1.6);
+  EXPECT_EQ(Form->EuroRatesDate, date);
+  EXPECT_EQ(Form->Help15->text(), ">> European Exchange Rates Downloaded: 2/3/2024 at 2:05 pm <<");
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(RatesDownload, AFailedOrUselessDownloadChangesAndShowsNothing) {
+  const QByteArray before = Stored();
+  const QString help = Form->Help15->text();
+  const QString date = Form->EuroRatesDate;
+  const TEuroRateTable rates = EuroRates;
+  using M = THttpAnswer::TMode;
+  for (const THttpAnswer &answer :
+       {THttpAnswer{404, "gone", {}, M::Complete},
+        THttpAnswer{200, "<html>Service unavailable</html>", {}, M::Complete},
+        THttpAnswer{200, "currency='USD' rate='0'/>", {}, M::Complete},
+        THttpAnswer{200, "currency='USD' rate='1.6'/>", {}, M::Short}}) {
+    Server.Serve("/daily.xml", answer);
+    Form->DownloadEuroRates();
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Form->Help15->text(), help);
+    EXPECT_EQ(Form->EuroRatesDate, date);
+    EXPECT_EQ(EuroRates.Rate, rates.Rate);
+  }
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+// Nothing on the page is cut off or overlaps at the default settings: every
+// control lies inside its box and the page, captions and labels get their full
+// width, and the outputs' first texts fit.
+TEST_F(ConvertPage, NothingIsCutOffOrOverlaps) {
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
+  Settle();
+  QWidget *page = Form->ConversionTabSheet;
+  const QList<QWidget *> boxes = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  for (QWidget *box : boxes) {
+    EXPECT_TRUE(page->rect().contains(box->geometry())) << box->objectName().toStdString();
+    for (QWidget *other : boxes) {
+      if (other != box) {
+        EXPECT_FALSE(box->geometry().intersects(other->geometry()))
+            << box->objectName().toStdString() << " / " << other->objectName().toStdString();
+      }
+    }
+    const QList<QWidget *> controls = box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+      const std::string name = control->objectName().toStdString();
+      if (name.empty())
+        continue;
+      EXPECT_TRUE(box->rect().contains(control->geometry())) << name;
+      for (QWidget *other : controls) {
+        if (other != control && !other->objectName().isEmpty()) {
+          EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+              << name << " / " << other->objectName().toStdString();
+        }
+      }
+      if (qobject_cast<QRadioButton *>(control) || qobject_cast<QLabel *>(control)) {
+        EXPECT_LE(control->sizeHint().width(), control->width()) << name;
+      }
+      if (auto *output = qobject_cast<QLineEdit *>(control)) {
+        EXPECT_LE(output->fontMetrics().horizontalAdvance(output->text()),
+                  output->contentsRect().width() - 4)
+            << name << " '" << output->text().toStdString() << "'";
+      }
+    }
+  }
+}
+
+// A picture of the Convert page to look at, written only when
+// VELTRANO_SCREENSHOT_DIR names a folder.
+TEST_F(ConvertPage, Screenshot) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
+  Form->TemperatureEdit->setText(QStringLiteral("100"));
+  Form->DistanceEdit->setText(QStringLiteral("26.2"));
+  Settle();
+  EXPECT_TRUE(Form->grab().save(folder + "/convert-page.png"));
+  Form->PageControl1->setCurrentIndex(TForm1::HelpPage);
+  Settle();
+  EXPECT_TRUE(Form->grab().save(folder + "/help-page.png"));
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "platform/Download.h"
+#include "platform/Connection.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Downloads with time-outs short enough for a test, through the real network
+// code, to the loopback server only.
+class Download : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Saved = &CurrentDownloader();
+    SetDownloader(&Quick);
+    ASSERT_TRUE(Server.IsListening());
+  }
+  void TearDown() override { SetDownloader(Saved); }
+  QString Target() const { return Dir.path() + QStringLiteral("/EURO.WML"); }
+  QByteArray Content() const {
+    QFile f(Target());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+  }
+  void Old() const {
+    QFile f(Target());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+
+  TDownloader *Saved = nullptr;
+  TNetworkDownloader Quick{TDownloadLimits{2000, 500, 8 * 1024 * 1024, 5}, true};
+  TLoopbackHttpServer Server;
+  QTemporaryDir Dir;
+};
+
+TEST_F(Download, ACompleteAnswerReplacesTheFile) {
+  Old();
+  Server.Serve("/rates.xml", {200, "<Cube currency='USD' rate='1.1'/>", {}, {}});
+  EXPECT_TRUE(FetchUrlToFile(Server.Url("/rates.xml"), Target()));
+  EXPECT_EQ(Content(), "<Cube currency='USD' rate='1.1'/>");
+  // The other named path does the same.
+  Server.Serve("/feed.xml", {200, "feed", {}, THttpAnswer::TMode::NoLength});
+  EXPECT_TRUE(DownloadUrlToFile(Server.Url("/feed.xml"), Target()));
+  EXPECT_EQ(Content(), "feed");
+  EXPECT_FALSE(DownloadInProgress());
+}
+
+TEST_F(Download, BadAnswersFailAndKeepTheOldFile) {
+  using M = THttpAnswer::TMode;
+  const QByteArray big(20 * 1024 * 1024, 'x');
+  struct Row {
+    const char *what;
+    THttpAnswer answer;
+  } const rows[] = {
+      {"not found", {404, "missing", {}, M::Complete}},
+      {"server error", {500, "oops", {}, M::Complete}},
+      {"closed at once", {200, {}, {}, M::Close}},
+      {"short", {200, "currency='USD' rate='1.1'", {}, M::Short}},
+      {"stalled", {200, "currency='USD' rate='1.1'", {}, M::Stall}},
+      {"20 MiB", {200, big, {}, M::NoLength}},
+      {"redirect elsewhere",
+       {302, {}, {{"Location", "http://127.0.0.2:9/rates.xml"}}, M::Complete}},
+      {"redirect without end", {302, {}, {{"Location", "/loop"}}, M::Complete}},
+  };
+  Server.Serve("/loop", {302, {}, {{"Location", "/loop"}}, M::Complete});
+  for (const Row &r : rows) {
+    Old();
+    Server.Serve("/rates.xml", r.answer);
+    EXPECT_FALSE(FetchUrlToFile(Server.Url("/rates.xml"), Target())) << r.what;
+    EXPECT_EQ(Content(), "old") << r.what;
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 1) << r.what;
+  }
+}
+
+TEST_F(Download, ARedirectOnTheSameServerIsFollowed) {
+  Server.Serve("/old", {301, {}, {{"Location", "/new"}}, {}});
+  Server.Serve("/new", {200, "moved", {}, {}});
+  EXPECT_TRUE(FetchUrlToFile(Server.Url("/old"), Target()));
+  EXPECT_EQ(Content(), "moved");
+}
+
+TEST_F(Download, OnlyTheLoopbackIsReachedFromTests) {
+  Old();
+  // The seam every test binary starts with refuses other hosts before sending.
+  SetDownloader(Saved);
+  for (const char *url : {"https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml",
+                          "http://localhost:1/", "ftp://127.0.0.1/x", "not a url", ""})
+    EXPECT_FALSE(FetchUrlToFile(QString::fromLatin1(url), Target())) << url;
+  EXPECT_EQ(Content(), "old");
+}
+
+TEST_F(Download, ASecondDownloadDuringOneFailsAtOnce) {
+  Server.Serve("/slow", {200, "first", {}, {}});
+  bool inside = false, second = true;
+  Server.OnRequest = [&](const QByteArray &) {
+    inside = DownloadInProgress();
+    second = FetchUrlToFile(Server.Url("/slow"), Target() + QStringLiteral(".2"));
+  };
+  EXPECT_TRUE(FetchUrlToFile(Server.Url("/slow"), Target()));
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Server.RequestCount(), 1);
+  EXPECT_FALSE(QFile::exists(Target() + QStringLiteral(".2")));
+}
+
+// The standard library's own HTTP server, as a second, independent server.
+TEST_F(Download, FromAStandardHttpServer) {
+  if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+    GTEST_SKIP() << "python3 not installed";
+  quint16 port = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    port = probe.serverPort();
+  }
+  QProcess server;
+  server.setWorkingDirectory(QStringLiteral(VELTRANO_TOOLS_DATA));
+  server.start(QStringLiteral("python3"),
+               {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
+                QStringLiteral("127.0.0.1"), QString::number(port)});
+  ASSERT_TRUE(server.waitForStarted(5000));
+  // Ready once it accepts a connection (bounded).
+  bool ready = false;
+  for (int i = 0; i < 100 && !ready; ++i) {
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, port);
+    ready = probe.waitForConnected(100);
+    if (!ready)
+      QThread::msleep(50);
+  }
+  ASSERT_TRUE(ready);
+  EXPECT_TRUE(FetchUrlToFile(QStringLiteral("http://127.0.0.1:%1/eurofxref-daily.xml").arg(port),
+                             Target()));
+  QFile original(QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml"));
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Content(), original.readAll());
+  server.kill();
+  server.waitForFinished(5000);
+}
+
+class FakeConnection : public TConnectionState {
+public:
+  bool Connected(unsigned &flags) override {
+    flags = Flags;
+    return Online;
+  }
+  bool Online = true;
+  unsigned Flags = 0;
+};
+
+TEST(Connection, KindsFromTheFlagWord) {
+  struct Row {
+    unsigned flags;
+    const char *kind;
+  } const rows[] = {{0x00, ""},      {0x01, "Modem"}, {0x02, "LAN"},        {0x03, "LAN"},
+                    {0x04, "Proxy"}, {0x06, "Proxy"}, {0x09, "Modem Busy"}, {0x10, ""}};
+  for (const Row &r : rows)
+    EXPECT_EQ(ConnectionKindFromFlags(r.flags), r.kind) << r.flags;
+}
+
+TEST(Connection, TheResultAndTheKind) {
+  FakeConnection fake;
+  SetConnectionState(&fake);
+  QString kind = QStringLiteral("stale");
+  fake.Flags = 0;
+  EXPECT_TRUE(InternetConnectionType(kind));
+  EXPECT_EQ(kind, "");
+  fake.Flags = 0x09;
+  EXPECT_TRUE(InternetConnectionType(kind));
+  EXPECT_EQ(kind, "Modem Busy");
+  fake.Online = false;
+  EXPECT_FALSE(InternetConnectionType(kind));
+  EXPECT_EQ(kind, "");
+  SetConnectionState(nullptr);
+  // The real state answers without contacting anything.
+  unsigned flags = 0xFF;
+  const bool online = CurrentConnectionState().Connected(flags);
+  EXPECT_EQ(flags & ~0x07u, 0u);
+  if (!online) {
+    EXPECT_EQ(flags, 0u);
+  }
+}
+
+} // namespace

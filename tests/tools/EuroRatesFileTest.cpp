@@ -1,0 +1,158 @@
+#include "tools/EuroRatesFile.h"
+
+#include "platform/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EuroRatesFile : public ::testing::Test {
+protected:
+  QString Path(const char *name) const { return Dir.path() + QLatin1Char('/') + name; }
+  QString Write(const char *name, const QByteArray &bytes) const {
+    QFile f(Path(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+  }
+  QByteArray Read(const QString &path) const {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // A daily file in the published layout with the given codes.
+  static QByteArray Daily(const QList<const char *> &codes) {
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<Cube>\n\t<Cube time='2024-03-01'>\n";
+    int i = 1;
+    for (const char *code : codes)
+      xml += QByteArray("\t\t<Cube currency='") + code + "' rate='" + QByteArray::number(i++) +
+             ".25'/>\n";
+    return xml + "\t</Cube>\n</Cube>\n";
+  }
+  QTemporaryDir Dir;
+};
+
+TEST_F(EuroRatesFile, EveryCodeGivesThirtyEightLines) {
+  QList<const char *> all(kEuroWriteList.begin(), kEuroWriteList.end());
+  const QString download = Write("EURO.WML", Daily(all));
+  const QString ini = Path("EURORATE2.INI");
+  ASSERT_TRUE(WriteEuroRatesFile(download, ini, QStringLiteral("01/03/2024")));
+  const QByteArray bytes = Read(ini);
+  ASSERT_TRUE(bytes.endsWith("\r\n"));
+  const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+  ASSERT_EQ(lines.size(), 38);
+  EXPECT_EQ(lines[0], "[EURORATES]\r");
+  EXPECT_EQ(lines[1], "USD:=1.25\r");
+  EXPECT_EQ(lines[34], "ZAR:=34.25\r");
+  EXPECT_EQ(lines[35], "\r");
+  EXPECT_EQ(lines[36], "[DATES]\r");
+  EXPECT_EQ(lines[37], "Date:=01/03/2024");
+}
+
+TEST_F(EuroRatesFile, MissingCodesAreLeftOutInListOrder) {
+  QList<const char *> some(kEuroWriteList.begin(), kEuroWriteList.end());
+  for (const char *gone : {"EEK", "SKK", "ISK", "PHP"})
+    some.removeIf([gone](const char *c) { return qstrcmp(c, gone) == 0; });
+  std::reverse(some.begin(), some.end()); // the download's order does not count
+  const QList<QByteArray> lines = EuroRateLines(Write("EURO.WML", Daily(some)), "d");
+  ASSERT_EQ(lines.size(), 1 + 30 + 3);
+  QList<QByteArray> codes;
+  for (int i = 1; i <= 30; ++i)
+    codes << lines[i].left(3);
+  QList<QByteArray> expected;
+  for (const char *code : kEuroWriteList)
+    if (!QByteArray("EEK SKK ISK PHP").contains(code))
+      expected << code;
+  EXPECT_EQ(codes, expected);
+}
+
+TEST_F(EuroRatesFile, FirstOccurrenceAndTheCopiedRateText) {
+  const QByteArray xml = "currency='USD' rate='1.5\"/> currency='USD' rate='9.9'/>"
+                         " currency='GBP' rate='0.8'/> currency='JPY' rate='162.7";
+  const QList<QByteArray> lines = EuroRateLines(Write("EURO.WML", xml), "d");
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[1], "USD:=1.5\""); // a double quote is kept
+  EXPECT_EQ(lines[2], "JPY:=162.7"); // the file ends inside the rate
+  EXPECT_EQ(lines[3], "GBP:=0.8");   // the written list's order
+}
+
+TEST_F(EuroRatesFile, FindsTheTextWhereverItLies) {
+  QByteArray big(40000, 'x');
+  big.replace(32766, 3, "USD"); // across the first block's end
+  const QString file = Write("big", big);
+  EXPECT_EQ(FindTextInFile(file, "USD", true), 32766);
+  EXPECT_EQ(FindTextInFile(file, "usd", false), 32766);
+  EXPECT_EQ(FindTextInFile(file, "usd", true), -1);
+
+  const QString nul = Write("nul", QByteArray("US\0D and GBP", 12));
+  EXPECT_EQ(FindTextInFile(nul, "USD", true), -1); // a zero byte ends a run
+  EXPECT_EQ(FindTextInFile(nul, "GBP", true), 9);
+  EXPECT_EQ(FindTextInFile(nul, "", true), -1);
+  EXPECT_EQ(FindTextInFile(QString(), "GBP", true), -1);
+  EXPECT_EQ(FindTextInFile(Path("none"), "GBP", true), -1);
+  EXPECT_EQ(FindTextInFile(Write("empty", QByteArray()), "GBP", true), -1);
+  // Exactly at the end of the last block, and in the second of three blocks.
+  QByteArray three(70000, '-');
+  three.replace(69997, 3, "CHF");
+  three.replace(40000, 3, "NOK");
+  const QString threeFile = Write("three", three);
+  EXPECT_EQ(FindTextInFile(threeFile, "CHF", true), 69997);
+  EXPECT_EQ(FindTextInFile(threeFile, "NOK", true), 40000);
+}
+
+TEST_F(EuroRatesFile, AnErrorPageChangesNothing) {
+  const QString ini = Write("EURORATE2.INI", "[EURORATES]\r\nUSD:=1.3917\r\n");
+  const QByteArray before = Read(ini);
+  for (const QByteArray &download :
+       {QByteArray("<html><body>502 Bad Gateway</body></html>"), QByteArray(),
+        QByteArray("currency='USD' rate='0'/> currency='GBP' rate='abc'/>"),
+        QByteArray("currency='USD' rate='-1'/>"), QByteArray("currency='EEK' rate='15.6'/>")}) {
+    EXPECT_FALSE(WriteEuroRatesFile(Write("EURO.WML", download), ini, "d")) << download.data();
+    EXPECT_EQ(Read(ini), before);
+  }
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 2); // no temporary left
+}
+
+TEST_F(EuroRatesFile, ReadingKeepsWhatIsNotUsable) {
+  const QString ini =
+      Write("EURORATE2.INI", "[EURORATES]\r\nUSD:=1.6\r\nGBP:=0\r\nJPY:=abc\r\nCHF:=-2\r\n"
+                             "HUF:=1e999\r\n\r\n[DATES]\r\nDate:=31/12/2008\r\n");
+  const TStoredEuroRates stored = ReadEuroRatesFile(ini);
+  EXPECT_EQ(stored.UsableCount(), 1);
+  ASSERT_TRUE(stored.Date);
+  EXPECT_EQ(*stored.Date, "31/12/2008");
+  TEuroRateTable table = ShippedEuroRates();
+  const TEuroRateTable before = table;
+  ApplyStoredEuroRates(stored, table);
+  for (int i = 0; i < kEuroRateCount; ++i) {
+    if (i == EuroRateIndex("USD"))
+      EXPECT_DOUBLE_EQ(table.Rate[std::size_t(i)], 1 / 1.6);
+    else
+      EXPECT_EQ(table.Rate[std::size_t(i)], before.Rate[std::size_t(i)]) << i;
+  }
+}
+
+TEST_F(EuroRatesFile, NoDateKeyLeavesTheDateUnset) {
+  const TStoredEuroRates stored =
+      ReadEuroRatesFile(Write("EURORATE2.INI", "[EURORATES]\r\nUSD:=1.6\r\n"));
+  EXPECT_FALSE(stored.Date);
+  EXPECT_FALSE(ReadEuroRatesFile(Path("missing.ini")).Date);
+  EXPECT_EQ(ReadEuroRatesFile(Path("missing.ini")).UsableCount(), 0);
+}
+
+TEST_F(EuroRatesFile, TheRealDailyFileRoundTrips) {
+  const QString download = QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml");
+  const QString ini = Path("EURORATE2.INI");
+  ASSERT_TRUE(WriteEuroRatesFile(download, ini, QStringLiteral("31/12/2008")));
+  const TStoredEuroRates stored = ReadEuroRatesFile(ini);
+  EXPECT_EQ(stored.UsableCount(), 20);
+  EXPECT_DOUBLE_EQ(*stored.PerEuro[0], 1.3917);  // USD
+  EXPECT_DOUBLE_EQ(*stored.PerEuro[1], 0.9525);  // GBP
+  EXPECT_DOUBLE_EQ(*stored.PerEuro[19], 2.4191); // NZD
+  // The daily file lacks ISK, IDR and PHP: 31 rate lines.
+  EXPECT_EQ(Read(ini).count("\r\n"), 31 + 4);
+}
+
+} // namespace
