@@ -1,3 +1,41 @@
+# Precompiled headers. Nearly every file includes Qt's headers, and every test
+# GoogleTest's; parsed once per kind of target instead of once per file, they
+# were a third of a clean build. A kind's first target compiles the header and
+# the others of that kind reuse it, so every kind needs the same flags (position
+# independence, optimisation level) across its targets: logic libraries, the
+# window library, logic tests and window tests.
+set(VELTRANO_PCH_CORE
+  <algorithm> <array> <cmath> <functional> <memory> <optional> <vector>
+  <QtCore/QByteArray> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QDir> <QtCore/QFile>
+  <QtCore/QFileInfo> <QtCore/QHash> <QtCore/QList> <QtCore/QString> <QtCore/QStringList>
+  <QtGui/QColor> <QtGui/QImage>)
+set(VELTRANO_PCH_WIDGETS
+  <QtGui/QPainter> <QtGui/QPixmap> <QtWidgets/QApplication> <QtWidgets/QCheckBox>
+  <QtWidgets/QComboBox> <QtWidgets/QDateEdit> <QtWidgets/QLabel> <QtWidgets/QMainWindow>
+  <QtWidgets/QPushButton> <QtWidgets/QSpinBox> <QtWidgets/QTabWidget> <QtWidgets/QToolButton>)
+set(VELTRANO_PCH_LOGIC ${VELTRANO_PCH_CORE})
+set(VELTRANO_PCH_WINDOW ${VELTRANO_PCH_CORE} ${VELTRANO_PCH_WIDGETS})
+set(VELTRANO_PCH_TEST ${VELTRANO_PCH_CORE} <gtest/gtest.h>)
+set(VELTRANO_PCH_WINDOW_TEST ${VELTRANO_PCH_WINDOW} <gtest/gtest.h> <QtCore/QTemporaryDir>)
+
+option(VELTRANO_PCH "Precompile the common headers" ON)
+
+# veltrano_use_pch(<target> LOGIC|WINDOW|TEST|WINDOW_TEST)
+function(veltrano_use_pch target kind)
+  if(NOT VELTRANO_PCH)
+    return()
+  endif()
+  get_property(host GLOBAL PROPERTY VELTRANO_PCH_HOST_${kind})
+  if(host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  else()
+    target_precompile_headers(${target} PRIVATE ${VELTRANO_PCH_${kind}})
+    set_property(GLOBAL PROPERTY VELTRANO_PCH_HOST_${kind} ${target})
+  endif()
+  # A header that cannot be used says so rather than quietly costing the time.
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
 # veltrano_subsystem(<name> LOGIC <files...> WINDOW <files...> DEPS <libs...>)
 #
 # Every subsystem folder is one logic library, veltrano_<name>, that never links
@@ -10,6 +48,7 @@ function(veltrano_subsystem name)
     add_library(${target} STATIC ${A_LOGIC})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${A_DEPS})
+    veltrano_use_pch(${target} LOGIC)
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -33,6 +72,15 @@ function(veltrano_test name)
     VELTRANO_TEST_DATA_DIR="${VELTRANO_DATA_DIR}"
     VELTRANO_TEST_BIN_DIR="${VELTRANO_BIN_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The code under test is optimised in its libraries; the tests' own code, long
+  # expansions of the assertion macros, compiles in two thirds of the time
+  # without optimisation (and -O1 brings false array-bounds warnings).
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
+  if(veltrano_window IN_LIST A_LIBS)
+    veltrano_use_pch(${name} WINDOW_TEST)
+  else()
+    veltrano_use_pch(${name} TEST)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -7,7 +7,19 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
+// A copy for a test: no sync of each file (QFile::copy syncs every one, which
+// took most of each window test's time); the folder is thrown away afterwards.
+bool CopyFile(const QString &from, const QString &to) {
+  std::error_code error;
+  return std::filesystem::copy_file(QFile::encodeName(from).constData(),
+                                    QFile::encodeName(to).constData(), error) &&
+         !error;
+}
+
 bool CopyTree(const QString &from, const QString &to) {
   QDir().mkpath(to);
   QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -21,7 +33,7 @@ bool CopyTree(const QString &from, const QString &to) {
         return false;
     } else {
       QDir().mkpath(QFileInfo(dst).path());
-      if (!QFile::copy(src, dst))
+      if (!CopyFile(src, dst))
         return false;
       QFile::setPermissions(dst, QFile::permissions(dst) | QFile::WriteOwner);
     }
@@ -70,7 +82,7 @@ TempProgramFolder::TempProgramFolder(std::initializer_list<const char *> parts) 
       Valid = CopyTree(from, to);
     } else {
       QDir().mkpath(QFileInfo(to).path());
-      Valid = QFile::copy(from, to);
+      Valid = CopyFile(from, to);
       QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
     }
   }
@@ -89,7 +101,7 @@ TempProgramFolder::~TempProgramFolder() {
 
 bool TempProgramFolder::InstallForWindow() const {
   const QString library = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so";
-  if (!Valid || !QFile::copy(library, FilePath("LUNAR_DX_32B.so")))
+  if (!Valid || !CopyFile(library, FilePath("LUNAR_DX_32B.so")))
     return false;
   return TKeyStore(TRegRoot::LocalMachine)
       .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder));
