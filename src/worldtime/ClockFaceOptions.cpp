@@ -1,18 +1,98 @@
-// The clock-face options of the Options page.
+// The clock-face options of the Options page, applied to the eight faces of the
+// Clocks page at once, and the two colour lists drawn with their swatches.
 #include "app/PagesF.h"
+#include "worldtime/AnalogClock.h"
+#include "worldtime/CompareLogic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+// An entry of a colour list: its name at x = 20 and a swatch of its colour
+// framed in black at the left.
+class TColourListDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter *painter, const QStyleOptionViewItem &option,
+             const QModelIndex &index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillRect(option.rect, option.palette.brush(selected ? QPalette::Highlight
+                                                                 : QPalette::Base));
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(option.rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data().toString());
+    painter->setPen(Qt::black);
+    painter->setBrush(ClockFaceTableColour(index.row()));
+    const QRect r = option.rect;
+    painter->drawRect(QRect(QPoint(r.left() + 2, r.top() + 2), QPoint(r.left() + 17, r.top() + 12)));
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width() + 20, 16);
+  }
+};
+
+std::array<TFenwelAnalogClock *, 8> Faces(TForm1 &form) {
+  return {form.Analog1, form.Analog2, form.Analog3, form.Analog4,
+          form.Analog5, form.Analog6, form.Analog7, form.Analog8};
+}
+} // namespace
+
+void TForm1::ConnectClockFaceOptions() {
+  for (QComboBox *list : {ComboBox8, ComboBox20}) {
+    list->setItemDelegate(new TColourListDelegate(list));
+    list->setMaxVisibleItems(22);
+  }
+  connect(ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
+  connect(ComboBox20, &QComboBox::activated, this, [this] { ComboBox20Change(); });
+  connect(CheckBox12, &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
+  connect(CheckBox18, &QCheckBox::clicked, this, [this] { CheckBox18Click(); });
+  const auto faces = Faces(*this);
+  for (int n = 1; n <= 8; ++n)
+    if (TFenwelAnalogClock *face = faces[n - 1]) {
+      face->setCursor(Qt::PointingHandCursor);
+      face->OnMouseDown = [this, n](QMouseEvent *) { CompareFavourite(n); };
+    }
+}
 
 void TForm1::ComboBox8Change() {
   ClockFaceColour = ComboBox8->currentIndex();
+  const QColor colour = ClockFaceTableColour(ClockFaceColour);
+  if (!colour.isValid())
+    return;
+  for (TFenwelAnalogClock *face : Faces(*this))
+    if (face) {
+      face->SetColorBack(colour);
+      face->SetColorFace(colour);
+      face->SetColorFaceOutline(colour);
+    }
 }
+
 void TForm1::ComboBox20Change() {
   ClockHandsColour = ComboBox20->currentIndex();
+  const QColor colour = ClockFaceTableColour(ClockHandsColour);
+  if (!colour.isValid())
+    return;
+  for (TFenwelAnalogClock *face : Faces(*this))
+    if (face) {
+      face->SetColorHour(colour);
+      face->SetColorMinute(colour);
+    }
 }
+
 void TForm1::CheckBox12Click() {
   ClockShowDigits = CheckBox12->isChecked();
+  for (TFenwelAnalogClock *face : Faces(*this))
+    if (face)
+      face->SetShowDigitsOnClock(ClockShowDigits);
 }
+
 void TForm1::CheckBox18Click() {
   ClockWhiteText = CheckBox18->isChecked();
+  for (TFenwelAnalogClock *face : Faces(*this))
+    if (face)
+      face->SetTextColor(ClockWhiteText ? QColor(255, 255, 255) : QColor(0, 0, 0));
 }

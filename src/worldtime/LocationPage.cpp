@@ -48,6 +48,7 @@ void TForm1::ConnectLocationPage() {
     if (QAction *item = FavouriteMenuItems[i])
       connect(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
   BuildZoneMapControls();
+  ConnectWorldClockPanels();
   LocationPageConnected = true;
 }
 

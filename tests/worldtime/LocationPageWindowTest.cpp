@@ -290,3 +290,70 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   EXPECT_FALSE(clock.isVisible());
 }
 } // namespace
+
+#include "worldtime/AnalogClock.h"
+#include "worldtime/CompareLocations.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QCheckBox>
+
+namespace {
+TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
+  ASSERT_EQ(Create(), -1);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(Form->TimeC3, &press); // every button acts
+  EXPECT_EQ(Form->ComparedFavourite, 3);
+  TForm4 &compare = *Form->Form4;
+  EXPECT_TRUE(compare.isVisible());
+  const TFavouriteEntry &la = Form->FavouriteTable.Entry(3);
+  EXPECT_EQ(compare.Label4->text(), la.FavouriteLabel);
+  EXPECT_EQ(compare.Label1->text(), Form->FavouriteTable.Entry(2).FavouriteLabel);
+  EXPECT_EQ(compare.Label9->text().toStdString(), "0 hours, 0 mins");
+  // London at 12:00 in July (BST) against Los Angeles (PDT): 8 hours behind.
+  EXPECT_EQ(compare.Label12->text().toStdString(), "-8 hours, 0 mins");
+  EXPECT_EQ(compare.TextB[0]->text().toStdString(), "16");
+  EXPECT_EQ(compare.HomeMinutes[12]->text().toStdString(), "00");
+  const QString before = compare.Label3->text();
+  EXPECT_TRUE(before.endsWith("12:00")) << before.toStdString();
+
+  Clock.Set(QDateTime(QDate(2024, 7, 1), QTime(12, 1, 0)));
+  Form->Timer1Timer();
+  EXPECT_TRUE(compare.Label3->text().endsWith("12:01")) << compare.Label3->text().toStdString();
+  EXPECT_EQ(compare.HomeMinutes[12]->text().toStdString(), "01");
+  EXPECT_EQ(compare.AwayMinutes[12]->text().toStdString(), "01");
+  if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
+    compare.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/compare.png");
+}
+
+TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
+  ASSERT_EQ(Create(), -1);
+  Form->ComboBox8->setCurrentIndex(4); // Navy
+  Form->ComboBox8Change();
+  Form->ComboBox20->setCurrentIndex(19); // Orange
+  Form->ComboBox20Change();
+  for (TFenwelAnalogClock *face : {Form->Analog1, Form->Analog5, Form->Analog8}) {
+    EXPECT_EQ(face->ColorFace(), QColor(0, 0, 128));
+    EXPECT_EQ(face->ColorBack(), QColor(0, 0, 128));
+    EXPECT_EQ(face->ColorHour(), QColor(255, 152, 0));
+    EXPECT_EQ(face->ColorMinute(), QColor(255, 152, 0));
+  }
+  const QColor seconds = Form->Analog1->ColorSecond();
+  Form->CheckBox12->setChecked(true);
+  Form->CheckBox12Click();
+  EXPECT_TRUE(Form->Analog4->ShowDigitsOnClock());
+  EXPECT_EQ(Form->Analog1->ColorSecond(), seconds);
+  // The dial shows the face colour away from the hands and ticks.
+  const QImage dial = Form->Analog2->grab().toImage();
+  EXPECT_EQ(dial.pixelColor(dial.width() / 2 + 20, dial.height() / 2 + 25), QColor(0, 0, 128));
+  Form->ComboBox8->setCurrentIndex(14); // White
+  Form->ComboBox8Change();
+  const QImage white = Form->Analog2->grab().toImage();
+  EXPECT_EQ(white.pixelColor(white.width() / 2 + 20, white.height() / 2 + 25), QColor(Qt::white));
+  Form->ComboBox8->setCurrentIndex(6);
+  Form->ComboBox8Change();
+  Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
+  Shot("clocks-teal-orange");
+}
+} // namespace

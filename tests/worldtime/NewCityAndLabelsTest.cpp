@@ -224,3 +224,40 @@ TEST(DeskClock, WeekdaysAndColours) {
   EXPECT_EQ(s.Foreground, 0);
 }
 } // namespace
+
+#include "worldtime/CompareLogic.h"
+
+namespace {
+TEST(Compare, PlacementInACentredBand) {
+  const TComparePlacement wide = ComparePlacement(1280);
+  EXPECT_TRUE(wide.Move);
+  EXPECT_EQ(wide.MainLeft, 148);
+  EXPECT_EQ(wide.CompareLeft, 732);
+  EXPECT_EQ(wide.CompareTopBelowMain, 30);
+  EXPECT_FALSE(ComparePlacement(800).Move);
+  EXPECT_TRUE(ComparePlacement(1024).Move);
+}
+
+TEST(Compare, HourStrips) {
+  // Five and a half hours ahead of a home clock reading 14:10 (the favourite reads 19:40).
+  const TCompareStrips s = CompareStripTexts(5, 30, 14, 10, "40");
+  EXPECT_EQ(s.AwayHours[0], "05");
+  EXPECT_EQ(s.AwayHours[14], "19");
+  EXPECT_EQ(s.AwayHours[23], "04");
+  for (int k = 0; k < 24; ++k) {
+    EXPECT_EQ(s.AwayMinutes[k], k == 14 ? "40" : "30") << k;
+    EXPECT_EQ(s.HomeMinutes[k], k == 14 ? "10" : "00") << k;
+  }
+  // One hour behind is 23 hours ahead, however it is given.
+  EXPECT_EQ(CompareStripTexts(23, 0, 9, 0, "00").AwayHours[0], "23");
+  EXPECT_EQ(CompareStripTexts(-1, 0, 9, 0, "00").AwayHours[0], "23");
+}
+
+TEST(Compare, FaceColourTable) {
+  EXPECT_EQ(ClockFaceTableColour(4), QColor(0, 0, 128));
+  EXPECT_EQ(ClockFaceTableColour(19), QColor(255, 152, 0));
+  EXPECT_EQ(ClockFaceTableColour(21), QColor(144, 200, 255));
+  EXPECT_FALSE(ClockFaceTableColour(22).isValid());
+  EXPECT_FALSE(ClockFaceTableColour(-1).isValid());
+}
+} // namespace
