@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the globe library's readers; the first byte picks
 // the reader: 0 the 256-colour texture (load, texel and palette look-ups),
 // 1 a layer file (header, index, every object), 2 a layer metadata file,
-// 3 an environment file applied to a globe. Every reader must either read or
+// 3 an environment file applied to a globe, 4 a shapefile, 5 a dBASE table.
+// Every reader must either read or
 // raise EGlobeException; nothing may crash, hang or read outside the data.
 #include "globe/control/GlobeControl.h"
 #include "globe/geometry/TextureData.h"
 #include "globe/objects/Layers.h"
+#include "globe/control/LayerFiles.h"
 #include "globe/readers/LYRReader.h"
+#include "globe/readers/SHPReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -83,17 +86,59 @@ void Environment(const QByteArray &bytes) {
   } catch (const EGlobeException &) {
   }
 }
+void Shapefile(const QByteArray &bytes) {
+  static QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/shapes.shp");
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return;
+  f.write(bytes);
+  f.close();
+  TCustomGlobe4 globe;
+  globe.SaveMetaDataLocation = smdDiscard;
+  const int index = AddLayerFromFile(&globe, path);
+  if (index < 0)
+    return;
+  TGlobeObjectSource *source = globe.Layers().Layers(index)->Source();
+  for (int i = 0; i < source->Count(); ++i) {
+    try {
+      source->GetObject(i)->GetMER();
+    } catch (const EGlobeException &) {
+    }
+  }
+}
+
+void DBaseTable(const QByteArray &bytes) {
+  static QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/table.dbf");
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return;
+  f.write(bytes);
+  f.close();
+  try {
+    TGlobeDBFReader table(path);
+    for (int n = 0; n <= 3; ++n) {
+      table.GotoRecord(n);
+      for (int c = -1; c <= table.FieldCount(); ++c)
+        table.FieldText(c);
+    }
+  } catch (const EDBFException &) {
+  }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     return 0;
   const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-  switch (data[0] % 4) {
+  switch (data[0] % 6) {
   case 0: Texture(bytes); break;
   case 1: LayerFile(bytes); break;
   case 2: MetaData(bytes); break;
-  default: Environment(bytes); break;
+  case 3: Environment(bytes); break;
+  case 4: Shapefile(bytes); break;
+  default: DBaseTable(bytes); break;
   }
   return 0;
 }

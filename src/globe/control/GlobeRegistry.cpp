@@ -3,6 +3,7 @@
 #include "globe/objects/Layers.h"
 #include "globe/projections/ProjectionModels.h"
 #include "globe/readers/LYRReader.h"
+#include "globe/readers/SHPReader.h"
 
 #include <mutex>
 
@@ -16,5 +17,6 @@ void RegisterGlobeClasses() {
     RegisterLayerClasses();
     RegisterSourceClasses();
     RegisterReaderClasses();
+    RegisterShapefileClasses();
   });
 }
