@@ -1,5 +1,7 @@
 #include "app/AstroLibrary.h"
 
+#include "platform/ElfCheck.h"
+
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -32,6 +34,13 @@ bool TAstroLibrary::Load(const QString &fullPath) {
   // does not load as given; the library is only ever taken from the program folder.
   if (!QFileInfo(fullPath).isFile())
     return false;
+  // The loader maps the file as it stands: a file cut short would end the
+  // process with a bus error on first touch instead of failing to load.
+  QString why;
+  if (!IsCompleteSharedObjectFile(fullPath, why)) {
+    Damage = QStringLiteral("%1 is damaged: %2").arg(fullPath, why);
+    return false;
+  }
   auto library = std::make_unique<QLibrary>(fullPath);
   library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
   if (!library->load()) {
@@ -43,6 +52,7 @@ bool TAstroLibrary::Load(const QString &fullPath) {
 }
 
 void TAstroLibrary::Free() {
+  Damage.clear();
   if (Library && Library->isLoaded())
     Library->unload();
   Library.reset();
@@ -57,6 +67,8 @@ QString TAstroLibrary::FileName() const {
 }
 
 QString TAstroLibrary::ErrorString() const {
+  if (!Damage.isEmpty())
+    return Damage;
   return Library ? Library->errorString() : QString();
 }
 

@@ -32,8 +32,9 @@ public:
   TAstroLibrary &operator=(const TAstroLibrary &) = delete;
 
   // Loads the library file at fullPath. A file that is there but will not load
-  // (not a shared library, another architecture, missing symbols) leaves the
-  // object unloaded and returns false; ErrorString() then says why.
+  // (not a complete shared library of this machine, for example one cut short,
+  // another architecture, missing symbols) leaves the object unloaded and
+  // returns false; ErrorString() then says why.
   bool Load(const QString &fullPath);
   // Unloads the library; harmless when it is not loaded.
   void Free();
@@ -80,6 +81,7 @@ private:
   QFunctionPointer Resolve(const char *name) const;
 
   std::unique_ptr<QLibrary> Library;
+  QString Damage; // why the file was refused before loading
 };
 
 // The program's one astronomy library (the handle the creation loads and every

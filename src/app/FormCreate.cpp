@@ -5,6 +5,7 @@
 
 #include "app/AppError.h"
 #include "app/AstroLibrary.h"
+#include "app/StrayTemporaries.h"
 #include "app/CreationSteps.h"
 #include "app/FileOperations.h"
 #include "app/Logs.h"
@@ -209,6 +210,8 @@ void TForm1::CreationGlobeFolderQuotes() {
   // 13.
   ProgramFolder = ComputeProgramFolder();
   QDir::setCurrent(ProgramFolder);
+  // A save killed halfway leaves its temporary file; the old file is whole.
+  SweepWrittenFolders(ProgramFolder);
   // 14.
   FileError(ProgramFolder + QStringLiteral("Data\\QUOTES.DAT"));
   QuotesFile.setFileName(ResolvePath(ProgramFolder + QStringLiteral("Data\\QUOTES.DAT")));

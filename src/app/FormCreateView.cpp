@@ -11,6 +11,7 @@
 #include "calendar/DayViewDrawing.h"
 #include "calendar/FormatDateTime.h"
 #include "globe/Globe4.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
@@ -224,15 +225,12 @@ void TForm1::RunUpgradeTasks() {
   const QString installer = ResolvePath(ProgramFolder + QStringLiteral("QZINSTALL.EXE"));
   const QString windows = WindowsDirectory(ProgramFolder);
   if (QFileInfo(installer).isFile()) {
-    // The earlier copy goes only once the new one is complete beside it.
-    const QString copy = ResolvePath(windows + QStringLiteral("QZINSTALL.EXE"));
-    const QString fresh = copy + QStringLiteral(".new");
-    QFile::remove(fresh);
-    if (QFile::copy(installer, fresh)) {
-      QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                       QFile::ReadOther);
-      QFile::remove(copy);
-      QFile::rename(fresh, copy);
+    // The earlier copy stays until the new one is whole.
+    QFile in(installer);
+    if (in.open(QIODevice::ReadOnly)) {
+      const QByteArray bytes = in.readAll();
+      if (in.error() == QFileDevice::NoError)
+        WriteFileAtomically(ResolvePath(windows + QStringLiteral("QZINSTALL.EXE")), bytes);
     }
   }
   if (OSVersionCode() > 3)

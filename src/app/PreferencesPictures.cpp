@@ -164,19 +164,14 @@ void TForm1::LoadMonthPicture() {
       MonthPictureName(today.month(), NaturePack, HomeLocation.HomeLatitude);
   FileError(ProgramFolder + monthPicture);
   PictureMonth = today.month();
-  // A chosen picture that has gone from the disk gives way to the month picture,
-  // and the choice is dropped so that the next start does not look for it again.
-  if (UserCalendarImage && !QFileInfo(ResolvePath(UserCalendarImageFile)).isFile()) {
+  // A chosen picture that has gone from the disk or no longer decodes gives way
+  // to the month picture, and the choice is dropped.
+  QImage picture;
+  if (UserCalendarImage && !ReadUserCalendarPicture(ResolvePath(UserCalendarImageFile), picture)) {
     UserCalendarImage = false;
     UserCalendarImageFile.clear();
   }
-  QImage picture;
   if (UserCalendarImage) {
-    QImageReader reader(ResolvePath(UserCalendarImageFile));
-    reader.setAllocationLimit(64);
-    picture = reader.read();
-    if (picture.isNull())
-      throw EAppError(QStringLiteral("Unable to read the picture %1").arg(UserCalendarImageFile));
     UserImageCheckBox->setChecked(true);
   } else {
     picture = LoadRequiredPicture(monthPicture);

@@ -2,6 +2,7 @@
 
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"

@@ -25,8 +25,7 @@ void TForm1::ShowMonthPicture(int month) {
   QImage picture;
   QString error;
   if (UserCalendarImage) {
-    const QString userFile = ResolvePath(UserCalendarImageFile);
-    if (!QFileInfo(userFile).isFile() || !ReadJpegFile(userFile, picture, error)) {
+    if (!ReadUserCalendarPicture(ResolvePath(UserCalendarImageFile), picture)) {
       UserCalendarImage = false;
       UserCalendarImageFile.clear();
       if (UserImageCheckBox) {

@@ -1,6 +1,7 @@
 #include "calendar/OnThisDayFiles.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "platform/AtomicFile.h"
 #include "platform/BulkWriter.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
@@ -124,8 +125,14 @@ bool SaveOnThisDay(const QString &fileBase, const QStringList &lines) {
   const QString backup = OnThisDayBackupFile(fileBase);
   // The backup is a copy, not the day file renamed: should the write below fail,
   // the day file is still there.
-  if (!QFileInfo::exists(backup) && QFileInfo::exists(dayFile) && !QFile::copy(dayFile, backup))
-    return false;
+  if (!QFileInfo::exists(backup) && QFileInfo::exists(dayFile)) {
+    QFile day(dayFile);
+    if (!day.open(QIODevice::ReadOnly))
+      return false;
+    const QByteArray bytes = day.readAll();
+    if (day.error() != QFileDevice::NoError || !WriteFileAtomically(backup, bytes))
+      return false;
+  }
   return WriteTextLines(dayFile, lines);
 }
 

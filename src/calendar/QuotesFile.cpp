@@ -1,5 +1,6 @@
 #include "calendar/QuotesFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 
 #include <QRandomGenerator>
@@ -46,10 +47,16 @@ bool TQuotesFile::Read() {
 bool TQuotesFile::Write() {
   if (!File.isOpen() || !File.isWritable() || Pos < 0 || Pos > Count())
     return false;
-  if (!File.seek(qint64(Pos) * TQuotationRecord::kSize))
+  // Even one record is never written in place: a kill halfway would leave a torn
+  // record. The whole file is replaced, and it is small.
+  QList<TQuotationRecord> records;
+  if (!ReadAll(records))
     return false;
-  const QByteArray bytes = Record.ToByteArray();
-  if (File.write(bytes) != bytes.size() || !File.flush())
+  if (Pos == records.size())
+    records.append(Record);
+  else
+    records[Pos] = Record;
+  if (!Rewrite(records))
     return false;
   ++Pos;
   return true;

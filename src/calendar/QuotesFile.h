@@ -15,12 +15,13 @@ enum class TQuotationMove { First = 0, Last = 1, Next = 2, Previous = 3 };
 // and one shared record buffer, as the quotation editor has always done.
 //
 // The number of records is the file size divided by 768; the bytes of a last
-// record cut short are never read. A read past the last record fails and leaves
-// the buffer as it was. Writes report their failure (false) instead of passing
-// over it; a failed write leaves the position, and the records on disk, as they
-// were. Insert and Delete rewrite the whole file through a temporary file renamed
-// into place, so they need no table of limited size and never leave a file cut
-// short.
+// record cut short are never read, and the next write leaves them out. A read
+// past the last record fails and leaves the buffer as it was. Writes report
+// their failure (false) instead of passing over it; a failed write leaves the
+// position, and the records on disk, as they were. Every write (Save, Insert,
+// Delete) replaces the whole file through the whole-file write, so a kill or a
+// full disk leaves the old file or the new one, never a torn record, and no
+// table of limited size is needed.
 //
 // "Showing" a record reads it into the buffer and leaves the position on it.
 class TQuotesFile {

@@ -3,6 +3,7 @@
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
 #include "organiser/DiaryFiles.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 

@@ -1,7 +1,6 @@
 #include "platform/Cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 
@@ -65,19 +64,6 @@ bool ReadTextLines(const QString &path, QStringList &lines) {
     return false;
   lines = Cp1252Lines(f.readAll());
   return true;
-}
-
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
-  QSaveFile f(path);
-  // Unbuffered, so that a short write (a full disk, a file size limit) shows in
-  // write()'s count; a buffered flush at commit reports such a write as done.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return false;
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
 }
 
 QByteArray Cp1252TextBytes(const QStringList &lines) {

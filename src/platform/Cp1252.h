@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,13 +25,10 @@ QStringList Cp1252Lines(const QByteArray &bytes);
 // lines empty, when the file cannot be opened.
 bool ReadTextLines(const QString &path, QStringList &lines);
 
-// Writes lines, each followed by CR LF, to a temporary file in the same folder
-// and renames it into place, so the old file stays whole when the write fails.
+// Writes lines, each followed by CR LF, through the whole-file write
+// (WriteFileAtomically), so the old file stays whole when the write fails.
 // Returns false when the file could not be written.
 bool WriteTextLines(const QString &path, const QStringList &lines);
 
 // The bytes WriteTextLines writes: each line encoded and followed by CR LF.
 QByteArray Cp1252TextBytes(const QStringList &lines);
-
-// Writes bytes the same way (temporary file renamed into place).
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes);

@@ -1,5 +1,6 @@
 #include "platform/KeyStore.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/ProgramFolder.h"
 
@@ -22,6 +23,9 @@ struct TKey {
 struct TStore {
   QList<TKey> Keys;
   bool Corrupt = false;
+  // A malformed store's bytes, kept aside before the first write replaces them.
+  QByteArray Raw;
+  bool Unreadable = false;
 };
 
 QString NormaliseKey(const QString &key) {
@@ -34,42 +38,72 @@ void Report(const QString &file, const char *why) {
                QFile::encodeName(file).constData(), why);
 }
 
+std::optional<TRegValue> FromJson(const QJsonValue &v);
+
+// Why a parsed store does not have the shape the program writes, or null when
+// it does: an object whose "keys" is an array of objects, each with a string
+// "key" and an object "values" of well-formed values.
+const char *ShapeFault(const QJsonDocument &doc) {
+  if (!doc.isObject())
+    return "is not readable";
+  const QJsonValue keys = doc.object().value(QStringLiteral("keys"));
+  if (!keys.isArray())
+    return "holds no list of keys";
+  for (const QJsonValue &k : keys.toArray()) {
+    if (!k.isObject())
+      return "holds a key that is not a key";
+    const QJsonObject o = k.toObject();
+    if (!o.value(QStringLiteral("key")).isString())
+      return "holds a key without a name";
+    const QJsonValue values = o.value(QStringLiteral("values"));
+    if (!values.isUndefined() && !values.isObject())
+      return "holds a key whose values are not a list";
+    for (const QJsonValue &v : values.toObject())
+      if (!FromJson(v))
+        return "holds a value of no known kind";
+  }
+  return nullptr;
+}
+
 TStore Load(const QString &file) {
   TStore store;
-  QFile f(file);
-  if (!f.exists())
+  QFileInfo info(file);
+  if (!info.exists() && !info.isSymLink())
     return store;
-  if (!f.open(QIODevice::ReadOnly)) {
+  QFile f(file);
+  if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
     Report(file, "cannot be opened");
     store.Corrupt = true;
+    store.Unreadable = true;
     return store;
   }
+  const QByteArray bytes = f.readAll();
   QJsonParseError err{};
-  const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-  if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-    Report(file, "is not readable");
+  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+  const char *fault = err.error != QJsonParseError::NoError ? "is not readable" : ShapeFault(doc);
+  if (fault) {
+    Report(file, fault);
     store.Corrupt = true;
+    store.Raw = bytes;
     return store;
   }
   const QJsonArray keys = doc.object().value(QStringLiteral("keys")).toArray();
   for (const QJsonValue &k : keys) {
     const QJsonObject o = k.toObject();
-    const QString name = NormaliseKey(o.value(QStringLiteral("key")).toString());
-    if (!o.value(QStringLiteral("key")).isString()) {
-      Report(file, "holds a key without a name");
-      return TStore{{}, true};
-    }
-    store.Keys.push_back({name, o.value(QStringLiteral("values")).toObject()});
+    store.Keys.push_back({NormaliseKey(o.value(QStringLiteral("key")).toString()),
+                          o.value(QStringLiteral("values")).toObject()});
   }
   return store;
 }
 
 bool Save(const QString &file, const TStore &store) {
   QDir().mkpath(QFileInfo(file).path());
-  if (store.Corrupt && QFile::exists(file)) {
-    const QString aside = file + QStringLiteral(".corrupt");
-    QFile::remove(aside);
-    QFile::copy(file, aside);
+  if (store.Corrupt) {
+    // What cannot be read cannot be kept aside, so it is not replaced either.
+    if (store.Unreadable)
+      return false;
+    if (!WriteFileAtomically(file + QStringLiteral(".corrupt"), store.Raw))
+      return false;
   }
   QJsonArray keys;
   for (const TKey &k : store.Keys)

@@ -14,9 +14,12 @@
 // operation and, when it changes something, writes the file back through a
 // temporary file renamed into place; nothing is cached between calls.
 //
-// A store file that cannot be parsed is treated as empty and reported once per call
-// on stderr; the first write after that keeps the unreadable file beside the new one
-// as "<name>.corrupt".
+// A store file that is malformed in any way (not JSON, or JSON of another shape:
+// no list of keys, a key without a name, values that are not a list, a value of
+// no known kind) is treated as empty and reported once per call on stderr; the
+// first write after that keeps the malformed file beside the new one as
+// "<name>.corrupt" before replacing it. A store that exists but cannot be read
+// (no permission, a folder of that name) is never replaced: every write fails.
 
 enum class TRegRoot { LocalMachine, CurrentUser };
 enum class TRegType { String, Binary, DWord };

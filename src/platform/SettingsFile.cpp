@@ -1,5 +1,6 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 

@@ -1,5 +1,6 @@
 #include "tools/SystemServices.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/BulkWriter.h"
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,20 +20,10 @@ bool CopyOneFile(const QString &from, const QString &to, TBulkWriter *set) {
   QFile in(from);
   if (!in.open(QIODevice::ReadOnly))
     return false;
-  QSaveFile out(to);
-  if (!out.open(QIODevice::WriteOnly))
+  const QByteArray bytes = in.readAll();
+  if (in.error() != QFileDevice::NoError)
     return false;
-  char buffer[64 * 1024];
-  for (;;) {
-    const qint64 n = in.read(buffer, sizeof buffer);
-    if (n < 0)
-      return false;
-    if (n == 0)
-      break;
-    if (out.write(buffer, n) != n)
-      return false;
-  }
-  return out.commit();
+  return WriteFileAtomically(to, bytes);
 }
 
 bool CopyFolder(const QString &from, const QString &to, TBulkWriter *set) {

@@ -1,5 +1,10 @@
 #include "ui/MonthPicture.h"
 
+#include "ui/JpegReader.h"
+
+#include <QFileInfo>
+#include <QImage>
+
 QString MonthPictureName(int Month, int NaturePack, double HomeLatitude) {
   static const char *const names[12] = {"January",   "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
@@ -12,4 +17,13 @@ QString MonthPictureName(int Month, int NaturePack, double HomeLatitude) {
   const int shown = HomeLatitude < 0 ? (Month + 5) % 12 + 1 : Month;
   return folder + QStringLiteral("\\") + QString::fromLatin1(names[shown - 1]) +
          QStringLiteral(".JPG");
+}
+
+bool ReadUserCalendarPicture(const QString &file, QImage &picture) {
+  QString error;
+  QImage read;
+  if (file.isEmpty() || !QFileInfo(file).isFile() || !ReadJpegFile(file, read, error))
+    return false;
+  picture = read;
+  return true;
 }

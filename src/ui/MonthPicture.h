@@ -8,3 +8,11 @@
 // 0) the month six months on is shown ("\July.JPG" for January). A month outside
 // 1..12 gives an empty name.
 QString MonthPictureName(int Month, int NaturePack, double HomeLatitude);
+
+class QImage;
+
+// Reads the picture the user chose for the calendar (a real path). False when
+// the file is gone, is not a file, or does not decode as a picture: the month's
+// own picture is shown instead and the choice is dropped, at start-up as on a
+// month change.
+bool ReadUserCalendarPicture(const QString &file, QImage &picture);

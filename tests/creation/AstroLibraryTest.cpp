@@ -1,4 +1,5 @@
 #include "app/AstroLibrary.h"
+#include "platform/ElfCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,4 +71,64 @@ TEST(AstroLibrary, WithoutTheLibraryEveryEntryAnswersNoResult) {
   double distance = 5;
   library.EarthDistance(&distance, 51.5, 0.1, 48.9, -2.3, 1);
   EXPECT_EQ(distance, 0.0);
+}
+
+namespace {
+QByteArray BuiltLibraryBytes() {
+  QFile f(BuiltLibrary());
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+} // namespace
+
+// A library cut short used to end the start with a bus error inside the loader;
+// every cut is now refused before loading, and says the file is damaged.
+TEST(AstroLibrary, ALibraryCutShortAnywhereIsRefusedAsDamaged) {
+  const QByteArray whole = BuiltLibraryBytes();
+  ASSERT_GT(whole.size(), 4096);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromLatin1(kAstroLibraryFile));
+  const qsizetype cuts[] = {0, 4, 16, 63, 64, 200, 1000, whole.size() / 4, whole.size() / 2,
+                            whole.size() - 4096, whole.size() - 1};
+  for (qsizetype cut : cuts) {
+    WriteBytes(path, whole.left(cut));
+    TAstroLibrary library;
+    EXPECT_FALSE(library.Load(path)) << cut;
+    EXPECT_FALSE(library.IsLoaded()) << cut;
+    EXPECT_TRUE(library.ErrorString().contains("damaged")) << cut;
+  }
+  WriteBytes(path, whole);
+  TAstroLibrary library;
+  EXPECT_TRUE(library.Load(path)) << library.ErrorString().toStdString();
+}
+
+TEST(AstroLibrary, TheCheckNamesWhatIsWrong) {
+  const QByteArray whole = BuiltLibraryBytes();
+  struct TCase {
+    int Offset;
+    char Byte;
+    const char *Why;
+  };
+  const TCase cases[] = {
+      {0, 'X', "not an ELF file"},
+      {4, 1, "word size"},         // 32-bit class
+      {5, 2, "byte order"},        // big-endian
+      {16, 2, "not a shared object"}, // an executable
+      {18, 0x28, "another processor"},
+  };
+  for (const TCase &c : cases) {
+    QByteArray bytes = whole;
+    bytes[c.Offset] = c.Byte;
+    QString why;
+    EXPECT_FALSE(IsCompleteSharedObject(bytes, why)) << c.Why;
+    EXPECT_TRUE(why.contains(c.Why)) << why.toStdString();
+  }
+  QString why;
+  EXPECT_TRUE(IsCompleteSharedObject(whole, why)) << why.toStdString();
+  EXPECT_FALSE(IsCompleteSharedObjectFile(QStringLiteral("/no/such/file.so"), why));
 }

@@ -265,16 +265,42 @@ TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
   EXPECT_EQ(lines.mid(1, expected.size()), expected);
 }
 
-TEST_F(CreationTest, UserPictureThatIsGoneGivesTheMonthPictureAndDropsTheChoice) {
-  NotTheFirstStart();
-  SetKey("QZ2005.INI", "Image", "User:", "1");
-  SetKey("QZ2005.INI", "Image", "Report Path:", Folder.Path() + "Backgrounds/gone.jpg");
-  EXPECT_EQ(Create(), -1);
-  EXPECT_EQ(Dialogs.Shown.size(), 0);
-  EXPECT_FALSE(Form->UserCalendarImage);
-  EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
-  EXPECT_FALSE(Form->UserImageCheckBox->isChecked());
-  EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
+// A chosen picture that is gone, or is there but no longer decodes, used to stop
+// every start; it gives the month picture and the choice is dropped.
+TEST_F(CreationTest, UserPictureThatIsGoneOrUndecodableGivesTheMonthPictureAndDropsTheChoice) {
+  QFile jpeg(Real("Backgrounds\\Clouds.jpg"));
+  ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+  const QByteArray whole = jpeg.readAll();
+  struct TCase {
+    const char *Name;
+    QByteArray Bytes; // null: no file at all
+  };
+  const TCase cases[] = {{"gone", QByteArray()},
+                         {"empty", QByteArray("")},
+                         {"cut inside its header", whole.left(200)},
+                         {"random bytes", QByteArray(5000, '\x5A')},
+                         {"a folder", QByteArray()}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString picture = Folder.Path() + "Backgrounds/mine-" + QString::number(&c - cases) + ".jpg";
+    if (QByteArray(c.Name) == "a folder") {
+      ASSERT_TRUE(QDir().mkpath(picture));
+    } else if (!c.Bytes.isNull()) {
+      QFile f(picture);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.Bytes);
+    }
+    NotTheFirstStart();
+    SetKey("QZ2005.INI", "Image", "User:", "1");
+    SetKey("QZ2005.INI", "Image", "Report Path:", picture);
+    EXPECT_EQ(Create(), -1);
+    EXPECT_EQ(Dialogs.Shown.size(), 0);
+    EXPECT_FALSE(Form->UserCalendarImage);
+    EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
+    EXPECT_FALSE(Form->UserImageCheckBox->isChecked());
+    EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
+    Form.reset();
+  }
 }
 
 TEST_F(CreationTest, UserPictureThatExistsIsShown) {

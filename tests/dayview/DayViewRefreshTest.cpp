@@ -298,16 +298,25 @@ TEST_F(DayViewWindow, SouthernHomeShowsTheSeasonSixMonthsOn) {
   EXPECT_LE(std::abs(qBlue(shown) - qBlue(expected)), 3);
 }
 
-TEST_F(DayViewWindow, ChosenPictureThatIsGoneGivesWayToTheMonthPicture) {
-  Form->UserCalendarImage = true;
-  Form->UserCalendarImageFile = Folder.FilePath("Pictures/Gone.jpg");
-  Form->PictureMonth = 0;
-  Show(QDate(2024, 5, 1));
-  EXPECT_FALSE(Form->UserCalendarImage);
-  EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
-  EXPECT_EQ(Form->PictureMonth, 5);
-  EXPECT_FALSE(Form->MonthPicture.isNull());
-  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+TEST_F(DayViewWindow, ChosenPictureThatIsGoneOrUndecodableGivesWayToTheMonthPicture) {
+  const QString broken = Folder.FilePath("Backgrounds/Broken.jpg");
+  QFile f(broken);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\xFF\xD8\xFF\xE0 not the rest of a picture");
+  f.close();
+  int month = 5;
+  for (const QString &chosen : {Folder.FilePath("Pictures/Gone.jpg"), broken}) {
+    Form->UserCalendarImage = true;
+    Form->UserCalendarImageFile = chosen;
+    Form->PictureMonth = 0;
+    Show(QDate(2024, month, 1));
+    EXPECT_FALSE(Form->UserCalendarImage);
+    EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
+    EXPECT_EQ(Form->PictureMonth, month);
+    EXPECT_FALSE(Form->MonthPicture.isNull());
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    ++month;
+  }
 }
 
 TEST_F(DayViewWindow, ChosenPictureIsShownForEveryMonth) {

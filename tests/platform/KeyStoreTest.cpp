@@ -1,7 +1,9 @@
 #include "platform/KeyStore.h"
 #include "platform/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,7 +56,19 @@ TEST_F(KeyStoreTest, DeleteValueAndKeyWithItsSubKeys) {
 }
 
 TEST_F(KeyStoreTest, CorruptStoreReadsAsEmptyAndIsKeptAside) {
-  const QByteArray cases[] = {"", "{", "not json at all", "[1,2,3]", "{\"keys\":[{\"key\":5}]}",
+  // Not JSON, and JSON of every shape the program never writes.
+  const QByteArray cases[] = {"",
+                              "{",
+                              "not json at all",
+                              "[1,2,3]",
+                              "{}",
+                              "{\"keys\":{}}",
+                              "{\"keys\":[5]}",
+                              "{\"keys\":[{\"key\":5}]}",
+                              "{\"keys\":[{\"key\":\"K\",\"values\":[1]}]}",
+                              "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":5}}]}",
+                              "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":{\"type\":\"odd\"}}}]}",
+                              "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":{\"type\":\"dword\",\"data\":\"1\"}}}]}",
                               QByteArray("\0\xFF\xFE", 3)};
   for (const QByteArray &bytes : cases) {
     QFile::remove(File() + ".corrupt");
@@ -77,6 +91,19 @@ TEST_F(KeyStoreTest, CorruptStoreReadsAsEmptyAndIsKeptAside) {
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), bytes);
   }
+}
+
+TEST_F(KeyStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {
+  // A folder where the store file belongs: nothing can be kept aside, so nothing
+  // is written over it.
+  ASSERT_TRUE(QDir().mkpath(File()));
+  TKeyStore store(File());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.ReadString("K", "v"));
+  EXPECT_FALSE(store.WriteString("K", "v", "x"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(QFileInfo(File()).isDir());
+  EXPECT_FALSE(QFile::exists(File() + ".corrupt"));
 }
 
 TEST_F(KeyStoreTest, RootsLiveInTheConfigFolder) {

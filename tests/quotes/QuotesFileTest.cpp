@@ -1,11 +1,13 @@
 // The quotations file: record layout byte for byte, the typed-file moves, the
 // searches, Save / Insert / Delete on disk, Random and the export lines.
 #include "calendar/QuotesFile.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -206,6 +208,38 @@ TEST_F(QuotesFileTest, AppendToATruncatedFileReplacesTheCutRecord) {
   ASSERT_TRUE(Quotes.Save({"Two", "Plato", "Philosophy"}, true));
   EXPECT_EQ(Disk().size(), 2 * 768);
   EXPECT_EQ(Quotes.Position(), 1);
+}
+
+TEST_F(QuotesFileTest, SavingOverARecordOfATruncatedFileWritesAWellFormedFile) {
+  Make(Three, QByteArray(500, 'z'));
+  Quotes.Seek(1);
+  Quotes.ShowRecord();
+  ASSERT_TRUE(Quotes.Save({"Two!", "Plato", "Philosophy"}, false));
+  EXPECT_EQ(Disk().size(), 3 * 768);
+  EXPECT_EQ(Disk().left(768), Three[0]);
+  EXPECT_EQ(Disk().mid(2 * 768), Three[2]);
+}
+
+// A full disk (the whole-file write's fault seam) under every kind of write: each
+// reports failure and the file stays byte for byte; a torn record is never left.
+TEST_F(QuotesFileTest, EveryWriteThatFailsLeavesTheOldFileByteForByte) {
+  Make(Three);
+  const QByteArray old = Disk();
+  const std::function<bool()> writes[] = {
+      [&] { return Quotes.Save({"x", "y", "z"}, false); },
+      [&] { return Quotes.Save({"x", "y", "z"}, true); },
+      [&] { return Quotes.Insert({"x", "y", "z"}); },
+      [&] { return Quotes.DeleteCurrent(); },
+  };
+  for (const auto &write : writes) {
+    Quotes.Seek(1);
+    SetWriteFault(1);
+    EXPECT_FALSE(write());
+    SetWriteFault(0);
+    EXPECT_EQ(Disk(), old);
+    EXPECT_EQ(Quotes.Count(), 3);
+    EXPECT_EQ(Quotes.Position(), 1);
+  }
 }
 
 TEST_F(QuotesFileTest, WritesOnAFileOpenForReadingOnlyFailAndChangeNothing) {
