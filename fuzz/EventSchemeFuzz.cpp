@@ -1,25 +1,20 @@
-// Feeds arbitrary bytes to the events scheme reader as a file, builds the active
-// events of a year and the day view's lines from it, then writes the table and
-// checks that it reads back field for field; then edits the first entry as the event
-// dialog does, deletes the last one and checks the file again.
+// Feeds arbitrary bytes to the events scheme reader as a file's content, builds
+// the active events of a year and the day view's lines from it, then formats the
+// table as the file is written and checks that it reads back field for field; then
+// edits the first entry as the event dialog does, deletes the last one and checks
+// the file again. All in memory: the reader takes bytes.
 #include "organiser/ActiveEvents.h"
 #include "organiser/EventEditor.h"
 #include "organiser/EventScheme.h"
 #include "organiser/EventsOfTheDay.h"
+#include "platform/Cp1252.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-const QTemporaryDir &Dir() {
-  static QTemporaryDir dir;
-  return dir;
-}
-
 void Check(bool ok) {
   if (!ok)
     std::abort();
@@ -38,15 +33,9 @@ const TEventYearDates &YearDates() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const QString path = Dir().path() + QStringLiteral("/Scheme601.TXT");
-  {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return 0;
-    f.write(reinterpret_cast<const char *>(data), qint64(size));
-  }
+  const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   auto content = std::make_unique<TSchemeFileContent>();
-  Check(ReadEventSchemeFile(path, *content) == TSchemeReadStatus::Read);
+  ParseEventScheme(bytes, *content);
   Check(content->Count >= 0 && content->Count <= kMaxStoredEvents);
 
   auto table = std::make_unique<TEventTable>();
@@ -74,10 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   DayViewEventTexts(*active, 2024, 12, 31, false, kGregorianView, english);
 
   // What is written reads back as it was (built names included).
-  const QString copy = Dir().path() + QStringLiteral("/Scheme602.TXT");
-  Check(WriteEventSchemeFile(copy, *table));
   auto again = std::make_unique<TSchemeFileContent>();
-  Check(ReadEventSchemeFile(copy, *again) == TSchemeReadStatus::Read);
+  ParseEventScheme(Cp1252TextBytes(EventSchemeLines(*table)), *again);
   Check(again->Version == QStringLiteral("7.00") && again->Count == table->Count);
   for (int i = 1; i <= table->Count; ++i)
     Check(again->Entries[i] == table->Slots[i]);
@@ -97,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       StoreEventDialogInput(table->Slots[1], input, false);
     EventNameExists(*table, table->Count, input.Name);
     Check(DeleteStoredEvent(*table, table->Count));
-    Check(WriteEventSchemeFile(copy, *table));
-    Check(ReadEventSchemeFile(copy, *again) == TSchemeReadStatus::Read);
+    ParseEventScheme(Cp1252TextBytes(EventSchemeLines(*table)), *again);
     Check(again->Count == table->Count);
     for (int i = 1; i <= table->Count; ++i)
       Check(again->Entries[i] == table->Slots[i]);

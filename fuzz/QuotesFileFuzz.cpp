@@ -1,41 +1,23 @@
-// Feeds arbitrary bytes to the quotations file as "Data\QUOTES.DAT", reads every
-// record, moves, searches and draws, then saves, inserts and deletes, and checks
-// what must hold whatever the file held: only whole records are read, a write
-// reads back, and every rewrite leaves whole records only.
+// Feeds arbitrary bytes to the quotations file as the content of "Data\QUOTES.DAT"
+// (held in memory), reads every record, moves, searches and draws, then saves,
+// inserts and deletes, and checks what must hold whatever the file held: only
+// whole records are read, a write reads back, and every rewrite leaves whole
+// records only.
 #include "calendar/QuotesFile.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-const QString &Path() {
-  static QTemporaryDir dir;
-  static const QString path = dir.path() + QStringLiteral("/QUOTES.DAT");
-  return path;
-}
-
 void Check(bool ok) {
   if (!ok)
     std::abort();
 }
 
-qint64 DiskSize() {
-  return QFileInfo(Path()).size();
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  {
-    QFile f(Path());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return 0;
-    f.write(reinterpret_cast<const char *>(data), qint64(size));
-  }
-  QFile file(Path());
+  QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
   TQuotesFile quotes(file);
   Check(quotes.Open());
   const int count = quotes.Count();
@@ -82,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   Check(quotes.BufferTexts().Category.size() == 255);
   Check(quotes.Seek(0));
   Check(quotes.Insert(texts));
-  Check(DiskSize() == qint64(count + 2) * 768);
+  Check(file.size() == qint64(count + 2) * 768);
   Check(quotes.Position() == 0 && quotes.BufferTexts().Author == texts.Author);
   Check(quotes.Seek(count + 1));
   Check(quotes.DeleteCurrent());
-  Check(DiskSize() == qint64(count + 1) * 768);
+  Check(file.size() == qint64(count + 1) * 768);
   Check(quotes.Position() == count);
   return 0;
 }

@@ -1,21 +1,12 @@
-// Feeds arbitrary bytes to the settings-file reader as a file, reads every kind of
-// value, then writes one key and checks that it reads back and that a foreign
-// section before it keeps its value.
+// Feeds arbitrary bytes to the settings-file reader as a file's content, reads
+// every kind of value, then writes one key and checks that it reads back and that
+// a foreign section before it keeps its value. All in memory.
 #include "platform/SettingsFile.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-const QString &Path() {
-  static QTemporaryDir dir;
-  static const QString path = dir.path() + QStringLiteral("/QZ600.INI");
-  return path;
-}
-
 void Check(bool ok) {
   if (!ok)
     std::abort();
@@ -23,13 +14,8 @@ void Check(bool ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  {
-    QFile f(Path());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return 0;
-    f.write(reinterpret_cast<const char *>(data), qint64(size));
-  }
-  TSettingsFile ini(Path());
+  TSettingsFile ini =
+      TSettingsFile::FromBytes(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
   const QStringList sections = ini.ReadSections();
   for (const QString &section : sections) {
     for (const QString &key : ini.ReadSection(section)) {
@@ -47,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const QString before = firstKey.isEmpty() ? QString() : ini.ReadString(first, firstKey, QString());
 
   Check(ini.WriteString(QStringLiteral("Fuzz Section"), QStringLiteral("Fuzz Key: "), QStringLiteral("v 1")));
-  const TSettingsFile again(Path());
+  const TSettingsFile again = TSettingsFile::FromBytes(ini.Bytes());
   Check(again.ReadString(QStringLiteral("fuzz section"), QStringLiteral("FUZZ KEY: "), QString()) ==
         QStringLiteral("v 1"));
   if (!firstKey.isEmpty() && first.compare(QStringLiteral("Fuzz Section"), Qt::CaseInsensitive) != 0 &&

@@ -56,12 +56,18 @@ QString LastBackupTextFrom(const QString &stampFile) {
 }
 
 QList<QPair<QString, QString>> ReadFontSubstitutions(const QString &file) {
-  QList<QPair<QString, QString>> result;
   QFile in(ResolvePath(file));
   // A table is a few lines; anything far larger is not one.
-  if (!in.open(QIODevice::ReadOnly) || in.size() > 64 * 1024)
+  if (!in.open(QIODevice::ReadOnly) || in.size() > kFontSubstitutionsMaxSize)
+    return {};
+  return ParseFontSubstitutions(in.readAll());
+}
+
+QList<QPair<QString, QString>> ParseFontSubstitutions(const QByteArray &bytes) {
+  QList<QPair<QString, QString>> result;
+  if (bytes.size() > kFontSubstitutionsMaxSize)
     return result;
-  const QString text = Cp1252Decode(in.readAll());
+  const QString text = Cp1252Decode(bytes);
   for (QString line : text.split(QLatin1Char('\n'))) {
     line = line.trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#')))

@@ -86,6 +86,17 @@ bool OnThisDaySplitUnfinished(const QString &programFolder) {
   return TBulkWriter::Unfinished(OnThisDaySplitMarker(programFolder));
 }
 
+QStringList OnThisDayDayLines(const QStringList &source, int n) {
+  QStringList lines;
+  if (n < 1 || n > 366)
+    return lines;
+  for (int i = 0; i < kLinesPerDay; ++i) {
+    const qsizetype index = qsizetype(kLinesPerDay) * (n - 1) + i;
+    lines << (index < source.size() ? source.at(index) : QString());
+  }
+  return lines;
+}
+
 int SplitOnThisDay(const QString &programFolder) {
   for (const TMonthRange &m : kMonths)
     QDir().mkpath(ResolvePath(programFolder + QStringLiteral("On This Day\\") +
@@ -99,14 +110,9 @@ int SplitOnThisDay(const QString &programFolder) {
   TBulkWriter set(OnThisDaySplitMarker(programFolder));
   set.Begin();
   for (int n = 1; n <= 366; ++n) {
-    QStringList lines;
-    for (int i = 0; i < kLinesPerDay; ++i) {
-      const int index = kLinesPerDay * (n - 1) + i;
-      lines << (index < source.size() ? source.at(index) : QString());
-    }
     const QString file =
         ResolvePath(programFolder + OnThisDayRelativeBaseOfNumber(n) + QStringLiteral(".TXT"));
-    set.Write(file, Cp1252TextBytes(lines));
+    set.Write(file, Cp1252TextBytes(OnThisDayDayLines(source, n)));
   }
   set.Commit();
   return set.Written();

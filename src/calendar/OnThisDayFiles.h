@@ -28,6 +28,10 @@ QString OnThisDayRelativeBase(int day, int month, int year);
 // of the month following from n; empty outside 1..366.
 QString OnThisDayRelativeBaseOfNumber(int n);
 
+// The lines of day n (1..366) taken from the source's lines: source lines
+// 10n-9 .. 10n, a line the source does not have being empty. Empty outside 1..366.
+QStringList OnThisDayDayLines(const QStringList &source, int n);
+
 // Writes all 366 day files from the source, lines ended by CR LF: day n gets
 // source lines 10n-9 .. 10n, a line the source does not have being empty (so
 // without a source every file holds 10 empty lines). Creates the month folders

@@ -6,23 +6,40 @@
 #include <QRandomGenerator>
 
 bool TQuotesFile::Open() {
-  if (File.isOpen())
-    File.close();
   Pos = 0;
-  if (File.open(QIODevice::ReadWrite))
+  if (Memory)
     return true;
-  return File.open(QIODevice::ReadOnly);
+  if (File->isOpen())
+    File->close();
+  if (File->open(QIODevice::ReadWrite))
+    return true;
+  return File->open(QIODevice::ReadOnly);
 }
 
 void TQuotesFile::Close() {
-  File.close();
+  if (File)
+    File->close();
   Pos = 0;
 }
 
 int TQuotesFile::Count() const {
-  if (!File.isOpen())
+  if (Memory)
+    return int(Memory->size() / TQuotationRecord::kSize);
+  if (!File->isOpen())
     return 0;
-  return int(File.size() / TQuotationRecord::kSize);
+  return int(File->size() / TQuotationRecord::kSize);
+}
+
+bool TQuotesFile::Writable() const {
+  return Memory || (File->isOpen() && File->isWritable());
+}
+
+QByteArray TQuotesFile::ReadAt(qint64 offset, qint64 size) {
+  if (Memory)
+    return Memory->mid(qsizetype(offset), qsizetype(size));
+  if (!File->seek(offset))
+    return QByteArray();
+  return File->read(size);
 }
 
 bool TQuotesFile::Seek(int record) {
@@ -35,9 +52,7 @@ bool TQuotesFile::Seek(int record) {
 bool TQuotesFile::Read() {
   if (Pos < 0 || Pos >= Count())
     return false;
-  if (!File.seek(qint64(Pos) * TQuotationRecord::kSize))
-    return false;
-  const QByteArray bytes = File.read(TQuotationRecord::kSize);
+  const QByteArray bytes = ReadAt(qint64(Pos) * TQuotationRecord::kSize, TQuotationRecord::kSize);
   if (!Record.SetBytes(bytes))
     return false;
   ++Pos;
@@ -45,7 +60,7 @@ bool TQuotesFile::Read() {
 }
 
 bool TQuotesFile::Write() {
-  if (!File.isOpen() || !File.isWritable() || Pos < 0 || Pos > Count())
+  if (!Writable() || Pos < 0 || Pos > Count())
     return false;
   // Even one record is never written in place: a kill halfway would leave a torn
   // record. The whole file is replaced, and it is small.
@@ -130,9 +145,7 @@ bool TQuotesFile::ReadAll(QList<TQuotationRecord> &records) {
   const int count = Count();
   if (count == 0)
     return true;
-  if (!File.seek(0))
-    return false;
-  const QByteArray bytes = File.read(qint64(count) * TQuotationRecord::kSize);
+  const QByteArray bytes = ReadAt(0, qint64(count) * TQuotationRecord::kSize);
   if (bytes.size() != qint64(count) * TQuotationRecord::kSize)
     return false;
   records.reserve(count);
@@ -145,17 +158,21 @@ bool TQuotesFile::ReadAll(QList<TQuotationRecord> &records) {
 }
 
 bool TQuotesFile::Rewrite(const QList<TQuotationRecord> &records) {
-  if (!File.isOpen() || !File.isWritable())
+  if (!Writable())
     return false;
   QByteArray bytes;
   bytes.reserve(qsizetype(records.size()) * TQuotationRecord::kSize);
   for (const TQuotationRecord &record : records)
     bytes.append(record.ToByteArray());
-  if (!WriteFileAtomically(File.fileName(), bytes))
+  if (Memory) {
+    *Memory = bytes;
+    return true;
+  }
+  if (!WriteFileAtomically(File->fileName(), bytes))
     return false;
   // The file object still holds the old file, which the rename replaced.
-  File.close();
-  return File.open(QIODevice::ReadWrite);
+  File->close();
+  return File->open(QIODevice::ReadWrite);
 }
 
 bool TQuotesFile::Insert(const TQuotationTexts &texts) {

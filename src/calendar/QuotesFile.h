@@ -28,15 +28,18 @@ class TQuotesFile {
 public:
   // Works on the given file object, which stays the window's; it is opened by
   // Open and closed by Close or its own destruction.
-  explicit TQuotesFile(QFile &file) : File(file) {}
+  explicit TQuotesFile(QFile &file) : File(&file) {}
+  // Works on a file's bytes held in memory (a test, a fuzz target), which every
+  // write replaces; it is always open and writable.
+  explicit TQuotesFile(QByteArray &memory) : Memory(&memory) {}
 
   // Opens the file for reading and writing, creating it empty when it is missing;
   // when it cannot be written, opens it for reading only (every write then
   // fails). The position is 0. False when the file cannot be opened at all.
   bool Open();
   void Close();
-  bool IsOpen() const { return File.isOpen(); }
-  QString FileName() const { return File.fileName(); }
+  bool IsOpen() const { return Memory || File->isOpen(); }
+  QString FileName() const { return File ? File->fileName() : QString(); }
 
   int Count() const;
   int Position() const { return Pos; }
@@ -96,8 +99,12 @@ public:
 private:
   bool ReadAll(QList<TQuotationRecord> &records);
   bool Rewrite(const QList<TQuotationRecord> &records);
+  bool Writable() const;
+  // size bytes from offset; fewer when the file ends first.
+  QByteArray ReadAt(qint64 offset, qint64 size);
 
-  QFile &File;
+  QFile *File = nullptr;
+  QByteArray *Memory = nullptr;
   int Pos = 0;
   TQuotationRecord Record;
 };

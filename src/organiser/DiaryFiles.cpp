@@ -1,8 +1,12 @@
 #include "organiser/DiaryFiles.h"
 
 #include "calendar/CalendarArithmetic.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/PathResolver.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,7 +40,7 @@ DiaryEntry MakeDiaryEntry(const QString &text) {
 
 DiaryYear ParseDiaryYear(const QByteArray &bytes) {
   DiaryYear days;
-  const QStringList lines = Cp1252Lines(bytes);
+  const QStringList lines = Cp1252Lines(bytes, kDiarySlots);
   const qsizetype count = std::min<qsizetype>(lines.size(), kDiarySlots);
   for (qsizetype i = 0; i < count; ++i)
     days[static_cast<std::size_t>(i)] = lines.at(i).left(kDiaryEntryLength);
@@ -74,7 +78,7 @@ void TLegacyDiaryTable::Clear() {
 }
 
 void TLegacyDiaryTable::Read(const QByteArray &bytes) {
-  const QStringList lines = Cp1252Lines(bytes);
+  const QStringList lines = Cp1252Lines(bytes, kLegacyDiaryLines);
   const qsizetype count = std::min<qsizetype>(lines.size(), kLegacyDiaryLines);
   for (qsizetype i = 0; i < count; ++i) {
     const int slot = static_cast<int>(i / kLegacyDiaryYears) + 1;
@@ -85,6 +89,7 @@ void TLegacyDiaryTable::Read(const QByteArray &bytes) {
 
 QByteArray TLegacyDiaryTable::Format() const {
   QByteArray bytes;
+  bytes.reserve(2 * kLegacyDiaryLines);
   for (int slot = 1; slot <= kDiarySlots; ++slot)
     for (int year = kLegacyDiaryFirstYear; year <= kLegacyDiaryLastYear; ++year) {
       // 2009 has 365 days and no mirror in this file: its last line stays empty.
@@ -166,4 +171,11 @@ DiaryEntry *DiaryWindowEntry(TDiaryWindow &window, const TDiaryWeekDay &day) {
                     : day.YearOffset > 0 ? window.Next
                                          : window.Current;
   return &year[static_cast<std::size_t>(day.Slot - 1)];
+}
+
+bool WriteDiaryFile(const QString &path, const QByteArray &bytes) {
+  const QString real = ResolvePath(path);
+  if (!QDir().mkpath(QFileInfo(real).absolutePath()))
+    return false;
+  return WriteFileAtomically(real, bytes);
 }

@@ -57,6 +57,11 @@ DiaryYear ParseDiaryYear(const QByteArray &bytes);
 // The 366 lines of a year file, each as MakeDiaryEntry gives it, ending in CR LF.
 QByteArray FormatDiaryYear(const DiaryYear &days);
 
+// Writes a diary file (path Windows-style, resolved here) through the whole-file
+// write, making its folder first when it is missing; the old file stays whole when
+// anything fails. False when the file could not be written.
+bool WriteDiaryFile(const QString &path, const QByteArray &bytes);
+
 // The years 2000 to 2009 as ten columns of 373 entries. In the column of year y of
 // length L, entries 1..L are the days of y and entries L+1..L+7 are mirror slots:
 // entry L+k holds a copy of slot k of year y+1, so that a week running past 31

@@ -3,7 +3,6 @@
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
 #include "organiser/DiaryFiles.h"
-#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
@@ -22,16 +21,6 @@ bool ReadDiaryFile(const QString &path, QByteArray &bytes) {
     return false;
   bytes = file.readAll();
   return true;
-}
-
-// Writes through a temporary file in the same folder, making the folder first when
-// it is missing; the old file stays whole when anything fails.
-bool WriteDiaryFile(const QString &path, const QByteArray &bytes) {
-  const QString real = ResolvePath(path);
-  const QString folder = QFileInfo(real).absolutePath();
-  if (!QDir().mkpath(folder))
-    return false;
-  return WriteFileAtomically(real, bytes);
 }
 
 } // namespace

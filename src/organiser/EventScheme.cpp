@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 
@@ -20,20 +21,17 @@ int EventFieldNumber(const QString &text) {
   return ok ? value : 0;
 }
 
-bool ReadBoundedLines(const QString &path, int maxLines, QStringList &lines) {
-  lines.clear();
-  QFile file(ResolvePath(path));
-  if (!file.open(QIODevice::ReadOnly))
-    return false;
-  // Lines end at CR LF, LF or a lone CR; of each line the first kEventFieldLength
-  // bytes are kept. Read in blocks (a date change reads the scheme twice), and no
-  // further than the block that holds the last line wanted.
+namespace {
+// Lines end at CR LF, LF or a lone CR; of each line the first kEventFieldLength
+// bytes are kept. Read in blocks (a date change reads the scheme twice), and no
+// further than the block that holds the last line wanted.
+void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
   QByteArray current;
   bool inLine = false;    // bytes of an unfinished line were read
   bool afterCR = false;   // the previous byte ended a line with CR
   char block[16 * 1024];
   while (lines.size() < maxLines) {
-    const qint64 n = file.read(block, sizeof block);
+    const qint64 n = device.read(block, sizeof block);
     if (n <= 0)
       break;
     for (qint64 i = 0; i < n && lines.size() < maxLines; ++i) {
@@ -57,14 +55,9 @@ bool ReadBoundedLines(const QString &path, int maxLines, QStringList &lines) {
   }
   if (inLine && lines.size() < maxLines)
     lines.append(Cp1252Decode(current));
-  return true;
 }
 
-TSchemeReadStatus ReadEventSchemeFile(const QString &path, TSchemeFileContent &content) {
-  content = TSchemeFileContent{};
-  QStringList lines;
-  if (!ReadBoundedLines(path, 3 + 12 * kMaxStoredEvents, lines))
-    return TSchemeReadStatus::Missing;
+void SchemeFromLines(const QStringList &lines, TSchemeFileContent &content) {
   auto lineAt = [&lines](qsizetype i) { return i < lines.size() ? lines[i] : QString(); };
   content.Version = lineAt(0);
   bool isNumber = false;
@@ -84,6 +77,38 @@ TSchemeReadStatus ReadEventSchemeFile(const QString &path, TSchemeFileContent &c
       content.Entries[i][f] = lineAt(next++);
     ++next; // the empty line after the entry
   }
+}
+} // namespace
+
+bool ReadBoundedLines(const QString &path, int maxLines, QStringList &lines) {
+  lines.clear();
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  ReadLines(file, maxLines, lines);
+  return true;
+}
+
+QStringList BoundedLinesOf(const QByteArray &bytes, int maxLines) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QStringList lines;
+  ReadLines(buffer, maxLines, lines);
+  return lines;
+}
+
+void ParseEventScheme(const QByteArray &bytes, TSchemeFileContent &content) {
+  content = TSchemeFileContent{};
+  SchemeFromLines(BoundedLinesOf(bytes, kSchemeFileMaxLines), content);
+}
+
+TSchemeReadStatus ReadEventSchemeFile(const QString &path, TSchemeFileContent &content) {
+  content = TSchemeFileContent{};
+  QStringList lines;
+  if (!ReadBoundedLines(path, kSchemeFileMaxLines, lines))
+    return TSchemeReadStatus::Missing;
+  SchemeFromLines(lines, content);
   return TSchemeReadStatus::Read;
 }
 

@@ -74,13 +74,21 @@ struct TSchemeFileContent {
   std::array<TEventEntry, kMaxStoredEvents + 1> Entries; // 1..Count
 };
 
+// The most lines a scheme file is read for: version, count, a spare line and
+// twelve lines for each stored event.
+inline constexpr int kSchemeFileMaxLines = 3 + 12 * kMaxStoredEvents;
+
 // Reads a scheme file. Missing when the file cannot be opened; the content is then
 // empty. Never reads more than the lines it needs, whatever the file holds.
 TSchemeReadStatus ReadEventSchemeFile(const QString &path, TSchemeFileContent &content);
+// The same reading of a scheme file's bytes held in memory.
+void ParseEventScheme(const QByteArray &bytes, TSchemeFileContent &content);
 
 // Reads at most maxLines lines of a Windows-1252 text file, each cut to
 // kEventFieldLength characters. False when the file cannot be opened.
 bool ReadBoundedLines(const QString &path, int maxLines, QStringList &lines);
+// The same reading of bytes held in memory.
+QStringList BoundedLinesOf(const QByteArray &bytes, int maxLines);
 
 // The lines of a scheme file holding entries 1..Count of table, version "7.00".
 QStringList EventSchemeLines(const TEventTable &table);

@@ -39,11 +39,13 @@ QByteArray Cp1252Encode(const QString &text) {
   return bytes;
 }
 
-QStringList Cp1252Lines(const QByteArray &bytes) {
+QStringList Cp1252Lines(const QByteArray &bytes, qsizetype maxLines) {
   QStringList lines;
   qsizetype start = 0;
   const qsizetype n = bytes.size();
   for (qsizetype i = 0; i < n; ++i) {
+    if (maxLines >= 0 && lines.size() >= maxLines)
+      return lines;
     const char c = bytes[i];
     if (c != '\r' && c != '\n')
       continue;
@@ -52,7 +54,7 @@ QStringList Cp1252Lines(const QByteArray &bytes) {
       ++i;
     start = i + 1;
   }
-  if (start < n)
+  if (start < n && (maxLines < 0 || lines.size() < maxLines))
     lines << Cp1252Decode(bytes.mid(start));
   return lines;
 }

@@ -18,8 +18,9 @@ QString Cp1252Decode(const QByteArray &bytes);
 QByteArray Cp1252Encode(const QString &text);
 
 // Splits bytes into lines at CR LF, LF or a lone CR; the breaks are dropped.
-// A final line break does not add an empty last line.
-QStringList Cp1252Lines(const QByteArray &bytes);
+// A final line break does not add an empty last line. With maxLines (0 or more)
+// at most that many lines are read and the rest of the bytes is not looked at.
+QStringList Cp1252Lines(const QByteArray &bytes, qsizetype maxLines = -1);
 
 // Reads a Windows-1252 text file into lines (CR LF or LF). Returns false, with
 // lines empty, when the file cannot be opened.

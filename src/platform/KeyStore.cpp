@@ -65,6 +65,29 @@ const char *ShapeFault(const QJsonDocument &doc) {
   return nullptr;
 }
 
+// Fills store from a file's bytes; the reason when they are malformed.
+const char *Parse(const QByteArray &bytes, TStore &store) {
+  QJsonParseError err{};
+  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+  const char *fault = err.error != QJsonParseError::NoError ? "is not readable" : ShapeFault(doc);
+  if (fault)
+    return fault;
+  const QJsonArray keys = doc.object().value(QStringLiteral("keys")).toArray();
+  for (const QJsonValue &k : keys) {
+    const QJsonObject o = k.toObject();
+    store.Keys.push_back({NormaliseKey(o.value(QStringLiteral("key")).toString()),
+                          o.value(QStringLiteral("values")).toObject()});
+  }
+  return nullptr;
+}
+
+QByteArray Format(const TStore &store) {
+  QJsonArray keys;
+  for (const TKey &k : store.Keys)
+    keys.append(QJsonObject{{QStringLiteral("key"), k.Name}, {QStringLiteral("values"), k.Values}});
+  return QJsonDocument(QJsonObject{{QStringLiteral("keys"), keys}}).toJson(QJsonDocument::Indented);
+}
+
 TStore Load(const QString &file) {
   TStore store;
   QFileInfo info(file);
@@ -78,20 +101,11 @@ TStore Load(const QString &file) {
     return store;
   }
   const QByteArray bytes = f.readAll();
-  QJsonParseError err{};
-  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
-  const char *fault = err.error != QJsonParseError::NoError ? "is not readable" : ShapeFault(doc);
+  const char *fault = Parse(bytes, store);
   if (fault) {
     Report(file, fault);
     store.Corrupt = true;
     store.Raw = bytes;
-    return store;
-  }
-  const QJsonArray keys = doc.object().value(QStringLiteral("keys")).toArray();
-  for (const QJsonValue &k : keys) {
-    const QJsonObject o = k.toObject();
-    store.Keys.push_back({NormaliseKey(o.value(QStringLiteral("key")).toString()),
-                          o.value(QStringLiteral("values")).toObject()});
   }
   return store;
 }
@@ -105,12 +119,7 @@ bool Save(const QString &file, const TStore &store) {
     if (!WriteFileAtomically(file + QStringLiteral(".corrupt"), store.Raw))
       return false;
   }
-  QJsonArray keys;
-  for (const TKey &k : store.Keys)
-    keys.append(QJsonObject{{QStringLiteral("key"), k.Name}, {QStringLiteral("values"), k.Values}});
-  const QByteArray bytes =
-      QJsonDocument(QJsonObject{{QStringLiteral("keys"), keys}}).toJson(QJsonDocument::Indented);
-  return WriteFileAtomically(file, bytes);
+  return WriteFileAtomically(file, Format(store));
 }
 
 qsizetype FindKey(const TStore &s, const QString &key) {
@@ -292,4 +301,29 @@ bool TKeyStore::WriteBinary(const QString &key, const QString &name, const QByte
   v.Type = TRegType::Binary;
   v.Data = data;
   return WriteValue(key, name, v);
+}
+
+std::optional<TKeyStoreContent> ParseKeyStore(const QByteArray &bytes) {
+  TStore store;
+  if (Parse(bytes, store))
+    return std::nullopt;
+  TKeyStoreContent content;
+  for (const TKey &k : store.Keys) {
+    TKeyStoreKey key{k.Name, {}};
+    for (auto it = k.Values.begin(); it != k.Values.end(); ++it)
+      key.Values.append({it.key(), *FromJson(it.value())});
+    content.Keys.append(key);
+  }
+  return content;
+}
+
+QByteArray FormatKeyStore(const TKeyStoreContent &content) {
+  TStore store;
+  for (const TKeyStoreKey &key : content.Keys) {
+    QJsonObject values;
+    for (const auto &value : key.Values)
+      values.insert(value.first, ToJson(value.second));
+    store.Keys.push_back({key.Name, values});
+  }
+  return Format(store);
 }

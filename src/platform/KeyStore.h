@@ -21,6 +21,8 @@
 // "<name>.corrupt" before replacing it. A store that exists but cannot be read
 // (no permission, a folder of that name) is never replaced: every write fails.
 
+#include <QList>
+
 enum class TRegRoot { LocalMachine, CurrentUser };
 enum class TRegType { String, Binary, DWord };
 
@@ -65,3 +67,19 @@ public:
 private:
   QString File;
 };
+
+// A store file's content as every call reads it: its keys in file order, each
+// with its values by name.
+struct TKeyStoreKey {
+  QString Name;
+  QList<QPair<QString, TRegValue>> Values;
+};
+struct TKeyStoreContent {
+  QList<TKeyStoreKey> Keys;
+};
+
+// Reads a store file's bytes; nothing when they are malformed in any way (the
+// store then reads as empty and is kept aside at the next write).
+std::optional<TKeyStoreContent> ParseKeyStore(const QByteArray &bytes);
+// The bytes the store writes for content.
+QByteArray FormatKeyStore(const TKeyStoreContent &content);

@@ -66,6 +66,15 @@ TSettingsFile::TSettingsFile(const QString &path) : Path(ResolvePath(path)) {
   Parse();
 }
 
+TSettingsFile TSettingsFile::FromBytes(const QByteArray &bytes) {
+  TSettingsFile file;
+  file.Raw = bytes;
+  file.WasLoaded = true;
+  file.InMemory = true;
+  file.Parse();
+  return file;
+}
+
 void TSettingsFile::Parse() {
   Lines.clear();
   const qsizetype n = Raw.size();
@@ -233,7 +242,7 @@ bool TSettingsFile::Replace(qsizetype from, qsizetype to, const QByteArray &with
     Dirty = true;
     return true;
   }
-  return WriteFileAtomically(Path, Raw);
+  return InMemory || WriteFileAtomically(Path, Raw);
 }
 
 void TSettingsFile::BeginUpdate() { ++UpdateDepth; }
@@ -246,7 +255,7 @@ bool TSettingsFile::EndUpdate() {
   if (!Dirty)
     return true;
   Dirty = false;
-  return WriteFileAtomically(Path, Raw);
+  return InMemory || WriteFileAtomically(Path, Raw);
 }
 
 bool TSettingsFile::WriteString(const QString &section, const QString &key, const QString &value) {

@@ -26,6 +26,11 @@ class TSettingsFile {
 public:
   // path may be Windows-style; it goes through ResolvePath.
   explicit TSettingsFile(const QString &path);
+  // A file's content held in memory, read the same way; nothing touches the disk
+  // and every write changes only this object (Bytes() shows the result).
+  static TSettingsFile FromBytes(const QByteArray &bytes);
+  // The file's bytes as they stand, with this object's writes.
+  const QByteArray &Bytes() const { return Raw; }
 
   // The real path of the file.
   const QString &FileName() const { return Path; }
@@ -74,6 +79,7 @@ public:
   bool EndUpdate();
 
 private:
+  TSettingsFile() = default;
   enum class TLineKind { Other, Comment, Section, Key };
   struct TLine {
     qsizetype Start = 0;      // first byte
@@ -97,6 +103,7 @@ private:
   std::vector<TLine> Lines;
   bool WasLoaded = false;
   bool Unreadable = false;
+  bool InMemory = false;
   int UpdateDepth = 0;
   bool Dirty = false;
 };

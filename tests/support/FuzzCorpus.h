@@ -11,14 +11,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
-inline void ReplayFuzzCorpus(const QString &folder) {
+using TFuzzEntry = int (*)(const std::uint8_t *data, std::size_t size);
+
+// A binary that replays more than one target builds the others' sources with the
+// entry point renamed (COMPILE_DEFINITIONS LLVMFuzzerTestOneInput=<name>) and
+// passes that name as entry.
+inline void ReplayFuzzCorpus(const QString &folder, TFuzzEntry entry = LLVMFuzzerTestOneInput) {
   QDirIterator it(folder, QDir::Files);
   int count = 0;
   while (it.hasNext()) {
     QFile f(it.next());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << it.fileName().toStdString();
     const QByteArray bytes = f.readAll();
-    EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+    EXPECT_EQ(entry(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
                                      std::size_t(bytes.size())),
               0)
         << it.fileName().toStdString();

@@ -1,0 +1,116 @@
+// A full disk under every kind of save: each one reports failure and leaves the
+// file it would have replaced byte for byte, with no temporary file behind. On a
+// small tmpfs mounted by the test where the system lets it mount one, and always
+// through the whole-file write's fault seam, which fails the way a full disk does.
+#include "SaveKinds.h"
+
+#include "platform/AtomicFile.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <sys/mount.h>
+
+namespace {
+QByteArray Read(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file of the folder with its bytes.
+std::map<QString, QByteArray> Snapshot(const QString &folder) {
+  std::map<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[QDir(folder).relativeFilePath(path)] = Read(path);
+  }
+  return files;
+}
+
+// Tries each kind of save on the program folder, whose disk is full (or made to
+// fail), and checks that nothing changed.
+void EverySaveFailsAndLosesNothing(const QString &folder, const QString &skipFile = QString()) {
+  for (const TSaveKind &kind : SaveKinds()) {
+    SCOPED_TRACE(kind.Name);
+    const auto before = Snapshot(folder);
+    ASSERT_TRUE(before.count(QString::fromLatin1(kind.File))) << "nothing to lose";
+    EXPECT_FALSE(kind.Save(folder, 1)) << "a save on a full disk reported success";
+    auto after = Snapshot(folder);
+    after.erase(skipFile);
+    auto expected = before;
+    expected.erase(skipFile);
+    EXPECT_TRUE(after == expected) << "a file changed, appeared or went";
+  }
+}
+
+// A program folder holding one saved version of every kind, so every save below
+// replaces a file the user already has.
+void Prepare(const QString &folder) {
+  for (const TSaveKind &kind : SaveKinds())
+    ASSERT_TRUE(kind.Save(folder, 0)) << kind.Name;
+}
+
+// A tmpfs mounted for the test, always unmounted at its end.
+struct TSmallDisk {
+  explicit TSmallDisk(const QString &where) : Path(where) {
+    Mounted = ::mount("tmpfs", QFile::encodeName(where).constData(), "tmpfs", 0,
+                      "size=8m,mode=0700") == 0;
+  }
+  ~TSmallDisk() {
+    if (Mounted)
+      ::umount2(QFile::encodeName(Path).constData(), MNT_DETACH);
+  }
+  QString Path;
+  bool Mounted = false;
+};
+} // namespace
+
+TEST(DiskFull, OnASmallTmpfsEverySaveReportsFailureAndLosesNothing) {
+  TempProgramFolder env(false);
+  QTemporaryDir dir;
+  TSmallDisk disk(dir.path());
+  if (!disk.Mounted)
+    GTEST_SKIP() << "no tmpfs can be mounted here; the fault seam test stands in";
+  const QString folder = dir.path() + "/program/";
+  ASSERT_TRUE(CopySaveKindParts(folder));
+  Prepare(folder);
+
+  // Fill the disk to the last byte.
+  const QString filler = dir.path() + "/filler";
+  {
+    QFile f(filler);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(64 * 1024, 'f');
+    while (f.write(block) == block.size()) {
+    }
+    const QByteArray byte(1, 'f');
+    while (f.write(byte) == 1) {
+    }
+  }
+  EverySaveFailsAndLosesNothing(folder);
+  EXPECT_EQ(SweepStrayTemporaries(folder), 0);
+
+  // Room again: every save goes through.
+  ASSERT_TRUE(QFile::remove(filler));
+  for (const TSaveKind &kind : SaveKinds())
+    EXPECT_TRUE(kind.Save(folder, 2)) << kind.Name;
+}
+
+TEST(DiskFull, TheFaultSeamStandsInForAFullDisk) {
+  TempProgramFolder folder(false);
+  ASSERT_TRUE(CopySaveKindParts(folder.Path()));
+  Prepare(folder.Path());
+  SetWriteFault(1, true);
+  EverySaveFailsAndLosesNothing(folder.Path());
+  SetWriteFault(0);
+  for (const TSaveKind &kind : SaveKinds())
+    EXPECT_TRUE(kind.Save(folder.Path(), 2)) << kind.Name;
+}
