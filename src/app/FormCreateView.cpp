@@ -263,6 +263,10 @@ void TForm1::RunUpgradeTasks() {
   RegWriteMachineString(key, QStringLiteral("Date"), kReleaseDate, status);
 }
 
+QString TForm1::VersionText() const {
+  return kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;
+}
+
 void TForm1::ShowVersionTexts() {
   const QString about =
       kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;

@@ -437,8 +437,10 @@ void TForm1::BackupDataAtStartup() {
 }
 
 void TForm1::Button19MouseDown(Qt::MouseButton button) {
-  if (button != Qt::LeftButton)
+  if (button != Qt::LeftButton) {
+    BackupFavourites();
     return;
+  }
   TForm5 *window = FileOperationsWindow();
   window->Restore6->setChecked(true);
   window->show();

@@ -14,10 +14,9 @@ QString AutostartFolder() {
     config = QDir::homePath() + QStringLiteral("/.config");
   return config + QStringLiteral("/autostart/");
 }
+} // namespace
 
-// One argument of an Exec line: in double quotes with " ` $ \ escaped, then the
-// backslashes doubled once more for the desktop file's string escapes.
-QString ExecArgument(const QString &arg) {
+QString DesktopExecArgument(const QString &arg) {
   QString quoted;
   for (const QChar c : arg) {
     if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
@@ -28,6 +27,9 @@ QString ExecArgument(const QString &arg) {
   quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
   return quoted;
 }
+
+namespace {
+QString ExecArgument(const QString &arg) { return DesktopExecArgument(arg); }
 } // namespace
 
 QString AutostartFile(TAutostartKind kind) {

@@ -7,6 +7,11 @@
 // the program, so it runs at the next session start only.
 enum class TAutostartKind { Run, RunOnce };
 
+// One argument of a desktop entry's Exec line: in double quotes with the quote,
+// backquote, dollar and backslash escaped, then the backslashes doubled once more
+// for the file's string escapes.
+QString DesktopExecArgument(const QString &arg);
+
 // The entry's file: ".../autostart/veltrano.desktop" or "veltrano-runonce.desktop".
 QString AutostartFile(TAutostartKind kind);
 

@@ -1,8 +1,12 @@
-// The main menu's tool and Windows items that the start-up shows, hides, captions
-// or decorates by system. The menu carries the program's commands for the window's
-// system menu; each item's command belongs to the tools that own it.
+// The main menu's and the tray menu's tool items: the system tools' launchers,
+// the shortcut maker and the desktop, CD and power commands, with the items the
+// start-up shows, hides or captions by system. The main menu carries the
+// program's commands for the window's menu; each item's command belongs to the
+// tools that own it.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+
+#include <QToolButton>
 
 using namespace PageBuild;
 
@@ -17,14 +21,8 @@ void TForm1::BuildMainMenu() {
   Scandisk1 = MenuItem(windows, "Scandisk1", QStringLiteral("Scandisk"));
   MicrosoftConfig321 =
       MenuItem(windows, "MicrosoftConfig321", QStringLiteral("Microsoft Config 32"));
-  SystemRestore1 = MenuItem(windows, "SystemRestore1", QStringLiteral("System Restore ..."));
-  Backup1 = MenuItem(windows, "Backup1", QStringLiteral("Backup ..."));
-  VolumeControl1 = MenuItem(windows, "VolumeControl1", QStringLiteral("Volume Control"));
-  Test2 = MenuItem(windows, "Test2", QStringLiteral("Sound Test"));
-  SecuritySettings1 =
-      MenuItem(windows, "SecuritySettings1", QStringLiteral("Security Settings ..."));
-  MicrosoftConfiguration1 =
-      MenuItem(windows, "MicrosoftConfiguration1", QStringLiteral("Microsoft Config ..."));
+  VolumeControl1 = MenuItem(windows, "VolumeControl1", QStringLiteral("Volume Control ..."));
+  CreateShortcut1 = MenuItem(tools, "CreateShortcut1", QStringLiteral("Create Shortcuts/URLs"));
   SaveDesktop1 = MenuItem(tools, "SaveDesktop1", QStringLiteral("Save Desktop"));
   RestoreDesktop1 = MenuItem(tools, "RestoreDesktop1", QStringLiteral("Restore Desktop"));
   AutorunCD1 = MenuItem(tools, "AutorunCD1", QStringLiteral("Deactivate Autorun CD"));
@@ -32,13 +30,30 @@ void TForm1::BuildMainMenu() {
   TurnOffComputer1 = MenuItem(windows, "TurnOffComputer1", QStringLiteral("Turn Off Computer"));
   HideDesktopIcons1 = MenuItem(tools, "HideDesktopIcons1", QStringLiteral("Hide Desktop Icons"));
 
-  // The tray menu's copies of the same commands.
+  // The tray menu's copies of the same commands, and the tools only it carries.
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Scandisk2 = MenuItem(PopupMenu1, "Scandisk2", QStringLiteral("Scandisk"));
+  QMenu *trayTools = PopupMenu1->addMenu(QStringLiteral("Windows"));
+  trayTools->setObjectName(QStringLiteral("Windows2"));
+  Scandisk2 = MenuItem(trayTools, "Scandisk2", QStringLiteral("Scandisk"));
   MicrosoftConfig322 =
-      MenuItem(PopupMenu1, "MicrosoftConfig322", QStringLiteral("Microsoft Config 32"));
+      MenuItem(trayTools, "MicrosoftConfig322", QStringLiteral("Microsoft Config 32"));
+  SystemRestore1 = MenuItem(trayTools, "SystemRestore1", QStringLiteral("System Restore ..."));
+  Backup1 = MenuItem(trayTools, "Backup1", QStringLiteral("Backup ..."));
+  Test2 = MenuItem(trayTools, "Test2", QStringLiteral("Volume Control ..."));
+  SecuritySettings1 =
+      MenuItem(trayTools, "SecuritySettings1", QStringLiteral("Security Settings ..."));
+  MicrosoftConfiguration1 =
+      MenuItem(trayTools, "MicrosoftConfiguration1", QStringLiteral("Microsoft Config ..."));
+  CreateShortcut2 =
+      MenuItem(PopupMenu1, "CreateShortcut2", QStringLiteral("Create Shortcuts/URLs"));
   AutorunCD2 = MenuItem(PopupMenu1, "AutorunCD2", QStringLiteral("Deactivate Autorun CD"));
   HideDesktopIcons2 =
       MenuItem(PopupMenu1, "HideDesktopIcons2", QStringLiteral("Hide Desktop Icons"));
+
+  BuildToolLaunchers(windows, trayTools);
+  for (QAction *item : {CreateShortcut1, CreateShortcut2})
+    connect(item, &QAction::triggered, this, &TForm1::CreateShortcut1Click);
+  connect(ToolButton32, &QToolButton::clicked, this, &TForm1::ToolButton32Click);
+  ConnectKeyPreview();
 }

@@ -6,11 +6,21 @@
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 
+#include <QAudioDevice>
 #include <QDir>
+#include <QInputDevice>
+#include <QLocale>
+#include <QMediaDevices>
+#include <QStorageInfo>
+#include <QSysInfo>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -130,16 +140,7 @@ QString UptimeText(qint64 Milliseconds) {
 }
 
 QString UptimeText() {
-  QFile file(QStringLiteral("/proc/uptime"));
-  double seconds = 0;
-  if (file.open(QIODevice::ReadOnly)) {
-    bool ok = false;
-    seconds =
-        QString::fromLatin1(file.readAll().left(64)).section(QLatin1Char(' '), 0, 0).toDouble(&ok);
-    if (!ok || !(seconds >= 0))
-      seconds = 0;
-  }
-  return UptimeText(qint64(seconds * 1000.0));
+  return UptimeText(UptimeMilliseconds());
 }
 
 QString AvailablePhysicalMemoryText(qint64 Bytes) {
@@ -163,4 +164,161 @@ QString AvailablePhysicalMemoryMB() {
 
 bool ScreenSaverActive() {
   return true;
+}
+
+namespace {
+
+// A system file read whole (its reported size is 0), at most 1 MiB.
+QString SystemFileText(const char *path) {
+  QFile file(QString::fromLatin1(path));
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  return QString::fromLatin1(file.read(1 << 20));
+}
+
+// The value of the first "key : value" line of a /proc file's text, or nothing.
+std::optional<QString> ProcValue(const QString &text, const QString &key) {
+  for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+      continue;
+    if (line.left(colon).trimmed() == key)
+      return line.mid(colon + 1).trimmed().toString();
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+QString TotalPhysicalMemoryMB(const QString &Meminfo) {
+  const auto total = ProcValue(Meminfo, QStringLiteral("MemTotal"));
+  if (!total)
+    return {};
+  bool ok = false;
+  const qint64 kilobytes = total->section(QLatin1Char(' '), 0, 0).toLongLong(&ok);
+  if (!ok || kilobytes < 0 || kilobytes > (qint64(1) << 50))
+    return {};
+  const long double megabytes = (static_cast<long double>(kilobytes) * 1024 + 655360) / 1048576;
+  return QString::number(qint64(std::nearbyint(megabytes)));
+}
+
+QString TotalPhysicalMemoryMB() { return TotalPhysicalMemoryMB(SystemFileText("/proc/meminfo")); }
+
+qint64 UptimeMilliseconds(const QString &ProcUptime) {
+  bool ok = false;
+  const double seconds = ProcUptime.trimmed().section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+  if (!ok || !(seconds >= 0) || seconds > 1e12)
+    return 0;
+  return qint64(seconds * 1000.0);
+}
+
+qint64 UptimeMilliseconds() { return UptimeMilliseconds(SystemFileText("/proc/uptime")); }
+
+double UptimeDays(qint64 Milliseconds) {
+  const qint64 ms = Milliseconds < 0 ? 0 : Milliseconds;
+  const qint64 days = ms / 86400000;
+  const qint64 hours = ms % 86400000 / 3600000;
+  const qint64 minutes = ms % 3600000 / 60000;
+  return double(days) + (double(hours) + double(minutes) / 60.0) / 24.0;
+}
+
+double UptimeDays() { return UptimeDays(UptimeMilliseconds()); }
+
+QString ProcessorName(const QString &Cpuinfo) {
+  return ProcValue(Cpuinfo, QStringLiteral("model name")).value_or(QString());
+}
+
+QString ProcessorName() { return ProcessorName(SystemFileText("/proc/cpuinfo")); }
+
+QString ProcessorIdentifier(const QString &Cpuinfo, const QString &Architecture) {
+  const auto family = ProcValue(Cpuinfo, QStringLiteral("cpu family"));
+  const auto model = ProcValue(Cpuinfo, QStringLiteral("model"));
+  const auto stepping = ProcValue(Cpuinfo, QStringLiteral("stepping"));
+  if (family || model || stepping)
+    return QStringLiteral("%1 Family %2 Model %3 Stepping %4")
+        .arg(Architecture, family.value_or(QString()), model.value_or(QString()),
+             stepping.value_or(QString()));
+  const auto armArchitecture = ProcValue(Cpuinfo, QStringLiteral("CPU architecture"));
+  const auto part = ProcValue(Cpuinfo, QStringLiteral("CPU part"));
+  const auto revision = ProcValue(Cpuinfo, QStringLiteral("CPU revision"));
+  if (armArchitecture || part || revision)
+    return QStringLiteral("%1 Family %2 Model %3 Stepping %4")
+        .arg(Architecture, armArchitecture.value_or(QString()), part.value_or(QString()),
+             revision.value_or(QString()));
+  return {};
+}
+
+QString ProcessorIdentifier() {
+  return ProcessorIdentifier(SystemFileText("/proc/cpuinfo"), QSysInfo::currentCpuArchitecture());
+}
+
+QString TempDirectory() { return QDir::tempPath() + QLatin1Char('/'); }
+
+double WindowsUtcOffsetHours(const QTimeZone &Zone, const QDateTime &At) {
+  if (!Zone.isValid())
+    return 0;
+  return Zone.standardTimeOffset(At) / 3600.0;
+}
+
+double WindowsUtcOffsetHours() {
+  return WindowsUtcOffsetHours(QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+}
+
+bool SoundCardPresent() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
+bool MousePresent() {
+  for (const QInputDevice *device : QInputDevice::devices())
+    if (device->type() == QInputDevice::DeviceType::Mouse ||
+        device->type() == QInputDevice::DeviceType::TouchPad)
+      return true;
+  return false;
+}
+
+bool InternetExplorerVersion(QString &Version) {
+  Version.clear();
+  return false;
+}
+
+void SetLockKeyState(int, int) {}
+
+bool IsTaskbarAutoHide() { return false; }
+
+std::vector<TFixedDrive> FixedDrives() {
+  static const QStringList kNotDrives = {QStringLiteral("squashfs"), QStringLiteral("nfs"),
+                                         QStringLiteral("nfs4"), QStringLiteral("cifs"),
+                                         QStringLiteral("smbfs"), QStringLiteral("iso9660"),
+                                         QStringLiteral("udf")};
+  std::vector<TFixedDrive> drives;
+  for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady() || volume.bytesTotal() <= 0)
+      continue;
+    if (!volume.device().startsWith("/dev/") || volume.device().startsWith("/dev/loop") ||
+        kNotDrives.contains(QString::fromLatin1(volume.fileSystemType())))
+      continue;
+    drives.push_back({volume.rootPath(), volume.bytesAvailable(), volume.bytesTotal()});
+  }
+  return drives;
+}
+
+QStringList FixedDriveLines(const std::vector<TFixedDrive> &Drives, std::array<int, 26> &Usage) {
+  Usage.fill(128);
+  QStringList lines;
+  const QLocale locale = QLocale::system();
+  const auto grouped = [&locale](qint64 bytes) {
+    return locale.toString(bytes).rightJustified(12, QLatin1Char(' '));
+  };
+  for (const TFixedDrive &drive : Drives) {
+    if (lines.size() == int(Usage.size()))
+      break;
+    if (drive.Total <= 0)
+      continue;
+    const qint64 free = std::clamp(drive.Free, qint64(0), drive.Total);
+    const int used = int(std::nearbyint(double(drive.Total - free) / double(drive.Total) * 100.0));
+    Usage[std::size_t(lines.size())] = used;
+    lines << drive.Root + QStringLiteral(", Free Space: ") + grouped(free) +
+                 QStringLiteral(", Total Space: ") + grouped(drive.Total) +
+                 QStringLiteral(",  Used: ") + QString::number(used) +
+                 QStringLiteral("%, Free: ") + QString::number(100 - used) + QLatin1Char('%');
+  }
+  return lines;
 }

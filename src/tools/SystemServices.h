@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <array>
+#include <vector>
 
 // The system services of the tools that the main window's creation uses.
 
@@ -52,3 +58,67 @@ QString AvailablePhysicalMemoryMB();
 // The screen saver is enabled. A Linux desktop keeps that setting in its own
 // session services, which no program may rely on; this answers that it is.
 bool ScreenSaverActive();
+
+// The machine's facts for the About page, the diagnostics report and the start-up,
+// each read from Linux by one reader. Readers of system files take the file's
+// text, so they can be tried on any machine's files; the forms without arguments
+// read this machine's.
+
+// Total memory in megabytes: (bytes + 655360) / 1048576 rounded to the nearest,
+// half to even, from /proc/meminfo's "MemTotal:" (kB); "" when it is missing.
+QString TotalPhysicalMemoryMB(const QString &Meminfo);
+QString TotalPhysicalMemoryMB();
+
+// Milliseconds since the system started, from /proc/uptime's first number; 0
+// when it cannot be read. Linux's count does not wrap after 49.7 days.
+qint64 UptimeMilliseconds(const QString &ProcUptime);
+qint64 UptimeMilliseconds();
+// Days since the system started as a fraction: days + (hours + minutes / 60) / 24.
+double UptimeDays(qint64 Milliseconds);
+double UptimeDays();
+
+// The first processor's name ("model name" of /proc/cpuinfo); "" when the file
+// does not give one.
+QString ProcessorName(const QString &Cpuinfo);
+QString ProcessorName();
+// "<architecture> Family <f> Model <m> Stepping <s>" of the first processor:
+// x86's "cpu family", "model" and "stepping", or ARM's "CPU architecture",
+// "CPU part" and "CPU revision"; "" when the file gives none of them.
+QString ProcessorIdentifier(const QString &Cpuinfo, const QString &Architecture);
+QString ProcessorIdentifier();
+
+// The system's temporary folder, ending in a separator.
+QString TempDirectory();
+
+// The standard (daylight saving not applied) offset of a time zone from UTC in
+// hours at a moment, positive east: +5.5 for India.
+double WindowsUtcOffsetHours(const QTimeZone &Zone, const QDateTime &At);
+// The same for the system's zone now.
+double WindowsUtcOffsetHours();
+
+// At least one audio output device exists.
+bool SoundCardPresent();
+// A mouse or touchpad is connected.
+bool MousePresent();
+// There is no such browser here: always "" and false.
+bool InternetExplorerVersion(QString &Version);
+
+// Lock keys cannot be set by a program on this desktop: nothing happens.
+void SetLockKeyState(int Key, int State);
+// Desktops do not report a hidden panel to programs: always false, so the
+// full-screen globe keeps room for the panel.
+bool IsTaskbarAutoHide();
+
+// A mounted file system of a real device, as the drive list shows it.
+struct TFixedDrive {
+  QString Root; // the mount path
+  qint64 Free = 0, Total = 0;
+};
+// The real file systems mounted now (block devices; no pseudo, network or
+// image file systems).
+std::vector<TFixedDrive> FixedDrives();
+// The drive list's lines, at most 26, and the used percentage of each in its slot
+// (128 in the slots after the last drive): root + ", Free Space: " + free +
+// ", Total Space: " + total + ",  Used: " + used + "%, Free: " + (100 - used) +
+// "%", the sizes grouped with the locale's separators and right-aligned in 12.
+QStringList FixedDriveLines(const std::vector<TFixedDrive> &Drives, std::array<int, 26> &Usage);

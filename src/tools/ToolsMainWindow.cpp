@@ -16,8 +16,3 @@ int TForm1::GetResolution(int &BitsPerPixel, int &Width, int &Height) {
   Height = screen->geometry().height();
   return static_cast<int>(screen->refreshRate());
 }
-
-// Shortcut files and start-menu groups are the Windows shell's; a Linux desktop
-// lists the program through its own desktop entry, which the installation makes.
-void TForm1::GenerateXPShortcuts(int) {}
-void TForm1::Generate98Shortcuts(int) {}

@@ -1,0 +1,290 @@
+#include "platform/Processes.h"
+#include "platform/Sound.h"
+#include "platform/UrlOpener.h"
+#include "platform/WindowCapture.h"
+#include "support/WindowFixture.h"
+#include "ui/JpegReader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+class FakeCapture : public TWindowCapture {
+public:
+  QImage CaptureForegroundWindow() override { return Picture; }
+  QImage Picture;
+};
+
+class RecordingUrls : public TUrlOpener {
+public:
+  bool Open(const QString &address) override {
+    Opened << address;
+    return true;
+  }
+  QStringList Opened;
+};
+
+class RecordingProcesses : public TProcessStarter {
+public:
+  bool StartDetached(const QString &program, const QStringList &arguments) override {
+    Started << (program + ' ' + arguments.join(' ')).trimmed();
+    return true;
+  }
+  QString FindExecutable(const QString &name) override {
+    return Present.contains(name) ? "/usr/bin/" + name : QString();
+  }
+  QStringList Started, Present;
+};
+
+class RecordingSounds : public TSoundPlayer {
+public:
+  void Play(const QString &file) override { Played << file; }
+  QStringList Played;
+};
+
+class SystemTools : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    SetWindowCapture(&Capture);
+    SetUrlOpener(&Urls);
+    SetProcessStarter(&Processes);
+    SetSoundPlayer(&Sounds);
+    ASSERT_EQ(Create(), -1);
+    Dialogs.Shown.clear();
+    Capture.Picture = QImage(120, 80, QImage::Format_RGB32);
+    Capture.Picture.fill(QColor(10, 120, 200));
+  }
+  void TearDown() override {
+    WindowFixture::TearDown();
+    SetSoundPlayer(nullptr);
+    SetProcessStarter(nullptr);
+    SetUrlOpener(nullptr);
+    SetWindowCapture(nullptr);
+  }
+  QString Snapshots() const { return Folder.Path() + "Snapshots/"; }
+  // A key as the window system delivers it to the control that has the focus.
+  void Key(QWidget *target, int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+  }
+  FakeCapture Capture;
+  RecordingUrls Urls;
+  RecordingProcesses Processes;
+  RecordingSounds Sounds;
+};
+
+TEST_F(SystemTools, ShiftEscapeSavesABitmapAndOffersToShowIt) {
+  Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(14, 5, 9)));
+  QDir(Snapshots()).removeRecursively(); // a missing folder is made
+  Dialogs.Answer(TMsgResult::Ok);
+  EXPECT_TRUE(Form->FormKeyDown(Qt::Key_Escape, Qt::ShiftModifier));
+  const QString file = QDir(Snapshots()).absoluteFilePath("QZSNAP_020324_140509.BMP");
+  const QImage saved(file, "BMP");
+  ASSERT_EQ(saved.size(), QSize(120, 80));
+  EXPECT_EQ(saved.pixelColor(5, 5), QColor(10, 120, 200));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            "Snapshot successfully taken in BITMAP format!\r\rImage can be found at the "
+            "following location: \r" +
+                file + "\r\rClick the OK button below to view the snapshot.");
+  EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::OkCancel);
+  EXPECT_EQ(Urls.Opened, QStringList{QUrl::fromLocalFile(file).toString()});
+  ASSERT_EQ(Sounds.Played.size(), 1);
+  EXPECT_TRUE(Sounds.Played[0].endsWith("SNAP.WAV"));
+}
+
+TEST_F(SystemTools, ShiftF1SavesAJpegAndCancelShowsNothing) {
+  Clock.Set(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)));
+  Dialogs.Answer(TMsgResult::Cancel);
+  // Through the key preview: the key goes to a control of the window.
+  Key(Form->TemperatureEdit, Qt::Key_F1, Qt::ShiftModifier);
+  const QString file = QDir(Snapshots()).absoluteFilePath("QZSNAP_311224_235958.JPG");
+  QImage saved;
+  QString error;
+  ASSERT_TRUE(ReadJpegFile(file, saved, error)) << error.toStdString();
+  EXPECT_EQ(saved.size(), QSize(120, 80));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Snapshot successfully taken in JPEG format!\r"));
+  EXPECT_TRUE(Urls.Opened.isEmpty());
+}
+
+TEST_F(SystemTools, NoPictureOrNoFolderSaysSoAndGoesOn) {
+  Capture.Picture = QImage();
+  Form->FormKeyDown(Qt::Key_Escape, Qt::ShiftModifier);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Window snapshots are not available"));
+  EXPECT_FALSE(QFileInfo::exists(Snapshots()));
+
+  Capture.Picture = QImage(4, 4, QImage::Format_RGB32);
+  QFile blocker(Folder.Path() + "Snapshots"); // a file where the folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Form->FormKeyDown(Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_TRUE(Dialogs.Shown[1].Text.startsWith("The snapshot could not be saved to:\r"));
+  EXPECT_EQ(Dialogs.Shown[1].Kind, TMsgKind::Warning);
+}
+
+TEST_F(SystemTools, EscapePutsTheWindowAwayWithoutEndingTheProgram) {
+  Form->show();
+  Settle();
+  EXPECT_FALSE(Form->FormKeyDown(Qt::Key_A, Qt::NoModifier));
+  EXPECT_TRUE(Form->FormKeyDown(Qt::Key_Escape, Qt::NoModifier));
+  Settle();
+  EXPECT_FALSE(Form->ShuttingDown);
+  EXPECT_TRUE(Form->isMinimized() || !Form->isVisible());
+}
+
+TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
+  Processes.Present << "x-terminal-emulator";
+  Form->MSDOSPrompt1Click();
+  EXPECT_EQ(Processes.Started, QStringList{"/usr/bin/x-terminal-emulator"});
+  Form->Explorer1Click();
+  EXPECT_EQ(Urls.Opened, QStringList{QUrl::fromLocalFile(QDir::homePath()).toString()});
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  Processes.Present.clear();
+  Form->MSDOSPrompt1Click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "MS-DOS Prompt is not available on this system.");
+
+  struct Row {
+    void (TForm1::*click)();
+    const char *message;
+  } const rows[] = {
+      {&TForm1::Calculator1Click, "Calculator is not available on this system."},
+      {&TForm1::ToolButton32Click, "Calculator is not available on this system."},
+      {&TForm1::PhoneDialer1Click, "Phone Dialer is not available on this system."},
+      {&TForm1::Scandisk1Click, "Scandisk is not available on this system."},
+      {&TForm1::Paintbrush1Click, "Paintbrush is not available on this system."},
+      {&TForm1::Solitaire1Click, "Solitaire is not available on this system."},
+      {&TForm1::FreeCell1Click, "FreeCell is not available on this system."},
+      {&TForm1::MediaPlayer1Click, "Media Player is not available on this system."},
+      {&TForm1::Wordpad1Click, "Wordpad is not available on this system."},
+      {&TForm1::Notepad1Click, "Notepad is not available on this system."},
+      {&TForm1::MSConfig321Click, "Microsoft Config 32 is not available on this system."},
+      {&TForm1::ControlPanel1Click, "Control Panel is not available on this system."},
+      {&TForm1::DiskCleanup1Click, "Disk Cleanup is not available on this system."},
+      {&TForm1::DiskCleanup2Click, "Disk Cleanup is not available on this system."},
+      {&TForm1::Display1Click, "Display Settings is not available on this system."},
+      {&TForm1::Test1Click, "Internet Properties is not available on this system."},
+      {&TForm1::InternetProperties1Click, "Internet Properties is not available on this system."},
+      {&TForm1::AddorRemovePrograms1Click, "Add/Remove Program is not available on this system."},
+      {&TForm1::AddRemoveProgram1Click, "Add/Remove Program is not available on this system."},
+      {&TForm1::SecuritySettings1Click, "Security Settings is not available on this system."},
+      {&TForm1::Test2Click, "Volume Control is not available on this system."},
+      {&TForm1::VolumeControl1Click, "Volume Control is not available on this system."},
+      {&TForm1::MicrosoftConfiguration1Click, "Microsoft Config is not available on this system."},
+      {&TForm1::SystemRestore1Click, "System Restore is not available on this system."},
+      {&TForm1::Backup1Click, "Backup is not available on this system."},
+      {&TForm1::DateTimeSettings1Click, "System Properties is not available on this system."},
+      {&TForm1::RunProgram1Click, "Run Program is not available on this system."},
+  };
+  for (const Row &r : rows) {
+    Dialogs.Shown.clear();
+    (Form.get()->*r.click)();
+    ASSERT_EQ(Dialogs.Shown.size(), 1) << r.message;
+    EXPECT_EQ(Dialogs.Shown[0].Text, r.message);
+  }
+  Dialogs.Shown.clear();
+  Form->ToolButton53MouseDown(Qt::LeftButton);
+  Form->Button45MouseDown(Qt::LeftButton);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  Form->ToolButton53MouseDown(Qt::RightButton);
+  Form->Button45MouseDown(Qt::RightButton);
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[1].Text, "Microsoft Diagnostics is not available on this system.");
+  EXPECT_EQ(Processes.Started.size(), 1); // nothing else was started
+}
+
+TEST_F(SystemTools, BothMenusCarryTheLaunchers) {
+  QStringList program, tray;
+  for (QAction *item : Form->MainMenu1->findChildren<QAction *>())
+    program << item->text();
+  for (QAction *item : Form->PopupMenu1->findChildren<QAction *>())
+    tray << item->text();
+  for (const char *caption :
+       {"Calculator", "Phone Dialer", "Explorer", "Paintbrush", "Solitaire", "FreeCell",
+        "MS-DOS Prompt", "Media Player", "Wordpad", "Notepad", "Control Panel ...",
+        "Disk Cleanup ...", "Set Date/Time ...", "Display Settings ...", "Internet Properties ...",
+        "Add/Remove Program ...", "System Properties ...", "Run Program ...",
+        "Create Shortcuts/URLs"}) {
+    EXPECT_TRUE(program.contains(caption)) << caption;
+    EXPECT_TRUE(tray.contains(caption)) << caption;
+  }
+  for (const char *caption : {"Security Settings ...", "Volume Control ...", "Microsoft Config ...",
+                              "System Restore ...", "Backup ..."})
+    EXPECT_TRUE(tray.contains(caption)) << caption;
+  // A menu item runs its command.
+  Dialogs.Shown.clear();
+  Form->Calculator1->trigger();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Calculator is not available on this system.");
+}
+
+TEST_F(SystemTools, FavouritesNeedAFolderThatLinuxHasNot) {
+  Form->CreateShortcut1Click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            "Veltrano Internet links not copied as Favorites folder not found!");
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+  Form->Button19MouseDown(Qt::RightButton);
+  Form->ToolButton57MouseDown(Qt::RightButton);
+  Form->ToolButton57MouseDown(Qt::LeftButton);
+  ASSERT_EQ(Dialogs.Shown.size(), 3);
+  EXPECT_EQ(Dialogs.Shown[1].Text,
+            "Internet Favorites not backed up as Favorites folder not found!");
+  EXPECT_EQ(Dialogs.Shown[2].Text, Dialogs.Shown[1].Text);
+  EXPECT_FALSE(QFileInfo::exists(Folder.Path() + "Internet Favorites"));
+}
+
+TEST_F(SystemTools, TheGeneratorsMakeTheMenuGroupAndTheDesktopEntry) {
+  // The desktop folder as the desktop names it, in the test's configuration home.
+  const QString desktop = Folder.DataHome() + "-desktop";
+  QDir().mkpath(desktop);
+  QFile dirs(Folder.ConfigHome() + "/user-dirs.dirs");
+  ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+  dirs.write("XDG_DESKTOP_DIR=\"" + desktop.toUtf8() + "\"\n");
+  dirs.close();
+  Form->GenerateXPShortcuts(1);
+  Form->GenerateXPShortcuts(1); // a second run replaces
+  const QString group = Folder.DataHome() + "/applications/Veltrano 2008/";
+  EXPECT_EQ(QDir(group).entryList(QDir::Files),
+            QStringList({"Veltrano 2008.desktop", "Veltrano Help.desktop",
+                         "Veltrano Online.desktop", "Veltrano Read Me.desktop"}));
+  EXPECT_EQ(QDir(desktop).entryList(QDir::Files),
+            QStringList({"Veltrano 2008.desktop", "Veltrano Read Me.desktop"}));
+  QFile program(group + "Veltrano 2008.desktop");
+  ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+  const QByteArray text = program.readAll();
+  EXPECT_TRUE(text.contains("Type=Application\n"));
+  EXPECT_TRUE(text.contains("Comment=Veltrano 2008 v1.02 (Build 1), 15th September 2008\n"));
+}
+
+// With VELTRANO_SCREENSHOT_DIR set and a real X server (QT_QPA_PLATFORM=xcb under
+// Xvfb), a real Shift+Esc snapshot of the shown window, copied there to look at.
+TEST_F(SystemTools, RealSnapshotUnderX11) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty() || QGuiApplication::platformName() != "xcb")
+    GTEST_SKIP() << "needs VELTRANO_SCREENSHOT_DIR and an X server";
+  SetWindowCapture(nullptr);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
+  Form->activateWindow();
+  Settle(500);
+  Dialogs.Answer(TMsgResult::Cancel);
+  Key(Form->TemperatureEdit, Qt::Key_Escape, Qt::ShiftModifier);
+  const QStringList files = QDir(Snapshots()).entryList({"QZSNAP_*.BMP"}, QDir::Files);
+  ASSERT_EQ(files.size(), 1) << Dialogs.Shown.value(0).Text.toStdString();
+  EXPECT_TRUE(QFile::copy(Snapshots() + files[0], folder + "/real-snapshot.bmp"));
+}
+
+} // namespace
