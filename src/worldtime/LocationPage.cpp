@@ -49,6 +49,7 @@ void TForm1::ConnectLocationPage() {
       connect(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
   BuildZoneMapControls();
   ConnectWorldClockPanels();
+  ConnectAtomicClock();
   LocationPageConnected = true;
 }
 

@@ -1,0 +1,62 @@
+// The main window's side of the atomic-clock window: opening it from the menu or
+// the Options page, the "Synchronize PC Clock" option, and the synchronisation
+// the scheduled online tasks hand it.
+#include "app/PagesF.h"
+#include "worldtime/AtomicForm.h"
+#include "worldtime/AtomicLog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+void TForm1::ConnectAtomicClock() {
+  if (SynchCheckBox)
+    connect(SynchCheckBox, &QCheckBox::clicked, this, [this] { SynchCheckBoxClick(); });
+  AtomicClockButton = new QPushButton(QStringLiteral("Atomic Clock"), PreferencesTabSheet);
+  AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
+  AtomicClockButton->setGeometry(310, 426, 110, 24);
+  AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock"));
+  connect(AtomicClockButton, &QPushButton::clicked, this, [this] { AtomicClock1Click(); });
+  if (PopupMenu1) {
+    AtomicClock1 = new QAction(QStringLiteral("Atomic Clock ..."), PopupMenu1);
+    AtomicClock1->setObjectName(QStringLiteral("AtomicClock1"));
+    PopupMenu1->insertAction(PopupMenu1->actions().value(0), AtomicClock1);
+    connect(AtomicClock1, &QAction::triggered, this, [this] { AtomicClock1Click(); });
+  }
+}
+
+void TForm1::CreateAtomicForm() {
+  if (!AtomicFormPending && AtomicForm)
+    return;
+  if (AtomicFormArguments.isEmpty())
+    AtomicFormArguments = QCoreApplication::arguments();
+  AtomicForm = new TAtomicForm(this, ProgramFolder, AtomicFormArguments,
+                               [this](const QString &synchronised) {
+                                 if (Help19)
+                                   Help19->setText(QStringLiteral("PC Clock ") + synchronised);
+                               });
+  AtomicFormPending = false;
+}
+
+void TForm1::AtomicClock1Click() {
+  CreateAtomicForm();
+  if (AtomicFormMayShow) {
+    AtomicForm->show();
+    AtomicForm->raise();
+  }
+}
+
+void TForm1::SynchCheckBoxClick() { ClockSyncEnabled = SynchCheckBox->isChecked(); }
+
+void TForm1::SynchroniseThroughAtomicForm() {
+  AtomicFormMayShow = false;
+  CreateAtomicForm();
+  AtomicForm->BitBtn2Click();
+  AtomicForm->FormClose();
+  AtomicFormMayShow = true;
+  if (Help19)
+    Help19->setText(QStringLiteral("PC Clock Synchronized: ") + ReadLastSyncStamp(ProgramFolder));
+}

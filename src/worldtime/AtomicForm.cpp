@@ -1,0 +1,211 @@
+#include "worldtime/AtomicForm.h"
+
+#include "calendar/DateTime.h"
+#include "platform/Clock.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+// Public servers offered when TIMESERVER.TXT is missing.
+const char *const kDesignServers[] = {"pool.ntp.org", "time.nist.gov", "ptbtime1.ptb.de"};
+} // namespace
+
+TAtomicForm::TAtomicForm(QWidget *owner, const QString &programFolder,
+                         const QStringList &arguments,
+                         std::function<void(const QString &)> onSynchronised)
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), Folder(programFolder),
+      OnSynchronised(std::move(onSynchronised)) {
+  setObjectName(QStringLiteral("AtomicForm"));
+  setWindowTitle(QStringLiteral("Atomic Clock Synchronization"));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFixedSize(380, 134);
+
+  Label2 = new QLabel(QStringLiteral("Atomic Clock Server:"), this);
+  Label2->setGeometry(6, 8, 130, 18);
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->setEditable(true);
+  ComboBox1->setGeometry(138, 6, 236, 24);
+  for (const char *server : kDesignServers)
+    ComboBox1->addItem(QString::fromLatin1(server));
+  BitBtn1 = new QPushButton(QStringLiteral("Show Time"), this);
+  BitBtn1->setGeometry(138, 34, 116, 24);
+  BitBtn2 = new QPushButton(QStringLiteral("Set Time"), this);
+  BitBtn2->setGeometry(258, 34, 116, 24);
+  BitBtn3 = new QPushButton(QStringLiteral("Start"), this);
+  BitBtn3->hide();
+  Label1 = new QLabel(this);
+  Label1->setGeometry(6, 62, 368, 18);
+  Label3 = new QLabel(this);
+  Label3->setGeometry(6, 82, 368, 18);
+  Label4 = new QLabel(this);
+  Label4->setGeometry(6, 102, 368, 18);
+  Label8 = new QLabel(AtomicLogHeader, this);
+  Label8->hide();
+  Timer1 = new QTimer(this);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+  Label3->clear();
+  Label4->clear();
+  LastClockSet = 0;
+  const QStringList servers = ReadTimeServers(Folder);
+  if (!servers.isEmpty()) {
+    ComboBox1->clear();
+    ComboBox1->addItems(servers);
+    ComboBox1->setCurrentIndex(0);
+  }
+  Settings = ReadAtomicSettings(Folder, ComboBox1->currentText());
+  ComboBox1->setEditText(Settings.NTPhost);
+  for (const QString &argument : arguments) {
+    if (argument == QLatin1String("-s"))
+      AutoStartRequested = true;
+    if (argument == QLatin1String("-d"))
+      StayHidden = AutoStartRequested = true;
+  }
+  Label1->setText(QStringLiteral("Synchronized: ") + ReadLastSyncStamp(Folder));
+  if (AutoStartRequested)
+    BitBtn3Click();
+}
+
+QString TAtomicForm::LocalNowText() const {
+  return AtomicDateTimeText(QDateTimeToDateTime(CurrentClock().Now()));
+}
+
+void TAtomicForm::Log(const QString &line) {
+  // The log is a record, not the program's data: a line that cannot be written
+  // costs that line only.
+  AppendTimeMemo(Folder, line);
+}
+
+void TAtomicForm::BitBtn1Click() {
+  Client.Host = ComboBox1->currentText();
+  Log(QStringLiteral("NTP Server : ") + Client.Host);
+  CheckServerTime(false);
+}
+
+void TAtomicForm::BitBtn2Click() {
+  Client.Host = ComboBox1->currentText();
+  Log(QStringLiteral("NTP Server : ") + Client.Host);
+  SynchroniseClock();
+}
+
+void TAtomicForm::BitBtn3Click() {
+  if (Timer1->isActive()) {
+    Timer1->stop();
+    BitBtn3->setText(QStringLiteral("Start"));
+    const QString line = AtomicDateTimeText(TSNTPSend::UtcNow()) + QStringLiteral(" Stop");
+    Memo1 << line;
+    Log(line);
+    return;
+  }
+  Client.Host = ComboBox1->currentText();
+  Client.MaxSyncDifference = Settings.MaxSync;
+  Timer1->start(Settings.RefRate * 1000);
+  BitBtn3->setText(QStringLiteral("Stop"));
+  for (const QString &line : {QStringLiteral(" "), QStringLiteral("NTP Server : ") + Client.Host,
+                              QStringLiteral(" "), Label8->text(), AtomicLogSeparator})
+    Log(line);
+  CheckServerTime(true);
+}
+
+void TAtomicForm::Timer1Timer() {
+  if (!Busy)
+    CheckServerTime(true);
+}
+
+void TAtomicForm::CheckServerTime(bool automatic) {
+  Busy = true;
+  const bool answered = Client.QueryServer();
+  const double utcNow = TSNTPSend::UtcNow();
+  QString line;
+  if (answered) {
+    line = AtomicResultLine(utcNow, Client.ServerTime, Client.Offset, Client.Delay, QString());
+    const double local = QDateTimeToDateTime(CurrentClock().Now());
+    Label3->setText(QStringLiteral("PC Time: ") + AtomicDateTimeText(local));
+    Label4->setText(QStringLiteral("NT Time: ") + AtomicDateTimeText(local + Client.Offset / 86400) +
+                    QStringLiteral(", Difference: ") +
+                    QString::asprintf("%1.3f", Client.Offset) + QStringLiteral("s"));
+    Memo1 << line;
+    Log(line);
+    if (automatic && std::fabs(Client.Offset) > Settings.MinSync &&
+        (utcNow - LastClockSet) * 86400 > Settings.SyncEvery) {
+      SynchroniseClock();
+      LastClockSet = TSNTPSend::UtcNow();
+    }
+  } else {
+    line = AtomicDateTimeText(utcNow) + QStringLiteral(" Server or connection error!");
+    Memo1 << line;
+    Log(line);
+  }
+  TrimTimeLog(Memo1);
+  Busy = false;
+}
+
+void TAtomicForm::SynchroniseClock() {
+  Busy = true;
+  bool clockSet = false;
+  const bool answered = Client.QueryServerAndSetClock(clockSet);
+  const double utcNow = TSNTPSend::UtcNow();
+  QString line;
+  if (!answered) {
+    line = AtomicDateTimeText(utcNow) + QStringLiteral(" Server or connection error!");
+  } else {
+    line = AtomicResultLine(utcNow, Client.ServerTime, Client.Offset, Client.Delay,
+                            clockSet ? QStringLiteral("OK!") : QStringLiteral("Failed!"));
+    const QDateTime localNow = CurrentClock().Now();
+    const double local = QDateTimeToDateTime(localNow);
+    Label3->setText(QStringLiteral("PC Time: ") + AtomicDateTimeText(local));
+    if (clockSet) {
+      Label4->setText(QStringLiteral("NT Time: ") +
+                      AtomicDateTimeText(local + Client.Offset / 86400));
+      const QString stamp = SyncStampText(localNow);
+      WriteSyncStamp(Folder, stamp);
+      Label1->setText(QStringLiteral("Synchronized: ") + stamp);
+      if (OnSynchronised)
+        OnSynchronised(Label1->text());
+    } else {
+      Label4->setText(QStringLiteral("NT Time: ") +
+                      AtomicDateTimeText(local + Client.Offset / 86400) +
+                      QStringLiteral(", Difference: ") + QString::asprintf("%1.3f", Client.Offset));
+    }
+  }
+  Memo1 << line;
+  Log(line);
+  Busy = false;
+}
+
+void TAtomicForm::FormClose() {
+  Settings.NTPhost = ComboBox1->currentText();
+  WriteAtomicSettings(Folder, Settings);
+  Label3->clear();
+  Label4->clear();
+  hide();
+}
+
+void TAtomicForm::closeEvent(QCloseEvent *event) {
+  FormClose();
+  event->ignore();
+}
+
+void TAtomicForm::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  raise();
+}
+
+void TAtomicForm::paintEvent(QPaintEvent *event) {
+  // Under "-d" the window works unseen.
+  if (StayHidden) {
+    QTimer::singleShot(0, this, [this] { hide(); });
+    return;
+  }
+  QWidget::paintEvent(event);
+}

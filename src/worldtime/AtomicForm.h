@@ -1,0 +1,57 @@
+#pragma once
+
+#include "worldtime/AtomicLog.h"
+#include "worldtime/SNTPsend.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// "Atomic Clock Synchronization": compares the PC clock with a time server, sets
+// it on request or automatically, and keeps TIMEMEMO.TXT, TIMESTAMP.TXT and
+// TIMEMEMO.INI in the program folder. Made once on first need; closing hides it.
+class TAtomicForm : public QWidget {
+public:
+  // `arguments` are the program's command line ("-s" starts automatic checking,
+  // "-d" also keeps the window hidden); `onSynchronised` receives the new text of
+  // the "Synchronized: " label after the clock was set.
+  TAtomicForm(QWidget *owner, const QString &programFolder, const QStringList &arguments,
+              std::function<void(const QString &)> onSynchronised);
+
+  void BitBtn1Click(); // Show Time
+  void BitBtn2Click(); // Set Time
+  void BitBtn3Click(); // Start / Stop
+  void Timer1Timer();
+  void CheckServerTime(bool automatic);
+  void SynchroniseClock();
+  // Writes TIMEMEMO.INI and clears the two time lines; the window is hidden.
+  void FormClose();
+
+  TSNTPSend Client;
+  TAtomicSettings Settings;
+  double LastClockSet = 0;
+  bool AutoStartRequested = false, StayHidden = false;
+  QStringList Memo1; // the result lines of this run
+
+  QComboBox *ComboBox1 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+         *Label8 = nullptr;
+  QTimer *Timer1 = nullptr;
+
+protected:
+  void closeEvent(class QCloseEvent *event) override;
+  void showEvent(class QShowEvent *event) override;
+  void paintEvent(class QPaintEvent *event) override;
+
+private:
+  void Log(const QString &line);
+  QString LocalNowText() const;
+  QString Folder;
+  std::function<void(const QString &)> OnSynchronised;
+  bool Busy = false; // a query waits; a timer tick meanwhile is skipped
+};

@@ -1,0 +1,139 @@
+// A simple network time exchange as described for SNTP version 3 (RFC 1769 and
+// RFC 4330): one request, one reply, offset ((T2 - T1) + (T3 - T4)) / 2.
+#include "worldtime/SNTPsend.h"
+
+#include "calendar/DateTime.h"
+#include "platform/Clock.h"
+#include "platform/ClockSetter.h"
+
+#include <QElapsedTimer>
+#include <QTimeZone>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+constexpr double kNtpSecondsPerDay = 86400.0;
+constexpr double kNtpEpoch = 2.0; // 1 January 1900 as a date-time
+
+uint32_t Word(const uint8_t *p) { return qFromBigEndian<uint32_t>(p); }
+} // namespace
+
+TSNTPSend::TSNTPSend() : Socket(std::make_unique<TUdpSocket>()) {}
+
+double TSNTPSend::UtcNow() {
+  return QDateTimeToDateTime(CurrentClock().Now().toUTC());
+}
+
+bool TSNTPSend::SetUtcClock(double utc) {
+  QDateTime when = DateTimeToQDateTime(utc);
+  when.setTimeSpec(Qt::UTC);
+  return CurrentClockSetter().SetUtc(when);
+}
+
+double TSNTPSend::DecodeTimestamp(uint32_t seconds, uint32_t fraction) {
+  const double s = qFromBigEndian(seconds);
+  double f = double(qFromBigEndian(fraction)) / 4294967295.0;
+  f = std::trunc(f * 10000) / 10000;
+  return (s + f) / kNtpSecondsPerDay + kNtpEpoch;
+}
+
+void TSNTPSend::EncodeTimestamp(double t, uint32_t &seconds, uint32_t &fraction) {
+  const double x = (t - kNtpEpoch) * kNtpSecondsPerDay;
+  const double whole = std::trunc(x);
+  const double part = x - whole;
+  const uint32_t s = uint32_t(uint64_t(int64_t(whole)) & 0xFFFFFFFFu);
+  const uint32_t f = uint32_t(std::trunc(std::trunc(part * 10000) / 10000 * 4294967295.0));
+  seconds = qToBigEndian(s);
+  fraction = qToBigEndian(f);
+}
+
+bool TSNTPSend::AcceptReply(const QByteArray &datagram, uint32_t t1Seconds, uint32_t t1Fraction) {
+  if (datagram.size() < 48)
+    return false;
+  std::memcpy(Reply.data(), datagram.constData(), Reply.size());
+  LeapIndicator = Reply[0] >> 6;
+  VersionNumber = (Reply[0] >> 3) & 7;
+  Mode = Reply[0] & 7;
+  if (LeapIndicator == 3 || Mode != 4)
+    return false;
+  if (Reply[1] == 0 || Reply[1] > 15)
+    return false;
+  if (Word(&Reply[32]) == 0 || Word(&Reply[40]) == 0)
+    return false;
+  // A reply that does not echo our request's time answers someone else's
+  // question (or none): trusting it could move the clock anywhere.
+  uint32_t originateSeconds, originateFraction;
+  std::memcpy(&originateSeconds, &Reply[24], 4);
+  std::memcpy(&originateFraction, &Reply[28], 4);
+  return originateSeconds == t1Seconds && originateFraction == t1Fraction;
+}
+
+bool TSNTPSend::Exchange(double &t1) {
+  if (!Socket->Connect(Host, Port))
+    return false;
+  QByteArray request(48, '\0');
+  request[0] = char(0x1B);
+  t1 = UtcNow();
+  uint32_t seconds = 0, fraction = 0;
+  EncodeTimestamp(t1, seconds, fraction);
+  // T1 goes into the originate field and also into the transmit field, which
+  // servers echo back as the reply's originate time: that echo is how the reply
+  // is known to answer this request.
+  std::memcpy(request.data() + 24, &seconds, 4);
+  std::memcpy(request.data() + 28, &fraction, 4);
+  std::memcpy(request.data() + 40, &seconds, 4);
+  std::memcpy(request.data() + 44, &fraction, 4);
+  if (!Socket->Send(request))
+    return false;
+  // Datagrams from anyone but the server asked are not its answer; the wait goes
+  // on for the real one within the same time-out.
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const int left = int(TimeoutMs - waited.elapsed());
+    if (left <= 0 || !Socket->WaitForData(left))
+      return false;
+    const double t4 = UtcNow();
+    const int n = Socket->PendingSize();
+    QHostAddress sender;
+    quint16 senderPort = 0;
+    ReceiveBuffer = Socket->Read(std::max(n, 0), &sender, &senderPort);
+    if (!sender.isEqual(Socket->Peer(), QHostAddress::TolerantConversion) ||
+        senderPort != Socket->PeerPort())
+      continue;
+    if (!AcceptReply(ReceiveBuffer, seconds, fraction))
+      return false;
+    uint32_t w[4];
+    std::memcpy(w, &Reply[32], 16);
+    const double t2 = DecodeTimestamp(w[0], w[1]);
+    const double t3 = DecodeTimestamp(w[2], w[3]);
+    // The PC clock reads milliseconds and the timestamps tenths of one: on a fast
+    // network the difference can come out below zero, which no round trip is.
+    const double d = std::max((t4 - t1) - (t3 - t2), 0.0);
+    ServerTime = t3 + d / 2;
+    Offset = ((t2 - t1) + (t3 - t4)) / 2 * kNtpSecondsPerDay;
+    Delay = d * kNtpSecondsPerDay;
+    return true;
+  }
+}
+
+bool TSNTPSend::QueryServer() {
+  double t1 = 0;
+  return Exchange(t1);
+}
+
+bool TSNTPSend::QueryServerAndSetClock(bool &clockSet) {
+  clockSet = false;
+  double t1 = 0;
+  if (!Exchange(t1))
+    return false;
+  // Compared in whole microseconds: the times carry far less than a day's worth
+  // of double precision, and the bound is inclusive.
+  if (std::llround(std::fabs(ServerTime - t1) * kNtpSecondsPerDay * 1e6) <=
+      std::llround(MaxSyncDifference * 1e6))
+    clockSet = SetUtcClock(ServerTime);
+  return true;
+}

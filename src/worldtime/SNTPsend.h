@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/UdpSocket.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// The 48-byte NTP header exactly as it travels (network byte order).
+using NtpPacket = std::array<uint8_t, 48>;
+
+// One SNTP exchange with one time server (version 3, client mode): the server's
+// time, the PC clock's offset from it and the round-trip delay, and, on request,
+// the PC clock set to the server's time. Times are date-time values (days since
+// 30 December 1899) in UTC; Offset and Delay are seconds. Nothing raises: a query
+// that fails in any way returns false and changes no result.
+class TSNTPSend {
+public:
+  TSNTPSend();
+
+  NtpPacket Reply{};       // the last reply that passed the length test, cut to 48 bytes
+  double ServerTime = 0;   // the server's time when the reply arrived
+  double Offset = 0;       // positive: the PC clock is behind the server
+  double Delay = 0;        // round trip less the server's hold time
+  double MaxSyncDifference = 7200.0; // seconds: the largest gap the clock is set across
+  QString Host = QStringLiteral("127.0.0.1");
+  int32_t TimeoutMs = 5000;
+  // The server's port: the "ntp" service unless a test points every new client
+  // elsewhere through DefaultPort.
+  static inline uint16_t DefaultPort = 123;
+  uint16_t Port = DefaultPort;
+  QByteArray ReceiveBuffer;
+  uint8_t LeapIndicator = 0, VersionNumber = 0, Mode = 0;
+
+  // The PC clock in UTC (through the program's clock), and the clock set to a UTC
+  // date-time (through the clock setter); the latter is false when refused.
+  static double UtcNow();
+  static bool SetUtcClock(double utc);
+  // The words as they stand in a packet (network byte order); 0.1 ms resolution,
+  // truncating both ways.
+  static double DecodeTimestamp(uint32_t seconds, uint32_t fraction);
+  static void EncodeTimestamp(double t, uint32_t &seconds, uint32_t &fraction);
+
+  bool QueryServer();
+  bool QueryServerAndSetClock(bool &clockSet);
+
+  // The reply checks on a datagram, for the query and the fuzz target: true when
+  // `datagram` answers the request whose originate words were `t1Seconds` and
+  // `t1Fraction`. Fills Reply and the three header fields as far as it got.
+  bool AcceptReply(const QByteArray &datagram, uint32_t t1Seconds, uint32_t t1Fraction);
+
+private:
+  // Steps shared by both queries; T1 out for the setting step.
+  bool Exchange(double &t1);
+  std::unique_ptr<TUdpSocket> Socket;
+};
