@@ -196,7 +196,9 @@ protected:
     if (!QFileInfo::exists(Chronyd)) {
       QProcess fetch;
       fetch.setWorkingDirectory(store);
-      fetch.start("sh", {"-c", "apt-get download chrony >/dev/null 2>&1 && dpkg-deb -x chrony_*.deb ."});
+      // A machine whose package lists are not fetched yet fetches them once.
+      fetch.start("sh", {"-c", "{ apt-get download chrony || { apt-get update -qq && apt-get "
+                               "download chrony; }; } >/dev/null 2>&1 && dpkg-deb -x chrony_*.deb ."});
       fetch.waitForFinished(120000);
     }
     if (!QFileInfo::exists(Chronyd))
