@@ -29,5 +29,6 @@ void TForm1::CreatePageControls() {
   ConnectAstronomyControls();
   ConnectMainTimer();
   ConnectOptionsControls();
+  ConnectPlanetsPage();
   ConnectLocationPage();
 }

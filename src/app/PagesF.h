@@ -2,6 +2,7 @@
 
 #include "app/Form1CreationTypes.h"
 #include "astronomy/AstroEntries.h"
+#include "astronomy/U_Astronomy.h"
 #include "calendar/DateTime.h"
 #include "platform/Tray.h"
 #include "calendar/DayCell.h"

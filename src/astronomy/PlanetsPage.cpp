@@ -1,0 +1,224 @@
+// The Planets page: every planet's rise and set, azimuths, transit and position
+// for home, for the present or an instant the user chooses, and the picture's
+// links to each planet's article.
+#include "app/PageBuilding.h"
+#include "app/PagesF.h"
+#include "astronomy/AstroTexts.h"
+#include "astronomy/U_Astronomy.h"
+#include "calendar/DateTime.h"
+#include "calendar/FormatDateTime.h"
+#include "calendar/DayViewControls.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/UrlOpener.h"
+#include "worldtime/DaylightSavingRule.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include <cmath>
+
+namespace {
+const char *const kNames[8] = {"MERCURY", "VENUS",  "MARS",    "JUPITER",
+                               "SATURN",  "URANUS", "NEPTUNE", "PLUTO"};
+const char *const kLabelNames[8][5] = {
+    {"Label13", "Label15", "Label16", "Label17", "Label18"},
+    {"Label25", "Label26", "Label27", "Label28", "Label29"},
+    {"Label30", "Label32", "Label33", "Label34", "Label35"},
+    {"Label31", "Label36", "Label37", "Label38", "Label39"},
+    {"Label40", "Label42", "Label43", "Label44", "Label45"},
+    {"Label41", "Label46", "Label47", "Label48", "Label49"},
+    {"Label50", "Label51", "Label52", "Label53", "Label54"},
+    {"Label55", "Label56", "Label57", "Label58", "Label59"}};
+// The planets' areas in the picture's own pixels, and their articles.
+struct TArea {
+  int Left, Right, Top, Bottom;
+  const char *Path;
+};
+const TArea kAreas[8] = {{0, 92, 9, 88, "/wiki/Mercury_%28planet%29"},
+                         {0, 92, 103, 182, "/wiki/Venus"},
+                         {0, 92, 199, 278, "/wiki/Mars"},
+                         {0, 92, 293, 372, "/wiki/Jupiter"},
+                         {285, 383, 9, 88, "/wiki/Saturn"},
+                         {285, 383, 103, 182, "/wiki/Uranus"},
+                         {285, 383, 199, 278, "/wiki/Neptune"},
+                         {285, 383, 293, 372, "/wiki/Pluto"}};
+constexpr int kPictureWidth = 568, kPictureHeight = 408;
+
+QString Clock(double fractionOfDay, bool hour24) {
+  return FormatDateTime(hour24 ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
+                        fractionOfDay);
+}
+} // namespace
+
+void TForm1::BuildPlanetLabels() {
+  using namespace PageBuild;
+  // 11 pixels at 96 dots per inch, given in points so that the lines can shrink.
+  QFont face(QStringLiteral("ZE Vaziv Over 8"));
+  face.setPointSizeF(8.25);
+  const QColor colours[5] = {Qt::black, Qt::yellow, Qt::white, Qt::white, Qt::cyan};
+  const double sy = double(PlanetsImg->height()) / kPictureHeight;
+  for (int p = 0; p < 8; ++p) {
+    const int left = p < 4 ? 96 : 384;
+    const int top = int((kAreas[p].Top + 2) * sy);
+    for (int line = 0; line < 5; ++line) {
+      // The value lines shrink their type rather than lose their ends.
+      QLabel *label = line == 0 ? Label(PlanetsImg, kLabelNames[p][line], QString(), left,
+                                        top + line * 14, 188, 14)
+                                : Place<TFittingLabel>(PlanetsImg, kLabelNames[p][line], left,
+                                                       top + line * 14, p < 4 ? 188 : 184, 14);
+      label->setFont(face);
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::WindowText, colours[line]);
+      if (line == 0) {
+        palette.setColor(QPalette::Window, Qt::white);
+        label->setAutoFillBackground(true);
+        label->setText(QString::fromLatin1(kNames[p]));
+        label->adjustSize();
+      }
+      label->setPalette(palette);
+      PlanetLabels[p][line] = label;
+    }
+  }
+}
+
+void TForm1::ConnectPlanetsPage() {
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(DisplayPlanets, &QPushButton::clicked, this, [this] { DisplayPlanetsClick(); });
+  connect(DateTimePicker6, &QDateEdit::dateChanged, this, [this] { DisplayPlanetsClick(); });
+  connect(DateTimePicker7, &QTimeEdit::timeChanged, this, [this] {
+    if (!PlanetsComputing)
+      DisplayPlanetsClick();
+  });
+  new TMouseDownFilter(Label11, [this](QMouseEvent *) {
+    Label11Click();
+    return true;
+  });
+  new TMouseDownFilter(Label12, [this](QMouseEvent *) {
+    Label12Click();
+    return true;
+  });
+  new TMouseDownFilter(PlanetsImg, [this](QMouseEvent *event) {
+    const QPoint at = event->position().toPoint();
+    PlanetsImgMouseDown(at.x() * kPictureWidth / std::max(PlanetsImg->width(), 1),
+                        at.y() * kPictureHeight / std::max(PlanetsImg->height(), 1));
+    return true;
+  });
+  DateTimePicker7->setDisplayFormat(QStringLiteral("h:mm"));
+}
+
+bool TForm1::GetBaseData2() {
+  TAstronomy &astro = GlobalAstronomy();
+  const QDate date = DateTimePicker6->date();
+  const QTime time = DateTimePicker7->time();
+  astro.SetDate(QDateTimeToDateTime(QDateTime(date, QTime(0, 0))));
+  astro.ZoneHours = HomeLocation.HomeTimeZone;
+  astro.SetLocation(-HomeLocation.HomeLongitude, HomeLocation.HomeLatitude);
+  // The saving hour only while it is in force at home at that moment.
+  const TDaylightWindow window = DaylightWindowForYear(HomeRule(HomeLocation), date.year());
+  astro.DaylightHours = DaylightInEffect(window, HomeLocation.DaylightType, date.year(),
+                                         date.month(), date.day(), time.hour())
+                            ? 1
+                            : 0;
+  astro.SetLCT((time.msecsSinceStartOfDay() / 1000.0) / 86400.0);
+  return true;
+}
+
+void TForm1::DisplayPlanetsClick() {
+  if (!DateTimePicker6 || !DateTimePicker7 || PlanetLabels[0][0] == nullptr)
+    return;
+  PlanetsComputing = true;
+  const QTime t = DateTimePicker7->time();
+  const bool hour24 = Use24HourClock;
+  const double tFraction = t.msecsSinceStartOfDay() / 86400000.0;
+  if (!DateTimePicker6->isHidden())
+    Label12->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"),
+                                      QDateTimeToDateTime(QDateTime(DateTimePicker6->date(), QTime()))) +
+                       QStringLiteral(" at ") + Clock(tFraction, hour24));
+  TAstronomy &astro = GlobalAstronomy();
+  const auto setTime = [this](double fraction) {
+    DateTimePicker7->setTime(QTime(0, 0).addMSecs(int(std::lround(fraction * 86400000.0)) % 86400000));
+  };
+  for (int p = 0; p < 8; ++p) {
+    std::array<QLabel *, 5> &labels = PlanetLabels[p];
+    TPlanetLocRec result;
+    setTime(0);
+    GetBaseData2();
+    astro.CalcPlanetPosition(p, result);
+    double r = 0, m = 0, s = 0;
+    astro.EventTimeText(3, 0, double(result.Rise), false, r);
+    astro.EventTimeText(3, 0, double(result.Transit), false, m);
+    astro.EventTimeText(3, 0, double(result.Set), false, s);
+    labels[1]->setText(s >= r ? QStringLiteral("Rise: ") + Clock(r, hour24) + QStringLiteral(", Set: ") +
+                                    Clock(s, hour24)
+                              : QStringLiteral("Set: ") + Clock(s, hour24) + QStringLiteral(", Rise: ") +
+                                    Clock(r, hour24));
+    labels[2]->setText(QStringLiteral("AzRise: %1\u00B0, AzSet: %2\u00B0")
+                           .arg(qint64(std::nearbyint(double(result.AzimuthRise))))
+                           .arg(qint64(std::nearbyint(double(result.AzimuthSet)))));
+
+    setTime(m);
+    GetBaseData2();
+    astro.CalcPlanetPosition(p, result);
+    result.Ecliptic.Kind = 2;
+    TCoordinate horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
+    labels[3]->setText(QStringLiteral("Transit: ") + Clock(m, hour24) + QStringLiteral(", Alt: [") +
+                       AngleToDegMinText(horizon.B) + QStringLiteral(" ]"));
+
+    setTime(tFraction);
+    GetBaseData2();
+    astro.CalcPlanetPosition(p, result);
+    result.Ecliptic.Kind = 2;
+    horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
+    PlanetHorizon = horizon;
+    labels[4]->setText(QStringLiteral("Az: ") + AngleToDegMinText(horizon.A) + QStringLiteral(" (") +
+                       CompassPointName(double(horizon.A)) + QStringLiteral("), Alt: ") +
+                       AngleToDegMinText(horizon.B));
+  }
+  DateTimePicker7->setTime(t);
+  PlanetsComputing = false;
+}
+
+void TForm1::Button2Click() {
+  const QDateTime now = CurrentClock().Now();
+  DateTimePicker6->setDate(now.date());
+  DateTimePicker7->setTime(now.time());
+  DisplayPlanetsClick();
+}
+
+void TForm1::Label11Click() {
+  DateTimePicker6->setVisible(DateTimePicker6->isHidden());
+  DateTimePicker7->setVisible(DateTimePicker7->isHidden());
+  if (!Button2->isHidden()) {
+    Button2->hide();
+    const QDateTime now = CurrentClock().Now();
+    {
+      const QSignalBlocker quietDate(DateTimePicker6);
+      const QSignalBlocker quietTime(DateTimePicker7);
+      DateTimePicker6->setDate(now.date());
+      DateTimePicker7->setTime(now.time());
+    }
+    const TDateTime value = QDateTimeToDateTime(now);
+    Label12->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), value) +
+                     QStringLiteral(" at ") + Clock(value - std::floor(value), Use24HourClock));
+    DisplayPlanetsClick();
+  } else {
+    Button2->show();
+  }
+}
+
+void TForm1::Label12Click() { DisplayPlanetsClick(); }
+
+void TForm1::PlanetsImgMouseDown(int x, int y) {
+  for (const TArea &area : kAreas)
+    if (x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom) {
+      const QString address = QStringLiteral("https://en.wikipedia.org") + QString::fromLatin1(area.Path);
+      if (!OpenUrl(address))
+        MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
+                   TMsgKind::Warning, TMsgButtons::Ok);
+      return;
+    }
+}

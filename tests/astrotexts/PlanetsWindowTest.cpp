@@ -1,0 +1,88 @@
+// The Planets page on the real main window: the live page follows the clock, a
+// manual instant shows its own planets, and the picture links to each planet.
+#include "platform/UrlOpener.h"
+#include "support/WindowFixture.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+
+namespace {
+class TRecordingLinks : public TUrlOpener {
+public:
+  bool Open(const QString &address) override {
+    Opened << address;
+    return true;
+  }
+  QStringList Opened;
+};
+
+class PlanetsPageTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    SetUrlOpener(&Links);
+  }
+  void TearDown() override {
+    SetUrlOpener(nullptr);
+    WindowFixture::TearDown();
+  }
+  TRecordingLinks Links;
+};
+
+TEST_F(PlanetsPageTest, LiveAndManualModes) {
+  ASSERT_EQ(Create(), -1);
+  // Live: the start-up's tick drew the page for the present, 2 March 2024 10:00 in London.
+  EXPECT_TRUE(Form->DateTimePicker6->isHidden());
+  EXPECT_TRUE(Form->Label12->text().startsWith("Saturday, 2 March 2024 at ")) << Form->Label12->text().toStdString();
+  const QString venusLive = Form->PlanetLabels[1][4]->text();
+  EXPECT_TRUE(venusLive.startsWith("Az: ")) << venusLive.toStdString();
+  EXPECT_TRUE(Form->PlanetLabels[3][1]->text().contains("Rise: ") &&
+              Form->PlanetLabels[3][1]->text().contains(", Set: "))
+      << Form->PlanetLabels[3][1]->text().toStdString();
+  EXPECT_TRUE(Form->PlanetLabels[0][2]->text().startsWith("AzRise: "));
+  EXPECT_TRUE(Form->PlanetLabels[4][3]->text().startsWith("Transit: "));
+  // A minute later the tick moves the positions on.
+  Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(10, 1, 0)));
+  Form->Timer1Timer();
+  EXPECT_NE(Form->PlanetLabels[1][4]->text(), venusLive);
+
+  // Manual: the user picks midnight on 1 January 2030.
+  Form->Label11Click();
+  EXPECT_FALSE(Form->DateTimePicker6->isHidden());
+  EXPECT_FALSE(Form->Button2->isHidden());
+  Form->DateTimePicker7->setTime(QTime(0, 0));
+  Form->DateTimePicker6->setDate(QDate(2030, 1, 1));
+  EXPECT_TRUE(Form->Label12->text().startsWith("Tuesday, 1 January 2030 at ")) << Form->Label12->text().toStdString();
+  const QString manual = Form->PlanetLabels[1][4]->text();
+  EXPECT_NE(manual, venusLive);
+  EXPECT_EQ(Form->DateTimePicker7->time(), QTime(0, 0)) << "the page gives its time back";
+  // The tick leaves a manual instant alone.
+  Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(10, 2, 0)));
+  Form->Timer1Timer();
+  EXPECT_EQ(Form->PlanetLabels[1][4]->text(), manual);
+  Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
+  const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) {
+    Form->show();
+    Settle();
+    Form->grab().save(shots + "/planets.png");
+  }
+  // Back to live.
+  Form->Label11Click();
+  EXPECT_TRUE(Form->DateTimePicker6->isHidden());
+  EXPECT_TRUE(Form->Label12->text().startsWith("Saturday, 2 March 2024 at "));
+}
+
+TEST_F(PlanetsPageTest, ThePictureLinksToEachPlanet) {
+  ASSERT_EQ(Create(), -1);
+  Form->PlanetsImgMouseDown(40, 50);
+  Form->PlanetsImgMouseDown(300, 330);
+  Form->PlanetsImgMouseDown(200, 200); // between the planets
+  Form->PlanetsImgMouseDown(93, 50);   // just right of Mercury's area
+  EXPECT_EQ(Links.Opened, (QStringList{"https://en.wikipedia.org/wiki/Mercury_%28planet%29",
+                                       "https://en.wikipedia.org/wiki/Pluto"}));
+}
+} // namespace
