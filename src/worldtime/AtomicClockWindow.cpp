@@ -23,7 +23,7 @@ void TForm1::ConnectAtomicClock() {
   if (PopupMenu1) {
     AtomicClock1 = new QAction(QStringLiteral("Atomic Clock ..."), PopupMenu1);
     AtomicClock1->setObjectName(QStringLiteral("AtomicClock1"));
-    PopupMenu1->insertAction(PopupMenu1->actions().value(0), AtomicClock1);
+    PopupMenu1->addAction(AtomicClock1);
     connect(AtomicClock1, &QAction::triggered, this, [this] { AtomicClock1Click(); });
   }
 }
