@@ -23,7 +23,13 @@ void TForm1::ConnectAtomicClock() {
   if (PopupMenu1) {
     AtomicClock1 = new QAction(QStringLiteral("Atomic Clock ..."), PopupMenu1);
     AtomicClock1->setObjectName(QStringLiteral("AtomicClock1"));
-    PopupMenu1->addAction(AtomicClock1);
+    // With the tools, above the separator before About and Exit.
+    const QList<QAction *> items = PopupMenu1->actions();
+    const qsizetype about = Close1 ? items.indexOf(Close1) : -1;
+    if (about >= 1)
+      PopupMenu1->insertAction(items.at(about - 1), AtomicClock1);
+    else
+      PopupMenu1->addAction(AtomicClock1);
     connect(AtomicClock1, &QAction::triggered, this, [this] { AtomicClock1Click(); });
   }
 }
