@@ -25,14 +25,6 @@ namespace {
 // The sky chart the moon picture's other buttons open.
 constexpr char kSkyChartAddress[] = "https://skyandtelescope.org/observing/skychart/";
 
-// Opens a web address in the user's browser; says so when none can be reached.
-void OpenWebLink(const QString &address) {
-  if (!OpenUrl(address))
-    MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again "
-                              "later."),
-               TMsgKind::Warning, TMsgButtons::Ok);
-}
-
 // A press a handler takes (it answers true) goes no further: the page behind the
 // control does not see it too.
 void OnPress(QWidget *widget, TMouseDownFilter::THandler handler) {

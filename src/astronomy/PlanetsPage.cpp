@@ -216,9 +216,7 @@ void TForm1::PlanetsImgMouseDown(int x, int y) {
   for (const TArea &area : kAreas)
     if (x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom) {
       const QString address = QStringLiteral("https://en.wikipedia.org") + QString::fromLatin1(area.Path);
-      if (!OpenUrl(address))
-        MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
-                   TMsgKind::Warning, TMsgButtons::Ok);
+      OpenWebLink(address);
       return;
     }
 }

@@ -118,10 +118,7 @@ void TForm1::OnThisDayImgMouseDown(int x, int y) {
   const int link = OnThisDayLinkAt(x, y);
   if (link == 0)
     return;
-  if (!OpenUrl(OnThisDayLinkAddress(link)))
-    MessageDlg(
-        QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
-        TMsgKind::Error, TMsgButtons::Ok);
+  OpenWebLink(OnThisDayLinkAddress(link));
 }
 
 void TForm1::SpeedButton6Click() {

@@ -1,5 +1,7 @@
 #include "platform/UrlOpener.h"
 
+#include "platform/Dialogs.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -25,4 +27,12 @@ void SetUrlOpener(TUrlOpener *opener) {
 
 bool OpenUrl(const QString &address) {
   return CurrentUrlOpener().Open(address);
+}
+
+bool OpenWebLink(const QString &address) {
+  if (OpenUrl(address))
+    return true;
+  MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
+             TMsgKind::Warning, TMsgButtons::Ok);
+  return false;
 }

@@ -19,3 +19,7 @@ void SetUrlOpener(TUrlOpener *opener);
 
 // Opens the address through the current seam.
 bool OpenUrl(const QString &address);
+
+// Opens the address; when no browser can be reached, says so in a warning box
+// ("Unable to access default Internet browser. ..."). False when it said so.
+bool OpenWebLink(const QString &address);

@@ -14,14 +14,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-namespace {
-void OpenLookUp(const QString &address) {
-  if (!OpenUrl(address))
-    MessageDlg(
-        QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
-        TMsgKind::Warning, TMsgButtons::Ok);
-}
-} // namespace
 
 void TForm1::ConnectLocationPage() {
   if (LocationPageConnected || !ContinentCombo || !DaylightCombo)
@@ -141,8 +133,8 @@ void TForm1::DaylightComboChange() {
   HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
 }
 
-void TForm1::SpeedButton45Click() { OpenLookUp(WebLinks.value(QStringLiteral("CIA"))); }
+void TForm1::SpeedButton45Click() { OpenWebLink(WebLinks.value(QStringLiteral("CIA"))); }
 
-void TForm1::BitBtn55Click() { OpenLookUp(WebLinks.value(QStringLiteral("CIA"))); }
+void TForm1::BitBtn55Click() { OpenWebLink(WebLinks.value(QStringLiteral("CIA"))); }
 
-void TForm1::BitBtn54Click() { OpenLookUp(WebLinks.value(QStringLiteral("Getty"))); }
+void TForm1::BitBtn54Click() { OpenWebLink(WebLinks.value(QStringLiteral("Getty"))); }
