@@ -2,6 +2,7 @@
 // the preference reading, in the order the program has always followed, with the
 // run-log checkpoints that tell how far a start got.
 #include "app/PagesF.h"
+#include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
 #include "app/AstroLibrary.h"
@@ -413,6 +414,12 @@ void TForm1::CreationFilesPreferences() {
   for (const char *font : Creation::kRequiredFonts)
     CheckRequiredFont(QString::fromLatin1(font));
   RegisterWindowsFonts();
+  // The font boxes were filled before the shipped fonts were registered.
+  for (TfxFontNameComboBox *fontBox : {fxFontBox, fxFontBox2}) {
+    const QString name = fontBox->FontName();
+    fontBox->RefreshFontList();
+    fontBox->SetFontName(name);
+  }
   // 45.
   const int storedCount = StartCount;
   if (storedCount == 0)
@@ -484,17 +491,13 @@ void TForm1::FirstStartTasks() {
   RegWriteMachineString(key, QStringLiteral("Build"), QStringLiteral("1"), status);
   RegWriteMachineString(key, QStringLiteral("Date"), QStringLiteral("15th September 2008"), status);
   // 45.3
-  const QStringList families = QFontDatabase::families();
-  for (QComboBox *fontsBox : {ComboBox1, fxFontBox}) {
-    fontsBox->clear();
-    fontsBox->addItems(families);
-  }
+  ComboBox1->clear();
+  ComboBox1->addItems(QFontDatabase::families());
   ComboBox3Change();
-  for (QComboBox *fontsBox : {ComboBox1, fxFontBox}) {
-    const int stored = fontsBox->findText(FontSchemes[11].Name);
-    if (stored >= 0)
-      fontsBox->setCurrentIndex(stored);
-  }
+  const int stored = ComboBox1->findText(FontSchemes[11].Name);
+  if (stored >= 0)
+    ComboBox1->setCurrentIndex(stored);
+  fxFontBox->SetFontName(FontSchemes[11].Name);
   // 45.4
   const QString uninstall =
       QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");

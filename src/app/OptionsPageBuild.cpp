@@ -5,6 +5,7 @@
 // "Save Settings".
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/fxComboBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -167,8 +168,10 @@ void TForm1::BuildOptionsPage() {
 
   // Calendar fonts and the sample of the current look.
   Label(page, "CalendarFontLabel", QStringLiteral("Calendar Font ..."), 332, 2, 192, 16);
-  fxFontBox = Place<QComboBox>(page, "fxFontBox", 332, 18, 192, 22);
+  fxFontBox = Place<TfxFontNameComboBox>(page, "fxFontBox", 332, 18, 192, 21);
   fxFontBox->setToolTip(QStringLiteral("Select Calendar Font"));
+  SetUpCalendarFontBox(fxFontBox);
+  fxFontBox->OnChange = [this](TfxCustomComboBox *) { fxFontBoxChange(); };
   ComboBox1 = Place<QComboBox>(page, "ComboBox1", 332, 42, 192, 22);
   Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 50, 16);
   Edit1 = Place<QLineEdit>(page, "Edit1", 382, 66, 26, 22);

@@ -4,6 +4,7 @@
 // the horoscope, saints and upgrade keys, and the location and scheme names of
 // the schemes file, which override the main settings' location numbers.
 #include "app/PagesF.h"
+#include "ui/components/fxComboBox.h"
 
 #include "app/SettingsCatalogue.h"
 #include "globe/Globe4.h"
@@ -150,11 +151,10 @@ void TForm1::ReadFontSchemes() {
     const TFontScheme &inUse = FontSchemes[11];
     ComboBox1->clear();
     ComboBox1->addItems(QFontDatabase::families());
-    for (QComboBox *box : {ComboBox1, fxFontBox}) {
-      if (box->findText(inUse.Name) < 0)
-        box->addItem(inUse.Name);
-      box->setCurrentIndex(box->findText(inUse.Name));
-    }
+    if (ComboBox1->findText(inUse.Name) < 0)
+      ComboBox1->addItem(inUse.Name);
+    ComboBox1->setCurrentIndex(ComboBox1->findText(inUse.Name));
+    fxFontBox->SetFontName(inUse.Name);
     UpDown4->setValue(inUse.Size);
     const int entry = ComboBox3->findText(inUse.Name + QStringLiteral(" (") +
                                           QString::number(inUse.Size) + QStringLiteral(")"));
@@ -168,11 +168,10 @@ void TForm1::ReadFontSchemes() {
     ComboBox1->clear();
     ComboBox1->addItems(QFontDatabase::families());
     const QString family = Label489->font().family();
-    for (QComboBox *box : {ComboBox1, fxFontBox}) {
-      if (box->findText(family) < 0)
-        box->addItem(family);
-      box->setCurrentIndex(box->findText(family));
-    }
+    if (ComboBox1->findText(family) < 0)
+      ComboBox1->addItem(family);
+    ComboBox1->setCurrentIndex(ComboBox1->findText(family));
+    fxFontBox->SetFontName(family);
     UpDown4->setValue(8);
     Button3Click();
   }

@@ -4,6 +4,7 @@
 // brightness, the month picture, the picture-pack sample and the About picture.
 // Every picture is checked with the missing-file report before it is loaded.
 #include "app/PagesF.h"
+#include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
 #include "app/SettingsCatalogue.h"
@@ -90,11 +91,7 @@ void TForm1::PreferencesPictureStage() {
   const TReportPrintSetting &first = ReportPrintSettings[1];
   XOffset->setText(first.XOffset);
   YOffset->setText(first.YOffset);
-  fxFontBox2->clear();
-  fxFontBox2->addItems(QFontDatabase::families());
-  if (!first.FontName.isEmpty() && fxFontBox2->findText(first.FontName) < 0)
-    fxFontBox2->addItem(first.FontName);
-  fxFontBox2->setCurrentIndex(fxFontBox2->findText(first.FontName));
+  fxFontBox2->SetFontName(first.FontName);
   QFont sample(first.FontName);
   sample.setPointSize(11);
   Label260->setFont(sample);

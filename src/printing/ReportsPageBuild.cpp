@@ -3,6 +3,7 @@
 // colour, the print resolution, the sample picture and "Save Margins".
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/fxComboBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -75,8 +76,9 @@ void TForm1::BuildReportsPage() {
   XOffset = Place<QLineEdit>(page, "XOffset", 420, 84, 104, 20);
   Label(page, "YOffsetLabel", QStringLiteral("Top Margin"), 336, 108, 80, 16);
   YOffset = Place<QLineEdit>(page, "YOffset", 420, 106, 104, 20);
-  fxFontBox2 = Place<QComboBox>(page, "fxFontBox2", 336, 130, 140, 22);
+  fxFontBox2 = Place<TfxFontNameComboBox>(page, "fxFontBox2", 336, 130, 140, 21);
   fxFontBox2->setToolTip(QStringLiteral("Report Font"));
+  SetUpReportFontBox(fxFontBox2);
   FontCombo = Place<QComboBox>(page, "FontCombo", 480, 130, 44, 22);
   for (int n = 1; n <= 5; ++n)
     FontCombo->addItem(QString::number(n));

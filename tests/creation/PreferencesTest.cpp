@@ -1,6 +1,7 @@
 #include "CreationFixture.h"
 
 #include "globe/Globe4.h"
+#include "ui/components/fxComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,7 +134,7 @@ const std::vector<SettingCase> &Cases() {
         {"QZ600.INI", "Fonts", "Font Size: 11", "11"},
         {"QZ600.INI", "Colours", "Top Back: 11", "255"}},
        [](TForm1 &f) {
-         EXPECT_EQ(f.fxFontBox->currentText().toStdString(), "DejaVu Sans");
+         EXPECT_EQ(f.fxFontBox->FontName().toStdString(), "DejaVu Sans");
          EXPECT_EQ(f.UpDown4->value(), 11);
          EXPECT_EQ(f.Panel14->palette().color(QPalette::Window), QColor(255, 0, 0));
          // Scheme 11 is the one in use, never an entry of the scheme list.
