@@ -22,6 +22,7 @@ void TForm1::CreatePageControls() {
   BuildCatalogPage();
   BuildHelpPage();
   BuildAboutPage();
+  BuildAppearanceControls();
   BuildMainMenu();
   ConnectWindowHandlers();
   ConnectCalendarControls();

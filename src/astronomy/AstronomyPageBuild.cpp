@@ -3,6 +3,7 @@
 // apsides, the eclipse lines, today's count and the two web buttons.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/VtCtrls.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -60,8 +61,10 @@ void TForm1::BuildAstronomyPage() {
   // declination message; the eclipse lines open the eclipse pages.
   for (QLabel *clickable : {AstroLabel23, AstroLabel9, SolarEclipseLabel, LunarEclipseLabel})
     clickable->setCursor(Qt::PointingHandCursor);
-  VtAstroLabel22 = Label(page, "VtAstroLabel22", QString(), 6, 400, wide, 20);
-  VtAstroLabel22->setAlignment(Qt::AlignCenter);
+  auto *banner = Place<TVtLabel>(page, "VtAstroLabel22", 30, 400, 512, 20);
+  SetUpPageBanner(banner);
+  banner->SetColor(Qt::black); // not painted: the banner is transparent
+  VtAstroLabel22 = banner;
 
   // Light text: the page's picture is a dusky sky over a dark landscape.
   for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {

@@ -4,6 +4,7 @@
 // star-sign and next-phase lines.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/VtCtrls.h"
 
 #include <QPainter>
 #include <QSlider>
@@ -85,7 +86,9 @@ void TForm1::BuildMoonPage() {
 
   MoonLabel196 = Label(page, "MoonLabel196", QString(), 6, 380, 516, 14);
   MoonLabel197 = Label(page, "MoonLabel197", QString(), 6, 394, 516, 14);
-  VtMoonLabel198 = Label(page, "VtMoonLabel198", QString(), 6, 408, 516, 14);
-  for (QLabel *label : {MoonLabel196, MoonLabel197, VtMoonLabel198})
+  for (QLabel *label : {MoonLabel196, MoonLabel197})
     LightText(label);
+  auto *banner = Place<TVtLabel>(page, "VtMoonLabel198", 26, 406, 512, 20);
+  SetUpPageBanner(banner);
+  VtMoonLabel198 = banner;
 }

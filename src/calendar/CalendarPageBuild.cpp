@@ -6,6 +6,7 @@
 // pixels apart from left 297, rows 19 pixels apart below the headings at top 97.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/TranComp.h"
 #include "calendar/DayViewControls.h"
 
 #include <QButtonGroup>
@@ -189,9 +190,15 @@ void TForm1::BuildCalendarPage() {
   SetFontSize(Label347, 8, true);
   Memo4 = Place<QPlainTextEdit>(Panel30, "Memo4", 0, 16, 280, 96);
   Memo4->hide();
-  TransMemo2 = Place<QPlainTextEdit>(Panel30, "TransMemo2", 0, 16, 280, 96);
-  TransMemo2->setStyleSheet(
-      QStringLiteral("QPlainTextEdit { background: #FFFFF4; color: black; border: none; }"));
+  // The diary's entry box shows the panel behind its text, in the panel's text colour.
+  auto *diaryMemo = Place<TTransMemo>(Panel30, "TransMemo2", 1, 14, 282, 97);
+  QPalette diaryLook = diaryMemo->palette();
+  diaryLook.setColor(QPalette::Text, Panel30->palette().color(QPalette::WindowText));
+  diaryMemo->setPalette(diaryLook);
+  diaryMemo->setFrameShape(QFrame::NoFrame);
+  diaryMemo->SetTransparent(true);
+  diaryMemo->SetAlignText(Qt::AlignLeft);
+  TransMemo2 = diaryMemo;
   TransMemo2->hide();
 
   Panel17 = Panel(page, "Panel17", 285, 246, 280, 112);

@@ -3,6 +3,7 @@
 // fifty event rows in two columns and the countdown banner.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/VtCtrls.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -154,5 +155,7 @@ void TForm1::BuildEventsPage() {
 
   EventLabel193 = Label(page, "EventLabel193", QString(), 6, 376, 516, 14);
   EventLabel194 = Label(page, "EventLabel194", QString(), 6, 390, 516, 14);
-  VtEventLabel368 = Label(page, "VtEventLabel368", QString(), 6, 404, 516, 16);
+  auto *banner = Place<TVtLabel>(page, "VtEventLabel368", 2, 404, 567, 20);
+  SetUpPageBanner(banner);
+  VtEventLabel368 = banner;
 }

@@ -49,20 +49,12 @@ void Tfx3DEffect::Changed() {
     FLabel->EffectChanged();
 }
 
-TfxLabel::TfxLabel(QWidget *parent) : QWidget(parent), FEffect(this) {
+TfxLabel::TfxLabel(QWidget *parent) : QLabel(parent), FEffect(this) {
   // The parent shows through wherever the label leaves its own colour out.
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
 TfxLabel::~TfxLabel() = default;
-
-void TfxLabel::setText(const QString &caption) {
-  if (caption == FCaption)
-    return;
-  FCaption = caption;
-  AdjustSize();
-  update();
-}
 
 void TfxLabel::SetStyle(TfxLabelStyle value) {
   FStyle = value;
@@ -140,7 +132,7 @@ void TfxLabel::AdjustSize() {
   if (!FAutoSize)
     return;
   const QFontMetrics metrics(font());
-  resize(std::max(1, metrics.horizontalAdvance(FCaption)), metrics.height());
+  resize(std::max(1, metrics.horizontalAdvance(text())), metrics.height());
 }
 
 QFont TfxLabel::DrawingFont() const {
@@ -162,7 +154,8 @@ void TfxLabel::PaintScratch(QImage &bitmap) {
   const bool system = FSystemColor || FParentColor;
   const QRgb background = system ? qRgb(192, 192, 192) : colour.rgb();
   const QFontMetrics metrics(face);
-  const int tw = metrics.horizontalAdvance(FCaption);
+  const QString caption = text();
+  const int tw = metrics.horizontalAdvance(caption);
   const int th = metrics.height();
   const int angle = (FAngle % 360 + 360) % 360;
   const QPoint start = LabelStartPoint(W, H, FAngle, tw, th);
@@ -185,13 +178,13 @@ void TfxLabel::PaintScratch(QImage &bitmap) {
     p.save();
     p.setTransform(place(x, y));
     p.setPen(c);
-    p.drawText(0, metrics.ascent(), FCaption);
+    p.drawText(0, metrics.ascent(), caption);
     p.restore();
   };
   const auto path = [&](int x, int y) {
-    QPainterPath text;
-    text.addText(0, metrics.ascent(), face, FCaption);
-    return place(x, y).map(text);
+    QPainterPath outline;
+    outline.addText(0, metrics.ascent(), face, caption);
+    return place(x, y).map(outline);
   };
 
   const int d = FEffect.Depth();
@@ -286,12 +279,12 @@ void TfxLabel::paintEvent(QPaintEvent *) {
 }
 
 void TfxLabel::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
+  QLabel::resizeEvent(event);
   update();
 }
 
 void TfxLabel::changeEvent(QEvent *event) {
-  QWidget::changeEvent(event);
+  QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange)
     AdjustSize();
 }
@@ -301,7 +294,7 @@ void TfxLabel::mousePressEvent(QMouseEvent *event) {
   if (OnMouseDown)
     OnMouseDown(event->button(), event->position().toPoint());
   else
-    QWidget::mousePressEvent(event);
+    QLabel::mousePressEvent(event);
 }
 
 void TfxLabel::mouseReleaseEvent(QMouseEvent *event) {
@@ -310,12 +303,12 @@ void TfxLabel::mouseReleaseEvent(QMouseEvent *event) {
   if (click && OnClick)
     OnClick();
   else
-    QWidget::mouseReleaseEvent(event);
+    QLabel::mouseReleaseEvent(event);
 }
 
 void TfxLabel::mouseDoubleClickEvent(QMouseEvent *event) {
   if (OnDblClick)
     OnDblClick();
   else
-    QWidget::mouseDoubleClickEvent(event);
+    QLabel::mouseDoubleClickEvent(event);
 }

@@ -10,7 +10,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QWidget>
+#include <QLabel>
 #include <functional>
 
 enum class TfxLabelStyle : unsigned char { fxNormal, fxRaised, fxLowered, fxOutLine };
@@ -43,14 +43,15 @@ private:
   QColor FShadowedColor = QColor(128, 128, 128);
 };
 
-class TfxLabel : public QWidget {
+// A QLabel underneath, so that the pages keep reading and writing its caption as
+// they do for their other labels; its painting is the label's own.
+class TfxLabel : public QLabel {
 public:
   explicit TfxLabel(QWidget *parent = nullptr);
   ~TfxLabel() override;
 
-  // The caption, drawn character for character (an ampersand is drawn too).
-  QString text() const { return FCaption; }
-  void setText(const QString &caption);
+  // The caption is QLabel's text, drawn character for character (an ampersand
+  // is drawn too); alignment and word wrap of QLabel are not used.
 
   TfxLabelStyle Style() const { return FStyle; }
   void SetStyle(TfxLabelStyle value);
@@ -114,7 +115,6 @@ private:
   QFont DrawingFont() const;
   void AdjustSize();
 
-  QString FCaption;
   TfxLabelStyle FStyle = TfxLabelStyle::fxNormal;
   int FAngle = 0;
   Tfx3DEffect FEffect;

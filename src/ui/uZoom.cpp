@@ -1,0 +1,143 @@
+#include "ui/uZoom.h"
+
+#include "ui/ZoomStep.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+
+TScreenSeam RealScreen() {
+  TScreenSeam seam;
+  seam.CursorPos = [] { return QCursor::pos(); };
+  seam.Grab = [](const QRect &area) {
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QString platform = QGuiApplication::platformName();
+    // Wayland and the headless platforms hand out no picture of the screen.
+    if (!screen || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
+        platform.startsWith(QLatin1String("wayland")))
+      return QImage();
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+  };
+  seam.ScreenSize = [] {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+  };
+  return seam;
+}
+
+TForm11::TForm11(QWidget *parent, TScreenSeam screen)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      FScreen(std::move(screen)) {
+  setObjectName(QStringLiteral("Form11"));
+  setWindowTitle(QStringLiteral("Zoom"));
+  setMinimumSize(158, 177);
+  setMaximumSize(350, 350);
+  resize(158, 177);
+
+  Image11 = new QLabel(this);
+  Image11->setObjectName(QStringLiteral("Image11"));
+  Image11->setGeometry(rect());
+  Image11->setAlignment(Qt::AlignCenter);
+  Image11->setWordWrap(true);
+  Image11->hide();
+
+  Timer11 = new QTimer(this);
+  Timer11->setInterval(25);
+
+  Panel11 = new QFrame(this);
+  Panel11->setObjectName(QStringLiteral("Panel11"));
+  Panel11->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel11->setLineWidth(1);
+  Panel11->resize(150, 150);
+  GroupBox11 = new QGroupBox(QStringLiteral(" Zoom factor "), Panel11);
+  GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
+  GroupBox11->setGeometry(6, 6, 138, 96);
+  Slider = new QSlider(Qt::Horizontal, GroupBox11);
+  Slider->setObjectName(QStringLiteral("Slider"));
+  Slider->setRange(1, 4);
+  Slider->setValue(1);
+  Slider->setPageStep(1);
+  Slider->setTickPosition(QSlider::TicksBelow);
+  Slider->setTickInterval(1);
+  Slider->setGeometry(8, 24, 122, 30);
+  QLabel **labels[] = {&LabelA1, &LabelA2, &LabelA3, &LabelA4};
+  const char *captions[] = {"2 x", "4 x", "6 x", "8 x"};
+  for (int i = 0; i < 4; ++i) {
+    *labels[i] = new QLabel(QString::fromLatin1(captions[i]), GroupBox11);
+    (*labels[i])->setObjectName(QStringLiteral("LabelA%1").arg(i + 1));
+    (*labels[i])->setGeometry(6 + i * 36, 58, 30, 16);
+    (*labels[i])->setAlignment(Qt::AlignCenter);
+  }
+  cbSrediste = new QCheckBox(QStringLiteral("Show crosshair"), Panel11);
+  cbSrediste->setObjectName(QStringLiteral("cbSrediste"));
+  cbSrediste->setGeometry(12, 112, 130, 22);
+
+  connect(Timer11, &QTimer::timeout, this, [this] { Timer11Timer(); });
+  Timer11->start();
+  if (const QScreen *s = this->screen())
+    move(s->availableGeometry().center() - rect().center());
+  FormResize();
+}
+
+TForm11::~TForm11() { Timer11->stop(); }
+
+void TForm11::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+void TForm11::FormResize() {
+  Panel11->move(width() / 2 - Panel11->width() / 2, height() / 2 - Panel11->height() / 2);
+  Image11->setGeometry(rect());
+  // The picture is rebuilt at the new size by the next step.
+  FPicture = QImage();
+  Image11->clear();
+}
+
+void TForm11::Timer11Timer() {
+  const QPoint pointer = FScreen.CursorPos();
+  if (frameGeometry().contains(pointer)) {
+    if (Panel11->isHidden())
+      Panel11->show();
+    if (!Image11->isHidden())
+      Image11->hide();
+    return;
+  }
+  if (!Panel11->isHidden())
+    Panel11->hide();
+  if (Image11->isHidden())
+    Image11->show();
+  const QSize picture = Image11->size();
+  const int p = Slider->value();
+  const QRect source = ZoomSourceRect(pointer, picture, p, FScreen.ScreenSize());
+  const QImage screen = FScreen.Grab(source);
+  if (screen.isNull()) {
+    FPicture = QImage();
+    Image11->setText(QStringLiteral("Screen magnifying is not available on this system."));
+    return;
+  }
+  if (FPicture.size() != picture) {
+    FPicture = QImage(picture, QImage::Format_RGB32);
+    FPicture.fill(Qt::black);
+  }
+  QPainter painter(&FPicture);
+  painter.drawImage(QRect(QPoint(0, 0), picture), screen);
+  if (cbSrediste->isChecked()) {
+    const TCrosshair cross = ZoomCrosshair(pointer, source, picture, p);
+    painter.setPen(Qt::black);
+    painter.drawLine(cross.Horizontal);
+    painter.drawLine(cross.Vertical);
+  }
+  painter.end();
+  Image11->setPixmap(QPixmap::fromImage(FPicture));
+}
