@@ -410,6 +410,7 @@ void TForm1::CreationFilesPreferences() {
   // 42.
   PreferencesLinkStage();
   // 43. The buttons' pictures come with the appearance's image lists.
+  GiveButtonImages();
   // 44.
   for (const char *font : Creation::kRequiredFonts)
     CheckRequiredFont(QString::fromLatin1(font));

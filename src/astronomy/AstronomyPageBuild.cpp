@@ -3,6 +3,7 @@
 // apsides, the eclipse lines, today's count and the two web buttons.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
 
 #include <QPushButton>
@@ -16,7 +17,7 @@ void TForm1::BuildAstronomyPage() {
   QWidget *page = AstronomyTabSheet;
 
   SunAndMoonImage = Image(page, "SunAndMoonImage", 0, 0, 528, 424);
-  fxLabel17 = Label(page, "fxLabel17", QStringLiteral("[0]"), 4, 4, 36, 16);
+  fxLabel17 = InfoLabel(page, "fxLabel17", QStringLiteral("[0]"), 4, 4, 36, 16);
   fxLabel17->hide();
   TrackBar4 = Place<QSlider>(page, "TrackBar4", 44, 2, 160, 20);
   TrackBar4->setOrientation(Qt::Horizontal);

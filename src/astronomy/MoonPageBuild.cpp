@@ -4,6 +4,7 @@
 // star-sign and next-phase lines.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
 
 #include <QPainter>
@@ -42,7 +43,7 @@ void TForm1::BuildMoonPage() {
   QWidget *page = MoonTabSheet;
 
   MoonPhaseImage = Image(page, "MoonPhaseImage", 0, 0, 528, 424);
-  fxLabel16 = Label(page, "fxLabel16", QStringLiteral("[0]"), 4, 4, 36, 16);
+  fxLabel16 = InfoLabel(page, "fxLabel16", QStringLiteral("[0]"), 4, 4, 36, 16);
   fxLabel16->hide();
   TrackBar3 = Place<QSlider>(page, "TrackBar3", 44, 2, 160, 20);
   TrackBar3->setOrientation(Qt::Horizontal);
@@ -88,7 +89,7 @@ void TForm1::BuildMoonPage() {
   MoonLabel197 = Label(page, "MoonLabel197", QString(), 6, 394, 516, 14);
   for (QLabel *label : {MoonLabel196, MoonLabel197})
     LightText(label);
-  auto *banner = Place<TVtLabel>(page, "VtMoonLabel198", 26, 406, 512, 20);
+  auto *banner = Place<TVtLabel>(page, "VtMoonLabel198", 26, 402, 512, 21);
   SetUpPageBanner(banner);
   VtMoonLabel198 = banner;
 }

@@ -3,6 +3,7 @@
 // fifty event rows in two columns and the countdown banner.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
 
 #include <QLineEdit>
@@ -108,7 +109,7 @@ void TForm1::BuildEventsPage() {
   EventsImage = Image(page, "EventsImage", 0, 0, 528, 424);
   EventsImage->installEventFilter(
       new TPressFilter(EventsImage, [this](Qt::MouseButton b) { EventsImageMouseDown(b); }));
-  fxLabel15 = Label(page, "fxLabel15", QStringLiteral("[0]"), 4, 4, 36, 16);
+  fxLabel15 = InfoLabel(page, "fxLabel15", QStringLiteral("[0]"), 4, 4, 36, 16);
   fxLabel15->hide();
   TrackBar1 = Place<QSlider>(page, "TrackBar1", 44, 2, 160, 20);
   TrackBar1->setOrientation(Qt::Horizontal);
@@ -155,7 +156,7 @@ void TForm1::BuildEventsPage() {
 
   EventLabel193 = Label(page, "EventLabel193", QString(), 6, 376, 516, 14);
   EventLabel194 = Label(page, "EventLabel194", QString(), 6, 390, 516, 14);
-  auto *banner = Place<TVtLabel>(page, "VtEventLabel368", 2, 404, 567, 20);
+  auto *banner = Place<TVtLabel>(page, "VtEventLabel368", 2, 401, 567, 22);
   SetUpPageBanner(banner);
   VtEventLabel368 = banner;
 }

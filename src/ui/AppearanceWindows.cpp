@@ -3,9 +3,11 @@
 #include "app/PagesF.h"
 #include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
+#include "ui/ImageLists.h"
 #include "ui/NewTip.h"
 #include "ui/uZoom.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -41,4 +43,15 @@ void TForm1::SpeedButton15Click() {
   if (!Form11)
     Form11 = new TForm11(this, RealScreen());
   Form11->show();
+}
+
+void TForm1::GiveButtonImages() {
+  if (OSVersionCode() > 3) {
+    if (RestartWindows1)
+      RestartWindows1->setIcon(MainListIcon(20));
+    if (TurnOffComputer1)
+      TurnOffComputer1->setIcon(MainListIcon(21));
+  }
+  if (BitBtn1)
+    BitBtn1->setIcon(MainListIcon(50));
 }

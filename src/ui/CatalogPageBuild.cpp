@@ -2,13 +2,14 @@
 // the picture of the page.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/fxLabel.h"
 
 using namespace PageBuild;
 
 void TForm1::BuildCatalogPage() {
   QWidget *page = CatalogTabSheet;
 
-  fxLabel14 = Label(page, "fxLabel14", QString(), 6, 4, 516, 20);
+  fxLabel14 = InfoLabel(page, "fxLabel14", QString(), 6, 4, 516, 20);
   CatalogImg = Image(page, "CatalogImg", 6, 28, 256, 192);
   PlusImage = Image(page, "PlusImage", 268, 28, 256, 192);
 }

@@ -1,7 +1,17 @@
 #include "UiFonts.h"
 #include "support/WindowFixture.h"
 #include "ui/components/fxComboBox.h"
+#include "ui/components/VtCtrls.h"
 #include "ui/components/fxLabel.h"
+#include "ui/NewTip.h"
+#include "ui/uZoom.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QPainter>
+#include <QSlider>
 
 #include <QGridLayout>
 #include <QScreen>
@@ -87,4 +97,114 @@ TEST_F(UiScreenshots, ReportsFontBoxDropped) {
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
   Settle(50);
   SaveScreen("moon-phases-page.png");
+}
+
+TEST(UiComponentShots, SpeedButtonsInEveryState) {
+  if (ShotFolder().isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  QWidget window;
+  window.resize(420, 120);
+  QImage glyph(32, 16, QImage::Format_RGB32);
+  glyph.fill(QColor(255, 0, 255));
+  {
+    QPainter p(&glyph);
+    p.fillRect(3, 3, 10, 10, QColor(0, 120, 0));
+    p.fillRect(19, 3, 10, 10, QColor(0, 120, 0));
+  }
+  struct Look {
+    const char *caption;
+    bool flat, down, enabled, glyph;
+  };
+  const Look looks[] = {{"Up", false, false, true, true},     {"Down", false, true, true, true},
+                        {"Off", false, false, false, true},   {"Flat", true, false, true, true},
+                        {"Flat off", true, false, false, true}, {"&Text", false, false, true, false}};
+  int x = 10;
+  for (const Look &look : looks) {
+    auto *button = new TVtSpeedButton(&window);
+    button->setGeometry(x, 10, 64, 48);
+    button->SetCaption(QString::fromLatin1(look.caption));
+    if (look.glyph)
+      button->SetGlyph(glyph);
+    button->SetFlat(look.flat);
+    button->UnderMouse = [](const TVtSpeedButton *) { return false; };
+    if (look.down) {
+      button->SetGroupIndex(1);
+      button->SetDown(true);
+    }
+    button->setEnabled(look.enabled);
+    x += 68;
+  }
+  auto *banner = new TVtLabel(&window);
+  window.setAutoFillBackground(true);
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, QColor(40, 60, 110));
+  window.setPalette(palette);
+  SetUpPageBanner(banner);
+  banner->setGeometry(10, 70, 400, 24);
+  banner->setText(QStringLiteral("Next Phase - Full Moon: Mon, 25 Mar at 07:00"));
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(ShotFolder() + "/speed-buttons.png"));
+}
+
+TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
+  if (ShotFolder().isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->move(0, 0);
+  Form->show();
+  for (const auto &[page, name] : {std::pair{TForm1::MoonPage, "banner-moon.png"},
+                                   std::pair{TForm1::EventsPage, "banner-events.png"},
+                                   std::pair{TForm1::AstronomyPage, "banner-astronomy.png"}}) {
+    Form->PageControl1->setCurrentIndex(page);
+    Settle(50);
+    EXPECT_TRUE(Form->grab().save(ShotFolder() + "/" + name));
+  }
+  // The daily diary is shown for its years only.
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  Form->DateTimePicker1->setDate(QDate(2010, 3, 2));
+  Form->DateTimePicker1Change();
+  Form->ToolButton55->setChecked(true);
+  Form->ToolButton55Click();
+  Form->TransMemo2->setPlainText(QStringLiteral("Dentist at ten.\nCall the garage about the car."));
+  Settle(50);
+  EXPECT_TRUE(Form->grab().save(ShotFolder() + "/calendar-diary.png"));
+  // The test program's own folder has no tips file; the shipped one stands in.
+  Form->PageControl1->setCurrentIndex(TForm1::HelpPage);
+  Settle(20);
+  Form->NewTipForm = new TNewTipForm(Form.get(), ClockSeededTipRandom(),
+                                     QStringLiteral(VELTRANO_TEST_DATA_DIR "/TIPS.TXT"));
+  Form->Button23Click();
+  Settle(50);
+  SaveScreen("tips-window.png");
+}
+
+TEST(UiComponentShots, ZoomAtFactorsTwoAndEight) {
+  if (ShotFolder().isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  QImage pattern(800, 600, QImage::Format_RGB32);
+  {
+    QPainter p(&pattern);
+    for (int y = 0; y < 600; y += 10)
+      for (int x = 0; x < 800; x += 10)
+        p.fillRect(x, y, 10, 10, ((x + y) / 10) % 2 ? QColor(250, 250, 250) : QColor(30, 90, 200));
+    p.setPen(Qt::red);
+    p.drawText(380, 300, QStringLiteral("Zoom"));
+  }
+  TScreenSeam seam;
+  seam.CursorPos = [] { return QPoint(400, 296); };
+  seam.Grab = [&pattern](const QRect &area) { return pattern.copy(area); };
+  seam.ScreenSize = [] { return QSize(800, 600); };
+  TForm11 zoom(nullptr, seam);
+  zoom.move(900, 100);
+  zoom.show();
+  zoom.resize(300, 300);
+  zoom.cbSrediste->setChecked(true);
+  for (int position : {1, 4}) {
+    zoom.Slider->setValue(position);
+    zoom.Timer11Timer();
+    QApplication::processEvents();
+    EXPECT_TRUE(zoom.grab().save(ShotFolder() + QStringLiteral("/zoom-factor-%1.png").arg(2 * position)));
+  }
 }

@@ -1,4 +1,5 @@
 #include "UiFonts.h"
+#include "ui/ImageLists.h"
 #include "ui/components/VtButtonGlyph.h"
 #include "ui/components/VtCtrls.h"
 #include "ui/components/VtSupport.h"
@@ -453,4 +454,13 @@ TEST_F(ShadowLabelFixture, BannerShadowSitsTwoPixelsLowerRight) {
   ASSERT_FALSE(face.isNull());
   EXPECT_EQ(shadow.bottomRight(), face.bottomRight() + QPoint(2, 2));
   EXPECT_NEAR(face.center().x(), 100, 3);
+}
+
+TEST(ImageLists, TheNumberedPicturesAreThere) {
+  for (int index : {20, 21, 50, 51, 52}) {
+    const QImage image = MainListImage(index);
+    EXPECT_EQ(image.size(), QSize(16, 16)) << index;
+    EXPECT_FALSE(MainListIcon(index).isNull()) << index;
+  }
+  EXPECT_TRUE(MainListImage(0).isNull());
 }

@@ -312,3 +312,20 @@ void TfxLabel::mouseDoubleClickEvent(QMouseEvent *event) {
   else
     QLabel::mouseDoubleClickEvent(event);
 }
+
+TfxLabel *InfoLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                    int width, int height) {
+  auto *label = new TfxLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(left, top, width, height);
+  QFont font(QStringLiteral("ZE Vaziv Over 8"));
+  font.setPixelSize(11);
+  font.setBold(true);
+  label->setFont(font);
+  label->SetFontColor(Qt::white);
+  label->SetTransparent(true);
+  label->Effect3D().SetDepth(1);
+  label->Effect3D().SetShadowedColor(Qt::black);
+  label->setText(caption);
+  return label;
+}

@@ -45,6 +45,13 @@ private:
 
 // A QLabel underneath, so that the pages keep reading and writing its caption as
 // they do for their other labels; its painting is the label's own.
+class TfxLabel;
+// The main window's information label: plain, unrotated and transparent, bold
+// white 11-pixel "ZE Vaziv Over 8" with a one-pixel black shadow to the lower
+// right, named and placed on parent.
+TfxLabel *InfoLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                    int width, int height);
+
 class TfxLabel : public QLabel {
 public:
   explicit TfxLabel(QWidget *parent = nullptr);
