@@ -6,6 +6,7 @@
 #include "organiser/CategoryPicture.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "ui/ImageLists.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -141,6 +142,10 @@ TForm2::TForm2(TForm1 &main) : QDialog(&main), Main(main) {
   SaveButton = new QPushButton(QStringLiteral("Save"), this);
   SaveButton->setObjectName(QStringLiteral("SaveButton"));
   SaveButton->setDefault(true);
+  // The main window's image list gives the three their pictures.
+  SaveButton->setIcon(MainListIcon(50));
+  CalendarButton->setIcon(MainListIcon(51));
+  CancelButton->setIcon(MainListIcon(52));
   for (QPushButton *button : {CalendarButton, CancelButton, SaveButton})
     buttons->addWidget(button);
   layout->addLayout(buttons);
