@@ -22,7 +22,8 @@ void TForm1::BuildAppearanceControls() {
     Button23->stackUnder(RichEdit1);
   connect(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
 
-  SpeedButton15 = Place<QToolButton>(SunDialTabSheet, "SpeedButton15", 380, 26, 34, 24);
+  // At the right end of the title strip, clear of the tool bar's cursor readout.
+  SpeedButton15 = Place<QToolButton>(Panel13, "SpeedButton15", 490, 1, 34, 20);
   SpeedButton15->setText(QStringLiteral("Z"));
   SpeedButton15->setToolTip(QStringLiteral("Zoom"));
   connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
