@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QPainter>
@@ -161,6 +162,16 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
     Settle(50);
     EXPECT_TRUE(Form->grab().save(ShotFolder() + "/" + name));
   }
+  // The brightness labels over the page pictures, and the Nature Pack title.
+  Form->ShowBrightnessControls = true;
+  for (QLabel *label : {Form->fxLabel15, Form->fxLabel16, Form->fxLabel17})
+    label->show();
+  Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
+  Settle(50);
+  EXPECT_TRUE(Form->grab().save(ShotFolder() + "/events-brightness-label.png"));
+  Form->PageControl1->setCurrentIndex(TForm1::CatalogPage);
+  Settle(50);
+  EXPECT_TRUE(Form->grab().save(ShotFolder() + "/nature-pack-title.png"));
   // The daily diary is shown for its years only.
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
   Form->DateTimePicker1->setDate(QDate(2010, 3, 2));
