@@ -23,11 +23,7 @@ namespace {
 
 QTemporaryDir *Root = nullptr;
 
-QString ProgramFolderCopy() {
-  return Root->path() + "/program/";
-}
-
-bool PrepareProgramFolder() {
+bool PrepareBenchFolder() {
   return CopyProgramFolderForBench(QStringLiteral(VELTRANO_BIN_DIR), Root->path());
 }
 
@@ -39,7 +35,7 @@ void BM_StartToEndOfCreation(benchmark::State &state) {
   for (auto _ : state) {
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(ProgramFolderCopy() + "veltrano", {});
+    program.start(QStringLiteral(VELTRANO_BIN_DIR "/veltrano"), {});
     if (!program.waitForFinished(30000) || program.exitCode() != 0) {
       state.SkipWithError("the program did not end after its creation");
       break;
@@ -64,7 +60,7 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir root;
   Root = &root;
-  if (!PrepareProgramFolder()) {
+  if (!PrepareBenchFolder()) {
     std::fprintf(stderr, "cannot prepare a program folder from %s\n", VELTRANO_BIN_DIR);
     return 1;
   }

@@ -78,9 +78,8 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   TempProgramFolder folder;
   Folder = folder.Path();
+  SetShippedFolder(QStringLiteral(VELTRANO_BIN_DIR));
   if (!folder.IsValid() ||
-      !QFile::copy(QStringLiteral(VELTRANO_BIN_DIR "/LUNAR_DX_32B.so"),
-                   folder.FilePath("LUNAR_DX_32B.so")) ||
       !TKeyStore(TRegRoot::LocalMachine)
            .WriteString("Software\\Veltrano", "Path", ProgramPathValue(folder.Path()))) {
     std::fprintf(stderr, "cannot prepare a program folder from %s\n", VELTRANO_DATA_DIR);

@@ -2,9 +2,11 @@
 
 // The staged program folder copied under `root` + "/program/" for a benchmark,
 // with the per-user folders under `root` and the key store's "Path" naming the
-// copy, started as a later start (no first-start tasks). False, with the reason on
-// standard error, when a step failed.
+// copy, started as a later start (no first-start tasks). `from` is the shipped
+// folder the program takes its library from (and the program to start there).
+// False, with the reason on standard error, when a step failed.
 #include "platform/KeyStore.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
 
 #include <QDir>
@@ -28,6 +30,7 @@ inline bool CopyProgramFolderForBench(const QString &from, const QString &root) 
       return false;
     }
   }
+  SetShippedFolder(from);
   qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
   qputenv("XDG_DATA_HOME", (root + "/share").toLocal8Bit());
   TSettingsFile settings(to + "QZ600.INI");

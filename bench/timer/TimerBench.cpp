@@ -35,7 +35,7 @@ public:
   void Play(const QString &) override {}
 };
 
-bool PrepareProgramFolder() {
+bool PrepareBenchFolder() {
   return CopyProgramFolderForBench(QStringLiteral(VELTRANO_BIN_DIR), Root->path());
 }
 
@@ -106,7 +106,7 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir root;
   Root = &root;
-  if (!PrepareProgramFolder()) {
+  if (!PrepareBenchFolder()) {
     std::fprintf(stderr, "cannot prepare a program folder from %s\n", VELTRANO_BIN_DIR);
     return 1;
   }

@@ -45,6 +45,17 @@ QPoint CreationWindowPosition(QSize screen, int taskbarOffset) {
   return QPoint((screen.width() - 536) / 2, (screen.height() + taskbarOffset - 480) / 2);
 }
 
+QString UnwrittenFilesMessage(const QStringList &files) {
+  constexpr qsizetype kNamed = 10;
+  QString text = QStringLiteral("Veltrano could not write these files of its program folder:\r");
+  for (qsizetype i = 0; i < files.size() && i < kNamed; ++i)
+    text += QStringLiteral("\r") + files[i];
+  if (files.size() > kNamed)
+    text += QStringLiteral("\r... and %1 more").arg(files.size() - kNamed);
+  return text + QStringLiteral("\r\rThe folder may be read-only or the disk full. Veltrano goes on "
+                               "with the files it has; changes to the files named may not be kept.");
+}
+
 QString LastBackupTextFrom(const QString &stampFile) {
   if (!QFileInfo(ResolvePath(stampFile)).isFile())
     return QStringLiteral("Last Backup: Not Known");

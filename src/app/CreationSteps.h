@@ -44,6 +44,10 @@ inline constexpr std::array<const char *, 19> kRequiredFiles = {
 // The two fonts checked in the Windows folder (step 44), in order.
 inline constexpr std::array<const char *, 2> kRequiredFonts = {"QZ5FONT.fon", "BROADWAY.TTF"};
 
+// The warning shown when the program folder could not be given every file: the
+// files (at most ten by name, then how many more) and that the program goes on.
+QString UnwrittenFilesMessage(const QStringList &files);
+
 // The 22 colour names of the clock-face and report colour lists.
 inline constexpr std::array<const char *, 22> kColourNames = {
     "Black",    "Maroon",   "Green",     "Olive",  "Navy", "Purple",   "Teal",  "Gray",

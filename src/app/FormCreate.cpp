@@ -182,7 +182,12 @@ void TForm1::CreationBasicState() {
 // Phase B: globe, program folder, quotations file (steps 9 to 21).
 void TForm1::CreationGlobeFolderQuotes() {
   // The program folder is known first: the globes look for their files there.
-  ProgramFolder = ComputeProgramFolder();
+  // It is made, or brought up to date from the shipped one, before any file of
+  // it is checked: only a file missing from both ends the start.
+  QStringList unwritten;
+  ProgramFolder = PrepareProgramFolder(&unwritten);
+  if (!unwritten.isEmpty())
+    MessageDlg(Creation::UnwrittenFilesMessage(unwritten), TMsgKind::Warning, TMsgButtons::Ok);
   const QString folder = ProgramFolder;
   Globe41->ProgramFolder = Globe42->ProgramFolder = folder;
   Globe41->SetPageGlobeDefaults(283, 126);
@@ -386,7 +391,9 @@ void TForm1::AddTrayIcon() {
 
 void TForm1::LoadAstronomyLibrary() {
   AstroLibLoaded = false;
-  const QString library = ProgramFolder + QString::fromLatin1(kAstroLibraryFile);
+  // Part of the program, not of the user's data: always the one beside the
+  // executable, so that a rebuilt library is the one used.
+  const QString library = ShippedFolder() + QString::fromLatin1(kAstroLibraryFile);
   FileError(library);
   AstroLibLoaded = AstroLibHandle().Load(ResolvePath(library));
   if (!AstroLibLoaded) {
@@ -486,7 +493,8 @@ void TForm1::FirstStartTasks() {
   // 45.2
   int status = 0;
   const QString key = QString::fromLatin1(RegistryKeys::Veltrano);
-  RegWriteMachineString(key, QStringLiteral("Path"), ProgramPathValue(ProgramFolder), status);
+  if (!ProgramPathIsSet())
+    RegWriteMachineString(key, QStringLiteral("Path"), ProgramPathValue(ProgramFolder), status);
   RegWriteMachineString(key, QStringLiteral("Product"), QStringLiteral("2008"), status);
   RegWriteMachineString(key, QStringLiteral("Version"), QStringLiteral("v1.02"), status);
   RegWriteMachineString(key, QStringLiteral("Build"), QStringLiteral("1"), status);

@@ -256,7 +256,8 @@ void TForm1::RunUpgradeTasks() {
   RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
                         windows + QStringLiteral("QZINSTALL.EXE"), status);
   const QString key = QString::fromLatin1(RegistryKeys::Veltrano);
-  RegWriteMachineString(key, QStringLiteral("Path"), ProgramPathValue(ProgramFolder), status);
+  if (!ProgramPathIsSet())
+    RegWriteMachineString(key, QStringLiteral("Path"), ProgramPathValue(ProgramFolder), status);
   RegWriteMachineString(key, QStringLiteral("Product"), QStringLiteral("2008"), status);
   RegWriteMachineString(key, QStringLiteral("Version"), kVersion, status);
   RegWriteMachineString(key, QStringLiteral("Build"), kBuild, status);

@@ -1,5 +1,7 @@
 #include "app/MessageDialogs.h"
 
+#include "platform/WindowFrames.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -11,6 +13,7 @@ TMsgResult TMessageBoxDialogs::Show(const TMessage &m) {
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
   QMessageBox box(QApplication::activeWindow());
+  box.setWindowFlags(DialogFrame());
   box.setWindowTitle(m.Caption.isEmpty() ? ApplicationTitle() : m.Caption);
   box.setText(text);
   switch (m.Kind) {
@@ -62,7 +65,7 @@ bool TMessageBoxDialogs::InputQuery(const QString &caption, const QString &promp
                                     QString &value) {
   bool ok = false;
   const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                               QLineEdit::Normal, value, &ok);
+                                               QLineEdit::Normal, value, &ok, DialogFrame());
   if (ok)
     value = answer;
   return ok;

@@ -14,6 +14,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
+#include "platform/WindowFrames.h"
 #include "tools/SystemServices.h"
 
 #include <QAction>
@@ -246,7 +247,7 @@ void TForm1::CheckBox19Click() {
               Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint |
               Qt::WindowContextHelpButtonHint);
   else
-    flags = (flags & ~Qt::CustomizeWindowHint) | Qt::WindowTitleHint;
+    flags = MainWindowFrame(flags & Qt::WindowStaysOnTopHint);
   const bool visible = isVisible();
   const QPoint place = pos();
   setWindowFlags(flags);

@@ -1,5 +1,7 @@
 #include "app/PagesF.h"
 
+#include "platform/WindowFrames.h"
+
 #include <QTabWidget>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ constexpr PageDef kPages[TForm1::PageCount] = {
 };
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent, MainWindowFrame()) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

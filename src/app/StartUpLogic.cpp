@@ -120,7 +120,7 @@ void RunStartKeyAction(TStartKeyAction action, const QString &executable) {
     if (MessageBox(Text(FactoryCaption), Text(FactoryQuestion), TMsgButtons::YesNo) ==
         TMsgResult::Yes) {
       // A restore that could not copy everything must not claim it did.
-      if (RestoreFactorySettings(ComputeProgramFolder()))
+      if (RestoreFactorySettings(PrepareProgramFolder()))
         MessageDlg(Text(FactoryRestored), TMsgKind::Warning, TMsgButtons::Ok);
       else
         MessageDlg(Text(FactoryNotRestored), TMsgKind::Error, TMsgButtons::Ok);
@@ -129,7 +129,7 @@ void RunStartKeyAction(TStartKeyAction action, const QString &executable) {
   case TStartKeyAction::RestoreLocations:
     if (MessageBox(Text(LocationsCaption), Text(LocationsQuestion), TMsgButtons::YesNo) ==
         TMsgResult::Yes) {
-      if (RestoreLocationSettings(ComputeProgramFolder()))
+      if (RestoreLocationSettings(PrepareProgramFolder()))
         MessageDlg(Text(LocationsRestored), TMsgKind::Warning, TMsgButtons::Ok);
       else
         MessageDlg(Text(LocationsNotRestored), TMsgKind::Error, TMsgButtons::Ok);

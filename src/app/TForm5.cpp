@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WindowFrames.h"
 #include "tools/SystemServices.h"
 
 #include <QCheckBox>
@@ -34,8 +35,7 @@ T *Make(QWidget *parent, const char *name, const QString &caption, int left, int
 } // namespace
 
 TForm5::TForm5(TForm1 *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow, DialogFrame()),
       Main(mainWindow) {
   setObjectName(QStringLiteral("Form5"));
   // Top-most whenever it is shown, and shown without taking the focus.
@@ -98,14 +98,8 @@ void TForm5::Button2Click() {
   }
 }
 
-QString TForm5::RestoreFolder() {
-  int status = 0;
-  QString path;
-  RegRead(QString::fromLatin1(RegistryKeys::Veltrano), QStringLiteral("Path"), status, path);
-  if (status == 0 && !path.isEmpty())
-    return QFileInfo(path).absolutePath() + QLatin1Char('/');
-  return ExecutableFolder();
-}
+// Restores write into the folder the program runs on, never the shipped one.
+QString TForm5::RestoreFolder() { return ComputeProgramFolder(); }
 
 void TForm5::EndAfterRestore(const QString &message) {
   Main->ShuttingDown = true;

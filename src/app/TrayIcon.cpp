@@ -69,6 +69,11 @@ void TForm1::ConnectTray() {
   // it is hidden, does not end it.
   QApplication::setQuitOnLastWindowClosed(false);
   installEventFilter(new TCloseToTray(this));
+  // The toolkit tells nothing of a tray that comes or goes: it is looked at.
+  TrayWatch = new QTimer(this);
+  TrayWatch->setInterval(2000);
+  connect(TrayWatch, &QTimer::timeout, this, &TForm1::FollowTray);
+  TrayWatch->start();
   if (qApp) {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { QueryEndSession(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormDestroy(); });
@@ -117,6 +122,8 @@ void TForm1::InstallMainTrayIcon(const QIcon &picture) {
     TrayIcon = CurrentTray().CreateIcon();
     TrayIcon->OnMouse = [this](TTrayMouse message) { TrayIconMessage(message); };
   }
+  TrayPictureNow = picture;
+  TrayAwaited = !CurrentTray().Available();
   if (!TrayIcon->Add(picture, TrayTip)) {
     // A tray that is still starting with the session may be there a moment later;
     // a second refusal is not reported.
@@ -140,8 +147,29 @@ void TForm1::InstallMainTrayIcon(const QIcon &picture) {
 
 void TForm1::ModifyMainTrayIcon(const QIcon &picture, const QString &tip) {
   TrayTip = tip.left(63);
+  TrayPictureNow = picture;
   if (TrayIcon)
     TrayIcon->Modify(picture, TrayTip);
+}
+
+bool TForm1::MainIconInTray() const {
+  return TrayIcon && TrayIcon->IsAdded() && CurrentTray().Available();
+}
+
+void TForm1::FollowTray() {
+  if (!TrayIcon || ShuttingDown)
+    return;
+  if (!CurrentTray().Available()) {
+    TrayAwaited = true;
+    // Hidden into a tray that is gone, the window could never be brought back.
+    if (WindowHidden)
+      Details1Click();
+    return;
+  }
+  // A tray that refused the icon while it was there is left alone; one that has
+  // appeared since the icon was made takes it now.
+  if (TrayAwaited && TrayIcon->Add(TrayPictureNow, TrayTip))
+    TrayAwaited = false;
 }
 
 void TForm1::TrayIconMessage(TTrayMouse message) {
@@ -170,10 +198,11 @@ void TForm1::Details1Click() {
 }
 
 void TForm1::FormClose() {
-  // Without a tray a hidden window could never be brought back: it goes to the
-  // desktop's window list instead.
-  if (!TrayIcon || !TrayIcon->IsAdded()) {
-    showMinimized();
+  FollowTray();
+  // Without a tray there is nothing to keep running in, and a hidden window
+  // could never be brought back: closing it is the way out.
+  if (!MainIconInTray()) {
+    About1Click();
     return;
   }
   hide();
@@ -231,7 +260,7 @@ void TForm1::QueryEndSession() {
 }
 
 void TForm1::ShowAtStartUp() {
-  if (ShowAtStartup || !CurrentTray().Available())
+  if (ShowAtStartup || !MainIconInTray())
     Details1Click();
 }
 

@@ -158,6 +158,8 @@ void TForm1::ConnectWindowHandlers() {
     SystemMenu->clear();
     SystemMenu->addAction(QStringLiteral("Minimize"), this, [this] { showMinimized(); });
     SystemMenu->addAction(QStringLiteral("Close"), this, [this] { close(); });
+    // The way out that needs no tray.
+    SystemMenu->addAction(QStringLiteral("Exit"), this, &TForm1::About1Click);
     SystemMenu->addSeparator();
     for (QAction *item : MainMenu1->actions())
       if (item->menu())

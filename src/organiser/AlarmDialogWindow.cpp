@@ -1,6 +1,7 @@
 #include "organiser/AlarmDialogWindow.h"
 
 #include "organiser/AlarmClock.h"
+#include "platform/WindowFrames.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,9 +15,8 @@
 namespace {
 class TCaptionedBox : public QDialog {
 public:
-  TCaptionedBox(QWidget *parent, const TCaptionedMessage &message) : QDialog(parent) {
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  TCaptionedBox(QWidget *parent, const TCaptionedMessage &message)
+      : QDialog(parent, DialogFrame(Qt::WindowStaysOnTopHint)) {
     setWindowTitle(Title(message.Kind));
     auto *text = new QLabel(Plain(message.Text));
     text->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
+#include "platform/UserCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,7 @@ QString EnvFolder(const char *name, const char *fallbackUnderHome) {
 }
 
 // Copies the files and folders under from into to, leaving files already there.
+// The Windows folder's seed, when the program folder lies elsewhere.
 void CopyMissing(const QString &from, const QString &to) {
   QDir().mkpath(to);
   QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -60,26 +62,49 @@ QString ProgramPathValue(const QString &programFolder) {
   return WithSlash(programFolder) + QFileInfo(ExecutablePath()).fileName();
 }
 
-QString ComputeProgramFolder() {
-  const QString exeFolder = ExecutableFolder();
-  return ComputeProgramFolder(exeFolder, QFileInfo(exeFolder).isWritable());
+namespace {
+QString gShippedFolder;
+
+// The same folder, however it is spelt; false when either does not exist.
+bool SameFolder(const QString &a, const QString &b) {
+  const QString ca = QFileInfo(a).canonicalFilePath();
+  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-QString ComputeProgramFolder(const QString &executableFolder, bool executableFolderWritable) {
-  TKeyStore store(TRegRoot::LocalMachine);
-  const auto path = store.ReadString(kSoftwareKey, QStringLiteral("Path"));
-  if (path && !path->isEmpty()) {
-    const QString folder = FolderPart(*path);
-    if (!folder.isEmpty())
-      return ResolvePath(folder);
-  }
-  const QString exeFolder = WithSlash(executableFolder);
-  if (executableFolderWritable)
-    return exeFolder;
-  const QString copy = DataHomeFolder();
-  CopyMissing(exeFolder, copy);
-  store.WriteString(kSoftwareKey, QStringLiteral("Path"), ProgramPathValue(copy));
-  return copy;
+// The folder "Path" names, or empty when it names none the program may use. A
+// "Path" that names the shipped folder (written by an earlier build that ran on
+// it) would have the program write where a rebuild or an update replaces
+// everything: it is passed over for the per-user copy.
+QString PathFolder() {
+  const auto path = TKeyStore(TRegRoot::LocalMachine).ReadString(kSoftwareKey, QStringLiteral("Path"));
+  if (!path || path->isEmpty())
+    return QString();
+  const QString folder = FolderPart(*path);
+  if (folder.isEmpty() || SameFolder(ResolvePath(folder), ShippedFolder()))
+    return QString();
+  return WithSlash(ResolvePath(folder));
+}
+} // namespace
+
+QString ShippedFolder() { return gShippedFolder.isEmpty() ? ExecutableFolder() : gShippedFolder; }
+
+void SetShippedFolder(const QString &folder) {
+  gShippedFolder = folder.isEmpty() ? QString() : WithSlash(folder);
+}
+
+QString ComputeProgramFolder() {
+  const QString folder = PathFolder();
+  return folder.isEmpty() ? DataHomeFolder() : folder;
+}
+
+bool ProgramPathIsSet() { return !PathFolder().isEmpty(); }
+
+QString PrepareProgramFolder(QStringList *unwritten) {
+  const QString folder = ComputeProgramFolder();
+  const TUserCopyResult result = UpdateUserCopy(ShippedFolder(), folder);
+  if (unwritten)
+    *unwritten = result.Failed;
+  return folder;
 }
 
 QString WindowsFolder(const QString &programFolder) {

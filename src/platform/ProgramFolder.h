@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the program and its per-user files live. Every folder returned ends in '/'.
 
@@ -10,19 +11,31 @@ QString ExecutableFolder();
 
 // $XDG_CONFIG_HOME/Veltrano/ (default ~/.config/Veltrano/): the key store.
 QString ConfigFolder();
-// $XDG_DATA_HOME/Veltrano/ (default ~/.local/share/Veltrano/): the program folder
-// of an installed copy and the Windows folder.
+// $XDG_DATA_HOME/Veltrano/ (default ~/.local/share/Veltrano/): the per-user copy of
+// the program folder and the Windows folder.
 QString DataHomeFolder();
 
-// The program folder: the folder part of the key store's "Path" value under
-// "Software\Veltrano" (local machine) when that value is present and not empty,
-// else the executable's folder. When the executable's folder cannot be written
-// (an installed copy), the shipped program folder is copied once to
-// DataHomeFolder() and "Path" is set to that folder plus the executable's name,
-// so later starts find it through "Path".
+// The shipped program folder: the executable's folder, unless a test pointed it
+// elsewhere. It holds the program (the executable, the astronomy library) and the
+// original of the program folder, and is never written.
+QString ShippedFolder();
+// An empty folder goes back to the executable's folder.
+void SetShippedFolder(const QString &folder);
+
+// The program folder the program runs on: the folder part of the key store's
+// "Path" value under "Software\Veltrano" (local machine) when that value is set,
+// not empty and names a folder other than the shipped one (a test's folder, or a
+// user's who moved it), else the per-user copy DataHomeFolder(). Writes nothing.
 QString ComputeProgramFolder();
-// The same rule for a given executable folder and whether it can be written.
-QString ComputeProgramFolder(const QString &executableFolder, bool executableFolderWritable);
+
+// True when "Path" names the program folder (set, not empty, not the shipped
+// folder). The steps that write "Path" leave such a value as it stands.
+bool ProgramPathIsSet();
+
+// ComputeProgramFolder, after making the folder or bringing it up to date from
+// the shipped folder (see platform/UserCopy.h). Full paths of the files that could
+// not be written go to unwritten when given; the folder is returned either way.
+QString PrepareProgramFolder(QStringList *unwritten = nullptr);
 
 // The value that "Path" is written with: the program folder plus the executable's
 // file name.

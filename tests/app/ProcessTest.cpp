@@ -28,8 +28,6 @@ protected:
     Runtime = QDir(Runtime).canonicalPath();
     QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Veltrano", "Path", Folder.Path() + "veltrano");
-    // The astronomy library is built, not shipped in data/.
-    QFile::copy(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so", Folder.FilePath("LUNAR_DX_32B.so"));
     Env = QProcessEnvironment::systemEnvironment();
     Env.insert("XDG_RUNTIME_DIR", Runtime);
     Env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -47,10 +45,19 @@ protected:
   QString Marker() const { return Folder.Path() + "shown.txt"; }
   QString LockFile() const { return Runtime + "/QZ2002-" + QString::number(::getuid()) + ".lock"; }
 
-  QProcess *Start() {
+  // The built program with a shipped folder of the test's own beside it, which a
+  // test may take files from.
+  bool ShipProgram() const {
+    const QString bin = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/";
+    return Folder.ShipData() &&
+           QFile::copy(bin + "veltrano", Folder.ShippedPath() + "veltrano") &&
+           QFile::copy(bin + "LUNAR_DX_32B.so", Folder.ShippedPath() + "LUNAR_DX_32B.so");
+  }
+
+  QProcess *Start(const QString &program = Program()) {
     auto *p = new QProcess;
     p->setProcessEnvironment(Env);
-    p->start(Program(), {});
+    p->start(program, {});
     Started.push_back(p);
     return p;
   }
@@ -100,10 +107,14 @@ TEST_F(ProcessTest, SecondStartWarnsWhenTheFirstDoesNotAnswer) {
                   .contains("Veltrano is already running in your TaskBar!\n\nClick the Veltrano icon in your TaskBar."));
 }
 
+// A file missing from the program folder comes back from the shipped one; only a
+// file missing from both ends the start.
 TEST_F(ProcessTest, MissingFileEndsTheProgramWithCodeOne) {
   ASSERT_TRUE(Folder.IsValid());
+  ASSERT_TRUE(ShipProgram());
   ASSERT_TRUE(QFile::remove(Folder.FilePath("QZ2006.INI")));
-  QProcess *p = Start();
+  ASSERT_TRUE(QFile::remove(Folder.ShippedPath() + "QZ2006.INI"));
+  QProcess *p = Start(Folder.ShippedPath() + "veltrano");
   ASSERT_TRUE(p->waitForFinished(20000));
   EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p->exitCode(), 1);
@@ -113,4 +124,24 @@ TEST_F(ProcessTest, MissingFileEndsTheProgramWithCodeOne) {
   const QByteArray log = ReadAll(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
   EXPECT_TRUE(log.startsWith("Last Program Termination: ")) << log.toStdString();
   EXPECT_TRUE(log.endsWith(", " + name.toUtf8() + "\r\n")) << log.toStdString();
+}
+
+// The real default: no "Path", so the program runs on its per-user copy, made
+// from the folder beside the executable on the first start and kept after.
+TEST_F(ProcessTest, StartsOnThePerUserCopyAndCountsOnFromIt) {
+  ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine).DeleteValue("Software\\Veltrano", "Path"));
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  const QString copy = Folder.DataHome() + "/Veltrano/";
+  for (int start = 1; start <= 2; ++start) {
+    QProcess *p = Start();
+    ASSERT_TRUE(p->waitForFinished(60000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    const QByteArray settings = ReadAll(copy + "QZ600.INI");
+    EXPECT_TRUE(settings.contains("Times QZ Used: =" + QByteArray::number(start) + "\r\n"))
+        << start << settings.toStdString();
+  }
+  EXPECT_TRUE(QFile::exists(copy + ".veltrano-manifest"));
+  EXPECT_FALSE(QFile::exists(copy + "veltrano"));
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Path").value_or(""),
+            copy + "veltrano");
 }

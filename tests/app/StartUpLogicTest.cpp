@@ -216,12 +216,3 @@ TEST(StartUpKeys, RelaunchMarkerIsResetOnEveryStart) {
   EXPECT_EQ(store.ReadString("Software\\Veltrano", "VISTA"), QString("0"));
 }
 
-TEST(ProgramFolderRule, PathValueOrTheExecutablesFolder) {
-  TempProgramFolder folder(false);
-  TKeyStore store(TRegRoot::LocalMachine);
-  EXPECT_EQ(ComputeProgramFolder(), ExecutableFolder()); // no value (the build folder is writable)
-  ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Path", ""));
-  EXPECT_EQ(ComputeProgramFolder(), ExecutableFolder()); // present but empty
-  ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Path", folder.Path() + "veltrano"));
-  EXPECT_EQ(ComputeProgramFolder(), folder.Path());
-}

@@ -34,7 +34,6 @@ const MissingCase kMissing[] = {
     {"Backgrounds\\19 - Wedding.bmp"},
     {"Moons\\Leftmoon.bmp"},
     {"Moons\\Dark_Blue_Moon_Dark.bmp"},
-    {"LUNAR_DX_32B.so"},
     {"QZ600.INI"},
     {"QZ2002.INI"},
     {"QZ2003.INI"},
@@ -151,12 +150,25 @@ TEST_F(CreationTest, ClockBefore2000IsRefusedAfterTheLibraryWasLoaded) {
 }
 
 TEST_F(CreationTest, ALibraryFileThatWillNotLoadCountsAsMissing) {
-  QFile library(Folder.FilePath("LUNAR_DX_32B.so"));
+  QFile library(Folder.ShippedPath() + "LUNAR_DX_32B.so");
   ASSERT_TRUE(library.open(QIODevice::WriteOnly | QIODevice::Truncate));
   library.write("this is no shared library");
   library.close();
   EXPECT_EQ(Create(), 1);
-  const QString name = Folder.Path() + "LUNAR_DX_32B.so";
+  const QString name = Folder.ShippedPath() + "LUNAR_DX_32B.so";
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
+  EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"));
+  EXPECT_FALSE(Form->AstroLibLoaded);
+}
+
+// The library is the program's, not the user's: it is looked for beside the
+// executable, and a copy in the program folder is no stand-in.
+TEST_F(CreationTest, MissingLibraryBesideTheExecutableEndsTheStart) {
+  ASSERT_TRUE(QFile::copy(Folder.ShippedPath() + "LUNAR_DX_32B.so", Folder.FilePath("LUNAR_DX_32B.so")));
+  ASSERT_TRUE(QFile::remove(Folder.ShippedPath() + "LUNAR_DX_32B.so"));
+  EXPECT_EQ(Create(), 1);
+  const QString name = Folder.ShippedPath() + "LUNAR_DX_32B.so";
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
   EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"));

@@ -342,7 +342,8 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowTitleHint));
   Form->CheckBox19->setChecked(false);
   EXPECT_FALSE(Form->HideTitleBar);
-  EXPECT_FALSE(Form->windowFlags().testFlag(Qt::CustomizeWindowHint));
+  EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowTitleHint));
+  EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
   // "Hide Desk Icons" keeps the flag, the menu captions and the box in step.
   const bool hidden = Form->HideDesktopIcons;

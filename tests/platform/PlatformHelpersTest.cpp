@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 TEST(OSVersion, ThisSystemIsCodeSixUnderItsOwnName) {
@@ -40,26 +42,58 @@ TEST(KeyState, HelpersReadTheInstalledState) {
   EXPECT_FALSE(IsShiftDown()); // no window system in this test: nothing is held
 }
 
-TEST(ProgramFolder, InstalledCopyMovesToTheDataFolderOnce) {
+TEST(ProgramFolder, PathNamesTheFolderUnlessItIsTheShippedOne) {
   TempProgramFolder home(false);
-  const QString install = home.Path() + "install/";
-  QDir().mkpath(install + "Data");
-  QFile(install + "QZ600.INI").open(QIODevice::WriteOnly);
-  QFile(install + "Data/SCHEMES.INI").open(QIODevice::WriteOnly);
+  const QString shipped = home.Path() + "install/";
+  QDir().mkpath(shipped);
+  SetShippedFolder(shipped);
+  TKeyStore store(TRegRoot::LocalMachine);
+  const QString copy = home.DataHome() + "/Veltrano/";
+  struct Row {
+    const char *Name;
+    std::optional<QString> Path; // nullopt: no value
+    QString Folder;
+    bool PathIsSet;
+  } rows[] = {
+      {"no value", std::nullopt, copy, false},
+      {"empty", QString(), copy, false},
+      {"a moved folder", home.Path() + "moved/veltrano", home.Path() + "moved/", true},
+      {"the shipped folder", shipped + "veltrano", copy, false},
+      {"the shipped folder spelt otherwise", home.Path() + "./install//veltrano", copy, false},
+  };
+  for (const Row &row : rows) {
+    store.DeleteValue("Software\\Veltrano", "Path");
+    if (row.Path) {
+      ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Path", *row.Path));
+    }
+    EXPECT_EQ(ComputeProgramFolder(), row.Folder) << row.Name;
+    EXPECT_EQ(ProgramPathIsSet(), row.PathIsSet) << row.Name;
+  }
+  SetShippedFolder(QString());
+  EXPECT_EQ(ShippedFolder(), ExecutableFolder());
+}
 
-  const QString folder = ComputeProgramFolder(install, false);
+TEST(ProgramFolder, PrepareMakesThePerUserCopyAndNamesWhatItCouldNotWrite) {
+  TempProgramFolder home(false);
+  const QString shipped = home.Path() + "install/";
+  QDir().mkpath(shipped + "Data");
+  QFile(shipped + "QZ600.INI").open(QIODevice::WriteOnly);
+  QFile(shipped + "Data/SCHEMES.INI").open(QIODevice::WriteOnly);
+  SetShippedFolder(shipped);
+  QStringList unwritten{"stale"};
+  const QString folder = PrepareProgramFolder(&unwritten);
   EXPECT_EQ(folder, home.DataHome() + "/Veltrano/");
-  EXPECT_TRUE(QFile::exists(folder + "QZ600.INI"));
+  EXPECT_TRUE(unwritten.isEmpty());
   EXPECT_TRUE(QFile::exists(folder + "Data/SCHEMES.INI"));
-  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Path"),
-            ProgramPathValue(folder));
-  // Later starts find it through "Path" and copy nothing again.
-  QFile::remove(folder + "QZ600.INI");
-  EXPECT_EQ(ComputeProgramFolder(install, false), folder);
-  EXPECT_FALSE(QFile::exists(folder + "QZ600.INI"));
-  // A writable executable folder with no "Path" is the program folder itself.
-  TempProgramFolder fresh(false); // an empty key store
-  EXPECT_EQ(ComputeProgramFolder(install, true), install);
+  // Nothing is written into the key store: "Path" is the creation's to write.
+  EXPECT_FALSE(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Path"));
+
+  QFile::remove(folder + "Data/SCHEMES.INI");
+  QDir(folder + "Data").removeRecursively();
+  QFile(folder + "Data").open(QIODevice::WriteOnly); // a file in the folder's place
+  PrepareProgramFolder(&unwritten);
+  EXPECT_EQ(unwritten, QStringList{folder + "Data/SCHEMES.INI"});
+  SetShippedFolder(QString());
 }
 
 TEST(ProgramFolder, WindowsFolderIsSeededFromTheProgramFolder) {

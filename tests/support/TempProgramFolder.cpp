@@ -89,6 +89,7 @@ TempProgramFolder::TempProgramFolder(std::initializer_list<const char *> parts) 
 }
 
 TempProgramFolder::~TempProgramFolder() {
+  SetShippedFolder(QString());
   if (OldConfig.isNull())
     qunsetenv("XDG_CONFIG_HOME");
   else
@@ -101,8 +102,15 @@ TempProgramFolder::~TempProgramFolder() {
 
 bool TempProgramFolder::InstallForWindow() const {
   const QString library = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/LUNAR_DX_32B.so";
-  if (!Valid || !CopyFile(library, FilePath("LUNAR_DX_32B.so")))
+  // A copy, not a link: tests spoil the library to see it refused.
+  if (!Valid || !QDir().mkpath(ShippedPath()) ||
+      !CopyFile(library, ShippedPath() + "LUNAR_DX_32B.so"))
     return false;
+  SetShippedFolder(ShippedPath());
   return TKeyStore(TRegRoot::LocalMachine)
       .WriteString("Software\\Veltrano", "Path", ProgramPathValue(Folder));
+}
+
+bool TempProgramFolder::ShipData() const {
+  return Valid && !ShippedData().isEmpty() && CopyTree(ShippedData(), ShippedPath());
 }

@@ -27,10 +27,18 @@ public:
   // The shipped data folder the copy came from.
   static QString ShippedData();
 
-  // Makes the folder one the whole main window starts from: the built astronomy
-  // library beside the data, and the key store's "Path" naming the folder. False
-  // when either step failed.
+  // The test's own shipped folder (ending in '/'), which InstallForWindow makes
+  // the program's: what a start copies from and where the astronomy library is.
+  QString ShippedPath() const { return Root.path() + "/shipped/"; }
+
+  // Makes the folder one the whole main window starts from: a shipped folder of
+  // the test's own holding the built astronomy library (and no data, so a file a
+  // test removes from the program folder stays missing), and the key store's
+  // "Path" naming the program folder. False when a step failed.
   bool InstallForWindow() const;
+  // Puts a whole copy of data/ into the shipped folder too, for tests of what a
+  // start takes from it.
+  bool ShipData() const;
 
 private:
   void Prepare();

@@ -6,6 +6,7 @@
 
 #include "platform/Tray.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,9 @@ struct TFakeIconRecord {
 
 class TFakeTrayIcon : public TTrayIcon {
 public:
-  TFakeTrayIcon(std::shared_ptr<TFakeIconRecord> record, bool refuse)
-      : Record(std::move(record)), Refuse(refuse) {
+  // refuse tells, at each Add, whether the tray refuses the icon then.
+  TFakeTrayIcon(std::shared_ptr<TFakeIconRecord> record, std::function<bool()> refuse)
+      : Record(std::move(record)), Refuse(std::move(refuse)) {
     Record->Icon = this;
   }
   ~TFakeTrayIcon() override {
@@ -40,7 +42,7 @@ public:
   }
   bool Add(const QIcon &, const QString &tip) override {
     ++Record->AddCalls;
-    if (Refuse)
+    if (Refuse())
       return false;
     Record->Added = true;
     Record->Tip = Record->AddedTip = tip;
@@ -74,7 +76,7 @@ public:
 
 private:
   std::shared_ptr<TFakeIconRecord> Record;
-  bool Refuse;
+  std::function<bool()> Refuse;
 };
 
 class TFakeTray : public TTray {
@@ -88,7 +90,7 @@ public:
   std::unique_ptr<TTrayIcon> CreateIcon() override {
     auto record = std::make_shared<TFakeIconRecord>();
     Icons.push_back(record);
-    return std::make_unique<TFakeTrayIcon>(record, !HasTray || RefuseIcons);
+    return std::make_unique<TFakeTrayIcon>(record, [this] { return !HasTray || RefuseIcons; });
   }
 
   bool HasTray = true;     // a notification area exists

@@ -3,6 +3,7 @@
 // the end of the desktop session and the news balloon.
 #include "FakeTray.h"
 
+#include "app/MessageDialogs.h"
 #include "app/Registry.h"
 #include "creation/CreationFixture.h"
 #include "platform/KeyStore.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -142,16 +144,96 @@ TEST_F(TrayTest, CloseHidesIntoTheTrayAndTheIconBringsTheWindowBack) {
   EXPECT_FALSE(Form->WindowHidden);
 }
 
-TEST_F(TrayTest, WithoutATrayCloseMinimisesAndTheStartShowsTheWindow) {
+// Without a tray there is nothing to keep running in: the window is shown at
+// start-up, and closing it runs Exit.
+TEST_F(TrayTest, WithoutATrayTheStartShowsTheWindowAndCloseEndsTheProgram) {
   Tray.HasTray = false;
   Recreate();
   Form->ShowAtStartup = false;
   Form->ShowAtStartUp();
   ASSERT_TRUE(Form->isVisible());
-  Form->close();
-  EXPECT_TRUE(Form->isVisible());
-  EXPECT_TRUE(Form->isMinimized());
+  Form->Timer1->start();
+  bool tornDown = false;
+  End.AddTearDown([&tornDown] { tornDown = true; }); // as the library's freeing does
+  int code = -1;
+  try {
+    Form->close();
+  } catch (const EProcessEnded &ended) {
+    code = ended.Code;
+  }
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(tornDown);
+  EXPECT_TRUE(Form->ShuttingDown);
+  EXPECT_FALSE(Form->Timer1->isActive());
   EXPECT_FALSE(Form->WindowHidden);
+}
+
+TEST_F(TrayTest, ATrayThatGoesAwayLaterAlsoMakesCloseEndTheProgram) {
+  Form->show();
+  Tray.HasTray = false;
+  EXPECT_THROW(Form->close(), EProcessEnded);
+  EXPECT_TRUE(Form->ShuttingDown);
+}
+
+TEST_F(TrayTest, ATrayThatAppearsLaterTakesTheIconAndCloseHidesIntoIt) {
+  Tray.HasTray = false;
+  Recreate();
+  ASSERT_FALSE(MainIcon().Added);
+  Form->FollowTray(); // still no tray: nothing changes
+  EXPECT_FALSE(MainIcon().Added);
+  Tray.HasTray = true;
+  Form->FollowTray();
+  EXPECT_TRUE(MainIcon().Added);
+  EXPECT_EQ(MainIcon().Tip, Form->TrayTip);
+  Form->show();
+  EXPECT_FALSE(Form->close());
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_TRUE(Form->WindowHidden);
+  EXPECT_FALSE(Form->ShuttingDown);
+}
+
+TEST_F(TrayTest, AWindowHiddenIntoATrayThatGoesAwayComesBack) {
+  Form->show();
+  ASSERT_FALSE(Form->close());
+  ASSERT_FALSE(Form->isVisible());
+  Tray.HasTray = false;
+  Form->FollowTray();
+  EXPECT_TRUE(Form->isVisible());
+  EXPECT_FALSE(Form->WindowHidden);
+}
+
+TEST_F(TrayTest, TheWindowMenuOnTheTabsCarriesExit) {
+  emit Form->SystemMenu->aboutToShow();
+  QAction *exit = nullptr;
+  for (QAction *item : Form->SystemMenu->actions())
+    if (item->text() == "Exit")
+      exit = item;
+  ASSERT_NE(exit, nullptr);
+  EXPECT_THROW(exit->trigger(), EProcessEnded);
+  EXPECT_TRUE(Form->ShuttingDown);
+}
+
+TEST_F(TrayTest, TheMainWindowHasNoMaximiseButtonAndMessageBoxesNeither) {
+  const Qt::WindowFlags main = Form->windowFlags();
+  EXPECT_TRUE(main.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(main.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(main.testFlag(Qt::WindowMaximizeButtonHint));
+  // A real message box, closed as soon as it shows.
+  TMessageBoxDialogs boxes;
+  Qt::WindowFlags boxFlags;
+  QTimer::singleShot(0, [&boxFlags] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+        boxFlags = box->windowFlags();
+        box->reject();
+      }
+  });
+  boxes.Show({TMsgKind::Information, QStringLiteral("Veltrano"), QStringLiteral("A message"),
+              TMsgButtons::Ok});
+  EXPECT_TRUE(boxFlags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(boxFlags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(boxFlags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(boxFlags.testFlag(Qt::CustomizeWindowHint));
 }
 
 TEST_F(TrayTest, StartUpShowsTheWindowOnlyWhenAskedWhileThereIsATray) {

@@ -1,0 +1,49 @@
+// The per-user copy's update at every start. With nothing new in the shipped
+// folder it must stay well under 5 ms: the whole shipped folder is listed and
+// each file's size and time compared with the manifest, and nothing is read.
+#include "platform/UserCopy.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+const QString kShipped = QStringLiteral(VELTRANO_DATA_DIR "/");
+
+void BM_UnchangedFolder(benchmark::State &state) {
+  QTemporaryDir root;
+  const QString copy = root.path() + "/Veltrano/";
+  if (!UpdateUserCopy(kShipped, copy).Created) {
+    state.SkipWithError("the copy could not be made");
+    return;
+  }
+  for (auto _ : state) {
+    const TUserCopyResult result = UpdateUserCopy(kShipped, copy);
+    if (!result.Copied.isEmpty() || !result.Failed.isEmpty()) {
+      state.SkipWithError("an unchanged folder was written to");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_UnchangedFolder)->Unit(benchmark::kMillisecond);
+
+// The first start's whole copy, for comparison: once in a user's life.
+void BM_FirstCopy(benchmark::State &state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir root;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(UpdateUserCopy(kShipped, root.path() + "/Veltrano/").Created);
+    state.PauseTiming();
+    root.remove();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();

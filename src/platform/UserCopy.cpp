@@ -1,0 +1,353 @@
+#include "platform/UserCopy.h"
+
+#include "platform/Cp1252.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+const QByteArray kHeader = QByteArrayLiteral("Veltrano shipped files 1");
+// Far above any real manifest (one short line per shipped file); a bigger file is
+// not taken for one.
+constexpr qint64 kMaxManifestBytes = 16 * 1024 * 1024;
+
+QByteArray HashOf(const QByteArray &bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// The whole file, or nullopt when it cannot be read.
+std::optional<QByteArray> ReadWhole(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError)
+    return std::nullopt;
+  return bytes;
+}
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool ParseNumber(const QByteArray &text, qint64 &out) {
+  bool ok = false;
+  out = text.toLongLong(&ok);
+  return ok && out >= 0;
+}
+
+struct TShippedFile {
+  QString Relative;
+  QString Path;
+  qint64 Size = 0;
+  qint64 Time = 0;
+  bool InCopy = false; // the copy has something by that name
+};
+
+// Walks the shipped folder with one open folder per level, so that each file
+// costs one short lookup in the shipped folder and one in the copy's folder of
+// the same name: a start with nothing new does little more than this.
+class TShippedWalk {
+public:
+  TShippedWalk(const QString &shipped, const QString &copy) : Shipped(shipped) {
+    struct stat st;
+    if (::stat(QFile::encodeName(copy).constData(), &st) == 0) {
+      CopyDevice = st.st_dev;
+      CopyInode = st.st_ino;
+    }
+    const int from = ::open(QFile::encodeName(shipped).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int to = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (from >= 0)
+      Walk(from, to, QByteArray());
+    if (to >= 0)
+      ::close(to);
+  }
+
+  std::vector<TShippedFile> Files;
+
+private:
+  // Takes over from (closes it); to stays the caller's.
+  void Walk(int from, int to, const QByteArray &relative) {
+    DIR *folder = ::fdopendir(from);
+    if (!folder) {
+      ::close(from);
+      return;
+    }
+    while (const dirent *entry = ::readdir(folder)) {
+      const QByteArray name(entry->d_name);
+      if (name == "." || name == "..")
+        continue;
+      // A name the manifest's lines could not hold is not a shipped file of ours.
+      if (name.contains('\n') || name.contains('\r'))
+        continue;
+      struct stat st;
+      if (::fstatat(from, entry->d_name, &st, 0) != 0)
+        continue;
+      if (S_ISDIR(st.st_mode)) {
+        // A copy kept inside the shipped folder is not part of what it ships.
+        if (st.st_dev == CopyDevice && st.st_ino == CopyInode)
+          continue;
+        const int sub = ::openat(from, entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int copySub =
+            to < 0 ? -1 : ::openat(to, entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (sub >= 0)
+          Walk(sub, copySub, relative + name + '/');
+        if (copySub >= 0)
+          ::close(copySub);
+      } else if (S_ISREG(st.st_mode) && !(st.st_mode & S_IXUSR)) {
+        // Files the owner may run are the program itself, not its data.
+        const QString path = QFile::decodeName(relative + name);
+        Files.push_back({path, Shipped + path, qint64(st.st_size),
+                         qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000,
+                         to >= 0 && ::faccessat(to, entry->d_name, F_OK, 0) == 0});
+      }
+    }
+    ::closedir(folder);
+  }
+
+  QString Shipped;
+  dev_t CopyDevice = 0;
+  ino_t CopyInode = 0;
+};
+
+// Every file the copy is given goes through here. A folder that is not yet in
+// place is written straight and synced once at the end; a copy in use gets each
+// file whole or not at all.
+class TCopyWriter {
+public:
+  explicit TCopyWriter(bool freshFolder) : Fresh(freshFolder) {}
+
+  bool Write(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    if (!Fresh)
+      return WriteFileAtomically(path, bytes);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      return false;
+    const bool whole = f.write(bytes) == bytes.size();
+    f.close();
+    return whole && f.error() == QFileDevice::NoError;
+  }
+
+  // Puts what a fresh folder was given on disk before the folder moves into place.
+  void Finish(const QString &folder) {
+    if (!Fresh)
+      return;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+      ::syncfs(fd);
+      ::close(fd);
+    }
+  }
+
+private:
+  bool Fresh;
+};
+
+void CopyMissingFile(const TShippedFile &file, const QString &target, TCopyWriter &writer,
+                     TShippedManifest &manifest, TUserCopyResult &result) {
+  const std::optional<QByteArray> bytes = ReadWhole(file.Path);
+  if (!bytes)
+    return; // nothing to give; the start-up's own checks say what is missing
+  if (!writer.Write(target, *bytes)) {
+    result.Failed << target;
+    return;
+  }
+  manifest[file.Relative] = {file.Size, file.Time, HashOf(*bytes)};
+  result.Copied << file.Relative;
+}
+
+// Brings one file of an existing copy up to date; true when its entry changed.
+bool UpdateFile(const TShippedFile &file, const QString &target, bool haveManifest,
+                TCopyWriter &writer, TShippedManifest &manifest, TUserCopyResult &result) {
+  const auto found = manifest.find(file.Relative);
+  if (found != manifest.end() && found->second.Size == file.Size && found->second.Time == file.Time)
+    return false;
+  if (found == manifest.end()) {
+    // The copy had this file before it was given it. Without a manifest every
+    // such file is the user's. With one, it is the user's unless it is the
+    // shipped file itself (a copy whose manifest could not be written last time).
+    QByteArray hash;
+    if (haveManifest) {
+      const std::optional<QByteArray> shipped = ReadWhole(file.Path);
+      const std::optional<QByteArray> own = ReadWhole(target);
+      if (shipped && own && *shipped == *own)
+        hash = HashOf(*shipped);
+    }
+    manifest[file.Relative] = {file.Size, file.Time, hash};
+    return true;
+  }
+  TShippedEntry &entry = found->second;
+  const std::optional<QByteArray> shipped = ReadWhole(file.Path);
+  if (!shipped)
+    return false;
+  const QByteArray shippedHash = HashOf(*shipped);
+  entry.Size = file.Size;
+  entry.Time = file.Time;
+  if (shippedHash == entry.Hash)
+    return true; // only touched (a rebuild staged it again)
+  if (entry.Hash.isEmpty()) {
+    result.Kept << file.Relative;
+    return true;
+  }
+  const std::optional<QByteArray> own = ReadWhole(target);
+  const QByteArray ownHash = own ? HashOf(*own) : QByteArray();
+  if (ownHash == shippedHash) {
+    entry.Hash = shippedHash; // already the new version
+  } else if (ownHash == entry.Hash) {
+    if (writer.Write(target, *shipped)) {
+      entry.Hash = shippedHash;
+      result.Replaced << file.Relative;
+    } else {
+      result.Failed << target;
+    }
+  } else {
+    // The user's own version; the hash of what was last given stays, so that a
+    // later shipped version is never taken for the user's either.
+    result.Kept << file.Relative;
+  }
+  return true;
+}
+
+void Synchronise(const QString &shipped, const QString &copy, bool fresh, TUserCopyResult &result) {
+  const QString manifestPath = copy + QLatin1String(kUserCopyManifest);
+  std::optional<TShippedManifest> read;
+  if (!fresh) {
+    QFile f(manifestPath);
+    if (f.open(QIODevice::ReadOnly) && f.size() <= kMaxManifestBytes)
+      read = ParseShippedManifest(f.readAll());
+  }
+  const bool haveManifest = read.has_value();
+  TShippedManifest manifest = read.value_or(TShippedManifest{});
+  bool changed = fresh || !haveManifest;
+
+  TCopyWriter writer(fresh);
+  const std::vector<TShippedFile> files = TShippedWalk(shipped, copy).Files;
+  for (const TShippedFile &file : files) {
+    const QString target = copy + file.Relative;
+    if (!file.InCopy) {
+      CopyMissingFile(file, target, writer, manifest, result);
+      changed = true;
+    } else if (UpdateFile(file, target, haveManifest, writer, manifest, result)) {
+      changed = true;
+    }
+  }
+  // Entries of files no longer shipped go; the files themselves stay. Every
+  // shipped file has at most one entry: only more entries than files means there
+  // is one to drop.
+  if (manifest.size() > files.size()) {
+    std::set<QString> shippedNow;
+    for (const TShippedFile &file : files)
+      shippedNow.insert(file.Relative);
+    for (auto it = manifest.begin(); it != manifest.end();) {
+      if (shippedNow.count(it->first)) {
+        ++it;
+      } else {
+        it = manifest.erase(it);
+        changed = true;
+      }
+    }
+  }
+  if (changed && !writer.Write(manifestPath, FormatShippedManifest(manifest)))
+    result.Failed << manifestPath;
+  writer.Finish(copy);
+}
+
+QString WithoutSlash(QString folder) {
+  while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+    folder.chop(1);
+  return folder;
+}
+
+} // namespace
+
+std::optional<TShippedManifest> ParseShippedManifest(const QByteArray &bytes) {
+  if (bytes.size() > kMaxManifestBytes)
+    return std::nullopt;
+  const QList<QByteArray> lines = bytes.split('\n');
+  if (lines.isEmpty() || lines.first().trimmed() != kHeader)
+    return std::nullopt;
+  TShippedManifest manifest;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    QByteArray line = lines[i];
+    if (line.endsWith('\r'))
+      line.chop(1);
+    // hash, size, time, path: the path last, so that it may hold tabs.
+    const qsizetype a = line.indexOf('\t');
+    const qsizetype b = a < 0 ? -1 : line.indexOf('\t', a + 1);
+    const qsizetype c = b < 0 ? -1 : line.indexOf('\t', b + 1);
+    if (c < 0 || c + 1 >= line.size())
+      continue;
+    TShippedEntry entry;
+    const QByteArray hash = line.left(a);
+    if (hash != "-") {
+      if (hash.size() != 64 || !std::all_of(hash.begin(), hash.end(), IsHexDigit))
+        continue;
+      entry.Hash = hash.toLower();
+    }
+    if (!ParseNumber(line.mid(a + 1, b - a - 1), entry.Size) ||
+        !ParseNumber(line.mid(b + 1, c - b - 1), entry.Time))
+      continue;
+    const QByteArray relative = line.mid(c + 1);
+    // No shipped file's name holds a line end (ListShipped passes such names over).
+    if (relative.contains('\r'))
+      continue;
+    manifest[QString::fromUtf8(relative)] = entry;
+  }
+  return manifest;
+}
+
+QByteArray FormatShippedManifest(const TShippedManifest &manifest) {
+  QByteArray out = kHeader + '\n';
+  for (const auto &[relative, entry] : manifest) {
+    out += entry.Hash.isEmpty() ? QByteArray("-") : entry.Hash;
+    out += '\t' + QByteArray::number(entry.Size) + '\t' + QByteArray::number(entry.Time) + '\t';
+    out += relative.toUtf8() + '\n';
+  }
+  return out;
+}
+
+TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy) {
+  TUserCopyResult result;
+  const QString shipped = shippedFolder.endsWith(QLatin1Char('/')) ? shippedFolder
+                                                                    : shippedFolder + QLatin1Char('/');
+  const QString target = WithoutSlash(copy);
+  if (!QFileInfo::exists(target)) {
+    // Made whole beside its place and moved in only when complete.
+    const QString parent = QFileInfo(target).path();
+    QDir().mkpath(parent);
+    QTemporaryDir fresh(parent + QStringLiteral("/.") + QFileInfo(target).fileName() +
+                        QStringLiteral("-new-XXXXXX"));
+    if (fresh.isValid()) {
+      Synchronise(shipped, fresh.path() + QLatin1Char('/'), true, result);
+      if (QDir().rename(fresh.path(), target)) {
+        fresh.setAutoRemove(false);
+        result.Created = true;
+        // The names in Failed are those of the copy, not of the folder it was made in.
+        for (QString &failed : result.Failed)
+          failed.replace(0, fresh.path().size(), target);
+        return result;
+      }
+    }
+    // No folder beside it could be made or moved in: fill the copy in place.
+    result = TUserCopyResult{};
+    if (!QDir().mkpath(target)) {
+      result.Failed << target + QLatin1Char('/');
+      return result;
+    }
+  }
+  Synchronise(shipped, target + QLatin1Char('/'), false, result);
+  return result;
+}

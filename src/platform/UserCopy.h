@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+
+// The per-user copy of the shipped program folder. The shipped folder (beside the
+// executable, read-only once installed) is never written; the program runs on a
+// copy that is made whole on the first start and brought up to date on every
+// later start the way a package manager treats configuration files: a file the
+// copy lacks is copied, a file the user never changed follows the shipped one, a
+// file the user changed is never overwritten.
+//
+// The copy keeps a manifest of what it was given: for each shipped file the size
+// and time of the shipped file when last looked at and the hash of the version
+// last copied. Only shipped files whose size or time moved since are read and
+// hashed, so a start with nothing new stays quick.
+//
+// Files of the shipped folder that carry the owner's execute permission (the
+// executable, the astronomy library) are the program itself, not data, and are
+// not copied.
+
+// The manifest's file name in the copy.
+inline constexpr char kUserCopyManifest[] = ".veltrano-manifest";
+
+struct TShippedEntry {
+  qint64 Size = 0; // of the shipped file when last looked at
+  qint64 Time = 0; // its modification time then, in ms since 1970 UTC
+  // Hex SHA-256 of the version last copied; empty for a file that counts as the
+  // user's own (it was there before the copy kept a manifest).
+  QByteArray Hash;
+  bool operator==(const TShippedEntry &) const = default;
+};
+
+// Relative path ('/'-separated, as in the shipped folder) to its entry.
+using TShippedManifest = std::map<QString, TShippedEntry>;
+
+// A manifest's text. Lines that do not parse are left out, so their files count
+// as the user's; nullopt when the text is not a manifest at all (wrong first
+// line, too large). Never reads past the given bytes.
+std::optional<TShippedManifest> ParseShippedManifest(const QByteArray &bytes);
+QByteArray FormatShippedManifest(const TShippedManifest &manifest);
+
+struct TUserCopyResult {
+  bool Created = false;  // the copy did not exist and was made whole now
+  QStringList Copied;    // relative paths the copy lacked, copied now
+  QStringList Replaced;  // unchanged by the user and replaced by a newer shipped version
+  QStringList Kept;      // changed by the user and kept, though the shipped one changed
+  QStringList Failed;    // full paths that could not be written
+};
+
+// Brings the copy up to date with the shipped folder (both end in '/'). A copy
+// that does not exist is made in a folder beside it and moved into place once
+// complete, so a start that is cut short never leaves half a copy. A copy without
+// a manifest (made before the copy kept one) keeps every file it has, all counted
+// as the user's, and gets its manifest. Files that cannot be written are listed
+// in Failed and the rest goes on; nothing is ever deleted.
+TUserCopyResult UpdateUserCopy(const QString &shipped, const QString &copy);

@@ -1,0 +1,153 @@
+// The main window on the per-user copy of the program folder: settings saved on
+// one start are there on the next, whatever a rebuild does to the shipped folder,
+// and a file lost from the copy comes back from the shipped original.
+#include "creation/CreationFixture.h"
+
+#include "app/AppError.h"
+#include "app/Logs.h"
+#include "platform/UserCopy.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace {
+
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// What the build's staging step does to every shipped file: a new time.
+void RestageEveryFile(const QString &folder, int secondsLater) {
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile f(it.next());
+    if (f.open(QIODevice::ReadWrite))
+      f.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater),
+                    QFileDevice::FileModificationTime);
+  }
+}
+
+bool IsFirstRunBox(const TMessage &m) { return m.Text.contains("successfully installed!"); }
+
+// Starts on the default program folder: no "Path", a whole shipped folder of the
+// test's own, the per-user copy in the test's data folder.
+class PerUserCopy : public CreationTest {
+protected:
+  void SetUp() override {
+    CreationTest::SetUp();
+    ASSERT_TRUE(Folder.ShipData());
+    TKeyStore(TRegRoot::LocalMachine).DeleteValue("Software\\Veltrano", "Path");
+  }
+  QString Copy() const { return Folder.DataHome() + "/Veltrano/"; }
+  QString Shipped(const QString &relative) const { return Folder.ShippedPath() + relative; }
+};
+
+} // namespace
+
+TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(Form->ProgramFolder.toStdString(), Copy().toStdString());
+  EXPECT_EQ(Form->StartCount, 1);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(IsFirstRunBox(Dialogs.Shown[0]));
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Path"),
+            ProgramPathValue(Copy()));
+  EXPECT_TRUE(QFileInfo(ResolvePath(Copy() + "BACKUPS\\INI\\QZ600.INI")).isFile());
+  EXPECT_TRUE(QFile::exists(Copy() + kUserCopyManifest));
+
+  // The user saves a setting through the Options page.
+  const bool hour24 = !Form->Use24HourClock;
+  Form->Hour24CheckBox->setChecked(hour24);
+  Form->BitBtnApplyClick();
+  const QByteArray savedSettings = ReadAll(Copy() + "QZ600.INI");
+  Form.reset();
+
+  // A rebuild stages the shipped folder again; this one also ships a new file,
+  // a new version of the settings file the user saved and of a file the user
+  // never touched; and a required file is lost from the copy.
+  RestageEveryFile(Folder.ShippedPath(), 120);
+  ASSERT_TRUE(WriteAll(Shipped("Sounds/NEWCHIME.WAV"), ReadAll(Shipped("Sounds/CHIME.WAV"))));
+  ASSERT_TRUE(WriteAll(Shipped("QZ600.INI"), ReadAll(Shipped("QZ600.INI")) + "[Shipped Later]\r\n"));
+  ASSERT_TRUE(WriteAll(Shipped("TIMESERVER.TXT"), "time.example.org\r\n"));
+  ASSERT_TRUE(QFile::remove(ResolvePath(Copy() + "Data\\TimeZones.TXT")));
+
+  Dialogs.Shown.clear();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(Form->StartCount, 2);
+  EXPECT_EQ(Form->Use24HourClock, hour24);
+  for (const TMessage &m : Dialogs.Shown)
+    EXPECT_FALSE(IsFirstRunBox(m)) << m.Text.toStdString();
+  EXPECT_EQ(ReadAll(Copy() + "Sounds/NEWCHIME.WAV"), ReadAll(Shipped("Sounds/CHIME.WAV")));
+  EXPECT_EQ(ReadAll(Copy() + "TIMESERVER.TXT"), "time.example.org\r\n");
+  EXPECT_FALSE(ReadAll(Copy() + "QZ600.INI").contains("[Shipped Later]"));
+  EXPECT_EQ(TSettingsFile(Copy() + "QZ600.INI").ReadInteger("Settings", "Times QZ Used: ", -1), 2);
+  EXPECT_FALSE(savedSettings.isEmpty());
+  EXPECT_EQ(ReadAll(Copy() + "Data/TimeZones.TXT"), ReadAll(Shipped("Data/TimeZones.TXT")));
+}
+
+TEST_F(PerUserCopy, AFileThatCannotBeWrittenIsNamedAndTheStartGoesOn) {
+  ASSERT_EQ(Create(), -1);
+  Form.reset();
+  // The copy lost its factory backups, and a file stands in the folder's place:
+  // nothing can be written there.
+  ASSERT_TRUE(QDir(ResolvePath(Copy() + "Backups")).removeRecursively());
+  ASSERT_TRUE(WriteAll(Copy() + "Backups", "not a folder"));
+  Dialogs.Shown.clear();
+  EXPECT_EQ(Create(), -1);
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  const QString warning = Dialogs.Shown[0].Text;
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+  EXPECT_TRUE(warning.contains(Copy() + "Backups/INI/QZ600.INI") ||
+              warning.contains("more")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains("goes on with the files it has"));
+  EXPECT_EQ(Form->StartCount, 2);
+}
+
+// The program folder named by "Path" (a moved folder, as the tests' own) is kept
+// complete from the shipped original too; only a file missing from both ends
+// the start, with the missing-file report.
+struct RequiredCase {
+  const char *File;
+};
+
+class RequiredFileOfBoth : public CreationTest,
+                           public ::testing::WithParamInterface<RequiredCase> {};
+
+TEST_P(RequiredFileOfBoth, ComesBackFromTheOriginalAndEndsTheStartOnlyWhenGoneFromBoth) {
+  ASSERT_TRUE(Folder.ShipData());
+  const QString relative = QString::fromLatin1(GetParam().File);
+  Remove(relative);
+  ASSERT_EQ(Create(), -1);
+  EXPECT_TRUE(QFile::exists(Real(relative)));
+  Form.reset();
+
+  Remove(relative);
+  ASSERT_TRUE(QFile::remove(ResolvePath(Folder.ShippedPath() + relative)));
+  Dialogs.Shown.clear();
+  EXPECT_EQ(Create(), 1);
+  const QString name = QString(Folder.Path() + relative);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, MissingFileMessage(name));
+  EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"))
+      << ErrorLog().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Some, RequiredFileOfBoth,
+                         ::testing::Values(RequiredCase{"Data\\TGWorld_Green.lyr"},
+                                           RequiredCase{"QZ2006.INI"},
+                                           RequiredCase{"Backgrounds\\MOON1.BMP"},
+                                           RequiredCase{"Data\\Scheme601.TXT"}),
+                         [](const ::testing::TestParamInfo<RequiredCase> &info) {
+                           QString name = QString::fromLatin1(info.param.File);
+                           name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+                           return name.toStdString();
+                         });

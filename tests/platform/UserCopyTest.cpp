@@ -1,0 +1,255 @@
+// The per-user copy of the shipped program folder: made whole once, then brought
+// up to date file by file without ever overwriting what the user changed.
+#include "platform/UserCopy.h"
+#include "support/FuzzCorpus.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Put(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray Read(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Moves a file's modification time, as a rebuild that stages it again does.
+bool Touch(const QString &path, int secondsLater) {
+  QFile f(path);
+  const QDateTime time = QFileInfo(path).lastModified().addSecs(secondsLater);
+  return f.open(QIODevice::ReadWrite) && f.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+class UserCopy : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Root.isValid());
+    Shipped = Root.path() + "/install/";
+    Copy = Root.path() + "/share/Veltrano/";
+    ASSERT_TRUE(Put(Shipped + "QZ600.INI", "[Settings]\r\nTimes QZ Used: =0\r\n"));
+    ASSERT_TRUE(Put(Shipped + "TIMESERVER.TXT", "pool.ntp.org\r\n"));
+    ASSERT_TRUE(Put(Shipped + "Data/SCHEMES.INI", "[Location]\r\n"));
+    ASSERT_TRUE(Put(Shipped + "DIAGNOSTICS/.keep", ""));
+    // The program itself: the executable and the astronomy library.
+    for (const char *program : {"veltrano", "LUNAR_DX_32B.so"}) {
+      ASSERT_TRUE(Put(Shipped + program, "\x7f" "ELF"));
+      QFile::setPermissions(Shipped + program, QFile::permissions(Shipped + program) |
+                                                    QFileDevice::ExeOwner);
+    }
+  }
+
+  QString Manifest() const { return Copy + kUserCopyManifest; }
+
+  QTemporaryDir Root;
+  QString Shipped, Copy;
+};
+
+TEST_F(UserCopy, FirstStartCopiesTheWholeFolderButNotTheProgram) {
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_TRUE(r.Created);
+  EXPECT_TRUE(r.Failed.isEmpty()) << r.Failed.join(", ").toStdString();
+  EXPECT_EQ(r.Copied.size(), 4);
+  EXPECT_EQ(Read(Copy + "Data/SCHEMES.INI"), "[Location]\r\n");
+  EXPECT_TRUE(QFileInfo(Copy + "DIAGNOSTICS").isDir()); // kept by its placeholder
+  EXPECT_FALSE(QFile::exists(Copy + "veltrano"));
+  EXPECT_FALSE(QFile::exists(Copy + "LUNAR_DX_32B.so"));
+  const auto manifest = ParseShippedManifest(Read(Manifest()));
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->size(), 4u);
+  EXPECT_FALSE(manifest->at("QZ600.INI").Hash.isEmpty());
+  // Made beside its place and moved in: nothing of the making is left.
+  EXPECT_EQ(QDir(Root.path() + "/share").entryList(QDir::AllEntries | QDir::Hidden |
+                                                    QDir::NoDotAndDotDot),
+            QStringList{"Veltrano"});
+}
+
+TEST_F(UserCopy, AStartWithNothingNewWritesNothing) {
+  ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+  ASSERT_TRUE(Touch(Manifest(), -3600));
+  const QDateTime before = QFileInfo(Manifest()).lastModified();
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_FALSE(r.Created);
+  EXPECT_TRUE(r.Copied.isEmpty() && r.Replaced.isEmpty() && r.Kept.isEmpty() && r.Failed.isEmpty());
+  EXPECT_EQ(QFileInfo(Manifest()).lastModified(), before);
+}
+
+enum class TShippedChange { Touched, NewContent };
+
+struct UpdateCase {
+  const char *Name;
+  const char *UserContent; // nullptr: the user left the file alone
+  TShippedChange Change;
+  const char *Expected;    // the copy's file afterwards
+  bool Replaced, Kept;
+};
+
+class UserCopyUpdate : public UserCopy, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(UserCopyUpdate, FollowsTheShippedFileOnlyWhereTheUserLeftItAlone) {
+  const UpdateCase c = GetParam();
+  ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+  if (c.UserContent) {
+    ASSERT_TRUE(Put(Copy + "TIMESERVER.TXT", c.UserContent));
+  }
+  if (c.Change == TShippedChange::NewContent) {
+    ASSERT_TRUE(Put(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
+  }
+  ASSERT_TRUE(Touch(Shipped + "TIMESERVER.TXT", 60));
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), QByteArray(c.Expected));
+  EXPECT_EQ(r.Replaced.contains("TIMESERVER.TXT"), c.Replaced);
+  EXPECT_EQ(r.Kept.contains("TIMESERVER.TXT"), c.Kept);
+  EXPECT_TRUE(r.Failed.isEmpty());
+  // The shipped file's new size and time are recorded: the next start reads nothing.
+  const TUserCopyResult next = UpdateUserCopy(Shipped, Copy);
+  EXPECT_TRUE(next.Replaced.isEmpty() && next.Kept.isEmpty() && next.Copied.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserCopyUpdate,
+    ::testing::Values(
+        UpdateCase{"RebuiltUnchanged", nullptr, TShippedChange::Touched, "pool.ntp.org\r\n", false, false},
+        UpdateCase{"RebuiltUserChanged", "mine\r\n", TShippedChange::Touched, "mine\r\n", false, false},
+        UpdateCase{"NewVersionUserUnchanged", nullptr, TShippedChange::NewContent, "time.example\r\n", true, false},
+        UpdateCase{"NewVersionUserChanged", "mine\r\n", TShippedChange::NewContent, "mine\r\n", false, true},
+        UpdateCase{"UserAlreadyHasTheNewVersion", "time.example\r\n", TShippedChange::NewContent,
+                   "time.example\r\n", false, false}),
+    [](const ::testing::TestParamInfo<UpdateCase> &info) { return std::string(info.param.Name); });
+
+TEST_F(UserCopy, AFileTheUserChangedStaysTheirsThroughLaterVersions) {
+  ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+  ASSERT_TRUE(Put(Copy + "QZ600.INI", "[Settings]\r\nTimes QZ Used: =7\r\n"));
+  for (int version = 2; version <= 3; ++version) {
+    ASSERT_TRUE(Put(Shipped + "QZ600.INI", "[Settings]\r\nVersion=" + QByteArray::number(version)));
+    ASSERT_TRUE(Touch(Shipped + "QZ600.INI", 60 * version));
+    EXPECT_TRUE(UpdateUserCopy(Shipped, Copy).Kept.contains("QZ600.INI"));
+    EXPECT_EQ(Read(Copy + "QZ600.INI"), "[Settings]\r\nTimes QZ Used: =7\r\n");
+  }
+}
+
+TEST_F(UserCopy, MissingFilesComeBackAndNewShippedFilesArrive) {
+  ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+  ASSERT_TRUE(QFile::remove(Copy + "Data/SCHEMES.INI"));
+  ASSERT_TRUE(QDir(Copy + "Data").removeRecursively());
+  ASSERT_TRUE(Put(Shipped + "Sounds/NEW.WAV", "RIFF"));
+  ASSERT_TRUE(Put(Copy + "Data/DIARIES/DIARY_2024.TXT", "the user's own\r\n"));
+  TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  r.Copied.sort();
+  EXPECT_EQ(r.Copied, (QStringList{"Data/SCHEMES.INI", "Sounds/NEW.WAV"}));
+  EXPECT_EQ(Read(Copy + "Sounds/NEW.WAV"), "RIFF");
+  EXPECT_EQ(Read(Copy + "Data/DIARIES/DIARY_2024.TXT"), "the user's own\r\n");
+  // A file no longer shipped stays in the copy; only its entry goes.
+  ASSERT_TRUE(QFile::remove(Shipped + "Sounds/NEW.WAV"));
+  UpdateUserCopy(Shipped, Copy);
+  EXPECT_TRUE(QFile::exists(Copy + "Sounds/NEW.WAV"));
+  EXPECT_EQ(ParseShippedManifest(Read(Manifest()))->count("Sounds/NEW.WAV"), 0u);
+}
+
+TEST_F(UserCopy, ACopyWithoutManifestKeepsEveryFileAsTheUsers) {
+  // A copy made before it kept a manifest: one file as shipped, one changed, one
+  // missing.
+  ASSERT_TRUE(Put(Copy + "QZ600.INI", Read(Shipped + "QZ600.INI")));
+  ASSERT_TRUE(Put(Copy + "TIMESERVER.TXT", "mine\r\n"));
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_FALSE(r.Created);
+  EXPECT_TRUE(r.Copied.contains("Data/SCHEMES.INI"));
+  EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), "mine\r\n");
+  const auto manifest = ParseShippedManifest(Read(Manifest()));
+  ASSERT_TRUE(manifest);
+  EXPECT_TRUE(manifest->at("QZ600.INI").Hash.isEmpty());
+  EXPECT_TRUE(manifest->at("TIMESERVER.TXT").Hash.isEmpty());
+  // Even the file that was as shipped counts as the user's from now on.
+  ASSERT_TRUE(Put(Shipped + "QZ600.INI", "[Settings]\r\nVersion=2\r\n"));
+  ASSERT_TRUE(Touch(Shipped + "QZ600.INI", 60));
+  EXPECT_TRUE(UpdateUserCopy(Shipped, Copy).Kept.contains("QZ600.INI"));
+  EXPECT_EQ(Read(Copy + "QZ600.INI"), "[Settings]\r\nTimes QZ Used: =0\r\n");
+}
+
+TEST_F(UserCopy, ASpoiltManifestNeverLetsAFileBeOverwritten) {
+  for (const QByteArray &spoilt :
+       {QByteArray("\x00\x01garbage", 9), QByteArray("Veltrano shipped files 1\n012345"),
+        QByteArray()}) {
+    QDir(Copy).removeRecursively();
+    ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+    ASSERT_TRUE(Put(Manifest(), spoilt));
+    ASSERT_TRUE(Put(Copy + "TIMESERVER.TXT", "mine\r\n"));
+    ASSERT_TRUE(Put(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
+    ASSERT_TRUE(Touch(Shipped + "TIMESERVER.TXT", 60));
+    const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+    EXPECT_TRUE(r.Replaced.isEmpty());
+    EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), "mine\r\n");
+    EXPECT_TRUE(ParseShippedManifest(Read(Manifest()))); // a good one again
+  }
+}
+
+TEST_F(UserCopy, AFileThatCannotBeWrittenIsNamedAndTheRestGoesOn) {
+  ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+  // "Data" is a file now, so nothing can be written into it (even by root), and
+  // a settings file is missing.
+  ASSERT_TRUE(QDir(Copy + "Data").removeRecursively());
+  ASSERT_TRUE(Put(Copy + "Data", "not a folder"));
+  ASSERT_TRUE(QFile::remove(Copy + "QZ600.INI"));
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_EQ(r.Failed, QStringList{Copy + "Data/SCHEMES.INI"});
+  EXPECT_EQ(r.Copied, QStringList{"QZ600.INI"});
+  EXPECT_EQ(Read(Copy + "QZ600.INI"), Read(Shipped + "QZ600.INI"));
+}
+
+TEST_F(UserCopy, ACopyThatCannotBeMadeSaysSo) {
+  ASSERT_TRUE(Put(Root.path() + "/share", "a file where the folder should be"));
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_FALSE(r.Created);
+  ASSERT_FALSE(r.Failed.isEmpty());
+  EXPECT_TRUE(r.Failed.first().startsWith(Root.path() + "/share/Veltrano"));
+}
+
+TEST(ShippedManifest, ReadsWhatItWritesAndSkipsHostileLines) {
+  const QByteArray hash(64, 'a');
+  TShippedManifest written{{"QZ600.INI", {2171, 1700000000123, hash}},
+                           {"Data/Memorised Locations.TXT", {5, 1, QByteArray()}},
+                           {"name\twith tab", {0, 0, hash}}};
+  EXPECT_EQ(ParseShippedManifest(FormatShippedManifest(written)), written);
+
+  const QByteArray header = "Veltrano shipped files 1\n";
+  struct Row {
+    const char *Name;
+    QByteArray Text;
+    std::optional<std::size_t> Entries; // nullopt: not a manifest at all
+  } rows[] = {
+      {"empty", "", std::nullopt},
+      {"other header", "Veltrano shipped files 2\n-\t1\t2\tx\n", std::nullopt},
+      {"header only", header, 0},
+      {"CR LF", "Veltrano shipped files 1\r\n-\t1\t2\tx\r\n", 1},
+      {"short hash", header + "abc\t1\t2\tx\n", 0},
+      {"hash not hex", header + QByteArray(64, 'g') + "\t1\t2\tx\n", 0},
+      {"negative size", header + "-\t-1\t2\tx\n", 0},
+      {"size too big", header + "-\t99999999999999999999999\t2\tx\n", 0},
+      {"no path", header + "-\t1\t2\t\n", 0},
+      {"truncated line", header + "-\t1", 0},
+      {"line end in the name", header + "-\t1\t2\ta\rb\n", 0},
+      {"binary", QByteArray("\xff\xfe\x00\x01", 4), std::nullopt},
+  };
+  for (const Row &row : rows) {
+    const auto read = ParseShippedManifest(row.Text);
+    ASSERT_EQ(read.has_value(), row.Entries.has_value()) << row.Name;
+    if (read) {
+      EXPECT_EQ(read->size(), *row.Entries) << row.Name;
+    }
+  }
+}
+
+TEST(ShippedManifest, FuzzCorpusReadsBackAsWritten) {
+  ReplayFuzzCorpus(QStringLiteral(VELTRANO_FUZZ_CORPUS "/user_copy_manifest"));
+}
+
+} // namespace
