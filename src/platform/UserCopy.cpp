@@ -1,6 +1,6 @@
 #include "platform/UserCopy.h"
 
-#include "platform/Cp1252.h"
+#include "platform/AtomicFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

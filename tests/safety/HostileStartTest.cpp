@@ -137,7 +137,9 @@ TEST(HostileStart, EveryStartUpReaderTakesAnEmptyAndATruncatedFile) {
   TempProgramFolder folder;
   ASSERT_TRUE(folder.IsValid() && folder.InstallForWindow());
   for (const TStartReader &reader : StartReaders()) {
-    const QString path = folder.FilePath(QString::fromLatin1(reader.File));
+    // The library is the program's: it lies in the shipped folder.
+    const QString file = QString::fromLatin1(reader.File);
+    const QString path = file == "LUNAR_DX_32B.so" ? folder.ShippedPath() + file : folder.FilePath(file);
     const QByteArray whole = Read(path);
     ASSERT_FALSE(whole.isEmpty()) << reader.File;
     for (const QByteArray &bytes : {QByteArray(""), whole.left(whole.size() / 2), whole.left(1)}) {
@@ -178,10 +180,11 @@ protected:
   }
 
   // Starts the program; returns its exit code, failing when a signal ended it.
-  int Start(QString &messages) {
+  // program: the executable to start (by default the built one).
+  int Start(QString &messages, const QString &program = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano") {
     QProcess p;
     p.setProcessEnvironment(Env);
-    p.start(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano", {});
+    p.start(program, {});
     EXPECT_TRUE(p.waitForFinished(60000));
     messages = QString::fromLocal8Bit(p.readAllStandardError());
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal\n" << messages.toStdString();
@@ -195,11 +198,15 @@ protected:
 } // namespace
 
 TEST_F(HostileWindowStart, ALibraryCutShortIsReportedAndTheStartEndsCleanly) {
-  const QString library = Folder.FilePath("LUNAR_DX_32B.so");
+  // The library is taken from beside the executable: the program is started
+  // from the test's own shipped folder, which holds the library.
+  const QString program = Folder.ShippedPath() + "veltrano";
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano", program));
+  const QString library = Folder.ShippedPath() + "LUNAR_DX_32B.so";
   const QByteArray whole = Read(library);
   Write(library, whole.left(whole.size() - 4096));
   QString messages;
-  EXPECT_EQ(Start(messages), 1);
+  EXPECT_EQ(Start(messages, program), 1);
   EXPECT_TRUE(messages.contains("Veltrano file missing!")) << messages.toStdString();
   EXPECT_TRUE(messages.contains(library)) << messages.toStdString();
   EXPECT_TRUE(Read(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT")).contains("LUNAR_DX_32B.so"));
