@@ -209,6 +209,16 @@ void TForm1::FormClose() {
   WindowHidden = true;
 }
 
+void TForm1::PutWindowAway() {
+  FollowTray();
+  if (MainIconInTray()) {
+    hide();
+    WindowHidden = true;
+  } else {
+    showMinimized();
+  }
+}
+
 void TForm1::About1Click() {
   // Unsaved diary text is not lost by the end without a question.
   if (!ConfirmDiaryChanges())

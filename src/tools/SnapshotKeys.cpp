@@ -57,7 +57,8 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
   }
   if (key == Qt::Key_Escape && !shift.testFlag(Qt::ControlModifier) &&
       !shift.testFlag(Qt::AltModifier)) {
-    FormClose();
+    // A key pressed by mistake must not end the program where there is no tray.
+    PutWindowAway();
     return true;
   }
   return false;
