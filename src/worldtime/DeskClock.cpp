@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsFile.h"
+#include "ui/components/fxComboBox.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -136,7 +136,8 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
     styleGroup->addButton(StyleButtons[i], i);
   }
   connect(styleGroup, &QButtonGroup::idClicked, this, [this](int id) { SetClockSize(id); });
-  FontBox = new QFontComboBox(SettingsPanel);
+  FontBox = new TfxFontNameComboBox(SettingsPanel);
+  SetUpDeskClockFontBox(FontBox);
   FontBox->setGeometry(4, 42, 200, 22);
   FontSize = new QSpinBox(SettingsPanel);
   FontSize->setGeometry(208, 42, 56, 22);
@@ -182,12 +183,12 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
     TimeLabel->setFont(f);
     Settings.FontSize = size;
   });
-  connect(FontBox, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
+  FontBox->OnChange = [this](TfxCustomComboBox *) {
     QFont f = TimeLabel->font();
-    f.setFamily(font.family());
+    f.setFamily(FontBox->FontName());
     TimeLabel->setFont(f);
     Settings.FontName = QFontInfo(TimeLabel->font()).family();
-  });
+  };
   connect(OnTopBox, &QCheckBox::toggled, this, [this](bool on) { Settings.OnTop = on; });
   connect(OpenedBox, &QCheckBox::toggled, this, [this](bool on) { Settings.Opened = on; });
   connect(HolidayBox, &QComboBox::activated, this,
@@ -227,8 +228,12 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   OnTopBox->setChecked(stored.OnTop);
   FontSize->setValue(stored.FontSize >= 8 ? stored.FontSize : 8);
   PositionButtons[stored.Position]->setChecked(true);
-  if (!stored.FontName.isEmpty())
-    FontBox->setCurrentFont(QFont(stored.FontName));
+  if (!stored.FontName.isEmpty()) {
+    FontBox->SetFontName(stored.FontName);
+    QFont f = TimeLabel->font();
+    f.setFamily(stored.FontName);
+    TimeLabel->setFont(f);
+  }
   OpenedBox->setChecked(stored.Opened);
   Settings = stored;
   Settings.FontSize = FontSize->value();

@@ -9,7 +9,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
+class TfxFontNameComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -50,7 +50,7 @@ public:
   std::array<QLabel *, 8> PanelNames{}, PanelTimes{};
   std::array<QRadioButton *, 6> StyleButtons{};
   std::array<QToolButton *, 7> PositionButtons{};
-  QFontComboBox *FontBox = nullptr;
+  TfxFontNameComboBox *FontBox = nullptr;
   QSpinBox *FontSize = nullptr;
   QCheckBox *OnTopBox = nullptr, *OpenedBox = nullptr;
   QComboBox *HolidayBox = nullptr;
