@@ -49,63 +49,6 @@ const QString kVersion = QStringLiteral("v1.02");
 const QString kBuild = QStringLiteral("1");
 const QString kReleaseDate = QStringLiteral("15th September 2008");
 
-// The Reports page's button and selection routine of each stored report number;
-// 12 and the numbers outside 1..23 select nothing, 15 is the same as 9.
-struct TReportChoice {
-  QToolButton *TForm1::*Button;
-  void (TForm1::*Select)();
-};
-
-TReportChoice ReportChoice(int number) {
-  switch (number) {
-  case 1:
-    return {&TForm1::SpeedButton28, &TForm1::SpeedButton28Click};
-  case 2:
-    return {&TForm1::SpeedButton34, &TForm1::SpeedButton34Click};
-  case 3:
-    return {&TForm1::SpeedButton52, &TForm1::SpeedButton52Click};
-  case 4:
-    return {&TForm1::SpeedButton35, &TForm1::SpeedButton35Click};
-  case 5:
-    return {&TForm1::SpeedButton36, &TForm1::SpeedButton36Click};
-  case 6:
-    return {&TForm1::SpeedButton21, &TForm1::SpeedButton21Click};
-  case 7:
-    return {&TForm1::SpeedButton61, &TForm1::SpeedButton61Click};
-  case 8:
-    return {&TForm1::SpeedButton43, &TForm1::SpeedButton43Click};
-  case 9:
-  case 15:
-    return {&TForm1::SpeedButton12, &TForm1::SpeedButton12Click};
-  case 10:
-    return {&TForm1::SpeedButton4, &TForm1::SpeedButton4Click};
-  case 11:
-    return {&TForm1::SpeedButton63, &TForm1::SpeedButton63Click};
-  case 13:
-    return {&TForm1::SpeedButton66, &TForm1::SpeedButton66Click};
-  case 14:
-    return {&TForm1::SpeedButton3, &TForm1::SpeedButton3Click};
-  case 16:
-    return {&TForm1::SpeedButton10, &TForm1::SpeedButton10Click};
-  case 17:
-    return {&TForm1::SpeedButton11, &TForm1::SpeedButton11Click};
-  case 18:
-    return {&TForm1::SpeedButton64, &TForm1::SpeedButton64Click};
-  case 19:
-    return {&TForm1::SpeedButton20, &TForm1::SpeedButton20Click};
-  case 20:
-    return {&TForm1::SpeedButton55, &TForm1::SpeedButton55Click};
-  case 21:
-    return {&TForm1::SpeedButton19, &TForm1::SpeedButton19Click};
-  case 22:
-    return {&TForm1::SpeedButton22, &TForm1::SpeedButton22Click};
-  case 23:
-    return {&TForm1::SpeedButton24, &TForm1::SpeedButton24Click};
-  default:
-    return {nullptr, nullptr};
-  }
-}
-
 // The Sundial globe's region views by the stored number; 10 (the whole world) is
 // the start-up's own and 0 is none.
 struct TRegionView {
@@ -421,11 +364,14 @@ void TForm1::ReadChosenContacts() {
 }
 
 void TForm1::RestoreChosenReport() {
-  const TReportChoice choice = ReportChoice(FavouriteReport);
-  if (!choice.Button)
+  // 12 and the numbers outside 1..23 select nothing; 9 is "3 Month With View",
+  // whose selector stores 9.
+  const TReportRow *row = ReportByNumber(FavouriteReport);
+  QToolButton *button = row ? ReportButton(*row) : nullptr;
+  if (!button)
     return;
-  (this->*choice.Button)->setChecked(true);
-  (this->*choice.Select)();
+  button->setChecked(true);
+  SelectReport(*row);
 }
 
 void TForm1::ShowNewVersionNotice() {

@@ -10,6 +10,8 @@
 #include "worldtime/HomeLocation.h"
 #include "worldtime/ZoneMapLabels.h"
 #include "organiser/Form1OrganiserTypes.h"
+#include "printing/ReportTable.h"
+#include "printing/layouts/ReportFrame.h"
 #include "printing/preview/PrevPrinter.h"
 
 #include <QFile>

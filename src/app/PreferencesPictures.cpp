@@ -66,36 +66,14 @@ void TForm1::PreferencesPictureStage() {
                                {SK::AstronomyImage, &SunMoonPictureFile},
                                {SK::MoonPhaseImage, &MoonPhasePictureFile},
                                {SK::MSInfoPath, &MsInfoPath}});
-  // 6.
-  {
-    const TSettingsFile preview(SettingsFilePath(ProgramFolder, SettingsFiles::QZ2003));
-    const TSettingsFile selection(SettingsFilePath(ProgramFolder, SettingsFiles::QZ2006));
-    for (int n = 1; n <= 23; ++n) {
-      TReportPrintSetting &slot = ReportPrintSettings[n];
-      ReadSetting(preview, ReportSettingKey(0, n), &slot.XOffset);
-      ReadSetting(preview, ReportSettingKey(1, n), &slot.YOffset);
-      ReadSetting(preview, ReportSettingKey(2, n), &slot.FontName);
-      ReadSetting(preview, ReportSettingKey(3, n), &slot.FontBit);
-      ReadSetting(selection, ReportSettingKey(4, n), &slot.Italic);
-      ReadSetting(selection, ReportSettingKey(5, n), &slot.Centre);
-    }
-  }
+  // 6. The report settings are read with the Reports page's controls at step 8.
   // 7.
   ReadSettings(ProgramFolder,
                {{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
   SynchCheckBox->setChecked(ClockSyncEnabled);
   AutoBackCheckBox->setChecked(AutoBackups);
   // 8.
-  ReadSettings(ProgramFolder, {{SK::PrintDpi, &ReportDpi}});
-  (ReportDpi == 360 ? DPIBut2 : DPIBut1)->setChecked(true);
-  const TReportPrintSetting &first = ReportPrintSettings[1];
-  XOffset->setText(first.XOffset);
-  YOffset->setText(first.YOffset);
-  fxFontBox2->SetFontName(first.FontName);
-  QFont sample(first.FontName);
-  sample.setPointSize(11);
-  Label260->setFont(sample);
-  Label260->setText(QStringLiteral("Example Font!"));
+  ReadReportSettings();
   // 9.
   ReadSettings(ProgramFolder,
                {{SK::StatsCurrentDate, &StatsFromToday}, {SK::StatsChosenDate, &StatsChosenDate}});

@@ -1,12 +1,33 @@
-// Handlers of the Reports page and the report buttons of other pages.
+// The Reports page's dispatches, the frame every report layout runs in, and the
+// twelve-month layouts.
 #include "app/PagesF.h"
+
+#include "calendar/DayViewDrawing.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+#include "printing/ReportLayouts.h"
+#include "printing/layouts/YearCalendar.h"
 #include "printing/preview/PrevForm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
 
-// The Julian year is laid out with the other calendar layouts; until they exist
-// there is nothing to preview.
-void TForm1::OneYearJulianCalendar360Click() {}
+#include <stdexcept>
+
+using DayViewDrawing::SetQuietly;
+
+namespace {
+
+// A drawing error of a layout, carried out of the frame after the page was shown.
+class EReportDrawing : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+} // namespace
 
 void TForm1::SwitchOffAlwaysOnTop() {
   if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
@@ -21,5 +42,146 @@ void TForm1::InstallPreviewHooks() {
   TPreviewForm::SetMainWindowOnTopOff([form = QPointer<TForm1>(this)] {
     if (form)
       form->SwitchOffAlwaysOnTop();
+  });
+}
+
+TReportContext TForm1::ReportContext() const {
+  TReportContext c;
+  c.Dpi = ReportDpi;
+  c.Year = ShownYear;
+  c.Month = std::clamp(ShownMonth, 1, 12);
+  c.WeekStartsSunday = WeekStartsSunday;
+  c.MiniCalendarMode = CalendarPanelMode;
+  c.Changeover1752 = Changeover1752;
+  c.MiniViewYear = MiniViewYear;
+  c.EventsYear = UpDown5 ? UpDown5->value() : ShownYear;
+  c.Italic = ToolButton17->isChecked();
+  c.Centre = ToolButton18->isChecked();
+  // The font box's name wins; else the hidden list's selection; else the page's font.
+  c.FontName = ReportFontName();
+  if (c.FontName.isEmpty() && ComboBox7->currentIndex() >= 0)
+    c.FontName = ComboBox7->currentText();
+  c.XOffsetText = XOffset->text();
+  c.YOffsetText = YOffset->text();
+  c.ReportColour = ReportColourAt(ComboBox4->currentIndex());
+  c.StyleFlag = ReportStyleFlag;
+  c.PrintFlag = ReportPrintFlag;
+  c.Use24HourClock = Use24HourClock;
+  c.Names = ProgramFormatSettings();
+  return c;
+}
+
+void TForm1::RunReportFrame(int pixelsPerInch, bool alwaysPreview,
+                            const std::function<void(TPageCanvas &, const TReportContext &)> &draw) {
+  const TReportContext context = ReportContext();
+  PreviewPrinter1.BeginDoc();
+  QString failure;
+  try {
+    TPageCanvas &canvas = PreviewPrinter1.Canvas();
+    PrepareReportCanvas(canvas, pixelsPerInch > 0 ? pixelsPerInch : context.Dpi);
+    draw(canvas, context);
+  } catch (const std::exception &e) {
+    failure = QString::fromLocal8Bit(e.what());
+  }
+  // What was drawn is shown or printed also when drawing failed.
+  PreviewPrinter1.EndDoc();
+  if (context.PrintFlag && !alwaysPreview)
+    PrintOrSavePdf(PreviewPrinter1);
+  else
+    PreviewPrinter1.Preview();
+  if (!failure.isEmpty())
+    throw EReportDrawing(failure.toStdString());
+}
+
+void TForm1::RunReportLayout(TReportLayout layout, bool threeMonthRule) {
+  if (layout == TReportLayout::None)
+    return;
+  const TReportLayoutMethod method = ReportLayoutMethod(layout);
+  if (!method) {
+    const TReportRow *row = ChosenReportRow();
+    MessageDlg(QStringLiteral("The report \"%1\" is not available in this version of Veltrano.")
+                   .arg(row ? QString::fromLatin1(row->Caption) : QString()),
+               TMsgKind::Information, TMsgButtons::Ok);
+    return;
+  }
+  const int savedMode = CalendarPanelMode;
+  if (threeMonthRule && savedMode != 1 && savedMode != 2)
+    CalendarPanelMode = 2;
+  try {
+    (this->*method)();
+  } catch (...) {
+    CalendarPanelMode = savedMode;
+    throw;
+  }
+  CalendarPanelMode = savedMode;
+}
+
+namespace {
+
+// The dispatches' common steps around one layout: the report year shown, the
+// layout run, the month and year put back (also after a drawing error, which is
+// then reported with its text).
+template <typename Run> void Dispatch(TForm1 &form, Run run) {
+  const int month = form.ShownMonth, year = form.ShownYear;
+  SetQuietly(form.UpDown12, form.ShownYear);
+  {
+    const QSignalBlocker block(form.ReportYearEdit);
+    form.ReportYearEdit->setText(QString::number(form.ShownYear));
+  }
+  form.ReportYearEditChange();
+  QString failure;
+  try {
+    run();
+  } catch (const std::exception &e) {
+    failure = QString::fromLocal8Bit(e.what());
+  }
+  form.ShownMonth = month;
+  form.ShownYear = year;
+  SetQuietly(form.UpDown10, month);
+  SetQuietly(form.UpDown7, year);
+  if (!failure.isEmpty())
+    MessageDlg(QStringLiteral("The report could not be drawn completely:\r") + failure,
+               TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+} // namespace
+
+void TForm1::SpeedButton37Click() {
+  ReportPrintFlag = false;
+  const bool shift = IsShiftDown();
+  ReportStyleFlag = shift ? 1 : 0;
+  Dispatch(*this, [&] {
+    if (const TReportRow *row = ChosenReportRow())
+      RunReportLayout(ChooseLayout(row->Preview, ReportDpi, shift), row->Preview.ThreeMonthRule);
+  });
+}
+
+void TForm1::SpeedButton14Click() {
+  ReportPrintFlag = true;
+  const bool shift = IsShiftDown();
+  ReportStyleFlag = shift ? 0 : 1;
+  Dispatch(*this, [&] {
+    SwitchOffAlwaysOnTop();
+    if (const TReportRow *row = ChosenReportRow())
+      RunReportLayout(ChooseLayout(row->Print, ReportDpi, shift), row->Print.ThreeMonthRule);
+  });
+}
+
+void TForm1::OneYearCalendarClick() {
+  RunReportFrame(0, false, [](TPageCanvas &canvas, const TReportContext &context) {
+    DrawYearCalendar(canvas, context, TYearPage::At300);
+  });
+}
+
+void TForm1::OneYearCalendar360Click() {
+  RunReportFrame(0, false, [](TPageCanvas &canvas, const TReportContext &context) {
+    DrawYearCalendar(canvas, context, TYearPage::At360);
+  });
+}
+
+void TForm1::OneYearJulianCalendar360Click() {
+  // Run from the Mini-View, which has no Print: it always previews.
+  RunReportFrame(0, true, [](TPageCanvas &canvas, const TReportContext &context) {
+    DrawYearCalendar(canvas, context, TYearPage::Julian);
   });
 }

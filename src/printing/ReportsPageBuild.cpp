@@ -12,8 +12,58 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 using namespace PageBuild;
+
+namespace {
+
+// The "Report Colour" items: each name beside a swatch of its colour.
+class TColourItemDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter *painter, const QStyleOptionViewItem &option,
+             const QModelIndex &index) const override {
+    ComboBox4DrawItem(*painter, option, index.row(), index.data().toString());
+  }
+  static void ComboBox4DrawItem(QPainter &painter, const QStyleOptionViewItem &option, int item,
+                                const QString &text) {
+    const QRect r = option.rect;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter.fillRect(r, option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+    painter.setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(QRect(r.left() + 22, r.top(), r.width() - 22, r.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    const TColor c = ReportColourAt(item);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)));
+    painter.drawRect(QRect(QPoint(r.left() + 2, r.top() + 2), QPoint(r.left() + 19, r.top() + 12)));
+  }
+};
+
+// The closed "Report Colour" box shows its swatch too.
+class TColourComboBox : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+
+protected:
+  void paintEvent(QPaintEvent *event) override {
+    QComboBox::paintEvent(event);
+    if (currentIndex() < 0)
+      return;
+    QPainter painter(this);
+    const TColor c = ReportColourAt(currentIndex());
+    painter.setPen(isEnabled() ? Qt::black : Qt::gray);
+    painter.setBrush(isEnabled() ? QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)) : QColor(Qt::lightGray));
+    const int top = height() / 2 - 6;
+    painter.drawRect(QRect(5, top, 16, 11));
+  }
+};
+
+} // namespace
 
 void TForm1::BuildReportsPage() {
   QWidget *page = ReportsTabSheet;
@@ -57,6 +107,11 @@ void TForm1::BuildReportsPage() {
     this->*reports[i].button = button;
   }
   SpeedButton28->setChecked(true);
+  for (const TReportRow &row : ReportTable()) {
+    QToolButton *button = ReportButton(row);
+    const TReportRow *chosen = &row;
+    connect(button, &QToolButton::clicked, this, [this, chosen] { SelectReport(*chosen); });
+  }
 
   Label(page, "ReportStartsLabel", QStringLiteral("Starts"), 336, 14, 46, 16);
   ComboBox2 = Place<QComboBox>(page, "ComboBox2", 384, 12, 140, 22);
@@ -71,6 +126,13 @@ void TForm1::BuildReportsPage() {
   ReportYearEdit = Place<QLineEdit>(page, "ReportYearEdit", 478, 36, 46, 22);
   UpDown12 = Place<QSpinBox>(page, "UpDown12", 448, 60, 76, 22);
   UpDown12->setRange(1753, 2150);
+  UpDown12->setToolTip(QStringLiteral("Year (right-click: today)"));
+  UpDown12->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(UpDown12, &QSpinBox::customContextMenuRequested, this,
+          [this] { UpDown12MouseDown(Qt::RightButton); });
+  connect(UpDown12, &QSpinBox::valueChanged, this, [this] { UpDown12Click(); });
+  connect(ReportYearEdit, &QLineEdit::textChanged, this, [this] { ReportYearEditChange(); });
+  connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
 
   Label(page, "XOffsetLabel", QStringLiteral("Left Margin"), 336, 86, 80, 16);
   XOffset = Place<QLineEdit>(page, "XOffset", 420, 84, 104, 20);
@@ -79,29 +141,62 @@ void TForm1::BuildReportsPage() {
   fxFontBox2 = Place<TfxFontNameComboBox>(page, "fxFontBox2", 336, 130, 140, 21);
   fxFontBox2->setToolTip(QStringLiteral("Report Font"));
   SetUpReportFontBox(fxFontBox2);
+  fxFontBox2->OnChange = [this](TfxCustomComboBox *) { fxFontBox2Change(); };
+  // The screen's fonts, kept on the report font's name; never shown.
+  ComboBox7 = Place<QComboBox>(page, "ComboBox7", 336, 130, 140, 22);
+  ComboBox7->hide();
+  connect(ComboBox7, &QComboBox::activated, this, [this] { ComboBox7Change(); });
   FontCombo = Place<QComboBox>(page, "FontCombo", 480, 130, 44, 22);
   for (int n = 1; n <= 5; ++n)
     FontCombo->addItem(QString::number(n));
   ToolButton17 = Place<QToolButton>(page, "ToolButton17", 336, 156, 24, 22);
   ToolButton17->setText(QStringLiteral("I"));
   ToolButton17->setCheckable(true);
+  ToolButton17->setToolTip(QStringLiteral("Italic"));
+  QFont italic = ToolButton17->font();
+  italic.setItalic(true);
+  italic.setBold(true);
+  ToolButton17->setFont(italic);
+  connect(ToolButton17, &QToolButton::clicked, this, [this] { ToolButton17Click(); });
   ToolButton18 = Place<QToolButton>(page, "ToolButton18", 364, 156, 24, 22);
   ToolButton18->setText(QStringLiteral("C"));
   ToolButton18->setCheckable(true);
-  ComboBox4 = Place<QComboBox>(page, "ComboBox4", 392, 156, 132, 22);
+  ToolButton18->setToolTip(QStringLiteral("Centre the title"));
+  connect(ToolButton18, &QToolButton::clicked, this, [this] { ToolButton18Click(); });
+  ComboBox4 = new TColourComboBox(page);
+  ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+  ComboBox4->setGeometry(392, 156, 132, 22);
   ComboBox4->setToolTip(QStringLiteral("Report Colour"));
+  ComboBox4->setItemDelegate(new TColourItemDelegate(ComboBox4));
+  // The closed box's text leaves room for the swatch.
+  ComboBox4->setStyleSheet(QStringLiteral("QComboBox { padding-left: 24px; }"));
+  for (const TReportColour &colour : ReportColourTable)
+    ComboBox4->addItem(QString::fromLatin1(colour.Name));
+  ComboBox4->setCurrentIndex(4); // Navy
   DPIBut1 = Place<QRadioButton>(page, "DPIBut1", 336, 182, 90, 20);
   DPIBut1->setText(QStringLiteral("300 dpi"));
   DPIBut2 = Place<QRadioButton>(page, "DPIBut2", 430, 182, 90, 20);
   DPIBut2->setText(QStringLiteral("360 dpi"));
+  connect(DPIBut1, &QRadioButton::clicked, this, [this] { DPIBut1Click(); });
+  connect(DPIBut2, &QRadioButton::clicked, this, [this] { DPIBut2Click(); });
   Label260 = Label(page, "Label260", QString(), 336, 204, 188, 22);
   ComboBox12 = Place<QComboBox>(page, "ComboBox12", 336, 230, 188, 22);
   for (const char *planet :
        {"Mercury", "Venus", "Mars", "Jupiter", "Uranus", "Saturn", "Neptune", "Pluto"})
     ComboBox12->addItem(QString::fromLatin1(planet));
+  ComboBox12->hide();
 
   Label(page, "PreviewImgLabel", QStringLiteral("Example of Your Chosen Report"), 4, 284, 240, 16);
   PreviewImg = Image(page, "PreviewImg", 4, 302, 180, 120);
   BitBtn1 = Place<QPushButton>(page, "BitBtn1", 424, 396, 100, 26);
   BitBtn1->setText(QStringLiteral("Save Margins"));
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  SpeedButton37 = Place<QToolButton>(page, "SpeedButton37", 336, 366, 86, 26);
+  SpeedButton37->setText(QStringLiteral("Preview"));
+  SpeedButton37->setToolTip(QStringLiteral("Preview Calendar"));
+  connect(SpeedButton37, &QToolButton::clicked, this, [this] { SpeedButton37Click(); });
+  SpeedButton14 = Place<QToolButton>(page, "SpeedButton14", 438, 366, 86, 26);
+  SpeedButton14->setText(QStringLiteral("Print"));
+  SpeedButton14->setToolTip(QStringLiteral("Print Calendar"));
+  connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
 }

@@ -126,10 +126,11 @@ private:
 };
 
 // The canvas that writes each operation as a line of text (see PageOpLogLine),
-// measuring text the fixed way.
+// measuring text the fixed way. It starts as the preview printer's first page
+// does: "Arial" 10 pt and a clear brush.
 class TLogCanvas : public TPageCanvas {
 public:
-  TLogCanvas() : TPageCanvas(TTextMeasure::Fixed) {}
+  TLogCanvas() : TPageCanvas(TTextMeasure::Fixed) { Brush.Style = TBrushStyle::Clear; }
   QStringList Lines;
 
 protected:

@@ -1,0 +1,19 @@
+// The table of report layouts: which TForm1 method draws each layout of the report
+// table. A layout built later adds its case here; a layout without one tells the
+// user it is not available instead of doing nothing.
+#include "app/PagesF.h"
+
+#include "printing/ReportLayouts.h"
+
+TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
+  switch (layout) {
+  case TReportLayout::OneYearCalendar:
+    return &TForm1::OneYearCalendarClick;
+  case TReportLayout::OneYearCalendar360:
+    return &TForm1::OneYearCalendar360Click;
+  case TReportLayout::OneYearJulianCalendar360:
+    return &TForm1::OneYearJulianCalendar360Click;
+  default:
+    return nullptr;
+  }
+}

@@ -1,0 +1,317 @@
+// The report selectors, the settings controls of the Reports page, "Save Margins"
+// and the start-up's reading of the report settings.
+#include "app/PagesF.h"
+#include "app/SettingsCatalogue.h"
+#include "ui/components/fxComboBox.h"
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/DayViewDrawing.h"
+#include "platform/KeyState.h"
+#include "platform/PathResolver.h"
+#include "platform/SettingsFile.h"
+#include "platform/Sound.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <vector>
+
+namespace SK = SettingsKeys;
+using DayViewDrawing::SetQuietly;
+
+namespace {
+
+const TReportRow &RowOf(const char *caption) {
+  for (const TReportRow &row : ReportTable())
+    if (qstrcmp(row.Caption, caption) == 0)
+      return row;
+  return ReportTable().front();
+}
+
+} // namespace
+
+QToolButton *TForm1::ReportButton(const TReportRow &row) const {
+  return findChild<QToolButton *>(QString::fromLatin1(row.Button));
+}
+
+const TReportRow *TForm1::ChosenReportRow() const {
+  for (const TReportRow &row : ReportTable())
+    if (QToolButton *button = ReportButton(row); button && button->isChecked())
+      return &row;
+  return nullptr;
+}
+
+QString TForm1::ReportFontName() const { return fxFontBox2->FontName(); }
+
+void TForm1::SetReportFontName(const QString &name) { fxFontBox2->SetFontName(name); }
+
+void TForm1::ShowReportFontSample(int size) {
+  QFont sample = Label260->font();
+  sample.setPointSize(size);
+  if (ComboBox7->currentIndex() >= 0)
+    sample.setFamily(ComboBox7->currentText());
+  if (!ReportFontName().isEmpty())
+    sample.setFamily(ReportFontName());
+  Label260->setFont(sample);
+  Label260->setText(QStringLiteral("Example Font!"));
+}
+
+void TForm1::SelectReport(const TReportRow &row) {
+  // The planet list belongs to "1 Month + Planets" alone.
+  ComboBox12->setVisible(row.ShowsPlanets);
+  if (row.ShowsPlanets)
+    ComboBox12->move(199, 320);
+  if (row.Colour != TColourChoice::Unchanged)
+    ComboBox4->setEnabled(row.Colour == TColourChoice::Enabled);
+  {
+    const QSignalBlocker block(ComboBox5);
+    ComboBox5->clear();
+    for (int n = 1; n <= 12; ++n)
+      ComboBox5->addItem(QString::number(n));
+    if (row.ThreeYearMonths)
+      ComboBox5->addItems({QStringLiteral("24"), QStringLiteral("36")});
+  }
+  FavouriteReport = row.Number;
+  ShowPicture(PreviewImg, LoadRequiredPicture(SampleFile(row)));
+  TReportPrintSetting &slot = ReportPrintSettings[static_cast<size_t>(row.Slot)];
+  if (row.SlotDefaults) {
+    if (slot.XOffset.isEmpty())
+      slot.XOffset = QStringLiteral("0.75");
+    if (slot.YOffset.isEmpty())
+      slot.YOffset = QStringLiteral("0.75");
+    if (slot.FontName.isEmpty())
+      slot.FontName = QStringLiteral("Arial");
+  }
+  XOffset->setText(slot.XOffset);
+  YOffset->setText(slot.YOffset);
+  if (!row.KeepsToggles) {
+    ToolButton17->setChecked(slot.Italic);
+    ToolButton18->setChecked(slot.Centre);
+  }
+  {
+    const QSignalBlocker block(ComboBox7);
+    ComboBox7->setCurrentIndex(ComboBox7->findText(slot.FontName, Qt::MatchFixedString));
+  }
+  {
+    const QSignalBlocker block(fxFontBox2);
+    SetReportFontName(slot.FontName);
+  }
+  const int step = slot.FontBit - 2;
+  FontCombo->setCurrentIndex(step >= 0 && step < FontCombo->count() ? step : -1);
+  CurrentReportSlot = row.Slot;
+  ComboBox5->setEnabled(row.MonthsEnabled);
+  ShowReportFontSample(row.SampleSize);
+  SetQuietly(ComboBox5, row.MonthsIndex);
+  switch (row.Starts) {
+  case TStartsChoice::JanuaryDisabled:
+    SetQuietly(ComboBox2, 0);
+    ComboBox2->setEnabled(false);
+    break;
+  case TStartsChoice::CurrentMonthEnabled:
+    SetQuietly(ComboBox2, std::clamp(ShownMonth, 1, 12) - 1);
+    ComboBox2->setEnabled(true);
+    break;
+  case TStartsChoice::UnchangedEnabled:
+    ComboBox2->setEnabled(true);
+    break;
+  }
+}
+
+void TForm1::SpeedButton28Click() { SelectReport(RowOf("12 Month Calendar")); }
+void TForm1::SpeedButton34Click() { SelectReport(RowOf("1 Month + Events")); }
+void TForm1::SpeedButton52Click() { SelectReport(RowOf("1 Month + Events + View")); }
+void TForm1::SpeedButton35Click() { SelectReport(RowOf("Yearly Moon Phases")); }
+void TForm1::SpeedButton36Click() { SelectReport(RowOf("1 Month + Astronomy")); }
+void TForm1::SpeedButton21Click() { SelectReport(RowOf("View + 3 Months")); }
+void TForm1::SpeedButton61Click() { SelectReport(RowOf("1 Month Calendar + View")); }
+void TForm1::SpeedButton43Click() { SelectReport(RowOf("3 Month No View")); }
+void TForm1::SpeedButton62Click() { SelectReport(RowOf("3 Month With View")); }
+void TForm1::SpeedButton12Click() { SelectReport(RowOf("1 Year + Events")); }
+void TForm1::SpeedButton4Click() { SelectReport(RowOf("24 Month Calendar")); }
+void TForm1::SpeedButton63Click() { SelectReport(RowOf("3 Year Vertical")); }
+void TForm1::SpeedButton66Click() { SelectReport(RowOf("Yearly Planner")); }
+void TForm1::SpeedButton3Click() { SelectReport(RowOf("Monthly Diary")); }
+void TForm1::SpeedButton10Click() { SelectReport(RowOf("1 Year + View")); }
+void TForm1::SpeedButton11Click() { SelectReport(RowOf("200 Year Calendar")); }
+void TForm1::SpeedButton64Click() { SelectReport(RowOf("3 Year Horizontal")); }
+void TForm1::SpeedButton20Click() { SelectReport(RowOf("1 Month + Planets")); }
+void TForm1::SpeedButton55Click() { SelectReport(RowOf("Monthly Gazette")); }
+void TForm1::SpeedButton19Click() { SelectReport(RowOf("View + 1 Month")); }
+void TForm1::SpeedButton22Click() { SelectReport(RowOf("Monthly Gazette + View")); }
+void TForm1::SpeedButton24Click() { SelectReport(RowOf("Monthly Gazette + Events")); }
+
+void TForm1::ToolButton17Click() {
+  if (const TReportRow *row = ChosenReportRow(); row && row->StoresToggles)
+    ReportPrintSettings[static_cast<size_t>(row->Slot)].Italic = ToolButton17->isChecked();
+}
+
+void TForm1::ToolButton18Click() {
+  if (const TReportRow *row = ChosenReportRow(); row && row->StoresToggles)
+    ReportPrintSettings[static_cast<size_t>(row->Slot)].Centre = ToolButton18->isChecked();
+}
+
+void TForm1::DPIBut1Click() { ReportDpi = 300; }
+void TForm1::DPIBut2Click() { ReportDpi = 360; }
+
+void TForm1::ComboBox2Change() {
+  const int row = ComboBox2->currentIndex();
+  if (row < 0)
+    return;
+  LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  ShownMonth = row + 1;
+  SetQuietly(UpDown10, ShownMonth);
+  ShownDay = std::min(std::max(ShownDay, 1), CalDaysInMonth(ShownMonth, ShownYear));
+  // With Shift held the months run from the start month to December.
+  if (IsShiftDown())
+    SetQuietly(ComboBox5, 11 - row);
+  const QDate date(ShownYear, ShownMonth, ShownDay);
+  SetQuietly(DateTimePicker1, date);
+  SetQuietly(DateTimePicker3, date);
+  DateTimePicker1Change();
+}
+
+namespace {
+
+// The year typed in the "Year" field: nothing while the text holds no number;
+// otherwise the number kept within the years the report pages show.
+std::optional<int> TypedReportYear(const QString &text) {
+  static const QRegularExpression digits(QStringLiteral("^\\s*\\+?(\\d{1,9})\\s*$"));
+  const QRegularExpressionMatch m = digits.match(text);
+  if (!m.hasMatch())
+    return std::nullopt;
+  return std::clamp(m.captured(1).toInt(), 1753, 2100);
+}
+
+} // namespace
+
+void TForm1::ReportYearEditChange() {
+  const std::optional<int> year = TypedReportYear(ReportYearEdit->text());
+  if (!year)
+    return;
+  ShownYear = *year;
+  ShownMonth = std::clamp(ShownMonth, 1, 12);
+  ShownDay = std::min(std::max(ShownDay, 1), CalDaysInMonth(ShownMonth, ShownYear));
+  const QDate date(ShownYear, ShownMonth, ShownDay);
+  for (QDateEdit *picker : {DateTimePicker1, DateTimePicker3, OnThisDayPicker})
+    SetQuietly(picker, date);
+  // The planner and the diary take their grid year from the Events page's year.
+  SetQuietly(UpDown5, ShownYear);
+}
+
+void TForm1::UpDown12Click() {
+  ShownYear = UpDown12->value();
+  ShownMonth = std::clamp(ShownMonth, 1, 12);
+  ShownDay = std::min(std::max(ShownDay, 1), CalDaysInMonth(ShownMonth, ShownYear));
+  const QDate date(ShownYear, ShownMonth, ShownDay);
+  SetQuietly(DateTimePicker1, date);
+  SetQuietly(UpDown5, ShownYear);
+  SetQuietly(DateTimePicker3, date);
+  SetQuietly(OnThisDayPicker, date);
+  {
+    const QSignalBlocker block(ReportYearEdit);
+    ReportYearEdit->setText(QString::number(ShownYear));
+  }
+  DateTimePicker1Change();
+  if (Label195)
+    Label195->setText(QString::number(ShownYear));
+  ApplyEventsRefreshRule();
+}
+
+void TForm1::UpDown12MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    RightButtonCal();
+}
+
+void TForm1::fxFontBox2Change() {
+  QFont sample = Label260->font();
+  sample.setFamily(ReportFontName());
+  sample.setPointSize(11);
+  Label260->setFont(sample);
+  Label260->setText(QStringLiteral("Example Font!"));
+}
+
+void TForm1::ComboBox7Change() {
+  QFont sample = Label260->font();
+  sample.setFamily(ComboBox7->currentText());
+  sample.setPointSize(11);
+  Label260->setFont(sample);
+  Label260->setText(QStringLiteral("Example Font!"));
+}
+
+void TForm1::BitBtn1Click() {
+  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  if (QFileInfo(snap).isFile())
+    PlaySoundFile(snap);
+  for (QLineEdit *edit : {XOffset, YOffset})
+    if (edit->text().size() == 1)
+      edit->setText(edit->text() + QStringLiteral(".00"));
+  const int slotNumber = std::clamp(CurrentReportSlot, 1, 23);
+  TReportPrintSetting &slot = ReportPrintSettings[static_cast<size_t>(slotNumber)];
+  slot.XOffset = XOffset->text().left(255);
+  slot.YOffset = YOffset->text().left(255);
+  slot.FontName = ReportFontName().left(255);
+  slot.FontBit = FontCombo->currentIndex() + 2;
+  std::vector<TSettingBinding> bindings;
+  bindings.reserve(23 * 6 + 1);
+  for (int n = 1; n <= 23; ++n) {
+    TReportPrintSetting &s = ReportPrintSettings[static_cast<size_t>(n)];
+    bindings.push_back({ReportSettingKey(0, n), &s.XOffset});
+    bindings.push_back({ReportSettingKey(1, n), &s.YOffset});
+    bindings.push_back({ReportSettingKey(2, n), &s.FontName});
+    bindings.push_back({ReportSettingKey(3, n), &s.FontBit});
+    bindings.push_back({ReportSettingKey(4, n), &s.Italic});
+    bindings.push_back({ReportSettingKey(5, n), &s.Centre});
+  }
+  bindings.push_back({SK::PrintDpi, &ReportDpi});
+  WriteSettings(ProgramFolder, bindings);
+}
+
+void TForm1::ReadReportSettings() {
+  {
+    const TSettingsFile preview(SettingsFilePath(ProgramFolder, SettingsFiles::QZ2003));
+    const TSettingsFile selection(SettingsFilePath(ProgramFolder, SettingsFiles::QZ2006));
+    for (int n = 1; n <= 23; ++n) {
+      TReportPrintSetting &slot = ReportPrintSettings[static_cast<size_t>(n)];
+      ReadSetting(preview, ReportSettingKey(0, n), &slot.XOffset);
+      ReadSetting(preview, ReportSettingKey(1, n), &slot.YOffset);
+      ReadSetting(preview, ReportSettingKey(2, n), &slot.FontName);
+      ReadSetting(preview, ReportSettingKey(3, n), &slot.FontBit);
+      ReadSetting(selection, ReportSettingKey(4, n), &slot.Italic);
+      ReadSetting(selection, ReportSettingKey(5, n), &slot.Centre);
+    }
+  }
+  int dpi = 0;
+  ReadSettings(ProgramFolder, {{SK::PrintDpi, &dpi}});
+  if (dpi == 360) {
+    DPIBut2->setChecked(true);
+    DPIBut2Click();
+  } else {
+    DPIBut1->setChecked(true);
+    DPIBut1Click();
+  }
+  const TReportPrintSetting &first = ReportPrintSettings[1];
+  XOffset->setText(first.XOffset);
+  YOffset->setText(first.YOffset);
+  {
+    const QSignalBlocker block(ComboBox7);
+    ComboBox7->clear();
+    ComboBox7->addItems(QFontDatabase::families());
+    ComboBox7->setCurrentIndex(ComboBox7->findText(first.FontName, Qt::MatchFixedString));
+  }
+  {
+    const QSignalBlocker block(fxFontBox2);
+    SetReportFontName(first.FontName);
+  }
+  ShowReportFontSample(11);
+  CurrentReportSlot = 1;
+  ToolButton17->setChecked(false);
+  ToolButton18->setChecked(false);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// The frame every report layout shares: what a layout reads (one snapshot of the
+// Reports page and the shared state, taken when it starts) and the steps that
+// open the page, set the report font, read the offsets and place the title.
+//
+// Page coordinates are the metric mode: 0.1 mm a unit, y growing upwards, so rows
+// lie at negative y; the page is taken as 2100 units wide for centring.
+
+#include "calendar/CalendarArithmetic.h"
+#include "calendar/FormatDateTime.h"
+#include "printing/preview/PageCanvas.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct TReportContext {
+  int Dpi = 300;               // the DPI setting: 300, or 360 (any other value)
+  int Year = 2024;             // ShownYear
+  int Month = 1;               // ShownMonth, 1..12
+  bool WeekStartsSunday = false;
+  int MiniCalendarMode = 0;    // CalendarPanelMode
+  std::uint8_t Changeover1752 = 0;
+  int MiniViewYear = 2024;
+  int EventsYear = 2024;       // the Events page's year (planner, diary)
+  bool Italic = false;         // ToolButton17 down: bold italic, else bold
+  bool Centre = false;         // ToolButton18 down: titles centred
+  // The report font: the font box's name when not empty, else the hidden screen
+  // font list's selection, else empty (the page's font stays).
+  QString FontName;
+  QString XOffsetText, YOffsetText; // the margins as typed, centimetres
+  TColor ReportColour = 0x800000;   // the "Report Colour" entry (Navy at first)
+  int StyleFlag = 1;                // ReportStyleFlag
+  bool PrintFlag = false;           // ReportPrintFlag
+  bool Use24HourClock = true;
+  TFormatSettings Names;            // day and month names of the run's locale
+};
+
+// A margin text in centimetres: the longest readable number at its start (spaces,
+// a sign, digits, "." or "," as decimal point); 0 when there is none; clamped to
+// +-100 cm so that no page is moved off every sheet by a typing slip.
+double ReadOffsetCm(const QString &text);
+// X origin Trunc(XOffset x 100) and Y origin -Trunc(YOffset x 100), in units.
+int ReportXOrigin(const TReportContext &context);
+int ReportYOrigin(const TReportContext &context);
+
+// Metric mode and the font's pixels per inch for the report resolution.
+void PrepareReportCanvas(TPageCanvas &canvas, int pixelsPerInch);
+// The report font at a size: the context's name (an empty name keeps the page's
+// font), bold, and italic too when the italic toggle is down and the layout honours it.
+void SetReportFont(TPageCanvas &canvas, const TReportContext &context, int size,
+                   bool honourItalic = true);
+// The x of a title: centred on the 2100-unit page from the X origin when the centre
+// toggle is down (and honoured), else at the X origin.
+int ReportTitleX(const TPageCanvas &canvas, const TReportContext &context, const QString &title,
+                 bool centred);
+
+// The fixed colours of the layouts.
+inline constexpr TColor kReportBlack = 0x000000;
+inline constexpr TColor kReportNavy = 0x800000;
+inline constexpr TColor kReportRed = 0x0000FF;
+inline constexpr TColor kReportSilver = 0xC0C0C0;
+inline constexpr TColor kReportGrey = 0x808080;
+
+// The 22 entries of the "Report Colour" list.
+struct TReportColour {
+  const char *Name;
+  TColor Colour;
+};
+inline constexpr int kReportColourCount = 22;
+extern const TReportColour ReportColourTable[kReportColourCount];
+// The entry at an item index; Navy for an index outside the list.
+TColor ReportColourAt(int index);
