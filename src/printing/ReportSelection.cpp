@@ -6,6 +6,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayViewDrawing.h"
+#include "platform/Clock.h"
 #include "platform/KeyState.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
@@ -311,6 +312,12 @@ void TForm1::ReadReportSettings() {
     SetReportFontName(first.FontName);
   }
   ShowReportFontSample(11);
+  {
+    const int year = ShownYear > 0 ? ShownYear : CurrentClock().Today().year();
+    const QSignalBlocker block(ReportYearEdit);
+    ReportYearEdit->setText(QString::number(year));
+    SetQuietly(UpDown12, year);
+  }
   CurrentReportSlot = 1;
   ToolButton17->setChecked(false);
   ToolButton18->setChecked(false);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QAbstractItemView>
 #include <QLabel>
@@ -133,6 +134,15 @@ void TForm1::BuildReportsPage() {
   connect(UpDown12, &QSpinBox::valueChanged, this, [this] { UpDown12Click(); });
   connect(ReportYearEdit, &QLineEdit::textChanged, this, [this] { ReportYearEditChange(); });
   connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+  // The page shows the year of the main date whenever it is opened.
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index != ReportsPage || ShownYear <= 0)
+      return;
+    const QSignalBlocker blockEdit(ReportYearEdit);
+    const QSignalBlocker blockUpDown(UpDown12);
+    ReportYearEdit->setText(QString::number(ShownYear));
+    UpDown12->setValue(ShownYear);
+  });
 
   Label(page, "XOffsetLabel", QStringLiteral("Left Margin"), 336, 86, 80, 16);
   XOffset = Place<QLineEdit>(page, "XOffset", 420, 84, 104, 20);

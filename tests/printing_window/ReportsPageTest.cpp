@@ -1,0 +1,320 @@
+// The Reports page in the real main window: the selectors, the settings controls,
+// "Save Margins", the start-up's reading, and Preview and Print of the
+// twelve-month pages through the preview seam and the no-printer PDF path.
+#include "app/SettingsCatalogue.h"
+#include "printing/preview/PageReplay.h"
+#include "support/PdfPrinters.h"
+#include "support/WindowFixture.h"
+
+#include "platform/KeyState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+void KeepPdfPages(const QString &pdf, const QString &name) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    return;
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
+                                                 QStringLiteral("-png"), pdf, folder + "/" + name});
+}
+
+class ReportsPageTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    SetKeyState(&Keys);
+    SetScreenPixelsPerInch(96);
+    // Previews are counted and their pages kept; no window waits in a modal loop.
+    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
+      ++Previews;
+      LastPage = printer.PageCount() > 0 ? PageLog(printer.GetPage(0)) : QStringList();
+      MonthDuringLayout = Form->ShownMonth;
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetPreviewWindowOpener(nullptr);
+    SetScreenPixelsPerInch(0);
+    SetKeyState(nullptr);
+    WindowFixture::TearDown();
+  }
+  void Start() {
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+    ShownBefore = Dialogs.Shown.size();
+  }
+  QToolButton *Button(const char *name) { return Form->findChild<QToolButton *>(name); }
+  void Choose(const char *name) {
+    QToolButton *b = Button(name);
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+  }
+  QString Ini(const char *file) {
+    QFile f(Folder.Path() + QString::fromLatin1(file));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+  }
+
+  TFixedKeyState Keys;
+  int Previews = 0;
+  int MonthDuringLayout = 0;
+  QStringList LastPage;
+  qsizetype ShownBefore = 0;
+};
+
+} // namespace
+
+TEST_F(ReportsPageTest, EverySelectorShowsItsSampleAndSettings) {
+  Start();
+  Form->ShownMonth = 3;
+  struct Case {
+    const char *button;
+    int number, slot;
+    QString months;
+    bool monthsEnabled;
+    int starts; // -1: unchanged
+    bool startsEnabled;
+    bool planets;
+  } const cases[] = {
+      {"SpeedButton28", 1, 1, "12", false, 0, false, false},
+      {"SpeedButton34", 2, 2, "1", false, 2, true, false},
+      {"SpeedButton52", 3, 12, "1", false, 2, true, false},
+      {"SpeedButton35", 4, 3, "12", false, 0, false, false},
+      {"SpeedButton36", 5, 4, "1", false, 2, true, false},
+      {"SpeedButton21", 6, 9, "1", false, 2, true, false},
+      {"SpeedButton61", 7, 5, "1", false, 2, true, false},
+      {"SpeedButton43", 8, 6, "1", false, 2, true, false},
+      {"SpeedButton62", 9, 7, "1", false, 2, true, false},
+      {"SpeedButton4", 10, 10, "12", false, 0, false, false},
+      {"SpeedButton63", 11, 8, "36", false, 0, false, false},
+      {"SpeedButton66", 13, 11, "12", true, -1, true, false},
+      {"SpeedButton3", 14, 14, "1", false, 2, true, false},
+      {"SpeedButton12", 15, 15, "1", false, 2, true, false},
+      {"SpeedButton10", 16, 16, "1", false, 2, true, false},
+      {"SpeedButton11", 17, 17, "1", false, 2, true, false},
+      {"SpeedButton64", 18, 18, "36", false, 0, false, false},
+      {"SpeedButton20", 19, 19, "1", false, 2, true, true},
+      {"SpeedButton55", 20, 20, "1", false, 2, true, false},
+      {"SpeedButton19", 21, 21, "1", false, 2, true, false},
+      {"SpeedButton22", 22, 22, "1", false, 2, true, false},
+      {"SpeedButton24", 23, 23, "1", false, 2, true, false},
+  };
+  for (const Case &c : cases) {
+    Form->ComboBox2->setCurrentIndex(7);
+    Choose(c.button);
+    EXPECT_EQ(Form->FavouriteReport, c.number) << c.button;
+    EXPECT_EQ(Form->CurrentReportSlot, c.slot) << c.button;
+    EXPECT_EQ(Form->ComboBox5->currentText(), c.months) << c.button;
+    EXPECT_EQ(Form->ComboBox5->isEnabled(), c.monthsEnabled) << c.button;
+    EXPECT_EQ(Form->ComboBox2->currentIndex(), c.starts < 0 ? 7 : c.starts) << c.button;
+    EXPECT_EQ(Form->ComboBox2->isEnabled(), c.startsEnabled) << c.button;
+    EXPECT_EQ(!Form->ComboBox12->isHidden(), c.planets) << c.button;
+    EXPECT_NE(Form->PreviewImg->pixmap().cacheKey(), 0) << c.button;
+    EXPECT_EQ(Form->Label260->text(), QStringLiteral("Example Font!"));
+  }
+  EXPECT_EQ(Form->ComboBox12->pos(), QPoint(199, 320));
+  Choose("SpeedButton20"); // "1 Month + Planets" disables the colour; the others leave it
+  EXPECT_FALSE(Form->ComboBox4->isEnabled());
+  Choose("SpeedButton28");
+  EXPECT_FALSE(Form->ComboBox4->isEnabled());
+  Choose("SpeedButton3");
+  EXPECT_EQ(Form->Label260->font().pointSize(), 12);
+  Choose("SpeedButton21");
+  EXPECT_TRUE(Form->ComboBox4->isEnabled());
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    Choose("SpeedButton20");
+    Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
+    Form->show();
+    Settle();
+    Form->grab().save(folder + "/reports-page.png");
+  }
+}
+
+TEST_F(ReportsPageTest, SlotDefaultsTogglesAndSaveMarginsRoundTrip) {
+  for (const char *key : {"X Offset 1:", "Y Offset 1:", "X Offset 16:", "Y Offset 16:",
+                          "FontName 16:"})
+    SetKey("QZ2003.INI", "Print Preview", key, "");
+  Start();
+  // "1 Year + View" with empty stored texts shows 0.75, 0.75 and "Arial".
+  Choose("SpeedButton10");
+  EXPECT_EQ(Form->XOffset->text(), QStringLiteral("0.75"));
+  EXPECT_EQ(Form->YOffset->text(), QStringLiteral("0.75"));
+  EXPECT_EQ(Form->ReportFontName(), QStringLiteral("Arial"));
+  // "12 Month Calendar" with empty texts shows empty edits.
+  Choose("SpeedButton28");
+  EXPECT_EQ(Form->XOffset->text(), QString());
+  // The italic toggle stores into slot 1; with "View + 3 Months" it stores nothing.
+  Form->ToolButton17->click();
+  EXPECT_TRUE(Form->ReportPrintSettings[1].Italic);
+  Choose("SpeedButton21");
+  const auto slot9 = Form->ReportPrintSettings[9];
+  Form->ToolButton17->click();
+  Form->ToolButton18->click();
+  EXPECT_EQ(Form->ReportPrintSettings[9].Italic, slot9.Italic);
+  EXPECT_EQ(Form->ReportPrintSettings[9].Centre, slot9.Centre);
+  // Save Margins: "2" becomes "2.00", "12" stays, size "3" stores font bit 4.
+  Choose("SpeedButton28");
+  Form->XOffset->setText(QStringLiteral("2"));
+  Form->YOffset->setText(QStringLiteral("12"));
+  Form->FontCombo->setCurrentIndex(2);
+  Form->DPIBut2->click();
+  Form->BitBtn1->click();
+  EXPECT_EQ(Form->XOffset->text(), QStringLiteral("2.00"));
+  const QString qz2003 = Ini("QZ2003.INI");
+  EXPECT_TRUE(qz2003.contains(QStringLiteral("X Offset 1:=2.00")));
+  EXPECT_TRUE(qz2003.contains(QStringLiteral("Y Offset 1:=12")));
+  EXPECT_TRUE(qz2003.contains(QStringLiteral("Font Bit 1:=4")));
+  EXPECT_TRUE(qz2003.contains(QStringLiteral("X Offset 13:=")));
+  EXPECT_TRUE(qz2003.contains(QStringLiteral("DPI:=360")));
+  EXPECT_TRUE(qz2003.contains(QStringLiteral("[Prefs 2003]"))); // other sections kept
+  EXPECT_TRUE(Ini("QZ2006.INI").contains(QStringLiteral("Italic 1:=1")));
+  // Selecting the report again shows "3".
+  Choose("SpeedButton34");
+  Choose("SpeedButton28");
+  EXPECT_EQ(Form->FontCombo->currentText(), QStringLiteral("3"));
+  EXPECT_TRUE(Form->ToolButton17->isChecked());
+}
+
+TEST_F(ReportsPageTest, StartUpRestoresTheStoredReportAndResolution) {
+  SetKey("QZ2003.INI", "Prefs 2003", "Favourite Report: ", "9");
+  SetKey("QZ2003.INI", "Print Preview", "DPI:", "600");
+  SetKey("QZ2003.INI", "Print Preview", "X Offset 7:", "1.25");
+  Start();
+  EXPECT_TRUE(Button("SpeedButton62")->isChecked()); // "3 Month With View"
+  EXPECT_EQ(Form->CurrentReportSlot, 7);
+  EXPECT_EQ(Form->XOffset->text(), QStringLiteral("1.25"));
+  EXPECT_EQ(Form->ReportDpi, 300);
+  EXPECT_TRUE(Form->DPIBut1->isChecked());
+  EXPECT_EQ(Form->ReportStyleFlag, 1);
+}
+
+TEST_F(ReportsPageTest, YearFieldAndUpDown) {
+  Start();
+  struct Case {
+    const char *text;
+    int want;
+  } const cases[] = {{"2030", 2030}, {"1700", 1753}, {"2500", 2100}, {"", 2100}, {"abc", 2100},
+                     {"0", 1753}};
+  for (const Case &c : cases) {
+    Form->ReportYearEdit->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(Form->ShownYear, c.want) << c.text;
+    EXPECT_EQ(Form->DateTimePicker1->date().year(), c.want) << c.text;
+    EXPECT_EQ(Form->UpDown5->value(), c.want) << c.text;
+  }
+  Form->UpDown12->setValue(2031);
+  EXPECT_EQ(Form->ShownYear, 2031);
+  EXPECT_EQ(Form->UpDown5->value(), 2031);
+  EXPECT_EQ(Form->ReportYearEdit->text(), QStringLiteral("2031"));
+  // "Starts" = March with Shift held selects "10" months.
+  Keys.Held = Qt::ShiftModifier;
+  Choose("SpeedButton34");
+  Form->ComboBox2->setCurrentIndex(2);
+  Form->ComboBox2Change();
+  EXPECT_EQ(Form->ShownMonth, 3);
+  EXPECT_EQ(Form->ComboBox5->currentText(), QStringLiteral("10"));
+}
+
+TEST_F(ReportsPageTest, PreviewRunsTheTwelveMonthPageAndPutsTheDateBack) {
+  Start();
+  Form->ShownMonth = 5;
+  Form->ShownYear = 2024;
+  Form->DPIBut1->click();
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Previews, 1);
+  ASSERT_FALSE(LastPage.isEmpty());
+  EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"2024\" font=")));
+  EXPECT_TRUE(LastPage[0].contains(QStringLiteral("h=100"))); // 24 pt at 300 dpi
+  EXPECT_EQ(Form->ReportPrintFlag, false);
+  EXPECT_EQ(Form->ReportStyleFlag, 0);
+  EXPECT_EQ(Form->ShownMonth, 5);
+  EXPECT_EQ(Form->UpDown10->value(), 5);
+  EXPECT_EQ(Form->UpDown7->value(), 2024);
+  // 360 dpi runs the other layout; Shift sets the style flag.
+  Form->DPIBut2->click();
+  Keys.Held = Qt::ShiftModifier;
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Previews, 2);
+  EXPECT_TRUE(LastPage[0].contains(QStringLiteral("h=120")));
+  EXPECT_EQ(Form->ReportStyleFlag, 1);
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+}
+
+TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
+  Start();
+  Form->CalendarPanelMode = 0;
+  Choose("SpeedButton62");
+  Form->SpeedButton14->click();
+  // Not built yet: said plainly; the mode is back at 0.
+  EXPECT_EQ(Form->CalendarPanelMode, 0);
+  ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
+  EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("not available")));
+}
+
+TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
+  Start();
+  Form->OnTopCheckBox->setChecked(true);
+  Form->OnTopCheckBoxClick();
+  QTemporaryDir dir;
+  const QString pdf = dir.path() + QStringLiteral("/year.pdf");
+  Dialogs.AnswerSave(pdf);
+  Form->ShownYear = 2024;
+  Form->ToolButton18->setChecked(true);
+  Form->SpeedButton14->click();
+  EXPECT_FALSE(Form->OnTopCheckBox->isChecked());
+  EXPECT_EQ(Form->ReportPrintFlag, true);
+  EXPECT_EQ(Form->ReportStyleFlag, 1);
+  EXPECT_EQ(Previews, 0);
+  ASSERT_GE(Dialogs.Shown.size(), ShownBefore + 2);
+  EXPECT_EQ(Dialogs.Shown[ShownBefore].Text, QString::fromLatin1(kNoPrinterWarning));
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  KeepPdfPages(pdf, QStringLiteral("report-12-month"));
+  // The Julian page of the Mini-View always previews, even after a Print.
+  Form->MiniViewYear = 1752;
+  Form->Changeover1752 = 1;
+  Form->OneYearJulianCalendar360Click();
+  EXPECT_EQ(Previews, 1);
+  EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"Year 1752\"")));
+  // And on a printer the same page prints as a PDF job.
+  TPdfPrinters printers(dir.path());
+  Form->SpeedButton14->click();
+  ASSERT_EQ(printers.Jobs.size(), 1);
+  EXPECT_EQ(PdfPageCount(printers.Jobs[0]), 1);
+  // Save it at 360 dpi, in Julian 1752, for looking at.
+  Form->DPIBut2->click();
+  const QString julian = dir.path() + QStringLiteral("/julian.pdf");
+  Form->PreviewPrinter1.BeginDoc();
+  Form->PreviewPrinter1.EndDoc();
+  Form->OneYearJulianCalendar360Click();
+  ASSERT_TRUE(SavePagesAsPdf(Form->PreviewPrinter1, julian));
+  KeepPdfPages(julian, QStringLiteral("report-julian-1752"));
+}
+
+TEST_F(ReportsPageTest, ADrawingErrorShowsThePageAndKeepsTheProgramGoing) {
+  Start();
+  EXPECT_THROW(Form->RunReportFrame(0, false,
+                                    [](TPageCanvas &canvas, const TReportContext &) {
+                                      canvas.TextOut(0, 0, QStringLiteral("half a page"));
+                                      throw std::runtime_error("bad month");
+                                    }),
+               std::runtime_error);
+  EXPECT_EQ(Previews, 1);
+  EXPECT_FALSE(Form->PreviewPrinter1.Busy());
+  ASSERT_EQ(LastPage.size(), 1);
+}
