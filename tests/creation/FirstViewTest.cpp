@@ -244,7 +244,7 @@ TEST_F(CreationTest, StoredReportIsSelectedWithItsButtonPressed) {
   NotTheFirstStart();
   // A number that selects nothing leaves the page's first report pressed, as the
   // page is made.
-  const ReportCase cases[] = {{1, &TForm1::SpeedButton28, 1},   {15, &TForm1::SpeedButton12, 9},
+  const ReportCase cases[] = {{1, &TForm1::SpeedButton28, 1},   {15, &TForm1::SpeedButton12, 15},
                               {23, &TForm1::SpeedButton24, 23}, {12, &TForm1::SpeedButton28, 12},
                               {0, &TForm1::SpeedButton28, 0},   {24, &TForm1::SpeedButton28, 24}};
   for (const ReportCase &c : cases) {
