@@ -17,6 +17,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 namespace {
 // Brings the running window to the front when a second start asks for it.
@@ -42,6 +43,10 @@ void ShowRunningWindow() {
 
 int RunStartUp(int argc, char **argv) {
   TApplication app(argc, argv);
+  // The window's class ("Veltrano") and, on Wayland, its application id tie it to
+  // the desktop entry veltrano.desktop, whatever the executable is called.
+  QGuiApplication::setApplicationName(QStringLiteral("veltrano"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("veltrano"));
   // Process tests run without anyone to press a button: VELTRANO_TEST_DIALOGS=stderr
   // prints every message and gives the cautious answer instead of a message box.
   TMessageBoxDialogs messageBoxes;

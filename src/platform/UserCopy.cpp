@@ -1,6 +1,7 @@
 #include "platform/UserCopy.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/BulkWriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -123,37 +124,36 @@ private:
 };
 
 // Every file the copy is given goes through here. A folder that is not yet in
-// place is written straight and synced once at the end; a copy in use gets each
-// file whole or not at all.
+// place is one set of the bulk writer: written straight, synced once, before it
+// moves into place. A copy in use gets each file whole or not at all.
 class TCopyWriter {
 public:
-  explicit TCopyWriter(bool freshFolder) : Fresh(freshFolder) {}
+  TCopyWriter(bool freshFolder, const QString &folder)
+      : Fresh(freshFolder), Set(folder + QStringLiteral(".veltrano-copy-set")) {
+    if (Fresh)
+      Set.Begin();
+  }
 
   bool Write(const QString &path, const QByteArray &bytes) {
     QDir().mkpath(QFileInfo(path).path());
     if (!Fresh)
       return WriteFileAtomically(path, bytes);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return false;
-    const bool whole = f.write(bytes) == bytes.size();
-    f.close();
-    return whole && f.error() == QFileDevice::NoError;
+    if (Set.Write(path, bytes))
+      return true;
+    // A part-written file would count as the user's at the next start; a missing
+    // one is copied again.
+    QFile::remove(path);
+    return false;
   }
 
-  // Puts what a fresh folder was given on disk before the folder moves into place.
-  void Finish(const QString &folder) {
-    if (!Fresh)
-      return;
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-      ::syncfs(fd);
-      ::close(fd);
-    }
+  void Finish() {
+    if (Fresh)
+      Set.Commit();
   }
 
 private:
   bool Fresh;
+  TBulkWriter Set;
 };
 
 void CopyMissingFile(const TShippedFile &file, const QString &target, TCopyWriter &writer,
@@ -233,7 +233,7 @@ void Synchronise(const QString &shipped, const QString &copy, bool fresh, TUserC
   TShippedManifest manifest = read.value_or(TShippedManifest{});
   bool changed = fresh || !haveManifest;
 
-  TCopyWriter writer(fresh);
+  TCopyWriter writer(fresh, copy);
   const std::vector<TShippedFile> files = TShippedWalk(shipped, copy).Files;
   for (const TShippedFile &file : files) {
     const QString target = copy + file.Relative;
@@ -262,7 +262,7 @@ void Synchronise(const QString &shipped, const QString &copy, bool fresh, TUserC
   }
   if (changed && !writer.Write(manifestPath, FormatShippedManifest(manifest)))
     result.Failed << manifestPath;
-  writer.Finish(copy);
+  writer.Finish();
 }
 
 QString WithoutSlash(QString folder) {
