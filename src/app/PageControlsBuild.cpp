@@ -32,4 +32,5 @@ void TForm1::CreatePageControls() {
   ConnectOptionsControls();
   ConnectPlanetsPage();
   ConnectLocationPage();
+  ConnectOrganiserControls();
 }

@@ -3,6 +3,8 @@
 // The value types that the organiser's members of TForm1 hold
 // (Form1Organiser.inc).
 #include "organiser/ActiveEvents.h"
+#include "organiser/Contacts.h"
+#include "organiser/OutLookTools.h"
 #include "organiser/DiaryFiles.h"
 #include "organiser/EventScheme.h"
 

@@ -18,3 +18,40 @@ bool OutlookExePath(QString &Path) {
   Path = exe;
   return true;
 }
+
+TOutlookConnect::TOutlookConnect() {
+  if (OLEObject.isEmpty())
+    OLEObject = QStringLiteral("Outlook.Application");
+  if (OLENameSpace.isEmpty())
+    OLENameSpace = QStringLiteral("MAPI");
+}
+
+TOutlookConnect::~TOutlookConnect() { SetConnected(false); }
+
+void TOutlookConnect::SetConnected(bool connect) {
+  if (!connect) {
+    if (OnDisConnect)
+      OnDisConnect(*this);
+    IsConnected = false;
+    return;
+  }
+  if (!CreateObjects || !CreateObjects(OLEObject, OLENameSpace))
+    throw EOutlookError(QStringLiteral("Outlook registration failed"));
+  if (OnConnect)
+    OnConnect(*this);
+  IsConnected = true;
+}
+
+void TOutlookConnect::GetContactsFolder() {
+  if (!IsConnected)
+    throw EOutlookError(QStringLiteral("No connection to outlook"));
+  if (!DisplayFolder || !DisplayFolder(10))
+    throw EOutlookError(QStringLiteral("Cannot connect to Contacts"));
+}
+
+void TOutlookConnect::GetDefaultFolder() {
+  if (!IsConnected)
+    throw EOutlookError(QStringLiteral("No connection to outlook"));
+  if (DisplayFolder)
+    DisplayFolder(9);
+}

@@ -1,0 +1,159 @@
+#include "organiser/Contacts.h"
+
+#include "organiser/EventScheme.h"
+#include "platform/Cp1252.h"
+#include "platform/PathResolver.h"
+
+#include <algorithm>
+
+#include "DiallingCodesText.inc"
+
+namespace {
+constexpr int kLinesPerContact = kContactFieldCount + 1;
+
+QStringList ResourceLines(const char *text) {
+  QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  for (QString &line : lines)
+    line = line.trimmed();
+  lines.removeAll(QString());
+  return lines;
+}
+} // namespace
+
+TContactsReading ReadContactsFile(const QString &path, TContactTable &table) {
+  TContactsReading reading;
+  table.Records.clear();
+  QStringList lines;
+  // One contact more than the table holds is enough to know that there are more.
+  if (!ReadBoundedLines(path, 2 + kLinesPerContact * (kMaxContacts + 1), lines))
+    return reading;
+  reading.Found = true;
+  bool isNumber = false;
+  int count = lines.value(0).trimmed().toInt(&isNumber, 10);
+  if (!isNumber) {
+    reading.CountNotNumber = !lines.isEmpty();
+    // Every contact is 22 lines; the last one may lack its closing empty line.
+    count = static_cast<int>(std::max<qsizetype>(0, lines.size() - 2 + 1) / kLinesPerContact);
+  }
+  if (count > kMaxContacts) {
+    reading.CountBeyondTable = true;
+    count = kMaxContacts;
+  }
+  count = std::max(count, 0);
+  table.Records.resize(static_cast<std::size_t>(count));
+  qsizetype next = 2;
+  for (TContactRecord &record : table.Records) {
+    for (QString &field : record.Fields)
+      field = lines.value(next++);
+    ++next; // the empty line after the contact
+  }
+  return reading;
+}
+
+QStringList ContactsFileLines(const TContactTable &table) {
+  QStringList lines;
+  const int count = std::min<int>(static_cast<int>(table.Records.size()), kMaxContacts);
+  lines << QString::number(count) << QString();
+  for (int i = 0; i < count; ++i) {
+    for (const QString &field : table.Records[static_cast<std::size_t>(i)].Fields)
+      lines << MakeContactField(field);
+    lines << QString();
+  }
+  return lines;
+}
+
+bool WriteContactsFile(const QString &path, const TContactTable &table) {
+  return WriteTextLines(ResolvePath(path), ContactsFileLines(table));
+}
+
+QString MakeContactField(const QString &text) {
+  QString field = text;
+  for (QChar &c : field)
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
+        c == QChar::LineSeparator)
+      c = QLatin1Char(' ');
+  return field.left(kContactFieldLength);
+}
+
+bool ContactMatches(const TContactRecord &record, TContactFilter filter) {
+  switch (filter) {
+  case TContactFilter::All:
+    return true;
+  case TContactFilter::Personal:
+    return record[cfType] == QStringLiteral("0");
+  case TContactFilter::Business:
+    return record[cfType] == QStringLiteral("1");
+  }
+  return false;
+}
+
+QString ContactListText(const TContactRecord &record) {
+  return record[cfSurname] + QStringLiteral(", ") + record[cfChristianName];
+}
+
+QString ContactsStatusText(TContactFilter filter, int row, int rows, int count) {
+  const QString lead =
+      QStringLiteral(" ") + QString::number(row) + QStringLiteral(" of ") + QString::number(rows);
+  switch (filter) {
+  case TContactFilter::Personal:
+    return lead + QStringLiteral(" Personal Contacts; Total: ") + QString::number(count);
+  case TContactFilter::Business:
+    return lead + QStringLiteral(" Business Contacts; Total: ") + QString::number(count);
+  case TContactFilter::All:
+    break;
+  }
+  return lead + QStringLiteral(" Total Contacts");
+}
+
+void SortContactsBySurname(TContactTable &table) {
+  // Surnames compare as the file's bytes.
+  std::stable_sort(table.Records.begin(), table.Records.end(),
+                   [](const TContactRecord &a, const TContactRecord &b) {
+                     return Cp1252Encode(a[cfSurname]) < Cp1252Encode(b[cfSurname]);
+                   });
+}
+
+bool DeleteContact(TContactTable &table, int index) {
+  if (index < 0 || index >= static_cast<int>(table.Records.size()))
+    return false;
+  table.Records[static_cast<std::size_t>(index)] = table.Records.back();
+  table.Records.pop_back();
+  return true;
+}
+
+QString ContactPostalAddress(const TContactRecord &record, bool withCompany) {
+  const QString eol = QStringLiteral("\r\n");
+  QString text = record[cfTitle] + QLatin1Char(' ') + record[cfChristianName] +
+                 QLatin1Char(' ') + record[cfSurname] + eol;
+  if (withCompany)
+    text += record[cfCompany] + eol;
+  for (int k = 0; k < 6; ++k)
+    text += record[cfAddress1 + k] + eol;
+  return text;
+}
+
+QStringList ContactsExportLines(const TContactTable &table) {
+  QStringList lines;
+  for (const TContactRecord &r : table.Records) {
+    lines << r[cfTitle] + QLatin1Char(' ') + r[cfChristianName] + QLatin1Char(' ') + r[cfSurname]
+          << r[cfCompany] << r[cfJobTitle];
+    for (int k = 0; k < 6; ++k)
+      lines << r[cfAddress1 + k];
+    lines << QStringLiteral("Tel. ") + r[cfHome] << QStringLiteral("Mob. ") + r[cfMobile]
+          << QStringLiteral("Work. ") + r[cfWork] << QStringLiteral("Ext. ") + r[cfExtension]
+          << QStringLiteral("Fax. ") + r[cfFax] << r[cfEMail1] << r[cfEMail2]
+          << QStringLiteral("Web: ") + r[cfWebsite] << MakeContactField(r[cfComments])
+          << QString();
+  }
+  return lines;
+}
+
+const QStringList &DiallingCodesByCode() {
+  static const QStringList lines = ResourceLines(kDiallingCodesByCode);
+  return lines;
+}
+
+const QStringList &DiallingCodesByCountry() {
+  static const QStringList lines = ResourceLines(kDiallingCodesByCountry);
+  return lines;
+}

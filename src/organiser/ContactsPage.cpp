@@ -1,0 +1,339 @@
+// Handlers of the Contacts page: the list under its filter, one contact shown at a
+// time, adding, editing and deleting (each written to Data\CONTACTS.TXT at once),
+// the action buttons, the dialling codes and the other program's contacts.
+#include "app/PagesF.h"
+#include "organiser/OutLookTools.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "platform/UrlOpener.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+const QString kContactsFile = QStringLiteral("Data\\CONTACTS.TXT");
+const QString kExportFile = QStringLiteral("DIAGNOSTICS\\CONTACTS.TXT");
+} // namespace
+
+std::array<QLineEdit *, 19> TForm1::ContactEdits() const {
+  return {TitleEdit,    SurnameEdit,  ChristianNameEdit, CompanyEdit,  JobTitleEdit,
+          WebsiteEdit,  Address1Edit, Address2Edit,      Address3Edit, Address4Edit,
+          Address5Edit, Address6Edit, HomeEdit,          MobileEdit,   WorkEdit,
+          ExtensionEdit, FaxEdit,     EMail1Edit,        EMail2Edit};
+}
+
+TContactFilter TForm1::ContactsFilter() const {
+  if (BusinessBut->isChecked())
+    return TContactFilter::Business;
+  if (AllBut->isChecked())
+    return TContactFilter::All;
+  return TContactFilter::Personal;
+}
+
+void TForm1::ReadContacts() {
+  const QString file = ProgramFolder + kContactsFile;
+  FileError(file);
+  const TContactsReading reading = ReadContactsFile(file, Contacts);
+  // A file beyond the table is told about once; the contacts read are kept.
+  if ((reading.CountBeyondTable || reading.CountNotNumber) && !ContactsWarned) {
+    ContactsWarned = true;
+    MessageDlg(reading.CountBeyondTable
+                   ? QStringLiteral("The contacts file holds more than 150 contacts; only the "
+                                    "first 150 are read.")
+                   : QStringLiteral("The count of the contacts file is damaged; the contacts "
+                                    "found in it are read."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+  }
+  const QSignalBlocker block(ContactsListBox);
+  ContactsListBox->clear();
+  ContactRows.clear();
+  // Nothing is listed until a filter button is pressed (a stored filter outside
+  // 0..2 presses none).
+  if (!PersonalBut->isChecked() && !BusinessBut->isChecked() && !AllBut->isChecked())
+    return;
+  const TContactFilter filter = ContactsFilter();
+  for (int i = 0; i < static_cast<int>(Contacts.Records.size()); ++i)
+    if (ContactMatches(Contacts.Records[static_cast<std::size_t>(i)], filter)) {
+      ContactsListBox->addItem(ContactListText(Contacts.Records[static_cast<std::size_t>(i)]));
+      ContactRows.push_back(i);
+    }
+}
+
+bool TForm1::WriteContacts() {
+  const QString file = ProgramFolder + kContactsFile;
+  if (WriteContactsFile(file, Contacts))
+    return true;
+  MessageDlg(QStringLiteral("Veltrano could not save the contacts!\r\r") + ResolvePath(file) +
+                 QStringLiteral("\r\rThe contacts stay as they are until the program ends."),
+             TMsgKind::Error, TMsgButtons::Ok);
+  return false;
+}
+
+const TContactRecord *TForm1::SelectedContact() const {
+  const int row = ContactSelectedRow - 1;
+  if (row < 0 || row >= static_cast<int>(ContactRows.size()))
+    return nullptr;
+  return &Contacts.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(row)])];
+}
+
+void TForm1::ShowContactFields(const TContactRecord &record) {
+  const auto edits = ContactEdits();
+  for (int k = 0; k < 19; ++k)
+    edits[static_cast<std::size_t>(k)]->setText(record[k]);
+  MemoEdit->setPlainText(record[cfComments]);
+  if (record[cfType] == QStringLiteral("0"))
+    PersonalRad1->setChecked(true);
+  else if (record[cfType] == QStringLiteral("1"))
+    Businessrad1->setChecked(true);
+}
+
+TContactRecord TForm1::ContactFromFields() const {
+  TContactRecord record;
+  const auto edits = ContactEdits();
+  for (int k = 0; k < 19; ++k)
+    record[k] = MakeContactField(edits[static_cast<std::size_t>(k)]->text());
+  record[cfComments] = MakeContactField(MemoEdit->toPlainText());
+  record[cfType] = PersonalRad1->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
+  return record;
+}
+
+void TForm1::SetContactsEditing(TContactsState state) {
+  ContactsState = state;
+  const bool viewing = state == TContactsState::Viewing;
+  for (QLineEdit *edit : ContactEdits())
+    edit->setReadOnly(viewing);
+  MemoEdit->setReadOnly(viewing);
+  ContactTypeGroup->setEnabled(!viewing);
+  NewContactBut->setText(viewing ? QStringLiteral("New Contact") : QStringLiteral("Save Contact"));
+  EditContactBut->setVisible(viewing);
+  DeleteContactBut->setText(viewing ? QStringLiteral("Delete Contact") : QStringLiteral("Cancel"));
+  // While a contact is being written the list and the filter wait.
+  ContactsListBox->setEnabled(viewing);
+  for (QToolButton *group : {PersonalBut, BusinessBut, AllBut})
+    group->setEnabled(viewing);
+  if (!viewing)
+    SurnameEdit->setFocus();
+}
+
+void TForm1::ContactsListBoxClick() {
+  const int rows = ContactsListBox->count();
+  ContactSelectedRow = ContactsListBox->currentRow() + 1;
+  Label281->setText(ContactsStatusText(ContactsFilter(), ContactSelectedRow, rows,
+                                       static_cast<int>(Contacts.Records.size())));
+  if (const TContactRecord *record = SelectedContact())
+    ShowContactFields(*record);
+  else
+    ShowContactFields(TContactRecord{});
+  SetContactsEditing(TContactsState::Viewing);
+}
+
+void TForm1::SelectContactRow(int row) {
+  if (ContactsListBox->count() > 0) {
+    const QSignalBlocker block(ContactsListBox);
+    ContactsListBox->setCurrentRow(std::clamp(row, 0, ContactsListBox->count() - 1));
+  }
+  ContactsListBoxClick();
+}
+
+void TForm1::ChooseContactsFilter(int filter) {
+  FavouriteContact = filter;
+  ReadContacts();
+  SelectContactRow(0);
+}
+
+void TForm1::PersonalButClick() { ChooseContactsFilter(0); }
+void TForm1::BusinessButClick() { ChooseContactsFilter(1); }
+void TForm1::AllButClick() { ChooseContactsFilter(2); }
+
+void TForm1::NewContactButClick() {
+  if (ContactsState == TContactsState::Viewing) {
+    if (static_cast<int>(Contacts.Records.size()) >= kMaxContacts) {
+      MessageDlg(QStringLiteral("Maximum of 150 Contacts reached!"), TMsgKind::Warning,
+                 TMsgButtons::Ok);
+      return;
+    }
+    ShowContactFields(TContactRecord{});
+    for (QLineEdit *edit : ContactEdits())
+      edit->clear();
+    MemoEdit->clear();
+    SetContactsEditing(TContactsState::Adding);
+    return;
+  }
+  const TContactRecord record = ContactFromFields();
+  if (ContactsState == TContactsState::Adding) {
+    const TContactTable before = Contacts;
+    Contacts.Records.push_back(record);
+    SortContactsBySurname(Contacts);
+    if (!WriteContacts()) {
+      // The typed contact stays in the fields, still being added.
+      Contacts = before;
+      return;
+    }
+    SetContactsEditing(TContactsState::Viewing);
+    ReadContacts();
+    ReselectContact(record);
+    return;
+  }
+  // Editing: the selected row's record takes the fields. The list is rebuilt so
+  // that its row and order follow a changed surname.
+  const int row = ContactSelectedRow - 1;
+  if (row < 0 || row >= static_cast<int>(ContactRows.size())) {
+    SetContactsEditing(TContactsState::Viewing);
+    return;
+  }
+  TContactRecord &target =
+      Contacts.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(row)])];
+  const TContactRecord old = target;
+  target = record;
+  if (!WriteContacts()) {
+    target = old;
+    return;
+  }
+  SetContactsEditing(TContactsState::Viewing);
+  ReadContacts();
+  ReselectContact(record);
+}
+
+void TForm1::ReselectContact(const TContactRecord &record) {
+  int row = 0;
+  for (int r = 0; r < static_cast<int>(ContactRows.size()); ++r)
+    if (Contacts.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(r)])] ==
+        record) {
+      row = r;
+      break;
+    }
+  SelectContactRow(row);
+}
+
+void TForm1::EditContactButClick() {
+  if (ContactsState != TContactsState::Viewing || !SelectedContact())
+    return;
+  SetContactsEditing(TContactsState::Editing);
+}
+
+void TForm1::DeleteContactButClick() {
+  if (ContactsState != TContactsState::Viewing) {
+    // Cancel: the row selected before shows its stored values again.
+    SetContactsEditing(TContactsState::Viewing);
+    SelectContactRow(ContactSelectedRow - 1);
+    return;
+  }
+  const TContactRecord *record = SelectedContact();
+  if (!record)
+    return;
+  if (MessageBox(QStringLiteral("Delete Contact"), QStringLiteral("Delete Contact?"),
+                 TMsgButtons::YesNo, TMsgKind::Confirmation) != TMsgResult::Yes)
+    return;
+  const TContactTable before = Contacts;
+  DeleteContact(Contacts,
+                ContactRows[static_cast<std::size_t>(ContactSelectedRow - 1)]);
+  if (!WriteContacts()) {
+    Contacts = before;
+    return;
+  }
+  ReadContacts();
+  SelectContactRow(0);
+}
+
+void TForm1::OpenContactAddress(const QString &address) {
+  if (address.trimmed().isEmpty())
+    return;
+  if (!OpenUrl(address))
+    MessageDlg(QStringLiteral("No program could be started for ") + address +
+                   QStringLiteral("."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+void TForm1::DialContact(const QString &number) {
+  if (number.trimmed().isEmpty())
+    return;
+  // There is no telephony service to hand the number to: the user is told so and
+  // no call is claimed.
+  MessageDlg(QStringLiteral("Dialling ") + number +
+                 QStringLiteral(" is not available on this system: there is no telephony "
+                                "service to place the call."),
+             TMsgKind::Information, TMsgButtons::Ok);
+}
+
+void TForm1::BitBtn11Click() {
+  QString site = WebsiteEdit->text().trimmed();
+  if (!site.isEmpty() && !site.contains(QStringLiteral("://")))
+    site.prepend(QStringLiteral("http://"));
+  OpenContactAddress(site);
+}
+void TForm1::BitBtn12Click() { DialContact(HomeEdit->text()); }
+void TForm1::BitBtn13Click() { DialContact(MobileEdit->text()); }
+void TForm1::BitBtn14Click() { DialContact(WorkEdit->text()); }
+void TForm1::BitBtn15Click() { DialContact(FaxEdit->text()); }
+void TForm1::BitBtn16Click() {
+  if (!EMail1Edit->text().trimmed().isEmpty())
+    OpenContactAddress(QStringLiteral("mailto:") + EMail1Edit->text().trimmed());
+}
+void TForm1::BitBtn17Click() {
+  if (!EMail2Edit->text().trimmed().isEmpty())
+    OpenContactAddress(QStringLiteral("mailto:") + EMail2Edit->text().trimmed());
+}
+
+void TForm1::BitBtn19Click(Qt::MouseButton button) {
+  QApplication::clipboard()->setText(
+      ContactPostalAddress(ContactFromFields(), button != Qt::LeftButton));
+}
+
+void TForm1::BitBtn20Click() {
+  const QString file = ResolvePath(ProgramFolder + kExportFile);
+  if (!WriteTextLines(file, ContactsExportLines(Contacts))) {
+    MessageDlg(QStringLiteral("Veltrano could not save the contacts list!\r\r") + file,
+               TMsgKind::Error, TMsgButtons::Ok);
+    return;
+  }
+  if (MessageDlg(QStringLiteral("Veltrano 2008 Contacts successfully saved!\r\rData can be found "
+                                "in the following location: \r") +
+                     file + QStringLiteral("\r\rClick the OK button below to view the Contacts file."),
+                 TMsgKind::Information, TMsgButtons::OkCancel) == TMsgResult::Ok)
+    OpenContactAddress(QUrl::fromLocalFile(file).toString());
+}
+
+void TForm1::Label62Click() {
+  DiallingPanel->show();
+  DiallingPanel->raise();
+}
+
+void TForm1::Label61Click() { DiallingPanel->hide(); }
+
+void TForm1::BitBtn57Click() {
+  // The other program's contacts, where it can be reached; its errors are told and
+  // the program goes on.
+  try {
+    OutlookConnect1.SetConnected(true);
+    OutlookConnect1.GetContactsFolder();
+  } catch (const EOutlookError &error) {
+    MessageDlg(error.Message(), TMsgKind::Error, TMsgButtons::Ok);
+  }
+}
+
+void TForm1::OutLook_CheckboxClick() {
+  if (OutLook_Checkbox->isChecked()) {
+    if (OutlookFound)
+      OutlookCalendarAccess = true;
+  } else {
+    OutlookCalendarAccess = false;
+  }
+}
+
+void TForm1::ConnectOrganiserControls() {
+  connect(OutLook_Checkbox, &QCheckBox::toggled, this, [this] { OutLook_CheckboxClick(); });
+}

@@ -1,0 +1,243 @@
+// The Contacts page on the real main window: contacts are added, edited, filtered
+// and deleted with Data\CONTACTS.TXT compared against what it must hold, the export
+// is compared byte for byte, and the actions without a counterpart here say so.
+#include "support/WindowFixture.h"
+
+#include "platform/PathResolver.h"
+#include "platform/UrlOpener.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+class TRecordingOpener : public TUrlOpener {
+public:
+  TRecordingOpener() { SetUrlOpener(this); }
+  ~TRecordingOpener() override { SetUrlOpener(nullptr); }
+  bool Open(const QString &address) override {
+    Opened << address;
+    return true;
+  }
+  QStringList Opened;
+};
+
+QByteArray FileBytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A contact as its 22 lines of the file.
+QByteArray Record(std::initializer_list<const char *> fields) {
+  QByteArray bytes;
+  int n = 0;
+  for (const char *f : fields) {
+    bytes += QByteArray(f) + "\r\n";
+    ++n;
+  }
+  for (; n < 21; ++n)
+    bytes += "\r\n";
+  return bytes + "\r\n";
+}
+
+class ContactsTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+    Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
+    Settle();
+    Form->AllBut->click();
+    Dialogs.Shown.clear();
+  }
+  QString Real(const QString &relative) const { return ResolvePath(Folder.Path() + relative); }
+
+  // Adds a contact as a user does: New, type, Save.
+  void Add(const char *title, const char *surname, const char *first, bool business,
+           const char *comment = "") {
+    Form->NewContactBut->click();
+    ASSERT_EQ(Form->NewContactBut->text(), "Save Contact");
+    ASSERT_FALSE(Form->SurnameEdit->isReadOnly());
+    Form->TitleEdit->setText(title);
+    Form->SurnameEdit->setText(surname);
+    Form->ChristianNameEdit->setText(first);
+    Form->MemoEdit->setPlainText(comment);
+    (business ? Form->Businessrad1 : Form->PersonalRad1)->setChecked(true);
+    Form->NewContactBut->click();
+  }
+  QStringList Rows() const {
+    QStringList rows;
+    for (int i = 0; i < Form->ContactsListBox->count(); ++i)
+      rows << Form->ContactsListBox->item(i)->text();
+    return rows;
+  }
+  void Select(const QString &row) {
+    const QStringList rows = Rows();
+    ASSERT_TRUE(rows.contains(row)) << row.toStdString();
+    Form->ContactsListBox->setCurrentRow(int(rows.indexOf(row)));
+  }
+  TRecordingOpener Opener;
+};
+} // namespace
+
+TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
+  EXPECT_EQ(Form->Label281->text(), " 0 of 0 Total Contacts");
+  EXPECT_TRUE(Form->SurnameEdit->isReadOnly());
+
+  Add("Mr", "Smith", "John", false, "likes tea\nand cake");
+  EXPECT_EQ(Rows(), QStringList({"Smith, John"}));
+  EXPECT_EQ(Form->Label281->text(), " 1 of 1 Total Contacts");
+  EXPECT_EQ(Form->NewContactBut->text(), "New Contact");
+  EXPECT_TRUE(Form->EditContactBut->isVisible() || !Form->isVisible());
+  Add("Ms", "adams", "Ann", true);
+  Add("Dr", "Brown", "Bob", false);
+  // Lower case after every capital; the new contact is the one shown.
+  EXPECT_EQ(Rows(), QStringList({"Brown, Bob", "Smith, John", "adams, Ann"}));
+  EXPECT_EQ(Form->ContactsListBox->currentItem()->text(), "Brown, Bob");
+  EXPECT_EQ(Form->Label281->text(), " 1 of 3 Total Contacts");
+  EXPECT_EQ(FileBytes(Real("Data/CONTACTS.TXT")),
+            "3\r\n\r\n" + Record({"Dr", "Brown", "Bob", "", "", "", "", "", "", "", "", "", "", "",
+                                  "", "", "", "", "", "", "0"}) +
+                Record({"Mr", "Smith", "John", "", "", "", "", "", "", "", "", "", "", "", "",
+                        "", "", "", "", "likes tea and cake", "0"}) +
+                Record({"Ms", "adams", "Ann", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                        "", "", "", "", "1"}));
+
+  // Edit: the list is rebuilt and the contact stays selected under its new name.
+  Select("Brown, Bob");
+  Form->EditContactBut->click();
+  EXPECT_FALSE(Form->SurnameEdit->isReadOnly());
+  EXPECT_TRUE(Form->ContactTypeGroup->isEnabled());
+  Form->SurnameEdit->setText("Zed");
+  Form->NewContactBut->click();
+  EXPECT_EQ(Form->ContactsListBox->currentItem()->text(), "Zed, Bob");
+  EXPECT_TRUE(FileBytes(Real("Data/CONTACTS.TXT")).contains("\r\nZed\r\n"));
+
+  // Cancel restores the stored values.
+  Select("Smith, John");
+  Form->EditContactBut->click();
+  Form->SurnameEdit->setText("Changed");
+  Form->DeleteContactBut->click();
+  EXPECT_EQ(Form->SurnameEdit->text(), "Smith");
+  EXPECT_TRUE(Form->SurnameEdit->isReadOnly());
+
+  // The filters.
+  Form->BusinessBut->click();
+  EXPECT_EQ(Rows(), QStringList({"adams, Ann"}));
+  EXPECT_EQ(Form->Label281->text(), " 1 of 1 Business Contacts; Total: 3");
+  EXPECT_EQ(Form->FavouriteContact, 1);
+  Form->PersonalBut->click();
+  EXPECT_EQ(Rows().size(), 2);
+
+  // Delete: asked; the last contact takes the deleted one's place.
+  Form->AllBut->click();
+  Select(Rows()[0]);
+  const QStringList before = Rows();
+  Dialogs.Answer(TMsgResult::No);
+  Form->DeleteContactBut->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Delete Contact?");
+  EXPECT_EQ(Dialogs.Shown[0].Caption, "Delete Contact");
+  EXPECT_EQ(Rows(), before);
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->DeleteContactBut->click();
+  EXPECT_EQ(Rows().size(), 2);
+  EXPECT_TRUE(FileBytes(Real("Data/CONTACTS.TXT")).startsWith("2\r\n\r\n"));
+
+  // Restarted, the contacts are read back.
+  Form.reset();
+  ASSERT_EQ(Create(), -1);
+  Form->AllBut->click();
+  EXPECT_EQ(Rows().size(), 2);
+}
+
+TEST_F(ContactsTest, ExportAndTheActions) {
+  Add("Mr", "Smith", "John", false);
+  Select("Smith, John");
+  Form->EditContactBut->click();
+  Form->HomeEdit->setText("0123 456");
+  Form->EMail1Edit->setText("john@example.org");
+  Form->WebsiteEdit->setText("example.org");
+  Form->Address1Edit->setText("1 High St");
+  Form->NewContactBut->click();
+
+  Dialogs.Answer(TMsgResult::Cancel);
+  Form->BitBtn20->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008 Contacts successfully saved!\r\r"
+                                               "Data can be found in the following location: \r"));
+  EXPECT_EQ(FileBytes(Real("DIAGNOSTICS/CONTACTS.TXT")),
+            "Mr John Smith\r\n\r\n\r\n1 High St\r\n\r\n\r\n\r\n\r\n\r\nTel. 0123 456\r\nMob. \r\n"
+            "Work. \r\nExt. \r\nFax. \r\njohn@example.org\r\n\r\nWeb: example.org\r\n\r\n\r\n");
+  EXPECT_TRUE(Opener.Opened.isEmpty());
+
+  Dialogs.Shown.clear();
+  Form->BitBtn12->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("not available on this system"));
+  Form->BitBtn16->click();
+  Form->BitBtn11->click();
+  EXPECT_EQ(Opener.Opened, QStringList({"mailto:john@example.org", "http://example.org"}));
+
+  // The other program cannot be reached here: said plainly, the program goes on.
+  Dialogs.Shown.clear();
+  Form->BitBtn57->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Outlook registration failed");
+  EXPECT_FALSE(Form->OutlookFound);
+  Form->OutLook_Checkbox->setChecked(true);
+  EXPECT_FALSE(Form->OutlookCalendarAccess);
+  Form->OutlookCalendarAccess = true;
+  Form->OutLook_Checkbox->setChecked(false);
+  EXPECT_FALSE(Form->OutlookCalendarAccess);
+
+  // The dialling codes.
+  Form->Label62Click();
+  EXPECT_FALSE(Form->DiallingPanel->isHidden());
+  EXPECT_EQ(Form->DiallingByCodeBox->count(), 221);
+  EXPECT_EQ(Form->DiallingByCountryBox->itemText(0), "93 - Afghanistan");
+  Form->Label61Click();
+  EXPECT_TRUE(Form->DiallingPanel->isHidden());
+}
+
+TEST_F(ContactsTest, FailedWriteKeepsTheContactBeingTyped) {
+  ASSERT_TRUE(QFile::remove(Real("Data/CONTACTS.TXT")));
+  ASSERT_TRUE(QDir().mkdir(Real("Data/CONTACTS.TXT")));
+  Add("Mr", "Smith", "John", false);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_EQ(Form->NewContactBut->text(), "Save Contact");
+  EXPECT_EQ(Form->SurnameEdit->text(), "Smith");
+  EXPECT_TRUE(Form->Contacts.Records.empty());
+  // Delete without a selected contact does nothing.
+  Form->DeleteContactBut->click(); // Cancel of the addition
+  Dialogs.Shown.clear();
+  Form->DeleteContactBut->click();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(ContactsTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  Add("Mr", "Smith", "John", false);
+  Add("Ms", "Adams", "Ann", true);
+  Add("Dr", "Brown", "Bob", false, "Met at the conference");
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
+  Select("Brown, Bob");
+  Settle();
+  EXPECT_TRUE(Form->grab().save(folder + "/contacts.png"));
+  Form->Label62Click();
+  Settle();
+  EXPECT_TRUE(Form->grab().save(folder + "/contacts-dialling.png"));
+}
