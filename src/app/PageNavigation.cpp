@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -124,6 +125,14 @@ void TForm1::BuildPageButtons() {
   ToolButton10 = PageButton(ToolBar2, "ToolButton10", "R", "Reports");
   ToolButton11 = PageButton(ToolBar2, "ToolButton11", "N", "RSS");
   ToolButton12 = PageButton(ToolBar2, "ToolButton12", "?", "Help");
+  // Eleven buttons fill the compact window's width: no handle, margins or gaps.
+  ToolBar2->setMovable(false);
+  ToolBar2->setContentsMargins(0, 0, 0, 0);
+  ToolBar2->layout()->setContentsMargins(0, 0, 0, 0);
+  ToolBar2->layout()->setSpacing(0);
+  ToolButton9 = PageButton(ToolBar2, "ToolButton9", "J", "Julian Calendar");
+  ToolButton9->setCheckable(true);
+  connect(ToolButton9, &QToolButton::clicked, this, &TForm1::ToolButton9Click);
   // The page's controls are laid out as without the toolbar; the Mini-View opens
   // with the toolbar shown above them, so they move down under it once here.
   Panel11->hide();

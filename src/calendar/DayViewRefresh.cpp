@@ -128,7 +128,9 @@ void TForm1::DateTimePicker1Change() {
 
   // 11.
   OldCalDisplay(DayGrid, WeekNumbers);
-  NewCalDisplay(DayGrid, WeekNumbers);
+  // The Julian view keeps its own month in the Mini-View's grid.
+  if (CalendarMode == 0)
+    NewCalDisplay(DayGrid, WeekNumbers);
   if (GridRebuildPending) {
     PrefCalDisplay();
     GridRebuildPending = false;

@@ -1,13 +1,25 @@
-// The Mini-View page's controls: its title band with the clock line, the date
-// picker with its month-menu opener, and the bottom band with the sun and
-// position lines.
+// The Mini-View page's controls: its title band with the clock line, the date bar
+// of step buttons around the date picker, the Julian view's month and year boxes,
+// the month grid and the bottom band with the sun and position lines.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
 
 using namespace PageBuild;
+
+namespace {
+QToolButton *Step(QWidget *page, const char *name, const char *caption, int left) {
+  auto *button = Place<QToolButton>(page, name, left, 24, 22, 22);
+  button->setText(QString::fromLatin1(caption));
+  button->setAutoRaise(true);
+  return button;
+}
+} // namespace
 
 void TForm1::BuildMiniViewPage() {
   QWidget *page = QZOriginalTabSheet;
@@ -16,22 +28,30 @@ void TForm1::BuildMiniViewPage() {
   Shape45 = Panel(Panel5, "Shape45", 0, 0, 260, 22);
   Label447 = Label(Panel5, "Label447", QString(), 4, 3, 252, 16);
 
-  DateTimePicker3 = Place<QDateEdit>(page, "DateTimePicker3", 6, 28, 150, 22);
+  SpeedButton23 = Step(page, "SpeedButton23", "-Y", 2);
+  SpeedButton29 = Step(page, "SpeedButton29", "-M", 24);
+  SpeedButton30 = Step(page, "SpeedButton30", "-D", 46);
+  DateTimePicker3 = Place<QDateEdit>(page, "DateTimePicker3", 69, 24, 122, 22);
   DateTimePicker3->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
-  Image5 = Image(page, "Image5", 160, 28, 22, 22);
+  SpeedButton31 = Step(page, "SpeedButton31", "+D", 192);
+  SpeedButton32 = Step(page, "SpeedButton32", "+M", 214);
+  SpeedButton33 = Step(page, "SpeedButton33", "+Y", 236);
+  // The month menu's opener at the grid's top right, beside the week numbers.
+  Image5 = Image(page, "Image5", 242, 50, 16, 16);
 
   // The Julian view's month and year boxes stand where the picker stands.
-  Panel33 = Panel(page, "Panel33", 66, 54, 88, 20);
+  Panel33 = Panel(page, "Panel33", 69, 24, 76, 22);
   Panel33->hide();
-  JulLabel = Label(Panel33, "JulLabel", QString(), 2, 0, 84, 20);
+  JulLabel = Label(Panel33, "JulLabel", QString(), 2, 0, 72, 22);
   JulLabel->setAlignment(Qt::AlignCenter);
-  Panel34 = Panel(page, "Panel34", 156, 54, 50, 20);
+  JulLabel->setCursor(Qt::PointingHandCursor);
+  Panel34 = Panel(page, "Panel34", 147, 24, 44, 22);
   Panel34->hide();
-  JulYearEdit2 = Place<QLineEdit>(Panel34, "JulYearEdit2", 0, 0, 50, 20);
+  JulYearEdit2 = Place<QLineEdit>(Panel34, "JulYearEdit2", 0, 0, 44, 22);
 
   // The grid: headings, 42 day cells and the week numbers, with the highlight and
   // today's marker behind the cells.
-  Panel8 = Panel(page, "Panel8", 0, 80, 260, 146);
+  Panel8 = Panel(page, "Panel8", 0, 47, 260, 146);
   {
     QPalette white = Panel8->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -64,8 +84,40 @@ void TForm1::BuildMiniViewPage() {
     MiniViewWeekLabels[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 
-  Panel7 = Panel(page, "Panel7", 0, 384, 260, 40);
-  Shape47 = Panel(Panel7, "Shape47", 0, 0, 260, 40);
-  Label448 = Label(Panel7, "Label448", QString(), 4, 3, 252, 16);
-  Label446 = Label(Panel7, "Label446", QString(), 4, 21, 252, 16);
+  // The sun and note bars right under the grid, inside the compact window.
+  Panel7 = Panel(page, "Panel7", 0, 194, 260, 36);
+  Shape47 = Panel(Panel7, "Shape47", 0, 0, 260, 36);
+  Label448 = Label(Panel7, "Label448", QString(), 4, 1, 252, 16);
+  Label446 = Label(Panel7, "Label446", QString(), 0, 18, 260, 17);
+  Label446->setIndent(4);
+
+  for (int i = 0; i < 42; ++i)
+    new TMouseDownFilter(MiniViewCellLabels[i], [this, i](QMouseEvent *e) {
+      MiniViewCellMouseDown(i + 1, e->button());
+      return true;
+    });
+  for (int c = 0; c < 7; ++c)
+    new TMouseDownFilter(MiniViewHeadings[c], [this, c](QMouseEvent *e) {
+      MiniViewHeadingMouseDown(c, e->button());
+      return true;
+    });
+  // Only presses on the grid's own background: the labels have handlers of their own.
+  new TMouseDownFilter(
+      Panel8,
+      [this](QMouseEvent *e) {
+        Panel8MouseDown(e->button());
+        return true;
+      },
+      true);
+  new TMouseDownFilter(JulLabel, [this](QMouseEvent *e) {
+    JulLabelMouseDown(e->globalPosition().toPoint());
+    return true;
+  });
+  connect(JulYearEdit2, &QLineEdit::textChanged, this, [this] { JulYearEdit2Change(); });
+  connect(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton23Click(); });
+  connect(SpeedButton29, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
+  connect(SpeedButton30, &QToolButton::clicked, this, [this] { SpeedButton30Click(); });
+  connect(SpeedButton31, &QToolButton::clicked, this, [this] { SpeedButton31Click(); });
+  connect(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
+  connect(SpeedButton33, &QToolButton::clicked, this, [this] { SpeedButton33Click(); });
 }

@@ -336,4 +336,5 @@ void TForm1::OutLook_CheckboxClick() {
 
 void TForm1::ConnectOrganiserControls() {
   connect(OutLook_Checkbox, &QCheckBox::toggled, this, [this] { OutLook_CheckboxClick(); });
+  ConnectJewishDateConversion();
 }

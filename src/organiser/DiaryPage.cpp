@@ -225,4 +225,7 @@ void TForm1::JulianShortcut() {
     if (step)
       step->setEnabled(false);
   PageControl1->setCurrentIndex(QZOriginalPage);
+  SetTabsMultiLine(false);
+  ToolButton9->setChecked(true);
+  ToolButton9Click();
 }
