@@ -1,4 +1,4 @@
-// Desktop entries follow the freedesktop.org Desktop Entry Specification 1.5.
+// Desktop entries in the freedesktop.org desktop-entry format, version 1.5.
 #include "tools/Shortcuts.h"
 
 #include "platform/Autostart.h"
