@@ -193,20 +193,8 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   connect(OpenedBox, &QCheckBox::toggled, this, [this](bool on) { Settings.Opened = on; });
   connect(HolidayBox, &QComboBox::activated, this,
           [this](int i) { Main.HolidayLocation = i + 1; });
-  connect(ForegroundButton, &QPushButton::clicked, this, [this] {
-    const QColor c = QColorDialog::getColor(ColourOf(Settings.Foreground), this);
-    if (c.isValid()) {
-      Settings.Foreground = RgbOf(c);
-      ApplyColours(Settings.Foreground, RgbOf(ClockArea->palette().color(QPalette::Window)));
-    }
-  });
-  connect(BackgroundButton, &QPushButton::clicked, this, [this] {
-    const QColor c = QColorDialog::getColor(ColourOf(Settings.Background), this);
-    if (c.isValid()) {
-      Settings.Background = RgbOf(c);
-      ApplyColours(RgbOf(TimeLabel->palette().color(QPalette::WindowText)), Settings.Background);
-    }
-  });
+  connect(ForegroundButton, &QPushButton::clicked, this, [this] { ChooseColour(true, true); });
+  connect(BackgroundButton, &QPushButton::clicked, this, [this] { ChooseColour(false, true); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
@@ -255,6 +243,19 @@ void TForm6::ApplyColours(int foreground, int background) {
   Paint(ClockArea, nullptr, &back);
   for (QLabel *l : {TimeLabel, MonthLabel, DayLabel, WeekdayLabel})
     Paint(l, &text, nullptr);
+}
+
+void TForm6::ChooseColour(bool text, bool keep) {
+  const QColor shownText = TimeLabel->palette().color(QPalette::WindowText);
+  const QColor shownBack = ClockArea->palette().color(QPalette::Window);
+  const QColor start = keep ? ColourOf(text ? Settings.Foreground : Settings.Background)
+                            : (text ? shownText : shownBack);
+  const QColor c = QColorDialog::getColor(start, this);
+  if (!c.isValid())
+    return;
+  if (keep)
+    (text ? Settings.Foreground : Settings.Background) = RgbOf(c);
+  ApplyColours(RgbOf(text ? c : shownText), RgbOf(text ? shownBack : c));
 }
 
 void TForm6::RefillHolidayList() {
@@ -440,17 +441,8 @@ bool TForm6::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonPress) {
     auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() == Qt::RightButton && (watched == ClockArea || watched == TimeLabel)) {
-      const QColor c = QColorDialog::getColor(
-          watched == TimeLabel ? TimeLabel->palette().color(QPalette::WindowText)
-                               : ClockArea->palette().color(QPalette::Window),
-          this);
       // A right-button colour is for now only: Save keeps the chosen colours.
-      if (c.isValid()) {
-        if (watched == TimeLabel)
-          ApplyColours(RgbOf(c), RgbOf(ClockArea->palette().color(QPalette::Window)));
-        else
-          ApplyColours(RgbOf(TimeLabel->palette().color(QPalette::WindowText)), RgbOf(c));
-      }
+      ChooseColour(watched == TimeLabel, false);
       return true;
     }
     if (mouse->button() == Qt::LeftButton) {

@@ -65,6 +65,9 @@ protected:
 
 private:
   void ApplyColours(int foreground, int background);
+  // The colour dialog for the texts or the clock area; `keep` stores the choice
+  // for Save (the Foreground and Background buttons), else it lasts this session.
+  void ChooseColour(bool text, bool keep);
   void ArrangeClock();
   void ShowDate();
   TForm1 &Main;
