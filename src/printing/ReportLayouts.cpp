@@ -13,6 +13,10 @@ TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
     return &TForm1::OneYearCalendar360Click;
   case TReportLayout::OneYearJulianCalendar360:
     return &TForm1::OneYearJulianCalendar360Click;
+  case TReportLayout::MoonPhaseCalendar:
+    return &TForm1::MoonPhaseCalendarClick;
+  case TReportLayout::MoonPhaseCalendar3:
+    return &TForm1::MoonPhaseCalendarClick3;
   default:
     return nullptr;
   }

@@ -10,6 +10,7 @@
 #include "printing/preview/PrevForm.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -68,6 +69,12 @@ TReportContext TForm1::ReportContext() const {
   c.PrintFlag = ReportPrintFlag;
   c.Use24HourClock = Use24HourClock;
   c.Names = ProgramFormatSettings();
+  c.Home = AstroHome();
+  c.SpringChangeFlag = HomeLocation.HomeUkFlag;
+  c.HomeCaption = HomeLocation.HomeLocationZoneText;
+  c.HomeDstCaption = HomeLocation.HomeLocationText;
+  if (MoonPhaseImage)
+    c.MoonPhasePicture = MoonPhaseImage->pixmap().toImage();
   return c;
 }
 

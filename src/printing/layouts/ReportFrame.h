@@ -7,10 +7,12 @@
 // Page coordinates are the metric mode: 0.1 mm a unit, y growing upwards, so rows
 // lie at negative y; the page is taken as 2100 units wide for centring.
 
+#include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/FormatDateTime.h"
 #include "printing/preview/PageCanvas.h"
 
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +37,13 @@ struct TReportContext {
   bool PrintFlag = false;           // ReportPrintFlag
   bool Use24HourClock = true;
   TFormatSettings Names;            // day and month names of the run's locale
+  // The home for the astronomy library: zone, daylight-saving rule and window of
+  // the shown year, and the flag passed as the library's first argument.
+  TAstroHome Home;
+  int SpringChangeFlag = 0;
+  QString HomeCaption;    // the home without its daylight-saving state
+  QString HomeDstCaption; // the same with ", DST: Active" or ", DST: Inactive"
+  QImage MoonPhasePicture; // the Moon Phases tab's picture (may be empty)
 };
 
 // A margin text in centimetres: the longest readable number at its start (spaces,

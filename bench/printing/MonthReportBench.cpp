@@ -1,0 +1,105 @@
+// The moon-phase, one-month and gazette reports as the user waits for them in the
+// real main window, with the built astronomy library: from "Preview" to the
+// preview's page painted (target under 150 ms), and from "Print" with no printer
+// to the PDF file written (target under 300 ms). One pair of rows per report.
+#include "app/PagesF.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+#include "printing/preview/PrevForm.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <benchmark/benchmark.h>
+
+#include "../support/ProgramFolderCopy.h"
+
+#include <cstdio>
+
+namespace {
+
+QTemporaryDir *Root = nullptr;
+TFixedKeyState Keys;
+
+class TBenchDialogs : public TDialogs {
+public:
+  TMsgResult Show(const TMessage &) override { return TMsgResult::Ok; }
+  bool SaveFileName(const QString &, const QString &, QString &file) override {
+    file = Root->path() + "/report.pdf";
+    return true;
+  }
+};
+
+struct TReportCase {
+  const char *Button; // the report's selector on the Reports page
+  bool Shift;         // held at the click: the Shift variant
+  bool Dpi360;
+};
+
+void Select(TForm1 &form, const TReportCase &report) {
+  form.FormCreate();
+  form.ShownYear = 2024;
+  form.ShownMonth = 3;
+  (report.Dpi360 ? form.DPIBut2 : form.DPIBut1)->click();
+  form.findChild<QToolButton *>(report.Button)->click();
+  Keys.Held = report.Shift ? Qt::ShiftModifier : Qt::NoModifier;
+}
+
+void Preview(benchmark::State &state, TReportCase report) {
+  TForm1 form;
+  Select(form, report);
+  SetPreviewWindowOpener([](TPreviewPrinter &printer) {
+    TPreviewForm preview(printer);
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1000, 800);
+    preview.ApplyPrinterOptions();
+    preview.show();
+    preview.PB1->repaint();
+    return true;
+  });
+  for (auto _ : state)
+    form.SpeedButton37Click();
+  SetPreviewWindowOpener(nullptr);
+  Keys.Held = Qt::NoModifier;
+}
+
+void PrintToPdf(benchmark::State &state, TReportCase report) {
+  TForm1 form;
+  Select(form, report);
+  for (auto _ : state)
+    form.SpeedButton14Click();
+  Keys.Held = Qt::NoModifier;
+}
+
+#define REPORT_ROWS(name, ...)                                                                     \
+  BENCHMARK_CAPTURE(Preview, name, TReportCase{__VA_ARGS__})                                       \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->UseRealTime();                                                                             \
+  BENCHMARK_CAPTURE(PrintToPdf, name, TReportCase{__VA_ARGS__})                                    \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->UseRealTime()
+
+REPORT_ROWS(YearlyMoonPhases, "SpeedButton35", false, false);
+REPORT_ROWS(YearlyMoonPhasesShift, "SpeedButton35", true, true);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir root;
+  Root = &root;
+  if (!CopyProgramFolderForBench(QStringLiteral(VELTRANO_BIN_DIR), root.path())) {
+    std::fprintf(stderr, "cannot prepare a program folder from %s\n", VELTRANO_BIN_DIR);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  TBenchDialogs dialogs;
+  SetDialogs(&dialogs);
+  SetKeyState(&Keys);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SetKeyState(nullptr);
+  return 0;
+}

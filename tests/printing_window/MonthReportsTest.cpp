@@ -1,0 +1,149 @@
+// The moon-phase and one-month reports from the real main window, with the built
+// astronomy library: Preview through the preview seam, Print through the
+// no-printer PDF path.
+#include "app/AstroLibrary.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "printing/layouts/MoonPhaseYear.h"
+#include "printing/preview/PageReplay.h"
+#include "support/PdfPrinters.h"
+#include "support/WindowFixture.h"
+
+#include "platform/KeyState.h"
+
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// Keeps a printed page as PNG (VELTRANO_SCREENSHOT_DIR) for looking at.
+void KeepPdfPages(const QString &pdf, const QString &name) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    return;
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
+                                                 QStringLiteral("-png"), pdf, folder + "/" + name});
+}
+
+int Count(const QStringList &log, const QString &part) {
+  int n = 0;
+  for (const QString &line : log)
+    n += line.contains(part) ? 1 : 0;
+  return n;
+}
+
+class MonthReportsTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    SetKeyState(&Keys);
+    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
+      ++Previews;
+      LastPage = printer.PageCount() > 0 ? PageLog(printer.GetPage(0)) : QStringList();
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetPreviewWindowOpener(nullptr);
+    SetKeyState(nullptr);
+    WindowFixture::TearDown();
+  }
+  void Start() {
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+    ASSERT_TRUE(AstroLibHandle().IsLoaded()) << AstroLibHandle().ErrorString().toStdString();
+    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+    ShownBefore = Dialogs.Shown.size();
+  }
+  void Choose(const char *name) {
+    QToolButton *b = Form->findChild<QToolButton *>(name);
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+  }
+  // Prints the chosen report with no printer: the warning, then the page saved as PDF.
+  void PrintToPdf(const QString &name) {
+    const QString pdf = Dir.path() + "/" + name + ".pdf";
+    Dialogs.AnswerSave(pdf);
+    Form->SpeedButton14->click();
+    EXPECT_EQ(PdfPageCount(pdf), 1) << name.toStdString();
+    KeepPdfPages(pdf, name);
+  }
+
+  TFixedKeyState Keys;
+  int Previews = 0;
+  QStringList LastPage;
+  qsizetype ShownBefore = 0;
+  QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST_F(MonthReportsTest, LibraryEntriesHoldWhatTheLayoutsRelyOn) {
+  Start();
+  const TLibraryAstroEntries library(AstroLibHandle());
+  for (int month = 1; month <= 12; ++month) {
+    const TMoonPhaseList list = library.CalcNextMoonPhases(0, month, 2024, 0, 0.0, 2, true);
+    ASSERT_GE(list.Count, 3) << month;
+    ASSERT_LE(list.Count, 5) << month;
+    for (int i = 1; i < list.Count; ++i)
+      EXPECT_LT(list.Days[i - 1], list.Days[i]) << month; // date order
+    for (int i = list.Count; i < 6; ++i)
+      EXPECT_EQ(list.Days[i], 0) << month;
+    for (int i = 0; i < list.Count; ++i) {
+      EXPECT_GE(list.Kinds[i], 0);
+      EXPECT_LE(list.Kinds[i], 3);
+      EXPECT_LT(list.Hours[i], 24);
+    }
+  }
+  EXPECT_DOUBLE_EQ(library.GregToJul(1, 2000, 1.5), 2451545.0);
+  for (int day = 1; day <= 31; ++day) {
+    const double f = library.CalcMoonsFraction(library.GregToJul(3, 2024, day));
+    EXPECT_GE(f, 0.0);
+    EXPECT_LE(f, 1.0);
+  }
+  // A library without the entries (here: none loaded) gives no phases and no crash.
+  const TAstroLibrary none;
+  const TLibraryAstroEntries missing(none);
+  EXPECT_EQ(missing.CalcNextMoonPhases(0, 3, 2024, 0, 0.0, 2, true).Count, 0);
+  EXPECT_EQ(missing.CalcMoonsFraction(2451545.0), 0.0);
+  TReportContext context;
+  EXPECT_EQ(BuildYearPhaseList(missing, context).size(), 11u); // the markers alone
+  // A real year fits the 64 entries with room to spare.
+  context.Year = 2024;
+  const auto year = BuildYearPhaseList(library, context);
+  EXPECT_GE(year.size(), 11u + 48u);
+  EXPECT_LE(year.size(), 64u);
+}
+
+TEST_F(MonthReportsTest, YearlyMoonPhasesPreviewAndPrint) {
+  Start();
+  Form->ShownYear = 2024;
+  Form->ShownMonth = 3;
+  Choose("SpeedButton35");
+  Form->DPIBut1->click();
+  Form->ToolButton18->setChecked(true);
+  Form->SpeedButton37->click();
+  ASSERT_EQ(Previews, 1);
+  ASSERT_FALSE(LastPage.isEmpty());
+  EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"Moon Phases 2024\"")));
+  EXPECT_FALSE(LastPage[0].contains(QStringLiteral("TextOut lo 50 "))); // centred
+  // Every phase of 2024: twelve or thirteen of each kind.
+  for (const char *name : {"- New Moon", "- First Quarter", "- Full Moon", "- Last Quarter"}) {
+    const int n = Count(LastPage, QString::fromLatin1(name));
+    EXPECT_GE(n, 12) << name;
+    EXPECT_LE(n, 13) << name;
+  }
+  EXPECT_EQ(Count(LastPage, Form->HomeLocation.HomeLocationZoneText), 1);
+  // Shift: the title at the origin and the caption with the daylight-saving state.
+  Keys.Held = Qt::ShiftModifier;
+  Form->SpeedButton37->click();
+  ASSERT_EQ(Previews, 2);
+  EXPECT_EQ(Count(LastPage, QStringLiteral("\"") + Form->HomeLocation.HomeLocationText + "\""), 1);
+  Keys.Held = Qt::NoModifier;
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+  Form->DPIBut2->click();
+  PrintToPdf(QStringLiteral("report-moon-phases-2024"));
+  EXPECT_EQ(Form->ShownYear, 2024);
+}
