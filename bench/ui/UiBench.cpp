@@ -1,10 +1,12 @@
 // What a user waits for when the components paint: an angled label with an
 // extrusion, the closed font box and one row of its list, a speed button with a
-// picture, a page banner and one magnifier step.
+// picture, a page banner, one magnifier step, a brightness pass over a page
+// picture and one step of the About picture's fade.
 #include "ui/components/fxComboBox.h"
 #include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
 #include "ui/uZoom.h"
+#include "ui/Brightness.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -112,6 +114,31 @@ void MagnifierStep(benchmark::State &state) {
     zoom.Timer11Timer();
 }
 BENCHMARK(MagnifierStep);
+
+// A page picture of the window's full width with lifelike content.
+QImage PagePicture() {
+  QImage picture(576, 454, QImage::Format_RGB888);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
+  return picture;
+}
+
+// One move of a brightness slider redraws the page picture from its base.
+void BrightnessPass(benchmark::State &state) {
+  const QImage base = PagePicture();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BrightenedImage(base, 30).constBits());
+}
+BENCHMARK(BrightnessPass)->Unit(benchmark::kMillisecond);
+
+// One of the 65 steps of the About picture's fade.
+void FadeStep(benchmark::State &state) {
+  const QImage base = PagePicture();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FadedImage(base, 32, base.size()).constBits());
+}
+BENCHMARK(FadeStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

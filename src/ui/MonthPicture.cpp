@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
+
 QString MonthPictureName(int Month, int NaturePack, double HomeLatitude) {
   static const char *const names[12] = {"January",   "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
@@ -17,6 +19,13 @@ QString MonthPictureName(int Month, int NaturePack, double HomeLatitude) {
   const int shown = HomeLatitude < 0 ? (Month + 5) % 12 + 1 : Month;
   return folder + QStringLiteral("\\") + QString::fromLatin1(names[shown - 1]) +
          QStringLiteral(".JPG");
+}
+
+void MonthPictureName(int Month, QString &Destination, int MaxLength, int NaturePack,
+                      double HomeLatitude) {
+  if (Month < 1 || Month > 12)
+    return;
+  Destination = MonthPictureName(Month, NaturePack, HomeLatitude).left(std::max(0, MaxLength));
 }
 
 bool ReadUserCalendarPicture(const QString &file, QImage &picture) {

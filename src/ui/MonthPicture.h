@@ -9,6 +9,11 @@
 // 1..12 gives an empty name.
 QString MonthPictureName(int Month, int NaturePack, double HomeLatitude);
 
+// The same name written into Destination, cut to MaxLength characters; a month
+// outside 1..12 leaves Destination as it was.
+void MonthPictureName(int Month, QString &Destination, int MaxLength, int NaturePack,
+                      double HomeLatitude);
+
 class QImage;
 
 // Reads the picture the user chose for the calendar (a real path). False when

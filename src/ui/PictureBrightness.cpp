@@ -27,5 +27,25 @@ void TForm1::ApplySunAndMoonImageBrightness() {
   ShowBrightened(SunAndMoonImage, AstronomyBaseBitmap, TrackBar4);
 }
 
-// The About picture stands as it is until the fades are drawn.
-void TForm1::FadeOut() {}
+void TForm1::FadeOut() {
+  if (!AboutImg)
+    return;
+  QLabel *const texts[] = {Label645, About651, About273, About83, About348, About209};
+  for (QLabel *text : texts)
+    if (text)
+      text->hide();
+  if (About274)
+    About274->clear();
+  // Each step is painted at once: the fade is the sequence of repaints, with no
+  // pause and no event loop between them.
+  const QSize size = AboutImg->size();
+  for (int step = 0; step <= kFadeLastStep; ++step) {
+    AboutImg->setPixmap(QPixmap::fromImage(FadedImage(AboutBitmap, step, size)));
+    AboutImg->repaint();
+    if (FadeStepShown)
+      FadeStepShown(step);
+  }
+  for (QLabel *text : texts)
+    if (text)
+      text->show();
+}
