@@ -17,6 +17,16 @@ TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
     return &TForm1::MoonPhaseCalendarClick;
   case TReportLayout::MoonPhaseCalendar3:
     return &TForm1::MoonPhaseCalendarClick3;
+  case TReportLayout::ThreeYearHorizontal:
+    return &TForm1::ThreeYearHorizontalClick;
+  case TReportLayout::ThreeYearVertical:
+    return &TForm1::ThreeYearVerticalClick;
+  case TReportLayout::TwoYearCalendarB:
+    return &TForm1::TwoYearCalendarBClick;
+  case TReportLayout::TwoYearCalendarB3:
+    return &TForm1::TwoYearCalendarBClick3;
+  case TReportLayout::TwoYearCalendarB4:
+    return &TForm1::TwoYearCalendarBClick4;
   default:
     return nullptr;
   }

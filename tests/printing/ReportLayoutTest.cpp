@@ -2,31 +2,9 @@
 #include "printing/layouts/ReportFrame.h"
 #include "printing/layouts/YearCalendar.h"
 
-#include <QFile>
+#include "GoldenLog.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-QString Golden(const QString &name) { return QStringLiteral(VELTRANO_PRINTING_GOLDEN "/") + name; }
-
-void ExpectGoldenLog(const QStringList &log, const QString &name) {
-  const QString path = Golden(name);
-  if (qEnvironmentVariableIsSet("VELTRANO_UPDATE_GOLDEN")) {
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
-    out.write((log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return;
-  }
-  QFile in(path);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
-  const QStringList want =
-      QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(log.size(), want.size()) << name.toStdString();
-  for (int i = 0; i < log.size(); ++i)
-    ASSERT_EQ(log[i], want[i]) << name.toStdString() << " line " << i + 1;
-}
-
-} // namespace
 
 TEST(ReportTable, RowsFollowTheSettingsTable) {
   struct Case {

@@ -1,0 +1,171 @@
+// The many-month reports in the real main window: each button's Preview and Print,
+// the Print dispatch's Shift variants, and what the pages take from the window
+// (the events table and scheme, the month picture, the planner's controls).
+#include "printing/preview/PageReplay.h"
+#include "support/PdfPrinters.h"
+#include "support/WindowFixture.h"
+
+#include "platform/KeyState.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+class MultiYearReportsTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    SetKeyState(&Keys);
+    SetScreenPixelsPerInch(96);
+    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
+      ++Previews;
+      LastPage = printer.PageCount() > 0 ? PageLog(printer.GetPage(0)) : QStringList();
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetPreviewWindowOpener(nullptr);
+    SetScreenPixelsPerInch(0);
+    SetKeyState(nullptr);
+    WindowFixture::TearDown();
+  }
+  void Start() {
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+    ShownBefore = Dialogs.Shown.size();
+  }
+  void Choose(const char *name) {
+    QToolButton *b = Form->findChild<QToolButton *>(name);
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+  }
+  bool PageHas(const QString &text) const {
+    for (const QString &line : LastPage)
+      if (line.contains(text))
+        return true;
+    return false;
+  }
+  // With VELTRANO_SCREENSHOT_DIR set, the PDF's page as a PNG there to look at.
+  static void KeepPdfPage(const QString &pdf, const QString &name) {
+    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+      QFile::remove(folder + "/" + name + ".pdf");
+      QFile::copy(pdf, folder + "/" + name + ".pdf");
+    }
+    if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+      return;
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdf, folder + "/" + name});
+  }
+
+  TFixedKeyState Keys;
+  int Previews = 0;
+  QStringList LastPage;
+  qsizetype ShownBefore = 0;
+};
+
+} // namespace
+
+TEST_F(MultiYearReportsTest, EachButtonPreviewsAndPrintsItsPage) {
+  Start();
+  struct Case {
+    const char *button;
+    const char *text; // a text only that page draws
+    const char *file;
+  } const cases[] = {
+      {"SpeedButton64", "\"January 2023\"", "three-year-horizontal"},
+      {"SpeedButton63", "\"December 2025\"", "three-year-vertical"},
+      {"SpeedButton4", "\"December 2025\"", "24-month"},
+      {"SpeedButton12", "\"Scheme: ", "year-events"},
+      {"SpeedButton10", "\"December 2024\"", "year-view"},
+  };
+  QTemporaryDir dir;
+  TPdfPrinters printers(dir.path());
+  for (int dpi : {300, 360}) {
+    (dpi == 300 ? Form->DPIBut1 : Form->DPIBut2)->click();
+    for (const Case &c : cases) {
+      Form->ShownYear = 2024;
+      Choose(c.button);
+      const int previews = Previews;
+      Form->SpeedButton37->click();
+      ASSERT_EQ(Previews, previews + 1) << c.button;
+      EXPECT_TRUE(PageHas(QString::fromLatin1(c.text))) << c.button;
+      EXPECT_TRUE(PageHas(QStringLiteral(" h=%1 ").arg(dpi == 300 ? 38 : 45)) ||
+                  PageHas(QStringLiteral(" h=%1 ").arg(dpi == 300 ? 25 : 30)))
+          << c.button;
+      const qsizetype jobs = printers.Jobs.size();
+      Form->SpeedButton14->click();
+      ASSERT_EQ(printers.Jobs.size(), jobs + 1) << c.button;
+      KeepPdfPage(printers.Jobs.last(), QStringLiteral("%1-%2").arg(c.file).arg(dpi));
+    }
+  }
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+}
+
+TEST_F(MultiYearReportsTest, ShiftPrintRunsTheYearPages) {
+  Start();
+  QTemporaryDir dir;
+  TPdfPrinters printers(dir.path());
+  struct Case {
+    const char *button;
+    const char *text;
+  } const cases[] = {
+      {"SpeedButton34", "\"Scheme: "},      // "1 Month + Events": "1 Year + Events"
+      {"SpeedButton52", "\"December 2024\""}, // "1 Month + Events + View": "1 Year + View"
+  };
+  // Printed pages are caught at the printer; the preview seam sees none.
+  for (const Case &c : cases) {
+    Form->ShownYear = 2024;
+    Choose(c.button);
+    Keys.Held = Qt::ShiftModifier;
+    Form->SpeedButton14->click();
+    Keys.Held = Qt::NoModifier;
+    ASSERT_FALSE(printers.Jobs.isEmpty());
+    const QStringList log = PageLog(Form->PreviewPrinter1.GetPage(0));
+    EXPECT_TRUE(log.join('\n').contains(QString::fromLatin1(c.text))) << c.button;
+  }
+  EXPECT_EQ(Previews, 0);
+}
+
+TEST_F(MultiYearReportsTest, YearWithEventsReadsTheTableAndScheme) {
+  Start();
+  Form->ShownYear = 2024;
+  // The table as the organiser last built it: its first slots and the scheme.
+  Form->ActiveEvents.Records[1] = {QStringLiteral("Party"), QStringLiteral("Sat"),
+                                   QStringLiteral("02"), QStringLiteral("Mar"), 2, 3, 0};
+  Form->ActiveEvents.Records[2] = {QStringLiteral("Reunion"), QStringLiteral("N/A"),
+                                   QStringLiteral(">>"), QStringLiteral("2030"), 32, 12, 0};
+  ASSERT_GT(Form->SchemeBox->count(), 0);
+  Form->SchemeBox->setCurrentIndex(0);
+  const QString scheme = Form->SchemeNames.value(0);
+  Choose("SpeedButton12");
+  Form->SpeedButton37->click();
+  EXPECT_TRUE(PageHas(QStringLiteral("\"Scheme: %1\"").arg(scheme)));
+  EXPECT_TRUE(PageHas(QStringLiteral("\"Party\"")));
+  EXPECT_TRUE(PageHas(QStringLiteral("\">2030\"")));
+  EXPECT_TRUE(PageHas(QStringLiteral("\"Reunion\"")));
+}
+
+TEST_F(MultiYearReportsTest, YearWithViewDrawsTheMonthPicture) {
+  Start();
+  Form->ShownYear = 2024;
+  Choose("SpeedButton10");
+  Form->SpeedButton37->click();
+  const bool hasPicture = !Form->StarSignImage->pixmap().isNull();
+  EXPECT_EQ(PageHas(QStringLiteral("StretchDraw lo ")), hasPicture);
+  // Without a month picture the area stays empty and the months still print.
+  Form->StarSignImage->clear();
+  Form->SpeedButton37->click();
+  EXPECT_FALSE(PageHas(QStringLiteral("StretchDraw")));
+  EXPECT_TRUE(PageHas(QStringLiteral("\"December 2024\"")));
+}
