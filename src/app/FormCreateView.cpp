@@ -113,8 +113,9 @@ void TForm1::ShowHomeTexts() {
   // real-time texts take it over while they are on.
   if (ForceRefresh || !RealTimeAstronomy)
     Label492->setText(HomeLocation.HomeLocationZoneText);
-  for (QLabel *caption : {AstroLabel319, Label11})
+  for (QLabel *caption : {AstroLabel319, MoonLabel353, Label11})
     caption->setText(HomeLocation.HomeLocationText);
+  ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   if (!DateTimePicker6->isVisible())
     Label12->setText(
         NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +

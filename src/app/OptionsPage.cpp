@@ -219,10 +219,10 @@ void TForm1::CheckBox10Click() {
 
 void TForm1::CheckBox11Click() {
   ShowBrightnessControls = CheckBox11->isChecked();
-  // The events picture's brightness label; the other two panes' labels come with
-  // their panes.
-  if (fxLabel15)
-    fxLabel15->setVisible(ShowBrightnessControls);
+  // The brightness labels of the events, moon-phase and sun-and-moon pictures.
+  for (QLabel *label : {fxLabel15, fxLabel16, fxLabel17})
+    if (label)
+      label->setVisible(ShowBrightnessControls);
 }
 
 void TForm1::CheckBox19Click() {
@@ -394,6 +394,11 @@ void TForm1::BitBtnApplyClick() {
   }
   // 13.
   QApplication::restoreOverrideCursor();
+  // A short sign that the press did something; a failure has had its message.
+  if (SaveStatusLabel)
+    SaveStatusLabel->setText(written ? QStringLiteral("Settings saved at ") +
+                                           CurrentClock().Now().toString(QStringLiteral("HH:mm:ss"))
+                                     : QString());
 }
 
 // --- CD autorun ---

@@ -200,4 +200,6 @@ void TForm1::BuildOptionsPage() {
   BitBtnApply = Place<QPushButton>(page, "BitBtnApply", 424, 396, 100, 26);
   BitBtnApply->setText(QStringLiteral("Save Settings"));
   BitBtnApply->setToolTip(QStringLiteral("Save Preferences"));
+  SaveStatusLabel = Label(page, "SaveStatusLabel", QString(), 332, 376, 192, 16);
+  SaveStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -6,7 +6,3 @@
 // The scheduled online tasks: the news file, the euro rates, the feeds and the
 // clock synchronisation on the second-45 ticks. Not yet built: nothing goes online.
 void TForm1::OnlineTasksTick() {}
-
-// The daylight-saving clock pictures of the Calendar page and the Mini-View: the
-// pages have no such pictures yet.
-void TForm1::ShowDaylightSavingClocks(bool) {}

@@ -60,6 +60,8 @@ void TForm1::BuildMoonPage() {
   Image8->setPixmap(MonthMenuPicture());
   Image8->setToolTip(QStringLiteral("Choose a Month"));
   Image8->setCursor(Qt::PointingHandCursor);
+  MoonLabel353 = Label(page, "MoonLabel353", QString(), 6, 30, 516, 15);
+  LightText(MoonLabel353);
 
   // Slot k: block (k - 1) / 5 from the top, line (k - 1) % 5 within it. The
   // labels stand two pixels below the picture and are right-aligned on fixed

@@ -32,6 +32,21 @@ int HomeClockHour(int Hour, int Day, int Month, int Year, const TPhaseSettings &
   return hour;
 }
 
+// A phase moved onto the home clock: summer time can carry one at 23:xx standard
+// time past midnight, and it is then shown on the day it falls on.
+struct TClockMoment {
+  int Hour, Day, Month, Year;
+};
+TClockMoment HomeClockMoment(int Hour, int Day, int Month, int Year,
+                             const TPhaseSettings &Settings) {
+  TClockMoment moment{Hour, Day, Month, Year};
+  bool rolled = false;
+  ApplyDaylightSavingHour(Settings.Home.DstStartDay, Settings.Home.DstEndDay,
+                          Settings.Home.DaylightType, moment.Hour, moment.Day, moment.Month,
+                          moment.Year, rolled);
+  return moment;
+}
+
 // "hh:mm" or "hh:mm am" of an hour already on the home clock.
 QString ClockText(int Hour, int Minute, bool Use24Hour) {
   int hour = Hour;
@@ -117,12 +132,12 @@ std::array<TPanelSlot, 5> PhasePanelSlots(const TMoonPhaseList &Phases, int Mont
   const int jan1 = CalJan1Weekday(Year);
   for (int i = 0; i < std::clamp(Phases.Count, 0, 5); ++i) {
     TPanelSlot &slot = cells[i];
-    const int day = Phases.Days[i];
+    const TClockMoment at = HomeClockMoment(Phases.Hours[i], Phases.Days[i], Month, Year, Settings);
     slot.Picture = PanelPictureOfKind(Phases.Kinds[i]);
-    slot.Weekday = PhaseWeekdayText(day, Month, Year, jan1);
-    slot.Date = TwoDigits(day) + QStringLiteral("  ") + ShortMonth(Month) +
-                QStringLiteral(" at  ") +
-                PhaseTimeText(Phases.Hours[i], Phases.Minutes[i], day, Month, Year, Settings);
+    slot.Weekday =
+        PhaseWeekdayText(at.Day, at.Month, at.Year, at.Year == Year ? jan1 : CalJan1Weekday(at.Year));
+    slot.Date = TwoDigits(at.Day) + QStringLiteral("  ") + ShortMonth(at.Month) +
+                QStringLiteral(" at  ") + ClockText(at.Hour, Phases.Minutes[i], Settings.Use24Hour);
   }
   return cells;
 }
@@ -131,15 +146,16 @@ namespace {
 
 void FillPageSlot(TPageSlot &slot, const TMoonPhaseList &Phases, int i, int Month, int Year,
                   int Jan1Weekday, const TPhaseSettings &Settings, const QString &DateGap) {
-  const int day = Phases.Days[i];
+  const TClockMoment at = HomeClockMoment(Phases.Hours[i], Phases.Days[i], Month, Year, Settings);
   slot.Filled = true;
   slot.Picture = PagePictureOfKind(Phases.Kinds[i]);
   slot.Phase = PhaseLabelText(Phases.Kinds[i]);
-  slot.Weekday = PhaseWeekdayText(day, Month, Year, Jan1Weekday);
-  slot.Date = TwoDigits(day) + DateGap + ShortMonth(Month);
-  slot.YearTime = QString::number(Year) + QStringLiteral("  at  ") +
-                  PhaseTimeText(Phases.Hours[i], Phases.Minutes[i], day, Month, Year, Settings);
-  slot.Entry = TMoonWindowEntry{day, Month, Year};
+  slot.Weekday = PhaseWeekdayText(at.Day, at.Month, at.Year,
+                                  at.Year == Year ? Jan1Weekday : CalJan1Weekday(at.Year));
+  slot.Date = TwoDigits(at.Day) + DateGap + ShortMonth(at.Month);
+  slot.YearTime = QString::number(at.Year) + QStringLiteral("  at  ") +
+                  ClockText(at.Hour, Phases.Minutes[i], Settings.Use24Hour);
+  slot.Entry = TMoonWindowEntry{at.Day, at.Month, at.Year};
 }
 
 } // namespace

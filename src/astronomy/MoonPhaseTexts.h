@@ -55,7 +55,8 @@ TMoonPhaseList MonthPhases(const TAstroEntries &Lib, const TPhaseSettings &Setti
 
 // The time of a phase on the home clock: its standard-time hour moved by the
 // daylight-saving window of its own date (24 reads 0), then "hh:mm" or
-// "hh:mm am". The displayed date never changes.
+// "hh:mm am". The panel and the page slots show a phase that this carries past
+// midnight on the day it falls on.
 QString PhaseTimeText(int Hour, int Minute, int Day, int Month, int Year,
                       const TPhaseSettings &Settings);
 // The locale's short weekday name of Day/Month/Year.
@@ -68,7 +69,7 @@ struct TPanelSlot {
 };
 
 // The five panel slots of a month: "Sun" and "05  Jan at  07:05 pm" for each
-// phase, empty slots after the last one.
+// phase on the home clock's date, empty slots after the last one.
 std::array<TPanelSlot, 5> PhasePanelSlots(const TMoonPhaseList &Phases, int Month, int Year,
                                           const TPhaseSettings &Settings);
 

@@ -157,7 +157,18 @@ void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks
   ShowGrid(MiniViewCellLabels, MiniViewWeekLabels, grid, shown, WeekStartsSunday);
 }
 
+void TForm1::ShowDaylightSavingClocks(bool shown) {
+  for (QLabel *image : {DSTClockImage, DSTClockImage2})
+    if (image)
+      image->setVisible(shown);
+}
+
 void TForm1::PrefCalDisplay() {
+  // The headings follow the week start from the first drawing on, not only once
+  // the box has been toggled.
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
+  for (int c = 0; c < 7; ++c)
+    SetText(SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
   for (int i = 0; i < 42; ++i) {
     SetText(SampleCells[i], DayGrid[static_cast<std::size_t>(i)].DayText);
     SetTextColour(SampleCells[i], DayGrid[static_cast<std::size_t>(i)].TextColour);

@@ -10,6 +10,7 @@
 #include "calendar/DayViewControls.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -33,6 +34,33 @@ QFrame *Marker(QWidget *parent, const char *name, const char *colour, int width,
   shape->hide();
   return shape;
 }
+
+} // namespace
+
+// A small clock face with a sun in its corner: summer time is in force at home.
+QLabel *DaylightClockImage(QWidget *parent, const char *name, int left, int top) {
+  QPixmap picture(18, 17);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 128), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(1.5, 2.5, 13, 13));
+    painter.drawLine(QPointF(8, 9), QPointF(8, 5));
+    painter.drawLine(QPointF(8, 9), QPointF(11, 9));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 200, 0));
+    painter.drawEllipse(QRectF(11, 0.5, 6.5, 6.5));
+  }
+  QLabel *image = Place<QLabel>(parent, name, left, top, 18, 17);
+  image->setPixmap(picture);
+  image->setToolTip(QStringLiteral("Daylight Saving Time"));
+  image->hide();
+  return image;
+}
+
+namespace {
 
 void SetFontSize(QWidget *widget, int points, bool bold = false) {
   QFont font = widget->font();
@@ -96,6 +124,7 @@ void TForm1::BuildCalendarPage() {
   Label490 = Label(Panel14, "Label490", QString(), 6, 19, 558, 17);
   Label492 = Label(Panel14, "Label492", QString(), 6, 36, 558, 17);
   Label493 = Label(Panel14, "Label493", QString(), 6, 53, 558, 17);
+  DSTClockImage = DaylightClockImage(page, "DSTClockImage", 498, 1);
 
   auto *picker = Place<TUserDateEdit>(page, "DateTimePicker1", 6, 76, 150, 20);
   picker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));

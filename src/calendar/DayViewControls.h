@@ -71,3 +71,7 @@ public:
 protected:
   void paintEvent(QPaintEvent *event) override;
 };
+
+// The daylight-saving clock picture (hidden until summer time is in force at
+// home), 18 x 17 pixels at left/top of parent.
+QLabel *DaylightClockImage(QWidget *parent, const char *name, int left, int top);

@@ -148,12 +148,9 @@ void TForm1::DateTimePicker1Change() {
   ShowDateStatistics(now);
   ShowSunRiseAndSetLine(now);
 
-  // 16.
-  if (EventsSortByName)
-    SortByNameButtonClick();
-  else
-    SortByDateButtonClick();
-  EventDisplay2(ForceRefresh, false, false, false);
+  // The events of the new date: sorted, on the day view and in the Events page's
+  // rows.
+  ApplyEventsRefreshRule();
 
   // 17.
   ShowMoonAndTwilightLines(now);

@@ -90,6 +90,7 @@ void TForm1::BuildMiniViewPage() {
   Label448 = Label(Panel7, "Label448", QString(), 4, 1, 252, 16);
   Label446 = Label(Panel7, "Label446", QString(), 0, 18, 260, 17);
   Label446->setIndent(4);
+  DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", 238, 18);
 
   for (int i = 0; i < 42; ++i)
     new TMouseDownFilter(MiniViewCellLabels[i], [this, i](QMouseEvent *e) {

@@ -211,12 +211,31 @@ void TForm1::ToolButton54Click() {
   DateTimePicker5->setEnabled(on && TimeCheck->isChecked());
 }
 
+// While a dialog of the alarm panel is open the main window leaves the top-most
+// band, so the dialog cannot open behind it; "Always On Top" takes it back after.
+class TForm1::TTopMostPause {
+public:
+  explicit TTopMostPause(TForm1 &form) : Form(form) { Form.SetTopMostBand(&Form, false); }
+  ~TTopMostPause() {
+    if (Form.AlwaysOnTop)
+      Form.SetTopMostBand(&Form, true);
+  }
+  TTopMostPause(const TTopMostPause &) = delete;
+  TTopMostPause &operator=(const TTopMostPause &) = delete;
+
+private:
+  TForm1 &Form;
+};
+
 void TForm1::ToolButton59Click() {
   const QString folder = ResolvePath(ProgramFolder + QStringLiteral("Sounds"));
   const QString filter = QStringLiteral("Wave Files (*.wav *.WAV);;Midi Files (*.mid *.MID)");
-  const QString chosen = AskSoundFileName
-                             ? AskSoundFileName(folder, filter)
-                             : QFileDialog::getOpenFileName(this, QString(), folder, filter);
+  QString chosen;
+  {
+    const TTopMostPause pause(*this);
+    chosen = AskSoundFileName ? AskSoundFileName(folder, filter)
+                              : QFileDialog::getOpenFileName(this, QString(), folder, filter);
+  }
   if (chosen.isEmpty())
     return;
   const QFileInfo file(chosen);
@@ -238,6 +257,7 @@ void TForm1::ToolButton59Click() {
 void TForm1::BitBtn22Click() {
   TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
   QString note = a.Note;
+  const TTopMostPause pause(*this);
   if (InputQuery(QStringLiteral("Alarm Note"), QStringLiteral("Please enter your alarm note."),
                  note))
     a.Note = note;
@@ -259,8 +279,14 @@ void TForm1::TestAlarms(qint64 previous, qint64 now) {
 }
 
 void TForm1::BringToFrontWithoutActivating() {
-  if (isVisible())
-    raise();
+  if (!isVisible())
+    return;
+  // Raising alone does not pass a window of another application that has the
+  // focus; a turn in the top-most band does, and leaves the focus where it was.
+  SetTopMostBand(this, true);
+  if (!AlwaysOnTop)
+    SetTopMostBand(this, false);
+  raise();
 }
 
 void TForm1::RingAlarm(int slot) {

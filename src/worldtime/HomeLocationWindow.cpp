@@ -77,4 +77,7 @@ void TForm1::LoadLocations() {
 
 void TForm1::ShowHomeCaptions() {
   AstroLabel319->setText(HomeLocation.HomeLocationText);
+  if (MoonLabel353)
+    MoonLabel353->setText(HomeLocation.HomeLocationText);
+  ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
 }

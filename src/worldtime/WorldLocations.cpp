@@ -88,7 +88,7 @@ void TForm1::UpdateWorldLocations() {
     double distance = 0;
     AstroLibHandle().EarthDistance(&distance, HomeLocation.HomeLatitude, HomeLocation.HomeLongitude,
                                    entry.Latitude, entry.Longitude, unit);
-    run.Favourites[n - 1].DistanceText = DistanceText(distance);
+    run.Favourites[n - 1].DistanceText = DistanceText(distance, DistanceUnit);
     run.Favourites[n - 1].UnitText = unitText;
   }
 
@@ -175,7 +175,7 @@ void TForm1::DMS_CheckBoxClick() {
   const TFavouriteEntry &home = FavouriteTable.Entry(HomeFavouriteIndex);
   const QString caption = AfterUseHomeCaption(home, ShowDegreesMinutes);
   const QString withDaylight = CaptionWithDaylight(caption, home.InEffect);
-  for (QLabel *label : {Label492, AstroLabel319, Label11})
+  for (QLabel *label : {Label492, MoonLabel353, AstroLabel319, Label11})
     SetText(label, withDaylight);
   HomeLocation.HomeLocationText = withDaylight.left(255);
   HomeLocation.HomeLocationZoneText = caption.left(255);

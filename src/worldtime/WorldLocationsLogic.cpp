@@ -30,16 +30,29 @@ TDayPartColours DayPartColours(TDayPart part, bool homeFavourite) {
 }
 
 double LibraryDistanceUnit(int distanceType) {
-  return distanceType == 0 ? 0.0 : 1.0;
+  return distanceType >= 0 && distanceType <= 3 ? double(distanceType) : 1.0;
 }
 
 QString DistanceUnitText(int distanceType) {
-  return distanceType == 0 ? QStringLiteral(" miles") : QStringLiteral(" km");
+  switch (distanceType) {
+  case 0:
+    return QStringLiteral(" miles");
+  case 2:
+    return QStringLiteral(" Earth radii");
+  case 3:
+    return QStringLiteral(" AU");
+  default:
+    return QStringLiteral(" km");
+  }
 }
 
-QString DistanceText(double distance) {
+QString DistanceText(double distance, int distanceType) {
   if (!std::isfinite(distance))
     return QStringLiteral("0");
+  if (distanceType == 2)
+    return QString::number(distance, 'f', 2);
+  if (distanceType == 3)
+    return QString::number(distance, 'f', 6);
   return QString::number(static_cast<qint64>(std::nearbyint(distance)));
 }
 

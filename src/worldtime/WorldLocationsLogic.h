@@ -37,13 +37,15 @@ struct TDayPartColours {
 };
 TDayPartColours DayPartColours(TDayPart part, bool homeFavourite);
 
-// The unit a distance type is measured in for the labels, which name every type
-// but miles as kilometres: 0 gives miles, 1, 2 and 3 kilometres.
+// The unit the library measures a distance type in: the type itself (0 miles,
+// 1 kilometres, 2 Earth radii, 3 astronomical units); anything else is kilometres.
 double LibraryDistanceUnit(int distanceType);
-// " miles" for type 0, " km" for the others.
+// " miles", " km", " Earth radii" or " AU": the labels name the unit measured in.
 QString DistanceUnitText(int distanceType);
-// The distance to the nearest whole number (halves to even), without a unit.
-QString DistanceText(double distance);
+// The distance without a unit: miles and kilometres to the nearest whole number
+// (halves to even); Earth radii with two decimals and astronomical units with six,
+// since places on Earth are a few radii and a ten-thousandth of an AU apart.
+QString DistanceText(double distance, int distanceType = 1);
 // "TZ: +05.50, 4168 miles".
 QString ZoneAndDistanceText(const QString &zoneOffsetText, const QString &distanceText,
                             const QString &unitText);
@@ -53,7 +55,7 @@ QString PositionText(const TFavouriteEntry &favourite, bool degreesMinutes);
 // The texts one refresh of the world locations works out for a favourite; the
 // compare-locations window reads them within the same refresh.
 struct TWorldLocationTexts {
-  QString DistanceText; // from home, a whole number without unit
+  QString DistanceText; // from home, without unit
   QString UnitText;     // " miles" or " km"
   QString SunText;      // rise, transit and set
   QString TwilightText;

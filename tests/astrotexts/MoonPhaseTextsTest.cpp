@@ -50,8 +50,9 @@ TEST(PhasePanelSlots, PicturesTextsAndTheEmptySlotsOfAThreePhaseMonth) {
   EXPECT_EQ(cells[2].Picture, kMoon3);
   EXPECT_EQ(cells[0].Weekday, QStringLiteral("Thu"));
   EXPECT_EQ(cells[0].Date, QStringLiteral("06  Jun at  01:37 pm"));
-  EXPECT_EQ(cells[2].Weekday, QStringLiteral("Sun"));
-  EXPECT_EQ(cells[2].Date, QStringLiteral("30  Jun at  12:30 am"));
+  // 23:30 standard time on 30 June is 00:30 on 1 July, a Monday, on the clock.
+  EXPECT_EQ(cells[2].Weekday, QStringLiteral("Mon"));
+  EXPECT_EQ(cells[2].Date, QStringLiteral("01  Jul at  12:30 am"));
   for (int i : {3, 4}) {
     EXPECT_EQ(cells[i].Picture, kMoon5);
     EXPECT_TRUE(cells[i].Weekday.isEmpty());
@@ -139,6 +140,20 @@ TEST(FullMoonSlots, ThirteenFullMoonsFillEveryPositionButFiveAndTen) {
   EXPECT_EQ(cells[10].Date, QStringLiteral("31 Aug"));              // a single blank here
   EXPECT_EQ(cells[10].YearTime, QStringLiteral("2023  at  02:35")); // summer time
   EXPECT_EQ(cells[14].Entry.Month, 12);
+
+  // 31 December 2024 at 23:30 in summer time all year: 1 January 2025 on the clock,
+  // a Wednesday, and the slot jumps there.
+  TScriptedAstroEntries year;
+  year.Phases[{2024, 12}] = MakePhases({{31, kFullMoon, 23, 30}}, kNoPhase, 1, 2025);
+  TPhaseSettings always = London(true);
+  always.Home.DaylightType = 1;
+  const TPageSlots rolled = ThreeMonthSlots(year, always, 12, 2024);
+  EXPECT_EQ(rolled[0].Weekday, QStringLiteral("Wed"));
+  EXPECT_EQ(rolled[0].Date, QStringLiteral("01  Jan"));
+  EXPECT_EQ(rolled[0].YearTime, QStringLiteral("2025  at  00:30"));
+  EXPECT_EQ(rolled[0].Entry.Day, 1);
+  EXPECT_EQ(rolled[0].Entry.Month, 1);
+  EXPECT_EQ(rolled[0].Entry.Year, 2025);
 
   // Twelve full moons leave position 15 empty too.
   lib.Phases[{2023, 8}] = MakePhases({{1, kFullMoon, 18, 31}}, kNoPhase, 9, 2023);

@@ -181,14 +181,21 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
   }
   EXPECT_EQ(Std(Form->Time1->text()), "TZ: +00.00, 0 miles");
 
-  // Earth radii on the Options page: the labels still name kilometres, and the
-  // number is kilometres.
+  // Earth radii and astronomical units on the Options page: the number is in the
+  // unit chosen and the label names it.
   Form->DistanceUnit = 2;
   Form->UpdateWorldLocations();
-  const QString sydney = Form->Time2->text();
-  EXPECT_TRUE(sydney.endsWith(" km")) << Std(sydney);
-  EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(), GreatCircleKm(kPlaces[0], kPlaces[1]), 1.0);
+  QString sydney = Form->Time2->text();
+  EXPECT_TRUE(sydney.endsWith(" Earth radii")) << Std(sydney);
+  EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(),
+              GreatCircleKm(kPlaces[0], kPlaces[1]) / 6378.14, 0.02);
   EXPECT_EQ(Std(Form->TimeZoneB2B->text()), Std(sydney));
+  Form->DistanceUnit = 3;
+  Form->UpdateWorldLocations();
+  sydney = Form->Time2->text();
+  EXPECT_TRUE(sydney.endsWith(" AU")) << Std(sydney);
+  EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(),
+              GreatCircleKm(kPlaces[0], kPlaces[1]) / 149597870.7, 0.000001);
 }
 
 TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {

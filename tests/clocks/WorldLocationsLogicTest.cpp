@@ -66,15 +66,27 @@ TEST(DayPart, ColoursOfOtherFavouritesAndOfHome) {
   }
 }
 
-TEST(Distances, EveryTypeButMilesIsShownAndMeasuredInKilometres) {
-  EXPECT_EQ(DistanceUnitText(0).toStdString(), " miles");
-  for (int type : {1, 2, 3}) {
-    EXPECT_EQ(DistanceUnitText(type).toStdString(), " km") << type;
-    // Earth radii or astronomical units would read "2 km" or "0 km" for places on
-    // Earth: the labels' kilometres are measured instead.
-    EXPECT_EQ(LibraryDistanceUnit(type), 1.0) << type;
+TEST(Distances, EveryTypeIsMeasuredAndNamedInItsOwnUnit) {
+  struct Case {
+    int type;
+    double libraryUnit;
+    const char *unit;
+    double distance;
+    const char *text;
+  };
+  // London to Sydney: 10,562 miles, 16,994 km, 2.67 Earth radii, 0.000114 AU.
+  const Case cases[] = {
+      {0, 0.0, " miles", 10562.4, "10562"},
+      {1, 1.0, " km", 16993.8, "16994"},
+      {2, 2.0, " Earth radii", 2.6674, "2.67"},
+      {3, 3.0, " AU", 0.00011359, "0.000114"},
+      {7, 1.0, " km", 16993.8, "16994"}, // an unknown type reads kilometres
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(LibraryDistanceUnit(c.type), c.libraryUnit) << c.type;
+    EXPECT_EQ(DistanceUnitText(c.type).toStdString(), c.unit) << c.type;
+    EXPECT_EQ(DistanceText(c.distance, c.type).toStdString(), c.text) << c.type;
   }
-  EXPECT_EQ(LibraryDistanceUnit(0), 0.0);
 }
 
 TEST(Distances, WholeNumbersWithTheZone) {

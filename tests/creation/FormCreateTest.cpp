@@ -350,3 +350,27 @@ TEST_F(CreationTest, EveryPageHasItsControls) {
     }
   }
 }
+
+TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
+  NotTheFirstStart();
+  Clock.Set(QDateTime(QDate(2024, 7, 2), QTime(10, 0, 0)));
+  EXPECT_EQ(Create(), -1);
+  EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Active"))
+      << Form->HomeLocation.HomeLocationText.toStdString();
+  EXPECT_EQ(Form->MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_FALSE(Form->DSTClockImage->isHidden());
+  EXPECT_FALSE(Form->DSTClockImage2->isHidden());
+
+  // The tick follows the clock out of summer time.
+  Clock.Set(QDateTime(QDate(2024, 11, 2), QTime(10, 0, 0)));
+  Form->Timer1Timer();
+  EXPECT_TRUE(Form->DSTClockImage->isHidden());
+  EXPECT_TRUE(Form->DSTClockImage2->isHidden());
+
+  // The degrees-minutes switch writes the Moon page's caption too.
+  Form->MoonLabel353->clear();
+  Form->DMS_CheckBox->setChecked(!Form->DMS_CheckBox->isChecked());
+  Form->DMS_CheckBoxClick();
+  EXPECT_EQ(Form->MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_FALSE(Form->MoonLabel353->text().isEmpty());
+}

@@ -167,6 +167,14 @@ TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
   EXPECT_EQ(Shown(), QDate(2024, 9, 2));
 }
 
+TEST_F(DayViewWindow, TheSampleMonthHasItsHeadingsFromTheStart) {
+  const char *monday[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+  const char *sunday[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+  for (int c = 0; c < 7; ++c)
+    EXPECT_EQ(Form->SampleHeadings[c]->text().toStdString(),
+              (Form->WeekStartsSunday ? sunday : monday)[c]);
+}
+
 TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
   Form->SunMonCheckBox->setChecked(false);
   Form->WeekStartsSunday = false;

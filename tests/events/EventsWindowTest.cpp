@@ -472,3 +472,18 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   EXPECT_TRUE(Text("Label374").startsWith("Event - Zoo Day: ")) << Text("Label374").toStdString();
 }
+
+TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
+  for (int k = 0; k < kMaxActiveEvents; ++k)
+    Form->EventRowDateLabels[k]->setText("stale");
+  Form->DateTimePicker1->setDate(QDate(2009, 2, 10));
+  Form->DateTimePicker1Change();
+  bool easter = false, stale = false;
+  for (int k = 0; k < kMaxActiveEvents; ++k) {
+    stale = stale || Form->EventRowDateLabels[k]->text() == "stale";
+    if (Form->EventRowNameLabels[k]->text() == "Easter Sunday: ")
+      easter = Form->EventRowDateLabels[k]->text() == "12 " + Month(4);
+  }
+  EXPECT_FALSE(stale);
+  EXPECT_TRUE(easter); // 2009's Easter, not that of the year before
+}

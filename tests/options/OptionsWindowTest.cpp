@@ -193,6 +193,7 @@ TEST_F(OptionsTest, SaveSettingsWritesEveryFileAsTheGolden) {
   SetFixtureState();
   Form->BitBtnApplyClick();
   EXPECT_TRUE(Dialogs.Shown.isEmpty()); // "Save Settings" shows no message
+  EXPECT_EQ(Form->SaveStatusLabel->text().toStdString(), "Settings saved at 09:05:07");
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds/SNAP.WAV")});
   EXPECT_TRUE(Form->ForceRefresh);
   EXPECT_EQ(Form->ZoneMapResetOffset, QPoint(-120, 33));
@@ -328,9 +329,11 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_FALSE(Form->ToolButton44->isChecked());
 
   Form->CheckBox11->setChecked(true);
-  EXPECT_FALSE(Form->fxLabel15->isHidden());
+  for (QLabel *label : {Form->fxLabel15, Form->fxLabel16, Form->fxLabel17})
+    EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
   Form->CheckBox11->setChecked(false);
-  EXPECT_TRUE(Form->fxLabel15->isHidden());
+  for (QLabel *label : {Form->fxLabel15, Form->fxLabel16, Form->fxLabel17})
+    EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
 
   Form->OnTopCheckBox->setChecked(true);
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -157,6 +157,33 @@ TEST_F(TimerTest, UserSoundNoteAndTests) {
   EXPECT_EQ(Form->AlarmSlots[1].Note, "Take the pills");
 }
 
+TEST_F(TimerTest, TheSoundDialogOpensAboveAnAlwaysOnTopWindow) {
+  CreateAt(Morning());
+  Form->show();
+  Form->OnTopCheckBox->setChecked(true);
+  Form->OnTopCheckBoxClick();
+  ASSERT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  bool topMostDuringDialog = true;
+  Form->AskSoundFileName = [&](const QString &, const QString &) {
+    topMostDuringDialog = Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    return QString();
+  };
+  Form->ToolButton59Click();
+  EXPECT_FALSE(topMostDuringDialog);
+  EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(Form->isVisible());
+
+  // Without the option the window stays out of the band afterwards.
+  Form->OnTopCheckBox->setChecked(false);
+  Form->OnTopCheckBoxClick();
+  Form->ToolButton59Click();
+  EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  // A ringing alarm passes through the band and leaves it again.
+  Form->BringToFrontWithoutActivating();
+  EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(Form->isVisible());
+}
+
 TEST_F(TimerTest, ChimeListAndTest) {
   CreateAt(Morning());
   Choose(Form->ChimeComboBox, "Big Ben");
