@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the globe library's readers; the first byte picks
 // the reader: 0 the 256-colour texture (load, texel and palette look-ups),
 // 1 a layer file (header, index, every object), 2 a layer metadata file,
-// 3 an environment file applied to a globe, 4 a shapefile, 5 a dBASE table.
+// 3 an environment file applied to a globe, 4 a shapefile, 5 a dBASE table,
+// 6 a MapInfo file pair (graphic file, a NUL byte, attribute file), 7 a
+// MapInfo metadata file beside a small graphic file.
 // Every reader must either read or
 // raise EGlobeException; nothing may crash, hang or read outside the data.
 #include "globe/control/GlobeControl.h"
@@ -9,6 +11,7 @@
 #include "globe/objects/Layers.h"
 #include "globe/control/LayerFiles.h"
 #include "globe/readers/LYRReader.h"
+#include "globe/readers/MIFReader.h"
 #include "globe/readers/SHPReader.h"
 
 #include <QFile>
@@ -108,6 +111,55 @@ void Shapefile(const QByteArray &bytes) {
   }
 }
 
+void ReadEveryObject(TCustomGlobe4 &globe, int index) {
+  TGlobeObjectSource *source = globe.Layers().Layers(index)->Source();
+  for (int i = 0; i < source->Count(); ++i) {
+    try {
+      source->GetObject(i)->GetMER();
+    } catch (const EGlobeException &) {
+    }
+  }
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    f.write(bytes);
+}
+
+void MapInfoPair(const QByteArray &bytes) {
+  static QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/objects.MIF");
+  const qsizetype split = bytes.indexOf('\0');
+  WriteFile(path, split < 0 ? bytes : bytes.left(split));
+  QFile::remove(dir.path() + QStringLiteral("/objects.MID"));
+  if (split >= 0)
+    WriteFile(dir.path() + QStringLiteral("/objects.MID"), bytes.mid(split + 1));
+  TCustomGlobe4 globe;
+  globe.SaveMetaDataLocation = smdDiscard;
+  try {
+    const int index = AddLayerFromFile(&globe, path);
+    if (index >= 0)
+      ReadEveryObject(globe, index);
+  } catch (const EGlobeException &) {
+  }
+}
+
+void MapInfoMetaData(const QByteArray &bytes) {
+  static QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/objects.MIF");
+  WriteFile(path, "Version 300\nCoordSys Earth Projection 1, 104\nData\nPoint 1 2\nRegion 1\n 3\n0 0\n1 0\n1 1\n");
+  WriteFile(path + QStringLiteral(".md"), bytes);
+  TCustomGlobe4 globe;
+  globe.SaveMetaDataLocation = smdDiscard;
+  try {
+    const int index = AddLayerFromFile(&globe, path);
+    if (index >= 0)
+      ReadEveryObject(globe, index);
+  } catch (const EGlobeException &) {
+  }
+}
+
 void DBaseTable(const QByteArray &bytes) {
   static QTemporaryDir dir;
   const QString path = dir.path() + QStringLiteral("/table.dbf");
@@ -132,13 +184,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0)
     return 0;
   const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-  switch (data[0] % 6) {
+  switch (data[0] % 8) {
   case 0: Texture(bytes); break;
   case 1: LayerFile(bytes); break;
   case 2: MetaData(bytes); break;
   case 3: Environment(bytes); break;
   case 4: Shapefile(bytes); break;
-  default: DBaseTable(bytes); break;
+  case 5: DBaseTable(bytes); break;
+  case 6: MapInfoPair(bytes); break;
+  default: MapInfoMetaData(bytes); break;
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "globe/objects/Layers.h"
 #include "globe/projections/ProjectionModels.h"
 #include "globe/readers/LYRReader.h"
+#include "globe/readers/MIFReader.h"
 #include "globe/readers/SHPReader.h"
 
 #include <mutex>
@@ -18,5 +19,6 @@ void RegisterGlobeClasses() {
     RegisterSourceClasses();
     RegisterReaderClasses();
     RegisterShapefileClasses();
+    RegisterMapInfoClasses();
   });
 }
