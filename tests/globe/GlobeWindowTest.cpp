@@ -4,8 +4,11 @@
 #include "globe/canvas/GlobeCanvas.h"
 #include "globe/objects/Layers.h"
 #include "globe/readers/LYRReader.h"
+#include "globe/readers/MIFReader.h"
+#include "globe/readers/SHPReader.h"
 #include "support/WindowFixture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -76,6 +79,50 @@ TEST_F(GlobeWindowTest, TheSecondStartReadsTheMetadataFiles) {
   ASSERT_EQ(Create(), -1);
   EXPECT_EQ(Form->Globe41->Layers().Layers(1)->Source()->Count(), count);
   EXPECT_EQ(QFileInfo(md).lastModified(), stamp) << "rewritten instead of read";
+}
+
+TEST_F(GlobeWindowTest, AnEnvironmentFileAddsShapefileAndMapInfoLayers) {
+  NotTheFirstStart();
+  // Layers written by another program, named in the program folder's
+  // environment file, stand before the shipped map layers.
+  const QDir fixtures(QStringLiteral(VELTRANO_FORMATS_DATA "/out"));
+  for (const char *name : {"polygons.shp", "polygons.shx", "polygons.dbf", "all.mif", "all.mid"})
+    ASSERT_TRUE(QFile::copy(fixtures.filePath(name), Folder.Path() + "Data/" + name)) << name;
+  QFile env(Folder.Path() + "tglobe.env");
+  ASSERT_TRUE(env.open(QIODevice::WriteOnly));
+  env.write("<TGlobe>\r\n <LayerStore>\r\n"
+            "  <Layer Class=\"TGlobeLayer\" Name=\"Shapes\">\r\n"
+            "   <Objects Class=\"TGlobeSHPReader\" Filename=\"Data\\polygons.shp\" TitleColumn=\"0\" />\r\n"
+            "  </Layer>\r\n"
+            "  <Layer Class=\"TGlobeLayer\" Name=\"Interchange\">\r\n"
+            "   <Objects Class=\"TGlobeMIFReader\" Filename=\"Data\\all.mif\" />\r\n"
+            "  </Layer>\r\n </LayerStore>\r\n</TGlobe>\r\n");
+  env.close();
+  ASSERT_EQ(Create(), -1);
+  TGlobeLayerStore &layers = Form->Globe41->Layers();
+  ASSERT_EQ(layers.Count(), 12); // the two, the marker layer and the nine shipped
+  auto *shapes = dynamic_cast<TGlobeSHPReader *>(layers.Layers(0)->Source());
+  auto *interchange = dynamic_cast<TGlobeMIFReader *>(layers.Layers(1)->Source());
+  ASSERT_NE(shapes, nullptr);
+  ASSERT_NE(interchange, nullptr);
+  EXPECT_TRUE(shapes->Active());
+  EXPECT_EQ(shapes->Count(), 2);
+  EXPECT_EQ(shapes->GetObject(1)->Title, QString::fromUtf8("Île double"));
+  EXPECT_EQ(interchange->Count(), 10);
+  EXPECT_TRUE(QFileInfo::exists(Folder.Path() + "Data/all.mif.md"));
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
+  Settle();
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) {
+    Form->Globe41->grab().save(folder + "/sundial-extra-layers.png");
+    // The two layers alone, the shipped ones hidden, to look at their shapes.
+    for (int i = 2; i < layers.Count(); ++i)
+      layers.Layers(i)->SetVisible(false);
+    Form->Globe41->RequestRedraw();
+    Settle();
+    Form->Globe41->grab().save(folder + "/sundial-extra-layers-only.png");
+  }
 }
 
 TEST_F(GlobeWindowTest, TheGlobesDrawGreenLandOnTheirSea) {
