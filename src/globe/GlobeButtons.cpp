@@ -3,12 +3,15 @@
 #include "app/PagesF.h"
 #include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
+#include "platform/Dialogs.h"
 #include "platform/Screen.h"
+#include "globe/LocationLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
@@ -23,6 +26,21 @@ void TForm1::ToolButton49Click() {
   Compass->setVisible(CursorPositionShown);
 }
 
+TCityLabel LocationLabelFor(const QString &city, double latitude, double longitudeWest) {
+  const TLabelPoint at = CalculateLabelXYZ(latitude, longitudeWest);
+  TCityLabel label;
+  label.Caption = QStringLiteral("' ") + city;
+  label.Width = CityLabelWidth(label.Caption);
+  label.Top = at.Top + 1;
+  label.Left = at.Left - 2;
+  // Past the picture's right edge the label stands to the left of the place.
+  if (label.Left + label.Width > 390) {
+    label.Left = label.Left - label.Width + 10;
+    label.Caption = city + QStringLiteral(" '");
+  }
+  return label;
+}
+
 void TForm1::ToolButton47Click() {
   LockedZoom = ToolButton47->isChecked();
   if (LockedZoom) {
@@ -31,10 +49,25 @@ void TForm1::ToolButton47Click() {
     ShowCityOnLocationGlobe(ContinentCombo ? ContinentCombo->currentIndex() : -1);
     ZoneMapSetting = false;
     CityLoadedFlag = true;
+    if (LocationLabel) {
+      const TCityLabel label =
+          LocationLabelFor(LocationPageRecord.CityName, LocationPageRecord.Latitude, LocationPageRecord.Longitude);
+      LocationLabel->hide();
+      LocationLabel->setText(label.Caption);
+      LocationLabel->setGeometry(label.Left, label.Top, label.Width, LocationLabel->height());
+    }
   } else {
     ShowCityOnLocationGlobe(ContinentCombo ? ContinentCombo->currentIndex() : -1);
     ZoneMapSetting = true;
+    if (Image7)
+      Image7->setScaledContents(false);
+    if (LocationLabel)
+      LocationLabel->hide();
   }
+}
+
+void TForm1::Button31Click() {
+  ShowMessage(QString::number(double(Globe42->Projection().ScaleFactor), 'g', 15));
 }
 
 void TForm1::ToolButton41Click() {

@@ -383,6 +383,18 @@ void TForm1::ConnectGlobePages() {
   OnRightPress(BitBtn40, this, &TForm1::BitBtn40MouseDown);
   OnRightPress(BitBtn41, this, &TForm1::BitBtn41MouseDown);
   OnRightPress(BitBtn45, this, &TForm1::BitBtn41MouseDown);
+  if (Image7 && !LocationLabel) {
+    LocationLabel = new QLabel(Image7);
+    LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
+    LocationLabel->hide();
+  }
+  if (BitBtn41 && !Button31) {
+    Button31 = new QPushButton(QStringLiteral("Zoom?"), BitBtn41->parentWidget());
+    Button31->setObjectName(QStringLiteral("Button31"));
+    Button31->setGeometry(BitBtn41->x() - 52, BitBtn41->y(), 50, BitBtn41->height());
+    Button31->setToolTip(QStringLiteral("The Location globe's scale factor"));
+    connect(Button31, &QPushButton::clicked, this, &TForm1::Button31Click);
+  }
   if (WorldmapImg) {
     WorldmapImg->setMouseTracking(true);
     WorldmapImg->installEventFilter(new TWorldMapMoves(*this));

@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "globe/objects/GlobeObjects.h"
+#include "globe/LocationLabel.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -264,10 +265,38 @@ TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
   EXPECT_EQ(Form->Globe42->Projection().ScaleFactor,
             std::min<long double>(Form->Globe42->GlobeCanvas().Height, Form->Globe42->GlobeCanvas().Width) /
                 (2.0L * SphereRadius));
+  // Its place label on the world-map picture stays hidden.
+  ASSERT_NE(Form->LocationLabel, nullptr);
+  EXPECT_FALSE(Form->LocationLabel->isVisibleTo(Form.get()));
+  EXPECT_EQ(Form->LocationLabel->text(), "' Paris");
+  EXPECT_EQ(Form->LocationLabel->geometry().topLeft(), QPoint(196, 185));
+  EXPECT_EQ(Form->LocationLabel->width(), CityLabelWidth("' Paris"));
+  // "Zoom?" tells the globe's scale factor.
+  Form->Button31->click();
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Dialogs.Shown.last().Text,
+            QString::number(double(Form->Globe42->Projection().ScaleFactor), 'g', 15));
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
   Form->ToolButton47->setChecked(false);
   Form->ToolButton47Click();
+  EXPECT_FALSE(Form->LocationLabel->isVisibleTo(Form.get()));
   Shot("location-paris");
+}
+
+TEST(LocationLabel, StandsBesideThePlaceOrToItsLeftNearTheEdge) {
+  // Paris: right of the place, the apostrophe first.
+  const TCityLabel paris = LocationLabelFor("Paris", 48.85, -2.35);
+  EXPECT_EQ(paris.Top, 185);
+  EXPECT_EQ(paris.Left, 196);
+  EXPECT_EQ(paris.Caption, "' Paris");
+  // Far in the east the label would pass the picture's edge: it moves left.
+  const TCityLabel auckland = LocationLabelFor("Auckland", -36.85, -174.76);
+  const int width = CityLabelWidth("' Auckland");
+  EXPECT_EQ(auckland.Width, width);
+  EXPECT_EQ(auckland.Left, 382 - 2 - width + 10);
+  EXPECT_EQ(auckland.Caption, "Auckland '");
+  // Tokyo still fits to the right of its place.
+  EXPECT_EQ(LocationLabelFor("Tokyo", 35.7, -139.7).Caption, "' Tokyo");
 }
 
 TEST_F(GlobePagesTest, SundialScreenshotsAtTwoInstantsAsGlobeAndMap) {
