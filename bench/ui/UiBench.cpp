@@ -1,7 +1,10 @@
 // What a user waits for when the components paint: an angled label with an
 // extrusion, the closed font box and one row of its list, a speed button with a
 // picture, a page banner, one magnifier step, a brightness pass over a page
-// picture and one step of the About picture's fade.
+// picture, one step of the About picture's fade, the idle numeric edit and its
+// open calculator.
+#include "ui/components/CurrEdit.h"
+#include "ui/components/VtCalc.h"
 #include "ui/components/fxComboBox.h"
 #include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
@@ -139,6 +142,41 @@ void FadeStep(benchmark::State &state) {
     benchmark::DoNotOptimize(FadedImage(base, 32, base.size()).constBits());
 }
 BENCHMARK(FadeStep)->Unit(benchmark::kMillisecond);
+
+// The numeric edit of the conversion window, idle: its own painting of the
+// display form beside the calculator button.
+void IdleCalcEdit(benchmark::State &state) {
+  App();
+  TVtCalcEdit edit;
+  edit.resize(163, 22);
+  edit.SetDecimalPlaces(4);
+  edit.SetDisplayFormat(QStringLiteral(",0.####"));
+  edit.SetValue(1234567.8912L);
+  QImage canvas(edit.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    edit.render(&canvas);
+    benchmark::DoNotOptimize(canvas.bits());
+  }
+}
+BENCHMARK(IdleCalcEdit);
+
+// The dropped-down calculator: panel and 18 keys.
+void OpenCalculator(benchmark::State &state) {
+  App();
+  QWidget window;
+  auto *edit = new TVtCalcEdit(&window);
+  edit->setGeometry(10, 10, 163, 22);
+  window.show();
+  edit->OpenPopup(true);
+  QWidget *popup = edit->Popup();
+  QImage canvas(popup->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    popup->render(&canvas);
+    benchmark::DoNotOptimize(canvas.bits());
+  }
+  edit->ClosePopup(false);
+}
+BENCHMARK(OpenCalculator);
 
 } // namespace
 
