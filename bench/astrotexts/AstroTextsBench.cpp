@@ -1,13 +1,13 @@
 // Ten years of the sun and moon texts as the printed calendars ask for them: for
-// each of 3653 days the home's sun text (compact layout) and moon texts, and for
-// each month the phase panel's lines, through the loaded astronomy library.
+// each of 3653 days the home's sun text (compact layout) and moon texts (the
+// About page's own benchmark routine), and for each month the phase panel's
+// lines, through the loaded astronomy library.
 
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/SunMoonTexts.h"
-
-#include <QDate>
+#include "astronomy/TenYearBenchmark.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,17 +38,14 @@ void TenYearsOfSunAndMoonTexts(benchmark::State &state) {
   TPhaseSettings settings{london, 0, true};
   for (auto _ : state) {
     int spring = 0;
-    qsizetype characters = 0;
-    for (QDate d(2020, 1, 1); d < QDate(2030, 1, 1); d = d.addDays(1)) {
-      characters += SunRiseSetText(lib, london, spring, 0, d.day(), d.month(), d.year(), 2, true)
-                        .SunText.size();
-      characters +=
-          MoonRiseSetText(lib, london, spring, 0, d.day(), d.month(), d.year(), true).Short.size();
-      if (d.day() == 1)
-        characters += PhasePanelSlots(MonthPhases(lib, settings, d.month(), d.year()), d.month(),
-                                      d.year(), settings)[0]
+    // The About page's benchmark routine, then the phase panel of each month.
+    qsizetype characters =
+        ::TenYearsOfSunAndMoonTexts(lib, london, spring, 2020, true, kGregorianView);
+    for (int year = 2020; year < 2030; ++year)
+      for (int month = 1; month <= 12; ++month)
+        characters += PhasePanelSlots(MonthPhases(lib, settings, month, year), month, year,
+                                      settings)[0]
                           .Date.size();
-    }
     benchmark::DoNotOptimize(characters);
   }
 }

@@ -31,5 +31,6 @@ void TForm1::BuildAboutPage() {
   // for this credit wherever the program names its sources.
   AboutCredits = Label(page, "AboutCredits",
                        QStringLiteral("Contains data from GeoNames (www.geonames.org), CC BY 4.0."),
-                       170, 406, 352, 16);
+                       170, 406, 395, 16);
+  ConnectAboutPage();
 }

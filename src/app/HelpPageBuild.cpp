@@ -15,18 +15,20 @@ void TForm1::BuildHelpPage() {
   struct Button {
     QPushButton *TForm1::*button;
     const char *name, *caption;
+    int left, top, width;
   };
-  static const Button buttons[] = {{&TForm1::Button8, "Button8", "Help"},
-                                   {&TForm1::BitBtn32, "BitBtn32", "Manual"},
-                                   {&TForm1::Button10, "Button10", "Latest Features"},
-                                   {&TForm1::Button11, "Button11", "Latest Bug Fixes"},
-                                   {&TForm1::ContactButton, "ContactButton", "Contact"}};
-  int i = 0;
+  // "Diagnostics" stands on the second row, beside "Tips".
+  static const Button buttons[] = {
+      {&TForm1::Button8, "Button8", "Index", 6, 6, 80},
+      {&TForm1::BitBtn32, "BitBtn32", "Manual", 90, 6, 80},
+      {&TForm1::Button10, "Button10", "Latest Features", 174, 6, 130},
+      {&TForm1::Button11, "Button11", "Latest Bug Fixes", 308, 6, 130},
+      {&TForm1::ContactButton, "ContactButton", "Contact", 442, 6, 80},
+      {&TForm1::Button45, "Button45", "Diagnostics", 110, 38, 100}};
   for (const Button &b : buttons) {
-    auto *button = Place<QPushButton>(page, b.name, 6 + i * 104, 6, 100, 26);
+    auto *button = Place<QPushButton>(page, b.name, b.left, b.top, b.width, 26);
     button->setText(QString::fromLatin1(b.caption));
     this->*b.button = button;
-    ++i;
   }
 
   RichEdit1 = Place<QTextEdit>(page, "RichEdit1", 6, 38, 516, 290);
@@ -49,4 +51,5 @@ void TForm1::BuildHelpPage() {
   HelpNewsLabel = Label(HelpNewsFrame, "HelpNewsLabel", QString(), 4, 3, 508, 16);
   HelpNewsFrame->hide();
   BuildHelpPageInternet();
+  ConnectHelpButtons();
 }

@@ -171,7 +171,9 @@ void TForm1::Timer1Timer() {
   Tick.EachMinute = MinuteWorkDue(ForceRefresh, previousSecond, nowSecond);
   if (Tick.EachMinute && About348) {
     const QString line = SystemLineText(OSVersionName(OSVersionCode()), IsWow64(), UptimeText());
-    const int width = EstimateTextWidth(line);
+    // The estimate places the line; the label's own font may need a little more.
+    const int width =
+        std::max(EstimateTextWidth(line), About348->fontMetrics().horizontalAdvance(line) + 1);
     About348->setText(line);
     About348->setGeometry(565 - width, About348->y(), width, About348->height());
   }

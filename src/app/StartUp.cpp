@@ -3,6 +3,8 @@
 
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
+#include "platform/HelpViewer.h"
+#include "ui/HelpWindow.h"
 #include "app/StartUpLogic.h"
 #include "app/TApplication.h"
 #include "app/TrayIconSystem.h"
@@ -57,6 +59,7 @@ int RunStartUp(int argc, char **argv) {
   }
   TSystemPrinters printers;
   SetPrinters(&printers);
+  SetHelpViewer(&ProgramHelpWindow());
   InstallPreviewWindow();
   SetApplicationTitle(QStringLiteral("Veltrano 2008"));
 

@@ -1,6 +1,7 @@
 // Handlers of the On This Day page: the day's text, its Save and Restore, and the
 // portrait links.
 #include "app/PagesF.h"
+#include "platform/OSVersion.h"
 
 #include "app/AppError.h"
 #include "calendar/OnThisDayFiles.h"
@@ -153,15 +154,9 @@ void TForm1::Button13Click() {
   DateTimePicker3Change();
 }
 
-namespace {
-// The page's help topic. The check keeps this file building on its own while the
-// shell's help viewer is being written beside it.
-template <typename Form> void OpenHelpTopic(Form &form, const QString &topic) {
-  if constexpr (requires { form.Vista_HelpJump(topic); })
-    form.Vista_HelpJump(topic);
-}
-} // namespace
-
 void TForm1::ToolButton20Click() {
-  OpenHelpTopic(*this, QStringLiteral("HDKOnThisDay"));
+  if (OSVersionCode() < 11)
+    HelpJump(QStringLiteral("HDKOnThisDay"));
+  else
+    Vista_HelpJump(QStringLiteral("HDKOnThisDay"));
 }

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QStyledItemDelegate>
 
 using namespace PageBuild;
@@ -89,6 +90,9 @@ void TForm1::BuildEventEditorPage() {
   Label(page, "SchemeBoxLabel", QStringLiteral("Events Scheme"), 6, 10, 90, 16);
   SchemeBox = Place<QComboBox>(page, "SchemeBox", 100, 6, 200, 24);
   NewSchemeButton = Button(page, "NewSchemeButton", "New Event Scheme", 308, 5, 140);
+  ToolButton34 = Place<QToolButton>(page, "ToolButton34", 536, 5, 28, 26);
+  ToolButton34->setText(QStringLiteral("?"));
+  ToolButton34->setToolTip(QStringLiteral("Help"));
 
   auto *checkList = Place<TEventCheckList>(page, "EventEditorListBox", 6, 36, 262, 292);
   checkList->OnEnter = [this] { EditEventButtonClick(); };

@@ -1,0 +1,205 @@
+// The About page's actions: small pieces of system information on the labels'
+// right button, the timing test, the date action and the Help page's
+// installation notices.
+#include "app/PagesF.h"
+
+#include "app/AstroLibrary.h"
+#include "app/Registry.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/TenYearBenchmark.h"
+#include "calendar/DayViewControls.h"
+#include "calendar/FormatDateTime.h"
+#include "platform/Clock.h"
+#include "platform/Connection.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+#include "platform/OSVersion.h"
+#include "platform/PathResolver.h"
+#include "platform/Sound.h"
+#include "platform/UrlOpener.h"
+#include "tools/SystemServices.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace {
+
+// The encyclopedia page that the title opens.
+const char kEncyclopediaPage[] = "https://en.wikipedia.org/wiki/Calendar";
+
+// The version line of the program's About information, without naming the
+// systems it once ran on.
+const char kReleaseLine[] = "v1.02 - 15th September 2008 (Release 1)";
+
+// A press on a label goes to its handler with the button; a press of the left
+// button is also the label's click.
+void OnPress(QWidget *label, std::function<void(Qt::MouseButton)> press,
+             std::function<void()> click = {}) {
+  if (!label)
+    return;
+  new TMouseDownFilter(label, [press = std::move(press), click = std::move(click)](
+                                  QMouseEvent *event) {
+    if (press)
+      press(event->button());
+    if (click && event->button() == Qt::LeftButton)
+      click();
+    return false;
+  });
+}
+
+} // namespace
+
+void TForm1::ConnectAboutPage() {
+  ProgressBar2 = new QProgressBar(AboutTabSheet);
+  ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+  ProgressBar2->setGeometry(6, 428, 516, 10);
+  ProgressBar2->setRange(0, 10);
+  ProgressBar2->setTextVisible(false);
+  ProgressBar2->hide();
+
+  OnPress(About274, [this](Qt::MouseButton b) { About274MouseDown(b); }, [this] { About274Click(); });
+  OnPress(About273, [this](Qt::MouseButton b) { About273MouseDown(b); }, [this] { About273Click(); });
+  OnPress(Label273, nullptr, [this] { Label273Click(); });
+  OnPress(About83, [this](Qt::MouseButton b) { About83MouseDown(b); });
+  OnPress(About348, [this](Qt::MouseButton b) { About348MouseDown(b); });
+  OnPress(About209, [this](Qt::MouseButton b) { About209MouseDown(b); });
+  OnPress(About651, [this](Qt::MouseButton b) { About651MouseDown(b); });
+  OnPress(Label645, [this](Qt::MouseButton b) { Label645MouseDown(b); });
+  OnPress(Help19, [this](Qt::MouseButton b) { Help19MouseDown(b); });
+  About651->setCursor(Qt::PointingHandCursor);
+  About651->setToolTip(QStringLiteral("Click to time ten years of sun and moon rise times; "
+                                      "right-click for the system's language"));
+}
+
+void TForm1::AboutDateAction() {
+  if (ShownDay != 23 || ShownMonth != 1 || ShownYear != 1971)
+    return;
+  const QString tune = ResolvePath(ProgramFolder + QStringLiteral("On This Day\\Italy.Mid"));
+  if (QFileInfo(tune).isFile()) {
+    PlaySoundFile(tune);
+    return;
+  }
+  MessageDlg(QStringLiteral("Saturday, 23rd January 1971.\r\rSome dates are worth remembering."),
+             TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+void TForm1::Label273Click() { AboutDateAction(); }
+void TForm1::About274Click() { AboutDateAction(); }
+void TForm1::About273Click() { AboutDateAction(); }
+
+void TForm1::About274MouseDown(Qt::MouseButton button) {
+  if (OSVersionCode() < 5)
+    return;
+  About274->setText(button == Qt::RightButton
+                        ? ProcessorName() + QStringLiteral(", ") + ProcessorIdentifier()
+                        : QString());
+}
+
+void TForm1::About273MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton) {
+    About274->setText(QString());
+    return;
+  }
+  int status = 0;
+  QString path;
+  RegRead(QString::fromLatin1(RegistryKeys::Veltrano), QStringLiteral("Path"), status, path);
+  About274->setText(path);
+}
+
+void TForm1::About83MouseDown(Qt::MouseButton button) {
+  About274->setText(button == Qt::RightButton ? QString::fromLatin1(kReleaseLine) : QString());
+}
+
+void TForm1::About348MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) {
+    Label371->show();
+    return;
+  }
+  Label371->hide();
+  const TDateTime started = QDateTimeToDateTime(CurrentClock().Now()) - UptimeDays();
+  MessageDlg(QStringLiteral("System session started on:\r\r") +
+                 FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), started) +
+                 QStringLiteral(" at ") + FormatDateTime(QStringLiteral("h:nn am/pm"), started),
+             TMsgKind::Information, TMsgButtons::Ok);
+}
+
+void TForm1::About209MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    setCursor(Qt::BusyCursor);
+  else
+    unsetCursor();
+  Label371->setText(QString());
+}
+
+void TForm1::About651MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    ShowMessage(QStringLiteral("System Language: ") + GetLocaleText(4097));
+  else
+    Benchmark();
+}
+
+void TForm1::Label645MouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton) {
+    OpenWebLink(QString::fromLatin1(kEncyclopediaPage));
+    return;
+  }
+  QString kind;
+  if (InternetConnectionType(kind))
+    MessageDlg(kind + QStringLiteral(" connection detected!"), TMsgKind::Information,
+               TMsgButtons::Ok);
+  else
+    MessageDlg(QStringLiteral("No Modem/Broadband connection detected!"), TMsgKind::Warning,
+               TMsgButtons::Ok);
+}
+
+void TForm1::Help19MouseDown(Qt::MouseButton) {
+  if (IsCtrlDown()) {
+    MessageDlg(QStringLiteral("Upgrade to Veltrano 2008, v1.02 successful.\r"
+                              "Build 1, Monday 15th September 2008."),
+               TMsgKind::Information, TMsgButtons::Ok);
+  } else if (IsShiftDown()) {
+    MessageDlg(QStringLiteral("Veltrano 2008, v1.02 successfully installed!\r"
+                              "Build 1, Monday 15th September 2008."),
+               TMsgKind::Information, TMsgButtons::Ok);
+  } else if (IsAltDown()) {
+    if (MessageDlg(QStringLiteral("Veltrano v1.02 has reset your 8 favoured locations to "
+                                  "default.\rThis is due to changes in Daylight Saving Time in "
+                                  "2008 for USA.\r\rPlease now choose your home and favoured "
+                                  "locations."),
+                   TMsgKind::Warning, TMsgButtons::Ok) == TMsgResult::Ok) {
+      PageControl1->setCurrentIndex(LocationPage);
+      Details1Click();
+    }
+  }
+}
+
+void TForm1::Benchmark() {
+  if (!AstroLibHandle().IsLoaded()) {
+    MessageDlg(QStringLiteral("The astronomy library is not loaded, so there is nothing to time."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  ProgressBar2->setValue(0);
+  ProgressBar2->show();
+  ProgressBar2->repaint();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  int spring = HomeLocation.HomeUkFlag;
+  // The monotonic clock always has a high-resolution counter on this system.
+  QElapsedTimer counter;
+  counter.start();
+  TenYearsOfSunAndMoonTexts(lib, AstroHome(), spring, 2000, Use24HourClock,
+                            TCalendarMode{CalendarMode, Changeover1752}, [this](int years) {
+                              ProgressBar2->setValue(years);
+                              ProgressBar2->repaint();
+                            });
+  const double seconds = static_cast<double>(counter.nsecsElapsed()) / 1e9;
+  QApplication::restoreOverrideCursor();
+  ProgressBar2->hide();
+  ShowMessage(BenchmarkMessage(seconds));
+}

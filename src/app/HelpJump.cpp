@@ -1,0 +1,137 @@
+// The program's help: every page's topic, the Help page's buttons and the help
+// key, all shown in the program's own help window.
+#include "app/PagesF.h"
+
+#include "app/HelpTopics.h"
+#include "calendar/DayViewControls.h"
+#include "platform/OSVersion.h"
+#include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
+#include "platform/UrlOpener.h"
+#include "ui/HelpWindow.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+// The latest-features book is the pair of topics "New7" and "Bugs7"; a book
+// whose topic is missing sends the user to the web page instead.
+bool LatestBookPresent(const QString &programFolder, const QString &topic) {
+  return QFileInfo(HelpTopicFile(HelpFolder(programFolder), topic)).isFile();
+}
+
+} // namespace
+
+void TForm1::ConnectHelpButtons() {
+  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+  connect(BitBtn32, &QPushButton::clicked, this, &TForm1::BitBtn32Click);
+  connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+  connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+  connect(RichEditButton, &QPushButton::clicked, this, &TForm1::RichEditButtonClick);
+  connect(Button45, &QPushButton::clicked, this, &TForm1::Button45Click);
+  // Its right button belongs to the system-information launcher.
+  new TMouseDownFilter(Button45, [this](QMouseEvent *event) {
+    if (event->button() == Qt::RightButton)
+      Button45MouseDown(event->button());
+    return false;
+  });
+  Button45->setToolTip(QStringLiteral("Write a report of this computer and the program's files "
+                                      "for a question to support"));
+  if (ToolButton34)
+    connect(ToolButton34, &QToolButton::clicked, this, &TForm1::ToolButton34Click);
+  // A desktop window has no help button in its title bar: the help key stands in.
+  auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  helpKey->setObjectName(QStringLiteral("HelpKey"));
+  connect(helpKey, &QShortcut::activated, this, &TForm1::TitleBarHelp);
+}
+
+void TForm1::HelpJump(const QString &topic) {
+  ProgramHelpWindow().SetOwner(this);
+  ShowHelpTopic(ProgramFolder, topic);
+}
+
+void TForm1::Vista_HelpJump(const QString &topic) {
+  SetTopMostBand(this, true);
+  HelpJump(topic);
+}
+
+void TForm1::Vista_HelpJump2(const QString &topic) { Vista_HelpJump(topic); }
+
+void TForm1::TitleBarHelp() {
+  const QString topic = HelpTopicOfPage(PageControl1->currentIndex());
+  if (topic.isEmpty())
+    return;
+  if (OSVersionCode() >= 11)
+    Vista_HelpJump(topic);
+  else
+    HelpJump(topic);
+}
+
+void TForm1::Button8Click() {
+  if (OSVersionCode() >= 11)
+    Vista_HelpJump(QString::fromLatin1(kHelpContentsTopic));
+  else
+    HelpJump(QString::fromLatin1(kHelpContentsTopic));
+}
+
+void TForm1::BitBtn32Click() {
+  SetTopMostBand(this, true);
+  HelpJump(QString::fromLatin1(kHelpContentsTopic));
+}
+
+void TForm1::ToolButton34Click() {
+  if (OSVersionCode() >= 11)
+    Vista_HelpJump(QStringLiteral("HDKEventEditor"));
+  else
+    HelpJump(QStringLiteral("HDKEventEditor"));
+}
+
+void TForm1::Button10Click() {
+  const QString topic = QStringLiteral("New7");
+  if (!LatestBookPresent(ProgramFolder, topic)) {
+    const QString address = WebLinks.value(QStringLiteral("Revisions"));
+    if (address.isEmpty())
+      MessageDlg(QStringLiteral("The latest features are not in this program's help, and no "
+                                "web address is set for them."),
+                 TMsgKind::Information, TMsgButtons::Ok);
+    else
+      OpenWebLink(address);
+    return;
+  }
+  if (OSVersionCode() >= 11) {
+    Vista_HelpJump2(topic);
+    return;
+  }
+  SetTopMostBand(this, true);
+  HelpJump(topic);
+}
+
+void TForm1::Button11Click() {
+  SetTopMostBand(this, true);
+  const QString topic = QStringLiteral("Bugs7");
+  if (!LatestBookPresent(ProgramFolder, topic)) {
+    const QString address = WebLinks.value(QStringLiteral("Bugs"));
+    if (address.isEmpty())
+      MessageDlg(QStringLiteral("The latest bug fixes are not in this program's help, and no "
+                                "web address is set for them."),
+                 TMsgKind::Information, TMsgButtons::Ok);
+    else
+      OpenWebLink(address);
+    return;
+  }
+  if (OSVersionCode() >= 11)
+    Vista_HelpJump2(topic);
+  else
+    HelpJump(topic);
+}
+
+void TForm1::RichEditButtonClick() {
+  RichEdit1->hide();
+  RichEditButton->hide();
+}
