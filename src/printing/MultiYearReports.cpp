@@ -4,9 +4,12 @@
 #include "app/PagesF.h"
 
 #include "printing/layouts/MultiYearCalendar.h"
+#include "printing/layouts/PerpetualCalendar.h"
+#include "printing/layouts/YearlyPlanner.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 
 namespace {
 
@@ -42,4 +45,46 @@ void TForm1::TwoYearCalendarBClick4() {
   if (StarSignImage)
     extras.MonthPicture = StarSignImage->pixmap().toImage();
   RunMultiYear(*this, TMultiYearPage::YearWithView, extras);
+}
+
+void TForm1::TwoYearCalendarBClick2() {
+  RunReportFrame(0, false, [](TPageCanvas &canvas, const TReportContext &context) {
+    DrawPerpetualCalendar(canvas, context);
+  });
+}
+
+namespace {
+
+// The planner's inputs, read once: the Events page's year, the start month and
+// the number of months (which the planner's selector fills with 1 to 12).
+TPlannerInputs PlannerInputs(const TForm1 &form, int styleFlag) {
+  TPlannerInputs inputs;
+  inputs.FirstYear = form.UpDown5 ? form.UpDown5->value() : form.ShownYear;
+  inputs.FirstMonth = std::clamp(form.ComboBox2->currentIndex() + 1, 1, 12);
+  inputs.MonthCount = std::clamp(form.ComboBox5->currentIndex() + 1, 1, 12);
+  inputs.Bands = styleFlag == 1;
+  return inputs;
+}
+
+} // namespace
+
+void TForm1::ViewPlanner() {
+  const TPlannerInputs inputs = PlannerInputs(*this, ReportStyleFlag);
+  RunReportFrame(0, false, [this, &inputs](TPageCanvas &canvas, const TReportContext &context) {
+    // A missing pattern file ends the program as every missing data file does; one
+    // that does not load is a drawing error.
+    DrawPlanner(canvas, context, TPlannerVariant::At300, inputs,
+                [this](const QString &name) { return LoadRequiredPicture(name); });
+  });
+}
+
+void TForm1::ViewPlanner360() {
+  // The taller planner reads the style switch the other way round, and leaves the
+  // flag turned; each dispatch sets it again before the next report.
+  ReportStyleFlag = ReportStyleFlag == 0 ? 1 : 0;
+  const TPlannerInputs inputs = PlannerInputs(*this, ReportStyleFlag);
+  RunReportFrame(0, false, [this, &inputs](TPageCanvas &canvas, const TReportContext &context) {
+    DrawPlanner(canvas, context, TPlannerVariant::At360, inputs,
+                [this](const QString &name) { return LoadRequiredPicture(name); });
+  });
 }

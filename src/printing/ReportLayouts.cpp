@@ -23,6 +23,12 @@ TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
     return &TForm1::ThreeYearVerticalClick;
   case TReportLayout::TwoYearCalendarB:
     return &TForm1::TwoYearCalendarBClick;
+  case TReportLayout::TwoYearCalendarB2:
+    return &TForm1::TwoYearCalendarBClick2;
+  case TReportLayout::ViewPlanner:
+    return &TForm1::ViewPlanner;
+  case TReportLayout::ViewPlanner360:
+    return &TForm1::ViewPlanner360;
   case TReportLayout::TwoYearCalendarB3:
     return &TForm1::TwoYearCalendarBClick3;
   case TReportLayout::TwoYearCalendarB4:

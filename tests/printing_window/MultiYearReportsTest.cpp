@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -168,4 +169,116 @@ TEST_F(MultiYearReportsTest, YearWithViewDrawsTheMonthPicture) {
   Form->SpeedButton37->click();
   EXPECT_FALSE(PageHas(QStringLiteral("StretchDraw")));
   EXPECT_TRUE(PageHas(QStringLiteral("\"December 2024\"")));
+}
+
+TEST_F(MultiYearReportsTest, PerpetualCalendarFromItsButtonAndShiftPrint) {
+  Start();
+  QTemporaryDir dir;
+  TPdfPrinters printers(dir.path());
+  for (int dpi : {300, 360}) {
+    (dpi == 300 ? Form->DPIBut1 : Form->DPIBut2)->click();
+    Choose("SpeedButton11");
+    Form->SpeedButton37->click();
+    EXPECT_TRUE(PageHas(QStringLiteral("\"1889\"")));
+    EXPECT_TRUE(PageHas(QStringLiteral("\"2102\"")));
+    EXPECT_TRUE(PageHas(QStringLiteral("\"28/9\"")));
+    Form->SpeedButton14->click();
+    ASSERT_FALSE(printers.Jobs.isEmpty());
+    KeepPdfPage(printers.Jobs.last(), QStringLiteral("perpetual-%1").arg(dpi));
+  }
+  // Print with Shift on "24 Month Calendar" prints the perpetual calendar.
+  Choose("SpeedButton4");
+  Keys.Held = Qt::ShiftModifier;
+  Form->SpeedButton14->click();
+  Keys.Held = Qt::NoModifier;
+  EXPECT_TRUE(PageLog(Form->PreviewPrinter1.GetPage(0)).join('\n').contains("\"1889\""));
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+}
+
+TEST_F(MultiYearReportsTest, PlannerReadsItsControlsOnce) {
+  Start();
+  Form->ShownYear = 2024;
+  Choose("SpeedButton66");
+  ASSERT_EQ(Form->ComboBox5->count(), 12);
+  EXPECT_TRUE(Form->ComboBox5->isEnabled());
+  Form->XOffset->setText(QStringLiteral("0"));
+  Form->YOffset->setText(QStringLiteral("0"));
+  Form->ComboBox2->setCurrentIndex(1); // February
+  Form->ComboBox5->setCurrentIndex(11);
+  Form->DPIBut1->click();
+  Form->SpeedButton37->click();
+  ASSERT_EQ(Previews, 1);
+  EXPECT_TRUE(PageHas(QStringLiteral("\"Planner 2024 - 2025\"")));
+  // Without Shift the flag is 0 at 300 dpi: no bands, the second pattern.
+  EXPECT_FALSE(PageHas(QStringLiteral("brush=808080")));
+  EXPECT_TRUE(PageHas(QStringLiteral("brush=pattern/")));
+  EXPECT_EQ(Form->ReportStyleFlag, 0);
+  // At 360 dpi the flag is turned and stays turned: bands, both rows silver.
+  Form->DPIBut2->click();
+  Form->ComboBox2->setCurrentIndex(0);
+  Form->ComboBox5->setCurrentIndex(0);
+  Form->SpeedButton37->click();
+  ASSERT_EQ(Previews, 2);
+  EXPECT_TRUE(PageHas(QStringLiteral("\"Planner 2024\"")));
+  EXPECT_TRUE(PageHas(QStringLiteral("FillRect lo 85 -610 1885 -680 brush=C0C0C0")));
+  EXPECT_EQ(Form->ReportStyleFlag, 1);
+  Form->ViewPlanner360();
+  EXPECT_EQ(Form->ReportStyleFlag, 0);
+  EXPECT_FALSE(PageHas(QStringLiteral("brush=C0C0C0")));
+  // The first year is the Events page's, not the calendar's.
+  Form->UpDown5->setValue(2031);
+  Form->ShownYear = 2024;
+  Form->ViewPlanner();
+  EXPECT_TRUE(PageHas(QStringLiteral("\"Planner 2031\"")));
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+}
+
+TEST_F(MultiYearReportsTest, PlannerPagesWithOneSevenAndTwelveMonths) {
+  Start();
+  QTemporaryDir dir;
+  TPdfPrinters printers(dir.path());
+  Choose("SpeedButton66");
+  Form->UpDown5->setValue(2024);
+  Form->ComboBox2->setCurrentIndex(0);
+  struct Case {
+    int dpi, months;
+    bool shift;
+  } const cases[] = {{300, 1, false}, {300, 7, false}, {300, 12, true},
+                     {360, 1, true},  {360, 7, false}, {360, 12, false}};
+  for (const Case &c : cases) {
+    (c.dpi == 300 ? Form->DPIBut1 : Form->DPIBut2)->click();
+    Form->ComboBox5->setCurrentIndex(c.months - 1);
+    Keys.Held = c.shift ? Qt::ShiftModifier : Qt::NoModifier;
+    Form->SpeedButton14->click();
+    Keys.Held = Qt::NoModifier;
+    ASSERT_FALSE(printers.Jobs.isEmpty());
+    KeepPdfPage(printers.Jobs.last(), QStringLiteral("planner-%1-%2").arg(c.dpi).arg(c.months));
+  }
+  EXPECT_EQ(printers.Jobs.size(), 6);
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+}
+
+TEST_F(MultiYearReportsTest, APatternThatDoesNotLoadIsADrawingError) {
+  Start();
+  Choose("SpeedButton66");
+  Form->DPIBut1->click();
+  // A pattern file that is there but is no picture.
+  QFile broken(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp");
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  broken.write("BM not a bitmap");
+  broken.close();
+  Form->ShownMonth = 7;
+  Form->SpeedButton37->click();
+  // The page as far as it was drawn is shown, then the warning; the program goes on.
+  EXPECT_EQ(Previews, 1);
+  EXPECT_TRUE(PageHas(QStringLiteral("\"Jan\"")));
+  EXPECT_FALSE(Form->PreviewPrinter1.Busy());
+  ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
+  EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")));
+  EXPECT_EQ(Form->ShownMonth, 7);
+  // A missing pattern file is a missing data file.
+  QFile::remove(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp");
+  Form->SpeedButton37->click();
+  ASSERT_GE(Dialogs.Shown.size(), ShownBefore + 2);
+  EXPECT_TRUE(Dialogs.Shown[ShownBefore + 1].Text.startsWith(QStringLiteral("Veltrano file missing!")));
 }
