@@ -3,7 +3,7 @@
 // The value types that the creation's members of TForm1 hold (Form1Creation.inc).
 #include "organiser/AlarmSlot.h"
 #include "printing/ReportPrintSetting.h"
-#include "ui/FontScheme.h"
+#include "ui/CalendarSchemes.h"
 
 #include <QDate>
 #include <QHash>

@@ -503,10 +503,11 @@ void TForm1::FirstStartTasks() {
   ComboBox1->clear();
   ComboBox1->addItems(QFontDatabase::families());
   ComboBox3Change();
-  const int stored = ComboBox1->findText(FontSchemes[11].Name);
+  const QString inUse = CalendarSchemeTable[kCurrentScheme].FontName;
+  const int stored = ComboBox1->findText(inUse);
   if (stored >= 0)
     ComboBox1->setCurrentIndex(stored);
-  fxFontBox->SetFontName(FontSchemes[11].Name);
+  fxFontBox->SetFontName(inUse);
   // 45.4
   const QString uninstall =
       QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");

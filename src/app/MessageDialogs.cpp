@@ -3,6 +3,7 @@
 #include "platform/WindowFrames.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -84,6 +85,24 @@ bool TMessageBoxDialogs::SaveFileName(const QString &caption, const QString &fil
                                       QString &file) {
   const QString chosen =
       QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, file, filter);
+  if (chosen.isEmpty())
+    return false;
+  file = chosen;
+  return true;
+}
+
+bool TMessageBoxDialogs::ChooseColour(QColor &colour) {
+  const QColor chosen = QColorDialog::getColor(colour, QApplication::activeWindow());
+  if (!chosen.isValid())
+    return false;
+  colour = chosen;
+  return true;
+}
+
+bool TMessageBoxDialogs::OpenFileName(const QString &caption, const QString &folder,
+                                      const QString &filter, QString &file) {
+  const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption,
+                                                      folder, DialogNameFilter(filter));
   if (chosen.isEmpty())
     return false;
   file = chosen;

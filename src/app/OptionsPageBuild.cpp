@@ -173,14 +173,15 @@ void TForm1::BuildOptionsPage() {
   SetUpCalendarFontBox(fxFontBox);
   fxFontBox->OnChange = [this](TfxCustomComboBox *) { fxFontBoxChange(); };
   ComboBox1 = Place<QComboBox>(page, "ComboBox1", 332, 42, 192, 22);
-  Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 50, 16);
-  Edit1 = Place<QLineEdit>(page, "Edit1", 382, 66, 26, 22);
+  Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 58, 16);
+  // The up-down is only its arrows, beside the edit that shows the size.
+  Edit1 = Place<QLineEdit>(page, "Edit1", 390, 66, 28, 22);
   Edit1->setText(QStringLiteral("9"));
-  UpDown4 = Place<QSpinBox>(page, "UpDown4", 410, 66, 38, 22);
+  UpDown4 = Place<QSpinBox>(page, "UpDown4", 418, 66, 18, 22);
   UpDown4->setRange(9, 15);
   UpDown4->setValue(9);
   UpDown4->setToolTip(QStringLiteral("Change Font Size"));
-  Button3 = Place<QPushButton>(page, "Button3", 450, 66, 74, 22);
+  Button3 = Place<QPushButton>(page, "Button3", 440, 66, 84, 22);
   Button3->setText(QStringLiteral("Save Scheme"));
   ComboBox3 = Place<QComboBox>(page, "ComboBox3", 332, 90, 192, 22);
   ComboBox3->setToolTip(QStringLiteral("Select Calendar Font"));

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
@@ -20,30 +21,6 @@
 
 namespace SK = SettingsKeys;
 
-namespace {
-
-QColor ColourOf(int rgb) {
-  // The settings keep red in the low byte.
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-void SetBackground(QWidget *widget, int rgb) {
-  if (!widget)
-    return;
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, ColourOf(rgb));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget *widget, int rgb) {
-  if (!widget)
-    return;
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ColourOf(rgb));
-  widget->setPalette(palette);
-}
-} // namespace
 
 void TForm1::PreferencesLinkStage() {
   // 1. Each file is read where it is needed; nothing stays open between steps.
@@ -132,68 +109,56 @@ void TForm1::ReadZoneAndAlarmKeys() {
 
 void TForm1::ReadFontSchemes() {
   const TSettingsFile fonts(SettingsFilePath(ProgramFolder, SettingsFiles::QZ600));
-  const auto read = [&fonts](const TNamedKey &key, auto *target) {
-    ReadSetting(fonts, key, target);
-  };
-  read(FontSizeKey(12), &FontSchemes[12].Size);
-  QString currentName;
-  if (FontSchemes[12].Size != 0) {
-    for (int n = 1; n <= 11; ++n) {
-      TFontScheme &scheme = FontSchemes[n];
-      read(FontNameKey(n), &scheme.Name);
-      read(FontSizeKey(n), &scheme.Size);
+  int marker = CalendarSchemeTable[kSchemeMarker].FontSize;
+  ReadSetting(fonts, FontSizeKey(kSchemeMarker), &marker);
+  ComboBox1->clear();
+  ComboBox1->addItems(QFontDatabase::families());
+  if (marker != 0) {
+    NextSchemeSlot = ValidSchemeSlot(marker);
+    CalendarSchemeTable[kSchemeMarker].FontSize = NextSchemeSlot;
+    ComboBox3->clear();
+    for (int slot = 1; slot <= kCurrentScheme; ++slot) {
+      CalendarFontScheme &scheme = CalendarSchemeTable[slot];
+      ReadSetting(fonts, FontNameKey(slot), &scheme.FontName);
+      ReadSetting(fonts, FontSizeKey(slot), &scheme.FontSize);
+      int *colours[4] = {&scheme.TopText, &scheme.TopBack, &scheme.BottomText, &scheme.BottomBack};
       for (int part = 0; part < 4; ++part)
-        read(ColourKey(part, n), &scheme.Colours[part]);
-      if (n <= 10 && scheme.Size != 0)
-        ComboBox3->addItem(scheme.Name + QStringLiteral(" (") + QString::number(scheme.Size) +
-                           QStringLiteral(")"));
+        ReadSetting(fonts, ColourKey(part, slot), colours[part]);
+      scheme.FontName.truncate(kSchemeNameLength);
+      // 0 marks an empty slot; any other size is one the size control offers.
+      scheme.FontSize = scheme.FontSize <= 0 ? 0 : std::clamp(scheme.FontSize, 9, 15);
+      if (slot <= kSavedSchemes && scheme.FontSize != 0)
+        ComboBox3->addItem(SchemeListEntry(scheme), slot);
     }
-    const TFontScheme &inUse = FontSchemes[11];
-    ComboBox1->clear();
-    ComboBox1->addItems(QFontDatabase::families());
-    if (ComboBox1->findText(inUse.Name) < 0)
-      ComboBox1->addItem(inUse.Name);
-    ComboBox1->setCurrentIndex(ComboBox1->findText(inUse.Name));
-    fxFontBox->SetFontName(inUse.Name);
-    UpDown4->setValue(inUse.Size);
-    const int entry = ComboBox3->findText(inUse.Name + QStringLiteral(" (") +
-                                          QString::number(inUse.Size) + QStringLiteral(")"));
-    if (entry >= 0)
-      ComboBox3->setCurrentIndex(entry);
+    const CalendarFontScheme &inUse = CalendarSchemeTable[kCurrentScheme];
+    ComboBox1->setCurrentIndex(ComboBox1->findText(inUse.FontName));
+    fxFontBox->SetFontName(inUse.FontName);
+    UpDown4->setValue(inUse.FontSize);
+    ComboBox3->setCurrentIndex(ComboBox3->findText(SchemeListEntry(inUse)));
     fxFontBoxChange();
     ComboBox1Change();
     Edit1Change();
-    CalendarColours = inUse.Colours;
+    TopTextColour = inUse.TopText;
+    TopBackColour = inUse.TopBack;
+    BottomTextColour = inUse.BottomText;
+    BottomBackColour = inUse.BottomBack;
   } else {
-    ComboBox1->clear();
-    ComboBox1->addItems(QFontDatabase::families());
+    NextSchemeSlot = 1;
     const QString family = Label489->font().family();
     if (ComboBox1->findText(family) < 0)
       ComboBox1->addItem(family);
     ComboBox1->setCurrentIndex(ComboBox1->findText(family));
     fxFontBox->SetFontName(family);
-    UpDown4->setValue(8);
+    UpDown4->setValue(UpDown4->minimum());
+    // With no scheme stored the first one keeps the bands' look as the pages were
+    // made, not four colours of 0, which would leave black text on black.
+    TopTextColour = SchemeColourValue(Label489->palette().color(QPalette::WindowText));
+    TopBackColour = SchemeColourValue(Panel14->palette().color(QPalette::Window));
+    BottomTextColour = SchemeColourValue(Label374->palette().color(QPalette::WindowText));
+    BottomBackColour = SchemeColourValue(Shape6->palette().color(QPalette::Window));
     Button3Click();
   }
-  ColourCalendarPage();
-}
-
-void TForm1::ColourCalendarPage() {
-  const int topText = CalendarColours[TFontScheme::TopText];
-  const int topBack = CalendarColours[TFontScheme::TopBack];
-  const int bottomText = CalendarColours[TFontScheme::BottomText];
-  const int bottomBack = CalendarColours[TFontScheme::BottomBack];
-  for (QWidget *w : {static_cast<QWidget *>(Panel14), static_cast<QWidget *>(Panel3),
-                     static_cast<QWidget *>(Shape7), static_cast<QWidget *>(Shape45),
-                     static_cast<QWidget *>(Shape32)})
-    SetBackground(w, topBack);
-  for (QWidget *w : {static_cast<QWidget *>(Shape6), static_cast<QWidget *>(Shape8),
-                     static_cast<QWidget *>(Shape47)})
-    SetBackground(w, bottomBack);
-  for (QLabel *label : {Label489, Label490, Label493, Label70, Label492, Label447, Label487})
-    SetTextColour(label, topText);
-  for (QLabel *label : {Label279, Label374, Label109, Label102, Label71, Label448})
-    SetTextColour(label, bottomText);
+  ApplySchemeColours();
 }
 
 // The [Settings] keys of QZ600.INI that the start-up reads and "Save Settings"

@@ -107,9 +107,9 @@ void TForm1::DateTimePicker1Change() {
   DayGrid = view.Grid;
   ShownCell = view.ShownCell;
   const TMarkerPlace page =
-      CalendarMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, GridMarkerOffset);
+      CalendarMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, LargeCalendarFont);
   const TMarkerPlace mini =
-      MiniViewMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, GridMarkerOffset);
+      MiniViewMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, LargeCalendarFont);
   Shape9->move(page.Left, page.Top);
   Shape9->show();
   Shape46->move(mini.Left, mini.Top);
@@ -117,9 +117,9 @@ void TForm1::DateTimePicker1Change() {
   // Today's markers stand on today's cell while today's month is shown.
   if (view.ShowsTodayMonth) {
     const TMarkerPlace todayPage = CalendarMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
-                                                       view.MarkerExtra, GridMarkerOffset);
+                                                       view.MarkerExtra, LargeCalendarFont);
     const TMarkerPlace todayMini = MiniViewMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
-                                                       view.MarkerExtra, GridMarkerOffset);
+                                                       view.MarkerExtra, LargeCalendarFont);
     Shape10->move(todayPage.Left, todayPage.Top);
     Shape44->move(todayMini.Left, todayMini.Top);
   }

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include <QStringList>
+
 
 #include <cstdio>
 
@@ -37,6 +39,16 @@ bool TDialogs::SaveFileName(const QString &caption, const QString &, QString &) 
   return false;
 }
 
+bool TDialogs::ChooseColour(QColor &) {
+  std::fprintf(stderr, "Colour: (cancelled)\n");
+  return false;
+}
+
+bool TDialogs::OpenFileName(const QString &caption, const QString &, const QString &, QString &) {
+  std::fprintf(stderr, "%s: (cancelled)\n", caption.toLocal8Bit().constData());
+  return false;
+}
+
 TDialogs &CurrentDialogs() { return gCurrent ? *gCurrent : gStderr; }
 
 void SetDialogs(TDialogs *dialogs) { gCurrent = dialogs; }
@@ -68,6 +80,29 @@ bool SaveFileName(const QString &caption, const QString &filter, QString &file) 
 
 bool SelectFolder(const QString &caption, QString &folder) {
   return CurrentDialogs().SelectFolder(caption, folder);
+}
+
+bool ChooseColour(QColor &colour) { return CurrentDialogs().ChooseColour(colour); }
+
+bool OpenFileName(const QString &caption, const QString &folder, const QString &filter,
+                  QString &file) {
+  return CurrentDialogs().OpenFileName(caption, folder, filter, file);
+}
+
+QString DialogNameFilter(const QString &filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList lines;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString &pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
+      for (const QString &spelling : {pattern.trimmed(), pattern.trimmed().toLower(),
+                                      pattern.trimmed().toUpper()})
+        if (!spelling.isEmpty() && !patterns.contains(spelling))
+          patterns.append(spelling);
+    lines.append(parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                 QLatin1Char(')'));
+  }
+  return lines.join(QStringLiteral(";;"));
 }
 
 void ShowMessage(const QString &text) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QColor;
+
 // Message boxes and confirmations go through this seam, so that tests answer them
 // from a script and see what was shown. The window library installs the real
 // message boxes at start-up (app/MessageDialogs.h); until then, and in programs
@@ -39,6 +41,17 @@ public:
   // starting with file: true, with file set to the chosen path, on Save; false,
   // file unchanged, on Cancel. Where no one can be asked the answer is Cancel.
   virtual bool SaveFileName(const QString &caption, const QString &filter, QString &file);
+  // The colour dialog, starting at colour: true, with colour set to the choice, on
+  // OK; false, colour unchanged, on Cancel. Where no one can be asked the answer is
+  // Cancel.
+  virtual bool ChooseColour(QColor &colour);
+  // An open-file dialog with its caption, starting folder and file filter in the
+  // program's form ("JPEG files (*.jpg)|*.JPG": description and patterns between
+  // "|"), for an existing file: true, with file set to the chosen path, on Open;
+  // false, file unchanged, on Cancel. Where no one can be asked the answer is
+  // Cancel.
+  virtual bool OpenFileName(const QString &caption, const QString &folder, const QString &filter,
+                            QString &file);
 };
 
 // The seam in use, and the one to use from now on (nullptr: the stderr fallback).
@@ -59,6 +72,17 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 bool SelectFolder(const QString &caption, QString &folder);
 // The save-file dialog of the current seam (see TDialogs::SaveFileName).
 bool SaveFileName(const QString &caption, const QString &filter, QString &file);
+// The colour dialog of the current seam (see TDialogs::ChooseColour).
+bool ChooseColour(QColor &colour);
+// The open-file dialog of the current seam (see TDialogs::OpenFileName).
+bool OpenFileName(const QString &caption, const QString &folder, const QString &filter,
+                  QString &file);
+// A filter of the program's form ("JPEG files (*.jpg)|*.JPG", pairs of
+// description and ";"-separated patterns between "|") as the toolkit's file
+// dialogs take it: "JPEG files (*.jpg) (*.JPG *.jpg)", one line per pair. Each
+// pattern is offered in both cases, since the folders' file names may be
+// spelled either way.
+QString DialogNameFilter(const QString &filter);
 // A plain box with an OK button and the application's title.
 void ShowMessage(const QString &text);
 // The plain system message box with its own caption.

@@ -27,6 +27,8 @@ void TForm1::BuildAppearanceControls() {
   SpeedButton15->setText(QStringLiteral("Z"));
   SpeedButton15->setToolTip(QStringLiteral("Zoom"));
   connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+
+  BuildSchemeControls();
 }
 
 void TForm1::Button23Click() {

@@ -1,10 +1,379 @@
-// The calendar font and colour scheme controls of the Options page.
+// The calendar font and colour scheme controls of the Options page, and the
+// colour picking on the day view's bands and the Options sample.
+#include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "app/SettingsCatalogue.h"
+#include "calendar/DayViewControls.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "platform/Sound.h"
+#include "ui/ColorGrid.h"
+#include "ui/components/fxComboBox.h"
 
-// The calendar's labels take the chosen font once the font groups of the day view
-// exist; the controls themselves hold the choice meanwhile.
-void TForm1::fxFontBoxChange() {}
-void TForm1::ComboBox1Change() {}
-void TForm1::Edit1Change() {}
-void TForm1::Button3Click() {}
-void TForm1::ComboBox3Change() {}
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <algorithm>
+
+using namespace PageBuild;
+
+namespace {
+
+// Mouse presses of a control go to a handler with their button; the control
+// still sees them.
+void OnMouseDown(QWidget *widget, std::function<void(Qt::MouseButton)> handler) {
+  if (!widget)
+    return;
+  new TMouseDownFilter(widget, [handler = std::move(handler)](QMouseEvent *event) {
+    handler(event->button());
+    return false;
+  });
+}
+
+QFrame *GridLine(QWidget *parent, const char *name, QFrame::Shape shape, int left, int top,
+                 int width, int height) {
+  auto *line = Place<QFrame>(parent, name, left, top, width, height);
+  line->setFrameShape(shape);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour) {
+  if (!widget)
+    return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+void SetBackColour(QWidget *widget, const QColor &colour) {
+  if (!widget)
+    return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QColor BackColourOf(const QWidget *widget) {
+  return widget ? widget->palette().color(QPalette::Window) : QColor(Qt::black);
+}
+
+template <std::size_t N> void Append(std::vector<QLabel *> &to, QLabel *const (&from)[N]) {
+  to.insert(to.end(), std::begin(from), std::end(from));
+}
+
+void SetFamily(const std::vector<QLabel *> &labels, const QString &family) {
+  // An empty name (an empty scheme slot) names no typeface; the labels keep theirs.
+  if (family.isEmpty())
+    return;
+  for (QLabel *label : labels)
+    if (label) {
+      QFont font = label->font();
+      font.setFamily(family);
+      label->setFont(font);
+    }
+}
+
+void SetPointSize(const std::vector<QLabel *> &labels, int size) {
+  // Size 0 marks an empty slot; a font cannot be drawn at it.
+  if (size <= 0)
+    return;
+  for (QLabel *label : labels)
+    if (label) {
+      QFont font = label->font();
+      font.setPointSize(size);
+      label->setFont(font);
+    }
+}
+
+} // namespace
+
+void TForm1::BuildSchemeControls() {
+  Bevel8 = GridLine(CalendarTabSheet, "Bevel8", QFrame::HLine, 297, 115, 224, 2);
+  Bevel7 = GridLine(CalendarTabSheet, "Bevel7", QFrame::VLine, 520, 116, 2, 114);
+  Bevel2 = GridLine(Panel8, "Bevel2", QFrame::HLine, 4, 18, 210, 2);
+
+  ColorGrid1 = new TColorGrid(16, CalendarTabSheet);
+  ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
+  ColorGrid1->setGeometry(6, 76, 256, 20);
+  SaveColourButton = Place<QPushButton>(CalendarTabSheet, "SaveColourButton", 266, 75, 96, 22);
+  SaveColourButton->setText(QStringLiteral("Save Colour"));
+  ColorGrid2 = new TColorGrid(8, PreferencesTabSheet);
+  ColorGrid2->setObjectName(QStringLiteral("ColorGrid2"));
+  ColorGrid2->setGeometry(336, 138, 184, 48);
+  SaveColourButton2 =
+      Place<QPushButton>(PreferencesTabSheet, "SaveColourButton2", 336, 192, 184, 24);
+  SaveColourButton2->setText(QStringLiteral("Save Font Colour"));
+  for (QWidget *shown : {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(ColorGrid2),
+                         static_cast<QWidget *>(SaveColourButton),
+                         static_cast<QWidget *>(SaveColourButton2)}) {
+    shown->hide();
+    shown->raise();
+  }
+  ColorGrid1->OnClick = [this] { ColorGrid1Click(); };
+  ColorGrid2->OnClick = [this] { ColorGrid2Click(); };
+  connect(SaveColourButton, &QPushButton::clicked, this, &TForm1::SaveColourButtonClick);
+  connect(SaveColourButton2, &QPushButton::clicked, this, &TForm1::SaveColourButton2Click);
+
+  // The up-down holds the size; the edit beside it shows it and takes a typed one.
+  connect(UpDown4, &QSpinBox::valueChanged, this,
+          [this](int size) { Edit1->setText(QString::number(size)); });
+  connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+  connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+  connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+
+  OnMouseDown(Label489, [this](Qt::MouseButton b) { Label489MouseDown(b); });
+  OnMouseDown(Label490, [this](Qt::MouseButton b) { Label490MouseDown(b); });
+  OnMouseDown(Label493, [this](Qt::MouseButton b) { Label493MouseDown(b); });
+  OnMouseDown(Label279, [this](Qt::MouseButton b) { Label279MouseDown(b); });
+  OnMouseDown(Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
+  OnMouseDown(Label70, [this](Qt::MouseButton b) { Label70MouseDown(b); });
+  OnMouseDown(Label71, [this](Qt::MouseButton b) { Label71MouseDown(b); });
+  OnMouseDown(Shape45, [this](Qt::MouseButton b) { Shape45MouseDown(b); });
+  for (QLabel *text : {Label489, Label490, Label493, Label279, Label374, Label70, Label71})
+    text->setToolTip(QStringLiteral("Left click: text colour. Right click: background colour."));
+}
+
+std::vector<QLabel *> TForm1::CalendarGridLabels() const {
+  std::vector<QLabel *> labels;
+  Append(labels, WeekdayHeadings);
+  Append(labels, DayCellLabels);
+  Append(labels, WeekNumberLabels);
+  return labels;
+}
+
+std::vector<QLabel *> TForm1::MiniViewGridLabels() const {
+  std::vector<QLabel *> labels;
+  Append(labels, MiniViewHeadings);
+  Append(labels, MiniViewCellLabels);
+  Append(labels, MiniViewWeekLabels);
+  return labels;
+}
+
+std::vector<QLabel *> TForm1::OptionsSampleLabels() const {
+  std::vector<QLabel *> labels;
+  Append(labels, SampleHeadings);
+  Append(labels, SampleCells);
+  return labels;
+}
+
+std::vector<QLabel *> TForm1::CalendarFontLabels() const {
+  std::vector<QLabel *> labels = CalendarGridLabels();
+  for (const auto &group : {MiniViewGridLabels(), OptionsSampleLabels()})
+    labels.insert(labels.end(), group.begin(), group.end());
+  return labels;
+}
+
+void TForm1::ApplySchemeColours() {
+  for (QLabel *text : {Label489, Label490, Label492, Label493, static_cast<QLabel *>(Label487),
+                       Label447, Label70})
+    SetTextColour(text, SchemeColour(TopTextColour));
+  for (QWidget *back : {static_cast<QWidget *>(Panel14), static_cast<QWidget *>(Panel3),
+                        static_cast<QWidget *>(Shape32), static_cast<QWidget *>(Shape7),
+                        static_cast<QWidget *>(Shape45)})
+    SetBackColour(back, SchemeColour(TopBackColour));
+  for (QLabel *text : {Label374, Label279, Label109, Label102, Label448, Label71})
+    SetTextColour(text, SchemeColour(BottomTextColour));
+  for (QWidget *back : {static_cast<QWidget *>(Shape6), static_cast<QWidget *>(Shape8),
+                        static_cast<QWidget *>(Shape47)})
+    SetBackColour(back, SchemeColour(BottomBackColour));
+}
+
+void TForm1::fxFontBoxChange() { SetFamily(CalendarFontLabels(), fxFontBox->FontName()); }
+
+void TForm1::ComboBox1Change() {
+  // Text typed into the list names no entry; nothing changes.
+  if (ComboBox1->currentIndex() < 0)
+    return;
+  SetFamily(CalendarFontLabels(), ComboBox1->currentText());
+}
+
+void TForm1::Edit1Change() {
+  // A size typed into the edit moves the up-down when it is one the up-down
+  // offers; anything else leaves the size as it stands.
+  bool number = false;
+  const int typed = Edit1->text().trimmed().toInt(&number);
+  if (number && typed >= UpDown4->minimum() && typed <= UpDown4->maximum() &&
+      typed != UpDown4->value()) {
+    const QSignalBlocker block(UpDown4);
+    UpDown4->setValue(typed);
+  }
+  const int size = UpDown4->value();
+  const TCalendarFontLayout layout = CalendarFontLayout(size);
+  Bevel8->move(Bevel8->x(), layout.Bevel8Top);
+  Bevel7->move(Bevel7->x(), layout.Bevel7Top);
+  Bevel2->move(Bevel2->x(), layout.Bevel2Top);
+  for (QWidget *shape : {Shape9, Shape10})
+    shape->resize(shape->width(), layout.CalendarHighlightHeight);
+  for (QWidget *shape : {Shape44, Shape46})
+    shape->resize(shape->width(), layout.MiniViewHighlightHeight);
+  if (LargeCalendarFont != layout.LargeCalendarFont) {
+    LargeCalendarFont = layout.LargeCalendarFont;
+    // The highlights take their new place with the next refresh.
+    ForceRefresh = true;
+  }
+  SetPointSize(CalendarFontLabels(), size);
+}
+
+bool TForm1::WriteCalendarSchemes() {
+  std::vector<TSettingBinding> keys;
+  keys.reserve(72);
+  for (int slot = 1; slot <= kSchemeMarker; ++slot) {
+    CalendarFontScheme &s = CalendarSchemeTable[slot];
+    keys.push_back({FontNameKey(slot), &s.FontName});
+    keys.push_back({FontSizeKey(slot), &s.FontSize});
+    int *colours[4] = {&s.TopText, &s.TopBack, &s.BottomText, &s.BottomBack};
+    for (int part = 0; part < 4; ++part)
+      keys.push_back({ColourKey(part, slot), colours[part]});
+  }
+  // The two sections are written in one replacement of the file.
+  std::stable_partition(keys.begin(), keys.end(), [](const TSettingBinding &b) {
+    return qstrcmp(b.Key.Section, "Fonts") == 0;
+  });
+  return WriteSettings(ProgramFolder, keys);
+}
+
+void TForm1::ListAllSchemes() {
+  const QSignalBlocker block(ComboBox3);
+  ComboBox3->clear();
+  for (int slot = 1; slot <= kSavedSchemes; ++slot)
+    ComboBox3->addItem(SchemeListEntry(CalendarSchemeTable[slot]), slot);
+}
+
+void TForm1::Button3Click() {
+  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  if (QFileInfo(snap).isFile())
+    PlaySoundFile(snap);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  const CalendarFontScheme scheme{fxFontBox->FontName(), UpDown4->value(), TopTextColour,
+                                  TopBackColour,         BottomTextColour, BottomBackColour};
+  const int saved = StoreScheme(CalendarSchemeTable, NextSchemeSlot, scheme);
+  // A file that cannot be written has said so; the schemes stay in memory.
+  WriteCalendarSchemes();
+  ListAllSchemes();
+  ComboBox3->setCurrentIndex(saved - 1);
+  QApplication::restoreOverrideCursor();
+}
+
+void TForm1::ComboBox3Change() {
+  const int entry = ComboBox3->currentIndex();
+  // Text typed into the list names no scheme.
+  if (entry < 0)
+    return;
+  // Each entry carries its slot; the list read at start-up leaves out empty slots.
+  bool known = false;
+  const int stored = ComboBox3->itemData(entry).toInt(&known);
+  const int slot = known ? stored : entry + 1;
+  const CalendarFontScheme scheme = LoadScheme(CalendarSchemeTable, NextSchemeSlot, slot);
+  TopTextColour = scheme.TopText;
+  TopBackColour = scheme.TopBack;
+  BottomTextColour = scheme.BottomText;
+  BottomBackColour = scheme.BottomBack;
+
+  ComboBox1->setCurrentIndex(ComboBox1->findText(scheme.FontName));
+  fxFontBox->SetFontName(scheme.FontName);
+  UpDown4->setValue(scheme.FontSize);
+
+  WriteCalendarSchemes();
+  ApplySchemeColours();
+  SetFamily(CalendarFontLabels(), scheme.FontName);
+  std::vector<QLabel *> sized = CalendarGridLabels();
+  const std::vector<QLabel *> sample = OptionsSampleLabels();
+  sized.insert(sized.end(), sample.begin(), sample.end());
+  SetPointSize(sized, scheme.FontSize);
+}
+
+void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
+  const bool top = ColourTarget == 1 || ColourTarget == 3;
+  QColor colour = top ? BackColourOf(Panel14) : BackColourOf(Shape6);
+  if (button == Qt::RightButton) {
+    if (!ChooseColour(colour))
+      return;
+    if (top)
+      TopBackColour = SchemeColourValue(colour);
+    else
+      BottomBackColour = SchemeColourValue(colour);
+    ApplySchemeColours();
+  } else if (button == Qt::LeftButton) {
+    const bool calendar = ColourTarget == 1 || ColourTarget == 2;
+    TColorGrid *grid = calendar ? ColorGrid1 : ColorGrid2;
+    QPushButton *save = calendar ? SaveColourButton : SaveColourButton2;
+    grid->show();
+    grid->raise();
+    save->show();
+    save->raise();
+    grid->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void TForm1::ColorGrid1Click() {
+  const int colour = SchemeColourValue(ColorGrid1->ForegroundColor());
+  if (ColourTarget == 1 || ColourTarget == 3)
+    TopTextColour = colour;
+  else
+    BottomTextColour = colour;
+  ApplySchemeColours();
+}
+
+void TForm1::ColorGrid2Click() {
+  const int colour = SchemeColourValue(ColorGrid2->ForegroundColor());
+  if (ColourTarget == 1 || ColourTarget == 3)
+    TopTextColour = colour;
+  else if (ColourTarget == 2 || ColourTarget == 4)
+    BottomTextColour = colour;
+  else
+    return;
+  ApplySchemeColours();
+}
+
+void TForm1::SaveColourButtonClick() {
+  ColorGrid1->hide();
+  SaveColourButton->hide();
+}
+
+void TForm1::SaveColourButton2Click() {
+  ColorGrid2->hide();
+  SaveColourButton2->hide();
+  SunMonCheckBox->setVisible(true);
+  Hour24CheckBox->setVisible(true);
+}
+
+void TForm1::Label489MouseDown(Qt::MouseButton button) {
+  ColourTarget = 1;
+  ChangeBackground1Colour(button);
+}
+void TForm1::Label490MouseDown(Qt::MouseButton button) {
+  ColourTarget = 1;
+  ChangeBackground1Colour(button);
+}
+void TForm1::Label493MouseDown(Qt::MouseButton button) {
+  ColourTarget = 1;
+  ChangeBackground1Colour(button);
+}
+void TForm1::Label279MouseDown(Qt::MouseButton button) {
+  ColourTarget = 2;
+  ChangeBackground1Colour(button);
+}
+void TForm1::Label374MouseDown(Qt::MouseButton button) {
+  ColourTarget = 2;
+  ChangeBackground1Colour(button);
+}
+void TForm1::Label70MouseDown(Qt::MouseButton button) {
+  ColourTarget = 3;
+  ChangeBackground1Colour(button);
+}
+void TForm1::Label71MouseDown(Qt::MouseButton button) {
+  ColourTarget = 4;
+  ChangeBackground1Colour(button);
+}
+void TForm1::Shape45MouseDown(Qt::MouseButton button) { ChangeBackground1Colour(button); }

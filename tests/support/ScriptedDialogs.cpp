@@ -53,3 +53,30 @@ bool TScriptedDialogs::SaveFileName(const QString &caption, const QString &, QSt
     file = chosen;
   return ok;
 }
+
+bool TScriptedDialogs::ChooseColour(QColor &colour) {
+  ColoursAsked.push_back(colour);
+  if (ColourAnswers.empty()) {
+    ++Unanswered;
+    return false;
+  }
+  const auto [ok, chosen] = ColourAnswers.front();
+  ColourAnswers.pop_front();
+  if (ok)
+    colour = chosen;
+  return ok;
+}
+
+bool TScriptedDialogs::OpenFileName(const QString &caption, const QString &folder,
+                                    const QString &filter, QString &file) {
+  OpensAsked.push_back(caption + QLatin1Char('|') + folder + QLatin1Char('|') + filter);
+  if (OpenAnswers.empty()) {
+    ++Unanswered;
+    return false;
+  }
+  const auto [ok, chosen] = OpenAnswers.front();
+  OpenAnswers.pop_front();
+  if (ok)
+    file = chosen;
+  return ok;
+}

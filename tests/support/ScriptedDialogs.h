@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 
+#include <QColor>
 #include <QList>
 #include <QStringList>
 
@@ -40,6 +41,20 @@ public:
   bool SaveFileName(const QString &caption, const QString &filter, QString &file) override;
   QStringList SavesAsked;
 
+  // Colour dialogs likewise: a colour for OK, or AnswerColourCancel; each one
+  // asked is counted in ColoursAsked with the colour it started at.
+  void AnswerColour(const QColor &colour) { ColourAnswers.push_back({true, colour}); }
+  void AnswerColourCancel() { ColourAnswers.push_back({false, QColor()}); }
+  bool ChooseColour(QColor &colour) override;
+  QList<QColor> ColoursAsked;
+  // Open-file dialogs likewise: a path for Open, or AnswerOpenCancel; each one
+  // asked is recorded as "<caption>|<folder>|<filter>" in OpensAsked.
+  void AnswerOpen(const QString &file) { OpenAnswers.push_back({true, file}); }
+  void AnswerOpenCancel() { OpenAnswers.push_back({false, QString()}); }
+  bool OpenFileName(const QString &caption, const QString &folder, const QString &filter,
+                    QString &file) override;
+  QStringList OpensAsked;
+
   QList<TMessage> Shown;
   int Unanswered = 0;
 
@@ -48,5 +63,7 @@ private:
   std::deque<std::pair<bool, QString>> InputAnswers;
   std::deque<std::pair<bool, QString>> FolderAnswers;
   std::deque<std::pair<bool, QString>> SaveAnswers;
+  std::deque<std::pair<bool, QColor>> ColourAnswers;
+  std::deque<std::pair<bool, QString>> OpenAnswers;
   TDialogs *Previous;
 };

@@ -3,8 +3,18 @@
 // pictures with their brightness and the picture packs.
 #include "support/WindowFixture.h"
 
+#include "ui/ColorGrid.h"
+#include "ui/components/fxComboBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <vector>
 
@@ -17,6 +27,21 @@ protected:
     NotTheFirstStart();
   }
 };
+
+// The scheme as QZ600.INI holds it for a slot.
+CalendarFontScheme StoredScheme(const QString &file, int slot) {
+  const TSettingsFile ini(file);
+  const QString n = QString::number(slot);
+  return {ini.ReadString("Fonts", "Font Name: " + n, "?"),
+          ini.ReadInteger("Fonts", "Font Size: " + n, -1),
+          ini.ReadInteger("Colours", "Top Text: " + n, -1),
+          ini.ReadInteger("Colours", "Top Back: " + n, -1),
+          ini.ReadInteger("Colours", "Bottom Text: " + n, -1),
+          ini.ReadInteger("Colours", "Bottom Back: " + n, -1)};
+}
+
+QColor TextColour(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+QColor BackColour(const QWidget *w) { return w->palette().color(QPalette::Window); }
 
 QImage Shown(const QLabel *image) { return image->pixmap().toImage().convertToFormat(QImage::Format_RGB888); }
 
@@ -59,4 +84,345 @@ TEST_F(AppearanceWindow, AboutPageChangeRunsOneFade) {
   Form->PageControl1->setCurrentIndex(TForm1::AboutPage);
   Settle();
   EXPECT_EQ(firstSteps, 1);
+}
+
+// --- Calendar fonts and colour schemes ---
+
+class SchemeWindow : public AppearanceWindow {
+protected:
+  QString Ini() const { return Folder.FilePath("QZ600.INI"); }
+  // A start whose QZ600.INI holds no scheme: the start stores the first one.
+  void StartWithoutSchemes() {
+    SetKey("QZ600.INI", "Fonts", "Font Size: 12", "0");
+    ASSERT_EQ(Create(), -1);
+  }
+  void SetColours(int topText, int topBack, int bottomText, int bottomBack) {
+    Form->TopTextColour = topText;
+    Form->TopBackColour = topBack;
+    Form->BottomTextColour = bottomText;
+    Form->BottomBackColour = bottomBack;
+  }
+};
+
+TEST_F(SchemeWindow, StartWithoutSchemesStoresTheFirstInItsOwnLook) {
+  StartWithoutSchemes();
+  TForm1 &f = *Form;
+  EXPECT_EQ(f.NextSchemeSlot, 2);
+  EXPECT_EQ(f.UpDown4->value(), 9);
+  const CalendarFontScheme first = StoredScheme(Ini(), 1);
+  EXPECT_EQ(first.FontSize, 9);
+  EXPECT_FALSE(first.FontName.isEmpty());
+  // The bands keep readable colours rather than black on black.
+  EXPECT_NE(first.TopText, first.TopBack);
+  EXPECT_EQ(StoredScheme(Ini(), 11), first);
+  EXPECT_EQ(StoredScheme(Ini(), 12).FontName, QStringLiteral("CurrentPosition"));
+  EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, 2);
+  // The list holds all ten slots, the empty ones as " (0)", the saved one picked.
+  ASSERT_EQ(f.ComboBox3->count(), 10);
+  EXPECT_EQ(f.ComboBox3->itemText(0), SchemeListEntry(first));
+  for (int i = 1; i < 10; ++i)
+    EXPECT_EQ(f.ComboBox3->itemText(i), QStringLiteral(" (0)")) << i;
+  EXPECT_EQ(f.ComboBox3->currentIndex(), 0);
+}
+
+TEST_F(SchemeWindow, SavesFillTheRingOfTenAndTheFileKeyByKey) {
+  StartWithoutSchemes();
+  TForm1 &f = *Form;
+  for (int save = 2; save <= 11; ++save) {
+    SetColours(save, save * 10, save * 100, save * 1000);
+    f.UpDown4->setValue(9 + save % 7);
+    f.Button3Click();
+    const int slot = save <= 10 ? save : 1;
+    EXPECT_EQ(f.ComboBox3->currentIndex(), slot - 1) << save;
+    EXPECT_EQ(f.NextSchemeSlot, slot % 10 + 1) << save;
+    EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, slot % 10 + 1) << save;
+  }
+  // The eleventh save went to slot 1; every slot in the file is the one in memory.
+  EXPECT_EQ(StoredScheme(Ini(), 1).TopText, 11);
+  EXPECT_EQ(StoredScheme(Ini(), 1).FontSize, 9 + 11 % 7);
+  EXPECT_EQ(StoredScheme(Ini(), 10).BottomBack, 10000);
+  for (int slot = 1; slot <= 11; ++slot)
+    EXPECT_EQ(StoredScheme(Ini(), slot), f.CalendarSchemeTable[slot]) << slot;
+  const CalendarFontScheme marker = StoredScheme(Ini(), 12);
+  EXPECT_EQ(marker, (CalendarFontScheme{"CurrentPosition", 2, 0, 0, 0, 0}));
+  EXPECT_EQ(f.ComboBox3->count(), 10);
+  EXPECT_EQ(Dialogs.Unanswered, 0);
+}
+
+TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
+  StartWithoutSchemes();
+  TForm1 &f = *Form;
+  SetColours(0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF);
+  f.UpDown4->setValue(14);
+  f.Button3Click(); // slot 2
+  SetColours(1, 2, 3, 4);
+  f.UpDown4->setValue(10);
+  // The file loses a key; a load writes all 72 again.
+  {
+    TSettingsFile ini(Ini());
+    ASSERT_TRUE(ini.DeleteKey("Colours", "Bottom Back: 7"));
+  }
+  f.ComboBox3->setCurrentIndex(1);
+  f.ComboBox3Change();
+  EXPECT_EQ(f.TopTextColour, 0x0000FF);
+  EXPECT_EQ(f.BottomBackColour, 0xFFFFFF);
+  EXPECT_EQ(f.UpDown4->value(), 14);
+  EXPECT_EQ(f.LargeCalendarFont, 1);
+  EXPECT_EQ(TextColour(f.Label489), QColor(255, 0, 0));
+  EXPECT_EQ(BackColour(f.Panel14), QColor(0, 255, 0));
+  EXPECT_EQ(TextColour(f.Label71), QColor(0, 0, 255));
+  EXPECT_EQ(BackColour(f.Shape47), QColor(255, 255, 255));
+  EXPECT_EQ(StoredScheme(Ini(), 7).BottomBack, 0);
+  EXPECT_EQ(StoredScheme(Ini(), 11), f.CalendarSchemeTable[2]);
+  EXPECT_EQ(StoredScheme(Ini(), 12),
+            (CalendarFontScheme{"CurrentPosition", 3, 0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}));
+  // Saving now stores the loaded colours, not the ones set before the load.
+  f.Button3Click();
+  EXPECT_EQ(StoredScheme(Ini(), 3).TopBack, 0x00FF00);
+  EXPECT_EQ(StoredScheme(Ini(), 3).FontSize, 14);
+}
+
+TEST_F(SchemeWindow, AnEmptySlotLoadsSizeZeroAndColourZero) {
+  StartWithoutSchemes();
+  TForm1 &f = *Form;
+  const QFont before = f.DayCellLabels[10]->font();
+  f.ComboBox3->setCurrentIndex(5);
+  f.ComboBox3Change();
+  EXPECT_EQ(f.CalendarSchemeTable[kCurrentScheme], CalendarFontScheme{});
+  EXPECT_EQ(f.TopTextColour, 0);
+  EXPECT_EQ(f.BottomBackColour, 0);
+  EXPECT_EQ(StoredScheme(Ini(), 11), (CalendarFontScheme{"", 0, 0, 0, 0, 0}));
+  // No typeface and no size to draw with: the labels keep theirs.
+  EXPECT_EQ(f.DayCellLabels[10]->font().family(), before.family());
+  EXPECT_EQ(f.DayCellLabels[10]->font().pointSize(), before.pointSize());
+}
+
+TEST_F(SchemeWindow, AChangeWithNoEntrySelectedIsIgnored) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  const TCalendarSchemeTable before = f.CalendarSchemeTable;
+  const QByteArray file = [&] {
+    QFile ini(Ini());
+    return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+  }();
+  const QString family = f.DayCellLabels[0]->font().family();
+  f.ComboBox3->setCurrentIndex(-1);
+  f.ComboBox3Change();
+  f.ComboBox1->setCurrentIndex(-1);
+  f.ComboBox1Change();
+  EXPECT_EQ(f.CalendarSchemeTable, before);
+  EXPECT_EQ(f.DayCellLabels[0]->font().family(), family);
+  QFile ini(Ini());
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ini.readAll(), file);
+}
+
+TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  struct Case {
+    int size, bevel7, bevel2, calendarHeight, miniHeight, large;
+  };
+  const Case cases[] = {
+      {9, 113, 18, 16, 15, 0},  {10, 113, 18, 16, 15, 0}, {11, 116, 18, 20, 18, 0},
+      {12, 116, 19, 20, 20, 0}, {13, 116, 19, 20, 20, 0}, {14, 116, 19, 20, 20, 1},
+      {15, 116, 19, 20, 20, 1},
+  };
+  for (const Case &c : cases) {
+    f.UpDown4->setValue(c.size);
+    EXPECT_EQ(f.Edit1->text(), QString::number(c.size));
+    EXPECT_EQ(f.Bevel8->y(), 115) << c.size;
+    EXPECT_EQ(f.Bevel7->y(), c.bevel7) << c.size;
+    EXPECT_EQ(f.Bevel2->y(), c.bevel2) << c.size;
+    EXPECT_EQ(f.Shape9->height(), c.calendarHeight) << c.size;
+    EXPECT_EQ(f.Shape10->height(), c.calendarHeight) << c.size;
+    EXPECT_EQ(f.Shape44->height(), c.miniHeight) << c.size;
+    EXPECT_EQ(f.Shape46->height(), c.miniHeight) << c.size;
+    EXPECT_EQ(f.LargeCalendarFont, c.large) << c.size;
+    const std::vector<QLabel *> labels = f.CalendarFontLabels();
+    ASSERT_EQ(labels.size(), 159u);
+    for (QLabel *label : labels)
+      ASSERT_EQ(label->font().pointSize(), c.size) << label->objectName().toStdString();
+  }
+  // A size typed into the edit moves the up-down; one it does not offer is refused.
+  f.Edit1->setText(QStringLiteral("12"));
+  EXPECT_EQ(f.UpDown4->value(), 12);
+  EXPECT_EQ(f.DayCellLabels[3]->font().pointSize(), 12);
+  f.Edit1->setText(QStringLiteral("40"));
+  EXPECT_EQ(f.UpDown4->value(), 12);
+  EXPECT_EQ(f.DayCellLabels[3]->font().pointSize(), 12);
+}
+
+TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  const int entry = f.ComboBox1->findText(QStringLiteral("DejaVu Serif"));
+  ASSERT_GE(entry, 0);
+  f.ComboBox1->setCurrentIndex(entry);
+  f.ComboBox1Change();
+  for (QLabel *label : f.CalendarFontLabels())
+    ASSERT_EQ(label->font().family(), QStringLiteral("DejaVu Serif"));
+  f.fxFontBox->SetFontName(QStringLiteral("DejaVu Sans Mono"));
+  f.fxFontBoxChange();
+  EXPECT_EQ(f.MiniViewCellLabels[20]->font().family(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(f.SampleHeadings[0]->font().family(), QStringLiteral("DejaVu Sans Mono"));
+}
+
+TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  struct Case {
+    void (TForm1::*handler)(Qt::MouseButton);
+    int target;
+    QWidget *presetFrom;
+  };
+  const Case cases[] = {
+      {&TForm1::Label489MouseDown, 1, f.Panel14}, {&TForm1::Label490MouseDown, 1, f.Panel14},
+      {&TForm1::Label493MouseDown, 1, f.Panel14}, {&TForm1::Label279MouseDown, 2, f.Shape6},
+      {&TForm1::Label374MouseDown, 2, f.Shape6},  {&TForm1::Label70MouseDown, 3, f.Panel14},
+      {&TForm1::Label71MouseDown, 4, f.Shape6},
+  };
+  for (const Case &c : cases) {
+    Dialogs.AnswerColourCancel();
+    (f.*c.handler)(Qt::RightButton);
+    EXPECT_EQ(f.ColourTarget, c.target);
+    ASSERT_FALSE(Dialogs.ColoursAsked.isEmpty());
+    EXPECT_EQ(Dialogs.ColoursAsked.back(), BackColour(c.presetFrom)) << c.target;
+  }
+  // The Mini-View's top shape keeps the target of the last text clicked.
+  f.Shape45MouseDown(Qt::MiddleButton);
+  EXPECT_EQ(f.ColourTarget, 4);
+  EXPECT_EQ(Dialogs.Unanswered, 0);
+}
+
+TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  const int topBack = f.TopBackColour;
+  // The right button picks a background; a cancelled dialog changes nothing.
+  Dialogs.AnswerColourCancel();
+  f.Label489MouseDown(Qt::RightButton);
+  EXPECT_EQ(f.TopBackColour, topBack);
+  Dialogs.AnswerColour(QColor(10, 20, 30));
+  f.Label489MouseDown(Qt::RightButton);
+  EXPECT_EQ(f.TopBackColour, SchemeColourValue(QColor(10, 20, 30)));
+  EXPECT_EQ(BackColour(f.Panel3), QColor(10, 20, 30));
+  EXPECT_EQ(BackColour(f.Shape45), QColor(10, 20, 30));
+  // The left button opens the Calendar page's grid for the top and bottom bands.
+  f.Label374MouseDown(Qt::LeftButton);
+  EXPECT_FALSE(f.ColorGrid1->isHidden());
+  EXPECT_FALSE(f.SaveColourButton->isHidden());
+  f.ColorGrid1->SetForegroundIndex(9); // red
+  f.ColorGrid1Click();
+  EXPECT_EQ(f.BottomTextColour, 0x0000FF);
+  EXPECT_EQ(TextColour(f.Label102), QColor(255, 0, 0));
+  f.SaveColourButtonClick();
+  EXPECT_TRUE(f.ColorGrid1->isHidden());
+  EXPECT_TRUE(f.SaveColourButton->isHidden());
+  // The Options sample's lines open the Options grid.
+  f.Label70MouseDown(Qt::LeftButton);
+  EXPECT_FALSE(f.ColorGrid2->isHidden());
+  f.ColorGrid2->SetForegroundIndex(12); // blue
+  f.ColorGrid2Click();
+  EXPECT_EQ(f.TopTextColour, 0xFF0000);
+  EXPECT_EQ(TextColour(f.Label447), QColor(0, 0, 255));
+  f.SaveColourButton2Click();
+  EXPECT_TRUE(f.ColorGrid2->isHidden());
+  EXPECT_FALSE(f.SunMonCheckBox->isHidden());
+  // Picked colours are not written until a scheme is saved.
+  EXPECT_NE(StoredScheme(Ini(), 11).TopText, 0xFF0000);
+}
+
+TEST_F(SchemeWindow, WithNoTargetYetOnlyTheBottomBackgroundChanges) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  ASSERT_EQ(f.ColourTarget, 0);
+  const QColor bottom0 = BackColour(f.Shape6);
+  Dialogs.AnswerColour(QColor(200, 0, 0));
+  f.Shape45MouseDown(Qt::RightButton);
+  EXPECT_EQ(Dialogs.ColoursAsked.back(), bottom0);
+  EXPECT_EQ(f.BottomBackColour, 200);
+  EXPECT_EQ(BackColour(f.Shape8), QColor(200, 0, 0));
+  const int top = f.TopTextColour, bottom = f.BottomTextColour;
+  f.Shape45MouseDown(Qt::LeftButton);
+  EXPECT_FALSE(f.ColorGrid2->isHidden());
+  EXPECT_TRUE(f.ColorGrid1->isHidden());
+  f.ColorGrid2->SetForegroundIndex(3);
+  f.ColorGrid2Click();
+  EXPECT_EQ(f.TopTextColour, top);
+  EXPECT_EQ(f.BottomTextColour, bottom);
+}
+
+TEST_F(SchemeWindow, AnUnwritableFileSaysSoAndKeepsTheSchemes) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  // A folder where the file was: nothing can be written there.
+  ASSERT_TRUE(QFile::remove(Ini()));
+  ASSERT_TRUE(QDir().mkpath(Ini()));
+  SetColours(5, 6, 7, 8);
+  const int slot = f.NextSchemeSlot;
+  f.Button3Click();
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  EXPECT_TRUE(Dialogs.Shown.back().Text.startsWith(QStringLiteral("Unable to write to ")));
+  EXPECT_EQ(f.CalendarSchemeTable[slot].TopText, 5);
+  EXPECT_EQ(f.ComboBox3->currentIndex(), slot - 1);
+  EXPECT_EQ(f.ComboBox3->itemText(slot - 1), SchemeListEntry(f.CalendarSchemeTable[slot]));
+}
+
+TEST_F(SchemeWindow, HostileStoredSchemesStartSafely) {
+  SetKey("QZ600.INI", "Fonts", "Font Size: 12", "999");
+  SetKey("QZ600.INI", "Fonts", "Font Size: 11", "-40");
+  SetKey("QZ600.INI", "Fonts", "Font Size: 1", "100000");
+  SetKey("QZ600.INI", "Fonts", "Font Name: 1", QString(600, QLatin1Char('x')));
+  SetKey("QZ600.INI", "Colours", "Top Text: 1", "junk");
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  EXPECT_EQ(f.NextSchemeSlot, 1);
+  EXPECT_EQ(f.CalendarSchemeTable[1].FontSize, 15);
+  EXPECT_EQ(f.CalendarSchemeTable[1].FontName.size(), 255);
+  EXPECT_EQ(f.CalendarSchemeTable[11].FontSize, 0);
+  f.Button3Click();
+  EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, 2);
+}
+
+// Pictures for a person to look at, written only when VELTRANO_SCREENSHOT_DIR
+// names a folder.
+TEST_F(SchemeWindow, Screenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.move(0, 0);
+  f.show();
+  f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  f.Label71MouseDown(Qt::LeftButton);
+  Settle(50);
+  EXPECT_TRUE(f.grab().save(folder + "/options-colour-grid.png"));
+  f.SaveColourButton2Click();
+  // A scheme of its own: serif, 14 points, yellow on dark green over dark red.
+  SetColours(0x00FFFF, 0x004000, 0xFFFFFF, 0x000080);
+  f.fxFontBox->SetFontName(QStringLiteral("DejaVu Serif"));
+  f.UpDown4->setValue(14);
+  f.Button3Click();
+  SetColours(0, 0xFFFFFF, 0, 0xFFFFFF);
+  f.ComboBox3->setCurrentIndex(f.NextSchemeSlot == 1 ? 9 : f.NextSchemeSlot - 2);
+  f.ComboBox3Change();
+  f.PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  f.DateTimePicker1Change();
+  f.Label489MouseDown(Qt::LeftButton);
+  Settle(50);
+  EXPECT_TRUE(f.grab().save(folder + "/calendar-scheme-loaded.png"));
+  f.SaveColourButtonClick();
+  f.PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle(50);
+  EXPECT_TRUE(f.grab().save(folder + "/miniview-scheme-loaded.png"));
+  // Three steps of the About picture's fade.
+  f.PageControl1->setCurrentIndex(TForm1::AboutPage);
+  Settle(20);
+  f.FadeStepShown = [&](int step) {
+    if (step == 8 || step == 32 || step == 64)
+      f.grab().save(folder + QStringLiteral("/about-fade-%1.png").arg(step));
+  };
+  f.FadeOut();
 }
