@@ -83,7 +83,9 @@ def qz600():
         if slot in (1, 11):
             name, size, c = CALENDAR_FONT, CALENDAR_FONT_SIZE, (TOP_TEXT, TOP_BACK, BOTTOM_TEXT, BOTTOM_BACK)
         elif slot == 12:
-            name, size, c = "CurrentPosition", 2, (0, 0, 0, 0)   # the next save fills slot 2
+            # The next save fills slot 2; the marker carries the colours of the
+            # scheme last loaded, as the first start's load writes them.
+            name, size, c = "CurrentPosition", 2, (TOP_TEXT, TOP_BACK, BOTTOM_TEXT, BOTTOM_BACK)
         else:
             name, size, c = "", 0, (0, 0, 0, 0)
         fonts += [("Font Name: %d" % slot, name), ("Font Size: %d" % slot, size)]

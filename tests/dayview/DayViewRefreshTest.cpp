@@ -176,11 +176,11 @@ TEST_F(DayViewWindow, TodaysMarkerStaysOnTodayWithinTheMonthAndHidesOutsideIt) {
   EXPECT_FALSE(Form->Shape44->isVisibleTo(Form->Panel8));
 }
 
-TEST_F(DayViewWindow, MarkersMoveWithTheGridMarkerOffset) {
-  Form->GridMarkerOffset = 3;
+TEST_F(DayViewWindow, MarkersMoveDownWithALargeCalendarFont) {
+  Form->LargeCalendarFont = 1;
   Show(QDate(2024, 4, 10));
-  EXPECT_EQ(Form->Shape9->pos(), QPoint(361, 2 * 19 + 97 + 3));
-  EXPECT_EQ(Form->Shape46->pos(), QPoint(2 * 30 + 2, 2 * 20 + 2 + 3));
+  EXPECT_EQ(Form->Shape9->pos(), QPoint(361, 2 * 19 + 97 + 1));
+  EXPECT_EQ(Form->Shape46->pos(), QPoint(2 * 30 + 2, 2 * 20 + 2 + 1));
 }
 
 TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
