@@ -1,4 +1,5 @@
 #include "TimerFixture.h"
+#include "globe/Globe4.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -209,4 +210,20 @@ TEST_F(TimerTest, HomeDaylightSavingFollowsTheClock) {
   Form->HomeLocation.DaylightType = 2; // never
   TickAt(On(QDate(2024, 7, 1), 12, 0, 1));
   EXPECT_FALSE(Form->HomeLocation.HomeDstActive);
+}
+
+TEST_F(TimerTest, TheSundialGlobeIsRedrawnEveryFortiethTick) {
+  CreateAt(On(kSaturday, 10, 0, 0));
+  Form->ShowSun = true;
+  std::vector<int> redrawn;
+  for (int second = 0; second < 81; ++second) {
+    Form->Globe41->RedrawNeeded = false;
+    TickAt(10, second / 60, second % 60);
+    if (Form->Globe41->RedrawNeeded)
+      redrawn.push_back(second);
+  }
+  // The creation's own tick started the count: then every 40th, and only those.
+  ASSERT_EQ(redrawn.size(), 2u) << ::testing::PrintToString(redrawn);
+  EXPECT_LT(redrawn[0], 40);
+  EXPECT_EQ(redrawn[1] - redrawn[0], 40);
 }
