@@ -8,9 +8,13 @@ bool IsQuote(QChar c) {
 
 // Length of an am/pm (5) or a/p (3) token at Pos, else 0.
 int AmPmTokenLength(const QString &Pattern, qsizetype Pos) {
-  if (Pattern.mid(Pos, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0)
+  // Views, not copies: this runs for every character of every pattern formatted.
+  if (Pattern[Pos].toLower() != QLatin1Char('a'))
+    return 0;
+  const QStringView rest = QStringView(Pattern).mid(Pos);
+  if (rest.size() >= 5 && rest.first(5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0)
     return 5;
-  if (Pattern.mid(Pos, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0)
+  if (rest.size() >= 3 && rest.first(3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0)
     return 3;
   return 0;
 }
@@ -41,7 +45,21 @@ qsizetype RunLength(const QString &Pattern, qsizetype Pos) {
 }
 
 void AppendNumber(QString &Out, int Value, int Digits) {
-  Out += QString::number(Value).rightJustified(Digits, QLatin1Char('0'));
+  // Digits written straight into the text: a temporary string per number
+  // cost more than the rest of the formatting.
+  char buffer[16];
+  int n = 0;
+  unsigned v = Value < 0 ? 0u - unsigned(Value) : unsigned(Value);
+  do {
+    buffer[n++] = char('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  for (int pad = n + (Value < 0 ? 1 : 0); pad < Digits; ++pad)
+    Out += QLatin1Char('0');
+  if (Value < 0)
+    Out += QLatin1Char('-');
+  while (n > 0)
+    Out += QLatin1Char(buffer[--n]);
 }
 
 } // namespace

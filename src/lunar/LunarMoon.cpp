@@ -153,15 +153,27 @@ MoonPlace MoonAt(double jdTt) {
   const double dr = Norm360(d) * kDeg, mr = Norm360(m) * kDeg, mpr = Norm360(mp) * kDeg,
                fr = Norm360(f) * kDeg;
   const Multiples md(dr), mm(mr), mmp(mpr), mf(fr);
+  // A multiple of 0 is the identity turn: most terms lack M or F, and leaving
+  // those products out halves the work without changing a result.
+  auto argument = [&](int d, int m, int mp, int f) {
+    Rotation arg = md[d];
+    if (m != 0)
+      arg = arg * mm[m];
+    if (mp != 0)
+      arg = arg * mmp[mp];
+    if (f != 0)
+      arg = arg * mf[f];
+    return arg;
+  };
   double sl = 0, sr = 0, sb = 0;
   for (const LongitudeTerm &term : kLongitudeTerms) {
-    const Rotation arg = md[term.d] * mm[term.m] * mmp[term.mp] * mf[term.f];
+    const Rotation arg = argument(term.d, term.m, term.mp, term.f);
     const double k = EccentricityFactor(term.m, e);
     sl += term.sl * k * arg.s;
     sr += term.sr * k * arg.c;
   }
   for (const LatitudeTerm &term : kLatitudeTerms) {
-    const Rotation arg = md[term.d] * mm[term.m] * mmp[term.mp] * mf[term.f];
+    const Rotation arg = argument(term.d, term.m, term.mp, term.f);
     sb += term.sb * EccentricityFactor(term.m, e) * arg.s;
   }
   const double lpr = Norm360(lp) * kDeg;

@@ -7,7 +7,18 @@
 namespace lunar {
 
 double Norm360(double degrees) {
-  double r = std::fmod(degrees, 360.0);
+  // Within two turns one subtraction is exact and gives what fmod gives; fmod
+  // itself is slow and this runs hundreds of times for every rise and set.
+  double r;
+  if (degrees > -720.0 && degrees < 720.0) {
+    r = degrees;
+    if (r >= 360.0)
+      r -= 360.0;
+    else if (r <= -360.0)
+      r = r == -360.0 ? -0.0 : r + 360.0;
+  } else {
+    r = std::fmod(degrees, 360.0);
+  }
   if (r < 0)
     r += 360.0;
   return r >= 360.0 ? 0.0 : r;
