@@ -7,6 +7,14 @@
 
 TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
   switch (layout) {
+  case TReportLayout::OneMonthWithViewClick:
+    return &TForm1::OneMonthWithViewClick;
+  case TReportLayout::ThreeMonthNoView:
+    return &TForm1::ThreeMonthNoViewClick;
+  case TReportLayout::ThreeMonthWithViewB:
+    return &TForm1::ThreeMonthWithViewBClick;
+  case TReportLayout::OneMonthWithViewClick2:
+    return &TForm1::OneMonthWithViewClick2;
   case TReportLayout::OneYearCalendar:
     return &TForm1::OneYearCalendarClick;
   case TReportLayout::OneYearCalendar360:

@@ -260,8 +260,8 @@ TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
   Start();
   Form->CalendarPanelMode = 0;
   Choose("SpeedButton62");
-  Form->SpeedButton14->click();
-  // Not built yet: said plainly; the mode is back at 0.
+  // A layout without a drawing routine is said plainly; the mode is back at 0.
+  Form->RunReportLayout(TReportLayout::Count, true);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("not available")));

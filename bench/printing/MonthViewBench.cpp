@@ -1,0 +1,52 @@
+// The month pages over the calendar page's grids as the user waits for them: from
+// "Preview" to the preview's page painted (target under 150 ms) and from "Print"
+// with no printer to the PDF file written (target under 300 ms). The program folder,
+// the dialogs and the application come from ReportBench.cpp's main.
+#include "app/PagesF.h"
+#include "printing/preview/PrevForm.h"
+
+#include <QToolButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QToolButton *ReportButton(TForm1 &form, const char *name) {
+  return form.findChild<QToolButton *>(QString::fromLatin1(name));
+}
+
+void PreviewReport(benchmark::State &state, const char *button) {
+  TForm1 form;
+  form.FormCreate();
+  ReportButton(form, button)->click();
+  SetPreviewWindowOpener([](TPreviewPrinter &printer) {
+    TPreviewForm preview(printer);
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1000, 800);
+    preview.ApplyPrinterOptions();
+    preview.show();
+    preview.PB1->repaint();
+    return true;
+  });
+  for (auto _ : state)
+    form.SpeedButton37Click();
+  SetPreviewWindowOpener(nullptr);
+}
+
+void PrintReportToPdf(benchmark::State &state, const char *button) {
+  TForm1 form;
+  form.FormCreate();
+  ReportButton(form, button)->click();
+  for (auto _ : state)
+    form.SpeedButton14Click();
+}
+
+BENCHMARK_CAPTURE(PreviewReport, OneMonthWithView, "SpeedButton61")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, OneMonthWithView, "SpeedButton61")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, ThreeMonthNoView, "SpeedButton43")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, ThreeMonthNoView, "SpeedButton43")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, ThreeMonthWithView, "SpeedButton62")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, ThreeMonthWithView, "SpeedButton62")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, ViewAndThreeMonths, "SpeedButton21")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, ViewAndThreeMonths, "SpeedButton21")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,245 @@
+// The month pages over the calendar page's grids in the real main window: "1 Month
+// Calendar + View", "3 Month No View", "3 Month With View" and "View + 3 Months"
+// from the Reports page's Preview and Print, with what they leave in the grids.
+#include "printing/preview/PageReplay.h"
+#include "support/PdfPrinters.h"
+#include "support/WindowFixture.h"
+
+#include "platform/KeyState.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+class MonthViewReportsTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    SetKeyState(&Keys);
+    SetScreenPixelsPerInch(96);
+    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
+      ++Previews;
+      LastOps = printer.PageCount() > 0 ? printer.GetPage(0).Ops : std::vector<TPageOp>();
+      ModeDuringLayout = Form->CalendarPanelMode;
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetPreviewWindowOpener(nullptr);
+    SetScreenPixelsPerInch(0);
+    SetKeyState(nullptr);
+    WindowFixture::TearDown();
+  }
+  void Start() {
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+    ShownBefore = Dialogs.Shown.size();
+  }
+  // Moves the calendar page to a date as the user does, through the main picker.
+  void ShowDate(int year, int month, int day) {
+    Form->DateTimePicker1->setDate(QDate(year, month, day));
+    Form->DateTimePicker1Change();
+  }
+  void Choose(const char *name) {
+    QToolButton *b = Form->findChild<QToolButton *>(name);
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+  }
+  std::vector<const TPageOp *> Texts() const {
+    std::vector<const TPageOp *> out;
+    for (const TPageOp &op : LastOps)
+      if (op.Kind == TPageOpKind::TextOut)
+        out.push_back(&op);
+    return out;
+  }
+  int Count(TPageOpKind kind) const {
+    return static_cast<int>(
+        std::count_if(LastOps.begin(), LastOps.end(), [kind](const TPageOp &op) { return op.Kind == kind; }));
+  }
+
+  TFixedKeyState Keys;
+  int Previews = 0;
+  int ModeDuringLayout = -1;
+  std::vector<TPageOp> LastOps;
+  qsizetype ShownBefore = 0;
+};
+
+void KeepPdfPages(const QString &pdf, const QString &name) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    return;
+  QFile::copy(pdf, folder + "/" + name + ".pdf");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
+                                                 QStringLiteral("-png"), pdf, folder + "/" + name});
+}
+
+} // namespace
+
+TEST_F(MonthViewReportsTest, EachPagePreviewsWithTheCalendarPagesPictureAndGrids) {
+  Start();
+  ShowDate(2026, 3, 11);
+  const QImage picture = Form->StarSignImage->pixmap().toImage();
+  ASSERT_FALSE(picture.isNull());
+  struct Case {
+    const char *button;
+    int texts, lines;
+    const char *firstHeading;
+  } const cases[] = {
+      {"SpeedButton61", 1 + 7 + 42, 0, "Mo"},
+      {"SpeedButton43", 1 + 7 + 42 + 84 + 14 + 2, 15, "Mo"},
+      {"SpeedButton62", 1 + 7 + 42 + 84 + 14 + 2, 45, "Mo"},
+      {"SpeedButton21", 1 + 7 + 42 + 2 + 14 + 84, 0, "Mo"},
+  };
+  for (const Case &c : cases) {
+    Choose(c.button);
+    Form->SpeedButton37->click();
+    ASSERT_EQ(Dialogs.Shown.size(), ShownBefore) << c.button;
+    const auto texts = Texts();
+    ASSERT_EQ(static_cast<int>(texts.size()), c.texts) << c.button;
+    EXPECT_EQ(texts[0]->Text, QStringLiteral("March 2026"));
+    EXPECT_EQ(Count(TPageOpKind::Line), c.lines) << c.button;
+    const bool view = c.button != std::string("SpeedButton43");
+    EXPECT_EQ(Count(TPageOpKind::StretchDraw), view ? 1 : 0) << c.button;
+    for (const TPageOp &op : LastOps) {
+      if (op.Kind == TPageOpKind::StretchDraw) {
+        EXPECT_EQ(op.Picture.size(), picture.size()) << c.button;
+      }
+    }
+  }
+  EXPECT_EQ(Previews, 4);
+}
+
+TEST_F(MonthViewReportsTest, ThePrintedColoursStayInTheGridUntilTheNextRefresh) {
+  Start();
+  ShowDate(2026, 3, 11);
+  const TDayGrid shown = Form->PrintDayGrid;
+  // Cells the calendar page keeps in navy or white (a Tuesday and a Wednesday).
+  Form->PrintDayGrid[8].TextColour = 0x800000;
+  Form->PrintDayGrid[9].TextColour = 0xFFFFFF;
+  Form->PrintDayGrid[12].TextColour = 0x800000; // a Saturday
+  // "3 Month With View" prints them white over the picture, and the grid keeps them.
+  Choose("SpeedButton62");
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Texts()[8 + 8]->Font.Color, 0xFFFFFFu);
+  EXPECT_EQ(Form->PrintDayGrid[8].TextColour, 0x800000u);
+  EXPECT_EQ(Form->PrintDayGrid[9].TextColour, 0xFFFFFFu);
+  EXPECT_EQ(Form->PrintDayGrid[12].TextColour, 0x0000FFu);
+  // "1 Month Calendar + View" prints them black and leaves them black.
+  Form->PrintDayGrid[12].TextColour = 0x800000;
+  Choose("SpeedButton61");
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Texts()[8 + 8]->Font.Color, 0x000000u);
+  EXPECT_EQ(Form->PrintDayGrid[8].TextColour, 0x000000u);
+  EXPECT_EQ(Form->PrintDayGrid[9].TextColour, 0x000000u);
+  EXPECT_EQ(Form->PrintDayGrid[12].TextColour, 0x0000FFu);
+  // The next refresh rebuilds the grid from the day view, which draws the chosen
+  // day white on its marker.
+  ShowDate(2026, 3, 11);
+  for (int i = 0; i < 42; ++i)
+    EXPECT_EQ(Form->PrintDayGrid[static_cast<std::size_t>(i)].TextColour,
+              shown[static_cast<std::size_t>(i)].TextColour) << i;
+  EXPECT_EQ(shown[16].TextColour, 0xFFFFFFu);
+}
+
+TEST_F(MonthViewReportsTest, ThreeMonthPagesForceTheNextTwoMonthsAndPutTheModeBack) {
+  Start();
+  struct Case {
+    int mode;      // the calendar page's panel mode
+    int printedAs; // the mode the layout sees
+    const char *first, *second;
+  } const cases[] = {
+      {0, 2, "December 2026", "January 2027"}, {1, 1, "October 2026", "December 2026"},
+      {2, 2, "December 2026", "January 2027"}, {3, 2, "December 2026", "January 2027"},
+      {4, 2, "December 2026", "January 2027"},
+  };
+  for (const char *button : {"SpeedButton43", "SpeedButton62"}) {
+    for (const Case &c : cases) {
+      Form->CalendarPanelMode = c.mode;
+      ShowDate(2026, 11, 20);
+      ShowDate(2026, 11, 21); // the mini months follow the month as it stood before a refresh
+      Choose(button);
+      Form->SpeedButton37->click();
+      EXPECT_EQ(ModeDuringLayout, c.printedAs) << button << " mode " << c.mode;
+      EXPECT_EQ(Form->CalendarPanelMode, c.mode) << button;
+      const auto texts = Texts();
+      ASSERT_GE(texts.size(), 2u);
+      EXPECT_EQ(texts[texts.size() - 2]->Text, QString::fromLatin1(c.first)) << button << " " << c.mode;
+      EXPECT_EQ(texts.back()->Text, QString::fromLatin1(c.second)) << button << " " << c.mode;
+      // The small grid under the first title is the month it names: its first
+      // day "1" stands where the panel put it.
+      const TDayGrid &mini = Form->MiniMonthGrid1;
+      for (int i = 0; i < 42; ++i)
+        EXPECT_EQ(texts[50 + static_cast<std::size_t>(i)]->Text, mini[static_cast<std::size_t>(i)].DayText);
+      int firstDay = 0;
+      while (firstDay < 42 && mini[static_cast<std::size_t>(firstDay)].DayText.trimmed() != QLatin1String("1"))
+        ++firstDay;
+      const QDate named = QLocale::c().toDate(QString::fromLatin1(c.first), QStringLiteral("MMMM yyyy"));
+      ASSERT_TRUE(named.isValid());
+      EXPECT_EQ(firstDay, named.dayOfWeek() - 1) << c.first; // Monday weeks
+    }
+  }
+}
+
+TEST_F(MonthViewReportsTest, ThreeMonthNoViewKeepsItsTextSizeAtBothSettings) {
+  Start();
+  ShowDate(2026, 3, 11);
+  Choose("SpeedButton43");
+  Form->DPIBut1->click();
+  Form->SpeedButton37->click();
+  const std::vector<TPageOp> at300 = LastOps;
+  Form->DPIBut2->click();
+  Form->SpeedButton37->click();
+  ASSERT_EQ(at300.size(), LastOps.size());
+  EXPECT_EQ(at300[0].Font.Height(), 150); // 36 pt at 300 dpi
+  EXPECT_EQ(LastOps[0].Font.Height(), 150);
+  // Only the small months move: from Y - 2220 by 60 to Y - 2250 by 90.
+  const auto texts = Texts();
+  EXPECT_EQ(texts[50]->Y1 - texts[57]->Y1, 90);
+  // "3 Month With View" follows the setting.
+  Choose("SpeedButton62");
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Texts()[0]->Font.Height(), 180);
+}
+
+TEST_F(MonthViewReportsTest, EachPagePrintsToPdfWithoutAPrinter) {
+  Start();
+  ShowDate(2026, 11, 18);
+  QTemporaryDir dir;
+  struct Case {
+    const char *button;
+    int dpi;
+    const char *name;
+  } const cases[] = {
+      {"SpeedButton61", 300, "report-one-month-view-300"},
+      {"SpeedButton61", 360, "report-one-month-view-360"},
+      {"SpeedButton43", 300, "report-three-month-no-view-300"},
+      {"SpeedButton43", 360, "report-three-month-no-view-360"},
+      {"SpeedButton62", 300, "report-three-month-view-300"},
+      {"SpeedButton62", 360, "report-three-month-view-360"},
+      {"SpeedButton21", 300, "report-view-three-months-300"},
+      {"SpeedButton21", 360, "report-view-three-months-360"},
+  };
+  for (const Case &c : cases) {
+    Choose(c.button);
+    (c.dpi == 300 ? Form->DPIBut1 : Form->DPIBut2)->click();
+    const QString pdf = dir.path() + "/" + QString::fromLatin1(c.name) + ".pdf";
+    Dialogs.AnswerSave(pdf);
+    const qsizetype before = Dialogs.Shown.size();
+    Form->SpeedButton14->click();
+    ASSERT_GE(Dialogs.Shown.size(), before + 1) << c.name; // the no-printer warning
+    EXPECT_EQ(Dialogs.Shown[before].Text, QString::fromLatin1(kNoPrinterWarning));
+    EXPECT_EQ(PdfPageCount(pdf), 1) << c.name;
+    KeepPdfPages(pdf, QString::fromLatin1(c.name));
+  }
+  EXPECT_EQ(Previews, 0);
+  EXPECT_EQ(Form->ShownMonth, 11);
+}
