@@ -82,6 +82,9 @@ void PrintToPdf(benchmark::State &state, TReportCase report) {
 
 REPORT_ROWS(YearlyMoonPhases, "SpeedButton35", false, false);
 REPORT_ROWS(YearlyMoonPhasesShift, "SpeedButton35", true, true);
+REPORT_ROWS(OneMonthWithEvents, "SpeedButton34", false, false);
+REPORT_ROWS(OneMonthWithEventsAndView, "SpeedButton52", false, true);
+REPORT_ROWS(ViewAndOneMonth, "SpeedButton19", false, false);
 
 } // namespace
 

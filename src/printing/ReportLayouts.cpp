@@ -41,6 +41,12 @@ TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
     return &TForm1::TwoYearCalendarBClick3;
   case TReportLayout::TwoYearCalendarB4:
     return &TForm1::TwoYearCalendarBClick4;
+  case TReportLayout::OneMonthWithEvents:
+    return &TForm1::OneMonthWithEvents;
+  case TReportLayout::OneMonthWithEventsAndView:
+    return &TForm1::OneMonthWithEventsAndView;
+  case TReportLayout::OneMonthWithEventsAndView2:
+    return &TForm1::OneMonthWithEventsAndView2;
   default:
     return nullptr;
   }

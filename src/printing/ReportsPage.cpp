@@ -75,6 +75,12 @@ TReportContext TForm1::ReportContext() const {
   c.HomeDstCaption = HomeLocation.HomeLocationText;
   if (MoonPhaseImage)
     c.MoonPhasePicture = MoonPhaseImage->pixmap().toImage();
+  c.Grid = PrintDayGrid;
+  if (StarSignImage)
+    c.MonthPicture = StarSignImage->pixmap().toImage();
+  c.PhaseMarks = QuarterPictures;
+  c.SchemeName = SchemeBox ? SchemeNames.value(SchemeBox->currentIndex()) : QString();
+  c.Events = ActiveEvents;
   return c;
 }
 

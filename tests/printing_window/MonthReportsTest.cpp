@@ -10,7 +10,9 @@
 
 #include "platform/KeyState.h"
 
+#include <QDateEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -146,4 +148,46 @@ TEST_F(MonthReportsTest, YearlyMoonPhasesPreviewAndPrint) {
   Form->DPIBut2->click();
   PrintToPdf(QStringLiteral("report-moon-phases-2024"));
   EXPECT_EQ(Form->ShownYear, 2024);
+}
+
+TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
+  Start();
+  // March 2024 shown: the day view's grid is the one the pages take.
+  Form->DateTimePicker1->setDate(QDate(2024, 3, 2));
+  Form->DateTimePicker1Change();
+  ASSERT_EQ(Form->PrintDayGrid[4].DayText.trimmed(), QStringLiteral("1"));
+  const QString scheme = Form->SchemeNames.value(Form->SchemeBox->currentIndex());
+  ASSERT_FALSE(scheme.isEmpty());
+  struct Case {
+    const char *button, *file;
+    bool events, marks, picture;
+  } const cases[] = {{"SpeedButton34", "report-month-events", true, true, false},
+                     {"SpeedButton52", "report-month-events-view", true, false, true},
+                     {"SpeedButton19", "report-view-month", false, true, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.button);
+    Choose(c.button);
+    Form->DPIBut1->click();
+    const int before = Previews;
+    Form->SpeedButton37->click();
+    ASSERT_EQ(Previews, before + 1);
+    EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+    EXPECT_EQ(Count(LastPage, QStringLiteral("\"March 2024\"")), 1);
+    EXPECT_EQ(Count(LastPage, QStringLiteral("\"Scheme: ") + scheme + "\""), c.events ? 1 : 0);
+    // The built library's four or five phases of March 2024, each marked once.
+    const int marks = static_cast<int>(LastPage.filter(QRegularExpression("^Draw lo")).size());
+    if (c.marks) {
+      EXPECT_GE(marks, 4);
+      EXPECT_LE(marks, 5);
+    } else {
+      EXPECT_EQ(marks, 0);
+    }
+    EXPECT_EQ(Count(LastPage, QStringLiteral("StretchDraw lo")), c.picture ? 1 : 0);
+    // The weekend columns stay red in the calendar page's copy.
+    EXPECT_EQ(Form->PrintDayGrid[12].TextColour, kDayColourRed); // Sunday 10 March
+    Form->DPIBut2->click();
+    PrintToPdf(QString::fromLatin1(c.file));
+    EXPECT_EQ(Form->ShownMonth, 3);
+    ShownBefore = Dialogs.Shown.size();
+  }
 }

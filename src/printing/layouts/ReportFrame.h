@@ -9,12 +9,15 @@
 
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/DayCell.h"
 #include "calendar/FormatDateTime.h"
+#include "organiser/ActiveEvents.h"
 #include "printing/preview/PageCanvas.h"
 
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 struct TReportContext {
@@ -44,6 +47,14 @@ struct TReportContext {
   QString HomeCaption;    // the home without its daylight-saving state
   QString HomeDstCaption; // the same with ", DST: Active" or ", DST: Inactive"
   QImage MoonPhasePicture; // the Moon Phases tab's picture (may be empty)
+  // The month pages: the calendar page's grid (PrintDayGrid), the month picture,
+  // the four phase marks (new moon, first quarter, full moon, last quarter), the
+  // chosen scheme's name and its active events of the shown year.
+  TDayGrid Grid;
+  QImage MonthPicture;
+  std::array<QImage, 4> PhaseMarks;
+  QString SchemeName;
+  TActiveEventTable Events;
 };
 
 // A margin text in centimetres: the longest readable number at its start (spaces,
