@@ -12,6 +12,7 @@
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 #include "ui/Brightness.h"
+#include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,25 +109,35 @@ void TForm1::PreferencesPictureStage() {
 
 void TForm1::LoadPicturePanes() {
   struct TPane {
-    const QString &File;
+    QString &File;
+    const char *Fallback;
     QImage &Base;
     QLabel *Image;
     QLabel *Thumbnail;
     int Brightness;
   };
   const TPane panes[3] = {
-      {MoonPhasePictureFile, MoonPhaseBaseBitmap, MoonPhaseImage, ThumbNail1, MoonBrightness},
-      {EventsPictureFile, EventsBaseBitmap, EventsImage, Thumbnail2, EventsBrightness},
-      {SunMoonPictureFile, AstronomyBaseBitmap, SunAndMoonImage, Thumbnail3, AstronomyBrightness}};
+      {MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG", MoonPhaseBaseBitmap, MoonPhaseImage,
+       ThumbNail1, MoonBrightness},
+      {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap, EventsImage, Thumbnail2,
+       EventsBrightness},
+      {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap, SunAndMoonImage,
+       Thumbnail3, AstronomyBrightness}};
   for (const TPane &pane : panes) {
     // The file names are full paths (the user's choice or its fallback).
     FileError(pane.File);
-    QImageReader reader(ResolvePath(pane.File));
-    reader.setAllocationLimit(64);
-    const QImage picture = reader.read();
-    if (picture.isNull())
-      throw EAppError(QStringLiteral("Unable to read the picture %1").arg(pane.File));
-    pane.Base = picture.convertToFormat(QImage::Format_RGB888);
+    QImage picture;
+    QString error;
+    if (!ReadJpegFile(ResolvePath(pane.File), picture, error)) {
+      // A chosen picture that no longer decodes gives way to the page's own
+      // picture, and the choice is dropped.
+      const QString fallback = ProgramFolder + QString::fromLatin1(pane.Fallback);
+      FileError(fallback);
+      if (!ReadJpegFile(ResolvePath(fallback), picture, error))
+        throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(fallback, error));
+      pane.File.clear();
+    }
+    pane.Base = picture;
     ShowPicture(pane.Image, BrightenedImage(pane.Base, pane.Brightness));
     ShowPicture(pane.Thumbnail, picture);
   }

@@ -29,6 +29,7 @@ void TForm1::BuildAppearanceControls() {
   connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
 
   BuildSchemeControls();
+  ConnectPictureControls();
 }
 
 void TForm1::Button23Click() {

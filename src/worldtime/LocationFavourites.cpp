@@ -284,6 +284,8 @@ void TForm1::FavouriteMenuClick(int n) {
   CityCombo->setCurrentIndex(n - 1 < CityCombo->count() ? n - 1 : -1);
   CityComboChange();
   UseButtonClick();
+  // The month picture follows the new home's hemisphere.
+  ChangeView();
 }
 
 void TForm1::Test11Click() { FavouriteMenuClick(1); }

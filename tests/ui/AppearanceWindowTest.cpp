@@ -3,7 +3,9 @@
 // pictures with their brightness and the picture packs.
 #include "support/WindowFixture.h"
 
+#include "ui/Brightness.h"
 #include "ui/ColorGrid.h"
+#include "ui/JpegReader.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QComboBox>
@@ -14,7 +16,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
+#include <QCheckBox>
 
 #include <vector>
 
@@ -417,6 +421,17 @@ TEST_F(SchemeWindow, Screenshots) {
   f.PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
   Settle(50);
   EXPECT_TRUE(f.grab().save(folder + "/miniview-scheme-loaded.png"));
+  // The default look, then the Moon Phases page with its slider open.
+  f.BitBtnApplyMouseDown(Qt::RightButton);
+  f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  Settle(50);
+  EXPECT_TRUE(f.grab().save(folder + "/options-default-look.png"));
+  f.CheckBox11->setChecked(true);
+  f.PageControl1->setCurrentIndex(TForm1::MoonPage);
+  f.fxLabel16Click();
+  f.TrackBar3->setValue(40);
+  Settle(50);
+  EXPECT_TRUE(f.grab().save(folder + "/moon-brightness-40.png"));
   // Three steps of the About picture's fade.
   f.PageControl1->setCurrentIndex(TForm1::AboutPage);
   Settle(20);
@@ -425,4 +440,222 @@ TEST_F(SchemeWindow, Screenshots) {
       f.grab().save(folder + QStringLiteral("/about-fade-%1.png").arg(step));
   };
   f.FadeOut();
+}
+
+// --- Page pictures, packs and brightness ---
+
+class PictureWindow : public AppearanceWindow {
+protected:
+  QString Shipped(const QString &relative) const { return Folder.FilePath(relative); }
+  static QImage Read(const QString &file) {
+    QImage picture;
+    QString error;
+    EXPECT_TRUE(ReadJpegFile(file, picture, error)) << file.toStdString();
+    return picture;
+  }
+  // A file with a picture's name that holds no picture.
+  QString BrokenPicture(const QString &name) {
+    const QString file = Folder.FilePath(name);
+    QFile out(file);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("\xFF\xD8\xFF\xE0 not really a picture");
+    return file;
+  }
+};
+
+TEST_F(PictureWindow, ANewEventsPictureShowsWithTheSliderBrightness) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.TrackBar1->setValue(30);
+  const QString file = Shipped("Backgrounds/Sea3.JPG");
+  Dialogs.AnswerOpen(file);
+  f.Thumbnail2Click();
+  ASSERT_EQ(Dialogs.OpensAsked.size(), 1);
+  EXPECT_TRUE(Dialogs.OpensAsked[0].endsWith("/Backgrounds|JPEG files (*.jpg)|*.JPG"))
+      << Dialogs.OpensAsked[0].toStdString();
+  EXPECT_EQ(f.EventsPictureFile, file);
+  const QImage picture = Read(file);
+  EXPECT_EQ(f.EventsBaseBitmap, picture);
+  EXPECT_EQ(Shown(f.EventsImage), BrightenedImage(picture, 30));
+  EXPECT_EQ(Shown(f.Thumbnail2), picture);
+  EXPECT_EQ(f.fxLabel15->text(), QStringLiteral("[30]"));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  const QString before = f.SunMoonPictureFile;
+  const QImage shown = Shown(f.SunAndMoonImage);
+  struct Case {
+    QString answer; // empty: cancelled
+    QString message;
+  };
+  const QString broken = BrokenPicture("Backgrounds/Broken.jpg");
+  const Case cases[] = {
+      {QString(), QString()},
+      {Shipped("Veltrano.png"), QStringLiteral("Not a recognized file type!")},
+      {broken, QStringLiteral("The picture ") + broken + QStringLiteral(" could not be read.")},
+  };
+  for (const Case &c : cases) {
+    Dialogs.Shown.clear();
+    if (c.answer.isEmpty())
+      Dialogs.AnswerOpenCancel();
+    else
+      Dialogs.AnswerOpen(c.answer);
+    f.Thumbnail3Click();
+    EXPECT_EQ(f.SunMoonPictureFile, before);
+    EXPECT_EQ(Shown(f.SunAndMoonImage), shown);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    } else {
+      ASSERT_EQ(Dialogs.Shown.size(), 1);
+      EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(c.message)) << Dialogs.Shown[0].Text.toStdString();
+      EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+    }
+  }
+}
+
+TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  const QString mine = Shipped("Backgrounds/NEBULA.JPG");
+  Dialogs.Answer(TMsgResult::Yes);
+  Dialogs.AnswerOpen(mine);
+  f.ThumbNail0Click();
+  EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Do you wish to use a user-defined calendar image?"));
+  EXPECT_TRUE(f.UserCalendarImage);
+  EXPECT_TRUE(f.UserImageCheckBox->isChecked());
+  EXPECT_EQ(f.UserCalendarImageFile, mine);
+  EXPECT_EQ(Shown(f.StarSignImage), Read(mine).convertToFormat(QImage::Format_RGB888));
+  // No goes back to the pack's picture of the month (March, north of the equator).
+  Dialogs.Answer(TMsgResult::No);
+  f.ThumbNail0Click();
+  EXPECT_FALSE(f.UserCalendarImage);
+  EXPECT_FALSE(f.UserImageCheckBox->isChecked());
+  const QImage march = Read(Shipped("Seasons_Nature_01/March.JPG")).convertToFormat(QImage::Format_RGB888);
+  EXPECT_EQ(Shown(f.StarSignImage), march);
+  EXPECT_EQ(Shown(f.ThumbNail0), march);
+  EXPECT_EQ(Dialogs.OpensAsked.size(), 1);
+}
+
+TEST_F(PictureWindow, PacksAndTheirFallback) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.ComboBox6->setCurrentIndex(1);
+  f.ComboBox6Change();
+  EXPECT_EQ(f.NaturePack, 2);
+  EXPECT_EQ(f.fxLabel14->text(), QStringLiteral("Nature 2"));
+  EXPECT_EQ(Shown(f.CatalogImg),
+            Read(Shipped("Seasons_Nature_02/Template.jpg")).convertToFormat(QImage::Format_RGB888));
+  EXPECT_EQ(Shown(f.StarSignImage),
+            Read(Shipped("Seasons_Nature_02/March.JPG")).convertToFormat(QImage::Format_RGB888));
+  // South of the equator March shows the September picture.
+  f.HomeLocation.HomeLatitude = -33.9;
+  f.ChangeView();
+  EXPECT_EQ(Shown(f.StarSignImage),
+            Read(Shipped("Seasons_Nature_02/September.JPG")).convertToFormat(QImage::Format_RGB888));
+  // A pack without its sample falls back to the first.
+  ASSERT_TRUE(QFile::remove(Shipped("Seasons_Nature_03/Template.jpg")));
+  f.UserCalendarImage = true;
+  f.ComboBox6->setCurrentIndex(2);
+  f.ComboBox6Change();
+  EXPECT_EQ(f.NaturePack, 1);
+  EXPECT_FALSE(f.UserCalendarImage);
+  EXPECT_EQ(f.fxLabel14->text(), QStringLiteral("Nature 1"));
+  EXPECT_EQ(Shown(f.StarSignImage),
+            Read(Shipped("Seasons_Nature_01/September.JPG")).convertToFormat(QImage::Format_RGB888));
+}
+
+TEST_F(PictureWindow, SlidersAndTheirLabels) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  struct Case {
+    QSlider *slider;
+    QLabel *image, *label;
+    const QImage &base;
+    int &kept;
+  };
+  const Case cases[] = {
+      {f.TrackBar3, f.MoonPhaseImage, f.fxLabel16, f.MoonPhaseBaseBitmap, f.MoonBrightness},
+      {f.TrackBar4, f.SunAndMoonImage, f.fxLabel17, f.AstronomyBaseBitmap, f.AstronomyBrightness},
+  };
+  for (const Case &c : cases) {
+    for (int position : {75, -75, 0}) {
+      c.slider->setValue(position);
+      EXPECT_EQ(c.label->text(), QStringLiteral("[%1]").arg(position));
+      EXPECT_EQ(c.kept, position);
+      EXPECT_EQ(Shown(c.image), BrightenedImage(c.base, position));
+    }
+    // Back at 0 the picture is exactly its base.
+    EXPECT_EQ(Shown(c.image), c.base);
+  }
+}
+
+TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  const auto shown = [&] {
+    return QString("%1%2%3").arg(!f.TrackBar1->isHidden()).arg(!f.TrackBar3->isHidden()).arg(
+        !f.TrackBar4->isHidden());
+  };
+  EXPECT_EQ(shown(), "000");
+  f.fxLabel15Click();
+  EXPECT_EQ(shown(), "100");
+  f.fxLabel16Click();
+  EXPECT_EQ(shown(), "010");
+  f.fxLabel17Click();
+  EXPECT_EQ(shown(), "001");
+  f.fxLabel15Click();
+  EXPECT_EQ(shown(), "101"); // the Events label leaves the Astronomy slider alone
+  f.fxLabel15Click();
+  EXPECT_EQ(shown(), "001");
+  f.fxLabel17Click();
+  EXPECT_EQ(shown(), "000");
+}
+
+TEST_F(PictureWindow, RightButtonOnSaveSettingsRestoresTheDefaultLook) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.CheckBox13->setChecked(true);
+  f.CheckBox11->setChecked(true);
+  f.Hour24CheckBox->setChecked(true);
+  f.ComboBox6->setCurrentIndex(2);
+  f.ComboBox6Change();
+  const QByteArray settings = [&] {
+    QFile ini(Folder.FilePath("QZ600.INI"));
+    return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+  }();
+  f.BitBtnApplyMouseDown(Qt::LeftButton);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  f.BitBtnApplyMouseDown(Qt::RightButton);
+  EXPECT_EQ(f.MiniCalendarBox->currentText(), QStringLiteral("Next Two Months"));
+  EXPECT_FALSE(f.SundialDisabled);
+  EXPECT_FALSE(f.ShowBrightnessControls);
+  EXPECT_FALSE(f.Use24HourClock);
+  EXPECT_TRUE(f.CheckBox22->isChecked());
+  EXPECT_TRUE(f.CheckBox4->isChecked());
+  EXPECT_EQ(f.EventsPictureFile, Folder.FilePath("Backgrounds\\Sea3.JPG"));
+  EXPECT_EQ(f.SunMoonPictureFile, Folder.FilePath("Backgrounds\\NEBULA.JPG"));
+  EXPECT_EQ(f.MoonPhasePictureFile, Folder.FilePath("Backgrounds\\Apollo 11 Spaceman_580.JPG"));
+  EXPECT_EQ(f.EventsBaseBitmap, Read(Shipped("Backgrounds/Sea3.JPG")));
+  EXPECT_EQ(f.NaturePack, 1);
+  EXPECT_EQ(f.fxLabel14->text(), QStringLiteral("Nature 1"));
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Dialogs.Shown.back().Text, QStringLiteral("Saxbrin default settings now activated."));
+  EXPECT_EQ(Dialogs.Shown.back().Kind, TMsgKind::Information);
+  // Nothing is written until the user saves the settings.
+  QFile ini(Folder.FilePath("QZ600.INI"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ini.readAll(), settings);
+}
+
+TEST_F(PictureWindow, AStoredPictureThatNoLongerDecodesGivesThePagesOwn) {
+  const QString broken = BrokenPicture("Backgrounds/Gone Bad.JPG");
+  SetKey("QZ600.INI", "Pictures", "Events Image ", broken);
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  EXPECT_TRUE(f.EventsPictureFile.isEmpty());
+  EXPECT_EQ(f.EventsBaseBitmap, Read(Shipped("Backgrounds/Seashore.JPG")));
+  EXPECT_EQ(Dialogs.Unanswered, 0);
 }

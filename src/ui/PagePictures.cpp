@@ -1,0 +1,295 @@
+// The pictures behind the Calendar, Moon Phases, Events and Astronomy pages: the
+// month picture of the chosen pack, the pictures chosen from the Options
+// thumbnails, the brightness sliders over them and the default look.
+#include "app/AppError.h"
+#include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "ui/JpegReader.h"
+#include "ui/MonthPicture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+// A picture control that acts as a button: a left click, or Enter or Space
+// while it has the focus.
+class TPictureButton : public QObject {
+public:
+  TPictureButton(QWidget *watched, std::function<void()> onClick)
+      : QObject(watched), OnClick(std::move(onClick)) {
+    watched->setFocusPolicy(Qt::StrongFocus);
+    watched->setCursor(Qt::PointingHandCursor);
+    watched->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+      OnClick();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        OnClick();
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> OnClick;
+};
+
+QString PositionCaption(int position) {
+  return QStringLiteral("[") + QString::number(position) + QStringLiteral("]");
+}
+
+void Toggle(QWidget *slider) { slider->setVisible(slider->isHidden()); }
+
+const char *const kPackCaptions[3] = {"Nature 1", "Nature 2", "Nature 3"};
+
+} // namespace
+
+void TForm1::ConnectPictureControls() {
+  new TPictureButton(ThumbNail0, [this] { ThumbNail0Click(); });
+  new TPictureButton(ThumbNail1, [this] { ThumbNail1Click(); });
+  new TPictureButton(Thumbnail2, [this] { Thumbnail2Click(); });
+  new TPictureButton(Thumbnail3, [this] { Thumbnail3Click(); });
+  ThumbNail0->setToolTip(QStringLiteral("Calendar Image"));
+  ThumbNail1->setToolTip(QStringLiteral("Moon Phases Image"));
+  Thumbnail2->setToolTip(QStringLiteral("Events Image"));
+  Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
+  new TPictureButton(fxLabel15, [this] { fxLabel15Click(); });
+  new TPictureButton(fxLabel16, [this] { fxLabel16Click(); });
+  new TPictureButton(fxLabel17, [this] { fxLabel17Click(); });
+  connect(TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
+  connect(TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
+  connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
+  new TMouseDownFilter(BitBtnApply, [this](QMouseEvent *event) {
+    BitBtnApplyMouseDown(event->button());
+    return false;
+  });
+}
+
+void TForm1::ChangeView() {
+  const QString file = ProgramFolder + MonthPictureName(ShownMonth, NaturePack,
+                                                        HomeLocation.HomeLatitude);
+  FileError(file); // a missing month picture ends the program
+  QImage picture;
+  QString error;
+  if (!ReadJpegFile(ResolvePath(file), picture, error))
+    throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(file, error));
+  MonthPicture = picture;
+  PictureMonth = ShownMonth;
+  ++MonthPictureLoads;
+  ShowPicture(StarSignImage, MonthPicture);
+  ShowPicture(ThumbNail0, MonthPicture);
+}
+
+void TForm1::ComboBox6Change() {
+  UserCalendarImage = false;
+  const int entry = ComboBox6->currentIndex();
+  bool shown = false;
+  if (entry >= 0 && entry < 3) {
+    NaturePack = entry + 1;
+    const QString folder = QStringLiteral("Seasons_Nature_0%1").arg(NaturePack);
+    const QString file = ResolvePath(ProgramFolder + folder + QStringLiteral("\\Template.jpg"));
+    QString error;
+    QImage picture;
+    // A pack whose sample is missing or unreadable is not a pack to show.
+    if (QFileInfo(file).isFile() && ReadJpegFile(file, picture, error)) {
+      NaturePackPicture = picture;
+      fxLabel14->setText(QString::fromLatin1(kPackCaptions[entry]));
+      shown = true;
+    }
+  }
+  if (!shown) {
+    NaturePack = 1;
+    const QString file = ProgramFolder + QStringLiteral("Seasons_Nature_01\\Template.jpg");
+    FileError(file);
+    QString error;
+    if (!ReadJpegFile(ResolvePath(file), NaturePackPicture, error))
+      throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(file, error));
+    fxLabel14->setText(QString::fromLatin1(kPackCaptions[0]));
+  }
+  ShowPicture(CatalogImg, NaturePackPicture);
+  ChangeView();
+}
+
+bool TForm1::ChoosePicture(QString &file, QImage &picture) {
+  if (AlwaysOnTop)
+    RestoreTopMosts();
+  bool chosen = false;
+  QString name;
+  if (OpenFileName(QString(), ResolvePath(ProgramFolder + QStringLiteral("Backgrounds")),
+                   QStringLiteral("JPEG files (*.jpg)|*.JPG"), name)) {
+    QString error;
+    QImage read;
+    if (QFileInfo(name).suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) != 0) {
+      MessageDlg(QStringLiteral("Not a recognized file type!"), TMsgKind::Error, TMsgButtons::Ok);
+    } else if (!ReadJpegFile(name, read, error)) {
+      // A file that does not decode is refused by name; the page keeps its picture.
+      MessageDlg(QStringLiteral("The picture %1 could not be read.\r%2").arg(name, error),
+                 TMsgKind::Error, TMsgButtons::Ok);
+    } else {
+      file = name;
+      picture = read;
+      chosen = true;
+    }
+  }
+  if (OnTopCheckBox->isChecked()) {
+    NormalizeTopMosts();
+    SetTopMostBand(this, true);
+  }
+  return chosen;
+}
+
+void TForm1::SetPagePicture(int pane, const QString &file, const QImage &picture) {
+  struct TPane {
+    QString &File;
+    QImage &Base;
+    QLabel *Thumbnail;
+    void (TForm1::*Apply)();
+  };
+  const TPane panes[3] = {
+      {MoonPhasePictureFile, MoonPhaseBaseBitmap, ThumbNail1,
+       &TForm1::ApplyMoonPhaseImageBrightness},
+      {EventsPictureFile, EventsBaseBitmap, Thumbnail2, &TForm1::ApplyEventsImageBrightness},
+      {SunMoonPictureFile, AstronomyBaseBitmap, Thumbnail3,
+       &TForm1::ApplySunAndMoonImageBrightness}};
+  const TPane &p = panes[pane];
+  // The settings keep the name as a short text.
+  p.File = file.left(255);
+  p.Base = picture.convertToFormat(QImage::Format_RGB888);
+  ShowPicture(p.Thumbnail, picture);
+  (this->*p.Apply)();
+}
+
+void TForm1::ThumbNail1Click() {
+  QString file;
+  QImage picture;
+  if (ChoosePicture(file, picture))
+    SetPagePicture(0, file, picture);
+}
+
+void TForm1::Thumbnail2Click() {
+  QString file;
+  QImage picture;
+  if (ChoosePicture(file, picture))
+    SetPagePicture(1, file, picture);
+}
+
+void TForm1::Thumbnail3Click() {
+  QString file;
+  QImage picture;
+  if (ChoosePicture(file, picture))
+    SetPagePicture(2, file, picture);
+}
+
+void TForm1::ThumbNail0Click() {
+  if (MessageDlg(QStringLiteral("Do you wish to use a user-defined calendar image?"),
+                 TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) {
+    UserCalendarImage = false;
+    UserImageCheckBox->setChecked(false);
+    ChangeView();
+    return;
+  }
+  QString file;
+  QImage picture;
+  if (!ChoosePicture(file, picture))
+    return;
+  UserCalendarImageFile = file;
+  MonthPicture = picture;
+  PictureMonth = ShownMonth;
+  ShowPicture(StarSignImage, MonthPicture);
+  ShowPicture(ThumbNail0, MonthPicture);
+  UserCalendarImage = true;
+  UserImageCheckBox->setChecked(true);
+}
+
+void TForm1::TrackBar3Change() {
+  ApplyMoonPhaseImageBrightness();
+  fxLabel16->setText(PositionCaption(TrackBar3->value()));
+  MoonBrightness = TrackBar3->value();
+}
+
+void TForm1::TrackBar4Change() {
+  ApplySunAndMoonImageBrightness();
+  fxLabel17->setText(PositionCaption(TrackBar4->value()));
+  AstronomyBrightness = TrackBar4->value();
+}
+
+void TForm1::fxLabel15Click() {
+  Toggle(TrackBar1);
+  TrackBar3->hide();
+}
+
+void TForm1::fxLabel16Click() {
+  Toggle(TrackBar3);
+  TrackBar1->hide();
+}
+
+void TForm1::fxLabel17Click() {
+  Toggle(TrackBar4);
+  TrackBar1->hide();
+  TrackBar3->hide();
+}
+
+void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {
+  if (button != Qt::RightButton)
+    return;
+  // Each box whose state changes runs its own click behaviour.
+  MiniCalendarBox->setCurrentIndex(MiniCalendarBox->findText(QStringLiteral("Next Two Months")));
+  MiniCalendarBoxChange();
+  CheckBox13->setChecked(false);
+  CheckBox15->setChecked(true);
+  CheckBox21->setChecked(true);
+  CheckBox22->setChecked(true);
+  CheckBox14->setChecked(false);
+  DateTimePicker2->setDate(CurrentClock().Today());
+  QuoteButClick();
+  const struct {
+    QCheckBox *Box;
+    bool On;
+  } boxes[] = {{SunMonCheckBox, false}, {OnTopCheckBox, false}, {Hour24CheckBox, false},
+               {CheckBox16, true},      {CheckBox17, true},     {CheckBox6, true},
+               {CheckBox10, true},      {CheckBox1, false},     {CheckBox5, true},
+               {CheckBox11, false},     {CheckBox2, false},     {CheckBox19, false},
+               {CheckBox20, false},     {CheckBox3, true},      {CheckBox4, true}};
+  for (const auto &b : boxes)
+    b.Box->setChecked(b.On);
+  // Each default picture that is there becomes its page's picture; one that is
+  // missing or unreadable is passed over.
+  const struct {
+    const char *File;
+    int Pane;
+  } pictures[] = {{"Backgrounds\\Sea3.JPG", 1},
+                  {"Backgrounds\\NEBULA.JPG", 2},
+                  {"Backgrounds\\Apollo 11 Spaceman_580.JPG", 0}};
+  for (const auto &p : pictures) {
+    const QString file = ProgramFolder + QString::fromLatin1(p.File);
+    QImage picture;
+    QString error;
+    if (QFileInfo(ResolvePath(file)).isFile() && ReadJpegFile(ResolvePath(file), picture, error))
+      SetPagePicture(p.Pane, file, picture);
+  }
+  ComboBox6->setCurrentIndex(0);
+  ComboBox6Change();
+  MessageDlg(QStringLiteral("Saxbrin default settings now activated."), TMsgKind::Information,
+             TMsgButtons::Ok);
+}
