@@ -25,14 +25,22 @@ void DrawTerminator(QImage &Mask, double LitPercent) {
 void DarkenUnlitPart(QImage &Lit, const QImage &Mask, const QImage &Dark) {
   if (Lit.format() != QImage::Format_RGB32)
     Lit = Lit.convertToFormat(QImage::Format_RGB32);
+  // Rows are read and written in place: pixel() and setPixel() check the
+  // format and the sharing at every pixel, which made this the costliest part
+  // of a minute's work.
+  const QImage mask = Mask.format() == QImage::Format_RGB32 ? Mask : Mask.convertToFormat(QImage::Format_RGB32);
+  const bool darkDirect = Dark.format() == QImage::Format_RGB32 || Dark.format() == QImage::Format_ARGB32;
   const int last = kMoonPictureSize - 2; // 0..101
-  for (int y = 0; y <= last; ++y)
-    for (int x = 0; x <= last; ++x) {
-      if (!Mask.valid(x, y) || !Lit.valid(x, y) || !Dark.valid(x, y))
-        continue;
-      if ((Mask.pixel(x, y) & 0xFFFFFF) == 0)
-        Lit.setPixel(x, y, Dark.pixel(x, y));
-    }
+  const int rows = std::min({last + 1, Lit.height(), mask.height(), Dark.height()});
+  const int columns = std::min({last + 1, Lit.width(), mask.width(), Dark.width()});
+  for (int y = 0; y < rows; ++y) {
+    const auto *m = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+    const auto *d = reinterpret_cast<const QRgb *>(Dark.constScanLine(y));
+    auto *l = reinterpret_cast<QRgb *>(Lit.scanLine(y));
+    for (int x = 0; x < columns; ++x)
+      if ((m[x] & 0xFFFFFF) == 0)
+        l[x] = 0xFF000000u | (darkDirect ? d[x] : Dark.pixel(x, y));
+  }
 }
 
 QImage TurnMoonPicture(const QImage &Lit, double Tilt) {
@@ -44,14 +52,20 @@ QImage TurnMoonPicture(const QImage &Lit, double Tilt) {
   const double c = std::cos(theta), s = std::sin(theta);
   QImage result(kMoonPictureSize, kMoonPictureSize, QImage::Format_RGB32);
   const QRgb background = kMoonPictureBackground.rgb();
-  for (int y = 0; y < kMoonPictureSize; ++y)
+  const bool direct = Lit.format() == QImage::Format_RGB32 || Lit.format() == QImage::Format_ARGB32;
+  for (int y = 0; y < kMoonPictureSize; ++y) {
+    auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
     for (int x = 0; x < kMoonPictureSize; ++x) {
       const int dx = 2 * (x - 51) + 1, dy = 2 * (y - 51) + 1;
       const int u = static_cast<int>(std::nearbyint(dx * c - dy * s));
       const int v = static_cast<int>(std::nearbyint(dx * s + dy * c));
       const int sx = (u - 1) / 2 + 51, sy = (v - 1) / 2 + 51;
-      result.setPixel(x, y, Lit.valid(sx, sy) ? Lit.pixel(sx, sy) : background);
+      QRgb p = background;
+      if (Lit.valid(sx, sy))
+        p = direct ? reinterpret_cast<const QRgb *>(Lit.constScanLine(sy))[sx] : Lit.pixel(sx, sy);
+      out[x] = 0xFF000000u | p;
     }
+  }
   return result;
 }
 
