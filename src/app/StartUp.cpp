@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "tools/EuroConv.h"
+#include "tools/StdConvs.h"
 
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
@@ -93,8 +94,9 @@ int RunStartUp(int argc, char **argv) {
   instance.Listen(ShowRunningWindow);
   TSystemTray tray;
   SetTray(&tray);
-  // The currency family is there before the window and goes after it.
+  // The conversion families are there before the window and go after it.
   const TEuroFamilyRegistration euroFamily;
+  const TStandardFamiliesRegistration standardFamilies;
   TForm1 form;
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -245,4 +246,5 @@ void TForm1::ConnectConversionPage() {
   }
   connect(PrecisionEdit, &QLineEdit::textChanged, this, &TForm1::PrecisionEditChange);
   connect(UpDown11, &TEditUpDown::MouseDown, this, &TForm1::UpDown11MouseDown);
+  connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
 }

@@ -65,7 +65,7 @@ protected:
     Other->setGeometry(20, 100, 100, 22);
     Edit->OnChange = [this] { ++Changes; };
     Edit->PopupScreen = QRect(0, 0, 1280, 1024);
-    for (TCalcButton *key : Calculator()->findChildren<TCalcButton *>())
+    for (TCalcButton *key : Calculator()->Keys())
       key->PressWait = nullptr;
     Window.show();
     Window.activateWindow();

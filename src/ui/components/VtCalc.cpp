@@ -208,11 +208,11 @@ void TCalculatorPanel::CreateCalcKey(int kind) {
   else
     key->SetCaption(QString::fromUtf8(info.Caption));
   key->OnClick = [this, key] { CalcButtonClicked(key); };
-  key->setProperty("calcTag", key->Tag());
+  FKeys.push_back(key);
 }
 
 TCalcButton *TCalculatorPanel::Key(int kind) const {
-  for (TCalcButton *key : findChildren<TCalcButton *>(Qt::FindDirectChildrenOnly))
+  for (TCalcButton *key : FKeys)
     if (key->Kind() == kind)
       return key;
   return nullptr;
@@ -232,7 +232,7 @@ TCalcButton *TCalculatorPanel::ButtonForKey(QChar c) const {
   const int tag = static_cast<int>(keys.indexOf(c));
   if (tag < 0)
     return nullptr;
-  for (TCalcButton *key : findChildren<TCalcButton *>(Qt::FindDirectChildrenOnly))
+  for (TCalcButton *key : FKeys)
     if (key->Tag() == tag)
       return key;
   return nullptr;
@@ -370,7 +370,7 @@ TPopupCalculator *CreateCalculatorPopup(QWidget *edit, Qt::LayoutDirection direc
     };
     popup->resize(qRound(104 * f), qRound(127 * f));
     popup->Calculator()->setGeometry(0, 0, popup->width(), popup->height());
-    for (TCalcButton *key : popup->Calculator()->findChildren<TCalcButton *>())
+    for (TCalcButton *key : popup->Calculator()->Keys())
       key->setGeometry(scale(key->geometry()));
   }
   popup->Calculator()->setFont(popup->font());

@@ -9,6 +9,7 @@
 #include "ui/components/VtCtrls.h"
 
 #include <QFrame>
+#include <QVector>
 
 enum class TCalcPanelLayout { clPopup, clDialog };
 
@@ -53,6 +54,8 @@ public:
   void HandleCalcKeyPress(QChar c);
   void CalcButtonClicked(TCalcButton *button);
   TCalcButton *Key(int kind) const;
+  // The keys made for the layout, in kind order.
+  const QVector<TCalcButton *> &Keys() const { return FKeys; }
 
   std::function<void()> OnResultReady;
   std::function<void()> OnDisplayTextChanged;
@@ -70,6 +73,7 @@ private:
   void UpdateMemoryLabel();
   TCalcEngine FEngine;
   TCalcPanelLayout FLayout;
+  QVector<TCalcButton *> FKeys;
   QFrame *FMemoryPanel = nullptr;
   QLabel *FMemoryLabel = nullptr;
 };
