@@ -247,4 +247,6 @@ void TForm1::ConnectConversionPage() {
   connect(PrecisionEdit, &QLineEdit::textChanged, this, &TForm1::PrecisionEditChange);
   connect(UpDown11, &TEditUpDown::MouseDown, this, &TForm1::UpDown11MouseDown);
   connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
 }

@@ -1,6 +1,7 @@
 // The Convert page's buttons that open the calculator windows.
 #include "app/PagesF.h"
 #include "tools/ConvertItUnit.h"
+#include "tools/Fc_unit1.h"
 
 #include <QLabel>
 
@@ -12,4 +13,24 @@ void TForm1::BitBtn4Click() {
   }
   ConvertForm1->show();
   ConvertForm1->raise();
+}
+
+void TForm1::BitBtn2Click() {
+  if (!Fc_Form1)
+    Fc_Form1 = new TFc_Form1(this, ProgramFolder);
+  Fc_Form1->SetUpForLoan();
+  Fc_Form1->show();
+  Fc_Form1->raise();
+  Fc_Form1->Payment1Click();
+}
+
+void TForm1::BitBtn5Click() {
+  // The calculator stays on top; the main window must not cover it.
+  SwitchOffAlwaysOnTop();
+  if (!Fc_Form1)
+    Fc_Form1 = new TFc_Form1(this, ProgramFolder);
+  Fc_Form1->SetUpForMortgage();
+  Fc_Form1->show();
+  Fc_Form1->raise();
+  Fc_Form1->Mortgage1Click();
 }

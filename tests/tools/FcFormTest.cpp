@@ -1,0 +1,298 @@
+#include "support/PdfPrinters.h"
+#include "support/WindowFixture.h"
+#include "tools/ConvertItUnit.h"
+#include "tools/EuroConv.h"
+#include "tools/Fc_unit1.h"
+#include "tools/StdConvs.h"
+#include "ui/components/AlignEdit.h"
+#include "ui/components/CurrEdit.h"
+#include <QListWidget>
+#include <QScreen>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+void Key(QWidget *target, int key, const QString &text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// The Convert page's loan and mortgage buttons on the real main window.
+class FcForm : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    Saved = QLocale();
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+  }
+  void TearDown() override {
+    QLocale::setDefault(Saved);
+    WindowFixture::TearDown();
+  }
+  TFc_Form1 *Loan() {
+    Form->BitBtn2->click();
+    Settle();
+    return Form->Fc_Form1;
+  }
+  TFc_Form1 *Mortgage(const QString &amount, const QString &rate, const QString &term) {
+    Form->BitBtn5->click();
+    Settle();
+    TFc_Form1 *f = Form->Fc_Form1;
+    f->PrincipalEdit->setText(amount);
+    f->RateEdit->setText(rate);
+    f->TermEdit->setText(term);
+    return f;
+  }
+  QLocale Saved;
+};
+
+} // namespace
+
+TEST_F(FcForm, TheLoanSetUp) {
+  TFc_Form1 *f = Loan();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->windowTitle(), "Loan Payment Calculator");
+  EXPECT_EQ(f->size(), QSize(484, 324));
+  EXPECT_EQ(f->minimumSize(), f->maximumSize());
+  EXPECT_EQ(f->CalcMode, 5);
+  EXPECT_FALSE(f->Panel5->isVisible());
+  EXPECT_FALSE(f->Label17->isVisibleTo(f));
+  EXPECT_FALSE(f->RepaymentsPerMonthEdit->isVisibleTo(f));
+  EXPECT_EQ(f->Label1->text(), "Calculate the amount of each payment required to payback a loan");
+  EXPECT_EQ(f->Label2->text(), "Amount Borrowed");
+  EXPECT_EQ(f->Label6->text(), "Amount of Each Payment");
+  for (QWidget *edit : {f->InputEdit1, f->InputEdit2, f->InputEdit3, f->InputEdit4, f->ResultEdit})
+    EXPECT_TRUE(edit->isVisible());
+  EXPECT_TRUE(f->CalcBtn->isEnabled());
+  EXPECT_EQ(f->CalcBtn->text(), "   &Calculate   ");
+  // The same window every time.
+  f->close();
+  EXPECT_EQ(Loan(), f);
+  f->close();
+}
+
+TEST_F(FcForm, EnterInTheFourthInputCalculatesAndMovesOn) {
+  TFc_Form1 *f = Loan();
+  f->activateWindow();
+  f->InputEdit1->setText("10000");
+  f->InputEdit2->setText("6");
+  f->InputEdit3->setText("12");
+  f->InputEdit4->setText("12");
+  // Enter elsewhere does neither.
+  f->InputEdit2->setFocus();
+  Settle();
+  Key(f->InputEdit2, Qt::Key_Return, "\r");
+  Settle();
+  EXPECT_EQ(f->ResultEdit->text(), "");
+  EXPECT_TRUE(f->InputEdit2->hasFocus());
+
+  f->InputEdit4->setFocus();
+  Settle();
+  Key(f->InputEdit4, Qt::Key_Return, "\r");
+  Settle();
+  EXPECT_EQ(f->ResultEdit->text(), "860.66");
+  EXPECT_EQ(f->Label1->text(), "Total Amount Payable: 10,327.97, Interest Charged: 327.97");
+  EXPECT_FALSE(f->InputEdit4->hasFocus());
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  f->close();
+}
+
+TEST_F(FcForm, IncompleteEntriesAndCancel) {
+  TFc_Form1 *f = Loan();
+  f->InputEdit1->setText("10000");
+  f->CalcBtn->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Data entries incomplete!");
+  f->CancelBtnClick();
+  EXPECT_EQ(f->CalcMode, 0);
+  EXPECT_EQ(f->windowTitle(), "Financial Calculator");
+  EXPECT_TRUE(f->Panel5->isVisible());
+  EXPECT_FALSE(f->InputEdit1->isVisible());
+  EXPECT_FALSE(f->CalcBtn->isEnabled());
+  // A press on Cancel puts the window away.
+  f->Payment1Click();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f->CancelBtn, &press);
+  EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(FcForm, TheMortgageScheduleIsWrittenShownAndKept) {
+  TFc_Form1 *f = Mortgage("1000", "12", "12");
+  EXPECT_EQ(f->windowTitle(), "Capital & Interest Mortgage Calculator");
+  EXPECT_EQ(f->CalcMode, 14);
+  EXPECT_LT(f->minimumSize().width(), f->maximumSize().width());
+  f->CalcBtn->click();
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  EXPECT_EQ(f->ResultEdit->text(), "88.85");
+  EXPECT_EQ(f->Label6->text(), "MORTGAGE - Payment per period");
+  EXPECT_TRUE(f->Fc_Memo1->isVisible());
+  EXPECT_TRUE(f->Panel6->isVisible());
+  EXPECT_TRUE(f->PrintBtn->isVisible());
+  EXPECT_FALSE(f->Panel1->isVisible());
+
+  QFile written(Folder.Path() + "MORTGAGE.TXT");
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  QFile golden(QStringLiteral(VELTRANO_TOOLS_GOLDEN "/mortgage-1000-12-12.txt"));
+  ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), golden.readAll());
+  const QStringList memo = f->Fc_Memo1->toPlainText().split('\n');
+  EXPECT_EQ(memo[0], "             MORTGAGE - Analysis of Loan Repayments");
+  EXPECT_EQ(memo.size(), 10 + 12 + 5);
+
+  f->ClearBtn2Click();
+  EXPECT_FALSE(f->isVisible());
+  EXPECT_EQ(f->CalcMode, 0);
+  EXPECT_TRUE(QFile::exists(Folder.Path() + "MORTGAGE.TXT"));
+}
+
+TEST_F(FcForm, TheThreeChecksPutTheFocusOnTheFailingField) {
+  const struct {
+    const char *Amount, *Rate, *Term, *Message;
+    TMsgKind Kind;
+    const char *Field;
+  } cases[] = {
+      {"", "5", "12", "Invalid Principal Value", TMsgKind::Information, "PrincipalEdit"},
+      {"1000", "100", "12", "Invalid Interest Rate", TMsgKind::Error, "RateEdit"},
+      {"1000", "-2", "12", "Invalid Interest Rate", TMsgKind::Error, "RateEdit"},
+      {"1000", "5", "0", "Invalid Term of Loan", TMsgKind::Error, "TermEdit"},
+  };
+  for (const auto &c : cases) {
+    TFc_Form1 *f = Mortgage(c.Amount, c.Rate, c.Term);
+    f->activateWindow();
+    Settle();
+    Dialogs.Shown.clear();
+    f->CalcBtn->click();
+    Settle();
+    ASSERT_EQ(Dialogs.Shown.size(), 1) << c.Message;
+    EXPECT_EQ(Dialogs.Shown[0].Text, c.Message);
+    EXPECT_EQ(Dialogs.Shown[0].Kind, c.Kind);
+    EXPECT_EQ(f->CalcMode, 14);
+    // The inputs stay for correcting.
+    EXPECT_EQ(f->RateEdit->text(), c.Rate);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.Field) << c.Message;
+    f->close();
+  }
+  TFc_Form1 *f = Mortgage("1000", "99.99", "12");
+  Dialogs.Shown.clear();
+  f->CalcBtn->click();
+  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  EXPECT_TRUE(f->Fc_Memo1->isVisible());
+  f->close();
+}
+
+TEST_F(FcForm, AThirtyYearScheduleBreaksPagesEvery56Lines) {
+  TFc_Form1 *f = Mortgage("150000", "6.5", "360");
+  f->CalcBtn->click();
+  const QStringList text = f->PrinterText();
+  // The form feeds follow memo lines 55, 111, ...: six of them for 375 lines.
+  EXPECT_EQ(text.filter("\f").size(), 6);
+  EXPECT_EQ(text[0], "\n\n\n\n\r");
+  EXPECT_EQ(text[9], "           Payment  Remaining   ---Interest Paid---   -- Capital Paid--");
+  const QStringList memo = f->Fc_Memo1->toPlainText().split('\n');
+  ASSERT_EQ(memo.size(), 375);
+  // Memo line 8, the schedule heading, is left out; line 55 is followed by the feed.
+  EXPECT_FALSE(text.contains(QString(10, ' ') + memo[8]));
+  const int at55 = text.indexOf(QString(10, ' ') + memo[55]);
+  ASSERT_GT(at55, 0);
+  EXPECT_EQ(text[at55 + 1], "\f\n\n\n\n\r");
+
+  QTemporaryDir out;
+  TPdfPrinters printers(out.path(), 300);
+  Dialogs.Answer(TMsgResult::No); // keep the window after printing
+  f->PrintBtn->click();
+  ASSERT_EQ(printers.Jobs.size(), 1);
+  EXPECT_EQ(PdfPageCount(printers.Jobs[0]), 7);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            "Required data have been sent to printer.\rDo you want to close Mortgage-Calculation "
+            "Form?");
+  EXPECT_EQ(f->CalcMode, 14);
+  if (const QByteArray keep = qgetenv("VELTRANO_SCREENSHOT_DIR"); !keep.isEmpty())
+    QFile::copy(printers.Jobs[0], QString::fromLocal8Bit(keep) + "/mortgage-print.pdf");
+  // Yes returns the window to its start.
+  QDir().mkpath(out.path() + "/2");
+  TPdfPrinters again(out.path() + "/2", 300);
+  Dialogs.Answer(TMsgResult::Yes);
+  f->PrintBtn->click();
+  EXPECT_EQ(f->CalcMode, 0);
+  f->close();
+}
+
+TEST_F(FcForm, WithoutAPrinterThePagesMayBeSavedAsPdf) {
+  TFc_Form1 *f = Mortgage("1000", "12", "12");
+  f->CalcBtn->click();
+  QTemporaryDir out;
+  const QString file = out.path() + "/schedule.pdf";
+  Dialogs.AnswerSave(file);
+  Dialogs.Answer(TMsgResult::Ok); // the warning
+  Dialogs.Answer(TMsgResult::Ok); // saved
+  Dialogs.Answer(TMsgResult::No); // keep the window
+  f->PrintBtn->click();
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_EQ(PdfPageCount(file), 1);
+  f->close();
+}
+
+// Pictures to look at, taken only when VELTRANO_SCREENSHOT_DIR names a folder
+// (under Xvfb with QT_QPA_PLATFORM=xcb, so that the pop-up shows on the screen).
+TEST_F(FcForm, Screenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  auto screen = [&](const QString &name) {
+    Settle(100);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name);
+  };
+  // The conversion window with the calculator dropped down.
+  const TEuroFamilyRegistration euro;
+  const TStandardFamiliesRegistration standard;
+  Form->BitBtn4->click();
+  TConvertForm1 *convert = Form->ConvertForm1;
+  convert->move(40, 40);
+  Settle(100);
+  convert->ConvResults->setCurrentRow(5);
+  convert->ConvResultsClick();
+  convert->activateWindow();
+  convert->VtCalcEdit1->setFocus();
+  Settle(50);
+  convert->VtCalcEdit1->OpenPopup(true);
+  screen("conversion-window-calculator.png");
+  convert->VtCalcEdit1->ClosePopup(false);
+  convert->close();
+
+  TFc_Form1 *f = Loan();
+  f->move(40, 40);
+  f->InputEdit1->setText("10000");
+  f->InputEdit2->setText("6");
+  f->InputEdit3->setText("12");
+  f->InputEdit4->setText("12");
+  f->CalcBtn->click();
+  screen("loan-mode.png");
+  f->CancelBtnClick();
+  screen("financial-calculator-start.png");
+  f->close();
+
+  f = Mortgage("150000", "6.5", "360");
+  f->move(40, 40);
+  screen("mortgage-inputs.png");
+  f->CalcBtn->click();
+  screen("mortgage-schedule.png");
+  f->close();
+}
