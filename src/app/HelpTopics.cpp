@@ -25,6 +25,7 @@ QStringList ProgramHelpTopics() {
     if (*topic && !topics.contains(QLatin1String(topic)))
       topics << QString::fromLatin1(topic);
   topics << QString::fromLatin1(kHelpContentsTopic) << QStringLiteral("HDKOnThisDay")
-         << QStringLiteral("HDKEventEditor") << QStringLiteral("New7") << QStringLiteral("Bugs7");
+         << QStringLiteral("HDKEventEditor") << QStringLiteral("New7") << QStringLiteral("Bugs7")
+         << QStringLiteral("HDKConversions") << QStringLiteral("FIN_CALC");
   return topics;
 }

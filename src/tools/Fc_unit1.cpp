@@ -1,6 +1,7 @@
 #include "tools/Fc_unit1.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
 #include "printing/preview/PrevPrinter.h"
 #include "tools/FinCalc.h"
 #include "ui/components/AlignEdit.h"
@@ -620,12 +621,12 @@ void TFc_Form1::FormActivate() {
 }
 
 void TFc_Form1::HelpBtn1Click() {
-  MessageDlg(QStringLiteral("Help is not available in this version of Veltrano."),
-             TMsgKind::Information, TMsgButtons::Ok);
+  ShowHelpTopic(Folder, QStringLiteral("HDKConversions"));
 }
 
+// The calculator's own help file is its contents page in the program's help.
 void TFc_Form1::Contents1Click() {
-  HelpBtn1Click();
+  ShowHelpTopic(Folder, QStringLiteral("FIN_CALC"));
 }
 
 void TFc_Form1::PrintSetup1Click() {

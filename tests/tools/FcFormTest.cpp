@@ -1,3 +1,4 @@
+#include "platform/HelpViewer.h"
 #include "support/PdfPrinters.h"
 #include "support/WindowFixture.h"
 #include "tools/ConvertItUnit.h"
@@ -294,5 +295,29 @@ TEST_F(FcForm, Screenshots) {
   screen("mortgage-inputs.png");
   f->CalcBtn->click();
   screen("mortgage-schedule.png");
+  f->close();
+}
+
+namespace {
+class RecordingHelp : public THelpViewer {
+public:
+  void ShowTopic(const QString &helpFolder, const QString &topic) override {
+    Shown << topic;
+    Folders << helpFolder;
+  }
+  QStringList Shown, Folders;
+};
+} // namespace
+
+TEST_F(FcForm, HelpAndContentsOpenTheirTopics) {
+  RecordingHelp help;
+  SetHelpViewer(&help);
+  TFc_Form1 *f = Loan();
+  f->HelpBtn1->click();
+  f->Contents1Click();
+  SetHelpViewer(nullptr);
+  EXPECT_EQ(help.Shown, QStringList({"HDKConversions", "FIN_CALC"}));
+  for (const QString &topic : help.Shown)
+    EXPECT_TRUE(QFile::exists(HelpTopicFile(help.Folders[0], topic))) << topic.toStdString();
   f->close();
 }
