@@ -1,0 +1,69 @@
+// The many-month pages as the user waits for them in the real main window, one
+// row per layout: from "Preview" to the preview's page painted (target under
+// 150 ms), and from "Print" with no printer to the PDF file written (target under
+// 300 ms). Runs inside report_bench, whose main prepares the program folder and
+// answers the save dialog.
+#include "app/PagesF.h"
+#include "printing/preview/PrevForm.h"
+
+#include <QRadioButton>
+#include <QToolButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct TLayoutCase {
+  const char *Button;
+  int Dpi;
+  const char *Label;
+};
+
+const TLayoutCase kLayouts[] = {
+    {"SpeedButton64", 300, "ThreeYearHorizontalClick"},
+    {"SpeedButton63", 300, "ThreeYearVerticalClick"},
+    {"SpeedButton4", 300, "TwoYearCalendarBClick"},
+    {"SpeedButton11", 300, "TwoYearCalendarBClick2"},
+    {"SpeedButton12", 300, "TwoYearCalendarBClick3"},
+    {"SpeedButton10", 300, "TwoYearCalendarBClick4"},
+    {"SpeedButton66", 300, "ViewPlanner"},
+    {"SpeedButton66", 360, "ViewPlanner360"},
+};
+
+void Choose(TForm1 &form, const TLayoutCase &layout) {
+  form.findChild<QToolButton *>(layout.Button)->click();
+  (layout.Dpi == 300 ? form.DPIBut1 : form.DPIBut2)->click();
+}
+
+void BM_PreviewManyMonthPage(benchmark::State &state) {
+  const TLayoutCase &layout = kLayouts[state.range(0)];
+  TForm1 form;
+  form.FormCreate();
+  Choose(form, layout);
+  state.SetLabel(layout.Label);
+  SetPreviewWindowOpener([](TPreviewPrinter &printer) {
+    TPreviewForm preview(printer);
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(1000, 800);
+    preview.ApplyPrinterOptions();
+    preview.show();
+    preview.PB1->repaint();
+    return true;
+  });
+  for (auto _ : state)
+    form.SpeedButton37Click();
+  SetPreviewWindowOpener(nullptr);
+}
+BENCHMARK(BM_PreviewManyMonthPage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrintManyMonthPageToPdf(benchmark::State &state) {
+  const TLayoutCase &layout = kLayouts[state.range(0)];
+  TForm1 form;
+  form.FormCreate();
+  Choose(form, layout);
+  state.SetLabel(layout.Label);
+  for (auto _ : state)
+    form.SpeedButton14Click();
+}
+BENCHMARK(BM_PrintManyMonthPageToPdf)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
