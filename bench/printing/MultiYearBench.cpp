@@ -64,6 +64,9 @@ void BM_PrintManyMonthPageToPdf(benchmark::State &state) {
   for (auto _ : state)
     form.SpeedButton14Click();
 }
-BENCHMARK(BM_PrintManyMonthPageToPdf)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintManyMonthPageToPdf)
+    ->DenseRange(0, 7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

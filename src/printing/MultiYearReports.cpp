@@ -14,18 +14,25 @@
 namespace {
 
 void RunMultiYear(TForm1 &form, TMultiYearPage page, const TMultiYearExtras &extras = {}) {
-  form.RunReportFrame(0, false, [page, &extras](TPageCanvas &canvas, const TReportContext &context) {
-    DrawMultiYearCalendar(canvas, context, page, extras);
-  });
+  form.RunReportFrame(0, false,
+                      [page, &extras](TPageCanvas &canvas, const TReportContext &context) {
+                        DrawMultiYearCalendar(canvas, context, page, extras);
+                      });
 }
 
 } // namespace
 
-void TForm1::ThreeYearHorizontalClick() { RunMultiYear(*this, TMultiYearPage::ThreeYearHorizontal); }
+void TForm1::ThreeYearHorizontalClick() {
+  RunMultiYear(*this, TMultiYearPage::ThreeYearHorizontal);
+}
 
-void TForm1::ThreeYearVerticalClick() { RunMultiYear(*this, TMultiYearPage::ThreeYearVertical); }
+void TForm1::ThreeYearVerticalClick() {
+  RunMultiYear(*this, TMultiYearPage::ThreeYearVertical);
+}
 
-void TForm1::TwoYearCalendarBClick() { RunMultiYear(*this, TMultiYearPage::TwentyFourMonths); }
+void TForm1::TwoYearCalendarBClick() {
+  RunMultiYear(*this, TMultiYearPage::TwentyFourMonths);
+}
 
 void TForm1::TwoYearCalendarBClick3() {
   TMultiYearExtras extras;

@@ -191,8 +191,8 @@ TEST(MultiYearCalendar, VerticalColumnsOneYearEach) {
     ASSERT_TRUE(january && february);
     EXPECT_EQ(january->X1, 673);
     EXPECT_EQ(january->Y1, 0);
-    EXPECT_EQ((january + 1)->Y1, -q / 2);     // headings
-    EXPECT_EQ((january + 8)->Y1, -q);         // first week row
+    EXPECT_EQ((january + 1)->Y1, -q / 2);      // headings
+    EXPECT_EQ((january + 8)->Y1, -q);          // first week row
     EXPECT_EQ((january + 16)->Y1, -q - q / 2); // second week row
     EXPECT_EQ(february->Y1, -(4 * q + 18));
     EXPECT_EQ(january->Height, dpi == 360 ? 30 : 25); // 6 points
@@ -313,8 +313,10 @@ TEST(MultiYearCalendar, GoldenPages) {
     int dpi;
     bool sunday, centre, italic;
   } const cases[] = {
-      {"three-year-horizontal-300.log", TMultiYearPage::ThreeYearHorizontal, 300, false, false, false},
-      {"three-year-horizontal-360.log", TMultiYearPage::ThreeYearHorizontal, 360, true, false, true},
+      {"three-year-horizontal-300.log", TMultiYearPage::ThreeYearHorizontal, 300, false, false,
+       false},
+      {"three-year-horizontal-360.log", TMultiYearPage::ThreeYearHorizontal, 360, true, false,
+       true},
       {"three-year-vertical-300.log", TMultiYearPage::ThreeYearVertical, 300, true, false, false},
       {"three-year-vertical-360.log", TMultiYearPage::ThreeYearVertical, 360, false, true, false},
       {"24-month-300.log", TMultiYearPage::TwentyFourMonths, 300, false, false, true},

@@ -22,7 +22,8 @@ std::vector<TText> Texts(const QStringList &log) {
     const QStringList parts = line.split(QLatin1Char(' '));
     const int open = line.indexOf(QLatin1Char('"'));
     const int close = line.indexOf(QLatin1String("\" font="));
-    texts.push_back({parts[2].toInt(), parts[3].toInt(), line.mid(open + 1, close - open - 1), line});
+    texts.push_back(
+        {parts[2].toInt(), parts[3].toInt(), line.mid(open + 1, close - open - 1), line});
   }
   return texts;
 }
@@ -97,18 +98,19 @@ TEST(PerpetualCalendar, MonthTableDepthAndLongLines) {
     const QStringList log = Draw(dpi, false);
     // The last horizontal line of the month table, and the two frame lines and the
     // 15 year-table columns all ending at the same depth.
-    EXPECT_EQ(log.last(),
-              QStringLiteral("Line lo 545 %1 1985 %1 pen=000000/1").arg(-2067 - depth));
+    EXPECT_EQ(log.last(), QStringLiteral("Line lo 545 %1 1985 %1 pen=000000/1").arg(-2067 - depth));
     int longLines = 0;
     for (const QString &line : log)
-      if (line.startsWith(QLatin1String("Line")) && line.section(' ', 5, 5).toInt() == -2067 - depth &&
+      if (line.startsWith(QLatin1String("Line")) &&
+          line.section(' ', 5, 5).toInt() == -2067 - depth &&
           line.section(' ', 2, 2) == line.section(' ', 4, 4))
         ++longLines;
     EXPECT_EQ(longLines, 15 + 2) << dpi;
     // Month rows r apart, their names and lengths at 551 and 1900.
     const std::vector<TText> texts = Texts(log);
     auto find = [&](const QString &text) {
-      return std::find_if(texts.begin(), texts.end(), [&](const TText &t) { return t.Text == text; });
+      return std::find_if(texts.begin(), texts.end(),
+                          [&](const TText &t) { return t.Text == text; });
     };
     EXPECT_EQ(find(QStringLiteral("Dec"))->Y, -2069 - depth / 12 * 11);
     EXPECT_EQ(find(QStringLiteral("Dec"))->X, 551);
@@ -125,9 +127,9 @@ TEST(PerpetualCalendar, MonthTableDepthAndLongLines) {
 TEST(PerpetualCalendar, PanelsByWeekStart) {
   struct Case {
     bool sunday;
-    int panel;          // 0 "A" .. 6 "G"
-    int dayOneColumn;   // where day 1 stands in the panel's first row
-    int lastRowDays;    // how many rows the panel's days take
+    int panel;        // 0 "A" .. 6 "G"
+    int dayOneColumn; // where day 1 stands in the panel's first row
+    int lastRowDays;  // how many rows the panel's days take
   } const cases[] = {
       {false, 0, 0, 5}, // "A" Monday weeks: 1 January 2007 opens the panel
       {true, 6, 0, 5},  // "G" Sunday weeks: the December row is dropped

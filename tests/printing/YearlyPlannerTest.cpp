@@ -51,12 +51,15 @@ QStringList Matching(const QStringList &lines, const QString &start) {
   return found;
 }
 
-int Field(const QString &line, int index) { return line.section(' ', index, index).toInt(); }
+int Field(const QString &line, int index) {
+  return line.section(' ', index, index).toInt();
+}
 
 // The TextOut line of a text (the first one), or empty.
 QString TextLine(const QStringList &lines, const QString &text) {
   for (const QString &line : lines)
-    if (line.startsWith(QLatin1String("TextOut")) && line.contains(QLatin1Char('"') + text + QLatin1Char('"')))
+    if (line.startsWith(QLatin1String("TextOut")) &&
+        line.contains(QLatin1Char('"') + text + QLatin1Char('"')))
       return line;
   return {};
 }
@@ -154,7 +157,8 @@ TEST(YearlyPlanner, FilledCellsBeforeAndAfterTheDays) {
   for (const Case &c : cases) {
     const TPage page = Draw(TPlannerVariant::At300, {c.year, c.month, 1, false});
     QList<int> rows;
-    for (const QString &fill : Matching(page.Lines, QStringLiteral("FillRect")).filter("pattern/8x8")) {
+    for (const QString &fill :
+         Matching(page.Lines, QStringLiteral("FillRect")).filter("pattern/8x8")) {
       EXPECT_EQ(Field(fill, 2), 85);
       EXPECT_EQ(Field(fill, 4), 1885);
       EXPECT_EQ(Field(fill, 3) - Field(fill, 5), 63);
@@ -185,8 +189,8 @@ TEST(YearlyPlanner, BandsAndPatternBySwitchAtBothSettings) {
   };
   for (const Case &c : cases) {
     const TPage page = Draw(c.variant, {2024, 1, 12, c.bands});
-    const QStringList solid =
-        Matching(page.Lines, QStringLiteral("FillRect")).filter(QRegularExpression("brush=[0-9A-F]{6}$"));
+    const QStringList solid = Matching(page.Lines, QStringLiteral("FillRect"))
+                                  .filter(QRegularExpression("brush=[0-9A-F]{6}$"));
     ASSERT_EQ(solid.size(), c.bands ? 10 : 0);
     if (c.bands) {
       EXPECT_TRUE(solid[0].endsWith(c.bandColours[0]));
@@ -263,8 +267,9 @@ TEST(YearlyPlanner, APatternThatDoesNotLoadStopsTheDrawing) {
   TReportContext context;
   TLoads loads;
   loads.Fail = true;
-  EXPECT_THROW(DrawPlanner(canvas, context, TPlannerVariant::At300, {2024, 3, 1, true}, loads.Loader()),
-               std::runtime_error);
+  EXPECT_THROW(
+      DrawPlanner(canvas, context, TPlannerVariant::At300, {2024, 3, 1, true}, loads.Loader()),
+      std::runtime_error);
   // Nothing was filled, and the brush carries no pattern.
   EXPECT_TRUE(Matching(canvas.Lines, QStringLiteral("FillRect")).filter("pattern").isEmpty());
   EXPECT_EQ(canvas.Brush.Style, TBrushStyle::Solid);

@@ -122,7 +122,7 @@ TEST_F(MultiYearReportsTest, ShiftPrintRunsTheYearPages) {
     const char *button;
     const char *text;
   } const cases[] = {
-      {"SpeedButton34", "\"Scheme: "},      // "1 Month + Events": "1 Year + Events"
+      {"SpeedButton34", "\"Scheme: "},        // "1 Month + Events": "1 Year + Events"
       {"SpeedButton52", "\"December 2024\""}, // "1 Month + Events + View": "1 Year + View"
   };
   // Printed pages are caught at the printer; the preview seam sees none.
@@ -143,10 +143,20 @@ TEST_F(MultiYearReportsTest, YearWithEventsReadsTheTableAndScheme) {
   Start();
   Form->ShownYear = 2024;
   // The table as the organiser last built it: its first slots and the scheme.
-  Form->ActiveEvents.Records[1] = {QStringLiteral("Party"), QStringLiteral("Sat"),
-                                   QStringLiteral("02"), QStringLiteral("Mar"), 2, 3, 0};
-  Form->ActiveEvents.Records[2] = {QStringLiteral("Reunion"), QStringLiteral("N/A"),
-                                   QStringLiteral(">>"), QStringLiteral("2030"), 32, 12, 0};
+  Form->ActiveEvents.Records[1] = {QStringLiteral("Party"),
+                                   QStringLiteral("Sat"),
+                                   QStringLiteral("02"),
+                                   QStringLiteral("Mar"),
+                                   2,
+                                   3,
+                                   0};
+  Form->ActiveEvents.Records[2] = {QStringLiteral("Reunion"),
+                                   QStringLiteral("N/A"),
+                                   QStringLiteral(">>"),
+                                   QStringLiteral("2030"),
+                                   32,
+                                   12,
+                                   0};
   ASSERT_GT(Form->SchemeBox->count(), 0);
   Form->SchemeBox->setCurrentIndex(0);
   const QString scheme = Form->SchemeNames.value(0);
@@ -281,7 +291,8 @@ TEST_F(MultiYearReportsTest, APatternThatDoesNotLoadIsADrawingError) {
   QFile::remove(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp");
   Form->SpeedButton37->click();
   ASSERT_GE(Dialogs.Shown.size(), ShownBefore + 2);
-  EXPECT_TRUE(Dialogs.Shown[ShownBefore + 1].Text.startsWith(QStringLiteral("Veltrano file missing!")));
+  EXPECT_TRUE(
+      Dialogs.Shown[ShownBefore + 1].Text.startsWith(QStringLiteral("Veltrano file missing!")));
 }
 
 TEST_F(MultiYearReportsTest, ThePreviewWindowShowsThePages) {

@@ -127,7 +127,8 @@ void YearWithEvents(TPageCanvas &canvas, const TReportContext &context,
   const int x0 = ReportXOrigin(context);
   const int y0 = ReportYOrigin(context);
   YearTitle(canvas, context, true, y0 + 20);
-  const int end = DrawRowsOfThree(canvas, context, {12, 9, 42, 165}, context.Year, [](int, int &) {});
+  const int end =
+      DrawRowsOfThree(canvas, context, {12, 9, 42, 165}, context.Year, [](int, int &) {});
 
   // The scheme's name centred on the page itself, the X origin left out.
   const QString scheme = QStringLiteral("Scheme: ") + extras.SchemeName;
@@ -172,8 +173,8 @@ void YearWithView(TPageCanvas &canvas, const TReportContext &context,
 int DrawMonthBlock(TPageCanvas &canvas, const TReportContext &context, int x, int y, int month,
                    int year, const TMonthBlockSteps &steps) {
   canvas.Font.Color = kReportBlack;
-  canvas.TextOut(x, y, context.Names.LongMonthNames[month - 1] + QLatin1Char(' ') +
-                           QString::number(year));
+  canvas.TextOut(
+      x, y, context.Names.LongMonthNames[month - 1] + QLatin1Char(' ') + QString::number(year));
   y -= steps.HeadingGap;
   canvas.Font.Color = kReportNavy;
   for (int column = 0; column < 7; ++column) {
@@ -197,16 +198,15 @@ int DrawMonthBlock(TPageCanvas &canvas, const TReportContext &context, int x, in
   return y;
 }
 
-void DrawMultiYearCalendar(TPageCanvas &canvas, const TReportContext &context,
-                           TMultiYearPage page, const TMultiYearExtras &extras) {
+void DrawMultiYearCalendar(TPageCanvas &canvas, const TReportContext &context, TMultiYearPage page,
+                           const TMultiYearExtras &extras) {
   // "Arial" stands first, so that an empty report font leaves it; the vertical
   // page keeps whatever the page's font is.
   if (page != TMultiYearPage::ThreeYearVertical)
     canvas.Font.Name = QStringLiteral("Arial");
-  const int size = page == TMultiYearPage::ThreeYearHorizontal ||
-                           page == TMultiYearPage::ThreeYearVertical
-                       ? 6
-                       : 9;
+  const int size =
+      page == TMultiYearPage::ThreeYearHorizontal || page == TMultiYearPage::ThreeYearVertical ? 6
+                                                                                               : 9;
   SetReportFont(canvas, context, size);
   switch (page) {
   case TMultiYearPage::ThreeYearHorizontal:

@@ -53,5 +53,5 @@ int DrawMonthBlock(TPageCanvas &canvas, const TReportContext &context, int x, in
                    int year, const TMonthBlockSteps &steps);
 
 // Draws the page on a canvas prepared by the report frame.
-void DrawMultiYearCalendar(TPageCanvas &canvas, const TReportContext &context,
-                           TMultiYearPage page, const TMultiYearExtras &extras = {});
+void DrawMultiYearCalendar(TPageCanvas &canvas, const TReportContext &context, TMultiYearPage page,
+                           const TMultiYearExtras &extras = {});

@@ -30,8 +30,7 @@ void LetterPanels(TPageCanvas &canvas, const TReportContext &context, int q) {
   // The headings sit over the days a little unevenly, as the panels were set.
   static constexpr std::array<int, 7> kMondayHeadings = {0, 75, 145, 225, 300, 375, 450};
   static constexpr std::array<int, 7> kSundayHeadings = {0, 75, 150, 220, 300, 375, 450};
-  const std::array<int, 7> &headings =
-      context.WeekStartsSunday ? kSundayHeadings : kMondayHeadings;
+  const std::array<int, 7> &headings = context.WeekStartsSunday ? kSundayHeadings : kMondayHeadings;
   int y = ReportYOrigin(context);
   for (int panel = 0; panel < 7; ++panel) {
     // Panels that spill into a sixth week row get a little more room.

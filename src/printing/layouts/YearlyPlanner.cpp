@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kRows = 37;          // five weeks and a sixth Monday and Tuesday
-constexpr int kLabelColumn = 85;   // the left label column's width
+constexpr int kRows = 37;        // five weeks and a sixth Monday and Tuesday
+constexpr int kLabelColumn = 85; // the left label column's width
 constexpr int kGridWidth = 1975;
 constexpr int kMonthsWidth = 1800; // the month columns together
 constexpr TColor kWhite = 0xFFFFFF;
@@ -31,10 +31,40 @@ struct TPlannerGeometry {
 };
 
 const TPlannerGeometry &Geometry(TPlannerVariant variant) {
-  static const TPlannerGeometry at300{63,   233,  170,  176,  14,   1900, {243, 306, 368, 432, 495, 558, 620},
-                                      441,  2448, 2511, 257,  548,  611,  673,  441, kReportGrey, 25};
-  static const TPlannerGeometry at360{70,   260,  190,  195,  10,   1896, {270, 340, 410, 480, 550, 620, 690},
-                                      490,  2720, 2790, 275,  610,  680,  749,  490, kReportSilver, 0};
+  static const TPlannerGeometry at300{.H = 63,
+                                      .T = 233,
+                                      .LineTop = 170,
+                                      .MonthDepth = 176,
+                                      .LabelLeft = 14,
+                                      .LabelRight = 1900,
+                                      .FirstWeek = {243, 306, 368, 432, 495, 558, 620},
+                                      .WeekStep = 441,
+                                      .SixthMonday = 2448,
+                                      .SixthTuesday = 2511,
+                                      .DayDepth = 257,
+                                      .SaturdayTop = 548,
+                                      .SundayTop = 611,
+                                      .SundayBottom = 673,
+                                      .BandStep = 441,
+                                      .SundayColour = kReportGrey,
+                                      .TitleDepth = 25};
+  static const TPlannerGeometry at360{.H = 70,
+                                      .T = 260,
+                                      .LineTop = 190,
+                                      .MonthDepth = 195,
+                                      .LabelLeft = 10,
+                                      .LabelRight = 1896,
+                                      .FirstWeek = {270, 340, 410, 480, 550, 620, 690},
+                                      .WeekStep = 490,
+                                      .SixthMonday = 2720,
+                                      .SixthTuesday = 2790,
+                                      .DayDepth = 275,
+                                      .SaturdayTop = 610,
+                                      .SundayTop = 680,
+                                      .SundayBottom = 749,
+                                      .BandStep = 490,
+                                      .SundayColour = kReportSilver,
+                                      .TitleDepth = 0};
   return variant == TPlannerVariant::At300 ? at300 : at360;
 }
 
@@ -58,7 +88,9 @@ private:
 
 } // namespace
 
-int PlannerColumnWidth(int months) { return kMonthsWidth / std::clamp(months, 1, 12); }
+int PlannerColumnWidth(int months) {
+  return kMonthsWidth / std::clamp(months, 1, 12);
+}
 
 QString PlannerTitle(const TPlannerInputs &inputs) {
   const int first = std::clamp(inputs.FirstMonth, 1, 12);
@@ -125,8 +157,9 @@ void DrawPlanner(TPageCanvas &canvas, const TReportContext &context, TPlannerVar
       TPatternRun run(canvas);
       QImage pattern = loadPattern(patternName);
       if (pattern.isNull())
-        throw std::runtime_error(
-            QStringLiteral("The fill pattern %1 could not be read.").arg(patternName).toStdString());
+        throw std::runtime_error(QStringLiteral("The fill pattern %1 could not be read.")
+                                     .arg(patternName)
+                                     .toStdString());
       canvas.Brush.Style = TBrushStyle::Pattern;
       canvas.Brush.Pattern = pattern;
       for (int row = firstRow; row <= lastRow; ++row)

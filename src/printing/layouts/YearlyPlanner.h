@@ -20,9 +20,9 @@ enum class TPlannerVariant {
 
 // What the planner reads once when it starts.
 struct TPlannerInputs {
-  int FirstYear = 2024;  // the Events page's year
-  int FirstMonth = 1;    // 1..12, the start-month list
-  int MonthCount = 12;   // 1..12, the months list
+  int FirstYear = 2024; // the Events page's year
+  int FirstMonth = 1;   // 1..12, the start-month list
+  int MonthCount = 12;  // 1..12, the months list
   // The style switch: weekend bands and the first (darker) pattern when true, no
   // bands and the second pattern when false.
   bool Bands = true;
