@@ -1,6 +1,7 @@
 #include "app/PagesF.h"
 
 #include "platform/WindowFrames.h"
+#include "ui/TabSheet.h"
 
 #include <QTabWidget>
 #include <QWidget>
@@ -47,7 +48,7 @@ void TForm1::CreatePages() {
       &QZOriginalTabSheet,  &RSSTabSheet,       &PlanetsTabSheet,    &PreferencesTabSheet,
       &CatalogTabSheet,     &HelpTabSheet,      &AboutTabSheet};
   for (int i = 0; i < PageCount; ++i) {
-    auto *page = new QWidget(PageControl1);
+    auto *page = new TTabSheet(PageControl1);
     page->setObjectName(QString::fromLatin1(kPages[i].component));
     *sheets[i] = page;
     PageControl1->addTab(page, QString::fromLatin1(kPages[i].caption));

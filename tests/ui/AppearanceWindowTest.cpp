@@ -6,6 +6,7 @@
 #include "ui/Brightness.h"
 #include "ui/ColorGrid.h"
 #include "ui/JpegReader.h"
+#include "ui/TabSheet.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QCheckBox>
 
@@ -658,4 +660,26 @@ TEST_F(PictureWindow, AStoredPictureThatNoLongerDecodesGivesThePagesOwn) {
   EXPECT_TRUE(f.EventsPictureFile.isEmpty());
   EXPECT_EQ(f.EventsBaseBitmap, Read(Shipped("Backgrounds/Seashore.JPG")));
   EXPECT_EQ(Dialogs.Unanswered, 0);
+}
+
+TEST(TabSheet, ButtonFaceErasesTheDefaultWayAnyOtherColourFills) {
+  QWidget plain;
+  plain.resize(40, 30);
+  TTabSheet sheet;
+  sheet.resize(40, 30);
+  EXPECT_EQ(sheet.Color(), sheet.palette().color(QPalette::Button));
+  EXPECT_EQ(sheet.grab().toImage(), plain.grab().toImage());
+  sheet.SetColor(QColor(200, 30, 40));
+  const QImage filled = sheet.grab().toImage();
+  EXPECT_EQ(filled.pixelColor(0, 0), QColor(200, 30, 40));
+  EXPECT_EQ(filled.pixelColor(39, 29), QColor(200, 30, 40));
+}
+
+TEST_F(AppearanceWindow, EveryPageIsATabSheetOfButtonFace) {
+  ASSERT_EQ(Create(), -1);
+  for (int page = 0; page < Form->PageControl1->count(); ++page) {
+    const auto *sheet = dynamic_cast<const TTabSheet *>(Form->PageControl1->widget(page));
+    ASSERT_NE(sheet, nullptr) << page;
+    EXPECT_EQ(sheet->Color(), sheet->palette().color(QPalette::Button)) << page;
+  }
 }

@@ -1,0 +1,21 @@
+#include "ui/TabSheet.h"
+
+#include <QPainter>
+
+TTabSheet::TTabSheet(QWidget *parent)
+    : QWidget(parent), Background(palette().color(QPalette::Button)) {}
+
+void TTabSheet::SetColor(const QColor &color) {
+  if (color == Background)
+    return;
+  Background = color;
+  update();
+}
+
+void TTabSheet::paintEvent(QPaintEvent *event) {
+  if (Background == palette().color(QPalette::Button)) {
+    QWidget::paintEvent(event);
+    return;
+  }
+  QPainter(this).fillRect(rect(), Background);
+}
