@@ -85,6 +85,13 @@ REPORT_ROWS(YearlyMoonPhasesShift, "SpeedButton35", true, true);
 REPORT_ROWS(OneMonthWithEvents, "SpeedButton34", false, false);
 REPORT_ROWS(OneMonthWithEventsAndView, "SpeedButton52", false, true);
 REPORT_ROWS(ViewAndOneMonth, "SpeedButton19", false, false);
+REPORT_ROWS(OneMonthWithAstro, "SpeedButton36", false, false);
+REPORT_ROWS(MonthlyGazette, "SpeedButton55", false, false);
+REPORT_ROWS(MonthlyGazette360, "SpeedButton55", false, true);
+REPORT_ROWS(MonthlyDiary, "SpeedButton3", false, false);
+REPORT_ROWS(MonthlyGazetteWithView, "SpeedButton22", false, true);
+REPORT_ROWS(MonthlyGazetteWithEvents, "SpeedButton24", false, false);
+REPORT_ROWS(OneMonthWithPlanets, "SpeedButton20", false, false);
 
 } // namespace
 

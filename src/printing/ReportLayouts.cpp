@@ -47,6 +47,20 @@ TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
     return &TForm1::OneMonthWithEventsAndView;
   case TReportLayout::OneMonthWithEventsAndView2:
     return &TForm1::OneMonthWithEventsAndView2;
+  case TReportLayout::OneMonthWithAstro:
+    return &TForm1::OneMonthWithAstro;
+  case TReportLayout::ViewGazette:
+    return &TForm1::ViewGazette;
+  case TReportLayout::ViewGazette360:
+    return &TForm1::ViewGazette360;
+  case TReportLayout::ViewGazette360b:
+    return &TForm1::ViewGazette360b;
+  case TReportLayout::ViewGazette360e:
+    return &TForm1::ViewGazette360e;
+  case TReportLayout::ViewDiary:
+    return &TForm1::ViewDiary;
+  case TReportLayout::OneMonthWithAstroPlanets:
+    return &TForm1::OneMonthWithAstroPlanets;
   default:
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include "calendar/DayViewDrawing.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
+#include "platform/OSVersion.h"
 #include "printing/ReportLayouts.h"
 #include "printing/layouts/YearCalendar.h"
 #include "printing/preview/PrevForm.h"
@@ -81,6 +82,7 @@ TReportContext TForm1::ReportContext() const {
   c.PhaseMarks = QuarterPictures;
   c.SchemeName = SchemeBox ? SchemeNames.value(SchemeBox->currentIndex()) : QString();
   c.Events = ActiveEvents;
+  c.OSVersion = OSVersionCode();
   return c;
 }
 

@@ -12,8 +12,8 @@
 
 #include <QDateEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -190,4 +190,133 @@ TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
     EXPECT_EQ(Form->ShownMonth, 3);
     ShownBefore = Dialogs.Shown.size();
   }
+}
+
+namespace {
+
+// "DATA\DIARY.TXT" with texts for March 2005: line (slot - 1) x 10 + (year - 2000).
+QByteArray DiaryFileWithMarch2005() {
+  QByteArray bytes;
+  for (int slot = 1; slot <= 366; ++slot) {
+    for (int year = 2000; year <= 2009; ++year) {
+      if (year == 2005 && slot >= 60 && slot <= 90)
+        bytes += QByteArray("Day ") + QByteArray::number(slot - 59) +
+                 (slot % 3 == 0
+                      ? QByteArray(": a long walk along the harbour wall, then lunch at the inn "
+                                   "by the bridge and home again before the rain set in "
+                                   "over the hills")
+                      : QByteArray(": walked to the harbour and back"));
+      bytes += "\r\n";
+    }
+  }
+  return bytes;
+}
+
+} // namespace
+
+TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
+  NotTheFirstStart();
+  {
+    QFile diary(Folder.Path() + "Data/DIARY.TXT");
+    ASSERT_TRUE(diary.open(QIODevice::WriteOnly));
+    diary.write(DiaryFileWithMarch2005());
+  }
+  ASSERT_EQ(Create(), -1);
+  Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+  ShownBefore = Dialogs.Shown.size();
+  Form->DateTimePicker1->setDate(QDate(2005, 3, 2));
+  Form->DateTimePicker1Change();
+  ASSERT_EQ(Form->UpDown5->value(), 2005);
+  struct Case {
+    const char *button;
+    bool at360;
+    const char *file, *mustShow;
+  } const cases[] = {
+      {"SpeedButton36", false, "report-month-astro-300", "\"March 2005\""},
+      {"SpeedButton36", true, "report-month-astro-360", "\"March 2005\""},
+      {"SpeedButton55", false, "report-gazette-300", "\"APR\""},
+      {"SpeedButton55", true, "report-gazette-360", "\"FEB\""},
+      {"SpeedButton3", false, "report-diary-300", "walked to the harbour"},
+      {"SpeedButton22", true, "report-gazette-view", "\"APR\""},
+      {"SpeedButton24", false, "report-gazette-events", "\"Scheme: "},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    Choose(c.button);
+    (c.at360 ? Form->DPIBut2 : Form->DPIBut1)->click();
+    const int before = Previews;
+    Form->SpeedButton37->click();
+    ASSERT_EQ(Previews, before + 1);
+    EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+    EXPECT_GE(Count(LastPage, QString::fromLatin1(c.mustShow)), 1);
+    PrintToPdf(QString::fromLatin1(c.file));
+    ShownBefore = Dialogs.Shown.size();
+    EXPECT_EQ(Form->ShownMonth, 3);
+  }
+  // The astronomy page: one line a day with the Moon's lit percentage.
+  Choose("SpeedButton36");
+  Form->DPIBut1->click();
+  Form->SpeedButton37->click();
+  EXPECT_EQ(LastPage.filter(QRegularExpression("\"( \\d| \\d\\d|\\d\\d\\d|  \\d)%\"")).size(), 31);
+  EXPECT_EQ(Count(LastPage, Form->HomeLocation.HomeLocationZoneText), 1);
+  // The diary is laid out at 360 pixels per inch at either setting: 5 points are 25 units.
+  Choose("SpeedButton3");
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Count(LastPage, QStringLiteral("h=25 ")), 31 + 11); // eleven texts on two lines
+}
+
+TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoesOn) {
+  Start();
+  Form->DateTimePicker1->setDate(QDate(2005, 3, 2));
+  Form->DateTimePicker1Change();
+  {
+    QFile pattern(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp");
+    ASSERT_TRUE(pattern.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    pattern.write("BM not a picture");
+  }
+  Choose("SpeedButton3");
+  Form->DPIBut1->click();
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Previews, 1); // the page as far as it was drawn
+  ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
+  EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")))
+      << Dialogs.Shown.last().Text.toStdString();
+  EXPECT_EQ(Form->ShownMonth, 3);
+  // A missing pattern file ends the program as every missing data file does.
+  ASSERT_TRUE(QFile::remove(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp"));
+  // (Here the test's process end stands in and the frame carries it out.)
+  try {
+    Form->ViewDiary();
+    ADD_FAILURE() << "the program went on without its pattern file";
+  } catch (const std::exception &e) {
+    EXPECT_STREQ(e.what(), "process ended");
+  }
+  EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")));
+}
+
+TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
+  Start();
+  Form->DateTimePicker1->setDate(QDate(2025, 3, 2));
+  Form->DateTimePicker1Change();
+  Choose("SpeedButton20");
+  Form->ComboBox12->setCurrentIndex(Form->ComboBox12->findText(QStringLiteral("Uranus")));
+  for (const bool at360 : {false, true}) {
+    (at360 ? Form->DPIBut2 : Form->DPIBut1)->click();
+    const int before = Previews;
+    Form->SpeedButton37->click();
+    ASSERT_EQ(Previews, before + 1);
+    EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+    EXPECT_EQ(Count(LastPage, QStringLiteral(" - Uranus\"")), 1);
+    const QStringList rows = LastPage.filter(QRegularExpression(
+        QStringLiteral("\" \\d{3}\u00B0  R: \\d\\d:\\d\\d T: .* S: .*\u00B0\"")));
+    EXPECT_EQ(rows.size(), 31);
+    // The Planets page's pickers are left at the last day.
+    EXPECT_EQ(Form->DateTimePicker6->date(), QDate(2025, 3, 31));
+  }
+  // "Saturn" is the list's sixth entry and the astronomy object's planet 4.
+  Form->ComboBox12->setCurrentIndex(Form->ComboBox12->findText(QStringLiteral("Saturn")));
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Count(LastPage, QStringLiteral(" - Saturn\"")), 1);
+  Form->DPIBut1->click();
+  PrintToPdf(QStringLiteral("report-month-planets"));
 }

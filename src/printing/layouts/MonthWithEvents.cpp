@@ -80,8 +80,7 @@ TMonthPhaseMarks MonthPhaseMarks(const TAstroEntries &library, const TReportCont
   const int beforeCount = std::clamp(before.Count, 0, 6);
   if (beforeCount > 0) {
     const int i = beforeCount - 1;
-    const THomePhase p =
-        OnHomeClock(context, before.Days[i], prevMonth, prevYear, before.Hours[i]);
+    const THomePhase p = OnHomeClock(context, before.Days[i], prevMonth, prevYear, before.Hours[i]);
     if (p.Month == context.Month && p.Year == context.Year)
       add(p, before.Kinds[i], before.Minutes[i]);
   }
@@ -100,8 +99,7 @@ void RecolourReportGrid(TDayGrid &grid, bool weekStartsSunday) {
     TDayCell &cell = grid[static_cast<size_t>(n - 1)];
     if (cell.TextColour == kReportNavy || cell.TextColour == 0xFFFFFF)
       cell.TextColour = kReportBlack;
-    const bool weekend =
-        weekStartsSunday ? (n % 7 == 1 || n % 7 == 0) : (n % 7 == 6 || n % 7 == 0);
+    const bool weekend = weekStartsSunday ? (n % 7 == 1 || n % 7 == 0) : (n % 7 == 6 || n % 7 == 0);
     if (weekend && cell.TextColour != kReportSilver)
       cell.TextColour = kReportRed;
   }
@@ -194,17 +192,20 @@ void DrawMonthWithEvents(TPageCanvas &canvas, const TReportContext &context,
   const QString scheme = QStringLiteral("Scheme: ") + context.SchemeName;
   // Centred on the sheet, not on the shifted page.
   canvas.TextOut((2060 - canvas.TextWidth(scheme)) / 2, top - g.SchemeBelow, scheme);
+  DrawActiveEventsList(canvas, context, x0, top - g.ListBelow, context.Dpi == 300 ? 38 : 45);
+}
+
+void DrawActiveEventsList(TPageCanvas &canvas, const TReportContext &context, int x0, int firstY,
+                          int step) {
   canvas.Font.Size = 9;
   canvas.Font.Color = context.StyleFlag == 1 ? kReportNavy : context.ReportColour;
-  const int step = context.Dpi == 300 ? 38 : 45;
-  const int first = top - g.ListBelow;
   for (int k = 1; k <= kMaxActiveEvents; ++k) {
     const TActiveEventRecord &event = context.Events.Records[static_cast<size_t>(k)];
     if (event.Name.isEmpty() && event.WeekdayText.isEmpty() && event.DayText.isEmpty() &&
         event.MonthText.isEmpty())
       continue;
     const int x = k <= 25 ? x0 : x0 + 1000;
-    const int y = first - ((k - 1) % 25) * step;
+    const int y = firstY - ((k - 1) % 25) * step;
     canvas.TextOut(x, y, event.WeekdayText);
     if (event.DayText == QLatin1String(">>")) {
       canvas.TextOut(x + 113, y, QLatin1Char('>') + event.MonthText);

@@ -40,6 +40,12 @@ void DrawPhaseMark(TPageCanvas &canvas, const TReportContext &context,
                    const TMonthPhaseMarks &marks, const TDayCell &cell, int x, int timeY,
                    int pictureY);
 
+// The active events in two columns of 25 from (x0, firstY), one row a step lower
+// each: weekday, day and month (or ">" and the year of an event of another year),
+// name; in navy with the style flag 1, else in the report colour, 9 points.
+void DrawActiveEventsList(TPageCanvas &canvas, const TReportContext &context, int x0, int firstY,
+                          int step);
+
 // The page. The grid is the calendar page's copy (PrintDayGrid), recoloured here
 // as RecolourReportGrid does; the window writes the same colours back.
 void DrawMonthWithEvents(TPageCanvas &canvas, const TReportContext &context,

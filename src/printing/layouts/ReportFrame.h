@@ -55,6 +55,7 @@ struct TReportContext {
   std::array<QImage, 4> PhaseMarks;
   QString SchemeName;
   TActiveEventTable Events;
+  int OSVersion = 6; // OSVersionCode: below 3 the diary fills solid black
 };
 
 // A margin text in centimetres: the longest readable number at its start (spaces,

@@ -1,0 +1,39 @@
+// "1 Month + Planets": each day's planet line is computed through the Planets
+// page's hidden date and time pickers and its base-data routine, as that page
+// computes its own lines; the pickers keep the last day's moment afterwards.
+#include "app/PagesF.h"
+
+#include "app/AstroLibrary.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "platform/Clock.h"
+#include "printing/layouts/MonthWithEvents.h"
+#include "printing/layouts/MonthWithPlanets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+
+void TForm1::OneMonthWithAstroPlanets() {
+  RecolourReportGrid(PrintDayGrid, WeekStartsSunday);
+  const TLibraryAstroEntries library(AstroLibHandle());
+  const int index = ComboBox12 ? ComboBox12->currentIndex() : 0;
+  const QString planetName = ReportPlanetName(index);
+  const int planet = ReportPlanetNumber(index);
+  const TPlanetMomentFn setMoment = [this](const QDate &date, const QTime &time) {
+    if (!DateTimePicker6 || !DateTimePicker7)
+      return;
+    // The Planets page would recompute all its lines on each change.
+    const QSignalBlocker quietDate(DateTimePicker6);
+    const QSignalBlocker quietTime(DateTimePicker7);
+    DateTimePicker6->setDate(date);
+    DateTimePicker7->setTime(time);
+    GetBaseData2();
+  };
+  RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
+    DrawMonthWithPlanets(canvas, context, library, planetName, [&](int day) {
+      return PlanetDayLine(GlobalAstronomy(), planet, QDate(context.Year, context.Month, day),
+                           CurrentClock().Now().time(), context.Use24HourClock, setMoment);
+    });
+  });
+}

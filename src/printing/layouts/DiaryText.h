@@ -1,0 +1,17 @@
+#pragma once
+
+// How the monthly diary pages fit a day's text into its row: one line when it is
+// shorter than 128 characters, else two lines split at a space.
+
+#include <QString>
+
+struct TDiaryLines {
+  bool TwoLines = false;
+  QString First;  // the whole text when it is one line
+  QString Second; // empty when it is one line
+};
+
+// A text of 128 characters or more splits at p: 128 when the 129th character is a
+// space (the second line then begins with it), else the last space among the first
+// 128 characters, else 0 (an empty first line, the whole text on the second).
+TDiaryLines SplitDiaryText(const QString &text);

@@ -1,0 +1,184 @@
+#include "printing/layouts/Gazette.h"
+
+#include "printing/layouts/MonthWithEvents.h"
+
+namespace {
+
+TGazetteMonth MonthOf(int month, int year) {
+  TGazetteMonth m;
+  m.Month = month;
+  m.Year = year;
+  m.First = CalMonthStartWeekday(month, year, CalJan1Weekday(year));
+  m.Days = CalDaysInMonth(month, year);
+  return m;
+}
+
+// The two pages' vertical measures.
+struct TGazetteMeasures {
+  int StripRow, DayRow, Bottom;
+  int TitleY, TitleTop, TitleBottom, NameBoxBottom;
+  int Shade;
+  int NumberDy, NameDy1, NameDy2, NameSize1, NameSize2, EventDy1, EventDy2, MarkDy;
+};
+
+constexpr TGazetteMeasures kAt300{75, 150, 2590, -10, 0,  -150, -150, 75,
+                                  3,  -15, -15,  14,  13, -95,  -95,  -120};
+constexpr TGazetteMeasures kAt360{85, 170, 2910, 10, 10, -160, -160, 86,
+                                  20, -2,  -6,   14, 14, -118, -113, -150};
+
+// A strip of a neighbouring month: weekend rows shaded silver with red text, the
+// two-letter weekday names, then the day numbers, each text opaque on its row.
+void DrawStrip(TPageCanvas &canvas, const TReportContext &context, const TGazetteMonth &m, int x,
+               int y0, const TGazetteMeasures &g) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int d = 1; d <= m.Days; ++d) {
+      const int top = y0 - 190 - (d - 1) * g.StripRow;
+      if (m.Weekend(d)) {
+        canvas.Brush.Color = kReportSilver;
+        canvas.Font.Color = kReportRed;
+        if (pass == 0)
+          canvas.FillRect(x, top, x + 200, top - g.Shade);
+      } else {
+        canvas.Brush.Color = 0xFFFFFF;
+        canvas.Font.Color = kReportBlack;
+      }
+      if (pass == 0)
+        canvas.TextOut(x + 7, top - 8,
+                       context.Names.ShortDayNames[static_cast<size_t>(m.Weekday(d))].left(2));
+      else
+        canvas.TextOut(x + 122, top - 8, QString::number(d));
+    }
+  }
+}
+
+void StripLines(TPageCanvas &canvas, int x, int y0, const TGazetteMeasures &g) {
+  for (int k = 1; k <= 33; ++k) {
+    canvas.MoveTo(x, y0 - 190 - (k - 1) * g.StripRow);
+    canvas.LineTo(x + 200, y0 - 190 - (k - 1) * g.StripRow);
+  }
+}
+
+void Box(TPageCanvas &canvas, int x1, int y1, int x2, int y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y1);
+  canvas.LineTo(x2, y2);
+  canvas.LineTo(x1, y2);
+  canvas.LineTo(x1, y1);
+}
+
+} // namespace
+
+TGazetteMonths GazetteMonths(int month, int year) {
+  TGazetteMonths months;
+  months.Shown = MonthOf(month, year);
+  months.Previous = month == 1 ? MonthOf(12, year - 1) : MonthOf(month - 1, year);
+  months.Next = month == 12 ? MonthOf(1, year + 1) : MonthOf(month + 1, year);
+  return months;
+}
+
+QString AsciiCapitals(const QString &text) {
+  QString out = text;
+  for (QChar &c : out)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+      c = QChar(c.unicode() - 'a' + 'A');
+  return out;
+}
+
+void DrawGazette(TPageCanvas &canvas, const TReportContext &context, const TAstroEntries &library,
+                 bool at360) {
+  const TGazetteMeasures &g = at360 ? kAt360 : kAt300;
+  const int x0 = ReportXOrigin(context);
+  const int y0 = ReportYOrigin(context);
+  const TGazetteMonths months = GazetteMonths(context.Month, context.Year);
+  const TGazetteMonth &m = months.Shown;
+  const TMonthPhaseMarks marks = MonthPhaseMarks(library, context);
+
+  canvas.Brush.Style = TBrushStyle::Solid;
+  canvas.Brush.Color = 0xFFFFFF;
+  canvas.Pen.Color = kReportBlack;
+
+  // The title, always centred; bold stays for every text of the page.
+  SetReportFont(canvas, context, 28, false);
+  canvas.Font.Color = kReportBlack;
+  const QString title = context.Names.LongMonthNames[static_cast<size_t>(m.Month - 1)] +
+                        QLatin1Char(' ') + QString::number(m.Year);
+  canvas.TextOut(x0 + (2050 - canvas.TextWidth(title)) / 2 - 65, y0 + g.TitleY, title);
+
+  canvas.Font.Size = 13;
+  const QString before =
+      AsciiCapitals(context.Names.ShortMonthNames[static_cast<size_t>(months.Previous.Month - 1)]);
+  const QString after =
+      AsciiCapitals(context.Names.ShortMonthNames[static_cast<size_t>(months.Next.Month - 1)]);
+  canvas.TextOut(x0 + (200 - canvas.TextWidth(before)) / 2 - 2, y0 - 82, before);
+  canvas.TextOut(x0 + 1740 + (200 - canvas.TextWidth(after)) / 2, y0 - 82, after);
+
+  DrawStrip(canvas, context, months.Previous, x0, y0, g);
+
+  // The two day columns: big numbers first, then weekday names, events and marks.
+  canvas.Brush.Color = 0xFFFFFF;
+  struct TColumn {
+    int FirstDay, LastDay, NumberX, NameX, MarkX, NameDy, NameSize, EventDy;
+  };
+  const TColumn columns[2] = {
+      {1, 16, x0 + 247, x0 + 457, x0 + 885, g.NameDy1, g.NameSize1, g.EventDy1},
+      {17, m.Days, x0 + 997, x0 + 1207, x0 + 1635, g.NameDy2, g.NameSize2, g.EventDy2}};
+  for (const TColumn &column : columns) {
+    canvas.Font.Size = 36;
+    for (int d = column.FirstDay; d <= column.LastDay; ++d) {
+      const int top = y0 - 190 - (d - column.FirstDay) * g.DayRow;
+      canvas.Font.Color = m.Weekend(d) ? kReportRed : kReportBlack;
+      canvas.TextOut(column.NumberX, top + g.NumberDy, QString::number(d));
+    }
+    for (int d = column.FirstDay; d <= column.LastDay; ++d) {
+      const int rowY = y0 - 190 - (d - column.FirstDay) * g.DayRow + column.NameDy;
+      canvas.Font.Size = column.NameSize;
+      canvas.Font.Color = m.Weekend(d) ? kReportRed : kReportBlack;
+      canvas.TextOut(column.NameX, rowY,
+                     context.Names.LongDayNames[static_cast<size_t>(m.Weekday(d))]);
+      // Several events of one day print at one place, one over the other.
+      for (int k = 1; k <= kMaxActiveEvents; ++k) {
+        const TActiveEventRecord &event = context.Events.Records[static_cast<size_t>(k)];
+        if (event.Month != m.Month || event.Day != d || event.Name.isEmpty())
+          continue;
+        canvas.Font.Size = 6;
+        canvas.Font.Color = kReportNavy;
+        canvas.TextOut(column.NameX, rowY + column.EventDy, event.Name);
+      }
+      for (size_t slot = 0; slot < 5; ++slot) {
+        if (marks.Days[slot] != d)
+          continue;
+        const int kind = marks.Kinds[slot];
+        if (kind >= 0 && kind <= 3)
+          canvas.Draw(column.MarkX, rowY + g.MarkDy, context.PhaseMarks[static_cast<size_t>(kind)]);
+        break;
+      }
+    }
+  }
+
+  // The rules go over the texts and the shading, so they stay visible.
+  canvas.Pen.Color = kReportBlack;
+  const int bottom = y0 - g.Bottom;
+  for (const int x : {x0, x0 + 200, x0 + 230, x0 + 955, x0 + 985, x0 + 1710}) {
+    canvas.MoveTo(x, y0 - 190);
+    canvas.LineTo(x, bottom);
+  }
+  StripLines(canvas, x0, y0, g);
+  for (const int left : {x0 + 230, x0 + 985}) {
+    for (int r = 1; r <= 17; ++r) {
+      canvas.MoveTo(left, y0 - 190 - (r - 1) * g.DayRow);
+      canvas.LineTo(left + 725, y0 - 190 - (r - 1) * g.DayRow);
+    }
+  }
+
+  canvas.Font.Size = 13;
+  DrawStrip(canvas, context, months.Next, x0 + 1740, y0, g);
+  StripLines(canvas, x0 + 1740, y0, g);
+
+  Box(canvas, x0, y0 - 75, x0 + 200, y0 + g.NameBoxBottom);
+  Box(canvas, x0 + 230, y0 + g.TitleTop, x0 + 1710, y0 + g.TitleBottom);
+  Box(canvas, x0 + 1740, y0 - 75, x0 + 1940, y0 + g.NameBoxBottom);
+  for (const int x : {x0 + 1740, x0 + 1940}) {
+    canvas.MoveTo(x, y0 - 190);
+    canvas.LineTo(x, bottom);
+  }
+}

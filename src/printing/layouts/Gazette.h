@@ -1,0 +1,32 @@
+#pragma once
+
+// The "Monthly Gazette" page: the month as two tall columns of day rows (1 to 16,
+// 17 to the end) with weekday names, events and phase marks, between two narrow
+// strips with the previous and the next month. The month arithmetic and the
+// strip captions are shared with the gazettes with view or events.
+
+#include "astronomy/AstroEntries.h"
+#include "printing/layouts/ReportFrame.h"
+
+// One month of a gazette page.
+struct TGazetteMonth {
+  int Month = 1, Year = 2000;
+  int First = 0; // weekday of the 1st, 0 Monday .. 6 Sunday
+  int Days = 31;
+  // Weekday of day d, 0 Monday .. 6 Sunday; 5 and 6 are the weekend.
+  int Weekday(int d) const { return (First + d - 1) % 7; }
+  bool Weekend(int d) const { return Weekday(d) >= 5; }
+};
+
+// The shown month and its neighbours, across the year's ends.
+struct TGazetteMonths {
+  TGazetteMonth Previous, Shown, Next;
+};
+TGazetteMonths GazetteMonths(int month, int year);
+
+// The letters a to z made capitals; every other character as it stands.
+QString AsciiCapitals(const QString &text);
+
+// ViewGazette (at360 false) and ViewGazette360 (at360 true).
+void DrawGazette(TPageCanvas &canvas, const TReportContext &context, const TAstroEntries &library,
+                 bool at360);

@@ -1,0 +1,149 @@
+#include "printing/layouts/MonthWithPlanets.h"
+
+#include "calendar/DateTexts.h"
+#include "calendar/DateTime.h"
+#include "calendar/FormatDateTime.h"
+#include "printing/layouts/MonthWithEvents.h"
+
+#include <cmath>
+
+namespace {
+
+struct TListPlanet {
+  const char *Name;
+  int Number;
+};
+constexpr TListPlanet kPlanetList[] = {{"Mercury", 0}, {"Venus", 1},  {"Mars", 2},
+                                       {"Jupiter", 3}, {"Uranus", 5}, {"Saturn", 4},
+                                       {"Neptune", 6}, {"Pluto", 7}};
+
+const TListPlanet &ListPlanet(int index) {
+  return index >= 0 && index < 8 ? kPlanetList[index] : kPlanetList[0];
+}
+
+QTime TimeOfFraction(double fraction) {
+  const double day = fraction - std::floor(fraction);
+  return QTime(0, 0).addMSecs(static_cast<int>(std::lround(day * 86400000.0)) % 86400000);
+}
+
+QString ClockText(double fraction, bool use24Hour) {
+  return FormatDateTime(use24Hour ? QStringLiteral("hh:nn") : QStringLiteral("hh:nn am/pm"),
+                        fraction - std::floor(fraction));
+}
+
+} // namespace
+
+QString ReportPlanetName(int index) {
+  return QString::fromLatin1(ListPlanet(index).Name);
+}
+int ReportPlanetNumber(int index) {
+  return ListPlanet(index).Number;
+}
+
+QString PlanetAzimuthText(long double degrees, bool rise) {
+  const long long whole = std::llround(static_cast<double>(degrees));
+  QString number = QString::number(whole);
+  if (whole < 100)
+    number.prepend(QLatin1Char('0'));
+  return QLatin1Char(' ') + number + QChar(0x00B0) + (rise ? QStringLiteral(" ") : QString());
+}
+
+QString PlanetDayLine(TAstronomy &astronomy, int planet, const QDate &date, const QTime &now,
+                      bool use24Hour, const TPlanetMomentFn &setMoment) {
+  setMoment(date, QTime(0, 0));
+  double moment = 0;
+  astronomy.EventTimeText(0, 0, EncodeDate(date.year(), date.month(), date.day()), true, moment);
+  const QDate day = DateTimeToQDateTime(std::floor(moment)).date();
+  setMoment(day, now);
+  TPlanetLocRec rec;
+  astronomy.CalcPlanetPosition(planet, rec);
+  double rise = 0, transit = 0, set = 0;
+  astronomy.EventTimeText(3, 0, static_cast<double>(rec.Rise), false, rise);
+  astronomy.EventTimeText(3, 0, static_cast<double>(rec.Transit), false, transit);
+  astronomy.EventTimeText(3, 0, static_cast<double>(rec.Set), false, set);
+  const QString riseAzimuth = PlanetAzimuthText(rec.AzimuthRise, true);
+  const QString setAzimuth = PlanetAzimuthText(rec.AzimuthSet, false);
+
+  // The altitude at the transit.
+  setMoment(day, TimeOfFraction(transit));
+  TPlanetLocRec atTransit;
+  astronomy.CalcPlanetPosition(planet, atTransit);
+  atTransit.Ecliptic.Kind = 2;
+  const TCoordinate horizon = astronomy.ConvertCoordinates(2, 1, atTransit.Ecliptic);
+  const QString altitude =
+      QStringLiteral(" Alt: [") + AngleToDegMinText(horizon.B) + QStringLiteral(" ]");
+
+  return riseAzimuth + QStringLiteral(" R: ") + ClockText(rise, use24Hour) +
+         QStringLiteral(" T: ") + ClockText(transit, use24Hour) + altitude +
+         QStringLiteral(" S: ") + ClockText(set, use24Hour) + QLatin1Char(' ') + setAzimuth;
+}
+
+void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
+                          const TAstroEntries &library, const QString &planetName,
+                          const std::function<QString(int day)> &planetLine) {
+  const int x0 = ReportXOrigin(context);
+  const int y0 = ReportYOrigin(context);
+  const int month = context.Month, year = context.Year;
+  const int step = context.Dpi == 300 ? 39 : 48;
+  const TMonthPhaseMarks marks = MonthPhaseMarks(library, context);
+  TDayGrid grid = context.Grid;
+  RecolourReportGrid(grid, context.WeekStartsSunday);
+
+  SetReportFont(canvas, context, 36);
+  const QString title = context.Names.LongMonthNames[static_cast<size_t>(month + 11) % 12] +
+                        QLatin1Char(' ') + QString::number(year);
+  canvas.TextOut(x0 + (context.Centre ? (2050 - canvas.TextWidth(title)) / 2 - 65 : 0), y0 + 65,
+                 title);
+
+  canvas.Pen.Color = kReportBlack;
+  for (int k = 0; k <= 6; ++k) {
+    canvas.MoveTo(x0, y0 - 260 - 170 * k);
+    canvas.LineTo(x0 + 1907, y0 - 260 - 170 * k);
+  }
+  for (int k = 0; k <= 7; ++k) {
+    canvas.MoveTo(x0 + 272 * k, y0 - 260);
+    canvas.LineTo(x0 + 272 * k, y0 - 1280);
+  }
+
+  canvas.Font.Size = 18;
+  canvas.Font.Color = kReportNavy;
+  for (int k = 0; k < 7; ++k) {
+    QString heading;
+    WeekdayAbbrev2(context.WeekStartsSunday ? (k + 6) % 7 : k, heading);
+    canvas.TextOut(x0 + 50 + 272 * k, y0 - 150, heading);
+  }
+
+  for (int n = 1; n <= 42; ++n) {
+    const TDayCell &cell = grid[static_cast<size_t>(n - 1)];
+    const int x = x0 + 15 + 272 * ((n - 1) % 7), y = y0 - 260 - 170 * ((n - 1) / 7);
+    canvas.Font.Size = 12;
+    canvas.Font.Color = cell.TextColour;
+    canvas.TextOut(x, y, cell.DayText);
+    DrawPhaseMark(canvas, context, marks, cell, x, y - 117, y - 160);
+  }
+
+  canvas.Font.Size = 11;
+  canvas.Font.Color = kReportBlack;
+  const QString heading = context.HomeCaption + QStringLiteral(" - ") + planetName;
+  // Centred on the sheet, not on the shifted page.
+  canvas.TextOut((2060 - canvas.TextWidth(heading)) / 2, y0 - 1315, heading);
+
+  canvas.Font.Size = 10;
+  const int first = CalMonthStartWeekday(month, year, CalJan1Weekday(year)); // 0 Monday
+  QString monthText;
+  MonthAbbrev3(month, monthText);
+  for (int d = 1; d <= CalDaysInMonth(month, year); ++d) {
+    const int y = y0 - 1405 - step * (d - 1);
+    canvas.Font.Color = d % 2 == 0               ? kReportBlack
+                        : context.StyleFlag == 1 ? kReportNavy
+                                                 : context.ReportColour;
+    const QString line = planetLine(d);
+    QString weekday;
+    WeekdayAbbrev3((d + first) % 7, weekday); // Sunday-first
+    canvas.TextOut(x0 - 5, y, weekday);
+    canvas.TextOut(x0 + 110, y, QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    canvas.TextOut(x0 + 180, y, monthText);
+    canvas.TextOut(x0 + 290, y, QString::number(year) + QStringLiteral(" - "));
+    canvas.TextOut(x0 + 420, y, line);
+  }
+}
