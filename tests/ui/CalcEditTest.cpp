@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -437,4 +438,46 @@ TEST_F(CalcEditGerman, APointGroupsAndIsIgnored) {
   EXPECT_EQ(Edit->Popup()->PopupText(), "2,");
   Type(Edit, "5=");
   EXPECT_EQ(Edit->Text(), "6");
+}
+
+// The dialog layout, which no window builds: memory keys, OK and cancel.
+TEST(CalculatorPanel, DialogLayoutMemoryAndOk) {
+  SetComponentBeep([] {});
+  TCalculatorPanel panel(nullptr, TCalcPanelLayout::clDialog);
+  EXPECT_EQ(panel.size(), QSize(240, 129));
+  ASSERT_EQ(panel.Keys().size(), 28);
+  for (TCalcButton *key : panel.Keys()) {
+    key->PressWait = nullptr;
+    EXPECT_EQ(key->size(), QSize(36, 22));
+  }
+  int oks = 0, cancels = 0;
+  panel.OnOk = [&] { ++oks; };
+  panel.OnCancel = [&] { ++cancels; };
+  auto press = [&](int kind) { panel.CalcButtonClicked(panel.Key(kind)); };
+  panel.HandleCalcKeyPress('7');
+  press(24); // MS
+  EXPECT_EQ(panel.MemoryLabel()->text(), "M");
+  press(23); // MP: 14 in memory
+  panel.HandleCalcKeyPress('C');
+  press(25); // MR
+  EXPECT_EQ(panel.DisplayText(), "14");
+  press(26); // MC
+  EXPECT_EQ(panel.MemoryLabel()->text(), "");
+  press(27);
+  EXPECT_EQ(oks, 1);
+  panel.HandleCalcKeyPress('/');
+  panel.HandleCalcKeyPress('0');
+  panel.HandleCalcKeyPress('=');
+  press(27); // OK in the error state only beeps
+  EXPECT_EQ(oks, 1);
+  press(28);
+  EXPECT_EQ(cancels, 1);
+  // Keys without a place in the pop-up still work from the keyboard there.
+  TLocCalculator popup(nullptr);
+  EXPECT_EQ(popup.Key(17), nullptr);
+  popup.HandleCalcKeyPress('1');
+  popup.HandleCalcKeyPress('6');
+  popup.HandleCalcKeyPress('q');
+  EXPECT_EQ(popup.DisplayText(), "4");
+  SetComponentBeep(nullptr);
 }
