@@ -1,10 +1,16 @@
 // What the user waits for on the Convert page: one keystroke in the Distance
 // group, which recomputes and writes its eight outputs at precision 8 through
-// DistanceEditChange. The target is under 1 ms.
+// DistanceEditChange. The target is under 1 ms. Also a keystroke in the conversion
+// window's value box (23 currency lines) and a 30-year mortgage schedule.
 #include "app/PagesF.h"
+#include "tools/ConvertItUnit.h"
+#include "tools/EuroConv.h"
+#include "tools/FinCalc.h"
+#include "tools/StdConvs.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,6 +29,25 @@ void BM_DistanceKeystroke(benchmark::State &state) {
   benchmark::DoNotOptimize(Window->CmEdit1->text());
 }
 BENCHMARK(BM_DistanceKeystroke)->Unit(benchmark::kMicrosecond);
+
+void BM_ConversionWindowKeystroke(benchmark::State &state) {
+  const TEuroFamilyRegistration euro;
+  const TStandardFamiliesRegistration standard;
+  TConvertForm1 form;
+  form.FormShow();
+  const QString texts[2] = {QStringLiteral("1234.5"), QStringLiteral("1234.56")};
+  int i = 0;
+  for (auto _ : state)
+    form.ConvValue->setText(texts[i ^= 1]);
+  benchmark::DoNotOptimize(form.ConvResults->count());
+}
+BENCHMARK(BM_ConversionWindowKeystroke)->Unit(benchmark::kMicrosecond);
+
+void BM_MortgageSchedule360(benchmark::State &state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ProcessMortgage(150000, 6.5, 360).Lines.size());
+}
+BENCHMARK(BM_MortgageSchedule360)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
