@@ -277,6 +277,35 @@ SLOTS = 10
 MAX_ACTIVE = 50
 
 
+def v6_extra_events():
+    """The 21 events that the upgrade of a previous-generation scheme appends.
+    Inactive, so that an upgraded scheme keeps its active events within the
+    table's fifty; the user ticks those wanted on the Event Editor page."""
+    return [
+        fixed("World Braille Day", 4, "Jan", FIXED, active=False),
+        fixed("Holocaust Memorial Day", 27, "Jan", FIXED, active=False),
+        fixed("World Wetlands Day", 2, "Feb", FIXED, active=False),
+        fixed("World Cancer Day", 4, "Feb", FIXED, active=False),
+        fixed("International Women's Day", 8, "Mar", FIXED, active=False),
+        fixed("World Water Day", 22, "Mar", FIXED, active=False),
+        fixed("World Health Day", 7, "Apr", FIXED, active=False),
+        fixed("Earth Day", 22, "Apr", FIXED, active=False),
+        fixed("World Book Day", 23, "Apr", FIXED, active=False),
+        fixed("International Workers' Day", 1, "May", FIXED, active=False),
+        fixed("Europe Day", 9, "May", FIXED, active=False),
+        fixed("World Environment Day", 5, "Jun", FIXED, active=False),
+        fixed("World Oceans Day", 8, "Jun", FIXED, active=False),
+        fixed("World Population Day", 11, "Jul", FIXED, active=False),
+        fixed("International Literacy Day", 8, "Sep", FIXED, active=False),
+        fixed("International Day of Peace", 21, "Sep", FIXED, active=False),
+        fixed("World Teachers' Day", 5, "Oct", FIXED, active=False),
+        fixed("World Food Day", 16, "Oct", FIXED, active=False),
+        fixed("United Nations Day", 24, "Oct", FIXED, active=False),
+        fixed("World Science Day", 10, "Nov", FIXED, active=False),
+        fixed("Human Rights Day", 10, "Dec", FIXED, active=False),
+    ]
+
+
 def sort_by_name(entries):
     # The program keeps its tables in name order, bytes compared (capitals first).
     return sorted(entries, key=lambda e: e[0].encode("cp1252"))
@@ -300,4 +329,9 @@ def generate(data):
         assert active <= MAX_ACTIVE, "scheme %d has %d active events" % (slot, active)
         write_lines(os.path.join(data, "Data", "Scheme6%02d.TXT" % slot), scheme_lines(entries))
         summary.append("Scheme6%02d.TXT: %d events, %d active" % (slot, len(entries), active))
+    # The entry layout without the header lines: the upgrade appends the entries.
+    extra = sort_by_name(v6_extra_events())
+    assert len(extra) == 21
+    write_lines(os.path.join(data, "Data", "v6 Extra Events.TXT"), scheme_lines(extra)[3:])
+    summary.append("v6 Extra Events.TXT: %d events" % len(extra))
     return summary

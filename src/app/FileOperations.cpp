@@ -198,8 +198,7 @@ TBackupResult BackupDataToHardDisk(const TBackupRun &run) {
   }
   // 5. and 6.
   return CopyStampAndReport(run, target,
-                            QStringLiteral("Data files successfully backed up to your Windows "
-                                           "drive.\r") +
+                            QStringLiteral("Data files successfully backed up to this folder:\r") +
                                 ResolvePath(target) + QStringLiteral("\r\r"));
 }
 

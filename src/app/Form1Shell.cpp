@@ -10,6 +10,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -37,16 +38,26 @@ void TForm1::EndForMissingFile(const QString &message, const QString &fileName) 
   CurrentProcessEnd().End(1);
 }
 
+namespace {
+// A missing file as the user finds it on this system: the folder it was looked
+// for in, with this system's separators, not the program's own way of naming it.
+QString ShownFileName(const QString &fileName) {
+  return QDir::toNativeSeparators(ResolvePath(fileName));
+}
+} // namespace
+
 void TForm1::FileError(const QString &fileName) {
   if (QFileInfo::exists(ResolvePath(fileName)))
     return;
-  EndForMissingFile(MissingFileMessage(fileName), fileName);
+  const QString shown = ShownFileName(fileName);
+  EndForMissingFile(MissingFileMessage(shown), shown);
 }
 
 void TForm1::FileErrorSaxbrin(const QString &fileName) {
   if (QFileInfo::exists(ResolvePath(fileName)))
     return;
-  EndForMissingFile(MissingSaxbrinFileMessage(fileName), fileName);
+  const QString shown = ShownFileName(fileName);
+  EndForMissingFile(MissingSaxbrinFileMessage(shown), shown);
 }
 
 void TForm1::FileError2(QString &moonPhasePicture, QString &astronomyPicture, QString &eventsPicture) {
@@ -64,7 +75,8 @@ void TForm1::FileError2(QString &moonPhasePicture, QString &astronomyPicture, QS
       p.File = fallback.left(255);
       continue;
     }
-    EndForMissingFile(MissingSaxbrinFileMessage(p.File), p.File);
+    const QString shown = ShownFileName(p.File);
+    EndForMissingFile(MissingSaxbrinFileMessage(shown), shown);
   }
 }
 

@@ -91,15 +91,24 @@ QString NowText(const QString &pattern) {
 
 } // namespace
 
+// The run-log checkpoint of a step of the locations-to-first-view stages: rising
+// from 21533 at the zone list to 23769 when the creation ends, so that the last
+// number in the log names the step that did not finish.
+static int CreationCheckpoint(int step) {
+  return 21533 + (step - 50) * (23769 - 21533) / (89 - 50);
+}
+
 // Phase E: locations (steps 50 to 59).
 void TForm1::CreationLocations() {
-  // 50.-56. The zone list, the favourites and the home with its daylight saving.
+  // The zone list, the favourites and the home with its daylight saving.
+  AppendRunLog(CreationCheckpoint(50));
   LoadLocations();
-  // 57.
+  AppendRunLog(CreationCheckpoint(57));
   ShowHomeTexts();
-  // 58.
+  AppendRunLog(CreationCheckpoint(58));
   PreferencesOptionsStage();
-  // 59.
+  // The scheme names once more, now from QZ600.INI; then the window to the front.
+  AppendRunLog(CreationCheckpoint(59));
   ReadSchemeNamesAgain();
   BringWindowToFront();
   if (AlwaysOnTop) {
@@ -123,12 +132,14 @@ void TForm1::ShowHomeTexts() {
 }
 
 void TForm1::ReadSchemeNamesAgain() {
-  const TSettingsFile schemes(SettingsFilePath(ProgramFolder, SettingsFiles::Schemes));
+  // The names in QZ600.INI decide; each keeps the name from SCHEMES.INI when it
+  // has none of its own there.
+  const TSettingsFile names(SettingsFilePath(ProgramFolder, SettingsFiles::QZ600));
   const int count = std::clamp(SchemeCount, 0, 10);
   while (SchemeNames.size() < count)
     SchemeNames.append(QString());
   for (int n = 1; n <= count; ++n)
-    ReadSetting(schemes, SchemeNameKey(SettingsFiles::Schemes, n), &SchemeNames[n - 1]);
+    ReadSetting(names, SchemeNameKey(SettingsFiles::QZ600, n), &SchemeNames[n - 1]);
 }
 
 void TForm1::BringWindowToFront() {
@@ -139,33 +150,40 @@ void TForm1::BringWindowToFront() {
 
 // Phase F: upgrade tasks, data files, first tick (steps 60 to 69).
 void TForm1::CreationUpgradeDataFirstTick() {
-  // 60.
+  AppendRunLog(CreationCheckpoint(60));
   UpgradeRan = UpgradeStage;
   if (UpgradeRan)
     RunUpgradeTasks();
-  // 61.
+  AppendRunLog(CreationCheckpoint(61));
   OpenQuotesFile();
-  // 62. The home country is line 2 of the home record, which the locations keep.
+  // The home country is line 2 of the home record, which the locations keep.
+  AppendRunLog(CreationCheckpoint(62));
   LastShownDate = QDateTimeToDateTime(CurrentClock().Now());
   SetQuietly(DateTimePicker1, CurrentClock().Today());
-  // 63.
+  AppendRunLog(CreationCheckpoint(63));
   ShowVersionTexts();
-  // 64. A scheme number outside 1..10 names no file: the first scheme stands in
+  // A scheme number outside 1..10 names no file: the first scheme stands in
   // rather than the start ending on a file name that was never set.
+  AppendRunLog(CreationCheckpoint(64));
   LoadChosenEventScheme();
-  // 65.
+  // The first tick, then the window unless it starts in the tray.
+  AppendRunLog(CreationCheckpoint(65));
   Timer1Timer();
   ShowAtStartUp();
-  // 66.
+  AppendRunLog(CreationCheckpoint(66));
   ApplyStartOptionBoxes();
-  // 67.-68.
+  AppendRunLog(CreationCheckpoint(67));
   PreferencesDeskClockStage();
-  // 69.
+  // The diary years; the two extra marks frame the 2010 diary file.
+  AppendRunLog(CreationCheckpoint(69));
+  AppendRunLog(201002);
   LoadDiaryStore();
+  AppendRunLog(201007);
 }
 
 void TForm1::RunUpgradeTasks() {
-  // 60.1
+  // The installer goes to the Windows folder for later repairs; the shortcuts
+  // are made again and the upgrade is marked done.
   const QString installer = ResolvePath(ProgramFolder + QStringLiteral("QZINSTALL.EXE"));
   const QString windows = WindowsDirectory(ProgramFolder);
   if (QFileInfo(installer).isFile()) {
@@ -183,7 +201,7 @@ void TForm1::RunUpgradeTasks() {
     Generate98Shortcuts(0);
   UpgradeStage = false;
   WriteSettings(ProgramFolder, {{SK::UpgradeStage, &UpgradeStage}});
-  // 60.2
+  // The old event schemes are converted once.
   bool copyData = false;
   ReadSettings(ProgramFolder, {{SK::CopyData, &copyData}});
   if (copyData) {
@@ -191,7 +209,7 @@ void TForm1::RunUpgradeTasks() {
     WriteSettings(ProgramFolder, {{SK::CopyData, &copyData}});
     UpgradeEventSchemes();
   }
-  // 60.3 A registry failure here changes nothing for the running program.
+  // The uninstall entry. A registry failure here changes nothing for the running program.
   int status = 0;
   const QString uninstall =
       QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");
@@ -240,27 +258,30 @@ void TForm1::ApplyStartOptionBoxes() {
 
 // Phase G: the first view, the messages, the backup (steps 70 to 89).
 void TForm1::CreationFirstView() {
-  // 70.
+  AppendRunLog(CreationCheckpoint(70));
   ShowLowerCalendarPanel();
-  // 71.
+  // The first day view, its quotation, the contacts and the chosen report.
+  AppendRunLog(CreationCheckpoint(71));
   DateTimePicker1Change();
-  // 72.
+  AppendRunLog(CreationCheckpoint(72));
   if (ShowQuotations)
     ShowDayQuotation();
-  // 73.
+  AppendRunLog(CreationCheckpoint(73));
   ReadChosenContacts();
-  // 74.
+  AppendRunLog(CreationCheckpoint(74));
   RestoreChosenReport();
-  // 75. The diaries end with 2010.
+  // The diaries end with 2010: a later year leaves the diary views.
+  AppendRunLog(CreationCheckpoint(75));
   if (CurrentClock().Today().year() > 2010 && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
     ToolButton56->setChecked(true);
     ToolButton56Click();
   }
-  // 76.
+  AppendRunLog(CreationCheckpoint(76));
   ShowNewVersionNotice();
-  // 77.
+  AppendRunLog(CreationCheckpoint(77));
   LoadOnThisDayFile(ProgramFolder + QStringLiteral("On This Day\\") + OnThisDayStem);
-  // 78.
+  // The upgrade's message.
+  AppendRunLog(CreationCheckpoint(78));
   if (UpgradeRan) {
     SetClientWidthForPage();
     BringWindowToFront();
@@ -269,7 +290,8 @@ void TForm1::CreationFirstView() {
                               "September 2008."),
                TMsgKind::Information, TMsgButtons::Ok);
   }
-  // 79.
+  // A picture pack whose template is gone falls back to the first pack.
+  AppendRunLog(CreationCheckpoint(79));
   const QString pack = QStringLiteral("Seasons_Nature_0%1\\").arg(NaturePack);
   if (!QFileInfo(ResolvePath(ProgramFolder + pack + QStringLiteral("Template.jpg"))).isFile()) {
     NaturePack = 1;
@@ -278,41 +300,48 @@ void TForm1::CreationFirstView() {
     ComboBox6->addItem(QStringLiteral("Nature 1"));
     ComboBox6->setCurrentIndex(0);
   }
-  // 80.
+  AppendRunLog(CreationCheckpoint(80));
   ShowStartCountMessages();
-  // 81.
+  // The desk clock opens minimised when it was open at the last exit.
+  AppendRunLog(CreationCheckpoint(81));
   if (DeskClockOpened) {
     Image3Click();
     MinimiseDeskClock();
     DeskClockOpen = true;
   }
-  // 82.
+  // The start count on the About page and the first alarm slot on show.
+  AppendRunLog(CreationCheckpoint(82));
   AboutStartCountLabel->setText(QString::number(StartCount));
   Alarm1Button->setChecked(true);
   Alarm1ButtonClick();
-  // 83.
+  // The pages not on show give back what they hold.
+  AppendRunLog(CreationCheckpoint(83));
   for (int page = 0; page < PageControl1->count(); ++page)
     if (page != PageControl1->currentIndex())
       ReleaseControlHandle(PageControl1->widget(page));
-  // 84. The run log is for one start only; a registry failure here is silent.
+  // The run log is for one start only; a registry failure here is silent.
+  AppendRunLog(CreationCheckpoint(84));
   if (RunLogEnabled) {
     int status = 0;
     RegWriteMachineString(QString::fromLatin1(RegistryKeys::WindowsPrograms),
                           QStringLiteral("CRCW"), QStringLiteral("0"), status);
   }
-  // 85.
+  // The program folder becomes the current folder.
+  AppendRunLog(CreationCheckpoint(85));
   ProgramFolder = ComputeProgramFolder();
   QDir::setCurrent(ResolvePath(ProgramFolder));
-  // 86.
+  AppendRunLog(CreationCheckpoint(86));
   ShowSundialGlobe();
-  // 87.
+  // The brightness sliders take the stored offsets.
+  AppendRunLog(CreationCheckpoint(87));
   TrackBar1->setValue(EventsBrightness);
   TrackBar3->setValue(MoonBrightness);
   TrackBar4->setValue(AstronomyBrightness);
-  // 88.
+  // Every 21st start backs the data up.
+  AppendRunLog(CreationCheckpoint(88));
   if (StartCount % 21 == 0)
     BackupDataAtStartup();
-  // 89.
+  AppendRunLog(CreationCheckpoint(89));
   StartingUp = false;
 }
 
@@ -406,7 +435,7 @@ void TForm1::ShowStartCountMessages() {
                                       HomeLocation.HomeTimeZone) > 1e-6;
     const QString first =
         zonesDiffer
-            ? QStringLiteral("Your Windows time zone does not match your selected home time zone!")
+            ? QStringLiteral("Your computer's time zone does not match your selected home time zone!")
             : QStringLiteral("Remember to change you location to match your position on Earth!");
     if (MessageDlg(first + QStringLiteral("\rCurrent Location: ") + HomeLocation.HomeLocationText +
                        question,

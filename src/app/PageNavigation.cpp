@@ -209,10 +209,10 @@ void TForm1::PageControl1Change() {
 
 void TForm1::SetClientSize(int width, int height) { setFixedSize(width, height); }
 
-void TForm1::LayoutMainPage(int page) {
+void TForm1::LayoutMainPage(int page, int width) {
   if (AutoCentre)
     move(MainPagePosition(PrimaryScreenMetrics().Geometry.size(), TaskbarOffset));
-  SetClientSize(kPageClientWidth, kPageClientHeight);
+  SetClientSize(width, kPageClientHeight);
   UnhighlightTabs();
   HighlightTab(page);
 }
@@ -260,9 +260,8 @@ void TForm1::EventsTabSheetShow() {
 }
 
 void TForm1::AstronomyTabSheetShow() {
-  // The page control keeps filling the window: a narrower page would leave a strip
-  // of the window empty.
-  LayoutMainPage(AstronomyPage);
+  // The page is as wide as its picture.
+  LayoutMainPage(AstronomyPage, kNarrowPageClientWidth);
   ClearJulianCalendar();
 }
 
@@ -343,7 +342,7 @@ void TForm1::PreferencesTabSheetShow() {
 }
 
 void TForm1::CatalogTabSheetShow() {
-  LayoutMainPage(CatalogPage);
+  LayoutMainPage(CatalogPage, kNarrowPageClientWidth);
   ClearJulianCalendar();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/WindowFrames.h"
 #include "ui/TabSheet.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -53,6 +54,11 @@ void TForm1::CreatePages() {
     *sheets[i] = page;
     PageControl1->addTab(page, QString::fromLatin1(kPages[i].caption));
   }
+  // The tabs' own small face, and a tab under the mouse lights up.
+  QFont tabs(QStringLiteral("ZE Vaziv Over 8"));
+  tabs.setPixelSize(11);
+  PageControl1->tabBar()->setFont(tabs);
+  PageControl1->tabBar()->setAttribute(Qt::WA_Hover, true);
   setCentralWidget(PageControl1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/SettingsCatalogue.h"
 #include "calendar/DateTime.h"
+#include "organiser/AlarmClock.h"
 #include "platform/Clock.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ void TForm1::PreferencesOptionsStage() {
     DateTimePicker4->setDate(date.isValid() ? date : CurrentClock().Today());
     const QTime time(a.Hours, a.Minutes, a.Seconds, 0);
     DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
-    ComboBox9->setCurrentIndex(a.Sound < ComboBox9->count() ? a.Sound : -1);
+    ComboBox9->setCurrentIndex(ComboBox9->findText(AlarmSoundEntry(a.Sound)));
     DateCheck->setChecked(a.AlarmDate);
     DateTimePicker4->setEnabled(a.AlarmDate);
     TimeCheck->setChecked(a.AlarmTime);

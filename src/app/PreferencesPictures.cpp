@@ -8,6 +8,7 @@
 
 #include "app/AppError.h"
 #include "app/SettingsCatalogue.h"
+#include "organiser/Chime.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
@@ -85,7 +86,8 @@ void TForm1::PreferencesPictureStage() {
       (sound.Chime ? ChimeComboBox : ComboBox9)->addItem(QString::fromLatin1(sound.Entry));
   // 11.
   ReadSettings(ProgramFolder, {{SK::Chime, &ChimeChoice}, {SK::ChimePath, &ChimeUserSound}});
-  ChimeComboBox->setCurrentIndex(ChimeChoice);
+  // By name: with an optional chime file missing, positions no longer match.
+  ChimeComboBox->setCurrentIndex(ChimeComboBox->findText(ChimeEntry(ChimeChoice)));
   SoundButton->setEnabled(ChimeChoice == 3);
   // 12.
   FileError2(MoonPhasePictureFile, SunMoonPictureFile, EventsPictureFile);

@@ -49,7 +49,7 @@ inline constexpr char LeftShiftQuestion[] =
     "prevent Run At Startup or No to return to the desktop!";
 inline constexpr char RunAtStartupDisabled[] =
     "Run at Startup function now disabled!\r\rVeltrano will no longer start automatically each "
-    "time Windows runs.";
+    "time you log in.";
 inline constexpr char DiagnosticQuestion[] =
     "Are you sure you want to run Veltrano in diagnostic mode?\r\rN.B. The next time you reboot, "
     "Veltrano will load exclusively first!";
@@ -77,7 +77,7 @@ inline constexpr char LocationsNotRestored[] =
     "unchanged. Veltrano will now close down.";
 inline constexpr char AltStop[] =
     "Veltrano has not been loaded as the left ALT key was depressed!\r\rClick the OK button to "
-    "return to the Windows desktop!";
+    "return to the desktop!";
 inline constexpr char AlreadyRunning[] =
     "Veltrano is already running in your TaskBar!\r\rClick the Veltrano icon in your TaskBar.";
 } // namespace StartUpTexts

@@ -178,8 +178,10 @@ void TForm1::FormPaint() {
   if (DeskClockOpen)
     ShowDeskClock();
   const int page = PageControl1->currentIndex();
+  // The Astronomy and Nature Pack pages' own narrower width is no unexpected size:
+  // a first visit to them must not flash the About page.
   if (ShowCount != 1 || page == QZOriginalPage || page == SunDialPage || width() == 576 ||
-      width() == 452)
+      width() == 452 || width() == kNarrowPageClientWidth)
     return;
   // A window that came up at an unexpected size shows the About page for a moment.
   ++ShowCount;

@@ -11,6 +11,8 @@
 
 inline constexpr int kPageClientWidth = 576;
 inline constexpr int kPageClientHeight = 454;
+// The Astronomy and Nature Pack pages are as wide as their pictures.
+inline constexpr int kNarrowPageClientWidth = 536;
 inline constexpr int kMiniViewClientWidth = 260;
 inline constexpr int kMiniViewToolbarHeight = 26; // the Mini-View's toolbar panel
 

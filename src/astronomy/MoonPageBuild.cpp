@@ -42,7 +42,8 @@ QPixmap MonthMenuPicture() {
 void TForm1::BuildMoonPage() {
   QWidget *page = MoonTabSheet;
 
-  MoonPhaseImage = Image(page, "MoonPhaseImage", 0, 0, 528, 424);
+  // The picture spans the whole page: the window is wider than the picture was.
+  MoonPhaseImage = Image(page, "MoonPhaseImage", 0, 0, 572, 424);
   fxLabel16 = InfoLabel(page, "fxLabel16", QStringLiteral("[0]"), 4, 4, 36, 16);
   fxLabel16->hide();
   TrackBar3 = Place<QSlider>(page, "TrackBar3", 44, 2, 160, 20);

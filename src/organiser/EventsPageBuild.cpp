@@ -106,7 +106,8 @@ constexpr int kNameWidth = 168, kWeekdayWidth = 32, kDateWidth = 52;
 void TForm1::BuildEventsPage() {
   QWidget *page = EventsTabSheet;
 
-  EventsImage = Image(page, "EventsImage", 0, 0, 528, 424);
+  // The picture spans the whole page: the window is wider than the picture was.
+  EventsImage = Image(page, "EventsImage", 0, 0, 572, 424);
   EventsImage->installEventFilter(
       new TPressFilter(EventsImage, [this](Qt::MouseButton b) { EventsImageMouseDown(b); }));
   fxLabel15 = InfoLabel(page, "fxLabel15", QStringLiteral("[0]"), 4, 4, 36, 16);

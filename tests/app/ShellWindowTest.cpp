@@ -79,8 +79,9 @@ TEST_F(ShellWindowTest, MissingFileIsReportedLoggedAndEndsWithCodeOne) {
   AppendLogLine(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"), "an older line");
   Form.Timer1->start();
   Form.Timer2->start();
-  const QString name = Folder.Path() + "Data\\QUOTES.DAT";
-  EXPECT_EQ(EndCode([&] { Form.FileError(name); }), 1);
+  // The message names the file with this system's separators.
+  const QString name = Folder.Path() + "Data/QUOTES.DAT";
+  EXPECT_EQ(EndCode([&] { Form.FileError(Folder.Path() + "Data\\QUOTES.DAT"); }), 1);
   EXPECT_TRUE(Form.ShuttingDown);
   EXPECT_FALSE(Form.Timer1->isActive());
   EXPECT_FALSE(Form.Timer2->isActive());

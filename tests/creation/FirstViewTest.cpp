@@ -201,7 +201,7 @@ TEST_F(CreationTest, SecondStartSaysWhenTheSystemZoneDiffersFromHome) {
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Confirmation);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(
-      "Your Windows time zone does not match your selected home time zone!\rCurrent Location: "
+      "Your computer's time zone does not match your selected home time zone!\rCurrent Location: "
       "London, United Kingdom"))
       << Dialogs.Shown[0].Text.toStdString();
   // No was answered: the page stays the start page.
@@ -230,7 +230,7 @@ TEST_F(CreationTest, MissingOnThisDayFileOfTodayEndsTheStart) {
   EXPECT_EQ(Create(), 1);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
-            MissingFileMessage(Folder.Path() + "On This Day\\061 - 091 March\\062MAR02.TXT")
+            MissingFileMessage(Folder.Path() + "On This Day/061 - 091 March/062MAR02.TXT")
                 .toStdString());
 }
 

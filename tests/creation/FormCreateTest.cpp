@@ -79,8 +79,10 @@ TEST_P(MissingFile, EndsWithItsOwnMessageAndLogLine) {
   const QString relative = QString::fromLatin1(GetParam().File);
   Remove(relative);
   EXPECT_EQ(Create(), 1);
-  const QString name = GetParam().NamedOnDisk ? QString(Folder.Path() + relative).replace('\\', '/')
-                                              : Folder.Path() + relative;
+  // The message names the file as it lies on this system, whichever way the
+  // program named it.
+  const QString name = ResolvePath(Folder.Path() + relative);
+  EXPECT_FALSE(name.contains('\\')) << name.toStdString();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
@@ -275,6 +277,24 @@ TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
                                 "19103", "19113", "19123", "19133", "19786", "19799",
                                 "19835", "19842", "19891", "19976"};
   EXPECT_EQ(lines.mid(1, expected.size()), expected);
+  // The creation's later stages go on from 21533 to the last step's 23769, with
+  // the two marks around the 2010 diary; the numbers rise but for those two.
+  const QStringList later = lines.mid(1 + expected.size());
+  ASSERT_FALSE(later.isEmpty());
+  EXPECT_EQ(later.first().toStdString(), "21533");
+  EXPECT_TRUE(later.contains("201002"));
+  EXPECT_TRUE(later.contains("201007"));
+  QStringList tail = later;
+  tail.removeAll(QString());
+  EXPECT_EQ(tail.last().toStdString(), "23769");
+  int previous = 0;
+  for (const QString &line : tail) {
+    const int checkpoint = line.toInt();
+    if (checkpoint == 201002 || checkpoint == 201007)
+      continue;
+    EXPECT_GT(checkpoint, previous);
+    previous = checkpoint;
+  }
 }
 
 // A chosen picture that is gone, or is there but no longer decodes, used to stop
@@ -373,4 +393,17 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   Form->DMS_CheckBoxClick();
   EXPECT_EQ(Form->MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
   EXPECT_FALSE(Form->MoonLabel353->text().isEmpty());
+}
+
+TEST_F(CreationTest, SchemeNamesOfQz600DecideOverThoseOfSchemesIni) {
+  NotTheFirstStart();
+  SetKey("QZ600.INI", "Events", "Scheme Name: 2", "My Own Events");
+  SetKey("Data/SCHEMES.INI", "Events", "Scheme Name: 2", "From Schemes");
+  SetKey("Data/SCHEMES.INI", "Events", "Scheme Name: 3", "Only In Schemes");
+  SetKey("QZ600.INI", "Settings", "Scheme Count: ", "3");
+  SetKey("Data/SCHEMES.INI", "Location", "Scheme Count: ", "3");
+  ASSERT_EQ(Create(), -1);
+  ASSERT_GE(Form->SchemeNames.size(), 3);
+  EXPECT_EQ(Form->SchemeNames[1].toStdString(), "My Own Events");
+  EXPECT_EQ(Form->SchemeNames[2].toStdString(), "Australasia");
 }

@@ -487,3 +487,23 @@ TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
   EXPECT_FALSE(stale);
   EXPECT_TRUE(easter); // 2009's Easter, not that of the year before
 }
+
+TEST_F(EventsWindowTest, TheShippedExtraEventsAreAppendedToAnUpgradedScheme) {
+  QStringList old = {"3.00", "1", ""};
+  old << Entry("Zebra Day", "1", "7", "5");
+  ASSERT_TRUE(WriteTextLines(Folder.FilePath("Data/Scheme301.txt"), old));
+  ASSERT_TRUE(QFile::copy(TempProgramFolder::ShippedData() + "/Data/v6 Extra Events.TXT",
+                          Folder.FilePath("Data/v6 Extra Events.TXT")));
+  Form->UpgradeEventSchemes();
+  const QStringList lines = SchemeLines(1);
+  ASSERT_EQ(lines.size(), 3 + 22 * 12);
+  EXPECT_EQ(lines[1], "22");
+  QStringList names;
+  for (int k = 0; k < 22; ++k) {
+    names << lines[3 + 12 * k];
+    EXPECT_TRUE(lines[14 + 12 * k].isEmpty()) << k; // each entry ends in an empty line
+  }
+  EXPECT_TRUE(names.contains("Earth Day"));
+  EXPECT_TRUE(names.contains("Human Rights Day"));
+  EXPECT_EQ(names.removeDuplicates(), 0);
+}

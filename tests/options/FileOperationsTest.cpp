@@ -83,7 +83,7 @@ TEST_F(BackupTest, FirstBackupSeedsTheStampAndLeavesPreviousEmpty) {
   EXPECT_EQ(Dialogs.Shown[0].Text, "No backup of Veltrano data found on hard-disk!\rClick the OK "
                                    "button to backup your Veltrano data.");
   EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::OkCancel);
-  EXPECT_EQ(Dialogs.Shown[1].Text, "Data files successfully backed up to your Windows drive.\r" +
+  EXPECT_EQ(Dialogs.Shown[1].Text, "Data files successfully backed up to this folder:\r" +
                                        Backup + "\r\rWednesday, 5 March 2008 - 9:05:07");
   EXPECT_EQ(Dialogs.Shown[1].Kind, TMsgKind::Information);
   EXPECT_EQ(Stamps, QStringList{"Wednesday, 5 March 2008 - 9:05:07"});

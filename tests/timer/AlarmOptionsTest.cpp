@@ -184,6 +184,19 @@ TEST_F(TimerTest, TheSoundDialogOpensAboveAnAlwaysOnTopWindow) {
   EXPECT_TRUE(Form->isVisible());
 }
 
+TEST_F(TimerTest, TheListsShowTheStoredSoundByNameWhenAnOptionalFileIsMissing) {
+  // Without GRANDFATHER.WAV "Big Ben" is the sixth entry, not the seventh; without
+  // ALARM.WAV "Laser Beam" is the fifth alarm sound, not the sixth.
+  for (const char *gone : {"Sounds\\GRANDFATHER.WAV", "Sounds\\ALARM.WAV"})
+    ASSERT_TRUE(QFile::remove(ResolvePath(Folder.Path() + gone))) << gone;
+  SetKey("QZ600.INI", "Chimes", "Chime ", "6");
+  SetKey("QZ2004.INI", "Alarm Clock 1", "Sound: ", "5");
+  CreateAt(Morning());
+  EXPECT_EQ(Form->ChimeComboBox->currentText().toStdString(), "Big Ben");
+  EXPECT_EQ(Form->ChimeChoice, 6);
+  EXPECT_EQ(Form->ComboBox9->currentText().toStdString(), "Laser Beam");
+}
+
 TEST_F(TimerTest, ChimeListAndTest) {
   CreateAt(Morning());
   Choose(Form->ChimeComboBox, "Big Ben");

@@ -10,6 +10,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -30,6 +32,11 @@ const ScreenCase kScreens[] = {
 
 class PageLayout : public CreatedWindow, public ::testing::WithParamInterface<ScreenCase> {};
 
+// The pages as wide as their pictures.
+bool NarrowPage(int page) {
+  return page == TForm1::AstronomyPage || page == TForm1::CatalogPage;
+}
+
 TEST_P(PageLayout, EveryPageTakesItsSizeAndCentresOnTheScreen) {
   const ScreenCase c = GetParam();
   Screen = {c.Geometry, c.Available};
@@ -49,7 +56,7 @@ TEST_P(PageLayout, EveryPageTakesItsSizeAndCentresOnTheScreen) {
       EXPECT_EQ(Form->size(), QSize(260, 288));
       EXPECT_EQ(Form->pos(), QPoint((w - 236) / 2, (h - 288) / 2));
     } else {
-      EXPECT_EQ(Form->size(), QSize(576, 454));
+      EXPECT_EQ(Form->size(), QSize(NarrowPage(page) ? 536 : 576, 454));
       EXPECT_EQ(Form->pos(), QPoint((w - 576) / 2, (h - 480 + Form->TaskbarOffset) / 2));
     }
     for (int other = 0; other < TForm1::PageCount; ++other)
@@ -69,7 +76,8 @@ TEST_F(Navigation, WithoutAutoCentreTheWindowKeepsItsPlace) {
     Form->PageControl1->setCurrentIndex(page);
     Settle();
     EXPECT_EQ(Form->pos(), QPoint(17, 23)) << page;
-    EXPECT_EQ(Form->width(), page == TForm1::QZOriginalPage ? 260 : 576) << page;
+    EXPECT_EQ(Form->width(), page == TForm1::QZOriginalPage ? 260 : NarrowPage(page) ? 536 : 576)
+        << page;
   }
 }
 
@@ -233,3 +241,17 @@ TEST_F(Navigation, TheMiniViewLabelsLeadToEventsAndAstronomy) {
 }
 
 } // namespace
+
+TEST_F(Navigation, TheAstronomyAndNaturePackPagesAreAsWideAsTheirPictures) {
+  for (int page : {int(TForm1::AstronomyPage), int(TForm1::CatalogPage)}) {
+    Form->PageControl1->setCurrentIndex(page);
+    Settle();
+    EXPECT_EQ(Form->width(), 536) << page;
+  }
+  Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
+  Settle();
+  EXPECT_EQ(Form->width(), 576);
+  // The tabs' small face, and they light up under the mouse.
+  EXPECT_EQ(Form->PageControl1->tabBar()->font().pixelSize(), 11);
+  EXPECT_TRUE(Form->PageControl1->tabBar()->testAttribute(Qt::WA_Hover));
+}

@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, FirstPaint,
                          ::testing::Values(PaintCase{TForm1::CalendarPage, 576, false},
                                            PaintCase{TForm1::CalendarPage, 452, false},
                                            PaintCase{TForm1::CalendarPage, 600, true},
+                                           // The Astronomy page's own width.
+                                           PaintCase{TForm1::AstronomyPage, 536, false},
                                            PaintCase{TForm1::SunDialPage, 600, false},
                                            PaintCase{TForm1::QZOriginalPage, 600, false}));
 
