@@ -134,7 +134,8 @@ TEST_P(RequiredFileOfBoth, ComesBackFromTheOriginalAndEndsTheStartOnlyWhenGoneFr
   ASSERT_TRUE(QFile::remove(ResolvePath(Folder.ShippedPath() + relative)));
   Dialogs.Shown.clear();
   EXPECT_EQ(Create(), 1);
-  const QString name = QString(Folder.Path() + relative);
+  // Named as it lies on this system.
+  const QString name = ResolvePath(Folder.Path() + relative);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, MissingFileMessage(name));
   EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"))
