@@ -41,7 +41,19 @@ protected:
       if (watched == Form->PageControl1->tabBar())
         Mark();
       break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+      Mark();
+      // Ctrl+Page Down and Ctrl+Page Up step through the pages as Ctrl+Tab does,
+      // from wherever the focus is on the page.
+      const auto *key = static_cast<QKeyEvent *>(event);
+      const int step = key->key() == Qt::Key_PageDown ? 1 : key->key() == Qt::Key_PageUp ? -1 : 0;
+      if (step != 0 && key->modifiers() == Qt::ControlModifier) {
+        QTabWidget *pages = Form->PageControl1;
+        pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
+        return true;
+      }
+      break;
+    }
     case QEvent::Wheel:
       Mark();
       break;

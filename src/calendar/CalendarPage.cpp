@@ -10,11 +10,13 @@
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MonthGrid.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -60,15 +62,69 @@ void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayG
 
 } // namespace
 
+namespace {
+
+// The day grid's keys reach the page while it holds the focus; the keys with
+// Ctrl or Alt go on to the page control and the menus.
+class TDayGridKeys : public QObject {
+public:
+  explicit TDayGridKeys(TForm1 *form) : QObject(form), Form(form) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress || watched != Form->CalendarTabSheet)
+      return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+      return false;
+    return Form->DayGridKey(key->key());
+  }
+
+private:
+  TForm1 *Form;
+};
+
+} // namespace
+
 // --- Connections ---
 
 void TForm1::ConnectCalendarControls() {
-  if (auto *picker = dynamic_cast<TUserDateEdit *>(DateTimePicker1))
+  // Typed dates, years and months are taken too; a value the calendar cannot
+  // show is refused with the range it can.
+  const auto refuseYear = [] {
+    MessageDlg(QStringLiteral("Please enter a date from the year 1753 to 2150."), TMsgKind::Warning,
+               TMsgButtons::Ok);
+  };
+  if (auto *picker = dynamic_cast<TUserDateEdit *>(DateTimePicker1)) {
     picker->OnUserChange = [this] { DateTimePicker1Change(); };
-  if (auto *year = dynamic_cast<TUserSpinBox *>(UpDown7))
+    picker->SetAllowedRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
+    picker->OnRefused = refuseYear;
+  }
+  if (auto *year = dynamic_cast<TUserSpinBox *>(UpDown7)) {
     year->OnUserChange = [this] { UpDown7Click(); };
-  if (auto *month = dynamic_cast<TUserSpinBox *>(UpDown10))
+    year->AllowTyping(
+        [](const QString &text) -> std::optional<int> {
+          bool number = false;
+          const int value = text.toInt(&number);
+          return number ? std::optional<int>(value) : std::nullopt;
+        },
+        kFirstYear, kLastYear,
+        [] {
+          MessageDlg(QStringLiteral("Please enter a year from 1753 to 2150."), TMsgKind::Warning,
+                     TMsgButtons::Ok);
+        });
+  }
+  if (auto *month = dynamic_cast<TUserSpinBox *>(UpDown10)) {
     month->OnUserChange = [this] { UpDown10Click(); };
+    month->AllowTyping(MonthFromText, 1, 12, [] {
+      MessageDlg(QStringLiteral("Please enter a month from 1 to 12, or its name."),
+                 TMsgKind::Warning, TMsgButtons::Ok);
+    });
+  }
+  // The day grid takes the focus and the keys: arrows move the day, Page Up and
+  // Page Down the month, Home goes to today.
+  CalendarTabSheet->setFocusPolicy(Qt::StrongFocus);
+  CalendarTabSheet->installEventFilter(new TDayGridKeys(this));
   // The up-downs keep their left button for their arrows.
   new TMouseDownFilter(UpDown7, [this](QMouseEvent *e) {
     if (e->button() != Qt::RightButton)
@@ -213,7 +269,45 @@ void TForm1::ShowSteppedDate() {
   }
 }
 
+bool TForm1::DayGridKey(int key) {
+  const QDate shown = DateTimePicker1->date();
+  QDate date;
+  switch (key) {
+  case Qt::Key_Left:
+    date = shown.addDays(-1);
+    break;
+  case Qt::Key_Right:
+    date = shown.addDays(1);
+    break;
+  case Qt::Key_Up:
+    date = shown.addDays(-7);
+    break;
+  case Qt::Key_Down:
+    date = shown.addDays(7);
+    break;
+  case Qt::Key_PageUp:
+    date = shown.addMonths(-1);
+    break;
+  case Qt::Key_PageDown:
+    date = shown.addMonths(1);
+    break;
+  case Qt::Key_Home:
+    RightButtonCal();
+    return true;
+  default:
+    return false;
+  }
+  date = std::clamp(date, QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
+  if (date != shown) {
+    SetQuietly(DateTimePicker1, date);
+    LeftButtonCal();
+  }
+  return true;
+}
+
 void TForm1::DayCellMouseDown(int cell, Qt::MouseButton button) {
+  // A click in the grid gives it the keys.
+  CalendarTabSheet->setFocus(Qt::MouseFocusReason);
   if (button == Qt::RightButton) {
     RightButtonCal();
     return;

@@ -1,30 +1,87 @@
 #include "calendar/DayViewControls.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
-  connect(this, &QDateEdit::dateChanged, this, [this] {
+  connect(this, &QDateEdit::dateChanged, this, [this](const QDate &date) {
+    const bool allowed =
+        !AllowedFirst.isValid() || (date >= AllowedFirst && date <= AllowedLast);
+    // Only the user's typing brings such a date: code sets the picker's dates
+    // within the range.
+    if (!allowed) {
+      // The picker shows its last date again before the message takes the focus.
+      {
+        const QSignalBlocker block(this);
+        setDate(LastGoodDate);
+      }
+      if (OnRefused)
+        OnRefused();
+      return;
+    }
+    if (allowed)
+      LastGoodDate = date;
     if (UserEditing > 0 && OnUserChange)
       OnUserChange();
   });
 }
 
 void TUserDateEdit::stepBy(int steps) {
+  RememberDate();
   ++UserEditing;
   QDateEdit::stepBy(steps);
   --UserEditing;
 }
 
+namespace {
+bool IsEnter(const QKeyEvent *event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+} // namespace
+
+void TUserDateEdit::SetAllowedRange(const QDate &first, const QDate &last) {
+  AllowedFirst = first;
+  AllowedLast = last;
+  // The picker itself takes any year, so that a date typed outside the range is
+  // seen and refused with a word rather than the keys doing nothing; a typed
+  // date counts once Enter is pressed or the box is left.
+  setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+  setKeyboardTracking(false);
+  if (date() < first || date() > last)
+    setDate(first);
+  LastGoodDate = date();
+}
+
+void TUserDateEdit::RememberDate() {
+  // Set by code since the last change (signals blocked): the date to go back to.
+  if (UserEditing == 0 && (!AllowedFirst.isValid() || (date() >= AllowedFirst && date() <= AllowedLast)))
+    LastGoodDate = date();
+}
+
 void TUserDateEdit::keyPressEvent(QKeyEvent *event) {
+  RememberDate();
   ++UserEditing;
   QDateEdit::keyPressEvent(event);
   --UserEditing;
 }
 
+void TUserDateEdit::focusInEvent(QFocusEvent *event) {
+  RememberDate();
+  QDateEdit::focusInEvent(event);
+}
+
+void TUserDateEdit::mousePressEvent(QMouseEvent *event) {
+  RememberDate();
+  QDateEdit::mousePressEvent(event);
+}
+
 void TUserDateEdit::focusOutEvent(QFocusEvent *event) {
+  RememberDate();
   // Leaving the box completes a date typed only in part.
   ++UserEditing;
   QDateEdit::focusOutEvent(event);
@@ -33,6 +90,87 @@ void TUserDateEdit::focusOutEvent(QFocusEvent *event) {
 
 TUserSpinBox::TUserSpinBox(QWidget *parent) : QSpinBox(parent) {
   lineEdit()->setReadOnly(true);
+}
+
+void TUserSpinBox::AllowTyping(TParse parse, int minimum, int maximum,
+                               std::function<void()> onRefused) {
+  Parse = std::move(parse);
+  TypedMinimum = minimum;
+  TypedMaximum = maximum;
+  OnRefused = std::move(onRefused);
+  setKeyboardTracking(false);
+  lineEdit()->setReadOnly(false);
+}
+
+QValidator::State TUserSpinBox::validate(QString &input, int &pos) const {
+  if (!Parse)
+    return QSpinBox::validate(input, pos);
+  const std::optional<int> value = Parse(input.trimmed());
+  if (value && *value >= TypedMinimum && *value <= TypedMaximum)
+    return QValidator::Acceptable;
+  // Anything a value could be typed as may stand until it is taken.
+  if (input.size() > 12)
+    return QValidator::Invalid;
+  for (const QChar c : input)
+    if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-'))
+      return QValidator::Invalid;
+  return QValidator::Intermediate;
+}
+
+int TUserSpinBox::valueFromText(const QString &text) const {
+  if (Parse)
+    if (const std::optional<int> value = Parse(text.trimmed()))
+      return *value;
+  return QSpinBox::valueFromText(text);
+}
+
+void TUserSpinBox::TakeTyped() {
+  if (!Parse || lineEdit()->isReadOnly())
+    return;
+  const QString typed = lineEdit()->text().trimmed();
+  if (typed == textFromValue(value()))
+    return;
+  const std::optional<int> typedValue = Parse(typed);
+  if (!typedValue || *typedValue < TypedMinimum || *typedValue > TypedMaximum) {
+    // The box shows its value again before the message, which takes the focus.
+    lineEdit()->setText(textFromValue(value()));
+    if (OnRefused)
+      OnRefused();
+    return;
+  }
+  if (*typedValue == value())
+    return;
+  setValue(*typedValue);
+  if (OnUserChange)
+    OnUserChange();
+}
+
+void TUserSpinBox::keyPressEvent(QKeyEvent *event) {
+  if (IsEnter(event))
+    TakeTyped();
+  QSpinBox::keyPressEvent(event);
+}
+
+void TUserSpinBox::focusOutEvent(QFocusEvent *event) {
+  TakeTyped();
+  QSpinBox::focusOutEvent(event);
+}
+
+std::optional<int> MonthFromText(const QString &text) {
+  bool number = false;
+  const int month = text.toInt(&number);
+  if (number)
+    return month;
+  if (text.size() < 3)
+    return std::nullopt;
+  const QLocale english(QLocale::English), local;
+  for (int m = 1; m <= 12; ++m)
+    for (const QLocale &locale : {english, local})
+      for (const QString &name : {locale.monthName(m, QLocale::LongFormat),
+                                  locale.monthName(m, QLocale::ShortFormat)})
+        if (name.startsWith(text, Qt::CaseInsensitive))
+          return m;
+  return std::nullopt;
 }
 
 void TUserSpinBox::stepBy(int steps) {

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include <functional>
+#include <optional>
 
 class QMouseEvent;
 
@@ -23,25 +24,59 @@ public:
   void stepBy(int steps) override;
 
   std::function<void()> OnUserChange;
+  // The dates the user may pick: one outside, typed or stepped to, is given to
+  // OnRefused and the picker shows its last date again. Without it the picker's
+  // own range holds and stops the keys silently.
+  void SetAllowedRange(const QDate &first, const QDate &last);
+  std::function<void()> OnRefused;
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
 
 private:
+  // The date to go back to when a typed one is refused, taken when the user
+  // starts on the picker (dates set by code change it quietly).
+  void RememberDate();
   int UserEditing = 0;
+  QDate AllowedFirst, AllowedLast, LastGoodDate;
 };
 
-// An up-down: a number box moved by its arrows, the keyboard or the wheel. Its
-// text cannot be typed over. OnUserChange runs after each move the user makes;
-// setValue from code does not run it.
+// An up-down: a number box moved by its arrows, the keyboard or the wheel.
+// OnUserChange runs after each move the user makes; setValue from code does not
+// run it. Its text cannot be typed over until AllowTyping.
 class TUserSpinBox : public QSpinBox {
 public:
   explicit TUserSpinBox(QWidget *parent = nullptr);
   void stepBy(int steps) override;
 
   std::function<void()> OnUserChange;
+
+  // Typing: the text typed is taken on Enter or when the box loses the focus.
+  // parse turns it into a value (nullopt: not one); a value outside minimum..
+  // maximum, or a text parse refuses, is given to onRefused (after the box shows
+  // its own value again) and changes nothing.
+  using TParse = std::function<std::optional<int>(const QString &)>;
+  void AllowTyping(TParse parse, int minimum, int maximum, std::function<void()> onRefused);
+
+protected:
+  QValidator::State validate(QString &input, int &pos) const override;
+  int valueFromText(const QString &text) const override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+
+private:
+  void TakeTyped();
+  TParse Parse;
+  int TypedMinimum = 0, TypedMaximum = 0;
+  std::function<void()> OnRefused;
 };
+
+// What may be typed into the month up-down: 1 to 12, or a month's name in
+// English or the user's language, whole or its first three letters or more.
+std::optional<int> MonthFromText(const QString &text);
 
 // Hands every mouse press on the watched widget (and, for an up-down, on its text
 // part) to OnPress, which answers whether it took the press; a press it took goes

@@ -141,8 +141,12 @@ TEST_F(DayViewWindow, ValuesSetByCodeRunNoHandlerButTheUsersChangesDo) {
   QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
   QCoreApplication::sendEvent(Form->DateTimePicker1, &up);
   EXPECT_EQ(Shown(), QDate(2024, 4, 12));
-  // The up-downs cannot be typed over.
-  EXPECT_TRUE(Form->UpDown7->findChild<QLineEdit *>()->isReadOnly());
+  // A value typed into an up-down is the user's change too.
+  Show(QDate(2024, 4, 10));
+  Form->UpDown7->findChild<QLineEdit *>()->setText("2025");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(Form->UpDown7, &enter);
+  EXPECT_EQ(Shown(), QDate(2025, 4, 10));
 }
 
 TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
@@ -290,4 +294,104 @@ TEST_F(DayViewWindow, MonthMenuOpensBesideItsPicture) {
   Press(Form->Image2, Qt::LeftButton);
   EXPECT_TRUE(Form->MonthSelector->isVisible());
   Form->MonthSelector->hide();
+}
+
+namespace {
+// Types text into a box's own line and presses Enter on the box.
+void TypeAndEnter(QAbstractSpinBox *box, const QString &text) {
+  QLineEdit *line = box->findChild<QLineEdit *>();
+  ASSERT_NE(line, nullptr);
+  QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason); // the user starts on the box
+  QCoreApplication::sendEvent(box, &focus);
+  line->setText(text);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &enter);
+}
+
+void Key(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QCoreApplication::sendEvent(widget, &press);
+}
+} // namespace
+
+TEST_F(DayViewWindow, TypedYearsAndMonthsAreTakenAndOutOfRangeOnesRefused) {
+  Show(QDate(2024, 4, 10));
+  TypeAndEnter(Form->UpDown7, "1999");
+  EXPECT_EQ(Shown(), QDate(1999, 4, 10));
+  struct Case {
+    const char *typed;
+    int month; // 0: refused
+  };
+  const Case months[] = {{"2", 2}, {"march", 3}, {"Sep", 9}, {"December", 12},
+                         {"13", 0}, {"0", 0},    {"xyz", 0}};
+  for (const Case &c : months) {
+    Dialogs.Shown.clear();
+    Show(QDate(1999, 4, 10));
+    TypeAndEnter(Form->UpDown10, c.typed);
+    if (c.month) {
+      EXPECT_EQ(Shown(), QDate(1999, c.month, 10)) << c.typed;
+      EXPECT_TRUE(Dialogs.Shown.isEmpty()) << c.typed;
+    } else {
+      EXPECT_EQ(Shown(), QDate(1999, 4, 10)) << c.typed;
+      ASSERT_EQ(Dialogs.Shown.size(), 1) << c.typed;
+      EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
+                "Please enter a month from 1 to 12, or its name.");
+      EXPECT_EQ(Form->UpDown10->findChild<QLineEdit *>()->text().toStdString(), "4");
+    }
+  }
+  for (const char *year : {"1700", "2151", "abc"}) {
+    Dialogs.Shown.clear();
+    TypeAndEnter(Form->UpDown7, year);
+    EXPECT_EQ(Form->ShownYear, 1999) << year;
+    ASSERT_EQ(Dialogs.Shown.size(), 1) << year;
+    EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), "Please enter a year from 1753 to 2150.");
+  }
+}
+
+TEST_F(DayViewWindow, ATypedDateOutsideTheCalendarIsRefusedWithItsRange) {
+  Show(QDate(2024, 4, 10));
+  TypeAndEnter(Form->DateTimePicker1, "10 April 1700");
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 4, 10));
+  EXPECT_EQ(Shown(), QDate(2024, 4, 10));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
+            "Please enter a date from the year 1753 to 2150.");
+  // A date inside is taken.
+  Dialogs.Shown.clear();
+  TypeAndEnter(Form->DateTimePicker1, "05 June 1990");
+  EXPECT_EQ(Shown(), QDate(1990, 6, 5));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(DayViewWindow, TheDayGridMovesTheDateByKeyboard) {
+  Show(QDate(2024, 4, 10));
+  Press(Cell(10), Qt::LeftButton); // a click gives the grid the keys
+  EXPECT_EQ(Form->CalendarTabSheet->focusPolicy(), Qt::StrongFocus);
+  struct Case {
+    int key;
+    QDate to;
+  };
+  const Case cases[] = {{Qt::Key_Right, QDate(2024, 4, 11)},    {Qt::Key_Down, QDate(2024, 4, 18)},
+                        {Qt::Key_Left, QDate(2024, 4, 17)},     {Qt::Key_Up, QDate(2024, 4, 10)},
+                        {Qt::Key_PageDown, QDate(2024, 5, 10)}, {Qt::Key_PageUp, QDate(2024, 4, 10)},
+                        {Qt::Key_Home, Clock.Today()}};
+  for (const Case &c : cases) {
+    Key(Form->CalendarTabSheet, c.key);
+    EXPECT_EQ(Shown(), c.to) << c.key;
+    EXPECT_EQ(Form->DateTimePicker1->date(), c.to) << c.key;
+  }
+  // The calendar's first day holds.
+  Show(QDate(1753, 1, 1));
+  Key(Form->CalendarTabSheet, Qt::Key_Left);
+  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(1753, 1, 1));
+}
+
+TEST_F(DayViewWindow, CtrlTabAndCtrlPageDownChangeThePage) {
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  Key(Form->CalendarTabSheet, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
+  Key(Form->MoonTabSheet, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::EventsPage);
+  Key(Form->EventsTabSheet, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
 }
