@@ -224,3 +224,25 @@ TEST(GazetteWithView, PictureAndGoldenPages) {
     astroreport::ExpectGolden(Page(context, c.lower, lib), QString::fromLatin1(c.file));
   }
 }
+
+TEST(GazetteWithView, ShortFebruaryLongSideListAndNoEvents) {
+  // February 2025: days 17..28 fill 12 rows of the right column; January (31 days)
+  // fills 31 of the left list's 32 rows and the 32nd is whitened in e.
+  for (const TGazetteLower lower : {TGazetteLower::View, TGazetteLower::Events}) {
+    const QStringList log = Page(Context(2, 2025), lower);
+    const auto texts = Texts(log);
+    const auto right = At(texts, 50 + 997);
+    ASSERT_EQ(right.size(), 12u);
+    EXPECT_EQ(right.back().Text, QStringLiteral("28"));
+    EXPECT_EQ(At(texts, 50 + 145).size(), 31u);
+    const QString white = QStringLiteral("FillRect lo 50 %1 250 %2 brush=FFFFFF")
+                              .arg(-50 - 170 - 42 * 31)
+                              .arg(-50 - 170 - 42 * 32);
+    EXPECT_EQ(log.join('\n').contains(white), lower == TGazetteLower::Events);
+    // No active events: the scheme line alone under the columns.
+    int below = 0;
+    for (const TText &t : texts)
+      below += t.Y < -50 - 1515 ? 1 : 0;
+    EXPECT_EQ(below, lower == TGazetteLower::Events ? 1 : 0);
+  }
+}
