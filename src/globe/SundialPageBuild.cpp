@@ -4,6 +4,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
+#include "ui/components/fxLabel.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -67,7 +68,14 @@ void TForm1::BuildSundialPage() {
   Globe41 = Place<TGlobe4>(Panel32, "Globe41", 0, 0, 528, 253);
   WorldmapImg = Image(Panel32, "WorldmapImg", 0, 0, 528, 252);
   WorldmapImg->hide();
-  Datetime77 = Label(page, "Datetime77", QString(), 4, 342, 520, 16);
+  // The date under the sundial, extruded to the lower right in grey; navy so it
+  // reads on the light page as well as over the enlarged globe's dark sky.
+  auto *date = InfoLabel(page, "Datetime77", QString(), 4, 342, 520, 18);
+  date->SetFontColor(QColor(0, 0, 128));
+  date->Effect3D().SetStyle(TfxEffectStyle::fxExtrude);
+  date->Effect3D().SetDepth(2);
+  date->Effect3D().SetShadowedColor(QColor(128, 128, 128));
+  Datetime77 = date;
 
   QFrame *TForm1::*const panels[8] = {&TForm1::Panel22, &TForm1::Panel23, &TForm1::Panel24,
                                       &TForm1::Panel25, &TForm1::Panel26, &TForm1::Panel27,

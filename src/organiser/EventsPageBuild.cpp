@@ -131,7 +131,7 @@ void TForm1::BuildEventsPage() {
   UpDown5 = year;
   Label195 = Label(page, "Label195", QString(), 410, 5, 44, 16);
   Label195->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  EventLabel100 = Label(page, "EventLabel100", QStringLiteral("Scheme: "), 6, 26, 516, 16);
+  EventLabel100 = InfoLabel(page, "EventLabel100", QStringLiteral("Scheme: "), 6, 26, 516, 16);
 
   QFont rowFont = page->font();
   rowFont.setPixelSize(10);

@@ -442,6 +442,15 @@ TEST_F(SchemeWindow, Screenshots) {
       f.grab().save(folder + QStringLiteral("/about-fade-%1.png").arg(step));
   };
   f.FadeOut();
+  f.FadeStepShown = nullptr;
+  Settle(20);
+  EXPECT_TRUE(f.grab().save(folder + "/about-labels.png"));
+  for (const auto &[page, name] : {std::pair{TForm1::EventsPage, "events-scheme-label.png"},
+                                   std::pair{TForm1::SunDialPage, "sundial-date.png"}}) {
+    f.PageControl1->setCurrentIndex(page);
+    Settle(50);
+    EXPECT_TRUE(f.grab().save(folder + "/" + name));
+  }
 }
 
 // --- Page pictures, packs and brightness ---
