@@ -485,7 +485,10 @@ void TCustomComboEdit::focusInEvent(QFocusEvent *event) {
 
 void TCustomComboEdit::focusOutEvent(QFocusEvent *event) {
   FFocused = false;
-  if (event->reason() != Qt::PopupFocusReason)
+  // A window manager that hands the activation to the pop-up itself (a click on
+  // its keys) does not end it.
+  const bool toPopup = FPopup && QApplication::activeWindow() == FPopup.data();
+  if (event->reason() != Qt::PopupFocusReason && !toPopup)
     ClosePopup(false);
   QLineEdit::focusOutEvent(event);
 }
