@@ -1,10 +1,12 @@
-// The month pages over the calendar page's grids as the user waits for them: from
-// "Preview" to the preview's page painted (target under 150 ms) and from "Print"
-// with no printer to the PDF file written (target under 300 ms). The program folder,
-// the dialogs and the application come from ReportBench.cpp's main.
+// The month pages over the calendar page's grids and the "Monthly Diary" at 360 dpi
+// as the user waits for them: from "Preview" to the preview's page painted (target
+// under 150 ms) and from "Print" with no printer to the PDF file written (target
+// under 300 ms). The program folder, the dialogs and the application come from
+// ReportBench.cpp's main.
 #include "app/PagesF.h"
 #include "printing/preview/PrevForm.h"
 
+#include <QRadioButton>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
@@ -14,10 +16,15 @@ QToolButton *ReportButton(TForm1 &form, const char *name) {
   return form.findChild<QToolButton *>(QString::fromLatin1(name));
 }
 
-void PreviewReport(benchmark::State &state, const char *button) {
+void ChooseReport(TForm1 &form, const char *button, bool dpi360) {
+  ReportButton(form, button)->click();
+  (dpi360 ? form.DPIBut2 : form.DPIBut1)->click();
+}
+
+void PreviewReport(benchmark::State &state, const char *button, bool dpi360 = false) {
   TForm1 form;
   form.FormCreate();
-  ReportButton(form, button)->click();
+  ChooseReport(form, button, dpi360);
   SetPreviewWindowOpener([](TPreviewPrinter &printer) {
     TPreviewForm preview(printer);
     preview.setWindowState(Qt::WindowNoState);
@@ -32,10 +39,10 @@ void PreviewReport(benchmark::State &state, const char *button) {
   SetPreviewWindowOpener(nullptr);
 }
 
-void PrintReportToPdf(benchmark::State &state, const char *button) {
+void PrintReportToPdf(benchmark::State &state, const char *button, bool dpi360 = false) {
   TForm1 form;
   form.FormCreate();
-  ReportButton(form, button)->click();
+  ChooseReport(form, button, dpi360);
   for (auto _ : state)
     form.SpeedButton14Click();
 }
@@ -48,5 +55,7 @@ BENCHMARK_CAPTURE(PreviewReport, ThreeMonthWithView, "SpeedButton62")->Unit(benc
 BENCHMARK_CAPTURE(PrintReportToPdf, ThreeMonthWithView, "SpeedButton62")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PreviewReport, ViewAndThreeMonths, "SpeedButton21")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PrintReportToPdf, ViewAndThreeMonths, "SpeedButton21")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, Diary360, "SpeedButton3", true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, Diary360, "SpeedButton3", true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

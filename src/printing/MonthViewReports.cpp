@@ -1,7 +1,9 @@
 // The month pages that print the calendar page's grids and month picture: "1 Month
-// Calendar + View", "3 Month No View", "3 Month With View" and "View + 3 Months".
+// Calendar + View", "3 Month No View", "3 Month With View" and "View + 3 Months";
+// and the "Monthly Diary" at 360 dpi.
 #include "app/PagesF.h"
 
+#include "printing/layouts/Diary360.h"
 #include "printing/layouts/MonthView.h"
 
 #include <QLabel>
@@ -44,5 +46,12 @@ void TForm1::OneMonthWithViewClick2() {
   TMonthViewInput input{&PrintDayGrid, &MiniMonthGrid1, &MiniMonthGrid2, ShownPicture(StarSignImage)};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawViewAndThreeMonths(canvas, context, input);
+  });
+}
+
+void TForm1::ViewDiary360() {
+  RunReportFrame(360, false, [this](TPageCanvas &canvas, const TReportContext &context) {
+    DrawDiary360(canvas, context, LegacyDiaryTable,
+                 [this](const QString &name) { return LoadRequiredPicture(name); });
   });
 }

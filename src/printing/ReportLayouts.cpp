@@ -15,6 +15,8 @@ TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
     return &TForm1::ThreeMonthWithViewBClick;
   case TReportLayout::OneMonthWithViewClick2:
     return &TForm1::OneMonthWithViewClick2;
+  case TReportLayout::ViewDiary360:
+    return &TForm1::ViewDiary360;
   case TReportLayout::OneYearCalendar:
     return &TForm1::OneYearCalendarClick;
   case TReportLayout::OneYearCalendar360:

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 #include "platform/OSVersion.h"
+#include "platform/ProcessEnd.h"
 #include "printing/ReportLayouts.h"
 #include "printing/layouts/YearCalendar.h"
 #include "printing/preview/PrevForm.h"
@@ -95,6 +96,8 @@ void TForm1::RunReportFrame(int pixelsPerInch, bool alwaysPreview,
     TPageCanvas &canvas = PreviewPrinter1.Canvas();
     PrepareReportCanvas(canvas, pixelsPerInch > 0 ? pixelsPerInch : context.Dpi);
     draw(canvas, context);
+  } catch (const EProcessEnded &) {
+    throw; // a missing data file ended the program: no page to show
   } catch (const std::exception &e) {
     failure = QString::fromLocal8Bit(e.what());
   }
@@ -147,6 +150,8 @@ template <typename Run> void Dispatch(TForm1 &form, Run run) {
   QString failure;
   try {
     run();
+  } catch (const EProcessEnded &) {
+    throw; // the program has ended: nothing to put back or report
   } catch (const std::exception &e) {
     failure = QString::fromLocal8Bit(e.what());
   }

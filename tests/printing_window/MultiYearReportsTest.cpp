@@ -287,10 +287,10 @@ TEST_F(MultiYearReportsTest, APatternThatDoesNotLoadIsADrawingError) {
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")));
   EXPECT_EQ(Form->ShownMonth, 7);
-  // A missing pattern file is a missing data file.
+  // A missing pattern file is a missing data file: the program ends with its message.
   QFile::remove(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp");
-  Form->SpeedButton37->click();
-  ASSERT_GE(Dialogs.Shown.size(), ShownBefore + 2);
+  EXPECT_THROW(Form->SpeedButton37Click(), EProcessEnded);
+  ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 2);
   EXPECT_TRUE(
       Dialogs.Shown[ShownBefore + 1].Text.startsWith(QStringLiteral("Veltrano file missing!")));
 }
