@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,10 +24,12 @@ int EventFieldNumber(const QString &text) {
 
 namespace {
 // Lines end at CR LF, LF or a lone CR; of each line the first kEventFieldLength
-// bytes are kept. Read in blocks (a date change reads the scheme twice), and no
-// further than the block that holds the last line wanted.
+// bytes are kept. Read in blocks and a line's bytes taken in one piece (every date
+// change reads the scheme), and no further than the block that holds the last line
+// wanted.
 void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
-  QByteArray current;
+  char current[kEventFieldLength];
+  qsizetype kept = 0;     // bytes of the unfinished line held in current
   bool inLine = false;    // bytes of an unfinished line were read
   bool afterCR = false;   // the previous byte ended a line with CR
   char block[16 * 1024];
@@ -34,27 +37,37 @@ void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
     const qint64 n = device.read(block, sizeof block);
     if (n <= 0)
       break;
-    for (qint64 i = 0; i < n && lines.size() < maxLines; ++i) {
-      const char c = block[i];
+    qint64 i = 0;
+    while (i < n && lines.size() < maxLines) {
       if (afterCR) {
         afterCR = false;
-        if (c == '\n')
+        if (block[i] == '\n') {
+          ++i;
           continue;
+        }
       }
-      if (c == '\n' || c == '\r') {
-        lines.append(Cp1252Decode(current));
-        current.clear();
-        inLine = false;
-        afterCR = c == '\r';
-        continue;
+      qint64 end = i;
+      while (end < n && block[end] != '\n' && block[end] != '\r')
+        ++end;
+      if (end > i) {
+        inLine = true;
+        const qint64 take = std::min<qint64>(end - i, kEventFieldLength - kept);
+        if (take > 0) {
+          std::memcpy(current + kept, block + i, static_cast<size_t>(take));
+          kept += take;
+        }
       }
-      inLine = true;
-      if (current.size() < kEventFieldLength)
-        current.append(c);
+      if (end == n)
+        break; // the line goes on in the next block
+      lines.append(Cp1252Decode(QByteArray::fromRawData(current, kept)));
+      kept = 0;
+      inLine = false;
+      afterCR = block[end] == '\r';
+      i = end + 1;
     }
   }
   if (inLine && lines.size() < maxLines)
-    lines.append(Cp1252Decode(current));
+    lines.append(Cp1252Decode(QByteArray::fromRawData(current, kept)));
 }
 
 void SchemeFromLines(const QStringList &lines, TSchemeFileContent &content) {

@@ -238,8 +238,9 @@ void TForm1::EventDisplay2(bool &, bool reread, bool calendarTexts, bool eventsL
 
 void TForm1::SortByNameButtonClick() {
   EventsSortByName = true;
-  // The stored order is the name order, and the reader lists in stored order.
-  ReadEvents(true);
+  // The stored order is the name order, and the reader lists in stored order. The
+  // refresh's own re-reading leaves the lists as a reading before it would, so the
+  // scheme is read once.
   EventDisplay2(ForceRefresh, true, true, false);
 }
 

@@ -245,6 +245,9 @@ TEST(EventScheme, BoundedLinesSplitAtEveryBreakAndCutLongLines) {
       {"CR LF across a block", QByteArray(16383, 'y') + "\r\nz", 10,
        {QString(255, 'y'), "z"}},
       {"lone CR at a block's end", QByteArray(16383, 'y') + "\rz", 10, {QString(255, 'y'), "z"}},
+      // A short line whose bytes come in two read blocks.
+      {"line across a block", QByteArray(16382, '\n') + "abcd", 20000,
+       QStringList(16382, QString()) << "abcd"},
       {"NUL bytes kept", QByteArray("a\0b\n", 4), 10, {QString::fromLatin1("a\0b", 3)}},
   };
   for (const auto &row : rows) {
