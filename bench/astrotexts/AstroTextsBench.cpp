@@ -51,6 +51,26 @@ void TenYearsOfSunAndMoonTexts(benchmark::State &state) {
 }
 BENCHMARK(TenYearsOfSunAndMoonTexts)->Unit(benchmark::kMillisecond);
 
+// The About page's benchmark as the user runs it: 2000 to 2009, sun and moon only.
+void AboutPageBenchmark(benchmark::State &state) {
+  const TLibraryAstroEntries lib(Library());
+  if (!Library().IsLoaded()) {
+    state.SkipWithError("the astronomy library did not load");
+    return;
+  }
+  TAstroHome london;
+  london.Latitude = 51.5074;
+  london.Longitude = 0.1278;
+  london.DstStartDay = 91;
+  london.DstEndDay = 301;
+  for (auto _ : state) {
+    int spring = 0;
+    benchmark::DoNotOptimize(
+        ::TenYearsOfSunAndMoonTexts(lib, london, spring, 2000, false, kGregorianView));
+  }
+}
+BENCHMARK(AboutPageBenchmark)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
