@@ -101,6 +101,7 @@ void TForm1::ConnectOptionsControls() {
       connect(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
   OnMouseDown(BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
   OnMouseDown(Button19, [this](Qt::MouseButton button) { Button19MouseDown(button); });
+  ConnectDesktopIcons();
 }
 
 // --- The application's top-most windows ---
@@ -182,21 +183,28 @@ void TForm1::CheckBox21Click() {
 
 void TForm1::HideDesktopIconsInMenuClick() {
   // The desktop's own icons belong to the desktop session here; the program keeps
-  // its setting, its menu captions and its box in step.
-  HideDesktopIcons = !HideDesktopIcons;
-  const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
-                                           : QStringLiteral("Hide Desktop Icons");
-  for (QAction *item : {HideDesktopIcons1, HideDesktopIcons2})
-    if (item)
-      item->setText(caption);
+  // its setting, the tray item's caption and its box in step. The box's own change
+  // runs this again: the flag changes last, so the nested run finds them in step.
+  const bool hide = !HideDesktopIcons;
+  if (HideDesktopIcons2)
+    HideDesktopIcons2->setText(hide ? QStringLiteral("Show Desktop Icons")
+                                    : QStringLiteral("Hide Desktop Icons"));
   if (CheckBox1) {
     const QSignalBlocker block(CheckBox1);
-    CheckBox1->setChecked(HideDesktopIcons);
+    CheckBox1->setChecked(hide);
+  }
+  HideDesktopIcons = hide;
+  if (hide && !HideIconsNoticeShown) {
+    HideIconsNoticeShown = true;
+    MessageDlg(QStringLiteral("This desktop does not let programs hide its icons: Veltrano keeps "
+                              "the setting, but the icons stay on the desktop."),
+               TMsgKind::Information, TMsgButtons::Ok);
   }
 }
 
 void TForm1::CheckBox1Click() {
-  HideDesktopIconsInMenuClick();
+  if (CheckBox1->isChecked() != HideDesktopIcons)
+    HideDesktopIconsInMenuClick();
 }
 void TForm1::CheckBox2Click() {
   PromptOnRestart = CheckBox2->isChecked();
@@ -415,13 +423,15 @@ void TForm1::AutorunMenuClick() {
                TMsgButtons::Ok);
     return;
   }
-  if (MessageBox(QStringLiteral("Restart Windows"),
-                 QStringLiteral("Windows must restart for this function to be actioned! Restart "
-                                "now?"),
-                 TMsgButtons::YesNo) == TMsgResult::Yes)
-    MessageDlg(QStringLiteral("Restarting the computer from Veltrano is not available on this "
-                              "system."),
+  // The desktop decides what a new disc starts; the setting is only kept, and a
+  // restart would change nothing.
+  if (!AutorunNoticeShown) {
+    AutorunNoticeShown = true;
+    MessageDlg(QStringLiteral("The CD autorun setting is kept, but it has no effect on this "
+                              "system: the desktop decides what happens when a disc is "
+                              "inserted."),
                TMsgKind::Information, TMsgButtons::Ok);
+  }
 }
 
 // --- The file buttons ---

@@ -20,6 +20,8 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QTabWidget;
 class QTimer;

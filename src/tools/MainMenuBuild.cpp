@@ -26,7 +26,7 @@ void TForm1::BuildMainMenu() {
   SaveDesktop1 = MenuItem(tools, "SaveDesktop1", QStringLiteral("Save Desktop"));
   RestoreDesktop1 = MenuItem(tools, "RestoreDesktop1", QStringLiteral("Restore Desktop"));
   AutorunCD1 = MenuItem(tools, "AutorunCD1", QStringLiteral("Deactivate Autorun CD"));
-  RestartWindows1 = MenuItem(windows, "RestartWindows1", QStringLiteral("Restart Windows"));
+  RestartWindows1 = MenuItem(windows, "RestartWindows1", QStringLiteral("Restart Computer"));
   TurnOffComputer1 = MenuItem(windows, "TurnOffComputer1", QStringLiteral("Turn Off Computer"));
   HideDesktopIcons1 = MenuItem(tools, "HideDesktopIcons1", QStringLiteral("Hide Desktop Icons"));
 
@@ -52,6 +52,8 @@ void TForm1::BuildMainMenu() {
       MenuItem(PopupMenu1, "HideDesktopIcons2", QStringLiteral("Hide Desktop Icons"));
 
   BuildToolLaunchers(windows, trayTools);
+  BuildPowerMenus(windows, PopupMenu1);
+  ApplyStoredScreenSaver();
   for (QAction *item : {CreateShortcut1, CreateShortcut2})
     connect(item, &QAction::triggered, this, &TForm1::CreateShortcut1Click);
   connect(ToolButton32, &QToolButton::clicked, this, &TForm1::ToolButton32Click);

@@ -163,7 +163,10 @@ QString AvailablePhysicalMemoryMB() {
 }
 
 bool ScreenSaverActive() {
-  return true;
+  const auto value = TKeyStore(TRegRoot::CurrentUser)
+                         .ReadString(QString::fromLatin1(kScreenSaverKey),
+                                     QString::fromLatin1(kScreenSaverValue));
+  return !value || value->trimmed() != QLatin1String("0");
 }
 
 namespace {

@@ -55,8 +55,13 @@ QString UptimeText();
 QString AvailablePhysicalMemoryText(qint64 Bytes);
 // The same for the memory the system reports available now.
 QString AvailablePhysicalMemoryMB();
-// The screen saver is enabled. A Linux desktop keeps that setting in its own
-// session services, which no program may rely on; this answers that it is.
+// The screen saver's switch in the key store: the current user's value
+// "ScreenSaveActive" under "\Control Panel\desktop", "1" allowed, "0" blocked.
+// The desktop's own setting is private to it; the program keeps its switch here
+// and holds the desktop's screen saver back while the switch reads "0".
+inline constexpr char kScreenSaverKey[] = "\\Control Panel\\desktop";
+inline constexpr char kScreenSaverValue[] = "ScreenSaveActive";
+// The screen saver is enabled: the value is missing or not "0".
 bool ScreenSaverActive();
 
 // The machine's facts for the About page, the diagnostics report and the start-up,

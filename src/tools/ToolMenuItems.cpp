@@ -21,6 +21,7 @@ void TForm1::ApplyToolMenuVisibility(const TToolMenuVisibility &v) {
   Show(v.SystemRestoreAndBackup, {SystemRestore1, Backup1});
   Show(v.SecurityAndConfig, {SecuritySettings1, MicrosoftConfiguration1});
   Show(v.ScandiskAndConfig32, {Scandisk1, Scandisk2, MicrosoftConfig321, MicrosoftConfig322});
+  Show(v.HibernateComputer, {HibernateComputer1});
 }
 
 bool TForm1::PreventScreenSaverMarked() const {
@@ -29,4 +30,7 @@ bool TForm1::PreventScreenSaverMarked() const {
 
 void TForm1::MarkPreventScreenSaver(bool marked) {
   PreventScreenSaverMarks = marked;
+  for (QAction *item : {PreventScreenSaver1, PreventScreenSaver2})
+    if (item)
+      item->setChecked(marked);
 }

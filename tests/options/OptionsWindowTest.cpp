@@ -348,11 +348,11 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowTitleHint));
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
-  // "Hide Desk Icons" keeps the flag, the menu captions and the box in step.
+  // "Hide Desk Icons" keeps the flag, the tray item's caption and the box in step.
   const bool hidden = Form->HideDesktopIcons;
   Form->CheckBox1->setChecked(!hidden);
   EXPECT_EQ(Form->HideDesktopIcons, !hidden);
-  EXPECT_EQ(Form->HideDesktopIcons1->text(), !hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
+  EXPECT_EQ(Form->HideDesktopIcons2->text(), !hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
   Form->HideDesktopIcons2->trigger();
   EXPECT_EQ(Form->HideDesktopIcons, hidden);
   EXPECT_EQ(Form->CheckBox1->isChecked(), hidden);
@@ -387,23 +387,18 @@ TEST_F(OptionsTest, ChimeNewButtonTakesOnlyASoundFile) {
 
 TEST_F(OptionsTest, CdAutorunCommandSwitchesThePolicy) {
   ASSERT_TRUE(CdAutorunEnabled());
-  Dialogs.Answer(TMsgResult::No);
   Form->AutorunMenuClick();
   EXPECT_FALSE(CdAutorunEnabled());
   EXPECT_EQ(Form->AutorunCD1->text(), "Activate Autorun CD");
   EXPECT_EQ(Form->AutorunCD2->text(), "Activate Autorun CD");
+  // The setting does nothing here: the user is told once, and no restart is offered.
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Caption, "Restart Windows");
-  EXPECT_EQ(Dialogs.Shown[0].Text, "Windows must restart for this function to be actioned! "
-                                   "Restart now?");
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("no effect on this system"));
 
-  Dialogs.Answer(TMsgResult::Yes);
   Form->AutorunMenuClick();
   EXPECT_TRUE(CdAutorunEnabled());
   EXPECT_EQ(Form->AutorunCD1->text(), "Deactivate Autorun CD");
-  // No restart happens; the user is told so.
-  ASSERT_EQ(Dialogs.Shown.size(), 3);
-  EXPECT_TRUE(Dialogs.Shown[2].Text.contains("not available on this system"));
+  EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
 
 // --- The file operations window ---

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+// The desktop icon position saver: one stored set of icon positions per screen
+// resolution in the key store, shared in layout with a separate desktop-icon
+// tool. Under the current user, key "Software\Dovrel\Desktop Icon Position Saver
+// <w>x<h>"; one REG_BINARY value per icon, named by its caption (at most 254
+// characters), 8 bytes: x then y, each a little-endian signed 32-bit integer.
+
+// The desktop's list of icons, as the saver reads and moves them.
+class TDesktopIconList {
+public:
+  virtual ~TDesktopIconList() = default;
+  virtual int Count() const = 0;
+  virtual QString Caption(int Index) const = 0;
+  virtual QPoint Position(int Index) const = 0;
+  // The first icon with exactly this caption, or -1.
+  virtual int Find(const QString &Caption) const = 0;
+  // Moves an icon; the request carries x and y as 16-bit values in one 32-bit
+  // number (x low, y high), as PackIconPosition makes it.
+  virtual void Move(int Index, quint32 PackedPosition) = 0;
+  virtual bool AutoArrange() const = 0;
+  virtual void SetAutoArrange(bool On) = 0;
+};
+
+// The desktop's icon list, or nullptr when this desktop publishes none. No Linux
+// desktop lets a program read or move its icons, so this is always nullptr; the
+// stored sets stay the contract for the data.
+std::unique_ptr<TDesktopIconList> FindDesktopIconList();
+
+// x in the low 16 bits, y in the high 16: positions beyond 16 bits wrap.
+quint32 PackIconPosition(qint32 X, qint32 Y);
+
+// The key that a resolution saves to (exact sizes of the table only) and the one
+// it restores from (some widths stand for every height); "" when there is none.
+QString SaveIconKey(int Width, int Height);
+QString RestoreIconKey(int Width, int Height);
+
+// Stores every icon's position under the resolution's key, the key's old values
+// removed first. Returns the number of icons (also when the resolution has no key
+// and nothing was stored).
+int SaveIconPositions(const TDesktopIconList &List, int Width, int Height);
+// Moves each icon named in the resolution's stored set back to its place, with
+// automatic arrangement off meanwhile. Values of another type or size are
+// skipped. False, after the "Unable to find previously stored desktop icon
+// positions for this resolution!" box, when there is no stored set.
+bool RestoreIconPositions(TDesktopIconList &List, int Width, int Height);

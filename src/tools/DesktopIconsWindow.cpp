@@ -1,0 +1,115 @@
+// The desktop icon saver's commands and the start-up programs manager's button.
+// No Linux desktop lets a program read or move its icons, so saving and
+// restoring say so instead of pretending; the stored sets keep their layout for
+// a desktop that does.
+#include "app/PageBuilding.h"
+#include "app/PagesF.h"
+
+#include "app/Registry.h"
+#include "calendar/DayViewControls.h"
+#include "platform/Dialogs.h"
+#include "platform/OSVersion.h"
+#include "platform/PathResolver.h"
+#include "platform/Sound.h"
+#include "tools/AUTORUN.h"
+#include "tools/DesktopIcons.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace PageBuild;
+
+namespace {
+
+const char kNoIconList[] = "This desktop does not let programs read or move its icons, so "
+                           "Veltrano cannot %1 their positions here.";
+
+} // namespace
+
+void TForm1::ConnectDesktopIcons() {
+  QWidget *page = PreferencesTabSheet;
+  BitBtn34 = Place<QPushButton>(page, "BitBtn34", 430, 318, 98, 24);
+  BitBtn34->setText(QStringLiteral("Restore Desktop"));
+  BitBtn24 = Place<QPushButton>(page, "BitBtn24", 332, 318, 94, 24);
+  BitBtn24->setText(QStringLiteral("AutoRun"));
+  BitBtn24->setToolTip(QStringLiteral("AutoRun Entries"));
+  connect(BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
+  connect(BitBtn34, &QPushButton::clicked, this, &TForm1::BitBtn34Click);
+  connect(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
+  connect(SaveDesktop1, &QAction::triggered, this, &TForm1::SaveDesktop1Click);
+  connect(RestoreDesktop1, &QAction::triggered, this, &TForm1::RestoreDesktop1Click);
+  new TMouseDownFilter(ToolButton58, [this](QMouseEvent *event) {
+    ToolButton58MouseDown(event->button());
+    return false;
+  });
+  if (!DesktopIconListFinder)
+    DesktopIconListFinder = [] { return FindDesktopIconList(); };
+}
+
+void TForm1::SaveDesktop1Click() {
+  if (OSVersionCode() < 5) {
+    MessageDlg(QStringLiteral("Only Windows XP and 2000 users can save their desktop icon "
+                              "positions!"),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  const std::unique_ptr<TDesktopIconList> list = DesktopIconListFinder();
+  if (!list) {
+    MessageDlg(QString::fromLatin1(kNoIconList).arg(QStringLiteral("save")),
+               TMsgKind::Information, TMsgButtons::Ok);
+    return;
+  }
+  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  if (QFileInfo(snap).isFile())
+    PlaySoundFile(snap);
+  int depth = 0, width = 0, height = 0;
+  GetResolution(depth, width, height);
+  const int count = SaveIconPositions(*list, width, height);
+  MessageDlg(QString::number(count) + QStringLiteral(" desktop icon positions saved!"),
+             TMsgKind::Information, TMsgButtons::Ok);
+}
+
+void TForm1::RestoreDesktop1Click() {
+  if (OSVersionCode() < 5) {
+    MessageDlg(QStringLiteral("Only Windows XP and 2000 users can restore their desktop icon "
+                              "positions!"),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  const std::unique_ptr<TDesktopIconList> list = DesktopIconListFinder();
+  if (!list) {
+    MessageDlg(QString::fromLatin1(kNoIconList).arg(QStringLiteral("restore")),
+               TMsgKind::Information, TMsgButtons::Ok);
+    return;
+  }
+  int depth = 0, width = 0, height = 0;
+  GetResolution(depth, width, height);
+  RestoreIconPositions(*list, width, height);
+}
+
+void TForm1::ToolButton58MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    HideDesktopIconsInMenuClick();
+}
+
+void TForm1::BitBtn24Click() {
+  if (!NewAutoRunForm) {
+    NewAutoRunForm = new TNewAutoRunForm(this);
+    // The program's own start value keeps its autostart entry in step.
+    NewAutoRunForm->RemoveOwnValue = [](const TAutorunEntry &entry) {
+      const QString own = QString::fromLatin1(RegistryKeys::RunValueName);
+      if (entry.Root == QLatin1String("HKEY_LOCAL_MACHINE") && entry.Name == own) {
+        for (const char *key : {RegistryKeys::Run, RegistryKeys::RunOnce})
+          if (entry.Key.compare(QString::fromLatin1(key), Qt::CaseInsensitive) == 0)
+            return DeleteStartWithSession(key);
+      }
+      return RemoveAutorunValue(entry.Root, entry.Key, entry.Name);
+    };
+  }
+  NewAutoRunForm->show();
+  NewAutoRunForm->raise();
+  NewAutoRunForm->activateWindow();
+}

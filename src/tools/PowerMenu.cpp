@@ -1,0 +1,129 @@
+// The menus' power, screen-saver and CD commands: turning the computer off,
+// restarting and hibernating it through the login manager, holding the screen
+// saver back or starting it, and opening a CD drive's tray.
+#include "app/PageBuilding.h"
+#include "app/PagesF.h"
+
+#include "app/Registry.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+#include "platform/OSVersion.h"
+#include "platform/PowerService.h"
+#include "platform/ProgramFolder.h"
+#include "tools/PowerControls.h"
+#include "tools/SystemServices.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace PageBuild;
+
+void TForm1::BuildPowerMenus(QMenu *programMenu, QMenu *trayMenu) {
+  PreventScreenSaver2 =
+      MenuItem(programMenu, "PreventScreenSaver2", QStringLiteral("Prevent Screen Saver"));
+  ActivateScreenSaver1 =
+      MenuItem(programMenu, "ActivateScreenSaver1", QStringLiteral("Activate Screen Saver"));
+  EjectCD1 = MenuItem(programMenu, "EjectCD1", QStringLiteral("Eject CD"));
+
+  trayMenu->addSeparator();
+  PreventScreenSaver1 =
+      MenuItem(trayMenu, "PreventScreenSaver1", QStringLiteral("Prevent Screen Saver"));
+  ActivateScreenSaver2 =
+      MenuItem(trayMenu, "ActivateScreenSaver2", QStringLiteral("Activate Screen Saver"));
+  EjectCD2 = MenuItem(trayMenu, "EjectCD2", QStringLiteral("Eject CD"));
+  HibernateComputer1 =
+      MenuItem(trayMenu, "HibernateComputer1", QStringLiteral("Hibernate Computer"));
+  RestartWindows2 = MenuItem(trayMenu, "RestartWindows2", QStringLiteral("Restart Computer"));
+  TurnOffComputer3 = MenuItem(trayMenu, "TurnOffComputer3", QStringLiteral("Turn Off Computer"));
+  for (QAction *item : {PreventScreenSaver1, PreventScreenSaver2})
+    item->setCheckable(true);
+
+  connect(TurnOffComputer1, &QAction::triggered, this, &TForm1::TurnOffComputer1Click);
+  connect(TurnOffComputer3, &QAction::triggered, this, &TForm1::TurnOffComputer3Click);
+  for (QAction *item : {RestartWindows1, RestartWindows2})
+    connect(item, &QAction::triggered, this, &TForm1::RestartWindows3Click);
+  connect(HibernateComputer1, &QAction::triggered, this, &TForm1::HibernateComputer1Click);
+  for (QAction *item : {ActivateScreenSaver1, ActivateScreenSaver2})
+    connect(item, &QAction::triggered, this, &TForm1::ActivateScreenSaverClick);
+  connect(PreventScreenSaver1, &QAction::triggered, this, &TForm1::PreventScreenSaver1Click);
+  connect(PreventScreenSaver2, &QAction::triggered, this, &TForm1::PreventScreenSaver2Click);
+  for (QAction *item : {EjectCD1, EjectCD2})
+    connect(item, &QAction::triggered, this, &TForm1::EjectCDClick);
+}
+
+namespace {
+
+void SayRefused(const QString &what) {
+  MessageDlg(QStringLiteral("The computer could not be ") + what +
+                 QStringLiteral(": the system did not allow it."),
+             TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+} // namespace
+
+void TForm1::TurnOffComputer1Click() {
+  if (PromptOnRestart &&
+      MessageDlg(QStringLiteral("Are you sure you want to turn off your computer?"),
+                 TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
+    return;
+  if (!ShutdownWindows(OSVersionCode() > 3 ? kExitPowerOff : kExitShutdown))
+    SayRefused(QStringLiteral("turned off"));
+}
+
+void TForm1::RestartWindows3Click() {
+  if (StartCount == 1 && RunAtStartup)
+    WriteStartWithSession(RegistryKeys::Run, ExecutablePath());
+  if (PromptOnRestart &&
+      MessageDlg(QStringLiteral("Are you sure you want to restart your computer?"),
+                 TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
+    return;
+  if (!ShutdownWindows(kExitReboot))
+    SayRefused(QStringLiteral("restarted"));
+}
+
+void TForm1::HibernateComputer1Click() {
+  if (!SuspendMachine(true, false, false))
+    SayRefused(QStringLiteral("hibernated"));
+}
+
+void TForm1::ActivateScreenSaverClick() {
+  if (PreventScreenSaver1->isChecked()) {
+    MarkPreventScreenSaver(false);
+    ScreenSaverOn = true;
+    WriteScreenSaveActive(true);
+    CurrentPowerService().UninhibitScreenSaver();
+  }
+  if (!CurrentPowerService().ActivateScreenSaver())
+    MessageDlg(QStringLiteral("The screen saver could not be started: this desktop did not "
+                              "allow it."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+void TForm1::PreventScreenSaver1Click() {
+  if (ScreenSaverOn) {
+    MarkPreventScreenSaver(true);
+    WriteScreenSaveActive(false);
+    CurrentPowerService().InhibitScreenSaver();
+    ScreenSaverOn = false;
+  } else {
+    MarkPreventScreenSaver(false);
+    WriteScreenSaveActive(true);
+    CurrentPowerService().UninhibitScreenSaver();
+    ScreenSaverOn = true;
+  }
+}
+
+void TForm1::ApplyStoredScreenSaver() {
+  if (!ScreenSaverActive())
+    CurrentPowerService().InhibitScreenSaver();
+}
+
+void TForm1::EjectCDClick() {
+  const QString drive =
+      IsShiftDown() ? SecondCdDrive() : (IsCtrlDown() ? ThirdCdDrive() : FirstCdDrive());
+  if (drive.isEmpty()) {
+    MessageDlg(QStringLiteral("No CD drive was found."), TMsgKind::Information, TMsgButtons::Ok);
+    return;
+  }
+  EjectCdDrive(drive);
+}
