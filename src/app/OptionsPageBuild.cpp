@@ -66,9 +66,13 @@ void TForm1::BuildOptionsPage() {
       {&TForm1::OutLook_Checkbox, "OutLook_Checkbox", "Outlook Calendar Access"},
       {&TForm1::CheckBox20, "CheckBox20", "Real-Time Astronomy"},
   };
+  // The two columns' longest captions fit their width a point smaller.
+  QFont boxFont = page->font();
+  boxFont.setPointSizeF(8);
   int i = 0;
   for (const Box &b : boxes) {
     auto *box = Place<QCheckBox>(page, b.name, 4 + (i / 12) * 162, 2 + (i % 12) * 17, 160, 17);
+    box->setFont(boxFont);
     box->setText(QString::fromUtf8(b.caption));
     this->*b.box = box;
     ++i;
@@ -173,15 +177,15 @@ void TForm1::BuildOptionsPage() {
   SetUpCalendarFontBox(fxFontBox);
   fxFontBox->OnChange = [this](TfxCustomComboBox *) { fxFontBoxChange(); };
   ComboBox1 = Place<QComboBox>(page, "ComboBox1", 332, 42, 192, 22);
-  Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 58, 16);
+  Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 56, 16);
   // The up-down is only its arrows, beside the edit that shows the size.
-  Edit1 = Place<QLineEdit>(page, "Edit1", 390, 66, 28, 22);
+  Edit1 = Place<QLineEdit>(page, "Edit1", 388, 66, 26, 22);
   Edit1->setText(QStringLiteral("9"));
-  UpDown4 = Place<QSpinBox>(page, "UpDown4", 418, 66, 18, 22);
+  UpDown4 = Place<QSpinBox>(page, "UpDown4", 414, 66, 18, 22);
   UpDown4->setRange(9, 15);
   UpDown4->setValue(9);
   UpDown4->setToolTip(QStringLiteral("Change Font Size"));
-  Button3 = Place<QPushButton>(page, "Button3", 440, 66, 84, 22);
+  Button3 = Place<QPushButton>(page, "Button3", 434, 66, 90, 22);
   Button3->setText(QStringLiteral("Save Scheme"));
   ComboBox3 = Place<QComboBox>(page, "ComboBox3", 332, 90, 192, 22);
   ComboBox3->setToolTip(QStringLiteral("Select Calendar Font"));

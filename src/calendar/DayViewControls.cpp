@@ -1,12 +1,16 @@
 #include "calendar/DayViewControls.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QToolTip>
+
+#include <algorithm>
 
 TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
   connect(this, &QDateEdit::dateChanged, this, [this](const QDate &date) {
@@ -209,12 +213,21 @@ bool TMouseDownFilter::eventFilter(QObject *watched, QEvent *event) {
 void TFittingLabel::paintEvent(QPaintEvent *event) {
   const QRect area = contentsRect();
   QFont font = this->font();
-  // The smallest size that still reads comfortably on the page.
-  constexpr qreal kFloorPoints = 7.0;
-  while (QFontMetricsF(font).horizontalAdvance(text()) > area.width() &&
-         font.pointSizeF() - 0.5 >= kFloorPoints)
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  if (font == this->font() && QFontMetricsF(font).horizontalAdvance(text()) <= area.width()) {
+  // The smallest size that still reads comfortably on the page: 7 points, or a
+  // little below a size that starts smaller.
+  const bool pixels = font.pixelSize() > 0;
+  const qreal start = pixels ? font.pixelSize() : font.pointSizeF();
+  const qreal floor = std::min(pixels ? 9.0 : 7.0, start * 0.85);
+  const qreal step = pixels ? 1.0 : 0.5;
+  const auto size = [pixels](const QFont &f) { return pixels ? f.pixelSize() : f.pointSizeF(); };
+  while (QFontMetricsF(font).horizontalAdvance(text()) > area.width() && size(font) - step >= floor) {
+    if (pixels)
+      font.setPixelSize(font.pixelSize() - 1);
+    else
+      font.setPointSizeF(font.pointSizeF() - step);
+  }
+  Cut = QFontMetricsF(font).horizontalAdvance(text()) > area.width();
+  if (font == this->font() && !Cut) {
     QLabel::paintEvent(event);
     return;
   }
@@ -223,4 +236,12 @@ void TFittingLabel::paintEvent(QPaintEvent *event) {
   painter.setPen(palette().color(foregroundRole()));
   const QString shown = QFontMetrics(font).elidedText(text(), Qt::ElideRight, area.width());
   painter.drawText(area, static_cast<int>(alignment()), shown);
+}
+
+bool TFittingLabel::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip && Cut && toolTip().isEmpty()) {
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+    return true;
+  }
+  return QLabel::event(event);
 }

@@ -98,13 +98,17 @@ private:
 // A one-line label whose text, when it is wider than the label, is drawn in a
 // smaller font (down to a readable floor) and only then cut with an ellipsis, so
 // the day view's long sun line stays whole under the month picture. text() is
-// always the whole text.
+// always the whole text, and a cut text shows whole as the label's tip.
 class TFittingLabel : public QLabel {
 public:
   using QLabel::QLabel;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+  bool event(QEvent *event) override;
+
+private:
+  bool Cut = false;
 };
 
 // The daylight-saving clock picture (hidden until summer time is in force at

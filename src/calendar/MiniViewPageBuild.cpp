@@ -26,7 +26,8 @@ void TForm1::BuildMiniViewPage() {
 
   Panel5 = Panel(page, "Panel5", 0, 0, 260, 22);
   Shape45 = Panel(Panel5, "Shape45", 0, 0, 260, 22);
-  Label447 = Label(Panel5, "Label447", QString(), 4, 3, 252, 16);
+  // The clock line is drawn a little smaller when the day's text makes it long.
+  Label447 = Place<TFittingLabel>(Panel5, "Label447", 4, 3, 252, 16);
 
   SpeedButton23 = Step(page, "SpeedButton23", "-Y", 2);
   SpeedButton29 = Step(page, "SpeedButton29", "-M", 24);

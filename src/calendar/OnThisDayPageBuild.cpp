@@ -59,7 +59,7 @@ void TForm1::BuildOnThisDayPage() {
   SpeedButton7 = StepButton(page, "SpeedButton7", QStringLiteral("-D"), 236, 30);
   SpeedButton8 = StepButton(page, "SpeedButton8", QStringLiteral("+D"), 265, 30);
   SpeedButton9 = StepButton(page, "SpeedButton9", QStringLiteral("+M"), 294, 30);
-  Button13 = Button(page, "Button13", QStringLiteral("Today"), 324, 30, 39, 22);
+  Button13 = Button(page, "Button13", QStringLiteral("Today"), 323, 30, 42, 22);
   ToolButton26 = GlyphButton(page, "ToolButton26", QStyle::SP_ArrowBack, QStringLiteral("Undo"),
                              207, 56, 28, 24);
   ToolButton27 = GlyphButton(page, "ToolButton27", QStyle::SP_BrowserReload,
@@ -89,18 +89,19 @@ void TForm1::BuildOnThisDayPage() {
   QuotePanel->setFont(small);
   Memo3 = Place<QPlainTextEdit>(QuotePanel, "Memo3", 2, 2, 200, 44);
   Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 37, 16);
-  AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 40, 48, 96, 20);
+  // Each caption has its room: label, box, search and "Next .." across the panel.
+  Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 41, 16);
+  AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 44, 48, 86, 20);
   AuthorSearchButton =
       GlyphButton(QuotePanel, "AuthorSearchButton", QStyle::SP_FileDialogContentsView,
-                  QStringLiteral("Search By Author"), 138, 48, 20, 20);
+                  QStringLiteral("Search By Author"), 132, 48, 20, 20);
   AuthorNextButton =
-      Button(QuotePanel, "AuthorNextButton", QStringLiteral("Next .."), 160, 48, 42, 20);
-  Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 3, 72, 37, 16);
-  CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 40, 70, 96, 20);
+      Button(QuotePanel, "AuthorNextButton", QStringLiteral("Next .."), 154, 48, 48, 20);
+  Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 3, 72, 41, 16);
+  CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 44, 70, 86, 20);
   TypeSearchButton = GlyphButton(QuotePanel, "TypeSearchButton", QStyle::SP_FileDialogContentsView,
-                                 QStringLiteral("Search By Type"), 138, 70, 20, 20);
-  TypeNextButton = Button(QuotePanel, "TypeNextButton", QStringLiteral("Next .."), 160, 70, 42, 20);
+                                 QStringLiteral("Search By Type"), 132, 70, 20, 20);
+  TypeNextButton = Button(QuotePanel, "TypeNextButton", QStringLiteral("Next .."), 154, 70, 48, 20);
   FirstQuoteButton = GlyphButton(QuotePanel, "FirstQuoteButton", QStyle::SP_MediaSkipBackward,
                                  QStringLiteral("First"), 2, 92, 20, 20);
   PriorQuoteButton = GlyphButton(QuotePanel, "PriorQuoteButton", QStyle::SP_MediaSeekBackward,
@@ -109,9 +110,9 @@ void TForm1::BuildOnThisDayPage() {
                                 QStringLiteral("Next"), 44, 92, 20, 20);
   LastQuoteButton = GlyphButton(QuotePanel, "LastQuoteButton", QStyle::SP_MediaSkipForward,
                                 QStringLiteral("Last"), 65, 92, 20, 20);
-  Label333 = Label(QuotePanel, "Label333", QString(), 88, 94, 58, 16);
+  Label333 = Label(QuotePanel, "Label333", QString(), 88, 94, 57, 16);
   Label333->setAlignment(Qt::AlignCenter);
-  SpeedButton81 = Button(QuotePanel, "SpeedButton81", QStringLiteral("Random"), 148, 92, 54, 20);
+  SpeedButton81 = Button(QuotePanel, "SpeedButton81", QStringLiteral("Random"), 145, 92, 57, 20);
   Button18 = Button(QuotePanel, "Button18", QStringLiteral("New"), 2, 114, 49, 22);
   Button20 = Button(QuotePanel, "Button20", QStringLiteral("Save"), 52, 114, 49, 22);
   Button6 = Button(QuotePanel, "Button6", QStringLiteral("Delete"), 102, 114, 49, 22);

@@ -34,6 +34,9 @@ void BufferToEditor(TForm1 &form) {
   form.Memo3->setPlainText(texts.Text);
   form.AuthorEdit->setText(texts.Author);
   form.CategoryEdit->setText(texts.Category);
+  // A long name shows its beginning, not its end.
+  form.AuthorEdit->setCursorPosition(0);
+  form.CategoryEdit->setCursorPosition(0);
 }
 
 TQuotationTexts EditorTexts(const TForm1 &form) {

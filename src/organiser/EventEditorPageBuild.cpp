@@ -87,7 +87,7 @@ QPushButton *Button(QWidget *page, const char *name, const char *caption, int le
 void TForm1::BuildEventEditorPage() {
   QWidget *page = EventEditorTabSheet;
 
-  Label(page, "SchemeBoxLabel", QStringLiteral("Events Scheme"), 6, 10, 90, 16);
+  Label(page, "SchemeBoxLabel", QStringLiteral("Events Scheme"), 4, 10, 95, 16);
   SchemeBox = Place<QComboBox>(page, "SchemeBox", 100, 6, 200, 24);
   NewSchemeButton = Button(page, "NewSchemeButton", "New Event Scheme", 308, 5, 140);
   ToolButton34 = Place<QToolButton>(page, "ToolButton34", 536, 5, 28, 26);

@@ -3,6 +3,7 @@
 // fifty event rows in two columns and the countdown banner.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
 #include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
 
@@ -16,15 +17,16 @@
 using namespace PageBuild;
 
 namespace {
-// A label of an event row: a left click selects its row.
-class TEventRowLabel : public QLabel {
+// A label of an event row: a left click selects its row. A name too long for its
+// row is drawn smaller, then cut, and shows whole as the tip.
+class TEventRowLabel : public TFittingLabel {
 public:
-  using QLabel::QLabel;
+  using TFittingLabel::TFittingLabel;
   std::function<void()> OnClick;
 
 protected:
   void mousePressEvent(QMouseEvent *event) override {
-    QLabel::mousePressEvent(event);
+    TFittingLabel::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && OnClick)
       OnClick();
   }
@@ -99,8 +101,8 @@ constexpr int kRowLabelNumbers[kMaxActiveEvents][3] = {
 constexpr int kRowsTop = 72;
 constexpr int kRowStep = 12;
 constexpr int kRowsPerColumn = 25;
-constexpr int kColumnLeft[2] = {8, 268};
-constexpr int kNameWidth = 168, kWeekdayWidth = 32, kDateWidth = 52;
+constexpr int kColumnLeft[2] = {8, 290};
+constexpr int kNameWidth = 194, kWeekdayWidth = 32, kDateWidth = 52;
 } // namespace
 
 void TForm1::BuildEventsPage() {

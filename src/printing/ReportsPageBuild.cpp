@@ -198,7 +198,7 @@ void TForm1::BuildReportsPage() {
 
   Label(page, "PreviewImgLabel", QStringLiteral("Example of Your Chosen Report"), 4, 284, 240, 16);
   PreviewImg = Image(page, "PreviewImg", 4, 302, 180, 120);
-  BitBtn1 = Place<QPushButton>(page, "BitBtn1", 424, 396, 100, 26);
+  BitBtn1 = Place<QPushButton>(page, "BitBtn1", 418, 396, 106, 26);
   BitBtn1->setText(QStringLiteral("Save Margins"));
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   SpeedButton37 = Place<QToolButton>(page, "SpeedButton37", 336, 366, 86, 26);

@@ -3,6 +3,7 @@
 // lines.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
 #include "worldtime/AnalogClock.h"
 
 #include <QFont>
@@ -16,7 +17,8 @@ QByteArray Named(const char *stem, int n, const char *tail = "") {
 
 QLabel *Line(QWidget *page, const QByteArray &name, int left, int top, int width, int height,
              int pixels, bool bold) {
-  QLabel *label = Label(page, name.constData(), QString(), left, top, width, height);
+  // A line longer than its clock's width is drawn a little smaller.
+  QLabel *label = Place<TFittingLabel>(page, name.constData(), left, top, width, height);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   QFont font = label->font();
   font.setPixelSize(pixels);

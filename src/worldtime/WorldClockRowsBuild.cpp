@@ -3,6 +3,7 @@
 // world-clock pages.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QFont>
@@ -80,7 +81,8 @@ QByteArray Named(const char *stem, int n, const char *tail = "") {
 // The rows and panels are small: their lines use a small font.
 QLabel *Line(QWidget *parent, const QByteArray &name, int left, int top, int width, int height,
              bool bold = false) {
-  QLabel *label = Label(parent, name.constData(), QString(), left, top, width, height);
+  // A line longer than its panel is drawn a little smaller.
+  QLabel *label = Place<TFittingLabel>(parent, name.constData(), left, top, width, height);
   QFont font = label->font();
   font.setPixelSize(height - 1);
   font.setBold(bold);
