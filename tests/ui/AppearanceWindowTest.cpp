@@ -5,12 +5,16 @@
 
 #include "ui/Brightness.h"
 #include "ui/ColorGrid.h"
+#include "ui/ImageLists.h"
 #include "ui/JpegReader.h"
 #include "ui/TabSheet.h"
 #include "ui/components/fxComboBox.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QMenu>
+#include <QScreen>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -445,6 +449,13 @@ TEST_F(SchemeWindow, Screenshots) {
   f.FadeStepShown = nullptr;
   Settle(20);
   EXPECT_TRUE(f.grab().save(folder + "/about-labels.png"));
+  // The program's Windows menu with its pictures.
+  QMenu *windows = f.MainMenu1->findChild<QMenu *>(QStringLiteral("Windows1"));
+  ASSERT_NE(windows, nullptr);
+  windows->popup(QPoint(40, 40));
+  Settle(100);
+  QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 400, 700).save(folder + "/windows-menu.png");
+  windows->hide();
   for (const auto &[page, name] : {std::pair{TForm1::EventsPage, "events-scheme-label.png"},
                                    std::pair{TForm1::SunDialPage, "sundial-date.png"}}) {
     f.PageControl1->setCurrentIndex(page);
@@ -691,4 +702,17 @@ TEST_F(AppearanceWindow, EveryPageIsATabSheetOfButtonFace) {
     ASSERT_NE(sheet, nullptr) << page;
     EXPECT_EQ(sheet->Color(), sheet->palette().color(QPalette::Button)) << page;
   }
+}
+
+TEST_F(AppearanceWindow, ToolMenusCarryTheirPictures) {
+  for (int image : {20, 21, 50, 51, 52})
+    EXPECT_EQ(MainListImage(image).size(), QSize(16, 16)) << image;
+  for (int image = 60; image <= 85; ++image)
+    EXPECT_EQ(MainListImage(image).size(), QSize(16, 16)) << image;
+  EXPECT_TRUE(MainListImage(59).isNull());
+  ASSERT_EQ(Create(), -1);
+  for (QAction *item : {Form->Calculator1, Form->Notepad2, Form->MSDOSPrompt1, Form->RunProgram2,
+                        Form->Scandisk1, Form->CreateShortcut2, Form->HideDesktopIcons1})
+    EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
+  EXPECT_EQ(Form->SaveDesktop1->icon().pixmap(16).toImage(), Form->BitBtn1->icon().pixmap(16).toImage());
 }
