@@ -121,6 +121,17 @@ void ReadEveryObject(TCustomGlobe4 &globe, int index) {
   }
 }
 
+void OpenAndReadEveryObject(const QString &path) {
+  TCustomGlobe4 globe;
+  globe.SaveMetaDataLocation = smdDiscard;
+  try {
+    const int index = AddLayerFromFile(&globe, path);
+    if (index >= 0)
+      ReadEveryObject(globe, index);
+  } catch (const EGlobeException &) {
+  }
+}
+
 void WriteFile(const QString &path, const QByteArray &bytes) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -135,14 +146,7 @@ void MapInfoPair(const QByteArray &bytes) {
   QFile::remove(dir.path() + QStringLiteral("/objects.MID"));
   if (split >= 0)
     WriteFile(dir.path() + QStringLiteral("/objects.MID"), bytes.mid(split + 1));
-  TCustomGlobe4 globe;
-  globe.SaveMetaDataLocation = smdDiscard;
-  try {
-    const int index = AddLayerFromFile(&globe, path);
-    if (index >= 0)
-      ReadEveryObject(globe, index);
-  } catch (const EGlobeException &) {
-  }
+  OpenAndReadEveryObject(path);
 }
 
 void MapInfoMetaData(const QByteArray &bytes) {
@@ -150,14 +154,7 @@ void MapInfoMetaData(const QByteArray &bytes) {
   const QString path = dir.path() + QStringLiteral("/objects.MIF");
   WriteFile(path, "Version 300\nCoordSys Earth Projection 1, 104\nData\nPoint 1 2\nRegion 1\n 3\n0 0\n1 0\n1 1\n");
   WriteFile(path + QStringLiteral(".md"), bytes);
-  TCustomGlobe4 globe;
-  globe.SaveMetaDataLocation = smdDiscard;
-  try {
-    const int index = AddLayerFromFile(&globe, path);
-    if (index >= 0)
-      ReadEveryObject(globe, index);
-  } catch (const EGlobeException &) {
-  }
+  OpenAndReadEveryObject(path);
 }
 
 void DBaseTable(const QByteArray &bytes) {

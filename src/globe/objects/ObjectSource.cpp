@@ -4,10 +4,13 @@
 #include "globe/objects/Layers.h"
 #include "globe/readers/GlobeStream.h"
 #include "globe/readers/GlobeXML.h"
+#include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cassert>
@@ -336,6 +339,49 @@ bool TGlobeFileReader::BuildIndex(TGlobeMemoryStream &stream) {
   }
   Globe->Progress(pmEnd, QStringLiteral("Finished"));
   return result;
+}
+
+void TGlobeFileReader::WriteMetaDataFile(const QByteArray &bytes) {
+  const QString name = MetaDataFileName(FileName);
+  if (name.isEmpty())
+    return;
+  const QString path = ResolvePath(name);
+  if (QFileInfo(path).isFile() && !MetaDataOlder)
+    return;
+  QSaveFile f(path);
+  if (f.open(QIODevice::WriteOnly)) {
+    f.write(bytes);
+    if (f.commit())
+      MetaDataOlder = false;
+  }
+}
+
+bool TGlobeFileReader::ReadMetaDataFile(const std::function<void(const QByteArray &)> &read) {
+  MetaDataOlder = false;
+  const QString name = MetaDataFileName(FileName);
+  if (name.isEmpty())
+    return false;
+  const QString path = ResolvePath(name);
+  const QFileInfo md(path), data(FileName);
+  if (!md.isFile())
+    return false;
+  if (md.lastModified() < data.lastModified()) {
+    MetaDataOlder = true;
+    return false;
+  }
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    return false;
+  const QByteArray bytes = f.readAll();
+  f.close();
+  try {
+    read(bytes);
+    return true;
+  } catch (const EGlobeException &) {
+    QFile::remove(path);
+    MetaDataOlder = true;
+    return false;
+  }
 }
 
 void TGlobeFileReader::LoadEnvironment(const TGXML_Element *e) {

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,6 +109,17 @@ public:
   }
 
   QString FileName;
+
+protected:
+  // The ".md" file beside the data file, written through a temporary file when
+  // there is none yet or when the one there was found older than the data.
+  void WriteMetaDataFile(const QByteArray &bytes);
+  // Hands the ".md" file's bytes to `read` when the file is not older than the
+  // data file; a file `read` refuses (by raising EGlobeException) is deleted.
+  // True when it was read; an older or refused file is replaced after the next
+  // index is built.
+  bool ReadMetaDataFile(const std::function<void(const QByteArray &)> &read);
+  bool MetaDataOlder = false;
 };
 
 // Makes a new source of a registered class for a globe.

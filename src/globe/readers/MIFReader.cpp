@@ -7,7 +7,6 @@
 #include "platform/PathResolver.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <climits>
 #include <cmath>
@@ -534,22 +533,7 @@ QByteArray TGlobeMIFReader::MetaDataBytes() {
   return w.Bytes;
 }
 
-void TGlobeMIFReader::SaveMetaData() {
-  const QString name = MetaDataFileName(FileName);
-  if (name.isEmpty())
-    return;
-  const QString path = ResolvePath(name);
-  // An older metadata file is replaced after the new index, so a changed file
-  // is indexed once, not at every opening.
-  if (QFileInfo(path).isFile() && !MetaDataOlder)
-    return;
-  QSaveFile f(path);
-  if (f.open(QIODevice::WriteOnly)) {
-    f.write(MetaDataBytes());
-    if (f.commit())
-      MetaDataOlder = false;
-  }
-}
+void TGlobeMIFReader::SaveMetaData() { WriteMetaDataFile(MetaDataBytes()); }
 
 void TGlobeMIFReader::ReadMetaDataBytes(const QByteArray &bytes) {
   TGlobeMemoryStream stream(bytes);
@@ -594,30 +578,7 @@ void TGlobeMIFReader::ReadMetaDataBytes(const QByteArray &bytes) {
 }
 
 void TGlobeMIFReader::LoadMetaData() {
-  MetaDataOlder = false;
-  const QString name = MetaDataFileName(FileName);
-  if (name.isEmpty())
-    return;
-  const QString path = ResolvePath(name);
-  const QFileInfo md(path), data(FileName);
-  if (!md.isFile())
-    return;
-  if (md.lastModified() < data.lastModified()) {
-    MetaDataOlder = true;
-    return;
-  }
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
-    return;
-  const QByteArray bytes = f.readAll();
-  f.close();
-  try {
-    ReadMetaDataBytes(bytes);
-    IndexLoaded = true;
-  } catch (const EGlobeException &) {
-    QFile::remove(path);
-    MetaDataOlder = true;
-  }
+  IndexLoaded = ReadMetaDataFile([this](const QByteArray &bytes) { ReadMetaDataBytes(bytes); });
 }
 
 void TGlobeMIFReader::LoadEnvironment(const TGXML_Element *e) {

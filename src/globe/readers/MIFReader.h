@@ -82,7 +82,7 @@ private:
   std::unique_ptr<TGlobeFont> PointFont, TitleFont;
   // The members of a collection share its attribute line.
   int32_t CollectionMembers = 0, CollectionRecord = 0;
-  bool IndexLoaded = false, MetaDataOlder = false, HeaderRead = false, IndexComplete = false;
+  bool IndexLoaded = false, HeaderRead = false, IndexComplete = false;
 };
 
 // Helpers of the reader, open for the tests.

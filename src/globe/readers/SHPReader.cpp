@@ -7,7 +7,6 @@
 #include "platform/PathResolver.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -260,21 +259,7 @@ QByteArray TGlobeSHPReader::MetaDataBytes() {
   return w.Bytes;
 }
 
-void TGlobeSHPReader::SaveMetaData() {
-  const QString name = MetaDataFileName(FileName);
-  if (name.isEmpty())
-    return;
-  const QString path = ResolvePath(name);
-  // An older metadata file is replaced after the new index, so a changed
-  // shapefile is indexed once, not at every opening.
-  if (QFileInfo(path).isFile() && !MetaDataOlder)
-    return;
-  QSaveFile f(path);
-  if (f.open(QIODevice::WriteOnly)) {
-    f.write(MetaDataBytes());
-    f.commit();
-  }
-}
+void TGlobeSHPReader::SaveMetaData() { WriteMetaDataFile(MetaDataBytes()); }
 
 void TGlobeSHPReader::ReadMetaDataBytes(const QByteArray &bytes) {
   TGlobeMemoryStream stream(bytes);
@@ -310,30 +295,7 @@ void TGlobeSHPReader::ReadMetaDataBytes(const QByteArray &bytes) {
 }
 
 void TGlobeSHPReader::LoadMetaData() {
-  MetaDataOlder = false;
-  const QString name = MetaDataFileName(FileName);
-  if (name.isEmpty())
-    return;
-  const QString path = ResolvePath(name);
-  const QFileInfo md(path), data(FileName);
-  if (!md.isFile())
-    return;
-  if (md.lastModified() < data.lastModified()) {
-    MetaDataOlder = true;
-    return;
-  }
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
-    return;
-  const QByteArray bytes = f.readAll();
-  f.close();
-  try {
-    ReadMetaDataBytes(bytes);
-    IndexLoaded = true;
-  } catch (const EGlobeException &) {
-    QFile::remove(path);
-    MetaDataOlder = true;
-  }
+  IndexLoaded = ReadMetaDataFile([this](const QByteArray &bytes) { ReadMetaDataBytes(bytes); });
 }
 
 void TGlobeSHPReader::LoadEnvironment(const TGXML_Element *e) {

@@ -70,7 +70,7 @@ private:
   std::unique_ptr<TGlobeDBFReader> Table;
   std::unique_ptr<TMemoryMapStream> Map;
   int Column = -1;
-  bool IndexLoaded = false, MetaDataOlder = false;
+  bool IndexLoaded = false;
 };
 
 void RegisterShapefileClasses();
