@@ -153,6 +153,21 @@ TEST_F(PowerTest, EjectTakesTheDriveTheKeysChoose) {
   EXPECT_EQ(Dialogs.Shown.last().Text, "No CD drive was found.");
 }
 
+// A switch stored as "0" holds the desktop's screen saver back from the start.
+class StoredScreenSaverTest : public WindowFixture {};
+
+TEST_F(StoredScreenSaverTest, AStoredZeroInhibitsFromTheStart) {
+  RecordingPower power;
+  SetPowerService(&power);
+  NotTheFirstStart();
+  TKeyStore(TRegRoot::CurrentUser)
+      .WriteString(QString::fromLatin1(kScreenSaverKey), "ScreenSaveActive", "0");
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(power.Calls, QStringList{"Inhibit"});
+  EXPECT_FALSE(ScreenSaverActive());
+  SetPowerService(nullptr);
+}
+
 TEST(CdDrives, FromTheBlockDeviceList) {
   EXPECT_EQ(CdDrivesOfBlockDevices({"sda", "sr10", "sr1", "loop0", "sr0", "sr", "srx"}),
             (QStringList{"sr0", "sr1", "sr10"}));
