@@ -2,6 +2,7 @@
 // Calendar + View", "3 Month No View", "3 Month With View" and "View + 3 Months"
 // from the Reports page's Preview and Print, with what they leave in the grids.
 #include "printing/preview/PageReplay.h"
+#include "printing/preview/PrevForm.h"
 #include "support/PdfPrinters.h"
 #include "support/WindowFixture.h"
 
@@ -242,4 +243,42 @@ TEST_F(MonthViewReportsTest, EachPagePrintsToPdfWithoutAPrinter) {
   }
   EXPECT_EQ(Previews, 0);
   EXPECT_EQ(Form->ShownMonth, 11);
+}
+
+TEST_F(MonthViewReportsTest, ThePreviewWindowShowsThePagesWithTheirPicture) {
+  Start();
+  ShowDate(2026, 11, 18);
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  QString name;
+  int shown = 0;
+  SetPreviewWindowOpener([&](TPreviewPrinter &printer) {
+    TPreviewForm preview(printer);
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(900, 1000);
+    preview.ApplyPrinterOptions();
+    preview.show();
+    const QImage page = preview.PB1->grab().toImage();
+    // Ink and, but for "3 Month No View", the picture's colours on the painted page.
+    int dark = 0, coloured = 0;
+    for (int y = 0; y < page.height(); y += 3)
+      for (int x = 0; x < page.width(); x += 3) {
+        const QColor c = page.pixelColor(x, y);
+        dark += qGray(c.rgb()) < 128;
+        coloured += c.hsvSaturation() > 60 && c.red() != c.blue();
+      }
+    EXPECT_GT(dark, 200) << name.toStdString();
+    if (name != QLatin1String("SpeedButton43")) {
+      EXPECT_GT(coloured, 500) << name.toStdString();
+    }
+    if (!folder.isEmpty())
+      preview.grab().save(folder + "/preview-" + name + ".png");
+    ++shown;
+    return true;
+  });
+  for (const char *button : {"SpeedButton61", "SpeedButton43", "SpeedButton62", "SpeedButton21"}) {
+    name = QString::fromLatin1(button);
+    Choose(button);
+    Form->SpeedButton37->click();
+  }
+  EXPECT_EQ(shown, 4);
 }
