@@ -31,9 +31,10 @@ const char kNoIconList[] = "This desktop does not let programs read or move its 
 
 void TForm1::ConnectDesktopIcons() {
   QWidget *page = PreferencesTabSheet;
-  BitBtn34 = Place<QPushButton>(page, "BitBtn34", 430, 318, 98, 24);
+  // "Restore Desktop" takes the room its caption needs beside "AutoRun".
+  BitBtn34 = Place<QPushButton>(page, "BitBtn34", 418, 318, 106, 24);
   BitBtn34->setText(QStringLiteral("Restore Desktop"));
-  BitBtn24 = Place<QPushButton>(page, "BitBtn24", 332, 318, 94, 24);
+  BitBtn24 = Place<QPushButton>(page, "BitBtn24", 332, 318, 84, 24);
   BitBtn24->setText(QStringLiteral("AutoRun"));
   BitBtn24->setToolTip(QStringLiteral("AutoRun Entries"));
   connect(BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
