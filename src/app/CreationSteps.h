@@ -14,7 +14,7 @@
 
 namespace Creation {
 
-// The nine globe layer files in the order they are checked and added (step 11).
+// The nine globe layer files in the order they are checked and added.
 inline constexpr std::array<const char *, 9> kGlobeLayerFiles = {
     "Data\\TGWorld_Green.lyr",     "Data\\TGStates_Green.lyr",   "Data\\TGCities_80G.lyr",
     "Data\\Statecap_Black_72.lyr", "Data\\Other_Capitals76.lyr", "Data\\Other_Cities64.lyr",
@@ -27,13 +27,13 @@ inline constexpr std::array<const char *, 20> kCategoryNames = {
     "Public Holiday", "Religious", "Sports",   "Travel",     "Vacation",    "Wedding"};
 QString CategoryPictureFile(int category);
 
-// The four moon pictures loaded into the first four moon work pictures (step 23).
+// The four moon pictures loaded into the first four moon work pictures.
 inline constexpr std::array<const char *, 4> kMoonPictureFiles = {
     "Moons\\Leftmoon.bmp", "Moons\\Rightmoon.bmp", "Moons\\Dark_Blue_Moon.bmp",
     "Moons\\Dark_Blue_Moon_Dark.bmp"};
 
 // The settings files, news files and sounds checked before the preferences are
-// read (step 41), in order.
+// read, in order.
 inline constexpr std::array<const char *, 19> kRequiredFiles = {
     "QZ600.INI",        "QZ2002.INI",         "QZ2003.INI",        "QZ2004.INI",
     "QZ2005.INI",       "QZ2006.INI",         "QZ2003UP.INI",      "Data\\SCHEMES.INI",
@@ -41,7 +41,7 @@ inline constexpr std::array<const char *, 19> kRequiredFiles = {
     "TIMEMEMO.INI",     "TIMESERVER.TXT",     "Sounds\\CHIME.WAV", "Sounds\\CUCKOO.WAV",
     "Sounds\\DRUM.WAV", "Sounds\\NOTIFY.WAV", "Sounds\\SNAP.WAV"};
 
-// The two fonts checked in the Windows folder (step 44), in order.
+// The two fonts checked in the Windows folder, in order.
 inline constexpr std::array<const char *, 2> kRequiredFonts = {"QZ5FONT.fon", "BROADWAY.TTF"};
 
 // The warning shown when the program folder could not be given every file: the

@@ -174,19 +174,18 @@ QString HardDiskBackupFolder(const QString &windowsFolder) {
 }
 
 TBackupResult BackupDataToHardDisk(const TBackupRun &run) {
-  // 1.
+  // The backup folder in the Windows folder.
   const QString target = HardDiskBackupFolder(run.WindowsFolder);
   const QString previous = target + QStringLiteral("\\Previous");
   QDir().mkpath(ResolvePath(target));
   QDir().mkpath(ResolvePath(previous));
-  // 2.
+  // An earlier backup is kept one day back.
   bool earlier = false;
   const QString question = QuestionFor(run, target, earlier);
-  // 3.
   if (!run.AutoBackups &&
       MessageDlg(question, TMsgKind::Warning, TMsgButtons::OkCancel) == TMsgResult::Cancel)
     return TBackupResult::Cancelled;
-  // 4. The earlier backup must be safe in "Previous" before it is overwritten.
+  // The earlier backup must be safe in "Previous" before it is overwritten.
   if (earlier) {
     const bool kept = CopyFilesToFolder(target + QStringLiteral("\\DATA.INI"), previous) &&
                       (!QFileInfo(ResolvePath(target + QStringLiteral("\\Data"))).isDir() ||
@@ -196,7 +195,7 @@ TBackupResult BackupDataToHardDisk(const TBackupRun &run) {
       return TBackupResult::Failed;
     }
   }
-  // 5. and 6.
+  // The copies, the stamp and the report.
   return CopyStampAndReport(run, target,
                             QStringLiteral("Data files successfully backed up to this folder:\r") +
                                 ResolvePath(target) + QStringLiteral("\r\r"));
@@ -207,25 +206,23 @@ QString BackupFolderCaption() {
 }
 
 TBackupResult BackupDataToFolder(const TBackupRun &run) {
-  // 1. The folder the user picks stands in for the removable disk.
+  // The folder the user picks stands in for the removable disk.
   QString chosen = QDir::homePath();
   if (!SelectFolder(BackupFolderCaption(), chosen) || chosen.isEmpty())
     return TBackupResult::Cancelled;
   if (!chosen.endsWith(QLatin1Char('/')))
     chosen += QLatin1Char('/');
   const QString target = chosen + QStringLiteral("QZ2003 BACKUP");
-  // 2.
   QDir().mkpath(ResolvePath(target));
-  // 3. The folder's own stamp tells of the backup it already holds.
+  // The folder's own stamp tells of the backup it already holds.
   bool earlier = false;
   const QString question = QuestionFor(run, target, earlier);
   if (!earlier)
     ShowMessage(run.ProgramFolder + QStringLiteral("Backups\\INI") + QStringLiteral("\r") +
                 ResolvePath(target));
-  // 4.
   if (MessageDlg(question, TMsgKind::Warning, TMsgButtons::OkCancel) == TMsgResult::Cancel)
     return TBackupResult::Cancelled;
-  // 5. and 6.
+  // The copies, the stamp and the report.
   return CopyStampAndReport(run, target,
                             QStringLiteral("Data files successfully backed up to ") +
                                 ResolvePath(target) + QStringLiteral("\r"));
@@ -235,10 +232,9 @@ bool CopyBackupToDataCopy(const QString &programFolder, const QString &windowsFo
                           const QDate &today) {
   const QString copies = programFolder + QStringLiteral("Data Copy");
   const QString day = copies + QStringLiteral("\\") + DataCopyFolderName(today);
-  // 1. and 2.
+  // The dated folder of the copies.
   if (!QDir().mkpath(ResolvePath(copies)) || !QDir().mkpath(ResolvePath(day)))
     return false;
-  // 3.
   return CopyFilesToFolder(HardDiskBackupFolder(windowsFolder), day);
 }
 

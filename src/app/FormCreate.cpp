@@ -116,20 +116,18 @@ void TForm1::ShowPicture(QLabel *image, const QImage &picture) {
     image->setPixmap(QPixmap::fromImage(picture));
 }
 
-// Phase A: basic state (steps 1 to 8).
+// Phase A: basic state.
 void TForm1::CreationBasicState() {
-  // 1.
   StartingUp = true;
   RssLoaded = false;
   RssFeedListLoaded = false;
-  // 2.
   const QDateTime now = CurrentClock().Now();
   DateTimePicker6->setDate(now.date());
   DateTimePicker7->setTime(now.time());
-  // 3. The separators and formats are fixed for the whole process here; the user's
+  // The separators and formats are fixed for the whole process here; the user's
   // locale gives only the day and month names.
   const TFormatSettings &formats = ProgramFormatSettings();
-  // 4.
+  // The diary tables start empty.
   for (QString &note : Diary2010Year)
     note.clear();
   for (int m = 0; m < 12; ++m)
@@ -146,7 +144,7 @@ void TForm1::CreationBasicState() {
       months->addItem(month);
     months->addItem(QStringLiteral("N/A"));
   }
-  // 5.
+  // The globes' captions.
   StaticText1->move(1, Globe42->y());
   StaticText1->clear();
   for (QImage &work : EventWorkPictures) {
@@ -156,7 +154,7 @@ void TForm1::CreationBasicState() {
   ApplyEventsImageBrightness();
   ApplyMoonPhaseImageBrightness();
   ApplySunAndMoonImageBrightness();
-  // 6.
+  // The run log, when the registry switches it on for this start.
   int status = 0;
   QString crcw;
   RegRead(QString::fromLatin1(RegistryKeys::WindowsPrograms), QStringLiteral("CRCW"), status, crcw);
@@ -169,17 +167,17 @@ void TForm1::CreationBasicState() {
   PreviewPrinter1.Loaded();
   InstallPreviewHooks();
   AppendRunLog(18768);
-  // 7.
+  // The shared state's start values.
   GridRebuildPending = true;
   CalendarMode = 0;
   MiniViewSelectedCell = 0;
   SpeedButton4->move(SpeedButton4->x(), 230);
   SpeedButton12->move(SpeedButton12->x(), 182);
   Compass->clear();
-  // 8. The Location and Sundial pages' parsing sets are constants of their code.
+  // The Location and Sundial pages' parsing sets are constants of their code.
 }
 
-// Phase B: globe, program folder, quotations file (steps 9 to 21).
+// Phase B: globe, program folder, quotations file.
 void TForm1::CreationGlobeFolderQuotes() {
   // The program folder is known first: the globes look for their files there.
   // It is made, or brought up to date from the shipped one, before any file of
@@ -193,12 +191,11 @@ void TForm1::CreationGlobeFolderQuotes() {
   Globe41->SetPageGlobeDefaults(283, 126);
   Globe42->SetPageGlobeDefaults(192, 139);
   ConnectGlobePages();
-  // 9.
+  // The globe's environment and its layers.
   LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
   auto *markerLayer = new TGlobeLayer(Globe41);
   markerLayer->SetAnimated(true);
   Globe41->Layers().GlobalPresenters.Add(std::make_unique<TPointPresenter>(Globe41, 99));
-  // 11.
   for (const char *layer : Creation::kGlobeLayerFiles)
     FileError(folder + QString::fromLatin1(layer));
   for (std::size_t i = 0; i < Creation::kGlobeLayerFiles.size(); ++i) {
@@ -208,33 +205,30 @@ void TForm1::CreationGlobeFolderQuotes() {
       AddLayerFromFile(Globe42, layer);
   }
   Globe41->Projection().SetAltitude(0);
-  // 12.
   SundialBrightness = 128;
   DeskClockOpen = false;
   ShowCount = 0;
   ScreenSaverOn = true;
-  // 13.
+  // The program folder, then the quotations in it.
   ProgramFolder = ComputeProgramFolder();
   QDir::setCurrent(ProgramFolder);
   // A save killed halfway leaves its temporary file; the old file is whole.
   SweepWrittenFolders(ProgramFolder);
-  // 14.
   FileError(ProgramFolder + QStringLiteral("Data\\QUOTES.DAT"));
   QuotesFile.setFileName(ResolvePath(ProgramFolder + QStringLiteral("Data\\QUOTES.DAT")));
-  // 15.
   CaptionClock = false;
   NewsletterOnly = false;
   ShowingToday = true;
-  // 16. The busy cursor is the toolkit's own; the pickers get their formats.
+  // The busy cursor is the toolkit's own; the pickers get their formats.
   DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
   DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   AppendRunLog(18946);
-  // 17. A Linux desktop has no hidden application window to keep off the task bar.
+  // A Linux desktop has no hidden application window to keep off the task bar.
   PageChangeStamp = Now();
   QuotePanel->hide();
-  // 18.
+  // The colour lists.
   for (QComboBox *colours : {ComboBox8, ComboBox20, ComboBox4}) {
     colours->clear();
     for (const char *name : Creation::kColourNames)
@@ -245,9 +239,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   WindowHidden = false;
   GlobeRedrawPending = false;
   NewsCheckedOnce = false;
-  // 19.
   ComboBox5->setEnabled(false);
-  // 20.
   ComparedFavourite = 5;
   HomeLocation.HomeUkFlag = 0;
   EventsSortByName = true;
@@ -255,7 +247,6 @@ void TForm1::CreationGlobeFolderQuotes() {
   AtomicFormPending = AtomicFormMayShow = true;
   NewCityFormPending = ReplaceFormPending = EventFormPending = true;
   ZoomFormPending = TipsFormPending = true;
-  // 21.
   ComboBox2->setCurrentIndex(0);
   ComboBox5->setCurrentIndex(11);
   CopyEventListBox->setUniformItemSizes(true);
@@ -263,13 +254,13 @@ void TForm1::CreationGlobeFolderQuotes() {
   AppendRunLog(19009);
 }
 
-// Phase C: pictures, window, menus, icon, library, date (steps 22 to 40).
+// Phase C: pictures, window, menus, icon, library, date.
 void TForm1::CreationPicturesWindowLibrary() {
-  // 22.
+  // The event-category pictures.
   for (int n = 0; n < 20; ++n)
     CategoryPictures[n] = LoadRequiredPicture(Creation::CategoryPictureFile(n));
   AppendRunLog(19093);
-  // 23.
+  // The moon pictures.
   for (QImage &work : MoonWorkPictures) {
     work = QImage(103, 103, QImage::Format_RGB888);
     work.fill(Qt::black);
@@ -279,21 +270,20 @@ void TForm1::CreationPicturesWindowLibrary() {
                               .convertToFormat(QImage::Format_RGB888);
     AppendRunLog(19103 + 10 * static_cast<int>(i));
   }
-  // 24.
+  // The compare-locations window.
   if (!Form4)
     Form4 = new TForm4(this);
   CompareFormPending = false;
-  // 25.
   ShuttingDown = false;
   StartCount = 0;
   StartTime = Now();
-  // 26.
+  // The screen's size.
   if (const QScreen *screen = QGuiApplication::primaryScreen())
     move(Creation::CreationWindowPosition(screen->geometry().size(), TaskbarOffset));
   resize(536, 454);
-  // 27. A Linux window manager keeps its window menu to itself; the main menu's
+  // A Linux window manager keeps its window menu to itself; the main menu's
   // commands stay on the tray menu.
-  // 28.
+  // What the system offers: menus, fonts folder, shortcuts.
   const int code = OSVersionCode();
   if (code > 3)
     for (QAction *item : {Scandisk1, Scandisk2, MicrosoftConfig321, MicrosoftConfig322})
@@ -327,36 +317,32 @@ void TForm1::CreationPicturesWindowLibrary() {
     AutorunCD1->setText(caption);
     AutorunCD2->setText(caption);
   }
-  // 29. The four date pickers keep the range they were made with.
-  // 30.
+  // The four date pickers keep the range they were made with.
+  // The date of the last backup.
   LastBackupText = Creation::LastBackupTextFrom(WindowsDirectory(ProgramFolder) +
                                                 QStringLiteral("QZ2003 BACKUP\\DATA.INI"));
   Help526->setText(LastBackupText);
   AppendRunLog(19786);
-  // 31.
+  // The display's colour depth.
   int depth = 0, width = 0, height = 0;
   GetResolution(depth, width, height);
   if (depth > 0 && depth < 16 && !ChangeDisplayMode(width, height, 32))
     ChangeDisplayMode(width, height, 16);
   AppendRunLog(19799);
-  // 32. The application's handler is in place (start-up installs AppException).
+  // The application's handler is in place (start-up installs AppException).
   ApplicationHelpFile = ProgramFolder + QStringLiteral("QZMANUAL.HLP");
-  // 33.
   ConversionPrecision = 8;
   ShortcutEntryCount = 0;
-  // 34.
   AddTrayIcon();
   AppendRunLog(19835);
-  // 35.
   LoadAstronomyLibrary();
   AppendRunLog(19842);
-  // 36. The tab bar of this toolkit has one row and scrolls.
-  // 37.
+  // The tab bar of this toolkit has one row and scrolls.
+  // Today, and a PC date before 2000 refused.
   const QDate today = CurrentClock().Today();
   ShownYear = today.year();
   ShownMonth = today.month();
   ShownDay = today.day();
-  // 38.
   if (today.year() < 2000) {
     AppendRunLog(19880);
     ShuttingDown = true;
@@ -368,12 +354,11 @@ void TForm1::CreationPicturesWindowLibrary() {
     CurrentProcessEnd().End(1);
   }
   AppendRunLog(19891);
-  // 39.
+  // The date controls show today.
   UpDown10->setValue(today.month());
   UpDown7->setValue(today.year());
   LeapImage->setVisible(CalIsLeapYear(today.year()));
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
-  // 40.
   OnThisDayPicker->setDate(today);
   DateTimePicker3->setDate(today);
   UpDown5->setValue(today.year());
@@ -409,16 +394,15 @@ void TForm1::LoadAstronomyLibrary() {
   CurrentProcessEnd().AddTearDown([] { AstroLibHandle().Free(); });
 }
 
-// Phase D: files, preferences, first start (steps 41 to 49).
+// Phase D: files, preferences, first start.
 void TForm1::CreationFilesPreferences() {
-  // 41.
+  // The settings files and sounds the program needs.
   for (const char *file : Creation::kRequiredFiles)
     FileError(ProgramFolder + QString::fromLatin1(file));
-  // 42.
   PreferencesLinkStage();
-  // 43. The buttons' pictures come with the appearance's image lists.
+  // The buttons' pictures come with the appearance's image lists.
   GiveButtonImages();
-  // 44.
+  // The fonts the program needs.
   for (const char *font : Creation::kRequiredFonts)
     CheckRequiredFont(QString::fromLatin1(font));
   RegisterWindowsFonts();
@@ -428,21 +412,18 @@ void TForm1::CreationFilesPreferences() {
     fontBox->RefreshFontList();
     fontBox->SetFontName(name);
   }
-  // 45.
+  // The first start's tasks, then the start count.
   const int storedCount = StartCount;
   if (storedCount == 0)
     FirstStartTasks();
   else if (FileOps::FactoryBackupUnfinished(ProgramFolder))
     FileOps::MakeFactoryBackup(ProgramFolder);
-  // 46.
   StartCount = storedCount + 1;
   if (storedCount == 0 || OnThisDaySplitUnfinished(ProgramFolder))
     SplitOnThisDay();
-  // 47.
+  // The stored options, the start page and the pictures.
   ApplyStoredOptions();
-  // 48.
   ApplyStartPage();
-  // 49.
   PreferencesPictureStage();
 }
 
@@ -485,12 +466,12 @@ void TForm1::RegisterWindowsFonts() {
 
 void TForm1::FirstStartTasks() {
   const int code = OSVersionCode();
-  // 45.1
+  // The desktop shortcuts.
   if (code > 3)
     GenerateXPShortcuts(1);
   else
     Generate98Shortcuts(1);
-  // 45.2
+  // Where the program folder is.
   int status = 0;
   const QString key = QString::fromLatin1(RegistryKeys::Veltrano);
   if (!ProgramPathIsSet())
@@ -499,7 +480,7 @@ void TForm1::FirstStartTasks() {
   RegWriteMachineString(key, QStringLiteral("Version"), QStringLiteral("v1.02"), status);
   RegWriteMachineString(key, QStringLiteral("Build"), QStringLiteral("1"), status);
   RegWriteMachineString(key, QStringLiteral("Date"), QStringLiteral("15th September 2008"), status);
-  // 45.3
+  // The font list.
   ComboBox1->clear();
   ComboBox1->addItems(QFontDatabase::families());
   ComboBox3Change();
@@ -508,19 +489,19 @@ void TForm1::FirstStartTasks() {
   if (stored >= 0)
     ComboBox1->setCurrentIndex(stored);
   fxFontBox->SetFontName(inUse);
-  // 45.4
+  // The uninstall entry.
   const QString uninstall =
       QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");
   RegWriteMachineString(uninstall, QStringLiteral("DisplayName"), QStringLiteral("Veltrano 2005"),
                         status);
   RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
                         WindowsDirectory(ProgramFolder) + QStringLiteral("QZINSTALL.EXE"), status);
-  // 45.5 The factory backup that the start-up's restores copy back.
+  // The factory backup that the start-up's restores copy back.
   FileOps::MakeFactoryBackup(ProgramFolder);
 }
 
 void TForm1::ApplyStoredOptions() {
-  // 47.1 "Hide Desk Icons" takes the stored state without toggling it: the desktop's
+  // "Hide Desk Icons" takes the stored state without toggling it: the desktop's
   // own icons are the desktop's business here, only the captions follow.
   {
     const QSignalBlocker block(CheckBox1);
@@ -530,13 +511,13 @@ void TForm1::ApplyStoredOptions() {
                                            : QStringLiteral("Hide Desktop Icons");
   HideDesktopIcons1->setText(caption);
   HideDesktopIcons2->setText(caption);
-  // 47.2 Setting a box runs its own change behaviour.
+  // Setting a box runs its own change behaviour.
   CheckBox19->setChecked(HideTitleBar);
   CheckBox4->setChecked(RunAtStartup);
   CheckBox3->setChecked(ShowAtStartup);
   CheckBox6->setChecked(OneClickOpen);
   CheckBox10->setChecked(AutoCentre);
-  // 47.3
+  // The lists take their stored entries.
   DistanceBox->setCurrentIndex(DistanceUnit);
   TwilightBox->setCurrentIndex(TwilightKind);
   if (HomeLocation.DaylightType == 1)

@@ -98,7 +98,7 @@ static int CreationCheckpoint(int step) {
   return 21533 + (step - 50) * (23769 - 21533) / (89 - 50);
 }
 
-// Phase E: locations (steps 50 to 59).
+// Phase E: locations.
 void TForm1::CreationLocations() {
   // The zone list, the favourites and the home with its daylight saving.
   AppendRunLog(CreationCheckpoint(50));
@@ -148,7 +148,7 @@ void TForm1::BringWindowToFront() {
     raise();
 }
 
-// Phase F: upgrade tasks, data files, first tick (steps 60 to 69).
+// Phase F: upgrade tasks, data files, first tick.
 void TForm1::CreationUpgradeDataFirstTick() {
   AppendRunLog(CreationCheckpoint(60));
   UpgradeRan = UpgradeStage;
@@ -256,7 +256,7 @@ void TForm1::ApplyStartOptionBoxes() {
   WriteSettings(ProgramFolder, {{SK::TimesQZUsed, &StartCount}});
 }
 
-// Phase G: the first view, the messages, the backup (steps 70 to 89).
+// Phase G: the first view, the messages, the backup.
 void TForm1::CreationFirstView() {
   AppendRunLog(CreationCheckpoint(70));
   ShowLowerCalendarPanel();

@@ -76,7 +76,7 @@ void TForm1::Timer1Timer() {
     return;
   TCounted running(TicksRunning);
 
-  // 1. Screen and menus.
+  // Screen and menus.
   const TScreenMetrics screen = PrimaryScreenMetrics();
   ScreenWidth = screen.Geometry.width();
   ScreenHeight = screen.Geometry.height();
@@ -86,8 +86,8 @@ void TForm1::Timer1Timer() {
   TaskbarOffset = TaskbarOffsetFor(found, edge, ScreenHeight);
   ApplyToolMenuVisibility(ToolMenuVisibility(ScreenHeight, OSVersionCode()));
 
-  // 2. The library's entries are looked up by name at each call (AstroLibrary.h).
-  // 3. Dates.
+  // The library's entries are looked up by name at each call (AstroLibrary.h).
+  // Dates.
   if (DateTimePicker1) {
     const QDate shown = DateTimePicker1->date();
     ShownYear = shown.year();
@@ -109,7 +109,7 @@ void TForm1::Timer1Timer() {
   // Before the first tick the clock is taken to have read one second earlier.
   const qint64 previousSecond = PreviousTickSecond < 0 ? nowSecond - 1 : PreviousTickSecond;
 
-  // 4. Clock jump (midnight included).
+  // Clock jump (midnight included).
   int startYear = 0, startMonth = 0, startDay = 0, startHour = 0, startMinute = 0, startSecond = 0,
       startMSec = 0;
   DecodeDateTime(StartTime, startYear, startMonth, startDay, startHour, startMinute, startSecond,
@@ -122,10 +122,10 @@ void TForm1::Timer1Timer() {
       Globe41->RequestRedraw();
   }
 
-  // 5. Scheduled online tasks (they act on second 45).
+  // Scheduled online tasks (they act on second 45).
   OnlineTasksTick();
 
-  // 6. Date change.
+  // Date change.
   if (QDate(startYear, startMonth, startDay) != today) {
     if (Globe41)
       Globe41->RequestRedraw();
@@ -147,7 +147,7 @@ void TForm1::Timer1Timer() {
     EventDisplay2(ForceRefresh, false, true, true);
   }
 
-  // 7. Home daylight saving.
+  // Home daylight saving.
   {
     int hour = Tick.Hour, day = TodayDay, month = TodayMonth, year = TodayYear;
     bool dayChanged = false;
@@ -157,7 +157,7 @@ void TForm1::Timer1Timer() {
     ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   }
 
-  // 8. Clock texts.
+  // Clock texts.
   const TClockPatterns &patterns = ClockPatterns(Use24HourClock);
   Tick.LongNowText = FormatDateTime(patterns.LongNow, now);
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
@@ -167,7 +167,7 @@ void TForm1::Timer1Timer() {
   if (!Pressed(ToolButton49) && !Pressed(ToolButton50))
     SetText(Label488, Tick.LongNowText);
 
-  // 9. System line.
+  // System line.
   Tick.EachMinute = MinuteWorkDue(ForceRefresh, previousSecond, nowSecond);
   if (Tick.EachMinute && About348) {
     const QString line = SystemLineText(OSVersionName(OSVersionCode()), IsWow64(), UptimeText());
@@ -178,14 +178,14 @@ void TForm1::Timer1Timer() {
     About348->setGeometry(565 - width, About348->y(), width, About348->height());
   }
 
-  // 10. Day of the year.
+  // Day of the year.
   const int doy = CalDayOfYear(TodayDay, TodayMonth, TodayYear);
   const bool leap = CalIsLeapYear(TodayYear);
   SetVisible(LeapImage, leap);
   SetText(Label447,
           FormatDateTime(patterns.MiniView, now) + DayCountText(doy, (leap ? 366 : 365) - doy));
 
-  // 11. Julian date.
+  // Julian date.
   double jd = 0;
   AstroLibHandle().GregToJul(TodayMonth, TodayYear, &jd,
                              TodayDay +
@@ -194,24 +194,24 @@ void TForm1::Timer1Timer() {
   if (Tick.EachMinute)
     ShowJulianDateLine(JulianDateText(Tick.NowJD));
 
-  // 12. Today's weekday, 0 Monday.
+  // Today's weekday, 0 Monday.
   Tick.Weekday = today.dayOfWeek() - 1;
 
-  // 13. The hourly chime.
+  // The hourly chime.
   if (ChimeDue(previousSecond, nowSecond))
     SoundHourlyChime();
 
-  // 14. Globe redraw: the first tick, then every 40th.
+  // Globe redraw: the first tick, then every 40th.
   if (--GlobeRedrawCountdown <= 0) {
     GlobeRedrawCountdown = 40;
     if (Globe41)
       Globe41->RequestRedraw();
   }
 
-  // 15. Sun texts, first run.
+  // Sun texts, first run.
   RealTimeSunMoonStepsAToC();
 
-  // 16. Screen-saver mirror.
+  // Screen-saver mirror.
   if (Tick.EachMinute) {
     const TScreenSaverMirror mirror =
         MirrorScreenSaver(ScreenSaverActive(), PreventScreenSaverMarked(), ScreenSaverOn);
@@ -220,7 +220,7 @@ void TForm1::Timer1Timer() {
       MarkPreventScreenSaver(mirror.Marked);
   }
 
-  // 17. Sun and moon texts, the pages' minute clocks and the world clocks.
+  // Sun and moon texts, the pages' minute clocks and the world clocks.
   RealTimeSunMoonStepsDToF();
   if (Tick.EachMinute) {
     SetText(EventLabel193, Tick.MinuteNowText);
@@ -230,7 +230,7 @@ void TForm1::Timer1Timer() {
   }
   RealTimeSunMoonStepsGToN();
 
-  // 18. Tray picture.
+  // Tray picture.
   const double dayFraction = (Tick.Hour + Tick.Minute / 60.0) / 24.0;
   TrayDayPhase = ::TrayDayPhase(
       dayFraction, {SunriseFraction, SunsetFraction, TwilightStartFraction, TwilightEndFraction});
@@ -245,17 +245,17 @@ void TForm1::Timer1Timer() {
     ModifyMainTrayIcon(picture, tip);
   }
 
-  // 19.
+  // The moment of this tick, for the next one.
   StartTime = now;
   PreviousTickSecond = nowSecond;
 
-  // 20. Alarms. Ticks that come while an alarm's box waits run in full.
+  // Alarms. Ticks that come while an alarm's box waits run in full.
   {
     TCounted waiting(TicksWaitingAtAlarms);
     TestAlarms(previousSecond, nowSecond);
   }
 
-  // 21. Caption clock, with the clock read again after any alarm box.
+  // Caption clock, with the clock read again after any alarm box.
   if (CaptionClock) {
     const TDateTime after = QDateTimeToDateTime(CurrentClock().Now());
     setWindowTitle(

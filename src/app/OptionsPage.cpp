@@ -282,10 +282,9 @@ void TForm1::PageSelectorChange() {
 }
 
 void TForm1::SoundButtonClick() {
-  // 1.
   if (AlwaysOnTop)
     RestoreTopMosts();
-  // 2. and 3.
+  // The sound file, from the Sounds folder.
   const QString folder = ResolvePath(ProgramFolder + QStringLiteral("Sounds"));
   const QString filter = QStringLiteral("Wave Files (*.wav *.WAV);;Midi Files (*.mid *.MID)");
   const QString chosen = AskSoundFileName
@@ -302,7 +301,6 @@ void TForm1::SoundButtonClick() {
       ChimeUserSound = file.absoluteFilePath().left(255);
     }
   }
-  // 4.
   if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
     NormalizeTopMosts();
     SetTopMostBand(this, true);
@@ -312,11 +310,9 @@ void TForm1::SoundButtonClick() {
 // --- "Save Settings" ---
 
 void TForm1::BitBtnApplyClick() {
-  // 1.
   QDir::setCurrent(ProgramFolder);
   QApplication::setOverrideCursor(Qt::BusyCursor);
   ForceRefresh = true;
-  // 2.
   const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
@@ -324,7 +320,7 @@ void TForm1::BitBtnApplyClick() {
   THomeLocation &home = HomeLocation;
   bool changeover = Changeover1752 != 0;
   std::vector<std::vector<TSettingBinding>> steps;
-  // 3.
+  // QZ600.INI
   steps.push_back(MainSettingsBindings());
   steps.back().insert(steps.back().end(), {{SK::PicturesWallpapersBy, &WallpapersByText},
                                            {SK::EventsImage, &EventsPictureFile},
@@ -334,19 +330,19 @@ void TForm1::BitBtnApplyClick() {
                                            {SK::StatsChosenDate, &StatsChosenDate},
                                            {SK::Chime, &ChimeChoice},
                                            {SK::ChimePath, &ChimeUserSound}});
-  // 4.
+  // QZ2002.INI
   steps.push_back({{SK::Starsign, &StarSignChoice}, {SK::ShowSaints, &ShowSaints}});
-  // 5.
+  // QZ2003.INI
   steps.push_back(Prefs2003Bindings());
   AppendAlarmSlotBindings(steps.back(), 0, AlarmPanel);
-  // 6.
+  // Data\SCHEMES.INI
   steps.push_back({{SK::SchemesLocationCode, &home.LocationCode},
                    {SK::SchemesContinent, &home.Continent},
                    {SK::SchemesMemLocation, &home.MemLocation},
                    {SK::SchemesMemContinent, &home.MemContinent},
                    {SK::SchemesSchemeCount, &SchemeCount},
                    {SK::SchemesSchemeChosen, &SchemeChosen}});
-  // 7.
+  // QZ2004.INI
   steps.push_back({{SK::ZoneMap, &ZoneMapSetting},
                    {SK::CursorPosition, &CursorPositionShown},
                    {SK::CityLabels, &CityLabels},
@@ -355,7 +351,7 @@ void TForm1::BitBtnApplyClick() {
                    {SK::AD1752, &changeover}});
   for (int slot = 1; slot <= 4; ++slot)
     AppendAlarmSlotBindings(steps.back(), slot, AlarmSlots[slot]);
-  // 8.
+  // QZ2005.INI
   steps.push_back({{SK::Location3D, &LocationGlobeIs3D},
                    {SK::LockedZoom, &LockedZoom},
                    {SK::ShowTimeZoneMap, &ShowTimeZoneMap},
@@ -367,12 +363,12 @@ void TForm1::BitBtnApplyClick() {
                    {SK::ChosenMap, &RegionView},
                    {SK::UserImage, &UserCalendarImage},
                    {SK::UserImagePath, &UserCalendarImageFile}});
-  // 9.
+  // CONTRAST.INI
   steps.push_back({{SK::AutoBrightness, &ShowBrightnessControls},
                    {SK::MoonContrast, &MoonBrightness},
                    {SK::EventsContrast, &EventsBrightness},
                    {SK::AstronomyContrast, &AstronomyBrightness}});
-  // 10.
+  // QZ2006.INI
   steps.push_back({{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
 
   // A file that cannot be written has been reported; the files before it stay
@@ -385,9 +381,8 @@ void TForm1::BitBtnApplyClick() {
     }
   }
   if (written) {
-    // 11.
     ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
-    // 12.
+    // The start-with-session entry.
     bool ok;
     if (CheckBox4->isChecked())
       ok = WriteStartWithSession(CheckBox4->text() == kRunCaption ? RegistryKeys::Run
@@ -400,7 +395,6 @@ void TForm1::BitBtnApplyClick() {
                      .arg(QString::fromLatin1(RegistryKeys::RunValueName)),
                  TMsgKind::Error, TMsgButtons::Ok);
   }
-  // 13.
   QApplication::restoreOverrideCursor();
   // A short sign that the press did something; a failure has had its message.
   if (SaveStatusLabel)

@@ -177,19 +177,18 @@ void TForm1::PageControl1Changing() {
 
 void TForm1::PageControl1Change() {
   const int page = PageControl1->currentIndex();
-  // 1.
+  // The brightness sliders close with the page.
   TrackBar1->hide();
   TrackBar3->hide();
   TrackBar4->hide();
-  // 2.
   SetTabsMultiLine(page != QZOriginalPage);
-  // 3.
+  // The Event Editor shows its first event.
   if (page == EventEditorPage) {
     if (EventEditorListBox->count() > 0)
       EventEditorListBox->setCurrentRow(0);
     EventEditorListBoxClick();
   }
-  // 4.
+  // The region menu belongs to the Sundial page.
   const bool sundial = page == SunDialPage;
   for (QAction *region : {Europe1, USA1, Australasia1, Asia1, MiddleEast1, Africa1, SouthAmerica1,
                           Home1, World1, CentralEurope1})
@@ -205,16 +204,16 @@ void TForm1::PageControl1Change() {
     IndianOcean1->setVisible(false);
     AtlanticOcean1->setVisible(false);
   }
-  // 5.
+  // The About picture fades in.
   if (page == AboutPage) {
     int depth = 0, width = 0, height = 0;
     GetResolution(depth, width, height);
     if (depth >= 8)
       FadeOut();
   }
-  // 6. The pages' controls have no window handles of their own on this toolkit,
+  // The pages' controls have no window handles of their own on this toolkit,
   // so a hidden page holds nothing that could be given back.
-  // 7.
+  // The Nature Pack's notice with Shift held.
   if (page == CatalogPage && IsShiftDown())
     MessageDlg(QString::fromLatin1(kNaturePackNotice), TMsgKind::Warning, TMsgButtons::Ok);
 }

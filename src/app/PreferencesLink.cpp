@@ -23,14 +23,15 @@ namespace SK = SettingsKeys;
 
 
 void TForm1::PreferencesLinkStage() {
-  // 1. Each file is read where it is needed; nothing stays open between steps.
-  ReadWebLinks();               // 2.
-  ReadLocationAndSundialKeys(); // 3.
-  ReadZoneAndAlarmKeys();       // 4 to 7. (8: "QZ2003UP.INI" is read by the upgrade.)
-  ReadFontSchemes();            // 9.
-  ReadMainSettings();           // 10.
-  ReadHoroscopeSaintsUpgrade(); // 11.
-  ReadSchemesLocation();        // 12.
+  // Each file is read where it is needed; nothing stays open between steps.
+  // "QZ2003UP.INI" is read by the upgrade, not here.
+  ReadWebLinks();
+  ReadLocationAndSundialKeys();
+  ReadZoneAndAlarmKeys();
+  ReadFontSchemes();
+  ReadMainSettings();
+  ReadHoroscopeSaintsUpgrade();
+  ReadSchemesLocation();
 }
 
 void TForm1::ReadWebLinks() {
@@ -82,7 +83,7 @@ void TForm1::ReadLocationAndSundialKeys() {
 }
 
 void TForm1::ReadZoneAndAlarmKeys() {
-  // 4.
+  // The location, sundial and calendar keys of QZ2004.INI.
   bool changeover = Changeover1752 != 0;
   ReadSettings(ProgramFolder, {{SK::ZoneMap, &ZoneMapSetting},
                                {SK::CursorPosition, &CursorPositionShown},
@@ -96,14 +97,11 @@ void TForm1::ReadZoneAndAlarmKeys() {
     AppendAlarmSlotBindings(bindings, slot, AlarmSlots[slot]);
     ReadSettings(ProgramFolder, bindings);
   }
-  // 5.
   CheckBox22->setChecked(Changeover1752 != 0);
   MiniViewMonth = Changeover1752 ? 9 : 10;
   MiniViewYear = Changeover1752 ? 1752 : 1582;
-  // 6.
   ToolButton49->setChecked(CursorPositionShown);
   ToolButton49Click();
-  // 7.
   TrackBar2->setValue(this->SundialBrightness);
 }
 

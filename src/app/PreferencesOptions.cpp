@@ -40,12 +40,12 @@ std::vector<TSettingBinding> TForm1::Prefs2003Bindings() {
 }
 
 void TForm1::PreferencesOptionsStage() {
-  // 1.
+  // The clock-face options.
   {
     const std::vector<TSettingBinding> bindings = Prefs2003Bindings();
     ReadSettings(ProgramFolder, std::span<const TSettingBinding>(bindings));
   }
-  // 2.
+  // The older alarm record into the alarm panel.
   {
     TAlarmSlot &a = AlarmPanel;
     std::vector<TSettingBinding> bindings;
@@ -67,8 +67,8 @@ void TForm1::PreferencesOptionsStage() {
     DateTimePicker4->setEnabled(a.AlarmOn && DateCheck->isChecked());
     DateTimePicker5->setEnabled(a.AlarmOn && TimeCheck->isChecked());
   }
-  // 3. (Each file was read and closed in its step.)
-  // 4.
+  // (Each file was read and closed in its step.)
+  // The lists and boxes take the stored choices.
   ComboBox8->setCurrentIndex(ClockFaceColour);
   ComboBox20->setCurrentIndex(ClockHandsColour);
   CheckBox12->setChecked(ClockShowDigits);
@@ -77,16 +77,12 @@ void TForm1::PreferencesOptionsStage() {
   ComboBox20Change();
   CheckBox12Click();
   CheckBox18Click();
-  // 5.
   CheckBox2->setChecked(PromptOnRestart);
   CheckBox17->setChecked(ShowQuotations);
-  // 6.
   ToolButton47->setChecked(!ZoneMapSetting);
   ToolButton47Click();
-  // 7.
   QuotePanel->setVisible(!this->HideQuoteEditor);
   QuoteBut->setChecked(!this->HideQuoteEditor);
-  // 8.
   CheckBox20->setChecked(this->RealTimeAstronomy);
   CheckBox14->setChecked(EnlargedSundial);
   CheckBox15->setChecked(SolarEventCountdown);
@@ -95,17 +91,16 @@ void TForm1::PreferencesOptionsStage() {
   CheckBox11->setChecked(ShowBrightnessControls);
   CheckBox21->setChecked(this->NightDayIcon);
   MiniCalendarBox->setCurrentIndex(CalendarPanelMode);
-  // 9. (Nothing stays open.)
+  // (Nothing stays open.)
 }
 
 void TForm1::PreferencesDeskClockStage() {
-  // 1.
+  // The desk clock's settings.
   ReadSettings(ProgramFolder,
                {{SK::ClockOpened, &DeskClockOpened}, {SK::ClockSize, &DeskClockSize}});
-  // 2.
+  // The favourites, the clocks and the events of today.
   UpdateWorldLocations();
   UpdateWorldClocks();
-  // 3.
   if (EventsSortByName)
     SortByNameButtonClick();
   else

@@ -48,63 +48,58 @@ const TOptionalSound kOptionalSounds[7] = {
 } // namespace
 
 void TForm1::PreferencesPictureStage() {
-  // 1, 2.
+  // The moon-phase marks and the quarter pictures.
   for (int i = 0; i < 8; ++i)
     MoonPhaseMarks[i] = LoadRequiredPicture(QString::fromLatin1(kMoonPhaseMarkFiles[i]));
   for (int i = 0; i < 4; ++i)
     QuarterPictures[i] = LoadRequiredPicture(QString::fromLatin1(kQuarterFiles[i]));
-  // 3.
+  // The other pictures the pages need.
   ShowPicture(PreviewImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Type-01.bmp")));
   ShowPicture(OnThisDayImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\On This Day 2.jpg")));
   ShowPicture(CloudsImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Clouds.jpg")));
   ShowPicture(PlanetsImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Planets.jpg")));
   ShowPicture(PlusImage, LoadRequiredPicture(QStringLiteral("Seasons_Nature_01\\November.jpg")));
-  // 4.
   CheckBox13->setChecked(SundialDisabled);
-  // 5.
+  // The picture panes' files.
   ReadSettings(ProgramFolder, {{SK::PicturesWallpapersBy, &WallpapersByText},
                                {SK::EventsImage, &EventsPictureFile},
                                {SK::AstronomyImage, &SunMoonPictureFile},
                                {SK::MoonPhaseImage, &MoonPhasePictureFile},
                                {SK::MSInfoPath, &MsInfoPath}});
-  // 6. The report settings are read with the Reports page's controls at step 8.
-  // 7.
+  // The report settings are read with the Reports page's controls below.
+  // Clock synchronisation and automatic backups.
   ReadSettings(ProgramFolder,
                {{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
   SynchCheckBox->setChecked(ClockSyncEnabled);
   AutoBackCheckBox->setChecked(AutoBackups);
-  // 8.
   ReadReportSettings();
-  // 9.
+  // The statistics' date.
   ReadSettings(ProgramFolder,
                {{SK::StatsCurrentDate, &StatsFromToday}, {SK::StatsChosenDate, &StatsChosenDate}});
   DateTimePicker2->setDate(StatsChosenDate);
   (StatsFromToday ? CurrentdateButton1 : CurrentDateButton2)->setChecked(true);
-  // 10.
+  // The optional sounds that are there.
   for (const TOptionalSound &sound : kOptionalSounds)
     if (QFileInfo(ResolvePath(ProgramFolder + QString::fromLatin1(sound.File))).isFile())
       (sound.Chime ? ChimeComboBox : ComboBox9)->addItem(QString::fromLatin1(sound.Entry));
-  // 11.
+  // The chime.
   ReadSettings(ProgramFolder, {{SK::Chime, &ChimeChoice}, {SK::ChimePath, &ChimeUserSound}});
   // By name: with an optional chime file missing, positions no longer match.
   ChimeComboBox->setCurrentIndex(ChimeComboBox->findText(ChimeEntry(ChimeChoice)));
   SoundButton->setEnabled(ChimeChoice == 3);
-  // 12.
   FileError2(MoonPhasePictureFile, SunMoonPictureFile, EventsPictureFile);
-  // 13.
+  // The brightness of the three picture panes.
   ReadSettings(ProgramFolder, {{SK::AutoBrightness, &ShowBrightnessControls},
                                {SK::MoonContrast, &MoonBrightness},
                                {SK::EventsContrast, &EventsBrightness},
                                {SK::AstronomyContrast, &AstronomyBrightness}});
-  // 14.
   LoadPicturePanes();
-  // 15.
   LoadMonthPicture();
-  // 16.
+  // The picture pack's sample.
   const QString pack = QStringLiteral("Seasons_Nature_0%1").arg(NaturePack);
   ShowPicture(CatalogImg, LoadRequiredPicture(pack + QStringLiteral("\\Template.jpg")));
   fxLabel14->setText(QStringLiteral("Nature %1").arg(NaturePack));
-  // 17.
+  // The About picture.
   AboutBitmap = LoadRequiredPicture(QStringLiteral("Backgrounds\\QZ 2001 About.JPG"));
   ShowPicture(AboutImg, AboutBitmap);
 }

@@ -119,31 +119,27 @@ void TForm5::RestoreFailed() {
 }
 
 void TForm5::RestoreAllPreferences() {
-  // 1.
   close();
   if (MessageBox(QStringLiteral("Restore Settings"),
                  QStringLiteral("Are you sure you want to restore the default settings?\r\r"
                                 "Please note - all settings will default to the factory setting!"),
                  TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
-  // 2. and 3.
+  // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();
   const bool quotesOpen = Main->QuotesFile.isOpen();
   const QIODevice::OpenMode quotesMode = Main->QuotesFile.openMode();
   Main->QuotesFile.close();
-  // 4.
   if (!FileOps::RunCopies(folder, FileOps::RestoreAllPreferencesCopies())) {
     if (quotesOpen)
       Main->QuotesFile.open(quotesMode);
     RestoreFailed();
     return;
   }
-  // 5.
   EndAfterRestore(QStringLiteral("Initial file settings restored! Veltrano will now close down."));
 }
 
 void TForm5::RestoreLocations() {
-  // 1.
   close();
   if (MessageBox(QStringLiteral("Veltrano Restore Settings"),
                  QStringLiteral("Are you sure you want to restore your locations?\r\rPlease note - "
@@ -151,10 +147,10 @@ void TForm5::RestoreLocations() {
                                 "factory setting!"),
                  TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
-  // 2. and 3.
+  // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();
   bool ok = FileOps::RunCopies(folder, FileOps::RestoreLocationsCopies());
-  // 4. SCHEMES.INI is read last at start-up, so home becomes favourite 2.
+  // SCHEMES.INI is read last at start-up, so home becomes favourite 2.
   THomeLocation &home = Main->HomeLocation;
   const THomeLocation before = home;
   home.LocationCode = 0;
@@ -181,12 +177,10 @@ void TForm5::RestoreLocations() {
     RestoreFailed();
     return;
   }
-  // 5.
   EndAfterRestore(QStringLiteral("All location settings restored! Veltrano will now close down."));
 }
 
 void TForm5::RestoreEventSchemes() {
-  // 1.
   close();
   if (MessageBox(QStringLiteral("Restore Settings"),
                  QStringLiteral("Are you sure you want to restore the original event "
@@ -194,10 +188,9 @@ void TForm5::RestoreEventSchemes() {
                                 "the factory setting!"),
                  TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
-  // 2. and 3.
+  // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();
   bool ok = FileOps::RunCopies(folder, FileOps::RestoreSchemesCopies());
-  // 4.
   const QStringList names = Main->SchemeNames;
   const int count = Main->SchemeCount, chosen = Main->SchemeChosen;
   Main->SchemeNames = FileOps::FactorySchemeNames();
@@ -216,7 +209,6 @@ void TForm5::RestoreEventSchemes() {
     RestoreFailed();
     return;
   }
-  // 5.
   EndAfterRestore(QStringLiteral("All event schemes now restored! Veltrano will now close down."));
 }
 
