@@ -43,11 +43,11 @@ void TForm1::ShowDiaryPanel() {
 void TForm1::ShowDailyDiary() {
   const int year = ShownYear;
   const int slot = CalDayOfYear(ShownDay, ShownMonth, year);
-  // 1.
+  // Outside the diary years the boxes cannot be written in.
   const bool diaryYear = InDiaryYears(year);
   Memo4->setReadOnly(!diaryYear);
   TransMemo2->setReadOnly(!diaryYear);
-  // 2. Outside the diary years both boxes keep their texts.
+  // Outside the diary years both boxes keep their texts.
   if (slot >= 1 && slot <= kDiarySlots) {
     if (year >= kLegacyDiaryFirstYear && year <= kLegacyDiaryLastYear) {
       const DiaryEntry entry = LegacyDiaryTable.At(year, slot);
@@ -63,7 +63,7 @@ void TForm1::ShowDailyDiary() {
       ShowEntry(Memo4, entry);
     }
   }
-  // 3, 4. The title from the shown cell, then the title alone over the box.
+  // The title from the shown cell, then the title alone over the box.
   QString title = QString::fromLatin1(kDiaryDayNames[ShownWeekday % 7]) + QLatin1Char(' ');
   if (ShownCell >= 1 && ShownCell <= static_cast<int>(DayGrid.size())) {
     const TDayCell &cell = DayGrid[static_cast<std::size_t>(ShownCell - 1)];
@@ -81,7 +81,7 @@ void TForm1::ShowWeeklyDiary() {
   const int weekday = ShownWeekday % 7;
   const QDate shown(year, ShownMonth, ShownDay);
 
-  // 1. Every title names its own day, month and year.
+  // Every title names its own day, month and year.
   for (int k = 0; k < 7; ++k) {
     const QDate day = shown.addDays(k - weekday);
     QString month;
@@ -110,7 +110,7 @@ void TForm1::ShowWeeklyDiary() {
       memos[k]->setReadOnly(place.Store == TDiaryStoreKind::None);
     }
   } else if (InDiaryYears(year)) {
-    // 5.
+    // The diary years around the shown one.
     bool found = false;
     LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
     LoadDiaryYear(year, DiaryWindow.Current, found);
@@ -119,7 +119,7 @@ void TForm1::ShowWeeklyDiary() {
     for (QPlainTextEdit *memo : memos)
       memo->setReadOnly(false);
   } else {
-    // 6. Outside the diary years the boxes keep their texts and take no edits.
+    // Outside the diary years the boxes keep their texts and take no edits.
     for (QPlainTextEdit *memo : memos)
       memo->setReadOnly(true);
   }

@@ -50,16 +50,16 @@ void TForm1::ShowMonthPicture(int month) {
 }
 
 void TForm1::DateTimePicker1Change() {
-  // 1. The mini calendars follow the shown month as it stood before this refresh.
+  // The mini calendars follow the shown month as it stood before this refresh.
   CalcMiniCalendar();
 
-  // 2.
+  // The date picked and the one shown before it.
   const QDate picked = DateTimePicker1->date();
   int lastYear = 0, lastMonth = 0, lastDay = 0;
   DecodeDate(LastShownDate, lastYear, lastMonth, lastDay);
   const int monthAtStart = ShownMonth;
 
-  // 3. The month up-down follows too: left on an older month, its next arrow
+  // The month up-down follows too: left on an older month, its next arrow
   // would step from a month that is not shown.
   SetText(Label195, QString::number(picked.year()));
   SetQuietly(UpDown5, picked.year());
@@ -67,7 +67,7 @@ void TForm1::DateTimePicker1Change() {
   SetQuietly(UpDown12, picked.year());
   SetQuietly(UpDown10, picked.month());
 
-  // 4. The whole-year reports keep their own month.
+  // The whole-year reports keep their own month.
   const bool wholeYearReport = SpeedButton28->isChecked() || SpeedButton35->isChecked() ||
                                SpeedButton63->isChecked() || SpeedButton64->isChecked() ||
                                SpeedButton4->isChecked();
@@ -75,17 +75,17 @@ void TForm1::DateTimePicker1Change() {
     SetQuietly(ComboBox2, monthAtStart - 1);
   ToolButton55->setEnabled(picked.year() >= 2000 && picked.year() <= 2012);
 
-  // 5.
+  // The month picture.
   ShowMonthPicture(picked.month());
 
-  // 6, 7. Headings of both grids; the weekend colours come with the grid.
+  // Headings of both grids; the weekend colours come with the grid.
   const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
   for (int c = 0; c < 7; ++c) {
     SetText(WeekdayHeadings[c], headings[static_cast<std::size_t>(c)]);
     SetText(MiniViewHeadings[c], headings[static_cast<std::size_t>(c)]);
   }
 
-  // 8. The picker holds the date alone.
+  // The picker holds the date alone.
   SetQuietly(DateTimePicker1, picked);
   ShownYearWord = static_cast<quint16>(picked.year());
   ShownMonthWord = static_cast<quint16>(picked.month());
@@ -100,10 +100,10 @@ void TForm1::DateTimePicker1Change() {
   ShownMonthStartWeekday = view.StartWeekday;
   WeekNumbers = view.WeekNumbers;
 
-  // 9.
+  // The daylight-saving window of the shown year.
   RecomputeShownDaylightWindow(HomeLocation, ShownYear);
 
-  // 10. The grid and its markers.
+  // The grid and its markers.
   DayGrid = view.Grid;
   ShownCell = view.ShownCell;
   const TMarkerPlace page =
@@ -126,7 +126,7 @@ void TForm1::DateTimePicker1Change() {
   Shape10->setVisible(view.ShowsTodayMonth);
   Shape44->setVisible(view.ShowsTodayMonth);
 
-  // 11.
+  // The month grids.
   OldCalDisplay(DayGrid, WeekNumbers);
   // The Julian view keeps its own month in the Mini-View's grid.
   if (CalendarMode == 0)
@@ -137,14 +137,13 @@ void TForm1::DateTimePicker1Change() {
   }
   PrintDayGrid = DayGrid;
 
-  // 12.
   const QDateTime now = CurrentClock().Now();
 
-  // 13. The moon phases are redrawn only for a new month.
+  // The moon phases are redrawn only for a new month.
   if (CalendarPanelMode == 0 && (picked.month() != lastMonth || picked.year() != lastYear))
     MoonPhaseDisplayA();
 
-  // 14, 15.
+  // The date statistics and the sun line.
   ShowDateStatistics(now);
   ShowSunRiseAndSetLine(now);
 
@@ -152,21 +151,21 @@ void TForm1::DateTimePicker1Change() {
   // rows.
   ApplyEventsRefreshRule();
 
-  // 17.
+  // The moon and twilight lines.
   ShowMoonAndTwilightLines(now);
 
-  // 18.
+  // The date is remembered and copied to the Mini-View.
   LastShownDate = QDateToDateTime(DateTimePicker1->date());
   SetQuietly(DateTimePicker3, DateTimePicker1->date());
 
-  // 19.
+  // The diary of the day.
   ShowDiaryPanel();
 
-  // 20. The About page's title answers to a click from now on.
+  // The About page's title answers to a click from now on.
   if (picked == QDate(1971, 1, 23))
     About273->setCursor(Qt::PointingHandCursor);
 
-  // 21.
+  // The picker keeps its long date.
   const QString format = QStringLiteral("dd MMMM yyyy");
   if (DateTimePicker1->displayFormat() != format)
     DateTimePicker1->setDisplayFormat(format);
