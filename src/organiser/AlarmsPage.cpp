@@ -133,7 +133,7 @@ void TForm1::LoadAlarmSlot(int slot) {
   QToolButton *buttons[kAlarmSlotCount] = {Alarm1Button, Alarm2Button, Alarm3Button, Alarm4Button};
   if (buttons[slot - 1])
     buttons[slot - 1]->setChecked(true);
-  // 1. A stored date or time that is none (keys missing) shows today or midnight
+  // A stored date or time that is none (keys missing) shows today or midnight
   // without changing the slot.
   const QDate date(a.Year, a.Month, a.Day);
   if (DateTimePicker4 && date.isValid())
@@ -141,15 +141,12 @@ void TForm1::LoadAlarmSlot(int slot) {
   const QTime time(a.Hours, a.Minutes, a.Seconds);
   if (DateTimePicker5)
     DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
-  // 2. and 6.
+  // The slot's sound, its date and time switches and its state.
   const int position = ListPosition(ComboBox9, AlarmSoundEntry(a.Sound));
   ComboBox9->setCurrentIndex(position);
-  // 3.
   DateCheck->setChecked(a.AlarmDate);
   TimeCheck->setChecked(a.AlarmTime);
-  // 4.
   ToolButton59->setEnabled(a.Sound == kAlarmSoundUser);
-  // 5.
   ToolButton54->setChecked(a.AlarmOn);
   DateTimePicker4->setEnabled(a.AlarmOn && a.AlarmDate);
   DateTimePicker5->setEnabled(a.AlarmOn && a.AlarmTime);

@@ -150,25 +150,23 @@ bool TForm1::SaveDiaryPage() {
   const int weekday = date.dayOfWeek() - 1;
   const auto memos = WeeklyDiaryMemos();
 
-  // 1. The Mini-View's day steps come back with the diary.
+  // The Mini-View's day steps come back with the diary.
   for (QToolButton *step : {SpeedButton30, SpeedButton31})
     if (step)
       step->setEnabled(true);
 
   if (year < kDiaryFirstYear || year > kDiaryLastYear) {
-    // 4.
     TransMemo2->clear();
     for (QPlainTextEdit *box : memos)
       box->clear();
   } else if (DiaryShownMode == 3) {
-    // 2.
     const QString text = TransMemo2->toPlainText();
     if (year <= kLegacyDiaryLastYear)
       StoreLegacyEntry(year, slot, text);
     else if (year == 2010)
       Diary2010Year[static_cast<std::size_t>(slot - 1)] = MakeDiaryEntry(text);
   } else if (DiaryShownMode == 4 && year <= 2010) {
-    // 3. Days shown read-only belong to no store.
+    // Days shown read-only belong to no store.
     const TDiaryWeek week = DiaryWeek(year, slot, weekday);
     for (int k = 0; k < 7; ++k) {
       const TDiaryPlace place = LegacyWeekPlace(year, week[static_cast<std::size_t>(k)]);
@@ -181,9 +179,9 @@ bool TForm1::SaveDiaryPage() {
     }
   }
 
-  // 6.
+  // The diary files are written.
   bool written = WriteLegacyDiaryFiles();
-  // 7. The year files are read again first, so that only the days shown change.
+  // The year files are read again first, so that only the days shown change.
   if (year >= 2011 && year <= kDiaryLastYear) {
     bool found = false;
     if (DiaryShownMode == 4) {
@@ -211,11 +209,11 @@ bool TForm1::SaveDiaryPage() {
                TMsgKind::Error, TMsgButtons::Ok);
     return false;
   }
-  // 5. The sound says the diary is on disk, so it follows the write.
+  // The sound says the diary is on disk, so it follows the write.
   const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
-  // 8. The boxes keep their texts, now saved.
+  // The boxes keep their texts, now saved.
   MarkDiarySaved();
   return true;
 }

@@ -53,7 +53,7 @@ void TForm1::StoreLegacyEntry(int year, int entry, const QString &text) {
 }
 
 void TForm1::LoadDiaryStore() {
-  // 1, 2. A missing or unreadable ten-year file leaves 2000..2009 empty; the next
+  // A missing or unreadable ten-year file leaves 2000..2009 empty; the next
   // save creates it.
   LegacyDiaryTable.Clear();
   const QString legacy = ProgramFolder + QString::fromLatin1(kLegacyDiaryFile);
@@ -61,21 +61,20 @@ void TForm1::LoadDiaryStore() {
   if (DoesDiaryExist(legacy) && ReadDiaryFile(legacy, bytes))
     LegacyDiaryTable.Read(bytes);
 
-  // 3, 4.
+  // The 2010 diary and the older ten-year table.
   const QString file2010 = ProgramFolder + QString::fromLatin1(kDiary2010File);
   FileError(file2010);
   bytes.clear();
   ReadDiaryFile(file2010, bytes);
   Diary2010Year = ParseDiaryYear(bytes);
 
-  // 5. The picked date is today here.
+  // The picked date is today here.
   const int year = DateTimePicker1 ? DateTimePicker1->date().year() : ShownYear;
   bool found = false;
   LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
   LoadDiaryYear(year, DiaryWindow.Current, found);
   LoadDiaryYear(year + 1, DiaryWindow.Next, found);
 
-  // 6.
   LegacyDiaryTable.FillMirrorSlots();
 }
 
