@@ -17,7 +17,7 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
   bool allRead = true;
   const QString &folder = input.ProgramFolder;
 
-  // 1. The keys; Data\SCHEMES.INI is read second and wins.
+  // The keys; Data\SCHEMES.INI is read second and wins.
   THomeKeys keys{home.LocationCode, home.Continent, home.MemLocation, home.MemContinent,
                  home.DaylightType};
   ReadHomeKeys(folder, keys);
@@ -27,12 +27,12 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
   home.MemContinent = keys.MemContinent;
   home.DaylightType = keys.DaylightType;
 
-  // 2. The zone list.
+  // The zone list.
   Check(input, TimeZonesPath(folder));
   allRead = ReadTimeZonesFile(folder, zones) && allRead;
   view.SetTimeZoneLines(zones.Lines);
 
-  // 3. The favourites and the home record.
+  // The favourites and the home record.
   QStringList favouriteLines;
   Check(input, LocationListPath(folder, MemorisedList));
   allRead = ReadLocationListFile(folder, MemorisedList, favouriteLines) && allRead;
@@ -50,10 +50,10 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
   if (loaded.HomeRecordRead)
     home.HomeRecord = loaded.HomeRecord;
 
-  // 4. The Location page starts on the home.
+  // The Location page starts on the home.
   view.SetPageRecord(home.HomeRecord);
 
-  // 5. The home's list. A list number or record number that names nothing falls
+  // The home's list. A list number or record number that names nothing falls
   // back to the home favourite.
   if (home.Continent < 0 || home.Continent >= LocationListCount) {
     home.Continent = MemorisedList;
@@ -74,7 +74,7 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
   }
   view.ShowList(home.Continent, ReadLocationList(listLines, home.Continent), home.LocationCode);
 
-  // 6. The home city's record fills the page and becomes the home.
+  // The home city's record fills the page and becomes the home.
   const TLocationRecord record = ReadLocationRecord(listLines, home.Continent, home.LocationCode);
   view.ShowCityRecord(record);
   THomeApplyInput apply;

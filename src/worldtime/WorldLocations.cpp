@@ -70,7 +70,7 @@ void TForm1::UpdateWorldLocations() {
   const int home = HomeFavouriteIndex;
   TWorldLocationsRun run;
 
-  // 1. The Sundial globe's menu: the eight names, home ticked.
+  // The Sundial globe's menu: the eight names, home ticked.
   for (int n = 1; n <= FavouriteCount; ++n)
     if (QAction *item = FavouriteMenuItems[n - 1]) {
       item->setText(FavouriteTable.Entry(n).FavouriteLabel);
@@ -80,7 +80,7 @@ void TForm1::UpdateWorldLocations() {
   if (home >= 1 && home <= FavouriteCount && FavouriteMenuItems[home - 1])
     FavouriteMenuItems[home - 1]->setChecked(true);
 
-  // 2. Distances from home, in the unit the labels name.
+  // Distances from home, in the unit the labels name.
   const double unit = LibraryDistanceUnit(DistanceUnit);
   const QString unitText = DistanceUnitText(DistanceUnit);
   for (int n = 1; n <= FavouriteCount; ++n) {
@@ -92,7 +92,7 @@ void TForm1::UpdateWorldLocations() {
     run.Favourites[n - 1].UnitText = unitText;
   }
 
-  // 3. Sun and twilight times of today at each favourite.
+  // Sun and twilight times of today at each favourite.
   const int jan1 = CalJan1Weekday(today.year());
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TFavouriteEntry &entry = FavouriteTable.Entry(n);
@@ -109,7 +109,7 @@ void TForm1::UpdateWorldLocations() {
     run.Favourites[n - 1].TwilightText = texts.TwilightText;
   }
 
-  // 4. The labels.
+  // The labels.
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TFavouriteEntry &entry = FavouriteTable.Entry(n);
     TWorldLocationTexts &texts = run.Favourites[n - 1];
@@ -132,7 +132,7 @@ void TForm1::UpdateWorldLocations() {
                                      : texts.SunText + QStringLiteral("\n") + texts.TwilightText);
   }
 
-  // 5. The compare-locations window.
+  // The compare-locations window.
   ShowCompareLocations(run);
 }
 
