@@ -1,7 +1,12 @@
 // What the user waits for at every start: from the process's start to the end of
-// the main window's creation, on the shipped program folder. The program folder is
-// a copy of the staged build folder whose start counter says "a later start", so
-// the first-start tasks (which run once in a program's life) are not timed.
+// the main window's creation. A later start runs on a copy of the staged build
+// folder whose start counter says "a later start", so the first-start tasks (which
+// run once in a program's life) are not timed; a first start runs on fresh user
+// folders, with the per-user copy of the program folder made and the first-start
+// tasks run. Each start has folders of its own for the single-instance lock, so a
+// copy of the program running elsewhere on the machine does not take the start
+// over. The "cpu_ms" counter is the started process's own processor time, its
+// teardown included.
 #include "app/PagesF.h"
 #include "platform/KeyStore.h"
 #include "platform/ProgramFolder.h"
@@ -17,6 +22,8 @@
 
 #include "../support/ProgramFolderCopy.h"
 
+#include <sys/resource.h>
+
 #include <cstdio>
 
 namespace {
@@ -27,22 +34,89 @@ bool PrepareBenchFolder() {
   return CopyProgramFolderForBench(QStringLiteral(VELTRANO_BIN_DIR), Root->path());
 }
 
-// The whole program, started as a process and ended right after the creation.
-void BM_StartToEndOfCreation(benchmark::State &state) {
+double ChildrenCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// The started program's environment: user folders under root (home, data, config,
+// runtime), offscreen, ending after the window's creation, every message answered
+// on standard error.
+QProcessEnvironment StartEnvironment(const QString &root) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"home", "share", "config", "run", "cache"})
+    QDir().mkpath(root + "/" + name);
+  QFile::setPermissions(root + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  environment.insert("HOME", root + "/home");
+  environment.insert("XDG_DATA_HOME", root + "/share");
+  environment.insert("XDG_CONFIG_HOME", root + "/config");
+  environment.insert("XDG_RUNTIME_DIR", root + "/run");
+  environment.insert("XDG_CACHE_HOME", root + "/cache");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  environment.insert("VELTRANO_TEST_DIALOGS", "stderr");
+  return environment;
+}
+
+// Starts the program and waits for its line at the end of the window's creation;
+// the watch stops there (the teardown after it is no part of a start) and runs on
+// once the process has ended.
+bool StartOnce(benchmark::State &state, const QProcessEnvironment &environment) {
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.setStandardErrorFile(QProcess::nullDevice());
+  program.start(QStringLiteral(VELTRANO_BIN_DIR "/veltrano"), {});
+  QByteArray output;
+  while (!output.contains("created\n") && program.waitForReadyRead(30000))
+    output += program.readAllStandardOutput();
+  state.PauseTiming();
+  const bool ended = program.waitForFinished(30000);
+  state.ResumeTiming();
+  return output.contains("created\n") && ended && program.exitStatus() == QProcess::NormalExit &&
+         program.exitCode() == 0;
+}
+
+// The whole program, started as a process and ended right after the creation, on
+// a program folder that has been started before.
+void BM_StartToEndOfCreation(benchmark::State &state) {
+  const QProcessEnvironment environment = StartEnvironment(Root->path());
+  const double cpuBefore = ChildrenCpuMs();
   for (auto _ : state) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VELTRANO_BIN_DIR "/veltrano"), {});
-    if (!program.waitForFinished(30000) || program.exitCode() != 0) {
+    if (!StartOnce(state, environment)) {
       state.SkipWithError("the program did not end after its creation");
       break;
     }
   }
+  state.counters["cpu_ms"] = benchmark::Counter((ChildrenCpuMs() - cpuBefore) / state.iterations());
 }
 BENCHMARK(BM_StartToEndOfCreation)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The first start of a user who never ran the program: the per-user copy of the
+// shipped folder, the first-start tasks (On This Day split, factory backup) and
+// the window.
+void BM_FirstStartToEndOfCreation(benchmark::State &state) {
+  double cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir root;
+    const QProcessEnvironment environment = StartEnvironment(root.path());
+    const double cpuBefore = ChildrenCpuMs();
+    state.ResumeTiming();
+    const bool started = StartOnce(state, environment);
+    state.PauseTiming();
+    cpu += ChildrenCpuMs() - cpuBefore;
+    if (!started || !QFileInfo::exists(root.path() + "/share/Veltrano/QZ600.INI")) {
+      state.SkipWithError("the first start did not make the per-user folder");
+      break;
+    }
+    root.remove();
+    state.ResumeTiming();
+  }
+  state.counters["cpu_ms"] = benchmark::Counter(cpu / std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_FirstStartToEndOfCreation)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The window's construction and creation alone, in a running application.
 void BM_WindowCreation(benchmark::State &state) {

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <cstdio>
+
 namespace {
 // Brings the running window to the front when a second start asks for it.
 void ShowRunningWindow() {
@@ -101,8 +103,11 @@ int RunStartUp(int argc, char **argv) {
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
-  // Lets the start-up benchmark time a start to the end of the window's creation.
+  // Lets the start-up benchmark time a start to the end of the window's creation:
+  // it stops its watch at the line, before the teardown.
   if (qEnvironmentVariableIsSet("VELTRANO_EXIT_AFTER_CREATION")) {
+    std::fputs("created\n", stdout);
+    std::fflush(stdout);
     app.OnException = nullptr;
     Form1 = nullptr;
     return 0;

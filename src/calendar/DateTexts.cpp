@@ -1,5 +1,6 @@
 #include "calendar/DateTexts.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -81,10 +82,27 @@ void ClockTimeText(int Hour, int Minute, int Use24Hour, QString &Text,
   std::int64_t minutes = (static_cast<std::int64_t>(Hour) * 60 + Minute) % (24 * 60);
   if (minutes < 0)
     minutes += 24 * 60;
-  const TDateTime time = EncodeTime(static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
-  SetShortText(
-      Text, FormatDateTime(Use24Hour == 1 ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
-                           time, Settings));
+  // Printed years and the sun and moon texts ask for the same minutes thousands of
+  // times over. The text depends on the minute, the clock and the time separator
+  // alone, so each one is formatted once per separator.
+  struct TKeptTimes {
+    QString Separator;
+    std::array<QString, 2 * 24 * 60> Texts;
+  };
+  thread_local TKeptTimes kept;
+  if (kept.Separator != Settings.TimeSeparator ||
+      kept.Separator.isNull() != Settings.TimeSeparator.isNull()) {
+    kept.Separator = Settings.TimeSeparator;
+    kept.Texts.fill(QString());
+  }
+  QString &formatted = kept.Texts[(Use24Hour == 1 ? 24 * 60 : 0) + minutes];
+  if (formatted.isNull()) {
+    const TDateTime time =
+        EncodeTime(static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
+    formatted = FormatDateTime(
+        Use24Hour == 1 ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"), time, Settings);
+  }
+  SetShortText(Text, formatted);
 }
 
 QString ClockTimeTextFromStrings(const QString &HourText, const QString &MinuteText, int Use24Hour,

@@ -134,6 +134,13 @@ TEST(DateTexts, ClockTimes) {
   EXPECT_EQ(ClockTimeTextFromStrings("09", "05", 0, English()), "9:05 am");
   EXPECT_EQ(ClockTimeTextFromStrings("nine", "05", 1, English()), "");
   EXPECT_EQ(ClockTimeTextFromStrings("", "", 1, English()), "");
+  // A time formatted once with one separator is formatted anew with another.
+  TFormatSettings dotted = English();
+  dotted.TimeSeparator = ".";
+  for (const char *expected : {"9.05 am", "9:05 am", "9.05 am"}) {
+    ClockTimeText(9, 5, 0, text, QString::fromLatin1(expected).contains('.') ? dotted : English());
+    EXPECT_EQ(text, expected);
+  }
 }
 
 TEST(DateTexts, AmPmSuffix) {
