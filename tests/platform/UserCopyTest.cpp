@@ -66,7 +66,13 @@ TEST_F(UserCopy, FirstStartCopiesTheWholeFolderButNotTheProgram) {
   const auto manifest = ParseShippedManifest(Read(Manifest()));
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->size(), 4u);
-  EXPECT_FALSE(manifest->at("QZ600.INI").Hash.isEmpty());
+  // Manifests written by earlier versions hold SHA-256 in hexadecimal: the same
+  // digests, or every file of an older copy would count as the user's. An empty
+  // file included.
+  EXPECT_EQ(manifest->at("QZ600.INI").Hash,
+            "d2c35239ff85255c64020675beb971c15cce09a90e215447456ed102d5ddd302");
+  EXPECT_EQ(manifest->at("DIAGNOSTICS/.keep").Hash,
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   // Made beside its place and moved in: nothing of the making is left.
   EXPECT_EQ(QDir(Root.path() + "/share").entryList(QDir::AllEntries | QDir::Hidden |
                                                     QDir::NoDotAndDotDot),
