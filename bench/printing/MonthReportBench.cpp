@@ -2,34 +2,14 @@
 // real main window, with the built astronomy library: from "Preview" to the
 // preview's page painted (target under 150 ms), and from "Print" with no printer
 // to the PDF file written (target under 300 ms). One pair of rows per report.
-#include "app/PagesF.h"
-#include "platform/Dialogs.h"
-#include "platform/KeyState.h"
-#include "printing/preview/PrevForm.h"
+#include "ReportBenchSupport.h"
 
-#include <QApplication>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolButton>
-#include <benchmark/benchmark.h>
-
-#include "../support/ProgramFolderCopy.h"
-
-#include <cstdio>
 
 namespace {
 
-QTemporaryDir *Root = nullptr;
 TFixedKeyState Keys;
-
-class TBenchDialogs : public TDialogs {
-public:
-  TMsgResult Show(const TMessage &) override { return TMsgResult::Ok; }
-  bool SaveFileName(const QString &, const QString &, QString &file) override {
-    file = Root->path() + "/report.pdf";
-    return true;
-  }
-};
 
 struct TReportCase {
   const char *Button; // the report's selector on the Reports page
@@ -49,26 +29,14 @@ void Select(TForm1 &form, const TReportCase &report) {
 void Preview(benchmark::State &state, TReportCase report) {
   TForm1 form;
   Select(form, report);
-  SetPreviewWindowOpener([](TPreviewPrinter &printer) {
-    TPreviewForm preview(printer);
-    preview.setWindowState(Qt::WindowNoState);
-    preview.resize(1000, 800);
-    preview.ApplyPrinterOptions();
-    preview.show();
-    preview.PB1->repaint();
-    return true;
-  });
-  for (auto _ : state)
-    form.SpeedButton37Click();
-  SetPreviewWindowOpener(nullptr);
+  TimePreviews(state, form);
   Keys.Held = Qt::NoModifier;
 }
 
 void PrintToPdf(benchmark::State &state, TReportCase report) {
   TForm1 form;
   Select(form, report);
-  for (auto _ : state)
-    form.SpeedButton14Click();
+  TimePrintsToPdf(state, form);
   Keys.Held = Qt::NoModifier;
 }
 
@@ -95,21 +63,4 @@ REPORT_ROWS(OneMonthWithPlanets, "SpeedButton20", false, false);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir root;
-  Root = &root;
-  if (!CopyProgramFolderForBench(QStringLiteral(VELTRANO_BIN_DIR), root.path())) {
-    std::fprintf(stderr, "cannot prepare a program folder from %s\n", VELTRANO_BIN_DIR);
-    return 1;
-  }
-  QApplication app(argc, argv);
-  TBenchDialogs dialogs;
-  SetDialogs(&dialogs);
-  SetKeyState(&Keys);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  SetKeyState(nullptr);
-  return 0;
-}
+int main(int argc, char **argv) { return RunReportBenchmarks(argc, argv, &Keys); }

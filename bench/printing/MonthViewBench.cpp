@@ -3,8 +3,7 @@
 // under 150 ms) and from "Print" with no printer to the PDF file written (target
 // under 300 ms). The program folder, the dialogs and the application come from
 // ReportBench.cpp's main.
-#include "app/PagesF.h"
-#include "printing/preview/PrevForm.h"
+#include "ReportBenchSupport.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -25,26 +24,14 @@ void PreviewReport(benchmark::State &state, const char *button, bool dpi360 = fa
   TForm1 form;
   form.FormCreate();
   ChooseReport(form, button, dpi360);
-  SetPreviewWindowOpener([](TPreviewPrinter &printer) {
-    TPreviewForm preview(printer);
-    preview.setWindowState(Qt::WindowNoState);
-    preview.resize(1000, 800);
-    preview.ApplyPrinterOptions();
-    preview.show();
-    preview.PB1->repaint();
-    return true;
-  });
-  for (auto _ : state)
-    form.SpeedButton37Click();
-  SetPreviewWindowOpener(nullptr);
+  TimePreviews(state, form);
 }
 
 void PrintReportToPdf(benchmark::State &state, const char *button, bool dpi360 = false) {
   TForm1 form;
   form.FormCreate();
   ChooseReport(form, button, dpi360);
-  for (auto _ : state)
-    form.SpeedButton14Click();
+  TimePrintsToPdf(state, form);
 }
 
 BENCHMARK_CAPTURE(PreviewReport, OneMonthWithView, "SpeedButton61")->Unit(benchmark::kMillisecond)->UseRealTime();

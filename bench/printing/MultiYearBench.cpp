@@ -3,8 +3,7 @@
 // 150 ms), and from "Print" with no printer to the PDF file written (target under
 // 300 ms). Runs inside report_bench, whose main prepares the program folder and
 // answers the save dialog.
-#include "app/PagesF.h"
-#include "printing/preview/PrevForm.h"
+#include "ReportBenchSupport.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -40,18 +39,7 @@ void BM_PreviewManyMonthPage(benchmark::State &state) {
   form.FormCreate();
   Choose(form, layout);
   state.SetLabel(layout.Label);
-  SetPreviewWindowOpener([](TPreviewPrinter &printer) {
-    TPreviewForm preview(printer);
-    preview.setWindowState(Qt::WindowNoState);
-    preview.resize(1000, 800);
-    preview.ApplyPrinterOptions();
-    preview.show();
-    preview.PB1->repaint();
-    return true;
-  });
-  for (auto _ : state)
-    form.SpeedButton37Click();
-  SetPreviewWindowOpener(nullptr);
+  TimePreviews(state, form);
 }
 BENCHMARK(BM_PreviewManyMonthPage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -61,8 +49,7 @@ void BM_PrintManyMonthPageToPdf(benchmark::State &state) {
   form.FormCreate();
   Choose(form, layout);
   state.SetLabel(layout.Label);
-  for (auto _ : state)
-    form.SpeedButton14Click();
+  TimePrintsToPdf(state, form);
 }
 BENCHMARK(BM_PrintManyMonthPageToPdf)
     ->DenseRange(0, 7)
