@@ -1,49 +1,30 @@
 // The "Monthly Diary" at 360 dpi in the real main window: the diary's own texts,
 // the fill patterns of the program folder, and what a missing or broken pattern
 // file does.
-#include "printing/preview/PageReplay.h"
+#include "ReportWindowFixture.h"
 #include "support/PdfPrinters.h"
-#include "support/WindowFixture.h"
-
-#include "platform/KeyState.h"
 
 #include <QDateEdit>
 #include <QFile>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
 
-class Diary360ReportTest : public WindowFixture {
+class Diary360ReportTest : public ReportWindowFixture {
 protected:
   void SetUp() override {
-    WindowFixture::SetUp();
-    SetKeyState(&Keys);
-    SetScreenPixelsPerInch(96);
-    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
-      ++Previews;
-      LastOps = printer.PageCount() > 0 ? printer.GetPage(0).Ops : std::vector<TPageOp>();
-      return true;
-    });
+    ReportWindowFixture::SetUp();
     // The diary's ten-year file with texts for February and March 2009.
     QFile::remove(Folder.Path() + "Data/DIARY.TXT");
     EXPECT_TRUE(QFile::copy(QStringLiteral(VELTRANO_PRINTING_DATA "/DIARY.TXT"),
                             Folder.Path() + "Data/DIARY.TXT"));
   }
-  void TearDown() override {
-    SetPreviewWindowOpener(nullptr);
-    SetScreenPixelsPerInch(0);
-    SetKeyState(nullptr);
-    WindowFixture::TearDown();
-  }
   void Start() {
-    NotTheFirstStart();
-    ASSERT_EQ(Create(), -1);
-    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
-    ShownBefore = Dialogs.Shown.size();
+    ReportWindowFixture::Start();
+    if (HasFatalFailure())
+      return;
     Form->DateTimePicker1->setDate(QDate(2009, 2, 10));
     Form->DateTimePicker1Change();
     Form->findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
@@ -68,11 +49,6 @@ protected:
         return true;
     return false;
   }
-
-  TFixedKeyState Keys;
-  int Previews = 0;
-  std::vector<TPageOp> LastOps;
-  qsizetype ShownBefore = 0;
 };
 
 } // namespace
@@ -149,14 +125,7 @@ TEST_F(Diary360ReportTest, PrintsToPdfWithoutAPrinter) {
     ASSERT_GE(Dialogs.Shown.size(), before + 1);
     EXPECT_EQ(Dialogs.Shown[before].Text, QString::fromLatin1(kNoPrinterWarning));
     EXPECT_EQ(PdfPageCount(pdf), 1);
-    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-      const QString name = QStringLiteral("report-diary360-2009-%1").arg(month);
-      QFile::copy(pdf, folder + "/" + name + ".pdf");
-      QProcess::execute(QStringLiteral("pdftoppm"),
-                        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), pdf,
-                         folder + "/" + name});
-    }
+    KeepPdfPages(pdf, QStringLiteral("report-diary360-2009-%1").arg(month));
   }
   EXPECT_EQ(Previews, 0);
 }

@@ -4,30 +4,16 @@
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "printing/layouts/MoonPhaseYear.h"
-#include "printing/preview/PageReplay.h"
+#include "ReportWindowFixture.h"
 #include "support/PdfPrinters.h"
-#include "support/WindowFixture.h"
-
-#include "platform/KeyState.h"
 
 #include <QDateEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
-
-// Keeps a printed page as PNG (VELTRANO_SCREENSHOT_DIR) for looking at.
-void KeepPdfPages(const QString &pdf, const QString &name) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-    return;
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
-                                                 QStringLiteral("-png"), pdf, folder + "/" + name});
-}
 
 int Count(const QStringList &log, const QString &part) {
   int n = 0;
@@ -36,33 +22,16 @@ int Count(const QStringList &log, const QString &part) {
   return n;
 }
 
-class MonthReportsTest : public WindowFixture {
+class MonthReportsTest : public ReportWindowFixture {
 protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    SetKeyState(&Keys);
-    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
-      ++Previews;
-      LastPage = printer.PageCount() > 0 ? PageLog(printer.GetPage(0)) : QStringList();
-      return true;
-    });
-  }
-  void TearDown() override {
-    SetPreviewWindowOpener(nullptr);
-    SetKeyState(nullptr);
-    WindowFixture::TearDown();
-  }
+  // The real screen's pixels per inch.
+  MonthReportsTest() : ReportWindowFixture(0) {}
+
   void Start() {
-    NotTheFirstStart();
-    ASSERT_EQ(Create(), -1);
+    ReportWindowFixture::Start();
+    if (HasFatalFailure())
+      return;
     ASSERT_TRUE(AstroLibHandle().IsLoaded()) << AstroLibHandle().ErrorString().toStdString();
-    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
-    ShownBefore = Dialogs.Shown.size();
-  }
-  void Choose(const char *name) {
-    QToolButton *b = Form->findChild<QToolButton *>(name);
-    ASSERT_NE(b, nullptr) << name;
-    b->click();
   }
   // Prints the chosen report with no printer: the warning, then the page saved as PDF.
   void PrintToPdf(const QString &name) {
@@ -73,10 +42,6 @@ protected:
     KeepPdfPages(pdf, name);
   }
 
-  TFixedKeyState Keys;
-  int Previews = 0;
-  QStringList LastPage;
-  qsizetype ShownBefore = 0;
   QTemporaryDir Dir;
 };
 

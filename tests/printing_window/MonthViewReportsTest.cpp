@@ -1,59 +1,26 @@
 // The month pages over the calendar page's grids in the real main window: "1 Month
 // Calendar + View", "3 Month No View", "3 Month With View" and "View + 3 Months"
 // from the Reports page's Preview and Print, with what they leave in the grids.
-#include "printing/preview/PageReplay.h"
+#include "ReportWindowFixture.h"
 #include "printing/preview/PrevForm.h"
 #include "support/PdfPrinters.h"
-#include "support/WindowFixture.h"
-
-#include "platform/KeyState.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
 
-class MonthViewReportsTest : public WindowFixture {
+class MonthViewReportsTest : public ReportWindowFixture {
 protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    SetKeyState(&Keys);
-    SetScreenPixelsPerInch(96);
-    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
-      ++Previews;
-      LastOps = printer.PageCount() > 0 ? printer.GetPage(0).Ops : std::vector<TPageOp>();
-      ModeDuringLayout = Form->CalendarPanelMode;
-      return true;
-    });
-  }
-  void TearDown() override {
-    SetPreviewWindowOpener(nullptr);
-    SetScreenPixelsPerInch(0);
-    SetKeyState(nullptr);
-    WindowFixture::TearDown();
-  }
-  void Start() {
-    NotTheFirstStart();
-    ASSERT_EQ(Create(), -1);
-    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
-    ShownBefore = Dialogs.Shown.size();
-  }
+  void Previewed() override { ModeDuringLayout = Form->CalendarPanelMode; }
   // Moves the calendar page to a date as the user does, through the main picker.
   void ShowDate(int year, int month, int day) {
     Form->DateTimePicker1->setDate(QDate(year, month, day));
     Form->DateTimePicker1Change();
-  }
-  void Choose(const char *name) {
-    QToolButton *b = Form->findChild<QToolButton *>(name);
-    ASSERT_NE(b, nullptr) << name;
-    b->click();
   }
   std::vector<const TPageOp *> Texts() const {
     std::vector<const TPageOp *> out;
@@ -67,21 +34,8 @@ protected:
         std::count_if(LastOps.begin(), LastOps.end(), [kind](const TPageOp &op) { return op.Kind == kind; }));
   }
 
-  TFixedKeyState Keys;
-  int Previews = 0;
   int ModeDuringLayout = -1;
-  std::vector<TPageOp> LastOps;
-  qsizetype ShownBefore = 0;
 };
-
-void KeepPdfPages(const QString &pdf, const QString &name) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-    return;
-  QFile::copy(pdf, folder + "/" + name + ".pdf");
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
-                                                 QStringLiteral("-png"), pdf, folder + "/" + name});
-}
 
 } // namespace
 

@@ -1,79 +1,29 @@
 // The many-month reports in the real main window: each button's Preview and Print,
 // the Print dispatch's Shift variants, and what the pages take from the window
 // (the events table and scheme, the month picture, the planner's controls).
-#include "printing/preview/PageReplay.h"
+#include "ReportWindowFixture.h"
 #include "printing/preview/PrevForm.h"
 #include "support/PdfPrinters.h"
-#include "support/WindowFixture.h"
-
-#include "platform/KeyState.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
 
-class MultiYearReportsTest : public WindowFixture {
+class MultiYearReportsTest : public ReportWindowFixture {
 protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    SetKeyState(&Keys);
-    SetScreenPixelsPerInch(96);
-    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
-      ++Previews;
-      LastPage = printer.PageCount() > 0 ? PageLog(printer.GetPage(0)) : QStringList();
-      return true;
-    });
-  }
-  void TearDown() override {
-    SetPreviewWindowOpener(nullptr);
-    SetScreenPixelsPerInch(0);
-    SetKeyState(nullptr);
-    WindowFixture::TearDown();
-  }
-  void Start() {
-    NotTheFirstStart();
-    ASSERT_EQ(Create(), -1);
-    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
-    ShownBefore = Dialogs.Shown.size();
-  }
-  void Choose(const char *name) {
-    QToolButton *b = Form->findChild<QToolButton *>(name);
-    ASSERT_NE(b, nullptr) << name;
-    b->click();
-  }
   bool PageHas(const QString &text) const {
     for (const QString &line : LastPage)
       if (line.contains(text))
         return true;
     return false;
   }
-  // With VELTRANO_SCREENSHOT_DIR set, the PDF's page as a PNG there to look at.
-  static void KeepPdfPage(const QString &pdf, const QString &name) {
-    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-      QFile::remove(folder + "/" + name + ".pdf");
-      QFile::copy(pdf, folder + "/" + name + ".pdf");
-    }
-    if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-      return;
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                       QStringLiteral("-singlefile"), pdf, folder + "/" + name});
-  }
-
-  TFixedKeyState Keys;
-  int Previews = 0;
-  QStringList LastPage;
-  qsizetype ShownBefore = 0;
 };
 
 } // namespace
@@ -108,7 +58,7 @@ TEST_F(MultiYearReportsTest, EachButtonPreviewsAndPrintsItsPage) {
       const qsizetype jobs = printers.Jobs.size();
       Form->SpeedButton14->click();
       ASSERT_EQ(printers.Jobs.size(), jobs + 1) << c.button;
-      KeepPdfPage(printers.Jobs.last(), QStringLiteral("%1-%2").arg(c.file).arg(dpi));
+      KeepPdfPages(printers.Jobs.last(), QStringLiteral("%1-%2").arg(c.file).arg(dpi));
     }
   }
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
@@ -195,7 +145,7 @@ TEST_F(MultiYearReportsTest, PerpetualCalendarFromItsButtonAndShiftPrint) {
     EXPECT_TRUE(PageHas(QStringLiteral("\"28/9\"")));
     Form->SpeedButton14->click();
     ASSERT_FALSE(printers.Jobs.isEmpty());
-    KeepPdfPage(printers.Jobs.last(), QStringLiteral("perpetual-%1").arg(dpi));
+    KeepPdfPages(printers.Jobs.last(), QStringLiteral("perpetual-%1").arg(dpi));
   }
   // Print with Shift on "24 Month Calendar" prints the perpetual calendar.
   Choose("SpeedButton4");
@@ -263,7 +213,7 @@ TEST_F(MultiYearReportsTest, PlannerPagesWithOneSevenAndTwelveMonths) {
     Form->SpeedButton14->click();
     Keys.Held = Qt::NoModifier;
     ASSERT_FALSE(printers.Jobs.isEmpty());
-    KeepPdfPage(printers.Jobs.last(), QStringLiteral("planner-%1-%2").arg(c.dpi).arg(c.months));
+    KeepPdfPages(printers.Jobs.last(), QStringLiteral("planner-%1-%2").arg(c.dpi).arg(c.months));
   }
   EXPECT_EQ(printers.Jobs.size(), 6);
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);

@@ -1,60 +1,23 @@
 // The preview printer of the real main window, its no-printer path to PDF, and the
 // preview window opened through its seam.
-#include "printing/preview/PageReplay.h"
+#include "ReportWindowFixture.h"
+#include "printing/GoldenLog.h"
 #include "printing/preview/PrevForm.h"
 #include "support/PdfPrinters.h"
-#include "support/WindowFixture.h"
 
 #include "platform/KeyStore.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
 
 namespace {
-
-QString Golden(const QString &name) {
-  return QStringLiteral(VELTRANO_PRINTING_GOLDEN "/") + name;
-}
-
-// Compares a page log with its golden file (or writes it with VELTRANO_UPDATE_GOLDEN).
-void ExpectGoldenLog(const QStringList &log, const QString &name) {
-  const QString path = Golden(name);
-  if (qEnvironmentVariableIsSet("VELTRANO_UPDATE_GOLDEN")) {
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
-    out.write((log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return;
-  }
-  QFile in(path);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
-  const QStringList want = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(log.size(), want.size()) << name.toStdString();
-  for (int i = 0; i < log.size(); ++i)
-    EXPECT_EQ(log[i], want[i]) << name.toStdString() << " line " << i + 1;
-}
-
-// With VELTRANO_SCREENSHOT_DIR set, keeps a PDF there and turns it into PNG pages.
-void KeepPdf(const QString &pdf, const QString &name) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    return;
-  QFile::remove(folder + "/" + name + ".pdf");
-  QFile::copy(pdf, folder + "/" + name + ".pdf");
-  if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
-                       folder + "/" + name});
-}
 
 void KeepShot(QWidget *w, const QString &name) {
   const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
@@ -165,7 +128,7 @@ TEST_F(PreviewWindowTest, CanvasTestPageMatchesItsLogReplaysAndSavesAsPdf) {
   EXPECT_EQ(Dialogs.Shown[Dialogs.Shown.size() - 2].Text,
             QString::fromLatin1(kNoPrinterWarning));
   EXPECT_EQ(PdfPageCount(pdf), 1);
-  KeepPdf(pdf, QStringLiteral("canvas-test-page"));
+  KeepPdfPages(pdf, QStringLiteral("canvas-test-page"), 100);
 }
 
 TEST_F(PreviewWindowTest, PreviewWindowZoomsNavigatesAndDrawsTheGrid) {
@@ -248,5 +211,5 @@ TEST_F(PreviewWindowTest, PrintFromThePreviewPrintsTheShownPageOnAPrinter) {
   ASSERT_EQ(printers.Jobs.size(), 1);
   EXPECT_EQ(PdfPageCount(printers.Jobs[0]), 1);
   EXPECT_TRUE(printers.Requests[0].SelectionEnabled);
-  KeepPdf(printers.Jobs[0], QStringLiteral("canvas-test-page-printed"));
+  KeepPdfPages(printers.Jobs[0], QStringLiteral("canvas-test-page-printed"), 100);
 }

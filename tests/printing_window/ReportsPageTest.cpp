@@ -2,11 +2,8 @@
 // "Save Margins", the start-up's reading, and Preview and Print of the
 // twelve-month pages through the preview seam and the no-printer PDF path.
 #include "app/SettingsCatalogue.h"
-#include "printing/preview/PageReplay.h"
+#include "ReportWindowFixture.h"
 #include "support/PdfPrinters.h"
-#include "support/WindowFixture.h"
-
-#include "platform/KeyState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,67 +11,25 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
 
-void KeepPdfPages(const QString &pdf, const QString &name) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-    return;
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
-                                                 QStringLiteral("-png"), pdf, folder + "/" + name});
-}
-
-class ReportsPageTest : public WindowFixture {
+class ReportsPageTest : public ReportWindowFixture {
 protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    SetKeyState(&Keys);
-    SetScreenPixelsPerInch(96);
-    // Previews are counted and their pages kept; no window waits in a modal loop.
-    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
-      ++Previews;
-      LastPage = printer.PageCount() > 0 ? PageLog(printer.GetPage(0)) : QStringList();
-      MonthDuringLayout = Form->ShownMonth;
-      return true;
-    });
-  }
-  void TearDown() override {
-    SetPreviewWindowOpener(nullptr);
-    SetScreenPixelsPerInch(0);
-    SetKeyState(nullptr);
-    WindowFixture::TearDown();
-  }
-  void Start() {
-    NotTheFirstStart();
-    ASSERT_EQ(Create(), -1);
-    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
-    ShownBefore = Dialogs.Shown.size();
-  }
+  void Previewed() override { MonthDuringLayout = Form->ShownMonth; }
   QToolButton *Button(const char *name) { return Form->findChild<QToolButton *>(name); }
-  void Choose(const char *name) {
-    QToolButton *b = Button(name);
-    ASSERT_NE(b, nullptr) << name;
-    b->click();
-  }
   QString Ini(const char *file) {
     QFile f(Folder.Path() + QString::fromLatin1(file));
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
   }
 
-  TFixedKeyState Keys;
-  int Previews = 0;
   int MonthDuringLayout = 0;
-  QStringList LastPage;
-  qsizetype ShownBefore = 0;
 };
 
 } // namespace
@@ -284,7 +239,7 @@ TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   ASSERT_GE(Dialogs.Shown.size(), ShownBefore + 2);
   EXPECT_EQ(Dialogs.Shown[ShownBefore].Text, QString::fromLatin1(kNoPrinterWarning));
   EXPECT_EQ(PdfPageCount(pdf), 1);
-  KeepPdfPages(pdf, QStringLiteral("report-12-month"));
+  KeepPdfPages(pdf, QStringLiteral("report-12-month"), 100);
   // The Julian page of the Mini-View always previews, even after a Print.
   Form->MiniViewYear = 1752;
   Form->Changeover1752 = 1;
@@ -303,7 +258,7 @@ TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   Form->PreviewPrinter1.EndDoc();
   Form->OneYearJulianCalendar360Click();
   ASSERT_TRUE(SavePagesAsPdf(Form->PreviewPrinter1, julian));
-  KeepPdfPages(julian, QStringLiteral("report-julian-1752"));
+  KeepPdfPages(julian, QStringLiteral("report-julian-1752"), 100);
 }
 
 TEST_F(ReportsPageTest, ADrawingErrorShowsThePageAndKeepsTheProgramGoing) {
