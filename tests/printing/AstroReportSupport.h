@@ -1,38 +1,42 @@
 #pragma once
 
-// What the month and moon-phase report tests share: golden page logs and the
-// texts of a recorded page as values.
+// What the month and moon-phase report tests share: the texts and operations of
+// a recorded page log as values.
 
-#include <QFile>
+#include "GoldenLog.h"
+#include "printing/layouts/ReportFrame.h"
+#include "printing/layouts/YearCalendar.h"
+
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace astroreport {
 
-inline QString GoldenPath(const QString &name) {
-  return QStringLiteral(VELTRANO_PRINTING_GOLDEN "/") + name;
-}
-
-// Compares a page log with its golden file; VELTRANO_UPDATE_GOLDEN=1 rewrites it.
-inline void ExpectGolden(const QStringList &log, const QString &name) {
-  const QString path = GoldenPath(name);
-  if (qEnvironmentVariableIsSet("VELTRANO_UPDATE_GOLDEN")) {
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
-    out.write((log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return;
-  }
-  QFile in(path);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
-  const QStringList want =
-      QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(log.size(), want.size()) << name.toStdString();
-  for (int i = 0; i < log.size(); ++i)
-    ASSERT_EQ(log[i], want[i]) << name.toStdString() << " line " << i + 1;
+// A month of the pages with a line of Sun and Moon times a day: London's caption,
+// the 24-hour clock and plain phase marks.
+inline TReportContext DayLinesContext(int month, int year, int dpi, bool weekStartsSunday) {
+  TReportContext c;
+  c.Dpi = dpi;
+  c.Year = year;
+  c.Month = month;
+  c.WeekStartsSunday = weekStartsSunday;
+  c.FontName = QStringLiteral("Arial");
+  c.XOffsetText = QStringLiteral("0.5");
+  c.YOffsetText = QStringLiteral("0.5");
+  c.Use24HourClock = true;
+  c.Home.DaylightType = 2;
+  c.HomeCaption = QStringLiteral("London [United Kingdom], TZ: GMT");
+  std::array<int, 6> weeks{};
+  GenerateCalendar(month, year, weekStartsSunday, c.Grid, weeks);
+  for (size_t kind = 0; kind < 4; ++kind)
+    c.PhaseMarks[kind] = QImage(18, 18, QImage::Format_RGB32);
+  return c;
 }
 
 // One TextOut of a page log: where, what, in which colour and height.
@@ -55,6 +59,15 @@ inline std::vector<TText> Texts(const QStringList &log) {
                      line.mid(c + 6, 6), line.mid(h + 3).section(' ', 0, 0).toInt()});
   }
   return texts;
+}
+
+// The texts that start at `x`.
+inline std::vector<TText> At(const std::vector<TText> &texts, int x) {
+  std::vector<TText> found;
+  for (const TText &t : texts)
+    if (t.X == x)
+      found.push_back(t);
+  return found;
 }
 
 // The lines of a log that start with an operation's name.

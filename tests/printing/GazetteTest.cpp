@@ -7,6 +7,7 @@
 
 namespace {
 
+using astroreport::At;
 using astroreport::Ops;
 using astroreport::Texts;
 using astroreport::TText;
@@ -29,14 +30,6 @@ QStringList Page(const TReportContext &c, const TScriptedAstroEntries &lib, bool
   PrepareReportCanvas(canvas, at360 ? 360 : 300);
   DrawGazette(canvas, c, lib, at360);
   return canvas.Lines;
-}
-
-std::vector<TText> At(const std::vector<TText> &texts, int x) {
-  std::vector<TText> found;
-  for (const TText &t : texts)
-    if (t.X == x)
-      found.push_back(t);
-  return found;
 }
 
 } // namespace
@@ -190,7 +183,7 @@ TEST(Gazette, GoldenPages) {
                            25,
                            12,
                            0};
-    astroreport::ExpectGolden(Page(c, lib, at360), at360 ? QStringLiteral("gazette-360.log")
+    ExpectGoldenLog(Page(c, lib, at360), at360 ? QStringLiteral("gazette-360.log")
                                                          : QStringLiteral("gazette-300.log"));
   }
 }

@@ -7,6 +7,7 @@
 
 namespace {
 
+using astroreport::At;
 using astroreport::Ops;
 using astroreport::Texts;
 using astroreport::TText;
@@ -33,14 +34,6 @@ QStringList Page(const TReportContext &c, TGazetteLower lower,
   PrepareReportCanvas(canvas, c.Dpi);
   DrawGazetteWithView(canvas, c, lib, lower);
   return canvas.Lines;
-}
-
-std::vector<TText> At(const std::vector<TText> &texts, int x) {
-  std::vector<TText> found;
-  for (const TText &t : texts)
-    if (t.X == x)
-      found.push_back(t);
-  return found;
 }
 
 } // namespace
@@ -221,7 +214,7 @@ TEST(GazetteWithView, PictureAndGoldenPages) {
                                  25,
                                  1,
                                  0};
-    astroreport::ExpectGolden(Page(context, c.lower, lib), QString::fromLatin1(c.file));
+    ExpectGoldenLog(Page(context, c.lower, lib), QString::fromLatin1(c.file));
   }
 }
 

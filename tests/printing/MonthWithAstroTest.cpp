@@ -11,21 +11,7 @@ using astroreport::Texts;
 using astroreport::TText;
 
 TReportContext AstroContext(int month, int year, int dpi = 300) {
-  TReportContext c;
-  c.Dpi = dpi;
-  c.Year = year;
-  c.Month = month;
-  c.FontName = QStringLiteral("Arial");
-  c.XOffsetText = QStringLiteral("0.5");
-  c.YOffsetText = QStringLiteral("0.5");
-  c.Use24HourClock = true;
-  c.Home.DaylightType = 2;
-  c.HomeCaption = QStringLiteral("London [United Kingdom], TZ: GMT");
-  std::array<int, 6> weeks{};
-  GenerateCalendar(month, year, false, c.Grid, weeks);
-  for (size_t kind = 0; kind < 4; ++kind)
-    c.PhaseMarks[kind] = QImage(18, 18, QImage::Format_RGB32);
-  return c;
+  return astroreport::DayLinesContext(month, year, dpi, false);
 }
 
 // A day with the Sun up at 06:05, south at 12:10 and down at 18:20, and the Moon
@@ -194,6 +180,6 @@ TEST(MonthWithAstro, GoldenPages) {
     TLogCanvas canvas;
     PrepareReportCanvas(canvas, dpi);
     DrawMonthWithAstro(canvas, c, lib, true);
-    astroreport::ExpectGolden(canvas.Lines, QStringLiteral("month-astro-%1.log").arg(dpi));
+    ExpectGoldenLog(canvas.Lines, QStringLiteral("month-astro-%1.log").arg(dpi));
   }
 }

@@ -330,6 +330,6 @@ TEST(MonthWithEvents, GoldenPages) {
     context.Centre = c.centre;
     context.XOffsetText = QStringLiteral("0.75");
     context.YOffsetText = QStringLiteral("1");
-    astroreport::ExpectGolden(Page(c.page, context, lib), QString::fromLatin1(c.file));
+    ExpectGoldenLog(Page(c.page, context, lib), QString::fromLatin1(c.file));
   }
 }

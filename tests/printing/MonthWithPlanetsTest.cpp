@@ -14,22 +14,7 @@ using astroreport::Texts;
 using astroreport::TText;
 
 TReportContext PlanetContext(int month, int year, int dpi = 300, bool sunday = false) {
-  TReportContext c;
-  c.Dpi = dpi;
-  c.Year = year;
-  c.Month = month;
-  c.WeekStartsSunday = sunday;
-  c.FontName = QStringLiteral("Arial");
-  c.XOffsetText = QStringLiteral("0.5");
-  c.YOffsetText = QStringLiteral("0.5");
-  c.Use24HourClock = true;
-  c.Home.DaylightType = 2;
-  c.HomeCaption = QStringLiteral("London [United Kingdom], TZ: GMT");
-  std::array<int, 6> weeks{};
-  GenerateCalendar(month, year, sunday, c.Grid, weeks);
-  for (size_t kind = 0; kind < 4; ++kind)
-    c.PhaseMarks[kind] = QImage(18, 18, QImage::Format_RGB32);
-  return c;
+  return astroreport::DayLinesContext(month, year, dpi, sunday);
 }
 
 QStringList Page(const TReportContext &c, const TScriptedAstroEntries &lib = {},
@@ -208,6 +193,6 @@ TEST(MonthWithPlanets, GoldenPages) {
           .arg(day, 2, 10, QLatin1Char('0'))
           .arg(day % 10);
     });
-    astroreport::ExpectGolden(canvas.Lines, QStringLiteral("month-planets-%1.log").arg(dpi));
+    ExpectGoldenLog(canvas.Lines, QStringLiteral("month-planets-%1.log").arg(dpi));
   }
 }

@@ -216,6 +216,6 @@ TEST(MonthlyDiary, GoldenPages) {
     TLogCanvas canvas;
     PrepareReportCanvas(canvas, 360);
     DrawMonthlyDiary(canvas, c, diary, [] { return QImage(8, 8, QImage::Format_RGB32); });
-    astroreport::ExpectGolden(canvas.Lines, QStringLiteral("diary-2005-03-style%1.log").arg(style));
+    ExpectGoldenLog(canvas.Lines, QStringLiteral("diary-2005-03-style%1.log").arg(style));
   }
 }

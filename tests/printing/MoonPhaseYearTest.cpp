@@ -199,6 +199,6 @@ TEST(YearlyMoonPhases, GoldenPages) {
     TLogCanvas canvas;
     PrepareReportCanvas(canvas, c.dpi);
     DrawYearlyMoonPhases(canvas, context, lib, c.shift);
-    astroreport::ExpectGolden(canvas.Lines, QString::fromLatin1(c.file));
+    ExpectGoldenLog(canvas.Lines, QString::fromLatin1(c.file));
   }
 }
