@@ -66,7 +66,9 @@ void TForm1::BuildMiniViewPage() {
   const int headings[7] = {375, 383, 390, 397, 404, 411, 418};
   for (int c = 0; c < 7; ++c) {
     const QByteArray name = "Label" + QByteArray::number(headings[c]);
-    MiniViewHeadings[c] = Label(Panel8, name.constData(), QString(), 5 + 30 * c, 2, 24, 18);
+    // Right edges on the day cells' and the whole column's width to the left, so
+    // a larger calendar font keeps the two letters.
+    MiniViewHeadings[c] = Label(Panel8, name.constData(), QString(), 1 + 30 * c, 2, 28, 18);
     MiniViewHeadings[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette navy = MiniViewHeadings[c]->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));

@@ -131,32 +131,36 @@ void TForm1::ComboBox6Change() {
   ChangeView();
 }
 
-bool TForm1::ChoosePicture(QString &file, QImage &picture) {
+void TForm1::KeepOnTopAround(const std::function<void()> &action) {
   if (AlwaysOnTop)
     RestoreTopMosts();
-  bool chosen = false;
-  QString name;
-  if (OpenFileName(QString(), ResolvePath(ProgramFolder + QStringLiteral("Backgrounds")),
-                   QStringLiteral("JPEG files (*.jpg)|*.JPG"), name)) {
-    QString error;
-    QImage read;
-    if (QFileInfo(name).suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) != 0) {
-      MessageDlg(QStringLiteral("Not a recognized file type!"), TMsgKind::Error, TMsgButtons::Ok);
-    } else if (!ReadJpegFile(name, read, error)) {
-      // A file that does not decode is refused by name; the page keeps its picture.
-      MessageDlg(QStringLiteral("The picture %1 could not be read.\r%2").arg(name, error),
-                 TMsgKind::Error, TMsgButtons::Ok);
-    } else {
-      file = name;
-      picture = read;
-      chosen = true;
-    }
-  }
+  action();
   if (OnTopCheckBox->isChecked()) {
     NormalizeTopMosts();
     SetTopMostBand(this, true);
   }
-  return chosen;
+}
+
+bool TForm1::ChoosePicture(QString &file, QImage &picture) {
+  QString name;
+  if (!OpenFileName(QString(), ResolvePath(ProgramFolder + QStringLiteral("Backgrounds")),
+                    QStringLiteral("JPEG files (*.jpg)|*.JPG"), name))
+    return false;
+  QString error;
+  QImage read;
+  if (QFileInfo(name).suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) != 0) {
+    MessageDlg(QStringLiteral("Not a recognized file type!"), TMsgKind::Error, TMsgButtons::Ok);
+    return false;
+  }
+  if (!ReadJpegFile(name, read, error)) {
+    // A file that does not decode is refused by name; the page keeps its picture.
+    MessageDlg(QStringLiteral("The picture %1 could not be read.\r%2").arg(name, error),
+               TMsgKind::Error, TMsgButtons::Ok);
+    return false;
+  }
+  file = name;
+  picture = read;
+  return true;
 }
 
 void TForm1::SetPagePicture(int pane, const QString &file, const QImage &picture) {
@@ -181,45 +185,53 @@ void TForm1::SetPagePicture(int pane, const QString &file, const QImage &picture
 }
 
 void TForm1::ThumbNail1Click() {
-  QString file;
-  QImage picture;
-  if (ChoosePicture(file, picture))
-    SetPagePicture(0, file, picture);
+  KeepOnTopAround([this] {
+    QString file;
+    QImage picture;
+    if (ChoosePicture(file, picture))
+      SetPagePicture(0, file, picture);
+  });
 }
 
 void TForm1::Thumbnail2Click() {
-  QString file;
-  QImage picture;
-  if (ChoosePicture(file, picture))
-    SetPagePicture(1, file, picture);
+  KeepOnTopAround([this] {
+    QString file;
+    QImage picture;
+    if (ChoosePicture(file, picture))
+      SetPagePicture(1, file, picture);
+  });
 }
 
 void TForm1::Thumbnail3Click() {
-  QString file;
-  QImage picture;
-  if (ChoosePicture(file, picture))
-    SetPagePicture(2, file, picture);
+  KeepOnTopAround([this] {
+    QString file;
+    QImage picture;
+    if (ChoosePicture(file, picture))
+      SetPagePicture(2, file, picture);
+  });
 }
 
 void TForm1::ThumbNail0Click() {
-  if (MessageDlg(QStringLiteral("Do you wish to use a user-defined calendar image?"),
-                 TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) {
-    UserCalendarImage = false;
-    UserImageCheckBox->setChecked(false);
-    ChangeView();
-    return;
-  }
-  QString file;
-  QImage picture;
-  if (!ChoosePicture(file, picture))
-    return;
-  UserCalendarImageFile = file;
-  MonthPicture = picture;
-  PictureMonth = ShownMonth;
-  ShowPicture(StarSignImage, MonthPicture);
-  ShowPicture(ThumbNail0, MonthPicture);
-  UserCalendarImage = true;
-  UserImageCheckBox->setChecked(true);
+  KeepOnTopAround([this] {
+    if (MessageDlg(QStringLiteral("Do you wish to use a user-defined calendar image?"),
+                   TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) {
+      UserCalendarImage = false;
+      UserImageCheckBox->setChecked(false);
+      ChangeView();
+      return;
+    }
+    QString file;
+    QImage picture;
+    if (!ChoosePicture(file, picture))
+      return;
+    UserCalendarImageFile = file;
+    MonthPicture = picture;
+    PictureMonth = ShownMonth;
+    ShowPicture(StarSignImage, MonthPicture);
+    ShowPicture(ThumbNail0, MonthPicture);
+    UserCalendarImage = true;
+    UserImageCheckBox->setChecked(true);
+  });
 }
 
 void TForm1::TrackBar3Change() {

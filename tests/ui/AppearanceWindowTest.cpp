@@ -716,3 +716,17 @@ TEST_F(AppearanceWindow, ToolMenusCarryTheirPictures) {
     EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
   EXPECT_EQ(Form->SaveDesktop1->icon().pixmap(16).toImage(), Form->BitBtn1->icon().pixmap(16).toImage());
 }
+
+TEST_F(PictureWindow, AlwaysOnTopComesBackAfterThePictureDialog) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.OnTopCheckBox->setChecked(true);
+  ASSERT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Dialogs.AnswerOpenCancel();
+  f.Thumbnail2Click();
+  EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Dialogs.Answer(TMsgResult::No);
+  f.ThumbNail0Click();
+  EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(Dialogs.Unanswered, 0);
+}
