@@ -21,6 +21,7 @@
 #include "../support/ProgramFolderCopy.h"
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -72,15 +73,20 @@ void BM_OrdinaryTickRealTimeLine(benchmark::State &state) {
 }
 BENCHMARK(BM_OrdinaryTickRealTimeLine)->Unit(benchmark::kMicrosecond);
 
-// Readings on both sides of a minute boundary: every tick does the minute work.
+// Minute ticks as a running clock gives them: each reading a minute from the one
+// before, so every tick does the minute work and none counts as a jump of the
+// clock (that would force a full refresh). The minutes go 0..5 and back, so the
+// Moon's picture, drawn at every fifth minute, comes on one tick in five as it
+// does on a real clock.
 void BM_MinuteTick(benchmark::State &state) {
-  const QDateTime a(QDate(2024, 3, 2), QTime(10, 0, 59)), b(QDate(2024, 3, 2), QTime(10, 1, 0));
-  Clock.Set(a);
+  static const int minutes[] = {0, 1, 2, 3, 4, 5, 4, 3, 2, 1};
+  const QDate day(2024, 3, 2);
+  Clock.Set(QDateTime(day, QTime(10, 1, 0)));
   Form->Timer1Timer();
-  bool second = true;
+  std::size_t next = 0;
   for (auto _ : state) {
-    Clock.Set(second ? b : a);
-    second = !second;
+    Clock.Set(QDateTime(day, QTime(10, minutes[next], 0)));
+    next = (next + 1) % std::size(minutes);
     Form->Timer1Timer();
   }
 }

@@ -42,11 +42,17 @@ void TFenwelAnalogClock::Loaded() {
 
 // --- Setters, each with the effect the face has always had.
 
+// The world clocks set the hands' colours and offsets of every face each minute;
+// drawing the hands again for an unchanged value took most of that minute's work.
 void TFenwelAnalogClock::SetColorHour(const QColor &c) {
+  if (c == Look.ColorHour && SameValueKeepsHands())
+    return;
   Look.ColorHour = c;
   Tick();
 }
 void TFenwelAnalogClock::SetColorMinute(const QColor &c) {
+  if (c == Look.ColorMinute && SameValueKeepsHands())
+    return;
   Look.ColorMinute = c;
   Tick();
 }
@@ -163,11 +169,17 @@ void TFenwelAnalogClock::SetShowDigitsOnClock(bool value) {
 }
 
 void TFenwelAnalogClock::SetDifHour(int hours) {
-  DifHourValue = StoredDifHour(hours, Look.Mode);
+  const int stored = StoredDifHour(hours, Look.Mode);
+  if (stored == DifHourValue && SameValueKeepsHands())
+    return;
+  DifHourValue = stored;
   DrawHands();
 }
 void TFenwelAnalogClock::SetDifMinute(int minutes) {
-  DifMinuteValue = StoredDifMinute(minutes);
+  const int stored = StoredDifMinute(minutes);
+  if (stored == DifMinuteValue && SameValueKeepsHands())
+    return;
+  DifMinuteValue = stored;
   DrawHands();
 }
 

@@ -165,6 +165,11 @@ private:
   void RepaintLater();
   void ComposeHands();
   TClockReading ReadingOf(TDateTime value) const;
+  // True when setting a hand's value it already has can leave the hands alone: the
+  // face follows the clock by its own tick, which draws them within the second.
+  bool SameValueKeepsHands() const {
+    return UpdateDisplayFlag && UseCurrentTimeFlag && !ComposedImage.isNull();
+  }
 
   TAnalogClockLook Look;
   bool UpdateDisplayFlag = true;

@@ -89,6 +89,21 @@ TEST_F(AnalogClockWidget, OffsetRedrawsTheHandsAtOnce) {
   EXPECT_NE(Face->Composed(), Expected({10, 59, 58}));
 }
 
+TEST_F(AnalogClockWidget, AnUnchangedOffsetRedrawsOnlyAFaceThatDoesNotTickItself) {
+  // A face that follows the clock keeps its hands until its own tick moves them.
+  Clock.Advance(60 * 1000);
+  Face->SetDifHour(0);
+  Face->SetColorHour(Face->ColorHour());
+  EXPECT_EQ(Face->Composed(), Expected({10, 59, 58}));
+  Face->Tick();
+  EXPECT_EQ(Face->Composed(), Expected({11, 0, 58}));
+  // A face without its own updates is drawn at once, as before.
+  Face->SetUpdateDisplay(false);
+  Clock.Advance(60 * 1000);
+  Face->SetDifHour(0);
+  EXPECT_EQ(Face->Composed(), Expected({11, 1, 58}));
+}
+
 TEST_F(AnalogClockWidget, FixedTimeDoesNotFollowTheClock) {
   Face->SetUseCurrentTime(false);
   Face->SetTime(EncodeTime(3, 10, 0));
