@@ -1,6 +1,5 @@
 #include "printing/layouts/Gazette.h"
 
-#include "printing/layouts/MonthWithEvents.h"
 
 namespace {
 
@@ -58,14 +57,6 @@ void StripLines(TPageCanvas &canvas, int x, int y0, const TGazetteMeasures &g) {
   }
 }
 
-void Box(TPageCanvas &canvas, int x1, int y1, int x2, int y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y1);
-  canvas.LineTo(x2, y2);
-  canvas.LineTo(x1, y2);
-  canvas.LineTo(x1, y1);
-}
-
 } // namespace
 
 TGazetteMonths GazetteMonths(int month, int year) {
@@ -74,6 +65,44 @@ TGazetteMonths GazetteMonths(int month, int year) {
   months.Previous = month == 1 ? MonthOf(12, year - 1) : MonthOf(month - 1, year);
   months.Next = month == 12 ? MonthOf(1, year + 1) : MonthOf(month + 1, year);
   return months;
+}
+
+void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const TGazetteMonth &m,
+                      int y) {
+  SetReportFont(canvas, context, 28, false);
+  canvas.Font.Color = kReportBlack;
+  const QString title = context.Names.LongMonthNames[static_cast<size_t>(m.Month - 1)] +
+                        QLatin1Char(' ') + QString::number(m.Year);
+  canvas.TextOut(ReportXOrigin(context) + (2050 - canvas.TextWidth(title)) / 2 - 65, y, title);
+}
+
+void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
+                         const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
+                         int eventX, int eventY, int eventSize, int markX, int markY) {
+  for (int k = 1; k <= kMaxActiveEvents; ++k) {
+    const TActiveEventRecord &event = context.Events.Records[static_cast<size_t>(k)];
+    if (event.Month != m.Month || event.Day != day || event.Name.isEmpty())
+      continue;
+    canvas.Font.Size = eventSize;
+    canvas.Font.Color = kReportNavy;
+    canvas.TextOut(eventX, eventY, event.Name);
+  }
+  for (size_t slot = 0; slot < 5; ++slot) {
+    if (marks.Days[slot] != day)
+      continue;
+    const int kind = marks.Kinds[slot];
+    if (kind >= 0 && kind <= 3)
+      canvas.Draw(markX, markY, context.PhaseMarks[static_cast<size_t>(kind)]);
+    break;
+  }
+}
+
+void GazetteBox(TPageCanvas &canvas, int x1, int y1, int x2, int y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y1);
+  canvas.LineTo(x2, y2);
+  canvas.LineTo(x1, y2);
+  canvas.LineTo(x1, y1);
 }
 
 QString AsciiCapitals(const QString &text) {
@@ -97,12 +126,7 @@ void DrawGazette(TPageCanvas &canvas, const TReportContext &context, const TAstr
   canvas.Brush.Color = 0xFFFFFF;
   canvas.Pen.Color = kReportBlack;
 
-  // The title, always centred; bold stays for every text of the page.
-  SetReportFont(canvas, context, 28, false);
-  canvas.Font.Color = kReportBlack;
-  const QString title = context.Names.LongMonthNames[static_cast<size_t>(m.Month - 1)] +
-                        QLatin1Char(' ') + QString::number(m.Year);
-  canvas.TextOut(x0 + (2050 - canvas.TextWidth(title)) / 2 - 65, y0 + g.TitleY, title);
+  DrawGazetteTitle(canvas, context, m, y0 + g.TitleY);
 
   canvas.Font.Size = 13;
   const QString before =
@@ -135,23 +159,8 @@ void DrawGazette(TPageCanvas &canvas, const TReportContext &context, const TAstr
       canvas.Font.Color = m.Weekend(d) ? kReportRed : kReportBlack;
       canvas.TextOut(column.NameX, rowY,
                      context.Names.LongDayNames[static_cast<size_t>(m.Weekday(d))]);
-      // Several events of one day print at one place, one over the other.
-      for (int k = 1; k <= kMaxActiveEvents; ++k) {
-        const TActiveEventRecord &event = context.Events.Records[static_cast<size_t>(k)];
-        if (event.Month != m.Month || event.Day != d || event.Name.isEmpty())
-          continue;
-        canvas.Font.Size = 6;
-        canvas.Font.Color = kReportNavy;
-        canvas.TextOut(column.NameX, rowY + column.EventDy, event.Name);
-      }
-      for (size_t slot = 0; slot < 5; ++slot) {
-        if (marks.Days[slot] != d)
-          continue;
-        const int kind = marks.Kinds[slot];
-        if (kind >= 0 && kind <= 3)
-          canvas.Draw(column.MarkX, rowY + g.MarkDy, context.PhaseMarks[static_cast<size_t>(kind)]);
-        break;
-      }
+      DrawGazetteDayMarks(canvas, context, marks, m, d, column.NameX, rowY + column.EventDy, 6,
+                          column.MarkX, rowY + g.MarkDy);
     }
   }
 
@@ -174,9 +183,9 @@ void DrawGazette(TPageCanvas &canvas, const TReportContext &context, const TAstr
   DrawStrip(canvas, context, months.Next, x0 + 1740, y0, g);
   StripLines(canvas, x0 + 1740, y0, g);
 
-  Box(canvas, x0, y0 - 75, x0 + 200, y0 + g.NameBoxBottom);
-  Box(canvas, x0 + 230, y0 + g.TitleTop, x0 + 1710, y0 + g.TitleBottom);
-  Box(canvas, x0 + 1740, y0 - 75, x0 + 1940, y0 + g.NameBoxBottom);
+  GazetteBox(canvas, x0, y0 - 75, x0 + 200, y0 + g.NameBoxBottom);
+  GazetteBox(canvas, x0 + 230, y0 + g.TitleTop, x0 + 1710, y0 + g.TitleBottom);
+  GazetteBox(canvas, x0 + 1740, y0 - 75, x0 + 1940, y0 + g.NameBoxBottom);
   for (const int x : {x0 + 1740, x0 + 1940}) {
     canvas.MoveTo(x, y0 - 190);
     canvas.LineTo(x, bottom);

@@ -6,6 +6,7 @@
 // strip captions are shared with the gazettes with view or events.
 
 #include "astronomy/AstroEntries.h"
+#include "printing/layouts/MonthWithEvents.h"
 #include "printing/layouts/ReportFrame.h"
 
 // One month of a gazette page.
@@ -26,6 +27,21 @@ TGazetteMonths GazetteMonths(int month, int year);
 
 // The letters a to z made capitals; every other character as it stands.
 QString AsciiCapitals(const QString &text);
+
+// The shown month's title, centred over the page whatever the context's Centre,
+// in 28 points from the report font: bold stays for every later text of the page.
+void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const TGazetteMonth &m,
+                      int y);
+
+// What a gazette's day row carries beside its weekday name: each of the day's
+// events in `eventSize` points navy at (eventX, eventY), several one over the other,
+// then the kind's picture of the first phase mark on the day at (markX, markY).
+void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
+                         const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
+                         int eventX, int eventY, int eventSize, int markX, int markY);
+
+// A rectangle's outline from four rules, starting and ending at (x1, y1).
+void GazetteBox(TPageCanvas &canvas, int x1, int y1, int x2, int y2);
 
 // ViewGazette (at360 false) and ViewGazette360 (at360 true).
 void DrawGazette(TPageCanvas &canvas, const TReportContext &context, const TAstroEntries &library,

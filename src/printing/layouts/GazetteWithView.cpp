@@ -49,14 +49,6 @@ void SideListLines(TPageCanvas &canvas, int x, int y0) {
   }
 }
 
-void Box(TPageCanvas &canvas, int x1, int y1, int x2, int y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y1);
-  canvas.LineTo(x2, y2);
-  canvas.LineTo(x1, y2);
-  canvas.LineTo(x1, y1);
-}
-
 } // namespace
 
 void DrawGazetteWithView(TPageCanvas &canvas, const TReportContext &context,
@@ -75,11 +67,7 @@ void DrawGazetteWithView(TPageCanvas &canvas, const TReportContext &context,
     canvas.StretchDraw(x0, y0 - 1575, x0 + 1950, y0 - (context.Dpi == 360 ? 2850 : 2600),
                        context.MonthPicture);
 
-  SetReportFont(canvas, context, 28, false);
-  canvas.Font.Color = kReportBlack;
-  const QString title = context.Names.LongMonthNames[static_cast<size_t>(m.Month - 1)] +
-                        QLatin1Char(' ') + QString::number(m.Year);
-  canvas.TextOut(x0 + (2050 - canvas.TextWidth(title)) / 2 - 65, y0 + (events ? 16 : 20), title);
+  DrawGazetteTitle(canvas, context, m, y0 + (events ? 16 : 20));
 
   canvas.Font.Size = 8;
   const QString before =
@@ -109,23 +97,8 @@ void DrawGazetteWithView(TPageCanvas &canvas, const TReportContext &context,
     canvas.Font.Size = 8;
     canvas.Font.Color = m.Weekend(n) ? kReportRed : kReportBlack;
     canvas.TextOut(c + 7, top, context.Names.LongDayNames[static_cast<size_t>(m.Weekday(n))]);
-    // Several events of one day print at one place, one over the other.
-    for (int k = 1; k <= kMaxActiveEvents; ++k) {
-      const TActiveEventRecord &event = context.Events.Records[static_cast<size_t>(k)];
-      if (event.Month != m.Month || event.Day != n || event.Name.isEmpty())
-        continue;
-      canvas.Font.Size = 5;
-      canvas.Font.Color = kReportNavy;
-      canvas.TextOut(c + 7, top - (left ? 49 : 50), event.Name);
-    }
-    for (size_t slot = 0; slot < 5; ++slot) {
-      if (marks.Days[slot] != n)
-        continue;
-      const int kind = marks.Kinds[slot];
-      if (kind >= 0 && kind <= 3)
-        canvas.Draw(c + 535, top - 65, context.PhaseMarks[static_cast<size_t>(kind)]);
-      break;
-    }
+    DrawGazetteDayMarks(canvas, context, marks, m, n, c + 7, top - (left ? 49 : 50), 5, c + 535,
+                        top - 65);
   }
 
   const int bottom = y0 + (events ? -1514 : -1515);
@@ -146,9 +119,9 @@ void DrawGazetteWithView(TPageCanvas &canvas, const TReportContext &context,
   DrawSideList(canvas, months.Next, x0 + 1740, y0, events);
   SideListLines(canvas, x0 + 1740, y0);
 
-  Box(canvas, x0, y0 - 98, x0 + 200, y0 - 140);
-  Box(canvas, x0 + 230, y0 + 10, x0 + 1710, y0 - 140);
-  Box(canvas, x0 + 1740, y0 - 98, x0 + 1940, y0 - 140);
+  GazetteBox(canvas, x0, y0 - 98, x0 + 200, y0 - 140);
+  GazetteBox(canvas, x0 + 230, y0 + 10, x0 + 1710, y0 - 140);
+  GazetteBox(canvas, x0 + 1740, y0 - 98, x0 + 1940, y0 - 140);
   for (const int x : {1740, 1940}) {
     canvas.MoveTo(x0 + x, y0 - 170);
     canvas.LineTo(x0 + x, bottom);

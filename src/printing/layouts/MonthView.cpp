@@ -60,6 +60,25 @@ TColor MapViewCellColour(TColor colour, int column, bool weekStartsSunday) {
   return colour;
 }
 
+namespace {
+
+// The big grid under or over the picture, 272 to a column and `step` to a row from
+// firstY: each cell recoloured in the calendar page's copy, then printed so.
+void DrawViewGridCells(TPageCanvas &canvas, const TReportContext &context, TDayGrid *grid, int x0,
+                       int firstY, int step) {
+  if (!grid)
+    return;
+  for (int i = 0; i < 42; ++i) {
+    TDayCell &cell = (*grid)[static_cast<std::size_t>(i)];
+    const int row = i / 7, column = i % 7;
+    cell.TextColour = MapViewCellColour(cell.TextColour, column, context.WeekStartsSunday);
+    canvas.Font.Color = cell.TextColour;
+    canvas.TextOut(x0 + 272 * column, firstY - step * row, cell.DayText);
+  }
+}
+
+} // namespace
+
 TMiniMonthTitles MiniMonthTitles(int month, int year, int panelMode) {
   const bool previous = panelMode == 1;
   const auto roll = [year](int m, int &outMonth, int &outYear) {
@@ -93,15 +112,7 @@ void DrawOneMonthWithView(TPageCanvas &canvas, const TReportContext &context,
   canvas.Font.Color = kReportNavy;
   for (int k = 0; k < 7; ++k)
     canvas.TextOut(x0 + 272 * k, y0 - 1780, LocaleHeading(context, k));
-  if (!input.Grid)
-    return;
-  for (int i = 0; i < 42; ++i) {
-    TDayCell &cell = (*input.Grid)[static_cast<std::size_t>(i)];
-    const int row = i / 7, column = i % 7;
-    cell.TextColour = MapViewCellColour(cell.TextColour, column, context.WeekStartsSunday);
-    canvas.Font.Color = cell.TextColour;
-    canvas.TextOut(x0 + 272 * column, y0 - 1810 - rowStep * (row + 1), cell.DayText);
-  }
+  DrawViewGridCells(canvas, context, input.Grid, x0, y0 - 1810 - rowStep, rowStep);
 }
 
 void DrawThreeMonths(TPageCanvas &canvas, const TReportContext &context, TThreeMonthPage page,
@@ -195,15 +206,7 @@ void DrawViewAndThreeMonths(TPageCanvas &canvas, const TReportContext &context,
     canvas.TextOut(x0 + 272 * k, y0 - 1520, FixedHeading(context, k));
 
   const int o = y0 - 1520 - p;
-  if (input.Grid) {
-    for (int i = 0; i < 42; ++i) {
-      TDayCell &cell = (*input.Grid)[static_cast<std::size_t>(i)];
-      const int row = i / 7, column = i % 7;
-      cell.TextColour = MapViewCellColour(cell.TextColour, column, context.WeekStartsSunday);
-      canvas.Font.Color = cell.TextColour;
-      canvas.TextOut(x0 + 272 * column, o - p * row, cell.DayText);
-    }
-  }
+  DrawViewGridCells(canvas, context, input.Grid, x0, o, p);
 
   canvas.Font.Size = 12;
   canvas.Font.Color = kReportBlack;

@@ -1,7 +1,6 @@
 #include "printing/layouts/MonthWithAstro.h"
 
 #include "astronomy/SunMoonTexts.h"
-#include "printing/layouts/MonthWithEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,34 @@ QString LitPercentText(double fraction, bool available) {
     return QStringLiteral("N/A");
   const int percent = static_cast<int>(std::nearbyint(std::clamp(fraction, 0.0, 1.0) * 100.0));
   return QStringLiteral("%1%").arg(percent, 3);
+}
+
+void DrawCompactGridRules(TPageCanvas &canvas, int x0, int top) {
+  canvas.Pen.Color = kReportBlack;
+  for (int k = 0; k <= 6; ++k) {
+    canvas.MoveTo(x0, top - 170 * k);
+    canvas.LineTo(x0 + 1907, top - 170 * k);
+  }
+  for (int k = 0; k <= 7; ++k) {
+    canvas.MoveTo(x0 + 272 * k, top);
+    canvas.LineTo(x0 + 272 * k, top - 1020);
+  }
+}
+
+void DrawCompactGridCells(TPageCanvas &canvas, const TReportContext &context,
+                          const TMonthPhaseMarks &marks, const TDayGrid &grid, int x0, int top) {
+  for (int n = 1; n <= 42; ++n) {
+    const TDayCell &cell = grid[static_cast<size_t>(n - 1)];
+    const int x = x0 + 15 + 272 * ((n - 1) % 7), y = top - 170 * ((n - 1) / 7);
+    canvas.Font.Size = 12;
+    canvas.Font.Color = cell.TextColour;
+    canvas.TextOut(x, y, cell.DayText);
+    DrawPhaseMark(canvas, context, marks, cell, x, y - 117, y - 160);
+  }
+}
+
+TColor DayLineColour(const TReportContext &context, int d) {
+  return d % 2 == 0 ? kReportBlack : context.StyleFlag == 1 ? kReportNavy : context.ReportColour;
 }
 
 void DrawMonthWithAstro(TPageCanvas &canvas, const TReportContext &context,
@@ -29,15 +56,7 @@ void DrawMonthWithAstro(TPageCanvas &canvas, const TReportContext &context,
                  title);
 
   const int top = y0 - 260;
-  canvas.Pen.Color = kReportBlack;
-  for (int k = 0; k <= 6; ++k) {
-    canvas.MoveTo(x0, top - 170 * k);
-    canvas.LineTo(x0 + 1907, top - 170 * k);
-  }
-  for (int k = 0; k <= 7; ++k) {
-    canvas.MoveTo(x0 + 272 * k, top);
-    canvas.LineTo(x0 + 272 * k, top - 1020);
-  }
+  DrawCompactGridRules(canvas, x0, top);
 
   canvas.Font.Size = 18;
   canvas.Font.Color = kReportNavy;
@@ -47,14 +66,7 @@ void DrawMonthWithAstro(TPageCanvas &canvas, const TReportContext &context,
                    context.Names.ShortDayNames[static_cast<size_t>(weekday)].left(2));
   }
 
-  for (int n = 1; n <= 42; ++n) {
-    const TDayCell &cell = grid[static_cast<size_t>(n - 1)];
-    const int x = x0 + 15 + 272 * ((n - 1) % 7), y = top - 170 * ((n - 1) / 7);
-    canvas.Font.Size = 12;
-    canvas.Font.Color = cell.TextColour;
-    canvas.TextOut(x, y, cell.DayText);
-    DrawPhaseMark(canvas, context, marks, cell, x, y - 117, y - 160);
-  }
+  DrawCompactGridCells(canvas, context, marks, grid, x0, top);
 
   canvas.Font.Size = 11;
   canvas.Font.Color = kReportBlack;
@@ -71,9 +83,7 @@ void DrawMonthWithAstro(TPageCanvas &canvas, const TReportContext &context,
   const QString yearText = QString::number(year) + QStringLiteral(" - ");
   for (int d = 1; d <= CalDaysInMonth(month, year); ++d) {
     const int y = top - 1145 - (d - 1) * step;
-    canvas.Font.Color = d % 2 == 0               ? kReportBlack
-                        : context.StyleFlag == 1 ? kReportNavy
-                                                 : context.ReportColour;
+    canvas.Font.Color = DayLineColour(context, d);
     int flag = context.SpringChangeFlag;
     const QString sun = SunRiseSetText(library, context.Home, flag, jan1, d, month, year,
                                        kSunTextCompact, context.Use24HourClock)

@@ -3,7 +3,7 @@
 #include "calendar/DateTexts.h"
 #include "calendar/DateTime.h"
 #include "calendar/FormatDateTime.h"
-#include "printing/layouts/MonthWithEvents.h"
+#include "printing/layouts/MonthWithAstro.h"
 
 #include <cmath>
 
@@ -95,15 +95,7 @@ void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
   canvas.TextOut(x0 + (context.Centre ? (2050 - canvas.TextWidth(title)) / 2 - 65 : 0), y0 + 65,
                  title);
 
-  canvas.Pen.Color = kReportBlack;
-  for (int k = 0; k <= 6; ++k) {
-    canvas.MoveTo(x0, y0 - 260 - 170 * k);
-    canvas.LineTo(x0 + 1907, y0 - 260 - 170 * k);
-  }
-  for (int k = 0; k <= 7; ++k) {
-    canvas.MoveTo(x0 + 272 * k, y0 - 260);
-    canvas.LineTo(x0 + 272 * k, y0 - 1280);
-  }
+  DrawCompactGridRules(canvas, x0, y0 - 260);
 
   canvas.Font.Size = 18;
   canvas.Font.Color = kReportNavy;
@@ -113,14 +105,7 @@ void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
     canvas.TextOut(x0 + 50 + 272 * k, y0 - 150, heading);
   }
 
-  for (int n = 1; n <= 42; ++n) {
-    const TDayCell &cell = grid[static_cast<size_t>(n - 1)];
-    const int x = x0 + 15 + 272 * ((n - 1) % 7), y = y0 - 260 - 170 * ((n - 1) / 7);
-    canvas.Font.Size = 12;
-    canvas.Font.Color = cell.TextColour;
-    canvas.TextOut(x, y, cell.DayText);
-    DrawPhaseMark(canvas, context, marks, cell, x, y - 117, y - 160);
-  }
+  DrawCompactGridCells(canvas, context, marks, grid, x0, y0 - 260);
 
   canvas.Font.Size = 11;
   canvas.Font.Color = kReportBlack;
@@ -134,9 +119,7 @@ void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
   MonthAbbrev3(month, monthText);
   for (int d = 1; d <= CalDaysInMonth(month, year); ++d) {
     const int y = y0 - 1405 - step * (d - 1);
-    canvas.Font.Color = d % 2 == 0               ? kReportBlack
-                        : context.StyleFlag == 1 ? kReportNavy
-                                                 : context.ReportColour;
+    canvas.Font.Color = DayLineColour(context, d);
     const QString line = planetLine(d);
     QString weekday;
     WeekdayAbbrev3((d + first) % 7, weekday); // Sunday-first
