@@ -121,9 +121,11 @@ void TForm1::BuildCalendarPage() {
 
   Panel14 = Panel(page, "Panel14", 0, 0, 570, 74);
   Label489 = Label(Panel14, "Label489", QString(), 6, 2, 558, 17);
-  Label490 = Label(Panel14, "Label490", QString(), 6, 19, 558, 17);
-  Label492 = Label(Panel14, "Label492", QString(), 6, 36, 558, 17);
-  Label493 = Label(Panel14, "Label493", QString(), 6, 53, 558, 17);
+  // The statistics, the home and the distances can outgrow the band in some
+  // units and places: such a line is drawn smaller, then cut with the whole as tip.
+  Label490 = Place<TFittingLabel>(Panel14, "Label490", 6, 19, 558, 17);
+  Label492 = Place<TFittingLabel>(Panel14, "Label492", 6, 36, 558, 17);
+  Label493 = Place<TFittingLabel>(Panel14, "Label493", 6, 53, 558, 17);
   DSTClockImage = DaylightClockImage(page, "DSTClockImage", 498, 1);
 
   auto *picker = Place<TUserDateEdit>(page, "DateTimePicker1", 6, 76, 150, 20);
@@ -291,10 +293,11 @@ void TForm1::BuildCalendarPage() {
   }
 
   Shape6 = Panel(page, "Shape6", 0, 360, 570, 64);
-  Label374 = Label(Shape6, "Label374", QString(), 6, 1, 558, 15);
-  Label279 = Label(Shape6, "Label279", QString(), 6, 16, 558, 15);
-  Label109 = Label(Shape6, "Label109", QString(), 6, 31, 558, 15);
-  Label102 = Label(Shape6, "Label102", QString(), 6, 46, 558, 15);
+  // Event names and quotations have no bound: a long line is fitted the same way.
+  Label374 = Place<TFittingLabel>(Shape6, "Label374", 6, 1, 558, 15);
+  Label279 = Place<TFittingLabel>(Shape6, "Label279", 6, 16, 558, 15);
+  Label109 = Place<TFittingLabel>(Shape6, "Label109", 6, 31, 558, 15);
+  Label102 = Place<TFittingLabel>(Shape6, "Label102", 6, 46, 558, 15);
 
   MonthSelector = new QMenu(this);
   MonthSelector->setObjectName(QStringLiteral("MonthSelector"));

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QHelpEvent>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -394,4 +396,25 @@ TEST_F(DayViewWindow, CtrlTabAndCtrlPageDownChangeThePage) {
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::EventsPage);
   Key(Form->EventsTabSheet, Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
+}
+
+TEST(FittingLabel, ALongLineIsFittedAndShowsWholeAsItsTip) {
+  // The Calendar page's quotation line: as wide as the page's text lines.
+  TFittingLabel label;
+  label.resize(558, 15);
+  const QString quotation = QString("\"%1\"").arg(QString("a long and winding thought ").repeated(8));
+  label.setText(quotation);
+  label.show();
+  label.grab(); // paints it: too long, so drawn smaller and then cut
+  EXPECT_EQ(label.text(), quotation);
+  QHelpEvent tip(QEvent::ToolTip, QPoint(4, 4), label.mapToGlobal(QPoint(4, 4)));
+  QCoreApplication::sendEvent(&label, &tip);
+  EXPECT_EQ(QToolTip::text(), quotation);
+  QToolTip::hideText();
+  // A line that fits has no tip of its own.
+  label.setText("\"Short.\"");
+  label.grab();
+  QHelpEvent noTip(QEvent::ToolTip, QPoint(4, 4), label.mapToGlobal(QPoint(4, 4)));
+  QCoreApplication::sendEvent(&label, &noTip);
+  EXPECT_FALSE(noTip.isAccepted());
 }
