@@ -81,6 +81,10 @@ void TForm1::BuildLocationPage() {
   Button5 = Button(page, "Button5", "Edit", 412, 82, 112);
   Button4 = Button(page, "Button4", "Store and Use ", 412, 108, 112);
   MemoriseButton = Button(page, "MemoriseButton", "Original Store", 412, 134, 112);
+  // The column and the "Minimize" under it end above the first favourite's row.
+  int row = 0;
+  for (QPushButton *button : {UseButton, Button16, Button1, Button5, Button4, MemoriseButton})
+    button->setGeometry(412, 4 + 22 * row++, 112, 21);
 
   ToolButton38 = ViewButton(page, "ToolButton38", "H", "Home Location", 276, 80);
   ToolButton38->setCheckable(false);

@@ -28,7 +28,7 @@ void TForm1::ConnectWorldClockPanels() {
       });
     }
   }
-  Button12 = PageBuild::Place<QPushButton>(LocationTabSheet, "Button12", 412, 160, 112, 22);
+  Button12 = PageBuild::Place<QPushButton>(LocationTabSheet, "Button12", 412, 136, 112, 21);
   Button12->setText(QStringLiteral("Minimize"));
   connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
   ConnectClockFaceOptions();
