@@ -16,7 +16,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <vector>
 
 using namespace lunar;
 
@@ -29,6 +31,43 @@ TEST(LunarCore, MoonPlaceOfExample47a) {
   EXPECT_NEAR(m.parallax, 0.991990, 0.000005);
   EXPECT_NEAR(m.equatorial.rightAscension, 134.688470, 0.0003);
   EXPECT_NEAR(m.equatorial.declination, 13.768368, 0.0003);
+}
+
+// The angle reduction takes shortcuts; its results must be those of fmod to the
+// last bit (signed zeros included), or rise and set times would move.
+TEST(LunarCore, Norm360GivesFmodsResultsBitForBit) {
+  const auto reference = [](double x) {
+    double r = std::fmod(x, 360.0);
+    if (r < 0)
+      r += 360.0;
+    return r >= 360.0 ? 0.0 : r;
+  };
+  std::vector<double> values = {0.0, -0.0, 359.9999999, 360.0, -360.0, 720.0, -720.0,
+                                1e-300, -1e-300, 0x1p50, -0x1p50, 0x1p60, 1e300,
+                                std::nextafter(720.0, 0.0), std::nextafter(-720.0, 0.0)};
+  for (double turns : {2.0, 3.0, 1000.0, 2451545.0, 1e9, 3e12})
+    for (double sign : {1.0, -1.0}) {
+      double x = sign * turns * 360.0;
+      for (int step = 0; step < 4; ++step) {
+        values.push_back(x);
+        x = std::nextafter(x, 0.0);
+      }
+      x = sign * turns * 360.0;
+      for (int step = 0; step < 4; ++step) {
+        x = std::nextafter(x, sign * 1e308);
+        values.push_back(x);
+      }
+    }
+  // Sidereal-time-like values over two centuries of days, and a wide spread.
+  for (double day = -36525; day <= 36525; day += 0.37)
+    values.push_back(280.46061837 + 360.98564736629 * day);
+  for (double x = 1e-3; x < 1e16; x *= 1.0007)
+    for (double sign : {1.0, -1.0})
+      values.push_back(sign * x);
+  for (const double x : values) {
+    const double got = Norm360(x), want = reference(x);
+    ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << std::hexfloat << x;
+  }
 }
 
 TEST(LunarCore, SunPlaceOfExample25a) {
