@@ -24,14 +24,19 @@ namespace {
 TForm1 *Window = nullptr;
 QString Folder;
 
-// Sets the picker as the callers of the refresh do, runs it and paints the page.
-void ShowDate(const QDate &date) {
+// Sets the picker as the callers of the refresh do, runs it and paints the page:
+// the whole page, or, as the event loop does after a date change, only what the
+// refresh changed.
+void ShowDate(const QDate &date, bool wholePage = true) {
   {
     const QSignalBlocker block(Window->DateTimePicker1);
     Window->DateTimePicker1->setDate(date);
   }
   Window->DateTimePicker1Change();
-  Window->CalendarTabSheet->repaint();
+  if (wholePage)
+    Window->CalendarTabSheet->repaint();
+  else
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 // Days of one month in turn: the month picture stays as it is.
@@ -45,6 +50,18 @@ void BM_DateChangeWithinTheMonth(benchmark::State &state) {
   benchmark::DoNotOptimize(Window->ShownCell);
 }
 BENCHMARK(BM_DateChangeWithinTheMonth)->Unit(benchmark::kMillisecond);
+
+// The same, painting only the controls the refresh changed.
+void BM_DateChangeWithinTheMonthChangedOnly(benchmark::State &state) {
+  ShowDate(QDate(2024, 5, 1), false);
+  int day = 1;
+  for (auto _ : state) {
+    day = day % 31 + 1;
+    ShowDate(QDate(2024, 5, day), false);
+  }
+  benchmark::DoNotOptimize(Window->ShownCell);
+}
+BENCHMARK(BM_DateChangeWithinTheMonthChangedOnly)->Unit(benchmark::kMillisecond);
 
 // A new month each time, with its picture decoded.
 void BM_DateChangeToAnotherMonth(benchmark::State &state) {
