@@ -6,17 +6,6 @@ namespace {
 
 constexpr TColor kReportWhite = 0xFFFFFF;
 
-// The title "March 2026" at y, centred on the page less `shift` when the centre
-// toggle is down.
-void DrawMonthTitle(TPageCanvas &canvas, const TReportContext &context, int y, int shift) {
-  const QString title =
-      context.Names.LongMonthNames[context.Month - 1] + QLatin1Char(' ') + QString::number(context.Year);
-  int x = ReportXOrigin(context);
-  if (context.Centre)
-    x += (2050 - canvas.TextWidth(title)) / 2 - shift; // div truncates towards zero
-  canvas.TextOut(x, y, title);
-}
-
 // The locale's two-letter day names in the grid's week order.
 QString LocaleHeading(const TReportContext &context, int column) {
   const int weekday = context.WeekStartsSunday ? (column + 6) % 7 : column; // 0 Monday
@@ -105,7 +94,7 @@ void DrawOneMonthWithView(TPageCanvas &canvas, const TReportContext &context,
   const int rowStep = context.Dpi == 300 ? 110 : 140;
 
   SetReportFont(canvas, context, 36);
-  DrawMonthTitle(canvas, context, y0, 95);
+  DrawReportMonthTitle(canvas, context, y0, 95);
   canvas.StretchDraw(x0, y0 - 225, x0 + 1850, y0 - 1750, input.Picture);
 
   canvas.Font.Size = 34;
@@ -125,7 +114,7 @@ void DrawThreeMonths(TPageCanvas &canvas, const TReportContext &context, TThreeM
     canvas.StretchDraw(x0, y0 - 270, x0 + 1905, y0 - 2040, input.Picture);
 
   SetReportFont(canvas, context, 36);
-  DrawMonthTitle(canvas, context, view ? y0 + 35 : y0, 65);
+  DrawReportMonthTitle(canvas, context, view ? y0 + 35 : y0, 65);
 
   // Six rows of 295 by seven columns of 272; over the picture each line is drawn
   // three strokes wide so that it stands out.
@@ -197,7 +186,7 @@ void DrawViewAndThreeMonths(TPageCanvas &canvas, const TReportContext &context,
   const int q = p / 2;
 
   SetReportFont(canvas, context, 36);
-  DrawMonthTitle(canvas, context, y0, 95);
+  DrawReportMonthTitle(canvas, context, y0, 95);
   canvas.StretchDraw(x0, y0 - 225, x0 + 1850, y0 - 1500, input.Picture);
 
   canvas.Font.Size = 28;

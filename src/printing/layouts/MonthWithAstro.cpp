@@ -50,10 +50,7 @@ void DrawMonthWithAstro(TPageCanvas &canvas, const TReportContext &context,
   RecolourReportGrid(grid, context.WeekStartsSunday);
 
   SetReportFont(canvas, context, 36);
-  const QString title = context.Names.LongMonthNames[static_cast<size_t>(month + 11) % 12] +
-                        QLatin1Char(' ') + QString::number(year);
-  canvas.TextOut(context.Centre ? x0 + (2050 - canvas.TextWidth(title)) / 2 - 65 : x0, y0 + 35,
-                 title);
+  DrawReportMonthTitle(canvas, context, y0 + 35);
 
   const int top = y0 - 260;
   DrawCompactGridRules(canvas, x0, top);

@@ -144,13 +144,10 @@ void DrawMonthWithEvents(TPageCanvas &canvas, const TReportContext &context,
     canvas.StretchDraw(x0, y0, x0 + 1905, y0 - pictureHeight, context.MonthPicture);
 
   SetReportFont(canvas, context, g.TitleSize);
-  const QString title = context.Names.LongMonthNames[static_cast<size_t>(context.Month + 11) % 12] +
-                        QLatin1Char(' ') + QString::number(context.Year);
-  const int titleX = context.Centre ? x0 + (2050 - canvas.TextWidth(title)) / 2 - 65 : x0;
   int titleY = y0 + 35;
   if (page == TMonthEventsPage::ViewAndMonth)
     titleY = context.Centre ? top + 270 : top + 263;
-  canvas.TextOut(titleX, titleY, title);
+  DrawReportMonthTitle(canvas, context, titleY);
 
   canvas.Pen.Color = g.WhiteGrid ? 0xFFFFFF : kReportBlack;
   const int copies = g.TripleLines ? 3 : 1;

@@ -90,10 +90,7 @@ void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
   RecolourReportGrid(grid, context.WeekStartsSunday);
 
   SetReportFont(canvas, context, 36);
-  const QString title = context.Names.LongMonthNames[static_cast<size_t>(month + 11) % 12] +
-                        QLatin1Char(' ') + QString::number(year);
-  canvas.TextOut(x0 + (context.Centre ? (2050 - canvas.TextWidth(title)) / 2 - 65 : 0), y0 + 65,
-                 title);
+  DrawReportMonthTitle(canvas, context, y0 + 65);
 
   DrawCompactGridRules(canvas, x0, y0 - 260);
 

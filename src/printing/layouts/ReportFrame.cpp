@@ -64,3 +64,12 @@ int ReportTitleX(const TPageCanvas &canvas, const TReportContext &context, const
   // div truncates towards zero, as the page's own arithmetic does.
   return x0 + (2100 - canvas.TextWidth(title)) / 2;
 }
+
+void DrawReportMonthTitle(TPageCanvas &canvas, const TReportContext &context, int y, int shift) {
+  const QString title = context.Names.LongMonthNames[static_cast<size_t>(context.Month + 11) % 12] +
+                        QLatin1Char(' ') + QString::number(context.Year);
+  int x = ReportXOrigin(context);
+  if (context.Centre)
+    x += (2050 - canvas.TextWidth(title)) / 2 - shift; // div truncates towards zero
+  canvas.TextOut(x, y, title);
+}

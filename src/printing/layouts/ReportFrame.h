@@ -76,6 +76,11 @@ void SetReportFont(TPageCanvas &canvas, const TReportContext &context, int size,
 // toggle is down (and honoured), else at the X origin.
 int ReportTitleX(const TPageCanvas &canvas, const TReportContext &context, const QString &title,
                  bool centred);
+// The shown month's title ("March 2026") at y in the canvas's font: with the
+// centre toggle down, centred on 2050 units from the X origin less `shift`, else at
+// the X origin.
+void DrawReportMonthTitle(TPageCanvas &canvas, const TReportContext &context, int y,
+                          int shift = 65);
 
 // The fixed colours of the layouts.
 inline constexpr TColor kReportBlack = 0x000000;
