@@ -3,6 +3,7 @@
 #include "printing/layouts/Diary360.h"
 
 #include "GoldenLog.h"
+#include "RecordedPage.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -13,21 +14,9 @@ namespace {
 
 constexpr int X = 75, Y = -100;
 
-struct TDiaryPage {
-  TPageMetafile File;
-  TQuibMetaFileCanvas Canvas{File, TTextMeasure::Fixed};
+struct TDiaryPage : TRecordedPage {
   QStringList Loaded; // the pattern files asked for
-  TDiaryPage() {
-    Canvas.Brush.Style = TBrushStyle::Clear;
-    PrepareReportCanvas(Canvas, 360);
-  }
-  std::vector<const TPageOp *> Kind(TPageOpKind kind) const {
-    std::vector<const TPageOp *> out;
-    for (const TPageOp &op : File.Ops)
-      if (op.Kind == kind)
-        out.push_back(&op);
-    return out;
-  }
+  TDiaryPage() : TRecordedPage(360) {}
   // The fills of the month column's blank cells, top to bottom by drawing order.
   std::vector<const TPageOp *> BlankFills() const {
     std::vector<const TPageOp *> out;

@@ -4,34 +4,17 @@
 #include "printing/layouts/YearCalendar.h"
 
 #include "GoldenLog.h"
+#include "RecordedPage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The recorded page with the operations as values.
-struct TPage {
-  TPageMetafile File;
-  TQuibMetaFileCanvas Canvas{File, TTextMeasure::Fixed};
-  explicit TPage(int dpi) {
-    Canvas.Brush.Style = TBrushStyle::Clear;
-    PrepareReportCanvas(Canvas, dpi);
-  }
+struct TPage : TRecordedPage {
+  using TRecordedPage::TRecordedPage;
   // The text operations in drawing order.
-  std::vector<const TPageOp *> Texts() const {
-    std::vector<const TPageOp *> out;
-    for (const TPageOp &op : File.Ops)
-      if (op.Kind == TPageOpKind::TextOut)
-        out.push_back(&op);
-    return out;
-  }
-  std::vector<const TPageOp *> Kind(TPageOpKind kind) const {
-    std::vector<const TPageOp *> out;
-    for (const TPageOp &op : File.Ops)
-      if (op.Kind == kind)
-        out.push_back(&op);
-    return out;
-  }
+  std::vector<const TPageOp *> Texts() const { return Kind(TPageOpKind::TextOut); }
 };
 
 struct TGrids {

@@ -30,13 +30,6 @@ protected:
     Form->findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
     Form->DPIBut2->click();
   }
-  std::vector<const TPageOp *> Ops(TPageOpKind kind) const {
-    std::vector<const TPageOp *> out;
-    for (const TPageOp &op : LastOps)
-      if (op.Kind == kind)
-        out.push_back(&op);
-    return out;
-  }
   int PatternFills() const {
     int n = 0;
     for (const TPageOp *op : Ops(TPageOpKind::FillRect))

@@ -2,7 +2,6 @@
 // Calendar + View", "3 Month No View", "3 Month With View" and "View + 3 Months"
 // from the Reports page's Preview and Print, with what they leave in the grids.
 #include "ReportWindowFixture.h"
-#include "printing/preview/PrevForm.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -22,13 +21,7 @@ protected:
     Form->DateTimePicker1->setDate(QDate(year, month, day));
     Form->DateTimePicker1Change();
   }
-  std::vector<const TPageOp *> Texts() const {
-    std::vector<const TPageOp *> out;
-    for (const TPageOp &op : LastOps)
-      if (op.Kind == TPageOpKind::TextOut)
-        out.push_back(&op);
-    return out;
-  }
+  std::vector<const TPageOp *> Texts() const { return Ops(TPageOpKind::TextOut); }
   int Count(TPageOpKind kind) const {
     return static_cast<int>(
         std::count_if(LastOps.begin(), LastOps.end(), [kind](const TPageOp &op) { return op.Kind == kind; }));
@@ -202,37 +195,22 @@ TEST_F(MonthViewReportsTest, EachPagePrintsToPdfWithoutAPrinter) {
 TEST_F(MonthViewReportsTest, ThePreviewWindowShowsThePagesWithTheirPicture) {
   Start();
   ShowDate(2026, 11, 18);
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  QString name;
-  int shown = 0;
-  SetPreviewWindowOpener([&](TPreviewPrinter &printer) {
-    TPreviewForm preview(printer);
-    preview.setWindowState(Qt::WindowNoState);
-    preview.resize(900, 1000);
-    preview.ApplyPrinterOptions();
-    preview.show();
-    const QImage page = preview.PB1->grab().toImage();
-    // Ink and, but for "3 Month No View", the picture's colours on the painted page.
-    int dark = 0, coloured = 0;
+  // Ink and, but for "3 Month No View", the picture's colours on the painted page.
+  OpenPreviewWindows([this](const QImage &page) {
+    int coloured = 0;
     for (int y = 0; y < page.height(); y += 3)
       for (int x = 0; x < page.width(); x += 3) {
         const QColor c = page.pixelColor(x, y);
-        dark += qGray(c.rgb()) < 128;
         coloured += c.hsvSaturation() > 60 && c.red() != c.blue();
       }
-    EXPECT_GT(dark, 200) << name.toStdString();
-    if (name != QLatin1String("SpeedButton43")) {
-      EXPECT_GT(coloured, 500) << name.toStdString();
+    if (PreviewName != QLatin1String("SpeedButton43")) {
+      EXPECT_GT(coloured, 500) << PreviewName.toStdString();
     }
-    if (!folder.isEmpty())
-      preview.grab().save(folder + "/preview-" + name + ".png");
-    ++shown;
-    return true;
   });
   for (const char *button : {"SpeedButton61", "SpeedButton43", "SpeedButton62", "SpeedButton21"}) {
-    name = QString::fromLatin1(button);
+    PreviewName = QString::fromLatin1(button);
     Choose(button);
     Form->SpeedButton37->click();
   }
-  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(WindowsShown, 4);
 }

@@ -2,7 +2,6 @@
 // the Print dispatch's Shift variants, and what the pages take from the window
 // (the events table and scheme, the month picture, the planner's controls).
 #include "ReportWindowFixture.h"
-#include "printing/preview/PrevForm.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -248,32 +247,13 @@ TEST_F(MultiYearReportsTest, APatternThatDoesNotLoadIsADrawingError) {
 TEST_F(MultiYearReportsTest, ThePreviewWindowShowsThePages) {
   Start();
   // The real preview window over each page: its page painted with ink on it.
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  QString name;
-  int shown = 0;
-  SetPreviewWindowOpener([&](TPreviewPrinter &printer) {
-    TPreviewForm preview(printer);
-    preview.setWindowState(Qt::WindowNoState);
-    preview.resize(900, 1000);
-    preview.ApplyPrinterOptions();
-    preview.show();
-    const QImage page = preview.PB1->grab().toImage();
-    int dark = 0;
-    for (int y = 0; y < page.height(); y += 3)
-      for (int x = 0; x < page.width(); x += 3)
-        dark += qGray(page.pixel(x, y)) < 128;
-    EXPECT_GT(dark, 200) << name.toStdString();
-    if (!folder.isEmpty())
-      preview.grab().save(folder + "/preview-" + name + ".png");
-    ++shown;
-    return true;
-  });
+  OpenPreviewWindows();
   Form->ShownYear = 2024;
   Form->UpDown5->setValue(2024);
   for (const char *button : {"SpeedButton66", "SpeedButton11", "SpeedButton63"}) {
-    name = QString::fromLatin1(button);
+    PreviewName = QString::fromLatin1(button);
     Choose(button);
     Form->SpeedButton37->click();
   }
-  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(WindowsShown, 3);
 }

@@ -6,6 +6,7 @@
 // measured by the fixed rule so the logs do not depend on the fonts installed.
 
 #include "printing/preview/PageReplay.h"
+#include "printing/preview/PrevForm.h"
 #include "support/WindowFixture.h"
 
 #include "platform/KeyState.h"
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
+#include <functional>
 #include <vector>
 
 // With VELTRANO_SCREENSHOT_DIR set, keeps a PDF there and its pages as PNG
@@ -66,6 +68,40 @@ protected:
     Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
     ShownBefore = Dialogs.Shown.size();
   }
+  // The last preview's operations of one kind, in drawing order.
+  std::vector<const TPageOp *> Ops(TPageOpKind kind) const {
+    std::vector<const TPageOp *> out;
+    for (const TPageOp &op : LastOps)
+      if (op.Kind == kind)
+        out.push_back(&op);
+    return out;
+  }
+  // From here on each preview opens the real preview window at 900 by 1000 and
+  // expects ink on its painted page (more than 200 dark pixels of every third
+  // pixel each way); `check` may look at the page further. The window is kept as
+  // preview-<PreviewName>.png with VELTRANO_SCREENSHOT_DIR set, then closes.
+  void OpenPreviewWindows(std::function<void(const QImage &page)> check = {}) {
+    SetPreviewWindowOpener([this, check](TPreviewPrinter &printer) {
+      TPreviewForm preview(printer);
+      preview.setWindowState(Qt::WindowNoState);
+      preview.resize(900, 1000);
+      preview.ApplyPrinterOptions();
+      preview.show();
+      const QImage page = preview.PB1->grab().toImage();
+      int dark = 0;
+      for (int y = 0; y < page.height(); y += 3)
+        for (int x = 0; x < page.width(); x += 3)
+          dark += qGray(page.pixel(x, y)) < 128;
+      EXPECT_GT(dark, 200) << PreviewName.toStdString();
+      if (check)
+        check(page);
+      const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+      if (!folder.isEmpty())
+        preview.grab().save(folder + "/preview-" + PreviewName + ".png");
+      ++WindowsShown;
+      return true;
+    });
+  }
   // Clicks a report's selector on the Reports page.
   void Choose(const char *name) {
     QToolButton *b = Form->findChild<QToolButton *>(name);
@@ -78,6 +114,8 @@ protected:
   std::vector<TPageOp> LastOps;
   QStringList LastPage;
   qsizetype ShownBefore = 0;
+  QString PreviewName; // the page the next preview window shows, for messages and files
+  int WindowsShown = 0;
 
 private:
   int ScreenPixelsPerInch;
