@@ -203,13 +203,18 @@ void DrawActiveEventsList(TPageCanvas &canvas, const TReportContext &context, in
       continue;
     const int x = k <= 25 ? x0 : x0 + 1000;
     const int y = firstY - ((k - 1) % 25) * step;
-    canvas.TextOut(x, y, event.WeekdayText);
-    if (event.DayText == QLatin1String(">>")) {
-      canvas.TextOut(x + 113, y, QLatin1Char('>') + event.MonthText);
-    } else {
-      canvas.TextOut(x + 113, y, event.DayText);
-      canvas.TextOut(x + 175, y, event.MonthText);
-    }
-    canvas.TextOut(x + 285, y, event.Name);
+    DrawEventListRow(canvas, x, y, event.WeekdayText, event.DayText, event.MonthText, event.Name);
   }
+}
+
+void DrawEventListRow(TPageCanvas &canvas, int x, int y, const QString &weekday,
+                      const QString &day, const QString &month, const QString &name) {
+  canvas.TextOut(x, y, weekday);
+  if (day == QLatin1String(">>")) {
+    canvas.TextOut(x + 113, y, QLatin1Char('>') + month);
+  } else {
+    canvas.TextOut(x + 113, y, day);
+    canvas.TextOut(x + 175, y, month);
+  }
+  canvas.TextOut(x + 285, y, name);
 }

@@ -1,5 +1,6 @@
 #include "printing/layouts/MultiYearCalendar.h"
 
+#include "printing/layouts/MonthWithEvents.h"
 #include "printing/layouts/YearCalendar.h"
 
 namespace {
@@ -146,15 +147,7 @@ void YearWithEvents(TPageCanvas &canvas, const TReportContext &context,
         slot < static_cast<int>(extras.Events.size()) ? extras.Events[slot] : empty;
     const int x = x0 + (slot < 25 ? 0 : 1000);
     const int y = schemeY - 80 - pitch * (slot % 25);
-    canvas.TextOut(x, y, line.WeekdayText);
-    if (line.DayText == QLatin1String(">>")) {
-      // An event of another year: ">" and that year.
-      canvas.TextOut(x + 113, y, QStringLiteral(">") + line.MonthText);
-    } else {
-      canvas.TextOut(x + 113, y, line.DayText);
-      canvas.TextOut(x + 175, y, line.MonthText);
-    }
-    canvas.TextOut(x + 285, y, line.Name);
+    DrawEventListRow(canvas, x, y, line.WeekdayText, line.DayText, line.MonthText, line.Name);
   }
 }
 
