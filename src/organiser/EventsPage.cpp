@@ -129,6 +129,7 @@ void TForm1::ShowStoredEvents(bool rebuildEditorList) {
     CopyEventListBox->clear();
     for (const TEventListItem &row : reading.ListItems) {
       auto *item = new QListWidgetItem(row.Text);
+      item->setToolTip(row.Text); // whole, where the list is too narrow
       item->setIcon(CategoryListIcon(row.Category));
       item->setData(Qt::UserRole, row.Category);
       CopyEventListBox->addItem(item);
@@ -141,6 +142,7 @@ void TForm1::ShowStoredEvents(bool rebuildEditorList) {
       EventEditorListBox->clear();
       for (const TEditorListItem &row : reading.EditorItems) {
         auto *item = new QListWidgetItem(row.Name);
+        item->setToolTip(row.Name);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, row.Computed);
         if (row.Computed)
@@ -252,6 +254,7 @@ void TForm1::SortByDateButtonClick() {
   CopyEventListBox->clear();
   for (const TEventListItem &row : DateOrderedListItems(ActiveEvents, EventsShownDate().year())) {
     auto *item = new QListWidgetItem(row.Text);
+    item->setToolTip(row.Text); // whole, where the list is too narrow
     item->setIcon(CategoryListIcon(row.Category));
     item->setData(Qt::UserRole, row.Category);
     CopyEventListBox->addItem(item);

@@ -486,6 +486,12 @@ TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
   }
   EXPECT_FALSE(stale);
   EXPECT_TRUE(easter); // 2009's Easter, not that of the year before
+  // The Event Editor's lists give each entry whole as its tip.
+  for (const QListWidget *list : {Form->CopyEventListBox, Form->EventEditorListBox}) {
+    ASSERT_GT(list->count(), 0);
+    for (int i = 0; i < list->count(); ++i)
+      EXPECT_EQ(list->item(i)->toolTip(), list->item(i)->text());
+  }
 }
 
 TEST_F(EventsWindowTest, TheShippedExtraEventsAreAppendedToAnUpgradedScheme) {
