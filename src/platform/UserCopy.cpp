@@ -11,7 +11,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,16 +24,8 @@ const QByteArray kHeader = QByteArrayLiteral("Veltrano shipped files 1");
 // not taken for one.
 constexpr qint64 kMaxManifestBytes = 16 * 1024 * 1024;
 
-// SHA-256 in hexadecimal. The first start hashes every shipped file; libcrypto's
-// digest uses the processor's SHA instructions and takes a tenth of the time of
-// Qt's own.
 QByteArray HashOf(const QByteArray &bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest, &length,
-                 EVP_sha256(), nullptr) != 1)
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-  return QByteArray(reinterpret_cast<const char *>(digest), length).toHex();
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 // The whole file, or nullopt when it cannot be read.
