@@ -33,4 +33,5 @@ void TForm1::CreatePageControls() {
   ConnectPlanetsPage();
   ConnectLocationPage();
   ConnectOrganiserControls();
+  ConnectWebLinks();
 }

@@ -7,7 +7,6 @@
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/UrlOpener.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,23 +95,23 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button) {
   if (Button == Qt::LeftButton)
     PageControl1->setCurrentIndex(AstronomyPage);
   else
-    OpenWebLink(QString::fromLatin1(kSkyChartAddress));
+    OpenWebSite(QString::fromLatin1(kSkyChartAddress));
 }
 
 void TForm1::SolarEclipseLabelClick() {
-  OpenWebLink(WebLinks.value(QStringLiteral("Eclipses")));
+  OpenWebSite(WebLinks.value(QStringLiteral("Eclipses")));
 }
 
 void TForm1::LunarEclipseLabelClick() {
-  OpenWebLink(WebLinks.value(QStringLiteral("Eclipses")));
+  OpenWebSite(WebLinks.value(QStringLiteral("Eclipses")));
 }
 
 void TForm1::BitBtn43Click() {
-  OpenWebLink(WebLinks.value(QStringLiteral("Sky")));
+  OpenWebSite(WebLinks.value(QStringLiteral("Sky")));
 }
 
 void TForm1::BitBtn42Click() {
-  OpenWebLink(WebLinks.value(QStringLiteral("Nasa")));
+  OpenWebSite(WebLinks.value(QStringLiteral("Nasa")));
 }
 
 void TForm1::ConnectAstronomyControls() {

@@ -10,7 +10,6 @@
 #include "calendar/DayViewControls.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/UrlOpener.h"
 #include "worldtime/DaylightSavingRule.h"
 
 #include <QDateEdit>
@@ -216,7 +215,7 @@ void TForm1::PlanetsImgMouseDown(int x, int y) {
   for (const TArea &area : kAreas)
     if (x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom) {
       const QString address = QStringLiteral("https://en.wikipedia.org") + QString::fromLatin1(area.Path);
-      OpenWebLink(address);
+      OpenWebSite(address);
       return;
     }
 }

@@ -11,7 +11,6 @@
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
-#include "platform/UrlOpener.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -119,7 +118,7 @@ void TForm1::OnThisDayImgMouseDown(int x, int y) {
   const int link = OnThisDayLinkAt(x, y);
   if (link == 0)
     return;
-  OpenWebLink(OnThisDayLinkAddress(link));
+  OpenWebSite(OnThisDayLinkAddress(link));
 }
 
 void TForm1::SpeedButton6Click() {

@@ -3,7 +3,6 @@
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
 #include "platform/Dialogs.h"
-#include "platform/UrlOpener.h"
 #include "worldtime/LocationFiles.h"
 #include "worldtime/LocationTexts.h"
 
@@ -133,8 +132,8 @@ void TForm1::DaylightComboChange() {
   HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
 }
 
-void TForm1::SpeedButton45Click() { OpenWebLink(WebLinks.value(QStringLiteral("CIA"))); }
+void TForm1::SpeedButton45Click() { OpenWebSite(WebLinks.value(QStringLiteral("CIA"))); }
 
-void TForm1::BitBtn55Click() { OpenWebLink(WebLinks.value(QStringLiteral("CIA"))); }
+void TForm1::BitBtn55Click() { OpenWebSite(WebLinks.value(QStringLiteral("CIA"))); }
 
-void TForm1::BitBtn54Click() { OpenWebLink(WebLinks.value(QStringLiteral("Getty"))); }
+void TForm1::BitBtn54Click() { OpenWebSite(WebLinks.value(QStringLiteral("Getty"))); }

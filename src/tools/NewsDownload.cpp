@@ -1,0 +1,76 @@
+// The Help page's news button and the newsletter it shows: the news file from the
+// program's news server, the date of the newest issue seen, the newsletter in the
+// Help page's text box, then the euro rates.
+#include "app/PagesF.h"
+
+#include "calendar/DateTexts.h"
+#include "platform/Dialogs.h"
+#include "platform/PathResolver.h"
+#include "platform/SettingsFile.h"
+#include "tools/NewsFile.h"
+#include "tools/RtfReader.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+// A newsletter larger than this is not read.
+constexpr qint64 kNewsletterLimit = 8 * 1024 * 1024;
+} // namespace
+
+void TForm1::BitBtn7Click() {
+  const QString newsPath = ProgramFolder + QStringLiteral("news2008.ini");
+  const QString letterPath = ProgramFolder + QStringLiteral("news2008.rtf");
+  const QString server = NewsServerAddress();
+  const QString address = server.isEmpty() ? QStringLiteral("(no news server configured)")
+                                           : server + QStringLiteral("/news2008.ini");
+  // A download that is no news file (an error page, a cut-off file) counts as
+  // failed and leaves the stored one, with its links, as it was.
+  if (server.isEmpty() || !FetchCheckedFile(address, newsPath, IsNewsFile)) {
+    MessageDlg(QStringLiteral("Unable to download news file: ") + address +
+                   QStringLiteral("\rPlease try again later."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  const TNewsDate news = ReadNewsDate(TSettingsFile(newsPath), QStringLiteral("News"));
+  TSettingsFile seen(ProgramFolder + QStringLiteral("OldNews8.INI"));
+  if (NewsIsLater(news, ReadNewsDate(seen, QStringLiteral("Updates")))) {
+    if (!WriteNewsDate(seen, QStringLiteral("Updates"), news))
+      MessageDlg(QStringLiteral("Unable to write to ") + seen.FileName(), TMsgKind::Error,
+                 TMsgButtons::Ok);
+  } else {
+    QString month;
+    LongMonthNameText(news.Month, month);
+    MessageDlg(QStringLiteral("Last news update: ") + QString::number(news.Day) +
+                   QLatin1Char(' ') + month + QLatin1Char(' ') + QString::number(news.Year),
+               TMsgKind::Information, TMsgButtons::Ok);
+  }
+  if (FetchCheckedFile(server + QStringLiteral("/news2008.rtf"), letterPath, IsNewsletter))
+    ShowNewsletter();
+  DownloadEuroRates();
+}
+
+bool TForm1::ShowNewsletter() {
+  QFile file(ResolvePath(ProgramFolder + QStringLiteral("news2008.rtf")));
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kNewsletterLimit)
+    return false;
+  const QByteArray bytes = file.readAll();
+  if (!IsNewsletter(bytes))
+    return false;
+  RichEdit1->setHtml(RtfToHtml(bytes));
+  RichEdit1->setGeometry(4, 159, 560, 247);
+  RichEdit1->show();
+  RichEdit1->raise();
+  // Above the text's top right corner, so it hides none of it.
+  RichEditButton->move(RichEdit1->geometry().right() + 1 - RichEditButton->width(),
+                       RichEdit1->y() - RichEditButton->height() - 2);
+  RichEditButton->show();
+  RichEditButton->raise();
+  return true;
+}
+
+void TForm1::RichEditButtonClick() {
+  RichEdit1->hide();
+  RichEditButton->hide();
+}

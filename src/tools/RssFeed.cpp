@@ -1,0 +1,96 @@
+#include "tools/RssFeed.h"
+
+#include "platform/Cp1252.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+// Entities of the document's own type definition may expand to no more than
+// this many characters in all; more is an attack, not a feed.
+constexpr int kEntityExpansionLimit = 65536;
+
+// Reads the reader up to the end of the element it stands on; false on an error.
+bool SkipElement(QXmlStreamReader &xml) {
+  xml.skipCurrentElement();
+  return !xml.hasError();
+}
+
+// The headline element the reader stands on, read to its end.
+TRssFeed ReadHeadline(QXmlStreamReader &xml) {
+  TRssFeed feed;
+  bool title = false, date = false, link = false, description = false;
+  while (xml.readNextStartElement()) {
+    const auto name = xml.name();
+    QString *slot = nullptr;
+    if (name == QLatin1String("title") && !title)
+      slot = &feed.Title, title = true;
+    else if (name == QLatin1String("pubDate") && !date)
+      slot = &feed.PubDate, date = true;
+    else if (name == QLatin1String("link") && !link)
+      slot = &feed.Link, link = true;
+    else if (name == QLatin1String("description") && !description)
+      slot = &feed.Description, description = true;
+    if (slot)
+      *slot = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    else
+      xml.skipCurrentElement();
+  }
+  return feed;
+}
+
+} // namespace
+
+TRssBlogList ReadRssBlogList(const QByteArray &bytes) {
+  TRssBlogList blogs;
+  const QStringList lines = Cp1252Lines(bytes, qsizetype(kRssBlogEntries) * 4);
+  for (int entry = 0; entry < kRssBlogEntries; ++entry) {
+    const qsizetype first = qsizetype(entry) * 4;
+    const auto line = [&](qsizetype i) { return i < lines.size() ? lines.at(i) : QString(); };
+    blogs[std::size_t(entry)] = {line(first), line(first + 1), line(first + 2).trimmed()};
+  }
+  return blogs;
+}
+
+TRssParse ParseRssHeadlines(const QByteArray &bytes) {
+  TRssParse result;
+  QXmlStreamReader xml(bytes);
+  xml.setEntityExpansionLimit(kEntityExpansionLimit);
+  if (!xml.readNextStartElement() || xml.name() != QLatin1String("rss"))
+    return result;
+  std::vector<TRssFeed> items;
+  // The channel: the document element's first child element.
+  if (xml.readNextStartElement()) {
+    bool started = false;
+    while (xml.readNextStartElement()) {
+      if (!started && xml.name() != QLatin1String("item")) {
+        if (!SkipElement(xml))
+          return result;
+        continue;
+      }
+      started = true;
+      if (int(items.size()) < kRssSlots - 1)
+        items.push_back(ReadHeadline(xml));
+      else if (!SkipElement(xml))
+        return result;
+    }
+  }
+  // The whole document must be well-formed, as a document service would load it
+  // before any row is shown.
+  while (!xml.atEnd())
+    xml.readNext();
+  if (xml.hasError())
+    return result;
+  result.Status = TRssParseStatus::Read;
+  result.Items = std::move(items);
+  return result;
+}
+
+QString CleanFeedText(const QString &text) {
+  QString clean;
+  clean.reserve(text.size());
+  for (const QChar c : text)
+    if (c.unicode() >= 32)
+      clean += c;
+  return clean;
+}

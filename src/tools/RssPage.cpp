@@ -1,0 +1,125 @@
+// The RSS page: the feed list from "Data\BLOGS.TXT", the headlines of the chosen
+// feed, and a click that opens a headline's page.
+#include "app/PagesF.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Download.h"
+#include "platform/PathResolver.h"
+#include "tools/RssFeed.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeWidget>
+
+namespace {
+// More than this is no feed of headlines.
+constexpr qint64 kFeedLimit = 8 * 1024 * 1024;
+} // namespace
+
+void TForm1::ConnectRSSPage() {
+  connect(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
+  connect(RSSRefresh, &QPushButton::clicked, this, [this] { RSSRefreshClick(); });
+  connect(ComboBox10, &QComboBox::activated, this, [this] { ComboBox10Change(); });
+  connect(Lv, &QTreeWidget::itemClicked, this, [this] { LvClick(); });
+  for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto *open = new QShortcut(key, Lv);
+    open->setContext(Qt::WidgetShortcut);
+    connect(open, &QShortcut::activated, this, [this] { LvClick(); });
+  }
+}
+
+void TForm1::BitBtn18Click() {
+  RssFeedListLoaded = true;
+  ComboBox10->setMaxVisibleItems(26);
+  ComboBox10->clear();
+  const QString list = ProgramFolder + QStringLiteral("Data\\BLOGS.TXT");
+  FileError(list);
+  QFile file(ResolvePath(list));
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly))
+    bytes = file.read(1024 * 1024);
+  if (!RssState)
+    RssState = std::make_shared<TRssReaderState>();
+  RssState->Blogs = ReadRssBlogList(bytes);
+  for (int i = 0; i < kRssBlogEntries; ++i)
+    ComboBox10->addItem(RssState->Blogs[std::size_t(i)].Name);
+  ComboBox10->setCurrentIndex(0);
+  ComboBox10Change();
+}
+
+void TForm1::ComboBox10Change() {
+  const int index = ComboBox10->currentIndex();
+  if (!RssState || index < 0 || index >= kRssBlogEntries)
+    return;
+  const TRssBlog &blog = RssState->Blogs[std::size_t(index)];
+  CurrentFeedAddress = blog.Address;
+  fxLabel18->setText(blog.Name);
+  fxLabel19->setText(CurrentFeedAddress);
+  fxLabel20->setText(blog.Description);
+  Lv->clear();
+  RSSRefreshClick();
+}
+
+void TForm1::RSSRefreshClick() {
+  if (!RssFeedListLoaded || !RssState)
+    return;
+  // Asked by the user, a failure is a warning; asked by the timer, a line on the
+  // page. Neither ends the program.
+  const auto fail = [this](const QString &text) {
+    if (RssQuiet)
+      fxLabel20->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified());
+    else
+      MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
+  };
+  const QString temp = ProgramFolder + QStringLiteral("temp.qzpheadlines.xml");
+  if (!DownloadUrlToFile(CurrentFeedAddress, temp)) {
+    fail(QStringLiteral("Unable to connect to the Internet. Make sure you are connected!"));
+    return;
+  }
+  QFile file(ResolvePath(temp));
+  if (!file.exists()) {
+    fail(QStringLiteral("Cannot locate the RSS feed!"));
+    return;
+  }
+  Lv->clear();
+  QByteArray bytes;
+  const bool read = file.open(QIODevice::ReadOnly) && file.size() <= kFeedLimit;
+  if (read)
+    bytes = file.readAll();
+  file.close();
+  QFile::remove(file.fileName());
+  if (!read) {
+    fail(QStringLiteral(
+        "RSS news feed selected currently unavailable!\r\rPlease choose a different news feed."));
+    return;
+  }
+  const TRssParse parsed = ParseRssHeadlines(bytes);
+  if (parsed.Status != TRssParseStatus::Read) {
+    fail(QStringLiteral(
+        "RSS news feed selected contains errors!\r\rPlease choose a different news feed."));
+    return;
+  }
+  int slot = 1;
+  for (const TRssFeed &feed : parsed.Items) {
+    auto *row = new QTreeWidgetItem(Lv);
+    row->setText(0, CleanFeedText(feed.Title));
+    if (!feed.PubDate.isEmpty())
+      row->setText(1, CleanFeedText(feed.PubDate));
+    RssState->Headlines[std::size_t(slot++)] = feed;
+  }
+  RssLoaded = true;
+}
+
+void TForm1::LvClick() {
+  const QList<QTreeWidgetItem *> selected = Lv->selectedItems();
+  if (selected.isEmpty() || !RssState)
+    return;
+  const int row = Lv->indexOfTopLevelItem(selected.first());
+  if (row < 0 || row + 1 >= kRssSlots)
+    return;
+  OpenWebSite(RssState->Headlines[std::size_t(row + 1)].Link.trimmed(), Lv);
+}

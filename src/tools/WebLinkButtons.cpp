@@ -1,0 +1,126 @@
+// The web-link controls: the On This Day page's buttons with their weather and
+// comics menus, the Help page's news, web-site and updates buttons, the menus'
+// browser items, and the connections of every link control.
+#include "app/PageBuilding.h"
+#include "app/PagesF.h"
+
+#include "calendar/DayViewControls.h"
+#include "tools/WebLinks.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace PageBuild;
+
+namespace {
+
+// A link button whose other mouse buttons act the moment they go down; the left
+// button (and the keyboard) acts through its click.
+void OnOtherButtons(QAbstractButton *button, std::function<void(Qt::MouseButton)> handler) {
+  new TMouseDownFilter(button, [handler](QMouseEvent *press) {
+    if (press->button() == Qt::LeftButton)
+      return false;
+    handler(press->button());
+    return true;
+  });
+}
+
+QPushButton *SmallButton(QWidget *page, const char *name, const QString &caption, int left,
+                         int top, int width) {
+  auto *button = Place<QPushButton>(page, name, left, top, width, 17);
+  button->setText(caption);
+  QFont font = button->font();
+  font.setPointSizeF(7.5);
+  button->setFont(font);
+  return button;
+}
+
+} // namespace
+
+void TForm1::ConnectWebLinks() {
+  // The Convert page's link buttons.
+  connect(ToolButton30, &QToolButton::clicked, this, [this] { ToolButton30Click(); });
+  connect(ToolButton31, &QToolButton::clicked, this, [this] { ToolButton31Click(); });
+  connect(BitBtn39, &QToolButton::clicked, this, [this] { BitBtn39Click(); });
+  connect(BitBtn36, &QToolButton::clicked, this, [this] { BitBtn36Click(); });
+  connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+  connect(BitBtn38, &QToolButton::clicked, this, [this] { BitBtn38Click(); });
+  connect(BitBtn37, &QToolButton::clicked, this, [this] { BitBtn37Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(BitBtn35, &QToolButton::clicked, this, [this] { BitBtn35Click(); });
+
+  // The On This Day page: two rows of buttons either side of the panel's title.
+  QWidget *page = OnThisDayTabSheet;
+  BitBtn46 = SmallButton(page, "BitBtn46", QStringLiteral("Birthdays"), 86, 116, 58);
+  BitBtn47 = SmallButton(page, "BitBtn47", QStringLiteral("Horoscope"), 145, 116, 58);
+  BitBtn48 = SmallButton(page, "BitBtn48", QStringLiteral("Weather"), 86, 134, 58);
+  BitBtn49 = SmallButton(page, "BitBtn49", QStringLiteral("Finance"), 145, 134, 58);
+  BitBtn50 = SmallButton(page, "BitBtn50", QStringLiteral("TV"), 367, 116, 28);
+  BitBtn51 = SmallButton(page, "BitBtn51", QStringLiteral("Chronicle"), 396, 116, 54);
+  BitBtn52 = SmallButton(page, "BitBtn52", QStringLiteral("News"), 451, 116, 35);
+  BitBtn53 = SmallButton(page, "BitBtn53", QStringLiteral("Sport"), 367, 134, 40);
+  ComicsButton = SmallButton(page, "ComicsButton", QStringLiteral("Comic Strips"), 408, 134, 78);
+  BitBtn46->setToolTip(QStringLiteral("Birthdays on this day (right button: year by year)"));
+  BitBtn48->setToolTip(QStringLiteral("Weather pictures (right button: North America)"));
+  for (QPushButton *b : {BitBtn49, BitBtn50, BitBtn52, BitBtn53})
+    b->setToolTip(QStringLiteral("Right button: the US page"));
+  BitBtn51->setToolTip(QStringLiteral("This day in history (right button: another chronicle)"));
+
+  WeatherMenu = new QMenu(this);
+  WeatherMenu->setObjectName(QStringLiteral("WeatherMenu"));
+  for (const TWebMenuItem &item : WeatherMenuItems()) {
+    QAction *action = MenuItem(WeatherMenu, item.Name, QString::fromLatin1(item.Caption));
+    const QString key = QString::fromLatin1(item.Key);
+    connect(action, &QAction::triggered, this, [this, key] { WebMenuItemClick(key); });
+  }
+  ComicsMenu = new QMenu(this);
+  ComicsMenu->setObjectName(QStringLiteral("ComicsMenu"));
+  for (const TWebMenuItem &item : ComicsMenuItems()) {
+    QAction *action = MenuItem(ComicsMenu, item.Name, QString::fromLatin1(item.Caption));
+    const QString key = QString::fromLatin1(item.Key);
+    connect(action, &QAction::triggered, this, [this, key] { WebMenuItemClick(key); });
+  }
+
+  connect(BitBtn46, &QPushButton::clicked, this, [this] { BitBtn46Click(); });
+  OnOtherButtons(BitBtn46, [this](Qt::MouseButton b) { BitBtn46MouseDown(b); });
+  connect(BitBtn47, &QPushButton::clicked, this, [this] { BitBtn47Click(); });
+  connect(BitBtn48, &QPushButton::clicked, this, [this] { BitBtn48Click(); });
+  OnOtherButtons(BitBtn48, [this](Qt::MouseButton b) { BitBtn48MouseDown(b); });
+  using THandler = void (TForm1::*)(Qt::MouseButton);
+  const std::pair<QPushButton *, THandler> mouseDowns[] = {
+      {BitBtn49, &TForm1::BitBtn49MouseDown}, {BitBtn50, &TForm1::BitBtn50MouseDown},
+      {BitBtn51, &TForm1::BitBtn51MouseDown}, {BitBtn52, &TForm1::BitBtn52MouseDown},
+      {BitBtn53, &TForm1::BitBtn53MouseDown}};
+  for (const auto &[button, handler] : mouseDowns) {
+    connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(Qt::LeftButton); });
+    OnOtherButtons(button, [this, h = handler](Qt::MouseButton b) { (this->*h)(b); });
+  }
+  connect(ComicsButton, &QPushButton::clicked, this, [this] { ComicsButtonClick(); });
+
+  // The Help page: news and updates beside the web-site button.
+  BitBtn7 = Place<QPushButton>(HelpTabSheet, "BitBtn7", 214, 316, 100, 24);
+  BitBtn7->setText(QStringLiteral("News"));
+  BitBtn9 = Place<QPushButton>(HelpTabSheet, "BitBtn9", 318, 316, 100, 24);
+  BitBtn9->setText(QStringLiteral("Latest Updates"));
+  for (QPushButton *b : {BitBtn7, BitBtn9})
+    b->stackUnder(RichEdit1);
+  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+  connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+  connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+  connect(RichEditButton, &QPushButton::clicked, this, [this] { RichEditButtonClick(); });
+
+  // The browser items of the program's and the tray's menus.
+  if (QMenu *tools = MainMenu1->findChild<QMenu *>(QStringLiteral("Tools1"))) {
+    InternetExplorer1 = MenuItem(tools, "InternetExplorer1", QStringLiteral("Internet Explorer"));
+    connect(InternetExplorer1, &QAction::triggered, this, [this] { InternetExplorer1Click(); });
+  }
+  InternetExplorer2 = MenuItem(PopupMenu1, "InternetExplorer2", QStringLiteral("Internet Explorer"));
+  connect(InternetExplorer2, &QAction::triggered, this, [this] { InternetExplorer2Click(); });
+
+  ConnectRSSPage();
+}

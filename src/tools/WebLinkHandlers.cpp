@@ -1,0 +1,159 @@
+// The web links: the one routine that opens every web address of the program,
+// and the link handlers of the Convert, On This Day and Help pages and the menus.
+#include "app/PagesF.h"
+
+#include "calendar/DateTexts.h"
+#include "platform/Connection.h"
+#include "platform/Dialogs.h"
+#include "platform/KeyState.h"
+#include "platform/UrlOpener.h"
+#include "printing/preview/PrevPrinter.h"
+#include "tools/NewsFile.h"
+#include "tools/WebLinks.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+
+void TForm1::OpenWebSite(const QString &address, QObject *) {
+  QString kind;
+  // A machine that is offline would be asked to dial here; this system brings its
+  // connections up by itself, so there is nothing to dial.
+  InternetConnectionType(kind);
+  if (IsCtrlDown())
+    MessageDlg(QStringLiteral("Internet Explorer is not available on this system.\r"
+                              "The page opens in the default Internet browser."),
+               TMsgKind::Information, TMsgButtons::Ok);
+  if (!OpenWebLink(address))
+    return;
+  // The browser's own window cannot be seen from here (only this program's windows
+  // can), so it is neither brought to the front nor switched to full screen.
+  if (QWidget *browser = FindWindowWithTitleText(QStringLiteral("Firefox")))
+    browser->raise();
+}
+
+QWidget *TForm1::FindWindowWithTitleText(const QString &text) const {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto found = std::find_if(windows.begin(), windows.end(), [&](QWidget *window) {
+    return window->isVisible() && window->windowTitle().left(255).contains(text);
+  });
+  return found == windows.end() ? nullptr : *found;
+}
+
+// --- The Convert page ---
+
+void TForm1::ToolButton30Click() {
+  // The window as it stands, at the size it has on the screen, in the top left
+  // corner of the page.
+  const QImage picture = grab().toImage();
+  TPreviewPrinter printer;
+  printer.Title = windowTitle();
+  printer.BeginDoc();
+  TPageCanvas &canvas = printer.Canvas();
+  const TDeviceMetrics &device = printer.Metrics();
+  const double scale = double(device.HorzRes) / ScreenPixelsPerInch();
+  int width = int(picture.width() * scale);
+  int height = int(picture.height() * scale);
+  const int margin = device.HorzRes / 2;
+  const int room = device.PhysWidth - 2 * margin;
+  if (width > room && width > 0) {
+    height = int(double(height) * room / width);
+    width = room;
+  }
+  canvas.StretchDraw(margin, margin, margin + width, margin + height, picture);
+  printer.EndDoc();
+  PrintOrSavePdf(printer);
+}
+
+void TForm1::ToolButton31Click() {
+  OpenWebSite(MarketPageFor(HomeLocation.HomeTimeZone), ToolButton31);
+}
+void TForm1::BitBtn39Click() { OpenWebSite(WebLinkText(QStringLiteral("Tax")), BitBtn39); }
+void TForm1::BitBtn36Click() { OpenWebSite(WebLinkText(QStringLiteral("Tourist")), BitBtn36); }
+void TForm1::BitBtn6Click() { OpenWebSite(WebLinkText(QStringLiteral("Body")), BitBtn6); }
+void TForm1::BitBtn38Click() { OpenWebSite(WebLinkText(QStringLiteral("Clothing")), BitBtn38); }
+void TForm1::BitBtn37Click() { OpenWebSite(WebLinkText(QStringLiteral("Flexible")), BitBtn37); }
+void TForm1::BitBtn3Click() { OpenWebSite(WebLinkText(QStringLiteral("Convert")), BitBtn3); }
+void TForm1::BitBtn35Click() { OpenWebSite(WebLinkText(QStringLiteral("Unit")), BitBtn35); }
+
+// --- The On This Day page ---
+
+void TForm1::BitBtn46Click() {
+  OpenWebSite(BirthdaysAddress(WebLinkText(QStringLiteral("History2")), OnThisDayPicker->date()),
+              BitBtn46);
+}
+
+void TForm1::BitBtn46MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    OpenWebSite(FixedWebAddress(TFixedWebPage::YearByYear), BitBtn46);
+}
+
+void TForm1::BitBtn47Click() { OpenWebSite(HoroscopeAddress(StarSignChoice), BitBtn47); }
+
+void TForm1::BitBtn48Click() { WeatherMenu->popup(pos() + QPoint(291, 117)); }
+
+void TForm1::BitBtn48MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton)
+    OpenWebSite(WebLinkText(QStringLiteral("Weather")), BitBtn48);
+}
+
+void TForm1::BitBtn49MouseDown(Qt::MouseButton button) {
+  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("Finance"), CountryEdit->text(),
+                                         button == Qt::LeftButton)),
+              BitBtn49);
+}
+
+void TForm1::BitBtn50MouseDown(Qt::MouseButton button) {
+  OpenWebSite(
+      WebLinkText(CountryLinkKey(QStringLiteral("TV"), CountryEdit->text(), button == Qt::LeftButton)),
+      BitBtn50);
+}
+
+void TForm1::BitBtn51MouseDown(Qt::MouseButton button) {
+  const QDate date = OnThisDayPicker->date();
+  if (button == Qt::LeftButton) {
+    QString month;
+    LongMonthNameText(date.month(), month);
+    OpenWebSite(ChronicleAddress(WebLinkText(QStringLiteral("Chronicle")), month, date), BitBtn51);
+  } else {
+    OpenWebSite(Chronicle2Address(WebLinkText(QStringLiteral("Chronicle2")), date), BitBtn51);
+  }
+}
+
+void TForm1::BitBtn52MouseDown(Qt::MouseButton button) {
+  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("News"), CountryEdit->text(),
+                                         button == Qt::LeftButton)),
+              BitBtn52);
+}
+
+void TForm1::BitBtn53MouseDown(Qt::MouseButton button) {
+  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("Sports"), CountryEdit->text(),
+                                         button == Qt::LeftButton)),
+              BitBtn53);
+}
+
+void TForm1::ComicsButtonClick() { ComicsMenu->popup(pos() + QPoint(481, 342)); }
+
+void TForm1::WebMenuItemClick(const QString &key) { OpenWebSite(WebLinkText(key)); }
+
+// --- The Help page and the menus ---
+
+void TForm1::BitBtn8Click() {
+  const QString site = NewsServerAddress();
+  if (site.isEmpty()) {
+    MessageDlg(QStringLiteral("No web site is configured for Veltrano."), TMsgKind::Information,
+               TMsgButtons::Ok);
+    return;
+  }
+  OpenWebSite(site + QLatin1Char('/'), BitBtn8);
+}
+
+void TForm1::BitBtn9Click() { OpenWebSite(WebLinkText(QStringLiteral("Updates")), BitBtn9); }
+
+void TForm1::InternetExplorer1Click() {
+  OpenWebSite(FixedWebAddress(TFixedWebPage::SearchEngine), InternetExplorer1);
+}

@@ -1,0 +1,221 @@
+// The web links on the real main window: every link control opens its address
+// through the one routine, which records here instead of starting a browser.
+#include "platform/Connection.h"
+#include "platform/KeyState.h"
+#include "platform/KeyStore.h"
+#include "platform/UrlOpener.h"
+#include "printing/preview/PrevPrinter.h"
+#include "support/WindowFixture.h"
+#include "tools/WebLinks.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class TRecordedUrls : public TUrlOpener {
+public:
+  bool Open(const QString &address) override {
+    Opened << address;
+    return Reachable;
+  }
+  QStringList Opened;
+  bool Reachable = true;
+};
+
+class TLanConnection : public TConnectionState {
+public:
+  bool Connected(unsigned &flags) override {
+    flags = Flags;
+    return Online;
+  }
+  bool Online = true;
+  unsigned Flags = kConnectionLan;
+};
+
+void Press(QWidget *w, Qt::MouseButton button) {
+  const QPoint at(w->width() / 2, w->height() / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, {});
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, {}, {});
+  QApplication::sendEvent(w, &release);
+}
+
+class WebLinksWindow : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    SetUrlOpener(&Urls);
+    SetConnectionState(&Connection);
+    SetKeyState(&Keys);
+    ASSERT_EQ(Create(), -1);
+    Form->WebLinks["History2"] = "H2?";
+    Form->WebLinks["Chronicle"] = "C/";
+    Form->WebLinks["Chronicle2"] = "C2?";
+  }
+  void TearDown() override {
+    SetKeyState(nullptr);
+    SetConnectionState(nullptr);
+    SetUrlOpener(nullptr);
+    WindowFixture::TearDown();
+  }
+  QString Link(const char *key) { return Form->WebLinks.value(QString::fromLatin1(key)); }
+  void Shot(const QString &name, int page) {
+    const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+      return;
+    Form->PageControl1->setCurrentIndex(page);
+    Form->show();
+    Settle(50);
+    Form->grab().save(shots + "/" + name + ".png");
+  }
+
+  TRecordedUrls Urls;
+  TLanConnection Connection;
+  TFixedKeyState Keys;
+};
+
+TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
+  ASSERT_FALSE(Link("Tax").isEmpty()) << "the shipped news file's links are read at start-up";
+  Form->BitBtn39->click();
+  Form->BitBtn36->click();
+  Form->BitBtn6->click();
+  Form->BitBtn38->click();
+  Form->BitBtn37->click();
+  Form->BitBtn3->click();
+  Form->BitBtn35->click();
+  EXPECT_EQ(Urls.Opened, QStringList({Link("Tax"), Link("Tourist"), Link("Body"), Link("Clothing"),
+                                      Link("Flexible"), Link("Convert"), Link("Unit")}));
+  Urls.Opened.clear();
+  for (double zone : {0.0, 1.0, -5.0}) {
+    Form->HomeLocation.HomeTimeZone = zone;
+    Form->ToolButton31->click();
+  }
+  EXPECT_EQ(Urls.Opened, QStringList({FixedWebAddress(TFixedWebPage::ShareIndex),
+                                      FixedWebAddress(TFixedWebPage::ShareIndex),
+                                      FixedWebAddress(TFixedWebPage::MarketMovers)}));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
+  Form->OnThisDayPicker->setDate(QDate(2009, 3, 5));
+  Form->CountryEdit->setText("United Kingdom");
+  Form->BitBtn46->click();
+  Press(Form->BitBtn46, Qt::RightButton);
+  Press(Form->BitBtn51, Qt::LeftButton);
+  Press(Form->BitBtn51, Qt::RightButton);
+  EXPECT_EQ(Urls.Opened, QStringList({"H2?mon=3&day=05",
+                                      FixedWebAddress(TFixedWebPage::YearByYear),
+                                      "C/March/5/default.stm", "C2?month=03&day=05"}));
+  Urls.Opened.clear();
+
+  // Finance, TV, News and Sport: the left button by country, the others the US page.
+  Press(Form->BitBtn49, Qt::LeftButton);
+  Press(Form->BitBtn49, Qt::RightButton);
+  Press(Form->BitBtn49, Qt::MiddleButton);
+  Form->CountryEdit->setText("USA");
+  Press(Form->BitBtn49, Qt::LeftButton);
+  Press(Form->BitBtn50, Qt::LeftButton);
+  Press(Form->BitBtn52, Qt::LeftButton);
+  Press(Form->BitBtn53, Qt::LeftButton);
+  Form->CountryEdit->setText("France");
+  Press(Form->BitBtn50, Qt::LeftButton);
+  Press(Form->BitBtn52, Qt::LeftButton);
+  Press(Form->BitBtn53, Qt::RightButton);
+  EXPECT_EQ(Urls.Opened,
+            QStringList({Link("Finance"), Link("FinanceUS"), Link("FinanceUS"), Link("FinanceUS"),
+                         Link("TVUS"), Link("NewsUS"), Link("SportsUS"), Link("TV"), Link("News"),
+                         Link("SportsUS")}));
+  Urls.Opened.clear();
+
+  Form->StarSignChoice = 3;
+  Form->BitBtn47->click();
+  Press(Form->BitBtn48, Qt::RightButton);
+  EXPECT_EQ(Urls.Opened, QStringList({HoroscopeAddress(3), Link("Weather")}));
+  // The keyboard reaches the left-button action of a mouse-down button too.
+  Urls.Opened.clear();
+  Form->BitBtn49->animateClick();
+  Settle(200);
+  EXPECT_EQ(Urls.Opened, QStringList({Link("Finance")}));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  Shot("on-this-day-links", TForm1::OnThisDayPage);
+}
+
+TEST_F(WebLinksWindow, TheWeatherAndComicsMenusOpenTheirKeys) {
+  QStringList expected;
+  for (QAction *item : Form->WeatherMenu->actions())
+    item->trigger();
+  for (const TWebMenuItem &item : WeatherMenuItems())
+    expected << Link(item.Key);
+  for (QAction *item : Form->ComicsMenu->actions())
+    item->trigger();
+  for (const TWebMenuItem &item : ComicsMenuItems())
+    expected << Link(item.Key);
+  EXPECT_EQ(Urls.Opened, expected);
+  EXPECT_EQ(Form->WeatherMenu->actions().size(), 14);
+  EXPECT_EQ(Form->WeatherMenu->actions().at(7)->text(), "Central America");
+}
+
+TEST_F(WebLinksWindow, HelpPageAndMenuLinks) {
+  Form->BitBtn9->click();
+  Form->InternetExplorer1->trigger();
+  Form->InternetExplorer2->trigger();
+  EXPECT_EQ(Urls.Opened, QStringList({Link("Updates"), FixedWebAddress(TFixedWebPage::SearchEngine),
+                                      FixedWebAddress(TFixedWebPage::SearchEngine)}));
+  // No news server is configured as shipped: the web-site button says so.
+  Urls.Opened.clear();
+  Form->BitBtn8->click();
+  EXPECT_TRUE(Urls.Opened.isEmpty());
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "No web site is configured for Veltrano.");
+  ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
+                  .WriteString("Software\\Veltrano", "News URL", "http://127.0.0.1:8/site/"));
+  Form->BitBtn8->click();
+  EXPECT_EQ(Urls.Opened, QStringList({"http://127.0.0.1:8/site/"}));
+}
+
+TEST_F(WebLinksWindow, OpenWebSiteSaysWhatItCannotDo) {
+  // Ctrl held asks for the automated browser, which this system does not have: the
+  // user is told, and the page opens in the default browser all the same.
+  Keys.Held = Qt::ControlModifier;
+  Form->FullScreenBrowser = true;
+  Form->OpenWebSite("https://example.org/a");
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Internet Explorer is not available on this system."));
+  EXPECT_EQ(Urls.Opened, QStringList({"https://example.org/a"}));
+  // Offline, it is still asked for (a connection may come up); an address that
+  // no browser takes gives the warning.
+  Keys.Held = {};
+  Connection.Online = false;
+  Urls.Reachable = false;
+  Form->OpenWebSite("https://example.org/b");
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[1].Text, "Unable to access default Internet browser.\rPlease try again later.");
+  // The empty address of a link never read is passed on unchanged.
+  Form->OpenWebSite(QString());
+  EXPECT_EQ(Urls.Opened.last(), QString());
+  // Only the program's own windows can be found by caption.
+  EXPECT_EQ(Form->FindWindowWithTitleText("Firefox"), nullptr);
+  Form->show();
+  EXPECT_EQ(Form->FindWindowWithTitleText(Form->windowTitle().left(4)), Form.get());
+}
+
+TEST_F(WebLinksWindow, ThePrintButtonPrintsAPictureOfTheWindow) {
+  // No printer here: the warning every report gives, then the PDF offer.
+  const QString pdf = Folder.FilePath("window.pdf");
+  Dialogs.AnswerSave(pdf);
+  Form->ToolButton30->click();
+  ASSERT_GE(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, QString::fromLatin1(kNoPrinterWarning));
+  EXPECT_GT(QFileInfo(pdf).size(), 1000);
+  EXPECT_TRUE(Urls.Opened.isEmpty());
+}
+
+} // namespace
