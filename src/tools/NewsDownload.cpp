@@ -34,10 +34,12 @@ void TForm1::BitBtn7Click() {
     return;
   }
   const TNewsDate news = ReadNewsDate(TSettingsFile(newsPath), QStringLiteral("News"));
-  TSettingsFile seen(ProgramFolder + QStringLiteral("OldNews8.INI"));
+  const TSettingsFile seen(ProgramFolder + QStringLiteral("OldNews8.INI"));
+  // Written under its shipped name, so a missing file comes back as it was.
+  TSettingsFile seenOut(ProgramFolder + QStringLiteral("OLDNEWS8.INI"));
   if (NewsIsLater(news, ReadNewsDate(seen, QStringLiteral("Updates")))) {
-    if (!WriteNewsDate(seen, QStringLiteral("Updates"), news))
-      MessageDlg(QStringLiteral("Unable to write to ") + seen.FileName(), TMsgKind::Error,
+    if (!WriteNewsDate(seenOut, QStringLiteral("Updates"), news))
+      MessageDlg(QStringLiteral("Unable to write to ") + seenOut.FileName(), TMsgKind::Error,
                  TMsgButtons::Ok);
   } else {
     QString month;

@@ -72,12 +72,14 @@ void TForm1::OnlineTasksTick() {
   SynchroniseThroughAtomicForm();
   AtomicSyncDone = true;
 
-  TSettingsFile seen(ProgramFolder + QStringLiteral("OldNews8.INI"));
+  const TSettingsFile seen(ProgramFolder + QStringLiteral("OldNews8.INI"));
+  // Written under its shipped name, so a missing file comes back as it was.
+  TSettingsFile seenOut(ProgramFolder + QStringLiteral("OLDNEWS8.INI"));
   if (!NewsIsLater(facts.Date, ReadNewsDate(seen, QStringLiteral("Updates"))))
     return;
   // A seen-news file that cannot be written would announce the same news every
   // run; the news is still shown this once.
-  WriteNewsDate(seen, QStringLiteral("Updates"), facts.Date);
+  WriteNewsDate(seenOut, QStringLiteral("Updates"), facts.Date);
   if (server.isEmpty() || !FetchCheckedFile(server + QStringLiteral("/news2008.rtf"),
                                             ProgramFolder + QStringLiteral("news2008.rtf"),
                                             IsNewsletter))

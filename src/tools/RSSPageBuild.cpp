@@ -5,10 +5,35 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 using namespace PageBuild;
+
+namespace {
+
+// Grid lines between the cells, and the headline under the mouse underlined.
+class TGridDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter *painter, const QStyleOptionViewItem &option,
+             const QModelIndex &index) const override {
+    QStyleOptionViewItem cell(option);
+    if (option.state & QStyle::State_MouseOver)
+      cell.font.setUnderline(true);
+    QStyledItemDelegate::paint(painter, cell, index);
+    painter->save();
+    painter->setPen(QColor(0xC0, 0xC0, 0xC0));
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->restore();
+  }
+};
+
+} // namespace
 
 void TForm1::BuildRSSPage() {
   QWidget *page = RSSTabSheet;
@@ -24,7 +49,7 @@ void TForm1::BuildRSSPage() {
                     6, 26, 558, 16);
   ComboBox10 = Place<QComboBox>(page, "ComboBox10", 6, 46, 300, 22);
   fxLabel20 = Label(page, "fxLabel20", QString(), 6, 72, 558, 16);
-  Lv = Place<QTreeWidget>(page, "Lv", 6, 92, 558, 298);
+  Lv = Place<QTreeWidget>(page, "Lv", 4, 92, 564, 298);
   Lv->setRootIsDecorated(false);
   Lv->setColumnCount(2);
   Lv->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Date")});
@@ -35,15 +60,18 @@ void TForm1::BuildRSSPage() {
   Lv->setSelectionMode(QAbstractItemView::SingleSelection);
   Lv->setUniformRowHeights(true);
   Lv->viewport()->setCursor(Qt::PointingHandCursor);
-  // The system's tooltip colours, grid lines between the cells and the headline
-  // under the mouse underlined.
+  Lv->setMouseTracking(true);
+  Lv->setItemDelegate(new TGridDelegate(Lv));
+  // The system's tooltip colours, and a font that fits a whole date into its
+  // column.
   QPalette colours = Lv->palette();
   colours.setColor(QPalette::Base, colours.color(QPalette::ToolTipBase));
   colours.setColor(QPalette::Text, colours.color(QPalette::ToolTipText));
   Lv->setPalette(colours);
-  Lv->setStyleSheet(QStringLiteral(
-      "QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
-      "QTreeView::item:hover { text-decoration: underline; }"));
+  QFont small = Lv->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  Lv->setFont(small);
+  Lv->header()->setFont(fxLabel19->font());
   BitBtn18 = Place<QPushButton>(page, "BitBtn18", 6, 396, 150, 26);
   BitBtn18->setText(QStringLiteral("Download RSS Feeds"));
   RSSRefresh = Place<QPushButton>(page, "RSSRefresh", 162, 396, 150, 26);

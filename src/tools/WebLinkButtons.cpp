@@ -119,8 +119,11 @@ void TForm1::ConnectWebLinks() {
     InternetExplorer1 = MenuItem(tools, "InternetExplorer1", QStringLiteral("Internet Explorer"));
     connect(InternetExplorer1, &QAction::triggered, this, [this] { InternetExplorer1Click(); });
   }
-  InternetExplorer2 = MenuItem(PopupMenu1, "InternetExplorer2", QStringLiteral("Internet Explorer"));
-  connect(InternetExplorer2, &QAction::triggered, this, [this] { InternetExplorer2Click(); });
+  if (QMenu *trayTools = PopupMenu1->findChild<QMenu *>(QStringLiteral("Windows2"))) {
+    InternetExplorer2 =
+        MenuItem(trayTools, "InternetExplorer2", QStringLiteral("Internet Explorer"));
+    connect(InternetExplorer2, &QAction::triggered, this, [this] { InternetExplorer2Click(); });
+  }
 
   ConnectRSSPage();
 }

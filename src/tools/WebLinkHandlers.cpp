@@ -20,6 +20,13 @@
 #include <algorithm>
 
 void TForm1::OpenWebSite(const QString &address, QObject *) {
+  // A link whose key the news file never held has no address: the browser would
+  // open nothing and the warning would blame it.
+  if (address.trimmed().isEmpty()) {
+    MessageDlg(QStringLiteral("No web address is known for this link yet."), TMsgKind::Information,
+               TMsgButtons::Ok);
+    return;
+  }
   QString kind;
   // A machine that is offline would be asked to dial here; this system brings its
   // connections up by itself, so there is nothing to dial.

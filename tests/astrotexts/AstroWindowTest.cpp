@@ -505,23 +505,23 @@ TEST_F(AstroWindowTest, LinksOpenTheirAddressesAndSayWhenNoBrowserAnswers) {
   Press(Form->SolarEclipseLabel, Qt::LeftButton);
   Press(Form->LunarEclipseLabel, Qt::LeftButton);
   Form->BitBtn42->click();
-  Form->BitBtn43->click(); // "Sky" was never read: an empty address
+  Form->BitBtn43->click(); // "Sky" was never read: an empty address, which says so
   Press(Form->Image1, Qt::RightButton);
-  ASSERT_EQ(Opener.Opened.size(), 5);
+  ASSERT_EQ(Opener.Opened.size(), 4);
   EXPECT_EQ(Opener.Opened[0], QStringLiteral("https://eclipses.example/"));
   EXPECT_EQ(Opener.Opened[1], QStringLiteral("https://eclipses.example/"));
   EXPECT_EQ(Opener.Opened[2], QStringLiteral("https://nasa.example/"));
-  EXPECT_EQ(Opener.Opened[3], QString());
-  EXPECT_TRUE(Opener.Opened[4].endsWith(QStringLiteral("/observing/skychart/")));
-  EXPECT_EQ(Dialogs.Shown.size(), 0);
+  EXPECT_TRUE(Opener.Opened[3].endsWith(QStringLiteral("/observing/skychart/")));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("No web address is known for this link yet."));
 
   Press(Form->Image1, Qt::LeftButton);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 
   Opener.Answer = false;
   Form->BitBtn42->click();
-  ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text,
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[1].Text,
             QStringLiteral("Unable to access default Internet browser.\rPlease try again later."));
 }
 

@@ -164,6 +164,7 @@ TEST_F(WebLinksWindow, TheWeatherAndComicsMenusOpenTheirKeys) {
 }
 
 TEST_F(WebLinksWindow, HelpPageAndMenuLinks) {
+  Form->WebLinks["Updates"] = "http://127.0.0.1/updates";
   Form->BitBtn9->click();
   Form->InternetExplorer1->trigger();
   Form->InternetExplorer2->trigger();
@@ -179,6 +180,7 @@ TEST_F(WebLinksWindow, HelpPageAndMenuLinks) {
                   .WriteString("Software\\Veltrano", "News URL", "http://127.0.0.1:8/site/"));
   Form->BitBtn8->click();
   EXPECT_EQ(Urls.Opened, QStringList({"http://127.0.0.1:8/site/"}));
+  Shot("help-links", TForm1::HelpPage);
 }
 
 TEST_F(WebLinksWindow, OpenWebSiteSaysWhatItCannotDo) {
@@ -198,9 +200,13 @@ TEST_F(WebLinksWindow, OpenWebSiteSaysWhatItCannotDo) {
   Form->OpenWebSite("https://example.org/b");
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text, "Unable to access default Internet browser.\rPlease try again later.");
-  // The empty address of a link never read is passed on unchanged.
-  Form->OpenWebSite(QString());
-  EXPECT_EQ(Urls.Opened.last(), QString());
+  // A link never read has no address: it says so and opens nothing.
+  const int opened = int(Urls.Opened.size());
+  Form->WebLinks.remove("Updates");
+  Form->BitBtn9->click();
+  EXPECT_EQ(Urls.Opened.size(), opened);
+  ASSERT_EQ(Dialogs.Shown.size(), 3);
+  EXPECT_EQ(Dialogs.Shown[2].Text, "No web address is known for this link yet.");
   // Only the program's own windows can be found by caption.
   EXPECT_EQ(Form->FindWindowWithTitleText("Firefox"), nullptr);
   Form->show();

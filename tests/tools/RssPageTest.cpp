@@ -1,0 +1,168 @@
+// The RSS page on the real main window, its feeds served from 127.0.0.1.
+#include "platform/UrlOpener.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/WindowFixture.h"
+#include "tools/RssFeed.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray Feed(const char *name) {
+  QFile f(QStringLiteral(VELTRANO_FEEDS_DATA "/") + QLatin1String(name));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+  return f.readAll();
+}
+
+class TRecordedLinks : public TUrlOpener {
+public:
+  bool Open(const QString &address) override {
+    Opened << address;
+    return true;
+  }
+  QStringList Opened;
+};
+
+class RssPage : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    SetUrlOpener(&Links);
+    ASSERT_TRUE(Server.IsListening());
+    // Three feeds of our own; the other 23 entries of the list stay empty.
+    QByteArray list;
+    for (const char *path : {"/forty", "/none", "/atom"})
+      list += QByteArray("Feed ") + path + "\r\nAbout " + path + "\r\n" +
+              Server.Url(path).toLatin1() + "\r\n\r\n";
+    QFile blogs(Folder.FilePath("Data/BLOGS.TXT"));
+    ASSERT_TRUE(blogs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    blogs.write(list);
+    blogs.close();
+    Server.Serve("/forty", {200, Feed("rss40.xml"), {}, {}});
+    Server.Serve("/none", {200, Feed("no-items.xml"), {}, {}});
+    Server.Serve("/atom", {200, Feed("atom.xml"), {}, {}});
+    ASSERT_EQ(Create(), -1);
+  }
+  void TearDown() override {
+    SetUrlOpener(nullptr);
+    WindowFixture::TearDown();
+  }
+  void Choose(int index) {
+    Form->ComboBox10->setCurrentIndex(index);
+    Form->ComboBox10Change();
+  }
+  void ClickLv(QPoint at) {
+    QWidget *view = Form->Lv->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, {});
+    QApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, {},
+                        {});
+    QApplication::sendEvent(view, &release);
+  }
+
+  TLoopbackHttpServer Server;
+  TRecordedLinks Links;
+};
+
+TEST_F(RssPage, TheFirstFeedShowsTwentyNineHeadlines) {
+  EXPECT_EQ(Form->fxLabel19->text(),
+            "Click on the Download RSS Feeds button to view the latest news headlines.");
+  EXPECT_EQ(Form->Lv->headerItem()->text(0), "Title");
+  EXPECT_EQ(Form->Lv->headerItem()->text(1), "Date");
+  EXPECT_EQ(Form->Lv->columnWidth(0), 365);
+  EXPECT_EQ(Form->Lv->columnWidth(1), 180);
+  // Nothing is read before the list is loaded.
+  Form->RSSRefreshClick();
+  EXPECT_EQ(Server.RequestCount(), 0);
+
+  Form->BitBtn18->click();
+  EXPECT_EQ(Form->ComboBox10->count(), 26);
+  EXPECT_EQ(Form->fxLabel18->text(), "Feed /forty");
+  EXPECT_EQ(Form->fxLabel19->text(), Server.Url("/forty"));
+  EXPECT_EQ(Form->fxLabel20->text(), "About /forty");
+  ASSERT_EQ(Form->Lv->topLevelItemCount(), 29);
+  EXPECT_EQ(Form->Lv->topLevelItem(0)->text(0), "Headline 1");
+  EXPECT_EQ(Form->Lv->topLevelItem(0)->text(1), "Sat, 02 Mar 2024 01:00:00 GMT");
+  EXPECT_EQ(Form->Lv->topLevelItem(28)->text(0), "Headline 29");
+  EXPECT_TRUE(Form->RssLoaded);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  // The download went to the per-user program folder and is gone again.
+  EXPECT_FALSE(QFile::exists(Folder.FilePath("temp.qzpheadlines.xml")));
+  EXPECT_FALSE(QFile::exists(Folder.ShippedPath() + "temp.qzpheadlines.xml"));
+
+  if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty()) {
+    Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
+    Form->show();
+    Settle(50);
+    Form->grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/rss.png");
+  }
+}
+
+TEST_F(RssPage, AClickOnAHeadlineOpensItsLinkAndBelowTheRowsNothing) {
+  Form->BitBtn18->click();
+  Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
+  Form->show();
+  Settle();
+  const QRect third = Form->Lv->visualItemRect(Form->Lv->topLevelItem(2));
+  ClickLv(third.center());
+  EXPECT_EQ(Links.Opened, QStringList({"http://127.0.0.1/story/3"}));
+  // A shorter feed: a click under its last row opens nothing.
+  Choose(1);
+  EXPECT_EQ(Form->Lv->topLevelItemCount(), 0);
+  ClickLv(QPoint(20, Form->Lv->viewport()->height() - 5));
+  Form->LvClick();
+  EXPECT_EQ(Links.Opened.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
+  Form->BitBtn18->click();
+  ASSERT_EQ(Form->Lv->topLevelItemCount(), 29);
+  // An Atom feed takes the error path of a feed with errors.
+  Choose(2);
+  EXPECT_EQ(Form->Lv->topLevelItemCount(), 0);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            "RSS news feed selected contains errors!\r\rPlease choose a different news feed.");
+  // A failed download: the list was emptied before it began.
+  Choose(0);
+  ASSERT_EQ(Form->Lv->topLevelItemCount(), 29);
+  Server.Serve("/none", {404, "gone", {}, {}});
+  Choose(1);
+  EXPECT_EQ(Form->Lv->topLevelItemCount(), 0);
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[1].Text, "Unable to connect to the Internet. Make sure you are connected!");
+  EXPECT_EQ(Dialogs.Shown[1].Kind, TMsgKind::Warning);
+  // An empty entry of the list: its empty address downloads nothing.
+  Choose(10);
+  EXPECT_EQ(Dialogs.Shown.size(), 3);
+  // From the timer nothing is shown in a box: the page says it.
+  Form->RssQuiet = true;
+  Choose(2);
+  Form->RssQuiet = false;
+  EXPECT_EQ(Dialogs.Shown.size(), 3);
+  EXPECT_EQ(Form->fxLabel20->text(),
+            "RSS news feed selected contains errors! Please choose a different news feed.");
+  EXPECT_FALSE(QFile::exists(Folder.FilePath("temp.qzpheadlines.xml")));
+}
+
+TEST_F(RssPage, AMissingFeedListIsTheMissingFileReport) {
+  QFile::remove(Folder.FilePath("Data/BLOGS.TXT"));
+  Dialogs.Answer(TMsgResult::Ok);
+  try {
+    Form->BitBtn18Click();
+    FAIL() << "the program should have ended";
+  } catch (const EProcessEnded &) {
+  }
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("BLOGS.TXT"));
+}
+
+} // namespace
