@@ -16,7 +16,6 @@
 #include "platform/OSVersion.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
-#include "platform/UrlOpener.h"
 #include "tools/SystemServices.h"
 
 #include <QApplication>
@@ -145,7 +144,7 @@ void TForm1::About651MouseDown(Qt::MouseButton button) {
 
 void TForm1::Label645MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton) {
-    OpenWebLink(QString::fromLatin1(kEncyclopediaPage));
+    OpenWebSite(QString::fromLatin1(kEncyclopediaPage));
     return;
   }
   QString kind;

@@ -7,7 +7,6 @@
 #include "platform/OSVersion.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
-#include "platform/UrlOpener.h"
 #include "ui/HelpWindow.h"
 
 #include <QFileInfo>
@@ -101,7 +100,7 @@ void TForm1::Button10Click() {
                                 "web address is set for them."),
                  TMsgKind::Information, TMsgButtons::Ok);
     else
-      OpenWebLink(address);
+      OpenWebSite(address);
     return;
   }
   if (OSVersionCode() >= 11) {
@@ -122,7 +121,7 @@ void TForm1::Button11Click() {
                                 "web address is set for them."),
                  TMsgKind::Information, TMsgButtons::Ok);
     else
-      OpenWebLink(address);
+      OpenWebSite(address);
     return;
   }
   if (OSVersionCode() >= 11)

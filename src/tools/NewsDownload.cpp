@@ -71,8 +71,3 @@ bool TForm1::ShowNewsletter() {
   RichEditButton->raise();
   return true;
 }
-
-void TForm1::RichEditButtonClick() {
-  RichEdit1->hide();
-  RichEditButton->hide();
-}

@@ -112,7 +112,6 @@ void TForm1::ConnectWebLinks() {
   connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
   connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
   connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
-  connect(RichEditButton, &QPushButton::clicked, this, [this] { RichEditButtonClick(); });
 
   // The browser items of the program's and the tray's menus.
   if (QMenu *tools = MainMenu1->findChild<QMenu *>(QStringLiteral("Tools1"))) {
