@@ -56,10 +56,10 @@ void TForm1::ConnectWebLinks() {
 
   // The On This Day page: two rows of buttons either side of the panel's title.
   QWidget *page = OnThisDayTabSheet;
-  BitBtn46 = SmallButton(page, "BitBtn46", QStringLiteral("Birthdays"), 86, 116, 58);
-  BitBtn47 = SmallButton(page, "BitBtn47", QStringLiteral("Horoscope"), 145, 116, 58);
-  BitBtn48 = SmallButton(page, "BitBtn48", QStringLiteral("Weather"), 86, 134, 58);
-  BitBtn49 = SmallButton(page, "BitBtn49", QStringLiteral("Finance"), 145, 134, 58);
+  BitBtn46 = SmallButton(page, "BitBtn46", QStringLiteral("Birthdays"), 84, 116, 59);
+  BitBtn47 = SmallButton(page, "BitBtn47", QStringLiteral("Horoscope"), 144, 116, 62);
+  BitBtn48 = SmallButton(page, "BitBtn48", QStringLiteral("Weather"), 84, 134, 59);
+  BitBtn49 = SmallButton(page, "BitBtn49", QStringLiteral("Finance"), 144, 134, 62);
   BitBtn50 = SmallButton(page, "BitBtn50", QStringLiteral("TV"), 367, 116, 28);
   BitBtn51 = SmallButton(page, "BitBtn51", QStringLiteral("Chronicle"), 396, 116, 54);
   BitBtn52 = SmallButton(page, "BitBtn52", QStringLiteral("News"), 451, 116, 35);
