@@ -49,6 +49,9 @@ void TForm1::BuildLocationPage() {
   LongitudeEdit = ReadOnlyEdit(page, "LongitudeEdit", 316, 30, 70);
   BearingWEEdit = ReadOnlyEdit(page, "BearingWEEdit", 388, 30, 20);
   TimeZoneEdit = ReadOnlyEdit(page, "TimeZoneEdit", 4, 54, 404);
+  // A zone's long list of places shows whole as the box's tip.
+  connect(TimeZoneEdit, &QLineEdit::textChanged, TimeZoneEdit,
+          [edit = TimeZoneEdit](const QString &text) { edit->setToolTip(text); });
   // The zone list only holds the lines of the zone file; the edit shows the place's.
   TimeZoneCombo = Place<QComboBox>(page, "TimeZoneCombo", 128, 54, 280, 22);
   TimeZoneCombo->hide();

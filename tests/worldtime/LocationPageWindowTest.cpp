@@ -65,6 +65,7 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   EXPECT_EQ(Form->BearingNSEdit->text().toStdString(), "N");
   EXPECT_EQ(Form->BearingWEEdit->text().toStdString(), "E");
   EXPECT_TRUE(Form->TimeZoneEdit->text().contains("+08.00")) << Form->TimeZoneEdit->text().toStdString();
+  EXPECT_EQ(Form->TimeZoneEdit->toolTip(), Form->TimeZoneEdit->text()); // the whole zone line
   EXPECT_EQ(Form->DSTStartWeekCombo->currentText().toStdString(), "N/A");
   EXPECT_EQ(Form->LocationPageRecord.CityName.toStdString(), "Manila");
   // East is negative in the program's own state, positive on the globe.
