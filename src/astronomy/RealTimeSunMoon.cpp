@@ -88,7 +88,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   const TLibraryAstroEntries lib(AstroLibHandle());
   TRealTimeSun &sun = RealTimeSun;
 
-  // A1, A2. Daylight saving today by the clock's window, and the spring flag.
+  // Daylight saving today by the clock's window, and the spring flag.
   {
     int hour = 12, day = TodayDay, month = TodayMonth, year = TodayYear;
     bool dayChanged = false;
@@ -108,7 +108,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
                                   : 0;
   }
 
-  // A3. The Sun today.
+  // The Sun today.
   const TRiseSetResult r = lib.RiseAndSet(TodayAtHomeQuery(1, CalJan1Weekday(TodayYear)));
   sun.TakeEvents(r);
 
@@ -187,7 +187,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   const THomeLocation &home = HomeLocation;
   const TLibraryAstroEntries lib(AstroLibHandle());
 
-  // D. Both bodies now and about 68 seconds later: rising or setting.
+  // Both bodies now and about 68 seconds later: rising or setting.
   {
     const TNowTimesResult now = lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD, home.HomeLatitude,
                                              home.HomeLongitude, home.HomeTimeZone);
@@ -209,8 +209,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
             SkyPositionText(QStringLiteral("Sun"), sky.SunAzimuth, sky.SunAltitude, sky.SunUp));
   }
 
-  // E. The Moon's rise and set today, with its azimuths at both events; H (in the
-  // third run) needs its transit.
+  // The Moon's rise and set today, with its azimuths at both events; the
+  // transit altitude (in the third run) needs its transit.
   if (ForceRefresh) {
     const TMoonTexts moon =
         MoonRiseSetText(Tick.Weekday, TodayDay, TodayMonth, TodayYear, Use24HourClock);
@@ -231,7 +231,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     SetText(AstroLabel13, MoonRiseSetAzimuthText(m.Status, azimuthAt(m.RiseHour, m.RiseMinute),
                                                  azimuthAt(m.SetHour, m.SetMinute)));
 
-    // H. The Moon's altitude at today's transit.
+    // The Moon's altitude at today's transit.
     std::optional<double> transitAltitude;
     if (moon.Normal && m.TransitHour != LunarNoEventHour) {
       const double jd = lib.GregToJul(TodayMonth, TodayYear,
@@ -243,7 +243,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     MoonTransitAltitudeLine = MoonTransitAltitudeText(transitAltitude);
   }
 
-  // F. The Astronomy page's clock and the Planets page's present moment.
+  // The Astronomy page's clock and the Planets page's present moment.
   SetText(AstroLabel4, Tick.MinuteNowText);
   const TDateTime now =
       EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, Tick.Second);
@@ -283,7 +283,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   };
 
   if (!Tick.EachMinute) {
-    // I3 between minutes: the real-time line follows the clock while it is shown.
+    // Between minutes the real-time line follows the clock while it is shown.
     if (RealTimeAstronomy && distancesShown)
       SetText(Label492,
               RealTimeDistanceText(Tick.NowJD, sunText(SunDistanceWithinMinute(minuteStart, now)),
@@ -293,7 +293,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   const TLibraryAstroEntries lib(AstroLibHandle());
   const TRealTimeSky &sky = RealTimeSky;
 
-  // G1, G2, G3. The Moon's place (step D found both bodies now).
+  // The Moon's place (found above with the Sun's).
   const TNowTimesResult ahead =
       lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD + (home.HomeLatitude >= 0 ? 0.09 : 0.01),
                    home.HomeLatitude, home.HomeLongitude, home.HomeTimeZone);
@@ -306,18 +306,18 @@ void TForm1::RealTimeSunMoonStepsGToN() {
       CalendarMode == 0)
     SetText(Label446, MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude, sky.MoonAzimuth,
                                            sky.MoonAltitude));
-  // G4, G5, G6. Waxing or waning, the lit part and its tilt, the picture every
+  // Waxing or waning, the lit part and its tilt, the picture every
   // fifth minute.
   SetText(AstroLabel16, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));
   SetText(Label517, FixedText(sky.MoonLitPercent, 3, 2) + QStringLiteral("%"));
   if (ForceRefresh || Tick.Minute % 5 == 0)
     UpdateMoonImage(MoonWaxingAt(Tick.NowJD) ? 1 : 0, sky.MoonLitPercent, pictureTilt);
 
-  // H. The Moon's altitude at transit, found with its rise and set (step E).
+  // The Moon's altitude at transit, found with its rise and set above.
   if (ForceRefresh)
     SetText(AstroLabel18, MoonTransitAltitudeLine);
 
-  // I. Distances.
+  // Distances.
   if (ForceRefresh || distancesShown) {
     const QString sun = sunText(SunDistanceWithinMinute(minuteStart, now)),
                   moon = moonText(double(MoonDistanceKm(now)));
@@ -327,7 +327,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
     SetText(AstroLabel565, QStringLiteral("Moon's Distance to Earth: ") + moon);
   }
 
-  // J. The coming perihelion, aphelion, perigee and apogee, found again when one
+  // The coming perihelion, aphelion, perigee and apogee, found again when one
   // of them has passed.
   if (ForceRefresh)
     NextPerihelionTime = NextAphelionTime = NextPerigeeTime = NextApogeeTime = now;
@@ -370,7 +370,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
     }
   }
 
-  // K. The coming solar eclipse.
+  // The coming solar eclipse.
   const TDateTime today = EncodeDate(TodayYear, TodayMonth, TodayDay);
   SetText(SolarEclipseLabel,
           EclipseText(true,
@@ -378,12 +378,12 @@ void TForm1::RealTimeSunMoonStepsGToN() {
                                         home.DstEndDay, home.DaylightType),
                       Use24HourClock));
 
-  // L. Week, days gone and left, star sign.
+  // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
   for (QLabel *label : {AstroLabel20, Label490, EventLabel194, MoonLabel197})
     SetText(label, count);
 
-  // M. The Moon's age and phases.
+  // The Moon's age and phases.
   SetText(AstroLabel644,
           MoonAgeText(NextMoonPhaseDates(TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute)));
   const TNextPhase next =
@@ -392,7 +392,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   SetText(VtAstroLabel22, next.Text);
   SetText(VtMoonLabel198, next.Text);
 
-  // N. The coming lunar eclipse.
+  // The coming lunar eclipse.
   SetText(LunarEclipseLabel,
           EclipseText(false,
                       FindComingEclipse(false, today, home.HomeTimeZone, home.DstStartDay,
