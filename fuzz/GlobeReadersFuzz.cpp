@@ -20,6 +20,35 @@
 #include <cstdint>
 
 namespace {
+void ReadEveryObject(TCustomGlobe4 &globe, int index) {
+  TGlobeObjectSource *source = globe.Layers().Layers(index)->Source();
+  for (int i = 0; i < source->Count(); ++i) {
+    try {
+      source->GetObject(i)->GetMER();
+    } catch (const EGlobeException &) {
+    }
+  }
+}
+
+void OpenAndReadEveryObject(const QString &path) {
+  TCustomGlobe4 globe;
+  globe.SaveMetaDataLocation = smdDiscard;
+  // The layer's own failures end in AddLayerFromFile (-1); each object's in
+  // ReadEveryObject.
+  const int index = AddLayerFromFile(&globe, path);
+  if (index >= 0)
+    ReadEveryObject(globe, index);
+}
+
+// The input as a file; false when it cannot be written (nothing to read then).
+bool WriteFile(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return false;
+  f.write(bytes);
+  return true;
+}
+
 void Texture(const QByteArray &bytes) {
   TTextureData t;
   try {
@@ -77,11 +106,8 @@ void MetaData(const QByteArray &bytes) {
 void Environment(const QByteArray &bytes) {
   static QTemporaryDir dir;
   const QString path = dir.path() + QStringLiteral("/tglobe.env");
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  if (!WriteFile(path, bytes))
     return;
-  f.write(bytes);
-  f.close();
   TCustomGlobe4 globe;
   globe.SaveMetaDataLocation = smdDiscard;
   try {
@@ -92,50 +118,8 @@ void Environment(const QByteArray &bytes) {
 void Shapefile(const QByteArray &bytes) {
   static QTemporaryDir dir;
   const QString path = dir.path() + QStringLiteral("/shapes.shp");
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    return;
-  f.write(bytes);
-  f.close();
-  TCustomGlobe4 globe;
-  globe.SaveMetaDataLocation = smdDiscard;
-  const int index = AddLayerFromFile(&globe, path);
-  if (index < 0)
-    return;
-  TGlobeObjectSource *source = globe.Layers().Layers(index)->Source();
-  for (int i = 0; i < source->Count(); ++i) {
-    try {
-      source->GetObject(i)->GetMER();
-    } catch (const EGlobeException &) {
-    }
-  }
-}
-
-void ReadEveryObject(TCustomGlobe4 &globe, int index) {
-  TGlobeObjectSource *source = globe.Layers().Layers(index)->Source();
-  for (int i = 0; i < source->Count(); ++i) {
-    try {
-      source->GetObject(i)->GetMER();
-    } catch (const EGlobeException &) {
-    }
-  }
-}
-
-void OpenAndReadEveryObject(const QString &path) {
-  TCustomGlobe4 globe;
-  globe.SaveMetaDataLocation = smdDiscard;
-  try {
-    const int index = AddLayerFromFile(&globe, path);
-    if (index >= 0)
-      ReadEveryObject(globe, index);
-  } catch (const EGlobeException &) {
-  }
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    f.write(bytes);
+  if (WriteFile(path, bytes))
+    OpenAndReadEveryObject(path);
 }
 
 void MapInfoPair(const QByteArray &bytes) {
@@ -160,11 +144,8 @@ void MapInfoMetaData(const QByteArray &bytes) {
 void DBaseTable(const QByteArray &bytes) {
   static QTemporaryDir dir;
   const QString path = dir.path() + QStringLiteral("/table.dbf");
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  if (!WriteFile(path, bytes))
     return;
-  f.write(bytes);
-  f.close();
   try {
     TGlobeDBFReader table(path);
     for (int n = 0; n <= 3; ++n) {

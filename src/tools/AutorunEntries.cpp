@@ -1,5 +1,5 @@
-// Desktop entries follow the freedesktop.org Desktop Entry Specification and the
-// autostart folders its Desktop Application Autostart Specification.
+// Desktop entries in the freedesktop.org desktop-entry format, in the autostart
+// folders the freedesktop.org desktops read at login.
 #include "tools/AutorunEntries.h"
 
 #include "platform/AtomicFile.h"

@@ -1,5 +1,5 @@
-// Control words as in the Rich Text Format specification 1.9.1; only the ones a
-// newsletter needs for its look are read.
+// Control words of Rich Text Format 1.9.1; only the ones a newsletter needs for
+// its look are read.
 #include "tools/RtfReader.h"
 
 #include "platform/Cp1252.h"

@@ -16,24 +16,8 @@
 #include <QGroupBox>
 #include <gtest/gtest.h>
 
-namespace {
+#include "TipDraws.h"
 
-// A generator that hands out its draws in order and records each count asked.
-struct Draws {
-  std::vector<int> values;
-  std::vector<int> counts = {};
-  TTipRandom Random() {
-    return [this](int count) {
-      counts.push_back(count);
-      const int r = values.empty() ? 0 : values.front();
-      if (!values.empty())
-        values.erase(values.begin());
-      return r;
-    };
-  }
-};
-
-} // namespace
 
 TEST(TipsWindow, ShowsTheFirstTipAndNextOnesAndAMissingFileGivesNothing) {
   QTemporaryDir folder;
