@@ -148,5 +148,23 @@ void CommonDesktopFolder(QString &Folder) {
 bool DeleteToRecycleBin(const QString &Path) {
   if (Path.isEmpty() || !QFileInfo::exists(Path))
     return false;
-  return QFile::moveToTrash(QFileInfo(Path).absoluteFilePath());
+  const QString source = QFileInfo(Path).absoluteFilePath();
+  // The toolkit makes the user's trash only inside an existing data folder; without
+  // one it files the item under the current folder ("files/", "info/") and still
+  // reports success. A fresh account may have no data folder yet.
+  QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  QString inTrash;
+  if (!QFile::moveToTrash(source, &inTrash))
+    return false;
+  if (QFileInfo(inTrash).isAbsolute())
+    return true;
+  // Filed under the current folder after all: put it back where it was and say so.
+  const QFileInfo filed(inTrash);
+  const QString absolute = filed.absoluteFilePath();
+  const QDir top = QFileInfo(filed.absolutePath()).dir();
+  QFile::remove(top.filePath("info/" + filed.fileName() + ".trashinfo"));
+  QDir(top).rmdir("info");
+  QDir().rename(absolute, source);
+  QDir(top).rmdir("files");
+  return false;
 }

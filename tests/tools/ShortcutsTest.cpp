@@ -130,14 +130,38 @@ TEST_F(Shortcuts, DeletingGoesToTheTrash) {
   const QString folder = Home.path() + "/QZ 2007 URLs";
   QDir().mkpath(folder);
   QFile(folder + "/link.url").open(QIODevice::WriteOnly);
-  // Where the system offers a trash the folder goes there; either way the answer
-  // says what happened.
+  // A fresh account: no data folder yet. The item must land in the user's trash,
+  // never under the current folder.
+  QTemporaryDir elsewhere;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(elsewhere.path());
   const bool moved = DeleteToRecycleBin(folder);
-  EXPECT_EQ(moved, !QFile::exists(folder));
-  if (moved) {
-    EXPECT_FALSE(DeleteToRecycleBin(folder)); // gone already: a failure, not a success
-  }
+  QDir::setCurrent(before);
+  EXPECT_TRUE(moved);
+  EXPECT_FALSE(QFile::exists(folder));
+  EXPECT_TRUE(QFile::exists(Home.path() + "/.local/share/Trash/files/QZ 2007 URLs/link.url"));
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  EXPECT_FALSE(DeleteToRecycleBin(folder)); // gone already: a failure, not a success
   EXPECT_FALSE(DeleteToRecycleBin(QString()));
+}
+
+TEST_F(Shortcuts, NoTrashToBeHadLeavesTheFolderWhereItWas) {
+  const QString folder = Home.path() + "/QZ 2007 URLs";
+  QDir().mkpath(folder);
+  QFile(folder + "/link.url").open(QIODevice::WriteOnly);
+  // The data folder's name taken by a file: no trash can be made there.
+  QFile blocker(Home.path() + "/blocked");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  qputenv("XDG_DATA_HOME", (Home.path() + "/blocked/share").toUtf8());
+  QTemporaryDir elsewhere;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(elsewhere.path());
+  const bool moved = DeleteToRecycleBin(folder);
+  QDir::setCurrent(before);
+  EXPECT_FALSE(moved);
+  EXPECT_TRUE(QFile::exists(folder + "/link.url"));
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST(Snapshots, NamesPicturesAndFailures) {
