@@ -8,6 +8,14 @@
 
 #include <algorithm>
 
+namespace {
+bool LoopbackOnlyPeers = false;
+} // namespace
+
+void TUdpSocket::SetLoopbackOnly(bool loopbackOnly) {
+  LoopbackOnlyPeers = loopbackOnly;
+}
+
 TUdpSocket::TUdpSocket() : Socket(std::make_unique<QUdpSocket>()) {}
 
 TUdpSocket::~TUdpSocket() = default;
@@ -16,6 +24,12 @@ bool TUdpSocket::Connect(const QString &host, quint16 port) {
   PeerAddress = QHostAddress();
   PeerPortNumber = 0;
   QHostAddress address(host.trimmed());
+  if (LoopbackOnlyPeers) {
+    if (host.trimmed().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+      address = QHostAddress(QHostAddress::LocalHost);
+    if (address.isNull() || !address.isLoopback())
+      return false;
+  }
   if (address.isNull()) {
     const QHostInfo info = QHostInfo::fromName(host.trimmed());
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())

@@ -32,6 +32,10 @@ public:
   const QHostAddress &Peer() const { return PeerAddress; }
   quint16 PeerPort() const { return PeerPortNumber; }
 
+  // When set, `Connect` accepts only this machine's own addresses and makes no name
+  // lookup: the test binaries set it so that no test reaches a real time server.
+  static void SetLoopbackOnly(bool loopbackOnly);
+
 private:
   std::unique_ptr<QUdpSocket> Socket;
   QHostAddress PeerAddress;

@@ -2,6 +2,7 @@
 #include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
 #include "platform/ProgramFolder.h"
+#include "platform/UdpSocket.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -107,4 +108,13 @@ TEST(ProgramFolder, WindowsFolderIsSeededFromTheProgramFolder) {
   QFile::remove(windows + "FONTS/BROADWAY.TTF");
   WindowsFolder(home.Path());
   EXPECT_FALSE(QFile::exists(windows + "FONTS/BROADWAY.TTF"));
+}
+
+// The test binaries let datagrams go to this machine only, and look up no names.
+TEST(UdpSocket, TestsReachOnlyThisMachine) {
+  TUdpSocket socket;
+  for (const char *host : {"192.0.2.1", "2001:db8::1", "time.example.org"})
+    EXPECT_FALSE(socket.Connect(QString::fromLatin1(host), 123)) << host;
+  for (const char *host : {"127.0.0.1", "::1", "localhost"})
+    EXPECT_TRUE(socket.Connect(QString::fromLatin1(host), 123)) << host;
 }
