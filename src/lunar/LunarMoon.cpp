@@ -101,11 +101,6 @@ constexpr LatitudeTerm kLatitudeTerms[] = {
     {4, 0, 1, -1, 132},    {1, 0, -1, -1, -119},  {4, -1, 0, -1, 115},   {2, -2, 0, 1, 107},
 };
 
-double EccentricityFactor(int m, double e) {
-  const int a = m < 0 ? -m : m;
-  return a == 1 ? e : a == 2 ? e * e : 1.0;
-}
-
 // cos and sin of an angle as one value, for building the terms' arguments from
 // the multiples of four fundamental angles by products instead of calling the
 // sine for each of the 120 terms.
@@ -127,8 +122,75 @@ struct Multiples {
     for (int i = 0; i < 4; ++i)
       k[i] = {k[8 - i].c, -k[8 - i].s};
   }
-  Rotation operator[](int multiple) const { return k[multiple + 4]; }
 };
+
+// A term's argument is D·d turned on by M·m, then M'·mp, then F·f, leaving out
+// the factors whose multiple is 0. Many terms share the start of that chain
+// (2D − M' is the start of eight of them), so the products are made once each,
+// in a plan worked out at compile time: the values 0..8 are the multiples of D,
+// each step after them turns an earlier value on by one multiple of M, M' or F.
+// Every argument comes out of the very same products as term by term.
+struct ProductStep {
+  uint8_t from = 0;  // index of the value turned on
+  uint8_t angle = 0; // 0 M, 1 M', 2 F
+  uint8_t index = 0; // the multiple + 4
+};
+
+constexpr int kLongitudeCount = sizeof kLongitudeTerms / sizeof kLongitudeTerms[0];
+constexpr int kLatitudeCount = sizeof kLatitudeTerms / sizeof kLatitudeTerms[0];
+constexpr int kMaxSteps = 3 * (kLongitudeCount + kLatitudeCount);
+
+struct ProductPlan {
+  ProductStep steps[kMaxSteps] = {};
+  int stepCount = 0;
+  uint8_t longitudeValue[kLongitudeCount] = {}; // the value that is each term's argument
+  uint8_t latitudeValue[kLatitudeCount] = {};
+
+  constexpr int Chain(int d, int m, int mp, int f) {
+    int value = d + 4;
+    const int multiples[3] = {m, mp, f};
+    for (int angle = 0; angle < 3; ++angle) {
+      if (multiples[angle] == 0)
+        continue;
+      const ProductStep step{static_cast<uint8_t>(value), static_cast<uint8_t>(angle),
+                             static_cast<uint8_t>(multiples[angle] + 4)};
+      int found = -1;
+      for (int i = 0; i < stepCount && found < 0; ++i)
+        if (steps[i].from == step.from && steps[i].angle == step.angle &&
+            steps[i].index == step.index)
+          found = i;
+      if (found < 0) {
+        found = stepCount;
+        steps[stepCount++] = step;
+      }
+      value = 9 + found;
+    }
+    return value;
+  }
+};
+
+constexpr ProductPlan MakePlan() {
+  ProductPlan plan;
+  for (int i = 0; i < kLongitudeCount; ++i) {
+    const LongitudeTerm &t = kLongitudeTerms[i];
+    plan.longitudeValue[i] = static_cast<uint8_t>(plan.Chain(t.d, t.m, t.mp, t.f));
+  }
+  for (int i = 0; i < kLatitudeCount; ++i) {
+    const LatitudeTerm &t = kLatitudeTerms[i];
+    plan.latitudeValue[i] = static_cast<uint8_t>(plan.Chain(t.d, t.m, t.mp, t.f));
+  }
+  return plan;
+}
+
+constexpr ProductPlan kPlan = MakePlan();
+static_assert(9 + kPlan.stepCount <= 255, "the values are indexed by a byte");
+
+// The eccentricity factor of a term: 1, E or E² by |m| (0, 1, 2), index into
+// the three factors computed once per place.
+constexpr int EccentricityIndex(int m) {
+  const int a = m < 0 ? -m : m;
+  return a == 1 ? 1 : a == 2 ? 2 : 0;
+}
 
 } // namespace
 
@@ -153,34 +215,38 @@ MoonPlace MoonAt(double jdTt) {
   const double dr = Norm360(d) * kDeg, mr = Norm360(m) * kDeg, mpr = Norm360(mp) * kDeg,
                fr = Norm360(f) * kDeg;
   const Multiples md(dr), mm(mr), mmp(mpr), mf(fr);
-  // A multiple of 0 is the identity turn: most terms lack M or F, and leaving
-  // those products out halves the work without changing a result.
-  auto argument = [&](int d, int m, int mp, int f) {
-    Rotation arg = md[d];
-    if (m != 0)
-      arg = arg * mm[m];
-    if (mp != 0)
-      arg = arg * mmp[mp];
-    if (f != 0)
-      arg = arg * mf[f];
-    return arg;
-  };
+  Rotation values[9 + kPlan.stepCount];
+  for (int i = 0; i < 9; ++i)
+    values[i] = md.k[i];
+  const Rotation *const turns[3] = {mm.k, mmp.k, mf.k};
+  // Unrolled, the plan's indices become constants and each step a handful of
+  // instructions.
+#pragma GCC unroll 256
+  for (int i = 0; i < kPlan.stepCount; ++i) {
+    const ProductStep &step = kPlan.steps[i];
+    values[9 + i] = values[step.from] * turns[step.angle][step.index];
+  }
+  // Each coefficient times its factor, then times the argument's sine or cosine,
+  // summed in the tables' order.
+  const double factors[3] = {1.0, e, e * e};
   double sl = 0, sr = 0, sb = 0;
-  for (const LongitudeTerm &term : kLongitudeTerms) {
-    const Rotation arg = argument(term.d, term.m, term.mp, term.f);
-    const double k = EccentricityFactor(term.m, e);
+#pragma GCC unroll 64
+  for (int i = 0; i < kLongitudeCount; ++i) {
+    const LongitudeTerm &term = kLongitudeTerms[i];
+    const Rotation &arg = values[kPlan.longitudeValue[i]];
+    const double k = factors[EccentricityIndex(term.m)];
     sl += term.sl * k * arg.s;
     sr += term.sr * k * arg.c;
   }
-  for (const LatitudeTerm &term : kLatitudeTerms) {
-    const Rotation arg = argument(term.d, term.m, term.mp, term.f);
-    sb += term.sb * EccentricityFactor(term.m, e) * arg.s;
+#pragma GCC unroll 64
+  for (int i = 0; i < kLatitudeCount; ++i) {
+    const LatitudeTerm &term = kLatitudeTerms[i];
+    sb += term.sb * factors[EccentricityIndex(term.m)] * values[kPlan.latitudeValue[i]].s;
   }
-  const double lpr = Norm360(lp) * kDeg;
-  sl += 3958 * std::sin(Norm360(a1) * kDeg) + 1962 * std::sin(lpr - fr) +
-        318 * std::sin(Norm360(a2) * kDeg);
-  sb += -2235 * std::sin(lpr) + 382 * std::sin(Norm360(a3) * kDeg) +
-        175 * std::sin(Norm360(a1) * kDeg - fr) + 175 * std::sin(Norm360(a1) * kDeg + fr) +
+  const double lpr = Norm360(lp) * kDeg, a1r = Norm360(a1) * kDeg;
+  sl += 3958 * std::sin(a1r) + 1962 * std::sin(lpr - fr) + 318 * std::sin(Norm360(a2) * kDeg);
+  sb += -2235 * std::sin(lpr) + 382 * std::sin(Norm360(a3) * kDeg) + 175 * std::sin(a1r - fr) +
+        175 * std::sin(a1r + fr) +
         127 * std::sin(lpr - mpr) - 115 * std::sin(lpr + mpr);
 
   const Nutation n = NutationAt(jdTt);

@@ -48,12 +48,19 @@ public:
     Ra[0] = Ra[1] + Norm180(Ra[0] - Ra[1]);
     Ra[2] = Ra[1] + Norm180(Ra[2] - Ra[1]);
     SiderealMid = ApparentSiderealTime(Mid);
+    // The Sun's rise altitude is one constant, and the interpolation of three
+    // equal values gives that value exactly: its sine is taken once.
+    ConstantRiseAltitude = H0[0] == H0[1] && H0[1] == H0[2];
+    SinConstantRiseAltitude = std::sin(H0[1] * kDeg);
   }
 
   double RightAscension(double jd) const { return Interpolate(Ra, jd); }
   double Declination(double jd) const { return Interpolate(Dec, jd); }
   double RiseAltitude(double jd) const { return Interpolate(H0, jd); }
   double Distance(double jd) const { return Interpolate(Dist, jd); }
+  double SinRiseAltitude(double jd) const {
+    return ConstantRiseAltitude ? SinConstantRiseAltitude : std::sin(RiseAltitude(jd) * kDeg);
+  }
   double Sidereal(double jd) const { return SiderealMid + 360.98564736629 * (jd - Mid); }
   // Hour angle west of the meridian, (-180, 180].
   double HourAngle(double jd, double longitudeWest) const {
@@ -72,6 +79,8 @@ private:
   Body Body_;
   double Mid = 0, Half = 0.5, SiderealMid = 0;
   double Ra[3] = {}, Dec[3] = {}, H0[3] = {}, Dist[3] = {};
+  bool ConstantRiseAltitude = false;
+  double SinConstantRiseAltitude = 0;
 };
 
 // Sine of the altitude minus sine of the rise altitude: positive while the upper
@@ -80,8 +89,7 @@ double AboveRiseAltitude(const DayTrack &track, double jd, double sinLat, double
                          double longitudeWest) {
   const double d = track.Declination(jd) * kDeg;
   const double h = track.HourAngle(jd, longitudeWest) * kDeg;
-  return sinLat * std::sin(d) + cosLat * std::cos(d) * std::cos(h) -
-         std::sin(track.RiseAltitude(jd) * kDeg);
+  return sinLat * std::sin(d) + cosLat * std::cos(d) * std::cos(h) - track.SinRiseAltitude(jd);
 }
 
 } // namespace
@@ -186,7 +194,7 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
   if (!out.rise.happens && !out.set.happens)
     out.alwaysAbove = samples[kSteps / 2] > 0;
   const double d = out.declination * kDeg;
-  const double cosH = (std::sin(track.RiseAltitude(reference) * kDeg) - sinLat * std::sin(d)) /
+  const double cosH = (track.SinRiseAltitude(reference) - sinLat * std::sin(d)) /
                       (cosLat * std::cos(d));
   out.riseHourAngle = std::acos(std::fmax(-1.0, std::fmin(1.0, cosH))) / kDeg;
   return out;

@@ -6,41 +6,6 @@
 
 namespace lunar {
 
-double Norm360(double degrees) {
-  // Within two turns one subtraction is exact and gives what fmod gives; fmod
-  // itself is slow and this runs hundreds of times for every rise and set.
-  double r;
-  if (degrees > -720.0 && degrees < 720.0) {
-    r = degrees;
-    if (r >= 360.0)
-      r -= 360.0;
-    else if (r <= -360.0)
-      r = r == -360.0 ? -0.0 : r + 360.0;
-  } else if (std::fabs(degrees) < 0x1p50) {
-    // Sidereal times run to hundreds of thousands of degrees. x - 360k, with k
-    // the whole turns, is exact: 360k is a whole number, x a multiple of its last
-    // place (an eighth or less here), and the difference is smaller than x. A k
-    // one turn too many (x / 360 rounded up to a whole number) is put right by
-    // one turn, exactly too, since the result is fmod's, which is exact.
-    const double turns = std::trunc(degrees / 360.0);
-    r = degrees - turns * 360.0;
-    if (degrees > 0 ? r < 0 : r > 0)
-      r += degrees > 0 ? 360.0 : -360.0;
-    if (r == 0)
-      r = std::copysign(0.0, degrees);
-  } else {
-    r = std::fmod(degrees, 360.0);
-  }
-  if (r < 0)
-    r += 360.0;
-  return r >= 360.0 ? 0.0 : r;
-}
-
-double Norm180(double degrees) {
-  const double r = Norm360(degrees);
-  return r > 180.0 ? r - 360.0 : r;
-}
-
 namespace {
 double Centuries(double jd) {
   return (jd - kJ2000) / 36525.0;

@@ -5,6 +5,8 @@
 // Angles in degrees, Julian days as noted (TT for positions, UT for the Earth's
 // rotation).
 
+#include <cmath>
+
 namespace lunar {
 
 inline constexpr double kPi = 3.14159265358979323846;
@@ -13,9 +15,42 @@ inline constexpr double kAuKm = 149597870.7;
 inline constexpr double kEarthRadiusKm = 6378.14;
 
 // Angle reduced into [0, 360).
-double Norm360(double degrees);
+inline double Norm360(double degrees) {
+  // Within two turns one subtraction is exact and gives what fmod gives; fmod
+  // itself is slow and this runs hundreds of times for every rise and set
+  // (inline here for that reason).
+  double r;
+  if (degrees > -720.0 && degrees < 720.0) {
+    r = degrees;
+    if (r >= 360.0)
+      r -= 360.0;
+    else if (r <= -360.0)
+      r = r == -360.0 ? -0.0 : r + 360.0;
+  } else if (std::fabs(degrees) < 0x1p50) {
+    // Sidereal times run to hundreds of thousands of degrees. x - 360k, with k
+    // the whole turns, is exact: 360k is a whole number, x a multiple of its last
+    // place (an eighth or less here), and the difference is smaller than x. A k
+    // one turn too many (x / 360 rounded up to a whole number) is put right by
+    // one turn, exactly too, since the result is fmod's, which is exact.
+    const double turns = std::trunc(degrees / 360.0);
+    r = degrees - turns * 360.0;
+    if (degrees > 0 ? r < 0 : r > 0)
+      r += degrees > 0 ? 360.0 : -360.0;
+    if (r == 0)
+      r = std::copysign(0.0, degrees);
+  } else {
+    r = std::fmod(degrees, 360.0);
+  }
+  if (r < 0)
+    r += 360.0;
+  return r >= 360.0 ? 0.0 : r;
+}
+
 // Angle reduced into (-180, 180].
-double Norm180(double degrees);
+inline double Norm180(double degrees) {
+  const double r = Norm360(degrees);
+  return r > 180.0 ? r - 360.0 : r;
+}
 
 struct Nutation {
   double longitude = 0; // delta psi, degrees
