@@ -5,8 +5,26 @@
 #include "calendar/DaylightSaving.h"
 
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 
 namespace {
+
+// The pieces one after another in a string allocated once: these texts are made
+// for every day of a printed year, and a chain of + makes a string per piece.
+QString Joined(std::initializer_list<QStringView> Pieces) {
+  qsizetype size = 0;
+  for (const QStringView piece : Pieces)
+    size += piece.size();
+  QString text(size, Qt::Uninitialized);
+  QChar *out = text.data();
+  for (const QStringView piece : Pieces) {
+    if (!piece.isEmpty())
+      std::memcpy(out, piece.data(), static_cast<size_t>(piece.size()) * sizeof(QChar));
+    out += piece.size();
+  }
+  return text;
+}
 
 // A clock time from the library, or "N/A" for an event that does not happen on
 // that day (its hour 88), which a clock text would otherwise wrap into a time.
@@ -129,28 +147,25 @@ TSunTexts SunTextsFromResult(const TRiseSetResult &Result, int LayoutKind, bool 
     return texts;
   }
   const QString rise = EventTimeText(Result.RiseHour, Result.RiseMinute, Use24Hour);
-  QString transit = EventTimeText(Result.TransitHour, Result.TransitMinute, Use24Hour);
+  const QString transit = EventTimeText(Result.TransitHour, Result.TransitMinute, Use24Hour);
   const QString set = EventTimeText(Result.SetHour, Result.SetMinute, Use24Hour);
-  if (LayoutKind == kSunTextCompact && CompactLeadingZero && !Use24Hour &&
+  const bool leadingZero =
+      LayoutKind == kSunTextCompact && CompactLeadingZero && !Use24Hour &&
       ((Result.TransitHour >= 1 && Result.TransitHour <= 9) ||
-       (Result.TransitHour >= 13 && Result.TransitHour <= 21)))
-    transit = QStringLiteral("0") + transit;
+       (Result.TransitHour >= 13 && Result.TransitHour <= 21));
   switch (LayoutKind) {
   case kSunTextFull:
-    texts.SunText = QStringLiteral("Sunrise: ") + rise + QStringLiteral(", ") +
-                    QStringLiteral("Transit: ") + transit + QStringLiteral(", Sunset: ") + set;
+    texts.SunText = Joined({u"Sunrise: ", rise, u", Transit: ", transit, u", Sunset: ", set});
     break;
   case kSunTextCompact:
-    texts.SunText = rise + QStringLiteral("  ") + transit + QStringLiteral("  ") + set;
+    texts.SunText = Joined({rise, leadingZero ? u"  0" : u"  ", transit, u"  ", set});
     break;
   case kSunTextRiseSet:
-    texts.SunText = QStringLiteral("Sunrise: ") + rise + QStringLiteral(", ") +
-                    QStringLiteral("Sunset: ") + set;
+    texts.SunText = Joined({u"Sunrise: ", rise, u", Sunset: ", set});
     break;
   default:
-    texts.SunText = QStringLiteral("Sunrise: ") + rise + QStringLiteral(", ") +
-                    QStringLiteral("Transit: ") + transit + QStringLiteral(" ") + Result.Text +
-                    QStringLiteral(", Sunset: ") + set;
+    texts.SunText = Joined(
+        {u"Sunrise: ", rise, u", Transit: ", transit, u" ", Result.Text, u", Sunset: ", set});
     break;
   }
   texts.SunText.truncate(kShortTextCapacity);
@@ -197,19 +212,24 @@ TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, boo
     return texts;
   }
 
+  // A rise, set or transit piece in the three forms: a label of each form, then
+  // the time, or "N/A" (" N/A " in the short form) for an hour 88.
   struct Piece {
-    QString Short, Long, Medium;
+    QStringView ShortLabel, LongLabel, MediumLabel;
+    QString Time;
+    bool Missing = false;
+    QStringView ShortTail() const { return Missing ? QStringView(u" N/A ") : QStringView(Time); }
+    QStringView Tail() const { return Missing ? QStringView(u"N/A") : QStringView(Time); }
   };
-  // A rise or set piece; its hour 88 gives the "N/A" forms.
   auto event = [&](bool isSet, int hour, int minute) {
-    const QString shortLabel = isSet ? QStringLiteral("S: ") : QStringLiteral("R: ");
-    const QString longLabel = isSet ? QStringLiteral("Moonset: ") : QStringLiteral("Moonrise: ");
-    const QString mediumLabel = isSet ? QStringLiteral("Set: ") : QStringLiteral("Rise: ");
-    if (hour == LunarNoEventHour)
-      return Piece{shortLabel + QStringLiteral(" N/A "), longLabel + QStringLiteral("N/A"),
-                   mediumLabel + QStringLiteral("N/A")};
-    const QString t = EventTimeText(hour, minute, Use24Hour);
-    return Piece{shortLabel + t, longLabel + t, mediumLabel + t};
+    Piece piece;
+    piece.ShortLabel = isSet ? u"S: " : u"R: ";
+    piece.LongLabel = isSet ? u"Moonset: " : u"Moonrise: ";
+    piece.MediumLabel = isSet ? u"Set: " : u"Rise: ";
+    piece.Missing = hour == LunarNoEventHour;
+    if (!piece.Missing)
+      piece.Time = EventTimeText(hour, minute, Use24Hour);
+    return piece;
   };
 
   const bool setFirst = Result.Status == 2 || Result.Status == 4;
@@ -220,17 +240,14 @@ TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, boo
                               (Result.Status == 2 && Result.SetHour == LunarNoEventHour) ||
                               TransitRejected;
   Piece transit;
-  if (transitMissing) {
-    transit = Piece{QStringLiteral("T:  N/A "), QStringLiteral("Transit: N/A"),
-                    QStringLiteral("Transit: N/A")};
-  } else {
-    const QString t = EventTimeText(Result.TransitHour, Result.TransitMinute, Use24Hour);
-    transit = Piece{QStringLiteral("T: ") + t, QStringLiteral("Transit: ") + t,
-                    QStringLiteral("Transit: ") + t};
-  }
+  transit.ShortLabel = u"T: ";
+  transit.LongLabel = transit.MediumLabel = u"Transit: ";
+  transit.Missing = transitMissing;
+  if (!transitMissing)
+    transit.Time = EventTimeText(Result.TransitHour, Result.TransitMinute, Use24Hour);
 
   const Piece *order[3] = {&first, &transit, &second};
-  QString secondSeparator = QStringLiteral(", ");
+  QStringView secondSeparator = u", ";
   if (Result.Status == 2) {
     order[1] = &second;
     order[2] = &transit;
@@ -238,19 +255,20 @@ TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, boo
     if (TransitRejected) {
       order[1] = &second;
       order[2] = &transit;
-      secondSeparator = QStringLiteral(",  ");
+      secondSeparator = u",  ";
     } else {
       order[0] = &transit;
       order[1] = &first;
       order[2] = &second;
     }
   }
-  const QString blanks = QStringLiteral("  ");
-  texts.Short = order[0]->Short + blanks + order[1]->Short + blanks + order[2]->Short;
-  texts.Long =
-      order[0]->Long + QStringLiteral(", ") + order[1]->Long + secondSeparator + order[2]->Long;
-  texts.Medium = order[0]->Medium + QStringLiteral(", ") + order[1]->Medium + secondSeparator +
-                 order[2]->Medium;
+  const Piece &a = *order[0], &b = *order[1], &c = *order[2];
+  texts.Short = Joined({a.ShortLabel, a.ShortTail(), u"  ", b.ShortLabel, b.ShortTail(), u"  ",
+                        c.ShortLabel, c.ShortTail()});
+  texts.Long = Joined(
+      {a.LongLabel, a.Tail(), u", ", b.LongLabel, b.Tail(), secondSeparator, c.LongLabel, c.Tail()});
+  texts.Medium = Joined({a.MediumLabel, a.Tail(), u", ", b.MediumLabel, b.Tail(), secondSeparator,
+                         c.MediumLabel, c.Tail()});
   texts.Normal = !transitMissing;
   return texts;
 }
