@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/UrlOpener.h"
+#include "ui/ImageLists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,6 +120,8 @@ void TForm1::SetContactsEditing(TContactsState state) {
   MemoEdit->setReadOnly(viewing);
   ContactTypeGroup->setEnabled(!viewing);
   NewContactBut->setText(viewing ? QStringLiteral("New Contact") : QStringLiteral("Save Contact"));
+  // The picture follows the caption: a new card while viewing, the disk while writing.
+  NewContactBut->setIcon(MainListIcon(viewing ? 93 : 50));
   EditContactBut->setVisible(viewing);
   DeleteContactBut->setText(viewing ? QStringLiteral("Delete Contact") : QStringLiteral("Cancel"));
   // While a contact is being written the list and the filter wait.

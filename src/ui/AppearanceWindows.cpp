@@ -58,6 +58,32 @@ void TForm1::GiveButtonImages() {
   }
   if (BitBtn1)
     BitBtn1->setIcon(MainListIcon(50));
+  // The pages' buttons whose caption names a command, where the caption still
+  // fits beside a picture with a few pixels to spare; the others keep their text
+  // alone rather than a picture pressed against the frame.
+  const struct {
+    QAbstractButton *Button;
+    QIcon Picture;
+  } pagePictures[] = {{UseButton, MainListIcon(88)},      {Button16, MainListIcon(50)},
+                      {Button1, MainListIcon(86)},        {Button5, MainListIcon(87)},
+                      {MemoriseButton, MainListIcon(89)}, {Button12, MainListIcon(90)},
+                      {SpeedButton37, MainListIcon(91)},  {SpeedButton14, MainListIcon(92)},
+                      {NewContactBut, MainListIcon(93)},  {EditContactBut, MainListIcon(87)},
+                      {RSSRefresh, MainListIcon(94)},     {Button19, MainListIcon(81)},
+                      {BitBtn24, MainListIcon(84)},       {SaveColourButton2, MainListIcon(50)},
+                      {Button45, MainListIcon(75)},       {Button8, SecondListIcon(0)},
+                      {BitBtn32, SecondListIcon(1)},      {Button10, SecondListIcon(2)},
+                      {Button11, SecondListIcon(3)},      {ContactButton, SecondListIcon(4)},
+                      {Button23, SecondListIcon(5)},      {BitBtn7, SecondListIcon(6)},
+                      {BitBtn8, SecondListIcon(7)}};
+  for (const auto &picture : pagePictures) {
+    if (!picture.Button)
+      continue;
+    picture.Button->setIcon(picture.Picture);
+    // A tool button shows only its picture unless told to keep the caption.
+    if (auto *tool = qobject_cast<QToolButton *>(picture.Button))
+      tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  }
   // The tool launchers and the desktop, CD and power commands of the program's
   // and the tray's menus.
   if (OSVersionCode() > 5) {

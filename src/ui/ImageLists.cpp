@@ -36,18 +36,54 @@ const QMap<int, QString> &MainListFiles() {
                                            {82, QStringLiteral(":/glyphs/security.png")},
                                            {83, QStringLiteral(":/glyphs/link.png")},
                                            {84, QStringLiteral(":/glyphs/optical.png")},
-                                           {85, QStringLiteral(":/glyphs/desktop.png")}};
+                                           {85, QStringLiteral(":/glyphs/desktop.png")},
+                                           {86, QStringLiteral(":/glyphs/new.png")},
+                                           {87, QStringLiteral(":/glyphs/edit.png")},
+                                           {88, QStringLiteral(":/glyphs/use.png")},
+                                           {89, QStringLiteral(":/glyphs/memorise.png")},
+                                           {90, QStringLiteral(":/glyphs/minimize.png")},
+                                           {91, QStringLiteral(":/glyphs/print-preview.png")},
+                                           {92, QStringLiteral(":/glyphs/print.png")},
+                                           {93, QStringLiteral(":/glyphs/new-contact.png")},
+                                           {94, QStringLiteral(":/glyphs/refresh.png")}};
   return files;
+}
+
+const QMap<int, QString> &SecondListFiles() {
+  static const QMap<int, QString> files = {{0, QStringLiteral(":/glyphs/help-contents.png")},
+                                           {1, QStringLiteral(":/glyphs/help-manual.png")},
+                                           {2, QStringLiteral(":/glyphs/new-features.png")},
+                                           {3, QStringLiteral(":/glyphs/bug-fixes.png")},
+                                           {4, QStringLiteral(":/glyphs/mail.png")},
+                                           {5, QStringLiteral(":/glyphs/tips.png")},
+                                           {6, QStringLiteral(":/glyphs/news.png")},
+                                           {7, QStringLiteral(":/glyphs/web-site.png")}};
+  return files;
+}
+
+QImage ListImage(const QMap<int, QString> &files, int index) {
+  const QString file = files.value(index);
+  return file.isEmpty() ? QImage() : QImage(file);
+}
+
+QIcon IconOf(const QImage &image) {
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace
 
 QImage MainListImage(int index) {
-  const QString file = MainListFiles().value(index);
-  return file.isEmpty() ? QImage() : QImage(file);
+  return ListImage(MainListFiles(), index);
 }
 
 QIcon MainListIcon(int index) {
-  const QImage image = MainListImage(index);
-  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+  return IconOf(MainListImage(index));
+}
+
+QImage SecondListImage(int index) {
+  return ListImage(SecondListFiles(), index);
+}
+
+QIcon SecondListIcon(int index) {
+  return IconOf(SecondListImage(index));
 }

@@ -11,20 +11,21 @@
 #include "ui/components/fxComboBox.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QMenu>
-#include <QScreen>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
-#include <QTabWidget>
 #include <QSpinBox>
-#include <QCheckBox>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include <vector>
 
@@ -707,14 +708,93 @@ TEST_F(AppearanceWindow, EveryPageIsATabSheetOfButtonFace) {
 TEST_F(AppearanceWindow, ToolMenusCarryTheirPictures) {
   for (int image : {20, 21, 50, 51, 52})
     EXPECT_EQ(MainListImage(image).size(), QSize(16, 16)) << image;
-  for (int image = 60; image <= 85; ++image)
+  for (int image = 60; image <= 94; ++image)
     EXPECT_EQ(MainListImage(image).size(), QSize(16, 16)) << image;
   EXPECT_TRUE(MainListImage(59).isNull());
+  EXPECT_TRUE(MainListImage(95).isNull());
   ASSERT_EQ(Create(), -1);
   for (QAction *item : {Form->Calculator1, Form->Notepad2, Form->MSDOSPrompt1, Form->RunProgram2,
                         Form->Scandisk1, Form->CreateShortcut2, Form->HideDesktopIcons1})
     EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
   EXPECT_EQ(Form->SaveDesktop1->icon().pixmap(16).toImage(), Form->BitBtn1->icon().pixmap(16).toImage());
+}
+
+namespace {
+
+QImage IconImage(const QIcon &icon) {
+  return icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Through a pixmap as the button's own picture went: half-transparent pixels are
+// premultiplied on the way.
+QImage ListPicture(bool second, int image) {
+  return IconImage(second ? SecondListIcon(image) : MainListIcon(image));
+}
+
+} // namespace
+
+TEST_F(AppearanceWindow, PageButtonsCarryTheirPictures) {
+  for (int image = 0; image <= 7; ++image)
+    EXPECT_EQ(SecondListImage(image).size(), QSize(16, 16)) << image;
+  EXPECT_TRUE(SecondListImage(8).isNull());
+  EXPECT_TRUE(SecondListImage(-1).isNull());
+  ASSERT_EQ(Create(), -1);
+  const struct {
+    const char *Button;
+    bool Second; // from the second image list
+    int Image;
+  } pictures[] = {
+      {"BitBtn1", false, 50},       {"UseButton", false, 88},      {"Button16", false, 50},
+      {"Button1", false, 86},       {"Button5", false, 87},        {"MemoriseButton", false, 89},
+      {"Button12", false, 90},      {"SpeedButton37", false, 91},  {"SpeedButton14", false, 92},
+      {"NewContactBut", false, 93}, {"EditContactBut", false, 87}, {"RSSRefresh", false, 94},
+      {"Button19", false, 81},      {"BitBtn24", false, 84},       {"SaveColourButton2", false, 50},
+      {"Button45", false, 75},      {"Button8", true, 0},          {"BitBtn32", true, 1},
+      {"Button10", true, 2},        {"Button11", true, 3},         {"ContactButton", true, 4},
+      {"Button23", true, 5},        {"BitBtn7", true, 6},          {"BitBtn8", true, 7}};
+  for (const auto &picture : pictures) {
+    SCOPED_TRACE(picture.Button);
+    auto *button = Form->findChild<QAbstractButton *>(QString::fromLatin1(picture.Button));
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->icon().isNull());
+    EXPECT_EQ(IconImage(button->icon()), ListPicture(picture.Second, picture.Image));
+    EXPECT_FALSE(button->text().isEmpty());
+    // A tool button keeps its caption beside the picture.
+    if (auto *tool = qobject_cast<QToolButton *>(button)) {
+      EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    }
+  }
+}
+
+// The pages whose buttons took pictures, for a person to look at; written only
+// when VELTRANO_SCREENSHOT_DIR names a folder.
+TEST_F(AppearanceWindow, PageButtonPictureScreenshots) {
+  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (folder.isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.move(0, 0);
+  f.show();
+  for (const auto &[page, name] :
+       {std::pair{TForm1::LocationPage, "location"}, std::pair{TForm1::ReportsPage, "reports"},
+        std::pair{TForm1::ContactsPage, "contacts"}, std::pair{TForm1::RSSPage, "rss"},
+        std::pair{TForm1::PreferencesPage, "options"}, std::pair{TForm1::HelpPage, "help"}}) {
+    f.PageControl1->setCurrentIndex(page);
+    Settle(50);
+    EXPECT_TRUE(f.grab().save(folder + "/button-pictures-" + name + ".png"));
+  }
+}
+
+TEST_F(AppearanceWindow, NewContactsPictureFollowsItsCaption) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.NewContactButClick();
+  EXPECT_EQ(f.NewContactBut->text(), QStringLiteral("Save Contact"));
+  EXPECT_EQ(IconImage(f.NewContactBut->icon()), ListPicture(false, 50));
+  f.DeleteContactButClick();
+  EXPECT_EQ(f.NewContactBut->text(), QStringLiteral("New Contact"));
+  EXPECT_EQ(IconImage(f.NewContactBut->icon()), ListPicture(false, 93));
 }
 
 TEST_F(PictureWindow, AlwaysOnTopComesBackAfterThePictureDialog) {
