@@ -17,6 +17,7 @@
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
 #include "tools/SystemServices.h"
+#include "ui/components/fxLabel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,24 +95,24 @@ void TForm1::About273Click() { AboutDateAction(); }
 void TForm1::About274MouseDown(Qt::MouseButton button) {
   if (OSVersionCode() < 5)
     return;
-  About274->setText(button == Qt::RightButton
-                        ? ProcessorName() + QStringLiteral(", ") + ProcessorIdentifier()
-                        : QString());
+  SetCaption(About274, button == Qt::RightButton
+                           ? ProcessorName() + QStringLiteral(", ") + ProcessorIdentifier()
+                           : QString());
 }
 
 void TForm1::About273MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton) {
-    About274->setText(QString());
+    SetCaption(About274, QString());
     return;
   }
   int status = 0;
   QString path;
   RegRead(QString::fromLatin1(RegistryKeys::Veltrano), QStringLiteral("Path"), status, path);
-  About274->setText(path);
+  SetCaption(About274, path);
 }
 
 void TForm1::About83MouseDown(Qt::MouseButton button) {
-  About274->setText(button == Qt::RightButton ? QString::fromLatin1(kReleaseLine) : QString());
+  SetCaption(About274, button == Qt::RightButton ? QString::fromLatin1(kReleaseLine) : QString());
 }
 
 void TForm1::About348MouseDown(Qt::MouseButton button) {
@@ -132,7 +133,7 @@ void TForm1::About209MouseDown(Qt::MouseButton button) {
     setCursor(Qt::BusyCursor);
   else
     unsetCursor();
-  Label371->setText(QString());
+  SetCaption(Label371, QString());
 }
 
 void TForm1::About651MouseDown(Qt::MouseButton button) {

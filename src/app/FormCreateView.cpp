@@ -20,7 +20,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/Sound.h"
 #include "tools/SystemServices.h"
-#include "ui/TextWidth.h"
+#include "ui/components/fxLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,7 +123,7 @@ void TForm1::ShowHomeTexts() {
   if (ForceRefresh || !RealTimeAstronomy)
     Label492->setText(HomeLocation.HomeLocationZoneText);
   for (QLabel *caption : {AstroLabel319, MoonLabel353, Label11})
-    caption->setText(HomeLocation.HomeLocationText);
+    SetCaption(caption, HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   if (!DateTimePicker6->isVisible())
     Label12->setText(
@@ -233,19 +233,16 @@ QString TForm1::VersionText() const {
 void TForm1::ShowVersionTexts() {
   const QString about =
       kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;
-  // The estimate places the line; the label's own font may need a little more.
-  const int width =
-      std::max(EstimateTextWidth(about), AboutVersionLabel->fontMetrics().horizontalAdvance(about));
-  // The line ends at 564 on a page that wide; here it ends with the About picture.
+  // The line ends at 564 on a page that wide; here it ends with the About
+  // picture. The label fits the text from its right edge.
   const int right = std::min(564, AboutImg->x() + AboutImg->width());
-  AboutVersionLabel->setText(about);
-  AboutVersionLabel->setGeometry(right - width, AboutVersionLabel->y(), width + 1,
-                                 AboutVersionLabel->height());
+  AboutVersionLabel->move(right + 1 - AboutVersionLabel->width(), AboutVersionLabel->y());
+  SetCaption(AboutVersionLabel, about);
   HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") +
                             OSVersionName(OSVersionCode()) + QStringLiteral(", ") + kReleaseDate);
   const QString thanks = QStringLiteral("Thank you for choosing Veltrano.");
   Help15->setText(thanks);
-  About651->setText(thanks);
+  SetCaption(About651, thanks);
 }
 
 void TForm1::ApplyStartOptionBoxes() {
@@ -311,7 +308,7 @@ void TForm1::CreationFirstView() {
   }
   // The start count on the About page and the first alarm slot on show.
   AppendRunLog(CreationCheckpoint(82));
-  AboutStartCountLabel->setText(QString::number(StartCount));
+  SetCaption(AboutStartCountLabel, QString::number(StartCount));
   Alarm1Button->setChecked(true);
   Alarm1ButtonClick();
   // The pages not on show give back what they hold.

@@ -20,7 +20,7 @@
 #include "platform/OSVersion.h"
 #include "platform/Screen.h"
 #include "tools/SystemServices.h"
-#include "ui/TextWidth.h"
+#include "ui/components/fxLabel.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -42,7 +42,7 @@ private:
 
 void SetText(QLabel *label, const QString &text) {
   if (label && label->text() != text)
-    label->setText(text);
+    SetCaption(label, text); // a label fitted to its caption fits the new one
 }
 
 void SetVisible(QWidget *widget, bool visible) {
@@ -171,11 +171,9 @@ void TForm1::Timer1Timer() {
   Tick.EachMinute = MinuteWorkDue(ForceRefresh, previousSecond, nowSecond);
   if (Tick.EachMinute && About348) {
     const QString line = SystemLineText(OSVersionName(OSVersionCode()), IsWow64(), UptimeText());
-    // The estimate places the line; the label's own font may need a little more.
-    const int width =
-        std::max(EstimateTextWidth(line), About348->fontMetrics().horizontalAdvance(line) + 1);
-    About348->setText(line);
-    About348->setGeometry(565 - width, About348->y(), width, About348->height());
+    // The line ends at x = 565; the label fits the text from there.
+    About348->move(565 - About348->width(), About348->y());
+    SetCaption(About348, line);
   }
 
   // Day of the year.

@@ -7,6 +7,7 @@
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "ui/components/fxLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,8 +80,8 @@ void TForm1::CheckBox20Click() {
   }
   setWindowTitle(ApplicationTitle());
   if (AstroLabel4)
-    AstroLabel4->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
-                                        DateTimeNow(CurrentClock().Now())));
+    SetCaption(AstroLabel4, FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
+                                           DateTimeNow(CurrentClock().Now())));
 }
 
 void TForm1::Label492MouseDown() {

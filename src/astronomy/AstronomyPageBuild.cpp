@@ -25,10 +25,16 @@ void TForm1::BuildAstronomyPage() {
   TrackBar4->hide();
 
   // The home across the page, then the date and today's short lines left of the
-  // clouds picture and its two buttons.
+  // clouds picture and its two buttons. Each line is a white text over the
+  // picture that fits its caption from its left edge; the short lines stop
+  // short of the clouds picture, the long ones at the page's edge.
   constexpr int pitch = 15, narrow = 394, wide = 516;
   const auto line = [page](const char *name, int top, int width) {
-    return Label(page, name, QString(), 6, top, width, pitch);
+    TfxLabel *label = InfoLabel(page, name, QString(), 6, top, width, pitch);
+    if (width == narrow)
+      label->setMaximumWidth(narrow);
+    label->SetAutoSize(true);
+    return label;
   };
   AstroLabel319 = line("AstroLabel319", 22, wide);
   AstroLabel4 = line("AstroLabel4", 37, narrow);
@@ -66,13 +72,4 @@ void TForm1::BuildAstronomyPage() {
   SetUpPageBanner(banner);
   banner->SetColor(Qt::black); // not painted: the banner is transparent
   VtAstroLabel22 = banner;
-
-  // Light text: the page's picture is a dusky sky over a dark landscape.
-  for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-    if (label == SunAndMoonImage || label == CloudsImg)
-      continue;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 255, 224));
-    label->setPalette(palette);
-  }
 }

@@ -15,11 +15,14 @@ using namespace PageBuild;
 
 namespace {
 
-// Light text: the page's picture is the night sky over the Moon's surface.
-void LightText(QLabel *label) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(255, 255, 224));
-  label->setPalette(palette);
+// A white text over the page's picture that fits its caption, keeping its left
+// edge (or its right edge, for right-aligned columns).
+QLabel *PictureText(QWidget *page, const char *name, int left, int top, int width, int height,
+                    Qt::Alignment anchor = Qt::AlignLeft) {
+  TfxLabel *label = InfoLabel(page, name, QString(), left, top, width, height);
+  label->setAlignment(anchor | Qt::AlignVCenter);
+  label->SetAutoSize(true);
+  return label;
 }
 
 // The month menu's picture: a small calendar leaf.
@@ -61,12 +64,12 @@ void TForm1::BuildMoonPage() {
   Image8->setPixmap(MonthMenuPicture());
   Image8->setToolTip(QStringLiteral("Choose a Month"));
   Image8->setCursor(Qt::PointingHandCursor);
-  MoonLabel353 = Label(page, "MoonLabel353", QString(), 6, 30, 516, 15);
-  LightText(MoonLabel353);
+  MoonLabel353 = PictureText(page, "MoonLabel353", 6, 30, 516, 15);
 
   // Slot k: block (k - 1) / 5 from the top, line (k - 1) % 5 within it. The
-  // labels stand two pixels below the picture and are right-aligned on fixed
-  // right edges by the displays, which know their texts.
+  // labels stand two pixels below the picture and keep their right edges as
+  // their texts change (the displays place the date column of the full moons
+  // on its left edge).
   static const int yearNumbers[15] = {373, 498, 500, 501, 502, 503, 504, 505,
                                       506, 507, 508, 516, 518, 519, 520};
   static const int blockTops[3] = {56, 168, 280};
@@ -76,22 +79,18 @@ void TForm1::BuildMoonPage() {
     const QByteArray image = "Moon" + QByteArray::number(k) + "Img";
     MoonSlotImages[i] = Place<QLabel>(page, image.constData(), 133, top, 18, 18);
     const QByteArray phase = "MoonLabel" + QByteArray::number(23 + k);
-    MoonSlotPhaseLabels[i] = Label(page, phase.constData(), QString(), 160, top + 2, 88, 16);
+    constexpr Qt::Alignment right = Qt::AlignRight;
+    MoonSlotPhaseLabels[i] = PictureText(page, phase.constData(), 160, top + 2, 88, 16, right);
     const QByteArray weekday = "M" + QByteArray::number(38 + k);
-    MoonSlotWeekdayLabels[i] = Label(page, weekday.constData(), QString(), 252, top + 2, 27, 16);
+    MoonSlotWeekdayLabels[i] = PictureText(page, weekday.constData(), 252, top + 2, 27, 16, right);
     const QByteArray date = "M" + QByteArray::number(53 + k);
-    MoonSlotDateLabels[i] = Label(page, date.constData(), QString(), 284, top + 2, 48, 16);
+    MoonSlotDateLabels[i] = PictureText(page, date.constData(), 284, top + 2, 48, 16, right);
     const QByteArray year = "M" + QByteArray::number(yearNumbers[i]);
-    MoonSlotYearLabels[i] = Label(page, year.constData(), QString(), 336, top + 2, 150, 16);
-    for (QLabel *label : {MoonSlotPhaseLabels[i], MoonSlotWeekdayLabels[i], MoonSlotDateLabels[i],
-                          MoonSlotYearLabels[i]})
-      LightText(label);
+    MoonSlotYearLabels[i] = PictureText(page, year.constData(), 336, top + 2, 110, 16, right);
   }
 
-  MoonLabel196 = Label(page, "MoonLabel196", QString(), 6, 380, 516, 14);
-  MoonLabel197 = Label(page, "MoonLabel197", QString(), 6, 394, 516, 14);
-  for (QLabel *label : {MoonLabel196, MoonLabel197})
-    LightText(label);
+  MoonLabel196 = PictureText(page, "MoonLabel196", 6, 380, 516, 14);
+  MoonLabel197 = PictureText(page, "MoonLabel197", 6, 394, 516, 14);
   auto *banner = Place<TVtLabel>(page, "VtMoonLabel198", 26, 402, 512, 21);
   SetUpPageBanner(banner);
   VtMoonLabel198 = banner;

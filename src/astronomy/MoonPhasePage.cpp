@@ -5,7 +5,7 @@
 #include "app/PagesF.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPhaseTexts.h"
-#include "ui/TextWidth.h"
+#include "ui/components/fxLabel.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -41,13 +41,12 @@ void ShowMark(QLabel *image, const QImage &mark) {
     image->setPixmap(QPixmap::fromImage(mark));
 }
 
-// A label whose right edge stays at `right` whatever its text.
-void RightAligned(QLabel *label, const QString &text, int right, int extraWidth) {
-  // The estimate places the column; the shown font can be wider than it, and a
-  // label cut to the estimate would lose the text's last characters.
-  const int width = std::max(EstimateTextWidth(text), label->fontMetrics().horizontalAdvance(text));
-  label->setText(text);
-  label->setGeometry(right - width, label->y(), width + extraWidth, label->height());
+// A column whose labels end at `right` whatever their texts: the labels fit
+// their captions and keep the right edge they are given.
+void RightAligned(QLabel *label, const QString &text, int right) {
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->move(right - label->width(), label->y());
+  SetCaption(label, text);
 }
 
 enum class TPageForm { ThreeMonths, FullMoons };
@@ -83,23 +82,24 @@ void ShowPageSlots(TForm1 &form, const TPageSlots &page, TPageForm how) {
     form.MoonWindowTable[i + 1] = {slot.Entry.Day, slot.Entry.Month, slot.Entry.Year};
     if (!slot.Filled) {
       for (QLabel *label : labels) {
-        label->clear();
+        SetCaption(label, QString());
         if (how == TPageForm::ThreeMonths)
           label->setCursor(Qt::ArrowCursor);
       }
       continue;
     }
     const int extra = how == TPageForm::FullMoons ? 1 : 0;
-    RightAligned(labels[0], slot.Phase, 248, extra);
-    RightAligned(labels[1], slot.Weekday, 279, extra);
+    RightAligned(labels[0], slot.Phase, 248 + extra);
+    RightAligned(labels[1], slot.Weekday, 279 + extra);
     if (how == TPageForm::FullMoons) {
-      const int width = EstimateTextWidth(slot.Date);
-      labels[2]->setText(slot.Date);
-      labels[2]->setGeometry(284, labels[2]->y(), width + 1, labels[2]->height());
+      // The full moons' dates start on a fixed left edge instead.
+      labels[2]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      labels[2]->move(284, labels[2]->y());
+      SetCaption(labels[2], slot.Date);
     } else {
-      RightAligned(labels[2], slot.Date, 332, 0);
+      RightAligned(labels[2], slot.Date, 332);
     }
-    RightAligned(labels[3], slot.YearTime, 446, 1);
+    RightAligned(labels[3], slot.YearTime, 447);
     if (how == TPageForm::ThreeMonths)
       for (QLabel *label : labels)
         label->setCursor(Qt::PointingHandCursor);

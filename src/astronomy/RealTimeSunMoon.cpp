@@ -19,6 +19,7 @@
 #include "calendar/DayViewTexts.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
+#include "ui/components/fxLabel.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -34,7 +35,7 @@ namespace {
 
 void SetText(QLabel *label, const QString &text) {
   if (label && label->text() != text)
-    label->setText(text);
+    SetCaption(label, text); // a label fitted to its caption fits the new one
 }
 
 QString ClockText(int hour, int minute, bool use24Hour) {

@@ -2,6 +2,7 @@
 // headline list and the download and refresh buttons.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/components/fxLabel.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -38,17 +39,19 @@ public:
 void TForm1::BuildRSSPage() {
   QWidget *page = RSSTabSheet;
 
-  fxLabel18 = Label(page, "fxLabel18", QStringLiteral("RSS News Feed Reader"), 6, 4, 558, 20);
+  // The feed's name, address and description on the page's pane, each sized to
+  // its text from its left edge.
+  fxLabel18 = PaneLabel(page, "fxLabel18", QStringLiteral("RSS News Feed Reader"), 6, 4, 558, 20);
   QFont title = fxLabel18->font();
   title.setBold(true);
   title.setPointSizeF(title.pointSizeF() * 1.2);
   fxLabel18->setFont(title);
-  fxLabel19 = Label(page, "fxLabel19",
-                    QStringLiteral("Click on the Download RSS Feeds button to view the latest "
-                                   "news headlines."),
-                    6, 26, 558, 16);
+  fxLabel19 = PaneLabel(page, "fxLabel19",
+                        QStringLiteral("Click on the Download RSS Feeds button to view the latest "
+                                       "news headlines."),
+                        6, 26, 558, 16);
   ComboBox10 = Place<QComboBox>(page, "ComboBox10", 6, 46, 300, 22);
-  fxLabel20 = Label(page, "fxLabel20", QString(), 6, 72, 558, 16);
+  fxLabel20 = PaneLabel(page, "fxLabel20", QString(), 6, 72, 558, 16);
   Lv = Place<QTreeWidget>(page, "Lv", 4, 92, 564, 298);
   Lv->setRootIsDecorated(false);
   Lv->setColumnCount(2);

@@ -6,6 +6,7 @@
 #include "platform/Download.h"
 #include "platform/PathResolver.h"
 #include "tools/RssFeed.h"
+#include "ui/components/fxLabel.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -57,9 +58,9 @@ void TForm1::ComboBox10Change() {
     return;
   const TRssBlog &blog = RssState->Blogs[std::size_t(index)];
   CurrentFeedAddress = blog.Address;
-  fxLabel18->setText(blog.Name);
-  fxLabel19->setText(CurrentFeedAddress);
-  fxLabel20->setText(blog.Description);
+  SetCaption(fxLabel18, blog.Name);
+  SetCaption(fxLabel19, CurrentFeedAddress);
+  SetCaption(fxLabel20, blog.Description);
   Lv->clear();
   RSSRefreshClick();
 }
@@ -71,7 +72,8 @@ void TForm1::RSSRefreshClick() {
   // page. Neither ends the program.
   const auto fail = [this](const QString &text) {
     if (RssQuiet)
-      fxLabel20->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified());
+      SetCaption(fxLabel20,
+                 QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified());
     else
       MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
   };

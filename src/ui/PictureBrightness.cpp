@@ -2,6 +2,7 @@
 // of their sliders.
 #include "app/PagesF.h"
 #include "ui/Brightness.h"
+#include "ui/components/fxLabel.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -34,8 +35,7 @@ void TForm1::FadeOut() {
   for (QLabel *text : texts)
     if (text)
       text->hide();
-  if (About274)
-    About274->clear();
+  SetCaption(About274, QString());
   // Each step is painted at once: the fade is the sequence of repaints, with no
   // pause and no event loop between them.
   const QSize size = AboutImg->size();

@@ -1,6 +1,7 @@
 // The home location and the favourites read into the main window at start-up.
 #include "app/PagesF.h"
 #include "platform/Clock.h"
+#include "ui/components/fxLabel.h"
 #include "worldtime/LocationStartup.h"
 #include "worldtime/LocationTexts.h"
 
@@ -76,8 +77,7 @@ void TForm1::LoadLocations() {
 }
 
 void TForm1::ShowHomeCaptions() {
-  AstroLabel319->setText(HomeLocation.HomeLocationText);
-  if (MoonLabel353)
-    MoonLabel353->setText(HomeLocation.HomeLocationText);
+  SetCaption(AstroLabel319, HomeLocation.HomeLocationText);
+  SetCaption(MoonLabel353, HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
 }

@@ -6,6 +6,7 @@
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
 #include "platform/Clock.h"
+#include "ui/components/fxLabel.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/LocationTexts.h"
 #include "worldtime/WorldClockControls.h"
@@ -20,8 +21,7 @@
 namespace {
 
 void SetText(QLabel *label, const QString &text) {
-  if (label)
-    label->setText(text);
+  SetCaption(label, text); // a label fitted to its caption fits the new one
 }
 
 void SetTextColour(QWidget *control, const QColor &colour) {

@@ -219,3 +219,27 @@ TEST(UiComponentShots, ZoomAtFactorsTwoAndEight) {
     EXPECT_TRUE(zoom.grab().save(ShotFolder() + QStringLiteral("/zoom-factor-%1.png").arg(2 * position)));
   }
 }
+
+// The pages whose texts are angled labels fitted to their captions.
+TEST_F(UiScreenshots, FittedLabelPages) {
+  if (ShotFolder().isEmpty())
+    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->move(0, 0);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
+  Form->ToolButton16Click();
+  Settle(50);
+  EXPECT_TRUE(Form->grab().save(ShotFolder() + "/labels-full-moons.png"));
+  for (const auto &[page, name] : {std::pair{TForm1::MoonPage, "labels-moon.png"},
+                                   std::pair{TForm1::AstronomyPage, "labels-astronomy.png"},
+                                   std::pair{TForm1::AboutPage, "labels-about.png"},
+                                   std::pair{TForm1::RSSPage, "labels-rss.png"}}) {
+    if (page == TForm1::MoonPage)
+      Form->ToolButton15Click();
+    Form->PageControl1->setCurrentIndex(page);
+    Settle(50);
+    EXPECT_TRUE(Form->grab().save(ShotFolder() + "/" + name));
+  }
+}

@@ -38,6 +38,73 @@ TEST(LabelGeometry, EffectOffsetFollowsTheOrientation) {
   EXPECT_EQ(EffectOffset(0, O::fxRightBottom), QPoint(0, 0));
 }
 
+// Where the centred caption and its effect fall in a box of the given size.
+bool CaptionFits(const QRect &box, int tw, int th, int depth, TfxOrientation o) {
+  const QPoint start = LabelStartPoint(box.width(), box.height(), 0, tw, th);
+  const QPoint offset = EffectOffset(depth, o);
+  const int left = start.x() + std::min(0, offset.x()), top = start.y() + std::min(0, offset.y());
+  const int right = start.x() + tw + std::max(0, offset.x());
+  const int bottom = start.y() + th + std::max(0, offset.y());
+  return left >= 0 && top >= 0 && right <= box.width() && bottom <= box.height();
+}
+
+TEST(LabelGeometry, FittedBoxKeepsItsAnchoredEdge) {
+  using O = TfxOrientation;
+  struct Case {
+    TLabelAnchor anchor;
+    int tw;
+    QRect fitted;
+  };
+  // A 100-pixel row at x = 10 (right edge 110, centre 60); a 13-pixel-high
+  // caption with the one-pixel shadow to the lower right.
+  const QRect row(10, 5, 100, 16);
+  const Case cases[] = {
+      {.anchor = TLabelAnchor::Left, .tw = 40, .fitted = {10, 5, 41, 15}},
+      {.anchor = TLabelAnchor::Left, .tw = 160, .fitted = {10, 5, 161, 15}}, // grows right
+      {.anchor = TLabelAnchor::Right, .tw = 40, .fitted = {69, 5, 41, 15}},
+      {.anchor = TLabelAnchor::Right, .tw = 160, .fitted = {-51, 5, 161, 15}}, // grows left
+      {.anchor = TLabelAnchor::Centre, .tw = 40, .fitted = {40, 5, 41, 15}},
+      // An odd half rounds toward the even neighbour and shifts the caption a
+      // pixel to the right: one more pixel keeps the shadow whole.
+      {.anchor = TLabelAnchor::Left, .tw = 41, .fitted = {10, 5, 43, 15}},
+      // Nothing to show leaves room for the shadow alone.
+      {.anchor = TLabelAnchor::Right, .tw = 0, .fitted = {109, 5, 1, 15}},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(FittedLabelBox(row, c.anchor, c.tw, 13, 1, O::fxRightBottom, 10000), c.fitted)
+        << int(c.anchor) << " " << c.tw;
+  // Refitting the same caption leaves the box where it is.
+  const QRect once = FittedLabelBox(row, TLabelAnchor::Centre, 37, 13, 1, O::fxRightBottom, 10000);
+  EXPECT_EQ(FittedLabelBox(once, TLabelAnchor::Centre, 37, 13, 1, O::fxRightBottom, 10000), once);
+}
+
+TEST(LabelGeometry, FittedBoxIsTheSmallestThatCutsNothing) {
+  using O = TfxOrientation;
+  const QRect row(0, 0, 50, 20);
+  for (O o : {O::fxLeft, O::fxRight, O::fxTop, O::fxBottom, O::fxLeftTop, O::fxLeftBottom,
+              O::fxRightTop, O::fxRightBottom})
+    for (int depth : {0, 1, 2, 3})
+      for (int tw = 0; tw < 40; ++tw)
+        for (int th : {11, 12, 13, 14}) {
+          const QRect box = FittedLabelBox(row, TLabelAnchor::Left, tw, th, depth, o, 10000);
+          ASSERT_TRUE(CaptionFits(box, tw, th, depth, o)) << int(o) << " " << depth << " " << tw;
+          EXPECT_FALSE(CaptionFits(box.adjusted(0, 0, -1, 0), tw, th, depth, o) && box.width() > 1)
+              << "narrower fits: " << int(o) << " " << depth << " " << tw;
+          EXPECT_FALSE(CaptionFits(box.adjusted(0, 0, 0, -1), tw, th, depth, o))
+              << "lower fits: " << int(o) << " " << depth << " " << th;
+        }
+}
+
+TEST(LabelGeometry, FittedBoxStopsAtItsMaximumWidth) {
+  const QRect row(10, 5, 100, 16);
+  // A caption too long for the row keeps the anchored edge and is cut.
+  EXPECT_EQ(FittedLabelBox(row, TLabelAnchor::Left, 300, 13, 1, TfxOrientation::fxRightBottom, 120),
+            QRect(10, 5, 120, 15));
+  EXPECT_EQ(
+      FittedLabelBox(row, TLabelAnchor::Right, 300, 13, 1, TfxOrientation::fxRightBottom, 120),
+      QRect(-10, 5, 120, 15));
+}
+
 TEST(LabelGeometry, FunCopiesFadeFromTheShadowToTheBackground) {
   const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
   const int expected[] = {0, 63, 127, 191}; // copies 1 (nearest) to 4

@@ -184,6 +184,67 @@ TEST_F(LabelFixture, OutlineStrokesTheCaptionAndPictureFillTilesIt) {
   EXPECT_GT(Count(filled, qRgb(0, 128, 0)), 0);
 }
 
+TEST_F(LabelFixture, AutoSizedLabelsKeepTheirAnchoredEdgeAndCutNothing) {
+  label->Effect3D().SetDepth(1);
+  label->Effect3D().SetShadowedColor(Qt::black);
+  // The whole caption and shadow, painted in a box with room to spare.
+  label->setGeometry(0, 0, 500, 40);
+  label->setText(QStringLiteral("Last Quarter: Wednesday"));
+  const QImage roomy = label->Render();
+
+  struct Case {
+    Qt::Alignment alignment;
+    int left, right; // -1: not kept
+  };
+  const Case cases[] = {{Qt::AlignLeft, 20, -1}, {Qt::AlignRight, -1, 420}};
+  for (const Case &c : cases) {
+    label->SetAutoSize(false);
+    label->setGeometry(20, 10, 400, 30);
+    label->setAlignment(c.alignment | Qt::AlignVCenter);
+    label->SetAutoSize(true);
+    QLabel *asLabel = label; // the displays hold their labels as QLabels
+    for (const QString &caption :
+         {QStringLiteral("Full Moon"), QStringLiteral("Last Quarter: Wednesday"), QString()}) {
+      SetCaption(asLabel, caption);
+      EXPECT_EQ(asLabel->text(), caption);
+      if (c.left >= 0) {
+        EXPECT_EQ(label->x(), c.left) << caption.toStdString();
+      }
+      if (c.right >= 0) {
+        EXPECT_EQ(label->x() + label->width(), c.right) << caption.toStdString();
+      }
+      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(caption) + 1);
+    }
+    // Fitted to the long caption, the label shows all of it and its shadow.
+    SetCaption(asLabel, QStringLiteral("Last Quarter: Wednesday"));
+    const QImage fitted = label->Render();
+    EXPECT_LT(label->width(), 400);
+    EXPECT_EQ(Count(fitted, qRgb(255, 0, 0)), Count(roomy, qRgb(255, 0, 0)));
+    EXPECT_EQ(Count(fitted, qRgb(0, 0, 0)), Count(roomy, qRgb(0, 0, 0)));
+  }
+  // A deeper effect widens the fitted label; a font change refits it too.
+  const int width = label->width();
+  label->Effect3D().SetDepth(3);
+  EXPECT_GE(label->width(), width + 2);
+  EXPECT_EQ(label->x() + label->width(), 420);
+  const int deeper = label->width();
+  label->setFont(TestFont(30));
+  EXPECT_GT(label->width(), deeper);
+  EXPECT_EQ(label->x() + label->width(), 420);
+}
+
+TEST_F(LabelFixture, LabelsNotAutoSizedAndPlainLabelsOnlyTakeTheCaption) {
+  label->setGeometry(20, 10, 200, 30);
+  SetCaption(label, QStringLiteral("Full Moon"));
+  EXPECT_EQ(label->geometry(), QRect(20, 10, 200, 30));
+  QLabel plain(&parent);
+  plain.setGeometry(5, 5, 30, 10);
+  SetCaption(&plain, QStringLiteral("A caption much wider than thirty pixels"));
+  EXPECT_EQ(plain.text(), QStringLiteral("A caption much wider than thirty pixels"));
+  EXPECT_EQ(plain.geometry(), QRect(5, 5, 30, 10));
+  SetCaption(nullptr, QStringLiteral("nowhere")); // a page not built has no label
+}
+
 TEST(ScratchBitmap, OnlyGrows) {
   TScratchBitmap bitmap;
   bitmap.Grow(50, 10);

@@ -33,6 +33,33 @@ QPoint EffectOffset(int depth, TfxOrientation o) {
   return {dx, dy};
 }
 
+QRect FittedLabelBox(const QRect &box, TLabelAnchor anchor, int tw, int th, int depth,
+                     TfxOrientation orientation, int maxWidth) {
+  tw = std::max(0, tw);
+  th = std::max(0, th);
+  const QPoint offset = EffectOffset(depth, orientation);
+  // The caption is centred with halves going to the even neighbour, so the
+  // plain sum can leave it a pixel off one side: grow until both sides fit.
+  int width = tw + std::abs(offset.x());
+  for (int x0 = LabelStartPoint(width, 1, 0, tw, 0).x();
+       x0 + std::min(0, offset.x()) < 0 || x0 + tw + std::max(0, offset.x()) > width;
+       x0 = LabelStartPoint(width, 1, 0, tw, 0).x())
+    ++width;
+  int height = th + std::abs(offset.y());
+  for (int y0 = LabelStartPoint(1, height, 0, 0, th).y();
+       y0 + std::min(0, offset.y()) < 0 || y0 + th + std::max(0, offset.y()) > height;
+       y0 = LabelStartPoint(1, height, 0, 0, th).y())
+    ++height;
+  width = std::clamp(width, 1, std::max(1, maxWidth));
+  height = std::max(1, height);
+  int left = box.x();
+  if (anchor == TLabelAnchor::Right)
+    left = box.x() + box.width() - width;
+  else if (anchor == TLabelAnchor::Centre)
+    left = box.x() + box.width() / 2 - width / 2;
+  return {left, box.y(), width, height};
+}
+
 QRgb BlendColour(QRgb c1, QRgb c2, int m, int d) {
   if (d == 0)
     return qRgb(qRed(c1), qGreen(c1), qBlue(c1));

@@ -28,6 +28,17 @@ QPoint LabelStartPoint(int width, int height, int angle, int tw, int th);
 // The offset of the shadow or extrusion of depth pixels toward orientation.
 QPoint EffectOffset(int depth, TfxOrientation orientation);
 
+// Which edge of an auto-sized label stays where it is when the label fits a new
+// caption (the label's alignment: its text is drawn centred all the same).
+enum class TLabelAnchor : unsigned char { Left, Centre, Right };
+
+// The box of an auto-sized, unrotated label: just wide and high enough that the
+// caption (tw x th, centred as the label draws it) and its effect of depth pixels
+// toward orientation are not cut, placed with box's anchored edge (or centre)
+// and top kept. A label never grows past maxWidth (a longer caption is cut).
+QRect FittedLabelBox(const QRect &box, TLabelAnchor anchor, int tw, int th, int depth,
+                     TfxOrientation orientation, int maxWidth);
+
 // Each of red, green and blue becomes trunc((c2 - c1) x m / d + c1): the colour m/d
 // of the way from c1 to c2. d = 0 gives c1.
 QRgb BlendColour(QRgb c1, QRgb c2, int m, int d);

@@ -128,11 +128,33 @@ void TfxLabel::SetAutoSize(bool value) {
   AdjustSize();
 }
 
+void TfxLabel::setText(const QString &caption) {
+  QLabel::setText(caption);
+  AdjustSize();
+}
+
 void TfxLabel::AdjustSize() {
   if (!FAutoSize)
     return;
-  const QFontMetrics metrics(font());
-  resize(std::max(1, metrics.horizontalAdvance(text())), metrics.height());
+  // Measured as painted: without antialiasing a font can be hinted to other
+  // widths.
+  const QFontMetrics drawn(DrawingFont());
+  const int tw = drawn.horizontalAdvance(text());
+  const int th = drawn.height();
+  const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+  const TLabelAnchor anchor = horizontal & (Qt::AlignRight | Qt::AlignTrailing)
+                                  ? TLabelAnchor::Right
+                              : horizontal & Qt::AlignHCenter ? TLabelAnchor::Centre
+                                                              : TLabelAnchor::Left;
+  setGeometry(FittedLabelBox(geometry(), anchor, tw, th, FEffect.Depth(), FEffect.Orientation(),
+                             maximumWidth()));
+}
+
+void SetCaption(QLabel *label, const QString &caption) {
+  if (auto *fx = dynamic_cast<TfxLabel *>(label))
+    fx->setText(caption);
+  else if (label)
+    label->setText(caption);
 }
 
 QFont TfxLabel::DrawingFont() const {
@@ -313,6 +335,22 @@ void TfxLabel::mouseDoubleClickEvent(QMouseEvent *event) {
     QLabel::mouseDoubleClickEvent(event);
 }
 
+TfxLabel *PaneLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                    int width, int height, Qt::Alignment anchor) {
+  auto *label = new TfxLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(left, top, width, height);
+  QFont font = parent ? parent->font() : label->font();
+  font.setStyleStrategy(QFont::PreferAntialias);
+  label->setFont(font);
+  label->SetFontColor(parent ? parent->palette().color(QPalette::WindowText) : Qt::black);
+  label->SetTransparent(true);
+  label->setAlignment((anchor & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+  label->setText(caption);
+  label->SetAutoSize(true);
+  return label;
+}
+
 TfxLabel *InfoLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
                     int width, int height) {
   auto *label = new TfxLabel(parent);
@@ -321,6 +359,8 @@ TfxLabel *InfoLabel(QWidget *parent, const char *name, const QString &caption, i
   QFont font(QStringLiteral("ZE Vaziv Over 8"));
   font.setPixelSize(11);
   font.setBold(true);
+  // Drawn without antialiasing (it is transparent), so measured that way too.
+  font.setStyleStrategy(QFont::NoAntialias);
   label->setFont(font);
   label->SetFontColor(Qt::white);
   label->SetTransparent(true);

@@ -52,13 +52,29 @@ class TfxLabel;
 TfxLabel *InfoLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
                     int width, int height);
 
+// A label on a plain pane of a page, in the page's own font and text colour so
+// that it reads as the pane's other texts: transparent (no box of its own
+// colour shows on the pane), antialiased (its edges blend toward the pane's
+// colour), without effect, and sized to its caption, keeping its left edge, or
+// its right edge or centre when anchor says so.
+TfxLabel *PaneLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
+                    int width, int height, Qt::Alignment anchor = Qt::AlignLeft);
+
+// Sets a label's caption; an auto-sized TfxLabel fits it (see TfxLabel::setText).
+// For the displays, which hold their labels as QLabels.
+void SetCaption(QLabel *label, const QString &caption);
+
 class TfxLabel : public QLabel {
 public:
   explicit TfxLabel(QWidget *parent = nullptr);
   ~TfxLabel() override;
 
   // The caption is QLabel's text, drawn character for character (an ampersand
-  // is drawn too); alignment and word wrap of QLabel are not used.
+  // is drawn too); word wrap of QLabel is not used, and its alignment only says
+  // which edge an auto-sized label keeps (the caption is drawn centred).
+  // Setting the caption through this class (or SetCaption) fits an
+  // auto-sized label to it; QLabel::setText does not.
+  void setText(const QString &caption);
 
   TfxLabelStyle Style() const { return FStyle; }
   void SetStyle(TfxLabelStyle value);
@@ -89,6 +105,9 @@ public:
   void SetFontColor(const QColor &colour);
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool value);
+  // An auto-sized label takes the size of its caption and effect (unrotated)
+  // whenever the caption, font or effect changes, keeping the edge its
+  // alignment anchors: the left edge, the right edge or the centre.
   bool AutoSize() const { return FAutoSize; }
   void SetAutoSize(bool value);
   // The control that the caption's accelerator would focus (kept for the form's
@@ -106,7 +125,10 @@ public:
   QImage Render();
 
   // Called by the effect when one of its settings changed.
-  void EffectChanged() { update(); }
+  void EffectChanged() {
+    AdjustSize();
+    update();
+  }
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,107 @@
+// The texts over the Moon Phases and Astronomy pictures and on the About and RSS
+// panes are angled labels fitted to their captions: white with a black shadow
+// over the pictures, in the pane's own font and colour on the panes, each
+// keeping the edge its display anchors it to while its text changes.
+#include "support/WindowFixture.h"
+#include "ui/components/fxLabel.h"
+
+#include <QLabel>
+
+namespace {
+
+class FittedLabelPages : public WindowFixture {};
+
+TfxLabel *Fx(QLabel *label) {
+  return dynamic_cast<TfxLabel *>(label);
+}
+
+} // namespace
+
+TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  std::vector<QLabel *> overPictures = {
+      f.MoonLabel353,      f.MoonLabel196,  f.MoonLabel197,  f.AstroLabel319, f.AstroLabel4,
+      f.AstroLabel644,     f.AstroLabel17,  f.AstroLabel18,  f.AstroLabel7,   f.AstroLabel565,
+      f.AstroLabel5,       f.AstroLabel6,   f.AstroLabel8,   f.AstroLabel10,  f.AstroLabel11,
+      f.AstroLabel23,      f.AstroLabel642, f.AstroLabel643, f.AstroLabel12,  f.AstroLabel13,
+      f.AstroLabel9,       f.AstroLabel16,  f.AstroLabel528, f.AstroLabel641, f.SolarEclipseLabel,
+      f.LunarEclipseLabel, f.AstroLabel20};
+  for (int i = 0; i < 15; ++i)
+    for (QLabel *slot : {f.MoonSlotPhaseLabels[i], f.MoonSlotWeekdayLabels[i],
+                         f.MoonSlotDateLabels[i], f.MoonSlotYearLabels[i]})
+      overPictures.push_back(slot);
+  for (QLabel *label : overPictures) {
+    TfxLabel *fx = Fx(label);
+    ASSERT_NE(fx, nullptr) << label->objectName().toStdString();
+    EXPECT_TRUE(fx->AutoSize() && fx->Transparent()) << label->objectName().toStdString();
+    EXPECT_EQ(fx->FontColor(), QColor(Qt::white)) << label->objectName().toStdString();
+    EXPECT_EQ(fx->Effect3D().Depth(), 1);
+    EXPECT_EQ(fx->Effect3D().ShadowedColor(), QColor(Qt::black));
+    EXPECT_TRUE(fx->font().bold());
+  }
+  const QLabel *onPanes[] = {f.Label645,
+                             f.About273,
+                             f.Label273,
+                             f.About83,
+                             f.About348,
+                             f.About274,
+                             f.About209,
+                             f.Label371,
+                             f.About651,
+                             f.AboutVersionLabel,
+                             f.AboutStartCountLabel,
+                             f.AboutCredits,
+                             f.fxLabel18,
+                             f.fxLabel19,
+                             f.fxLabel20};
+  for (const QLabel *label : onPanes) {
+    const TfxLabel *fx = dynamic_cast<const TfxLabel *>(label);
+    ASSERT_NE(fx, nullptr) << label->objectName().toStdString();
+    EXPECT_TRUE(fx->AutoSize() && fx->Transparent()) << label->objectName().toStdString();
+    EXPECT_EQ(fx->Effect3D().Depth(), 0);
+    EXPECT_EQ(fx->FontColor(), label->parentWidget()->palette().color(QPalette::WindowText));
+  }
+  // The start-up's texts read back as written, and each box holds its text.
+  EXPECT_EQ(f.About651->text(), "Thank you for choosing Veltrano.");
+  EXPECT_EQ(f.AboutStartCountLabel->text(), "10");
+  EXPECT_EQ(f.AboutStartCountLabel->x() + f.AboutStartCountLabel->width(), 522);
+  EXPECT_EQ(f.AboutVersionLabel->x() + f.AboutVersionLabel->width(), 529);
+  EXPECT_TRUE(f.AboutVersionLabel->text().startsWith("v1.02 (Build 1), "));
+  for (QLabel *label : {f.About651, f.AboutVersionLabel, f.AstroLabel20, f.MoonLabel353})
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+        << label->objectName().toStdString();
+}
+
+TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  // The About page's line under the mouse: written by the page's handlers.
+  f.About83MouseDown(Qt::RightButton);
+  EXPECT_EQ(f.About274->text(), "v1.02 - 15th September 2008 (Release 1)");
+  EXPECT_EQ(f.About274->x(), 6);
+  const int longWidth = f.About274->width();
+  f.About83MouseDown(Qt::LeftButton);
+  EXPECT_EQ(f.About274->text(), "");
+  EXPECT_EQ(f.About274->x(), 6);
+  EXPECT_LT(f.About274->width(), longWidth);
+
+  // The Moon Phases page: three months, then the full moons, whose dates start
+  // on a fixed left edge while the other columns keep their right edges.
+  f.MoonPhaseDisplayB();
+  EXPECT_EQ(f.MoonSlotPhaseLabels[0]->x() + f.MoonSlotPhaseLabels[0]->width(), 248);
+  EXPECT_EQ(f.MoonSlotDateLabels[0]->x() + f.MoonSlotDateLabels[0]->width(), 332);
+  f.MoonPhaseDisplayC();
+  for (int i = 0; i < 15; ++i) {
+    if (f.MoonSlotPhaseLabels[i]->text().isEmpty())
+      continue;
+    EXPECT_EQ(f.MoonSlotPhaseLabels[i]->text(), "Full Moon: ");
+    EXPECT_EQ(f.MoonSlotPhaseLabels[i]->x() + f.MoonSlotPhaseLabels[i]->width(), 249) << i;
+    EXPECT_EQ(f.MoonSlotDateLabels[i]->x(), 284) << i;
+    EXPECT_EQ(f.MoonSlotYearLabels[i]->x() + f.MoonSlotYearLabels[i]->width(), 447) << i;
+  }
+  f.MoonPhaseDisplayB();
+  EXPECT_EQ(f.MoonSlotDateLabels[0]->x() + f.MoonSlotDateLabels[0]->width(), 332);
+}
