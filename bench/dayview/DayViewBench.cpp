@@ -74,6 +74,17 @@ void BM_DateChangeToAnotherMonth(benchmark::State &state) {
 }
 BENCHMARK(BM_DateChangeToAnotherMonth)->Unit(benchmark::kMillisecond);
 
+// The same, painting only the controls the refresh changed.
+void BM_DateChangeToAnotherMonthChangedOnly(benchmark::State &state) {
+  int month = 0;
+  for (auto _ : state) {
+    month = month % 12 + 1;
+    ShowDate(QDate(2024, month, 15), false);
+  }
+  benchmark::DoNotOptimize(Window->MonthPictureLoads);
+}
+BENCHMARK(BM_DateChangeToAnotherMonthChangedOnly)->Unit(benchmark::kMillisecond);
+
 // The month picture's decoding alone.
 void BM_MonthPictureDecoding(benchmark::State &state) {
   QFile file(Folder + "Seasons_Nature_01/January.JPG");

@@ -210,8 +210,7 @@ bool TMouseDownFilter::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TFittingLabel::paintEvent(QPaintEvent *event) {
-  const QRect area = contentsRect();
+void TFittingLabel::Fit(int width) {
   QFont font = this->font();
   // The smallest size that still reads comfortably on the page: 7 points, or a
   // little below a size that starts smaller.
@@ -220,21 +219,36 @@ void TFittingLabel::paintEvent(QPaintEvent *event) {
   const qreal floor = std::min(pixels ? 9.0 : 7.0, start * 0.85);
   const qreal step = pixels ? 1.0 : 0.5;
   const auto size = [pixels](const QFont &f) { return pixels ? f.pixelSize() : f.pointSizeF(); };
-  while (QFontMetricsF(font).horizontalAdvance(text()) > area.width() && size(font) - step >= floor) {
+  // Measuring shapes the whole line, so each size is measured once.
+  qreal advance = QFontMetricsF(font).horizontalAdvance(text());
+  while (advance > width && size(font) - step >= floor) {
     if (pixels)
       font.setPixelSize(font.pixelSize() - 1);
     else
       font.setPointSizeF(font.pointSizeF() - step);
+    advance = QFontMetricsF(font).horizontalAdvance(text());
   }
-  Cut = QFontMetricsF(font).horizontalAdvance(text()) > area.width();
-  if (font == this->font() && !Cut) {
+  Cut = advance > width;
+  FittedText = text();
+  FittedBase = this->font();
+  FittedWidth = width;
+  FittedFont = font;
+}
+
+void TFittingLabel::paintEvent(QPaintEvent *event) {
+  const QRect area = contentsRect();
+  // A repaint of the same line in the same font and width keeps the fit found for
+  // it; only a new text, font or width is measured again.
+  if (FittedWidth != area.width() || FittedText != text() || FittedBase != font())
+    Fit(area.width());
+  if (FittedFont == font() && !Cut) {
     QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
-  painter.setFont(font);
+  painter.setFont(FittedFont);
   painter.setPen(palette().color(foregroundRole()));
-  const QString shown = QFontMetrics(font).elidedText(text(), Qt::ElideRight, area.width());
+  const QString shown = QFontMetrics(FittedFont).elidedText(text(), Qt::ElideRight, area.width());
   painter.drawText(area, static_cast<int>(alignment()), shown);
 }
 

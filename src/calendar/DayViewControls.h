@@ -108,7 +108,15 @@ protected:
   bool event(QEvent *event) override;
 
 private:
+  // Finds the font the text is drawn in at this width and whether it is cut.
+  void Fit(int width);
+
   bool Cut = false;
+  // The fit last found, and the text, label font and width it was found for.
+  QString FittedText;
+  QFont FittedBase;
+  int FittedWidth = -1;
+  QFont FittedFont;
 };
 
 // The daylight-saving clock picture (hidden until summer time is in force at

@@ -41,7 +41,9 @@ void TForm1::ShowMonthPicture(int month) {
         ProgramFolder + MonthPictureName(month, NaturePack, HomeLocation.HomeLatitude);
     FileError(file); // a missing month picture ends the program
     ++MonthPictureLoads;
-    if (!ReadJpegFile(ResolvePath(file), picture, error))
+    // Decoded into the format the picture is painted from, so that making the
+    // label's pixmap converts nothing.
+    if (!ReadJpegFile(ResolvePath(file), picture, error, QImage::Format_RGB32))
       throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(file, error));
   }
   MonthPicture = picture;

@@ -21,6 +21,12 @@ inline constexpr qint64 kJpegMaxPixels = 24 * 1024 * 1024;
 // and Error says why.
 bool ReadJpegData(const QByteArray &Data, QImage &Image, QString &Error);
 
+// The same, decoded straight into Format (QImage::Format_RGB888 or
+// QImage::Format_RGB32, the format a picture shown on screen is painted from);
+// the pixels are those of the 24-bit image converted. Other formats give RGB888.
+bool ReadJpegData(const QByteArray &Data, QImage &Image, QString &Error, QImage::Format Format);
+
 // The same for a file given by its real path (see ResolvePath for the program's
 // Windows-style names).
 bool ReadJpegFile(const QString &FileName, QImage &Image, QString &Error);
+bool ReadJpegFile(const QString &FileName, QImage &Image, QString &Error, QImage::Format Format);

@@ -417,4 +417,18 @@ TEST(FittingLabel, ALongLineIsFittedAndShowsWholeAsItsTip) {
   QHelpEvent noTip(QEvent::ToolTip, QPoint(4, 4), label.mapToGlobal(QPoint(4, 4)));
   QCoreApplication::sendEvent(&label, &noTip);
   EXPECT_FALSE(noTip.isAccepted());
+  // The fit found for a text is kept only while text, font and width stay: the same
+  // short text in a narrower label is cut again.
+  const auto tipShown = [&label] {
+    label.grab();
+    QHelpEvent event(QEvent::ToolTip, QPoint(4, 4), label.mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(&label, &event);
+    const bool shown = event.isAccepted() && QToolTip::text() == label.text();
+    QToolTip::hideText();
+    return shown;
+  };
+  label.resize(20, 15);
+  EXPECT_TRUE(tipShown());
+  label.resize(558, 15);
+  EXPECT_FALSE(tipShown());
 }

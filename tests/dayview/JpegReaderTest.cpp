@@ -145,6 +145,51 @@ TEST(JpegReader, CmykPictureTurnsIntoItsColours) {
   EXPECT_GT(qBlue(bottom), 190);
 }
 
+TEST(JpegReader, ScreenFormatHasTheSamePixelsAsTheTwentyFourBitPicture) {
+  // Pictures decoded straight into the screen's format must show exactly what the
+  // 24-bit picture converted shows: every pixel, in every kind of file.
+  QImage grey(40, 30, QImage::Format_Grayscale8);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      grey.scanLine(y)[x] = static_cast<uchar>(x * 6 + y);
+  QImage colour(37, 23, QImage::Format_RGB32);
+  for (int y = 0; y < 23; ++y)
+    for (int x = 0; x < 37; ++x)
+      colour.setPixel(x, y, qRgb(x * 7, 255 - y * 11, (x * y) % 256));
+  const QByteArray shipped = ShippedPicture();
+  ASSERT_FALSE(shipped.isEmpty());
+  struct {
+    const char *Name;
+    QByteArray Data;
+  } const cases[] = {
+      {"shipped month picture", shipped},
+      {"cut inside its pixels", shipped.left(shipped.size() / 2)},
+      {"grey", Encoded(grey, false)},
+      {"progressive, odd size", Encoded(colour, true)},
+      {"CMYK", CorpusFile("cmyk.jpg")},
+  };
+  for (const auto &c : cases) {
+    QImage wide, screen;
+    QString error;
+    ASSERT_TRUE(ReadJpegData(c.Data, wide, error)) << c.Name << ": " << error.toStdString();
+    ASSERT_TRUE(ReadJpegData(c.Data, screen, error, QImage::Format_RGB32))
+        << c.Name << ": " << error.toStdString();
+    EXPECT_EQ(screen.format(), QImage::Format_RGB32) << c.Name;
+    EXPECT_TRUE(screen == wide.convertToFormat(QImage::Format_RGB32)) << c.Name;
+    // The painter copies these words as they are: the spare byte must be opaque.
+    bool opaque = true;
+    for (int y = 0; y < screen.height(); ++y)
+      for (int x = 0; x < screen.width(); ++x)
+        opaque = opaque && qAlpha(reinterpret_cast<const QRgb *>(screen.constScanLine(y))[x]) == 255;
+    EXPECT_TRUE(opaque) << c.Name;
+  }
+  QImage image;
+  QString error;
+  EXPECT_FALSE(ReadJpegData(shipped.left(100), image, error, QImage::Format_RGB32));
+  EXPECT_TRUE(image.isNull());
+  EXPECT_FALSE(error.isEmpty());
+}
+
 // The fuzz target's corpus, replayed on every build.
 TEST(JpegReader, FuzzCorpusReplays) {
   ReplayFuzzCorpus(QStringLiteral(VELTRANO_FUZZ_CORPUS "/jpeg_reader"));
