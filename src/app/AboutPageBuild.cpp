@@ -21,6 +21,7 @@ void TForm1::BuildAboutPage() {
   About83 = PaneLabel(page, "About83", QString(), 254, 326, 120, 16);
   About348 = PaneLabel(page, "About348", QString(), 378, 326, 144, 16, Qt::AlignRight);
   About274 = PaneLabel(page, "About274", QString(), 6, 346, 516, 16);
+  About274->setMaximumWidth(516); // a stored path or the processor's name, of any length
   About209 = PaneLabel(page, "About209", QString(), 6, 366, 250, 16);
   Label371 = PaneLabel(page, "Label371", QString(), 260, 366, 262, 16);
   Label371->hide();

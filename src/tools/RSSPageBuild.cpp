@@ -40,7 +40,8 @@ void TForm1::BuildRSSPage() {
   QWidget *page = RSSTabSheet;
 
   // The feed's name, address and description on the page's pane, each sized to
-  // its text from its left edge.
+  // its text from its left edge. Their texts come from the feed list and the
+  // network, so they grow no wider than the page: a label paints its whole box.
   fxLabel18 = PaneLabel(page, "fxLabel18", QStringLiteral("RSS News Feed Reader"), 6, 4, 558, 20);
   QFont title = fxLabel18->font();
   title.setBold(true);
@@ -52,6 +53,8 @@ void TForm1::BuildRSSPage() {
                         6, 26, 558, 16);
   ComboBox10 = Place<QComboBox>(page, "ComboBox10", 6, 46, 300, 22);
   fxLabel20 = PaneLabel(page, "fxLabel20", QString(), 6, 72, 558, 16);
+  for (QLabel *line : {fxLabel18, fxLabel19, fxLabel20})
+    line->setMaximumWidth(558);
   Lv = Place<QTreeWidget>(page, "Lv", 4, 92, 564, 298);
   Lv->setRootIsDecorated(false);
   Lv->setColumnCount(2);

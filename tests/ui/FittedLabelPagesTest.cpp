@@ -104,4 +104,17 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   }
   f.MoonPhaseDisplayB();
   EXPECT_EQ(f.MoonSlotDateLabels[0]->x() + f.MoonSlotDateLabels[0]->width(), 332);
+
+  // Texts from outside (a feed's description, a stored path) of any length stay
+  // within their rows: a label paints its whole box, so an unbounded one would
+  // take memory in proportion to the text.
+  const QString hostile(200000, QLatin1Char('W'));
+  for (QLabel *line : {f.fxLabel18, f.fxLabel19, f.fxLabel20, f.About274}) {
+    const int left = line->x();
+    SetCaption(line, hostile);
+    EXPECT_EQ(line->text(), hostile);
+    EXPECT_EQ(line->x(), left) << line->objectName().toStdString();
+    EXPECT_LE(line->width(), 558) << line->objectName().toStdString();
+    EXPECT_LE(Fx(line)->Render().width(), 558);
+  }
 }
