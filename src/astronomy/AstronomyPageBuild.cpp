@@ -68,7 +68,7 @@ void TForm1::BuildAstronomyPage() {
   // declination message; the eclipse lines open the eclipse pages.
   for (QLabel *clickable : {AstroLabel23, AstroLabel9, SolarEclipseLabel, LunarEclipseLabel})
     clickable->setCursor(Qt::PointingHandCursor);
-  auto *banner = Place<TVtLabel>(page, "VtAstroLabel22", 30, 400, 512, 20);
+  auto *banner = Place<TVtLabel>(page, "VtAstroLabel22", 30, 400, 502, 20);
   SetUpPageBanner(banner);
   banner->SetColor(Qt::black); // not painted: the banner is transparent
   VtAstroLabel22 = banner;

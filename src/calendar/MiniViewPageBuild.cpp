@@ -13,6 +13,9 @@
 using namespace PageBuild;
 
 namespace {
+// The window's client is 260 pixels wide; the page inside the tab frame is 256.
+constexpr int kPageWidth = 256;
+
 QToolButton *Step(QWidget *page, const char *name, const char *caption, int left) {
   auto *button = Place<QToolButton>(page, name, left, 24, 22, 22);
   button->setText(QString::fromLatin1(caption));
@@ -24,21 +27,21 @@ QToolButton *Step(QWidget *page, const char *name, const char *caption, int left
 void TForm1::BuildMiniViewPage() {
   QWidget *page = QZOriginalTabSheet;
 
-  Panel5 = Panel(page, "Panel5", 0, 0, 260, 22);
-  Shape45 = Panel(Panel5, "Shape45", 0, 0, 260, 22);
+  Panel5 = Panel(page, "Panel5", 0, 0, kPageWidth, 22);
+  Shape45 = Panel(Panel5, "Shape45", 0, 0, kPageWidth, 22);
   // The clock line is drawn a little smaller when the day's text makes it long.
-  Label447 = Place<TFittingLabel>(Panel5, "Label447", 4, 3, 252, 16);
+  Label447 = Place<TFittingLabel>(Panel5, "Label447", 4, 3, kPageWidth - 8, 16);
 
   SpeedButton23 = Step(page, "SpeedButton23", "-Y", 2);
   SpeedButton29 = Step(page, "SpeedButton29", "-M", 24);
   SpeedButton30 = Step(page, "SpeedButton30", "-D", 46);
-  DateTimePicker3 = Place<QDateEdit>(page, "DateTimePicker3", 69, 24, 122, 22);
+  DateTimePicker3 = Place<QDateEdit>(page, "DateTimePicker3", 69, 24, 120, 22);
   DateTimePicker3->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
-  SpeedButton31 = Step(page, "SpeedButton31", "+D", 192);
-  SpeedButton32 = Step(page, "SpeedButton32", "+M", 214);
-  SpeedButton33 = Step(page, "SpeedButton33", "+Y", 236);
+  SpeedButton31 = Step(page, "SpeedButton31", "+D", 190);
+  SpeedButton32 = Step(page, "SpeedButton32", "+M", 212);
+  SpeedButton33 = Step(page, "SpeedButton33", "+Y", 234);
   // The month menu's opener at the grid's top right, beside the week numbers.
-  Image5 = Image(page, "Image5", 242, 50, 16, 16);
+  Image5 = Image(page, "Image5", 238, 50, 16, 16);
 
   // The Julian view's month and year boxes stand where the picker stands.
   Panel33 = Panel(page, "Panel33", 69, 24, 76, 22);
@@ -46,13 +49,13 @@ void TForm1::BuildMiniViewPage() {
   JulLabel = Label(Panel33, "JulLabel", QString(), 2, 0, 72, 22);
   JulLabel->setAlignment(Qt::AlignCenter);
   JulLabel->setCursor(Qt::PointingHandCursor);
-  Panel34 = Panel(page, "Panel34", 147, 24, 44, 22);
+  Panel34 = Panel(page, "Panel34", 147, 24, 42, 22);
   Panel34->hide();
-  JulYearEdit2 = Place<QLineEdit>(Panel34, "JulYearEdit2", 0, 0, 44, 22);
+  JulYearEdit2 = Place<QLineEdit>(Panel34, "JulYearEdit2", 0, 0, 42, 22);
 
   // The grid: headings, 42 day cells and the week numbers, with the highlight and
   // today's marker behind the cells.
-  Panel8 = Panel(page, "Panel8", 0, 47, 260, 146);
+  Panel8 = Panel(page, "Panel8", 0, 47, kPageWidth, 146);
   {
     QPalette white = Panel8->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -88,12 +91,12 @@ void TForm1::BuildMiniViewPage() {
   }
 
   // The sun and note bars right under the grid, inside the compact window.
-  Panel7 = Panel(page, "Panel7", 0, 194, 260, 36);
-  Shape47 = Panel(Panel7, "Shape47", 0, 0, 260, 36);
-  Label448 = Label(Panel7, "Label448", QString(), 4, 1, 252, 16);
-  Label446 = Label(Panel7, "Label446", QString(), 0, 18, 260, 17);
+  Panel7 = Panel(page, "Panel7", 0, 194, kPageWidth, 36);
+  Shape47 = Panel(Panel7, "Shape47", 0, 0, kPageWidth, 36);
+  Label448 = Label(Panel7, "Label448", QString(), 4, 1, kPageWidth - 8, 16);
+  Label446 = Label(Panel7, "Label446", QString(), 0, 18, kPageWidth, 17);
   Label446->setIndent(4);
-  DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", 238, 18);
+  DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", kPageWidth - 18, 18);
 
   for (int i = 0; i < 42; ++i)
     new TMouseDownFilter(MiniViewCellLabels[i], [this, i](QMouseEvent *e) {

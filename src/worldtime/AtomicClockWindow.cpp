@@ -17,7 +17,7 @@ void TForm1::ConnectAtomicClock() {
     connect(SynchCheckBox, &QCheckBox::clicked, this, [this] { SynchCheckBoxClick(); });
   AtomicClockButton = new QPushButton(QStringLiteral("Atomic Clock"), PreferencesTabSheet);
   AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
-  AtomicClockButton->setGeometry(310, 426, 110, 24);
+  AtomicClockButton->setGeometry(332, 344, 110, 24); // under "AutoRun"
   AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock"));
   connect(AtomicClockButton, &QPushButton::clicked, this, [this] { AtomicClock1Click(); });
   if (PopupMenu1) {

@@ -123,6 +123,40 @@ QStringList Clipped(QWidget *top, const QString &where) {
   return found;
 }
 
+// The captioned controls of a page that its ancestors cut: a control standing
+// partly or wholly past the edge of its page or of a frame it sits in.
+QStringList OffTheEdge(QWidget *page, const QString &where) {
+  QStringList found;
+  for (QWidget *control : page->findChildren<QWidget *>()) {
+    if (!control->isVisibleTo(page) || control->width() <= 0)
+      continue;
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(control))
+      text = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+      text = button->text();
+    // The Planets page's "Display" stands out of sight on purpose: only its click
+    // handler is used, by the page's other controls and the timer.
+    if (text.trimmed().isEmpty() || control->objectName() == QLatin1String("DisplayPlanets"))
+      continue;
+    QRect shown = control->rect();
+    for (QWidget *w = control; w != page; w = w->parentWidget()) {
+      shown = shown.translated(w->pos()).intersected(w->parentWidget()->rect());
+    }
+    const QRect whole(control->mapTo(page, QPoint(0, 0)), control->size());
+    if (shown != whole)
+      found << QStringLiteral("%1: %2 \"%3\" at (%4, %5) %6 x %7 shows only %8 x %9")
+                   .arg(where, control->objectName(), text)
+                   .arg(whole.x())
+                   .arg(whole.y())
+                   .arg(whole.width())
+                   .arg(whole.height())
+                   .arg(shown.width())
+                   .arg(shown.height());
+  }
+  return found;
+}
+
 class ClippedText : public WindowFixture {};
 
 } // namespace
@@ -136,6 +170,19 @@ TEST_F(ClippedText, NoCaptionOfAnyPageIsCutOff) {
     Form->PageControl1->setCurrentIndex(page);
     Settle();
     found << Clipped(Form->Page(page), Form->PageControl1->tabText(page));
+  }
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ClippedText, NoCaptionedControlStandsPastItsPage) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  QStringList found;
+  for (int page = 0; page < TForm1::PageCount; ++page) {
+    Form->PageControl1->setCurrentIndex(page);
+    Settle();
+    found << OffTheEdge(Form->Page(page), Form->PageControl1->tabText(page));
   }
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
