@@ -3,6 +3,7 @@
 
 #include "astronomy/vsop.h"
 
+#include "astronomy/FastTrig.h"
 #include "astronomy/ah_math.h"
 
 #include <algorithm>
@@ -53,37 +54,9 @@ const TFastSeries &FastSeriesOf(const TVSOPTable *tables) {
   return radius;
 }
 
-// cos x for |x| below about 10^6, to an ulp or two: Cody–Waite reduction by
-// π/2 (the split of fdlibm's rem_pio2) and fdlibm's kernel polynomials on
-// [−π/4, π/4]. Branch-free, so a loop of them vectorises; the library's cos
-// checks for huge and special arguments on every call.
-inline double SeriesCos(double x) {
-  constexpr double kTwoOverPi = 6.36619772367581382433e-01;
-  constexpr double kPio2Hi = 1.57079632673412561417e+00; // first 33 bits of π/2
-  constexpr double kPio2Lo = 6.07710050650619224932e-11; // π/2 − kPio2Hi
-  constexpr double kRound = 6755399441055744.0;          // 1.5·2^52: rounds to integer
-  const double k = (x * kTwoOverPi + kRound) - kRound;
-  const double r = (x - k * kPio2Hi) - k * kPio2Lo;
-  const double z = r * r;
-  const double sinR =
-      r + r * z *
-              (-1.66666666666666324348e-01 +
-               z * (8.33333333332248946124e-03 +
-                    z * (-1.98412698298579493134e-04 +
-                         z * (2.75573137070700676789e-06 +
-                              z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
-  const double cosR =
-      1.0 - 0.5 * z +
-      z * z *
-          (4.16666666666666019037e-02 +
-           z * (-1.38888888888741095749e-03 +
-                z * (2.48015872894767294178e-05 +
-                     z * (-2.75573143513906633035e-07 +
-                          z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
-  const long long q = static_cast<long long>(k) & 3;
-  const double value = (q & 1) ? sinR : cosR;
-  return ((q + 1) & 2) ? -value : value;
-}
+// The fast cosine: the library's checks for huge and special arguments on
+// every call were half the cost of the series.
+inline double SeriesCos(double x) { return fasttrig::Cos(x); }
 
 long double Horner(const long double (&sums)[VSOPPowers], long double tau) {
   long double value = 0;

@@ -15,6 +15,7 @@
 
 #include "astronomy/moon.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -214,8 +215,18 @@ LUNAR_API void RiseAndSet(int32_t Body, int32_t, int32_t, int32_t Day, int32_t M
     put(r.set, SetHour, SetMinute);
     if (r.rise.happens && r.set.happens && r.set.jdUt > r.rise.jdUt) {
       const long minutes = std::lround((r.set.jdUt - r.rise.jdUt) * 1440.0);
-      char note[64];
-      std::snprintf(note, sizeof note, "(Daylight %ldh %02ldm)", minutes / 60, minutes % 60);
+      // "(Daylight %ldh %02ldm)", written without printf: it is made for every day.
+      char note[64] = "(Daylight ";
+      char *end = note + std::strlen(note);
+      end = std::to_chars(end, note + 40, minutes / 60).ptr;
+      const long rest = minutes % 60;
+      *end++ = 'h';
+      *end++ = ' ';
+      *end++ = static_cast<char>('0' + rest / 10);
+      *end++ = static_cast<char>('0' + rest % 10);
+      *end++ = 'm';
+      *end++ = ')';
+      *end = '\0';
       PutText(Text, note);
     }
     return;

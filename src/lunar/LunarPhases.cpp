@@ -1,5 +1,6 @@
 #include "lunar/LunarPhases.h"
 
+#include "lunar/LunarCache.h"
 #include "lunar/LunarSun.h"
 
 #include <cmath>
@@ -78,6 +79,18 @@ double Sum(const Correction (&terms)[N], double e, double m, double mp, double f
 
 // Mean phase and its corrections: Meeus, Astronomical Algorithms (2nd ed.), ch. 49.
 double PhaseJde(long lunation, PhaseKind kind) {
+  // A month's phases and the next month's overlap, and the search for the
+  // lunation asks for the same new moons again.
+  struct Key {
+    long lunation = 0;
+    PhaseKind kind = PhaseKind::NewMoon;
+    bool operator==(const Key &) const = default;
+  };
+  thread_local LastAnswers<Key, double, 16> keptHere;
+  LastAnswers<Key, double, 16> &kept = keptHere;
+  const Key key{lunation, kind};
+  if (const double *known = kept.Find(key))
+    return *known;
   const double k = static_cast<double>(lunation) + static_cast<int>(kind) * 0.25;
   const double t = k / 1236.85, t2 = t * t, t3 = t2 * t, t4 = t3 * t;
   double jde =
@@ -115,7 +128,7 @@ double PhaseJde(long lunation, PhaseKind kind) {
       arg -= 0.009173 * t2;
     jde += kPlanetary[i].c * std::sin(Norm360(arg) * kDeg);
   }
-  return jde;
+  return kept.Keep(key, jde);
 }
 
 long LunationAtOrBefore(double jdTt) {

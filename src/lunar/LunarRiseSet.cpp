@@ -1,5 +1,7 @@
 #include "lunar/LunarRiseSet.h"
 
+#include "astronomy/FastTrig.h"
+
 #include "lunar/LunarMoon.h"
 #include "lunar/LunarSun.h"
 #include "lunar/LunarTime.h"
@@ -61,6 +63,10 @@ public:
   double SinRiseAltitude(double jd) const {
     return ConstantRiseAltitude ? SinConstantRiseAltitude : std::sin(RiseAltitude(jd) * kDeg);
   }
+  double FastSinRiseAltitude(double jd) const {
+    return ConstantRiseAltitude ? SinConstantRiseAltitude
+                                : fasttrig::Sin(RiseAltitude(jd) * kDeg);
+  }
   double Sidereal(double jd) const { return SiderealMid + 360.98564736629 * (jd - Mid); }
   // Hour angle west of the meridian, (-180, 180].
   double HourAngle(double jd, double longitudeWest) const {
@@ -84,12 +90,15 @@ private:
 };
 
 // Sine of the altitude minus sine of the rise altitude: positive while the upper
-// limb is above the horizon.
+// limb is above the horizon. The search takes this some forty times per body and
+// day, so its sines and cosines are the fast ones (within 2.3e-16 of the C
+// library's, far below what moves a time by a minute).
 double AboveRiseAltitude(const DayTrack &track, double jd, double sinLat, double cosLat,
                          double longitudeWest) {
-  const double d = track.Declination(jd) * kDeg;
+  double sinD, cosD;
+  fasttrig::SinCos(track.Declination(jd) * kDeg, sinD, cosD);
   const double h = track.HourAngle(jd, longitudeWest) * kDeg;
-  return sinLat * std::sin(d) + cosLat * std::cos(d) * std::cos(h) - track.SinRiseAltitude(jd);
+  return sinLat * sinD + cosLat * cosD * fasttrig::Cos(h) - track.FastSinRiseAltitude(jd);
 }
 
 } // namespace
@@ -142,7 +151,7 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
     event.jdUt = jd;
     event.clockHours = clockHours(jd);
     event.azimuth =
-        ToHorizontal(track.HourAngle(jd, longitudeWest), track.Declination(jd), lat).azimuth;
+        HorizontalAzimuth(track.HourAngle(jd, longitudeWest), track.Declination(jd), sinLat, cosLat);
   };
 
   for (int i = 0; i + 2 <= kSteps; i += 2) {
@@ -187,7 +196,7 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
   const double reference = out.transit.happens ? out.transit.jdUt : (jdStart + jdEnd) / 2;
   out.declination = track.Declination(reference);
   out.transitAltitude =
-      ToHorizontal(track.HourAngle(reference, longitudeWest), out.declination, lat).altitude;
+      HorizontalAltitude(track.HourAngle(reference, longitudeWest), out.declination, sinLat, cosLat);
   out.middayJdUt = standardMidnight + (12.0 - ClockOffsetHours(rule, 12.0)) / 24.0;
   out.distance = track.Distance(out.middayJdUt);
 

@@ -1,5 +1,6 @@
 #include "lunar/LunarSun.h"
 
+#include "lunar/LunarCache.h"
 #include "lunar/LunarTime.h"
 
 #include <cmath>
@@ -15,6 +16,12 @@ double Centuries(double jd) {
 // Nutation to about 0.5": Meeus, Astronomical Algorithms (2nd ed.), ch. 22, the
 // four leading terms of the IAU 1980 theory.
 Nutation NutationAt(double jdTt) {
+  // One look-up of the thread's copy: each use of a thread_local in a shared
+  // library is a call.
+  thread_local LastAnswers<double, Nutation> keptHere;
+  LastAnswers<double, Nutation> &kept = keptHere;
+  if (const Nutation *known = kept.Find(jdTt))
+    return *known;
   const double t = Centuries(jdTt);
   const double omega = (125.04452 - 1934.136261 * t) * kDeg;
   const double l = (280.4665 + 36000.7698 * t) * kDeg;
@@ -26,7 +33,7 @@ Nutation NutationAt(double jdTt) {
   n.obliquity = (9.20 * std::cos(omega) + 0.57 * std::cos(2 * l) + 0.10 * std::cos(2 * lm) -
                  0.09 * std::cos(2 * omega)) /
                 3600.0;
-  return n;
+  return kept.Keep(jdTt, n);
 }
 
 // Mean obliquity: Meeus, Astronomical Algorithms (2nd ed.), eq. 22.2 (IAU 1980).
@@ -38,13 +45,17 @@ double MeanObliquity(double jdTt) {
 // Sidereal time: Meeus, Astronomical Algorithms (2nd ed.), eq. 12.4, plus the
 // equation of the equinoxes for the apparent value.
 double ApparentSiderealTime(double jdUt) {
+  thread_local LastAnswers<double, double, 2> keptHere;
+  LastAnswers<double, double, 2> &kept = keptHere;
+  if (const double *known = kept.Find(jdUt))
+    return *known;
   const double t = Centuries(jdUt);
   const double mean = 280.46061837 + 360.98564736629 * (jdUt - kJ2000) + 0.000387933 * t * t -
                       t * t * t / 38710000.0;
   // The equation of the equinoxes changes by milliseconds between UT and TT.
   const Nutation n = NutationAt(jdUt);
   const double eps = (MeanObliquity(jdUt) + n.obliquity) * kDeg;
-  return Norm360(mean + n.longitude * std::cos(eps));
+  return kept.Keep(jdUt, Norm360(mean + n.longitude * std::cos(eps)));
 }
 
 // Ecliptic to equatorial: Meeus, Astronomical Algorithms (2nd ed.), eq. 13.3, 13.4.
@@ -84,14 +95,25 @@ SunPlace SunAt(double jdTt) {
 // Horizontal coordinates: Meeus, Astronomical Algorithms (2nd ed.), eq. 13.5, 13.6,
 // with the azimuth counted from north.
 Horizontal ToHorizontal(double hourAngle, double declination, double latitude) {
-  const double h = hourAngle * kDeg, d = declination * kDeg, p = latitude * kDeg;
-  Horizontal out;
-  const double s = std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(h);
-  out.altitude = std::asin(std::fmax(-1.0, std::fmin(1.0, s))) / kDeg;
+  const double p = latitude * kDeg;
+  const double sinP = std::sin(p), cosP = std::cos(p);
+  return {HorizontalAltitude(hourAngle, declination, sinP, cosP),
+          HorizontalAzimuth(hourAngle, declination, sinP, cosP)};
+}
+
+double HorizontalAltitude(double hourAngle, double declination, double sinLatitude,
+                          double cosLatitude) {
+  const double h = hourAngle * kDeg, d = declination * kDeg;
+  const double s = sinLatitude * std::sin(d) + cosLatitude * std::cos(d) * std::cos(h);
+  return std::asin(std::fmax(-1.0, std::fmin(1.0, s))) / kDeg;
+}
+
+double HorizontalAzimuth(double hourAngle, double declination, double sinLatitude,
+                         double cosLatitude) {
+  const double h = hourAngle * kDeg, d = declination * kDeg;
   const double az =
-      std::atan2(std::sin(h), std::cos(h) * std::sin(p) - std::tan(d) * std::cos(p)) / kDeg;
-  out.azimuth = Norm360(az + 180.0);
-  return out;
+      std::atan2(std::sin(h), std::cos(h) * sinLatitude - std::tan(d) * cosLatitude) / kDeg;
+  return Norm360(az + 180.0);
 }
 
 } // namespace lunar

@@ -89,5 +89,12 @@ struct Horizontal {
 // Hour angle H (degrees, west of the meridian), declination and the observer's
 // latitude to altitude and azimuth.
 Horizontal ToHorizontal(double hourAngle, double declination, double latitude);
+// Its altitude and its azimuth apart, with the sine and cosine of the latitude
+// given, for a search at one place: with std::sin and std::cos of latitude·kDeg
+// they are ToHorizontal's to the bit.
+double HorizontalAltitude(double hourAngle, double declination, double sinLatitude,
+                          double cosLatitude);
+double HorizontalAzimuth(double hourAngle, double declination, double sinLatitude,
+                         double cosLatitude);
 
 } // namespace lunar

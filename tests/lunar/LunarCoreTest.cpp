@@ -5,6 +5,8 @@
 
 #include "LunarTable.h"
 
+#include "astronomy/FastTrig.h"
+
 #include "lunar/LunarMoon.h"
 #include "lunar/LunarPhases.h"
 #include "lunar/LunarRiseSet.h"
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <random>
 #include <vector>
 
 using namespace lunar;
@@ -68,6 +71,82 @@ TEST(LunarCore, Norm360GivesFmodsResultsBitForBit) {
     const double got = Norm360(x), want = reference(x);
     ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << std::hexfloat << x;
   }
+}
+
+// The rise and set search takes its sines and cosines from the fast kernels: they
+// must stay within an ulp or two of the C library's over every angle the search
+// meets (and the series' much larger ones), or times could move.
+TEST(LunarCore, FastSinesAndCosinesStayWithinTwoUlpsOfTheCLibrary) {
+  std::mt19937_64 random(24);
+  for (const double range : {0.8, 3.2, 13.0, 1e3, 1e5}) {
+    std::uniform_real_distribution<double> angle(-range, range);
+    double worst = 0;
+    for (int i = 0; i < 1000000; ++i) {
+      const double x = angle(random);
+      double s = 0, c = 0;
+      fasttrig::SinCos(x, s, c);
+      ASSERT_EQ(s, fasttrig::Sin(x)) << std::hexfloat << x;
+      ASSERT_EQ(c, fasttrig::Cos(x)) << std::hexfloat << x;
+      worst = std::fmax(worst, std::fmax(std::fabs(s - std::sin(x)), std::fabs(c - std::cos(x))));
+    }
+    EXPECT_LE(worst, 2 * 0x1p-52) << range;
+  }
+  // Small angles (rise altitudes of a fraction of a degree) keep their relative
+  // accuracy.
+  for (double x = 1e-12; x < 0.78; x *= 1.001)
+    for (const double sign : {1.0, -1.0})
+      ASSERT_LE(std::fabs(fasttrig::Sin(sign * x) - std::sin(sign * x)),
+                2 * 0x1p-52 * std::fabs(std::sin(x)))
+          << x;
+  // Whole quarter turns and their neighbours, where the quadrant changes.
+  for (int k = -40; k <= 40; ++k) {
+    double x = k * (kPi / 2);
+    for (int step = 0; step < 3; ++step, x = std::nextafter(x, 1e9)) {
+      EXPECT_NEAR(fasttrig::Sin(x), std::sin(x), 2 * 0x1p-52) << k;
+      EXPECT_NEAR(fasttrig::Cos(x), std::cos(x), 2 * 0x1p-52) << k;
+    }
+  }
+}
+
+// Below the threshold Sin and SinCos skip the reduction; the reduction would have
+// found no quarter turn there, so both ways must agree to the bit.
+TEST(LunarCore, FastSmallAnglesSkipTheReductionWithTheSameResult) {
+  for (double x = -fasttrig::kUnreduced; x <= fasttrig::kUnreduced; x += 1.3e-5) {
+    const fasttrig::Reduced r = fasttrig::Reduce(x);
+    ASSERT_EQ(r.quadrant, 0) << x;
+    double s = 0, c = 0;
+    fasttrig::SinCos(x, s, c);
+    ASSERT_EQ(s, r.sinR) << std::hexfloat << x;
+    ASSERT_EQ(c, r.cosR) << std::hexfloat << x;
+  }
+}
+
+// The search hands the latitude's sine and cosine, taken together, to the
+// horizon conversion, which took them one by one: the C library must give the
+// same bits either way (the compiler joins a sin and a cos of one angle).
+TEST(LunarCore, SinCosGivesTheBitsOfSinAndCos) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> angle(-1e4, 1e4);
+  // Called through pointers, so that no compiler joins these two as well.
+  double (*volatile const sinOf)(double) = ::sin;
+  double (*volatile const cosOf)(double) = ::cos;
+  for (int i = 0; i < 3000000; ++i) {
+    const double x = i < 1000000 ? angle(random) * 1e-4 : angle(random);
+    double s = 0, c = 0;
+    ::sincos(x, &s, &c);
+    const double want[2] = {sinOf(x), cosOf(x)};
+    ASSERT_EQ(std::memcmp(&s, &want[0], sizeof s), 0) << std::hexfloat << x;
+    ASSERT_EQ(std::memcmp(&c, &want[1], sizeof c), 0) << std::hexfloat << x;
+  }
+  // And the azimuth and altitude apart are those of the whole conversion.
+  for (double lat = -89.5; lat <= 89.5; lat += 7.3)
+    for (double h = -180; h <= 180; h += 11.7)
+      for (double d = -28.5; d <= 28.5; d += 4.1) {
+        const Horizontal whole = ToHorizontal(h, d, lat);
+        const double sinLat = std::sin(lat * kDeg), cosLat = std::cos(lat * kDeg);
+        ASSERT_EQ(whole.altitude, HorizontalAltitude(h, d, sinLat, cosLat));
+        ASSERT_EQ(whole.azimuth, HorizontalAzimuth(h, d, sinLat, cosLat));
+      }
 }
 
 TEST(LunarCore, SunPlaceOfExample25a) {

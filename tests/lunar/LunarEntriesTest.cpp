@@ -362,3 +362,65 @@ TEST(LunarEntries, NullOutputsAreSkipped) {
   EXPECT_GE(hour, 0);
   EXPECT_LE(hour, 23);
 }
+
+// Speed work on the search must leave every printed time and azimuth as it was:
+// ten years of rise, transit and set of both bodies, their statuses, the rise and
+// set azimuths in whole degrees, the Sun's note and each month's phase list, at
+// four places north and south (one of them beyond the polar circle, one with a
+// daylight-saving window), are kept here as one digest per place. A change that
+// moves any of them by a minute or a degree changes its digest.
+TEST(LunarEntries, TenYearsOfTimesAtFourPlacesStayAsTheyWere) {
+  struct Place {
+    const char *Name;
+    double Latitude, LongitudeWest, Zone;
+    int DstStart, DstEnd; // days of the year of the window, 0 without one
+    uint64_t Digest;
+  };
+  const Place places[] = {
+      {"London", 51.5074, 0.1278, 0.0, 91, 301, 0x5b0abe47d659cbc8ull},
+      {"Sydney", -33.8688, -151.2093, 10.0, 0, 0, 0x949e193f685d7ae5ull},
+      {"Tromso", 69.6492, -18.9553, 1.0, 0, 0, 0x6fc9c57c152d5164ull},
+      {"Ushuaia", -54.8019, 68.3030, -3.0, 0, 0, 0x9a25b2c111d82509ull},
+  };
+  for (const Place &place : places) {
+    uint64_t digest = 1469598103934665603ull;
+    auto add = [&](const std::string &line) {
+      for (const unsigned char c : line)
+        digest = (digest ^ c) * 1099511628211ull;
+    };
+    char line[512];
+    for (int year = 2020; year < 2030; ++year) {
+      const double newYear = CallGregToJul(1, year, 1.0);
+      for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+          const double jd = CallGregToJul(month, year, static_cast<double>(day));
+          if (month != 12 && jd >= CallGregToJul(month + 1, year, 1.0))
+            break;
+          const int dayOfYear = static_cast<int>(std::lround(jd - newYear)) + 1;
+          TDaylightBytes dst;
+          if (place.DstStart != 0) {
+            dst.AtNoon = dayOfYear >= place.DstStart && dayOfYear < place.DstEnd;
+            dst.StartDay = dayOfYear == place.DstStart;
+            dst.EndDay = dayOfYear == place.DstEnd;
+          }
+          for (int body = 0; body < 2; ++body) {
+            const auto r = CallRiseAndSet(body, year, month, day, place.Latitude,
+                                          place.LongitudeWest, place.Zone, dst);
+            std::snprintf(line, sizeof line, "%d-%d-%d %d %d:%d %d:%d %d:%d s%d a%d %.0f %.0f %s\n",
+                          year, month, day, body, r.RiseHour(), r.RiseMinute(), r.TransitHour(),
+                          r.TransitMinute(), r.SetHour(), r.SetMinute(), r.Status, r.Above,
+                          std::nearbyint(r.D[0]), std::nearbyint(r.D[1]), r.Text);
+            add(line);
+          }
+        }
+        const auto phases = CallMoonPhases(month, year, place.Zone);
+        for (int i = 0; i < 6; ++i) {
+          std::snprintf(line, sizeof line, "%d %d %d:%d %s\n", phases.Days[i], phases.Kinds[i],
+                        phases.Hours[i], phases.Minutes[i], phases.Times[i]);
+          add(line);
+        }
+      }
+    }
+    EXPECT_EQ(digest, place.Digest) << place.Name << std::hex << " 0x" << digest;
+  }
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// Sine and cosine to an ulp or two for |x| below about 10^6 radians, without
+// the library's checks for huge and special arguments on every call: Cody–Waite
+// reduction by π/2 (the split of fdlibm's rem_pio2) and fdlibm's kernel
+// polynomials on [−π/4, π/4]. Branch-free, so a loop of them vectorises. For the
+// hot loops of the series and of the rise and set search; a result may differ
+// from the C library's in its last bit or two (tests bound the difference).
+// Cos has no branch (the series' loop vectorises); Sin and SinCos take small
+// angles, the declinations and rise altitudes, without the reduction.
+
+#include <cmath>
+
+namespace fasttrig {
+
+struct Reduced {
+  double sinR, cosR; // of the remainder r in [−π/4, π/4]
+  long long quadrant;  // x = r + quadrant·π/2, modulo 4
+};
+
+// The kernel polynomials of the remainder r.
+inline double KernelSin(double r, double z) {
+  return r + r * z *
+                 (-1.66666666666666324348e-01 +
+                  z * (8.33333333332248946124e-03 +
+                       z * (-1.98412698298579493134e-04 +
+                            z * (2.75573137070700676789e-06 +
+                                 z * (-2.50507602534068634195e-08 +
+                                      z * 1.58969099521155010221e-10)))));
+}
+inline double KernelCos(double z) {
+  return 1.0 - 0.5 * z +
+         z * z *
+             (4.16666666666666019037e-02 +
+              z * (-1.38888888888741095749e-03 +
+                   z * (2.48015872894767294178e-05 +
+                        z * (-2.75573143513906633035e-07 +
+                             z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+}
+
+// Below this the reduction finds no quarter turn (x·2/π rounds to 0) and leaves
+// x as it is, so the kernels can take x directly with the very same result.
+inline constexpr double kUnreduced = 0.78;
+
+inline Reduced Reduce(double x) {
+  constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+  constexpr double kPio2Hi = 1.57079632673412561417e+00; // first 33 bits of π/2
+  constexpr double kPio2Lo = 6.07710050650619224932e-11; // π/2 − kPio2Hi
+  constexpr double kRound = 6755399441055744.0;          // 1.5·2^52: rounds to integer
+  const double k = (x * kTwoOverPi + kRound) - kRound;
+  const double r = (x - k * kPio2Hi) - k * kPio2Lo;
+  const double z = r * r;
+  Reduced out;
+  out.sinR = KernelSin(r, z);
+  out.cosR = KernelCos(z);
+  out.quadrant = static_cast<long long>(k) & 3;
+  return out;
+}
+
+inline double Cos(double x) {
+  const Reduced r = Reduce(x);
+  const double value = (r.quadrant & 1) ? r.sinR : r.cosR;
+  return ((r.quadrant + 1) & 2) ? -value : value;
+}
+
+inline double Sin(double x) {
+  if (std::fabs(x) < kUnreduced)
+    return KernelSin(x, x * x);
+  const Reduced r = Reduce(x);
+  const double value = (r.quadrant & 1) ? r.cosR : r.sinR;
+  return (r.quadrant & 2) ? -value : value;
+}
+
+inline void SinCos(double x, double &s, double &c) {
+  if (std::fabs(x) < kUnreduced) {
+    const double z = x * x;
+    s = KernelSin(x, z);
+    c = KernelCos(z);
+    return;
+  }
+  const Reduced r = Reduce(x);
+  const bool odd = (r.quadrant & 1) != 0;
+  const double sv = odd ? r.cosR : r.sinR, cv = odd ? r.sinR : r.cosR;
+  s = (r.quadrant & 2) ? -sv : sv;
+  c = ((r.quadrant + 1) & 2) ? -cv : cv;
+}
+
+} // namespace fasttrig
