@@ -41,18 +41,30 @@ double ChildrenCpuMs() {
          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
+// The runtime folder (the single-instance lock) on a memory file system, as a
+// desktop session has it (/run/user/<uid>), where /dev/shm is one; else under the
+// start's root.
+QString RuntimeFolder(const QString &root) {
+  static QTemporaryDir memory(QStringLiteral("/dev/shm/veltrano-bench-XXXXXX"));
+  static int count = 0;
+  const QString folder = memory.isValid() ? memory.path() + "/run" + QString::number(++count)
+                                          : root + "/run";
+  QDir().mkpath(folder);
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return folder;
+}
+
 // The started program's environment: user folders under root (home, data, config,
-// runtime), offscreen, ending after the window's creation, every message answered
+// cache), offscreen, ending after the window's creation, every message answered
 // on standard error.
 QProcessEnvironment StartEnvironment(const QString &root) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char *name : {"home", "share", "config", "run", "cache"})
+  for (const char *name : {"home", "share", "config", "cache"})
     QDir().mkpath(root + "/" + name);
-  QFile::setPermissions(root + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   environment.insert("HOME", root + "/home");
   environment.insert("XDG_DATA_HOME", root + "/share");
   environment.insert("XDG_CONFIG_HOME", root + "/config");
-  environment.insert("XDG_RUNTIME_DIR", root + "/run");
+  environment.insert("XDG_RUNTIME_DIR", RuntimeFolder(root));
   environment.insert("XDG_CACHE_HOME", root + "/cache");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("VELTRANO_EXIT_AFTER_CREATION", "1");

@@ -1,6 +1,7 @@
 // The per-user copy's update at every start. With nothing new in the shipped
 // folder it must stay well under 5 ms: the whole shipped folder is listed and
 // each file's size and time compared with the manifest, and nothing is read.
+#include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
 
 #include <QDir>
@@ -30,8 +31,30 @@ void BM_UnchangedFolder(benchmark::State &state) {
 }
 BENCHMARK(BM_UnchangedFolder)->Unit(benchmark::kMillisecond);
 
-// The first start's whole copy, for comparison: once in a user's life.
+// The first start's whole copy, as a start makes it: from the staged folder,
+// whose list of hashes spares reading and hashing each file, with its sync handed
+// to the start's commits (waited for outside the watch, as the window shows then).
 void BM_FirstCopy(benchmark::State &state) {
+  const QString staged = QStringLiteral(VELTRANO_BIN_DIR "/");
+  for (auto _ : state) {
+    state.PauseTiming();
+    QTemporaryDir root;
+    {
+      TStartCommits commits;
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(UpdateUserCopy(staged, root.path() + "/Veltrano/").Created);
+      state.PauseTiming();
+      commits.Finish();
+    }
+    root.remove();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstCopy)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The same from a folder without its list (every file read and hashed), synced
+// before it returns: the copy as it was made before.
+void BM_FirstCopyHashedAndSynced(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     QTemporaryDir root;
@@ -42,7 +65,7 @@ void BM_FirstCopy(benchmark::State &state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstCopyHashedAndSynced)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/Cp1252.h"
 #include "printing/preview/PrevForm.h"
 #include "printing/preview/SystemPrinters.h"
+#include "platform/BulkWriter.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 #include "platform/OSVersion.h"
@@ -99,10 +100,14 @@ int RunStartUp(int argc, char **argv) {
   // The conversion families are there before the window and go after it.
   const TEuroFamilyRegistration euroFamily;
   const TStandardFamiliesRegistration standardFamilies;
+  // The bulk sets the creation writes (the per-user copy, the first start's On
+  // This Day split and backup) reach the disk while the window shows.
+  TStartCommits startCommits;
   TForm1 form;
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
+  startCommits.Start();
   // Lets the start-up benchmark time a start to the end of the window's creation:
   // it stops its watch at the line, before the teardown.
   if (qEnvironmentVariableIsSet("VELTRANO_EXIT_AFTER_CREATION")) {

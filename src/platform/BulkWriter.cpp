@@ -1,5 +1,7 @@
 #include "platform/BulkWriter.h"
 
+#include "platform/ProcessEnd.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -39,35 +43,128 @@ bool WriteAll(int fd, const char *data, qsizetype size) {
 
 // The marker itself is the one file of the set that must never be seen half
 // written: it goes through a synced temporary file renamed into place, and the
-// folder is synced so the rename survives a power cut.
-bool WriteMarker(const QString &markerPath, const QByteArray &state) {
-  const QByteArray path = QFile::encodeName(markerPath);
-  const QByteArray temporary = path + ".tmp";
-  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// folder is synced so the rename survives a power cut. The folder is named by an
+// open descriptor, which follows it when it is renamed.
+bool WriteMarker(int folderFd, const QByteArray &name, const QByteArray &state) {
+  if (folderFd < 0)
+    return false;
+  const QByteArray temporary = name + ".tmp";
+  const int fd =
+      ::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0)
     return false;
   const bool written = WriteAll(fd, state.constData(), state.size()) && ::fdatasync(fd) == 0;
   ::close(fd);
-  if (!written || ::rename(temporary.constData(), path.constData()) != 0) {
-    ::unlink(temporary.constData());
+  if (!written || ::renameat(folderFd, temporary.constData(), folderFd, name.constData()) != 0) {
+    ::unlinkat(folderFd, temporary.constData(), 0);
     return false;
   }
-  const QByteArray folder = QFile::encodeName(QFileInfo(markerPath).absolutePath());
-  const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+  ::fsync(folderFd);
+  return true;
+}
+
+bool ReadAllAt(int fd, char *data, qint64 size, qint64 offset) {
+  while (size > 0) {
+    const ssize_t n = ::pread(fd, data, static_cast<size_t>(std::min<qint64>(size, 1 << 20)), offset);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    data += n;
+    size -= n;
+    offset += n;
   }
   return true;
 }
 
+// The file at name holds exactly these bytes already. A set made again over an
+// earlier one (the On This Day days and the backup on a first start are in the
+// shipped folder already) then leaves it alone: rewriting it in place would have
+// the file system flush it at once, while its bytes are already there and go to
+// disk with the set's sync. The descriptor stays open for the caller, or -1.
+bool HoldsAlready(const QByteArray &name, const char *data, qint64 size, int &fd) {
+  fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != size)
+    return false;
+  char buffer[65536];
+  for (qint64 at = 0; at < size;) {
+    const qint64 chunk = std::min<qint64>(size - at, sizeof buffer);
+    if (!ReadAllAt(fd, buffer, chunk, at) || std::memcmp(buffer, data + at, size_t(chunk)) != 0)
+      return false;
+    at += chunk;
+  }
+  return true;
+}
+
+// The same for the whole content of an open file.
+bool HoldsAlreadyFile(const QByteArray &name, int fromFd, int &fd) {
+  struct stat from {};
+  if (::fstat(fromFd, &from) != 0 || !S_ISREG(from.st_mode)) {
+    fd = -1;
+    return false;
+  }
+  fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != from.st_size)
+    return false;
+  std::vector<char> mine(65536), theirs(65536);
+  for (qint64 at = 0; at < from.st_size;) {
+    const qint64 chunk = std::min<qint64>(from.st_size - at, qint64(mine.size()));
+    if (!ReadAllAt(fd, mine.data(), chunk, at) || !ReadAllAt(fromFd, theirs.data(), chunk, at) ||
+        std::memcmp(mine.data(), theirs.data(), size_t(chunk)) != 0)
+      return false;
+    at += chunk;
+  }
+  return true;
+}
+
+// The sets handed over to the open TStartCommits, if any.
+TStartCommits::TQueue *gOpenQueue = nullptr;
+
 } // namespace
+
+struct TStartCommits::TQueue {
+  struct TSet {
+    int FolderFd = -1;
+    QByteArray MarkerName;
+    bool Good = false;
+  };
+  std::vector<TSet> Sets;
+  // One open descriptor per file system written to by any set.
+  std::vector<dev_t> Devices;
+  std::vector<int> DeviceFds;
+  std::thread Worker;
+  bool Started = false;
+  bool Result = true;
+
+  // Runs on the worker: one sync per file system, then the markers.
+  void SyncAndMark() {
+    bool synced = true;
+    for (int fd : DeviceFds) {
+      synced = ::syncfs(fd) == 0 && synced;
+      ::close(fd);
+    }
+    for (const TSet &set : Sets) {
+      const bool complete = set.Good && synced && WriteMarker(set.FolderFd, set.MarkerName, kComplete);
+      Result = complete && Result;
+      if (set.FolderFd >= 0)
+        ::close(set.FolderFd);
+    }
+  }
+};
 
 TBulkWriter::TBulkWriter(QString markerPath) : MarkerPath(std::move(markerPath)) {}
 
 TBulkWriter::~TBulkWriter() {
   for (int fd : DeviceFds)
     ::close(fd);
+  if (MarkerFolderFd >= 0)
+    ::close(MarkerFolderFd);
 }
 
 bool TBulkWriter::Unfinished(const QString &markerPath) {
@@ -79,8 +176,12 @@ bool TBulkWriter::Complete(const QString &markerPath) {
 }
 
 bool TBulkWriter::Begin() {
-  QDir().mkpath(QFileInfo(MarkerPath).absolutePath());
-  Begun = WriteMarker(MarkerPath, kPending);
+  const QString folder = QFileInfo(MarkerPath).absolutePath();
+  QDir().mkpath(folder);
+  if (MarkerFolderFd < 0)
+    MarkerFolderFd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Begun = WriteMarker(MarkerFolderFd, QFile::encodeName(QFileInfo(MarkerPath).fileName()), kPending);
   return Begun;
 }
 
@@ -101,6 +202,16 @@ void TBulkWriter::RememberFileSystem(int fd) {
 
 bool TBulkWriter::Write(const QString &path, const QByteArray &bytes) {
   const QByteArray name = QFile::encodeName(path);
+  int existing = -1;
+  const bool same = HoldsAlready(name, bytes.constData(), bytes.size(), existing);
+  if (same)
+    RememberFileSystem(existing);
+  if (existing >= 0)
+    ::close(existing);
+  if (same) {
+    ++WrittenCount;
+    return true;
+  }
   const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     ++FailureCount;
@@ -118,15 +229,101 @@ bool TBulkWriter::Write(const QString &path, const QByteArray &bytes) {
 }
 
 bool TBulkWriter::Copy(const QString &from, const QString &to) {
-  QFile in(from);
-  if (!in.open(QIODevice::ReadOnly)) {
+  const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     ++FailureCount;
     return false;
   }
-  return Write(to, in.readAll());
+  const bool copied = CopyFrom(fd, to);
+  ::close(fd);
+  return copied;
+}
+
+bool TBulkWriter::CopyFrom(int fromFd, const QString &to, qint64 *bytes) {
+  if (bytes)
+    *bytes = 0;
+  const QByteArray name = QFile::encodeName(to);
+  int existing = -1;
+  const bool same = HoldsAlreadyFile(name, fromFd, existing);
+  if (same)
+    RememberFileSystem(existing);
+  if (existing >= 0)
+    ::close(existing);
+  if (same) {
+    struct stat info {};
+    if (bytes && ::fstat(fromFd, &info) == 0)
+      *bytes = info.st_size;
+    ++WrittenCount;
+    return true;
+  }
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ++FailureCount;
+    return false;
+  }
+  RememberFileSystem(fd);
+  qint64 total = 0;
+  bool ok = true;
+  // Within the kernel while it can; a plain read and write where it cannot (an
+  // older kernel, file systems that do not allow it). Nothing has been written
+  // when the first call fails.
+  bool inKernel = true;
+  off64_t offset = 0;
+  while (ok) {
+    ssize_t n = -1;
+    if (inKernel) {
+      n = ::copy_file_range(fromFd, &offset, fd, nullptr, size_t(1) << 30, 0);
+      if (n < 0 && total == 0 &&
+          (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+        inKernel = false;
+        continue;
+      }
+    } else {
+      char buffer[65536];
+      n = ::pread(fromFd, buffer, sizeof buffer, total);
+      if (n > 0 && !WriteAll(fd, buffer, n))
+        n = -1;
+    }
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      ok = false;
+    else if (n == 0)
+      break;
+    else
+      total += n;
+  }
+  ok = ::close(fd) == 0 && ok;
+  if (bytes)
+    *bytes = total;
+  if (!ok) {
+    ++FailureCount;
+    return false;
+  }
+  ++WrittenCount;
+  return true;
 }
 
 bool TBulkWriter::Commit() {
+  const bool good = Begun && FailureCount == 0;
+  if (gOpenQueue) {
+    // Handed over: the start's one sync covers this set's file systems.
+    for (size_t i = 0; i < Devices.size(); ++i) {
+      auto &queue = *gOpenQueue;
+      if (std::find(queue.Devices.begin(), queue.Devices.end(), Devices[i]) == queue.Devices.end()) {
+        queue.Devices.push_back(Devices[i]);
+        queue.DeviceFds.push_back(DeviceFds[i]);
+      } else {
+        ::close(DeviceFds[i]);
+      }
+    }
+    DeviceFds.clear();
+    Devices.clear();
+    gOpenQueue->Sets.push_back(
+        {MarkerFolderFd, QFile::encodeName(QFileInfo(MarkerPath).fileName()), good});
+    MarkerFolderFd = -1;
+    return good;
+  }
   bool synced = true;
   for (int fd : DeviceFds) {
     synced = ::syncfs(fd) == 0 && synced;
@@ -134,7 +331,39 @@ bool TBulkWriter::Commit() {
   }
   DeviceFds.clear();
   Devices.clear();
-  if (!Begun || FailureCount > 0 || !synced)
+  if (!good || !synced)
     return false;
-  return WriteMarker(MarkerPath, kComplete);
+  return WriteMarker(MarkerFolderFd, QFile::encodeName(QFileInfo(MarkerPath).fileName()), kComplete);
+}
+
+TStartCommits::TStartCommits() : Queue(std::make_unique<TQueue>()) {
+  // Only one start at a time hands its sets over; a second one inside it syncs
+  // its own sets at once.
+  if (!gOpenQueue)
+    gOpenQueue = Queue.get();
+  TearDownTicket = CurrentProcessEnd().AddTearDown([this] { Finish(); });
+}
+
+TStartCommits::~TStartCommits() {
+  CurrentProcessEnd().RemoveTearDown(TearDownTicket);
+  Finish();
+}
+
+void TStartCommits::Start() {
+  if (gOpenQueue == Queue.get())
+    gOpenQueue = nullptr;
+  if (Queue->Started)
+    return;
+  Queue->Started = true;
+  if (Queue->Sets.empty() && Queue->DeviceFds.empty())
+    return;
+  TQueue *queue = Queue.get();
+  Queue->Worker = std::thread([queue] { queue->SyncAndMark(); });
+}
+
+bool TStartCommits::Finish() {
+  Start();
+  if (Queue->Worker.joinable())
+    Queue->Worker.join();
+  return Queue->Result;
 }

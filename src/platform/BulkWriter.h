@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <vector>
 
 // Writes a set of files that belong together (the On This Day day files, the
@@ -26,6 +27,12 @@
 //     for (...) set.Write(path, bytes);
 //     set.Commit();
 //   }
+//
+// While a TStartCommits is open, Commit hands the set over instead of syncing at
+// once: the sets of a start are synced together after the window is made (see
+// there). The marker is kept by its folder, not its path, so a set whose folder
+// is renamed before its sync (the per-user copy, moved into place) is still
+// marked where it now lies.
 class TBulkWriter {
 public:
   explicit TBulkWriter(QString markerPath);
@@ -44,29 +51,77 @@ public:
   bool Begin();
 
   // Writes bytes to path, replacing the file; the folder must exist. No sync.
-  // False, and counted as a failure, when the file cannot be written whole.
+  // False, and counted as a failure, when the file cannot be written whole. A
+  // file that holds these bytes already is left as it is (and synced with the
+  // set all the same).
   bool Write(const QString &path, const QByteArray &bytes);
 
   // Copies from over to; the same as Write with from's content.
   bool Copy(const QString &from, const QString &to);
+  // The same from an open file, read whole from its start, copied within the
+  // kernel where the file systems allow it. bytes, when given, is set to the
+  // number of bytes the copy holds.
+  bool CopyFrom(int fromFd, const QString &to, qint64 *bytes = nullptr);
 
   // Syncs every file system written to, then writes the marker "complete".
   // When a write failed, or Begin was not called or failed, the files are synced
   // but the marker stays "pending", so the next start makes the set again.
-  // Returns true only when the set is complete and on disk.
+  // Returns true only when the set is complete and on disk. While a
+  // TStartCommits is open: hands the set over to it, and returns true when every
+  // file was written whole (the set is marked complete once synced).
   bool Commit();
+
+  // The caller removed the file of the last failed write, so that nothing half
+  // written is left: that failure no longer keeps the set "pending".
+  void FailureUndone() {
+    if (FailureCount > 0)
+      --FailureCount;
+  }
 
   int Failures() const { return FailureCount; }
   int Written() const { return WrittenCount; }
 
 private:
+  friend class TStartCommits;
   void RememberFileSystem(int fd);
 
   QString MarkerPath;
+  int MarkerFolderFd = -1; // open from Begin on
   bool Begun = false;
   int FailureCount = 0;
   int WrittenCount = 0;
   // One open folder per file system written to, for syncfs at Commit.
   std::vector<dev_t> Devices;
   std::vector<int> DeviceFds;
+};
+
+// The bulk sets of one start (the per-user copy, the On This Day split, the
+// factory backup) are written before the window shows; waiting for the disk
+// there made a first start several times slower than a later one on a busy
+// disk. While one of these is open, each set's Commit is handed over; Start
+// then syncs them all on a thread of its own (one syncfs per file system for
+// every set) and writes each set's marker "complete" after that sync. Nothing
+// changes in what a later start sees: a set whose sync did not finish, because
+// the process was killed or the power failed, is still "pending" and is made
+// again. Finish waits for the thread; the destructor and an ending of the
+// process through TProcessEnd::End call it, so a normal end never leaves a set
+// pending.
+class TStartCommits {
+public:
+  TStartCommits();
+  TStartCommits(const TStartCommits &) = delete;
+  TStartCommits &operator=(const TStartCommits &) = delete;
+  ~TStartCommits();
+
+  // Begins syncing the sets handed over so far; later commits sync at once.
+  void Start();
+  // Waits for the sync (starting it if Start was not called). True when every
+  // set handed over is complete and on disk.
+  bool Finish();
+
+  struct TQueue; // the sets handed over, and the thread that syncs them
+
+private:
+  std::unique_ptr<TQueue> Queue;
+  int TearDownTicket = 0;
 };

@@ -250,9 +250,21 @@ std::optional<TRegValue> TKeyStore::ReadValue(const QString &key, const QString 
 
 bool TKeyStore::WriteValue(const QString &key, const QString &name, const TRegValue &value) {
   TStore s = Load(File);
+  const QJsonValue stored = ToJson(value);
+  // A value stored as it is already (the start's markers, written on every
+  // start) leaves the file alone: a synced save on every start for nothing.
+  if (!s.Corrupt) {
+    const qsizetype found = FindKey(s, key);
+    if (found >= 0) {
+      const QJsonObject &values = s.Keys[found].Values;
+      const auto it = values.constFind(FindValueName(values, name));
+      if (it != values.constEnd() && *it == stored)
+        return true;
+    }
+  }
   const qsizetype i = AddKey(s, key);
   QJsonObject &values = s.Keys[i].Values;
-  values.insert(FindValueName(values, name), ToJson(value));
+  values.insert(FindValueName(values, name), stored);
   return Save(File, s);
 }
 

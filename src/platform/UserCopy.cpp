@@ -20,6 +20,8 @@
 namespace {
 
 const QByteArray kHeader = QByteArrayLiteral("Veltrano shipped files 1");
+// The bulk writer's marker of the copy's set, in the copy.
+constexpr char kCopySetMarker[] = ".veltrano-copy-set";
 // Far above any real manifest (one short line per shipped file); a bigger file is
 // not taken for one.
 constexpr qint64 kMaxManifestBytes = 16 * 1024 * 1024;
@@ -93,6 +95,8 @@ private:
       // A name the manifest's lines could not hold is not a shipped file of ours.
       if (name.contains('\n') || name.contains('\r'))
         continue;
+      if (relative.isEmpty() && name == kShippedDigests)
+        continue;
       struct stat st;
       if (::fstatat(from, entry->d_name, &st, 0) != 0)
         continue;
@@ -123,28 +127,80 @@ private:
   ino_t CopyInode = 0;
 };
 
+// The shipped folder's own digests, read when first asked for.
+class TShippedDigests {
+public:
+  explicit TShippedDigests(const QString &shipped) : Path(shipped + QLatin1String(kShippedDigests)) {}
+
+  // The file's hash as the list gives it, when the list still describes the file;
+  // empty when it has to be hashed.
+  QByteArray Known(const TShippedFile &file) {
+    if (!Loaded) {
+      Loaded = true;
+      QFile f(Path);
+      if (f.open(QIODevice::ReadOnly) && f.size() <= kMaxManifestBytes)
+        Entries = ParseShippedManifest(f.readAll()).value_or(TShippedManifest{});
+    }
+    const auto found = Entries.find(file.Relative);
+    if (found == Entries.end() || found->second.Size != file.Size ||
+        found->second.Time / 1000 != file.Time / 1000)
+      return QByteArray();
+    return found->second.Hash;
+  }
+
+  // The hash of the shipped file's bytes, as read.
+  QByteArray Of(const TShippedFile &file, const QByteArray &bytes) {
+    const QByteArray known = qint64(bytes.size()) == file.Size ? Known(file) : QByteArray();
+    return known.isEmpty() ? HashOf(bytes) : known;
+  }
+
+private:
+  QString Path;
+  bool Loaded = false;
+  TShippedManifest Entries;
+};
+
 // Every file the copy is given goes through here. A folder that is not yet in
-// place is one set of the bulk writer: written straight, synced once, before it
-// moves into place. A copy in use gets each file whole or not at all.
+// place (or a copy made again) is one set of the bulk writer: written straight
+// and synced once, then marked complete; during a start the sync comes after the
+// window shows, the copy being in place by then. A copy in use gets each file
+// whole or not at all.
 class TCopyWriter {
 public:
   TCopyWriter(bool freshFolder, const QString &folder)
-      : Fresh(freshFolder), Set(folder + QStringLiteral(".veltrano-copy-set")) {
+      : Fresh(freshFolder), Set(folder + QLatin1String(kCopySetMarker)) {
     if (Fresh)
       Set.Begin();
   }
 
   bool Write(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).path());
+    MakeFolderOf(path);
     if (!Fresh)
       return WriteFileAtomically(path, bytes);
     if (Set.Write(path, bytes))
       return true;
-    // A part-written file would count as the user's at the next start; a missing
-    // one is copied again.
-    QFile::remove(path);
+    Withdraw(path);
     return false;
   }
+
+  // Copies the shipped file whole, unread, into a folder the bulk writer fills;
+  // false when it cannot, or when it no longer has the size it was listed with
+  // (it is then read, written and hashed like any other).
+  bool CopyWhole(const TShippedFile &file, const QString &target) {
+    if (!Fresh)
+      return false;
+    QFile in(file.Path);
+    if (!in.open(QIODevice::ReadOnly))
+      return false;
+    MakeFolderOf(target);
+    qint64 copied = 0;
+    if (Set.CopyFrom(in.handle(), target, &copied))
+      return copied == file.Size;
+    Withdraw(target);
+    return false;
+  }
+
+  bool IsFresh() const { return Fresh; }
 
   void Finish() {
     if (Fresh)
@@ -152,12 +208,37 @@ public:
   }
 
 private:
+  // A file that could not be written is taken out again: missing, it is copied
+  // at the next start, while a part-written one would count as the user's. Gone,
+  // it does not keep the set "pending" either, which would have the next start
+  // make the whole copy again over what the user changed since.
+  void Withdraw(const QString &path) {
+    if (!QFile::exists(path) || QFile::remove(path))
+      Set.FailureUndone();
+  }
+
+  // The folder a file goes to; made once, not once for each of its files.
+  void MakeFolderOf(const QString &path) {
+    const QString folder = QFileInfo(path).path();
+    if (folder != LastFolder && QDir().mkpath(folder))
+      LastFolder = folder;
+  }
+
   bool Fresh;
   TBulkWriter Set;
+  QString LastFolder;
 };
 
 void CopyMissingFile(const TShippedFile &file, const QString &target, TCopyWriter &writer,
-                     TShippedManifest &manifest, TUserCopyResult &result) {
+                     TShippedDigests &digests, TShippedManifest &manifest,
+                     TUserCopyResult &result) {
+  // A file the shipped list vouches for goes across without being read here.
+  const QByteArray known = writer.IsFresh() ? digests.Known(file) : QByteArray();
+  if (!known.isEmpty() && writer.CopyWhole(file, target)) {
+    manifest[file.Relative] = {file.Size, file.Time, known};
+    result.Copied << file.Relative;
+    return;
+  }
   const std::optional<QByteArray> bytes = ReadWhole(file.Path);
   if (!bytes)
     return; // nothing to give; the start-up's own checks say what is missing
@@ -165,13 +246,15 @@ void CopyMissingFile(const TShippedFile &file, const QString &target, TCopyWrite
     result.Failed << target;
     return;
   }
-  manifest[file.Relative] = {file.Size, file.Time, HashOf(*bytes)};
+  // Hashed as read unless the list still describes it, size included.
+  manifest[file.Relative] = {file.Size, file.Time, digests.Of(file, *bytes)};
   result.Copied << file.Relative;
 }
 
 // Brings one file of an existing copy up to date; true when its entry changed.
 bool UpdateFile(const TShippedFile &file, const QString &target, bool haveManifest,
-                TCopyWriter &writer, TShippedManifest &manifest, TUserCopyResult &result) {
+                TCopyWriter &writer, TShippedDigests &digests, TShippedManifest &manifest,
+                TUserCopyResult &result) {
   const auto found = manifest.find(file.Relative);
   if (found != manifest.end() && found->second.Size == file.Size && found->second.Time == file.Time)
     return false;
@@ -184,7 +267,7 @@ bool UpdateFile(const TShippedFile &file, const QString &target, bool haveManife
       const std::optional<QByteArray> shipped = ReadWhole(file.Path);
       const std::optional<QByteArray> own = ReadWhole(target);
       if (shipped && own && *shipped == *own)
-        hash = HashOf(*shipped);
+        hash = digests.Of(file, *shipped);
     }
     manifest[file.Relative] = {file.Size, file.Time, hash};
     return true;
@@ -193,7 +276,7 @@ bool UpdateFile(const TShippedFile &file, const QString &target, bool haveManife
   const std::optional<QByteArray> shipped = ReadWhole(file.Path);
   if (!shipped)
     return false;
-  const QByteArray shippedHash = HashOf(*shipped);
+  const QByteArray shippedHash = digests.Of(file, *shipped);
   entry.Size = file.Size;
   entry.Time = file.Time;
   if (shippedHash == entry.Hash)
@@ -221,7 +304,13 @@ bool UpdateFile(const TShippedFile &file, const QString &target, bool haveManife
   return true;
 }
 
-void Synchronise(const QString &shipped, const QString &copy, bool fresh, TUserCopyResult &result) {
+// Fresh: a folder not yet in place. Again: a copy whose making never finished,
+// made again over itself. Update: a copy in use.
+enum class TCopyMode { Fresh, Again, Update };
+
+void Synchronise(const QString &shipped, const QString &copy, TCopyMode mode,
+                 TUserCopyResult &result) {
+  const bool fresh = mode != TCopyMode::Update;
   const QString manifestPath = copy + QLatin1String(kUserCopyManifest);
   std::optional<TShippedManifest> read;
   if (!fresh) {
@@ -234,13 +323,14 @@ void Synchronise(const QString &shipped, const QString &copy, bool fresh, TUserC
   bool changed = fresh || !haveManifest;
 
   TCopyWriter writer(fresh, copy);
+  TShippedDigests digests(shipped);
   const std::vector<TShippedFile> files = TShippedWalk(shipped, copy).Files;
   for (const TShippedFile &file : files) {
     const QString target = copy + file.Relative;
-    if (!file.InCopy) {
-      CopyMissingFile(file, target, writer, manifest, result);
+    if (!file.InCopy || mode == TCopyMode::Again) {
+      CopyMissingFile(file, target, writer, digests, manifest, result);
       changed = true;
-    } else if (UpdateFile(file, target, haveManifest, writer, manifest, result)) {
+    } else if (UpdateFile(file, target, haveManifest, writer, digests, manifest, result)) {
       changed = true;
     }
   }
@@ -331,7 +421,7 @@ TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy
     QTemporaryDir fresh(parent + QStringLiteral("/.") + QFileInfo(target).fileName() +
                         QStringLiteral("-new-XXXXXX"));
     if (fresh.isValid()) {
-      Synchronise(shipped, fresh.path() + QLatin1Char('/'), true, result);
+      Synchronise(shipped, fresh.path() + QLatin1Char('/'), TCopyMode::Fresh, result);
       if (QDir().rename(fresh.path(), target)) {
         fresh.setAutoRemove(false);
         result.Created = true;
@@ -348,6 +438,9 @@ TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy
       return result;
     }
   }
-  Synchronise(shipped, target + QLatin1Char('/'), false, result);
+  const bool unfinished =
+      TBulkWriter::Unfinished(target + QLatin1Char('/') + QLatin1String(kCopySetMarker));
+  Synchronise(shipped, target + QLatin1Char('/'), unfinished ? TCopyMode::Again : TCopyMode::Update,
+              result);
   return result;
 }

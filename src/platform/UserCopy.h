@@ -25,6 +25,13 @@
 
 // The manifest's file name in the copy.
 inline constexpr char kUserCopyManifest[] = ".veltrano-manifest";
+// The shipped folder's own list of its files, made when it is built, in the
+// manifest's format: the hash of each file with the size and time it was built
+// with. A first start takes a file's hash from it instead of reading the file
+// twice over, as long as the file still has that size and time (to the second,
+// as installs keep it); any other file, or a list that is missing or does not
+// read, is hashed as it is copied. It is not copied itself.
+inline constexpr char kShippedDigests[] = ".veltrano-shipped";
 
 struct TShippedEntry {
   qint64 Size = 0; // of the shipped file when last looked at
@@ -54,8 +61,13 @@ struct TUserCopyResult {
 
 // Brings the copy up to date with the shipped folder (both end in '/'). A copy
 // that does not exist is made in a folder beside it and moved into place once
-// complete, so a start that is cut short never leaves half a copy. A copy without
-// a manifest (made before the copy kept one) keeps every file it has, all counted
-// as the user's, and gets its manifest. Files that cannot be written are listed
-// in Failed and the rest goes on; nothing is ever deleted.
+// written whole, as one set of the bulk writer (its marker inside the copy), so
+// a start that is cut short never leaves half a copy. Where that set is still
+// "pending" (the start that made it was killed, or the power failed, before its
+// sync, which may come after the window shows), the copy is made again over
+// itself from the shipped folder, its manifest included; files it has that were
+// never shipped stay. A copy without a manifest (made before the copy kept one)
+// keeps every file it has, all counted as the user's, and gets its manifest.
+// Files that cannot be written are listed in Failed and the rest goes on;
+// nothing is ever deleted.
 TUserCopyResult UpdateUserCopy(const QString &shipped, const QString &copy);

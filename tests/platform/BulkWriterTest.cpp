@@ -1,9 +1,14 @@
 #include "platform/BulkWriter.h"
+#include "platform/ProcessEnd.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +21,24 @@ void WriteRaw(const QString &path, const QByteArray &bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);
+}
+
+// A write in place keeps the inode: a modification time put back by an hour
+// tells whether the file was written to at all.
+time_t PutBackAnHour(const QString &path) {
+  struct stat info {};
+  ::stat(QFile::encodeName(path).constData(), &info);
+  struct timespec times[2] = {info.st_mtim, info.st_mtim};
+  times[0].tv_sec -= 3600;
+  times[1].tv_sec -= 3600;
+  ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+  return times[1].tv_sec;
+}
+
+time_t ModificationTime(const QString &path) {
+  struct stat info {};
+  ::stat(QFile::encodeName(path).constData(), &info);
+  return info.st_mtim.tv_sec;
 }
 
 class BulkWriterTest : public ::testing::Test {
@@ -100,4 +123,110 @@ TEST_F(BulkWriterTest, MissingEmptyOrForeignMarkerIsNeitherUnfinishedNorComplete
   QDir().mkpath(Marker);
   TBulkWriter set(Marker);
   EXPECT_FALSE(set.Begin());
+}
+
+TEST_F(BulkWriterTest, AFileThatHoldsTheBytesAlreadyIsLeftAloneAndAnyOtherIsReplacedWhole) {
+  QDir().mkpath(Dir.filePath("set"));
+  struct Row {
+    const char *Name;
+    QByteArray Old, New;
+    bool Written;
+  } rows[] = {
+      {"the same", "line one\r\nline two\r\n", "line one\r\nline two\r\n", false},
+      {"empty, both", "", "", false},
+      {"one byte differs", "line one\r\n", "line One\r\n", true},
+      {"longer", "line", "line one", true},
+      {"shorter", "line one", "line", true},
+      {"far past a read block", QByteArray(200000, 'a'), QByteArray(199999, 'a') + 'b', true},
+  };
+  for (const Row &row : rows) {
+    for (const bool copy : {false, true}) {
+      const QString target = Path("target.txt"), source = Path("source.txt");
+      QFile::remove(target);
+      WriteRaw(target, row.Old);
+      WriteRaw(source, row.New);
+      const time_t touched = PutBackAnHour(target);
+      TBulkWriter set(Marker);
+      ASSERT_TRUE(set.Begin());
+      ASSERT_TRUE(copy ? set.Copy(source, target) : set.Write(target, row.New)) << row.Name;
+      ASSERT_TRUE(set.Commit()) << row.Name;
+      EXPECT_EQ(set.Written(), 1) << row.Name;
+      EXPECT_EQ(ReadAll(target), row.New) << row.Name << (copy ? " (copy)" : "");
+      EXPECT_EQ(ModificationTime(target) != touched, row.Written)
+          << row.Name << (copy ? " (copy)" : "");
+    }
+  }
+}
+
+TEST_F(BulkWriterTest, ACopyFromAnOpenFileTakesItWholeFromItsStart) {
+  QDir().mkpath(Dir.filePath("set"));
+  QByteArray big;
+  for (int i = 0; i < 100000; ++i)
+    big += QByteArray::number(i) + '\n';
+  WriteRaw(Path("big.txt"), big);
+  const int fd = ::open(QFile::encodeName(Path("big.txt")).constData(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::lseek(fd, 1000, SEEK_SET), 1000); // where the caller left it
+  TBulkWriter set(Marker);
+  ASSERT_TRUE(set.Begin());
+  qint64 bytes = 0;
+  EXPECT_TRUE(set.CopyFrom(fd, Path("copy.txt"), &bytes));
+  ::close(fd);
+  EXPECT_EQ(bytes, big.size());
+  ASSERT_TRUE(set.Commit());
+  EXPECT_EQ(ReadAll(Path("copy.txt")), big);
+}
+
+// The sets of a start: committed, they stay "pending" until the start's one sync
+// has run, so a start killed before it makes them again; then "complete".
+TEST_F(BulkWriterTest, SetsHandedToTheStartAreCompleteOnlyAfterItsSync) {
+  const QString second = Dir.filePath("other/.veltrano-set");
+  const QString failing = Dir.filePath("third/.veltrano-set");
+  TStartCommits commits;
+  {
+    TBulkWriter set(Marker);
+    ASSERT_TRUE(set.Begin());
+    set.Write(Path("set/a.txt"), "a");
+    EXPECT_TRUE(set.Commit());
+    TBulkWriter other(second);
+    ASSERT_TRUE(other.Begin());
+    other.Write(Dir.filePath("other/b.txt"), "b");
+    EXPECT_TRUE(other.Commit());
+    TBulkWriter broken(failing);
+    ASSERT_TRUE(broken.Begin());
+    broken.Write(Dir.filePath("third/no such folder/c.txt"), "c");
+    EXPECT_FALSE(broken.Commit());
+  }
+  // Written, not yet synced: what a start killed now leaves behind.
+  EXPECT_EQ(ReadAll(Path("set/a.txt")), "a");
+  EXPECT_TRUE(TBulkWriter::Unfinished(Marker));
+  EXPECT_TRUE(TBulkWriter::Unfinished(second));
+  // The set's folder moved into place before the sync is marked where it lies.
+  ASSERT_TRUE(QDir().rename(Dir.filePath("other"), Dir.filePath("moved")));
+  commits.Start();
+  EXPECT_FALSE(commits.Finish()); // one set failed
+  EXPECT_TRUE(TBulkWriter::Complete(Marker));
+  EXPECT_TRUE(TBulkWriter::Complete(Dir.filePath("moved/.veltrano-set")));
+  EXPECT_FALSE(QFile::exists(second));
+  EXPECT_TRUE(TBulkWriter::Unfinished(failing));
+  // After the start, a set syncs on its own again.
+  TBulkWriter late(Dir.filePath("late/.veltrano-set"));
+  ASSERT_TRUE(late.Begin());
+  ASSERT_TRUE(late.Commit());
+  EXPECT_TRUE(TBulkWriter::Complete(Dir.filePath("late/.veltrano-set")));
+}
+
+TEST_F(BulkWriterTest, AProcessEndedByCodeSyncsAndMarksTheStartsSetsFirst) {
+  TTestProcessEnd end;
+  SetProcessEnd(&end);
+  {
+    TStartCommits commits;
+    TBulkWriter set(Marker);
+    ASSERT_TRUE(set.Begin());
+    set.Write(Path("set/a.txt"), "a");
+    ASSERT_TRUE(set.Commit());
+    EXPECT_THROW(CurrentProcessEnd().End(1), EProcessEnded);
+    EXPECT_TRUE(TBulkWriter::Complete(Marker));
+  }
+  SetProcessEnd(nullptr);
 }

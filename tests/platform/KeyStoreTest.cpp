@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace {
@@ -37,6 +39,36 @@ TEST_F(KeyStoreTest, ValuesOfEveryTypeAndCaseInsensitiveNames) {
   ASSERT_TRUE(store.WriteString("software\\VELTRANO", "path", "/x/veltrano"));
   EXPECT_EQ(store.ValueNames("Software\\Veltrano").size(), 3);
   EXPECT_EQ(store.ReadString("Software\\Veltrano", "Path"), QString("/x/veltrano"));
+}
+
+// A save replaces the file (a new inode): the inode tells whether it was saved.
+TEST_F(KeyStoreTest, AValueStoredAsItIsLeavesTheFileAloneAndAnyChangeIsSaved) {
+  TKeyStore store(File());
+  ASSERT_TRUE(store.WriteString("Software\\Veltrano", "VISTA", "0"));
+  const auto inode = [&] {
+    struct stat info {};
+    ::stat(QFile::encodeName(File()).constData(), &info);
+    return info.st_ino;
+  };
+  const auto before = inode();
+  ASSERT_TRUE(store.WriteString("SOFTWARE\\veltrano", "vista", "0"));
+  EXPECT_EQ(inode(), before);
+  struct Row {
+    const char *Name;
+    TRegValue Value;
+  } rows[] = {
+      {"another text", {TRegType::String, "1", {}, 0}},
+      {"the same digits as a number", {TRegType::DWord, {}, {}, 1}},
+      {"the number's bytes", {TRegType::Binary, {}, QByteArray("\1\0\0\0", 4), 0}},
+  };
+  for (const Row &row : rows) {
+    const auto was = inode();
+    ASSERT_TRUE(store.WriteValue("Software\\Veltrano", "VISTA", row.Value)) << row.Name;
+    EXPECT_NE(inode(), was) << row.Name;
+    const auto read = TKeyStore(File()).ReadValue("Software\\Veltrano", "VISTA");
+    ASSERT_TRUE(read) << row.Name;
+    EXPECT_EQ(read->Type, row.Value.Type) << row.Name;
+  }
 }
 
 TEST_F(KeyStoreTest, DeleteValueAndKeyWithItsSubKeys) {

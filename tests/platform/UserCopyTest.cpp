@@ -1,8 +1,10 @@
 // The per-user copy of the shipped program folder: made whole once, then brought
 // up to date file by file without ever overwriting what the user changed.
+#include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
 #include "support/FuzzCorpus.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -217,6 +219,126 @@ TEST_F(UserCopy, ACopyThatCannotBeMadeSaysSo) {
   EXPECT_FALSE(r.Created);
   ASSERT_FALSE(r.Failed.isEmpty());
   EXPECT_TRUE(r.Failed.first().startsWith(Root.path() + "/share/Veltrano"));
+}
+
+namespace {
+
+QByteArray Sha256(const QByteArray &bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// The shipped folder's own list, as the build makes it.
+TShippedManifest ListOf(const QString &shipped, const QStringList &files) {
+  TShippedManifest list;
+  for (const QString &file : files) {
+    const QFileInfo info(shipped + file);
+    list[file] = {info.size(), info.lastModified().toMSecsSinceEpoch(), Sha256(Read(shipped + file))};
+  }
+  return list;
+}
+
+const QStringList kShippedFiles{"QZ600.INI", "TIMESERVER.TXT", "Data/SCHEMES.INI",
+                                "DIAGNOSTICS/.keep"};
+
+} // namespace
+
+// The copy takes a file's hash from the shipped list only while the list still
+// describes the file; a list that is missing, does not read, or is out of date
+// for a file (a broken or changed install) has that file hashed as copied. The
+// copy always holds the shipped bytes.
+TEST_F(UserCopy, TheShippedListSparesHashingOnlyWhereItStillDescribesTheFile) {
+  const QByteArray bad(64, 'b'); // a hash no file here has
+  const QString list = Shipped + kShippedDigests;
+  struct Row {
+    const char *Name;
+    std::function<void()> Make; // writes the shipped list, or not
+    bool TrustsTimeserver;       // the recorded hash of TIMESERVER.TXT is the list's
+  } rows[] = {
+      {"no list", [&] { QFile::remove(list); }, false},
+      {"not a list", [&] { Put(list, QByteArray("\x00\xff garbage", 11)); }, false},
+      {"list with hostile lines",
+       [&] { Put(list, "Veltrano shipped files 1\n\t\t\t\nzz\t-1\tx\tTIMESERVER.TXT\n"); }, false},
+      {"right size, another time",
+       [&] {
+         TShippedManifest l = ListOf(Shipped, kShippedFiles);
+         l["TIMESERVER.TXT"].Hash = bad;
+         l["TIMESERVER.TXT"].Time -= 5000;
+         Put(list, FormatShippedManifest(l));
+       },
+       false},
+      {"right time, another size",
+       [&] {
+         TShippedManifest l = ListOf(Shipped, kShippedFiles);
+         l["TIMESERVER.TXT"].Hash = bad;
+         l["TIMESERVER.TXT"].Size += 1;
+         Put(list, FormatShippedManifest(l));
+       },
+       false},
+      // Taken at its word where size and time match: that is what spares the
+      // hashing (a hash of its own for the one file shows where it came from).
+      {"a list that describes every file",
+       [&] {
+         TShippedManifest l = ListOf(Shipped, kShippedFiles);
+         l["TIMESERVER.TXT"].Hash = bad;
+         Put(list, FormatShippedManifest(l));
+       },
+       true},
+  };
+  for (const Row &row : rows) {
+    QDir(Copy).removeRecursively();
+    row.Make();
+    const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+    ASSERT_TRUE(r.Created) << row.Name;
+    EXPECT_EQ(r.Copied.size(), 4) << row.Name;
+    EXPECT_FALSE(QFile::exists(Copy + kShippedDigests)) << row.Name; // not copied
+    const auto manifest = ParseShippedManifest(Read(Manifest()));
+    ASSERT_TRUE(manifest) << row.Name;
+    for (const QString &file : kShippedFiles) {
+      EXPECT_EQ(Read(Copy + file), Read(Shipped + file)) << row.Name;
+      const bool listed = row.TrustsTimeserver && file == "TIMESERVER.TXT";
+      EXPECT_EQ(manifest->at(file).Hash, listed ? bad : Sha256(Read(Shipped + file)))
+          << row.Name << " " << file.toStdString();
+    }
+  }
+}
+
+// A copy whose making was cut short (its set still "pending": the start was
+// killed, or the power failed, before the sync that comes after the window shows)
+// is made again over itself; files of the user's own that were never shipped stay.
+TEST_F(UserCopy, ACopyWhoseMakingNeverFinishedIsMadeAgain) {
+  {
+    TStartCommits start;
+    ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+    // In place and usable before its sync, but not yet complete.
+    EXPECT_EQ(Read(Copy + "QZ600.INI"), Read(Shipped + "QZ600.INI"));
+    EXPECT_TRUE(TBulkWriter::Unfinished(Copy + ".veltrano-copy-set"));
+    start.Finish();
+    EXPECT_TRUE(TBulkWriter::Complete(Copy + ".veltrano-copy-set"));
+  }
+  // What a kill before the sync leaves: the marker "pending", files written or
+  // not, a manifest that may not say what the files hold.
+  ASSERT_TRUE(Put(Copy + ".veltrano-copy-set", "pending\n"));
+  ASSERT_TRUE(Put(Copy + "QZ600.INI", ""));
+  ASSERT_TRUE(QFile::remove(Copy + "Data/SCHEMES.INI"));
+  ASSERT_TRUE(Put(Manifest(), "Veltrano shipped files 1\n"));
+  ASSERT_TRUE(Put(Copy + "Data/DIARIES/mine.txt", "my own\r\n"));
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_FALSE(r.Created);
+  EXPECT_EQ(r.Copied.size(), 4);
+  EXPECT_TRUE(r.Failed.isEmpty());
+  for (const QString &file : kShippedFiles)
+    EXPECT_EQ(Read(Copy + file), Read(Shipped + file)) << file.toStdString();
+  EXPECT_EQ(Read(Copy + "Data/DIARIES/mine.txt"), "my own\r\n");
+  EXPECT_TRUE(TBulkWriter::Complete(Copy + ".veltrano-copy-set"));
+  const auto manifest = ParseShippedManifest(Read(Manifest()));
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->size(), 4u);
+  // From then on it is a copy like any other: a change of the user's is kept.
+  ASSERT_TRUE(Put(Copy + "TIMESERVER.TXT", "mine\r\n"));
+  ASSERT_TRUE(Put(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
+  ASSERT_TRUE(Touch(Shipped + "TIMESERVER.TXT", 60));
+  EXPECT_TRUE(UpdateUserCopy(Shipped, Copy).Kept.contains("TIMESERVER.TXT"));
+  EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), "mine\r\n");
 }
 
 TEST(ShippedManifest, ReadsWhatItWritesAndSkipsHostileLines) {
