@@ -1,7 +1,8 @@
 // Every caption of every page fits its control at the default settings with the
 // shipped fonts: a label, button or check box whose text is wider than its box
 // (or, wrapped, taller) is named with its page and text. Controls that shrink or
-// elide a long text themselves, and show it whole as a tip, are left out.
+// elide a long text themselves, and show it whole as a tip, are left out. And no
+// captioned control stands partly past the edge of its page or window.
 #include "calendar/DayViewControls.h"
 #include "organiser/NewEvent.h"
 #include "app/TForm5.h"
@@ -208,8 +209,9 @@ TEST_F(ClippedText, NoCaptionOfTheSmallerWindowsIsCutOff) {
     if (window == Form.get() || !window->isVisible())
       continue;
     ++windows;
-    found << Clipped(window, window->windowTitle().isEmpty() ? window->objectName()
-                                                              : window->windowTitle());
+    const QString where =
+        window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle();
+    found << Clipped(window, where) << OffTheEdge(window, where);
   }
   EXPECT_GE(windows, 5);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
