@@ -1,11 +1,12 @@
-// Writes every sun and moon text of ten years (2020..2029) at five homes, north
+// Writes every sun and moon text of ten years (2020..2029) at six homes, north
 // and south, high latitudes included, with the library's raw numbers (as exact
-// hexadecimal floats) and the phase panel of each month, one line each. Speed
-// work on the astronomy compares this output before and after a change: the
-// texts must come out the same, the numbers bit for bit where the change claims
-// it. Usage: astrotexts_dump [--texts-only] > file
+// hexadecimal floats), the twilight and day-length texts, and the phase panel of
+// each month, one line each. Speed work on the astronomy compares this output
+// before and after a change: the texts must come out the same, the numbers bit
+// for bit where the change claims it. Usage: astrotexts_dump [--texts-only]
 
 #include "app/AstroLibrary.h"
+#include "astronomy/AstroTexts.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/SunMoonTexts.h"
@@ -78,6 +79,21 @@ int main(int argc, char **argv) {
               Print(sun.SunText + " / " + sun.RiseAzimuthText + " / " + sun.SetAzimuthText);
               if (layout == 0 && !textsOnly)
                 PrintRaw(sun.Raw);
+            }
+            // The twilight and day-length texts of the three twilights, from the
+            // Sun's declination and rise hour angle.
+            for (int twilight = 0; twilight < 3; ++twilight) {
+              const double noon = lib.GregToJul(month, year, day + 0.5);
+              const TLocationSunTexts place = LocationSunTimesText(
+                  lib, spring, home.DaylightType, twilight, use24 != 0, noon, weekday, day, month,
+                  year, home.Latitude, home.Longitude, home.Zone, false, kSunTextFull);
+              QString length;
+              const TRiseSetResult raw = SunRiseSetText(lib, home, spring, weekday, day, month,
+                                                        year, kSunTextFull, use24 != 0)
+                                             .Raw;
+              DayLengthText(raw.Status, twilight, home.Latitude, raw.D[2], raw.D[3], noon, length);
+              std::printf(" | ");
+              Print(place.TwilightText + " / " + length);
             }
             const TMoonTexts moon =
                 MoonRiseSetText(lib, home, spring, weekday, day, month, year, use24 != 0);

@@ -18,8 +18,9 @@ struct Reduced {
   long long quadrant;  // x = r + quadrant·π/2, modulo 4
 };
 
-// The kernel polynomials of the remainder r.
-inline double KernelSin(double r, double z) {
+// The kernel polynomials of the remainder r (z = r·r); T is double or a vector
+// of doubles, each lane getting the very bits of the double.
+template <class T> inline T KernelSin(T r, T z) {
   return r + r * z *
                  (-1.66666666666666324348e-01 +
                   z * (8.33333333332248946124e-03 +
@@ -28,7 +29,7 @@ inline double KernelSin(double r, double z) {
                                  z * (-2.50507602534068634195e-08 +
                                       z * 1.58969099521155010221e-10)))));
 }
-inline double KernelCos(double z) {
+template <class T> inline T KernelCos(T z) {
   return 1.0 - 0.5 * z +
          z * z *
              (4.16666666666666019037e-02 +

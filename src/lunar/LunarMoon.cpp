@@ -1,9 +1,11 @@
 #include "lunar/LunarMoon.h"
 
 #include "lunar/LunarTime.h"
+#include "lunar/LunarTrig.h"
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace lunar {
 
@@ -112,11 +114,11 @@ Rotation operator*(Rotation a, Rotation b) {
 }
 
 // The multiples -4..4 of an angle (radians), index k + 4.
-struct Multiples {
+template <class Trig> struct Multiples {
   Rotation k[9];
   explicit Multiples(double angle) {
     k[4] = {1, 0};
-    k[5] = {std::cos(angle), std::sin(angle)};
+    k[5] = {Trig::Cos(angle), Trig::Sin(angle)};
     for (int i = 6; i < 9; ++i)
       k[i] = k[i - 1] * k[5];
     for (int i = 0; i < 4; ++i)
@@ -194,8 +196,10 @@ constexpr int EccentricityIndex(int m) {
 
 } // namespace
 
+namespace {
+
 // The Moon's place: Meeus, Astronomical Algorithms (2nd ed.), ch. 47.
-MoonPlace MoonAt(double jdTt) {
+template <class Trig> MoonPlace MoonPlaceAt(double jdTt) {
   const double t = (jdTt - kJ2000) / 36525.0;
   const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
   const double lp =
@@ -214,7 +218,7 @@ MoonPlace MoonAt(double jdTt) {
 
   const double dr = Norm360(d) * kDeg, mr = Norm360(m) * kDeg, mpr = Norm360(mp) * kDeg,
                fr = Norm360(f) * kDeg;
-  const Multiples md(dr), mm(mr), mmp(mpr), mf(fr);
+  const Multiples<Trig> md(dr), mm(mr), mmp(mpr), mf(fr);
   Rotation values[9 + kPlan.stepCount];
   for (int i = 0; i < 9; ++i)
     values[i] = md.k[i];
@@ -244,10 +248,9 @@ MoonPlace MoonAt(double jdTt) {
     sb += term.sb * factors[EccentricityIndex(term.m)] * values[kPlan.latitudeValue[i]].s;
   }
   const double lpr = Norm360(lp) * kDeg, a1r = Norm360(a1) * kDeg;
-  sl += 3958 * std::sin(a1r) + 1962 * std::sin(lpr - fr) + 318 * std::sin(Norm360(a2) * kDeg);
-  sb += -2235 * std::sin(lpr) + 382 * std::sin(Norm360(a3) * kDeg) + 175 * std::sin(a1r - fr) +
-        175 * std::sin(a1r + fr) +
-        127 * std::sin(lpr - mpr) - 115 * std::sin(lpr + mpr);
+  sl += 3958 * Trig::Sin(a1r) + 1962 * Trig::Sin(lpr - fr) + 318 * Trig::Sin(Norm360(a2) * kDeg);
+  sb += -2235 * Trig::Sin(lpr) + 382 * Trig::Sin(Norm360(a3) * kDeg) + 175 * Trig::Sin(a1r - fr) +
+        175 * Trig::Sin(a1r + fr) + 127 * Trig::Sin(lpr - mpr) - 115 * Trig::Sin(lpr + mpr);
 
   const Nutation n = NutationAt(jdTt);
   MoonPlace place;
@@ -255,8 +258,22 @@ MoonPlace MoonAt(double jdTt) {
   place.ecliptic.latitude = sb / 1e6;
   place.distanceKm = 385000.56 + sr / 1000.0;
   place.parallax = std::asin(kEarthRadiusKm / place.distanceKm) / kDeg;
-  place.equatorial = EclipticToEquatorial(place.ecliptic, MeanObliquity(jdTt) + n.obliquity);
+  const double obliquity = MeanObliquity(jdTt) + n.obliquity;
+  if constexpr (std::is_same_v<Trig, SearchTrig>)
+    place.equatorial = SearchEclipticToEquatorial(place.ecliptic, obliquity);
+  else
+    place.equatorial = EclipticToEquatorial(place.ecliptic, obliquity);
   return place;
+}
+
+} // namespace
+
+MoonPlace MoonAt(double jdTt) {
+  return MoonPlaceAt<LibraryTrig>(jdTt);
+}
+
+MoonPlace SearchMoonAt(double jdTt) {
+  return MoonPlaceAt<SearchTrig>(jdTt);
 }
 
 // Phase angle and lit fraction: Meeus, Astronomical Algorithms (2nd ed.), ch. 48,

@@ -15,6 +15,9 @@ struct MoonPlace {
 };
 // The Moon at a TT Julian day, good to about 10" in longitude and 4" in latitude.
 MoonPlace MoonAt(double jdTt);
+// The same with the fast sines and cosines (within two ulps of the C library's),
+// for the places the rise and set search interpolates.
+MoonPlace SearchMoonAt(double jdTt);
 
 // Phase angle (degrees, 0 at full moon) and lit fraction 0..1 from the two
 // geocentric places.

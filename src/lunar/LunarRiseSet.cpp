@@ -6,6 +6,7 @@
 #include "lunar/LunarSun.h"
 #include "lunar/LunarTime.h"
 
+#include <bit>
 #include <cmath>
 
 namespace lunar {
@@ -33,13 +34,13 @@ public:
     for (int i = 0; i < 3; ++i) {
       const double tt = Mid + (i - 1) * Half + deltaT;
       if (body == Body::Sun) {
-        const SunPlace s = SunAt(tt);
+        const SunPlace s = SearchSunAt(tt);
         Ra[i] = s.equatorial.rightAscension;
         Dec[i] = s.equatorial.declination;
         H0[i] = -0.8333;
         Dist[i] = s.distanceAu;
       } else {
-        const MoonPlace m = MoonAt(tt);
+        const MoonPlace m = SearchMoonAt(tt);
         Ra[i] = m.equatorial.rightAscension;
         Dec[i] = m.equatorial.declination;
         H0[i] = 0.7275 * m.parallax - 0.5667;
@@ -56,9 +57,9 @@ public:
     SinConstantRiseAltitude = std::sin(H0[1] * kDeg);
   }
 
-  double RightAscension(double jd) const { return Interpolate(Ra, jd); }
-  double Declination(double jd) const { return Interpolate(Dec, jd); }
-  double RiseAltitude(double jd) const { return Interpolate(H0, jd); }
+  template <class T> T RightAscension(T jd) const { return Interpolate(Ra, jd); }
+  template <class T> T Declination(T jd) const { return Interpolate(Dec, jd); }
+  template <class T> T RiseAltitude(T jd) const { return Interpolate(H0, jd); }
   double Distance(double jd) const { return Interpolate(Dist, jd); }
   double SinRiseAltitude(double jd) const {
     return ConstantRiseAltitude ? SinConstantRiseAltitude : std::sin(RiseAltitude(jd) * kDeg);
@@ -67,7 +68,7 @@ public:
     return ConstantRiseAltitude ? SinConstantRiseAltitude
                                 : fasttrig::Sin(RiseAltitude(jd) * kDeg);
   }
-  double Sidereal(double jd) const { return SiderealMid + 360.98564736629 * (jd - Mid); }
+  template <class T> T Sidereal(T jd) const { return SiderealMid + 360.98564736629 * (jd - Mid); }
   // Hour angle west of the meridian, (-180, 180].
   double HourAngle(double jd, double longitudeWest) const {
     return Norm180(Sidereal(jd) - longitudeWest - RightAscension(jd));
@@ -75,9 +76,12 @@ public:
   // Degrees per day by which the hour angle grows.
   double HourAngleRate() const { return 360.98564736629 - (Ra[2] - Ra[0]) / (2 * Half); }
 
+  bool ConstantRiseAltitude = false;
+  double SinConstantRiseAltitude = 0;
+
 private:
-  double Interpolate(const double (&y)[3], double jd) const {
-    const double n = (jd - Mid) / Half;
+  template <class T> T Interpolate(const double (&y)[3], T jd) const {
+    const T n = (jd - Mid) / Half;
     const double a = y[1] - y[0], b = y[2] - y[1], c = b - a;
     return y[1] + n / 2 * (a + b + n * c);
   }
@@ -85,8 +89,6 @@ private:
   Body Body_;
   double Mid = 0, Half = 0.5, SiderealMid = 0;
   double Ra[3] = {}, Dec[3] = {}, H0[3] = {}, Dist[3] = {};
-  bool ConstantRiseAltitude = false;
-  double SinConstantRiseAltitude = 0;
 };
 
 // Sine of the altitude minus sine of the rise altitude: positive while the upper
@@ -99,6 +101,63 @@ double AboveRiseAltitude(const DayTrack &track, double jd, double sinLat, double
   fasttrig::SinCos(track.Declination(jd) * kDeg, sinD, cosD);
   const double h = track.HourAngle(jd, longitudeWest) * kDeg;
   return sinLat * sinD + cosLat * cosD * fasttrig::Cos(h) - track.FastSinRiseAltitude(jd);
+}
+
+
+// Two altitude samples at once, in the vector extension's lanes (two doubles on
+// any x86-64): the operations of AboveRiseAltitude in the same order, so each
+// lane gets the very bits the scalar form gives. It covers the ranges the
+// samples meet in practice (hour angle sums within two turns, declinations and
+// rise altitudes below the fast kernels' reduction); false sends a pair outside
+// them to the scalar form.
+using Double2 = double __attribute__((vector_size(16)));
+using Mask2 = long long __attribute__((vector_size(16)));
+
+bool AboveRiseAltitudeTwo(const DayTrack &track, Double2 jd, double sinLat, double cosLat,
+                          double longitudeWest, Double2 &out) {
+  const Double2 dec = track.Declination(jd) * kDeg;
+  // Norm360 within two turns, then Norm180, as selects.
+  Double2 r = track.Sidereal(jd) - longitudeWest - track.RightAscension(jd);
+  Double2 riseAltitude = {0, 0};
+  if (!track.ConstantRiseAltitude)
+    riseAltitude = track.RiseAltitude(jd) * kDeg;
+  const Double2 limits = dec < 0 ? -dec : dec;
+  const Double2 turns = r < 0 ? -r : r;
+  const Double2 small = riseAltitude < 0 ? -riseAltitude : riseAltitude;
+  if (!(limits[0] < fasttrig::kUnreduced && limits[1] < fasttrig::kUnreduced &&
+        turns[0] < 720.0 && turns[1] < 720.0 && small[0] < fasttrig::kUnreduced &&
+        small[1] < fasttrig::kUnreduced))
+    return false;
+  const Double2 minusZero = {-0.0, -0.0}, zero = {0.0, 0.0};
+  const Double2 belowTurn = r == -360.0 ? minusZero : r + 360.0;
+  r = r >= 360.0 ? r - 360.0 : (r <= -360.0 ? belowTurn : r);
+  r = r < 0 ? r + 360.0 : r;
+  r = r >= 360.0 ? zero : r;
+  r = r > 180.0 ? r - 360.0 : r;
+  const Double2 h = r * kDeg;
+
+  const Double2 decZ = dec * dec;
+  const Double2 sinD = fasttrig::KernelSin(dec, decZ), cosD = fasttrig::KernelCos(decZ);
+  // fasttrig::Cos of the hour angle: the quadrant from the rounding constant's
+  // low bits (two's complement), as static_cast<long long>(k) & 3 gives it.
+  constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+  constexpr double kPio2Hi = 1.57079632673412561417e+00;
+  constexpr double kPio2Lo = 6.07710050650619224932e-11;
+  constexpr double kRound = 6755399441055744.0;
+  const Double2 rounded = h * kTwoOverPi + kRound;
+  const Double2 k = rounded - kRound;
+  const Double2 rem = (h - k * kPio2Hi) - k * kPio2Lo;
+  const Double2 z = rem * rem;
+  const Double2 sinR = fasttrig::KernelSin(rem, z), cosR = fasttrig::KernelCos(z);
+  const Mask2 quadrant = std::bit_cast<Mask2>(rounded) & 3;
+  const Double2 value = (quadrant & 1) != 0 ? sinR : cosR;
+  const Double2 cosH = ((quadrant + 1) & 2) != 0 ? -value : value;
+
+  Double2 sinRise = {track.SinConstantRiseAltitude, track.SinConstantRiseAltitude};
+  if (!track.ConstantRiseAltitude)
+    sinRise = fasttrig::KernelSin(riseAltitude, riseAltitude * riseAltitude);
+  out = sinLat * sinD + cosLat * cosD * cosH - sinRise;
+  return true;
 }
 
 } // namespace
@@ -127,8 +186,18 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
   constexpr int kSteps = 24;
   const double step = (jdEnd - jdStart) / kSteps;
   double samples[kSteps + 1];
-  for (int i = 0; i <= kSteps; ++i)
-    samples[i] = g(jdStart + i * step);
+  for (int i = 0; i < kSteps; i += 2) {
+    const double a = jdStart + i * step, b = jdStart + (i + 1) * step;
+    Double2 two;
+    if (AboveRiseAltitudeTwo(track, Double2{a, b}, sinLat, cosLat, longitudeWest, two)) {
+      samples[i] = two[0];
+      samples[i + 1] = two[1];
+    } else {
+      samples[i] = g(a);
+      samples[i + 1] = g(b);
+    }
+  }
+  samples[kSteps] = g(jdStart + kSteps * step);
 
   auto refine = [&](double jd) {
     double x0 = jd, x1 = jd + 0.001;

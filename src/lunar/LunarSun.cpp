@@ -2,6 +2,7 @@
 
 #include "lunar/LunarCache.h"
 #include "lunar/LunarTime.h"
+#include "lunar/LunarTrig.h"
 
 #include <cmath>
 
@@ -58,38 +59,58 @@ double ApparentSiderealTime(double jdUt) {
   return kept.Keep(jdUt, Norm360(mean + n.longitude * std::cos(eps)));
 }
 
+namespace {
+
 // Ecliptic to equatorial: Meeus, Astronomical Algorithms (2nd ed.), eq. 13.3, 13.4.
-Equatorial EclipticToEquatorial(const Ecliptic &ecliptic, double trueObliquity) {
+template <class Trig> Equatorial ToEquatorial(const Ecliptic &ecliptic, double trueObliquity) {
   const double l = ecliptic.longitude * kDeg, b = ecliptic.latitude * kDeg;
   const double e = trueObliquity * kDeg;
   Equatorial q;
   q.rightAscension = Norm360(
-      std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l)) / kDeg);
+      std::atan2(Trig::Sin(l) * Trig::Cos(e) - std::tan(b) * Trig::Sin(e), Trig::Cos(l)) / kDeg);
   q.declination =
-      std::asin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l)) / kDeg;
+      std::asin(Trig::Sin(b) * Trig::Cos(e) + Trig::Cos(b) * Trig::Sin(e) * Trig::Sin(l)) / kDeg;
   return q;
 }
 
 // The Sun to 0.01°: Meeus, Astronomical Algorithms (2nd ed.), ch. 25, low accuracy
 // method, with the correction to apparent place of that chapter.
-SunPlace SunAt(double jdTt) {
+template <class Trig> SunPlace SunPlaceAt(double jdTt) {
   const double t = Centuries(jdTt);
   const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
   const double m = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kDeg;
   const double e = 0.016708634 - t * (0.000042037 + t * 0.0000001267);
-  const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * std::sin(m) +
-                   (0.019993 - t * 0.000101) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
+  const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * Trig::Sin(m) +
+                   (0.019993 - t * 0.000101) * Trig::Sin(2 * m) + 0.000289 * Trig::Sin(3 * m);
   const double trueLongitude = l0 + c;
   const double nu = m + c * kDeg;
-  const double r = 1.000001018 * (1 - e * e) / (1 + e * std::cos(nu));
+  const double r = 1.000001018 * (1 - e * e) / (1 + e * Trig::Cos(nu));
   const Nutation n = NutationAt(jdTt);
   SunPlace s;
   // Aberration -20.4898"/R.
   s.ecliptic.longitude = Norm360(trueLongitude + n.longitude - 20.4898 / 3600.0 / r);
   s.ecliptic.latitude = 0;
   s.distanceAu = r;
-  s.equatorial = EclipticToEquatorial(s.ecliptic, MeanObliquity(jdTt) + n.obliquity);
+  s.equatorial = ToEquatorial<Trig>(s.ecliptic, MeanObliquity(jdTt) + n.obliquity);
   return s;
+}
+
+} // namespace
+
+Equatorial EclipticToEquatorial(const Ecliptic &ecliptic, double trueObliquity) {
+  return ToEquatorial<LibraryTrig>(ecliptic, trueObliquity);
+}
+
+Equatorial SearchEclipticToEquatorial(const Ecliptic &ecliptic, double trueObliquity) {
+  return ToEquatorial<SearchTrig>(ecliptic, trueObliquity);
+}
+
+SunPlace SunAt(double jdTt) {
+  return SunPlaceAt<LibraryTrig>(jdTt);
+}
+
+SunPlace SearchSunAt(double jdTt) {
+  return SunPlaceAt<SearchTrig>(jdTt);
 }
 
 // Horizontal coordinates: Meeus, Astronomical Algorithms (2nd ed.), eq. 13.5, 13.6,

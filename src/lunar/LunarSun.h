@@ -82,6 +82,11 @@ struct SunPlace {
 // The Sun's apparent geocentric place at a TT Julian day, good to about 0.01°.
 SunPlace SunAt(double jdTt);
 
+// The same conversion and place with the fast sines and cosines (within two ulps
+// of the C library's), for the places the rise and set search interpolates.
+Equatorial SearchEclipticToEquatorial(const Ecliptic &ecliptic, double trueObliquity);
+SunPlace SearchSunAt(double jdTt);
+
 struct Horizontal {
   double altitude = 0; // degrees, geometric (no refraction)
   double azimuth = 0;  // degrees from north through east, [0, 360)

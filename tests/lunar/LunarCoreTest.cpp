@@ -78,7 +78,7 @@ TEST(LunarCore, Norm360GivesFmodsResultsBitForBit) {
 // meets (and the series' much larger ones), or times could move.
 TEST(LunarCore, FastSinesAndCosinesStayWithinTwoUlpsOfTheCLibrary) {
   std::mt19937_64 random(24);
-  for (const double range : {0.8, 3.2, 13.0, 1e3, 1e5}) {
+  for (const double range : {0.8, 3.2, 13.0, 1e3, 1e5, 1.5e6}) {
     std::uniform_real_distribution<double> angle(-range, range);
     double worst = 0;
     for (int i = 0; i < 1000000; ++i) {
@@ -105,6 +105,25 @@ TEST(LunarCore, FastSinesAndCosinesStayWithinTwoUlpsOfTheCLibrary) {
       EXPECT_NEAR(fasttrig::Sin(x), std::sin(x), 2 * 0x1p-52) << k;
       EXPECT_NEAR(fasttrig::Cos(x), std::cos(x), 2 * 0x1p-52) << k;
     }
+  }
+}
+
+// The search's places take the fast kernels; they must stay with the reported
+// places to rounding level over the library's whole span of years.
+TEST(LunarCore, SearchPlacesStayWithTheReportedPlaces) {
+  for (double jd = 1721423.5; jd < 5373484.5; jd += 97.31) {
+    const SunPlace sun = SunAt(jd), searchSun = SearchSunAt(jd);
+    const MoonPlace moon = MoonAt(jd), searchMoon = SearchMoonAt(jd);
+    const auto apart = [](double a, double b) { return std::fabs(Norm180(a - b)); };
+    ASSERT_LE(apart(sun.equatorial.rightAscension, searchSun.equatorial.rightAscension), 1e-12)
+        << jd;
+    ASSERT_LE(apart(sun.equatorial.declination, searchSun.equatorial.declination), 1e-12) << jd;
+    ASSERT_LE(std::fabs(sun.distanceAu - searchSun.distanceAu), 2e-15) << jd;
+    ASSERT_LE(apart(moon.equatorial.rightAscension, searchMoon.equatorial.rightAscension), 1e-12)
+        << jd;
+    ASSERT_LE(apart(moon.equatorial.declination, searchMoon.equatorial.declination), 1e-12) << jd;
+    ASSERT_LE(std::fabs(moon.distanceKm - searchMoon.distanceKm), 1e-9) << jd;
+    ASSERT_LE(std::fabs(moon.parallax - searchMoon.parallax), 2e-15) << jd;
   }
 }
 

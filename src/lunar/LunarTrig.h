@@ -1,0 +1,24 @@
+#pragma once
+
+// The two ways the library takes sines and cosines: the C library's, for every
+// place it reports, and the fast kernels (within two ulps of them) for the
+// places the rise and set search interpolates, which it takes three times per
+// body and day.
+
+#include "astronomy/FastTrig.h"
+
+#include <cmath>
+
+namespace lunar {
+
+struct LibraryTrig {
+  static double Sin(double x) { return std::sin(x); }
+  static double Cos(double x) { return std::cos(x); }
+};
+
+struct SearchTrig {
+  static double Sin(double x) { return fasttrig::Sin(x); }
+  static double Cos(double x) { return fasttrig::Cos(x); }
+};
+
+} // namespace lunar
