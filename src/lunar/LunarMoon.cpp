@@ -118,7 +118,7 @@ template <class Trig> struct Multiples {
   Rotation k[9];
   explicit Multiples(double angle) {
     k[4] = {1, 0};
-    k[5] = {Trig::Cos(angle), Trig::Sin(angle)};
+    Trig::SinCos(angle, k[5].s, k[5].c);
     for (int i = 6; i < 9; ++i)
       k[i] = k[i - 1] * k[5];
     for (int i = 0; i < 4; ++i)
@@ -252,7 +252,11 @@ template <class Trig> MoonPlace MoonPlaceAt(double jdTt) {
   sb += -2235 * Trig::Sin(lpr) + 382 * Trig::Sin(Norm360(a3) * kDeg) + 175 * Trig::Sin(a1r - fr) +
         175 * Trig::Sin(a1r + fr) + 127 * Trig::Sin(lpr - mpr) - 115 * Trig::Sin(lpr + mpr);
 
-  const Nutation n = NutationAt(jdTt);
+  Nutation n;
+  if constexpr (std::is_same_v<Trig, SearchTrig>)
+    n = SearchNutationAt(jdTt);
+  else
+    n = NutationAt(jdTt);
   MoonPlace place;
   place.ecliptic.longitude = Norm360(lp + sl / 1e6 + n.longitude);
   place.ecliptic.latitude = sb / 1e6;

@@ -50,17 +50,21 @@ public:
     // Right ascensions unwrapped around the middle one.
     Ra[0] = Ra[1] + Norm180(Ra[0] - Ra[1]);
     Ra[2] = Ra[1] + Norm180(Ra[2] - Ra[1]);
-    SiderealMid = ApparentSiderealTime(Mid);
+    SiderealMid = SearchApparentSiderealTime(Mid);
     // The Sun's rise altitude is one constant, and the interpolation of three
     // equal values gives that value exactly: its sine is taken once.
     ConstantRiseAltitude = H0[0] == H0[1] && H0[1] == H0[2];
     SinConstantRiseAltitude = std::sin(H0[1] * kDeg);
+    RaCurve = Through(Ra);
+    DecCurve = Through(Dec);
+    H0Curve = Through(H0);
+    DistCurve = Through(Dist);
   }
 
-  template <class T> T RightAscension(T jd) const { return Interpolate(Ra, jd); }
-  template <class T> T Declination(T jd) const { return Interpolate(Dec, jd); }
-  template <class T> T RiseAltitude(T jd) const { return Interpolate(H0, jd); }
-  double Distance(double jd) const { return Interpolate(Dist, jd); }
+  template <class T> T RightAscension(T jd) const { return Interpolate(RaCurve, jd); }
+  template <class T> T Declination(T jd) const { return Interpolate(DecCurve, jd); }
+  template <class T> T RiseAltitude(T jd) const { return Interpolate(H0Curve, jd); }
+  double Distance(double jd) const { return Interpolate(DistCurve, jd); }
   double SinRiseAltitude(double jd) const {
     return ConstantRiseAltitude ? SinConstantRiseAltitude : std::sin(RiseAltitude(jd) * kDeg);
   }
@@ -80,15 +84,23 @@ public:
   double SinConstantRiseAltitude = 0;
 
 private:
-  template <class T> T Interpolate(const double (&y)[3], T jd) const {
-    const T n = (jd - Mid) / Half;
+  // y1 + n/2 (a + b + n c) of the three values, its constants worked out once.
+  struct Curve {
+    double y1 = 0, ab = 0, c = 0;
+  };
+  static Curve Through(const double (&y)[3]) {
     const double a = y[1] - y[0], b = y[2] - y[1], c = b - a;
-    return y[1] + n / 2 * (a + b + n * c);
+    return {y[1], a + b, c};
+  }
+  template <class T> T Interpolate(const Curve &curve, T jd) const {
+    const T n = (jd - Mid) / Half;
+    return curve.y1 + n / 2 * (curve.ab + n * curve.c);
   }
 
   Body Body_;
   double Mid = 0, Half = 0.5, SiderealMid = 0;
   double Ra[3] = {}, Dec[3] = {}, H0[3] = {}, Dist[3] = {};
+  Curve RaCurve, DecCurve, H0Curve, DistCurve;
 };
 
 // Sine of the altitude minus sine of the rise altitude: positive while the upper
@@ -219,8 +231,9 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
     event.happens = true;
     event.jdUt = jd;
     event.clockHours = clockHours(jd);
-    event.azimuth =
-        HorizontalAzimuth(track.HourAngle(jd, longitudeWest), track.Declination(jd), sinLat, cosLat);
+    if (&event != &out.transit)
+      event.azimuth = HorizontalAzimuth(track.HourAngle(jd, longitudeWest), track.Declination(jd),
+                                        sinLat, cosLat);
   };
 
   for (int i = 0; i + 2 <= kSteps; i += 2) {

@@ -25,7 +25,7 @@ struct Event {
   bool happens = false;
   double jdUt = 0;       // the moment, UT Julian day
   double clockHours = 0; // the clock reading, hours 0..24 from the day's 00:00
-  double azimuth = 0;    // degrees from north through east
+  double azimuth = 0;    // degrees from north through east (rise and set only)
 };
 
 struct RiseSetDay {

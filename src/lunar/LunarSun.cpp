@@ -5,6 +5,7 @@
 #include "lunar/LunarTrig.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace lunar {
 
@@ -14,8 +15,35 @@ double Centuries(double jd) {
 }
 } // namespace
 
+namespace {
+
 // Nutation to about 0.5": Meeus, Astronomical Algorithms (2nd ed.), ch. 22, the
 // four leading terms of the IAU 1980 theory.
+template <class Trig> Nutation ComputeNutation(double jdTt) {
+  const double t = Centuries(jdTt);
+  const double omega = (125.04452 - 1934.136261 * t) * kDeg;
+  const double l = (280.4665 + 36000.7698 * t) * kDeg;
+  const double lm = (218.3165 + 481267.8813 * t) * kDeg;
+  double sinO, cosO, sin2L, cos2L, sin2Lm, cos2Lm, sin2O, cos2O;
+  Trig::SinCos(omega, sinO, cosO);
+  Trig::SinCos(2 * l, sin2L, cos2L);
+  Trig::SinCos(2 * lm, sin2Lm, cos2Lm);
+  Trig::SinCos(2 * omega, sin2O, cos2O);
+  Nutation n;
+  n.longitude = (-17.20 * sinO - 1.32 * sin2L - 0.23 * sin2Lm + 0.21 * sin2O) / 3600.0;
+  n.obliquity = (9.20 * cosO + 0.57 * cos2L + 0.10 * cos2Lm - 0.09 * cos2O) / 3600.0;
+  return n;
+}
+
+template <class Trig> Nutation NutationOf(double jdTt) {
+  if constexpr (std::is_same_v<Trig, SearchTrig>)
+    return SearchNutationAt(jdTt);
+  else
+    return NutationAt(jdTt);
+}
+
+} // namespace
+
 Nutation NutationAt(double jdTt) {
   // One look-up of the thread's copy: each use of a thread_local in a shared
   // library is a call.
@@ -23,18 +51,15 @@ Nutation NutationAt(double jdTt) {
   LastAnswers<double, Nutation> &kept = keptHere;
   if (const Nutation *known = kept.Find(jdTt))
     return *known;
-  const double t = Centuries(jdTt);
-  const double omega = (125.04452 - 1934.136261 * t) * kDeg;
-  const double l = (280.4665 + 36000.7698 * t) * kDeg;
-  const double lm = (218.3165 + 481267.8813 * t) * kDeg;
-  Nutation n;
-  n.longitude = (-17.20 * std::sin(omega) - 1.32 * std::sin(2 * l) - 0.23 * std::sin(2 * lm) +
-                 0.21 * std::sin(2 * omega)) /
-                3600.0;
-  n.obliquity = (9.20 * std::cos(omega) + 0.57 * std::cos(2 * l) + 0.10 * std::cos(2 * lm) -
-                 0.09 * std::cos(2 * omega)) /
-                3600.0;
-  return kept.Keep(jdTt, n);
+  return kept.Keep(jdTt, ComputeNutation<LibraryTrig>(jdTt));
+}
+
+Nutation SearchNutationAt(double jdTt) {
+  thread_local LastAnswers<double, Nutation> keptHere;
+  LastAnswers<double, Nutation> &kept = keptHere;
+  if (const Nutation *known = kept.Find(jdTt))
+    return *known;
+  return kept.Keep(jdTt, ComputeNutation<SearchTrig>(jdTt));
 }
 
 // Mean obliquity: Meeus, Astronomical Algorithms (2nd ed.), eq. 22.2 (IAU 1980).
@@ -43,20 +68,36 @@ double MeanObliquity(double jdTt) {
   return 23.4392911111 + (-46.8150 * t - 0.00059 * t * t + 0.001813 * t * t * t) / 3600.0;
 }
 
+namespace {
+
 // Sidereal time: Meeus, Astronomical Algorithms (2nd ed.), eq. 12.4, plus the
 // equation of the equinoxes for the apparent value.
+template <class Trig> double ComputeSiderealTime(double jdUt) {
+  const double t = Centuries(jdUt);
+  const double mean = 280.46061837 + 360.98564736629 * (jdUt - kJ2000) + 0.000387933 * t * t -
+                      t * t * t / 38710000.0;
+  // The equation of the equinoxes changes by milliseconds between UT and TT.
+  const Nutation n = NutationOf<Trig>(jdUt);
+  const double eps = (MeanObliquity(jdUt) + n.obliquity) * kDeg;
+  return Norm360(mean + n.longitude * Trig::Cos(eps));
+}
+
+} // namespace
+
 double ApparentSiderealTime(double jdUt) {
   thread_local LastAnswers<double, double, 2> keptHere;
   LastAnswers<double, double, 2> &kept = keptHere;
   if (const double *known = kept.Find(jdUt))
     return *known;
-  const double t = Centuries(jdUt);
-  const double mean = 280.46061837 + 360.98564736629 * (jdUt - kJ2000) + 0.000387933 * t * t -
-                      t * t * t / 38710000.0;
-  // The equation of the equinoxes changes by milliseconds between UT and TT.
-  const Nutation n = NutationAt(jdUt);
-  const double eps = (MeanObliquity(jdUt) + n.obliquity) * kDeg;
-  return kept.Keep(jdUt, Norm360(mean + n.longitude * std::cos(eps)));
+  return kept.Keep(jdUt, ComputeSiderealTime<LibraryTrig>(jdUt));
+}
+
+double SearchApparentSiderealTime(double jdUt) {
+  thread_local LastAnswers<double, double, 2> keptHere;
+  LastAnswers<double, double, 2> &kept = keptHere;
+  if (const double *known = kept.Find(jdUt))
+    return *known;
+  return kept.Keep(jdUt, ComputeSiderealTime<SearchTrig>(jdUt));
 }
 
 namespace {
@@ -65,11 +106,13 @@ namespace {
 template <class Trig> Equatorial ToEquatorial(const Ecliptic &ecliptic, double trueObliquity) {
   const double l = ecliptic.longitude * kDeg, b = ecliptic.latitude * kDeg;
   const double e = trueObliquity * kDeg;
+  double sinL, cosL, sinE, cosE, sinB, cosB;
+  Trig::SinCos(l, sinL, cosL);
+  Trig::SinCos(e, sinE, cosE);
+  Trig::SinCos(b, sinB, cosB);
   Equatorial q;
-  q.rightAscension = Norm360(
-      std::atan2(Trig::Sin(l) * Trig::Cos(e) - std::tan(b) * Trig::Sin(e), Trig::Cos(l)) / kDeg);
-  q.declination =
-      std::asin(Trig::Sin(b) * Trig::Cos(e) + Trig::Cos(b) * Trig::Sin(e) * Trig::Sin(l)) / kDeg;
+  q.rightAscension = Norm360(std::atan2(sinL * cosE - std::tan(b) * sinE, cosL) / kDeg);
+  q.declination = std::asin(sinB * cosE + cosB * sinE * sinL) / kDeg;
   return q;
 }
 
@@ -85,7 +128,7 @@ template <class Trig> SunPlace SunPlaceAt(double jdTt) {
   const double trueLongitude = l0 + c;
   const double nu = m + c * kDeg;
   const double r = 1.000001018 * (1 - e * e) / (1 + e * Trig::Cos(nu));
-  const Nutation n = NutationAt(jdTt);
+  const Nutation n = NutationOf<Trig>(jdTt);
   SunPlace s;
   // Aberration -20.4898"/R.
   s.ecliptic.longitude = Norm360(trueLongitude + n.longitude - 20.4898 / 3600.0 / r);

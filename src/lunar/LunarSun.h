@@ -63,6 +63,11 @@ double MeanObliquity(double jdTt);
 // Greenwich apparent sidereal time in degrees at a UT Julian day.
 double ApparentSiderealTime(double jdUt);
 
+// The same two with the fast sines and cosines (within two ulps of the C
+// library's), for the rise and set search.
+Nutation SearchNutationAt(double jdTt);
+double SearchApparentSiderealTime(double jdUt);
+
 struct Ecliptic {
   double longitude = 0; // degrees
   double latitude = 0;  // degrees

@@ -14,11 +14,16 @@ namespace lunar {
 struct LibraryTrig {
   static double Sin(double x) { return std::sin(x); }
   static double Cos(double x) { return std::cos(x); }
+  static void SinCos(double x, double &s, double &c) {
+    s = std::sin(x);
+    c = std::cos(x);
+  }
 };
 
 struct SearchTrig {
   static double Sin(double x) { return fasttrig::Sin(x); }
   static double Cos(double x) { return fasttrig::Cos(x); }
+  static void SinCos(double x, double &s, double &c) { fasttrig::SinCos(x, s, c); }
 };
 
 } // namespace lunar

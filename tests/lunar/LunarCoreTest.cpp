@@ -124,6 +124,10 @@ TEST(LunarCore, SearchPlacesStayWithTheReportedPlaces) {
     ASSERT_LE(apart(moon.equatorial.declination, searchMoon.equatorial.declination), 1e-12) << jd;
     ASSERT_LE(std::fabs(moon.distanceKm - searchMoon.distanceKm), 1e-9) << jd;
     ASSERT_LE(std::fabs(moon.parallax - searchMoon.parallax), 2e-15) << jd;
+    const Nutation nutation = NutationAt(jd), searchNutation = SearchNutationAt(jd);
+    ASSERT_LE(std::fabs(nutation.longitude - searchNutation.longitude), 1e-16) << jd;
+    ASSERT_LE(std::fabs(nutation.obliquity - searchNutation.obliquity), 1e-16) << jd;
+    ASSERT_LE(apart(ApparentSiderealTime(jd), SearchApparentSiderealTime(jd)), 1e-12) << jd;
   }
 }
 
