@@ -159,15 +159,54 @@ void TForm1::Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPositio
     MonthSelector->popup(GlobalPosition + QPoint(-90, 10));
 }
 
+namespace {
+
+// The loaded library's entries, with the month phase lists answered from the
+// form's kept months when the same call was made before.
+class TKeptPhaseEntries : public TLibraryAstroEntries {
+public:
+  TKeptPhaseEntries(const TAstroLibrary &library, std::array<TForm1::TKeptPhaseMonth, 6> &kept,
+                    std::size_t &next)
+      : TLibraryAstroEntries(library), Loaded(library.IsLoaded()), Kept(kept), Next(next) {
+    // What an unloaded library answered ("no phases") is not kept past its loading.
+    if (!Loaded)
+      Kept.fill({});
+  }
+
+  TMoonPhaseList CalcNextMoonPhases(int SpringChangeFlag, int Month, int Year, int Jan1Weekday,
+                                    double Zone, int DaylightType, bool Use24Hour) const override {
+    for (const TForm1::TKeptPhaseMonth &m : Kept)
+      if (m.Valid && m.SpringChangeFlag == SpringChangeFlag && m.Month == Month &&
+          m.Year == Year && m.Jan1Weekday == Jan1Weekday && m.Zone == Zone &&
+          m.DaylightType == DaylightType && m.Use24Hour == Use24Hour)
+        return m.Phases;
+    TMoonPhaseList phases = TLibraryAstroEntries::CalcNextMoonPhases(
+        SpringChangeFlag, Month, Year, Jan1Weekday, Zone, DaylightType, Use24Hour);
+    if (Loaded) {
+      Kept[Next] = {true, SpringChangeFlag, Month, Year, Jan1Weekday, Zone, DaylightType,
+                    Use24Hour, phases};
+      Next = (Next + 1) % Kept.size();
+    }
+    return phases;
+  }
+
+private:
+  bool Loaded;
+  std::array<TForm1::TKeptPhaseMonth, 6> &Kept;
+  std::size_t &Next;
+};
+
+} // namespace
+
 TNextPhase TForm1::NextMoonPhasesText(int /*Flag*/, int Day, int Month, int Year, int Hour,
                                       int Minute) {
-  const TLibraryAstroEntries lib(AstroLibHandle());
+  const TKeptPhaseEntries lib(AstroLibHandle(), KeptPhaseMonths, KeptPhaseMonthsNext);
   return ::NextMoonPhasesText(lib, PhaseSettingsOf(*this), Day, Month, Year, Hour, Minute);
 }
 
 TMoonAge TForm1::NextMoonPhaseDates(int /*Day*/, int Month, int Year, int /*Hour*/,
                                     int /*Minute*/) {
-  const TLibraryAstroEntries lib(AstroLibHandle());
+  const TKeptPhaseEntries lib(AstroLibHandle(), KeptPhaseMonths, KeptPhaseMonthsNext);
   return ::NextMoonPhaseDates(lib, PhaseSettingsOf(*this), Month, Year, ClockJulianDay());
 }
 

@@ -308,11 +308,17 @@ void TAstronomy::RiseSet(long double ra, long double dec, int planet, TPlanetRec
 
 void TAstronomy::CalcPlanetPosition(int planet, TPlanetLocRec &result) {
   const int p = planet >= 0 && planet < 8 ? planet : 0;
-  std::array<TPlanetRec, 8> el;
-  for (int k = 0; k < 8; ++k)
-    LoadPlanetElements(k, el[k]);
-  TSunRec sun;
-  CalcSunPosition(sun);
+  TMomentMemo &moment = MomentMemo;
+  if (!moment.Valid || moment.Days != Days || moment.UT != UT) {
+    for (int k = 0; k < 8; ++k)
+      LoadPlanetElements(k, moment.Elements[k]);
+    CalcSunPosition(moment.Sun);
+    moment.Days = Days;
+    moment.UT = UT;
+    moment.Valid = true;
+  }
+  const std::array<TPlanetRec, 8> &el = moment.Elements;
+  const TSunRec &sun = moment.Sun;
   const long double le = Rad(sun.Longitude) + kPi;
   const long double re = sun.Radius;
   const long double me = sun.MeanAnomaly;

@@ -133,50 +133,79 @@ void TForm1::DisplayPlanetsClick() {
   const QTime t = DateTimePicker7->time();
   const bool hour24 = Use24HourClock;
   const double tFraction = t.msecsSinceStartOfDay() / 86400000.0;
+  const QDate date = DateTimePicker6->date();
   if (!DateTimePicker6->isHidden())
     Label12->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"),
-                                      QDateTimeToDateTime(QDateTime(DateTimePicker6->date(), QTime()))) +
-                       QStringLiteral(" at ") + Clock(tFraction, hour24));
+                                    QDateTimeToDateTime(QDateTime(date, QTime()))) +
+                     QStringLiteral(" at ") + Clock(tFraction, hour24));
   TAstronomy &astro = GlobalAstronomy();
   const auto setTime = [this](double fraction) {
     DateTimePicker7->setTime(QTime(0, 0).addMSecs(int(std::lround(fraction * 86400000.0)) % 86400000));
   };
+  const QTime present =
+      QTime(0, 0).addMSecs(int(std::lround(tFraction * 86400000.0)) % 86400000);
+  // Everything GetBaseData2 reads besides the time of day.
+  const TDaylightWindow window = DaylightWindowForYear(HomeRule(HomeLocation), date.year());
+  TPlanetDayLines &day = PlanetDayLines;
+  const bool dayKnown = day.Valid && day.JulianDay == date.toJulianDay() &&
+                        day.Zone == HomeLocation.HomeTimeZone &&
+                        day.Longitude == HomeLocation.HomeLongitude &&
+                        day.Latitude == HomeLocation.HomeLatitude &&
+                        day.DstStartDay == window.StartDay && day.DstEndDay == window.EndDay &&
+                        day.DaylightType == HomeLocation.DaylightType && day.Hour24 == hour24;
+  day.Valid = false;
   for (int p = 0; p < 8; ++p) {
     std::array<QLabel *, 5> &labels = PlanetLabels[p];
+    std::array<QString, 3> &lines = day.Lines[p];
     TPlanetLocRec result;
-    setTime(0);
-    GetBaseData2();
-    astro.CalcPlanetPosition(p, result);
-    double r = 0, m = 0, s = 0;
-    astro.EventTimeText(3, 0, double(result.Rise), false, r);
-    astro.EventTimeText(3, 0, double(result.Transit), false, m);
-    astro.EventTimeText(3, 0, double(result.Set), false, s);
-    labels[1]->setText(s >= r ? QStringLiteral("Rise: ") + Clock(r, hour24) + QStringLiteral(", Set: ") +
-                                    Clock(s, hour24)
-                              : QStringLiteral("Set: ") + Clock(s, hour24) + QStringLiteral(", Rise: ") +
-                                    Clock(r, hour24));
-    labels[2]->setText(QStringLiteral("AzRise: %1\u00B0, AzSet: %2\u00B0")
-                           .arg(qint64(std::nearbyint(double(result.AzimuthRise))))
-                           .arg(qint64(std::nearbyint(double(result.AzimuthSet)))));
+    if (!dayKnown) {
+      setTime(0);
+      GetBaseData2();
+      astro.CalcPlanetPosition(p, result);
+      double r = 0, m = 0, s = 0;
+      astro.EventTimeText(3, 0, double(result.Rise), false, r);
+      astro.EventTimeText(3, 0, double(result.Transit), false, m);
+      astro.EventTimeText(3, 0, double(result.Set), false, s);
+      lines[0] = s >= r ? QStringLiteral("Rise: ") + Clock(r, hour24) + QStringLiteral(", Set: ") +
+                              Clock(s, hour24)
+                        : QStringLiteral("Set: ") + Clock(s, hour24) + QStringLiteral(", Rise: ") +
+                              Clock(r, hour24);
+      lines[1] = QStringLiteral("AzRise: %1\u00B0, AzSet: %2\u00B0")
+                     .arg(qint64(std::nearbyint(double(result.AzimuthRise))))
+                     .arg(qint64(std::nearbyint(double(result.AzimuthSet))));
 
-    setTime(m);
+      setTime(m);
+      GetBaseData2();
+      astro.CalcPlanetPosition(p, result);
+      result.Ecliptic.Kind = 2;
+      const TCoordinate horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
+      lines[2] = QStringLiteral("Transit: ") + Clock(m, hour24) + QStringLiteral(", Alt: [") +
+                 AngleToDegMinText(horizon.B) + QStringLiteral(" ]");
+    }
+    for (int line = 0; line < 3; ++line)
+      labels[line + 1]->setText(lines[line]);
+
+    // The picker still holds the present time unless the day's lines moved it.
+    if (DateTimePicker7->time() != present)
+      setTime(tFraction);
     GetBaseData2();
     astro.CalcPlanetPosition(p, result);
     result.Ecliptic.Kind = 2;
-    TCoordinate horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
-    labels[3]->setText(QStringLiteral("Transit: ") + Clock(m, hour24) + QStringLiteral(", Alt: [") +
-                       AngleToDegMinText(horizon.B) + QStringLiteral(" ]"));
-
-    setTime(tFraction);
-    GetBaseData2();
-    astro.CalcPlanetPosition(p, result);
-    result.Ecliptic.Kind = 2;
-    horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
+    const TCoordinate horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
     PlanetHorizon = horizon;
     labels[4]->setText(QStringLiteral("Az: ") + AngleToDegMinText(horizon.A) + QStringLiteral(" (") +
                        CompassPointName(double(horizon.A)) + QStringLiteral("), Alt: ") +
                        AngleToDegMinText(horizon.B));
   }
+  day.JulianDay = date.toJulianDay();
+  day.Zone = HomeLocation.HomeTimeZone;
+  day.Longitude = HomeLocation.HomeLongitude;
+  day.Latitude = HomeLocation.HomeLatitude;
+  day.DstStartDay = window.StartDay;
+  day.DstEndDay = window.EndDay;
+  day.DaylightType = HomeLocation.DaylightType;
+  day.Hour24 = hour24;
+  day.Valid = true;
   DateTimePicker7->setTime(t);
   PlanetsComputing = false;
 }

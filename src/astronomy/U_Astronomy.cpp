@@ -88,6 +88,15 @@ double TAstronomy::T0() const {
 }
 
 void TAstronomy::Nutation() {
+  TNutationMemo &memo = NutationMemo;
+  if (memo.Valid && memo.Days == Days) {
+    DeltaPsi = memo.DeltaPsi;
+    DeltaEps = memo.DeltaEps;
+    Eps = memo.Eps;
+    SinEps = memo.SinEps;
+    CosEps = memo.CosEps;
+    return;
+  }
   const long double t = Days / 36525;
   const long double l = 279.6967L + 360 * Frac(100.0021358L * t) + 0.000303L * t * t;
   const long double l1 = 270.4342L + 360 * Frac(1336.855231L * t) - 0.001133L * t * t;
@@ -113,6 +122,7 @@ void TAstronomy::Nutation() {
         DeltaEps;
   SinEps = std::sin(Rad(Eps));
   CosEps = std::cos(Rad(Eps));
+  memo = {true, Days, DeltaPsi, DeltaEps, Eps, SinEps, CosEps};
 }
 
 void TAstronomy::SetLocation(long double longitude, long double latitude) {

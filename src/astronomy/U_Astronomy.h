@@ -82,6 +82,20 @@ private:
   double T0() const; // Greenwich sidereal time at 0h UT of the date, hours
   void Nutation();
   double T0Value = 0;
+  // The nutation depends on the date alone, and the mean elements and the Sun on
+  // the instant alone: the planets of one moment share them (the Planets page
+  // asks for all eight every minute). Kept by their exact inputs.
+  struct TNutationMemo {
+    bool Valid = false;
+    long double Days = 0, DeltaPsi = 0, DeltaEps = 0, Eps = 0, SinEps = 0, CosEps = 0;
+  } NutationMemo;
+  struct TMomentMemo {
+    bool Valid = false;
+    long double Days = 0;
+    double UT = 0;
+    std::array<TPlanetRec, 8> Elements;
+    TSunRec Sun;
+  } MomentMemo;
 };
 
 void SolveKepler(long double m, long double e, long double &eccentric, long double &trueAnomaly);

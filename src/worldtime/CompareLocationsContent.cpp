@@ -6,6 +6,7 @@
 #include "worldtime/AnalogClock.h"
 #include "worldtime/CompareLocations.h"
 #include "worldtime/CompareLogic.h"
+#include "worldtime/OwnColour.h"
 #include "worldtime/WorldClockControls.h"
 #include "worldtime/WorldClocksLogic.h"
 #include "worldtime/WorldLocationsLogic.h"
@@ -17,9 +18,7 @@ namespace {
 const QColor kNavy(0, 0, 128);
 
 void Colour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
-  QPalette colours = w->palette();
-  colours.setColor(role, colour);
-  w->setPalette(colours);
+  OwnColour::Set(w, role, colour);
 }
 
 int Clamped(int n) { return n >= 1 && n <= FavouriteCount ? n : 1; }

@@ -9,6 +9,7 @@
 #include "ui/components/fxLabel.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/LocationTexts.h"
+#include "worldtime/OwnColour.h"
 #include "worldtime/WorldClockControls.h"
 #include "worldtime/WorldLocationsLogic.h"
 
@@ -25,19 +26,13 @@ void SetText(QLabel *label, const QString &text) {
 }
 
 void SetTextColour(QWidget *control, const QColor &colour) {
-  if (!control)
-    return;
-  QPalette colours = control->palette();
-  colours.setColor(QPalette::WindowText, colour);
-  control->setPalette(colours);
+  OwnColour::Set(control, QPalette::WindowText, colour);
 }
 
 void SetBackground(QWidget *control, const QColor &colour) {
   if (!control)
     return;
-  QPalette colours = control->palette();
-  colours.setColor(QPalette::Window, colour);
-  control->setPalette(colours);
+  OwnColour::Set(control, QPalette::Window, colour);
   control->setAutoFillBackground(true);
 }
 
@@ -96,17 +91,58 @@ void TForm1::UpdateWorldLocations() {
   const int jan1 = CalJan1Weekday(today.year());
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TFavouriteEntry &entry = FavouriteTable.Entry(n);
-    const TLocationSunTexts texts =
-        LocationSunTimesText(jan1, today.day(), today.month(), today.year(), entry.Latitude,
-                             entry.Longitude, entry.ZoneOffset, entry.InEffect, 2, n);
+    TFavouriteSunDay &day = FavouriteSunDays[n - 1];
+    const bool known = day.Valid && day.Jan1Weekday == jan1 && day.Day == today.day() &&
+                       day.Month == today.month() && day.Year == today.year() &&
+                       day.Latitude == entry.Latitude && day.Longitude == entry.Longitude &&
+                       day.Zone == entry.ZoneOffset && day.InEffect == entry.InEffect &&
+                       day.UkFlag == HomeLocation.HomeUkFlag &&
+                       day.DaylightType == HomeLocation.DaylightType &&
+                       day.TwilightKind == TwilightKind && day.Hour24 == Use24HourClock;
+    if (known) {
+      // The fractions as LocationSunTimesText writes them.
+      LocationSunFractions.Sunrise[n] = day.SunriseFraction;
+      LocationSunFractions.Sunset[n] = day.SunsetFraction;
+      if (day.TwilightStartValid)
+        LocationSunFractions.TwilightStart[n] = day.TwilightStartFraction;
+      if (day.TwilightEndValid)
+        LocationSunFractions.TwilightEnd[n] = day.TwilightEndFraction;
+    } else {
+      // The moment of the day that LocationSunTimesText is given reaches only the
+      // equation of time, which these texts do not show.
+      const TLocationSunTexts texts =
+          LocationSunTimesText(jan1, today.day(), today.month(), today.year(), entry.Latitude,
+                               entry.Longitude, entry.ZoneOffset, entry.InEffect, 2, n);
+      day = {true,
+             jan1,
+             today.day(),
+             today.month(),
+             today.year(),
+             entry.Latitude,
+             entry.Longitude,
+             entry.ZoneOffset,
+             entry.InEffect,
+             HomeLocation.HomeUkFlag,
+             HomeLocation.DaylightType,
+             TwilightKind,
+             Use24HourClock,
+             texts.SunText,
+             texts.TwilightText,
+             texts.SunriseFraction,
+             texts.SunsetFraction,
+             texts.TwilightStartFraction,
+             texts.TwilightEndFraction,
+             texts.TwilightStartValid,
+             texts.TwilightEndValid};
+    }
     // A twilight that has no start (it began before midnight) or no end (it runs
     // past midnight) lasts to the day's edge, rather than keeping an old time.
-    if (!texts.TwilightStartValid)
+    if (!day.TwilightStartValid)
       LocationSunFractions.TwilightStart[n] = 0.0;
-    if (!texts.TwilightEndValid)
+    if (!day.TwilightEndValid)
       LocationSunFractions.TwilightEnd[n] = 1.0;
-    run.Favourites[n - 1].SunText = texts.SunText;
-    run.Favourites[n - 1].TwilightText = texts.TwilightText;
+    run.Favourites[n - 1].SunText = day.SunText;
+    run.Favourites[n - 1].TwilightText = day.TwilightText;
   }
 
   // The labels.

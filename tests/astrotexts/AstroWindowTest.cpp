@@ -418,6 +418,46 @@ TEST_F(AstroWindowTest, NextPhaseAndTheMoonsAge) {
   EXPECT_NEAR(age.Hours * 60 + age.Minutes, 12 * 60 + 28, 1);
 }
 
+// The window keeps the month phase lists it asked the library for; every answer
+// must still be the library's own for that month, clock kind and home.
+TEST_F(AstroWindowTest, KeptPhaseMonthsAnswerAsTheLibrary) {
+  struct TCall {
+    int day, month, year, hour, minute;
+    bool use24Hour;
+    double zone;
+  };
+  const TCall calls[] = {
+      {4, 1, 2024, 3, 30, true, 0},   {4, 1, 2024, 3, 31, true, 0},
+      {31, 1, 2024, 23, 59, true, 0}, {1, 2, 2024, 0, 0, true, 0},
+      {1, 2, 2024, 0, 1, false, 0},   {1, 2, 2024, 0, 2, false, 10},
+      {15, 12, 2024, 9, 0, false, 10}, {4, 1, 2024, 3, 30, true, 0},
+      {1, 2, 2024, 0, 0, true, 0},
+  };
+  for (const TCall &c : calls) {
+    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour
+                                    << ":" << c.minute << (c.use24Hour ? " 24h" : " 12h")
+                                    << " zone " << c.zone);
+    Form->Use24HourClock = c.use24Hour;
+    Form->HomeLocation.HomeTimeZone = c.zone;
+    Clock.Set(QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute)));
+    TPhaseSettings settings;
+    settings.Home = Form->AstroHome();
+    settings.SpringChangeFlag = Form->HomeLocation.HomeUkFlag;
+    settings.Use24Hour = c.use24Hour;
+    const TLibraryAstroEntries lib(AstroLibHandle());
+    const TNextPhase expected =
+        ::NextMoonPhasesText(lib, settings, c.day, c.month, c.year, c.hour, c.minute);
+    const TNextPhase got =
+        Form->NextMoonPhasesText(0, c.day, c.month, c.year, c.hour, c.minute);
+    EXPECT_EQ(got.Text.toStdString(), expected.Text.toStdString());
+    EXPECT_EQ(got.QuarterName.toStdString(), expected.QuarterName.toStdString());
+    const TMoonAge expectedAge =
+        ::NextMoonPhaseDates(lib, settings, c.month, c.year, Form->ClockJulianDay());
+    const TMoonAge age = Form->NextMoonPhaseDates(c.day, c.month, c.year, c.hour, c.minute);
+    EXPECT_EQ(MoonAgeText(age).toStdString(), MoonAgeText(expectedAge).toStdString());
+  }
+}
+
 TEST_F(AstroWindowTest, TheMoonWaxesInTheFirstHalfOfItsMonth) {
   const TLibraryAstroEntries lib(AstroLibHandle());
   // Noon on the London clock, a few days after and before the full moon of 25 January.

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include <functional>
+
 namespace {
 class TRecordingLinks : public TUrlOpener {
 public:
@@ -74,6 +76,50 @@ TEST_F(PlanetsPageTest, LiveAndManualModes) {
   Form->Label11Click();
   EXPECT_TRUE(Form->DateTimePicker6->isHidden());
   EXPECT_TRUE(Form->Label12->text().startsWith("Saturday, 2 March 2024 at "));
+}
+
+// The rise, set, azimuth and transit lines are kept from one minute to the next;
+// after each change they must read as when worked out afresh.
+TEST_F(PlanetsPageTest, KeptDayLinesFollowTheDateTheHomeAndTheClock) {
+  ASSERT_EQ(Create(), -1);
+  struct TStep {
+    const char *what;
+    std::function<void(TForm1 &)> change;
+    QDateTime at;
+  };
+  const QDate day(2024, 3, 2);
+  const TStep steps[] = {
+      {"a minute on", [](TForm1 &) {}, QDateTime(day, QTime(10, 1))},
+      {"the next day", [](TForm1 &) {}, QDateTime(day.addDays(1), QTime(0, 0))},
+      {"home far north", [](TForm1 &f) { f.HomeLocation.HomeLatitude = 69.65; },
+       QDateTime(day.addDays(1), QTime(0, 1))},
+      {"home further west", [](TForm1 &f) { f.HomeLocation.HomeLongitude = 20.5; },
+       QDateTime(day.addDays(1), QTime(0, 2))},
+      {"another zone", [](TForm1 &f) { f.HomeLocation.HomeTimeZone = -1; },
+       QDateTime(day.addDays(1), QTime(0, 3))},
+      {"no summer time", [](TForm1 &f) { f.HomeLocation.DaylightType = 2; },
+       QDateTime(day.addDays(1), QTime(0, 4))},
+      {"twelve-hour clock", [](TForm1 &f) { f.Use24HourClock = !f.Use24HourClock; },
+       QDateTime(day.addDays(1), QTime(0, 5))},
+  };
+  for (const TStep &step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*Form);
+    Clock.Set(step.at);
+    Form->Timer1Timer();
+    QStringList kept;
+    for (const auto &labels : Form->PlanetLabels)
+      for (const QLabel *label : labels)
+        kept << label->text();
+    Form->PlanetDayLines.Valid = false;
+    Form->DisplayPlanetsClick();
+    QStringList afresh;
+    for (const auto &labels : Form->PlanetLabels)
+      for (const QLabel *label : labels)
+        afresh << label->text();
+    EXPECT_EQ(kept.join('\n').toStdString(), afresh.join('\n').toStdString());
+    EXPECT_EQ(Form->DateTimePicker7->time(), step.at.time());
+  }
 }
 
 TEST_F(PlanetsPageTest, ThePictureLinksToEachPlanet) {

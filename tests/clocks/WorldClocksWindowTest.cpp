@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "platform/Clock.h"
 #include "worldtime/AnalogClock.h"
+#include "worldtime/WorldClockControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -72,13 +73,17 @@ protected:
   void SetUp() override {
     SetClock(&Clock);
     Form = std::make_unique<TForm1>();
-    Form->Use24HourClock = true;
-    Form->DistanceUnit = 0;
-    Form->ShowDegreesMinutes = false;
-    Form->HomeFavouriteIndex = 1;
+    SetUpFavourites(*Form);
+  }
+
+  static void SetUpFavourites(TForm1 &form) {
+    form.Use24HourClock = true;
+    form.DistanceUnit = 0;
+    form.ShowDegreesMinutes = false;
+    form.HomeFavouriteIndex = 1;
     for (int n = 1; n <= FavouriteCount; ++n) {
       const TPlace &p = kPlaces[n - 1];
-      TFavouriteEntry &e = Form->FavouriteTable.Entry(n);
+      TFavouriteEntry &e = form.FavouriteTable.Entry(n);
       e.FavouriteLabel = QString::fromUtf8(p.label);
       e.City = e.FavouriteLabel.section(',', 0, 0);
       e.DecimalText = QStringLiteral("decimal %1").arg(n);
@@ -89,7 +94,7 @@ protected:
       e.ZoneOffsetText = QString::fromLatin1(p.zoneText);
       e.InEffect = p.inEffect;
     }
-    THomeLocation &home = Form->HomeLocation;
+    THomeLocation &home = form.HomeLocation;
     home.HomeLatitude = kPlaces[0].latitude;
     home.HomeLongitude = kPlaces[0].longitude;
     home.HomeTimeZone = 0;
@@ -260,6 +265,66 @@ TEST_F(WorldClocksWindow, DayPartColours) {
   EXPECT_EQ(Form->HighlightLocation(1, 12, 0), 1);
   EXPECT_EQ(Form->HighlightLocation(2, 23, 0), 0);
   EXPECT_EQ(Form->HighlightLocation(3, 7, 0), 2);
+}
+
+// A refresh keeps what has not changed since the minute before (the favourites'
+// sun times, colours already set); that must never hide a change: after each
+// step, a window that has refreshed all along shows what a new window shows.
+TEST_F(WorldClocksWindow, KeptTextsAndColoursFollowEveryChange) {
+  struct TStep {
+    const char *what;
+    QDateTime at;
+    double sydneyLatitude = kPlaces[1].latitude;
+    bool use24Hour = true;
+    int twilightKind = 0;
+    bool reykjavikDst = false;
+  };
+  const QDate day(2024, 1, 15);
+  const TStep steps[] = {
+      {"noon", QDateTime(day, QTime(12, 0))},
+      {"a minute later", QDateTime(day, QTime(12, 1))},
+      {"evening in London", QDateTime(day, QTime(17, 40))},
+      {"midnight", QDateTime(day, QTime(23, 59))},
+      {"the next day", QDateTime(day.addDays(1), QTime(0, 0))},
+      {"midsummer", QDateTime(QDate(2024, 6, 21), QTime(21, 30))},
+      {"Sydney moved south", QDateTime(QDate(2024, 6, 21), QTime(21, 31)), -43.0},
+      {"twelve-hour clock", QDateTime(QDate(2024, 6, 21), QTime(21, 32)), -43.0, false},
+      {"astronomical twilight", QDateTime(QDate(2024, 6, 21), QTime(21, 33)), -43.0, false, 2},
+      {"summer time in Reykjavik", QDateTime(QDate(2024, 6, 21), QTime(21, 34)), -43.0, false, 2,
+       true},
+  };
+  const auto configure = [](TForm1 &form, const TStep &step) {
+    form.FavouriteTable.Entry(2).Latitude = step.sydneyLatitude;
+    form.Use24HourClock = step.use24Hour;
+    form.TwilightKind = step.twilightKind;
+    form.FavouriteTable.Entry(7).InEffect = step.reykjavikDst;
+  };
+  for (const TStep &step : steps) {
+    SCOPED_TRACE(step.what);
+    Clock.Set(step.at);
+    configure(*Form, step);
+    Refresh();
+    auto fresh = std::make_unique<TForm1>();
+    SetUpFavourites(*fresh);
+    configure(*fresh, step);
+    fresh->UpdateWorldLocations();
+    fresh->UpdateWorldClocks();
+    for (int n = 1; n <= FavouriteCount; ++n) {
+      SCOPED_TRACE(n);
+      const TFavouriteControls kept = FavouriteControls(*Form, n);
+      const TFavouriteControls made = FavouriteControls(*fresh, n);
+      EXPECT_EQ(Std(kept.SundialRiseSet->text()), Std(made.SundialRiseSet->text()));
+      EXPECT_EQ(Std(kept.SundialTwilight->text()), Std(made.SundialTwilight->text()));
+      EXPECT_EQ(Std(kept.ClocksTime->text()), Std(made.ClocksTime->text()));
+      EXPECT_EQ(Background(kept.LocationShape), Background(made.LocationShape));
+      EXPECT_EQ(Background(kept.SundialPanel), Background(made.SundialPanel));
+      EXPECT_EQ(Background(kept.ClocksShapeA), Background(made.ClocksShapeA));
+      EXPECT_EQ(TextColour(kept.City), TextColour(made.City));
+      EXPECT_EQ(TextColour(kept.SundialTime), TextColour(made.SundialTime));
+      EXPECT_EQ(TextColour(kept.ClocksTime), TextColour(made.ClocksTime));
+      EXPECT_EQ(kept.City->font().underline(), made.City->font().underline());
+    }
+  }
 }
 
 TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {

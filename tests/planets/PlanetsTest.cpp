@@ -72,6 +72,62 @@ TEST(PlanetPositions, NeverRisingGivesZeros) {
   EXPECT_EQ(rec.Transit, 0);
 }
 
+// The nutation and the elements are kept between calls: a planet asked at one
+// moment must come out bit for bit as on a fresh object, whatever dates, times
+// and planets were asked before (the same date at another minute included).
+TEST(PlanetPositions, SameAnswerWhateverWasAskedBefore) {
+  struct TMoment {
+    int Year, Month, Day;
+    double LocalTime; // fraction of a day
+  };
+  const TMoment moments[] = {{2024, 3, 2, 0.25},
+                             {2024, 3, 2, 0.25 + 1.0 / 1440},
+                             {2024, 3, 3, 0.25},
+                             {1999, 12, 31, 0.99},
+                             {2024, 3, 2, 0.25}};
+  const auto setUp = [](TAstronomy &a, const TMoment &m) {
+    a.SetDate(DateOf(m.Year, m.Month, m.Day));
+    a.ZoneHours = 1;
+    a.DaylightHours = 0;
+    a.SetLocation(13.4, 52.5);
+    a.SetLCT(m.LocalTime);
+  };
+  TAstronomy shared;
+  for (const TMoment &m : moments)
+    for (const int p : {3, 0, 7, 3, 5}) {
+      TAstronomy fresh;
+      setUp(fresh, m);
+      TPlanetLocRec expected;
+      fresh.CalcPlanetPosition(p, expected);
+      setUp(shared, m);
+      TPlanetLocRec got;
+      shared.CalcPlanetPosition(p, got);
+      SCOPED_TRACE(testing::Message() << m.Year << "-" << m.Month << "-" << m.Day << " "
+                                      << m.LocalTime << " planet " << p);
+      EXPECT_EQ(got.Name, expected.Name);
+      const long double pairs[][2] = {
+          {got.L, expected.L},
+          {got.E, expected.E},
+          {got.HelioLongitude, expected.HelioLongitude},
+          {got.HelioLatitude, expected.HelioLatitude},
+          {got.Radius, expected.Radius},
+          {got.Rho, expected.Rho},
+          {got.Ecliptic.A, expected.Ecliptic.A},
+          {got.Ecliptic.B, expected.Ecliptic.B},
+          {got.Equatorial.A, expected.Equatorial.A},
+          {got.Equatorial.B, expected.Equatorial.B},
+          {got.Rise, expected.Rise},
+          {got.Transit, expected.Transit},
+          {got.Set, expected.Set},
+          {got.AzimuthRise, expected.AzimuthRise},
+          {shared.DeltaPsi, fresh.DeltaPsi},
+          {shared.Eps, fresh.Eps},
+          {shared.SinEps, fresh.SinEps}};
+      for (const auto &pair : pairs)
+        EXPECT_EQ(pair[0], pair[1]);
+    }
+}
+
 // Against PyEphem (tests/data/planets): the Keplerian method with mean elements
 // and its leading perturbations reaches these accuracies, per planet.
 TEST(PlanetPositions, AgreeWithAnIndependentEphemeris) {
