@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <exception>
@@ -219,8 +220,9 @@ void EventWeekdayOccurrences(int Jan1Weekday, int Weekday, int Month, int Year,
 }
 
 QString EventListText(const TActiveEventRecord &record, int year) {
-  return record.Name + QStringLiteral(": ") + record.WeekdayText + QLatin1Char(' ') +
-         record.DayText + QLatin1Char(' ') + record.MonthText + QStringLiteral(", ") +
+  // Built in one piece: every date change writes a list item for each event.
+  return record.Name % QLatin1String(": ") % record.WeekdayText % QLatin1Char(' ') %
+         record.DayText % QLatin1Char(' ') % record.MonthText % QLatin1String(", ") %
          QString::number(year);
 }
 
@@ -233,6 +235,8 @@ TEventsReading BuildActiveEvents(TEventTable &table, const TEventYearDates &date
   const int Y = dates.Year;
   const TCalendarMode mode = dates.Mode;
   const int count = std::clamp(table.Count, 0, kMaxStoredEvents);
+  reading.EditorItems.reserve(count);
+  reading.ListItems.reserve(std::min(count, kMaxActiveEvents));
 
   for (int i = 1; i <= count; ++i) {
     TEventEntry &entry = table.Slots[i];

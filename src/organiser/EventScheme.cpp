@@ -125,6 +125,33 @@ TSchemeReadStatus ReadEventSchemeFile(const QString &path, TSchemeFileContent &c
   return TSchemeReadStatus::Read;
 }
 
+TSchemeReadStatus TSchemeFileReader::Read(const QString &path) {
+  // The most bytes a kept file may have: every line it is read for, at full length.
+  constexpr qint64 kKeptBytes = qint64{kSchemeFileMaxLines} * (kEventFieldLength + 2);
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    KeptValid = false;
+    *Kept = TSchemeFileContent{};
+    return TSchemeReadStatus::Missing;
+  }
+  if (file.isSequential() || file.size() > kKeptBytes) {
+    KeptValid = false;
+    return ReadEventSchemeFile(path, *Kept);
+  }
+  QByteArray bytes = file.read(kKeptBytes + 1);
+  if (bytes.size() > kKeptBytes) { // grew since its size was asked
+    KeptValid = false;
+    return ReadEventSchemeFile(path, *Kept);
+  }
+  if (!KeptValid || path != KeptPath || bytes != KeptBytes) {
+    ParseEventScheme(bytes, *Kept);
+    KeptPath = path;
+    KeptBytes = std::move(bytes);
+    KeptValid = true;
+  }
+  return TSchemeReadStatus::Read;
+}
+
 QStringList EventSchemeLines(const TEventTable &table) {
   const int count = std::clamp(table.Count, 0, kMaxStoredEvents);
   QStringList lines;

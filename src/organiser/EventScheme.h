@@ -7,10 +7,12 @@
 // by the events reader), line 2 the number of entries N, line 3 empty, then N
 // entries of eleven field lines and one empty line each, so 3 + 12N lines.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 
 inline constexpr int kMaxStoredEvents = 200;
 // Every field and line is a short text: longer lines are cut to this when read.
@@ -83,6 +85,23 @@ inline constexpr int kSchemeFileMaxLines = 3 + 12 * kMaxStoredEvents;
 TSchemeReadStatus ReadEventSchemeFile(const QString &path, TSchemeFileContent &content);
 // The same reading of a scheme file's bytes held in memory.
 void ParseEventScheme(const QByteArray &bytes, TSchemeFileContent &content);
+
+// Reads scheme files as ReadEventSchemeFile does, keeping the last file's bytes
+// and what they read as: the events refresh re-reads the scheme on every date
+// change, and the same bytes read as the same content, so they are parsed again
+// only when they changed. A file too large to keep is read as it stands.
+class TSchemeFileReader {
+public:
+  TSchemeReadStatus Read(const QString &path);
+  // What the last Read found (empty after Missing).
+  const TSchemeFileContent &Content() const { return *Kept; }
+
+private:
+  QString KeptPath;
+  QByteArray KeptBytes;
+  bool KeptValid = false;
+  std::unique_ptr<TSchemeFileContent> Kept = std::make_unique<TSchemeFileContent>();
+};
 
 // Reads at most maxLines lines of a Windows-1252 text file, each cut to
 // kEventFieldLength characters. False when the file cannot be opened.

@@ -83,17 +83,17 @@ void TForm1::ReadEvents(bool rebuildEditorList) {
   if (EventTable.SchemeFile.isEmpty())
     return;
   FileError(EventTable.SchemeFile);
-  auto content = std::make_unique<TSchemeFileContent>();
   // A file that is there but cannot be opened reads as a scheme without events.
-  ReadEventSchemeFile(EventTable.SchemeFile, *content);
-  EventTable.Count = content->Count;
+  SchemeReader.Read(EventTable.SchemeFile);
+  const TSchemeFileContent &content = SchemeReader.Content();
+  EventTable.Count = content.Count;
   for (int i = 0; i <= kMaxStoredEvents; ++i)
-    EventTable.Slots[i] = content->Entries[i];
-  const bool convert = SchemeVersionNeedsConversion(content->Version);
+    EventTable.Slots[i] = content.Entries[i];
+  const bool convert = SchemeVersionNeedsConversion(content.Version);
   if (convert)
     ConvertUsDaylightEntries(EventTable);
   ShowStoredEvents(rebuildEditorList);
-  WarnOfUnreadEvents(*content);
+  WarnOfUnreadEvents(content);
   // The old versions are written again as the current one, built names included.
   if (convert && !WriteEventSchemeFile(EventTable.SchemeFile, EventTable))
     ReportSchemeWriteFailure(EventTable.SchemeFile);
@@ -147,13 +147,16 @@ void TForm1::ShowStoredEvents(bool rebuildEditorList) {
         item->setData(Qt::UserRole, row.Computed);
         if (row.Computed)
           item->setForeground(QColor(255, 0, 0));
+        // Ticked before it joins the list, so the list is not told of each tick.
+        item->setCheckState(row.Ticked ? Qt::Checked : Qt::Unchecked);
         EventEditorListBox->addItem(item);
       }
+    } else {
+      const int rows = std::min<int>(EventEditorListBox->count(), reading.EditorItems.size());
+      for (int i = 0; i < rows; ++i)
+        EventEditorListBox->item(i)->setCheckState(reading.EditorItems[i].Ticked ? Qt::Checked
+                                                                                 : Qt::Unchecked);
     }
-    const int rows = std::min<int>(EventEditorListBox->count(), reading.EditorItems.size());
-    for (int i = 0; i < rows; ++i)
-      EventEditorListBox->item(i)->setCheckState(reading.EditorItems[i].Ticked ? Qt::Checked
-                                                                               : Qt::Unchecked);
   }
 }
 

@@ -260,3 +260,55 @@ TEST(EventScheme, BoundedLinesSplitAtEveryBreakAndCutLongLines) {
   EXPECT_FALSE(ReadBoundedLines(dir.filePath("missing.txt"), 10, lines));
   EXPECT_TRUE(lines.isEmpty());
 }
+
+TEST(EventScheme, KeepingReaderReadsWhatTheFileHoldsNow) {
+  // The reader parses again only bytes it has not seen; whatever happens to the
+  // file between two readings, it must read as the plain reader reads it then.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Scheme601.TXT");
+  const QString other = dir.filePath("Scheme602.TXT");
+  const auto scheme = [](const QString &name) {
+    return Bytes(QStringList{"7.00", "1", ""} + Entry(name, "5", "7", "2"));
+  };
+  // An entry with a line far longer than the reader keeps: read from the file.
+  const QByteArray huge =
+      Bytes(QStringList{"7.00", "1", ""} +
+            Entry(QString(700 * 1024, QLatin1Char('x')) + "Tail", "6", "7", "3"));
+  struct {
+    const char *Step;
+    QString Path;
+    QByteArray Bytes; // empty: the file is removed
+  } const steps[] = {
+      {"first reading", path, scheme("Alpha")},
+      {"same bytes again", path, scheme("Alpha")},
+      {"rewritten in place, same size", path, scheme("Betas")},
+      {"another scheme with the first one's bytes", other, scheme("Alpha")},
+      {"back to the first scheme", path, scheme("Betas")},
+      {"too large to keep", path, huge},
+      {"small again", path, scheme("Gamma")},
+      {"removed", path, QByteArray()},
+      {"written again", path, scheme("Gamma")},
+  };
+  TSchemeFileReader reader;
+  for (const auto &step : steps) {
+    if (step.Bytes.isEmpty()) {
+      QFile::remove(step.Path);
+    } else {
+      QFile f(step.Path);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite)); // in place: the same file, not a new one
+      f.resize(0);
+      f.write(step.Bytes);
+    }
+    TSchemeFileContent expected;
+    const TSchemeReadStatus status = ReadEventSchemeFile(step.Path, expected);
+    EXPECT_EQ(reader.Read(step.Path), status) << step.Step;
+    const TSchemeFileContent &read = reader.Content();
+    EXPECT_EQ(read.Version, expected.Version) << step.Step;
+    EXPECT_EQ(read.Count, expected.Count) << step.Step;
+    EXPECT_EQ(read.CountBeyondTable, expected.CountBeyondTable) << step.Step;
+    EXPECT_EQ(read.CountNotNumber, expected.CountNotNumber) << step.Step;
+    EXPECT_TRUE(read.Entries == expected.Entries) << step.Step;
+  }
+  EXPECT_EQ(reader.Content().Count, 1);
+  EXPECT_EQ(reader.Content().Entries[1][efName], "Gamma");
+}
