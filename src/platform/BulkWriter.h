@@ -71,8 +71,9 @@ public:
   // file was written whole (the set is marked complete once synced).
   bool Commit();
 
-  // The caller removed the file of the last failed write, so that nothing half
-  // written is left: that failure no longer keeps the set "pending".
+  // The last failed write no longer keeps the set "pending": the caller took
+  // its file out and handles it otherwise (the per-user copy names it, and
+  // copies it again at the next start).
   void FailureUndone() {
     if (FailureCount > 0)
       --FailureCount;

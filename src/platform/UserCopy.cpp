@@ -209,12 +209,13 @@ public:
 
 private:
   // A file that could not be written is taken out again: missing, it is copied
-  // at the next start, while a part-written one would count as the user's. Gone,
-  // it does not keep the set "pending" either, which would have the next start
-  // make the whole copy again over what the user changed since.
+  // at the next start, while a part-written one would count as the user's. It
+  // is named in Failed and does not keep the copy's set "pending": that would
+  // have every later start make the whole copy again over what the user changed
+  // since, for a file that may never be writable.
   void Withdraw(const QString &path) {
-    if (!QFile::exists(path) || QFile::remove(path))
-      Set.FailureUndone();
+    QFile::remove(path);
+    Set.FailureUndone();
   }
 
   // The folder a file goes to; made once, not once for each of its files.

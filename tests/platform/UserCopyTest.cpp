@@ -341,6 +341,32 @@ TEST_F(UserCopy, ACopyWhoseMakingNeverFinishedIsMadeAgain) {
   EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), "mine\r\n");
 }
 
+// A file the new copy cannot hold (here a path the copy's longer folder name
+// takes past the system's limit) is named, and the copy is complete all the
+// same: left "pending", every later start would make it again over the user's
+// changes.
+TEST_F(UserCopy, AFileTheNewCopyCannotHoldIsNamedAndTheCopyIsStillComplete) {
+  // Folders of up to 250 characters, to about 4000 in all below the shipped
+  // folder; the copy's folder name is 200 characters longer.
+  QString relative;
+  while ((Shipped + relative).size() < 3980)
+    relative += QString(qMin<qsizetype>(250, 3990 - (Shipped + relative).size()), 'd') + "/";
+  relative += "far.txt";
+  ASSERT_TRUE(Put(Shipped + relative, "far\r\n"));
+  const QString longCopy = Root.path() + "/" + QString(200, 'c') + "/Veltrano/";
+  ASSERT_GT((longCopy + relative).size(), 4096);
+  const TUserCopyResult r = UpdateUserCopy(Shipped, longCopy);
+  ASSERT_TRUE(r.Created);
+  ASSERT_EQ(r.Failed.size(), 1);
+  EXPECT_TRUE(r.Failed.first().endsWith("far.txt"));
+  EXPECT_EQ(Read(longCopy + "QZ600.INI"), Read(Shipped + "QZ600.INI"));
+  EXPECT_TRUE(TBulkWriter::Complete(longCopy + ".veltrano-copy-set"));
+  // The next start keeps what the user changed meanwhile.
+  ASSERT_TRUE(Put(longCopy + "QZ600.INI", "mine\r\n"));
+  UpdateUserCopy(Shipped, longCopy);
+  EXPECT_EQ(Read(longCopy + "QZ600.INI"), "mine\r\n");
+}
+
 TEST(ShippedManifest, ReadsWhatItWritesAndSkipsHostileLines) {
   const QByteArray hash(64, 'a');
   TShippedManifest written{{"QZ600.INI", {2171, 1700000000123, hash}},
