@@ -1,8 +1,10 @@
 // What the user waits for when the date changes: one day-view refresh from the
 // main date picker to the painted page, on the real main window created on a copy
-// of the shipped program folder. The target is under 5 ms for a date within the
-// shown month; a change of month adds the decoding of the month picture, timed
-// on its own.
+// of the shipped program folder. The targets are 1 ms for a date within the shown
+// month and 2 ms for another month, whose picture is decoded (timed on its own
+// too) and scaled to the page by the picture label, partly on Qt's worker
+// threads. The event loop paints only what changed ("ChangedOnly"); the whole
+// page repainted is the figure compared with earlier measurements.
 #include "app/PagesF.h"
 #include "platform/KeyStore.h"
 #include "platform/ProgramFolder.h"
@@ -85,7 +87,7 @@ void BM_DateChangeToAnotherMonthChangedOnly(benchmark::State &state) {
 }
 BENCHMARK(BM_DateChangeToAnotherMonthChangedOnly)->Unit(benchmark::kMillisecond);
 
-// The month picture's decoding alone.
+// The month picture's decoding alone, into the format the page shows it from.
 void BM_MonthPictureDecoding(benchmark::State &state) {
   QFile file(Folder + "Seasons_Nature_01/January.JPG");
   file.open(QIODevice::ReadOnly);
@@ -93,7 +95,7 @@ void BM_MonthPictureDecoding(benchmark::State &state) {
   for (auto _ : state) {
     QImage image;
     QString error;
-    benchmark::DoNotOptimize(ReadJpegData(data, image, error));
+    benchmark::DoNotOptimize(ReadJpegData(data, image, error, QImage::Format_RGB32));
   }
 }
 BENCHMARK(BM_MonthPictureDecoding)->Unit(benchmark::kMillisecond);
