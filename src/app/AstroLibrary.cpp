@@ -51,7 +51,13 @@ bool TAstroLibrary::Load(const QString &fullPath) {
   return true;
 }
 
+void TAstroLibrary::ForgetEntries() {
+  for (auto &entry : Resolved)
+    entry.store(nullptr, std::memory_order_relaxed);
+}
+
 void TAstroLibrary::Free() {
+  ForgetEntries();
   Damage.clear();
   if (Library && Library->isLoaded())
     Library->unload();
@@ -79,13 +85,13 @@ QFunctionPointer TAstroLibrary::Resolve(const char *name) const {
 }
 
 void TAstroLibrary::GregToJul(int32_t Month, int32_t Year, double *JD, double Day) const {
-  if (auto fn = Entry<TGregToJul>("GregToJul"))
+  if (auto fn = Kept<TGregToJul>(SlotGregToJul, "GregToJul"))
     return fn(Month, Year, JD, Day);
   Put(JD, 0.0);
 }
 
 void TAstroLibrary::JulToGreg(double JD, int32_t *Month, int32_t *Year, double *Day) const {
-  if (auto fn = Entry<TJulToGreg>("JulToGreg"))
+  if (auto fn = Kept<TJulToGreg>(SlotJulToGreg, "JulToGreg"))
     return fn(JD, Month, Year, Day);
   Put(Month, 0);
   Put(Year, 0);
@@ -96,7 +102,7 @@ void TAstroLibrary::FirstEquinox(int32_t Year, int32_t Season, int32_t Jan1Weekd
                                  int32_t Zero, uint8_t Flag, uint16_t DaylightType, int32_t *Day,
                                  int32_t *Month, int32_t *YearOut, int32_t *Hour,
                                  int32_t *Minute) const {
-  if (auto fn = Entry<TFirstEquinox>("FirstEquinox"))
+  if (auto fn = Kept<TFirstEquinox>(SlotFirstEquinox, "FirstEquinox"))
     return fn(Year, Season, Jan1Weekday, Zone, Zero, Flag, DaylightType, Day, Month, YearOut, Hour,
               Minute);
   Put(Day, 0);
@@ -115,7 +121,7 @@ void TAstroLibrary::RiseAndSet(int32_t Body, int32_t Weekday, int32_t SpringChan
                                double *D1, double *D2, double *D3, double *D4, double *D5,
                                double *D6, double *D7, double *D8, double *D9, char *Text,
                                int32_t *Status, uint8_t *Above) const {
-  if (auto fn = Entry<TRiseAndSet>("RiseAndSet"))
+  if (auto fn = Kept<TRiseAndSet>(SlotRiseAndSet, "RiseAndSet"))
     return fn(Body, Weekday, SpringChangeFlag, Day, Month, Year, Latitude, Longitude, Zone, Zero1,
               DaylightType, DstAtNoon, IsDstStartDay, IsDstEndDay, Zero2, RiseHour, RiseMinute,
               TransitHour, TransitMinute, SetHour, SetMinute, D1, D2, D3, D4, D5, D6, D7, D8, D9,
@@ -135,14 +141,14 @@ void TAstroLibrary::NowTimes(uint8_t DstNow, int32_t Body, double *RA, double JD
                              double Longitude, double Zone, double *D1, double *D2, double *D3,
                              double *D4, double *D5, double *D6, double *D7, double *D8,
                              double *D9) const {
-  if (auto fn = Entry<TNowTimes>("NowTimes"))
+  if (auto fn = Kept<TNowTimes>(SlotNowTimes, "NowTimes"))
     return fn(DstNow, Body, RA, JD, Latitude, Longitude, Zone, D1, D2, D3, D4, D5, D6, D7, D8, D9);
   for (double *d : {RA, D1, D2, D3, D4, D5, D6, D7, D8, D9})
     Put(d, 0.0);
 }
 
 void TAstroLibrary::CalcMoonsFraction(double *Fraction, double JD) const {
-  if (auto fn = Entry<TCalcMoonsFraction>("CalcMoonsFraction"))
+  if (auto fn = Kept<TCalcMoonsFraction>(SlotCalcMoonsFraction, "CalcMoonsFraction"))
     return fn(Fraction, JD);
   Put(Fraction, 0.0);
 }
@@ -153,7 +159,7 @@ void TAstroLibrary::CalcNextMoonPhases(int32_t SpringChangeFlag, uint16_t Month,
                                        int32_t *Kinds, int32_t *Hours, int32_t *Minutes,
                                        int32_t *Count, int32_t *NextDay, int32_t *NextMonth,
                                        int32_t *NextYear, LunarShortText *Times) const {
-  if (auto fn = Entry<TCalcNextMoonPhases>("CalcNextMoonPhases"))
+  if (auto fn = Kept<TCalcNextMoonPhases>(SlotCalcNextMoonPhases, "CalcNextMoonPhases"))
     return fn(SpringChangeFlag, Month, Year, Jan1Weekday, Zone, Zero, DaylightType, Use24Hour, Days,
               Kinds, Hours, Minutes, Count, NextDay, NextMonth, NextYear, Times);
   for (int i = 0; i < 6; ++i) {
@@ -176,26 +182,26 @@ void TAstroLibrary::CalcNextMoonPhases(int32_t SpringChangeFlag, uint16_t Month,
 
 void TAstroLibrary::EarthDistance(double *Distance, double Latitude1, double Longitude1,
                                   double Latitude2, double Longitude2, double Unit) const {
-  if (auto fn = Entry<TEarthDistance>("EarthDistance"))
+  if (auto fn = Kept<TEarthDistance>(SlotEarthDistance, "EarthDistance"))
     return fn(Distance, Latitude1, Longitude1, Latitude2, Longitude2, Unit);
   Put(Distance, 0.0);
 }
 
 void TAstroLibrary::DateDifference(int32_t Day1, int32_t Month1, int32_t Year1, int32_t Day2,
                                    int32_t Month2, int32_t Year2, int32_t *Days) const {
-  if (auto fn = Entry<TDateDifference>("DateDifference"))
+  if (auto fn = Kept<TDateDifference>(SlotDateDifference, "DateDifference"))
     return fn(Day1, Month1, Year1, Day2, Month2, Year2, Days);
   Put(Days, 0);
 }
 
 void TAstroLibrary::AstroExtras2(double Unit, double MoonJD, double *Distance) const {
-  if (auto fn = Entry<TAstroExtras2>("AstroExtras2"))
+  if (auto fn = Kept<TAstroExtras2>(SlotAstroExtras2, "AstroExtras2"))
     return fn(Unit, MoonJD, Distance);
   Put(Distance, 0.0);
 }
 
 void TAstroLibrary::AstroExtras(double Unit, double JD, double *Distance) const {
-  if (auto fn = Entry<TAstroExtras>("AstroExtras"))
+  if (auto fn = Kept<TAstroExtras>(SlotAstroExtras, "AstroExtras"))
     return fn(Unit, JD, Distance);
   Put(Distance, 0.0);
 }

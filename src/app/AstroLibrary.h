@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+#include <atomic>
 #include <memory>
 
 class QLibrary;
@@ -15,9 +17,11 @@ inline constexpr char kAstroLibraryFile[] = "LUNAR_DX_32B.so";
 
 // The external astronomy library as the program uses it: loaded once at start-up
 // by its full path in the program folder (Linux does not search the current
-// folder), freed when the program ends, and every entry looked up by name right
-// before each call, so a library replaced on disk between runs is always used as
-// it stands.
+// folder), freed when the program ends, and every entry looked up by name in the
+// loaded file, so a library replaced on disk between runs is always used as it
+// stands. An entry's address cannot change while the file stays loaded, so the
+// calls below keep what the first look-up of each entry found and forget it when
+// the library is freed or loaded again.
 //
 // The entry routines below have the library's own argument lists. When the
 // library is not loaded, or lacks the entry, they answer "no result" instead of
@@ -78,7 +82,36 @@ public:
   void AstroExtras(double Unit, double JD, double *Distance) const;
 
 private:
+  // The entries that the calls below use, in a fixed order.
+  enum EntrySlot {
+    SlotGregToJul,
+    SlotJulToGreg,
+    SlotFirstEquinox,
+    SlotRiseAndSet,
+    SlotNowTimes,
+    SlotCalcMoonsFraction,
+    SlotCalcNextMoonPhases,
+    SlotEarthDistance,
+    SlotDateDifference,
+    SlotAstroExtras2,
+    SlotAstroExtras,
+    SlotCount
+  };
+
   QFunctionPointer Resolve(const char *name) const;
+  // The entry's address in the loaded file, looked up by name the first time and
+  // kept until Free or Load. An entry the file lacks is looked up again next time.
+  template <typename Fn> Fn Kept(EntrySlot slot, const char *name) const {
+    QFunctionPointer fn = Resolved[slot].load(std::memory_order_relaxed);
+    if (!fn) {
+      fn = Resolve(name);
+      Resolved[slot].store(fn, std::memory_order_relaxed);
+    }
+    return reinterpret_cast<Fn>(fn);
+  }
+  void ForgetEntries();
+
+  mutable std::array<std::atomic<QFunctionPointer>, SlotCount> Resolved{};
 
   std::unique_ptr<QLibrary> Library;
   QString Damage; // why the file was refused before loading

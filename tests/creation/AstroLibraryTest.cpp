@@ -32,6 +32,37 @@ TEST(AstroLibrary, LoadsByFullPathAndResolvesEveryEntryByName) {
   EXPECT_EQ(library.Entry<TGregToJul>("GregToJul"), nullptr);
 }
 
+// The calls keep each entry's address while the file stays loaded: freeing or
+// loading again must drop them, so no call goes into a file that is gone.
+TEST(AstroLibrary, CallsFollowTheLibraryThroughFreeAndLoad) {
+  QTemporaryDir dir;
+  const QString copy = dir.filePath(QString::fromLatin1(kAstroLibraryFile));
+  ASSERT_TRUE(QFile::copy(BuiltLibrary(), copy));
+  QFile notALibrary(dir.filePath("broken.so"));
+  ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+  notALibrary.write("not a shared library");
+  notALibrary.close();
+
+  TAstroLibrary library;
+  const auto julianDay = [&library] {
+    double jd = -1;
+    library.GregToJul(1, 2000, &jd, 1.5);
+    return jd;
+  };
+  ASSERT_TRUE(library.Load(BuiltLibrary()));
+  EXPECT_DOUBLE_EQ(julianDay(), 2451545.0);
+  EXPECT_DOUBLE_EQ(julianDay(), 2451545.0);
+  library.Free();
+  EXPECT_EQ(julianDay(), 0.0);
+  ASSERT_TRUE(library.Load(copy));
+  EXPECT_DOUBLE_EQ(julianDay(), 2451545.0);
+  EXPECT_NE(library.Entry<TGregToJul>("GregToJul"), nullptr);
+  EXPECT_FALSE(library.Load(notALibrary.fileName()));
+  EXPECT_EQ(julianDay(), 0.0);
+  ASSERT_TRUE(library.Load(BuiltLibrary()));
+  EXPECT_DOUBLE_EQ(julianDay(), 2451545.0);
+}
+
 TEST(AstroLibrary, AFileThatIsNoLibraryStaysUnloaded) {
   QTemporaryDir dir;
   const QString fake = dir.filePath(QString::fromLatin1(kAstroLibraryFile));
