@@ -11,7 +11,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cstdio>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace {
 // One key: its spelling and its values (name as first spelled -> value).
@@ -88,7 +94,48 @@ QByteArray Format(const TStore &store) {
   return QJsonDocument(QJsonObject{{QStringLiteral("keys"), keys}}).toJson(QJsonDocument::Indented);
 }
 
-TStore Load(const QString &file) {
+// The last store read well from each file, with the file's identity then: a
+// start reads the stores a few hundred times (every setting read is a read of
+// its file) and they rarely change. Any change of the file (a save replaces it
+// whole, a new inode; a write in place moves its change time) shows in its
+// identity and has it read again; a save of our own drops it at once. Stores
+// that did not read well are never kept, so each read reports them as before.
+struct TFileIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  struct timespec Modified {};
+  struct timespec Changed {};
+  bool operator==(const TFileIdentity &o) const {
+    return Device == o.Device && Inode == o.Inode && Size == o.Size &&
+           Modified.tv_sec == o.Modified.tv_sec && Modified.tv_nsec == o.Modified.tv_nsec &&
+           Changed.tv_sec == o.Changed.tv_sec && Changed.tv_nsec == o.Changed.tv_nsec;
+  }
+};
+
+struct TReadStore {
+  TFileIdentity Identity;
+  TStore Store;
+};
+
+std::mutex ReadStoresLock;
+std::map<QString, TReadStore> ReadStores;
+int SettleSeconds = 2;
+
+// The identity of a regular file (links followed); nullopt for anything else.
+std::optional<TFileIdentity> IdentityOf(const QString &file) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    return std::nullopt;
+  return TFileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+void Forget(const QString &file) {
+  const std::lock_guard<std::mutex> hold(ReadStoresLock);
+  ReadStores.erase(file);
+}
+
+TStore ReadStore(const QString &file) {
   TStore store;
   QFileInfo info(file);
   if (!info.exists() && !info.isSymLink())
@@ -110,7 +157,30 @@ TStore Load(const QString &file) {
   return store;
 }
 
+TStore Load(const QString &file) {
+  const std::optional<TFileIdentity> identity = IdentityOf(file);
+  if (identity) {
+    const std::lock_guard<std::mutex> hold(ReadStoresLock);
+    const auto found = ReadStores.find(file);
+    if (found != ReadStores.end() && found->second.Identity == *identity)
+      return found->second.Store;
+  }
+  TStore store = ReadStore(file);
+  // Kept only when the file is the one looked at before reading it, and was
+  // last changed some seconds ago: a change within the same tick of the file
+  // system's clock could leave every part of the identity as it was.
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  if (identity && !store.Corrupt && identity->Changed.tv_sec + SettleSeconds < now.tv_sec &&
+      IdentityOf(file) == identity) {
+    const std::lock_guard<std::mutex> hold(ReadStoresLock);
+    ReadStores[file] = {*identity, store};
+  }
+  return store;
+}
+
 bool Save(const QString &file, const TStore &store) {
+  Forget(file);
   QDir().mkpath(QFileInfo(file).path());
   if (store.Corrupt) {
     // What cannot be read cannot be kept aside, so it is not replaced either.
@@ -187,6 +257,12 @@ QJsonObject ToJson(const TRegValue &v) {
   return {};
 }
 } // namespace
+
+void SetKeyStoreSettleSeconds(int seconds) {
+  const std::lock_guard<std::mutex> hold(ReadStoresLock);
+  SettleSeconds = seconds;
+  ReadStores.clear();
+}
 
 TKeyStore::TKeyStore(TRegRoot root)
     : File(ConfigFolder() + (root == TRegRoot::LocalMachine ? QStringLiteral("HKLM.json")

@@ -68,6 +68,11 @@ private:
   QString File;
 };
 
+// Test seam: a store read well is kept (and read again only when its file
+// changes) once the file was last changed this many seconds ago; 2 unless a
+// test sets another.
+void SetKeyStoreSettleSeconds(int seconds);
+
 // A store file's content as every call reads it: its keys in file order, each
 // with its values by name.
 struct TKeyStoreKey {

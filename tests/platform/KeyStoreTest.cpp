@@ -71,6 +71,58 @@ TEST_F(KeyStoreTest, AValueStoredAsItIsLeavesTheFileAloneAndAnyChangeIsSaved) {
   }
 }
 
+namespace {
+void PutBytes(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QByteArray StoreWithVersion(const char *version) {
+  return QByteArray("{\"keys\": [{\"key\": \"Software\\\\Veltrano\", \"values\": "
+                    "{\"Version\": {\"type\": \"string\", \"data\": \"") +
+         version + "\"}}}]}\n";
+}
+} // namespace
+
+// A file written a moment ago is read again at every read: a write in place
+// within one tick of the file system's clock can leave its size and times as
+// they were.
+TEST_F(KeyStoreTest, AStoreChangedInPlaceJustNowIsReadAgain) {
+  QDir().mkpath(QFileInfo(File()).path());
+  PutBytes(File(), StoreWithVersion("v1.01"));
+  const TKeyStore store(File());
+  EXPECT_EQ(store.ReadString("Software\\Veltrano", "Version"), QString("v1.01"));
+  PutBytes(File(), StoreWithVersion("v1.02")); // same size, same inode
+  EXPECT_EQ(store.ReadString("Software\\Veltrano", "Version"), QString("v1.02"));
+}
+
+// A store kept between reads (here at once, as for a file left alone for a
+// while) is read again after any change of its file.
+TEST_F(KeyStoreTest, AKeptStoreIsReadAgainAfterAnyChangeOfItsFile) {
+  SetKeyStoreSettleSeconds(-1000000);
+  QDir().mkpath(QFileInfo(File()).path());
+  PutBytes(File(), StoreWithVersion("v1"));
+  TKeyStore store(File());
+  EXPECT_EQ(store.ReadString("Software\\Veltrano", "Version"), QString("v1"));
+  PutBytes(File(), StoreWithVersion("v22")); // another size
+  EXPECT_EQ(store.ReadString("Software\\Veltrano", "Version"), QString("v22"));
+  // Replaced whole by another file of the same size (a new inode).
+  PutBytes(File() + ".new", StoreWithVersion("v33"));
+  ASSERT_TRUE(QFile::remove(File()));
+  ASSERT_TRUE(QFile::rename(File() + ".new", File()));
+  EXPECT_EQ(store.ReadString("Software\\Veltrano", "Version"), QString("v33"));
+  // Our own save.
+  ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Version", "v44"));
+  EXPECT_EQ(TKeyStore(File()).ReadString("Software\\Veltrano", "Version"), QString("v44"));
+  // Gone, and spoilt.
+  ASSERT_TRUE(QFile::remove(File()));
+  EXPECT_FALSE(store.ReadString("Software\\Veltrano", "Version"));
+  PutBytes(File(), "{ not a store");
+  EXPECT_FALSE(store.ReadString("Software\\Veltrano", "Version"));
+  SetKeyStoreSettleSeconds(2);
+}
+
 TEST_F(KeyStoreTest, DeleteValueAndKeyWithItsSubKeys) {
   TKeyStore store(File());
   ASSERT_TRUE(store.WriteString("A\\B\\C", "v", "1"));
