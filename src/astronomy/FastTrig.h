@@ -9,6 +9,7 @@
 // Cos has no branch (the series' loop vectorises); Sin and SinCos take small
 // angles, the declinations and rise altitudes, without the reduction.
 
+#include <bit>
 #include <cmath>
 
 namespace fasttrig {
@@ -84,6 +85,38 @@ inline void SinCos(double x, double &s, double &c) {
   const double sv = odd ? r.cosR : r.sinR, cv = odd ? r.sinR : r.cosR;
   s = (r.quadrant & 2) ? -sv : sv;
   c = ((r.quadrant + 1) & 2) ? -cv : cv;
+}
+
+// Sin and cos of each lane of a vector of two doubles (the compiler's vector
+// extension), every lane with the very bits SinCos gives it: the reduction runs
+// on every lane (below kUnreduced it finds no quarter turn and leaves x as it
+// is, which is what SinCos's shortcut takes), and the quadrant comes from the
+// rounding constant's low bits, which hold k modulo 4 as the integer
+// conversion would (two's complement for a negative k).
+using Double2 = double __attribute__((vector_size(16)));
+using Mask2 = long long __attribute__((vector_size(16)));
+
+inline void SinCos2(Double2 x, Double2 &s, Double2 &c) {
+  constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+  constexpr double kPio2Hi = 1.57079632673412561417e+00;
+  constexpr double kPio2Lo = 6.07710050650619224932e-11;
+  constexpr double kRound = 6755399441055744.0;
+  const Double2 rounded = x * kTwoOverPi + kRound;
+  const Double2 k = rounded - kRound;
+  const Double2 r = (x - k * kPio2Hi) - k * kPio2Lo;
+  const Double2 z = r * r;
+  const Double2 sinR = KernelSin(r, z), cosR = KernelCos(z);
+  const Mask2 quadrant = std::bit_cast<Mask2>(rounded) & 3;
+  const Mask2 odd = (quadrant & 1) != 0;
+  const Double2 sv = odd ? cosR : sinR, cv = odd ? sinR : cosR;
+  s = (quadrant & 2) != 0 ? -sv : sv;
+  c = ((quadrant + 1) & 2) != 0 ? -cv : cv;
+}
+
+inline Double2 Sin2(Double2 x) {
+  Double2 s, c;
+  SinCos2(x, s, c);
+  return s;
 }
 
 } // namespace fasttrig

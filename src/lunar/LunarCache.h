@@ -33,4 +33,14 @@ private:
   std::size_t Used = 0, Next = 0;
 };
 
+// The thread's copy of a thread_local, its address worked out once. In a shared
+// library each use of a thread_local is a call, and the compiler repeats that
+// call in every turn of a loop rather than keep the address in a register; the
+// empty asm makes the address a value it cannot work out again.
+template <class T> T &ThreadCopy(T &threadLocal) {
+  T *copy = &threadLocal;
+  asm("" : "+r"(copy));
+  return *copy;
+}
+
 } // namespace lunar

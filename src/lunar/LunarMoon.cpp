@@ -106,18 +106,22 @@ constexpr LatitudeTerm kLatitudeTerms[] = {
 // cos and sin of an angle as one value, for building the terms' arguments from
 // the multiples of four fundamental angles by products instead of calling the
 // sine for each of the 120 terms.
-struct Rotation {
-  double c = 1, s = 0;
+// T is a double, or a vector of two whose lanes are two places worked out side
+// by side with the very operations of one. No default value: the table of
+// products below is written before it is read, and filling it first cost as
+// much as a fifth of the products.
+template <class T> struct Rotation {
+  T c, s;
 };
-Rotation operator*(Rotation a, Rotation b) {
+template <class T> Rotation<T> operator*(Rotation<T> a, Rotation<T> b) {
   return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
 }
 
 // The multiples -4..4 of an angle (radians), index k + 4.
-template <class Trig> struct Multiples {
-  Rotation k[9];
-  explicit Multiples(double angle) {
-    k[4] = {1, 0};
+template <class T, class Trig> struct Multiples {
+  Rotation<T> k[9];
+  explicit Multiples(T angle) {
+    k[4] = {T{} + 1.0, T{}};
     Trig::SinCos(angle, k[5].s, k[5].c);
     for (int i = 6; i < 9; ++i)
       k[i] = k[i - 1] * k[5];
@@ -198,31 +202,46 @@ constexpr int EccentricityIndex(int m) {
 
 namespace {
 
-// The Moon's place: Meeus, Astronomical Algorithms (2nd ed.), ch. 47.
-template <class Trig> MoonPlace MoonPlaceAt(double jdTt) {
-  const double t = (jdTt - kJ2000) / 36525.0;
-  const double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
-  const double lp =
-      218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
-  const double d =
-      297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;
-  const double m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0;
-  const double mp =
-      134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0;
-  const double f =
-      93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0;
-  const double a1 = 119.75 + 131.849 * t;
-  const double a2 = 53.09 + 479264.290 * t;
-  const double a3 = 313.45 + 481266.484 * t;
-  const double e = 1 - 0.002516 * t - 0.0000074 * t2;
+using fasttrig::Double2;
 
-  const double dr = Norm360(d) * kDeg, mr = Norm360(m) * kDeg, mpr = Norm360(mp) * kDeg,
-               fr = Norm360(f) * kDeg;
-  const Multiples<Trig> md(dr), mm(mr), mmp(mpr), mf(fr);
-  Rotation values[9 + kPlan.stepCount];
+// Norm360 of each lane.
+double Norm360Lanes(double x) {
+  return Norm360(x);
+}
+Double2 Norm360Lanes(Double2 x) {
+  return Double2{Norm360(x[0]), Norm360(x[1])};
+}
+
+// The Moon's series at t (Julian centuries from J2000, TT), before nutation.
+template <class T> struct MoonSums {
+  T lp;         // mean longitude, degrees, not reduced
+  T sl, sr, sb; // the sums of the periodic terms
+};
+
+// The Moon's place: Meeus, Astronomical Algorithms (2nd ed.), ch. 47.
+template <class T, class Trig> MoonSums<T> MoonSeries(T t) {
+  const T t2 = t * t, t3 = t2 * t, t4 = t3 * t;
+  const T lp =
+      218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
+  const T d =
+      297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;
+  const T m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0;
+  const T mp =
+      134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0;
+  const T f =
+      93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0;
+  const T a1 = 119.75 + 131.849 * t;
+  const T a2 = 53.09 + 479264.290 * t;
+  const T a3 = 313.45 + 481266.484 * t;
+  const T e = 1.0 - 0.002516 * t - 0.0000074 * t2;
+
+  const T dr = Norm360Lanes(d) * kDeg, mr = Norm360Lanes(m) * kDeg,
+          mpr = Norm360Lanes(mp) * kDeg, fr = Norm360Lanes(f) * kDeg;
+  const Multiples<T, Trig> md(dr), mm(mr), mmp(mpr), mf(fr);
+  Rotation<T> values[9 + kPlan.stepCount];
   for (int i = 0; i < 9; ++i)
     values[i] = md.k[i];
-  const Rotation *const turns[3] = {mm.k, mmp.k, mf.k};
+  const Rotation<T> *const turns[3] = {mm.k, mmp.k, mf.k};
   // Unrolled, the plan's indices become constants and each step a handful of
   // instructions.
 #pragma GCC unroll 256
@@ -232,26 +251,35 @@ template <class Trig> MoonPlace MoonPlaceAt(double jdTt) {
   }
   // Each coefficient times its factor, then times the argument's sine or cosine,
   // summed in the tables' order.
-  const double factors[3] = {1.0, e, e * e};
-  double sl = 0, sr = 0, sb = 0;
+  const T factors[3] = {T{} + 1.0, e, e * e};
+  T sl{}, sr{}, sb{};
 #pragma GCC unroll 64
   for (int i = 0; i < kLongitudeCount; ++i) {
     const LongitudeTerm &term = kLongitudeTerms[i];
-    const Rotation &arg = values[kPlan.longitudeValue[i]];
-    const double k = factors[EccentricityIndex(term.m)];
-    sl += term.sl * k * arg.s;
-    sr += term.sr * k * arg.c;
+    const Rotation<T> &arg = values[kPlan.longitudeValue[i]];
+    const T k = factors[EccentricityIndex(term.m)];
+    sl += static_cast<double>(term.sl) * k * arg.s;
+    sr += static_cast<double>(term.sr) * k * arg.c;
   }
 #pragma GCC unroll 64
   for (int i = 0; i < kLatitudeCount; ++i) {
     const LatitudeTerm &term = kLatitudeTerms[i];
-    sb += term.sb * factors[EccentricityIndex(term.m)] * values[kPlan.latitudeValue[i]].s;
+    sb += static_cast<double>(term.sb) * factors[EccentricityIndex(term.m)] *
+          values[kPlan.latitudeValue[i]].s;
   }
-  const double lpr = Norm360(lp) * kDeg, a1r = Norm360(a1) * kDeg;
-  sl += 3958 * Trig::Sin(a1r) + 1962 * Trig::Sin(lpr - fr) + 318 * Trig::Sin(Norm360(a2) * kDeg);
-  sb += -2235 * Trig::Sin(lpr) + 382 * Trig::Sin(Norm360(a3) * kDeg) + 175 * Trig::Sin(a1r - fr) +
-        175 * Trig::Sin(a1r + fr) + 127 * Trig::Sin(lpr - mpr) - 115 * Trig::Sin(lpr + mpr);
+  const T lpr = Norm360Lanes(lp) * kDeg, a1r = Norm360Lanes(a1) * kDeg;
+  sl += 3958.0 * Trig::Sin(a1r) + 1962.0 * Trig::Sin(lpr - fr) +
+        318.0 * Trig::Sin(Norm360Lanes(a2) * kDeg);
+  sb += -2235.0 * Trig::Sin(lpr) + 382.0 * Trig::Sin(Norm360Lanes(a3) * kDeg) +
+        175.0 * Trig::Sin(a1r - fr) + 175.0 * Trig::Sin(a1r + fr) +
+        127.0 * Trig::Sin(lpr - mpr) - 115.0 * Trig::Sin(lpr + mpr);
+  return {lp, sl, sr, sb};
+}
 
+// The place from the series' sums: nutation, distance, parallax and the
+// equatorial place.
+template <class Trig>
+MoonPlace MoonPlaceFrom(double jdTt, double lp, double sl, double sr, double sb) {
   Nutation n;
   if constexpr (std::is_same_v<Trig, SearchTrig>)
     n = SearchNutationAt(jdTt);
@@ -270,6 +298,11 @@ template <class Trig> MoonPlace MoonPlaceAt(double jdTt) {
   return place;
 }
 
+template <class Trig> MoonPlace MoonPlaceAt(double jdTt) {
+  const MoonSums<double> sums = MoonSeries<double, Trig>((jdTt - kJ2000) / 36525.0);
+  return MoonPlaceFrom<Trig>(jdTt, sums.lp, sums.sl, sums.sr, sums.sb);
+}
+
 } // namespace
 
 MoonPlace MoonAt(double jdTt) {
@@ -278,6 +311,13 @@ MoonPlace MoonAt(double jdTt) {
 
 MoonPlace SearchMoonAt(double jdTt) {
   return MoonPlaceAt<SearchTrig>(jdTt);
+}
+
+void SearchMoonAtTwo(double jdTt0, double jdTt1, MoonPlace &place0, MoonPlace &place1) {
+  const Double2 t = (Double2{jdTt0, jdTt1} - kJ2000) / 36525.0;
+  const MoonSums<Double2> sums = MoonSeries<Double2, SearchTrig2>(t);
+  place0 = MoonPlaceFrom<SearchTrig>(jdTt0, sums.lp[0], sums.sl[0], sums.sr[0], sums.sb[0]);
+  place1 = MoonPlaceFrom<SearchTrig>(jdTt1, sums.lp[1], sums.sl[1], sums.sr[1], sums.sb[1]);
 }
 
 // Phase angle and lit fraction: Meeus, Astronomical Algorithms (2nd ed.), ch. 48,

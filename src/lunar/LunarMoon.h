@@ -18,6 +18,9 @@ MoonPlace MoonAt(double jdTt);
 // The same with the fast sines and cosines (within two ulps of the C library's),
 // for the places the rise and set search interpolates.
 MoonPlace SearchMoonAt(double jdTt);
+// SearchMoonAt of two instants at once, each place to the bit as SearchMoonAt
+// gives it.
+void SearchMoonAtTwo(double jdTt0, double jdTt1, MoonPlace &place0, MoonPlace &place1);
 
 // Phase angle (degrees, 0 at full moon) and lit fraction 0..1 from the two
 // geocentric places.

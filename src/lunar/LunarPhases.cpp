@@ -87,7 +87,7 @@ double PhaseJde(long lunation, PhaseKind kind) {
     bool operator==(const Key &) const = default;
   };
   thread_local LastAnswers<Key, double, 16> keptHere;
-  LastAnswers<Key, double, 16> &kept = keptHere;
+  LastAnswers<Key, double, 16> &kept = ThreadCopy(keptHere);
   const Key key{lunation, kind};
   if (const double *known = kept.Find(key))
     return *known;

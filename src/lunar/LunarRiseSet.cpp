@@ -31,20 +31,27 @@ public:
     Mid = (jdStartUt + jdEndUt) / 2;
     Half = (jdEndUt - jdStartUt) / 2;
     const double deltaT = UtToTt(Mid) - Mid;
-    for (int i = 0; i < 3; ++i) {
-      const double tt = Mid + (i - 1) * Half + deltaT;
-      if (body == Body::Sun) {
-        const SunPlace s = SearchSunAt(tt);
+    double tt[3];
+    for (int i = 0; i < 3; ++i)
+      tt[i] = Mid + (i - 1) * Half + deltaT;
+    if (body == Body::Sun) {
+      for (int i = 0; i < 3; ++i) {
+        const SunPlace s = SearchSunAt(tt[i]);
         Ra[i] = s.equatorial.rightAscension;
         Dec[i] = s.equatorial.declination;
         H0[i] = -0.8333;
         Dist[i] = s.distanceAu;
-      } else {
-        const MoonPlace m = SearchMoonAt(tt);
-        Ra[i] = m.equatorial.rightAscension;
-        Dec[i] = m.equatorial.declination;
-        H0[i] = 0.7275 * m.parallax - 0.5667;
-        Dist[i] = m.distanceKm;
+      }
+    } else {
+      // The Moon's series takes two of the three instants side by side.
+      MoonPlace m[3];
+      SearchMoonAtTwo(tt[0], tt[1], m[0], m[1]);
+      m[2] = SearchMoonAt(tt[2]);
+      for (int i = 0; i < 3; ++i) {
+        Ra[i] = m[i].equatorial.rightAscension;
+        Dec[i] = m[i].equatorial.declination;
+        H0[i] = 0.7275 * m[i].parallax - 0.5667;
+        Dist[i] = m[i].distanceKm;
       }
     }
     // Right ascensions unwrapped around the middle one.

@@ -45,10 +45,8 @@ template <class Trig> Nutation NutationOf(double jdTt) {
 } // namespace
 
 Nutation NutationAt(double jdTt) {
-  // One look-up of the thread's copy: each use of a thread_local in a shared
-  // library is a call.
   thread_local LastAnswers<double, Nutation> keptHere;
-  LastAnswers<double, Nutation> &kept = keptHere;
+  LastAnswers<double, Nutation> &kept = ThreadCopy(keptHere);
   if (const Nutation *known = kept.Find(jdTt))
     return *known;
   return kept.Keep(jdTt, ComputeNutation<LibraryTrig>(jdTt));
@@ -56,7 +54,7 @@ Nutation NutationAt(double jdTt) {
 
 Nutation SearchNutationAt(double jdTt) {
   thread_local LastAnswers<double, Nutation> keptHere;
-  LastAnswers<double, Nutation> &kept = keptHere;
+  LastAnswers<double, Nutation> &kept = ThreadCopy(keptHere);
   if (const Nutation *known = kept.Find(jdTt))
     return *known;
   return kept.Keep(jdTt, ComputeNutation<SearchTrig>(jdTt));
@@ -86,7 +84,7 @@ template <class Trig> double ComputeSiderealTime(double jdUt) {
 
 double ApparentSiderealTime(double jdUt) {
   thread_local LastAnswers<double, double, 2> keptHere;
-  LastAnswers<double, double, 2> &kept = keptHere;
+  LastAnswers<double, double, 2> &kept = ThreadCopy(keptHere);
   if (const double *known = kept.Find(jdUt))
     return *known;
   return kept.Keep(jdUt, ComputeSiderealTime<LibraryTrig>(jdUt));
@@ -94,7 +92,7 @@ double ApparentSiderealTime(double jdUt) {
 
 double SearchApparentSiderealTime(double jdUt) {
   thread_local LastAnswers<double, double, 2> keptHere;
-  LastAnswers<double, double, 2> &kept = keptHere;
+  LastAnswers<double, double, 2> &kept = ThreadCopy(keptHere);
   if (const double *known = kept.Find(jdUt))
     return *known;
   return kept.Keep(jdUt, ComputeSiderealTime<SearchTrig>(jdUt));

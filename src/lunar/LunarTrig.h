@@ -26,4 +26,12 @@ struct SearchTrig {
   static void SinCos(double x, double &s, double &c) { fasttrig::SinCos(x, s, c); }
 };
 
+// The fast kernels on two lanes at once, each lane with SearchTrig's bits.
+struct SearchTrig2 {
+  static fasttrig::Double2 Sin(fasttrig::Double2 x) { return fasttrig::Sin2(x); }
+  static void SinCos(fasttrig::Double2 x, fasttrig::Double2 &s, fasttrig::Double2 &c) {
+    fasttrig::SinCos2(x, s, c);
+  }
+};
+
 } // namespace lunar

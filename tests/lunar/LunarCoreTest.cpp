@@ -144,6 +144,55 @@ TEST(LunarCore, FastSmallAnglesSkipTheReductionWithTheSameResult) {
   }
 }
 
+// The two-lane forms must give each lane the scalar form's very bits: the Moon's
+// search places are worked out two at a time, and a time a minute apart could
+// follow from a last bit that differs.
+TEST(LunarCore, TwoLanesGiveTheBitsOfOne) {
+  const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  std::mt19937_64 random(11);
+  for (const double range : {0.78, 0.8, 3.2, 7.0, 1e3, 1e5}) {
+    std::uniform_real_distribution<double> angle(-range, range);
+    for (int i = 0; i < 300000; ++i) {
+      const fasttrig::Double2 x = {angle(random), angle(random)};
+      fasttrig::Double2 s2, c2;
+      fasttrig::SinCos2(x, s2, c2);
+      const fasttrig::Double2 sin2 = fasttrig::Sin2(x);
+      for (int lane = 0; lane < 2; ++lane) {
+        double s = 0, c = 0;
+        fasttrig::SinCos(x[lane], s, c);
+        ASSERT_TRUE(same(s2[lane], s) && same(c2[lane], c) && same(sin2[lane], s))
+            << std::hexfloat << x[lane];
+      }
+    }
+  }
+  for (const double x : {0.0, -0.0, fasttrig::kUnreduced, -fasttrig::kUnreduced, kPi / 4,
+                         kPi / 2, -kPi / 2, kPi, 3 * kPi / 2, 2 * kPi}) {
+    fasttrig::Double2 s2, c2;
+    fasttrig::SinCos2(fasttrig::Double2{x, -x}, s2, c2);
+    for (int lane = 0; lane < 2; ++lane) {
+      double s = 0, c = 0;
+      fasttrig::SinCos(lane == 0 ? x : -x, s, c);
+      EXPECT_TRUE(same(s2[lane], s) && same(c2[lane], c)) << x;
+    }
+  }
+  // The Moon's places in pairs over the library's span of years, the two
+  // instants of a pair a day apart as in the search, and also far apart.
+  for (double jd = 1721423.5; jd < 5373484.5; jd += 41.7) {
+    for (const double other : {jd + 0.5, jd - 2000.25}) {
+      MoonPlace a, b;
+      SearchMoonAtTwo(jd, other, a, b);
+      for (const auto &[pair, one] : {std::pair{a, SearchMoonAt(jd)}, std::pair{b, SearchMoonAt(other)}}) {
+        ASSERT_TRUE(same(pair.ecliptic.longitude, one.ecliptic.longitude) &&
+                    same(pair.ecliptic.latitude, one.ecliptic.latitude) &&
+                    same(pair.equatorial.rightAscension, one.equatorial.rightAscension) &&
+                    same(pair.equatorial.declination, one.equatorial.declination) &&
+                    same(pair.distanceKm, one.distanceKm) && same(pair.parallax, one.parallax))
+            << std::hexfloat << jd;
+      }
+    }
+  }
+}
+
 // The search hands the latitude's sine and cosine, taken together, to the
 // horizon conversion, which took them one by one: the C library must give the
 // same bits either way (the compiler joins a sin and a cos of one angle).
