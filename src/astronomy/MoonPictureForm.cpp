@@ -8,18 +8,28 @@
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 void TForm1::UpdateMoonImage(int Waxing, double LitPercent, double Tilt) {
-  // The pictures are read afresh each time; a missing one ends the program.
-  auto load = [this](const char *name) {
+  // The pictures are looked for each time, and a missing one ends the program; a
+  // file unchanged since it was last decoded is not decoded again.
+  auto load = [this](std::size_t slot, const char *name) {
     const QString path = ProgramFolder + QString::fromLatin1(name);
     FileError(path);
-    return QImage(ResolvePath(path));
+    const QString resolved = ResolvePath(path);
+    const QFileInfo file(resolved);
+    TKeptPicture &kept = KeptMoonPictures[slot];
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    if (kept.Path != resolved || kept.Size != size || kept.Modified != modified ||
+        !modified.isValid())
+      kept = {resolved, size, modified, QImage(resolved)};
+    return kept.Image;
   };
-  const QImage lit = load("Moons\\Dark_blue_moon.bmp");
-  const QImage dark = load("Moons\\Dark_blue_moon_dark.bmp");
-  const QImage mask = load(Waxing != 0 ? "Moons\\Leftmoon.bmp" : "Moons\\Rightmoon.bmp");
+  const QImage lit = load(0, "Moons\\Dark_blue_moon.bmp");
+  const QImage dark = load(1, "Moons\\Dark_blue_moon_dark.bmp");
+  const QImage mask = load(2, Waxing != 0 ? "Moons\\Leftmoon.bmp" : "Moons\\Rightmoon.bmp");
   const QImage picture = ComposeMoonPicture(mask, lit, dark, LitPercent, Tilt);
   if (Image1)
     Image1->setPixmap(QPixmap::fromImage(picture));

@@ -185,10 +185,13 @@ void TForm1::DisplayPlanetsClick() {
     for (int line = 0; line < 3; ++line)
       labels[line + 1]->setText(lines[line]);
 
-    // The picker still holds the present time unless the day's lines moved it.
-    if (DateTimePicker7->time() != present)
-      setTime(tFraction);
-    GetBaseData2();
+    // The picker still holds the present time unless the day's lines moved it,
+    // and nothing but the day's lines moves the engine off the present moment.
+    if (!dayKnown || p == 0) {
+      if (DateTimePicker7->time() != present)
+        setTime(tFraction);
+      GetBaseData2();
+    }
     astro.CalcPlanetPosition(p, result);
     result.Ecliptic.Kind = 2;
     const TCoordinate horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);

@@ -373,11 +373,25 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
   // The coming solar eclipse.
   const TDateTime today = EncodeDate(TodayYear, TodayMonth, TodayDay);
-  SetText(SolarEclipseLabel,
-          EclipseText(true,
-                      FindComingEclipse(true, today, home.HomeTimeZone, home.DstStartDay,
-                                        home.DstEndDay, home.DaylightType),
-                      Use24HourClock));
+  const auto eclipseLine = [&](bool solar) -> const QString & {
+    TKeptEclipseLine &kept = KeptEclipseLines[solar ? 0 : 1];
+    if (!kept.Valid || kept.Today != today || kept.Zone != home.HomeTimeZone ||
+        kept.DstStartDay != home.DstStartDay || kept.DstEndDay != home.DstEndDay ||
+        kept.DaylightType != home.DaylightType || kept.Use24Hour != Use24HourClock)
+      kept = {true,
+              today,
+              home.HomeTimeZone,
+              home.DstStartDay,
+              home.DstEndDay,
+              home.DaylightType,
+              Use24HourClock,
+              EclipseText(solar,
+                          FindComingEclipse(solar, today, home.HomeTimeZone, home.DstStartDay,
+                                            home.DstEndDay, home.DaylightType),
+                          Use24HourClock)};
+    return kept.Text;
+  };
+  SetText(SolarEclipseLabel, eclipseLine(true));
 
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
@@ -394,9 +408,5 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   SetText(VtMoonLabel198, next.Text);
 
   // The coming lunar eclipse.
-  SetText(LunarEclipseLabel,
-          EclipseText(false,
-                      FindComingEclipse(false, today, home.HomeTimeZone, home.DstStartDay,
-                                        home.DstEndDay, home.DaylightType),
-                      Use24HourClock));
+  SetText(LunarEclipseLabel, eclipseLine(false));
 }

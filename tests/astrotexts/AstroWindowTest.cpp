@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -483,6 +484,33 @@ TEST_F(AstroWindowTest, TheMoonPictureShowsTheLitSideOfAWaxingMoon) {
   const QImage waning = Form->Image1->pixmap().toImage();
   EXPECT_NE(waning, picture);
   EXPECT_EQ(Dialogs.Shown.size(), 0);
+}
+
+// The source pictures are decoded once while their files stay as they are; a
+// file replaced by another picture of the same size is read again.
+TEST_F(AstroWindowTest, AChangedMoonPictureFileIsReadAgain) {
+  Form->UpdateMoonImage(1, 50, 0);
+  const QImage before = Form->Image1->pixmap().toImage();
+  Form->UpdateMoonImage(1, 50, 0);
+  EXPECT_EQ(Form->Image1->pixmap().toImage(), before);
+
+  const QString lit = ResolvePath(Folder.Path() + "Moons\\Dark_blue_moon.bmp");
+  QImage red(lit);
+  ASSERT_FALSE(red.isNull());
+  const qint64 size = QFileInfo(lit).size();
+  const QDateTime modified = QFileInfo(lit).lastModified();
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(lit, "BMP"));
+  ASSERT_EQ(QFileInfo(lit).size(), size) << "the same picture size, only the time tells";
+  {
+    QFile file(lit);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified.addSecs(60), QFileDevice::FileModificationTime));
+  }
+  Form->UpdateMoonImage(1, 50, 0);
+  const QImage after = Form->Image1->pixmap().toImage();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after.pixelColor(80, 50), QColor(Qt::red)) << "the lit side comes from the new file";
 }
 
 TEST_F(AstroWindowTest, AMissingMoonPictureEndsTheProgramWithItsName) {

@@ -386,6 +386,47 @@ TEST_F(RealTimeTest, EclipseTodayAndTomorrow) {
   }
 }
 
+// The eclipse lines are kept while their inputs stay; across a day, a zone, a
+// summer-time rule and a clock kind they read as found afresh.
+TEST_F(RealTimeTest, KeptEclipseLinesFollowTheDayTheZoneAndTheClock) {
+  CreateHomeAt(On(QDate(2024, 4, 7), 23, 58));
+  struct TStep {
+    const char *what;
+    QDateTime at;
+    double zone;
+    int daylightType;
+    bool use24Hour;
+  };
+  const TStep steps[] = {
+      {"the day before", On(QDate(2024, 4, 7), 23, 59), 0, 0, true},
+      {"the eclipse day", On(QDate(2024, 4, 8), 0, 0), 0, 0, true},
+      {"a minute on", On(QDate(2024, 4, 8), 0, 1), 0, 0, true},
+      {"home six hours west", On(QDate(2024, 4, 8), 0, 2), -6, 0, true},
+      {"no summer time", On(QDate(2024, 4, 8), 0, 3), -6, 2, true},
+      {"twelve-hour clock", On(QDate(2024, 4, 8), 0, 4), -6, 2, false},
+      {"a lunar eclipse passed", On(QDate(2025, 3, 15), 0, 5), -6, 2, false},
+  };
+  for (const TStep &step : steps) {
+    SCOPED_TRACE(step.what);
+    THomeLocation &home = Form->HomeLocation;
+    home.HomeTimeZone = step.zone;
+    home.DaylightType = step.daylightType;
+    Form->Use24HourClock = step.use24Hour;
+    TickAt(step.at);
+    const TDateTime today = EncodeDate(step.at.date().year(), step.at.date().month(),
+                                       step.at.date().day());
+    for (const bool solar : {true, false}) {
+      const QString expected =
+          EclipseText(solar,
+                      FindComingEclipse(solar, today, home.HomeTimeZone, home.DstStartDay,
+                                        home.DstEndDay, home.DaylightType),
+                      step.use24Hour);
+      EXPECT_EQ((solar ? Form->SolarEclipseLabel : Form->LunarEclipseLabel)->text().toStdString(),
+                expected.toStdString());
+    }
+  }
+}
+
 // The distance unit chosen on the Options page: the Sun at about 23,500 Earth
 // radii, the Moon at about 60.
 TEST_F(RealTimeTest, DistancesInEarthRadii) {
