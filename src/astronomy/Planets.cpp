@@ -13,6 +13,15 @@ constexpr long double kPi = 3.14159265358979323846264338327950288L;
 long double Rad(long double d) { return d * kPi / 180; }
 long double Deg(long double r) { return r * 180 / kPi; }
 long double Frac(long double x) { return x - std::trunc(x); }
+// The periodic terms' and the orbits' sines and cosines: in double precision,
+// far finer than the method's hundredth of a degree and without long double's
+// costly reduction of the argument; in long double as the reference.
+long double SinOf(long double x, bool longDouble) {
+  return longDouble ? std::sin(x) : std::sin(double(x));
+}
+long double CosOf(long double x, bool longDouble) {
+  return longDouble ? std::cos(x) : std::cos(double(x));
+}
 
 struct TPlanetRecIn {
   const char *Name;
@@ -62,9 +71,9 @@ struct TPerturbation {
 
 // The periodic terms of planet p from the mean anomalies of this pass.
 TPerturbation Perturb(int p, long double t, const long double m[8], long double me,
-                      long double e) {
-  using std::cos;
-  using std::sin;
+                      long double e, bool longDouble) {
+  const auto cos = [longDouble](long double x) { return CosOf(x, longDouble); };
+  const auto sin = [longDouble](long double x) { return SinOf(x, longDouble); };
   TPerturbation d;
   const long double mMe = m[0], mV = m[1], mMa = m[2], mJ = m[3];
   switch (p) {
@@ -319,6 +328,9 @@ void TAstronomy::CalcPlanetPosition(int planet, TPlanetLocRec &result) {
   }
   const std::array<TPlanetRec, 8> &el = moment.Elements;
   const TSunRec &sun = moment.Sun;
+  const bool longDouble = LongDoubleTrig;
+  const auto Sin = [longDouble](long double x) { return SinOf(x, longDouble); };
+  const auto Cos = [longDouble](long double x) { return CosOf(x, longDouble); };
   const long double le = Rad(sun.Longitude) + kPi;
   const long double re = sun.Radius;
   const long double me = sun.MeanAnomaly;
@@ -330,24 +342,24 @@ void TAstronomy::CalcPlanetPosition(int planet, TPlanetLocRec &result) {
     long double m[8];
     for (int k = 0; k < 8; ++k)
       m[k] = Rad(el[k].L - el[k].Perihelion - el[k].N * tau);
-    const TPerturbation d = Perturb(p, t, m, me, el[p].E);
+    const TPerturbation d = Perturb(p, t, m, me, el[p].E, LongDoubleTrig);
     const long double e = el[p].E + d.De;
     long double ea = 0, nu = 0;
     SolveKepler(m[p] + d.Dm, e, ea, nu);
-    r = (1 - e * e) * (el[p].A + d.Da) / (1 + e * std::cos(nu));
+    r = (1 - e * e) * (el[p].A + d.Da) / (1 + e * Cos(nu));
     const long double u1 = Rad(Deg(nu) + el[p].Perihelion + Deg(d.Du - d.Dm));
     const long double u = u1 - Rad(el[p].Node);
     r += d.Dr;
     const long double i = Rad(el[p].I);
-    psi = std::asin(std::sin(i) * std::sin(u)) + d.Db;
-    l = std::atan(std::cos(i) * std::sin(u) / std::cos(u)) + Rad(el[p].Node) + Rad(d.Dl);
-    if (std::cos(u) < 0)
+    psi = std::asin(Sin(i) * Sin(u)) + d.Db;
+    l = std::atan(Cos(i) * Sin(u) / Cos(u)) + Rad(el[p].Node) + Rad(d.Dl);
+    if (Cos(u) < 0)
       l += kPi;
     if (l > 2 * kPi)
       l -= 2 * kPi;
-    rp = r * std::cos(psi);
+    rp = r * Cos(psi);
     delta = l - le;
-    rho = std::sqrt(re * re + r * r - 2 * re * r * std::cos(psi) * std::cos(delta));
+    rho = std::sqrt(re * re + r * r - 2 * re * r * Cos(psi) * Cos(delta));
     tau = 0.005775518L * rho;
     if (pass == 1) {
       firstL = l;
@@ -356,14 +368,14 @@ void TAstronomy::CalcPlanetPosition(int planet, TPlanetLocRec &result) {
       firstRho = rho;
     }
   }
-  long double lambda = p < 2 ? std::atan(-rp * std::sin(delta) / (re - rp * std::cos(delta))) + le + kPi
-                             : std::atan(re * std::sin(delta) / (rp - re * std::cos(delta))) + l;
+  long double lambda = p < 2 ? std::atan(-rp * Sin(delta) / (re - rp * Cos(delta))) + le + kPi
+                             : std::atan(re * Sin(delta) / (rp - re * Cos(delta))) + l;
   while (lambda < 0)
     lambda += 2 * kPi;
   while (lambda > 2 * kPi)
     lambda -= 2 * kPi;
   long double beta =
-      std::atan(rp * std::sin(psi) * std::sin(lambda - l) / (std::cos(psi) * re * std::sin(delta)));
+      std::atan(rp * Sin(psi) * Sin(lambda - l) / (Cos(psi) * re * Sin(delta)));
 
   static_cast<TPlanetRec &>(result) = el[p];
   result.HelioLongitude = Deg(firstL);
@@ -378,8 +390,8 @@ void TAstronomy::CalcPlanetPosition(int planet, TPlanetLocRec &result) {
   lambda += Rad(DeltaPsi);
   const long double k = 0.000099387L;
   const long double a = le + kPi - lambda;
-  lambda -= k * std::cos(a) / std::cos(beta);
-  beta -= k * std::sin(a) * std::sin(beta);
+  lambda -= k * Cos(a) / Cos(beta);
+  beta -= k * Sin(a) * Sin(beta);
   TCoordinate ecliptic;
   ecliptic.A = Deg(lambda);
   ecliptic.B = Deg(beta);

@@ -56,6 +56,9 @@ public:
   TCoordinate Location; // A longitude (east positive), B latitude
   long double DeltaPsi = 0, DeltaEps = 0, Eps = 0, SinEps = 0, CosEps = 0;
   long double SinPhi = 0, CosPhi = 1, SinLST = 0, CosLST = 1;
+  // The planets' periodic terms and orbits take their sines and cosines in double
+  // precision; true takes them in long double, the reference the tests compare with.
+  bool LongDoubleTrig = false;
 
   // d: a date-time whose whole part is the date.
   void SetDate(double d);

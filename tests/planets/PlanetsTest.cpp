@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -126,6 +127,48 @@ TEST(PlanetPositions, SameAnswerWhateverWasAskedBefore) {
       for (const auto &pair : pairs)
         EXPECT_EQ(pair[0], pair[1]);
     }
+}
+
+// The periodic terms and orbits in double-precision sines and cosines against the
+// long double evaluation, every planet from 1900 to 2100: a millionth of an arc
+// second on the sky and a microsecond in the event times, where the texts show
+// minutes.
+TEST(PlanetPositions, DoubleSinesKeepToTheLongDoubleEvaluation) {
+  double worstAngle = 0, worstTime = 0; // degrees, fractions of a day
+  for (int day = 0; day < 73050; day += 37) {
+    const double date = DateOf(1900, 1, 1) + day;
+    for (int p = 0; p < 8; ++p) {
+      TPlanetLocRec fast, reference;
+      for (const bool longDouble : {false, true}) {
+        TAstronomy a;
+        a.LongDoubleTrig = longDouble;
+        a.SetDate(date);
+        a.ZoneHours = 1;
+        a.SetLocation(13.4, 52.5);
+        a.SetLCT((day % 24) / 24.0 + 0.01);
+        a.CalcPlanetPosition(p, longDouble ? reference : fast);
+      }
+      const double angles[] = {
+          double(fast.Equatorial.A - reference.Equatorial.A) * 15,
+          double(fast.Equatorial.B - reference.Equatorial.B),
+          double(fast.Ecliptic.A - reference.Ecliptic.A),
+          double(fast.Ecliptic.B - reference.Ecliptic.B),
+          double(fast.AzimuthRise - reference.AzimuthRise),
+          double(fast.AzimuthSet - reference.AzimuthSet),
+          double(fast.HelioLongitude - reference.HelioLongitude)};
+      for (const double d : angles)
+        worstAngle = std::max(worstAngle, std::fabs(std::remainder(d, 360.0)));
+      const double times[] = {double(fast.Rise - reference.Rise),
+                              double(fast.Transit - reference.Transit),
+                              double(fast.Set - reference.Set)};
+      for (const double d : times)
+        worstTime = std::max(worstTime, std::fabs(std::remainder(d, 1.0)));
+    }
+  }
+  std::printf("largest difference: %.3g arc seconds, %.3g seconds\n", worstAngle * 3600,
+              worstTime * 86400);
+  EXPECT_LT(worstAngle * 3600, 1e-6);
+  EXPECT_LT(worstTime * 86400, 1e-6);
 }
 
 // Against PyEphem (tests/data/planets): the Keplerian method with mean elements
