@@ -20,6 +20,7 @@
 #include "organiser/OutLookTools.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
@@ -465,6 +466,8 @@ void TForm1::RegisterWindowsFonts() {
 }
 
 void TForm1::FirstStartTasks() {
+  // The entries below reach the key store in one save, together or not at all.
+  TKeyStoreBatch entries;
   const int code = OSVersionCode();
   // The desktop shortcuts.
   if (code > 3)

@@ -121,6 +121,9 @@ struct TReadStore {
 std::mutex ReadStoresLock;
 std::map<QString, TReadStore> ReadStores;
 int SettleSeconds = 2;
+// Open TKeyStoreBatch objects, and the stores they gathered by file.
+int BatchDepth = 0;
+std::map<QString, TStore> Gathered;
 
 // The identity of a regular file (links followed); nullopt for anything else.
 std::optional<TFileIdentity> IdentityOf(const QString &file) {
@@ -158,6 +161,12 @@ TStore ReadStore(const QString &file) {
 }
 
 TStore Load(const QString &file) {
+  {
+    const std::lock_guard<std::mutex> hold(ReadStoresLock);
+    const auto gathered = Gathered.find(file);
+    if (gathered != Gathered.end())
+      return gathered->second;
+  }
   const std::optional<TFileIdentity> identity = IdentityOf(file);
   if (identity) {
     const std::lock_guard<std::mutex> hold(ReadStoresLock);
@@ -179,7 +188,23 @@ TStore Load(const QString &file) {
   return store;
 }
 
+bool SaveNow(const QString &file, const TStore &store);
+
 bool Save(const QString &file, const TStore &store) {
+  // What cannot be read cannot be kept aside, so it is not replaced either.
+  if (store.Corrupt && store.Unreadable)
+    return false;
+  {
+    const std::lock_guard<std::mutex> hold(ReadStoresLock);
+    if (BatchDepth > 0) {
+      Gathered[file] = store;
+      return true;
+    }
+  }
+  return SaveNow(file, store);
+}
+
+bool SaveNow(const QString &file, const TStore &store) {
   Forget(file);
   QDir().mkpath(QFileInfo(file).path());
   if (store.Corrupt) {
@@ -257,6 +282,30 @@ QJsonObject ToJson(const TRegValue &v) {
   return {};
 }
 } // namespace
+
+TKeyStoreBatch::TKeyStoreBatch() {
+  const std::lock_guard<std::mutex> hold(ReadStoresLock);
+  ++BatchDepth;
+}
+
+TKeyStoreBatch::~TKeyStoreBatch() { Finish(); }
+
+bool TKeyStoreBatch::Finish() {
+  if (Finished)
+    return true;
+  Finished = true;
+  std::map<QString, TStore> gathered;
+  {
+    const std::lock_guard<std::mutex> hold(ReadStoresLock);
+    if (--BatchDepth > 0)
+      return true;
+    gathered.swap(Gathered);
+  }
+  bool saved = true;
+  for (const auto &[file, store] : gathered)
+    saved = SaveNow(file, store) && saved;
+  return saved;
+}
 
 void SetKeyStoreSettleSeconds(int seconds) {
   const std::lock_guard<std::mutex> hold(ReadStoresLock);

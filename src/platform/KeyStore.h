@@ -68,6 +68,25 @@ private:
   QString File;
 };
 
+// While one is alive, saves of the stores are gathered and made when the last
+// one ends, one whole-file save per store; reads see what was written. For a run
+// of writes that belong together (the first start's entries): they reach the
+// disk together or not at all, with one sync instead of one each. A store that
+// cannot be read is still never replaced.
+class TKeyStoreBatch {
+public:
+  TKeyStoreBatch();
+  TKeyStoreBatch(const TKeyStoreBatch &) = delete;
+  TKeyStoreBatch &operator=(const TKeyStoreBatch &) = delete;
+  ~TKeyStoreBatch();
+  // Makes the gathered saves now (when this is the outermost batch); false when
+  // one failed.
+  bool Finish();
+
+private:
+  bool Finished = false;
+};
+
 // Test seam: a store read well is kept (and read again only when its file
 // changes) once the file was last changed this many seconds ago; 2 unless a
 // test sets another.

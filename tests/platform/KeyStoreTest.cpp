@@ -123,6 +123,40 @@ TEST_F(KeyStoreTest, AKeptStoreIsReadAgainAfterAnyChangeOfItsFile) {
   SetKeyStoreSettleSeconds(2);
 }
 
+TEST_F(KeyStoreTest, ABatchSavesEachStoreOnceAtItsEndAndReadsSeeItsWrites) {
+  TKeyStore store(File());
+  ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Product", "2007"));
+  const QString other = Dir.path() + "/Veltrano/HKCU.json";
+  const auto inode = [](const QString &file) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  const auto before = inode(File());
+  {
+    TKeyStoreBatch outer;
+    {
+      TKeyStoreBatch inner; // ending inside another batch saves nothing yet
+      ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Product", "2008"));
+    }
+    ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Version", "v1.02"));
+    ASSERT_TRUE(store.CreateKey("Software\\Microsoft\\Uninstall\\Veltrano"));
+    ASSERT_TRUE(TKeyStore(other).WriteDWord("Software\\Veltrano 2008", "Page", 3));
+    // Seen by every reader of the process, not yet in the files.
+    EXPECT_EQ(TKeyStore(File()).ReadString("Software\\Veltrano", "Product"), QString("2008"));
+    EXPECT_TRUE(TKeyStore(File()).KeyExists("Software\\Microsoft\\Uninstall\\Veltrano"));
+    EXPECT_EQ(inode(File()), before);
+    EXPECT_EQ(inode(other), ino_t(0));
+    EXPECT_TRUE(outer.Finish());
+  }
+  EXPECT_NE(inode(File()), before);
+  // Read from the files as another process would.
+  SetKeyStoreSettleSeconds(1000000);
+  EXPECT_EQ(TKeyStore(File()).ReadString("Software\\Veltrano", "Product"), QString("2008"));
+  EXPECT_EQ(TKeyStore(File()).ReadString("Software\\Veltrano", "Version"), QString("v1.02"));
+  EXPECT_EQ(TKeyStore(other).ReadDWord("Software\\Veltrano 2008", "Page"), 3u);
+  SetKeyStoreSettleSeconds(2);
+}
+
 TEST_F(KeyStoreTest, DeleteValueAndKeyWithItsSubKeys) {
   TKeyStore store(File());
   ASSERT_TRUE(store.WriteString("A\\B\\C", "v", "1"));
