@@ -4,6 +4,7 @@
 #include "calendar/DateTexts.h"
 #include "calendar/DaylightSaving.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -37,7 +38,16 @@ QString EventTimeText(int Hour, int Minute, bool Use24Hour) {
 }
 
 QString RoundedAzimuthText(double Azimuth) {
-  return QString::number(static_cast<long long>(std::nearbyint(Azimuth)));
+  const long long degrees = static_cast<long long>(std::nearbyint(Azimuth));
+  // Every sun text carries two of these, and a whole turn has only 361 of them:
+  // each is made once per thread and shared after that.
+  if (degrees < 0 || degrees > 360)
+    return QString::number(degrees);
+  thread_local std::array<QString, 361> kept;
+  QString &text = kept[static_cast<size_t>(degrees)];
+  if (text.isNull())
+    text = QString::number(degrees);
+  return text;
 }
 
 bool SunStaysUpOrDown(const TRiseSetResult &Result) {

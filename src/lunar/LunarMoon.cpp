@@ -118,11 +118,12 @@ template <class T> Rotation<T> operator*(Rotation<T> a, Rotation<T> b) {
 }
 
 // The multiples -4..4 of an angle (radians), index k + 4.
-template <class T, class Trig> struct Multiples {
+template <class T> struct Multiples {
   Rotation<T> k[9];
-  explicit Multiples(T angle) {
+  // From the angle's sine and cosine.
+  Multiples(T sine, T cosine) {
     k[4] = {T{} + 1.0, T{}};
-    Trig::SinCos(angle, k[5].s, k[5].c);
+    k[5] = {cosine, sine};
     for (int i = 6; i < 9; ++i)
       k[i] = k[i - 1] * k[5];
     for (int i = 0; i < 4; ++i)
@@ -237,7 +238,10 @@ template <class T, class Trig> MoonSums<T> MoonSeries(T t) {
 
   const T dr = Norm360Lanes(d) * kDeg, mr = Norm360Lanes(m) * kDeg,
           mpr = Norm360Lanes(mp) * kDeg, fr = Norm360Lanes(f) * kDeg;
-  const Multiples<T, Trig> md(dr), mm(mr), mmp(mpr), mf(fr);
+  T sinD, cosD, sinM, cosM, sinMp, cosMp, sinF, cosF;
+  Trig::SinCosTwo(dr, mr, sinD, cosD, sinM, cosM);
+  Trig::SinCosTwo(mpr, fr, sinMp, cosMp, sinF, cosF);
+  const Multiples<T> md(sinD, cosD), mm(sinM, cosM), mmp(sinMp, cosMp), mf(sinF, cosF);
   Rotation<T> values[9 + kPlan.stepCount];
   for (int i = 0; i < 9; ++i)
     values[i] = md.k[i];
@@ -268,11 +272,15 @@ template <class T, class Trig> MoonSums<T> MoonSeries(T t) {
           values[kPlan.latitudeValue[i]].s;
   }
   const T lpr = Norm360Lanes(lp) * kDeg, a1r = Norm360Lanes(a1) * kDeg;
-  sl += 3958.0 * Trig::Sin(a1r) + 1962.0 * Trig::Sin(lpr - fr) +
-        318.0 * Trig::Sin(Norm360Lanes(a2) * kDeg);
-  sb += -2235.0 * Trig::Sin(lpr) + 382.0 * Trig::Sin(Norm360Lanes(a3) * kDeg) +
-        175.0 * Trig::Sin(a1r - fr) + 175.0 * Trig::Sin(a1r + fr) +
-        127.0 * Trig::Sin(lpr - mpr) - 115.0 * Trig::Sin(lpr + mpr);
+  // The nine further sines, two at a time where the lanes allow.
+  T s1, s2, s3, s4, s5, s6, s7, s8;
+  Trig::SinTwo(a1r, lpr - fr, s1, s2);
+  Trig::SinTwo(Norm360Lanes(a2) * kDeg, lpr, s3, s4);
+  Trig::SinTwo(Norm360Lanes(a3) * kDeg, a1r - fr, s5, s6);
+  Trig::SinTwo(a1r + fr, lpr - mpr, s7, s8);
+  sl += 3958.0 * s1 + 1962.0 * s2 + 318.0 * s3;
+  sb += -2235.0 * s4 + 382.0 * s5 + 175.0 * s6 + 175.0 * s7 + 127.0 * s8 -
+        115.0 * Trig::Sin(lpr + mpr);
   return {lp, sl, sr, sb};
 }
 

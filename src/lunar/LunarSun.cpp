@@ -25,10 +25,8 @@ template <class Trig> Nutation ComputeNutation(double jdTt) {
   const double l = (280.4665 + 36000.7698 * t) * kDeg;
   const double lm = (218.3165 + 481267.8813 * t) * kDeg;
   double sinO, cosO, sin2L, cos2L, sin2Lm, cos2Lm, sin2O, cos2O;
-  Trig::SinCos(omega, sinO, cosO);
-  Trig::SinCos(2 * l, sin2L, cos2L);
-  Trig::SinCos(2 * lm, sin2Lm, cos2Lm);
-  Trig::SinCos(2 * omega, sin2O, cos2O);
+  Trig::SinCosTwo(omega, 2 * l, sinO, cosO, sin2L, cos2L);
+  Trig::SinCosTwo(2 * lm, 2 * omega, sin2Lm, cos2Lm, sin2O, cos2O);
   Nutation n;
   n.longitude = (-17.20 * sinO - 1.32 * sin2L - 0.23 * sin2Lm + 0.21 * sin2O) / 3600.0;
   n.obliquity = (9.20 * cosO + 0.57 * cos2L + 0.10 * cos2Lm - 0.09 * cos2O) / 3600.0;
@@ -105,8 +103,7 @@ template <class Trig> Equatorial ToEquatorial(const Ecliptic &ecliptic, double t
   const double l = ecliptic.longitude * kDeg, b = ecliptic.latitude * kDeg;
   const double e = trueObliquity * kDeg;
   double sinL, cosL, sinE, cosE, sinB, cosB;
-  Trig::SinCos(l, sinL, cosL);
-  Trig::SinCos(e, sinE, cosE);
+  Trig::SinCosTwo(l, e, sinL, cosL, sinE, cosE);
   Trig::SinCos(b, sinB, cosB);
   Equatorial q;
   q.rightAscension = Norm360(std::atan2(sinL * cosE - std::tan(b) * sinE, cosL) / kDeg);
@@ -121,8 +118,10 @@ template <class Trig> SunPlace SunPlaceAt(double jdTt) {
   const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
   const double m = (357.52911 + t * (35999.05029 - t * 0.0001537)) * kDeg;
   const double e = 0.016708634 - t * (0.000042037 + t * 0.0000001267);
-  const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * Trig::Sin(m) +
-                   (0.019993 - t * 0.000101) * Trig::Sin(2 * m) + 0.000289 * Trig::Sin(3 * m);
+  double sinM, sin2M;
+  Trig::SinTwo(m, 2 * m, sinM, sin2M);
+  const double c = (1.914602 - t * (0.004817 + t * 0.000014)) * sinM +
+                   (0.019993 - t * 0.000101) * sin2M + 0.000289 * Trig::Sin(3 * m);
   const double trueLongitude = l0 + c;
   const double nu = m + c * kDeg;
   const double r = 1.000001018 * (1 - e * e) / (1 + e * Trig::Cos(nu));
