@@ -134,12 +134,13 @@ TSchemeReadStatus TSchemeFileReader::Read(const QString &path) {
     *Kept = TSchemeFileContent{};
     return TSchemeReadStatus::Missing;
   }
-  if (file.isSequential() || file.size() > kKeptBytes) {
+  const qint64 size = file.size();
+  if (file.isSequential() || size > kKeptBytes) {
     KeptValid = false;
     return ReadEventSchemeFile(path, *Kept);
   }
-  QByteArray bytes = file.read(kKeptBytes + 1);
-  if (bytes.size() > kKeptBytes) { // grew since its size was asked
+  QByteArray bytes = file.read(size + 1);
+  if (bytes.size() > size) { // grew since its size was asked
     KeptValid = false;
     return ReadEventSchemeFile(path, *Kept);
   }
