@@ -13,16 +13,18 @@
 namespace {
 
 const QString kShipped = QStringLiteral(VELTRANO_DATA_DIR "/");
+// The staged folder, as the program finds it beside itself, with its list.
+const QString kStaged = QStringLiteral(VELTRANO_BIN_DIR "/");
 
 void BM_UnchangedFolder(benchmark::State &state) {
   QTemporaryDir root;
   const QString copy = root.path() + "/Veltrano/";
-  if (!UpdateUserCopy(kShipped, copy).Created) {
+  if (!UpdateUserCopy(kStaged, copy).Created) {
     state.SkipWithError("the copy could not be made");
     return;
   }
   for (auto _ : state) {
-    const TUserCopyResult result = UpdateUserCopy(kShipped, copy);
+    const TUserCopyResult result = UpdateUserCopy(kStaged, copy);
     if (!result.Copied.isEmpty() || !result.Failed.isEmpty()) {
       state.SkipWithError("an unchanged folder was written to");
       break;
@@ -35,7 +37,7 @@ BENCHMARK(BM_UnchangedFolder)->Unit(benchmark::kMillisecond);
 // whose list of hashes spares reading and hashing each file, with its sync handed
 // to the start's commits (waited for outside the watch, as the window shows then).
 void BM_FirstCopy(benchmark::State &state) {
-  const QString staged = QStringLiteral(VELTRANO_BIN_DIR "/");
+  const QString &staged = kStaged;
   for (auto _ : state) {
     state.PauseTiming();
     QTemporaryDir root;

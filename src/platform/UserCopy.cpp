@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -367,14 +368,22 @@ QString WithoutSlash(QString folder) {
 std::optional<TShippedManifest> ParseShippedManifest(const QByteArray &bytes) {
   if (bytes.size() > kMaxManifestBytes)
     return std::nullopt;
-  const QList<QByteArray> lines = bytes.split('\n');
-  if (lines.isEmpty() || lines.first().trimmed() != kHeader)
+  // Read in place, line by line: every later start reads the copy's manifest.
+  const char *const data = bytes.constData();
+  const qsizetype size = bytes.size();
+  const auto lineEnd = [&](qsizetype from) {
+    const void *found = std::memchr(data + from, '\n', size_t(size - from));
+    return found ? qsizetype(static_cast<const char *>(found) - data) : size;
+  };
+  qsizetype end = lineEnd(0);
+  if (QByteArray::fromRawData(data, end).trimmed() != kHeader)
     return std::nullopt;
   TShippedManifest manifest;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    QByteArray line = lines[i];
-    if (line.endsWith('\r'))
-      line.chop(1);
+  while (end < size) {
+    const qsizetype begin = end + 1;
+    end = lineEnd(begin);
+    const QByteArray line =
+        QByteArray::fromRawData(data + begin, end - begin - (end > begin && data[end - 1] == '\r'));
     // hash, size, time, path: the path last, so that it may hold tabs.
     const qsizetype a = line.indexOf('\t');
     const qsizetype b = a < 0 ? -1 : line.indexOf('\t', a + 1);
@@ -382,20 +391,24 @@ std::optional<TShippedManifest> ParseShippedManifest(const QByteArray &bytes) {
     if (c < 0 || c + 1 >= line.size())
       continue;
     TShippedEntry entry;
-    const QByteArray hash = line.left(a);
-    if (hash != "-") {
-      if (hash.size() != 64 || !std::all_of(hash.begin(), hash.end(), IsHexDigit))
+    const char *hash = line.constData();
+    if (!(a == 1 && hash[0] == '-')) {
+      if (a != 64 || !std::all_of(hash, hash + a, IsHexDigit))
         continue;
-      entry.Hash = hash.toLower();
+      entry.Hash = QByteArray(hash, a);
+      if (std::any_of(hash, hash + a, [](char h) { return h >= 'A' && h <= 'F'; }))
+        entry.Hash = entry.Hash.toLower();
     }
-    if (!ParseNumber(line.mid(a + 1, b - a - 1), entry.Size) ||
-        !ParseNumber(line.mid(b + 1, c - b - 1), entry.Time))
+    if (!ParseNumber(QByteArray::fromRawData(line.constData() + a + 1, b - a - 1), entry.Size) ||
+        !ParseNumber(QByteArray::fromRawData(line.constData() + b + 1, c - b - 1), entry.Time))
       continue;
-    const QByteArray relative = line.mid(c + 1);
+    const char *relative = line.constData() + c + 1;
+    const qsizetype length = line.size() - c - 1;
     // No shipped file's name holds a line end (ListShipped passes such names over).
-    if (relative.contains('\r'))
+    if (std::memchr(relative, '\r', size_t(length)))
       continue;
-    manifest[QString::fromUtf8(relative)] = entry;
+    // Written in order, so each entry goes at the end.
+    manifest.insert_or_assign(manifest.end(), QString::fromUtf8(relative, length), entry);
   }
   return manifest;
 }
