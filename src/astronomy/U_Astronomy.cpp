@@ -317,9 +317,24 @@ QString AngleToDegMinText(long double x) {
     minutes -= 60;
     d += x < 0 ? -1 : 1;
   }
+  // printf's "%3d° %2.2d´" put together by hand (the Planets page writes some
+  // twenty of these a minute): the degrees right-aligned in three places, the
+  // minutes in two digits; a minus before the degrees of angles between -1 and 0.
+  const QString degrees = QString::number(d);
+  QString text;
+  text.reserve(10);
   if (x < 0 && d == 0)
-    return QString::asprintf("-%3d\u00B0 %2.2d\u00B4", d, minutes);
-  return QString::asprintf("%3d\u00B0 %2.2d\u00B4", d, minutes);
+    text += QLatin1Char('-');
+  for (qsizetype i = degrees.size(); i < 3; ++i)
+    text += QLatin1Char(' ');
+  text += degrees;
+  text += QChar(0x00B0);
+  text += QLatin1Char(' ');
+  if (minutes < 10)
+    text += QLatin1Char('0');
+  text += QString::number(minutes);
+  text += QChar(0x00B4);
+  return text;
 }
 
 TAstronomy &GlobalAstronomy() {

@@ -40,6 +40,13 @@ void SetBackground(QWidget *control, const QColor &colour) {
 void SetNameStyle(QLabel *label, bool daylightInEffect) {
   if (!label)
     return;
+  // Already so as the label's own setting: setting it again would only make the
+  // widget resolve and compare its font.
+  const QFont &current = label->font();
+  const uint own = QFont::WeightResolved | QFont::UnderlineResolved;
+  if ((current.resolveMask() & own) == own && current.weight() == QFont::Bold &&
+      current.underline() == daylightInEffect)
+    return;
   QFont font = label->font();
   font.setBold(true);
   font.setUnderline(daylightInEffect);

@@ -19,6 +19,17 @@ TEST(AstronomyObject, AngleTexts) {
   EXPECT_EQ(AngleToDegMinText(10.999999).toStdString(), " 11\u00B0 00\u00B4");
   EXPECT_EQ(AngleToDegMinText(-0.999999).toStdString(), " -1\u00B0 00\u00B4");
   EXPECT_EQ(AngleToDegMinText(45.25).toStdString(), " 45\u00B0 15\u00B4");
+  // Three places for the degrees, sign included, two digits for the minutes.
+  const struct {
+    long double angle;
+    const char *text;
+  } cases[] = {{0, "  0\u00B0 00\u00B4"},          {5.05L, "  5\u00B0 03\u00B4"},
+               {123.5L, "123\u00B0 30\u00B4"},      {359.99L, "359\u00B0 59\u00B4"},
+               {-5.5L, " -5\u00B0 30\u00B4"},       {-45.25L, "-45\u00B0 15\u00B4"},
+               {-123.25L, "-123\u00B0 15\u00B4"},   {-0.01L, "-  0\u00B0 00\u00B4"},
+               {1000.5L, "1000\u00B0 30\u00B4"},    {89.9999999L, " 90\u00B0 00\u00B4"}};
+  for (const auto &c : cases)
+    EXPECT_EQ(AngleToDegMinText(c.angle).toStdString(), c.text) << double(c.angle);
 }
 
 TEST(AstronomyObject, LocalTimeJustAfterMidnightEastOfGreenwichIsTheDayBefore) {
