@@ -15,22 +15,22 @@
 namespace fasttrig {
 
 struct Reduced {
-  double sinR, cosR; // of the remainder r in [−π/4, π/4]
-  long long quadrant;  // x = r + quadrant·π/2, modulo 4
+  double sinR, cosR;  // of the remainder r in [−π/4, π/4]
+  long long quadrant; // x = r + quadrant·π/2, modulo 4
 };
 
 // The kernel polynomials of the remainder r (z = r·r); T is double or a vector
 // of doubles, each lane getting the very bits of the double.
-template <class T> inline T KernelSin(T r, T z) {
-  return r + r * z *
-                 (-1.66666666666666324348e-01 +
-                  z * (8.33333333332248946124e-03 +
-                       z * (-1.98412698298579493134e-04 +
-                            z * (2.75573137070700676789e-06 +
-                                 z * (-2.50507602534068634195e-08 +
-                                      z * 1.58969099521155010221e-10)))));
+template <class T> [[gnu::always_inline]] inline T KernelSin(T r, T z) {
+  return r +
+         r * z *
+             (-1.66666666666666324348e-01 +
+              z * (8.33333333332248946124e-03 +
+                   z * (-1.98412698298579493134e-04 +
+                        z * (2.75573137070700676789e-06 +
+                             z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
 }
-template <class T> inline T KernelCos(T z) {
+template <class T> [[gnu::always_inline]] inline T KernelCos(T z) {
   return 1.0 - 0.5 * z +
          z * z *
              (4.16666666666666019037e-02 +
@@ -87,7 +87,7 @@ inline void SinCos(double x, double &s, double &c) {
   c = ((r.quadrant + 1) & 2) ? -cv : cv;
 }
 
-// Sin and cos of each lane of a vector of two doubles (the compiler's vector
+// Sin and cos of each lane of a vector of doubles (the compiler's vector
 // extension), every lane with the very bits SinCos gives it: the reduction runs
 // on every lane (below kUnreduced it finds no quarter turn and leaves x as it
 // is, which is what SinCos's shortcut takes), and the quadrant comes from the
@@ -95,22 +95,28 @@ inline void SinCos(double x, double &s, double &c) {
 // conversion would (two's complement for a negative k).
 using Double2 = double __attribute__((vector_size(16)));
 using Mask2 = long long __attribute__((vector_size(16)));
+using Double4 = double __attribute__((vector_size(32)));
+using Mask4 = long long __attribute__((vector_size(32)));
 
-inline void SinCos2(Double2 x, Double2 &s, Double2 &c) {
+template <class V, class M> [[gnu::always_inline]] inline void SinCosLanes(V x, V &s, V &c) {
   constexpr double kTwoOverPi = 6.36619772367581382433e-01;
   constexpr double kPio2Hi = 1.57079632673412561417e+00;
   constexpr double kPio2Lo = 6.07710050650619224932e-11;
   constexpr double kRound = 6755399441055744.0;
-  const Double2 rounded = x * kTwoOverPi + kRound;
-  const Double2 k = rounded - kRound;
-  const Double2 r = (x - k * kPio2Hi) - k * kPio2Lo;
-  const Double2 z = r * r;
-  const Double2 sinR = KernelSin(r, z), cosR = KernelCos(z);
-  const Mask2 quadrant = std::bit_cast<Mask2>(rounded) & 3;
-  const Mask2 odd = (quadrant & 1) != 0;
-  const Double2 sv = odd ? cosR : sinR, cv = odd ? sinR : cosR;
+  const V rounded = x * kTwoOverPi + kRound;
+  const V k = rounded - kRound;
+  const V r = (x - k * kPio2Hi) - k * kPio2Lo;
+  const V z = r * r;
+  const V sinR = KernelSin(r, z), cosR = KernelCos(z);
+  const M quadrant = std::bit_cast<M>(rounded) & 3;
+  const M odd = (quadrant & 1) != 0;
+  const V sv = odd ? cosR : sinR, cv = odd ? sinR : cosR;
   s = (quadrant & 2) != 0 ? -sv : sv;
   c = ((quadrant + 1) & 2) != 0 ? -cv : cv;
+}
+
+inline void SinCos2(Double2 x, Double2 &s, Double2 &c) {
+  SinCosLanes<Double2, Mask2>(x, s, c);
 }
 
 inline Double2 Sin2(Double2 x) {

@@ -110,10 +110,9 @@ constexpr LatitudeTerm kLatitudeTerms[] = {
 // by side with the very operations of one. No default value: the table of
 // products below is written before it is read, and filling it first cost as
 // much as a fifth of the products.
-template <class T> struct Rotation {
-  T c, s;
-};
-template <class T> Rotation<T> operator*(Rotation<T> a, Rotation<T> b) {
+template <class T> struct Rotation { T c, s; };
+template <class T>
+[[gnu::always_inline]] inline Rotation<T> operator*(Rotation<T> a, Rotation<T> b) {
   return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
 }
 
@@ -121,7 +120,7 @@ template <class T> Rotation<T> operator*(Rotation<T> a, Rotation<T> b) {
 template <class T> struct Multiples {
   Rotation<T> k[9];
   // From the angle's sine and cosine.
-  Multiples(T sine, T cosine) {
+  [[gnu::always_inline]] Multiples(T sine, T cosine) {
     k[4] = {T{} + 1.0, T{}};
     k[5] = {cosine, sine};
     for (int i = 6; i < 9; ++i)
@@ -212,6 +211,9 @@ double Norm360Lanes(double x) {
 Double2 Norm360Lanes(Double2 x) {
   return Double2{Norm360(x[0]), Norm360(x[1])};
 }
+[[gnu::always_inline]] inline fasttrig::Double4 Norm360Lanes(fasttrig::Double4 x) {
+  return fasttrig::Double4{Norm360(x[0]), Norm360(x[1]), Norm360(x[2]), Norm360(x[3])};
+}
 
 // The Moon's series at t (Julian centuries from J2000, TT), before nutation.
 template <class T> struct MoonSums {
@@ -220,24 +222,20 @@ template <class T> struct MoonSums {
 };
 
 // The Moon's place: Meeus, Astronomical Algorithms (2nd ed.), ch. 47.
-template <class T, class Trig> MoonSums<T> MoonSeries(T t) {
+template <class T, class Trig> [[gnu::always_inline]] inline MoonSums<T> MoonSeries(T t) {
   const T t2 = t * t, t3 = t2 * t, t4 = t3 * t;
-  const T lp =
-      218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
-  const T d =
-      297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;
+  const T lp = 218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
+  const T d = 297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;
   const T m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0;
-  const T mp =
-      134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0;
-  const T f =
-      93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0;
+  const T mp = 134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0;
+  const T f = 93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0;
   const T a1 = 119.75 + 131.849 * t;
   const T a2 = 53.09 + 479264.290 * t;
   const T a3 = 313.45 + 481266.484 * t;
   const T e = 1.0 - 0.002516 * t - 0.0000074 * t2;
 
-  const T dr = Norm360Lanes(d) * kDeg, mr = Norm360Lanes(m) * kDeg,
-          mpr = Norm360Lanes(mp) * kDeg, fr = Norm360Lanes(f) * kDeg;
+  const T dr = Norm360Lanes(d) * kDeg, mr = Norm360Lanes(m) * kDeg, mpr = Norm360Lanes(mp) * kDeg,
+          fr = Norm360Lanes(f) * kDeg;
   T sinD, cosD, sinM, cosM, sinMp, cosMp, sinF, cosF;
   Trig::SinCosTwo(dr, mr, sinD, cosD, sinM, cosM);
   Trig::SinCosTwo(mpr, fr, sinMp, cosMp, sinF, cosF);
@@ -320,6 +318,67 @@ MoonPlace MoonAt(double jdTt) {
 MoonPlace SearchMoonAt(double jdTt) {
   return MoonPlaceAt<SearchTrig>(jdTt);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+// SearchTrig on four lanes, for code built for the wide vector instructions
+// only.
+struct SearchTrig4 {
+  using V = fasttrig::Double4;
+  [[gnu::always_inline]] static V Sin(V x) {
+    V s, c;
+    fasttrig::SinCosLanes<V, fasttrig::Mask4>(x, s, c);
+    return s;
+  }
+  [[gnu::always_inline]] static void SinCos(V x, V &s, V &c) {
+    fasttrig::SinCosLanes<V, fasttrig::Mask4>(x, s, c);
+  }
+  [[gnu::always_inline]] static void SinCosTwo(V a, V b, V &sa, V &ca, V &sb, V &cb) {
+    SinCos(a, sa, ca);
+    SinCos(b, sb, cb);
+  }
+  [[gnu::always_inline]] static void SinTwo(V a, V b, V &sa, V &sb) {
+    sa = Sin(a);
+    sb = Sin(b);
+  }
+};
+
+// The series of three instants in the lanes of the wide vectors (the fourth lane
+// repeats the third), built for those instructions only: no fused
+// multiply-add, which would round differently.
+__attribute__((target("avx2"))) void MoonSeriesThree(const double (&jdTt)[3], double (&lp)[3],
+                                                     double (&sl)[3], double (&sr)[3],
+                                                     double (&sb)[3]) {
+  using fasttrig::Double4;
+  const Double4 t = (Double4{jdTt[0], jdTt[1], jdTt[2], jdTt[2]} - kJ2000) / 36525.0;
+  const MoonSums<Double4> sums = MoonSeries<Double4, SearchTrig4>(t);
+  for (int i = 0; i < 3; ++i) {
+    lp[i] = sums.lp[i];
+    sl[i] = sums.sl[i];
+    sr[i] = sums.sr[i];
+    sb[i] = sums.sb[i];
+  }
+}
+} // namespace
+
+bool SearchMoonAtThree(const double (&jdTt)[3], MoonPlace (&places)[3]) {
+  static const bool wide = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  if (!wide)
+    return false;
+  double lp[3], sl[3], sr[3], sb[3];
+  MoonSeriesThree(jdTt, lp, sl, sr, sb);
+  for (int i = 0; i < 3; ++i)
+    places[i] = MoonPlaceFrom<SearchTrig>(jdTt[i], lp[i], sl[i], sr[i], sb[i]);
+  return true;
+}
+#else
+bool SearchMoonAtThree(const double (&)[3], MoonPlace (&)[3]) {
+  return false;
+}
+#endif
 
 void SearchMoonAtTwo(double jdTt0, double jdTt1, MoonPlace &place0, MoonPlace &place1) {
   const Double2 t = (Double2{jdTt0, jdTt1} - kJ2000) / 36525.0;

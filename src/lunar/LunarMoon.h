@@ -21,6 +21,10 @@ MoonPlace SearchMoonAt(double jdTt);
 // SearchMoonAt of two instants at once, each place to the bit as SearchMoonAt
 // gives it.
 void SearchMoonAtTwo(double jdTt0, double jdTt1, MoonPlace &place0, MoonPlace &place1);
+// SearchMoonAt of three instants at once with the processor's wide vector
+// instructions, each place to the bit as SearchMoonAt gives it; false (and
+// nothing done) where the processor lacks them.
+bool SearchMoonAtThree(const double (&jdTt)[3], MoonPlace (&places)[3]);
 
 // Phase angle (degrees, 0 at full moon) and lit fraction 0..1 from the two
 // geocentric places.

@@ -6,6 +6,7 @@
 #include "lunar/LunarSun.h"
 #include "lunar/LunarTime.h"
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 
@@ -43,10 +44,12 @@ public:
         Dist[i] = s.distanceAu;
       }
     } else {
-      // The Moon's series takes two of the three instants side by side.
+      // The Moon's series takes the three instants side by side, or two of them.
       MoonPlace m[3];
-      SearchMoonAtTwo(tt[0], tt[1], m[0], m[1]);
-      m[2] = SearchMoonAt(tt[2]);
+      if (!(WideLanes() && SearchMoonAtThree(tt, m))) {
+        SearchMoonAtTwo(tt[0], tt[1], m[0], m[1]);
+        m[2] = SearchMoonAt(tt[2]);
+      }
       for (int i = 0; i < 3; ++i) {
         Ra[i] = m[i].equatorial.rightAscension;
         Dec[i] = m[i].equatorial.declination;
@@ -76,8 +79,7 @@ public:
     return ConstantRiseAltitude ? SinConstantRiseAltitude : std::sin(RiseAltitude(jd) * kDeg);
   }
   double FastSinRiseAltitude(double jd) const {
-    return ConstantRiseAltitude ? SinConstantRiseAltitude
-                                : fasttrig::Sin(RiseAltitude(jd) * kDeg);
+    return ConstantRiseAltitude ? SinConstantRiseAltitude : fasttrig::Sin(RiseAltitude(jd) * kDeg);
   }
   template <class T> T Sidereal(T jd) const { return SiderealMid + 360.98564736629 * (jd - Mid); }
   // Hour angle west of the meridian, (-180, 180].
@@ -122,61 +124,120 @@ double AboveRiseAltitude(const DayTrack &track, double jd, double sinLat, double
   return sinLat * sinD + cosLat * cosD * fasttrig::Cos(h) - track.FastSinRiseAltitude(jd);
 }
 
-
-// Two altitude samples at once, in the vector extension's lanes (two doubles on
-// any x86-64): the operations of AboveRiseAltitude in the same order, so each
-// lane gets the very bits the scalar form gives. It covers the ranges the
-// samples meet in practice (hour angle sums within two turns, declinations and
-// rise altitudes below the fast kernels' reduction); false sends a pair outside
-// them to the scalar form.
+// Altitude samples side by side, in the lanes of the compiler's vectors (two
+// doubles on any x86-64, four where the processor has the wide instructions):
+// the operations of AboveRiseAltitude in the same order, so each lane gets the
+// very bits the scalar form gives. It covers the ranges the samples meet in
+// practice (hour angle sums within two turns, declinations and rise altitudes
+// below the fast kernels' reduction); false sends the lanes outside them to the
+// scalar form. Always inlined, so that the wide copy is made of wide
+// instructions throughout.
 using Double2 = double __attribute__((vector_size(16)));
 using Mask2 = long long __attribute__((vector_size(16)));
+using Double4 = double __attribute__((vector_size(32)));
+using Mask4 = long long __attribute__((vector_size(32)));
 
-bool AboveRiseAltitudeTwo(const DayTrack &track, Double2 jd, double sinLat, double cosLat,
-                          double longitudeWest, Double2 &out) {
-  const Double2 dec = track.Declination(jd) * kDeg;
+template <class V, class M, int N>
+[[gnu::always_inline]] inline bool AboveRiseAltitudeLanes(const DayTrack &track, V jd,
+                                                          double sinLat, double cosLat,
+                                                          double longitudeWest, V &out) {
+  const V dec = track.Declination(jd) * kDeg;
   // Norm360 within two turns, then Norm180, as selects.
-  Double2 r = track.Sidereal(jd) - longitudeWest - track.RightAscension(jd);
-  Double2 riseAltitude = {0, 0};
+  V r = track.Sidereal(jd) - longitudeWest - track.RightAscension(jd);
+  V riseAltitude = {};
   if (!track.ConstantRiseAltitude)
     riseAltitude = track.RiseAltitude(jd) * kDeg;
-  const Double2 limits = dec < 0 ? -dec : dec;
-  const Double2 turns = r < 0 ? -r : r;
-  const Double2 small = riseAltitude < 0 ? -riseAltitude : riseAltitude;
-  if (!(limits[0] < fasttrig::kUnreduced && limits[1] < fasttrig::kUnreduced &&
-        turns[0] < 720.0 && turns[1] < 720.0 && small[0] < fasttrig::kUnreduced &&
-        small[1] < fasttrig::kUnreduced))
-    return false;
-  const Double2 minusZero = {-0.0, -0.0}, zero = {0.0, 0.0};
-  const Double2 belowTurn = r == -360.0 ? minusZero : r + 360.0;
+  const V limits = dec < 0 ? -dec : dec;
+  const V turns = r < 0 ? -r : r;
+  const V small = riseAltitude < 0 ? -riseAltitude : riseAltitude;
+  for (int lane = 0; lane < N; ++lane)
+    if (!(limits[lane] < fasttrig::kUnreduced && turns[lane] < 720.0 &&
+          small[lane] < fasttrig::kUnreduced))
+      return false;
+  const V zero = {}, minusZero = -zero;
+  const V belowTurn = r == -360.0 ? minusZero : r + 360.0;
   r = r >= 360.0 ? r - 360.0 : (r <= -360.0 ? belowTurn : r);
   r = r < 0 ? r + 360.0 : r;
   r = r >= 360.0 ? zero : r;
   r = r > 180.0 ? r - 360.0 : r;
-  const Double2 h = r * kDeg;
+  const V h = r * kDeg;
 
-  const Double2 decZ = dec * dec;
-  const Double2 sinD = fasttrig::KernelSin(dec, decZ), cosD = fasttrig::KernelCos(decZ);
+  const V decZ = dec * dec;
+  const V sinD = fasttrig::KernelSin(dec, decZ), cosD = fasttrig::KernelCos(decZ);
   // fasttrig::Cos of the hour angle: the quadrant from the rounding constant's
   // low bits (two's complement), as static_cast<long long>(k) & 3 gives it.
   constexpr double kTwoOverPi = 6.36619772367581382433e-01;
   constexpr double kPio2Hi = 1.57079632673412561417e+00;
   constexpr double kPio2Lo = 6.07710050650619224932e-11;
   constexpr double kRound = 6755399441055744.0;
-  const Double2 rounded = h * kTwoOverPi + kRound;
-  const Double2 k = rounded - kRound;
-  const Double2 rem = (h - k * kPio2Hi) - k * kPio2Lo;
-  const Double2 z = rem * rem;
-  const Double2 sinR = fasttrig::KernelSin(rem, z), cosR = fasttrig::KernelCos(z);
-  const Mask2 quadrant = std::bit_cast<Mask2>(rounded) & 3;
-  const Double2 value = (quadrant & 1) != 0 ? sinR : cosR;
-  const Double2 cosH = ((quadrant + 1) & 2) != 0 ? -value : value;
+  const V rounded = h * kTwoOverPi + kRound;
+  const V k = rounded - kRound;
+  const V rem = (h - k * kPio2Hi) - k * kPio2Lo;
+  const V z = rem * rem;
+  const V sinR = fasttrig::KernelSin(rem, z), cosR = fasttrig::KernelCos(z);
+  const M quadrant = std::bit_cast<M>(rounded) & 3;
+  const V value = (quadrant & 1) != 0 ? sinR : cosR;
+  const V cosH = ((quadrant + 1) & 2) != 0 ? -value : value;
 
-  Double2 sinRise = {track.SinConstantRiseAltitude, track.SinConstantRiseAltitude};
+  V sinRise;
+  for (int lane = 0; lane < N; ++lane)
+    sinRise[lane] = track.SinConstantRiseAltitude;
   if (!track.ConstantRiseAltitude)
     sinRise = fasttrig::KernelSin(riseAltitude, riseAltitude * riseAltitude);
   out = sinLat * sinD + cosLat * cosD * cosH - sinRise;
   return true;
+}
+
+// The day's 24 altitude samples at jdStart + i·step, i = 0..23; lanes outside
+// the covered ranges are left to the caller (done[i] false).
+void SamplesTwo(const DayTrack &track, double jdStart, double step, double sinLat, double cosLat,
+                double longitudeWest, double *samples, bool *done) {
+  for (int i = 0; i < 24; i += 2) {
+    const Double2 jd = {jdStart + i * step, jdStart + (i + 1) * step};
+    Double2 two;
+    done[i] = done[i + 1] =
+        AboveRiseAltitudeLanes<Double2, Mask2, 2>(track, jd, sinLat, cosLat, longitudeWest, two);
+    if (done[i]) {
+      samples[i] = two[0];
+      samples[i + 1] = two[1];
+    }
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LUNAR_WIDE_LANES 1
+// The same four at a time with the processor's wide vector instructions. Only
+// those: no fused multiply-add, which would round differently.
+__attribute__((target("avx2"))) void SamplesFour(const DayTrack &track, double jdStart, double step,
+                                                 double sinLat, double cosLat, double longitudeWest,
+                                                 double *samples, bool *done) {
+  for (int i = 0; i < 24; i += 4) {
+    const Double4 jd = {jdStart + i * step, jdStart + (i + 1) * step, jdStart + (i + 2) * step,
+                        jdStart + (i + 3) * step};
+    Double4 four;
+    const bool ok =
+        AboveRiseAltitudeLanes<Double4, Mask4, 4>(track, jd, sinLat, cosLat, longitudeWest, four);
+    for (int lane = 0; lane < 4; ++lane) {
+      done[i + lane] = ok;
+      if (ok)
+        samples[i + lane] = four[lane];
+    }
+  }
+}
+
+bool ProcessorHasWideLanes() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+#endif
+
+std::atomic<bool> &WideLanesSwitch() {
+#ifdef LUNAR_WIDE_LANES
+  static std::atomic<bool> on{ProcessorHasWideLanes()};
+#else
+  static std::atomic<bool> on{false};
+#endif
+  return on;
 }
 
 } // namespace
@@ -205,17 +266,17 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
   constexpr int kSteps = 24;
   const double step = (jdEnd - jdStart) / kSteps;
   double samples[kSteps + 1];
-  for (int i = 0; i < kSteps; i += 2) {
-    const double a = jdStart + i * step, b = jdStart + (i + 1) * step;
-    Double2 two;
-    if (AboveRiseAltitudeTwo(track, Double2{a, b}, sinLat, cosLat, longitudeWest, two)) {
-      samples[i] = two[0];
-      samples[i + 1] = two[1];
-    } else {
-      samples[i] = g(a);
-      samples[i + 1] = g(b);
-    }
-  }
+  bool done[kSteps];
+  static_assert(kSteps == 24, "the lanes fill 24 samples");
+#ifdef LUNAR_WIDE_LANES
+  if (WideLanesSwitch().load(std::memory_order_relaxed))
+    SamplesFour(track, jdStart, step, sinLat, cosLat, longitudeWest, samples, done);
+  else
+#endif
+    SamplesTwo(track, jdStart, step, sinLat, cosLat, longitudeWest, samples, done);
+  for (int i = 0; i < kSteps; ++i)
+    if (!done[i])
+      samples[i] = g(jdStart + i * step);
   samples[kSteps] = g(jdStart + kSteps * step);
 
   auto refine = [&](double jd) {
@@ -284,18 +345,32 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
 
   const double reference = out.transit.happens ? out.transit.jdUt : (jdStart + jdEnd) / 2;
   out.declination = track.Declination(reference);
-  out.transitAltitude =
-      HorizontalAltitude(track.HourAngle(reference, longitudeWest), out.declination, sinLat, cosLat);
+  out.transitAltitude = HorizontalAltitude(track.HourAngle(reference, longitudeWest),
+                                           out.declination, sinLat, cosLat);
   out.middayJdUt = standardMidnight + (12.0 - ClockOffsetHours(rule, 12.0)) / 24.0;
   out.distance = track.Distance(out.middayJdUt);
 
   if (!out.rise.happens && !out.set.happens)
     out.alwaysAbove = samples[kSteps / 2] > 0;
   const double d = out.declination * kDeg;
-  const double cosH = (track.SinRiseAltitude(reference) - sinLat * std::sin(d)) /
-                      (cosLat * std::cos(d));
+  const double cosH =
+      (track.SinRiseAltitude(reference) - sinLat * std::sin(d)) / (cosLat * std::cos(d));
   out.riseHourAngle = std::acos(std::fmax(-1.0, std::fmin(1.0, cosH))) / kDeg;
   return out;
+}
+
+bool WideLanes() {
+  return WideLanesSwitch().load(std::memory_order_relaxed);
+}
+
+bool SetWideLanes(bool on) {
+#ifdef LUNAR_WIDE_LANES
+  on = on && ProcessorHasWideLanes();
+#else
+  on = false;
+#endif
+  WideLanesSwitch().store(on, std::memory_order_relaxed);
+  return on;
 }
 
 } // namespace lunar

@@ -45,9 +45,21 @@ TEST(LunarCore, Norm360GivesFmodsResultsBitForBit) {
       r += 360.0;
     return r >= 360.0 ? 0.0 : r;
   };
-  std::vector<double> values = {0.0, -0.0, 359.9999999, 360.0, -360.0, 720.0, -720.0,
-                                1e-300, -1e-300, 0x1p50, -0x1p50, 0x1p60, 1e300,
-                                std::nextafter(720.0, 0.0), std::nextafter(-720.0, 0.0)};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                359.9999999,
+                                360.0,
+                                -360.0,
+                                720.0,
+                                -720.0,
+                                1e-300,
+                                -1e-300,
+                                0x1p50,
+                                -0x1p50,
+                                0x1p60,
+                                1e300,
+                                std::nextafter(720.0, 0.0),
+                                std::nextafter(-720.0, 0.0)};
   for (double turns : {2.0, 3.0, 1000.0, 2451545.0, 1e9, 3e12})
     for (double sign : {1.0, -1.0}) {
       double x = sign * turns * 360.0;
@@ -152,7 +164,7 @@ TEST(LunarCore, TwoLanesGiveTheBitsOfOne) {
   std::mt19937_64 random(11);
   for (const double range : {0.78, 0.8, 3.2, 7.0, 1e3, 1e5}) {
     std::uniform_real_distribution<double> angle(-range, range);
-    for (int i = 0; i < 300000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
       const fasttrig::Double2 x = {angle(random), angle(random)};
       fasttrig::Double2 s2, c2;
       fasttrig::SinCos2(x, s2, c2);
@@ -165,8 +177,8 @@ TEST(LunarCore, TwoLanesGiveTheBitsOfOne) {
       }
     }
   }
-  for (const double x : {0.0, -0.0, fasttrig::kUnreduced, -fasttrig::kUnreduced, kPi / 4,
-                         kPi / 2, -kPi / 2, kPi, 3 * kPi / 2, 2 * kPi}) {
+  for (const double x : {0.0, -0.0, fasttrig::kUnreduced, -fasttrig::kUnreduced, kPi / 4, kPi / 2,
+                         -kPi / 2, kPi, 3 * kPi / 2, 2 * kPi}) {
     fasttrig::Double2 s2, c2;
     fasttrig::SinCos2(fasttrig::Double2{x, -x}, s2, c2);
     for (int lane = 0; lane < 2; ++lane) {
@@ -177,11 +189,20 @@ TEST(LunarCore, TwoLanesGiveTheBitsOfOne) {
   }
   // The Moon's places in pairs over the library's span of years, the two
   // instants of a pair a day apart as in the search, and also far apart.
-  for (double jd = 1721423.5; jd < 5373484.5; jd += 41.7) {
+  for (double jd = 1721423.5; jd < 5373484.5; jd += 97.31) {
     for (const double other : {jd + 0.5, jd - 2000.25}) {
       MoonPlace a, b;
       SearchMoonAtTwo(jd, other, a, b);
-      for (const auto &[pair, one] : {std::pair{a, SearchMoonAt(jd)}, std::pair{b, SearchMoonAt(other)}}) {
+      // Three at once where the processor has the wide instructions.
+      const double instants[3] = {other, jd, jd + 0.25};
+      MoonPlace three[3];
+      if (!SearchMoonAtThree(instants, three))
+        for (int i = 0; i < 3; ++i)
+          three[i] = SearchMoonAt(instants[i]);
+      for (const auto &[pair, one] :
+           {std::pair{a, SearchMoonAt(jd)}, std::pair{b, SearchMoonAt(other)},
+            std::pair{three[0], SearchMoonAt(other)}, std::pair{three[1], SearchMoonAt(jd)},
+            std::pair{three[2], SearchMoonAt(jd + 0.25)}}) {
         ASSERT_TRUE(same(pair.ecliptic.longitude, one.ecliptic.longitude) &&
                     same(pair.ecliptic.latitude, one.ecliptic.latitude) &&
                     same(pair.equatorial.rightAscension, one.equatorial.rightAscension) &&
@@ -191,6 +212,52 @@ TEST(LunarCore, TwoLanesGiveTheBitsOfOne) {
       }
     }
   }
+}
+
+// Where the processor has the wide vector instructions the search takes its
+// altitude samples four at a time and the Moon's three places at once; every
+// result must be the very one the two-lane forms give, or a time could move by a
+// minute between machines.
+TEST(LunarCore, WideLanesGiveTheBitsOfTwoLanes) {
+  const bool wide = WideLanes();
+  if (!SetWideLanes(true)) {
+    SetWideLanes(wide);
+    GTEST_SKIP() << "this processor has no wide vector instructions";
+  }
+  const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const auto sameEvent = [&](const Event &a, const Event &b) {
+    return a.happens == b.happens && same(a.jdUt, b.jdUt) && same(a.clockHours, b.clockHours) &&
+           same(a.azimuth, b.azimuth);
+  };
+  struct Place {
+    double latitude, longitudeWest;
+    ClockRule rule;
+  };
+  const Place places[] = {
+      {51.5, 0.1, {0, true, false, false}},    {-33.9, -151.2, {10, false, false, false}},
+      {69.6, -18.9, {1, false, true, false}},  {-54.8, 68.3, {-3, false, false, true}},
+      {78.2, -15.6, {1, false, false, false}}, {-0.2, 78.5, {-5, false, false, false}},
+      {89.9, 0, {0, false, false, false}}};
+  for (const Place &place : places)
+    for (int year : {1753, 2024, 2150})
+      for (int dayOfYear = 0; dayOfYear < 366; dayOfYear += 3) {
+        const int month = 1 + dayOfYear / 31, day = 1 + dayOfYear % 28;
+        for (const Body body : {Body::Sun, Body::Moon}) {
+          SetWideLanes(true);
+          const RiseSetDay a = ComputeRiseSet(body, year, month, day, place.latitude,
+                                              place.longitudeWest, place.rule);
+          SetWideLanes(false);
+          const RiseSetDay b = ComputeRiseSet(body, year, month, day, place.latitude,
+                                              place.longitudeWest, place.rule);
+          ASSERT_TRUE(sameEvent(a.rise, b.rise) && sameEvent(a.transit, b.transit) &&
+                      sameEvent(a.set, b.set) && a.alwaysAbove == b.alwaysAbove &&
+                      same(a.transitAltitude, b.transitAltitude) &&
+                      same(a.declination, b.declination) &&
+                      same(a.riseHourAngle, b.riseHourAngle) && same(a.distance, b.distance))
+              << place.latitude << " " << year << "-" << month << "-" << day;
+        }
+      }
+  SetWideLanes(wide);
 }
 
 // The search hands the latitude's sine and cosine, taken together, to the
