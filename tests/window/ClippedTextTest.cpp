@@ -158,33 +158,35 @@ QStringList OffTheEdge(QWidget *page, const QString &where) {
   return found;
 }
 
-class ClippedText : public WindowFixture {};
+class ClippedText : public WindowFixture {
+protected:
+  // What check finds on each page of the main window, shown in turn.
+  QStringList OnEveryPage(QStringList (*check)(QWidget *, const QString &)) {
+    NotTheFirstStart();
+    if (Create() != -1) {
+      ADD_FAILURE() << "the main window was not created";
+      return {};
+    }
+    Form->show();
+    QStringList found;
+    for (int page = 0; page < TForm1::PageCount; ++page) {
+      Form->PageControl1->setCurrentIndex(page);
+      Settle();
+      found << check(Form->Page(page), Form->PageControl1->tabText(page));
+    }
+    return found;
+  }
+};
 
 } // namespace
 
 TEST_F(ClippedText, NoCaptionOfAnyPageIsCutOff) {
-  NotTheFirstStart();
-  ASSERT_EQ(Create(), -1);
-  Form->show();
-  QStringList found;
-  for (int page = 0; page < TForm1::PageCount; ++page) {
-    Form->PageControl1->setCurrentIndex(page);
-    Settle();
-    found << Clipped(Form->Page(page), Form->PageControl1->tabText(page));
-  }
+  const QStringList found = OnEveryPage(Clipped);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ClippedText, NoCaptionedControlStandsPastItsPage) {
-  NotTheFirstStart();
-  ASSERT_EQ(Create(), -1);
-  Form->show();
-  QStringList found;
-  for (int page = 0; page < TForm1::PageCount; ++page) {
-    Form->PageControl1->setCurrentIndex(page);
-    Settle();
-    found << OffTheEdge(Form->Page(page), Form->PageControl1->tabText(page));
-  }
+  const QStringList found = OnEveryPage(OffTheEdge);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
