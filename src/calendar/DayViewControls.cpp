@@ -8,6 +8,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <algorithm>
@@ -210,6 +214,28 @@ bool TMouseDownFilter::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
+TFittingLabel::~TFittingLabel() = default;
+
+void TFittingLabel::TLineDeleter::operator()(QTextLayout *line) const { delete line; }
+
+bool TFittingLabel::DrawsItsOwnLine() const {
+  // The label's own drawing of a plain, unwrapped, left-to-right line in the
+  // Fusion style, which the line laid out below reproduces; anything else is left
+  // to QLabel.
+  const Qt::TextFormat format = textFormat();
+  const bool plain = format == Qt::PlainText ||
+                     (format == Qt::AutoText && !Qt::mightBeRichText(text()));
+  return plain && !wordWrap() && !text().isEmpty() && !text().isRightToLeft() && !buddy() &&
+         margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
+         (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
+         (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                                    Qt::TextEditable)) == 0 &&
+         qstrcmp(style()->metaObject()->className(), "QFusionStyle") == 0 &&
+         !text().contains(QLatin1Char('&')) && !text().contains(QLatin1Char('\t')) &&
+         !text().contains(QLatin1Char('\n')) && !text().contains(QLatin1Char('\r')) &&
+         !text().contains(QChar(ushort(0x9c)));
+}
+
 void TFittingLabel::Fit(int width) {
   QFont font = this->font();
   // The smallest size that still reads comfortably on the page: 7 points, or a
@@ -219,9 +245,29 @@ void TFittingLabel::Fit(int width) {
   const qreal floor = std::min(pixels ? 9.0 : 7.0, start * 0.85);
   const qreal step = pixels ? 1.0 : 0.5;
   const auto size = [pixels](const QFont &f) { return pixels ? f.pixelSize() : f.pointSizeF(); };
-  // Measuring shapes the whole line, so each size is measured once.
-  qreal advance = QFontMetricsF(font).horizontalAdvance(text());
+  // Measuring shapes the whole line, so each size is measured once; in the label's
+  // own font the line is laid out once, measured and kept for drawing.
+  Line.reset();
+  qreal advance = 0;
+  if (DrawsItsOwnLine()) {
+    Line.reset(new QTextLayout(text(), font, this));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    Line->setTextOption(option);
+    Line->setCacheEnabled(true);
+    Line->beginLayout();
+    QTextLine line = Line->createLine();
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    Line->endLayout();
+    advance = line.naturalTextWidth();
+  } else {
+    advance = QFontMetricsF(font).horizontalAdvance(text());
+  }
   while (advance > width && size(font) - step >= floor) {
+    Line.reset();
     if (pixels)
       font.setPixelSize(font.pixelSize() - 1);
     else
@@ -235,14 +281,46 @@ void TFittingLabel::Fit(int width) {
   FittedFont = font;
 }
 
+void TFittingLabel::DrawOwnLine() {
+  // As QLabel draws a plain line in the Fusion style: the frame, then the text in
+  // the palette's foreground of the widget's state, vertically placed and clipped
+  // to the contents as QPainter::drawText places and clips a single line.
+  QPainter painter(this);
+  drawFrame(&painter);
+  QStyleOption option;
+  option.initFrom(this);
+  painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+  const QRectF area = contentsRect();
+  const QTextLine line = Line->lineAt(0);
+  const qreal height = line.ascent() + line.descent();
+  qreal top = 0;
+  if (alignment() & Qt::AlignBottom)
+    top = area.height() - height;
+  else if (alignment() & Qt::AlignVCenter)
+    top = (area.height() - height) / 2;
+  const QRectF bounds(area.x(), area.y() + top, line.naturalTextWidth(), height);
+  const bool clip = !area.contains(bounds);
+  if (clip) {
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+  }
+  line.draw(&painter, QPointF(area.x(), area.y() + top));
+  if (clip)
+    painter.restore();
+}
+
 void TFittingLabel::paintEvent(QPaintEvent *event) {
   const QRect area = contentsRect();
   // A repaint of the same line in the same font and width keeps the fit found for
   // it; only a new text, font or width is measured again.
-  if (FittedWidth != area.width() || FittedText != text() || FittedBase != font())
+  if (FittedWidth != area.width() || FittedText != text() || FittedBase != font() ||
+      (Line && !DrawsItsOwnLine()))
     Fit(area.width());
   if (FittedFont == font() && !Cut) {
-    QLabel::paintEvent(event);
+    if (Line)
+      DrawOwnLine();
+    else
+      QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);

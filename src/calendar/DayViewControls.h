@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMouseEvent;
@@ -102,6 +103,7 @@ private:
 class TFittingLabel : public QLabel {
 public:
   using QLabel::QLabel;
+  ~TFittingLabel() override;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -110,6 +112,9 @@ protected:
 private:
   // Finds the font the text is drawn in at this width and whether it is cut.
   void Fit(int width);
+  // Whether a line that fits is drawn from the layout Fit measured it with.
+  bool DrawsItsOwnLine() const;
+  void DrawOwnLine();
 
   bool Cut = false;
   // The fit last found, and the text, label font and width it was found for.
@@ -117,6 +122,12 @@ private:
   QFont FittedBase;
   int FittedWidth = -1;
   QFont FittedFont;
+  // The fitted line laid out in the label's font, when it fits and is drawn from
+  // it (shaping the line once for both measuring and drawing).
+  struct TLineDeleter {
+    void operator()(class QTextLayout *line) const;
+  };
+  std::unique_ptr<class QTextLayout, TLineDeleter> Line;
 };
 
 // The daylight-saving clock picture (hidden until summer time is in force at

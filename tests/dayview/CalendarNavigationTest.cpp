@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 enum class TStep { PlusDay, MinusDay, PlusMonth, MinusMonth };
@@ -431,4 +433,67 @@ TEST(FittingLabel, ALongLineIsFittedAndShowsWholeAsItsTip) {
   EXPECT_TRUE(tipShown());
   label.resize(558, 15);
   EXPECT_FALSE(tipShown());
+}
+
+TEST(FittingLabel, ALineThatFitsLooksAsAPlainLabelDrawsIt) {
+  // A line that fits is laid out once, measured and drawn from that layout; it
+  // must come out pixel for pixel as QLabel draws it, and be judged to fit exactly
+  // when its measured width fits.
+  const QString texts[] = {
+      "Sunrise: 07:58, Transit: 11:55 (Daylight 7h 53m), Sunset: 15:51",
+      "Rise: 11:04, Transit: 15:28, Set: 20:03",
+      "Next event in 8 days >> Winter Begins (20:50): Mon, 21 Dec, 2026",
+      "Event - N/A; Saint: Lucy ",
+      "\"Café, Zürich — 1°\"",
+      "W",
+  };
+  struct TLook {
+    int PixelSize; // 0: the label's own font
+    bool Bold;
+    int Height;
+    Qt::Alignment Vertical;
+    bool Enabled;
+  } const looks[] = {
+      {0, false, 17, Qt::AlignVCenter, true}, {12, true, 15, Qt::AlignVCenter, true},
+      {11, false, 10, Qt::AlignVCenter, true}, {13, false, 17, Qt::AlignTop, true},
+      {12, false, 17, Qt::AlignBottom, false},
+  };
+  for (const TLook &look : looks)
+    for (const QString &text : texts) {
+      QWidget parent;
+      parent.resize(600, 40);
+      QPalette colours = parent.palette();
+      colours.setColor(QPalette::Window, QColor(0, 0, 128));
+      colours.setColor(QPalette::WindowText, Qt::white);
+      parent.setPalette(colours);
+      parent.setAutoFillBackground(true);
+      QLabel plain(&parent);
+      TFittingLabel fitted(&parent);
+      QFont font = parent.font();
+      if (look.PixelSize)
+        font.setPixelSize(look.PixelSize);
+      font.setBold(look.Bold);
+      for (QLabel *label : {&plain, static_cast<QLabel *>(&fitted)}) {
+        label->setFont(font);
+        label->setAlignment(Qt::AlignLeft | look.Vertical);
+        label->setGeometry(0, 0, 558, look.Height);
+        label->setEnabled(look.Enabled);
+        label->setText(text);
+      }
+      const qreal width = QFontMetricsF(fitted.font()).horizontalAdvance(text);
+      ASSERT_LE(width, 558) << text.toStdString();
+      parent.show();
+      const QImage expected = plain.grab().toImage();
+      const QImage drawn = fitted.grab().toImage();
+      EXPECT_TRUE(drawn == expected) << text.toStdString() << " at " << look.PixelSize;
+      // Judged as before: whole in a label as wide as its measured width, made
+      // smaller in one a pixel narrower.
+      const int own = static_cast<int>(std::ceil(width));
+      const QImage whole = plain.grab(QRect(0, 0, own - 1, look.Height)).toImage();
+      fitted.resize(own, look.Height);
+      EXPECT_TRUE(fitted.grab(QRect(0, 0, own - 1, look.Height)).toImage() == whole)
+          << text.toStdString() << " in its own width";
+      fitted.resize(own - 1, look.Height);
+      EXPECT_FALSE(fitted.grab().toImage() == whole) << text.toStdString() << " narrower";
+    }
 }
