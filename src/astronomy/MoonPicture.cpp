@@ -53,6 +53,10 @@ QImage TurnMoonPicture(const QImage &Lit, double Tilt) {
   QImage result(kMoonPictureSize, kMoonPictureSize, QImage::Format_RGB32);
   const QRgb background = kMoonPictureBackground.rgb();
   const bool direct = Lit.format() == QImage::Format_RGB32 || Lit.format() == QImage::Format_ARGB32;
+  // The source rows by address, not by a call per pixel.
+  const uchar *bits = Lit.constBits();
+  const qsizetype stride = Lit.bytesPerLine();
+  const int width = Lit.width(), height = Lit.height();
   for (int y = 0; y < kMoonPictureSize; ++y) {
     auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
     for (int x = 0; x < kMoonPictureSize; ++x) {
@@ -61,8 +65,8 @@ QImage TurnMoonPicture(const QImage &Lit, double Tilt) {
       const int v = static_cast<int>(std::nearbyint(dx * s + dy * c));
       const int sx = (u - 1) / 2 + 51, sy = (v - 1) / 2 + 51;
       QRgb p = background;
-      if (Lit.valid(sx, sy))
-        p = direct ? reinterpret_cast<const QRgb *>(Lit.constScanLine(sy))[sx] : Lit.pixel(sx, sy);
+      if (sx >= 0 && sx < width && sy >= 0 && sy < height)
+        p = direct ? reinterpret_cast<const QRgb *>(bits + sy * stride)[sx] : Lit.pixel(sx, sy);
       out[x] = 0xFF000000u | p;
     }
   }

@@ -16,9 +16,10 @@ void TForm1::UpdateMoonImage(int Waxing, double LitPercent, double Tilt) {
   // file unchanged since it was last decoded is not decoded again.
   auto load = [this](std::size_t slot, const char *name) {
     const QString path = ProgramFolder + QString::fromLatin1(name);
-    FileError(path);
     const QString resolved = ResolvePath(path);
     const QFileInfo file(resolved);
+    if (!file.exists())
+      FileError(path); // ends the program, naming the file
     TKeptPicture &kept = KeptMoonPictures[slot];
     const qint64 size = file.size();
     const QDateTime modified = file.lastModified();
