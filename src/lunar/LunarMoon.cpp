@@ -3,6 +3,7 @@
 #include "lunar/LunarTime.h"
 #include "lunar/LunarTrig.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -211,8 +212,39 @@ double Norm360Lanes(double x) {
 Double2 Norm360Lanes(Double2 x) {
   return Double2{Norm360(x[0]), Norm360(x[1])};
 }
+// Norm360 of each lane of a wide vector, with the operations Norm360 takes in
+// its two exact branches (an angle within two turns, and one below 2^50 in size
+// with its whole turns taken off) and the same tail, so every lane gets
+// Norm360's bits; the truncation is the nearest whole number stepped down where
+// it came out above, which is exact below 2^52. A lane that is larger or not a
+// number sends all of them to Norm360 itself.
 [[gnu::always_inline]] inline fasttrig::Double4 Norm360Lanes(fasttrig::Double4 x) {
-  return fasttrig::Double4{Norm360(x[0]), Norm360(x[1]), Norm360(x[2]), Norm360(x[3])};
+  using V = fasttrig::Double4;
+  using M = fasttrig::Mask4;
+  const V size = x < 0 ? -x : x;
+  for (int lane = 0; lane < 4; ++lane)
+    if (!(size[lane] < 0x1p50))
+      return V{Norm360(x[0]), Norm360(x[1]), Norm360(x[2]), Norm360(x[3])};
+  const V zero = {}, minusZero = -zero;
+  const M signBit = std::bit_cast<M>(x) & std::bit_cast<M>(minusZero);
+  const V signedZero = std::bit_cast<V>(signBit);
+  // Within two turns.
+  const V belowTurn = x == -360.0 ? minusZero : x + 360.0;
+  const V small = x >= 360.0 ? x - 360.0 : (x <= -360.0 ? belowTurn : x);
+  // Larger: x − 360·trunc(x / 360), put right by a turn, and a zero signed as x.
+  const V q = x / 360.0;
+  const V qSize = q < 0 ? -q : q;
+  V whole = (qSize + 0x1p52) - 0x1p52;
+  whole = whole > qSize ? whole - 1.0 : whole;
+  const V turns = std::bit_cast<V>(std::bit_cast<M>(whole) | signBit);
+  V large = x - turns * 360.0;
+  const M positive = x > 0;
+  const M wrongSide = positive ? (large < 0) : (large > 0);
+  large = wrongSide ? large + (positive ? zero + 360.0 : zero - 360.0) : large;
+  large = large == 0 ? signedZero : large;
+  V r = (x > -720.0) & (x < 720.0) ? small : large;
+  r = r < 0 ? r + 360.0 : r;
+  return r >= 360.0 ? zero : r;
 }
 
 // The Moon's series at t (Julian centuries from J2000, TT), before nutation.
