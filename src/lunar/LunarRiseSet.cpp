@@ -64,7 +64,11 @@ public:
     // The Sun's rise altitude is one constant, and the interpolation of three
     // equal values gives that value exactly: its sine is taken once.
     ConstantRiseAltitude = H0[0] == H0[1] && H0[1] == H0[2];
-    SinConstantRiseAltitude = std::sin(H0[1] * kDeg);
+    if (ConstantRiseAltitude) {
+      // The Sun's, the same every day.
+      static const double sinSunRiseAltitude = std::sin(-0.8333 * kDeg);
+      SinConstantRiseAltitude = H0[1] == -0.8333 ? sinSunRiseAltitude : std::sin(H0[1] * kDeg);
+    }
     RaCurve = Through(Ra);
     DecCurve = Through(Dec);
     H0Curve = Through(H0);
