@@ -229,6 +229,37 @@ __attribute__((target("avx2"))) void SamplesFour(const DayTrack &track, double j
   }
 }
 
+// Two secant refinements (those of ComputeRiseSet) side by side, a lane each:
+// every lane that is still going takes refine's step, and a lane that stops
+// keeps its values, so each ends where refine alone ends, to the bit.
+__attribute__((target("avx2"))) void RefineTwo(const DayTrack &track, double a, double b,
+                                               double sinLat, double cosLat, double longitudeWest,
+                                               double &refinedA, double &refinedB) {
+  auto g = [&](Double2 jd) {
+    Double2 out;
+    if (!AboveRiseAltitudeLanes<Double2, Mask2, 2>(track, jd, sinLat, cosLat, longitudeWest, out))
+      out = Double2{AboveRiseAltitude(track, jd[0], sinLat, cosLat, longitudeWest),
+                    AboveRiseAltitude(track, jd[1], sinLat, cosLat, longitudeWest)};
+    return out;
+  };
+  Double2 x0 = {a, b}, x1 = x0 + 0.001;
+  Double2 f0 = g(x0), f1 = g(x1);
+  Mask2 going = f1 != f0;
+  for (int i = 0; i < 8 && (going[0] || going[1]); ++i) {
+    const Double2 x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+    x0 = going ? x1 : x0;
+    f0 = going ? f1 : f0;
+    x1 = going ? x2 : x1;
+    const Double2 f = g(x1);
+    f1 = going ? f : f1;
+    const Double2 apart = x1 - x0;
+    const Mask2 close = (apart < 0 ? -apart : apart) < 1e-7;
+    going = going & ~close & (f1 != f0);
+  }
+  refinedA = x1[0];
+  refinedB = x1[1];
+}
+
 bool ProcessorHasWideLanes() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2");
@@ -308,6 +339,13 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
                                         sinLat, cosLat);
   };
 
+  // The roots of the intervals in order, each with its slope: refined, two at
+  // a time with the wide lanes, then recorded in that order.
+  struct Root {
+    double jd = 0, slope = 0;
+  };
+  Root found[kSteps];
+  int foundCount = 0;
   for (int i = 0; i + 2 <= kSteps; i += 2) {
     const double y0 = samples[i], y1 = samples[i + 1], y2 = samples[i + 2];
     const double a = (y0 + y2) / 2 - y1, b = (y2 - y0) / 2, c = y1;
@@ -330,13 +368,24 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
       const double x = roots[r];
       if (x < -1 || x > 1)
         continue;
-      const double slope = 2 * a * x + b;
-      const double jd = refine(jdStart + (i + 1 + x) * step);
-      if (slope > 0)
-        record(out.rise, jd);
-      else if (slope < 0)
-        record(out.set, jd);
+      found[foundCount++] = {jdStart + (i + 1 + x) * step, 2 * a * x + b};
     }
+  }
+  double refined[kSteps];
+  int next = 0;
+#ifdef LUNAR_WIDE_LANES
+  if (WideLanesSwitch().load(std::memory_order_relaxed))
+    for (; next + 2 <= foundCount; next += 2)
+      RefineTwo(track, found[next].jd, found[next + 1].jd, sinLat, cosLat, longitudeWest,
+                refined[next], refined[next + 1]);
+#endif
+  for (; next < foundCount; ++next)
+    refined[next] = refine(found[next].jd);
+  for (int k = 0; k < foundCount; ++k) {
+    if (found[k].slope > 0)
+      record(out.rise, refined[k]);
+    else if (found[k].slope < 0)
+      record(out.set, refined[k]);
   }
 
   // Upper transit: the first moment in the day at which the hour angle is 0.

@@ -47,9 +47,9 @@ struct RiseSetDay {
 RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitude,
                           double longitudeWest, const ClockRule &rule);
 
-// Whether the search takes its altitude samples four at a time and the Moon's
-// three places of a day at once, which it does on processors with the wide
-// vector instructions; the results are the same to the bit either way.
+// Whether the search takes its altitude samples four at a time, the Moon's three
+// places of a day at once and its refinements two at a time, which it does on
+// processors with the wide vector instructions; the results are the same to the bit either way.
 // SetWideLanes turns that off or back on (where the processor allows it) and
 // returns what is now in force.
 bool WideLanes();

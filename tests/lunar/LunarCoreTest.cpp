@@ -215,9 +215,9 @@ TEST(LunarCore, TwoLanesGiveTheBitsOfOne) {
 }
 
 // Where the processor has the wide vector instructions the search takes its
-// altitude samples four at a time and the Moon's three places at once; every
-// result must be the very one the two-lane forms give, or a time could move by a
-// minute between machines.
+// altitude samples four at a time, the Moon's three places at once and its
+// refinements two at a time; every result must be the very one the narrow forms
+// give, or a time could move by a minute between machines.
 TEST(LunarCore, WideLanesGiveTheBitsOfTwoLanes) {
   const bool wide = WideLanes();
   if (!SetWideLanes(true)) {
