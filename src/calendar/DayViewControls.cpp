@@ -225,7 +225,10 @@ bool TFittingLabel::DrawsItsOwnLine() const {
   const Qt::TextFormat format = textFormat();
   const bool plain = format == Qt::PlainText ||
                      (format == Qt::AutoText && !Qt::mightBeRichText(text()));
-  return plain && !wordWrap() && !text().isEmpty() && !text().isRightToLeft() && !buddy() &&
+  // Underlines and the like are drawn after the text there, so they stay with QLabel.
+  const bool decorated = font().underline() || font().overline() || font().strikeOut();
+  return plain && !decorated && !wordWrap() && !text().isEmpty() && !text().isRightToLeft() &&
+         !buddy() &&
          margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
          (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
          (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
