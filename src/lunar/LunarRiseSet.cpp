@@ -2,6 +2,7 @@
 
 #include "astronomy/FastTrig.h"
 
+#include "lunar/LunarCache.h"
 #include "lunar/LunarMoon.h"
 #include "lunar/LunarSun.h"
 #include "lunar/LunarTime.h"
@@ -295,7 +296,18 @@ RiseSetDay ComputeRiseSet(Body body, int year, int month, int day, double latitu
 
   const DayTrack track(body, jdStart, jdEnd);
   const double lat = std::fmax(-89.9999, std::fmin(89.9999, latitude));
-  const double sinLat = std::sin(lat * kDeg), cosLat = std::cos(lat * kDeg);
+  // A printed year asks for one place day after day: its latitude's sine and
+  // cosine are kept by the latitude's bits (so −0 is not taken for +0).
+  struct LatitudeTrig {
+    double sin = 0, cos = 0;
+  };
+  thread_local LastAnswers<unsigned long long, LatitudeTrig, 2> keptHere;
+  LastAnswers<unsigned long long, LatitudeTrig, 2> &kept = ThreadCopy(keptHere);
+  const auto latitudeBits = std::bit_cast<unsigned long long>(lat);
+  const LatitudeTrig *known = kept.Find(latitudeBits);
+  if (!known)
+    known = &kept.Keep(latitudeBits, {std::sin(lat * kDeg), std::cos(lat * kDeg)});
+  const double sinLat = known->sin, cosLat = known->cos;
   auto g = [&](double jd) { return AboveRiseAltitude(track, jd, sinLat, cosLat, longitudeWest); };
 
   constexpr int kSteps = 24;
