@@ -98,21 +98,38 @@ using Mask2 = long long __attribute__((vector_size(16)));
 using Double4 = double __attribute__((vector_size(32)));
 using Mask4 = long long __attribute__((vector_size(32)));
 
-template <class V, class M> [[gnu::always_inline]] inline void SinCosLanes(V x, V &s, V &c) {
+// The lanes' angles less their nearest quarter turns, and those quarter turns'
+// low bits (from the rounding constant's, as static_cast<long long>(k) & 3 gives
+// them).
+template <class V, class M> [[gnu::always_inline]] inline V ReduceLanes(V x, M &quadrant) {
   constexpr double kTwoOverPi = 6.36619772367581382433e-01;
   constexpr double kPio2Hi = 1.57079632673412561417e+00;
   constexpr double kPio2Lo = 6.07710050650619224932e-11;
   constexpr double kRound = 6755399441055744.0;
   const V rounded = x * kTwoOverPi + kRound;
   const V k = rounded - kRound;
-  const V r = (x - k * kPio2Hi) - k * kPio2Lo;
+  quadrant = std::bit_cast<M>(rounded) & 3;
+  return (x - k * kPio2Hi) - k * kPio2Lo;
+}
+
+template <class V, class M> [[gnu::always_inline]] inline void SinCosLanes(V x, V &s, V &c) {
+  M quadrant;
+  const V r = ReduceLanes<V, M>(x, quadrant);
   const V z = r * r;
   const V sinR = KernelSin(r, z), cosR = KernelCos(z);
-  const M quadrant = std::bit_cast<M>(rounded) & 3;
   const M odd = (quadrant & 1) != 0;
   const V sv = odd ? cosR : sinR, cv = odd ? sinR : cosR;
   s = (quadrant & 2) != 0 ? -sv : sv;
   c = ((quadrant + 1) & 2) != 0 ? -cv : cv;
+}
+
+template <class V, class M> [[gnu::always_inline]] inline V CosLanes(V x) {
+  M quadrant;
+  const V r = ReduceLanes<V, M>(x, quadrant);
+  const V z = r * r;
+  const V sinR = KernelSin(r, z), cosR = KernelCos(z);
+  const V value = (quadrant & 1) != 0 ? sinR : cosR;
+  return ((quadrant + 1) & 2) != 0 ? -value : value;
 }
 
 inline void SinCos2(Double2 x, Double2 &s, Double2 &c) {

@@ -169,20 +169,7 @@ template <class V, class M, int N>
 
   const V decZ = dec * dec;
   const V sinD = fasttrig::KernelSin(dec, decZ), cosD = fasttrig::KernelCos(decZ);
-  // fasttrig::Cos of the hour angle: the quadrant from the rounding constant's
-  // low bits (two's complement), as static_cast<long long>(k) & 3 gives it.
-  constexpr double kTwoOverPi = 6.36619772367581382433e-01;
-  constexpr double kPio2Hi = 1.57079632673412561417e+00;
-  constexpr double kPio2Lo = 6.07710050650619224932e-11;
-  constexpr double kRound = 6755399441055744.0;
-  const V rounded = h * kTwoOverPi + kRound;
-  const V k = rounded - kRound;
-  const V rem = (h - k * kPio2Hi) - k * kPio2Lo;
-  const V z = rem * rem;
-  const V sinR = fasttrig::KernelSin(rem, z), cosR = fasttrig::KernelCos(z);
-  const M quadrant = std::bit_cast<M>(rounded) & 3;
-  const V value = (quadrant & 1) != 0 ? sinR : cosR;
-  const V cosH = ((quadrant + 1) & 2) != 0 ? -value : value;
+  const V cosH = fasttrig::CosLanes<V, M>(h);
 
   V sinRise;
   for (int lane = 0; lane < N; ++lane)

@@ -40,23 +40,20 @@ template <class Trig> Nutation NutationOf(double jdTt) {
     return NutationAt(jdTt);
 }
 
+// Each kind of trigonometry keeps its own last answers.
+template <class Trig> Nutation KeptNutationAt(double jdTt) {
+  thread_local LastAnswers<double, Nutation> keptHere;
+  LastAnswers<double, Nutation> &kept = ThreadCopy(keptHere);
+  if (const Nutation *known = kept.Find(jdTt))
+    return *known;
+  return kept.Keep(jdTt, ComputeNutation<Trig>(jdTt));
+}
+
 } // namespace
 
-Nutation NutationAt(double jdTt) {
-  thread_local LastAnswers<double, Nutation> keptHere;
-  LastAnswers<double, Nutation> &kept = ThreadCopy(keptHere);
-  if (const Nutation *known = kept.Find(jdTt))
-    return *known;
-  return kept.Keep(jdTt, ComputeNutation<LibraryTrig>(jdTt));
-}
+Nutation NutationAt(double jdTt) { return KeptNutationAt<LibraryTrig>(jdTt); }
 
-Nutation SearchNutationAt(double jdTt) {
-  thread_local LastAnswers<double, Nutation> keptHere;
-  LastAnswers<double, Nutation> &kept = ThreadCopy(keptHere);
-  if (const Nutation *known = kept.Find(jdTt))
-    return *known;
-  return kept.Keep(jdTt, ComputeNutation<SearchTrig>(jdTt));
-}
+Nutation SearchNutationAt(double jdTt) { return KeptNutationAt<SearchTrig>(jdTt); }
 
 // Mean obliquity: Meeus, Astronomical Algorithms (2nd ed.), eq. 22.2 (IAU 1980).
 double MeanObliquity(double jdTt) {
@@ -78,23 +75,19 @@ template <class Trig> double ComputeSiderealTime(double jdUt) {
   return Norm360(mean + n.longitude * Trig::Cos(eps));
 }
 
+template <class Trig> double KeptSiderealTime(double jdUt) {
+  thread_local LastAnswers<double, double, 2> keptHere;
+  LastAnswers<double, double, 2> &kept = ThreadCopy(keptHere);
+  if (const double *known = kept.Find(jdUt))
+    return *known;
+  return kept.Keep(jdUt, ComputeSiderealTime<Trig>(jdUt));
+}
+
 } // namespace
 
-double ApparentSiderealTime(double jdUt) {
-  thread_local LastAnswers<double, double, 2> keptHere;
-  LastAnswers<double, double, 2> &kept = ThreadCopy(keptHere);
-  if (const double *known = kept.Find(jdUt))
-    return *known;
-  return kept.Keep(jdUt, ComputeSiderealTime<LibraryTrig>(jdUt));
-}
+double ApparentSiderealTime(double jdUt) { return KeptSiderealTime<LibraryTrig>(jdUt); }
 
-double SearchApparentSiderealTime(double jdUt) {
-  thread_local LastAnswers<double, double, 2> keptHere;
-  LastAnswers<double, double, 2> &kept = ThreadCopy(keptHere);
-  if (const double *known = kept.Find(jdUt))
-    return *known;
-  return kept.Keep(jdUt, ComputeSiderealTime<SearchTrig>(jdUt));
-}
+double SearchApparentSiderealTime(double jdUt) { return KeptSiderealTime<SearchTrig>(jdUt); }
 
 namespace {
 

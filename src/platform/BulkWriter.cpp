@@ -200,24 +200,33 @@ void TBulkWriter::RememberFileSystem(int fd) {
   DeviceFds.push_back(kept);
 }
 
+bool TBulkWriter::LeftAsItIs(bool same, int existing) {
+  if (same) {
+    RememberFileSystem(existing);
+    ++WrittenCount;
+  }
+  if (existing >= 0)
+    ::close(existing);
+  return same;
+}
+
+int TBulkWriter::OpenToWrite(const QByteArray &name) {
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0)
+    ++FailureCount;
+  else
+    RememberFileSystem(fd);
+  return fd;
+}
+
 bool TBulkWriter::Write(const QString &path, const QByteArray &bytes) {
   const QByteArray name = QFile::encodeName(path);
   int existing = -1;
-  const bool same = HoldsAlready(name, bytes.constData(), bytes.size(), existing);
-  if (same)
-    RememberFileSystem(existing);
-  if (existing >= 0)
-    ::close(existing);
-  if (same) {
-    ++WrittenCount;
+  if (LeftAsItIs(HoldsAlready(name, bytes.constData(), bytes.size(), existing), existing))
     return true;
-  }
-  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    ++FailureCount;
+  const int fd = OpenToWrite(name);
+  if (fd < 0)
     return false;
-  }
-  RememberFileSystem(fd);
   const bool written = WriteAll(fd, bytes.constData(), bytes.size());
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
@@ -244,24 +253,15 @@ bool TBulkWriter::CopyFrom(int fromFd, const QString &to, qint64 *bytes) {
     *bytes = 0;
   const QByteArray name = QFile::encodeName(to);
   int existing = -1;
-  const bool same = HoldsAlreadyFile(name, fromFd, existing);
-  if (same)
-    RememberFileSystem(existing);
-  if (existing >= 0)
-    ::close(existing);
-  if (same) {
+  if (LeftAsItIs(HoldsAlreadyFile(name, fromFd, existing), existing)) {
     struct stat info {};
     if (bytes && ::fstat(fromFd, &info) == 0)
       *bytes = info.st_size;
-    ++WrittenCount;
     return true;
   }
-  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    ++FailureCount;
+  const int fd = OpenToWrite(name);
+  if (fd < 0)
     return false;
-  }
-  RememberFileSystem(fd);
   qint64 total = 0;
   bool ok = true;
   // Within the kernel while it can; a plain read and write where it cannot (an

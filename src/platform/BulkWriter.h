@@ -85,6 +85,11 @@ public:
 private:
   friend class TStartCommits;
   void RememberFileSystem(int fd);
+  // A file found holding the bytes already (same) counts as written and is synced
+  // with the set all the same; existing, when open, is closed either way.
+  bool LeftAsItIs(bool same, int existing);
+  // Opens a file to be written from its start; a failure counts as one.
+  int OpenToWrite(const QByteArray &name);
 
   QString MarkerPath;
   int MarkerFolderFd = -1; // open from Begin on

@@ -30,7 +30,22 @@ void SaveScreen(const QString &name) {
   QGuiApplication::primaryScreen()->grabWindow(0).save(ShotFolder() + "/" + name);
 }
 
-class UiScreenshots : public WindowFixture {};
+// The main window, created and shown at the screen's corner; the tests are
+// skipped unless VELTRANO_SCREENSHOT_DIR names a folder.
+class UiScreenshots : public WindowFixture {
+protected:
+  void SetUp() override {
+    if (ShotFolder().isEmpty())
+      GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+    WindowFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+    Form->move(0, 0);
+    Form->show();
+  }
+};
 
 } // namespace
 
@@ -75,12 +90,6 @@ TEST(UiComponentShots, LabelsInEveryStyleAndEffect) {
 }
 
 TEST_F(UiScreenshots, ReportsFontBoxDropped) {
-  if (ShotFolder().isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  NotTheFirstStart();
-  ASSERT_EQ(Create(), -1);
-  Form->move(0, 0);
-  Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
   Form->activateWindow();
   Settle(50);
@@ -149,12 +158,6 @@ TEST(UiComponentShots, SpeedButtonsInEveryState) {
 }
 
 TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
-  if (ShotFolder().isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  NotTheFirstStart();
-  ASSERT_EQ(Create(), -1);
-  Form->move(0, 0);
-  Form->show();
   for (const auto &[page, name] : {std::pair{TForm1::MoonPage, "banner-moon.png"},
                                    std::pair{TForm1::EventsPage, "banner-events.png"},
                                    std::pair{TForm1::AstronomyPage, "banner-astronomy.png"}}) {
@@ -222,12 +225,6 @@ TEST(UiComponentShots, ZoomAtFactorsTwoAndEight) {
 
 // The pages whose texts are angled labels fitted to their captions.
 TEST_F(UiScreenshots, FittedLabelPages) {
-  if (ShotFolder().isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  NotTheFirstStart();
-  ASSERT_EQ(Create(), -1);
-  Form->move(0, 0);
-  Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
   Form->ToolButton16Click();
   Settle(50);
