@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -366,4 +367,32 @@ bool TStartCommits::Finish() {
   if (Queue->Worker.joinable())
     Queue->Worker.join();
   return Queue->Result;
+}
+
+bool WriteRebuildableFile(const QString &path, const QByteArray &bytes) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const QFileInfo target(path);
+  if (target.isDir())
+    return false;
+  const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".vtsave-");
+  QByteArray temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    QString name = stem;
+    for (int i = 0; i < 6; ++i)
+      name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    temporary = QFile::encodeName(name);
+    fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST)
+      return false;
+  }
+  if (fd < 0)
+    return false;
+  const bool written = WriteAll(fd, bytes.constData(), bytes.size());
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    ::unlink(temporary.constData());
+    return false;
+  }
+  return true;
 }

@@ -131,3 +131,14 @@ private:
   std::unique_ptr<TQueue> Queue;
   int TearDownTicket = 0;
 };
+
+// Writes a file that the program makes again whenever it is missing or does not
+// read well (a cache, such as a globe layer's index): the bytes go whole to a
+// temporary file beside it, which is then renamed over path, so a reader never
+// finds a half-written file while the system runs; but nothing is synced. After a
+// power cut the file may be empty or damaged, and its reader must refuse it and
+// make it again. The temporary file is named as WriteFileAtomically names its own
+// (".name.vtsave-XXXXXX"), so the sweep of stray temporaries removes one left by a
+// killed process. True when the new content is under the final name; on false the
+// old file is untouched and no temporary file is left.
+bool WriteRebuildableFile(const QString &path, const QByteArray &bytes);

@@ -219,6 +219,27 @@ TEST(LayerFiles, MetadataIsWrittenReadWhenCurrentAndRebuiltWhenDamaged) {
   badClass[good.size() - 5 * count] = char(9); // the first index entry's class
   EXPECT_EQ(openWith(badClass, dataTime), count);
   EXPECT_EQ(ReadAll(md), good) << "a damaged metadata file is replaced";
+  // The file is not synced when it is written, so a crash can leave it cut, or
+  // at its full length with its end never written (zeros), or longer: each is
+  // refused and made again.
+  const int indexStart = int(good.size()) - 5 * count;
+  struct Torn {
+    const char *Name;
+    QByteArray Bytes;
+  } torn[] = {
+      {"all zeros", QByteArray(good.size(), '\0')},
+      {"the last entry zeros", good.left(good.size() - 5) + QByteArray(5, '\0')},
+      {"the last position zeros", good.left(good.size() - 4) + QByteArray(4, '\0')},
+      {"the index zeros", good.left(indexStart) + QByteArray(5 * count, '\0')},
+      {"two entries swapped", good.left(indexStart) + good.mid(indexStart + 5, 5) + good.mid(indexStart, 5) +
+                                  good.mid(indexStart + 10)},
+      {"a byte more", good + '\0'},
+      {"a second copy after it", good + good},
+  };
+  for (const Torn &t : torn) {
+    EXPECT_EQ(openWith(t.Bytes, dataTime), count) << t.Name;
+    EXPECT_EQ(ReadAll(md), good) << t.Name << ": refused and made again";
+  }
   // A day older: ignored (and rewritten).
   QByteArray fewer = good;
   EXPECT_EQ(openWith(fewer, dataTime.addDays(-1)), count);

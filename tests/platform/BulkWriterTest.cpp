@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -229,4 +230,32 @@ TEST_F(BulkWriterTest, AProcessEndedByCodeSyncsAndMarksTheStartsSetsFirst) {
     EXPECT_TRUE(TBulkWriter::Complete(Marker));
   }
   SetProcessEnd(nullptr);
+}
+
+TEST_F(BulkWriterTest, ARebuildableFileIsReplacedWholeAndAFailureLeavesTheOldOne) {
+  const QString target = Path("index.md");
+  // A new file, then a replacement of another length: whole each time, and no
+  // temporary file left beside it.
+  ASSERT_TRUE(WriteRebuildableFile(target, "first content"));
+  EXPECT_EQ(ReadAll(target), "first content");
+  ASSERT_TRUE(WriteRebuildableFile(target, "2nd"));
+  EXPECT_EQ(ReadAll(target), "2nd");
+  ASSERT_TRUE(WriteRebuildableFile(target, QByteArray()));
+  EXPECT_EQ(ReadAll(target), QByteArray());
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"index.md"});
+  // A folder in the way, a missing folder, a folder that may not be written:
+  // false, and nothing changed or left behind.
+  ASSERT_TRUE(QDir().mkpath(Path("a folder")));
+  EXPECT_FALSE(WriteRebuildableFile(Path("a folder"), "x"));
+  EXPECT_TRUE(QFileInfo(Path("a folder")).isDir());
+  EXPECT_FALSE(WriteRebuildableFile(Path("missing/index.md"), "x"));
+  ASSERT_TRUE(QDir().mkpath(Path("locked")));
+  ASSERT_TRUE(WriteRebuildableFile(Path("locked/index.md"), "old"));
+  QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner);
+  if (::access(QFile::encodeName(Path("locked")).constData(), W_OK) != 0) { // not as root
+    EXPECT_FALSE(WriteRebuildableFile(Path("locked/index.md"), "new"));
+    EXPECT_EQ(ReadAll(Path("locked/index.md")), "old");
+  }
+  QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(QDir(Path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"index.md"});
 }

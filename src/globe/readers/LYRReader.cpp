@@ -1,10 +1,10 @@
 #include "globe/readers/LYRReader.h"
 
 #include "globe/control/GlobeControl.h"
+#include "platform/BulkWriter.h"
 #include "platform/PathResolver.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 TMemoryMapStream::TMemoryMapStream(const QString &fileName) : File(fileName) {
   if (!File.open(QIODevice::ReadOnly))
@@ -155,11 +155,10 @@ void TGlobeLYRStreamReader::SaveMetaData() {
   const QString name = MetaDataFileName(FileName);
   if (name.isEmpty())
     return;
-  QSaveFile f(ResolvePath(name));
-  if (f.open(QIODevice::WriteOnly)) {
-    f.write(MetaDataBytes());
-    f.commit();
-  }
+  // The index is made again from the layer file whenever this file is missing or
+  // does not read whole, so it is not synced: nine of them on a first start cost
+  // more waiting for the disk than the rest of the start's single saves.
+  WriteRebuildableFile(ResolvePath(name), MetaDataBytes());
 }
 
 void TGlobeLYRStreamReader::ReadMetaDataBytes(const QByteArray &bytes) {
@@ -181,13 +180,20 @@ void TGlobeLYRStreamReader::ReadMetaDataBytes(const QByteArray &bytes) {
       throw EGlobeException(QStringLiteral("Index size %1 does not match %2 entries").arg(m).arg(Count()));
     r.RequireBytes(int64_t(m) * 5);
     std::vector<TIndexEntry> index(static_cast<size_t>(m));
+    // The objects lie one after another in the layer file, so their positions
+    // rise; a file cut or left with zeros by a crash breaks that, or ends early
+    // or late, and is refused (the index is then made again).
+    int32_t previous = 1;
     for (int32_t i = 0; i < m; ++i) {
       index[size_t(i)].ClassIndex = r.ReadByte();
       index[size_t(i)].Position = r.ReadInteger();
-      if (index[size_t(i)].ClassIndex >= classes || index[size_t(i)].Position < 0 ||
+      if (index[size_t(i)].ClassIndex >= classes || index[size_t(i)].Position <= previous ||
           (Data && index[size_t(i)].Position >= Data->GetSize()))
         throw EGlobeException(QStringLiteral("Bad index entry %1").arg(i));
+      previous = index[size_t(i)].Position;
     }
+    if (stream.Left() != 0)
+      throw EGlobeException(QStringLiteral("%1 bytes after the index").arg(stream.Left()));
     ClassList = names;
     Index = std::move(index);
   } catch (...) {
