@@ -1,8 +1,9 @@
 // What the user waits for when the date changes: one day-view refresh from the
 // main date picker to the painted page, on the real main window created on a copy
 // of the shipped program folder. The targets are 1 ms for a date within the shown
-// month and 2 ms for another month, whose picture is decoded (timed on its own
-// too) and scaled to the page by the picture label, partly on Qt's worker
+// month and 2 ms for another month: the next one, whose picture the page decoded
+// and scaled ahead, and a jump, whose picture is decoded at the change (timed on
+// its own too) and scaled to the page by the picture box, partly on Qt's worker
 // threads. The event loop paints only what changed ("ChangedOnly"); the whole
 // page repainted is the figure compared with earlier measurements.
 #include "app/PagesF.h"
@@ -10,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "support/TempProgramFolder.h"
 #include "ui/JpegReader.h"
+#include "ui/MonthPictureCache.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -65,12 +67,24 @@ void BM_DateChangeWithinTheMonthChangedOnly(benchmark::State &state) {
 }
 BENCHMARK(BM_DateChangeWithinTheMonthChangedOnly)->Unit(benchmark::kMillisecond);
 
-// A new month each time, with its picture decoded.
+// The month pictures the page decodes ahead of a change are made ready
+// between two changes, as while a user looks at a month; the waiting is not
+// timed.
+void AwaitPicturesAhead(benchmark::State &state) {
+  state.PauseTiming();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  if (Window->MonthPictures)
+    Window->MonthPictures->Wait();
+  state.ResumeTiming();
+}
+
+// The next month each time: its picture was decoded and scaled ahead.
 void BM_DateChangeToAnotherMonth(benchmark::State &state) {
   int month = 0;
   for (auto _ : state) {
     month = month % 12 + 1;
     ShowDate(QDate(2024, month, 15));
+    AwaitPicturesAhead(state);
   }
   benchmark::DoNotOptimize(Window->MonthPictureLoads);
 }
@@ -82,10 +96,36 @@ void BM_DateChangeToAnotherMonthChangedOnly(benchmark::State &state) {
   for (auto _ : state) {
     month = month % 12 + 1;
     ShowDate(QDate(2024, month, 15), false);
+    AwaitPicturesAhead(state);
   }
   benchmark::DoNotOptimize(Window->MonthPictureLoads);
 }
 BENCHMARK(BM_DateChangeToAnotherMonthChangedOnly)->Unit(benchmark::kMillisecond);
+
+// Five months on each time: the picture was not decoded ahead, so it is
+// decoded at the change and scaled by the picture box.
+void BM_DateJumpToAnotherMonth(benchmark::State &state) {
+  int month = 0;
+  for (auto _ : state) {
+    month = (month + 4) % 12 + 1;
+    ShowDate(QDate(2024, month, 15));
+    AwaitPicturesAhead(state);
+  }
+  benchmark::DoNotOptimize(Window->MonthPictureLoads);
+}
+BENCHMARK(BM_DateJumpToAnotherMonth)->Unit(benchmark::kMillisecond);
+
+// The same, painting only the controls the refresh changed.
+void BM_DateJumpToAnotherMonthChangedOnly(benchmark::State &state) {
+  int month = 0;
+  for (auto _ : state) {
+    month = (month + 4) % 12 + 1;
+    ShowDate(QDate(2024, month, 15), false);
+    AwaitPicturesAhead(state);
+  }
+  benchmark::DoNotOptimize(Window->MonthPictureLoads);
+}
+BENCHMARK(BM_DateJumpToAnotherMonthChangedOnly)->Unit(benchmark::kMillisecond);
 
 // The month picture's decoding alone, into the format the page shows it from.
 void BM_MonthPictureDecoding(benchmark::State &state) {

@@ -8,6 +8,7 @@
 #include "app/PagesF.h"
 #include "ui/components/TranComp.h"
 #include "calendar/DayViewControls.h"
+#include "ui/MonthPictureLabel.h"
 
 #include <QButtonGroup>
 #include <QPainter>
@@ -163,7 +164,8 @@ void TForm1::BuildCalendarPage() {
   for (QToolButton *step : {SpeedButton1, DayLessButton, SpeedButton13, SpeedButton2})
     step->hide();
 
-  StarSignImage = Image(page, "StarSignImage", 6, 100, 272, 126);
+  StarSignImage = Place<TPictureLabel>(page, "StarSignImage", 6, 100, 272, 126);
+  StarSignImage->setScaledContents(true);
 
   Panel3 = Panel(page, "Panel3", 6, 228, 272, 17);
   Shape32 = Panel(Panel3, "Shape32", 0, 0, 272, 17);

@@ -8,6 +8,8 @@
 #include "platform/PathResolver.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
+#include "ui/MonthPictureCache.h"
+#include "ui/MonthPictureLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,19 +38,51 @@ void TForm1::ShowMonthPicture(int month) {
       ++MonthPictureLoads;
     }
   }
+  QImage scaled;
+  QString path;
   if (!UserCalendarImage) {
     const QString file =
         ProgramFolder + MonthPictureName(month, NaturePack, HomeLocation.HomeLatitude);
     FileError(file); // a missing month picture ends the program
     ++MonthPictureLoads;
-    // Decoded into the format the picture is painted from, so that making the
-    // label's pixmap converts nothing.
-    if (!ReadJpegFile(ResolvePath(file), picture, error, QImage::Format_RGB32))
+    if (!MonthPictures)
+      MonthPictures = std::make_shared<TMonthPictureCache>();
+    path = ResolvePath(file);
+    TMonthPictureCache::TPicture ahead;
+    if (MonthPictures->Take(path, ahead)) {
+      picture = ahead.Picture;
+      scaled = ahead.Scaled;
+    } else if (!ReadJpegFile(path, picture, error, QImage::Format_RGB32)) {
+      // Decoded into the format the picture is painted from, so that making the
+      // label's pixmap converts nothing.
       throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(file, error));
+    }
   }
   MonthPicture = picture;
   PictureMonth = month;
   StarSignImage->setPixmap(QPixmap::fromImage(MonthPicture));
+  auto *box = dynamic_cast<TPictureLabel *>(StarSignImage);
+  if (!box || path.isEmpty())
+    return;
+  if (!scaled.isNull() && scaled.size() == box->ScaledSize())
+    box->SetScaledPixmap(scaled);
+  // The next and the previous month's pictures are made ready while the user
+  // looks at this one: started once the event loop has painted the change, so
+  // that the decoding does not compete with it.
+  QStringList keep{path};
+  for (const int next : {month % 12 + 1, (month + 10) % 12 + 1})
+    keep << ResolvePath(ProgramFolder +
+                        MonthPictureName(next, NaturePack, HomeLocation.HomeLatitude));
+  MonthPictures->KeepOnly(keep);
+  QMetaObject::invokeMethod(
+      this,
+      [cache = std::weak_ptr<TMonthPictureCache>(MonthPictures), keep, size = box->ScaledSize()] {
+        if (const auto pictures = cache.lock()) {
+          pictures->Prefetch(keep[1], size);
+          pictures->Prefetch(keep[2], size);
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void TForm1::DateTimePicker1Change() {

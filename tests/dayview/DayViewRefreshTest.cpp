@@ -5,6 +5,9 @@
 
 #include "calendar/MonthGrid.h"
 #include "platform/SettingsFile.h"
+#include "ui/JpegReader.h"
+#include "ui/MonthPictureCache.h"
+#include "ui/MonthPictureLabel.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -346,6 +349,148 @@ TEST_F(DayViewWindow, MissingMonthPictureEndsTheProgramWithItsMessage) {
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("June.JPG")) << Dialogs.Shown[0].Text.toStdString();
   EXPECT_TRUE(Form->ShuttingDown);
 }
+
+// --- Month pictures decoded ahead ---
+
+namespace {
+
+// What a plain picture box (QLabel, scaled contents) paints for Picture.
+QImage PaintedByQLabel(const QPixmap &picture, QSize size, int frame, int margin, bool enabled) {
+  QLabel label;
+  label.setScaledContents(true);
+  label.setFrameStyle(frame);
+  label.setMargin(margin);
+  label.resize(size);
+  label.setPixmap(picture);
+  label.setEnabled(enabled);
+  return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Painted(QWidget *widget) {
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(PictureLabel, PaintsTheScaledPixmapItIsHandedAsQLabelPaintsItsOwn) {
+  QImage source;
+  QString error;
+  ASSERT_TRUE(ReadJpegFile(QStringLiteral(VELTRANO_TEST_DATA_DIR "/Seasons_Nature_01/January.JPG"),
+                           source, error, QImage::Format_RGB32))
+      << error.toStdString();
+  const QPixmap picture = QPixmap::fromImage(source);
+  struct TLook {
+    int Frame, Margin;
+    bool Enabled;
+  };
+  for (const TLook look : {TLook{QFrame::NoFrame, 0, true}, TLook{QFrame::NoFrame, 0, false},
+                           TLook{QFrame::Box | QFrame::Plain, 3, true}}) {
+    TPictureLabel label;
+    label.setScaledContents(true);
+    label.setFrameStyle(look.Frame);
+    label.setMargin(look.Margin);
+    label.resize(272, 126);
+    label.setPixmap(picture);
+    label.setEnabled(look.Enabled);
+    const QImage scaled = picture.toImage().scaled(label.ScaledSize(), Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation);
+    label.SetScaledPixmap(scaled);
+    EXPECT_EQ(Painted(&label),
+              PaintedByQLabel(picture, label.size(), look.Frame, look.Margin, look.Enabled))
+        << "frame " << look.Frame << ", margin " << look.Margin << ", enabled " << look.Enabled;
+  }
+
+  // The pixmap handed is the one painted (a red one shows red) while the label
+  // shows the picture it was made for; another picture is scaled by QLabel.
+  TPictureLabel label;
+  label.setScaledContents(true);
+  label.resize(272, 126);
+  label.setPixmap(picture);
+  QImage red(label.ScaledSize(), QImage::Format_RGB32);
+  red.fill(Qt::red);
+  label.SetScaledPixmap(red);
+  EXPECT_EQ(Painted(&label).pixel(100, 60), QColor(Qt::red).rgb());
+  const QPixmap other = QPixmap::fromImage(source.mirrored());
+  label.setPixmap(other);
+  EXPECT_EQ(Painted(&label), PaintedByQLabel(other, label.size(), QFrame::NoFrame, 0, true));
+  label.setPixmap(picture);
+  label.resize(300, 126); // a pixmap scaled for another size is not used
+  EXPECT_EQ(Painted(&label), PaintedByQLabel(picture, label.size(), QFrame::NoFrame, 0, true));
+}
+
+namespace {
+
+enum class TAfterDecoding { Kept, Replaced, Removed };
+
+class PicturesAhead : public DayViewWindow,
+                      public ::testing::WithParamInterface<TAfterDecoding> {
+protected:
+  // Lets the page decode the neighbouring months' pictures, as it does while
+  // the user looks at a month.
+  void AwaitPicturesAhead() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    ASSERT_TRUE(Form->MonthPictures);
+    Form->MonthPictures->Wait();
+  }
+};
+
+} // namespace
+
+TEST_P(PicturesAhead, NextMonthShowsThePictureAsItIsOnDisk) {
+  Form->NaturePack = 1;
+  Form->HomeLocation.HomeLatitude = 51.5;
+  Show(QDate(2024, 1, 15));
+  ASSERT_NO_FATAL_FAILURE(AwaitPicturesAhead());
+  const QString february = ResolvePath(Folder.Path() + "Seasons_Nature_01\\February.JPG");
+  if (GetParam() == TAfterDecoding::Replaced) {
+    // Another picture under the same name, even with the old time stamp.
+    const QDateTime stamp = QFileInfo(february).lastModified();
+    ASSERT_TRUE(QFile::remove(february));
+    ASSERT_TRUE(QFile::copy(ResolvePath(Folder.Path() + "Seasons_Nature_02\\October.JPG"),
+                            february));
+    QFile file(february);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+  }
+  if (GetParam() == TAfterDecoding::Removed) {
+    ASSERT_TRUE(QFile::remove(february));
+    int code = -1;
+    try {
+      Show(QDate(2024, 2, 15));
+    } catch (const EProcessEnded &ended) {
+      code = ended.Code;
+    }
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].Text.contains("February.JPG"));
+    return;
+  }
+  Show(QDate(2024, 2, 15));
+  QImage expected;
+  QString error;
+  ASSERT_TRUE(ReadJpegFile(february, expected, error, QImage::Format_RGB32));
+  EXPECT_EQ(Form->MonthPicture, expected);
+  EXPECT_EQ(Form->StarSignImage->pixmap().toImage(), expected);
+  // Painted pixel for pixel as a plain picture box paints it.
+  EXPECT_EQ(Painted(Form->StarSignImage),
+            PaintedByQLabel(Form->StarSignImage->pixmap(), Form->StarSignImage->size(),
+                            Form->StarSignImage->frameStyle(), Form->StarSignImage->margin(),
+                            true));
+  // And back: January was decoded ahead again while February was shown.
+  ASSERT_NO_FATAL_FAILURE(AwaitPicturesAhead());
+  Show(QDate(2024, 1, 15));
+  ASSERT_TRUE(ReadJpegFile(ResolvePath(Folder.Path() + "Seasons_Nature_01\\January.JPG"),
+                           expected, error, QImage::Format_RGB32));
+  EXPECT_EQ(Form->StarSignImage->pixmap().toImage(), expected);
+  EXPECT_EQ(Painted(Form->StarSignImage),
+            PaintedByQLabel(Form->StarSignImage->pixmap(), Form->StarSignImage->size(),
+                            Form->StarSignImage->frameStyle(), Form->StarSignImage->margin(),
+                            true));
+}
+
+INSTANTIATE_TEST_SUITE_P(DayViewWindow, PicturesAhead,
+                         ::testing::Values(TAfterDecoding::Kept, TAfterDecoding::Replaced,
+                                           TAfterDecoding::Removed));
 
 // --- The Julian view's displays ---
 
