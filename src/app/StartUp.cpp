@@ -16,6 +16,7 @@
 #include "platform/BulkWriter.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
+#include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
@@ -67,8 +68,12 @@ int RunStartUp(int argc, char **argv) {
   InstallPreviewWindow();
   SetApplicationTitle(QStringLiteral("Veltrano 2008"));
 
-  // There is no relaunch on this system; the marker is reset on every start.
-  ResetRelaunchMarker();
+  // There is no relaunch on this system; the marker is reset on every start. On a
+  // first start its key is made too: key and value go to the store in one save.
+  {
+    const TKeyStoreBatch marker;
+    ResetRelaunchMarker();
+  }
 
   TSingleInstance instance;
   if (!instance.TryLock()) {
