@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
 #include "platform/PathResolver.h"
+#include "ui/ImageLists.h"
 #include "worldtime/ZoneMapLabels.h"
 
 #include <QApplication>
@@ -103,7 +104,10 @@ void TForm1::BuildZoneMapControls() {
   ToolButton52->setText(QStringLiteral("H"));
   ToolButton52->setToolTip(QStringLiteral("Home Location"));
   Image3 = Place<QToolButton>(calendar, "Image3", 546, 1, 22, 17);
-  Image3->setText(QStringLiteral("\u23F0"));
+  // The date-and-time picture of the main image list: a clock character in the text
+  // would need a font that has it, which many desktops lack.
+  Image3->setIcon(MainListIcon(71));
+  Image3->setIconSize(QSize(14, 14));
   Image3->setToolTip(QStringLiteral("Clock Control Panel"));
   Panel21 = Panel(calendar, "Panel21", 0, 355, 567, 55);
   ListBox1 = Place<QListWidget>(Panel21, "ListBox1", 0, 0, 567, 55);

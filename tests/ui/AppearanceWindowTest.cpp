@@ -766,6 +766,17 @@ TEST_F(AppearanceWindow, PageButtonsCarryTheirPictures) {
   }
 }
 
+// The Calendar page's desk-clock button shows the list's clock picture, not a
+// character that the desktop's fonts may lack.
+TEST_F(AppearanceWindow, TheDeskClockButtonIsAPicture) {
+  ASSERT_EQ(Create(), -1);
+  auto *button = Form->findChild<QToolButton *>(QStringLiteral("Image3"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->text().isEmpty());
+  ASSERT_FALSE(button->icon().isNull());
+  EXPECT_EQ(IconImage(button->icon()), ListPicture(false, 71));
+}
+
 // The pages whose buttons took pictures, for a person to look at; written only
 // when VELTRANO_SCREENSHOT_DIR names a folder.
 TEST_F(AppearanceWindow, PageButtonPictureScreenshots) {
