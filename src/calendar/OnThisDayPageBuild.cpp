@@ -110,7 +110,8 @@ void TForm1::BuildOnThisDayPage() {
                                 QStringLiteral("Next"), 44, 92, 20, 20);
   LastQuoteButton = GlyphButton(QuotePanel, "LastQuoteButton", QStyle::SP_MediaSkipForward,
                                 QStringLiteral("Last"), 65, 92, 20, 20);
-  Label333 = Label(QuotePanel, "Label333", QString(), 88, 94, 57, 16);
+  // The quotation count is drawn smaller when a wide font would cut it.
+  Label333 = Place<TFittingLabel>(QuotePanel, "Label333", 88, 94, 57, 16);
   Label333->setAlignment(Qt::AlignCenter);
   SpeedButton81 = Button(QuotePanel, "SpeedButton81", QStringLiteral("Random"), 145, 92, 57, 20);
   Button18 = Button(QuotePanel, "Button18", QStringLiteral("New"), 2, 114, 49, 22);

@@ -456,6 +456,32 @@ TEST_F(ShadowLabelFixture, BannerShadowSitsTwoPixelsLowerRight) {
   EXPECT_NEAR(face.center().x(), 100, 3);
 }
 
+// A banner's caption too long for its width is drawn smaller instead of cut at
+// both ends; one that fits keeps its size.
+TEST_F(ShadowLabelFixture, ABannerShrinksALongCaptionToFit) {
+  label->SetAutoSize(false);
+  label->resize(240, 30);
+  label->SetAlignment(Qt::AlignHCenter);
+  label->SetShadowSize(0);
+  label->SetColor(QColor(0, 0, 128));
+  label->setText(QStringLiteral("Next event in 8 days >> Winter Begins"));
+  // Columns at the edges that show text: the caption runs past them.
+  auto edgesTouched = [&] {
+    const QImage image = label->Render();
+    int touched = 0;
+    for (int x : {0, 1, image.width() - 2, image.width() - 1})
+      for (int y = 0; y < image.height(); ++y)
+        touched += (image.pixel(x, y) | 0xff000000u) == qRgb(255, 255, 255) ? 1 : 0;
+    return touched;
+  };
+  EXPECT_GT(edgesTouched(), 0);
+  label->SetShrinkToFit(true);
+  EXPECT_EQ(edgesTouched(), 0);
+  EXPECT_LT(label->DrawnFont(label->text()).pixelSize(), label->font().pixelSize());
+  label->setText(QStringLiteral("I"));
+  EXPECT_EQ(label->DrawnFont(label->text()), label->font());
+}
+
 TEST(ImageLists, TheNumberedPicturesAreThere) {
   for (int index : {20, 21, 50, 51, 52}) {
     const QImage image = MainListImage(index);

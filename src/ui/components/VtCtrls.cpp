@@ -644,9 +644,33 @@ int ShadowText(QPainter *painter, const QFont &font, const QString &text, QRect 
 
 } // namespace
 
+void TVtCustomLabel::SetShrinkToFit(bool value) {
+  if (FShrinkToFit == value)
+    return;
+  FShrinkToFit = value;
+  update();
+}
+
+QFont TVtCustomLabel::DrawnFont(const QString &caption) const {
+  QFont drawn = font();
+  if (!FShrinkToFit || FWordWrap || FAutoSize || caption.contains(QLatin1Char('\n')))
+    return drawn;
+  const int room = width() - 2 - FShadowSize;
+  const bool pixels = drawn.pixelSize() > 0;
+  int size = pixels ? drawn.pixelSize() : drawn.pointSize();
+  while (size > 8 && QFontMetrics(drawn).horizontalAdvance(caption) > room) {
+    --size;
+    if (pixels)
+      drawn.setPixelSize(size);
+    else
+      drawn.setPointSize(size);
+  }
+  return drawn;
+}
+
 int TVtCustomLabel::PaintShadowText(QPainter *painter, const QString &text, QRect &rect, int flags,
                                     bool measure) const {
-  return ShadowText(painter, font(), text, rect, flags, measure,
+  return ShadowText(painter, DrawnFont(text), text, rect, flags, measure,
                     ShadowOffset(FShadowPos, FShadowSize), FShadowSize, FShadowColor,
                     NormalTextColour());
 }
@@ -663,11 +687,11 @@ int TVtCustomLabel::DrawLabelText(QPainter *painter, QRect &rect, int flags, boo
     const int size = FShadowSize == 0 ? 1 : FShadowSize;
     const TShadowPosition position =
         FShadowSize == 0 ? TShadowPosition::spRightBottom : FShadowPos;
-    return ShadowText(painter, font(), caption, rect, flags, measure, ShadowOffset(position, size),
-                      size, palette().color(QPalette::Light),
+    return ShadowText(painter, DrawnFont(caption), caption, rect, flags, measure,
+                      ShadowOffset(position, size), size, palette().color(QPalette::Light),
                       palette().color(QPalette::Disabled, QPalette::WindowText));
   }
-  return ShadowText(painter, font(), caption, rect, flags, measure,
+  return ShadowText(painter, DrawnFont(caption), caption, rect, flags, measure,
                     ShadowOffset(FShadowPos, FShadowSize), FShadowSize, FShadowColor,
                     NormalTextColour());
 }
@@ -793,4 +817,7 @@ void SetUpPageBanner(TVtLabel *label) {
   label->SetShadowColor(Qt::black);
   label->SetShadowSize(2);
   label->SetShadowPos(TShadowPosition::spRightBottom);
+  // The day's texts vary in length and the desktop's stand-in for Arial may be
+  // wider than the font the rows were laid out for.
+  label->SetShrinkToFit(true);
 }

@@ -192,6 +192,10 @@ public:
   void SetTransparent(bool value);
   bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool value);
+  // A one-line caption wider than the label is drawn in a smaller size of the
+  // font until it fits (not below 8 pixels), instead of being cut.
+  bool ShrinkToFit() const { return FShrinkToFit; }
+  void SetShrinkToFit(bool value);
   QColor Color() const { return FColor; }
   void SetColor(const QColor &value);
   QColor FontColor() const { return FFontColor; }
@@ -208,6 +212,8 @@ public:
                       bool measure) const;
   // The caption with the label's look; rect as above.
   int DrawLabelText(class QPainter *painter, QRect &rect, int flags, bool measure) const;
+  // The font the caption is drawn in: the label's, smaller where ShrinkToFit needs it.
+  QFont DrawnFont(const QString &caption) const;
   void FitToText();
   QImage Render();
 
@@ -237,6 +243,7 @@ private:
   bool FShowFocus = false;
   bool FTransparent = false;
   bool FWordWrap = false;
+  bool FShrinkToFit = false;
   QColor FColor;
   QColor FFontColor; // none: the palette's text colour
   bool FMouseInControl = false;
