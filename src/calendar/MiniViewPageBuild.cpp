@@ -8,6 +8,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QToolButton>
 
 using namespace PageBuild;
@@ -15,6 +17,32 @@ using namespace PageBuild;
 namespace {
 // The window's client is 260 pixels wide; the page inside the tab frame is 256.
 constexpr int kPageWidth = 256;
+
+// The picker's box is narrow: where the desktop's font would cut the longest date
+// it shows ("dd MMMM yyyy"), a smaller size of that font is used.
+void FitLongestDate(QDateEdit *picker) {
+  QString month;
+  for (int m = 1; m <= 12; ++m)
+    if (picker->locale().monthName(m).size() >= month.size())
+      month = picker->locale().monthName(m);
+  QStyleOptionSpinBox option;
+  option.initFrom(picker);
+  option.rect = QRect(QPoint(0, 0), picker->size());
+  option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  const int room = picker->style()
+                       ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField,
+                                        picker)
+                       .width() -
+                   4;
+  const QString widest = QStringLiteral("28 ") + month + QStringLiteral(" 2150");
+  QFont font = picker->font();
+  if (font.pointSizeF() <= 0)
+    return; // a size in pixels: left as it is
+  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(widest) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  if (font != picker->font())
+    picker->setFont(font);
+}
 
 QToolButton *Step(QWidget *page, const char *name, const char *caption, int left) {
   auto *button = Place<QToolButton>(page, name, left, 24, 22, 22);
@@ -37,6 +65,7 @@ void TForm1::BuildMiniViewPage() {
   SpeedButton30 = Step(page, "SpeedButton30", "-D", 46);
   DateTimePicker3 = Place<QDateEdit>(page, "DateTimePicker3", 69, 24, 120, 22);
   DateTimePicker3->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  FitLongestDate(DateTimePicker3);
   SpeedButton31 = Step(page, "SpeedButton31", "+D", 190);
   SpeedButton32 = Step(page, "SpeedButton32", "+M", 212);
   SpeedButton33 = Step(page, "SpeedButton33", "+Y", 234);

@@ -6,6 +6,9 @@
 #include "calendar/JewishDateDialog.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -47,6 +50,20 @@ TEST_F(MiniViewWindow, DayCellsAndStepsMoveTheMainDate) {
   EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2025, 2, 28));
   Form->SpeedButton31->click(); // +D
   EXPECT_EQ(Shown(), QDate(2025, 3, 1));
+}
+
+// The picker's narrow box shows the longest date whole, in whatever font the
+// desktop gives it (a smaller size where that font is wide).
+TEST_F(MiniViewWindow, TheLongestDateFitsThePicker) {
+  QDateEdit *picker = Form->DateTimePicker3;
+  picker->setDate(QDate(2026, 9, 28));
+  QStyleOptionSpinBox option;
+  option.initFrom(picker);
+  option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  const QRect field = picker->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                      QStyle::SC_SpinBoxEditField, picker);
+  EXPECT_LE(QFontMetrics(picker->font()).horizontalAdvance(picker->text()), field.width() - 4)
+      << picker->text().toStdString();
 }
 
 TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
