@@ -24,17 +24,23 @@ const TAstroLibrary &Library() {
   return library;
 }
 
+// London with its summer-time window, the home both benchmarks compute for.
+TAstroHome London() {
+  TAstroHome london;
+  london.Latitude = 51.5074;
+  london.Longitude = 0.1278;
+  london.DstStartDay = 91;
+  london.DstEndDay = 301;
+  return london;
+}
+
 void TenYearsOfSunAndMoonTexts(benchmark::State &state) {
   const TLibraryAstroEntries lib(Library());
   if (!Library().IsLoaded()) {
     state.SkipWithError("the astronomy library did not load");
     return;
   }
-  TAstroHome london;
-  london.Latitude = 51.5074;
-  london.Longitude = 0.1278;
-  london.DstStartDay = 91;
-  london.DstEndDay = 301;
+  const TAstroHome london = London();
   TPhaseSettings settings{london, 0, true};
   for (auto _ : state) {
     int spring = 0;
@@ -58,11 +64,7 @@ void AboutPageBenchmark(benchmark::State &state) {
     state.SkipWithError("the astronomy library did not load");
     return;
   }
-  TAstroHome london;
-  london.Latitude = 51.5074;
-  london.Longitude = 0.1278;
-  london.DstStartDay = 91;
-  london.DstEndDay = 301;
+  const TAstroHome london = London();
   for (auto _ : state) {
     int spring = 0;
     benchmark::DoNotOptimize(
