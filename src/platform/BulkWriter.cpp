@@ -222,8 +222,11 @@ int TBulkWriter::OpenToWrite(const QByteArray &name) {
 
 bool TBulkWriter::Write(const QString &path, const QByteArray &bytes) {
   const QByteArray name = QFile::encodeName(path);
+  // The comparison runs first: as arguments of one call, the descriptor it opens
+  // could be read before it is set and never be closed.
   int existing = -1;
-  if (LeftAsItIs(HoldsAlready(name, bytes.constData(), bytes.size(), existing), existing))
+  const bool same = HoldsAlready(name, bytes.constData(), bytes.size(), existing);
+  if (LeftAsItIs(same, existing))
     return true;
   const int fd = OpenToWrite(name);
   if (fd < 0)
@@ -254,7 +257,8 @@ bool TBulkWriter::CopyFrom(int fromFd, const QString &to, qint64 *bytes) {
     *bytes = 0;
   const QByteArray name = QFile::encodeName(to);
   int existing = -1;
-  if (LeftAsItIs(HoldsAlreadyFile(name, fromFd, existing), existing)) {
+  const bool same = HoldsAlreadyFile(name, fromFd, existing);
+  if (LeftAsItIs(same, existing)) {
     struct stat info {};
     if (bytes && ::fstat(fromFd, &info) == 0)
       *bytes = info.st_size;

@@ -36,6 +36,10 @@ time_t PutBackAnHour(const QString &path) {
   return times[1].tv_sec;
 }
 
+int OpenDescriptors() {
+  return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
 time_t ModificationTime(const QString &path) {
   struct stat info {};
   ::stat(QFile::encodeName(path).constData(), &info);
@@ -140,6 +144,9 @@ TEST_F(BulkWriterTest, AFileThatHoldsTheBytesAlreadyIsLeftAloneAndAnyOtherIsRepl
       {"shorter", "line one", "line", true},
       {"far past a read block", QByteArray(200000, 'a'), QByteArray(199999, 'a') + 'b', true},
   };
+  // Every file looked at is closed again: a set of a few hundred files must not
+  // fill the process's descriptor table.
+  const int descriptors = OpenDescriptors();
   for (const Row &row : rows) {
     for (const bool copy : {false, true}) {
       const QString target = Path("target.txt"), source = Path("source.txt");
@@ -157,6 +164,7 @@ TEST_F(BulkWriterTest, AFileThatHoldsTheBytesAlreadyIsLeftAloneAndAnyOtherIsRepl
           << row.Name << (copy ? " (copy)" : "");
     }
   }
+  EXPECT_EQ(OpenDescriptors(), descriptors);
 }
 
 TEST_F(BulkWriterTest, ACopyFromAnOpenFileTakesItWholeFromItsStart) {
