@@ -1,11 +1,12 @@
 // What the user waits for when the date changes: one day-view refresh from the
 // main date picker to the painted page, on the real main window created on a copy
 // of the shipped program folder. The targets are 1 ms for a date within the shown
-// month and 2 ms for another month: the next one, whose picture the page decoded
-// and scaled ahead, and a jump, whose picture is decoded at the change (timed on
-// its own too) and scaled to the page by the picture box, partly on Qt's worker
-// threads. The event loop paints only what changed ("ChangedOnly"); the whole
-// page repainted is the figure compared with earlier measurements.
+// month and 2 ms for another month, the next one or a jump, whose pictures the page
+// decoded and scaled ahead while the previous month was shown. A jump before the
+// pictures are ready (just after the start) decodes the picture at the change and
+// leaves its scaling to the picture box, partly on Qt's worker threads; that is
+// timed on its own too. The event loop paints only what changed ("ChangedOnly");
+// the whole page repainted is the figure compared with earlier measurements.
 #include "app/PagesF.h"
 #include "platform/KeyStore.h"
 #include "platform/ProgramFolder.h"
@@ -102,8 +103,8 @@ void BM_DateChangeToAnotherMonthChangedOnly(benchmark::State &state) {
 }
 BENCHMARK(BM_DateChangeToAnotherMonthChangedOnly)->Unit(benchmark::kMillisecond);
 
-// Five months on each time: the picture was not decoded ahead, so it is
-// decoded at the change and scaled by the picture box.
+// Five months on each time, as a typed date jumps: the picture was decoded ahead
+// as well.
 void BM_DateJumpToAnotherMonth(benchmark::State &state) {
   int month = 0;
   for (auto _ : state) {
@@ -126,6 +127,24 @@ void BM_DateJumpToAnotherMonthChangedOnly(benchmark::State &state) {
   benchmark::DoNotOptimize(Window->MonthPictureLoads);
 }
 BENCHMARK(BM_DateJumpToAnotherMonthChangedOnly)->Unit(benchmark::kMillisecond);
+
+// A jump before any picture is ready: the pictures decoded ahead are dropped
+// between changes (not timed), so the picture is decoded at the change and
+// scaled by the picture box.
+void BM_DateJumpBeforePicturesAreReady(benchmark::State &state) {
+  int month = 0;
+  for (auto _ : state) {
+    month = (month + 4) % 12 + 1;
+    ShowDate(QDate(2024, month, 15), false);
+    AwaitPicturesAhead(state);
+    state.PauseTiming();
+    if (Window->MonthPictures)
+      Window->MonthPictures->KeepOnly({});
+    state.ResumeTiming();
+  }
+  benchmark::DoNotOptimize(Window->MonthPictureLoads);
+}
+BENCHMARK(BM_DateJumpBeforePicturesAreReady)->Unit(benchmark::kMillisecond);
 
 // The month picture's decoding alone, into the format the page shows it from.
 void BM_MonthPictureDecoding(benchmark::State &state) {

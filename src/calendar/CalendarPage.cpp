@@ -60,6 +60,19 @@ void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayG
   }
 }
 
+// How many cells showing Grid changes in text or colour: a new month most of
+// them, another day of the shown month the two selected ones.
+int ChangedCells(QLabel *const (&cells)[42], const TDayGrid &grid) {
+  int changed = 0;
+  for (int i = 0; i < 42; ++i) {
+    const TDayCell &cell = grid[static_cast<std::size_t>(i)];
+    if (cells[i] && (cells[i]->text() != cell.DayText ||
+                     cells[i]->palette().color(QPalette::WindowText) != ColourOf(cell.TextColour)))
+      ++changed;
+  }
+  return changed;
+}
+
 } // namespace
 
 namespace {
@@ -199,6 +212,9 @@ void TForm1::ConnectCalendarControls() {
 // --- Month displays ---
 
 void TForm1::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+  // A few cells are cheaper repainted on their own.
+  if (DayGridArea && ChangedCells(DayCellLabels, grid) > 8)
+    DayGridArea->Mark();
   ShowGrid(DayCellLabels, WeekNumberLabels, grid, weeks, WeekStartsSunday);
 }
 

@@ -200,6 +200,12 @@ void TForm1::BuildCalendarPage() {
     SetFontSize(WeekNumberLabels[r], 8);
     SetColours(WeekNumberLabels[r], QColor(0, 0, 128), Qt::white);
   }
+  QRect gridArea;
+  for (const QLabel *cell : DayCellLabels)
+    gridArea |= cell->geometry();
+  for (const QLabel *week : WeekNumberLabels)
+    gridArea |= week->geometry();
+  DayGridArea = new TRepaintArea(page, gridArea);
 
   // The lower panel's title bar.
   Label3 = Label(page, "Label3", QString(), 285, 231, 280, 15);

@@ -214,6 +214,22 @@ bool TMouseDownFilter::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
+TRepaintArea::TRepaintArea(QWidget *parent, const QRect &area) : QWidget(parent) {
+  setGeometry(area);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void TRepaintArea::Mark() {
+  // Showing or hiding a widget makes its area invalid in the window's backing
+  // store as a whole, which is what the labels' updates are then checked against.
+  if (!parentWidget() || !parentWidget()->isVisible())
+    return;
+  show();
+  hide();
+}
+
 TFittingLabel::~TFittingLabel() = default;
 
 void TFittingLabel::TLineDeleter::operator()(QTextLayout *line) const { delete line; }

@@ -130,6 +130,19 @@ private:
   std::unique_ptr<class QTextLayout, TLineDeleter> Line;
 };
 
+// An area of a page repainted as one piece when many of the labels in it change
+// together (a new month in the day grid). Qt keeps every updated widget as a
+// piece of its own to repaint, and for some fifty small labels that bookkeeping
+// costs more than their painting; once the area is marked, the labels' own
+// updates inside it add nothing. Marking shows and hides this bare widget,
+// which is otherwise hidden and never painted or pressed.
+class TRepaintArea : public QWidget {
+public:
+  TRepaintArea(QWidget *parent, const QRect &area);
+  // The whole area is painted again with the page's next painting.
+  void Mark();
+};
+
 // The daylight-saving clock picture (hidden until summer time is in force at
 // home), 18 x 17 pixels at left/top of parent.
 QLabel *DaylightClockImage(QWidget *parent, const char *name, int left, int top);

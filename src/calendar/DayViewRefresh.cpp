@@ -66,21 +66,23 @@ void TForm1::ShowMonthPicture(int month) {
     return;
   if (!scaled.isNull() && scaled.size() == box->ScaledSize())
     box->SetScaledPixmap(scaled);
-  // The next and the previous month's pictures are made ready while the user
-  // looks at this one: started once the event loop has painted the change, so
-  // that the decoding does not compete with it.
-  QStringList keep{path};
-  for (const int next : {month % 12 + 1, (month + 10) % 12 + 1})
-    keep << ResolvePath(ProgramFolder +
-                        MonthPictureName(next, NaturePack, HomeLocation.HomeLatitude));
-  MonthPictures->KeepOnly(keep);
+  // The other months' pictures are made ready while the user looks at this one,
+  // the next and the previous month first: started once the event loop has
+  // painted the change, so that the decoding does not compete with it. All
+  // twelve are kept (about 1 MB each), since a typed date may jump to any month.
   QMetaObject::invokeMethod(
       this,
-      [cache = std::weak_ptr<TMonthPictureCache>(MonthPictures), keep, size = box->ScaledSize()] {
-        if (const auto pictures = cache.lock()) {
-          pictures->Prefetch(keep[1], size);
-          pictures->Prefetch(keep[2], size);
-        }
+      [this, month, size = box->ScaledSize()] {
+        if (!MonthPictures || UserCalendarImage)
+          return;
+        QStringList files;
+        for (const int step : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6})
+          files << ResolvePath(ProgramFolder + MonthPictureName((month + 11 + step) % 12 + 1,
+                                                                NaturePack,
+                                                                HomeLocation.HomeLatitude));
+        MonthPictures->KeepOnly(files);
+        for (qsizetype i = 1; i < files.size(); ++i)
+          MonthPictures->Prefetch(files[i], size);
       },
       Qt::QueuedConnection);
 }

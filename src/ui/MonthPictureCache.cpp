@@ -5,11 +5,23 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <memory>
+#include <atomic>
+
+// One queued decoding. A worker starts it only if the page has not taken it
+// back to decode at once; the page takes it back only if no worker has started.
+struct TMonthPictureCache::TJob {
+  enum : int { Queued, Started, Withdrawn };
+  std::atomic<int> State{Queued};
+  std::promise<TPicture> Promise;
+  std::shared_future<TPicture> Result{Promise.get_future().share()};
+};
 
 TMonthPictureCache::TMonthPictureCache() { Pool.setMaxThreadCount(2); }
 
-TMonthPictureCache::~TMonthPictureCache() { Pool.waitForDone(); }
+TMonthPictureCache::~TMonthPictureCache() {
+  Pool.clear();
+  Pool.waitForDone();
+}
 
 void TMonthPictureCache::Prefetch(const QString &File, QSize ScaledSize) {
   // Stated before it is read, so that a file written while it is decoded no
@@ -29,9 +41,12 @@ void TMonthPictureCache::Prefetch(const QString &File, QSize ScaledSize) {
         others << entry.File;
     return others;
   }());
-  auto promise = std::make_shared<std::promise<TPicture>>();
-  Entries.push_back({File, size, modified, promise->get_future().share()});
-  Pool.start([promise, File, ScaledSize] {
+  auto job = std::make_shared<TJob>();
+  Entries.push_back({File, size, modified, job});
+  Pool.start([job, File, ScaledSize] {
+    int queued = TJob::Queued;
+    if (!job->State.compare_exchange_strong(queued, TJob::Started))
+      return;
     TPicture decoded;
     QString error;
     // Scaled the way the picture box scales its pixmap, so the pixels are the
@@ -39,7 +54,7 @@ void TMonthPictureCache::Prefetch(const QString &File, QSize ScaledSize) {
     if (ReadJpegFile(File, decoded.Picture, error, QImage::Format_RGB32) && !ScaledSize.isEmpty())
       decoded.Scaled =
           decoded.Picture.scaled(ScaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    promise->set_value(std::move(decoded));
+    job->Promise.set_value(std::move(decoded));
   });
 }
 
@@ -48,12 +63,18 @@ bool TMonthPictureCache::Take(const QString &File, TPicture &Out) {
                                   [&](const TEntry &entry) { return entry.File == File; });
   if (found == Entries.end())
     return false;
+  // Still waiting behind other months: decoding it here is sooner.
+  int queued = TJob::Queued;
+  if (found->Job->State.compare_exchange_strong(queued, TJob::Withdrawn)) {
+    Entries.erase(found);
+    return false;
+  }
   const QFileInfo info(File);
   if (!info.isFile() || info.size() != found->Size || info.lastModified() != found->Modified) {
     Entries.erase(found);
     return false;
   }
-  const TPicture &decoded = found->Result.get();
+  const TPicture &decoded = found->Job->Result.get();
   if (decoded.Picture.isNull()) {
     Entries.erase(found);
     return false;
@@ -63,9 +84,16 @@ bool TMonthPictureCache::Take(const QString &File, TPicture &Out) {
 }
 
 void TMonthPictureCache::KeepOnly(const QStringList &Files) {
-  // A decoding under way is let finish; only its result is dropped.
+  // A decoding under way is let finish; only its result is dropped. One still
+  // queued is not started.
   Entries.erase(std::remove_if(Entries.begin(), Entries.end(),
-                               [&](const TEntry &entry) { return !Files.contains(entry.File); }),
+                               [&](const TEntry &entry) {
+                                 if (Files.contains(entry.File))
+                                   return false;
+                                 int queued = TJob::Queued;
+                                 entry.Job->State.compare_exchange_strong(queued, TJob::Withdrawn);
+                                 return true;
+                               }),
                 Entries.end());
 }
 

@@ -7,8 +7,10 @@
 #include "platform/SettingsFile.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPictureCache.h"
+#include "ui/MonthPicture.h"
 #include "ui/MonthPictureLabel.h"
 
+#include <QBackingStore>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QToolButton>
@@ -422,75 +424,123 @@ namespace {
 
 enum class TAfterDecoding { Kept, Replaced, Removed };
 
-class PicturesAhead : public DayViewWindow,
-                      public ::testing::WithParamInterface<TAfterDecoding> {
+struct TAheadCase {
+  TAfterDecoding After;
+  int Month; // shown after January: the next month, or a jump
+};
+
+std::string AheadCaseName(const ::testing::TestParamInfo<TAheadCase> &info) {
+  static const char *const kAfter[] = {"Kept", "Replaced", "Removed"};
+  return kAfter[static_cast<int>(info.param.After)] + std::string("Month") +
+         std::to_string(info.param.Month);
+}
+
+class PicturesAhead : public DayViewWindow, public ::testing::WithParamInterface<TAheadCase> {
 protected:
-  // Lets the page decode the neighbouring months' pictures, as it does while
-  // the user looks at a month.
+  // Lets the page decode the other months' pictures, as it does while the user
+  // looks at a month.
   void AwaitPicturesAhead() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     ASSERT_TRUE(Form->MonthPictures);
     Form->MonthPictures->Wait();
   }
+  QString PictureFile(int month) const {
+    return ResolvePath(Folder.Path() + MonthPictureName(month, 1, 51.5));
+  }
+  // The label shows File as it is on disk, painted as a plain picture box paints it.
+  void ExpectShown(const QString &file) {
+    QImage expected;
+    QString error;
+    ASSERT_TRUE(ReadJpegFile(file, expected, error, QImage::Format_RGB32)) << error.toStdString();
+    EXPECT_EQ(Form->MonthPicture, expected);
+    EXPECT_EQ(Form->StarSignImage->pixmap().toImage(), expected);
+    EXPECT_EQ(Painted(Form->StarSignImage),
+              PaintedByQLabel(Form->StarSignImage->pixmap(), Form->StarSignImage->size(),
+                              Form->StarSignImage->frameStyle(), Form->StarSignImage->margin(),
+                              true));
+  }
 };
 
 } // namespace
 
-TEST_P(PicturesAhead, NextMonthShowsThePictureAsItIsOnDisk) {
+TEST_P(PicturesAhead, AnotherMonthShowsThePictureAsItIsOnDisk) {
   Form->NaturePack = 1;
   Form->HomeLocation.HomeLatitude = 51.5;
   Show(QDate(2024, 1, 15));
   ASSERT_NO_FATAL_FAILURE(AwaitPicturesAhead());
-  const QString february = ResolvePath(Folder.Path() + "Seasons_Nature_01\\February.JPG");
-  if (GetParam() == TAfterDecoding::Replaced) {
+  const int month = GetParam().Month;
+  const QString file = PictureFile(month);
+  if (GetParam().After == TAfterDecoding::Replaced) {
     // Another picture under the same name, even with the old time stamp.
-    const QDateTime stamp = QFileInfo(february).lastModified();
-    ASSERT_TRUE(QFile::remove(february));
-    ASSERT_TRUE(QFile::copy(ResolvePath(Folder.Path() + "Seasons_Nature_02\\October.JPG"),
-                            february));
-    QFile file(february);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    const QDateTime stamp = QFileInfo(file).lastModified();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::copy(ResolvePath(Folder.Path() + "Seasons_Nature_02\\October.JPG"), file));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(written.setFileTime(stamp, QFileDevice::FileModificationTime));
   }
-  if (GetParam() == TAfterDecoding::Removed) {
-    ASSERT_TRUE(QFile::remove(february));
+  if (GetParam().After == TAfterDecoding::Removed) {
+    ASSERT_TRUE(QFile::remove(file));
     int code = -1;
     try {
-      Show(QDate(2024, 2, 15));
+      Show(QDate(2024, month, 15));
     } catch (const EProcessEnded &ended) {
       code = ended.Code;
     }
     EXPECT_EQ(code, 1);
     ASSERT_EQ(Dialogs.Shown.size(), 1);
-    EXPECT_TRUE(Dialogs.Shown[0].Text.contains("February.JPG"));
+    EXPECT_TRUE(Dialogs.Shown[0].Text.contains(QFileInfo(file).fileName()));
     return;
   }
-  Show(QDate(2024, 2, 15));
-  QImage expected;
-  QString error;
-  ASSERT_TRUE(ReadJpegFile(february, expected, error, QImage::Format_RGB32));
-  EXPECT_EQ(Form->MonthPicture, expected);
-  EXPECT_EQ(Form->StarSignImage->pixmap().toImage(), expected);
-  // Painted pixel for pixel as a plain picture box paints it.
-  EXPECT_EQ(Painted(Form->StarSignImage),
-            PaintedByQLabel(Form->StarSignImage->pixmap(), Form->StarSignImage->size(),
-                            Form->StarSignImage->frameStyle(), Form->StarSignImage->margin(),
-                            true));
-  // And back: January was decoded ahead again while February was shown.
+  Show(QDate(2024, month, 15));
+  ASSERT_NO_FATAL_FAILURE(ExpectShown(file));
+  // And back: January was decoded ahead again while the other month was shown.
   ASSERT_NO_FATAL_FAILURE(AwaitPicturesAhead());
   Show(QDate(2024, 1, 15));
-  ASSERT_TRUE(ReadJpegFile(ResolvePath(Folder.Path() + "Seasons_Nature_01\\January.JPG"),
-                           expected, error, QImage::Format_RGB32));
-  EXPECT_EQ(Form->StarSignImage->pixmap().toImage(), expected);
-  EXPECT_EQ(Painted(Form->StarSignImage),
-            PaintedByQLabel(Form->StarSignImage->pixmap(), Form->StarSignImage->size(),
-                            Form->StarSignImage->frameStyle(), Form->StarSignImage->margin(),
-                            true));
+  ASSERT_NO_FATAL_FAILURE(ExpectShown(PictureFile(1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(DayViewWindow, PicturesAhead,
-                         ::testing::Values(TAfterDecoding::Kept, TAfterDecoding::Replaced,
-                                           TAfterDecoding::Removed));
+INSTANTIATE_TEST_SUITE_P(
+    DayViewWindow, PicturesAhead,
+    ::testing::Values(TAheadCase{TAfterDecoding::Kept, 2}, TAheadCase{TAfterDecoding::Replaced, 2},
+                      TAheadCase{TAfterDecoding::Removed, 2}, TAheadCase{TAfterDecoding::Kept, 6},
+                      TAheadCase{TAfterDecoding::Replaced, 6},
+                      TAheadCase{TAfterDecoding::Removed, 6}),
+    AheadCaseName);
+
+// The page as the event loop leaves it after each change, painting only what
+// changed (the grid's area as one piece at a new month), is what painting the
+// whole window shows.
+TEST_F(DayViewWindow, PaintingWhatChangedLeavesThePageAsAWholePaintingShowsIt) {
+  Form->show();
+  Settle();
+  QPaintDevice *device = Form->backingStore() ? Form->backingStore()->paintDevice() : nullptr;
+  ASSERT_TRUE(device && device->devType() == QInternal::Image)
+      << "the window is not painted into an image on this platform";
+  const QImage &painted = *static_cast<const QImage *>(device);
+  const QRect page(Form->CalendarTabSheet->mapTo(Form.get(), QPoint()),
+                   Form->CalendarTabSheet->size());
+  // Next months, a day within the month, a jump, months laid out alike (February
+  // and March 2015 both begin on a Sunday), today's month and the week start.
+  const QDate dates[] = {QDate(2024, 1, 15), QDate(2024, 2, 15), QDate(2024, 2, 16),
+                         QDate(2024, 7, 4),  QDate(2015, 2, 1),  QDate(2015, 3, 1),
+                         QDate(2024, 3, 9),  QDate(2024, 3, 2)};
+  for (const QDate &date : dates) {
+    Show(date);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QImage whole = Form->grab(page).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted.copy(page).convertToFormat(QImage::Format_RGB32), whole)
+        << date.toString(Qt::ISODate).toStdString();
+  }
+  Form->WeekStartsSunday = true;
+  Show(QDate(2024, 3, 2));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  EXPECT_EQ(painted.copy(page).convertToFormat(QImage::Format_RGB32),
+            Form->grab(page).toImage().convertToFormat(QImage::Format_RGB32));
+  // The area marked for painting never stands in the way of a press on a day.
+  const QLabel *day = Cell(10);
+  EXPECT_EQ(Form->CalendarTabSheet->childAt(day->geometry().center()), day);
+}
 
 // --- The Julian view's displays ---
 
