@@ -211,6 +211,13 @@ bool TBulkWriter::LeftAsItIs(bool same, int existing) {
   return same;
 }
 
+int TBulkWriter::OpenNew(const QByteArray &name) {
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd >= 0)
+    RememberFileSystem(fd);
+  return fd;
+}
+
 int TBulkWriter::OpenToWrite(const QByteArray &name) {
   const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0)
@@ -222,15 +229,18 @@ int TBulkWriter::OpenToWrite(const QByteArray &name) {
 
 bool TBulkWriter::Write(const QString &path, const QByteArray &bytes) {
   const QByteArray name = QFile::encodeName(path);
-  // The comparison runs first: as arguments of one call, the descriptor it opens
-  // could be read before it is set and never be closed.
-  int existing = -1;
-  const bool same = HoldsAlready(name, bytes.constData(), bytes.size(), existing);
-  if (LeftAsItIs(same, existing))
-    return true;
-  const int fd = OpenToWrite(name);
-  if (fd < 0)
-    return false;
+  int fd = OpenNew(name);
+  if (fd < 0) {
+    // The comparison runs first: as arguments of one call, the descriptor it
+    // opens could be read before it is set and never be closed.
+    int existing = -1;
+    const bool same = HoldsAlready(name, bytes.constData(), bytes.size(), existing);
+    if (LeftAsItIs(same, existing))
+      return true;
+    fd = OpenToWrite(name);
+    if (fd < 0)
+      return false;
+  }
   const bool written = WriteAll(fd, bytes.constData(), bytes.size());
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
@@ -256,17 +266,20 @@ bool TBulkWriter::CopyFrom(int fromFd, const QString &to, qint64 *bytes) {
   if (bytes)
     *bytes = 0;
   const QByteArray name = QFile::encodeName(to);
-  int existing = -1;
-  const bool same = HoldsAlreadyFile(name, fromFd, existing);
-  if (LeftAsItIs(same, existing)) {
-    struct stat info {};
-    if (bytes && ::fstat(fromFd, &info) == 0)
-      *bytes = info.st_size;
-    return true;
+  int fd = OpenNew(name);
+  if (fd < 0) {
+    int existing = -1;
+    const bool same = HoldsAlreadyFile(name, fromFd, existing);
+    if (LeftAsItIs(same, existing)) {
+      struct stat info {};
+      if (bytes && ::fstat(fromFd, &info) == 0)
+        *bytes = info.st_size;
+      return true;
+    }
+    fd = OpenToWrite(name);
+    if (fd < 0)
+      return false;
   }
-  const int fd = OpenToWrite(name);
-  if (fd < 0)
-    return false;
   qint64 total = 0;
   bool ok = true;
   // Within the kernel while it can; a plain read and write where it cannot (an

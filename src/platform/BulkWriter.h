@@ -88,6 +88,9 @@ private:
   // A file found holding the bytes already (same) counts as written and is synced
   // with the set all the same; existing, when open, is closed either way.
   bool LeftAsItIs(bool same, int existing);
+  // Makes the file when nothing is there by its name (most files of a set are
+  // new: nothing to compare), or -1 without counting a failure.
+  int OpenNew(const QByteArray &name);
   // Opens a file to be written from its start; a failure counts as one.
   int OpenToWrite(const QByteArray &name);
 
