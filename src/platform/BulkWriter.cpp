@@ -1,5 +1,6 @@
 #include "platform/BulkWriter.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ProcessEnd.h"
 
 #include <QDir>
@@ -124,6 +125,21 @@ bool HoldsAlreadyFile(const QByteArray &name, int fromFd, int &fd) {
   return true;
 }
 
+// Keeps a descriptor on fd's file system, once per file system, for syncfs
+// (which needs any descriptor on it); fd stays the caller's.
+void KeepFileSystem(int fd, std::vector<dev_t> &devices, std::vector<int> &fds) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0)
+    return;
+  if (std::find(devices.begin(), devices.end(), info.st_dev) != devices.end())
+    return;
+  const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (kept < 0)
+    return;
+  devices.push_back(info.st_dev);
+  fds.push_back(kept);
+}
+
 // The sets handed over to the open TStartCommits, if any.
 TStartCommits::TQueue *gOpenQueue = nullptr;
 
@@ -186,20 +202,7 @@ bool TBulkWriter::Begin() {
   return Begun;
 }
 
-void TBulkWriter::RememberFileSystem(int fd) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0)
-    return;
-  if (std::find(Devices.begin(), Devices.end(), info.st_dev) != Devices.end())
-    return;
-  // syncfs needs any descriptor on the file system; a duplicate of this one
-  // stays open until Commit.
-  const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (kept < 0)
-    return;
-  Devices.push_back(info.st_dev);
-  DeviceFds.push_back(kept);
-}
+void TBulkWriter::RememberFileSystem(int fd) { KeepFileSystem(fd, Devices, DeviceFds); }
 
 bool TBulkWriter::LeftAsItIs(bool same, int existing) {
   if (same) {
@@ -411,5 +414,18 @@ bool WriteRebuildableFile(const QString &path, const QByteArray &bytes) {
     ::unlink(temporary.constData());
     return false;
   }
+  return true;
+}
+
+bool WriteFileSyncedWithStart(const QString &path, const QByteArray &bytes) {
+  if (!gOpenQueue)
+    return WriteFileAtomically(path, bytes);
+  if (!WriteRebuildableFile(path, bytes))
+    return false;
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return WriteFileAtomically(path, bytes);
+  KeepFileSystem(fd, gOpenQueue->Devices, gOpenQueue->DeviceFds);
+  ::close(fd);
   return true;
 }

@@ -145,3 +145,11 @@ private:
 // killed process. True when the new content is under the final name; on false the
 // old file is untouched and no temporary file is left.
 bool WriteRebuildableFile(const QString &path, const QByteArray &bytes);
+
+// Writes a file that the user can have made again at any time (a desktop
+// entry): whole through a temporary file renamed into place, like
+// WriteFileAtomically. While a TStartCommits is open, the sync is left to the
+// start's one sync after the window's creation instead of two syncs of its own
+// before it; otherwise it is synced at once. True when the new content is under
+// the final name.
+bool WriteFileSyncedWithStart(const QString &path, const QByteArray &bytes);

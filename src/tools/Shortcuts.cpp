@@ -2,6 +2,7 @@
 #include "tools/Shortcuts.h"
 
 #include "platform/Autostart.h"
+#include "platform/BulkWriter.h"
 #include "platform/Cp1252.h"
 
 #include <QDir>
@@ -68,7 +69,8 @@ void WriteEntry(const QString &Target, int Location, const QString &Subfolder, c
   const QString path = LinkPathFor(Location, Subfolder, name + QStringLiteral(".desktop"));
   if (path.isEmpty() || name.isEmpty() || !QFileInfo(QFileInfo(path).path()).isDir())
     return;
-  if (!WriteFileAtomically(path,
+  // A start's shortcuts are synced with the start's other files.
+  if (!WriteFileSyncedWithStart(path,
                            DesktopEntryText(Target, name, Description, Arguments, WorkingFolder)))
     return;
   // Desktops start only the entries marked executable.

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 namespace {
 
 QByteArray ReadAll(const QString &path) {
@@ -266,4 +268,25 @@ TEST_F(BulkWriterTest, ARebuildableFileIsReplacedWholeAndAFailureLeavesTheOldOne
   }
   QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(QDir(Path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"index.md"});
+}
+
+// A desktop entry made during a start goes whole into place like any single
+// save; only its sync waits for the start's. Outside a start it is a plain save.
+TEST_F(BulkWriterTest, AFileSyncedWithTheStartIsReplacedWholeInOrOutOfAStart) {
+  for (const bool inStart : {false, true}) {
+    std::optional<TStartCommits> start;
+    if (inStart)
+      start.emplace();
+    const QString path = Path("entry.desktop");
+    WriteRaw(path, "an older and longer entry than the new one");
+    EXPECT_TRUE(WriteFileSyncedWithStart(path, "[Desktop Entry]\n")) << inStart;
+    EXPECT_EQ(ReadAll(path), "[Desktop Entry]\n") << inStart;
+    EXPECT_FALSE(WriteFileSyncedWithStart(Dir.filePath("no such folder/entry.desktop"), "x"))
+        << inStart;
+    EXPECT_TRUE(QDir(Dir.path()).entryList({".*vtsave*"}, QDir::Files | QDir::Hidden).isEmpty())
+        << inStart;
+    if (start) {
+      EXPECT_TRUE(start->Finish());
+    }
+  }
 }
