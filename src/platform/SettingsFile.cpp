@@ -234,6 +234,10 @@ QStringList TSettingsFile::ReadSection(const QString &section) const {
 }
 
 bool TSettingsFile::Replace(qsizetype from, qsizetype to, const QByteArray &with) {
+  // A value written as the file holds it already changes nothing: the file is
+  // neither parsed again nor saved (a start writes back many values it read).
+  if (!Unreadable && to - from == with.size() && QByteArrayView(Raw).sliced(from, to - from) == with)
+    return true;
   Raw.replace(from, to - from, with);
   Parse();
   if (Unreadable)

@@ -2,6 +2,8 @@
 #include "platform/SettingsFile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -250,4 +252,38 @@ TEST_F(SettingsFileTest, GroupedWritesReplaceTheFileOnce) {
   nowhere.BeginUpdate();
   nowhere.WriteInteger("Settings", "A", 1);
   EXPECT_FALSE(nowhere.EndUpdate());
+}
+
+// A value written as the file holds it is no change: the file is not saved again
+// (a start writes back most of what it read), alone or in a group.
+TEST_F(SettingsFileTest, AValueWrittenAsItStandsLeavesTheFileAlone) {
+  const QByteArray text = "[Fonts]\r\nFont Name 1=Arial\r\n[Colours]\r\nTop 1=255\r\n";
+  const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+  auto putBack = [&] {
+    QFile f(File());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+  };
+  auto untouched = [&] { return QFileInfo(File()).lastModified().toUTC() == anHourAgo; };
+  WriteAll(File(), text);
+  putBack();
+  {
+    TSettingsFile ini(File());
+    ASSERT_TRUE(ini.WriteString("Fonts", "Font Name 1", "Arial"));
+    ini.BeginUpdate();
+    ASSERT_TRUE(ini.WriteInteger("Colours", "Top 1", 255));
+    ASSERT_TRUE(ini.WriteString("Fonts", "Font Name 1", "Arial"));
+    ASSERT_TRUE(ini.EndUpdate());
+  }
+  EXPECT_TRUE(untouched());
+  EXPECT_EQ(ReadAll(File()), text);
+  {
+    TSettingsFile ini(File());
+    ini.BeginUpdate();
+    ASSERT_TRUE(ini.WriteInteger("Colours", "Top 1", 255));
+    ASSERT_TRUE(ini.WriteInteger("Colours", "Top 1", 254));
+    ASSERT_TRUE(ini.EndUpdate());
+  }
+  EXPECT_FALSE(untouched());
+  EXPECT_EQ(ReadAll(File()), "[Fonts]\r\nFont Name 1=Arial\r\n[Colours]\r\nTop 1=254\r\n");
 }
