@@ -108,6 +108,9 @@ int RunStartUp(int argc, char **argv) {
   // The bulk sets the creation writes (the per-user copy, the first start's On
   // This Day split and backup) reach the disk while the window shows.
   TStartCommits startCommits;
+  // The program folder is copied or brought up to date while the window is
+  // built; the creation takes it over where it first needs the folder.
+  const TEarlyProgramFolder programFolder;
   TForm1 form;
   Form1 = &form;
   app.OnException = [&form](const QString &message) { form.AppException(message); };

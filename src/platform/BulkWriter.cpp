@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -140,8 +141,10 @@ void KeepFileSystem(int fd, std::vector<dev_t> &devices, std::vector<int> &fds) 
   fds.push_back(kept);
 }
 
-// The sets handed over to the open TStartCommits, if any.
+// The sets handed over to the open TStartCommits, if any. A set may be committed
+// on another thread than the start's (the per-user copy is made on one).
 TStartCommits::TQueue *gOpenQueue = nullptr;
+std::mutex gOpenQueueLock;
 
 } // namespace
 
@@ -327,6 +330,7 @@ bool TBulkWriter::CopyFrom(int fromFd, const QString &to, qint64 *bytes) {
 
 bool TBulkWriter::Commit() {
   const bool good = Begun && FailureCount == 0;
+  std::unique_lock<std::mutex> hold(gOpenQueueLock);
   if (gOpenQueue) {
     // Handed over: the start's one sync covers this set's file systems.
     for (size_t i = 0; i < Devices.size(); ++i) {
@@ -345,6 +349,7 @@ bool TBulkWriter::Commit() {
     MarkerFolderFd = -1;
     return good;
   }
+  hold.unlock();
   bool synced = true;
   for (int fd : DeviceFds) {
     synced = ::syncfs(fd) == 0 && synced;
@@ -360,6 +365,7 @@ bool TBulkWriter::Commit() {
 TStartCommits::TStartCommits() : Queue(std::make_unique<TQueue>()) {
   // Only one start at a time hands its sets over; a second one inside it syncs
   // its own sets at once.
+  const std::lock_guard<std::mutex> hold(gOpenQueueLock);
   if (!gOpenQueue)
     gOpenQueue = Queue.get();
   TearDownTicket = CurrentProcessEnd().AddTearDown([this] { Finish(); });
@@ -371,8 +377,11 @@ TStartCommits::~TStartCommits() {
 }
 
 void TStartCommits::Start() {
-  if (gOpenQueue == Queue.get())
-    gOpenQueue = nullptr;
+  {
+    const std::lock_guard<std::mutex> hold(gOpenQueueLock);
+    if (gOpenQueue == Queue.get())
+      gOpenQueue = nullptr;
+  }
   if (Queue->Started)
     return;
   Queue->Started = true;
@@ -418,14 +427,26 @@ bool WriteRebuildableFile(const QString &path, const QByteArray &bytes) {
 }
 
 bool WriteFileSyncedWithStart(const QString &path, const QByteArray &bytes) {
-  if (!gOpenQueue)
+  bool open = false;
+  {
+    const std::lock_guard<std::mutex> hold(gOpenQueueLock);
+    open = gOpenQueue != nullptr;
+  }
+  if (!open)
     return WriteFileAtomically(path, bytes);
   if (!WriteRebuildableFile(path, bytes))
     return false;
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return WriteFileAtomically(path, bytes);
-  KeepFileSystem(fd, gOpenQueue->Devices, gOpenQueue->DeviceFds);
-  ::close(fd);
-  return true;
+  bool handedOver = false;
+  if (const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    {
+      const std::lock_guard<std::mutex> hold(gOpenQueueLock);
+      if (gOpenQueue) {
+        KeepFileSystem(fd, gOpenQueue->Devices, gOpenQueue->DeviceFds);
+        handedOver = true;
+      }
+    }
+    ::close(fd);
+  }
+  // The start's sync began meanwhile: this file is synced on its own.
+  return handedOver || WriteFileAtomically(path, bytes);
 }

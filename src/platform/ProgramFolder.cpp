@@ -2,6 +2,7 @@
 
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
+#include "platform/ProcessEnd.h"
 #include "platform/UserCopy.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <thread>
+#include <utility>
 
 namespace {
 QString WithSlash(QString s) {
@@ -99,9 +103,58 @@ QString ComputeProgramFolder() {
 
 bool ProgramPathIsSet() { return !PathFolder().isEmpty(); }
 
+struct TEarlyProgramFolder::TWork {
+  QString Shipped, Folder;
+  std::thread Thread;
+  TUserCopyResult Result;
+  bool Done = false; // the thread made the copy to its end
+
+  void Wait() {
+    if (Thread.joinable())
+      Thread.join();
+  }
+};
+
+namespace {
+// The copy begun early, until PrepareProgramFolder takes it.
+std::shared_ptr<TEarlyProgramFolder::TWork> gEarly;
+} // namespace
+
+TEarlyProgramFolder::TEarlyProgramFolder() : Work(std::make_shared<TWork>()) {
+  // Where to copy is settled here, on the main thread (the key store, the
+  // executable's folder); the thread only copies.
+  Work->Shipped = ShippedFolder();
+  Work->Folder = ComputeProgramFolder();
+  TWork *work = Work.get();
+  Work->Thread = std::thread([work] {
+    try {
+      work->Result = UpdateUserCopy(work->Shipped, work->Folder);
+      work->Done = true;
+    } catch (...) {
+      // PrepareProgramFolder makes the copy itself then.
+    }
+  });
+  gEarly = Work;
+  TearDownTicket = CurrentProcessEnd().AddTearDown([work] { work->Wait(); });
+}
+
+TEarlyProgramFolder::~TEarlyProgramFolder() {
+  CurrentProcessEnd().RemoveTearDown(TearDownTicket);
+  Work->Wait();
+  if (gEarly == Work)
+    gEarly.reset();
+}
+
 QString PrepareProgramFolder(QStringList *unwritten) {
   const QString folder = ComputeProgramFolder();
-  const TUserCopyResult result = UpdateUserCopy(ShippedFolder(), folder);
+  TUserCopyResult result;
+  const std::shared_ptr<TEarlyProgramFolder::TWork> early = std::exchange(gEarly, nullptr);
+  if (early)
+    early->Wait();
+  if (early && early->Done && early->Folder == folder && early->Shipped == ShippedFolder())
+    result = early->Result;
+  else
+    result = UpdateUserCopy(ShippedFolder(), folder);
   if (unwritten)
     *unwritten = result.Failed;
   return folder;

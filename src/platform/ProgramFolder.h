@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // Where the program and its per-user files live. Every folder returned ends in '/'.
 
 // The running executable's full path and its folder.
@@ -36,6 +38,27 @@ bool ProgramPathIsSet();
 // the shipped folder (see platform/UserCopy.h). Full paths of the files that could
 // not be written go to unwritten when given; the folder is returned either way.
 QString PrepareProgramFolder(QStringList *unwritten = nullptr);
+
+// Begins PrepareProgramFolder's copying on a thread of its own, so that the files
+// are copied while the window is being built (a first start copies some 600):
+// PrepareProgramFolder then waits for it and takes its result, when the program
+// folder and the shipped folder are still the ones it began with; otherwise it
+// does the work itself. Nothing may read or write the program folder between
+// the two. The destructor, and an ending of the process by code, wait for the
+// copy, which is never left running.
+class TEarlyProgramFolder {
+public:
+  TEarlyProgramFolder();
+  TEarlyProgramFolder(const TEarlyProgramFolder &) = delete;
+  TEarlyProgramFolder &operator=(const TEarlyProgramFolder &) = delete;
+  ~TEarlyProgramFolder();
+
+  struct TWork; // the copy's thread and its result
+
+private:
+  std::shared_ptr<TWork> Work;
+  int TearDownTicket = 0;
+};
 
 // The value that "Path" is written with: the program folder plus the executable's
 // file name.

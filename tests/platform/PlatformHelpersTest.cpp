@@ -97,6 +97,52 @@ TEST(ProgramFolder, PrepareMakesThePerUserCopyAndNamesWhatItCouldNotWrite) {
   SetShippedFolder(QString());
 }
 
+// A start begins the copy while its window is built; the creation takes it over
+// where it needs the folder, or makes the copy itself when the folder it would
+// prepare is no longer the one the copy was begun for.
+TEST(ProgramFolder, ACopyBegunEarlyIsTakenOverOnlyForTheSameFolders) {
+  TempProgramFolder home(false);
+  const QString shipped = home.Path() + "install/", other = home.Path() + "other/";
+  for (const QString &folder : {shipped, other}) {
+    QDir().mkpath(folder + "Data");
+    QFile f(folder + "Data/SCHEMES.INI");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(folder.toUtf8());
+  }
+  const QString copy = home.DataHome() + "/Veltrano/";
+  auto read = [&] {
+    QFile f(copy + "Data/SCHEMES.INI");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  };
+  SetShippedFolder(shipped);
+  {
+    const TEarlyProgramFolder early;
+    QStringList unwritten{"stale"};
+    EXPECT_EQ(PrepareProgramFolder(&unwritten), copy);
+    EXPECT_TRUE(unwritten.isEmpty());
+    EXPECT_EQ(read(), shipped);
+  }
+  QDir(copy).removeRecursively();
+  {
+    const TEarlyProgramFolder early; // begun from "install"
+    SetShippedFolder(other);
+    EXPECT_EQ(PrepareProgramFolder(), copy);
+    // The early copy went to the same place; the folder was brought up to date
+    // from the shipped folder in use, not taken as the early copy left it.
+    EXPECT_EQ(read(), other);
+  }
+  QDir(copy).removeRecursively();
+  {
+    const TEarlyProgramFolder early;
+    ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
+                    .WriteString("Software\\Veltrano", "Path", home.Path() + "moved/veltrano"));
+    QDir().mkpath(home.Path() + "moved");
+    EXPECT_EQ(PrepareProgramFolder(), home.Path() + "moved/");
+    EXPECT_TRUE(QFile::exists(home.Path() + "moved/Data/SCHEMES.INI"));
+  }
+  SetShippedFolder(QString());
+}
+
 TEST(ProgramFolder, WindowsFolderIsSeededFromTheProgramFolder) {
   TempProgramFolder home(false);
   QDir().mkpath(home.Path() + "Windows/FONTS");
