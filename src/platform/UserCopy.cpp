@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -326,7 +327,13 @@ void Synchronise(const QString &shipped, const QString &copy, TCopyMode mode,
 
   TCopyWriter writer(fresh, copy);
   TShippedDigests digests(shipped);
-  const std::vector<TShippedFile> files = TShippedWalk(shipped, copy).Files;
+  std::vector<TShippedFile> files = TShippedWalk(shipped, copy).Files;
+  // In name order, so that a file named after another (a layer's index,
+  // "X.lyr.md" after "X.lyr") is written after it and is not the older of the
+  // two: the globe takes an index older than its layer for stale and makes it
+  // again.
+  std::sort(files.begin(), files.end(),
+            [](const TShippedFile &a, const TShippedFile &b) { return a.Relative < b.Relative; });
   for (const TShippedFile &file : files) {
     const QString target = copy + file.Relative;
     if (!file.InCopy || mode == TCopyMode::Again) {

@@ -85,6 +85,29 @@ TEST(LayerFiles, EveryShippedFileReadsAsTheIndependentReaderReadsIt) {
   }
 }
 
+// The program folder ships each layer's index, so that a first start reads it
+// instead of indexing the layer. Each must be the very file the reader makes of
+// its layer: a layer (or the index's format) changed without its index fails
+// here, and the fresh index is left in the test's working folder to ship.
+TEST(LayerFiles, EveryShippedIndexIsTheOneTheReaderMakesOfItsLayer) {
+  for (const char *file : {"TGWorld_Green.lyr", "TGStates_Green.lyr", "TGCities_80G.lyr",
+                           "Statecap_Black_72.lyr", "Other_Capitals76.lyr", "Other_Cities64.lyr",
+                           "Australasia5.lyr", "Can_Caps3.lyr", "Mx_Caps4.lyr"}) {
+    TLayerFile layer(ReadAll(DataDir() + file), file);
+    ASSERT_GE(layer.Open(), 0) << file;
+    ASSERT_FALSE(layer.Reader()->MetaDataWasRead()) << file;
+    const QByteArray fresh = ReadAll(layer.Path + ".md");
+    ASSERT_FALSE(fresh.isEmpty()) << file;
+    const QString shipped = DataDir() + file + ".md";
+    if (ReadAll(shipped) != fresh) {
+      const QString made = QDir::current().absoluteFilePath(QString(file) + ".md");
+      WriteAll(made, fresh);
+      ADD_FAILURE() << shipped.toStdString() << " is not the index of its layer; the reader's is "
+                    << made.toStdString();
+    }
+  }
+}
+
 TEST(LayerFiles, TheRecordWritersGiveTheDataScriptsBytes) {
   const QByteArray expected = ReadAll(QStringLiteral(VELTRANO_GLOBE_TEST_DATA "/small.lyr"));
   ASSERT_FALSE(expected.isEmpty());

@@ -19,6 +19,7 @@
 
 #include "globe/objects/GlobeObjects.h"
 #include "globe/LocationLabel.h"
+#include "platform/KeyStore.h"
 #include "platform/Screen.h"
 
 namespace {
@@ -141,6 +142,112 @@ TEST_F(GlobeWindowTest, TheGlobesDrawGreenLandOnTheirSea) {
     if (!folder.isEmpty())
       Form->grab().save(folder + (page == TForm1::SunDialPage ? "/sundial.png" : "/location.png"));
   }
+}
+
+// A user's first start: the per-user copy of a whole shipped folder, made by the
+// start, with no "Path" set.
+class GlobeFirstStart : public GlobeWindowTest {
+protected:
+  void SetUp() override {
+    GlobeWindowTest::SetUp();
+    ASSERT_TRUE(Folder.ShipData());
+    TKeyStore(TRegRoot::LocalMachine).DeleteValue("Software\\Veltrano", "Path");
+  }
+  QString CopiedData() const { return Folder.DataHome() + "/Veltrano/Data/"; }
+  QString ShippedData() const { return Folder.ShippedPath() + "Data/"; }
+
+  static QByteArray ReadAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // Writes the file (when given bytes) and gives it a time later than any the
+  // start gave the copy's files.
+  static void ChangeLater(const QString &path, const QByteArray &bytes = QByteArray()) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+    if (!bytes.isNull()) {
+      ASSERT_TRUE(f.resize(0));
+      ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+  }
+
+  // The layer readers of both globes, by layer file name.
+  std::vector<std::pair<QString, TGlobeLYRReader *>> Readers() const {
+    std::vector<std::pair<QString, TGlobeLYRReader *>> readers;
+    for (TCustomGlobe4 *globe : {static_cast<TCustomGlobe4 *>(Form->Globe41), static_cast<TCustomGlobe4 *>(Form->Globe42)})
+      for (int i = 0; i < globe->Layers().Count(); ++i)
+        if (auto *reader = dynamic_cast<TGlobeLYRReader *>(globe->Layers().Layers(i)->Source()))
+          readers.emplace_back(globe->Layers().Layers(i)->Name(), reader);
+    return readers;
+  }
+
+  // Both globes as their pages show them.
+  std::vector<QImage> Pictures() {
+    std::vector<QImage> pictures;
+    Form->show();
+    for (int page : {int(TForm1::SunDialPage), int(TForm1::LocationPage)}) {
+      Form->PageControl1->setCurrentIndex(page);
+      Settle();
+      pictures.push_back((page == TForm1::SunDialPage ? Form->Globe41 : Form->Globe42)->grab().toImage());
+      EXPECT_FALSE(pictures.back().isNull()) << page;
+    }
+    return pictures;
+  }
+};
+
+TEST_F(GlobeFirstStart, ReadsTheShippedIndexesAndMakesOnlyAChangedLayersAgain) {
+  ASSERT_EQ(Create(), -1);
+  ASSERT_EQ(Form->ProgramFolder.toStdString(), (Folder.DataHome() + "/Veltrano/").toStdString());
+  QStringList layers;
+  for (const auto &[name, reader] : Readers()) {
+    EXPECT_TRUE(reader->MetaDataWasRead()) << name.toStdString() << ": its index was made again";
+    EXPECT_GT(reader->Count(), 0) << name.toStdString();
+    EXPECT_EQ(ReadAll(CopiedData() + name + ".md"), ReadAll(ShippedData() + name + ".md")) << name.toStdString();
+    layers << name;
+  }
+  layers.removeDuplicates();
+  ASSERT_EQ(layers.size(), 9);
+  const std::vector<QImage> fromShipped = Pictures();
+  Form.reset();
+
+  // The user puts other objects in one layer of the copy: that index is made
+  // again from the layer, the others are read.
+  const QByteArray mexico = ReadAll(ShippedData() + "Mx_Caps4.lyr");
+  ChangeLater(CopiedData() + "Can_Caps3.lyr", mexico);
+  ASSERT_EQ(Create(), -1);
+  int mexicoCount = 0;
+  for (const auto &[name, reader] : Readers())
+    if (name == "Mx_Caps4.lyr")
+      mexicoCount = reader->Count();
+  for (const auto &[name, reader] : Readers())
+    EXPECT_EQ(reader->MetaDataWasRead(), name != "Can_Caps3.lyr") << name.toStdString();
+  for (const auto &[name, reader] : Readers()) {
+    if (name == "Can_Caps3.lyr") {
+      EXPECT_EQ(reader->Count(), mexicoCount);
+    }
+  }
+  EXPECT_EQ(ReadAll(CopiedData() + "Can_Caps3.lyr.md"), ReadAll(ShippedData() + "Mx_Caps4.lyr.md"));
+  Form.reset();
+
+  // Every layer newer than its index (the changed one given back): each index
+  // is made again, the same bytes as shipped, and the globes draw as they did
+  // from the shipped indexes.
+  ChangeLater(CopiedData() + "Can_Caps3.lyr", ReadAll(ShippedData() + "Can_Caps3.lyr"));
+  for (const QString &name : layers)
+    ChangeLater(CopiedData() + name);
+  ASSERT_EQ(Create(), -1);
+  for (const auto &[name, reader] : Readers()) {
+    // The second globe opens its two layers after the first globe made their indexes.
+    if (reader->Globe == Form->Globe41) {
+      EXPECT_FALSE(reader->MetaDataWasRead()) << name.toStdString();
+    }
+    EXPECT_EQ(ReadAll(CopiedData() + name + ".md"), ReadAll(ShippedData() + name + ".md")) << name.toStdString();
+  }
+  const std::vector<QImage> remade = Pictures();
+  ASSERT_EQ(remade.size(), fromShipped.size());
+  for (size_t i = 0; i < remade.size(); ++i)
+    EXPECT_TRUE(remade[i] == fromShipped[i]) << "globe " << i + 1 << " draws differently";
 }
 } // namespace
 

@@ -42,6 +42,9 @@ public:
   // Reads a metadata file's bytes; raises on a damaged one (nothing kept then).
   void ReadMetaDataBytes(const QByteArray &bytes);
   uint16_t FileVersion() const { return Version; }
+  // Whether the last opening took its index from the metadata file (and so did
+  // not write one).
+  bool MetaDataWasRead() const { return IndexLoaded; }
 
 protected:
   struct TIndexEntry {
