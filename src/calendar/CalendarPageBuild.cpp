@@ -8,6 +8,7 @@
 #include "app/PagesF.h"
 #include "ui/components/TranComp.h"
 #include "calendar/DayViewControls.h"
+#include "ui/GridLabel.h"
 #include "ui/MonthPictureLabel.h"
 
 #include <QButtonGroup>
@@ -80,6 +81,12 @@ void SetColours(QWidget *widget, const QColor &text, const QColor &background) {
 QLabel *NumberedLabel(QWidget *parent, int number, int left, int top, int width, int height) {
   const QByteArray name = "Label" + QByteArray::number(number);
   return Label(parent, name.constData(), QString(), left, top, width, height);
+}
+
+// A day or week number of the month grid, redrawn with every new month.
+QLabel *NumberLabel(QWidget *parent, int number, int left, int top, int width, int height) {
+  const QByteArray name = "Label" + QByteArray::number(number);
+  return Place<TGridLabel>(parent, name.constData(), left, top, width, height);
 }
 
 // One mini month at `left` in `parent`: a title row, a heading row and six rows of
@@ -189,13 +196,13 @@ void TForm1::BuildCalendarPage() {
                                 236, 237, 238, 239, 240, 241, 242, 243, 244};
   for (int i = 0; i < 42; ++i) {
     DayCellLabels[i] =
-        NumberedLabel(page, cells[i], 297 + (i % 7) * 32, 116 + (i / 7) * 19, 28, 19);
+        NumberLabel(page, cells[i], 297 + (i % 7) * 32, 116 + (i / 7) * 19, 28, 19);
     DayCellLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetFontSize(DayCellLabels[i], 10, true);
     SetColours(DayCellLabels[i], Qt::black, Qt::white);
   }
   for (int r = 0; r < 6; ++r) {
-    WeekNumberLabels[r] = NumberedLabel(page, 245 + r, 523, 116 + r * 19, 22, 19);
+    WeekNumberLabels[r] = NumberLabel(page, 245 + r, 523, 116 + r * 19, 22, 19);
     WeekNumberLabels[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetFontSize(WeekNumberLabels[r], 8);
     SetColours(WeekNumberLabels[r], QColor(0, 0, 128), Qt::white);
