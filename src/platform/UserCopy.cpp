@@ -328,12 +328,15 @@ void Synchronise(const QString &shipped, const QString &copy, TCopyMode mode,
   TCopyWriter writer(fresh, copy);
   TShippedDigests digests(shipped);
   std::vector<TShippedFile> files = TShippedWalk(shipped, copy).Files;
-  // In name order, so that a file named after another (a layer's index,
-  // "X.lyr.md" after "X.lyr") is written after it and is not the older of the
-  // two: the globe takes an index older than its layer for stale and makes it
-  // again.
-  std::sort(files.begin(), files.end(),
-            [](const TShippedFile &a, const TShippedFile &b) { return a.Relative < b.Relative; });
+  // A copy made whole goes in name order, so that a file named after another (a
+  // layer's index, "X.lyr.md" after "X.lyr") is written after it and is not the
+  // older of the two: the globe takes an index older than its layer for stale
+  // and makes it again. A copy in use writes a file now and then; there an
+  // index written before its layer is only made again once, and a start with
+  // nothing new does not sort.
+  if (fresh)
+    std::sort(files.begin(), files.end(),
+              [](const TShippedFile &a, const TShippedFile &b) { return a.Relative < b.Relative; });
   for (const TShippedFile &file : files) {
     const QString target = copy + file.Relative;
     if (!file.InCopy || mode == TCopyMode::Again) {
