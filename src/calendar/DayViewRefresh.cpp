@@ -36,6 +36,9 @@ void TForm1::ShowMonthPicture(int month) {
       }
     } else {
       ++MonthPictureLoads;
+      // The month pictures are not shown while the user's own is: not kept either.
+      if (MonthPictures)
+        MonthPictures->KeepOnly({});
     }
   }
   QImage scaled;

@@ -43,6 +43,8 @@ public:
   void KeepOnly(const QStringList &Files);
   // Waits until every decoding under way or queued is done.
   void Wait();
+  // How many pictures are held or queued.
+  int Count() const { return static_cast<int>(Entries.size()); }
 
 private:
   struct TJob;

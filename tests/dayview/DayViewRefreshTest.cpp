@@ -325,12 +325,19 @@ TEST_F(DayViewWindow, ChosenPictureThatIsGoneOrUndecodableGivesWayToTheMonthPict
 }
 
 TEST_F(DayViewWindow, ChosenPictureIsShownForEveryMonth) {
+  Show(QDate(2024, 4, 1));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  ASSERT_TRUE(Form->MonthPictures);
+  Form->MonthPictures->Wait();
+  ASSERT_GE(Form->MonthPictures->Count(), 11); // the other months at least
   const QString chosen = Folder.FilePath("Seasons_Nature_02/October.JPG");
   Form->UserCalendarImage = true;
   Form->UserCalendarImageFile = chosen;
   Form->PictureMonth = 0;
   Show(QDate(2024, 5, 1));
   EXPECT_TRUE(Form->UserCalendarImage);
+  // The month pictures decoded ahead before are not kept while it is shown.
+  EXPECT_EQ(Form->MonthPictures->Count(), 0);
   QImage expected;
   ASSERT_TRUE(expected.load(chosen));
   EXPECT_EQ(Form->MonthPicture.size(), expected.size());
