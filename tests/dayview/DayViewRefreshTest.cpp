@@ -515,6 +515,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TAheadCase{TAfterDecoding::Removed, 6}),
     AheadCaseName);
 
+// Jumps made while the other months are still being decoded, as a user typing
+// dates quickly right after the start: each shows its own picture, whether it
+// was decoded ahead, was being decoded or was still waiting its turn.
+TEST_F(DayViewWindow, JumpsWhilePicturesAreDecodedShowTheirOwnPictures) {
+  Form->NaturePack = 1;
+  Form->HomeLocation.HomeLatitude = 51.5;
+  for (const int month : {1, 7, 12, 6, 2, 8, 3, 9, 4, 10, 5, 11, 1}) {
+    Show(QDate(2024, month, 15));
+    QImage expected;
+    QString error;
+    ASSERT_TRUE(ReadJpegFile(ResolvePath(Folder.Path() + MonthPictureName(month, 1, 51.5)),
+                             expected, error, QImage::Format_RGB32));
+    EXPECT_EQ(Form->MonthPicture, expected) << "month " << month;
+    // Starts the decoding ahead without waiting for it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  }
+}
+
 // The page as the event loop leaves it after each change, painting only what
 // changed (the grid's area as one piece at a new month), is what painting the
 // whole window shows.
