@@ -113,9 +113,15 @@ struct TFileIdentity {
   }
 };
 
+// Within some seconds of its last change a file's identity cannot vouch for its
+// content; its bytes can: a store read again with the very bytes it had is
+// taken as it was, without parsing them again (a first start reads its store,
+// just written, a few hundred times).
 struct TReadStore {
   TFileIdentity Identity;
   TStore Store;
+  QByteArray Bytes;
+  bool Settled = false; // its identity alone vouches for it
 };
 
 std::mutex ReadStoresLock;
@@ -138,7 +144,11 @@ void Forget(const QString &file) {
   ReadStores.erase(file);
 }
 
-TStore ReadStore(const QString &file) {
+// Reads file's store; when its bytes are those of the store read before
+// (previous, when given), that store is taken as it is. bytes is set to what
+// was read.
+TStore ReadStore(const QString &file, const TReadStore *previous = nullptr,
+                 QByteArray *read = nullptr) {
   TStore store;
   QFileInfo info(file);
   if (!info.exists() && !info.isSymLink())
@@ -151,6 +161,10 @@ TStore ReadStore(const QString &file) {
     return store;
   }
   const QByteArray bytes = f.readAll();
+  if (read)
+    *read = bytes;
+  if (previous && f.error() == QFileDevice::NoError && previous->Bytes == bytes)
+    return previous->Store;
   const char *fault = Parse(bytes, store);
   if (fault) {
     Report(file, fault);
@@ -168,23 +182,30 @@ TStore Load(const QString &file) {
       return gathered->second;
   }
   const std::optional<TFileIdentity> identity = IdentityOf(file);
+  std::optional<TReadStore> previous;
   if (identity) {
     const std::lock_guard<std::mutex> hold(ReadStoresLock);
     const auto found = ReadStores.find(file);
-    if (found != ReadStores.end() && found->second.Identity == *identity)
-      return found->second.Store;
+    if (found != ReadStores.end()) {
+      if (found->second.Settled && found->second.Identity == *identity)
+        return found->second.Store;
+      previous = found->second;
+    }
   }
-  TStore store = ReadStore(file);
-  // Kept only when the file is the one looked at before reading it, and was
-  // last changed some seconds ago: a change within the same tick of the file
-  // system's clock could leave every part of the identity as it was.
+  QByteArray bytes;
+  TStore store = ReadStore(file, previous ? &*previous : nullptr, &bytes);
+  if (!identity || store.Corrupt)
+    return store;
+  // Its identity vouches for it once the file is the one looked at before
+  // reading it, and was last changed some seconds ago: a change within the same
+  // tick of the file system's clock could leave every part of the identity as
+  // it was.
   struct timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  if (identity && !store.Corrupt && identity->Changed.tv_sec + SettleSeconds < now.tv_sec &&
-      IdentityOf(file) == identity) {
-    const std::lock_guard<std::mutex> hold(ReadStoresLock);
-    ReadStores[file] = {*identity, store};
-  }
+  const bool settled =
+      identity->Changed.tv_sec + SettleSeconds < now.tv_sec && IdentityOf(file) == identity;
+  const std::lock_guard<std::mutex> hold(ReadStoresLock);
+  ReadStores[file] = {*identity, store, bytes, settled};
   return store;
 }
 
