@@ -180,6 +180,10 @@ int main(int argc, char **argv) {
   Window->PageControl1->setCurrentIndex(TForm1::CalendarPage);
   Window->show();
   QCoreApplication::processEvents();
+  // The month pictures decoded ahead after the first month is shown are made
+  // before anything is timed, so that their threads do not share the core.
+  if (Window->MonthPictures)
+    Window->MonthPictures->Wait();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
