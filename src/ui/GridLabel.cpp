@@ -1,5 +1,6 @@
 #include "ui/GridLabel.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHashFunctions>
 #include <QPainter>
@@ -33,10 +34,26 @@ struct TLayoutKeyHash {
 // fonts change often enough to fill it.
 constexpr std::size_t kMostLayouts = 1024;
 
+using TLayouts = std::unordered_map<TLayoutKey, std::unique_ptr<QTextLayout>, TLayoutKeyHash>;
+
+// Made at the first use and let go while the application is ended, before the
+// fonts the layouts hold go.
+TLayouts &Layouts() {
+  static TLayouts *layouts = nullptr;
+  if (!layouts) {
+    layouts = new TLayouts;
+    qAddPostRoutine([] {
+      delete layouts;
+      layouts = nullptr;
+    });
+  }
+  return *layouts;
+}
+
 // Text laid out as QPainter::drawText lays out a single unwrapped line: left to
 // right, trailing spaces included, one line of unbounded width at the origin.
 const QTextLayout &LaidOut(const QString &text, const QWidget *label) {
-  static std::unordered_map<TLayoutKey, std::unique_ptr<QTextLayout>, TLayoutKeyHash> layouts;
+  TLayouts &layouts = Layouts();
   TLayoutKey key{text, label->font(), label->logicalDpiY()};
   const auto found = layouts.find(key);
   if (found != layouts.end())
