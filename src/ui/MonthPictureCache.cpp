@@ -3,6 +3,7 @@
 #include "ui/JpegReader.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +48,11 @@ void TMonthPictureCache::Prefetch(const QString &File, QSize ScaledSize) {
     int queued = TJob::Queued;
     if (!job->State.compare_exchange_strong(queued, TJob::Started))
       return;
+    // Months decoded ahead use only time nothing else wants: right after a
+    // start, twelve decodings would otherwise compete with the window on a
+    // machine with one core.
+    if (QThread::currentThread()->priority() != QThread::IdlePriority)
+      QThread::currentThread()->setPriority(QThread::IdlePriority);
     TPicture decoded;
     QString error;
     // Scaled the way the picture box scales its pixmap, so the pixels are the
