@@ -1,5 +1,7 @@
 #include "calendar/DayViewControls.h"
 
+#include "ui/GridLabel.h"
+
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -269,19 +271,8 @@ void TFittingLabel::Fit(int width) {
   Line.reset();
   qreal advance = 0;
   if (DrawsItsOwnLine()) {
-    Line.reset(new QTextLayout(text(), font, this));
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(Qt::AlignLeft);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    Line->setTextOption(option);
-    Line->setCacheEnabled(true);
-    Line->beginLayout();
-    QTextLine line = Line->createLine();
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    Line->endLayout();
-    advance = line.naturalTextWidth();
+    Line.reset(NewSingleLineLayout(text(), font, this));
+    advance = Line->lineAt(0).naturalTextWidth();
   } else {
     advance = QFontMetricsF(font).horizontalAdvance(text());
   }

@@ -12,6 +12,23 @@
 #include <memory>
 #include <unordered_map>
 
+QTextLayout *NewSingleLineLayout(const QString &text, const QFont &font,
+                                 const QPaintDevice *device) {
+  auto *layout = new QTextLayout(text, font, device);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment(Qt::AlignLeft);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout->setTextOption(option);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  line.setLineWidth(0x01000000);
+  line.setPosition(QPointF(0, 0));
+  layout->endLayout();
+  return layout;
+}
+
 namespace {
 
 struct TLayoutKey {
@@ -50,8 +67,6 @@ TLayouts &Layouts() {
   return *layouts;
 }
 
-// Text laid out as QPainter::drawText lays out a single unwrapped line: left to
-// right, trailing spaces included, one line of unbounded width at the origin.
 const QTextLayout &LaidOut(const QString &text, const QWidget *label) {
   TLayouts &layouts = Layouts();
   TLayoutKey key{text, label->font(), label->logicalDpiY()};
@@ -60,18 +75,7 @@ const QTextLayout &LaidOut(const QString &text, const QWidget *label) {
     return *found->second;
   if (layouts.size() >= kMostLayouts)
     layouts.clear();
-  auto layout = std::make_unique<QTextLayout>(text, label->font(), label);
-  QTextOption option;
-  option.setTextDirection(Qt::LeftToRight);
-  option.setAlignment(Qt::AlignLeft);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout->setTextOption(option);
-  layout->setCacheEnabled(true);
-  layout->beginLayout();
-  QTextLine line = layout->createLine();
-  line.setLineWidth(0x01000000);
-  line.setPosition(QPointF(0, 0));
-  layout->endLayout();
+  std::unique_ptr<QTextLayout> layout(NewSingleLineLayout(text, label->font(), label));
   return *layouts.emplace(std::move(key), std::move(layout)).first->second;
 }
 
