@@ -51,14 +51,8 @@ TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, 
   const TLocationSunTexts texts = ::LocationSunTimesText(
       lib, HomeLocation.HomeUkFlag, HomeLocation.DaylightType, TwilightKind, Use24HourClock,
       ClockJulianDay(), Weekday, Day, Month, Year, Latitude, Longitude, Zone, PlaceDst, LayoutKind);
-  if (Favourite >= 1 && Favourite <= 8) {
-    LocationSunFractions.Sunrise[Favourite] = texts.SunriseFraction;
-    LocationSunFractions.Sunset[Favourite] = texts.SunsetFraction;
-    if (texts.TwilightStartValid)
-      LocationSunFractions.TwilightStart[Favourite] = texts.TwilightStartFraction;
-    if (texts.TwilightEndValid)
-      LocationSunFractions.TwilightEnd[Favourite] = texts.TwilightEndFraction;
-  }
+  if (Favourite >= 1 && Favourite <= 8)
+    LocationSunFractions.Take(Favourite, texts);
   return texts;
 }
 

@@ -108,12 +108,7 @@ void TForm1::UpdateWorldLocations() {
                        day.TwilightKind == TwilightKind && day.Hour24 == Use24HourClock;
     if (known) {
       // The fractions as LocationSunTimesText writes them.
-      LocationSunFractions.Sunrise[n] = day.SunriseFraction;
-      LocationSunFractions.Sunset[n] = day.SunsetFraction;
-      if (day.TwilightStartValid)
-        LocationSunFractions.TwilightStart[n] = day.TwilightStartFraction;
-      if (day.TwilightEndValid)
-        LocationSunFractions.TwilightEnd[n] = day.TwilightEndFraction;
+      LocationSunFractions.Take(n, day);
     } else {
       // The moment of the day that LocationSunTimesText is given reaches only the
       // equation of time, which these texts do not show.
