@@ -10,7 +10,12 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QTimer>
+#include <QThread>
 #include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -47,77 +52,171 @@ private:
   bool Cursor = false;
 };
 
-bool GuardedFetch(const QString &url, const QString &file) {
-  if (Running || file.isEmpty())
+QString LastError;
+
+bool GuardedFetch(const QString &url, const QString &file, qint64 maxBytes) {
+  LastError.clear();
+  if (Running) {
+    LastError = QStringLiteral("another download is running");
+    return false;
+  }
+  if (file.isEmpty())
     return false;
   TRunningGuard guard;
   try {
-    return CurrentDownloader().Fetch(url, file);
+    QString why;
+    const bool ok = CurrentDownloader().Fetch(url, file, maxBytes, &why);
+    LastError = ok ? QString() : why.isEmpty() ? QStringLiteral("the download failed") : why;
+    return ok;
   } catch (...) {
+    LastError = QStringLiteral("the download failed");
     return false;
   }
 }
 
-} // namespace
+// One download, run on a thread of its own.
+struct TFetchJob {
+  QUrl Url;
+  QString File;
+  qint64 MaxBytes = 0;
+  TDownloadLimits Limits;
+  bool LoopbackOnly = false;
+  std::atomic<bool> Cancel{false};
+  bool Ok = false;
+  QString Why;
+};
 
-bool TNetworkDownloader::Fetch(const QString &address, const QString &file) {
-  const QUrl url(address);
-  if (!QCoreApplication::instance() || !AllowedUrl(url, LoopbackOnly))
-    return false;
+QString SizeText(qint64 bytes) {
+  return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
+                              : QStringLiteral("%1 KB").arg(bytes / 1024);
+}
 
+void RunFetch(TFetchJob &job) {
   QNetworkAccessManager manager;
-  if (LoopbackOnly)
+  if (job.LoopbackOnly)
     manager.setProxy(QNetworkProxy::NoProxy);
-  QNetworkRequest request(url);
+  QNetworkRequest request(job.Url);
+  // Each redirect is checked here: only to web addresses, never to a file or a
+  // program's own scheme, and no more than the limit.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::SameOriginRedirectPolicy);
-  request.setMaximumRedirectsAllowed(Limits.MaxRedirects);
-  request.setTransferTimeout(Limits.TransferTimeoutMs);
+                       QNetworkRequest::UserVerifiedRedirectPolicy);
+  request.setMaximumRedirectsAllowed(job.Limits.MaxRedirects);
+  request.setTransferTimeout(job.Limits.TransferTimeoutMs);
 
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly))
-    return false;
-
-  QNetworkReply *reply = manager.get(request);
-  bool failed = false;
-  qint64 received = 0;
-  QEventLoop loop;
-  QTimer total;
-  total.setSingleShot(true);
-  QObject::connect(&total, &QTimer::timeout, reply, [&] {
-    failed = true;
-    reply->abort();
-  });
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-    const QByteArray chunk = reply->readAll();
-    received += chunk.size();
-    if (received > Limits.MaxBytes || out.write(chunk) != chunk.size()) {
-      failed = true;
-      reply->abort();
-    }
-  });
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  total.start(Limits.TotalTimeoutMs);
-  if (!reply->isFinished())
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  total.stop();
-
-  if (!failed) {
-    const QByteArray rest = reply->readAll();
-    received += rest.size();
-    if (received > Limits.MaxBytes || out.write(rest) != rest.size())
-      failed = true;
+  QSaveFile out(job.File);
+  if (!out.open(QIODevice::WriteOnly)) {
+    job.Why = QStringLiteral("the file could not be written");
+    return;
   }
+  QNetworkReply *reply = manager.get(request);
+  // The network thread stops reading once this much waits unread, so memory stays
+  // bounded by the chunk, not by what the server sends.
+  reply->setReadBufferSize(64 * 1024);
+  QString failure;
+  qint64 received = 0;
+  const auto fail = [&](const QString &why) {
+    if (failure.isEmpty())
+      failure = why;
+    reply->abort();
+  };
+  const QString tooLarge =
+      QStringLiteral("the answer is larger than %1").arg(SizeText(job.MaxBytes));
+  QEventLoop loop;
+  QTimer total, cancel;
+  total.setSingleShot(true);
+  QObject::connect(&total, &QTimer::timeout, reply,
+                   [&] { fail(QStringLiteral("the server took too long")); });
+  QObject::connect(&cancel, &QTimer::timeout, reply, [&] {
+    if (job.Cancel)
+      fail(QStringLiteral("the download was stopped"));
+  });
+  QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl &to) {
+    if (AllowedUrl(to, job.LoopbackOnly))
+      emit reply->redirectAllowed();
+    else
+      fail(QStringLiteral("a redirect to a refused address (%1)").arg(to.scheme()));
+  });
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > job.MaxBytes)
+      fail(tooLarge);
+  });
+  const auto drain = [&] {
+    while (failure.isEmpty() && reply->bytesAvailable() > 0) {
+      const QByteArray chunk = reply->read(64 * 1024);
+      received += chunk.size();
+      if (received > job.MaxBytes)
+        fail(tooLarge);
+      else if (out.write(chunk) != chunk.size())
+        fail(QStringLiteral("the file could not be written"));
+    }
+  };
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  total.start(job.Limits.TotalTimeoutMs);
+  cancel.start(50);
+  if (!reply->isFinished())
+    loop.exec();
+  total.stop();
+  cancel.stop();
+  drain();
+
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-  const bool complete = !failed && reply->error() == QNetworkReply::NoError && status >= 200 &&
-                        status < 300 && (!length.isValid() || length.toLongLong() == received);
-  reply->deleteLater();
-  if (!complete) {
+  if (failure.isEmpty()) {
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+      failure = QStringLiteral("the server stopped sending");
+    else if (status != 0 && (status < 200 || status >= 300))
+      failure = QStringLiteral("the server answered %1").arg(status);
+    else if (reply->error() != QNetworkReply::NoError)
+      failure = reply->errorString();
+    else if (status == 0)
+      failure = QStringLiteral("no answer from the server");
+    else if (length.isValid() && length.toLongLong() != received)
+      failure = QStringLiteral("the download was cut short");
+  }
+  delete reply;
+  if (!failure.isEmpty()) {
     out.cancelWriting();
+    job.Why = failure;
+    return;
+  }
+  job.Ok = out.commit();
+  if (!job.Ok)
+    job.Why = QStringLiteral("the file could not be written");
+}
+
+} // namespace
+
+bool TNetworkDownloader::Fetch(const QString &address, const QString &file, qint64 maxBytes,
+                               QString *why) {
+  const QUrl url(address);
+  if (!QCoreApplication::instance() || !AllowedUrl(url, LoopbackOnly)) {
+    if (why)
+      *why = QStringLiteral("the address is not a web address");
     return false;
   }
-  return out.commit();
+  auto job = std::make_shared<TFetchJob>();
+  job->Url = url;
+  job->File = file;
+  job->MaxBytes = std::min(maxBytes, Limits.MaxBytes);
+  job->Limits = Limits;
+  job->LoopbackOnly = LoopbackOnly;
+  std::unique_ptr<QThread> thread(QThread::create([job] { RunFetch(*job); }));
+  QEventLoop wait;
+  QObject::connect(thread.get(), &QThread::finished, &wait, &QEventLoop::quit);
+  thread->start();
+  // The window goes on painting and taking input meanwhile.
+  if (!thread->isFinished())
+    wait.exec();
+  // The loop also ends when the application quits: the download stops then.
+  if (!thread->isFinished()) {
+    job->Cancel = true;
+    thread->wait();
+  }
+  if (why)
+    *why = job->Why;
+  return job->Ok;
 }
 
 TDownloader &CurrentDownloader() {
@@ -133,10 +232,14 @@ bool DownloadInProgress() {
   return Running;
 }
 
-bool FetchUrlToFile(const QString &url, const QString &file) {
-  return GuardedFetch(url, file);
+bool FetchUrlToFile(const QString &url, const QString &file, qint64 maxBytes) {
+  return GuardedFetch(url, file, maxBytes);
 }
 
-bool DownloadUrlToFile(const QString &url, const QString &file) {
-  return GuardedFetch(url, file);
+bool DownloadUrlToFile(const QString &url, const QString &file, qint64 maxBytes) {
+  return GuardedFetch(url, file, maxBytes);
+}
+
+QString LastDownloadError() {
+  return LastError;
 }

@@ -6,34 +6,39 @@
 // goes through this seam, so tests serve it from a server of their own on
 // 127.0.0.1 and nothing else is ever contacted from a test.
 //
-// A download blocks the window thread in a local event loop that lets no user
-// input through, with a busy cursor; the main timer's tick returns at once while
-// one runs, and a second download asked for meanwhile fails at once. The file is
-// written only when a complete 2xx answer arrived: the body goes to a temporary
-// file beside it that replaces it at the end, so a failed download leaves the
-// old file as it was.
+// The network work runs on a thread of its own; the window thread waits for it
+// in a local event loop that keeps painting and taking input, with a busy
+// cursor. The main timer's tick returns at once while one runs, and a second
+// download asked for meanwhile fails at once. The file is written only when a
+// complete 2xx answer arrived: the body goes to a temporary file beside it that
+// replaces it at the end, so a failed download leaves the old file as it was.
 
 struct TDownloadLimits {
   int TotalTimeoutMs = 30000;    // the whole download
   int TransferTimeoutMs = 30000; // no data for this long
   qint64 MaxBytes = 8 * 1024 * 1024;
-  int MaxRedirects = 5; // each to the same scheme, host and port only
+  int MaxRedirects = 5; // each to an http or https address
 };
 
 class TDownloader {
 public:
   virtual ~TDownloader() = default;
   // Downloads url into file; true exactly when file now holds the whole answer.
-  virtual bool Fetch(const QString &url, const QString &file) = 0;
+  // An answer longer than maxBytes (or than the downloader's own limit, when
+  // that is smaller) fails, and no more than about that much is ever held in
+  // memory. On false, *why (when given) says what went wrong in a few words.
+  virtual bool Fetch(const QString &url, const QString &file, qint64 maxBytes,
+                     QString *why) = 0;
 };
 
 // The real downloader over Qt's network access. With loopbackOnly, any host
-// other than 127.0.0.1 fails before anything is sent (the tests' seam).
+// other than 127.0.0.1 fails before anything is sent (the tests' seam), also as
+// the target of a redirect.
 class TNetworkDownloader : public TDownloader {
 public:
   explicit TNetworkDownloader(const TDownloadLimits &limits = {}, bool loopbackOnly = false)
       : Limits(limits), LoopbackOnly(loopbackOnly) {}
-  bool Fetch(const QString &url, const QString &file) override;
+  bool Fetch(const QString &url, const QString &file, qint64 maxBytes, QString *why) override;
 
 private:
   TDownloadLimits Limits;
@@ -48,8 +53,18 @@ void SetDownloader(TDownloader *downloader);
 // True while a download runs.
 bool DownloadInProgress();
 
+// Size limits suited to what is downloaded.
+constexpr qint64 kRatesDownloadLimit = 1024 * 1024;      // the daily rates file
+constexpr qint64 kNewsDownloadLimit = 4 * 1024 * 1024;   // the news file and newsletter
+constexpr qint64 kFeedDownloadLimit = 10 * 1024 * 1024;  // an RSS feed
+
 // The two download paths the program's features call by name; both go through
 // the current seam with the guard described above, report failure only by their
 // result and let nothing escape.
-bool FetchUrlToFile(const QString &url, const QString &file);
-bool DownloadUrlToFile(const QString &url, const QString &file);
+bool FetchUrlToFile(const QString &url, const QString &file,
+                    qint64 maxBytes = kNewsDownloadLimit);
+bool DownloadUrlToFile(const QString &url, const QString &file,
+                       qint64 maxBytes = kFeedDownloadLimit);
+
+// Why the last download of the window thread failed ("" after a success).
+QString LastDownloadError();

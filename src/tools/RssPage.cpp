@@ -16,10 +16,6 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
-namespace {
-// More than this is no feed of headlines.
-constexpr qint64 kFeedLimit = 8 * 1024 * 1024;
-} // namespace
 
 void TForm1::ConnectRSSPage() {
   connect(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
@@ -89,7 +85,7 @@ void TForm1::RSSRefreshClick() {
   }
   Lv->clear();
   QByteArray bytes;
-  const bool read = file.open(QIODevice::ReadOnly) && file.size() <= kFeedLimit;
+  const bool read = file.open(QIODevice::ReadOnly) && file.size() <= kFeedDownloadLimit;
   if (read)
     bytes = file.readAll();
   file.close();

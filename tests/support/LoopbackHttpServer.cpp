@@ -2,6 +2,9 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 TLoopbackHttpServer::TLoopbackHttpServer() {
   Server.listen(QHostAddress::LocalHost, 0);
@@ -62,6 +65,20 @@ void TLoopbackHttpServer::Answer(QTcpSocket *socket, const QByteArray &path) {
     head += header.first + ": " + header.second + "\r\n";
   head += "\r\n";
   socket->write(head);
+  if (answer.Mode == M::Dribble) {
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = answer.Body] {
+      if (*sent >= body.size()) {
+        timer->stop();
+        socket->disconnectFromHost();
+        return;
+      }
+      socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(answer.DribbleMs);
+    return;
+  }
   if (answer.Mode == M::Stall) {
     socket->write(answer.Body.left(answer.Body.size() / 2));
     return;

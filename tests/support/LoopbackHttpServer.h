@@ -20,11 +20,13 @@ struct THttpAnswer {
     Short,    // Content-Length promises more than the body, then the connection closes
     Close,    // the connection closes before any answer
     NoLength, // status and body without Content-Length, closed at the end
+    Dribble,  // status and Content-Length, then the body one byte a second
   };
   int Status = 200;
   QByteArray Body;
   QList<QPair<QByteArray, QByteArray>> Headers;
   TMode Mode = TMode::Complete;
+  int DribbleMs = 1000; // the pause between two bytes of a dribble
 };
 
 class TLoopbackHttpServer {

@@ -3,6 +3,8 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
@@ -38,6 +40,7 @@ protected:
 
   TDownloader *Saved = nullptr;
   TNetworkDownloader Quick{TDownloadLimits{2000, 500, 8 * 1024 * 1024, 5}, true};
+  // (total 2 s, idle 0.5 s, 8 MiB, 5 redirects)
   TLoopbackHttpServer Server;
   QTemporaryDir Dir;
 };
@@ -86,6 +89,63 @@ TEST_F(Download, ARedirectOnTheSameServerIsFollowed) {
   Server.Serve("/new", {200, "moved", {}, {}});
   EXPECT_TRUE(FetchUrlToFile(Server.Url("/old"), Target()));
   EXPECT_EQ(Content(), "moved");
+}
+
+// The window's thread keeps serving its events while a server dribbles: the
+// download ends at its time limit, and a timer of the window thread never waits
+// long for its turn meanwhile.
+TEST_F(Download, TheWaitServesTheWindowWhileAServerDribbles) {
+  Old();
+  THttpAnswer dribble{200, QByteArray(100, 'x'), {}, THttpAnswer::TMode::Dribble};
+  dribble.DribbleMs = 400; // inside the idle limit: only the total limit ends it
+  Server.Serve("/slow", dribble);
+  QElapsedTimer since;
+  qint64 longest = 0, last = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    longest = std::max(longest, since.elapsed() - last);
+    last = since.elapsed();
+  });
+  beat.start(10);
+  since.start();
+  EXPECT_FALSE(FetchUrlToFile(Server.Url("/slow"), Target()));
+  const qint64 took = since.elapsed();
+  beat.stop();
+  EXPECT_GE(took, 1900);
+  EXPECT_LT(took, 6000);
+  EXPECT_LT(longest, 100) << "the window thread waited " << longest << " ms for its turn";
+  EXPECT_EQ(LastDownloadError(), "the server took too long");
+  EXPECT_EQ(Content(), "old");
+}
+
+// Each kind of content has its own limit; past it nothing is kept, whether the
+// server announces the size or not.
+TEST_F(Download, TheCallersLimitHolds) {
+  using M = THttpAnswer::TMode;
+  for (const M mode : {M::Complete, M::NoLength}) {
+    Old();
+    Server.Serve("/big", {200, QByteArray(3000, 'x'), {}, mode});
+    EXPECT_FALSE(FetchUrlToFile(Server.Url("/big"), Target(), 2048));
+    EXPECT_TRUE(LastDownloadError().contains("larger than")) << LastDownloadError().toStdString();
+    EXPECT_EQ(Content(), "old");
+    EXPECT_TRUE(FetchUrlToFile(Server.Url("/big"), Target(), 3000));
+    EXPECT_EQ(Content().size(), 3000);
+  }
+}
+
+// Redirects go to web addresses only, and on to another server of this machine.
+TEST_F(Download, RedirectsOnlyToWebAddresses) {
+  TLoopbackHttpServer other;
+  other.Serve("/there", {200, "elsewhere", {}, {}});
+  Server.Serve("/away", {302, {}, {{"Location", other.Url("/there").toLatin1()}}, {}});
+  EXPECT_TRUE(FetchUrlToFile(Server.Url("/away"), Target()));
+  EXPECT_EQ(Content(), "elsewhere");
+  for (const char *to : {"file:///etc/passwd", "ftp://127.0.0.1/x", "data:text/plain,hello"}) {
+    Old();
+    Server.Serve("/file", {302, {}, {{"Location", to}}, {}});
+    EXPECT_FALSE(FetchUrlToFile(Server.Url("/file"), Target())) << to;
+    EXPECT_EQ(Content(), "old") << to;
+  }
 }
 
 TEST_F(Download, OnlyTheLoopbackIsReachedFromTests) {
