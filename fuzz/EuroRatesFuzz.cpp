@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the euro rates readers: as a downloaded daily rates
 // file through the text search, the EURORATE2.INI writer and its reader, and as
-// a stored EURORATE2.INI through the reader. A written file must hold a usable
-// rate, and applying what was read never stores a rate that is not finite and
-// positive.
+// a stored EURORATE2.INI through the reader. A file is written only from a
+// reference-rates document (no entity declarations) and then holds at least
+// half of the read list, and applying what was read never stores a rate that is
+// not finite and positive.
 #include "tools/EuroRatesFile.h"
 
 #include <QFile>
@@ -52,9 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   Check(FindTextInFile(download, QByteArray("rate"), false) >= -1);
 
   QFile::remove(ini);
+  const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   if (WriteEuroRatesFile(download, ini, QStringLiteral("31/12/2008"))) {
+    Check(EuroRatesDownloadProblem(bytes).isEmpty());
     const TStoredEuroRates stored = ReadEuroRatesFile(ini);
-    Check(stored.UsableCount() > 0);
+    Check(stored.UsableCount() >= 10);
     Check(stored.Date && *stored.Date == QStringLiteral("31/12/2008"));
   } else {
     Check(!QFile::exists(ini));

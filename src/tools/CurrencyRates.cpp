@@ -2,6 +2,7 @@
 // from the day's rates file when the online tasks download it.
 #include "app/PagesF.h"
 
+#include "app/Logs.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
 #include "platform/Download.h"
@@ -38,14 +39,26 @@ void TForm1::ReadCurrencyRatesOffline() {
 
 void TForm1::DownloadEuroRates() {
   const QString download = ProgramFolder + QStringLiteral("EURO.WML");
-  if (!FetchUrlToFile(RatesUrl(), download))
+  // A refused download keeps the stored rates byte for byte; the Help page and
+  // the error log say why, so stale rates are not taken for today's.
+  const auto refused = [this](const QString &why) {
+    const QString text = QStringLiteral("European Exchange Rates not updated: ") + why;
+    Help15->setText(QStringLiteral(">> ") + text + QStringLiteral(" <<"));
+    AppendLogLine(ErrorLogPath(ProgramFolder),
+                  LogDateTimeText(CurrentClock().Now()) + QStringLiteral(" ") + text);
+  };
+  if (!FetchUrlToFile(RatesUrl(), download, kRatesDownloadLimit)) {
+    refused(LastDownloadError());
     return;
+  }
   const QDateTime now = CurrentClock().Now();
   const QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
   const QString path = ProgramFolder + kRatesFile;
-  // A download that holds no usable rate (an error page) keeps the stored file.
-  if (!WriteEuroRatesFile(download, path, date))
+  QString why;
+  if (!WriteEuroRatesFile(download, path, date, &why)) {
+    refused(why);
     return;
+  }
   if (ConvertForm1Label1)
     ConvertForm1Label1->setText(QStringLiteral("XCh Rates: ") + date);
   const TStoredEuroRates stored = ReadEuroRatesFile(path);

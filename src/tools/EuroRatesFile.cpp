@@ -1,14 +1,15 @@
 #include "tools/EuroRatesFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/SettingsFile.h"
 
+#include <QDate>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -101,10 +102,14 @@ QList<QByteArray> EuroRateLines(const QString &downloadFile, const QString &date
   return lines;
 }
 
+bool IsPlausibleEuroRate(double unitsPerEuro) {
+  return std::isfinite(unitsPerEuro) && unitsPerEuro >= 1e-4 && unitsPerEuro <= 1e6;
+}
+
 int TStoredEuroRates::UsableCount() const {
   int count = 0;
   for (const auto &rate : PerEuro)
-    if (rate && std::isfinite(*rate) && *rate > 0)
+    if (rate && IsPlausibleEuroRate(*rate))
       ++count;
   return count;
 }
@@ -128,7 +133,7 @@ TStoredEuroRates ReadEuroRatesFile(const QString &iniPath) {
 void ApplyStoredEuroRates(const TStoredEuroRates &stored, TEuroRateTable &table) {
   for (std::size_t i = 0; i < kEuroReadList.size(); ++i) {
     const auto &rate = stored.PerEuro[i];
-    if (!rate || !std::isfinite(*rate) || *rate <= 0)
+    if (!rate || !IsPlausibleEuroRate(*rate))
       continue;
     const int entry = EuroRateIndex(QString::fromLatin1(kEuroReadList[i]));
     if (entry >= 0)
@@ -136,25 +141,97 @@ void ApplyStoredEuroRates(const TStoredEuroRates &stored, TEuroRateTable &table)
   }
 }
 
-bool WriteEuroRatesFile(const QString &downloadFile, const QString &iniPath,
-                        const QString &dateText) {
-  QByteArray content;
-  for (const QByteArray &line : EuroRateLines(downloadFile, dateText))
-    content += line + "\r\n";
+QString EuroRatesDownloadProblem(const QByteArray &bytes) {
+  const QString notRates = QStringLiteral("the download is not a reference-rates file");
+  QXmlStreamReader xml(bytes);
+  // Entities are refused outright, so none is ever expanded or fetched.
+  xml.setEntityExpansionLimit(0);
+  bool rootSeen = false, dated = false;
+  while (!xml.atEnd()) {
+    switch (xml.readNext()) {
+    case QXmlStreamReader::DTD:
+    case QXmlStreamReader::EntityReference:
+      return QStringLiteral("the download declares entities");
+    case QXmlStreamReader::StartElement:
+      if (!rootSeen) {
+        rootSeen = true;
+        if (xml.qualifiedName() != QLatin1String("gesmes:Envelope"))
+          return notRates;
+      } else if (!dated && xml.name() == QLatin1String("Cube")) {
+        const QStringView time = xml.attributes().value(QLatin1String("time"));
+        dated = !time.isEmpty() &&
+                QDate::fromString(time.toString(), QStringLiteral("yyyy-MM-dd")).isValid();
+      }
+      break;
+    default:
+      break;
+    }
+  }
+  if (xml.hasError())
+    return rootSeen ? QStringLiteral("the download is cut short or damaged") : notRates;
+  if (!rootSeen)
+    return notRates;
+  if (!dated)
+    return QStringLiteral("the download holds no dated rates");
+  return QString();
+}
 
-  const QFileInfo target(iniPath);
-  QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/EURORATE2.XXXXXX"));
-  temporary.setAutoRemove(true);
-  if (!temporary.open() || temporary.write(content) != content.size() || !temporary.flush())
+bool WriteEuroRatesFile(const QString &downloadFile, const QString &iniPath,
+                        const QString &dateText, QString *why) {
+  const auto refuse = [why](const QString &reason) {
+    if (why)
+      *why = reason;
     return false;
-  temporary.close();
-  // The new file is judged by the reader that will read it.
-  if (ReadEuroRatesFile(temporary.fileName()).UsableCount() == 0)
-    return false;
-  // rename(2) replaces the old file in one step.
-  if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                  QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-    return false;
-  temporary.setAutoRemove(false);
+  };
+  QFile download(downloadFile);
+  if (!download.open(QIODevice::ReadOnly))
+    return refuse(QStringLiteral("the download could not be read"));
+  if (download.size() > kEuroRatesDownloadLimit)
+    return refuse(QStringLiteral("the download is too large"));
+  const QString problem = EuroRatesDownloadProblem(download.readAll());
+  download.close();
+  if (!problem.isEmpty())
+    return refuse(problem);
+
+  const QList<QByteArray> fresh = EuroRateLines(downloadFile, dateText);
+  QByteArray freshBytes;
+  for (const QByteArray &line : fresh)
+    freshBytes += line + "\r\n";
+  // Each rate is judged by the reader that will read it back.
+  const TSettingsFile freshFile = TSettingsFile::FromBytes(freshBytes);
+  const TSettingsFile oldFile(iniPath);
+  const QString section = QStringLiteral("EURORATES");
+  const double missing = std::numeric_limits<double>::quiet_NaN();
+  const auto plausible = [&](const TSettingsFile &file, const QString &key) {
+    return IsPlausibleEuroRate(file.ReadFloat(section, key, missing));
+  };
+
+  QByteArray content = "[EURORATES]\r\n";
+  int freshRead = 0;
+  for (const char *code : kEuroWriteList) {
+    const QString key = QString::fromLatin1(code) + QStringLiteral(": ");
+    QByteArray value;
+    if (plausible(freshFile, key)) {
+      for (const QByteArray &line : fresh)
+        if (line.startsWith(QByteArray(code) + ":="))
+          value = line.mid(5);
+      if (std::find_if(kEuroReadList.begin(), kEuroReadList.end(), [code](const char *read) {
+            return std::strcmp(read, code) == 0;
+          }) != kEuroReadList.end())
+        ++freshRead;
+    } else if (plausible(oldFile, key)) {
+      value = Cp1252Encode(oldFile.ReadString(section, key, QString()));
+    } else {
+      continue;
+    }
+    content += QByteArray(code) + ":=" + value + "\r\n";
+  }
+  if (freshRead * 2 < int(kEuroReadList.size()))
+    return refuse(QStringLiteral("only %1 of the %2 rates in the download are usable")
+                      .arg(freshRead)
+                      .arg(kEuroReadList.size()));
+  content += "\r\n[DATES]\r\nDate:=" + Cp1252Encode(dateText) + "\r\n";
+  if (!WriteFileAtomically(iniPath, content))
+    return refuse(QStringLiteral("EURORATE2.INI could not be saved (%1)").arg(LastWriteError()));
   return true;
 }

@@ -29,23 +29,41 @@ qint32 FindTextInFile(const QString &fileName, const QByteArray &text, bool case
 // "Date:=" + dateText. An unreadable download gives the frame without rates.
 QList<QByteArray> EuroRateLines(const QString &downloadFile, const QString &dateText);
 
+// A rate a stored or downloaded file may hold: finite and between 0.0001 and
+// 1000000 units per euro. Zero, negative, not-a-number and absurd values (1e38)
+// are not rates.
+bool IsPlausibleEuroRate(double unitsPerEuro);
+
 // The rates of the read list as stored: units per euro, nothing where the key is
 // missing or not a number, and the "Date:" text when there is one.
 struct TStoredEuroRates {
   std::array<std::optional<double>, 20> PerEuro; // in kEuroReadList's order
   std::optional<QString> Date;
-  // How many read-list rates are usable (finite and above zero).
+  // How many read-list rates are usable (plausible).
   int UsableCount() const;
 };
 TStoredEuroRates ReadEuroRatesFile(const QString &iniPath);
 
 // Sets each table entry whose stored rate is usable to 1 / rate; a missing,
-// non-numeric or non-positive rate leaves its entry as it was.
+// non-numeric or implausible rate leaves its entry as it was.
 void ApplyStoredEuroRates(const TStoredEuroRates &stored, TEuroRateTable &table);
 
-// Writes EURORATE2.INI (Windows-1252 text, CR LF) from a download file, through a
-// temporary file beside it that replaces the old one only when it holds at least
-// one usable read-list rate: a download that is no rates file (an error page)
-// changes nothing. True when the file was replaced.
+// The largest download that can be a daily rates file.
+constexpr qint64 kEuroRatesDownloadLimit = 1024 * 1024;
+
+// Why the downloaded bytes are no reference-rates file, or "" when they are one:
+// a whole XML document (no document type declaration, so no entities) whose root
+// is the rates envelope "gesmes:Envelope" and which holds a "Cube" element with a
+// "time" attribute that is a date (yyyy-mm-dd).
+QString EuroRatesDownloadProblem(const QByteArray &bytes);
+
+// Replaces EURORATE2.INI (Windows-1252 text, CR LF) from a download file, through
+// the whole-file write, only when the download is a reference-rates file whose
+// plausible rates cover at least half of the read list. The lines follow the
+// written list's order; a code the download lacks, or gives no plausible rate
+// for, keeps its line of the old file (so nothing falls back to the shipped
+// rates at the next start) and is left out when the old file has none either.
+// True when the file was replaced; otherwise the old file is untouched and *why
+// (when given) says why in a few words for the user.
 bool WriteEuroRatesFile(const QString &downloadFile, const QString &iniPath,
-                        const QString &dateText);
+                        const QString &dateText, QString *why = nullptr);

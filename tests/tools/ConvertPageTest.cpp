@@ -1,3 +1,4 @@
+#include "app/Logs.h"
 #include "platform/Connection.h"
 #include "platform/Download.h"
 #include "platform/KeyStore.h"
@@ -214,25 +215,97 @@ TEST_F(RatesDownload, TheDayRatesReachTheFileTheTableAndTheHelpPage) {
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
-TEST_F(RatesDownload, AFailedOrUselessDownloadChangesAndShowsNothing) {
+// Every hostile answer leaves EURORATE2.INI byte for byte, the table and the
+// date as they were, and says why on the Help page and in the error log, with no
+// box in the user's way.
+TEST_F(RatesDownload, ARefusedDownloadKeepsTheRatesAndSaysWhy) {
+  QFile real(QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml"));
+  ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+  const QByteArray daily = real.readAll();
+  const QByteArray head = daily.left(daily.indexOf("<gesmes:Envelope"));
+  const QByteArray body = daily.mid(daily.indexOf("<gesmes:Envelope"));
+  const auto rates = [&](const QByteArray &rate) {
+    QByteArray xml = daily;
+    for (qsizetype at = xml.indexOf("rate='"); at >= 0; at = xml.indexOf("rate='", at + 1))
+      xml.replace(at + 6, xml.indexOf('\'', at + 6) - at - 6, rate);
+    return xml;
+  };
   const QByteArray before = Stored();
-  const QString help = Form->Help15->text();
   const QString date = Form->EuroRatesDate;
-  const TEuroRateTable rates = EuroRates;
+  const TEuroRateTable table = EuroRates;
   using M = THttpAnswer::TMode;
-  for (const THttpAnswer &answer :
-       {THttpAnswer{404, "gone", {}, M::Complete},
-        THttpAnswer{200, "<html>Service unavailable</html>", {}, M::Complete},
-        THttpAnswer{200, "currency='USD' rate='0'/>", {}, M::Complete},
-        THttpAnswer{200, "currency='USD' rate='1.6'/>", {}, M::Short}}) {
-    Server.Serve("/daily.xml", answer);
+  Server.Serve("/loop", {302, {}, {{"Location", "/loop"}}, M::Complete});
+  struct Row {
+    const char *what;
+    THttpAnswer answer;
+  } const rows[] = {
+      {"404", {404, "gone", {}, M::Complete}},
+      {"500", {500, "oops", {}, M::Complete}},
+      {"a web page with a rate", {200, "<html>USD rate='0.5'</html>", {}, M::Complete}},
+      {"a cut file", {200, daily.left(daily.size() / 2), {}, M::Complete}},
+      {"a cut answer", {200, daily, {}, M::Short}},
+      {"rates of 0", {200, rates("0"), {}, M::Complete}},
+      {"negative rates", {200, rates("-1.2"), {}, M::Complete}},
+      {"rates that are no numbers", {200, rates("NaN"), {}, M::Complete}},
+      {"absurd rates", {200, rates("1e38"), {}, M::Complete}},
+      {"too large", {200, daily + QByteArray(2 * 1024 * 1024, ' '), {}, M::NoLength}},
+      {"a redirect loop", {302, {}, {{"Location", "/loop"}}, M::Complete}},
+      {"a redirect to a file", {302, {}, {{"Location", "file:///etc/passwd"}}, M::Complete}},
+      {"an entity bomb",
+       {200,
+        head + "<!DOCTYPE gesmes:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+               "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
+            QByteArray(body).replace("Reference rates", "&b;"),
+        {},
+        M::Complete}},
+      {"an external entity",
+       {200,
+        head + "<!DOCTYPE gesmes:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" +
+            QByteArray(body).replace("Reference rates", "&x;"),
+        {},
+        M::Complete}},
+  };
+  const QString log = ErrorLogPath(Folder.Path());
+  for (const Row &r : rows) {
+    QFile::remove(log);
+    Form->Help15->clear();
+    Server.Serve("/daily.xml", r.answer);
     Form->DownloadEuroRates();
-    EXPECT_EQ(Stored(), before);
-    EXPECT_EQ(Form->Help15->text(), help);
-    EXPECT_EQ(Form->EuroRatesDate, date);
-    EXPECT_EQ(EuroRates.Rate, rates.Rate);
+    EXPECT_EQ(Stored(), before) << r.what;
+    EXPECT_TRUE(Form->Help15->text().startsWith(">> European Exchange Rates not updated: "))
+        << r.what << ": " << Form->Help15->text().toStdString();
+    QFile logged(log);
+    EXPECT_TRUE(logged.open(QIODevice::ReadOnly) &&
+                logged.readAll().contains("European Exchange Rates not updated: "))
+        << r.what;
+    EXPECT_EQ(Form->EuroRatesDate, date) << r.what;
+    EXPECT_EQ(EuroRates.Rate, table.Rate) << r.what;
   }
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+// A rate the day's file lacks keeps the value it had, also after a restart.
+TEST_F(RatesDownload, AMissingRateKeepsItsValueAcrossARestart) {
+  QFile daily(QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml"));
+  ASSERT_TRUE(daily.open(QIODevice::ReadOnly));
+  QByteArray body = daily.readAll();
+  const qsizetype rub = body.indexOf("<Cube currency='RUB'");
+  ASSERT_GT(rub, 0);
+  body.remove(rub, body.indexOf('\n', rub) - rub);
+  QByteArray stored = Stored();
+  const qsizetype at = stored.indexOf("RUB:=");
+  ASSERT_GE(at, 0);
+  stored.replace(at, stored.indexOf('\r', at) - at, "RUB:=99");
+  QFile file(Folder.FilePath("EURORATE2.INI"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(stored);
+  file.close();
+  Server.Serve("/daily.xml", {200, body, {}, {}});
+  Form->DownloadEuroRates();
+  EXPECT_TRUE(Stored().contains("RUB:=99\r\n")) << Stored().toStdString();
+  EuroRates = Saved;
+  Form->ReadCurrencyRatesOffline();
+  EXPECT_DOUBLE_EQ(EuroRates.Rate[std::size_t(EuroRateIndex("RUB"))], 1 / 99.0);
 }
 
 // Nothing on the page is cut off or overlaps at the default settings: every

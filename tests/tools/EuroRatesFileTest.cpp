@@ -1,5 +1,6 @@
 #include "tools/EuroRatesFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 
 #include <QDir>
@@ -24,12 +25,25 @@ protected:
   }
   // A daily file in the published layout with the given codes.
   static QByteArray Daily(const QList<const char *> &codes) {
-    QByteArray xml = "<?xml version=\"1.0\"?>\n<Cube>\n\t<Cube time='2024-03-01'>\n";
+    QByteArray xml = "<?xml version=\"1.0\"?>\n"
+                     "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                     "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+                     "<gesmes:subject>Reference rates</gesmes:subject>\n"
+                     "<Cube>\n\t<Cube time='2024-03-01'>\n";
     int i = 1;
     for (const char *code : codes)
       xml += QByteArray("\t\t<Cube currency='") + code + "' rate='" + QByteArray::number(i++) +
              ".25'/>\n";
-    return xml + "\t</Cube>\n</Cube>\n";
+    return xml + "\t</Cube>\n</Cube>\n</gesmes:Envelope>\n";
+  }
+  static QList<const char *> AllCodes() { return {kEuroWriteList.begin(), kEuroWriteList.end()}; }
+  // The entries of the file in order, as "CODE:=rate".
+  static QList<QByteArray> RateLines(const QByteArray &ini) {
+    QList<QByteArray> lines;
+    for (const QByteArray &line : ini.split('\n'))
+      if (line.size() > 5 && line.mid(3, 2) == ":=")
+        lines << line.trimmed();
+    return lines;
   }
   QTemporaryDir Dir;
 };
@@ -115,10 +129,97 @@ TEST_F(EuroRatesFile, AnErrorPageChangesNothing) {
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 2); // no temporary left
 }
 
+// Every download that is no reference-rates file, or whose rates are not
+// plausible, leaves the stored file byte for byte and says why.
+TEST_F(EuroRatesFile, RefusedDownloadsKeepTheFileAndSayWhy) {
+  QFile real(QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml"));
+  ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+  const QByteArray daily = real.readAll();
+  const QByteArray envelope = Daily({});
+  const auto withRates = [&](const QByteArray &rate) {
+    QByteArray xml = Daily(AllCodes());
+    for (int i = 1; i <= 34; ++i)
+      xml.replace("rate='" + QByteArray::number(i) + ".25'", "rate='" + rate + "'");
+    return xml;
+  };
+  const QByteArray head = daily.left(daily.indexOf("<gesmes:Envelope"));
+  const QByteArray body = daily.mid(daily.indexOf("<gesmes:Envelope"));
+  struct Row {
+    const char *what;
+    QByteArray download;
+  } const rows[] = {
+      {"a web page with a rate in it", "<html><body>USD rate='0.5'</body></html>"},
+      {"a cut file", daily.left(daily.indexOf("<Cube currency='HUF'"))},
+      {"rates of 0", withRates("0")},
+      {"negative rates", withRates("-1.5")},
+      {"rates that are no numbers", withRates("NaN")},
+      {"absurd rates", withRates("1e38")},
+      {"absurd digits", withRates("99999999999")},
+      {"one usable rate", Daily({"USD"})},
+      {"nine of twenty", Daily({"USD", "GBP", "JPY", "CZK", "BGN", "DKK", "HUF", "PLN", "SEK"})},
+      {"no date", QByteArray(daily).replace("time='2008-12-31'", "at='2008-12-31'")},
+      {"a date that is none", QByteArray(daily).replace("time='2008-12-31'", "time='soon'")},
+      {"another root", QByteArray(daily).replace("gesmes:Envelope", "gesmes:Other")},
+      {"an entity bomb",
+       head + "<!DOCTYPE gesmes:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+              "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>" +
+           QByteArray(body).replace("Reference rates", "&c;")},
+      {"an external entity",
+       head + "<!DOCTYPE gesmes:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" +
+           QByteArray(body).replace("Reference rates", "&x;")},
+      {"an empty envelope", envelope},
+      {"nothing", QByteArray()},
+  };
+  const QByteArray before = "[EURORATES]\r\nUSD:=1.3917\r\nRUB:=99\r\n\r\n[DATES]\r\n"
+                            "Date:=31/12/2008\r\n";
+  const QString ini = Write("EURORATE2.INI", before);
+  for (const Row &r : rows) {
+    QString why;
+    EXPECT_FALSE(WriteEuroRatesFile(Write("EURO.WML", r.download), ini, "d", &why)) << r.what;
+    EXPECT_FALSE(why.isEmpty()) << r.what;
+    EXPECT_EQ(Read(ini), before) << r.what;
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << r.what;
+  }
+}
+
+TEST_F(EuroRatesFile, AMissingOrUnusableRateKeepsItsPreviousValue) {
+  const QString ini = Write("EURORATE2.INI", "[EURORATES]\r\nUSD:=1.3917\r\nRUB:=99\r\n"
+                                             "EEK:=15.6\r\n\r\n[DATES]\r\nDate:=31/12/2008\r\n");
+  QList<const char *> codes = AllCodes();
+  codes.removeIf([](const char *c) { return qstrcmp(c, "RUB") == 0 || qstrcmp(c, "EEK") == 0; });
+  QByteArray xml = Daily(codes); // USD first at 1.25
+  xml.replace("currency='USD' rate='1.25'", "currency='USD' rate='0'");
+  QString why;
+  ASSERT_TRUE(WriteEuroRatesFile(Write("EURO.WML", xml), ini, "01/03/2024", &why)) << why.toStdString();
+  const QList<QByteArray> lines = RateLines(Read(ini));
+  ASSERT_EQ(lines.size(), 34);
+  EXPECT_EQ(lines[0], "USD:=1.3917"); // the download's 0 is no rate
+  EXPECT_EQ(lines[5], "EEK:=15.6");   // written-only codes keep theirs too
+  EXPECT_EQ(lines[18], "RUB:=99");
+  EXPECT_EQ(lines[1], "JPY:=2.25");
+  const TStoredEuroRates stored = ReadEuroRatesFile(ini);
+  EXPECT_EQ(stored.UsableCount(), 20);
+  EXPECT_DOUBLE_EQ(*stored.PerEuro[15], 99); // RUB
+  EXPECT_EQ(*stored.Date, "01/03/2024");
+}
+
+TEST_F(EuroRatesFile, ASaveThatFailsSaysSoAndKeepsTheFile) {
+  const QByteArray before = "[EURORATES]\r\nUSD:=1.3917\r\n";
+  const QString ini = Write("EURORATE2.INI", before);
+  SetWriteFault(1);
+  QString why;
+  EXPECT_FALSE(WriteEuroRatesFile(Write("EURO.WML", Daily(AllCodes())), ini, "d", &why));
+  SetWriteFault(0);
+  EXPECT_TRUE(why.contains("could not be saved")) << why.toStdString();
+  EXPECT_EQ(Read(ini), before);
+  // Its temporary file is one the start-up's sweep knows.
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 TEST_F(EuroRatesFile, ReadingKeepsWhatIsNotUsable) {
   const QString ini =
       Write("EURORATE2.INI", "[EURORATES]\r\nUSD:=1.6\r\nGBP:=0\r\nJPY:=abc\r\nCHF:=-2\r\n"
-                             "HUF:=1e999\r\n\r\n[DATES]\r\nDate:=31/12/2008\r\n");
+                             "HUF:=1e999\r\nNOK:=1e38\r\n\r\n[DATES]\r\nDate:=31/12/2008\r\n");
   const TStoredEuroRates stored = ReadEuroRatesFile(ini);
   EXPECT_EQ(stored.UsableCount(), 1);
   ASSERT_TRUE(stored.Date);

@@ -58,7 +58,11 @@ protected:
     blogs.close();
     Http.Serve("/news2008.ini", {200, NewsFile("5/3/2009"), {}, {}});
     Http.Serve("/news2008.rtf", {200, kNewsletter, {}, {}});
-    Http.Serve("/daily.xml", {200, "<Cube currency='USD' rate='1.1'/>", {}, {}});
+    // A day's rates file of the published kind, its dollar rate unlike the stored one.
+    QFile daily(QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml"));
+    ASSERT_TRUE(daily.open(QIODevice::ReadOnly));
+    Http.Serve("/daily.xml",
+               {200, daily.readAll().replace("rate='1.3917'", "rate='1.1'"), {}, {}});
     Http.Serve("/feed", {200,
                          "<rss version=\"2.0\"><channel><item><title>Hi</title></item></channel></rss>",
                          {}, {}});
