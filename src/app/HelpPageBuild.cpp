@@ -41,6 +41,9 @@ void TForm1::BuildHelpPage() {
   Help19 = Label(page, "Help19", QString(), 6, 360, 516, 16);
   Help15 = Label(page, "Help15", QString(), 6, 378, 516, 16);
   Help526 = Label(page, "Help526", QString(), 6, 396, 516, 16);
+  // These lines show texts of downloaded files and servers: never as rich text.
+  for (QLabel *line : {Help19, Help15, Help526})
+    line->setTextFormat(Qt::PlainText);
   ProgressBar1 = Place<QProgressBar>(page, "ProgressBar1", 6, 414, 516, 8);
   ProgressBar1->setTextVisible(false);
   HelpVersionLabel = Label(page, "HelpVersionLabel", QString(), 6, 342, 516, 16);
@@ -49,6 +52,7 @@ void TForm1::BuildHelpPage() {
   HelpNewsFrame = Panel(page, "HelpNewsFrame", 6, 36, 516, 22);
   HelpNewsFrame->setFrameShape(QFrame::Box);
   HelpNewsLabel = Label(HelpNewsFrame, "HelpNewsLabel", QString(), 4, 3, 508, 16);
+  HelpNewsLabel->setTextFormat(Qt::PlainText);
   HelpNewsFrame->hide();
   BuildHelpPageInternet();
   ConnectHelpButtons();

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace SK = SettingsKeys;
@@ -52,7 +53,10 @@ void TForm1::ReadWebLinks() {
   LatestVersion =
       news.ReadString(QStringLiteral("Latest"), QStringLiteral("Version"), LatestVersion);
   LatestBuild = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Build"), LatestBuild);
-  ContactButton->setToolTip(SupportQueryText);
+  // The text comes from the news file: markup in it shows as the characters it is.
+  ContactButton->setToolTip(Qt::mightBeRichText(SupportQueryText)
+                                ? Qt::convertFromPlainText(SupportQueryText, Qt::WhiteSpaceNoWrap)
+                                : SupportQueryText);
   Help526->setText(QStringLiteral("Support E-Mail: ") + SupportQueryText + QStringLiteral("; ") +
                    Help526->text());
 }

@@ -20,6 +20,16 @@ void SetUrlOpener(TUrlOpener *opener);
 // Opens the address through the current seam.
 bool OpenUrl(const QString &address);
 
-// Opens the address; when no browser can be reached, says so in a warning box
-// ("Unable to access default Internet browser. ..."). False when it said so.
+// The scheme of an address as a link would use it (lower case; "" for none).
+QString LinkScheme(const QString &address);
+// Whether a link may be opened: only web (http, https) and e-mail (mailto)
+// addresses. Links come from downloaded files too, and any other scheme (a
+// local file, a script, a program's own scheme) could make the desktop run
+// or show something the user never asked for.
+bool IsOpenableLinkScheme(const QString &address);
+
+// Opens a web link. An address whose scheme is refused is not handed on: a
+// warning names the scheme. When no browser can be reached, says so in a
+// warning box ("Unable to access default Internet browser. ..."). False when it
+// said either.
 bool OpenWebLink(const QString &address);

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Entities of the document's own type definition may expand to no more than
-// this many characters in all; more is an attack, not a feed.
+// Documents with a type definition are refused before this matters; the limit
+// stays as a second guard.
 constexpr int kEntityExpansionLimit = 65536;
 
 // Reads the reader up to the end of the element it stands on; false on an error.
@@ -56,7 +56,12 @@ TRssParse ParseRssHeadlines(const QByteArray &bytes) {
   TRssParse result;
   QXmlStreamReader xml(bytes);
   xml.setEntityExpansionLimit(kEntityExpansionLimit);
-  if (!xml.readNextStartElement() || xml.name() != QLatin1String("rss"))
+  // A feed has no business declaring a document type: its entities could expand
+  // without end or name files and addresses. Such a document is refused whole.
+  while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement)
+    if (xml.tokenType() == QXmlStreamReader::DTD)
+      return result;
+  if (xml.tokenType() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("rss"))
     return result;
   std::vector<TRssFeed> items;
   // The channel: the document element's first child element.

@@ -42,9 +42,9 @@ struct TRssParse {
 // "rss" element is the channel; from its first "item" on, that element and every
 // element after it in the channel is a headline, whatever its name, up to 29.
 // Each headline's "title", "pubDate", "link" and "description" children give its
-// texts (a missing child gives ""). A document that is not well-formed, whose
-// entities expand too far, or whose root is not "rss" (an Atom feed, a web page)
-// is Malformed with no items.
+// texts (a missing child gives ""). A document that is not well-formed, that
+// declares a document type (and so entities), or whose root is not "rss" (an
+// Atom feed, a web page) is Malformed with no items.
 TRssParse ParseRssHeadlines(const QByteArray &bytes);
 
 // The text without characters whose code is below 32 (tabs, line breaks and the

@@ -58,7 +58,8 @@ TEST(RssFeed, NoItemsGiveNoRowsAndNoError) {
 
 TEST(RssFeed, WhatIsNoRssDocumentIsRefusedWithoutItems) {
   for (const char *name :
-       {"atom.xml", "billion-laughs.xml", "page.html", "truncated.xml", "empty.xml"}) {
+       {"atom.xml", "billion-laughs.xml", "page.html", "truncated.xml", "empty.xml",
+        "small-entity.xml", "external-entity.xml"}) {
     const TRssParse parsed = ParseRssHeadlines(Feed(name));
     EXPECT_EQ(parsed.Status, TRssParseStatus::Malformed) << name;
     EXPECT_TRUE(parsed.Items.empty()) << name;

@@ -37,7 +37,7 @@ protected:
     ASSERT_TRUE(Server.IsListening());
     // Three feeds of our own; the other 23 entries of the list stay empty.
     QByteArray list;
-    for (const char *path : {"/forty", "/none", "/atom"})
+    for (const char *path : {"/forty", "/none", "/atom", "/links"})
       list += QByteArray("Feed ") + path + "\r\nAbout " + path + "\r\n" +
               Server.Url(path).toLatin1() + "\r\n\r\n";
     QFile blogs(Folder.FilePath("Data/BLOGS.TXT"));
@@ -47,6 +47,7 @@ protected:
     Server.Serve("/forty", {200, Feed("rss40.xml"), {}, {}});
     Server.Serve("/none", {200, Feed("no-items.xml"), {}, {}});
     Server.Serve("/atom", {200, Feed("atom.xml"), {}, {}});
+    Server.Serve("/links", {200, Feed("file-links.xml"), {}, {}});
     ASSERT_EQ(Create(), -1);
   }
   void TearDown() override {
@@ -120,6 +121,46 @@ TEST_F(RssPage, AClickOnAHeadlineOpensItsLinkAndBelowTheRowsNothing) {
   Form->LvClick();
   EXPECT_EQ(Links.Opened.size(), 1);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+// A feed's links reach the browser only as web or mail addresses; any other
+// scheme is refused with a warning that names it, and markup in a title shows
+// as its characters.
+TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
+  Form->BitBtn18->click();
+  Choose(3);
+  ASSERT_EQ(Form->Lv->topLevelItemCount(), 8);
+  struct Row {
+    int row;
+    const char *opened;  // what reaches the opener, or nullptr
+    const char *refused; // the scheme the warning names
+  } const rows[] = {
+      {0, "http://127.0.0.1/story", nullptr},
+      {1, "HTTPS://127.0.0.1/secure", nullptr},
+      {2, "mailto:news@example.org", nullptr},
+      {3, nullptr, "\"file:\""},
+      {4, nullptr, "\"javascript:\""},
+      {5, nullptr, "\"steam:\""},
+      {6, nullptr, "no scheme"},
+      {7, nullptr, "\"ftp:\""},
+  };
+  for (const Row &r : rows) {
+    Links.Opened.clear();
+    Dialogs.Shown.clear();
+    Form->Lv->setCurrentItem(Form->Lv->topLevelItem(r.row));
+    Form->LvClick();
+    if (r.opened) {
+      EXPECT_EQ(Links.Opened, QStringList{r.opened}) << r.row;
+      EXPECT_TRUE(Dialogs.Shown.isEmpty()) << r.row;
+    } else {
+      EXPECT_TRUE(Links.Opened.isEmpty()) << r.row;
+      ASSERT_EQ(Dialogs.Shown.size(), 1) << r.row;
+      EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+      EXPECT_TRUE(Dialogs.Shown[0].Text.contains(r.refused)) << Dialogs.Shown[0].Text.toStdString();
+    }
+  }
+  EXPECT_EQ(Form->Lv->topLevelItem(7)->text(0),
+            "<b>Bold</b> <a href=\"file:///etc\">x</a>");
 }
 
 TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {

@@ -56,9 +56,9 @@ protected:
     SetConnectionState(&Connection);
     SetKeyState(&Keys);
     ASSERT_EQ(Create(), -1);
-    Form->WebLinks["History2"] = "H2?";
-    Form->WebLinks["Chronicle"] = "C/";
-    Form->WebLinks["Chronicle2"] = "C2?";
+    Form->WebLinks["History2"] = "https://h.example/?";
+    Form->WebLinks["Chronicle"] = "https://c.example/";
+    Form->WebLinks["Chronicle2"] = "https://c2.example/?";
   }
   void TearDown() override {
     SetKeyState(nullptr);
@@ -111,9 +111,10 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Press(Form->BitBtn46, Qt::RightButton);
   Press(Form->BitBtn51, Qt::LeftButton);
   Press(Form->BitBtn51, Qt::RightButton);
-  EXPECT_EQ(Urls.Opened, QStringList({"H2?mon=3&day=05",
+  EXPECT_EQ(Urls.Opened, QStringList({"https://h.example/?mon=3&day=05",
                                       FixedWebAddress(TFixedWebPage::YearByYear),
-                                      "C/March/5/default.stm", "C2?month=03&day=05"}));
+                                      "https://c.example/March/5/default.stm",
+                                      "https://c2.example/?month=03&day=05"}));
   Urls.Opened.clear();
 
   // Finance, TV, News and Sport: the left button by country, the others the US page.
