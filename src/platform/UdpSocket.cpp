@@ -2,40 +2,92 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHostInfo>
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
 
 namespace {
 bool LoopbackOnlyPeers = false;
+THostLookup *InstalledLookup = nullptr;
+
+class TSystemHostLookup : public THostLookup {
+public:
+  int Start(const QString &host, QObject *context,
+            std::function<void(const QList<QHostAddress> &)> done) override {
+    return QHostInfo::lookupHost(host, context, [done](const QHostInfo &info) {
+      done(info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>());
+    });
+  }
+  void Abort(int id) override { QHostInfo::abortHostLookup(id); }
+};
+
+// The addresses of a name, waiting at most timeoutMs in an event loop of this
+// thread; none when the lookup failed or took too long.
+QList<QHostAddress> LookUp(const QString &host, int timeoutMs) {
+  static TSystemHostLookup system;
+  THostLookup &lookup = InstalledLookup ? *InstalledLookup : system;
+  if (!QCoreApplication::instance()) {
+    // Nothing could serve an event loop: the plain lookup that waits.
+    if (InstalledLookup)
+      return {};
+    const QHostInfo info = QHostInfo::fromName(host);
+    return info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>();
+  }
+  QObject context;
+  QEventLoop loop;
+  QList<QHostAddress> found;
+  bool answered = false;
+  const int id = lookup.Start(host, &context, [&](const QList<QHostAddress> &addresses) {
+    found = addresses;
+    answered = true;
+    loop.quit();
+  });
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  limit.start(std::max(timeoutMs, 0));
+  if (!answered)
+    loop.exec();
+  if (!answered)
+    lookup.Abort(id);
+  return answered ? found : QList<QHostAddress>();
+}
 } // namespace
 
 void TUdpSocket::SetLoopbackOnly(bool loopbackOnly) {
   LoopbackOnlyPeers = loopbackOnly;
 }
 
+void TUdpSocket::SetHostLookup(THostLookup *lookup) {
+  InstalledLookup = lookup;
+}
+
 TUdpSocket::TUdpSocket() : Socket(std::make_unique<QUdpSocket>()) {}
 
 TUdpSocket::~TUdpSocket() = default;
 
-bool TUdpSocket::Connect(const QString &host, quint16 port) {
+bool TUdpSocket::Connect(const QString &host, quint16 port, int lookupTimeoutMs) {
   PeerAddress = QHostAddress();
   PeerPortNumber = 0;
-  QHostAddress address(host.trimmed());
-  if (LoopbackOnlyPeers) {
-    if (host.trimmed().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-      address = QHostAddress(QHostAddress::LocalHost);
-    if (address.isNull() || !address.isLoopback())
-      return false;
-  }
+  const QString name = host.trimmed();
+  QHostAddress address(name);
+  if (LoopbackOnlyPeers && address.isNull() && !InstalledLookup &&
+      name.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+    address = QHostAddress(QHostAddress::LocalHost);
   if (address.isNull()) {
-    const QHostInfo info = QHostInfo::fromName(host.trimmed());
-    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
+    if (name.isEmpty() || (LoopbackOnlyPeers && !InstalledLookup))
       return false;
-    address = info.addresses().first();
+    const QList<QHostAddress> found = LookUp(name, lookupTimeoutMs);
+    if (found.isEmpty())
+      return false;
+    address = found.first();
   }
+  if (LoopbackOnlyPeers && !address.isLoopback())
+    return false;
   // A socket of the peer's family, bound once; later queries re-target it.
   if (Socket->state() != QAbstractSocket::BoundState ||
       Socket->localAddress().protocol() != address.protocol()) {
@@ -63,17 +115,28 @@ bool TUdpSocket::Send(const QByteArray &bytes) {
 bool TUdpSocket::WaitForData(int timeoutMs) {
   if (Socket->state() != QAbstractSocket::BoundState)
     return false;
-  QElapsedTimer waited;
-  waited.start();
-  while (!Socket->hasPendingDatagrams()) {
-    const qint64 left = timeoutMs - waited.elapsed();
-    if (left <= 0)
-      return false;
-    Socket->waitForReadyRead(int(std::min<qint64>(left, 50)));
-    if (QCoreApplication::instance())
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (Socket->hasPendingDatagrams())
+    return true;
+  if (!QCoreApplication::instance()) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!Socket->hasPendingDatagrams()) {
+      const qint64 left = timeoutMs - waited.elapsed();
+      if (left <= 0)
+        return false;
+      Socket->waitForReadyRead(int(left));
+    }
+    return true;
   }
-  return true;
+  QEventLoop loop;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(Socket.get(), &QUdpSocket::readyRead, &loop, &QEventLoop::quit);
+  limit.start(std::max(timeoutMs, 0));
+  // Ends early only when the application quits; the caller then sees no datagram.
+  loop.exec();
+  return Socket->hasPendingDatagrams();
 }
 
 int TUdpSocket::PendingSize() const {

@@ -4,9 +4,25 @@
 #include <QHostAddress>
 #include <QString>
 
+#include <QList>
+
+#include <functional>
 #include <memory>
 
+class QObject;
 class QUdpSocket;
+
+// Looking up a host name without waiting for the answer: the answer comes later,
+// on the calling thread, through its event loop.
+class THostLookup {
+public:
+  virtual ~THostLookup() = default;
+  // Starts the lookup; done receives the addresses (none: not found) unless
+  // the lookup was aborted or context is gone. Returns an id for Abort.
+  virtual int Start(const QString &host, QObject *context,
+                    std::function<void(const QList<QHostAddress> &)> done) = 0;
+  virtual void Abort(int id) = 0;
+};
 
 // A datagram socket whose failures never raise: a failed step only makes the later
 // steps fail. The SNTP client needs no more than these five operations.
@@ -18,12 +34,14 @@ public:
   TUdpSocket &operator=(const TUdpSocket &) = delete;
 
   // Resolves the host (a name or a dotted address) and the port and makes them the
-  // default peer; false when either cannot be resolved.
-  bool Connect(const QString &host, quint16 port);
+  // default peer; false when either cannot be resolved. A name lookup waits at
+  // most lookupTimeoutMs, with the thread's events (painting, input) served
+  // meanwhile when an application runs.
+  bool Connect(const QString &host, quint16 port, int lookupTimeoutMs = 5000);
   // Sends to the default peer; false when nothing could be sent.
   bool Send(const QByteArray &bytes);
-  // Waits up to `timeoutMs` for a datagram from any sender. The window keeps
-  // painting meanwhile: the wait runs in short steps with pending events served.
+  // Waits up to `timeoutMs` for a datagram from any sender. When an application
+  // runs, the wait is an event loop: the window keeps painting and taking input.
   bool WaitForData(int timeoutMs);
   // Size of the waiting datagram (0 when none), and its bytes and sender.
   int PendingSize() const;
@@ -35,6 +53,9 @@ public:
   // When set, `Connect` accepts only this machine's own addresses and makes no name
   // lookup: the test binaries set it so that no test reaches a real time server.
   static void SetLoopbackOnly(bool loopbackOnly);
+  // The name lookup in use (nullptr: the system's). A lookup set here is used
+  // also under SetLoopbackOnly, whose rule then holds for its answers.
+  static void SetHostLookup(THostLookup *lookup);
 
 private:
   std::unique_ptr<QUdpSocket> Socket;

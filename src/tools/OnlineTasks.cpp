@@ -8,6 +8,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/Tray.h"
 #include "tools/NewsFile.h"
+#include "worldtime/AtomicForm.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -29,6 +30,10 @@ bool UsableConnection() {
 
 void TForm1::OnlineTasksTick() {
   if (Tick.Second != 45)
+    return;
+  // Served while a time query waits for its answer: the tasks' own query would
+  // run inside it. The tick does not count, as one missed during a download.
+  if (AtomicForm && AtomicForm->Client.Querying())
     return;
   // The first second-45 tick after the start is left to the start-up's own work.
   if (++NewsTickCount == 1)

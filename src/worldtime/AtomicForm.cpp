@@ -87,12 +87,16 @@ void TAtomicForm::Log(const QString &line) {
 }
 
 void TAtomicForm::BitBtn1Click() {
+  if (Client.Querying())
+    return;
   Client.Host = ComboBox1->currentText();
   Log(QStringLiteral("NTP Server : ") + Client.Host);
   CheckServerTime(false);
 }
 
 void TAtomicForm::BitBtn2Click() {
+  if (Client.Querying())
+    return;
   Client.Host = ComboBox1->currentText();
   Log(QStringLiteral("NTP Server : ") + Client.Host);
   SynchroniseClock();
@@ -118,12 +122,45 @@ void TAtomicForm::BitBtn3Click() {
 }
 
 void TAtomicForm::Timer1Timer() {
-  if (!Busy)
+  if (!Client.Querying())
     CheckServerTime(true);
 }
 
+TAtomicForm::TQueryGuard::TQueryGuard(TAtomicForm &form)
+    : Form(form), Enabled1(form.BitBtn1->isEnabled()), Enabled2(form.BitBtn2->isEnabled()) {
+  // While the answer is awaited the window takes input: the buttons that would
+  // start another query wait too.
+  Form.BitBtn1->setEnabled(false);
+  Form.BitBtn2->setEnabled(false);
+}
+
+TAtomicForm::TQueryGuard::~TQueryGuard() {
+  Form.BitBtn1->setEnabled(Enabled1);
+  Form.BitBtn2->setEnabled(Enabled2);
+}
+
+void TAtomicForm::NoteKissOfDeath() {
+  if (Client.KissCode.isEmpty())
+    return;
+  QString code;
+  for (const char c : Client.KissCode)
+    code += (c >= 0x20 && c < 0x7F) ? QLatin1Char(c) : QLatin1Char('?');
+  QString line = AtomicDateTimeText(TSNTPSend::UtcNow()) +
+                 QStringLiteral(" Server asks for no more requests (") + code + QLatin1Char(')');
+  // Polling a server that said so would be abuse; it waits until the user asks.
+  if (Timer1->isActive()) {
+    Timer1->stop();
+    BitBtn3->setText(QStringLiteral("Start"));
+    line += QStringLiteral(": automatic checking stopped");
+  }
+  Memo1 << line;
+  Log(line);
+}
+
 void TAtomicForm::CheckServerTime(bool automatic) {
-  Busy = true;
+  if (Client.Querying())
+    return;
+  const TQueryGuard guard(*this);
   const bool answered = Client.QueryServer();
   const double utcNow = TSNTPSend::UtcNow();
   QString line;
@@ -145,13 +182,15 @@ void TAtomicForm::CheckServerTime(bool automatic) {
     line = AtomicDateTimeText(utcNow) + QStringLiteral(" Server or connection error!");
     Memo1 << line;
     Log(line);
+    NoteKissOfDeath();
   }
   TrimTimeLog(Memo1);
-  Busy = false;
 }
 
 void TAtomicForm::SynchroniseClock() {
-  Busy = true;
+  if (Client.Querying())
+    return;
+  const TQueryGuard guard(*this);
   bool clockSet = false;
   const bool answered = Client.QueryServerAndSetClock(clockSet);
   const double utcNow = TSNTPSend::UtcNow();
@@ -180,7 +219,8 @@ void TAtomicForm::SynchroniseClock() {
   }
   Memo1 << line;
   Log(line);
-  Busy = false;
+  if (!answered)
+    NoteKissOfDeath();
 }
 
 void TAtomicForm::FormClose() {

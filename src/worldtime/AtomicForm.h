@@ -26,6 +26,8 @@ public:
   void BitBtn2Click(); // Set Time
   void BitBtn3Click(); // Start / Stop
   void Timer1Timer();
+  // A query asked for while another waits (from an event served during the
+  // wait) does nothing: no query runs inside another.
   void CheckServerTime(bool automatic);
   void SynchroniseClock();
   // Writes TIMEMEMO.INI and clears the two time lines; the window is hidden.
@@ -53,5 +55,15 @@ private:
   QString LocalNowText() const;
   QString Folder;
   std::function<void(const QString &)> OnSynchronised;
-  bool Busy = false; // a query waits; a timer tick meanwhile is skipped
+  // Holds the query buttons disabled while one query waits.
+  struct TQueryGuard {
+    explicit TQueryGuard(TAtomicForm &form);
+    ~TQueryGuard();
+    TQueryGuard(const TQueryGuard &) = delete;
+    TQueryGuard &operator=(const TQueryGuard &) = delete;
+    TAtomicForm &Form;
+    bool Enabled1, Enabled2;
+  };
+  // After a failed query: a kiss-of-death reply is logged and stops the checking.
+  void NoteKissOfDeath();
 };

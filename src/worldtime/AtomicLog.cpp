@@ -25,9 +25,9 @@ TAtomicSettings ReadAtomicSettings(const QString &folder, const QString &default
   s.MinSync = file.ReadFloat(kSection, QStringLiteral("MinSync"), 0.1);
   s.MaxSync = file.ReadFloat(kSection, QStringLiteral("MaxSync"), 3600.0);
   s.NTPhost = file.ReadString(kSection, QStringLiteral("NTPhost"), defaultHost);
-  // A checking interval below a second would query a server without pause.
-  if (s.RefRate < 1)
-    s.RefRate = 15;
+  // Time servers ask their clients to wait at least this long between requests.
+  if (s.RefRate < kMinRefRate)
+    s.RefRate = kMinRefRate;
   return s;
 }
 

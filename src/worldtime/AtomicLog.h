@@ -8,6 +8,9 @@
 // its running log (TIMEMEMO.TXT) and the time of the last clock setting
 // (TIMESTAMP.TXT), all in the program folder ("/path/", ending in '/').
 
+// The shortest interval of the automatic checks, seconds.
+constexpr int kMinRefRate = 15;
+
 struct TAtomicSettings {
   int RefRate = 15;       // seconds between automatic checks
   int SyncEvery = 60;     // least seconds between two automatic settings

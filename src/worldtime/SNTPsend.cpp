@@ -34,7 +34,10 @@ bool TSNTPSend::SetUtcClock(double utc) {
 }
 
 double TSNTPSend::DecodeTimestamp(uint32_t seconds, uint32_t fraction) {
-  const double s = qFromBigEndian(seconds);
+  const uint32_t word = qFromBigEndian(seconds);
+  // Era 1 (RFC 5905): counts from 2036 carry on from 2^32 seconds. Zero stays the
+  // epoch, the "no time" that the reply checks refuse.
+  const double s = word != 0 && word < 0x80000000u ? double(word) + 4294967296.0 : double(word);
   double f = double(qFromBigEndian(fraction)) / 4294967295.0;
   f = std::trunc(f * 10000) / 10000;
   return (s + f) / kNtpSecondsPerDay + kNtpEpoch;
@@ -57,22 +60,36 @@ bool TSNTPSend::AcceptReply(const QByteArray &datagram, uint32_t t1Seconds, uint
   LeapIndicator = Reply[0] >> 6;
   VersionNumber = (Reply[0] >> 3) & 7;
   Mode = Reply[0] & 7;
+  // A reply that does not echo our request's time answers someone else's
+  // question (or none): trusting it could move the clock anywhere.
+  uint32_t originateSeconds, originateFraction;
+  std::memcpy(&originateSeconds, &Reply[24], 4);
+  std::memcpy(&originateFraction, &Reply[28], 4);
+  const bool ours = originateSeconds == t1Seconds && originateFraction == t1Fraction;
+  // Stratum 0 from a server is a kiss-of-death (RFC 4330): its reference
+  // identifier says why it wants no more requests. Only one that answers our
+  // own request counts, so no one else can silence a server for us.
+  if (Mode == 4 && Reply[1] == 0 && ours)
+    KissCode = QByteArray(reinterpret_cast<const char *>(&Reply[12]), 4);
   if (LeapIndicator == 3 || Mode != 4)
     return false;
   if (Reply[1] == 0 || Reply[1] > 15)
     return false;
   if (Word(&Reply[32]) == 0 || Word(&Reply[40]) == 0)
     return false;
-  // A reply that does not echo our request's time answers someone else's
-  // question (or none): trusting it could move the clock anywhere.
-  uint32_t originateSeconds, originateFraction;
-  std::memcpy(&originateSeconds, &Reply[24], 4);
-  std::memcpy(&originateFraction, &Reply[28], 4);
-  return originateSeconds == t1Seconds && originateFraction == t1Fraction;
+  return ours;
 }
 
 bool TSNTPSend::Exchange(double &t1) {
-  if (!Socket->Connect(Host, Port))
+  if (InQuery)
+    return false;
+  KissCode.clear();
+  InQuery = true;
+  const struct TClear {
+    bool &Flag;
+    ~TClear() { Flag = false; }
+  } clear{InQuery};
+  if (!Socket->Connect(Host, Port, TimeoutMs))
     return false;
   QByteArray request(48, '\0');
   request[0] = char(0x1B);

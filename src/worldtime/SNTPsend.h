@@ -40,20 +40,30 @@ public:
   static double UtcNow();
   static bool SetUtcClock(double utc);
   // The words as they stand in a packet (network byte order); 0.1 ms resolution,
-  // truncating both ways.
+  // truncating both ways. A seconds word with its top bit clear (other than 0)
+  // lies in the era that began on 7 February 2036 (RFC 5905), so the clock is
+  // read right after the 32-bit count wraps.
   static double DecodeTimestamp(uint32_t seconds, uint32_t fraction);
   static void EncodeTimestamp(double t, uint32_t &seconds, uint32_t &fraction);
 
   bool QueryServer();
   bool QueryServerAndSetClock(bool &clockSet);
+  // The kiss code (such as "RATE" or "DENY") when the last query was answered by
+  // a kiss-of-death reply, the server's request to stop asking; else empty.
+  QByteArray KissCode;
+  // True while a query waits for its answer. A query asked for meanwhile (from
+  // an event served during the wait) fails at once without sending anything.
+  bool Querying() const { return InQuery; }
 
   // The reply checks on a datagram, for the query and the fuzz target: true when
   // `datagram` answers the request whose originate words were `t1Seconds` and
-  // `t1Fraction`. Fills Reply and the three header fields as far as it got.
+  // `t1Fraction`. Fills Reply and the three header fields as far as it got, and
+  // KissCode for a kiss-of-death reply to that request (which is refused).
   bool AcceptReply(const QByteArray &datagram, uint32_t t1Seconds, uint32_t t1Fraction);
 
 private:
   // Steps shared by both queries; T1 out for the setting step.
   bool Exchange(double &t1);
   std::unique_ptr<TUdpSocket> Socket;
+  bool InQuery = false;
 };

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -91,5 +93,124 @@ TEST_F(AtomicFormTest, WithoutAnswerTheLogSaysSoAndNothingChanges) {
   EXPECT_TRUE(Setter.Calls.empty());
   EXPECT_TRUE(Log().contains(" Server or connection error!\r\n"));
   EXPECT_EQ(atomic.Label1->text().toStdString(), "Synchronized: Not known!");
+}
+// A name lookup that never answers.
+class TSilentLookup : public THostLookup {
+public:
+  int Start(const QString &, QObject *, std::function<void(const QList<QHostAddress> &)>) override {
+    return ++Started;
+  }
+  void Abort(int) override { ++Aborted; }
+  int Started = 0, Aborted = 0;
+};
+
+// The longest time, in ms, the window thread's timers waited for their turn
+// while `work` ran.
+qint64 LongestStall(const std::function<void()> &work) {
+  QElapsedTimer since;
+  qint64 longest = 0, last = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    longest = std::max(longest, since.elapsed() - last);
+    last = since.elapsed();
+  });
+  beat.start(10);
+  since.start();
+  work();
+  return std::max(longest, since.elapsed() - last);
+}
+
+// A name lookup that never answers costs the window nothing: it keeps serving
+// its events, and the query gives up at its time limit.
+TEST_F(AtomicFormTest, ALookupThatNeverAnswersKeepsTheWindowServed) {
+  TSilentLookup lookup;
+  TUdpSocket::SetHostLookup(&lookup);
+  ASSERT_EQ(Create(), -1);
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  atomic.Client.TimeoutMs = 600;
+  atomic.ComboBox1->setEditText("time.example.org");
+  QElapsedTimer took;
+  took.start();
+  const qint64 stall = LongestStall([&] { atomic.BitBtn1Click(); });
+  const qint64 elapsed = took.elapsed();
+  TUdpSocket::SetHostLookup(nullptr);
+  EXPECT_EQ(lookup.Started, 1);
+  EXPECT_EQ(lookup.Aborted, 1);
+  EXPECT_GE(elapsed, 550);
+  EXPECT_LT(elapsed, 3000);
+  EXPECT_LT(stall, 100) << "events waited " << stall << " ms during the lookup";
+  EXPECT_TRUE(Log().trimmed().endsWith(" Server or connection error!"));
+  EXPECT_TRUE(atomic.BitBtn1->isEnabled());
+}
+
+// While a query waits, the window is served; nothing it does meanwhile starts a
+// second query: not the buttons, not the checking timer, not the online tasks.
+TEST_F(AtomicFormTest, NoQueryRunsInsideAnother) {
+  TResponder server([](const QByteArray &request) {
+    QThread::msleep(400);
+    return Server(1.5)(request);
+  });
+  TSNTPSend::DefaultPort = server.Port;
+  ASSERT_EQ(Create(), -1);
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  atomic.ComboBox1->setEditText("127.0.0.1");
+  int ticksBefore = -1, ticksAfter = -1;
+  bool buttonsOff = false;
+  QTimer::singleShot(100, [&] {
+    buttonsOff = !atomic.BitBtn1->isEnabled() && !atomic.BitBtn2->isEnabled();
+    atomic.BitBtn2Click();
+    atomic.BitBtn1Click();
+    atomic.Timer1Timer();
+    ticksBefore = Form->NewsTickCount;
+    Form->Tick.Second = 45;
+    Form->OnlineTasksTick();
+    ticksAfter = Form->NewsTickCount;
+  });
+  atomic.BitBtn1Click();
+  EXPECT_TRUE(buttonsOff);
+  EXPECT_EQ(server.Requests, 1);
+  EXPECT_TRUE(Setter.Calls.empty());
+  EXPECT_EQ(ticksAfter, ticksBefore);
+  EXPECT_TRUE(atomic.Label4->text().contains("Difference: 1.5")) << atomic.Label4->text().toStdString();
+  // One server line, then one result line.
+  const QStringList lines = Log().trimmed().split("\r\n");
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[lines.size() - 2], "NTP Server : 127.0.0.1");
+  EXPECT_TRUE(lines.last().contains("|     1.50 |")) << lines.last().toStdString();
+  EXPECT_TRUE(atomic.BitBtn1->isEnabled() && atomic.BitBtn2->isEnabled());
+}
+
+// A server that sends a kiss-of-death is not asked again by the automatic
+// checking; the user may still ask.
+TEST_F(AtomicFormTest, AKissOfDeathStopsTheChecking) {
+  TResponder server(Kiss("RATE"));
+  TSNTPSend::DefaultPort = server.Port;
+  SetKey("TIMEMEMO.INI", "Default", "NTPhost", "127.0.0.1");
+  ASSERT_EQ(Create(), -1);
+  Form->AtomicFormArguments = QStringList{"veltrano", "-s"};
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  EXPECT_FALSE(atomic.Timer1->isActive());
+  EXPECT_EQ(atomic.BitBtn3->text(), "Start");
+  EXPECT_TRUE(Log().contains(" Server asks for no more requests (RATE): automatic checking stopped"))
+      << Log().toStdString();
+  EXPECT_EQ(server.Requests, 1);
+  atomic.BitBtn1Click();
+  EXPECT_EQ(server.Requests, 2);
+  EXPECT_TRUE(Setter.Calls.empty());
+}
+
+// The automatic checks never come faster than every 15 seconds.
+TEST_F(AtomicFormTest, TheCheckingIntervalHasAFloor) {
+  TResponder server(Server(0.01));
+  TSNTPSend::DefaultPort = server.Port;
+  SetKey("TIMEMEMO.INI", "Default", "NTPhost", "127.0.0.1");
+  SetKey("TIMEMEMO.INI", "Default", "RefRate", "1");
+  ASSERT_EQ(Create(), -1);
+  Form->AtomicFormArguments = QStringList{"veltrano", "-s"};
+  Form->AtomicClock1Click();
+  EXPECT_EQ(Form->AtomicForm->Timer1->interval(), 15000);
 }
 } // namespace

@@ -45,6 +45,7 @@ public:
           continue;
         while (socket.hasPendingDatagrams()) {
           const auto request = socket.receiveDatagram();
+          ++Requests;
           const QByteArray reply = Answer(request.data());
           if (reply.isEmpty())
             continue;
@@ -66,6 +67,7 @@ public:
   }
   quint16 Port = 0;
   std::atomic<bool> FromOtherPort{false};
+  std::atomic<int> Requests{0};
 
 private:
   std::function<QByteArray(const QByteArray &)> Answer;
@@ -95,6 +97,19 @@ inline std::function<QByteArray(const QByteArray &)> Server(double ahead,
     }
     if (spoil)
       spoil(reply);
+    return reply;
+  };
+}
+
+// A kiss-of-death reply to the request: stratum 0, leap 3, the kiss code in the
+// reference identifier, the request's time echoed (or not, with echo false).
+inline std::function<QByteArray(const QByteArray &)> Kiss(const char code[4], bool echo = true) {
+  return [code = QByteArray(code, 4), echo](const QByteArray &request) {
+    QByteArray reply(48, '\0');
+    reply[0] = char(0xDC);
+    std::memcpy(reply.data() + 12, code.constData(), 4);
+    if (echo)
+      std::memcpy(reply.data() + 24, request.constData() + 40, 8);
     return reply;
   };
 }

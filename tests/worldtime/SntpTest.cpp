@@ -55,7 +55,9 @@ TEST(SntpTimestamps, DecodeAndEncode) {
                    (2147483648.0 + 1) / 86400 + 2);
   // Fractions keep whole ten-thousandths: 0.00019 s reads 0.0001 s.
   const uint32_t f = uint32_t(0.00019 * 4294967295.0);
-  EXPECT_DOUBLE_EQ(TSNTPSend::DecodeTimestamp(Be(100), Be(f)), (100 + 0.0001) / 86400 + 2);
+  // A small seconds word lies after the 2036 rollover.
+  EXPECT_DOUBLE_EQ(TSNTPSend::DecodeTimestamp(Be(100), Be(f)),
+                   (4294967296.0 + 100 + 0.0001) / 86400 + 2);
   EXPECT_DOUBLE_EQ(TSNTPSend::DecodeTimestamp(Be(0), Be(0)), 2.0);
   // A date after 1968 has the seconds word's top bit set: read unsigned.
   const double t = QDateTimeToDateTime(QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0, 250)));
@@ -65,6 +67,57 @@ TEST(SntpTimestamps, DecodeAndEncode) {
   // Each direction truncates to 0.1 ms.
   EXPECT_NEAR((TSNTPSend::DecodeTimestamp(s, w) - t) * 86400, 0, 0.0002);
   EXPECT_LE(TSNTPSend::DecodeTimestamp(s, w), t + 1e-12) << "truncating, never rounding up";
+}
+
+// The 32-bit seconds count wraps on 7 February 2036; the times after it are read
+// in the next era, both ways.
+TEST(SntpTimestamps, TimesAfterThe2036RolloverKeepTheirDates) {
+  const QDateTime epoch(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
+  for (const QDateTime &utc :
+       {QDateTime(QDate(2036, 2, 7), QTime(6, 28, 15), Qt::UTC),
+        QDateTime(QDate(2036, 2, 7), QTime(6, 28, 17), Qt::UTC),
+        QDateTime(QDate(2036, 2, 8), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(2040, 6, 1), QTime(12, 30), Qt::UTC),
+        QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(2024, 3, 2), QTime(10, 0), Qt::UTC)}) {
+    const qint64 seconds = epoch.secsTo(utc);
+    const double expected = 2.0 + double(seconds) / 86400;
+    const uint32_t word = uint32_t(seconds & 0xFFFFFFFF);
+    EXPECT_DOUBLE_EQ(TSNTPSend::DecodeTimestamp(Be(word), 0), expected)
+        << utc.toString(Qt::ISODate).toStdString();
+    uint32_t s = 0, f = 0;
+    TSNTPSend::EncodeTimestamp(expected + 0.5 / 86400, s, f);
+    EXPECT_EQ(qFromBigEndian(s), word) << utc.toString(Qt::ISODate).toStdString();
+    EXPECT_NEAR((TSNTPSend::DecodeTimestamp(s, f) - expected) * 86400, 0.5, 0.0002);
+  }
+}
+
+TEST_F(SntpTest, AQueryIn2040GivesTheRealOffset) {
+  Clock.Set(QDateTime(QDate(2040, 6, 1), QTime(12, 0, 0)));
+  TResponder server(Server(3.5));
+  TSNTPSend client = Client(server.Port);
+  bool set = false;
+  ASSERT_TRUE(client.QueryServerAndSetClock(set));
+  EXPECT_NEAR(client.Offset, 3.5, 0.001);
+  EXPECT_TRUE(set);
+  ASSERT_EQ(Setter.Calls.size(), 1u);
+  EXPECT_NEAR(Clock.Now().toUTC().msecsTo(Setter.Calls[0]), 3500, 1);
+}
+
+// A kiss-of-death reply is refused and its code kept for the caller; one that
+// does not answer our request counts for nothing.
+TEST_F(SntpTest, AKissOfDeathIsRefusedAndNamed) {
+  {
+    TResponder server(Kiss("RATE"));
+    TSNTPSend client = Client(server.Port, 500);
+    EXPECT_FALSE(client.QueryServer());
+    EXPECT_EQ(client.KissCode, "RATE");
+  }
+  TResponder stranger(Kiss("DENY", false));
+  TSNTPSend client = Client(stranger.Port, 300);
+  EXPECT_FALSE(client.QueryServer());
+  EXPECT_TRUE(client.KissCode.isEmpty());
+  EXPECT_TRUE(Setter.Calls.empty());
 }
 
 TEST_F(SntpTest, AGoodReplyGivesOffsetAndServerTimeAndSetsTheClock) {
