@@ -188,9 +188,12 @@ TEST_F(Download, FromAStandardHttpServer) {
                {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
                 QStringLiteral("127.0.0.1"), QString::number(port)});
   ASSERT_TRUE(server.waitForStarted(5000));
-  // Ready once it accepts a connection (bounded).
+  // Ready once it accepts a connection, within a minute: the interpreter alone
+  // can take ten seconds to start on a loaded machine.
   bool ready = false;
-  for (int i = 0; i < 100 && !ready; ++i) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!ready && waited.elapsed() < 60000 && server.state() != QProcess::NotRunning) {
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, port);
     ready = probe.waitForConnected(100);
