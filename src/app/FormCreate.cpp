@@ -523,7 +523,11 @@ bool TForm1::ReplaceDamagedSettingsFiles() {
     if (mainFile)
       countUnknown = true;
     const QString shown = QDir::toNativeSeparators(path);
-    const QString shipped = ResolvePath(ShippedFolder() + file);
+    // The shipped file, else the factory copy the first start kept in the folder.
+    QString shipped = ResolvePath(ShippedFolder() + file);
+    if (!QFileInfo(shipped).isFile())
+      shipped = ResolvePath(ProgramFolder + QStringLiteral("Backups\\") +
+                            (file.contains(QLatin1Char('\\')) ? file : QStringLiteral("INI\\") + file));
     const QString aside = AsideName(path);
     // A folder moves aside as a whole; a file that cannot be read still can.
     const bool movedAside = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
