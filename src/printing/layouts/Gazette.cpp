@@ -79,13 +79,18 @@ void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const 
 void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
                          const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
                          int eventX, int eventY, int eventSize, int markX, int markY) {
+  // Two events of one day printed at one point would hide each other: they share
+  // the row's one line instead.
+  QStringList names;
   for (int k = 1; k <= kMaxActiveEvents; ++k) {
     const TActiveEventRecord &event = context.Events.Records[static_cast<size_t>(k)];
-    if (event.Month != m.Month || event.Day != day || event.Name.isEmpty())
-      continue;
+    if (event.Month == m.Month && event.Day == day && !event.Name.isEmpty())
+      names << event.Name;
+  }
+  if (!names.isEmpty()) {
     canvas.Font.Size = eventSize;
     canvas.Font.Color = kReportNavy;
-    canvas.TextOut(eventX, eventY, event.Name);
+    canvas.TextOut(eventX, eventY, GazetteEventLine(canvas, names, markX - eventX - 10));
   }
   for (size_t slot = 0; slot < 5; ++slot) {
     if (marks.Days[slot] != day)
@@ -95,6 +100,17 @@ void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
       canvas.Draw(markX, markY, context.PhaseMarks[static_cast<size_t>(kind)]);
     break;
   }
+}
+
+QString GazetteEventLine(const TPageCanvas &canvas, const QStringList &names, int width) {
+  const QString whole = names.join(QStringLiteral(", "));
+  if (canvas.TextWidth(whole) <= width)
+    return whole;
+  const QString more = QStringLiteral("...");
+  QString cut = whole;
+  while (!cut.isEmpty() && canvas.TextWidth(cut.trimmed() + more) > width)
+    cut.chop(1);
+  return cut.trimmed() + more;
 }
 
 void GazetteBox(TPageCanvas &canvas, int x1, int y1, int x2, int y2) {
