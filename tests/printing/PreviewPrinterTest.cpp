@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -183,4 +184,27 @@ TEST_F(PreviewPrinterTest, NoPrinterWarnsThenSavesAsPdfOnlyWhenAsked) {
   Dialogs.AnswerSave(dir.path() + QStringLiteral("/missing/folder/report.pdf"));
   EXPECT_FALSE(PrintOrSavePdf(Printer));
   EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Error);
+}
+
+TEST_F(PreviewPrinterTest, SaveDialogOpensInDocumentsWhenItExistsElseInTheHomeFolder) {
+  QTemporaryDir home;
+  // The desktop's folder names come from the configuration home: none there.
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+  Record(1);
+  Dialogs.AnswerSaveCancel();
+  PrintOrSavePdf(Printer);
+  QDir(home.path()).mkdir(QStringLiteral("Documents"));
+  Dialogs.AnswerSaveCancel();
+  PrintOrSavePdf(Printer);
+  qputenv("HOME", oldHome);
+  if (oldConfig.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+  ASSERT_EQ(Dialogs.SaveStartFiles.size(), 2);
+  EXPECT_EQ(QFileInfo(Dialogs.SaveStartFiles[0]).absolutePath(), QDir(home.path()).absolutePath());
+  EXPECT_EQ(QFileInfo(Dialogs.SaveStartFiles[1]).absolutePath(),
+            QDir(home.path()).absoluteFilePath(QStringLiteral("Documents")));
 }
