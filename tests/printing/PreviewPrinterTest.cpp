@@ -11,6 +11,16 @@
 
 namespace {
 
+// The scripted dialogs, keeping the file each save dialog opened on.
+class TStartFileDialogs : public TScriptedDialogs {
+public:
+  bool SaveFileName(const QString &caption, const QString &filter, QString &file) override {
+    SaveStartFiles.push_back(file);
+    return TScriptedDialogs::SaveFileName(caption, filter, file);
+  }
+  QStringList SaveStartFiles;
+};
+
 class PreviewPrinterTest : public ::testing::Test {
 protected:
   void SetUp() override { SetScreenPixelsPerInch(96); }
@@ -29,7 +39,7 @@ protected:
     Printer.EndDoc();
   }
   TPreviewPrinter Printer;
-  TScriptedDialogs Dialogs;
+  TStartFileDialogs Dialogs;
 };
 
 } // namespace

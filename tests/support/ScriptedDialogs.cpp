@@ -43,7 +43,6 @@ bool TScriptedDialogs::SelectFolder(const QString &caption, QString &folder) {
 
 bool TScriptedDialogs::SaveFileName(const QString &caption, const QString &, QString &file) {
   SavesAsked.push_back(caption);
-  SaveStartFiles.push_back(file);
   if (SaveAnswers.empty()) {
     ++Unanswered;
     return false;

@@ -40,7 +40,6 @@ public:
   void AnswerSaveCancel() { SaveAnswers.push_back({false, QString()}); }
   bool SaveFileName(const QString &caption, const QString &filter, QString &file) override;
   QStringList SavesAsked;
-  QStringList SaveStartFiles; // the file each save dialog opened on
 
   // Colour dialogs likewise: a colour for OK, or AnswerColourCancel; each one
   // asked is counted in ColoursAsked with the colour it started at.
