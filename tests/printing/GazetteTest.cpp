@@ -153,21 +153,26 @@ TEST(Gazette, PhasesAndEventsInTheirRows) {
                             .arg(-50 - 190 + nameDy2 + markDy));
     const auto texts = Texts(log);
     const int eventY = -50 - 190 - 4 * row + nameDy + (at360 ? -118 : -95);
-    // The day's two events share its one line, both readable.
-    int events = 0;
+    // The day's two events on two lines, the first on the free line above.
+    const int line = at360 ? 31 : 26;
+    int fifth = 0, alsoFifth = 0;
     for (const TText &t : texts) {
-      EXPECT_NE(t.Text, QStringLiteral("Fifth"));
-      EXPECT_NE(t.Text, QStringLiteral("Also fifth"));
-      if (t.Text == QLatin1String("Fifth, Also fifth")) {
-        ++events;
-        EXPECT_EQ(t.X, 50 + 457);
+      if (t.Text == QLatin1String("Fifth")) {
+        ++fifth;
+        EXPECT_EQ(t.Y, eventY + line);
+      } else if (t.Text == QLatin1String("Also fifth")) {
+        ++alsoFifth;
         EXPECT_EQ(t.Y, eventY);
-        EXPECT_EQ(t.Colour, QStringLiteral("000080"));
-        EXPECT_EQ(t.Height, at360 ? 30 : 25); // 6 points
+      } else {
+        EXPECT_NE(t.Text, QStringLiteral("April"));
+        continue;
       }
-      EXPECT_NE(t.Text, QStringLiteral("April"));
+      EXPECT_EQ(t.X, 50 + 457);
+      EXPECT_EQ(t.Colour, QStringLiteral("000080"));
+      EXPECT_EQ(t.Height, at360 ? 30 : 25); // 6 points
     }
-    EXPECT_EQ(events, 1);
+    EXPECT_EQ(fifth, 1);
+    EXPECT_EQ(alsoFifth, 1);
   }
 }
 

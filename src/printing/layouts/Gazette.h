@@ -36,12 +36,16 @@ void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const 
                       int y);
 
 // What a gazette's day row carries beside its weekday name: the day's events in
-// `eventSize` points navy at (eventX, eventY), several joined by ", " on the one
-// line the row has room for and cut with "..." before the phase mark's place, then
-// the kind's picture of the first phase mark on the day at (markX, markY).
+// `eventSize` points navy at (eventX, eventY), then the kind's picture of the first
+// phase mark on the day at (markX, markY). Several events of one day never print
+// over each other: with `lineAbove` (units, 0 for none) free above the event line
+// the first event takes that line and the others the event line; otherwise they
+// share the event line joined by ", ". Each line is cut with "..." before the
+// phase mark's place.
 void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
                          const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
-                         int eventX, int eventY, int eventSize, int markX, int markY);
+                         int eventX, int eventY, int eventSize, int markX, int markY,
+                         int lineAbove = 0);
 
 // The day's event names joined by ", ", cut with "..." to `width` units in the
 // canvas's font (the whole text when it fits).
