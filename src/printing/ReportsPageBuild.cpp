@@ -71,9 +71,9 @@ protected:
 void TForm1::BuildReportsPage() {
   QWidget *page = ReportsTabSheet;
 
-  // Two columns of eleven buttons, 24 pixels apart, in the "Available Calendar
-  // Reports" box; "1 Year + Events" and "24 Month Calendar" stand eighth and
-  // tenth in the first column.
+  // Two columns of eleven buttons, 24 pixels apart from top 14 of the "Available
+  // Calendar Reports" box; "1 Year + Events" and "24 Month Calendar" stand at
+  // tops 182 and 230 of the first column.
   struct Report {
     QToolButton *TForm1::*button;
     const char *name, *caption;
@@ -106,7 +106,7 @@ void TForm1::BuildReportsPage() {
   auto *group = new QButtonGroup(page);
   for (int i = 0; i < 22; ++i) {
     auto *button =
-        Place<QToolButton>(box, reports[i].name, 2 + (i / 11) * 164, 18 + (i % 11) * 24, 160, 22);
+        Place<QToolButton>(box, reports[i].name, 2 + (i / 11) * 164, 14 + (i % 11) * 24, 160, 22);
     button->setText(QString::fromLatin1(reports[i].caption));
     button->setCheckable(true);
     group->addButton(button);
