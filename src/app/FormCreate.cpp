@@ -413,6 +413,7 @@ void TForm1::CreationFilesPreferences() {
     fontBox->RefreshFontList();
     fontBox->SetFontName(name);
   }
+  FillPlainFontList();
   // The first start's tasks, then the start count.
   const int storedCount = StartCount;
   if (storedCount == 0)
@@ -484,8 +485,7 @@ void TForm1::FirstStartTasks() {
   RegWriteMachineString(key, QStringLiteral("Build"), QStringLiteral("1"), status);
   RegWriteMachineString(key, QStringLiteral("Date"), QStringLiteral("15th September 2008"), status);
   // The font list.
-  ComboBox1->clear();
-  ComboBox1->addItems(QFontDatabase::families());
+  FillPlainFontList();
   ComboBox3Change();
   const QString inUse = CalendarSchemeTable[kCurrentScheme].FontName;
   const int stored = ComboBox1->findText(inUse);
