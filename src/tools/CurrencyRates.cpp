@@ -4,6 +4,7 @@
 
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Download.h"
 #include "platform/KeyStore.h"
 #include "tools/EuroRatesFile.h"
@@ -40,7 +41,7 @@ void TForm1::DownloadEuroRates() {
   const QString download = ProgramFolder + QStringLiteral("EURO.WML");
   if (!FetchUrlToFile(RatesUrl(), download))
     return;
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   const QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
   const QString path = ProgramFolder + kRatesFile;
   // A download that holds no usable rate (an error page) keeps the stored file.
