@@ -2,20 +2,29 @@
 
 #include "platform/Clock.h"
 
+#include <QTimeZone>
+
 namespace {
 THomeUtcOffset gHomeOffset;
 } // namespace
 
 void SetHomeClock(THomeUtcOffset offset) { gHomeOffset = std::move(offset); }
 
+namespace {
+// The PC's zone is the home's when their standard offsets agree at `utc`.
+bool PcKeepsHomeZone(const THomeOffsets &home, const QDateTime &utc) {
+  return QTimeZone::systemTimeZone().standardTimeOffset(utc) == home.Standard;
+}
+} // namespace
+
 QDateTime HomeTimeOf(const QDateTime &reading) {
   if (!gHomeOffset || !reading.isValid())
     return reading;
   const QDateTime utc = reading.toUTC();
-  const int home = gHomeOffset(utc);
-  if (home == reading.offsetFromUtc())
+  const THomeOffsets home = gHomeOffset(utc);
+  if (PcKeepsHomeZone(home, utc))
     return reading;
-  return utc.toOffsetFromUtc(home);
+  return utc.toOffsetFromUtc(home.Total);
 }
 
 QDateTime HomeNow() { return HomeTimeOf(CurrentClock().Now()); }
@@ -27,10 +36,10 @@ QDateTime HomeDateTime(const QDate &date, const QTime &time) {
   // The wall reading taken as UTC, less the home's offset; a second pass takes
   // the offset in force at the moment found, so the hour after a change is right.
   const QDateTime wall(date, time, Qt::UTC);
-  int offset = gHomeOffset(wall);
-  offset = gHomeOffset(wall.addSecs(-offset));
-  const QDateTime utc = wall.addSecs(-offset);
-  if (local.toUTC() == utc)
+  THomeOffsets home = gHomeOffset(wall);
+  home = gHomeOffset(wall.addSecs(-home.Total));
+  const QDateTime utc = wall.addSecs(-home.Total);
+  if (PcKeepsHomeZone(home, utc))
     return local;
-  return utc.toOffsetFromUtc(offset);
+  return utc.toOffsetFromUtc(home.Total);
 }

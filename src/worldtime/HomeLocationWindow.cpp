@@ -80,11 +80,11 @@ void TForm1::LoadLocations() {
                            SundialMarker, view);
   };
   load(pcNow);
-  SetHomeClock([this](const QDateTime &utc) { return HomeUtcOffsetSeconds(HomeLocation, utc); });
+  SetHomeClock([this](const QDateTime &utc) { return HomeUtcOffsets(HomeLocation, utc); });
   // A PC whose zone is not the home's: the daylight saving of home and
   // favourites is judged again on the home's own date and hour.
   const QDateTime homeNow = HomeTimeOf(pcNow);
-  if (homeNow.offsetFromUtc() != pcNow.offsetFromUtc())
+  if (homeNow.date() != pcNow.date() || homeNow.time().hour() != pcNow.time().hour())
     load(homeNow);
   DisplayLabel();
 }

@@ -32,6 +32,10 @@ int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc) {
   return standard + (summer ? 3600 : 0);
 }
 
+THomeOffsets HomeUtcOffsets(const THomeLocation &home, const QDateTime &utc) {
+  return {int(std::lround(home.HomeTimeZone * 3600)), HomeUtcOffsetSeconds(home, utc)};
+}
+
 QString HomeZoneId(const QString &city, const QString &country, double standardHours,
                    bool keepsDaylightSaving, const QDateTime &at) {
   const int standard = int(std::lround(standardHours * 3600));

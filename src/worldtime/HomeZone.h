@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HomeClock.h"
 #include "worldtime/HomeLocation.h"
 
 #include <QDateTime>
@@ -9,6 +10,8 @@
 // zone offset, and one hour more while its rule puts daylight saving in force
 // (judged on the home's standard time, as the PC's clock would be at home).
 int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc);
+// The same with the zone's standard offset, as the home clock takes them.
+THomeOffsets HomeUtcOffsets(const THomeLocation &home, const QDateTime &utc);
 
 // The system time zone that runs like the home: its standard offset and whether it
 // keeps daylight saving agree with the home's at `at`. The zone named after the
