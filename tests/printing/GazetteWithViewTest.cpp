@@ -260,3 +260,37 @@ TEST(GazetteWithView, TwoEventsOfOneDayAreBothReadable) {
     }
   }
 }
+
+TEST(GazetteWithView, ALongEventLineIsSetSmallerBeforeItIsCut) {
+  // 5 points at 360 dpi are 25 units high, 15 units a character by the fixed
+  // measure: 38 characters do not fit the 518 units before the phase mark's
+  // place, but do at 4 points (12 units a character); 60 do not fit even then.
+  struct Case {
+    QString second;
+    int height;
+    bool whole;
+  } const cases[] = {
+      {QStringLiteral("Summer Time Begins (01:00 GMT)"), 20, true},
+      {QStringLiteral("A very long second event name that runs on and on"), 20, false},
+      {QStringLiteral("Short"), 25, true},
+  };
+  for (const Case &c : cases) {
+    TReportContext context = Context(3, 2005, 360);
+    context.Events.Records[1] = {QStringLiteral("Easter"), QStringLiteral("Sun"), QStringLiteral("27"),
+                                 QStringLiteral("Mar"), 27, 3, 0};
+    context.Events.Records[2] = {c.second, QStringLiteral("Sun"), QStringLiteral("27"),
+                                 QStringLiteral("Mar"), 27, 3, 0};
+    const auto texts = Texts(Page(context, TGazetteLower::View));
+    const int rowY = -50 - 172 - 84 * (27 - 17) - 50;
+    int found = 0;
+    for (const TText &t : texts) {
+      if (t.X != 50 + 1100 + 7 || t.Y != rowY)
+        continue;
+      ++found;
+      EXPECT_EQ(t.Height, c.height) << c.second.toStdString();
+      EXPECT_EQ(t.Text == QStringLiteral("Easter, ") + c.second, c.whole) << t.Text.toStdString();
+      EXPECT_LE(t.Text.size() * t.Height * 6 / 10, 518) << t.Text.toStdString();
+    }
+    EXPECT_EQ(found, 1) << c.second.toStdString();
+  }
+}

@@ -3,6 +3,9 @@
 
 namespace {
 
+// The smallest size an event line is set in to fit its cell.
+constexpr int kSmallestEventSize = 4;
+
 TGazetteMonth MonthOf(int month, int year) {
   TGazetteMonth m;
   m.Month = month;
@@ -93,11 +96,19 @@ void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
     canvas.Font.Size = eventSize;
     canvas.Font.Color = kReportNavy;
     const int width = markX - eventX - 10;
+    // A line a little too long is set a point or so smaller before it is cut.
+    const auto line = [&](int y, const QStringList &shown) {
+      canvas.Font.Size = eventSize;
+      const QString whole = shown.join(QStringLiteral(", "));
+      while (canvas.Font.Size > kSmallestEventSize && canvas.TextWidth(whole) > width)
+        --canvas.Font.Size;
+      canvas.TextOut(eventX, y, GazetteEventLine(canvas, shown, width));
+    };
     if (names.size() > 1 && lineAbove > 0) {
-      canvas.TextOut(eventX, eventY + lineAbove, GazetteEventLine(canvas, {names.front()}, width));
+      line(eventY + lineAbove, {names.front()});
       names.removeFirst();
     }
-    canvas.TextOut(eventX, eventY, GazetteEventLine(canvas, names, width));
+    line(eventY, names);
   }
   for (size_t slot = 0; slot < 5; ++slot) {
     if (marks.Days[slot] != day)

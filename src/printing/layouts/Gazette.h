@@ -40,8 +40,8 @@ void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const 
 // phase mark on the day at (markX, markY). Several events of one day never print
 // over each other: with `lineAbove` (units, 0 for none) free above the event line
 // the first event takes that line and the others the event line; otherwise they
-// share the event line joined by ", ". Each line is cut with "..." before the
-// phase mark's place.
+// share the event line joined by ", ". A line too long for the room before the
+// phase mark's place is set smaller, down to 4 points, and then cut with "...".
 void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
                          const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
                          int eventX, int eventY, int eventSize, int markX, int markY,
