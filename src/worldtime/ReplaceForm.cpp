@@ -95,6 +95,7 @@ void TReplaceForm::SetSlotEnabled(int k, bool enabled) {
   Boxes[k - 1]->setEnabled(enabled);
   Labels[2 * k - 2]->setEnabled(enabled);
   Labels[2 * k - 1]->setEnabled(enabled);
+  Highlight();
 }
 
 bool TReplaceForm::SlotEnabled(int k) const {
@@ -111,7 +112,11 @@ void TReplaceForm::SelectSlot(int k) {
 void TReplaceForm::Highlight() {
   for (int k = 1; k <= kSlots; ++k) {
     const bool chosen = k == ReplaceSlot;
-    Colour(Boxes[k - 1], chosen ? Qt::white : Qt::black, chosen ? kNavy : QColor(Qt::white));
+    // The home's slot, which cannot be chosen, shows its texts grey.
+    const QColor text = chosen ? QColor(Qt::white)
+                        : Boxes[k - 1]->isEnabled() ? QColor(Qt::black)
+                                                    : QColor(Qt::gray);
+    Colour(Boxes[k - 1], text, chosen ? kNavy : QColor(Qt::white));
   }
 }
 
