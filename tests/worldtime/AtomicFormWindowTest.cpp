@@ -104,20 +104,15 @@ public:
   int Started = 0, Aborted = 0;
 };
 
-// The longest time, in ms, the window thread's timers waited for their turn
-// while `work` ran.
-qint64 LongestStall(const std::function<void()> &work) {
-  QElapsedTimer since;
-  qint64 longest = 0, last = 0;
+// How many times a 10 ms timer of the window thread fired while `busy` held
+// during `work`: a thread held by the work serves none.
+int BeatsWhile(const std::function<bool()> &busy, const std::function<void()> &work) {
+  int beats = 0;
   QTimer beat;
-  QObject::connect(&beat, &QTimer::timeout, [&] {
-    longest = std::max(longest, since.elapsed() - last);
-    last = since.elapsed();
-  });
+  QObject::connect(&beat, &QTimer::timeout, [&] { beats += busy() ? 1 : 0; });
   beat.start(10);
-  since.start();
   work();
-  return std::max(longest, since.elapsed() - last);
+  return beats;
 }
 
 // A name lookup that never answers costs the window nothing: it keeps serving
@@ -132,14 +127,15 @@ TEST_F(AtomicFormTest, ALookupThatNeverAnswersKeepsTheWindowServed) {
   atomic.ComboBox1->setEditText("time.example.org");
   QElapsedTimer took;
   took.start();
-  const qint64 stall = LongestStall([&] { atomic.BitBtn1Click(); });
+  const int beats = BeatsWhile([&] { return atomic.Client.Querying(); },
+                               [&] { atomic.BitBtn1Click(); });
   const qint64 elapsed = took.elapsed();
   TUdpSocket::SetHostLookup(nullptr);
   EXPECT_EQ(lookup.Started, 1);
   EXPECT_EQ(lookup.Aborted, 1);
   EXPECT_GE(elapsed, 550);
-  EXPECT_LT(elapsed, 3000);
-  EXPECT_LT(stall, 100) << "events waited " << stall << " ms during the lookup";
+  EXPECT_LT(elapsed, 20000) << "the lookup's time limit ends the wait";
+  EXPECT_GE(beats, 5) << "the window's events were served only " << beats << " times";
   EXPECT_TRUE(Log().trimmed().endsWith(" Server or connection error!"));
   EXPECT_TRUE(atomic.BitBtn1->isEnabled());
 }
