@@ -2,6 +2,7 @@
 
 #include "platform/WindowFrames.h"
 #include "ui/TabSheet.h"
+#include "worldtime/DeskClock.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -37,7 +38,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent, MainWindowFrame()) {
   resize(536, 454);
 }
 
-TForm1::~TForm1() = default;
+// The desk clock is a window of its own that reads the main window's state on
+// every tick: it must not outlive it.
+TForm1::~TForm1() {
+  delete Form6;
+}
 
 void TForm1::CreatePages() {
   PageControl1 = new QTabWidget(this);
