@@ -4,6 +4,7 @@
 
 #include "platform/WindowFrames.h"
 #include "ui/TabSheet.h"
+#include "worldtime/DeskClock.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -39,8 +40,13 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent, MainWindowFrame()) {
   resize(536, 454);
 }
 
-// The home clock reads this window's home location.
-TForm1::~TForm1() { SetHomeClock({}); }
+// The home clock reads this window's home location; the desk clock is a window
+// of its own that reads the main window's state on every tick: neither may
+// outlive it.
+TForm1::~TForm1() {
+  SetHomeClock({});
+  delete Form6;
+}
 
 void TForm1::CreatePages() {
   PageControl1 = new QTabWidget(this);

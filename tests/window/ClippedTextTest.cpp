@@ -115,7 +115,11 @@ QString Overflow(QWidget *control) {
     const QString text = edit->text();
     if (text.trimmed().isEmpty() || edit->echoMode() != QLineEdit::Normal)
       return QString();
-    const int needed = edit->fontMetrics().horizontalAdvance(text) + 8;
+    // The frame on both sides, the edit's own two-pixel margins and the cursor.
+    const int frame = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                          : 0;
+    const int needed = edit->fontMetrics().horizontalAdvance(text) + 2 * frame + 2 * 2 + 1;
     if (needed > edit->width() && edit->toolTip() != text)
       return QStringLiteral("needs %1 pixels, has %2, and has no tip").arg(needed).arg(edit->width());
     return QString();
