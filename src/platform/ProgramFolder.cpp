@@ -85,7 +85,8 @@ QString NamedPathFolder() {
 }
 
 // Whether the program may run on (and copy its files into) the folder: one that
-// does not exist yet, is empty, or already holds a program folder. Any other
+// does not exist yet, is empty, or already holds a program folder (its main
+// settings files or the per-user copy's manifest). Any other
 // folder belongs to something else, and a first start would fill it with some
 // six hundred files.
 bool UsableProgramFolder(const QString &folder) {
@@ -94,8 +95,11 @@ bool UsableProgramFolder(const QString &folder) {
     return !info.isSymLink(); // a dangling link leads somewhere not asked for
   if (!info.isDir())
     return false;
-  if (QFileInfo(ResolvePath(folder + QStringLiteral("QZ600.INI"))).exists())
-    return true;
+  // A program folder that lost one of its files is still one.
+  for (const char *mark : {"QZ600.INI", "QZ2002.INI", "QZ2003.INI", "QZ2004.INI", "Data\\SCHEMES.INI",
+                           kUserCopyManifest})
+    if (QFileInfo(ResolvePath(folder + QString::fromLatin1(mark))).exists())
+      return true;
   return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 

@@ -27,7 +27,8 @@ void SetShippedFolder(const QString &folder);
 // The program folder the program runs on: the folder part of the key store's
 // "Path" value under "Software\Veltrano" (local machine) when that value is set,
 // not empty and names a folder other than the shipped one (a test's folder, or a
-// user's who moved it) that does not exist yet, is empty or holds a QZ600.INI,
+// user's who moved it) that does not exist yet, is empty or holds a program
+// folder (a QZ600.INI or another of its main settings files),
 // else the per-user copy DataHomeFolder(). Writes nothing.
 QString ComputeProgramFolder();
 
@@ -36,7 +37,8 @@ QString ComputeProgramFolder();
 bool ProgramPathIsSet();
 
 // The folder that "Path" names when it is refused: one that exists and is
-// neither empty nor a program folder (no QZ600.INI in it). The program then runs
+// neither empty nor a program folder (no QZ600.INI nor another of its main
+// settings files in it). The program then runs
 // on the per-user copy and copies nothing there. Empty when "Path" is unset,
 // names the shipped folder, or is taken.
 QString RefusedProgramPath();
