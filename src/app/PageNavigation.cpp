@@ -27,6 +27,25 @@
 
 namespace {
 
+// Ctrl+Tab and Ctrl+Page Down step to the next page, Ctrl+Shift+Tab and
+// Ctrl+Page Up to the previous one, from wherever the focus is in the window
+// (a page's own control would otherwise keep the key), passing over hidden or
+// disabled tabs; the change counts as the user's, like a click on a tab.
+void StepPageByKey(TForm1 *form, int step) {
+  QTabWidget *pages = form->PageControl1;
+  const int count = pages->count();
+  int page = pages->currentIndex();
+  for (int pass = 1; pass < count; ++pass) {
+    page = (page + step + count) % count;
+    if (pages->isTabEnabled(page) && pages->isTabVisible(page)) {
+      form->PageChangeByUser = true;
+      pages->setCurrentIndex(page);
+      form->PageChangeByUser = false;
+      return;
+    }
+  }
+}
+
 // Marks a change of page that comes from the user's hand on the tabs (a click, a
 // key or the wheel), as opposed to code setting the page; only those run the
 // leaving and changing steps. The mark lasts until the event has been handled.
@@ -42,9 +61,18 @@ protected:
       if (watched == Form->PageControl1->tabBar())
         Mark();
       break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
       Mark();
+      // A Ctrl+Page key that reaches the tabs without passing the window's
+      // shortcuts (sent to a page directly) steps as the shortcut does.
+      const auto *key = static_cast<QKeyEvent *>(event);
+      const int step = key->key() == Qt::Key_PageDown ? 1 : key->key() == Qt::Key_PageUp ? -1 : 0;
+      if (step != 0 && key->modifiers() == Qt::ControlModifier) {
+        StepPageByKey(Form, step);
+        return true;
+      }
       break;
+    }
     case QEvent::Wheel:
       Mark();
       break;
@@ -78,29 +106,6 @@ QToolButton *PageButton(QToolBar *bar, const char *name, const char *letter, con
 const char kNaturePackNotice[] =
     "The Nature Pack pictures are licensed for use with Veltrano only.\r"
     "Please do not copy or pass them on.";
-
-} // namespace
-
-namespace {
-
-// Ctrl+Tab and Ctrl+Page Down step to the next page, Ctrl+Shift+Tab and
-// Ctrl+Page Up to the previous one, from wherever the focus is in the window
-// (a page's own control would otherwise keep the key), passing over hidden or
-// disabled tabs; the change counts as the user's, like a click on a tab.
-void StepPageByKey(TForm1 *form, int step) {
-  QTabWidget *pages = form->PageControl1;
-  const int count = pages->count();
-  int page = pages->currentIndex();
-  for (int pass = 1; pass < count; ++pass) {
-    page = (page + step + count) % count;
-    if (pages->isTabEnabled(page) && pages->isTabVisible(page)) {
-      form->PageChangeByUser = true;
-      pages->setCurrentIndex(page);
-      form->PageChangeByUser = false;
-      return;
-    }
-  }
-}
 
 void ConnectPageKeys(TForm1 *form) {
   const struct {
