@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTimer>
 
 void TForm1::CreateShell() {
@@ -50,6 +51,21 @@ void TForm1::FileError(const QString &fileName) {
   if (QFileInfo::exists(ResolvePath(fileName)))
     return;
   const QString shown = ShownFileName(fileName);
+  // A file of the program folder that this start could not copy there is not a
+  // fault of the installation: the message names what went wrong instead.
+  if (!UnwrittenProgramFiles.isEmpty() && !ProgramFolder.isEmpty() &&
+      QFileInfo(ResolvePath(fileName)).absoluteFilePath().startsWith(QFileInfo(ProgramFolder).absoluteFilePath())) {
+    const QStorageInfo disk(ProgramFolder);
+    const bool full = disk.isValid() && disk.bytesAvailable() < 1024 * 1024;
+    EndForMissingFile(QStringLiteral("Veltrano could not copy a file it needs into its folder: \r\r") +
+                          shown + QStringLiteral("\r\r") +
+                          (full ? QStringLiteral("The disk is full. Free some space on it and start "
+                                                 "Veltrano again.")
+                                : QStringLiteral("The folder cannot be written. Make it writable and "
+                                                 "start Veltrano again.")),
+                      shown);
+    return;
+  }
   EndForMissingFile(MissingFileMessage(shown), shown);
 }
 

@@ -11,6 +11,7 @@
 #include "app/FileOperations.h"
 #include "app/Logs.h"
 #include "app/Registry.h"
+#include "app/SettingsCatalogue.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/FormatDateTime.h"
 #include "calendar/OnThisDayFiles.h"
@@ -25,8 +26,11 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsFile.h"
 #include "tools/SystemServices.h"
 #include "worldtime/CompareLocations.h"
+
+#include <cstdio>
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +39,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -42,6 +47,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -110,6 +116,28 @@ QImage TForm1::LoadRequiredPicture(const QString &relativeName) {
   if (picture.isNull())
     throw EAppError(QStringLiteral("Unable to read the picture %1").arg(file));
   return picture;
+}
+
+QImage TForm1::LoadShownPicture(const QString &relativeName, QSize fallbackSize) {
+  const QString file = ProgramFolder + relativeName;
+  FileError(file);
+  QImageReader reader(ResolvePath(file));
+  reader.setAllocationLimit(64);
+  const QSize headerSize = reader.size();
+  QImage picture = reader.read();
+  if (!picture.isNull())
+    return picture;
+  const QString shown = QDir::toNativeSeparators(ResolvePath(file));
+  std::fprintf(stderr, "Picture %s not shown: %s\n", qPrintable(shown), qPrintable(reader.errorString()));
+  AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Damaged picture: ") +
+                                                 LogDateTimeText(CurrentClock().Now()) +
+                                                 QStringLiteral(", ") + shown);
+  // A header may claim any size; only a plausible one is kept.
+  const bool plausible = headerSize.isValid() && headerSize.width() <= 4096 &&
+                         headerSize.height() <= 4096 && !headerSize.isEmpty();
+  QImage empty(plausible ? headerSize : fallbackSize, QImage::Format_ARGB32_Premultiplied);
+  empty.fill(Qt::transparent);
+  return empty;
 }
 
 void TForm1::ShowPicture(QLabel *image, const QImage &picture) {
@@ -183,8 +211,27 @@ void TForm1::CreationGlobeFolderQuotes() {
   // The program folder is known first: the globes look for their files there.
   // It is made, or brought up to date from the shipped one, before any file of
   // it is checked: only a file missing from both ends the start.
+  // The key store's problems (unreadable, damaged, not writable, a full disk)
+  // are told once each, after the event that met them.
+  SetKeyStoreProblemHandler([form = QPointer<TForm1>(this)](const QString &text) {
+    QMetaObject::invokeMethod(
+        form.data(),
+        [form, text] {
+          if (form && !form->ShuttingDown)
+            MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
+        },
+        Qt::QueuedConnection);
+  });
   QStringList unwritten;
   ProgramFolder = PrepareProgramFolder(&unwritten);
+  UnwrittenProgramFiles = unwritten;
+  const QString refused = RefusedProgramPath();
+  if (!refused.isEmpty())
+    MessageDlg(QStringLiteral("The program folder named in the settings store, %1, already holds "
+                              "other files and is not a Veltrano folder, so nothing was copied "
+                              "there.\r\rVeltrano runs on %2 instead.")
+                   .arg(QDir::toNativeSeparators(refused), QDir::toNativeSeparators(ProgramFolder)),
+               TMsgKind::Warning, TMsgButtons::Ok);
   if (!unwritten.isEmpty())
     MessageDlg(Creation::UnwrittenFilesMessage(unwritten), TMsgKind::Warning, TMsgButtons::Ok);
   const QString folder = ProgramFolder;
@@ -259,7 +306,7 @@ void TForm1::CreationGlobeFolderQuotes() {
 void TForm1::CreationPicturesWindowLibrary() {
   // The event-category pictures.
   for (int n = 0; n < 20; ++n)
-    CategoryPictures[n] = LoadRequiredPicture(Creation::CategoryPictureFile(n));
+    CategoryPictures[n] = LoadShownPicture(Creation::CategoryPictureFile(n));
   AppendRunLog(19093);
   // The moon pictures.
   for (QImage &work : MoonWorkPictures) {
@@ -267,7 +314,7 @@ void TForm1::CreationPicturesWindowLibrary() {
     work.fill(Qt::black);
   }
   for (std::size_t i = 0; i < Creation::kMoonPictureFiles.size(); ++i) {
-    MoonWorkPictures[i] = LoadRequiredPicture(QString::fromLatin1(Creation::kMoonPictureFiles[i]))
+    MoonWorkPictures[i] = LoadShownPicture(QString::fromLatin1(Creation::kMoonPictureFiles[i]), QSize(103, 103))
                               .convertToFormat(QImage::Format_RGB888);
     AppendRunLog(19103 + 10 * static_cast<int>(i));
   }
@@ -400,6 +447,7 @@ void TForm1::CreationFilesPreferences() {
   // The settings files and sounds the program needs.
   for (const char *file : Creation::kRequiredFiles)
     FileError(ProgramFolder + QString::fromLatin1(file));
+  const bool countUnknown = ReplaceDamagedSettingsFiles();
   PreferencesLinkStage();
   // The buttons' pictures come with the appearance's image lists.
   GiveButtonImages();
@@ -413,7 +461,11 @@ void TForm1::CreationFilesPreferences() {
     fontBox->RefreshFontList();
     fontBox->SetFontName(name);
   }
-  // The first start's tasks, then the start count.
+  // The first start's tasks, then the start count. A count lost with a damaged
+  // settings file is no first start: its tasks would overwrite the user's files
+  // (the On This Day texts, the factory backup) and its messages would be wrong.
+  if (countUnknown && StartCount < 2)
+    StartCount = 2;
   const int storedCount = StartCount;
   if (storedCount == 0)
     FirstStartTasks();
@@ -426,6 +478,81 @@ void TForm1::CreationFilesPreferences() {
   ApplyStoredOptions();
   ApplyStartPage();
   PreferencesPictureStage();
+}
+
+namespace {
+// Why a settings file cannot be read as one, or empty when it can.
+QString SettingsFileDamage(const QString &path, bool needsStartCount) {
+  const QFileInfo info(path);
+  if (!info.isFile())
+    return QStringLiteral("it is not a file");
+  if (info.size() > TSettingsFile::kMaxFileSize)
+    return QStringLiteral("it is larger than any settings file (%1 bytes)").arg(info.size());
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    return QStringLiteral("it cannot be read: %1").arg(f.errorString());
+  f.close();
+  if (needsStartCount) {
+    const TSettingsFile settings(path);
+    if (!settings.ValueExists(QStringLiteral("Settings"), QStringLiteral("Times QZ Used: ")))
+      return QStringLiteral("its content is damaged");
+  }
+  return QString();
+}
+
+// A name beside path that is not taken: "<name>.corrupt", else "<name>.corrupt2" ...
+QString AsideName(const QString &path) {
+  QString aside = path + QStringLiteral(".corrupt");
+  for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+    aside = path + QStringLiteral(".corrupt%1").arg(n);
+  return aside;
+}
+} // namespace
+
+bool TForm1::ReplaceDamagedSettingsFiles() {
+  bool countUnknown = false;
+  for (const char *name : Creation::kRequiredFiles) {
+    const QString file = QString::fromLatin1(name);
+    if (!file.endsWith(QStringLiteral(".INI"), Qt::CaseInsensitive))
+      continue;
+    const bool mainFile = file == QLatin1String(SettingsFiles::QZ600);
+    const QString path = ResolvePath(ProgramFolder + file);
+    const QString damage = SettingsFileDamage(path, mainFile);
+    if (damage.isEmpty())
+      continue;
+    if (mainFile)
+      countUnknown = true;
+    const QString shown = QDir::toNativeSeparators(path);
+    // The shipped file, else the factory copy the first start kept in the folder.
+    QString shipped = ResolvePath(ShippedFolder() + file);
+    if (!QFileInfo(shipped).isFile())
+      shipped = ResolvePath(ProgramFolder + QStringLiteral("Backups\\") +
+                            (file.contains(QLatin1Char('\\')) ? file : QStringLiteral("INI\\") + file));
+    const QString aside = AsideName(path);
+    // A folder moves aside as a whole; a file that cannot be read still can.
+    const bool movedAside = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
+                                ? QDir().rename(path, aside)
+                                : QFile::rename(path, aside);
+    const bool replaced = movedAside && QFile::copy(shipped, path);
+    if (replaced)
+      QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    AppendLogLine(ErrorLogPath(ProgramFolder),
+                  QStringLiteral("Damaged settings file: ") + LogDateTimeText(CurrentClock().Now()) +
+                      QStringLiteral(", ") + shown + QStringLiteral(": ") + damage);
+    if (replaced)
+      MessageDlg(QStringLiteral("The settings file %1 could not be used: %2.\r\rIt was kept as %3 "
+                                "and the program's own copy was put in its place, so these settings "
+                                "are back to their first values. No other file was changed.")
+                     .arg(shown, damage, QDir::toNativeSeparators(aside)),
+                 TMsgKind::Warning, TMsgButtons::Ok);
+    else
+      MessageDlg(QStringLiteral("The settings file %1 could not be used: %2.\r\rIt could not be "
+                                "replaced either, so the program runs on the first values of these "
+                                "settings and cannot save them until the file is mended or removed.")
+                     .arg(shown, damage),
+                 TMsgKind::Warning, TMsgButtons::Ok);
+  }
+  return countUnknown;
 }
 
 void TForm1::CheckRequiredFont(const QString &fontFile) {

@@ -50,15 +50,15 @@ const TOptionalSound kOptionalSounds[7] = {
 void TForm1::PreferencesPictureStage() {
   // The moon-phase marks and the quarter pictures.
   for (int i = 0; i < 8; ++i)
-    MoonPhaseMarks[i] = LoadRequiredPicture(QString::fromLatin1(kMoonPhaseMarkFiles[i]));
+    MoonPhaseMarks[i] = LoadShownPicture(QString::fromLatin1(kMoonPhaseMarkFiles[i]));
   for (int i = 0; i < 4; ++i)
-    QuarterPictures[i] = LoadRequiredPicture(QString::fromLatin1(kQuarterFiles[i]));
+    QuarterPictures[i] = LoadShownPicture(QString::fromLatin1(kQuarterFiles[i]));
   // The other pictures the pages need.
-  ShowPicture(PreviewImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Type-01.bmp")));
-  ShowPicture(OnThisDayImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\On This Day 2.jpg")));
-  ShowPicture(CloudsImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Clouds.jpg")));
-  ShowPicture(PlanetsImg, LoadRequiredPicture(QStringLiteral("Backgrounds\\Planets.jpg")));
-  ShowPicture(PlusImage, LoadRequiredPicture(QStringLiteral("Seasons_Nature_01\\November.jpg")));
+  ShowPicture(PreviewImg, LoadShownPicture(QStringLiteral("Backgrounds\\Type-01.bmp")));
+  ShowPicture(OnThisDayImg, LoadShownPicture(QStringLiteral("Backgrounds\\On This Day 2.jpg")));
+  ShowPicture(CloudsImg, LoadShownPicture(QStringLiteral("Backgrounds\\Clouds.jpg")));
+  ShowPicture(PlanetsImg, LoadShownPicture(QStringLiteral("Backgrounds\\Planets.jpg")));
+  ShowPicture(PlusImage, LoadShownPicture(QStringLiteral("Seasons_Nature_01\\November.jpg")));
   CheckBox13->setChecked(SundialDisabled);
   // The picture panes' files.
   ReadSettings(ProgramFolder, {{SK::PicturesWallpapersBy, &WallpapersByText},
@@ -97,10 +97,10 @@ void TForm1::PreferencesPictureStage() {
   LoadMonthPicture();
   // The picture pack's sample.
   const QString pack = QStringLiteral("Seasons_Nature_0%1").arg(NaturePack);
-  ShowPicture(CatalogImg, LoadRequiredPicture(pack + QStringLiteral("\\Template.jpg")));
+  ShowPicture(CatalogImg, LoadShownPicture(pack + QStringLiteral("\\Template.jpg")));
   fxLabel14->setText(QStringLiteral("Nature %1").arg(NaturePack));
   // The About picture.
-  AboutBitmap = LoadRequiredPicture(QStringLiteral("Backgrounds\\QZ 2001 About.JPG"));
+  AboutBitmap = LoadShownPicture(QStringLiteral("Backgrounds\\QZ 2001 About.JPG"));
   ShowPicture(AboutImg, AboutBitmap);
 }
 
@@ -156,7 +156,7 @@ void TForm1::LoadMonthPicture() {
   if (UserCalendarImage) {
     UserImageCheckBox->setChecked(true);
   } else {
-    picture = LoadRequiredPicture(monthPicture);
+    picture = LoadShownPicture(monthPicture);
     UserImageCheckBox->setChecked(false);
   }
   ShowPicture(StarSignImage, picture);

@@ -20,5 +20,6 @@ void TForm1::LoadGlobeEnvironment(const QString &fileName) {
     Globe41->SetEnvironmentFile(path);
   } catch (const std::exception &e) {
     std::fprintf(stderr, "Globe environment %s not loaded: %s\n", qPrintable(path), e.what());
+    ReportDamagedGlobeFile(path, QString::fromUtf8(e.what()));
   }
 }

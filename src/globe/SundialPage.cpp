@@ -1,6 +1,7 @@
 // The Sundial page's globe: the render and paint hooks, the cursor readout, the
 // region views, the 2D/3D switch, zoom, prediction and the full-screen layout.
 #include "app/PagesF.h"
+#include "app/Logs.h"
 #include "platform/Dialogs.h"
 #include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
@@ -8,9 +9,13 @@
 #include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
 #include "platform/Clock.h"
+#include "platform/PathResolver.h"
 #include "platform/Screen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QLabel>
@@ -329,7 +334,31 @@ template <class F> void OnRightPress(QWidget *w, TForm1 *form, F handler) {
 }
 } // namespace
 
+void TForm1::ReportDamagedGlobeFile(const QString &fileName, const QString &error) {
+  const QString shown = QDir::toNativeSeparators(QFileInfo(ResolvePath(fileName)).absoluteFilePath());
+  if (DamagedGlobeFilesReported.contains(shown))
+    return;
+  DamagedGlobeFilesReported.append(shown);
+  AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Damaged map file: ") +
+                                                 LogDateTimeText(CurrentClock().Now()) +
+                                                 QStringLiteral(", ") + shown + QStringLiteral(": ") + error);
+  // Found while painting or under the mouse: the box waits until that is over.
+  QTimer::singleShot(0, this, [this, shown] {
+    if (ShuttingDown)
+      return;
+    MessageDlg(QStringLiteral("The globe's file %1 is damaged and cannot be read in full. The "
+                              "globes go on without what it could not give.\r\rReplace the file "
+                              "to see all of it again.")
+                   .arg(shown),
+               TMsgKind::Warning, TMsgButtons::Ok);
+  });
+}
+
 void TForm1::ConnectGlobePages() {
+  for (TGlobe4 *globe : {Globe41, Globe42})
+    globe->OnDamagedFile = [this](TCustomGlobe4 *, const QString &file, const QString &error) {
+      ReportDamagedGlobeFile(file, error);
+    };
   Globe41->OnRender = [this](TCustomGlobe4 *) { Globe41Render(); };
   Globe41->OnPaint = [this](TCustomGlobe4 *) { Globe41Paint(); };
   Globe41->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe41MouseMove(x, y); };

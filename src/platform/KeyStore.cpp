@@ -14,7 +14,10 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,9 +42,45 @@ QString NormaliseKey(const QString &key) {
   return parts.join(QLatin1Char('\\'));
 }
 
+std::mutex ProblemsLock;
+QStringList ProblemsTold;    // every problem met in this process, each once
+QStringList ProblemsPending; // met while no handler was set
+std::function<void(const QString &)> ProblemHandler;
+
+void NoteProblem(const QString &text) {
+  std::function<void(const QString &)> handler;
+  {
+    const std::lock_guard<std::mutex> hold(ProblemsLock);
+    if (ProblemsTold.contains(text))
+      return;
+    ProblemsTold.append(text);
+    if (!ProblemHandler) {
+      ProblemsPending.append(text);
+      return;
+    }
+    handler = ProblemHandler;
+  }
+  handler(text);
+}
+
 void Report(const QString &file, const char *why) {
   std::fprintf(stderr, "Veltrano: the key store %s %s; it is read as empty.\n",
                QFile::encodeName(file).constData(), why);
+  NoteProblem(QStringLiteral("The settings store %1 %2, so Veltrano goes on with the first "
+                             "values of what it holds.")
+                  .arg(QDir::toNativeSeparators(file), QString::fromLatin1(why)));
+}
+
+void ReportUnwritten(const QString &file) {
+  const QString why = LastWriteError();
+  std::fprintf(stderr, "Veltrano: the key store %s cannot be written: %s\n",
+               QFile::encodeName(file).constData(), qPrintable(why));
+  const bool full = why == QString::fromLocal8Bit(std::strerror(ENOSPC));
+  NoteProblem(full ? QStringLiteral("The disk is full: the settings store cannot be written: %1")
+                         .arg(QDir::toNativeSeparators(file))
+                   : QStringLiteral("The settings store cannot be written: %1%2")
+                         .arg(QDir::toNativeSeparators(file),
+                              why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')));
 }
 
 std::optional<TRegValue> FromJson(const QJsonValue &v);
@@ -232,10 +271,16 @@ bool SaveNow(const QString &file, const TStore &store) {
     // What cannot be read cannot be kept aside, so it is not replaced either.
     if (store.Unreadable)
       return false;
-    if (!WriteFileAtomically(file + QStringLiteral(".corrupt"), store.Raw))
+    if (!WriteFileAtomically(file + QStringLiteral(".corrupt"), store.Raw)) {
+      ReportUnwritten(file + QStringLiteral(".corrupt"));
       return false;
+    }
   }
-  return WriteFileAtomically(file, Format(store));
+  if (!WriteFileAtomically(file, Format(store))) {
+    ReportUnwritten(file);
+    return false;
+  }
+  return true;
 }
 
 qsizetype FindKey(const TStore &s, const QString &key) {
@@ -484,4 +529,22 @@ QByteArray FormatKeyStore(const TKeyStoreContent &content) {
     store.Keys.push_back({key.Name, values});
   }
   return Format(store);
+}
+
+void SetKeyStoreProblemHandler(std::function<void(const QString &)> handler) {
+  QStringList pending;
+  {
+    const std::lock_guard<std::mutex> hold(ProblemsLock);
+    ProblemHandler = handler;
+    if (handler)
+      pending.swap(ProblemsPending);
+  }
+  for (const QString &text : pending)
+    handler(text);
+}
+
+void ResetKeyStoreProblems() {
+  const std::lock_guard<std::mutex> hold(ProblemsLock);
+  ProblemsTold.clear();
+  ProblemsPending.clear();
 }

@@ -23,6 +23,8 @@
 
 #include <QList>
 
+#include <functional>
+
 enum class TRegRoot { LocalMachine, CurrentUser };
 enum class TRegType { String, Binary, DWord };
 
@@ -86,6 +88,15 @@ public:
 private:
   bool Finished = false;
 };
+
+// Problems of the key store in plain words, each once per process: a store that
+// cannot be read or is damaged, a save that failed (a full disk named as such).
+// The handler hears each problem the first time it happens, also those that
+// happened before it was set; it may be called on any thread. An empty handler
+// stops the notices (the problems are still kept back for the next handler).
+void SetKeyStoreProblemHandler(std::function<void(const QString &)> handler);
+// Test seam: forgets which problems were told, so a test sees them again.
+void ResetKeyStoreProblems();
 
 // Test seam: a store read well is kept (and read again only when its file
 // changes) once the file was last changed this many seconds ago; 2 unless a

@@ -75,18 +75,40 @@ bool SameFolder(const QString &a, const QString &b) {
   return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// The folder "Path" names, or empty when it names none the program may use. A
-// "Path" that names the shipped folder (written by an earlier build that ran on
-// it) would have the program write where a rebuild or an update replaces
-// everything: it is passed over for the per-user copy.
-QString PathFolder() {
+// The folder "Path" names, however it is taken, or empty when it names none.
+QString NamedPathFolder() {
   const auto path = TKeyStore(TRegRoot::LocalMachine).ReadString(kSoftwareKey, QStringLiteral("Path"));
   if (!path || path->isEmpty())
     return QString();
   const QString folder = FolderPart(*path);
-  if (folder.isEmpty() || SameFolder(ResolvePath(folder), ShippedFolder()))
+  return folder.isEmpty() ? QString() : WithSlash(ResolvePath(folder));
+}
+
+// Whether the program may run on (and copy its files into) the folder: one that
+// does not exist yet, is empty, or already holds a program folder. Any other
+// folder belongs to something else, and a first start would fill it with some
+// six hundred files.
+bool UsableProgramFolder(const QString &folder) {
+  const QFileInfo info(folder);
+  if (!info.exists())
+    return !info.isSymLink(); // a dangling link leads somewhere not asked for
+  if (!info.isDir())
+    return false;
+  if (QFileInfo(ResolvePath(folder + QStringLiteral("QZ600.INI"))).exists())
+    return true;
+  return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+// The folder "Path" names, or empty when it names none the program may use. A
+// "Path" that names the shipped folder (written by an earlier build that ran on
+// it) would have the program write where a rebuild or an update replaces
+// everything: it is passed over for the per-user copy, and so is a folder that
+// is neither empty nor a program folder.
+QString PathFolder() {
+  const QString folder = NamedPathFolder();
+  if (folder.isEmpty() || SameFolder(folder, ShippedFolder()) || !UsableProgramFolder(folder))
     return QString();
-  return WithSlash(ResolvePath(folder));
+  return folder;
 }
 } // namespace
 
@@ -102,6 +124,13 @@ QString ComputeProgramFolder() {
 }
 
 bool ProgramPathIsSet() { return !PathFolder().isEmpty(); }
+
+QString RefusedProgramPath() {
+  const QString folder = NamedPathFolder();
+  if (folder.isEmpty() || SameFolder(folder, ShippedFolder()) || UsableProgramFolder(folder))
+    return QString();
+  return folder;
+}
 
 struct TEarlyProgramFolder::TWork {
   QString Shipped, Folder;

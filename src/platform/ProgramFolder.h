@@ -27,12 +27,19 @@ void SetShippedFolder(const QString &folder);
 // The program folder the program runs on: the folder part of the key store's
 // "Path" value under "Software\Veltrano" (local machine) when that value is set,
 // not empty and names a folder other than the shipped one (a test's folder, or a
-// user's who moved it), else the per-user copy DataHomeFolder(). Writes nothing.
+// user's who moved it) that does not exist yet, is empty or holds a QZ600.INI,
+// else the per-user copy DataHomeFolder(). Writes nothing.
 QString ComputeProgramFolder();
 
 // True when "Path" names the program folder (set, not empty, not the shipped
 // folder). The steps that write "Path" leave such a value as it stands.
 bool ProgramPathIsSet();
+
+// The folder that "Path" names when it is refused: one that exists and is
+// neither empty nor a program folder (no QZ600.INI in it). The program then runs
+// on the per-user copy and copies nothing there. Empty when "Path" is unset,
+// names the shipped folder, or is taken.
+QString RefusedProgramPath();
 
 // ComputeProgramFolder, after making the folder or bringing it up to date from
 // the shipped folder (see platform/UserCopy.h). Full paths of the files that could

@@ -57,9 +57,18 @@ QByteArray CleanValue(const QString &value) {
 
 TSettingsFile::TSettingsFile(const QString &path) : Path(ResolvePath(path)) {
   QFile f(Path);
-  if (f.open(QIODevice::ReadOnly)) {
-    Raw = f.readAll();
-    WasLoaded = true;
+  const QFileInfo info(Path);
+  if (info.exists() && (!info.isFile() || info.size() > kMaxFileSize)) {
+    Unreadable = true;
+  } else if (f.open(QIODevice::ReadOnly)) {
+    // Read no more than the limit even when the file grew since it was looked at.
+    Raw = f.read(kMaxFileSize + 1);
+    if (Raw.size() > kMaxFileSize || f.error() != QFileDevice::NoError) {
+      Raw.clear();
+      Unreadable = true;
+    } else {
+      WasLoaded = true;
+    }
   } else if (QFileInfo::exists(Path)) {
     Unreadable = true;
   }

@@ -24,6 +24,11 @@
 // write never replaces content it could not see.
 class TSettingsFile {
 public:
+  // The program's settings files are a few kilobytes; a file larger than this is
+  // not one of them (a disk fault, a stray download) and is not read at all: it
+  // counts as unreadable, so every read gives its default and no write replaces it.
+  static constexpr qint64 kMaxFileSize = 1 << 20;
+
   // path may be Windows-style; it goes through ResolvePath.
   explicit TSettingsFile(const QString &path);
   // A file's content held in memory, read the same way; nothing touches the disk

@@ -285,7 +285,7 @@ TFinAnswer CalculateFinMode(int mode, const std::array<QString, 4> &inputs, cons
 TMortgageCheck CheckMortgageInputs(const QString &principal, const QString &rate,
                                    const QString &term) {
   const auto amount = ReadFinInput(principal);
-  if (!amount || *amount <= 0)
+  if (!amount || *amount <= 0 || *amount > kMaxMortgagePrincipal)
     return TMortgageCheck::InvalidPrincipal;
   const auto percent = ReadFinInput(rate);
   if (!percent || *percent >= 100 || *percent < 0)

@@ -65,6 +65,10 @@ struct TMortgageSchedule {
 };
 // The longest term the schedule draws up (its period column holds five digits).
 inline constexpr int kMaxMortgageTerm = 9999;
+// The largest amount borrowed the schedule draws up: its columns hold amounts of
+// up to thirteen characters, and a schedule of thousands of rows of far larger
+// numbers takes seconds to write out for nothing anyone could read.
+inline constexpr double kMaxMortgagePrincipal = 1e12;
 
 enum class TMortgageCheck { Ok, InvalidPrincipal, InvalidRate, InvalidTerm };
 // The three input checks in order; the first failure.

@@ -288,6 +288,100 @@ TEST(LayerFiles, HostileLayerFilesAreRefusedWithoutCrashing) {
   EXPECT_EQ(empty.Open(), -1);
 }
 
+// A layer file damaged after its index was made: the index is current, so the
+// layer opens with every entry, and the damage shows only when an object is read.
+struct TDamagedLayer {
+  TDamagedLayer() {
+    const QByteArray good = ReadAll(DataDir() + "Can_Caps3.lyr");
+    // The first run of four bytes whose overwriting makes some object fail to
+    // read while the current index still opens the layer whole.
+    for (int at = int(good.size()) - 4; at > 16 && Damaged < 0; --at) {
+      Layer = std::make_unique<TLayerFile>(good);
+      Reports.clear();
+      Layer->G.Globe.OnDamagedFile = [this](TCustomGlobe4 *, const QString &file, const QString &) {
+        Reports << file;
+      };
+      if (Layer->Open() < 0)
+        return;
+      Count = Layer->Reader()->Count();
+      const QDateTime stamp = QFileInfo(Layer->Path).lastModified();
+      QByteArray bad = good;
+      bad.replace(at, 4, QByteArray("\xFF\xFF\xFF\x7F", 4));
+      WriteAll(Layer->Path, bad);
+      QFile f(Layer->Path);
+      f.open(QIODevice::ReadWrite);
+      f.setFileTime(stamp, QFileDevice::FileModificationTime);
+      f.close();
+      Layer->G.Globe.Layers().Clear();
+      if (Layer->Open() < 0 || Layer->Reader()->Count() != Count)
+        continue;
+      Source = Layer->Reader();
+      for (int i = 0; i < Count && Damaged < 0; ++i)
+        try {
+          Source->GetObject(i);
+        } catch (const EGlobeException &) {
+          Damaged = i;
+        }
+    }
+  }
+  std::unique_ptr<TLayerFile> Layer;
+  TGlobeLYRReader *Source = nullptr;
+  int Count = 0;
+  int Damaged = -1;
+  QStringList Reports;
+};
+
+TEST(LayerFiles, ADamagedObjectIsMarkedOnceAndEveryLookUpPassesOverIt) {
+  TDamagedLayer d;
+  ASSERT_GE(d.Damaged, 0) << "no damage of the data that the index does not see";
+  TCustomGlobe4 &globe = d.Layer->G.Globe;
+  EXPECT_TRUE(d.Source->IsDamaged(d.Damaged));
+  EXPECT_TRUE(d.Source->ObjectState(d.Damaged) & osHidden);
+  ASSERT_EQ(d.Reports.size(), 1);
+  EXPECT_EQ(QFileInfo(d.Reports[0]).fileName(), "layer.lyr");
+  // Again: raises at once, without being read or reported again.
+  EXPECT_THROW(d.Source->GetObject(d.Damaged), EGlobeException);
+  EXPECT_EQ(d.Source->ObjectIfReadable(d.Damaged), nullptr);
+  // A click or the cursor anywhere (a point layer's objects are all looked at),
+  // searches, the selection and a full render pass over it.
+  TGlobeLayer *layer = globe.Layers().Layers(0);
+  for (int x = 0; x < 400; x += 40)
+    for (int y = 0; y < 300; y += 30) {
+      EXPECT_NO_THROW(globe.Layers().ObjectAtScreenPoint(x, y)) << x << "," << y;
+      EXPECT_NO_THROW(globe.MouseMove({}, x, y));
+      EXPECT_NO_THROW(globe.MouseUp(Qt::LeftButton, {}, x, y));
+    }
+  EXPECT_NO_THROW(layer->FindObjectByTitle("no such place", nullptr));
+  EXPECT_NO_THROW(layer->FindObjectByID(-12345));
+  EXPECT_NO_THROW(globe.Layers().SelectObject(nullptr));
+  QImage window(400, 300, QImage::Format_RGB32);
+  EXPECT_NO_THROW(globe.Paint(&window));
+  // The objects that still read are found as before.
+  int readable = 0;
+  for (int i = 0; i < d.Count; ++i)
+    readable += d.Source->ObjectIfReadable(i) != nullptr;
+  EXPECT_GE(readable, 1);
+  EXPECT_LT(readable, d.Count);
+  EXPECT_EQ(d.Reports.size(), 1) << "told once per file";
+}
+
+TEST(LayerFiles, ALayerThatCannotBeReadIsNamedToTheGlobe) {
+  QByteArray oldVersion = ReadAll(DataDir() + "Mx_Caps4.lyr");
+  oldVersion[0] = 0x00;
+  oldVersion[1] = 0x02;
+  TLayerFile old(oldVersion);
+  QStringList reports;
+  old.G.Globe.OnDamagedFile = [&](TCustomGlobe4 *, const QString &file, const QString &error) {
+    reports << file + " | " + error;
+  };
+  EXPECT_EQ(old.Open(), -1);
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_TRUE(reports[0].startsWith(old.Path + " | ")) << reports[0].toStdString();
+  // A file that is not there is no damage: nothing is told.
+  EXPECT_EQ(AddLayerFromFile(&old.G.Globe, old.Dir.path() + "/missing.lyr"), -1);
+  EXPECT_EQ(reports.size(), 1);
+}
+
 TEST(LayerFiles, TheReaderDispatchGoesByExtension) {
   const QByteArray bytes = ReadAll(DataDir() + "Can_Caps3.lyr");
   TLayerFile mixed(bytes, "mixed.Lyr");
@@ -406,6 +500,54 @@ TEST(Environment, TheGlobeLoadsItsElementsAndADeclarationBlocksIt) {
   EXPECT_TRUE(h.Globe.EnvironmentFile().isEmpty());
   WriteAll(env, "<TGlobe><Projection><ProjectionModel Class=\"TNoSuch\" /></Projection></TGlobe>");
   EXPECT_THROW(h.Globe.SetEnvironmentFile(env), EGlobeException);
+}
+
+TEST(Environment, AnyDepthOfNestingLoadsAndFreesWithoutExhaustingTheStack) {
+  // Deeper than any thread's stack carries one call per level: a reader that
+  // recursed per element (or a tree freed by recursion) ends by a signal here.
+  constexpr int kDepth = 200000;
+  QByteArray text = "<TGlobe MinTextHeight=\"9\">";
+  for (int i = 0; i < kDepth; ++i)
+    text += "<a>";
+  text += "deep";
+  for (int i = 0; i < kDepth; ++i)
+    text += "</a>";
+  text += "</TGlobe>";
+  QTemporaryDir dir;
+  const QString env = dir.path() + "/tglobe.env";
+  WriteAll(env, text);
+  {
+    TGXML_Document doc;
+    ASSERT_TRUE(doc.LoadFromFile(env));
+    const TGXML_Element *e = FindElement(doc.Root.get(), "TGlobe", 0);
+    ASSERT_NE(e, nullptr);
+    int depth = 0;
+    while (const TGXML_Element *child = FindElement(e, "a", 0)) {
+      e = child;
+      ++depth;
+    }
+    EXPECT_EQ(depth, kDepth);
+    ASSERT_EQ(e->Items.size(), 1u);
+    EXPECT_EQ(e->Items[0].Name, "deep");
+  }
+  // The globe takes its settings from such a file and goes on.
+  TTestGlobe g;
+  g.Globe.SetEnvironmentFile(env);
+  EXPECT_EQ(g.Globe.EnvironmentFile(), env);
+  EXPECT_EQ(g.Globe.MinTextHeight(), 9);
+}
+
+TEST(Environment, ClosingTagsFinishTheInnermostElementAndStrayOnesAreSkipped) {
+  TGXML_Document doc;
+  doc.LoadFromText("</x><A><B /><C>t</C></A></y></z><D />");
+  const TGXML_Element *a = FindElement(doc.Root.get(), "A", 0);
+  ASSERT_NE(a, nullptr);
+  EXPECT_NE(FindElement(a, "B", 0), nullptr);
+  const TGXML_Element *c = FindElement(a, "C", 0);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->Items.size(), 1u);
+  EXPECT_NE(FindElement(doc.Root.get(), "D", 0), nullptr); // top level after stray closings
+  EXPECT_EQ(doc.Text(), "<A>\r\n <B />\r\n <C>\r\nt\r\n </C>\r\n</A>\r\n<D />\r\n");
 }
 
 // The control: painting, zoom drags, selection.

@@ -1,3 +1,4 @@
+#include "platform/AtomicFile.h"
 #include "platform/KeyStore.h"
 #include "platform/ProgramFolder.h"
 
@@ -222,6 +223,35 @@ TEST_F(KeyStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {
   testing::internal::GetCapturedStderr();
   EXPECT_TRUE(QFileInfo(File()).isDir());
   EXPECT_FALSE(QFile::exists(File() + ".corrupt"));
+}
+
+// The store's problems reached only standard error; each is told once, in
+// plain words, to the handler the window sets (also those met before it was set).
+TEST_F(KeyStoreTest, ProblemsAreToldOnceEachInPlainWords) {
+  ResetKeyStoreProblems();
+  QStringList told;
+  ASSERT_TRUE(QDir().mkpath(File()));
+  TKeyStore unreadable(File());
+  testing::internal::CaptureStderr();
+  unreadable.ReadString("K", "v");
+  unreadable.ReadString("K", "v");
+  testing::internal::GetCapturedStderr();
+  SetKeyStoreProblemHandler([&](const QString &text) { told << text; });
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains(File()) && told[0].contains("cannot be opened")) << told[0].toStdString();
+  // A full disk is named as such.
+  const QString other = Dir.path() + "/Other/HKCU.json";
+  TKeyStore store(other);
+  SetWriteFault(1, true);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.WriteString("K", "v", "x"));
+  EXPECT_FALSE(store.WriteString("K", "v", "y"));
+  testing::internal::GetCapturedStderr();
+  SetWriteFault(0);
+  ASSERT_EQ(told.size(), 2);
+  EXPECT_EQ(told[1], "The disk is full: the settings store cannot be written: " + other);
+  SetKeyStoreProblemHandler(nullptr);
+  ResetKeyStoreProblems();
 }
 
 TEST_F(KeyStoreTest, RootsLiveInTheConfigFolder) {

@@ -192,6 +192,28 @@ TEST_F(SettingsFileTest, ReadOnlyFolderKeepsTheOldFile) {
   EXPECT_EQ(ReadAll(File()), "[Settings]\r\nDistance Type: =1\r\n");
 }
 
+// A settings file of a hundred megabytes made every start take minutes: it is
+// refused unread, its reads give their defaults and no write replaces it.
+TEST_F(SettingsFileTest, AFileLargerThanAnySettingsFileIsRefusedUnread) {
+  QByteArray huge = "[Settings]\r\nDistance Type: =1\r\n";
+  huge += QByteArray(TSettingsFile::kMaxFileSize, ';');
+  WriteAll(File(), huge);
+  TSettingsFile ini(File());
+  EXPECT_FALSE(ini.Loaded());
+  EXPECT_EQ(ini.ReadInteger("Settings", "Distance Type: ", 42), 42);
+  EXPECT_FALSE(ini.WriteInteger("Settings", "Distance Type: ", 2));
+  EXPECT_EQ(ReadAll(File()), huge);
+  // At the limit it is read as any other.
+  WriteAll(File(), huge.left(TSettingsFile::kMaxFileSize));
+  EXPECT_EQ(TSettingsFile(File()).ReadInteger("Settings", "Distance Type: ", 42), 1);
+  // A folder of the name reads as nothing and is never written over.
+  QDir().mkpath(File("folder.ini"));
+  TSettingsFile folder(File("folder.ini"));
+  EXPECT_FALSE(folder.Loaded());
+  EXPECT_FALSE(folder.WriteInteger("Settings", "Distance Type: ", 2));
+  EXPECT_TRUE(QFileInfo(File("folder.ini")).isDir());
+}
+
 TEST_F(SettingsFileTest, ResolvesWindowsStyleNamesIgnoringCase) {
   QDir(Dir.path()).mkpath("Data");
   WriteAll(Dir.path() + "/Data/SCHEMES.INI", "[Location]\r\nContinent: =4\r\n");

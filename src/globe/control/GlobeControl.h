@@ -155,6 +155,10 @@ public:
   std::function<void(TCustomGlobe4 *, TGXML_Document *)> OnLoadEnvironment, OnSaveEnvironment;
   std::function<void(TCustomGlobe4 *, QString &)> OnDirectoryNotFound;
   std::function<void(TCustomGlobe4 *, QString &fileName, bool &tryFileName)> OnFileNotFound;
+  // A map file that could not be read as a layer, or whose objects turned out
+  // damaged when read (once per object source): the file as given and the
+  // reader's error. The globe goes on without what it could not read.
+  std::function<void(TCustomGlobe4 *, const QString &fileName, const QString &error)> OnDamagedFile;
   // The window's own mouse events, after the globe's handling.
   std::function<void(Qt::MouseButton, const TMouseShift &, int, int)> OnMouseDown, OnMouseUp;
   std::function<void(const TMouseShift &, int, int)> OnMouseMove;

@@ -46,6 +46,8 @@ int AddLayerFromFile(TCustomGlobe4 *globe, const QString &fileName) {
   } catch (const std::exception &e) {
     std::fprintf(stderr, "Map layer %s not loaded: %s\n", qPrintable(fileName), e.what());
     globe->Layers().DeleteLayer(layer);
+    if (globe->OnDamagedFile)
+      globe->OnDamagedFile(globe, fileName, QString::fromUtf8(e.what()));
     return -1;
   }
   return layer->Index();

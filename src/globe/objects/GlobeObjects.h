@@ -35,6 +35,8 @@ public:
   double Value = 0;
   TGlobeObjectStateSet State = 0;
   uint16_t StreamFlags = 0;
+  // Reading the object failed: the entry stays hidden and is never read again.
+  bool Damaged = false;
 };
 
 constexpr int32_t kCentroidUnknown = -2147483647;

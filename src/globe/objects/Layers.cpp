@@ -286,7 +286,10 @@ TGlobeObject *TGlobeLayer::ObjectAtGlobePoint(const GlobePoint &point) {
     const GRect mer = ObjectSource->ObjectMER(i);
     if (!((mer.Width == 0 && mer.Height == 0) || GRectContainsPoint(point, mer)))
       continue;
-    TGlobeObject *o = ObjectSource->GetObject(i);
+    // A damaged object is passed over: a click or the cursor over it finds nothing.
+    TGlobeObject *o = ObjectSource->ObjectIfReadable(i);
+    if (!o)
+      continue;
     TGlobePresenter *p = FindPresenter(o->PresenterID);
     if (p ? p->HitTest(Globe, point, t, o) : o->HitTest(point, t))
       return o;
@@ -308,7 +311,7 @@ TGlobeObject *TGlobeLayer::FindObjectByTitle(const QString &title, TGlobeObject 
   if (after) {
     start = -1;
     for (int i = 0; i < ObjectSource->Count(); ++i)
-      if (ObjectSource->GetObject(i) == after) {
+      if (ObjectSource->ObjectIfReadable(i) == after) {
         start = i + 1;
         break;
       }
@@ -316,8 +319,8 @@ TGlobeObject *TGlobeLayer::FindObjectByTitle(const QString &title, TGlobeObject 
       return nullptr;
   }
   for (int i = start; i < ObjectSource->Count(); ++i) {
-    TGlobeObject *o = ObjectSource->GetObject(i);
-    if (o->Title.compare(title, Qt::CaseInsensitive) == 0)
+    TGlobeObject *o = ObjectSource->ObjectIfReadable(i);
+    if (o && o->Title.compare(title, Qt::CaseInsensitive) == 0)
       return o;
   }
   return nullptr;
@@ -327,7 +330,7 @@ TGlobeObject *TGlobeLayer::FindObjectByID(int32_t id) {
   if (!ObjectSource)
     return nullptr;
   for (int i = 0; i < ObjectSource->Count(); ++i)
-    if (TGlobeObject *o = ObjectSource->GetObject(i); o->ID == id)
+    if (TGlobeObject *o = ObjectSource->ObjectIfReadable(i); o && o->ID == id)
       return o;
   return nullptr;
 }
@@ -423,8 +426,8 @@ TGlobeObject *TGlobeLayerStore::Selected(int n) {
     if (!source)
       continue;
     for (int i = 0; i < source->Count(); ++i)
-      if ((source->ObjectState(i) & osSelected) && n-- == 0)
-        return source->GetObject(i);
+      if ((source->ObjectState(i) & osSelected) && !source->IsDamaged(i) && n-- == 0)
+        return source->ObjectIfReadable(i);
   }
   return nullptr;
 }
@@ -439,7 +442,8 @@ void TGlobeLayerStore::SelectObject(TGlobeObject *object) {
       continue;
     for (int i = 0; i < source->Count(); ++i)
       if (source->ObjectState(i) & osSelected)
-        source->GetObject(i)->SetSelected(false);
+        if (TGlobeObject *o = source->ObjectIfReadable(i))
+          o->SetSelected(false);
   }
   if (object)
     object->SetSelected(true);

@@ -85,8 +85,37 @@ void TGlobeObjectSource::SetObjectData(int index, std::unique_ptr<TGlobeObjectDa
   Entries[size_t(index)] = std::move(entry);
 }
 
+bool TGlobeObjectSource::IsDamaged(int index) const {
+  const TGlobeObjectData *e = EntryIfAny(index);
+  return e && e->Damaged;
+}
+
+void TGlobeObjectSource::MarkDamaged(int index, const QString &error) {
+  if (TGlobeObjectData *e = EntryIfAny(index)) {
+    e->Damaged = true;
+    e->State = TGlobeObjectStateSet((e->State & ~osNew) | osHidden | osValidMER);
+  }
+  if (DamageReported)
+    return;
+  DamageReported = true;
+  if (Globe && Globe->OnDamagedFile)
+    Globe->OnDamagedFile(Globe, DataFileName().isEmpty() ? Name : DataFileName(), error);
+}
+
+TGlobeObject *TGlobeObjectSource::ObjectIfReadable(int index) {
+  if (IsDamaged(index))
+    return nullptr;
+  try {
+    return GetObject(index);
+  } catch (const EGlobeException &) {
+    return nullptr; // marked damaged by GetObject
+  }
+}
+
 TGlobeObject *TGlobeObjectSource::GetObject(int index) {
   TGlobeObjectData *e = GetObjectData(index);
+  if (e->Damaged)
+    throw EGlobeException(QStringLiteral("Object %1 of %2 is damaged").arg(index).arg(DataFileName()));
   auto *o = dynamic_cast<TGlobeObject *>(e);
   if (!o) {
     const TGlobeObjectStateSet s = e->State;
@@ -94,6 +123,10 @@ TGlobeObject *TGlobeObjectSource::GetObject(int index) {
     TGlobeObject *read = nullptr;
     try {
       read = ReadObject(index, s & osNew);
+    } catch (const EGlobeException &error) {
+      Busy = false;
+      MarkDamaged(index, QString::fromUtf8(error.what()));
+      throw;
     } catch (...) {
       Busy = false;
       throw;
@@ -123,8 +156,10 @@ TGlobeObject *TGlobeObjectSource::GetObject(int index) {
       }
     }
   }
-  if (!o)
+  if (!o) {
+    MarkDamaged(index, QStringLiteral("TGlobeReader returned nil object"));
     throw EGlobeException(QStringLiteral("TGlobeReader returned nil object"));
+  }
   o->LastUse = Globe->NextTick();
   return o;
 }

@@ -36,8 +36,16 @@ public:
   int32_t ObjectTag(int index) { return GetObjectData(index)->Tag; }
   double ObjectValue(int index) { return GetObjectData(index)->Value; }
   // Raises EGlobeException "TGlobeReader returned nil object" when the reader
-  // gives nothing, and the reader's own error for a damaged record.
+  // gives nothing, and the reader's own error for a damaged record. A record
+  // that failed once is marked damaged (hidden) and raises at once from then on,
+  // without being read again; the globe's OnDamagedFile hears of the first.
   TGlobeObject *GetObject(int index);
+  // As GetObject, but nullptr for a damaged record: for looking objects up
+  // (clicks, the cursor readout, searches), which pass over what cannot be read.
+  TGlobeObject *ObjectIfReadable(int index);
+  bool IsDamaged(int index) const;
+  // The data file the objects are read from; empty for a source of no file.
+  virtual QString DataFileName() const { return QString(); }
   // Raises "GetObjectData: Invalid Index <n>" outside 0..Count-1.
   TGlobeObjectData *GetObjectData(int index);
   TGlobeLayer *Layers(int index) const;
@@ -88,6 +96,8 @@ protected:
   bool Busy = false;
 
 private:
+  void MarkDamaged(int index, const QString &error);
+  bool DamageReported = false;
   bool ActiveValue = false;
   int CapacityValue = 0;
   std::vector<std::unique_ptr<TGlobeObjectData>> Entries;
@@ -102,6 +112,7 @@ public:
   std::unique_ptr<TGXML_Element> SaveEnvironment() const override;
   // The globe's resolution of the name; empty when the file is not found.
   void SetFileName(const QString &name);
+  QString DataFileName() const override { return FileName; }
   virtual bool ReadHeader(TGlobeMemoryStream &stream) { (void)stream; return true; }
   virtual bool BuildIndex(TGlobeMemoryStream &stream);
   virtual bool ReadIndexEntry(TGlobeMemoryStream &stream, int index) {

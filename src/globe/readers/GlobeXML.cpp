@@ -18,31 +18,56 @@ const TNamedColour kColours[] = {
     {"clBlue", 0xFF0000},    {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},  {"clWhite", 0xFFFFFF},
 };
 
-void WriteElement(QString &out, const QString &name, const TGXML_Element &e, int depth) {
-  QString attributes = QStringLiteral(" ");
-  for (const auto &item : e.Items)
-    if (item.Kind == TGXML_Element::TItem::Attribute)
-      attributes += item.Name + QStringLiteral("=\"") + item.Value + QStringLiteral("\" ");
-  const bool content = e.HasContent();
-  if (!content)
-    attributes += QLatin1Char('/');
-  const QString indent(depth, QLatin1Char(' '));
-  out += indent + QLatin1Char('<') + (name + attributes).trimmed() + QStringLiteral(">\r\n");
-  if (!content)
-    return;
-  for (const auto &item : e.Items) {
+// Written with a stack of its own, not by recursion: a document read from a
+// damaged file may nest deeper than the program's stack would carry.
+void WriteElement(QString &out, const QString &rootName, const TGXML_Element &root) {
+  struct TFrame {
+    const QString *Name;
+    const TGXML_Element *Element;
+    size_t Next; // the next item to write
+  };
+  std::vector<TFrame> stack;
+  const auto open = [&](const QString &name, const TGXML_Element &e) {
+    const int depth = int(stack.size());
+    QString attributes = QStringLiteral(" ");
+    for (const auto &item : e.Items)
+      if (item.Kind == TGXML_Element::TItem::Attribute)
+        attributes += item.Name + QStringLiteral("=\"") + item.Value + QStringLiteral("\" ");
+    const bool content = e.HasContent();
+    if (!content)
+      attributes += QLatin1Char('/');
+    out += QString(depth, QLatin1Char(' ')) + QLatin1Char('<') + (name + attributes).trimmed() +
+           QStringLiteral(">\r\n");
+    if (content)
+      stack.push_back({&name, &e, 0});
+  };
+  open(rootName, root);
+  while (!stack.empty()) {
+    TFrame &top = stack.back();
+    if (top.Next == top.Element->Items.size()) {
+      out += QString(int(stack.size()) - 1, QLatin1Char(' ')) + QStringLiteral("</") + *top.Name +
+             QStringLiteral(">\r\n");
+      stack.pop_back();
+      continue;
+    }
+    const auto &item = top.Element->Items[top.Next++];
     if (item.Kind == TGXML_Element::TItem::Element)
-      WriteElement(out, item.Name, *item.Child, depth + 1);
+      open(item.Name, *item.Child); // may grow the stack: top is not used after this
     else if (item.Kind == TGXML_Element::TItem::Text)
       out += item.Name + QStringLiteral("\r\n");
   }
-  out += indent + QStringLiteral("</") + name + QStringLiteral(">\r\n");
 }
 
-// Parses the items of one element up to its closing tag or the end.
-void ParseItems(const QString &text, int &pos, TGXML_Element &current) {
+// Parses items into current up to the end of the text. An element with content
+// is parsed on a stack of open elements, not by recursion, so no depth of
+// nesting in a damaged file can exhaust the program's stack. A closing tag
+// finishes the innermost open element; one with no open element left is
+// skipped.
+void ParseItems(const QString &text, int &pos, TGXML_Element &root) {
   const int n = int(text.size());
+  std::vector<TGXML_Element *> open{&root};
   while (pos < n) {
+    TGXML_Element &current = *open.back();
     int lt = int(text.indexOf(QLatin1Char('<'), pos));
     const QString data = text.mid(pos, (lt < 0 ? n : lt) - pos).trimmed();
     if (!data.isEmpty())
@@ -58,7 +83,9 @@ void ParseItems(const QString &text, int &pos, TGXML_Element &current) {
     const QString name = text.mid(pos, end - pos);
     if (name.isEmpty() || name.startsWith(QLatin1Char('/'))) {
       pos = std::min(end + 1, n);
-      return;
+      if (open.size() > 1)
+        open.pop_back();
+      continue;
     }
     int close = int(text.indexOf(QLatin1Char('>'), end));
     if (close < 0)
@@ -86,10 +113,26 @@ void ParseItems(const QString &text, int &pos, TGXML_Element &current) {
     TGXML_Element *made = child.get();
     current.AddElement(name, std::move(child));
     if (trimmed.isEmpty() || !trimmed.endsWith(QLatin1Char('/')))
-      ParseItems(text, pos, *made);
+      open.push_back(made);
   }
 }
 } // namespace
+
+TGXML_Element::~TGXML_Element() {
+  // Children are taken apart one level at a time from a list of our own, so a
+  // deeply nested document is freed without a recursion per level.
+  std::vector<std::unique_ptr<TGXML_Element>> pending;
+  for (auto &item : Items)
+    if (item.Child)
+      pending.push_back(std::move(item.Child));
+  while (!pending.empty()) {
+    std::unique_ptr<TGXML_Element> e = std::move(pending.back());
+    pending.pop_back();
+    for (auto &item : e->Items)
+      if (item.Child)
+        pending.push_back(std::move(item.Child));
+  }
+}
 
 void TGXML_Element::AddAttribute(const QString &name, const QString &value) {
   Items.push_back({TItem::Attribute, name.trimmed(), value.trimmed(), nullptr});
@@ -137,16 +180,14 @@ bool TGXML_Document::LoadFromFile(const QString &fileName) {
 void TGXML_Document::LoadFromText(const QString &text) {
   Root = std::make_unique<TGXML_Element>();
   int pos = 0;
-  // Unbalanced closing tags at the top level are skipped, not obeyed.
-  while (pos < int(text.size()))
-    ParseItems(text, pos, *Root);
+  ParseItems(text, pos, *Root);
 }
 
 QString TGXML_Document::Text() const {
   QString out;
   for (const auto &item : Root->Items)
     if (item.Kind == TGXML_Element::TItem::Element)
-      WriteElement(out, item.Name, *item.Child, 0);
+      WriteElement(out, item.Name, *item.Child);
   return out;
 }
 

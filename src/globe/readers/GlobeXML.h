@@ -20,6 +20,11 @@ public:
     std::unique_ptr<TGXML_Element> Child;
   };
 
+  TGXML_Element() = default;
+  TGXML_Element(const TGXML_Element &) = delete;
+  TGXML_Element &operator=(const TGXML_Element &) = delete;
+  ~TGXML_Element(); // frees any depth of children without recursing
+
   void AddAttribute(const QString &name, const QString &value);
   void AddBoolAttribute(const QString &name, bool value);
   void AddIntAttribute(const QString &name, int64_t value);

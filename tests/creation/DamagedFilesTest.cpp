@@ -1,0 +1,193 @@
+// Damaged files of the program folder: a start goes on past every one of them,
+// tells the user once, and loses none of the user's other files.
+#include "creation/CreationFixture.h"
+
+#include "app/Logs.h"
+#include "calendar/OnThisDayFiles.h"
+#include "globe/Globe4.h"
+#include "globe/objects/Layers.h"
+#include "printing/ReportTable.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The messages shown whose text contains part.
+int ShownWith(const TScriptedDialogs &dialogs, const QString &part) {
+  int n = 0;
+  for (const TMessage &m : dialogs.Shown)
+    n += m.Text.contains(part);
+  return n;
+}
+
+} // namespace
+
+// A settings file that cannot be read gave a start count of 0: the first
+// start's tasks ran again and split the On This Day texts over the user's own.
+TEST_F(CreationTest, ADamagedMainSettingsFileIsSetAsideAndNeverTakenForAFirstStart) {
+  struct TCase {
+    const char *Name;
+    QByteArray Bytes; // the damaged file's content; null for a folder
+  };
+  const QByteArray settings = ReadAll(Real("QZ600.INI"));
+  QByteArray huge;
+  while (huge.size() <= TSettingsFile::kMaxFileSize)
+    huge += settings;
+  const TCase cases[] = {
+      {"empty", QByteArray("")},
+      {"garbled", QByteArray("\x01\x7F\xFE garbage \xFF\x00 no settings", 28)},
+      {"cut before its start count", settings.left(settings.indexOf("Times QZ Used"))},
+      {"absurdly large", huge},
+      {"a folder", QByteArray()},
+  };
+  const QString dayFile = Real(OnThisDayRelativeBaseOfNumber(61) + ".TXT");
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Dialogs.Shown.clear();
+    ASSERT_TRUE(WriteAll(dayFile, "MY OWN NOTE\r\n"));
+    const QString file = Real("QZ600.INI");
+    QFile::remove(file + ".corrupt");
+    QDir(file + ".corrupt").removeRecursively();
+    QFile::remove(file);
+    if (c.Bytes.isNull())
+      ASSERT_TRUE(QDir().mkpath(file + "/inside"));
+    else
+      ASSERT_TRUE(WriteAll(file, c.Bytes));
+    ASSERT_EQ(Create(), -1);
+    EXPECT_EQ(ReadAll(dayFile), "MY OWN NOTE\r\n") << "the user's On This Day text is kept";
+    EXPECT_FALSE(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Product"))
+        << "no first-start tasks";
+    EXPECT_EQ(Form->StartCount, 3);
+    // The damaged file is kept aside whole, the shipped one is in its place.
+    if (c.Bytes.isNull())
+      EXPECT_TRUE(QFileInfo(file + ".corrupt/inside").isDir());
+    else
+      EXPECT_EQ(ReadAll(file + ".corrupt"), c.Bytes);
+    EXPECT_EQ(TSettingsFile(file).ReadInteger("Settings", "Times QZ Used: ", -1), 3);
+    EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(file) + ".corrupt"), 1);
+    EXPECT_TRUE(ErrorLog().contains("Damaged settings file: "));
+    Form.reset();
+  }
+}
+
+TEST_F(CreationTest, ASecondDamagedCopyIsKeptBesideTheFirst) {
+  NotTheFirstStart();
+  const QString file = Real("QZ600.INI");
+  ASSERT_TRUE(WriteAll(file + ".corrupt", "the first damaged copy"));
+  ASSERT_TRUE(WriteAll(file, "the second"));
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(ReadAll(file + ".corrupt"), "the first damaged copy");
+  EXPECT_EQ(ReadAll(file + ".corrupt2"), "the second");
+}
+
+TEST_F(CreationTest, AnUnreadableMainSettingsFileIsSetAside) {
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "every file is readable to root";
+  const QString file = Real("QZ600.INI");
+  ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::Permissions()));
+  ASSERT_EQ(Create(), -1);
+  EXPECT_FALSE(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Product"));
+  EXPECT_TRUE(QFileInfo::exists(file + ".corrupt"));
+  EXPECT_EQ(TSettingsFile(file).ReadInteger("Settings", "Times QZ Used: ", -1), 3);
+}
+
+TEST_F(CreationTest, AnAbsurdOtherSettingsFileIsSetAsideAndItsDefaultsUsed) {
+  NotTheFirstStart();
+  const QString file = Real("QZ2004.INI");
+  const QByteArray shipped = ReadAll(file);
+  QByteArray huge = "[Contrast]\r\nSundial Brightness: =77\r\n";
+  huge += QByteArray(TSettingsFile::kMaxFileSize, ';');
+  ASSERT_TRUE(WriteAll(file, huge));
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(ReadAll(file + ".corrupt"), huge);
+  EXPECT_EQ(ShownWith(Dialogs, "QZ2004.INI"), 1);
+  EXPECT_EQ(Form->StartCount, 10) << "only the main settings file carries the count";
+}
+
+// A picture that is there but does not decode ended the program through the
+// application's handler (the report samples only when their report was
+// chosen); it is shown empty, at its size, and logged.
+TEST_F(CreationTest, PicturesThatDoNotDecodeAreShownEmptyAndTheProgramGoesOn) {
+  NotTheFirstStart();
+  const QString sample = SampleFile(*ReportByNumber(3));
+  const char *damaged[] = {"Backgrounds\\00 - Anniversary.bmp", "Moons\\Leftmoon.bmp",
+                           "Backgrounds\\Type-01.bmp", "Backgrounds\\Clouds.jpg"};
+  for (const char *file : damaged)
+    ASSERT_TRUE(WriteAll(Real(file), QByteArray(3000, '\x5A'))) << file;
+  // A bitmap header that names its size and then nothing: the empty picture
+  // takes that size.
+  QByteArray header = ReadAll(Real(sample)).left(54);
+  ASSERT_EQ(header.size(), 54);
+  ASSERT_TRUE(WriteAll(Real(sample), header));
+  const QSize sampleSize = QImageReader(Real(sample)).size();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_FALSE(Form->ShuttingDown);
+  EXPECT_FALSE(Form->CategoryPictures[0].isNull());
+  for (const TReportRow &row : ReportTable())
+    EXPECT_NO_THROW(Form->SelectReport(row)) << row.Caption;
+  Form->SelectReport(*ReportByNumber(3));
+  EXPECT_FALSE(Form->ShuttingDown);
+  if (sampleSize.isValid())
+    EXPECT_EQ(Form->PreviewImg->pixmap().size(), sampleSize);
+  EXPECT_TRUE(ErrorLog().contains("Damaged picture: ")) << ErrorLog().toStdString();
+  EXPECT_TRUE(ErrorLog().contains("Type-03.bmp") || ErrorLog().contains(QFileInfo(Real(sample)).fileName()));
+}
+
+// A "Path" naming a folder of other files had about six hundred files copied
+// into it without a question.
+TEST_F(CreationTest, APathNamingAFolderOfOtherFilesIsRefusedAndNothingCopiedThere) {
+  ASSERT_TRUE(Folder.ShipData());
+  QTemporaryDir other;
+  ASSERT_TRUE(WriteAll(other.path() + "/someone else's.txt", "theirs"));
+  TKeyStore(TRegRoot::LocalMachine)
+      .WriteString("Software\\Veltrano", "Path", other.path() + "/veltrano");
+  EXPECT_EQ(RefusedProgramPath(), other.path() + "/");
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(QDir(other.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"someone else's.txt"});
+  EXPECT_EQ(Form->ProgramFolder.toStdString(), (Folder.DataHome() + "/Veltrano/").toStdString());
+  EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(other.path() + "/")), 1);
+}
+
+TEST_F(CreationTest, APathNamingAnEmptyFolderOrAProgramFolderIsTaken) {
+  QTemporaryDir empty;
+  TKeyStore(TRegRoot::LocalMachine)
+      .WriteString("Software\\Veltrano", "Path", empty.path() + "/veltrano");
+  EXPECT_TRUE(RefusedProgramPath().isEmpty());
+  EXPECT_EQ(ComputeProgramFolder(), empty.path() + "/");
+  // The tests' own folder holds a QZ600.INI.
+  TKeyStore(TRegRoot::LocalMachine)
+      .WriteString("Software\\Veltrano", "Path", Folder.Path() + "veltrano");
+  EXPECT_EQ(ComputeProgramFolder(), Folder.Path());
+  EXPECT_TRUE(RefusedProgramPath().isEmpty());
+}
+
+// An unreadable or damaged layer file was dropped with a line on standard error
+// only; a damaged object of a loaded layer ended the program when clicked.
+TEST_F(CreationTest, AnUnreadableLayerIsNamedToTheUserOnceAndTheGlobeGoesOn) {
+  NotTheFirstStart();
+  const QString layer = Real("Data\\Can_Caps3.lyr");
+  ASSERT_TRUE(WriteAll(layer, QByteArray(400, '\x01')));
+  QFile::remove(layer + ".md");
+  ASSERT_EQ(Create(), -1);
+  Settle();
+  EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(layer)), 1);
+  EXPECT_GT(Form->Globe41->Layers().Count(), 3) << "the other layers are there";
+  EXPECT_TRUE(ErrorLog().contains("Damaged map file: "));
+  Settle();
+  EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(layer)), 1);
+}
