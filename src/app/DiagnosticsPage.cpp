@@ -63,6 +63,22 @@ QString WithSeparator(QString folder) {
   return folder;
 }
 
+bool SameFolder(const QString &a, const QString &b) {
+  const QString left = QFileInfo(a).canonicalFilePath(), right = QFileInfo(b).canonicalFilePath();
+  return !left.isEmpty() && left == right;
+}
+
+// The folder the report is written into and whose settings it copies. The
+// program's own folder, taken when Shift is held or "Path" cannot be read, is the
+// per-user copy here: the shipped folder beside the executable is never written.
+QString DiagnosticsBase(bool ownFolder, const QString &registered) {
+  const QString userCopy = WithSeparator(DataHomeFolder());
+  if (ownFolder || registered.isEmpty() || SameFolder(registered, ShippedFolder()) ||
+      SameFolder(registered, ExecutableFolder()))
+    return userCopy;
+  return registered;
+}
+
 } // namespace
 
 void TForm1::Button45Click() {
@@ -73,8 +89,7 @@ void TForm1::Button45Click() {
   if (status != 0)
     pathValue.clear();
   const QString registered = WithSeparator(FolderPart(pathValue));
-  const QString base =
-      (IsShiftDown() || status != 0) ? WithSeparator(ExecutableFolder()) : registered;
+  const QString base = DiagnosticsBase(IsShiftDown() || status != 0, registered);
 
   const QByteArray report = DiagnosticsReportText(ReadFacts(*this), base, registered, pathValue);
   const QString file = DiagnosticsReportPath(base);

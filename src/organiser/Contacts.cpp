@@ -4,7 +4,10 @@
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <climits>
 
 #include "DiallingCodesText.inc"
 
@@ -18,6 +21,38 @@ QStringList ResourceLines(const char *text) {
   lines.removeAll(QString());
   return lines;
 }
+
+// The lines of a file as the reader splits them (CR LF, LF or a lone CR each end
+// one; an unfinished last line counts), without holding them; -1 when it cannot
+// be opened.
+qint64 CountFileLines(const QString &path) {
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly))
+    return -1;
+  qint64 count = 0;
+  bool inLine = false, afterCR = false;
+  char block[16 * 1024];
+  for (qint64 n; (n = file.read(block, sizeof block)) > 0;)
+    for (qint64 i = 0; i < n; ++i) {
+      const char c = block[i];
+      if (afterCR && c == '\n') {
+        afterCR = false;
+        continue;
+      }
+      afterCR = c == '\r';
+      if (c == '\r' || c == '\n') {
+        ++count;
+        inLine = false;
+      } else {
+        inLine = true;
+      }
+    }
+  return count + (inLine ? 1 : 0);
+}
+
+// Whole contacts in a file of `lines` lines: the count line, the empty line, then
+// 22 lines each, the last one perhaps without its closing empty line.
+qint64 ContactsInLines(qint64 lines) { return std::max<qint64>(0, lines - 2 + 1) / kLinesPerContact; }
 } // namespace
 
 TContactsReading ReadContactsFile(const QString &path, TContactTable &table) {
@@ -32,10 +67,13 @@ TContactsReading ReadContactsFile(const QString &path, TContactTable &table) {
   int count = lines.value(0).trimmed().toInt(&isNumber, 10);
   if (!isNumber) {
     reading.CountNotNumber = !lines.isEmpty();
-    // Every contact is 22 lines; the last one may lack its closing empty line.
-    count = static_cast<int>(std::max<qsizetype>(0, lines.size() - 2 + 1) / kLinesPerContact);
+    count = static_cast<int>(ContactsInLines(lines.size()));
   }
   if (count > kMaxContacts) {
+    // Only whole contacts that are really in the file count as past the table.
+    const qint64 present = ContactsInLines(CountFileLines(path));
+    const qint64 holds = isNumber ? std::min<qint64>(count, present) : present;
+    reading.PastTable = static_cast<int>(std::clamp<qint64>(holds - kMaxContacts, 0, INT_MAX));
     reading.CountBeyondTable = true;
     count = kMaxContacts;
   }

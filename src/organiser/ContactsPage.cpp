@@ -49,12 +49,20 @@ void TForm1::ReadContacts() {
   const QString file = ProgramFolder + kContactsFile;
   FileError(file);
   const TContactsReading reading = ReadContactsFile(file, Contacts);
+  ContactsPastTable = reading.PastTable;
   // A file beyond the table is told about once; the contacts read are kept.
-  if ((reading.CountBeyondTable || reading.CountNotNumber) && !ContactsWarned) {
+  if ((ContactsPastTable > 0 || reading.CountNotNumber) && !ContactsWarned) {
     ContactsWarned = true;
-    MessageDlg(reading.CountBeyondTable
-                   ? QStringLiteral("The contacts file holds more than 150 contacts; only the "
-                                    "first 150 are read.")
+    const QString past = QString::number(ContactsPastTable);
+    MessageDlg(ContactsPastTable > 0
+                   ? QStringLiteral("The contacts file holds ") +
+                         QString::number(kMaxContacts + ContactsPastTable) +
+                         QStringLiteral(" contacts, ") + past +
+                         QStringLiteral(" more than the 150 that Veltrano keeps; only the first "
+                                        "150 are shown.\r\rSo that the other ") +
+                         past +
+                         QStringLiteral(" are not lost, no change to the contacts is saved while "
+                                        "the file holds them.")
                    : QStringLiteral("The count of the contacts file is damaged; the contacts "
                                     "found in it are read."),
                TMsgKind::Warning, TMsgButtons::Ok);
@@ -76,6 +84,14 @@ void TForm1::ReadContacts() {
 
 bool TForm1::WriteContacts() {
   const QString file = ProgramFolder + kContactsFile;
+  if (ContactsPastTable > 0) {
+    MessageDlg(QStringLiteral("Veltrano did not save the contacts!\r\r") + ResolvePath(file) +
+                   QStringLiteral("\r\rThe file holds ") + QString::number(ContactsPastTable) +
+                   QStringLiteral(" contacts past the 150 that Veltrano keeps, which saving would "
+                                  "lose. The file stays as it is."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return false;
+  }
   if (WriteContactsFile(file, Contacts))
     return true;
   MessageDlg(QStringLiteral("Veltrano could not save the contacts!\r\r") + ResolvePath(file) +

@@ -189,13 +189,21 @@ void TForm1::ApplySchemeColours() {
     SetBackColour(back, SchemeColour(BottomBackColour));
 }
 
-void TForm1::fxFontBoxChange() { SetFamily(CalendarFontLabels(), fxFontBox->FontName()); }
+// The two font boxes name one font, the one on screen, so that Save Scheme stores
+// the font the user sees whichever box chose it.
+void TForm1::fxFontBoxChange() {
+  const QString name = fxFontBox->FontName();
+  SetFamily(CalendarFontLabels(), name);
+  if (!name.isEmpty())
+    ComboBox1->setCurrentIndex(ComboBox1->findText(name, Qt::MatchFixedString));
+}
 
 void TForm1::ComboBox1Change() {
   // Text typed into the list names no entry; nothing changes.
   if (ComboBox1->currentIndex() < 0)
     return;
   SetFamily(CalendarFontLabels(), ComboBox1->currentText());
+  fxFontBox->SetFontName(ComboBox1->currentText());
 }
 
 void TForm1::Edit1Change() {
@@ -246,8 +254,11 @@ bool TForm1::WriteCalendarSchemes() {
 void TForm1::ListAllSchemes() {
   const QSignalBlocker block(ComboBox3);
   ComboBox3->clear();
+  // An empty slot holds no look to load (its colours are all 0, black on black), so
+  // it is not offered, as at start-up.
   for (int slot = 1; slot <= kSavedSchemes; ++slot)
-    ComboBox3->addItem(SchemeListEntry(CalendarSchemeTable[slot]), slot);
+    if (CalendarSchemeTable[slot].FontSize != 0)
+      ComboBox3->addItem(SchemeListEntry(CalendarSchemeTable[slot]), slot);
 }
 
 void TForm1::Button3Click() {
@@ -261,7 +272,7 @@ void TForm1::Button3Click() {
   // A file that cannot be written has said so; the schemes stay in memory.
   WriteCalendarSchemes();
   ListAllSchemes();
-  ComboBox3->setCurrentIndex(saved - 1);
+  ComboBox3->setCurrentIndex(ComboBox3->findData(saved));
   QApplication::restoreOverrideCursor();
 }
 
@@ -274,6 +285,9 @@ void TForm1::ComboBox3Change() {
   bool known = false;
   const int stored = ComboBox3->itemData(entry).toInt(&known);
   const int slot = known ? stored : entry + 1;
+  // An empty slot would load colour 0 on 0 and size 0: the look stays as it is.
+  if (slot < 1 || slot > kSavedSchemes || CalendarSchemeTable[slot].FontSize == 0)
+    return;
   const CalendarFontScheme scheme = LoadScheme(CalendarSchemeTable, NextSchemeSlot, slot);
   TopTextColour = scheme.TopText;
   TopBackColour = scheme.TopBack;

@@ -70,6 +70,14 @@ TStoreOverResult StoreOverFavourite(const TFavouriteRecords &read, const TStoreO
     result.AlreadyFavourite = true;
     return result;
   }
+  // Replacing the home would leave the file without it, and the next start would
+  // take whatever sorted into its place as home.
+  if (input.ReplaceSlot >= 1 && input.ReplaceSlot <= FavouriteCount &&
+      (LocationLineInt(read.Record(input.ReplaceSlot)[Marker]) == 8 ||
+       read.Record(input.ReplaceSlot)[City] == input.HomeCity)) {
+    result.HomeSlot = true;
+    return result;
+  }
   result.Records = read;
   for (TLocationRecord &record : result.Records.Records) {
     record[Latitude] = TwoDecimalText(LocationLineDouble(record[Latitude]));
@@ -82,12 +90,16 @@ TStoreOverResult StoreOverFavourite(const TFavouriteRecords &read, const TStoreO
     slot[Marker] = marker;
   }
   SortFavouriteRecords(result.Records);
-  for (int k = 1; k <= FavouriteCount; ++k) {
-    if (result.Records.Record(k)[City] == input.HomeCity) {
-      result.MemLocation = k;
-      if (input.MemContinent == input.Continent)
-        result.LocationCode = k - 1;
-    }
+  int home = 0;
+  for (int k = 1; k <= FavouriteCount; ++k)
+    if (result.Records.Record(k)[City] == input.HomeCity)
+      home = k;
+  if (home == 0)
+    home = result.Records.FindHomeMark();
+  if (home != 0) {
+    result.MemLocation = home;
+    if (input.MemContinent == input.Continent)
+      result.LocationCode = home - 1;
   }
   return result;
 }

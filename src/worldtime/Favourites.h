@@ -41,6 +41,7 @@ QStringList FavouriteFileLines(const TFavouriteRecords &records);
 // What storing the Location page's place over a favourite gives.
 struct TStoreOverResult {
   bool AlreadyFavourite = false; // refused: nothing changes
+  bool HomeSlot = false;         // refused: the slot holds the home favourite (marked "8")
   TFavouriteRecords Records;     // sorted, ready to be written
   int MemLocation = 0;           // the home's position after the sort (unchanged when not found)
   int LocationCode = 0;          // MemLocation - 1 when MemContinent equals Continent
@@ -54,7 +55,9 @@ struct TStoreOverInput {
 };
 
 // The stored favourite takes the page's record but keeps the replaced record's
-// marker; coordinates are rewritten with two decimals.
+// marker; coordinates are rewritten with two decimals. The home favourite is never
+// replaced: a slot marked "8" is refused. MemLocation follows the home city, or
+// the record marked "8" when no record holds that city.
 TStoreOverResult StoreOverFavourite(const TFavouriteRecords &read, const TStoreOverInput &input);
 
 enum class TUseRefusal { None, AlreadyHome, NotAFavourite };

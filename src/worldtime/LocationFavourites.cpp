@@ -101,7 +101,6 @@ void TForm1::Button16Click() {
   TFavouriteRecords records;
   if (!ReadFavouritesFile(records))
     return;
-  const bool degreesMinutes = ShowDegreesMinutes;
   for (int i = 1; i <= records.Read; ++i) {
     const TLocationRecord &record = records.Record(i);
     FavouriteTable.Entry(i).City = record[LocationLine::City];
@@ -111,7 +110,7 @@ void TForm1::Button16Click() {
     if (record[LocationLine::Marker] == QLatin1String("1"))
       FavouriteTable.ReplaceSlot = i;
   }
-  if (!ReplaceForm)
+  if (!ReplaceForm) {
     ReplaceForm = new TReplaceForm(
         this, FavouriteTable.ReplaceSlot, HomeFavouriteIndex,
         [this] { return MemoriseButtonClickSaved(); },
@@ -120,28 +119,56 @@ void TForm1::Button16Click() {
                          TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes)
             UseButtonClick();
         });
+    ReplaceForm->RefreshSlots = [this] { RefreshReplaceForm(); };
+  }
+  FillReplaceForm(records);
+
+  if (records.FindCity(LocationPageRecord.Record[LocationLine::City]) != 0) {
+    MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  ReplaceForm->show();
+  ReplaceForm->raise();
+}
+
+void TForm1::FillReplaceForm(const TFavouriteRecords &records) {
+  if (!ReplaceForm)
+    return;
+  const bool degreesMinutes = ShowDegreesMinutes;
+  // The home as the file marks it now, not as it was when the dialog was opened.
+  int home = records.FindHomeMark();
+  if (home == 0)
+    home = HomeFavouriteIndex;
+  const QString &homeCity = HomeLocation.HomeRecord[LocationLine::City];
   for (int k = 1; k <= FavouriteCount; ++k) {
+    const TLocationRecord &record = records.Record(k);
     const TReplaceSlotTexts texts = ReplaceSlotTexts(
-        records.Record(k), FavouriteTable.Entry(k).ZoneOffsetText, degreesMinutes);
+        record, TimeZones.ZoneOffsetText(LocationLineInt(record[LocationLine::Zone])),
+        degreesMinutes);
     ReplaceForm->SetSlotTexts(k, texts.Name, texts.Position);
-    ReplaceForm->SetSlotEnabled(k, k != HomeFavouriteIndex);
+    ReplaceForm->SetSlotEnabled(k, k != home && record[LocationLine::City] != homeCity);
   }
   const TLocationRecord &place = LocationPageRecord.Record;
   const TReplaceSlotTexts placeTexts = ReplacePlaceTexts(
       place, TimeZones.ZoneOffsetText(LocationLineInt(place[LocationLine::Zone])), degreesMinutes);
   ReplaceForm->SetPlaceTexts(placeTexts.Name, placeTexts.Position);
   // A home slot cannot be replaced: the choice moves off it.
-  if (FavouriteTable.ReplaceSlot == HomeFavouriteIndex || FavouriteTable.ReplaceSlot < 1)
-    ReplaceForm->SelectSlot(HomeFavouriteIndex == 1 ? 2 : 1);
-  else
-    ReplaceForm->SelectSlot(FavouriteTable.ReplaceSlot);
-
-  if (records.FindCity(place[LocationLine::City]) != 0) {
-    MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
-    return;
+  const int chosen = FavouriteTable.ReplaceSlot;
+  if (chosen < 1 || chosen > FavouriteCount || !ReplaceForm->SlotEnabled(chosen)) {
+    for (int k = 1; k <= FavouriteCount; ++k)
+      if (ReplaceForm->SlotEnabled(k)) {
+        ReplaceForm->SelectSlot(k);
+        break;
+      }
+  } else {
+    ReplaceForm->SelectSlot(chosen);
   }
-  ReplaceForm->show();
-  ReplaceForm->raise();
+}
+
+void TForm1::RefreshReplaceForm() {
+  TFavouriteRecords records;
+  if (ReplaceForm && ReadFavouritesFile(records))
+    FillReplaceForm(records);
 }
 
 void TForm1::MemoriseButtonClick() { MemoriseButtonClickSaved(); }
@@ -163,12 +190,20 @@ bool TForm1::MemoriseButtonClickSaved() {
     MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
     return true;
   }
+  if (stored.HomeSlot) {
+    MessageDlg(QStringLiteral("Your home location cannot be replaced!\rPlease choose another "
+                              "favourite."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return false;
+  }
   if (!SaveFavourites(stored.Records))
     return false;
   HomeLocation.MemLocation = stored.MemLocation;
   HomeLocation.LocationCode = stored.LocationCode;
   const bool keysSaved = SaveHomeKeys();
   ReloadFavouriteTable();
+  if (ReplaceForm && ReplaceForm->isVisible())
+    RefreshReplaceForm();
   DisplayLabel();
   UpdateWorldLocations();
   UpdateWorldClocks();
@@ -198,6 +233,10 @@ void TForm1::UseButtonClick() {
   // everywhere rather than only until the next start.
   if (!SaveFavourites(use.Records))
     return;
+  // An open replace dialog shows the old home's slot as free: it closes, and Store
+  // opens it afresh.
+  if (ReplaceForm)
+    ReplaceForm->hide();
   HomeLocation.HomeRecord = LocationPageRecord.Record;
   HomeLocation.MemContinent = HomeLocation.Continent;
   HomeLocation.MemLocation = use.MemLocation;

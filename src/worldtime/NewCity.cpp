@@ -38,7 +38,40 @@ TUserPlaces ReadUserPlaces(const QStringList &file) {
   return places;
 }
 
+// Why the eight records do not hold each age rank 1 to 8 once, or nothing.
+QString RanksProblem(const std::array<TLocationRecord, kUserRecords> &records) {
+  QStringList found;
+  std::array<int, kUserRecords + 1> seen{};
+  bool sound = true;
+  for (const TLocationRecord &r : records) {
+    const QString rank = r[LocationLine::Marker].trimmed();
+    found << (rank.isEmpty() ? QStringLiteral("none") : rank);
+    bool number = false;
+    const int n = rank.toInt(&number);
+    if (!number || n < 1 || n > kUserRecords || ++seen[n] > 1)
+      sound = false;
+  }
+  if (sound)
+    return QString();
+  return QStringLiteral("Your user defined locations must each hold a different age from 1 to "
+                        "8, but they hold ") +
+         found.join(QStringLiteral(", ")) +
+         QStringLiteral(", so nothing was saved.\rPlease restore your locations from the "
+                        "Options page.");
+}
+
+TUserPlacesResult Refused(const QString &why) {
+  TUserPlacesResult refused;
+  refused.Error = why;
+  return refused;
+}
+
 TUserPlacesResult Written(const TUserPlaces &places, const TLocationRecord &place) {
+  // The last guard before the file: a rank twice or missing would make a later
+  // addition replace the wrong place, or none.
+  const QString problem = RanksProblem(places.Records);
+  if (!problem.isEmpty())
+    return Refused(problem);
   TUserPlacesResult result;
   result.Ok = true;
   result.Lines << places.CountLine << QString();
@@ -86,18 +119,19 @@ QString NewCityCheckMessage(const TNewCityInput &in) {
     return QStringLiteral("Latitude must be North or South!");
   if (in.WestEast < 0)
     return QStringLiteral("Longitude must be West or East!");
-  const double dm[4] = {
-      in.DegreesMinutes ? NumberOrZero(in.LatitudeMinutes) : 0,
-      in.DegreesMinutes ? NumberOrZero(in.LongitudeMinutes) : 0,
-      in.DegreesMinutes ? NumberOrZero(in.LatitudeDegrees) : 0,
-      in.DegreesMinutes ? NumberOrZero(in.LongitudeDegrees) : 0};
-  if (dm[0] < 0 || dm[0] > 59)
+  // An empty degrees or minutes box is refused: taken as 0 it would store a place
+  // the user never gave.
+  const auto outside = [&in](const QString &box, double high) {
+    double value = 0;
+    return in.DegreesMinutes && (!Number(box, value) || value < 0 || value > high);
+  };
+  if (outside(in.LatitudeMinutes, 59))
     return QStringLiteral("Latitude minutes must be in range 0 to 59!");
-  if (dm[1] < 0 || dm[1] > 59)
+  if (outside(in.LongitudeMinutes, 59))
     return QStringLiteral("Longitude minutes must be in range 0 to 59!");
-  if (dm[2] < 0 || dm[2] > 90)
+  if (outside(in.LatitudeDegrees, 90))
     return QStringLiteral("Latitude must be in range 0 to 90!");
-  if (dm[3] < 0 || dm[3] > 180)
+  if (outside(in.LongitudeDegrees, 180))
     return QStringLiteral("Longitude minutes must be in the range 0 to 180!");
   if (in.Rule) {
     // A month of "N/A" would be stored as month 13, which no rule can use.
@@ -138,6 +172,8 @@ TLocationRecord BuildNewCityRecord(const TNewCityInput &in) {
 
 TUserPlacesResult AddUserPlace(const QStringList &file, const TLocationRecord &place) {
   TUserPlaces places = ReadUserPlaces(file);
+  if (const QString problem = RanksProblem(places.Records); !problem.isEmpty())
+    return Refused(problem);
   int oldest = -1;
   for (int i = 0; i < kUserRecords; ++i)
     if (LocationLineInt(places.Records[i][LocationLine::Marker]) == 1 && oldest < 0)
@@ -167,9 +203,10 @@ TUserPlacesResult AddUserPlace(const QStringList &file, const TLocationRecord &p
   return Written(places, place);
 }
 
-TUserPlacesResult EditUserPlace(const QStringList &file, const TLocationRecord &place,
-                                const QString &editRank) {
+TUserPlacesResult EditUserPlace(const QStringList &file, const TLocationRecord &place) {
   TUserPlaces places = ReadUserPlaces(file);
+  if (const QString problem = RanksProblem(places.Records); !problem.isEmpty())
+    return Refused(problem);
   int target = -1;
   for (int i = 0; i < kUserRecords; ++i)
     if (places.Records[i][LocationLine::City] == place[LocationLine::City])
@@ -181,10 +218,36 @@ TUserPlacesResult EditUserPlace(const QStringList &file, const TLocationRecord &
         "saved.");
     return refused;
   }
+  // The amended place keeps its own age, whatever the Location page shows by now.
+  const QString rank = places.Records[target][LocationLine::Marker];
   places.Records[target] = place;
-  places.Records[target][LocationLine::Marker] = editRank;
+  places.Records[target][LocationLine::Marker] = rank;
   places.CountLine = QStringLiteral("8");
   return Written(places, place);
+}
+
+bool DegreesMinutesBoxes(const QString &decimal, QString &degrees, QString &minutes) {
+  double value = 0;
+  if (!Number(decimal, value))
+    return false;
+  double whole = std::trunc(value);
+  // Six decimals of a minute are finer than the five decimals of a degree that Save
+  // writes, so the place comes back as it was.
+  double minutesValue = std::round(std::abs(value - whole) * 60 * 1e6) / 1e6;
+  if (minutesValue >= 60) {
+    whole += value < 0 ? -1 : 1;
+    minutesValue = 0;
+  }
+  QString m = QString::number(minutesValue, 'f', 6);
+  while (m.endsWith(QLatin1Char('0')))
+    m.chop(1);
+  if (m.endsWith(QLatin1Char('.')))
+    m.chop(1);
+  if (m.indexOf(QLatin1Char('.')) == 1 || m.size() == 1)
+    m.prepend(QLatin1Char('0'));
+  degrees = QString::number(whole, 'f', 0);
+  minutes = m;
+  return true;
 }
 
 std::array<std::array<int, 3>, 2> DaylightPreset(int preset) {

@@ -27,7 +27,9 @@ struct TNewCityInput {
 void ApplyDegreesMinutes(TNewCityInput &input);
 
 // The checks in their order; the first failing one's message, or an empty text
-// when all pass. The month "N/A" of a rule counts as no valid date.
+// when all pass. The month "N/A" of a rule counts as no valid date. With "D°M'"
+// ticked, a degrees or minutes box that is empty or not a number fails its range
+// check rather than counting as 0.
 QString NewCityCheckMessage(const TNewCityInput &input);
 
 // The record Save builds (the marker line, 15, is left empty).
@@ -42,12 +44,18 @@ struct TUserPlacesResult {
 
 // Adding: the record of rank 1 (the oldest) is replaced by the new one with rank 8,
 // every other rank r becomes r - 1, and the eight records are sorted by city.
-// Editing: the record with the edited city (the last such) is replaced in place,
-// keeping `editRank` as its rank. The file is read and written with its count line
-// unchanged, an empty line, and eight records each followed by an empty line.
+// Editing: the record with the edited city (the last such) is replaced in place and
+// keeps its own rank. The file is written as "8", an empty line, and eight records
+// each followed by an empty line. Either is refused, with the reason in Error, when
+// the file or the result does not hold each age rank 1 to 8 exactly once.
 TUserPlacesResult AddUserPlace(const QStringList &file, const TLocationRecord &place);
-TUserPlacesResult EditUserPlace(const QStringList &file, const TLocationRecord &place,
-                                const QString &editRank);
+TUserPlacesResult EditUserPlace(const QStringList &file, const TLocationRecord &place);
+
+// The degrees and minutes boxes for a decimal text: whole degrees, and minutes with
+// two digits before the point and as many decimals as bring the value back to five
+// decimals ("51.5074" gives "51" and "30.444"). False, boxes untouched, for a
+// text that is not a number.
+bool DegreesMinutesBoxes(const QString &decimal, QString &degrees, QString &minutes);
 
 // The presets' rules: 0 UK/EC, 1 US/CAN, 2 Australia, as {begin, end} each
 // {day, weekday, month index}.

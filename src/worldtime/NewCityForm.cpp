@@ -101,7 +101,10 @@ TNewCityForm::TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost 
     minutes->setText(QStringLiteral("00"));
   DegreesMinutes = new QCheckBox(QStringLiteral("D\u00B0M'"), this);
   DegreesMinutes->setGeometry(70, 100, 100, 18);
-  connect(DegreesMinutes, &QCheckBox::toggled, this, [this](bool on) { ShowDegreesMinutesBoxes(on); });
+  connect(DegreesMinutes, &QCheckBox::toggled, this, [this](bool on) {
+    CarryDegreesMinutes(on);
+    ShowDegreesMinutesBoxes(on);
+  });
   ShowDegreesMinutesBoxes(false);
 
   Caption(this, QStringLiteral("Time Zone"), 4, 120, 120);
@@ -169,6 +172,37 @@ void TNewCityForm::ShowDegreesMinutesBoxes(bool on) {
     box->setVisible(on);
   LatitudeEdit->setVisible(!on);
   LongitudeEdit->setVisible(!on);
+}
+
+void TNewCityForm::CarryDegreesMinutes(bool on) {
+  if (on) {
+    const std::pair<QLineEdit *, std::array<QLineEdit *, 2>> pairs[] = {
+        {LatitudeEdit, {LatDegrees, LatMinutes}}, {LongitudeEdit, {LonDegrees, LonMinutes}}};
+    for (const auto &[decimal, boxes] : pairs) {
+      QString degrees, minutes;
+      if (DegreesMinutesBoxes(decimal->text(), degrees, minutes)) {
+        boxes[0]->setText(degrees);
+        boxes[1]->setText(minutes);
+      }
+    }
+    return;
+  }
+  TNewCityInput in = Input();
+  in.DegreesMinutes = true;
+  // Only a complete pair of boxes says where the place is; a half-filled one leaves
+  // the decimal box as it was.
+  const auto isNumber = [](const QString &text) {
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+  };
+  const bool latitude = isNumber(in.LatitudeDegrees) && isNumber(in.LatitudeMinutes);
+  const bool longitude = isNumber(in.LongitudeDegrees) && isNumber(in.LongitudeMinutes);
+  ApplyDegreesMinutes(in);
+  if (latitude)
+    LatitudeEdit->setText(in.LatitudeText);
+  if (longitude)
+    LongitudeEdit->setText(in.LongitudeText);
 }
 
 void TNewCityForm::SetRuleChosen(bool rule) {
@@ -250,8 +284,7 @@ bool TNewCityForm::Button2Click() {
   ReadTextLines(Host.UserPlacesPath, lines);
   const bool editing = Host.EditMode && Host.EditMode();
   const TUserPlacesResult result =
-      editing ? EditUserPlace(lines, place, Host.EditRank ? Host.EditRank() : QString())
-              : AddUserPlace(lines, place);
+      editing ? EditUserPlace(lines, place) : AddUserPlace(lines, place);
   if (!result.Ok) {
     MessageDlg(result.Error, TMsgKind::Error, TMsgButtons::Ok);
     return false;
@@ -288,8 +321,10 @@ void TNewCityForm::Button1Click() { hide(); }
 
 void TNewCityForm::ClearForNew() {
   setWindowTitle(QStringLiteral("Add A New User Defined Location"));
-  for (QLineEdit *box : {CityEdit, CountryEdit, LatitudeEdit, LongitudeEdit})
+  for (QLineEdit *box : {CityEdit, CountryEdit, LatitudeEdit, LongitudeEdit, LatDegrees, LonDegrees})
     box->clear();
+  for (QLineEdit *minutes : {LatMinutes, LonMinutes})
+    minutes->setText(QStringLiteral("00"));
   ZoneList->setCurrentRow(15);
   NorthSouth->setCurrentIndex(0);
   WestEast->setCurrentIndex(0);
@@ -304,6 +339,15 @@ void TNewCityForm::ShowRecord(const TLocationRecord &record) {
   CountryEdit->setText(record[Country]);
   LatitudeEdit->setText(record[Latitude]);
   LongitudeEdit->setText(record[Longitude]);
+  const std::pair<int, std::array<QLineEdit *, 2>> pairs[] = {
+      {Latitude, {LatDegrees, LatMinutes}}, {Longitude, {LonDegrees, LonMinutes}}};
+  for (const auto &[line, boxes] : pairs) {
+    QString degrees, minutes = QStringLiteral("00");
+    // A line that is no number leaves the degrees empty, which Save refuses.
+    DegreesMinutesBoxes(record[line], degrees, minutes);
+    boxes[0]->setText(degrees);
+    boxes[1]->setText(minutes);
+  }
   NorthSouth->setCurrentIndex(record[LocationLine::NorthSouth] == QLatin1String("N") ? 0 : 1);
   WestEast->setCurrentIndex(record[LocationLine::WestEast] == QLatin1String("W") ? 0 : 1);
   ZoneList->setCurrentRow(LocationLineInt(record[Zone]) - 1);

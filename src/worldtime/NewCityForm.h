@@ -29,8 +29,7 @@ public:
     // The place was added and should become a favourite: the page shows it at
     // `position` of the user-defined list, then Store runs.
     std::function<void(int position)> StoreAsFavourite;
-    std::function<bool()> EditMode;    // NewCityEditMode
-    std::function<QString()> EditRank; // rank of the place the Location page holds
+    std::function<bool()> EditMode; // NewCityEditMode
   };
 
   TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost host);
@@ -43,7 +42,8 @@ public:
   // The presets: 0 UK/EC, 1 US/CAN, 2 Australia; only while a rule is chosen.
   void ApplyPreset(int preset);
   void SetRuleChosen(bool rule);
-  // Fills every field for editing from a record as the file holds it.
+  // Fills every field for editing from a record as the file holds it: the decimal
+  // boxes and the degrees and minutes boxes alike, so either unit shows the place.
   void ShowRecord(const TLocationRecord &record);
   void ClearForNew();
 
@@ -64,5 +64,8 @@ protected:
 
 private:
   void ShowDegreesMinutesBoxes(bool on);
+  // "D°M'" switched: the boxes coming into view take the place the others hold, so
+  // what the user typed in one unit is not lost to stale values in the other.
+  void CarryDegreesMinutes(bool on);
   THost Host;
 };

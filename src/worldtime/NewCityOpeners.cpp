@@ -30,15 +30,14 @@ void TForm1::OpenNewCityDialog() {
       Button16Click();
     };
     host.EditMode = [this] { return NewCityEditMode; };
-    host.EditRank = [this] { return LocationPageRecord.Record[LocationLine::Marker]; };
     NewCityForm = new TNewCityForm(this, TimeZones.Lines, std::move(host));
   }
-  if (NewCityEditMode) {
+  // Both modes show the place in the unit the rest of the program shows.
+  NewCityForm->DegreesMinutes->setChecked(ShowDegreesMinutes);
+  if (NewCityEditMode)
     NewCityForm->ShowRecord(LocationPageRecord.Record);
-  } else {
+  else
     NewCityForm->ClearForNew();
-    NewCityForm->DegreesMinutes->setChecked(ShowDegreesMinutes);
-  }
   NewCityForm->show();
   NewCityForm->raise();
 }

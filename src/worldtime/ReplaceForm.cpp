@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 constexpr int kSlots = 8;
@@ -96,6 +97,10 @@ void TReplaceForm::SetSlotEnabled(int k, bool enabled) {
   Labels[2 * k - 1]->setEnabled(enabled);
 }
 
+bool TReplaceForm::SlotEnabled(int k) const {
+  return k >= 1 && k <= kSlots && Boxes[k - 1]->isEnabled();
+}
+
 void TReplaceForm::SelectSlot(int k) {
   if (k < 1 || k > kSlots)
     return;
@@ -115,8 +120,11 @@ bool TReplaceForm::eventFilter(QObject *watched, QEvent *event) {
     for (int k = 1; k <= kSlots; ++k) {
       const bool inSlot = watched == Boxes[k - 1] || watched == Labels[2 * k - 2] ||
                           watched == Labels[2 * k - 1];
-      if (inSlot && Boxes[k - 1]->isEnabled()) {
-        SelectSlot(k);
+      if (inSlot) {
+        if (RefreshSlots)
+          RefreshSlots();
+        if (Boxes[k - 1]->isEnabled())
+          SelectSlot(k);
         return true;
       }
     }
@@ -127,6 +135,18 @@ bool TReplaceForm::eventFilter(QObject *watched, QEvent *event) {
 void TReplaceForm::Button1Click() { hide(); }
 
 void TReplaceForm::Button2Click() {
+  if (RefreshSlots) {
+    const auto shown = [this] {
+      return QStringList{QString::number(ReplaceSlot), Labels[2 * ReplaceSlot - 2]->text(),
+                         Labels[2 * ReplaceSlot - 1]->text(), Labels[16]->text(),
+                         Labels[17]->text()};
+    };
+    const int chosen = ReplaceSlot;
+    const QStringList before = chosen >= 1 && chosen <= kSlots ? shown() : QStringList();
+    RefreshSlots();
+    if (ReplaceSlot < 1 || ReplaceSlot > kSlots || shown() != before)
+      return;
+  }
   const bool stored = !Store || Store();
   hide();
   if (stored && OfferHome)

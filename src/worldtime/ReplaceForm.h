@@ -25,11 +25,19 @@ public:
   void SetPlaceTexts(const QString &name, const QString &position);
   // A disabled slot (the home) cannot be clicked.
   void SetSlotEnabled(int k, bool enabled);
+  bool SlotEnabled(int k) const;
   // Slot k becomes the replace slot and is drawn highlighted, the others plain.
   void SelectSlot(int k);
 
   void Button1Click(); // Cancel
-  void Button2Click(); // Replace
+  // Replace. When the refresh changes the chosen slot or the place, nothing is
+  // stored: the dialog stays open showing what Replace would now do.
+  void Button2Click();
+
+  // Refills the slots from the favourites as they stand; run before a click on a
+  // slot is taken and before Replace stores, so that a dialog left open while the
+  // favourites or the home changed never replaces what it no longer shows.
+  std::function<void()> RefreshSlots;
 
   // Label 2k - 1 and 2k are slot k's lines; 17 and 18 the place's.
   std::array<QLabel *, 18> Labels{};

@@ -3,6 +3,7 @@
 #include "app/Registry.h"
 #include "astronomy/TenYearBenchmark.h"
 #include "platform/KeyState.h"
+#include "platform/ProgramFolder.h"
 #include "platform/UrlOpener.h"
 #include "support/WindowFixture.h"
 
@@ -152,6 +153,24 @@ TEST_F(AboutTest, DiagnosticsWritesTheReportAndOpensItOnOk) {
   Dialogs.Answer(TMsgResult::Cancel);
   Form->Button45->click();
   EXPECT_EQ(Urls.Opened.size(), 1);
+}
+
+// With Shift held the report goes to the program's own folder, which is the
+// per-user copy: the shipped folder beside the executable is never written.
+TEST_F(AboutTest, DiagnosticsWithShiftGoToThePerUserCopy) {
+  Keys.Held = Qt::ShiftModifier;
+  const QString copy = Folder.DataHome() + "/Veltrano/";
+  ASSERT_TRUE(QDir().mkpath(copy + "DIAGNOSTICS"));
+  const QStringList shipped = QDir(ShippedFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  Dialogs.Answer(TMsgResult::Cancel);
+  Form->Button45->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano diagnostics successfully saved!"))
+      << Dialogs.Shown[0].Text.toStdString();
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains(copy + "Diagnostics"));
+  EXPECT_TRUE(QFile::exists(copy + "DIAGNOSTICS/DIAGNOSE.TXT"));
+  EXPECT_FALSE(QFile::exists(ExecutableFolder() + "DIAGNOSTICS/DIAGNOSE.TXT"));
+  EXPECT_EQ(QDir(ShippedFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), shipped);
 }
 
 TEST_F(AboutTest, DiagnosticsWithoutItsFolderSaysItCouldNotSave) {

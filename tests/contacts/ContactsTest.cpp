@@ -97,6 +97,30 @@ TEST(Contacts, DamagedFilesReadIntoDefaults) {
   EXPECT_FALSE(ReadContactsFile(dir.filePath("none.txt"), t).Found);
 }
 
+// How many contacts a file holds past the table's 150: those it really has, not
+// what a count line claims, and nothing when it holds 150 or fewer.
+TEST(Contacts, ContactsPastTheTableAreCounted) {
+  QTemporaryDir dir;
+  TContactTable t;
+  const QByteArray contact = QByteArray("y\r\n").repeated(21) + "\r\n";
+  const struct {
+    QByteArray Bytes;
+    int Past;
+  } rows[] = {
+      {"160\r\n\r\n" + contact.repeated(160), 10},
+      {"160\r\n\r\n" + contact.repeated(155), 5},
+      {"151\r\n\r\n" + contact.repeated(150), 0},
+      {"many\r\n\r\n" + contact.repeated(170), 20},
+      {"150\r\n\r\n" + contact.repeated(170), 0},
+      {"160\r\r" + QByteArray("y\r").repeated(22 * 160), 10},
+  };
+  for (const auto &r : rows) {
+    const TContactsReading reading = ReadContactsFile(WriteBytes(dir, r.Bytes), t);
+    EXPECT_EQ(reading.PastTable, r.Past) << r.Bytes.left(12).toStdString();
+    EXPECT_LE(t.Records.size(), 150u);
+  }
+}
+
 TEST(Contacts, StatusTexts) {
   EXPECT_EQ(ContactsStatusText(TContactFilter::All, 0, 0, 0), " 0 of 0 Total Contacts");
   EXPECT_EQ(ContactsStatusText(TContactFilter::Personal, 2, 3, 5),

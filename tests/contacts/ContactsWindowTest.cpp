@@ -241,3 +241,67 @@ TEST_F(ContactsTest, Screenshots) {
   Settle();
   EXPECT_TRUE(Form->grab().save(folder + "/contacts-dialling.png"));
 }
+
+namespace {
+// A contacts file of 160, more than the 150 the page keeps, read by a real start.
+class LongContactsFileTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    QByteArray bytes = "160\r\n\r\n";
+    for (int i = 0; i < 160; ++i) {
+      const QByteArray surname = "Surname" + QByteArray::number(1000 + i);
+      bytes += Record({"Mr", surname.constData(), "First", "", "", "", "", "", "", "", "", "", "",
+                       "", "", "", "", "", "", "", i % 2 ? "1" : "0"});
+    }
+    Path = ResolvePath(Folder.Path() + "Data/CONTACTS.TXT");
+    QFile file(Path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    Original = bytes;
+    ASSERT_EQ(Create(), -1);
+    Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
+    Settle();
+    Form->AllBut->click();
+  }
+  QString Path;
+  QByteArray Original;
+};
+
+// The first 150 are shown; saving over the file would lose the other 10, so a
+// deletion, an edit and an addition are each refused with a message that says so,
+// and the file keeps all 160.
+TEST_F(LongContactsFileTest, AFileOfMoreThan150IsNeverSavedOver) {
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("160 contacts, 10 more than the 150"))
+      << Dialogs.Shown[0].Text.toStdString();
+  EXPECT_EQ(Form->ContactsListBox->count(), 150);
+  Dialogs.Shown.clear();
+
+  Form->ContactsListBox->setCurrentRow(3);
+  Dialogs.Answer(TMsgResult::Yes); // Delete Contact?
+  Form->DeleteContactBut->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_TRUE(Dialogs.Shown[1].Text.contains("The file holds 10 contacts past the 150"))
+      << Dialogs.Shown[1].Text.toStdString();
+  EXPECT_EQ(FileBytes(Path), Original);
+  EXPECT_EQ(Form->Contacts.Records.size(), 150u);
+  EXPECT_EQ(Form->ContactsListBox->count(), 150);
+
+  Form->ContactsListBox->setCurrentRow(5);
+  Form->EditContactBut->click();
+  Form->SurnameEdit->setText("Changed");
+  Form->NewContactBut->click();
+  EXPECT_TRUE(Dialogs.Shown.last().Text.contains("10 contacts past the 150"));
+  EXPECT_EQ(FileBytes(Path), Original);
+
+  Dialogs.Shown.clear();
+  Form->DeleteContactBut->click(); // Cancel the edit
+  Form->NewContactBut->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Maximum of 150 Contacts reached!");
+  EXPECT_EQ(FileBytes(Path), Original);
+}
+} // namespace

@@ -128,11 +128,9 @@ TEST_F(SchemeWindow, StartWithoutSchemesStoresTheFirstInItsOwnLook) {
   EXPECT_EQ(StoredScheme(Ini(), 11), first);
   EXPECT_EQ(StoredScheme(Ini(), 12).FontName, QStringLiteral("CurrentPosition"));
   EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, 2);
-  // The list holds all ten slots, the empty ones as " (0)", the saved one picked.
-  ASSERT_EQ(f.ComboBox3->count(), 10);
+  // The list offers the saved scheme, picked; the empty slots hold no look to load.
+  ASSERT_EQ(f.ComboBox3->count(), 1);
   EXPECT_EQ(f.ComboBox3->itemText(0), SchemeListEntry(first));
-  for (int i = 1; i < 10; ++i)
-    EXPECT_EQ(f.ComboBox3->itemText(i), QStringLiteral(" (0)")) << i;
   EXPECT_EQ(f.ComboBox3->currentIndex(), 0);
 }
 
@@ -193,19 +191,61 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
   EXPECT_EQ(StoredScheme(Ini(), 3).FontSize, 14);
 }
 
-TEST_F(SchemeWindow, AnEmptySlotLoadsSizeZeroAndColourZero) {
+// Whatever entry of the scheme list the user picks, the bands stay readable, and
+// so they start again: an empty slot is never offered, and one named anyway
+// loads nothing.
+TEST_F(SchemeWindow, NoPickOfTheSchemeListGivesBlackOnBlack) {
   StartWithoutSchemes();
   TForm1 &f = *Form;
-  const QFont before = f.DayCellLabels[10]->font();
-  f.ComboBox3->setCurrentIndex(5);
+  SetColours(0x0000FF, 0x00FFFF, 0xFF0000, 0xFFFFFF);
+  f.Button3Click(); // slot 2
+  for (int i = 0; i < f.ComboBox3->count(); ++i) {
+    f.ComboBox3->setCurrentIndex(i);
+    emit f.ComboBox3->activated(i);
+    EXPECT_NE(f.ComboBox3->itemText(i), QStringLiteral(" (0)")) << i;
+    EXPECT_NE(f.CalendarSchemeTable[kCurrentScheme].FontSize, 0) << i;
+    EXPECT_NE(TextColour(f.Label489), BackColour(f.Panel14)) << i;
+    EXPECT_NE(BackColour(f.Shape6), TextColour(f.Label374)) << i;
+  }
+  // An entry naming an empty slot, as a list made before the slot emptied would.
+  const TCalendarSchemeTable before = f.CalendarSchemeTable;
+  const QFont font = f.DayCellLabels[10]->font();
+  f.ComboBox3->addItem(QStringLiteral(" (0)"), 6);
+  f.ComboBox3->setCurrentIndex(f.ComboBox3->count() - 1);
   f.ComboBox3Change();
-  EXPECT_EQ(f.CalendarSchemeTable[kCurrentScheme], CalendarFontScheme{});
-  EXPECT_EQ(f.TopTextColour, 0);
-  EXPECT_EQ(f.BottomBackColour, 0);
-  EXPECT_EQ(StoredScheme(Ini(), 11), (CalendarFontScheme{"", 0, 0, 0, 0, 0}));
-  // No typeface and no size to draw with: the labels keep theirs.
-  EXPECT_EQ(f.DayCellLabels[10]->font().family(), before.family());
-  EXPECT_EQ(f.DayCellLabels[10]->font().pointSize(), before.pointSize());
+  EXPECT_EQ(f.CalendarSchemeTable, before);
+  EXPECT_NE(f.TopTextColour, f.TopBackColour);
+  EXPECT_EQ(f.DayCellLabels[10]->font(), font);
+
+  Form.reset();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_NE(TextColour(Form->Label489), BackColour(Form->Panel14));
+  EXPECT_NE(Form->CalendarSchemeTable[kCurrentScheme].FontSize, 0);
+}
+
+// "Save Scheme" stores the font on screen, whichever of the two font boxes chose it.
+TEST_F(SchemeWindow, SaveSchemeStoresTheFontOnScreen) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  const QString fonts[2] = {QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono")};
+  ASSERT_GE(f.ComboBox1->findText(fonts[0]), 0);
+  ASSERT_NE(f.fxFontBox->FontName(), fonts[0]);
+  const int entry = f.ComboBox1->findText(fonts[0]);
+  f.ComboBox1->setCurrentIndex(entry);
+  emit f.ComboBox1->activated(entry);
+  ASSERT_EQ(f.DayCellLabels[0]->font().family(), fonts[0]);
+  int slot = f.NextSchemeSlot;
+  f.Button3Click();
+  EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[0]);
+  EXPECT_EQ(StoredScheme(Ini(), 11).FontName, fonts[0]);
+
+  f.fxFontBox->SetFontName(fonts[1]);
+  f.fxFontBoxChange();
+  ASSERT_EQ(f.DayCellLabels[0]->font().family(), fonts[1]);
+  EXPECT_EQ(f.ComboBox1->currentText(), fonts[1]);
+  slot = f.NextSchemeSlot;
+  f.Button3Click();
+  EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[1]);
 }
 
 TEST_F(SchemeWindow, AChangeWithNoEntrySelectedIsIgnored) {

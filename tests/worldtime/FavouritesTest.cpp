@@ -123,6 +123,29 @@ TEST(Favourites, StoreFollowsTheHomeToItsNewPositionAndRefusesAFavourite) {
   EXPECT_TRUE(StoreOverFavourite(read, input).AlreadyFavourite);
 }
 
+TEST(Favourites, StoreNeverReplacesTheHomeFavourite) {
+  const TFavouriteRecords read = ReadFavouriteRecords(FileOf(Shipped()));
+  TStoreOverInput input;
+  input.PageRecord = Place("Manila", "Philippines", "0");
+  input.HomeCity = "London";
+  input.MemLocation = 2;
+  input.Continent = 10;
+  input.MemContinent = 10;
+  input.ReplaceSlot = 2; // London, marked "8"
+  EXPECT_TRUE(StoreOverFavourite(read, input).HomeSlot);
+  // The home city in a slot not marked "8" is the home all the same.
+  std::vector<TLocationRecord> unmarked = Shipped();
+  unmarked[1][Marker] = "0";
+  EXPECT_TRUE(StoreOverFavourite(ReadFavouriteRecords(FileOf(unmarked)), input).HomeSlot);
+  // A home the file no longer names by city is found by its mark.
+  input.ReplaceSlot = 4;
+  input.HomeCity = "Leeds";
+  const TStoreOverResult stored = StoreOverFavourite(read, input);
+  EXPECT_FALSE(stored.HomeSlot);
+  EXPECT_EQ(stored.Records.Record(stored.MemLocation)[Marker], "8");
+  EXPECT_EQ(stored.Records.Record(stored.MemLocation)[City], "London");
+}
+
 TEST(Favourites, UseRefusesTheHomeAndPlacesThatAreNoFavourites) {
   const TFavouriteRecords read = ReadFavouriteRecords(FileOf(Shipped()));
   // The home is refused even when it is not among the favourites' records.

@@ -136,17 +136,98 @@ TEST(NewCity, AddingReplacesTheOldestAndRotatesTheRanks) {
   EXPECT_EQ(sorted.NewPosition, 0);
 }
 
+// A file whose ranks are not 1 to 8 once each is refused for an addition and an
+// edit alike, with the ranks it holds in the message; writing it would leave a
+// list whose next addition replaces the wrong place, or none.
 TEST(NewCity, BrokenFilesAreRefusedNotGuessed) {
   TNewCityInput in = Valid();
-  const QStringList noOldest = UserFile({"A", "B"}, {"2", "3"});
-  EXPECT_FALSE(AddUserPlace(noOldest, BuildNewCityRecord(in)).Ok);
-  EXPECT_FALSE(EditUserPlace(noOldest, BuildNewCityRecord(in), "4").Ok);
-  in.City = "B";
-  const TUserPlacesResult edited = EditUserPlace(noOldest, BuildNewCityRecord(in), "3");
+  const QStringList eight = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  const QStringList broken[] = {UserFile({"A", "B"}, {"2", "3"}),
+                                UserFile(eight, {"1", "2", "8", "4", "5", "6", "7", "8"}),
+                                UserFile(eight, {"1", "2", "3", "4", "5", "6", "7", "x"})};
+  for (const QStringList &file : broken) {
+    in.City = "Bz";
+    const TUserPlacesResult added = AddUserPlace(file, BuildNewCityRecord(in));
+    EXPECT_FALSE(added.Ok);
+    EXPECT_TRUE(added.Error.startsWith("Your user defined locations must each hold a different "
+                                       "age from 1 to 8, but they hold "))
+        << added.Error.toStdString();
+    in.City = "B";
+    EXPECT_FALSE(EditUserPlace(file, BuildNewCityRecord(in)).Ok);
+  }
+  EXPECT_TRUE(AddUserPlace(broken[1], BuildNewCityRecord(in))
+                  .Error.contains("1, 2, 8, 4, 5, 6, 7, 8"));
+}
+
+// An edit replaces the place where it stands and keeps the rank the file gives it.
+TEST(NewCity, EditKeepsThePlacesOwnRank) {
+  const QStringList file = UserFile({"A", "B", "C", "D", "E", "F", "G", "H"},
+                                    {"3", "1", "8", "2", "7", "4", "6", "5"});
+  TNewCityInput in = Valid();
+  in.City = "C";
+  TLocationRecord place = BuildNewCityRecord(in);
+  place[Marker] = "1"; // whatever the caller left there
+  const TUserPlacesResult edited = EditUserPlace(file, place);
   ASSERT_TRUE(edited.Ok);
-  EXPECT_EQ(edited.Lines[18], "B");
-  EXPECT_EQ(edited.Lines[18 + 14], "3");
+  EXPECT_EQ(edited.Lines[2 + 2 * 16], "C");
+  EXPECT_EQ(edited.Lines[2 + 2 * 16 + 1], "England");
+  EXPECT_EQ(edited.Lines[2 + 2 * 16 + 14], "8");
   EXPECT_EQ(edited.Lines.first(), "8");
+  in.City = "Nowhere";
+  EXPECT_FALSE(EditUserPlace(file, BuildNewCityRecord(in)).Ok);
+}
+
+TEST(NewCity, EmptyDegreesOrMinutesAreRefused) {
+  struct Case {
+    const char *LatD, *LatM, *LonD, *LonM, *Message;
+  };
+  const Case cases[] = {
+      {"51", "30", "0", "07", ""},
+      {"", "30", "0", "07", "Latitude must be in range 0 to 90!"},
+      {"51", "", "0", "07", "Latitude minutes must be in range 0 to 59!"},
+      {"51", "30", "x", "07", "Longitude minutes must be in the range 0 to 180!"},
+      {"51", "30", "0", " ", "Longitude minutes must be in range 0 to 59!"},
+  };
+  for (const Case &c : cases) {
+    TNewCityInput in = Valid();
+    in.DegreesMinutes = true;
+    in.LatitudeDegrees = c.LatD;
+    in.LatitudeMinutes = c.LatM;
+    in.LongitudeDegrees = c.LonD;
+    in.LongitudeMinutes = c.LonM;
+    ApplyDegreesMinutes(in);
+    EXPECT_EQ(NewCityCheckMessage(in).toStdString(), c.Message)
+        << c.LatD << "|" << c.LatM << "|" << c.LonD << "|" << c.LonM;
+  }
+}
+
+// The boxes an edit fills bring the place back through Save's conversion.
+TEST(NewCity, DegreesMinutesBoxesComeBackToTheSamePlace) {
+  struct Case {
+    const char *Decimal, *Degrees, *Minutes;
+  };
+  const Case cases[] = {{"51.5", "51", "30"},         {"30.06", "30", "03.6"},
+                        {"51.5074", "51", "30.444"},  {"0.12", "0", "07.2"},
+                        {"180", "180", "00"},          {"12.34567", "12", "20.7402"},
+                        {"10.99999999", "10", "59.999999"}, {"10.9999999999", "11", "00"}};
+  for (const Case &c : cases) {
+    QString degrees, minutes;
+    ASSERT_TRUE(DegreesMinutesBoxes(c.Decimal, degrees, minutes)) << c.Decimal;
+    EXPECT_EQ(degrees.toStdString(), c.Degrees) << c.Decimal;
+    EXPECT_EQ(minutes.toStdString(), c.Minutes) << c.Decimal;
+    TNewCityInput in = Valid();
+    in.DegreesMinutes = true;
+    in.LatitudeDegrees = degrees;
+    in.LatitudeMinutes = minutes;
+    in.LongitudeDegrees = "1";
+    in.LongitudeMinutes = "0";
+    ApplyDegreesMinutes(in);
+    EXPECT_EQ(in.LatitudeText, QString::number(QString(c.Decimal).toDouble(), 'f', 5));
+  }
+  QString degrees = "keep", minutes = "keep";
+  EXPECT_FALSE(DegreesMinutesBoxes("", degrees, minutes));
+  EXPECT_FALSE(DegreesMinutesBoxes("abc", degrees, minutes));
+  EXPECT_EQ(degrees, "keep");
 }
 
 TEST(ZoneMapLabels, PlacesOverTheLocationPicture) {
