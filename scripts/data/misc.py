@@ -41,7 +41,7 @@ TIPS = [
     "Tick \"AD 1752 Changeover\" to see the British calendar reform of September 1752 instead of the reform of October 1582.",
     "The Convert page converts units and currencies. The euro rates are brought up to date each time Veltrano goes online.",
     "The Contacts page keeps up to 150 contacts. Click the line about dialling codes to see the international dialling codes of 221 countries.",
-    "The diary keeps a note for every day from 2000 to 2012. Choose \"Daily Diary\" or \"Weekly Diary\" in the mini-calendar list of the Options page.",
+    "The diary keeps a note for every day from 2000 to 2150. Choose \"Daily Diary\" or \"Weekly Diary\" in the mini-calendar list of the Options page.",
     "The RSS page reads the headlines of 26 news feeds; click a headline to open its story in your web browser.",
     "The Atomic Clock window compares your PC clock with a time server on the Internet.",
     "Every 21st start Veltrano offers to back your data up. Tick \"Automatic Backups\" to back it up without being asked.",

@@ -33,11 +33,6 @@ namespace {
 constexpr int kFirstYear = 1753; // the date pickers' range
 constexpr int kLastYear = 2150;
 
-// The diary years: the diary buttons work from 2000 to 2012.
-bool IsDiaryYear(int year) {
-  return year >= 2000 && year <= 2012;
-}
-
 // One display's labels: 42 day labels in row order and six week numbers.
 void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayGrid &grid,
               const std::array<int, 6> &numbers, bool weekStartsSunday) {
@@ -373,8 +368,7 @@ void TForm1::RightButtonCal() {
     SetQuietly(DateTimePicker1, today);
     SetQuietly(DateTimePicker3, today);
     SetQuietly(OnThisDayPicker, today);
-    ToolButton55->setEnabled(IsDiaryYear(ShownYear));
-    ToolButton58->setEnabled(IsDiaryYear(ShownYear));
+    EnableDiaryButtons(ShownYear);
     if (PageControl1->currentIndex() == CalendarPage)
       DateTimePicker1Change();
     else
@@ -382,9 +376,9 @@ void TForm1::RightButtonCal() {
     if (ShowQuotations)
       ShowDayQuotation();
   }
-  if (ShownYear >= 2000 && ShownYear <= 2009)
-    for (QPlainTextEdit *memo : {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
-      memo->setReadOnly(false);
+  // The weekly boxes' read-only states are the refresh's: it sets them for every
+  // day it shows, and a day no store holds (before 2000, after 2150) must stay
+  // read-only.
 }
 
 void TForm1::CalendarTabSheetMouseDown(Qt::MouseButton button) {
@@ -525,15 +519,9 @@ void TForm1::SpeedButton2Click() {
 
 void TForm1::UpDown7Click() {
   ShownYear = std::clamp(UpDown7->value(), kFirstYear, kLastYear);
-  const bool diaryYear = IsDiaryYear(ShownYear);
   const bool diaryView = CalendarPanelMode == 3 || CalendarPanelMode == 4;
-  const bool lock = diaryView && !diaryYear;
-  for (QPlainTextEdit *memo : {TransMemo2, Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
-    memo->setReadOnly(lock);
-  if (lock)
-    TransMemo2->clear();
-  ToolButton55->setEnabled(diaryYear);
-  ToolButton58->setEnabled(diaryYear);
+  SetDiaryBoxesLocked(diaryView && !IsDiaryYear(ShownYear), true);
+  EnableDiaryButtons(ShownYear);
   ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
   ShowSteppedDate();
   SetQuietly(UpDown12, ShownYear);
@@ -558,15 +546,24 @@ void TForm1::UpDown10Click() {
   }
   SetQuietly(UpDown10, position);
   ShownMonth = position;
-  const bool diaryYear = IsDiaryYear(ShownYear);
-  ToolButton55->setEnabled(diaryYear);
-  ToolButton58->setEnabled(diaryYear);
-  if (!diaryYear)
-    TransMemo2->clear();
-  for (QPlainTextEdit *memo : {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
-    memo->setReadOnly(!diaryYear);
+  EnableDiaryButtons(ShownYear);
+  SetDiaryBoxesLocked(!IsDiaryYear(ShownYear), false);
   ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
   ShowSteppedDate();
+}
+
+void TForm1::SetDiaryBoxesLocked(bool locked, bool dayBoxToo) {
+  // Unsaved text is the refresh's to ask about before anything of it goes.
+  if (DiaryHasUnsavedEdits())
+    return;
+  // Unlocked, the refresh that follows makes the weekly days no store holds
+  // (before 2000, after 2150) read-only once more.
+  for (QPlainTextEdit *memo : {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
+    memo->setReadOnly(locked);
+  if (dayBoxToo)
+    TransMemo2->setReadOnly(locked);
+  if (locked)
+    TransMemo2->clear();
 }
 
 void TForm1::UpDown7MouseDown(Qt::MouseButton button) {
@@ -582,6 +579,8 @@ void TForm1::UpDown10MouseDown(Qt::MouseButton button) {
 // --- The lower panel's two toolbar views ---
 
 void TForm1::ToolButton56Click() {
+  if (!DiaryViewMayChange(0))
+    return;
   CalendarPanelMode = 0;
   MoonPhaseDisplayA();
   Panel17->move(285, 246);
@@ -597,6 +596,8 @@ void TForm1::ToolButton56Click() {
 }
 
 void TForm1::ToolButton57Click() {
+  if (!DiaryViewMayChange(2))
+    return;
   CalendarPanelMode = 2;
   // Filled for the new mode, so that the months shown are the two after the
   // shown one whatever view the panel had before.

@@ -14,10 +14,6 @@ namespace {
 constexpr const char *kDiaryDayNames[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                            "Friday", "Saturday", "Sunday"};
 
-bool InDiaryYears(int year) {
-  return year >= kDiaryFirstYear && year <= kDiaryLastYear;
-}
-
 // Sets a box's text only when it differs, so that an unchanged box keeps its
 // cursor and its change handler does not run for nothing.
 void ShowEntry(QPlainTextEdit *box, const QString &text) {
@@ -44,7 +40,7 @@ void TForm1::ShowDailyDiary() {
   const int year = ShownYear;
   const int slot = CalDayOfYear(ShownDay, ShownMonth, year);
   // Outside the diary years the boxes cannot be written in.
-  const bool diaryYear = InDiaryYears(year);
+  const bool diaryYear = IsDiaryYear(year);
   Memo4->setReadOnly(!diaryYear);
   TransMemo2->setReadOnly(!diaryYear);
   // Outside the diary years both boxes keep their texts.
@@ -93,7 +89,7 @@ void TForm1::ShowWeeklyDiary() {
 
   const int slot = CalDayOfYear(ShownDay, ShownMonth, year);
   if (year >= kDiaryFirstYear && year <= 2010) {
-    // 2 to 4. Each box takes its day from the store that holds it; a day no store
+    // Each box takes its day from the store that holds it; a day no store
     // holds (before 2000, or after 2009 in a week of 2009 or 2010) is shown empty
     // and read-only. The read-only state is set afresh for all seven boxes, so a
     // week after the first one of 2000 is writable again.
@@ -109,15 +105,17 @@ void TForm1::ShowWeeklyDiary() {
       ShowEntry(memos[k], text);
       memos[k]->setReadOnly(place.Store == TDiaryStoreKind::None);
     }
-  } else if (InDiaryYears(year)) {
-    // The diary years around the shown one.
+  } else if (IsDiaryYear(year)) {
+    // The diary years around the shown one, from their year files.
     bool found = false;
     LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
     LoadDiaryYear(year, DiaryWindow.Current, found);
     LoadDiaryYear(year + 1, DiaryWindow.Next, found);
     LoadDiaryPosition();
-    for (QPlainTextEdit *memo : memos)
-      memo->setReadOnly(false);
+    // The days after 2150 in its last week are shown empty and take no text.
+    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+    for (int k = 0; k < 7; ++k)
+      memos[k]->setReadOnly(!IsDiaryDay(year, week[static_cast<std::size_t>(k)]));
   } else {
     // Outside the diary years the boxes keep their texts and take no edits.
     for (QPlainTextEdit *memo : memos)

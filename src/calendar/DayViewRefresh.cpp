@@ -114,7 +114,7 @@ void TForm1::DateTimePicker1Change() {
                                SpeedButton4->isChecked();
   if (!wholeYearReport && monthAtStart >= 1 && monthAtStart <= 12)
     SetQuietly(ComboBox2, monthAtStart - 1);
-  ToolButton55->setEnabled(picked.year() >= 2000 && picked.year() <= 2012);
+  EnableDiaryButtons(picked.year());
 
   // The month picture.
   ShowMonthPicture(picked.month());

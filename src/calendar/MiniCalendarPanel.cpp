@@ -70,6 +70,11 @@ void TForm1::ShowMiniCalendarsPanel() {
 
 void TForm1::MiniCalendarBoxChange() {
   const int item = MiniCalendarBox->currentIndex();
+  // Unsaved diary text is asked about before the view changes; Cancel keeps it.
+  if (!DiaryViewMayChange(item)) {
+    SetQuietly(MiniCalendarBox, CalendarPanelMode);
+    return;
+  }
   switch (item) {
   case 0:
     CalendarPanelMode = 0;
@@ -110,6 +115,9 @@ void TForm1::MiniCalendarBoxChange() {
 }
 
 void TForm1::Label3MouseDown(Qt::MouseButton button) {
+  const bool acts = button == Qt::RightButton || (button == Qt::LeftButton && CalendarPanelMode != 0);
+  if (acts && !DiaryViewMayChange(button == Qt::RightButton ? 1 : 0))
+    return;
   if (button == Qt::RightButton) {
     CalendarPanelMode = CalendarPanelMode == 0 || CalendarPanelMode == 1 ? 2 : 1;
     SetQuietly(MiniCalendarBox, CalendarPanelMode);
@@ -132,4 +140,7 @@ void TForm1::Label3MouseDown(Qt::MouseButton button) {
   }
   Memo4->hide();
   TransMemo2->hide();
+  // Neither view shows the weekly diary's boxes.
+  Panel50->hide();
+  Panel51->hide();
 }

@@ -238,3 +238,9 @@ void TForm1::JulLabelMouseDown(const QPoint &globalPosition) {
   if (MonthSelector)
     MonthSelector->popup(globalPosition + QPoint(0, 13));
 }
+
+void TForm1::DateTimePicker3Change() {
+  SetQuietly(DateTimePicker1, DateTimePicker3->date());
+  DateTimePicker1Change();
+  DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
+}

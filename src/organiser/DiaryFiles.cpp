@@ -71,6 +71,13 @@ DiaryEntry TLegacyDiaryTable::At(int year, int entry) const {
   return found ? *found : DiaryEntry();
 }
 
+DiaryYear TLegacyDiaryTable::Year(int year) const {
+  DiaryYear days;
+  for (int slot = 1; slot <= kDiarySlots; ++slot)
+    days[static_cast<std::size_t>(slot - 1)] = At(year, slot);
+  return days;
+}
+
 void TLegacyDiaryTable::Clear() {
   for (auto &column : Columns)
     for (DiaryEntry &entry : column)

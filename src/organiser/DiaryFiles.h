@@ -1,12 +1,12 @@
 #pragma once
 
 // The diary: one short text per calendar day from 1 January 2000 to 31 December
-// 2012 (and the days of 2013 in the last week of 2012), kept in three stores that
-// differ by year, and the text files behind them:
+// 2150, kept in three stores that differ by year, and the text files behind them:
 //   - "DATA\DIARY.TXT": 2000 to 2009, 366 groups of ten lines, group g holding slot
 //     g of the years 2000..2009 in that order;
 //   - "DATA\DIARY_2010.TXT": 2010, 366 lines;
-//   - "DATA\DIARIES\DIARY_<year>.TXT": one year each, 366 lines.
+//   - "DATA\DIARIES\DIARY_<year>.TXT": one year each from 2011 on, 366 lines, made
+//     when the first entry of its year is saved.
 // A slot is the real day of the year (1 for 1 January); every year has 366 slots,
 // and in a 365-day year slot 366 is no day of that year. Files are Windows-1252
 // with CR LF; readers take CR LF or LF.
@@ -31,9 +31,17 @@ inline constexpr int kLegacyDiaryYears = 10;
 inline constexpr int kLegacyDiaryEntries = 373;
 inline constexpr int kLegacyDiaryLines = kDiarySlots * kLegacyDiaryYears; // 3660
 
-// The diary years that the views offer.
+// The diary years that the views and the printed diaries offer: the last is the
+// date pickers' last year. From kDiaryYearFilesFrom on each year has a file of its
+// own.
 inline constexpr int kDiaryFirstYear = 2000;
-inline constexpr int kDiaryLastYear = 2012;
+inline constexpr int kDiaryLastYear = 2150;
+inline constexpr int kDiaryYearFilesFrom = 2011;
+inline constexpr bool IsDiaryYear(int year) {
+  return year >= kDiaryFirstYear && year <= kDiaryLastYear;
+}
+// Said wherever the diary is not offered for a year.
+inline constexpr const char *kDiaryYearsText = "The diary covers the years 2000 to 2150.";
 
 // File names relative to the program folder, the program's way.
 inline constexpr const char *kLegacyDiaryFile = "DATA\\DIARY.TXT";
@@ -44,6 +52,11 @@ QString DiaryYearFileName(int year);
 
 // The number of days of a diary year by the Gregorian rule (365 or 366).
 int DiaryYearLength(int year);
+
+// Slot `slot` of a year; empty for a slot outside 1..366.
+inline DiaryEntry DiaryDayText(const DiaryYear &days, int slot) {
+  return slot >= 1 && slot <= kDiarySlots ? days[static_cast<std::size_t>(slot - 1)] : DiaryEntry();
+}
 
 // What a text becomes when it is stored as an entry: every line break (CR LF, a
 // lone CR or LF, or the editor's paragraph and line separators) turns into one
@@ -71,6 +84,8 @@ class TLegacyDiaryTable {
 public:
   // The entry of column `year` (2000..2009), `entry` 1..373; empty outside them.
   DiaryEntry At(int year, int entry) const;
+  // Slots 1..366 of column `year`; all empty for a year the table does not hold.
+  DiaryYear Year(int year) const;
   // Empties all 3730 entries.
   void Clear();
 
@@ -123,6 +138,13 @@ TDiaryWeek DiaryWeek(int year, int slot, int weekday);
 // The entry of a week's day in the three loaded years; nullptr for a slot outside
 // 1..366.
 DiaryEntry *DiaryWindowEntry(TDiaryWindow &window, const TDiaryWeekDay &day);
+
+// Whether a day of the week of picked year `year` lies in the diary years: the
+// days of 2151 in the last week of 2150 do not, nor the days of 1999 in the first
+// week of 2000.
+inline bool IsDiaryDay(int year, const TDiaryWeekDay &day) {
+  return IsDiaryYear(year + day.YearOffset);
+}
 
 // Where the day view and the diary page find a day of a week of 2000..2010 shown
 // for picked year `year`: the LegacyDiaryTable (column and entry, the mirror slots

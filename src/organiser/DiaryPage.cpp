@@ -3,12 +3,15 @@
 // to the diary files; unsaved edits are never dropped without asking, and every
 // diary box takes at most 255 characters.
 #include "app/PagesF.h"
+#include "calendar/DayViewDrawing.h"
 #include "organiser/DiaryFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -16,6 +19,10 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+
+using DayViewDrawing::SetQuietly;
 
 namespace {
 
@@ -78,6 +85,66 @@ void TForm1::ConnectDiaryPage() {
   };
   connect(CalendarPanelButtons, &QButtonGroup::buttonToggled, this, showFace);
   showFace();
+  // No box holds anything to save before the first text is typed.
+  MarkDiarySaved();
+}
+
+void TForm1::EnableDiaryButtons(int year) {
+  const bool diaryYear = IsDiaryYear(year);
+  const std::pair<QToolButton *, const char *> buttons[] = {{ToolButton55, "Diary"},
+                                                            {ToolButton58, "Weekly Diary"}};
+  for (const auto &[button, hint] : buttons) {
+    button->setEnabled(diaryYear);
+    // A greyed button says why.
+    button->setToolTip(diaryYear ? QString::fromLatin1(hint)
+                                 : QString::fromLatin1(hint) + QStringLiteral(": ") +
+                                       QString::fromLatin1(kDiaryYearsText));
+  }
+}
+
+bool TForm1::DiaryViewMayChange(int mode) {
+  // The same view again keeps what is being typed; the refresh leaves it.
+  if (mode == DiaryShownMode || ConfirmDiaryChanges())
+    return true;
+  if (DiaryShownMode == 3 || DiaryShownMode == 4)
+    (DiaryShownMode == 3 ? ToolButton55 : ToolButton58)->setChecked(true);
+  return false;
+}
+
+void TForm1::ToolButton55Click() {
+  if (!ToolButton55->isChecked() || !IsDiaryYear(ShownYear))
+    return;
+  if (!DiaryViewMayChange(3))
+    return;
+  CalendarPanelMode = 3;
+  SetQuietly(MiniCalendarBox, 3);
+  // The weekly boxes go first, so that no box the daily view does not own is left
+  // over it.
+  Panel50->hide();
+  Panel51->hide();
+  DateTimePicker1Change();
+  Panel17->hide();
+  Panel30->show();
+  TransMemo2->show();
+  Panel19->show();
+}
+
+void TForm1::ToolButton58Click() {
+  if (!ToolButton58->isChecked())
+    return;
+  if (!IsDiaryYear(ShownYear)) {
+    Panel50->hide();
+    Panel51->hide();
+  } else {
+    if (!DiaryViewMayChange(4))
+      return;
+    CalendarPanelMode = 4;
+    SetQuietly(MiniCalendarBox, 4);
+    Panel50->show();
+    Panel51->show();
+    DateTimePicker1Change();
+  }
+  Panel30->hide();
 }
 
 void TForm1::ToolButton53Click() {
@@ -181,27 +248,8 @@ bool TForm1::SaveDiaryPage() {
 
   // The diary files are written.
   bool written = WriteLegacyDiaryFiles();
-  // The year files are read again first, so that only the days shown change.
-  if (year >= 2011 && year <= kDiaryLastYear) {
-    bool found = false;
-    if (DiaryShownMode == 4) {
-      LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
-      LoadDiaryYear(year, DiaryWindow.Current, found);
-      LoadDiaryYear(year + 1, DiaryWindow.Next, found);
-      const TDiaryWeek week = DiaryWeek(year, slot, weekday);
-      for (int k = 0; k < 7; ++k)
-        if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]))
-          *entry = MakeDiaryEntry(memos[static_cast<std::size_t>(k)]->toPlainText());
-      written = WriteDiaryYear(year - 1, DiaryWindow.Previous) && written;
-      written = WriteDiaryYear(year, DiaryWindow.Current) && written;
-      written = WriteDiaryYear(year + 1, DiaryWindow.Next) && written;
-    } else if (DiaryShownMode == 3) {
-      LoadDiaryYear(year, DiaryWindow.Current, found);
-      DiaryWindow.Current[static_cast<std::size_t>(slot - 1)] =
-          MakeDiaryEntry(TransMemo2->toPlainText());
-      written = WriteDiaryYear(year, DiaryWindow.Current) && written;
-    }
-  }
+  if (year >= kDiaryYearFilesFrom && year <= kDiaryLastYear)
+    written = SaveDiaryYearFiles(year, slot, weekday) && written;
   if (!written) {
     MessageDlg(QStringLiteral("Veltrano could not save the diary!\r\r") +
                    DiaryFilesText(ProgramFolder) +
@@ -216,6 +264,49 @@ bool TForm1::SaveDiaryPage() {
   // The boxes keep their texts, now saved.
   MarkDiarySaved();
   return true;
+}
+
+bool TForm1::SaveDiaryYearFiles(int year, int slot, int weekday) {
+  const auto memos = WeeklyDiaryMemos();
+  // The days the boxes show, each with its year (-1, 0, +1 from the picked one).
+  struct TShownDay {
+    TDiaryWeekDay Day;
+    QString Text;
+  };
+  QList<TShownDay> shown;
+  if (DiaryShownMode == 4) {
+    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+    for (int k = 0; k < 7; ++k)
+      shown.append({week[static_cast<std::size_t>(k)],
+                    memos[static_cast<std::size_t>(k)]->toPlainText()});
+  } else if (DiaryShownMode == 3) {
+    shown.append({TDiaryWeekDay{0, slot}, TransMemo2->toPlainText()});
+  }
+  bool written = true;
+  DiaryYear *const window[3] = {&DiaryWindow.Previous, &DiaryWindow.Current, &DiaryWindow.Next};
+  for (int offset = -1; offset <= 1; ++offset) {
+    // The days past 2150 belong to no year of the diary; a year with no day shown
+    // is left alone.
+    const bool shows = std::any_of(shown.begin(), shown.end(), [offset](const TShownDay &day) {
+      return day.Day.YearOffset == offset;
+    });
+    if (!IsDiaryYear(year + offset) || !shows)
+      continue;
+    // The year file is read again first, so that only the days shown change.
+    DiaryYear &days = *window[offset + 1];
+    const bool readable = ReloadDiaryYear(year + offset, days);
+    const DiaryYear before = days;
+    for (const TShownDay &day : shown)
+      if (day.Day.YearOffset == offset)
+        if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, day.Day))
+          *entry = MakeDiaryEntry(day.Text);
+    // A year is written when the save changes it, so its file is made with its
+    // first entry; a file that is there but could not be read is never replaced.
+    if (days == before)
+      continue;
+    written = readable && WriteDiaryYear(year + offset, days) && written;
+  }
+  return written;
 }
 
 void TForm1::JulianShortcut() {

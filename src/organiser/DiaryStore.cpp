@@ -85,7 +85,10 @@ void TForm1::LoadDiaryPosition() {
   const TDiaryWeek week =
       DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
   for (int k = 0; k < 7; ++k) {
-    const DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]);
+    const TDiaryWeekDay &day = week[static_cast<std::size_t>(k)];
+    // The days after 2150 have no store: shown empty.
+    const DiaryEntry *entry = IsDiaryDay(ShownYear, day) ? DiaryWindowEntry(DiaryWindow, day)
+                                                         : nullptr;
     memos[k]->setPlainText(entry ? *entry : DiaryEntry());
   }
 }
@@ -100,7 +103,30 @@ void TForm1::SaveDiaryPosition() {
     texts[k] = memos[k]->toPlainText();
   const TDiaryWeek week =
       DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
-  for (int k = 0; k < 7; ++k)
-    if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, week[static_cast<std::size_t>(k)]))
+  for (int k = 0; k < 7; ++k) {
+    const TDiaryWeekDay &day = week[static_cast<std::size_t>(k)];
+    if (!IsDiaryDay(ShownYear, day))
+      continue;
+    if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, day))
       *entry = MakeDiaryEntry(texts[k]);
+  }
+}
+
+bool TForm1::ReloadDiaryYear(int year, DiaryYear &days) {
+  bool found = false;
+  LoadDiaryYear(year, days, found);
+  return found || !DoesDiaryExist(ProgramFolder + DiaryYearFileName(year));
+}
+
+DiaryYear TForm1::DiaryYearEntries(int year) {
+  if (year >= kLegacyDiaryFirstYear && year <= kLegacyDiaryLastYear)
+    return LegacyDiaryTable.Year(year);
+  if (year == 2010)
+    return Diary2010Year;
+  DiaryYear days;
+  if (IsDiaryYear(year)) {
+    bool found = false;
+    LoadDiaryYear(year, days, found);
+  }
+  return days;
 }

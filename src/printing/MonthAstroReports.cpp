@@ -53,7 +53,7 @@ void TForm1::ViewDiary() {
   // as every missing data file does) and loads it; one that does not load is
   // reported by the dispatch with the page shown.
   RunReportFrame(360, false, [this](TPageCanvas &canvas, const TReportContext &context) {
-    DrawMonthlyDiary(canvas, context, LegacyDiaryTable, [this, &context] {
+    DrawMonthlyDiary(canvas, context, DiaryYearEntries(context.Year), [this, &context] {
       return LoadRequiredPicture(DiaryPatternFile(context.StyleFlag));
     });
   });

@@ -51,7 +51,7 @@ void TForm1::OneMonthWithViewClick2() {
 
 void TForm1::ViewDiary360() {
   RunReportFrame(360, false, [this](TPageCanvas &canvas, const TReportContext &context) {
-    DrawDiary360(canvas, context, LegacyDiaryTable,
+    DrawDiary360(canvas, context, DiaryYearEntries(context.Year),
                  [this](const QString &name) { return LoadRequiredPicture(name); });
   });
 }

@@ -188,7 +188,9 @@ std::optional<int> TypedReportYear(const QString &text) {
   const QRegularExpressionMatch m = digits.match(text);
   if (!m.hasMatch())
     return std::nullopt;
-  return std::clamp(m.captured(1).toInt(), 1753, 2100);
+  // The calendar's own range, as the year up-down beside it has: a lower limit
+  // would print another year than the one asked for.
+  return std::clamp(m.captured(1).toInt(), 1753, 2150);
 }
 
 } // namespace

@@ -230,7 +230,12 @@ TEST_F(DayViewWindow, DiaryButtonOnlyForTheDiaryYears) {
   EXPECT_FALSE(Form->ToolButton55->isEnabled());
   Show(QDate(2000, 1, 1));
   EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  // Every year from 2000 to the calendar's last has a diary.
   Show(QDate(2013, 1, 1));
+  EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  Show(QDate(2150, 12, 31));
+  EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  Show(QDate(1753, 1, 1));
   EXPECT_FALSE(Form->ToolButton55->isEnabled());
 }
 

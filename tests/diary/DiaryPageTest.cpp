@@ -164,6 +164,8 @@ TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
   Type(Form->TransMemo2, QString(300, QLatin1Char('x')));
   EXPECT_EQ(Form->TransMemo2->toPlainText().size(), 255);
   EXPECT_TRUE(Form->Label347->text().endsWith("(255/255)")) << Form->Label347->text().toStdString();
+  // Saved before the view changes: unsaved text would be asked about.
+  Form->ToolButton53Click();
   ShowWeekly(QDate(2003, 6, 2));
   Type(Day(0), QString(254, QLatin1Char('a')));
   Type(Day(0), "bcd");

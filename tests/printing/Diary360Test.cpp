@@ -83,7 +83,7 @@ TEST(Diary360, DayRowsAndBlankCells) {
   };
   for (const Case &c : cases) {
     TDiaryPage page;
-    TLegacyDiaryTable diary;
+    DiaryYear diary;
     DrawDiary360(page.Canvas, DiaryContext(c.month, c.year), diary, RecordingLoader(&page.Loaded));
     const auto blanks = page.BlankFills();
     ASSERT_EQ(static_cast<int>(blanks.size()), c.leading + c.trailing) << c.month << "/" << c.year;
@@ -120,14 +120,16 @@ TEST(Diary360, DayRowsAndBlankCells) {
 }
 
 TEST(Diary360, TextsOfTheDiaryYearsOnly) {
-  const TLegacyDiaryTable diary = FixtureDiary();
+  // The entries given are those of the texts' year; every diary year prints them.
+  const DiaryYear diary = FixtureDiary().Year(2009);
   struct Case {
     int year;
     bool texts;
-  } const cases[] = {{2009, true}, {2010, false}, {1999, false}, {2150, false}};
+  } const cases[] = {{2009, true}, {2010, true}, {2026, true}, {2150, true}, {1999, false}};
   for (const Case &c : cases) {
     TDiaryPage page;
     DrawDiary360(page.Canvas, DiaryContext(2, c.year), diary, RecordingLoader(nullptr));
+    int written = 0;
     for (const TPageOp *op : page.Kind(TPageOpKind::TextOut)) {
       if (op->X1 != X + 152)
         continue;
@@ -135,7 +137,9 @@ TEST(Diary360, TextsOfTheDiaryYearsOnly) {
       if (!c.texts) {
         EXPECT_EQ(op->Text, QStringLiteral(" ")) << c.year;
       }
+      written += op->Text.startsWith(QStringLiteral("01 Feb: "));
     }
+    EXPECT_EQ(written, c.texts ? 1 : 0) << c.year;
   }
   // February 2009 from its Sunday, row 6: the texts of 2009, not of 2008.
   TDiaryPage page;
@@ -170,7 +174,7 @@ TEST(Diary360, ShadingPatternsAndOldSystems) {
     TReportContext context = DiaryContext(2, 2009);
     context.StyleFlag = c.style;
     context.OSVersion = c.os;
-    TLegacyDiaryTable diary;
+    DiaryYear diary;
     DrawDiary360(page.Canvas, context, diary, RecordingLoader(&page.Loaded));
     const auto fills = page.Kind(TPageOpKind::FillRect);
     // Five weeks of a Saturday and a Sunday row first.
@@ -201,7 +205,7 @@ TEST(Diary360, ThickLinesUnderSundaysAndTheTitle) {
   TDiaryPage page;
   TReportContext context = DiaryContext(3, 2009);
   context.Centre = true;
-  TLegacyDiaryTable diary;
+  DiaryYear diary;
   DrawDiary360(page.Canvas, context, diary, RecordingLoader(nullptr));
   // Every y with a full-width line, counted.
   std::map<int, int> strokes;
@@ -235,14 +239,14 @@ TEST(Diary360, AFailingPatternLeavesNoPatternOnTheBrush) {
   const TPatternLoader failing = [](const QString &file) -> QImage {
     throw std::runtime_error(("Unable to read the picture " + file).toStdString());
   };
-  TLegacyDiaryTable diary;
+  DiaryYear diary;
   EXPECT_THROW(DrawDiary360(page.Canvas, DiaryContext(2, 2009), diary, failing), std::runtime_error);
   EXPECT_NE(page.Canvas.Brush.Style, TBrushStyle::Pattern);
   EXPECT_TRUE(page.BlankFills().empty());
 }
 
 TEST(Diary360, GoldenPages) {
-  const TLegacyDiaryTable diary = FixtureDiary();
+  const DiaryYear diary = FixtureDiary().Year(2009);
   struct Case {
     const char *file;
     int month, year, style;

@@ -34,7 +34,7 @@ TDiaryRun Page(const TReportContext &c, const TLegacyDiaryTable &diary = {}) {
   TDiaryRun run;
   TLogCanvas canvas;
   PrepareReportCanvas(canvas, 360);
-  DrawMonthlyDiary(canvas, c, diary, [&run] {
+  DrawMonthlyDiary(canvas, c, diary.Year(c.Year), [&run] {
     ++run.Loads;
     QImage pattern(8, 8, QImage::Format_RGB32);
     pattern.fill(Qt::gray);
@@ -135,10 +135,29 @@ TEST(MonthlyDiary, TextsOfTheDiaryYearsInTheirRows) {
   }
   EXPECT_TRUE(one);
   EXPECT_TRUE(two);
-  // Outside 2000..2009 the rows hold their numbers alone.
-  TReportContext later = DiaryContext(2, 2015);
-  for (const TText &t : Texts(Page(later, diary).Log))
+  // Before 2000 the rows hold their numbers alone.
+  for (const TText &t : Texts(Page(DiaryContext(2, 1999), diary).Log))
     EXPECT_NE(t.X, 50 + 152);
+}
+
+TEST(MonthlyDiary, TextsOfEveryDiaryYearFromItsEntries) {
+  // Years past the ten-year table print the entries they are given, as any
+  // diary year does: 13 December 2026 is slot 347, a Sunday in row 16 of the month.
+  for (const int year : {2010, 2026, 2150}) {
+    DiaryYear texts;
+    const int slot = CalDayOfYear(13, 12, year);
+    texts[static_cast<std::size_t>(slot - 1)] = QStringLiteral("Carol concert");
+    TLogCanvas canvas;
+    PrepareReportCanvas(canvas, 360);
+    DrawMonthlyDiary(canvas, DiaryContext(12, year), texts,
+                     [] { return QImage(8, 8, QImage::Format_RGB32); });
+    const int leading = CalMonthStartWeekday(12, year, CalJan1Weekday(year));
+    const int b = -50 - 217 - 63 * (leading + 13 - 1);
+    bool found = false;
+    for (const TText &t : Texts(canvas.Lines))
+      found |= t.Text == QLatin1String("Carol concert") && t.X == 50 + 152 && t.Y == b - 18;
+    EXPECT_TRUE(found) << year;
+  }
 }
 
 TEST(MonthlyDiary, ShadingByStyleFlagAndOldSystems) {
@@ -215,7 +234,8 @@ TEST(MonthlyDiary, GoldenPages) {
     c.Centre = style == 1;
     TLogCanvas canvas;
     PrepareReportCanvas(canvas, 360);
-    DrawMonthlyDiary(canvas, c, diary, [] { return QImage(8, 8, QImage::Format_RGB32); });
+    DrawMonthlyDiary(canvas, c, diary.Year(2005),
+                     [] { return QImage(8, 8, QImage::Format_RGB32); });
     ExpectGoldenLog(canvas.Lines, QStringLiteral("diary-2005-03-style%1.log").arg(style));
   }
 }

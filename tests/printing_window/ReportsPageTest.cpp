@@ -165,8 +165,8 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
   struct Case {
     const char *text;
     int want;
-  } const cases[] = {{"2030", 2030}, {"1700", 1753}, {"2500", 2100}, {"", 2100}, {"abc", 2100},
-                     {"0", 1753}};
+  } const cases[] = {{"2030", 2030}, {"1700", 1753}, {"2150", 2150}, {"2500", 2150}, {"", 2150},
+                     {"abc", 2150}, {"0", 1753}};
   for (const Case &c : cases) {
     Form->ReportYearEdit->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;

@@ -43,7 +43,7 @@ void FillBlankCells(TPageCanvas &canvas, const TReportContext &context,
 } // namespace
 
 void DrawDiary360(TPageCanvas &canvas, const TReportContext &context,
-                  const TLegacyDiaryTable &diary, const TPatternLoader &loadPattern) {
+                  const DiaryYear &texts, const TPatternLoader &loadPattern) {
   const int x0 = ReportXOrigin(context);
   const int y0 = ReportYOrigin(context);
   const int month = context.Month;
@@ -109,7 +109,7 @@ void DrawDiary360(TPageCanvas &canvas, const TReportContext &context,
   });
   whiteBrush();
 
-  const bool hasTexts = textYear >= kLegacyDiaryFirstYear && textYear <= kLegacyDiaryLastYear;
+  const bool hasTexts = IsDiaryYear(textYear);
   for (int n = 1; n <= d; ++n) {
     const int r = s + n - 1;
     canvas.Font.Size = 7;
@@ -119,8 +119,8 @@ void DrawDiary360(TPageCanvas &canvas, const TReportContext &context,
 
     canvas.Font.Size = 5;
     canvas.Font.Color = kReportBlack;
-    const QString text =
-        hasTexts ? diary.At(textYear, CalDayOfYear(n, month, textYear)) : QStringLiteral(" ");
+    const QString text = hasTexts ? DiaryDayText(texts, CalDayOfYear(n, month, textYear))
+                                  : QStringLiteral(" ");
     const TDiaryLines lines = SplitDiaryText(text);
     canvas.TextOut(x0 + 152, y0 - 264 - 70 * r, lines.First);
     if (lines.TwoLines)

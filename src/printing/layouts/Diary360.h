@@ -9,14 +9,14 @@
 #include "printing/layouts/ReportFrame.h"
 #include "printing/layouts/YearlyPlanner.h"
 
-class TLegacyDiaryTable;
+#include "organiser/DiaryFiles.h"
 
 // Draws the page on a canvas prepared at 360 pixels per inch. The month is the
 // context's Month, the grid's year the Events page's year (EventsYear) and the
-// texts' year the shown year (Year), whose texts come from the table when it lies
-// in 2000..2009. The blank cells take the planner's fill patterns, loaded once for
+// texts' year the shown year (Year): `texts` are that year's entries, printed
+// when it is a diary year. The blank cells take the planner's fill patterns, loaded once for
 // the leading and once for the trailing rows (also when a pass fills no row) and
 // let go after each pass; with an OSVersion below 3 they are solid black and no
 // file is read.
 void DrawDiary360(TPageCanvas &canvas, const TReportContext &context,
-                  const TLegacyDiaryTable &diary, const TPatternLoader &loadPattern);
+                  const DiaryYear &texts, const TPatternLoader &loadPattern);

@@ -47,8 +47,8 @@ QString DiaryPatternFile(int styleFlag) {
                         : QStringLiteral("Backgrounds\\MyBrushBitmap2.bmp");
 }
 
-void DrawMonthlyDiary(TPageCanvas &canvas, const TReportContext &context,
-                      const TLegacyDiaryTable &diary, const TDiaryPatternLoader &loadPattern) {
+void DrawMonthlyDiary(TPageCanvas &canvas, const TReportContext &context, const DiaryYear &texts,
+                      const TDiaryPatternLoader &loadPattern) {
   const int x0 = ReportXOrigin(context);
   const int y0 = ReportYOrigin(context);
   const int month = context.Month;
@@ -113,7 +113,7 @@ void DrawMonthlyDiary(TPageCanvas &canvas, const TReportContext &context,
       canvas.FillRect(x0 + 85, y0 - 234 - 63 * k, x0 + 1885, y0 - 297 - 63 * k);
   }
 
-  const bool hasTexts = textYear >= 2000 && textYear <= 2009;
+  const bool hasTexts = IsDiaryYear(textYear);
   for (int i = 1; i <= days; ++i) {
     const int b = y0 - 217 - 63 * (leading + i - 1);
     canvas.Brush.Color = 0xFFFFFF;
@@ -124,7 +124,7 @@ void DrawMonthlyDiary(TPageCanvas &canvas, const TReportContext &context,
       continue;
     canvas.Font.Size = 5;
     canvas.Font.Color = kReportBlack;
-    const TDiaryLines lines = SplitDiaryText(diary.At(textYear, CalDayOfYear(i, month, textYear)));
+    const TDiaryLines lines = SplitDiaryText(DiaryDayText(texts, CalDayOfYear(i, month, textYear)));
     if (!lines.TwoLines) {
       canvas.TextOut(x0 + 152, b - 18, lines.First);
     } else {

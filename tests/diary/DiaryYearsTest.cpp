@@ -1,0 +1,420 @@
+// The diary of every year from 2000 to 2150 on the real main window, on the clock
+// of 13 December 2026: the year files of 2011 on, made with their first entry and
+// never replaced by a read; the diary buttons and the boxes' read-only rules; the
+// week across a new year; each view showing only its own boxes; unsaved text
+// asked about before a view, a date or a year takes it away; and the printed
+// monthly diaries of any year.
+#include "timer/TimerFixture.h"
+
+#include "platform/Cp1252.h"
+#include "printing/preview/PageCanvas.h"
+#include "printing/preview/PrevPrinter.h"
+#include "support/PdfPrinters.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <unistd.h>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 12, 13), QTime(10, 0, 0));
+
+class DiaryYearsTest : public TimerTest {
+protected:
+  void SetUp() override {
+    TimerTest::SetUp();
+    CreateAt(kNow);
+    SetPreviewWindowOpener([this](TPreviewPrinter &printer) {
+      ++Previews;
+      PrintedTexts.clear();
+      if (printer.PageCount() > 0)
+        for (const TPageOp &op : printer.GetPage(0).Ops)
+          if (op.Kind == TPageOpKind::TextOut)
+            PrintedTexts.append(op.Text);
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetPreviewWindowOpener(nullptr);
+    TimerTest::TearDown();
+  }
+
+  void Restart() {
+    Form.reset();
+    CreateAt(kNow);
+  }
+
+  void ShowDate(const QDate &date) {
+    Form->DateTimePicker1->setDate(date);
+    Form->DateTimePicker1Change();
+  }
+  // The diary buttons as the user presses them.
+  void PressDaily() {
+    Form->ToolButton55->click();
+    ASSERT_EQ(Form->CalendarPanelMode, 3);
+  }
+  void PressWeekly() {
+    Form->ToolButton58->click();
+    ASSERT_EQ(Form->CalendarPanelMode, 4);
+  }
+  static void Type(QPlainTextEdit *box, const QString &text) {
+    QTextCursor cursor = box->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    box->setTextCursor(cursor);
+    box->insertPlainText(text);
+  }
+  QPlainTextEdit *Day(int k) const { return Form->WeeklyDiaryMemos()[static_cast<std::size_t>(k)]; }
+
+  bool Exists(const QString &relative) const { return QFileInfo(Real(relative)).isFile(); }
+  QByteArray Bytes(const QString &relative) const {
+    QFile f(Real(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QStringList Lines(const QString &relative) const { return Cp1252Lines(Bytes(relative)); }
+  void WriteBytes(const QString &relative, const QByteArray &bytes) {
+    const QString path = Real(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+
+  // Previews the Monthly Diary of the shown month at 300 or 360 dpi and gives the
+  // texts of its page.
+  QStringList PrintedDiary(bool at360) {
+    Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
+    Form->findChild<QToolButton *>("SpeedButton3")->click();
+    (at360 ? Form->DPIBut2 : Form->DPIBut1)->click();
+    const int before = Previews;
+    Form->SpeedButton37->click();
+    EXPECT_EQ(Previews, before + 1);
+    Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+    return PrintedTexts;
+  }
+
+  int Previews = 0;
+  QStringList PrintedTexts;
+};
+
+} // namespace
+
+TEST_F(DiaryYearsTest, ANewUserWritesTodayReadsItBackAfterARestartAndPrintsIt) {
+  // Today is a diary year: both buttons work and say no more than their names.
+  EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  EXPECT_TRUE(Form->ToolButton58->isEnabled());
+  EXPECT_EQ(Form->ToolButton55->toolTip(), QStringLiteral("Diary"));
+  EXPECT_EQ(Form->ToolButton58->toolTip(), QStringLiteral("Weekly Diary"));
+  PressDaily();
+  EXPECT_FALSE(Form->TransMemo2->isReadOnly());
+  EXPECT_EQ(Form->TextDiary->text(), QStringLiteral("Sunday 13 December 2026"));
+  Type(Form->TransMemo2, QStringLiteral("Carol concert at St Mary's, 6 pm"));
+  Form->ToolButton53->click();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  // 13 December 2026 is day 347; only its own year's file is made.
+  EXPECT_EQ(Lines(DiaryYearFileName(2026)).size(), 366);
+  EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(346),
+            QStringLiteral("Carol concert at St Mary's, 6 pm"));
+  EXPECT_FALSE(Exists(DiaryYearFileName(2025)));
+  EXPECT_FALSE(Exists(DiaryYearFileName(2027)));
+
+  Restart();
+  PressDaily();
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("Carol concert at St Mary's, 6 pm"));
+  for (const bool at360 : {false, true})
+    EXPECT_TRUE(PrintedDiary(at360).contains(QStringLiteral("Carol concert at St Mary's, 6 pm")))
+        << at360;
+  EXPECT_TRUE(PrintedTexts.contains(QStringLiteral("Diary 2026")));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+
+  // Printed with no printer: the warning, then the page saved as a PDF (kept, with
+  // its picture, in VELTRANO_SCREENSHOT_DIR when that is set).
+  QTemporaryDir dir;
+  for (const bool at360 : {false, true}) {
+    const QString name = at360 ? "diary-2026-12-360" : "diary-2026-12-300";
+    const QString pdf = dir.path() + "/" + name + ".pdf";
+    Dialogs.AnswerSave(pdf);
+    Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
+    (at360 ? Form->DPIBut2 : Form->DPIBut1)->click();
+    Form->SpeedButton14->click();
+    EXPECT_EQ(PdfPageCount(pdf), 1) << name.toStdString();
+    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+      QFile::remove(folder + "/" + name + ".pdf");
+      QFile::copy(pdf, folder + "/" + name + ".pdf");
+    }
+  }
+}
+
+TEST_F(DiaryYearsTest, EntriesOfLaterYearsAndAcrossTheNewYearAreKeptAndPrinted) {
+  struct TEntry {
+    QDate Date;
+    QString Text;
+  };
+  const TEntry daily[] = {
+      {QDate(2013, 7, 4), "Picnic by the river"},
+      {QDate(2150, 12, 31), "The last day the calendar shows"},
+  };
+  for (const TEntry &e : daily) {
+    ShowDate(e.Date);
+    PressDaily();
+    Type(Form->TransMemo2, e.Text);
+    Form->ToolButton53->click();
+  }
+  // Monday 28 December 2026: Monday to Thursday in 2026, Friday to Sunday 1 to 3
+  // January 2027.
+  ShowDate(QDate(2026, 12, 30));
+  PressWeekly();
+  EXPECT_EQ(Form->TextMonday->text(), QStringLiteral("Monday, 28 December 2026"));
+  EXPECT_EQ(Form->TextFriday->text(), QStringLiteral("Friday, 1 January 2027"));
+  for (int k = 0; k < 7; ++k)
+    EXPECT_FALSE(Day(k)->isReadOnly()) << k;
+  Type(Day(3), "Thursday 31 December 2026");
+  Type(Day(4), "Friday 1 January 2027");
+  Form->ToolButton53->click();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(364), "Thursday 31 December 2026");
+  EXPECT_EQ(Lines(DiaryYearFileName(2027)).value(0), "Friday 1 January 2027");
+  EXPECT_EQ(Lines(DiaryYearFileName(2013)).value(184), "Picnic by the river");
+  EXPECT_EQ(Lines(DiaryYearFileName(2150)).value(364), "The last day the calendar shows");
+
+  Restart();
+  // The same week from its days in the other year.
+  ShowDate(QDate(2027, 1, 2));
+  PressWeekly();
+  EXPECT_EQ(Day(3)->toPlainText(), "Thursday 31 December 2026");
+  EXPECT_EQ(Day(4)->toPlainText(), "Friday 1 January 2027");
+  for (const TEntry &e : daily) {
+    ShowDate(e.Date);
+    PressDaily();
+    EXPECT_EQ(Form->TransMemo2->toPlainText(), e.Text);
+  }
+  const TEntry printed[] = {
+      {QDate(2013, 7, 4), "Picnic by the river"},
+      {QDate(2150, 12, 31), "The last day the calendar shows"},
+      {QDate(2026, 12, 31), "Thursday 31 December 2026"},
+      {QDate(2027, 1, 1), "Friday 1 January 2027"},
+  };
+  for (const TEntry &e : printed) {
+    ShowDate(e.Date);
+    for (const bool at360 : {false, true}) {
+      EXPECT_TRUE(PrintedDiary(at360).contains(e.Text)) << e.Text.toStdString() << " " << at360;
+      EXPECT_TRUE(PrintedTexts.contains(QStringLiteral("Diary %1").arg(e.Date.year())));
+    }
+  }
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(DiaryYearsTest, TheDaysAfter2150TakeNoText) {
+  // Thursday 31 December 2150 ends the calendar: Friday to Sunday are 2151.
+  WriteBytes(DiaryYearFileName(2151), "not a diary year\r\n");
+  ShowDate(QDate(2150, 12, 31));
+  PressWeekly();
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(Day(k)->isReadOnly(), k >= 4) << k;
+    if (k >= 4) {
+      EXPECT_TRUE(Day(k)->toPlainText().isEmpty()) << k;
+    }
+  }
+  Type(Day(0), "Monday 28 December 2150");
+  Form->ToolButton53->click();
+  EXPECT_EQ(Lines(DiaryYearFileName(2150)).value(361), "Monday 28 December 2150");
+  EXPECT_EQ(Bytes(DiaryYearFileName(2151)), QByteArray("not a diary year\r\n"));
+  // The week before is writable all through again.
+  ShowDate(QDate(2150, 12, 27));
+  for (int k = 0; k < 7; ++k)
+    EXPECT_FALSE(Day(k)->isReadOnly()) << k;
+}
+
+TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
+  const struct {
+    QDate Date;
+    bool Diary;
+  } rows[] = {{QDate(1999, 12, 31), false}, {QDate(2000, 1, 1), true}, {QDate(2013, 6, 1), true},
+              {QDate(2150, 12, 31), true},  {QDate(1753, 1, 1), false}};
+  const auto check = [this](bool diary, const char *how) {
+    for (QToolButton *button : {Form->ToolButton55, Form->ToolButton58}) {
+      EXPECT_EQ(button->isEnabled(), diary) << how;
+      // A greyed button says which years the diary covers.
+      EXPECT_EQ(button->toolTip().contains(QStringLiteral("2000 to 2150")), !diary) << how;
+    }
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.Date.toString(Qt::ISODate).toStdString());
+    ShowDate(r.Date);
+    check(r.Diary, "picker");
+    ShowDate(QDate(2026, 6, 1));
+    Form->UpDown7->setValue(r.Date.year());
+    Form->UpDown7Click();
+    check(r.Diary, "year up-down");
+    ShowDate(QDate(r.Date.year(), 6, 1));
+    Form->UpDown10->setValue(r.Date.month() == 12 ? 12 : 1);
+    Form->UpDown10Click();
+    check(r.Diary, "month up-down");
+  }
+  // Today from a year without a diary.
+  ShowDate(QDate(1999, 6, 1));
+  Form->RightButtonCal();
+  check(true, "today");
+}
+
+TEST_F(DiaryYearsTest, WeeklyThenDailyShowsTheDailyBoxesAlone) {
+  PressWeekly();
+  EXPECT_FALSE(Form->Panel50->isHidden());
+  EXPECT_FALSE(Form->Panel51->isHidden());
+  PressDaily();
+  EXPECT_TRUE(Form->Panel50->isHidden());
+  EXPECT_TRUE(Form->Panel51->isHidden());
+  EXPECT_FALSE(Form->Panel30->isHidden());
+  PressWeekly();
+  EXPECT_TRUE(Form->Panel30->isHidden());
+  // The moon-phase panel's title bar switches away from the weekly view too.
+  Form->Label3MouseDown(Qt::LeftButton);
+  EXPECT_EQ(Form->CalendarPanelMode, 0);
+  EXPECT_TRUE(Form->Panel50->isHidden());
+  EXPECT_TRUE(Form->Panel51->isHidden());
+}
+
+TEST_F(DiaryYearsTest, ChangingTheViewAsksAboutUnsavedText) {
+  PressWeekly();
+  Type(Day(2), "Wednesday's note");
+  // Cancel keeps the weekly view with its text.
+  Dialogs.Answer(TMsgResult::Cancel);
+  Form->ToolButton55->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Save diary changes?"));
+  EXPECT_EQ(Form->CalendarPanelMode, 4);
+  EXPECT_TRUE(Form->ToolButton58->isChecked());
+  EXPECT_FALSE(Form->ToolButton55->isChecked());
+  EXPECT_FALSE(Form->Panel50->isHidden());
+  EXPECT_EQ(Day(2)->toPlainText(), "Wednesday's note");
+  // Yes saves it to its day, then the daily view shows.
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->ToolButton55->click();
+  EXPECT_EQ(Form->CalendarPanelMode, 3);
+  EXPECT_TRUE(Form->Panel50->isHidden());
+  EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(CalDayOfYear(9, 12, 2026) - 1),
+            "Wednesday's note");
+
+  // Moon Phases and Mini-Calendars ask too; No drops the text.
+  for (QToolButton *away : {Form->ToolButton56, Form->ToolButton57}) {
+    PressDaily();
+    Type(Form->TransMemo2, " and more");
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TMsgResult::Cancel);
+    away->click();
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Form->CalendarPanelMode, 3);
+    EXPECT_TRUE(Form->ToolButton55->isChecked());
+    Dialogs.Answer(TMsgResult::No);
+    away->click();
+    EXPECT_NE(Form->CalendarPanelMode, 3);
+    EXPECT_FALSE(Form->DiaryHasUnsavedEdits());
+  }
+  EXPECT_TRUE(Lines(DiaryYearFileName(2026)).value(346).isEmpty());
+}
+
+TEST_F(DiaryYearsTest, TheSpinnersAskBeforeAYearWithoutDiaryEmptiesTheBox) {
+  ShowDate(QDate(2000, 3, 15));
+  PressDaily();
+  Type(Form->TransMemo2, "Typed in 2000");
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->UpDown7->setValue(1999);
+  Form->UpDown7Click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Save diary changes?"));
+  // Saved to the day it was typed for: 15 March 2000 is slot 75 of the ten-year file.
+  EXPECT_EQ(Lines("DATA\\DIARY.TXT").value((75 - 1) * 10), "Typed in 2000");
+  EXPECT_TRUE(Form->TransMemo2->isReadOnly());
+
+  // The month spinner likewise, from January 2000 back into December 1999.
+  ShowDate(QDate(2000, 1, 20));
+  ASSERT_FALSE(Form->TransMemo2->isReadOnly());
+  Type(Form->TransMemo2, "Typed in January");
+  Dialogs.Shown.clear();
+  Dialogs.Answer(TMsgResult::Yes);
+  Form->UpDown10->setValue(0);
+  Form->UpDown10Click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Form->ShownYear, 1999);
+  EXPECT_EQ(Lines("DATA\\DIARY.TXT").value((20 - 1) * 10), "Typed in January");
+}
+
+TEST_F(DiaryYearsTest, YearFilesAreMadeWithTheirFirstEntry) {
+  // A week wholly in 2026 makes no file for its neighbours.
+  ShowDate(QDate(2026, 6, 10));
+  PressWeekly();
+  Type(Day(0), "June");
+  Form->ToolButton53->click();
+  EXPECT_TRUE(Exists(DiaryYearFileName(2026)));
+  EXPECT_FALSE(Exists(DiaryYearFileName(2025)));
+  EXPECT_FALSE(Exists(DiaryYearFileName(2027)));
+  // The week into 2027 makes 2027's file once one of its days is written.
+  ShowDate(QDate(2026, 12, 28));
+  Type(Day(0), "Monday");
+  Form->ToolButton53->click();
+  EXPECT_FALSE(Exists(DiaryYearFileName(2027)));
+  Type(Day(6), "Sunday 3 January");
+  Form->ToolButton53->click();
+  EXPECT_EQ(Lines(DiaryYearFileName(2027)).value(2), "Sunday 3 January");
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(DiaryYearsTest, AMissingEmptyOrCutYearFileIsAnEmptyYearAndNoReadReplacesIt) {
+  const QByteArray cut = "1 Jan 2024\r\n2 Jan 2024\r\n3 Jan 20"; // cut inside its third line
+  WriteBytes(DiaryYearFileName(2024), cut);
+  WriteBytes(DiaryYearFileName(2025), QByteArray());
+  ASSERT_FALSE(Exists(DiaryYearFileName(2023)));
+  ShowDate(QDate(2024, 1, 1));
+  PressWeekly(); // Monday 1 January 2024
+  EXPECT_EQ(Day(0)->toPlainText(), "1 Jan 2024");
+  EXPECT_EQ(Day(2)->toPlainText(), "3 Jan 20");
+  EXPECT_TRUE(Day(3)->toPlainText().isEmpty());
+  for (const QDate date : {QDate(2023, 12, 31), QDate(2024, 12, 31), QDate(2025, 1, 1),
+                           QDate(2025, 6, 1), QDate(2023, 3, 3)}) {
+    ShowDate(date);
+    PressWeekly();
+    PressDaily();
+    EXPECT_TRUE(date.year() == 2024 || Form->TransMemo2->toPlainText().isEmpty());
+  }
+  // A save in a week next to them that changes none of their days.
+  ShowDate(QDate(2024, 12, 30)); // Monday: Wednesday on is 2025
+  PressWeekly();
+  Type(Day(0), "30 Dec 2024");
+  ShowDate(QDate(2026, 1, 1)); // into 2025's neighbour, with Yes to the question
+  Dialogs.Answer(TMsgResult::Yes);
+  ShowDate(QDate(2026, 1, 2));
+  Type(Day(6), "Sunday 4 January 2026");
+  Form->ToolButton53->click();
+  EXPECT_EQ(Bytes(DiaryYearFileName(2025)), QByteArray());
+  EXPECT_FALSE(Exists(DiaryYearFileName(2023)));
+  // The cut file changed only in the day that was written.
+  const QStringList lines = Lines(DiaryYearFileName(2024));
+  ASSERT_EQ(lines.size(), 366);
+  EXPECT_EQ(lines[0], "1 Jan 2024");
+  EXPECT_EQ(lines[2], "3 Jan 20");
+  EXPECT_EQ(lines[364], "30 Dec 2024");
+}
+
+TEST_F(DiaryYearsTest, AYearFileThatCannotBeReadIsNeverReplaced) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "the super-user reads every file";
+  WriteBytes(DiaryYearFileName(2026), "kept\r\n");
+  QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::WriteOwner);
+  PressDaily();
+  Type(Form->TransMemo2, "new");
+  EXPECT_FALSE(Form->SaveDiaryPage());
+  QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_EQ(Bytes(DiaryYearFileName(2026)), QByteArray("kept\r\n"));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano could not save the diary!"));
+  EXPECT_EQ(Form->TransMemo2->toPlainText(), "new");
+}
