@@ -91,9 +91,6 @@ void TForm1::ShowMonthPicture(int month) {
 }
 
 void TForm1::DateTimePicker1Change() {
-  // The mini calendars follow the shown month as it stood before this refresh.
-  CalcMiniCalendar();
-
   // The date picked and the one shown before it.
   const QDate picked = DateTimePicker1->date();
   int lastYear = 0, lastMonth = 0, lastDay = 0;
@@ -134,6 +131,9 @@ void TForm1::DateTimePicker1Change() {
   ShownYear = picked.year();
   ShownMonth = picked.month();
   ShownDay = picked.day();
+  // The mini calendars follow the month now shown, so that with the grid they
+  // show three months in a row whichever control moved the date.
+  CalcMiniCalendar();
   TDayView view;
   BuildDayView(ShownYear, ShownMonth, ShownDay, WeekStartsSunday, CurrentClock().Today(),
                TCalendarMode{CalendarMode, Changeover1752}, view);

@@ -1,8 +1,10 @@
 // The month pages that print the calendar page's grids and month picture: "1 Month
 // Calendar + View", "3 Month No View", "3 Month With View" and "View + 3 Months";
-// and the "Monthly Diary" at 360 dpi.
+// and the "Monthly Diary" at 360 dpi. The small months are built for the month the
+// page prints, never taken from what the calendar page showed last.
 #include "app/PagesF.h"
 
+#include "calendar/MiniCalendar.h"
 #include "printing/layouts/Diary360.h"
 #include "printing/layouts/MonthView.h"
 
@@ -18,6 +20,19 @@ QImage ShownPicture(const QLabel *image) {
   return image->pixmap().toImage();
 }
 
+// The two small months for ShownMonth, ShownYear and the panel mode in force (the
+// dispatch has made it 1 or 2), built afresh for the page.
+std::pair<TDayGrid, TDayGrid> ReportMiniGrids(const TForm1 &form) {
+  const TMiniMonthTitles months =
+      MiniMonthTitles(std::clamp(form.ShownMonth, 1, 12), form.ShownYear, form.CalendarPanelMode);
+  const TCalendarMode mode{form.CalendarMode, form.Changeover1752};
+  std::pair<TDayGrid, TDayGrid> grids;
+  std::array<int, 6> weeks{};
+  BuildMiniMonth(months.Month1, months.Year1, form.WeekStartsSunday, mode, grids.first, weeks);
+  BuildMiniMonth(months.Month2, months.Year2, form.WeekStartsSunday, mode, grids.second, weeks);
+  return grids;
+}
+
 } // namespace
 
 void TForm1::OneMonthWithViewClick() {
@@ -29,21 +44,24 @@ void TForm1::OneMonthWithViewClick() {
 
 void TForm1::ThreeMonthNoViewClick() {
   // Its text keeps one size at both resolutions.
-  TMonthViewInput input{&PrintDayGrid, &MiniMonthGrid1, &MiniMonthGrid2, {}};
+  const auto minis = ReportMiniGrids(*this);
+  TMonthViewInput input{&PrintDayGrid, &minis.first, &minis.second, {}};
   RunReportFrame(300, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawThreeMonths(canvas, context, TThreeMonthPage::NoView, input);
   });
 }
 
 void TForm1::ThreeMonthWithViewBClick() {
-  TMonthViewInput input{&PrintDayGrid, &MiniMonthGrid1, &MiniMonthGrid2, ShownPicture(StarSignImage)};
+  const auto minis = ReportMiniGrids(*this);
+  TMonthViewInput input{&PrintDayGrid, &minis.first, &minis.second, ShownPicture(StarSignImage)};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawThreeMonths(canvas, context, TThreeMonthPage::WithView, input);
   });
 }
 
 void TForm1::OneMonthWithViewClick2() {
-  TMonthViewInput input{&PrintDayGrid, &MiniMonthGrid1, &MiniMonthGrid2, ShownPicture(StarSignImage)};
+  const auto minis = ReportMiniGrids(*this);
+  TMonthViewInput input{&PrintDayGrid, &minis.first, &minis.second, ShownPicture(StarSignImage)};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawViewAndThreeMonths(canvas, context, input);
   });

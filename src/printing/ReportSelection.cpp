@@ -2,11 +2,13 @@
 // and the start-up's reading of the report settings.
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
+#include "printing/ReportMargins.h"
 #include "ui/components/fxComboBox.h"
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayViewDrawing.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
@@ -93,6 +95,7 @@ void TForm1::SelectReport(const TReportRow &row) {
   }
   XOffset->setText(slot.XOffset);
   YOffset->setText(slot.YOffset);
+  AcceptReportMargins(XOffset, YOffset);
   if (!row.KeepsToggles) {
     ToolButton17->setChecked(slot.Italic);
     ToolButton18->setChecked(slot.Centre);
@@ -249,7 +252,50 @@ void TForm1::ComboBox7Change() {
   Label260->setText(QStringLiteral("Example Font!"));
 }
 
+namespace {
+
+// The margin an edit goes back to, kept with the edit.
+constexpr const char *kAcceptedMargin = "acceptedMargin";
+
+} // namespace
+
+bool IsOffsetNumber(const QString &text) {
+  static const QRegularExpression number(
+      QStringLiteral("^\\s*[+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+)?\\s*$"));
+  return text.size() <= 64 && number.match(text).hasMatch();
+}
+
+void AcceptReportMargins(QLineEdit *xOffset, QLineEdit *yOffset) {
+  for (QLineEdit *edit : {xOffset, yOffset}) {
+    const QString text = edit->text();
+    edit->setProperty(kAcceptedMargin,
+                      IsOffsetNumber(text) ? text : QString::number(ReadOffsetCm(text)));
+  }
+}
+
+bool CheckReportMargins(QLineEdit *xOffset, QLineEdit *yOffset) {
+  bool fine = true;
+  for (const auto &[edit, caption] : {std::pair{xOffset, "Left Margin"}, std::pair{yOffset, "Top Margin"}}) {
+    const QString text = edit->text();
+    if (IsOffsetNumber(text)) {
+      edit->setProperty(kAcceptedMargin, text);
+      continue;
+    }
+    fine = false;
+    const QVariant kept = edit->property(kAcceptedMargin);
+    const QString old = kept.isValid() ? kept.toString() : QStringLiteral("0");
+    const QSignalBlocker block(edit);
+    edit->setText(old);
+    MessageDlg(QStringLiteral("The %1 \"%2\" is not a number of centimetres.\rIt stays %3.")
+                   .arg(QString::fromLatin1(caption), text.left(40), old),
+               TMsgKind::Warning, TMsgButtons::Ok);
+  }
+  return fine;
+}
+
 void TForm1::BitBtn1Click() {
+  if (!CheckReportMargins(XOffset, YOffset))
+    return;
   const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
@@ -303,6 +349,7 @@ void TForm1::ReadReportSettings() {
   const TReportPrintSetting &first = ReportPrintSettings[1];
   XOffset->setText(first.XOffset);
   YOffset->setText(first.YOffset);
+  AcceptReportMargins(XOffset, YOffset);
   {
     const QSignalBlocker block(ComboBox7);
     ComboBox7->clear();

@@ -2,12 +2,15 @@
 // twelve-month layouts.
 #include "app/PagesF.h"
 
+#include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 #include "platform/OSVersion.h"
 #include "platform/ProcessEnd.h"
 #include "printing/ReportLayouts.h"
+#include "printing/ReportMargins.h"
 #include "printing/layouts/YearCalendar.h"
 #include "printing/preview/PrevForm.h"
 
@@ -29,6 +32,23 @@ class EReportDrawing : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+
+// The calendar page's print grid made the grid of ShownMonth and ShownYear when it
+// holds another month's days: the Reports page's year, and a date stepped on
+// another page, move the date without a day-view refresh. A grid that already has
+// the month's days keeps its colours (the pages recolour it in place).
+void BringPrintGridToShownMonth(TForm1 &form) {
+  const int month = std::clamp(form.ShownMonth, 1, 12);
+  const int day = std::clamp(form.ShownDay, 1, CalDaysInMonth(month, form.ShownYear));
+  TDayView view;
+  BuildDayView(form.ShownYear, month, day, form.WeekStartsSunday, CurrentClock().Today(),
+               TCalendarMode{form.CalendarMode, form.Changeover1752}, view);
+  for (std::size_t i = 0; i < view.Grid.size(); ++i)
+    if (view.Grid[i].DayText != form.PrintDayGrid[i].DayText) {
+      form.PrintDayGrid = view.Grid;
+      return;
+    }
+}
 
 } // namespace
 
@@ -89,6 +109,8 @@ TReportContext TForm1::ReportContext() const {
 
 void TForm1::RunReportFrame(int pixelsPerInch, bool alwaysPreview,
                             const std::function<void(TPageCanvas &, const TReportContext &)> &draw) {
+  // The page prints the month in force, whatever control last moved the date.
+  BringPrintGridToShownMonth(*this);
   const TReportContext context = ReportContext();
   PreviewPrinter1.BeginDoc();
   QString failure;
@@ -167,6 +189,8 @@ template <typename Run> void Dispatch(TForm1 &form, Run run) {
 } // namespace
 
 void TForm1::SpeedButton37Click() {
+  if (!CheckReportMargins(XOffset, YOffset))
+    return;
   ReportPrintFlag = false;
   const bool shift = IsShiftDown();
   ReportStyleFlag = shift ? 1 : 0;
@@ -177,6 +201,8 @@ void TForm1::SpeedButton37Click() {
 }
 
 void TForm1::SpeedButton14Click() {
+  if (!CheckReportMargins(XOffset, YOffset))
+    return;
   ReportPrintFlag = true;
   const bool shift = IsShiftDown();
   ReportStyleFlag = shift ? 0 : 1;

@@ -3,10 +3,12 @@
 // colour, the print resolution, the sample picture and "Save Margins".
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "printing/ReportMargins.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,8 +71,9 @@ protected:
 void TForm1::BuildReportsPage() {
   QWidget *page = ReportsTabSheet;
 
-  // Two columns of eleven buttons, 24 pixels apart from top 14; "1 Year + Events"
-  // and "24 Month Calendar" stand at tops 182 and 230 of the first column.
+  // Two columns of eleven buttons, 24 pixels apart from top 14 of the "Available
+  // Calendar Reports" box; "1 Year + Events" and "24 Month Calendar" stand at
+  // tops 182 and 230 of the first column.
   struct Report {
     QToolButton *TForm1::*button;
     const char *name, *caption;
@@ -98,10 +101,12 @@ void TForm1::BuildReportsPage() {
       {&TForm1::SpeedButton19, "SpeedButton19", "View + 1 Month"},
       {&TForm1::SpeedButton22, "SpeedButton22", "Monthly Gazette + View"},
       {&TForm1::SpeedButton24, "SpeedButton24", "Monthly Gazette + Events"}};
+  auto *box = Place<QGroupBox>(page, "ReportsGroupBox", 2, 0, 330, 284);
+  box->setTitle(QStringLiteral("Available Calendar Reports"));
   auto *group = new QButtonGroup(page);
   for (int i = 0; i < 22; ++i) {
     auto *button =
-        Place<QToolButton>(page, reports[i].name, 4 + (i / 11) * 164, 14 + (i % 11) * 24, 160, 22);
+        Place<QToolButton>(box, reports[i].name, 2 + (i / 11) * 164, 14 + (i % 11) * 24, 160, 22);
     button->setText(QString::fromLatin1(reports[i].caption));
     button->setCheckable(true);
     group->addButton(button);
@@ -148,6 +153,9 @@ void TForm1::BuildReportsPage() {
   XOffset = Place<QLineEdit>(page, "XOffset", 420, 84, 104, 20);
   Label(page, "YOffsetLabel", QStringLiteral("Top Margin"), 336, 108, 80, 16);
   YOffset = Place<QLineEdit>(page, "YOffset", 420, 106, 104, 20);
+  // A margin that is no number is refused as soon as the user leaves the edit.
+  for (QLineEdit *edit : {XOffset, YOffset})
+    connect(edit, &QLineEdit::editingFinished, this, [this] { CheckReportMargins(XOffset, YOffset); });
   fxFontBox2 = Place<TfxFontNameComboBox>(page, "fxFontBox2", 336, 130, 140, 21);
   fxFontBox2->setToolTip(QStringLiteral("Report Font"));
   SetUpReportFontBox(fxFontBox2);

@@ -83,15 +83,18 @@ TEST_F(DayViewWindow, MiniMonthStartingOnMondayWithTheWeekStartingOnMonday) {
   EXPECT_EQ(Form->MiniMonthHeadings[0][0]->text().toStdString().substr(0, 2), "Mo");
 }
 
-TEST_F(DayViewWindow, RefreshFillsTheMiniMonthsForTheMonthShownBeforeIt) {
+TEST_F(DayViewWindow, RefreshFillsTheMiniMonthsForTheMonthItShows) {
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 3, 10));
-  // A date typed straight into the picker: the mini months keep the month shown
-  // before until the next refresh.
+  // A date typed straight into the picker: the mini months follow it at once, so
+  // that with the grid they show three months in a row.
   Show(QDate(2024, 7, 10));
-  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "April 2024");
-  Show(QDate(2024, 7, 11));
   EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "August 2024");
+  EXPECT_EQ(Form->MiniMonthTitles[1]->text().toStdString(), "September 2024");
+  Form->CalendarPanelMode = 1;
+  Show(QDate(2025, 1, 5));
+  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "December 2024");
+  EXPECT_EQ(Form->MiniMonthTitles[1]->text().toStdString(), "February 2025");
 }
 
 TEST_F(DayViewWindow, TitleBarSwitchesTheLowerPanel) {

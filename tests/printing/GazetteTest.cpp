@@ -153,18 +153,26 @@ TEST(Gazette, PhasesAndEventsInTheirRows) {
                             .arg(-50 - 190 + nameDy2 + markDy));
     const auto texts = Texts(log);
     const int eventY = -50 - 190 - 4 * row + nameDy + (at360 ? -118 : -95);
-    int events = 0;
+    // The day's two events on two lines, the first on the free line above.
+    const int line = at360 ? 31 : 26;
+    int fifth = 0, alsoFifth = 0;
     for (const TText &t : texts) {
-      if (t.Text == QLatin1String("Fifth") || t.Text == QLatin1String("Also fifth")) {
-        ++events;
-        EXPECT_EQ(t.X, 50 + 457);
+      if (t.Text == QLatin1String("Fifth")) {
+        ++fifth;
+        EXPECT_EQ(t.Y, eventY + line);
+      } else if (t.Text == QLatin1String("Also fifth")) {
+        ++alsoFifth;
         EXPECT_EQ(t.Y, eventY);
-        EXPECT_EQ(t.Colour, QStringLiteral("000080"));
-        EXPECT_EQ(t.Height, at360 ? 30 : 25); // 6 points
+      } else {
+        EXPECT_NE(t.Text, QStringLiteral("April"));
+        continue;
       }
-      EXPECT_NE(t.Text, QStringLiteral("April"));
+      EXPECT_EQ(t.X, 50 + 457);
+      EXPECT_EQ(t.Colour, QStringLiteral("000080"));
+      EXPECT_EQ(t.Height, at360 ? 30 : 25); // 6 points
     }
-    EXPECT_EQ(events, 2);
+    EXPECT_EQ(fifth, 1);
+    EXPECT_EQ(alsoFifth, 1);
   }
 }
 
@@ -186,4 +194,31 @@ TEST(Gazette, GoldenPages) {
     ExpectGoldenLog(Page(c, lib, at360), at360 ? QStringLiteral("gazette-360.log")
                                                          : QStringLiteral("gazette-300.log"));
   }
+}
+
+TEST(Gazette, EventsOfOneDayAreJoinedAndCutToTheirCell) {
+  TLogCanvas canvas;
+  PrepareReportCanvas(canvas, 300);
+  canvas.Font.Name = QStringLiteral("Arial");
+  canvas.Font.Size = 6;
+  const QStringList two = {QStringLiteral("Easter Sunday"), QStringLiteral("Summer Time Begins")};
+  const QString whole = QStringLiteral("Easter Sunday, Summer Time Begins");
+  const int wide = canvas.TextWidth(whole);
+  struct Case {
+    int width;
+    bool whole;
+  } const cases[] = {{wide, true}, {wide + 100, true}, {wide - 1, false}, {wide / 2, false}, {0, false}};
+  for (const Case &c : cases) {
+    const QString line = GazetteEventLine(canvas, two, c.width);
+    if (c.whole) {
+      EXPECT_EQ(line, whole) << c.width;
+    } else {
+      EXPECT_TRUE(line.endsWith(QStringLiteral("..."))) << c.width;
+      EXPECT_TRUE(whole.startsWith(line.left(line.size() - 3).trimmed())) << line.toStdString();
+      if (c.width >= canvas.TextWidth(QStringLiteral("E..."))) {
+        EXPECT_LE(canvas.TextWidth(line), c.width) << line.toStdString();
+      }
+    }
+  }
+  EXPECT_EQ(GazetteEventLine(canvas, {QStringLiteral("One")}, 1000), QStringLiteral("One"));
 }

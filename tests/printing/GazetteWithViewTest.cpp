@@ -239,3 +239,24 @@ TEST(GazetteWithView, ShortFebruaryLongSideListAndNoEvents) {
     EXPECT_EQ(below, lower == TGazetteLower::Events ? 1 : 0);
   }
 }
+
+TEST(GazetteWithView, TwoEventsOfOneDayAreBothReadable) {
+  // 27 March 2005: Easter Sunday and the start of summer time.
+  for (const int dpi : {300, 360}) {
+    for (const TGazetteLower lower : {TGazetteLower::View, TGazetteLower::Events}) {
+      TReportContext c = Context(3, 2005, dpi);
+      c.Events.Records[1] = {QStringLiteral("Easter Sunday"), QStringLiteral("Sun"), QStringLiteral("27"),
+                             QStringLiteral("Mar"), 27, 3, 0};
+      c.Events.Records[2] = {QStringLiteral("Summer Time Begins"), QStringLiteral("Sun"),
+                             QStringLiteral("27"), QStringLiteral("Mar"), 27, 3, 0};
+      const auto texts = Texts(Page(c, lower));
+      const int rowY = -50 - 172 - 84 * (27 - 17) - 50;
+      std::vector<TText> inRow;
+      for (const TText &t : texts)
+        if (t.X == 50 + 1100 + 7 && t.Y == rowY)
+          inRow.push_back(t);
+      ASSERT_EQ(inRow.size(), 1u) << dpi;
+      EXPECT_EQ(inRow[0].Text, QStringLiteral("Easter Sunday, Summer Time Begins")) << dpi;
+    }
+  }
+}

@@ -6,9 +6,24 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const QString kKey = QStringLiteral("Software\\Veltrano 2008\\PageSetupForm");
+
+// Keeps every message shown while it is installed.
+class TRecordingDialogs : public TDialogs {
+public:
+  TRecordingDialogs() : Previous(&CurrentDialogs()) { SetDialogs(this); }
+  ~TRecordingDialogs() override { SetDialogs(Previous); }
+  TMsgResult Show(const TMessage &message) override {
+    Shown.push_back(message);
+    return CautiousAnswer(message.Buttons);
+  }
+  std::vector<TMessage> Shown;
+  TDialogs *Previous;
+};
 
 class PageSetupTest : public ::testing::Test {
 protected:
@@ -86,6 +101,25 @@ TEST_F(PageSetupTest, MarginTextsReadBackOrKeepTheOption) {
   }
   EXPECT_EQ(FormatMargin(1234.5), QStringLiteral("1,234.500"));
   EXPECT_EQ(ReadMargin(FormatMargin(98765.125)).value_or(0), 98765.125);
+}
+
+TEST_F(PageSetupTest, AStoredMarginThatIsNoNumberIsNamedInAMessageAndKeepsTheOption) {
+  TRecordingDialogs dialogs;
+  Store("Values", "TopEdit", "2,5 cm");
+  Store("Values", "LeftEdit", "1.500");
+  Printer.TextOptions.MarginTop = 0.75;
+  Printer.Loaded();
+  EXPECT_DOUBLE_EQ(Printer.TextOptions.MarginTop, 0.75);
+  EXPECT_DOUBLE_EQ(Printer.TextOptions.MarginLeft, 1.5);
+  ASSERT_EQ(dialogs.Shown.size(), 1u);
+  EXPECT_EQ(dialogs.Shown[0].Kind, TMsgKind::Warning);
+  EXPECT_TRUE(dialogs.Shown[0].Text.contains(QStringLiteral("\"2,5 cm\" (kept: 0.750)")))
+      << dialogs.Shown[0].Text.toStdString();
+  // Numbers alone, or nothing stored: no message.
+  TKeyStore(TRegRoot::CurrentUser).DeleteKey(kKey);
+  Store("Values", "TopEdit", "3.000");
+  Printer.Loaded();
+  EXPECT_EQ(dialogs.Shown.size(), 1u);
 }
 
 TEST_F(PageSetupTest, HostileStoredValuesChangeNothingThatIsNotTheirs) {

@@ -5,10 +5,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The scripted dialogs, keeping the file each save dialog opened on.
+class TStartFileDialogs : public TScriptedDialogs {
+public:
+  bool SaveFileName(const QString &caption, const QString &filter, QString &file) override {
+    SaveStartFiles.push_back(file);
+    return TScriptedDialogs::SaveFileName(caption, filter, file);
+  }
+  QStringList SaveStartFiles;
+};
 
 class PreviewPrinterTest : public ::testing::Test {
 protected:
@@ -28,7 +39,7 @@ protected:
     Printer.EndDoc();
   }
   TPreviewPrinter Printer;
-  TScriptedDialogs Dialogs;
+  TStartFileDialogs Dialogs;
 };
 
 } // namespace
@@ -183,4 +194,27 @@ TEST_F(PreviewPrinterTest, NoPrinterWarnsThenSavesAsPdfOnlyWhenAsked) {
   Dialogs.AnswerSave(dir.path() + QStringLiteral("/missing/folder/report.pdf"));
   EXPECT_FALSE(PrintOrSavePdf(Printer));
   EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Error);
+}
+
+TEST_F(PreviewPrinterTest, SaveDialogOpensInDocumentsWhenItExistsElseInTheHomeFolder) {
+  QTemporaryDir home;
+  // The desktop's folder names come from the configuration home: none there.
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+  Record(1);
+  Dialogs.AnswerSaveCancel();
+  PrintOrSavePdf(Printer);
+  QDir(home.path()).mkdir(QStringLiteral("Documents"));
+  Dialogs.AnswerSaveCancel();
+  PrintOrSavePdf(Printer);
+  qputenv("HOME", oldHome);
+  if (oldConfig.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+  ASSERT_EQ(Dialogs.SaveStartFiles.size(), 2);
+  EXPECT_EQ(QFileInfo(Dialogs.SaveStartFiles[0]).absolutePath(), QDir(home.path()).absolutePath());
+  EXPECT_EQ(QFileInfo(Dialogs.SaveStartFiles[1]).absolutePath(),
+            QDir(home.path()).absoluteFilePath(QStringLiteral("Documents")));
 }

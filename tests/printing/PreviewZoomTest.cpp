@@ -50,13 +50,37 @@ TEST(PreviewZoom, LargePagesSitTenPixelsFromTheCornerAndTwoPagesOnlyFitToPage) {
 
 TEST(PreviewZoom, RubberBandZoomsToTheRectangleAndNeverDividesByZero) {
   const QSize client(800, 600);
-  // A quarter of the area's width zooms by four.
-  const TRubberBandZoom quarter = RubberBandZoom({100, 100}, {300, 250}, client, {0, 0});
-  EXPECT_NEAR(quarter.Zoom, 4.0, 1e-9);
-  // Larger than the area in both directions: the area itself, zoom 1.
-  const TRubberBandZoom huge = RubberBandZoom({0, 0}, {5000, 4000}, client, {0, 0});
-  EXPECT_NEAR(huge.Zoom, 1.0, 1e-9);
-  // No drag at all.
-  const TRubberBandZoom none = RubberBandZoom({10, 10}, {10, 10}, client, {0, 0});
-  EXPECT_NEAR(none.Zoom, 1.0, 1e-9);
+  // A quarter of the area's width magnifies four times what the view shows, at
+  // the zoom in force.
+  struct Case {
+    QPoint start, end;
+    double zoomNow, zoom;
+  } const cases[] = {
+      {{100, 100}, {300, 250}, 1.0, 4.0},
+      {{300, 250}, {100, 100}, 0.74, 2.96},
+      {{100, 100}, {300, 250}, 0.5, 2.0},
+      // Larger than the area in both directions: the area itself, no magnification.
+      {{0, 0}, {5000, 4000}, 1.0, 1.0},
+      {{0, 0}, {5000, 4000}, 0.15, 0.15},
+      // No drag at all.
+      {{10, 10}, {10, 10}, 1.0, 1.0},
+      // Never past the largest zoom.
+      {{10, 10}, {12, 12}, 5.0, 20.0},
+  };
+  for (const Case &c : cases) {
+    const TRubberBandZoom z = RubberBandZoom(c.start, c.end, client, c.zoomNow);
+    EXPECT_NEAR(z.Zoom, c.zoom, 1e-9) << c.start.x() << "," << c.end.x() << " at " << c.zoomNow;
+    EXPECT_EQ(z.Centre, QPointF((c.start.x() + c.end.x()) / 2.0, (c.start.y() + c.end.y()) / 2.0));
+  }
+}
+
+TEST(PreviewZoom, ScrollBringsThePagePointToTheMiddleOfTheArea) {
+  TPreviewLayout layout;
+  layout.PageLeft = 10;
+  layout.PageTop = 10;
+  layout.PageWidth = 2000;
+  layout.PageHeight = 2600;
+  // A point a quarter across and a tenth down the page comes to the middle of an
+  // 800 x 600 area.
+  EXPECT_EQ(ScrollToPagePoint(layout, QPointF(0.25, 0.1), QSize(800, 600)), QPoint(10 + 500 - 400, 10 + 260 - 300));
 }

@@ -5,6 +5,8 @@
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
@@ -112,8 +114,8 @@ TEST_F(MonthViewReportsTest, ThreeMonthPagesForceTheNextTwoMonthsAndPutTheModeBa
   for (const char *button : {"SpeedButton43", "SpeedButton62"}) {
     for (const Case &c : cases) {
       Form->CalendarPanelMode = c.mode;
-      ShowDate(2026, 11, 20);
-      ShowDate(2026, 11, 21); // the mini months follow the month as it stood before a refresh
+      ShowDate(2026, 12, 20);
+      ShowDate(2026, 11, 21);
       Choose(button);
       Form->SpeedButton37->click();
       EXPECT_EQ(ModeDuringLayout, c.printedAs) << button << " mode " << c.mode;
@@ -135,6 +137,125 @@ TEST_F(MonthViewReportsTest, ThreeMonthPagesForceTheNextTwoMonthsAndPutTheModeBa
       EXPECT_EQ(firstDay, named.dayOfWeek() - 1) << c.first; // Monday weeks
     }
   }
+}
+
+namespace {
+
+// Where the day "1" of a month stands in a 42-cell grid and how many days of the
+// month (not silver) the grid holds.
+struct TGridMonth {
+  int FirstCell = -1;
+  int Days = 0;
+};
+
+TGridMonth GridMonthOf(const std::vector<const TPageOp *> &texts, std::size_t first) {
+  TGridMonth g;
+  for (std::size_t i = 0; i < 42; ++i) {
+    const TPageOp &op = *texts[first + i];
+    if (op.Font.Color == 0xC0C0C0)
+      continue;
+    ++g.Days;
+    if (g.FirstCell < 0 && op.Text.trimmed() == QLatin1String("1"))
+      g.FirstCell = static_cast<int>(i);
+  }
+  return g;
+}
+
+// The grid a title names ("November 2026"): the 1st's column in Monday weeks and
+// the month's length.
+TGridMonth NamedMonth(const QString &title) {
+  const QDate date = QLocale::c().toDate(title, QStringLiteral("MMMM yyyy"));
+  if (!date.isValid())
+    return {};
+  return {date.dayOfWeek() - 1, date.daysInMonth()};
+}
+
+} // namespace
+
+TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDateControl) {
+  Start();
+  // Each step moves the calendar from December 2026 as the user does.
+  struct Step {
+    const char *control;
+    std::function<void(TForm1 &)> move;
+    const char *shown;
+  };
+  const Step steps[] = {
+      {"picker",
+       [](TForm1 &f) {
+         f.DateTimePicker1->setDate(QDate(2026, 11, 15));
+         f.DateTimePicker1Change();
+       },
+       "November 2026"},
+      {"previous-month arrow", [](TForm1 &f) { f.SpeedButton2->click(); }, "November 2026"},
+      {"next-month arrow", [](TForm1 &f) { f.SpeedButton13->click(); }, "January 2027"},
+      {"month up-down",
+       [](TForm1 &f) {
+         f.UpDown10->setValue(11);
+         f.UpDown10Click();
+       },
+       "November 2026"},
+      {"year up-down",
+       [](TForm1 &f) {
+         f.UpDown7->setValue(2027);
+         f.UpDown7Click();
+       },
+       "December 2027"},
+      {"typed report year", [](TForm1 &f) { f.ReportYearEdit->setText(QStringLiteral("2030")); },
+       "December 2030"},
+      {"report year up-down", [](TForm1 &f) { f.UpDown12->setValue(2025); }, "December 2025"},
+      {"start month", [](TForm1 &f) {
+         f.ComboBox2->setCurrentIndex(9);
+         f.ComboBox2Change();
+       },
+       "October 2026"},
+  };
+  struct Page {
+    const char *button;
+    std::size_t mini1, mini2, title1, title2; // indexes among the page's texts
+  } const pages[] = {
+      {"SpeedButton43", 50, 92, 148, 149},
+      {"SpeedButton62", 50, 92, 148, 149},
+      {"SpeedButton21", 66, 108, 50, 51},
+  };
+  for (const int mode : {1, 2}) {
+    for (const Page &page : pages) {
+      for (const Step &step : steps) {
+        Form->CalendarPanelMode = mode;
+        ShowDate(2026, 12, 10);
+        step.move(*Form);
+        Choose(page.button);
+        Form->SpeedButton37->click();
+        const std::string where =
+            std::string(page.button) + " after the " + step.control + " in mode " + std::to_string(mode);
+        const auto texts = Texts();
+        ASSERT_EQ(texts.size(), 150u) << where;
+        EXPECT_EQ(texts[0]->Text, QString::fromLatin1(step.shown)) << where;
+        const TGridMonth shown = NamedMonth(texts[0]->Text);
+        const TGridMonth large = GridMonthOf(texts, 8);
+        EXPECT_EQ(large.FirstCell, shown.FirstCell) << where;
+        EXPECT_EQ(large.Days, shown.Days) << where;
+        for (const auto &[gridAt, titleAt] :
+             {std::pair{page.mini1, page.title1}, std::pair{page.mini2, page.title2}}) {
+          const TGridMonth named = NamedMonth(texts[titleAt]->Text);
+          const TGridMonth printed = GridMonthOf(texts, gridAt);
+          ASSERT_GT(named.Days, 0) << where << ": " << texts[titleAt]->Text.toStdString();
+          EXPECT_EQ(printed.FirstCell, named.FirstCell) << where << ": " << texts[titleAt]->Text.toStdString();
+          EXPECT_EQ(printed.Days, named.Days) << where << ": " << texts[titleAt]->Text.toStdString();
+        }
+        // The small months follow the shown one: the previous and the next, or the
+        // next two.
+        const QDate month = QLocale::c().toDate(texts[0]->Text, QStringLiteral("MMMM yyyy"));
+        const QString first = QLocale::c().toString(month.addMonths(mode == 1 ? -1 : 1), QStringLiteral("MMMM yyyy"));
+        EXPECT_EQ(texts[page.title1]->Text, first) << where;
+      }
+    }
+  }
+  // The calendar page's own small months follow a picked date as well.
+  Form->CalendarPanelMode = 2;
+  ShowDate(2026, 12, 10);
+  ShowDate(2026, 11, 15);
+  EXPECT_EQ(Form->MiniMonthGrid1[1].DayText.trimmed(), QStringLiteral("1")); // December 2026 starts on a Tuesday
 }
 
 TEST_F(MonthViewReportsTest, ThreeMonthNoViewKeepsItsTextSizeAtBothSettings) {

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
@@ -182,12 +183,12 @@ TEST_F(PreviewWindowTest, PreviewWindowZoomsNavigatesAndDrawsTheGrid) {
     for (int i = 0; i < 20; ++i)
       form.PB1MouseDown(Qt::RightButton, QPoint(10, 10));
     EXPECT_DOUBLE_EQ(form.ZoomFactor(), 0.15);
-    // A rubber band far larger than the area zooms to the area's size.
+    // A rubber band far larger than the area magnifies nothing: the zoom in force stays.
     form.spdNewZoom->click();
     form.PB1MouseDown(Qt::LeftButton, QPoint(0, 0));
     form.PB1MouseMove(QPoint(30000, 30000));
     form.PB1MouseUp(Qt::LeftButton, QPoint(30000, 30000));
-    EXPECT_DOUBLE_EQ(form.ZoomFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(form.ZoomFactor(), 0.15);
     form.close();
     return true;
   });
@@ -212,4 +213,67 @@ TEST_F(PreviewWindowTest, PrintFromThePreviewPrintsTheShownPageOnAPrinter) {
   EXPECT_EQ(PdfPageCount(printers.Jobs[0]), 1);
   EXPECT_TRUE(printers.Requests[0].SelectionEnabled);
   KeepPdfPages(printers.Jobs[0], QStringLiteral("canvas-test-page-printed"), 100);
+}
+
+TEST_F(PreviewWindowTest, RubberBandBringsTheDraggedRectangleIntoViewMagnified) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  TPreviewPrinter &printer = Form->PreviewPrinter1;
+  DrawTestPage(printer);
+  SetPreviewWindowOpener([&](TPreviewPrinter &p) {
+    TPreviewForm form(p);
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(900, 800);
+    form.ApplyPrinterOptions();
+    form.show();
+    Settle();
+    form.spdNewZoom->click();
+    // Rectangles as fractions of the page view: around the title at the top, one
+    // in the middle of the page and one near its bottom right.
+    struct Case {
+      QPointF from, to;
+      bool centred; // far enough from the edges for the view to centre it
+    } const cases[] = {
+        {{0.30, 0.02}, {0.70, 0.08}, false},
+        {{0.40, 0.45}, {0.55, 0.52}, true},
+        {{0.75, 0.85}, {0.95, 0.97}, false},
+    };
+    for (const Case &c : cases) {
+      form.FitPageButClick();
+      Settle();
+      const double before = form.ZoomFactor();
+      const QSize view = form.PB1->size();
+      const QPoint from(static_cast<int>(c.from.x() * view.width()), static_cast<int>(c.from.y() * view.height()));
+      const QPoint to(static_cast<int>(c.to.x() * view.width()), static_cast<int>(c.to.y() * view.height()));
+      form.PB1MouseDown(Qt::LeftButton, from);
+      form.PB1MouseMove(to);
+      form.PB1MouseUp(Qt::LeftButton, to);
+      Settle();
+      const QSize client = form.ScrollBox1->viewport()->size();
+      // The rectangle is magnified from what the view showed.
+      const double magnification = form.ZoomFactor() / before;
+      EXPECT_GT(magnification, 1.5) << c.from.x();
+      EXPECT_LE((to.x() - from.x()) * magnification, client.width() + 1) << c.from.x();
+      // The part of the page now in view, as fractions of the page.
+      const double left = (form.ScrollBox1->horizontalScrollBar()->value() - form.PagePanel->x()) /
+                          static_cast<double>(form.PB1->width());
+      const double top = (form.ScrollBox1->verticalScrollBar()->value() - form.PagePanel->y()) /
+                         static_cast<double>(form.PB1->height());
+      const double right = left + client.width() / static_cast<double>(form.PB1->width());
+      const double bottom = top + client.height() / static_cast<double>(form.PB1->height());
+      const double slack = 0.003;
+      EXPECT_LE(left, c.from.x() + slack) << c.from.x();
+      EXPECT_GE(right, c.to.x() - slack) << c.from.x();
+      EXPECT_LE(top, c.from.y() + slack) << c.from.y();
+      EXPECT_GE(bottom, c.to.y() - slack) << c.from.y();
+      if (c.centred) {
+        EXPECT_NEAR((left + right) / 2, (c.from.x() + c.to.x()) / 2, 0.003);
+        EXPECT_NEAR((top + bottom) / 2, (c.from.y() + c.to.y()) / 2, 0.003);
+      }
+      KeepShot(&form, QStringLiteral("preview-rubber-band-%1").arg(static_cast<int>(c.from.y() * 100)));
+    }
+    form.close();
+    return true;
+  });
+  printer.Preview();
 }

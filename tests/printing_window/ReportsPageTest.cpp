@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,4 +273,52 @@ TEST_F(ReportsPageTest, ADrawingErrorShowsThePageAndKeepsTheProgramGoing) {
   EXPECT_EQ(Previews, 1);
   EXPECT_FALSE(Form->PreviewPrinter1.Busy());
   ASSERT_EQ(LastPage.size(), 1);
+}
+
+TEST_F(ReportsPageTest, TheReportButtonsStandInTheirGroupBox) {
+  Start();
+  const auto boxes = Form->ReportsTabSheet->findChildren<QGroupBox *>();
+  const QGroupBox *reports = nullptr;
+  for (const QGroupBox *box : boxes)
+    if (box->title() == QLatin1String("Available Calendar Reports"))
+      reports = box;
+  ASSERT_NE(reports, nullptr);
+  const auto buttons = reports->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
+  EXPECT_EQ(buttons.size(), 22);
+  for (const QToolButton *b : buttons)
+    EXPECT_TRUE(reports->rect().contains(b->geometry())) << b->objectName().toStdString();
+  EXPECT_EQ(Button("SpeedButton43")->parentWidget(), reports);
+}
+
+TEST_F(ReportsPageTest, AMarginThatIsNoNumberIsRefusedWithAMessage) {
+  Start();
+  Choose("SpeedButton28");
+  Form->XOffset->setText(QStringLiteral("1.5"));
+  Form->YOffset->setText(QStringLiteral("-0,5"));
+  emit Form->XOffset->editingFinished();
+  emit Form->YOffset->editingFinished();
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+  struct Case {
+    const char *text;
+  } const cases[] = {{"abc"}, {"2 cm"}, {"1.2.3"}, {"--1"}, {"1e3"}};
+  for (const Case &c : cases) {
+    // Leaving the edit.
+    Form->XOffset->setText(QString::fromLatin1(c.text));
+    const qsizetype before = Dialogs.Shown.size();
+    emit Form->XOffset->editingFinished();
+    ASSERT_EQ(Dialogs.Shown.size(), before + 1) << c.text;
+    EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Warning);
+    EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QString::fromLatin1(c.text))) << c.text;
+    EXPECT_EQ(Form->XOffset->text(), QStringLiteral("1.5")) << c.text;
+    // Preview while the edit still holds it: the message, the old value, no page.
+    Form->YOffset->setText(QString::fromLatin1(c.text));
+    const int previews = Previews;
+    Form->SpeedButton37->click();
+    EXPECT_EQ(Previews, previews) << c.text;
+    EXPECT_EQ(Dialogs.Shown.size(), before + 2) << c.text;
+    EXPECT_EQ(Form->YOffset->text(), QStringLiteral("-0,5")) << c.text;
+  }
+  // The page then runs with the margins kept.
+  Form->SpeedButton37->click();
+  EXPECT_EQ(Previews, 1);
 }

@@ -18,12 +18,13 @@ struct TGazetteMeasures {
   int TitleY, TitleTop, TitleBottom, NameBoxBottom;
   int Shade;
   int NumberDy, NameDy1, NameDy2, NameSize1, NameSize2, EventDy1, EventDy2, MarkDy;
+  int EventLine; // the height of a 6-point line, free above the events' line
 };
 
 constexpr TGazetteMeasures kAt300{75, 150, 2590, -10, 0,  -150, -150, 75,
-                                  3,  -15, -15,  14,  13, -95,  -95,  -120};
+                                  3,  -15, -15,  14,  13, -95,  -95,  -120, 26};
 constexpr TGazetteMeasures kAt360{85, 170, 2910, 10, 10, -160, -160, 86,
-                                  20, -2,  -6,   14, 14, -118, -113, -150};
+                                  20, -2,  -6,   14, 14, -118, -113, -150, 31};
 
 // A strip of a neighbouring month: weekend rows shaded silver with red text, the
 // two-letter weekday names, then the day numbers, each text opaque on its row.
@@ -78,14 +79,25 @@ void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const 
 
 void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
                          const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
-                         int eventX, int eventY, int eventSize, int markX, int markY) {
+                         int eventX, int eventY, int eventSize, int markX, int markY,
+                         int lineAbove) {
+  // Two events of one day printed at one point would hide each other: they share
+  // the row's one line instead.
+  QStringList names;
   for (int k = 1; k <= kMaxActiveEvents; ++k) {
     const TActiveEventRecord &event = context.Events.Records[static_cast<size_t>(k)];
-    if (event.Month != m.Month || event.Day != day || event.Name.isEmpty())
-      continue;
+    if (event.Month == m.Month && event.Day == day && !event.Name.isEmpty())
+      names << event.Name;
+  }
+  if (!names.isEmpty()) {
     canvas.Font.Size = eventSize;
     canvas.Font.Color = kReportNavy;
-    canvas.TextOut(eventX, eventY, event.Name);
+    const int width = markX - eventX - 10;
+    if (names.size() > 1 && lineAbove > 0) {
+      canvas.TextOut(eventX, eventY + lineAbove, GazetteEventLine(canvas, {names.front()}, width));
+      names.removeFirst();
+    }
+    canvas.TextOut(eventX, eventY, GazetteEventLine(canvas, names, width));
   }
   for (size_t slot = 0; slot < 5; ++slot) {
     if (marks.Days[slot] != day)
@@ -95,6 +107,17 @@ void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
       canvas.Draw(markX, markY, context.PhaseMarks[static_cast<size_t>(kind)]);
     break;
   }
+}
+
+QString GazetteEventLine(const TPageCanvas &canvas, const QStringList &names, int width) {
+  const QString whole = names.join(QStringLiteral(", "));
+  if (canvas.TextWidth(whole) <= width)
+    return whole;
+  const QString more = QStringLiteral("...");
+  QString cut = whole;
+  while (!cut.isEmpty() && canvas.TextWidth(cut.trimmed() + more) > width)
+    cut.chop(1);
+  return cut.trimmed() + more;
 }
 
 void GazetteBox(TPageCanvas &canvas, int x1, int y1, int x2, int y2) {
@@ -159,8 +182,9 @@ void DrawGazette(TPageCanvas &canvas, const TReportContext &context, const TAstr
       canvas.Font.Color = m.Weekend(d) ? kReportRed : kReportBlack;
       canvas.TextOut(column.NameX, rowY,
                      context.Names.LongDayNames[static_cast<size_t>(m.Weekday(d))]);
+      // The tall rows have a free line between the weekday name and the events.
       DrawGazetteDayMarks(canvas, context, marks, m, d, column.NameX, rowY + column.EventDy, 6,
-                          column.MarkX, rowY + g.MarkDy);
+                          column.MarkX, rowY + g.MarkDy, g.EventLine);
     }
   }
 

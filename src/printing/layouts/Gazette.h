@@ -9,6 +9,8 @@
 #include "printing/layouts/MonthWithEvents.h"
 #include "printing/layouts/ReportFrame.h"
 
+#include <QStringList>
+
 // One month of a gazette page.
 struct TGazetteMonth {
   int Month = 1, Year = 2000;
@@ -33,12 +35,21 @@ QString AsciiCapitals(const QString &text);
 void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const TGazetteMonth &m,
                       int y);
 
-// What a gazette's day row carries beside its weekday name: each of the day's
-// events in `eventSize` points navy at (eventX, eventY), several one over the other,
-// then the kind's picture of the first phase mark on the day at (markX, markY).
+// What a gazette's day row carries beside its weekday name: the day's events in
+// `eventSize` points navy at (eventX, eventY), then the kind's picture of the first
+// phase mark on the day at (markX, markY). Several events of one day never print
+// over each other: with `lineAbove` (units, 0 for none) free above the event line
+// the first event takes that line and the others the event line; otherwise they
+// share the event line joined by ", ". Each line is cut with "..." before the
+// phase mark's place.
 void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
                          const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
-                         int eventX, int eventY, int eventSize, int markX, int markY);
+                         int eventX, int eventY, int eventSize, int markX, int markY,
+                         int lineAbove = 0);
+
+// The day's event names joined by ", ", cut with "..." to `width` units in the
+// canvas's font (the whole text when it fits).
+QString GazetteEventLine(const TPageCanvas &canvas, const QStringList &names, int width);
 
 // A rectangle's outline from four rules, starting and ending at (x1, y1).
 void GazetteBox(TPageCanvas &canvas, int x1, int y1, int x2, int y2);

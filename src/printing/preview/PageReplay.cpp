@@ -86,6 +86,10 @@ QRect PageTargetRect(double widthInches, double heightInches, bool landscape, in
                static_cast<int>(std::lround(h * vertRes)));
 }
 
+QRect PrintedPageRect(bool landscape, int horzRes, int vertRes) {
+  return PageTargetRect(7.75, 10.25, landscape, horzRes, vertRes);
+}
+
 void PlayPage(QPainter &painter, const TPageMetafile &page, const QRectF &target) {
   const QSizeF frame = PageFrameSize(page);
   if (frame.width() <= 0 || frame.height() <= 0 || target.isEmpty())

@@ -25,3 +25,7 @@ void PlayPage(QPainter &painter, const TPageMetafile &page, const QRectF &target
 // each length rounded to whole pixels by the resolution of its own axis.
 QRect PageTargetRect(double widthInches, double heightInches, bool landscape, int horzRes,
                      int vertRes);
+// The one page geometry of printer, PDF and preview alike: 7.75 by 10.25 inches
+// (landscape: 10.25 by 7.75) from the origin of the printable area, so that the
+// preview shows the page exactly as it comes out.
+QRect PrintedPageRect(bool landscape, int horzRes, int vertRes);

@@ -1,6 +1,9 @@
 #include "printing/preview/PageSetupDlg.h"
 
+#include "platform/Dialogs.h"
+
 #include <QLocale>
+#include <QStringList>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -148,10 +151,15 @@ void TPageSetupForm::OptionsToControls() {
 
 void TPageSetupForm::ControlsToOptions() {
   auto text = [&](const char *name) { return Form.Find(QString::fromLatin1(name))->Text; };
-  // A margin that does not read as a number keeps the option's value.
+  // A margin that does not read as a number keeps the option's value, and is
+  // named in a message so that the user knows the stored one was not taken.
+  QStringList refused;
   auto margin = [&](const char *name, double &value) {
-    if (auto read = ReadMargin(text(name)))
+    const QString typed = text(name);
+    if (auto read = ReadMargin(typed))
       value = *read;
+    else if (!typed.trimmed().isEmpty())
+      refused << QStringLiteral("\"%1\" (kept: %2)").arg(typed.left(40), FormatMargin(value));
   };
   auto align = [&](const char *group, TAlignment &value) {
     const int tag = GroupTag(QString::fromLatin1(group));
@@ -182,6 +190,10 @@ void TPageSetupForm::ControlsToOptions() {
   margin("FtrMarginEdit", Options.FooterMargin);
   align("FooterBox", Options.FooterAlign);
   Options.FooterFont = Form.Find(QStringLiteral("FooterFontDialog"))->Font;
+  if (!refused.isEmpty())
+    MessageDlg(QStringLiteral("A stored page margin is not a number and was not taken:\r") +
+                   refused.join(QStringLiteral("\r")),
+               TMsgKind::Warning, TMsgButtons::Ok);
 }
 
 void TPageSetupForm::ApplyStoredDefaults() {

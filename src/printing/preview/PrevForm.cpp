@@ -488,12 +488,22 @@ void TPreviewForm::EndRubberBand(QPoint at) {
   PB1->releaseMouse();
   Band->hide();
   const QSize client = ScrollBox1->viewport()->size();
-  const TRubberBandZoom zoom = RubberBandZoom(DragStart, at, client, PagePanel->pos());
+  const TRubberBandZoom zoom = RubberBandZoom(DragStart, at, client, LastZoom);
+  // The rectangle's centre as a point of the page, which the new zoom brings to
+  // the middle of the area.
+  const QPointF centre(PB1->width() > 0 ? zoom.Centre.x() / PB1->width() : 0.5,
+                       PB1->height() > 0 ? zoom.Centre.y() / PB1->height() : 0.5);
   LastZoom = zoom.Zoom;
   ZoomBox->setCurrentIndex(zrCustom);
   ScrollBox1Resize();
-  ScrollBox1->horizontalScrollBar()->setValue(zoom.ScrollX);
-  ScrollBox1->verticalScrollBar()->setValue(zoom.ScrollY);
+  TPreviewLayout layout;
+  layout.PageLeft = PagePanel->x();
+  layout.PageTop = PagePanel->y();
+  layout.PageWidth = PB1->width();
+  layout.PageHeight = PB1->height();
+  const QPoint scroll = ScrollToPagePoint(layout, centre, ScrollBox1->viewport()->size());
+  ScrollBox1->horizontalScrollBar()->setValue(scroll.x());
+  ScrollBox1->verticalScrollBar()->setValue(scroll.y());
   PB1->update();
 }
 
@@ -509,8 +519,9 @@ void TPreviewForm::PaintPage(TPreviewPaintBox *box, QPainter &painter) {
     return;
   const double sx = static_cast<double>(box->width()) / device.PhysWidth;
   const double sy = static_cast<double>(box->height()) / device.PhysHeight;
-  const QRect target = PageTargetRect(8.15, 10.75, Printer.Orientation == poLandscape,
-                                      device.HorzRes, device.VertRes);
+  // The page as the printer and the PDF get it, scaled to the view.
+  const QRect target =
+      PrintedPageRect(Printer.Orientation == poLandscape, device.HorzRes, device.VertRes);
   PlayPage(painter, Printer.GetPage(index),
            QRectF(0, 0, target.width() * sx, target.height() * sy));
   if (GridBut->isChecked()) {

@@ -36,19 +36,32 @@ TPageOrientation ToPageOrientation(TPrinterOrientation o) {
   return o == poLandscape ? TPageOrientation::Landscape : TPageOrientation::Portrait;
 }
 
-// A device's metrics with the screen standing in for what it does not report.
-TDeviceMetrics Completed(TDeviceMetrics metrics) {
+// A device's metrics with the screen standing in for what it does not report: a
+// letter page, lying in landscape, so that the page recorded has the shape of the
+// paper it is printed on.
+TDeviceMetrics Completed(TDeviceMetrics metrics, bool landscape) {
   const int screen = ScreenPixelsPerInch();
   if (metrics.HorzRes <= 0)
     metrics.HorzRes = screen;
   if (metrics.VertRes <= 0)
     metrics.VertRes = screen;
   if (metrics.PhysWidth <= 0) {
-    metrics.PhysWidth = static_cast<int>(std::lround(screen * 8.5));
-    metrics.PhysHeight = screen * 11;
+    const double wide = landscape ? 11 : 8.5, high = landscape ? 8.5 : 11;
+    metrics.PhysWidth = static_cast<int>(std::lround(metrics.HorzRes * wide));
+    metrics.PhysHeight = static_cast<int>(std::lround(metrics.VertRes * high));
   }
   return metrics;
 }
+
+// The folder the save-as-PDF dialog opens in.
+QString PdfStartFolder() {
+  // The documents folder is only named by the desktop; it need not exist.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir())
+    return documents;
+  return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
 } // namespace
 
 void SetPreviewWindowOpener(TPreviewWindowOpener opener) { gOpener = std::move(opener); }
@@ -63,7 +76,7 @@ int ScreenPixelsPerInch() {
 
 void SetScreenPixelsPerInch(int ppi) { gScreenPpi = ppi; }
 
-TDeviceMetrics ScreenMetrics() { return Completed(TDeviceMetrics{}); }
+TDeviceMetrics ScreenMetrics() { return Completed(TDeviceMetrics{}, false); }
 
 TPreviewPrinter::TPreviewPrinter() = default;
 
@@ -87,14 +100,15 @@ void TPreviewPrinter::NewPage() {
   TPrinters &printers = CurrentPrinters();
   if (printers.HasPrinter()) {
     try {
-      Device = Completed(printers.Metrics(ToPageOrientation(Orientation)));
+      Device = Completed(printers.Metrics(ToPageOrientation(Orientation)),
+                         Orientation == poLandscape);
       measured = true;
     } catch (const std::exception &) {
       measured = false;
     }
   }
   if (!measured)
-    Device = ScreenMetrics();
+    Device = Completed(TDeviceMetrics{}, Orientation == poLandscape);
   page.HorzRes = Device.HorzRes;
   page.VertRes = Device.VertRes;
   page.PhysWidth = Device.PhysWidth;
@@ -179,10 +193,9 @@ bool TPreviewPrinter::Print() {
 }
 
 void TPreviewPrinter::DrawPageOnJob(TPrintJob &job, int index) {
-  const TDeviceMetrics metrics = Completed(job.Metrics());
+  const TDeviceMetrics metrics = Completed(job.Metrics(), Orientation == poLandscape);
   PlayPage(job.Painter(), GetPage(index),
-           PageTargetRect(7.75, 10.25, Orientation == poLandscape, metrics.HorzRes,
-                          metrics.VertRes));
+           PrintedPageRect(Orientation == poLandscape, metrics.HorzRes, metrics.VertRes));
 }
 
 bool TPreviewPrinter::PrintRange(int first, int last) {
@@ -190,7 +203,7 @@ bool TPreviewPrinter::PrintRange(int first, int last) {
   TPrinters &printers = CurrentPrinters();
   printers.Refresh();
   if (BundlePrint) {
-    Device = Completed(printers.Metrics(ToPageOrientation(Orientation)));
+    Device = Completed(printers.Metrics(ToPageOrientation(Orientation)), Orientation == poLandscape);
     std::unique_ptr<TPrintJob> job = printers.StartJob(Title, ToPageOrientation(Orientation));
     for (int i = first; i <= last; ++i) {
       Status(QStringLiteral("Printing page %1").arg(i + 1), i + 1, stPrinting);
@@ -202,7 +215,8 @@ bool TPreviewPrinter::PrintRange(int first, int last) {
   } else {
     for (int i = first; i <= last; ++i) {
       Status(QStringLiteral("Printing page %1").arg(i + 1), i + 1, stPrinting);
-      Device = Completed(printers.Metrics(ToPageOrientation(Orientation)));
+      Device = Completed(printers.Metrics(ToPageOrientation(Orientation)),
+                         Orientation == poLandscape);
       std::unique_ptr<TPrintJob> job = printers.StartJob(Title, ToPageOrientation(Orientation));
       DrawPageOnJob(*job, i);
       job->End();
@@ -228,7 +242,15 @@ bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file) {
     writer.setCreator(QStringLiteral("Veltrano"));
     writer.setTitle(printer.Title);
     const bool landscape = printer.Orientation == poLandscape;
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+    // The paper the pages were recorded for (a letter page without a printer),
+    // placed from its corner: a PDF has no unprintable edge.
+    QSizeF paper(8.5, 11);
+    if (printer.PageCount() > 0) {
+      const QSizeF frame = PageFrameSize(printer.GetPage(0)) / 254.0;
+      if (frame.width() > 0 && frame.height() > 0)
+        paper = QSizeF(std::min(frame.width(), frame.height()), std::max(frame.width(), frame.height()));
+    }
+    writer.setPageLayout(QPageLayout(QPageSize(paper, QPageSize::Inch),
                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     QPainter painter;
@@ -239,8 +261,7 @@ bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file) {
     for (int i = 0; i < printer.PageCount(); ++i) {
       if (i > 0)
         writer.newPage();
-      PlayPage(painter, printer.GetPage(i),
-               PageTargetRect(7.75, 10.25, landscape, kResolution, kResolution));
+      PlayPage(painter, printer.GetPage(i), PrintedPageRect(landscape, kResolution, kResolution));
     }
     painter.end();
   }
@@ -253,10 +274,7 @@ bool PrintOrSavePdf(TPreviewPrinter &printer) {
   } catch (const std::exception &) {
     MessageDlg(QString::fromLatin1(kNoPrinterWarning), TMsgKind::Warning, TMsgButtons::Ok);
   }
-  QString file = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (file.isEmpty())
-    file = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-  file += QStringLiteral("/Veltrano report.pdf");
+  QString file = PdfStartFolder() + QStringLiteral("/Veltrano report.pdf");
   if (!SaveFileName(QStringLiteral("Save the report as PDF"), QStringLiteral("PDF files (*.pdf)"),
                     file))
     return false;

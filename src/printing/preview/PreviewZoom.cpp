@@ -65,12 +65,13 @@ QString ZoomLabelText(double zoom) {
          QLatin1Char('%');
 }
 
-TRubberBandZoom RubberBandZoom(QPoint start, QPoint end, QSize client, QPoint container) {
+TRubberBandZoom RubberBandZoom(QPoint start, QPoint end, QSize client, double zoomNow) {
   TRubberBandZoom result;
   const int cw = std::max(1, client.width());
   const int ch = std::max(1, client.height());
   int w = std::abs(end.x() - start.x());
   int h = std::abs(end.y() - start.y());
+  result.Centre = QPointF((start.x() + end.x()) / 2.0, (start.y() + end.y()) / 2.0);
   // Whole-number steps of the client size; a rectangle wider or higher than the
   // client area is taken as the client area itself.
   w = (w == 0 || w > cw) ? cw : cw / (cw / w);
@@ -89,12 +90,17 @@ TRubberBandZoom RubberBandZoom(QPoint start, QPoint end, QSize client, QPoint co
   }
   const double fx = w != 0 ? static_cast<double>(cw) / w : 1.0;
   const double fy = h != 0 ? static_cast<double>(ch) / h : 1.0;
-  result.Zoom = std::min(fx, fy);
-  if (result.Zoom == 0)
-    result.Zoom = 1.0;
-  const int x = static_cast<int>(std::lround((container.x() + start.x() + w / 2) * fx));
-  const int y = static_cast<int>(std::lround((container.y() + start.y() + h / 2) * fy));
-  result.ScrollX = x - w / 2;
-  result.ScrollY = y - h / 2;
+  double magnification = std::min(fx, fy);
+  if (!(magnification > 0))
+    magnification = 1.0;
+  // The view is already zoomed: the rectangle is magnified from what it shows.
+  const double now = std::isfinite(zoomNow) && zoomNow > 0 ? zoomNow : 1.0;
+  result.Zoom = ClampZoom(now * magnification);
   return result;
+}
+
+QPoint ScrollToPagePoint(const TPreviewLayout &layout, QPointF pageFraction, QSize client) {
+  const double x = layout.PageLeft + pageFraction.x() * layout.PageWidth - client.width() / 2.0;
+  const double y = layout.PageTop + pageFraction.y() * layout.PageHeight - client.height() / 2.0;
+  return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
 }

@@ -6,6 +6,7 @@
 #include "platform/Printers.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -34,11 +35,16 @@ TPreviewLayout LayoutPreview(int row, double lastZoom, QSize client, int screenP
 // "74%": the zoom in percent, rounded, with thousands separators.
 QString ZoomLabelText(double zoom);
 
-// The rubber-band zoom: the new zoom factor and where to scroll so that the
-// dragged rectangle fills the client area. A rectangle larger than the client
-// area counts as the client area.
+// The rubber-band zoom: the rectangle dragged on the page view (from start to end,
+// in page-view pixels at the zoom in force) is brought to the client area's
+// proportions about its centre and magnified to fill the area. A rectangle larger
+// than the client area counts as the client area (no magnification).
 struct TRubberBandZoom {
-  double Zoom = 1.0;
-  int ScrollX = 0, ScrollY = 0;
+  double Zoom = 1.0;     // the new zoom factor, the zoom in force times the magnification
+  QPointF Centre;        // the rectangle's centre, in page-view pixels before the zoom
 };
-TRubberBandZoom RubberBandZoom(QPoint start, QPoint end, QSize client, QPoint container);
+TRubberBandZoom RubberBandZoom(QPoint start, QPoint end, QSize client, double zoomNow);
+
+// The scroll position that brings a point of the page (given as fractions of the
+// page's width and height) to the middle of the client area, for a layout.
+QPoint ScrollToPagePoint(const TPreviewLayout &layout, QPointF pageFraction, QSize client);

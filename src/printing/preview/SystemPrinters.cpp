@@ -22,8 +22,9 @@ TDeviceMetrics MetricsOf(QPrinter &printer) {
 class TQtPrintJob : public TPrintJob {
 public:
   explicit TQtPrintJob(QPrinter &printer) : Printer(printer) {
-    // The page is placed from the paper's corner, not the printable area's.
-    Printer.setFullPage(true);
+    // The page's origin is the corner of the printable area, as the layouts'
+    // margins expect: nothing is placed where the printer cannot print.
+    Printer.setFullPage(false);
     if (!Job.begin(&Printer))
       throw EPrinterError("The printer could not start the print job.");
   }
@@ -50,9 +51,13 @@ private:
 } // namespace
 
 TSystemPrinters::TSystemPrinters() = default;
+TSystemPrinters::TSystemPrinters(std::unique_ptr<QPrinter> printer)
+    : Printer(std::move(printer)), Given(Printer != nullptr) {}
 TSystemPrinters::~TSystemPrinters() = default;
 
 bool TSystemPrinters::HasPrinter() const {
+  if (Given)
+    return true;
   return !QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
 }
 

@@ -11,6 +11,9 @@ class QPrinter;
 class TSystemPrinters : public TPrinters {
 public:
   TSystemPrinters();
+  // A given printer in place of the system's default one (a PDF file with a
+  // printer's margins, where no printer is installed).
+  explicit TSystemPrinters(std::unique_ptr<QPrinter> printer);
   ~TSystemPrinters() override;
   bool HasPrinter() const override;
   TDeviceMetrics Metrics(TPageOrientation orientation) override;
@@ -20,4 +23,5 @@ public:
 
 private:
   std::unique_ptr<QPrinter> Printer; // the printer and settings the dialog chose
+  bool Given = false;                // Printer was handed in, not the system's
 };

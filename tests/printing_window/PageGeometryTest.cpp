@@ -1,0 +1,218 @@
+// One page geometry for the preview window, the PDF file and the printer: the
+// page a report shows in the preview is the page that comes out, in portrait and
+// in landscape, with or without a printer; a printer places it from the corner
+// of its printable area.
+#include "app/AstroLibrary.h"
+#include "ReportWindowFixture.h"
+#include "printing/preview/SystemPrinters.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// The extent of the ink (pixels darker than mid grey) on a page picture.
+struct TInk {
+  int Left = -1, Top = -1, Right = -1, Bottom = -1;
+  bool Found() const { return Left >= 0; }
+};
+
+TInk InkOf(const QImage &page) {
+  TInk ink;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) >= 140)
+        continue;
+      if (!ink.Found()) {
+        ink = {x, y, x, y};
+        continue;
+      }
+      ink.Left = std::min(ink.Left, x);
+      ink.Right = std::max(ink.Right, x);
+      ink.Top = std::min(ink.Top, y);
+      ink.Bottom = std::max(ink.Bottom, y);
+    }
+  return ink;
+}
+
+bool HavePoppler() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// The first page of a PDF file as a picture at `dpi` pixels per inch.
+QImage PdfPicture(const QString &pdf, int dpi) {
+  const QString stem = pdf + QStringLiteral("-picture");
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), pdf, stem});
+  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The first word of a PDF page and its box in points from the paper's corner.
+struct TWordBox {
+  QString Word;
+  double XMin = -1, YMin = -1, XMax = -1, YMax = -1;
+};
+
+TWordBox FirstWord(const QString &pdf) {
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  text.waitForFinished(30000);
+  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  const QRegularExpressionMatch m = word.match(out);
+  if (!m.hasMatch())
+    return {};
+  return {m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+          m.captured(3).toDouble(), m.captured(4).toDouble()};
+}
+
+class PageGeometryTest : public ReportWindowFixture {
+protected:
+  // The preview window at 100% shows the page at the screen's 60 pixels per inch,
+  // the scale the PDF pictures are made at.
+  PageGeometryTest() : ReportWindowFixture(kPpi) {}
+  static constexpr int kPpi = 60;
+
+  void Start() {
+    ReportWindowFixture::Start();
+    if (HasFatalFailure())
+      return;
+    ASSERT_TRUE(AstroLibHandle().IsLoaded()) << AstroLibHandle().ErrorString().toStdString();
+  }
+  // Previews the chosen report; then the page as the preview window paints it at
+  // 100% and as the PDF file carries it, at the same scale.
+  void PreviewAndPdf(const char *button, int dpi, QImage &preview, QImage &pdf, const QString &name) {
+    Choose(button);
+    (dpi == 300 ? Form->DPIBut1 : Form->DPIBut2)->click();
+    Form->SpeedButton37->click();
+    TPreviewPrinter &printer = Form->PreviewPrinter1;
+    ASSERT_EQ(printer.PageCount(), 1) << name.toStdString();
+    printer.ZoomOption = zoCustom;
+    printer.ZoomVal = 100;
+    {
+      TPreviewForm form(printer);
+      form.setWindowState(Qt::WindowNoState);
+      form.resize(900, 900);
+      form.ApplyPrinterOptions();
+      form.show();
+      Settle();
+      preview = form.PB1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      form.close();
+    }
+    printer.ZoomOption = zoFitToPage;
+    const QString file = Dir.path() + QStringLiteral("/") + name + QStringLiteral(".pdf");
+    ASSERT_TRUE(SavePagesAsPdf(printer, file));
+    KeepPdfPages(file, name, kPpi);
+    pdf = PdfPicture(file, kPpi);
+    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+      preview.save(folder + QStringLiteral("/preview-page-") + name + QStringLiteral(".png"));
+  }
+  // The two pictures have one size and their ink the same extent, to a pixel or two
+  // of rasterising.
+  static void ExpectSamePage(const QImage &preview, const QImage &pdf, const QString &name) {
+    ASSERT_FALSE(pdf.isNull()) << name.toStdString();
+    EXPECT_NEAR(preview.width(), pdf.width(), 1) << name.toStdString();
+    EXPECT_NEAR(preview.height(), pdf.height(), 1) << name.toStdString();
+    const TInk a = InkOf(preview), b = InkOf(pdf);
+    ASSERT_TRUE(a.Found() && b.Found()) << name.toStdString();
+    EXPECT_NEAR(a.Left, b.Left, 2) << name.toStdString();
+    EXPECT_NEAR(a.Top, b.Top, 2) << name.toStdString();
+    EXPECT_NEAR(a.Right, b.Right, 2) << name.toStdString();
+    EXPECT_NEAR(a.Bottom, b.Bottom, 2) << name.toStdString();
+  }
+
+  QTemporaryDir Dir;
+};
+
+} // namespace
+
+TEST_F(PageGeometryTest, ThePreviewShowsThePageAsThePdfHasItAtBothResolutions) {
+  if (!HavePoppler())
+    GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+  Start();
+  // The monthly diary and "1 Month + Planets" run to the foot of the page at 360 dpi.
+  struct Case {
+    const char *button;
+    int dpi;
+    const char *name;
+  } const cases[] = {
+      {"SpeedButton3", 300, "geometry-diary-300"},
+      {"SpeedButton3", 360, "geometry-diary-360"},
+      {"SpeedButton20", 360, "geometry-planets-360"},
+  };
+  for (const Case &c : cases) {
+    QImage preview, pdf;
+    PreviewAndPdf(c.button, c.dpi, preview, pdf, QString::fromLatin1(c.name));
+    ExpectSamePage(preview, pdf, QString::fromLatin1(c.name));
+    // The last row is on the page, clear of its foot.
+    EXPECT_LT(InkOf(preview).Bottom, preview.height() - 5) << c.name;
+  }
+}
+
+TEST_F(PageGeometryTest, LandscapeWithoutAPrinterIsALandscapePageInPreviewAndPdf) {
+  if (!HavePoppler())
+    GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+  Start();
+  QImage portraitPreview, portraitPdf, preview, pdf;
+  PreviewAndPdf("SpeedButton28", 300, portraitPreview, portraitPdf, QStringLiteral("geometry-year-portrait"));
+  // A stored landscape page setup.
+  Form->PreviewPrinter1.Orientation = poLandscape;
+  PreviewAndPdf("SpeedButton28", 300, preview, pdf, QStringLiteral("geometry-year-landscape"));
+  Form->PreviewPrinter1.Orientation = poPortrait;
+  EXPECT_EQ(preview.width(), static_cast<int>(kPpi * 11.0));
+  EXPECT_EQ(preview.height(), static_cast<int>(kPpi * 8.5));
+  ExpectSamePage(preview, pdf, QStringLiteral("landscape"));
+  // The letters keep their shape: the title is as wide and as high as in portrait,
+  // but for the page's own small stretch.
+  const TWordBox upright = FirstWord(Dir.path() + QStringLiteral("/geometry-year-portrait.pdf"));
+  const TWordBox lying = FirstWord(Dir.path() + QStringLiteral("/geometry-year-landscape.pdf"));
+  ASSERT_FALSE(upright.Word.isEmpty());
+  ASSERT_EQ(lying.Word, upright.Word);
+  EXPECT_NEAR((lying.XMax - lying.XMin) / (upright.XMax - upright.XMin), 1.0, 0.05);
+  EXPECT_NEAR((lying.YMax - lying.YMin) / (upright.YMax - upright.YMin), 1.0, 0.05);
+}
+
+TEST_F(PageGeometryTest, APrinterPlacesThePageFromItsPrintableAreaAndThePdfFromThePaper) {
+  if (!HavePoppler())
+    GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+  Start();
+  // "1 Month + Planets" starts its title 3.4 mm from the paper's left edge.
+  Choose("SpeedButton20");
+  Form->SpeedButton37->click();
+  TPreviewPrinter &pages = Form->PreviewPrinter1;
+  ASSERT_EQ(pages.PageCount(), 1);
+  const QString paper = Dir.path() + QStringLiteral("/placement-pdf.pdf");
+  ASSERT_TRUE(SavePagesAsPdf(pages, paper));
+
+  // A printer with a quarter inch it cannot print on at every edge, as a PDF file.
+  const QString printed = Dir.path() + QStringLiteral("/placement-printer.pdf");
+  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->setOutputFormat(QPrinter::PdfFormat);
+  device->setOutputFileName(printed);
+  device->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                    QMarginsF(18, 18, 18, 18), QPageLayout::Point));
+  TSystemPrinters printers(std::move(device));
+  TPrinters *before = &CurrentPrinters();
+  SetPrinters(&printers);
+  pages.PrintRange(0, 0);
+  SetPrinters(before);
+
+  const TWordBox onPaper = FirstWord(paper);
+  const TWordBox onPrinter = FirstWord(printed);
+  ASSERT_FALSE(onPaper.Word.isEmpty());
+  ASSERT_EQ(onPrinter.Word, onPaper.Word);
+  // The whole page moves by the printer's margins, so the title stays printable.
+  EXPECT_NEAR(onPrinter.XMin - onPaper.XMin, 18.0, 0.5);
+  EXPECT_NEAR(onPrinter.YMin - onPaper.YMin, 18.0, 0.5);
+  EXPECT_GE(onPrinter.XMin, 18.0);
+  KeepPdfPages(printed, QStringLiteral("placement-printer"));
+}
