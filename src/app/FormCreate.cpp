@@ -461,6 +461,7 @@ void TForm1::CreationFilesPreferences() {
     fontBox->RefreshFontList();
     fontBox->SetFontName(name);
   }
+  FillPlainFontList();
   // The first start's tasks, then the start count. A count lost with a damaged
   // settings file is no first start: its tasks would overwrite the user's files
   // (the On This Day texts, the factory backup) and its messages would be wrong.
@@ -611,8 +612,7 @@ void TForm1::FirstStartTasks() {
   RegWriteMachineString(key, QStringLiteral("Build"), QStringLiteral("1"), status);
   RegWriteMachineString(key, QStringLiteral("Date"), QStringLiteral("15th September 2008"), status);
   // The font list.
-  ComboBox1->clear();
-  ComboBox1->addItems(QFontDatabase::families());
+  FillPlainFontList();
   ComboBox3Change();
   const QString inUse = CalendarSchemeTable[kCurrentScheme].FontName;
   const int stored = ComboBox1->findText(inUse);

@@ -476,10 +476,11 @@ void TForm1::ShowSundialGlobe() {
   Globe41->RequestRedraw();
   // The Location page's globe takes its saved projection.
   ToolButton39Click();
+  // The menu ticks the view in force, Home included.
+  CheckRegionItem(RegionView);
   const TRegionView view = RegionViewItem(RegionView);
   if (!view.Item)
     return;
-  CheckRegionItem(RegionView);
   if (view.Show)
     (this->*view.Show)();
   Globe41->RequestRedraw();

@@ -88,8 +88,9 @@ void TForm1::BuildOptionsPage() {
                        "Mini-View", "RSS", "Planets", "Options", "Nature Pack", "Help", "About"},
                       4, 210, 158);
   ChimeComboBox = List(page, "ChimeComboBox", "Chime Selection",
-                       {"Chime", "Cuckoo", "None", "User Sound", "Random Chime"}, 166, 210, 112);
-  SoundButton = Place<QPushButton>(page, "SoundButton", 280, 210, 46, 22);
+                       {"Chime", "Cuckoo", "None", "User Sound", "Random Chime"}, 166, 210, 104);
+  // "New" and the test button ("T") end before the colour sample's column.
+  SoundButton = Place<QPushButton>(page, "SoundButton", 272, 210, 34, 22);
   SoundButton->setText(QStringLiteral("New"));
   DaylightCombo = List(page, "DaylightCombo", "Daylight Savings ...",
                        {"Automatic", "Manual", "None"}, 4, 234, 158);

@@ -193,17 +193,11 @@ void TForm1::PageControl1Change() {
   for (QAction *region : {Europe1, USA1, Australasia1, Asia1, MiddleEast1, Africa1, SouthAmerica1,
                           Home1, World1, CentralEurope1})
     region->setVisible(sundial);
-  if (sundial) {
-    if (ToolButton44->isChecked()) {
-      IndianOcean1->setVisible(true);
-      AtlanticOcean1->setVisible(true);
-    }
-    if (EnlargedSundial)
-      ToolButton44Click();
-  } else {
-    IndianOcean1->setVisible(false);
-    AtlanticOcean1->setVisible(false);
-  }
+  // The ocean views belong to the full-screen sundial only.
+  IndianOcean1->setVisible(sundial && ToolButton44->isChecked());
+  AtlanticOcean1->setVisible(sundial && ToolButton44->isChecked());
+  if (sundial && EnlargedSundial)
+    ToolButton44Click();
   // The About picture fades in.
   if (page == AboutPage) {
     int depth = 0, width = 0, height = 0;

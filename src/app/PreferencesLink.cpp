@@ -84,6 +84,7 @@ void TForm1::ReadLocationAndSundialKeys() {
   for (QWidget *view : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
                         static_cast<QWidget *>(BitBtn41)})
     view->setVisible(!this->ShowTimeZoneMap);
+  StackZoneMapView();
 }
 
 void TForm1::ReadZoneAndAlarmKeys() {
@@ -113,8 +114,7 @@ void TForm1::ReadFontSchemes() {
   const TSettingsFile fonts(SettingsFilePath(ProgramFolder, SettingsFiles::QZ600));
   int marker = CalendarSchemeTable[kSchemeMarker].FontSize;
   ReadSetting(fonts, FontSizeKey(kSchemeMarker), &marker);
-  ComboBox1->clear();
-  ComboBox1->addItems(QFontDatabase::families());
+  FillPlainFontList();
   if (marker != 0) {
     NextSchemeSlot = ValidSchemeSlot(marker);
     CalendarSchemeTable[kSchemeMarker].FontSize = NextSchemeSlot;

@@ -65,20 +65,22 @@ void TForm1::HoroscopeListChange() {
     StarSignChoice = index;
 }
 
+void TForm1::ShowHomeInTitle() {
+  const QString city = HomeLocation.HomeRecord[LocationLine::City];
+  const QString country = HomeLocation.HomeRecord[LocationLine::Country];
+  if (!RealTimeAstronomy || (city.isEmpty() && country.isEmpty())) // no home read yet
+    setWindowTitle(ApplicationTitle());
+  else
+    setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + city + QStringLiteral(", ") +
+                   country);
+}
+
 void TForm1::CheckBox20Click() {
   RealTimeAstronomy = CheckBox20->isChecked();
   ForceRefresh = true;
-  if (RealTimeAstronomy) {
-    const QString city = HomeLocation.HomeRecord[LocationLine::City];
-    const QString country = HomeLocation.HomeRecord[LocationLine::Country];
-    if (city.isEmpty() && country.isEmpty()) // no home read yet
-      setWindowTitle(ApplicationTitle());
-    else
-      setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + city + QStringLiteral(", ") +
-                     country);
+  ShowHomeInTitle();
+  if (RealTimeAstronomy)
     return;
-  }
-  setWindowTitle(ApplicationTitle());
   if (AstroLabel4)
     SetCaption(AstroLabel4, FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
                                            DateTimeNow(CurrentClock().Now())));

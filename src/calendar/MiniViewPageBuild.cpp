@@ -122,9 +122,12 @@ void TForm1::BuildMiniViewPage() {
   // The sun and note bars right under the grid, inside the compact window.
   Panel7 = Panel(page, "Panel7", 0, 194, kPageWidth, 36);
   Shape47 = Panel(Panel7, "Shape47", 0, 0, kPageWidth, 36);
-  Label448 = Label(Panel7, "Label448", QString(), 4, 1, kPageWidth - 8, 16);
-  Label446 = Label(Panel7, "Label446", QString(), 0, 18, kPageWidth, 17);
-  Label446->setIndent(4);
+  // Their lines (the Julian view's notes, a day's sun and moon) can be longer
+  // than the compact window is wide: they shrink to fit, and show whole as tips.
+  Label448 = Place<TFittingLabel>(Panel7, "Label448", 4, 1, kPageWidth - 8, 16);
+  Label446 = Place<TFittingLabel>(Panel7, "Label446", 0, 18, kPageWidth, 17);
+  // Clear of the daylight-saving clock at the right end.
+  Label446->setContentsMargins(4, 0, 18, 0);
   DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", kPageWidth - 18, 18);
 
   for (int i = 0; i < 42; ++i)

@@ -92,6 +92,9 @@ void TForm1::BuildOnThisDayPage() {
   // Each caption has its room: label, box, search and "Next .." across the panel.
   Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 41, 16);
   AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 44, 48, 86, 20);
+  // A long name shows whole as the box's tip.
+  connect(AuthorEdit, &QLineEdit::textChanged, AuthorEdit,
+          [edit = AuthorEdit](const QString &text) { edit->setToolTip(text); });
   AuthorSearchButton =
       GlyphButton(QuotePanel, "AuthorSearchButton", QStyle::SP_FileDialogContentsView,
                   QStringLiteral("Search By Author"), 132, 48, 20, 20);

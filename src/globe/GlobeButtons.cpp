@@ -99,13 +99,21 @@ void TForm1::ToolButton44Click() {
     ToolButton23->move(right - 76, ToolButton23->y());
     ToolButton24->move(right - 40, ToolButton24->y());
   };
+  // The title strip's "Z" stays at its right end, clear of the centred title.
+  auto placeTitle = [&](int width) {
+    Panel13->resize(width, Panel13->height());
+    Label488->resize(width, Label488->height());
+    if (SpeedButton15) {
+      SpeedButton15->move(width - 38, SpeedButton15->y());
+      Label488->setGeometry(38, Label488->y(), width - 76, Label488->height());
+    }
+  };
   auto normalSize = [&] {
     placeZoomBar(528);
     SetClientSize(576, 454);
     Panel32->setGeometry(0, 88, 528, 253);
     Globe41->setGeometry(0, 0, 528, 253);
-    Panel13->resize(528, Panel13->height());
-    Label488->resize(528, Label488->height());
+    placeTitle(528);
   };
   if (ToolButton44->isChecked()) {
     FullScreenSundial = true;
@@ -145,11 +153,11 @@ void TForm1::ToolButton44Click() {
       Panel32->setGeometry(0, 54, width - 4, pageHeight - 54);
       Globe41->setGeometry(0, 0, width - 14, pageHeight - 54);
       placeZoomBar(width - 12);
-      Panel13->resize(width - 4, Panel13->height());
-      Label488->resize(width - 4, Label488->height());
+      placeTitle(width - 4);
     }
     sbtime->move(sbtime->x(), std::max(54, height - 120));
     sbdate->move(sbdate->x(), std::max(70, height - 104));
+    PlacePredictionCaptions();
   } else {
     FullScreenSundial = false;
     AtlanticOcean1->setVisible(false);
@@ -166,6 +174,7 @@ void TForm1::ToolButton44Click() {
     normalSize();
     sbtime->move(sbtime->x(), 54);
     sbdate->move(sbdate->x(), 70);
+    PlacePredictionCaptions();
   }
   if (RegionView == 8 || RegionView == 9) {
     RegionView = 0;

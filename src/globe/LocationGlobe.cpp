@@ -59,10 +59,10 @@ void TForm1::ToolButton39Click() {
     Globe41->RequestRedraw();
   } else {
     p.SetProjectionClass(QStringLiteral("TMercatorPrj"));
-    if (ToolButton47->isChecked()) {
-      ToolButton47->setChecked(false);
-      ToolButton47Click();
-    }
+    // The map takes the region's scale again, whether or not "Maximise
+    // Sundial" was down.
+    ToolButton47->setChecked(false);
+    ToolButton47Click();
   }
   Globe42->RequestRedraw();
 }

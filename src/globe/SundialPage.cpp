@@ -275,6 +275,20 @@ void TForm1::ResetPrediction() {
   sbdate->setValue(int(PredictionYearStart.date().daysTo(now.date())));
 }
 
+// The captions name the scroll bars from their left, wherever the layout puts
+// them, and show only with them.
+void TForm1::PlacePredictionCaptions() {
+  for (auto [caption, bar] : {std::pair{sbtimeCaption, sbtime}, std::pair{sbdateCaption, sbdate}}) {
+    if (!caption || !bar)
+      continue;
+    caption->setGeometry(bar->x() - 34, bar->y(), 32, bar->height());
+    caption->setVisible(!bar->isHidden());
+    // In full screen the bars lie over the globe's panel.
+    bar->raise();
+    caption->raise();
+  }
+}
+
 void TForm1::ToolButton50Click() {
   if (ToolButton50->isChecked()) {
     TrackBar2->move(TrackBar2->x(), Panel13->isVisible() ? 314 : 385);
@@ -286,6 +300,7 @@ void TForm1::ToolButton50Click() {
     sbtime->hide();
     ResetPrediction();
   }
+  PlacePredictionCaptions();
   Globe41->RequestRedraw();
 }
 

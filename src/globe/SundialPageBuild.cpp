@@ -36,7 +36,7 @@ void TForm1::BuildSundialPage() {
   BitBtn44->hide();
 
   ToolButton41 = ToolButton(page, "ToolButton41", "H", "Home Location", 4, false);
-  ToolButton49 = ToolButton(page, "ToolButton49", "+", "Cursor Position", 40, true);
+  ToolButton49 = ToolButton(page, "ToolButton49", "XY", "Cursor Position", 40, true);
   ToolButton50 = ToolButton(page, "ToolButton50", "P", "Sundial Prediction", 76, true);
   ToolButton22 = ToolButton(page, "ToolButton22", "3D", "2D/3D Sundial", 112, true);
   ToolButton44 = ToolButton(page, "ToolButton44", "FS", "Full Screen", 416, true);
@@ -48,16 +48,19 @@ void TForm1::BuildSundialPage() {
   Compass = Label(page, "Compass", QString(), 226, 30, 186, 16);
   Compass->hide();
 
-  sbtime = Place<QScrollBar>(page, "sbtime", 0, 54, 528, 14);
+  sbtime = Place<QScrollBar>(page, "sbtime", 36, 54, 492, 14);
   sbtime->setOrientation(Qt::Horizontal);
   sbtime->setRange(0, 1440);
   sbtime->setPageStep(60);
   sbtime->hide();
-  sbdate = Place<QScrollBar>(page, "sbdate", 0, 70, 528, 14);
+  sbdate = Place<QScrollBar>(page, "sbdate", 36, 70, 492, 14);
   sbdate->setOrientation(Qt::Horizontal);
   sbdate->setRange(0, 364);
   sbdate->setPageStep(30);
   sbdate->hide();
+  sbtimeCaption = Label(page, "sbtimeCaption", QStringLiteral("Time"), 2, 54, 32, 14);
+  sbdateCaption = Label(page, "sbdateCaption", QStringLiteral("Date"), 2, 70, 32, 14);
+  PlacePredictionCaptions();
   TrackBar2 = Place<QSlider>(page, "TrackBar2", 228, 54, 160, 16);
   TrackBar2->setOrientation(Qt::Horizontal);
   TrackBar2->setRange(1, 255);
@@ -114,4 +117,7 @@ void TForm1::BuildSundialPage() {
     item->setCheckable(true);
     this->*region.item = item;
   }
+  // The ocean views are offered in full screen only.
+  AtlanticOcean1->setVisible(false);
+  IndianOcean1->setVisible(false);
 }

@@ -98,6 +98,9 @@ struct TEventYearKey {
   TCalendarMode Mode;
   double Zone = 0;
   int DaylightType = 0;
+  // The home's daylight-saving rule (start, then end), which moves the seasons'
+  // clock times.
+  std::array<int, 6> DaylightRule{};
 };
 
 // The computed events of the last few years asked for, each kept until what it

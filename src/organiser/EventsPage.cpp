@@ -4,12 +4,14 @@
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/DaylightSaving.h"
 #include "organiser/CategoryPicture.h"
 #include "organiser/EventsOfTheDay.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
+#include "worldtime/HomeLocation.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,17 +33,30 @@ void SetText(QLabel *label, const QString &text) {
 }
 
 // The equinoxes and solstices of a year at home, from the astronomy library: its
-// day, hour and minute in the home zone's standard time. A season the library does
-// not give (library missing, year out of its range) stays without a date.
+// day, hour and minute on the home's clock, with summer time when it is in force
+// then, as the moon's phases are shown. A season the library does not give
+// (library missing, year out of its range) stays without a date.
 TSeasonDates HomeSeasonDates(int year, const THomeLocation &home, TCalendarMode mode) {
   TSeasonDates seasons;
   const int jan1 = CalJan1Weekday(year, mode);
+  THomeLocation thatYear = home;
+  RecomputeShownDaylightWindow(thatYear, year);
   for (int s = 0; s < 4; ++s) {
     int32_t day = 0, month = 0, yearOut = 0, hour = LunarNoEventHour, minute = 0;
     AstroLibHandle().FirstEquinox(year, s, jan1, home.HomeTimeZone, 0, 0,
                                   static_cast<uint16_t>(home.DaylightType), &day, &month, &yearOut,
                                   &hour, &minute);
-    if (hour != LunarNoEventHour && day >= 1)
+    if (hour == LunarNoEventHour || day < 1)
+      continue;
+    // The library gives standard time; the clocks may read an hour more. No
+    // equinox or solstice lies near a month's end, so the day stays in its month.
+    int clockHour = hour, clockDay = day, clockMonth = 3 + 3 * s, clockYear = year;
+    bool nextDay = false;
+    ApplyDaylightSavingHour(thatYear.DstStartDay, thatYear.DstEndDay, home.DaylightType, clockHour,
+                            clockDay, clockMonth, clockYear, nextDay, mode);
+    if (clockMonth == 3 + 3 * s)
+      seasons[s] = TEventDate{clockDay, clockMonth, 0, clockHour, minute, true};
+    else
       seasons[s] = TEventDate{day, 3 + 3 * s, 0, hour, minute, true};
   }
   return seasons;
@@ -119,7 +134,12 @@ void TForm1::WarnOfUnreadEvents(const TSchemeFileContent &content) {
 void TForm1::ShowStoredEvents(bool rebuildEditorList) {
   const TCalendarMode mode{CalendarMode, Changeover1752};
   const int year = EventsShownDate().year();
-  const TEventYearKey key{year, mode, HomeLocation.HomeTimeZone, HomeLocation.DaylightType};
+  const auto &start = HomeLocation.DstStartRule, &end = HomeLocation.DstEndRule;
+  const TEventYearKey key{year,
+                          mode,
+                          HomeLocation.HomeTimeZone,
+                          HomeLocation.DaylightType,
+                          {start[0], start[1], start[2], end[0], end[1], end[2]}};
   const TEventYearDates &dates = EventYearDates.Get(
       key, [&] { return HomeSeasonDates(year, HomeLocation, mode); });
   const TEventsReading reading =

@@ -6,13 +6,37 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
 
 using F = TForm1;
+
+// The width in which a line edit shows a text whole when its cursor stands at
+// the start: its contents less the frame, the text margins, the edit's own
+// two-pixel margins and the cursor. (The edit right-aligns only a text that also
+// leaves room for the font's widest overhangs; a little longer one it shows from
+// its start, still whole.)
+int LineEditTextRoom(const QLineEdit *edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->contentsRect();
+  option.lineWidth =
+      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                       : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  r = r.marginsRemoved(edit->textMargins());
+  return r.width() - 2 * 2 - 1;
+}
 
 const TConversionGroupControls kGroups[6] = {
     {&F::TemperatureGroupBox,
@@ -167,8 +191,18 @@ void TForm1::RecomputeConversionGroup(int group) {
   const std::vector<double> values =
       ConvertGroupValues(kConversionGroups[std::size_t(group)], chosen, x);
   for (int u = 0; u < g.UnitCount; ++u) {
-    (this->*g.Units[u].Output)
-        ->setText(FormatConversionOutput(values[std::size_t(u)], ConversionPrecision));
+    // A right-aligned edit scrolls a text too long for it and hides its leading
+    // digits: the box shows what fits of the value and keeps the whole as its tip.
+    QLineEdit *output = this->*g.Units[u].Output;
+    const double value = values[std::size_t(u)];
+    const QString whole = FormatConversionOutput(value, ConversionPrecision);
+    const QFontMetrics metrics = output->fontMetrics();
+    const int room = LineEditTextRoom(output);
+    output->setText(FitConversionOutput(value, ConversionPrecision, [&](const QString &text) {
+      return metrics.horizontalAdvance(text) <= room;
+    }));
+    output->setCursorPosition(0);
+    output->setToolTip(whole.trimmed());
     ConversionUnitLabels[std::size_t(group)][std::size_t(u)]->setText(
         QString::fromUtf8(g.Units[u].Label));
   }

@@ -23,14 +23,14 @@ constexpr TFactor D(long double v) {
 
 // Pints, Litres, Gallons.
 constexpr TFactor kVolume[3][3] = {
-    {X, M(0.568L), D(8.000008451L)},
-    {D(0.568L), X, D(4.546L)},
-    {M(8.000008451L), M(4.546L), X},
+    {X, M(0.56826125L), D(8L)},
+    {D(0.56826125L), X, D(4.54609L)},
+    {M(8L), M(4.54609L), X},
 };
 
 // Miles, Kilometres, Inches, Feet, Yards, Millimetres, Metres, Centimetres.
 constexpr TFactor kDistance[8][8] = {
-    {X, M(1.609344L), M(63360L), M(5280L), M(1760L), M(1609344L), M(1609.344L), M(160934L)},
+    {X, M(1.609344L), M(63360L), M(5280L), M(1760L), M(1609344L), M(1609.344L), M(160934.4L)},
     {D(1.609344L), X, M(39370.1L), M(3280.84L), M(1093.61L), M(1000000L), M(1000L), M(100000L)},
     {D(63360L), M(2.54e-5L), X, D(12L), M(0.0277777L), M(25.4L), M(0.0254L), M(2.54L)},
     {M(0.0001893939L), M(3.048e-4L), M(12L), X, M(0.33333333L), M(304.8L), M(0.3048L), M(30.48L)},
@@ -43,40 +43,40 @@ constexpr TFactor kDistance[8][8] = {
 
 // Ounces, Grams, Pounds, Kilograms, Tonnes (Metric), Stones.
 constexpr TFactor kWeight[6][6] = {
-    {X, M(28.349519998L), M(0.0624999931L), M(0.02834952L), M(2.834952e-5L), D(224L)},
-    {M(0.0352739658L), X, M(0.00220462262L), M(0.001L), M(1e-6L), D(6350.4L)},
-    {M(16.0000018L), D(0.00220462262L), X, D(2.20462262L), D(2204.622622L), D(14L)},
-    {M(35.2739658L), M(1000L), M(2.20462262L), X, M(0.001L), D(6.3504L)},
-    {M(35273.96584L), M(1000000L), M(2204.622622L), M(1000L), X, D(0.0063504L)},
-    {M(224L), M(6350.4L), M(14L), M(6.3504L), M(0.0063504L), X},
+    {X, M(28.349519998L), M(0.0625L), M(0.02834952L), M(2.834952e-5L), D(224L)},
+    {M(0.0352739658L), X, M(0.00220462262L), M(0.001L), M(1e-6L), D(6350.29318L)},
+    {M(16L), D(0.00220462262L), X, D(2.20462262L), D(2204.622622L), D(14L)},
+    {M(35.2739658L), M(1000L), M(2.20462262L), X, M(0.001L), D(6.35029318L)},
+    {M(35273.96584L), M(1000000L), M(2204.622622L), M(1000L), X, D(0.00635029318L)},
+    {M(224L), M(6350.29318L), M(14L), M(6.35029318L), M(0.00635029318L), X},
 };
 
 // Mile/Hour, Km/Hour, Feet/Second, Metres/Second, Knots, Mach.
 constexpr TFactor kVelocity[6][6] = {
-    {X, M(1.60934L), M(1.46667L), M(0.44704L), M(0.868976L), M(0.0013487L)},
+    {X, M(1.609344L), M(1.46667L), M(0.44704L), M(0.868976L), M(0.0013487L)},
     {M(0.621371L), X, M(0.911344L), M(0.277778L), M(0.539957L), M(8.38043e-4L)},
     {M(0.681818L), M(1.09728L), X, M(0.3048L), M(0.592484L), M(9.19568e-4L)},
     {M(2.23694L), M(3.6L), M(3.28084L), X, M(1.94384L), M(0.00301696L)},
     {M(1.15078L), M(1.852L), M(1.68781L), M(0.514444L), X, M(0.00155206L)},
-    {M(741.455L), M(1193.26L), M(1087.47L), M(331.46L), M(644.307L), X},
+    {M(741.455L), M(1193.256L), M(1087.47L), M(331.46L), M(644.307L), X},
 };
 
 // Sq. Miles, Sq. Kilometres, Sq. Feet, Sq. Metres, Sq. Inches, Sq. Yards, Acres,
 // Hectares.
 constexpr TFactor kArea[8][8] = {
-    {X, M(2.58999L), M(2.78784e7L), M(2.58999e6L), M(4.01449e9L), M(3.0976e6L), M(639.993L),
+    {X, M(2.58999L), M(2.78784e7L), M(2.58999e6L), M(4014489600L), M(3.0976e6L), M(640L),
      M(258.999L)},
-    {M(0.386102L), X, M(10763900L), M(1000000L), M(1.55e9L), M(1195990L), M(247.103L), M(100L)},
-    {M(3.58701e-8L), M(9.2903e-8L), X, M(0.092903L), M(144L), M(0.111111L), M(2.29566e-5L),
-     M(9.2903e-6L)},
-    {M(3.86102e-7L), M(1e-6L), M(10.7639L), X, M(1550L), M(1.19599L), M(2.47103e-4L), M(1e-4L)},
+    {M(0.386102L), X, M(10763900L), M(1000000L), M(1.55e9L), M(1195990L), M(247.105381L), M(100L)},
+    {M(3.58701e-8L), M(9.290304e-8L), X, M(0.09290304L), M(144L), M(0.111111L), M(2.29568411e-5L),
+     M(9.290304e-6L)},
+    {M(3.86102e-7L), M(1e-6L), M(10.7639L), X, M(1550L), M(1.19599L), M(2.47105381e-4L), M(1e-4L)},
     {M(2.49098e-10L), M(6.4516e-10L), M(0.00694444L), M(6.4516e-4L), X, M(7.71605e-4L),
-     M(1.59421e-7L), M(6.4516e-8L)},
-    {M(3.22831e-7L), M(8.36127e-7L), M(9L), M(0.836127L), M(1296L), X, M(2.06609e-4L),
-     M(8.36127e-5L)},
-    {M(0.00156252L), M(0.0040469L), M(43560.5L), M(4046.9L), M(6272710L), M(4840.05L), X,
-     M(0.40469L)},
-    {M(0.00386102L), M(0.01L), M(107639L), M(10000L), M(15500000L), M(11959.9L), M(2.47103L), X},
+     M(1.59422508e-7L), M(6.4516e-8L)},
+    {M(3.22831e-7L), M(8.3612736e-7L), M(9L), M(0.83612736L), M(1296L), X, M(2.0661157e-4L),
+     M(8.3612736e-5L)},
+    {M(0.0015625L), M(0.0040468564224L), M(43560L), M(4046.8564224L), M(6272640L), M(4840L), X,
+     M(0.40468564224L)},
+    {M(0.00386102L), M(0.01L), M(107639L), M(10000L), M(15500000L), M(11959.9L), M(2.47105381L), X},
 };
 
 // 5/9 as the temperature formulas have always rounded it.
@@ -189,4 +189,20 @@ QString FormatConversionOutput(double value, int precision) {
     return QStringLiteral("  0");
   QString text = QString::fromLatin1(buffer, int(end - buffer));
   return text.rightJustified(3, QLatin1Char(' '));
+}
+
+QString FitConversionOutput(double value, int precision,
+                            const std::function<bool(const QString &)> &fits) {
+  for (int decimals = std::clamp(precision, 0, 18); decimals >= 0; --decimals) {
+    const QString text = FormatConversionOutput(value, decimals);
+    if (fits(text))
+      return text;
+  }
+  QString text;
+  for (int figures = 15; figures >= 1; --figures) {
+    text = QString::number(value, 'e', figures - 1);
+    if (fits(text))
+      break;
+  }
+  return text;
 }

@@ -3,12 +3,13 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The Convert page's six quantities: their units in the order the page tests its
-// radio buttons, and the factors between them. The factors are the page's own
-// (an acre is 639.993 per square mile, a stone 6350.4 grams, miles to centimetres
-// 160934): users compare the page with what it always showed.
+// radio buttons, and the factors between them. Most factors are the page's own
+// six-figure values; those between units defined exactly in terms of each other
+// are exact (a mile is 160934.4 cm, a square mile 640 acres, a stone 14 pounds).
 
 enum class TConversionGroup { Temperature, Volume, Distance, Weight, Velocity, Area };
 
@@ -40,3 +41,10 @@ int ParseConversionPrecision(const QString &text);
 // (0 to 18; more would only add noise digits), right-aligned in at least 3
 // characters.
 QString FormatConversionOutput(double value, int precision);
+
+// What an output box shows of a value whose full text (FormatConversionOutput)
+// does not fit: the same value with fewer decimals, down to none, and when even
+// the whole number is too long, in exponent form with as many figures as fit
+// (at least one). fits says whether a text fits the box.
+QString FitConversionOutput(double value, int precision,
+                            const std::function<bool(const QString &)> &fits);

@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -220,9 +222,50 @@ TFc_Form1::TFc_Form1(QWidget *owner, const QString &programFolder)
   connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
 
   FormCreate();
+  BuildModeMenu();
   Relayout();
   if (QScreen *screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+// Every mode has its item, named after the part of its caption that says what
+// it answers; the loan payment is "Payment" and the mortgage keeps its own
+// item, which opens it as the Convert page's button does.
+void TFc_Form1::BuildModeMenu() {
+  ModeMenuBar = new QMenuBar(this);
+  ModeMenuBar->setObjectName(QStringLiteral("ModeMenuBar"));
+  ModeMenuBar->setNativeMenuBar(false);
+  InvestmentMenu = ModeMenuBar->addMenu(QStringLiteral("&Investment"));
+  LoanMenu = ModeMenuBar->addMenu(QStringLiteral("&Loan"));
+  AnnuityMenu = ModeMenuBar->addMenu(QStringLiteral("&Annuity"));
+  for (int mode = 1; mode <= 13; ++mode) {
+    QMenu *menu = mode <= 4 ? InvestmentMenu : mode <= 7 ? LoanMenu : AnnuityMenu;
+    QString caption = FinMode(mode).Caption;
+    const int dash = caption.indexOf(QStringLiteral(" - "));
+    caption = mode == 5 || dash < 0 ? QStringLiteral("Payment") : caption.mid(dash + 3).chopped(1);
+    QAction *item = menu->addAction(caption, this, [this, mode] { ChooseMode(mode); });
+    item->setObjectName(QStringLiteral("Mode%1").arg(mode));
+  }
+  LoanMenu->addSeparator();
+  QAction *mortgage = LoanMenu->addAction(QStringLiteral("Mortgage"), this, [this] {
+    SetUpForMortgage();
+    Mortgage1Click();
+  });
+  mortgage->setObjectName(QStringLiteral("Mode14"));
+}
+
+// A mode chosen from the menu starts from a clean window, whatever the last
+// mode left on it (the mortgage's schedule, its column captions).
+void TFc_Form1::ChooseMode(int mode) {
+  if (CalcMode == 14)
+    CancelBtnClick();
+  EnterMode(mode);
+}
+
+// The status line holds one text at a time: the mode's prompt or the loan's
+// totals while they show, otherwise the status text.
+void TFc_Form1::ShowStatusLine() {
+  Panel2Status->setVisible(!Label1->isVisibleTo(this));
 }
 
 TAlignEdit *TFc_Form1::MakeEdit(QWidget *parent, int left, int top, int width, int) {
@@ -305,7 +348,10 @@ void TFc_Form1::DisableEdits() {
 void TFc_Form1::Relayout() {
   const int w = width(), h = height();
   const bool captions = Panel6->isVisibleTo(this);
-  Panel3->setGeometry(0, 0, w, captions ? 112 : 52);
+  const int menu = ModeMenuBar ? ModeMenuBar->sizeHint().height() : 0;
+  if (ModeMenuBar)
+    ModeMenuBar->setGeometry(0, 0, w, menu);
+  Panel3->setGeometry(0, menu, w, captions ? 112 : 52);
   Label6->setGeometry(10, 6, 290, 40);
   Panel6->setGeometry(2, 52, w - 4, 58);
   Label10->setGeometry(8, 2, w - 20, 18);
@@ -318,8 +364,9 @@ void TFc_Form1::Relayout() {
   Label1->setGeometry(8, 2, scheduleButtons ? w - 184 : w - 16, 44);
   ClearBtn2->setGeometry(w - 172, 10, 78, 28);
   PrintBtn->setGeometry(w - 88, 10, 78, 28);
+  ShowStatusLine();
 
-  const int top = Panel3->height(), bottom = h - Panel2->height();
+  const int top = Panel3->geometry().bottom() + 1, bottom = h - Panel2->height();
   Panel1->setGeometry(0, top, w, bottom - top);
   Fc_Memo1->setGeometry(0, top, w, bottom - top);
   const int h1 = Panel1->height();
@@ -618,6 +665,7 @@ void TFc_Form1::FormActivate() {
   ClearMortgageInputs = true;
   Panel2Status->setText(
       QStringLiteral("Enter the amount borrowed, interest rate and term in months."));
+  ShowStatusLine();
 }
 
 void TFc_Form1::HelpBtn1Click() {

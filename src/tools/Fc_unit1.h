@@ -10,6 +10,8 @@
 
 class QFrame;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class TAlignEdit;
@@ -30,6 +32,10 @@ public:
   QPushButton *CalcBtn = nullptr, *RptBtn = nullptr, *CancelBtn = nullptr, *HelpBtn1 = nullptr,
               *ExitBtn = nullptr, *ClearBtn2 = nullptr, *PrintBtn = nullptr;
   QPlainTextEdit *Fc_Memo1 = nullptr;
+  // The mode menu: Investment, Loan and Annuity, one item per mode (the Loan
+  // menu's last item opens the mortgage schedule).
+  QMenuBar *ModeMenuBar = nullptr;
+  QMenu *InvestmentMenu = nullptr, *LoanMenu = nullptr, *AnnuityMenu = nullptr;
   TAlignEdit *InputEdit1 = nullptr, *InputEdit2 = nullptr, *InputEdit3 = nullptr,
              *InputEdit4 = nullptr, *ResultEdit = nullptr;
   TAlignEdit *PrincipalEdit = nullptr, *RateEdit = nullptr, *TermEdit = nullptr,
@@ -90,6 +96,9 @@ protected:
 
 private:
   void EnterMode(int mode);
+  void ChooseMode(int mode);
+  void BuildModeMenu();
+  void ShowStatusLine();
   void ClearModeInputs();
   void ShowModeInputs();
   void ResetCalculator();

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QLabel>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -26,6 +27,8 @@ void TForm1::BuildAppearanceControls() {
   SpeedButton15 = Place<QToolButton>(Panel13, "SpeedButton15", 490, 1, 34, 20);
   SpeedButton15->setText(QStringLiteral("Z"));
   SpeedButton15->setToolTip(QStringLiteral("Zoom"));
+  if (Label488)
+    Label488->setGeometry(38, Label488->y(), Panel13->width() - 76, Label488->height());
   connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
 
   BuildSchemeControls();

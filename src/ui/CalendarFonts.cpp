@@ -3,16 +3,19 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
+#include "calendar/DayView.h"
 #include "calendar/DayViewControls.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
+#include "ui/CalendarSchemes.h"
 #include "ui/ColorGrid.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +192,44 @@ void TForm1::ApplySchemeColours() {
     SetBackColour(back, SchemeColour(BottomBackColour));
 }
 
+void TForm1::FillPlainFontList() {
+  const QString chosen = ComboBox1->currentText();
+  const QSignalBlocker quiet(ComboBox1);
+  ComboBox1->clear();
+  ComboBox1->addItems(PlainFontFamilies());
+  ComboBox1->setCurrentIndex(ComboBox1->findText(chosen));
+}
+
+void TForm1::FitOptionsSample(int size) {
+  if (size <= 0 || !SampleCells[0] || !SampleHeadings[0])
+    return;
+  // The widest texts a cell or a heading holds, whatever the month and the
+  // first day of the week.
+  QStringList headings;
+  for (bool sunday : {false, true})
+    for (const QString &heading : WeekdayHeadingTexts(sunday))
+      headings << heading;
+  const QStringList numbers = {QStringLiteral("28"), QStringLiteral("30"), QStringLiteral("88")};
+  auto fits = [](QLabel *label, const QStringList &texts, int points) {
+    QFont font = label->font();
+    font.setPointSize(points);
+    const QFontMetrics metrics(font);
+    for (const QString &text : texts) {
+      const QRect ink = metrics.tightBoundingRect(text);
+      // A pixel clear on either side, so that neighbours never touch.
+      if (metrics.horizontalAdvance(text) + 2 > label->width() ||
+          ink.height() + 2 > label->height())
+        return false;
+    }
+    return true;
+  };
+  int points = size;
+  while (points > 6 && !(fits(SampleCells[0], numbers, points) &&
+                         fits(SampleHeadings[0], headings, points)))
+    --points;
+  SetPointSize(OptionsSampleLabels(), points);
+}
+
 // The two font boxes name one font, the one on screen, so that Save Scheme stores
 // the font the user sees whichever box chose it.
 void TForm1::fxFontBoxChange() {
@@ -196,6 +237,7 @@ void TForm1::fxFontBoxChange() {
   SetFamily(CalendarFontLabels(), name);
   if (!name.isEmpty())
     ComboBox1->setCurrentIndex(ComboBox1->findText(name, Qt::MatchFixedString));
+  FitOptionsSample(UpDown4->value());
 }
 
 void TForm1::ComboBox1Change() {
@@ -204,6 +246,7 @@ void TForm1::ComboBox1Change() {
     return;
   SetFamily(CalendarFontLabels(), ComboBox1->currentText());
   fxFontBox->SetFontName(ComboBox1->currentText());
+  FitOptionsSample(UpDown4->value());
 }
 
 void TForm1::Edit1Change() {
@@ -231,6 +274,7 @@ void TForm1::Edit1Change() {
     ForceRefresh = true;
   }
   SetPointSize(CalendarFontLabels(), size);
+  FitOptionsSample(size);
 }
 
 bool TForm1::WriteCalendarSchemes() {
@@ -305,6 +349,7 @@ void TForm1::ComboBox3Change() {
   const std::vector<QLabel *> sample = OptionsSampleLabels();
   sized.insert(sized.end(), sample.begin(), sample.end());
   SetPointSize(sized, scheme.FontSize);
+  FitOptionsSample(scheme.FontSize);
 }
 
 void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {

@@ -1,5 +1,8 @@
 #include "ui/CalendarSchemes.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 QString SchemeListEntry(const CalendarFontScheme &scheme) {
   return scheme.FontName + QStringLiteral(" (") + QString::number(scheme.FontSize) +
          QStringLiteral(")");
@@ -43,4 +46,25 @@ TCalendarFontLayout CalendarFontLayout(int size) {
   if (size == 11)
     return {115, 116, 18, 20, 18, 0};
   return {115, 113, 18, 16, 15, 0};
+}
+
+QStringList PlainFontFamilies() {
+  QStringList families;
+  for (const QString &family : QFontDatabase::families())
+    if (!QFontDatabase::isPrivateFamily(family))
+      families << family;
+  return PlainFontFamilies(families);
+}
+
+QStringList PlainFontFamilies(const QStringList &named) {
+  QStringList families;
+  for (QString family : named) {
+    const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+    if (foundry > 0 && family.endsWith(QLatin1Char(']')))
+      family.truncate(foundry);
+    families << family;
+  }
+  families.removeDuplicates();
+  families.sort(Qt::CaseInsensitive);
+  return families;
 }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -23,6 +24,12 @@ inline constexpr int kSavedSchemes = 10;  // slots 1..10, filled as a ring
 inline constexpr int kCurrentScheme = 11; // the scheme in use
 inline constexpr int kSchemeMarker = 12;  // "CurrentPosition", size = the next slot
 inline constexpr int kSchemeNameLength = 255;
+
+// The font families for a plain list of names: each family once, without the
+// foundry that the font database adds where two foundries share a name
+// ("Nimbus Sans [URW ]" is "Nimbus Sans"), sorted.
+QStringList PlainFontFamilies();
+QStringList PlainFontFamilies(const QStringList &families);
 
 // A stored colour value and the colour it names, both ways.
 QColor SchemeColour(int value);

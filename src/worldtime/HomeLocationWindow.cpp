@@ -80,4 +80,6 @@ void TForm1::ShowHomeCaptions() {
   SetCaption(AstroLabel319, HomeLocation.HomeLocationText);
   SetCaption(MoonLabel353, HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
+  // The title names the home too: a new home shows there at once.
+  ShowHomeInTitle();
 }

@@ -77,8 +77,14 @@ void TForm1::BuildLocationPage() {
     }
     days->addItem(QStringLiteral("N/A"));
   }
+  // The rule lists show the place's rule; they are not for changing it (the
+  // mouse wheel would seem to edit a rule that nothing stores).
+  for (QComboBox *rule : {DSTStartDayCombo, DSTStartWeekCombo, DSTStartMonthCombo, DSTEndDayCombo,
+                          DSTEndWeekCombo, DSTEndMonthCombo})
+    rule->setEnabled(false);
 
   UseButton = Button(page, "UseButton", "Use", 412, 4, 112);
+  UseButton->setToolTip(QStringLiteral("Use As Home Location"));
   Button16 = Button(page, "Button16", "Store", 412, 30, 112);
   Button1 = Button(page, "Button1", "New", 412, 56, 112);
   Button5 = Button(page, "Button5", "Edit", 412, 82, 112);

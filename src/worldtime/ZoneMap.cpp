@@ -176,6 +176,27 @@ void TForm1::RecordZoneMapOffset() {
   ZoneMapY = ZoneMapOffset.y();
 }
 
+void TForm1::StackZoneMapView() {
+  // The map is seen only while it is chosen; the globe lies above it. An
+  // enlarged view reaches over the favourite rows beside it, so it comes above
+  // them; the buttons that stand on the view stay above both.
+  if (!Panel35 || !Globe42 || !SpeedButton17 || !SpeedButton18)
+    return;
+  Panel35->setVisible(ShowTimeZoneMap);
+  SpeedButton17->setVisible(ShowTimeZoneMap);
+  SpeedButton18->setVisible(ShowTimeZoneMap);
+  Panel35->stackUnder(Globe42);
+  if (ShowTimeZoneMap && Panel35->width() > kSmallPanelWidth)
+    Panel35->raise();
+  else if (!ShowTimeZoneMap && Globe42->width() > kSmallPanelWidth)
+    Globe42->raise();
+  for (QWidget *w :
+       {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(BitBtn40),
+        static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45),
+        static_cast<QWidget *>(SpeedButton17), static_cast<QWidget *>(SpeedButton18)})
+    w->raise();
+}
+
 void TForm1::ToolButton46MouseDown() {
   // The press comes before the button's own state changes, and decides by it.
   if (ToolButton46->isChecked()) {
@@ -195,6 +216,7 @@ void TForm1::ToolButton46MouseDown() {
     SpeedButton17->show();
     SpeedButton18->show();
   }
+  StackZoneMapView();
 }
 
 void TForm1::ToolButton46Click() {
@@ -268,10 +290,6 @@ void TForm1::BitBtn45Click() {
     StaticText1->move(StaticText1->x(), 0);
     BitBtn41->move(569 - 52, BitBtn41->y());
     BitBtn40->move(569 - 26, BitBtn40->y());
-    Globe42->raise();
-    for (QWidget *w : {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(BitBtn40),
-                       static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45)})
-      w->raise();
   } else {
     Globe42->setGeometry(Globe42->x(), 128, kSmallPanelWidth, 279);
     BitBtn41->move(332, BitBtn41->y());
@@ -282,17 +300,19 @@ void TForm1::BitBtn45Click() {
   SetGlyph(BitBtn45, large ? BitBtn41 : BitBtn40);
   BitBtn54->setVisible(!large);
   BitBtn55->setVisible(!large);
+  StackZoneMapView();
 }
 
 void TForm1::SpeedButton17Click() {
   Panel35->resize(kSmallPanelWidth, Panel35->height());
   Image7->resize(kSmallMapWidth, Image7->height());
+  StackZoneMapView();
 }
 
 void TForm1::SpeedButton18Click() {
   Panel35->resize(kLargePanelWidth, Panel35->height());
   Image7->resize(kLargeMapWidth, Image7->height());
-  Panel35->raise();
+  StackZoneMapView();
 }
 
 void TForm1::LocationTabSheetMouseMove() {

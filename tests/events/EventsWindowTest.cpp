@@ -286,6 +286,50 @@ TEST_F(EventsWindowTest, WriteEventsToDiskStoresTheSeasonNamesAndReadsBack) {
   EXPECT_TRUE(Form->EventTable.Slots[1][efName].startsWith("Autumn Begins ("));
 }
 
+// The seasons' times read as the home's clocks do: with the hour of summer time
+// while it is in force (London 2024: summer begins at 20:51 GMT, 21:51 on the
+// clocks), in standard time when daylight saving is off.
+TEST_F(EventsWindowTest, SeasonTimesAreTheHomeClocksTime) {
+  Form->HomeLocation.DstStartRule = {0, 6, 3}; // last Sunday of March
+  Form->HomeLocation.DstEndRule = {0, 6, 10};  // last Sunday of October
+  WriteScheme("7.00", {Entry("Spring Begins", "47", "7", "0", "True", "True", "1"),
+                       Entry("Summer Begins", "48", "7", "0", "True", "True", "1"),
+                       Entry("Autumn Begins", "49", "7", "0", "True", "True", "1"),
+                       Entry("Winter Begins", "50", "7", "0", "True", "True", "1")});
+  Show(2024, 6, 20);
+  auto seasons = [this] {
+    QStringList names;
+    for (const auto &slot : Form->EventTable.Slots)
+      if (slot[efName].contains(" Begins ("))
+        names << slot[efName];
+    names.sort();
+    return names;
+  };
+  const struct {
+    int DaylightType;
+    QStringList Names;
+  } cases[] = {
+      {0,
+       {"Autumn Begins (13:44)", "Spring Begins (3:06)", "Summer Begins (21:51)",
+        "Winter Begins (9:20)"}},
+      {2,
+       {"Autumn Begins (12:44)", "Spring Begins (3:06)", "Summer Begins (20:51)",
+        "Winter Begins (9:20)"}},
+  };
+  for (const auto &c : cases) {
+    Form->HomeLocation.DaylightType = c.DaylightType;
+    Form->ReadEvents(true);
+    EXPECT_EQ(seasons(), c.Names) << "daylight type " << c.DaylightType;
+  }
+  // A home whose rule differs (the same zone, summer time from the end of July)
+  // is not served the times worked out for the last one.
+  Form->HomeLocation.DaylightType = 0;
+  Form->HomeLocation.DstStartRule = {0, 6, 7};
+  Form->ReadEvents(true);
+  EXPECT_EQ(seasons(), QStringList({"Autumn Begins (13:44)", "Spring Begins (3:06)",
+                                    "Summer Begins (20:51)", "Winter Begins (9:20)"}));
+}
+
 TEST_F(EventsWindowTest, OldVersionIsConvertedAndRewritten) {
   WriteScheme("6.00", {Entry("US DST Begins (02:00, US)", "1", "6", "3"),
                        Entry("Passover", "53", "7", "0", "True", "True", "15")});

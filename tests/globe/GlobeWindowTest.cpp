@@ -8,6 +8,7 @@
 #include "globe/readers/SHPReader.h"
 #include "support/WindowFixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <tuple>
 
 #include "globe/objects/GlobeObjects.h"
 #include "globe/LocationLabel.h"
@@ -388,6 +391,101 @@ TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
   Form->ToolButton47Click();
   EXPECT_FALSE(Form->LocationLabel->isVisibleTo(Form.get()));
   Shot("location-paris");
+}
+
+// The Sundial page as a user meets it: the region menu ticks the view in force
+// from the start, offers the oceans in full screen only, the prediction's
+// scroll bars are named on the page beside them, no two buttons read alike and
+// the title strip's "Z" stays clear of the centred title.
+TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
+  QAction *regions[12] = {Form->Home1,         Form->Europe1,        Form->USA1,
+                          Form->Australasia1,  Form->Asia1,          Form->MiddleEast1,
+                          Form->Africa1,       Form->SouthAmerica1,  Form->AtlanticOcean1,
+                          Form->IndianOcean1,  Form->World1,         Form->CentralEurope1};
+  int ticked = 0;
+  for (QAction *region : regions)
+    ticked += region->isChecked() ? 1 : 0;
+  EXPECT_EQ(ticked, 1);
+  ASSERT_GE(Form->RegionView, 0);
+  ASSERT_LE(Form->RegionView, 11);
+  EXPECT_TRUE(regions[Form->RegionView]->isChecked()) << Form->RegionView;
+
+  Screen(1280, 1024);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
+  Settle();
+  EXPECT_FALSE(Form->AtlanticOcean1->isVisible());
+  EXPECT_FALSE(Form->IndianOcean1->isVisible());
+  EXPECT_TRUE(Form->Europe1->isVisible());
+
+  // Every tool button of the page reads differently.
+  QStringList captions;
+  for (QToolButton *button : Form->SunDialTabSheet->findChildren<QToolButton *>())
+    if (!button->text().isEmpty())
+      captions << button->text();
+  const int count = int(captions.size());
+  captions.removeDuplicates();
+  EXPECT_EQ(captions.size(), count) << captions.join(' ').toStdString();
+
+  // The captions of the prediction's scroll bars stand left of them, on the page.
+  Form->ToolButton22->setChecked(false);
+  Form->ToolButton22Click();
+  auto captionsBesideTheBars = [&](const char *layout) {
+    for (auto [caption, bar, text] : {std::tuple{Form->sbtimeCaption, Form->sbtime, "Time"},
+                                      std::tuple{Form->sbdateCaption, Form->sbdate, "Date"}}) {
+      ASSERT_NE(caption, nullptr);
+      EXPECT_EQ(caption->text(), text);
+      EXPECT_EQ(caption->isVisible(), bar->isVisible()) << layout;
+      if (!bar->isVisible())
+        continue;
+      EXPECT_GE(caption->x(), 0) << layout;
+      EXPECT_LE(caption->geometry().right(), bar->x()) << layout;
+      EXPECT_EQ(caption->y(), bar->y()) << layout;
+      EXPECT_EQ(Form->SunDialTabSheet->childAt(caption->geometry().center()), caption) << layout;
+    }
+  };
+  captionsBesideTheBars("before prediction");
+  Form->ToolButton50->setChecked(true);
+  Form->ToolButton50Click();
+  Settle();
+  captionsBesideTheBars("normal");
+
+  // Full screen: the ocean views offered, "Z" at the right end clear of the title.
+  Form->ToolButton44->setChecked(true);
+  Form->ToolButton44Click();
+  Settle();
+  captionsBesideTheBars("full screen");
+  EXPECT_TRUE(Form->AtlanticOcean1->isVisible());
+  ASSERT_NE(Form->SpeedButton15, nullptr);
+  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(Form->Label488->geometry()));
+  EXPECT_GT(Form->SpeedButton15->x(), Form->Panel13->width() / 2);
+  EXPECT_LE(Form->SpeedButton15->geometry().right(), Form->Panel13->width());
+  EXPECT_EQ(Form->Label488->geometry().center().x(), Form->Panel13->rect().center().x());
+  Form->ToolButton44->setChecked(false);
+  Form->ToolButton44Click();
+  Settle();
+  EXPECT_FALSE(Form->AtlanticOcean1->isVisible());
+  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(Form->Label488->geometry()));
+  Form->ToolButton50->setChecked(false);
+  Form->ToolButton50Click();
+  captionsBesideTheBars("after prediction");
+}
+
+// Switching the Location globe to the flat map puts the region's scale back,
+// whether or not "Maximise Sundial" was down.
+TEST_F(GlobePagesTest, TheFlatLocationMapTakesTheRegionScale) {
+  Form->ToolButton47->setChecked(false);
+  Form->ToolButton47Click();
+  const long double regionScale = Form->Globe42->Projection().ScaleFactor;
+  Form->ToolButton39->setChecked(true);
+  Form->ToolButton39Click();
+  Form->BitBtn40Click(); // zoomed in on the globe
+  ASSERT_NE(Form->Globe42->Projection().ScaleFactor, regionScale);
+  Form->ToolButton39->setChecked(false);
+  Form->ToolButton39Click();
+  EXPECT_EQ(Form->Globe42->Projection().ProjectionClass(), "TMercatorPrj");
+  EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), double(regionScale),
+              double(regionScale) * 1e-9);
 }
 
 TEST(LocationLabel, StandsBesideThePlaceOrToItsLeftNearTheEdge) {

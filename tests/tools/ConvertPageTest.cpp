@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace {
 
 // Input as the window system delivers it.
@@ -53,8 +55,38 @@ protected:
       texts << (Form.get()->*g.Units[u].Output)->text();
     return texts;
   }
+  // The whole values, as the boxes' tips hold them.
+  QStringList Whole(int group) {
+    const TConversionGroupControls &g = ConversionGroupControls(group);
+    QStringList texts;
+    for (int u = 0; u < g.UnitCount; ++u)
+      texts << (Form.get()->*g.Units[u].Output)->toolTip();
+    return texts;
+  }
   QLineEdit *Input(int group) { return Form.get()->*ConversionGroupControls(group).Edit; }
 };
+
+// Where the edit draws the text cursor at position, after a paint has scrolled
+// the text as the edit does on screen.
+int CursorX(QLineEdit *edit, int position) {
+  edit->setCursorPosition(position);
+  edit->grab();
+  // The rectangle reaches a few pixels either side of the cursor's line.
+  return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// The edit shows its whole text: both ends lie inside it, as far apart as the
+// text is wide (a scrolled text puts one end out of sight).
+::testing::AssertionResult ShowsWhole(QLineEdit *edit) {
+  const int width = edit->fontMetrics().horizontalAdvance(edit->text());
+  const int end = CursorX(edit, int(edit->text().size()));
+  const int start = CursorX(edit, 0);
+  if (start >= 0 && end < edit->width() && std::abs(end - start - width) <= 1)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << edit->objectName().toStdString() << " '" << edit->text().toStdString() << "' from "
+         << start << " to " << end << " in " << edit->width() << " pixels";
+}
 
 TEST_F(ConvertPage, EveryOutputIsFilledFromTheStart) {
   EXPECT_EQ(Form->ConversionPrecision, 8);
@@ -77,11 +109,11 @@ TEST_F(ConvertPage, TypingIntoEachGroupConverts) {
     const char *expected;
   } const rows[] = {
       {0, &TForm1::CentigradeRadioButton, "100", 1, "212.00000000"},
-      {1, &TForm1::GallonsRadioButton, "2", 1, "9.09200000"},
-      {2, &TForm1::MilesRadioButton, "1", 7, "160934.00000000"},
-      {3, &TForm1::StonesRadioButton, "1", 1, "6350.40000000"},
+      {1, &TForm1::GallonsRadioButton, "2", 1, "9.09218000"},
+      {2, &TForm1::MilesRadioButton, "1", 7, "160934.40000000"},
+      {3, &TForm1::StonesRadioButton, "1", 1, "6350.29318000"},
       {4, &TForm1::MachRadioButton, "1", 3, "331.46000000"},
-      {5, &TForm1::AcresRadioButton, "1", 2, "43560.50000000"},
+      {5, &TForm1::AcresRadioButton, "1", 2, "43560.00000000"},
   };
   for (const Row &r : rows) {
     Click(Form.get()->*r.unit, Qt::LeftButton, QPoint(5, 8));
@@ -89,7 +121,7 @@ TEST_F(ConvertPage, TypingIntoEachGroupConverts) {
     QLineEdit *edit = Input(r.group);
     edit->selectAll();
     Type(edit, QString::fromLatin1(r.typed));
-    EXPECT_EQ(Outputs(r.group)[r.output], r.expected) << r.group;
+    EXPECT_EQ(Whole(r.group)[r.output], r.expected) << r.group;
   }
   // Choosing another unit recomputes at once.
   Click(Form->KelvinRadioButton, Qt::LeftButton, QPoint(5, 8));
@@ -114,7 +146,7 @@ TEST_F(ConvertPage, TheArrows) {
   Form->VolumeEdit->setText(QStringLiteral("999"));
   Form->UpDown3->stepBy(1);
   EXPECT_EQ(Form->VolumeEdit->text(), "1000"); // no thousands separator
-  EXPECT_EQ(Outputs(1)[0], "1000.00000000");
+  EXPECT_EQ(Whole(1)[0], "1000.00000000");
   // The Up and Down keys step too, within -32000..32000.
   Form->DistanceEdit->setText(QStringLiteral("-32000"));
   Key(Form->DistanceEdit, Qt::Key_Down);
@@ -347,6 +379,63 @@ TEST_F(ConvertPage, NothingIsCutOffOrOverlaps) {
       }
     }
   }
+}
+
+// Large results keep every leading digit on screen: a box shows the value with
+// as many decimals as fit (in exponent form when even the whole number does
+// not), and its tip the whole text.
+TEST_F(ConvertPage, EveryResultIsShownWhole) {
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
+  Settle();
+  for (int group = 0; group < 6; ++group) {
+    const TConversionGroupControls &g = ConversionGroupControls(group);
+    for (int chosen = 0; chosen < g.UnitCount; ++chosen) {
+      Click(Form.get()->*g.Units[chosen].Radio, Qt::LeftButton, QPoint(5, 8));
+      for (const char *input : {"1", "10000", "1e9", "-26.2"}) {
+        Input(group)->setText(QString::fromLatin1(input));
+        for (int u = 0; u < g.UnitCount; ++u) {
+          QLineEdit *output = Form.get()->*g.Units[u].Output;
+          const std::string where = output->objectName().toStdString() + " for " + input;
+          EXPECT_TRUE(ShowsWhole(output)) << where;
+          const QString shown = output->text().trimmed();
+          const QString whole = output->toolTip();
+          bool shownOk = false, wholeOk = false;
+          const double shownValue = shown.toDouble(&shownOk);
+          const double wholeValue = whole.toDouble(&wholeOk);
+          ASSERT_TRUE(shownOk && wholeOk) << where << ": '" << shown.toStdString() << "', '"
+                                          << whole.toStdString() << "'";
+          // The whole text has the chosen eight decimals.
+          EXPECT_EQ(whole.size() - whole.indexOf('.') - 1, 8) << where;
+          // What is shown is the same value, rounded to what it shows.
+          const int point = shown.indexOf('.');
+          const bool exponent = shown.contains('e');
+          const double spread =
+              0.5 * std::pow(10.0, point < 0 ? 0 : -double(shown.size() - point - 1));
+          if (exponent) {
+            // Exponent form only when the whole number itself cannot fit, and
+            // with the right power of ten.
+            EXPECT_GE(std::abs(wholeValue), 1e6) << where;
+            EXPECT_NEAR(shownValue / wholeValue, 1.0, 0.5) << where;
+          } else {
+            EXPECT_LE(std::abs(shownValue - wholeValue), spread + 1e-9 * std::abs(wholeValue))
+                << where << ": '" << shown.toStdString() << "' for '" << whole.toStdString()
+                << "'";
+          }
+        }
+      }
+    }
+    Input(group)->setText(QStringLiteral("0"));
+  }
+  // Ten miles are 633,600 inches, 26.2 miles 1,660,032 inches, ten miles
+  // 1,609,344 cm.
+  Click(Form->MilesRadioButton, Qt::LeftButton, QPoint(5, 8));
+  Form->DistanceEdit->setText(QStringLiteral("10"));
+  EXPECT_TRUE(Form->InEdit1->text().startsWith("633600")) << Form->InEdit1->text().toStdString();
+  EXPECT_EQ(Form->InEdit1->toolTip(), "633600.00000000");
+  EXPECT_TRUE(Form->CmEdit1->text().startsWith("1609344")) << Form->CmEdit1->text().toStdString();
+  Form->DistanceEdit->setText(QStringLiteral("26.2"));
+  EXPECT_TRUE(Form->InEdit1->text().startsWith("1660032.0")) << Form->InEdit1->text().toStdString();
 }
 
 // A picture of the Convert page to look at, written only when

@@ -4,10 +4,13 @@
 #include "tools/ConvertItUnit.h"
 #include "tools/EuroConv.h"
 #include "tools/Fc_unit1.h"
+#include "tools/FinCalc.h"
 #include "tools/StdConvs.h"
 #include "ui/components/AlignEdit.h"
 #include "ui/components/CurrEdit.h"
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <QApplication>
@@ -20,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -110,6 +115,135 @@ TEST_F(FcForm, EnterInTheFourthInputCalculatesAndMovesOn) {
   EXPECT_EQ(f->Label1->text(), "Total Amount Payable: 10,327.97, Interest Charged: 327.97");
   EXPECT_FALSE(f->InputEdit4->hasFocus());
   EXPECT_EQ(Dialogs.Shown.size(), 0);
+  f->close();
+}
+
+// Each of the thirteen modes is reached from the window's menu and answers a
+// known case; the expected answers come from the textbook compound-interest and
+// annuity formulas, worked here on their own.
+TEST_F(FcForm, EveryModeFromTheMenuAnswersAKnownCase) {
+  const auto money = [](double v) { return QLocale().toString(v, 'f', 2); };
+  const auto up = [](double v) { return QString::number(std::ceil(v - 1e-12)); };
+  const double i = 0.06 / 12; // 6 % a year, monthly
+  const double grow120 = std::pow(1 + i, 120);
+  const struct {
+    int Mode;
+    const char *Menu, *Item;
+    const char *Inputs[4];
+    QString Expected;
+  } cases[] = {
+      {1, "&Investment", "Final Value", {"1000", "5", "12", "120"},
+       money(1000 * std::pow(1 + 0.05 / 12, 120))},
+      {2, "&Investment", "Principal", {"1647.01", "5", "12", "120"},
+       money(1647.01 / std::pow(1 + 0.05 / 12, 120))},
+      {3, "&Investment", "Interest Rate", {"1000", "2000", "1", "120"},
+       QString::number(100 * (std::pow(2.0, 1 / 10.0) - 1), 'f', 6)},
+      {4, "&Investment", "Term", {"1000", "2000", "6", "12"},
+       up(12 * std::log(2.0) / (12 * std::log(1 + i)))},
+      {5, "&Loan", "Payment", {"10000", "6", "12", "12"},
+       money(10000 * i / (1 - std::pow(1 + i, -12)))},
+      {6, "&Loan", "Principal", {"860.66", "6", "12", "12"},
+       money(860.66 * (1 - std::pow(1 + i, -12)) / i)},
+      {7, "&Loan", "Term", {"10000", "500", "6", "12"},
+       up(-std::log(1 - 10000 * i / 500) / std::log(1 + i))},
+      {8, "&Annuity", "Final Value", {"100", "6", "120", "12"}, money(100 * (grow120 - 1) / i)},
+      {9, "&Annuity", "Amount of Deposit", {"16387.93", "6", "120", "12"},
+       money(16387.93 * i / (grow120 - 1))},
+      {10, "&Annuity", "Term", {"100", "10000", "6", "12"},
+       up(std::log(1 + 10000 * i / 100) / std::log(1 + i))},
+      {11, "&Annuity", "Principal", {"100", "6", "120", "12"},
+       money(100 * (1 - 1 / grow120) / i)},
+      {12, "&Annuity", "Withdrawal Amount", {"9007.35", "6", "120", "12"},
+       money(9007.35 * i / (1 - 1 / grow120))},
+      {13, "&Annuity", "Number of Withdrawals", {"10000", "200", "6", "12"},
+       up(-std::log(1 - 10000 * i / 200) / std::log(1 + i))},
+  };
+  // The textbook answers themselves, so that a slip in the cases shows.
+  EXPECT_EQ(cases[0].Expected, "1,647.01");
+  EXPECT_EQ(cases[4].Expected, "860.66");
+  EXPECT_EQ(cases[7].Expected, "16,387.93");
+  EXPECT_EQ(cases[10].Expected, "9,007.35");
+  EXPECT_EQ(cases[12].Expected, "58");
+
+  TFc_Form1 *f = Loan();
+  ASSERT_NE(f->ModeMenuBar, nullptr);
+  EXPECT_TRUE(f->ModeMenuBar->isVisible());
+  for (const auto &c : cases) {
+    QMenu *menu = nullptr;
+    for (QAction *top : f->ModeMenuBar->actions())
+      if (top->text() == c.Menu)
+        menu = top->menu();
+    ASSERT_NE(menu, nullptr) << c.Menu;
+    QAction *item = nullptr;
+    for (QAction *a : menu->actions())
+      if (a->text() == c.Item)
+        item = a;
+    ASSERT_NE(item, nullptr) << c.Item;
+    item->trigger();
+    Settle();
+    ASSERT_EQ(f->CalcMode, c.Mode) << c.Item;
+    EXPECT_EQ(f->windowTitle(), FinMode(c.Mode).Caption);
+    TAlignEdit *inputs[] = {f->InputEdit1, f->InputEdit2, f->InputEdit3, f->InputEdit4};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_TRUE(inputs[k]->isVisible()) << c.Mode;
+      inputs[k]->setText(QString::fromLatin1(c.Inputs[k]));
+    }
+    f->CalcBtn->click();
+    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << c.Mode;
+    EXPECT_EQ(f->ResultEdit->text().trimmed(), c.Expected) << "mode " << c.Mode;
+    // The answer is readable whole in its box.
+    EXPECT_LE(f->ResultEdit->fontMetrics().horizontalAdvance(f->ResultEdit->text()),
+              f->ResultEdit->width() - 8)
+        << c.Mode;
+  }
+  // From the mortgage's schedule a menu mode starts on a clean window.
+  f->SetUpForMortgage();
+  f->Mortgage1Click();
+  f->PrincipalEdit->setText("1000");
+  f->RateEdit->setText("12");
+  f->TermEdit->setText("12");
+  f->CalcBtn->click();
+  ASSERT_TRUE(f->Panel6->isVisible());
+  f->findChild<QAction *>("Mode8")->trigger();
+  Settle();
+  EXPECT_EQ(f->CalcMode, 8);
+  EXPECT_FALSE(f->Panel6->isVisible());
+  EXPECT_FALSE(f->Fc_Memo1->isVisible());
+  EXPECT_TRUE(f->InputEdit1->isVisible());
+  f->close();
+}
+
+// The loan's totals replace the prompt on the status line; the status text
+// never shows under either.
+TEST_F(FcForm, TheStatusLineShowsOneTextAtATime) {
+  TFc_Form1 *f = Loan();
+  f->activateWindow();
+  f->FormActivate(); // as when the window becomes active
+  Settle();
+  auto shownTexts = [f] {
+    QList<QLabel *> shown;
+    for (QLabel *label : f->Panel2->findChildren<QLabel *>())
+      if (label->isVisible() && !label->text().isEmpty())
+        shown << label;
+    return shown;
+  };
+  ASSERT_EQ(shownTexts().size(), 1);
+  EXPECT_EQ(shownTexts()[0], f->Label1);
+  f->InputEdit1->setText("10000");
+  f->InputEdit2->setText("6");
+  f->InputEdit3->setText("12");
+  f->InputEdit4->setText("12");
+  f->CalcBtn->click();
+  f->FormActivate();
+  Settle();
+  ASSERT_EQ(shownTexts().size(), 1);
+  EXPECT_EQ(shownTexts()[0]->text(), "Total Amount Payable: 10,327.97, Interest Charged: 327.97");
+  // Back at the start the status text has the line to itself.
+  f->CancelBtnClick();
+  f->FormActivate();
+  Settle();
+  ASSERT_EQ(shownTexts().size(), 1);
+  EXPECT_EQ(shownTexts()[0], f->Panel2Status);
   f->close();
 }
 

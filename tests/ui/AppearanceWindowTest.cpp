@@ -3,7 +3,10 @@
 // pictures with their brightness and the picture packs.
 #include "support/WindowFixture.h"
 
+#include "platform/PathResolver.h"
+#include "tools/SystemServices.h"
 #include "ui/Brightness.h"
+#include "ui/CalendarSchemes.h"
 #include "ui/ColorGrid.h"
 #include "ui/ImageLists.h"
 #include "ui/JpegReader.h"
@@ -15,6 +18,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,10 +295,15 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     EXPECT_EQ(f.Shape44->height(), c.miniHeight) << c.size;
     EXPECT_EQ(f.Shape46->height(), c.miniHeight) << c.size;
     EXPECT_EQ(f.LargeCalendarFont, c.large) << c.size;
-    const std::vector<QLabel *> labels = f.CalendarFontLabels();
-    ASSERT_EQ(labels.size(), 159u);
-    for (QLabel *label : labels)
+    ASSERT_EQ(f.CalendarFontLabels().size(), 159u);
+    // The two grids take the size; the Options sample as far as its cells hold it.
+    std::vector<QLabel *> grids = f.CalendarGridLabels();
+    const std::vector<QLabel *> mini = f.MiniViewGridLabels();
+    grids.insert(grids.end(), mini.begin(), mini.end());
+    for (QLabel *label : grids)
       ASSERT_EQ(label->font().pointSize(), c.size) << label->objectName().toStdString();
+    for (QLabel *label : f.OptionsSampleLabels())
+      ASSERT_LE(label->font().pointSize(), c.size) << label->objectName().toStdString();
   }
   // A size typed into the edit moves the up-down; one it does not offer is refused.
   f.Edit1->setText(QStringLiteral("12"));
@@ -302,6 +312,86 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
   f.Edit1->setText(QStringLiteral("40"));
   EXPECT_EQ(f.UpDown4->value(), 12);
   EXPECT_EQ(f.DayCellLabels[3]->font().pointSize(), 12);
+}
+
+// The Options page's sample month stays readable at every size the box offers,
+// in a narrow and a wide face: every heading and day number lies inside its own
+// cell with a pixel to spare, so neighbours never run together, and the sample
+// grows with the size as far as its cells allow.
+TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.show();
+  f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  for (const char *family : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}) {
+    const int entry = f.ComboBox1->findText(QString::fromLatin1(family));
+    ASSERT_GE(entry, 0) << family;
+    f.ComboBox1->setCurrentIndex(entry);
+    f.ComboBox1Change();
+    int last = 0;
+    for (int size = f.UpDown4->minimum(); size <= f.UpDown4->maximum(); ++size) {
+      f.UpDown4->setValue(size);
+      const int shown = f.SampleCells[0]->font().pointSize();
+      EXPECT_GE(shown, last) << family << " at " << size;
+      last = shown;
+      for (QLabel *label : f.OptionsSampleLabels()) {
+        if (label->text().isEmpty())
+          continue;
+        EXPECT_EQ(label->font().pointSize(), shown) << label->objectName().toStdString();
+        const QFontMetrics metrics(label->font());
+        const std::string where = std::string(family) + " at " + std::to_string(size) + ": " +
+                                  label->objectName().toStdString() + " '" +
+                                  label->text().toStdString() + "'";
+        EXPECT_LE(metrics.horizontalAdvance(label->text()) + 2, label->width()) << where;
+        EXPECT_LE(metrics.tightBoundingRect(label->text()).height() + 2, label->height())
+            << where;
+      }
+    }
+    EXPECT_GE(last, 9) << family << ": the sample shows at least the smallest size";
+  }
+  // The sample's cells themselves never overlap.
+  const std::vector<QLabel *> sample = f.OptionsSampleLabels();
+  for (QLabel *a : sample)
+    for (QLabel *b : sample)
+      if (a != b)
+        ASSERT_FALSE(a->geometry().intersects(b->geometry()))
+            << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+  // Nothing of the page lies over the sample: the chime's test button included.
+  for (QLabel *cell : sample) {
+    const QPoint middle = cell->mapTo(f.PreferencesTabSheet, cell->rect().center());
+    QWidget *reached = f.PreferencesTabSheet->childAt(middle);
+    EXPECT_TRUE(reached == cell || cell->isAncestorOf(reached))
+        << cell->objectName().toStdString() << " is under "
+        << (reached ? reached->objectName().toStdString() : std::string("nothing"));
+  }
+}
+
+// The plain font list names each family once, by its family name, and holds the
+// fonts the program ships.
+TEST_F(SchemeWindow, ThePlainFontListHoldsFamilyNamesOnly) {
+  ASSERT_EQ(Create(), -1);
+  QStringList listed;
+  for (int i = 0; i < Form->ComboBox1->count(); ++i)
+    listed << Form->ComboBox1->itemText(i);
+  EXPECT_EQ(listed, PlainFontFamilies());
+  EXPECT_EQ(listed.removeDuplicates(), 0);
+  for (const QString &family : listed)
+    EXPECT_FALSE(family.contains(QLatin1String(" ["))) << family.toStdString();
+  // The families of the shipped font files.
+  const QString fonts = ResolvePath(WindowsDirectory(Folder.Path()) + QStringLiteral("FONTS\\"));
+  int shipped = 0;
+  for (const QString &file : QDir(fonts).entryList({"*.ttf", "*.TTF", "*.otf"}, QDir::Files)) {
+    const int id = QFontDatabase::addApplicationFont(fonts + "/" + file);
+    for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+      ++shipped;
+      EXPECT_TRUE(listed.contains(family)) << family.toStdString();
+    }
+  }
+  EXPECT_GT(shipped, 0);
+  // Foundries that share a family name make one entry.
+  EXPECT_EQ(PlainFontFamilies({"Nimbus Sans [URW ]", "Nimbus Sans [UKWN]", "Arial",
+                               "Nimbus Sans", "Fira [Code]", "Odd [name"}),
+            QStringList({"Arial", "Fira", "Nimbus Sans", "Odd [name"}));
 }
 
 TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {

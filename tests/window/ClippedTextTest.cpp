@@ -8,10 +8,16 @@
 #include "app/TForm5.h"
 #include "worldtime/CompareLocations.h"
 #include "support/WindowFixture.h"
+#include "tools/ConvertItUnit.h"
+#include "tools/Fc_unit1.h"
+#include "ui/components/AlignEdit.h"
+#include "tools/FinCalc.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -103,6 +109,27 @@ QString Overflow(QWidget *control) {
                                           .arg(button->width())
                                     : QString();
   }
+  if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+    // A box that shows a text for reading (not one the user is typing into)
+    // shows it whole, or holds it whole as its tip.
+    const QString text = edit->text();
+    if (text.trimmed().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+      return QString();
+    const int needed = edit->fontMetrics().horizontalAdvance(text) + 8;
+    if (needed > edit->width() && edit->toolTip() != text)
+      return QStringLiteral("needs %1 pixels, has %2, and has no tip").arg(needed).arg(edit->width());
+    return QString();
+  }
+  return QString();
+}
+
+QString TextOf(QWidget *control) {
+  if (auto *label = qobject_cast<QLabel *>(control))
+    return label->text();
+  if (auto *button = qobject_cast<QAbstractButton *>(control))
+    return button->text();
+  if (auto *edit = qobject_cast<QLineEdit *>(control))
+    return edit->text();
   return QString();
 }
 
@@ -116,10 +143,7 @@ QStringList Clipped(QWidget *top, const QString &where) {
     const QString why = Overflow(control);
     if (!why.isEmpty())
       found << QStringLiteral("%1: %2 \"%3\" %4")
-                   .arg(where, control->objectName(),
-                        qobject_cast<QLabel *>(control) ? qobject_cast<QLabel *>(control)->text()
-                                                        : qobject_cast<QAbstractButton *>(control)->text(),
-                        why);
+                   .arg(where, control->objectName(), TextOf(control), why);
   }
   return found;
 }
@@ -216,5 +240,106 @@ TEST_F(ClippedText, NoCaptionOfTheSmallerWindowsIsCutOff) {
     found << Clipped(window, where) << OffTheEdge(window, where);
   }
   EXPECT_GE(windows, 5);
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The pages in their other modes: the Location page's map, small and large, and
+// its enlarged and flat globe; the Sundial flat, predicting and in full screen;
+// the Mini-View's Julian calendar; the Convert page with large values.
+TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  QStringList found;
+  auto look = [&](int page, const QString &mode) {
+    Form->PageControl1->setCurrentIndex(page);
+    Settle();
+    const QString where = Form->PageControl1->tabText(page) + " (" + mode + ")";
+    found << Clipped(Form->Page(page), where) << OffTheEdge(Form->Page(page), where);
+  };
+
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Form->ToolButton39->setChecked(!Form->ToolButton39->isChecked());
+  Form->ToolButton39Click();
+  look(TForm1::LocationPage, "other projection");
+  Form->BitBtn45Click();
+  look(TForm1::LocationPage, "enlarged globe");
+  Form->BitBtn45Click();
+  Form->ToolButton46MouseDown();
+  Form->ToolButton46->setChecked(true);
+  look(TForm1::LocationPage, "time-zone map");
+  Form->SpeedButton18Click();
+  look(TForm1::LocationPage, "large time-zone map");
+  Form->SpeedButton17Click();
+
+  Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
+  Form->ToolButton22->setChecked(!Form->ToolButton22->isChecked());
+  Form->ToolButton22Click();
+  Form->ToolButton50->setChecked(true);
+  Form->ToolButton50Click();
+  look(TForm1::SunDialPage, "other projection, predicting");
+  Form->ToolButton44->setChecked(true);
+  Form->ToolButton44Click();
+  look(TForm1::SunDialPage, "full screen");
+  Form->ToolButton44->setChecked(false);
+  Form->ToolButton44Click();
+  Form->ToolButton50->setChecked(false);
+  Form->ToolButton50Click();
+
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Form->ToolButton9->setChecked(true);
+  Form->ToolButton9Click();
+  look(TForm1::QZOriginalPage, "Julian calendar");
+  Form->CheckBox22->setChecked(!Form->CheckBox22->isChecked());
+  Form->ToolButton9->setChecked(false);
+  Form->ToolButton9Click();
+  Form->ToolButton9->setChecked(true);
+  Form->ToolButton9Click();
+  look(TForm1::QZOriginalPage, "Julian calendar, other changeover");
+  Form->ToolButton9->setChecked(false);
+  Form->ToolButton9Click();
+
+  for (QLineEdit *input : {Form->TemperatureEdit, Form->VolumeEdit, Form->DistanceEdit,
+                           Form->WeightEdit, Form->VelocityEdit, Form->AreaEdit})
+    input->setText(QStringLiteral("-1000000000"));
+  look(TForm1::ConversionPage, "large values");
+
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The financial calculator in each of its modes and the conversion window.
+TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  QStringList found;
+  Form->BitBtn2Click();
+  TFc_Form1 *calculator = Form->Fc_Form1;
+  ASSERT_NE(calculator, nullptr);
+  for (int mode = 1; mode <= 13; ++mode) {
+    calculator->findChild<QAction *>(QStringLiteral("Mode%1").arg(mode))->trigger();
+    Settle();
+    found << Clipped(calculator, FinMode(mode).Caption) << OffTheEdge(calculator, FinMode(mode).Caption);
+  }
+  calculator->CancelBtnClick();
+  Settle();
+  found << Clipped(calculator, "start") << OffTheEdge(calculator, "start");
+  Form->BitBtn5Click();
+  calculator->PrincipalEdit->setText(QStringLiteral("150000"));
+  calculator->RateEdit->setText(QStringLiteral("6.5"));
+  calculator->TermEdit->setText(QStringLiteral("360"));
+  Settle();
+  found << Clipped(calculator, "mortgage") << OffTheEdge(calculator, "mortgage");
+  calculator->CalcBtnClick();
+  Settle();
+  found << Clipped(calculator, "mortgage schedule") << OffTheEdge(calculator, "mortgage schedule");
+  calculator->close();
+
+  Form->BitBtn4Click();
+  Settle();
+  ASSERT_NE(Form->ConvertForm1, nullptr);
+  found << Clipped(Form->ConvertForm1, "conversion window")
+        << OffTheEdge(Form->ConvertForm1, "conversion window");
+  Form->ConvertForm1->close();
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }

@@ -14,7 +14,11 @@
 #include <QToolButton>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -165,6 +169,49 @@ TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
   EXPECT_EQ(Form->HomeFavouriteIndex, 8);
 }
 
+// The window title names the new home at once, not from the next start on.
+TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
+  ASSERT_EQ(Create(), -1);
+  Form->CheckBox20->setChecked(true);
+  Form->CheckBox20Click();
+  EXPECT_TRUE(Form->windowTitle().contains("London")) << Form->windowTitle().toStdString();
+  Form->Test81Click(); // Tokyo
+  ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Tokyo");
+  EXPECT_TRUE(Form->windowTitle().endsWith(" - Tokyo, Japan")) << Form->windowTitle().toStdString();
+  EXPECT_FALSE(Form->windowTitle().contains("London"));
+  // Without real-time astronomy the title is the program's alone.
+  Form->CheckBox20->setChecked(false);
+  Form->CheckBox20Click();
+  EXPECT_FALSE(Form->windowTitle().contains("Tokyo"));
+}
+
+// The daylight-saving rule lists show the place's rule and cannot be changed
+// there: neither the wheel nor the keys move them. "Use" says what it does.
+TEST_F(LocationPageTest, TheRuleListsOnlyShowTheRule) {
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Choose(Form->ContinentCombo, "Europe");
+  Choose(Form->CityCombo, "Madrid");
+  Settle();
+  for (QComboBox *rule : {Form->DSTStartDayCombo, Form->DSTStartWeekCombo,
+                          Form->DSTStartMonthCombo, Form->DSTEndDayCombo, Form->DSTEndWeekCombo,
+                          Form->DSTEndMonthCombo}) {
+    const std::string name = rule->objectName().toStdString();
+    EXPECT_FALSE(rule->isEnabled()) << name;
+    const int shown = rule->currentIndex();
+    EXPECT_GE(shown, 0) << name;
+    const QPointF middle = rule->rect().center();
+    QWheelEvent wheel(middle, rule->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(rule, &wheel);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(rule, &down);
+    EXPECT_EQ(rule->currentIndex(), shown) << name;
+  }
+  EXPECT_EQ(Form->UseButton->toolTip(), "Use As Home Location");
+}
+
 TEST_F(LocationPageTest, EditIsOnlyForUserDefinedPlacesThatAreNoFavourites) {
   ASSERT_EQ(Create(), -1);
   Choose(Form->ContinentCombo, "Europe");
@@ -228,6 +275,77 @@ TEST_F(LocationPageTest, ANewCityIsAddedStoredAsFavouriteAndUsedAsHome) {
   EXPECT_EQ(ReadLocationRecord(lines, UserDefinedList, at)[LocationLine::Marker].toStdString(), "8");
   EXPECT_EQ(lines.first().toStdString(), "8");
   Shot("new-city-home");
+}
+
+// What a click at the middle of a control would reach on the page.
+QWidget *Reached(QWidget *page, QWidget *control) {
+  return page->childAt(control->geometry().center());
+}
+
+// Every order of "Large", "Small", "Enlarge" and "TZ", four presses long, each
+// pressed where the user sees it: after every press the buttons of the view shown
+// can be reached, the map is seen whole when chosen (over the favourite rows once
+// enlarged) and never over the globe or the rows when it is not.
+TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Settle();
+  QWidget *page = Form->LocationTabSheet;
+  const char *names[] = {"Large", "Small", "Enlarge", "TZ"};
+  QWidget *buttons[] = {Form->SpeedButton18, Form->SpeedButton17, Form->BitBtn45,
+                        Form->ToolButton46};
+  ASSERT_FALSE(Form->ShowTimeZoneMap);
+  for (int sequence = 0; sequence < 4 * 4 * 4 * 4; ++sequence) {
+    std::string steps;
+    for (int k = 0, code = sequence; k < 4; ++k, code /= 4) {
+      const int step = code % 4;
+      steps += std::string(names[step]) + " ";
+      QWidget *button = buttons[step];
+      // A button not on screen, or under something else, cannot be pressed.
+      if (!button->isVisible() || Reached(page, button) != button)
+        continue;
+      const QPoint middle = button->rect().center();
+      QMouseEvent press(QEvent::MouseButtonPress, middle, button->mapToGlobal(middle),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(button, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, middle, button->mapToGlobal(middle),
+                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(button, &release);
+
+      const bool map = Form->ToolButton46->isChecked();
+      ASSERT_EQ(Form->ShowTimeZoneMap, map) << steps;
+      const bool globeLarge = !map && Form->Globe42->width() > 385;
+      EXPECT_EQ(Reached(page, Form->BitBtn45), Form->BitBtn45) << steps;
+      if (!globeLarge)
+        EXPECT_EQ(Reached(page, Form->ToolButton46), Form->ToolButton46) << steps;
+      const QPoint beside(480, 250); // right of the small view, where the favourites stand
+      if (map) {
+        for (QWidget *size : {Form->SpeedButton17, Form->SpeedButton18})
+          EXPECT_EQ(Reached(page, size), size) << steps;
+        EXPECT_EQ(page->childAt(QPoint(200, 200)), Form->Image7) << steps;
+        if (Form->Panel35->width() > 385)
+          EXPECT_EQ(page->childAt(beside), Form->Image7) << steps;
+        else
+          EXPECT_NE(page->childAt(beside), Form->Image7) << steps;
+      } else {
+        EXPECT_FALSE(Form->SpeedButton17->isVisible()) << steps;
+        for (QWidget *zoom : {Form->BitBtn40, Form->BitBtn41})
+          EXPECT_EQ(Reached(page, zoom), zoom) << steps;
+        QWidget *atGlobe = page->childAt(QPoint(200, 200));
+        EXPECT_TRUE(atGlobe == Form->Globe42 || Form->Globe42->isAncestorOf(atGlobe)) << steps;
+        EXPECT_NE(page->childAt(beside), Form->Image7) << steps;
+      }
+    }
+    // Back to the small globe for the next order.
+    if (Form->ToolButton46->isChecked()) {
+      Form->ToolButton46MouseDown();
+      Form->ToolButton46->setChecked(false);
+    }
+    if (Form->Globe42->width() > 385)
+      Form->BitBtn45Click();
+    Form->SpeedButton17Click();
+  }
 }
 
 TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundialMap) {

@@ -169,19 +169,9 @@ bool DrawSundialOverlay(TCustomGlobe4 &globe, const TSundialOverlay &state) {
   if (state.Prediction) {
     if (!state.DisableSundial)
       shadeAndMark(state.PredictionUtcDays);
+    // The "Date" and "Time" captions stand beside the scroll bars, which lie
+    // off the globe: the page shows them, not the globe.
     canvas.CanvasFont.Size = 9;
-    if (globe.Projection().ProjectionClass() != QLatin1String("TSphericalPrj")) {
-      const int ppi = canvas.ScreenResolution;
-      const int x = canvas.Width - (ppi + 50), y = canvas.Height - 25;
-      canvas.SetTextColor(Qt::white);
-      if (state.FullScreen) {
-        canvas.TextOut(x - 682, y - 10, QStringLiteral("Date"));
-        canvas.TextOut(x - 852, y - 10, QStringLiteral("Time"));
-      } else {
-        canvas.TextOut(x - 240, y - 2, QStringLiteral("Date"));
-        canvas.TextOut(x - 408, y - 2, QStringLiteral("Time"));
-      }
-    }
   }
   return shaded;
 }
