@@ -7,7 +7,7 @@
 # has no loader for Windows .fon bitmap fonts), BROADWAY.TTF is League Spartan
 # Bold (an OpenType file).
 # Usage: make_fonts.sh DATADIR   (needs fonts-dejavu-core, fonts-liberation2,
-# fonts-league-spartan, fonts-comfortaa, fonts-noto-core)
+# fonts-league-spartan, fonts-comfortaa, fonts-noto-core, python3-fonttools)
 set -euo pipefail
 out="$1/Windows/FONTS"
 mkdir -p "$out/licences"
@@ -23,6 +23,9 @@ for f in LiberationSans-Regular LiberationSans-Bold LiberationSerif-Regular Libe
 done
 install -m 644 /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf "$out/Comfortaa-Bold.ttf"
 install -m 644 /usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf "$out/NotoSansSymbols2-Regular.ttf"
+# The "WingDings" symbols at their own character codes, made from the two fonts.
+/usr/bin/python3 "$(dirname "$0")/make_symbol_font.py" /usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf \
+  "$dejavu/DejaVuSans.ttf" "$out/VeltranoSymbols.ttf"
 
 for pkg in fonts-dejavu-core fonts-liberation2 fonts-league-spartan fonts-comfortaa fonts-noto-core; do
   install -m 644 "/usr/share/doc/$pkg/copyright" "$out/licences/$pkg.txt"
@@ -38,5 +41,5 @@ printf '%s\r\n' \
   'Arial=Liberation Sans' \
   'Times New Roman=Liberation Serif' \
   'Courier New=Liberation Mono' \
-  'WingDings=Noto Sans Symbols2' \
+  'WingDings=Veltrano Symbols' \
   'Broadway=League Spartan' > "$out/substitutions.txt"

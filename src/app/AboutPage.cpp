@@ -10,6 +10,7 @@
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Connection.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -121,7 +122,7 @@ void TForm1::About348MouseDown(Qt::MouseButton button) {
     return;
   }
   Label371->hide();
-  const TDateTime started = QDateTimeToDateTime(CurrentClock().Now()) - UptimeDays();
+  const TDateTime started = QDateTimeToDateTime(HomeNow()) - UptimeDays();
   MessageDlg(QStringLiteral("System session started on:\r\r") +
                  FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), started) +
                  QStringLiteral(" at ") + FormatDateTime(QStringLiteral("h:nn am/pm"), started),

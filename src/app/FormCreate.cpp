@@ -20,6 +20,7 @@
 #include "globe/objects/Layers.h"
 #include "organiser/OutLookTools.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
@@ -58,7 +59,7 @@
 namespace {
 
 TDateTime Now() {
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   return EncodeDateTime(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
                         now.time().minute(), now.time().second(), now.time().msec());
 }
@@ -150,7 +151,7 @@ void TForm1::CreationBasicState() {
   StartingUp = true;
   RssLoaded = false;
   RssFeedListLoaded = false;
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   DateTimePicker6->setDate(now.date());
   DateTimePicker7->setTime(now.time());
   // The separators and formats are fixed for the whole process here; the user's

@@ -13,6 +13,7 @@
 #include "globe/Globe4.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
 #include "platform/PathResolver.h"
@@ -86,7 +87,7 @@ TRegionView RegionViewItem(int number) {
 }
 
 QString NowText(const QString &pattern) {
-  return FormatDateTime(pattern, QDateTimeToDateTime(CurrentClock().Now()));
+  return FormatDateTime(pattern, QDateTimeToDateTime(HomeNow()));
 }
 
 } // namespace
@@ -158,7 +159,7 @@ void TForm1::CreationUpgradeDataFirstTick() {
   OpenQuotesFile();
   // The home country is line 2 of the home record, which the locations keep.
   AppendRunLog(CreationCheckpoint(62));
-  LastShownDate = QDateTimeToDateTime(CurrentClock().Now());
+  LastShownDate = QDateTimeToDateTime(HomeNow());
   SetQuietly(DateTimePicker1, CurrentClock().Today());
   AppendRunLog(CreationCheckpoint(63));
   ShowVersionTexts();

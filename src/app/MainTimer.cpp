@@ -17,6 +17,7 @@
 #include "organiser/AlarmClock.h"
 #include "organiser/Chime.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/OSVersion.h"
 #include "platform/Screen.h"
 #include "tools/SystemServices.h"
@@ -94,7 +95,7 @@ void TForm1::Timer1Timer() {
     ShownMonth = shown.month();
     ShownDay = shown.day();
   }
-  const QDateTime reading = CurrentClock().Now();
+  const QDateTime reading = HomeNow();
   const QDate today = reading.date();
   const QTime time = reading.time();
   const TDateTime now = QDateTimeToDateTime(reading);
@@ -255,7 +256,7 @@ void TForm1::Timer1Timer() {
 
   // Caption clock, with the clock read again after any alarm box.
   if (CaptionClock) {
-    const TDateTime after = QDateTimeToDateTime(CurrentClock().Now());
+    const TDateTime after = QDateTimeToDateTime(HomeNow());
     setWindowTitle(
         CaptionClockText(QString::fromLatin1(kShortTitle),
                          FormatDateTime(QString::fromLatin1(kCaptionClockPattern), after),

@@ -10,6 +10,7 @@
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -399,7 +400,7 @@ void TForm1::BitBtnApplyClick() {
   // A short sign that the press did something; a failure has had its message.
   if (SaveStatusLabel)
     SaveStatusLabel->setText(written ? QStringLiteral("Settings saved at ") +
-                                           CurrentClock().Now().toString(QStringLiteral("HH:mm:ss"))
+                                           HomeNow().toString(QStringLiteral("HH:mm:ss"))
                                      : QString());
 }
 

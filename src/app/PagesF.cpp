@@ -1,4 +1,6 @@
 #include "app/PagesF.h"
+#include "platform/Clock.h"
+#include "platform/HomeClock.h"
 
 #include "platform/WindowFrames.h"
 #include "ui/TabSheet.h"
@@ -37,7 +39,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent, MainWindowFrame()) {
   resize(536, 454);
 }
 
-TForm1::~TForm1() = default;
+// The home clock reads this window's home location.
+TForm1::~TForm1() { SetHomeClock({}); }
 
 void TForm1::CreatePages() {
   PageControl1 = new QTabWidget(this);

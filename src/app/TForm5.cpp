@@ -5,6 +5,7 @@
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
@@ -217,7 +218,7 @@ FileOps::TBackupRun BackupRunFor(TForm1 *main, TForm5 *window) {
   FileOps::TBackupRun run;
   run.ProgramFolder = main->ProgramFolder;
   run.WindowsFolder = WindowsDirectory(main->ProgramFolder);
-  run.Now = CurrentClock().Now();
+  run.Now = HomeNow();
   run.AutoBackups = main->AutoBackCheckBox && main->AutoBackCheckBox->isChecked();
   run.Stamped = [main, window](const QString &date, const QString &time) {
     window->close();

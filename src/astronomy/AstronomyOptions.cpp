@@ -6,6 +6,7 @@
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "ui/components/fxLabel.h"
 
@@ -83,7 +84,7 @@ void TForm1::CheckBox20Click() {
     return;
   if (AstroLabel4)
     SetCaption(AstroLabel4, FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
-                                           DateTimeNow(CurrentClock().Now())));
+                                           QDateTimeToDateTime(HomeNow())));
 }
 
 void TForm1::Label492MouseDown() {

@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPhaseTexts.h"
+#include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 
 #include <QDateEdit>
@@ -30,7 +31,7 @@ void ShownMonthOf(const TForm1 &form, int &month, int &year) {
   month = form.ShownMonth;
   year = form.ShownYear;
   if (month < 1 || month > 12 || year < 1) {
-    const QDate date = form.DateTimePicker1 ? form.DateTimePicker1->date() : QDate::currentDate();
+    const QDate date = form.DateTimePicker1 ? form.DateTimePicker1->date() : HomeNow().date();
     month = date.month();
     year = date.year();
   }

@@ -9,6 +9,7 @@
 #include "calendar/FormatDateTime.h"
 #include "calendar/DayViewControls.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "worldtime/DaylightSavingRule.h"
 
@@ -214,7 +215,7 @@ void TForm1::DisplayPlanetsClick() {
 }
 
 void TForm1::Button2Click() {
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   DateTimePicker6->setDate(now.date());
   DateTimePicker7->setTime(now.time());
   DisplayPlanetsClick();
@@ -225,7 +226,7 @@ void TForm1::Label11Click() {
   DateTimePicker7->setVisible(DateTimePicker7->isHidden());
   if (!Button2->isHidden()) {
     Button2->hide();
-    const QDateTime now = CurrentClock().Now();
+    const QDateTime now = HomeNow();
     {
       const QSignalBlocker quietDate(DateTimePicker6);
       const QSignalBlocker quietTime(DateTimePicker7);

@@ -6,12 +6,13 @@
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/SunMoonTexts.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 
 #include <QDateEdit>
 #include <QLabel>
 
 double TForm1::ClockJulianDay() const {
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   const QDate date = now.date();
   const QTime time = now.time();
   const TLibraryAstroEntries lib(AstroLibHandle());
@@ -65,7 +66,7 @@ TSeasonDate TForm1::SeasonDateOfYear(int Season, int Jan1Weekday, int Year) cons
 void TForm1::JulianSunAstronomy(int Day) {
   int month = MiniViewMonth, year = MiniViewYear;
   if (month < 1 || month > 12 || year < 1) {
-    const QDate shown = DateTimePicker3 ? DateTimePicker3->date() : QDate::currentDate();
+    const QDate shown = DateTimePicker3 ? DateTimePicker3->date() : HomeNow().date();
     month = shown.month();
     year = shown.year();
   }

@@ -3,6 +3,7 @@
 #include "calendar/DateTime.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ int StepType(int from, int to) {
 }
 } // namespace
 
-TAstronomy::TAstronomy() { SetDate(QDateTimeToDateTime(CurrentClock().Now())); }
+TAstronomy::TAstronomy() { SetDate(QDateTimeToDateTime(HomeNow())); }
 
 void TAstronomy::SetDate(double d) {
   const double date = std::floor(d);

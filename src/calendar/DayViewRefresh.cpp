@@ -5,6 +5,7 @@
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
@@ -178,7 +179,7 @@ void TForm1::DateTimePicker1Change() {
   }
   PrintDayGrid = DayGrid;
 
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
 
   // The moon phases are redrawn only for a new month.
   if (CalendarPanelMode == 0 && (picked.month() != lastMonth || picked.year() != lastYear))

@@ -9,6 +9,7 @@
 #include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/Screen.h"
 
@@ -204,7 +205,7 @@ void TForm1::Globe41Render() {
   state.DisableSundial = SundialDisabled;
   state.Prediction = ToolButton50 && ToolButton50->isChecked();
   state.FullScreen = FullScreenSundial;
-  state.LiveUtcDays = DateTimeToDays(CurrentClock().Now().addSecs(60).toUTC());
+  state.LiveUtcDays = DateTimeToDays(HomeNow().addSecs(60).toUTC());
   state.PredictionUtcDays = PredictionUtcDays();
   if (DrawSundialOverlay(*Globe41, state) && !state.Prediction)
     Globe41->RequestRedraw();
@@ -266,7 +267,7 @@ void TForm1::UpDown13Click() {
 }
 
 void TForm1::ResetPrediction() {
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   PredictionDateTime = now;
   PredictionYearStart = QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0));
   PredictionLongitude = 0;
@@ -305,7 +306,11 @@ void TForm1::ToolButton50Click() {
 }
 
 void TForm1::sbtimeChange() {
-  PredictionDateTime = PredictionYearStart.addDays(sbdate->value()).addSecs(qint64(sbtime->value()) * 60);
+  // The sliders read the home's calendar and clock, whatever the PC's zone.
+  const int minutes = sbtime->value();
+  PredictionDateTime =
+      HomeDateTime(PredictionYearStart.date().addDays(sbdate->value() + minutes / 1440),
+                   QTime(0, 0).addSecs((minutes % 1440) * 60));
   Globe41->RequestRedraw();
 }
 

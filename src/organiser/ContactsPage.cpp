@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/UrlOpener.h"
+#include "tools/DesktopTools.h"
 #include "ui/ImageLists.h"
 
 #include <QApplication>
@@ -280,11 +281,22 @@ void TForm1::OpenContactAddress(const QString &address) {
 void TForm1::DialContact(const QString &number) {
   if (number.trimmed().isEmpty())
     return;
-  // There is no telephony service to hand the number to: the user is told so and
-  // no call is claimed.
+  // The desktop's telephone program places the call; the number goes to it as a
+  // tel: address of its digits (and a leading "+"), the separators dropped.
+  QString digits;
+  for (const QChar c : number.trimmed())
+    if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
+      digits += c;
+  if (digits.isEmpty() || digits == QLatin1String("+")) {
+    MessageDlg(QStringLiteral("\"") + number + QStringLiteral("\" is not a telephone number."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
+  if (HasSchemeHandler(QStringLiteral("tel")) && OpenUrl(QStringLiteral("tel:") + digits))
+    return;
   MessageDlg(QStringLiteral("Dialling ") + number +
-                 QStringLiteral(" is not available on this system: there is no telephony "
-                                "service to place the call."),
+                 QStringLiteral(" is not available on this system: no program is set up to "
+                                "place telephone calls."),
              TMsgKind::Information, TMsgButtons::Ok);
 }
 
@@ -336,6 +348,11 @@ void TForm1::Label61Click() { DiallingPanel->hide(); }
 void TForm1::BitBtn57Click() {
   // The other program's contacts, where it can be reached; its errors are told and
   // the program goes on.
+  if (!OutlookConnect1.CreateObjects) {
+    MessageDlg(QStringLiteral("Outlook is not available on this system."), TMsgKind::Information,
+               TMsgButtons::Ok);
+    return;
+  }
   try {
     OutlookConnect1.SetConnected(true);
     OutlookConnect1.GetContactsFolder();

@@ -4,9 +4,12 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -97,16 +100,44 @@ QStringList TSystemPowerService::CdDrives() {
 }
 
 bool TSystemPowerService::EjectCd(const QString &device) {
-  if (CdDrivesOfBlockDevices({device}).isEmpty())
+  EjectReason.clear();
+  if (CdDrivesOfBlockDevices({device}).isEmpty()) {
+    EjectReason = QStringLiteral("it is not a CD drive.");
     return false;
+  }
   ++BusRequests;
-  const QByteArray path = QStringLiteral("/dev/%1").arg(device).toLocal8Bit();
-  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
-  if (fd < 0)
+  const QString path = QStringLiteral("/dev/%1").arg(device);
+  const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) {
+    EjectReason = QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.');
     return false;
+  }
   const bool done = ::ioctl(fd, CDROMEJECT, 0) == 0;
+  const int error = errno;
   ::close(fd);
+  if (!done) {
+    // A mounted disc keeps the tray locked: say where, so the user can unmount it.
+    const QString mountPoint = MountPointOf(path);
+    EjectReason = mountPoint.isEmpty()
+                      ? QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.')
+                      : QStringLiteral("the disc is in use, mounted at ") + mountPoint +
+                            QStringLiteral(". Unmount it first.");
+  }
   return done;
+}
+
+QString MountPointOf(const QString &device, const QString &mountsFile) {
+  QFile mounts(mountsFile);
+  if (!mounts.open(QIODevice::ReadOnly | QIODevice::Text))
+    return {};
+  while (!mounts.atEnd()) {
+    const QList<QByteArray> fields = mounts.readLine(4096).split(' ');
+    if (fields.size() >= 2 && QString::fromLocal8Bit(fields[0]) == device)
+      // Blanks and other bytes in the path are written as octal escapes.
+      return QString::fromLocal8Bit(fields[1])
+          .replace(QStringLiteral("\\040"), QStringLiteral(" "));
+  }
+  return {};
 }
 
 QStringList CdDrivesOfBlockDevices(const QStringList &names) {

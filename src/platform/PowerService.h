@@ -27,6 +27,8 @@ public:
   virtual QStringList CdDrives() = 0;
   // Opens the drive's tray; false when it could not.
   virtual bool EjectCd(const QString &device) = 0;
+  // Why the last eject failed, in words for the user ("" when unknown).
+  virtual QString EjectFailure() const { return {}; }
 };
 
 // The system's service. BusRequests counts the requests that reached a bus or a
@@ -42,9 +44,11 @@ public:
   bool ActivateScreenSaver() override;
   QStringList CdDrives() override;
   bool EjectCd(const QString &device) override;
+  QString EjectFailure() const override { return EjectReason; }
   static int BusRequests;
 
 private:
+  QString EjectReason;
   quint32 Cookie = 0;
   bool Inhibited = false;
 };
@@ -52,6 +56,11 @@ private:
 // The CD drives of a /sys/class/block listing: the "sr<N>" entries in number
 // order.
 QStringList CdDrivesOfBlockDevices(const QStringList &names);
+
+// Where the block device `device` ("/dev/sr0") is mounted, from a mount table in
+// the form of /proc/mounts; "" when it is not mounted.
+QString MountPointOf(const QString &device,
+                     const QString &mountsFile = QStringLiteral("/proc/mounts"));
 
 // The seam in use (the system's unless a test set another), and the one to use
 // from now on (nullptr: the system's). The caller keeps ownership.

@@ -6,6 +6,7 @@
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "printing/layouts/MonthWithEvents.h"
 #include "printing/layouts/MonthWithPlanets.h"
 
@@ -33,7 +34,7 @@ void TForm1::OneMonthWithAstroPlanets() {
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawMonthWithPlanets(canvas, context, library, planetName, [&](int day) {
       return PlanetDayLine(GlobalAstronomy(), planet, QDate(context.Year, context.Month, day),
-                           CurrentClock().Now().time(), context.Use24HourClock, setMoment);
+                           HomeNow().time(), context.Use24HourClock, setMoment);
     });
   });
 }

@@ -191,6 +191,12 @@ TDesktopEntry ParseDesktopEntry(const QByteArray &Bytes, const QString &Locale) 
       entry.Icon = value;
     else if (key == QLatin1String("Hidden"))
       entry.Hidden = value == QLatin1String("true");
+    else if (key == QLatin1String("TryExec"))
+      entry.TryExec = value;
+    else if (key == QLatin1String("Categories"))
+      entry.Categories = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    else if (key == QLatin1String("MimeType"))
+      entry.MimeTypes = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
   }
   return entry;
 }

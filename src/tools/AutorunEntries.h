@@ -45,7 +45,8 @@ QString AutorunCommandText(const QString &Value);
 // A desktop entry file as far as the list needs it.
 struct TDesktopEntry {
   bool Valid = false; // a "[Desktop Entry]" group was found
-  QString Type, Name, Exec, Url, Icon;
+  QString Type, Name, Exec, Url, Icon, TryExec;
+  QStringList Categories, MimeTypes; // the ";"-separated lists
   bool Hidden = false;
 };
 // Reads the "[Desktop Entry]" group: escapes (\s \n \t \r \\), localised keys

@@ -5,6 +5,7 @@
 #include "app/Logs.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Download.h"
 #include "platform/KeyStore.h"
 #include "tools/EuroRatesFile.h"
@@ -51,7 +52,7 @@ void TForm1::DownloadEuroRates() {
     refused(LastDownloadError());
     return;
   }
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   const QString date = QLocale::system().toString(now.date(), QLocale::ShortFormat);
   const QString path = ProgramFolder + kRatesFile;
   QString why;

@@ -2,10 +2,17 @@
 
 #include "platform/Dialogs.h"
 #include "platform/KeyStore.h"
+#include "platform/Processes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <QtEndian>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -35,7 +42,108 @@ QString KeyOf(const TResolution &r) {
 
 } // namespace
 
-std::unique_ptr<TDesktopIconList> FindDesktopIconList() { return nullptr; }
+namespace {
+
+// Xfce's desktop keeps each icon's place on its grid in a file per screen size
+// ($XDG_CONFIG_HOME/xfce4/desktop/icons.screen0-<w>x<h>.rc): a group per icon,
+// named by its caption, with "row" and "col". The saver stores the column as x
+// and the row as y. The file is rewritten on every move, other lines kept as
+// they are, and the desktop is asked once to read it again.
+class TXfceIconList : public TDesktopIconList {
+public:
+  explicit TXfceIconList(QString file) : File(std::move(file)) {
+    QFile in(File);
+    if (in.open(QIODevice::ReadOnly | QIODevice::Text))
+      Lines = QString::fromUtf8(in.read(4 << 20)).split(QLatin1Char('\n'));
+    for (int i = 0; i < Lines.size(); ++i) {
+      const QString line = Lines[i].trimmed();
+      if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')) &&
+          !line.startsWith(QLatin1String("[xfdesktop-version")))
+        Icons.push_back({line.mid(1, line.size() - 2), i});
+    }
+  }
+  ~TXfceIconList() override {
+    if (Moved)
+      CurrentProcessStarter().StartDetached(QStringLiteral("xfdesktop"),
+                                            {QStringLiteral("--reload")});
+  }
+  int Count() const override { return int(Icons.size()); }
+  QString Caption(int Index) const override { return Icons[Index].Caption; }
+  QPoint Position(int Index) const override {
+    return {Value(Index, QStringLiteral("col")).toInt(), Value(Index, QStringLiteral("row")).toInt()};
+  }
+  int Find(const QString &Caption) const override {
+    for (int i = 0; i < Count(); ++i)
+      if (Icons[i].Caption == Caption)
+        return i;
+    return -1;
+  }
+  void Move(int Index, quint32 PackedPosition) override {
+    if (Index < 0 || Index >= Count())
+      return;
+    // The request's 16-bit halves, as the saver packs them.
+    SetValue(Index, QStringLiteral("col"), qint16(PackedPosition & 0xFFFFu));
+    SetValue(Index, QStringLiteral("row"), qint16(PackedPosition >> 16));
+    QSaveFile out(File);
+    if (out.open(QIODevice::WriteOnly) && out.write(Lines.join(QLatin1Char('\n')).toUtf8()) >= 0 &&
+        out.commit())
+      Moved = true;
+  }
+  // The grid has no automatic arrangement to switch off.
+  bool AutoArrange() const override { return false; }
+  void SetAutoArrange(bool) override {}
+
+private:
+  struct TIcon {
+    QString Caption;
+    int Line; // of its group's heading
+  };
+  // The line of `key` in the icon's group, or -1.
+  int KeyLine(int Index, const QString &key) const {
+    for (int i = Icons[Index].Line + 1; i < Lines.size(); ++i) {
+      const QString line = Lines[i].trimmed();
+      if (line.startsWith(QLatin1Char('[')))
+        break;
+      if (line.section(QLatin1Char('='), 0, 0).trimmed() == key)
+        return i;
+    }
+    return -1;
+  }
+  QString Value(int Index, const QString &key) const {
+    const int line = KeyLine(Index, key);
+    return line < 0 ? QString() : Lines[line].section(QLatin1Char('='), 1).trimmed();
+  }
+  void SetValue(int Index, const QString &key, int value) {
+    const QString text = key + QLatin1Char('=') + QString::number(value);
+    const int line = KeyLine(Index, key);
+    if (line >= 0) {
+      Lines[line] = text;
+      return;
+    }
+    Lines.insert(Icons[Index].Line + 1, text);
+    for (TIcon &icon : Icons)
+      if (icon.Line > Icons[Index].Line)
+        ++icon.Line;
+  }
+
+  QString File;
+  QStringList Lines;
+  std::vector<TIcon> Icons;
+  bool Moved = false;
+};
+
+} // namespace
+
+std::unique_ptr<TDesktopIconList> FindDesktopIconList() {
+  // The file Xfce's desktop wrote last is the one of the screen size in use.
+  const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                    QStringLiteral("/xfce4/desktop"));
+  const QFileInfoList files = folder.entryInfoList({QStringLiteral("icons.screen*.rc")},
+                                                   QDir::Files, QDir::Time);
+  if (files.isEmpty())
+    return nullptr;
+  return std::make_unique<TXfceIconList>(files.first().absoluteFilePath());
+}
 
 quint32 PackIconPosition(qint32 X, qint32 Y) {
   return (quint32(X) & 0xFFFFu) | ((quint32(Y) & 0xFFFFu) << 16);

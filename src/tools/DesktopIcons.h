@@ -27,9 +27,9 @@ public:
   virtual void SetAutoArrange(bool On) = 0;
 };
 
-// The desktop's icon list, or nullptr when this desktop publishes none. No Linux
-// desktop lets a program read or move its icons, so this is always nullptr; the
-// stored sets stay the contract for the data.
+// The desktop's icon list, or nullptr when this desktop keeps none where a program
+// can reach it. Xfce's desktop keeps its icons' places in files, which this reads
+// and rewrites; other desktops give nullptr.
 std::unique_ptr<TDesktopIconList> FindDesktopIconList();
 
 // x in the low 16 bits, y in the high 16: positions beyond 16 bits wrap.

@@ -101,9 +101,16 @@ void TForm1::ActivateScreenSaverClick() {
 
 void TForm1::PreventScreenSaver1Click() {
   if (ScreenSaverOn) {
+    // The mark and the stored choice follow what the desktop granted.
+    if (!CurrentPowerService().InhibitScreenSaver()) {
+      MarkPreventScreenSaver(false);
+      MessageDlg(QStringLiteral("The screen saver could not be prevented: this desktop does not "
+                                "let programs hold it off."),
+                 TMsgKind::Warning, TMsgButtons::Ok);
+      return;
+    }
     MarkPreventScreenSaver(true);
     WriteScreenSaveActive(false);
-    CurrentPowerService().InhibitScreenSaver();
     ScreenSaverOn = false;
   } else {
     MarkPreventScreenSaver(false);
@@ -114,8 +121,13 @@ void TForm1::PreventScreenSaver1Click() {
 }
 
 void TForm1::ApplyStoredScreenSaver() {
-  if (!ScreenSaverActive())
-    CurrentPowerService().InhibitScreenSaver();
+  // A desktop that refuses to hold the screen saver off leaves it allowed, so the
+  // menu's mark never claims what is not so.
+  if (!ScreenSaverActive() && !CurrentPowerService().InhibitScreenSaver()) {
+    WriteScreenSaveActive(true);
+    ScreenSaverOn = true;
+    MarkPreventScreenSaver(false);
+  }
 }
 
 void TForm1::EjectCDClick() {
@@ -125,5 +137,10 @@ void TForm1::EjectCDClick() {
     MessageDlg(QStringLiteral("No CD drive was found."), TMsgKind::Information, TMsgButtons::Ok);
     return;
   }
-  EjectCdDrive(drive);
+  if (!EjectCdDrive(drive)) {
+    const QString reason = CurrentPowerService().EjectFailure();
+    MessageDlg(QStringLiteral("The CD drive ") + drive + QStringLiteral(" could not be opened") +
+                   (reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason),
+               TMsgKind::Warning, TMsgButtons::Ok);
+  }
 }

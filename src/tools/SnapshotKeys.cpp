@@ -3,6 +3,7 @@
 #include "app/PagesF.h"
 
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
@@ -65,14 +66,21 @@ bool TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TForm1::TakeSnapshot(bool jpeg) {
-  const QImage picture = CurrentWindowCapture().CaptureForegroundWindow();
+  QImage picture = CurrentWindowCapture().CaptureForegroundWindow();
   if (picture.isNull()) {
-    MessageDlg(QStringLiteral("Window snapshots are not available on this system: it gives "
-                              "programs no picture of the screen."),
-               TMsgKind::Information, TMsgButtons::Ok);
+    // The keys reach only this program's own windows, and those draw themselves
+    // into a picture on every desktop, X11 or not.
+    QWidget *window = QApplication::activeWindow();
+    if (!window)
+      window = this;
+    picture = window->grab().toImage();
+  }
+  if (picture.isNull()) {
+    MessageDlg(QStringLiteral("The window could not be drawn into a snapshot."),
+               TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  const QString name = SnapshotFileName(CurrentClock().Now(), jpeg);
+  const QString name = SnapshotFileName(HomeNow(), jpeg);
   const QString folder = ResolvePath(ProgramFolder + QStringLiteral("Snapshots"));
   const QString path = folder + QLatin1Char('/') + name;
   if (!QDir().mkpath(folder) || !SaveSnapshot(picture, path, jpeg)) {

@@ -1,13 +1,14 @@
 // The menus' launchers of the system's own tools. A tool with a counterpart on
-// this desktop starts it ("Explorer" opens the home folder in the file manager,
-// "MS-DOS Prompt" a terminal); the others say plainly that this system has no
-// such tool, and nothing is searched for.
+// this desktop starts it, found when the item is chosen ("Explorer" opens the
+// home folder in the file manager, "MS-DOS Prompt" a terminal); the others, and
+// a tool of which no counterpart is installed, say so plainly.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Processes.h"
 #include "platform/UrlOpener.h"
+#include "tools/DesktopTools.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,6 +25,21 @@ QString Plain(QString caption) {
   return caption;
 }
 
+// Starts the desktop's counterpart of a tool, or says that none is installed and
+// what would serve.
+void StartDesktopTool(TDesktopTool kind, const QString &caption) {
+  TProcessStarter &starter = CurrentProcessStarter();
+  const TToolCommand command = FindDesktopTool(kind, starter);
+  if (command.Found() && starter.StartDetached(command.Program, command.Arguments))
+    return;
+  const QString what = command.Found()
+                           ? QStringLiteral("%1 could not be started.").arg(command.Program)
+                           : QStringLiteral("Install %1 to use it.")
+                                 .arg(DesktopToolSuggestions(kind));
+  MessageDlg(Plain(caption) + QStringLiteral(" is not available on this system.\r") + what,
+             TMsgKind::Information, TMsgButtons::Ok);
+}
+
 } // namespace
 
 void TForm1::ToolNotAvailable(const QString &caption) {
@@ -32,7 +48,7 @@ void TForm1::ToolNotAvailable(const QString &caption) {
 }
 
 void TForm1::Calculator1Click() {
-  ToolNotAvailable(QStringLiteral("Calculator"));
+  StartDesktopTool(TDesktopTool::Calculator, QStringLiteral("Calculator"));
 }
 void TForm1::ToolButton32Click() {
   Calculator1Click();
@@ -50,36 +66,33 @@ void TForm1::Scandisk1Click() {
   ToolNotAvailable(QStringLiteral("Scandisk"));
 }
 void TForm1::Paintbrush1Click() {
-  ToolNotAvailable(QStringLiteral("Paintbrush"));
+  StartDesktopTool(TDesktopTool::Paintbrush, QStringLiteral("Paintbrush"));
 }
 void TForm1::Solitaire1Click() {
-  ToolNotAvailable(QStringLiteral("Solitaire"));
+  StartDesktopTool(TDesktopTool::Solitaire, QStringLiteral("Solitaire"));
 }
 void TForm1::FreeCell1Click() {
-  ToolNotAvailable(QStringLiteral("FreeCell"));
+  StartDesktopTool(TDesktopTool::FreeCell, QStringLiteral("FreeCell"));
 }
 
 void TForm1::MSDOSPrompt1Click() {
-  TProcessStarter &starter = CurrentProcessStarter();
-  const QString terminal = starter.FindExecutable(QStringLiteral("x-terminal-emulator"));
-  if (terminal.isEmpty() || !starter.StartDetached(terminal, {}))
-    ToolNotAvailable(QStringLiteral("MS-DOS Prompt"));
+  StartDesktopTool(TDesktopTool::Terminal, QStringLiteral("MS-DOS Prompt"));
 }
 
 void TForm1::MediaPlayer1Click() {
-  ToolNotAvailable(QStringLiteral("Media Player"));
+  StartDesktopTool(TDesktopTool::MediaPlayer, QStringLiteral("Media Player"));
 }
 void TForm1::Wordpad1Click() {
-  ToolNotAvailable(QStringLiteral("Wordpad"));
+  StartDesktopTool(TDesktopTool::Wordpad, QStringLiteral("Wordpad"));
 }
 void TForm1::Notepad1Click() {
-  ToolNotAvailable(QStringLiteral("Notepad"));
+  StartDesktopTool(TDesktopTool::Notepad, QStringLiteral("Notepad"));
 }
 void TForm1::MSConfig321Click() {
   ToolNotAvailable(QStringLiteral("Microsoft Config 32"));
 }
 void TForm1::ControlPanel1Click() {
-  ToolNotAvailable(QStringLiteral("Control Panel ..."));
+  StartDesktopTool(TDesktopTool::ControlPanel, QStringLiteral("Control Panel ..."));
 }
 void TForm1::DiskCleanup1Click() {
   ToolNotAvailable(QStringLiteral("Disk Cleanup ..."));

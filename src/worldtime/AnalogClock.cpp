@@ -1,6 +1,7 @@
 #include "worldtime/AnalogClock.h"
 
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,7 +20,7 @@ TFenwelAnalogClock::TFenwelAnalogClock(QWidget *owner) : QWidget(owner) {
   Look.ColorSmallTick = Look.ColorLargeTick = Look.ButtonFace;
   Look.TextFont = QFont(QStringLiteral("MS Sans Serif"), 8);
   resize(150, 150);
-  TimeValue = DateTimeNow(CurrentClock().Now());
+  TimeValue = QDateTimeToDateTime(HomeNow());
   Loaded();
   RecomputeGeometry();
   TickTimer = new QTimer(this);
@@ -255,7 +256,7 @@ void TFenwelAnalogClock::ComposeHands() {
   ComposedImage = BackgroundImage;
   TDateTime shownTime = TimeValue;
   if (UseCurrentTimeFlag) {
-    shownTime = DateTimeNow(CurrentClock().Now());
+    shownTime = QDateTimeToDateTime(HomeNow());
     TimeValue = TimeOf(shownTime);
   }
   QPainter painter(&ComposedImage);

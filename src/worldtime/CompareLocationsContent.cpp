@@ -3,6 +3,7 @@
 // favourite and the compared favourite.
 #include "app/PagesF.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/CompareLocations.h"
 #include "worldtime/CompareLogic.h"
@@ -42,7 +43,7 @@ void TForm1::ShowCompareLocations(const TWorldLocationsRun &run) {
   f.Label63->setText(ht.TwilightText);
   f.Label64->setText(ot.TwilightText);
 
-  const int hour = CurrentClock().Now().time().hour();
+  const int hour = HomeNow().time().hour();
   for (const auto *strip : {&f.Home, &f.Away})
     for (int k = 0; k < 24; ++k)
       Colour((*strip)[k], QPalette::Window, k == hour ? kNavy : QColor(Qt::white));

@@ -2,6 +2,7 @@
 
 #include "app/PagesF.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsFile.h"
 #include "ui/components/fxComboBox.h"
@@ -296,7 +297,7 @@ void TForm6::UpdateMyClocks() {
 }
 
 void TForm6::ShowDate() {
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   const bool hour24 = Main.Use24HourClock;
   TimeLabel->setText(TimeText(now.time(), hour24));
   if (Settings.ClockSize == 3) {

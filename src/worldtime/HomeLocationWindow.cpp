@@ -1,7 +1,9 @@
 // The home location and the favourites read into the main window at start-up.
 #include "app/PagesF.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
+#include "worldtime/HomeZone.h"
 #include "worldtime/LocationStartup.h"
 #include "worldtime/LocationTexts.h"
 
@@ -61,18 +63,29 @@ private:
 } // namespace
 
 void TForm1::LoadLocations() {
-  const QDateTime now = CurrentClock().Now();
-  TLocationStartupInput input;
-  input.ProgramFolder = ProgramFolder;
-  input.Year = now.date().year();
-  input.Month = now.date().month();
-  input.Day = now.date().day();
-  input.Hour = now.time().hour();
-  input.ShowDegreesMinutes = ShowDegreesMinutes;
-  input.FileError = [this](const QString &path) { FileError(path); };
-  TForm1LocationView view(*this);
-  LoadLocationsAtStartup(input, HomeLocation, TimeZones, FavouriteTable, HomeFavouriteIndex,
-                         SundialMarker, view);
+  // Until the home is known its clock is the PC's.
+  SetHomeClock({});
+  const QDateTime pcNow = CurrentClock().Now();
+  auto load = [this](const QDateTime &now) {
+    TLocationStartupInput input;
+    input.ProgramFolder = ProgramFolder;
+    input.Year = now.date().year();
+    input.Month = now.date().month();
+    input.Day = now.date().day();
+    input.Hour = now.time().hour();
+    input.ShowDegreesMinutes = ShowDegreesMinutes;
+    input.FileError = [this](const QString &path) { FileError(path); };
+    TForm1LocationView view(*this);
+    LoadLocationsAtStartup(input, HomeLocation, TimeZones, FavouriteTable, HomeFavouriteIndex,
+                           SundialMarker, view);
+  };
+  load(pcNow);
+  SetHomeClock([this](const QDateTime &utc) { return HomeUtcOffsets(HomeLocation, utc); });
+  // A PC whose zone is not the home's: the daylight saving of home and
+  // favourites is judged again on the home's own date and hour.
+  const QDateTime homeNow = HomeTimeOf(pcNow);
+  if (homeNow.date() != pcNow.date() || homeNow.time().hour() != pcNow.time().hour())
+    load(homeNow);
   DisplayLabel();
 }
 

@@ -5,6 +5,7 @@
 #include "globe/Globe4.h"
 #include "platform/Cp1252.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
@@ -13,6 +14,7 @@
 #include "worldtime/LocationFiles.h"
 #include "worldtime/LocationTexts.h"
 #include "worldtime/ReplaceForm.h"
+#include "worldtime/SystemZone.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -81,7 +83,7 @@ bool TForm1::SaveHomeKeys() {
 void TForm1::ReloadFavouriteTable() {
   QStringList lines;
   ReadLocationListFile(ProgramFolder, MemorisedList, lines);
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   TFavouriteLoadInput load;
   load.MemLocation = HomeLocation.MemLocation;
   load.DaylightType = HomeLocation.DaylightType;
@@ -242,16 +244,26 @@ void TForm1::UseButtonClick() {
   HomeLocation.MemLocation = use.MemLocation;
   ReloadFavouriteTable();
 
-  const QDateTime now = CurrentClock().Now();
   THomeApplyInput apply;
-  apply.Year = now.date().year();
-  apply.Month = now.date().month();
-  apply.Day = now.date().day();
-  apply.Hour = now.time().hour();
-  apply.ShowDegreesMinutes = ShowDegreesMinutes;
-  apply.CaptionForm = THomeCaptionForm::AfterUse;
-  apply.HomeFavourite = &FavouriteTable.Entry(HomeFavouriteIndex);
-  ApplyHomeRecord(HomeLocation.HomeRecord, TimeZones, apply, HomeLocation, SundialMarker);
+  auto applyAt = [&](const QDateTime &now) {
+    apply.Year = now.date().year();
+    apply.Month = now.date().month();
+    apply.Day = now.date().day();
+    apply.Hour = now.time().hour();
+    apply.ShowDegreesMinutes = ShowDegreesMinutes;
+    apply.CaptionForm = THomeCaptionForm::AfterUse;
+    apply.HomeFavourite = &FavouriteTable.Entry(HomeFavouriteIndex);
+    ApplyHomeRecord(HomeLocation.HomeRecord, TimeZones, apply, HomeLocation, SundialMarker);
+  };
+  // The clock of the old home decided the first reading; the new home's own
+  // date and hour decide its daylight saving.
+  const QDateTime before = HomeNow();
+  applyAt(before);
+  const QDateTime after = HomeNow();
+  if (after.date() != before.date() || after.time().hour() != before.time().hour()) {
+    ReloadFavouriteTable();
+    applyAt(after);
+  }
   RecomputeShownDaylightWindow(HomeLocation, ShownYear);
   ShowHomeCaptions();
 
@@ -276,7 +288,7 @@ void TForm1::UseButtonClick() {
                  QStringLiteral("Your system time zone does not match your selected home time "
                                 "zone!\rDo you wish to change the system time zone?"),
                  TMsgButtons::YesNo, TMsgKind::Confirmation) == TMsgResult::Yes)
-    SetDateTime1Click();
+    ChangeSystemZoneToHome(*this);
 
   ForceRefresh = true;
   Timer1Timer();

@@ -1,15 +1,18 @@
 // The openers of windows that the Location page's actions lead to.
 #include "app/PagesF.h"
 #include "platform/Dialogs.h"
+#include "platform/Clock.h"
 #include "platform/PathResolver.h"
+#include "platform/Processes.h"
+#include "platform/TimeService.h"
+#include "worldtime/HomeZone.h"
 #include "worldtime/LocationFiles.h"
 #include "worldtime/NewCityForm.h"
+#include "worldtime/SystemZone.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 
-#include <QProcess>
-#include <QStandardPaths>
 
 void TForm1::OpenNewCityDialog() {
   if (!NewCityForm) {
@@ -42,21 +45,54 @@ void TForm1::OpenNewCityDialog() {
   NewCityForm->raise();
 }
 
-void TForm1::SetDateTime1Click() {
+bool StartDateTimeSettings() {
   // The desktops' own date and time settings, whichever this system has.
   static const char *const kSettings[][2] = {{"gnome-control-center", "datetime"},
                                              {"systemsettings", "kcm_clock"},
                                              {"xfce4-datetime-settings", nullptr},
                                              {"time-admin", nullptr}};
+  TProcessStarter &starter = CurrentProcessStarter();
   for (const auto &tool : kSettings) {
-    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool[0]));
+    const QString program = starter.FindExecutable(QString::fromLatin1(tool[0]));
     if (program.isEmpty())
       continue;
     const QStringList arguments =
         tool[1] ? QStringList{QString::fromLatin1(tool[1])} : QStringList{};
-    if (QProcess::startDetached(program, arguments))
-      return;
+    if (starter.StartDetached(program, arguments))
+      return true;
   }
-  MessageDlg(QStringLiteral("Date and Time settings is not available on this system."),
+  return false;
+}
+
+void TForm1::SetDateTime1Click() {
+  if (!StartDateTimeSettings())
+    MessageDlg(QStringLiteral("Date and Time settings are not available on this system."),
+               TMsgKind::Information, TMsgButtons::Ok);
+}
+
+void ChangeSystemZoneToHome(TForm1 &form) {
+  const THomeLocation &homeLocation = form.HomeLocation;
+  const TLocationRecord &home = homeLocation.HomeRecord;
+  const QString city = home[LocationLine::City];
+  const QString zone = HomeZoneId(city, home[LocationLine::Country], homeLocation.HomeTimeZone,
+                                  KeepsDaylightSaving(home), CurrentClock().Now());
+  QString reason;
+  if (zone.isEmpty()) {
+    reason = QStringLiteral("No time zone of this system runs like ") + city +
+             QStringLiteral(" (TZ: ") +
+             form.TimeZones.ZoneOffsetText(LocationLineInt(home[LocationLine::Zone])) +
+             QStringLiteral(").");
+  } else {
+    TTimeService service(TimeServiceBus());
+    if (!service.Present())
+      reason = QStringLiteral("The system has no time service (org.freedesktop.timedate1).");
+    else if (service.SetTimezone(zone, reason))
+      return;
+    else
+      reason = QStringLiteral("The time zone ") + zone + QStringLiteral(" was not set: ") + reason;
+  }
+  if (StartDateTimeSettings())
+    return;
+  MessageDlg(QStringLiteral("Date and Time settings are not available on this system.\r") + reason,
              TMsgKind::Information, TMsgButtons::Ok);
 }

@@ -2,6 +2,7 @@
 // zone and difference from home, and the offset each analog face runs with.
 #include "app/PagesF.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/WorldClockControls.h"
 #include "worldtime/WorldClocksLogic.h"
@@ -16,7 +17,7 @@ void SetText(QLabel *label, const QString &text) {
 } // namespace
 
 void TForm1::UpdateWorldClocks() {
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = HomeNow();
   TWorldClocksRun run;
   run.Pc = {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
             now.time().minute()};

@@ -1,5 +1,6 @@
 // The Planets page on the real main window: the live page follows the clock, a
 // manual instant shows its own planets, and the picture links to each planet.
+#include "platform/HomeClock.h"
 #include "platform/UrlOpener.h"
 #include "support/WindowFixture.h"
 
@@ -118,7 +119,9 @@ TEST_F(PlanetsPageTest, KeptDayLinesFollowTheDateTheHomeAndTheClock) {
       for (const QLabel *label : labels)
         afresh << label->text();
     EXPECT_EQ(kept.join('\n').toStdString(), afresh.join('\n').toStdString());
-    EXPECT_EQ(Form->DateTimePicker7->time(), step.at.time());
+    // The picker reads the home's clock, which runs in the home's zone once the
+    // home lies in another zone than the PC.
+    EXPECT_EQ(Form->DateTimePicker7->time(), HomeTimeOf(step.at).time());
   }
 }
 

@@ -7,6 +7,9 @@
 #include "platform/UrlOpener.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -180,19 +183,47 @@ TEST_F(ContactsTest, ExportAndTheActions) {
             "Work. \r\nExt. \r\nFax. \r\njohn@example.org\r\n\r\nWeb: example.org\r\n\r\n\r\n");
   EXPECT_TRUE(Opener.Opened.isEmpty());
 
+  // Dialling: the desktop's telephone program takes a tel: address when one is
+  // installed; without one the user is told, and no call is claimed.
+  QTemporaryDir applications;
+  const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+  qputenv("XDG_DATA_HOME", applications.path().toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", applications.path().toLocal8Bit());
   Dialogs.Shown.clear();
   Form->BitBtn12->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("not available on this system"));
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Dialling 0123 456 is not available on this system: no "
+                                   "program is set up to place telephone calls.");
+  EXPECT_TRUE(Opener.Opened.isEmpty());
+  ASSERT_TRUE(QDir().mkpath(applications.path() + "/applications"));
+  QFile phone(applications.path() + "/applications/phone.desktop");
+  ASSERT_TRUE(phone.open(QIODevice::WriteOnly));
+  phone.write("[Desktop Entry]\nType=Application\nName=Phone\nExec=phone %u\n"
+              "MimeType=x-scheme-handler/tel;\n");
+  phone.close();
+  Dialogs.Shown.clear();
+  Form->BitBtn12->click();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Opener.Opened, QStringList{"tel:0123456"});
+  Form->MobileEdit->setText("(none)");
+  Form->BitBtn13->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "\"(none)\" is not a telephone number.");
+  savedHome.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", savedHome);
+  savedDirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", savedDirs);
+  Opener.Opened.clear();
+
   Form->BitBtn16->click();
   Form->BitBtn11->click();
   EXPECT_EQ(Opener.Opened, QStringList({"mailto:john@example.org", "http://example.org"}));
 
-  // The other program cannot be reached here: said plainly, the program goes on.
+  // This system has no automation service to reach the other program through:
+  // said plainly, as information, and the program goes on.
   Dialogs.Shown.clear();
   Form->BitBtn57->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text, "Outlook registration failed");
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Outlook is not available on this system.");
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Form->OutlookFound);
   Form->OutLook_Checkbox->setChecked(true);
   EXPECT_FALSE(Form->OutlookCalendarAccess);

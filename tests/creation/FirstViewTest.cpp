@@ -5,9 +5,11 @@
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
 #include "globe/Globe4.h"
+#include "globe/control/Sundial.h"
 #include "globe/projections/GlobeProjection.h"
 #include "organiser/EventScheme.h"
 #include "tray/FakeTray.h"
+#include "worldtime/WorldClockControls.h"
 
 #include "app/TForm5.h"
 
@@ -427,4 +429,61 @@ TEST_F(CreationTest, FirstViewShowsTodaysDiaryEntry) {
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Form->CalendarPanelMode, 3);
   EXPECT_EQ(Form->TransMemo2->toPlainText().toStdString(), "Dentist at ten");
+}
+
+// A home in another zone than the PC's: every clock takes the instant from the
+// PC's UTC and shows it on the home's clock, so the world clocks read each place's
+// true hour (London 04:52 at 04:52 UTC with home Paris, not the PC's 04:52 less
+// Paris's hour), in winter and in summer.
+TEST_F(CreationTest, HomeInAnotherZoneThanThePcRunsOnTheHomesClock) {
+  struct Case {
+    QDate Date;
+    const char *Paris, *London, *Tokyo;
+    int ParisMinutes;
+  } const cases[] = {
+      {QDate(2024, 12, 10), "05:52", "04:52", "13:52", 5 * 60 + 52},
+      {QDate(2024, 7, 10), "06:52", "05:52", "13:52", 6 * 60 + 52},
+  };
+  TSystemZone zone("UTC");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
+    Form.reset();
+    NotTheFirstStart();
+    SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", "5");
+    SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "6");
+    const QDateTime utc(c.Date, QTime(4, 52, 0), Qt::UTC);
+    Clock.Set(utc);
+    ASSERT_EQ(Create(), -1);
+    ASSERT_EQ(FavouriteControls(*Form, 6).City->text().left(5), "Paris");
+    struct Place {
+      int Favourite;
+      const char *Time;
+    } const places[] = {{6, c.Paris}, {2, c.London}, {8, c.Tokyo}};
+    for (const Place &p : places) {
+      const TFavouriteControls controls = FavouriteControls(*Form, p.Favourite);
+      EXPECT_EQ(controls.ClocksTime->text(), p.Time) << p.Favourite;
+      EXPECT_TRUE(controls.SundialTime->text().endsWith(p.Time))
+          << controls.SundialTime->text().toStdString();
+    }
+    // The tick's own clock and the Sundial read the home's hour too.
+    EXPECT_TRUE(Form->Label489->text().contains(c.Paris)) << Form->Label489->text().toStdString();
+    EXPECT_TRUE(Form->Datetime77->text().contains(c.Paris))
+        << Form->Datetime77->text().toStdString();
+    EXPECT_EQ(Form->sbtime->value(), c.ParisMinutes);
+    // The Sundial's sun stands where it stands at the true instant.
+    Form->sbtimeChange();
+    EXPECT_NEAR(Form->PredictionUtcDays(), DateTimeToDays(utc), 1.0 / 1440);
+  }
+}
+
+// The PC in the home's zone keeps the PC's own clock, as before.
+TEST_F(CreationTest, HomeInThePcsZoneRunsOnThePcsClock) {
+  TSystemZone zone("Europe/Paris");
+  NotTheFirstStart();
+  SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", "5");
+  SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "6");
+  Clock.Set(QDateTime(QDate(2024, 12, 10), QTime(5, 52, 0)));
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(FavouriteControls(*Form, 6).ClocksTime->text(), "05:52");
+  EXPECT_EQ(FavouriteControls(*Form, 2).ClocksTime->text(), "04:52");
 }

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QSet>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -332,6 +335,108 @@ TEST(MediaFiles, FontsLoadAndEveryFamilyHasAShippedSubstitute) {
   for (const char *family : {"ZE Vaziv Over 8", "PlazaDReg", "MS Sans Serif", "Arial", "Times New Roman",
                              "Courier New", "WingDings", "Broadway"})
     EXPECT_TRUE(mapped.contains(QString(family).toLower())) << family;
+}
+
+namespace {
+// The shipped fonts registered as the program registers them: every font of the
+// folder, then the family table's substitutions.
+void RegisterShippedFonts() {
+  static const bool done = [] {
+    const QDir dir(Shipped("Windows/FONTS"));
+    for (const QString &file : dir.entryList(QDir::Files))
+      if (!file.endsWith(".txt"))
+        QFontDatabase::addApplicationFont(dir.filePath(file));
+    QFile table(dir.filePath("substitutions.txt"));
+    if (table.open(QIODevice::ReadOnly | QIODevice::Text))
+      while (!table.atEnd()) {
+        const QString line = QString::fromLatin1(table.readLine()).trimmed();
+        const qsizetype eq = line.indexOf('=');
+        if (!line.startsWith('#') && eq > 0)
+          QFont::insertSubstitution(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+      }
+    return true;
+  }();
+  (void)done;
+}
+
+QImage Drawn(const QString &text, const QString &family) {
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QFont font(family);
+  font.setPixelSize(40);
+  font.setStyleStrategy(QFont::NoAntialias);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, text);
+  return image;
+}
+
+// The glyph that `family` shows for `text`, filled at a fixed origin, so that
+// the same outline gives the same pixels whatever the fonts' side bearings.
+QImage GlyphOf(const QString &text, const QString &family) {
+  QFont font(family);
+  font.setPixelSize(40);
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (glyphs.size() != 1 || glyphs[0] == 0)
+    return image;
+  QPainter painter(&image);
+  painter.fillPath(raw.pathForGlyph(glyphs[0]).translated(8, 48), Qt::black);
+  return image;
+}
+
+// Pixels that differ between two drawings of the same size.
+int Differing(const QImage &a, const QImage &b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+int Inked(const QImage &image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      n += image.pixelColor(x, y) != Qt::white;
+  return n;
+}
+} // namespace
+
+// The symbol family draws each symbol at the character code the program and its
+// map files use: "l" is the black circle of the symbol font, not a letter l.
+TEST(MediaFiles, SymbolFamilyPutsItsSymbolsAtTheirCodes) {
+  RegisterShippedFonts();
+  struct Case {
+    char Code;
+    char32_t Symbol;
+  } const cases[] = {
+      {'l', U'\u25CF'},   {'n', U'\u25A0'},   {'u', U'\u25C6'},   {'v', U'\u2756'},
+      {'0', U'\U0001F5C0'}, {'1', U'\U0001F5C1'}, {'6', U'\u231B'},   {'Q', U'\u2708'},
+      {'T', U'\u2744'},   {'C', U'\U0001F44D'}, {'(', U'\U0001F57F'}, {'*', U'\U0001F582'},
+      {char(0xAB), U'\u2605'}, {char(0xFC), U'\U0001F5F8'},
+  };
+  for (const Case &c : cases) {
+    const QString code(QChar(uchar(c.Code)));
+    EXPECT_GT(Inked(Drawn(code, "WingDings")), 20) << c.Code;
+    const QImage symbol = GlyphOf(code, "WingDings");
+    EXPECT_GT(Inked(symbol), 20) << c.Code;
+    // The same outline; where the font tools stored a glyph's contours anew, a
+    // few edge pixels may fall the other way.
+    EXPECT_LE(Differing(symbol, GlyphOf(QString::fromUcs4(&c.Symbol, 1), "Noto Sans Symbols2")),
+              Inked(symbol) / 50)
+        << "code " << int(uchar(c.Code));
+  }
+  // The faces and the religious signs come from DejaVu Sans: drawn, and not as
+  // the letters of their codes.
+  for (char code : {'J', 'L', 'Y', '[', 'a'}) {
+    const QImage symbol = Drawn(QString(QChar(code)), "WingDings");
+    EXPECT_GT(Inked(symbol), 20) << code;
+    EXPECT_NE(symbol, Drawn(QString(QChar(code)), "Liberation Sans")) << code;
+  }
 }
 
 // The environment file is read by the globe's own small XML reader: one line,

@@ -5,6 +5,7 @@
 #include "timer/TimerFixture.h"
 
 #include "astronomy/RealTimeTexts.h"
+#include "platform/HomeClock.h"
 #include "platform/KeyState.h"
 
 #include <QCoreApplication>
@@ -413,8 +414,9 @@ TEST_F(RealTimeTest, KeptEclipseLinesFollowTheDayTheZoneAndTheClock) {
     home.DaylightType = step.daylightType;
     Form->Use24HourClock = step.use24Hour;
     TickAt(step.at);
-    const TDateTime today = EncodeDate(step.at.date().year(), step.at.date().month(),
-                                       step.at.date().day());
+    // A home in another zone than the PC's has its own date at the PC's instant.
+    const QDate homeDay = HomeTimeOf(step.at).date();
+    const TDateTime today = EncodeDate(homeDay.year(), homeDay.month(), homeDay.day());
     for (const bool solar : {true, false}) {
       const QString expected =
           EclipseText(solar,

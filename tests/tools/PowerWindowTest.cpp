@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -34,12 +36,15 @@ public:
   bool ActivateScreenSaver() override { return Record("SetActive"); }
   QStringList CdDrives() override { return Drives; }
   bool EjectCd(const QString &device) override { return Record("Eject " + device); }
+  QString EjectFailure() const override { return EjectReason; }
   bool Record(const QString &call) {
     Calls << call;
-    return Answer;
+    return Answer && !Refused.contains(call.section(' ', 0, 0));
   }
   QStringList Calls, Drives;
   bool Answer = true;
+  QStringList Refused; // the requests the desktop turns down
+  QString EjectReason;
 };
 
 class PowerTest : public WindowFixture {
@@ -153,6 +158,47 @@ TEST_F(PowerTest, EjectTakesTheDriveTheKeysChoose) {
   EXPECT_EQ(Dialogs.Shown.last().Text, "No CD drive was found.");
 }
 
+// A desktop that will not hold the screen saver off: the menus carry no mark, the
+// stored switch stays "allowed", and the user is told.
+TEST_F(PowerTest, RefusedInhibitLeavesTheMarkOffAndSaysSo) {
+  Power.Refused << "Inhibit";
+  Form->PreventScreenSaver1->trigger();
+  EXPECT_FALSE(Form->PreventScreenSaver1->isChecked());
+  EXPECT_FALSE(Form->PreventScreenSaver2->isChecked());
+  EXPECT_TRUE(Form->ScreenSaverOn);
+  EXPECT_TRUE(ScreenSaverActive());
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "The screen saver could not be prevented: this desktop does "
+                                   "not let programs hold it off.");
+  // Granted later, the same item works.
+  Power.Refused.clear();
+  Form->PreventScreenSaver2->trigger();
+  EXPECT_TRUE(Form->PreventScreenSaver1->isChecked());
+  EXPECT_FALSE(ScreenSaverActive());
+}
+
+TEST_F(PowerTest, FailedEjectSaysWhy) {
+  Power.Drives = {"sr0"};
+  Power.Refused << "Eject";
+  Power.EjectReason = "the disc is in use, mounted at /media/cd. Unmount it first.";
+  Form->EjectCD1->trigger();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "The CD drive sr0 could not be opened: the disc is in use, "
+                                   "mounted at /media/cd. Unmount it first.");
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+}
+
+TEST(CdDrives, MountPointFromTheMountTable) {
+  QTemporaryDir dir;
+  QFile mounts(dir.path() + "/mounts");
+  ASSERT_TRUE(mounts.open(QIODevice::WriteOnly));
+  mounts.write("/dev/sda1 / ext4 rw 0 0\n/dev/sr0 /media/me/My\\040Disc iso9660 ro 0 0\n");
+  mounts.close();
+  EXPECT_EQ(MountPointOf("/dev/sr0", mounts.fileName()), "/media/me/My Disc");
+  EXPECT_EQ(MountPointOf("/dev/sr1", mounts.fileName()), "");
+  EXPECT_EQ(MountPointOf("/dev/sr0", dir.path() + "/missing"), "");
+}
+
 // A switch stored as "0" holds the desktop's screen saver back from the start.
 class StoredScreenSaverTest : public WindowFixture {};
 
@@ -165,6 +211,22 @@ TEST_F(StoredScreenSaverTest, AStoredZeroInhibitsFromTheStart) {
   ASSERT_EQ(Create(), -1);
   EXPECT_EQ(power.Calls, QStringList{"Inhibit"});
   EXPECT_FALSE(ScreenSaverActive());
+  SetPowerService(nullptr);
+}
+
+// Where the desktop refuses, the start leaves the screen saver allowed and the
+// menus unmarked rather than claiming a hold that is not there.
+TEST_F(StoredScreenSaverTest, ARefusedHoldAtTheStartLeavesNoMark) {
+  RecordingPower power;
+  power.Refused << "Inhibit";
+  SetPowerService(&power);
+  NotTheFirstStart();
+  TKeyStore(TRegRoot::CurrentUser)
+      .WriteString(QString::fromLatin1(kScreenSaverKey), "ScreenSaveActive", "0");
+  ASSERT_EQ(Create(), -1);
+  EXPECT_TRUE(ScreenSaverActive());
+  EXPECT_TRUE(Form->ScreenSaverOn);
+  EXPECT_FALSE(Form->PreventScreenSaverMarked());
   SetPowerService(nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -117,21 +118,29 @@ TEST_F(SystemTools, ShiftF1SavesAJpegAndCancelShowsNothing) {
   EXPECT_TRUE(Urls.Opened.isEmpty());
 }
 
-TEST_F(SystemTools, NoPictureOrNoFolderSaysSoAndGoesOn) {
+// Where the screen gives no picture (Wayland, no X server) the program's own
+// window draws itself into the snapshot; a folder that cannot be made is said.
+TEST_F(SystemTools, NoScreenPictureTakesTheWindowItselfAndNoFolderSaysSo) {
   Capture.Picture = QImage();
+  Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(14, 5, 9)));
+  Dialogs.Answer(TMsgResult::Cancel);
   Form->FormKeyDown(Qt::Key_Escape, Qt::ShiftModifier);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Window snapshots are not available"));
-  EXPECT_FALSE(QFileInfo::exists(Snapshots()));
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Snapshot successfully taken in BITMAP format!"))
+      << Dialogs.Shown[0].Text.toStdString();
+  const QImage saved(QDir(Snapshots()).absoluteFilePath("QZSNAP_020324_140509.BMP"), "BMP");
+  EXPECT_EQ(saved.size(), Form->size());
+  QDir(Snapshots()).removeRecursively();
+  Dialogs.Shown.clear();
 
   Capture.Picture = QImage(4, 4, QImage::Format_RGB32);
   QFile blocker(Folder.Path() + "Snapshots"); // a file where the folder should be
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   Form->FormKeyDown(Qt::Key_F1, Qt::ShiftModifier);
-  ASSERT_EQ(Dialogs.Shown.size(), 2);
-  EXPECT_TRUE(Dialogs.Shown[1].Text.startsWith("The snapshot could not be saved to:\r"));
-  EXPECT_EQ(Dialogs.Shown[1].Kind, TMsgKind::Warning);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("The snapshot could not be saved to:\r"));
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
 }
 
 TEST_F(SystemTools, EscapePutsTheWindowAwayWithoutEndingTheProgram) {
@@ -145,6 +154,18 @@ TEST_F(SystemTools, EscapePutsTheWindowAwayWithoutEndingTheProgram) {
 }
 
 TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
+  // No desktop entries: only what the fake PATH holds is installed.
+  QTemporaryDir noEntries;
+  const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+  qputenv("XDG_DATA_HOME", noEntries.path().toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", noEntries.path().toLocal8Bit());
+  struct TRestore {
+    QByteArray Home, Dirs;
+    ~TRestore() {
+      Home.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", Home);
+      Dirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", Dirs);
+    }
+  } restore{savedHome, savedDirs};
   Processes.Present << "x-terminal-emulator";
   Form->MSDOSPrompt1Click();
   EXPECT_EQ(Processes.Started, QStringList{"/usr/bin/x-terminal-emulator"});
@@ -154,24 +175,32 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
   Processes.Present.clear();
   Form->MSDOSPrompt1Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text, "MS-DOS Prompt is not available on this system.");
+  EXPECT_EQ(Dialogs.Shown[0].Text, "MS-DOS Prompt is not available on this system.\r"
+                                   "Install GNOME Terminal, Konsole or xterm to use it.");
 
   struct Row {
     void (TForm1::*click)();
     const char *message;
   } const rows[] = {
-      {&TForm1::Calculator1Click, "Calculator is not available on this system."},
-      {&TForm1::ToolButton32Click, "Calculator is not available on this system."},
+      {&TForm1::Calculator1Click, "Calculator is not available on this system.\r"
+                                  "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
+      {&TForm1::ToolButton32Click, "Calculator is not available on this system.\r"
+                                   "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
       {&TForm1::PhoneDialer1Click, "Phone Dialer is not available on this system."},
       {&TForm1::Scandisk1Click, "Scandisk is not available on this system."},
-      {&TForm1::Paintbrush1Click, "Paintbrush is not available on this system."},
-      {&TForm1::Solitaire1Click, "Solitaire is not available on this system."},
-      {&TForm1::FreeCell1Click, "FreeCell is not available on this system."},
-      {&TForm1::MediaPlayer1Click, "Media Player is not available on this system."},
-      {&TForm1::Wordpad1Click, "Wordpad is not available on this system."},
-      {&TForm1::Notepad1Click, "Notepad is not available on this system."},
+      {&TForm1::Paintbrush1Click, "Paintbrush is not available on this system.\r"
+                                  "Install Pinta, KolourPaint or GIMP to use it."},
+      {&TForm1::Solitaire1Click, "Solitaire is not available on this system.\rInstall AisleRiot to use it."},
+      {&TForm1::FreeCell1Click, "FreeCell is not available on this system.\rInstall AisleRiot to use it."},
+      {&TForm1::MediaPlayer1Click, "Media Player is not available on this system.\r"
+                                   "Install Videos, VLC or Dragon Player to use it."},
+      {&TForm1::Wordpad1Click, "Wordpad is not available on this system.\r"
+                               "Install LibreOffice Writer or AbiWord to use it."},
+      {&TForm1::Notepad1Click, "Notepad is not available on this system.\r"
+                               "Install GNOME Text Editor, gedit, Kate or Mousepad to use it."},
       {&TForm1::MSConfig321Click, "Microsoft Config 32 is not available on this system."},
-      {&TForm1::ControlPanel1Click, "Control Panel is not available on this system."},
+      {&TForm1::ControlPanel1Click, "Control Panel is not available on this system.\r"
+                                    "Install GNOME Settings or System Settings to use it."},
       {&TForm1::DiskCleanup1Click, "Disk Cleanup is not available on this system."},
       {&TForm1::DiskCleanup2Click, "Disk Cleanup is not available on this system."},
       {&TForm1::Display1Click, "Display Settings is not available on this system."},
@@ -225,9 +254,12 @@ TEST_F(SystemTools, BothMenusCarryTheLaunchers) {
     EXPECT_TRUE(tray.contains(caption)) << caption;
   // A menu item runs its command.
   Dialogs.Shown.clear();
-  Form->Calculator1->trigger();
+  Form->PhoneDialer1->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text, "Calculator is not available on this system.");
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Phone Dialer is not available on this system.");
+  Processes.Present << "xcalc";
+  Form->Calculator2->trigger();
+  EXPECT_EQ(Processes.Started.last(), "/usr/bin/xcalc");
 }
 
 TEST_F(SystemTools, FavouritesNeedAFolderThatLinuxHasNot) {

@@ -1,6 +1,9 @@
 // The Location page used as a user would: a list and a city chosen, the place
 // stored as a favourite and made home, and the new home found again at the next
 // start.
+#include "platform/Processes.h"
+#include "platform/TimeService.h"
+#include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
@@ -21,6 +24,8 @@
 #include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <ctime>
 
 namespace {
 class LocationPageTest : public WindowFixture {
@@ -419,6 +424,17 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
 
 namespace {
 TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
+  // The PC keeps London's time, as the home does.
+  const QByteArray savedZone = qgetenv("TZ");
+  qputenv("TZ", "Europe/London");
+  tzset();
+  struct TRestore {
+    QByteArray Zone;
+    ~TRestore() {
+      Zone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", Zone);
+      tzset();
+    }
+  } restore{savedZone};
   ASSERT_EQ(Create(), -1);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
@@ -476,3 +492,89 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   Shot("clocks-teal-orange");
 }
 } // namespace
+
+namespace {
+class RecordingStarts : public TProcessStarter {
+public:
+  bool StartDetached(const QString &program, const QStringList &arguments) override {
+    Started << (program + ' ' + arguments.join(' ')).trimmed();
+    return true;
+  }
+  QString FindExecutable(const QString &name) override {
+    return Present.contains(name) ? "/usr/bin/" + name : QString();
+  }
+  QStringList Started, Present;
+};
+} // namespace
+
+// Yes to "change the system time zone?" sets the home's zone through the desktop's
+// time service; when the service refuses or is missing the desktop's date and
+// time settings open; with neither, the message says why nothing changed.
+TEST_F(LocationPageTest, YesToTheZoneQuestionSetsTheHomesZoneOrSaysWhy) {
+  TPrivateBus bus;
+  if (!bus.Started())
+    GTEST_SKIP() << "dbus-daemon is not installed: no private bus for the time service";
+  const QDBusConnection client = bus.Connect(QStringLiteral("program"));
+  SetTimeServiceBus(&client);
+  RecordingStarts starts;
+  SetProcessStarter(&starts);
+  const QByteArray savedZone = qgetenv("TZ");
+  qputenv("TZ", "UTC");
+  tzset();
+  ASSERT_EQ(Create(), -1);
+
+  struct Case {
+    const char *Name;
+    bool Service, Refuses, SettingsApp;
+    const char *Call, *Started, *Message;
+  } const cases[] = {
+      {"service sets the zone", true, false, true, "SetTimezone Asia/Tokyo true", "", ""},
+      {"service refuses", true, true, true, "SetTimezone Asia/Hong_Kong true",
+       "/usr/bin/gnome-control-center datetime", ""},
+      {"no service", false, false, true, "", "/usr/bin/gnome-control-center datetime", ""},
+      {"nothing", false, false, false, "", "",
+       "Date and Time settings are not available on this system.\r"
+       "The system has no time service (org.freedesktop.timedate1)."},
+  };
+  bool tokyo = true;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<TFakeTimeService> service;
+    if (c.Service) {
+      service = std::make_unique<TFakeTimeService>(bus);
+      if (c.Refuses)
+        service->Refuse("org.freedesktop.DBus.Error.AccessDenied", "Permission denied");
+    }
+    starts.Started.clear();
+    starts.Present = c.SettingsApp ? QStringList{"gnome-control-center"} : QStringList{};
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TMsgResult::Ok);
+    Dialogs.Answer(TMsgResult::Yes);
+    tokyo ? Form->Test81Click() : Form->Test11Click(); // Tokyo, Hong Kong: no PC zone of theirs
+    tokyo = !tokyo;
+    ASSERT_GE(Dialogs.Shown.size(), 2);
+    EXPECT_TRUE(Dialogs.Shown[1].Text.contains("change the system time zone?"));
+    EXPECT_EQ(service ? service->Calls().join('|') : QString(), c.Call);
+    EXPECT_EQ(starts.Started.join('|'), c.Started);
+    EXPECT_EQ(Dialogs.Shown.size() > 2 ? Dialogs.Shown[2].Text : QString(), c.Message);
+  }
+  SetProcessStarter(nullptr);
+  SetTimeServiceBus(nullptr);
+  savedZone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", savedZone);
+  tzset();
+}
+
+// The menu's "Set Date/Time ..." on a desktop without date and time settings.
+TEST_F(LocationPageTest, SetDateTimeWithoutSettingsSaysSo) {
+  RecordingStarts starts;
+  SetProcessStarter(&starts);
+  ASSERT_EQ(Create(), -1);
+  Dialogs.Shown.clear();
+  Form->SetDateTime1Click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Date and Time settings are not available on this system.");
+  starts.Present << "systemsettings";
+  Form->SetDateTime1Click();
+  EXPECT_EQ(starts.Started, QStringList{"/usr/bin/systemsettings kcm_clock"});
+  SetProcessStarter(nullptr);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDateTime>
+#include <QString>
+
+// The desktop's time service (org.freedesktop.timedate1 on the system bus): it
+// sets the clock and the time zone for a normal user, asking for the password
+// through the desktop's authentication agent. The bus is injected, so tests put
+// a stand-in service on a private bus and nothing touches the real clock or zone.
+class TTimeService {
+public:
+  explicit TTimeService(const QDBusConnection &bus);
+
+  // Whether the service is on the bus, or can be started there.
+  bool Present() const;
+  // Each call waits for the service's answer (the user may be typing a
+  // password). On failure `reason` holds the service's or the bus's own words.
+  bool SetTimezone(const QString &zone, QString &reason);
+  bool SetTime(const QDateTime &utc, QString &reason);
+
+private:
+  QDBusConnection Bus;
+};
+
+// The bus the time service is sought on: the system bus unless a test set
+// another (nullptr: the system bus again). A copy is kept.
+QDBusConnection TimeServiceBus();
+void SetTimeServiceBus(const QDBusConnection *bus);

@@ -1,0 +1,71 @@
+#include "worldtime/HomeZone.h"
+
+#include "worldtime/DaylightSavingRule.h"
+
+#include <QLocale>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace {
+QString Simplified(QString text) {
+  return text.replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed();
+}
+
+// Whether the zone changes its clocks in the year of `at` (a zone that kept
+// daylight saving once and no longer does counts as one without).
+bool ChangesClocks(const QTimeZone &zone, const QDateTime &at) {
+  const int year = at.date().year();
+  const QDateTime winter(QDate(year, 1, 15), QTime(12, 0), Qt::UTC);
+  const QDateTime summer(QDate(year, 7, 15), QTime(12, 0), Qt::UTC);
+  return zone.offsetFromUtc(winter) != zone.offsetFromUtc(summer);
+}
+} // namespace
+
+int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc) {
+  const int standard = int(std::lround(home.HomeTimeZone * 3600));
+  const QDateTime local = utc.toUTC().addSecs(standard);
+  const QDate date = local.date();
+  const TDaylightWindow window = DaylightWindowForYear(HomeRule(home), date.year());
+  const bool summer = DaylightInEffect(window, home.DaylightType, date.year(), date.month(),
+                                       date.day(), local.time().hour());
+  return standard + (summer ? 3600 : 0);
+}
+
+THomeOffsets HomeUtcOffsets(const THomeLocation &home, const QDateTime &utc) {
+  return {int(std::lround(home.HomeTimeZone * 3600)), HomeUtcOffsetSeconds(home, utc)};
+}
+
+QString HomeZoneId(const QString &city, const QString &country, double standardHours,
+                   bool keepsDaylightSaving, const QDateTime &at) {
+  const int standard = int(std::lround(standardHours * 3600));
+  QString ofCountry;
+  for (const QByteArray &id : QTimeZone::availableTimeZoneIds()) {
+    const QString name = QString::fromLatin1(id);
+    if (!name.contains(QLatin1Char('/')) || name.startsWith(QLatin1String("Etc/")))
+      continue;
+    const QTimeZone zone(id);
+    if (!zone.isValid() || zone.standardTimeOffset(at) != standard ||
+        ChangesClocks(zone, at) != keepsDaylightSaving)
+      continue;
+    if (Simplified(name.section(QLatin1Char('/'), -1))
+            .compare(Simplified(city), Qt::CaseInsensitive) == 0)
+      return name;
+    if (ofCountry.isEmpty() && !country.trimmed().isEmpty() &&
+        QLocale::territoryToString(zone.territory())
+                .compare(country.trimmed(), Qt::CaseInsensitive) == 0)
+      ofCountry = name;
+  }
+  if (!ofCountry.isEmpty())
+    return ofCountry;
+  // The fixed zones count their hours west of Greenwich as positive.
+  if (!keepsDaylightSaving && standard % 3600 == 0 && std::abs(standard) <= 14 * 3600) {
+    const int hours = standard / 3600;
+    const QByteArray id = hours == 0 ? QByteArray("Etc/UTC")
+                                     : "Etc/GMT" + QByteArray(hours > 0 ? "-" : "+") +
+                                           QByteArray::number(std::abs(hours));
+    if (QTimeZone(id).isValid())
+      return QString::fromLatin1(id);
+  }
+  return {};
+}
