@@ -60,10 +60,12 @@ function(veltrano_subsystem name)
   set_property(GLOBAL APPEND PROPERTY VELTRANO_LOGIC_LIBS ${target})
 endfunction()
 
-# veltrano_test(<name> SOURCES <files...> LIBS <libs...>): one GoogleTest binary,
-# run headless. Tests that need the program folder use tests/support.
+# veltrano_test(<name> [PICTURES] SOURCES <files...> LIBS <libs...>): one GoogleTest
+# binary, run headless. Tests that need the program folder use tests/support.
+# PICTURES: a binary that only takes pictures for a person to look at, built with
+# the tests but not run by ctest (scripts/screenshots runs it).
 function(veltrano_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "PICTURES" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${A_LIBS} veltrano_testsupport GTest::gtest GTest::gmock)
   # ctest's ENVIRONMENT property cannot carry a list through test discovery, so the
@@ -81,7 +83,9 @@ function(veltrano_test name)
   else()
     veltrano_use_pch(${name} TEST)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(NOT A_PICTURES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # veltrano_bench(<name> SOURCES <files...> LIBS <libs...>)

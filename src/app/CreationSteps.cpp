@@ -1,7 +1,6 @@
 #include "app/CreationSteps.h"
 
 #include "calendar/CalendarArithmetic.h"
-#include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 
@@ -64,34 +63,6 @@ QString LastBackupTextFrom(const QString &stampFile) {
          stamp.ReadString(QStringLiteral("Data Backup"), QStringLiteral("Date: "), QString()) +
          QStringLiteral(" - ") +
          stamp.ReadString(QStringLiteral("Data Backup"), QStringLiteral("Time: "), QString());
-}
-
-QList<QPair<QString, QString>> ReadFontSubstitutions(const QString &file) {
-  QFile in(ResolvePath(file));
-  // A table is a few lines; anything far larger is not one.
-  if (!in.open(QIODevice::ReadOnly) || in.size() > kFontSubstitutionsMaxSize)
-    return {};
-  return ParseFontSubstitutions(in.readAll());
-}
-
-QList<QPair<QString, QString>> ParseFontSubstitutions(const QByteArray &bytes) {
-  QList<QPair<QString, QString>> result;
-  if (bytes.size() > kFontSubstitutionsMaxSize)
-    return result;
-  const QString text = Cp1252Decode(bytes);
-  for (QString line : text.split(QLatin1Char('\n'))) {
-    line = line.trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-      continue;
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
-    if (eq <= 0)
-      continue;
-    const QString family = line.left(eq).trimmed();
-    const QString standIn = line.mid(eq + 1).trimmed();
-    if (!family.isEmpty() && !standIn.isEmpty())
-      result.append({family, standIn});
-  }
-  return result;
 }
 
 double StandardUtcOffsetHours(const QDateTime &at) {

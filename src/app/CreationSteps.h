@@ -3,6 +3,8 @@
 // The fixed tables and small computations of the main window's creation, kept
 // apart from the window so that tests can check them directly.
 
+#include "platform/ShippedFonts.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QPoint>
@@ -70,13 +72,10 @@ QPoint CreationWindowPosition(QSize screen, int taskbarOffset);
 QString LastBackupTextFrom(const QString &stampFile);
 
 // The font family substitutions shipped in the Windows folder's fonts
-// (substitutions.txt): lines "Family=Stand-in family", blank lines and lines
-// starting with '#' ignored. Malformed lines are skipped.
-QList<QPair<QString, QString>> ReadFontSubstitutions(const QString &file);
-// The same from the file's bytes; a file larger than kFontSubstitutionsMaxSize is
-// no table and gives none.
-inline constexpr qsizetype kFontSubstitutionsMaxSize = 64 * 1024;
-QList<QPair<QString, QString>> ParseFontSubstitutions(const QByteArray &bytes);
+// (substitutions.txt), read where the fonts are registered.
+using ::kFontSubstitutionsMaxSize;
+using ::ParseFontSubstitutions;
+using ::ReadFontSubstitutions;
 
 // The system time zone's offset from UTC at `at` in hours, without daylight saving.
 double StandardUtcOffsetHours(const QDateTime &at);

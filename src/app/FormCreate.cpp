@@ -28,6 +28,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
+#include "platform/ShippedFonts.h"
 #include "tools/SystemServices.h"
 #include "worldtime/CompareLocations.h"
 
@@ -575,23 +576,7 @@ void TForm1::CheckRequiredFont(const QString &fontFile) {
 }
 
 void TForm1::RegisterWindowsFonts() {
-  const QString fonts = ResolvePath(WindowsDirectory(ProgramFolder) + QStringLiteral("FONTS\\"));
-  // A font file registers once per process, however often a window is created.
-  static QStringList registered;
-  QDirIterator it(fonts, QDir::Files);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    const bool font = suffix == QStringLiteral("ttf") || suffix == QStringLiteral("otf") ||
-                      suffix == QStringLiteral("fon");
-    if (font && !registered.contains(file)) {
-      QFontDatabase::addApplicationFont(file);
-      registered.append(file);
-    }
-  }
-  for (const auto &[family, standIn] :
-       Creation::ReadFontSubstitutions(fonts + QStringLiteral("substitutions.txt")))
-    QFont::insertSubstitution(family, standIn);
+  RegisterShippedFonts(ResolvePath(WindowsDirectory(ProgramFolder) + QStringLiteral("FONTS\\")));
 }
 
 void TForm1::FirstStartTasks() {

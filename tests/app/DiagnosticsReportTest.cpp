@@ -1,6 +1,7 @@
 // The diagnostics report's text, byte for byte, on fake system facts and a small
 // program folder with fixed file times; its helpers.
 #include "app/DiagnosticsReport.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -124,8 +125,7 @@ TEST_F(DiagnosticsReport, ShiftBaseAndRegisteredFolderDiffer) {
 }
 
 TEST_F(DiagnosticsReport, AnUnreadableFolderOrFileIsSaidAndTheReportGoesOn) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "permissions do not stop the super-user";
+  RUN_AS_AN_ORDINARY_USER();
   QFile::setPermissions(Base + "Data", QFileDevice::WriteOwner);
   QFile::setPermissions(Base + "QZ600.INI", QFileDevice::WriteOwner);
   const QString text = QString::fromLatin1(DiagnosticsReportText(FakeFacts(), Base, Base, ""));

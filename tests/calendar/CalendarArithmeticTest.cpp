@@ -66,25 +66,6 @@ int ModeMonthLength(TCalendarMode Mode, int y, int m) {
                           SameReckoningJdn(Mode, y, y, m, 1));
 }
 
-// The year-by-year walk of the weekday of 1 January exactly as the rule states it.
-int WalkedJan1Weekday(int Year, TCalendarMode Mode) {
-  int base = 1, w = 5;
-  if (Year >= 1990) {
-    base = 1990;
-    w = 0;
-  } else if (Year >= 1753) {
-    base = 1753;
-    w = 0;
-  } else if (Mode.CalendarMode == 0) {
-    base = 1583;
-  } else if (Mode.Changeover1752 == 0 && Year >= 1583) {
-    base = 1583;
-  }
-  for (int y = base; y < Year; ++y)
-    w = (w + (CalIsLeapYear(y, Mode) ? 2 : 1)) % 7;
-  return w;
-}
-
 } // namespace
 
 TEST(CalendarArithmetic, LeapYearsInEachMode) {
@@ -142,17 +123,21 @@ TEST(CalendarArithmetic, FirstOfJanuaryWeekdays) {
   }
 }
 
-// The closed form must give what the year-by-year walk gives, edges of the bases
-// included, and stay in 0..6 for years nobody should pass.
-TEST(CalendarArithmetic, Jan1WeekdayMatchesTheYearByYearWalk) {
+// Past the years the day-by-day test walks, 1 January still falls on the weekday
+// the day count gives; before a view's first year the answer is the fixed
+// Saturday; and no year at all gives anything but a weekday.
+TEST(CalendarArithmetic, Jan1WeekdayBeyondTheWalkedYears) {
   for (const TModeCase &m : kModes) {
     SCOPED_TRACE(m.Name);
-    for (int year = -5; year <= 3000; ++year)
-      ASSERT_EQ(CalJan1Weekday(year, m.Mode), WalkedJan1Weekday(year, m.Mode)) << year;
-    for (int year : {9999, 12345, 100000})
-      EXPECT_EQ(CalJan1Weekday(year, m.Mode), WalkedJan1Weekday(year, m.Mode)) << year;
-    const int far = CalJan1Weekday(2147483647, m.Mode);
-    EXPECT_TRUE(far >= 0 && far <= 6);
+    const int firstYear = m.Mode.CalendarMode == 0 ? 1583 : 1;
+    for (int year = -5; year < firstYear; ++year)
+      ASSERT_EQ(CalJan1Weekday(year, m.Mode), 5) << year;
+    for (int year = 10000; year <= 100000; ++year)
+      ASSERT_EQ(CalJan1Weekday(year, m.Mode), ModeWeekday(m.Mode, year, 1, 1)) << year;
+    for (int year : {-2147483647 - 1, -1000000, 1000000, 2147483647}) {
+      const int weekday = CalJan1Weekday(year, m.Mode);
+      EXPECT_TRUE(weekday >= 0 && weekday <= 6) << year << ": " << weekday;
+    }
   }
 }
 

@@ -194,8 +194,11 @@ TEST(LegacyDiaryTable, StoringKeepsBothCopiesOfADayEqual) {
   table.StoreLegacyEntry(2003, 373, QStringLiteral("no such entry"));
   EXPECT_TRUE(table.At(2003, 373).isEmpty());
   EXPECT_TRUE(table.At(2004, 8).isEmpty());
+  // A year after the table and an entry before a year's first change nothing.
+  const QByteArray before = table.Format();
   table.StoreLegacyEntry(2010, 1, QStringLiteral("not here"));
   table.StoreLegacyEntry(2001, 0, QStringLiteral("not here"));
+  EXPECT_EQ(table.Format(), before);
 }
 
 TEST(DiaryWeek, DaysCrossIntoTheNeighbouringYears) {

@@ -4,6 +4,7 @@
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -234,8 +235,7 @@ TEST_F(DiaryTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
 }
 
 TEST_F(DiaryTest, AReadOnlyFolderIsAReportedFailure) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "the super-user writes into read-only folders";
+  RUN_AS_AN_ORDINARY_USER();
   WriteDiary(DiaryYearFileName(2012), 366, {{1, "old"}});
   const QString folder = Real("DATA\\DIARIES");
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);

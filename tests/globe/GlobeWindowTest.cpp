@@ -17,11 +17,15 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTimeZone>
+
+#include <map>
 
 #include <tuple>
 
 #include "globe/objects/GlobeObjects.h"
 #include "globe/LocationLabel.h"
+#include "globe/geometry/GlobeUnits.h"
 #include "platform/KeyStore.h"
 #include "platform/Screen.h"
 
@@ -504,19 +508,67 @@ TEST(LocationLabel, StandsBesideThePlaceOrToItsLeftNearTheEdge) {
   EXPECT_EQ(LocationLabelFor("Tokyo", 35.7, -139.7).Caption, "' Tokyo");
 }
 
-TEST_F(GlobePagesTest, SundialScreenshotsAtTwoInstantsAsGlobeAndMap) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
+// At 06:00 and 18:00 on the June solstice the place with the sun overhead is lit
+// and its antipode dark, on the globe and on the flat map; twelve hours later the
+// same places have swapped. Each place is compared with itself, so land and sea
+// colours do not matter.
+TEST_F(GlobePagesTest, SundialLightsTheSunsSideAtTwoInstantsAsGlobeAndMap) {
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
-  for (int hour : {6, 18}) {
-    Clock.Set(QDateTime(QDate(2024, 6, 21), QTime(hour, 0)));
-    for (bool globe : {true, false}) {
-      Form->ToolButton22->setChecked(globe);
-      Form->ToolButton22Click();
+  Form->show();
+  struct TPlace {
+    const char *Name;
+    double Longitude, Latitude;
+  };
+  // The sun overhead at 06:00 and at 18:00 UTC (declination 23.44 degrees; the
+  // equation of time moves it by less than half a degree), and their antipodes.
+  const TPlace places[] = {{"under the 06:00 sun", 90, 23.44},
+                           {"opposite the 06:00 sun", -90, -23.44},
+                           {"under the 18:00 sun", -90, 23.44},
+                           {"opposite the 18:00 sun", 90, -23.44}};
+  for (bool globe : {true, false}) {
+    SCOPED_TRACE(globe ? "globe" : "map");
+    Form->ToolButton22->setChecked(globe);
+    Form->ToolButton22Click();
+    std::map<int, QImage> pictures;
+    for (int hour : {6, 18}) {
+      Clock.Set(QDateTime(QDate(2024, 6, 21), QTime(hour, 0), QTimeZone::utc()).toLocalTime());
       Form->Globe41->RequestRedraw();
-      Shot(QString("sundial-%1-%2h").arg(globe ? "globe" : "map").arg(hour));
+      Settle();
+      pictures[hour] = Form->Globe41->grab().toImage();
+      Shot(QString("sundial-%1-%2h").arg(globe ? "globe" : "map").arg(hour), Form->Globe41);
     }
+    // Mean brightness of a small patch around a place; false when the place is on
+    // the far side of the globe or off the picture.
+    const auto brightness = [&](const TPlace &place, int hour, double &value) {
+      TScreenPoint point{};
+      if (!Form->Globe41->Projection().LonLatToScreenPoint(
+              int32_t(place.Longitude * GU_DEGREE), int32_t(place.Latitude * GU_DEGREE), point))
+        return false;
+      const QImage &picture = pictures[hour];
+      const QRect patch = QRect(point.X - 2, point.Y - 2, 5, 5) & picture.rect();
+      if (patch.width() < 5 || patch.height() < 5)
+        return false;
+      int sum = 0;
+      for (int y = patch.top(); y <= patch.bottom(); ++y)
+        for (int x = patch.left(); x <= patch.right(); ++x)
+          sum += qGray(picture.pixel(x, y));
+      value = sum / 25.0;
+      return true;
+    };
+    int comparedLitAt6 = 0, comparedLitAt18 = 0;
+    for (int i = 0; i < 4; ++i) {
+      double at6 = 0, at18 = 0;
+      if (!brightness(places[i], 6, at6) || !brightness(places[i], 18, at18))
+        continue;
+      // The places under the 06:00 sun and opposite the 18:00 one are lit at 06:00.
+      const bool litAt6 = i == 0 || i == 3;
+      ++(litAt6 ? comparedLitAt6 : comparedLitAt18);
+      EXPECT_GT(litAt6 ? at6 : at18, (litAt6 ? at18 : at6) + 20)
+          << places[i].Name << ": " << at6 << " at 06:00, " << at18 << " at 18:00";
+    }
+    // The view shows at least one place of each kind.
+    EXPECT_GT(comparedLitAt6, 0) << "no place lit at 06:00 is on the picture";
+    EXPECT_GT(comparedLitAt18, 0) << "no place lit at 18:00 is on the picture";
   }
   Form->ToolButton50->setChecked(true);
   Form->ToolButton50Click();

@@ -4,6 +4,7 @@
 #include "platform/SettingsFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,11 +153,9 @@ TEST_F(BackupTest, UnwritableBackupFailsAndLosesNothing) {
   EXPECT_TRUE(Stamps.isEmpty());
 }
 
-// The same with a backup folder the user may not write to (root writes anywhere,
-// so the case above stands in for it there).
+// The same with a backup folder the user may not write to.
 TEST_F(BackupTest, ReadOnlyBackupFolderFailsAndLosesNothing) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root writes anywhere";
+  RUN_AS_AN_ORDINARY_USER();
   MakeEarlierBackup();
   const QByteArray stamp = ReadAll(Backup + "/DATA.INI");
   QDir().mkpath(Backup + "/Previous");

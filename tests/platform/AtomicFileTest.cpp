@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,20 +70,19 @@ TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileByteForByteAndSaysWhy) {
 }
 
 TEST_F(AtomicFileTest, TargetsThatCannotBeWrittenAreLeftAlone) {
+  RUN_AS_AN_ORDINARY_USER();
   // A folder of the file's name, and a folder that does not exist.
   ASSERT_TRUE(QDir().mkpath(Path("QZ2003.INI")));
   EXPECT_FALSE(WriteFileAtomically(Path("QZ2003.INI"), "x"));
   EXPECT_TRUE(QFileInfo(Path("QZ2003.INI")).isDir());
   EXPECT_FALSE(WriteFileAtomically(Path("Missing/QZ2003.INI"), "x"));
 
-  // A read-only file (root may write anything, so only a user sees the refusal).
-  if (::geteuid() != 0) {
-    const QString file = Path("QZ2004.INI");
-    ASSERT_TRUE(WriteFileAtomically(file, "kept"));
-    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
-    EXPECT_FALSE(WriteFileAtomically(file, "lost"));
-    EXPECT_EQ(Read(file), "kept");
-  }
+  // A read-only file.
+  const QString file = Path("QZ2004.INI");
+  ASSERT_TRUE(WriteFileAtomically(file, "kept"));
+  ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
+  EXPECT_FALSE(WriteFileAtomically(file, "lost"));
+  EXPECT_EQ(Read(file), "kept");
   for (const QString &name : Names())
     EXPECT_FALSE(IsStrayTemporaryName(name)) << name.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "platform/BulkWriter.h"
 #include "platform/ProcessEnd.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,6 +244,7 @@ TEST_F(BulkWriterTest, AProcessEndedByCodeSyncsAndMarksTheStartsSetsFirst) {
 }
 
 TEST_F(BulkWriterTest, ARebuildableFileIsReplacedWholeAndAFailureLeavesTheOldOne) {
+  RUN_AS_AN_ORDINARY_USER();
   const QString target = Path("index.md");
   // A new file, then a replacement of another length: whole each time, and no
   // temporary file left beside it.
@@ -262,10 +264,8 @@ TEST_F(BulkWriterTest, ARebuildableFileIsReplacedWholeAndAFailureLeavesTheOldOne
   ASSERT_TRUE(QDir().mkpath(Path("locked")));
   ASSERT_TRUE(WriteRebuildableFile(Path("locked/index.md"), "old"));
   QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner);
-  if (::access(QFile::encodeName(Path("locked")).constData(), W_OK) != 0) { // not as root
-    EXPECT_FALSE(WriteRebuildableFile(Path("locked/index.md"), "new"));
-    EXPECT_EQ(ReadAll(Path("locked/index.md")), "old");
-  }
+  EXPECT_FALSE(WriteRebuildableFile(Path("locked/index.md"), "new"));
+  EXPECT_EQ(ReadAll(Path("locked/index.md")), "old");
   QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(QDir(Path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"index.md"});
 }

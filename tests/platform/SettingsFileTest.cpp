@@ -1,5 +1,6 @@
 #include "platform/Cp1252.h"
 #include "platform/SettingsFile.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -182,8 +183,7 @@ TEST_F(SettingsFileTest, MissingFileIsCreatedOnWriteAndFailedWriteIsReported) {
 }
 
 TEST_F(SettingsFileTest, ReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root writes anywhere";
+  RUN_AS_AN_ORDINARY_USER();
   WriteAll(File(), "[Settings]\r\nDistance Type: =1\r\n");
   QFile::setPermissions(Dir.path(), QFile::ReadOwner | QFile::ExeOwner);
   TSettingsFile ini(File());

@@ -23,7 +23,10 @@ namespace {
 
 class ReportsPageTest : public ReportWindowFixture {
 protected:
-  void Previewed() override { MonthDuringLayout = Form->ShownMonth; }
+  void Previewed() override {
+    MonthDuringLayout = Form->ShownMonth;
+    ModeDuringLayout = Form->CalendarPanelMode;
+  }
   QToolButton *Button(const char *name) { return Form->findChild<QToolButton *>(name); }
   QString Ini(const char *file) {
     QFile f(Folder.Path() + QString::fromLatin1(file));
@@ -31,6 +34,7 @@ protected:
   }
 
   int MonthDuringLayout = 0;
+  int ModeDuringLayout = -1;
 };
 
 } // namespace
@@ -214,11 +218,30 @@ TEST_F(ReportsPageTest, PreviewRunsTheTwelveMonthPageAndPutsTheDateBack) {
 
 TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
   Start();
-  Form->CalendarPanelMode = 0;
   Choose("SpeedButton62");
-  // A layout without a drawing routine is said plainly; the mode is back at 0.
+  // Under the rule a layout draws with the three months shown (mode 2) unless the
+  // panel already shows months (1 or 2); the panel's own mode is back afterwards.
+  // Without the rule the layout sees the panel as it is.
+  struct Case {
+    int Before;
+    bool Rule;
+    int During;
+  } const cases[] = {{0, true, 2}, {1, true, 1}, {2, true, 2}, {3, true, 2},
+                     {4, true, 2}, {0, false, 0}, {3, false, 3}};
+  Form->ReportPrintFlag = false;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.Before << (c.Rule ? " with" : " without"));
+    Form->CalendarPanelMode = c.Before;
+    ModeDuringLayout = -1;
+    Form->RunReportLayout(TReportLayout::OneYearCalendar, c.Rule);
+    EXPECT_EQ(ModeDuringLayout, c.During);
+    EXPECT_EQ(Form->CalendarPanelMode, c.Before);
+  }
+  EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
+  // A layout without a drawing routine is said plainly and leaves the mode alone.
+  Form->CalendarPanelMode = 3;
   Form->RunReportLayout(TReportLayout::Count, true);
-  EXPECT_EQ(Form->CalendarPanelMode, 0);
+  EXPECT_EQ(Form->CalendarPanelMode, 3);
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("not available")));
 }

@@ -83,20 +83,58 @@ TEST(DiskFull, OnASmallTmpfsEverySaveReportsFailureAndLosesNothing) {
   ASSERT_TRUE(CopySaveKindParts(folder));
   Prepare(folder);
 
+  // The bytes of version 1 of every kind, saved where there is room.
+  TempProgramFolder scratch(false);
+  ASSERT_TRUE(CopySaveKindParts(scratch.Path()));
+  std::map<QString, QByteArray> versionOne;
+  for (const TSaveKind &kind : SaveKinds()) {
+    ASSERT_TRUE(kind.Save(scratch.Path(), 1)) << kind.Name;
+    versionOne[QString::fromLatin1(kind.Name)] = Read(scratch.FilePath(QString::fromLatin1(kind.File)));
+  }
+
   // Fill the disk to the last byte.
   const QString filler = dir.path() + "/filler";
-  {
+  const auto fill = [&filler] {
     QFile f(filler);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    if (!f.open(QIODevice::Append | QIODevice::Unbuffered))
+      return false;
     const QByteArray block(64 * 1024, 'f');
     while (f.write(block) == block.size()) {
     }
     const QByteArray byte(1, 'f');
     while (f.write(byte) == 1) {
     }
-  }
+    return true;
+  };
+  ASSERT_TRUE(fill());
   EverySaveFailsAndLosesNothing(folder);
   EXPECT_EQ(SweepStrayTemporaries(folder), 0);
+
+  // A little room left: a save whose new file fits beside the old one goes through
+  // whole, one that does not reports failure and loses nothing. (The quotations
+  // never fit.)
+  for (const qint64 room : {4 * 1024, 64 * 1024}) {
+    SCOPED_TRACE(testing::Message() << room << " bytes free");
+    ASSERT_TRUE(fill());
+    ASSERT_TRUE(QFile::resize(filler, QFileInfo(filler).size() - room));
+    int failed = 0;
+    for (const TSaveKind &kind : SaveKinds()) {
+      SCOPED_TRACE(kind.Name);
+      const QString file = QString::fromLatin1(kind.File);
+      const auto before = Snapshot(folder);
+      const bool saved = kind.Save(folder, 1);
+      auto after = Snapshot(folder);
+      auto expected = before;
+      if (saved)
+        expected[file] = versionOne[QString::fromLatin1(kind.Name)];
+      else
+        ++failed;
+      EXPECT_TRUE(after == expected) << (saved ? "a save reported success but its file is not whole"
+                                               : "a failed save changed, added or removed a file");
+    }
+    EXPECT_GT(failed, 0) << "every file fitted: the case proves nothing";
+    EXPECT_EQ(SweepStrayTemporaries(folder), 0);
+  }
 
   // Room again: every save goes through.
   ASSERT_TRUE(QFile::remove(filler));

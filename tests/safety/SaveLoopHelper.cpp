@@ -1,6 +1,6 @@
 // The kill test's helper process: saves one kind of file in a loop, versions
-// first, first + 1, ..., and prints each version once its save has returned
-// success, until it is killed.
+// first, first + 1, ..., and prints "s<version>" as each save starts and the
+// version alone once its save has returned success, until it is killed.
 //   veltrano_save_loop <kind> <program folder> <first version>
 #include "SaveKinds.h"
 
@@ -20,6 +20,8 @@ int main(int argc, char **argv) {
   std::printf("ready\n");
   std::fflush(stdout);
   for (int g = std::atoi(argv[3]);; ++g) {
+    std::printf("s%d\n", g);
+    std::fflush(stdout);
     if (!kind->Save(folder, g)) {
       std::fprintf(stderr, "save %d of %s failed\n", g, kind->Name);
       return 1;

@@ -1,11 +1,26 @@
 // Compiled into every test binary: sets the variables the tests read when the
 // runner has not set them, so a test binary runs the same under ctest and by hand.
 #include "platform/Download.h"
+#include "platform/ShippedFonts.h"
 #include "platform/UdpSocket.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
+// Text is drawn in the shipped fonts, registered as the program registers them, so
+// that no test measures or draws with whatever fonts the machine happens to have.
+// Runs once the test binary has made its application, before the first test.
+class TShippedFontsEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override {
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+      RegisterShippedFonts(QStringLiteral(VELTRANO_TEST_DATA_DIR "/Windows/FONTS"));
+  }
+};
+
 struct TestEnvironment {
   TestEnvironment() {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -15,6 +30,7 @@ struct TestEnvironment {
     // host fail.
     SetDownloader(&LoopbackOnly);
     TUdpSocket::SetLoopbackOnly(true);
+    ::testing::AddGlobalTestEnvironment(new TShippedFontsEnvironment);
   }
   TNetworkDownloader LoopbackOnly{TDownloadLimits{}, true};
 } const kTestEnvironment;

@@ -385,53 +385,6 @@ TEST_F(FcForm, WithoutAPrinterThePagesMayBeSavedAsPdf) {
   f->close();
 }
 
-// Pictures to look at, taken only when VELTRANO_SCREENSHOT_DIR names a folder
-// (under Xvfb with QT_QPA_PLATFORM=xcb, so that the pop-up shows on the screen).
-TEST_F(FcForm, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  auto screen = [&](const QString &name) {
-    Settle(100);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name);
-  };
-  // The conversion window with the calculator dropped down.
-  const TEuroFamilyRegistration euro;
-  const TStandardFamiliesRegistration standard;
-  Form->BitBtn4->click();
-  TConvertForm1 *convert = Form->ConvertForm1;
-  convert->move(40, 40);
-  Settle(100);
-  convert->ConvResults->setCurrentRow(5);
-  convert->ConvResultsClick();
-  convert->activateWindow();
-  convert->VtCalcEdit1->setFocus();
-  Settle(50);
-  convert->VtCalcEdit1->OpenPopup(true);
-  screen("conversion-window-calculator.png");
-  convert->VtCalcEdit1->ClosePopup(false);
-  convert->close();
-
-  TFc_Form1 *f = Loan();
-  f->move(40, 40);
-  f->InputEdit1->setText("10000");
-  f->InputEdit2->setText("6");
-  f->InputEdit3->setText("12");
-  f->InputEdit4->setText("12");
-  f->CalcBtn->click();
-  screen("loan-mode.png");
-  f->CancelBtnClick();
-  screen("financial-calculator-start.png");
-  f->close();
-
-  f = Mortgage("150000", "6.5", "360");
-  f->move(40, 40);
-  screen("mortgage-inputs.png");
-  f->CalcBtn->click();
-  screen("mortgage-schedule.png");
-  f->close();
-}
-
 namespace {
 class RecordingHelp : public THelpViewer {
 public:

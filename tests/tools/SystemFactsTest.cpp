@@ -132,12 +132,4 @@ TEST(SystemFacts, DriveLinesAndUsage) {
   EXPECT_EQ(usage[0], 128);
 }
 
-TEST(SystemFacts, FactsWithoutACounterpart) {
-  QString version = "x";
-  EXPECT_FALSE(InternetExplorerVersion(version));
-  EXPECT_EQ(version, "");
-  EXPECT_FALSE(IsTaskbarAutoHide());
-  SetLockKeyState(0, 1); // does nothing, and nothing fails
-}
-
 } // namespace

@@ -5,6 +5,12 @@
 #include "ui/components/fxLabel.h"
 #include "ui/NewTip.h"
 #include "ui/uZoom.h"
+#include "ui/components/AlignEdit.h"
+#include "ui/components/CurrEdit.h"
+#include "tools/ConvertItUnit.h"
+#include "tools/EuroConv.h"
+#include "tools/Fc_unit1.h"
+#include "tools/StdConvs.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -15,12 +21,16 @@
 #include <QSlider>
 
 #include <QGridLayout>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 
-// Pictures of the components for a person to look at; written only when
-// VELTRANO_SCREENSHOT_DIR names a folder. Run under a real X server to include
-// the pop-up lists, which are windows of their own.
+// Pictures of the components and windows for a person to look at, written into
+// the folder VELTRANO_SCREENSHOT_DIR names. Not part of the test suite (they check
+// nothing): scripts/screenshots builds and runs them under a real X server, so that
+// the pop-up lists, which are windows of their own, are on the pictures.
 namespace {
 
 QString ShotFolder() { return qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR"); }
@@ -87,26 +97,6 @@ TEST(UiComponentShots, LabelsInEveryStyleAndEffect) {
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(ShotFolder() + "/fxlabels.png"));
-}
-
-TEST_F(UiScreenshots, ReportsFontBoxDropped) {
-  Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
-  Form->activateWindow();
-  Settle(50);
-  Form->fxFontBox2->SetFontName(QStringLiteral("DejaVu Sans"));
-  Form->fxFontBox2->DropDown();
-  Settle(50);
-  SaveScreen("reports-fontbox-dropped.png");
-  Form->fxFontBox2->CloseUp();
-  Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-  Settle(50);
-  Form->fxFontBox->DropDown();
-  Settle(50);
-  SaveScreen("options-fontbox-dropped.png");
-  Form->fxFontBox->CloseUp();
-  Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
-  Settle(50);
-  SaveScreen("moon-phases-page.png");
 }
 
 TEST(UiComponentShots, SpeedButtonsInEveryState) {
@@ -239,4 +229,65 @@ TEST_F(UiScreenshots, FittedLabelPages) {
     Settle(50);
     EXPECT_TRUE(Form->grab().save(ShotFolder() + "/" + name));
   }
+}
+
+// The conversion window with its calculator dropped down, and the loan and
+// mortgage modes of the financial calculator.
+TEST_F(UiScreenshots, ConversionAndFinancialWindows) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+  auto screen = [&](const QString &name) {
+    Settle(100);
+    SaveScreen(name);
+  };
+  const auto loan = [&] {
+    Form->BitBtn2->click();
+    Settle();
+    return Form->Fc_Form1;
+  };
+  const auto mortgage = [&](const QString &amount, const QString &rate, const QString &term) {
+    Form->BitBtn5->click();
+    Settle();
+    TFc_Form1 *f = Form->Fc_Form1;
+    f->PrincipalEdit->setText(amount);
+    f->RateEdit->setText(rate);
+    f->TermEdit->setText(term);
+    return f;
+  };
+  // The conversion window with the calculator dropped down.
+  const TEuroFamilyRegistration euro;
+  const TStandardFamiliesRegistration standard;
+  Form->BitBtn4->click();
+  TConvertForm1 *convert = Form->ConvertForm1;
+  convert->move(40, 40);
+  Settle(100);
+  convert->ConvResults->setCurrentRow(5);
+  convert->ConvResultsClick();
+  convert->activateWindow();
+  convert->VtCalcEdit1->setFocus();
+  Settle(50);
+  convert->VtCalcEdit1->OpenPopup(true);
+  screen("conversion-window-calculator.png");
+  convert->VtCalcEdit1->ClosePopup(false);
+  convert->close();
+
+  TFc_Form1 *f = loan();
+  f->move(40, 40);
+  f->InputEdit1->setText("10000");
+  f->InputEdit2->setText("6");
+  f->InputEdit3->setText("12");
+  f->InputEdit4->setText("12");
+  f->CalcBtn->click();
+  screen("loan-mode.png");
+  f->CancelBtnClick();
+  screen("financial-calculator-start.png");
+  f->close();
+
+  f = mortgage("150000", "6.5", "360");
+  f->move(40, 40);
+  screen("mortgage-inputs.png");
+  f->CalcBtn->click();
+  screen("mortgage-schedule.png");
+  f->close();
+  QLocale::setDefault(saved);
 }

@@ -17,8 +17,7 @@ std::string Std(const QString &s) {
 // program folder, on 1 July 2024 at noon.
 TEST(HomeLocationWindow, StartUpShowsTheHomeAndItsList) {
   TempProgramFolder folder;
-  if (!QFileInfo::exists(folder.FilePath("Data/Memorised Locations.TXT")))
-    GTEST_SKIP() << "the shipped place files are not in the program folder yet";
+  ASSERT_TRUE(QFileInfo::exists(folder.FilePath("Data/Memorised Locations.TXT")));
   TFixedClock clock(QDateTime(QDate(2024, 7, 1), QTime(12, 0)));
   SetClock(&clock);
   TForm1 form;

@@ -1,5 +1,5 @@
 // Checks the place files as shipped in the program folder against the layout the
-// readers expect. Skips, saying why, while the files are not there.
+// readers expect. A shipped file that is missing fails the test.
 #include "support/TempProgramFolder.h"
 #include "worldtime/HomeSettings.h"
 #include "worldtime/LocationFiles.h"
@@ -21,9 +21,9 @@ QString ShippedFolder() {
   return data.isEmpty() ? QString() : data + QLatin1Char('/');
 }
 
-#define SKIP_WITHOUT(path)                                                                         \
-  if (ShippedFolder().isEmpty() || !QFileInfo::exists(path))                                       \
-  GTEST_SKIP() << "the shipped place files are not in the program folder yet (" << Std(path) << ")"
+#define ASSERT_SHIPPED(path)                                                                       \
+  ASSERT_FALSE(ShippedFolder().isEmpty()) << "no shipped program folder";                          \
+  ASSERT_TRUE(QFileInfo::exists(path)) << "not shipped: " << Std(path)
 
 bool StrictInt(const QString &text, int &value) {
   bool ok = false;
@@ -44,7 +44,7 @@ TTimeZoneList ShippedZones() {
 }
 
 TEST(ShippedLocations, ZoneListOffsets) {
-  SKIP_WITHOUT(TimeZonesPath(ShippedFolder()));
+  ASSERT_SHIPPED(TimeZonesPath(ShippedFolder()));
   const TTimeZoneList zones = ShippedZones();
   ASSERT_GT(zones.Count(), 0);
   for (int z = 1; z <= zones.Count(); ++z) {
@@ -63,7 +63,7 @@ TEST(ShippedLocations, ZoneListOffsets) {
 // with a zone of the zone list and a rule the readers understand, and no city
 // name appears twice.
 TEST(ShippedLocations, EveryListAndRecord) {
-  SKIP_WITHOUT(TimeZonesPath(ShippedFolder()));
+  ASSERT_SHIPPED(TimeZonesPath(ShippedFolder()));
   const TTimeZoneList zones = ShippedZones();
   for (int list = 0; list < LocationListCount; ++list) {
     const QString path = LocationListPath(ShippedFolder(), list);
@@ -127,7 +127,7 @@ TEST(ShippedLocations, EveryListAndRecord) {
 
 TEST(ShippedLocations, FavouritesAndTheHomeKeysAgree) {
   const QString path = LocationListPath(ShippedFolder(), MemorisedList);
-  SKIP_WITHOUT(path);
+  ASSERT_SHIPPED(path);
   QStringList lines;
   ASSERT_TRUE(ReadLocationListFile(ShippedFolder(), MemorisedList, lines));
   ASSERT_EQ(LocationListDeclaredCount(lines), FavouriteCount);
@@ -159,7 +159,7 @@ TEST(ShippedLocations, FavouritesAndTheHomeKeysAgree) {
 }
 
 TEST(ShippedLocations, StartUpFindsTheHome) {
-  SKIP_WITHOUT(LocationListPath(ShippedFolder(), MemorisedList));
+  ASSERT_SHIPPED(LocationListPath(ShippedFolder(), MemorisedList));
   TempProgramFolder folder;
   ASSERT_TRUE(folder.IsValid());
   TLocationStartupInput in;

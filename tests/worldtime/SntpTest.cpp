@@ -238,24 +238,21 @@ TEST(AtomicLog, LinesStampAndTrim) {
   EXPECT_EQ(lines.first(), "50");
 }
 
-// A real SNTP server: chronyd from Debian's package, unpacked, never installed,
-// run on an unprivileged port without touching the clock.
+// A real SNTP server: chronyd from Debian's package, unpacked by scripts/install-deps
+// (never installed), or the machine's own; run on an unprivileged loopback port
+// without touching the clock. The test fetches nothing: without chronyd it skips.
 class ChronyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    const QString store = QStringLiteral(VELTRANO_TEST_BIN_DIR "/../chrony");
-    QDir().mkpath(store);
-    Chronyd = store + "/usr/sbin/chronyd";
-    if (!QFileInfo::exists(Chronyd)) {
-      QProcess fetch;
-      fetch.setWorkingDirectory(store);
-      // A machine whose package lists are not fetched yet fetches them once.
-      fetch.start("sh", {"-c", "{ apt-get download chrony || { apt-get update -qq && apt-get "
-                               "download chrony; }; } >/dev/null 2>&1 && dpkg-deb -x chrony_*.deb ."});
-      fetch.waitForFinished(120000);
-    }
-    if (!QFileInfo::exists(Chronyd))
-      GTEST_SKIP() << "chrony's package could not be fetched; the real-server test is skipped";
+    for (const QString &candidate :
+         {QStringLiteral(VELTRANO_TEST_CHRONYD), QStringLiteral("/usr/sbin/chronyd")})
+      if (QFileInfo(candidate).isExecutable()) {
+        Chronyd = candidate;
+        break;
+      }
+    if (Chronyd.isEmpty())
+      GTEST_SKIP() << "chronyd is not unpacked (run scripts/install-deps); the real-server "
+                      "test is skipped";
     QUdpSocket probe;
     probe.bind(QHostAddress::LocalHost, 0);
     Port = probe.localPort();
