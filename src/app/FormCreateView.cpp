@@ -434,7 +434,7 @@ void TForm1::ShowStartCountMessages() {
     const QString first =
         zonesDiffer
             ? QStringLiteral("Your computer's time zone does not match your selected home time zone!")
-            : QStringLiteral("Remember to change you location to match your position on Earth!");
+            : QStringLiteral("Remember to change your location to match your position on Earth!");
     if (MessageDlg(first + QStringLiteral("\rCurrent Location: ") + HomeLocation.HomeLocationText +
                        question,
                    TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes) {

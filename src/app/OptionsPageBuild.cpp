@@ -149,11 +149,13 @@ void TForm1::BuildOptionsPage() {
   DateCheck = Place<QCheckBox>(page, "DateCheck", 104, 358, 50, 18);
   DateCheck->setText(QStringLiteral("Date"));
   DateTimePicker4 = Place<QDateEdit>(page, "DateTimePicker4", 156, 356, 100, 22);
-  DateTimePicker4->setToolTip(QStringLiteral("Alarm Date"));
+  DateTimePicker4->setToolTip(
+      QStringLiteral("Alarm Date (tick \"Date\" and press \"On\" to set it)"));
   TimeCheck = Place<QCheckBox>(page, "TimeCheck", 104, 382, 50, 18);
   TimeCheck->setText(QStringLiteral("Time"));
   DateTimePicker5 = Place<QTimeEdit>(page, "DateTimePicker5", 156, 380, 100, 22);
-  DateTimePicker5->setToolTip(QStringLiteral("Alarm Time"));
+  DateTimePicker5->setToolTip(
+      QStringLiteral("Alarm Time (tick \"Time\" and press \"On\" to set it)"));
   DateTimePicker5->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   ComboBox9 = List(page, "ComboBox9", "Alarm Sound", {"Notify", "Drum Roll", "User Sound", "None"},
                    4, 404, 150);

@@ -12,7 +12,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/components/DatePartClick.h"
+
 namespace PageBuild {
+
+// What a control needs once made: date and time boxes take typed digits over
+// the part clicked; other controls nothing.
+inline void Ready(QWidget *) {}
+inline void Ready(QDateTimeEdit *box) { SelectPartOnClick(box); }
 
 // A control of type T on parent, named and placed (left, top, width, height).
 template <typename T>
@@ -20,6 +27,7 @@ T *Place(QWidget *parent, const char *name, int left, int top, int width, int he
   auto *control = new T(parent);
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(left, top, width, height);
+  Ready(control);
   return control;
 }
 

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -41,19 +42,9 @@ protected:
       if (watched == Form->PageControl1->tabBar())
         Mark();
       break;
-    case QEvent::KeyPress: {
+    case QEvent::KeyPress:
       Mark();
-      // Ctrl+Page Down and Ctrl+Page Up step through the pages as Ctrl+Tab does,
-      // from wherever the focus is on the page.
-      const auto *key = static_cast<QKeyEvent *>(event);
-      const int step = key->key() == Qt::Key_PageDown ? 1 : key->key() == Qt::Key_PageUp ? -1 : 0;
-      if (step != 0 && key->modifiers() == Qt::ControlModifier) {
-        QTabWidget *pages = Form->PageControl1;
-        pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) % pages->count());
-        return true;
-      }
       break;
-    }
     case QEvent::Wheel:
       Mark();
       break;
@@ -90,10 +81,50 @@ const char kNaturePackNotice[] =
 
 } // namespace
 
+namespace {
+
+// Ctrl+Tab and Ctrl+Page Down step to the next page, Ctrl+Shift+Tab and
+// Ctrl+Page Up to the previous one, from wherever the focus is in the window
+// (a page's own control would otherwise keep the key), passing over hidden or
+// disabled tabs; the change counts as the user's, like a click on a tab.
+void StepPageByKey(TForm1 *form, int step) {
+  QTabWidget *pages = form->PageControl1;
+  const int count = pages->count();
+  int page = pages->currentIndex();
+  for (int pass = 1; pass < count; ++pass) {
+    page = (page + step + count) % count;
+    if (pages->isTabEnabled(page) && pages->isTabVisible(page)) {
+      form->PageChangeByUser = true;
+      pages->setCurrentIndex(page);
+      form->PageChangeByUser = false;
+      return;
+    }
+  }
+}
+
+void ConnectPageKeys(TForm1 *form) {
+  const struct {
+    QKeySequence Keys;
+    int Step;
+  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+              {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+              {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+  for (const auto &key : keys) {
+    auto *shortcut = new QShortcut(key.Keys, form);
+    QObject::connect(shortcut, &QShortcut::activated, form,
+                     [form, step = key.Step] { StepPageByKey(form, step); });
+  }
+}
+
+} // namespace
+
 void TForm1::ConnectPageNavigation() {
   auto *watch = new TTabWatch(this);
   PageControl1->tabBar()->installEventFilter(watch);
   PageControl1->installEventFilter(watch);
+  ConnectPageKeys(this);
   PageBeforeChange = PageControl1->currentIndex();
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
     const bool byUser = PageChangeByUser;

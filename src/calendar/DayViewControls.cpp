@@ -1,6 +1,7 @@
 #include "calendar/DayViewControls.h"
 
 #include "ui/GridLabel.h"
+#include "ui/components/DatePartClick.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -19,6 +20,7 @@
 #include <algorithm>
 
 TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
+  SelectPartOnClick(this);
   connect(this, &QDateEdit::dateChanged, this, [this](const QDate &date) {
     const bool allowed =
         !AllowedFirst.isValid() || (date >= AllowedFirst && date <= AllowedLast);

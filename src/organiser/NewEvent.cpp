@@ -244,14 +244,27 @@ void TForm2::SaveButtonClick() {
     table.Slots[target] = TEventEntry{};
   }
   StoreEventDialogInput(table.Slots[target], input, !edit);
+  const TEventEntry saved = table.Slots[target];
   SortEventTable(table);
   Main.FileError(table.SchemeFile);
   if (!Main.SaveEventTable(before))
     return; // the dialog keeps what the user typed
   Main.ApplyEventsRefreshRule();
-  if (Main.EventEditorListBox->count() > 0)
-    Main.EventEditorListBox->setCurrentRow(Main.EventEditorListBox->count() - 1);
+  // The list shows the event just saved, wherever the sort has put it, so the
+  // lines under the list describe that event and not its neighbour.
+  int row = Main.EventEditorListBox->count() - 1;
+  for (int i = 1; i <= table.Count; ++i)
+    if (SameStoredEvent(table.Slots[i], saved)) {
+      row = i - 1;
+      break;
+    }
+  if (row >= 0 && row < Main.EventEditorListBox->count())
+    Main.EventEditorListBox->setCurrentRow(row);
   Main.EventEditorListBoxClick();
+  // A new event is stored unticked and so shows on no day until it is ticked.
+  if (!edit && saved[efActive] != QStringLiteral("True"))
+    Main.Label257->setText(Main.Label257->text() +
+                           QStringLiteral("  Tick it to show it on its days."));
   close();
 }
 

@@ -1,6 +1,7 @@
 // The help window: the topics are plain HTML files in the program folder's Help
 // folder, named by their topic ids, sharing one style sheet.
 #include "ui/HelpWindow.h"
+#include "ui/ShowInFront.h"
 
 #include "platform/UrlOpener.h"
 
@@ -209,9 +210,7 @@ void THelpWindowViewer::ShowTopic(const QString &helpFolder, const QString &topi
   if (!HelpWindow)
     HelpWindow = new THelpWindow(Owner);
   HelpWindow->ShowTopic(helpFolder, topic);
-  HelpWindow->show();
-  HelpWindow->raise();
-  HelpWindow->activateWindow();
+  ShowInFront(HelpWindow, Owner);
 }
 
 THelpWindowViewer &ProgramHelpWindow() {

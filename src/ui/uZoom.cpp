@@ -83,13 +83,24 @@ TForm11::TForm11(QWidget *parent, TScreenSeam screen)
   cbSrediste->setGeometry(12, 112, 130, 22);
 
   connect(Timer11, &QTimer::timeout, this, [this] { Timer11Timer(); });
-  Timer11->start();
   if (const QScreen *s = this->screen())
     move(s->availableGeometry().center() - rect().center());
   FormResize();
 }
 
 TForm11::~TForm11() { Timer11->stop(); }
+
+// The screen is read only while someone can see the enlargement: a closed
+// window that went on grabbing would cost a share of a core for nothing.
+void TForm11::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  Timer11->start();
+}
+
+void TForm11::hideEvent(QHideEvent *event) {
+  Timer11->stop();
+  QWidget::hideEvent(event);
+}
 
 void TForm11::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The magnifier: 40 times a second it copies the screen around the pointer,
+// The magnifier: while shown, 40 times a second it copies the screen around the pointer,
 // enlarged 2, 4, 6 or 8 times, into its picture, with an optional crosshair;
 // while the pointer is over the window it shows its settings instead.
 
@@ -44,6 +44,8 @@ public:
 
 protected:
   void resizeEvent(class QResizeEvent *event) override;
+  void showEvent(class QShowEvent *event) override;
+  void hideEvent(class QHideEvent *event) override;
 
 private:
   TScreenSeam FScreen;

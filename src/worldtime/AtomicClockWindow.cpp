@@ -4,6 +4,7 @@
 #include "app/PagesF.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/AtomicLog.h"
+#include "ui/ShowInFront.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,10 +50,8 @@ void TForm1::CreateAtomicForm() {
 
 void TForm1::AtomicClock1Click() {
   CreateAtomicForm();
-  if (AtomicFormMayShow) {
-    AtomicForm->show();
-    AtomicForm->raise();
-  }
+  if (AtomicFormMayShow)
+    ShowInFront(AtomicForm, this);
 }
 
 void TForm1::SynchCheckBoxClick() { ClockSyncEnabled = SynchCheckBox->isChecked(); }

@@ -174,7 +174,7 @@ const StartCountCase kStartCounts[] = {
     {"First", 0, TMsgResult::Ok,
      "Veltrano 2008, v1.02 successfully installed!\rBuild 1, Monday 15th September 2008.", -1},
     {"SecondYes", 1, TMsgResult::Yes,
-     "Remember to change you location to match your position on Earth!\rCurrent Location: "
+     "Remember to change your location to match your position on Earth!\rCurrent Location: "
      "London, United Kingdom [51.51° N, 0.13° W], TZ: +00.00, DST: Inactive\r\rDo you wish to "
      "check your home location?",
      TForm1::LocationPage},

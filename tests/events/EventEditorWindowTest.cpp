@@ -213,6 +213,33 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   EXPECT_FALSE(Form->Label374->text().contains("Dentist"));
 }
 
+// After a save the list selects the event just saved, wherever the sort put it,
+// and the lines under the list describe it; a new event, stored unticked, says
+// that ticking it shows it on its days.
+TEST_F(EventEditorTest, TheSavedEventIsSelectedAndDescribed) {
+  Form->NewEventButtonClick();
+  Fill("Aardvark Day", 14, 7, 2, 9);
+  Form->Form2->SaveButtonClick();
+  ASSERT_GE(Row("Aardvark Day"), 0);
+  EXPECT_EQ(Form->EventEditorListBox->currentRow(), Row("Aardvark Day"));
+  EXPECT_TRUE(Form->Label207->text().startsWith("Aardvark Day: "))
+      << Form->Label207->text().toStdString();
+  EXPECT_TRUE(Form->Label257->text().contains("(Off)"));
+  EXPECT_TRUE(Form->Label257->text().contains("Tick it to show it on its days."))
+      << Form->Label257->text().toStdString();
+
+  // An edit keeps its event selected too, and a ticked one needs no note.
+  Tick("Aardvark Day", true);
+  Select("Aardvark Day");
+  Form->EditEventButtonClick();
+  Form->Form2->Event->setText("Zebra Day");
+  Form->Form2->SaveButtonClick();
+  ASSERT_GE(Row("Zebra Day"), 0);
+  EXPECT_EQ(Form->EventEditorListBox->currentRow(), Row("Zebra Day"));
+  EXPECT_TRUE(Form->Label207->text().startsWith("Zebra Day: "));
+  EXPECT_FALSE(Form->Label257->text().contains("Tick it"));
+}
+
 TEST_F(EventEditorTest, RefusalsKeepTheDialogAndTheFile) {
   Form->NewEventButtonClick();
   TForm2 *dialog = Form->Form2;

@@ -9,7 +9,9 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -262,4 +264,60 @@ TEST(CaptionedDialogWindow, SnoozeBoxAnswers) {
     });
     EXPECT_EQ(windows.Show(message), c.result) << c.caption;
   }
+}
+
+TEST_F(TimerTest, TheAlarmTimeTakesTypedDigits) {
+  CreateAt(Morning());
+  SetSlot(1, false, true, QTime(7, 30, 15));
+  Form->show();
+  QApplication::setActiveWindow(Form.get());
+  Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  Form->LoadAlarmSlot(1);
+  ASSERT_TRUE(Form->DateTimePicker5->isEnabled());
+  const struct {
+    const char *Typed;
+    QTime Expected;
+  } cases[] = {{"045900", QTime(4, 59, 0)}, {"04", QTime(4, 30, 15)}, {"2315", QTime(23, 15, 15)}};
+  for (const auto &c : cases) {
+    Form->LoadAlarmSlot(1);
+    Form->ToolButton54->setFocus(Qt::TabFocusReason);
+    Form->DateTimePicker5->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Form->DateTimePicker5, QString::fromLatin1(c.Typed));
+    EXPECT_EQ(Form->DateTimePicker5->time(), c.Expected) << c.Typed;
+    const TAlarmSlot &a = Form->AlarmSlots[1];
+    EXPECT_EQ(QTime(a.Hours, a.Minutes, a.Seconds), c.Expected) << c.Typed;
+    SetSlot(1, false, true, QTime(7, 30, 15));
+  }
+}
+
+// A click on a part of the time (hour, minutes or seconds) selects that part,
+// so the digits typed next replace it.
+TEST_F(TimerTest, AClickedPartOfTheAlarmTimeIsTypedOver) {
+  CreateAt(Morning());
+  SetSlot(1, false, true, QTime(7, 30, 15));
+  Form->show();
+  QApplication::setActiveWindow(Form.get());
+  Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  Form->LoadAlarmSlot(1);
+  QTimeEdit *box = Form->DateTimePicker5;
+  // A click on the box's text lands on its text line.
+  QWidget *text = box->findChild<QLineEdit *>();
+  ASSERT_NE(text, nullptr);
+  const QFontMetrics metrics(box->font());
+  const int left = 2;
+  const struct {
+    int X;
+    const char *Typed;
+    QTime Expected;
+  } cases[] = {{left + metrics.horizontalAdvance("0"), "04", QTime(4, 30, 15)},
+               {left + metrics.horizontalAdvance("07:3"), "45", QTime(4, 45, 15)},
+               {left + metrics.horizontalAdvance("04:45:0"), "59", QTime(4, 45, 59)}};
+  for (const auto &c : cases) {
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(c.X, text->height() / 2));
+    QApplication::processEvents();
+    QTest::keyClicks(box, QString::fromLatin1(c.Typed));
+    EXPECT_EQ(box->time(), c.Expected) << c.Typed;
+  }
+  const TAlarmSlot &a = Form->AlarmSlots[1];
+  EXPECT_EQ(QTime(a.Hours, a.Minutes, a.Seconds), QTime(4, 45, 59));
 }

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QGroupBox>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ TEST_F(ZoomFixture, PointerOverTheWindowShowsTheSettingsElseThePicture) {
   TForm11 zoom(nullptr, Seam());
   EXPECT_EQ(zoom.windowTitle(), "Zoom");
   EXPECT_EQ(zoom.Timer11->interval(), 25);
-  EXPECT_TRUE(zoom.Timer11->isActive());
+  EXPECT_FALSE(zoom.Timer11->isActive());
   EXPECT_EQ(zoom.GroupBox11->title(), " Zoom factor ");
   zoom.move(500, 500);
   zoom.resize(158, 177);
@@ -86,6 +87,37 @@ TEST_F(ZoomFixture, PointerOverTheWindowShowsTheSettingsElseThePicture) {
   ASSERT_EQ(zoom.Picture().size(), QSize(158, 177));
   // Factor 2: each screen pixel is two picture pixels wide.
   EXPECT_EQ(zoom.Picture().pixel(0, 0), zoom.Picture().pixel(1, 0));
+}
+
+// Runs the event loop, timers included, for the given time.
+void RunEvents(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST_F(ZoomFixture, TheScreenIsReadOnlyWhileTheWindowIsShown) {
+  int grabs = 0;
+  TScreenSeam seam = Seam();
+  seam.Grab = [&grabs](const QRect &area) {
+    ++grabs;
+    return Pattern().copy(area);
+  };
+  TForm11 zoom(nullptr, seam);
+  zoom.move(500, 500);
+  zoom.show();
+  EXPECT_TRUE(zoom.Timer11->isActive());
+  for (int waited = 0; grabs == 0 && waited < 2000; waited += 25)
+    RunEvents(25);
+  EXPECT_GT(grabs, 0);
+  zoom.close();
+  EXPECT_FALSE(zoom.Timer11->isActive());
+  const int afterClose = grabs;
+  RunEvents(150);
+  EXPECT_EQ(grabs, afterClose);
+  zoom.show();
+  EXPECT_TRUE(zoom.Timer11->isActive());
 }
 
 TEST_F(ZoomFixture, CrosshairAndResizeAndNoScreenPicture) {
