@@ -14,8 +14,8 @@
 // (WallClockSecond in organiser/AlarmClock.h).
 using TClockSecond = qint64;
 
-// Step 4: the clock jumped forwards or backwards, or the program slept: the times
-// of day of the previous tick and of now, each as (hour + minute / 60) / 24,
+// The tick's jump test: the clock jumped forwards or backwards, or the program
+// slept: the times of day of the previous tick and of now, each as (hour + minute / 60) / 24,
 // differ by more than 0.0013 of a day (about 1.9 minutes). Midnight always
 // counts, because the fraction goes from about 1 back to 0.
 bool ClockJumped(int previousHour, int previousMinute, int hour, int minute);
@@ -46,7 +46,7 @@ int TrayDayPhase(double dayFraction, const TSunFractions &sun);
 // (screenSaverOn false); always "NQZICON" when the night/day icon is off.
 QString TrayIconName(int phase, bool screenSaverOn, bool nightDayIcon);
 
-// Step 16: the two "Prevent Screen Saver" marks follow the system's setting (a mark
+// Each tick the two "Prevent Screen Saver" marks follow the system's setting (a mark
 // means the screen saver is off), and ScreenSaverOn with them. Unchanged when the
 // marks already agree.
 struct TScreenSaverMirror {
@@ -55,7 +55,7 @@ struct TScreenSaverMirror {
 };
 TScreenSaverMirror MirrorScreenSaver(bool active, bool marked, bool screenSaverOn);
 
-// Step 1: which tool menu items (each in the pop-up and the main menu) to show or
+// The tick's first check: which tool menu items (each in the pop-up and the main menu) to show or
 // hide on a screen of that height with that system code; an item the rule does
 // not name is left as it is.
 struct TToolMenuVisibility {

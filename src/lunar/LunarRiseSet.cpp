@@ -29,7 +29,7 @@ namespace {
 // interpolation error stays below a few arc seconds at half-day spacing.
 class DayTrack {
 public:
-  DayTrack(Body body, double jdStartUt, double jdEndUt) : Body_(body) {
+  DayTrack(Body body, double jdStartUt, double jdEndUt) {
     Mid = (jdStartUt + jdEndUt) / 2;
     Half = (jdEndUt - jdStartUt) / 2;
     const double deltaT = UtToTt(Mid) - Mid;
@@ -111,7 +111,6 @@ private:
     return curve.y1 + n / 2 * (curve.ab + n * curve.c);
   }
 
-  Body Body_;
   double Mid = 0, Half = 0.5, SiderealMid = 0;
   double Ra[3] = {}, Dec[3] = {}, H0[3] = {}, Dist[3] = {};
   Curve RaCurve, DecCurve, H0Curve, DistCurve;
@@ -143,7 +142,7 @@ using Double4 = double __attribute__((vector_size(32)));
 using Mask4 = long long __attribute__((vector_size(32)));
 
 template <class V, class M, int N>
-[[gnu::always_inline]] inline bool AboveRiseAltitudeLanes(const DayTrack &track, V jd,
+[[gnu::always_inline]] inline bool AboveRiseAltitudeLanes(const DayTrack &track, const V &jd,
                                                           double sinLat, double cosLat,
                                                           double longitudeWest, V &out) {
   const V dec = track.Declination(jd) * kDeg;
