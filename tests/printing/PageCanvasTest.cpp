@@ -1,8 +1,25 @@
 #include "printing/preview/PageCanvas.h"
 #include "printing/preview/PageReplay.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The shipped bold sans-serif face, so that replayed text does not depend on the
+// fonts the machine happens to have.
+QString ShippedSans() {
+  static const QString family = [] {
+    const int id = QFontDatabase::addApplicationFont(
+        QStringLiteral(VELTRANO_TEST_DATA_DIR "/Windows/FONTS/LiberationSans-Bold.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QStringLiteral("Arial") : families.first();
+  }();
+  return family;
+}
+
+} // namespace
 
 TEST(PageCanvas, MulDivRoundsHalfAwayFromZero) {
   struct Case {
@@ -57,6 +74,7 @@ protected:
     canvas.Font.PixelsPerInch = 300;
     canvas.Font.Size = 24;
     canvas.Font.Bold = true;
+    canvas.Font.Name = ShippedSans();
     canvas.Brush.Style = TBrushStyle::Solid;
     canvas.Brush.Color = 0xFFFFFF;
     canvas.TextOut(100, -100, QStringLiteral("TTTT"));
