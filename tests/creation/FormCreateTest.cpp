@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -263,10 +264,19 @@ TEST_F(CreationTest, LaterStartRedoesASplitAndABackupThatWereInterrupted) {
 TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
   ASSERT_TRUE(
       TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Windows Programs", "CRCW", "1"));
-  // The first two checkpoints come before the program folder is known and go to
-  // the current folder's log: started from the program folder, that is one log.
-  QDir::setCurrent(Folder.Path());
+  // Started from another folder that has a log folder of its own: the first
+  // checkpoints come before the program folder is known, yet they go to the
+  // program folder's log with the rest, and the working folder is left alone.
+  QTemporaryDir working;
+  ASSERT_TRUE(working.isValid());
+  ASSERT_TRUE(QDir(working.path()).mkpath("Diagnostics"));
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(working.path());
   EXPECT_EQ(Create(), -1);
+  QDir::setCurrent(before);
+  EXPECT_TRUE(QDir(working.path() + "/Diagnostics").isEmpty());
+  EXPECT_EQ(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"Diagnostics"});
   QFile log(ResolvePath(Folder.Path() + "Diagnostics\\QZRUNLOG.TXT"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromLatin1(log.readAll()).split("\r\n");
