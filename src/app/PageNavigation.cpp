@@ -2,6 +2,7 @@
 // newly active page starts, each page's size, place and refresh when it is shown,
 // the tab highlight and the page buttons of the Mini-View's toolbar.
 #include "app/PagesF.h"
+#include "app/WindowEventFilter.h"
 
 #include "app/WindowPlacement.h"
 #include "platform/Dialogs.h"
@@ -30,9 +31,9 @@ namespace {
 // Marks a change of page that comes from the user's hand on the tabs (a click, a
 // key or the wheel), as opposed to code setting the page; only those run the
 // leaving and changing steps. The mark lasts until the event has been handled.
-class TTabWatch : public QObject {
+class TTabWatch : public TWindowEventFilter {
 public:
-  explicit TTabWatch(TForm1 *form) : QObject(form), Form(form) {}
+  explicit TTabWatch(TForm1 *form) : TWindowEventFilter(form), Form(form) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {

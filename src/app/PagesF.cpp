@@ -1,4 +1,5 @@
 #include "app/PagesF.h"
+#include "app/WindowEventFilter.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
@@ -39,8 +40,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent, MainWindowFrame()) {
   resize(536, 454);
 }
 
-// The home clock reads this window's home location.
-TForm1::~TForm1() { SetHomeClock({}); }
+TForm1::~TForm1() {
+  // The filters go while the members they read are still here.
+  for (QObject *child : findChildren<QObject *>(Qt::FindDirectChildrenOnly))
+    if (dynamic_cast<TWindowEventFilter *>(child))
+      delete child;
+  // The home clock reads this window's home location.
+  SetHomeClock({});
+}
 
 void TForm1::CreatePages() {
   PageControl1 = new QTabWidget(this);

@@ -5,6 +5,7 @@
 #include "calendar/OnThisDayFiles.h"
 #include "platform/BulkWriter.h"
 #include "app/Logs.h"
+#include "app/WindowEventFilter.h"
 #include "globe/Globe4.h"
 #include "globe/objects/Layers.h"
 
@@ -14,6 +15,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -305,6 +307,35 @@ TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
     EXPECT_GT(checkpoint, previous);
     previous = checkpoint;
   }
+}
+
+// The window's event filters read its members. Its widgets still get events
+// while they are taken down, after those members are gone, so every filter has
+// to be gone before the first widget goes.
+TEST_F(CreationTest, EventFiltersGoBeforeTheWindowsWidgets) {
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentWidget(Form->LocationTabSheet);
+  Settle();
+  Form->PageControl1->setCurrentWidget(Form->SunDialTabSheet);
+  Settle();
+  QList<QPointer<QObject>> filters;
+  for (QObject *child : Form->findChildren<QObject *>(Qt::FindDirectChildrenOnly))
+    if (dynamic_cast<TWindowEventFilter *>(child))
+      filters.append(child);
+  // The Location and Sundial maps' filters among them.
+  ASSERT_GE(filters.size(), 2);
+  QStringList goneWhileFiltered;
+  for (QWidget *widget : Form->findChildren<QWidget *>())
+    QObject::connect(widget, &QObject::destroyed, [&filters, &goneWhileFiltered, widget] {
+      for (const QPointer<QObject> &filter : filters)
+        if (filter) {
+          goneWhileFiltered.append(widget->objectName());
+          return;
+        }
+    });
+  Form.reset();
+  EXPECT_TRUE(goneWhileFiltered.isEmpty()) << goneWhileFiltered.join(", ").toStdString();
 }
 
 // A chosen picture that is gone, or is there but no longer decodes, used to stop
