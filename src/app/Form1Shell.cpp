@@ -15,6 +15,8 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include <utility>
+
 void TForm1::CreateShell() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -104,7 +106,22 @@ void TForm1::AppException(const QString &message) {
 }
 
 void TForm1::AppendRunLog(int checkpoint) {
+  if (!RunLogEnabled)
+    return;
+  if (ProgramFolder.isEmpty()) {
+    PendingRunLog.append({checkpoint, CurrentClock().Now()});
+    return;
+  }
+  FlushPendingRunLog();
   ::AppendRunLog(ProgramFolder, RunLogEnabled, checkpoint, CurrentClock().Now());
+}
+
+void TForm1::FlushPendingRunLog() {
+  if (ProgramFolder.isEmpty())
+    return;
+  const auto pending = std::exchange(PendingRunLog, {});
+  for (const auto &[checkpoint, moment] : pending)
+    ::AppendRunLog(ProgramFolder, RunLogEnabled, checkpoint, moment);
 }
 
 void TForm1::RegRead(const QString &key, const QString &name, int &status, QString &text) {

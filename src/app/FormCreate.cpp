@@ -227,6 +227,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   QStringList unwritten;
   ProgramFolder = PrepareProgramFolder(&unwritten);
   UnwrittenProgramFiles = unwritten;
+  FlushPendingRunLog();
   const QString refused = RefusedProgramPath();
   if (!refused.isEmpty())
     MessageDlg(QStringLiteral("The program folder named in the settings store, %1, already holds "

@@ -1,15 +1,14 @@
 #include "app/HelpTopics.h"
+#include "app/PageList.h"
 
 #include <array>
 
 namespace {
 
 // By page index. The Planets page shares the Mini-View's topic; RSS has none.
-constexpr std::array<const char *, 19> kPageTopics = {
-    "HDK3B9ACA1D", "HDK3B9ACA1E", "HDK3B9ACA1F", "HDK3B9ACA20", "HDK3B9ACA21",
-    "HDK3B9ACA22", "HDK3B9ACA23", "HDK3B9ACA24", "HDK3B9ACA25", "HDK3B9ACA26",
-    "HDK3B9ACA27", "HDK3B9ACA2B", "HDK3B9ACA28", "",            "HDK3B9ACA28",
-    "HDK3B9ACA29", "HDK3B9ACA2C", "HDK3B9ACA2A", "HDK3B9ACA2D"};
+#define VELTRANO_PAGE_TOPIC(index, caption, sheet, show, topic) topic,
+constexpr std::array kPageTopics = {VELTRANO_PAGES(VELTRANO_PAGE_TOPIC)};
+#undef VELTRANO_PAGE_TOPIC
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // newly active page starts, each page's size, place and refresh when it is shown,
 // the tab highlight and the page buttons of the Mini-View's toolbar.
 #include "app/PagesF.h"
+#include "app/PageTable.h"
+#include "app/WindowEventFilter.h"
 
 #include "app/WindowPlacement.h"
 #include "platform/Dialogs.h"
@@ -49,9 +51,9 @@ void StepPageByKey(TForm1 *form, int step) {
 // Marks a change of page that comes from the user's hand on the tabs (a click, a
 // key or the wheel), as opposed to code setting the page; only those run the
 // leaving and changing steps. The mark lasts until the event has been handled.
-class TTabWatch : public QObject {
+class TTabWatch : public TWindowEventFilter {
 public:
-  explicit TTabWatch(TForm1 *form) : QObject(form), Form(form) {}
+  explicit TTabWatch(TForm1 *form) : TWindowEventFilter(form), Form(form) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
@@ -259,20 +261,8 @@ void TForm1::LayoutMainPage(int page, int width) {
 }
 
 void TForm1::ShowPageHandler(int page) {
-  using THandler = void (TForm1::*)();
-  static constexpr THandler kHandlers[PageCount] = {
-      &TForm1::CalendarTabSheetShow,    &TForm1::MoonTabSheetShow,
-      &TForm1::EventsTabSheetShow,      &TForm1::AstronomyTabSheetShow,
-      &TForm1::OnThisDayTabSheetShow,   &TForm1::LocationTabSheetShow,
-      &TForm1::SunDialTabSheetShow,     &TForm1::ClockFacesTabSheetShow,
-      &TForm1::ConversionTabSheetShow,  &TForm1::ReportsTabSheetShow,
-      &TForm1::EventEditorTabSheetShow, &TForm1::ContactsTabSheetShow,
-      &TForm1::QZOriginalTabSheetShow,  &TForm1::RSSTabSheetShow,
-      &TForm1::PlanetsTabSheetShow,     &TForm1::PreferencesTabSheetShow,
-      &TForm1::CatalogTabSheetShow,     &TForm1::HelpTabSheetShow,
-      &TForm1::AboutTabSheetShow};
   if (page >= 0 && page < PageCount)
-    (this->*kHandlers[page])();
+    (this->*kPageTable[page].Show)();
 }
 
 void TForm1::CalendarTabSheetShow() {

@@ -1,4 +1,6 @@
 #include "app/PagesF.h"
+#include "app/PageTable.h"
+#include "app/WindowEventFilter.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
@@ -12,26 +14,6 @@
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-struct PageDef {
-  const char *caption;
-  const char *component;
-};
-
-constexpr PageDef kPages[TForm1::PageCount] = {
-    {"Calendar", "CalendarTabSheet"},       {"Moon Phases", "MoonTabSheet"},
-    {"Events", "EventsTabSheet"},           {"Astronomy", "AstronomyTabSheet"},
-    {"On This Day", "OnThisDayTabSheet"},   {"Location", "LocationTabSheet"},
-    {"Sundial", "SunDialTabSheet"},         {"Clocks", "ClockFacesTabSheet"},
-    {"Convert", "ConversionTabSheet"},      {"Reports", "ReportsTabSheet"},
-    {"Event Editor", "EventEditorTabSheet"}, {"Contacts", "ContactsTabSheet"},
-    {"Mini-View", "QZOriginalTabSheet"},    {"RSS", "RSSTabSheet"},
-    {"Planets", "PlanetsTabSheet"},         {"Options", "PreferencesTabSheet"},
-    {"Nature Pack", "CatalogTabSheet"},     {"Help", "HelpTabSheet"},
-    {"About", "AboutTabSheet"},
-};
-} // namespace
-
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent, MainWindowFrame()) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
@@ -40,10 +22,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent, MainWindowFrame()) {
   resize(536, 454);
 }
 
-// The home clock reads this window's home location; the desk clock is a window
-// of its own that reads the main window's state on every tick: neither may
-// outlive it.
 TForm1::~TForm1() {
+  // The filters go while the members they read are still here.
+  for (QObject *child : findChildren<QObject *>(Qt::FindDirectChildrenOnly))
+    if (dynamic_cast<TWindowEventFilter *>(child))
+      delete child;
+  // The home clock reads this window's home location; the desk clock is a window
+  // of its own that reads the main window's state on every tick: neither may
+  // outlive it.
   SetHomeClock({});
   delete Form6;
 }
@@ -51,17 +37,11 @@ TForm1::~TForm1() {
 void TForm1::CreatePages() {
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  QWidget **sheets[PageCount] = {
-      &CalendarTabSheet,    &MoonTabSheet,      &EventsTabSheet,     &AstronomyTabSheet,
-      &OnThisDayTabSheet,   &LocationTabSheet,  &SunDialTabSheet,    &ClockFacesTabSheet,
-      &ConversionTabSheet,  &ReportsTabSheet,   &EventEditorTabSheet, &ContactsTabSheet,
-      &QZOriginalTabSheet,  &RSSTabSheet,       &PlanetsTabSheet,    &PreferencesTabSheet,
-      &CatalogTabSheet,     &HelpTabSheet,      &AboutTabSheet};
-  for (int i = 0; i < PageCount; ++i) {
+  for (const TPageDef &def : kPageTable) {
     auto *page = new TTabSheet(PageControl1);
-    page->setObjectName(QString::fromLatin1(kPages[i].component));
-    *sheets[i] = page;
-    PageControl1->addTab(page, QString::fromLatin1(kPages[i].caption));
+    page->setObjectName(QString::fromLatin1(def.Component));
+    this->*def.Sheet = page;
+    PageControl1->addTab(page, QString::fromLatin1(def.Caption));
   }
   // The tabs' own small face, and a tab under the mouse lights up.
   QFont tabs(QStringLiteral("ZE Vaziv Over 8"));

@@ -14,6 +14,7 @@
 #include "printing/layouts/ReportFrame.h"
 #include "printing/preview/PrevPrinter.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>

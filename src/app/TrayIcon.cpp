@@ -2,6 +2,7 @@
 // tray, Exit, the About box, the end of the desktop session and the news icon
 // with its balloon.
 #include "app/PagesF.h"
+#include "app/WindowEventFilter.h"
 
 #include "app/Registry.h"
 #include "platform/Dialogs.h"
@@ -45,9 +46,9 @@ QIcon NewsPicture() {
 
 // A close request of the main window, from its caption button or the desktop,
 // only hides it.
-class TCloseToTray : public QObject {
+class TCloseToTray : public TWindowEventFilter {
 public:
-  explicit TCloseToTray(TForm1 *form) : QObject(form), Form(form) {}
+  explicit TCloseToTray(TForm1 *form) : TWindowEventFilter(form), Form(form) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {

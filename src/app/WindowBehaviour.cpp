@@ -3,6 +3,7 @@
 // button's switches on a few controls and the re-centring after the
 // compare-locations window.
 #include "app/PagesF.h"
+#include "app/WindowEventFilter.h"
 
 #include "app/WindowPlacement.h"
 #include "calendar/MonthGrid.h"
@@ -27,9 +28,9 @@ namespace {
 // button drags the window. Controls keep their own clicks, and the pages their
 // right button. The window menu, which carries the main menu, opens with the
 // right button on the tabs: the desktop keeps its own window menu to itself.
-class TWindowEvents : public QObject {
+class TWindowEvents : public TWindowEventFilter {
 public:
-  explicit TWindowEvents(TForm1 *form) : QObject(form), Form(form) {}
+  explicit TWindowEvents(TForm1 *form) : TWindowEventFilter(form), Form(form) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {

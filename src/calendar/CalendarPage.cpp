@@ -3,6 +3,7 @@
 // headings, the month menu, the day and month steps, the up-downs, "Today") or
 // switches the lower panel between the moon phases and the mini calendars.
 #include "app/PagesF.h"
+#include "app/WindowEventFilter.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayView.h"
@@ -74,9 +75,9 @@ namespace {
 
 // The day grid's keys reach the page while it holds the focus; the keys with
 // Ctrl or Alt go on to the page control and the menus.
-class TDayGridKeys : public QObject {
+class TDayGridKeys : public TWindowEventFilter {
 public:
-  explicit TDayGridKeys(TForm1 *form) : QObject(form), Form(form) {}
+  explicit TDayGridKeys(TForm1 *form) : TWindowEventFilter(form), Form(form) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {

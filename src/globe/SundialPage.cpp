@@ -1,6 +1,7 @@
 // The Sundial page's globe: the render and paint hooks, the cursor readout, the
 // region views, the 2D/3D switch, zoom, prediction and the full-screen layout.
 #include "app/PagesF.h"
+#include "app/WindowEventFilter.h"
 #include "app/Logs.h"
 #include "platform/Dialogs.h"
 #include "app/WindowPlacement.h"
@@ -330,9 +331,9 @@ void TForm1::BitBtn44Click() {
 
 namespace {
 // Mouse moves over the Sundial page's flat world map.
-class TWorldMapMoves : public QObject {
+class TWorldMapMoves : public TWindowEventFilter {
 public:
-  TWorldMapMoves(TForm1 &form) : QObject(&form), Form(form) {}
+  TWorldMapMoves(TForm1 &form) : TWindowEventFilter(&form), Form(form) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched == Form.WorldmapImg && event->type() == QEvent::MouseMove) {
       const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();

@@ -1,6 +1,7 @@
 // The main window's key preview: Shift+Esc and Shift+F1 take a snapshot of the
 // active window, Esc alone puts the window away.
 #include "app/PagesF.h"
+#include "app/WindowEventFilter.h"
 
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
@@ -20,9 +21,9 @@
 namespace {
 
 // Sees every key meant for the main window before its controls do.
-class TKeyPreview : public QObject {
+class TKeyPreview : public TWindowEventFilter {
 public:
-  explicit TKeyPreview(TForm1 *form) : QObject(form), Form(form) {}
+  explicit TKeyPreview(TForm1 *form) : TWindowEventFilter(form), Form(form) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {

@@ -3,6 +3,7 @@
 // Location buttons, the drive panel and the page's small right-button shortcuts.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "app/WindowEventFilter.h"
 #include "globe/Globe4.h"
 #include "platform/PathResolver.h"
 #include "ui/ImageLists.h"
@@ -27,9 +28,9 @@ constexpr int kSmallPanelWidth = 385, kLargePanelWidth = 566;
 
 // Hands the map's presses, moves and releases, and the favourites' labels'
 // visibility (they stand on the flat map only), to the main window.
-class TZoneMapEvents : public QObject {
+class TZoneMapEvents : public TWindowEventFilter {
 public:
-  TZoneMapEvents(TForm1 &form) : QObject(&form), Form(form) {}
+  TZoneMapEvents(TForm1 &form) : TWindowEventFilter(&form), Form(form) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {

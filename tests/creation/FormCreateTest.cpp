@@ -5,6 +5,7 @@
 #include "calendar/OnThisDayFiles.h"
 #include "platform/BulkWriter.h"
 #include "app/Logs.h"
+#include "app/WindowEventFilter.h"
 #include "globe/Globe4.h"
 #include "globe/objects/Layers.h"
 
@@ -14,7 +15,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -263,10 +266,19 @@ TEST_F(CreationTest, LaterStartRedoesASplitAndABackupThatWereInterrupted) {
 TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
   ASSERT_TRUE(
       TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Windows Programs", "CRCW", "1"));
-  // The first two checkpoints come before the program folder is known and go to
-  // the current folder's log: started from the program folder, that is one log.
-  QDir::setCurrent(Folder.Path());
+  // Started from another folder that has a log folder of its own: the first
+  // checkpoints come before the program folder is known, yet they go to the
+  // program folder's log with the rest, and the working folder is left alone.
+  QTemporaryDir working;
+  ASSERT_TRUE(working.isValid());
+  ASSERT_TRUE(QDir(working.path()).mkpath("Diagnostics"));
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(working.path());
   EXPECT_EQ(Create(), -1);
+  QDir::setCurrent(before);
+  EXPECT_TRUE(QDir(working.path() + "/Diagnostics").isEmpty());
+  EXPECT_EQ(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"Diagnostics"});
   QFile log(ResolvePath(Folder.Path() + "Diagnostics\\QZRUNLOG.TXT"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromLatin1(log.readAll()).split("\r\n");
@@ -295,6 +307,35 @@ TEST_F(CreationTest, RunLogRecordsTheCheckpointsWhenSwitchedOn) {
     EXPECT_GT(checkpoint, previous);
     previous = checkpoint;
   }
+}
+
+// The window's event filters read its members. Its widgets still get events
+// while they are taken down, after those members are gone, so every filter has
+// to be gone before the first widget goes.
+TEST_F(CreationTest, EventFiltersGoBeforeTheWindowsWidgets) {
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentWidget(Form->LocationTabSheet);
+  Settle();
+  Form->PageControl1->setCurrentWidget(Form->SunDialTabSheet);
+  Settle();
+  QList<QPointer<QObject>> filters;
+  for (QObject *child : Form->findChildren<QObject *>(Qt::FindDirectChildrenOnly))
+    if (dynamic_cast<TWindowEventFilter *>(child))
+      filters.append(child);
+  // The Location and Sundial maps' filters among them.
+  ASSERT_GE(filters.size(), 2);
+  QStringList goneWhileFiltered;
+  for (QWidget *widget : Form->findChildren<QWidget *>())
+    QObject::connect(widget, &QObject::destroyed, [&filters, &goneWhileFiltered, widget] {
+      for (const QPointer<QObject> &filter : filters)
+        if (filter) {
+          goneWhileFiltered.append(widget->objectName());
+          return;
+        }
+    });
+  Form.reset();
+  EXPECT_TRUE(goneWhileFiltered.isEmpty()) << goneWhileFiltered.join(", ").toStdString();
 }
 
 // A chosen picture that is gone, or is there but no longer decodes, used to stop
