@@ -155,6 +155,13 @@ void BM_SundialRenderWithShading(benchmark::State &state) {
     DrawSundialOverlay(s.Globe, s.Overlay);
     c.Detach();
   }
+  // The picture, to look at or to compare between builds.
+  if (const QString folder = qEnvironmentVariable("VELTRANO_BENCH_PICTURES"); !folder.isEmpty())
+    c.Bitmap().save(QStringLiteral("%1/sundial-%2x%3-%4.png")
+                        .arg(folder)
+                        .arg(state.range(0))
+                        .arg(state.range(1))
+                        .arg(state.range(2) == 1 ? "map" : "globe"));
 }
 BENCHMARK(BM_SundialRenderWithShading)->Apply(SundialSizes)->Unit(benchmark::kMillisecond);
 

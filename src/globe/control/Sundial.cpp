@@ -36,6 +36,14 @@ constexpr double kTwilightLimit = -64'800'000;
 
 int ClassOf(double d) { return d > 0 ? 1 : d >= kTwilightLimit ? 3 : 2; }
 
+// Whether a product with the sun taken without the rounding to whole globe
+// units (a few units at most) could lie in another class than the rounded one;
+// a product that is not a number counts as near.
+bool NearAClassLimit(double d) {
+  constexpr double kMargin = 64;
+  return !(std::fabs(d) >= kMargin && std::fabs(d - kTwilightLimit) >= kMargin);
+}
+
 // The sun vector: the sphere point under the sun scaled to length 2.
 std::array<double, 3> SunVector(const GlobePoint &sun) {
   const TSpherePoint s = SpherePoint(sun.Longitude, sun.Latitude, 0);
@@ -100,7 +108,7 @@ struct TSphereClassifier {
     if (c2 < 0)
       return 0;
     const double d = W[0] * double(dx) + W[1] * double(dy) - W[2] * std::sqrt(double(c2));
-    if (std::fabs(d) < kMargin || std::fabs(d - kTwilightLimit) < kMargin)
+    if (NearAClassLimit(d))
       return Exact(dx, dy, c2);
     return ClassOf(d);
   }
@@ -110,7 +118,6 @@ struct TSphereClassifier {
     const int32_t lat = GRound(ArcSin(v.Y / SphereRadius) * GlobeUnitsPerRadian);
     return ClassOf(SunDot(SpherePoint(lon, lat, 0), Sun));
   }
-  static constexpr double kMargin = 64;
   const TSphericalPrj &Model;
   std::array<double, 3> Sun;
   double W[3];
@@ -149,7 +156,7 @@ struct TSeparableClassifier {
     if (!c.OnMap || !r.OnMap)
       return 0;
     const double d = r.RadiusCos * c.Across + r.Along;
-    if (std::fabs(d) < kMargin || std::fabs(d - kTwilightLimit) < kMargin)
+    if (NearAClassLimit(d))
       return ClassOf(SunDot(SpherePoint(c.Longitude, r.Latitude, 0), Sun));
     return ClassOf(d);
   }
@@ -163,7 +170,6 @@ struct TSeparableClassifier {
     int32_t Latitude = 0;
     double RadiusCos = 0, Along = 0; // the parallel's radius; the sun's part along the axis
   };
-  static constexpr double kMargin = 64;
   std::array<double, 3> Sun;
   std::vector<TColumn> Columns;
   std::vector<TRow> Rows;

@@ -37,24 +37,15 @@ long double Trunc(long double x) { return std::trunc(x); }
 long double Frac(long double x) { return x - std::trunc(x); }
 } // namespace
 
-int64_t GRound64(long double x) {
+int64_t GRound64Wide(long double x) {
   if (!(x == x))
     return 0;
-  // rint rounds halves to even in the default rounding mode; the double form is
-  // exact for every value the library rounds (below 2^52) and far faster.
-  if (x > -4.5e15L && x < 4.5e15L)
-    return int64_t(std::rint(double(x)));
   const long double r = std::nearbyint(x);
   if (r >= 9.2e18L)
     return std::numeric_limits<int64_t>::max();
   if (r <= -9.2e18L)
     return std::numeric_limits<int64_t>::min();
   return int64_t(r);
-}
-
-int32_t GRound(long double x) {
-  const int64_t v = GRound64(x);
-  return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 int32_t MulDiv(int64_t a, int64_t b, int64_t c) {
@@ -316,12 +307,6 @@ long double Dot(const Vector3 &a, const Vector3 &b) { return a.X * b.X + a.Y * b
 
 Vector3 Cross(const Vector3 &a, const Vector3 &b) {
   return Normalise({a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X});
-}
-
-Vector3 MatrixTimesVectorRaw(const Matrix3 &m, const Vector3 &v) {
-  return {m.M[0][0] * v.X + m.M[0][1] * v.Y + m.M[0][2] * v.Z,
-          m.M[1][0] * v.X + m.M[1][1] * v.Y + m.M[1][2] * v.Z,
-          m.M[2][0] * v.X + m.M[2][1] * v.Y + m.M[2][2] * v.Z};
 }
 
 Vector3 MatrixTimesVector(const Matrix3 &m, const Vector3 &v) {

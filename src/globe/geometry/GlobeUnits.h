@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -82,9 +83,20 @@ enum TGlobeUnitTypes : uint8_t {
 constexpr int GlobeUnitTypeCount = 17;
 
 // Rounding of the library: halves to the even neighbour; results beyond the
-// 32-bit range are clamped to it.
-int32_t GRound(long double x);
-int64_t GRound64(long double x);
+// 32-bit range are clamped to it. Inline for the projection of every point
+// drawn; NaN and values beyond ±4.5e15 take the out-of-line path.
+int64_t GRound64Wide(long double x);
+inline int64_t GRound64(long double x) {
+  // rint rounds halves to even in the default rounding mode; the double form is
+  // exact for every value the library rounds (below 2^52) and far faster.
+  if (x > -4.5e15L && x < 4.5e15L)
+    return int64_t(std::rint(double(x)));
+  return GRound64Wide(x);
+}
+inline int32_t GRound(long double x) {
+  const int64_t v = GRound64(x);
+  return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : int32_t(v);
+}
 // a × b ÷ c with a 64-bit product, rounded to the nearest (halves away from zero);
 // -1 when c is 0.
 int32_t MulDiv(int64_t a, int64_t b, int64_t c);
@@ -128,7 +140,11 @@ Vector3 Normalise(const Vector3 &v);
 long double Dot(const Vector3 &a, const Vector3 &b);
 Vector3 Cross(const Vector3 &a, const Vector3 &b);
 Vector3 MatrixTimesVector(const Matrix3 &m, const Vector3 &v); // normalised
-Vector3 MatrixTimesVectorRaw(const Matrix3 &m, const Vector3 &v);
+inline Vector3 MatrixTimesVectorRaw(const Matrix3 &m, const Vector3 &v) {
+  return {m.M[0][0] * v.X + m.M[0][1] * v.Y + m.M[0][2] * v.Z,
+          m.M[1][0] * v.X + m.M[1][1] * v.Y + m.M[1][2] * v.Z,
+          m.M[2][0] * v.X + m.M[2][1] * v.Y + m.M[2][2] * v.Z};
+}
 Matrix3 ScaleMatrix(const Matrix3 &m, long double s);
 Matrix3 TransposeMatrix(const Matrix3 &m);
 Vector3 VectorSum(const Vector3 &a, const Vector3 &b); // normalised sum
