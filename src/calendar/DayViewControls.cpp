@@ -275,7 +275,10 @@ void TFittingLabel::Fit(int width) {
   qreal advance = 0;
   if (DrawsItsOwnLine()) {
     Line.reset(NewSingleLineLayout(text(), font, this));
-    advance = Line->lineAt(0).naturalTextWidth();
+    // The advance, as the smaller sizes below are measured: the natural width also
+    // takes in a last glyph reaching past its advance (a hinted "W"), which a plain
+    // label clips at its edge rather than counting as too wide.
+    advance = Line->lineAt(0).horizontalAdvance();
   } else {
     advance = QFontMetricsF(font).horizontalAdvance(text());
   }

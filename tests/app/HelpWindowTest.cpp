@@ -195,26 +195,4 @@ TEST_F(HelpWindowTest, FindSearchesTheTopicAndWrapsAround) {
   EXPECT_EQ(Window.SearchNote->text(), "Not found");
 }
 
-// The help window as the running program shows it, on two topics, and the About
-// page; written only when VELTRANO_SCREENSHOT_DIR names a folder.
-TEST_F(HelpTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  THelpWindow window;
-  window.ShowTopic(HelpFolder(Folder.Path()), "HDK3B9ACA1D");
-  window.show();
-  Settle();
-  EXPECT_TRUE(window.grab().save(folder + "/help-calendar.png"));
-  window.ShowTopic(HelpFolder(Folder.Path()), "HDK3B9ACA1A");
-  Settle();
-  EXPECT_TRUE(window.grab().save(folder + "/help-contents.png"));
-  Form->show();
-  for (int page = 0; page < TForm1::PageCount; ++page) {
-    Form->PageControl1->setCurrentIndex(page);
-    Settle(50);
-    EXPECT_TRUE(Form->grab().save(folder + QString("/page-%1.png").arg(page, 2, 10, QChar('0'))));
-  }
-}
-
 } // namespace

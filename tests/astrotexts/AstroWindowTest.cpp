@@ -633,30 +633,3 @@ TEST_F(AstroWindowTest, AFavouritesSunTimesAndItsDayFractions) {
 }
 
 // ------------------------------------------------------------------ screenshots
-
-// With VELTRANO_SCREENSHOT_DIR set, the Moon Phases page and the Calendar
-// page's phase panel are saved there to be looked at.
-TEST_F(AstroWindowTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  ShowMonth(1, 2024);
-  Form->DateTimePicker1->setDate(QDate(2024, 1, 15));
-  Form->Use24HourClock = false;
-  Form->resize(580, 480);
-  Form->show();
-  Form->MoonPhaseDisplayA();
-  Form->UpdateMoonImage(1, 72.5, 30);
-  Form->MoonPhaseDisplayB();
-  Form->MoonLabel197->setText(QStringLiteral("Star Sign: Capricorn"));
-  Form->VtMoonLabel198->setText(Form->NextMoonPhasesText(0, 2, 3, 2024, 10, 0).Text);
-  Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/moon-phases-page.png"));
-  Form->MoonPhaseDisplayC();
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/full-moons.png"));
-  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/calendar-page.png"));
-}

@@ -256,23 +256,6 @@ TEST_F(ContactsTest, FailedWriteKeepsTheContactBeingTyped) {
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
-TEST_F(ContactsTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  Add("Mr", "Smith", "John", false);
-  Add("Ms", "Adams", "Ann", true);
-  Add("Dr", "Brown", "Bob", false, "Met at the conference");
-  Form->show();
-  Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
-  Select("Brown, Bob");
-  Settle();
-  EXPECT_TRUE(Form->grab().save(folder + "/contacts.png"));
-  Form->Label62Click();
-  Settle();
-  EXPECT_TRUE(Form->grab().save(folder + "/contacts-dialling.png"));
-}
-
 namespace {
 // A contacts file of 160, more than the 150 the page keeps, read by a real start.
 class LongContactsFileTest : public WindowFixture {

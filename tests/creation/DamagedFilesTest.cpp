@@ -7,6 +7,7 @@
 #include "globe/Globe4.h"
 #include "globe/objects/Layers.h"
 #include "printing/ReportTable.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -95,8 +96,7 @@ TEST_F(CreationTest, ASecondDamagedCopyIsKeptBesideTheFirst) {
 }
 
 TEST_F(CreationTest, AnUnreadableMainSettingsFileIsSetAside) {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "every file is readable to root";
+  RUN_AS_AN_ORDINARY_USER();
   const QString file = Real("QZ600.INI");
   ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::Permissions()));
   ASSERT_EQ(Create(), -1);

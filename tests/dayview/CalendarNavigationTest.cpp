@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTextLayout>
 #include <QHelpEvent>
 #include <QToolButton>
 #include <QToolTip>
@@ -496,4 +497,34 @@ TEST(FittingLabel, ALineThatFitsLooksAsAPlainLabelDrawsIt) {
       fitted.resize(own - 1, look.Height);
       EXPECT_FALSE(fitted.grab().toImage() == whole) << text.toStdString() << " narrower";
     }
+}
+
+TEST(FittingLabel, ALastLetterReachingPastItsAdvanceStillFits) {
+  // A sloping last letter reaches past the line's advance on every font set; the
+  // line is as wide as its advance, so in a label of that width it is whole (drawn
+  // and clipped as a plain label draws it, with no tip), not made smaller.
+  for (const int pixelSize : {11, 12, 15}) {
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize);
+    font.setItalic(true);
+    const QString text = QStringLiteral("Half-staff");
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    const int own = static_cast<int>(std::ceil(advance));
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    ASSERT_GT(layout.lineAt(0).naturalTextWidth(), own) << "the letter reaches past at " << pixelSize;
+    QLabel plain;
+    TFittingLabel fitted;
+    for (QLabel *label : {&plain, static_cast<QLabel *>(&fitted)}) {
+      label->setFont(font);
+      label->resize(own, 15);
+      label->setText(text);
+    }
+    EXPECT_TRUE(fitted.grab().toImage() == plain.grab().toImage()) << pixelSize;
+    QHelpEvent tip(QEvent::ToolTip, QPoint(4, 4), fitted.mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(&fitted, &tip);
+    EXPECT_FALSE(tip.isAccepted()) << pixelSize;
+  }
 }

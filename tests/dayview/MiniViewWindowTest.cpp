@@ -171,17 +171,3 @@ TEST_F(MiniViewWindow, JewishDatesOfTheDoubleClick) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("Month: Adar 2"));
 }
-
-TEST_F(MiniViewWindow, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  Form->show();
-  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
-  Settle();
-  EXPECT_TRUE(Form->grab().save(folder + "/miniview.png"));
-  Julian(true);
-  Press(Form->MiniViewCellLabels[10], Qt::LeftButton);
-  Settle();
-  EXPECT_TRUE(Form->grab().save(folder + "/miniview-julian.png"));
-}

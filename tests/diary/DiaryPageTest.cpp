@@ -247,24 +247,3 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   EXPECT_EQ(Snaps(), before + 1);
   EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(94), QString(200, QLatin1Char('w')));
 }
-
-// Pictures of both views to look at, written only when VELTRANO_SCREENSHOT_DIR
-// names a folder.
-TEST_F(DiaryPageTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  Form->show();
-  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  ShowDaily(QDate(2002, 5, 20));
-  Type(Form->TransMemo2, "Lunch with Anna at the harbour, then the long walk home.");
-  QApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/diary-daily.png"));
-  Form->ToolButton53Click();
-  ShowWeekly(QDate(2001, 12, 31));
-  Type(Day(0), "New Year's Eve party");
-  Type(Day(1), "Quiet day");
-  Type(Day(5), "Shopping");
-  QApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/diary-weekly.png"));
-}

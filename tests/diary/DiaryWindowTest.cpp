@@ -397,27 +397,3 @@ TEST_F(DiaryTest, WeeklyDiaryOf2011ReadsTheYearFiles) {
   ShowDaily(QDate(2010, 12, 27));
   EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010 (2010 file)"));
 }
-
-// With VELTRANO_SCREENSHOT_DIR set, the Calendar page in the Daily and the
-// Weekly Diary view is saved there to be looked at.
-TEST_F(DiaryTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  WriteDiary(kLegacy, 3660,
-             {{LegacyLine(2004, 60), "Leap day: call Anna about the garden party, 3 pm."},
-              {LegacyLine(2004, 61), "Dentist 9:30"},
-              {LegacyLine(2004, 64), "Train to Leeds 07:12 \u2013 platform 4"},
-              {LegacyLine(2004, 66), "Pay the gas bill (\u20ac 48)"},
-              {LegacyLine(2004, 67), "Cinema with Tom"}});
-  Form->LoadDiaryStore();
-  Form->resize(580, 480);
-  Form->show();
-  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  ShowDaily(QDate(2004, 2, 29));
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/diary-daily.png"));
-  ShowWeekly(QDate(2004, 3, 3));
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/diary-weekly.png"));
-}

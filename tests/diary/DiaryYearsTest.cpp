@@ -9,6 +9,7 @@
 #include "platform/Cp1252.h"
 #include "printing/preview/PageCanvas.h"
 #include "printing/preview/PrevPrinter.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/PdfPrinters.h"
 
 #include <QDateEdit>
@@ -405,8 +406,7 @@ TEST_F(DiaryYearsTest, AMissingEmptyOrCutYearFileIsAnEmptyYearAndNoReadReplacesI
 }
 
 TEST_F(DiaryYearsTest, AYearFileThatCannotBeReadIsNeverReplaced) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "the super-user reads every file";
+  RUN_AS_AN_ORDINARY_USER();
   WriteBytes(DiaryYearFileName(2026), "kept\r\n");
   QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::WriteOwner);
   PressDaily();

@@ -392,23 +392,3 @@ TEST_F(EventEditorTest, HostileSchemeShowsWhatItCanAndWarnsOnce) {
   Form->SchemeBoxChange();
   EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
-
-// Pictures of the page and the dialog to look at, written only when
-// VELTRANO_SCREENSHOT_DIR names a folder.
-TEST_F(EventEditorTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  Form->show();
-  Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
-  Select("Mothering Sunday");
-  Settle();
-  EXPECT_TRUE(Form->grab().save(folder + "/event-editor.png"));
-  Form->NewEventButtonClick();
-  Fill("Dentist", 14, 7, 2, 9);
-  Settle();
-  EXPECT_TRUE(Form->Form2->grab().save(folder + "/event-dialog.png"));
-  Form->Form2->CalendarButtonClick();
-  Settle();
-  EXPECT_TRUE(Form->Form2->grab().save(folder + "/event-dialog-calendar.png"));
-}

@@ -309,42 +309,4 @@ TEST(TextureMapping, TriangleEdgeCases) {
     EXPECT_NE(image.pixelColor(bottom.X, bottom.Y - 2), QColor(Qt::white));
   }
 }
-
-// Renders the hatches, the patterns and a small textured globe and map into one
-// picture to be looked at (only when VELTRANO_SCREENSHOT_DIR is set).
-TEST(TextureMapping, SamplePicture) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  QImage sheet(640, 360, QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  TTestGlobe g(40, 40);
-  {
-    QPainter painter(&sheet);
-    for (int s = 2; s < GlobeBrushStyleCount; ++s) {
-      TGlobeBrush brush(0x800000, TGlobeBrushStyle(s));
-      brush.SetBrushBkColor(0xC0FFC0);
-      const QRect cell(8 + ((s - 2) % 14) * 44, 8 + ((s - 2) / 14) * 44, 40, 40);
-      painter.fillRect(cell, brush.MakeQBrush(g.Globe.GlobeCanvas()));
-      painter.drawRect(cell);
-    }
-  }
-  TTextureData texture;
-  texture.LoadFromBytes(MakeBmp8(72, 36, [](int x, int row) { return ((x / 6 + row / 6) % 2) ? 40 : 220; }));
-  for (const char *model : {"TSphericalPrj", "TMercatorPrj"}) {
-    TTestGlobe t(300, 170);
-    t.Globe.SurfaceTexture.CopyFrom(texture);
-    t.Globe.Projection().SetProjectionClass(model);
-    t.Globe.Projection().SetScaleFactor(0);
-    t.Globe.Paint(nullptr);
-    TGlobeCanvas &c = t.Globe.GlobeCanvas();
-    c.AttachMemoryDC();
-    t.Globe.DrawBackground();
-    t.Globe.DrawLayers();
-    c.Detach();
-    QPainter painter(&sheet);
-    painter.drawImage(QString(model) == "TSphericalPrj" ? QPoint(8, 184) : QPoint(330, 184), c.Bitmap());
-  }
-  EXPECT_TRUE(sheet.save(folder + "/globe-canvas-samples.png"));
-}
 } // namespace

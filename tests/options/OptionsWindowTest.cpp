@@ -569,20 +569,4 @@ TEST_F(FileOperationsWindowTest, DataCopyByTheRightButton) {
 } // namespace
 
 namespace {
-// Pictures of the Options page and the file operations window to look at, written
-// only when VELTRANO_SCREENSHOT_DIR names a folder.
-TEST_F(OptionsTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  Form->show();
-  Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/options-page.png"));
-  TForm5 *window = Form->FileOperationsWindow();
-  window->Restore6->setChecked(true);
-  window->show();
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(window->grab().save(folder + "/file-operations.png"));
-}
 } // namespace

@@ -521,28 +521,3 @@ TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
   Form->Label487MouseDown(Qt::RightButton);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 }
-
-// With VELTRANO_SCREENSHOT_DIR set, the Calendar page on three dates and the
-// Astronomy page after a forced minute are saved there to be looked at.
-TEST_F(RealTimeTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  CreateHomeAt(On(kSaturday, 10, 0));
-  Form->Use24HourClock = false;
-  Form->RealTimeAstronomy = true;
-  Form->show();
-  ForcedTickAt(On(kSaturday, 10, 0));
-  const QDate dates[] = {QDate(2024, 6, 21), QDate(2024, 12, 21), QDate(2025, 3, 29)};
-  for (const QDate &date : dates) {
-    Form->DateTimePicker1->setDate(date);
-    Form->DateTimePicker1Change();
-    TickAt(10, 0, 1);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Form->grab().save(folder + "/calendar-" + date.toString(Qt::ISODate) + ".png"));
-  }
-  Form->PageControl1->setCurrentIndex(TForm1::AstronomyPage);
-  ForcedTickAt(On(kSaturday, 10, 1));
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(Form->grab().save(folder + "/astronomy.png"));
-}

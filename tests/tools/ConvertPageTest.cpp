@@ -438,21 +438,4 @@ TEST_F(ConvertPage, EveryResultIsShownWhole) {
   EXPECT_TRUE(Form->InEdit1->text().startsWith("1660032.0")) << Form->InEdit1->text().toStdString();
 }
 
-// A picture of the Convert page to look at, written only when
-// VELTRANO_SCREENSHOT_DIR names a folder.
-TEST_F(ConvertPage, Screenshot) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  Form->show();
-  Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
-  Form->TemperatureEdit->setText(QStringLiteral("100"));
-  Form->DistanceEdit->setText(QStringLiteral("26.2"));
-  Settle();
-  EXPECT_TRUE(Form->grab().save(folder + "/convert-page.png"));
-  Form->PageControl1->setCurrentIndex(TForm1::HelpPage);
-  Settle();
-  EXPECT_TRUE(Form->grab().save(folder + "/help-page.png"));
-}
-
 } // namespace

@@ -387,25 +387,4 @@ TEST_F(AutorunWindowTest, AddWritesAnEntryAndSaysSoOnlyWhenWritten) {
   EXPECT_EQ(Dialogs.Asked.size(), asked);
 }
 
-// The manager window and the Options page with its buttons, written only when
-// VELTRANO_SCREENSHOT_DIR names a folder.
-TEST_F(AutorunWindowTest, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  for (int i = 0; i < 14; ++i)
-    Write(System() + QString("app%1.desktop").arg(i, 2, 10, QChar('0')),
-          QString("[Desktop Entry]\nName=Program %1\nExec=/usr/bin/program%1 --start\n")
-              .arg(i)
-              .toUtf8());
-  TNewAutoRunForm *window = Open();
-  window->show();
-  Settle(50);
-  EXPECT_TRUE(window->grab().save(folder + "/autorun-entries.png"));
-  Form->show();
-  Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-  Settle(50);
-  EXPECT_TRUE(Form->grab().save(folder + "/options-autorun.png"));
-}
-
 } // namespace

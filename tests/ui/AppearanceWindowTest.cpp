@@ -526,75 +526,6 @@ TEST_F(SchemeWindow, HostileStoredSchemesStartSafely) {
   EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, 2);
 }
 
-// Pictures for a person to look at, written only when VELTRANO_SCREENSHOT_DIR
-// names a folder.
-TEST_F(SchemeWindow, Screenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  ASSERT_EQ(Create(), -1);
-  TForm1 &f = *Form;
-  f.move(0, 0);
-  f.show();
-  f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-  f.Label71MouseDown(Qt::LeftButton);
-  Settle(50);
-  EXPECT_TRUE(f.grab().save(folder + "/options-colour-grid.png"));
-  f.SaveColourButton2Click();
-  // A scheme of its own: serif, 14 points, yellow on dark green over dark red.
-  SetColours(0x00FFFF, 0x004000, 0xFFFFFF, 0x000080);
-  f.fxFontBox->SetFontName(QStringLiteral("DejaVu Serif"));
-  f.UpDown4->setValue(14);
-  f.Button3Click();
-  SetColours(0, 0xFFFFFF, 0, 0xFFFFFF);
-  f.ComboBox3->setCurrentIndex(f.NextSchemeSlot == 1 ? 9 : f.NextSchemeSlot - 2);
-  f.ComboBox3Change();
-  f.PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  f.DateTimePicker1Change();
-  f.Label489MouseDown(Qt::LeftButton);
-  Settle(50);
-  EXPECT_TRUE(f.grab().save(folder + "/calendar-scheme-loaded.png"));
-  f.SaveColourButtonClick();
-  f.PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
-  Settle(50);
-  EXPECT_TRUE(f.grab().save(folder + "/miniview-scheme-loaded.png"));
-  // The default look, then the Moon Phases page with its slider open.
-  f.BitBtnApplyMouseDown(Qt::RightButton);
-  f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-  Settle(50);
-  EXPECT_TRUE(f.grab().save(folder + "/options-default-look.png"));
-  f.CheckBox11->setChecked(true);
-  f.PageControl1->setCurrentIndex(TForm1::MoonPage);
-  f.fxLabel16Click();
-  f.TrackBar3->setValue(40);
-  Settle(50);
-  EXPECT_TRUE(f.grab().save(folder + "/moon-brightness-40.png"));
-  // Three steps of the About picture's fade.
-  f.PageControl1->setCurrentIndex(TForm1::AboutPage);
-  Settle(20);
-  f.FadeStepShown = [&](int step) {
-    if (step == 8 || step == 32 || step == 64)
-      f.grab().save(folder + QStringLiteral("/about-fade-%1.png").arg(step));
-  };
-  f.FadeOut();
-  f.FadeStepShown = nullptr;
-  Settle(20);
-  EXPECT_TRUE(f.grab().save(folder + "/about-labels.png"));
-  // The program's Windows menu with its pictures.
-  QMenu *windows = f.MainMenu1->findChild<QMenu *>(QStringLiteral("Windows1"));
-  ASSERT_NE(windows, nullptr);
-  windows->popup(QPoint(40, 40));
-  Settle(100);
-  QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 400, 700).save(folder + "/windows-menu.png");
-  windows->hide();
-  for (const auto &[page, name] : {std::pair{TForm1::EventsPage, "events-scheme-label.png"},
-                                   std::pair{TForm1::SunDialPage, "sundial-date.png"}}) {
-    f.PageControl1->setCurrentIndex(page);
-    Settle(50);
-    EXPECT_TRUE(f.grab().save(folder + "/" + name));
-  }
-}
-
 // --- Page pictures, packs and brightness ---
 
 class PictureWindow : public AppearanceWindow {
@@ -905,26 +836,6 @@ TEST_F(AppearanceWindow, TheDeskClockButtonIsAPicture) {
   EXPECT_TRUE(button->text().isEmpty());
   ASSERT_FALSE(button->icon().isNull());
   EXPECT_EQ(IconImage(button->icon()), ListPicture(false, 71));
-}
-
-// The pages whose buttons took pictures, for a person to look at; written only
-// when VELTRANO_SCREENSHOT_DIR names a folder.
-TEST_F(AppearanceWindow, PageButtonPictureScreenshots) {
-  const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
-  if (folder.isEmpty())
-    GTEST_SKIP() << "VELTRANO_SCREENSHOT_DIR not set";
-  ASSERT_EQ(Create(), -1);
-  TForm1 &f = *Form;
-  f.move(0, 0);
-  f.show();
-  for (const auto &[page, name] :
-       {std::pair{TForm1::LocationPage, "location"}, std::pair{TForm1::ReportsPage, "reports"},
-        std::pair{TForm1::ContactsPage, "contacts"}, std::pair{TForm1::RSSPage, "rss"},
-        std::pair{TForm1::PreferencesPage, "options"}, std::pair{TForm1::HelpPage, "help"}}) {
-    f.PageControl1->setCurrentIndex(page);
-    Settle(50);
-    EXPECT_TRUE(f.grab().save(folder + "/button-pictures-" + name + ".png"));
-  }
 }
 
 TEST_F(AppearanceWindow, NewContactsPictureFollowsItsCaption) {
