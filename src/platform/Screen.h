@@ -7,7 +7,7 @@
 struct TScreenMetrics {
   QRect Geometry;  // the whole screen
   QRect Available; // without the panels (the task bar)
-  QRect Tray;      // the notification area's panel; empty when there is none
+  QRect Tray{};    // the notification area's panel; empty when there is none
 };
 
 // The metrics in use: the installed ones, else the primary screen's, else a
