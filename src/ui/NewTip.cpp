@@ -1,5 +1,7 @@
 #include "ui/NewTip.h"
 
+#include "platform/WindowFrames.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -11,8 +13,7 @@
 #include <QScreen>
 
 TNewTipForm::TNewTipForm(QWidget *parent, TTipRandom random, QString tipsFile)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, DialogFrame(Qt::MSWindowsFixedSizeDialogHint)),
       FRandom(std::move(random)), FTipsFile(std::move(tipsFile)) {
   setObjectName(QStringLiteral("NewTipForm"));
   setWindowTitle(QStringLiteral("Veltrano Tips"));
