@@ -72,6 +72,9 @@ void CentreOnScreen(QWidget *window, const QWidget *owner) {
   const QScreen *screen = OwnerScreen(owner);
   if (!screen)
     return;
+  // A window never sized takes its size only as it is shown: take it now.
+  if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
+    window->adjustSize();
   QRect place = FrameOf(window, owner);
   place.moveCenter(screen->availableGeometry().center());
   window->move(OnScreen(place, screen).topLeft());
