@@ -14,6 +14,8 @@ inline constexpr int kPageClientHeight = 454;
 // The Astronomy and Nature Pack pages are as wide as their pictures.
 inline constexpr int kNarrowPageClientWidth = 536;
 inline constexpr int kMiniViewClientWidth = 260;
+// The sundial's globe and flat map at the normal size: the width of the page.
+inline constexpr int kSundialGlobeWidth = 567;
 inline constexpr int kMiniViewToolbarHeight = 26; // the Mini-View's toolbar panel
 
 // The main pages' centre: left (W - 576) / 2, top (H - 480 + taskbarOffset) / 2.

@@ -100,8 +100,8 @@ void TForm1::ToolButton44Click() {
     ToolButton24->move(right - 40, ToolButton24->y());
   };
   // The title strip's "Z" stays at its right end, clear of the centred title.
-  auto placeTitle = [&](int width) {
-    Panel13->resize(width, Panel13->height());
+  auto placeTitle = [&](int width, int panelWidth) {
+    Panel13->resize(panelWidth, Panel13->height());
     Label488->resize(width, Label488->height());
     if (SpeedButton15) {
       SpeedButton15->move(width - 38, SpeedButton15->y());
@@ -109,11 +109,11 @@ void TForm1::ToolButton44Click() {
     }
   };
   auto normalSize = [&] {
-    placeZoomBar(528);
+    placeZoomBar(kSundialGlobeWidth);
     SetClientSize(576, 454);
-    Panel32->setGeometry(0, 88, 528, 253);
-    Globe41->setGeometry(0, 0, 528, 253);
-    placeTitle(528);
+    Panel32->setGeometry(0, 88, kPageClientWidth, 253);
+    Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
+    placeTitle(kSundialGlobeWidth, kPageClientWidth);
   };
   if (ToolButton44->isChecked()) {
     FullScreenSundial = true;
@@ -153,7 +153,7 @@ void TForm1::ToolButton44Click() {
       Panel32->setGeometry(0, 54, width - 4, pageHeight - 54);
       Globe41->setGeometry(0, 0, width - 14, pageHeight - 54);
       placeZoomBar(width - 12);
-      placeTitle(width - 4);
+      placeTitle(width - 4, width - 4);
     }
     sbtime->move(sbtime->x(), std::max(54, height - 120));
     sbdate->move(sbdate->x(), std::max(70, height - 104));

@@ -3,6 +3,7 @@
 // and the eight world-clock panels, and the region menu of the globe.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
 #include "ui/components/fxLabel.h"
 
@@ -28,8 +29,10 @@ QToolButton *ToolButton(QWidget *page, const char *name, const char *text, const
 void TForm1::BuildSundialPage() {
   QWidget *page = SunDialTabSheet;
 
-  Panel13 = Panel(page, "Panel13", 0, 0, 528, 22);
-  Label488 = Label(Panel13, "Label488", QString(), 0, 2, 528, 18);
+  // The globe, the flat map and the strips above them span the page; the panels
+  // behind them are as wide as the window, so no bare edge of the page shows.
+  Panel13 = Panel(page, "Panel13", 0, 0, kPageClientWidth, 22);
+  Label488 = Label(Panel13, "Label488", QString(), 0, 2, kSundialGlobeWidth, 18);
   Label488->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   BitBtn44 = Place<QPushButton>(Panel13, "BitBtn44", 440, 1, 84, 20);
   BitBtn44->setText(QStringLiteral("Zoom Level"));
@@ -39,9 +42,10 @@ void TForm1::BuildSundialPage() {
   ToolButton49 = ToolButton(page, "ToolButton49", "XY", "Cursor Position", 40, true);
   ToolButton50 = ToolButton(page, "ToolButton50", "P", "Sundial Prediction", 76, true);
   ToolButton22 = ToolButton(page, "ToolButton22", "3D", "2D/3D Sundial", 112, true);
-  ToolButton44 = ToolButton(page, "ToolButton44", "FS", "Full Screen", 416, true);
-  ToolButton23 = ToolButton(page, "ToolButton23", "-", "Zoom Out", 452, false);
-  ToolButton24 = ToolButton(page, "ToolButton24", "+", "Zoom In", 488, false);
+  ToolButton44 =
+      ToolButton(page, "ToolButton44", "FS", "Full Screen", kSundialGlobeWidth - 112, true);
+  ToolButton23 = ToolButton(page, "ToolButton23", "-", "Zoom Out", kSundialGlobeWidth - 76, false);
+  ToolButton24 = ToolButton(page, "ToolButton24", "+", "Zoom In", kSundialGlobeWidth - 40, false);
   UpDown13 = Place<QSpinBox>(page, "UpDown13", 150, 26, 70, 24);
   UpDown13->setRange(-32767, 32767);
   UpDown13->setToolTip(QStringLiteral("Magnify"));
@@ -67,13 +71,16 @@ void TForm1::BuildSundialPage() {
   TrackBar2->setValue(128);
   TrackBar2->hide();
 
-  Panel32 = Panel(page, "Panel32", 0, 88, 528, 253);
-  Globe41 = Place<TGlobe4>(Panel32, "Globe41", 0, 0, 528, 253);
-  WorldmapImg = Image(Panel32, "WorldmapImg", 0, 0, 528, 252);
+  Panel32 = Panel(page, "Panel32", 0, 88, kPageClientWidth, 253);
+  QPalette sky = Panel32->palette(); // the sky around the globe
+  sky.setColor(QPalette::Window, Qt::black);
+  Panel32->setPalette(sky);
+  Globe41 = Place<TGlobe4>(Panel32, "Globe41", 0, 0, kSundialGlobeWidth, 253);
+  WorldmapImg = Image(Panel32, "WorldmapImg", 0, 0, kSundialGlobeWidth, 252);
   WorldmapImg->hide();
   // The date under the sundial, extruded to the lower right in grey; navy so it
   // reads on the light page as well as over the enlarged globe's dark sky.
-  auto *date = InfoLabel(page, "Datetime77", QString(), 4, 342, 520, 18);
+  auto *date = InfoLabel(page, "Datetime77", QString(), 4, 342, kSundialGlobeWidth - 8, 18);
   date->SetFontColor(QColor(0, 0, 128));
   date->Effect3D().SetStyle(TfxEffectStyle::fxExtrude);
   date->Effect3D().SetDepth(2);
@@ -86,7 +93,7 @@ void TForm1::BuildSundialPage() {
   for (int n = 0; n < 8; ++n) {
     const QByteArray name = "Panel" + QByteArray::number(22 + n);
     this->*panels[n] =
-        Panel(page, name.constData(), 2 + (n % 4) * 131, 362 + (n / 4) * 31, 128, 29);
+        Panel(page, name.constData(), 2 + (n % 4) * 142, 362 + (n / 4) * 31, 140, 29);
   }
 
   PopupMenu3 = new QMenu(this);

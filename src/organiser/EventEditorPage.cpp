@@ -6,6 +6,7 @@
 #include "organiser/NewEvent.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "ui/ShowInFront.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -187,6 +188,7 @@ void TForm1::NewEventButtonClick() {
     dialog->UpDown1->setValue(year);
   }
   dialog->PerpetualButtonClick();
+  CentreOnScreen(dialog, this);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
@@ -231,6 +233,7 @@ void TForm1::EditEventButtonClick() {
     dialog->OneOffButton->setChecked(true);
     dialog->OneOffButtonClick();
   }
+  CentreOnScreen(dialog, this);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();

@@ -14,6 +14,7 @@
 #include "platform/Sound.h"
 #include "tools/AUTORUN.h"
 #include "tools/DesktopIcons.h"
+#include "ui/ShowInFront.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -111,7 +112,5 @@ void TForm1::BitBtn24Click() {
       return RemoveAutorunValue(entry.Root, entry.Key, entry.Name);
     };
   }
-  NewAutoRunForm->show();
-  NewAutoRunForm->raise();
-  NewAutoRunForm->activateWindow();
+  ShowNearOwner(NewAutoRunForm, this);
 }

@@ -3,6 +3,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
+#include "platform/WindowFrames.h"
 #include "printing/preview/PrevPrinter.h"
 #include "tools/FinCalc.h"
 #include "ui/components/AlignEdit.h"
@@ -686,7 +687,21 @@ void TFc_Form1::PrintSetup1Click() {
   CurrentPrinters().PrintDialog(TPrintDialogRequest());
 }
 
+// The loan's fixed dialog border offers no minimise or maximise; the mortgage's
+// sizeable one offers both. Changing the frame hides a shown window: it is
+// shown again.
+void TFc_Form1::SetFrame(Qt::WindowFlags frame) {
+  frame |= windowFlags() & Qt::WindowStaysOnTopHint;
+  if (windowFlags() == frame)
+    return;
+  const bool shown = isVisible();
+  setWindowFlags(frame);
+  if (shown)
+    show();
+}
+
 void TFc_Form1::SetUpForLoan() {
+  SetFrame(DialogFrame());
   setMinimumSize(484, 324);
   setMaximumSize(484, 324);
   resize(484, 324);
@@ -697,6 +712,9 @@ void TFc_Form1::SetUpForLoan() {
 }
 
 void TFc_Form1::SetUpForMortgage() {
+  SetFrame(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+           Qt::WindowCloseButtonHint);
   setMinimumSize(484, 324);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   Label17->hide();

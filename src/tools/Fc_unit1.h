@@ -95,6 +95,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  void SetFrame(Qt::WindowFlags frame);
   void EnterMode(int mode);
   void ChooseMode(int mode);
   void BuildModeMenu();

@@ -25,11 +25,12 @@ void TForm1::BuildAppearanceControls() {
   ConnectGuarded(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.
-  SpeedButton15 = Place<QToolButton>(Panel13, "SpeedButton15", 490, 1, 34, 20);
+  const int titleWidth = Label488 ? Label488->width() : Panel13->width();
+  SpeedButton15 = Place<QToolButton>(Panel13, "SpeedButton15", titleWidth - 38, 1, 34, 20);
   SpeedButton15->setText(QStringLiteral("Z"));
   SpeedButton15->setToolTip(QStringLiteral("Zoom"));
   if (Label488)
-    Label488->setGeometry(38, Label488->y(), Panel13->width() - 76, Label488->height());
+    Label488->setGeometry(38, Label488->y(), titleWidth - 76, Label488->height());
   ConnectGuarded(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
 
   BuildSchemeControls();

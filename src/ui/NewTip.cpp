@@ -1,6 +1,7 @@
 #include "ui/NewTip.h"
 
 #include "app/GuardedSlot.h"
+#include "platform/WindowFrames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,8 +14,7 @@
 #include <QScreen>
 
 TNewTipForm::TNewTipForm(QWidget *parent, TTipRandom random, QString tipsFile)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, DialogFrame(Qt::MSWindowsFixedSizeDialogHint)),
       FRandom(std::move(random)), FTipsFile(std::move(tipsFile)) {
   setObjectName(QStringLiteral("NewTipForm"));
   setWindowTitle(QStringLiteral("Veltrano Tips"));

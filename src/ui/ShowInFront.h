@@ -9,3 +9,13 @@ class QWidget;
 // always moved wholly onto the free area of the owner's screen; then raised and
 // given the focus. Without an owner it is placed on the primary screen.
 void ShowInFront(QWidget *window, const QWidget *owner);
+
+// As ShowInFront, for a window that stays on top by its own design: it keeps its
+// top-most flag when the owner is an ordinary window (and joins the owner's band
+// when the owner is top-most).
+void ShowNearOwner(QWidget *window, const QWidget *owner);
+
+// Places a window that opens centred on the screen: on the centre of the free
+// area of the owner's screen (the primary screen without an owner), wholly on
+// it. Does not show the window.
+void CentreOnScreen(QWidget *window, const QWidget *owner);

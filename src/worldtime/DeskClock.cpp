@@ -4,6 +4,7 @@
 #include "app/PagesF.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
+#include "platform/Screen.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsFile.h"
 #include "ui/components/fxComboBox.h"
@@ -53,16 +54,19 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int left, int top, int widt
   return label;
 }
 
-// The free area of the screen the window is on, and the height of the task bar
-// that the free area leaves out (0 when there is none).
-QRect FreeArea(const QWidget *w, int &taskbarHeight) {
-  const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  if (!screen) {
-    taskbarHeight = 0;
-    return QRect(0, 0, 1024, 768);
-  }
-  taskbarHeight = screen->geometry().height() - screen->availableGeometry().height();
-  return screen->availableGeometry();
+// The free area of the screen the window is on, clear of the tray's panel, and
+// the height of the task bar that the free area leaves out (0 when there is
+// none). A tray whose panel reserves no room of the screen still holds its icons
+// at an edge, and the strip must not cover them; such a panel is no task bar to
+// sit on, so it leaves the strip's height alone.
+QRect FreeArea(const QWidget *w, const QRect &tray, int &taskbarHeight) {
+  const QScreen *screen = w->screen();
+  const TScreenMetrics metrics = !screen || screen == QGuiApplication::primaryScreen()
+                                     ? PrimaryScreenMetrics()
+                                     : TScreenMetrics{screen->geometry(),
+                                                      screen->availableGeometry(), {}};
+  taskbarHeight = metrics.Geometry.height() - metrics.Available.height();
+  return AreaClearOfTray(metrics.Available, tray);
 }
 
 QString TimeText(const QTime &t, bool hour24) {
@@ -326,7 +330,7 @@ void TForm6::Timer1Timer() {
     Main.DisplayLabel();
   if (Settings.Position == 3 && !Expanded) {
     int taskbar = 0;
-    const QRect free = FreeArea(this, taskbar);
+    const QRect free = FreeArea(this, TrayPanel, taskbar);
     move(x(), free.bottom() + 1 - height());
   }
 }
@@ -385,7 +389,7 @@ void TForm6::Image1Click() {
   Dragging = false;
   // Centred on the desktop, and no longer above every window.
   int taskbar = 0;
-  const QRect free = FreeArea(this, taskbar);
+  const QRect free = FreeArea(this, QRect(), taskbar);
   move(free.center() - QPoint(width() / 2, height() / 2));
   if (windowFlags() & Qt::WindowStaysOnTopHint) {
     const bool shown = isVisible();
@@ -401,7 +405,8 @@ void TForm6::Image2Click() {
   Image2->hide();
   SettingsPanel->hide();
   int taskbar = 0;
-  const QRect free = FreeArea(this, taskbar);
+  TrayPanel = TrayPanelRect();
+  const QRect free = FreeArea(this, TrayPanel, taskbar);
   const QSize client = CompactClientSize(Settings.ClockSize, taskbar);
   setFixedSize(client);
   ClockArea->setGeometry(0, 0, client.width(), client.height());

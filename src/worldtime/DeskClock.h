@@ -72,4 +72,8 @@ private:
   void ShowDate();
   TForm1 &Main;
   QString Folder;
+  // The tray's panel as the compact layout last found it: the strip keeps clear
+  // of it, and the tick's bottom placement reuses it rather than asking the X
+  // server every second.
+  QRect TrayPanel;
 };

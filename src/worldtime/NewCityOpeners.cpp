@@ -5,6 +5,7 @@
 #include "platform/PathResolver.h"
 #include "platform/Processes.h"
 #include "platform/TimeService.h"
+#include "ui/ShowInFront.h"
 #include "worldtime/HomeZone.h"
 #include "worldtime/LocationFiles.h"
 #include "worldtime/NewCityForm.h"
@@ -41,8 +42,7 @@ void TForm1::OpenNewCityDialog() {
     NewCityForm->ShowRecord(LocationPageRecord.Record);
   else
     NewCityForm->ClearForNew();
-  NewCityForm->show();
-  NewCityForm->raise();
+  ShowNearOwner(NewCityForm, this);
 }
 
 bool StartDateTimeSettings() {

@@ -325,7 +325,7 @@ TEST_F(GlobePagesTest, AnOceanChosenInFullScreenBecomesHomeOnLeavingIt) {
   EXPECT_FALSE(Form->FullScreenSundial);
   EXPECT_EQ(Form->RegionView, 0);
   EXPECT_TRUE(Form->Home1->isChecked());
-  EXPECT_EQ(Form->Globe41->width(), 528);
+  EXPECT_EQ(Form->Globe41->width(), 567);
 }
 
 TEST_F(GlobePagesTest, PredictionCaptionMovesByWholeHoursOfLongitude) {

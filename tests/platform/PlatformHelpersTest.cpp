@@ -2,6 +2,7 @@
 #include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Screen.h"
 #include "platform/UdpSocket.h"
 #include "support/TempProgramFolder.h"
 
@@ -163,4 +164,39 @@ TEST(UdpSocket, TestsReachOnlyThisMachine) {
     EXPECT_FALSE(socket.Connect(QString::fromLatin1(host), 123)) << host;
   for (const char *host : {"127.0.0.1", "::1", "localhost"})
     EXPECT_TRUE(socket.Connect(QString::fromLatin1(host), 123)) << host;
+}
+
+TEST(AreaClearOfTray, LeavesOutTheBandOfATrayInsideTheFreeArea) {
+  const QRect screen(0, 0, 1024, 768), bottomBar(0, 0, 1024, 738);
+  const struct {
+    const char *Name;
+    QRect Available, Tray, Free;
+  } rows[] = {
+      {"no tray", screen, QRect(), screen},
+      {"top right corner", screen, QRect(904, 0, 120, 24), QRect(0, 24, 1024, 744)},
+      {"bottom right corner", screen, QRect(924, 744, 100, 24), QRect(0, 0, 1024, 744)},
+      {"upright at the left", screen, QRect(0, 300, 30, 200), QRect(30, 0, 994, 768)},
+      {"upright at the right", screen, QRect(1000, 200, 24, 140), QRect(0, 0, 1000, 768)},
+      // A panel that reserves its room is outside the free area already.
+      {"in a reserved bottom bar", bottomBar, QRect(900, 740, 124, 28), bottomBar},
+      // Partly over the free area: only the part inside counts.
+      {"astride a bottom bar", bottomBar, QRect(900, 730, 124, 38), QRect(0, 0, 1024, 730)},
+      // A tray standing in the middle of the screen has no band to leave out.
+      {"floating", screen, QRect(400, 300, 100, 40), screen},
+      // A second screen to the right: its own coordinates.
+      {"second screen", QRect(1024, 0, 800, 600), QRect(1724, 0, 100, 20),
+       QRect(1024, 20, 800, 580)},
+  };
+  for (const auto &row : rows)
+    EXPECT_EQ(AreaClearOfTray(row.Available, row.Tray), row.Free) << row.Name;
+}
+
+TEST(TrayPanelRect, IsTheInstalledTrayWhenMetricsAreFixed) {
+  const TScreenMetrics fixed{QRect(0, 0, 800, 600), QRect(0, 0, 800, 600),
+                             QRect(700, 0, 100, 22)};
+  SetScreenMetrics(&fixed);
+  EXPECT_EQ(TrayPanelRect(), QRect(700, 0, 100, 22));
+  SetScreenMetrics(nullptr);
+  // Without a window system there is no tray to find.
+  EXPECT_TRUE(TrayPanelRect().isEmpty());
 }

@@ -66,8 +66,8 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
   // The start-up's texts read back as written, and each box holds its text.
   EXPECT_EQ(f.About651->text(), "Thank you for choosing Veltrano.");
   EXPECT_EQ(f.AboutStartCountLabel->text(), "10");
-  EXPECT_EQ(f.AboutStartCountLabel->x() + f.AboutStartCountLabel->width(), 522);
-  EXPECT_EQ(f.AboutVersionLabel->x() + f.AboutVersionLabel->width(), 529);
+  EXPECT_EQ(f.AboutStartCountLabel->x() + f.AboutStartCountLabel->width(), 564);
+  EXPECT_EQ(f.AboutVersionLabel->x() + f.AboutVersionLabel->width(), 565);
   EXPECT_TRUE(f.AboutVersionLabel->text().startsWith("v1.02 (Build 1), "));
   for (QLabel *label : {f.About651, f.AboutVersionLabel, f.AstroLabel20, f.MoonLabel353})
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
