@@ -6,8 +6,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
+#include <ctime>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -55,12 +60,120 @@ QByteArray CleanValue(const QString &value) {
 }
 } // namespace
 
+namespace {
+// What tells one version of a file from another without reading it.
+struct TFileStamp {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  timespec Modified{}, Changed{};
+
+  explicit TFileStamp(const struct stat &st)
+      : Device(st.st_dev), Inode(st.st_ino), Size(st.st_size), Modified(st.st_mtim),
+        Changed(st.st_ctim) {}
+  bool operator==(const TFileStamp &o) const {
+    return Device == o.Device && Inode == o.Inode && Size == o.Size &&
+           Modified.tv_sec == o.Modified.tv_sec && Modified.tv_nsec == o.Modified.tv_nsec &&
+           Changed.tv_sec == o.Changed.tv_sec && Changed.tv_nsec == o.Changed.tv_nsec;
+  }
+  // A file system keeps its times to a tick (two seconds on the coarsest), so
+  // a change made in the same tick as the read may leave the stamp as it was.
+  // Only a file whose times lie well before the moment it was read is known by
+  // them.
+  bool SettledAt(const timespec &now) const {
+    constexpr time_t kTick = 2;
+    const auto before = [&now](const timespec &t) {
+      return now.tv_sec - t.tv_sec > kTick ||
+             (now.tv_sec - t.tv_sec == kTick && now.tv_nsec >= t.tv_nsec);
+    };
+    return before(Modified) && before(Changed);
+  }
+};
+
+timespec Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+} // namespace
+
+// The parsed settings files of this process, each with the stamp of the version
+// it holds, and how often each file was read from disk.
+class TSettingsCache {
+public:
+  static TSettingsCache &Instance() {
+    static TSettingsCache cache;
+    return cache;
+  }
+
+  // Fills file from the kept copy of its path when that copy is of this version.
+  bool Find(const TFileStamp &stamp, TSettingsFile &file) {
+    const QMutexLocker locker(&Lock);
+    const auto found = Entries.constFind(file.Path);
+    if (found == Entries.cend() || !found->Settled || !(found->Stamp == stamp))
+      return false;
+    file.Raw = found->Raw;
+    file.Lines = found->Lines;
+    file.WasLoaded = true;
+    return true;
+  }
+
+  void Store(const TFileStamp &stamp, bool settled, const TSettingsFile &file) {
+    const QMutexLocker locker(&Lock);
+    // A handful of files are the program's settings; more paths than this are
+    // a test or a tool going through many folders, and start the cache afresh.
+    constexpr qsizetype kMaxFiles = 64;
+    if (Entries.size() >= kMaxFiles && !Entries.contains(file.Path))
+      Entries.clear();
+    Entries.insert(file.Path, TEntry{stamp, settled, file.Raw, file.Lines});
+  }
+
+  void Forget(const QString &path) {
+    const QMutexLocker locker(&Lock);
+    Entries.remove(path);
+  }
+
+  void CountRead(const QString &path) {
+    const QMutexLocker locker(&Lock);
+    ++Reads[path];
+  }
+
+  int ReadsOf(const QString &path) {
+    const QMutexLocker locker(&Lock);
+    return Reads.value(path);
+  }
+
+private:
+  struct TEntry {
+    TFileStamp Stamp;
+    bool Settled;
+    QByteArray Raw;
+    std::vector<TSettingsFile::TLine> Lines;
+  };
+  QMutex Lock;
+  QHash<QString, TEntry> Entries;
+  QHash<QString, int> Reads;
+};
+
 TSettingsFile::TSettingsFile(const QString &path) : Path(ResolvePath(path)) {
+  const QByteArray name = QFile::encodeName(Path);
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0) {
+    if (!S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+      Unreadable = true;
+      Parse();
+      return;
+    }
+    if (TSettingsCache::Instance().Find(TFileStamp(st), *this))
+      return;
+  }
   QFile f(Path);
-  const QFileInfo info(Path);
-  if (info.exists() && (!info.isFile() || info.size() > kMaxFileSize)) {
-    Unreadable = true;
-  } else if (f.open(QIODevice::ReadOnly)) {
+  if (f.open(QIODevice::ReadOnly)) {
+    TSettingsCache::Instance().CountRead(Path);
+    // The stamp of what is read: a change after it gives the file a new one.
+    struct stat opened {};
+    const bool stamped = ::fstat(f.handle(), &opened) == 0 && S_ISREG(opened.st_mode);
+    const timespec readAt = Now();
     // Read no more than the limit even when the file grew since it was looked at.
     Raw = f.read(kMaxFileSize + 1);
     if (Raw.size() > kMaxFileSize || f.error() != QFileDevice::NoError) {
@@ -68,11 +181,32 @@ TSettingsFile::TSettingsFile(const QString &path) : Path(ResolvePath(path)) {
       Unreadable = true;
     } else {
       WasLoaded = true;
+      Parse();
+      if (stamped) {
+        const TFileStamp stamp(opened);
+        TSettingsCache::Instance().Store(stamp, stamp.SettledAt(readAt), *this);
+      }
+      return;
     }
   } else if (QFileInfo::exists(Path)) {
     Unreadable = true;
   }
   Parse();
+}
+
+int TSettingsFile::DiskReadsOf(const QString &path) {
+  return TSettingsCache::Instance().ReadsOf(ResolvePath(path));
+}
+
+void TSettingsFile::Remember() const {
+  // The bytes just written are what the file holds: this program's own write
+  // needs no settling, another write in the same moment being no more likely
+  // than one just after it.
+  struct stat st {};
+  if (::stat(QFile::encodeName(Path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+    TSettingsCache::Instance().Store(TFileStamp(st), true, *this);
+  else
+    TSettingsCache::Instance().Forget(Path);
 }
 
 TSettingsFile TSettingsFile::FromBytes(const QByteArray &bytes) {
@@ -255,7 +389,7 @@ bool TSettingsFile::Replace(qsizetype from, qsizetype to, const QByteArray &with
     Dirty = true;
     return true;
   }
-  return InMemory || WriteFileAtomically(Path, Raw);
+  return InMemory || Save();
 }
 
 void TSettingsFile::BeginUpdate() { ++UpdateDepth; }
@@ -268,7 +402,14 @@ bool TSettingsFile::EndUpdate() {
   if (!Dirty)
     return true;
   Dirty = false;
-  return InMemory || WriteFileAtomically(Path, Raw);
+  return InMemory || Save();
+}
+
+bool TSettingsFile::Save() {
+  if (!WriteFileAtomically(Path, Raw))
+    return false;
+  Remember();
+  return true;
 }
 
 bool TSettingsFile::WriteString(const QString &section, const QString &key, const QString &value) {

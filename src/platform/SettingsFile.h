@@ -15,7 +15,12 @@
 // - lines end in CR LF or LF; text is Windows-1252; lines starting with ';' are
 //   comments; a leading UTF-8 byte-order mark is skipped.
 //
-// The file is read once, when the object is made (one object per use). A write
+// The file is read when the object is made (one object per use), but from disk
+// only once for each version of it: the parsed file is kept for the process,
+// keyed by its path, and used again while the file's identity, size and times
+// are unchanged (a file changed on disk moments before it was read is read again
+// at the next use, as its time may not yet show a later change). A write by this
+// program updates the kept copy. A write
 // changes only the line of its key (or adds one line, or a section at the end),
 // keeps every other byte of the file as it was, and replaces the file at once
 // through a temporary file renamed into place. Writes return false when the file
@@ -36,6 +41,10 @@ public:
   static TSettingsFile FromBytes(const QByteArray &bytes);
   // The file's bytes as they stand, with this object's writes.
   const QByteArray &Bytes() const { return Raw; }
+
+  // How many times this process read the file at path (as given to the
+  // constructor) from disk; a use served from the kept copy does not count.
+  static int DiskReadsOf(const QString &path);
 
   // The real path of the file.
   const QString &FileName() const { return Path; }
@@ -95,7 +104,12 @@ private:
     qsizetype ValueStart = 0; // byte after '=' for keys
   };
 
+  friend class TSettingsCache;
+
   void Parse();
+  // Replaces the file with Raw; the kept copy of the file is then this one.
+  bool Save();
+  void Remember() const;
   // Index of the first header of the section, or -1.
   qsizetype FindSection(const QString &section) const;
   // Index of the key's line inside the first section of that name, or -1.

@@ -3,15 +3,18 @@
 #include "platform/Dialogs.h"
 #include "platform/KeyStore.h"
 #include "platform/Processes.h"
+#include "tools/FileMetadata.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <QtEndian>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -132,7 +135,77 @@ private:
   bool Moved = false;
 };
 
+// GNOME's desktop icons keep each file's place on the desktop in the file's
+// metadata, "metadata::nautilus-icon-position" = "x,y" in pixels. The list holds
+// the files of the desktop folder that have a place; the others the desktop
+// arranges itself. A move writes the attribute, which the desktop follows.
+class TGnomeIconList : public TDesktopIconList {
+public:
+  TGnomeIconList(const QString &folder, TFileMetadata &metadata) : Metadata(metadata) {
+    const QFileInfoList files =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &file : files) {
+      const QString path = file.absoluteFilePath();
+      const std::optional<QPoint> at = ParsePosition(Metadata.Read(path, kAttribute));
+      if (at)
+        Icons.push_back({file.fileName(), path, *at});
+    }
+  }
+  int Count() const override { return int(Icons.size()); }
+  QString Caption(int Index) const override { return Icons[Index].Caption; }
+  QPoint Position(int Index) const override { return Icons[Index].At; }
+  int Find(const QString &Caption) const override {
+    for (int i = 0; i < Count(); ++i)
+      if (Icons[i].Caption == Caption)
+        return i;
+    return -1;
+  }
+  void Move(int Index, quint32 PackedPosition) override {
+    if (Index < 0 || Index >= Count())
+      return;
+    // The request's 16-bit halves, as the saver packs them.
+    const QPoint at(qint16(PackedPosition & 0xFFFFu), qint16(PackedPosition >> 16));
+    if (Metadata.Write(Icons[Index].Path, kAttribute,
+                       QString::number(at.x()) + QLatin1Char(',') + QString::number(at.y())))
+      Icons[Index].At = at;
+  }
+  // The desktop keeps no automatic arrangement that a stored place would fight.
+  bool AutoArrange() const override { return false; }
+  void SetAutoArrange(bool) override {}
+
+  static inline const QString kAttribute = QStringLiteral("metadata::nautilus-icon-position");
+
+private:
+  static std::optional<QPoint> ParsePosition(const QString &text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2)
+      return std::nullopt;
+    bool okX = false, okY = false;
+    const int x = parts[0].trimmed().toInt(&okX), y = parts[1].trimmed().toInt(&okY);
+    if (!okX || !okY)
+      return std::nullopt;
+    return QPoint(x, y);
+  }
+
+  struct TIcon {
+    QString Caption, Path;
+    QPoint At;
+  };
+  TFileMetadata &Metadata;
+  std::vector<TIcon> Icons;
+};
+
 } // namespace
+
+std::unique_ptr<TDesktopIconList> GnomeDesktopIconList(const QString &folder,
+                                                       TFileMetadata &metadata) {
+  if (!QFileInfo(folder).isDir() || !metadata.Available(folder))
+    return nullptr;
+  auto list = std::make_unique<TGnomeIconList>(folder, metadata);
+  if (list->Count() == 0)
+    return nullptr;
+  return list;
+}
 
 std::unique_ptr<TDesktopIconList> FindDesktopIconList() {
   // The file Xfce's desktop wrote last is the one of the screen size in use.
@@ -140,9 +213,10 @@ std::unique_ptr<TDesktopIconList> FindDesktopIconList() {
                     QStringLiteral("/xfce4/desktop"));
   const QFileInfoList files = folder.entryInfoList({QStringLiteral("icons.screen*.rc")},
                                                    QDir::Files, QDir::Time);
-  if (files.isEmpty())
-    return nullptr;
-  return std::make_unique<TXfceIconList>(files.first().absoluteFilePath());
+  if (!files.isEmpty())
+    return std::make_unique<TXfceIconList>(files.first().absoluteFilePath());
+  return GnomeDesktopIconList(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                              GioFileMetadata());
 }
 
 quint32 PackIconPosition(qint32 X, qint32 Y) {

@@ -29,8 +29,15 @@ public:
 
 // The desktop's icon list, or nullptr when this desktop keeps none where a program
 // can reach it. Xfce's desktop keeps its icons' places in files, which this reads
-// and rewrites; other desktops give nullptr.
+// and rewrites; GNOME's desktop icons keep theirs in the desktop folder's file
+// metadata; other desktops give nullptr.
 std::unique_ptr<TDesktopIconList> FindDesktopIconList();
+
+class TFileMetadata;
+// The icons of folder (the desktop folder) that have a place in their metadata,
+// or nullptr when the folder cannot carry metadata or no icon has a place.
+std::unique_ptr<TDesktopIconList> GnomeDesktopIconList(const QString &folder,
+                                                       TFileMetadata &metadata);
 
 // x in the low 16 bits, y in the high 16: positions beyond 16 bits wrap.
 quint32 PackIconPosition(qint32 X, qint32 Y);

@@ -86,7 +86,7 @@ struct TToolSearch {
   QStringList MimeTypes;  // the default application for the first type that has one
   QStringList KnownIds;   // desktop entries, without ".desktop", in order of choice
   QStringList Categories; // an entry in all of these categories
-  QStringList Programs;   // on PATH, in order of choice
+  QStringList Programs;   // on PATH, in order of choice; a program's own arguments follow its name
   QStringList Arguments;  // added to whatever is found
   QString Suggestions;
   QStringList NotCategories; // entries in any of these do not serve
@@ -168,6 +168,46 @@ TToolSearch SearchFor(TDesktopTool tool) {
             {"x-terminal-emulator", "gnome-terminal", "kgx", "konsole", "xfce4-terminal", "xterm"},
             {},
             "GNOME Terminal, Konsole or xterm",
+            {}};
+  // The settings panels of the desktops open on their page through their
+  // program's arguments.
+  case TDesktopTool::DisplaySettings:
+    return {{},
+            {"gnome-display-panel", "kcm_kscreen", "xfce-display-settings",
+             "org.xfce.xfce4-display-settings", "arandr", "lxrandr"},
+            {},
+            {"gnome-control-center display", "systemsettings kcm_kscreen",
+             "xfce4-display-settings", "arandr", "lxrandr"},
+            {},
+            "GNOME Settings, Xfce Display Settings or ARandR",
+            {}};
+  case TDesktopTool::VolumeControl:
+    return {{},
+            {"pavucontrol", "org.pulseaudio.pavucontrol", "gnome-sound-panel",
+             "kcm_pulseaudio", "pavucontrol-qt", "mate-volume-control"},
+            {},
+            {"pavucontrol", "gnome-control-center sound", "pavucontrol-qt",
+             "systemsettings kcm_pulseaudio", "mate-volume-control"},
+            {},
+            "PulseAudio Volume Control or GNOME Settings",
+            {}};
+  case TDesktopTool::AddRemovePrograms:
+    return {{},
+            {"org.gnome.Software", "gnome-software", "org.kde.discover", "synaptic",
+             "mintinstall"},
+            {"PackageManager"},
+            {"gnome-software", "plasma-discover", "synaptic-pkexec"},
+            {},
+            "GNOME Software, Discover or Synaptic",
+            {}};
+  case TDesktopTool::SystemProperties:
+    return {{},
+            {"gnome-info-overview-panel", "gnome-about-panel", "gnome-system-panel",
+             "org.kde.kinfocenter", "kinfocenter", "hardinfo", "hardinfo2"},
+            {},
+            {"gnome-control-center info-overview", "kinfocenter", "hardinfo", "hardinfo2"},
+            {},
+            "GNOME Settings, KInfoCenter or HardInfo",
             {}};
   }
   return {};
@@ -273,9 +313,11 @@ TToolCommand FindDesktopTool(TDesktopTool tool, TProcessStarter &starter) {
           return command;
     }
   }
-  for (const QString &name : search.Programs)
-    if (const QString program = starter.FindExecutable(name); !program.isEmpty())
-      return {program, search.Arguments};
+  for (const QString &line : search.Programs) {
+    QStringList words = line.split(QLatin1Char(' '));
+    if (const QString program = starter.FindExecutable(words.takeFirst()); !program.isEmpty())
+      return {program, words + search.Arguments};
+  }
   return {};
 }
 

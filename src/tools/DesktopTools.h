@@ -20,7 +20,11 @@ enum class TDesktopTool {
   FreeCell,
   ControlPanel,
   MediaPlayer,
-  Terminal
+  Terminal,
+  DisplaySettings,
+  VolumeControl,
+  AddRemovePrograms,
+  SystemProperties
 };
 
 // What would be started: a program (full path) with its arguments.

@@ -7,6 +7,7 @@
 #include "app/PagesF.h"
 
 #include "platform/Dialogs.h"
+#include "platform/KeyState.h"
 #include "platform/Processes.h"
 #include "platform/UrlOpener.h"
 #include "tools/DesktopTools.h"
@@ -102,7 +103,7 @@ void TForm1::DiskCleanup2Click() {
   DiskCleanup1Click();
 }
 void TForm1::Display1Click() {
-  ToolNotAvailable(QStringLiteral("Display Settings ..."));
+  StartDesktopTool(TDesktopTool::DisplaySettings, QStringLiteral("Display Settings ..."));
 }
 void TForm1::Test1Click() {
   ToolNotAvailable(QStringLiteral("Internet Properties ..."));
@@ -111,7 +112,7 @@ void TForm1::InternetProperties1Click() {
   Test1Click();
 }
 void TForm1::AddorRemovePrograms1Click() {
-  ToolNotAvailable(QStringLiteral("Add/Remove Program ..."));
+  StartDesktopTool(TDesktopTool::AddRemovePrograms, QStringLiteral("Add/Remove Program ..."));
 }
 void TForm1::AddRemoveProgram1Click() {
   AddorRemovePrograms1Click();
@@ -120,7 +121,7 @@ void TForm1::SecuritySettings1Click() {
   ToolNotAvailable(QStringLiteral("Security Settings ..."));
 }
 void TForm1::Test2Click() {
-  ToolNotAvailable(QStringLiteral("Volume Control ..."));
+  StartDesktopTool(TDesktopTool::VolumeControl, QStringLiteral("Volume Control ..."));
 }
 void TForm1::VolumeControl1Click() {
   Test2Click();
@@ -134,10 +135,14 @@ void TForm1::SystemRestore1Click() {
 void TForm1::Backup1Click() {
   ToolNotAvailable(QStringLiteral("Backup ..."));
 }
-// With or without Shift: the management consoles it would link have no
-// counterpart here either.
+// With Shift it would put links to the device, disk and defragmenter consoles
+// on the desktop, which have no counterpart here; without, the desktop's page
+// about the system serves.
 void TForm1::DateTimeSettings1Click() {
-  ToolNotAvailable(QStringLiteral("System Properties ..."));
+  if (IsShiftDown())
+    ToolNotAvailable(QStringLiteral("System Properties ..."));
+  else
+    StartDesktopTool(TDesktopTool::SystemProperties, QStringLiteral("System Properties ..."));
 }
 void TForm1::RunProgram1Click() {
   ToolNotAvailable(QStringLiteral("Run Program ..."));

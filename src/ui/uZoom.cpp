@@ -3,6 +3,8 @@
 #include "app/GuardedSlot.h"
 #include "ui/ZoomStep.h"
 
+#include "platform/WindowCapture.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -16,16 +18,44 @@
 #include <QSlider>
 #include <QTimer>
 
+namespace {
+// Under Wayland the screen is not there to read: the desktop's screenshot portal
+// gives one picture of it, asked for the first time the zoom needs it, and the
+// zoom magnifies that picture.
+struct TPortalStill {
+  QImage Picture;
+  bool Pending = false, Failed = false;
+} PortalStill;
+
+QImage FromPortalStill(const QRect &area, const QSize &screen) {
+  if (PortalStill.Picture.isNull()) {
+    if (!PortalStill.Pending && !PortalStill.Failed) {
+      PortalStill.Pending = RequestScreenFromPortal(qApp, [](const QImage &picture) {
+        PortalStill.Pending = false;
+        PortalStill.Picture = picture;
+        PortalStill.Failed = picture.isNull();
+      });
+      PortalStill.Failed = !PortalStill.Pending;
+    }
+    return QImage();
+  }
+  // The portal's picture is in device pixels.
+  const double scale = screen.width() > 0 ? double(PortalStill.Picture.width()) / screen.width() : 1;
+  return PortalStill.Picture.copy(QRect(qRound(area.x() * scale), qRound(area.y() * scale),
+                                        qRound(area.width() * scale), qRound(area.height() * scale)));
+}
+} // namespace
+
 TScreenSeam RealScreen() {
   TScreenSeam seam;
   seam.CursorPos = [] { return QCursor::pos(); };
   seam.Grab = [](const QRect &area) {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QString platform = QGuiApplication::platformName();
-    // Wayland and the headless platforms hand out no picture of the screen.
-    if (!screen || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ||
-        platform.startsWith(QLatin1String("wayland")))
+    if (!screen || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
       return QImage();
+    if (platform.startsWith(QLatin1String("wayland")))
+      return FromPortalStill(area, screen->geometry().size());
     return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
   };
   seam.ScreenSize = [] {
@@ -135,7 +165,9 @@ void TForm11::Timer11Timer() {
   const QImage screen = FScreen.Grab(source);
   if (screen.isNull()) {
     FPicture = QImage();
-    Image11->setText(QStringLiteral("Screen magnifying is not available on this system."));
+    Image11->setText(PortalStill.Pending
+                         ? QStringLiteral("Waiting for the desktop's picture of the screen ...")
+                         : QStringLiteral("Screen magnifying is not available on this system."));
     return;
   }
   if (FPicture.size() != picture) {

@@ -19,6 +19,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 struct MissingCase {
@@ -239,6 +242,30 @@ TEST_F(CreationTest, LaterStartCountsOnAndLeavesTheBackupAlone) {
   const TSettingsFile iniCopy(Folder.Path() + "BACKUPS\\INI\\QZ2002.INI");
   EXPECT_NE(iniCopy.ReadInteger("Horoscope", "Starsign: ", -1), 7);
   EXPECT_FALSE(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Product"));
+}
+
+// Every settings read of a start used to read the whole file from disk again
+// (hundreds of times for the main settings file): now once.
+TEST_F(CreationTest, AStartReadsItsMainSettingsFileFromDiskOnce) {
+  // A later start, on the file as the last run left it some time ago.
+  const QString ini = Real("QZ600.INI");
+  TSettingsFile edited = TSettingsFile::FromBytes([&] {
+    QFile in(ini);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  }());
+  ASSERT_TRUE(edited.WriteString("Settings", "Times QZ Used: ", "20"));
+  {
+    QFile out(ini);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(out.write(edited.Bytes()), edited.Bytes().size());
+  }
+  // A file changed moments ago is read again at each use, as its times may not
+  // yet tell a later change apart.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  const int before = TSettingsFile::DiskReadsOf(ini);
+  EXPECT_EQ(Create(), -1);
+  EXPECT_EQ(Form->StartCount, 21);
+  EXPECT_EQ(TSettingsFile::DiskReadsOf(ini) - before, 1);
 }
 
 TEST_F(CreationTest, LaterStartRedoesASplitAndABackupThatWereInterrupted) {

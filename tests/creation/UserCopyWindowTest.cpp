@@ -12,6 +12,11 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+
 namespace {
 
 QByteArray ReadAll(const QString &path) {
@@ -110,6 +115,35 @@ TEST_F(PerUserCopy, AFileThatCannotBeWrittenIsNamedAndTheStartGoesOn) {
               warning.contains("more")) << warning.toStdString();
   EXPECT_TRUE(warning.contains("goes on with the files it has"));
   EXPECT_EQ(Form->StartCount, 2);
+}
+
+// A first start on a full disk ends with a message that says so, not with the
+// installation blamed for a missing file. On a small tmpfs in the user's data
+// folder, filled to the last byte (mounting one needs root, as CI has).
+TEST_F(PerUserCopy, AFullDiskAtTheFirstStartIsNamedInPlainWords) {
+  const QByteArray where = QFile::encodeName(Folder.DataHome());
+  ASSERT_TRUE(QDir().mkpath(Folder.DataHome()));
+  if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=2m,mode=0700") != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here (needs root): " << std::strerror(errno);
+  struct TUnmount {
+    QByteArray Where;
+    ~TUnmount() { ::umount2(Where.constData(), MNT_DETACH); }
+  } unmount{where};
+  {
+    QFile filler(Folder.DataHome() + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(64 * 1024, 'f'), byte(1, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write(byte) == 1) {
+    }
+  }
+  EXPECT_EQ(Create(), 1);
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  const QString last = Dialogs.Shown.last().Text;
+  EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Error);
+  EXPECT_TRUE(last.contains("The disk is full")) << last.toStdString();
+  EXPECT_FALSE(last.contains("install", Qt::CaseInsensitive)) << last.toStdString();
 }
 
 // The program folder named by "Path" (a moved folder, as the tests' own) is kept

@@ -1,3 +1,4 @@
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/SettingsFile.h"
 #include "support/AsOrdinaryUser.h"
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 QByteArray ReadAll(const QString &path) {
@@ -212,6 +216,77 @@ TEST_F(SettingsFileTest, AFileLargerThanAnySettingsFileIsRefusedUnread) {
   EXPECT_FALSE(folder.Loaded());
   EXPECT_FALSE(folder.WriteInteger("Settings", "Distance Type: ", 2));
   EXPECT_TRUE(QFileInfo(File("folder.ini")).isDir());
+}
+
+// Every settings read used to read its whole file again. Each version of a file
+// is read from disk once, while a change by the program or by anyone else is
+// seen by the next read.
+TEST_F(SettingsFileTest, EachVersionOfAFileIsReadFromDiskOnce) {
+  const auto reads = [this] { return TSettingsFile::DiskReadsOf(File()); };
+  const auto count = [this] {
+    return TSettingsFile(File()).ReadInteger("Settings", "Count: ", -1);
+  };
+  WriteAll(File(), "[Settings]\r\nCount: =1\r\n");
+  EXPECT_EQ(count(), 1);
+  // A change in the moment after a read is seen even where the file system's
+  // times could not tell the two versions apart.
+  WriteAll(File(), "[Settings]\r\nCount: =2\r\n");
+  EXPECT_EQ(count(), 2);
+
+  // Once the file's times lie behind it, one read serves every later use.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  const int before = reads();
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(count(), 2);
+  EXPECT_EQ(reads() - before, 1);
+
+  // The program's own write is seen at once, with no read from disk.
+  {
+    TSettingsFile ini(File());
+    ASSERT_TRUE(ini.WriteInteger("Settings", "Count: ", 3));
+  }
+  EXPECT_EQ(count(), 3);
+  EXPECT_EQ(reads() - before, 1);
+  {
+    TSettingsFile ini(File());
+    ini.BeginUpdate();
+    ini.WriteInteger("Settings", "Count: ", 4);
+    ini.WriteString("Settings", "Name: ", "x");
+    ASSERT_TRUE(ini.EndUpdate());
+  }
+  EXPECT_EQ(count(), 4);
+  EXPECT_EQ(reads() - before, 1);
+
+  // Another program's change of the same size, with the old modification time
+  // put back, is seen.
+  const QDateTime modified = QFileInfo(File()).lastModified();
+  QByteArray bytes = ReadAll(File());
+  bytes.replace("=4", "=5");
+  WriteAll(File(), bytes);
+  {
+    QFile f(File());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+  }
+  EXPECT_EQ(count(), 5);
+  // So is a file replaced through a rename, and one taken away.
+  WriteAll(File("new.ini"), "[Settings]\r\nCount: =6\r\n");
+  ASSERT_TRUE(QFile::remove(File()));
+  ASSERT_TRUE(QFile::rename(File("new.ini"), File()));
+  EXPECT_EQ(count(), 6);
+  ASSERT_TRUE(QFile::remove(File()));
+  EXPECT_EQ(count(), -1);
+  EXPECT_FALSE(TSettingsFile(File()).Loaded());
+  // A failed write leaves the kept copy as the disk has it.
+  WriteAll(File(), "[Settings]\r\nCount: =7\r\n");
+  EXPECT_EQ(count(), 7);
+  SetWriteFault(1);
+  {
+    TSettingsFile ini(File());
+    EXPECT_FALSE(ini.WriteInteger("Settings", "Count: ", 8));
+  }
+  SetWriteFault(0);
+  EXPECT_EQ(count(), 7);
 }
 
 TEST_F(SettingsFileTest, ResolvesWindowsStyleNamesIgnoringCase) {

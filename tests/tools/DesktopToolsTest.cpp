@@ -131,6 +131,55 @@ TEST_F(DesktopTools, ProgramsOnPathServeWithoutEntries) {
   EXPECT_EQ(Found(TDesktopTool::Terminal), "/usr/bin/x-terminal-emulator");
 }
 
+// The settings panels: an installed entry opens its page, else a program on
+// PATH with the arguments that open it, else nothing.
+TEST_F(DesktopTools, SettingsPanelsOpenOnTheirPage) {
+  struct Case {
+    TDesktopTool Tool;
+    const char *EntryFile, *EntryBody; // nullptr: no entry
+    QStringList Present;               // on PATH
+    const char *Expected;
+  } const cases[] = {
+      {TDesktopTool::DisplaySettings, "gnome-display-panel.desktop",
+       "Exec=gnome-control-center display\nNoDisplay=true", {"gnome-control-center"},
+       "/usr/bin/gnome-control-center display"},
+      {TDesktopTool::DisplaySettings, nullptr, nullptr, {"gnome-control-center", "arandr"},
+       "/usr/bin/gnome-control-center display"},
+      {TDesktopTool::DisplaySettings, nullptr, nullptr, {"xfce4-display-settings", "arandr"},
+       "/usr/bin/xfce4-display-settings"},
+      {TDesktopTool::DisplaySettings, nullptr, nullptr, {"arandr"}, "/usr/bin/arandr"},
+      {TDesktopTool::VolumeControl, "org.pulseaudio.pavucontrol.desktop", "Exec=pavucontrol",
+       {"pavucontrol"}, "/usr/bin/pavucontrol"},
+      {TDesktopTool::VolumeControl, nullptr, nullptr, {"gnome-control-center"},
+       "/usr/bin/gnome-control-center sound"},
+      {TDesktopTool::AddRemovePrograms, "org.gnome.Software.desktop",
+       "Exec=gnome-software %U", {"gnome-software"}, "/usr/bin/gnome-software"},
+      {TDesktopTool::AddRemovePrograms, "vendor-store.desktop",
+       "Exec=store\nCategories=System;PackageManager;", {"store"}, "/usr/bin/store"},
+      {TDesktopTool::AddRemovePrograms, nullptr, nullptr, {"synaptic-pkexec"},
+       "/usr/bin/synaptic-pkexec"},
+      {TDesktopTool::SystemProperties, "gnome-info-overview-panel.desktop",
+       "Exec=gnome-control-center info-overview", {"gnome-control-center"},
+       "/usr/bin/gnome-control-center info-overview"},
+      {TDesktopTool::SystemProperties, nullptr, nullptr, {"hardinfo"}, "/usr/bin/hardinfo"},
+      // An entry whose program is not installed does not serve.
+      {TDesktopTool::SystemProperties, "org.kde.kinfocenter.desktop", "Exec=kinfocenter", {}, ""},
+      {TDesktopTool::VolumeControl, nullptr, nullptr, {"gnome-calculator"}, ""},
+  };
+  for (const Case &c : cases) {
+    QTemporaryDir system;
+    ASSERT_TRUE(system.isValid());
+    qputenv("XDG_DATA_DIRS", system.path().toLocal8Bit());
+    if (c.EntryFile)
+      Entry(system, c.EntryFile, c.EntryBody);
+    Path.Present = c.Present;
+    EXPECT_EQ(Found(c.Tool), c.Expected) << int(c.Tool) << " " << c.Present.join(',').toStdString();
+  }
+  for (TDesktopTool tool : {TDesktopTool::DisplaySettings, TDesktopTool::VolumeControl,
+                            TDesktopTool::AddRemovePrograms, TDesktopTool::SystemProperties})
+    EXPECT_FALSE(DesktopToolSuggestions(tool).isEmpty()) << int(tool);
+}
+
 TEST(DesktopToolsExec, FieldCodesAndQuotes) {
   struct Case {
     const char *Exec;

@@ -1,3 +1,4 @@
+#include "platform/KeyState.h"
 #include "platform/Processes.h"
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
@@ -166,6 +167,13 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
       Dirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", Dirs);
     }
   } restore{savedHome, savedDirs};
+  // System Properties asks whether Shift is held; a key test before may have
+  // left it so in the system's state.
+  TFixedKeyState noKeys;
+  SetKeyState(&noKeys);
+  struct TRestoreKeys {
+    ~TRestoreKeys() { SetKeyState(nullptr); }
+  } restoreKeys;
   Processes.Present << "x-terminal-emulator";
   Form->MSDOSPrompt1Click();
   EXPECT_EQ(Processes.Started, QStringList{"/usr/bin/x-terminal-emulator"});
@@ -203,18 +211,24 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
                                     "Install GNOME Settings or System Settings to use it."},
       {&TForm1::DiskCleanup1Click, "Disk Cleanup is not available on this system."},
       {&TForm1::DiskCleanup2Click, "Disk Cleanup is not available on this system."},
-      {&TForm1::Display1Click, "Display Settings is not available on this system."},
+      {&TForm1::Display1Click, "Display Settings is not available on this system.\r"
+                               "Install GNOME Settings, Xfce Display Settings or ARandR to use it."},
       {&TForm1::Test1Click, "Internet Properties is not available on this system."},
       {&TForm1::InternetProperties1Click, "Internet Properties is not available on this system."},
-      {&TForm1::AddorRemovePrograms1Click, "Add/Remove Program is not available on this system."},
-      {&TForm1::AddRemoveProgram1Click, "Add/Remove Program is not available on this system."},
+      {&TForm1::AddorRemovePrograms1Click, "Add/Remove Program is not available on this system.\r"
+                                           "Install GNOME Software, Discover or Synaptic to use it."},
+      {&TForm1::AddRemoveProgram1Click, "Add/Remove Program is not available on this system.\r"
+                                        "Install GNOME Software, Discover or Synaptic to use it."},
       {&TForm1::SecuritySettings1Click, "Security Settings is not available on this system."},
-      {&TForm1::Test2Click, "Volume Control is not available on this system."},
-      {&TForm1::VolumeControl1Click, "Volume Control is not available on this system."},
+      {&TForm1::Test2Click, "Volume Control is not available on this system.\r"
+                            "Install PulseAudio Volume Control or GNOME Settings to use it."},
+      {&TForm1::VolumeControl1Click, "Volume Control is not available on this system.\r"
+                                     "Install PulseAudio Volume Control or GNOME Settings to use it."},
       {&TForm1::MicrosoftConfiguration1Click, "Microsoft Config is not available on this system."},
       {&TForm1::SystemRestore1Click, "System Restore is not available on this system."},
       {&TForm1::Backup1Click, "Backup is not available on this system."},
-      {&TForm1::DateTimeSettings1Click, "System Properties is not available on this system."},
+      {&TForm1::DateTimeSettings1Click, "System Properties is not available on this system.\r"
+                                        "Install GNOME Settings, KInfoCenter or HardInfo to use it."},
       {&TForm1::RunProgram1Click, "Run Program is not available on this system."},
   };
   for (const Row &r : rows) {
@@ -232,6 +246,43 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text, "Microsoft Diagnostics is not available on this system.");
   EXPECT_EQ(Processes.Started.size(), 1); // nothing else was started
+}
+
+// The settings panels open on their page of the desktop's settings; System
+// Properties with Shift (the management consoles' links) has no counterpart.
+TEST_F(SystemTools, SettingsPanelsStartTheDesktopsSettingsOnTheirPage) {
+  QTemporaryDir noEntries;
+  const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+  qputenv("XDG_DATA_HOME", noEntries.path().toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", noEntries.path().toLocal8Bit());
+  struct TRestore {
+    QByteArray Home, Dirs;
+    ~TRestore() {
+      Home.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", Home);
+      Dirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", Dirs);
+      SetKeyState(nullptr);
+    }
+  } restore{savedHome, savedDirs};
+  TFixedKeyState noKeys;
+  SetKeyState(&noKeys);
+  Processes.Present << "gnome-control-center" << "pavucontrol" << "gnome-software";
+  Form->Display1Click();
+  Form->VolumeControl1Click();
+  Form->AddRemoveProgram1Click();
+  Form->DateTimeSettings1Click();
+  EXPECT_EQ(Processes.Started,
+            QStringList({"/usr/bin/gnome-control-center display", "/usr/bin/pavucontrol",
+                         "/usr/bin/gnome-software", "/usr/bin/gnome-control-center info-overview"}));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  TFixedKeyState shift;
+  shift.Held = Qt::ShiftModifier;
+  SetKeyState(&shift);
+  Form->DateTimeSettings1Click();
+  Form->ToolButton53MouseDown(Qt::RightButton);
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "System Properties is not available on this system.");
+  EXPECT_EQ(Dialogs.Shown[1].Text, "System Properties is not available on this system.");
+  EXPECT_EQ(Processes.Started.size(), 4);
 }
 
 TEST_F(SystemTools, BothMenusCarryTheLaunchers) {
