@@ -31,7 +31,8 @@ void ShownMonthOf(const TForm1 &form, int &month, int &year) {
   month = form.ShownMonth;
   year = form.ShownYear;
   if (month < 1 || month > 12 || year < 1) {
-    const QDate date = form.DateTimePicker1 ? form.DateTimePicker1->date() : HomeNow().date();
+    const QDate picked = form.CalendarPageDate();
+    const QDate date = picked.isValid() ? picked : HomeNow().date();
     month = date.month();
     year = date.year();
   }
@@ -216,4 +217,10 @@ bool TForm1::MoonWaxingAt(double ClockJD) const {
   const double ut =
       ClockJD - (HomeLocation.HomeTimeZone + (HomeLocation.HomeDstActive ? 1.0 : 0.0)) / 24.0;
   return lib.CalcMoonsFraction(ut + 0.1) * 100.0 > lib.CalcMoonsFraction(ut) * 100.0;
+}
+
+std::optional<QString> TForm1::MoonPageBannerText() const {
+  if (!VtMoonLabel198)
+    return std::nullopt;
+  return VtMoonLabel198->text();
 }

@@ -609,3 +609,5 @@ void TForm1::ToolButton57Click() {
   SetQuietly(MiniCalendarBox, 2);
   ToolButton53->setEnabled(true);
 }
+
+QDate TForm1::CalendarPageDate() const { return DateTimePicker1 ? DateTimePicker1->date() : QDate(); }

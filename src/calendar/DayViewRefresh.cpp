@@ -108,10 +108,7 @@ void TForm1::DateTimePicker1Change() {
   SetQuietly(UpDown10, picked.month());
 
   // The whole-year reports keep their own month.
-  const bool wholeYearReport = SpeedButton28->isChecked() || SpeedButton35->isChecked() ||
-                               SpeedButton63->isChecked() || SpeedButton64->isChecked() ||
-                               SpeedButton4->isChecked();
-  if (!wholeYearReport && monthAtStart >= 1 && monthAtStart <= 12)
+  if (!ReportsPageShowsWholeYear() && monthAtStart >= 1 && monthAtStart <= 12)
     SetQuietly(ComboBox2, monthAtStart - 1);
   EnableDiaryButtons(picked.year());
 

@@ -142,8 +142,8 @@ void TForm1::Label102MouseDown(Qt::MouseButton) {
 
 void TForm1::Label487MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
-    if (VtMoonLabel198)
-      SetLabel(Label3, VtMoonLabel198->text());
+    if (const std::optional<QString> banner = MoonPageBannerText())
+      SetLabel(Label3, *banner);
   } else if (PageControl1) {
     PageControl1->setCurrentIndex(3);
   }

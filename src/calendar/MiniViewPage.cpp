@@ -244,3 +244,5 @@ void TForm1::DateTimePicker3Change() {
   DateTimePicker1Change();
   DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
 }
+
+QDate TForm1::MiniViewPageDate() const { return DateTimePicker3 ? DateTimePicker3->date() : QDate(); }

@@ -451,3 +451,5 @@ void TForm1::ConnectGlobePages() {
     WorldmapImg->installEventFilter(new TWorldMapMoves(*this));
   }
 }
+
+bool TForm1::SundialShows3D() const { return ToolButton22 && ToolButton22->isChecked(); }

@@ -69,7 +69,8 @@ void TForm1::LoadDiaryStore() {
   Diary2010Year = ParseDiaryYear(bytes);
 
   // The picked date is today here.
-  const int year = DateTimePicker1 ? DateTimePicker1->date().year() : ShownYear;
+  const QDate picked = CalendarPageDate();
+  const int year = picked.isValid() ? picked.year() : ShownYear;
   bool found = false;
   LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
   LoadDiaryYear(year, DiaryWindow.Current, found);

@@ -82,9 +82,8 @@ QDate TForm1::EventsShownDate() const {
   const QDate shown(ShownYear, ShownMonth, ShownDay);
   if (shown.isValid())
     return shown;
-  if (DateTimePicker1)
-    return DateTimePicker1->date();
-  return CurrentClock().Today();
+  const QDate picked = CalendarPageDate();
+  return picked.isValid() ? picked : CurrentClock().Today();
 }
 
 void TForm1::ReadEvents(bool rebuildEditorList) {
@@ -321,7 +320,8 @@ void TForm1::EventRowClick(int n) {
 
 void TForm1::UpDown5Click() {
   const int year = UpDown5->value();
-  const QDate main = DateTimePicker1 ? DateTimePicker1->date() : EventsShownDate();
+  const QDate picked = CalendarPageDate();
+  const QDate main = picked.isValid() ? picked : EventsShownDate();
   const TCalendarMode mode{CalendarMode, Changeover1752};
   const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
   const QDate date(year, main.month(), day);
@@ -368,3 +368,5 @@ void TForm1::TrackBar1Change() {
                      QStringLiteral("]"));
   EventsBrightness = TrackBar1->value();
 }
+
+int TForm1::EventsPageYear() const { return UpDown5 ? UpDown5->value() : ShownYear; }

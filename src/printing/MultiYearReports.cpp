@@ -66,7 +66,7 @@ namespace {
 // the number of months (which the planner's selector fills with 1 to 12).
 TPlannerInputs PlannerInputs(const TForm1 &form, int styleFlag) {
   TPlannerInputs inputs;
-  inputs.FirstYear = form.UpDown5 ? form.UpDown5->value() : form.ShownYear;
+  inputs.FirstYear = form.EventsPageYear();
   inputs.FirstMonth = std::clamp(form.ComboBox2->currentIndex() + 1, 1, 12);
   inputs.MonthCount = std::clamp(form.ComboBox5->currentIndex() + 1, 1, 12);
   inputs.Bands = styleFlag == 1;

@@ -169,7 +169,7 @@ void TForm1::ComboBox2Change() {
   const int row = ComboBox2->currentIndex();
   if (row < 0)
     return;
-  LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  LastShownDate = QDateToDateTime(CalendarPageDate());
   ShownMonth = row + 1;
   SetQuietly(UpDown10, ShownMonth);
   ShownDay = std::min(std::max(ShownDay, 1), CalDaysInMonth(ShownMonth, ShownYear));

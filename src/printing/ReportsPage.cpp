@@ -77,7 +77,7 @@ TReportContext TForm1::ReportContext() const {
   c.MiniCalendarMode = CalendarPanelMode;
   c.Changeover1752 = Changeover1752;
   c.MiniViewYear = MiniViewYear;
-  c.EventsYear = UpDown5 ? UpDown5->value() : ShownYear;
+  c.EventsYear = EventsPageYear();
   c.Italic = ToolButton17->isChecked();
   c.Centre = ToolButton18->isChecked();
   // The font box's name wins; else the hidden list's selection; else the page's font.
@@ -230,4 +230,12 @@ void TForm1::OneYearJulianCalendar360Click() {
   RunReportFrame(0, true, [](TPageCanvas &canvas, const TReportContext &context) {
     DrawYearCalendar(canvas, context, TYearPage::Julian);
   });
+}
+
+bool TForm1::ReportsPageShowsWholeYear() const {
+  for (const QToolButton *button :
+       {SpeedButton28, SpeedButton35, SpeedButton63, SpeedButton64, SpeedButton4})
+    if (button && button->isChecked())
+      return true;
+  return false;
 }

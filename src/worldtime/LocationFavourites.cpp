@@ -313,7 +313,7 @@ void TForm1::CentreSundialGlobeOnHome() {
       &TForm1::IndianOcean1Click,  nullptr,                      &TForm1::CentralEurope1Click};
   const int view = RegionView;
   if (view == 10) {
-    if (ToolButton22 && ToolButton22->isChecked()) {
+    if (SundialShows3D()) {
       Globe41->Projection().SetAltitude(0);
     } else {
       Globe41->Projection().SetScaleFactor(2.9e-07);

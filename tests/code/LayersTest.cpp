@@ -56,7 +56,99 @@ QString ReadText(const QString &path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The file's #include lines: the quoted ones resolved to project files (against
+// src/, then the file's own folder), the angled ones as written.
+struct TIncludes {
+  QStringList Project, System;
+};
+
+TIncludes IncludesOf(const QString &path) {
+  static const QRegularExpression include(
+      QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
+      QRegularExpression::MultilineOption);
+  TIncludes result;
+  const QString text = ReadText(path);
+  for (auto it = include.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString name = m.captured(2);
+    if (m.captured(1) == QLatin1String("<")) {
+      result.System << name;
+      continue;
+    }
+    for (const QString &candidate : {kSource + name, QFileInfo(path).path() + QLatin1Char('/') + name})
+      if (QFileInfo(candidate).isFile()) {
+        result.Project << QFileInfo(candidate).canonicalFilePath();
+        break;
+      }
+  }
+  return result;
+}
+
+// Every project file a source reaches through its includes, each with the file
+// that included it (to print the chain).
+std::map<QString, QString> Reached(const QString &source) {
+  std::map<QString, QString> from{{QFileInfo(source).canonicalFilePath(), QString()}};
+  QStringList queue{QFileInfo(source).canonicalFilePath()};
+  while (!queue.isEmpty()) {
+    const QString file = queue.takeFirst();
+    for (const QString &next : IncludesOf(file).Project)
+      if (from.emplace(next, file).second)
+        queue << next;
+  }
+  return from;
+}
+
 QString Relative(const QString &path) { return QDir(kSource).relativeFilePath(path); }
+
+QString Chain(const std::map<QString, QString> &from, QString file) {
+  QStringList chain;
+  for (; !file.isEmpty(); file = from.at(file))
+    chain.prepend(Relative(file));
+  return chain.join(QStringLiteral(" -> "));
+}
+
+// Headers of QtWidgets and of QtPrintSupport (which builds on it).
+bool IsWidgetHeader(const QString &name) {
+  static const QStringList dirs = [] {
+    return QStringLiteral(VELTRANO_WIDGETS_INCLUDES).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  }();
+  if (name.startsWith(QLatin1String("QtWidgets/")) || name.startsWith(QLatin1String("QtPrintSupport/")))
+    return true;
+  for (const QString &dir : dirs)
+    if (QFileInfo::exists(dir + QLatin1Char('/') + name))
+      return true;
+  return false;
+}
+
+// The top folder under src/ of a project file ("" outside src/).
+QString TopFolder(const QString &path) {
+  const QString relative = Relative(path);
+  return relative.startsWith(QLatin1String("..")) ? QString() : relative.section(QLatin1Char('/'), 0, 0);
+}
+
+// The astronomy library's binary interface: loaded by name, never linked, its
+// header is the contract every caller may read.
+bool IsLoadedLibraryInterface(const QString &path) {
+  return Relative(path) == QLatin1String("lunar/LunarApi.h");
+}
+
+QSet<QString> AllowedFolders(const TLayout &layout, const QString &library) {
+  QSet<QString> folders;
+  QStringList queue{library};
+  QSet<QString> seen{library};
+  while (!queue.isEmpty()) {
+    const auto it = layout.Libraries.find(queue.takeFirst());
+    if (it == layout.Libraries.end())
+      continue; // Qt, JPEG and the like
+    folders << it->second.Folder;
+    for (const QString &link : it->second.Links)
+      if (!seen.contains(link)) {
+        seen << link;
+        queue << link;
+      }
+  }
+  return folders;
+}
 
 } // namespace
 
@@ -67,6 +159,66 @@ TEST(Layers, TheLayoutListsTheLogicLibrariesAndTheWindowCode) {
     EXPECT_FALSE(layout.Libraries.at(QString::fromLatin1(name)).Sources.isEmpty()) << name;
   }
   EXPECT_TRUE(layout.WindowSources.contains(kSource + QStringLiteral("app/PagesF.cpp")));
+}
+
+// A logic library reaches, through every include of its sources, only its own
+// folder and the folders of the libraries it links, and never a widget header.
+TEST(Layers, LogicLibrariesReachNoWidgetsAndOnlyWhatTheyLink) {
+  const TLayout layout = ReadLayout();
+  for (const auto &[name, library] : layout.Libraries) {
+    for (const QString &link : library.Links)
+      EXPECT_FALSE(link.contains(QLatin1String("Widgets")) || link.contains(QLatin1String("PrintSupport")))
+          << name.toStdString() << " links " << link.toStdString();
+    const QSet<QString> allowed = AllowedFolders(layout, name);
+    QSet<QString> reported;
+    for (const QString &source : library.Sources) {
+      const std::map<QString, QString> from = Reached(source);
+      for (const auto &[file, parent] : from) {
+        const QString folder = TopFolder(file);
+        if (!folder.isEmpty() && !allowed.contains(folder) && !IsLoadedLibraryInterface(file) &&
+            !reported.contains(file)) {
+          reported << file;
+          ADD_FAILURE() << name.toStdString() << " reaches " << folder.toStdString()
+                        << ", which it does not link: " << Chain(from, file).toStdString();
+        }
+        for (const QString &header : IncludesOf(file).System)
+          if (IsWidgetHeader(header) && !reported.contains(file + header)) {
+            reported << file + header;
+            ADD_FAILURE() << name.toStdString() << " reaches the widget header <"
+                          << header.toStdString() << ">: " << Chain(from, file).toStdString();
+          }
+      }
+    }
+  }
+}
+
+// Inside the globe library the folders build on each other: geometry on nothing,
+// the projections on geometry (and the environment file's XML), never on the
+// canvas that draws or the control that owns them.
+TEST(Layers, GlobeFoldersReachOnlyTheFoldersBelowThem) {
+  const TLayout layout = ReadLayout();
+  const std::map<QString, QStringList> forbidden = {
+      {QStringLiteral("geometry"),
+       {QStringLiteral("projections"), QStringLiteral("canvas"), QStringLiteral("objects"),
+        QStringLiteral("readers"), QStringLiteral("control")}},
+      {QStringLiteral("projections"),
+       {QStringLiteral("canvas"), QStringLiteral("objects"), QStringLiteral("control")}},
+  };
+  const TLibrary &globe = layout.Libraries.at(QStringLiteral("veltrano_globe"));
+  for (const QString &source : globe.Sources) {
+    const QString folder = Relative(source).section(QLatin1Char('/'), 1, 1);
+    const auto rule = forbidden.find(folder);
+    if (rule == forbidden.end())
+      continue;
+    const std::map<QString, QString> from = Reached(source);
+    for (const auto &[file, parent] : from) {
+      const QString relative = Relative(file);
+      if (relative.startsWith(QLatin1String("globe/")) &&
+          rule->second.contains(relative.section(QLatin1Char('/'), 1, 1)))
+        ADD_FAILURE() << "globe/" << folder.toStdString() << " reaches "
+                      << Chain(from, file).toStdString();
+    }
+  }
 }
 
 // Every slot of the window code is connected through ConnectGuarded, so that an

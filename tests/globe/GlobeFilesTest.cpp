@@ -115,7 +115,7 @@ TEST(LayerFiles, TheRecordWritersGiveTheDataScriptsBytes) {
   auto *layer = new TGlobeLayer(&g.Globe);
   TGlobeObjectSource *source = layer->Source();
   const int32_t M = GU_MINUTE;
-  auto minutes = [M](int lon, int lat) { return MakeGlobePoint(lon * 60 * M, lat * 60 * M); };
+  auto minutes = [](int lon, int lat) { return MakeGlobePoint(lon * 60 * M, lat * 60 * M); };
   TPolygonPresenter land(&g.Globe, 1);
   land.Name = "Land";
   land.PolyPen.Define(0x005000, psSolid, 0, Pixel);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -344,4 +345,28 @@ TEST_F(ReportsPageTest, AMarginThatIsNoNumberIsRefusedWithAMessage) {
   // The page then runs with the margins kept.
   Form->SpeedButton37->click();
   EXPECT_EQ(Previews, 1);
+}
+
+TEST_F(ReportsPageTest, AWholeYearReportKeepsItsStartMonthWhenTheDateMoves) {
+  Start();
+  const struct {
+    const char *button;
+    bool wholeYear;
+  } cases[] = {{"SpeedButton28", true},  {"SpeedButton35", true},  {"SpeedButton4", true},
+               {"SpeedButton63", true},  {"SpeedButton64", true},  {"SpeedButton34", false},
+               {"SpeedButton21", false}, {"SpeedButton66", false}, {"SpeedButton20", false}};
+  for (const auto &c : cases) {
+    Choose(c.button);
+    const int start = Form->ComboBox2->currentIndex();
+    // April shown, then a day of September picked: the other reports start from
+    // the month that was shown.
+    Form->ShownMonth = 4;
+    {
+      const QSignalBlocker quiet(Form->DateTimePicker1);
+      Form->DateTimePicker1->setDate(QDate(Form->ShownYear, 9, 10));
+    }
+    Form->DateTimePicker1Change();
+    EXPECT_EQ(Form->ReportsPageShowsWholeYear(), c.wholeYear) << c.button;
+    EXPECT_EQ(Form->ComboBox2->currentIndex(), c.wholeYear ? start : 3) << c.button;
+  }
 }

@@ -353,9 +353,10 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
   const std::vector<QLabel *> sample = f.OptionsSampleLabels();
   for (QLabel *a : sample)
     for (QLabel *b : sample)
-      if (a != b)
+      if (a != b) {
         ASSERT_FALSE(a->geometry().intersects(b->geometry()))
             << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+      }
   // Nothing of the page lies over the sample: the chime's test button included.
   for (QLabel *cell : sample) {
     const QPoint middle = cell->mapTo(f.PreferencesTabSheet, cell->rect().center());

@@ -67,8 +67,9 @@ protected:
     ASSERT_TRUE(popup->RowRect(chosen).isValid()) << "the chosen row is not shown";
     EXPECT_GT(highlighted(chosen), 0.5);
     for (int row = popup->TopRow(); row < popup->RowCount(); ++row)
-      if (row != chosen && popup->RowRect(row).isValid())
+      if (row != chosen && popup->RowRect(row).isValid()) {
         EXPECT_LT(highlighted(row), 0.05) << popup->Row(row).Text.toStdString();
+      }
     if (const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR"); !folder.isEmpty())
       picture.save(folder + QLatin1Char('/') + QLatin1String(shot));
     box->CloseUp();

@@ -14,8 +14,7 @@
 
 #include <optional>
 
-// 0x00BBGGRR, red in the low byte.
-using TColor = uint32_t;
+// Colours are 0x00BBGGRR, red in the low byte (TColor).
 inline QColor ToQColor(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 inline TColor FromQColor(const QColor &c) {
   return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);

@@ -185,6 +185,31 @@ void TCustomGlobe4::RequestRedraw() {
     Window->InvalidateWindow();
 }
 
+QSize TCustomGlobe4::SurfaceSize() const { return {Canvas->Width, Canvas->Height}; }
+
+int32_t TCustomGlobe4::SurfaceResolution() const { return Canvas->DeviceResolution; }
+
+void TCustomGlobe4::ProjectionPanned(void *sender) {
+  if (!Loading && OnPanned)
+    OnPanned(sender);
+}
+
+void TCustomGlobe4::ProjectionZoomed(void *sender) {
+  if (!Loading && OnZoomed)
+    OnZoomed(sender);
+}
+
+void TCustomGlobe4::DrawBufferedPoints(int count, TGlobeObjectStateSet state, int margin) {
+  Canvas->DrawPoints(count, state, margin);
+}
+
+void TCustomGlobe4::DrawSurfaceTexture() { Canvas->DrawTexture(SurfaceTexture); }
+
+void TCustomGlobe4::DrawSurfaceTriangle(const GlobePoint &t0, const GlobePoint &t1,
+                                        const GlobePoint &t2) {
+  Canvas->DrawTexturedTriangle(t0, t1, t2, SurfaceTexture);
+}
+
 void TCustomGlobe4::Notify(int code, void *object) {
   if (!LayerStore)
     return;

@@ -70,10 +70,10 @@ struct TGlobeViewState {
   int32_t XRotation = 0, YRotation = 0, ZRotation = 0;
 };
 
-class TCustomGlobe4 {
+class TCustomGlobe4 : public TProjectionHost {
 public:
   TCustomGlobe4();
-  virtual ~TCustomGlobe4();
+  ~TCustomGlobe4() override;
   TCustomGlobe4(const TCustomGlobe4 &) = delete;
   TCustomGlobe4 &operator=(const TCustomGlobe4 &) = delete;
 
@@ -95,8 +95,8 @@ public:
   void SetGlobeOptions(TGlobeOptions options);
   QString DataDirectory() const { return DataDir; }
   void SetDataDirectory(const QString &text);
-  int32_t GraticuleLatitudeStep() const { return LatitudeStep; }
-  int32_t GraticuleLongitudeStep() const { return LongitudeStep; }
+  int32_t GraticuleLatitudeStep() const override { return LatitudeStep; }
+  int32_t GraticuleLongitudeStep() const override { return LongitudeStep; }
   void SetGraticuleLatitudeStep(int32_t step);
   void SetGraticuleLongitudeStep(int32_t step);
   // Scaled by DeviceResolution / ScreenResolution while printing.
@@ -165,11 +165,11 @@ public:
   std::function<void()> OnClick;
 
   // Operations.
-  void RequestRedraw();
+  void RequestRedraw() override;
   void Notify(int code, void *object);
-  void ZoomToRect(const GRect &r);
-  void UpdateScrollBars();
-  void SetCenter(int32_t longitude, int32_t latitude);
+  void ZoomToRect(const GRect &r) override;
+  void UpdateScrollBars() override;
+  void SetCenter(int32_t longitude, int32_t latitude) override;
   void CenterOnObject(TGlobeObject *object);
   void Pan(int32_t dx, int32_t dy);
   void GetViewState(TGlobeViewState &state) const;
@@ -189,12 +189,28 @@ public:
   // Resizes the canvas to the window's new client size.
   void Resize(int width, int height);
 
+  // What the projection asks of its globe.
+  QSize SurfaceSize() const override;
+  int32_t SurfaceResolution() const override;
+  QSize ClientArea() const override { return {ClientWidth, ClientHeight}; }
+  void SetViewRectangle(const QRect &rect) override { ViewRect = rect; }
+  QRect ViewRectangle() const override { return ViewRect; }
+  bool CachesProjectedPoints() const override { return Options & goCache3DPoints; }
+  // Passed on to OnPanned and OnZoomed, except while the globe is being set up.
+  void ProjectionPanned(void *sender) override;
+  void ProjectionZoomed(void *sender) override;
+  void DrawBufferedPoints(int count, TGlobeObjectStateSet state, int margin) override;
+  bool HasSurfaceTexture() const override { return SurfaceTexture.HasTexture(); }
+  void DrawSurfaceTexture() override;
+  void DrawSurfaceTriangle(const GlobePoint &t0, const GlobePoint &t1,
+                           const GlobePoint &t2) override;
+
   // Drawing operations for the render and paint hooks, in globe units.
   void DrawPolygon(const std::vector<GlobePoint> &points);
   void DrawPolyline(const std::vector<GlobePoint> &points);
   void DrawTextAt(int32_t longitude, int32_t latitude, const QString &text, TGlobeUnitTypes unit);
   void DrawCircle(const GlobePoint &centre, int32_t radius, int segments);
-  void DrawSegmentedLine(const GlobePoint &from, const GlobePoint &to, int segments);
+  void DrawSegmentedLine(const GlobePoint &from, const GlobePoint &to, int segments) override;
   void DrawGreatCircleArc(const GlobePoint &from, const GlobePoint &to, int mode);
 
   // Object-cache accounting.

@@ -31,6 +31,9 @@ public:
   QString Message() const { return QString::fromStdString(what()); }
 };
 
+// A colour as 0x00BBGGRR, red in the low byte.
+using TColor = uint32_t;
+
 struct GlobePoint {
   int32_t Longitude = 0, Latitude = 0, Height = 0;
   bool operator==(const GlobePoint &) const = default;

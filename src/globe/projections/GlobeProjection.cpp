@@ -1,7 +1,5 @@
 #include "globe/projections/GlobeProjection.h"
 
-#include "globe/canvas/GlobeCanvas.h"
-#include "globe/control/GlobeControl.h"
 #include "globe/geometry/PointBuffer.h"
 #include "globe/readers/GlobeXML.h"
 
@@ -12,16 +10,16 @@ namespace {
 const long double kTan50 = std::tan(50.0L * GlobePi / 180);
 }
 
-TGlobeProjection::TGlobeProjection(TCustomGlobe4 *globe) : Globe(globe) {
+TGlobeProjection::TGlobeProjection(TProjectionHost *globe) : Globe(globe) {
   assert(globe && "TGlobeProjection.Create passed nil parent");
   Model = std::make_unique<TSphericalPrj>(this);
-  const TGlobeCanvas &canvas = globe->GlobeCanvas();
+  const QSize canvas = globe->SurfaceSize();
   const TModelExtents e = Model->Extents();
-  long double s = std::min((long double)canvas.Height / std::abs((long double)e.Bottom - e.Top),
-                           (long double)canvas.Width / std::abs((long double)e.Right - e.Left));
+  long double s = std::min((long double)canvas.height() / std::abs((long double)e.Bottom - e.Top),
+                           (long double)canvas.width() / std::abs((long double)e.Right - e.Left));
   ScaleFactor = std::clamp(s, 1e-10L, 3.0L);
-  XOrigin = canvas.Width / 2;
-  YOrigin = canvas.Height / 2;
+  XOrigin = canvas.width() / 2;
+  YOrigin = canvas.height() / 2;
 }
 
 TGlobeProjection::~TGlobeProjection() = default;
@@ -73,8 +71,7 @@ void TGlobeProjection::SetOrigins(const TScreenPoint &point) {
   if (point.X != XOrigin || point.Y != YOrigin) {
     SetOrigin(ppXOrigin, point.X);
     SetOrigin(ppYOrigin, point.Y);
-    if (!Globe->Loading && Globe->OnPanned)
-      Globe->OnPanned(this);
+    Globe->ProjectionPanned(this);
   }
   Globe->UpdateScrollBars();
   Globe->RequestRedraw();
@@ -146,8 +143,8 @@ void TGlobeProjection::SetYAxisChanges(TYAxisChanges value) {
 void TGlobeProjection::SetScaleFactor(long double x) {
   if (x < 0 || std::fabs(x - ScaleFactor) <= 1e-10L)
     return;
-  const TGlobeCanvas &canvas = Globe->GlobeCanvas();
-  const long double w = canvas.Width, h = canvas.Height;
+  const QSize canvas = Globe->SurfaceSize();
+  const long double w = canvas.width(), h = canvas.height();
   try {
     if (MaxZoom > MinZoom)
       x = std::clamp(x, MinZoom, MaxZoom);
@@ -167,12 +164,11 @@ void TGlobeProjection::SetScaleFactor(long double x) {
       SetOrigin(ppXOrigin, GRound(x * (XOrigin - w / 2) / old + w / 2));
       SetOrigin(ppYOrigin, GRound(x * (YOrigin - h / 2) / old + h / 2));
       Altitude = GRound(1 / (x * kTan50));
-      Globe->ViewRect = QRect(0, 0, GRound(w / x), GRound(h / x));
+      Globe->SetViewRectangle(QRect(0, 0, GRound(w / x), GRound(h / x)));
       ScaleFactor = x;
       Model->PropertyChanged(ppScaleFactor);
       Globe->RequestRedraw();
-      if (!Globe->Loading && Globe->OnZoomed)
-        Globe->OnZoomed(this);
+      Globe->ProjectionZoomed(this);
     }
   } catch (...) {
     // A failed step ends the sequence; the bars are brought up to date anyway.
@@ -209,7 +205,7 @@ void TGlobeProjection::SetModel(std::unique_ptr<TCustomProjectionModel> model) {
   bool remembered = false;
   int32_t lon = 0, lat = 0;
   if (model && Model && model->ClassTypeName() != Model->ClassTypeName() &&
-      Model->ScreenToLonLat(Globe->ClientWidth / 2, Globe->ClientHeight / 2, 0)) {
+      Model->ScreenToLonLat(Globe->ClientArea().width() / 2, Globe->ClientArea().height() / 2, 0)) {
     remembered = true;
     lon = PointBuffer[0].X;
     lat = PointBuffer[0].Y;
@@ -218,9 +214,9 @@ void TGlobeProjection::SetModel(std::unique_ptr<TCustomProjectionModel> model) {
   for (int i = 0; i <= 18; ++i)
     Model->PropertyChanged(i);
   if (remembered) {
-    const QRect view = Globe->ViewRect;
+    const QRect view = Globe->ViewRectangle();
     Globe->ZoomToRect(MakeGRect(view.left(), view.top(), view.width(), view.height()));
-    SetOrigins({Globe->ClientWidth / 2, Globe->ClientHeight / 2});
+    SetOrigins({Globe->ClientArea().width() / 2, Globe->ClientArea().height() / 2});
     Globe->SetCenter(lon, lat);
   }
   Globe->RequestRedraw();
@@ -228,26 +224,26 @@ void TGlobeProjection::SetModel(std::unique_ptr<TCustomProjectionModel> model) {
 
 long double TGlobeProjection::CenterLatitude() const {
   GlobePoint p;
-  const TGlobeCanvas &c = Globe->GlobeCanvas();
-  if (!ScreenToGlobePoint(c.Width / 2, c.Height / 2, p))
+  const QSize c = Globe->SurfaceSize();
+  if (!ScreenToGlobePoint(c.width() / 2, c.height() / 2, p))
     return 2147483647;
   return (long double)p.Latitude / GU_DEGREE;
 }
 
 long double TGlobeProjection::CenterLongitude() const {
   GlobePoint p;
-  const TGlobeCanvas &c = Globe->GlobeCanvas();
-  if (!ScreenToGlobePoint(c.Width / 2, c.Height / 2, p))
+  const QSize c = Globe->SurfaceSize();
+  if (!ScreenToGlobePoint(c.width() / 2, c.height() / 2, p))
     return 2147483647;
   return (long double)p.Longitude / GU_DEGREE;
 }
 
 void TGlobeProjection::SetCenterLatitude(long double x) {
-  SetOrigin(ppYOrigin, Globe->GlobeCanvas().Height / 2);
+  SetOrigin(ppYOrigin, Globe->SurfaceSize().height() / 2);
   // One turn is exact on the globe; a Mercator map moves its origin by the
   // map height of the change, which misses at other latitudes, so the turn is
   // repeated until the latitude is at the centre.
-  const int centreY = Globe->GlobeCanvas().Height / 2;
+  const int centreY = Globe->SurfaceSize().height() / 2;
   for (int step = 0; step < 8; ++step) {
     GlobePoint p;
     if (!ScreenToGlobePoint(XOrigin, step == 0 ? YOrigin : centreY, p))
@@ -262,14 +258,14 @@ void TGlobeProjection::SetCenterLatitude(long double x) {
 }
 
 void TGlobeProjection::SetCenterLongitude(long double x) {
-  SetOrigin(ppXOrigin, Globe->GlobeCanvas().Width / 2);
+  SetOrigin(ppXOrigin, Globe->SurfaceSize().width() / 2);
   GlobePoint p;
   ScreenToGlobePoint(XOrigin, YOrigin, p);
   SetValue(ppYRotation, YRotation - ((long double)p.Longitude / GU_DEGREE - x));
 }
 
 int32_t TGlobeProjection::GlobeUnitsPerInch() const {
-  return ScaleFactor != 0 ? GRound(Globe->GlobeCanvas().DeviceResolution / ScaleFactor) : 0;
+  return ScaleFactor != 0 ? GRound(Globe->SurfaceResolution() / ScaleFactor) : 0;
 }
 
 bool TGlobeProjection::ScreenToGlobePoint(int x, int y, GlobePoint &point) const {

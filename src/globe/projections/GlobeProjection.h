@@ -4,9 +4,8 @@
 // is (scale factor, altitude), how the globe is turned, the flat maps' central
 // meridian, the optional pan and zoom limits, and the model doing the maths.
 
+#include "globe/projections/ProjectionHost.h"
 #include "globe/projections/ProjectionModels.h"
-
-class TCustomGlobe4;
 
 enum TSpheroid : uint8_t {
   Airy1830, Australian1965, Bessel1841, Clarke1866, Clarke1880, Everest1830, GRS1967, GRS1980,
@@ -26,7 +25,7 @@ enum TProjectionProperty {
 
 class TGlobeProjection : public TGlobeENVPersistent {
 public:
-  explicit TGlobeProjection(TCustomGlobe4 *globe);
+  explicit TGlobeProjection(TProjectionHost *globe);
   ~TGlobeProjection() override;
   QString ClassTypeName() const override { return QStringLiteral("TGlobeProjection"); }
   void LoadEnvironment(const TGXML_Element *element) override;
@@ -62,7 +61,7 @@ public:
   bool LonLatToScreenPoint(int32_t longitude, int32_t latitude, TScreenPoint &point) const;
   bool GlobePointToScreen(const GlobePoint &point, TScreenPoint &screen) const;
 
-  TCustomGlobe4 *Globe;
+  TProjectionHost *Globe;
   int32_t XOrigin = 0, YOrigin = 0;
   int32_t Altitude = 0;
   long double XRotation = 23.5, YRotation = 0, ZRotation = 0;

@@ -1,7 +1,5 @@
 #include "globe/projections/ProjectionModels.h"
 
-#include "globe/canvas/GlobeCanvas.h"
-#include "globe/control/GlobeControl.h"
 #include "globe/geometry/PointBuffer.h"
 #include "globe/projections/GlobeProjection.h"
 #include "globe/readers/GlobeXML.h"
@@ -12,7 +10,7 @@ namespace {
 constexpr int32_t kFar = 1'944'000'000;
 
 bool Cache3D(const TGlobeProjection *p) {
-  return p->Globe && (p->Globe->GlobeOptions() & goCache3DPoints);
+  return p->Globe && p->Globe->CachesProjectedPoints();
 }
 } // namespace
 
@@ -68,8 +66,8 @@ bool TProjectionModel::BoxOutcode(int count, int &code) {
   if (count <= 1)
     return false;
   const TScreenRect box = PointsBoundsRect(PointBuffer.data(), count);
-  const TCustomGlobe4 *globe = Projection->Globe;
-  const int w = globe->GlobeCanvas().Width, h = globe->GlobeCanvas().Height;
+  const QSize surface = Projection->Globe->SurfaceSize();
+  const int w = surface.width(), h = surface.height();
   auto corner = [w, h](int x, int y) {
     return (x < 0 ? 1 : 0) | (x > w ? 2 : 0) | (y < 0 ? 4 : 0) | (y > h ? 8 : 0);
   };
@@ -158,11 +156,11 @@ void TProjectionModel::PaintSurface() {
   for (int i = 0; i < 18; ++i)
     PointToScreen(MakeGlobePoint(e.Left, e.Bottom - i * step), n++);
   Projection->CentralMeridian = savedMeridian;
-  Projection->Globe->GlobeCanvas().DrawPoints(108, osClosed | osClipAll, 1);
+  Projection->Globe->DrawBufferedPoints(108, osClosed | osClipAll, 1);
 }
 
 void TProjectionModel::PaintGraticule() {
-  TCustomGlobe4 *globe = Projection->Globe;
+  TProjectionHost *globe = Projection->Globe;
   const int lonStep = globe->GraticuleLongitudeStep(), latStep = globe->GraticuleLatitudeStep();
   if (lonStep > 0)
     for (int64_t lon = -GU_180DEGREE; lon < GU_180DEGREE; lon += int64_t(lonStep) * GU_DEGREE)
@@ -282,7 +280,7 @@ int TSphericalPrj::ProjectChain(TPointStore &store, int start, bool closed) {
 
 void TSphericalPrj::Subdivide(const Vector3 &p, const Vector3 &q, const Vector3 &r, int level,
                               bool western) {
-  TGlobeCanvas &canvas = Projection->Globe->GlobeCanvas();
+  TProjectionHost *globe = Projection->Globe;
   auto toPoint = [western](const Vector3 &v) {
     int32_t lon = GRound(ArcTan2(v.X, v.Z) * GlobeUnitsPerRadian) - 1;
     if (western)
@@ -290,7 +288,7 @@ void TSphericalPrj::Subdivide(const Vector3 &p, const Vector3 &q, const Vector3 
     return MakeGlobePoint(lon, GRound(ArcSin(v.Y) * GlobeUnitsPerRadian));
   };
   if (level == 0) {
-    canvas.DrawTexturedTriangle(toPoint(p), toPoint(q), toPoint(r), Projection->Globe->SurfaceTexture);
+    globe->DrawSurfaceTriangle(toPoint(p), toPoint(q), toPoint(r));
     return;
   }
   GlobePoint gp;
@@ -312,14 +310,14 @@ void TSphericalPrj::Subdivide(const Vector3 &p, const Vector3 &q, const Vector3 
 }
 
 void TSphericalPrj::PaintSurface() {
-  TCustomGlobe4 *globe = Projection->Globe;
-  if (!globe->SurfaceTexture.HasTexture() || !(Projection->ModelFlags & 2)) {
+  TProjectionHost *globe = Projection->Globe;
+  if (!globe->HasSurfaceTexture() || !(Projection->ModelFlags & 2)) {
     EnsurePointBuffers(100);
     const long double step = 4 * GlobePi / 180;
     for (int i = 0; i < 90; ++i)
       PointBuffer[size_t(i)] = {GRound(ScreenRadius * std::cos(i * step)) + Projection->XOrigin,
                                 GRound(ScreenRadius * std::sin(i * step)) + Projection->YOrigin};
-    globe->GlobeCanvas().DrawPoints(90, osClosed | osClipAll, 1);
+    globe->DrawBufferedPoints(90, osClosed | osClipAll, 1);
     return;
   }
   const long double s = Projection->ScaleFactor;
@@ -400,9 +398,9 @@ void TCartesianPrj::PropertyChanged(int index) {
 }
 
 void TCartesianPrj::PaintSurface() {
-  TCustomGlobe4 *globe = Projection->Globe;
-  if (globe->SurfaceTexture.HasTexture() && (Projection->ModelFlags & 2))
-    globe->GlobeCanvas().DrawTexture(globe->SurfaceTexture);
+  TProjectionHost *globe = Projection->Globe;
+  if (globe->HasSurfaceTexture() && (Projection->ModelFlags & 2))
+    globe->DrawSurfaceTexture();
   else
     TProjectionModel::PaintSurface();
 }

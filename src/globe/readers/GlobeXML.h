@@ -4,7 +4,7 @@
 // and text items kept in order. Nothing is escaped or decoded, there is no
 // declaration, and line breaks vanish on reading.
 
-#include "globe/canvas/GlobeAttributes.h"
+#include "globe/geometry/GlobeUnits.h"
 
 #include <QString>
 
