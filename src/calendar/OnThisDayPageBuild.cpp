@@ -3,6 +3,7 @@
 // text in the left half of the picture's panel and the quotation editor in its
 // right half.
 #include "app/PageBuilding.h"
+#include "ui/GlyphWhenShown.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
 
@@ -21,7 +22,7 @@ namespace {
 QToolButton *GlyphButton(QWidget *parent, const char *name, QStyle::StandardPixmap glyph,
                          const QString &hint, int left, int top, int width, int height) {
   auto *button = Place<QToolButton>(parent, name, left, top, width, height);
-  button->setIcon(parent->style()->standardIcon(glyph));
+  SetGlyphWhenShown(button, glyph);
   button->setToolTip(hint);
   return button;
 }
