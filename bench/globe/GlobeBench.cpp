@@ -1,10 +1,12 @@
 // What users wait for on the globe pages: opening the nine map layers at start
 // (the first start indexes them and writes their metadata, later starts read
-// it), one step of a drag rotation, and a full repaint of the Sundial globe with
-// its layers, as globe and as map.
+// it), one step of a drag rotation, a full repaint of the Sundial globe with
+// its layers, as globe and as map, and the Sundial's whole render with its day
+// and night shading at the page's size and at full screen.
 #include "globe/canvas/GlobeCanvas.h"
 #include "globe/control/GlobeControl.h"
 #include "globe/control/LayerFiles.h"
+#include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
 
 #include <QDir>
@@ -104,6 +106,71 @@ void BM_FullRepaintSundial(benchmark::State &state) {
     s.Render();
 }
 BENCHMARK(BM_FullRepaintSundial)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The Sundial page's globe as the page sets it up: the globe fitted to the
+// window, or the Mercator map at the page's scale (the full-screen home scale at
+// 1920 × 1080). Arguments: width, height, 0 globe or 1 map.
+struct TSundialView : TSundial {
+  explicit TSundialView(const benchmark::State &state) : TSundial(true) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    Globe.Resize(w, h);
+    TGlobeProjection &p = Globe.Projection();
+    if (state.range(2) == 1) {
+      p.SetProjectionClass("TMercatorPrj");
+      p.SetScaleFactor(w > 1000 ? 7.3209637e-07L : 2.9e-07L);
+      p.SetCenterLongitude(0);
+      p.SetCenterLatitude(16);
+    } else {
+      p.SetAltitude(0);
+      p.SetCenterLongitude(-0.12);
+      p.SetCenterLatitude(51.5);
+    }
+    Overlay.MarkerLatitude = 51.5;
+    Overlay.MarkerLongitudeWest = 0.12;
+    Overlay.MarkerName = QStringLiteral("London");
+    Overlay.LiveUtcDays = DateTimeToDays(QDateTime(QDate(2024, 3, 2), QTime(10, 30), Qt::UTC));
+  }
+  TSundialOverlay Overlay;
+};
+
+void SundialSizes(benchmark::internal::Benchmark *b) {
+  for (int view : {0, 1}) {
+    b->Args({528, 253, view});
+    b->Args({1920, 1080, view});
+  }
+  b->ArgNames({"w", "h", "map"});
+}
+
+// Background, layers and the page's render hook (markers, shading, "S", scale
+// bar): one render of the Sundial as the minute tick or a view change runs it.
+void BM_SundialRenderWithShading(benchmark::State &state) {
+  TSundialView s(state);
+  TGlobeCanvas &c = s.Globe.GlobeCanvas();
+  for (auto _ : state) {
+    c.AttachMemoryDC();
+    c.ResetState();
+    s.Globe.DrawBackground();
+    s.Globe.DrawLayers();
+    c.ResetState();
+    DrawSundialOverlay(s.Globe, s.Overlay);
+    c.Detach();
+  }
+}
+BENCHMARK(BM_SundialRenderWithShading)->Apply(SundialSizes)->Unit(benchmark::kMillisecond);
+
+// The day and night shading alone over an already rendered picture.
+void BM_ShadeDayAndNight(benchmark::State &state) {
+  TSundialView s(state);
+  s.Render();
+  const QImage rendered = s.Globe.GlobeCanvas().Bitmap().copy();
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.Globe.GlobeCanvas().Bitmap() = rendered.copy();
+    state.ResumeTiming();
+    ShadeDayAndNight(s.Globe, 0, 0, 1, s.Overlay.LiveUtcDays);
+  }
+}
+BENCHMARK(BM_ShadeDayAndNight)->Apply(SundialSizes)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {

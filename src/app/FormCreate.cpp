@@ -9,6 +9,7 @@
 #include "app/StrayTemporaries.h"
 #include "app/CreationSteps.h"
 #include "app/FileOperations.h"
+#include "app/GuardedSlot.h"
 #include "app/Logs.h"
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
@@ -220,10 +221,10 @@ void TForm1::CreationGlobeFolderQuotes() {
   SetKeyStoreProblemHandler([form = QPointer<TForm1>(this)](const QString &text) {
     QMetaObject::invokeMethod(
         form.data(),
-        [form, text] {
+        GuardSlot([form, text] {
           if (form && !form->ShuttingDown)
             MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
-        },
+        }),
         Qt::QueuedConnection);
   });
   QStringList unwritten;

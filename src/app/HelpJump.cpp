@@ -1,5 +1,6 @@
 // The program's help: every page's topic, the Help page's buttons and the help
 // key, all shown in the program's own help window.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 
 #include "app/HelpTopics.h"
@@ -28,12 +29,12 @@ bool LatestBookPresent(const QString &programFolder, const QString &topic) {
 } // namespace
 
 void TForm1::ConnectHelpButtons() {
-  connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-  connect(BitBtn32, &QPushButton::clicked, this, &TForm1::BitBtn32Click);
-  connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-  connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
-  connect(RichEditButton, &QPushButton::clicked, this, &TForm1::RichEditButtonClick);
-  connect(Button45, &QPushButton::clicked, this, &TForm1::Button45Click);
+  ConnectGuarded(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+  ConnectGuarded(BitBtn32, &QPushButton::clicked, this, &TForm1::BitBtn32Click);
+  ConnectGuarded(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+  ConnectGuarded(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+  ConnectGuarded(RichEditButton, &QPushButton::clicked, this, &TForm1::RichEditButtonClick);
+  ConnectGuarded(Button45, &QPushButton::clicked, this, &TForm1::Button45Click);
   // Its right button belongs to the system-information launcher.
   new TMouseDownFilter(Button45, [this](QMouseEvent *event) {
     if (event->button() == Qt::RightButton)
@@ -43,11 +44,11 @@ void TForm1::ConnectHelpButtons() {
   Button45->setToolTip(QStringLiteral("Write a report of this computer and the program's files "
                                       "for a question to support"));
   if (ToolButton34)
-    connect(ToolButton34, &QToolButton::clicked, this, &TForm1::ToolButton34Click);
+    ConnectGuarded(ToolButton34, &QToolButton::clicked, this, &TForm1::ToolButton34Click);
   // A desktop window has no help button in its title bar: the help key stands in.
   auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   helpKey->setObjectName(QStringLiteral("HelpKey"));
-  connect(helpKey, &QShortcut::activated, this, &TForm1::TitleBarHelp);
+  ConnectGuarded(helpKey, &QShortcut::activated, this, &TForm1::TitleBarHelp);
 }
 
 void TForm1::HelpJump(const QString &topic) {

@@ -3,6 +3,7 @@
 // of date, sounds the hourly chime, keeps the tray picture by time of day and
 // rings the alarms; once a minute (or when ForceRefresh asks) it renews the
 // costlier texts and the world clocks.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "platform/Download.h"
 
@@ -64,8 +65,8 @@ void TForm1::ConnectMainTimer() {
   // delivered, so a tick called straight from it would stop the clock for as long
   // as an alarm's box waits. Queued, the timer is free at once and the ticks go
   // on inside the box's message loop.
-  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer, Qt::QueuedConnection);
-  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  ConnectGuarded(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer, Qt::QueuedConnection);
+  ConnectGuarded(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
   ConnectAlarmControls();
 }
 

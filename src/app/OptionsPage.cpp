@@ -2,6 +2,7 @@
 // variable (and some the window) at once, the start page, the chime's own sound,
 // "Save Settings" with the start-with-session entry, the CD autorun command and
 // the two file buttons (the data copy and the file operations window).
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 
 #include "app/FileOperations.h"
@@ -86,20 +87,20 @@ void TForm1::ConnectOptionsControls() {
   };
   for (const auto &b : boxes)
     if (b.box)
-      connect(b.box, &QCheckBox::toggled, this, b.handler);
+      ConnectGuarded(b.box, &QCheckBox::toggled, this, b.handler);
   OnMouseDown(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
   if (PageSelector)
-    connect(PageSelector, &QComboBox::activated, this, &TForm1::PageSelectorChange);
+    ConnectGuarded(PageSelector, &QComboBox::activated, this, &TForm1::PageSelectorChange);
   if (SoundButton)
-    connect(SoundButton, &QPushButton::clicked, this, &TForm1::SoundButtonClick);
+    ConnectGuarded(SoundButton, &QPushButton::clicked, this, &TForm1::SoundButtonClick);
   if (BitBtnApply)
-    connect(BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
+    ConnectGuarded(BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
   for (QAction *item : {AutorunCD1, AutorunCD2})
     if (item)
-      connect(item, &QAction::triggered, this, &TForm1::AutorunMenuClick);
+      ConnectGuarded(item, &QAction::triggered, this, &TForm1::AutorunMenuClick);
   for (QAction *item : {HideDesktopIcons1, HideDesktopIcons2})
     if (item)
-      connect(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
+      ConnectGuarded(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
   OnMouseDown(BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
   OnMouseDown(Button19, [this](Qt::MouseButton button) { Button19MouseDown(button); });
   ConnectDesktopIcons();

@@ -1,6 +1,7 @@
 // Switching the main window's pages: what leaving a page by its tab ends, what a
 // newly active page starts, each page's size, place and refresh when it is shown,
 // the tab highlight and the page buttons of the Mini-View's toolbar.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/PageTable.h"
 #include "app/WindowEventFilter.h"
@@ -120,7 +121,7 @@ void ConnectPageKeys(TForm1 *form) {
               {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
   for (const auto &key : keys) {
     auto *shortcut = new QShortcut(key.Keys, form);
-    QObject::connect(shortcut, &QShortcut::activated, form,
+    ConnectGuarded(shortcut, &QShortcut::activated, form,
                      [form, step = key.Step] { StepPageByKey(form, step); });
   }
 }
@@ -133,7 +134,7 @@ void TForm1::ConnectPageNavigation() {
   PageControl1->installEventFilter(watch);
   ConnectPageKeys(this);
   PageBeforeChange = PageControl1->currentIndex();
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+  ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
     // The pictures of the other pages, when the first frame's turns have not yet
     // decoded them all.
     DecodePendingPictures();
@@ -149,16 +150,16 @@ void TForm1::ConnectPageNavigation() {
       ShowPageHandler(page);
   });
 
-  connect(ToolButton2, &QToolButton::clicked, this, &TForm1::ToolButton2Click);
-  connect(ToolButton3, &QToolButton::clicked, this, &TForm1::ToolButton3Click);
-  connect(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
-  connect(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
-  connect(ToolButton6, &QToolButton::clicked, this, &TForm1::ToolButton6Click);
-  connect(ToolButton7, &QToolButton::clicked, this, &TForm1::ToolButton7Click);
-  connect(ToolButton8, &QToolButton::clicked, this, &TForm1::ToolButton8Click);
-  connect(ToolButton10, &QToolButton::clicked, this, &TForm1::ToolButton10Click);
-  connect(ToolButton11, &QToolButton::clicked, this, &TForm1::ToolButton11Click);
-  connect(ToolButton12, &QToolButton::clicked, this, &TForm1::ToolButton12Click);
+  ConnectGuarded(ToolButton2, &QToolButton::clicked, this, &TForm1::ToolButton2Click);
+  ConnectGuarded(ToolButton3, &QToolButton::clicked, this, &TForm1::ToolButton3Click);
+  ConnectGuarded(ToolButton4, &QToolButton::clicked, this, &TForm1::ToolButton4Click);
+  ConnectGuarded(ToolButton5, &QToolButton::clicked, this, &TForm1::ToolButton5Click);
+  ConnectGuarded(ToolButton6, &QToolButton::clicked, this, &TForm1::ToolButton6Click);
+  ConnectGuarded(ToolButton7, &QToolButton::clicked, this, &TForm1::ToolButton7Click);
+  ConnectGuarded(ToolButton8, &QToolButton::clicked, this, &TForm1::ToolButton8Click);
+  ConnectGuarded(ToolButton10, &QToolButton::clicked, this, &TForm1::ToolButton10Click);
+  ConnectGuarded(ToolButton11, &QToolButton::clicked, this, &TForm1::ToolButton11Click);
+  ConnectGuarded(ToolButton12, &QToolButton::clicked, this, &TForm1::ToolButton12Click);
 }
 
 void TForm1::BuildPageButtons() {
@@ -185,7 +186,7 @@ void TForm1::BuildPageButtons() {
   ToolBar2->layout()->setSpacing(0);
   ToolButton9 = PageButton(ToolBar2, "ToolButton9", "J", "Julian Calendar");
   ToolButton9->setCheckable(true);
-  connect(ToolButton9, &QToolButton::clicked, this, &TForm1::ToolButton9Click);
+  ConnectGuarded(ToolButton9, &QToolButton::clicked, this, &TForm1::ToolButton9Click);
   // The page's controls are laid out as without the toolbar; the Mini-View opens
   // with the toolbar shown above them, so they move down under it once here.
   Panel11->hide();
@@ -207,7 +208,7 @@ void TForm1::ShowMiniViewToolbar(bool shown) {
 void TForm1::PageControl1Changing() {
   // Leaving the Calendar page with unsaved diary text asks first; Cancel stays.
   if (PageBeforeChange == CalendarPage && !ConfirmDiaryChanges()) {
-    QTimer::singleShot(0, this, [this] { PageControl1->setCurrentIndex(CalendarPage); });
+    QTimer::singleShot(0, this, GuardSlot([this] { PageControl1->setCurrentIndex(CalendarPage); }));
     return;
   }
   // The Mini-View keeps its Julian view while it is left for another page; the

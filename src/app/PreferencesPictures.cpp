@@ -7,6 +7,7 @@
 #include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
+#include "app/GuardedSlot.h"
 #include "app/SettingsCatalogue.h"
 #include "organiser/Chime.h"
 #include "platform/Clock.h"
@@ -191,7 +192,7 @@ protected:
   bool eventFilter(QObject *, QEvent *event) override {
     if (event->type() == QEvent::Expose && !Fired) {
       Fired = true;
-      QTimer::singleShot(0, parent(), Then);
+      QTimer::singleShot(0, parent(), GuardSlot(Then));
       deleteLater();
     }
     return false;
@@ -216,7 +217,7 @@ void TForm1::DecodeNextPendingPicture() {
     return;
   DecodeFirst(PendingPictures, PendingPicturesRunning);
   if (!PendingPictures.empty())
-    QTimer::singleShot(0, this, &TForm1::DecodeNextPendingPicture);
+    QTimer::singleShot(0, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
 }
 
 void TForm1::StartPendingPictures() {
@@ -227,10 +228,10 @@ void TForm1::StartPendingPictures() {
     window->installEventFilter(
         new TFirstFrameWatch(window, [this] { DecodeNextPendingPicture(); }));
     // A window system that never exposes the window does not keep them back.
-    QTimer::singleShot(1000, this, &TForm1::DecodeNextPendingPicture);
+    QTimer::singleShot(1000, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
     return;
   }
-  QTimer::singleShot(0, this, &TForm1::DecodeNextPendingPicture);
+  QTimer::singleShot(0, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
 }
 
 void TForm1::LoadMonthPicture() {

@@ -1,5 +1,6 @@
 #include "app/TApplication.h"
 
+#include "app/GuardedSlot.h"
 #include "app/Logs.h"
 #include "platform/Dialogs.h"
 #include "platform/ProcessEnd.h"
@@ -28,4 +29,21 @@ void TApplication::HandleException(const QString &message) {
   }
   MessageDlg(ExceptionBoxText(message), TMsgKind::Error, TMsgButtons::Ok);
   CurrentProcessEnd().End(1);
+}
+
+void HandleSlotException(std::exception_ptr error) {
+  auto *app = dynamic_cast<TApplication *>(QCoreApplication::instance());
+  try {
+    std::rethrow_exception(error);
+  } catch (const EProcessEnded &) {
+    throw;
+  } catch (const std::exception &e) {
+    if (!app)
+      throw;
+    app->HandleException(QString::fromUtf8(e.what()));
+  } catch (...) {
+    if (!app)
+      throw;
+    app->HandleException(QStringLiteral("Unknown error"));
+  }
 }

@@ -1,6 +1,7 @@
 #include "app/TForm5.h"
 
 #include "app/FileOperations.h"
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
@@ -56,8 +57,8 @@ TForm5::TForm5(TForm1 *mainWindow)
                                 116, 228, 22);
   Button2 = Make<QPushButton>(this, "Button2", QStringLiteral("Execute"), 40, 164, 84, 28);
   Button1 = Make<QPushButton>(this, "Button1", QStringLiteral("Cancel"), 136, 164, 84, 28);
-  connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
-  connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+  ConnectGuarded(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
+  ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
 }
 
 void TForm5::showEvent(QShowEvent *event) {

@@ -1,6 +1,7 @@
 // The program's life in the tray: the main icon and its menu, closing into the
 // tray, Exit, the About box, the end of the desktop session and the news icon
 // with its balloon.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 
@@ -73,11 +74,11 @@ void TForm1::ConnectTray() {
   // The toolkit tells nothing of a tray that comes or goes: it is looked at.
   TrayWatch = new QTimer(this);
   TrayWatch->setInterval(2000);
-  connect(TrayWatch, &QTimer::timeout, this, &TForm1::FollowTray);
+  ConnectGuarded(TrayWatch, &QTimer::timeout, this, &TForm1::FollowTray);
   TrayWatch->start();
   if (qApp) {
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { QueryEndSession(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormDestroy(); });
+    ConnectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { QueryEndSession(); });
+    ConnectGuarded(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormDestroy(); });
   }
 
   using namespace Qt::StringLiterals;
@@ -110,11 +111,11 @@ void TForm1::ConnectTray() {
   About2->setObjectName(u"About2"_s);
 
   for (QAction *open : {Details1, Details2})
-    connect(open, &QAction::triggered, this, &TForm1::Details1Click);
+    ConnectGuarded(open, &QAction::triggered, this, &TForm1::Details1Click);
   for (QAction *about : {Close1, Close2})
-    connect(about, &QAction::triggered, this, &TForm1::Close1Click);
+    ConnectGuarded(about, &QAction::triggered, this, &TForm1::Close1Click);
   for (QAction *exit : {About1, About2})
-    connect(exit, &QAction::triggered, this, &TForm1::About1Click);
+    ConnectGuarded(exit, &QAction::triggered, this, &TForm1::About1Click);
 }
 
 void TForm1::InstallMainTrayIcon(const QIcon &picture) {
@@ -128,10 +129,10 @@ void TForm1::InstallMainTrayIcon(const QIcon &picture) {
   if (!TrayIcon->Add(picture, TrayTip)) {
     // A tray that is still starting with the session may be there a moment later;
     // a second refusal is not reported.
-    QTimer::singleShot(999, this, [this, picture] {
+    QTimer::singleShot(999, this, GuardSlot([this, picture] {
       if (TrayIcon && !ShuttingDown && !TrayIcon->IsAdded())
         TrayIcon->Add(picture, TrayTip);
-    });
+    }));
   }
   // Every end by code takes the icons away with it.
   if (TrayTearDownOwner)

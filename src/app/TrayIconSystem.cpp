@@ -1,5 +1,7 @@
 #include "app/TrayIconSystem.h"
 
+#include "app/GuardedSlot.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSystemTrayIcon>
@@ -26,13 +28,13 @@ public:
     Clock.start();
     // No context menu is given to the toolkit: the program opens its own menu on
     // the right button, so that it can refuse while it is ending.
-    QObject::connect(&Icon, &QSystemTrayIcon::activated, &Icon,
+    ConnectGuarded(&Icon, &QSystemTrayIcon::activated, &Icon,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                        for (TTrayMouse message : Clicks.Messages(ActivationOf(reason), Clock.elapsed()))
                          if (OnMouse)
                            OnMouse(message);
                      });
-    QObject::connect(&Icon, &QSystemTrayIcon::messageClicked, &Icon, [this] {
+    ConnectGuarded(&Icon, &QSystemTrayIcon::messageClicked, &Icon, [this] {
       if (!BalloonShown)
         return;
       BalloonShown = false;
@@ -42,7 +44,7 @@ public:
     });
     // The toolkit tells of a click on a note but not of its time running out.
     BalloonTimer.setSingleShot(true);
-    QObject::connect(&BalloonTimer, &QTimer::timeout, &Icon, [this] {
+    ConnectGuarded(&BalloonTimer, &QTimer::timeout, &Icon, [this] {
       if (!BalloonShown)
         return;
       BalloonShown = false;

@@ -2,6 +2,7 @@
 // the right button, closing into the tray, the first show and paint, the right
 // button's switches on a few controls and the re-centring after the
 // compare-locations window.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 
@@ -155,7 +156,7 @@ void TForm1::ConnectWindowHandlers() {
   SystemMenu = new QMenu(this);
   SystemMenu->setObjectName(QStringLiteral("SystemMenu"));
   // Built as it opens, so that it carries the main menu as it stands then.
-  connect(SystemMenu, &QMenu::aboutToShow, this, [this] {
+  ConnectGuarded(SystemMenu, &QMenu::aboutToShow, this, [this] {
     SystemMenu->clear();
     SystemMenu->addAction(QStringLiteral("Minimize"), this, [this] { showMinimized(); });
     SystemMenu->addAction(QStringLiteral("Close"), this, [this] { close(); });
@@ -188,10 +189,10 @@ void TForm1::FormPaint() {
   ++ShowCount;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PageControl1->setCurrentIndex(AboutPage);
-  QTimer::singleShot(2000, this, [this, page] {
+  QTimer::singleShot(2000, this, GuardSlot([this, page] {
     PageControl1->setCurrentIndex(page);
     QApplication::restoreOverrideCursor();
-  });
+  }));
 }
 
 void TForm1::StarSignImageMouseDown(Qt::MouseButton button) {

@@ -2,6 +2,7 @@
 // Calendar page's home line, and the pictures, labels and buttons that lead to
 // the Astronomy page or to web pages. The handlers change the values in memory
 // only; the Options page's "Save Settings" writes them.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
@@ -120,11 +121,11 @@ void TForm1::BitBtn42Click() {
 
 void TForm1::ConnectAstronomyControls() {
   // The lists act on the user's choice only; the start-up sets them quietly.
-  connect(DistanceBox, &QComboBox::activated, this, [this] { DistanceBoxChange(); });
-  connect(TwilightBox, &QComboBox::activated, this, [this] { TwilightBoxChange(); });
-  connect(HoroscopeList, &QComboBox::activated, this, [this] { HoroscopeListChange(); });
+  ConnectGuarded(DistanceBox, &QComboBox::activated, this, [this] { DistanceBoxChange(); });
+  ConnectGuarded(TwilightBox, &QComboBox::activated, this, [this] { TwilightBoxChange(); });
+  ConnectGuarded(HoroscopeList, &QComboBox::activated, this, [this] { HoroscopeListChange(); });
   // Setting the box, by the user or by the start-up, runs its handler.
-  connect(CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(); });
+  ConnectGuarded(CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(); });
   OnPress(Label492, [this](QMouseEvent *) {
     Label492MouseDown();
     return true;
@@ -138,11 +139,11 @@ void TForm1::ConnectAstronomyControls() {
   OnLeftPress(AstroLabel9, [this] { AstroLabel9Click(); });
   OnLeftPress(SolarEclipseLabel, [this] { SolarEclipseLabelClick(); });
   OnLeftPress(LunarEclipseLabel, [this] { LunarEclipseLabelClick(); });
-  connect(BitBtn43, &QPushButton::clicked, this, [this] { BitBtn43Click(); });
-  connect(BitBtn42, &QPushButton::clicked, this, [this] { BitBtn42Click(); });
+  ConnectGuarded(BitBtn43, &QPushButton::clicked, this, [this] { BitBtn43Click(); });
+  ConnectGuarded(BitBtn42, &QPushButton::clicked, this, [this] { BitBtn42Click(); });
 
-  connect(ToolButton15, &QToolButton::clicked, this, [this] { ToolButton15Click(); });
-  connect(ToolButton16, &QToolButton::clicked, this, [this] { ToolButton16Click(); });
+  ConnectGuarded(ToolButton15, &QToolButton::clicked, this, [this] { ToolButton15Click(); });
+  ConnectGuarded(ToolButton16, &QToolButton::clicked, this, [this] { ToolButton16Click(); });
   OnPress(Image8, [this](QMouseEvent *event) {
     Image8MouseDown(event->button(), event->globalPosition().toPoint());
     return true;

@@ -1,6 +1,7 @@
 // The Planets page: every planet's rise and set, azimuths, transit and position
 // for home, for the present or an instant the user chooses, and the picture's
 // links to each planet's article.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
@@ -86,10 +87,10 @@ void TForm1::BuildPlanetLabels() {
 }
 
 void TForm1::ConnectPlanetsPage() {
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  connect(DisplayPlanets, &QPushButton::clicked, this, [this] { DisplayPlanetsClick(); });
-  connect(DateTimePicker6, &QDateEdit::dateChanged, this, [this] { DisplayPlanetsClick(); });
-  connect(DateTimePicker7, &QTimeEdit::timeChanged, this, [this] {
+  ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  ConnectGuarded(DisplayPlanets, &QPushButton::clicked, this, [this] { DisplayPlanetsClick(); });
+  ConnectGuarded(DateTimePicker6, &QDateEdit::dateChanged, this, [this] { DisplayPlanetsClick(); });
+  ConnectGuarded(DateTimePicker7, &QTimeEdit::timeChanged, this, [this] {
     if (!PlanetsComputing)
       DisplayPlanetsClick();
   });

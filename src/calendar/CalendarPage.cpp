@@ -2,6 +2,7 @@
 // boxes of the Options page, and everything that moves the shown date (day cells,
 // headings, the month menu, the day and month steps, the up-downs, "Today") or
 // switches the lower panel between the moon phases and the mini calendars.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 #include "calendar/CalendarArithmetic.h"
@@ -188,21 +189,21 @@ void TForm1::ConnectCalendarControls() {
       },
       true);
   for (int m = 0; m < 12; ++m)
-    connect(MonthItems[m], &QAction::triggered, this, [this, m] { MonthSelectorClick(m + 1); });
-  connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-  connect(DayLessButton, &QToolButton::clicked, this, [this] { DayLessButtonClick(); });
-  connect(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
-  connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-  connect(ToolButton56, &QToolButton::clicked, this, [this] { ToolButton56Click(); });
-  connect(ToolButton57, &QToolButton::clicked, this, [this] { ToolButton57Click(); });
-  connect(ToolButton55, &QToolButton::clicked, this, [this] { ToolButton55Click(); });
-  connect(ToolButton58, &QToolButton::clicked, this, [this] { ToolButton58Click(); });
+    ConnectGuarded(MonthItems[m], &QAction::triggered, this, [this, m] { MonthSelectorClick(m + 1); });
+  ConnectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+  ConnectGuarded(DayLessButton, &QToolButton::clicked, this, [this] { DayLessButtonClick(); });
+  ConnectGuarded(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
+  ConnectGuarded(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+  ConnectGuarded(ToolButton56, &QToolButton::clicked, this, [this] { ToolButton56Click(); });
+  ConnectGuarded(ToolButton57, &QToolButton::clicked, this, [this] { ToolButton57Click(); });
+  ConnectGuarded(ToolButton55, &QToolButton::clicked, this, [this] { ToolButton55Click(); });
+  ConnectGuarded(ToolButton58, &QToolButton::clicked, this, [this] { ToolButton58Click(); });
   ConnectDiaryPage();
   // A box changed from code runs its handler as a click does; the list's handler
   // is for the user's choice only.
-  connect(SunMonCheckBox, &QCheckBox::toggled, this, [this] { SunMonCheckBoxClick(); });
-  connect(CheckBox22, &QCheckBox::toggled, this, [this] { CheckBox22Click(); });
-  connect(MiniCalendarBox, &QComboBox::activated, this, [this] { MiniCalendarBoxChange(); });
+  ConnectGuarded(SunMonCheckBox, &QCheckBox::toggled, this, [this] { SunMonCheckBoxClick(); });
+  ConnectGuarded(CheckBox22, &QCheckBox::toggled, this, [this] { CheckBox22Click(); });
+  ConnectGuarded(MiniCalendarBox, &QComboBox::activated, this, [this] { MiniCalendarBoxChange(); });
 }
 
 // --- Month displays ---

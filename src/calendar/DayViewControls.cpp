@@ -1,5 +1,6 @@
 #include "calendar/DayViewControls.h"
 
+#include "app/GuardedSlot.h"
 #include "ui/GridLabel.h"
 #include "ui/components/DatePartClick.h"
 
@@ -21,7 +22,7 @@
 
 TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
   SelectPartOnClick(this);
-  connect(this, &QDateEdit::dateChanged, this, [this](const QDate &date) {
+  ConnectGuarded(this, &QDateEdit::dateChanged, this, [this](const QDate &date) {
     const bool allowed =
         !AllowedFirst.isValid() || (date >= AllowedFirst && date <= AllowedLast);
     // Only the user's typing brings such a date: code sets the picker's dates

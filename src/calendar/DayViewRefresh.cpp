@@ -1,6 +1,7 @@
 // The day-view refresh: the one routine that brings the Calendar page into line
 // with the date of the main date picker, step by step in a fixed order.
 #include "app/AppError.h"
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
@@ -76,7 +77,7 @@ void TForm1::ShowMonthPicture(int month) {
   // twelve are kept (about 1 MB each), since a typed date may jump to any month.
   QMetaObject::invokeMethod(
       this,
-      [this, month, size = box->ScaledSize()] {
+      GuardSlot([this, month, size = box->ScaledSize()] {
         if (!MonthPictures || UserCalendarImage)
           return;
         QStringList files;
@@ -87,7 +88,7 @@ void TForm1::ShowMonthPicture(int month) {
         MonthPictures->KeepOnly(files);
         for (qsizetype i = 1; i < files.size(); ++i)
           MonthPictures->Prefetch(files[i], size);
-      },
+      }),
       Qt::QueuedConnection);
 }
 

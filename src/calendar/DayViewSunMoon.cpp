@@ -3,6 +3,7 @@
 // moon lines of the Calendar page and the Mini-View, and the small handlers around
 // them (the "Calendar Stats" options, the clicks on the lines, the diary counter).
 #include "app/AstroLibrary.h"
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
 #include "astronomy/RealTimeTexts.h"
@@ -192,18 +193,18 @@ void TForm1::ConnectDayViewTexts() {
     Label487MouseDown(e->button());
     return true;
   });
-  connect(DateTimePicker2, &QDateEdit::dateChanged, this, [this] { DateTimePicker2Change(); });
+  ConnectGuarded(DateTimePicker2, &QDateEdit::dateChanged, this, [this] { DateTimePicker2Change(); });
   // Checking a button from code (the start-up's settings) runs its handler too.
-  connect(CurrentdateButton1, &QRadioButton::toggled, this, [this](bool on) {
+  ConnectGuarded(CurrentdateButton1, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
       CurrentdateButton1Click();
   });
-  connect(CurrentDateButton2, &QRadioButton::toggled, this, [this](bool on) {
+  ConnectGuarded(CurrentDateButton2, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
       CurrentDateButton2Click();
   });
   if (Memo4)
-    connect(Memo4, &QPlainTextEdit::textChanged, this, [this] { Memo4Change(); });
+    ConnectGuarded(Memo4, &QPlainTextEdit::textChanged, this, [this] { Memo4Change(); });
   if (TransMemo2)
-    connect(TransMemo2, &QPlainTextEdit::textChanged, this, [this] { TransMemo2Change(); });
+    ConnectGuarded(TransMemo2, &QPlainTextEdit::textChanged, this, [this] { TransMemo2Change(); });
 }

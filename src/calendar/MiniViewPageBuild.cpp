@@ -1,6 +1,7 @@
 // The Mini-View page's controls: its title band with the clock line, the date bar
 // of step buttons around the date picker, the Julian view's month and year boxes,
 // the month grid and the bottom band with the sun and position lines.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
@@ -152,11 +153,11 @@ void TForm1::BuildMiniViewPage() {
     JulLabelMouseDown(e->globalPosition().toPoint());
     return true;
   });
-  connect(JulYearEdit2, &QLineEdit::textChanged, this, [this] { JulYearEdit2Change(); });
-  connect(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton23Click(); });
-  connect(SpeedButton29, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
-  connect(SpeedButton30, &QToolButton::clicked, this, [this] { SpeedButton30Click(); });
-  connect(SpeedButton31, &QToolButton::clicked, this, [this] { SpeedButton31Click(); });
-  connect(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
-  connect(SpeedButton33, &QToolButton::clicked, this, [this] { SpeedButton33Click(); });
+  ConnectGuarded(JulYearEdit2, &QLineEdit::textChanged, this, [this] { JulYearEdit2Change(); });
+  ConnectGuarded(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton23Click(); });
+  ConnectGuarded(SpeedButton29, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
+  ConnectGuarded(SpeedButton30, &QToolButton::clicked, this, [this] { SpeedButton30Click(); });
+  ConnectGuarded(SpeedButton31, &QToolButton::clicked, this, [this] { SpeedButton31Click(); });
+  ConnectGuarded(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
+  ConnectGuarded(SpeedButton33, &QToolButton::clicked, this, [this] { SpeedButton33Click(); });
 }

@@ -2,6 +2,7 @@
 // date picker with its steps and toolbar in the picture's top middle, the day's
 // text in the left half of the picture's panel and the quotation editor in its
 // right half.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "ui/GlyphWhenShown.h"
 #include "app/PagesF.h"
@@ -94,7 +95,7 @@ void TForm1::BuildOnThisDayPage() {
   Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 41, 16);
   AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 44, 48, 86, 20);
   // A long name shows whole as the box's tip.
-  connect(AuthorEdit, &QLineEdit::textChanged, AuthorEdit,
+  ConnectGuarded(AuthorEdit, &QLineEdit::textChanged, AuthorEdit,
           [edit = AuthorEdit](const QString &text) { edit->setToolTip(text); });
   AuthorSearchButton =
       GlyphButton(QuotePanel, "AuthorSearchButton", QStyle::SP_FileDialogContentsView,
@@ -124,44 +125,44 @@ void TForm1::BuildOnThisDayPage() {
   InsertButton = Button(QuotePanel, "InsertButton", QStringLiteral("Insert"), 152, 114, 49, 22);
 
   // The page's handlers.
-  connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
-  connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
-  connect(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-  connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
-  connect(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
-  connect(ToolButton26, &QToolButton::clicked, this, &TForm1::ToolButton26Click);
-  connect(ToolButton27, &QToolButton::clicked, this, &TForm1::ToolButton27Click);
-  connect(ToolButton19, &QToolButton::clicked, this, &TForm1::ToolButton19Click);
-  connect(ToolButton20, &QToolButton::clicked, this, &TForm1::ToolButton20Click);
+  ConnectGuarded(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+  ConnectGuarded(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+  ConnectGuarded(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
+  ConnectGuarded(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
+  ConnectGuarded(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
+  ConnectGuarded(ToolButton26, &QToolButton::clicked, this, &TForm1::ToolButton26Click);
+  ConnectGuarded(ToolButton27, &QToolButton::clicked, this, &TForm1::ToolButton27Click);
+  ConnectGuarded(ToolButton19, &QToolButton::clicked, this, &TForm1::ToolButton19Click);
+  ConnectGuarded(ToolButton20, &QToolButton::clicked, this, &TForm1::ToolButton20Click);
   new TMouseDownFilter(OnThisDayImg, [this](QMouseEvent *press) {
     const QPoint at = press->position().toPoint();
     OnThisDayImgMouseDown(at.x(), at.y());
     return true;
   });
 
-  connect(QuoteBut, &QToolButton::clicked, this, &TForm1::QuoteButClick);
-  connect(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
-  connect(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
+  ConnectGuarded(QuoteBut, &QToolButton::clicked, this, &TForm1::QuoteButClick);
+  ConnectGuarded(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
+  ConnectGuarded(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
   // Every press on "Save" first stores the count; the click itself follows.
   new TMouseDownFilter(Button20, [this](QMouseEvent *press) {
     Button20MouseDown(press->button());
     return false;
   });
-  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-  connect(InsertButton, &QPushButton::clicked, this, &TForm1::InsertRec);
-  connect(SpeedButton81, &QPushButton::clicked, this, &TForm1::SpeedButton81Click);
-  connect(FirstQuoteButton, &QToolButton::clicked, this,
+  ConnectGuarded(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+  ConnectGuarded(InsertButton, &QPushButton::clicked, this, &TForm1::InsertRec);
+  ConnectGuarded(SpeedButton81, &QPushButton::clicked, this, &TForm1::SpeedButton81Click);
+  ConnectGuarded(FirstQuoteButton, &QToolButton::clicked, this,
           [this] { GoToQuotation(TQuotationMove::First); });
-  connect(LastQuoteButton, &QToolButton::clicked, this,
+  ConnectGuarded(LastQuoteButton, &QToolButton::clicked, this,
           [this] { GoToQuotation(TQuotationMove::Last); });
-  connect(NextQuoteButton, &QToolButton::clicked, this,
+  ConnectGuarded(NextQuoteButton, &QToolButton::clicked, this,
           [this] { GoToQuotation(TQuotationMove::Next); });
-  connect(PriorQuoteButton, &QToolButton::clicked, this,
+  ConnectGuarded(PriorQuoteButton, &QToolButton::clicked, this,
           [this] { GoToQuotation(TQuotationMove::Previous); });
-  connect(AuthorNextButton, &QPushButton::clicked, this,
+  ConnectGuarded(AuthorNextButton, &QPushButton::clicked, this,
           [this] { FindQuotationByAuthor(AuthorEdit->text(), false); });
-  connect(TypeNextButton, &QPushButton::clicked, this,
+  ConnectGuarded(TypeNextButton, &QPushButton::clicked, this,
           [this] { FindQuotationByType(CategoryEdit->text(), false); });
-  connect(AuthorSearchButton, &QToolButton::clicked, this, &TForm1::AuthorSearchButtonClick);
-  connect(TypeSearchButton, &QToolButton::clicked, this, &TForm1::TypeSearchButtonClick);
+  ConnectGuarded(AuthorSearchButton, &QToolButton::clicked, this, &TForm1::AuthorSearchButtonClick);
+  ConnectGuarded(TypeSearchButton, &QToolButton::clicked, this, &TForm1::TypeSearchButtonClick);
 }

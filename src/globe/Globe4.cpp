@@ -1,5 +1,6 @@
 #include "globe/Globe4.h"
 
+#include "app/GuardedSlot.h"
 #include "globe/canvas/GlobeCanvas.h"
 
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ TGlobe4::TGlobe4(QWidget *parent) : QWidget(parent) {
   VerticalBar->hide();
   Band = new QRubberBand(QRubberBand::Rectangle, this);
   auto connectBar = [this](QScrollBar *bar, bool vertical) {
-    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, vertical](int action) {
+    ConnectGuarded(bar, &QAbstractSlider::actionTriggered, this, [this, bar, vertical](int action) {
       if (SettingBars)
         return;
       int code = -1;

@@ -1,5 +1,6 @@
 // The Sundial page's globe: the render and paint hooks, the cursor readout, the
 // region views, the 2D/3D switch, zoom, prediction and the full-screen layout.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 #include "app/Logs.h"
@@ -351,7 +352,7 @@ template <class F> void OnRightPress(QWidget *w, TForm1 *form, F handler) {
   if (!w)
     return;
   w->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(w, &QWidget::customContextMenuRequested, form, [form, handler] { (form->*handler)(Qt::RightButton); });
+  ConnectGuarded(w, &QWidget::customContextMenuRequested, form, [form, handler] { (form->*handler)(Qt::RightButton); });
 }
 } // namespace
 
@@ -364,7 +365,7 @@ void TForm1::ReportDamagedGlobeFile(const QString &fileName, const QString &erro
                                                  LogDateTimeText(CurrentClock().Now()) +
                                                  QStringLiteral(", ") + shown + QStringLiteral(": ") + error);
   // Found while painting or under the mouse: the box waits until that is over.
-  QTimer::singleShot(0, this, [this, shown] {
+  QTimer::singleShot(0, this, GuardSlot([this, shown] {
     if (ShuttingDown)
       return;
     MessageDlg(QStringLiteral("The globe's file %1 is damaged and cannot be read in full. The "
@@ -372,7 +373,7 @@ void TForm1::ReportDamagedGlobeFile(const QString &fileName, const QString &erro
                               "to see all of it again.")
                    .arg(shown),
                TMsgKind::Warning, TMsgButtons::Ok);
-  });
+  }));
 }
 
 void TForm1::ConnectGlobePages() {
@@ -391,20 +392,20 @@ void TForm1::ConnectGlobePages() {
   Globe42->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &, int, int) { Globe42MouseDown(b); };
   Globe42->setCursor(Qt::PointingHandCursor);
 
-  connect(ToolButton22, &QToolButton::clicked, this, &TForm1::ToolButton22Click);
-  connect(ToolButton23, &QToolButton::clicked, this, &TForm1::ToolButton23Click);
-  connect(ToolButton24, &QToolButton::clicked, this, &TForm1::ToolButton24Click);
+  ConnectGuarded(ToolButton22, &QToolButton::clicked, this, &TForm1::ToolButton22Click);
+  ConnectGuarded(ToolButton23, &QToolButton::clicked, this, &TForm1::ToolButton23Click);
+  ConnectGuarded(ToolButton24, &QToolButton::clicked, this, &TForm1::ToolButton24Click);
   OnRightPress(ToolButton23, this, &TForm1::ToolButton23MouseDown);
   OnRightPress(ToolButton24, this, &TForm1::ToolButton24MouseDown);
-  connect(ToolButton41, &QToolButton::clicked, this, &TForm1::ToolButton41Click);
-  connect(ToolButton44, &QToolButton::clicked, this, &TForm1::ToolButton44Click);
-  connect(ToolButton49, &QToolButton::clicked, this, &TForm1::ToolButton49Click);
-  connect(ToolButton50, &QToolButton::clicked, this, &TForm1::ToolButton50Click);
-  connect(UpDown13, &QSpinBox::valueChanged, this, &TForm1::UpDown13Click);
-  connect(sbtime, &QScrollBar::valueChanged, this, &TForm1::sbtimeChange);
-  connect(sbdate, &QScrollBar::valueChanged, this, &TForm1::sbdateChange);
-  connect(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
-  connect(BitBtn44, &QPushButton::clicked, this, &TForm1::BitBtn44Click);
+  ConnectGuarded(ToolButton41, &QToolButton::clicked, this, &TForm1::ToolButton41Click);
+  ConnectGuarded(ToolButton44, &QToolButton::clicked, this, &TForm1::ToolButton44Click);
+  ConnectGuarded(ToolButton49, &QToolButton::clicked, this, &TForm1::ToolButton49Click);
+  ConnectGuarded(ToolButton50, &QToolButton::clicked, this, &TForm1::ToolButton50Click);
+  ConnectGuarded(UpDown13, &QSpinBox::valueChanged, this, &TForm1::UpDown13Click);
+  ConnectGuarded(sbtime, &QScrollBar::valueChanged, this, &TForm1::sbtimeChange);
+  ConnectGuarded(sbdate, &QScrollBar::valueChanged, this, &TForm1::sbdateChange);
+  ConnectGuarded(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
+  ConnectGuarded(BitBtn44, &QPushButton::clicked, this, &TForm1::BitBtn44Click);
   struct TItem {
     QAction *Action;
     void (TForm1::*Handler)();
@@ -417,19 +418,19 @@ void TForm1::ConnectGlobePages() {
                             {IndianOcean1, &TForm1::IndianOcean1Click}, {World1, &TForm1::World1Click},
                             {CentralEurope1, &TForm1::CentralEurope1Click}})
     if (item.Action)
-      connect(item.Action, &QAction::triggered, this, [this, item] {
+      ConnectGuarded(item.Action, &QAction::triggered, this, [this, item] {
         (this->*item.Handler)();
         Globe41->RequestRedraw();
       });
 
   if (ToolButton39)
-    connect(ToolButton39, &QToolButton::clicked, this, &TForm1::ToolButton39Click);
+    ConnectGuarded(ToolButton39, &QToolButton::clicked, this, &TForm1::ToolButton39Click);
   if (ToolButton47)
-    connect(ToolButton47, &QToolButton::clicked, this, &TForm1::ToolButton47Click);
+    ConnectGuarded(ToolButton47, &QToolButton::clicked, this, &TForm1::ToolButton47Click);
   if (BitBtn40)
-    connect(BitBtn40, &QPushButton::clicked, this, &TForm1::BitBtn40Click);
+    ConnectGuarded(BitBtn40, &QPushButton::clicked, this, &TForm1::BitBtn40Click);
   if (BitBtn41)
-    connect(BitBtn41, &QPushButton::clicked, this, &TForm1::BitBtn41Click);
+    ConnectGuarded(BitBtn41, &QPushButton::clicked, this, &TForm1::BitBtn41Click);
   OnRightPress(BitBtn40, this, &TForm1::BitBtn40MouseDown);
   OnRightPress(BitBtn41, this, &TForm1::BitBtn41MouseDown);
   OnRightPress(BitBtn45, this, &TForm1::BitBtn41MouseDown);
@@ -443,7 +444,7 @@ void TForm1::ConnectGlobePages() {
     Button31->setObjectName(QStringLiteral("Button31"));
     Button31->setGeometry(BitBtn41->x() - 52, BitBtn41->y(), 50, BitBtn41->height());
     Button31->setToolTip(QStringLiteral("The Location globe's scale factor"));
-    connect(Button31, &QPushButton::clicked, this, &TForm1::Button31Click);
+    ConnectGuarded(Button31, &QPushButton::clicked, this, &TForm1::Button31Click);
   }
   if (WorldmapImg) {
     WorldmapImg->setMouseTracking(true);

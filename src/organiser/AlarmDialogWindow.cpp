@@ -1,5 +1,6 @@
 #include "organiser/AlarmDialogWindow.h"
 
+#include "app/GuardedSlot.h"
 #include "organiser/AlarmClock.h"
 #include "platform/WindowFrames.h"
 
@@ -40,7 +41,7 @@ public:
       auto *button = new QPushButton(captions[i]);
       button->setAutoDefault(false);
       const int result = ModalResultOf(kind);
-      connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+      ConnectGuarded(button, &QPushButton::clicked, this, [this, result] { done(result); });
       row->addWidget(button);
       if (!fallbackDefault || Rank(kind) < Rank(Button(fallbackDefault)))
         fallbackDefault = button;

@@ -1,6 +1,7 @@
 // The Options page's alarm clock and chime groups, and the ringing of the alarms
 // and the hourly chime that the main timer asks for. Slot values live in memory
 // (AlarmSlots 1..4) and reach the settings files only through "Save Settings".
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 
 #include "organiser/AlarmClock.h"
@@ -46,27 +47,27 @@ void TForm1::ConnectAlarmControls() {
                                                Alarm4Button};
   for (int s = 0; s < kAlarmSlotCount; ++s)
     if (slotButtons[s])
-      connect(slotButtons[s], &QToolButton::clicked, this, [this, s] { LoadAlarmSlot(s + 1); });
+      ConnectGuarded(slotButtons[s], &QToolButton::clicked, this, [this, s] { LoadAlarmSlot(s + 1); });
   if (DateTimePicker4)
-    connect(DateTimePicker4, &QDateEdit::dateChanged, this, [this] { DateTimePicker4Change(); });
+    ConnectGuarded(DateTimePicker4, &QDateEdit::dateChanged, this, [this] { DateTimePicker4Change(); });
   if (DateTimePicker5)
-    connect(DateTimePicker5, &QTimeEdit::timeChanged, this, [this] { DateTimePicker5Change(); });
+    ConnectGuarded(DateTimePicker5, &QTimeEdit::timeChanged, this, [this] { DateTimePicker5Change(); });
   if (DateCheck)
-    connect(DateCheck, &QCheckBox::toggled, this, [this] { DateCheckClick(); });
+    ConnectGuarded(DateCheck, &QCheckBox::toggled, this, [this] { DateCheckClick(); });
   if (TimeCheck)
-    connect(TimeCheck, &QCheckBox::toggled, this, [this] { TimeCheckClick(); });
+    ConnectGuarded(TimeCheck, &QCheckBox::toggled, this, [this] { TimeCheckClick(); });
   if (ComboBox9)
-    connect(ComboBox9, &QComboBox::activated, this, [this] { ComboBox9Change(); });
+    ConnectGuarded(ComboBox9, &QComboBox::activated, this, [this] { ComboBox9Change(); });
   if (ToolButton54)
-    connect(ToolButton54, &QToolButton::clicked, this, [this] { ToolButton54Click(); });
+    ConnectGuarded(ToolButton54, &QToolButton::clicked, this, [this] { ToolButton54Click(); });
   if (ToolButton59)
-    connect(ToolButton59, &QToolButton::clicked, this, [this] { ToolButton59Click(); });
+    ConnectGuarded(ToolButton59, &QToolButton::clicked, this, [this] { ToolButton59Click(); });
   if (BitBtn22)
-    connect(BitBtn22, &QToolButton::clicked, this, [this] { BitBtn22Click(); });
+    ConnectGuarded(BitBtn22, &QToolButton::clicked, this, [this] { BitBtn22Click(); });
   if (BitBtn23)
-    connect(BitBtn23, &QToolButton::clicked, this, [this] { BitBtn23Click(); });
+    ConnectGuarded(BitBtn23, &QToolButton::clicked, this, [this] { BitBtn23Click(); });
   if (ChimeComboBox) {
-    connect(ChimeComboBox, &QComboBox::activated, this, [this] { ChimeComboBoxChange(); });
+    ConnectGuarded(ChimeComboBox, &QComboBox::activated, this, [this] { ChimeComboBoxChange(); });
     // "Test Chime" stands beside the chime list's "New".
     BitBtn21 = new QToolButton(ChimeComboBox->parentWidget());
     BitBtn21->setObjectName(QStringLiteral("BitBtn21"));
@@ -74,7 +75,7 @@ void TForm1::ConnectAlarmControls() {
     BitBtn21->setToolTip(QStringLiteral("Test Chime"));
     BitBtn21->setGeometry(SoundButton ? SoundButton->x() + SoundButton->width() + 2 : 330,
                           ChimeComboBox->y(), 22, 22);
-    connect(BitBtn21, &QToolButton::clicked, this, [this] { BitBtn21Click(); });
+    ConnectGuarded(BitBtn21, &QToolButton::clicked, this, [this] { BitBtn21Click(); });
   }
 }
 

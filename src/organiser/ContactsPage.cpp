@@ -1,6 +1,7 @@
 // Handlers of the Contacts page: the list under its filter, one contact shown at a
 // time, adding, editing and deleting (each written to Data\CONTACTS.TXT at once),
 // the action buttons, the dialling codes and the other program's contacts.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "organiser/OutLookTools.h"
 #include "platform/Cp1252.h"
@@ -371,6 +372,6 @@ void TForm1::OutLook_CheckboxClick() {
 }
 
 void TForm1::ConnectOrganiserControls() {
-  connect(OutLook_Checkbox, &QCheckBox::toggled, this, [this] { OutLook_CheckboxClick(); });
+  ConnectGuarded(OutLook_Checkbox, &QCheckBox::toggled, this, [this] { OutLook_CheckboxClick(); });
   ConnectJewishDateConversion();
 }

@@ -1,6 +1,7 @@
 // The Contacts page's controls: the three filter buttons and the status line, the
 // list of contacts, the 21 fields of the contact shown with their action buttons,
 // the New / Edit / Delete buttons and the dialling-code panel.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "organiser/Contacts.h"
@@ -193,21 +194,21 @@ void TForm1::BuildContactsPage() {
   Label61 = back;
   DiallingPanel->hide();
 
-  connect(PersonalBut, &QToolButton::clicked, this, [this] { PersonalButClick(); });
-  connect(BusinessBut, &QToolButton::clicked, this, [this] { BusinessButClick(); });
-  connect(AllBut, &QToolButton::clicked, this, [this] { AllButClick(); });
-  connect(ContactsListBox, &QListWidget::currentRowChanged, this, [this] { ContactsListBoxClick(); });
-  connect(NewContactBut, &QPushButton::clicked, this, [this] { NewContactButClick(); });
-  connect(EditContactBut, &QPushButton::clicked, this, [this] { EditContactButClick(); });
-  connect(DeleteContactBut, &QPushButton::clicked, this, [this] { DeleteContactButClick(); });
-  connect(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
-  connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
-  connect(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
-  connect(BitBtn14, &QPushButton::clicked, this, [this] { BitBtn14Click(); });
-  connect(BitBtn15, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
-  connect(BitBtn16, &QPushButton::clicked, this, [this] { BitBtn16Click(); });
-  connect(BitBtn17, &QPushButton::clicked, this, [this] { BitBtn17Click(); });
-  connect(BitBtn19, &QPushButton::clicked, this, [this] { BitBtn19Click(Qt::LeftButton); });
-  connect(BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(); });
-  connect(BitBtn57, &QPushButton::clicked, this, [this] { BitBtn57Click(); });
+  ConnectGuarded(PersonalBut, &QToolButton::clicked, this, [this] { PersonalButClick(); });
+  ConnectGuarded(BusinessBut, &QToolButton::clicked, this, [this] { BusinessButClick(); });
+  ConnectGuarded(AllBut, &QToolButton::clicked, this, [this] { AllButClick(); });
+  ConnectGuarded(ContactsListBox, &QListWidget::currentRowChanged, this, [this] { ContactsListBoxClick(); });
+  ConnectGuarded(NewContactBut, &QPushButton::clicked, this, [this] { NewContactButClick(); });
+  ConnectGuarded(EditContactBut, &QPushButton::clicked, this, [this] { EditContactButClick(); });
+  ConnectGuarded(DeleteContactBut, &QPushButton::clicked, this, [this] { DeleteContactButClick(); });
+  ConnectGuarded(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
+  ConnectGuarded(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
+  ConnectGuarded(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
+  ConnectGuarded(BitBtn14, &QPushButton::clicked, this, [this] { BitBtn14Click(); });
+  ConnectGuarded(BitBtn15, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
+  ConnectGuarded(BitBtn16, &QPushButton::clicked, this, [this] { BitBtn16Click(); });
+  ConnectGuarded(BitBtn17, &QPushButton::clicked, this, [this] { BitBtn17Click(); });
+  ConnectGuarded(BitBtn19, &QPushButton::clicked, this, [this] { BitBtn19Click(Qt::LeftButton); });
+  ConnectGuarded(BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(); });
+  ConnectGuarded(BitBtn57, &QPushButton::clicked, this, [this] { BitBtn57Click(); });
 }

@@ -2,6 +2,7 @@
 // Weekly Diary's seven entries go into the stores of their years and are written
 // to the diary files; unsaved edits are never dropped without asking, and every
 // diary box takes at most 255 characters.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewDrawing.h"
 #include "organiser/DiaryFiles.h"
@@ -34,12 +35,12 @@ void LimitToShortText(QPlainTextEdit *box) {
     bool Busy = false;
   };
   auto change = std::make_shared<TLastChange>();
-  QObject::connect(box->document(), &QTextDocument::contentsChange, box,
+  ConnectGuarded(box->document(), &QTextDocument::contentsChange, box,
                    [change](int position, int, int added) {
                      change->Position = position;
                      change->Added = added;
                    });
-  QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, change] {
+  ConnectGuarded(box, &QPlainTextEdit::textChanged, box, [box, change] {
     const int excess = box->document()->characterCount() - 1 - kDiaryEntryLength;
     if (excess <= 0 || change->Busy)
       return;
@@ -74,7 +75,7 @@ void TForm1::ConnectDiaryPage() {
     LimitToShortText(box);
   LimitToShortText(TransMemo2);
   LimitToShortText(Memo4);
-  connect(ToolButton53, &QToolButton::clicked, this, [this] { ToolButton53Click(); });
+  ConnectGuarded(ToolButton53, &QToolButton::clicked, this, [this] { ToolButton53Click(); });
   // The context button saves while a diary view is on and opens the Julian
   // calendar otherwise; its face says which.
   const auto showFace = [this] {
@@ -83,7 +84,7 @@ void TForm1::ConnectDiaryPage() {
     ToolButton53->setToolTip(diary ? QStringLiteral("Save Diary")
                                    : QStringLiteral("Julian Calendar"));
   };
-  connect(CalendarPanelButtons, &QButtonGroup::buttonToggled, this, showFace);
+  ConnectGuarded(CalendarPanelButtons, &QButtonGroup::buttonToggled, this, showFace);
   showFace();
   // No box holds anything to save before the first text is typed.
   MarkDiarySaved();

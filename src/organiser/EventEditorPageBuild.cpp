@@ -1,6 +1,7 @@
 // The Event Editor page's controls: the scheme selector with its new-scheme button,
 // the check list of every stored event, the list of the year's active events with
 // their category pictures, the counter and details lines and the command buttons.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -111,17 +112,17 @@ void TForm1::BuildEventEditorPage() {
   SortByDateButton = Button(page, "SortByDateButton", "Sort By Date", 374, 372, 94);
   SortByNameButton = Button(page, "SortByNameButton", "Sort By Name", 472, 372, 92);
 
-  connect(SchemeBox, &QComboBox::activated, this, [this] { SchemeBoxChange(); });
-  connect(NewSchemeButton, &QPushButton::clicked, this, [this] { NewSchemeButtonClick(); });
-  connect(EventEditorListBox, &QListWidget::currentRowChanged, this,
+  ConnectGuarded(SchemeBox, &QComboBox::activated, this, [this] { SchemeBoxChange(); });
+  ConnectGuarded(NewSchemeButton, &QPushButton::clicked, this, [this] { NewSchemeButtonClick(); });
+  ConnectGuarded(EventEditorListBox, &QListWidget::currentRowChanged, this,
           [this] { EventEditorListBoxClick(); });
-  connect(EventEditorListBox, &QListWidget::itemChanged, this,
+  ConnectGuarded(EventEditorListBox, &QListWidget::itemChanged, this,
           [this](QListWidgetItem *item) { EventEditorListBoxClickCheck(EventEditorListBox->row(item)); });
-  connect(EventEditorListBox, &QListWidget::itemDoubleClicked, this,
+  ConnectGuarded(EventEditorListBox, &QListWidget::itemDoubleClicked, this,
           [this] { EventEditorListBoxDblClick(); });
-  connect(NewEventButton, &QPushButton::clicked, this, [this] { NewEventButtonClick(); });
-  connect(EditEventButton, &QPushButton::clicked, this, [this] { EditEventButtonClick(); });
-  connect(DeleteEventButton, &QPushButton::clicked, this, [this] { DeleteEventButtonClick(); });
-  connect(SortByDateButton, &QPushButton::clicked, this, [this] { SortByDateButtonClick(); });
-  connect(SortByNameButton, &QPushButton::clicked, this, [this] { SortByNameButtonClick(); });
+  ConnectGuarded(NewEventButton, &QPushButton::clicked, this, [this] { NewEventButtonClick(); });
+  ConnectGuarded(EditEventButton, &QPushButton::clicked, this, [this] { EditEventButtonClick(); });
+  ConnectGuarded(DeleteEventButton, &QPushButton::clicked, this, [this] { DeleteEventButtonClick(); });
+  ConnectGuarded(SortByDateButton, &QPushButton::clicked, this, [this] { SortByDateButtonClick(); });
+  ConnectGuarded(SortByNameButton, &QPushButton::clicked, this, [this] { SortByNameButtonClick(); });
 }

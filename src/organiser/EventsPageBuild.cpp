@@ -1,6 +1,7 @@
 // The Events page's controls: its picture with the brightness slider and position
 // label, the year arrows and year label, the scheme, clock and star-sign lines, the
 // fifty event rows in two columns and the countdown banner.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
@@ -40,7 +41,7 @@ public:
     setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->installEventFilter(this);
-    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+    ConnectGuarded(this, &QAbstractSpinBox::editingFinished, this, [this] {
       if (OnEdited)
         OnEdited();
     });
@@ -118,7 +119,7 @@ void TForm1::BuildEventsPage() {
   TrackBar1->setOrientation(Qt::Horizontal);
   TrackBar1->setRange(-75, 75);
   TrackBar1->hide();
-  connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+  ConnectGuarded(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
 
   auto *year = Place<TYearSpinBox>(page, "UpDown5", 456, 2, 66, 22);
   year->setRange(1753, 2150);

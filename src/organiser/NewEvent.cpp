@@ -1,6 +1,7 @@
 #include "organiser/NewEvent.h"
 
 #include "app/CreationSteps.h"
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "calendar/DateTexts.h"
 #include "organiser/CategoryPicture.h"
@@ -151,14 +152,14 @@ TForm2::TForm2(TForm1 &main) : QDialog(&main), Main(main) {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(SaveButton, &QPushButton::clicked, this, &TForm2::SaveButtonClick);
-  connect(CancelButton, &QPushButton::clicked, this, &TForm2::CancelButtonClick);
-  connect(CalendarButton, &QPushButton::clicked, this, &TForm2::CalendarButtonClick);
-  connect(OneOffButton, &QRadioButton::clicked, this, &TForm2::OneOffButtonClick);
-  connect(PerpetualButton, &QRadioButton::clicked, this, &TForm2::PerpetualButtonClick);
-  connect(UpDown1, &QSpinBox::valueChanged, this, &TForm2::UpDown1Click);
-  connect(EventWeekDay, &QComboBox::activated, this, &TForm2::EventWeekDayChange);
-  connect(EventDay, &QComboBox::activated, this, &TForm2::EventDayChange);
+  ConnectGuarded(SaveButton, &QPushButton::clicked, this, &TForm2::SaveButtonClick);
+  ConnectGuarded(CancelButton, &QPushButton::clicked, this, &TForm2::CancelButtonClick);
+  ConnectGuarded(CalendarButton, &QPushButton::clicked, this, &TForm2::CalendarButtonClick);
+  ConnectGuarded(OneOffButton, &QRadioButton::clicked, this, &TForm2::OneOffButtonClick);
+  ConnectGuarded(PerpetualButton, &QRadioButton::clicked, this, &TForm2::PerpetualButtonClick);
+  ConnectGuarded(UpDown1, &QSpinBox::valueChanged, this, &TForm2::UpDown1Click);
+  ConnectGuarded(EventWeekDay, &QComboBox::activated, this, &TForm2::EventWeekDayChange);
+  ConnectGuarded(EventDay, &QComboBox::activated, this, &TForm2::EventDayChange);
   // The year edit takes the arrow keys for its up-down.
   MaskEdit1->installEventFilter(this);
   FormCreate();

@@ -1,6 +1,7 @@
 // The Reports page's controls: the 22 report buttons in one group, the month,
 // span and year boxes, the margins and font of the chosen report, the report
 // colour, the print resolution, the sample picture and "Save Margins".
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "printing/ReportMargins.h"
@@ -116,7 +117,7 @@ void TForm1::BuildReportsPage() {
   for (const TReportRow &row : ReportTable()) {
     QToolButton *button = ReportButton(row);
     const TReportRow *chosen = &row;
-    connect(button, &QToolButton::clicked, this, [this, chosen] { SelectReport(*chosen); });
+    ConnectGuarded(button, &QToolButton::clicked, this, [this, chosen] { SelectReport(*chosen); });
   }
 
   Label(page, "ReportStartsLabel", QStringLiteral("Starts"), 336, 14, 46, 16);
@@ -134,13 +135,13 @@ void TForm1::BuildReportsPage() {
   UpDown12->setRange(1753, 2150);
   UpDown12->setToolTip(QStringLiteral("Year (right-click: today)"));
   UpDown12->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(UpDown12, &QSpinBox::customContextMenuRequested, this,
+  ConnectGuarded(UpDown12, &QSpinBox::customContextMenuRequested, this,
           [this] { UpDown12MouseDown(Qt::RightButton); });
-  connect(UpDown12, &QSpinBox::valueChanged, this, [this] { UpDown12Click(); });
-  connect(ReportYearEdit, &QLineEdit::textChanged, this, [this] { ReportYearEditChange(); });
-  connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+  ConnectGuarded(UpDown12, &QSpinBox::valueChanged, this, [this] { UpDown12Click(); });
+  ConnectGuarded(ReportYearEdit, &QLineEdit::textChanged, this, [this] { ReportYearEditChange(); });
+  ConnectGuarded(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
   // The page shows the year of the main date whenever it is opened.
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+  ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (index != ReportsPage || ShownYear <= 0)
       return;
     const QSignalBlocker blockEdit(ReportYearEdit);
@@ -155,7 +156,7 @@ void TForm1::BuildReportsPage() {
   YOffset = Place<QLineEdit>(page, "YOffset", 420, 106, 104, 20);
   // A margin that is no number is refused as soon as the user leaves the edit.
   for (QLineEdit *edit : {XOffset, YOffset})
-    connect(edit, &QLineEdit::editingFinished, this, [this] { CheckReportMargins(XOffset, YOffset); });
+    ConnectGuarded(edit, &QLineEdit::editingFinished, this, [this] { CheckReportMargins(XOffset, YOffset); });
   fxFontBox2 = Place<TfxFontNameComboBox>(page, "fxFontBox2", 336, 130, 140, 21);
   fxFontBox2->setToolTip(QStringLiteral("Report Font"));
   SetUpReportFontBox(fxFontBox2);
@@ -163,7 +164,7 @@ void TForm1::BuildReportsPage() {
   // The screen's fonts, kept on the report font's name; never shown.
   ComboBox7 = Place<QComboBox>(page, "ComboBox7", 336, 130, 140, 22);
   ComboBox7->hide();
-  connect(ComboBox7, &QComboBox::activated, this, [this] { ComboBox7Change(); });
+  ConnectGuarded(ComboBox7, &QComboBox::activated, this, [this] { ComboBox7Change(); });
   FontCombo = Place<QComboBox>(page, "FontCombo", 480, 130, 44, 22);
   for (int n = 1; n <= 5; ++n)
     FontCombo->addItem(QString::number(n));
@@ -175,12 +176,12 @@ void TForm1::BuildReportsPage() {
   italic.setItalic(true);
   italic.setBold(true);
   ToolButton17->setFont(italic);
-  connect(ToolButton17, &QToolButton::clicked, this, [this] { ToolButton17Click(); });
+  ConnectGuarded(ToolButton17, &QToolButton::clicked, this, [this] { ToolButton17Click(); });
   ToolButton18 = Place<QToolButton>(page, "ToolButton18", 364, 156, 24, 22);
   ToolButton18->setText(QStringLiteral("C"));
   ToolButton18->setCheckable(true);
   ToolButton18->setToolTip(QStringLiteral("Centre the title"));
-  connect(ToolButton18, &QToolButton::clicked, this, [this] { ToolButton18Click(); });
+  ConnectGuarded(ToolButton18, &QToolButton::clicked, this, [this] { ToolButton18Click(); });
   ComboBox4 = new TColourComboBox(page);
   ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
   ComboBox4->setGeometry(392, 156, 132, 22);
@@ -195,8 +196,8 @@ void TForm1::BuildReportsPage() {
   DPIBut1->setText(QStringLiteral("300 dpi"));
   DPIBut2 = Place<QRadioButton>(page, "DPIBut2", 430, 182, 90, 20);
   DPIBut2->setText(QStringLiteral("360 dpi"));
-  connect(DPIBut1, &QRadioButton::clicked, this, [this] { DPIBut1Click(); });
-  connect(DPIBut2, &QRadioButton::clicked, this, [this] { DPIBut2Click(); });
+  ConnectGuarded(DPIBut1, &QRadioButton::clicked, this, [this] { DPIBut1Click(); });
+  ConnectGuarded(DPIBut2, &QRadioButton::clicked, this, [this] { DPIBut2Click(); });
   Label260 = Label(page, "Label260", QString(), 336, 204, 188, 22);
   ComboBox12 = Place<QComboBox>(page, "ComboBox12", 336, 230, 188, 22);
   for (const char *planet :
@@ -208,13 +209,13 @@ void TForm1::BuildReportsPage() {
   PreviewImg = Image(page, "PreviewImg", 4, 302, 180, 120);
   BitBtn1 = Place<QPushButton>(page, "BitBtn1", 418, 396, 106, 26);
   BitBtn1->setText(QStringLiteral("Save Margins"));
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   SpeedButton37 = Place<QToolButton>(page, "SpeedButton37", 336, 366, 86, 26);
   SpeedButton37->setText(QStringLiteral("Preview"));
   SpeedButton37->setToolTip(QStringLiteral("Preview Calendar"));
-  connect(SpeedButton37, &QToolButton::clicked, this, [this] { SpeedButton37Click(); });
+  ConnectGuarded(SpeedButton37, &QToolButton::clicked, this, [this] { SpeedButton37Click(); });
   SpeedButton14 = Place<QToolButton>(page, "SpeedButton14", 438, 366, 86, 26);
   SpeedButton14->setText(QStringLiteral("Print"));
   SpeedButton14->setToolTip(QStringLiteral("Print Calendar"));
-  connect(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
+  ConnectGuarded(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
 }

@@ -1,6 +1,7 @@
 // The start-up programs manager window.
 #include "tools/AUTORUN.h"
 
+#include "app/GuardedSlot.h"
 #include "platform/Dialogs.h"
 #include "tools/Shortcuts.h"
 
@@ -63,11 +64,11 @@ TNewAutoRunForm::TNewAutoRunForm(QWidget *parent) : QDialog(parent) {
   Button6->setGeometry(8, 301, 160, 24);
   Button4->setGeometry(172, 301, 210, 24);
   Button5->setGeometry(386, 301, 212, 24);
-  connect(Button6, &QPushButton::clicked, this, &TNewAutoRunForm::Button6Click);
-  connect(Button4, &QPushButton::clicked, this, &TNewAutoRunForm::Button4Click);
-  connect(Button5, &QPushButton::clicked, this, &TNewAutoRunForm::Button5Click);
-  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TNewAutoRunForm::ListView1DblClick);
-  connect(ListView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item) {
+  ConnectGuarded(Button6, &QPushButton::clicked, this, &TNewAutoRunForm::Button6Click);
+  ConnectGuarded(Button4, &QPushButton::clicked, this, &TNewAutoRunForm::Button4Click);
+  ConnectGuarded(Button5, &QPushButton::clicked, this, &TNewAutoRunForm::Button5Click);
+  ConnectGuarded(ListView1, &QTreeWidget::itemDoubleClicked, this, &TNewAutoRunForm::ListView1DblClick);
+  ConnectGuarded(ListView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item) {
     // Only a press of the mouse on the check box changes what Save removes.
     const int entry = item->data(0, Qt::UserRole).toInt();
     if (MousePressing && entry >= 0 && entry < static_cast<int>(List.Entries.size()))

@@ -1,5 +1,6 @@
 // The Convert page's handlers: every change of an input, a unit choice or the
 // precision arrows recomputes its group's outputs at once.
+#include "app/GuardedSlot.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/ConversionTables.h"
 #include "tools/EditUpDown.h"
@@ -273,14 +274,14 @@ void TForm1::UpDown11MouseDown(Qt::MouseButton) {
 
 void TForm1::ConnectConversionPage() {
   for (const TConversionGroupControls &g : kGroups) {
-    connect(this->*g.Edit, &QLineEdit::textChanged, this, g.Change);
-    connect(this->*g.UpDown, &TEditUpDown::MouseDown, this, g.MouseDown);
+    ConnectGuarded(this->*g.Edit, &QLineEdit::textChanged, this, g.Change);
+    ConnectGuarded(this->*g.UpDown, &TEditUpDown::MouseDown, this, g.MouseDown);
     for (int u = 0; u < g.UnitCount; ++u)
-      connect(this->*g.Units[u].Radio, &QRadioButton::clicked, this, g.Units[u].Click);
+      ConnectGuarded(this->*g.Units[u].Radio, &QRadioButton::clicked, this, g.Units[u].Click);
   }
-  connect(PrecisionEdit, &QLineEdit::textChanged, this, &TForm1::PrecisionEditChange);
-  connect(UpDown11, &TEditUpDown::MouseDown, this, &TForm1::UpDown11MouseDown);
-  connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+  ConnectGuarded(PrecisionEdit, &QLineEdit::textChanged, this, &TForm1::PrecisionEditChange);
+  ConnectGuarded(UpDown11, &TEditUpDown::MouseDown, this, &TForm1::UpDown11MouseDown);
+  ConnectGuarded(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+  ConnectGuarded(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  ConnectGuarded(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
 }

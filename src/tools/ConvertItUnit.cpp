@@ -1,4 +1,5 @@
 #include "tools/ConvertItUnit.h"
+#include "app/GuardedSlot.h"
 #include "tools/ConvUtils.h"
 #include "tools/EditUpDown.h"
 #include "ui/components/CurrEdit.h"
@@ -103,16 +104,16 @@ TConvertForm1::TConvertForm1(QWidget *owner)
   setTabOrder(BitBtn2, VtCalcEdit1);
   setTabOrder(VtCalcEdit1, BitBtn1);
 
-  connect(ConvFamilies, &QTabBar::currentChanged, this, [this] { ConvFamiliesChange(); });
-  connect(ConvTypes, &QListWidget::currentRowChanged, this, [this] { ConvTypesClick(); });
-  connect(ConvValue, &QLineEdit::textChanged, this, [this] { ConvValueChange(); });
-  connect(ConvValueIncDec, &QSpinBox::valueChanged, this,
+  ConnectGuarded(ConvFamilies, &QTabBar::currentChanged, this, [this] { ConvFamiliesChange(); });
+  ConnectGuarded(ConvTypes, &QListWidget::currentRowChanged, this, [this] { ConvTypesClick(); });
+  ConnectGuarded(ConvValue, &QLineEdit::textChanged, this, [this] { ConvValueChange(); });
+  ConnectGuarded(ConvValueIncDec, &QSpinBox::valueChanged, this,
           [this](int position) { ConvValue->setText(QString::number(position)); });
-  connect(ConvValueIncDec, &TEditUpDown::MouseDown, this,
+  ConnectGuarded(ConvValueIncDec, &TEditUpDown::MouseDown, this,
           [this](Qt::MouseButton button) { ConvValueIncDecMouseDown(button); });
-  connect(ConvResults, &QListWidget::itemClicked, this, [this] { ConvResultsClick(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  ConnectGuarded(ConvResults, &QListWidget::itemClicked, this, [this] { ConvResultsClick(); });
+  ConnectGuarded(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
   // Centred on the desktop.
   if (QScreen *screen = QGuiApplication::primaryScreen())

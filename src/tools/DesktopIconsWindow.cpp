@@ -2,6 +2,7 @@
 // No Linux desktop lets a program read or move its icons, so saving and
 // restoring say so instead of pretending; the stored sets keep their layout for
 // a desktop that does.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -37,11 +38,11 @@ void TForm1::ConnectDesktopIcons() {
   BitBtn24 = Place<QPushButton>(page, "BitBtn24", 332, 318, 84, 24);
   BitBtn24->setText(QStringLiteral("AutoRun"));
   BitBtn24->setToolTip(QStringLiteral("AutoRun Entries"));
-  connect(BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
-  connect(BitBtn34, &QPushButton::clicked, this, &TForm1::BitBtn34Click);
-  connect(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
-  connect(SaveDesktop1, &QAction::triggered, this, &TForm1::SaveDesktop1Click);
-  connect(RestoreDesktop1, &QAction::triggered, this, &TForm1::RestoreDesktop1Click);
+  ConnectGuarded(BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
+  ConnectGuarded(BitBtn34, &QPushButton::clicked, this, &TForm1::BitBtn34Click);
+  ConnectGuarded(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
+  ConnectGuarded(SaveDesktop1, &QAction::triggered, this, &TForm1::SaveDesktop1Click);
+  ConnectGuarded(RestoreDesktop1, &QAction::triggered, this, &TForm1::RestoreDesktop1Click);
   new TMouseDownFilter(ToolButton58, [this](QMouseEvent *event) {
     ToolButton58MouseDown(event->button());
     return false;

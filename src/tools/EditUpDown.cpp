@@ -1,5 +1,7 @@
 #include "tools/EditUpDown.h"
 
+#include "app/GuardedSlot.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,7 +13,7 @@ TEditUpDown::TEditUpDown(QWidget *parent) : QSpinBox(parent) {
   lineEdit()->hide();
   setFocusPolicy(Qt::NoFocus);
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  connect(this, &QSpinBox::valueChanged, this, [this](int value) {
+  ConnectGuarded(this, &QSpinBox::valueChanged, this, [this](int value) {
     if (Edit)
       Edit->setText(QString::number(value));
   });

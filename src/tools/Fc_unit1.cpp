@@ -1,4 +1,5 @@
 #include "tools/Fc_unit1.h"
+#include "app/GuardedSlot.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
@@ -212,14 +213,14 @@ TFc_Form1::TFc_Form1(QWidget *owner, const QString &programFolder)
   ClearBtn2->hide();
   PrintBtn->hide();
 
-  connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
-  connect(RptBtn, &QPushButton::clicked, this, [this] { RptBtnClick(); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
-  connect(CancelBtn, &QPushButton::pressed, this, [this] { CancelBtnMouseDown(); });
-  connect(HelpBtn1, &QPushButton::clicked, this, [this] { HelpBtn1Click(); });
-  connect(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
-  connect(ClearBtn2, &QPushButton::clicked, this, [this] { ClearBtn2Click(); });
-  connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
+  ConnectGuarded(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
+  ConnectGuarded(RptBtn, &QPushButton::clicked, this, [this] { RptBtnClick(); });
+  ConnectGuarded(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+  ConnectGuarded(CancelBtn, &QPushButton::pressed, this, [this] { CancelBtnMouseDown(); });
+  ConnectGuarded(HelpBtn1, &QPushButton::clicked, this, [this] { HelpBtn1Click(); });
+  ConnectGuarded(ExitBtn, &QPushButton::clicked, this, [this] { ExitBtnClick(); });
+  ConnectGuarded(ClearBtn2, &QPushButton::clicked, this, [this] { ClearBtn2Click(); });
+  ConnectGuarded(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
 
   FormCreate();
   BuildModeMenu();

@@ -3,6 +3,7 @@
 // start-up shows, hides or captions by system. The main menu carries the
 // program's commands for the window's menu; each item's command belongs to the
 // tools that own it.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -55,7 +56,7 @@ void TForm1::BuildMainMenu() {
   BuildPowerMenus(windows, PopupMenu1);
   ApplyStoredScreenSaver();
   for (QAction *item : {CreateShortcut1, CreateShortcut2})
-    connect(item, &QAction::triggered, this, &TForm1::CreateShortcut1Click);
-  connect(ToolButton32, &QToolButton::clicked, this, &TForm1::ToolButton32Click);
+    ConnectGuarded(item, &QAction::triggered, this, &TForm1::CreateShortcut1Click);
+  ConnectGuarded(ToolButton32, &QToolButton::clicked, this, &TForm1::ToolButton32Click);
   ConnectKeyPreview();
 }

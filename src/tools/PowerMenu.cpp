@@ -1,6 +1,7 @@
 // The menus' power, screen-saver and CD commands: turning the computer off,
 // restarting and hibernating it through the login manager, holding the screen
 // saver back or starting it, and opening a CD drive's tray.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -38,17 +39,17 @@ void TForm1::BuildPowerMenus(QMenu *programMenu, QMenu *trayMenu) {
   for (QAction *item : {PreventScreenSaver1, PreventScreenSaver2})
     item->setCheckable(true);
 
-  connect(TurnOffComputer1, &QAction::triggered, this, &TForm1::TurnOffComputer1Click);
-  connect(TurnOffComputer3, &QAction::triggered, this, &TForm1::TurnOffComputer3Click);
+  ConnectGuarded(TurnOffComputer1, &QAction::triggered, this, &TForm1::TurnOffComputer1Click);
+  ConnectGuarded(TurnOffComputer3, &QAction::triggered, this, &TForm1::TurnOffComputer3Click);
   for (QAction *item : {RestartWindows1, RestartWindows2})
-    connect(item, &QAction::triggered, this, &TForm1::RestartWindows3Click);
-  connect(HibernateComputer1, &QAction::triggered, this, &TForm1::HibernateComputer1Click);
+    ConnectGuarded(item, &QAction::triggered, this, &TForm1::RestartWindows3Click);
+  ConnectGuarded(HibernateComputer1, &QAction::triggered, this, &TForm1::HibernateComputer1Click);
   for (QAction *item : {ActivateScreenSaver1, ActivateScreenSaver2})
-    connect(item, &QAction::triggered, this, &TForm1::ActivateScreenSaverClick);
-  connect(PreventScreenSaver1, &QAction::triggered, this, &TForm1::PreventScreenSaver1Click);
-  connect(PreventScreenSaver2, &QAction::triggered, this, &TForm1::PreventScreenSaver2Click);
+    ConnectGuarded(item, &QAction::triggered, this, &TForm1::ActivateScreenSaverClick);
+  ConnectGuarded(PreventScreenSaver1, &QAction::triggered, this, &TForm1::PreventScreenSaver1Click);
+  ConnectGuarded(PreventScreenSaver2, &QAction::triggered, this, &TForm1::PreventScreenSaver2Click);
   for (QAction *item : {EjectCD1, EjectCD2})
-    connect(item, &QAction::triggered, this, &TForm1::EjectCDClick);
+    ConnectGuarded(item, &QAction::triggered, this, &TForm1::EjectCDClick);
 }
 
 namespace {

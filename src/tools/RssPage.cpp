@@ -1,5 +1,6 @@
 // The RSS page: the feed list from "Data\BLOGS.TXT", the headlines of the chosen
 // feed, and a click that opens a headline's page.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 
 #include "platform/Dialogs.h"
@@ -18,14 +19,14 @@
 
 
 void TForm1::ConnectRSSPage() {
-  connect(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
-  connect(RSSRefresh, &QPushButton::clicked, this, [this] { RSSRefreshClick(); });
-  connect(ComboBox10, &QComboBox::activated, this, [this] { ComboBox10Change(); });
-  connect(Lv, &QTreeWidget::itemClicked, this, [this] { LvClick(); });
+  ConnectGuarded(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
+  ConnectGuarded(RSSRefresh, &QPushButton::clicked, this, [this] { RSSRefreshClick(); });
+  ConnectGuarded(ComboBox10, &QComboBox::activated, this, [this] { ComboBox10Change(); });
+  ConnectGuarded(Lv, &QTreeWidget::itemClicked, this, [this] { LvClick(); });
   for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
     auto *open = new QShortcut(key, Lv);
     open->setContext(Qt::WidgetShortcut);
-    connect(open, &QShortcut::activated, this, [this] { LvClick(); });
+    ConnectGuarded(open, &QShortcut::activated, this, [this] { LvClick(); });
   }
 }
 

@@ -2,6 +2,7 @@
 // this desktop starts it, found when the item is chosen ("Explorer" opens the
 // home folder in the file manager, "MS-DOS Prompt" a terminal); the others, and
 // a tool of which no counterpart is installed, say so plainly.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -209,7 +210,7 @@ void TForm1::BuildToolLaunchers(QMenu *programMenu, QMenu *trayMenu) {
   for (const TLauncher &l : kLaunchers) {
     QMenu *menu = l.Program ? programMenu : trayMenu;
     this->*l.Item = MenuItem(menu, l.Name, QString::fromLatin1(l.Caption));
-    connect(this->*l.Item, &QAction::triggered, this, l.Click);
+    ConnectGuarded(this->*l.Item, &QAction::triggered, this, l.Click);
   }
   // The items made with the menus, each with its command.
   const std::pair<QAction *, void (TForm1::*)()> made[] = {
@@ -225,5 +226,5 @@ void TForm1::BuildToolLaunchers(QMenu *programMenu, QMenu *trayMenu) {
       {Backup1, &TForm1::Backup1Click},
   };
   for (const auto &[item, click] : made)
-    connect(item, &QAction::triggered, this, click);
+    ConnectGuarded(item, &QAction::triggered, this, click);
 }

@@ -1,6 +1,7 @@
 // The web-link controls: the On This Day page's buttons with their weather and
 // comics menus, the Help page's news, web-site and updates buttons, the menus'
 // browser items, and the connections of every link control.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -44,15 +45,15 @@ QPushButton *SmallButton(QWidget *page, const char *name, const QString &caption
 
 void TForm1::ConnectWebLinks() {
   // The Convert page's link buttons.
-  connect(ToolButton30, &QToolButton::clicked, this, [this] { ToolButton30Click(); });
-  connect(ToolButton31, &QToolButton::clicked, this, [this] { ToolButton31Click(); });
-  connect(BitBtn39, &QToolButton::clicked, this, [this] { BitBtn39Click(); });
-  connect(BitBtn36, &QToolButton::clicked, this, [this] { BitBtn36Click(); });
-  connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-  connect(BitBtn38, &QToolButton::clicked, this, [this] { BitBtn38Click(); });
-  connect(BitBtn37, &QToolButton::clicked, this, [this] { BitBtn37Click(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(BitBtn35, &QToolButton::clicked, this, [this] { BitBtn35Click(); });
+  ConnectGuarded(ToolButton30, &QToolButton::clicked, this, [this] { ToolButton30Click(); });
+  ConnectGuarded(ToolButton31, &QToolButton::clicked, this, [this] { ToolButton31Click(); });
+  ConnectGuarded(BitBtn39, &QToolButton::clicked, this, [this] { BitBtn39Click(); });
+  ConnectGuarded(BitBtn36, &QToolButton::clicked, this, [this] { BitBtn36Click(); });
+  ConnectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+  ConnectGuarded(BitBtn38, &QToolButton::clicked, this, [this] { BitBtn38Click(); });
+  ConnectGuarded(BitBtn37, &QToolButton::clicked, this, [this] { BitBtn37Click(); });
+  ConnectGuarded(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  ConnectGuarded(BitBtn35, &QToolButton::clicked, this, [this] { BitBtn35Click(); });
 
   // The On This Day page: two rows of buttons either side of the panel's title.
   QWidget *page = OnThisDayTabSheet;
@@ -76,20 +77,20 @@ void TForm1::ConnectWebLinks() {
   for (const TWebMenuItem &item : WeatherMenuItems()) {
     QAction *action = MenuItem(WeatherMenu, item.Name, QString::fromLatin1(item.Caption));
     const QString key = QString::fromLatin1(item.Key);
-    connect(action, &QAction::triggered, this, [this, key] { WebMenuItemClick(key); });
+    ConnectGuarded(action, &QAction::triggered, this, [this, key] { WebMenuItemClick(key); });
   }
   ComicsMenu = new QMenu(this);
   ComicsMenu->setObjectName(QStringLiteral("ComicsMenu"));
   for (const TWebMenuItem &item : ComicsMenuItems()) {
     QAction *action = MenuItem(ComicsMenu, item.Name, QString::fromLatin1(item.Caption));
     const QString key = QString::fromLatin1(item.Key);
-    connect(action, &QAction::triggered, this, [this, key] { WebMenuItemClick(key); });
+    ConnectGuarded(action, &QAction::triggered, this, [this, key] { WebMenuItemClick(key); });
   }
 
-  connect(BitBtn46, &QPushButton::clicked, this, [this] { BitBtn46Click(); });
+  ConnectGuarded(BitBtn46, &QPushButton::clicked, this, [this] { BitBtn46Click(); });
   OnOtherButtons(BitBtn46, [this](Qt::MouseButton b) { BitBtn46MouseDown(b); });
-  connect(BitBtn47, &QPushButton::clicked, this, [this] { BitBtn47Click(); });
-  connect(BitBtn48, &QPushButton::clicked, this, [this] { BitBtn48Click(); });
+  ConnectGuarded(BitBtn47, &QPushButton::clicked, this, [this] { BitBtn47Click(); });
+  ConnectGuarded(BitBtn48, &QPushButton::clicked, this, [this] { BitBtn48Click(); });
   OnOtherButtons(BitBtn48, [this](Qt::MouseButton b) { BitBtn48MouseDown(b); });
   using THandler = void (TForm1::*)(Qt::MouseButton);
   const std::pair<QPushButton *, THandler> mouseDowns[] = {
@@ -97,10 +98,10 @@ void TForm1::ConnectWebLinks() {
       {BitBtn51, &TForm1::BitBtn51MouseDown}, {BitBtn52, &TForm1::BitBtn52MouseDown},
       {BitBtn53, &TForm1::BitBtn53MouseDown}};
   for (const auto &[button, handler] : mouseDowns) {
-    connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(Qt::LeftButton); });
+    ConnectGuarded(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(Qt::LeftButton); });
     OnOtherButtons(button, [this, h = handler](Qt::MouseButton b) { (this->*h)(b); });
   }
-  connect(ComicsButton, &QPushButton::clicked, this, [this] { ComicsButtonClick(); });
+  ConnectGuarded(ComicsButton, &QPushButton::clicked, this, [this] { ComicsButtonClick(); });
 
   // The Help page: news and updates beside the web-site button.
   BitBtn7 = Place<QPushButton>(HelpTabSheet, "BitBtn7", 214, 316, 100, 24);
@@ -109,19 +110,19 @@ void TForm1::ConnectWebLinks() {
   BitBtn9->setText(QStringLiteral("Latest Updates"));
   for (QPushButton *b : {BitBtn7, BitBtn9})
     b->stackUnder(RichEdit1);
-  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-  connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-  connect(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+  ConnectGuarded(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+  ConnectGuarded(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+  ConnectGuarded(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
 
   // The browser items of the program's and the tray's menus.
   if (QMenu *tools = MainMenu1->findChild<QMenu *>(QStringLiteral("Tools1"))) {
     InternetExplorer1 = MenuItem(tools, "InternetExplorer1", QStringLiteral("Internet Explorer"));
-    connect(InternetExplorer1, &QAction::triggered, this, [this] { InternetExplorer1Click(); });
+    ConnectGuarded(InternetExplorer1, &QAction::triggered, this, [this] { InternetExplorer1Click(); });
   }
   if (QMenu *trayTools = PopupMenu1->findChild<QMenu *>(QStringLiteral("Windows2"))) {
     InternetExplorer2 =
         MenuItem(trayTools, "InternetExplorer2", QStringLiteral("Internet Explorer"));
-    connect(InternetExplorer2, &QAction::triggered, this, [this] { InternetExplorer2Click(); });
+    ConnectGuarded(InternetExplorer2, &QAction::triggered, this, [this] { InternetExplorer2Click(); });
   }
 
   ConnectRSSPage();

@@ -1,4 +1,5 @@
 // The buttons that open the tips window and the zoom window, and their handlers.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "platform/Dialogs.h"
@@ -21,7 +22,7 @@ void TForm1::BuildAppearanceControls() {
   // The news text covers it while shown.
   if (RichEdit1)
     Button23->stackUnder(RichEdit1);
-  connect(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
+  ConnectGuarded(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.
   SpeedButton15 = Place<QToolButton>(Panel13, "SpeedButton15", 490, 1, 34, 20);
@@ -29,7 +30,7 @@ void TForm1::BuildAppearanceControls() {
   SpeedButton15->setToolTip(QStringLiteral("Zoom"));
   if (Label488)
     Label488->setGeometry(38, Label488->y(), Panel13->width() - 76, Label488->height());
-  connect(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+  ConnectGuarded(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
 
   BuildSchemeControls();
   ConnectPictureControls();

@@ -1,5 +1,6 @@
 // The calendar font and colour scheme controls of the Options page, and the
 // colour picking on the day view's bands and the Options sample.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
@@ -124,16 +125,16 @@ void TForm1::BuildSchemeControls() {
   }
   ColorGrid1->OnClick = [this] { ColorGrid1Click(); };
   ColorGrid2->OnClick = [this] { ColorGrid2Click(); };
-  connect(SaveColourButton, &QPushButton::clicked, this, &TForm1::SaveColourButtonClick);
-  connect(SaveColourButton2, &QPushButton::clicked, this, &TForm1::SaveColourButton2Click);
+  ConnectGuarded(SaveColourButton, &QPushButton::clicked, this, &TForm1::SaveColourButtonClick);
+  ConnectGuarded(SaveColourButton2, &QPushButton::clicked, this, &TForm1::SaveColourButton2Click);
 
   // The up-down holds the size; the edit beside it shows it and takes a typed one.
-  connect(UpDown4, &QSpinBox::valueChanged, this,
+  ConnectGuarded(UpDown4, &QSpinBox::valueChanged, this,
           [this](int size) { Edit1->setText(QString::number(size)); });
-  connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-  connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-  connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  ConnectGuarded(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+  ConnectGuarded(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+  ConnectGuarded(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+  ConnectGuarded(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
   OnMouseDown(Label489, [this](Qt::MouseButton b) { Label489MouseDown(b); });
   OnMouseDown(Label490, [this](Qt::MouseButton b) { Label490MouseDown(b); });

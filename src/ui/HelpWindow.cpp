@@ -1,6 +1,7 @@
 // The help window: the topics are plain HTML files in the program folder's Help
 // folder, named by their topic ids, sharing one style sheet.
 #include "ui/HelpWindow.h"
+#include "app/GuardedSlot.h"
 #include "ui/ShowInFront.h"
 
 #include "platform/UrlOpener.h"
@@ -71,24 +72,24 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
 
   BackButton->setEnabled(false);
   ForwardButton->setEnabled(false);
-  connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
-  connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
-  connect(BackButton, &QToolButton::clicked, this, &THelpWindow::GoBack);
-  connect(ForwardButton, &QToolButton::clicked, Browser, &QTextBrowser::forward);
-  connect(ContentsButton, &QToolButton::clicked, this,
+  QObject::connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
+  QObject::connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
+  ConnectGuarded(BackButton, &QToolButton::clicked, this, &THelpWindow::GoBack);
+  QObject::connect(ForwardButton, &QToolButton::clicked, Browser, &QTextBrowser::forward);
+  ConnectGuarded(ContentsButton, &QToolButton::clicked, this,
           [this] { ShowTopic(Folder, QString::fromLatin1(kContentsTopic)); });
-  connect(Browser, &QTextBrowser::anchorClicked, this, &THelpWindow::OpenLink);
-  connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
+  ConnectGuarded(Browser, &QTextBrowser::anchorClicked, this, &THelpWindow::OpenLink);
+  ConnectGuarded(Browser, &QTextBrowser::sourceChanged, this, [this] {
     Missing.clear();
     SearchNote->clear();
   });
-  connect(SearchEdit, &QLineEdit::returnPressed, this, [this] { FindText(SearchEdit->text()); });
-  connect(SearchEdit, &QLineEdit::textChanged, SearchNote, &QLabel::clear);
-  connect(FindButton, &QToolButton::clicked, this, [this] { FindText(SearchEdit->text()); });
+  ConnectGuarded(SearchEdit, &QLineEdit::returnPressed, this, [this] { FindText(SearchEdit->text()); });
+  QObject::connect(SearchEdit, &QLineEdit::textChanged, SearchNote, &QLabel::clear);
+  ConnectGuarded(FindButton, &QToolButton::clicked, this, [this] { FindText(SearchEdit->text()); });
 
   const auto key = [this](QKeySequence sequence, auto action) {
     auto *shortcut = new QShortcut(sequence, this);
-    connect(shortcut, &QShortcut::activated, this, action);
+    ConnectGuarded(shortcut, &QShortcut::activated, this, action);
   };
   key(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { GoBack(); });
   key(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { Browser->forward(); });

@@ -1,5 +1,7 @@
 #include "ui/NewTip.h"
 
+#include "app/GuardedSlot.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -43,8 +45,8 @@ TNewTipForm::TNewTipForm(QWidget *parent, TTipRandom random, QString tipsFile)
   Button3 = new QPushButton(QStringLiteral("Close"), this);
   Button3->setObjectName(QStringLiteral("Button3"));
   Button3->setGeometry(134, 155, 118, 25);
-  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   if (const QScreen *screen = this->screen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - rect().center());

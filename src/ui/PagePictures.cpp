@@ -2,6 +2,7 @@
 // month picture of the chosen pack, the pictures chosen from the Options
 // thumbnails, the brightness sliders over them and the default look.
 #include "app/AppError.h"
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
 #include "platform/Clock.h"
@@ -77,9 +78,9 @@ void TForm1::ConnectPictureControls() {
   new TPictureButton(fxLabel15, [this] { fxLabel15Click(); });
   new TPictureButton(fxLabel16, [this] { fxLabel16Click(); });
   new TPictureButton(fxLabel17, [this] { fxLabel17Click(); });
-  connect(TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
-  connect(TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
-  connect(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
+  ConnectGuarded(TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
+  ConnectGuarded(TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
+  ConnectGuarded(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
   new TMouseDownFilter(BitBtnApply, [this](QMouseEvent *event) {
     BitBtnApplyMouseDown(event->button());
     return false;

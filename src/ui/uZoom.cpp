@@ -1,5 +1,6 @@
 #include "ui/uZoom.h"
 
+#include "app/GuardedSlot.h"
 #include "ui/ZoomStep.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ TForm11::TForm11(QWidget *parent, TScreenSeam screen)
   cbSrediste->setObjectName(QStringLiteral("cbSrediste"));
   cbSrediste->setGeometry(12, 112, 130, 22);
 
-  connect(Timer11, &QTimer::timeout, this, [this] { Timer11Timer(); });
+  ConnectGuarded(Timer11, &QTimer::timeout, this, [this] { Timer11Timer(); });
   if (const QScreen *s = this->screen())
     move(s->availableGeometry().center() - rect().center());
   FormResize();

@@ -1,5 +1,6 @@
 #include "worldtime/AnalogClock.h"
 
+#include "app/GuardedSlot.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
@@ -25,7 +26,7 @@ TFenwelAnalogClock::TFenwelAnalogClock(QWidget *owner) : QWidget(owner) {
   RecomputeGeometry();
   TickTimer = new QTimer(this);
   TickTimer->setInterval(1000);
-  QObject::connect(TickTimer, &QTimer::timeout, this, [this] { Tick(); });
+  ConnectGuarded(TickTimer, &QTimer::timeout, this, [this] { Tick(); });
   TickTimer->start();
 }
 

@@ -1,6 +1,7 @@
 // The main window's side of the atomic-clock window: opening it from the menu or
 // the Options page, the "Synchronize PC Clock" option, and the synchronisation
 // the scheduled online tasks hand it.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/AtomicLog.h"
@@ -15,12 +16,12 @@
 
 void TForm1::ConnectAtomicClock() {
   if (SynchCheckBox)
-    connect(SynchCheckBox, &QCheckBox::clicked, this, [this] { SynchCheckBoxClick(); });
+    ConnectGuarded(SynchCheckBox, &QCheckBox::clicked, this, [this] { SynchCheckBoxClick(); });
   AtomicClockButton = new QPushButton(QStringLiteral("Atomic Clock"), PreferencesTabSheet);
   AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
   AtomicClockButton->setGeometry(332, 344, 110, 24); // under "AutoRun"
   AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock"));
-  connect(AtomicClockButton, &QPushButton::clicked, this, [this] { AtomicClock1Click(); });
+  ConnectGuarded(AtomicClockButton, &QPushButton::clicked, this, [this] { AtomicClock1Click(); });
   if (PopupMenu1) {
     AtomicClock1 = new QAction(QStringLiteral("Atomic Clock ..."), PopupMenu1);
     AtomicClock1->setObjectName(QStringLiteral("AtomicClock1"));
@@ -31,7 +32,7 @@ void TForm1::ConnectAtomicClock() {
       PopupMenu1->insertAction(items.at(about - 1), AtomicClock1);
     else
       PopupMenu1->addAction(AtomicClock1);
-    connect(AtomicClock1, &QAction::triggered, this, [this] { AtomicClock1Click(); });
+    ConnectGuarded(AtomicClock1, &QAction::triggered, this, [this] { AtomicClock1Click(); });
   }
 }
 

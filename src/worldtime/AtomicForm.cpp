@@ -1,5 +1,6 @@
 #include "worldtime/AtomicForm.h"
 
+#include "app/GuardedSlot.h"
 #include "calendar/DateTime.h"
 #include "platform/Clock.h"
 
@@ -49,10 +50,10 @@ TAtomicForm::TAtomicForm(QWidget *owner, const QString &programFolder,
   Label8 = new QLabel(AtomicLogHeader, this);
   Label8->hide();
   Timer1 = new QTimer(this);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  ConnectGuarded(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  ConnectGuarded(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  ConnectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
   Label3->clear();
   Label4->clear();

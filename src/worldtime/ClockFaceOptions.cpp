@@ -1,5 +1,6 @@
 // The clock-face options of the Options page, applied to the eight faces of the
 // Clocks page at once, and the two colour lists drawn with their swatches.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/CompareLogic.h"
@@ -46,10 +47,10 @@ void TForm1::ConnectClockFaceOptions() {
     list->setItemDelegate(new TColourListDelegate(list));
     list->setMaxVisibleItems(22);
   }
-  connect(ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
-  connect(ComboBox20, &QComboBox::activated, this, [this] { ComboBox20Change(); });
-  connect(CheckBox12, &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
-  connect(CheckBox18, &QCheckBox::clicked, this, [this] { CheckBox18Click(); });
+  ConnectGuarded(ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
+  ConnectGuarded(ComboBox20, &QComboBox::activated, this, [this] { ComboBox20Change(); });
+  ConnectGuarded(CheckBox12, &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
+  ConnectGuarded(CheckBox18, &QCheckBox::clicked, this, [this] { CheckBox18Click(); });
   const auto faces = Faces(*this);
   for (int n = 1; n <= 8; ++n)
     if (TFenwelAnalogClock *face = faces[n - 1]) {

@@ -1,5 +1,6 @@
 #include "worldtime/CompareLocations.h"
 
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "worldtime/AnalogClock.h"
 
@@ -99,7 +100,7 @@ TForm4::TForm4(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTo
   Button1 = new QPushButton(QStringLiteral("Ok"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(310, 362, 75, 25);
-  connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+  ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
   hide();
 }
 

@@ -1,5 +1,6 @@
 #include "worldtime/DeskClock.h"
 
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
@@ -121,8 +122,8 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   Image2 = new QToolButton(ClockArea);
   Image2->setText(QStringLiteral("\u25B4"));
   Image2->setToolTip(QStringLiteral("Compact clock"));
-  connect(Image1, &QToolButton::clicked, this, [this] { Image1Click(); });
-  connect(Image2, &QToolButton::clicked, this, [this] { Image2Click(); });
+  ConnectGuarded(Image1, &QToolButton::clicked, this, [this] { Image1Click(); });
+  ConnectGuarded(Image2, &QToolButton::clicked, this, [this] { Image2Click(); });
 
   SettingsPanel = new QFrame(this);
   SettingsPanel->setObjectName(QStringLiteral("SettingsPanel"));
@@ -136,7 +137,7 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
     StyleButtons[i]->setGeometry(4 + (i % 3) * 96, 2 + (i / 3) * 18, 94, 18);
     styleGroup->addButton(StyleButtons[i], i);
   }
-  connect(styleGroup, &QButtonGroup::idClicked, this, [this](int id) { SetClockSize(id); });
+  ConnectGuarded(styleGroup, &QButtonGroup::idClicked, this, [this](int id) { SetClockSize(id); });
   FontBox = new TfxFontNameComboBox(SettingsPanel);
   SetUpDeskClockFontBox(FontBox);
   FontBox->setGeometry(4, 42, 200, 22);
@@ -165,7 +166,7 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
     positionGroup->addButton(b, i);
     PositionButtons[i] = b;
   }
-  connect(positionGroup, &QButtonGroup::idClicked, this, [this](int id) { Settings.Position = id; });
+  ConnectGuarded(positionGroup, &QButtonGroup::idClicked, this, [this](int id) { Settings.Position = id; });
   auto *holiday = MakeLabel(SettingsPanel, "HolidayLabel", 4, 120, 200, 16);
   holiday->setText(QStringLiteral("Holiday Location ..."));
   HolidayBox = new QComboBox(SettingsPanel);
@@ -178,7 +179,7 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   Button5 = new QPushButton(QStringLiteral("Close"), SettingsPanel);
   Button5->setGeometry(204, 160, 90, 22);
 
-  connect(FontSize, &QSpinBox::valueChanged, this, [this](int size) {
+  ConnectGuarded(FontSize, &QSpinBox::valueChanged, this, [this](int size) {
     QFont f = TimeLabel->font();
     f.setPointSize(size);
     TimeLabel->setFont(f);
@@ -190,15 +191,15 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
     TimeLabel->setFont(f);
     Settings.FontName = QFontInfo(TimeLabel->font()).family();
   };
-  connect(OnTopBox, &QCheckBox::toggled, this, [this](bool on) { Settings.OnTop = on; });
-  connect(OpenedBox, &QCheckBox::toggled, this, [this](bool on) { Settings.Opened = on; });
-  connect(HolidayBox, &QComboBox::activated, this,
+  ConnectGuarded(OnTopBox, &QCheckBox::toggled, this, [this](bool on) { Settings.OnTop = on; });
+  ConnectGuarded(OpenedBox, &QCheckBox::toggled, this, [this](bool on) { Settings.Opened = on; });
+  ConnectGuarded(HolidayBox, &QComboBox::activated, this,
           [this](int i) { Main.HolidayLocation = i + 1; });
-  connect(ForegroundButton, &QPushButton::clicked, this, [this] { ChooseColour(true, true); });
-  connect(BackgroundButton, &QPushButton::clicked, this, [this] { ChooseColour(false, true); });
-  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  ConnectGuarded(ForegroundButton, &QPushButton::clicked, this, [this] { ChooseColour(true, true); });
+  ConnectGuarded(BackgroundButton, &QPushButton::clicked, this, [this] { ChooseColour(false, true); });
+  ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  ConnectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
   for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(ClockArea),
                      static_cast<QWidget *>(SettingsPanel), static_cast<QWidget *>(Frame),
                      static_cast<QWidget *>(TimeLabel)})
@@ -234,7 +235,7 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  ConnectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   Timer1->start();
   Image1Click();
 }

@@ -1,5 +1,6 @@
 // The Location page's browsing: a list and a city chosen, the place's boxes, the
 // page's globe turned to it, the daylight-saving choice and the web look-ups.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
 #include "platform/Dialogs.h"
@@ -19,25 +20,25 @@ void TForm1::ConnectLocationPage() {
     return;
   // `activated` is the user's choice only: the code that fills the boxes at
   // start-up does not run the handlers.
-  connect(ContinentCombo, &QComboBox::activated, this, [this] { ContinentComboChange(); });
-  connect(CityCombo, &QComboBox::activated, this, [this] { CityComboChange(); });
-  connect(DaylightCombo, &QComboBox::activated, this, [this] { DaylightComboChange(); });
-  connect(UseButton, &QPushButton::clicked, this, [this] { UseButtonClick(); });
-  connect(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  connect(MemoriseButton, &QPushButton::clicked, this, [this] { MemoriseButtonClick(); });
-  connect(SpeedButton45, &QToolButton::clicked, this, [this] { SpeedButton45Click(); });
-  connect(BitBtn55, &QPushButton::clicked, this, [this] { BitBtn55Click(); });
-  connect(BitBtn54, &QPushButton::clicked, this, [this] { BitBtn54Click(); });
+  ConnectGuarded(ContinentCombo, &QComboBox::activated, this, [this] { ContinentComboChange(); });
+  ConnectGuarded(CityCombo, &QComboBox::activated, this, [this] { CityComboChange(); });
+  ConnectGuarded(DaylightCombo, &QComboBox::activated, this, [this] { DaylightComboChange(); });
+  ConnectGuarded(UseButton, &QPushButton::clicked, this, [this] { UseButtonClick(); });
+  ConnectGuarded(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
+  ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  ConnectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  ConnectGuarded(MemoriseButton, &QPushButton::clicked, this, [this] { MemoriseButtonClick(); });
+  ConnectGuarded(SpeedButton45, &QToolButton::clicked, this, [this] { SpeedButton45Click(); });
+  ConnectGuarded(BitBtn55, &QPushButton::clicked, this, [this] { BitBtn55Click(); });
+  ConnectGuarded(BitBtn54, &QPushButton::clicked, this, [this] { BitBtn54Click(); });
   using THandler = void (TForm1::*)();
   static constexpr THandler kFavouriteItems[FavouriteCount] = {
       &TForm1::Test11Click, &TForm1::Test21Click, &TForm1::Test31Click, &TForm1::Test451Click,
       &TForm1::Test51Click, &TForm1::Test61Click, &TForm1::Test71Click, &TForm1::Test81Click};
   for (int i = 0; i < FavouriteCount; ++i)
     if (QAction *item = FavouriteMenuItems[i])
-      connect(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
+      ConnectGuarded(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
   BuildZoneMapControls();
   ConnectWorldClockPanels();
   ConnectAtomicClock();

@@ -1,6 +1,7 @@
 // The Location page's controls: the place boxes, the coordinate and zone boxes,
 // the daylight-saving rule boxes, the store and use buttons, and the view area
 // where the globe or the time-zone map is shown with its buttons.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "ui/GlyphWhenShown.h"
 #include "app/PagesF.h"
@@ -51,7 +52,7 @@ void TForm1::BuildLocationPage() {
   BearingWEEdit = ReadOnlyEdit(page, "BearingWEEdit", 388, 30, 20);
   TimeZoneEdit = ReadOnlyEdit(page, "TimeZoneEdit", 4, 54, 404);
   // A zone's long list of places shows whole as the box's tip.
-  connect(TimeZoneEdit, &QLineEdit::textChanged, TimeZoneEdit,
+  ConnectGuarded(TimeZoneEdit, &QLineEdit::textChanged, TimeZoneEdit,
           [edit = TimeZoneEdit](const QString &text) { edit->setToolTip(text); });
   // The zone list only holds the lines of the zone file; the edit shows the place's.
   TimeZoneCombo = Place<QComboBox>(page, "TimeZoneCombo", 128, 54, 280, 22);

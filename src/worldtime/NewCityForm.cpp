@@ -1,5 +1,6 @@
 #include "worldtime/NewCityForm.h"
 
+#include "app/GuardedSlot.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 
@@ -101,7 +102,7 @@ TNewCityForm::TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost 
     minutes->setText(QStringLiteral("00"));
   DegreesMinutes = new QCheckBox(QStringLiteral("D\u00B0M'"), this);
   DegreesMinutes->setGeometry(70, 100, 100, 18);
-  connect(DegreesMinutes, &QCheckBox::toggled, this, [this](bool on) {
+  ConnectGuarded(DegreesMinutes, &QCheckBox::toggled, this, [this](bool on) {
     CarryDegreesMinutes(on);
     ShowDegreesMinutesBoxes(on);
   });
@@ -120,7 +121,7 @@ TNewCityForm::TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost 
   auto *group = new QButtonGroup(this);
   group->addButton(NoRule);
   group->addButton(PerRule);
-  connect(PerRule, &QRadioButton::toggled, this, [this](bool on) { SetRuleChosen(on); });
+  ConnectGuarded(PerRule, &QRadioButton::toggled, this, [this](bool on) { SetRuleChosen(on); });
 
   Caption(this, QStringLiteral("Daylight Saving Begins"), 4, 280, 290);
   Caption(this, QStringLiteral("Daylight Saving Ends"), 4, 322, 290);
@@ -160,8 +161,8 @@ TNewCityForm::TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost 
   Button1->setGeometry(60, 476, 80, 24);
   Button2 = new QPushButton(QStringLiteral("Save"), this);
   Button2->setGeometry(160, 476, 80, 24);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
   NoRule->setChecked(true);
   SetRuleChosen(false);

@@ -1,5 +1,7 @@
 #include "worldtime/ReplaceForm.h"
 
+#include "app/GuardedSlot.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -71,8 +73,8 @@ TReplaceForm::TReplaceForm(QWidget *parent, int &replaceSlot, int homeFavourite,
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(112, 284, 80, 24);
   Button2->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   Colour(Boxes[kSlots], Qt::black, QColor(255, 255, 225));
   SelectSlot(homeFavourite == 1 ? 2 : 1);
 }

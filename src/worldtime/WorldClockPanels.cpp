@@ -1,6 +1,7 @@
 // Every label of a favourite's display on the Clocks, Location and Sundial pages,
 // and each Clocks-page face, compares that favourite with home in the
 // compare-locations window.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
@@ -30,7 +31,7 @@ void TForm1::ConnectWorldClockPanels() {
   }
   Button12 = PageBuild::Place<QPushButton>(LocationTabSheet, "Button12", 412, 136, 112, 21);
   Button12->setText(QStringLiteral("Minimize"));
-  connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+  ConnectGuarded(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
   ConnectClockFaceOptions();
 }
 

@@ -2,6 +2,7 @@
 // Location, Sundial and Clocks pages, their day-part colours, and the
 // degrees-minutes option.
 #include "app/AstroLibrary.h"
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
@@ -60,7 +61,7 @@ void TForm1::ConnectWorldClockControls() {
     return;
   // The user's clicks only: the start-up sets the box from the stored setting
   // without refreshing the locations.
-  connect(DMS_CheckBox, &QCheckBox::clicked, this, [this] { DMS_CheckBoxClick(); });
+  ConnectGuarded(DMS_CheckBox, &QCheckBox::clicked, this, [this] { DMS_CheckBoxClick(); });
   WorldClockControlsConnected = true;
 }
 

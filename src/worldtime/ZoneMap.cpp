@@ -1,6 +1,7 @@
 // The Location page's time-zone map (loaded, switched in for the globe, dragged,
 // enlarged), the favourites' labels on the Sundial page's flat map, the two Home
 // Location buttons, the drive panel and the page's small right-button shortcuts.
+#include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
@@ -143,14 +144,14 @@ void TForm1::BuildZoneMapControls() {
       watched->installEventFilter(events);
   LocationTabSheet->setMouseTracking(true);
 
-  connect(ToolButton46, &QToolButton::pressed, this, [this] { ToolButton46MouseDown(); });
-  connect(ToolButton46, &QToolButton::clicked, this, [this] { ToolButton46Click(); });
-  connect(BitBtn45, &QPushButton::clicked, this, [this] { BitBtn45Click(); });
-  connect(SpeedButton17, &QToolButton::clicked, this, [this] { SpeedButton17Click(); });
-  connect(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
-  connect(ToolButton38, &QToolButton::clicked, this, [this] { ToolButton38Click(); });
-  connect(ToolButton52, &QToolButton::clicked, this, [this] { ToolButton52Click(); });
-  connect(Image3, &QToolButton::clicked, this, [this] { Image3Click(); });
+  ConnectGuarded(ToolButton46, &QToolButton::pressed, this, [this] { ToolButton46MouseDown(); });
+  ConnectGuarded(ToolButton46, &QToolButton::clicked, this, [this] { ToolButton46Click(); });
+  ConnectGuarded(BitBtn45, &QPushButton::clicked, this, [this] { BitBtn45Click(); });
+  ConnectGuarded(SpeedButton17, &QToolButton::clicked, this, [this] { SpeedButton17Click(); });
+  ConnectGuarded(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
+  ConnectGuarded(ToolButton38, &QToolButton::clicked, this, [this] { ToolButton38Click(); });
+  ConnectGuarded(ToolButton52, &QToolButton::clicked, this, [this] { ToolButton52Click(); });
+  ConnectGuarded(Image3, &QToolButton::clicked, this, [this] { Image3Click(); });
 }
 
 void TForm1::LoadTimeZoneMap() {

@@ -3,9 +3,15 @@
 #include "GlobeTestSupport.h"
 
 #include "globe/control/Sundial.h"
+#include "globe/geometry/PointBuffer.h"
+#include "globe/projections/GlobeProjection.h"
+#include "globe/projections/ProjectionModels.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
 
 namespace {
 constexpr int32_t D = GU_DEGREE;
@@ -74,6 +80,161 @@ TEST(Sundial, DayTwilightAndNightByTheSunsDistance) {
 TEST(Sundial, TheSampledScanEqualsAPixelByPixelPass) {
   TShadedGlobe sampled, every(1, true);
   EXPECT_EQ(sampled.G.Globe.GlobeCanvas().Bitmap(), every.G.Globe.GlobeCanvas().Bitmap());
+}
+
+// The shading as it was first written, slow and plain: the sampled scan with
+// every sample taken through the model's own screen-to-globe conversion (long
+// double angles), the sphere point of the rounded longitude and latitude, and
+// each channel moved with MulDiv.
+void ShadeLikeTheFirstVersion(TCustomGlobe4 &globe, TColor night, TColor twilight, int step, double utc) {
+  TCustomProjectionModel &model = *globe.Projection().Model;
+  QImage &picture = globe.GlobeCanvas().Bitmap();
+  const TSpherePoint s = SpherePoint(SubSolarPoint(utc).Longitude, SubSolarPoint(utc).Latitude, 0);
+  const double k = 6.464181983788284e-09, sun[3] = {s.X * k, s.Y * k, s.Z * k};
+  const int width = std::min(globe.GlobeCanvas().Width, picture.width());
+  const int height = std::min(globe.GlobeCanvas().Height, picture.height());
+  auto classify = [&](int x, int y) {
+    if (!model.ScreenToLonLat(x, y, 0))
+      return 0;
+    const TSpherePoint p = SpherePoint(PointBuffer[0].X, PointBuffer[0].Y, 0);
+    const double d = p.X * sun[0] + p.Y * sun[1] + p.Z * sun[2];
+    return d > 0 ? 1 : d >= -64'800'000 ? 3 : 2;
+  };
+  auto shade = [&](int x, int y, int cls) {
+    if (cls < 2)
+      return;
+    const QColor t = ToQColor(cls == 2 ? night : twilight);
+    const int divisor = cls == 2 ? 2 : 4;
+    QRgb &pixel = reinterpret_cast<QRgb *>(picture.scanLine(y))[x];
+    auto move = [divisor](int c, int target) { return c + MulDiv(1, target - c, divisor); };
+    pixel = qRgb(move(qRed(pixel), t.red()), move(qGreen(pixel), t.green()), move(qBlue(pixel), t.blue()));
+  };
+  auto both = [&](int x, int y) {
+    const int c = classify(x, y);
+    shade(x, y, c);
+    return c;
+  };
+  const int p = std::max(step, 1);
+  for (int y = 0, row = 0; y < height; y += p, ++row) {
+    const int x0 = row % 2 == 0 ? 0 : p / 2;
+    if (x0 >= width)
+      continue;
+    int previous = both(x0, y), last = x0;
+    for (int x = x0 + 16 * p; x < width; x += 16 * p) {
+      const int c = both(x, y);
+      for (int k = 1; k <= 15; ++k)
+        if (c != previous)
+          both(x - k * p, y);
+        else
+          shade(x - k * p, y, c);
+      previous = c;
+      last = x;
+    }
+    for (int x = last + p; x < width; x += p)
+      both(x, y);
+  }
+}
+
+// A picture in which every channel takes many values, so that each one's move
+// toward the night and twilight colours is checked.
+void FillWithColours(TCustomGlobe4 &globe) {
+  QImage &picture = globe.GlobeCanvas().Bitmap();
+  for (int y = 0; y < picture.height(); ++y) {
+    auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x)
+      line[x] = qRgb((x * 7 + y * 3) & 255, ((x * 13) ^ (y * 5)) & 255, (x + y * 11) & 255);
+  }
+}
+
+struct TShadingView {
+  const char *Name;
+  int Width, Height;
+  const char *Model;
+  long double Scale; // 0 fits the whole globe or map
+  double CentreLatitude, CentreLongitude, Utc;
+  TColor Night = 0, Twilight = 0;
+  int Step = 1;
+};
+
+// The fast shading paints the very pixels of the first version (not merely
+// within the one colour unit the render path is allowed).
+struct TComparison {
+  int Largest = 0;   // channel difference between the fast shading and the first version's
+  int Differing = 0; // pixels that differ at all
+  int Shaded = 0;    // pixels the first version changed
+};
+
+TComparison CompareWithFirstVersion(const TShadingView &v) {
+  TTestGlobe g(v.Width, v.Height);
+  TGlobeProjection &p = g.Globe.Projection();
+  p.SetProjectionClass(QString::fromLatin1(v.Model));
+  p.SetScaleFactor(v.Scale);
+  p.SetCenterLongitude(v.CentreLongitude);
+  p.SetCenterLatitude(v.CentreLatitude);
+  FillWithColours(g.Globe);
+  const QImage before = g.Globe.GlobeCanvas().Bitmap().copy();
+  ShadeDayAndNight(g.Globe, v.Night, v.Twilight, v.Step, v.Utc);
+  const QImage fast = g.Globe.GlobeCanvas().Bitmap().copy();
+  g.Globe.GlobeCanvas().Bitmap() = before.copy();
+  ShadeLikeTheFirstVersion(g.Globe, v.Night, v.Twilight, v.Step, v.Utc);
+  const QImage &slow = g.Globe.GlobeCanvas().Bitmap();
+  TComparison r;
+  for (int y = 0; y < slow.height(); ++y)
+    for (int x = 0; x < slow.width(); ++x) {
+      const QRgb a = fast.pixel(x, y), b = slow.pixel(x, y);
+      r.Shaded += b != before.pixel(x, y);
+      const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+      r.Largest = std::max(r.Largest, d);
+      r.Differing += d > 0;
+    }
+  return r;
+}
+
+TEST(Sundial, TheFastShadingPaintsWhatTheFirstVersionPainted) {
+  const TShadingView views[] = {
+      {"page globe", 528, 253, "TSphericalPrj", 0, 51.5, -0.12, Utc(2024, 3, 2, 10, 30)},
+      {"page map", 528, 253, "TMercatorPrj", 2.9e-07L, 16, 0, Utc(2024, 7, 15, 6, 45)},
+      {"full-screen globe", 1920, 1080, "TSphericalPrj", 0, 30, 140, Utc(2024, 12, 21, 18, 0)},
+      {"full-screen map", 1920, 1080, "TMercatorPrj", 7.3209637e-07L, 16, 0, Utc(2024, 9, 22, 23, 59)},
+      {"polar day over the pole", 600, 400, "TSphericalPrj", 0, 88, 20, Utc(2024, 6, 21, 3, 10)},
+      {"polar night on the map", 640, 480, "TMercatorPrj", 4e-07L, 60, -100, Utc(2024, 12, 22, 15, 0)},
+      {"equinox", 400, 300, "TSphericalPrj", 0, 0, -75, Utc(2025, 3, 20, 9, 1)},
+      {"zoomed into the twilight", 500, 400, "TSphericalPrj", 2e-05L, 52, -82, Utc(2025, 3, 20, 0, 0)},
+      {"plain map in colours", 700, 360, "TCartesianPrj", 3.5e-07L, 0, 170, Utc(2030, 1, 5, 4, 20),
+       0x204080, 0xF0E0D0},
+      {"globe in colours, step 3", 420, 420, "TSphericalPrj", 0, -35, 20, Utc(2001, 10, 31, 20, 5),
+       0x00FF00, 0x123456, 3},
+  };
+  for (const TShadingView &v : views) {
+    const TComparison c = CompareWithFirstVersion(v);
+    EXPECT_EQ(c.Differing, 0) << v.Name << ": channels differ by up to " << c.Largest;
+    EXPECT_GT(c.Shaded, 1000) << v.Name << ": too little shaded to show anything";
+  }
+}
+
+// Views, sizes, moments and colours drawn at random; the seed is printed so a
+// failure can be repeated.
+TEST(Sundial, TheFastShadingMatchesTheFirstVersionInRandomViews) {
+  const unsigned seed = unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
+  std::mt19937 rng(seed);
+  auto uniform = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  const char *models[] = {"TSphericalPrj", "TMercatorPrj", "TCartesianPrj", "TTestCartesianPrj"};
+  int shadedViews = 0;
+  for (int i = 0; i < 40; ++i) {
+    TShadingView v{"random", int(uniform(1, 360)), int(uniform(1, 260)), models[rng() % 4],
+                   0, uniform(-90, 90), uniform(-180, 180), uniform(0, 73'000)};
+    v.Scale = rng() % 3 == 0 ? 0.0L : (long double)(uniform(1e-7, 5e-6));
+    v.Night = TColor(rng() & 0xFFFFFF);
+    v.Twilight = TColor(rng() & 0xFFFFFF);
+    v.Step = 1 + int(rng() % 3);
+    const TComparison c = CompareWithFirstVersion(v);
+    ASSERT_EQ(c.Differing, 0) << "seed " << seed << ", view " << i << " (" << v.Model << " "
+                              << v.Width << "x" << v.Height << "): channels differ by up to "
+                              << c.Largest;
+    shadedViews += c.Shaded > 0;
+  }
+  EXPECT_GT(shadedViews, 10) << "seed " << seed;
 }
 
 TEST(Sundial, TheScaleBarChoosesItsUnit) {

@@ -3,8 +3,13 @@
 #include "globe/canvas/GlobeCanvas.h"
 #include "globe/geometry/PointBuffer.h"
 #include "globe/objects/Layers.h"
+#include "globe/projections/GlobeProjection.h"
+#include "globe/projections/ProjectionModels.h"
 
+#include <array>
 #include <cmath>
+#include <typeinfo>
+#include <vector>
 
 double DateTimeToDays(const QDateTime &moment) {
   static const QDate epoch(1899, 12, 30);
@@ -26,47 +31,198 @@ GlobePoint SubSolarPoint(double utcDays) {
 }
 
 namespace {
-// 0 off the globe, 1 day, 2 night, 3 twilight.
-struct TShader {
-  TShader(TCustomGlobe4 &globe, TColor night, TColor twilight, const GlobePoint &sun)
-      : Globe(globe), Model(*globe.Projection().Model), Picture(globe.GlobeCanvas().Bitmap()),
-        Night(ToQColor(night)), Twilight(ToQColor(twilight)) {
-    const TSpherePoint s = SpherePoint(sun.Longitude, sun.Latitude, 0);
-    const double k = 6.464181983788284e-09;
-    Sun[0] = s.X * k;
-    Sun[1] = s.Y * k;
-    Sun[2] = s.Z * k;
-    Width = std::min(globe.GlobeCanvas().Width, Picture.width());
-    Height = std::min(globe.GlobeCanvas().Height, Picture.height());
+// Pixel classes: 0 off the globe, 1 day, 2 night, 3 twilight.
+constexpr double kTwilightLimit = -64'800'000;
+
+int ClassOf(double d) { return d > 0 ? 1 : d >= kTwilightLimit ? 3 : 2; }
+
+// The sun vector: the sphere point under the sun scaled to length 2.
+std::array<double, 3> SunVector(const GlobePoint &sun) {
+  const TSpherePoint s = SpherePoint(sun.Longitude, sun.Latitude, 0);
+  const double k = 6.464181983788284e-09;
+  return {s.X * k, s.Y * k, s.Z * k};
+}
+
+double SunDot(const TSpherePoint &p, const std::array<double, 3> &sun) {
+  return p.X * sun[0] + p.Y * sun[1] + p.Z * sun[2];
+}
+
+// What each class does to a channel, c + MulDiv(1, t - c, divisor), for every c:
+// the same rounding as the arithmetic, looked up.
+struct TShadeTables {
+  TShadeTables(TColor night, TColor twilight) {
+    const QColor n = ToQColor(night), t = ToQColor(twilight);
+    const int targets[2][3] = {{n.red(), n.green(), n.blue()}, {t.red(), t.green(), t.blue()}};
+    for (int k = 0; k < 2; ++k)
+      for (int channel = 0; channel < 3; ++channel)
+        for (int c = 0; c < 256; ++c)
+          Move[k][channel][c] = uint8_t(c + MulDiv(1, targets[k][channel] - c, k == 0 ? 2 : 4));
   }
-  int Classify(int x, int y) {
+  void Shade(QRgb &pixel, int cls) const {
+    const auto &m = Move[cls == 2 ? 0 : 1];
+    pixel = 0xFF000000u | uint32_t(m[0][qRed(pixel)]) << 16 | uint32_t(m[1][qGreen(pixel)]) << 8 |
+            m[2][qBlue(pixel)];
+  }
+  uint8_t Move[2][3][256]; // night, twilight; red, green, blue
+};
+
+// Classifies through the projection's own screen-to-globe conversion, as any
+// model allows, through the shared point buffer.
+struct TProjectionClassifier {
+  TProjectionClassifier(TCustomProjectionModel &model, const GlobePoint &sun)
+      : Model(model), Sun(SunVector(sun)) {}
+  int operator()(int x, int y) const {
     if (!Model.ScreenToLonLat(x, y, 0))
       return 0;
-    const TSpherePoint p = SpherePoint(PointBuffer[0].X, PointBuffer[0].Y, 0);
-    const double d = p.X * Sun[0] + p.Y * Sun[1] + p.Z * Sun[2];
-    return d > 0 ? 1 : d >= -64'800'000 ? 3 : 2;
+    return ClassOf(SunDot(SpherePoint(PointBuffer[0].X, PointBuffer[0].Y, 0), Sun));
   }
-  void Shade(int x, int y, int cls) {
-    if (cls < 2 || x < 0 || x >= Width)
-      return;
-    const QColor &t = cls == 2 ? Night : Twilight;
-    const int divisor = cls == 2 ? 2 : 4;
-    QRgb &pixel = reinterpret_cast<QRgb *>(Picture.scanLine(y))[x];
-    auto move = [divisor](int c, int target) { return c + MulDiv(1, target - c, divisor); };
-    pixel = qRgb(move(qRed(pixel), t.red()), move(qGreen(pixel), t.green()), move(qBlue(pixel), t.blue()));
-  }
-  int ClassifyAndShade(int x, int y) {
-    const int c = Classify(x, y);
-    Shade(x, y, c);
-    return c;
-  }
-  TCustomGlobe4 &Globe;
   TCustomProjectionModel &Model;
-  QImage &Picture;
-  QColor Night, Twilight;
-  double Sun[3];
-  int Width, Height;
+  std::array<double, 3> Sun;
 };
+
+// The orthographic globe inverted directly: the point under a pixel is the
+// inverse rotation of (dx, dy, -sqrt(r² - dx² - dy²)), so its product with the
+// sun is linear in those three without any angle. The conversion through
+// longitude and latitude rounds them and the sphere point to whole globe units,
+// which moves the product by a few units at most; a pixel whose product lies
+// that near a class limit is classified the way the conversion does it.
+struct TSphereClassifier {
+  TSphereClassifier(const TSphericalPrj &model, const GlobePoint &sun)
+      : Model(model), Sun(SunVector(sun)), XOrigin(model.Projection->XOrigin),
+        YOrigin(model.Projection->YOrigin) {
+    for (int i = 0; i < 3; ++i)
+      W[i] = double(model.Inverse.M[0][i]) * Sun[0] + double(model.Inverse.M[1][i]) * Sun[1] +
+             double(model.Inverse.M[2][i]) * Sun[2];
+  }
+  int operator()(int x, int y) const {
+    const long double dx = (long double)x - XOrigin, dy = (long double)y - YOrigin;
+    const long double c2 = Model.ScreenRadius2 - dx * dx - dy * dy;
+    if (c2 < 0)
+      return 0;
+    const double d = W[0] * double(dx) + W[1] * double(dy) - W[2] * std::sqrt(double(c2));
+    if (std::fabs(d) < kMargin || std::fabs(d - kTwilightLimit) < kMargin)
+      return Exact(dx, dy, c2);
+    return ClassOf(d);
+  }
+  int Exact(long double dx, long double dy, long double c2) const {
+    const Vector3 v = MatrixTimesVectorRaw(Model.Inverse, {dx, dy, -std::sqrt(c2)});
+    const int32_t lon = GRound(ArcTan2(v.X, v.Z) * GlobeUnitsPerRadian);
+    const int32_t lat = GRound(ArcSin(v.Y / SphereRadius) * GlobeUnitsPerRadian);
+    return ClassOf(SunDot(SpherePoint(lon, lat, 0), Sun));
+  }
+  static constexpr double kMargin = 64;
+  const TSphericalPrj &Model;
+  std::array<double, 3> Sun;
+  double W[3];
+  int32_t XOrigin, YOrigin;
+};
+
+// The flat maps whose longitude follows the column and latitude the row alone:
+// the conversion is asked once per column (on the equator's row) and once per
+// row (on the central meridian's column). The product with the sun is put
+// together from their sines and cosines; near a class limit (where SpherePoint's
+// rounding to whole units could matter) it is taken from SpherePoint itself.
+struct TSeparableClassifier {
+  TSeparableClassifier(TCustomProjectionModel &model, const GlobePoint &sun, int width, int height)
+      : Sun(SunVector(sun)), Columns(size_t(width)), Rows(size_t(height)) {
+    const int32_t x0 = model.Projection->XOrigin, y0 = model.Projection->YOrigin;
+    const double r = double(SphereRadius);
+    for (int x = 0; x < width; ++x)
+      if (model.ScreenToLonLat(x, y0, 0)) {
+        const int32_t lon = PointBuffer[0].X;
+        const double a = double(lon * GU_TORADIANS);
+        Columns[size_t(x)] = {true, lon, Sun[0] * std::sin(a) + Sun[2] * std::cos(a)};
+      }
+    for (int y = 0; y < height; ++y)
+      if (model.ScreenToLonLat(x0, y, 0)) {
+        const int32_t lat = PointBuffer[0].Y;
+        const double a = double(lat * GU_TORADIANS);
+        Rows[size_t(y)] = {true, lat, r * std::cos(a), r * std::sin(a) * Sun[1]};
+      }
+  }
+  static bool Applies(const TCustomProjectionModel &model) {
+    return typeid(model) == typeid(TCartesianPrj) || typeid(model) == typeid(TMercatorPrj);
+  }
+  int operator()(int x, int y) const {
+    const TColumn &c = Columns[size_t(x)];
+    const TRow &r = Rows[size_t(y)];
+    if (!c.OnMap || !r.OnMap)
+      return 0;
+    const double d = r.RadiusCos * c.Across + r.Along;
+    if (std::fabs(d) < kMargin || std::fabs(d - kTwilightLimit) < kMargin)
+      return ClassOf(SunDot(SpherePoint(c.Longitude, r.Latitude, 0), Sun));
+    return ClassOf(d);
+  }
+  struct TColumn {
+    bool OnMap = false;
+    int32_t Longitude = 0;
+    double Across = 0; // the sun's part along the parallel through this meridian
+  };
+  struct TRow {
+    bool OnMap = false;
+    int32_t Latitude = 0;
+    double RadiusCos = 0, Along = 0; // the parallel's radius; the sun's part along the axis
+  };
+  static constexpr double kMargin = 64;
+  std::array<double, 3> Sun;
+  std::vector<TColumn> Columns;
+  std::vector<TRow> Rows;
+};
+
+// One row of the sampled scan: the first pixel classified, then one in 16, the
+// skipped pixels classified again where the class changed between samples and
+// shaded with the samples' class where it did not, the rest of the row pixel by
+// pixel. Every pixel is shaded at most once.
+template <class Classify>
+void ScanRow(const Classify &classify, const TShadeTables &tables, QRgb *line, int y, int row,
+             int p, int width) {
+  auto classifyAndShade = [&](int x) {
+    const int c = classify(x, y);
+    if (c >= 2)
+      tables.Shade(line[x], c);
+    return c;
+  };
+  const int x0 = row % 2 == 0 ? 0 : p / 2;
+  if (x0 >= width)
+    return;
+  int previous = classifyAndShade(x0);
+  int last = x0;
+  for (int x = x0 + 16 * p; x < width; x += 16 * p) {
+    const int c = classifyAndShade(x);
+    if (c != previous) {
+      for (int k = 1; k <= 15; ++k)
+        classifyAndShade(x - k * p);
+    } else if (c >= 2) {
+      for (int k = 1; k <= 15; ++k)
+        tables.Shade(line[x - k * p], c);
+    }
+    previous = c;
+    last = x;
+  }
+  for (int x = last + p; x < width; x += p)
+    classifyAndShade(x);
+}
+
+struct TShadeTarget {
+  uchar *Bits;
+  qsizetype Stride;
+  int Width, Height;
+  QRgb *Line(int y) const { return reinterpret_cast<QRgb *>(Bits + y * Stride); }
+};
+
+template <class Classify>
+void ScanRows(const Classify &classify, const TShadeTables &tables, const TShadeTarget &t, int p) {
+  for (int y = 0, row = 0; y < t.Height; y += p, ++row)
+    ScanRow(classify, tables, t.Line(y), y, row, p, t.Width);
+}
+
+// The picture's pixels ready for direct writing, within the canvas's size.
+TShadeTarget ShadeTarget(TGlobeCanvas &canvas) {
+  QImage &picture = canvas.Bitmap();
+  uchar *bits = picture.bits();
+  return {bits, picture.bytesPerLine(), std::max(0, std::min(canvas.Width, picture.width())),
+          std::max(0, std::min(canvas.Height, picture.height()))};
+}
 } // namespace
 
 GlobePoint ShadeDayAndNight(TCustomGlobe4 &globe, TColor night, TColor twilight, int step,
@@ -74,41 +230,40 @@ GlobePoint ShadeDayAndNight(TCustomGlobe4 &globe, TColor night, TColor twilight,
   const GlobePoint sun = SubSolarPoint(utcDays);
   TGlobeCanvas &canvas = globe.GlobeCanvas();
   canvas.BeginDirectPixels();
-  TShader shader(globe, night, twilight, sun);
+  const TShadeTarget target = ShadeTarget(canvas);
+  const TShadeTables tables(night, twilight);
   const int p = std::max(step, 1);
-  int row = 0;
-  for (int y = 0; y < shader.Height; y += p, ++row) {
-    const int x0 = row % 2 == 0 ? 0 : p / 2;
-    if (x0 >= shader.Width)
-      continue;
-    int previous = shader.ClassifyAndShade(x0, y);
-    int last = x0;
-    for (int x = x0 + 16 * p; x < shader.Width; x += 16 * p) {
-      const int c = shader.ClassifyAndShade(x, y);
-      if (c != previous) {
-        for (int k = 1; k <= 15; ++k)
-          shader.ClassifyAndShade(x - k * p, y);
-      } else if (c >= 2) {
-        for (int k = 1; k <= 15; ++k)
-          shader.Shade(x - k * p, y, c);
-      }
-      previous = c;
-      last = x;
-    }
-    for (int x = last + p; x < shader.Width; x += p)
-      shader.ClassifyAndShade(x, y);
-  }
+  TCustomProjectionModel &model = *globe.Projection().Model;
+  if (typeid(model) == typeid(TSphericalPrj))
+    ScanRows(TSphereClassifier(static_cast<TSphericalPrj &>(model), sun), tables, target, p);
+  else if (TSeparableClassifier::Applies(model))
+    ScanRows(TSeparableClassifier(model, sun, target.Width, target.Height), tables, target, p);
+  else
+    ScanRows(TProjectionClassifier(model, sun), tables, target, p);
   canvas.EndDirectPixels();
   return sun;
+}
+
+void ShadeDayAndNightByProjection(TCustomGlobe4 &globe, TColor night, TColor twilight, int step,
+                                  double utcDays) {
+  TGlobeCanvas &canvas = globe.GlobeCanvas();
+  canvas.BeginDirectPixels();
+  const TShadeTarget target = ShadeTarget(canvas);
+  ScanRows(TProjectionClassifier(*globe.Projection().Model, SubSolarPoint(utcDays)),
+           TShadeTables(night, twilight), target, std::max(step, 1));
+  canvas.EndDirectPixels();
 }
 
 void ShadeDayAndNightEveryPixel(TCustomGlobe4 &globe, TColor night, TColor twilight, double utcDays) {
   TGlobeCanvas &canvas = globe.GlobeCanvas();
   canvas.BeginDirectPixels();
-  TShader shader(globe, night, twilight, SubSolarPoint(utcDays));
-  for (int y = 0; y < shader.Height; ++y)
-    for (int x = 0; x < shader.Width; ++x)
-      shader.ClassifyAndShade(x, y);
+  const TShadeTarget target = ShadeTarget(canvas);
+  const TShadeTables tables(night, twilight);
+  const TProjectionClassifier classify(*globe.Projection().Model, SubSolarPoint(utcDays));
+  for (int y = 0; y < target.Height; ++y)
+    for (int x = 0; x < target.Width; ++x)
+      if (const int c = classify(x, y); c >= 2)
+        tables.Shade(target.Line(y)[x], c);
   canvas.EndDirectPixels();
 }
 

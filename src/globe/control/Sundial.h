@@ -18,9 +18,15 @@ GlobePoint SubSolarPoint(double utcDays);
 // way toward their colours; day and pixels off the globe are left alone. Rows
 // and columns are visited every step pixels (at least 1), and within a row one
 // pixel in 16 is classified where the class does not change. Returns the
-// sub-solar point.
+// sub-solar point. The globe and the plain and Mercator maps are classified
+// without the per-pixel angle conversion; the picture is the one
+// ShadeDayAndNightByProjection makes.
 GlobePoint ShadeDayAndNight(TCustomGlobe4 &globe, TColor night, TColor twilight, int step,
                             double utcDays);
+// The same scan with every sample taken through the projection's own
+// screen-to-globe conversion (the reference for the above).
+void ShadeDayAndNightByProjection(TCustomGlobe4 &globe, TColor night, TColor twilight, int step,
+                                  double utcDays);
 // The same shading with every pixel classified (the reference for the sampled scan).
 void ShadeDayAndNightEveryPixel(TCustomGlobe4 &globe, TColor night, TColor twilight, double utcDays);
 

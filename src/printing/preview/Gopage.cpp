@@ -20,8 +20,8 @@ TGoPageForm::TGoPageForm(QWidget *parent) : QDialog(parent) {
   column->addWidget(PageNum);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   column->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 bool TGoPageForm::Ask(QWidget *parent, int maximum, int &value) {

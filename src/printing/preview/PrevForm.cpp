@@ -1,5 +1,6 @@
 #include "printing/preview/PrevForm.h"
 
+#include "app/GuardedSlot.h"
 #include "printing/preview/Gopage.h"
 #include "printing/preview/PageReplay.h"
 #include "printing/preview/PrevPrinter.h"
@@ -224,25 +225,25 @@ TPreviewForm::TPreviewForm(TPreviewPrinter &printer, QWidget *parent)
   column->addWidget(ScrollBox1, 1);
   column->addWidget(status);
 
-  connect(ZoomBox, &QComboBox::activated, this, [this](int) { ZoomBoxChange(); });
-  connect(FitPageBut, &QToolButton::clicked, this, &TPreviewForm::FitPageButClick);
-  connect(FitWidthBut, &QToolButton::clicked, this, &TPreviewForm::FitWidthButClick);
-  connect(GridBut, &QToolButton::clicked, this, &TPreviewForm::GridButClick);
-  connect(FirstPageSpeed, &QToolButton::clicked, this, &TPreviewForm::FirstPageSpeedClick);
-  connect(PrevPageBut, &QPushButton::clicked, this, &TPreviewForm::PrevPageButClick);
-  connect(PrevPageSpeed, &QToolButton::clicked, this, &TPreviewForm::PrevPageButClick);
-  connect(NextPageBut, &QPushButton::clicked, this, &TPreviewForm::NextPageButClick);
-  connect(NextPageSpeed, &QToolButton::clicked, this, &TPreviewForm::NextPageButClick);
-  connect(LastPageSpeed, &QToolButton::clicked, this, &TPreviewForm::LastPageSpeedClick);
-  connect(PageNumSpeed, &QToolButton::clicked, this, &TPreviewForm::PageNumSpeedClick);
-  connect(spdNewZoom, &QToolButton::clicked, this, &TPreviewForm::ZoomCursorButClick);
-  connect(ZoomCursorBut, &QToolButton::clicked, this, &TPreviewForm::ZoomCursorButClick);
-  connect(HandCursorBut, &QToolButton::clicked, this, &TPreviewForm::HandCursorButClick);
-  connect(PrintBut, &QPushButton::clicked, this, &TPreviewForm::PrintButClick);
-  connect(CloseBut, &QPushButton::clicked, this, &QDialog::close);
+  ConnectGuarded(ZoomBox, &QComboBox::activated, this, [this](int) { ZoomBoxChange(); });
+  ConnectGuarded(FitPageBut, &QToolButton::clicked, this, &TPreviewForm::FitPageButClick);
+  ConnectGuarded(FitWidthBut, &QToolButton::clicked, this, &TPreviewForm::FitWidthButClick);
+  ConnectGuarded(GridBut, &QToolButton::clicked, this, &TPreviewForm::GridButClick);
+  ConnectGuarded(FirstPageSpeed, &QToolButton::clicked, this, &TPreviewForm::FirstPageSpeedClick);
+  ConnectGuarded(PrevPageBut, &QPushButton::clicked, this, &TPreviewForm::PrevPageButClick);
+  ConnectGuarded(PrevPageSpeed, &QToolButton::clicked, this, &TPreviewForm::PrevPageButClick);
+  ConnectGuarded(NextPageBut, &QPushButton::clicked, this, &TPreviewForm::NextPageButClick);
+  ConnectGuarded(NextPageSpeed, &QToolButton::clicked, this, &TPreviewForm::NextPageButClick);
+  ConnectGuarded(LastPageSpeed, &QToolButton::clicked, this, &TPreviewForm::LastPageSpeedClick);
+  ConnectGuarded(PageNumSpeed, &QToolButton::clicked, this, &TPreviewForm::PageNumSpeedClick);
+  ConnectGuarded(spdNewZoom, &QToolButton::clicked, this, &TPreviewForm::ZoomCursorButClick);
+  ConnectGuarded(ZoomCursorBut, &QToolButton::clicked, this, &TPreviewForm::ZoomCursorButClick);
+  ConnectGuarded(HandCursorBut, &QToolButton::clicked, this, &TPreviewForm::HandCursorButClick);
+  ConnectGuarded(PrintBut, &QPushButton::clicked, this, &TPreviewForm::PrintButClick);
+  QObject::connect(CloseBut, &QPushButton::clicked, this, &QDialog::close);
   // Keyboard: page keys move between pages, + and - zoom about the middle.
   auto key = [this](QKeySequence seq, auto fn) {
-    connect(new QShortcut(seq, this), &QShortcut::activated, this, fn);
+    ConnectGuarded(new QShortcut(seq, this), &QShortcut::activated, this, fn);
   };
   key(QKeySequence(Qt::Key_PageDown), [this] { NextPageButClick(); });
   key(QKeySequence(Qt::Key_PageUp), [this] { PrevPageButClick(); });

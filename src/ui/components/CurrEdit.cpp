@@ -1,4 +1,5 @@
 #include "ui/components/CurrEdit.h"
+#include "app/GuardedSlot.h"
 #include "platform/Dialogs.h"
 #include "ui/components/NumEditText.h"
 #include "ui/components/VtCalc.h"
@@ -335,14 +336,14 @@ void TCustomNumEdit::focusOutEvent(QFocusEvent *event) {
   if (!ExitEdit(error)) {
     // The text stays for correcting: selected, with the focus back in the edit.
     QPointer<TCustomNumEdit> self(this);
-    QTimer::singleShot(0, this, [self, error] {
+    QTimer::singleShot(0, this, GuardSlot([self, error] {
       if (!self)
         return;
       MessageDlg(error, TMsgKind::Error, TMsgButtons::Ok);
       if (self->isVisible() && self->isEnabled())
         self->setFocus(Qt::OtherFocusReason);
       self->selectAll();
-    });
+    }));
     return;
   }
   const bool was = FFormatting;

@@ -1,5 +1,7 @@
 #include "ui/components/ToolEdit.h"
 
+#include "app/GuardedSlot.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -119,7 +121,7 @@ TCustomComboEdit::TCustomComboEdit(QWidget *parent) : QLineEdit(parent) {
   };
   resize(width(), 21);
   LayoutButton();
-  connect(this, &QLineEdit::textChanged, this, [this] { Changed(); });
+  ConnectGuarded(this, &QLineEdit::textChanged, this, [this] { Changed(); });
 }
 
 TCustomComboEdit::~TCustomComboEdit() {
@@ -507,7 +509,7 @@ void TCustomComboEdit::contextMenuEvent(QContextMenuEvent *event) {
     if (action->objectName() == QLatin1String("edit-paste")) {
       disconnect(action, nullptr, nullptr, nullptr);
       action->setEnabled(FDirectInput && !FReadOnly && !isReadOnly());
-      connect(action, &QAction::triggered, this, [this] { Paste(); });
+      ConnectGuarded(action, &QAction::triggered, this, [this] { Paste(); });
     }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

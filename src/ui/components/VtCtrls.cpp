@@ -1,5 +1,6 @@
 #include "ui/components/VtCtrls.h"
 
+#include "app/GuardedSlot.h"
 #include "ui/components/VtControlSupport.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ class TQtRepeatTimer : public TRepeatTimer {
 public:
   TQtRepeatTimer() {
     FTimer.setSingleShot(false);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+    ConnectGuarded(&FTimer, &QTimer::timeout, [this] {
       if (OnTimer)
         OnTimer();
     });

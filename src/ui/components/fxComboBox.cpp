@@ -1,5 +1,6 @@
 #include "ui/components/fxComboBox.h"
 
+#include "app/GuardedSlot.h"
 #include "ui/components/fxGeometry.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ QRect ScreenRect(const QWidget *widget) {
 TValueEdit::TValueEdit(TfxCustomComboBox *box) : QLineEdit(box), FBox(box) {
   setFrame(false);
   move(2, 2);
-  connect(this, &QLineEdit::textChanged, this, [this] {
+  ConnectGuarded(this, &QLineEdit::textChanged, this, [this] {
     if (FBox->OnChange)
       FBox->OnChange(FBox);
   });
@@ -621,7 +622,7 @@ TPopupWindow::TPopupWindow(TfxCustomComboBox *box)
   FScrollBar = new QScrollBar(Qt::Vertical, this);
   FScrollBar->setFocusPolicy(Qt::NoFocus);
   FScrollBar->hide();
-  connect(FScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+  ConnectGuarded(FScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
     FTopRow = value;
     update();
   });

@@ -1,0 +1,131 @@
+#include "app/GuardedSlot.h"
+#include "app/PagesF.h"
+#include "app/TApplication.h"
+#include "platform/ProcessEnd.h"
+#include "support/TempProgramFolder.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TApplication *App() { return static_cast<TApplication *>(QCoreApplication::instance()); }
+
+// The application's error routine records what reaches it instead of ending the
+// test, so a test can see the program go on afterwards.
+class GuardedSlotTest : public ::testing::Test {
+protected:
+  GuardedSlotTest() {
+    SetProcessEnd(&End);
+    App()->OnException = [this](const QString &message) { Reported.append(message); };
+  }
+  ~GuardedSlotTest() override {
+    App()->OnException = nullptr;
+    SetProcessEnd(nullptr);
+  }
+
+  TTestProcessEnd End;
+  QStringList Reported;
+};
+
+class TReceiver : public QObject {
+public:
+  void Take(int value) { Values.push_back(value); }
+  void Fail() { throw std::runtime_error("Unable to write to /p/QZ600.INI"); }
+  std::vector<int> Values;
+};
+
+} // namespace
+
+TEST_F(GuardedSlotTest, PageHandlerThrowingFromItsSignalReachesTheErrorRoutineAndTheProgramGoesOn) {
+  TempProgramFolder folder({"Seasons_Nature_01"});
+  ASSERT_TRUE(folder.IsValid());
+  const QString sample = folder.FilePath("Seasons_Nature_01/Template.jpg");
+  QFile good(sample);
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  const QByteArray picture = good.readAll();
+  good.close();
+  {
+    QFile damaged(sample);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a picture");
+  }
+
+  TForm1 form;
+  form.ProgramFolder = folder.Path();
+  form.ShownMonth = 3;
+  // The handler throws on the damaged sample of the only pack left to show.
+  EXPECT_NO_THROW(emit form.ComboBox6->activated(0));
+  ASSERT_EQ(Reported.size(), 1);
+  EXPECT_TRUE(Reported[0].startsWith("Unable to read the picture")) << Reported[0].toStdString();
+
+  // The same control works once the file is whole again.
+  {
+    QFile mended(sample);
+    ASSERT_TRUE(mended.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    mended.write(picture);
+  }
+  EXPECT_NO_THROW(emit form.ComboBox6->activated(0));
+  EXPECT_EQ(Reported.size(), 1);
+  EXPECT_EQ(form.NaturePack, 1);
+  EXPECT_FALSE(form.NaturePackPicture.isNull());
+}
+
+TEST_F(GuardedSlotTest, MemberAndLambdaSlotsTakeTheSignalsLeadingArgumentsAndThrowNoFurther) {
+  QSpinBox box;
+  box.setRange(0, 100);
+  TReceiver receiver;
+  int seen = -1;
+  ConnectGuarded(&box, &QSpinBox::valueChanged, &receiver, &TReceiver::Take);
+  ConnectGuarded(&box, &QSpinBox::valueChanged, &receiver, &TReceiver::Fail);
+  ConnectGuarded(&box, &QSpinBox::valueChanged, [&seen](int value) { seen = value; });
+  EXPECT_NO_THROW(box.setValue(7));
+  EXPECT_EQ(receiver.Values, std::vector<int>{7});
+  EXPECT_EQ(seen, 7);
+  ASSERT_EQ(Reported.size(), 1);
+  EXPECT_EQ(Reported[0], "Unable to write to /p/QZ600.INI");
+}
+
+TEST_F(GuardedSlotTest, SlotsRunByTheEventLoopAndByAClickReportEachExceptionOnce) {
+  QPushButton button;
+  button.resize(40, 20);
+  ConnectGuarded(&button, &QPushButton::clicked, &button, [] { throw 42; });
+  const QPointF centre(20, 10);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &event);
+  }
+  bool ran = false;
+  QTimer::singleShot(0, &button, GuardSlot([&ran] {
+                       ran = true;
+                       throw std::logic_error("Unable to read the picture");
+                     }));
+  QElapsedTimer waited;
+  waited.start();
+  while (!ran && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(Reported, (QStringList{"Unknown error", "Unable to read the picture"}));
+}
+
+TEST_F(GuardedSlotTest, TheEndOfTheProcessIsNotAnErrorToReport) {
+  QPushButton button;
+  ConnectGuarded(&button, &QPushButton::clicked, &button, [] { CurrentProcessEnd().End(3); });
+  try {
+    button.click();
+    ADD_FAILURE() << "the process did not end";
+  } catch (const EProcessEnded &e) {
+    EXPECT_EQ(e.Code, 3);
+  }
+  EXPECT_TRUE(Reported.isEmpty());
+}
