@@ -104,6 +104,8 @@ void TForm1::FormCreate() {
     AppException(QString::fromLocal8Bit(error.what()));
   }
   StartingUp = false;
+  if (!ShuttingDown)
+    StartPendingPictures();
   // The main timer runs from here on; its first tick ran inside the creation.
   if (!ShuttingDown)
     Timer1->start();

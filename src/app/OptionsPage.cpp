@@ -312,6 +312,9 @@ void TForm1::SoundButtonClick() {
 // --- "Save Settings" ---
 
 void TForm1::BitBtnApplyClick() {
+  // A chosen page picture that does not decode is dropped when it is decoded:
+  // the settings store the choice as it then stands.
+  DecodePendingPictures();
   QDir::setCurrent(ProgramFolder);
   QApplication::setOverrideCursor(Qt::BusyCursor);
   ForceRefresh = true;

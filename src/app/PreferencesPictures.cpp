@@ -7,6 +7,7 @@
 #include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
+#include "app/GuardedSlot.h"
 #include "app/SettingsCatalogue.h"
 #include "organiser/Chime.h"
 #include "platform/Clock.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
 
 namespace SK = SettingsKeys;
 
@@ -51,14 +54,18 @@ void TForm1::PreferencesPictureStage() {
   // The moon-phase marks and the quarter pictures.
   for (int i = 0; i < 8; ++i)
     MoonPhaseMarks[i] = LoadShownPicture(QString::fromLatin1(kMoonPhaseMarkFiles[i]));
-  for (int i = 0; i < 4; ++i)
-    QuarterPictures[i] = LoadShownPicture(QString::fromLatin1(kQuarterFiles[i]));
+  // The quarter pictures are for printing only.
+  for (int i = 0; i < 4; ++i) {
+    const QString file = QString::fromLatin1(kQuarterFiles[i]);
+    FileError(ProgramFolder + file);
+    DecodeLater([this, i, file] { QuarterPictures[i] = LoadShownPicture(file); });
+  }
   // The other pictures the pages need.
-  ShowPicture(PreviewImg, LoadShownPicture(QStringLiteral("Backgrounds\\Type-01.bmp")));
-  ShowPicture(OnThisDayImg, LoadShownPicture(QStringLiteral("Backgrounds\\On This Day 2.jpg")));
-  ShowPicture(CloudsImg, LoadShownPicture(QStringLiteral("Backgrounds\\Clouds.jpg")));
-  ShowPicture(PlanetsImg, LoadShownPicture(QStringLiteral("Backgrounds\\Planets.jpg")));
-  ShowPicture(PlusImage, LoadShownPicture(QStringLiteral("Seasons_Nature_01\\November.jpg")));
+  ShowPictureLater(PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
+  ShowPictureLater(OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
+  ShowPictureLater(CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
+  ShowPictureLater(PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
+  ShowPictureLater(PlusImage, QStringLiteral("Seasons_Nature_01\\November.jpg"));
   CheckBox13->setChecked(SundialDisabled);
   // The picture panes' files.
   ReadSettings(ProgramFolder, {{SK::PicturesWallpapersBy, &WallpapersByText},
@@ -97,11 +104,15 @@ void TForm1::PreferencesPictureStage() {
   LoadMonthPicture();
   // The picture pack's sample.
   const QString pack = QStringLiteral("Seasons_Nature_0%1").arg(NaturePack);
-  ShowPicture(CatalogImg, LoadShownPicture(pack + QStringLiteral("\\Template.jpg")));
+  ShowPictureLater(CatalogImg, pack + QStringLiteral("\\Template.jpg"));
   fxLabel14->setText(QStringLiteral("Nature %1").arg(NaturePack));
   // The About picture.
-  AboutBitmap = LoadShownPicture(QStringLiteral("Backgrounds\\QZ 2001 About.JPG"));
-  ShowPicture(AboutImg, AboutBitmap);
+  const QString about = QStringLiteral("Backgrounds\\QZ 2001 About.JPG");
+  FileError(ProgramFolder + about);
+  DecodeLater([this, about] {
+    AboutBitmap = LoadShownPicture(about);
+    ShowPicture(AboutImg, AboutBitmap);
+  });
 }
 
 void TForm1::LoadPicturePanes() {
@@ -120,24 +131,107 @@ void TForm1::LoadPicturePanes() {
        EventsBrightness},
       {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap, SunAndMoonImage,
        Thumbnail3, AstronomyBrightness}};
-  for (const TPane &pane : panes) {
-    // The file names are full paths (the user's choice or its fallback).
+  // The file names are full paths (the user's choice or its fallback).
+  for (const TPane &pane : panes)
     FileError(pane.File);
-    QImage picture;
-    QString error;
-    if (!ReadJpegFile(ResolvePath(pane.File), picture, error)) {
-      // A chosen picture that no longer decodes gives way to the page's own
-      // picture, and the choice is dropped.
-      const QString fallback = ProgramFolder + QString::fromLatin1(pane.Fallback);
-      FileError(fallback);
-      if (!ReadJpegFile(ResolvePath(fallback), picture, error))
-        throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(fallback, error));
-      pane.File.clear();
-    }
-    pane.Base = picture;
-    ShowPicture(pane.Image, BrightenedImage(pane.Base, pane.Brightness));
-    ShowPicture(pane.Thumbnail, picture);
+  for (const TPane &pane : panes)
+    DecodeLater([this, pane] {
+      QImage picture;
+      QString error;
+      if (!ReadJpegFile(ResolvePath(pane.File), picture, error)) {
+        // A chosen picture that no longer decodes gives way to the page's own
+        // picture, and the choice is dropped.
+        const QString fallback = ProgramFolder + QString::fromLatin1(pane.Fallback);
+        FileError(fallback);
+        if (!ReadJpegFile(ResolvePath(fallback), picture, error))
+          throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(fallback, error));
+        pane.File.clear();
+      }
+      pane.Base = picture;
+      ShowPicture(pane.Image, BrightenedImage(pane.Base, pane.Brightness));
+      ShowPicture(pane.Thumbnail, picture);
+    });
+}
+
+void TForm1::ShowPictureLater(QLabel *image, const QString &relativeName) {
+  FileError(ProgramFolder + relativeName);
+  if (StartingUp) {
+    DecodeLater([this, image, relativeName] { ShowPicture(image, LoadShownPicture(relativeName)); });
+    return;
   }
+  // A picture still waiting for this label would cover this one later.
+  DecodePendingPictures();
+  ShowPicture(image, LoadShownPicture(relativeName));
+}
+
+void TForm1::DecodeLater(std::function<void()> decode) { PendingPictures.push_back(std::move(decode)); }
+
+namespace {
+// Takes the first waiting picture off the list and decodes it, marked as running
+// so that a call from inside (a missing file's message lets events through)
+// does not start the list again.
+void DecodeFirst(std::vector<std::function<void()>> &pending, bool &running) {
+  running = true;
+  struct TDone {
+    bool &Running;
+    ~TDone() { Running = false; }
+  } done{running};
+  const std::function<void()> decode = std::move(pending.front());
+  pending.erase(pending.begin());
+  decode();
+}
+
+// Waits for the window's first expose: the frame is painted while it is handled,
+// so what is posted from here runs after the first frame.
+class TFirstFrameWatch : public QObject {
+public:
+  TFirstFrameWatch(QWindow *window, std::function<void()> then)
+      : QObject(window), Then(std::move(then)) {}
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Expose && !Fired) {
+      Fired = true;
+      QTimer::singleShot(0, parent(), GuardSlot(Then));
+      deleteLater();
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> Then;
+  bool Fired = false;
+};
+} // namespace
+
+void TForm1::DecodePendingPictures() {
+  // The creation leaves them for after the first frame.
+  if (StartingUp || PendingPicturesRunning)
+    return;
+  while (!PendingPictures.empty())
+    DecodeFirst(PendingPictures, PendingPicturesRunning);
+}
+
+void TForm1::DecodeNextPendingPicture() {
+  if (PendingPictures.empty() || PendingPicturesRunning || StartingUp || ShuttingDown)
+    return;
+  DecodeFirst(PendingPictures, PendingPicturesRunning);
+  if (!PendingPictures.empty())
+    QTimer::singleShot(0, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
+}
+
+void TForm1::StartPendingPictures() {
+  if (PendingPictures.empty())
+    return;
+  QWindow *window = windowHandle();
+  if (isVisible() && window && !window->isExposed()) {
+    window->installEventFilter(
+        new TFirstFrameWatch(window, [this] { DecodeNextPendingPicture(); }));
+    // A window system that never exposes the window does not keep them back.
+    QTimer::singleShot(1000, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
+    return;
+  }
+  QTimer::singleShot(0, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
 }
 
 void TForm1::LoadMonthPicture() {

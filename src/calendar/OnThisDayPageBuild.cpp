@@ -4,6 +4,7 @@
 // right half.
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
+#include "ui/GlyphWhenShown.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
 
@@ -22,7 +23,7 @@ namespace {
 QToolButton *GlyphButton(QWidget *parent, const char *name, QStyle::StandardPixmap glyph,
                          const QString &hint, int left, int top, int width, int height) {
   auto *button = Place<QToolButton>(parent, name, left, top, width, height);
-  button->setIcon(parent->style()->standardIcon(glyph));
+  SetGlyphWhenShown(button, glyph);
   button->setToolTip(hint);
   return button;
 }

@@ -83,7 +83,7 @@ void TForm1::SelectReport(const TReportRow &row) {
       ComboBox5->addItems({QStringLiteral("24"), QStringLiteral("36")});
   }
   FavouriteReport = row.Number;
-  ShowPicture(PreviewImg, LoadShownPicture(SampleFile(row)));
+  ShowPictureLater(PreviewImg, SampleFile(row));
   TReportPrintSetting &slot = ReportPrintSettings[static_cast<size_t>(row.Slot)];
   if (row.SlotDefaults) {
     if (slot.XOffset.isEmpty())

@@ -69,6 +69,9 @@ void TForm1::InstallPreviewHooks() {
 }
 
 TReportContext TForm1::ReportContext() const {
+  // The report reads the moon-phase and quarter pictures, which may still wait
+  // to be decoded.
+  const_cast<TForm1 *>(this)->DecodePendingPictures();
   TReportContext c;
   c.Dpi = ReportDpi;
   c.Year = ShownYear;

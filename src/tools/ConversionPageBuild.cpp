@@ -3,6 +3,7 @@
 // the converter and calculator windows and the web links; the precision under
 // the temperature box.
 #include "app/PageBuilding.h"
+#include "ui/GlyphWhenShown.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/EditUpDown.h"
 
@@ -51,7 +52,7 @@ constexpr TBoxPlace kPlaces[6] = {
 QToolButton *PictureButton(QWidget *parent, const char *name, QStyle::StandardPixmap picture,
                            const QString &hint, int left, int top) {
   auto *button = Place<QToolButton>(parent, name, left, top, 24, 22);
-  button->setIcon(QApplication::style()->standardIcon(picture));
+  SetGlyphWhenShown(button, picture);
   button->setToolTip(hint);
   button->setAutoRaise(true);
   return button;

@@ -103,6 +103,7 @@ void TForm1::ChangeView() {
 }
 
 void TForm1::ComboBox6Change() {
+  DecodePendingPictures();
   UserCalendarImage = false;
   const int entry = ComboBox6->currentIndex();
   bool shown = false;
@@ -177,6 +178,7 @@ void TForm1::SetPagePicture(int pane, const QString &file, const QImage &picture
       {EventsPictureFile, EventsBaseBitmap, Thumbnail2, &TForm1::ApplyEventsImageBrightness},
       {SunMoonPictureFile, AstronomyBaseBitmap, Thumbnail3,
        &TForm1::ApplySunAndMoonImageBrightness}};
+  DecodePendingPictures();
   const TPane &p = panes[pane];
   // The settings keep the name as a short text.
   p.File = file.left(255);

@@ -17,20 +17,24 @@ void ShowBrightened(QLabel *image, const QImage &base, const QSlider *slider) {
 } // namespace
 
 void TForm1::ApplyEventsImageBrightness() {
+  DecodePendingPictures();
   ShowBrightened(EventsImage, EventsBaseBitmap, TrackBar1);
 }
 
 void TForm1::ApplyMoonPhaseImageBrightness() {
+  DecodePendingPictures();
   ShowBrightened(MoonPhaseImage, MoonPhaseBaseBitmap, TrackBar3);
 }
 
 void TForm1::ApplySunAndMoonImageBrightness() {
+  DecodePendingPictures();
   ShowBrightened(SunAndMoonImage, AstronomyBaseBitmap, TrackBar4);
 }
 
 void TForm1::FadeOut() {
   if (!AboutImg)
     return;
+  DecodePendingPictures();
   QLabel *const texts[] = {Label645, About651, About273, About83, About348, About209};
   for (QLabel *text : texts)
     if (text)

@@ -3,6 +3,7 @@
 // where the globe or the time-zone map is shown with its buttons.
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
+#include "ui/GlyphWhenShown.h"
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
 
@@ -106,7 +107,7 @@ void TForm1::BuildLocationPage() {
   BitBtn54 = Button(page, "BitBtn54", "Find", 276, 104, 50);
   BitBtn54->setToolTip(QStringLiteral("Find"));
   BitBtn55 = Place<QPushButton>(page, "BitBtn55", 330, 104, 24, 24);
-  BitBtn55->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+  SetGlyphWhenShown(BitBtn55, QStyle::SP_DriveNetIcon);
   BitBtn55->setToolTip(QStringLiteral("CIA World Factbook"));
   SpeedButton45 = Place<QToolButton>(page, "SpeedButton45", 358, 104, 50, 24);
   SpeedButton45->setText(QStringLiteral("CIA"));

@@ -41,6 +41,20 @@ protected:
     Form = std::make_unique<TForm1>();
     try {
       Form->FormCreate();
+      // What the event loop's first turns after the window's first frame do: the
+      // tests read the other pages' pictures at once.
+      Form->DecodePendingPictures();
+    } catch (const EProcessEnded &ended) {
+      return ended.Code;
+    }
+    return -1;
+  }
+
+  // The creation alone, with the other pages' pictures still waiting.
+  int CreateOnly() {
+    Form = std::make_unique<TForm1>();
+    try {
+      Form->FormCreate();
     } catch (const EProcessEnded &ended) {
       return ended.Code;
     }
