@@ -75,12 +75,6 @@ public:
   QPoint Position(int Index) const override {
     return {Value(Index, QStringLiteral("col")).toInt(), Value(Index, QStringLiteral("row")).toInt()};
   }
-  int Find(const QString &Caption) const override {
-    for (int i = 0; i < Count(); ++i)
-      if (Icons[i].Caption == Caption)
-        return i;
-    return -1;
-  }
   void Move(int Index, quint32 PackedPosition) override {
     if (Index < 0 || Index >= Count())
       return;
@@ -154,12 +148,6 @@ public:
   int Count() const override { return int(Icons.size()); }
   QString Caption(int Index) const override { return Icons[Index].Caption; }
   QPoint Position(int Index) const override { return Icons[Index].At; }
-  int Find(const QString &Caption) const override {
-    for (int i = 0; i < Count(); ++i)
-      if (Icons[i].Caption == Caption)
-        return i;
-    return -1;
-  }
   void Move(int Index, quint32 PackedPosition) override {
     if (Index < 0 || Index >= Count())
       return;

@@ -19,7 +19,12 @@ public:
   virtual QString Caption(int Index) const = 0;
   virtual QPoint Position(int Index) const = 0;
   // The first icon with exactly this caption, or -1.
-  virtual int Find(const QString &Caption) const = 0;
+  virtual int Find(const QString &Caption) const {
+    for (int i = 0; i < Count(); ++i)
+      if (this->Caption(i) == Caption)
+        return i;
+    return -1;
+  }
   // Moves an icon; the request carries x and y as 16-bit values in one 32-bit
   // number (x low, y high), as PackIconPosition makes it.
   virtual void Move(int Index, quint32 PackedPosition) = 0;
