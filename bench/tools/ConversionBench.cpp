@@ -3,6 +3,7 @@
 // DistanceEditChange. The target is under 1 ms. Also a keystroke in the conversion
 // window's value box (23 currency lines) and a 30-year mortgage schedule.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/EuroConv.h"
 #include "tools/FinCalc.h"
@@ -54,9 +55,10 @@ BENCHMARK(BM_MortgageSchedule360)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  // The page is made with the window; its outputs need no creation run.
+  // The page is made on its own; its outputs need no creation run.
   auto window = std::make_unique<TForm1>();
   Window = window.get();
+  EnsurePageBuilt(*Window, TForm1::ConversionPage);
   Window->ConversionPrecision = 8;
   ::benchmark::Initialize(&argc, argv);
   ::benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,48 @@
-// Makes the controls of every page, page by page in page order, then the menus.
+// Makes the controls of the pages, page by page in page order, then the menus.
+// A page that nothing outside it reads or writes before the user visits it is
+// made just before it is first shown: a start pays only for the pages it needs.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
+#include "ui/TabSheet.h"
+
+#include <QTabWidget>
+
+namespace {
+
+// The pages made on their first show, with what makes them (controls and
+// connections). Anything outside such a page that reads or writes its controls
+// calls EnsurePageBuilt first: the creation, the tick, the day view and the
+// settings save leave these pages alone.
+struct TLaterPage {
+  int Page;
+  void (TForm1::*Build)();
+};
+constexpr TLaterPage kLaterPages[] = {
+    {TForm1::ConversionPage, &TForm1::BuildConversionPage},
+    {TForm1::RSSPage, &TForm1::BuildRSSPage},
+};
+
+TTabSheet *Sheet(const TForm1 &form, int page) {
+  return dynamic_cast<TTabSheet *>(form.Page(page));
+}
+
+void BuildLater(TForm1 &form, const TLaterPage &later) {
+  QWidget *sheet = form.Page(later.Page);
+  // Made on a page already on show, the controls would stay hidden.
+  const bool shown = sheet->isVisible();
+  (form.*later.Build)();
+  if (shown)
+    for (QWidget *control : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        control->show();
+}
+
+} // namespace
 
 void TForm1::CreatePageControls() {
+  for (const TLaterPage &later : kLaterPages)
+    if (TTabSheet *sheet = Sheet(*this, later.Page))
+      sheet->BeforeFirstShow = [this, &later] { BuildLater(*this, later); };
   BuildCalendarPage();
   BuildMoonPhasePanel();
   BuildMoonPage();
@@ -11,12 +52,10 @@ void TForm1::CreatePageControls() {
   BuildLocationPage();
   BuildSundialPage();
   BuildClocksPage();
-  BuildConversionPage();
   BuildReportsPage();
   BuildEventEditorPage();
   BuildContactsPage();
   BuildMiniViewPage();
-  BuildRSSPage();
   BuildPlanetsPage();
   BuildOptionsPage();
   BuildCatalogPage();
@@ -34,4 +73,24 @@ void TForm1::CreatePageControls() {
   ConnectLocationPage();
   ConnectOrganiserControls();
   ConnectWebLinks();
+}
+
+bool IsPageBuilt(const TForm1 &form, int page) {
+  const TTabSheet *sheet = Sheet(form, page);
+  return !sheet || !sheet->BeforeFirstShow;
+}
+
+void EnsurePageBuilt(TForm1 &form, int page) {
+  TTabSheet *sheet = Sheet(form, page);
+  if (!sheet || !sheet->BeforeFirstShow)
+    return;
+  // Taken before it runs: a page is made once, even when its making asks again.
+  const std::function<void()> build = std::move(sheet->BeforeFirstShow);
+  sheet->BeforeFirstShow = nullptr;
+  build();
+}
+
+void EnsureAllPagesBuilt(TForm1 &form) {
+  for (int page = 0; page < TForm1::PageCount; ++page)
+    EnsurePageBuilt(form, page);
 }

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -284,4 +285,15 @@ void TForm1::ConnectConversionPage() {
   ConnectGuarded(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
   ConnectGuarded(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
   ConnectGuarded(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
+  ConnectGuarded(ToolButton32, &QToolButton::clicked, this, &TForm1::ToolButton32Click);
+  // The link buttons.
+  ConnectGuarded(ToolButton30, &QToolButton::clicked, this, [this] { ToolButton30Click(); });
+  ConnectGuarded(ToolButton31, &QToolButton::clicked, this, [this] { ToolButton31Click(); });
+  ConnectGuarded(BitBtn39, &QToolButton::clicked, this, [this] { BitBtn39Click(); });
+  ConnectGuarded(BitBtn36, &QToolButton::clicked, this, [this] { BitBtn36Click(); });
+  ConnectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+  ConnectGuarded(BitBtn38, &QToolButton::clicked, this, [this] { BitBtn38Click(); });
+  ConnectGuarded(BitBtn37, &QToolButton::clicked, this, [this] { BitBtn37Click(); });
+  ConnectGuarded(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  ConnectGuarded(BitBtn35, &QToolButton::clicked, this, [this] { BitBtn35Click(); });
 }

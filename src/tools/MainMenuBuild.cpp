@@ -57,6 +57,5 @@ void TForm1::BuildMainMenu() {
   ApplyStoredScreenSaver();
   for (QAction *item : {CreateShortcut1, CreateShortcut2})
     ConnectGuarded(item, &QAction::triggered, this, &TForm1::CreateShortcut1Click);
-  ConnectGuarded(ToolButton32, &QToolButton::clicked, this, &TForm1::ToolButton32Click);
   ConnectKeyPreview();
 }

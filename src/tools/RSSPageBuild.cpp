@@ -2,6 +2,7 @@
 // headline list and the download and refresh buttons.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/ImageLists.h"
 #include "ui/components/fxLabel.h"
 
 #include <QComboBox>
@@ -82,4 +83,7 @@ void TForm1::BuildRSSPage() {
   BitBtn18->setText(QStringLiteral("Download RSS Feeds"));
   RSSRefresh = Place<QPushButton>(page, "RSSRefresh", 162, 396, 150, 26);
   RSSRefresh->setText(QStringLiteral("Refresh RSS Feed"));
+  // Made after the start's pictures were given, the button takes its own.
+  RSSRefresh->setIcon(MainListIcon(94));
+  ConnectRSSPage();
 }

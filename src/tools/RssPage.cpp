@@ -2,6 +2,7 @@
 // feed, and a click that opens a headline's page.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Download.h"
@@ -30,6 +31,8 @@ void TForm1::ConnectRSSPage() {
 }
 
 void TForm1::BitBtn18Click() {
+  // The online tasks load the feeds into a page that may not be made yet.
+  EnsurePageBuilt(*this, RSSPage);
   RssFeedListLoaded = true;
   ComboBox10->setMaxVisibleItems(26);
   ComboBox10->clear();
@@ -62,6 +65,7 @@ void TForm1::ComboBox10Change() {
 }
 
 void TForm1::RSSRefreshClick() {
+  EnsurePageBuilt(*this, RSSPage);
   if (!RssFeedListLoaded || !RssState)
     return;
   // Asked by the user, a failure is a warning; asked by the timer, a line on the

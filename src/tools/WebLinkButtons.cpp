@@ -44,16 +44,7 @@ QPushButton *SmallButton(QWidget *page, const char *name, const QString &caption
 } // namespace
 
 void TForm1::ConnectWebLinks() {
-  // The Convert page's link buttons.
-  ConnectGuarded(ToolButton30, &QToolButton::clicked, this, [this] { ToolButton30Click(); });
-  ConnectGuarded(ToolButton31, &QToolButton::clicked, this, [this] { ToolButton31Click(); });
-  ConnectGuarded(BitBtn39, &QToolButton::clicked, this, [this] { BitBtn39Click(); });
-  ConnectGuarded(BitBtn36, &QToolButton::clicked, this, [this] { BitBtn36Click(); });
-  ConnectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-  ConnectGuarded(BitBtn38, &QToolButton::clicked, this, [this] { BitBtn38Click(); });
-  ConnectGuarded(BitBtn37, &QToolButton::clicked, this, [this] { BitBtn37Click(); });
-  ConnectGuarded(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  ConnectGuarded(BitBtn35, &QToolButton::clicked, this, [this] { BitBtn35Click(); });
+  // The Convert and RSS pages connect their own buttons when they are made.
 
   // The On This Day page: two rows of buttons either side of the panel's title.
   QWidget *page = OnThisDayTabSheet;
@@ -128,6 +119,4 @@ void TForm1::ConnectWebLinks() {
     ConnectGuarded(InternetExplorer2, &QAction::triggered, this,
                    [this] { InternetExplorer2Click(); });
   }
-
-  ConnectRSSPage();
 }

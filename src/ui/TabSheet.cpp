@@ -19,3 +19,13 @@ void TTabSheet::paintEvent(QPaintEvent *event) {
   }
   QPainter(this).fillRect(rect(), Background);
 }
+
+void TTabSheet::setVisible(bool visible) {
+  if (visible && BeforeFirstShow) {
+    // Taken before it runs: it runs once, even when it shows the page itself.
+    const std::function<void()> build = std::move(BeforeFirstShow);
+    BeforeFirstShow = nullptr;
+    build();
+  }
+  QWidget::setVisible(visible);
+}

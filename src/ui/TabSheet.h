@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 // A page of the main window's page control with a background colour of its
 // own. A page of the button-face colour (as every page is made) is left to the
 // page control's own look; any other colour fills the whole page.
@@ -12,6 +14,11 @@ public:
 
   QColor Color() const { return Background; }
   void SetColor(const QColor &color);
+
+  // Run once, just before the page is first shown, while it is still hidden: a
+  // page's controls can be made then, and show with it.
+  std::function<void()> BeforeFirstShow;
+  void setVisible(bool visible) override;
 
 protected:
   void paintEvent(QPaintEvent *event) override;

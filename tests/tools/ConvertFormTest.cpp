@@ -1,3 +1,4 @@
+#include "app/PagesOnFirstVisit.h"
 #include "support/WindowFixture.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/EditUpDown.h"
@@ -183,6 +184,8 @@ class CurrencyConverterButton : public WindowFixture {};
 TEST_F(CurrencyConverterButton, MakesTheWindowOnceAndShowsTheRatesDate) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
+  // The test reads pages' controls without visiting them first.
+  EnsureAllPagesBuilt(*Form);
   const TEuroFamilyRegistration euro;
   const TStandardFamiliesRegistration standard;
   EXPECT_EQ(Form->ConvertForm1, nullptr);

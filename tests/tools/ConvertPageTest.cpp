@@ -1,4 +1,5 @@
 #include "app/Logs.h"
+#include "app/PagesOnFirstVisit.h"
 #include "platform/Connection.h"
 #include "platform/Download.h"
 #include "platform/KeyStore.h"
@@ -47,6 +48,8 @@ protected:
     WindowFixture::SetUp();
     NotTheFirstStart();
     ASSERT_EQ(Create(), -1);
+    // The test reads pages' controls without visiting them first.
+    EnsureAllPagesBuilt(*Form);
   }
   QStringList Outputs(int group) {
     const TConversionGroupControls &g = ConversionGroupControls(group);

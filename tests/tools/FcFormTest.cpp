@@ -1,3 +1,4 @@
+#include "app/PagesOnFirstVisit.h"
 #include "platform/HelpViewer.h"
 #include "support/PdfPrinters.h"
 #include "support/WindowFixture.h"
@@ -44,6 +45,8 @@ protected:
     QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
     NotTheFirstStart();
     ASSERT_EQ(Create(), -1);
+    // The test reads pages' controls without visiting them first.
+    EnsureAllPagesBuilt(*Form);
   }
   void TearDown() override {
     QLocale::setDefault(Saved);

@@ -1,4 +1,5 @@
 // The RSS page on the real main window, its feeds served from 127.0.0.1.
+#include "app/PagesOnFirstVisit.h"
 #include "platform/UrlOpener.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/WindowFixture.h"
@@ -49,6 +50,8 @@ protected:
     Server.Serve("/atom", {200, Feed("atom.xml"), {}, {}});
     Server.Serve("/links", {200, Feed("file-links.xml"), {}, {}});
     ASSERT_EQ(Create(), -1);
+    // The page's controls are read before a visit.
+    EnsurePageBuilt(*Form, TForm1::RSSPage);
   }
   void TearDown() override {
     SetUrlOpener(nullptr);

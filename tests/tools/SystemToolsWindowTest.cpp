@@ -1,3 +1,4 @@
+#include "app/PagesOnFirstVisit.h"
 #include "platform/KeyState.h"
 #include "platform/Processes.h"
 #include "platform/Sound.h"
@@ -61,6 +62,8 @@ protected:
     SetProcessStarter(&Processes);
     SetSoundPlayer(&Sounds);
     ASSERT_EQ(Create(), -1);
+    // The test reads pages' controls without visiting them first.
+    EnsureAllPagesBuilt(*Form);
     Dialogs.Shown.clear();
     Capture.Picture = QImage(120, 80, QImage::Format_RGB32);
     Capture.Picture.fill(QColor(10, 120, 200));

@@ -1,5 +1,6 @@
 // The web links on the real main window: every link control opens its address
 // through the one routine, which records here instead of starting a browser.
+#include "app/PagesOnFirstVisit.h"
 #include "platform/Connection.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
@@ -56,6 +57,8 @@ protected:
     SetConnectionState(&Connection);
     SetKeyState(&Keys);
     ASSERT_EQ(Create(), -1);
+    // The test reads pages' controls without visiting them first.
+    EnsureAllPagesBuilt(*Form);
     Form->WebLinks["History2"] = "https://h.example/?";
     Form->WebLinks["Chronicle"] = "https://c.example/";
     Form->WebLinks["Chronicle2"] = "https://c2.example/?";

@@ -1,6 +1,7 @@
 // The appearance on the real main window in a temporary program folder: the
 // About picture's fade, the calendar font schemes with their colours, the page
 // pictures with their brightness and the picture packs.
+#include "app/PagesOnFirstVisit.h"
 #include "support/WindowFixture.h"
 
 #include "platform/PathResolver.h"
@@ -814,6 +815,8 @@ TEST_F(AppearanceWindow, PageButtonsCarryTheirPictures) {
   EXPECT_TRUE(SecondListImage(8).isNull());
   EXPECT_TRUE(SecondListImage(-1).isNull());
   ASSERT_EQ(Create(), -1);
+  // The buttons of pages made on their first visit, as a visit makes them.
+  EnsureAllPagesBuilt(*Form);
   const struct {
     const char *Button;
     bool Second; // from the second image list

@@ -2,6 +2,7 @@
 // panes are angled labels fitted to their captions: white with a black shadow
 // over the pictures, in the pane's own font and colour on the panes, each
 // keeping the edge its display anchors it to while its text changes.
+#include "app/PagesOnFirstVisit.h"
 #include "support/WindowFixture.h"
 #include "ui/components/fxLabel.h"
 
@@ -20,6 +21,8 @@ TfxLabel *Fx(QLabel *label) {
 TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
+  // The test reads pages' controls without visiting them first.
+  EnsureAllPagesBuilt(*Form);
   TForm1 &f = *Form;
   std::vector<QLabel *> overPictures = {
       f.MoonLabel353,      f.MoonLabel196,  f.MoonLabel197,  f.AstroLabel319, f.AstroLabel4,
@@ -77,6 +80,8 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
 TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
+  // The test reads pages' controls without visiting them first.
+  EnsureAllPagesBuilt(*Form);
   TForm1 &f = *Form;
   // The About page's line under the mouse: written by the page's handlers.
   f.About83MouseDown(Qt::RightButton);

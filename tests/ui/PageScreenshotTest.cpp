@@ -1,3 +1,4 @@
+#include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
@@ -58,6 +59,8 @@ protected:
   }
   void CreateAndShow() {
     ASSERT_EQ(Create(), -1);
+    // The test reads pages' controls without visiting them first.
+    EnsureAllPagesBuilt(*Form);
     Form->move(0, 0);
     Form->show();
   }

@@ -1,4 +1,5 @@
 #include "UiFonts.h"
+#include "app/PagesOnFirstVisit.h"
 #include "globe/GlobeTestSupport.h"
 #include "support/WindowFixture.h"
 #include "tools/ConvertItUnit.h"
@@ -55,6 +56,8 @@ protected:
       return;
     NotTheFirstStart();
     ASSERT_EQ(Create(), -1);
+    // The test reads pages' controls without visiting them first.
+    EnsureAllPagesBuilt(*Form);
     Form->move(0, 0);
     Form->show();
   }

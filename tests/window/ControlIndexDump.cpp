@@ -4,6 +4,7 @@
 // runs it and adds where each control is made.
 #include "app/PageTable.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,6 +50,7 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   TForm1 form;
+  EnsureAllPagesBuilt(form);
   for (const QObject *object : form.findChildren<QObject *>()) {
     const QString name = object->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
