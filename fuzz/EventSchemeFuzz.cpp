@@ -9,7 +9,6 @@
 #include "organiser/EventsOfTheDay.h"
 #include "platform/Cp1252.h"
 
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

@@ -7,9 +7,9 @@
 // Every reader must either read or
 // raise EGlobeException; nothing may crash, hang or read outside the data.
 #include "globe/control/GlobeControl.h"
+#include "globe/control/LayerFiles.h"
 #include "globe/geometry/TextureData.h"
 #include "globe/objects/Layers.h"
-#include "globe/control/LayerFiles.h"
 #include "globe/readers/LYRReader.h"
 #include "globe/readers/MIFReader.h"
 #include "globe/readers/SHPReader.h"
@@ -136,7 +136,8 @@ void MapInfoPair(const QByteArray &bytes) {
 void MapInfoMetaData(const QByteArray &bytes) {
   static QTemporaryDir dir;
   const QString path = dir.path() + QStringLiteral("/objects.MIF");
-  WriteFile(path, "Version 300\nCoordSys Earth Projection 1, 104\nData\nPoint 1 2\nRegion 1\n 3\n0 0\n1 0\n1 1\n");
+  WriteFile(path, "Version 300\nCoordSys Earth Projection 1, 104\nData\nPoint 1 2\nRegion 1\n 3\n0 "
+                  "0\n1 0\n1 1\n");
   WriteFile(path + QStringLiteral(".md"), bytes);
   OpenAndReadEveryObject(path);
 }
@@ -163,14 +164,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     return 0;
   const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
   switch (data[0] % 8) {
-  case 0: Texture(bytes); break;
-  case 1: LayerFile(bytes); break;
-  case 2: MetaData(bytes); break;
-  case 3: Environment(bytes); break;
-  case 4: Shapefile(bytes); break;
-  case 5: DBaseTable(bytes); break;
-  case 6: MapInfoPair(bytes); break;
-  default: MapInfoMetaData(bytes); break;
+  case 0:
+    Texture(bytes);
+    break;
+  case 1:
+    LayerFile(bytes);
+    break;
+  case 2:
+    MetaData(bytes);
+    break;
+  case 3:
+    Environment(bytes);
+    break;
+  case 4:
+    Shapefile(bytes);
+    break;
+  case 5:
+    DBaseTable(bytes);
+    break;
+  case 6:
+    MapInfoPair(bytes);
+    break;
+  default:
+    MapInfoMetaData(bytes);
+    break;
   }
   return 0;
 }

@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const TTextOptions &o = printer.TextOptions;
   Check(printer.Orientation == poPortrait || printer.Orientation == poLandscape);
   Check(printer.Units == unInches || printer.Units == unCentimeters);
-  for (double m : {o.MarginLeft, o.MarginTop, o.MarginRight, o.MarginBottom, o.HeaderMargin,
-                   o.FooterMargin})
+  for (double m :
+       {o.MarginLeft, o.MarginTop, o.MarginRight, o.MarginBottom, o.HeaderMargin, o.FooterMargin})
     Check(std::isfinite(m));
   Check(o.HeaderAlign >= taLeftJustify && o.HeaderAlign <= taCenter);
   Check(o.PrintPageNumber >= pnBottom && o.PrintPageNumber <= pnNone);

@@ -30,13 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const QString first = sections.isEmpty() ? QString() : sections.first();
   const QStringList firstKeys = first.isEmpty() ? QStringList() : ini.ReadSection(first);
   const QString firstKey = firstKeys.isEmpty() ? QString() : firstKeys.first();
-  const QString before = firstKey.isEmpty() ? QString() : ini.ReadString(first, firstKey, QString());
+  const QString before =
+      firstKey.isEmpty() ? QString() : ini.ReadString(first, firstKey, QString());
 
-  Check(ini.WriteString(QStringLiteral("Fuzz Section"), QStringLiteral("Fuzz Key: "), QStringLiteral("v 1")));
+  Check(ini.WriteString(QStringLiteral("Fuzz Section"), QStringLiteral("Fuzz Key: "),
+                        QStringLiteral("v 1")));
   const TSettingsFile again = TSettingsFile::FromBytes(ini.Bytes());
   Check(again.ReadString(QStringLiteral("fuzz section"), QStringLiteral("FUZZ KEY: "), QString()) ==
         QStringLiteral("v 1"));
-  if (!firstKey.isEmpty() && first.compare(QStringLiteral("Fuzz Section"), Qt::CaseInsensitive) != 0 &&
+  if (!firstKey.isEmpty() &&
+      first.compare(QStringLiteral("Fuzz Section"), Qt::CaseInsensitive) != 0 &&
       firstKey.compare(QStringLiteral("Fuzz Key:"), Qt::CaseInsensitive) != 0)
     Check(again.ReadString(first, firstKey, QString()) == before);
   return 0;

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       Check(newLines.isEmpty());
       continue;
     }
-    Check(newLines.size() == 2 + (oldLines.size() - 2 > 0 ? oldLines.size() - 2 : 0) +
-                                 extraLines.size());
+    Check(newLines.size() ==
+          2 + (oldLines.size() - 2 > 0 ? oldLines.size() - 2 : 0) + extraLines.size());
     auto content = std::make_unique<TSchemeFileContent>();
     ParseEventScheme(Cp1252TextBytes(newLines), *content);
     Check(content->Version == QStringLiteral("6.00"));

@@ -59,8 +59,8 @@ void RefineFromSuccessive(benchmark::State &state, std::optional<TDateTime> (*ne
 
 void BM_RefinePerihelion(benchmark::State &state) {
   RefineFromSuccessive(
-      state, &NextPerihelion,
-      [](TDateTime t) { return double(SunDistanceAU(t)) * 92955807.0; }, 365.25);
+      state, &NextPerihelion, [](TDateTime t) { return double(SunDistanceAU(t)) * 92955807.0; },
+      365.25);
 }
 BENCHMARK(BM_RefinePerihelion)->Unit(benchmark::kMillisecond);
 

@@ -49,9 +49,9 @@ void TenYearsOfSunAndMoonTexts(benchmark::State &state) {
         ::TenYearsOfSunAndMoonTexts(lib, london, spring, 2020, true, kGregorianView);
     for (int year = 2020; year < 2030; ++year)
       for (int month = 1; month <= 12; ++month)
-        characters += PhasePanelSlots(MonthPhases(lib, settings, month, year), month, year,
-                                      settings)[0]
-                          .Date.size();
+        characters +=
+            PhasePanelSlots(MonthPhases(lib, settings, month, year), month, year, settings)[0]
+                .Date.size();
     benchmark::DoNotOptimize(characters);
   }
 }

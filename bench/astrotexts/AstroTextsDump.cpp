@@ -24,12 +24,9 @@ struct Home {
 };
 
 constexpr Home kHomes[] = {
-    {"London", 51.5074, 0.1278, 0, 91, 301},
-    {"Sydney", -33.8688, -151.2093, 10, 278, 95},
-    {"Tromso", 69.6492, -18.9553, 1, 89, 299},
-    {"Ushuaia", -54.8019, 68.3030, -3, 0, 0},
-    {"Quito", -0.1807, 78.4678, -5, 0, 0},
-    {"Longyearbyen", 78.2232, -15.6267, 1, 89, 299},
+    {"London", 51.5074, 0.1278, 0, 91, 301},   {"Sydney", -33.8688, -151.2093, 10, 278, 95},
+    {"Tromso", 69.6492, -18.9553, 1, 89, 299}, {"Ushuaia", -54.8019, 68.3030, -3, 0, 0},
+    {"Quito", -0.1807, 78.4678, -5, 0, 0},     {"Longyearbyen", 78.2232, -15.6267, 1, 89, 299},
 };
 
 void Print(const QString &text) {
@@ -73,8 +70,8 @@ int main(int argc, char **argv) {
           for (int day = 1; day <= CalDaysInMonth(month, year, kGregorianView); ++day) {
             std::printf("%s %d %04d-%02d-%02d", h.Name, use24, year, month, day);
             for (int layout = 0; layout <= kSunTextRiseSet; ++layout) {
-              const TSunTexts sun = SunRiseSetText(lib, home, spring, weekday, day, month, year,
-                                                   layout, use24 != 0);
+              const TSunTexts sun =
+                  SunRiseSetText(lib, home, spring, weekday, day, month, year, layout, use24 != 0);
               std::printf(" | ");
               Print(sun.SunText + " / " + sun.RiseAzimuthText + " / " + sun.SetAzimuthText);
               if (layout == 0 && !textsOnly)

@@ -47,8 +47,8 @@ double ChildrenCpuMs() {
 QString RuntimeFolder(const QString &root) {
   static QTemporaryDir memory(QStringLiteral("/dev/shm/veltrano-bench-XXXXXX"));
   static int count = 0;
-  const QString folder = memory.isValid() ? memory.path() + "/run" + QString::number(++count)
-                                          : root + "/run";
+  const QString folder =
+      memory.isValid() ? memory.path() + "/run" + QString::number(++count) : root + "/run";
   QDir().mkpath(folder);
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return folder;

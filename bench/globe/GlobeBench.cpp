@@ -16,9 +16,10 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-const char *const kLayers[] = {"TGWorld_Green.lyr", "TGStates_Green.lyr", "TGCities_80G.lyr",
-                               "Statecap_Black_72.lyr", "Other_Capitals76.lyr", "Other_Cities64.lyr",
-                               "Australasia5.lyr", "Can_Caps3.lyr", "Mx_Caps4.lyr"};
+const char *const kLayers[] = {
+    "TGWorld_Green.lyr",     "TGStates_Green.lyr",   "TGCities_80G.lyr",
+    "Statecap_Black_72.lyr", "Other_Capitals76.lyr", "Other_Cities64.lyr",
+    "Australasia5.lyr",      "Can_Caps3.lyr",        "Mx_Caps4.lyr"};
 
 QString CopyLayers(QTemporaryDir &dir) {
   const QString folder = dir.path() + "/";

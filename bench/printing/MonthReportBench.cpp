@@ -63,4 +63,6 @@ REPORT_ROWS(OneMonthWithPlanets, "SpeedButton20", false, false);
 
 } // namespace
 
-int main(int argc, char **argv) { return RunReportBenchmarks(argc, argv, &Keys); }
+int main(int argc, char **argv) {
+  return RunReportBenchmarks(argc, argv, &Keys);
+}

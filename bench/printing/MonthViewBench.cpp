@@ -34,15 +34,35 @@ void PrintReportToPdf(benchmark::State &state, const char *button, bool dpi360 =
   TimePrintsToPdf(state, form);
 }
 
-BENCHMARK_CAPTURE(PreviewReport, OneMonthWithView, "SpeedButton61")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PrintReportToPdf, OneMonthWithView, "SpeedButton61")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PreviewReport, ThreeMonthNoView, "SpeedButton43")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PrintReportToPdf, ThreeMonthNoView, "SpeedButton43")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PreviewReport, ThreeMonthWithView, "SpeedButton62")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PrintReportToPdf, ThreeMonthWithView, "SpeedButton62")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PreviewReport, ViewAndThreeMonths, "SpeedButton21")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PrintReportToPdf, ViewAndThreeMonths, "SpeedButton21")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PreviewReport, Diary360, "SpeedButton3", true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PrintReportToPdf, Diary360, "SpeedButton3", true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, OneMonthWithView, "SpeedButton61")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, OneMonthWithView, "SpeedButton61")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, ThreeMonthNoView, "SpeedButton43")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, ThreeMonthNoView, "SpeedButton43")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, ThreeMonthWithView, "SpeedButton62")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, ThreeMonthWithView, "SpeedButton62")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, ViewAndThreeMonths, "SpeedButton21")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, ViewAndThreeMonths, "SpeedButton21")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PreviewReport, Diary360, "SpeedButton3", true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(PrintReportToPdf, Diary360, "SpeedButton3", true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

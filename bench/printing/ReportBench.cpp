@@ -25,4 +25,6 @@ BENCHMARK(BM_PrintTwelveMonthCalendarToPdf)->Unit(benchmark::kMillisecond)->UseR
 
 } // namespace
 
-int main(int argc, char **argv) { return RunReportBenchmarks(argc, argv); }
+int main(int argc, char **argv) {
+  return RunReportBenchmarks(argc, argv);
+}

@@ -13,11 +13,12 @@
  * prints "frame_ms map_ms" on standard output, ends the program's process group
  * and exits 0 (with --verbose also the start, map and frame on the monotonic clock,
  * in milliseconds, on standard error, and with --shot the frame as a PPM picture
- * in FILE, to see what the user saw first); it exits 1 when no frame came in time or the program ended first.
+ * in FILE, to see what the user saw first); it exits 1 when no frame came in time or the program
+ * ended first.
  */
 #define _GNU_SOURCE
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <errno.h>
@@ -91,16 +92,18 @@ static void WriteShot(XImage *image, int width, int height) {
 
 /* True when the window's pixels hold more than one colour. */
 static int HasContent(Display *display, Window window, int width, int height) {
-  XImage *image = XGetImage(display, window, 0, 0, (unsigned)width, (unsigned)height, AllPlanes,
-                            ZPixmap);
+  XImage *image =
+      XGetImage(display, window, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
   if (!image)
     return 0;
   int content = 0;
   if (image->bits_per_pixel == 32) {
-    const unsigned int mask = (unsigned int)(image->red_mask | image->green_mask | image->blue_mask);
+    const unsigned int mask =
+        (unsigned int)(image->red_mask | image->green_mask | image->blue_mask);
     const unsigned int first = *(const unsigned int *)image->data & mask;
     for (int y = 0; y < height && !content; ++y) {
-      const unsigned int *row = (const unsigned int *)(image->data + (long)y * image->bytes_per_line);
+      const unsigned int *row =
+          (const unsigned int *)(image->data + (long)y * image->bytes_per_line);
       for (int x = 0; x < width; ++x)
         if ((row[x] & mask) != first) {
           content = 1;
@@ -236,8 +239,8 @@ int main(int argc, char **argv) {
       const double frame = NowMs() - start;
       printf("%.1f %.1f\n", frame, mapped);
       if (verbose)
-        fprintf(stderr, "trace %-32s %.2f\ntrace %-32s %.2f\ntrace %-32s %.2f\n", "watcher: start", start,
-                "watcher: map", start + mapped, "watcher: frame", start + frame);
+        fprintf(stderr, "trace %-32s %.2f\ntrace %-32s %.2f\ntrace %-32s %.2f\n", "watcher: start",
+                start, "watcher: map", start + mapped, "watcher: frame", start + frame);
       fflush(stdout);
       EndChild();
       XCloseDisplay(display);

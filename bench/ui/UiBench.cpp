@@ -3,18 +3,18 @@
 // picture, a page banner, one magnifier step, a brightness pass over a page
 // picture, one step of the About picture's fade, the idle numeric edit and its
 // open calculator.
+#include "ui/Brightness.h"
 #include "ui/components/CurrEdit.h"
 #include "ui/components/VtCalc.h"
+#include "ui/components/VtCtrls.h"
 #include "ui/components/fxComboBox.h"
 #include "ui/components/fxLabel.h"
-#include "ui/components/VtCtrls.h"
 #include "ui/uZoom.h"
-#include "ui/Brightness.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QSlider>
-#include <QCheckBox>
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -4,8 +4,7 @@
 #include <geonames.h>
 #include <stdio.h>
 
-int main(void)
-{
+int main(void) {
   const int n = geonames_get_n_cities();
   for (int i = 0; i < n; i++) {
     GeonamesCity *c = geonames_get_city(i);

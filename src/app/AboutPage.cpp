@@ -10,9 +10,9 @@
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
 #include "platform/Connection.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/KeyState.h"
 #include "platform/OSVersion.h"
 #include "platform/PathResolver.h"
@@ -43,14 +43,14 @@ void OnPress(QWidget *label, std::function<void(Qt::MouseButton)> press,
              std::function<void()> click = {}) {
   if (!label)
     return;
-  new TMouseDownFilter(label, [press = std::move(press), click = std::move(click)](
-                                  QMouseEvent *event) {
-    if (press)
-      press(event->button());
-    if (click && event->button() == Qt::LeftButton)
-      click();
-    return false;
-  });
+  new TMouseDownFilter(label,
+                       [press = std::move(press), click = std::move(click)](QMouseEvent *event) {
+                         if (press)
+                           press(event->button());
+                         if (click && event->button() == Qt::LeftButton)
+                           click();
+                         return false;
+                       });
 }
 
 } // namespace
@@ -63,8 +63,10 @@ void TForm1::ConnectAboutPage() {
   ProgressBar2->setTextVisible(false);
   ProgressBar2->hide();
 
-  OnPress(About274, [this](Qt::MouseButton b) { About274MouseDown(b); }, [this] { About274Click(); });
-  OnPress(About273, [this](Qt::MouseButton b) { About273MouseDown(b); }, [this] { About273Click(); });
+  OnPress(
+      About274, [this](Qt::MouseButton b) { About274MouseDown(b); }, [this] { About274Click(); });
+  OnPress(
+      About273, [this](Qt::MouseButton b) { About273MouseDown(b); }, [this] { About273Click(); });
   OnPress(Label273, nullptr, [this] { Label273Click(); });
   OnPress(About83, [this](Qt::MouseButton b) { About83MouseDown(b); });
   OnPress(About348, [this](Qt::MouseButton b) { About348MouseDown(b); });
@@ -89,9 +91,15 @@ void TForm1::AboutDateAction() {
              TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-void TForm1::Label273Click() { AboutDateAction(); }
-void TForm1::About274Click() { AboutDateAction(); }
-void TForm1::About273Click() { AboutDateAction(); }
+void TForm1::Label273Click() {
+  AboutDateAction();
+}
+void TForm1::About274Click() {
+  AboutDateAction();
+}
+void TForm1::About273Click() {
+  AboutDateAction();
+}
 
 void TForm1::About274MouseDown(Qt::MouseButton button) {
   if (OSVersionCode() < 5)

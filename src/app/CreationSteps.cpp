@@ -51,8 +51,9 @@ QString UnwrittenFilesMessage(const QStringList &files) {
     text += QStringLiteral("\r") + files[i];
   if (files.size() > kNamed)
     text += QStringLiteral("\r... and %1 more").arg(files.size() - kNamed);
-  return text + QStringLiteral("\r\rThe folder may be read-only or the disk full. Veltrano goes on "
-                               "with the files it has; changes to the files named may not be kept.");
+  return text +
+         QStringLiteral("\r\rThe folder may be read-only or the disk full. Veltrano goes on "
+                        "with the files it has; changes to the files named may not be kept.");
 }
 
 QString LastBackupTextFrom(const QString &stampFile) {

@@ -107,9 +107,10 @@ void TForm1::Button45Click() {
   if (MessageDlg(QStringLiteral("Veltrano diagnostics successfully saved!\r\r"
                                 "Data file DIAGNOSE.TXT can be found in the following location: "
                                 "\r") +
-                     base + QStringLiteral("Diagnostics\r\r"
-                                           "Click the OK button below to view the diagnostics "
-                                           "file."),
+                     base +
+                     QStringLiteral("Diagnostics\r\r"
+                                    "Click the OK button below to view the diagnostics "
+                                    "file."),
                  TMsgKind::Information, TMsgButtons::OkCancel) != TMsgResult::Ok)
     return;
   if (!OpenUrl(QUrl::fromLocalFile(file).toString()))

@@ -61,10 +61,12 @@ QString Native(const char *relative) {
   return QString::fromLatin1(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-qint64 Megabytes(qint64 bytes) { return bytes / 1024 / 1024; }
+qint64 Megabytes(qint64 bytes) {
+  return bytes / 1024 / 1024;
+}
 
-void SettingsBlock(TReport &report, const QString &base, const TSettingsBlock &block,
-                   bool first, bool noGapWhenPresent) {
+void SettingsBlock(TReport &report, const QString &base, const TSettingsBlock &block, bool first,
+                   bool noGapWhenPresent) {
   const QString path = ResolvePath(base + QString::fromLatin1(block.File));
   const QFileInfo info(path);
   if (!info.isFile()) {
@@ -102,8 +104,8 @@ void FolderListing(TReport &report, const QString &registered, const QString &re
   }
   // Listed by name, as the system's file manager shows a folder; sub-folders
   // are left out.
-  const QFileInfoList entries = dir.entryInfoList(
-      QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+  const QFileInfoList entries =
+      dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo &entry : entries)
     report.Line(FolderListingLine(entry.lastModified(), entry.fileName(), entry.size()));
 }

@@ -56,16 +56,19 @@ void TForm1::FileError(const QString &fileName) {
   // A file of the program folder that this start could not copy there is not a
   // fault of the installation: the message names what went wrong instead.
   if (!UnwrittenProgramFiles.isEmpty() && !ProgramFolder.isEmpty() &&
-      QFileInfo(ResolvePath(fileName)).absoluteFilePath().startsWith(QFileInfo(ProgramFolder).absoluteFilePath())) {
+      QFileInfo(ResolvePath(fileName))
+          .absoluteFilePath()
+          .startsWith(QFileInfo(ProgramFolder).absoluteFilePath())) {
     const QStorageInfo disk(ProgramFolder);
     const bool full = disk.isValid() && disk.bytesAvailable() < 1024 * 1024;
-    EndForMissingFile(QStringLiteral("Veltrano could not copy a file it needs into its folder: \r\r") +
-                          shown + QStringLiteral("\r\r") +
-                          (full ? QStringLiteral("The disk is full. Free some space on it and start "
-                                                 "Veltrano again.")
-                                : QStringLiteral("The folder cannot be written. Make it writable and "
-                                                 "start Veltrano again.")),
-                      shown);
+    EndForMissingFile(
+        QStringLiteral("Veltrano could not copy a file it needs into its folder: \r\r") + shown +
+            QStringLiteral("\r\r") +
+            (full ? QStringLiteral("The disk is full. Free some space on it and start "
+                                   "Veltrano again.")
+                  : QStringLiteral("The folder cannot be written. Make it writable and "
+                                   "start Veltrano again.")),
+        shown);
     return;
   }
   EndForMissingFile(MissingFileMessage(shown), shown);
@@ -78,7 +81,8 @@ void TForm1::FileErrorSaxbrin(const QString &fileName) {
   EndForMissingFile(MissingSaxbrinFileMessage(shown), shown);
 }
 
-void TForm1::FileError2(QString &moonPhasePicture, QString &astronomyPicture, QString &eventsPicture) {
+void TForm1::FileError2(QString &moonPhasePicture, QString &astronomyPicture,
+                        QString &eventsPicture) {
   struct TPicture {
     QString &File;
     const char *Fallback;

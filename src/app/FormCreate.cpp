@@ -6,13 +6,13 @@
 
 #include "app/AppError.h"
 #include "app/AstroLibrary.h"
-#include "app/StrayTemporaries.h"
 #include "app/CreationSteps.h"
 #include "app/FileOperations.h"
 #include "app/GuardedSlot.h"
 #include "app/Logs.h"
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
+#include "app/StrayTemporaries.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/FormatDateTime.h"
 #include "calendar/OnThisDayFiles.h"
@@ -21,8 +21,8 @@
 #include "globe/objects/Layers.h"
 #include "organiser/OutLookTools.h"
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
 #include "platform/PathResolver.h"
@@ -133,7 +133,8 @@ QImage TForm1::LoadShownPicture(const QString &relativeName, QSize fallbackSize)
   if (!picture.isNull())
     return picture;
   const QString shown = QDir::toNativeSeparators(ResolvePath(file));
-  std::fprintf(stderr, "Picture %s not shown: %s\n", qPrintable(shown), qPrintable(reader.errorString()));
+  std::fprintf(stderr, "Picture %s not shown: %s\n", qPrintable(shown),
+               qPrintable(reader.errorString()));
   AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Damaged picture: ") +
                                                  LogDateTimeText(CurrentClock().Now()) +
                                                  QStringLiteral(", ") + shown);
@@ -219,13 +220,11 @@ void TForm1::CreationGlobeFolderQuotes() {
   // The key store's problems (unreadable, damaged, not writable, a full disk)
   // are told once each, after the event that met them.
   SetKeyStoreProblemHandler([form = QPointer<TForm1>(this)](const QString &text) {
-    QMetaObject::invokeMethod(
-        form.data(),
-        GuardSlot([form, text] {
-          if (form && !form->ShuttingDown)
-            MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
-        }),
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(form.data(), GuardSlot([form, text] {
+                                if (form && !form->ShuttingDown)
+                                  MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
+                              }),
+                              Qt::QueuedConnection);
   });
   QStringList unwritten;
   ProgramFolder = PrepareProgramFolder(&unwritten);
@@ -320,8 +319,9 @@ void TForm1::CreationPicturesWindowLibrary() {
     work.fill(Qt::black);
   }
   for (std::size_t i = 0; i < Creation::kMoonPictureFiles.size(); ++i) {
-    MoonWorkPictures[i] = LoadShownPicture(QString::fromLatin1(Creation::kMoonPictureFiles[i]), QSize(103, 103))
-                              .convertToFormat(QImage::Format_RGB888);
+    MoonWorkPictures[i] =
+        LoadShownPicture(QString::fromLatin1(Creation::kMoonPictureFiles[i]), QSize(103, 103))
+            .convertToFormat(QImage::Format_RGB888);
     AppendRunLog(19103 + 10 * static_cast<int>(i));
   }
   // The compare-locations window.
@@ -533,8 +533,9 @@ bool TForm1::ReplaceDamagedSettingsFiles() {
     // The shipped file, else the factory copy the first start kept in the folder.
     QString shipped = ResolvePath(ShippedFolder() + file);
     if (!QFileInfo(shipped).isFile())
-      shipped = ResolvePath(ProgramFolder + QStringLiteral("Backups\\") +
-                            (file.contains(QLatin1Char('\\')) ? file : QStringLiteral("INI\\") + file));
+      shipped =
+          ResolvePath(ProgramFolder + QStringLiteral("Backups\\") +
+                      (file.contains(QLatin1Char('\\')) ? file : QStringLiteral("INI\\") + file));
     const QString aside = AsideName(path);
     // A folder moves aside as a whole; a file that cannot be read still can.
     const bool movedAside = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
@@ -543,21 +544,24 @@ bool TForm1::ReplaceDamagedSettingsFiles() {
     const bool replaced = movedAside && QFile::copy(shipped, path);
     if (replaced)
       QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
-    AppendLogLine(ErrorLogPath(ProgramFolder),
-                  QStringLiteral("Damaged settings file: ") + LogDateTimeText(CurrentClock().Now()) +
-                      QStringLiteral(", ") + shown + QStringLiteral(": ") + damage);
+    AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Damaged settings file: ") +
+                                                   LogDateTimeText(CurrentClock().Now()) +
+                                                   QStringLiteral(", ") + shown +
+                                                   QStringLiteral(": ") + damage);
     if (replaced)
-      MessageDlg(QStringLiteral("The settings file %1 could not be used: %2.\r\rIt was kept as %3 "
-                                "and the program's own copy was put in its place, so these settings "
-                                "are back to their first values. No other file was changed.")
-                     .arg(shown, damage, QDir::toNativeSeparators(aside)),
-                 TMsgKind::Warning, TMsgButtons::Ok);
+      MessageDlg(
+          QStringLiteral("The settings file %1 could not be used: %2.\r\rIt was kept as %3 "
+                         "and the program's own copy was put in its place, so these settings "
+                         "are back to their first values. No other file was changed.")
+              .arg(shown, damage, QDir::toNativeSeparators(aside)),
+          TMsgKind::Warning, TMsgButtons::Ok);
     else
-      MessageDlg(QStringLiteral("The settings file %1 could not be used: %2.\r\rIt could not be "
-                                "replaced either, so the program runs on the first values of these "
-                                "settings and cannot save them until the file is mended or removed.")
-                     .arg(shown, damage),
-                 TMsgKind::Warning, TMsgButtons::Ok);
+      MessageDlg(
+          QStringLiteral("The settings file %1 could not be used: %2.\r\rIt could not be "
+                         "replaced either, so the program runs on the first values of these "
+                         "settings and cannot save them until the file is mended or removed.")
+              .arg(shown, damage),
+          TMsgKind::Warning, TMsgButtons::Ok);
   }
   return countUnknown;
 }

@@ -13,8 +13,8 @@
 #include "globe/Globe4.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/OSVersion.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -433,7 +433,8 @@ void TForm1::ShowStartCountMessages() {
                                       HomeLocation.HomeTimeZone) > 1e-6;
     const QString first =
         zonesDiffer
-            ? QStringLiteral("Your computer's time zone does not match your selected home time zone!")
+            ? QStringLiteral(
+                  "Your computer's time zone does not match your selected home time zone!")
             : QStringLiteral("Remember to change your location to match your position on Earth!");
     if (MessageDlg(first + QStringLiteral("\rCurrent Location: ") + HomeLocation.HomeLocationText +
                        question,

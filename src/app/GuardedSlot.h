@@ -64,8 +64,7 @@ template <typename Receiver, typename Member> struct TBoundMember {
 // receiver, which is also the connection's context (the connection goes with it).
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection ConnectGuarded(const Sender *sender, Signal signal, Receiver *receiver,
-                                       Slot slot,
-                                       Qt::ConnectionType type = Qt::AutoConnection) {
+                                       Slot slot, Qt::ConnectionType type = Qt::AutoConnection) {
   if constexpr (std::is_member_function_pointer_v<Slot>)
     return QObject::connect(
         sender, signal, receiver,

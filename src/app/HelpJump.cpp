@@ -5,9 +5,9 @@
 
 #include "app/HelpTopics.h"
 #include "calendar/DayViewControls.h"
-#include "platform/OSVersion.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
+#include "platform/OSVersion.h"
 #include "ui/HelpWindow.h"
 
 #include <QFileInfo>
@@ -61,7 +61,9 @@ void TForm1::Vista_HelpJump(const QString &topic) {
   HelpJump(topic);
 }
 
-void TForm1::Vista_HelpJump2(const QString &topic) { Vista_HelpJump(topic); }
+void TForm1::Vista_HelpJump2(const QString &topic) {
+  Vista_HelpJump(topic);
+}
 
 void TForm1::TitleBarHelp() {
   const QString topic = HelpTopicOfPage(PageControl1->currentIndex());

@@ -18,13 +18,12 @@ void TForm1::BuildHelpPage() {
     int left, top, width;
   };
   // "Diagnostics" stands on the second row, beside "Tips".
-  static const Button buttons[] = {
-      {&TForm1::Button8, "Button8", "Index", 6, 6, 80},
-      {&TForm1::BitBtn32, "BitBtn32", "Manual", 90, 6, 80},
-      {&TForm1::Button10, "Button10", "Latest Features", 174, 6, 130},
-      {&TForm1::Button11, "Button11", "Latest Bug Fixes", 308, 6, 130},
-      {&TForm1::ContactButton, "ContactButton", "Contact", 442, 6, 80},
-      {&TForm1::Button45, "Button45", "Diagnostics", 110, 38, 100}};
+  static const Button buttons[] = {{&TForm1::Button8, "Button8", "Index", 6, 6, 80},
+                                   {&TForm1::BitBtn32, "BitBtn32", "Manual", 90, 6, 80},
+                                   {&TForm1::Button10, "Button10", "Latest Features", 174, 6, 130},
+                                   {&TForm1::Button11, "Button11", "Latest Bug Fixes", 308, 6, 130},
+                                   {&TForm1::ContactButton, "ContactButton", "Contact", 442, 6, 80},
+                                   {&TForm1::Button45, "Button45", "Diagnostics", 110, 38, 100}};
   for (const Button &b : buttons) {
     auto *button = Place<QPushButton>(page, b.name, b.left, b.top, b.width, 26);
     button->setText(QString::fromLatin1(b.caption));

@@ -38,7 +38,8 @@ QString RunLogPath(const QString &programFolder) {
   return ResolvePath(programFolder + QStringLiteral("Diagnostics\\QZRUNLOG.TXT"));
 }
 
-void AppendRunLog(const QString &programFolder, bool enabled, int checkpoint, const QDateTime &now) {
+void AppendRunLog(const QString &programFolder, bool enabled, int checkpoint,
+                  const QDateTime &now) {
   if (!enabled)
     return;
   const QString path = RunLogPath(programFolder);
@@ -50,7 +51,8 @@ void AppendRunLog(const QString &programFolder, bool enabled, int checkpoint, co
 }
 
 QString MissingFileMessage(const QString &fileName) {
-  return QStringLiteral("Veltrano file missing! \r\r") + fileName + QStringLiteral("\r\rPlease re-install Veltrano.");
+  return QStringLiteral("Veltrano file missing! \r\r") + fileName +
+         QStringLiteral("\r\rPlease re-install Veltrano.");
 }
 
 QString MissingSaxbrinFileMessage(const QString &fileName) {
@@ -59,7 +61,8 @@ QString MissingSaxbrinFileMessage(const QString &fileName) {
 }
 
 QString MissingFileLogLine(const QDateTime &now, const QString &fileName) {
-  return QStringLiteral("Last Program Termination: ") + LogDateTimeText(now) + QStringLiteral(", ") + fileName;
+  return QStringLiteral("Last Program Termination: ") + LogDateTimeText(now) +
+         QStringLiteral(", ") + fileName;
 }
 
 QString ExceptionBoxText(const QString &message) {

@@ -24,8 +24,11 @@ QString RunLogPath(const QString &programFolder);
 void AppendRunLog(const QString &programFolder, bool enabled, int checkpoint, const QDateTime &now);
 
 // The texts of the fatal reports.
-QString MissingFileMessage(const QString &fileName);        // "Veltrano file missing! \r\r<name>\r\rPlease re-install Veltrano."
-QString MissingSaxbrinFileMessage(const QString &fileName); // one CR after the first line; "... the Veltrano Saxbrin."
-QString MissingFileLogLine(const QDateTime &now, const QString &fileName); // "Last Program Termination: <moment>, <name>"
+QString MissingFileMessage(
+    const QString &fileName); // "Veltrano file missing! \r\r<name>\r\rPlease re-install Veltrano."
+QString MissingSaxbrinFileMessage(
+    const QString &fileName); // one CR after the first line; "... the Veltrano Saxbrin."
+QString MissingFileLogLine(const QDateTime &now,
+                           const QString &fileName); // "Last Program Termination: <moment>, <name>"
 // An exception's message as the error box shows it: with a full stop at its end.
 QString ExceptionBoxText(const QString &message);

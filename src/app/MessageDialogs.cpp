@@ -62,8 +62,7 @@ TMsgResult TMessageBoxDialogs::Show(const TMessage &m) {
   }
 }
 
-bool TMessageBoxDialogs::InputQuery(const QString &caption, const QString &prompt,
-                                    QString &value) {
+bool TMessageBoxDialogs::InputQuery(const QString &caption, const QString &prompt, QString &value) {
   bool ok = false;
   const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
                                                QLineEdit::Normal, value, &ok, DialogFrame());
@@ -101,8 +100,8 @@ bool TMessageBoxDialogs::ChooseColour(QColor &colour) {
 
 bool TMessageBoxDialogs::OpenFileName(const QString &caption, const QString &folder,
                                       const QString &filter, QString &file) {
-  const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption,
-                                                      folder, DialogNameFilter(filter));
+  const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder,
+                                                      DialogNameFilter(filter));
   if (chosen.isEmpty())
     return false;
   file = chosen;

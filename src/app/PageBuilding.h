@@ -19,7 +19,9 @@ namespace PageBuild {
 // What a control needs once made: date and time boxes take typed digits over
 // the part clicked; other controls nothing.
 inline void Ready(QWidget *) {}
-inline void Ready(QDateTimeEdit *box) { SelectPartOnClick(box); }
+inline void Ready(QDateTimeEdit *box) {
+  SelectPartOnClick(box);
+}
 
 // A control of type T on parent, named and placed (left, top, width, height).
 template <typename T>

@@ -2,8 +2,8 @@
 // newly active page starts, each page's size, place and refresh when it is shown,
 // the tab highlight and the page buttons of the Mini-View's toolbar.
 #include "app/GuardedSlot.h"
-#include "app/PagesF.h"
 #include "app/PageTable.h"
+#include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 
 #include "app/WindowPlacement.h"
@@ -122,7 +122,7 @@ void ConnectPageKeys(TForm1 *form) {
   for (const auto &key : keys) {
     auto *shortcut = new QShortcut(key.Keys, form);
     ConnectGuarded(shortcut, &QShortcut::activated, form,
-                     [form, step = key.Step] { StepPageByKey(form, step); });
+                   [form, step = key.Step] { StepPageByKey(form, step); });
   }
 }
 
@@ -254,7 +254,9 @@ void TForm1::PageControl1Change() {
     MessageDlg(QString::fromLatin1(kNaturePackNotice), TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-void TForm1::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void TForm1::SetClientSize(int width, int height) {
+  setFixedSize(width, height);
+}
 
 void TForm1::LayoutMainPage(int page, int width) {
   if (AutoCentre)
@@ -366,9 +368,13 @@ void TForm1::QZOriginalTabSheetShow() {
   DateTimePicker3Change();
 }
 
-void TForm1::RSSTabSheetShow() { LayoutMainPage(RSSPage); }
+void TForm1::RSSTabSheetShow() {
+  LayoutMainPage(RSSPage);
+}
 
-void TForm1::PlanetsTabSheetShow() { LayoutMainPage(PlanetsPage); }
+void TForm1::PlanetsTabSheetShow() {
+  LayoutMainPage(PlanetsPage);
+}
 
 void TForm1::PreferencesTabSheetShow() {
   LayoutMainPage(PreferencesPage);
@@ -412,7 +418,9 @@ bool TForm1::TabHighlighted(int page) const {
   return page >= 0 && page < PageCount && TabHighlights[page];
 }
 
-void TForm1::SetTabsMultiLine(bool multiLine) { TabsMultiLine = multiLine; }
+void TForm1::SetTabsMultiLine(bool multiLine) {
+  TabsMultiLine = multiLine;
+}
 
 void TForm1::ToolButton2Click() {
   SetTabsMultiLine(true);

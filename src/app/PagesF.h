@@ -4,15 +4,15 @@
 #include "astronomy/AstroEntries.h"
 #include "astronomy/U_Astronomy.h"
 #include "calendar/DateTime.h"
-#include "platform/Tray.h"
 #include "calendar/DayCell.h"
 #include "calendar/QuotesFile.h"
-#include "worldtime/HomeLocation.h"
-#include "worldtime/ZoneMapLabels.h"
 #include "organiser/Form1OrganiserTypes.h"
+#include "platform/Tray.h"
 #include "printing/ReportTable.h"
 #include "printing/layouts/ReportFrame.h"
 #include "printing/preview/PrevPrinter.h"
+#include "worldtime/HomeLocation.h"
+#include "worldtime/ZoneMapLabels.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -88,17 +88,17 @@ public:
   // The page widget of a fixed index, or nullptr outside 0..18.
   QWidget *Page(int index) const;
 
+#include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
-#include "calendar/Form1Calendar.inc"
 #include "astronomy/Form1Astronomy.inc"
 #include "astronomy/Form1RealTime.inc"
-#include "organiser/Form1Organiser.inc"
-#include "worldtime/Form1Worldtime.inc"
+#include "calendar/Form1Calendar.inc"
 #include "globe/Form1Globe.inc"
+#include "organiser/Form1Organiser.inc"
 #include "printing/Form1Printing.inc"
-#include "app/Form1Creation.inc"
 #include "tools/Form1Tools.inc"
 #include "ui/Form1Ui.inc"
+#include "worldtime/Form1Worldtime.inc"
 
 private:
   void CreatePages();

@@ -12,8 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 namespace SK = SettingsKeys;
-
 
 void TForm1::PreferencesLinkStage() {
   // Each file is read where it is needed; nothing stays open between steps.

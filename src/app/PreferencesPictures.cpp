@@ -124,13 +124,12 @@ void TForm1::LoadPicturePanes() {
     QLabel *Thumbnail;
     int Brightness;
   };
-  const TPane panes[3] = {
-      {MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG", MoonPhaseBaseBitmap, MoonPhaseImage,
-       ThumbNail1, MoonBrightness},
-      {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap, EventsImage, Thumbnail2,
-       EventsBrightness},
-      {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap, SunAndMoonImage,
-       Thumbnail3, AstronomyBrightness}};
+  const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
+                           MoonPhaseBaseBitmap, MoonPhaseImage, ThumbNail1, MoonBrightness},
+                          {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
+                           EventsImage, Thumbnail2, EventsBrightness},
+                          {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
+                           SunAndMoonImage, Thumbnail3, AstronomyBrightness}};
   // The file names are full paths (the user's choice or its fallback).
   for (const TPane &pane : panes)
     FileError(pane.File);
@@ -156,7 +155,8 @@ void TForm1::LoadPicturePanes() {
 void TForm1::ShowPictureLater(QLabel *image, const QString &relativeName) {
   FileError(ProgramFolder + relativeName);
   if (StartingUp) {
-    DecodeLater([this, image, relativeName] { ShowPicture(image, LoadShownPicture(relativeName)); });
+    DecodeLater(
+        [this, image, relativeName] { ShowPicture(image, LoadShownPicture(relativeName)); });
     return;
   }
   // A picture still waiting for this label would cover this one later.
@@ -164,7 +164,9 @@ void TForm1::ShowPictureLater(QLabel *image, const QString &relativeName) {
   ShowPicture(image, LoadShownPicture(relativeName));
 }
 
-void TForm1::DecodeLater(std::function<void()> decode) { PendingPictures.push_back(std::move(decode)); }
+void TForm1::DecodeLater(std::function<void()> decode) {
+  PendingPictures.push_back(std::move(decode));
+}
 
 namespace {
 // Takes the first waiting picture off the list and decodes it, marked as running

@@ -5,9 +5,12 @@
 
 namespace {
 // Opens (creates) the key; false when it could not be.
-bool OpenKey(TKeyStore &store, const QString &key) { return store.KeyExists(key) || store.CreateKey(key); }
+bool OpenKey(TKeyStore &store, const QString &key) {
+  return store.KeyExists(key) || store.CreateKey(key);
+}
 
-void ReadString(TRegRoot root, const QString &key, const QString &name, QString &text, int &status) {
+void ReadString(TRegRoot root, const QString &key, const QString &name, QString &text,
+                int &status) {
   TKeyStore store(root);
   if (!OpenKey(store, key)) {
     status = 2;
@@ -22,13 +25,15 @@ void ReadString(TRegRoot root, const QString &key, const QString &name, QString 
   status = 0;
 }
 
-void WriteString(TRegRoot root, const QString &key, const QString &name, const QString &text, int &status) {
+void WriteString(TRegRoot root, const QString &key, const QString &name, const QString &text,
+                 int &status) {
   TKeyStore store(root);
   status = OpenKey(store, key) && store.WriteString(key, name, text) ? 0 : 2;
 }
 
 TAutostartKind KindOf(const char *runKey) {
-  return qstrcmp(runKey, RegistryKeys::RunOnce) == 0 ? TAutostartKind::RunOnce : TAutostartKind::Run;
+  return qstrcmp(runKey, RegistryKeys::RunOnce) == 0 ? TAutostartKind::RunOnce
+                                                     : TAutostartKind::Run;
 }
 } // namespace
 
@@ -36,7 +41,8 @@ void RegReadMachineString(const QString &key, const QString &name, QString &text
   ReadString(TRegRoot::LocalMachine, key, name, text, status);
 }
 
-void RegWriteMachineString(const QString &key, const QString &name, const QString &text, int &status) {
+void RegWriteMachineString(const QString &key, const QString &name, const QString &text,
+                           int &status) {
   WriteString(TRegRoot::LocalMachine, key, name, text, status);
 }
 
@@ -58,8 +64,8 @@ void RegReadUserDWordText(const QString &key, const QString &name, QString &text
 
 bool WriteStartWithSession(const char *runKey, const QString &executable) {
   int status = 0;
-  RegWriteMachineString(QString::fromLatin1(runKey), QString::fromLatin1(RegistryKeys::RunValueName),
-                        executable, status);
+  RegWriteMachineString(QString::fromLatin1(runKey),
+                        QString::fromLatin1(RegistryKeys::RunValueName), executable, status);
   const bool entry = executable.isEmpty() ? RemoveAutostart(KindOf(runKey))
                                           : WriteAutostart(KindOf(runKey), executable);
   return status == 0 && entry;
@@ -67,6 +73,7 @@ bool WriteStartWithSession(const char *runKey, const QString &executable) {
 
 bool DeleteStartWithSession(const char *runKey) {
   TKeyStore store(TRegRoot::LocalMachine);
-  const bool value = store.DeleteValue(QString::fromLatin1(runKey), QString::fromLatin1(RegistryKeys::RunValueName));
+  const bool value = store.DeleteValue(QString::fromLatin1(runKey),
+                                       QString::fromLatin1(RegistryKeys::RunValueName));
   return RemoveAutostart(KindOf(runKey)) && value;
 }

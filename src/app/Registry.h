@@ -12,14 +12,16 @@ namespace RegistryKeys {
 inline constexpr char Veltrano[] = "Software\\Veltrano";
 inline constexpr char Run[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr char RunOnce[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-inline constexpr char Layers[] = "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers";
+inline constexpr char Layers[] =
+    "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers";
 inline constexpr char WindowsPrograms[] = "Software\\Windows Programs"; // "CRCW": the run log
 inline constexpr char RunValueName[] = "Veltrano 2001";
 } // namespace RegistryKeys
 
 // Under the local machine.
 void RegReadMachineString(const QString &key, const QString &name, QString &text, int &status);
-void RegWriteMachineString(const QString &key, const QString &name, const QString &text, int &status);
+void RegWriteMachineString(const QString &key, const QString &name, const QString &text,
+                           int &status);
 // Under the current user.
 void RegReadUserString(const QString &key, const QString &name, QString &text, int &status);
 void RegWriteUserString(const QString &key, const QString &name, const QString &text, int &status);

@@ -10,21 +10,25 @@
 namespace {
 using K = TSettingKind;
 
-template <class... Ts> struct TOverload : Ts... {
-  using Ts::operator()...;
-};
+template <class... Ts> struct TOverload : Ts... { using Ts::operator()...; };
 template <class... Ts> TOverload(Ts...) -> TOverload<Ts...>;
 } // namespace
 
-QString NumberedKey(const char *text, int n) { return QString::fromLatin1(text) + QString::number(n); }
+QString NumberedKey(const char *text, int n) {
+  return QString::fromLatin1(text) + QString::number(n);
+}
 
-QString ReportKey(const char *text, int n) { return NumberedKey(text, n) + QLatin1Char(':'); }
+QString ReportKey(const char *text, int n) {
+  return NumberedKey(text, n) + QLatin1Char(':');
+}
 
 TNamedKey SchemeNameKey(const char *file, int n) {
   return {file, "Events", NumberedKey("Scheme Name: ", n), K::ShortText};
 }
 
-TNamedKey FontNameKey(int n) { return {SettingsFiles::QZ600, "Fonts", NumberedKey("Font Name: ", n), K::Text}; }
+TNamedKey FontNameKey(int n) {
+  return {SettingsFiles::QZ600, "Fonts", NumberedKey("Font Name: ", n), K::Text};
+}
 
 TNamedKey FontSizeKey(int n) {
   return {SettingsFiles::QZ600, "Fonts", NumberedKey("Font Size: ", n), K::Integer};
@@ -58,7 +62,8 @@ TNamedKey AlarmKey(int slot, int index) {
   slot = qBound(0, slot, 4);
   index = qBound(0, index, 11);
   return {slot == 0 ? SettingsFiles::QZ2003 : SettingsFiles::QZ2004, sections[slot],
-          QString::fromLatin1(SettingsKeys::AlarmKeyNames[index]), SettingsKeys::AlarmKeyKinds[index]};
+          QString::fromLatin1(SettingsKeys::AlarmKeyNames[index]),
+          SettingsKeys::AlarmKeyKinds[index]};
 }
 
 TNamedKey WebKey(const char *name) {
@@ -67,18 +72,19 @@ TNamedKey WebKey(const char *name) {
 
 void ReadSetting(const TSettingsFile &file, const TNamedKey &key, TSettingTarget target) {
   const QString section = QString::fromLatin1(key.Section);
-  std::visit(TOverload{
-                 [&](int *v) { *v = file.ReadInteger(section, key.Key, *v); },
-                 [&](bool *v) { *v = file.ReadBool(section, key.Key, *v); },
-                 [&](QString *v) {
-                   *v = key.Kind == K::ShortText ? file.ReadShortString(section, key.Key, *v)
-                                                 : file.ReadString(section, key.Key, *v);
-                 },
-                 [&](QDate *v) { *v = file.ReadDate(section, key.Key, *v); },
-                 [&](qint16 *v) { *v = static_cast<qint16>(file.ReadInteger(section, key.Key, *v)); },
-                 [&](quint16 *v) { *v = static_cast<quint16>(file.ReadInteger(section, key.Key, *v)); },
-             },
-             target);
+  std::visit(
+      TOverload{
+          [&](int *v) { *v = file.ReadInteger(section, key.Key, *v); },
+          [&](bool *v) { *v = file.ReadBool(section, key.Key, *v); },
+          [&](QString *v) {
+            *v = key.Kind == K::ShortText ? file.ReadShortString(section, key.Key, *v)
+                                          : file.ReadString(section, key.Key, *v);
+          },
+          [&](QDate *v) { *v = file.ReadDate(section, key.Key, *v); },
+          [&](qint16 *v) { *v = static_cast<qint16>(file.ReadInteger(section, key.Key, *v)); },
+          [&](quint16 *v) { *v = static_cast<quint16>(file.ReadInteger(section, key.Key, *v)); },
+      },
+      target);
 }
 
 bool WriteSetting(TSettingsFile &file, const TNamedKey &key, TSettingTarget target) {
@@ -138,5 +144,6 @@ bool WriteSettings(const QString &programFolder, std::span<const TSettingBinding
 }
 
 bool WriteSettings(const QString &programFolder, std::initializer_list<TSettingBinding> bindings) {
-  return WriteSettings(programFolder, std::span<const TSettingBinding>(bindings.begin(), bindings.size()));
+  return WriteSettings(programFolder,
+                       std::span<const TSettingBinding>(bindings.begin(), bindings.size()));
 }

@@ -26,7 +26,7 @@ enum class TSettingKind {
 };
 
 struct TSettingKey {
-  const char *File;    // relative to the program folder, Windows-style
+  const char *File; // relative to the program folder, Windows-style
   const char *Section;
   const char *Key;
   TSettingKind Kind;
@@ -58,7 +58,7 @@ inline constexpr const char *RequiredSettingsFiles[] = {
 
 namespace SettingsKeys {
 using K = TSettingKind;
-#define VELTRANO_KEY(name, file, section, key, kind)                                              \
+#define VELTRANO_KEY(name, file, section, key, kind)                                               \
   inline constexpr TSettingKey name{SettingsFiles::file, section, key, K::kind};
 
 // QZ600.INI [Settings]
@@ -161,38 +161,38 @@ VELTRANO_KEY(BackupTime, BackupStamp, "Data Backup", "Time: ", Text)
 
 // Sections in their order.
 inline constexpr TSettingKey MainSettings[] = {
-    DistanceType, TwilightType, Hour24Clock,  WallpapersBy, LocationCode, Continent,
-    DaylightType, MemLocation,  MemContinent, SundayMonday, PageIndex,    SchemeCount,
-    SchemeChosen, SystemClock,  AlwaysOnTop,  HideIcons,    HideTitleBar, RunAtStartup,
-    TimesQZUsed,  ShowAtStartup, DisableSundial, OneClick,  AutoCentre};
+    DistanceType, TwilightType,  Hour24Clock,    WallpapersBy, LocationCode, Continent,
+    DaylightType, MemLocation,   MemContinent,   SundayMonday, PageIndex,    SchemeCount,
+    SchemeChosen, SystemClock,   AlwaysOnTop,    HideIcons,    HideTitleBar, RunAtStartup,
+    TimesQZUsed,  ShowAtStartup, DisableSundial, OneClick,     AutoCentre};
 inline constexpr TSettingKey Prefs2003[] = {
-    BigSundial,  SolarEvent,   Win95Compatibility, AutoDetectNews,  NightDayIcon,
-    MiniCalendar, ClockFace,   ClockHands,         ClockDigits,     ClockText,
-    RestartPrompt, ShowQuotes, HideQuoteEditor,    RealTimeAstronomy, FavouriteContact,
-    FavouriteReport};
-inline constexpr TSettingKey SchemesLocation[] = {SchemesMemLocation, SchemesMemContinent,
+    BigSundial,      SolarEvent,        Win95Compatibility, AutoDetectNews,
+    NightDayIcon,    MiniCalendar,      ClockFace,          ClockHands,
+    ClockDigits,     ClockText,         RestartPrompt,      ShowQuotes,
+    HideQuoteEditor, RealTimeAstronomy, FavouriteContact,   FavouriteReport};
+inline constexpr TSettingKey SchemesLocation[] = {SchemesMemLocation,  SchemesMemContinent,
                                                   SchemesLocationCode, SchemesContinent,
-                                                  SchemesSchemeCount, SchemesSchemeChosen};
+                                                  SchemesSchemeCount,  SchemesSchemeChosen};
 inline constexpr TSettingKey ContrastSection[] = {AutoBrightness, MoonContrast, EventsContrast,
                                                   AstronomyContrast};
 
 // The twelve keys of an alarm section, in order: date and time to ring, sound
 // entry, sound file, note and the three flags.
 inline constexpr const char *AlarmKeyNames[] = {
-    "Day: ",  "Month: ", "Year: ",     "Hours: ",      "Minutes: ",     "Seconds: ",
-    "Sound: ", "Path: ", "Note: ",     "Alarm On: ",   "Alarm Date: ",  "Alarm Time: "};
-inline constexpr TSettingKind AlarmKeyKinds[] = {
-    K::Int16, K::Int16,     K::Int16, K::Int16, K::Int16, K::Int16,
-    K::Int16, K::ShortText, K::Text,  K::Flag,  K::Flag,  K::Flag};
+    "Day: ",   "Month: ", "Year: ", "Hours: ",    "Minutes: ",    "Seconds: ",
+    "Sound: ", "Path: ",  "Note: ", "Alarm On: ", "Alarm Date: ", "Alarm Time: "};
+inline constexpr TSettingKind AlarmKeyKinds[] = {K::Int16, K::Int16, K::Int16, K::Int16,
+                                                 K::Int16, K::Int16, K::Int16, K::ShortText,
+                                                 K::Text,  K::Flag,  K::Flag,  K::Flag};
 
 // The news file's [Web] keys, each read as text with an empty default.
 inline constexpr const char *WebKeys[] = {
-    "Updates",   "Bugs",      "Revisions", "Nasa",      "Sky",       "News",      "NewsUS",
-    "Sports",    "SportsUS",  "WeatherUK", "Weather",   "Currency",  "TV",        "TVUS",
-    "History2",  "Finance",   "FinanceUS", "Chronicle2", "Chronicle", "Clothing", "Unit",
-    "Convert",   "Body",      "CIA",       "Getty",     "Eclipses",  "Flexible",  "Tax",
-    "Tourist",   "Weather01", "Weather02", "Weather03", "Weather04", "Weather05", "Weather06",
-    "Weather07", "Weather08", "Weather09", "Weather10", "Weather11", "Weather12", "Comic1",
+    "Updates",   "Bugs",      "Revisions", "Nasa",       "Sky",       "News",      "NewsUS",
+    "Sports",    "SportsUS",  "WeatherUK", "Weather",    "Currency",  "TV",        "TVUS",
+    "History2",  "Finance",   "FinanceUS", "Chronicle2", "Chronicle", "Clothing",  "Unit",
+    "Convert",   "Body",      "CIA",       "Getty",      "Eclipses",  "Flexible",  "Tax",
+    "Tourist",   "Weather01", "Weather02", "Weather03",  "Weather04", "Weather05", "Weather06",
+    "Weather07", "Weather08", "Weather09", "Weather10",  "Weather11", "Weather12", "Comic1",
     "Comic2",    "Comic3",    "Comic4",    "Query"};
 inline constexpr char WebSection[] = "Web";
 } // namespace SettingsKeys

@@ -4,22 +4,22 @@
 
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
-#include "platform/HelpViewer.h"
-#include "ui/HelpWindow.h"
 #include "app/StartUpLogic.h"
 #include "app/TApplication.h"
 #include "app/TrayIconSystem.h"
 #include "organiser/AlarmDialogWindow.h"
-#include "platform/Cp1252.h"
-#include "printing/preview/PrevForm.h"
-#include "printing/preview/SystemPrinters.h"
 #include "platform/BulkWriter.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "printing/preview/PrevForm.h"
+#include "printing/preview/SystemPrinters.h"
+#include "ui/HelpWindow.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -78,7 +78,8 @@ int RunStartUp(int argc, char **argv) {
   TSingleInstance instance;
   if (!instance.TryLock()) {
     if (!instance.AskToShow(10000))
-      MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning, TMsgButtons::Ok);
+      MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning,
+                 TMsgButtons::Ok);
     return 0;
   }
 
@@ -89,11 +90,12 @@ int RunStartUp(int argc, char **argv) {
   }
 
   if (OSVersionCode() == 0) {
-    MessageDlg(QStringLiteral("This copy of Veltrano 2008 does not support Windows 95.\r\rPlease visit "
-                              "the following web page for the 95 compatible version:\r"
-                              "https://veltrano.example/win95\r\rClick on the Ok button below to "
-                              "return to your desktop."),
-               TMsgKind::Warning, TMsgButtons::Ok);
+    MessageDlg(
+        QStringLiteral("This copy of Veltrano 2008 does not support Windows 95.\r\rPlease visit "
+                       "the following web page for the 95 compatible version:\r"
+                       "https://veltrano.example/win95\r\rClick on the Ok button below to "
+                       "return to your desktop."),
+        TMsgKind::Warning, TMsgButtons::Ok);
     return 0;
   }
 

@@ -6,8 +6,8 @@
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowFrames.h"
@@ -36,9 +36,7 @@ T *Make(QWidget *parent, const char *name, const QString &caption, int left, int
 }
 } // namespace
 
-TForm5::TForm5(TForm1 *mainWindow)
-    : QDialog(mainWindow, DialogFrame()),
-      Main(mainWindow) {
+TForm5::TForm5(TForm1 *mainWindow) : QDialog(mainWindow, DialogFrame()), Main(mainWindow) {
   setObjectName(QStringLiteral("Form5"));
   // Top-most whenever it is shown, and shown without taking the focus.
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -101,7 +99,9 @@ void TForm5::Button2Click() {
 }
 
 // Restores write into the folder the program runs on, never the shipped one.
-QString TForm5::RestoreFolder() { return ComputeProgramFolder(); }
+QString TForm5::RestoreFolder() {
+  return ComputeProgramFolder();
+}
 
 void TForm5::EndAfterRestore(const QString &message) {
   Main->ShuttingDown = true;

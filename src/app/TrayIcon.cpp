@@ -130,9 +130,9 @@ void TForm1::InstallMainTrayIcon(const QIcon &picture) {
     // A tray that is still starting with the session may be there a moment later;
     // a second refusal is not reported.
     QTimer::singleShot(999, this, GuardSlot([this, picture] {
-      if (TrayIcon && !ShuttingDown && !TrayIcon->IsAdded())
-        TrayIcon->Add(picture, TrayTip);
-    }));
+                         if (TrayIcon && !ShuttingDown && !TrayIcon->IsAdded())
+                           TrayIcon->Add(picture, TrayTip);
+                       }));
   }
   // Every end by code takes the icons away with it.
   if (TrayTearDownOwner)
@@ -292,12 +292,14 @@ void TForm1::ShowNewsBalloon(const QString &day, const QString &month, const QSt
                              const QString &version) {
   const QString date = day + QLatin1Char('/') + month + QLatin1Char('/') + year;
   const QString text =
-      NewsletterOnly ? QStringLiteral("Click the balloon to read this latest Veltrano newsletter.")
-                     : QStringLiteral("Click the balloon for full details of the new features/changes.");
+      NewsletterOnly
+          ? QStringLiteral("Click the balloon to read this latest Veltrano newsletter.")
+          : QStringLiteral("Click the balloon for full details of the new features/changes.");
   const QString title =
-      NewsletterOnly ? QStringLiteral("Veltrano Newsletter (") + date + QStringLiteral(") ready for viewing!")
-                     : QStringLiteral("Veltrano v") + version + QStringLiteral(" (") + date +
-                           QStringLiteral(") ready for download!");
+      NewsletterOnly
+          ? QStringLiteral("Veltrano Newsletter (") + date + QStringLiteral(") ready for viewing!")
+          : QStringLiteral("Veltrano v") + version + QStringLiteral(" (") + date +
+                QStringLiteral(") ready for download!");
   if (!NewsIcon || !NewsIcon->ShowBalloon(title.left(63), text.left(255), kBalloonTimeoutMs))
     ShowMessage(QString::fromLatin1(kIconFailure));
 }

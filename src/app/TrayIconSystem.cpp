@@ -29,11 +29,12 @@ public:
     // No context menu is given to the toolkit: the program opens its own menu on
     // the right button, so that it can refuse while it is ending.
     ConnectGuarded(&Icon, &QSystemTrayIcon::activated, &Icon,
-                     [this](QSystemTrayIcon::ActivationReason reason) {
-                       for (TTrayMouse message : Clicks.Messages(ActivationOf(reason), Clock.elapsed()))
-                         if (OnMouse)
-                           OnMouse(message);
-                     });
+                   [this](QSystemTrayIcon::ActivationReason reason) {
+                     for (TTrayMouse message :
+                          Clicks.Messages(ActivationOf(reason), Clock.elapsed()))
+                       if (OnMouse)
+                         OnMouse(message);
+                   });
     ConnectGuarded(&Icon, &QSystemTrayIcon::messageClicked, &Icon, [this] {
       if (!BalloonShown)
         return;
@@ -99,6 +100,10 @@ private:
 
 } // namespace
 
-bool TSystemTray::Available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TSystemTray::Available() const {
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
-std::unique_ptr<TTrayIcon> TSystemTray::CreateIcon() { return std::make_unique<TSystemTrayIcon>(); }
+std::unique_ptr<TTrayIcon> TSystemTray::CreateIcon() {
+  return std::make_unique<TSystemTrayIcon>();
+}

@@ -149,8 +149,9 @@ void TForm1::ConnectWindowHandlers() {
   installEventFilter(events);
   for (int page = 0; page < PageCount; ++page)
     Page(page)->installEventFilter(events);
-  for (QWidget *control : std::initializer_list<QWidget *>{
-           PageControl1->tabBar(), StarSignImage, Label447, ToolButton56, ToolButton55, ToolButton12, Label448, Label446})
+  for (QWidget *control : std::initializer_list<QWidget *>{PageControl1->tabBar(), StarSignImage,
+                                                           Label447, ToolButton56, ToolButton55,
+                                                           ToolButton12, Label448, Label446})
     control->installEventFilter(events);
 
   SystemMenu = new QMenu(this);
@@ -190,9 +191,9 @@ void TForm1::FormPaint() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PageControl1->setCurrentIndex(AboutPage);
   QTimer::singleShot(2000, this, GuardSlot([this, page] {
-    PageControl1->setCurrentIndex(page);
-    QApplication::restoreOverrideCursor();
-  }));
+                       PageControl1->setCurrentIndex(page);
+                       QApplication::restoreOverrideCursor();
+                     }));
 }
 
 void TForm1::StarSignImageMouseDown(Qt::MouseButton button) {

@@ -1,11 +1,12 @@
 #include "app/WindowPlacement.h"
 
 QPoint MainPagePosition(QSize screen, int taskbarOffset) {
-  return {(screen.width() - kPageClientWidth) / 2,
-          (screen.height() - 480 + taskbarOffset) / 2};
+  return {(screen.width() - kPageClientWidth) / 2, (screen.height() - 480 + taskbarOffset) / 2};
 }
 
-int MiniViewClientHeight(bool toolbarShown) { return toolbarShown ? 288 : 258; }
+int MiniViewClientHeight(bool toolbarShown) {
+  return toolbarShown ? 288 : 258;
+}
 
 QPoint MiniViewPosition(QSize screen, int clientHeight) {
   return {(screen.width() - 236) / 2, (screen.height() - clientHeight) / 2};

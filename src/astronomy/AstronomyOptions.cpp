@@ -7,8 +7,8 @@
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // apsides, the eclipse lines, today's count and the two web buttons.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
-#include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
+#include "ui/components/fxLabel.h"
 
 #include <QPushButton>
 #include <QSlider>

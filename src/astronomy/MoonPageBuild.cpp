@@ -4,8 +4,8 @@
 // star-sign and next-phase lines.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
-#include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
+#include "ui/components/fxLabel.h"
 
 #include <QPainter>
 #include <QSlider>

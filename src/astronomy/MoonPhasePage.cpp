@@ -178,15 +178,15 @@ public:
   TMoonPhaseList CalcNextMoonPhases(int SpringChangeFlag, int Month, int Year, int Jan1Weekday,
                                     double Zone, int DaylightType, bool Use24Hour) const override {
     for (const TForm1::TKeptPhaseMonth &m : Kept)
-      if (m.Valid && m.SpringChangeFlag == SpringChangeFlag && m.Month == Month &&
-          m.Year == Year && m.Jan1Weekday == Jan1Weekday && m.Zone == Zone &&
-          m.DaylightType == DaylightType && m.Use24Hour == Use24Hour)
+      if (m.Valid && m.SpringChangeFlag == SpringChangeFlag && m.Month == Month && m.Year == Year &&
+          m.Jan1Weekday == Jan1Weekday && m.Zone == Zone && m.DaylightType == DaylightType &&
+          m.Use24Hour == Use24Hour)
         return m.Phases;
     TMoonPhaseList phases = TLibraryAstroEntries::CalcNextMoonPhases(
         SpringChangeFlag, Month, Year, Jan1Weekday, Zone, DaylightType, Use24Hour);
     if (Loaded) {
-      Kept[Next] = {true, SpringChangeFlag, Month, Year, Jan1Weekday, Zone, DaylightType,
-                    Use24Hour, phases};
+      Kept[Next] = {true, SpringChangeFlag, Month,     Year,  Jan1Weekday,
+                    Zone, DaylightType,     Use24Hour, phases};
       Next = (Next + 1) % Kept.size();
     }
     return phases;

@@ -134,8 +134,8 @@ std::array<TPanelSlot, 5> PhasePanelSlots(const TMoonPhaseList &Phases, int Mont
     TPanelSlot &slot = cells[i];
     const TClockMoment at = HomeClockMoment(Phases.Hours[i], Phases.Days[i], Month, Year, Settings);
     slot.Picture = PanelPictureOfKind(Phases.Kinds[i]);
-    slot.Weekday =
-        PhaseWeekdayText(at.Day, at.Month, at.Year, at.Year == Year ? jan1 : CalJan1Weekday(at.Year));
+    slot.Weekday = PhaseWeekdayText(at.Day, at.Month, at.Year,
+                                    at.Year == Year ? jan1 : CalJan1Weekday(at.Year));
     slot.Date = TwoDigits(at.Day) + QStringLiteral("  ") + ShortMonth(at.Month) +
                 QStringLiteral(" at  ") + ClockText(at.Hour, Phases.Minutes[i], Settings.Use24Hour);
   }

@@ -28,8 +28,10 @@ void DarkenUnlitPart(QImage &Lit, const QImage &Mask, const QImage &Dark) {
   // Rows are read and written in place: pixel() and setPixel() check the
   // format and the sharing at every pixel, which made this the costliest part
   // of a minute's work.
-  const QImage mask = Mask.format() == QImage::Format_RGB32 ? Mask : Mask.convertToFormat(QImage::Format_RGB32);
-  const bool darkDirect = Dark.format() == QImage::Format_RGB32 || Dark.format() == QImage::Format_ARGB32;
+  const QImage mask =
+      Mask.format() == QImage::Format_RGB32 ? Mask : Mask.convertToFormat(QImage::Format_RGB32);
+  const bool darkDirect =
+      Dark.format() == QImage::Format_RGB32 || Dark.format() == QImage::Format_ARGB32;
   const int last = kMoonPictureSize - 2; // 0..101
   const int rows = std::min({last + 1, Lit.height(), mask.height(), Dark.height()});
   const int columns = std::min({last + 1, Lit.width(), mask.width(), Dark.width()});

@@ -10,9 +10,15 @@
 
 namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
-long double Rad(long double d) { return d * kPi / 180; }
-long double Deg(long double r) { return r * 180 / kPi; }
-long double Frac(long double x) { return x - std::trunc(x); }
+long double Rad(long double d) {
+  return d * kPi / 180;
+}
+long double Deg(long double r) {
+  return r * 180 / kPi;
+}
+long double Frac(long double x) {
+  return x - std::trunc(x);
+}
 // The periodic terms' and the orbits' sines and cosines: in double precision,
 // far finer than the method's hundredth of a degree and without long double's
 // costly reduction of the argument; in long double as the reference.
@@ -29,37 +35,78 @@ struct TPlanetRecIn {
   long double A, Theta0, V0;
 };
 
-const TPlanetRecIn PlanetTable[8] = {
-    {"MERCURY", {178.179078L, 415.2057519L, 0.0003011L, 0}, {75.899697L, 1.5554889L, 0.0002947L, 0},
-     {0.20561421L, 0.00002046L, -0.00000003L, 0}, {7.002881L, 0.0018608L, -0.0000183L, 0},
-     {47.145944L, 1.1852083L, 0.0001739L, 0}, 0.3870986L, 6.74L, -0.42L},
-    {"VENUS", {342.767053L, 162.5533664L, 0.0003097L, 0}, {130.163833L, 1.4080361L, -0.0009764L, 0},
-     {0.00682069L, -0.00004774L, 0.000000091L, 0}, {3.393631L, 0.0010058L, -0.000001L, 0},
-     {75.779647L, 0.89985L, 0.00041L, 0}, 0.7233316L, 16.92L, -4.4L},
-    {"MARS", {293.737334L, 53.17137642L, 0.0003107L, 0},
-     {334.218203L, 1.8407584L, 0.0001299L, -0.00000119L},
-     {0.0933129L, 0.000092064L, -0.000000077L, 0}, {1.850333L, -0.000675L, 0.0000126L, 0},
-     {48.786442L, 0.7709917L, 0.0000014L, -0.00000533L}, 1.5236883L, 9.36L, -1.52L},
-    {"JUPITER", {238.049257L, 8.434172183L, 0.0003347L, -0.00000165L},
-     {12.720972L, 1.6099617L, 0.00105627L, -0.00000343L},
-     {0.04833475L, 0.00016418L, -0.0000004676L, -0.0000000017L},
-     {1.308736L, -0.0056961L, 0.0000039L, 0}, {99.443414L, 1.01053L, 0.00035222L, -0.00000851L},
-     5.202561L, 196.74L, -9.4L},
-    {"SATURN", {266.564377L, 3.398638567L, 0.0003245L, -0.0000058L},
-     {91.098214L, 1.9584158L, 0.00082636L, 0.00000461L},
-     {0.05589232L, -0.0003455L, -0.000000728L, 0.00000000074L},
-     {2.492519L, -0.0039189L, -0.00001549L, 0.00000004L},
-     {112.790414L, 0.8731951L, -0.00015218L, -0.00000531L}, 9.554747L, 165.6L, -8.88L},
-    {"URANUS", {244.19747L, 1.194065406L, 0.000316L, -0.0000006L},
-     {171.548692L, 1.4844328L, 0.0002372L, -0.00000061L}, {0.0463444L, -0.00002658L, 0.000000077L, 0},
-     {0.772464L, 0.0006253L, 0.0000395L, 0}, {73.477111L, 0.4986678L, 0.0013117L, 0}, 19.21814L,
-     65.8L, -7.19L},
-    {"NEPTUNE", {84.457994L, 0.6107942056L, 0.0003205L, -0.0000006L},
-     {46.727364L, 1.4245744L, 0.00039082L, -0.000000605L},
-     {0.00899704L, 0.00000633L, -0.000000002L, 0}, {1.779242L, -0.0095436L, -0.0000091L, 0},
-     {130.681389L, 1.098935L, 0.00024987L, -0.000004718L}, 30.10957L, 62.2L, -6.87L},
-    {"PLUTO", {95.3113544L, 0.3980332167L, 0, 0}, {224.017L, 0, 0, 0}, {0.25515L, 0, 0, 0},
-     {17.1329L, 0, 0, 0}, {110.191L, 0, 0, 0}, 39.8151L, 8.2L, -1.0L}};
+const TPlanetRecIn PlanetTable[8] = {{"MERCURY",
+                                      {178.179078L, 415.2057519L, 0.0003011L, 0},
+                                      {75.899697L, 1.5554889L, 0.0002947L, 0},
+                                      {0.20561421L, 0.00002046L, -0.00000003L, 0},
+                                      {7.002881L, 0.0018608L, -0.0000183L, 0},
+                                      {47.145944L, 1.1852083L, 0.0001739L, 0},
+                                      0.3870986L,
+                                      6.74L,
+                                      -0.42L},
+                                     {"VENUS",
+                                      {342.767053L, 162.5533664L, 0.0003097L, 0},
+                                      {130.163833L, 1.4080361L, -0.0009764L, 0},
+                                      {0.00682069L, -0.00004774L, 0.000000091L, 0},
+                                      {3.393631L, 0.0010058L, -0.000001L, 0},
+                                      {75.779647L, 0.89985L, 0.00041L, 0},
+                                      0.7233316L,
+                                      16.92L,
+                                      -4.4L},
+                                     {"MARS",
+                                      {293.737334L, 53.17137642L, 0.0003107L, 0},
+                                      {334.218203L, 1.8407584L, 0.0001299L, -0.00000119L},
+                                      {0.0933129L, 0.000092064L, -0.000000077L, 0},
+                                      {1.850333L, -0.000675L, 0.0000126L, 0},
+                                      {48.786442L, 0.7709917L, 0.0000014L, -0.00000533L},
+                                      1.5236883L,
+                                      9.36L,
+                                      -1.52L},
+                                     {"JUPITER",
+                                      {238.049257L, 8.434172183L, 0.0003347L, -0.00000165L},
+                                      {12.720972L, 1.6099617L, 0.00105627L, -0.00000343L},
+                                      {0.04833475L, 0.00016418L, -0.0000004676L, -0.0000000017L},
+                                      {1.308736L, -0.0056961L, 0.0000039L, 0},
+                                      {99.443414L, 1.01053L, 0.00035222L, -0.00000851L},
+                                      5.202561L,
+                                      196.74L,
+                                      -9.4L},
+                                     {"SATURN",
+                                      {266.564377L, 3.398638567L, 0.0003245L, -0.0000058L},
+                                      {91.098214L, 1.9584158L, 0.00082636L, 0.00000461L},
+                                      {0.05589232L, -0.0003455L, -0.000000728L, 0.00000000074L},
+                                      {2.492519L, -0.0039189L, -0.00001549L, 0.00000004L},
+                                      {112.790414L, 0.8731951L, -0.00015218L, -0.00000531L},
+                                      9.554747L,
+                                      165.6L,
+                                      -8.88L},
+                                     {"URANUS",
+                                      {244.19747L, 1.194065406L, 0.000316L, -0.0000006L},
+                                      {171.548692L, 1.4844328L, 0.0002372L, -0.00000061L},
+                                      {0.0463444L, -0.00002658L, 0.000000077L, 0},
+                                      {0.772464L, 0.0006253L, 0.0000395L, 0},
+                                      {73.477111L, 0.4986678L, 0.0013117L, 0},
+                                      19.21814L,
+                                      65.8L,
+                                      -7.19L},
+                                     {"NEPTUNE",
+                                      {84.457994L, 0.6107942056L, 0.0003205L, -0.0000006L},
+                                      {46.727364L, 1.4245744L, 0.00039082L, -0.000000605L},
+                                      {0.00899704L, 0.00000633L, -0.000000002L, 0},
+                                      {1.779242L, -0.0095436L, -0.0000091L, 0},
+                                      {130.681389L, 1.098935L, 0.00024987L, -0.000004718L},
+                                      30.10957L,
+                                      62.2L,
+                                      -6.87L},
+                                     {"PLUTO",
+                                      {95.3113544L, 0.3980332167L, 0, 0},
+                                      {224.017L, 0, 0, 0},
+                                      {0.25515L, 0, 0, 0},
+                                      {17.1329L, 0, 0, 0},
+                                      {110.191L, 0, 0, 0},
+                                      39.8151L,
+                                      8.2L,
+                                      -1.0L}};
 
 long double Cubic(const long double c[4], long double t) {
   return c[0] + c[1] * t + c[2] * t * t + c[3] * t * t * t;
@@ -70,8 +117,8 @@ struct TPerturbation {
 };
 
 // The periodic terms of planet p from the mean anomalies of this pass.
-TPerturbation Perturb(int p, long double t, const long double m[8], long double me,
-                      long double e, bool longDouble) {
+TPerturbation Perturb(int p, long double t, const long double m[8], long double me, long double e,
+                      bool longDouble) {
   const auto cos = [longDouble](long double x) { return CosOf(x, longDouble); };
   const auto sin = [longDouble](long double x) { return SinOf(x, longDouble); };
   TPerturbation d;
@@ -91,9 +138,8 @@ TPerturbation Perturb(int p, long double t, const long double m[8], long double 
            0.00136L * cos(me - mV - 2.0788L) + 0.00096L * cos(3 * me - 2 * mV - 2.3721L) +
            0.00082L * cos(mJ - mV - 3.6318L);
     d.Dr = 0.000022501L * cos(2 * me - 2 * mV - 1.01592L) +
-           0.000019045L * cos(3 * me - 3 * mV + 1.61577L) +
-           0.000006887L * cos(mJ - mV - 2.06106L) + 0.000005172L * cos(me - mV - 0.508065L) +
-           0.00000362L * cos(5 * me - 4 * mV - 1.81877L) +
+           0.000019045L * cos(3 * me - 3 * mV + 1.61577L) + 0.000006887L * cos(mJ - mV - 2.06106L) +
+           0.000005172L * cos(me - mV - 0.508065L) + 0.00000362L * cos(5 * me - 4 * mV - 1.81877L) +
            0.000003283L * cos(4 * me - 4 * mV + 1.10851L) +
            0.000003074L * cos(2 * mJ - 2 * mV - 0.962846L);
     break;
@@ -107,8 +153,7 @@ TPerturbation Perturb(int p, long double t, const long double m[8], long double 
            0.00104L * cos(mJ + 0.30749L);
     d.Dr = 0.000053227L * cos(mJ - mMa + 0.717864L) +
            0.000050989L * cos(2 * mJ - 2 * mMa - 1.77997L) +
-           0.000038278L * cos(2 * mJ - mMa - 1.71617L) +
-           0.000015996L * cos(me - mMa - 0.969618L) +
+           0.000038278L * cos(2 * mJ - mMa - 1.71617L) + 0.000015996L * cos(me - mMa - 0.969618L) +
            0.000014764L * cos(2 * me - 3 * mMa + 1.19768L) +
            0.000008966L * cos(mJ - 2 * mMa + 0.761225L) +
            0.000007914L * cos(3 * mJ - 2 * mMa - 2.43887L) +
@@ -132,12 +177,11 @@ TPerturbation Perturb(int p, long double t, const long double m[8], long double 
     const long double g5 = 2 * g1 - 6 * g2 + 3 * g3;
     if (p == 3) {
       const long double w = g2 - g1;
-      const long double du =
-          (0.331364L - (0.010281L + 0.004692L * g0) * g0) * sin(g4) +
-          (0.003228L - (0.064436L - 0.002075L * g0) * g0) * cos(g4) -
-          (0.003083L + (0.000275L - 0.000489L * g0) * g0) * sin(2 * g4) + 0.002472L * sin(g5) +
-          0.013619L * sin(w) + 0.018472L * sin(2 * w) + 0.006717L * sin(3 * w) +
-          0.002775L * sin(4 * w);
+      const long double du = (0.331364L - (0.010281L + 0.004692L * g0) * g0) * sin(g4) +
+                             (0.003228L - (0.064436L - 0.002075L * g0) * g0) * cos(g4) -
+                             (0.003083L + (0.000275L - 0.000489L * g0) * g0) * sin(2 * g4) +
+                             0.002472L * sin(g5) + 0.013619L * sin(w) + 0.018472L * sin(2 * w) +
+                             0.006717L * sin(3 * w) + 0.002775L * sin(4 * w);
       const long double de = (3606 + (130 - 43 * g0) * g0) * sin(g4) + (1289 - 580 * g0) * cos(g4) -
                              6764 * sin(w) * sin(g2) - 1110 * sin(2 * w) * sin(g2) -
                              224 * sin(3 * w) * sin(g2) - 204 * sin(g2);
@@ -153,22 +197,21 @@ TPerturbation Perturb(int p, long double t, const long double m[8], long double 
       d.Dm = d.Du - Rad(s) / e;
     } else if (p == 4) {
       const long double w = g2 - g1;
-      const long double du =
-          0.007581L * sin(2 * g4) - 0.007986L * sin(g5) - 0.148811L * sin(w) -
-          (0.814181L - (0.01815L - 0.016714L * g0) * g0) * sin(g4) -
-          (0.010497L - (0.160906L - 0.0041L * g0) * g0) * cos(g4) - 0.015208L * sin(3 * w) -
-          0.006339L * sin(4 * w) - 0.006244L * sin(g2) - 0.0165L * sin(2 * w) * sin(g2) -
-          0.040786L * sin(2 * w) + (0.081344L + 0.003206L * g0) * cos(w) * sin(g2) +
-          (0.085581L + 0.002494L * g0) * sin(w) * cos(g2);
+      const long double du = 0.007581L * sin(2 * g4) - 0.007986L * sin(g5) - 0.148811L * sin(w) -
+                             (0.814181L - (0.01815L - 0.016714L * g0) * g0) * sin(g4) -
+                             (0.010497L - (0.160906L - 0.0041L * g0) * g0) * cos(g4) -
+                             0.015208L * sin(3 * w) - 0.006339L * sin(4 * w) - 0.006244L * sin(g2) -
+                             0.0165L * sin(2 * w) * sin(g2) - 0.040786L * sin(2 * w) +
+                             (0.081344L + 0.003206L * g0) * cos(w) * sin(g2) +
+                             (0.085581L + 0.002494L * g0) * sin(w) * cos(g2);
       const long double de =
           (-7927 + (2548 + 91 * g0) * g0) * sin(g4) + (13381 + (1226 - 253 * g0) * g0) * cos(g4) +
           (248 - 121 * g0) * sin(2 * g4) - (305 + 91 * g0) * cos(2 * g4) + 412 * sin(2 * w) +
           12415 * sin(g2) + 26599 * cos(w) * sin(g2) - 12696 * sin(w) * cos(g2);
-      const long double s = (0.077108L + (0.007186L - 0.00153L * g0) * g0) * sin(g4) -
-                            0.007075L * sin(w) +
-                            (0.0458L - (0.014766L + 0.000536L * g0) * g0) * cos(g4) -
-                            0.072586L * cos(g2) - 0.075825L * sin(w) * sin(g2) -
-                            0.150383L * cos(w) * cos(g2);
+      const long double s =
+          (0.077108L + (0.007186L - 0.00153L * g0) * g0) * sin(g4) - 0.007075L * sin(w) +
+          (0.0458L - (0.014766L + 0.000536L * g0) * g0) * cos(g4) - 0.072586L * cos(g2) -
+          0.075825L * sin(w) * sin(g2) - 0.150383L * cos(w) * cos(g2);
       const long double da = 572 * sin(g4) + 2933 * cos(g4) + 33629 * cos(w) - 3081 * cos(2 * w) -
                              1423 * cos(3 * w) + 2885 * cos(w) * cos(g2) +
                              (2172 + 102 * g0) * cos(2 * w) * cos(g2) - 2812 * sin(w) * sin(g2) +
@@ -232,8 +275,8 @@ TPerturbation Perturb(int p, long double t, const long double m[8], long double 
 }
 
 const long double kRiseCorrections[8][2] = {
-    {0.0095L, 0.0207L}, {0.0077L, 0.0242L}, {0.0117L, 0.025L},   {-0.017L, 0.0285L},
-    {0.0021L, 0.0195L}, {0.002L, 0.0198L},  {0.0028L, 0.02L},    {0.0045L, 0.0165L}};
+    {0.0095L, 0.0207L}, {0.0077L, 0.0242L}, {0.0117L, 0.025L}, {-0.017L, 0.0285L},
+    {0.0021L, 0.0195L}, {0.002L, 0.0198L},  {0.0028L, 0.02L},  {0.0045L, 0.0165L}};
 } // namespace
 
 void TAstronomy::LoadPlanetElements(int planet, TPlanetRec &rec) const {
@@ -256,7 +299,8 @@ void TAstronomy::LoadPlanetElements(int planet, TPlanetRec &rec) const {
 void TAstronomy::CalcSunPosition(TSunRec &sun) const {
   const long double t = (Days + UT) / 36525;
   const long double l = 279.69668L + 360 * Frac(100.0021359L * t) + 0.0003025L * t * t;
-  const long double m = 358.47583L + 360 * Frac(99.99736042L * t) - (0.00015L + 0.0000033L * t) * t * t;
+  const long double m =
+      358.47583L + 360 * Frac(99.99736042L * t) - (0.00015L + 0.0000033L * t) * t * t;
   const long double e = 0.01675104L - 0.0000418L * t - 0.000000126L * t * t;
   long double ea = 0, nu = 0;
   SolveKepler(Rad(m), e, ea, nu);
@@ -374,8 +418,7 @@ void TAstronomy::CalcPlanetPosition(int planet, TPlanetLocRec &result) {
     lambda += 2 * kPi;
   while (lambda > 2 * kPi)
     lambda -= 2 * kPi;
-  long double beta =
-      std::atan(rp * Sin(psi) * Sin(lambda - l) / (Cos(psi) * re * Sin(delta)));
+  long double beta = std::atan(rp * Sin(psi) * Sin(lambda - l) / (Cos(psi) * re * Sin(delta)));
 
   static_cast<TPlanetRec &>(result) = el[p];
   result.HelioLongitude = Deg(firstL);

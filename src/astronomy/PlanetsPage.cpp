@@ -7,11 +7,11 @@
 #include "astronomy/AstroTexts.h"
 #include "astronomy/U_Astronomy.h"
 #include "calendar/DateTime.h"
-#include "calendar/FormatDateTime.h"
 #include "calendar/DayViewControls.h"
+#include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "worldtime/DaylightSavingRule.h"
 
 #include <QDateEdit>
@@ -25,15 +25,14 @@
 namespace {
 const char *const kNames[8] = {"MERCURY", "VENUS",  "MARS",    "JUPITER",
                                "SATURN",  "URANUS", "NEPTUNE", "PLUTO"};
-const char *const kLabelNames[8][5] = {
-    {"Label13", "Label15", "Label16", "Label17", "Label18"},
-    {"Label25", "Label26", "Label27", "Label28", "Label29"},
-    {"Label30", "Label32", "Label33", "Label34", "Label35"},
-    {"Label31", "Label36", "Label37", "Label38", "Label39"},
-    {"Label40", "Label42", "Label43", "Label44", "Label45"},
-    {"Label41", "Label46", "Label47", "Label48", "Label49"},
-    {"Label50", "Label51", "Label52", "Label53", "Label54"},
-    {"Label55", "Label56", "Label57", "Label58", "Label59"}};
+const char *const kLabelNames[8][5] = {{"Label13", "Label15", "Label16", "Label17", "Label18"},
+                                       {"Label25", "Label26", "Label27", "Label28", "Label29"},
+                                       {"Label30", "Label32", "Label33", "Label34", "Label35"},
+                                       {"Label31", "Label36", "Label37", "Label38", "Label39"},
+                                       {"Label40", "Label42", "Label43", "Label44", "Label45"},
+                                       {"Label41", "Label46", "Label47", "Label48", "Label49"},
+                                       {"Label50", "Label51", "Label52", "Label53", "Label54"},
+                                       {"Label55", "Label56", "Label57", "Label58", "Label59"}};
 // The planets' areas in the picture's own pixels, and their articles.
 struct TArea {
   int Left, Right, Top, Bottom;
@@ -142,19 +141,18 @@ void TForm1::DisplayPlanetsClick() {
                      QStringLiteral(" at ") + Clock(tFraction, hour24));
   TAstronomy &astro = GlobalAstronomy();
   const auto setTime = [this](double fraction) {
-    DateTimePicker7->setTime(QTime(0, 0).addMSecs(int(std::lround(fraction * 86400000.0)) % 86400000));
+    DateTimePicker7->setTime(
+        QTime(0, 0).addMSecs(int(std::lround(fraction * 86400000.0)) % 86400000));
   };
-  const QTime present =
-      QTime(0, 0).addMSecs(int(std::lround(tFraction * 86400000.0)) % 86400000);
+  const QTime present = QTime(0, 0).addMSecs(int(std::lround(tFraction * 86400000.0)) % 86400000);
   // Everything GetBaseData2 reads besides the time of day.
   const TDaylightWindow window = DaylightWindowForYear(HomeRule(HomeLocation), date.year());
   TPlanetDayLines &day = PlanetDayLines;
-  const bool dayKnown = day.Valid && day.JulianDay == date.toJulianDay() &&
-                        day.Zone == HomeLocation.HomeTimeZone &&
-                        day.Longitude == HomeLocation.HomeLongitude &&
-                        day.Latitude == HomeLocation.HomeLatitude &&
-                        day.DstStartDay == window.StartDay && day.DstEndDay == window.EndDay &&
-                        day.DaylightType == HomeLocation.DaylightType && day.Hour24 == hour24;
+  const bool dayKnown =
+      day.Valid && day.JulianDay == date.toJulianDay() && day.Zone == HomeLocation.HomeTimeZone &&
+      day.Longitude == HomeLocation.HomeLongitude && day.Latitude == HomeLocation.HomeLatitude &&
+      day.DstStartDay == window.StartDay && day.DstEndDay == window.EndDay &&
+      day.DaylightType == HomeLocation.DaylightType && day.Hour24 == hour24;
   day.Valid = false;
   for (int p = 0; p < 8; ++p) {
     std::array<QLabel *, 5> &labels = PlanetLabels[p];
@@ -198,9 +196,9 @@ void TForm1::DisplayPlanetsClick() {
     result.Ecliptic.Kind = 2;
     const TCoordinate horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
     PlanetHorizon = horizon;
-    labels[4]->setText(QStringLiteral("Az: ") + AngleToDegMinText(horizon.A) + QStringLiteral(" (") +
-                       CompassPointName(double(horizon.A)) + QStringLiteral("), Alt: ") +
-                       AngleToDegMinText(horizon.B));
+    labels[4]->setText(QStringLiteral("Az: ") + AngleToDegMinText(horizon.A) +
+                       QStringLiteral(" (") + CompassPointName(double(horizon.A)) +
+                       QStringLiteral("), Alt: ") + AngleToDegMinText(horizon.B));
   }
   day.JulianDay = date.toJulianDay();
   day.Zone = HomeLocation.HomeTimeZone;
@@ -243,12 +241,15 @@ void TForm1::Label11Click() {
   }
 }
 
-void TForm1::Label12Click() { DisplayPlanetsClick(); }
+void TForm1::Label12Click() {
+  DisplayPlanetsClick();
+}
 
 void TForm1::PlanetsImgMouseDown(int x, int y) {
   for (const TArea &area : kAreas)
     if (x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom) {
-      const QString address = QStringLiteral("https://en.wikipedia.org") + QString::fromLatin1(area.Path);
+      const QString address =
+          QStringLiteral("https://en.wikipedia.org") + QString::fromLatin1(area.Path);
       OpenWebSite(address);
       return;
     }

@@ -159,10 +159,9 @@ TSunTexts SunTextsFromResult(const TRiseSetResult &Result, int LayoutKind, bool 
   const QString rise = EventTimeText(Result.RiseHour, Result.RiseMinute, Use24Hour);
   const QString transit = EventTimeText(Result.TransitHour, Result.TransitMinute, Use24Hour);
   const QString set = EventTimeText(Result.SetHour, Result.SetMinute, Use24Hour);
-  const bool leadingZero =
-      LayoutKind == kSunTextCompact && CompactLeadingZero && !Use24Hour &&
-      ((Result.TransitHour >= 1 && Result.TransitHour <= 9) ||
-       (Result.TransitHour >= 13 && Result.TransitHour <= 21));
+  const bool leadingZero = LayoutKind == kSunTextCompact && CompactLeadingZero && !Use24Hour &&
+                           ((Result.TransitHour >= 1 && Result.TransitHour <= 9) ||
+                            (Result.TransitHour >= 13 && Result.TransitHour <= 21));
   switch (LayoutKind) {
   case kSunTextFull:
     texts.SunText = Joined({u"Sunrise: ", rise, u", Transit: ", transit, u", Sunset: ", set});
@@ -275,8 +274,8 @@ TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, boo
   const Piece &a = *order[0], &b = *order[1], &c = *order[2];
   texts.Short = Joined({a.ShortLabel, a.ShortTail(), u"  ", b.ShortLabel, b.ShortTail(), u"  ",
                         c.ShortLabel, c.ShortTail()});
-  texts.Long = Joined(
-      {a.LongLabel, a.Tail(), u", ", b.LongLabel, b.Tail(), secondSeparator, c.LongLabel, c.Tail()});
+  texts.Long = Joined({a.LongLabel, a.Tail(), u", ", b.LongLabel, b.Tail(), secondSeparator,
+                       c.LongLabel, c.Tail()});
   texts.Medium = Joined({a.MediumLabel, a.Tail(), u", ", b.MediumLabel, b.Tail(), secondSeparator,
                          c.MediumLabel, c.Tail()});
   texts.Normal = !transitMissing;

@@ -12,9 +12,15 @@ namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr double kEpoch = 1.5; // 31 December 1899 12:00 as a date-time
 
-long double Rad(long double d) { return d * kPi / 180; }
-long double Deg(long double r) { return r * 180 / kPi; }
-long double Frac(long double x) { return x - std::trunc(x); }
+long double Rad(long double d) {
+  return d * kPi / 180;
+}
+long double Deg(long double r) {
+  return r * 180 / kPi;
+}
+long double Frac(long double x) {
+  return x - std::trunc(x);
+}
 
 double NormalizeHours(double h, int &shift) {
   shift = 0;
@@ -69,7 +75,9 @@ int StepType(int from, int to) {
 }
 } // namespace
 
-TAstronomy::TAstronomy() { SetDate(QDateTimeToDateTime(HomeNow())); }
+TAstronomy::TAstronomy() {
+  SetDate(QDateTimeToDateTime(HomeNow()));
+}
 
 void TAstronomy::SetDate(double d) {
   const double date = std::floor(d);
@@ -79,7 +87,9 @@ void TAstronomy::SetDate(double d) {
   T0Value = T0();
 }
 
-double TAstronomy::GetDate() const { return double(Days + kEpoch); }
+double TAstronomy::GetDate() const {
+  return double(Days + kEpoch);
+}
 
 double TAstronomy::T0() const {
   const long double t = (std::trunc(Days - 0.5L) + 0.5L) / 36525 - 1;
@@ -106,21 +116,21 @@ void TAstronomy::Nutation() {
   const long double node = 259.1833L - 360 * Frac(5.372616667L * t) + 0.002078L * t * t;
   const auto s = [](long double deg) { return std::sin(Rad(deg)); };
   const auto c = [](long double deg) { return std::cos(Rad(deg)); };
-  DeltaPsi = ((-17.2327L - 0.01737L * t) * s(node) + (-1.2729L - 0.00013L * t) * s(2 * l) +
-              0.2088L * s(2 * node) - 0.2037L * s(2 * l1) + (0.1261L - 0.00031L * t) * s(m) +
-              0.0675L * s(m1) - (0.0497L - 0.00012L * t) * s(2 * l + m) -
-              0.0342L * s(2 * l1 - node) - 0.0261L * s(2 * l1 + m1) + 0.0214L * s(2 * l - m) -
-              0.0149L * s(2 * l - 2 * l1 + m1) + 0.0124L * s(2 * l - node) +
-              0.0114L * s(2 * l1 - m1)) /
-             3600;
+  DeltaPsi =
+      ((-17.2327L - 0.01737L * t) * s(node) + (-1.2729L - 0.00013L * t) * s(2 * l) +
+       0.2088L * s(2 * node) - 0.2037L * s(2 * l1) + (0.1261L - 0.00031L * t) * s(m) +
+       0.0675L * s(m1) - (0.0497L - 0.00012L * t) * s(2 * l + m) - 0.0342L * s(2 * l1 - node) -
+       0.0261L * s(2 * l1 + m1) + 0.0214L * s(2 * l - m) - 0.0149L * s(2 * l - 2 * l1 + m1) +
+       0.0124L * s(2 * l - node) + 0.0114L * s(2 * l1 - m1)) /
+      3600;
   DeltaEps = ((9.21L + 0.00091L * t) * c(node) + (0.5522L - 0.00029L * t) * c(2 * l) -
               0.0904L * c(2 * node) + 0.0884L * c(2 * l1) + 0.0216L * c(2 * l + m) +
               0.0183L * c(2 * l1 - node) + 0.0113L * c(2 * l1 + m1) - 0.0093L * c(2 * l - m) -
               0.0066L * c(2 * l - node)) /
              3600;
   const long double tc = Days / 36525 - 1;
-  Eps = 23.43929167L - (46.815L * tc + 0.0006L * tc * tc - 0.00181L * tc * tc * tc) / 3600 +
-        DeltaEps;
+  Eps =
+      23.43929167L - (46.815L * tc + 0.0006L * tc * tc - 0.00181L * tc * tc * tc) / 3600 + DeltaEps;
   SinEps = std::sin(Rad(Eps));
   CosEps = std::cos(Rad(Eps));
   memo = {true, Days, DeltaPsi, DeltaEps, Eps, SinEps, CosEps};
@@ -276,8 +286,8 @@ QString TAstronomy::EventTimeText(int in, int out, double x, bool withDate, doub
   }
   const double v = out == 1 ? copy.UT : out == 2 ? copy.GST : out == 3 ? copy.LST : copy.LCT;
   value = withDate ? copy.GetDate() + v : v;
-  return FormatDateTime(withDate ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : QStringLiteral("hh:nn:ss"),
-                        value);
+  return FormatDateTime(
+      withDate ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : QStringLiteral("hh:nn:ss"), value);
 }
 
 void SolveKepler(long double m, long double e, long double &eccentric, long double &trueAnomaly) {

@@ -33,14 +33,14 @@ struct TPlanetRec {
 
 struct TPlanetLocRec : TPlanetRec {
   long double HelioLongitude = 0, HelioLatitude = 0, Radius = 0, FirstRho = 0; // degrees, AU
-  TCoordinate Ecliptic; // geocentric, without nutation and aberration (kind not set)
-  long double Rho = 0;  // distance from the Earth, final pass, AU
+  TCoordinate Ecliptic;   // geocentric, without nutation and aberration (kind not set)
+  long double Rho = 0;    // distance from the Earth, final pass, AU
   TCoordinate Equatorial; // apparent: right ascension in hours, declination in degrees
 };
 
 struct TSunRec {
-  long double Longitude = 0; // degrees
-  long double Radius = 0;    // AU
+  long double Longitude = 0;   // degrees
+  long double Radius = 0;      // AU
   long double MeanAnomaly = 0; // radians
 };
 

@@ -56,7 +56,9 @@ const TFastSeries &FastSeriesOf(const TVSOPTable *tables) {
 
 // The fast cosine: the library's checks for huge and special arguments on
 // every call were half the cost of the series.
-inline double SeriesCos(double x) { return fasttrig::Cos(x); }
+inline double SeriesCos(double x) {
+  return fasttrig::Cos(x);
+}
 
 long double Horner(const long double (&sums)[VSOPPowers], long double tau) {
   long double value = 0;
@@ -67,7 +69,9 @@ long double Horner(const long double (&sums)[VSOPPowers], long double tau) {
 
 } // namespace
 
-const TVSOPTable *TVSOP::Tables(TTermAccessor) const { return nullptr; }
+const TVSOPTable *TVSOP::Tables(TTermAccessor) const {
+  return nullptr;
+}
 
 long double TVSOP::SumSeries(TTermAccessor Accessor) const {
   const long double tau = JulianMillennia();

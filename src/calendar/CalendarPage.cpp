@@ -189,7 +189,8 @@ void TForm1::ConnectCalendarControls() {
       },
       true);
   for (int m = 0; m < 12; ++m)
-    ConnectGuarded(MonthItems[m], &QAction::triggered, this, [this, m] { MonthSelectorClick(m + 1); });
+    ConnectGuarded(MonthItems[m], &QAction::triggered, this,
+                   [this, m] { MonthSelectorClick(m + 1); });
   ConnectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   ConnectGuarded(DayLessButton, &QToolButton::clicked, this, [this] { DayLessButtonClick(); });
   ConnectGuarded(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
@@ -610,4 +611,6 @@ void TForm1::ToolButton57Click() {
   ToolButton53->setEnabled(true);
 }
 
-QDate TForm1::CalendarPageDate() const { return DateTimePicker1 ? DateTimePicker1->date() : QDate(); }
+QDate TForm1::CalendarPageDate() const {
+  return DateTimePicker1 ? DateTimePicker1->date() : QDate();
+}

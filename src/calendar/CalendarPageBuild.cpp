@@ -6,10 +6,10 @@
 // pixels apart from left 297, rows 19 pixels apart below the headings at top 97.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
-#include "ui/components/TranComp.h"
 #include "calendar/DayViewControls.h"
 #include "ui/GridLabel.h"
 #include "ui/MonthPictureLabel.h"
+#include "ui/components/TranComp.h"
 
 #include <QButtonGroup>
 #include <QPainter>
@@ -195,8 +195,7 @@ void TForm1::BuildCalendarPage() {
                                 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235,
                                 236, 237, 238, 239, 240, 241, 242, 243, 244};
   for (int i = 0; i < 42; ++i) {
-    DayCellLabels[i] =
-        NumberLabel(page, cells[i], 297 + (i % 7) * 32, 116 + (i / 7) * 19, 28, 19);
+    DayCellLabels[i] = NumberLabel(page, cells[i], 297 + (i % 7) * 32, 116 + (i / 7) * 19, 28, 19);
     DayCellLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetFontSize(DayCellLabels[i], 10, true);
     SetColours(DayCellLabels[i], Qt::black, Qt::white);

@@ -23,8 +23,7 @@
 TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
   SelectPartOnClick(this);
   ConnectGuarded(this, &QDateEdit::dateChanged, this, [this](const QDate &date) {
-    const bool allowed =
-        !AllowedFirst.isValid() || (date >= AllowedFirst && date <= AllowedLast);
+    const bool allowed = !AllowedFirst.isValid() || (date >= AllowedFirst && date <= AllowedLast);
     // Only the user's typing brings such a date: code sets the picker's dates
     // within the range.
     if (!allowed) {
@@ -72,7 +71,8 @@ void TUserDateEdit::SetAllowedRange(const QDate &first, const QDate &last) {
 
 void TUserDateEdit::RememberDate() {
   // Set by code since the last change (signals blocked): the date to go back to.
-  if (UserEditing == 0 && (!AllowedFirst.isValid() || (date() >= AllowedFirst && date() <= AllowedLast)))
+  if (UserEditing == 0 &&
+      (!AllowedFirst.isValid() || (date() >= AllowedFirst && date() <= AllowedLast)))
     LastGoodDate = date();
 }
 
@@ -179,8 +179,8 @@ std::optional<int> MonthFromText(const QString &text) {
   const QLocale english(QLocale::English), local;
   for (int m = 1; m <= 12; ++m)
     for (const QLocale &locale : {english, local})
-      for (const QString &name : {locale.monthName(m, QLocale::LongFormat),
-                                  locale.monthName(m, QLocale::ShortFormat)})
+      for (const QString &name :
+           {locale.monthName(m, QLocale::LongFormat), locale.monthName(m, QLocale::ShortFormat)})
         if (name.startsWith(text, Qt::CaseInsensitive))
           return m;
   return std::nullopt;
@@ -237,23 +237,24 @@ void TRepaintArea::Mark() {
 
 TFittingLabel::~TFittingLabel() = default;
 
-void TFittingLabel::TLineDeleter::operator()(QTextLayout *line) const { delete line; }
+void TFittingLabel::TLineDeleter::operator()(QTextLayout *line) const {
+  delete line;
+}
 
 bool TFittingLabel::DrawsItsOwnLine() const {
   // The label's own drawing of a plain, unwrapped, left-to-right line in the
   // Fusion style, which the line laid out below reproduces; anything else is left
   // to QLabel.
   const Qt::TextFormat format = textFormat();
-  const bool plain = format == Qt::PlainText ||
-                     (format == Qt::AutoText && !Qt::mightBeRichText(text()));
+  const bool plain =
+      format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text()));
   // Underlines and the like are drawn after the text there, so they stay with QLabel.
   const bool decorated = font().underline() || font().overline() || font().strikeOut();
   return plain && !decorated && !wordWrap() && !text().isEmpty() && !text().isRightToLeft() &&
-         !buddy() &&
-         margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
+         !buddy() && margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
          (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft &&
-         (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
-                                    Qt::TextEditable)) == 0 &&
+         (textInteractionFlags() &
+          (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) == 0 &&
          qstrcmp(style()->metaObject()->className(), "QFusionStyle") == 0 &&
          !text().contains(QLatin1Char('&')) && !text().contains(QLatin1Char('\t')) &&
          !text().contains(QLatin1Char('\n')) && !text().contains(QLatin1Char('\r')) &&

@@ -75,21 +75,20 @@ void TForm1::ShowMonthPicture(int month) {
   // the next and the previous month first: started once the event loop has
   // painted the change, so that the decoding does not compete with it. All
   // twelve are kept (about 1 MB each), since a typed date may jump to any month.
-  QMetaObject::invokeMethod(
-      this,
-      GuardSlot([this, month, size = box->ScaledSize()] {
-        if (!MonthPictures || UserCalendarImage)
-          return;
-        QStringList files;
-        for (const int step : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6})
-          files << ResolvePath(ProgramFolder + MonthPictureName((month + 11 + step) % 12 + 1,
-                                                                NaturePack,
-                                                                HomeLocation.HomeLatitude));
-        MonthPictures->KeepOnly(files);
-        for (qsizetype i = 1; i < files.size(); ++i)
-          MonthPictures->Prefetch(files[i], size);
-      }),
-      Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, GuardSlot([this, month, size = box->ScaledSize()] {
+                              if (!MonthPictures || UserCalendarImage)
+                                return;
+                              QStringList files;
+                              for (const int step : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6})
+                                files << ResolvePath(ProgramFolder +
+                                                     MonthPictureName((month + 11 + step) % 12 + 1,
+                                                                      NaturePack,
+                                                                      HomeLocation.HomeLatitude));
+                              MonthPictures->KeepOnly(files);
+                              for (qsizetype i = 1; i < files.size(); ++i)
+                                MonthPictures->Prefetch(files[i], size);
+                            }),
+                            Qt::QueuedConnection);
 }
 
 void TForm1::DateTimePicker1Change() {

@@ -193,7 +193,8 @@ void TForm1::ConnectDayViewTexts() {
     Label487MouseDown(e->button());
     return true;
   });
-  ConnectGuarded(DateTimePicker2, &QDateEdit::dateChanged, this, [this] { DateTimePicker2Change(); });
+  ConnectGuarded(DateTimePicker2, &QDateEdit::dateChanged, this,
+                 [this] { DateTimePicker2Change(); });
   // Checking a button from code (the start-up's settings) runs its handler too.
   ConnectGuarded(CurrentdateButton1, &QRadioButton::toggled, this, [this](bool on) {
     if (on)

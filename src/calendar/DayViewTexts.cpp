@@ -34,7 +34,9 @@ void SplitSpan(double Hours, int &H, int &M) {
   }
 }
 
-double DayFraction(THourMinute T) { return (T.Hour + T.Minute / 60.0) / 24.0; }
+double DayFraction(THourMinute T) {
+  return (T.Hour + T.Minute / 60.0) / 24.0;
+}
 
 } // namespace
 
@@ -70,23 +72,22 @@ TDateStats DateStatsText(int Days, int ShownWeekday, int RDay, int RMonth, int R
     text += QLatin1String(form->Labels[i]) + QString::number(stats.Counts[i]);
   }
   text += QStringLiteral(" ") + DateInBrackets(ShownDay, ShownMonth, ShownYear);
-  stats.Work = stats.Counts[0] + stats.Counts[1] + stats.Counts[2] + stats.Counts[3] +
-               stats.Counts[4];
+  stats.Work =
+      stats.Counts[0] + stats.Counts[1] + stats.Counts[2] + stats.Counts[3] + stats.Counts[4];
   stats.Text = text.left(255);
   return stats;
 }
 
 QString DateStatsSummaryText(int Days, int Saturdays, int Work, int DayOfYear, int DaysLeft) {
   const int weekends = (Saturdays == 1 && Days == 0) ? 0 : Saturdays;
-  QString text = QStringLiteral("Days: %1, Weekends: %2, Working Days: %3")
-                     .arg(Days)
-                     .arg(weekends)
-                     .arg(Work);
+  QString text =
+      QStringLiteral("Days: %1, Weekends: %2, Working Days: %3").arg(Days).arg(weekends).arg(Work);
   if (Saturdays < 998) {
     const int weeks = Work / 5, rest = Work % 5;
     text += QStringLiteral(" (") + QString::number(weeks) +
             (weeks == 1 ? QStringLiteral(" Week, ") : QStringLiteral(" Weeks, ")) +
-            QString::number(rest) + (rest == 1 ? QStringLiteral(" Day)") : QStringLiteral(" Days)"));
+            QString::number(rest) +
+            (rest == 1 ? QStringLiteral(" Day)") : QStringLiteral(" Days)"));
   }
   return text + QStringLiteral(", Day: %1-%2").arg(DayOfYear).arg(DaysLeft);
 }

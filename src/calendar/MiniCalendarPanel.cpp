@@ -115,7 +115,8 @@ void TForm1::MiniCalendarBoxChange() {
 }
 
 void TForm1::Label3MouseDown(Qt::MouseButton button) {
-  const bool acts = button == Qt::RightButton || (button == Qt::LeftButton && CalendarPanelMode != 0);
+  const bool acts =
+      button == Qt::RightButton || (button == Qt::LeftButton && CalendarPanelMode != 0);
   if (acts && !DiaryViewMayChange(button == Qt::RightButton ? 1 : 0))
     return;
   if (button == Qt::RightButton) {

@@ -2,11 +2,11 @@
 // main date in the Gregorian view, and the Julian view of any month from January
 // of year 1 to December 1752, with its reform notes and the sun and moon of a day.
 #include "app/PagesF.h"
+#include "calendar/DateTexts.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewJulian.h"
 #include "calendar/MonthGrid.h"
-#include "calendar/DateTexts.h"
 #include "platform/Clock.h"
 
 #include <QCheckBox>
@@ -31,7 +31,9 @@ void TForm1::EnableMiniViewDaySteps(bool enabled) {
       step->setEnabled(enabled);
 }
 
-void TForm1::HideMiniViewHighlight() { Shape46->move(Shape46->x(), 200); }
+void TForm1::HideMiniViewHighlight() {
+  Shape46->move(Shape46->x(), 200);
+}
 
 void TForm1::ShowJulianNotes() {
   // White text on a black bar while the Julian view is on.
@@ -219,12 +221,24 @@ void TForm1::MiniViewStepYearClick(int delta) {
   ShowSteppedDate();
 }
 
-void TForm1::SpeedButton32Click() { MiniViewStepMonthClick(1); }
-void TForm1::SpeedButton29Click() { MiniViewStepMonthClick(-1); }
-void TForm1::SpeedButton33Click() { MiniViewStepYearClick(1); }
-void TForm1::SpeedButton23Click() { MiniViewStepYearClick(-1); }
-void TForm1::SpeedButton31Click() { SpeedButton1Click(); }
-void TForm1::SpeedButton30Click() { DayLessButtonClick(); }
+void TForm1::SpeedButton32Click() {
+  MiniViewStepMonthClick(1);
+}
+void TForm1::SpeedButton29Click() {
+  MiniViewStepMonthClick(-1);
+}
+void TForm1::SpeedButton33Click() {
+  MiniViewStepYearClick(1);
+}
+void TForm1::SpeedButton23Click() {
+  MiniViewStepYearClick(-1);
+}
+void TForm1::SpeedButton31Click() {
+  SpeedButton1Click();
+}
+void TForm1::SpeedButton30Click() {
+  DayLessButtonClick();
+}
 
 void TForm1::JulYearEdit2Change() {
   HideMiniViewHighlight();
@@ -245,4 +259,6 @@ void TForm1::DateTimePicker3Change() {
   DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
 }
 
-QDate TForm1::MiniViewPageDate() const { return DateTimePicker3 ? DateTimePicker3->date() : QDate(); }
+QDate TForm1::MiniViewPageDate() const {
+  return DateTimePicker3 ? DateTimePicker3->date() : QDate();
+}

@@ -30,11 +30,11 @@ void FitLongestDate(QDateEdit *picker) {
   option.initFrom(picker);
   option.rect = QRect(QPoint(0, 0), picker->size());
   option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-  const int room = picker->style()
-                       ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField,
-                                        picker)
-                       .width() -
-                   4;
+  const int room =
+      picker->style()
+          ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, picker)
+          .width() -
+      4;
   const QString widest = QStringLiteral("28 ") + month + QStringLiteral(" 2150");
   QFont font = picker->font();
   if (font.pointSizeF() <= 0)

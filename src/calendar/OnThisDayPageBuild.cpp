@@ -4,9 +4,9 @@
 // right half.
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
-#include "ui/GlyphWhenShown.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
+#include "ui/GlyphWhenShown.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -96,7 +96,7 @@ void TForm1::BuildOnThisDayPage() {
   AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 44, 48, 86, 20);
   // A long name shows whole as the box's tip.
   ConnectGuarded(AuthorEdit, &QLineEdit::textChanged, AuthorEdit,
-          [edit = AuthorEdit](const QString &text) { edit->setToolTip(text); });
+                 [edit = AuthorEdit](const QString &text) { edit->setToolTip(text); });
   AuthorSearchButton =
       GlyphButton(QuotePanel, "AuthorSearchButton", QStyle::SP_FileDialogContentsView,
                   QStringLiteral("Search By Author"), 132, 48, 20, 20);
@@ -152,17 +152,17 @@ void TForm1::BuildOnThisDayPage() {
   ConnectGuarded(InsertButton, &QPushButton::clicked, this, &TForm1::InsertRec);
   ConnectGuarded(SpeedButton81, &QPushButton::clicked, this, &TForm1::SpeedButton81Click);
   ConnectGuarded(FirstQuoteButton, &QToolButton::clicked, this,
-          [this] { GoToQuotation(TQuotationMove::First); });
+                 [this] { GoToQuotation(TQuotationMove::First); });
   ConnectGuarded(LastQuoteButton, &QToolButton::clicked, this,
-          [this] { GoToQuotation(TQuotationMove::Last); });
+                 [this] { GoToQuotation(TQuotationMove::Last); });
   ConnectGuarded(NextQuoteButton, &QToolButton::clicked, this,
-          [this] { GoToQuotation(TQuotationMove::Next); });
+                 [this] { GoToQuotation(TQuotationMove::Next); });
   ConnectGuarded(PriorQuoteButton, &QToolButton::clicked, this,
-          [this] { GoToQuotation(TQuotationMove::Previous); });
+                 [this] { GoToQuotation(TQuotationMove::Previous); });
   ConnectGuarded(AuthorNextButton, &QPushButton::clicked, this,
-          [this] { FindQuotationByAuthor(AuthorEdit->text(), false); });
+                 [this] { FindQuotationByAuthor(AuthorEdit->text(), false); });
   ConnectGuarded(TypeNextButton, &QPushButton::clicked, this,
-          [this] { FindQuotationByType(CategoryEdit->text(), false); });
+                 [this] { FindQuotationByType(CategoryEdit->text(), false); });
   ConnectGuarded(AuthorSearchButton, &QToolButton::clicked, this, &TForm1::AuthorSearchButtonClick);
   ConnectGuarded(TypeSearchButton, &QToolButton::clicked, this, &TForm1::TypeSearchButtonClick);
 }

@@ -13,7 +13,8 @@
 namespace {
 TMouseShift ShiftOf(const QMouseEvent *event, bool isDouble = false) {
   const Qt::KeyboardModifiers m = event->modifiers();
-  return {bool(m & Qt::ShiftModifier), bool(m & Qt::AltModifier), bool(m & Qt::ControlModifier), isDouble};
+  return {bool(m & Qt::ShiftModifier), bool(m & Qt::AltModifier), bool(m & Qt::ControlModifier),
+          isDouble};
 }
 } // namespace
 
@@ -33,12 +34,23 @@ TGlobe4::TGlobe4(QWidget *parent) : QWidget(parent) {
         return;
       int code = -1;
       switch (action) {
-      case QAbstractSlider::SliderSingleStepSub: code = 0; break;
-      case QAbstractSlider::SliderSingleStepAdd: code = 1; break;
-      case QAbstractSlider::SliderPageStepSub: code = 2; break;
-      case QAbstractSlider::SliderPageStepAdd: code = 3; break;
-      case QAbstractSlider::SliderMove: code = 4; break;
-      default: return;
+      case QAbstractSlider::SliderSingleStepSub:
+        code = 0;
+        break;
+      case QAbstractSlider::SliderSingleStepAdd:
+        code = 1;
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        code = 2;
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        code = 3;
+        break;
+      case QAbstractSlider::SliderMove:
+        code = 4;
+        break;
+      default:
+        return;
       }
       // Horizontal positions run with the view; vertical ones against it.
       const int position = bar->value(), track = bar->sliderPosition();
@@ -49,7 +61,9 @@ TGlobe4::TGlobe4(QWidget *parent) : QWidget(parent) {
   connectBar(VerticalBar, true);
 }
 
-TGlobe4::~TGlobe4() { Window = nullptr; }
+TGlobe4::~TGlobe4() {
+  Window = nullptr;
+}
 
 void TGlobe4::SetPageGlobeDefaults(int xOrigin, int yOrigin) {
   CacheCapacity = 10240;
@@ -135,7 +149,9 @@ void TGlobe4::leaveEvent(QEvent *) {
     OnMouseLeave(this);
 }
 
-void TGlobe4::InvalidateWindow() { update(); }
+void TGlobe4::InvalidateWindow() {
+  update();
+}
 
 void TGlobe4::SetScrollBar(bool vertical, int min, int max, int page, int position, bool shown) {
   QScrollBar *bar = vertical ? VerticalBar : HorizontalBar;
@@ -148,7 +164,8 @@ void TGlobe4::SetScrollBar(bool vertical, int min, int max, int page, int positi
   // A bar that is not needed is disabled rather than hidden, as the control keeps
   // its client size.
   bar->setEnabled(shown);
-  if (!bar->isVisible() && (ScrollBars() == ssBoth || ScrollBars() == (vertical ? ssVertical : ssHorizontal))) {
+  if (!bar->isVisible() &&
+      (ScrollBars() == ssBoth || ScrollBars() == (vertical ? ssVertical : ssHorizontal))) {
     bar->show();
     LayoutBars();
     const QSize c = ClientSize();
@@ -157,7 +174,9 @@ void TGlobe4::SetScrollBar(bool vertical, int min, int max, int page, int positi
   }
 }
 
-void TGlobe4::ShowProgressPicture() { repaint(); }
+void TGlobe4::ShowProgressPicture() {
+  repaint();
+}
 
 void TGlobe4::DrawFocusRect(const QRect &rect) {
   Band->setGeometry(rect.normalized());

@@ -3,9 +3,9 @@
 #include "app/PagesF.h"
 #include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
+#include "globe/LocationLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
-#include "globe/LocationLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,8 +50,8 @@ void TForm1::ToolButton47Click() {
     ZoneMapSetting = false;
     CityLoadedFlag = true;
     if (LocationLabel) {
-      const TCityLabel label =
-          LocationLabelFor(LocationPageRecord.CityName, LocationPageRecord.Latitude, LocationPageRecord.Longitude);
+      const TCityLabel label = LocationLabelFor(
+          LocationPageRecord.CityName, LocationPageRecord.Latitude, LocationPageRecord.Longitude);
       LocationLabel->hide();
       LocationLabel->setText(label.Caption);
       LocationLabel->setGeometry(label.Left, label.Top, label.Width, LocationLabel->height());
@@ -79,7 +79,8 @@ void TForm1::ToolButton41Click() {
   }
   const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
   int dx = 7, dy = 132;
-  const bool enlarged = CheckBox14 && CheckBox14->isChecked(), noTitle = CheckBox19 && CheckBox19->isChecked();
+  const bool enlarged = CheckBox14 && CheckBox14->isChecked(),
+             noTitle = CheckBox19 && CheckBox19->isChecked();
   if (enlarged && !noTitle)
     dy = 69;
   else if (enlarged && noTitle)

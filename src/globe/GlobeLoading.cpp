@@ -8,14 +8,17 @@
 
 #include <cstdio>
 
-void TForm1::NewGlobeClick() { Globe41->Clear(); }
+void TForm1::NewGlobeClick() {
+  Globe41->Clear();
+}
 
 void TForm1::LoadGlobeEnvironment(const QString &fileName) {
   NewGlobeClick();
   // "tglobe.env" is looked for in the program folder; a document that does not
   // load leaves the globe with its own settings and no environment file, and a
   // damaged one stops only its own loading.
-  const QString path = QFileInfo(fileName).isAbsolute() ? fileName : Globe41->ProgramFolder + fileName;
+  const QString path =
+      QFileInfo(fileName).isAbsolute() ? fileName : Globe41->ProgramFolder + fileName;
   try {
     Globe41->SetEnvironmentFile(path);
   } catch (const std::exception &e) {

@@ -2,10 +2,10 @@
 // switch, "Maximise Sundial", zoom, and the city choice's globe steps; and the
 // Sundial page's world-map readout.
 #include "app/PagesF.h"
-#include "platform/Dialogs.h"
 #include "globe/Globe4.h"
 #include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
+#include "platform/Dialogs.h"
 #include "worldtime/LocationRecord.h"
 
 #include <QComboBox>
@@ -96,10 +96,12 @@ void TForm1::Label495MouseDown() {
 QString WorldMapReadout(int x, int y, bool titleStripShown) {
   const double longitude = 180 - 0.636 * x;
   const double latitude = 87 - (titleStripShown ? 0.7015 : 0.43534) * y;
-  const QString lat = QString::number(std::abs(latitude), 'f', 2) +
-                      (latitude >= 0 ? QString::fromUtf8("\u00B0 N") : QString::fromUtf8("\u00B0 S"));
-  const QString lon = QString::number(std::abs(longitude), 'f', 2) +
-                      (longitude >= 0 ? QString::fromUtf8("\u00B0 W") : QString::fromUtf8("\u00B0 E"));
+  const QString lat =
+      QString::number(std::abs(latitude), 'f', 2) +
+      (latitude >= 0 ? QString::fromUtf8("\u00B0 N") : QString::fromUtf8("\u00B0 S"));
+  const QString lon =
+      QString::number(std::abs(longitude), 'f', 2) +
+      (longitude >= 0 ? QString::fromUtf8("\u00B0 W") : QString::fromUtf8("\u00B0 E"));
   return lat + QStringLiteral(", ") + lon;
 }
 

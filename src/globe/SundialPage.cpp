@@ -1,16 +1,16 @@
 // The Sundial page's globe: the render and paint hooks, the cursor readout, the
 // region views, the 2D/3D switch, zoom, prediction and the full-screen layout.
 #include "app/GuardedSlot.h"
+#include "app/Logs.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
-#include "app/Logs.h"
-#include "platform/Dialogs.h"
 #include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
 #include "globe/canvas/GlobeCanvas.h"
 #include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/Screen.h"
@@ -18,15 +18,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -50,8 +50,12 @@ const TRegion kRegions[12][3] = {
     {{49.91, 27.1, 1.3e-06}, {49.3, 20.23, 2.3e-06}, {49.28, 19.52, 3.11e-06}},
 };
 
-bool Below(QSize screen, int w, int h) { return screen.width() < w && screen.height() < h; }
-QSize ScreenSize() { return PrimaryScreenMetrics().Geometry.size(); }
+bool Below(QSize screen, int w, int h) {
+  return screen.width() < w && screen.height() < h;
+}
+QSize ScreenSize() {
+  return PrimaryScreenMetrics().Geometry.size();
+}
 } // namespace
 
 int TForm1::RegionColumn() const {
@@ -71,8 +75,9 @@ double TForm1::FullScreenHomeScale() const {
 }
 
 void TForm1::CheckRegionItem(int view) {
-  QAction *items[12] = {Home1, Europe1, USA1, Australasia1, Asia1, MiddleEast1, Africa1,
-                        SouthAmerica1, AtlanticOcean1, IndianOcean1, World1, CentralEurope1};
+  QAction *items[12] = {Home1,          Europe1,      USA1,    Australasia1,
+                        Asia1,          MiddleEast1,  Africa1, SouthAmerica1,
+                        AtlanticOcean1, IndianOcean1, World1,  CentralEurope1};
   for (int i = 0; i < 12; ++i)
     if (items[i]) {
       items[i]->setCheckable(true);
@@ -91,14 +96,30 @@ void TForm1::ShowRegion(int view) {
   CheckRegionItem(view);
 }
 
-void TForm1::Europe1Click() { ShowRegion(1); }
-void TForm1::USA1Click() { ShowRegion(2); }
-void TForm1::Australasia1Click() { ShowRegion(3); }
-void TForm1::Asia1Click() { ShowRegion(4); }
-void TForm1::MiddleEast1Click() { ShowRegion(5); }
-void TForm1::Africa1Click() { ShowRegion(6); }
-void TForm1::SouthAmerica1Click() { ShowRegion(7); }
-void TForm1::CentralEurope1Click() { ShowRegion(11); }
+void TForm1::Europe1Click() {
+  ShowRegion(1);
+}
+void TForm1::USA1Click() {
+  ShowRegion(2);
+}
+void TForm1::Australasia1Click() {
+  ShowRegion(3);
+}
+void TForm1::Asia1Click() {
+  ShowRegion(4);
+}
+void TForm1::MiddleEast1Click() {
+  ShowRegion(5);
+}
+void TForm1::Africa1Click() {
+  ShowRegion(6);
+}
+void TForm1::SouthAmerica1Click() {
+  ShowRegion(7);
+}
+void TForm1::CentralEurope1Click() {
+  ShowRegion(11);
+}
 
 void TForm1::ShowOcean(int view, double latitude, double longitude) {
   RegionView = view;
@@ -116,8 +137,12 @@ void TForm1::ShowOcean(int view, double latitude, double longitude) {
   CheckRegionItem(view);
 }
 
-void TForm1::AtlanticOcean1Click() { ShowOcean(8, 21.41, -39.26); }
-void TForm1::IndianOcean1Click() { ShowOcean(9, 26.42, 64.02); }
+void TForm1::AtlanticOcean1Click() {
+  ShowOcean(8, 21.41, -39.26);
+}
+void TForm1::IndianOcean1Click() {
+  ShowOcean(9, 26.42, 64.02);
+}
 
 void TForm1::World1Click() {
   RegionView = 10;
@@ -217,9 +242,8 @@ void TForm1::Globe41Paint() {
   if (!ToolButton50 || !ToolButton50->isChecked())
     return;
   const QDateTime t = PredictionDateTime.addSecs(qint64(PredictionLongitude / 81'000'000) * 3600);
-  Label488->setText(Use24HourClock
-                        ? t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' hh:mm:ss"))
-                        : t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' h:mm ap")));
+  Label488->setText(Use24HourClock ? t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' hh:mm:ss"))
+                                   : t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' h:mm ap")));
 }
 
 void TForm1::Globe41MouseMove(int x, int y) {
@@ -259,7 +283,9 @@ void TForm1::ToolButton24MouseDown(Qt::MouseButton button) {
     Globe41->Projection().SetAltitude(0);
 }
 
-void TForm1::ToolButton23MouseDown(Qt::MouseButton button) { ToolButton24MouseDown(button); }
+void TForm1::ToolButton23MouseDown(Qt::MouseButton button) {
+  ToolButton24MouseDown(button);
+}
 
 void TForm1::UpDown13Click() {
   TGlobeProjection &p = Globe41->Projection();
@@ -316,7 +342,9 @@ void TForm1::sbtimeChange() {
   Globe41->RequestRedraw();
 }
 
-void TForm1::sbdateChange() { sbtimeChange(); }
+void TForm1::sbdateChange() {
+  sbtimeChange();
+}
 
 void TForm1::TrackBar2Change() {
   // Kept for the next apply of the options; nothing else reads it.
@@ -352,28 +380,32 @@ template <class F> void OnRightPress(QWidget *w, TForm1 *form, F handler) {
   if (!w)
     return;
   w->setContextMenuPolicy(Qt::CustomContextMenu);
-  ConnectGuarded(w, &QWidget::customContextMenuRequested, form, [form, handler] { (form->*handler)(Qt::RightButton); });
+  ConnectGuarded(w, &QWidget::customContextMenuRequested, form,
+                 [form, handler] { (form->*handler)(Qt::RightButton); });
 }
 } // namespace
 
 void TForm1::ReportDamagedGlobeFile(const QString &fileName, const QString &error) {
-  const QString shown = QDir::toNativeSeparators(QFileInfo(ResolvePath(fileName)).absoluteFilePath());
+  const QString shown =
+      QDir::toNativeSeparators(QFileInfo(ResolvePath(fileName)).absoluteFilePath());
   if (DamagedGlobeFilesReported.contains(shown))
     return;
   DamagedGlobeFilesReported.append(shown);
-  AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Damaged map file: ") +
-                                                 LogDateTimeText(CurrentClock().Now()) +
-                                                 QStringLiteral(", ") + shown + QStringLiteral(": ") + error);
+  AppendLogLine(ErrorLogPath(ProgramFolder),
+                QStringLiteral("Damaged map file: ") + LogDateTimeText(CurrentClock().Now()) +
+                    QStringLiteral(", ") + shown + QStringLiteral(": ") + error);
   // Found while painting or under the mouse: the box waits until that is over.
-  QTimer::singleShot(0, this, GuardSlot([this, shown] {
-    if (ShuttingDown)
-      return;
-    MessageDlg(QStringLiteral("The globe's file %1 is damaged and cannot be read in full. The "
-                              "globes go on without what it could not give.\r\rReplace the file "
-                              "to see all of it again.")
-                   .arg(shown),
-               TMsgKind::Warning, TMsgButtons::Ok);
-  }));
+  QTimer::singleShot(
+      0, this, GuardSlot([this, shown] {
+        if (ShuttingDown)
+          return;
+        MessageDlg(
+            QStringLiteral("The globe's file %1 is damaged and cannot be read in full. The "
+                           "globes go on without what it could not give.\r\rReplace the file "
+                           "to see all of it again.")
+                .arg(shown),
+            TMsgKind::Warning, TMsgButtons::Ok);
+      }));
 }
 
 void TForm1::ConnectGlobePages() {
@@ -389,7 +421,9 @@ void TForm1::ConnectGlobePages() {
   };
   Globe42->OnRender = [this](TCustomGlobe4 *) { Globe42Render(); };
   Globe42->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe42MouseMove(x, y); };
-  Globe42->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &, int, int) { Globe42MouseDown(b); };
+  Globe42->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &, int, int) {
+    Globe42MouseDown(b);
+  };
   Globe42->setCursor(Qt::PointingHandCursor);
 
   ConnectGuarded(ToolButton22, &QToolButton::clicked, this, &TForm1::ToolButton22Click);
@@ -410,12 +444,17 @@ void TForm1::ConnectGlobePages() {
     QAction *Action;
     void (TForm1::*Handler)();
   };
-  for (const TItem &item : {TItem{Home1, &TForm1::Home1Click}, {Europe1, &TForm1::Europe1Click},
-                            {USA1, &TForm1::USA1Click}, {Australasia1, &TForm1::Australasia1Click},
-                            {Asia1, &TForm1::Asia1Click}, {MiddleEast1, &TForm1::MiddleEast1Click},
-                            {Africa1, &TForm1::Africa1Click}, {SouthAmerica1, &TForm1::SouthAmerica1Click},
+  for (const TItem &item : {TItem{Home1, &TForm1::Home1Click},
+                            {Europe1, &TForm1::Europe1Click},
+                            {USA1, &TForm1::USA1Click},
+                            {Australasia1, &TForm1::Australasia1Click},
+                            {Asia1, &TForm1::Asia1Click},
+                            {MiddleEast1, &TForm1::MiddleEast1Click},
+                            {Africa1, &TForm1::Africa1Click},
+                            {SouthAmerica1, &TForm1::SouthAmerica1Click},
                             {AtlanticOcean1, &TForm1::AtlanticOcean1Click},
-                            {IndianOcean1, &TForm1::IndianOcean1Click}, {World1, &TForm1::World1Click},
+                            {IndianOcean1, &TForm1::IndianOcean1Click},
+                            {World1, &TForm1::World1Click},
                             {CentralEurope1, &TForm1::CentralEurope1Click}})
     if (item.Action)
       ConnectGuarded(item.Action, &QAction::triggered, this, [this, item] {
@@ -452,4 +491,6 @@ void TForm1::ConnectGlobePages() {
   }
 }
 
-bool TForm1::SundialShows3D() const { return ToolButton22 && ToolButton22->isChecked(); }
+bool TForm1::SundialShows3D() const {
+  return ToolButton22 && ToolButton22->isChecked();
+}

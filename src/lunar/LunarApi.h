@@ -66,10 +66,9 @@ LUNAR_API void RiseAndSet(int32_t Body, int32_t Weekday, int32_t SpringChangeFla
                           double Zone, int32_t Zero1, uint16_t DaylightType, uint8_t DstAtNoon,
                           uint8_t IsDstStartDay, uint8_t IsDstEndDay, int32_t Zero2,
                           int32_t *RiseHour, int32_t *RiseMinute, int32_t *TransitHour,
-                          int32_t *TransitMinute, int32_t *SetHour, int32_t *SetMinute,
-                          double *D1, double *D2, double *D3, double *D4, double *D5,
-                          double *D6, double *D7, double *D8, double *D9, char *Text,
-                          int32_t *Status, uint8_t *Above);
+                          int32_t *TransitMinute, int32_t *SetHour, int32_t *SetMinute, double *D1,
+                          double *D2, double *D3, double *D4, double *D5, double *D6, double *D7,
+                          double *D8, double *D9, char *Text, int32_t *Status, uint8_t *Above);
 
 // Positions at a Julian day of the local clock (the zone, plus one hour when
 // DstNow is set, is taken off) for a place. Body 0 Sun, 1 Moon, 3 both: every
@@ -82,8 +81,7 @@ LUNAR_API void RiseAndSet(int32_t Body, int32_t Weekday, int32_t SpringChangeFla
 // to the Moon as seen in the sky.
 LUNAR_API void NowTimes(uint8_t DstNow, int32_t Body, double *RA, double JD, double Latitude,
                         double Longitude, double Zone, double *D1, double *D2, double *D3,
-                        double *D4, double *D5, double *D6, double *D7, double *D8,
-                        double *D9);
+                        double *D4, double *D5, double *D6, double *D7, double *D8, double *D9);
 
 // The Moon's illuminated fraction 0..1 at a (universal-time) Julian day.
 LUNAR_API void CalcMoonsFraction(double *Fraction, double JD);
@@ -96,9 +94,9 @@ LUNAR_API void CalcMoonsFraction(double *Fraction, double JD);
 LUNAR_API void CalcNextMoonPhases(int32_t SpringChangeFlag, uint16_t Month, uint16_t Year,
                                   int32_t Jan1Weekday, double Zone, uint8_t Zero,
                                   uint16_t DaylightType, uint8_t Use24Hour, int32_t *Days,
-                                  int32_t *Kinds, int32_t *Hours, int32_t *Minutes,
-                                  int32_t *Count, int32_t *NextDay, int32_t *NextMonth,
-                                  int32_t *NextYear, LunarShortText *Times);
+                                  int32_t *Kinds, int32_t *Hours, int32_t *Minutes, int32_t *Count,
+                                  int32_t *NextDay, int32_t *NextMonth, int32_t *NextYear,
+                                  LunarShortText *Times);
 
 // The great-circle distance between two places on a sphere of the Earth's mean
 // radius, in the unit Unit (0 miles, 1 kilometres, 2 Earth radii, 3 astronomical

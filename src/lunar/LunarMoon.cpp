@@ -254,8 +254,7 @@ template <class T> struct MoonSums {
 };
 
 // The Moon's place: Meeus, Astronomical Algorithms (2nd ed.), ch. 47.
-template <class T, class Trig>
-[[gnu::always_inline]] inline MoonSums<T> MoonSeries(const T &t) {
+template <class T, class Trig> [[gnu::always_inline]] inline MoonSums<T> MoonSeries(const T &t) {
   const T t2 = t * t, t3 = t2 * t, t4 = t3 * t;
   const T lp = 218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
   const T d = 297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;

@@ -51,9 +51,13 @@ template <class Trig> Nutation KeptNutationAt(double jdTt) {
 
 } // namespace
 
-Nutation NutationAt(double jdTt) { return KeptNutationAt<LibraryTrig>(jdTt); }
+Nutation NutationAt(double jdTt) {
+  return KeptNutationAt<LibraryTrig>(jdTt);
+}
 
-Nutation SearchNutationAt(double jdTt) { return KeptNutationAt<SearchTrig>(jdTt); }
+Nutation SearchNutationAt(double jdTt) {
+  return KeptNutationAt<SearchTrig>(jdTt);
+}
 
 // Mean obliquity: Meeus, Astronomical Algorithms (2nd ed.), eq. 22.2 (IAU 1980).
 double MeanObliquity(double jdTt) {
@@ -85,9 +89,13 @@ template <class Trig> double KeptSiderealTime(double jdUt) {
 
 } // namespace
 
-double ApparentSiderealTime(double jdUt) { return KeptSiderealTime<LibraryTrig>(jdUt); }
+double ApparentSiderealTime(double jdUt) {
+  return KeptSiderealTime<LibraryTrig>(jdUt);
+}
 
-double SearchApparentSiderealTime(double jdUt) { return KeptSiderealTime<SearchTrig>(jdUt); }
+double SearchApparentSiderealTime(double jdUt) {
+  return KeptSiderealTime<SearchTrig>(jdUt);
+}
 
 namespace {
 

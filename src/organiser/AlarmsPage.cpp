@@ -47,11 +47,14 @@ void TForm1::ConnectAlarmControls() {
                                                Alarm4Button};
   for (int s = 0; s < kAlarmSlotCount; ++s)
     if (slotButtons[s])
-      ConnectGuarded(slotButtons[s], &QToolButton::clicked, this, [this, s] { LoadAlarmSlot(s + 1); });
+      ConnectGuarded(slotButtons[s], &QToolButton::clicked, this,
+                     [this, s] { LoadAlarmSlot(s + 1); });
   if (DateTimePicker4)
-    ConnectGuarded(DateTimePicker4, &QDateEdit::dateChanged, this, [this] { DateTimePicker4Change(); });
+    ConnectGuarded(DateTimePicker4, &QDateEdit::dateChanged, this,
+                   [this] { DateTimePicker4Change(); });
   if (DateTimePicker5)
-    ConnectGuarded(DateTimePicker5, &QTimeEdit::timeChanged, this, [this] { DateTimePicker5Change(); });
+    ConnectGuarded(DateTimePicker5, &QTimeEdit::timeChanged, this,
+                   [this] { DateTimePicker5Change(); });
   if (DateCheck)
     ConnectGuarded(DateCheck, &QCheckBox::toggled, this, [this] { DateCheckClick(); });
   if (TimeCheck)

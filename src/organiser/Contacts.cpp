@@ -52,7 +52,9 @@ qint64 CountFileLines(const QString &path) {
 
 // Whole contacts in a file of `lines` lines: the count line, the empty line, then
 // 22 lines each, the last one perhaps without its closing empty line.
-qint64 ContactsInLines(qint64 lines) { return std::max<qint64>(0, lines - 2 + 1) / kLinesPerContact; }
+qint64 ContactsInLines(qint64 lines) {
+  return std::max<qint64>(0, lines - 2 + 1) / kLinesPerContact;
+}
 } // namespace
 
 TContactsReading ReadContactsFile(const QString &path, TContactTable &table) {
@@ -161,8 +163,8 @@ bool DeleteContact(TContactTable &table, int index) {
 
 QString ContactPostalAddress(const TContactRecord &record, bool withCompany) {
   const QString eol = QStringLiteral("\r\n");
-  QString text = record[cfTitle] + QLatin1Char(' ') + record[cfChristianName] +
-                 QLatin1Char(' ') + record[cfSurname] + eol;
+  QString text = record[cfTitle] + QLatin1Char(' ') + record[cfChristianName] + QLatin1Char(' ') +
+                 record[cfSurname] + eol;
   if (withCompany)
     text += record[cfCompany] + eol;
   for (int k = 0; k < 6; ++k)
@@ -180,8 +182,7 @@ QStringList ContactsExportLines(const TContactTable &table) {
     lines << QStringLiteral("Tel. ") + r[cfHome] << QStringLiteral("Mob. ") + r[cfMobile]
           << QStringLiteral("Work. ") + r[cfWork] << QStringLiteral("Ext. ") + r[cfExtension]
           << QStringLiteral("Fax. ") + r[cfFax] << r[cfEMail1] << r[cfEMail2]
-          << QStringLiteral("Web: ") + r[cfWebsite] << MakeContactField(r[cfComments])
-          << QString();
+          << QStringLiteral("Web: ") + r[cfWebsite] << MakeContactField(r[cfComments]) << QString();
   }
   return lines;
 }

@@ -53,9 +53,9 @@ struct TContactTable {
 enum class TContactFilter : int { Personal = 0, Business = 1, All = 2 };
 
 struct TContactsReading {
-  bool Found = false;          // the file could be opened
+  bool Found = false;            // the file could be opened
   bool CountBeyondTable = false; // more than 150 contacts: the first 150 are read
-  bool CountNotNumber = false; // the count line was damaged: the whole records are read
+  bool CountNotNumber = false;   // the count line was damaged: the whole records are read
   // Contacts the file holds past the 150 of the table: those the count line names
   // that the file really has (all of its whole records when the count is damaged).
   // While it is above 0 the file must not be written from the table, which lacks

@@ -33,10 +33,10 @@ const QString kExportFile = QStringLiteral("DIAGNOSTICS\\CONTACTS.TXT");
 } // namespace
 
 std::array<QLineEdit *, 19> TForm1::ContactEdits() const {
-  return {TitleEdit,    SurnameEdit,  ChristianNameEdit, CompanyEdit,  JobTitleEdit,
-          WebsiteEdit,  Address1Edit, Address2Edit,      Address3Edit, Address4Edit,
-          Address5Edit, Address6Edit, HomeEdit,          MobileEdit,   WorkEdit,
-          ExtensionEdit, FaxEdit,     EMail1Edit,        EMail2Edit};
+  return {TitleEdit,     SurnameEdit,  ChristianNameEdit, CompanyEdit,  JobTitleEdit,
+          WebsiteEdit,   Address1Edit, Address2Edit,      Address3Edit, Address4Edit,
+          Address5Edit,  Address6Edit, HomeEdit,          MobileEdit,   WorkEdit,
+          ExtensionEdit, FaxEdit,      EMail1Edit,        EMail2Edit};
 }
 
 TContactFilter TForm1::ContactsFilter() const {
@@ -176,9 +176,15 @@ void TForm1::ChooseContactsFilter(int filter) {
   SelectContactRow(0);
 }
 
-void TForm1::PersonalButClick() { ChooseContactsFilter(0); }
-void TForm1::BusinessButClick() { ChooseContactsFilter(1); }
-void TForm1::AllButClick() { ChooseContactsFilter(2); }
+void TForm1::PersonalButClick() {
+  ChooseContactsFilter(0);
+}
+void TForm1::BusinessButClick() {
+  ChooseContactsFilter(1);
+}
+void TForm1::AllButClick() {
+  ChooseContactsFilter(2);
+}
 
 void TForm1::NewContactButClick() {
   if (ContactsState == TContactsState::Viewing) {
@@ -260,8 +266,7 @@ void TForm1::DeleteContactButClick() {
                  TMsgButtons::YesNo, TMsgKind::Confirmation) != TMsgResult::Yes)
     return;
   const TContactTable before = Contacts;
-  DeleteContact(Contacts,
-                ContactRows[static_cast<std::size_t>(ContactSelectedRow - 1)]);
+  DeleteContact(Contacts, ContactRows[static_cast<std::size_t>(ContactSelectedRow - 1)]);
   if (!WriteContacts()) {
     Contacts = before;
     return;
@@ -274,8 +279,7 @@ void TForm1::OpenContactAddress(const QString &address) {
   if (address.trimmed().isEmpty())
     return;
   if (!OpenUrl(address))
-    MessageDlg(QStringLiteral("No program could be started for ") + address +
-                   QStringLiteral("."),
+    MessageDlg(QStringLiteral("No program could be started for ") + address + QStringLiteral("."),
                TMsgKind::Warning, TMsgButtons::Ok);
 }
 
@@ -307,10 +311,18 @@ void TForm1::BitBtn11Click() {
     site.prepend(QStringLiteral("http://"));
   OpenContactAddress(site);
 }
-void TForm1::BitBtn12Click() { DialContact(HomeEdit->text()); }
-void TForm1::BitBtn13Click() { DialContact(MobileEdit->text()); }
-void TForm1::BitBtn14Click() { DialContact(WorkEdit->text()); }
-void TForm1::BitBtn15Click() { DialContact(FaxEdit->text()); }
+void TForm1::BitBtn12Click() {
+  DialContact(HomeEdit->text());
+}
+void TForm1::BitBtn13Click() {
+  DialContact(MobileEdit->text());
+}
+void TForm1::BitBtn14Click() {
+  DialContact(WorkEdit->text());
+}
+void TForm1::BitBtn15Click() {
+  DialContact(FaxEdit->text());
+}
 void TForm1::BitBtn16Click() {
   if (!EMail1Edit->text().trimmed().isEmpty())
     OpenContactAddress(QStringLiteral("mailto:") + EMail1Edit->text().trimmed());
@@ -334,7 +346,8 @@ void TForm1::BitBtn20Click() {
   }
   if (MessageDlg(QStringLiteral("Veltrano 2008 Contacts successfully saved!\r\rData can be found "
                                 "in the following location: \r") +
-                     file + QStringLiteral("\r\rClick the OK button below to view the Contacts file."),
+                     file +
+                     QStringLiteral("\r\rClick the OK button below to view the Contacts file."),
                  TMsgKind::Information, TMsgButtons::OkCancel) == TMsgResult::Ok)
     OpenContactAddress(QUrl::fromLocalFile(file).toString());
 }
@@ -344,7 +357,9 @@ void TForm1::Label62Click() {
   DiallingPanel->raise();
 }
 
-void TForm1::Label61Click() { DiallingPanel->hide(); }
+void TForm1::Label61Click() {
+  DiallingPanel->hide();
+}
 
 void TForm1::BitBtn57Click() {
   // The other program's contacts, where it can be reached; its errors are told and

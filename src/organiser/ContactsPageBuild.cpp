@@ -96,8 +96,8 @@ void TForm1::BuildContactsPage() {
   auto field = [page](QLineEdit *&edit, const char *name, const char *caption, int left, int top,
                       int width) {
     const int labelWidth = left < 300 ? 66 : 60;
-    Label(page, (QByteArray(name) + "Label").constData(), QString::fromLatin1(caption), left, top + 3,
-          labelWidth - 2, 16);
+    Label(page, (QByteArray(name) + "Label").constData(), QString::fromLatin1(caption), left,
+          top + 3, labelWidth - 2, 16);
     edit = Place<QLineEdit>(page, name, left + labelWidth, top, width, 22);
     edit->setMaxLength(kContactFieldLength);
     edit->setReadOnly(true);
@@ -152,15 +152,15 @@ void TForm1::BuildContactsPage() {
   BitBtn15 = action("BitBtn15", "Dial", "Dial the fax number", side, top + 4 * row, 34);
   BitBtn16 = action("BitBtn16", "Mail", "Write an e-mail", side, top + 5 * row, 34);
   BitBtn17 = action("BitBtn17", "Mail", "Write an e-mail", side, top + 6 * row, 34);
-  auto *copy = action("BitBtn19", "Copy Address",
-                      "Copy the postal address (right button: with the company)", b,
-                      top + 11 * row + 2, 88);
+  auto *copy =
+      action("BitBtn19", "Copy Address", "Copy the postal address (right button: with the company)",
+             b, top + 11 * row + 2, 88);
   copy->OnPress = [this](Qt::MouseButton button) { BitBtn19Click(button); };
   BitBtn19 = copy;
-  BitBtn20 = action("BitBtn20", "Export", "Export the contacts to a text file", b + 90, top + 11 * row + 2,
-                    52);
-  BitBtn57 = action("BitBtn57", "Outlook", "Open the contacts of Outlook", b + 144, top + 11 * row + 2,
-                    62);
+  BitBtn20 = action("BitBtn20", "Export", "Export the contacts to a text file", b + 90,
+                    top + 11 * row + 2, 52);
+  BitBtn57 = action("BitBtn57", "Outlook", "Open the contacts of Outlook", b + 144,
+                    top + 11 * row + 2, 62);
 
   NewContactBut = Place<QPushButton>(page, "NewContactBut", 6, 342, 110, 26);
   NewContactBut->setText(QStringLiteral("New Contact"));
@@ -197,10 +197,12 @@ void TForm1::BuildContactsPage() {
   ConnectGuarded(PersonalBut, &QToolButton::clicked, this, [this] { PersonalButClick(); });
   ConnectGuarded(BusinessBut, &QToolButton::clicked, this, [this] { BusinessButClick(); });
   ConnectGuarded(AllBut, &QToolButton::clicked, this, [this] { AllButClick(); });
-  ConnectGuarded(ContactsListBox, &QListWidget::currentRowChanged, this, [this] { ContactsListBoxClick(); });
+  ConnectGuarded(ContactsListBox, &QListWidget::currentRowChanged, this,
+                 [this] { ContactsListBoxClick(); });
   ConnectGuarded(NewContactBut, &QPushButton::clicked, this, [this] { NewContactButClick(); });
   ConnectGuarded(EditContactBut, &QPushButton::clicked, this, [this] { EditContactButClick(); });
-  ConnectGuarded(DeleteContactBut, &QPushButton::clicked, this, [this] { DeleteContactButClick(); });
+  ConnectGuarded(DeleteContactBut, &QPushButton::clicked, this,
+                 [this] { DeleteContactButClick(); });
   ConnectGuarded(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
   ConnectGuarded(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
   ConnectGuarded(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });

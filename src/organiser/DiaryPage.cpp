@@ -12,8 +12,8 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFrame>
 #include <QFileInfo>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -36,10 +36,10 @@ void LimitToShortText(QPlainTextEdit *box) {
   };
   auto change = std::make_shared<TLastChange>();
   ConnectGuarded(box->document(), &QTextDocument::contentsChange, box,
-                   [change](int position, int, int added) {
-                     change->Position = position;
-                     change->Added = added;
-                   });
+                 [change](int position, int, int added) {
+                   change->Position = position;
+                   change->Added = added;
+                 });
   ConnectGuarded(box, &QPlainTextEdit::textChanged, box, [box, change] {
     const int excess = box->document()->characterCount() - 1 - kDiaryEntryLength;
     if (excess <= 0 || change->Busy)
@@ -278,8 +278,8 @@ bool TForm1::SaveDiaryYearFiles(int year, int slot, int weekday) {
   if (DiaryShownMode == 4) {
     const TDiaryWeek week = DiaryWeek(year, slot, weekday);
     for (int k = 0; k < 7; ++k)
-      shown.append({week[static_cast<std::size_t>(k)],
-                    memos[static_cast<std::size_t>(k)]->toPlainText()});
+      shown.append(
+          {week[static_cast<std::size_t>(k)], memos[static_cast<std::size_t>(k)]->toPlainText()});
   } else if (DiaryShownMode == 3) {
     shown.append({TDiaryWeekDay{0, slot}, TransMemo2->toPlainText()});
   }

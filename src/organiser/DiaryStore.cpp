@@ -88,8 +88,8 @@ void TForm1::LoadDiaryPosition() {
   for (int k = 0; k < 7; ++k) {
     const TDiaryWeekDay &day = week[static_cast<std::size_t>(k)];
     // The days after 2150 have no store: shown empty.
-    const DiaryEntry *entry = IsDiaryDay(ShownYear, day) ? DiaryWindowEntry(DiaryWindow, day)
-                                                         : nullptr;
+    const DiaryEntry *entry =
+        IsDiaryDay(ShownYear, day) ? DiaryWindowEntry(DiaryWindow, day) : nullptr;
     memos[k]->setPlainText(entry ? *entry : DiaryEntry());
   }
 }

@@ -19,7 +19,9 @@
 namespace SK = SettingsKeys;
 
 namespace {
-bool IsTrue(const QString &field) { return field == QStringLiteral("True"); }
+bool IsTrue(const QString &field) {
+  return field == QStringLiteral("True");
+}
 
 void ReportSaveFailure(const QString &file) {
   MessageDlg(QStringLiteral("Veltrano could not save the events scheme!\r\r") + file +
@@ -87,7 +89,9 @@ void TForm1::EventEditorListBoxClickCheck(int row) {
   EventEditorListBoxClick();
 }
 
-void TForm1::EventEditorListBoxDblClick() { EditEventButtonClick(); }
+void TForm1::EventEditorListBoxDblClick() {
+  EditEventButtonClick();
+}
 
 void TForm1::SchemeBoxChange() {
   const int slot = SchemeBox->currentIndex() + 1;
@@ -246,8 +250,8 @@ void TForm1::DeleteEventButtonClick() {
   if (row < 0 || row >= EventTable.Count)
     return;
   if (IsTrue(EventTable.Slots[row + 1][efComputed])) {
-    MessageDlg(QStringLiteral("You cannot delete an Veltrano calculated event!"),
-               TMsgKind::Warning, TMsgButtons::Ok);
+    MessageDlg(QStringLiteral("You cannot delete an Veltrano calculated event!"), TMsgKind::Warning,
+               TMsgButtons::Ok);
     dialog->close();
     return;
   }

@@ -10,8 +10,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 
 using namespace PageBuild;
 
@@ -115,14 +115,19 @@ void TForm1::BuildEventEditorPage() {
   ConnectGuarded(SchemeBox, &QComboBox::activated, this, [this] { SchemeBoxChange(); });
   ConnectGuarded(NewSchemeButton, &QPushButton::clicked, this, [this] { NewSchemeButtonClick(); });
   ConnectGuarded(EventEditorListBox, &QListWidget::currentRowChanged, this,
-          [this] { EventEditorListBoxClick(); });
+                 [this] { EventEditorListBoxClick(); });
   ConnectGuarded(EventEditorListBox, &QListWidget::itemChanged, this,
-          [this](QListWidgetItem *item) { EventEditorListBoxClickCheck(EventEditorListBox->row(item)); });
+                 [this](QListWidgetItem *item) {
+                   EventEditorListBoxClickCheck(EventEditorListBox->row(item));
+                 });
   ConnectGuarded(EventEditorListBox, &QListWidget::itemDoubleClicked, this,
-          [this] { EventEditorListBoxDblClick(); });
+                 [this] { EventEditorListBoxDblClick(); });
   ConnectGuarded(NewEventButton, &QPushButton::clicked, this, [this] { NewEventButtonClick(); });
   ConnectGuarded(EditEventButton, &QPushButton::clicked, this, [this] { EditEventButtonClick(); });
-  ConnectGuarded(DeleteEventButton, &QPushButton::clicked, this, [this] { DeleteEventButtonClick(); });
-  ConnectGuarded(SortByDateButton, &QPushButton::clicked, this, [this] { SortByDateButtonClick(); });
-  ConnectGuarded(SortByNameButton, &QPushButton::clicked, this, [this] { SortByNameButtonClick(); });
+  ConnectGuarded(DeleteEventButton, &QPushButton::clicked, this,
+                 [this] { DeleteEventButtonClick(); });
+  ConnectGuarded(SortByDateButton, &QPushButton::clicked, this,
+                 [this] { SortByDateButtonClick(); });
+  ConnectGuarded(SortByNameButton, &QPushButton::clicked, this,
+                 [this] { SortByNameButtonClick(); });
 }

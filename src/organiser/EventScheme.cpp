@@ -29,9 +29,9 @@ namespace {
 // wanted.
 void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
   char current[kEventFieldLength];
-  qsizetype kept = 0;     // bytes of the unfinished line held in current
-  bool inLine = false;    // bytes of an unfinished line were read
-  bool afterCR = false;   // the previous byte ended a line with CR
+  qsizetype kept = 0;   // bytes of the unfinished line held in current
+  bool inLine = false;  // bytes of an unfinished line were read
+  bool afterCR = false; // the previous byte ended a line with CR
   char block[16 * 1024];
   while (lines.size() < maxLines) {
     const qint64 n = device.read(block, sizeof block);

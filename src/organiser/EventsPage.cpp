@@ -139,8 +139,8 @@ void TForm1::ShowStoredEvents(bool rebuildEditorList) {
                           HomeLocation.HomeTimeZone,
                           HomeLocation.DaylightType,
                           {start[0], start[1], start[2], end[0], end[1], end[2]}};
-  const TEventYearDates &dates = EventYearDates.Get(
-      key, [&] { return HomeSeasonDates(year, HomeLocation, mode); });
+  const TEventYearDates &dates =
+      EventYearDates.Get(key, [&] { return HomeSeasonDates(year, HomeLocation, mode); });
   const TEventsReading reading =
       BuildActiveEvents(EventTable, dates, HomeLocation.HomeLatitude, ActiveEvents);
 
@@ -369,4 +369,6 @@ void TForm1::TrackBar1Change() {
   EventsBrightness = TrackBar1->value();
 }
 
-int TForm1::EventsPageYear() const { return UpDown5 ? UpDown5->value() : ShownYear; }
+int TForm1::EventsPageYear() const {
+  return UpDown5 ? UpDown5->value() : ShownYear;
+}

@@ -5,8 +5,8 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
-#include "ui/components/fxLabel.h"
 #include "ui/components/VtCtrls.h"
+#include "ui/components/fxLabel.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

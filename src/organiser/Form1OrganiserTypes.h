@@ -4,8 +4,8 @@
 // (Form1Organiser.inc).
 #include "organiser/ActiveEvents.h"
 #include "organiser/Contacts.h"
-#include "organiser/OutLookTools.h"
 #include "organiser/DiaryFiles.h"
 #include "organiser/EventScheme.h"
+#include "organiser/OutLookTools.h"
 
 #include <array>

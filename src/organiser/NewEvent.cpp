@@ -27,10 +27,10 @@
 namespace {
 // The dialog's names of the categories 0..19, in the order of the category numbers.
 constexpr const char *kCategoryTexts[20] = {
-    "Anniversary",    "Astronomy",       "Birthday",     "Calculated",  "Cinema",
-    "Coffee",         "Concert",         "Date",         "Day Out",     "Doctors",
-    "Drinks",         "Fixed Event",     "Meal",         "Meeting",     "Public Holiday",
-    "Religious Event", "Sports Event",   "Travel",       "Vacation",    "Wedding"};
+    "Anniversary",     "Astronomy",    "Birthday", "Calculated", "Cinema",
+    "Coffee",          "Concert",      "Date",     "Day Out",    "Doctors",
+    "Drinks",          "Fixed Event",  "Meal",     "Meeting",    "Public Holiday",
+    "Religious Event", "Sports Event", "Travel",   "Vacation",   "Wedding"};
 
 constexpr const char *kWeekendTexts[5] = {"Don't Adjust", "Move To The Previous Friday",
                                           "Move To The Next Monday", "Move To The Next Tuesday",
@@ -53,7 +53,9 @@ TUpDown::TUpDown(QWidget *parent) : QSpinBox(parent) {
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
 }
 
-bool ThemesActive() { return false; }
+bool ThemesActive() {
+  return false;
+}
 
 TForm2::TForm2(TForm1 &main) : QDialog(&main), Main(main) {
   setObjectName(QStringLiteral("Form2"));
@@ -269,7 +271,9 @@ void TForm2::SaveButtonClick() {
   close();
 }
 
-void TForm2::CancelButtonClick() { close(); }
+void TForm2::CancelButtonClick() {
+  close();
+}
 
 void TForm2::CalendarButtonClick() {
   if (MonthCalendar1->isVisible()) {
@@ -290,7 +294,9 @@ void TForm2::PerpetualButtonClick() {
   UpDown1->setEnabled(false);
 }
 
-void TForm2::UpDown1Click() { MaskEdit1->setText(QString::number(UpDown1->value())); }
+void TForm2::UpDown1Click() {
+  MaskEdit1->setText(QString::number(UpDown1->value()));
+}
 
 void TForm2::EventWeekDayChange() {
   EventPlusMinusButtons[0]->setChecked(true);

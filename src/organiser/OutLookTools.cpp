@@ -26,7 +26,9 @@ TOutlookConnect::TOutlookConnect() {
     OLENameSpace = QStringLiteral("MAPI");
 }
 
-TOutlookConnect::~TOutlookConnect() { SetConnected(false); }
+TOutlookConnect::~TOutlookConnect() {
+  SetConnected(false);
+}
 
 void TOutlookConnect::SetConnected(bool connect) {
   if (!connect) {

@@ -158,8 +158,7 @@ QString LastWriteError() {
 }
 
 bool IsStrayTemporaryName(const QString &fileName) {
-  static const QRegularExpression pattern(
-      QStringLiteral("^\\..+\\.vtsave-[A-Za-z0-9]{6}$"));
+  static const QRegularExpression pattern(QStringLiteral("^\\..+\\.vtsave-[A-Za-z0-9]{6}$"));
   return pattern.match(fileName).hasMatch();
 }
 

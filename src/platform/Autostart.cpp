@@ -19,7 +19,8 @@ QString AutostartFolder() {
 QString DesktopExecArgument(const QString &arg) {
   QString quoted;
   for (const QChar c : arg) {
-    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+        c == QLatin1Char('\\'))
       quoted += QLatin1Char('\\');
     quoted += c;
   }
@@ -29,12 +30,15 @@ QString DesktopExecArgument(const QString &arg) {
 }
 
 namespace {
-QString ExecArgument(const QString &arg) { return DesktopExecArgument(arg); }
+QString ExecArgument(const QString &arg) {
+  return DesktopExecArgument(arg);
+}
 } // namespace
 
 QString AutostartFile(TAutostartKind kind) {
-  return AutostartFolder() + (kind == TAutostartKind::Run ? QStringLiteral("veltrano.desktop")
-                                                         : QStringLiteral("veltrano-runonce.desktop"));
+  return AutostartFolder() + (kind == TAutostartKind::Run
+                                  ? QStringLiteral("veltrano.desktop")
+                                  : QStringLiteral("veltrano-runonce.desktop"));
 }
 
 QByteArray AutostartEntry(TAutostartKind kind, const QString &executable) {

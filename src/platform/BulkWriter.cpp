@@ -68,7 +68,8 @@ bool WriteMarker(int folderFd, const QByteArray &name, const QByteArray &state) 
 
 bool ReadAllAt(int fd, char *data, qint64 size, qint64 offset) {
   while (size > 0) {
-    const ssize_t n = ::pread(fd, data, static_cast<size_t>(std::min<qint64>(size, 1 << 20)), offset);
+    const ssize_t n =
+        ::pread(fd, data, static_cast<size_t>(std::min<qint64>(size, 1 << 20)), offset);
     if (n < 0 && errno == EINTR)
       continue;
     if (n <= 0)
@@ -170,7 +171,8 @@ struct TStartCommits::TQueue {
       ::close(fd);
     }
     for (const TSet &set : Sets) {
-      const bool complete = set.Good && synced && WriteMarker(set.FolderFd, set.MarkerName, kComplete);
+      const bool complete =
+          set.Good && synced && WriteMarker(set.FolderFd, set.MarkerName, kComplete);
       Result = complete && Result;
       if (set.FolderFd >= 0)
         ::close(set.FolderFd);
@@ -201,11 +203,14 @@ bool TBulkWriter::Begin() {
   if (MarkerFolderFd < 0)
     MarkerFolderFd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  Begun = WriteMarker(MarkerFolderFd, QFile::encodeName(QFileInfo(MarkerPath).fileName()), kPending);
+  Begun =
+      WriteMarker(MarkerFolderFd, QFile::encodeName(QFileInfo(MarkerPath).fileName()), kPending);
   return Begun;
 }
 
-void TBulkWriter::RememberFileSystem(int fd) { KeepFileSystem(fd, Devices, DeviceFds); }
+void TBulkWriter::RememberFileSystem(int fd) {
+  KeepFileSystem(fd, Devices, DeviceFds);
+}
 
 bool TBulkWriter::LeftAsItIs(bool same, int existing) {
   if (same) {
@@ -335,7 +340,8 @@ bool TBulkWriter::Commit() {
     // Handed over: the start's one sync covers this set's file systems.
     for (size_t i = 0; i < Devices.size(); ++i) {
       auto &queue = *gOpenQueue;
-      if (std::find(queue.Devices.begin(), queue.Devices.end(), Devices[i]) == queue.Devices.end()) {
+      if (std::find(queue.Devices.begin(), queue.Devices.end(), Devices[i]) ==
+          queue.Devices.end()) {
         queue.Devices.push_back(Devices[i]);
         queue.DeviceFds.push_back(DeviceFds[i]);
       } else {
@@ -359,7 +365,8 @@ bool TBulkWriter::Commit() {
   Devices.clear();
   if (!good || !synced)
     return false;
-  return WriteMarker(MarkerFolderFd, QFile::encodeName(QFileInfo(MarkerPath).fileName()), kComplete);
+  return WriteMarker(MarkerFolderFd, QFile::encodeName(QFileInfo(MarkerPath).fileName()),
+                     kComplete);
 }
 
 TStartCommits::TStartCommits() : Queue(std::make_unique<TQueue>()) {
@@ -403,7 +410,8 @@ bool WriteRebuildableFile(const QString &path, const QByteArray &bytes) {
   const QFileInfo target(path);
   if (target.isDir())
     return false;
-  const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".vtsave-");
+  const QString stem =
+      target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".vtsave-");
   QByteArray temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -419,7 +427,8 @@ bool WriteRebuildableFile(const QString &path, const QByteArray &bytes) {
     return false;
   const bool written = WriteAll(fd, bytes.constData(), bytes.size());
   const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+  if (!written || !closed ||
+      ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
     ::unlink(temporary.constData());
     return false;
   }

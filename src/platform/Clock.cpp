@@ -5,6 +5,10 @@ TSystemClock gSystem;
 TClock *gCurrent = nullptr;
 } // namespace
 
-TClock &CurrentClock() { return gCurrent ? *gCurrent : gSystem; }
+TClock &CurrentClock() {
+  return gCurrent ? *gCurrent : gSystem;
+}
 
-void SetClock(TClock *clock) { gCurrent = clock; }
+void SetClock(TClock *clock) {
+  gCurrent = clock;
+}

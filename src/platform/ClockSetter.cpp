@@ -38,4 +38,6 @@ TClockSetter &CurrentClockSetter() {
   return Installed ? *Installed : system;
 }
 
-void SetClockSetter(TClockSetter *setter) { Installed = setter; }
+void SetClockSetter(TClockSetter *setter) {
+  Installed = setter;
+}

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-
 #include <cstdio>
 
 namespace {
@@ -13,7 +12,8 @@ public:
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QString caption = m.Caption.isEmpty() ? ApplicationTitle() : m.Caption;
-    std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
     return CautiousAnswer(m.Buttons);
   }
 };
@@ -49,9 +49,13 @@ bool TDialogs::OpenFileName(const QString &caption, const QString &, const QStri
   return false;
 }
 
-TDialogs &CurrentDialogs() { return gCurrent ? *gCurrent : gStderr; }
+TDialogs &CurrentDialogs() {
+  return gCurrent ? *gCurrent : gStderr;
+}
 
-void SetDialogs(TDialogs *dialogs) { gCurrent = dialogs; }
+void SetDialogs(TDialogs *dialogs) {
+  gCurrent = dialogs;
+}
 
 TMsgResult CautiousAnswer(TMsgButtons buttons) {
   switch (buttons) {
@@ -82,7 +86,9 @@ bool SelectFolder(const QString &caption, QString &folder) {
   return CurrentDialogs().SelectFolder(caption, folder);
 }
 
-bool ChooseColour(QColor &colour) { return CurrentDialogs().ChooseColour(colour); }
+bool ChooseColour(QColor &colour) {
+  return CurrentDialogs().ChooseColour(colour);
+}
 
 bool OpenFileName(const QString &caption, const QString &folder, const QString &filter,
                   QString &file) {
@@ -95,8 +101,8 @@ QString DialogNameFilter(const QString &filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QStringList patterns;
     for (const QString &pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts))
-      for (const QString &spelling : {pattern.trimmed(), pattern.trimmed().toLower(),
-                                      pattern.trimmed().toUpper()})
+      for (const QString &spelling :
+           {pattern.trimmed(), pattern.trimmed().toLower(), pattern.trimmed().toUpper()})
         if (!spelling.isEmpty() && !patterns.contains(spelling))
           patterns.append(spelling);
     lines.append(parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
@@ -109,10 +115,15 @@ void ShowMessage(const QString &text) {
   CurrentDialogs().Show({TMsgKind::Plain, QString(), text, TMsgButtons::Ok});
 }
 
-TMsgResult MessageBox(const QString &caption, const QString &text, TMsgButtons buttons, TMsgKind kind) {
+TMsgResult MessageBox(const QString &caption, const QString &text, TMsgButtons buttons,
+                      TMsgKind kind) {
   return CurrentDialogs().Show({kind, caption, text, buttons});
 }
 
-QString ApplicationTitle() { return gTitle; }
+QString ApplicationTitle() {
+  return gTitle;
+}
 
-void SetApplicationTitle(const QString &title) { gTitle = title; }
+void SetApplicationTitle(const QString &title) {
+  gTitle = title;
+}

@@ -9,8 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>

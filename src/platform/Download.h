@@ -27,8 +27,7 @@ public:
   // An answer longer than maxBytes (or than the downloader's own limit, when
   // that is smaller) fails, and no more than about that much is ever held in
   // memory. On false, *why (when given) says what went wrong in a few words.
-  virtual bool Fetch(const QString &url, const QString &file, qint64 maxBytes,
-                     QString *why) = 0;
+  virtual bool Fetch(const QString &url, const QString &file, qint64 maxBytes, QString *why) = 0;
 };
 
 // The real downloader over Qt's network access. With loopbackOnly, any host
@@ -54,15 +53,14 @@ void SetDownloader(TDownloader *downloader);
 bool DownloadInProgress();
 
 // Size limits suited to what is downloaded.
-constexpr qint64 kRatesDownloadLimit = 1024 * 1024;      // the daily rates file
-constexpr qint64 kNewsDownloadLimit = 4 * 1024 * 1024;   // the news file and newsletter
-constexpr qint64 kFeedDownloadLimit = 10 * 1024 * 1024;  // an RSS feed
+constexpr qint64 kRatesDownloadLimit = 1024 * 1024;     // the daily rates file
+constexpr qint64 kNewsDownloadLimit = 4 * 1024 * 1024;  // the news file and newsletter
+constexpr qint64 kFeedDownloadLimit = 10 * 1024 * 1024; // an RSS feed
 
 // The two download paths the program's features call by name; both go through
 // the current seam with the guard described above, report failure only by their
 // result and let nothing escape.
-bool FetchUrlToFile(const QString &url, const QString &file,
-                    qint64 maxBytes = kNewsDownloadLimit);
+bool FetchUrlToFile(const QString &url, const QString &file, qint64 maxBytes = kNewsDownloadLimit);
 bool DownloadUrlToFile(const QString &url, const QString &file,
                        qint64 maxBytes = kFeedDownloadLimit);
 

@@ -18,8 +18,12 @@ THelpViewer *gCurrent = nullptr;
 
 } // namespace
 
-THelpViewer &CurrentHelpViewer() { return gCurrent ? *gCurrent : gFallback; }
-void SetHelpViewer(THelpViewer *viewer) { gCurrent = viewer; }
+THelpViewer &CurrentHelpViewer() {
+  return gCurrent ? *gCurrent : gFallback;
+}
+void SetHelpViewer(THelpViewer *viewer) {
+  gCurrent = viewer;
+}
 
 QString HelpFolder(const QString &programFolder) {
   QString folder = ResolvePath(programFolder + QStringLiteral("Help"));

@@ -8,7 +8,9 @@ namespace {
 THomeUtcOffset gHomeOffset;
 } // namespace
 
-void SetHomeClock(THomeUtcOffset offset) { gHomeOffset = std::move(offset); }
+void SetHomeClock(THomeUtcOffset offset) {
+  gHomeOffset = std::move(offset);
+}
 
 namespace {
 // The PC's zone is the home's when their standard offsets agree at `utc`.
@@ -27,7 +29,9 @@ QDateTime HomeTimeOf(const QDateTime &reading) {
   return utc.toOffsetFromUtc(home.Total);
 }
 
-QDateTime HomeNow() { return HomeTimeOf(CurrentClock().Now()); }
+QDateTime HomeNow() {
+  return HomeTimeOf(CurrentClock().Now());
+}
 
 QDateTime HomeDateTime(const QDate &date, const QTime &time) {
   const QDateTime local(date, time);

@@ -25,8 +25,8 @@ void SetHomeClock(THomeUtcOffset offset);
 
 // "Now at home": the current clock's reading while the PC's zone is the home's
 // (the same standard offset, the test the zone question makes); otherwise the
-// same instant, taken from the PC's UTC, on the home's clock. Its date() and time() are the home's wall clock and its toUTC()
-// the true instant, so every reader of the present time asks this.
+// same instant, taken from the PC's UTC, on the home's clock. Its date() and time() are the home's
+// wall clock and its toUTC() the true instant, so every reader of the present time asks this.
 QDateTime HomeNow();
 // The same for any clock reading.
 QDateTime HomeTimeOf(const QDateTime &reading);

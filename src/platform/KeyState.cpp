@@ -70,10 +70,20 @@ Qt::KeyboardModifiers TSystemKeyState::Modifiers() const {
   return QGuiApplication::queryKeyboardModifiers();
 }
 
-TKeyState &CurrentKeyState() { return gCurrent ? *gCurrent : gSystem; }
+TKeyState &CurrentKeyState() {
+  return gCurrent ? *gCurrent : gSystem;
+}
 
-void SetKeyState(TKeyState *state) { gCurrent = state; }
+void SetKeyState(TKeyState *state) {
+  gCurrent = state;
+}
 
-bool IsCtrlDown() { return CurrentKeyState().Modifiers().testFlag(Qt::ControlModifier); }
-bool IsShiftDown() { return CurrentKeyState().Modifiers().testFlag(Qt::ShiftModifier); }
-bool IsAltDown() { return CurrentKeyState().Modifiers().testFlag(Qt::AltModifier); }
+bool IsCtrlDown() {
+  return CurrentKeyState().Modifiers().testFlag(Qt::ControlModifier);
+}
+bool IsShiftDown() {
+  return CurrentKeyState().Modifiers().testFlag(Qt::ShiftModifier);
+}
+bool IsAltDown() {
+  return CurrentKeyState().Modifiers().testFlag(Qt::AltModifier);
+}

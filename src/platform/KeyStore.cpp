@@ -76,11 +76,12 @@ void ReportUnwritten(const QString &file) {
   std::fprintf(stderr, "Veltrano: the key store %s cannot be written: %s\n",
                QFile::encodeName(file).constData(), qPrintable(why));
   const bool full = why == QString::fromLocal8Bit(std::strerror(ENOSPC));
-  NoteProblem(full ? QStringLiteral("The disk is full: the settings store cannot be written: %1")
-                         .arg(QDir::toNativeSeparators(file))
-                   : QStringLiteral("The settings store cannot be written: %1%2")
-                         .arg(QDir::toNativeSeparators(file),
-                              why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')));
+  NoteProblem(
+      full ? QStringLiteral("The disk is full: the settings store cannot be written: %1")
+                 .arg(QDir::toNativeSeparators(file))
+           : QStringLiteral("The settings store cannot be written: %1%2")
+                 .arg(QDir::toNativeSeparators(file),
+                      why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')')));
 }
 
 std::optional<TRegValue> FromJson(const QJsonValue &v);
@@ -340,7 +341,8 @@ QJsonObject ToJson(const TRegValue &v) {
   case TRegType::String:
     return {{QStringLiteral("type"), QStringLiteral("string")}, {QStringLiteral("data"), v.Text}};
   case TRegType::DWord:
-    return {{QStringLiteral("type"), QStringLiteral("dword")}, {QStringLiteral("data"), qint64(v.Number)}};
+    return {{QStringLiteral("type"), QStringLiteral("dword")},
+            {QStringLiteral("data"), qint64(v.Number)}};
   case TRegType::Binary:
     return {{QStringLiteral("type"), QStringLiteral("binary")},
             {QStringLiteral("data"), QString::fromLatin1(v.Data.toBase64())}};
@@ -354,7 +356,9 @@ TKeyStoreBatch::TKeyStoreBatch() {
   ++BatchDepth;
 }
 
-TKeyStoreBatch::~TKeyStoreBatch() { Finish(); }
+TKeyStoreBatch::~TKeyStoreBatch() {
+  Finish();
+}
 
 bool TKeyStoreBatch::Finish() {
   if (Finished)
@@ -385,7 +389,9 @@ TKeyStore::TKeyStore(TRegRoot root)
 
 TKeyStore::TKeyStore(const QString &file) : File(file) {}
 
-bool TKeyStore::KeyExists(const QString &key) const { return FindKey(Load(File), key) >= 0; }
+bool TKeyStore::KeyExists(const QString &key) const {
+  return FindKey(Load(File), key) >= 0;
+}
 
 bool TKeyStore::CreateKey(const QString &key) {
   TStore s = Load(File);
@@ -401,7 +407,8 @@ bool TKeyStore::DeleteKey(const QString &key) {
   const QString below = k + QLatin1Char('\\');
   const qsizetype before = s.Keys.size();
   s.Keys.removeIf([&](const TKey &e) {
-    return e.Name.compare(k, Qt::CaseInsensitive) == 0 || e.Name.startsWith(below, Qt::CaseInsensitive);
+    return e.Name.compare(k, Qt::CaseInsensitive) == 0 ||
+           e.Name.startsWith(below, Qt::CaseInsensitive);
   });
   return s.Keys.size() == before || Save(File, s);
 }

@@ -30,8 +30,8 @@ enum class TRegType { String, Binary, DWord };
 
 struct TRegValue {
   TRegType Type = TRegType::String;
-  QString Text;      // String
-  QByteArray Data;   // Binary
+  QString Text;       // String
+  QByteArray Data;    // Binary
   quint32 Number = 0; // DWord
 };
 

@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QSysInfo>
 
-int OSVersionCode() { return 6; }
+int OSVersionCode() {
+  return 6;
+}
 
 QString OSVersionName(int code) {
   if (code == OSVersionCode())
@@ -34,7 +36,9 @@ QString OSVersionName(int code) {
   }
 }
 
-bool IsWow64() { return QSysInfo::currentCpuArchitecture().endsWith(QLatin1String("64")); }
+bool IsWow64() {
+  return QSysInfo::currentCpuArchitecture().endsWith(QLatin1String("64"));
+}
 
 QString GetLocaleText(int item) {
   const QLocale l = QLocale::system();

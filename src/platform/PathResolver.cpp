@@ -45,6 +45,7 @@ QString ResolvePath(const QString &path) {
 }
 
 QString FolderPart(const QString &path) {
-  const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  const qsizetype cut =
+      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
   return cut < 0 ? QString() : path.left(cut + 1);
 }

@@ -24,10 +24,9 @@ constexpr int kTimeoutMs = 5000;
 
 bool CallLogin(const char *method) {
   ++TSystemPowerService::BusRequests;
-  QDBusInterface login(QStringLiteral("org.freedesktop.login1"),
-                       QStringLiteral("/org/freedesktop/login1"),
-                       QStringLiteral("org.freedesktop.login1.Manager"),
-                       QDBusConnection::systemBus());
+  QDBusInterface login(
+      QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+      QStringLiteral("org.freedesktop.login1.Manager"), QDBusConnection::systemBus());
   if (!login.isValid())
     return false;
   login.setTimeout(kTimeoutMs);
@@ -37,10 +36,9 @@ bool CallLogin(const char *method) {
 }
 
 std::unique_ptr<QDBusInterface> ScreenSaver() {
-  auto saver = std::make_unique<QDBusInterface>(QStringLiteral("org.freedesktop.ScreenSaver"),
-                                                QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                                QStringLiteral("org.freedesktop.ScreenSaver"),
-                                                QDBusConnection::sessionBus());
+  auto saver = std::make_unique<QDBusInterface>(
+      QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+      QStringLiteral("org.freedesktop.ScreenSaver"), QDBusConnection::sessionBus());
   saver->setTimeout(kTimeoutMs);
   return saver;
 }
@@ -52,10 +50,18 @@ TPowerService *gCurrent = nullptr;
 
 int TSystemPowerService::BusRequests = 0;
 
-bool TSystemPowerService::PowerOff() { return CallLogin("PowerOff"); }
-bool TSystemPowerService::Reboot() { return CallLogin("Reboot"); }
-bool TSystemPowerService::Hibernate() { return CallLogin("Hibernate"); }
-bool TSystemPowerService::Suspend() { return CallLogin("Suspend"); }
+bool TSystemPowerService::PowerOff() {
+  return CallLogin("PowerOff");
+}
+bool TSystemPowerService::Reboot() {
+  return CallLogin("Reboot");
+}
+bool TSystemPowerService::Hibernate() {
+  return CallLogin("Hibernate");
+}
+bool TSystemPowerService::Suspend() {
+  return CallLogin("Suspend");
+}
 
 bool TSystemPowerService::InhibitScreenSaver() {
   ++BusRequests;
@@ -66,7 +72,7 @@ bool TSystemPowerService::InhibitScreenSaver() {
     saver->call(QStringLiteral("UnInhibit"), Cookie);
   const QDBusReply<quint32> reply =
       saver->call(QStringLiteral("Inhibit"), QStringLiteral("Veltrano"),
-                 QStringLiteral("Prevent Screen Saver"));
+                  QStringLiteral("Prevent Screen Saver"));
   Inhibited = reply.isValid();
   Cookie = Inhibited ? reply.value() : 0;
   return Inhibited;
@@ -134,8 +140,8 @@ QString MountPointOf(const QString &device, const QString &mountsFile) {
     const QList<QByteArray> fields = mounts.readLine(4096).split(' ');
     if (fields.size() >= 2 && QString::fromLocal8Bit(fields[0]) == device)
       // Blanks and other bytes in the path are written as octal escapes.
-      return QString::fromLocal8Bit(fields[1])
-          .replace(QStringLiteral("\\040"), QStringLiteral(" "));
+      return QString::fromLocal8Bit(fields[1]).replace(QStringLiteral("\\040"),
+                                                       QStringLiteral(" "));
   }
   return {};
 }
@@ -155,5 +161,9 @@ QStringList CdDrivesOfBlockDevices(const QStringList &names) {
   return drives;
 }
 
-TPowerService &CurrentPowerService() { return gCurrent ? *gCurrent : gSystem; }
-void SetPowerService(TPowerService *service) { gCurrent = service; }
+TPowerService &CurrentPowerService() {
+  return gCurrent ? *gCurrent : gSystem;
+}
+void SetPowerService(TPowerService *service) {
+  gCurrent = service;
+}

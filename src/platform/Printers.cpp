@@ -13,5 +13,9 @@ std::unique_ptr<TPrintJob> TNoPrinters::StartJob(const QString &, TPageOrientati
   throw EPrinterError("NO PRINTERS AVAILABLE");
 }
 
-TPrinters &CurrentPrinters() { return gCurrent ? *gCurrent : gNone; }
-void SetPrinters(TPrinters *printers) { gCurrent = printers; }
+TPrinters &CurrentPrinters() {
+  return gCurrent ? *gCurrent : gNone;
+}
+void SetPrinters(TPrinters *printers) {
+  gCurrent = printers;
+}

@@ -62,7 +62,7 @@ public:
   virtual std::optional<TPrintDialogAnswer> PrintDialog(const TPrintDialogRequest &request) = 0;
   // Starts a job on the current printer; raises EPrinterError when it cannot.
   virtual std::unique_ptr<TPrintJob> StartJob(const QString &title,
-                                             TPageOrientation orientation) = 0;
+                                              TPageOrientation orientation) = 0;
   // Reads the printer's settings again (a no-op where nothing is cached).
   virtual void Refresh() {}
 };

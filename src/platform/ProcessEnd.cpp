@@ -36,6 +36,10 @@ void TProcessEnd::Exit(int code) {
   std::_Exit(code);
 }
 
-TProcessEnd &CurrentProcessEnd() { return gCurrent ? *gCurrent : gReal; }
+TProcessEnd &CurrentProcessEnd() {
+  return gCurrent ? *gCurrent : gReal;
+}
 
-void SetProcessEnd(TProcessEnd *end) { gCurrent = end; }
+void SetProcessEnd(TProcessEnd *end) {
+  gCurrent = end;
+}

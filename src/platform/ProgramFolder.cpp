@@ -56,11 +56,17 @@ QString ExecutablePath() {
   return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-QString ExecutableFolder() { return WithSlash(QFileInfo(ExecutablePath()).path()); }
+QString ExecutableFolder() {
+  return WithSlash(QFileInfo(ExecutablePath()).path());
+}
 
-QString ConfigFolder() { return EnvFolder("XDG_CONFIG_HOME", ".config") + QStringLiteral("Veltrano/"); }
+QString ConfigFolder() {
+  return EnvFolder("XDG_CONFIG_HOME", ".config") + QStringLiteral("Veltrano/");
+}
 
-QString DataHomeFolder() { return EnvFolder("XDG_DATA_HOME", ".local/share") + QStringLiteral("Veltrano/"); }
+QString DataHomeFolder() {
+  return EnvFolder("XDG_DATA_HOME", ".local/share") + QStringLiteral("Veltrano/");
+}
 
 QString ProgramPathValue(const QString &programFolder) {
   return WithSlash(programFolder) + QFileInfo(ExecutablePath()).fileName();
@@ -77,7 +83,8 @@ bool SameFolder(const QString &a, const QString &b) {
 
 // The folder "Path" names, however it is taken, or empty when it names none.
 QString NamedPathFolder() {
-  const auto path = TKeyStore(TRegRoot::LocalMachine).ReadString(kSoftwareKey, QStringLiteral("Path"));
+  const auto path =
+      TKeyStore(TRegRoot::LocalMachine).ReadString(kSoftwareKey, QStringLiteral("Path"));
   if (!path || path->isEmpty())
     return QString();
   const QString folder = FolderPart(*path);
@@ -96,11 +103,12 @@ bool UsableProgramFolder(const QString &folder) {
   if (!info.isDir())
     return false;
   // A program folder that lost one of its files is still one.
-  for (const char *mark : {"QZ600.INI", "QZ2002.INI", "QZ2003.INI", "QZ2004.INI", "Data\\SCHEMES.INI",
-                           kUserCopyManifest})
+  for (const char *mark : {"QZ600.INI", "QZ2002.INI", "QZ2003.INI", "QZ2004.INI",
+                           "Data\\SCHEMES.INI", kUserCopyManifest})
     if (QFileInfo(ResolvePath(folder + QString::fromLatin1(mark))).exists())
       return true;
-  return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                              QDir::System);
 }
 
 // The folder "Path" names, or empty when it names none the program may use. A
@@ -116,7 +124,9 @@ QString PathFolder() {
 }
 } // namespace
 
-QString ShippedFolder() { return gShippedFolder.isEmpty() ? ExecutableFolder() : gShippedFolder; }
+QString ShippedFolder() {
+  return gShippedFolder.isEmpty() ? ExecutableFolder() : gShippedFolder;
+}
 
 void SetShippedFolder(const QString &folder) {
   gShippedFolder = folder.isEmpty() ? QString() : WithSlash(folder);
@@ -127,7 +137,9 @@ QString ComputeProgramFolder() {
   return folder.isEmpty() ? DataHomeFolder() : folder;
 }
 
-bool ProgramPathIsSet() { return !PathFolder().isEmpty(); }
+bool ProgramPathIsSet() {
+  return !PathFolder().isEmpty();
+}
 
 QString RefusedProgramPath() {
   const QString folder = NamedPathFolder();

@@ -38,9 +38,10 @@ struct TX11 {
     return f != nullptr;
   }
   bool Load(QLibrary &lib) {
-    return Resolve(lib, OpenDisplay, "XOpenDisplay") && Resolve(lib, CloseDisplay, "XCloseDisplay") &&
-           Resolve(lib, DefaultScreen, "XDefaultScreen") && Resolve(lib, RootWindow, "XRootWindow") &&
-           Resolve(lib, InternAtom, "XInternAtom") &&
+    return Resolve(lib, OpenDisplay, "XOpenDisplay") &&
+           Resolve(lib, CloseDisplay, "XCloseDisplay") &&
+           Resolve(lib, DefaultScreen, "XDefaultScreen") &&
+           Resolve(lib, RootWindow, "XRootWindow") && Resolve(lib, InternAtom, "XInternAtom") &&
            Resolve(lib, GetSelectionOwner, "XGetSelectionOwner") &&
            Resolve(lib, QueryTree, "XQueryTree") && Resolve(lib, GetGeometry, "XGetGeometry") &&
            Resolve(lib, GetWindowProperty, "XGetWindowProperty") && Resolve(lib, Free, "XFree") &&
@@ -135,7 +136,9 @@ struct TX11 {
 
 // The tray can go away between two requests; Xlib's own handler would end the
 // program on the error that follows.
-int IgnoreXError(void *, void *) { return 0; }
+int IgnoreXError(void *, void *) {
+  return 0;
+}
 
 QRect X11TrayPanel() {
   if (qEnvironmentVariableIsEmpty("DISPLAY") || !QGuiApplication::instance() ||
@@ -175,9 +178,13 @@ TScreenMetrics PrimaryScreenMetrics() {
   return {QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768), {}};
 }
 
-void SetScreenMetrics(const TScreenMetrics *metrics) { gFixed = metrics; }
+void SetScreenMetrics(const TScreenMetrics *metrics) {
+  gFixed = metrics;
+}
 
-QRect TrayPanelRect() { return gFixed ? gFixed->Tray : X11TrayPanel(); }
+QRect TrayPanelRect() {
+  return gFixed ? gFixed->Tray : X11TrayPanel();
+}
 
 QRect AreaClearOfTray(const QRect &available, const QRect &tray) {
   const QRect hit = available.intersected(tray);

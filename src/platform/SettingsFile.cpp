@@ -15,7 +15,9 @@
 #include <sys/stat.h>
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 QString TrimBlanks(const QString &s) {
   qsizetype a = 0, b = s.size();
@@ -33,7 +35,8 @@ bool SameName(const QString &a, const QString &b) {
 // Decimal with an optional sign, or 0x with up to eight hex digits.
 bool ParseInteger(const QString &text, int &out) {
   const QString t = text.trimmed();
-  if (t.size() > 2 && t[0] == QLatin1Char('0') && (t[1] == QLatin1Char('x') || t[1] == QLatin1Char('X'))) {
+  if (t.size() > 2 && t[0] == QLatin1Char('0') &&
+      (t[1] == QLatin1Char('x') || t[1] == QLatin1Char('X'))) {
     const QString digits = t.mid(2);
     if (digits.size() > 8)
       return false;
@@ -298,7 +301,8 @@ const QString *TSettingsFile::RawValue(const QString &section, const QString &ke
   return &store;
 }
 
-QString TSettingsFile::ReadString(const QString &section, const QString &key, const QString &def) const {
+QString TSettingsFile::ReadString(const QString &section, const QString &key,
+                                  const QString &def) const {
   QString store;
   const QString *v = RawValue(section, key, store);
   return v ? *v : def;
@@ -348,7 +352,9 @@ QDate TSettingsFile::ReadDate(const QString &section, const QString &key, const 
   return date.isValid() ? date : def;
 }
 
-bool TSettingsFile::SectionExists(const QString &section) const { return FindSection(section) >= 0; }
+bool TSettingsFile::SectionExists(const QString &section) const {
+  return FindSection(section) >= 0;
+}
 
 bool TSettingsFile::ValueExists(const QString &section, const QString &key) const {
   return FindKey(section, key) >= 0;
@@ -379,7 +385,8 @@ QStringList TSettingsFile::ReadSection(const QString &section) const {
 bool TSettingsFile::Replace(qsizetype from, qsizetype to, const QByteArray &with) {
   // A value written as the file holds it already changes nothing: the file is
   // neither parsed again nor saved (a start writes back many values it read).
-  if (!Unreadable && to - from == with.size() && QByteArrayView(Raw).sliced(from, to - from) == with)
+  if (!Unreadable && to - from == with.size() &&
+      QByteArrayView(Raw).sliced(from, to - from) == with)
     return true;
   Raw.replace(from, to - from, with);
   Parse();
@@ -392,7 +399,9 @@ bool TSettingsFile::Replace(qsizetype from, qsizetype to, const QByteArray &with
   return InMemory || Save();
 }
 
-void TSettingsFile::BeginUpdate() { ++UpdateDepth; }
+void TSettingsFile::BeginUpdate() {
+  ++UpdateDepth;
+}
 
 bool TSettingsFile::EndUpdate() {
   if (UpdateDepth == 0 || --UpdateDepth > 0)
@@ -425,7 +434,8 @@ bool TSettingsFile::WriteString(const QString &section, const QString &key, cons
     // After the last non-blank line of the section, so blank lines that part it
     // from the next section stay where they are.
     qsizetype last = s;
-    for (qsizetype i = s + 1; i < qsizetype(Lines.size()) && Lines[i].Kind != TLineKind::Section; ++i) {
+    for (qsizetype i = s + 1; i < qsizetype(Lines.size()) && Lines[i].Kind != TLineKind::Section;
+         ++i) {
       const TLine &l = Lines[i];
       if (!Raw.mid(l.Start, l.ContentEnd - l.Start).trimmed().isEmpty())
         last = i;

@@ -24,7 +24,9 @@ TSingleInstance::TSingleInstance() : Lock(BaseName() + QStringLiteral(".lock")) 
 
 TSingleInstance::~TSingleInstance() = default;
 
-bool TSingleInstance::TryLock() { return Lock.tryLock(0); }
+bool TSingleInstance::TryLock() {
+  return Lock.tryLock(0);
+}
 
 bool TSingleInstance::Listen(std::function<void()> onShow) {
   OnShow = std::move(onShow);

@@ -40,8 +40,8 @@ bool TTimeService::Present() const {
     return false;
   if (Bus.interface()->isServiceRegistered(kService).value())
     return true;
-  const QDBusReply<QStringList> activatable = Bus.interface()->call(
-      QStringLiteral("ListActivatableNames"));
+  const QDBusReply<QStringList> activatable =
+      Bus.interface()->call(QStringLiteral("ListActivatableNames"));
   return activatable.isValid() && activatable.value().contains(kService);
 }
 
@@ -55,7 +55,9 @@ bool TTimeService::SetTime(const QDateTime &utc, QString &reason) {
               {QVariant::fromValue(qint64(utc.toMSecsSinceEpoch()) * 1000), false, true}, reason);
 }
 
-QDBusConnection TimeServiceBus() { return gBus ? *gBus : QDBusConnection::systemBus(); }
+QDBusConnection TimeServiceBus() {
+  return gBus ? *gBus : QDBusConnection::systemBus();
+}
 
 void SetTimeServiceBus(const QDBusConnection *bus) {
   if (bus)

@@ -22,9 +22,13 @@ TTray *gCurrent = nullptr;
 
 } // namespace
 
-TTray &CurrentTray() { return gCurrent ? *gCurrent : gNoTray; }
+TTray &CurrentTray() {
+  return gCurrent ? *gCurrent : gNoTray;
+}
 
-void SetTray(TTray *tray) { gCurrent = tray; }
+void SetTray(TTray *tray) {
+  gCurrent = tray;
+}
 
 std::vector<TTrayMouse> TTrayClicks::Messages(TTrayActivation activation, qint64 ms) {
   switch (activation) {

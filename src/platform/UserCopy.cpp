@@ -72,7 +72,8 @@ public:
       CopyDevice = st.st_dev;
       CopyInode = st.st_ino;
     }
-    const int from = ::open(QFile::encodeName(shipped).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int from =
+        ::open(QFile::encodeName(shipped).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const int to = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (from >= 0)
       Walk(from, to, QByteArray());
@@ -132,7 +133,8 @@ private:
 // The shipped folder's own digests, read when first asked for.
 class TShippedDigests {
 public:
-  explicit TShippedDigests(const QString &shipped) : Path(shipped + QLatin1String(kShippedDigests)) {}
+  explicit TShippedDigests(const QString &shipped)
+      : Path(shipped + QLatin1String(kShippedDigests)) {}
 
   // The file's hash as the list gives it, when the list still describes the file;
   // empty when it has to be hashed.
@@ -435,8 +437,8 @@ QByteArray FormatShippedManifest(const TShippedManifest &manifest) {
 
 TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy) {
   TUserCopyResult result;
-  const QString shipped = shippedFolder.endsWith(QLatin1Char('/')) ? shippedFolder
-                                                                    : shippedFolder + QLatin1Char('/');
+  const QString shipped =
+      shippedFolder.endsWith(QLatin1Char('/')) ? shippedFolder : shippedFolder + QLatin1Char('/');
   const QString target = WithoutSlash(copy);
   if (!QFileInfo::exists(target)) {
     // Made whole beside its place and moved in only when complete.

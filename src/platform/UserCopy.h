@@ -52,11 +52,11 @@ std::optional<TShippedManifest> ParseShippedManifest(const QByteArray &bytes);
 QByteArray FormatShippedManifest(const TShippedManifest &manifest);
 
 struct TUserCopyResult {
-  bool Created = false;  // the copy did not exist and was made whole now
-  QStringList Copied;    // relative paths the copy lacked, copied now
-  QStringList Replaced;  // unchanged by the user and replaced by a newer shipped version
-  QStringList Kept;      // changed by the user and kept, though the shipped one changed
-  QStringList Failed;    // full paths that could not be written
+  bool Created = false; // the copy did not exist and was made whole now
+  QStringList Copied;   // relative paths the copy lacked, copied now
+  QStringList Replaced; // unchanged by the user and replaced by a newer shipped version
+  QStringList Kept;     // changed by the user and kept, though the shipped one changed
+  QStringList Failed;   // full paths that could not be written
 };
 
 // Brings the copy up to date with the shipped folder (both end in '/'). A copy

@@ -57,8 +57,7 @@ public:
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
       return false;
-    const QString token =
-        QStringLiteral("veltrano%1").arg(QRandomGenerator::global()->generate());
+    const QString token = QStringLiteral("veltrano%1").arg(QRandomGenerator::global()->generate());
     QString sender = bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString path =

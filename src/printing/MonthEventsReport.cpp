@@ -11,9 +11,10 @@ namespace {
 
 void RunMonthPage(TForm1 &form, TMonthEventsPage page) {
   const TLibraryAstroEntries library(AstroLibHandle());
-  form.RunReportFrame(0, false, [&library, page](TPageCanvas &canvas, const TReportContext &context) {
-    DrawMonthWithEvents(canvas, context, library, page);
-  });
+  form.RunReportFrame(0, false,
+                      [&library, page](TPageCanvas &canvas, const TReportContext &context) {
+                        DrawMonthWithEvents(canvas, context, library, page);
+                      });
 }
 
 } // namespace

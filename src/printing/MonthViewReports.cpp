@@ -36,7 +36,8 @@ std::pair<TDayGrid, TDayGrid> ReportMiniGrids(const TForm1 &form) {
 } // namespace
 
 void TForm1::OneMonthWithViewClick() {
-  TMonthViewInput input{&PrintDayGrid, &MiniMonthGrid1, &MiniMonthGrid2, ShownPicture(StarSignImage)};
+  TMonthViewInput input{&PrintDayGrid, &MiniMonthGrid1, &MiniMonthGrid2,
+                        ShownPicture(StarSignImage)};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawOneMonthWithView(canvas, context, input);
   });

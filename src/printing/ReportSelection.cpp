@@ -52,9 +52,13 @@ const TReportRow *TForm1::ChosenReportRow() const {
   return nullptr;
 }
 
-QString TForm1::ReportFontName() const { return fxFontBox2->FontName(); }
+QString TForm1::ReportFontName() const {
+  return fxFontBox2->FontName();
+}
 
-void TForm1::SetReportFontName(const QString &name) { fxFontBox2->SetFontName(name); }
+void TForm1::SetReportFontName(const QString &name) {
+  fxFontBox2->SetFontName(name);
+}
 
 void TForm1::ShowReportFontSample(int size) {
   QFont sample = Label260->font();
@@ -129,28 +133,72 @@ void TForm1::SelectReport(const TReportRow &row) {
   }
 }
 
-void TForm1::SpeedButton28Click() { SelectReport(RowOf("12 Month Calendar")); }
-void TForm1::SpeedButton34Click() { SelectReport(RowOf("1 Month + Events")); }
-void TForm1::SpeedButton52Click() { SelectReport(RowOf("1 Month + Events + View")); }
-void TForm1::SpeedButton35Click() { SelectReport(RowOf("Yearly Moon Phases")); }
-void TForm1::SpeedButton36Click() { SelectReport(RowOf("1 Month + Astronomy")); }
-void TForm1::SpeedButton21Click() { SelectReport(RowOf("View + 3 Months")); }
-void TForm1::SpeedButton61Click() { SelectReport(RowOf("1 Month Calendar + View")); }
-void TForm1::SpeedButton43Click() { SelectReport(RowOf("3 Month No View")); }
-void TForm1::SpeedButton62Click() { SelectReport(RowOf("3 Month With View")); }
-void TForm1::SpeedButton12Click() { SelectReport(RowOf("1 Year + Events")); }
-void TForm1::SpeedButton4Click() { SelectReport(RowOf("24 Month Calendar")); }
-void TForm1::SpeedButton63Click() { SelectReport(RowOf("3 Year Vertical")); }
-void TForm1::SpeedButton66Click() { SelectReport(RowOf("Yearly Planner")); }
-void TForm1::SpeedButton3Click() { SelectReport(RowOf("Monthly Diary")); }
-void TForm1::SpeedButton10Click() { SelectReport(RowOf("1 Year + View")); }
-void TForm1::SpeedButton11Click() { SelectReport(RowOf("200 Year Calendar")); }
-void TForm1::SpeedButton64Click() { SelectReport(RowOf("3 Year Horizontal")); }
-void TForm1::SpeedButton20Click() { SelectReport(RowOf("1 Month + Planets")); }
-void TForm1::SpeedButton55Click() { SelectReport(RowOf("Monthly Gazette")); }
-void TForm1::SpeedButton19Click() { SelectReport(RowOf("View + 1 Month")); }
-void TForm1::SpeedButton22Click() { SelectReport(RowOf("Monthly Gazette + View")); }
-void TForm1::SpeedButton24Click() { SelectReport(RowOf("Monthly Gazette + Events")); }
+void TForm1::SpeedButton28Click() {
+  SelectReport(RowOf("12 Month Calendar"));
+}
+void TForm1::SpeedButton34Click() {
+  SelectReport(RowOf("1 Month + Events"));
+}
+void TForm1::SpeedButton52Click() {
+  SelectReport(RowOf("1 Month + Events + View"));
+}
+void TForm1::SpeedButton35Click() {
+  SelectReport(RowOf("Yearly Moon Phases"));
+}
+void TForm1::SpeedButton36Click() {
+  SelectReport(RowOf("1 Month + Astronomy"));
+}
+void TForm1::SpeedButton21Click() {
+  SelectReport(RowOf("View + 3 Months"));
+}
+void TForm1::SpeedButton61Click() {
+  SelectReport(RowOf("1 Month Calendar + View"));
+}
+void TForm1::SpeedButton43Click() {
+  SelectReport(RowOf("3 Month No View"));
+}
+void TForm1::SpeedButton62Click() {
+  SelectReport(RowOf("3 Month With View"));
+}
+void TForm1::SpeedButton12Click() {
+  SelectReport(RowOf("1 Year + Events"));
+}
+void TForm1::SpeedButton4Click() {
+  SelectReport(RowOf("24 Month Calendar"));
+}
+void TForm1::SpeedButton63Click() {
+  SelectReport(RowOf("3 Year Vertical"));
+}
+void TForm1::SpeedButton66Click() {
+  SelectReport(RowOf("Yearly Planner"));
+}
+void TForm1::SpeedButton3Click() {
+  SelectReport(RowOf("Monthly Diary"));
+}
+void TForm1::SpeedButton10Click() {
+  SelectReport(RowOf("1 Year + View"));
+}
+void TForm1::SpeedButton11Click() {
+  SelectReport(RowOf("200 Year Calendar"));
+}
+void TForm1::SpeedButton64Click() {
+  SelectReport(RowOf("3 Year Horizontal"));
+}
+void TForm1::SpeedButton20Click() {
+  SelectReport(RowOf("1 Month + Planets"));
+}
+void TForm1::SpeedButton55Click() {
+  SelectReport(RowOf("Monthly Gazette"));
+}
+void TForm1::SpeedButton19Click() {
+  SelectReport(RowOf("View + 1 Month"));
+}
+void TForm1::SpeedButton22Click() {
+  SelectReport(RowOf("Monthly Gazette + View"));
+}
+void TForm1::SpeedButton24Click() {
+  SelectReport(RowOf("Monthly Gazette + Events"));
+}
 
 void TForm1::ToolButton17Click() {
   if (const TReportRow *row = ChosenReportRow(); row && row->StoresToggles)
@@ -162,8 +210,12 @@ void TForm1::ToolButton18Click() {
     ReportPrintSettings[static_cast<size_t>(row->Slot)].Centre = ToolButton18->isChecked();
 }
 
-void TForm1::DPIBut1Click() { ReportDpi = 300; }
-void TForm1::DPIBut2Click() { ReportDpi = 360; }
+void TForm1::DPIBut1Click() {
+  ReportDpi = 300;
+}
+void TForm1::DPIBut2Click() {
+  ReportDpi = 360;
+}
 
 void TForm1::ComboBox2Change() {
   const int row = ComboBox2->currentIndex();
@@ -275,7 +327,8 @@ void AcceptReportMargins(QLineEdit *xOffset, QLineEdit *yOffset) {
 
 bool CheckReportMargins(QLineEdit *xOffset, QLineEdit *yOffset) {
   bool fine = true;
-  for (const auto &[edit, caption] : {std::pair{xOffset, "Left Margin"}, std::pair{yOffset, "Top Margin"}}) {
+  for (const auto &[edit, caption] :
+       {std::pair{xOffset, "Left Margin"}, std::pair{yOffset, "Top Margin"}}) {
     const QString text = edit->text();
     if (IsOffsetNumber(text)) {
       edit->setProperty(kAcceptedMargin, text);

@@ -6,10 +6,18 @@ using L = TReportLayout;
 using S = TStartsChoice;
 using C = TColourChoice;
 
-constexpr TLayoutChoice Both(L at300, L other) { return {at300, other, L::None, false}; }
-constexpr TLayoutChoice One(L layout) { return {layout, layout, L::None, false}; }
-constexpr TLayoutChoice WithShift(L layout, L shift) { return {layout, layout, shift, false}; }
-constexpr TLayoutChoice ThreeMonths(L layout) { return {layout, layout, L::None, true}; }
+constexpr TLayoutChoice Both(L at300, L other) {
+  return {at300, other, L::None, false};
+}
+constexpr TLayoutChoice One(L layout) {
+  return {layout, layout, L::None, false};
+}
+constexpr TLayoutChoice WithShift(L layout, L shift) {
+  return {layout, layout, shift, false};
+}
+constexpr TLayoutChoice ThreeMonths(L layout) {
+  return {layout, layout, L::None, true};
+}
 
 // Every report's Print column is its Preview column but for the Shift variants:
 // "1 Year + Events" prints its own page and the reports without a print layout of
@@ -29,7 +37,8 @@ TReportRow Row(const char *caption, const char *button, int number, int slot, in
 
 std::array<TReportRow, kReportCount> MakeTable() {
   std::array<TReportRow, kReportCount> t = {
-      Row("12 Month Calendar", "SpeedButton28", 1, 1, 1, Both(L::OneYearCalendar, L::OneYearCalendar360),
+      Row("12 Month Calendar", "SpeedButton28", 1, 1, 1,
+          Both(L::OneYearCalendar, L::OneYearCalendar360),
           Both(L::OneYearCalendar, L::OneYearCalendar360)),
       Row("Monthly Gazette", "SpeedButton55", 20, 20, 22, Both(L::ViewGazette, L::ViewGazette360),
           Both(L::ViewGazette, L::ViewGazette360)),
@@ -78,12 +87,14 @@ std::array<TReportRow, kReportCount> MakeTable() {
   for (TReportRow &row : t) {
     const QString caption = QString::fromLatin1(row.Caption);
     // The whole-year reports start in January and cannot be moved.
-    if (caption == QLatin1String("12 Month Calendar") || caption == QLatin1String("Yearly Moon Phases") ||
+    if (caption == QLatin1String("12 Month Calendar") ||
+        caption == QLatin1String("Yearly Moon Phases") ||
         caption == QLatin1String("24 Month Calendar")) {
       row.Starts = S::JanuaryDisabled;
       row.MonthsIndex = 11;
     }
-    if (caption == QLatin1String("3 Year Vertical") || caption == QLatin1String("3 Year Horizontal")) {
+    if (caption == QLatin1String("3 Year Vertical") ||
+        caption == QLatin1String("3 Year Horizontal")) {
       row.Starts = S::JanuaryDisabled;
       row.ThreeYearMonths = true;
       row.MonthsIndex = 13;

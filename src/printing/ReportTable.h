@@ -59,20 +59,20 @@ enum class TColourChoice { Unchanged, Enabled, Disabled };
 
 struct TReportRow {
   const char *Caption;
-  const char *Button; // the report button's name
-  int Number;         // FavouriteReport
-  int Slot;           // settings slot 1..23
-  int Sample;         // "Backgrounds\Type-NN.bmp"
+  const char *Button;           // the report button's name
+  int Number;                   // FavouriteReport
+  int Slot;                     // settings slot 1..23
+  int Sample;                   // "Backgrounds\Type-NN.bmp"
   bool ThreeYearMonths = false; // "Months" also offers "24" and "36"
   int MonthsIndex = 0;          // the "Months" row selected
   TStartsChoice Starts = TStartsChoice::CurrentMonthEnabled;
   TColourChoice Colour = TColourChoice::Unchanged;
-  int SampleSize = 11;          // the font sample's size
-  bool StoresToggles = true;    // the italic and centre toggles store into its slot
-  bool KeepsToggles = false;    // selecting it leaves the toggles as they are
-  bool SlotDefaults = false;    // empty margins become "0.75" and the font "Arial"
-  bool MonthsEnabled = false;   // the "Months" list stays usable
-  bool ShowsPlanets = false;    // the planet list is shown
+  int SampleSize = 11;        // the font sample's size
+  bool StoresToggles = true;  // the italic and centre toggles store into its slot
+  bool KeepsToggles = false;  // selecting it leaves the toggles as they are
+  bool SlotDefaults = false;  // empty margins become "0.75" and the font "Arial"
+  bool MonthsEnabled = false; // the "Months" list stays usable
+  bool ShowsPlanets = false;  // the planet list is shown
   TLayoutChoice Preview, Print;
 };
 

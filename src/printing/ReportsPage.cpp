@@ -15,8 +15,8 @@
 #include "printing/preview/PrevForm.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
@@ -110,8 +110,9 @@ TReportContext TForm1::ReportContext() const {
   return c;
 }
 
-void TForm1::RunReportFrame(int pixelsPerInch, bool alwaysPreview,
-                            const std::function<void(TPageCanvas &, const TReportContext &)> &draw) {
+void TForm1::RunReportFrame(
+    int pixelsPerInch, bool alwaysPreview,
+    const std::function<void(TPageCanvas &, const TReportContext &)> &draw) {
   // The page prints the month in force, whatever control last moved the date.
   BringPrintGridToShownMonth(*this);
   const TReportContext context = ReportContext();

@@ -7,19 +7,19 @@
 #include "printing/ReportMargins.h"
 #include "ui/components/fxComboBox.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QAbstractItemView>
-#include <QLabel>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace PageBuild;
 
@@ -61,7 +61,8 @@ protected:
     QPainter painter(this);
     const TColor c = ReportColourAt(currentIndex());
     painter.setPen(isEnabled() ? Qt::black : Qt::gray);
-    painter.setBrush(isEnabled() ? QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)) : QColor(Qt::lightGray));
+    painter.setBrush(isEnabled() ? QColor(ColorRed(c), ColorGreen(c), ColorBlue(c))
+                                 : QColor(Qt::lightGray));
     const int top = height() / 2 - 6;
     painter.drawRect(QRect(5, top, 16, 11));
   }
@@ -136,7 +137,7 @@ void TForm1::BuildReportsPage() {
   UpDown12->setToolTip(QStringLiteral("Year (right-click: today)"));
   UpDown12->setContextMenuPolicy(Qt::CustomContextMenu);
   ConnectGuarded(UpDown12, &QSpinBox::customContextMenuRequested, this,
-          [this] { UpDown12MouseDown(Qt::RightButton); });
+                 [this] { UpDown12MouseDown(Qt::RightButton); });
   ConnectGuarded(UpDown12, &QSpinBox::valueChanged, this, [this] { UpDown12Click(); });
   ConnectGuarded(ReportYearEdit, &QLineEdit::textChanged, this, [this] { ReportYearEditChange(); });
   ConnectGuarded(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
@@ -156,7 +157,8 @@ void TForm1::BuildReportsPage() {
   YOffset = Place<QLineEdit>(page, "YOffset", 420, 106, 104, 20);
   // A margin that is no number is refused as soon as the user leaves the edit.
   for (QLineEdit *edit : {XOffset, YOffset})
-    ConnectGuarded(edit, &QLineEdit::editingFinished, this, [this] { CheckReportMargins(XOffset, YOffset); });
+    ConnectGuarded(edit, &QLineEdit::editingFinished, this,
+                   [this] { CheckReportMargins(XOffset, YOffset); });
   fxFontBox2 = Place<TfxFontNameComboBox>(page, "fxFontBox2", 336, 130, 140, 21);
   fxFontBox2->setToolTip(QStringLiteral("Report Font"));
   SetUpReportFontBox(fxFontBox2);

@@ -44,8 +44,8 @@ TNewAutoRunForm::TNewAutoRunForm(QWidget *parent) : QDialog(parent) {
   ListView1 = new QTreeWidget(this);
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setRootIsDecorated(false);
-  ListView1->setHeaderLabels({QStringLiteral("Program"), QStringLiteral("Path"),
-                              QStringLiteral("Entry")});
+  ListView1->setHeaderLabels(
+      {QStringLiteral("Program"), QStringLiteral("Path"), QStringLiteral("Entry")});
   ListView1->setColumnWidth(0, 175);
   ListView1->setColumnWidth(1, 225);
   ListView1->setColumnWidth(2, 185);
@@ -67,7 +67,8 @@ TNewAutoRunForm::TNewAutoRunForm(QWidget *parent) : QDialog(parent) {
   ConnectGuarded(Button6, &QPushButton::clicked, this, &TNewAutoRunForm::Button6Click);
   ConnectGuarded(Button4, &QPushButton::clicked, this, &TNewAutoRunForm::Button4Click);
   ConnectGuarded(Button5, &QPushButton::clicked, this, &TNewAutoRunForm::Button5Click);
-  ConnectGuarded(ListView1, &QTreeWidget::itemDoubleClicked, this, &TNewAutoRunForm::ListView1DblClick);
+  ConnectGuarded(ListView1, &QTreeWidget::itemDoubleClicked, this,
+                 &TNewAutoRunForm::ListView1DblClick);
   ConnectGuarded(ListView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item) {
     // Only a press of the mouse on the check box changes what Save removes.
     const int entry = item->data(0, Qt::UserRole).toInt();
@@ -115,9 +116,8 @@ void TNewAutoRunForm::showEvent(QShowEvent *event) {
 
 void TNewAutoRunForm::FormShow() {
   // Above the main window, which may itself be kept on top.
-  setWindowFlag(Qt::WindowStaysOnTopHint, parentWidget() &&
-                                              parentWidget()->windowFlags().testFlag(
-                                                  Qt::WindowStaysOnTopHint));
+  setWindowFlag(Qt::WindowStaysOnTopHint,
+                parentWidget() && parentWidget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 bool TNewAutoRunForm::eventFilter(QObject *watched, QEvent *event) {
@@ -154,11 +154,10 @@ void TNewAutoRunForm::ListView1DblClick() {
   if (!item)
     return;
   const int entry = item->data(0, Qt::UserRole).toInt();
-  const QString text =
-      entry < 0 ? item->text(1)
-                : (List.Entries[static_cast<size_t>(entry)].IsRegistry
-                       ? List.Entries[static_cast<size_t>(entry)].Command
-                       : List.Entries[static_cast<size_t>(entry)].Name);
+  const QString text = entry < 0 ? item->text(1)
+                                 : (List.Entries[static_cast<size_t>(entry)].IsRegistry
+                                        ? List.Entries[static_cast<size_t>(entry)].Command
+                                        : List.Entries[static_cast<size_t>(entry)].Name);
   MessageDlg(text, TMsgKind::Information, TMsgButtons::Ok);
 }
 

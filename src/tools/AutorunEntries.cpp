@@ -43,12 +43,25 @@ QString UnescapeValue(const QString &value) {
     }
     const QChar next = value[++i];
     switch (next.unicode()) {
-    case 's': out += QLatin1Char(' '); break;
-    case 'n': out += QLatin1Char('\n'); break;
-    case 't': out += QLatin1Char('\t'); break;
-    case 'r': out += QLatin1Char('\r'); break;
-    case '\\': out += QLatin1Char('\\'); break;
-    default: out += QLatin1Char('\\'); out += next; break;
+    case 's':
+      out += QLatin1Char(' ');
+      break;
+    case 'n':
+      out += QLatin1Char('\n');
+      break;
+    case 't':
+      out += QLatin1Char('\t');
+      break;
+    case 'r':
+      out += QLatin1Char('\r');
+      break;
+    case '\\':
+      out += QLatin1Char('\\');
+      break;
+    default:
+      out += QLatin1Char('\\');
+      out += next;
+      break;
     }
   }
   return out;
@@ -103,12 +116,12 @@ void ListStartupFolder(TAutorunList &list, const QString &folder, const QString 
       entry = ParseDesktopEntry(f.readAll(), locale);
     if (entry.Valid && entry.Hidden)
       continue;
-    const QString caption = entry.Valid && !entry.Name.isEmpty() ? entry.Name
-                                                                : file.completeBaseName();
+    const QString caption =
+        entry.Valid && !entry.Name.isEmpty() ? entry.Name : file.completeBaseName();
     const QString target = ResolveShortcutTarget(file.absoluteFilePath());
     TAutorunRow row{caption, target, FolderWithoutSlash(folder), entry.Icon};
-    const TAutorunEntry record{QString(), QString(), target, file.absoluteFilePath(), caption,
-                               false, true};
+    const TAutorunEntry record{QString(), QString(), target, file.absoluteFilePath(),
+                               caption,   false,     true};
     AddRow(list, std::move(row), &record);
   }
 }
@@ -119,7 +132,8 @@ void ListSingleAutorunValue(TAutorunList &list, const QString &rootName, const Q
   if (!value || value->isEmpty())
     return;
   // The key's own leading separator joins it to the root.
-  const QString path = rootName + (key.startsWith(QLatin1Char('\\')) ? QString() : QStringLiteral("\\")) +
+  const QString path = rootName +
+                       (key.startsWith(QLatin1Char('\\')) ? QString() : QStringLiteral("\\")) +
                        key + QLatin1Char('\\') + name;
   AddRow(list, {*value, path, QString(), QString()}, nullptr);
 }
@@ -169,8 +183,8 @@ TDesktopEntry ParseDesktopEntry(const QByteArray &Bytes, const QString &Locale) 
       key = key.left(open);
     }
     if (key == QLatin1String("Name")) {
-      const int rank = locale.isEmpty()                        ? 1
-                       : (locale == Locale)                    ? 3
+      const int rank = locale.isEmpty()                              ? 1
+                       : (locale == Locale)                          ? 3
                        : (!language.isEmpty() && locale == language) ? 2
                                                                      : 0;
       if (rank > nameRank) {
@@ -250,7 +264,9 @@ QStringList CommonStartupFolders() {
   return folders;
 }
 
-QString CommonStartupFolder() { return CommonStartupFolders().value(0); }
+QString CommonStartupFolder() {
+  return CommonStartupFolders().value(0);
+}
 
 TAutorunList ReadAutorunEntries(const QString &Locale) {
   TAutorunList list;
@@ -271,7 +287,8 @@ TAutorunList ReadAutorunEntries(const QString &Locale) {
     ListStartupFolder(list, folder, Locale, skip, &systemSeen);
   }
   ListStartupFolder(list, user, Locale, {}, nullptr);
-  const QString windows = QStringLiteral("\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Windows");
+  const QString windows =
+      QStringLiteral("\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Windows");
   ListSingleAutorunValue(list, kMachine, windows, QStringLiteral("Load"));
   const QString userWindows =
       QStringLiteral("\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows");
@@ -280,7 +297,9 @@ TAutorunList ReadAutorunEntries(const QString &Locale) {
   return list;
 }
 
-int AutorunListHeight(int Rows) { return Rows > 15 ? 278 : 17 * Rows + 23; }
+int AutorunListHeight(int Rows) {
+  return Rows > 15 ? 278 : 17 * Rows + 23;
+}
 
 TRegRoot AutorunRoot(const QString &RootName) {
   return RootName == kMachine ? TRegRoot::LocalMachine : TRegRoot::CurrentUser;
@@ -301,7 +320,8 @@ bool RemoveStartupEntry(const TAutorunEntry &Entry, const QString &UserFolder) {
   // with Hidden=true stops it for this user only.
   if (!QDir().mkpath(UserFolder))
     return false;
-  const QByteArray hidden = "[Desktop Entry]\nType=Application\nName=" +
-                            Entry.DisplayName.toUtf8().replace('\n', ' ') + "\nHidden=true\n";
+  const QByteArray hidden =
+      "[Desktop Entry]\nType=Application\nName=" + Entry.DisplayName.toUtf8().replace('\n', ' ') +
+      "\nHidden=true\n";
   return WriteFileAtomically(QDir(UserFolder).filePath(file.fileName()), hidden);
 }

@@ -5,9 +5,9 @@
 #include "tools/ConversionTables.h"
 #include "tools/EditUpDown.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,9 +29,9 @@ int LineEditTextRoom(const QLineEdit *edit) {
   QStyleOptionFrame option;
   option.initFrom(edit);
   option.rect = edit->contentsRect();
-  option.lineWidth =
-      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                       : 0;
+  option.lineWidth = edit->hasFrame()
+                         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                         : 0;
   option.midLineWidth = 0;
   option.state |= QStyle::State_Sunken;
   QRect r = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);

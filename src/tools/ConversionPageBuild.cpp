@@ -3,9 +3,9 @@
 // the converter and calculator windows and the web links; the precision under
 // the temperature box.
 #include "app/PageBuilding.h"
-#include "ui/GlyphWhenShown.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/EditUpDown.h"
+#include "ui/GlyphWhenShown.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -108,9 +108,9 @@ TConvertForm1::TConvertForm1(QWidget *owner)
   ConnectGuarded(ConvTypes, &QListWidget::currentRowChanged, this, [this] { ConvTypesClick(); });
   ConnectGuarded(ConvValue, &QLineEdit::textChanged, this, [this] { ConvValueChange(); });
   ConnectGuarded(ConvValueIncDec, &QSpinBox::valueChanged, this,
-          [this](int position) { ConvValue->setText(QString::number(position)); });
+                 [this](int position) { ConvValue->setText(QString::number(position)); });
   ConnectGuarded(ConvValueIncDec, &TEditUpDown::MouseDown, this,
-          [this](Qt::MouseButton button) { ConvValueIncDecMouseDown(button); });
+                 [this](Qt::MouseButton button) { ConvValueIncDecMouseDown(button); });
   ConnectGuarded(ConvResults, &QListWidget::itemClicked, this, [this] { ConvResultsClick(); });
   ConnectGuarded(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

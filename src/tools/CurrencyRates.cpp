@@ -5,8 +5,8 @@
 #include "app/Logs.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
 #include "platform/Download.h"
+#include "platform/HomeClock.h"
 #include "platform/KeyStore.h"
 #include "tools/EuroRatesFile.h"
 

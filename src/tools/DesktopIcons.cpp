@@ -23,8 +23,8 @@ const QString kKeyStem = QStringLiteral("Software\\Dovrel\\Desktop Icon Position
 
 struct TResolution {
   int Width, Height;
-  bool Saves;        // saves under its exact size
-  bool AnyHeight;    // restores for every height of its width
+  bool Saves;     // saves under its exact size
+  bool AnyHeight; // restores for every height of its width
 };
 
 constexpr std::array<TResolution, 9> kResolutions = {{
@@ -73,7 +73,8 @@ public:
   int Count() const override { return int(Icons.size()); }
   QString Caption(int Index) const override { return Icons[Index].Caption; }
   QPoint Position(int Index) const override {
-    return {Value(Index, QStringLiteral("col")).toInt(), Value(Index, QStringLiteral("row")).toInt()};
+    return {Value(Index, QStringLiteral("col")).toInt(),
+            Value(Index, QStringLiteral("row")).toInt()};
   }
   void Move(int Index, quint32 PackedPosition) override {
     if (Index < 0 || Index >= Count())
@@ -199,8 +200,8 @@ std::unique_ptr<TDesktopIconList> FindDesktopIconList() {
   // The file Xfce's desktop wrote last is the one of the screen size in use.
   const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                     QStringLiteral("/xfce4/desktop"));
-  const QFileInfoList files = folder.entryInfoList({QStringLiteral("icons.screen*.rc")},
-                                                   QDir::Files, QDir::Time);
+  const QFileInfoList files =
+      folder.entryInfoList({QStringLiteral("icons.screen*.rc")}, QDir::Files, QDir::Time);
   if (!files.isEmpty())
     return std::make_unique<TXfceIconList>(files.first().absoluteFilePath());
   return GnomeDesktopIconList(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),

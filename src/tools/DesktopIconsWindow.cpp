@@ -61,8 +61,8 @@ void TForm1::SaveDesktop1Click() {
   }
   const std::unique_ptr<TDesktopIconList> list = DesktopIconListFinder();
   if (!list) {
-    MessageDlg(QString::fromLatin1(kNoIconList).arg(QStringLiteral("save")),
-               TMsgKind::Information, TMsgButtons::Ok);
+    MessageDlg(QString::fromLatin1(kNoIconList).arg(QStringLiteral("save")), TMsgKind::Information,
+               TMsgButtons::Ok);
     return;
   }
   const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));

@@ -45,8 +45,8 @@ QList<TEntry> InstalledEntries() {
     while (it.hasNext()) {
       const QString path = it.next();
       // Entries in subfolders are named with "-" for each "/".
-      const QString id = QDir(folder).relativeFilePath(path).replace(QLatin1Char('/'),
-                                                                      QLatin1Char('-'));
+      const QString id =
+          QDir(folder).relativeFilePath(path).replace(QLatin1Char('/'), QLatin1Char('-'));
       if (seen.contains(id))
         continue;
       seen << id;
@@ -123,8 +123,8 @@ TToolSearch SearchFor(TDesktopTool tool) {
   case TDesktopTool::Paintbrush:
     // The default for a picture is usually a viewer, so the painters come first.
     return {{},
-            {"com.github.PintaProject.Pinta", "pinta", "org.kde.kolourpaint", "kolourpaint",
-             "gimp", "org.gimp.GIMP"},
+            {"com.github.PintaProject.Pinta", "pinta", "org.kde.kolourpaint", "kolourpaint", "gimp",
+             "org.gimp.GIMP"},
             {"Graphics", "RasterGraphics"},
             {"pinta", "kolourpaint", "gimp"},
             {},
@@ -136,9 +136,9 @@ TToolSearch SearchFor(TDesktopTool tool) {
             {"sol", "org.gnome.Aisleriot"},
             {},
             {"sol"},
-            {QStringLiteral("--variation"),
-             tool == TDesktopTool::FreeCell ? QStringLiteral("freecell")
-                                            : QStringLiteral("klondike")},
+            {QStringLiteral("--variation"), tool == TDesktopTool::FreeCell
+                                                ? QStringLiteral("freecell")
+                                                : QStringLiteral("klondike")},
             "AisleRiot",
             {}};
   case TDesktopTool::ControlPanel:
@@ -161,14 +161,14 @@ TToolSearch SearchFor(TDesktopTool tool) {
             "Videos, VLC or Dragon Player",
             {}};
   case TDesktopTool::Terminal:
-    return {{},
-            {"org.gnome.Terminal", "org.gnome.Console", "org.kde.konsole",
-             "xfce4-terminal", "xterm"},
-            {"TerminalEmulator"},
-            {"x-terminal-emulator", "gnome-terminal", "kgx", "konsole", "xfce4-terminal", "xterm"},
-            {},
-            "GNOME Terminal, Konsole or xterm",
-            {}};
+    return {
+        {},
+        {"org.gnome.Terminal", "org.gnome.Console", "org.kde.konsole", "xfce4-terminal", "xterm"},
+        {"TerminalEmulator"},
+        {"x-terminal-emulator", "gnome-terminal", "kgx", "konsole", "xfce4-terminal", "xterm"},
+        {},
+        "GNOME Terminal, Konsole or xterm",
+        {}};
   // The settings panels of the desktops open on their page through their
   // program's arguments.
   case TDesktopTool::DisplaySettings:
@@ -176,15 +176,15 @@ TToolSearch SearchFor(TDesktopTool tool) {
             {"gnome-display-panel", "kcm_kscreen", "xfce-display-settings",
              "org.xfce.xfce4-display-settings", "arandr", "lxrandr"},
             {},
-            {"gnome-control-center display", "systemsettings kcm_kscreen",
-             "xfce4-display-settings", "arandr", "lxrandr"},
+            {"gnome-control-center display", "systemsettings kcm_kscreen", "xfce4-display-settings",
+             "arandr", "lxrandr"},
             {},
             "GNOME Settings, Xfce Display Settings or ARandR",
             {}};
   case TDesktopTool::VolumeControl:
     return {{},
-            {"pavucontrol", "org.pulseaudio.pavucontrol", "gnome-sound-panel",
-             "kcm_pulseaudio", "pavucontrol-qt", "mate-volume-control"},
+            {"pavucontrol", "org.pulseaudio.pavucontrol", "gnome-sound-panel", "kcm_pulseaudio",
+             "pavucontrol-qt", "mate-volume-control"},
             {},
             {"pavucontrol", "gnome-control-center sound", "pavucontrol-qt",
              "systemsettings kcm_pulseaudio", "mate-volume-control"},
@@ -193,8 +193,7 @@ TToolSearch SearchFor(TDesktopTool tool) {
             {}};
   case TDesktopTool::AddRemovePrograms:
     return {{},
-            {"org.gnome.Software", "gnome-software", "org.kde.discover", "synaptic",
-             "mintinstall"},
+            {"org.gnome.Software", "gnome-software", "org.kde.discover", "synaptic", "mintinstall"},
             {"PackageManager"},
             {"gnome-software", "plasma-discover", "synaptic-pkexec"},
             {},
@@ -321,7 +320,9 @@ TToolCommand FindDesktopTool(TDesktopTool tool, TProcessStarter &starter) {
   return {};
 }
 
-QString DesktopToolSuggestions(TDesktopTool tool) { return SearchFor(tool).Suggestions; }
+QString DesktopToolSuggestions(TDesktopTool tool) {
+  return SearchFor(tool).Suggestions;
+}
 
 bool HasSchemeHandler(const QString &scheme) {
   const QString type = QStringLiteral("x-scheme-handler/") + scheme;

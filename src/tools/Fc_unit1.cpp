@@ -713,8 +713,7 @@ void TFc_Form1::SetUpForLoan() {
 
 void TFc_Form1::SetUpForMortgage() {
   SetFrame(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-           Qt::WindowCloseButtonHint);
+           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setMinimumSize(484, 324);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   Label17->hide();

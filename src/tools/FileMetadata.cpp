@@ -29,8 +29,7 @@ public:
         g_file_query_info(file, name.constData(), G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
     QString value;
     if (info) {
-      if (g_file_info_get_attribute_type(info, name.constData()) ==
-          G_FILE_ATTRIBUTE_TYPE_STRING)
+      if (g_file_info_get_attribute_type(info, name.constData()) == G_FILE_ATTRIBUTE_TYPE_STRING)
         value = QString::fromUtf8(g_file_info_get_attribute_string(info, name.constData()));
       g_object_unref(info);
     }
@@ -40,9 +39,9 @@ public:
 
   bool Write(const QString &path, const QString &attribute, const QString &value) override {
     GFile *file = g_file_new_for_path(QFile::encodeName(path).constData());
-    const bool written = g_file_set_attribute_string(
-        file, attribute.toUtf8().constData(), value.toUtf8().constData(), G_FILE_QUERY_INFO_NONE,
-        nullptr, nullptr);
+    const bool written = g_file_set_attribute_string(file, attribute.toUtf8().constData(),
+                                                     value.toUtf8().constData(),
+                                                     G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
     g_object_unref(file);
     return written;
   }

@@ -44,8 +44,8 @@ void TForm1::BitBtn7Click() {
   } else {
     QString month;
     LongMonthNameText(news.Month, month);
-    MessageDlg(QStringLiteral("Last news update: ") + QString::number(news.Day) +
-                   QLatin1Char(' ') + month + QLatin1Char(' ') + QString::number(news.Year),
+    MessageDlg(QStringLiteral("Last news update: ") + QString::number(news.Day) + QLatin1Char(' ') +
+                   month + QLatin1Char(' ') + QString::number(news.Year),
                TMsgKind::Information, TMsgButtons::Ok);
   }
   if (FetchCheckedFile(server + QStringLiteral("/news2008.rtf"), letterPath, IsNewsletter))

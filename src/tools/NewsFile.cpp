@@ -58,12 +58,14 @@ bool IsNewsFile(const QByteArray &bytes) {
   return year > 0 && QDate(year, month, day).isValid();
 }
 
-bool IsNewsletter(const QByteArray &bytes) { return bytes.startsWith("{\\rtf"); }
+bool IsNewsletter(const QByteArray &bytes) {
+  return bytes.startsWith("{\\rtf");
+}
 
 QString NewsServerAddress() {
-  const auto stored = TKeyStore(TRegRoot::LocalMachine)
-                          .ReadString(QStringLiteral("Software\\Veltrano"),
-                                      QStringLiteral("News URL"));
+  const auto stored =
+      TKeyStore(TRegRoot::LocalMachine)
+          .ReadString(QStringLiteral("Software\\Veltrano"), QStringLiteral("News URL"));
   QString address = stored ? stored->trimmed() : QString();
   while (address.endsWith(QLatin1Char('/')))
     address.chop(1);

@@ -29,7 +29,7 @@ bool WriteNewsDate(TSettingsFile &file, const QString &section, const TNewsDate 
 
 // What the online tasks read of the news file.
 struct TNewsFacts {
-  TNewsDate Date;        // section "News"
+  TNewsDate Date;         // section "News"
   QString Version, Build; // section "Latest"; "" when missing
   // The issue brings a newsletter, not a new release (Version "1.02", Build "1").
   bool NewsletterOnly() const;

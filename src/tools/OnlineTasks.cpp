@@ -85,9 +85,9 @@ void TForm1::OnlineTasksTick() {
   // A seen-news file that cannot be written would announce the same news every
   // run; the news is still shown this once.
   WriteNewsDate(seenOut, QStringLiteral("Updates"), facts.Date);
-  if (server.isEmpty() || !FetchCheckedFile(server + QStringLiteral("/news2008.rtf"),
-                                            ProgramFolder + QStringLiteral("news2008.rtf"),
-                                            IsNewsletter))
+  if (server.isEmpty() ||
+      !FetchCheckedFile(server + QStringLiteral("/news2008.rtf"),
+                        ProgramFolder + QStringLiteral("news2008.rtf"), IsNewsletter))
     return;
   if (!ShowNewsletter())
     return;

@@ -45,9 +45,15 @@ bool WriteScreenSaveActive(bool Active) {
                    Active ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QString FirstCdDrive() { return CdDrive(0); }
-QString SecondCdDrive() { return CdDrive(1); }
-QString ThirdCdDrive() { return CdDrive(2); }
+QString FirstCdDrive() {
+  return CdDrive(0);
+}
+QString SecondCdDrive() {
+  return CdDrive(1);
+}
+QString ThirdCdDrive() {
+  return CdDrive(2);
+}
 
 bool EjectCdDrive(const QString &Drive) {
   return !Drive.isEmpty() && CurrentPowerService().EjectCd(Drive);

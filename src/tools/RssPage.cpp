@@ -17,7 +17,6 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
-
 void TForm1::ConnectRSSPage() {
   ConnectGuarded(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
   ConnectGuarded(RSSRefresh, &QPushButton::clicked, this, [this] { RSSRefreshClick(); });

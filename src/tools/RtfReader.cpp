@@ -28,11 +28,14 @@ struct TState {
 // Destinations whose text is not part of the document.
 bool SkippedDestination(const QByteArray &word) {
   static const char *const kSkipped[] = {
-      "fonttbl", "stylesheet", "info",     "pict",     "header",   "footer",  "headerl",
-      "headerr", "headerf",    "footerl",  "footerr",  "footerf",  "fldinst", "object",
-      "themedata", "colorschememapping", "datastore", "latentstyles", "listtable",
-      "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "filetbl", "revtbl",
-      "footnote", "annotation", "bkmkstart", "bkmkend", "nonshppict"};
+      "fonttbl",   "stylesheet",   "info",       "pict",
+      "header",    "footer",       "headerl",    "headerr",
+      "headerf",   "footerl",      "footerr",    "footerf",
+      "fldinst",   "object",       "themedata",  "colorschememapping",
+      "datastore", "latentstyles", "listtable",  "listoverridetable",
+      "rsidtbl",   "generator",    "xmlnstbl",   "filetbl",
+      "revtbl",    "footnote",     "annotation", "bkmkstart",
+      "bkmkend",   "nonshppict"};
   return std::any_of(std::begin(kSkipped), std::end(kSkipped),
                      [&](const char *name) { return word == name; });
 }
@@ -324,4 +327,6 @@ private:
 
 } // namespace
 
-QString RtfToHtml(const QByteArray &rtf) { return TRtfReader(rtf).Read(); }
+QString RtfToHtml(const QByteArray &rtf) {
+  return TRtfReader(rtf).Read();
+}

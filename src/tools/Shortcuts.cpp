@@ -70,8 +70,8 @@ void WriteEntry(const QString &Target, int Location, const QString &Subfolder, c
   if (path.isEmpty() || name.isEmpty() || !QFileInfo(QFileInfo(path).path()).isDir())
     return;
   // A start's shortcuts are synced with the start's other files.
-  if (!WriteFileSyncedWithStart(path,
-                           DesktopEntryText(Target, name, Description, Arguments, WorkingFolder)))
+  if (!WriteFileSyncedWithStart(
+          path, DesktopEntryText(Target, name, Description, Arguments, WorkingFolder)))
     return;
   // Desktops start only the entries marked executable.
   QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);

@@ -4,8 +4,8 @@
 #include "app/WindowEventFilter.h"
 
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
@@ -77,8 +77,8 @@ void TForm1::TakeSnapshot(bool jpeg) {
     picture = window->grab().toImage();
   }
   if (picture.isNull()) {
-    MessageDlg(QStringLiteral("The window could not be drawn into a snapshot."),
-               TMsgKind::Warning, TMsgButtons::Ok);
+    MessageDlg(QStringLiteral("The window could not be drawn into a snapshot."), TMsgKind::Warning,
+               TMsgButtons::Ok);
     return;
   }
   const QString name = SnapshotFileName(HomeNow(), jpeg);

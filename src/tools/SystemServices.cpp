@@ -8,15 +8,15 @@
 
 #include <QAudioDevice>
 #include <QDir>
-#include <QInputDevice>
-#include <QLocale>
-#include <QMediaDevices>
-#include <QStorageInfo>
-#include <QSysInfo>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDevice>
+#include <QLocale>
+#include <QMediaDevices>
 #include <QRegularExpression>
+#include <QStorageInfo>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +103,9 @@ quint32 AutorunPolicyBits() {
 }
 } // namespace
 
-bool CdAutorunEnabled() { return (AutorunPolicyBits() & 0x20) == 0; }
+bool CdAutorunEnabled() {
+  return (AutorunPolicyBits() & 0x20) == 0;
+}
 
 bool SetCdAutorun(bool on) {
   quint32 bits = AutorunPolicyBits();
@@ -163,9 +165,9 @@ QString AvailablePhysicalMemoryMB() {
 }
 
 bool ScreenSaverActive() {
-  const auto value = TKeyStore(TRegRoot::CurrentUser)
-                         .ReadString(QString::fromLatin1(kScreenSaverKey),
-                                     QString::fromLatin1(kScreenSaverValue));
+  const auto value =
+      TKeyStore(TRegRoot::CurrentUser)
+          .ReadString(QString::fromLatin1(kScreenSaverKey), QString::fromLatin1(kScreenSaverValue));
   return !value || value->trimmed() != QLatin1String("0");
 }
 
@@ -205,7 +207,9 @@ QString TotalPhysicalMemoryMB(const QString &Meminfo) {
   return QString::number(qint64(std::nearbyint(megabytes)));
 }
 
-QString TotalPhysicalMemoryMB() { return TotalPhysicalMemoryMB(SystemFileText("/proc/meminfo")); }
+QString TotalPhysicalMemoryMB() {
+  return TotalPhysicalMemoryMB(SystemFileText("/proc/meminfo"));
+}
 
 qint64 UptimeMilliseconds(const QString &ProcUptime) {
   bool ok = false;
@@ -215,7 +219,9 @@ qint64 UptimeMilliseconds(const QString &ProcUptime) {
   return qint64(seconds * 1000.0);
 }
 
-qint64 UptimeMilliseconds() { return UptimeMilliseconds(SystemFileText("/proc/uptime")); }
+qint64 UptimeMilliseconds() {
+  return UptimeMilliseconds(SystemFileText("/proc/uptime"));
+}
 
 double UptimeDays(qint64 Milliseconds) {
   const qint64 ms = Milliseconds < 0 ? 0 : Milliseconds;
@@ -225,13 +231,17 @@ double UptimeDays(qint64 Milliseconds) {
   return double(days) + (double(hours) + double(minutes) / 60.0) / 24.0;
 }
 
-double UptimeDays() { return UptimeDays(UptimeMilliseconds()); }
+double UptimeDays() {
+  return UptimeDays(UptimeMilliseconds());
+}
 
 QString ProcessorName(const QString &Cpuinfo) {
   return ProcValue(Cpuinfo, QStringLiteral("model name")).value_or(QString());
 }
 
-QString ProcessorName() { return ProcessorName(SystemFileText("/proc/cpuinfo")); }
+QString ProcessorName() {
+  return ProcessorName(SystemFileText("/proc/cpuinfo"));
+}
 
 QString ProcessorIdentifier(const QString &Cpuinfo, const QString &Architecture) {
   const auto family = ProcValue(Cpuinfo, QStringLiteral("cpu family"));
@@ -255,7 +265,9 @@ QString ProcessorIdentifier() {
   return ProcessorIdentifier(SystemFileText("/proc/cpuinfo"), QSysInfo::currentCpuArchitecture());
 }
 
-QString TempDirectory() { return QDir::tempPath() + QLatin1Char('/'); }
+QString TempDirectory() {
+  return QDir::tempPath() + QLatin1Char('/');
+}
 
 double WindowsUtcOffsetHours(const QTimeZone &Zone, const QDateTime &At) {
   if (!Zone.isValid())
@@ -267,7 +279,9 @@ double WindowsUtcOffsetHours() {
   return WindowsUtcOffsetHours(QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
 }
 
-bool SoundCardPresent() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool SoundCardPresent() {
+  return !QMediaDevices::audioOutputs().isEmpty();
+}
 
 bool MousePresent() {
   for (const QInputDevice *device : QInputDevice::devices())
@@ -284,12 +298,14 @@ bool InternetExplorerVersion(QString &Version) {
 
 void SetLockKeyState(int, int) {}
 
-bool IsTaskbarAutoHide() { return false; }
+bool IsTaskbarAutoHide() {
+  return false;
+}
 
 std::vector<TFixedDrive> FixedDrives() {
   static const QStringList kNotDrives = {QStringLiteral("squashfs"), QStringLiteral("nfs"),
-                                         QStringLiteral("nfs4"), QStringLiteral("cifs"),
-                                         QStringLiteral("smbfs"), QStringLiteral("iso9660"),
+                                         QStringLiteral("nfs4"),     QStringLiteral("cifs"),
+                                         QStringLiteral("smbfs"),    QStringLiteral("iso9660"),
                                          QStringLiteral("udf")};
   std::vector<TFixedDrive> drives;
   for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
@@ -320,8 +336,8 @@ QStringList FixedDriveLines(const std::vector<TFixedDrive> &Drives, std::array<i
     Usage[std::size_t(lines.size())] = used;
     lines << drive.Root + QStringLiteral(", Free Space: ") + grouped(free) +
                  QStringLiteral(", Total Space: ") + grouped(drive.Total) +
-                 QStringLiteral(",  Used: ") + QString::number(used) +
-                 QStringLiteral("%, Free: ") + QString::number(100 - used) + QLatin1Char('%');
+                 QStringLiteral(",  Used: ") + QString::number(used) + QStringLiteral("%, Free: ") +
+                 QString::number(100 - used) + QLatin1Char('%');
   }
   return lines;
 }

@@ -34,10 +34,9 @@ void StartDesktopTool(TDesktopTool kind, const QString &caption) {
   const TToolCommand command = FindDesktopTool(kind, starter);
   if (command.Found() && starter.StartDetached(command.Program, command.Arguments))
     return;
-  const QString what = command.Found()
-                           ? QStringLiteral("%1 could not be started.").arg(command.Program)
-                           : QStringLiteral("Install %1 to use it.")
-                                 .arg(DesktopToolSuggestions(kind));
+  const QString what =
+      command.Found() ? QStringLiteral("%1 could not be started.").arg(command.Program)
+                      : QStringLiteral("Install %1 to use it.").arg(DesktopToolSuggestions(kind));
   MessageDlg(Plain(caption) + QStringLiteral(" is not available on this system.\r") + what,
              TMsgKind::Information, TMsgButtons::Ok);
 }

@@ -31,8 +31,8 @@ void OnOtherButtons(QAbstractButton *button, std::function<void(Qt::MouseButton)
   });
 }
 
-QPushButton *SmallButton(QWidget *page, const char *name, const QString &caption, int left,
-                         int top, int width) {
+QPushButton *SmallButton(QWidget *page, const char *name, const QString &caption, int left, int top,
+                         int width) {
   auto *button = Place<QPushButton>(page, name, left, top, width, 17);
   button->setText(caption);
   QFont font = button->font();
@@ -93,12 +93,14 @@ void TForm1::ConnectWebLinks() {
   ConnectGuarded(BitBtn48, &QPushButton::clicked, this, [this] { BitBtn48Click(); });
   OnOtherButtons(BitBtn48, [this](Qt::MouseButton b) { BitBtn48MouseDown(b); });
   using THandler = void (TForm1::*)(Qt::MouseButton);
-  const std::pair<QPushButton *, THandler> mouseDowns[] = {
-      {BitBtn49, &TForm1::BitBtn49MouseDown}, {BitBtn50, &TForm1::BitBtn50MouseDown},
-      {BitBtn51, &TForm1::BitBtn51MouseDown}, {BitBtn52, &TForm1::BitBtn52MouseDown},
-      {BitBtn53, &TForm1::BitBtn53MouseDown}};
+  const std::pair<QPushButton *, THandler> mouseDowns[] = {{BitBtn49, &TForm1::BitBtn49MouseDown},
+                                                           {BitBtn50, &TForm1::BitBtn50MouseDown},
+                                                           {BitBtn51, &TForm1::BitBtn51MouseDown},
+                                                           {BitBtn52, &TForm1::BitBtn52MouseDown},
+                                                           {BitBtn53, &TForm1::BitBtn53MouseDown}};
   for (const auto &[button, handler] : mouseDowns) {
-    ConnectGuarded(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(Qt::LeftButton); });
+    ConnectGuarded(button, &QPushButton::clicked, this,
+                   [this, h = handler] { (this->*h)(Qt::LeftButton); });
     OnOtherButtons(button, [this, h = handler](Qt::MouseButton b) { (this->*h)(b); });
   }
   ConnectGuarded(ComicsButton, &QPushButton::clicked, this, [this] { ComicsButtonClick(); });
@@ -117,12 +119,14 @@ void TForm1::ConnectWebLinks() {
   // The browser items of the program's and the tray's menus.
   if (QMenu *tools = MainMenu1->findChild<QMenu *>(QStringLiteral("Tools1"))) {
     InternetExplorer1 = MenuItem(tools, "InternetExplorer1", QStringLiteral("Internet Explorer"));
-    ConnectGuarded(InternetExplorer1, &QAction::triggered, this, [this] { InternetExplorer1Click(); });
+    ConnectGuarded(InternetExplorer1, &QAction::triggered, this,
+                   [this] { InternetExplorer1Click(); });
   }
   if (QMenu *trayTools = PopupMenu1->findChild<QMenu *>(QStringLiteral("Windows2"))) {
     InternetExplorer2 =
         MenuItem(trayTools, "InternetExplorer2", QStringLiteral("Internet Explorer"));
-    ConnectGuarded(InternetExplorer2, &QAction::triggered, this, [this] { InternetExplorer2Click(); });
+    ConnectGuarded(InternetExplorer2, &QAction::triggered, this,
+                   [this] { InternetExplorer2Click(); });
   }
 
   ConnectRSSPage();

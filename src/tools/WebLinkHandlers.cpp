@@ -80,13 +80,27 @@ void TForm1::ToolButton30Click() {
 void TForm1::ToolButton31Click() {
   OpenWebSite(MarketPageFor(HomeLocation.HomeTimeZone), ToolButton31);
 }
-void TForm1::BitBtn39Click() { OpenWebSite(WebLinkText(QStringLiteral("Tax")), BitBtn39); }
-void TForm1::BitBtn36Click() { OpenWebSite(WebLinkText(QStringLiteral("Tourist")), BitBtn36); }
-void TForm1::BitBtn6Click() { OpenWebSite(WebLinkText(QStringLiteral("Body")), BitBtn6); }
-void TForm1::BitBtn38Click() { OpenWebSite(WebLinkText(QStringLiteral("Clothing")), BitBtn38); }
-void TForm1::BitBtn37Click() { OpenWebSite(WebLinkText(QStringLiteral("Flexible")), BitBtn37); }
-void TForm1::BitBtn3Click() { OpenWebSite(WebLinkText(QStringLiteral("Convert")), BitBtn3); }
-void TForm1::BitBtn35Click() { OpenWebSite(WebLinkText(QStringLiteral("Unit")), BitBtn35); }
+void TForm1::BitBtn39Click() {
+  OpenWebSite(WebLinkText(QStringLiteral("Tax")), BitBtn39);
+}
+void TForm1::BitBtn36Click() {
+  OpenWebSite(WebLinkText(QStringLiteral("Tourist")), BitBtn36);
+}
+void TForm1::BitBtn6Click() {
+  OpenWebSite(WebLinkText(QStringLiteral("Body")), BitBtn6);
+}
+void TForm1::BitBtn38Click() {
+  OpenWebSite(WebLinkText(QStringLiteral("Clothing")), BitBtn38);
+}
+void TForm1::BitBtn37Click() {
+  OpenWebSite(WebLinkText(QStringLiteral("Flexible")), BitBtn37);
+}
+void TForm1::BitBtn3Click() {
+  OpenWebSite(WebLinkText(QStringLiteral("Convert")), BitBtn3);
+}
+void TForm1::BitBtn35Click() {
+  OpenWebSite(WebLinkText(QStringLiteral("Unit")), BitBtn35);
+}
 
 // --- The On This Day page ---
 
@@ -100,9 +114,13 @@ void TForm1::BitBtn46MouseDown(Qt::MouseButton button) {
     OpenWebSite(FixedWebAddress(TFixedWebPage::YearByYear), BitBtn46);
 }
 
-void TForm1::BitBtn47Click() { OpenWebSite(HoroscopeAddress(StarSignChoice), BitBtn47); }
+void TForm1::BitBtn47Click() {
+  OpenWebSite(HoroscopeAddress(StarSignChoice), BitBtn47);
+}
 
-void TForm1::BitBtn48Click() { WeatherMenu->popup(pos() + QPoint(291, 117)); }
+void TForm1::BitBtn48Click() {
+  WeatherMenu->popup(pos() + QPoint(291, 117));
+}
 
 void TForm1::BitBtn48MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
@@ -116,9 +134,9 @@ void TForm1::BitBtn49MouseDown(Qt::MouseButton button) {
 }
 
 void TForm1::BitBtn50MouseDown(Qt::MouseButton button) {
-  OpenWebSite(
-      WebLinkText(CountryLinkKey(QStringLiteral("TV"), CountryEdit->text(), button == Qt::LeftButton)),
-      BitBtn50);
+  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("TV"), CountryEdit->text(),
+                                         button == Qt::LeftButton)),
+              BitBtn50);
 }
 
 void TForm1::BitBtn51MouseDown(Qt::MouseButton button) {
@@ -144,9 +162,13 @@ void TForm1::BitBtn53MouseDown(Qt::MouseButton button) {
               BitBtn53);
 }
 
-void TForm1::ComicsButtonClick() { ComicsMenu->popup(pos() + QPoint(481, 342)); }
+void TForm1::ComicsButtonClick() {
+  ComicsMenu->popup(pos() + QPoint(481, 342));
+}
 
-void TForm1::WebMenuItemClick(const QString &key) { OpenWebSite(WebLinkText(key)); }
+void TForm1::WebMenuItemClick(const QString &key) {
+  OpenWebSite(WebLinkText(key));
+}
 
 // --- The Help page and the menus ---
 
@@ -160,7 +182,9 @@ void TForm1::BitBtn8Click() {
   OpenWebSite(site + QLatin1Char('/'), BitBtn8);
 }
 
-void TForm1::BitBtn9Click() { OpenWebSite(WebLinkText(QStringLiteral("Updates")), BitBtn9); }
+void TForm1::BitBtn9Click() {
+  OpenWebSite(WebLinkText(QStringLiteral("Updates")), BitBtn9);
+}
 
 void TForm1::InternetExplorer1Click() {
   OpenWebSite(FixedWebAddress(TFixedWebPage::SearchEngine), InternetExplorer1);

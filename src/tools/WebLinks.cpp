@@ -15,9 +15,9 @@ constexpr const char *kFixedPages[] = {
 // The horoscope page of a sign; %1 is the sign's name.
 constexpr const char *kHoroscopePage = "https://www.astrology.com/horoscope/daily/%1.html";
 
-constexpr std::array<const char *, 12> kSigns = {
-    "capricorn", "aquarius", "pisces", "aries",   "taurus",  "gemini",
-    "cancer",    "leo",      "virgo",  "libra",   "scorpio", "sagittarius"};
+constexpr std::array<const char *, 12> kSigns = {"capricorn", "aquarius", "pisces",  "aries",
+                                                 "taurus",    "gemini",   "cancer",  "leo",
+                                                 "virgo",     "libra",    "scorpio", "sagittarius"};
 
 constexpr TWebMenuItem kWeather[] = {
     {"EuropeInfraRed1", "Europe Infra Red", "WeatherUK"},
@@ -91,5 +91,9 @@ QString MarketPageFor(double homeTimeZoneHours) {
                                                 : TFixedWebPage::MarketMovers);
 }
 
-std::span<const TWebMenuItem> WeatherMenuItems() { return kWeather; }
-std::span<const TWebMenuItem> ComicsMenuItems() { return kComics; }
+std::span<const TWebMenuItem> WeatherMenuItems() {
+  return kWeather;
+}
+std::span<const TWebMenuItem> ComicsMenuItems() {
+  return kComics;
+}

@@ -32,8 +32,7 @@ QString TwoDigitText(int number);
 QString BirthdaysAddress(const QString &history2, const QDate &date);
 // "Chronicle", left button: the "Chronicle" text + long month name + "/" + day
 // + "/default.stm".
-QString ChronicleAddress(const QString &chronicle, const QString &longMonthName,
-                         const QDate &date);
+QString ChronicleAddress(const QString &chronicle, const QString &longMonthName, const QDate &date);
 // "Chronicle", other buttons: the "Chronicle2" text + "month=" + two-digit month
 // + "&day=" + two-digit day.
 QString Chronicle2Address(const QString &chronicle2, const QDate &date);

@@ -9,8 +9,8 @@
 #include "ui/uZoom.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -95,27 +95,60 @@ void TForm1::GiveButtonImages() {
     static const struct {
       QAction *TForm1::*Item;
       int Image;
-    } kMenuPictures[] = {
-        {&TForm1::Calculator1, 60}, {&TForm1::Calculator2, 60}, {&TForm1::PhoneDialer1, 61},
-        {&TForm1::PhoneDialer2, 61}, {&TForm1::Explorer1, 62}, {&TForm1::Explorer2, 62},
-        {&TForm1::Paintbrush1, 63}, {&TForm1::Paintbrush2, 63}, {&TForm1::Solitaire1, 64},
-        {&TForm1::Solitaire2, 64}, {&TForm1::FreeCell1, 64}, {&TForm1::FreeCell2, 64},
-        {&TForm1::MSDOSPrompt1, 65}, {&TForm1::MSDOSPrompt2, 65}, {&TForm1::MediaPlayer1, 66},
-        {&TForm1::MediaPlayer2, 66}, {&TForm1::Wordpad1, 67}, {&TForm1::Wordpad2, 67},
-        {&TForm1::Notepad1, 68}, {&TForm1::Notepad2, 68}, {&TForm1::ControlPanel1, 69},
-        {&TForm1::ControlPanel2, 69}, {&TForm1::DiskCleanup1, 70}, {&TForm1::DiskCleanup2, 70},
-        {&TForm1::SetDateTime1, 71}, {&TForm1::SetDateTime2, 71}, {&TForm1::Display1, 72},
-        {&TForm1::Display2, 72}, {&TForm1::Test1, 73}, {&TForm1::InternetProperties1, 73},
-        {&TForm1::AddorRemovePrograms1, 74}, {&TForm1::AddRemoveProgram1, 74},
-        {&TForm1::DateTimeSettings1, 75}, {&TForm1::DateTimeSettings2, 75},
-        {&TForm1::RunProgram1, 76}, {&TForm1::RunProgram2, 76}, {&TForm1::Scandisk1, 77},
-        {&TForm1::Scandisk2, 77}, {&TForm1::MicrosoftConfig321, 78},
-        {&TForm1::MicrosoftConfig322, 78}, {&TForm1::MicrosoftConfiguration1, 78},
-        {&TForm1::VolumeControl1, 79}, {&TForm1::Test2, 79}, {&TForm1::SystemRestore1, 80},
-        {&TForm1::Backup1, 81}, {&TForm1::SecuritySettings1, 82}, {&TForm1::CreateShortcut1, 83},
-        {&TForm1::CreateShortcut2, 83}, {&TForm1::SaveDesktop1, 50},
-        {&TForm1::RestoreDesktop1, 80}, {&TForm1::AutorunCD1, 84}, {&TForm1::AutorunCD2, 84},
-        {&TForm1::HideDesktopIcons1, 85}, {&TForm1::HideDesktopIcons2, 85}};
+    } kMenuPictures[] = {{&TForm1::Calculator1, 60},
+                         {&TForm1::Calculator2, 60},
+                         {&TForm1::PhoneDialer1, 61},
+                         {&TForm1::PhoneDialer2, 61},
+                         {&TForm1::Explorer1, 62},
+                         {&TForm1::Explorer2, 62},
+                         {&TForm1::Paintbrush1, 63},
+                         {&TForm1::Paintbrush2, 63},
+                         {&TForm1::Solitaire1, 64},
+                         {&TForm1::Solitaire2, 64},
+                         {&TForm1::FreeCell1, 64},
+                         {&TForm1::FreeCell2, 64},
+                         {&TForm1::MSDOSPrompt1, 65},
+                         {&TForm1::MSDOSPrompt2, 65},
+                         {&TForm1::MediaPlayer1, 66},
+                         {&TForm1::MediaPlayer2, 66},
+                         {&TForm1::Wordpad1, 67},
+                         {&TForm1::Wordpad2, 67},
+                         {&TForm1::Notepad1, 68},
+                         {&TForm1::Notepad2, 68},
+                         {&TForm1::ControlPanel1, 69},
+                         {&TForm1::ControlPanel2, 69},
+                         {&TForm1::DiskCleanup1, 70},
+                         {&TForm1::DiskCleanup2, 70},
+                         {&TForm1::SetDateTime1, 71},
+                         {&TForm1::SetDateTime2, 71},
+                         {&TForm1::Display1, 72},
+                         {&TForm1::Display2, 72},
+                         {&TForm1::Test1, 73},
+                         {&TForm1::InternetProperties1, 73},
+                         {&TForm1::AddorRemovePrograms1, 74},
+                         {&TForm1::AddRemoveProgram1, 74},
+                         {&TForm1::DateTimeSettings1, 75},
+                         {&TForm1::DateTimeSettings2, 75},
+                         {&TForm1::RunProgram1, 76},
+                         {&TForm1::RunProgram2, 76},
+                         {&TForm1::Scandisk1, 77},
+                         {&TForm1::Scandisk2, 77},
+                         {&TForm1::MicrosoftConfig321, 78},
+                         {&TForm1::MicrosoftConfig322, 78},
+                         {&TForm1::MicrosoftConfiguration1, 78},
+                         {&TForm1::VolumeControl1, 79},
+                         {&TForm1::Test2, 79},
+                         {&TForm1::SystemRestore1, 80},
+                         {&TForm1::Backup1, 81},
+                         {&TForm1::SecuritySettings1, 82},
+                         {&TForm1::CreateShortcut1, 83},
+                         {&TForm1::CreateShortcut2, 83},
+                         {&TForm1::SaveDesktop1, 50},
+                         {&TForm1::RestoreDesktop1, 80},
+                         {&TForm1::AutorunCD1, 84},
+                         {&TForm1::AutorunCD2, 84},
+                         {&TForm1::HideDesktopIcons1, 85},
+                         {&TForm1::HideDesktopIcons2, 85}};
     for (const auto &picture : kMenuPictures)
       if (QAction *item = this->*picture.Item)
         item->setIcon(MainListIcon(picture.Image));

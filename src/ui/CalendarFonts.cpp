@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -117,9 +117,9 @@ void TForm1::BuildSchemeControls() {
   SaveColourButton2 =
       Place<QPushButton>(PreferencesTabSheet, "SaveColourButton2", 336, 192, 184, 24);
   SaveColourButton2->setText(QStringLiteral("Save Font Colour"));
-  for (QWidget *shown : {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(ColorGrid2),
-                         static_cast<QWidget *>(SaveColourButton),
-                         static_cast<QWidget *>(SaveColourButton2)}) {
+  for (QWidget *shown :
+       {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(ColorGrid2),
+        static_cast<QWidget *>(SaveColourButton), static_cast<QWidget *>(SaveColourButton2)}) {
     shown->hide();
     shown->raise();
   }
@@ -130,7 +130,7 @@ void TForm1::BuildSchemeControls() {
 
   // The up-down holds the size; the edit beside it shows it and takes a typed one.
   ConnectGuarded(UpDown4, &QSpinBox::valueChanged, this,
-          [this](int size) { Edit1->setText(QString::number(size)); });
+                 [this](int size) { Edit1->setText(QString::number(size)); });
   ConnectGuarded(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
   ConnectGuarded(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
   ConnectGuarded(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
@@ -179,8 +179,8 @@ std::vector<QLabel *> TForm1::CalendarFontLabels() const {
 }
 
 void TForm1::ApplySchemeColours() {
-  for (QLabel *text : {Label489, Label490, Label492, Label493, static_cast<QLabel *>(Label487),
-                       Label447, Label70})
+  for (QLabel *text :
+       {Label489, Label490, Label492, Label493, static_cast<QLabel *>(Label487), Label447, Label70})
     SetTextColour(text, SchemeColour(TopTextColour));
   for (QWidget *back : {static_cast<QWidget *>(Panel14), static_cast<QWidget *>(Panel3),
                         static_cast<QWidget *>(Shape32), static_cast<QWidget *>(Shape7),
@@ -225,8 +225,8 @@ void TForm1::FitOptionsSample(int size) {
     return true;
   };
   int points = size;
-  while (points > 6 && !(fits(SampleCells[0], numbers, points) &&
-                         fits(SampleHeadings[0], headings, points)))
+  while (points > 6 &&
+         !(fits(SampleCells[0], numbers, points) && fits(SampleHeadings[0], headings, points)))
     --points;
   SetPointSize(OptionsSampleLabels(), points);
 }
@@ -436,4 +436,6 @@ void TForm1::Label71MouseDown(Qt::MouseButton button) {
   ColourTarget = 4;
   ChangeBackground1Colour(button);
 }
-void TForm1::Shape45MouseDown(Qt::MouseButton button) { ChangeBackground1Colour(button); }
+void TForm1::Shape45MouseDown(Qt::MouseButton button) {
+  ChangeBackground1Colour(button);
+}

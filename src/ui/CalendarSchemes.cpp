@@ -16,7 +16,9 @@ int SchemeColourValue(const QColor &colour) {
   return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
-int ValidSchemeSlot(int slot) { return slot >= 1 && slot <= kSavedSchemes ? slot : 1; }
+int ValidSchemeSlot(int slot) {
+  return slot >= 1 && slot <= kSavedSchemes ? slot : 1;
+}
 
 int StoreScheme(TCalendarSchemeTable &table, int &nextSchemeSlot,
                 const CalendarFontScheme &scheme) {
@@ -33,8 +35,12 @@ int StoreScheme(TCalendarSchemeTable &table, int &nextSchemeSlot,
 const CalendarFontScheme &LoadScheme(TCalendarSchemeTable &table, int nextSchemeSlot, int slot) {
   const CalendarFontScheme &loaded = table[slot >= 1 && slot <= kSavedSchemes ? slot : 1];
   table[kCurrentScheme] = loaded;
-  table[kSchemeMarker] = {QStringLiteral("CurrentPosition"), nextSchemeSlot, loaded.TopText,
-                          loaded.TopBack, loaded.BottomText, loaded.BottomBack};
+  table[kSchemeMarker] = {QStringLiteral("CurrentPosition"),
+                          nextSchemeSlot,
+                          loaded.TopText,
+                          loaded.TopBack,
+                          loaded.BottomText,
+                          loaded.BottomBack};
   return table[kCurrentScheme];
 }
 

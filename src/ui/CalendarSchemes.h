@@ -48,8 +48,7 @@ int ValidSchemeSlot(int slot);
 // Keeps Scheme in slot NextSchemeSlot and as the current scheme, moves
 // NextSchemeSlot on round the ring and sets the marker slot (its colours 0).
 // Returns the slot filled.
-int StoreScheme(TCalendarSchemeTable &table, int &nextSchemeSlot,
-                const CalendarFontScheme &scheme);
+int StoreScheme(TCalendarSchemeTable &table, int &nextSchemeSlot, const CalendarFontScheme &scheme);
 
 // Makes saved slot `slot` (1..10) the current scheme and sets the marker slot with
 // the loaded colours. Returns the loaded scheme.

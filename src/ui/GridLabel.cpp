@@ -98,8 +98,8 @@ bool TGridLabel::DrawsFromLayout() const {
   return !f.underline() && !f.overline() && !f.strikeOut() && !wordWrap() && !buddy() &&
          margin() == 0 && (indent() == 0 || (indent() < 0 && frameWidth() == 0)) &&
          !(alignment() & Qt::AlignJustify) &&
-         (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
-                                    Qt::TextEditable)) == 0 &&
+         (textInteractionFlags() &
+          (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) == 0 &&
          qstrcmp(style()->metaObject()->className(), "QFusionStyle") == 0;
 }
 

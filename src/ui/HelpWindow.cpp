@@ -77,13 +77,14 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
   ConnectGuarded(BackButton, &QToolButton::clicked, this, &THelpWindow::GoBack);
   QObject::connect(ForwardButton, &QToolButton::clicked, Browser, &QTextBrowser::forward);
   ConnectGuarded(ContentsButton, &QToolButton::clicked, this,
-          [this] { ShowTopic(Folder, QString::fromLatin1(kContentsTopic)); });
+                 [this] { ShowTopic(Folder, QString::fromLatin1(kContentsTopic)); });
   ConnectGuarded(Browser, &QTextBrowser::anchorClicked, this, &THelpWindow::OpenLink);
   ConnectGuarded(Browser, &QTextBrowser::sourceChanged, this, [this] {
     Missing.clear();
     SearchNote->clear();
   });
-  ConnectGuarded(SearchEdit, &QLineEdit::returnPressed, this, [this] { FindText(SearchEdit->text()); });
+  ConnectGuarded(SearchEdit, &QLineEdit::returnPressed, this,
+                 [this] { FindText(SearchEdit->text()); });
   QObject::connect(SearchEdit, &QLineEdit::textChanged, SearchNote, &QLabel::clear);
   ConnectGuarded(FindButton, &QToolButton::clicked, this, [this] { FindText(SearchEdit->text()); });
 
@@ -193,7 +194,8 @@ bool THelpWindow::FindText(const QString &text, bool backwards) {
   start.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
   Browser->setTextCursor(start);
   if (Browser->find(text, flags)) {
-    SearchNote->setText(backwards ? QStringLiteral("From the end") : QStringLiteral("From the top"));
+    SearchNote->setText(backwards ? QStringLiteral("From the end")
+                                  : QStringLiteral("From the top"));
     return true;
   }
   SearchNote->setText(QStringLiteral("Not found"));

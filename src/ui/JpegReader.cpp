@@ -27,8 +27,8 @@ struct TJob {
   jpeg_decompress_struct Info;
   TErrorManager Errors;
   QImage::Format Format = QImage::Format_RGB888; // Format_RGB888 or Format_RGB32
-  QImage Picture; // decoded straight into its rows
-  const char *Refusal = nullptr; // set when the header is refused before decoding
+  QImage Picture;                                // decoded straight into its rows
+  const char *Refusal = nullptr;                 // set when the header is refused before decoding
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr info) {
@@ -96,9 +96,8 @@ bool Decode(TJob *job, const unsigned char *data, unsigned long size) {
   // a scanline of its own and is turned into RGB row by row. A picture cut inside
   // its pixels keeps the decoder's grey for the rest, so every row is written.
   JSAMPARRAY cmykRow =
-      cmyk ? (*job->Info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&job->Info),
-                                           JPOOL_IMAGE,
-                                           job->Info.output_width * static_cast<JDIMENSION>(4), 1)
+      cmyk ? (*job->Info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&job->Info), JPOOL_IMAGE,
+                                            job->Info.output_width * static_cast<JDIMENSION>(4), 1)
            : nullptr;
   // Adobe's CMYK files store the inks inverted.
   const bool inverted = job->Info.saw_Adobe_marker;

@@ -17,7 +17,9 @@ struct TMonthPictureCache::TJob {
   std::shared_future<TPicture> Result{Promise.get_future().share()};
 };
 
-TMonthPictureCache::TMonthPictureCache() { Pool.setMaxThreadCount(2); }
+TMonthPictureCache::TMonthPictureCache() {
+  Pool.setMaxThreadCount(2);
+}
 
 TMonthPictureCache::~TMonthPictureCache() {
   Pool.clear();
@@ -103,4 +105,6 @@ void TMonthPictureCache::KeepOnly(const QStringList &Files) {
                 Entries.end());
 }
 
-void TMonthPictureCache::Wait() { Pool.waitForDone(); }
+void TMonthPictureCache::Wait() {
+  Pool.waitForDone();
+}

@@ -14,8 +14,8 @@
 #include <QScreen>
 
 TNewTipForm::TNewTipForm(QWidget *parent, TTipRandom random, QString tipsFile)
-    : QWidget(parent, DialogFrame(Qt::MSWindowsFixedSizeDialogHint)),
-      FRandom(std::move(random)), FTipsFile(std::move(tipsFile)) {
+    : QWidget(parent, DialogFrame(Qt::MSWindowsFixedSizeDialogHint)), FRandom(std::move(random)),
+      FTipsFile(std::move(tipsFile)) {
   setObjectName(QStringLiteral("NewTipForm"));
   setWindowTitle(QStringLiteral("Veltrano Tips"));
   setFixedSize(261, 187);
@@ -70,7 +70,9 @@ void TNewTipForm::Button4Click() {
   Memo1->setPlainText(NextTip(ReadTips(), FRandom));
 }
 
-QString TNewTipForm::Tip() const { return Memo1->toPlainText(); }
+QString TNewTipForm::Tip() const {
+  return Memo1->toPlainText();
+}
 
 void TNewTipForm::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
@@ -85,7 +87,9 @@ QString TipsFilePath() {
 }
 
 TTipRandom ClockSeededTipRandom() {
-  auto generator = std::make_shared<QRandomGenerator>(
-      static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-  return [generator](int count) { return count <= 1 ? 0 : static_cast<int>(generator->bounded(count)); };
+  auto generator =
+      std::make_shared<QRandomGenerator>(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+  return [generator](int count) {
+    return count <= 1 ? 0 : static_cast<int>(generator->bounded(count));
+  };
 }

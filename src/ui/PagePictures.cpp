@@ -60,7 +60,9 @@ QString PositionCaption(int position) {
   return QStringLiteral("[") + QString::number(position) + QStringLiteral("]");
 }
 
-void Toggle(QWidget *slider) { slider->setVisible(slider->isHidden()); }
+void Toggle(QWidget *slider) {
+  slider->setVisible(slider->isHidden());
+}
 
 const char *const kPackCaptions[3] = {"Nature 1", "Nature 2", "Nature 3"};
 
@@ -88,8 +90,8 @@ void TForm1::ConnectPictureControls() {
 }
 
 void TForm1::ChangeView() {
-  const QString file = ProgramFolder + MonthPictureName(ShownMonth, NaturePack,
-                                                        HomeLocation.HomeLatitude);
+  const QString file =
+      ProgramFolder + MonthPictureName(ShownMonth, NaturePack, HomeLocation.HomeLatitude);
   FileError(file); // a missing month picture ends the program
   QImage picture;
   QString error;

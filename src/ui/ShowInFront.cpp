@@ -16,10 +16,9 @@ QRect FrameOf(const QWidget *window, const QWidget *owner) {
   QRect place = window->frameGeometry();
   if (owner && !window->isVisible()) {
     const QRect frame = owner->frameGeometry(), client = owner->geometry();
-    place.setSize(place.size().grownBy(QMargins(client.left() - frame.left(),
-                                                client.top() - frame.top(),
-                                                frame.right() - client.right(),
-                                                frame.bottom() - client.bottom())));
+    place.setSize(place.size().grownBy(
+        QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                 frame.right() - client.right(), frame.bottom() - client.bottom())));
   }
   return place;
 }

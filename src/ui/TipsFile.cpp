@@ -12,7 +12,9 @@ QStringList TipLines(const QByteArray &bytes) {
 }
 
 namespace {
-QString Line(const QStringList &lines, int line) { return lines.value(line - 1); }
+QString Line(const QStringList &lines, int line) {
+  return lines.value(line - 1);
+}
 } // namespace
 
 QString FirstTip(const QByteArray &bytes, const TTipRandom &random) {

@@ -17,9 +17,13 @@ using TTipRandom = std::function<int(int count)>;
 
 // The 1-based line of the first tip for a draw r of 0..count - 1: line r - 1 for
 // r of 2 or more, else the last line (so line count - 1 never comes first).
-inline int FirstTipLine(int count, int r) { return r >= 2 ? r - 1 : count; }
+inline int FirstTipLine(int count, int r) {
+  return r >= 2 ? r - 1 : count;
+}
 // The 1-based line of "Next Tip": every line with the same chance.
-inline int NextTipLine(int r) { return r + 1; }
+inline int NextTipLine(int r) {
+  return r + 1;
+}
 
 // The tip of a file's bytes for the first window or for "Next Tip".
 QString FirstTip(const QByteArray &bytes, const TTipRandom &random);

@@ -40,9 +40,11 @@ QImage FromPortalStill(const QRect &area, const QSize &screen) {
     return QImage();
   }
   // The portal's picture is in device pixels.
-  const double scale = screen.width() > 0 ? double(PortalStill.Picture.width()) / screen.width() : 1;
+  const double scale =
+      screen.width() > 0 ? double(PortalStill.Picture.width()) / screen.width() : 1;
   return PortalStill.Picture.copy(QRect(qRound(area.x() * scale), qRound(area.y() * scale),
-                                        qRound(area.width() * scale), qRound(area.height() * scale)));
+                                        qRound(area.width() * scale),
+                                        qRound(area.height() * scale)));
 }
 } // namespace
 
@@ -67,7 +69,8 @@ TScreenSeam RealScreen() {
 
 TForm11::TForm11(QWidget *parent, TScreenSeam screen)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       FScreen(std::move(screen)) {
   setObjectName(QStringLiteral("Form11"));
   setWindowTitle(QStringLiteral("Zoom"));
@@ -119,7 +122,9 @@ TForm11::TForm11(QWidget *parent, TScreenSeam screen)
   FormResize();
 }
 
-TForm11::~TForm11() { Timer11->stop(); }
+TForm11::~TForm11() {
+  Timer11->stop();
+}
 
 // The screen is read only while someone can see the enlargement: a closed
 // window that went on grabbing would cost a share of a core for nothing.

@@ -3,9 +3,9 @@
 // the scheduled online tasks hand it.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "ui/ShowInFront.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/AtomicLog.h"
-#include "ui/ShowInFront.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,7 +55,9 @@ void TForm1::AtomicClock1Click() {
     ShowInFront(AtomicForm, this);
 }
 
-void TForm1::SynchCheckBoxClick() { ClockSyncEnabled = SynchCheckBox->isChecked(); }
+void TForm1::SynchCheckBoxClick() {
+  ClockSyncEnabled = SynchCheckBox->isChecked();
+}
 
 void TForm1::SynchroniseThroughAtomicForm() {
   AtomicFormMayShow = false;

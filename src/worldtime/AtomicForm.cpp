@@ -17,8 +17,7 @@ namespace {
 const char *const kDesignServers[] = {"pool.ntp.org", "time.nist.gov", "ptbtime1.ptb.de"};
 } // namespace
 
-TAtomicForm::TAtomicForm(QWidget *owner, const QString &programFolder,
-                         const QStringList &arguments,
+TAtomicForm::TAtomicForm(QWidget *owner, const QString &programFolder, const QStringList &arguments,
                          std::function<void(const QString &)> onSynchronised)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), Folder(programFolder),
       OnSynchronised(std::move(onSynchronised)) {
@@ -169,9 +168,10 @@ void TAtomicForm::CheckServerTime(bool automatic) {
     line = AtomicResultLine(utcNow, Client.ServerTime, Client.Offset, Client.Delay, QString());
     const double local = QDateTimeToDateTime(CurrentClock().Now());
     Label3->setText(QStringLiteral("PC Time: ") + AtomicDateTimeText(local));
-    Label4->setText(QStringLiteral("NT Time: ") + AtomicDateTimeText(local + Client.Offset / 86400) +
-                    QStringLiteral(", Difference: ") +
-                    QString::asprintf("%1.3f", Client.Offset) + QStringLiteral("s"));
+    Label4->setText(QStringLiteral("NT Time: ") +
+                    AtomicDateTimeText(local + Client.Offset / 86400) +
+                    QStringLiteral(", Difference: ") + QString::asprintf("%1.3f", Client.Offset) +
+                    QStringLiteral("s"));
     Memo1 << line;
     Log(line);
     if (automatic && std::fabs(Client.Offset) > Settings.MinSync &&

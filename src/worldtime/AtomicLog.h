@@ -12,9 +12,9 @@
 constexpr int kMinRefRate = 15;
 
 struct TAtomicSettings {
-  int RefRate = 15;       // seconds between automatic checks
-  int SyncEvery = 60;     // least seconds between two automatic settings
-  double MinSync = 0.1;   // smallest offset that sets the clock, seconds
+  int RefRate = 15;     // seconds between automatic checks
+  int SyncEvery = 60;   // least seconds between two automatic settings
+  double MinSync = 0.1; // smallest offset that sets the clock, seconds
   double MaxSync = 3600.0;
   QString NTPhost;
 };
@@ -45,7 +45,7 @@ QString AtomicResultLine(double utcNow, double serverTime, double offset, double
 // The memo loses its 50 oldest lines when its count is a multiple of 100.
 void TrimTimeLog(QStringList &memo);
 
-inline const QString AtomicLogHeader = QStringLiteral(
-    "Local PC Time UT        | NTP Server Time UT      | Offset   | Delay | Sync. ");
+inline const QString AtomicLogHeader =
+    QStringLiteral("Local PC Time UT        | NTP Server Time UT      | Offset   | Delay | Sync. ");
 inline const QString AtomicLogSeparator =
     QStringLiteral("----------------------- | ----------------------- | -------- | ----- | -----");

@@ -22,7 +22,9 @@ void Colour(QWidget *w, QPalette::ColorRole role, const QColor &colour) {
   OwnColour::Set(w, role, colour);
 }
 
-int Clamped(int n) { return n >= 1 && n <= FavouriteCount ? n : 1; }
+int Clamped(int n) {
+  return n >= 1 && n <= FavouriteCount ? n : 1;
+}
 } // namespace
 
 void TForm1::ShowCompareLocations(const TWorldLocationsRun &run) {
@@ -82,8 +84,8 @@ void TForm1::ShowCompareClocks(const TWorldClocksRun &run) {
   f.Label9->setText(QStringLiteral("0 hours, 0 mins"));
   f.Label12->setText(ClockDifferenceText(oc.HourText, oc.MinuteText, hc.HourText, hc.MinuteText,
                                          oc.Year, hc.Year, oc.DayOfYear, hc.DayOfYear, false));
-  const TCompareStrips strips =
-      CompareStripTexts(oc.Offset.Hours, oc.Offset.Minutes, run.Pc.Hour, run.Pc.Minute, oc.MinuteText);
+  const TCompareStrips strips = CompareStripTexts(oc.Offset.Hours, oc.Offset.Minutes, run.Pc.Hour,
+                                                  run.Pc.Minute, oc.MinuteText);
   for (int k = 0; k < 24; ++k) {
     f.TextB[k]->setText(strips.AwayHours[k]);
     f.AwayMinutes[k]->setText(strips.AwayMinutes[k]);

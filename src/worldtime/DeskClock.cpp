@@ -3,19 +3,19 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/Screen.h"
-#include "platform/Dialogs.h"
 #include "platform/SettingsFile.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -33,8 +33,12 @@ namespace {
 constexpr int kPanelWidth = 78, kPanelHeight = 26;
 constexpr int kClockWidth = 300, kClockHeight = 74;
 
-QColor ColourOf(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-int RgbOf(const QColor &c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QColor ColourOf(int rgb) {
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+int RgbOf(const QColor &c) {
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 
 void Paint(QWidget *w, const QColor *text, const QColor *back) {
   QPalette colours = w->palette();
@@ -61,10 +65,10 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int left, int top, int widt
 // sit on, so it leaves the strip's height alone.
 QRect FreeArea(const QWidget *w, const QRect &tray, int &taskbarHeight) {
   const QScreen *screen = w->screen();
-  const TScreenMetrics metrics = !screen || screen == QGuiApplication::primaryScreen()
-                                     ? PrimaryScreenMetrics()
-                                     : TScreenMetrics{screen->geometry(),
-                                                      screen->availableGeometry(), {}};
+  const TScreenMetrics metrics =
+      !screen || screen == QGuiApplication::primaryScreen()
+          ? PrimaryScreenMetrics()
+          : TScreenMetrics{screen->geometry(), screen->availableGeometry(), {}};
   taskbarHeight = metrics.Geometry.height() - metrics.Available.height();
   return AreaClearOfTray(metrics.Available, tray);
 }
@@ -82,8 +86,8 @@ QString TimeText(const QTime &t, bool hour24) {
 } // namespace
 
 TForm6::TForm6(TForm1 &main, const QString &programFolder)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Main(main), Folder(programFolder) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), Main(main),
+      Folder(programFolder) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("Desktop Clock"));
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -157,9 +161,10 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   OnTopBox->setGeometry(194, 68, 100, 20);
   OpenedBox = new QCheckBox(QStringLiteral("Opened?"), SettingsPanel);
   OpenedBox->setGeometry(194, 88, 100, 20);
-  static const char *const positions[7][2] = {
-      {"TL", "Top Left"},    {"TR", "Top Right"},    {"TC", "Top Centre"}, {"BC", "Bottom Centre"},
-      {"BL", "Bottom Left"}, {"BR", "Bottom Right"}, {"XY", "Saved Position"}};
+  static const char *const positions[7][2] = {{"TL", "Top Left"},      {"TR", "Top Right"},
+                                              {"TC", "Top Centre"},    {"BC", "Bottom Centre"},
+                                              {"BL", "Bottom Left"},   {"BR", "Bottom Right"},
+                                              {"XY", "Saved Position"}};
   auto *positionGroup = new QButtonGroup(this);
   for (int i = 0; i < 7; ++i) {
     QToolButton *b = new QToolButton(SettingsPanel);
@@ -170,7 +175,8 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
     positionGroup->addButton(b, i);
     PositionButtons[i] = b;
   }
-  ConnectGuarded(positionGroup, &QButtonGroup::idClicked, this, [this](int id) { Settings.Position = id; });
+  ConnectGuarded(positionGroup, &QButtonGroup::idClicked, this,
+                 [this](int id) { Settings.Position = id; });
   auto *holiday = MakeLabel(SettingsPanel, "HolidayLabel", 4, 120, 200, 16);
   holiday->setText(QStringLiteral("Holiday Location ..."));
   HolidayBox = new QComboBox(SettingsPanel);
@@ -198,9 +204,11 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   ConnectGuarded(OnTopBox, &QCheckBox::toggled, this, [this](bool on) { Settings.OnTop = on; });
   ConnectGuarded(OpenedBox, &QCheckBox::toggled, this, [this](bool on) { Settings.Opened = on; });
   ConnectGuarded(HolidayBox, &QComboBox::activated, this,
-          [this](int i) { Main.HolidayLocation = i + 1; });
-  ConnectGuarded(ForegroundButton, &QPushButton::clicked, this, [this] { ChooseColour(true, true); });
-  ConnectGuarded(BackgroundButton, &QPushButton::clicked, this, [this] { ChooseColour(false, true); });
+                 [this](int i) { Main.HolidayLocation = i + 1; });
+  ConnectGuarded(ForegroundButton, &QPushButton::clicked, this,
+                 [this] { ChooseColour(true, true); });
+  ConnectGuarded(BackgroundButton, &QPushButton::clicked, this,
+                 [this] { ChooseColour(false, true); });
   ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   ConnectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
   ConnectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
@@ -268,9 +276,8 @@ void TForm6::RefillHolidayList() {
   HolidayBox->clear();
   for (int n = 1; n <= FavouriteCount; ++n)
     HolidayBox->addItem(Main.FavouriteTable.Entry(n).City);
-  HolidayBox->setCurrentIndex(Main.HolidayLocation >= 1 && Main.HolidayLocation <= 8
-                                  ? Main.HolidayLocation - 1
-                                  : -1);
+  HolidayBox->setCurrentIndex(
+      Main.HolidayLocation >= 1 && Main.HolidayLocation <= 8 ? Main.HolidayLocation - 1 : -1);
 }
 
 void TForm6::UpdateMyClocks() {
@@ -428,15 +435,16 @@ void TForm6::Button3Click() {
   TSettingsFile clock(Folder + QStringLiteral("QZCLOCK.INI"));
   const bool clockSaved = WriteDeskClockSettings(clock, Settings);
   TSettingsFile qz2004(Folder + QStringLiteral("QZ2004.INI"));
-  const bool holidaySaved =
-      qz2004.WriteInteger(QStringLiteral("Location"), QStringLiteral("Holiday: "),
-                          Main.HolidayLocation);
+  const bool holidaySaved = qz2004.WriteInteger(QStringLiteral("Location"),
+                                                QStringLiteral("Holiday: "), Main.HolidayLocation);
   if (!clockSaved || !holidaySaved)
     MessageDlg(QStringLiteral("The desk clock settings could not be saved."), TMsgKind::Error,
                TMsgButtons::Ok);
 }
 
-void TForm6::Button5Click() { close(); }
+void TForm6::Button5Click() {
+  close();
+}
 
 void TForm6::closeEvent(QCloseEvent *event) {
   Main.DeskClockOpen = false;

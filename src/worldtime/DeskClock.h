@@ -29,8 +29,8 @@ public:
 
   void Timer1Timer();
   void UpdateMyClocks();
-  void Image1Click(); // expanded
-  void Image2Click(); // compact
+  void Image1Click();                    // expanded
+  void Image2Click();                    // compact
   void Button4Click() { Image2Click(); } // "Minimize"
   void Button3Click();                   // "Save"; false results are reported
   void Button5Click();                   // "Close"
@@ -44,8 +44,8 @@ public:
   int WeekdayNudgePixels = 0;
 
   QFrame *ClockArea = nullptr, *Frame = nullptr, *SettingsPanel = nullptr;
-  QLabel *TimeLabel = nullptr, *MonthLabel = nullptr, *DayLabel = nullptr,
-         *WeekdayLabel = nullptr, *PositionLabel = nullptr;
+  QLabel *TimeLabel = nullptr, *MonthLabel = nullptr, *DayLabel = nullptr, *WeekdayLabel = nullptr,
+         *PositionLabel = nullptr;
   std::array<QFrame *, 8> ClockPanels{};
   std::array<QLabel *, 8> PanelNames{}, PanelTimes{};
   std::array<QRadioButton *, 6> StyleButtons{};

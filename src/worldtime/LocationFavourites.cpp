@@ -3,10 +3,10 @@
 // openers of the new-city dialog.
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
-#include "platform/Cp1252.h"
 #include "platform/Clock.h"
-#include "platform/HomeClock.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 #include "worldtime/Favourites.h"
@@ -173,7 +173,9 @@ void TForm1::RefreshReplaceForm() {
     FillReplaceForm(records);
 }
 
-void TForm1::MemoriseButtonClick() { MemoriseButtonClickSaved(); }
+void TForm1::MemoriseButtonClick() {
+  MemoriseButtonClickSaved();
+}
 
 bool TForm1::MemoriseButtonClickSaved() {
   TFavouriteRecords records;
@@ -217,8 +219,8 @@ void TForm1::UseButtonClick() {
   TFavouriteRecords records;
   if (!ReadFavouritesFile(records))
     return;
-  const TUseResult use = UseFavourite(records, LocationPageRecord.Record,
-                                      HomeLocation.HomeRecord[LocationLine::City]);
+  const TUseResult use =
+      UseFavourite(records, LocationPageRecord.Record, HomeLocation.HomeRecord[LocationLine::City]);
   if (use.Refusal == TUseRefusal::AlreadyHome) {
     MessageDlg(QStringLiteral("Your chosen city is already the default home location!\rPlease "
                               "choose another city."),
@@ -306,11 +308,18 @@ void TForm1::CentreSundialGlobeOnHome() {
   Globe41->Projection().SetCenterLongitude(-HomeLocation.HomeLongitude);
   Globe41->Projection().SetCenterLatitude(16);
   using THandler = void (TForm1::*)();
-  static constexpr THandler kViews[] = {
-      nullptr,                     &TForm1::Europe1Click,        &TForm1::USA1Click,
-      &TForm1::Australasia1Click,  &TForm1::Asia1Click,          &TForm1::MiddleEast1Click,
-      &TForm1::Africa1Click,       &TForm1::SouthAmerica1Click,  &TForm1::AtlanticOcean1Click,
-      &TForm1::IndianOcean1Click,  nullptr,                      &TForm1::CentralEurope1Click};
+  static constexpr THandler kViews[] = {nullptr,
+                                        &TForm1::Europe1Click,
+                                        &TForm1::USA1Click,
+                                        &TForm1::Australasia1Click,
+                                        &TForm1::Asia1Click,
+                                        &TForm1::MiddleEast1Click,
+                                        &TForm1::Africa1Click,
+                                        &TForm1::SouthAmerica1Click,
+                                        &TForm1::AtlanticOcean1Click,
+                                        &TForm1::IndianOcean1Click,
+                                        nullptr,
+                                        &TForm1::CentralEurope1Click};
   const int view = RegionView;
   if (view == 10) {
     if (SundialShows3D()) {
@@ -339,14 +348,30 @@ void TForm1::FavouriteMenuClick(int n) {
   ChangeView();
 }
 
-void TForm1::Test11Click() { FavouriteMenuClick(1); }
-void TForm1::Test21Click() { FavouriteMenuClick(2); }
-void TForm1::Test31Click() { FavouriteMenuClick(3); }
-void TForm1::Test451Click() { FavouriteMenuClick(4); }
-void TForm1::Test51Click() { FavouriteMenuClick(5); }
-void TForm1::Test61Click() { FavouriteMenuClick(6); }
-void TForm1::Test71Click() { FavouriteMenuClick(7); }
-void TForm1::Test81Click() { FavouriteMenuClick(8); }
+void TForm1::Test11Click() {
+  FavouriteMenuClick(1);
+}
+void TForm1::Test21Click() {
+  FavouriteMenuClick(2);
+}
+void TForm1::Test31Click() {
+  FavouriteMenuClick(3);
+}
+void TForm1::Test451Click() {
+  FavouriteMenuClick(4);
+}
+void TForm1::Test51Click() {
+  FavouriteMenuClick(5);
+}
+void TForm1::Test61Click() {
+  FavouriteMenuClick(6);
+}
+void TForm1::Test71Click() {
+  FavouriteMenuClick(7);
+}
+void TForm1::Test81Click() {
+  FavouriteMenuClick(8);
+}
 
 void TForm1::Button4Click() {}
 
@@ -354,7 +379,6 @@ void TForm1::Button1Click() {
   NewCityEditMode = false;
   OpenNewCityDialog();
 }
-
 
 void TForm1::Button5Click() {
   if (ContinentCombo->currentIndex() != UserDefinedList) {

@@ -14,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-
 void TForm1::ConnectLocationPage() {
   if (LocationPageConnected || !ContinentCombo || !DaylightCombo)
     return;
@@ -133,8 +132,14 @@ void TForm1::DaylightComboChange() {
   HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
 }
 
-void TForm1::SpeedButton45Click() { OpenWebSite(WebLinks.value(QStringLiteral("CIA"))); }
+void TForm1::SpeedButton45Click() {
+  OpenWebSite(WebLinks.value(QStringLiteral("CIA")));
+}
 
-void TForm1::BitBtn55Click() { OpenWebSite(WebLinks.value(QStringLiteral("CIA"))); }
+void TForm1::BitBtn55Click() {
+  OpenWebSite(WebLinks.value(QStringLiteral("CIA")));
+}
 
-void TForm1::BitBtn54Click() { OpenWebSite(WebLinks.value(QStringLiteral("Getty"))); }
+void TForm1::BitBtn54Click() {
+  OpenWebSite(WebLinks.value(QStringLiteral("Getty")));
+}

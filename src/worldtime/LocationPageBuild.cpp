@@ -3,9 +3,9 @@
 // where the globe or the time-zone map is shown with its buttons.
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
-#include "ui/GlyphWhenShown.h"
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
+#include "ui/GlyphWhenShown.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,7 +53,7 @@ void TForm1::BuildLocationPage() {
   TimeZoneEdit = ReadOnlyEdit(page, "TimeZoneEdit", 4, 54, 404);
   // A zone's long list of places shows whole as the box's tip.
   ConnectGuarded(TimeZoneEdit, &QLineEdit::textChanged, TimeZoneEdit,
-          [edit = TimeZoneEdit](const QString &text) { edit->setToolTip(text); });
+                 [edit = TimeZoneEdit](const QString &text) { edit->setToolTip(text); });
   // The zone list only holds the lines of the zone file; the edit shows the place's.
   TimeZoneCombo = Place<QComboBox>(page, "TimeZoneCombo", 128, 54, 280, 22);
   TimeZoneCombo->hide();

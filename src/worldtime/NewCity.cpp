@@ -19,7 +19,9 @@ double NumberOrZero(const QString &text) {
   return Number(text, value) ? value : 0;
 }
 
-QString FiveDecimals(double value) { return QString::number(value, 'f', 5); }
+QString FiveDecimals(double value) {
+  return QString::number(value, 'f', 5);
+}
 
 // The user list read as eight records; ranks are line 15.
 struct TUserPlaces {
@@ -136,8 +138,8 @@ QString NewCityCheckMessage(const TNewCityInput &in) {
   if (in.Rule) {
     // A month of "N/A" would be stored as month 13, which no rule can use.
     const bool valid = in.Begin[0] >= 0 && in.Begin[1] >= 0 && in.Begin[2] >= 0 &&
-                       in.Begin[2] <= 11 && in.End[0] >= 0 && in.End[1] >= 0 &&
-                       in.End[2] >= 0 && in.End[2] <= 11;
+                       in.Begin[2] <= 11 && in.End[0] >= 0 && in.End[1] >= 0 && in.End[2] >= 0 &&
+                       in.End[2] <= 11;
     if (!valid)
       return QStringLiteral("You have not selected valid dates for Daylight Saving Time!");
   }

@@ -15,9 +15,10 @@ struct TNewCityInput {
   int WestEast = 0;                    // 0 "W", 1 "E", -1 none chosen
   bool DegreesMinutes = false;         // "D°M'" ticked: the four boxes below count
   QString LatitudeDegrees, LatitudeMinutes, LongitudeDegrees, LongitudeMinutes;
-  int Zone = 0;                     // index in the zone list, -1 none
-  bool Rule = false;                // "Daylight Saving As Per Rule"
-  std::array<int, 3> Begin{-1, -1, -1}; // day (0 last, n n-th), weekday (0 Monday .. 7 "N/A"), month (0..11, 12 "N/A")
+  int Zone = 0;      // index in the zone list, -1 none
+  bool Rule = false; // "Daylight Saving As Per Rule"
+  std::array<int, 3> Begin{
+      -1, -1, -1}; // day (0 last, n n-th), weekday (0 Monday .. 7 "N/A"), month (0..11, 12 "N/A")
   std::array<int, 3> End{-1, -1, -1};
 };
 
@@ -37,8 +38,8 @@ TLocationRecord BuildNewCityRecord(const TNewCityInput &input);
 
 struct TUserPlacesResult {
   bool Ok = false;
-  QString Error;      // why nothing was written when not Ok
-  QStringList Lines;  // the whole new file
+  QString Error;        // why nothing was written when not Ok
+  QStringList Lines;    // the whole new file
   int NewPosition = -1; // 0-based position of the new place after the write
 };
 

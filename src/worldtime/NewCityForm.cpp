@@ -61,13 +61,12 @@ struct TPreset {
   int Preset;
   QColor Colour;
 };
-const TPreset kPresets[6] = {
-    {"UK/EC DST Begins: Last Sunday in March", 0, QColor(255, 255, 160)},
-    {"UK/EC DST Ends: Last Sunday in October", 0, QColor(255, 255, 160)},
-    {"US/CAN DST Begins: 2nd Sunday in March", 1, QColor(190, 230, 255)},
-    {"US/CAN DST Ends: 1st Sunday in November", 1, QColor(190, 230, 255)},
-    {"Aus DST Begins: 1st Sunday in October", 2, QColor(200, 255, 200)},
-    {"Aus DST Ends: 1st Sunday in April", 2, QColor(200, 255, 200)}};
+const TPreset kPresets[6] = {{"UK/EC DST Begins: Last Sunday in March", 0, QColor(255, 255, 160)},
+                             {"UK/EC DST Ends: Last Sunday in October", 0, QColor(255, 255, 160)},
+                             {"US/CAN DST Begins: 2nd Sunday in March", 1, QColor(190, 230, 255)},
+                             {"US/CAN DST Ends: 1st Sunday in November", 1, QColor(190, 230, 255)},
+                             {"Aus DST Begins: 1st Sunday in October", 2, QColor(200, 255, 200)},
+                             {"Aus DST Ends: 1st Sunday in April", 2, QColor(200, 255, 200)}};
 } // namespace
 
 TNewCityForm::TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost host)
@@ -138,8 +137,8 @@ TNewCityForm::TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost 
 
   QFont small = font();
   small.setPixelSize(10);
-  QLabel *hint = Caption(this, QStringLiteral("Click the coloured boxes to pre-fill DST rule boxes."),
-                         4, 364, 292);
+  QLabel *hint = Caption(
+      this, QStringLiteral("Click the coloured boxes to pre-fill DST rule boxes."), 4, 364, 292);
   hint->setFont(small);
   for (int i = 0; i < 6; ++i) {
     QLabel *preset = Caption(this, QString::fromLatin1(kPresets[i].Text), 4, 380 + i * 13, 292);
@@ -318,11 +317,14 @@ bool TNewCityForm::Button2Click() {
   return true;
 }
 
-void TNewCityForm::Button1Click() { hide(); }
+void TNewCityForm::Button1Click() {
+  hide();
+}
 
 void TNewCityForm::ClearForNew() {
   setWindowTitle(QStringLiteral("Add A New User Defined Location"));
-  for (QLineEdit *box : {CityEdit, CountryEdit, LatitudeEdit, LongitudeEdit, LatDegrees, LonDegrees})
+  for (QLineEdit *box :
+       {CityEdit, CountryEdit, LatitudeEdit, LongitudeEdit, LatDegrees, LonDegrees})
     box->clear();
   for (QLineEdit *minutes : {LatMinutes, LonMinutes})
     minutes->setText(QStringLiteral("00"));
@@ -355,7 +357,8 @@ void TNewCityForm::ShowRecord(const TLocationRecord &record) {
   const bool rule = KeepsDaylightSaving(record);
   (rule ? PerRule : NoRule)->setChecked(true);
   SetRuleChosen(rule);
-  const int begin[3] = {LocationLineInt(record[StartOrdinal]), LocationLineInt(record[StartWeekday]),
+  const int begin[3] = {LocationLineInt(record[StartOrdinal]),
+                        LocationLineInt(record[StartWeekday]),
                         LocationLineInt(record[StartMonth]) - 1};
   const int end[3] = {LocationLineInt(record[EndOrdinal]), LocationLineInt(record[EndWeekday]),
                       LocationLineInt(record[EndMonth]) - 1};

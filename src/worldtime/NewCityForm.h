@@ -24,8 +24,8 @@ public:
   // What Save needs of the main window.
   struct THost {
     std::function<void(const QString &)> FileError; // ends the program on a missing file
-    QString UserPlacesPath;                          // Data\User Defined.TXT, resolved
-    std::function<void()> RefreshLocationPage;       // the city, then the list when it shows USER-DEFINED
+    QString UserPlacesPath;                         // Data\User Defined.TXT, resolved
+    std::function<void()> RefreshLocationPage; // the city, then the list when it shows USER-DEFINED
     // The place was added and should become a favourite: the page shows it at
     // `position` of the user-defined list, then Store runs.
     std::function<void(int position)> StoreAsFavourite;

@@ -1,7 +1,7 @@
 // The openers of windows that the Location page's actions lead to.
 #include "app/PagesF.h"
-#include "platform/Dialogs.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Processes.h"
 #include "platform/TimeService.h"
@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-
 
 void TForm1::OpenNewCityDialog() {
   if (!NewCityForm) {

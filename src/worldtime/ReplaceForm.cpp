@@ -59,8 +59,8 @@ TReplaceForm::TReplaceForm(QWidget *parent, int &replaceSlot, int homeFavourite,
   }
   QLabel *hint = new QLabel(this);
   hint->setObjectName(QStringLiteral("Label19"));
-  hint->setText(QStringLiteral(
-      "Please click on the location you\nwant to change and then click 'Replace'."));
+  hint->setText(
+      QStringLiteral("Please click on the location you\nwant to change and then click 'Replace'."));
   hint->setAlignment(Qt::AlignCenter);
   QFont small = font();
   small.setPixelSize(10);
@@ -115,7 +115,7 @@ void TReplaceForm::Highlight() {
   for (int k = 1; k <= kSlots; ++k) {
     const bool chosen = k == ReplaceSlot;
     // The home's slot, which cannot be chosen, shows its texts grey.
-    const QColor text = chosen ? QColor(Qt::white)
+    const QColor text = chosen                      ? QColor(Qt::white)
                         : Boxes[k - 1]->isEnabled() ? QColor(Qt::black)
                                                     : QColor(Qt::gray);
     Colour(Boxes[k - 1], text, chosen ? kNavy : QColor(Qt::white));
@@ -125,8 +125,8 @@ void TReplaceForm::Highlight() {
 bool TReplaceForm::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonPress) {
     for (int k = 1; k <= kSlots; ++k) {
-      const bool inSlot = watched == Boxes[k - 1] || watched == Labels[2 * k - 2] ||
-                          watched == Labels[2 * k - 1];
+      const bool inSlot =
+          watched == Boxes[k - 1] || watched == Labels[2 * k - 2] || watched == Labels[2 * k - 1];
       if (inSlot) {
         if (RefreshSlots)
           RefreshSlots();
@@ -139,7 +139,9 @@ bool TReplaceForm::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TReplaceForm::Button1Click() { hide(); }
+void TReplaceForm::Button1Click() {
+  hide();
+}
 
 void TReplaceForm::Button2Click() {
   if (RefreshSlots) {

@@ -18,7 +18,9 @@ namespace {
 constexpr double kNtpSecondsPerDay = 86400.0;
 constexpr double kNtpEpoch = 2.0; // 1 January 1900 as a date-time
 
-uint32_t Word(const uint8_t *p) { return qFromBigEndian<uint32_t>(p); }
+uint32_t Word(const uint8_t *p) {
+  return qFromBigEndian<uint32_t>(p);
+}
 } // namespace
 
 TSNTPSend::TSNTPSend() : Socket(std::make_unique<TUdpSocket>()) {}

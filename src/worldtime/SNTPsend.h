@@ -21,10 +21,10 @@ class TSNTPSend {
 public:
   TSNTPSend();
 
-  NtpPacket Reply{};       // the last reply that passed the length test, cut to 48 bytes
-  double ServerTime = 0;   // the server's time when the reply arrived
-  double Offset = 0;       // positive: the PC clock is behind the server
-  double Delay = 0;        // round trip less the server's hold time
+  NtpPacket Reply{};                 // the last reply that passed the length test, cut to 48 bytes
+  double ServerTime = 0;             // the server's time when the reply arrived
+  double Offset = 0;                 // positive: the PC clock is behind the server
+  double Delay = 0;                  // round trip less the server's hold time
   double MaxSyncDifference = 7200.0; // seconds: the largest gap the clock is set across
   QString Host = QStringLiteral("127.0.0.1");
   int32_t TimeoutMs = 5000;

@@ -50,4 +50,6 @@ void TForm1::CompareFavourite(int n) {
   Form4->raise();
 }
 
-void TForm1::Button12Click() { SetClientSize(width(), 172); }
+void TForm1::Button12Click() {
+  SetClientSize(width(), 172);
+}

@@ -120,8 +120,8 @@ void TForm1::BuildZoneMapControls() {
   face.setBold(true);
   face.setPixelSize(11);
   for (int k = 0; k < 8; ++k) {
-    QLabel *label = Label(Panel32, ("City" + QByteArray::number(659 + k)).constData(), QString(),
-                          0, 0, 40, 16);
+    QLabel *label =
+        Label(Panel32, ("City" + QByteArray::number(659 + k)).constData(), QString(), 0, 0, 40, 16);
     label->setFont(face);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::white);
@@ -192,10 +192,9 @@ void TForm1::StackZoneMapView() {
     Panel35->raise();
   else if (!ShowTimeZoneMap && Globe42->width() > kSmallPanelWidth)
     Globe42->raise();
-  for (QWidget *w :
-       {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(BitBtn40),
-        static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45),
-        static_cast<QWidget *>(SpeedButton17), static_cast<QWidget *>(SpeedButton18)})
+  for (QWidget *w : {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(BitBtn40),
+                     static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45),
+                     static_cast<QWidget *>(SpeedButton17), static_cast<QWidget *>(SpeedButton18)})
     w->raise();
 }
 
@@ -339,9 +338,8 @@ void TForm1::DisplayLabel() {
 void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleHidden) {
   ContinentCombo->setCurrentIndex(HomeLocation.Continent);
   ContinentComboChange();
-  CityCombo->setCurrentIndex(HomeLocation.LocationCode < CityCombo->count()
-                                 ? HomeLocation.LocationCode
-                                 : -1);
+  CityCombo->setCurrentIndex(
+      HomeLocation.LocationCode < CityCombo->count() ? HomeLocation.LocationCode : -1);
   CityComboChange();
   if (!PopupMenu3 || !button || !button->isVisible())
     return;

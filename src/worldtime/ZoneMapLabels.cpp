@@ -5,21 +5,46 @@
 
 namespace {
 // Half to even, as the label rules round.
-int Round(double x) { return int(std::nearbyint(x)); }
+int Round(double x) {
+  return int(std::nearbyint(x));
+}
 } // namespace
 
 int CharWidthClass(QChar c) {
   switch (c.unicode()) {
-  case '\'': case ':': case 'I': case 'i': case 'l':
+  case '\'':
+  case ':':
+  case 'I':
+  case 'i':
+  case 'l':
     return 3;
-  case '(': case ')': case '*': case 'f': case 'j': case 't':
+  case '(':
+  case ')':
+  case '*':
+  case 'f':
+  case 'j':
+  case 't':
     return 5;
-  case 'J': case 'k': case 'q': case 'r':
+  case 'J':
+  case 'k':
+  case 'q':
+  case 'r':
     return 6;
-  case 'A': case 'B': case 'C': case 'D': case 'G': case 'N': case 'R': case 'S': case 'U':
+  case 'A':
+  case 'B':
+  case 'C':
+  case 'D':
+  case 'G':
+  case 'N':
+  case 'R':
+  case 'S':
+  case 'U':
   case 'V':
     return 8;
-  case 'O': case 'Q': case 'm': case 'w':
+  case 'O':
+  case 'Q':
+  case 'm':
+  case 'w':
     return 9;
   case 'M':
     return 10;
@@ -51,8 +76,8 @@ TLabelPoint CalculateLabelXYZ(double latitude, double longitude) {
 
 TCityLabel CalculateLabelXY(const QString &city, double latitude, double longitude) {
   TCityLabel label;
-  label.Top = latitude >= 0 ? Round((87 - latitude) * 1.40555 + 83)
-                            : Round(-latitude * 1.40555 + 209.5);
+  label.Top =
+      latitude >= 0 ? Round((87 - latitude) * 1.40555 + 83) : Round(-latitude * 1.40555 + 209.5);
   label.Left =
       longitude >= 0 ? Round((180 - longitude) * 1.57222) : Round(-longitude * 1.57222 + 283);
   label.Width = CityLabelWidth(QStringLiteral("* ") + city);

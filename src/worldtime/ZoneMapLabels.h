@@ -29,11 +29,11 @@ TCityLabel CalculateLabelXY(const QString &city, double latitude, double longitu
 // The time-zone map dragged inside its panel. Positions are the map's left and
 // top in the panel: 0 or negative once a release has clamped them.
 struct TZoneMapDrag {
-  QPoint Position;   // where the map lies now
-  QPoint Offset;     // the recorded offset
-  QSize MapSize;     // the picture's size: the drag limits
-  QPoint Grab;       // pointer at the last press, in the map's coordinates
-  QPoint Last;       // pointer at the last step or release
+  QPoint Position; // where the map lies now
+  QPoint Offset;   // the recorded offset
+  QSize MapSize;   // the picture's size: the drag limits
+  QPoint Grab;     // pointer at the last press, in the map's coordinates
+  QPoint Last;     // pointer at the last step or release
   bool Dragging = false;
 
   void Press(QPoint pointer, bool leftHeld);

@@ -53,7 +53,8 @@ protected:
 
 TEST_F(AboutTest, RightButtonsWriteTheirFactsIntoTheInformationLine) {
   Press(Form->About273, Qt::RightButton);
-  EXPECT_TRUE(Form->About274->text().startsWith(Folder.Path())) << Form->About274->text().toStdString();
+  EXPECT_TRUE(Form->About274->text().startsWith(Folder.Path()))
+      << Form->About274->text().toStdString();
   Press(Form->About273, Qt::LeftButton);
   EXPECT_EQ(Form->About274->text(), "");
   Press(Form->About83, Qt::RightButton);
@@ -123,9 +124,9 @@ TEST_F(AboutTest, TheBenchmarkRunsTenYearsAndReportsItsTime) {
   EXPECT_TRUE(shownWhileRunning);
   EXPECT_TRUE(Form->ProgressBar2->isHidden());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_TRUE(Dialogs.Shown[0].Text.contains(QRegularExpression(
-      "^10 years of Sun and Moon rise times calculated \\.\\.\\.\\r\\r"
-      "Time elapsed for computations: \\d+\\.\\d{3} Seconds\\.$")))
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains(
+      QRegularExpression("^10 years of Sun and Moon rise times calculated \\.\\.\\.\\r\\r"
+                         "Time elapsed for computations: \\d+\\.\\d{3} Seconds\\.$")))
       << Dialogs.Shown[0].Text.toStdString();
 }
 
@@ -161,7 +162,8 @@ TEST_F(AboutTest, DiagnosticsWithShiftGoToThePerUserCopy) {
   Keys.Held = Qt::ShiftModifier;
   const QString copy = Folder.DataHome() + "/Veltrano/";
   ASSERT_TRUE(QDir().mkpath(copy + "DIAGNOSTICS"));
-  const QStringList shipped = QDir(ShippedFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QStringList shipped =
+      QDir(ShippedFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   Dialogs.Answer(TMsgResult::Cancel);
   Form->Button45->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);

@@ -70,7 +70,9 @@ TEST_F(DiagnosticsReport, GoldenText) {
       QString::fromLatin1(DiagnosticsReportText(FakeFacts(), Base, Base, Base + "veltrano"));
   QString expected =
       "Test Linux 1\r\n2048 MB\r\n\r\nv1.02\r\nBuild 1\r\n15th September 2008\r\n\r\n"
-      "/w/\r\n/tmp/\r\n\r\n" + Base + "veltrano\r\n\r\n"
+      "/w/\r\n/tmp/\r\n\r\n" +
+      Base +
+      "veltrano\r\n\r\n"
       "/ Size: 2048 MB, Free: 512 MB\r\n/broken Size: 0 MB, Free: 0 MB\r\n\r\n"
       "Internet Explorer not installed!\r\n\r\n"
       "Mouse located.\r\nSound Card not found!\r\nDefault Printer: Office,Laser,CUPS\r\n"
@@ -79,10 +81,14 @@ TEST_F(DiagnosticsReport, GoldenText) {
       "ShortDateFormat   = dd/mm/yyyy\r\nLongDateFormat    = dddd, d mmmm yyyy\r\n"
       "TimeSeparator     = :\r\nShortTimeFormat   = hh:mm\r\nLongTimeFormat    = hh:mm:ss\r\n"
       "CurrencyString    = \u00a3\r\nThousandSeparator = ,\r\nDecimalSeparator  = .\r\n\r\n"
-      ">>> " + Base + "QZ600.INI <<<\r\n\r\n[Settings]\r\nA=1\r\n"
+      ">>> " +
+      Base +
+      "QZ600.INI <<<\r\n\r\n[Settings]\r\nA=1\r\n"
       "\r\n>>> QZ2002.INI MISSING <<<\r\n==========================\r\n\r\n"
       "\r\n>>> QZ2003.INI MISSING <<<\r\n==========================\r\n\r\n"
-      "\r\n>>> " + Base + "QZ2003UP.INI <<<\r\n\r\n[Up]\r\n"
+      "\r\n>>> " +
+      Base +
+      "QZ2003UP.INI <<<\r\n\r\n[Up]\r\n"
       "\r\n>>> QZ2004.INI MISSING <<<\r\n==========================\r\n\r\n";
   EXPECT_TRUE(text.startsWith(expected)) << text.left(expected.size() + 200).toStdString();
   // The location and scheme files, by their own names.
@@ -90,18 +96,21 @@ TEST_F(DiagnosticsReport, GoldenText) {
                             "================================\r\n"));
   EXPECT_TRUE(text.contains(">>> " + Base + "Data/SCHEMES.INI <<<\r\n\r\n[S]\r\n"));
   EXPECT_TRUE(text.contains(">>> NEWS2008.INI MISSING <<<\r\n============================\r\n\r\n"
-                            "\r\n\r\n\r\n" + Base + "\r\n"));
+                            "\r\n\r\n\r\n" +
+                            Base + "\r\n"));
   // The listings: files only, sub-folders left out, a missing folder a bare heading.
   const QString line = "02/03/2024 09:05" + QString(32, ' ') + "DATA.INI - 0";
   EXPECT_TRUE(text.contains(Base + "Backups/INI\r\n" + line + "\r\n\r\n" + Base +
                             "Seasons_Nature_01\r\n\r\n"));
   EXPECT_TRUE(text.contains(Base + "Moons\r\n\r\n" + Base +
-                            "Sounds\r\n(this folder cannot be read)\r\n\r\n" + Base + "Backups\r\n"));
+                            "Sounds\r\n(this folder cannot be read)\r\n\r\n" + Base +
+                            "Backups\r\n"));
   EXPECT_TRUE(text.contains(Base + "On This Day/001 - 031 January\r\n02/03/2024 09:05" +
                             QString(28, ' ') + "001JAN01.TXT - 1\r\n"))
       << text.mid(text.indexOf("On This Day/001"), 200).toStdString();
   EXPECT_TRUE(text.contains(Base + "On This Day/336 - 366 December\r\n"));
-  EXPECT_TRUE(text.endsWith("\r\n>>> " + Base + "Diagnostics/QZERRLOG.TXT <<<\r\n\r\n"
+  EXPECT_TRUE(text.endsWith("\r\n>>> " + Base +
+                            "Diagnostics/QZERRLOG.TXT <<<\r\n\r\n"
                             "Last Program Termination: x\r\n"));
   EXPECT_EQ(text.count(">>> "), 8 + 7 + 1);
 }
@@ -129,8 +138,8 @@ TEST_F(DiagnosticsReport, AnUnreadableFolderOrFileIsSaidAndTheReportGoesOn) {
   QFile::setPermissions(Base + "Data", QFileDevice::WriteOwner);
   QFile::setPermissions(Base + "QZ600.INI", QFileDevice::WriteOwner);
   const QString text = QString::fromLatin1(DiagnosticsReportText(FakeFacts(), Base, Base, ""));
-  QFile::setPermissions(Base + "Data", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+  QFile::setPermissions(Base + "Data",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_TRUE(text.contains(Base + "Data\r\n(this folder cannot be read)\r\n"));
   EXPECT_TRUE(text.contains("(this file cannot be read"));
   EXPECT_TRUE(text.contains(Base + "On This Day/336 - 366 December\r\n"));

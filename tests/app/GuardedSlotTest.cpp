@@ -17,7 +17,9 @@
 
 namespace {
 
-TApplication *App() { return static_cast<TApplication *>(QCoreApplication::instance()); }
+TApplication *App() {
+  return static_cast<TApplication *>(QCoreApplication::instance());
+}
 
 // The application's error routine records what reaches it instead of ending the
 // test, so a test can see the program go on afterwards.

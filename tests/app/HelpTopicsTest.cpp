@@ -9,7 +9,9 @@
 
 namespace {
 
-QString ShippedHelp() { return QStringLiteral(VELTRANO_TEST_DATA_DIR) + "/Help/"; }
+QString ShippedHelp() {
+  return QStringLiteral(VELTRANO_TEST_DATA_DIR) + "/Help/";
+}
 
 QString Read(const QString &path) {
   QFile file(path);

@@ -1,10 +1,10 @@
 // The help: every page's topic by the help key, the Help page's buttons, the
 // toolbar help buttons and the help window itself.
+#include "ui/HelpWindow.h"
 #include "app/HelpTopics.h"
 #include "platform/HelpViewer.h"
 #include "platform/UrlOpener.h"
 #include "support/WindowFixture.h"
-#include "ui/HelpWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -65,11 +65,16 @@ TEST_F(HelpTest, TheHelpKeyOpensTheTopicOfThePageOnShow) {
     const char *topic; // "" for none
   };
   const Row rows[] = {
-      {0, "HDK3B9ACA1D"},  {1, "HDK3B9ACA1E"},  {2, "HDK3B9ACA1F"},  {3, "HDK3B9ACA20"},
-      {4, "HDK3B9ACA21"},  {5, "HDK3B9ACA22"},  {6, "HDK3B9ACA23"},  {7, "HDK3B9ACA24"},
-      {8, "HDK3B9ACA25"},  {9, "HDK3B9ACA26"},  {10, "HDK3B9ACA27"}, {11, "HDK3B9ACA2B"},
-      {12, "HDK3B9ACA28"}, {13, ""},            {14, "HDK3B9ACA28"}, {15, "HDK3B9ACA29"},
-      {16, "HDK3B9ACA2C"}, {17, "HDK3B9ACA2A"}, {18, "HDK3B9ACA2D"},
+      {0, "HDK3B9ACA1D"},  {1, "HDK3B9ACA1E"},
+      {2, "HDK3B9ACA1F"},  {3, "HDK3B9ACA20"},
+      {4, "HDK3B9ACA21"},  {5, "HDK3B9ACA22"},
+      {6, "HDK3B9ACA23"},  {7, "HDK3B9ACA24"},
+      {8, "HDK3B9ACA25"},  {9, "HDK3B9ACA26"},
+      {10, "HDK3B9ACA27"}, {11, "HDK3B9ACA2B"},
+      {12, "HDK3B9ACA28"}, {13, ""},
+      {14, "HDK3B9ACA28"}, {15, "HDK3B9ACA29"},
+      {16, "HDK3B9ACA2C"}, {17, "HDK3B9ACA2A"},
+      {18, "HDK3B9ACA2D"},
   };
   for (const Row &r : rows) {
     Help.Topics.clear();
@@ -113,7 +118,8 @@ TEST_F(HelpTest, WithoutTheLatestBookTheButtonsOpenTheirWebPages) {
   Form->WebLinks["Bugs"] = "https://example.org/bugs";
   Form->Button10->click();
   Form->Button11->click();
-  EXPECT_EQ(Urls.Opened, (QStringList{"https://example.org/revisions", "https://example.org/bugs"}));
+  EXPECT_EQ(Urls.Opened,
+            (QStringList{"https://example.org/revisions", "https://example.org/bugs"}));
   EXPECT_TRUE(Help.Topics.isEmpty());
   // With no address either, the user is told instead of a browser opening nothing.
   Form->WebLinks["Revisions"].clear();

@@ -18,7 +18,8 @@ TEST(Logs, Texts) {
             "Veltrano file missing! \r\r/p/Data\\QUOTES.DAT\r\rPlease re-install Veltrano.");
   EXPECT_EQ(MissingSaxbrinFileMessage("x.jpg"),
             "Veltrano file missing! \rx.jpg\r\rPlease re-install the Veltrano Saxbrin.");
-  EXPECT_EQ(MissingFileLogLine(kNow, "/p/QZ600.INI"), "Last Program Termination: 09/03/2008 14:05:07, /p/QZ600.INI");
+  EXPECT_EQ(MissingFileLogLine(kNow, "/p/QZ600.INI"),
+            "Last Program Termination: 09/03/2008 14:05:07, /p/QZ600.INI");
   EXPECT_EQ(LogDateTimeText(QDateTime(QDate(2008, 3, 9), QTime(0, 0))), "09/03/2008");
   EXPECT_EQ(ExceptionBoxText("Unable to write to x"), "Unable to write to x.");
   EXPECT_EQ(ExceptionBoxText("Done."), "Done.");
@@ -42,7 +43,8 @@ TEST(Logs, AppendLogLineGrowsTheFileButNeverMakesTheFolder) {
 
 TEST(Logs, RunLog) {
   TempProgramFolder folder(false);
-  QDir(folder.Path()).mkpath("DIAGNOSTICS"); // shipped in upper case; the run log names it "Diagnostics"
+  QDir(folder.Path())
+      .mkpath("DIAGNOSTICS"); // shipped in upper case; the run log names it "Diagnostics"
   const QString log = RunLogPath(folder.Path());
   EXPECT_EQ(log, folder.Path() + "DIAGNOSTICS/QZRUNLOG.TXT");
 

@@ -27,7 +27,8 @@ protected:
     QDir().mkpath(Runtime);
     Runtime = QDir(Runtime).canonicalPath();
     QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Veltrano", "Path", Folder.Path() + "veltrano");
+    TKeyStore(TRegRoot::LocalMachine)
+        .WriteString("Software\\Veltrano", "Path", Folder.Path() + "veltrano");
     Env = QProcessEnvironment::systemEnvironment();
     Env.insert("XDG_RUNTIME_DIR", Runtime);
     Env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -49,8 +50,7 @@ protected:
   // test may take files from.
   bool ShipProgram() const {
     const QString bin = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/";
-    return Folder.ShipData() &&
-           QFile::copy(bin + "veltrano", Folder.ShippedPath() + "veltrano") &&
+    return Folder.ShipData() && QFile::copy(bin + "veltrano", Folder.ShippedPath() + "veltrano") &&
            QFile::copy(bin + "LUNAR_DX_32B.so", Folder.ShippedPath() + "LUNAR_DX_32B.so");
   }
 
@@ -85,7 +85,8 @@ TEST_F(ProcessTest, SecondStartBringsTheFirstWindowForwardAndEnds) {
   QProcess *first = Start();
   ASSERT_TRUE(first->waitForStarted());
   const QString socket = Runtime + "/QZ2002-" + QString::number(::getuid());
-  ASSERT_TRUE(WaitFor([&] { return QFile::exists(socket); })) << first->readAllStandardError().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(socket); }))
+      << first->readAllStandardError().toStdString();
 
   QProcess *second = Start();
   ASSERT_TRUE(second->waitForFinished(20000));
@@ -94,7 +95,8 @@ TEST_F(ProcessTest, SecondStartBringsTheFirstWindowForwardAndEnds) {
   EXPECT_FALSE(second->readAllStandardError().contains("already running"));
   EXPECT_EQ(ReadAll(Marker()), "shown\n");
   EXPECT_EQ(first->state(), QProcess::Running);
-  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "VISTA"), QString("0"));
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "VISTA"),
+            QString("0"));
 }
 
 TEST_F(ProcessTest, SecondStartWarnsWhenTheFirstDoesNotAnswer) {
@@ -104,7 +106,8 @@ TEST_F(ProcessTest, SecondStartWarnsWhenTheFirstDoesNotAnswer) {
   ASSERT_TRUE(second->waitForFinished(20000));
   EXPECT_EQ(second->exitCode(), 0);
   EXPECT_TRUE(QString::fromLocal8Bit(second->readAllStandardError())
-                  .contains("Veltrano is already running in your TaskBar!\n\nClick the Veltrano icon in your TaskBar."));
+                  .contains("Veltrano is already running in your TaskBar!\n\nClick the Veltrano "
+                            "icon in your TaskBar."));
 }
 
 // A file missing from the program folder comes back from the shipped one; only a
@@ -120,7 +123,9 @@ TEST_F(ProcessTest, MissingFileEndsTheProgramWithCodeOne) {
   EXPECT_EQ(p->exitCode(), 1);
   const QString name = Folder.Path() + "QZ2006.INI";
   const QString err = QString::fromLocal8Bit(p->readAllStandardError());
-  EXPECT_TRUE(err.contains("Veltrano file missing! \n\n" + name + "\n\nPlease re-install Veltrano.")) << err.toStdString();
+  EXPECT_TRUE(
+      err.contains("Veltrano file missing! \n\n" + name + "\n\nPlease re-install Veltrano."))
+      << err.toStdString();
   const QByteArray log = ReadAll(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
   EXPECT_TRUE(log.startsWith("Last Program Termination: ")) << log.toStdString();
   EXPECT_TRUE(log.endsWith(", " + name.toUtf8() + "\r\n")) << log.toStdString();

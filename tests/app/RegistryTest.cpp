@@ -109,7 +109,8 @@ TEST(Registry, RunOnceEntryRemovesItselfAndStartsTheProgram) {
   QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
   ASSERT_TRUE(WriteStartWithSession(RegistryKeys::RunOnce, program));
-  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString(RegistryKeys::RunOnce, "Veltrano 2001"), program);
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString(RegistryKeys::RunOnce, "Veltrano 2001"),
+            program);
   const QString entry = AutostartFile(TAutostartKind::RunOnce);
   QFile f(entry);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -131,7 +132,8 @@ TEST(Registry, RunValueMirrorsTheSessionEntry) {
   // An empty path switches the start with the session off but keeps the value.
   ASSERT_TRUE(WriteStartWithSession(RegistryKeys::Run, ""));
   EXPECT_FALSE(QFile::exists(AutostartFile(TAutostartKind::Run)));
-  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString(RegistryKeys::Run, "Veltrano 2001"), QString(""));
+  EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString(RegistryKeys::Run, "Veltrano 2001"),
+            QString(""));
   ASSERT_TRUE(WriteStartWithSession(RegistryKeys::RunOnce, "/opt/veltrano"));
   ASSERT_TRUE(DeleteStartWithSession(RegistryKeys::RunOnce));
   EXPECT_FALSE(QFile::exists(AutostartFile(TAutostartKind::RunOnce)));

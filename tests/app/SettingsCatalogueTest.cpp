@@ -55,12 +55,41 @@ TEST(SettingsCatalogue, EveryFixedKeyIsInTheShippedFiles) {
     keys.emplace_back(k);
   for (const auto &k : ContrastSection)
     keys.emplace_back(k);
-  for (const TSettingKey &k :
-       {PicturesWallpapersBy, EventsImage, AstronomyImage, MoonPhaseImage, MSInfoPath, StatsCurrentDate,
-        StatsChosenDate, Chime, ChimePath, Starsign, ShowSaints, UpgradeStage, PrintDpi, ZoneMap,
-        CursorPosition, CityLabels, SundialBrightness, Holiday, AD1752, Location3D, LockedZoom,
-        ShowTimeZoneMap, ZoneMapX, ZoneMapY, DMS, Outlook, Sundial3D, ChosenMap, UserImage,
-        UserImagePath, Synchro, AutomaticBackups, CopyData, ClockOpened, ClockSize})
+  for (const TSettingKey &k : {PicturesWallpapersBy,
+                               EventsImage,
+                               AstronomyImage,
+                               MoonPhaseImage,
+                               MSInfoPath,
+                               StatsCurrentDate,
+                               StatsChosenDate,
+                               Chime,
+                               ChimePath,
+                               Starsign,
+                               ShowSaints,
+                               UpgradeStage,
+                               PrintDpi,
+                               ZoneMap,
+                               CursorPosition,
+                               CityLabels,
+                               SundialBrightness,
+                               Holiday,
+                               AD1752,
+                               Location3D,
+                               LockedZoom,
+                               ShowTimeZoneMap,
+                               ZoneMapX,
+                               ZoneMapY,
+                               DMS,
+                               Outlook,
+                               Sundial3D,
+                               ChosenMap,
+                               UserImage,
+                               UserImagePath,
+                               Synchro,
+                               AutomaticBackups,
+                               CopyData,
+                               ClockOpened,
+                               ClockSize})
     keys.emplace_back(k);
   for (int slot = 0; slot <= 4; ++slot)
     for (int i = 0; i < 12; ++i)
@@ -71,7 +100,8 @@ TEST(SettingsCatalogue, EveryFixedKeyIsInTheShippedFiles) {
     EXPECT_TRUE(QFile::exists(SettingsFilePath(folder.Path(), file))) << file;
   for (const TNamedKey &k : keys) {
     const TSettingsFile ini(SettingsFilePath(folder.Path(), k.File));
-    EXPECT_TRUE(ini.ValueExists(k.Section, k.Key)) << k.File << " [" << k.Section << "] " << k.Key.toStdString();
+    EXPECT_TRUE(ini.ValueExists(k.Section, k.Key))
+        << k.File << " [" << k.Section << "] " << k.Key.toStdString();
   }
 }
 
@@ -172,11 +202,12 @@ TEST(SettingsCatalogue, FailedWriteIsReportedAndTheProgramGoesOn) {
   int value = 3;
   using namespace SettingsKeys;
   // Data\ does not exist, so SCHEMES.INI cannot be written; QZ600.INI can.
-  EXPECT_FALSE(WriteSettings(folder.Path(), {{SchemesMemLocation, &value},
-                                             {SchemesContinent, &value},
-                                             {MemLocation, &value}}));
+  EXPECT_FALSE(WriteSettings(
+      folder.Path(),
+      {{SchemesMemLocation, &value}, {SchemesContinent, &value}, {MemLocation, &value}}));
   ASSERT_EQ(dialogs.Shown.size(), 1);
   EXPECT_EQ(dialogs.Shown[0].Text, "Unable to write to " + folder.Path() + "Data/SCHEMES.INI");
   EXPECT_EQ(dialogs.Shown[0].Kind, TMsgKind::Error);
-  EXPECT_EQ(TSettingsFile(folder.FilePath("QZ600.INI")).ReadInteger("Settings", "Mem Location: ", 0), 3);
+  EXPECT_EQ(
+      TSettingsFile(folder.FilePath("QZ600.INI")).ReadInteger("Settings", "Mem Location: ", 0), 3);
 }

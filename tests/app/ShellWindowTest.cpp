@@ -1,5 +1,5 @@
-#include "app/PagesF.h"
 #include "app/Logs.h"
+#include "app/PagesF.h"
 #include "app/TApplication.h"
 #include "platform/Clock.h"
 #include "platform/ProcessEnd.h"
@@ -86,19 +86,22 @@ TEST_F(ShellWindowTest, MissingFileIsReportedLoggedAndEndsWithCodeOne) {
   EXPECT_FALSE(Form.Timer1->isActive());
   EXPECT_FALSE(Form.Timer2->isActive());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text, "Veltrano file missing! \r\r" + name + "\r\rPlease re-install Veltrano.");
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            "Veltrano file missing! \r\r" + name + "\r\rPlease re-install Veltrano.");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
   EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::Ok);
   EXPECT_EQ(ReadAll(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT")),
-            "an older line\r\nLast Program Termination: 09/03/2008 14:05:07, " + name.toUtf8() + "\r\n");
+            "an older line\r\nLast Program Termination: 09/03/2008 14:05:07, " + name.toUtf8() +
+                "\r\n");
   EXPECT_EQ(TearDowns, 1);
 }
 
 TEST_F(ShellWindowTest, MissingAddOnPictureHasItsOwnMessage) {
   EXPECT_EQ(EndCode([&] { Form.FileErrorSaxbrin("/nowhere/Type-01.bmp"); }), 1);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text,
-            "Veltrano file missing! \r/nowhere/Type-01.bmp\r\rPlease re-install the Veltrano Saxbrin.");
+  EXPECT_EQ(
+      Dialogs.Shown[0].Text,
+      "Veltrano file missing! \r/nowhere/Type-01.bmp\r\rPlease re-install the Veltrano Saxbrin.");
 }
 
 TEST_F(ShellWindowTest, PictureFallbacks) {
@@ -151,5 +154,6 @@ TEST_F(ShellWindowTest, RunLogFollowsTheFlag) {
   Form.RunLogEnabled = true;
   Form.AppendRunLog(0);
   Form.AppendRunLog(18768);
-  EXPECT_EQ(ReadAll(Folder.FilePath("DIAGNOSTICS/QZRUNLOG.TXT")), "09/03/2008 14:05:07\r\n\r\n0\r\n18768\r\n");
+  EXPECT_EQ(ReadAll(Folder.FilePath("DIAGNOSTICS/QZRUNLOG.TXT")),
+            "09/03/2008 14:05:07\r\n\r\n0\r\n18768\r\n");
 }

@@ -215,4 +215,3 @@ TEST(StartUpKeys, RelaunchMarkerIsResetOnEveryStart) {
   ResetRelaunchMarker();
   EXPECT_EQ(store.ReadString("Software\\Veltrano", "VISTA"), QString("0"));
 }
-

@@ -170,13 +170,12 @@ TEST(Vsop, SumsWithinOneMilliarcsecondOfTheLongDoubleSums1900To2100) {
   for (TDateTime t = EncodeCalendarDate(1900, 1, 1); t < EncodeCalendarDate(2100, 12, 31);
        t += 9.7) {
     earth.Date = t;
-    worstL = std::max(worstL, std::fabs(earth.Longitude() -
-                                        LongDoubleSum(earth, &TVSOP::LongitudeTerm)));
-    worstB = std::max(worstB,
-                      std::fabs(earth.Latitude() - LongDoubleSum(earth, &TVSOP::LatitudeTerm)));
+    worstL = std::max(worstL,
+                      std::fabs(earth.Longitude() - LongDoubleSum(earth, &TVSOP::LongitudeTerm)));
+    worstB =
+        std::max(worstB, std::fabs(earth.Latitude() - LongDoubleSum(earth, &TVSOP::LatitudeTerm)));
     // The distance against the 1 mas of an angle seen at 1 au.
-    worstR = std::max(worstR,
-                      std::fabs(earth.Radius() - LongDoubleSum(earth, &TVSOP::RadiusTerm)));
+    worstR = std::max(worstR, std::fabs(earth.Radius() - LongDoubleSum(earth, &TVSOP::RadiusTerm)));
   }
   std::printf("VSOP87 sums against long double: L %.3Lg mas, B %.3Lg mas, R %.3Lg au\n",
               worstL * kMasPerRad, worstB * kMasPerRad, worstR);

@@ -428,16 +428,14 @@ TEST_F(AstroWindowTest, KeptPhaseMonthsAnswerAsTheLibrary) {
     double zone;
   };
   const TCall calls[] = {
-      {4, 1, 2024, 3, 30, true, 0},   {4, 1, 2024, 3, 31, true, 0},
-      {31, 1, 2024, 23, 59, true, 0}, {1, 2, 2024, 0, 0, true, 0},
-      {1, 2, 2024, 0, 1, false, 0},   {1, 2, 2024, 0, 2, false, 10},
-      {15, 12, 2024, 9, 0, false, 10}, {4, 1, 2024, 3, 30, true, 0},
-      {1, 2, 2024, 0, 0, true, 0},
+      {4, 1, 2024, 3, 30, true, 0},    {4, 1, 2024, 3, 31, true, 0}, {31, 1, 2024, 23, 59, true, 0},
+      {1, 2, 2024, 0, 0, true, 0},     {1, 2, 2024, 0, 1, false, 0}, {1, 2, 2024, 0, 2, false, 10},
+      {15, 12, 2024, 9, 0, false, 10}, {4, 1, 2024, 3, 30, true, 0}, {1, 2, 2024, 0, 0, true, 0},
   };
   for (const TCall &c : calls) {
-    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour
-                                    << ":" << c.minute << (c.use24Hour ? " 24h" : " 12h")
-                                    << " zone " << c.zone);
+    SCOPED_TRACE(testing::Message()
+                 << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute
+                 << (c.use24Hour ? " 24h" : " 12h") << " zone " << c.zone);
     Form->Use24HourClock = c.use24Hour;
     Form->HomeLocation.HomeTimeZone = c.zone;
     Clock.Set(QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute)));
@@ -448,8 +446,7 @@ TEST_F(AstroWindowTest, KeptPhaseMonthsAnswerAsTheLibrary) {
     const TLibraryAstroEntries lib(AstroLibHandle());
     const TNextPhase expected =
         ::NextMoonPhasesText(lib, settings, c.day, c.month, c.year, c.hour, c.minute);
-    const TNextPhase got =
-        Form->NextMoonPhasesText(0, c.day, c.month, c.year, c.hour, c.minute);
+    const TNextPhase got = Form->NextMoonPhasesText(0, c.day, c.month, c.year, c.hour, c.minute);
     EXPECT_EQ(got.Text.toStdString(), expected.Text.toStdString());
     EXPECT_EQ(got.QuarterName.toStdString(), expected.QuarterName.toStdString());
     const TMoonAge expectedAge =

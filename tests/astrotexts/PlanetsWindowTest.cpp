@@ -39,7 +39,8 @@ TEST_F(PlanetsPageTest, LiveAndManualModes) {
   ASSERT_EQ(Create(), -1);
   // Live: the start-up's tick drew the page for the present, 2 March 2024 10:00 in London.
   EXPECT_TRUE(Form->DateTimePicker6->isHidden());
-  EXPECT_TRUE(Form->Label12->text().startsWith("Saturday, 2 March 2024 at ")) << Form->Label12->text().toStdString();
+  EXPECT_TRUE(Form->Label12->text().startsWith("Saturday, 2 March 2024 at "))
+      << Form->Label12->text().toStdString();
   const QString venusLive = Form->PlanetLabels[1][4]->text();
   EXPECT_TRUE(venusLive.startsWith("Az: ")) << venusLive.toStdString();
   EXPECT_TRUE(Form->PlanetLabels[3][1]->text().contains("Rise: ") &&
@@ -58,7 +59,8 @@ TEST_F(PlanetsPageTest, LiveAndManualModes) {
   EXPECT_FALSE(Form->Button2->isHidden());
   Form->DateTimePicker7->setTime(QTime(0, 0));
   Form->DateTimePicker6->setDate(QDate(2030, 1, 1));
-  EXPECT_TRUE(Form->Label12->text().startsWith("Tuesday, 1 January 2030 at ")) << Form->Label12->text().toStdString();
+  EXPECT_TRUE(Form->Label12->text().startsWith("Tuesday, 1 January 2030 at "))
+      << Form->Label12->text().toStdString();
   const QString manual = Form->PlanetLabels[1][4]->text();
   EXPECT_NE(manual, venusLive);
   EXPECT_EQ(Form->DateTimePicker7->time(), QTime(0, 0)) << "the page gives its time back";

@@ -117,9 +117,12 @@ TEST(DisplayedTime, OffsetsMoveTheHandsAroundTheDay) {
   };
   const Case cases[] = {
       // Five hours back from 03:10 reads ten past ten in the evening.
-      {3, 10, 5, -5, 0, 22, 10}, {22, 30, 0, 5, 30, 28, 0}, // past midnight the hour runs on; the
-                                                            // dial folds it
-      {0, 0, 0, 0, -1, 23, 59},  {12, 0, 0, 0, 0, 12, 0},   {23, 59, 59, 11, 59, 35, 58},
+      {3, 10, 5, -5, 0, 22, 10},
+      {22, 30, 0, 5, 30, 28, 0}, // past midnight the hour runs on; the
+                                 // dial folds it
+      {0, 0, 0, 0, -1, 23, 59},
+      {12, 0, 0, 0, 0, 12, 0},
+      {23, 59, 59, 11, 59, 35, 58},
   };
   for (const Case &c : cases) {
     const TClockReading shown = DisplayedTime(c.hour, c.minute, c.second, c.difHour, c.difMinute);

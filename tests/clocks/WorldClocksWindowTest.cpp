@@ -192,8 +192,8 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
   Form->UpdateWorldLocations();
   QString sydney = Form->Time2->text();
   EXPECT_TRUE(sydney.endsWith(" Earth radii")) << Std(sydney);
-  EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(),
-              GreatCircleKm(kPlaces[0], kPlaces[1]) / 6378.14, 0.02);
+  EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(), GreatCircleKm(kPlaces[0], kPlaces[1]) / 6378.14,
+              0.02);
   EXPECT_EQ(Std(Form->TimeZoneB2B->text()), Std(sydney));
   Form->DistanceUnit = 3;
   Form->UpdateWorldLocations();

@@ -76,10 +76,8 @@ TEST(Distances, EveryTypeIsMeasuredAndNamedInItsOwnUnit) {
   };
   // London to Sydney: 10,562 miles, 16,994 km, 2.67 Earth radii, 0.000114 AU.
   const Case cases[] = {
-      {0, 0.0, " miles", 10562.4, "10562"},
-      {1, 1.0, " km", 16993.8, "16994"},
-      {2, 2.0, " Earth radii", 2.6674, "2.67"},
-      {3, 3.0, " AU", 0.00011359, "0.000114"},
+      {0, 0.0, " miles", 10562.4, "10562"},     {1, 1.0, " km", 16993.8, "16994"},
+      {2, 2.0, " Earth radii", 2.6674, "2.67"}, {3, 3.0, " AU", 0.00011359, "0.000114"},
       {7, 1.0, " km", 16993.8, "16994"}, // an unknown type reads kilometres
   };
   for (const Case &c : cases) {

@@ -63,9 +63,8 @@ struct TIncludes {
 };
 
 TIncludes IncludesOf(const QString &path) {
-  static const QRegularExpression include(
-      QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
-      QRegularExpression::MultilineOption);
+  static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"),
+                                          QRegularExpression::MultilineOption);
   TIncludes result;
   const QString text = ReadText(path);
   for (auto it = include.globalMatch(text); it.hasNext();) {
@@ -75,7 +74,8 @@ TIncludes IncludesOf(const QString &path) {
       result.System << name;
       continue;
     }
-    for (const QString &candidate : {kSource + name, QFileInfo(path).path() + QLatin1Char('/') + name})
+    for (const QString &candidate :
+         {kSource + name, QFileInfo(path).path() + QLatin1Char('/') + name})
       if (QFileInfo(candidate).isFile()) {
         result.Project << QFileInfo(candidate).canonicalFilePath();
         break;
@@ -98,7 +98,9 @@ std::map<QString, QString> Reached(const QString &source) {
   return from;
 }
 
-QString Relative(const QString &path) { return QDir(kSource).relativeFilePath(path); }
+QString Relative(const QString &path) {
+  return QDir(kSource).relativeFilePath(path);
+}
 
 QString Chain(const std::map<QString, QString> &from, QString file) {
   QStringList chain;
@@ -112,7 +114,8 @@ bool IsWidgetHeader(const QString &name) {
   static const QStringList dirs = [] {
     return QStringLiteral(VELTRANO_WIDGETS_INCLUDES).split(QLatin1Char(':'), Qt::SkipEmptyParts);
   }();
-  if (name.startsWith(QLatin1String("QtWidgets/")) || name.startsWith(QLatin1String("QtPrintSupport/")))
+  if (name.startsWith(QLatin1String("QtWidgets/")) ||
+      name.startsWith(QLatin1String("QtPrintSupport/")))
     return true;
   for (const QString &dir : dirs)
     if (QFileInfo::exists(dir + QLatin1Char('/') + name))
@@ -123,7 +126,8 @@ bool IsWidgetHeader(const QString &name) {
 // The top folder under src/ of a project file ("" outside src/).
 QString TopFolder(const QString &path) {
   const QString relative = Relative(path);
-  return relative.startsWith(QLatin1String("..")) ? QString() : relative.section(QLatin1Char('/'), 0, 0);
+  return relative.startsWith(QLatin1String("..")) ? QString()
+                                                  : relative.section(QLatin1Char('/'), 0, 0);
 }
 
 // The astronomy library's binary interface: loaded by name, never linked, its
@@ -154,7 +158,8 @@ QSet<QString> AllowedFolders(const TLayout &layout, const QString &library) {
 
 TEST(Layers, TheLayoutListsTheLogicLibrariesAndTheWindowCode) {
   const TLayout layout = ReadLayout();
-  for (const char *name : {"veltrano_platform", "veltrano_calendar", "veltrano_globe", "veltrano_app"}) {
+  for (const char *name :
+       {"veltrano_platform", "veltrano_calendar", "veltrano_globe", "veltrano_app"}) {
     ASSERT_TRUE(layout.Libraries.count(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(layout.Libraries.at(QString::fromLatin1(name)).Sources.isEmpty()) << name;
   }
@@ -167,7 +172,8 @@ TEST(Layers, LogicLibrariesReachNoWidgetsAndOnlyWhatTheyLink) {
   const TLayout layout = ReadLayout();
   for (const auto &[name, library] : layout.Libraries) {
     for (const QString &link : library.Links)
-      EXPECT_FALSE(link.contains(QLatin1String("Widgets")) || link.contains(QLatin1String("PrintSupport")))
+      EXPECT_FALSE(link.contains(QLatin1String("Widgets")) ||
+                   link.contains(QLatin1String("PrintSupport")))
           << name.toStdString() << " links " << link.toStdString();
     const QSet<QString> allowed = AllowedFolders(layout, name);
     QSet<QString> reported;

@@ -52,14 +52,17 @@ private:
 
 using TContacts = std::vector<TContactRecord>;
 
-bool Before(const TContactRecord &a, const TContactRecord &b) { return a.Fields < b.Fields; }
+bool Before(const TContactRecord &a, const TContactRecord &b) {
+  return a.Fields < b.Fields;
+}
 
 class ContactsSession : public WindowFixture {
 protected:
   QString Path() const { return ResolvePath(Folder.Path() + "Data/CONTACTS.TXT"); }
 
   QString Text(int length) {
-    const char *words[] = {"Smith", "adams", "O'Brien", "Zoë", "Ng", "van Dyke", "", "Åsa", "12 High St"};
+    const char *words[] = {"Smith",    "adams", "O'Brien", "Zoë",       "Ng",
+                           "van Dyke", "",      "Åsa",     "12 High St"};
     QString text = words[Random() % 9];
     if (length > 0 && Random() % 3 == 0)
       text += QString(int(Random() % length), QLatin1Char('x'));
@@ -251,8 +254,8 @@ TEST_F(ContactsSession, TheFileHoldsWhatTheUserLeft) {
     std::sort(expected.begin(), expected.end(), Before);
     const TContacts disk = OnDisk();
     ASSERT_EQ(disk.size(), expected.size())
-        << "start count " << count << ", step " << step << "\nlast message: "
-        << Answers->Last.toStdString() << Trail();
+        << "start count " << count << ", step " << step
+        << "\nlast message: " << Answers->Last.toStdString() << Trail();
     ASSERT_TRUE(disk == expected) << "start count " << count << ", step " << step << Trail();
   }
   Answers.reset();

@@ -167,8 +167,8 @@ TEST(Contacts, PostalAddressAndExport) {
   t.Records = {r};
   const QStringList lines = ContactsExportLines(t);
   EXPECT_EQ(lines, QStringList({"Mr John Smith", "Acme", "", "1 High St", "", "", "", "", "UK",
-                                "Tel. 0123", "Mob. 0789", "Work. 0456", "Ext. 12", "Fax. 0999",
-                                "", "", "Web: acme.example", "", ""}));
+                                "Tel. 0123", "Mob. 0789", "Work. 0456", "Ext. 12", "Fax. 0999", "",
+                                "", "Web: acme.example", "", ""}));
 }
 
 TEST(Contacts, DiallingCodesInTheirTwoOrders) {

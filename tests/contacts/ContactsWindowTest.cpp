@@ -7,10 +7,9 @@
 #include "platform/UrlOpener.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -108,12 +108,13 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
   EXPECT_EQ(Form->ContactsListBox->currentItem()->text(), "Brown, Bob");
   EXPECT_EQ(Form->Label281->text(), " 1 of 3 Total Contacts");
   EXPECT_EQ(FileBytes(Real("Data/CONTACTS.TXT")),
-            "3\r\n\r\n" + Record({"Dr", "Brown", "Bob", "", "", "", "", "", "", "", "", "", "", "",
-                                  "", "", "", "", "", "", "0"}) +
-                Record({"Mr", "Smith", "John", "", "", "", "", "", "", "", "", "", "", "", "",
-                        "", "", "", "", "likes tea and cake", "0"}) +
-                Record({"Ms", "adams", "Ann", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                        "", "", "", "", "1"}));
+            "3\r\n\r\n" + Record({"Dr", "Brown", "Bob", "", "", "", "", "", "", "", "",
+                                  "",   "",      "",    "", "", "", "", "", "", "0"}) +
+                Record({"Mr", "Smith", "John", "", "", "", "", "", "", "",
+                        "",   "",      "",     "", "", "", "", "", "", "likes tea and cake",
+                        "0"}) +
+                Record({"Ms", "adams", "Ann", "", "", "", "", "", "", "", "",
+                        "",   "",      "",    "", "", "", "", "", "", "1"}));
 
   // Edit: the list is rebuilt and the contact stays selected under its new name.
   Select("Brown, Bob");
@@ -266,8 +267,27 @@ protected:
     QByteArray bytes = "160\r\n\r\n";
     for (int i = 0; i < 160; ++i) {
       const QByteArray surname = "Surname" + QByteArray::number(1000 + i);
-      bytes += Record({"Mr", surname.constData(), "First", "", "", "", "", "", "", "", "", "", "",
-                       "", "", "", "", "", "", "", i % 2 ? "1" : "0"});
+      bytes += Record({"Mr",
+                       surname.constData(),
+                       "First",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       i % 2 ? "1" : "0"});
     }
     Path = ResolvePath(Folder.Path() + "Data/CONTACTS.TXT");
     QFile file(Path);

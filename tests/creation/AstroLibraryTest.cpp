@@ -124,8 +124,17 @@ TEST(AstroLibrary, ALibraryCutShortAnywhereIsRefusedAsDamaged) {
   ASSERT_GT(whole.size(), 4096);
   QTemporaryDir dir;
   const QString path = dir.filePath(QString::fromLatin1(kAstroLibraryFile));
-  const qsizetype cuts[] = {0, 4, 16, 63, 64, 200, 1000, whole.size() / 4, whole.size() / 2,
-                            whole.size() - 4096, whole.size() - 1};
+  const qsizetype cuts[] = {0,
+                            4,
+                            16,
+                            63,
+                            64,
+                            200,
+                            1000,
+                            whole.size() / 4,
+                            whole.size() / 2,
+                            whole.size() - 4096,
+                            whole.size() - 1};
   for (qsizetype cut : cuts) {
     WriteBytes(path, whole.left(cut));
     TAstroLibrary library;
@@ -147,8 +156,8 @@ TEST(AstroLibrary, TheCheckNamesWhatIsWrong) {
   };
   const TCase cases[] = {
       {0, 'X', "not an ELF file"},
-      {4, 1, "word size"},         // 32-bit class
-      {5, 2, "byte order"},        // big-endian
+      {4, 1, "word size"},            // 32-bit class
+      {5, 2, "byte order"},           // big-endian
       {16, 2, "not a shared object"}, // an executable
       {18, 0x28, "another processor"},
   };

@@ -144,7 +144,8 @@ TEST_F(CreationTest, PicturesThatDoNotDecodeAreShownEmptyAndTheProgramGoesOn) {
   if (sampleSize.isValid())
     EXPECT_EQ(Form->PreviewImg->pixmap().size(), sampleSize);
   EXPECT_TRUE(ErrorLog().contains("Damaged picture: ")) << ErrorLog().toStdString();
-  EXPECT_TRUE(ErrorLog().contains("Type-03.bmp") || ErrorLog().contains(QFileInfo(Real(sample)).fileName()));
+  EXPECT_TRUE(ErrorLog().contains("Type-03.bmp") ||
+              ErrorLog().contains(QFileInfo(Real(sample)).fileName()));
 }
 
 // A "Path" naming a folder of other files had about six hundred files copied

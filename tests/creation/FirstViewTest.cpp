@@ -231,9 +231,9 @@ TEST_F(CreationTest, MissingOnThisDayFileOfTodayEndsTheStart) {
   Remove("On This Day\\061 - 091 March\\062MAR02.TXT");
   EXPECT_EQ(Create(), 1);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
-            MissingFileMessage(Folder.Path() + "On This Day/061 - 091 March/062MAR02.TXT")
-                .toStdString());
+  EXPECT_EQ(
+      Dialogs.Shown[0].Text.toStdString(),
+      MissingFileMessage(Folder.Path() + "On This Day/061 - 091 March/062MAR02.TXT").toStdString());
 }
 
 struct ReportCase {

@@ -2,12 +2,12 @@
 
 #include "app/AstroLibrary.h"
 #include "app/FileOperations.h"
-#include "calendar/OnThisDayFiles.h"
-#include "platform/BulkWriter.h"
 #include "app/Logs.h"
 #include "app/WindowEventFilter.h"
+#include "calendar/OnThisDayFiles.h"
 #include "globe/Globe4.h"
 #include "globe/objects/Layers.h"
+#include "platform/BulkWriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,7 +173,8 @@ TEST_F(CreationTest, ALibraryFileThatWillNotLoadCountsAsMissing) {
 // The library is the program's, not the user's: it is looked for beside the
 // executable, and a copy in the program folder is no stand-in.
 TEST_F(CreationTest, MissingLibraryBesideTheExecutableEndsTheStart) {
-  ASSERT_TRUE(QFile::copy(Folder.ShippedPath() + "LUNAR_DX_32B.so", Folder.FilePath("LUNAR_DX_32B.so")));
+  ASSERT_TRUE(
+      QFile::copy(Folder.ShippedPath() + "LUNAR_DX_32B.so", Folder.FilePath("LUNAR_DX_32B.so")));
   ASSERT_TRUE(QFile::remove(Folder.ShippedPath() + "LUNAR_DX_32B.so"));
   EXPECT_EQ(Create(), 1);
   const QString name = Folder.ShippedPath() + "LUNAR_DX_32B.so";
@@ -382,7 +383,8 @@ TEST_F(CreationTest, UserPictureThatIsGoneOrUndecodableGivesTheMonthPictureAndDr
                          {"a folder", QByteArray()}};
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
-    const QString picture = Folder.Path() + "Backgrounds/mine-" + QString::number(&c - cases) + ".jpg";
+    const QString picture =
+        Folder.Path() + "Backgrounds/mine-" + QString::number(&c - cases) + ".jpg";
     if (QByteArray(c.Name) == "a folder") {
       ASSERT_TRUE(QDir().mkpath(picture));
     } else if (!c.Bytes.isNull()) {

@@ -41,7 +41,9 @@ void RestageEveryFile(const QString &folder, int secondsLater) {
   }
 }
 
-bool IsFirstRunBox(const TMessage &m) { return m.Text.contains("successfully installed!"); }
+bool IsFirstRunBox(const TMessage &m) {
+  return m.Text.contains("successfully installed!");
+}
 
 // Starts on the default program folder: no "Path", a whole shipped folder of the
 // test's own, the per-user copy in the test's data folder.
@@ -81,7 +83,8 @@ TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
   // never touched; and a required file is lost from the copy.
   RestageEveryFile(Folder.ShippedPath(), 120);
   ASSERT_TRUE(WriteAll(Shipped("Sounds/NEWCHIME.WAV"), ReadAll(Shipped("Sounds/CHIME.WAV"))));
-  ASSERT_TRUE(WriteAll(Shipped("QZ600.INI"), ReadAll(Shipped("QZ600.INI")) + "[Shipped Later]\r\n"));
+  ASSERT_TRUE(
+      WriteAll(Shipped("QZ600.INI"), ReadAll(Shipped("QZ600.INI")) + "[Shipped Later]\r\n"));
   ASSERT_TRUE(WriteAll(Shipped("TIMESERVER.TXT"), "time.example.org\r\n"));
   ASSERT_TRUE(QFile::remove(ResolvePath(Copy() + "Data\\TimeZones.TXT")));
 
@@ -111,8 +114,8 @@ TEST_F(PerUserCopy, AFileThatCannotBeWrittenIsNamedAndTheStartGoesOn) {
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   const QString warning = Dialogs.Shown[0].Text;
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
-  EXPECT_TRUE(warning.contains(Copy() + "Backups/INI/QZ600.INI") ||
-              warning.contains("more")) << warning.toStdString();
+  EXPECT_TRUE(warning.contains(Copy() + "Backups/INI/QZ600.INI") || warning.contains("more"))
+      << warning.toStdString();
   EXPECT_TRUE(warning.contains("goes on with the files it has"));
   EXPECT_EQ(Form->StartCount, 2);
 }

@@ -119,25 +119,33 @@ QString IniValue(const IniSections &ini, const QString &section, const QString &
   return ini.value(section.toLower()).value(key.trimmed().toLower(), QStringLiteral("<missing>"));
 }
 
-const QStringList kIniFiles = {
-    "QZ600.INI",  "QZ2002.INI",  "QZ2003.INI",   "QZ2004.INI",   "QZ2005.INI",
-    "QZ2006.INI", "QZ2003UP.INI", "CONTRAST.INI", "QZCLOCK.INI", "news2008.ini",
-    "OLDNEWS8.INI", "TIMEMEMO.INI", "EURORATE2.INI", "Data/SCHEMES.INI"};
+const QStringList kIniFiles = {"QZ600.INI",     "QZ2002.INI",      "QZ2003.INI",   "QZ2004.INI",
+                               "QZ2005.INI",    "QZ2006.INI",      "QZ2003UP.INI", "CONTRAST.INI",
+                               "QZCLOCK.INI",   "news2008.ini",    "OLDNEWS8.INI", "TIMEMEMO.INI",
+                               "EURORATE2.INI", "Data/SCHEMES.INI"};
 
-const QStringList kRegionFiles = {"UK.TXT",      "Europe.TXT",      "North America.TXT",
-                                  "South America.TXT", "Africa.TXT", "Middle East.TXT",
-                                  "Asia.TXT",    "Australasia.TXT", "Caribbean.TXT"};
+const QStringList kRegionFiles = {
+    "UK.TXT",          "Europe.TXT", "North America.TXT", "South America.TXT", "Africa.TXT",
+    "Middle East.TXT", "Asia.TXT",   "Australasia.TXT",   "Caribbean.TXT"};
 
 } // namespace
 
 TEST(ShippedTextFiles, EveryRequiredFileIsThereUnderItsOwnName) {
   ASSERT_TRUE(QFileInfo(DataDir()).isDir()) << DataDir().toStdString();
   QStringList required = kIniFiles;
-  required << "TIMESERVER.TXT" << "TIPS.TXT" << "Data/TimeZones.TXT"
-           << "Data/Memorised Locations.TXT" << "Data/User Defined.TXT" << "Data/QUOTES.DAT"
-           << "Data/OTHISDAY.TXT" << "Data/CONTACTS.TXT" << "Data/DIARY_2010.TXT"
-           << "Data/BLOGS.TXT" << "Backups/INI/DATA.INI"
-           << "Backups/Data/Memorised Locations.TXT" << "Backups/Data/User Defined.TXT";
+  required << "TIMESERVER.TXT"
+           << "TIPS.TXT"
+           << "Data/TimeZones.TXT"
+           << "Data/Memorised Locations.TXT"
+           << "Data/User Defined.TXT"
+           << "Data/QUOTES.DAT"
+           << "Data/OTHISDAY.TXT"
+           << "Data/CONTACTS.TXT"
+           << "Data/DIARY_2010.TXT"
+           << "Data/BLOGS.TXT"
+           << "Backups/INI/DATA.INI"
+           << "Backups/Data/Memorised Locations.TXT"
+           << "Backups/Data/User Defined.TXT";
   for (const QString &region : kRegionFiles)
     required << "Data/" + region;
   for (int n = 1; n <= 10; ++n)
@@ -203,8 +211,8 @@ TEST(ShippedTextFiles, SettingsFilesParseAndHoldTheFactoryValues) {
     EXPECT_EQ(IniValue(ini[c.file], c.section, c.key).toStdString(), c.value)
         << c.file << " [" << c.section << "] " << c.key;
 
-  const QStringList names = {"Great Britain", "U.S.A.", "Australasia", "Europe", "Canada", "World",
-                             "", "", "", ""};
+  const QStringList names = {
+      "Great Britain", "U.S.A.", "Australasia", "Europe", "Canada", "World", "", "", "", ""};
   for (int n = 1; n <= 10; ++n) {
     const QString key = QString("Scheme Name: %1").arg(n);
     EXPECT_EQ(IniValue(ini["QZ600.INI"], "Events", key).toStdString(), names[n - 1].toStdString());
@@ -214,10 +222,10 @@ TEST(ShippedTextFiles, SettingsFilesParseAndHoldTheFactoryValues) {
 
   // Every key that a start-up stage reads is present (a missing key would fall
   // back to 0, which for some of them is not a value the program can use).
-  for (const char *key : {"Distance Type: ", "Twilight Type: ", "24 Hour Clock: ", "Daylight Type: ",
-                             "Sunday Monday: ", "Page Index: ", "System Clock: ", "Always On Top: ",
-                             "Hide Icons: ", "Hide Title Bar: ", "Run At Startup: ",
-                             "Show At Startup: ", "Disable Sundial: ", "One Click: ", "Auto Centre: "})
+  for (const char *key : {"Distance Type: ", "Twilight Type: ", "24 Hour Clock: ",
+                          "Daylight Type: ", "Sunday Monday: ", "Page Index: ", "System Clock: ",
+                          "Always On Top: ", "Hide Icons: ", "Hide Title Bar: ", "Run At Startup: ",
+                          "Show At Startup: ", "Disable Sundial: ", "One Click: ", "Auto Centre: "})
     EXPECT_NE(IniValue(ini["QZ600.INI"], "Settings", key), "<missing>") << key;
   for (int n = 1; n <= 23; ++n) {
     for (const char *key : {"X Offset %1:", "Y Offset %1:", "FontName %1:", "Font Bit %1:"})
@@ -261,8 +269,9 @@ TEST(ShippedTextFiles, EuroRatesGiveEveryReadCurrencyANonZeroRate) {
     EXPECT_TRUE(ToDouble(rates[code], &rate) && rate > 0) << code;
   }
   EXPECT_TRUE(lines.contains("[DATES]"));
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                          [](const QByteArray &l) { return l.startsWith("Date:=") && l.size() > 6; }));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QByteArray &l) {
+    return l.startsWith("Date:=") && l.size() > 6;
+  }));
 }
 
 namespace {
@@ -539,7 +548,8 @@ TEST(ShippedTextFiles, OnThisDayHasTenLinesForEveryDayAndItsDayFilesMatch) {
     for (int day = 1; day <= m.days; ++day) {
       ++n;
       const QList<QByteArray> block = lines.mid(10 * (n - 1), 10);
-      EXPECT_TRUE(std::any_of(block.begin(), block.end(), [](const QByteArray &l) { return !l.isEmpty(); }))
+      EXPECT_TRUE(
+          std::any_of(block.begin(), block.end(), [](const QByteArray &l) { return !l.isEmpty(); }))
           << "day " << n << " has no entry";
       const QString dayFile = QString("On This Day/%1/%2%3%4.TXT")
                                   .arg(m.folder)
@@ -581,7 +591,8 @@ TEST(ShippedTextFiles, BackupsHoldTheFactoryCopies) {
         << name.toStdString();
   }
   const QDir folder(data.filePath("Data"));
-  for (const QString &name : folder.entryList({"*.TXT", "*.txt", "*.INI", "*.ini", "*.DAT", "*.dat"}, QDir::Files)) {
+  for (const QString &name :
+       folder.entryList({"*.TXT", "*.txt", "*.INI", "*.ini", "*.DAT", "*.dat"}, QDir::Files)) {
     EXPECT_EQ(ReadAll(data.filePath("Backups/Data/" + name)), ReadAll(folder.filePath(name)))
         << name.toStdString();
   }

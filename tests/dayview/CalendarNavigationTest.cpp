@@ -7,13 +7,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextLayout>
-#include <QHelpEvent>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -327,8 +327,8 @@ TEST_F(DayViewWindow, TypedYearsAndMonthsAreTakenAndOutOfRangeOnesRefused) {
     const char *typed;
     int month; // 0: refused
   };
-  const Case months[] = {{"2", 2}, {"march", 3}, {"Sep", 9}, {"December", 12},
-                         {"13", 0}, {"0", 0},    {"xyz", 0}};
+  const Case months[] = {{"2", 2},  {"march", 3}, {"Sep", 9}, {"December", 12},
+                         {"13", 0}, {"0", 0},     {"xyz", 0}};
   for (const Case &c : months) {
     Dialogs.Shown.clear();
     Show(QDate(1999, 4, 10));
@@ -359,8 +359,7 @@ TEST_F(DayViewWindow, ATypedDateOutsideTheCalendarIsRefusedWithItsRange) {
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 4, 10));
   EXPECT_EQ(Shown(), QDate(2024, 4, 10));
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
-            "Please enter a date from the year 1753 to 2150.");
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), "Please enter a date from the year 1753 to 2150.");
   // A date inside is taken.
   Dialogs.Shown.clear();
   TypeAndEnter(Form->DateTimePicker1, "05 June 1990");
@@ -376,10 +375,11 @@ TEST_F(DayViewWindow, TheDayGridMovesTheDateByKeyboard) {
     int key;
     QDate to;
   };
-  const Case cases[] = {{Qt::Key_Right, QDate(2024, 4, 11)},    {Qt::Key_Down, QDate(2024, 4, 18)},
-                        {Qt::Key_Left, QDate(2024, 4, 17)},     {Qt::Key_Up, QDate(2024, 4, 10)},
-                        {Qt::Key_PageDown, QDate(2024, 5, 10)}, {Qt::Key_PageUp, QDate(2024, 4, 10)},
-                        {Qt::Key_Home, Clock.Today()}};
+  const Case cases[] = {
+      {Qt::Key_Right, QDate(2024, 4, 11)},    {Qt::Key_Down, QDate(2024, 4, 18)},
+      {Qt::Key_Left, QDate(2024, 4, 17)},     {Qt::Key_Up, QDate(2024, 4, 10)},
+      {Qt::Key_PageDown, QDate(2024, 5, 10)}, {Qt::Key_PageUp, QDate(2024, 4, 10)},
+      {Qt::Key_Home, Clock.Today()}};
   for (const Case &c : cases) {
     Key(Form->CalendarTabSheet, c.key);
     EXPECT_EQ(Shown(), c.to) << c.key;
@@ -405,7 +405,8 @@ TEST(FittingLabel, ALongLineIsFittedAndShowsWholeAsItsTip) {
   // The Calendar page's quotation line: as wide as the page's text lines.
   TFittingLabel label;
   label.resize(558, 15);
-  const QString quotation = QString("\"%1\"").arg(QString("a long and winding thought ").repeated(8));
+  const QString quotation =
+      QString("\"%1\"").arg(QString("a long and winding thought ").repeated(8));
   label.setText(quotation);
   label.show();
   label.grab(); // paints it: too long, so drawn smaller and then cut
@@ -455,7 +456,7 @@ TEST(FittingLabel, ALineThatFitsLooksAsAPlainLabelDrawsIt) {
     Qt::Alignment Vertical;
     bool Enabled;
   } const looks[] = {
-      {0, false, 17, Qt::AlignVCenter, true}, {12, true, 15, Qt::AlignVCenter, true},
+      {0, false, 17, Qt::AlignVCenter, true},  {12, true, 15, Qt::AlignVCenter, true},
       {11, false, 10, Qt::AlignVCenter, true}, {13, false, 17, Qt::AlignTop, true},
       {12, false, 17, Qt::AlignBottom, false},
   };
@@ -514,7 +515,8 @@ TEST(FittingLabel, ALastLetterReachingPastItsAdvanceStillFits) {
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    ASSERT_GT(layout.lineAt(0).naturalTextWidth(), own) << "the letter reaches past at " << pixelSize;
+    ASSERT_GT(layout.lineAt(0).naturalTextWidth(), own)
+        << "the letter reaches past at " << pixelSize;
     QLabel plain;
     TFittingLabel fitted;
     for (QLabel *label : {&plain, static_cast<QLabel *>(&fitted)}) {

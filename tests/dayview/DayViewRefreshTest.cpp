@@ -6,8 +6,8 @@
 #include "calendar/MonthGrid.h"
 #include "platform/SettingsFile.h"
 #include "ui/JpegReader.h"
-#include "ui/MonthPictureCache.h"
 #include "ui/MonthPicture.h"
+#include "ui/MonthPictureCache.h"
 #include "ui/MonthPictureLabel.h"
 
 #include <QBackingStore>
@@ -512,13 +512,14 @@ TEST_P(PicturesAhead, AnotherMonthShowsThePictureAsItIsOnDisk) {
   ASSERT_NO_FATAL_FAILURE(ExpectShown(PictureFile(1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DayViewWindow, PicturesAhead,
-    ::testing::Values(TAheadCase{TAfterDecoding::Kept, 2}, TAheadCase{TAfterDecoding::Replaced, 2},
-                      TAheadCase{TAfterDecoding::Removed, 2}, TAheadCase{TAfterDecoding::Kept, 6},
-                      TAheadCase{TAfterDecoding::Replaced, 6},
-                      TAheadCase{TAfterDecoding::Removed, 6}),
-    AheadCaseName);
+INSTANTIATE_TEST_SUITE_P(DayViewWindow, PicturesAhead,
+                         ::testing::Values(TAheadCase{TAfterDecoding::Kept, 2},
+                                           TAheadCase{TAfterDecoding::Replaced, 2},
+                                           TAheadCase{TAfterDecoding::Removed, 2},
+                                           TAheadCase{TAfterDecoding::Kept, 6},
+                                           TAheadCase{TAfterDecoding::Replaced, 6},
+                                           TAheadCase{TAfterDecoding::Removed, 6}),
+                         AheadCaseName);
 
 // Jumps made while the other months are still being decoded, as a user typing
 // dates quickly right after the start: each shows its own picture, whether it

@@ -180,7 +180,8 @@ TEST(JpegReader, ScreenFormatHasTheSamePixelsAsTheTwentyFourBitPicture) {
     bool opaque = true;
     for (int y = 0; y < screen.height(); ++y)
       for (int x = 0; x < screen.width(); ++x)
-        opaque = opaque && qAlpha(reinterpret_cast<const QRgb *>(screen.constScanLine(y))[x]) == 255;
+        opaque =
+            opaque && qAlpha(reinterpret_cast<const QRgb *>(screen.constScanLine(y))[x]) == 255;
     EXPECT_TRUE(opaque) << c.Name;
   }
   QImage image;

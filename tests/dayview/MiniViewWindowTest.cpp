@@ -7,9 +7,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -153,7 +153,8 @@ TEST_F(MiniViewWindow, JewishDatesOfTheDoubleClick) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(r.Pieces))) << text.toStdString();
   }
   const QString first = JewishConversionText(2024, 1, 1);
-  EXPECT_TRUE(first.startsWith("Christian to Jewish Calendar Conversion.\r\rMonday, 1 January 2024\r\r"));
+  EXPECT_TRUE(
+      first.startsWith("Christian to Jewish Calendar Conversion.\r\rMonday, 1 January 2024\r\r"));
   EXPECT_TRUE(first.contains("Roman Year: MMXXIV\r\rDays Gone: 1, Days Left: 365\rStar Sign: "));
 
   // A double click on a Calendar page day shows it, also with the other program's
@@ -164,8 +165,9 @@ TEST_F(MiniViewWindow, JewishDatesOfTheDoubleClick) {
   Dialogs.Shown.clear();
   QLabel *cell = Form->DayCellLabels[24]; // Thursday 21 March 2024, Monday first
   ASSERT_EQ(cell->text(), "21");
-  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(cell->mapToGlobal(QPoint(3, 3))),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3),
+                    QPointF(cell->mapToGlobal(QPoint(3, 3))), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(cell, &twice);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);

@@ -21,7 +21,9 @@ namespace {
 
 const QString kLegacy = QStringLiteral("DATA\\DIARY.TXT");
 const QString k2010 = QStringLiteral("DATA\\DIARY_2010.TXT");
-int LegacyLine(int year, int slot) { return (slot - 1) * 10 + (year - 2000) + 1; }
+int LegacyLine(int year, int slot) {
+  return (slot - 1) * 10 + (year - 2000) + 1;
+}
 
 class DiaryPageTest : public TimerTest {
 protected:
@@ -99,7 +101,8 @@ TEST_F(DiaryPageTest, DailyTextIsSavedAndReadBackAfterARestart) {
   Restart();
   for (const auto &r : rows) {
     ShowDaily(r.Date);
-    EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("Day ") + r.Date.toString(Qt::ISODate));
+    EXPECT_EQ(Form->TransMemo2->toPlainText(),
+              QStringLiteral("Day ") + r.Date.toString(Qt::ISODate));
   }
 }
 

@@ -123,9 +123,10 @@ protected:
     const TMsgResult answer = answers[Pick(3)];
     if (answer == TMsgResult::Yes)
       Saved();
-    Log += QStringLiteral(" [asked: %1]").arg(answer == TMsgResult::Yes  ? "Yes"
-                                              : answer == TMsgResult::No ? "No"
-                                                                         : "Cancel");
+    Log += QStringLiteral(" [asked: %1]")
+               .arg(answer == TMsgResult::Yes  ? "Yes"
+                    : answer == TMsgResult::No ? "No"
+                                               : "Cancel");
     return answer;
   }
 
@@ -141,8 +142,9 @@ protected:
     auto found = Files.find(relative);
     if (found == Files.end()) {
       QFile f(Real(relative));
-      found = Files.emplace(relative, f.open(QIODevice::ReadOnly) ? Cp1252Lines(f.readAll())
-                                                                  : QStringList())
+      found = Files
+                  .emplace(relative,
+                           f.open(QIODevice::ReadOnly) ? Cp1252Lines(f.readAll()) : QStringList())
                   .first;
     }
     return found->second;
@@ -171,8 +173,9 @@ protected:
       }
     }
     for (const auto &[key, text] : Model)
-      ASSERT_EQ(OnDisk(key), text) << "the entry of " << key.second.toString(Qt::ISODate).toStdString()
-                                   << " is not in its file";
+      ASSERT_EQ(OnDisk(key), text)
+          << "the entry of " << key.second.toString(Qt::ISODate).toStdString()
+          << " is not in its file";
     // A view filled for the day shown shows what was saved.
     const QDate shown(Form->ShownYear, Form->ShownMonth, Form->ShownDay);
     if (Form->DiaryShownDate != shown || Form->DiaryShownMode != Form->CalendarPanelMode)
@@ -194,10 +197,10 @@ protected:
 
   // One user step, written to Log.
   void Step() {
-    static const QDate anchors[] = {
-        QDate(1999, 12, 27), QDate(2000, 1, 1),   QDate(2001, 12, 31), QDate(2009, 12, 28),
-        QDate(2010, 12, 27), QDate(2011, 1, 1),   QDate(2012, 12, 31), QDate(2013, 7, 4),
-        QDate(2026, 12, 13), QDate(2026, 12, 28), QDate(2027, 1, 2),   QDate(2150, 12, 25)};
+    static const QDate anchors[] = {QDate(1999, 12, 27), QDate(2000, 1, 1),   QDate(2001, 12, 31),
+                                    QDate(2009, 12, 28), QDate(2010, 12, 27), QDate(2011, 1, 1),
+                                    QDate(2012, 12, 31), QDate(2013, 7, 4),   QDate(2026, 12, 13),
+                                    QDate(2026, 12, 28), QDate(2027, 1, 2),   QDate(2150, 12, 25)};
     switch (Pick(14)) {
     case 0:
     case 1: {
@@ -318,8 +321,8 @@ TEST_F(DiarySessionTest, RandomSessionsKeepEveryTypedText) {
       Step();
 
       CheckInvariants();
-      ASSERT_FALSE(HasFatalFailure()) << "seed " << seed << ", step " << step << ":"
-                                      << Log.toStdString();
+      ASSERT_FALSE(HasFatalFailure())
+          << "seed " << seed << ", step " << step << ":" << Log.toStdString();
       ASSERT_TRUE(Session.Unexpected.isEmpty())
           << "seed " << seed << ", step " << step << ":" << Log.toStdString() << " showed "
           << Session.Unexpected.join(" | ").toStdString();

@@ -239,8 +239,11 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
   const struct {
     QDate Date;
     bool Diary;
-  } rows[] = {{QDate(1999, 12, 31), false}, {QDate(2000, 1, 1), true}, {QDate(2013, 6, 1), true},
-              {QDate(2150, 12, 31), true},  {QDate(1753, 1, 1), false}};
+  } rows[] = {{QDate(1999, 12, 31), false},
+              {QDate(2000, 1, 1), true},
+              {QDate(2013, 6, 1), true},
+              {QDate(2150, 12, 31), true},
+              {QDate(1753, 1, 1), false}};
   const auto check = [this](bool diary, const char *how) {
     for (QToolButton *button : {Form->ToolButton55, Form->ToolButton58}) {
       EXPECT_EQ(button->isEnabled(), diary) << how;

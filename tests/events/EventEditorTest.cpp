@@ -8,8 +8,17 @@ namespace {
 TEventEntry Stored(const char *name, const char *day, const char *weekday, const char *month,
                    const char *active = "True", const char *computed = "False") {
   TEventEntry e;
-  e.Fields = {QString::fromLatin1(name), day, weekday, month, "0", "0", active, computed,
-              "14", "False", "2002"};
+  e.Fields = {QString::fromLatin1(name),
+              day,
+              weekday,
+              month,
+              "0",
+              "0",
+              active,
+              computed,
+              "14",
+              "False",
+              "2002"};
   return e;
 }
 
@@ -37,9 +46,9 @@ TEST(EventEditor, ItemTexts) {
   const struct {
     int Day;
     const char *Text;
-  } rows[] = {{0, "Last"}, {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},  {11, "11th"},
-              {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {31, "31st"},
-              {32, ""},     {-1, ""}};
+  } rows[] = {{0, "Last"},  {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+              {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"},
+              {23, "23rd"}, {31, "31st"}, {32, ""},     {-1, ""}};
   for (const auto &r : rows)
     EXPECT_EQ(EventDayItemText(r.Day), QString::fromLatin1(r.Text)) << r.Day;
 }
@@ -86,9 +95,9 @@ TEST(EventEditor, ValidationInTheDialogsOrder) {
       {Input("X", 3, 7, 12), true, "You must select a calendar month!"},
       {Input("X", 6, 2, 4), true, invalid},
       {Input("X", 6, -1, 4), true, invalid}, // no weekday counts as one
-      {Input("X", 5, 2, 4), true, ""},        // 5th Wednesday: the last one
-      {Input("X", 0, 0, 4), true, ""},        // Last Monday in May
-      {Input("X", 31, 7, 4), true, ""},       // 31 May
+      {Input("X", 5, 2, 4), true, ""},       // 5th Wednesday: the last one
+      {Input("X", 0, 0, 4), true, ""},       // Last Monday in May
+      {Input("X", 31, 7, 4), true, ""},      // 31 May
       // Days that the month never has.
       {Input("X", 31, 7, 3), true, "Not a valid calendar date!\r\rApril has no 31st day!"},
       {Input("X", 30, 7, 1), true, "Not a valid calendar date!\r\rFebruary has no 30th day!"},
@@ -111,7 +120,7 @@ TEST(EventEditor, StoreKeepsTheFileFormat) {
   TEventDialogInput in = Input("Dentist", 14, -1, 5);
   in.Category = 9;
   StoreEventDialogInput(entry, in, true);
-  const std::array<QString, 11> perpetual = {"Dentist", "14", "7", "5", "0",   "0",
+  const std::array<QString, 11> perpetual = {"Dentist", "14",    "7", "5",     "0",   "0",
                                              "False",   "False", "9", "False", "2002"};
   EXPECT_EQ(entry.Fields, perpetual);
 
@@ -132,9 +141,9 @@ TEST(EventEditor, StoreKeepsTheFileFormat) {
 }
 
 TEST(EventEditor, DeletingMovesTheLastEventAndSortsAgain) {
-  TEventTable table = Table({Stored("A", "1", "7", "0"), Stored("B", "2", "7", "0"),
-                             Stored("C", "3", "7", "0"), Stored("D", "4", "7", "0"),
-                             Stored("E", "5", "7", "0")});
+  TEventTable table =
+      Table({Stored("A", "1", "7", "0"), Stored("B", "2", "7", "0"), Stored("C", "3", "7", "0"),
+             Stored("D", "4", "7", "0"), Stored("E", "5", "7", "0")});
   ASSERT_TRUE(DeleteStoredEvent(table, 2));
   ASSERT_EQ(table.Count, 4);
   const char *expected[] = {"A", "C", "D", "E"};

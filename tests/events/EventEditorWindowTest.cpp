@@ -43,7 +43,8 @@ protected:
   }
 
   QString Scheme(int slot) const {
-    return ResolvePath(Folder.Path() + QStringLiteral("Data\\Scheme6%1.TXT").arg(slot, 2, 10, QLatin1Char('0')));
+    return ResolvePath(Folder.Path() +
+                       QStringLiteral("Data\\Scheme6%1.TXT").arg(slot, 2, 10, QLatin1Char('0')));
   }
 
   int Row(const QString &name) const {
@@ -155,7 +156,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   dialog->SaveButtonClick();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_FALSE(dialog->isVisible());
-  const QStringList dentist = {"Dentist", "14", "7", "2", "0", "0",
+  const QStringList dentist = {"Dentist", "14",    "7", "2",     "0",   "0",
                                "False",   "False", "9", "False", "2002"};
   EXPECT_EQ(FileBytes(Scheme(1)), WithEntry(Base, dentist));
   // Stored inactive: not ticked, not on the day view.
@@ -283,8 +284,17 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   TEventTable table;
   for (int i = 1; i <= 51; ++i) {
     TEventEntry &e = table.Slots[i];
-    e.Fields = {QStringLiteral("Event %1").arg(i, 2, 10, QLatin1Char('0')), "1", "7", "0", "0",
-                "0", i <= 50 ? "True" : "False", "False", "0", "False", "2002"};
+    e.Fields = {QStringLiteral("Event %1").arg(i, 2, 10, QLatin1Char('0')),
+                "1",
+                "7",
+                "0",
+                "0",
+                "0",
+                i <= 50 ? "True" : "False",
+                "False",
+                "0",
+                "False",
+                "2002"};
   }
   table.Count = 51;
   ASSERT_TRUE(WriteEventSchemeFile(Scheme(2), table));

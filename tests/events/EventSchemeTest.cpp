@@ -242,8 +242,7 @@ TEST(EventScheme, BoundedLinesSplitAtEveryBreakAndCutLongLines) {
       {"bounded", "1\n2\n3\n4\n", 2, {"1", "2"}},
       {"long line cut", longLine + "\r\nnext", 10, {QString(255, 'x'), "next"}},
       // CR LF split across the end of a read block is one break.
-      {"CR LF across a block", QByteArray(16383, 'y') + "\r\nz", 10,
-       {QString(255, 'y'), "z"}},
+      {"CR LF across a block", QByteArray(16383, 'y') + "\r\nz", 10, {QString(255, 'y'), "z"}},
       {"lone CR at a block's end", QByteArray(16383, 'y') + "\rz", 10, {QString(255, 'y'), "z"}},
       // A short line whose bytes come in two read blocks.
       {"line across a block", QByteArray(16382, '\n') + "abcd", 20000,

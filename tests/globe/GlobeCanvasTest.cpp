@@ -283,7 +283,8 @@ TEST(TextureMapping, TriangleEdgeCases) {
     TTextured t("TSphericalPrj");
     t.G.Globe.Projection().SetValue(ppXRotation, 0);
     const QImage image = t.Draw([&](TGlobeCanvas &c) {
-      c.DrawTexturedTriangle(MakeGlobePoint(0, 0), MakeGlobePoint(10 * D, 0), MakeGlobePoint(170 * D, 0), texture);
+      c.DrawTexturedTriangle(MakeGlobePoint(0, 0), MakeGlobePoint(10 * D, 0),
+                             MakeGlobePoint(170 * D, 0), texture);
     });
     EXPECT_EQ(CountNot(image, Qt::white), 0);
   }

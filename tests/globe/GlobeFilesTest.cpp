@@ -18,7 +18,9 @@
 namespace {
 constexpr int32_t D = GU_DEGREE;
 
-QString DataDir() { return qEnvironmentVariable("VELTRANO_DATA_DIR") + "/Data/"; }
+QString DataDir() {
+  return qEnvironmentVariable("VELTRANO_DATA_DIR") + "/Data/";
+}
 
 QByteArray ReadAll(const QString &path) {
   QFile f(path);
@@ -40,7 +42,8 @@ struct TLayerFile {
   }
   int Open() { return AddLayerFromFile(&G.Globe, Path); }
   TGlobeLYRReader *Reader() {
-    return dynamic_cast<TGlobeLYRReader *>(G.Globe.Layers().Layers(G.Globe.Layers().Count() - 1)->Source());
+    return dynamic_cast<TGlobeLYRReader *>(
+        G.Globe.Layers().Layers(G.Globe.Layers().Count() - 1)->Source());
   }
   QTemporaryDir Dir;
   QString Path;
@@ -48,9 +51,9 @@ struct TLayerFile {
 };
 
 TEST(LayerFiles, EveryShippedFileReadsAsTheIndependentReaderReadsIt) {
-  const char *files[] = {"TGWorld_Green.lyr", "TGStates_Green.lyr", "TGCities_80G.lyr",
+  const char *files[] = {"TGWorld_Green.lyr",     "TGStates_Green.lyr",   "TGCities_80G.lyr",
                          "Statecap_Black_72.lyr", "Other_Capitals76.lyr", "Other_Cities64.lyr",
-                         "Australasia5.lyr", "Can_Caps3.lyr", "Mx_Caps4.lyr"};
+                         "Australasia5.lyr",      "Can_Caps3.lyr",        "Mx_Caps4.lyr"};
   for (const char *file : files) {
     const QByteArray bytes = ReadAll(DataDir() + file);
     ASSERT_FALSE(bytes.isEmpty()) << file;
@@ -197,7 +200,9 @@ TEST(LayerFiles, TheRecordWritersGiveTheDataScriptsBytes) {
   auto *holed = static_cast<TGeoDataObject *>(reader->GetObject(0));
   EXPECT_EQ(holed->Chains.Count(), 2);
   EXPECT_TRUE(holed->Closed());
-  EXPECT_EQ(static_cast<TGeoDataObject *>(reader->GetObject(1))->Chains.ChainAt(0)->GetPoint(3).Longitude, 129 * M);
+  EXPECT_EQ(
+      static_cast<TGeoDataObject *>(reader->GetObject(1))->Chains.ChainAt(0)->GetPoint(3).Longitude,
+      129 * M);
   EXPECT_EQ(reader->GetObject(3)->Title, QString::fromUtf8("Zürich"));
   auto *p2 = dynamic_cast<TPointPresenter *>(reader->Presenters.Find(2, false));
   ASSERT_NE(p2, nullptr);
@@ -254,8 +259,8 @@ TEST(LayerFiles, MetadataIsWrittenReadWhenCurrentAndRebuiltWhenDamaged) {
       {"the last entry zeros", good.left(good.size() - 5) + QByteArray(5, '\0')},
       {"the last position zeros", good.left(good.size() - 4) + QByteArray(4, '\0')},
       {"the index zeros", good.left(indexStart) + QByteArray(5 * count, '\0')},
-      {"two entries swapped", good.left(indexStart) + good.mid(indexStart + 5, 5) + good.mid(indexStart, 5) +
-                                  good.mid(indexStart + 10)},
+      {"two entries swapped", good.left(indexStart) + good.mid(indexStart + 5, 5) +
+                                  good.mid(indexStart, 5) + good.mid(indexStart + 10)},
       {"a byte more", good + '\0'},
       {"a second copy after it", good + good},
   };
@@ -438,7 +443,8 @@ TEST(Environment, WritingAndReadingTheSubset) {
   auto presenters = std::make_unique<TGXML_Element>();
   layer->AddElement("Presenters", std::move(presenters));
   doc.Root->AddElement("Layer", std::move(layer));
-  EXPECT_EQ(doc.Text(), "<Layer Name=\"Countries\" ZoomMin=\"1.5\">\r\n <Presenters />\r\n</Layer>\r\n");
+  EXPECT_EQ(doc.Text(),
+            "<Layer Name=\"Countries\" ZoomMin=\"1.5\">\r\n <Presenters />\r\n</Layer>\r\n");
   TGXML_Document back;
   back.LoadFromText("<Layer Visible=\"T\" name=\"A \"B\"><Presenters /></Layer>");
   const TGXML_Element *e = FindElement(back.Root.get(), "Layer", 0);

@@ -15,8 +15,9 @@ TEST(GlobeUnits, DegreesToGlobeUnitsKeepsSignAndFoldsWholeTurns) {
   struct {
     long double Degrees;
     int32_t Units;
-  } cases[] = {{-30.5L, -164'700'000}, {400, 216'000'000}, {360, 0}, {720.5L, 2'700'000},
-               {0.5L / 3600, 750}, {-0.25L, -1'350'000}, {359.5L, 1'941'300'000}};
+  } cases[] = {{-30.5L, -164'700'000}, {400, 216'000'000}, {360, 0},
+               {720.5L, 2'700'000},    {0.5L / 3600, 750}, {-0.25L, -1'350'000},
+               {359.5L, 1'941'300'000}};
   for (const auto &c : cases)
     EXPECT_EQ(DegreesToGlobeUnits(c.Degrees), c.Units) << double(c.Degrees);
   EXPECT_GT(DegreesToGlobeUnits(359.999L), 1'943'000'000);
@@ -156,7 +157,8 @@ TEST(Texture, LoadsAnEightBitBitmapAndRefusesOthers) {
   zeroWidth[18] = 0;
   QByteArray hugeHeight = MakeBmp8(4, 2, [](int, int) { return 0; });
   hugeHeight[23] = 0x7F;
-  for (const QByteArray &bad : {bits24, zeroWidth, hugeHeight, MakeBmp8(4, 2, [](int, int) { return 0; }).left(1000)}) {
+  for (const QByteArray &bad :
+       {bits24, zeroWidth, hugeHeight, MakeBmp8(4, 2, [](int, int) { return 0; }).left(1000)}) {
     EXPECT_THROW(t.LoadFromBytes(bad), EGlobeException);
     EXPECT_FALSE(t.HasTexture());
   }
@@ -203,7 +205,8 @@ TEST(Projection, FitCentresTheWholeModel) {
 }
 
 TEST(Projection, ScreenAndGlobePointsRoundTripOnEveryModel) {
-  for (const char *model : {"TSphericalPrj", "TCartesianPrj", "TMercatorPrj", "TTestCartesianPrj"}) {
+  for (const char *model :
+       {"TSphericalPrj", "TCartesianPrj", "TMercatorPrj", "TTestCartesianPrj"}) {
     TTestGlobe g(500, 400);
     TGlobeProjection &p = g.Globe.Projection();
     p.SetProjectionClass(model);
@@ -227,7 +230,8 @@ TEST(Projection, ScreenAndGlobePointsRoundTripOnEveryModel) {
 }
 
 TEST(Projection, CentreSettersReadBackOnEveryModel) {
-  for (const char *model : {"TSphericalPrj", "TCartesianPrj", "TMercatorPrj", "TTestCartesianPrj"}) {
+  for (const char *model :
+       {"TSphericalPrj", "TCartesianPrj", "TMercatorPrj", "TTestCartesianPrj"}) {
     TTestGlobe g(500, 400);
     TGlobeProjection &p = g.Globe.Projection();
     p.SetProjectionClass(model);
@@ -261,7 +265,8 @@ TEST(Projection, OffGlobeCentreAndOrthographicCases) {
   EXPECT_EQ(s.X, p.XOrigin + GRound(sphere.ScreenRadius));
   EXPECT_FALSE(p.GlobePointToScreen(MakeGlobePoint(180 * D, 0), s));
   // A point 10 km up just behind the limb shows beyond the disc.
-  EXPECT_TRUE(p.GlobePointToScreen(MakeGlobePointH(90 * D + D / 50, 0, DistanceToGlobeUnits(Kilometer, 10)), s));
+  EXPECT_TRUE(p.GlobePointToScreen(
+      MakeGlobePointH(90 * D + D / 50, 0, DistanceToGlobeUnits(Kilometer, 10)), s));
   GlobePoint q;
   const int r = int(std::floor(double(sphere.ScreenRadius)));
   EXPECT_TRUE(p.ScreenToGlobePoint(p.XOrigin + r, p.YOrigin, q));

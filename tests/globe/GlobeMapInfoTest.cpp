@@ -19,7 +19,8 @@ constexpr int32_t D = GU_DEGREE;
 const char *const LatLong = "CoordSys Earth Projection 1, 104\n";
 
 struct TMapInfoLayer {
-  explicit TMapInfoLayer(const QByteArray &mif, const QByteArray &mid = {}, bool withMid = true) : G(400, 300) {
+  explicit TMapInfoLayer(const QByteArray &mif, const QByteArray &mid = {}, bool withMid = true)
+      : G(400, 300) {
     Path = Dir.path() + "/shapes.MIF";
     Write(Path, mif);
     if (withMid)
@@ -39,7 +40,9 @@ struct TMapInfoLayer {
     return reader;
   }
   TGlobeMIFReader *Open() { return Open(G); }
-  TGeoDataObject *Object(TGlobeMIFReader *r, int i) { return static_cast<TGeoDataObject *>(r->GetObject(i)); }
+  TGeoDataObject *Object(TGlobeMIFReader *r, int i) {
+    return static_cast<TGeoDataObject *>(r->GetObject(i));
+  }
   TGlobePresenter *PresenterOf(TGlobeMIFReader *r, int i) {
     return r->Presenters.Find(r->GetObject(i)->PresenterID, false);
   }
@@ -49,7 +52,8 @@ struct TMapInfoLayer {
 };
 
 QByteArray Header(int version = 300) {
-  return "Version " + QByteArray::number(version) + "\nCharset \"WindowsLatin1\"\nDelimiter \",\"\n" + LatLong +
+  return "Version " + QByteArray::number(version) +
+         "\nCharset \"WindowsLatin1\"\nDelimiter \",\"\n" + LatLong +
          "Columns 2\n  Name Char(20)\n  Pop Integer\nData\n\n";
 }
 } // namespace
@@ -92,8 +96,9 @@ TEST(MapInfo, ColoursPensAndBrushes) {
   struct {
     int Pattern;
     TPenStyle Style;
-  } pens[] = {{1, psClear},      {2, psSolid},     {3, psDash},        {9, psDash},       {13, psDot},
-              {16, psDashDot},   {20, psDashDotDot}, {77, psInsideFrame}, {17, psSolid}, {78, psSolid}};
+  } pens[] = {{1, psClear},  {2, psSolid},    {3, psDash},        {9, psDash},
+              {13, psDot},   {16, psDashDot}, {20, psDashDotDot}, {77, psInsideFrame},
+              {17, psSolid}, {78, psSolid}};
   for (auto c : pens)
     EXPECT_EQ(MapInfoPenStyle(c.Pattern), c.Style) << c.Pattern;
   EXPECT_EQ(MapInfoBrushStyle(2), bsSolid);
@@ -108,16 +113,17 @@ TEST(MapInfo, ColoursPensAndBrushes) {
 }
 
 TEST(MapInfo, ObjectsTitlesAndClauses) {
-  const QByteArray mif = Header(300) +
-                         "Point 10 20\n    Symbol (35,0,12)\n"
-                         "Line 1 2 3 4\n    Pen (2,2,16711680)\n"
-                         "Region 2\n  3\n0 0\n1 0\n1 1\n  2\n5 5\n6 6\n"
-                         "    Pen (1,1,0)\n    Brush (2,65280)\n    Center 0.5 0.5\n"
-                         "Pline Multiple 2\n  2\n0 0\n1 1\n  2\n2 2\n3 3\n    Pen (x,5,0)\n    Smooth\n"
-                         "Pline 3\n0 0\n1 1\n2 2\n"
-                         "Pline\n 2\n7 7\n8 8\n"
-                         "Region 1\n 3\n0 0\n2 0\n2 2\n    Brush (12,0,16777215)\n";
-  const QByteArray mid = "\"Alpha\",1\n\"Beta\",2\n\"Gamma\",3\n\"Delta\",4\n\"Eps\",5\n\"Zeta\",6\n";
+  const QByteArray mif =
+      Header(300) + "Point 10 20\n    Symbol (35,0,12)\n"
+                    "Line 1 2 3 4\n    Pen (2,2,16711680)\n"
+                    "Region 2\n  3\n0 0\n1 0\n1 1\n  2\n5 5\n6 6\n"
+                    "    Pen (1,1,0)\n    Brush (2,65280)\n    Center 0.5 0.5\n"
+                    "Pline Multiple 2\n  2\n0 0\n1 1\n  2\n2 2\n3 3\n    Pen (x,5,0)\n    Smooth\n"
+                    "Pline 3\n0 0\n1 1\n2 2\n"
+                    "Pline\n 2\n7 7\n8 8\n"
+                    "Region 1\n 3\n0 0\n2 0\n2 2\n    Brush (12,0,16777215)\n";
+  const QByteArray mid =
+      "\"Alpha\",1\n\"Beta\",2\n\"Gamma\",3\n\"Delta\",4\n\"Eps\",5\n\"Zeta\",6\n";
   TMapInfoLayer layer(mif, mid);
   TGlobeMIFReader *r = layer.Open();
   ASSERT_EQ(r->Count(), 7);
@@ -345,12 +351,15 @@ struct TFixtureCopy {
   TTestGlobe G;
 };
 
-TGeoDataObject *Geo(TGlobeObjectSource *s, int i) { return static_cast<TGeoDataObject *>(s->GetObject(i)); }
+TGeoDataObject *Geo(TGlobeObjectSource *s, int i) {
+  return static_cast<TGeoDataObject *>(s->GetObject(i));
+}
 } // namespace
 
 TEST(GdalWrittenFixtures, MapInfoPairReadsBack) {
   TFixtureCopy files;
-  auto *r = static_cast<TGlobeMIFReader *>(files.Open(new TGlobeMIFReader(&files.G.Globe), "all.mif"));
+  auto *r =
+      static_cast<TGlobeMIFReader *>(files.Open(new TGlobeMIFReader(&files.G.Globe), "all.mif"));
   // Three points, the multipoint written as three points, two lines and two
   // regions; the feature without geometry ("NONE") keeps its attribute line.
   ASSERT_EQ(r->Count(), 10);
@@ -384,7 +393,8 @@ TEST(GdalWrittenFixtures, MapInfoPairReadsBack) {
 
 TEST(GdalWrittenFixtures, ShapefilesReadBack) {
   TFixtureCopy files;
-  auto *points = static_cast<TGlobeSHPReader *>(files.Open(new TGlobeSHPReader(&files.G.Globe), "points.shp"));
+  auto *points =
+      static_cast<TGlobeSHPReader *>(files.Open(new TGlobeSHPReader(&files.G.Globe), "points.shp"));
   ASSERT_EQ(points->Count(), 4);
   points->SetTitleColumn(0);
   EXPECT_EQ(Geo(points, 0)->Title, QString::fromUtf8("Zürich"));
@@ -403,7 +413,8 @@ TEST(GdalWrittenFixtures, ShapefilesReadBack) {
   ASSERT_EQ(Geo(lines, 1)->Chains.Count(), 2);
   EXPECT_EQ(Geo(lines, 1)->Chains.ChainAt(1)->GetPoint(2), DegreesToGlobePoint(9, 7));
 
-  auto *polygons = static_cast<TGlobeSHPReader *>(files.Open(new TGlobeSHPReader(&files.G.Globe), "polygons.shp"));
+  auto *polygons = static_cast<TGlobeSHPReader *>(
+      files.Open(new TGlobeSHPReader(&files.G.Globe), "polygons.shp"));
   ASSERT_EQ(polygons->Count(), 2);
   polygons->SetTitleColumn(0);
   EXPECT_TRUE(Geo(polygons, 0)->Closed());

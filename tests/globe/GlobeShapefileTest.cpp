@@ -43,7 +43,8 @@ struct TShapes {
     PutD(y);
   }
   void Null() { Begin(0, 4); }
-  void Poly(int type, const std::vector<int> &starts, const std::vector<std::pair<double, double>> &points) {
+  void Poly(int type, const std::vector<int> &starts,
+            const std::vector<std::pair<double, double>> &points) {
     Begin(type, 44 + 4 * int(starts.size()) + 16 * int(points.size()));
     for (int i = 0; i < 4; ++i)
       PutD(0);
@@ -68,7 +69,8 @@ struct TShapes {
 };
 
 // A dBASE III table of text columns.
-QByteArray Table(const QStringList &columns, const std::vector<QStringList> &rows, uint8_t version = 3) {
+QByteArray Table(const QStringList &columns, const std::vector<QStringList> &rows,
+                 uint8_t version = 3) {
   const int width = 12;
   const int headerLength = 32 + 32 * int(columns.size()) + 1;
   const int recordLength = 1 + width * int(columns.size());
@@ -160,8 +162,9 @@ TEST(Shapefiles, TitlesComeFromTheTableAndNullShapesKeepThePairing) {
   shapes.Point(1, 1);
   shapes.Null();
   shapes.Point(3, 3);
-  const QByteArray dbf = Table({"ID", "NAME", "CAPITAL"},
-                               {{"1", "Alpha", "A-town"}, {"2", "Beta", "B-town"}, {"3", "Gamma", "C-town"}});
+  const QByteArray dbf =
+      Table({"ID", "NAME", "CAPITAL"},
+            {{"1", "Alpha", "A-town"}, {"2", "Beta", "B-town"}, {"3", "Gamma", "C-town"}});
   TShapeLayer layer(shapes.File(), dbf);
   TGlobeSHPReader *reader = layer.Open();
   ASSERT_EQ(reader->Count(), 3);

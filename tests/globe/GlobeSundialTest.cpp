@@ -86,7 +86,8 @@ TEST(Sundial, TheSampledScanEqualsAPixelByPixelPass) {
 // every sample taken through the model's own screen-to-globe conversion (long
 // double angles), the sphere point of the rounded longitude and latitude, and
 // each channel moved with MulDiv.
-void ShadeLikeTheFirstVersion(TCustomGlobe4 &globe, TColor night, TColor twilight, int step, double utc) {
+void ShadeLikeTheFirstVersion(TCustomGlobe4 &globe, TColor night, TColor twilight, int step,
+                              double utc) {
   TCustomProjectionModel &model = *globe.Projection().Model;
   QImage &picture = globe.GlobeCanvas().Bitmap();
   const TSpherePoint s = SpherePoint(SubSolarPoint(utc).Longitude, SubSolarPoint(utc).Latitude, 0);
@@ -107,7 +108,8 @@ void ShadeLikeTheFirstVersion(TCustomGlobe4 &globe, TColor night, TColor twiligh
     const int divisor = cls == 2 ? 2 : 4;
     QRgb &pixel = reinterpret_cast<QRgb *>(picture.scanLine(y))[x];
     auto move = [divisor](int c, int target) { return c + MulDiv(1, target - c, divisor); };
-    pixel = qRgb(move(qRed(pixel), t.red()), move(qGreen(pixel), t.green()), move(qBlue(pixel), t.blue()));
+    pixel = qRgb(move(qRed(pixel), t.red()), move(qGreen(pixel), t.green()),
+                 move(qBlue(pixel), t.blue()));
   };
   auto both = [&](int x, int y) {
     const int c = classify(x, y);
@@ -196,11 +198,14 @@ TEST(Sundial, TheFastShadingPaintsWhatTheFirstVersionPainted) {
       {"page globe", 528, 253, "TSphericalPrj", 0, 51.5, -0.12, Utc(2024, 3, 2, 10, 30)},
       {"page map", 528, 253, "TMercatorPrj", 2.9e-07L, 16, 0, Utc(2024, 7, 15, 6, 45)},
       {"full-screen globe", 1920, 1080, "TSphericalPrj", 0, 30, 140, Utc(2024, 12, 21, 18, 0)},
-      {"full-screen map", 1920, 1080, "TMercatorPrj", 7.3209637e-07L, 16, 0, Utc(2024, 9, 22, 23, 59)},
+      {"full-screen map", 1920, 1080, "TMercatorPrj", 7.3209637e-07L, 16, 0,
+       Utc(2024, 9, 22, 23, 59)},
       {"polar day over the pole", 600, 400, "TSphericalPrj", 0, 88, 20, Utc(2024, 6, 21, 3, 10)},
-      {"polar night on the map", 640, 480, "TMercatorPrj", 4e-07L, 60, -100, Utc(2024, 12, 22, 15, 0)},
+      {"polar night on the map", 640, 480, "TMercatorPrj", 4e-07L, 60, -100,
+       Utc(2024, 12, 22, 15, 0)},
       {"equinox", 400, 300, "TSphericalPrj", 0, 0, -75, Utc(2025, 3, 20, 9, 1)},
-      {"zoomed into the twilight", 500, 400, "TSphericalPrj", 2e-05L, 52, -82, Utc(2025, 3, 20, 0, 0)},
+      {"zoomed into the twilight", 500, 400, "TSphericalPrj", 2e-05L, 52, -82,
+       Utc(2025, 3, 20, 0, 0)},
       {"plain map in colours", 700, 360, "TCartesianPrj", 3.5e-07L, 0, 170, Utc(2030, 1, 5, 4, 20),
        0x204080, 0xF0E0D0},
       {"globe in colours, step 3", 420, 420, "TSphericalPrj", 0, -35, 20, Utc(2001, 10, 31, 20, 5),
@@ -218,12 +223,14 @@ TEST(Sundial, TheFastShadingPaintsWhatTheFirstVersionPainted) {
 TEST(Sundial, TheFastShadingMatchesTheFirstVersionInRandomViews) {
   const unsigned seed = unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
   std::mt19937 rng(seed);
-  auto uniform = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  auto uniform = [&rng](double a, double b) {
+    return std::uniform_real_distribution<double>(a, b)(rng);
+  };
   const char *models[] = {"TSphericalPrj", "TMercatorPrj", "TCartesianPrj", "TTestCartesianPrj"};
   int shadedViews = 0;
   for (int i = 0; i < 40; ++i) {
     TShadingView v{"random", int(uniform(1, 360)), int(uniform(1, 260)), models[rng() % 4],
-                   0, uniform(-90, 90), uniform(-180, 180), uniform(0, 73'000)};
+                   0,        uniform(-90, 90),     uniform(-180, 180),   uniform(0, 73'000)};
     v.Scale = rng() % 3 == 0 ? 0.0L : (long double)(uniform(1e-7, 5e-6));
     v.Night = TColor(rng() & 0xFFFFFF);
     v.Twilight = TColor(rng() & 0xFFFFFF);

@@ -94,9 +94,9 @@ template <class F> QByteArray MakeBmp8(int w, int h, F pixel) {
   qToLittleEndian<quint32>(0, d + 30);
   qToLittleEndian<quint32>(quint32(stride * h), d + 34);
   for (int i = 0; i < 256; ++i) {
-    d[54 + 4 * i] = uchar(i / 2);      // blue
+    d[54 + 4 * i] = uchar(i / 2);       // blue
     d[54 + 4 * i + 1] = uchar(255 - i); // green
-    d[54 + 4 * i + 2] = uchar(i);      // red
+    d[54 + 4 * i + 2] = uchar(i);       // red
   }
   for (int row = 0; row < h; ++row)
     for (int x = 0; x < w; ++x)

@@ -16,16 +16,16 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QTimeZone>
+#include <QToolButton>
 
 #include <map>
 
 #include <tuple>
 
-#include "globe/objects/GlobeObjects.h"
 #include "globe/LocationLabel.h"
 #include "globe/geometry/GlobeUnits.h"
+#include "globe/objects/GlobeObjects.h"
 #include "platform/KeyStore.h"
 #include "platform/Screen.h"
 
@@ -61,7 +61,8 @@ TEST_F(GlobeWindowTest, BothGlobesHoldTheirLayersWithEverySourceActive) {
   ASSERT_EQ(Form->Globe42->Layers().Count(), 2);
   EXPECT_TRUE(Form->Globe41->Layers().Layers(0)->Animated);
   EXPECT_NE(Form->Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
-  for (TCustomGlobe4 *globe : {static_cast<TCustomGlobe4 *>(Form->Globe41), static_cast<TCustomGlobe4 *>(Form->Globe42)})
+  for (TCustomGlobe4 *globe :
+       {static_cast<TCustomGlobe4 *>(Form->Globe41), static_cast<TCustomGlobe4 *>(Form->Globe42)})
     for (int i = 0; i < globe->Layers().Count(); ++i) {
       // The marker layer's plain source is made on first use and never opened.
       if (i == 0 && globe == Form->Globe41)
@@ -101,7 +102,8 @@ TEST_F(GlobeWindowTest, AnEnvironmentFileAddsShapefileAndMapInfoLayers) {
   ASSERT_TRUE(env.open(QIODevice::WriteOnly));
   env.write("<TGlobe>\r\n <LayerStore>\r\n"
             "  <Layer Class=\"TGlobeLayer\" Name=\"Shapes\">\r\n"
-            "   <Objects Class=\"TGlobeSHPReader\" Filename=\"Data\\polygons.shp\" TitleColumn=\"0\" />\r\n"
+            "   <Objects Class=\"TGlobeSHPReader\" Filename=\"Data\\polygons.shp\" "
+            "TitleColumn=\"0\" />\r\n"
             "  </Layer>\r\n"
             "  <Layer Class=\"TGlobeLayer\" Name=\"Interchange\">\r\n"
             "   <Objects Class=\"TGlobeMIFReader\" Filename=\"Data\\all.mif\" />\r\n"
@@ -176,13 +178,15 @@ protected:
       ASSERT_TRUE(f.resize(0));
       ASSERT_EQ(f.write(bytes), bytes.size());
     }
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
   }
 
   // The layer readers of both globes, by layer file name.
   std::vector<std::pair<QString, TGlobeLYRReader *>> Readers() const {
     std::vector<std::pair<QString, TGlobeLYRReader *>> readers;
-    for (TCustomGlobe4 *globe : {static_cast<TCustomGlobe4 *>(Form->Globe41), static_cast<TCustomGlobe4 *>(Form->Globe42)})
+    for (TCustomGlobe4 *globe :
+         {static_cast<TCustomGlobe4 *>(Form->Globe41), static_cast<TCustomGlobe4 *>(Form->Globe42)})
       for (int i = 0; i < globe->Layers().Count(); ++i)
         if (auto *reader = dynamic_cast<TGlobeLYRReader *>(globe->Layers().Layers(i)->Source()))
           readers.emplace_back(globe->Layers().Layers(i)->Name(), reader);
@@ -196,7 +200,8 @@ protected:
     for (int page : {int(TForm1::SunDialPage), int(TForm1::LocationPage)}) {
       Form->PageControl1->setCurrentIndex(page);
       Settle();
-      pictures.push_back((page == TForm1::SunDialPage ? Form->Globe41 : Form->Globe42)->grab().toImage());
+      pictures.push_back(
+          (page == TForm1::SunDialPage ? Form->Globe41 : Form->Globe42)->grab().toImage());
       EXPECT_FALSE(pictures.back().isNull()) << page;
     }
     return pictures;
@@ -210,7 +215,8 @@ TEST_F(GlobeFirstStart, ReadsTheShippedIndexesAndMakesOnlyAChangedLayersAgain) {
   for (const auto &[name, reader] : Readers()) {
     EXPECT_TRUE(reader->MetaDataWasRead()) << name.toStdString() << ": its index was made again";
     EXPECT_GT(reader->Count(), 0) << name.toStdString();
-    EXPECT_EQ(ReadAll(CopiedData() + name + ".md"), ReadAll(ShippedData() + name + ".md")) << name.toStdString();
+    EXPECT_EQ(ReadAll(CopiedData() + name + ".md"), ReadAll(ShippedData() + name + ".md"))
+        << name.toStdString();
     layers << name;
   }
   layers.removeDuplicates();
@@ -249,7 +255,8 @@ TEST_F(GlobeFirstStart, ReadsTheShippedIndexesAndMakesOnlyAChangedLayersAgain) {
     if (reader->Globe == Form->Globe41) {
       EXPECT_FALSE(reader->MetaDataWasRead()) << name.toStdString();
     }
-    EXPECT_EQ(ReadAll(CopiedData() + name + ".md"), ReadAll(ShippedData() + name + ".md")) << name.toStdString();
+    EXPECT_EQ(ReadAll(CopiedData() + name + ".md"), ReadAll(ShippedData() + name + ".md"))
+        << name.toStdString();
   }
   const std::vector<QImage> remade = Pictures();
   ASSERT_EQ(remade.size(), fromShipped.size());
@@ -291,8 +298,10 @@ TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
     bool FullScreen;
     int Width, Height;
     double Scale; // Europe
-  } cases[] = {{false, 1920, 1080, 1.3e-06}, {true, 700, 500, 1.3e-06},
-               {true, 900, 700, 1.89e-06}, {true, 1024, 768, 2.3e-06}};
+  } cases[] = {{false, 1920, 1080, 1.3e-06},
+               {true, 700, 500, 1.3e-06},
+               {true, 900, 700, 1.89e-06},
+               {true, 1024, 768, 2.3e-06}};
   for (const auto &c : cases) {
     Screen(c.Width, c.Height);
     Form->FullScreenSundial = c.FullScreen;
@@ -377,7 +386,8 @@ TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
   Form->ToolButton47->setChecked(true);
   Form->ToolButton47Click();
   EXPECT_EQ(Form->Globe42->Projection().ScaleFactor,
-            std::min<long double>(Form->Globe42->GlobeCanvas().Height, Form->Globe42->GlobeCanvas().Width) /
+            std::min<long double>(Form->Globe42->GlobeCanvas().Height,
+                                  Form->Globe42->GlobeCanvas().Width) /
                 (2.0L * SphereRadius));
   // Its place label on the world-map picture stays hidden.
   ASSERT_NE(Form->LocationLabel, nullptr);
@@ -402,10 +412,10 @@ TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
 // scroll bars are named on the page beside them, no two buttons read alike and
 // the title strip's "Z" stays clear of the centred title.
 TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
-  QAction *regions[12] = {Form->Home1,         Form->Europe1,        Form->USA1,
-                          Form->Australasia1,  Form->Asia1,          Form->MiddleEast1,
-                          Form->Africa1,       Form->SouthAmerica1,  Form->AtlanticOcean1,
-                          Form->IndianOcean1,  Form->World1,         Form->CentralEurope1};
+  QAction *regions[12] = {Form->Home1,        Form->Europe1,       Form->USA1,
+                          Form->Australasia1, Form->Asia1,         Form->MiddleEast1,
+                          Form->Africa1,      Form->SouthAmerica1, Form->AtlanticOcean1,
+                          Form->IndianOcean1, Form->World1,        Form->CentralEurope1};
   int ticked = 0;
   for (QAction *region : regions)
     ticked += region->isChecked() ? 1 : 0;

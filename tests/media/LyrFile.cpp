@@ -116,7 +116,8 @@ std::vector<LyrPoint> ReadChain(Cursor &c, uint16_t mask, LyrFile &f) {
   const bool compressed = mask & 0x0008;
   const uint32_t count = (mask & 0x0040) ? uint32_t(c.Get<int32_t>()) : c.Get<uint16_t>();
   if (count > uint32_t(c.Size()))
-    throw std::runtime_error("chain of " + std::to_string(count) + " points is longer than the file");
+    throw std::runtime_error("chain of " + std::to_string(count) +
+                             " points is longer than the file");
   std::vector<LyrPoint> chain;
   chain.reserve(count);
   if (!(mask & 0x0010)) {
@@ -214,7 +215,8 @@ LyrFile ReadLyrFile(const QByteArray &bytes) {
         f.Objects.push_back(ReadGeoObject(c, f));
     }
     if (!c.AtEnd())
-      throw std::runtime_error(std::to_string(c.Size() - c.Position()) + " bytes after the end of the objects");
+      throw std::runtime_error(std::to_string(c.Size() - c.Position()) +
+                               " bytes after the end of the objects");
   } catch (const std::exception &e) {
     f.Error = QString::fromStdString(e.what());
   }

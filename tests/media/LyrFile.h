@@ -32,7 +32,7 @@ struct LyrObject {
   QString Title;
   int16_t PresenterId = 0;
   std::vector<std::vector<LyrPoint>> Chains; // empty for a single-point object
-  LyrPoint Centroid;                          // the point of a single-point object
+  LyrPoint Centroid;                         // the point of a single-point object
 };
 
 struct LyrFile {

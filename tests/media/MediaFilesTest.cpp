@@ -25,14 +25,18 @@ QString DataDir() {
   return env.isEmpty() ? QStringLiteral(VELTRANO_SOURCE_DIR "/data") : env;
 }
 
-QString Shipped(const QString &relative) { return DataDir() + "/" + relative; }
+QString Shipped(const QString &relative) {
+  return DataDir() + "/" + relative;
+}
 
 QByteArray ReadAll(const QString &relative) {
   QFile f(Shipped(relative));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QImage Load(const QString &relative) { return QImage(Shipped(relative)); }
+QImage Load(const QString &relative) {
+  return QImage(Shipped(relative));
+}
 
 // Bits per pixel of a BMP file, from its header.
 int BmpBitCount(const QString &relative) {
@@ -42,24 +46,31 @@ int BmpBitCount(const QString &relative) {
   return qFromLittleEndian<quint16>(b.constData() + 28);
 }
 
-int Luminance(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
+int Luminance(QRgb c) {
+  return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
+}
 
-bool IsPureRed(QRgb c) { return qRed(c) == 255 && qGreen(c) == 0 && qBlue(c) == 0; }
+bool IsPureRed(QRgb c) {
+  return qRed(c) == 255 && qGreen(c) == 0 && qBlue(c) == 0;
+}
 
 const char *const Categories[20] = {
-    "Anniversary", "Astronomy", "Birthday", "Calculated", "Cinema", "Coffee", "Concert",
-    "Date", "Day Out", "Doctors", "Drinks", "Fixed Event", "Meal", "Meeting",
-    "Public Holiday", "Religious", "Sports", "Travel", "Vacation", "Wedding"};
+    "Anniversary",    "Astronomy", "Birthday", "Calculated", "Cinema",      "Coffee", "Concert",
+    "Date",           "Day Out",   "Doctors",  "Drinks",     "Fixed Event", "Meal",   "Meeting",
+    "Public Holiday", "Religious", "Sports",   "Travel",     "Vacation",    "Wedding"};
 
 } // namespace
 
-TEST(MediaFiles, DataFolderIsKnown) { ASSERT_TRUE(QFileInfo(DataDir()).isDir()) << DataDir().toStdString(); }
+TEST(MediaFiles, DataFolderIsKnown) {
+  ASSERT_TRUE(QFileInfo(DataDir()).isDir()) << DataDir().toStdString();
+}
 
 // The event lists draw the category pictures 2 pixels into 17-pixel rows with
 // pure red transparent: each must have a red surround and a visible picture.
 TEST(MediaFiles, CategoryPicturesAreSmallWithPureRedBackground) {
   for (int n = 0; n < 20; ++n) {
-    const QString name = QString("Backgrounds/%1 - %2.bmp").arg(n, 2, 10, QChar('0')).arg(Categories[n]);
+    const QString name =
+        QString("Backgrounds/%1 - %2.bmp").arg(n, 2, 10, QChar('0')).arg(Categories[n]);
     SCOPED_TRACE(name.toStdString());
     const QImage img = Load(name);
     ASSERT_FALSE(img.isNull());
@@ -113,8 +124,8 @@ TEST(MediaFiles, LitMoonIsBrighterThanDarkMoonOnTheSameBackground) {
 }
 
 TEST(MediaFiles, PhasePicturesExistAndMatchInSize) {
-  const QStringList slotPictures = {"MOON1.BMP", "MOON1b.BMP", "MOON2.BMP", "MOON2b.BMP",
-                             "MOON3.BMP", "MOON4.BMP",  "MOON4b.BMP", "MOON5.BMP"};
+  const QStringList slotPictures = {"MOON1.BMP", "MOON1b.BMP", "MOON2.BMP",  "MOON2b.BMP",
+                                    "MOON3.BMP", "MOON4.BMP",  "MOON4b.BMP", "MOON5.BMP"};
   const QImage first = Load("Backgrounds/" + slotPictures[0]);
   ASSERT_FALSE(first.isNull());
   EXPECT_LE(first.height(), 20); // slotPictures stand 20 pixels apart
@@ -174,8 +185,9 @@ TEST(MediaFiles, PlanetsLieInsideTheirClickRectangles) {
   struct Area {
     int X0, X1, Y0, Y1;
   };
-  const Area areas[] = {{0, 92, 9, 88},     {0, 92, 103, 182},   {0, 92, 199, 278},   {0, 92, 293, 372},
-                        {285, 383, 9, 88}, {285, 383, 103, 182}, {285, 383, 199, 278}, {285, 383, 293, 372}};
+  const Area areas[] = {{0, 92, 9, 88},       {0, 92, 103, 182},   {0, 92, 199, 278},
+                        {0, 92, 293, 372},    {285, 383, 9, 88},   {285, 383, 103, 182},
+                        {285, 383, 199, 278}, {285, 383, 293, 372}};
   auto meanAlongColumn = [&](int x, int y0, int y1) {
     long sum = 0;
     for (int y = y0; y <= y1; ++y)
@@ -187,7 +199,9 @@ TEST(MediaFiles, PlanetsLieInsideTheirClickRectangles) {
     const int cx = (a.X0 + a.X1) / 2, cy = (a.Y0 + a.Y1) / 2;
     EXPECT_GT(Luminance(img.pixel(cx, cy)), 60) << "no planet at the centre of its rectangle";
     EXPECT_LT(meanAlongColumn(a.X1 + 3, a.Y0, a.Y1), 40) << "the planet spills out to the right";
-    EXPECT_LT(meanAlongColumn(cx, a.Y0 - 6 >= 0 ? a.Y0 - 6 : a.Y1 + 6, a.Y0 - 6 >= 0 ? a.Y0 - 4 : a.Y1 + 8), 40);
+    EXPECT_LT(meanAlongColumn(cx, a.Y0 - 6 >= 0 ? a.Y0 - 6 : a.Y1 + 6,
+                              a.Y0 - 6 >= 0 ? a.Y0 - 4 : a.Y1 + 8),
+              40);
   }
 }
 
@@ -199,7 +213,8 @@ TEST(MediaFiles, ZoneMapIsLargerThanItsWindow) {
 }
 
 TEST(MediaFiles, ReportSamplesForEveryReport) {
-  const int numbers[] = {1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+  const int numbers[] = {1,  2,  3,  4,  5,  6,  7,  10, 11, 13, 14,
+                         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
   QSize size;
   for (int n : numbers) {
     const QString name = QString("Backgrounds/Type-%1.bmp").arg(n, 2, 10, QChar('0'));
@@ -275,8 +290,8 @@ int Peak(const QByteArray &samples) {
 } // namespace
 
 TEST(MediaFiles, SoundsArePlayable16BitPcm) {
-  for (const char *name : {"CHIME", "CUCKOO", "DRUM", "NOTIFY", "SNAP", "GRANDFATHER", "BIG BEN", "CHIME2",
-                           "ALARM", "LASER", "HONK", "ROOSTER"}) {
+  for (const char *name : {"CHIME", "CUCKOO", "DRUM", "NOTIFY", "SNAP", "GRANDFATHER", "BIG BEN",
+                           "CHIME2", "ALARM", "LASER", "HONK", "ROOSTER"}) {
     SCOPED_TRACE(name);
     const Wave w = ReadWave(ReadAll(QString("Sounds/%1.WAV").arg(name)));
     ASSERT_TRUE(w.Valid);
@@ -332,8 +347,8 @@ TEST(MediaFiles, FontsLoadAndEveryFamilyHasAShippedSubstitute) {
     EXPECT_TRUE(families.contains(line.mid(eq + 1).trimmed().toLower()))
         << line.toStdString() << ": the substitute is not shipped";
   }
-  for (const char *family : {"ZE Vaziv Over 8", "PlazaDReg", "MS Sans Serif", "Arial", "Times New Roman",
-                             "Courier New", "WingDings", "Broadway"})
+  for (const char *family : {"ZE Vaziv Over 8", "PlazaDReg", "MS Sans Serif", "Arial",
+                             "Times New Roman", "Courier New", "WingDings", "Broadway"})
     EXPECT_TRUE(mapped.contains(QString(family).toLower())) << family;
 }
 
@@ -414,9 +429,12 @@ TEST(MediaFiles, SymbolFamilyPutsItsSymbolsAtTheirCodes) {
     char Code;
     char32_t Symbol;
   } const cases[] = {
-      {'l', U'\u25CF'},   {'n', U'\u25A0'},   {'u', U'\u25C6'},   {'v', U'\u2756'},
-      {'0', U'\U0001F5C0'}, {'1', U'\U0001F5C1'}, {'6', U'\u231B'},   {'Q', U'\u2708'},
-      {'T', U'\u2744'},   {'C', U'\U0001F44D'}, {'(', U'\U0001F57F'}, {'*', U'\U0001F582'},
+      {'l', U'\u25CF'},        {'n', U'\u25A0'},
+      {'u', U'\u25C6'},        {'v', U'\u2756'},
+      {'0', U'\U0001F5C0'},    {'1', U'\U0001F5C1'},
+      {'6', U'\u231B'},        {'Q', U'\u2708'},
+      {'T', U'\u2744'},        {'C', U'\U0001F44D'},
+      {'(', U'\U0001F57F'},    {'*', U'\U0001F582'},
       {char(0xAB), U'\u2605'}, {char(0xFC), U'\U0001F5F8'},
   };
   for (const Case &c : cases) {
@@ -524,14 +542,19 @@ TEST(MediaFiles, LayerFilesReadCompletely) {
 // be marked and titled twice.
 TEST(MediaFiles, NoPlaceIsInTwoPointLayers) {
   QSet<QString> seen;
-  for (const char *file : {"TGCities_80G.lyr", "Statecap_Black_72.lyr", "Other_Capitals76.lyr", "Other_Cities64.lyr",
-                           "Australasia5.lyr", "Can_Caps3.lyr", "Mx_Caps4.lyr"}) {
+  for (const char *file :
+       {"TGCities_80G.lyr", "Statecap_Black_72.lyr", "Other_Capitals76.lyr", "Other_Cities64.lyr",
+        "Australasia5.lyr", "Can_Caps3.lyr", "Mx_Caps4.lyr"}) {
     const LyrFile f = ReadLyrFile(ReadAll(QString("Data/") + file));
     ASSERT_TRUE(f.Error.isEmpty()) << file;
     for (const LyrObject &o : f.Objects) {
       // the same name within a few kilometres counts as the same place
-      const QString key = QString("%1 %2 %3").arg(o.Title).arg(o.Centroid.Longitude / 200000).arg(o.Centroid.Latitude / 200000);
-      EXPECT_FALSE(seen.contains(key)) << file << ": " << o.Title.toStdString() << " is already on the globe";
+      const QString key = QString("%1 %2 %3")
+                              .arg(o.Title)
+                              .arg(o.Centroid.Longitude / 200000)
+                              .arg(o.Centroid.Latitude / 200000);
+      EXPECT_FALSE(seen.contains(key))
+          << file << ": " << o.Title.toStdString() << " is already on the globe";
       seen.insert(key);
     }
   }
@@ -547,8 +570,10 @@ TEST(MediaFiles, LayerPositionsAreGeographic) {
     double Lat, Lon;
   };
   // the town table spells the US capital otherwise and has a larger Washington in Utah
-  const Place places[] = {
-      {"London", 51.51, -0.13}, {"Canberra", -35.28, 149.13}, {"Lima", -12.04, -77.03}, {"Washington", 38.90, -77.04}};
+  const Place places[] = {{"London", 51.51, -0.13},
+                          {"Canberra", -35.28, 149.13},
+                          {"Lima", -12.04, -77.03},
+                          {"Washington", 38.90, -77.04}};
   for (const Place &p : places) {
     SCOPED_TRACE(p.Title);
     const LyrObject *found = nullptr;

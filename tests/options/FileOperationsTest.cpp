@@ -2,9 +2,9 @@
 // backups to the Windows folder and to a chosen folder, and the data copy.
 #include "app/FileOperations.h"
 #include "platform/SettingsFile.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
-#include "support/AsOrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,8 +84,8 @@ TEST_F(BackupTest, FirstBackupSeedsTheStampAndLeavesPreviousEmpty) {
   EXPECT_EQ(Dialogs.Shown[0].Text, "No backup of Veltrano data found on hard-disk!\rClick the OK "
                                    "button to backup your Veltrano data.");
   EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::OkCancel);
-  EXPECT_EQ(Dialogs.Shown[1].Text, "Data files successfully backed up to this folder:\r" +
-                                       Backup + "\r\rWednesday, 5 March 2008 - 9:05:07");
+  EXPECT_EQ(Dialogs.Shown[1].Text, "Data files successfully backed up to this folder:\r" + Backup +
+                                       "\r\rWednesday, 5 March 2008 - 9:05:07");
   EXPECT_EQ(Dialogs.Shown[1].Kind, TMsgKind::Information);
   EXPECT_EQ(Stamps, QStringList{"Wednesday, 5 March 2008 - 9:05:07"});
   EXPECT_EQ(ReadAll(Backup + "/Data/QUOTES.DAT"), ReadAll(Folder.FilePath("Data/QUOTES.DAT")));

@@ -568,5 +568,4 @@ TEST_F(FileOperationsWindowTest, DataCopyByTheRightButton) {
 
 } // namespace
 
-namespace {
-} // namespace
+namespace {} // namespace

@@ -10,7 +10,9 @@
 #include <cstdio>
 
 namespace {
-double DateOf(int y, int m, int d) { return QDateTimeToDateTime(QDateTime(QDate(y, m, d), QTime(0, 0))); }
+double DateOf(int y, int m, int d) {
+  return QDateTimeToDateTime(QDateTime(QDate(y, m, d), QTime(0, 0)));
+}
 
 TEST(AstronomyObject, AngleTexts) {
   EXPECT_EQ(AngleToDegMinText(-0.5).toStdString(), "-  0\u00B0 30\u00B4");
@@ -23,11 +25,11 @@ TEST(AstronomyObject, AngleTexts) {
   const struct {
     long double angle;
     const char *text;
-  } cases[] = {{0, "  0\u00B0 00\u00B4"},          {5.05L, "  5\u00B0 03\u00B4"},
-               {123.5L, "123\u00B0 30\u00B4"},      {359.99L, "359\u00B0 59\u00B4"},
-               {-5.5L, " -5\u00B0 30\u00B4"},       {-45.25L, "-45\u00B0 15\u00B4"},
-               {-123.25L, "-123\u00B0 15\u00B4"},   {-0.01L, "-  0\u00B0 00\u00B4"},
-               {1000.5L, "1000\u00B0 30\u00B4"},    {89.9999999L, " 90\u00B0 00\u00B4"}};
+  } cases[] = {{0, "  0\u00B0 00\u00B4"},         {5.05L, "  5\u00B0 03\u00B4"},
+               {123.5L, "123\u00B0 30\u00B4"},    {359.99L, "359\u00B0 59\u00B4"},
+               {-5.5L, " -5\u00B0 30\u00B4"},     {-45.25L, "-45\u00B0 15\u00B4"},
+               {-123.25L, "-123\u00B0 15\u00B4"}, {-0.01L, "-  0\u00B0 00\u00B4"},
+               {1000.5L, "1000\u00B0 30\u00B4"},  {89.9999999L, " 90\u00B0 00\u00B4"}};
   for (const auto &c : cases)
     EXPECT_EQ(AngleToDegMinText(c.angle).toStdString(), c.text) << double(c.angle);
 }
@@ -117,24 +119,23 @@ TEST(PlanetPositions, SameAnswerWhateverWasAskedBefore) {
       SCOPED_TRACE(testing::Message() << m.Year << "-" << m.Month << "-" << m.Day << " "
                                       << m.LocalTime << " planet " << p);
       EXPECT_EQ(got.Name, expected.Name);
-      const long double pairs[][2] = {
-          {got.L, expected.L},
-          {got.E, expected.E},
-          {got.HelioLongitude, expected.HelioLongitude},
-          {got.HelioLatitude, expected.HelioLatitude},
-          {got.Radius, expected.Radius},
-          {got.Rho, expected.Rho},
-          {got.Ecliptic.A, expected.Ecliptic.A},
-          {got.Ecliptic.B, expected.Ecliptic.B},
-          {got.Equatorial.A, expected.Equatorial.A},
-          {got.Equatorial.B, expected.Equatorial.B},
-          {got.Rise, expected.Rise},
-          {got.Transit, expected.Transit},
-          {got.Set, expected.Set},
-          {got.AzimuthRise, expected.AzimuthRise},
-          {shared.DeltaPsi, fresh.DeltaPsi},
-          {shared.Eps, fresh.Eps},
-          {shared.SinEps, fresh.SinEps}};
+      const long double pairs[][2] = {{got.L, expected.L},
+                                      {got.E, expected.E},
+                                      {got.HelioLongitude, expected.HelioLongitude},
+                                      {got.HelioLatitude, expected.HelioLatitude},
+                                      {got.Radius, expected.Radius},
+                                      {got.Rho, expected.Rho},
+                                      {got.Ecliptic.A, expected.Ecliptic.A},
+                                      {got.Ecliptic.B, expected.Ecliptic.B},
+                                      {got.Equatorial.A, expected.Equatorial.A},
+                                      {got.Equatorial.B, expected.Equatorial.B},
+                                      {got.Rise, expected.Rise},
+                                      {got.Transit, expected.Transit},
+                                      {got.Set, expected.Set},
+                                      {got.AzimuthRise, expected.AzimuthRise},
+                                      {shared.DeltaPsi, fresh.DeltaPsi},
+                                      {shared.Eps, fresh.Eps},
+                                      {shared.SinEps, fresh.SinEps}};
       for (const auto &pair : pairs)
         EXPECT_EQ(pair[0], pair[1]);
     }
@@ -159,14 +160,13 @@ TEST(PlanetPositions, DoubleSinesKeepToTheLongDoubleEvaluation) {
         a.SetLCT((day % 24) / 24.0 + 0.01);
         a.CalcPlanetPosition(p, longDouble ? reference : fast);
       }
-      const double angles[] = {
-          double(fast.Equatorial.A - reference.Equatorial.A) * 15,
-          double(fast.Equatorial.B - reference.Equatorial.B),
-          double(fast.Ecliptic.A - reference.Ecliptic.A),
-          double(fast.Ecliptic.B - reference.Ecliptic.B),
-          double(fast.AzimuthRise - reference.AzimuthRise),
-          double(fast.AzimuthSet - reference.AzimuthSet),
-          double(fast.HelioLongitude - reference.HelioLongitude)};
+      const double angles[] = {double(fast.Equatorial.A - reference.Equatorial.A) * 15,
+                               double(fast.Equatorial.B - reference.Equatorial.B),
+                               double(fast.Ecliptic.A - reference.Ecliptic.A),
+                               double(fast.Ecliptic.B - reference.Ecliptic.B),
+                               double(fast.AzimuthRise - reference.AzimuthRise),
+                               double(fast.AzimuthSet - reference.AzimuthSet),
+                               double(fast.HelioLongitude - reference.HelioLongitude)};
       for (const double d : angles)
         worstAngle = std::max(worstAngle, std::fabs(std::remainder(d, 360.0)));
       const double times[] = {double(fast.Rise - reference.Rise),

@@ -40,7 +40,9 @@ time_t PutBackAnHour(const QString &path) {
 }
 
 int OpenDescriptors() {
-  return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+  return int(QDir(QStringLiteral("/proc/self/fd"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                 .size());
 }
 
 time_t ModificationTime(const QString &path) {
@@ -119,9 +121,8 @@ TEST_F(BulkWriterTest, MissingEmptyOrForeignMarkerIsNeitherUnfinishedNorComplete
   EXPECT_FALSE(TBulkWriter::Unfinished(Marker));
   EXPECT_FALSE(TBulkWriter::Complete(Marker));
   QDir().mkpath(Dir.filePath("set"));
-  for (const QByteArray &content :
-       {QByteArray(), QByteArray("pend"), QByteArray("\0\0\0\0", 4), QByteArray(100000, 'x'),
-        QByteArray("COMPLETE\n")}) {
+  for (const QByteArray &content : {QByteArray(), QByteArray("pend"), QByteArray("\0\0\0\0", 4),
+                                    QByteArray(100000, 'x'), QByteArray("COMPLETE\n")}) {
     WriteRaw(Marker, content);
     EXPECT_FALSE(TBulkWriter::Unfinished(Marker)) << content.left(20).toStdString();
     EXPECT_FALSE(TBulkWriter::Complete(Marker)) << content.left(20).toStdString();

@@ -15,9 +15,9 @@ TEST(Cp1252, TableEntries) {
   struct Row {
     unsigned char byte;
     char16_t ch;
-  } rows[] = {{0x41, u'A'},     {0x80, u'\u20AC'}, {0x85, u'\u2026'}, {0x92, u'\u2019'},
-              {0x96, u'\u2013'}, {0x9F, u'\u0178'}, {0xA3, u'\u00A3'}, {0xE9, u'\u00E9'},
-              {0x81, u'\u0081'}};
+  } rows[] = {{0x41, u'A'},      {0x80, u'\u20AC'}, {0x85, u'\u2026'},
+              {0x92, u'\u2019'}, {0x96, u'\u2013'}, {0x9F, u'\u0178'},
+              {0xA3, u'\u00A3'}, {0xE9, u'\u00E9'}, {0x81, u'\u0081'}};
   for (const Row &r : rows) {
     EXPECT_EQ(Cp1252Decode(QByteArray(1, char(r.byte))), QString(QChar(r.ch))) << int(r.byte);
     EXPECT_EQ(Cp1252Encode(QString(QChar(r.ch))), QByteArray(1, char(r.byte))) << int(r.byte);

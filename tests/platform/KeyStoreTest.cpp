@@ -1,5 +1,5 @@
-#include "platform/AtomicFile.h"
 #include "platform/KeyStore.h"
+#include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -176,19 +176,20 @@ TEST_F(KeyStoreTest, DeleteValueAndKeyWithItsSubKeys) {
 
 TEST_F(KeyStoreTest, CorruptStoreReadsAsEmptyAndIsKeptAside) {
   // Not JSON, and JSON of every shape the program never writes.
-  const QByteArray cases[] = {"",
-                              "{",
-                              "not json at all",
-                              "[1,2,3]",
-                              "{}",
-                              "{\"keys\":{}}",
-                              "{\"keys\":[5]}",
-                              "{\"keys\":[{\"key\":5}]}",
-                              "{\"keys\":[{\"key\":\"K\",\"values\":[1]}]}",
-                              "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":5}}]}",
-                              "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":{\"type\":\"odd\"}}}]}",
-                              "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":{\"type\":\"dword\",\"data\":\"1\"}}}]}",
-                              QByteArray("\0\xFF\xFE", 3)};
+  const QByteArray cases[] = {
+      "",
+      "{",
+      "not json at all",
+      "[1,2,3]",
+      "{}",
+      "{\"keys\":{}}",
+      "{\"keys\":[5]}",
+      "{\"keys\":[{\"key\":5}]}",
+      "{\"keys\":[{\"key\":\"K\",\"values\":[1]}]}",
+      "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":5}}]}",
+      "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":{\"type\":\"odd\"}}}]}",
+      "{\"keys\":[{\"key\":\"K\",\"values\":{\"v\":{\"type\":\"dword\",\"data\":\"1\"}}}]}",
+      QByteArray("\0\xFF\xFE", 3)};
   for (const QByteArray &bytes : cases) {
     QFile::remove(File() + ".corrupt");
     TKeyStore store(File());
@@ -238,7 +239,8 @@ TEST_F(KeyStoreTest, ProblemsAreToldOnceEachInPlainWords) {
   testing::internal::GetCapturedStderr();
   SetKeyStoreProblemHandler([&](const QString &text) { told << text; });
   ASSERT_EQ(told.size(), 1);
-  EXPECT_TRUE(told[0].contains(File()) && told[0].contains("cannot be opened")) << told[0].toStdString();
+  EXPECT_TRUE(told[0].contains(File()) && told[0].contains("cannot be opened"))
+      << told[0].toStdString();
   // A full disk is named as such.
   const QString other = Dir.path() + "/Other/HKCU.json";
   TKeyStore store(other);

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QSysInfo>
 
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 TEST(OSVersion, ThisSystemIsCodeSixUnderItsOwnName) {
   EXPECT_EQ(OSVersionCode(), 6);
@@ -20,9 +20,12 @@ TEST(OSVersion, ThisSystemIsCodeSixUnderItsOwnName) {
   struct Row {
     int code;
     const char *name;
-  } rows[] = {{-2, "Microsoft Windows (Unknown 16)"},   {0, "Microsoft Windows 95"},
-              {2, "Microsoft Windows 98SE"},           {10, "Microsoft Windows NT 3.x"},
-              {11, "Microsoft Vista"},                 {8, "Microsoft Windows (Unknown 32/64)"},
+  } rows[] = {{-2, "Microsoft Windows (Unknown 16)"},
+              {0, "Microsoft Windows 95"},
+              {2, "Microsoft Windows 98SE"},
+              {10, "Microsoft Windows NT 3.x"},
+              {11, "Microsoft Vista"},
+              {8, "Microsoft Windows (Unknown 32/64)"},
               {100, "Microsoft Windows (Unknown 32/64)"}};
   for (const Row &r : rows)
     EXPECT_EQ(OSVersionName(r.code), r.name) << r.code;
@@ -192,8 +195,7 @@ TEST(AreaClearOfTray, LeavesOutTheBandOfATrayInsideTheFreeArea) {
 }
 
 TEST(TrayPanelRect, IsTheInstalledTrayWhenMetricsAreFixed) {
-  const TScreenMetrics fixed{QRect(0, 0, 800, 600), QRect(0, 0, 800, 600),
-                             QRect(700, 0, 100, 22)};
+  const TScreenMetrics fixed{QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), QRect(700, 0, 100, 22)};
   SetScreenMetrics(&fixed);
   EXPECT_EQ(TrayPanelRect(), QRect(700, 0, 100, 22));
   SetScreenMetrics(nullptr);

@@ -1,6 +1,6 @@
+#include "platform/ProcessEnd.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/ProcessEnd.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

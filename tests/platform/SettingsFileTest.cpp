@@ -1,12 +1,12 @@
+#include "platform/SettingsFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
-#include "platform/SettingsFile.h"
 #include "support/AsOrdinaryUser.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,7 +28,9 @@ void WriteAll(const QString &path, const QByteArray &bytes) {
 class SettingsFileTest : public ::testing::Test {
 protected:
   QTemporaryDir Dir;
-  QString File(const QString &name = QStringLiteral("QZ600.INI")) { return Dir.path() + "/" + name; }
+  QString File(const QString &name = QStringLiteral("QZ600.INI")) {
+    return Dir.path() + "/" + name;
+  }
 };
 } // namespace
 

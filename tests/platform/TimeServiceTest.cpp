@@ -1,7 +1,7 @@
 // Setting the clock and the zone through the desktop's time service, answered by
 // a stand-in on a private bus: nothing here touches the real clock or zone.
-#include "platform/ClockSetter.h"
 #include "platform/TimeService.h"
+#include "platform/ClockSetter.h"
 #include "support/PrivateTimeService.h"
 
 #include <QCoreApplication>
@@ -37,9 +37,9 @@ TEST_F(TimeServiceTest, ClockIsSetThroughTheServiceWhenTheKernelRefuses) {
   });
   EXPECT_TRUE(setter.SetUtc(kWhen));
   EXPECT_EQ(kernelTries, 1);
-  EXPECT_EQ(service.Calls(),
-            QStringList{QStringLiteral("SetTime %1 false true")
-                            .arg(kWhen.toMSecsSinceEpoch() * 1000)});
+  EXPECT_EQ(
+      service.Calls(),
+      QStringList{QStringLiteral("SetTime %1 false true").arg(kWhen.toMSecsSinceEpoch() * 1000)});
   EXPECT_TRUE(setter.FailureReason().isEmpty());
 }
 

@@ -1,7 +1,7 @@
 // The per-user copy of the shipped program folder: made whole once, then brought
 // up to date file by file without ever overwriting what the user changed.
-#include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
+#include "platform/BulkWriter.h"
 #include "support/FuzzCorpus.h"
 
 #include <QCryptographicHash>
@@ -44,9 +44,10 @@ protected:
     ASSERT_TRUE(Put(Shipped + "DIAGNOSTICS/.keep", ""));
     // The program itself: the executable and the astronomy library.
     for (const char *program : {"veltrano", "LUNAR_DX_32B.so"}) {
-      ASSERT_TRUE(Put(Shipped + program, "\x7f" "ELF"));
-      QFile::setPermissions(Shipped + program, QFile::permissions(Shipped + program) |
-                                                    QFileDevice::ExeOwner);
+      ASSERT_TRUE(Put(Shipped + program, "\x7f"
+                                         "ELF"));
+      QFile::setPermissions(Shipped + program,
+                            QFile::permissions(Shipped + program) | QFileDevice::ExeOwner);
     }
   }
 
@@ -76,8 +77,8 @@ TEST_F(UserCopy, FirstStartCopiesTheWholeFolderButNotTheProgram) {
   EXPECT_EQ(manifest->at("DIAGNOSTICS/.keep").Hash,
             "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   // Made beside its place and moved in: nothing of the making is left.
-  EXPECT_EQ(QDir(Root.path() + "/share").entryList(QDir::AllEntries | QDir::Hidden |
-                                                    QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(Root.path() + "/share")
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"Veltrano"});
 }
 
@@ -97,7 +98,7 @@ struct UpdateCase {
   const char *Name;
   const char *UserContent; // nullptr: the user left the file alone
   TShippedChange Change;
-  const char *Expected;    // the copy's file afterwards
+  const char *Expected; // the copy's file afterwards
   bool Replaced, Kept;
 };
 
@@ -125,13 +126,16 @@ TEST_P(UserCopyUpdate, FollowsTheShippedFileOnlyWhereTheUserLeftItAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UserCopyUpdate,
-    ::testing::Values(
-        UpdateCase{"RebuiltUnchanged", nullptr, TShippedChange::Touched, "pool.ntp.org\r\n", false, false},
-        UpdateCase{"RebuiltUserChanged", "mine\r\n", TShippedChange::Touched, "mine\r\n", false, false},
-        UpdateCase{"NewVersionUserUnchanged", nullptr, TShippedChange::NewContent, "time.example\r\n", true, false},
-        UpdateCase{"NewVersionUserChanged", "mine\r\n", TShippedChange::NewContent, "mine\r\n", false, true},
-        UpdateCase{"UserAlreadyHasTheNewVersion", "time.example\r\n", TShippedChange::NewContent,
-                   "time.example\r\n", false, false}),
+    ::testing::Values(UpdateCase{"RebuiltUnchanged", nullptr, TShippedChange::Touched,
+                                 "pool.ntp.org\r\n", false, false},
+                      UpdateCase{"RebuiltUserChanged", "mine\r\n", TShippedChange::Touched,
+                                 "mine\r\n", false, false},
+                      UpdateCase{"NewVersionUserUnchanged", nullptr, TShippedChange::NewContent,
+                                 "time.example\r\n", true, false},
+                      UpdateCase{"NewVersionUserChanged", "mine\r\n", TShippedChange::NewContent,
+                                 "mine\r\n", false, true},
+                      UpdateCase{"UserAlreadyHasTheNewVersion", "time.example\r\n",
+                                 TShippedChange::NewContent, "time.example\r\n", false, false}),
     [](const ::testing::TestParamInfo<UpdateCase> &info) { return std::string(info.param.Name); });
 
 TEST_F(UserCopy, AFileTheUserChangedStaysTheirsThroughLaterVersions) {
@@ -184,9 +188,8 @@ TEST_F(UserCopy, ACopyWithoutManifestKeepsEveryFileAsTheUsers) {
 }
 
 TEST_F(UserCopy, ASpoiltManifestNeverLetsAFileBeOverwritten) {
-  for (const QByteArray &spoilt :
-       {QByteArray("\x00\x01garbage", 9), QByteArray("Veltrano shipped files 1\n012345"),
-        QByteArray()}) {
+  for (const QByteArray &spoilt : {QByteArray("\x00\x01garbage", 9),
+                                   QByteArray("Veltrano shipped files 1\n012345"), QByteArray()}) {
     QDir(Copy).removeRecursively();
     ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
     ASSERT_TRUE(Put(Manifest(), spoilt));
@@ -232,7 +235,8 @@ TShippedManifest ListOf(const QString &shipped, const QStringList &files) {
   TShippedManifest list;
   for (const QString &file : files) {
     const QFileInfo info(shipped + file);
-    list[file] = {info.size(), info.lastModified().toMSecsSinceEpoch(), Sha256(Read(shipped + file))};
+    list[file] = {info.size(), info.lastModified().toMSecsSinceEpoch(),
+                  Sha256(Read(shipped + file))};
   }
   return list;
 }
@@ -252,7 +256,7 @@ TEST_F(UserCopy, TheShippedListSparesHashingOnlyWhereItStillDescribesTheFile) {
   struct Row {
     const char *Name;
     std::function<void()> Make; // writes the shipped list, or not
-    bool TrustsTimeserver;       // the recorded hash of TIMESERVER.TXT is the list's
+    bool TrustsTimeserver;      // the recorded hash of TIMESERVER.TXT is the list's
   } rows[] = {
       {"no list", [&] { QFile::remove(list); }, false},
       {"not a list", [&] { Put(list, QByteArray("\x00\xff garbage", 11)); }, false},

@@ -1,6 +1,6 @@
 // The "Monthly Diary" page at 360 dpi.
-#include "organiser/DiaryFiles.h"
 #include "printing/layouts/Diary360.h"
+#include "organiser/DiaryFiles.h"
 
 #include "GoldenLog.h"
 #include "RecordedPage.h"
@@ -71,14 +71,14 @@ TLegacyDiaryTable FixtureDiary() {
 TEST(Diary360, DayRowsAndBlankCells) {
   struct Case {
     int month, year;
-    int start;         // the row of day 1
+    int start; // the row of day 1
     int days;
     int leading, trailing;
   } const cases[] = {
-      {6, 2009, 0, 30, 0, 7},  // from a Monday: no leading cells
-      {2, 2010, 0, 28, 0, 9},  // 28 days from a Monday: rows 0..27
-      {3, 2009, 6, 31, 6, 0},  // 31 days from a Sunday: ends in row 36
-      {2, 2009, 6, 28, 6, 3},  // February 2009
+      {6, 2009, 0, 30, 0, 7}, // from a Monday: no leading cells
+      {2, 2010, 0, 28, 0, 9}, // 28 days from a Monday: rows 0..27
+      {3, 2009, 6, 31, 6, 0}, // 31 days from a Sunday: ends in row 36
+      {2, 2009, 6, 28, 6, 3}, // February 2009
       {9, 1752 + 1, 5, 30, 5, 2},
   };
   for (const Case &c : cases) {
@@ -145,7 +145,8 @@ TEST(Diary360, TextsOfTheDiaryYearsOnly) {
   TDiaryPage page;
   DrawDiary360(page.Canvas, DiaryContext(2, 2009), diary, RecordingLoader(nullptr));
   const auto row = [](int day) { return 6 + day - 1; };
-  EXPECT_TRUE(page.TextAt(X + 152, Y - 264 - 70 * row(1))->Text.startsWith(QStringLiteral("01 Feb: ")));
+  EXPECT_TRUE(
+      page.TextAt(X + 152, Y - 264 - 70 * row(1))->Text.startsWith(QStringLiteral("01 Feb: ")));
   // 127 characters on one line; 128 on two; none of the 140 without a blank on the first.
   EXPECT_EQ(page.TextAt(X + 152, Y - 264 - 70 * row(2))->Text.size(), 127);
   EXPECT_EQ(page.TextAt(X + 152, Y - 296 - 70 * row(2)), nullptr);
@@ -192,7 +193,8 @@ TEST(Diary360, ShadingPatternsAndOldSystems) {
     for (const TPageOp *fill : blanks)
       EXPECT_EQ(fill->Brush.Style, c.pattern ? TBrushStyle::Pattern : TBrushStyle::Solid);
     if (c.pattern)
-      EXPECT_EQ(page.Loaded, QStringList({QString::fromLatin1(c.pattern), QString::fromLatin1(c.pattern)}));
+      EXPECT_EQ(page.Loaded,
+                QStringList({QString::fromLatin1(c.pattern), QString::fromLatin1(c.pattern)}));
     else
       EXPECT_TRUE(page.Loaded.isEmpty());
     // The pattern is let go after each pass: the day texts stand on plain white.
@@ -240,7 +242,8 @@ TEST(Diary360, AFailingPatternLeavesNoPatternOnTheBrush) {
     throw std::runtime_error(("Unable to read the picture " + file).toStdString());
   };
   DiaryYear diary;
-  EXPECT_THROW(DrawDiary360(page.Canvas, DiaryContext(2, 2009), diary, failing), std::runtime_error);
+  EXPECT_THROW(DrawDiary360(page.Canvas, DiaryContext(2, 2009), diary, failing),
+               std::runtime_error);
   EXPECT_NE(page.Canvas.Brush.Style, TBrushStyle::Pattern);
   EXPECT_TRUE(page.BlankFills().empty());
 }

@@ -191,8 +191,8 @@ TEST(Gazette, GoldenPages) {
                            25,
                            12,
                            0};
-    ExpectGoldenLog(Page(c, lib, at360), at360 ? QStringLiteral("gazette-360.log")
-                                                         : QStringLiteral("gazette-300.log"));
+    ExpectGoldenLog(Page(c, lib, at360),
+                    at360 ? QStringLiteral("gazette-360.log") : QStringLiteral("gazette-300.log"));
   }
 }
 
@@ -207,7 +207,8 @@ TEST(Gazette, EventsOfOneDayAreJoinedAndCutToTheirCell) {
   struct Case {
     int width;
     bool whole;
-  } const cases[] = {{wide, true}, {wide + 100, true}, {wide - 1, false}, {wide / 2, false}, {0, false}};
+  } const cases[] = {
+      {wide, true}, {wide + 100, true}, {wide - 1, false}, {wide / 2, false}, {0, false}};
   for (const Case &c : cases) {
     const QString line = GazetteEventLine(canvas, two, c.width);
     if (c.whole) {

@@ -245,10 +245,20 @@ TEST(GazetteWithView, TwoEventsOfOneDayAreBothReadable) {
   for (const int dpi : {300, 360}) {
     for (const TGazetteLower lower : {TGazetteLower::View, TGazetteLower::Events}) {
       TReportContext c = Context(3, 2005, dpi);
-      c.Events.Records[1] = {QStringLiteral("Easter Sunday"), QStringLiteral("Sun"), QStringLiteral("27"),
-                             QStringLiteral("Mar"), 27, 3, 0};
-      c.Events.Records[2] = {QStringLiteral("Summer Time Begins"), QStringLiteral("Sun"),
-                             QStringLiteral("27"), QStringLiteral("Mar"), 27, 3, 0};
+      c.Events.Records[1] = {QStringLiteral("Easter Sunday"),
+                             QStringLiteral("Sun"),
+                             QStringLiteral("27"),
+                             QStringLiteral("Mar"),
+                             27,
+                             3,
+                             0};
+      c.Events.Records[2] = {QStringLiteral("Summer Time Begins"),
+                             QStringLiteral("Sun"),
+                             QStringLiteral("27"),
+                             QStringLiteral("Mar"),
+                             27,
+                             3,
+                             0};
       const auto texts = Texts(Page(c, lower));
       const int rowY = -50 - 172 - 84 * (27 - 17) - 50;
       std::vector<TText> inRow;
@@ -276,10 +286,15 @@ TEST(GazetteWithView, ALongEventLineIsSetSmallerBeforeItIsCut) {
   };
   for (const Case &c : cases) {
     TReportContext context = Context(3, 2005, 360);
-    context.Events.Records[1] = {QStringLiteral("Easter"), QStringLiteral("Sun"), QStringLiteral("27"),
-                                 QStringLiteral("Mar"), 27, 3, 0};
-    context.Events.Records[2] = {c.second, QStringLiteral("Sun"), QStringLiteral("27"),
-                                 QStringLiteral("Mar"), 27, 3, 0};
+    context.Events.Records[1] = {QStringLiteral("Easter"),
+                                 QStringLiteral("Sun"),
+                                 QStringLiteral("27"),
+                                 QStringLiteral("Mar"),
+                                 27,
+                                 3,
+                                 0};
+    context.Events.Records[2] = {
+        c.second, QStringLiteral("Sun"), QStringLiteral("27"), QStringLiteral("Mar"), 27, 3, 0};
     const auto texts = Texts(Page(context, TGazetteLower::View));
     const int rowY = -50 - 172 - 84 * (27 - 17) - 50;
     int found = 0;

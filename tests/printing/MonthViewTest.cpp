@@ -54,12 +54,12 @@ TEST(MonthView, CellColoursForBothWeekStarts) {
     bool sunday;
     TColor want;
   } const cases[] = {
-      {kReportNavy, 2, false, kReportBlack},  {0xFFFFFF, 0, false, kReportBlack},
-      {kReportNavy, 5, false, kReportRed},    {0xFFFFFF, 6, false, kReportRed},
-      {kReportBlack, 0, false, kReportBlack}, {kReportBlack, 0, true, kReportRed},
-      {kReportNavy, 6, true, kReportRed},     {kReportNavy, 5, true, kReportBlack},
+      {kReportNavy, 2, false, kReportBlack},    {0xFFFFFF, 0, false, kReportBlack},
+      {kReportNavy, 5, false, kReportRed},      {0xFFFFFF, 6, false, kReportRed},
+      {kReportBlack, 0, false, kReportBlack},   {kReportBlack, 0, true, kReportRed},
+      {kReportNavy, 6, true, kReportRed},       {kReportNavy, 5, true, kReportBlack},
       {kReportSilver, 6, false, kReportSilver}, {kReportSilver, 0, true, kReportSilver},
-      {kReportRed, 3, false, kReportRed},     {0x00FF00, 5, false, kReportRed},
+      {kReportRed, 3, false, kReportRed},       {0x00FF00, 5, false, kReportRed},
   };
   for (const Case &c : cases) {
     const TColor once = MapViewCellColour(c.in, c.column, c.sunday);
@@ -73,11 +73,15 @@ TEST(MonthView, MiniMonthTitlesCarryIntoTheNeighbouringYears) {
     int month, year, mode;
     TMiniMonthTitles want;
   } const cases[] = {
-      {3, 2026, 1, {2, 2026, 4, 2026}},   {3, 2026, 2, {4, 2026, 5, 2026}},
-      {1, 2026, 1, {12, 2025, 2, 2026}},  {12, 2026, 1, {11, 2026, 1, 2027}},
-      {11, 2026, 2, {12, 2026, 1, 2027}}, {12, 2026, 2, {1, 2027, 2, 2027}},
+      {3, 2026, 1, {2, 2026, 4, 2026}},
+      {3, 2026, 2, {4, 2026, 5, 2026}},
+      {1, 2026, 1, {12, 2025, 2, 2026}},
+      {12, 2026, 1, {11, 2026, 1, 2027}},
+      {11, 2026, 2, {12, 2026, 1, 2027}},
+      {12, 2026, 2, {1, 2027, 2, 2027}},
       // Every mode but "Previous Month" names the next two months, as the panel fills them.
-      {12, 2026, 0, {1, 2027, 2, 2027}},  {6, 2026, 4, {7, 2026, 8, 2026}},
+      {12, 2026, 0, {1, 2027, 2, 2027}},
+      {6, 2026, 4, {7, 2026, 8, 2026}},
   };
   for (const Case &c : cases) {
     const TMiniMonthTitles t = MiniMonthTitles(c.month, c.year, c.mode);
@@ -172,9 +176,12 @@ TEST(ThreeMonths, TitlesFollowThePanelMode) {
     int month, year, mode;
     const char *first, *second;
   } const cases[] = {
-      {3, 2026, 1, "February 2026", "April 2026"},   {3, 2026, 2, "April 2026", "May 2026"},
-      {1, 2026, 1, "December 2025", "February 2026"}, {12, 2026, 1, "November 2026", "January 2027"},
-      {11, 2026, 2, "December 2026", "January 2027"}, {12, 2026, 2, "January 2027", "February 2027"},
+      {3, 2026, 1, "February 2026", "April 2026"},
+      {3, 2026, 2, "April 2026", "May 2026"},
+      {1, 2026, 1, "December 2025", "February 2026"},
+      {12, 2026, 1, "November 2026", "January 2027"},
+      {11, 2026, 2, "December 2026", "January 2027"},
+      {12, 2026, 2, "January 2027", "February 2027"},
   };
   for (const Case &c : cases) {
     for (TThreeMonthPage kind : {TThreeMonthPage::NoView, TThreeMonthPage::WithView}) {
@@ -201,7 +208,7 @@ TEST(ThreeMonths, DayColoursOverThePictureAndOnPaper) {
   for (TThreeMonthPage kind : {TThreeMonthPage::NoView, TThreeMonthPage::WithView}) {
     for (bool sunday : {false, true}) {
       TGrids g = MakeGrids(3, 2026, sunday);
-      g.Large[9].TextColour = kReportNavy;  // a weekday column either way
+      g.Large[9].TextColour = kReportNavy; // a weekday column either way
       g.Large[10].TextColour = 0xFFFFFF;
       g.Large[13].TextColour = kReportNavy; // the last column: a weekend either way
       const TDayGrid before = g.Large;
@@ -220,8 +227,8 @@ TEST(ThreeMonths, DayColoursOverThePictureAndOnPaper) {
         const TColor inGrid = was == kReportSilver ? was : weekend ? kReportRed : was;
         EXPECT_EQ(g.Large[static_cast<std::size_t>(i)].TextColour, inGrid) << i;
         const TColor printed = inGrid == kReportRed || inGrid == kReportSilver ? inGrid
-                               : kind == TThreeMonthPage::WithView         ? TColor(0xFFFFFF)
-                                                                           : kReportBlack;
+                               : kind == TThreeMonthPage::WithView             ? TColor(0xFFFFFF)
+                                                                               : kReportBlack;
         EXPECT_EQ(cell.Font.Color, printed) << i;
       }
       // The grid keeps its navy and white days; the weekend navy day turned red.
@@ -317,14 +324,16 @@ TEST(ViewAndThreeMonths, SpacingTitlesAndColours) {
       const int column = i % 7;
       EXPECT_EQ(cell.X1, X + 272 * column);
       EXPECT_EQ(cell.Y1, o - c.p * (i / 7));
-      const TColor want = MapViewCellColour(before[static_cast<std::size_t>(i)].TextColour, column, c.sunday);
+      const TColor want =
+          MapViewCellColour(before[static_cast<std::size_t>(i)].TextColour, column, c.sunday);
       EXPECT_EQ(cell.Font.Color, want) << i;
       EXPECT_EQ(g.Large[static_cast<std::size_t>(i)].TextColour, want) << i;
     }
     // The second row: navy and white days black on weekdays, red at weekends.
     for (int i = 7; i < 14; ++i) {
       const bool weekend = c.sunday ? i % 7 == 0 || i % 7 == 6 : i % 7 >= 5;
-      EXPECT_EQ(g.Large[static_cast<std::size_t>(i)].TextColour, weekend ? kReportRed : kReportBlack);
+      EXPECT_EQ(g.Large[static_cast<std::size_t>(i)].TextColour,
+                weekend ? kReportRed : kReportBlack);
     }
     EXPECT_EQ(texts[50]->Text, QString::fromLatin1(c.first));
     EXPECT_EQ(texts[51]->Text, QString::fromLatin1(c.second));
@@ -342,7 +351,8 @@ TEST(ViewAndThreeMonths, SpacingTitlesAndColours) {
     TPage again(c.dpi);
     DrawViewAndThreeMonths(again.Canvas, context, input);
     for (int i = 0; i < 42; ++i)
-      EXPECT_EQ(g.Large[static_cast<std::size_t>(i)].TextColour, once[static_cast<std::size_t>(i)].TextColour);
+      EXPECT_EQ(g.Large[static_cast<std::size_t>(i)].TextColour,
+                once[static_cast<std::size_t>(i)].TextColour);
   }
 }
 

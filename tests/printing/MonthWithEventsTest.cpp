@@ -1,6 +1,6 @@
+#include "printing/layouts/MonthWithEvents.h"
 #include "AstroReportSupport.h"
 #include "astrotexts/ScriptedAstroEntries.h"
-#include "printing/layouts/MonthWithEvents.h"
 #include "printing/layouts/YearCalendar.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +40,20 @@ TReportContext MarchContext(int dpi, bool sunday, int events, int styleFlag = 1)
   c.Grid[10].TextColour = 0x800000; // a navy cell, as the day view leaves today's
   for (int k = 1; k <= events && k <= kMaxActiveEvents; ++k)
     c.Events.Records[static_cast<size_t>(k)] = {QStringLiteral("Event %1").arg(k),
-                                                QStringLiteral("Mon"), QStringLiteral("04"),
-                                                QStringLiteral("Mar"), 4, 3, 0};
+                                                QStringLiteral("Mon"),
+                                                QStringLiteral("04"),
+                                                QStringLiteral("Mar"),
+                                                4,
+                                                3,
+                                                0};
   if (events > 0)
     c.Events.Records[static_cast<size_t>(events)] = {QStringLiteral("Far away"),
-                                                     QStringLiteral("N/A"), QStringLiteral(">>"),
-                                                     QStringLiteral("2027"), 32, 12, 0};
+                                                     QStringLiteral("N/A"),
+                                                     QStringLiteral(">>"),
+                                                     QStringLiteral("2027"),
+                                                     32,
+                                                     12,
+                                                     0};
   c.SchemeName = QStringLiteral("UK Holidays");
   c.MonthPicture = QImage(40, 30, QImage::Format_RGB32);
   for (size_t kind = 0; kind < 4; ++kind)
@@ -53,8 +61,7 @@ TReportContext MarchContext(int dpi, bool sunday, int events, int styleFlag = 1)
   return c;
 }
 
-QStringList Page(TMonthEventsPage page, const TReportContext &c,
-                const TScriptedAstroEntries &lib) {
+QStringList Page(TMonthEventsPage page, const TReportContext &c, const TScriptedAstroEntries &lib) {
   TLogCanvas canvas;
   PrepareReportCanvas(canvas, c.Dpi);
   DrawMonthWithEvents(canvas, c, lib, page);
@@ -82,7 +89,9 @@ QStringList With(const QStringList &log, const QString &part) {
   return found;
 }
 
-int Field(const QString &line, int i) { return line.section(' ', i, i).toInt(); }
+int Field(const QString &line, int i) {
+  return line.section(' ', i, i).toInt();
+}
 
 } // namespace
 
@@ -195,7 +204,9 @@ TEST(MonthWithEvents, EventsListColumnsRowsAndColours) {
   // No scheme name: "Scheme: " alone.
   TReportContext c = MarchContext(300, false, 0);
   c.SchemeName.clear();
-  EXPECT_EQ(Count(Page(TMonthEventsPage::EventsAndView, c, TScriptedAstroEntries{}), QStringLiteral("\"Scheme: \"")), 1);
+  EXPECT_EQ(Count(Page(TMonthEventsPage::EventsAndView, c, TScriptedAstroEntries{}),
+                  QStringLiteral("\"Scheme: \"")),
+            1);
 }
 
 TEST(MonthWithEvents, ViewPagesPictureWhiteGridAndLowerGrid) {
@@ -229,7 +240,7 @@ TEST(MonthWithEvents, ViewPagesPictureWhiteGridAndLowerGrid) {
   const auto texts = Texts(at300);
   EXPECT_EQ(texts[0].Text, QStringLiteral("March 2024"));
   EXPECT_EQ(texts[0].Y, -50 - 270 - 1150 + 263); // not centred
-  EXPECT_EQ(texts[0].Height, 133);                // 32 points at 300 dpi
+  EXPECT_EQ(texts[0].Height, 133);               // 32 points at 300 dpi
   EXPECT_EQ(texts[2].X - texts[1].X, 272);
   EXPECT_EQ(texts[1].X, 50 + 80);
 }
@@ -239,8 +250,10 @@ TEST(MonthWithEvents, PhaseTimesOnTheHomeClock) {
     bool use24;
     int hour, minute;
     const char *time;
-  } const cases[] = {{false, 13, 5, "01:05 pm"}, {false, 0, 20, "12:20 am"},
-                     {true, 13, 5, "13:05"},     {true, 0, 20, "00:20"}};
+  } const cases[] = {{false, 13, 5, "01:05 pm"},
+                     {false, 0, 20, "12:20 am"},
+                     {true, 13, 5, "13:05"},
+                     {true, 0, 20, "00:20"}};
   for (const Case &c : cases) {
     TScriptedAstroEntries lib;
     TMoonPhaseList list;
@@ -306,7 +319,10 @@ TEST(MonthWithEvents, LibraryAnswersBeyondSixAreCutAndOnlyFiveSlotsMark) {
   const QStringList log = Page(TMonthEventsPage::Events, context, lib);
   EXPECT_EQ(Ops(log, QStringLiteral("Draw")).size(), 5u); // slot 6 never marks
   // No library answer at all: no marks, the page as usual.
-  EXPECT_EQ(Ops(Page(TMonthEventsPage::Events, context, TScriptedAstroEntries{}), QStringLiteral("Draw")).size(), 0u);
+  EXPECT_EQ(
+      Ops(Page(TMonthEventsPage::Events, context, TScriptedAstroEntries{}), QStringLiteral("Draw"))
+          .size(),
+      0u);
 }
 
 TEST(MonthWithEvents, GoldenPages) {

@@ -1,14 +1,14 @@
+#include "printing/layouts/MoonPhaseYear.h"
 #include "AstroReportSupport.h"
 #include "astrotexts/ScriptedAstroEntries.h"
-#include "printing/layouts/MoonPhaseYear.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
-using astroreport::TText;
 using astroreport::Texts;
+using astroreport::TText;
 
 // Each month of 2024 with one phase on the 6th at 18:24 (a first quarter), unless
 // a test gives the month its own rows.
@@ -99,8 +99,8 @@ TEST(YearlyMoonPhases, SummerTimePastMidnightListsTheDayItFallsOn) {
   lib.Phases[{2024, 7}] = july;
   TReportContext c = Context();
   c.Home.DaylightType = 0;
-  c.Home.DstStartDay = 91;  // 31 March
-  c.Home.DstEndDay = 301;   // 27 October
+  c.Home.DstStartDay = 91; // 31 March
+  c.Home.DstEndDay = 301;  // 27 October
   const auto rows = BuildYearPhaseList(lib, c);
   const auto at = [&](const QString &date) {
     for (const TYearPhaseEntry &e : rows)
@@ -188,9 +188,9 @@ TEST(YearlyMoonPhases, GoldenPages) {
                      {"moon-phases-2024-360-shift.log", 360, true, true, true}};
   for (const Case &c : cases) {
     TScriptedAstroEntries lib = YearOfPhases(4);
-    TMoonPhaseList five = MakePhases({{1, 0, 0, 5}, {8, 1, 12, 5}, {15, 2, 13, 5},
-                                      {22, 3, 23, 40}, {30, 0, 6, 21}},
-                                     {6, 1, 23, 56}, 1, 2025, c.use24);
+    TMoonPhaseList five =
+        MakePhases({{1, 0, 0, 5}, {8, 1, 12, 5}, {15, 2, 13, 5}, {22, 3, 23, 40}, {30, 0, 6, 21}},
+                   {6, 1, 23, 56}, 1, 2025, c.use24);
     lib.Phases[{2024, 12}] = five;
     TReportContext context = Context(c.dpi, c.use24);
     context.Centre = c.centre;

@@ -24,9 +24,8 @@ QString ShippedSans() {
 TEST(PageCanvas, MulDivRoundsHalfAwayFromZero) {
   struct Case {
     int a, b, c, want;
-  } const cases[] = {{12, 300, 72, 50}, {24, 300, 72, 100}, {12, 360, 72, 60},
-                     {10, 96, 72, 13},  {-12, 300, 72, -50}, {1, 1, 2, 1},
-                     {-1, 1, 2, -1},    {5, 5, 0, 0}};
+  } const cases[] = {{12, 300, 72, 50},   {24, 300, 72, 100}, {12, 360, 72, 60}, {10, 96, 72, 13},
+                     {-12, 300, 72, -50}, {1, 1, 2, 1},       {-1, 1, 2, -1},    {5, 5, 0, 0}};
   for (const Case &c : cases)
     EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.want) << c.a << " " << c.b << " " << c.c;
 }
@@ -113,7 +112,8 @@ TEST_F(PageReplayTest, TextIsUprightAndPicturesKeepTheirPlaces) {
   EXPECT_GT(upper * 3, lower) << "text looks upside down";
   // Draw: 10 x 20 units from (1000, -1000) upwards, i.e. page rows 980..1000.
   EXPECT_EQ(image.pixel(static_cast<int>(1005 * px), static_cast<int>(990 * px)), qRgb(255, 0, 0));
-  EXPECT_EQ(image.pixel(static_cast<int>(1005 * px), static_cast<int>(1010 * px)), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(static_cast<int>(1005 * px), static_cast<int>(1010 * px)),
+            qRgb(255, 255, 255));
   // StretchDraw fills its rectangle.
   EXPECT_EQ(image.pixel(static_cast<int>(1300 * px), static_cast<int>(1200 * px)), qRgb(255, 0, 0));
   // Pattern: one black pattern pixel in four, each 3 units square (3.5 pixels here).

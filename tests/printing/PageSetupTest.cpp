@@ -88,10 +88,18 @@ TEST_F(PageSetupTest, MarginTextsReadBackOrKeepTheOption) {
   struct Case {
     const char *text;
     double want; // the option starts at 7
-  } const cases[] = {{"1,234.500", 1234.5}, {"12,345,678.000", 12345678}, {"0.750", 0.75},
-                     {" -1.5 ", -1.5},      {"3", 3},                    {"", 7},
-                     {"abc", 7},            {"1,23.0", 7},               {".", 7},
-                     {"1e999", 7},          {"nan", 7},                  {"1.2.3", 7}};
+  } const cases[] = {{"1,234.500", 1234.5},
+                     {"12,345,678.000", 12345678},
+                     {"0.750", 0.75},
+                     {" -1.5 ", -1.5},
+                     {"3", 3},
+                     {"", 7},
+                     {"abc", 7},
+                     {"1,23.0", 7},
+                     {".", 7},
+                     {"1e999", 7},
+                     {"nan", 7},
+                     {"1.2.3", 7}};
   for (const Case &c : cases) {
     TKeyStore(TRegRoot::CurrentUser).DeleteKey(kKey);
     Store("Values", "LeftEdit", QString::fromLatin1(c.text));
@@ -139,8 +147,10 @@ TEST_F(PageSetupTest, FormSettingsReadsPositionAndWindowState) {
   struct Case {
     const char *state;
     TWindowState want;
-  } const cases[] = {{"MAXIMIZED", TWindowState::Maximized}, {"maXimized", TWindowState::Maximized},
-                     {"Minimized", TWindowState::Minimized}, {"Normal", TWindowState::Normal},
+  } const cases[] = {{"MAXIMIZED", TWindowState::Maximized},
+                     {"maXimized", TWindowState::Maximized},
+                     {"Minimized", TWindowState::Minimized},
+                     {"Normal", TWindowState::Normal},
                      {"Huge", TWindowState::Normal}};
   for (const Case &c : cases) {
     TSettingsForm form;

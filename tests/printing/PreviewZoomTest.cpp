@@ -28,8 +28,9 @@ TEST(PreviewZoom, RowsAndClamps) {
   struct Case {
     int row;
     double last, want;
-  } const cases[] = {{zrCustom, 0.01, 0.15}, {zrCustom, 55, 20},  {zrCustom, 2.5, 2.5},
-                     {zr25, 1, 0.25},        {zr400, 1, 4.0},     {6, 1, 1.0},
+  } const cases[] = {{zrCustom, 0.01, 0.15}, {zrCustom, 55, 20},
+                     {zrCustom, 2.5, 2.5},   {zr25, 1, 0.25},
+                     {zr400, 1, 4.0},        {6, 1, 1.0},
                      {99, 3, 1.0},           {zrFitToWidth, 1, (980.0 / 96) / 8.5}};
   for (const Case &c : cases)
     EXPECT_NEAR(LayoutPreview(c.row, c.last, QSize(1000, 800), 96, kLetter600, false).Zoom, c.want,
@@ -82,5 +83,6 @@ TEST(PreviewZoom, ScrollBringsThePagePointToTheMiddleOfTheArea) {
   layout.PageHeight = 2600;
   // A point a quarter across and a tenth down the page comes to the middle of an
   // 800 x 600 area.
-  EXPECT_EQ(ScrollToPagePoint(layout, QPointF(0.25, 0.1), QSize(800, 600)), QPoint(10 + 500 - 400, 10 + 260 - 300));
+  EXPECT_EQ(ScrollToPagePoint(layout, QPointF(0.25, 0.1), QSize(800, 600)),
+            QPoint(10 + 500 - 400, 10 + 260 - 300));
 }

@@ -11,16 +11,16 @@ TEST(ReportTable, RowsFollowTheSettingsTable) {
     const char *caption;
     int number, slot, sample;
   } const cases[] = {
-      {"12 Month Calendar", 1, 1, 1},       {"1 Month + Events", 2, 2, 11},
-      {"Yearly Moon Phases", 4, 3, 6},      {"1 Month + Astronomy", 5, 4, 10},
-      {"1 Month Calendar + View", 7, 5, 3}, {"3 Month No View", 8, 6, 5},
-      {"3 Month With View", 9, 7, 4},       {"3 Year Vertical", 11, 8, 7},
-      {"View + 3 Months", 6, 9, 21},        {"24 Month Calendar", 10, 10, 2},
-      {"Yearly Planner", 13, 11, 13},       {"1 Month + Events + View", 3, 12, 14},
-      {"Monthly Diary", 14, 14, 16},        {"1 Year + Events", 15, 15, 17},
-      {"1 Year + View", 16, 16, 18},        {"200 Year Calendar", 17, 17, 19},
-      {"3 Year Horizontal", 18, 18, 20},    {"1 Month + Planets", 19, 19, 26},
-      {"Monthly Gazette", 20, 20, 22},      {"View + 1 Month", 21, 21, 23},
+      {"12 Month Calendar", 1, 1, 1},         {"1 Month + Events", 2, 2, 11},
+      {"Yearly Moon Phases", 4, 3, 6},        {"1 Month + Astronomy", 5, 4, 10},
+      {"1 Month Calendar + View", 7, 5, 3},   {"3 Month No View", 8, 6, 5},
+      {"3 Month With View", 9, 7, 4},         {"3 Year Vertical", 11, 8, 7},
+      {"View + 3 Months", 6, 9, 21},          {"24 Month Calendar", 10, 10, 2},
+      {"Yearly Planner", 13, 11, 13},         {"1 Month + Events + View", 3, 12, 14},
+      {"Monthly Diary", 14, 14, 16},          {"1 Year + Events", 15, 15, 17},
+      {"1 Year + View", 16, 16, 18},          {"200 Year Calendar", 17, 17, 19},
+      {"3 Year Horizontal", 18, 18, 20},      {"1 Month + Planets", 19, 19, 26},
+      {"Monthly Gazette", 20, 20, 22},        {"View + 1 Month", 21, 21, 23},
       {"Monthly Gazette + View", 22, 22, 24}, {"Monthly Gazette + Events", 23, 23, 25}};
   ASSERT_EQ(std::size(cases), ReportTable().size());
   for (const Case &c : cases) {
@@ -28,7 +28,8 @@ TEST(ReportTable, RowsFollowTheSettingsTable) {
     ASSERT_NE(row, nullptr) << c.caption;
     EXPECT_STREQ(row->Caption, c.caption);
     EXPECT_EQ(row->Slot, c.slot) << c.caption;
-    EXPECT_EQ(SampleFile(*row), QStringLiteral("Backgrounds\\Type-%1.bmp").arg(c.sample, 2, 10, QChar('0')));
+    EXPECT_EQ(SampleFile(*row),
+              QStringLiteral("Backgrounds\\Type-%1.bmp").arg(c.sample, 2, 10, QChar('0')));
   }
   EXPECT_EQ(ReportByNumber(12), nullptr);
   EXPECT_EQ(ReportByNumber(0), nullptr);
@@ -82,10 +83,12 @@ TEST(ReportFrame, OffsetsReadTheLongestNumberAndStayOnThePage) {
   struct Case {
     const char *text;
     double want;
-  } const cases[] = {{"1.5", 1.5},   {"2", 2},        {"-0.5", -0.5},   {"  +0.75", 0.75},
-                     {"1,25", 1.25}, {"3cm", 3},      {"2.5.1", 2.5},   {"", 0},
-                     {"abc", 0},     {".", 0},        {"-", 0},         {"1e3", 1},
-                     {"150", 100},   {"-1000", -100}, {"99999999999999999999999999999999999999999999", 100}};
+  } const cases[] = {
+      {"1.5", 1.5},      {"2", 2},        {"-0.5", -0.5},
+      {"  +0.75", 0.75}, {"1,25", 1.25},  {"3cm", 3},
+      {"2.5.1", 2.5},    {"", 0},         {"abc", 0},
+      {".", 0},          {"-", 0},        {"1e3", 1},
+      {"150", 100},      {"-1000", -100}, {"99999999999999999999999999999999999999999999", 100}};
   for (const Case &c : cases)
     EXPECT_DOUBLE_EQ(ReadOffsetCm(QString::fromLatin1(c.text)), c.want) << c.text;
   TReportContext context;

@@ -1,10 +1,10 @@
 // The moon-phase and one-month reports from the real main window, with the built
 // astronomy library: Preview through the preview seam, Print through the
 // no-printer PDF path.
+#include "ReportWindowFixture.h"
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "printing/layouts/MoonPhaseYear.h"
-#include "ReportWindowFixture.h"
 #include "support/PdfPrinters.h"
 
 #include <QDateEdit>

@@ -5,11 +5,11 @@
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -25,8 +25,8 @@ protected:
   }
   std::vector<const TPageOp *> Texts() const { return Ops(TPageOpKind::TextOut); }
   int Count(TPageOpKind kind) const {
-    return static_cast<int>(
-        std::count_if(LastOps.begin(), LastOps.end(), [kind](const TPageOp &op) { return op.Kind == kind; }));
+    return static_cast<int>(std::count_if(LastOps.begin(), LastOps.end(),
+                                          [kind](const TPageOp &op) { return op.Kind == kind; }));
   }
 
   int ModeDuringLayout = -1;
@@ -96,7 +96,8 @@ TEST_F(MonthViewReportsTest, ThePrintedColoursStayInTheGridUntilTheNextRefresh) 
   ShowDate(2026, 3, 11);
   for (int i = 0; i < 42; ++i)
     EXPECT_EQ(Form->PrintDayGrid[static_cast<std::size_t>(i)].TextColour,
-              shown[static_cast<std::size_t>(i)].TextColour) << i;
+              shown[static_cast<std::size_t>(i)].TextColour)
+        << i;
   EXPECT_EQ(shown[16].TextColour, 0xFFFFFFu);
 }
 
@@ -122,17 +123,21 @@ TEST_F(MonthViewReportsTest, ThreeMonthPagesForceTheNextTwoMonthsAndPutTheModeBa
       EXPECT_EQ(Form->CalendarPanelMode, c.mode) << button;
       const auto texts = Texts();
       ASSERT_GE(texts.size(), 2u);
-      EXPECT_EQ(texts[texts.size() - 2]->Text, QString::fromLatin1(c.first)) << button << " " << c.mode;
+      EXPECT_EQ(texts[texts.size() - 2]->Text, QString::fromLatin1(c.first))
+          << button << " " << c.mode;
       EXPECT_EQ(texts.back()->Text, QString::fromLatin1(c.second)) << button << " " << c.mode;
       // The small grid under the first title is the month it names: its first
       // day "1" stands where the panel put it.
       const TDayGrid &mini = Form->MiniMonthGrid1;
       for (int i = 0; i < 42; ++i)
-        EXPECT_EQ(texts[50 + static_cast<std::size_t>(i)]->Text, mini[static_cast<std::size_t>(i)].DayText);
+        EXPECT_EQ(texts[50 + static_cast<std::size_t>(i)]->Text,
+                  mini[static_cast<std::size_t>(i)].DayText);
       int firstDay = 0;
-      while (firstDay < 42 && mini[static_cast<std::size_t>(firstDay)].DayText.trimmed() != QLatin1String("1"))
+      while (firstDay < 42 &&
+             mini[static_cast<std::size_t>(firstDay)].DayText.trimmed() != QLatin1String("1"))
         ++firstDay;
-      const QDate named = QLocale::c().toDate(QString::fromLatin1(c.first), QStringLiteral("MMMM yyyy"));
+      const QDate named =
+          QLocale::c().toDate(QString::fromLatin1(c.first), QStringLiteral("MMMM yyyy"));
       ASSERT_TRUE(named.isValid());
       EXPECT_EQ(firstDay, named.dayOfWeek() - 1) << c.first; // Monday weeks
     }
@@ -204,7 +209,8 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
       {"typed report year", [](TForm1 &f) { f.ReportYearEdit->setText(QStringLiteral("2030")); },
        "December 2030"},
       {"report year up-down", [](TForm1 &f) { f.UpDown12->setValue(2025); }, "December 2025"},
-      {"start month", [](TForm1 &f) {
+      {"start month",
+       [](TForm1 &f) {
          f.ComboBox2->setCurrentIndex(9);
          f.ComboBox2Change();
        },
@@ -226,8 +232,8 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
         step.move(*Form);
         Choose(page.button);
         Form->SpeedButton37->click();
-        const std::string where =
-            std::string(page.button) + " after the " + step.control + " in mode " + std::to_string(mode);
+        const std::string where = std::string(page.button) + " after the " + step.control +
+                                  " in mode " + std::to_string(mode);
         const auto texts = Texts();
         ASSERT_EQ(texts.size(), 150u) << where;
         EXPECT_EQ(texts[0]->Text, QString::fromLatin1(step.shown)) << where;
@@ -240,13 +246,16 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
           const TGridMonth named = NamedMonth(texts[titleAt]->Text);
           const TGridMonth printed = GridMonthOf(texts, gridAt);
           ASSERT_GT(named.Days, 0) << where << ": " << texts[titleAt]->Text.toStdString();
-          EXPECT_EQ(printed.FirstCell, named.FirstCell) << where << ": " << texts[titleAt]->Text.toStdString();
-          EXPECT_EQ(printed.Days, named.Days) << where << ": " << texts[titleAt]->Text.toStdString();
+          EXPECT_EQ(printed.FirstCell, named.FirstCell)
+              << where << ": " << texts[titleAt]->Text.toStdString();
+          EXPECT_EQ(printed.Days, named.Days)
+              << where << ": " << texts[titleAt]->Text.toStdString();
         }
         // The small months follow the shown one: the previous and the next, or the
         // next two.
         const QDate month = QLocale::c().toDate(texts[0]->Text, QStringLiteral("MMMM yyyy"));
-        const QString first = QLocale::c().toString(month.addMonths(mode == 1 ? -1 : 1), QStringLiteral("MMMM yyyy"));
+        const QString first =
+            QLocale::c().toString(month.addMonths(mode == 1 ? -1 : 1), QStringLiteral("MMMM yyyy"));
         EXPECT_EQ(texts[page.title1]->Text, first) << where;
       }
     }
@@ -255,7 +264,8 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
   Form->CalendarPanelMode = 2;
   ShowDate(2026, 12, 10);
   ShowDate(2026, 11, 15);
-  EXPECT_EQ(Form->MiniMonthGrid1[1].DayText.trimmed(), QStringLiteral("1")); // December 2026 starts on a Tuesday
+  EXPECT_EQ(Form->MiniMonthGrid1[1].DayText.trimmed(),
+            QStringLiteral("1")); // December 2026 starts on a Tuesday
 }
 
 TEST_F(MonthViewReportsTest, ThreeMonthNoViewKeepsItsTextSizeAtBothSettings) {

@@ -2,8 +2,8 @@
 // page a report shows in the preview is the page that comes out, in portrait and
 // in landscape, with or without a printer; a printer places it from the corner
 // of its printable area.
-#include "app/AstroLibrary.h"
 #include "ReportWindowFixture.h"
+#include "app/AstroLibrary.h"
 #include "printing/preview/SystemPrinters.h"
 
 #include <QPageLayout>
@@ -65,8 +65,9 @@ TWordBox FirstWord(const QString &pdf) {
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   text.waitForFinished(30000);
   const QString out = QString::fromUtf8(text.readAllStandardOutput());
-  static const QRegularExpression word(QStringLiteral(
-      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                     "yMax=\"([\\d.]+)\">([^<]*)</word>"));
   const QRegularExpressionMatch m = word.match(out);
   if (!m.hasMatch())
     return {};
@@ -89,7 +90,8 @@ protected:
   }
   // Previews the chosen report; then the page as the preview window paints it at
   // 100% and as the PDF file carries it, at the same scale.
-  void PreviewAndPdf(const char *button, int dpi, QImage &preview, QImage &pdf, const QString &name) {
+  void PreviewAndPdf(const char *button, int dpi, QImage &preview, QImage &pdf,
+                     const QString &name) {
     Choose(button);
     (dpi == 300 ? Form->DPIBut1 : Form->DPIBut2)->click();
     Form->SpeedButton37->click();
@@ -163,7 +165,8 @@ TEST_F(PageGeometryTest, LandscapeWithoutAPrinterIsALandscapePageInPreviewAndPdf
     GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
   Start();
   QImage portraitPreview, portraitPdf, preview, pdf;
-  PreviewAndPdf("SpeedButton28", 300, portraitPreview, portraitPdf, QStringLiteral("geometry-year-portrait"));
+  PreviewAndPdf("SpeedButton28", 300, portraitPreview, portraitPdf,
+                QStringLiteral("geometry-year-portrait"));
   // A stored landscape page setup.
   Form->PreviewPrinter1.Orientation = poLandscape;
   PreviewAndPdf("SpeedButton28", 300, preview, pdf, QStringLiteral("geometry-year-landscape"));

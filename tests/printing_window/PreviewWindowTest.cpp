@@ -126,8 +126,7 @@ TEST_F(PreviewWindowTest, CanvasTestPageMatchesItsLogReplaysAndSavesAsPdf) {
   Dialogs.AnswerSave(pdf);
   EXPECT_TRUE(PrintOrSavePdf(printer));
   ASSERT_GE(Dialogs.Shown.size(), 2);
-  EXPECT_EQ(Dialogs.Shown[Dialogs.Shown.size() - 2].Text,
-            QString::fromLatin1(kNoPrinterWarning));
+  EXPECT_EQ(Dialogs.Shown[Dialogs.Shown.size() - 2].Text, QString::fromLatin1(kNoPrinterWarning));
   EXPECT_EQ(PdfPageCount(pdf), 1);
   KeepPdfPages(pdf, QStringLiteral("canvas-test-page"), 100);
 }
@@ -243,8 +242,10 @@ TEST_F(PreviewWindowTest, RubberBandBringsTheDraggedRectangleIntoViewMagnified) 
       Settle();
       const double before = form.ZoomFactor();
       const QSize view = form.PB1->size();
-      const QPoint from(static_cast<int>(c.from.x() * view.width()), static_cast<int>(c.from.y() * view.height()));
-      const QPoint to(static_cast<int>(c.to.x() * view.width()), static_cast<int>(c.to.y() * view.height()));
+      const QPoint from(static_cast<int>(c.from.x() * view.width()),
+                        static_cast<int>(c.from.y() * view.height()));
+      const QPoint to(static_cast<int>(c.to.x() * view.width()),
+                      static_cast<int>(c.to.y() * view.height()));
       form.PB1MouseDown(Qt::LeftButton, from);
       form.PB1MouseMove(to);
       form.PB1MouseUp(Qt::LeftButton, to);
@@ -270,7 +271,8 @@ TEST_F(PreviewWindowTest, RubberBandBringsTheDraggedRectangleIntoViewMagnified) 
         EXPECT_NEAR((left + right) / 2, (c.from.x() + c.to.x()) / 2, 0.003);
         EXPECT_NEAR((top + bottom) / 2, (c.from.y() + c.to.y()) / 2, 0.003);
       }
-      KeepShot(&form, QStringLiteral("preview-rubber-band-%1").arg(static_cast<int>(c.from.y() * 100)));
+      KeepShot(&form,
+               QStringLiteral("preview-rubber-band-%1").arg(static_cast<int>(c.from.y() * 100)));
     }
     form.close();
     return true;

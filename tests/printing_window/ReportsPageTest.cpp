@@ -1,8 +1,8 @@
 // The Reports page in the real main window: the selectors, the settings controls,
 // "Save Margins", the start-up's reading, and Preview and Print of the
 // twelve-month pages through the preview seam and the no-printer PDF path.
-#include "app/SettingsCatalogue.h"
 #include "ReportWindowFixture.h"
+#include "app/SettingsCatalogue.h"
 #include "support/PdfPrinters.h"
 
 #include <QCheckBox>
@@ -109,8 +109,8 @@ TEST_F(ReportsPageTest, EverySelectorShowsItsSampleAndSettings) {
 }
 
 TEST_F(ReportsPageTest, SlotDefaultsTogglesAndSaveMarginsRoundTrip) {
-  for (const char *key : {"X Offset 1:", "Y Offset 1:", "X Offset 16:", "Y Offset 16:",
-                          "FontName 16:"})
+  for (const char *key :
+       {"X Offset 1:", "Y Offset 1:", "X Offset 16:", "Y Offset 16:", "FontName 16:"})
     SetKey("QZ2003.INI", "Print Preview", key, "");
   Start();
   // "1 Year + View" with empty stored texts shows 0.75, 0.75 and "Arial".
@@ -171,8 +171,8 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
   struct Case {
     const char *text;
     int want;
-  } const cases[] = {{"2030", 2030}, {"1700", 1753}, {"2150", 2150}, {"2500", 2150}, {"", 2150},
-                     {"abc", 2150}, {"0", 1753}};
+  } const cases[] = {{"2030", 2030}, {"1700", 1753}, {"2150", 2150}, {"2500", 2150},
+                     {"", 2150},     {"abc", 2150},  {"0", 1753}};
   for (const Case &c : cases) {
     Form->ReportYearEdit->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;
@@ -227,7 +227,7 @@ TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
     int Before;
     bool Rule;
     int During;
-  } const cases[] = {{0, true, 2}, {1, true, 1}, {2, true, 2}, {3, true, 2},
+  } const cases[] = {{0, true, 2}, {1, true, 1},  {2, true, 2}, {3, true, 2},
                      {4, true, 2}, {0, false, 0}, {3, false, 3}};
   Form->ReportPrintFlag = false;
   for (const Case &c : cases) {

@@ -1,8 +1,8 @@
 // On This Day: day numbers and day-file names, the split of the source, Save with
 // its backup and Restore, and the portrait links.
 #include "calendar/OnThisDayFiles.h"
-#include "platform/BulkWriter.h"
 #include "calendar/OnThisDayLinks.h"
+#include "platform/BulkWriter.h"
 
 #include "platform/PathResolver.h"
 #include "support/TempProgramFolder.h"

@@ -226,9 +226,15 @@ TEST_F(QuotesFileTest, EveryWriteThatFailsLeavesTheOldFileByteForByte) {
   Make(Three);
   const QByteArray old = Disk();
   const std::function<bool()> writes[] = {
-      [&] { return Quotes.Save({"x", "y", "z"}, false); },
-      [&] { return Quotes.Save({"x", "y", "z"}, true); },
-      [&] { return Quotes.Insert({"x", "y", "z"}); },
+      [&] {
+        return Quotes.Save({"x", "y", "z"}, false);
+      },
+      [&] {
+        return Quotes.Save({"x", "y", "z"}, true);
+      },
+      [&] {
+        return Quotes.Insert({"x", "y", "z"});
+      },
       [&] { return Quotes.DeleteCurrent(); },
   };
   for (const auto &write : writes) {

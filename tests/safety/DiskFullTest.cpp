@@ -89,7 +89,8 @@ TEST(DiskFull, OnASmallTmpfsEverySaveReportsFailureAndLosesNothing) {
   std::map<QString, QByteArray> versionOne;
   for (const TSaveKind &kind : SaveKinds()) {
     ASSERT_TRUE(kind.Save(scratch.Path(), 1)) << kind.Name;
-    versionOne[QString::fromLatin1(kind.Name)] = Read(scratch.FilePath(QString::fromLatin1(kind.File)));
+    versionOne[QString::fromLatin1(kind.Name)] =
+        Read(scratch.FilePath(QString::fromLatin1(kind.File)));
   }
 
   // Fill the disk to the last byte.

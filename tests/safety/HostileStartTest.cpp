@@ -139,7 +139,8 @@ TEST(HostileStart, EveryStartUpReaderTakesAnEmptyAndATruncatedFile) {
   for (const TStartReader &reader : StartReaders()) {
     // The library is the program's: it lies in the shipped folder.
     const QString file = QString::fromLatin1(reader.File);
-    const QString path = file == "LUNAR_DX_32B.so" ? folder.ShippedPath() + file : folder.FilePath(file);
+    const QString path =
+        file == "LUNAR_DX_32B.so" ? folder.ShippedPath() + file : folder.FilePath(file);
     const QByteArray whole = Read(path);
     ASSERT_FALSE(whole.isEmpty()) << reader.File;
     for (const QByteArray &bytes : {QByteArray(""), whole.left(whole.size() / 2), whole.left(1)}) {
@@ -181,13 +182,15 @@ protected:
 
   // Starts the program; returns its exit code, failing when a signal ended it.
   // program: the executable to start (by default the built one).
-  int Start(QString &messages, const QString &program = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano") {
+  int Start(QString &messages,
+            const QString &program = qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano") {
     QProcess p;
     p.setProcessEnvironment(Env);
     p.start(program, {});
     EXPECT_TRUE(p.waitForFinished(60000));
     messages = QString::fromLocal8Bit(p.readAllStandardError());
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal\n" << messages.toStdString();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal\n"
+                                                    << messages.toStdString();
     return p.exitCode();
   }
 

@@ -77,7 +77,8 @@ TEST_P(KillTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     QThread::usleep(random->bounded(window));
     helper.kill();
     ASSERT_TRUE(helper.waitForFinished(10000));
-    ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit) << helper.readAllStandardError().toStdString();
+    ASSERT_EQ(helper.exitStatus(), QProcess::CrashExit)
+        << helper.readAllStandardError().toStdString();
 
     int last = -1;       // the last version the helper saw saved
     bool inSave = false; // the kill came after a save's start and before its report

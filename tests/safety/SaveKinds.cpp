@@ -37,7 +37,8 @@ bool SaveSettings(const QString &folder, int g) {
 bool SaveDiary(const QString &folder, int g) {
   DiaryYear year;
   for (int d = 0; d < kDiarySlots; d += 7)
-    year[d] = MakeDiaryEntry(Version(g) + QStringLiteral(" day %1").arg(d + 1, 3, 10, QLatin1Char('0')));
+    year[d] =
+        MakeDiaryEntry(Version(g) + QStringLiteral(" day %1").arg(d + 1, 3, 10, QLatin1Char('0')));
   return WriteDiaryFile(folder + DiaryYearFileName(2011), FormatDiaryYear(year));
 }
 
@@ -81,7 +82,8 @@ bool SaveFavourites(const QString &folder, int g) {
 
 bool SaveKeyStore(const QString &folder, int g) {
   TKeyStore store(folder + QStringLiteral("HKLM.json"));
-  return store.WriteString(QStringLiteral("Software\\Veltrano"), QStringLiteral("Version"), Version(g));
+  return store.WriteString(QStringLiteral("Software\\Veltrano"), QStringLiteral("Version"),
+                           Version(g));
 }
 } // namespace
 
@@ -109,9 +111,9 @@ bool CopySaveKindParts(const QString &folder) {
   const QString shipped = TempProgramFolder::ShippedData();
   if (shipped.isEmpty())
     return false;
-  for (const char *part : {"QZ600.INI", "Data/QUOTES.DAT", "Data/Scheme601.TXT",
-                           "Data/Memorised Locations.TXT", "Data/DIARY_2010.TXT",
-                           "On This Day/061 - 091 March"}) {
+  for (const char *part :
+       {"QZ600.INI", "Data/QUOTES.DAT", "Data/Scheme601.TXT", "Data/Memorised Locations.TXT",
+        "Data/DIARY_2010.TXT", "On This Day/061 - 091 March"}) {
     const QString from = shipped + "/" + QString::fromLatin1(part);
     const QString to = folder + QString::fromLatin1(part);
     QDir().mkpath(QFileInfo(to).path());

@@ -51,9 +51,8 @@ bool RerunAsOrdinaryUser() {
   QTemporaryDir home;
   const QString runtime = home.path() + QStringLiteral("/runtime");
   if (!home.isValid() || !QDir().mkpath(runtime) ||
-      !QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                              QFile::ExeOwner | QFile::ReadOther |
-                                              QFile::ExeOther) ||
+      !QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther) ||
       !GiveToNobody(home.path()) || !GiveToNobody(runtime) ||
       !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
     ADD_FAILURE() << "no home folder for the user nobody";

@@ -23,9 +23,9 @@ inline void ReplayFuzzCorpus(const QString &folder, TFuzzEntry entry = LLVMFuzze
     QFile f(it.next());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << it.fileName().toStdString();
     const QByteArray bytes = f.readAll();
-    EXPECT_EQ(entry(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                     std::size_t(bytes.size())),
-              0)
+    EXPECT_EQ(
+        entry(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())),
+        0)
         << it.fileName().toStdString();
     ++count;
   }

@@ -45,7 +45,9 @@ TPdfPrinters::TPdfPrinters(const QString &folder, int dpi)
   SetPrinters(this);
 }
 
-TPdfPrinters::~TPdfPrinters() { SetPrinters(Previous); }
+TPdfPrinters::~TPdfPrinters() {
+  SetPrinters(Previous);
+}
 
 TDeviceMetrics TPdfPrinters::Metrics(TPageOrientation orientation) {
   const int w = Dpi * 85 / 10, h = Dpi * 11;
@@ -77,9 +79,9 @@ int PdfPageCount(const QString &file) {
     info.start(QStringLiteral("pdfinfo"), {file});
     if (info.waitForFinished(20000) && info.exitCode() == 0) {
       const QString out = QString::fromUtf8(info.readAllStandardOutput());
-      const QRegularExpressionMatch m =
-          QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-              .match(out);
+      const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                           QRegularExpression::MultilineOption)
+                                            .match(out);
       if (m.hasMatch())
         return m.captured(1).toInt();
     }

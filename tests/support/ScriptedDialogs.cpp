@@ -1,8 +1,12 @@
 #include "support/ScriptedDialogs.h"
 
-TScriptedDialogs::TScriptedDialogs() : Previous(&CurrentDialogs()) { SetDialogs(this); }
+TScriptedDialogs::TScriptedDialogs() : Previous(&CurrentDialogs()) {
+  SetDialogs(this);
+}
 
-TScriptedDialogs::~TScriptedDialogs() { SetDialogs(Previous); }
+TScriptedDialogs::~TScriptedDialogs() {
+  SetDialogs(Previous);
+}
 
 TMsgResult TScriptedDialogs::Show(const TMessage &message) {
   Shown.push_back(message);

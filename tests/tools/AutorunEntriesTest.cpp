@@ -1,10 +1,10 @@
 // The start-up list's reading and removing, in a temporary HOME with seeded key
 // store and autostart folders; the desktop-entry reader; the icon saver's keys.
+#include "tools/AutorunEntries.h"
 #include "platform/KeyStore.h"
 #include "support/FuzzCorpus.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
-#include "tools/AutorunEntries.h"
 #include "tools/DesktopIcons.h"
 
 #include <QDir>

@@ -100,8 +100,7 @@ TEST(ConversionTables, EveryFactorAgreesWithTheExactDefinitions) {
       {G::Distance, {mile, 1000, inch, foot, yard, 0.001L, 1, 0.01L}},
       {G::Weight, {453.59237L / 16, 1, 453.59237L, 1000, 1e6L, 14 * 453.59237L}},
       {G::Velocity, {mile / 3600, 1000 / 3600.0L, foot, 1, 1852 / 3600.0L, 331.46L}},
-      {G::Area,
-       {mile * mile, 1e6L, foot * foot, 1, inch * inch, yard * yard, acre, 1e4L}},
+      {G::Area, {mile * mile, 1e6L, foot * foot, 1, inch * inch, yard * yard, acre, 1e4L}},
   };
   // A ratio that is a decimal of at most eight significant figures is exact.
   const auto isShort = [](long double ratio) {

@@ -285,8 +285,9 @@ TEST_F(RatesDownload, ARefusedDownloadKeepsTheRatesAndSaysWhy) {
       {"a redirect to a file", {302, {}, {{"Location", "file:///etc/passwd"}}, M::Complete}},
       {"an entity bomb",
        {200,
-        head + "<!DOCTYPE gesmes:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
-               "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
+        head +
+            "<!DOCTYPE gesmes:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+            "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>" +
             QByteArray(body).replace("Reference rates", "&b;"),
         {},
         M::Complete}},
@@ -403,8 +404,8 @@ TEST_F(ConvertPage, EveryResultIsShownWhole) {
           bool shownOk = false, wholeOk = false;
           const double shownValue = shown.toDouble(&shownOk);
           const double wholeValue = whole.toDouble(&wholeOk);
-          ASSERT_TRUE(shownOk && wholeOk) << where << ": '" << shown.toStdString() << "', '"
-                                          << whole.toStdString() << "'";
+          ASSERT_TRUE(shownOk && wholeOk)
+              << where << ": '" << shown.toStdString() << "', '" << whole.toStdString() << "'";
           // The whole text has the chosen eight decimals.
           EXPECT_EQ(whole.size() - whole.indexOf('.') - 1, 8) << where;
           // What is shown is the same value, rounded to what it shows.
@@ -419,8 +420,7 @@ TEST_F(ConvertPage, EveryResultIsShownWhole) {
             EXPECT_NEAR(shownValue / wholeValue, 1.0, 0.5) << where;
           } else {
             EXPECT_LE(std::abs(shownValue - wholeValue), spread + 1e-9 * std::abs(wholeValue))
-                << where << ": '" << shown.toStdString() << "' for '" << whole.toStdString()
-                << "'";
+                << where << ": '" << shown.toStdString() << "' for '" << whole.toStdString() << "'";
           }
         }
       }

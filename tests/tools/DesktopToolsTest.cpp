@@ -1,7 +1,7 @@
 // The desktop's counterparts of the menus' tools, found among fake desktop entries
 // in temporary applications folders and a PATH the test decides.
-#include "platform/Processes.h"
 #include "tools/DesktopTools.h"
+#include "platform/Processes.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +24,8 @@ class DesktopTools : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Home.isValid() && System.isValid() && Config.isValid());
-    for (const char *name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME",
-                             "XDG_CONFIG_DIRS"})
+    for (const char *name :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
       Saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
     qputenv("XDG_DATA_HOME", Home.path().toLocal8Bit());
     qputenv("XDG_DATA_DIRS", System.path().toLocal8Bit());
@@ -75,7 +75,10 @@ TEST_F(DesktopTools, NothingInstalledFindsNothing) {
 // Each tool found through an entry of the system's folder, its Exec line's field
 // codes dropped and the program looked up on PATH.
 TEST_F(DesktopTools, KnownEntriesAreStartedByTheirExecLine) {
-  Path.Present << "gnome-calculator" << "kolourpaint" << "sol" << "gnome-control-center"
+  Path.Present << "gnome-calculator"
+               << "kolourpaint"
+               << "sol"
+               << "gnome-control-center"
                << "gnome-terminal";
   Entry(System, "org.gnome.Calculator.desktop", "Exec=gnome-calculator %U");
   Entry(System, "org.kde.kolourpaint.desktop", "Exec=kolourpaint %U\nCategories=Graphics;");
@@ -93,7 +96,9 @@ TEST_F(DesktopTools, KnownEntriesAreStartedByTheirExecLine) {
 // Notepad and Wordpad are the user's defaults for plain text and rich text; an
 // entry that names a program not installed, or that is hidden, does not serve.
 TEST_F(DesktopTools, EditorsFollowTheUsersDefaults) {
-  Path.Present << "mousepad" << "abiword" << "gedit";
+  Path.Present << "mousepad"
+               << "abiword"
+               << "gedit";
   Entry(System, "org.gnome.gedit.desktop", "Exec=gedit %F\nMimeType=text/plain;");
   Entry(System, "mousepad.desktop", "Exec=mousepad %F\nMimeType=text/plain;");
   Entry(System, "abiword.desktop", "Exec=abiword %U\nMimeType=application/rtf;");
@@ -113,7 +118,9 @@ TEST_F(DesktopTools, EditorsFollowTheUsersDefaults) {
 
 // By category when no known entry is installed; a picture viewer is no painter.
 TEST_F(DesktopTools, CategoriesServeWhenNoKnownEntryIsInstalled) {
-  Path.Present << "qalculate" << "viewer" << "mypaint";
+  Path.Present << "qalculate"
+               << "viewer"
+               << "mypaint";
   Entry(System, "vendor/qalculate.desktop", "Exec=qalculate\nCategories=Utility;Calculator;");
   Entry(System, "viewer.desktop", "Exec=viewer\nCategories=Graphics;RasterGraphics;Viewer;");
   EXPECT_EQ(Found(TDesktopTool::Calculator), "/usr/bin/qalculate");
@@ -125,7 +132,9 @@ TEST_F(DesktopTools, CategoriesServeWhenNoKnownEntryIsInstalled) {
 // With no entries at all the programs on PATH serve; the system's chosen
 // terminal comes first.
 TEST_F(DesktopTools, ProgramsOnPathServeWithoutEntries) {
-  Path.Present << "xcalc" << "x-terminal-emulator" << "xterm";
+  Path.Present << "xcalc"
+               << "x-terminal-emulator"
+               << "xterm";
   Entry(System, "xterm.desktop", "Exec=xterm\nCategories=System;TerminalEmulator;");
   EXPECT_EQ(Found(TDesktopTool::Calculator), "/usr/bin/xcalc");
   EXPECT_EQ(Found(TDesktopTool::Terminal), "/usr/bin/x-terminal-emulator");
@@ -140,26 +149,51 @@ TEST_F(DesktopTools, SettingsPanelsOpenOnTheirPage) {
     QStringList Present;               // on PATH
     const char *Expected;
   } const cases[] = {
-      {TDesktopTool::DisplaySettings, "gnome-display-panel.desktop",
-       "Exec=gnome-control-center display\nNoDisplay=true", {"gnome-control-center"},
+      {TDesktopTool::DisplaySettings,
+       "gnome-display-panel.desktop",
+       "Exec=gnome-control-center display\nNoDisplay=true",
+       {"gnome-control-center"},
        "/usr/bin/gnome-control-center display"},
-      {TDesktopTool::DisplaySettings, nullptr, nullptr, {"gnome-control-center", "arandr"},
+      {TDesktopTool::DisplaySettings,
+       nullptr,
+       nullptr,
+       {"gnome-control-center", "arandr"},
        "/usr/bin/gnome-control-center display"},
-      {TDesktopTool::DisplaySettings, nullptr, nullptr, {"xfce4-display-settings", "arandr"},
+      {TDesktopTool::DisplaySettings,
+       nullptr,
+       nullptr,
+       {"xfce4-display-settings", "arandr"},
        "/usr/bin/xfce4-display-settings"},
       {TDesktopTool::DisplaySettings, nullptr, nullptr, {"arandr"}, "/usr/bin/arandr"},
-      {TDesktopTool::VolumeControl, "org.pulseaudio.pavucontrol.desktop", "Exec=pavucontrol",
-       {"pavucontrol"}, "/usr/bin/pavucontrol"},
-      {TDesktopTool::VolumeControl, nullptr, nullptr, {"gnome-control-center"},
+      {TDesktopTool::VolumeControl,
+       "org.pulseaudio.pavucontrol.desktop",
+       "Exec=pavucontrol",
+       {"pavucontrol"},
+       "/usr/bin/pavucontrol"},
+      {TDesktopTool::VolumeControl,
+       nullptr,
+       nullptr,
+       {"gnome-control-center"},
        "/usr/bin/gnome-control-center sound"},
-      {TDesktopTool::AddRemovePrograms, "org.gnome.Software.desktop",
-       "Exec=gnome-software %U", {"gnome-software"}, "/usr/bin/gnome-software"},
-      {TDesktopTool::AddRemovePrograms, "vendor-store.desktop",
-       "Exec=store\nCategories=System;PackageManager;", {"store"}, "/usr/bin/store"},
-      {TDesktopTool::AddRemovePrograms, nullptr, nullptr, {"synaptic-pkexec"},
+      {TDesktopTool::AddRemovePrograms,
+       "org.gnome.Software.desktop",
+       "Exec=gnome-software %U",
+       {"gnome-software"},
+       "/usr/bin/gnome-software"},
+      {TDesktopTool::AddRemovePrograms,
+       "vendor-store.desktop",
+       "Exec=store\nCategories=System;PackageManager;",
+       {"store"},
+       "/usr/bin/store"},
+      {TDesktopTool::AddRemovePrograms,
+       nullptr,
+       nullptr,
+       {"synaptic-pkexec"},
        "/usr/bin/synaptic-pkexec"},
-      {TDesktopTool::SystemProperties, "gnome-info-overview-panel.desktop",
-       "Exec=gnome-control-center info-overview", {"gnome-control-center"},
+      {TDesktopTool::SystemProperties,
+       "gnome-info-overview-panel.desktop",
+       "Exec=gnome-control-center info-overview",
+       {"gnome-control-center"},
        "/usr/bin/gnome-control-center info-overview"},
       {TDesktopTool::SystemProperties, nullptr, nullptr, {"hardinfo"}, "/usr/bin/hardinfo"},
       // An entry whose program is not installed does not serve.

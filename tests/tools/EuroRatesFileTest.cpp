@@ -161,8 +161,9 @@ TEST_F(EuroRatesFile, RefusedDownloadsKeepTheFileAndSayWhy) {
       {"a date that is none", QByteArray(daily).replace("time='2008-12-31'", "time='soon'")},
       {"another root", QByteArray(daily).replace("gesmes:Envelope", "gesmes:Other")},
       {"an entity bomb",
-       head + "<!DOCTYPE gesmes:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
-              "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>" +
+       head +
+           "<!DOCTYPE gesmes:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+           "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>" +
            QByteArray(body).replace("Reference rates", "&c;")},
       {"an external entity",
        head + "<!DOCTYPE gesmes:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" +
@@ -190,7 +191,8 @@ TEST_F(EuroRatesFile, AMissingOrUnusableRateKeepsItsPreviousValue) {
   QByteArray xml = Daily(codes); // USD first at 1.25
   xml.replace("currency='USD' rate='1.25'", "currency='USD' rate='0'");
   QString why;
-  ASSERT_TRUE(WriteEuroRatesFile(Write("EURO.WML", xml), ini, "01/03/2024", &why)) << why.toStdString();
+  ASSERT_TRUE(WriteEuroRatesFile(Write("EURO.WML", xml), ini, "01/03/2024", &why))
+      << why.toStdString();
   const QList<QByteArray> lines = RateLines(Read(ini));
   ASSERT_EQ(lines.size(), 34);
   EXPECT_EQ(lines[0], "USD:=1.3917"); // the download's 0 is no rate

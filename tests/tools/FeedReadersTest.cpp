@@ -57,9 +57,8 @@ TEST(RssFeed, NoItemsGiveNoRowsAndNoError) {
 }
 
 TEST(RssFeed, WhatIsNoRssDocumentIsRefusedWithoutItems) {
-  for (const char *name :
-       {"atom.xml", "billion-laughs.xml", "page.html", "truncated.xml", "empty.xml",
-        "small-entity.xml", "external-entity.xml"}) {
+  for (const char *name : {"atom.xml", "billion-laughs.xml", "page.html", "truncated.xml",
+                           "empty.xml", "small-entity.xml", "external-entity.xml"}) {
     const TRssParse parsed = ParseRssHeadlines(Feed(name));
     EXPECT_EQ(parsed.Status, TRssParseStatus::Malformed) << name;
     EXPECT_TRUE(parsed.Items.empty()) << name;
@@ -72,12 +71,13 @@ TEST(RssFeed, WhatIsNoRssDocumentIsRefusedWithoutItems) {
 
 TEST(RssFeed, CleanFeedTextDropsOnlyControlCodes) {
   EXPECT_EQ(CleanFeedText(""), "");
-  EXPECT_EQ(CleanFeedText(QString::fromUtf8("a\tb\r\nc\x01 d é ☃")), QString::fromUtf8("abc d é ☃"));
+  EXPECT_EQ(CleanFeedText(QString::fromUtf8("a\tb\r\nc\x01 d é ☃")),
+            QString::fromUtf8("abc d é ☃"));
 }
 
 TEST(RssFeed, TheFeedListReadsTwentySixEntriesOfFourLines) {
-  const TRssBlogList full = ReadRssBlogList(
-      "One\r\nFirst feed\r\nhttp://127.0.0.1/one \r\n\r\nTwo\r\nSecond\r\nhttp://127.0.0.1/two\r\n");
+  const TRssBlogList full = ReadRssBlogList("One\r\nFirst feed\r\nhttp://127.0.0.1/one "
+                                            "\r\n\r\nTwo\r\nSecond\r\nhttp://127.0.0.1/two\r\n");
   EXPECT_EQ(full[0].Name, "One");
   EXPECT_EQ(full[0].Description, "First feed");
   EXPECT_EQ(full[0].Address, "http://127.0.0.1/one");
@@ -121,9 +121,9 @@ TEST(RtfReader, HostileInputGivesSomeTextAndNoFault) {
   for (const QByteArray &bad :
        {QByteArray(), QByteArray("{"), QByteArray("}}}}}text"), QByteArray("{\\rtf1\\"),
         QByteArray("{\\rtf1\\'"), QByteArray("{\\rtf1\\'4"), QByteArray("\\u-99999999999999999999"),
-        QByteArray("\\fs999999999999 big \\cf99999 c"), QByteArray("{\\colortbl") + QByteArray(5000, ';'),
-        QByteArray("\\uc99999999\\u65 x"), QByteArray("\\") + QByteArray(100, 'a') + "9999",
-        QByteArray("a\0b", 3)}) {
+        QByteArray("\\fs999999999999 big \\cf99999 c"),
+        QByteArray("{\\colortbl") + QByteArray(5000, ';'), QByteArray("\\uc99999999\\u65 x"),
+        QByteArray("\\") + QByteArray(100, 'a') + "9999", QByteArray("a\0b", 3)}) {
     const QString html = RtfToHtml(bad);
     EXPECT_TRUE(html.startsWith("<html>"));
   }

@@ -32,7 +32,8 @@ TEST(NewsFile, FactsAndTheNewsletterPair) {
       "[News]\r\nDay: =5\r\nMonth: =3\r\nYear: =2009\r\n[Latest]\r\nVersion=1.02\r\nBuild=1\r\n"));
   EXPECT_EQ(facts.Date, (TNewsDate{5, 3, 2009}));
   EXPECT_TRUE(facts.NewsletterOnly());
-  for (const auto &[version, build] : {std::pair{"1.02", "2"}, {"1.03", "1"}, {"", ""}, {"1", "1.02"}}) {
+  for (const auto &[version, build] :
+       {std::pair{"1.02", "2"}, {"1.03", "1"}, {"", ""}, {"1", "1.02"}}) {
     TNewsFacts other;
     other.Version = version;
     other.Build = build;
@@ -47,10 +48,10 @@ TEST(NewsFile, FactsAndTheNewsletterPair) {
 TEST(NewsFile, OnlyRealNewsFilesAndNewslettersAreAccepted) {
   EXPECT_TRUE(IsNewsFile("[News]\r\nDay: =15\r\nMonth: =9\r\nYear: =2008\r\n[Web]\r\nNews=x\r\n"));
   EXPECT_TRUE(IsNewsFile("[news]\nday:=29\nmonth:=2\nyear:=2008\n"));
-  for (const char *bad : {"", "<html><body>Not found</body></html>", "[News]\r\nDay: =15\r\n",
-                          "[News]\nDay: =30\nMonth: =2\nYear: =2009\n",
-                          "[Web]\nNews=x\n[Latest]\nVersion=1\n", "[News]\nDay: =1\nMonth: =1\nYear: =0\n",
-                          "[News]\r\nDay: =15\r\nMon"})
+  for (const char *bad :
+       {"", "<html><body>Not found</body></html>", "[News]\r\nDay: =15\r\n",
+        "[News]\nDay: =30\nMonth: =2\nYear: =2009\n", "[Web]\nNews=x\n[Latest]\nVersion=1\n",
+        "[News]\nDay: =1\nMonth: =1\nYear: =0\n", "[News]\r\nDay: =15\r\nMon"})
     EXPECT_FALSE(IsNewsFile(bad)) << bad;
   EXPECT_TRUE(IsNewsletter("{\\rtf1\\ansi hello}"));
   EXPECT_FALSE(IsNewsletter("<html>{\\rtf1}</html>"));

@@ -28,8 +28,9 @@ public:
 
 QByteArray NewsFile(const char *date, const char *version = "1.02", const char *build = "1") {
   const QStringList parts = QString::fromLatin1(date).split('/');
-  return QStringLiteral("[News]\r\nDay: =%1\r\nMonth: =%2\r\nYear: =%3\r\n[Latest]\r\nVersion=%4\r\n"
-                        "Build=%5\r\n[Web]\r\nNews=http://127.0.0.1/news\r\n")
+  return QStringLiteral(
+             "[News]\r\nDay: =%1\r\nMonth: =%2\r\nYear: =%3\r\n[Latest]\r\nVersion=%4\r\n"
+             "Build=%5\r\n[Web]\r\nNews=http://127.0.0.1/news\r\n")
       .arg(parts[0], parts[1], parts[2], QLatin1String(version), QLatin1String(build))
       .toLatin1();
 }
@@ -61,11 +62,12 @@ protected:
     // A day's rates file of the published kind, its dollar rate unlike the stored one.
     QFile daily(QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml"));
     ASSERT_TRUE(daily.open(QIODevice::ReadOnly));
-    Http.Serve("/daily.xml",
-               {200, daily.readAll().replace("rate='1.3917'", "rate='1.1'"), {}, {}});
-    Http.Serve("/feed", {200,
-                         "<rss version=\"2.0\"><channel><item><title>Hi</title></item></channel></rss>",
-                         {}, {}});
+    Http.Serve("/daily.xml", {200, daily.readAll().replace("rate='1.3917'", "rate='1.1'"), {}, {}});
+    Http.Serve("/feed",
+               {200,
+                "<rss version=\"2.0\"><channel><item><title>Hi</title></item></channel></rss>",
+                {},
+                {}});
     Http.OnRequest = [this](const QByteArray &path) { Paths << QString::fromLatin1(path); };
     Before = Bytes("OLDNEWS8.INI");
     RatesBefore = Bytes("EURORATE2.INI");
@@ -113,7 +115,8 @@ TEST_F(OnlineTasks, TheFirstSecond45IsSkippedTheNextFetchesEverything) {
   EXPECT_EQ(Setter.Calls.size(), 1u);
   EXPECT_TRUE(Form->AtomicSyncDone);
   EXPECT_FALSE(Form->AtomicFormPending);
-  EXPECT_TRUE(Form->Help19->text().startsWith("PC Clock Synchronized: ")) << Form->Help19->text().toStdString();
+  EXPECT_TRUE(Form->Help19->text().startsWith("PC Clock Synchronized: "))
+      << Form->Help19->text().toStdString();
   // The feed was read, the rates stored, the news newer than the seen one.
   EXPECT_TRUE(Form->RssLoaded);
   EXPECT_NE(Bytes("EURORATE2.INI"), RatesBefore);
@@ -199,8 +202,9 @@ TEST_F(OnlineTasks, NewsIsNewOnlyWhenLaterThanTheSeenDate) {
 
 TEST_F(OnlineTasks, AFailedFetchShowsTheFirewallTextAndTouchesNothing) {
   const QByteArray news = Bytes("news2008.ini");
-  for (const THttpAnswer &answer : {THttpAnswer{404, "gone", {}, {}},
-                                    THttpAnswer{200, "<html>Sign in to the network</html>", {}, {}}}) {
+  for (const THttpAnswer &answer :
+       {THttpAnswer{404, "gone", {}, {}},
+        THttpAnswer{200, "<html>Sign in to the network</html>", {}, {}}}) {
     Http.Serve("/news2008.ini", answer);
     Form.reset();
     Paths.clear();

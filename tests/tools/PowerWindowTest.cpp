@@ -13,12 +13,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>

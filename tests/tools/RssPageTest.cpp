@@ -159,8 +159,7 @@ TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
       EXPECT_TRUE(Dialogs.Shown[0].Text.contains(r.refused)) << Dialogs.Shown[0].Text.toStdString();
     }
   }
-  EXPECT_EQ(Form->Lv->topLevelItem(7)->text(0),
-            "<b>Bold</b> <a href=\"file:///etc\">x</a>");
+  EXPECT_EQ(Form->Lv->topLevelItem(7)->text(0), "<b>Bold</b> <a href=\"file:///etc\">x</a>");
 }
 
 TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
@@ -179,7 +178,8 @@ TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
   Choose(1);
   EXPECT_EQ(Form->Lv->topLevelItemCount(), 0);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
-  EXPECT_EQ(Dialogs.Shown[1].Text, "Unable to connect to the Internet. Make sure you are connected!");
+  EXPECT_EQ(Dialogs.Shown[1].Text,
+            "Unable to connect to the Internet. Make sure you are connected!");
   EXPECT_EQ(Dialogs.Shown[1].Kind, TMsgKind::Warning);
   // An empty entry of the list: its empty address downloads nothing.
   Choose(10);

@@ -140,7 +140,8 @@ TEST_F(Shortcuts, DeletingGoesToTheTrash) {
   EXPECT_TRUE(moved);
   EXPECT_FALSE(QFile::exists(folder));
   EXPECT_TRUE(QFile::exists(Home.path() + "/.local/share/Trash/files/QZ 2007 URLs/link.url"));
-  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  EXPECT_TRUE(
+      QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
   EXPECT_FALSE(DeleteToRecycleBin(folder)); // gone already: a failure, not a success
   EXPECT_FALSE(DeleteToRecycleBin(QString()));
 }
@@ -161,7 +162,8 @@ TEST_F(Shortcuts, NoTrashToBeHadLeavesTheFolderWhereItWas) {
   QDir::setCurrent(before);
   EXPECT_FALSE(moved);
   EXPECT_TRUE(QFile::exists(folder + "/link.url"));
-  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  EXPECT_TRUE(
+      QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST(Snapshots, NamesPicturesAndFailures) {

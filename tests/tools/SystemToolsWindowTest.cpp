@@ -190,16 +190,20 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
     void (TForm1::*click)();
     const char *message;
   } const rows[] = {
-      {&TForm1::Calculator1Click, "Calculator is not available on this system.\r"
-                                  "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
-      {&TForm1::ToolButton32Click, "Calculator is not available on this system.\r"
-                                   "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
+      {&TForm1::Calculator1Click,
+       "Calculator is not available on this system.\r"
+       "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
+      {&TForm1::ToolButton32Click,
+       "Calculator is not available on this system.\r"
+       "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
       {&TForm1::PhoneDialer1Click, "Phone Dialer is not available on this system."},
       {&TForm1::Scandisk1Click, "Scandisk is not available on this system."},
       {&TForm1::Paintbrush1Click, "Paintbrush is not available on this system.\r"
                                   "Install Pinta, KolourPaint or GIMP to use it."},
-      {&TForm1::Solitaire1Click, "Solitaire is not available on this system.\rInstall AisleRiot to use it."},
-      {&TForm1::FreeCell1Click, "FreeCell is not available on this system.\rInstall AisleRiot to use it."},
+      {&TForm1::Solitaire1Click,
+       "Solitaire is not available on this system.\rInstall AisleRiot to use it."},
+      {&TForm1::FreeCell1Click,
+       "FreeCell is not available on this system.\rInstall AisleRiot to use it."},
       {&TForm1::MediaPlayer1Click, "Media Player is not available on this system.\r"
                                    "Install Videos, VLC or Dragon Player to use it."},
       {&TForm1::Wordpad1Click, "Wordpad is not available on this system.\r"
@@ -211,24 +215,28 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
                                     "Install GNOME Settings or System Settings to use it."},
       {&TForm1::DiskCleanup1Click, "Disk Cleanup is not available on this system."},
       {&TForm1::DiskCleanup2Click, "Disk Cleanup is not available on this system."},
-      {&TForm1::Display1Click, "Display Settings is not available on this system.\r"
-                               "Install GNOME Settings, Xfce Display Settings or ARandR to use it."},
+      {&TForm1::Display1Click,
+       "Display Settings is not available on this system.\r"
+       "Install GNOME Settings, Xfce Display Settings or ARandR to use it."},
       {&TForm1::Test1Click, "Internet Properties is not available on this system."},
       {&TForm1::InternetProperties1Click, "Internet Properties is not available on this system."},
-      {&TForm1::AddorRemovePrograms1Click, "Add/Remove Program is not available on this system.\r"
-                                           "Install GNOME Software, Discover or Synaptic to use it."},
+      {&TForm1::AddorRemovePrograms1Click,
+       "Add/Remove Program is not available on this system.\r"
+       "Install GNOME Software, Discover or Synaptic to use it."},
       {&TForm1::AddRemoveProgram1Click, "Add/Remove Program is not available on this system.\r"
                                         "Install GNOME Software, Discover or Synaptic to use it."},
       {&TForm1::SecuritySettings1Click, "Security Settings is not available on this system."},
       {&TForm1::Test2Click, "Volume Control is not available on this system.\r"
                             "Install PulseAudio Volume Control or GNOME Settings to use it."},
-      {&TForm1::VolumeControl1Click, "Volume Control is not available on this system.\r"
-                                     "Install PulseAudio Volume Control or GNOME Settings to use it."},
+      {&TForm1::VolumeControl1Click,
+       "Volume Control is not available on this system.\r"
+       "Install PulseAudio Volume Control or GNOME Settings to use it."},
       {&TForm1::MicrosoftConfiguration1Click, "Microsoft Config is not available on this system."},
       {&TForm1::SystemRestore1Click, "System Restore is not available on this system."},
       {&TForm1::Backup1Click, "Backup is not available on this system."},
-      {&TForm1::DateTimeSettings1Click, "System Properties is not available on this system.\r"
-                                        "Install GNOME Settings, KInfoCenter or HardInfo to use it."},
+      {&TForm1::DateTimeSettings1Click,
+       "System Properties is not available on this system.\r"
+       "Install GNOME Settings, KInfoCenter or HardInfo to use it."},
       {&TForm1::RunProgram1Click, "Run Program is not available on this system."},
   };
   for (const Row &r : rows) {
@@ -265,14 +273,16 @@ TEST_F(SystemTools, SettingsPanelsStartTheDesktopsSettingsOnTheirPage) {
   } restore{savedHome, savedDirs};
   TFixedKeyState noKeys;
   SetKeyState(&noKeys);
-  Processes.Present << "gnome-control-center" << "pavucontrol" << "gnome-software";
+  Processes.Present << "gnome-control-center"
+                    << "pavucontrol"
+                    << "gnome-software";
   Form->Display1Click();
   Form->VolumeControl1Click();
   Form->AddRemoveProgram1Click();
   Form->DateTimeSettings1Click();
-  EXPECT_EQ(Processes.Started,
-            QStringList({"/usr/bin/gnome-control-center display", "/usr/bin/pavucontrol",
-                         "/usr/bin/gnome-software", "/usr/bin/gnome-control-center info-overview"}));
+  EXPECT_EQ(Processes.Started, QStringList({"/usr/bin/gnome-control-center display",
+                                            "/usr/bin/pavucontrol", "/usr/bin/gnome-software",
+                                            "/usr/bin/gnome-control-center info-overview"}));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   TFixedKeyState shift;
   shift.Held = Qt::ShiftModifier;

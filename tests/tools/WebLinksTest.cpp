@@ -20,8 +20,8 @@ TEST(WebLinks, CountryVariants) {
     bool left;
     const char *key;
   } const rows[] = {
-      {"USA", true, "FinanceUS"},  {"UK", true, "Finance"},   {"", true, "Finance"},
-      {"usa", true, "Finance"},    {"UK", false, "FinanceUS"}, {"USA", false, "FinanceUS"},
+      {"USA", true, "FinanceUS"}, {"UK", true, "Finance"},    {"", true, "Finance"},
+      {"usa", true, "Finance"},   {"UK", false, "FinanceUS"}, {"USA", false, "FinanceUS"},
   };
   for (const Row &r : rows)
     EXPECT_EQ(CountryLinkKey("Finance", r.country, r.left), r.key) << r.country << r.left;

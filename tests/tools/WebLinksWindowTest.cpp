@@ -111,10 +111,10 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Press(Form->BitBtn46, Qt::RightButton);
   Press(Form->BitBtn51, Qt::LeftButton);
   Press(Form->BitBtn51, Qt::RightButton);
-  EXPECT_EQ(Urls.Opened, QStringList({"https://h.example/?mon=3&day=05",
-                                      FixedWebAddress(TFixedWebPage::YearByYear),
-                                      "https://c.example/March/5/default.stm",
-                                      "https://c2.example/?month=03&day=05"}));
+  EXPECT_EQ(Urls.Opened,
+            QStringList(
+                {"https://h.example/?mon=3&day=05", FixedWebAddress(TFixedWebPage::YearByYear),
+                 "https://c.example/March/5/default.stm", "https://c2.example/?month=03&day=05"}));
   Urls.Opened.clear();
 
   // Finance, TV, News and Sport: the left button by country, the others the US page.
@@ -191,7 +191,8 @@ TEST_F(WebLinksWindow, OpenWebSiteSaysWhatItCannotDo) {
   Form->FullScreenBrowser = true;
   Form->OpenWebSite("https://example.org/a");
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Internet Explorer is not available on this system."));
+  EXPECT_TRUE(
+      Dialogs.Shown[0].Text.startsWith("Internet Explorer is not available on this system."));
   EXPECT_EQ(Urls.Opened, QStringList({"https://example.org/a"}));
   // Offline, it is still asked for (a connection may come up); an address that
   // no browser takes gives the warning.
@@ -200,7 +201,8 @@ TEST_F(WebLinksWindow, OpenWebSiteSaysWhatItCannotDo) {
   Urls.Reachable = false;
   Form->OpenWebSite("https://example.org/b");
   ASSERT_EQ(Dialogs.Shown.size(), 2);
-  EXPECT_EQ(Dialogs.Shown[1].Text, "Unable to access default Internet browser.\rPlease try again later.");
+  EXPECT_EQ(Dialogs.Shown[1].Text,
+            "Unable to access default Internet browser.\rPlease try again later.");
   // A link never read has no address: it says so and opens nothing.
   const int opened = int(Urls.Opened.size());
   Form->WebLinks.remove("Updates");

@@ -52,7 +52,9 @@ const QByteArray kIcons = "[xfdesktop-version-4.10.3+-rcfile_format]\n4.10.3+=tr
                           "[Home]\nrow=0\ncol=0\n\n[Trash]\nrow=1\ncol=0\n\n"
                           "[Notes.txt]\ncol=3\nrow=2\nextra=kept\n";
 
-TEST_F(XfceIcons, NoIconFileMeansNoList) { EXPECT_FALSE(FindDesktopIconList()); }
+TEST_F(XfceIcons, NoIconFileMeansNoList) {
+  EXPECT_FALSE(FindDesktopIconList());
+}
 
 TEST_F(XfceIcons, SavedPlacesComeBackAfterTheIconsMoved) {
   Write(kIcons);

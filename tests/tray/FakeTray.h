@@ -93,8 +93,7 @@ public:
     return std::make_unique<TFakeTrayIcon>(record, [this] { return !HasTray || RefuseIcons; });
   }
 
-  bool HasTray = true;     // a notification area exists
-  bool RefuseIcons = false; // it exists but refuses new icons
+  bool HasTray = true;                                 // a notification area exists
+  bool RefuseIcons = false;                            // it exists but refuses new icons
   std::vector<std::shared_ptr<TFakeIconRecord>> Icons; // in order of creation
-
 };

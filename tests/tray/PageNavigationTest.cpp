@@ -76,7 +76,9 @@ TEST_F(Navigation, WithoutAutoCentreTheWindowKeepsItsPlace) {
     Form->PageControl1->setCurrentIndex(page);
     Settle();
     EXPECT_EQ(Form->pos(), QPoint(17, 23)) << page;
-    EXPECT_EQ(Form->width(), page == TForm1::QZOriginalPage ? 260 : NarrowPage(page) ? 536 : 576)
+    EXPECT_EQ(Form->width(), page == TForm1::QZOriginalPage ? 260
+                             : NarrowPage(page)             ? 536
+                                                            : 576)
         << page;
   }
 }
@@ -125,8 +127,8 @@ TEST_F(Navigation, EveryShowHandlerButRssAndPlanetsEndsTheJulianView) {
   for (int page = 0; page < TForm1::PageCount; ++page) {
     Form->CalendarMode = 1;
     Form->ShowPageHandler(page);
-    const bool keeps = page == TForm1::RSSPage || page == TForm1::PlanetsPage ||
-                       page == TForm1::QZOriginalPage;
+    const bool keeps =
+        page == TForm1::RSSPage || page == TForm1::PlanetsPage || page == TForm1::QZOriginalPage;
     EXPECT_EQ(Form->CalendarMode, keeps ? 1 : 0) << page;
   }
 }
@@ -141,10 +143,9 @@ TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
 }
 
 TEST_F(Navigation, TheSundialShowsItsRegionItemsAndOtherPagesHideThem) {
-  const QList<QAction *> regions = {Form->Europe1,       Form->USA1,   Form->Australasia1,
-                                    Form->Asia1,         Form->MiddleEast1, Form->Africa1,
-                                    Form->SouthAmerica1, Form->Home1,  Form->World1,
-                                    Form->CentralEurope1};
+  const QList<QAction *> regions = {
+      Form->Europe1, Form->USA1,          Form->Australasia1, Form->Asia1,  Form->MiddleEast1,
+      Form->Africa1, Form->SouthAmerica1, Form->Home1,        Form->World1, Form->CentralEurope1};
   Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
   Settle();
   Form->ToolButton44->setCheckable(true);
@@ -199,11 +200,11 @@ struct ButtonCase {
 };
 
 TEST_F(Navigation, ThePageButtonsSwitchToTheirPages) {
-  const ButtonCase cases[] = {
-      {&TForm1::ToolButton2, 0}, {&TForm1::ToolButton3, 1},  {&TForm1::ToolButton4, 2},
-      {&TForm1::ToolButton6, 3}, {&TForm1::ToolButton5, 4},  {&TForm1::ToolButton7, 5},
-      {&TForm1::ToolButton8, 7}, {&TForm1::ToolButton10, 9}, {&TForm1::ToolButton11, 13},
-      {&TForm1::ToolButton12, 17}};
+  const ButtonCase cases[] = {{&TForm1::ToolButton2, 0},   {&TForm1::ToolButton3, 1},
+                              {&TForm1::ToolButton4, 2},   {&TForm1::ToolButton6, 3},
+                              {&TForm1::ToolButton5, 4},   {&TForm1::ToolButton7, 5},
+                              {&TForm1::ToolButton8, 7},   {&TForm1::ToolButton10, 9},
+                              {&TForm1::ToolButton11, 13}, {&TForm1::ToolButton12, 17}};
   for (const ButtonCase &c : cases) {
     Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
     Settle();

@@ -204,7 +204,8 @@ TEST_P(CompareOk, HidesTheWindowAndCentresOnlyWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, CompareOk,
-                         ::testing::Values(CompareCase{true, 1024, true}, CompareCase{false, 1024, false},
+                         ::testing::Values(CompareCase{true, 1024, true},
+                                           CompareCase{false, 1024, false},
                                            CompareCase{true, 1000, false}));
 
 } // namespace

@@ -129,24 +129,28 @@ TEST_P(TrayClickSequence, GivesTheMessagesOfPressesAndDoubleClicks) {
     EXPECT_EQ(clicks.Messages(step.Activation, step.Ms), step.Messages) << "at " << step.Ms;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, TrayClickSequence,
-    ::testing::Values(
-        // A tray that reports the double click itself.
-        ClickSequence{"ReportedDouble",
-                      {{A::Trigger, 0, {M::LeftButtonDown}}, {A::DoubleClick, 150, {M::LeftDoubleClick}},
-                       {A::Trigger, 300, {M::LeftButtonDown}}}},
-        // A tray that reports only single activations.
-        ClickSequence{"TwoQuickTriggers",
-                      {{A::Trigger, 0, {M::LeftButtonDown}}, {A::Trigger, 250, {M::LeftDoubleClick}},
-                       {A::Trigger, 500, {M::LeftButtonDown}}}},
-        ClickSequence{"SlowTriggers",
-                      {{A::Trigger, 0, {M::LeftButtonDown}}, {A::Trigger, 401, {M::LeftButtonDown}},
-                       {A::Trigger, 1000, {M::LeftButtonDown}}}},
-        ClickSequence{"OtherButtons",
-                      {{A::Context, 0, {M::RightButtonDown}}, {A::MiddleClick, 10, {M::MiddleButtonDown}},
-                       {A::Trigger, 20, {M::LeftButtonDown}}, {A::Context, 30, {M::RightButtonDown}},
-                       {A::Trigger, 40, {M::LeftButtonDown}}}}),
-    [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, TrayClickSequence,
+                         ::testing::Values(
+                             // A tray that reports the double click itself.
+                             ClickSequence{"ReportedDouble",
+                                           {{A::Trigger, 0, {M::LeftButtonDown}},
+                                            {A::DoubleClick, 150, {M::LeftDoubleClick}},
+                                            {A::Trigger, 300, {M::LeftButtonDown}}}},
+                             // A tray that reports only single activations.
+                             ClickSequence{"TwoQuickTriggers",
+                                           {{A::Trigger, 0, {M::LeftButtonDown}},
+                                            {A::Trigger, 250, {M::LeftDoubleClick}},
+                                            {A::Trigger, 500, {M::LeftButtonDown}}}},
+                             ClickSequence{"SlowTriggers",
+                                           {{A::Trigger, 0, {M::LeftButtonDown}},
+                                            {A::Trigger, 401, {M::LeftButtonDown}},
+                                            {A::Trigger, 1000, {M::LeftButtonDown}}}},
+                             ClickSequence{"OtherButtons",
+                                           {{A::Context, 0, {M::RightButtonDown}},
+                                            {A::MiddleClick, 10, {M::MiddleButtonDown}},
+                                            {A::Trigger, 20, {M::LeftButtonDown}},
+                                            {A::Context, 30, {M::RightButtonDown}},
+                                            {A::Trigger, 40, {M::LeftButtonDown}}}}),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

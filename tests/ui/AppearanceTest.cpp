@@ -15,10 +15,8 @@ TEST(FadedImage, EachByteTimesStepOverSixtyFour) {
     QColor first, second;
   };
   const Case cases[] = {
-      {0, QColor(0, 0, 0), QColor(0, 0, 0)},
-      {1, QColor(3, 2, 0), QColor(1, 0, 0)},
-      {32, QColor(127, 64, 0), QColor(32, 31, 0)},
-      {63, QColor(251, 126, 0), QColor(63, 62, 0)},
+      {0, QColor(0, 0, 0), QColor(0, 0, 0)},        {1, QColor(3, 2, 0), QColor(1, 0, 0)},
+      {32, QColor(127, 64, 0), QColor(32, 31, 0)},  {63, QColor(251, 126, 0), QColor(63, 62, 0)},
       {64, QColor(255, 128, 1), QColor(64, 63, 0)},
   };
   for (const Case &c : cases) {

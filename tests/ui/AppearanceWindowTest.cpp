@@ -56,10 +56,16 @@ CalendarFontScheme StoredScheme(const QString &file, int slot) {
           ini.ReadInteger("Colours", "Bottom Back: " + n, -1)};
 }
 
-QColor TextColour(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
-QColor BackColour(const QWidget *w) { return w->palette().color(QPalette::Window); }
+QColor TextColour(const QWidget *w) {
+  return w->palette().color(QPalette::WindowText);
+}
+QColor BackColour(const QWidget *w) {
+  return w->palette().color(QPalette::Window);
+}
 
-QImage Shown(const QLabel *image) { return image->pixmap().toImage().convertToFormat(QImage::Format_RGB888); }
+QImage Shown(const QLabel *image) {
+  return image->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
+}
 
 } // namespace
 
@@ -75,8 +81,8 @@ TEST_F(AppearanceWindow, AboutPictureFadesInWithItsTextsHidden) {
   f.FadeStepShown = [&](int step) {
     EXPECT_EQ(step, static_cast<int>(seen.size()));
     seen.push_back(Shown(f.AboutImg).pixelColor(at));
-    textsHidden = textsHidden && f.Label645->isHidden() && f.About651->isHidden() &&
-                  f.About209->isHidden();
+    textsHidden =
+        textsHidden && f.Label645->isHidden() && f.About651->isHidden() && f.About209->isHidden();
   };
   f.FadeOut();
   ASSERT_EQ(seen.size(), 65u);
@@ -343,8 +349,7 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
                                   label->objectName().toStdString() + " '" +
                                   label->text().toStdString() + "'";
         EXPECT_LE(metrics.horizontalAdvance(label->text()) + 2, label->width()) << where;
-        EXPECT_LE(metrics.tightBoundingRect(label->text()).height() + 2, label->height())
-            << where;
+        EXPECT_LE(metrics.tightBoundingRect(label->text()).height() + 2, label->height()) << where;
       }
     }
     EXPECT_GE(last, 9) << family << ": the sample shows at least the smallest size";
@@ -390,8 +395,8 @@ TEST_F(SchemeWindow, ThePlainFontListHoldsFamilyNamesOnly) {
   }
   EXPECT_GT(shipped, 0);
   // Foundries that share a family name make one entry.
-  EXPECT_EQ(PlainFontFamilies({"Nimbus Sans [URW ]", "Nimbus Sans [UKWN]", "Arial",
-                               "Nimbus Sans", "Fira [Code]", "Odd [name"}),
+  EXPECT_EQ(PlainFontFamilies({"Nimbus Sans [URW ]", "Nimbus Sans [UKWN]", "Arial", "Nimbus Sans",
+                               "Fira [Code]", "Odd [name"}),
             QStringList({"Arial", "Fira", "Nimbus Sans", "Odd [name"}));
 }
 
@@ -595,7 +600,8 @@ TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
       EXPECT_TRUE(Dialogs.Shown.isEmpty());
     } else {
       ASSERT_EQ(Dialogs.Shown.size(), 1);
-      EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(c.message)) << Dialogs.Shown[0].Text.toStdString();
+      EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(c.message))
+          << Dialogs.Shown[0].Text.toStdString();
       EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
     }
   }
@@ -608,7 +614,8 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   Dialogs.Answer(TMsgResult::Yes);
   Dialogs.AnswerOpen(mine);
   f.ThumbNail0Click();
-  EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Do you wish to use a user-defined calendar image?"));
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            QStringLiteral("Do you wish to use a user-defined calendar image?"));
   EXPECT_TRUE(f.UserCalendarImage);
   EXPECT_TRUE(f.UserImageCheckBox->isChecked());
   EXPECT_EQ(f.UserCalendarImageFile, mine);
@@ -618,7 +625,8 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   f.ThumbNail0Click();
   EXPECT_FALSE(f.UserCalendarImage);
   EXPECT_FALSE(f.UserImageCheckBox->isChecked());
-  const QImage march = Read(Shipped("Seasons_Nature_01/March.JPG")).convertToFormat(QImage::Format_RGB888);
+  const QImage march =
+      Read(Shipped("Seasons_Nature_01/March.JPG")).convertToFormat(QImage::Format_RGB888);
   EXPECT_EQ(Shown(f.StarSignImage), march);
   EXPECT_EQ(Shown(f.ThumbNail0), march);
   EXPECT_EQ(Dialogs.OpensAsked.size(), 1);
@@ -638,8 +646,9 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   // South of the equator March shows the September picture.
   f.HomeLocation.HomeLatitude = -33.9;
   f.ChangeView();
-  EXPECT_EQ(Shown(f.StarSignImage),
-            Read(Shipped("Seasons_Nature_02/September.JPG")).convertToFormat(QImage::Format_RGB888));
+  EXPECT_EQ(
+      Shown(f.StarSignImage),
+      Read(Shipped("Seasons_Nature_02/September.JPG")).convertToFormat(QImage::Format_RGB888));
   // A pack without its sample falls back to the first.
   ASSERT_TRUE(QFile::remove(Shipped("Seasons_Nature_03/Template.jpg")));
   f.UserCalendarImage = true;
@@ -648,8 +657,9 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   EXPECT_EQ(f.NaturePack, 1);
   EXPECT_FALSE(f.UserCalendarImage);
   EXPECT_EQ(f.fxLabel14->text(), QStringLiteral("Nature 1"));
-  EXPECT_EQ(Shown(f.StarSignImage),
-            Read(Shipped("Seasons_Nature_01/September.JPG")).convertToFormat(QImage::Format_RGB888));
+  EXPECT_EQ(
+      Shown(f.StarSignImage),
+      Read(Shipped("Seasons_Nature_01/September.JPG")).convertToFormat(QImage::Format_RGB888));
 }
 
 TEST_F(PictureWindow, SlidersAndTheirLabels) {
@@ -681,8 +691,10 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   const auto shown = [&] {
-    return QString("%1%2%3").arg(!f.TrackBar1->isHidden()).arg(!f.TrackBar3->isHidden()).arg(
-        !f.TrackBar4->isHidden());
+    return QString("%1%2%3")
+        .arg(!f.TrackBar1->isHidden())
+        .arg(!f.TrackBar3->isHidden())
+        .arg(!f.TrackBar4->isHidden());
   };
   EXPECT_EQ(shown(), "000");
   f.fxLabel15Click();
@@ -778,7 +790,8 @@ TEST_F(AppearanceWindow, ToolMenusCarryTheirPictures) {
   for (QAction *item : {Form->Calculator1, Form->Notepad2, Form->MSDOSPrompt1, Form->RunProgram2,
                         Form->Scandisk1, Form->CreateShortcut2, Form->HideDesktopIcons1})
     EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
-  EXPECT_EQ(Form->SaveDesktop1->icon().pixmap(16).toImage(), Form->BitBtn1->icon().pixmap(16).toImage());
+  EXPECT_EQ(Form->SaveDesktop1->icon().pixmap(16).toImage(),
+            Form->BitBtn1->icon().pixmap(16).toImage());
 }
 
 namespace {

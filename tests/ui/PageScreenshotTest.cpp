@@ -7,24 +7,24 @@
 #include "ui/HelpWindow.h"
 #include "ui/components/fxComboBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSlider>
-#include <QCheckBox>
-#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -37,7 +37,9 @@
 // check what these states hold): scripts/screenshots runs them.
 namespace {
 
-QString ShotFolder() { return qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR"); }
+QString ShotFolder() {
+  return qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+}
 
 void Save(QWidget *widget, const QString &name) {
   EXPECT_TRUE(widget->grab().save(ShotFolder() + "/" + name)) << name.toStdString();
@@ -166,8 +168,9 @@ TEST_F(PageShots, MiniView) {
   Form->ToolButton9->setChecked(true);
   Form->ToolButton9Click();
   QLabel *day = Form->MiniViewCellLabels[10];
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(day->mapToGlobal(QPoint(3, 3))),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3),
+                    QPointF(day->mapToGlobal(QPoint(3, 3))), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QCoreApplication::sendEvent(day, &press);
   Settle(50);
   Save(Form.get(), "miniview-julian.png");
@@ -288,8 +291,9 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   ASSERT_NE(windows, nullptr);
   windows->popup(QPoint(40, 40));
   Settle(100);
-  EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 400, 700).save(
-      ShotFolder() + "/windows-menu.png"));
+  EXPECT_TRUE(QGuiApplication::primaryScreen()
+                  ->grabWindow(0, 0, 0, 400, 700)
+                  .save(ShotFolder() + "/windows-menu.png"));
   windows->hide();
   for (const auto &[page, name] : {std::pair{TForm1::EventsPage, "events-scheme-label.png"},
                                    std::pair{TForm1::SunDialPage, "sundial-date.png"}}) {

@@ -1,11 +1,10 @@
-#include "support/FuzzCorpus.h"
 #include "ui/TipsFile.h"
+#include "support/FuzzCorpus.h"
 #include "ui/ZoomStep.h"
 
 #include <gtest/gtest.h>
 
 #include "TipDraws.h"
-
 
 TEST(TipsFile, LinesAsALineByLineReadSeesThem) {
   struct Case {
@@ -18,8 +17,14 @@ TEST(TipsFile, LinesAsALineByLineReadSeesThem) {
       {"no line end", "one", {"one"}},
       {"a final break adds no line", "one\r\ntwo\r\n", {"one", "two"}},
       {"lone CR and lone LF", "a\rb\nc", {"a", "b", "c"}},
-      {"Ctrl-Z ends the file", "a\nb\x1a" "c\nd", {"a", "b"}},
-      {"Ctrl-Z first", "\x1a" "a\nb", {""}},
+      {"Ctrl-Z ends the file",
+       "a\nb\x1a"
+       "c\nd",
+       {"a", "b"}},
+      {"Ctrl-Z first",
+       "\x1a"
+       "a\nb",
+       {""}},
       {"a lone CR", "\r", {""}},
   };
   for (const Case &c : cases)
@@ -52,8 +57,8 @@ TEST(TipsFile, ChoicesCountAndPickAsTheWindowDoes) {
 
 TEST(TipsFile, HostileInputGivesATipAndNoCrash) {
   Draws draws{{0, 0, 0, 0}};
-  const QByteArray hostile[] = {QByteArray("\x00\xff\xfe\r\r\n\n", 7), QByteArray(10 * 1024 * 1024, 'a'),
-                                QByteArray("\x1a", 1)};
+  const QByteArray hostile[] = {QByteArray("\x00\xff\xfe\r\r\n\n", 7),
+                                QByteArray(10 * 1024 * 1024, 'a'), QByteArray("\x1a", 1)};
   for (const QByteArray &bytes : hostile) {
     EXPECT_NO_THROW(FirstTip(bytes, draws.Random()));
   }
@@ -74,6 +79,7 @@ TEST(ZoomStep, SourceRectAndCrosshair) {
   EXPECT_EQ(middle.Horizontal.p1(), QPoint(76 - 38, 76));
 }
 
-
 // Every tips file the fuzzer kept, replayed on each build.
-TEST(TipsFile, FuzzCorpusRunsClean) { ReplayFuzzCorpus(QStringLiteral(VELTRANO_FUZZ_CORPUS "/tips_file")); }
+TEST(TipsFile, FuzzCorpusRunsClean) {
+  ReplayFuzzCorpus(QStringLiteral(VELTRANO_FUZZ_CORPUS "/tips_file"));
+}

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -12,13 +14,10 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QElapsedTimer>
 #include <QTimer>
-#include <QGroupBox>
 #include <gtest/gtest.h>
 
 #include "TipDraws.h"
-
 
 TEST(TipsWindow, ShowsTheFirstTipAndNextOnesAndAMissingFileGivesNothing) {
   QTemporaryDir folder;

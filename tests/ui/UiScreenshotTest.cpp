@@ -1,25 +1,25 @@
 #include "UiFonts.h"
 #include "globe/GlobeTestSupport.h"
 #include "support/WindowFixture.h"
-#include "ui/components/fxComboBox.h"
-#include "ui/components/VtCtrls.h"
-#include "ui/components/fxLabel.h"
-#include "ui/NewTip.h"
-#include "ui/uZoom.h"
-#include "ui/components/AlignEdit.h"
-#include "ui/components/CurrEdit.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/EuroConv.h"
 #include "tools/Fc_unit1.h"
 #include "tools/StdConvs.h"
+#include "ui/NewTip.h"
+#include "ui/components/AlignEdit.h"
+#include "ui/components/CurrEdit.h"
+#include "ui/components/VtCtrls.h"
+#include "ui/components/fxComboBox.h"
+#include "ui/components/fxLabel.h"
+#include "ui/uZoom.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QToolButton>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSlider>
+#include <QToolButton>
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -34,7 +34,9 @@
 // the pop-up lists, which are windows of their own, are on the pictures.
 namespace {
 
-QString ShotFolder() { return qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR"); }
+QString ShotFolder() {
+  return qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+}
 
 void SaveScreen(const QString &name) {
   QApplication::processEvents();
@@ -116,9 +118,10 @@ TEST(UiComponentShots, SpeedButtonsInEveryState) {
     const char *caption;
     bool flat, down, enabled, glyph;
   };
-  const Look looks[] = {{"Up", false, false, true, true},     {"Down", false, true, true, true},
-                        {"Off", false, false, false, true},   {"Flat", true, false, true, true},
-                        {"Flat off", true, false, false, true}, {"&Text", false, false, true, false}};
+  const Look looks[] = {
+      {"Up", false, false, true, true},       {"Down", false, true, true, true},
+      {"Off", false, false, false, true},     {"Flat", true, false, true, true},
+      {"Flat off", true, false, false, true}, {"&Text", false, false, true, false}};
   int x = 10;
   for (const Look &look : looks) {
     auto *button = new TVtSpeedButton(&window);
@@ -204,7 +207,8 @@ TEST(UiComponentShots, GlobeBrushesAndTextures) {
     }
   }
   TTextureData texture;
-  texture.LoadFromBytes(MakeBmp8(72, 36, [](int x, int row) { return ((x / 6 + row / 6) % 2) ? 40 : 220; }));
+  texture.LoadFromBytes(
+      MakeBmp8(72, 36, [](int x, int row) { return ((x / 6 + row / 6) % 2) ? 40 : 220; }));
   for (const char *model : {"TSphericalPrj", "TMercatorPrj"}) {
     TTestGlobe t(300, 170);
     t.Globe.SurfaceTexture.CopyFrom(texture);
@@ -217,7 +221,8 @@ TEST(UiComponentShots, GlobeBrushesAndTextures) {
     t.Globe.DrawLayers();
     c.Detach();
     QPainter painter(&sheet);
-    painter.drawImage(QString(model) == "TSphericalPrj" ? QPoint(8, 184) : QPoint(330, 184), c.Bitmap());
+    painter.drawImage(QString(model) == "TSphericalPrj" ? QPoint(8, 184) : QPoint(330, 184),
+                      c.Bitmap());
   }
   EXPECT_TRUE(sheet.save(ShotFolder() + "/globe-canvas-samples.png"));
 }
@@ -247,7 +252,8 @@ TEST(UiComponentShots, ZoomAtFactorsTwoAndEight) {
     zoom.Slider->setValue(position);
     zoom.Timer11Timer();
     QApplication::processEvents();
-    EXPECT_TRUE(zoom.grab().save(ShotFolder() + QStringLiteral("/zoom-factor-%1.png").arg(2 * position)));
+    EXPECT_TRUE(
+        zoom.grab().save(ShotFolder() + QStringLiteral("/zoom-factor-%1.png").arg(2 * position)));
   }
 }
 

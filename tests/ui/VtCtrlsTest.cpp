@@ -1,7 +1,7 @@
+#include "ui/components/VtCtrls.h"
 #include "UiFonts.h"
 #include "ui/ImageLists.h"
 #include "ui/components/VtButtonGlyph.h"
-#include "ui/components/VtCtrls.h"
 #include "ui/components/VtSupport.h"
 
 #include <QApplication>
@@ -98,8 +98,8 @@ TEST(ControlSupport, DisabledImageIsEngraved) {
   QImage source(4, 4, QImage::Format_RGB32);
   source.fill(Qt::white);
   source.setPixel(1, 1, qRgb(0, 0, 0));
-  const QImage result = MakeDisabledImage(source, Qt::black, QColor(192, 192, 192), Qt::white,
-                                          QColor(128, 128, 128));
+  const QImage result =
+      MakeDisabledImage(source, Qt::black, QColor(192, 192, 192), Qt::white, QColor(128, 128, 128));
   EXPECT_EQ(result.pixel(1, 1), qRgb(128, 128, 128));
   EXPECT_EQ(result.pixel(2, 2), qRgb(255, 255, 255));
   EXPECT_EQ(result.pixel(0, 0), qRgb(192, 192, 192));
@@ -168,15 +168,15 @@ TEST(ButtonGlyph, MarginAndSpacingShareTheFreeRoom) {
   const int textWidth = metrics.horizontalAdvance(caption);
   // 16 + caption + three equal gaps of 14.
   const QRect client(0, 0, 16 + textWidth + 42, 25);
-  const auto a =
-      glyph.ArrangeGlyphAndText(metrics, client, caption, TButtonLayout::blGlyphLeft, -1, -1, false);
+  const auto a = glyph.ArrangeGlyphAndText(metrics, client, caption, TButtonLayout::blGlyphLeft, -1,
+                                           -1, false);
   EXPECT_EQ(a.Margin, 14);
   EXPECT_EQ(a.Spacing, 14);
   EXPECT_EQ(a.GlyphPos.x(), 14);
   EXPECT_EQ(a.TextBounds.left(), 14 + 16 + 14);
   // Without a caption the picture is centred.
-  const auto alone =
-      glyph.ArrangeGlyphAndText(metrics, QRect(0, 0, 100, 25), QString(), TButtonLayout::blGlyphLeft, -1, 4, false);
+  const auto alone = glyph.ArrangeGlyphAndText(metrics, QRect(0, 0, 100, 25), QString(),
+                                               TButtonLayout::blGlyphLeft, -1, 4, false);
   EXPECT_EQ(alone.GlyphPos.x(), 42);
 }
 

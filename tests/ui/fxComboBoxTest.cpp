@@ -1,5 +1,5 @@
-#include "UiFonts.h"
 #include "ui/components/fxComboBox.h"
+#include "UiFonts.h"
 #include "ui/components/fxGeometry.h"
 
 #include <QApplication>
@@ -22,8 +22,10 @@ void Type(QWidget *target, int key, const QString &text = {},
   QApplication::sendEvent(target, &release);
 }
 
-void Mouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+void Mouse(QWidget *target, QEvent::Type type, QPoint pos,
+           Qt::MouseButton button = Qt::LeftButton) {
+  const Qt::MouseButtons held =
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
   QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)),
                     type == QEvent::MouseMove ? Qt::NoButton : button,
                     type == QEvent::MouseMove ? Qt::NoButton : held, Qt::NoModifier);

@@ -29,10 +29,10 @@ TEST(LabelGeometry, EffectOffsetFollowsTheOrientation) {
     O orientation;
     QPoint offset;
   };
-  const Case cases[] = {{O::fxLeft, {-3, 0}},       {O::fxRight, {3, 0}},
-                        {O::fxTop, {0, -3}},        {O::fxBottom, {0, 3}},
-                        {O::fxLeftTop, {-3, -3}},   {O::fxLeftBottom, {-3, 3}},
-                        {O::fxRightTop, {3, -3}},   {O::fxRightBottom, {3, 3}}};
+  const Case cases[] = {{O::fxLeft, {-3, 0}},     {O::fxRight, {3, 0}},
+                        {O::fxTop, {0, -3}},      {O::fxBottom, {0, 3}},
+                        {O::fxLeftTop, {-3, -3}}, {O::fxLeftBottom, {-3, 3}},
+                        {O::fxRightTop, {3, -3}}, {O::fxRightBottom, {3, 3}}};
   for (const Case &c : cases)
     EXPECT_EQ(EffectOffset(3, c.orientation), c.offset);
   EXPECT_EQ(EffectOffset(0, O::fxRightBottom), QPoint(0, 0));

@@ -1,6 +1,6 @@
+#include "ui/components/fxLabel.h"
 #include "UiFonts.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/components/fxLabel.h"
 #include "ui/components/fxRes.h"
 
 #include <QImage>

@@ -3,15 +3,15 @@
 // (or, wrapped, taller) is named with its page and text. Controls that shrink or
 // elide a long text themselves, and show it whole as a tip, are left out. And no
 // captioned control stands partly past the edge of its page or window.
+#include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
 #include "organiser/NewEvent.h"
-#include "app/TForm5.h"
-#include "worldtime/CompareLocations.h"
 #include "support/WindowFixture.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/Fc_unit1.h"
-#include "ui/components/AlignEdit.h"
 #include "tools/FinCalc.h"
+#include "ui/components/AlignEdit.h"
+#include "worldtime/CompareLocations.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,9 +65,10 @@ QString Overflow(QWidget *control) {
     const QFontMetrics metrics(label->font());
     if (label->wordWrap()) {
       const int needed = label->heightForWidth(label->width());
-      return needed > label->height() + 1
-                 ? QStringLiteral("needs %1 pixels of height, has %2").arg(needed).arg(label->height())
-                 : QString();
+      return needed > label->height() + 1 ? QStringLiteral("needs %1 pixels of height, has %2")
+                                                .arg(needed)
+                                                .arg(label->height())
+                                          : QString();
     }
     const int lines = text.count(QLatin1Char('\n')) + 1;
     const int width = WidestLine(metrics, text) + indent;
@@ -104,10 +105,9 @@ QString Overflow(QWidget *control) {
         needed += button->iconSize().width() + 4;
       needed += 6; // the frame
     }
-    return needed > button->width() ? QStringLiteral("needs %1 pixels, has %2")
-                                          .arg(needed)
-                                          .arg(button->width())
-                                    : QString();
+    return needed > button->width()
+               ? QStringLiteral("needs %1 pixels, has %2").arg(needed).arg(button->width())
+               : QString();
   }
   if (auto *edit = qobject_cast<QLineEdit *>(control)) {
     // A box that shows a text for reading (not one the user is typing into)
@@ -121,7 +121,9 @@ QString Overflow(QWidget *control) {
                           : 0;
     const int needed = edit->fontMetrics().horizontalAdvance(text) + 2 * frame + 2 * 2 + 1;
     if (needed > edit->width() && edit->toolTip() != text)
-      return QStringLiteral("needs %1 pixels, has %2, and has no tip").arg(needed).arg(edit->width());
+      return QStringLiteral("needs %1 pixels, has %2, and has no tip")
+          .arg(needed)
+          .arg(edit->width());
     return QString();
   }
   return QString();
@@ -323,7 +325,8 @@ TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
   for (int mode = 1; mode <= 13; ++mode) {
     calculator->findChild<QAction *>(QStringLiteral("Mode%1").arg(mode))->trigger();
     Settle();
-    found << Clipped(calculator, FinMode(mode).Caption) << OffTheEdge(calculator, FinMode(mode).Caption);
+    found << Clipped(calculator, FinMode(mode).Caption)
+          << OffTheEdge(calculator, FinMode(mode).Caption);
   }
   calculator->CancelBtnClick();
   Settle();

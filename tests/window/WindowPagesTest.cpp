@@ -11,10 +11,14 @@ TEST(WindowPages, NineteenPagesInTheirFixedOrder) {
     const char *component;
   };
   const Row rows[] = {
-      {0, "Calendar", "CalendarTabSheet"},   {4, "On This Day", "OnThisDayTabSheet"},
-      {5, "Location", "LocationTabSheet"},   {10, "Event Editor", "EventEditorTabSheet"},
-      {12, "Mini-View", "QZOriginalTabSheet"}, {15, "Options", "PreferencesTabSheet"},
-      {17, "Help", "HelpTabSheet"},          {18, "About", "AboutTabSheet"},
+      {0, "Calendar", "CalendarTabSheet"},
+      {4, "On This Day", "OnThisDayTabSheet"},
+      {5, "Location", "LocationTabSheet"},
+      {10, "Event Editor", "EventEditorTabSheet"},
+      {12, "Mini-View", "QZOriginalTabSheet"},
+      {15, "Options", "PreferencesTabSheet"},
+      {17, "Help", "HelpTabSheet"},
+      {18, "About", "AboutTabSheet"},
   };
   ASSERT_EQ(form.PageControl1->count(), TForm1::PageCount);
   for (const Row &r : rows) {

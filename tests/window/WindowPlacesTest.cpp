@@ -2,15 +2,15 @@
 // wholly on the screen.
 #include "support/WindowFixture.h"
 
-#include "platform/HelpViewer.h"
-#include "platform/Screen.h"
-#include "ui/HelpWindow.h"
 #include "app/MessageDialogs.h"
 #include "app/TForm5.h"
 #include "organiser/NewEvent.h"
+#include "platform/HelpViewer.h"
+#include "platform/Screen.h"
 #include "tools/AUTORUN.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/Fc_unit1.h"
+#include "ui/HelpWindow.h"
 #include "ui/NewTip.h"
 #include "ui/uZoom.h"
 #include "worldtime/AtomicForm.h"
@@ -20,10 +20,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QScreen>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "worldtime/AtomicForm.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -52,7 +52,8 @@ TEST_F(AtomicFormTest, DashSStartsCheckingAndSetsTheClockOnce) {
       << atomic.Label3->text().toStdString();
   EXPECT_TRUE(atomic.Label4->text().startsWith("NT Time: 02-03-2024 10:00:02.5"))
       << atomic.Label4->text().toStdString();
-  EXPECT_EQ(atomic.Label1->text().toStdString(), "Synchronized: Saturday, 2 March 2024 at 10:00:00");
+  EXPECT_EQ(atomic.Label1->text().toStdString(),
+            "Synchronized: Saturday, 2 March 2024 at 10:00:00");
   EXPECT_EQ(Form->Help19->text().toStdString(),
             "PC Clock Synchronized: Saturday, 2 March 2024 at 10:00:00");
   const QString log = Log();
@@ -127,8 +128,8 @@ TEST_F(AtomicFormTest, ALookupThatNeverAnswersKeepsTheWindowServed) {
   atomic.ComboBox1->setEditText("time.example.org");
   QElapsedTimer took;
   took.start();
-  const int beats = BeatsWhile([&] { return atomic.Client.Querying(); },
-                               [&] { atomic.BitBtn1Click(); });
+  const int beats =
+      BeatsWhile([&] { return atomic.Client.Querying(); }, [&] { atomic.BitBtn1Click(); });
   const qint64 elapsed = took.elapsed();
   TUdpSocket::SetHostLookup(nullptr);
   EXPECT_EQ(lookup.Started, 1);
@@ -169,7 +170,8 @@ TEST_F(AtomicFormTest, NoQueryRunsInsideAnother) {
   EXPECT_EQ(server.Requests, 1);
   EXPECT_TRUE(Setter.Calls.empty());
   EXPECT_EQ(ticksAfter, ticksBefore);
-  EXPECT_TRUE(atomic.Label4->text().contains("Difference: 1.5")) << atomic.Label4->text().toStdString();
+  EXPECT_TRUE(atomic.Label4->text().contains("Difference: 1.5"))
+      << atomic.Label4->text().toStdString();
   // One server line, then one result line.
   const QStringList lines = Log().trimmed().split("\r\n");
   ASSERT_GE(lines.size(), 2);
@@ -190,7 +192,8 @@ TEST_F(AtomicFormTest, AKissOfDeathStopsTheChecking) {
   TAtomicForm &atomic = *Form->AtomicForm;
   EXPECT_FALSE(atomic.Timer1->isActive());
   EXPECT_EQ(atomic.BitBtn3->text(), "Start");
-  EXPECT_TRUE(Log().contains(" Server asks for no more requests (RATE): automatic checking stopped"))
+  EXPECT_TRUE(
+      Log().contains(" Server asks for no more requests (RATE): automatic checking stopped"))
       << Log().toStdString();
   EXPECT_EQ(server.Requests, 1);
   atomic.BitBtn1Click();

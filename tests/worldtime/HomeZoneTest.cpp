@@ -28,14 +28,16 @@ THomeLocation Home(const TLocationRecord &record, const char *zoneLine, int dayl
 }
 
 // Last Sunday of March to last Sunday of October, as the shipped European places.
-const TLocationRecord kParis = Record({"Paris", "France", "48.86", "N", "2.35", "E", "1", "Yes",
-                                       "0", "6", "3", "0", "6", "10", "0"});
+const TLocationRecord kParis = Record(
+    {"Paris", "France", "48.86", "N", "2.35", "E", "1", "Yes", "0", "6", "3", "0", "6", "10", "0"});
 const TLocationRecord kTokyo = Record(
     {"Tokyo", "Japan", "35.68", "N", "139.69", "E", "1", "No", "0", "0", "0", "0", "0", "0", "0"});
-const TLocationRecord kKathmandu = Record({"Kathmandu", "Nepal", "27.7", "N", "85.3", "E", "1",
-                                           "No", "0", "0", "0", "0", "0", "0", "0"});
+const TLocationRecord kKathmandu = Record(
+    {"Kathmandu", "Nepal", "27.7", "N", "85.3", "E", "1", "No", "0", "0", "0", "0", "0", "0", "0"});
 
-QDateTime Utc(int y, int m, int d, int h) { return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::UTC); }
+QDateTime Utc(int y, int m, int d, int h) {
+  return QDateTime(QDate(y, m, d), QTime(h, 0), Qt::UTC);
+}
 
 TEST(HomeClock, OffsetFollowsTheHomesRuleWhateverThePc) {
   const THomeLocation paris = Home(kParis, "(+01.00) Paris");

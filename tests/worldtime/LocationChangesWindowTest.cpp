@@ -267,8 +267,7 @@ TEST_F(LocationChangesTest, SwitchingTheUnitCarriesWhatWasTyped) {
   ASSERT_TRUE(dialog->Button2Click());
   const TLocationRecord cairo = UserPlacesOnDisk()["Cairo"];
   EXPECT_DOUBLE_EQ(cairo[Latitude].toDouble(), 31.25);
-  EXPECT_DOUBLE_EQ(cairo[Longitude].toDouble(),
-                   std::trunc(cairo[Longitude].toDouble()) + 0.5);
+  EXPECT_DOUBLE_EQ(cairo[Longitude].toDouble(), std::trunc(cairo[Longitude].toDouble()) + 0.5);
 }
 
 // The dialog left open while the Location page moves to another user place: Save

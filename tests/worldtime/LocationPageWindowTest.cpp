@@ -1,29 +1,29 @@
 // The Location page used as a user would: a list and a city chosen, the place
 // stored as a favourite and made home, and the new home found again at the next
 // start.
+#include "globe/Globe4.h"
 #include "platform/Processes.h"
 #include "platform/TimeService.h"
 #include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
+#include "worldtime/DeskClock.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
-#include "worldtime/ReplaceForm.h"
-#include "globe/Globe4.h"
-#include "worldtime/DeskClock.h"
 #include "worldtime/NewCityForm.h"
+#include "worldtime/ReplaceForm.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QToolButton>
 
-#include <QComboBox>
 #include <QApplication>
-#include <QLabel>
+#include <QComboBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWheelEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include <ctime>
 
@@ -73,7 +73,8 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   EXPECT_EQ(Form->CountryEdit->text().toStdString(), "Philippines");
   EXPECT_EQ(Form->BearingNSEdit->text().toStdString(), "N");
   EXPECT_EQ(Form->BearingWEEdit->text().toStdString(), "E");
-  EXPECT_TRUE(Form->TimeZoneEdit->text().contains("+08.00")) << Form->TimeZoneEdit->text().toStdString();
+  EXPECT_TRUE(Form->TimeZoneEdit->text().contains("+08.00"))
+      << Form->TimeZoneEdit->text().toStdString();
   EXPECT_EQ(Form->TimeZoneEdit->toolTip(), Form->TimeZoneEdit->text()); // the whole zone line
   EXPECT_EQ(Form->DSTStartWeekCombo->currentText().toStdString(), "N/A");
   EXPECT_EQ(Form->LocationPageRecord.CityName.toStdString(), "Manila");
@@ -81,8 +82,10 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   EXPECT_LT(Form->LocationPageRecord.Longitude, 0);
   // The centre is a whole pixel of the view: within half a pixel of the place.
   const double halfPixel = 0.5 / (double(Form->Globe42->Projection().ScaleFactor) * 5'400'000);
-  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLongitude()), -Form->LocationPageRecord.Longitude, halfPixel);
-  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLatitude()), Form->LocationPageRecord.Latitude, halfPixel);
+  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLongitude()),
+              -Form->LocationPageRecord.Longitude, halfPixel);
+  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLatitude()),
+              Form->LocationPageRecord.Latitude, halfPixel);
 
   Choose(Form->ContinentCombo, "USER-DEFINED");
   EXPECT_TRUE(Form->Button5->isEnabled());
@@ -118,7 +121,8 @@ TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLas
   EXPECT_EQ(disk.Record(3)[LocationLine::Marker].toStdString(), "8");
   EXPECT_EQ(disk.Record(2)[LocationLine::Marker].toStdString(), "0") << "London took Manila's mark";
   EXPECT_EQ(disk.FindCity("Los Angeles"), 0);
-  EXPECT_EQ(Form->CityC3->text().toStdString(), Form->FavouriteTable.Entry(3).FavouriteLabel.toStdString());
+  EXPECT_EQ(Form->CityC3->text().toStdString(),
+            Form->FavouriteTable.Entry(3).FavouriteLabel.toStdString());
   EXPECT_TRUE(Form->FavouriteTable.Entry(3).FavouriteLabel.startsWith("Manila"));
 
   // The new home everywhere.
@@ -199,9 +203,8 @@ TEST_F(LocationPageTest, TheRuleListsOnlyShowTheRule) {
   Choose(Form->ContinentCombo, "Europe");
   Choose(Form->CityCombo, "Madrid");
   Settle();
-  for (QComboBox *rule : {Form->DSTStartDayCombo, Form->DSTStartWeekCombo,
-                          Form->DSTStartMonthCombo, Form->DSTEndDayCombo, Form->DSTEndWeekCombo,
-                          Form->DSTEndMonthCombo}) {
+  for (QComboBox *rule : {Form->DSTStartDayCombo, Form->DSTStartWeekCombo, Form->DSTStartMonthCombo,
+                          Form->DSTEndDayCombo, Form->DSTEndWeekCombo, Form->DSTEndMonthCombo}) {
     const std::string name = rule->objectName().toStdString();
     EXPECT_FALSE(rule->isEnabled()) << name;
     const int shown = rule->currentIndex();
@@ -277,7 +280,8 @@ TEST_F(LocationPageTest, ANewCityIsAddedStoredAsFavouriteAndUsedAsHome) {
   const QStringList cities = ReadLocationList(lines, UserDefinedList);
   const int at = cities.indexOf("Ambridge");
   ASSERT_GE(at, 0);
-  EXPECT_EQ(ReadLocationRecord(lines, UserDefinedList, at)[LocationLine::Marker].toStdString(), "8");
+  EXPECT_EQ(ReadLocationRecord(lines, UserDefinedList, at)[LocationLine::Marker].toStdString(),
+            "8");
   EXPECT_EQ(lines.first().toStdString(), "8");
   Shot("new-city-home");
 }
@@ -419,8 +423,8 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
 #include "worldtime/CompareLocations.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QCheckBox>
+#include <QMouseEvent>
 
 namespace {
 TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {

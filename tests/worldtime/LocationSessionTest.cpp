@@ -71,7 +71,9 @@ TPosition PositionOf(const TLocationRecord &r) {
   const double lat = r[Latitude].toDouble(), lon = r[Longitude].toDouble();
   return {r[NorthSouth] == "S" ? -lat : lat, r[WestEast] == "E" ? -lon : lon};
 }
-QString KeyOf(const TLocationRecord &r) { return r[City] + QLatin1Char('|') + r[Country]; }
+QString KeyOf(const TLocationRecord &r) {
+  return r[City] + QLatin1Char('|') + r[Country];
+}
 
 class LocationSession : public WindowFixture {
 protected:
@@ -151,7 +153,7 @@ protected:
 
     // Favourites keep two decimals; user places five.
     const std::pair<const std::vector<TLocationRecord> *, double> lists[] = {{&favourites, 0.00501},
-                                                                              {&user, 6e-6}};
+                                                                             {&user, 6e-6}};
     for (const auto &[records, tolerance] : lists)
       for (const TLocationRecord &r : *records) {
         const TPosition p = PositionOf(r);

@@ -1,7 +1,7 @@
-#include <functional>
 #include "worldtime/DeskClockLogic.h"
 #include "worldtime/NewCity.h"
 #include "worldtime/ZoneMapLabels.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,13 @@ TEST(NewCity, RecordWithAndWithoutARule) {
 QStringList UserFile(const QStringList &cities, const QStringList &ranks) {
   QStringList lines{"8", ""};
   for (int i = 0; i < cities.size(); ++i) {
-    lines << cities[i] << "Land" << "1.00" << "N" << "2.00" << "W" << "16" << "No";
+    lines << cities[i] << "Land"
+          << "1.00"
+          << "N"
+          << "2.00"
+          << "W"
+          << "16"
+          << "No";
     for (int j = 0; j < 6; ++j)
       lines << "0";
     lines << ranks[i] << "";
@@ -112,8 +118,8 @@ QStringList UserFile(const QStringList &cities, const QStringList &ranks) {
 }
 
 TEST(NewCity, AddingReplacesTheOldestAndRotatesTheRanks) {
-  const QStringList file = UserFile({"A", "B", "C", "D", "E", "F", "G", "H"},
-                                    {"3", "1", "8", "2", "7", "4", "6", "5"});
+  const QStringList file =
+      UserFile({"A", "B", "C", "D", "E", "F", "G", "H"}, {"3", "1", "8", "2", "7", "4", "6", "5"});
   TNewCityInput in = Valid();
   in.City = "Bz";
   const TUserPlacesResult added = AddUserPlace(file, BuildNewCityRecord(in));
@@ -155,14 +161,14 @@ TEST(NewCity, BrokenFilesAreRefusedNotGuessed) {
     in.City = "B";
     EXPECT_FALSE(EditUserPlace(file, BuildNewCityRecord(in)).Ok);
   }
-  EXPECT_TRUE(AddUserPlace(broken[1], BuildNewCityRecord(in))
-                  .Error.contains("1, 2, 8, 4, 5, 6, 7, 8"));
+  EXPECT_TRUE(
+      AddUserPlace(broken[1], BuildNewCityRecord(in)).Error.contains("1, 2, 8, 4, 5, 6, 7, 8"));
 }
 
 // An edit replaces the place where it stands and keeps the rank the file gives it.
 TEST(NewCity, EditKeepsThePlacesOwnRank) {
-  const QStringList file = UserFile({"A", "B", "C", "D", "E", "F", "G", "H"},
-                                    {"3", "1", "8", "2", "7", "4", "6", "5"});
+  const QStringList file =
+      UserFile({"A", "B", "C", "D", "E", "F", "G", "H"}, {"3", "1", "8", "2", "7", "4", "6", "5"});
   TNewCityInput in = Valid();
   in.City = "C";
   TLocationRecord place = BuildNewCityRecord(in);
@@ -206,10 +212,14 @@ TEST(NewCity, DegreesMinutesBoxesComeBackToTheSamePlace) {
   struct Case {
     const char *Decimal, *Degrees, *Minutes;
   };
-  const Case cases[] = {{"51.5", "51", "30"},         {"30.06", "30", "03.6"},
-                        {"51.5074", "51", "30.444"},  {"0.12", "0", "07.2"},
-                        {"180", "180", "00"},          {"12.34567", "12", "20.7402"},
-                        {"10.99999999", "10", "59.999999"}, {"10.9999999999", "11", "00"}};
+  const Case cases[] = {{"51.5", "51", "30"},
+                        {"30.06", "30", "03.6"},
+                        {"51.5074", "51", "30.444"},
+                        {"0.12", "0", "07.2"},
+                        {"180", "180", "00"},
+                        {"12.34567", "12", "20.7402"},
+                        {"10.99999999", "10", "59.999999"},
+                        {"10.9999999999", "11", "00"}};
   for (const Case &c : cases) {
     QString degrees, minutes;
     ASSERT_TRUE(DegreesMinutesBoxes(c.Decimal, degrees, minutes)) << c.Decimal;
@@ -235,8 +245,8 @@ TEST(ZoneMapLabels, PlacesOverTheLocationPicture) {
     double Lat, Lon;
     int Top, Left;
   };
-  const Case cases[] = {{0, 0, 259, 192}, {-0.5, -0.5, 265, 196}, {87, 180, 125, 0},
-                        {-90, -180, 403, 387}};
+  const Case cases[] = {
+      {0, 0, 259, 192}, {-0.5, -0.5, 265, 196}, {87, 180, 125, 0}, {-90, -180, 403, 387}};
   for (const Case &c : cases) {
     const TLabelPoint p = CalculateLabelXYZ(c.Lat, c.Lon);
     EXPECT_EQ(p.Top, c.Top) << c.Lat << "," << c.Lon;

@@ -75,12 +75,14 @@ private:
   std::thread Thread;
 };
 
-inline uint32_t Be(uint32_t v) { return qToBigEndian(v); }
+inline uint32_t Be(uint32_t v) {
+  return qToBigEndian(v);
+}
 
 // A server whose clock reads the client's T1 plus `ahead` seconds, answering at
 // once, with the request's time echoed; `spoil` may then change the reply.
-inline std::function<QByteArray(const QByteArray &)> Server(double ahead,
-                                                    std::function<void(QByteArray &)> spoil = {}) {
+inline std::function<QByteArray(const QByteArray &)>
+Server(double ahead, std::function<void(QByteArray &)> spoil = {}) {
   return [ahead, spoil](const QByteArray &request) {
     QByteArray reply(48, '\0');
     reply[0] = char(0x1C);

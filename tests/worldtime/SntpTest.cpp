@@ -1,23 +1,23 @@
 // The SNTP client against responders on 127.0.0.1: a well-behaved one whose
 // answers the test controls, every hostile reply, and a real server (chronyd)
 // where its package can be fetched.
+#include "SntpResponder.h"
+#include "calendar/DateTime.h"
 #include "platform/Clock.h"
 #include "platform/ClockSetter.h"
-#include "calendar/DateTime.h"
 #include "worldtime/AtomicLog.h"
 #include "worldtime/SNTPsend.h"
-#include "SntpResponder.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <unistd.h>
+#include <QNetworkDatagram>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -73,13 +73,12 @@ TEST(SntpTimestamps, DecodeAndEncode) {
 // in the next era, both ways.
 TEST(SntpTimestamps, TimesAfterThe2036RolloverKeepTheirDates) {
   const QDateTime epoch(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
-  for (const QDateTime &utc :
-       {QDateTime(QDate(2036, 2, 7), QTime(6, 28, 15), Qt::UTC),
-        QDateTime(QDate(2036, 2, 7), QTime(6, 28, 17), Qt::UTC),
-        QDateTime(QDate(2036, 2, 8), QTime(0, 0), Qt::UTC),
-        QDateTime(QDate(2040, 6, 1), QTime(12, 30), Qt::UTC),
-        QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC),
-        QDateTime(QDate(2024, 3, 2), QTime(10, 0), Qt::UTC)}) {
+  for (const QDateTime &utc : {QDateTime(QDate(2036, 2, 7), QTime(6, 28, 15), Qt::UTC),
+                               QDateTime(QDate(2036, 2, 7), QTime(6, 28, 17), Qt::UTC),
+                               QDateTime(QDate(2036, 2, 8), QTime(0, 0), Qt::UTC),
+                               QDateTime(QDate(2040, 6, 1), QTime(12, 30), Qt::UTC),
+                               QDateTime(QDate(2100, 1, 1), QTime(0, 0), Qt::UTC),
+                               QDateTime(QDate(2024, 3, 2), QTime(10, 0), Qt::UTC)}) {
     const qint64 seconds = epoch.secsTo(utc);
     const double expected = 2.0 + double(seconds) / 86400;
     const uint32_t word = uint32_t(seconds & 0xFFFFFFFF);

@@ -15,7 +15,9 @@
 #include <optional>
 
 // Colours are 0x00BBGGRR, red in the low byte (TColor).
-inline QColor ToQColor(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+inline QColor ToQColor(TColor c) {
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 inline TColor FromQColor(const QColor &c) {
   return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
 }
@@ -24,10 +26,25 @@ class TGlobeCanvas;
 class TGlobeStreamReader;
 class TGlobeStreamWriter;
 
-enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenStyle : uint8_t {
+  psSolid,
+  psDash,
+  psDot,
+  psDashDot,
+  psDashDotDot,
+  psClear,
+  psInsideFrame
+};
 // Ordinals 0..57: solid, clear, six hatches, then the fifty 8 × 8 patterns.
 enum TGlobeBrushStyle : uint8_t {
-  bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross,
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross,
   bsPattern1
 };
 constexpr int GlobeBrushStyleCount = 58;
@@ -60,7 +77,10 @@ public:
   TGlobePen(TColor colour, TPenStyle style, int32_t width, TGlobeUnitTypes unit)
       : PenColor(colour), PenStyle(style), PenWidth(width), PenUnit(unit) {}
   TGlobePen(const TGlobePen &other) : TGlobeAttribute() { CopyFrom(other); }
-  TGlobePen &operator=(const TGlobePen &other) { CopyFrom(other); return *this; }
+  TGlobePen &operator=(const TGlobePen &other) {
+    CopyFrom(other);
+    return *this;
+  }
   QString ClassTypeName() const override { return QStringLiteral("TGlobePen"); }
   void Define(TColor colour, TPenStyle style, int32_t width, TGlobeUnitTypes unit);
   void CopyFrom(const TGlobePen &source);
@@ -73,10 +93,22 @@ public:
   // The Qt pen for a canvas (width from the canvas's units), without selecting it.
   QPen MakeQPen(TGlobeCanvas &canvas) const;
 
-  void SetPenColor(TColor c) { PenColor = c; Rebuild(); }
-  void SetPenStyle(TPenStyle s) { PenStyle = s; Rebuild(); }
-  void SetPenWidth(int32_t w) { PenWidth = w; Rebuild(); }
-  void SetPenUnit(TGlobeUnitTypes u) { PenUnit = u; Rebuild(); }
+  void SetPenColor(TColor c) {
+    PenColor = c;
+    Rebuild();
+  }
+  void SetPenStyle(TPenStyle s) {
+    PenStyle = s;
+    Rebuild();
+  }
+  void SetPenWidth(int32_t w) {
+    PenWidth = w;
+    Rebuild();
+  }
+  void SetPenUnit(TGlobeUnitTypes u) {
+    PenUnit = u;
+    Rebuild();
+  }
 
   TColor PenColor = 0;
   TPenStyle PenStyle = psSolid;
@@ -96,7 +128,10 @@ public:
   TGlobeBrush(TColor colour, TGlobeBrushStyle style)
       : BrushColor(colour), BrushStyle(style), BrushBkColor(colour) {}
   TGlobeBrush(const TGlobeBrush &other) : TGlobeAttribute() { CopyFrom(other); }
-  TGlobeBrush &operator=(const TGlobeBrush &other) { CopyFrom(other); return *this; }
+  TGlobeBrush &operator=(const TGlobeBrush &other) {
+    CopyFrom(other);
+    return *this;
+  }
   QString ClassTypeName() const override { return QStringLiteral("TGlobeBrush"); }
   void Define(TColor colour, TGlobeBrushStyle style);
   void CopyFrom(const TGlobeBrush &source);
@@ -108,9 +143,18 @@ public:
   std::unique_ptr<TGXML_Element> SaveEnvironment() const override;
   QBrush MakeQBrush(TGlobeCanvas &canvas) const;
 
-  void SetBrushColor(TColor c) { BrushColor = c; Rebuild(); }
-  void SetBrushStyle(TGlobeBrushStyle s) { BrushStyle = s; Rebuild(); }
-  void SetBrushBkColor(TColor c) { BrushBkColor = c; Rebuild(); }
+  void SetBrushColor(TColor c) {
+    BrushColor = c;
+    Rebuild();
+  }
+  void SetBrushStyle(TGlobeBrushStyle s) {
+    BrushStyle = s;
+    Rebuild();
+  }
+  void SetBrushBkColor(TColor c) {
+    BrushBkColor = c;
+    Rebuild();
+  }
 
   TColor BrushColor = 0;
   TGlobeBrushStyle BrushStyle = bsSolid;
@@ -126,7 +170,10 @@ class TGlobeFont : public TGlobeAttribute {
 public:
   TGlobeFont() = default;
   TGlobeFont(const TGlobeFont &other) : TGlobeAttribute() { CopyFrom(other); }
-  TGlobeFont &operator=(const TGlobeFont &other) { CopyFrom(other); return *this; }
+  TGlobeFont &operator=(const TGlobeFont &other) {
+    CopyFrom(other);
+    return *this;
+  }
   QString ClassTypeName() const override { return QStringLiteral("TGlobeFont"); }
   void Define(const QString &name, TColor colour, uint8_t style, int32_t angle,
               TGlobeUnitTypes unit, int32_t size);
@@ -138,12 +185,30 @@ public:
   void LoadEnvironment(const TGXML_Element *element) override;
   std::unique_ptr<TGXML_Element> SaveEnvironment() const override;
 
-  void SetFontName(const QString &v) { FontName = v; ReleaseHandle(); }
-  void SetFontColor(TColor v) { FontColor = v; ReleaseHandle(); }
-  void SetFontSize(int32_t v) { FontSize = v; ReleaseHandle(); }
-  void SetFontAngle(int32_t v) { FontAngle = v; ReleaseHandle(); }
-  void SetFontStyle(uint8_t v) { FontStyle = v; ReleaseHandle(); }
-  void SetFontUnit(TGlobeUnitTypes v) { FontUnit = v; ReleaseHandle(); }
+  void SetFontName(const QString &v) {
+    FontName = v;
+    ReleaseHandle();
+  }
+  void SetFontColor(TColor v) {
+    FontColor = v;
+    ReleaseHandle();
+  }
+  void SetFontSize(int32_t v) {
+    FontSize = v;
+    ReleaseHandle();
+  }
+  void SetFontAngle(int32_t v) {
+    FontAngle = v;
+    ReleaseHandle();
+  }
+  void SetFontStyle(uint8_t v) {
+    FontStyle = v;
+    ReleaseHandle();
+  }
+  void SetFontUnit(TGlobeUnitTypes v) {
+    FontUnit = v;
+    ReleaseHandle();
+  }
   // The pixel height the last built handle has (0 when none was built).
   int32_t BuiltHeight() const { return Built ? Height : 0; }
 

@@ -33,9 +33,13 @@ TGlobeCanvas::TGlobeCanvas(TCustomGlobe4 *globe) : Parent(globe) {
   Picture.fill(Qt::black);
 }
 
-TGlobeCanvas::~TGlobeCanvas() { Detach(); }
+TGlobeCanvas::~TGlobeCanvas() {
+  Detach();
+}
 
-TGlobeProjection &TGlobeCanvas::Projection() const { return Parent->Projection(); }
+TGlobeProjection &TGlobeCanvas::Projection() const {
+  return Parent->Projection();
+}
 
 std::unique_ptr<TGlobeCanvas> TGlobeCanvas::Clone() const {
   auto copy = std::make_unique<TGlobeCanvas>(Parent);
@@ -124,17 +128,29 @@ int TGlobeCanvas::ClipPoints(int count, TGlobeObjectStateSet state, int margin) 
     src[size_t(count)] = closed ? src[0] : src[size_t(count) - 1];
     int64_t boundary = 0;
     switch (pass.Edge) {
-    case 0: boundary = -margin; break;
-    case 1: boundary = int64_t(Width) + margin; break;
-    case 2: boundary = int64_t(Height) + margin; break;
-    default: boundary = -margin; break;
+    case 0:
+      boundary = -margin;
+      break;
+    case 1:
+      boundary = int64_t(Width) + margin;
+      break;
+    case 2:
+      boundary = int64_t(Height) + margin;
+      break;
+    default:
+      boundary = -margin;
+      break;
     }
     auto outside = [&](const TScreenPoint &p) {
       switch (pass.Edge) {
-      case 0: return p.Y < 0;
-      case 1: return p.X > Width;
-      case 2: return p.Y > Height;
-      default: return p.X < 0;
+      case 0:
+        return p.Y < 0;
+      case 1:
+        return p.X > Width;
+      case 2:
+        return p.Y > Height;
+      default:
+        return p.X < 0;
       }
     };
     auto intersect = [&](const TScreenPoint &prev, const TScreenPoint &cur) {
@@ -199,7 +215,9 @@ void TGlobeCanvas::DrawChains(TChainStore &chains, TGlobeObjectStateSet state, i
     TPointStore *chain = chains.ChainAt(c);
     if (!chain || chain->Count() < 2)
       continue;
-    auto side = [cm](const GlobePoint &p) { return WrapLongitude(int64_t(p.Longitude) - cm) / GU_90DEGREE; };
+    auto side = [cm](const GlobePoint &p) {
+      return WrapLongitude(int64_t(p.Longitude) - cm) / GU_90DEGREE;
+    };
     const int n = chain->Count();
     bool crosses = false;
     {
@@ -316,7 +334,8 @@ void TGlobeCanvas::DrawChains(TChainStore &chains, TGlobeObjectStateSet state, i
   }
 }
 
-void TGlobeCanvas::DrawCurve(const Vector3 &start, const Matrix3 &rotation, int steps, int32_t height) {
+void TGlobeCanvas::DrawCurve(const Vector3 &start, const Matrix3 &rotation, int steps,
+                             int32_t height) {
   TChainStore store;
   store.SetStoreHeight(true);
   TPointStore *chain = store.Chain(0);

@@ -48,8 +48,8 @@ public:
   void DrawCurve(const Vector3 &start, const Matrix3 &rotation, int steps, int32_t height);
   void DrawTexture(const TTextureData &texture);
   void DrawTextureCell(const GlobePoint &a, const GlobePoint &b, const TTextureData &texture);
-  virtual void DrawTexturedTriangle(const GlobePoint &t0, const GlobePoint &t1, const GlobePoint &t2,
-                                    const TTextureData &texture);
+  virtual void DrawTexturedTriangle(const GlobePoint &t0, const GlobePoint &t1,
+                                    const GlobePoint &t2, const TTextureData &texture);
 
   bool SetViewportSize(int w, int h);
   void SetBitmapSize(int w, int h, int resolution);
@@ -73,12 +73,27 @@ public:
   }
 
   // The current drawing state (what Windows kept selected in a device context).
-  void SelectPen(const QPen &pen) { CurrentPen = pen; Sync(); }
-  void SelectBrush(const QBrush &brush) { CurrentBrush = brush; Sync(); }
-  void SelectFont(const QFont &font, int32_t angleTenths) { CurrentFont = font; FontAngle = angleTenths; }
+  void SelectPen(const QPen &pen) {
+    CurrentPen = pen;
+    Sync();
+  }
+  void SelectBrush(const QBrush &brush) {
+    CurrentBrush = brush;
+    Sync();
+  }
+  void SelectFont(const QFont &font, int32_t angleTenths) {
+    CurrentFont = font;
+    FontAngle = angleTenths;
+  }
   void SetTextColor(const QColor &c) { TextColour = c; }
-  void SetBkTransparent(bool transparent) { BkTransparent = transparent; Sync(); }
-  void SetBkColor(const QColor &c) { BkColour = c; Sync(); }
+  void SetBkTransparent(bool transparent) {
+    BkTransparent = transparent;
+    Sync();
+  }
+  void SetBkColor(const QColor &c) {
+    BkColour = c;
+    Sync();
+  }
   const QPen &Pen() const { return CurrentPen; }
   const QBrush &Brush() const { return CurrentBrush; }
   const QFont &Font() const { return CurrentFont; }

@@ -14,10 +14,14 @@
 
 Qt::MouseButton GlobeMouseButton(TGlobeMouseButton button) {
   switch (button) {
-  case mzbLeft: return Qt::LeftButton;
-  case mzbRight: return Qt::RightButton;
-  case mzbMiddle: return Qt::MiddleButton;
-  default: return Qt::NoButton;
+  case mzbLeft:
+    return Qt::LeftButton;
+  case mzbRight:
+    return Qt::RightButton;
+  case mzbMiddle:
+    return Qt::MiddleButton;
+  default:
+    return Qt::NoButton;
   }
 }
 
@@ -156,7 +160,8 @@ void TCustomGlobe4::SetEnvironmentFile(const QString &name) {
   if (const TGXML_Element *e = FindElement(doc.Root.get(), QStringLiteral("TGlobe"), 0)) {
     QString dir = AttributeValue(e, QStringLiteral("DataDirectory"), DataDir).trimmed();
     // A relative data directory is relative to the environment file.
-    if (!dir.isEmpty() && QFileInfo(QString(dir).replace(QLatin1Char('\\'), QLatin1Char('/'))).isRelative())
+    if (!dir.isEmpty() &&
+        QFileInfo(QString(dir).replace(QLatin1Char('\\'), QLatin1Char('/'))).isRelative())
       dir = QFileInfo(path).absolutePath() + QLatin1Char('/') + dir;
     SetDataDirectory(dir);
     SetSurfaceColor(AttributeColor(e, QStringLiteral("SurfaceColor"), Surface));
@@ -185,9 +190,13 @@ void TCustomGlobe4::RequestRedraw() {
     Window->InvalidateWindow();
 }
 
-QSize TCustomGlobe4::SurfaceSize() const { return {Canvas->Width, Canvas->Height}; }
+QSize TCustomGlobe4::SurfaceSize() const {
+  return {Canvas->Width, Canvas->Height};
+}
 
-int32_t TCustomGlobe4::SurfaceResolution() const { return Canvas->DeviceResolution; }
+int32_t TCustomGlobe4::SurfaceResolution() const {
+  return Canvas->DeviceResolution;
+}
 
 void TCustomGlobe4::ProjectionPanned(void *sender) {
   if (!Loading && OnPanned)
@@ -203,7 +212,9 @@ void TCustomGlobe4::DrawBufferedPoints(int count, TGlobeObjectStateSet state, in
   Canvas->DrawPoints(count, state, margin);
 }
 
-void TCustomGlobe4::DrawSurfaceTexture() { Canvas->DrawTexture(SurfaceTexture); }
+void TCustomGlobe4::DrawSurfaceTexture() {
+  Canvas->DrawTexture(SurfaceTexture);
+}
 
 void TCustomGlobe4::DrawSurfaceTriangle(const GlobePoint &t0, const GlobePoint &t1,
                                         const GlobePoint &t2) {
@@ -250,7 +261,8 @@ void TCustomGlobe4::Notify(int code, void *object) {
     if (OnObjectSelectChange)
       OnObjectSelectChange(this, static_cast<TGlobeObject *>(object));
     break;
-  default: break;
+  default:
+    break;
   }
   RequestRedraw();
 }
@@ -269,8 +281,10 @@ void TCustomGlobe4::ZoomToRect(const GRect &r) {
     s = std::clamp(s, p.MinZoom, p.MaxZoom);
   if (s <= 0)
     return;
-  const int32_t y0 = GRound(s * (p.YOrigin / p.ScaleFactor - (r.Top + r.Height / 2))) + int32_t(h) / 2;
-  const int32_t x0 = GRound(s * (p.XOrigin / p.ScaleFactor - (r.Left + r.Width / 2))) + int32_t(w) / 2;
+  const int32_t y0 =
+      GRound(s * (p.YOrigin / p.ScaleFactor - (r.Top + r.Height / 2))) + int32_t(h) / 2;
+  const int32_t x0 =
+      GRound(s * (p.XOrigin / p.ScaleFactor - (r.Left + r.Width / 2))) + int32_t(w) / 2;
   if (std::max(w, h) / s > 2147483647.0L)
     s = std::max(w, h) / 2147483647.0L;
   if (s != p.ScaleFactor) {
@@ -402,7 +416,8 @@ QString TCustomGlobe4::ResolveFileName(const QString &name) {
     const QString inDir = ResolvePath(dir + name);
     if (QFileInfo(inDir).isFile())
       return inDir;
-    const QString bare = ResolvePath(dir + QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName());
+    const QString bare = ResolvePath(
+        dir + QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName());
     if (QFileInfo(bare).isFile())
       return bare;
   }
@@ -628,7 +643,8 @@ void TCustomGlobe4::DrawCircle(const GlobePoint &centre, int32_t radius, int seg
   const Vector3 v = UnitVectorOf(centre);
   const Matrix3 m = QuaternionToMatrix(QuaternionFromAxisAngle(v, 2 * GlobePi / segments));
   const Vector3 start = UnitVectorOf(
-      {centre.Longitude, int32_t(std::clamp<int64_t>(int64_t(centre.Latitude) + radius, INT32_MIN, INT32_MAX)),
+      {centre.Longitude,
+       int32_t(std::clamp<int64_t>(int64_t(centre.Latitude) + radius, INT32_MIN, INT32_MAX)),
        centre.Height});
   Canvas->DrawCurve(start, m, segments, centre.Height);
 }
@@ -753,8 +769,11 @@ void TCustomGlobe4::MouseMove(const TMouseShift &shift, int x, int y) {
     GlobePoint p;
     if (ProjectionObject->ScreenToGlobePoint(x, y, p)) {
       TGlobeProjection &pr = *ProjectionObject;
-      pr.SetValue(ppXRotation, pr.XRotation + ((long double)RotateAnchor.Latitude - p.Latitude) / GU_DEGREE);
-      pr.SetValue(ppYRotation, pr.YRotation + (long double)WrapLongitude(int64_t(RotateAnchor.Longitude) - p.Longitude) / GU_DEGREE);
+      pr.SetValue(ppXRotation,
+                  pr.XRotation + ((long double)RotateAnchor.Latitude - p.Latitude) / GU_DEGREE);
+      pr.SetValue(ppYRotation, pr.YRotation + (long double)WrapLongitude(
+                                                  int64_t(RotateAnchor.Longitude) - p.Longitude) /
+                                                  GU_DEGREE);
     }
     if (Options & goInterruptable)
       InterruptRequested = true;
@@ -773,7 +792,8 @@ void TCustomGlobe4::MouseUp(Qt::MouseButton button, const TMouseShift &shift, in
     } else {
       const long double s = ProjectionObject->ScaleFactor;
       const int32_t left = GRound(r.left() / s), top = GRound(r.top() / s);
-      ZoomToRect({left, top, GRound((r.right() + 1) / s) - left, GRound((r.bottom() + 1) / s) - top});
+      ZoomToRect(
+          {left, top, GRound((r.right() + 1) / s) - left, GRound((r.bottom() + 1) / s) - top});
       RequestRedraw();
     }
   }
@@ -794,15 +814,27 @@ void TCustomGlobe4::MouseUp(Qt::MouseButton button, const TMouseShift &shift, in
     OnClick();
 }
 
-void TCustomGlobe4::ScrollAction(bool vertical, int action, int page, int position, int trackPosition) {
+void TCustomGlobe4::ScrollAction(bool vertical, int action, int page, int position,
+                                 int trackPosition) {
   int delta = 0;
   switch (action) {
-  case 0: delta = -page / 20; break;
-  case 1: delta = page / 20; break;
-  case 2: delta = -page / 2; break;
-  case 3: delta = page / 2; break;
-  case 4: delta = trackPosition - position; break;
-  default: return;
+  case 0:
+    delta = -page / 20;
+    break;
+  case 1:
+    delta = page / 20;
+    break;
+  case 2:
+    delta = -page / 2;
+    break;
+  case 3:
+    delta = page / 2;
+    break;
+  case 4:
+    delta = trackPosition - position;
+    break;
+  default:
+    return;
   }
   if (vertical)
     Pan(0, delta);

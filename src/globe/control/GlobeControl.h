@@ -38,7 +38,12 @@ enum TGlobeOption : uint8_t {
 };
 using TGlobeOptions = uint8_t;
 enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-enum TSaveMetaDataLocation : uint8_t { smdInDataDirectory, smdWithDataFile, smdWithExeFile, smdDiscard };
+enum TSaveMetaDataLocation : uint8_t {
+  smdInDataDirectory,
+  smdWithDataFile,
+  smdWithExeFile,
+  smdDiscard
+};
 enum TGlobeMouseButton : uint8_t { mzbLeft, mzbRight, mzbMiddle, mzbNone };
 enum TGraticuleDraw : uint8_t { gdNone, gdBehind, gdInFront };
 enum TProgressMessage : uint8_t { pmMessage, pmStart, pmEnd, pmPercent, pmError };
@@ -131,7 +136,7 @@ public:
   QRect ViewRect;
   // The size of the window's client area (the canvas size without a window).
   int ClientWidth = 150, ClientHeight = 150;
-  bool Loading = false;     // while the globe is being set up (no pan/zoom events)
+  bool Loading = false; // while the globe is being set up (no pan/zoom events)
   bool Destroying = false;
   bool InterruptRequested = false;
   bool RedrawNeeded = true;

@@ -10,7 +10,8 @@
 
 namespace {
 std::map<QString, QString> &ReaderTable() {
-  static std::map<QString, QString> table{{QStringLiteral(".LYR"), QStringLiteral("TGlobeLYRReader")}};
+  static std::map<QString, QString> table{
+      {QStringLiteral(".LYR"), QStringLiteral("TGlobeLYRReader")}};
   return table;
 }
 } // namespace

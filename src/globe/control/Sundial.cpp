@@ -34,7 +34,9 @@ namespace {
 // Pixel classes: 0 off the globe, 1 day, 2 night, 3 twilight.
 constexpr double kTwilightLimit = -64'800'000;
 
-int ClassOf(double d) { return d > 0 ? 1 : d >= kTwilightLimit ? 3 : 2; }
+int ClassOf(double d) {
+  return d > 0 ? 1 : d >= kTwilightLimit ? 3 : 2;
+}
 
 // Whether a product with the sun taken without the rounding to whole globe
 // units (a few units at most) could lie in another class than the rounded one;
@@ -260,7 +262,8 @@ void ShadeDayAndNightByProjection(TCustomGlobe4 &globe, TColor night, TColor twi
   canvas.EndDirectPixels();
 }
 
-void ShadeDayAndNightEveryPixel(TCustomGlobe4 &globe, TColor night, TColor twilight, double utcDays) {
+void ShadeDayAndNightEveryPixel(TCustomGlobe4 &globe, TColor night, TColor twilight,
+                                double utcDays) {
   TGlobeCanvas &canvas = globe.GlobeCanvas();
   canvas.BeginDirectPixels();
   const TShadeTarget target = ShadeTarget(canvas);
@@ -299,8 +302,8 @@ void DrawScaleBar(TCustomGlobe4 &globe) {
 }
 
 namespace {
-void DrawMarkerText(TCustomGlobe4 &globe, double latitude, double longitudeEast, const QString &text,
-                    TColor colour, int32_t size, TGlobeUnitTypes unit) {
+void DrawMarkerText(TCustomGlobe4 &globe, double latitude, double longitudeEast,
+                    const QString &text, TColor colour, int32_t size, TGlobeUnitTypes unit) {
   TGlobeCanvas &canvas = globe.GlobeCanvas();
   canvas.CanvasFont = {QStringLiteral("Arial"), size, colour};
   globe.DrawTextAt(DegreesToGlobeUnits(longitudeEast), DegreesToGlobeUnits(latitude), text, unit);
@@ -311,8 +314,8 @@ bool DrawSundialOverlay(TCustomGlobe4 &globe, const TSundialOverlay &state) {
   TGlobeCanvas &canvas = globe.GlobeCanvas();
   canvas.SelectPen(QPen(Qt::white, 0));
   canvas.SelectBrush(Qt::NoBrush);
-  const GlobePoint marker =
-      MakeGlobePoint(DegreesToGlobeUnits(-state.MarkerLongitudeWest), DegreesToGlobeUnits(state.MarkerLatitude));
+  const GlobePoint marker = MakeGlobePoint(DegreesToGlobeUnits(-state.MarkerLongitudeWest),
+                                           DegreesToGlobeUnits(state.MarkerLatitude));
   globe.DrawCircle(marker, DistanceToGlobeUnits(Kilometer, 150), 25);
   globe.DrawCircle(marker, DistanceToGlobeUnits(Kilometer, 10), 1);
   DrawMarkerText(globe, state.MarkerLatitude, -state.MarkerLongitudeWest + 0.3, state.MarkerName,
@@ -337,16 +340,18 @@ bool DrawSundialOverlay(TCustomGlobe4 &globe, const TSundialOverlay &state) {
   return shaded;
 }
 
-void DrawLocationOverlay(TCustomGlobe4 &globe, double latitude, double longitudeWest, const QString &name,
-                         bool maximised) {
+void DrawLocationOverlay(TCustomGlobe4 &globe, double latitude, double longitudeWest,
+                         const QString &name, bool maximised) {
   TGlobeCanvas &canvas = globe.GlobeCanvas();
   canvas.SelectPen(QPen(QColor(255, 0, 0), 0));
   canvas.SelectBrush(Qt::NoBrush);
-  const GlobePoint p = MakeGlobePoint(DegreesToGlobeUnits(-longitudeWest), DegreesToGlobeUnits(latitude));
+  const GlobePoint p =
+      MakeGlobePoint(DegreesToGlobeUnits(-longitudeWest), DegreesToGlobeUnits(latitude));
   globe.DrawCircle(p, DistanceToGlobeUnits(Kilometer, 200), 25);
   globe.DrawCircle(p, DistanceToGlobeUnits(Kilometer, 20), 4);
   if (maximised)
-    DrawMarkerText(globe, latitude, -longitudeWest + 0.3, name, 0xFFFFFF, canvas.CanvasFont.Size, Degree);
+    DrawMarkerText(globe, latitude, -longitudeWest + 0.3, name, 0xFFFFFF, canvas.CanvasFont.Size,
+                   Degree);
   else
     DrawMarkerText(globe, latitude, -longitudeWest + 0.3, name, 0x000000, 20, Pixel);
 }

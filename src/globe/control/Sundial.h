@@ -28,7 +28,8 @@ GlobePoint ShadeDayAndNight(TCustomGlobe4 &globe, TColor night, TColor twilight,
 void ShadeDayAndNightByProjection(TCustomGlobe4 &globe, TColor night, TColor twilight, int step,
                                   double utcDays);
 // The same shading with every pixel classified (the reference for the sampled scan).
-void ShadeDayAndNightEveryPixel(TCustomGlobe4 &globe, TColor night, TColor twilight, double utcDays);
+void ShadeDayAndNightEveryPixel(TCustomGlobe4 &globe, TColor night, TColor twilight,
+                                double utcDays);
 
 // "KM", "M" or "CM" and the rounded length of one inch of screen in that unit.
 struct TScaleBar {

@@ -18,12 +18,18 @@ std::map<QString, TRegistered> &Table() {
 
 const char *FamilyBase(TGlobeClassFamily family) {
   switch (family) {
-  case TGlobeClassFamily::Attribute: return "TGlobeAttribute";
-  case TGlobeClassFamily::ProjectionModel: return "TProjectionModel";
-  case TGlobeClassFamily::Object: return "TGlobeObject";
-  case TGlobeClassFamily::Presenter: return "TGlobePresenter";
-  case TGlobeClassFamily::Layer: return "TGlobeLayer";
-  case TGlobeClassFamily::ObjectSource: return "TGlobeObjectSource";
+  case TGlobeClassFamily::Attribute:
+    return "TGlobeAttribute";
+  case TGlobeClassFamily::ProjectionModel:
+    return "TProjectionModel";
+  case TGlobeClassFamily::Object:
+    return "TGlobeObject";
+  case TGlobeClassFamily::Presenter:
+    return "TGlobePresenter";
+  case TGlobeClassFamily::Layer:
+    return "TGlobeLayer";
+  case TGlobeClassFamily::ObjectSource:
+    return "TGlobeObjectSource";
   }
   return "TGlobeRoot";
 }

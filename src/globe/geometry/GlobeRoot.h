@@ -48,8 +48,9 @@ QString RegisteredGlobeClassName(const QString &name);
 // Registers every class of the library once; the look-ups call it.
 void RegisterGlobeClasses();
 
-template <class T> std::unique_ptr<T> CreateGlobeClass(const QString &name, TGlobeClassFamily family,
-                                                       void *owner, int id = 0) {
+template <class T>
+std::unique_ptr<T> CreateGlobeClass(const QString &name, TGlobeClassFamily family, void *owner,
+                                    int id = 0) {
   TGlobeRoot *made = FindGlobeClass(name, family)(owner, id);
   return std::unique_ptr<T>(static_cast<T *>(made));
 }

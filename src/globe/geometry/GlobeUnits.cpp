@@ -33,8 +33,12 @@ const TUnitRow UnitTable[GlobeUnitTypeCount] = {
     {"PI", 0.0L},
 };
 
-long double Trunc(long double x) { return std::trunc(x); }
-long double Frac(long double x) { return x - std::trunc(x); }
+long double Trunc(long double x) {
+  return std::trunc(x);
+}
+long double Frac(long double x) {
+  return x - std::trunc(x);
+}
 } // namespace
 
 int64_t GRound64Wide(long double x) {
@@ -89,7 +93,9 @@ GRect MakeGRect(int32_t left, int32_t top, int32_t width, int32_t height) {
   return {left, top, width, height};
 }
 
-bool GRectIsEmpty(const GRect &r) { return r.Width == 0 && r.Height == 0; }
+bool GRectIsEmpty(const GRect &r) {
+  return r.Width == 0 && r.Height == 0;
+}
 
 bool GRectContainsPoint(const GlobePoint &p, const GRect &r) {
   const int64_t top = r.Top, bottom = int64_t(r.Top) + r.Height;
@@ -135,8 +141,8 @@ GRect UnionGRect(const GRect &a, const GRect &b) {
     }
   }
   result.Top = std::min(a.Top, b.Top);
-  result.Height = int32_t(std::max(int64_t(a.Top) + a.Height - result.Top,
-                                   int64_t(b.Top) + b.Height - result.Top));
+  result.Height = int32_t(
+      std::max(int64_t(a.Top) + a.Height - result.Top, int64_t(b.Top) + b.Height - result.Top));
   return result;
 }
 
@@ -200,8 +206,8 @@ QString GlobeAngleText(int32_t value, const QString &pattern) {
   const int64_t I = rest2 / 90, S = rest2 / 1'500;
   const int64_t T = (rest2 % 1'500) / 250, U = rest2 % 1'500 % 250;
   const QString upper = pattern.toUpper();
-  bool minusPending = negative && !upper.contains(QLatin1String("%N")) &&
-                      !upper.contains(QLatin1String("%E"));
+  bool minusPending =
+      negative && !upper.contains(QLatin1String("%N")) && !upper.contains(QLatin1String("%E"));
   auto two = [](int64_t n) { return QString::asprintf("%2.2d", int(n)); };
   QString out;
   for (int i = 0; i < pattern.size(); ++i) {
@@ -218,15 +224,33 @@ QString GlobeAngleText(int32_t value, const QString &pattern) {
     }
     const QChar letter = pattern[i].toUpper();
     switch (letter.toLatin1()) {
-    case 'D': out += QString::number(D); break;
-    case 'M': out += two(M); break;
-    case 'I': out += QString::asprintf("%3.3d", int(I)); break;
-    case 'S': out += two(S); break;
-    case 'T': out += two(T); break;
-    case 'U': out += two(U); break;
-    case 'N': out += negative ? QLatin1Char('S') : QLatin1Char('N'); break;
-    case 'E': out += negative ? QLatin1Char('W') : QLatin1Char('E'); break;
-    default: out += letter; break;
+    case 'D':
+      out += QString::number(D);
+      break;
+    case 'M':
+      out += two(M);
+      break;
+    case 'I':
+      out += QString::asprintf("%3.3d", int(I));
+      break;
+    case 'S':
+      out += two(S);
+      break;
+    case 'T':
+      out += two(T);
+      break;
+    case 'U':
+      out += two(U);
+      break;
+    case 'N':
+      out += negative ? QLatin1Char('S') : QLatin1Char('N');
+      break;
+    case 'E':
+      out += negative ? QLatin1Char('W') : QLatin1Char('E');
+      break;
+    default:
+      out += letter;
+      break;
     }
   }
   return out;
@@ -280,7 +304,8 @@ TSpherePoint SpherePoint(long double longitude, long double latitude, long doubl
   const double r = double(SphereRadius + height);
   const double lon = double(longitude * GU_TORADIANS), lat = double(latitude * GU_TORADIANS);
   const double cl = std::cos(lat);
-  return {GRound(r * cl * std::sin(lon)), GRound(r * std::sin(lat)), GRound(r * cl * std::cos(lon))};
+  return {GRound(r * cl * std::sin(lon)), GRound(r * std::sin(lat)),
+          GRound(r * cl * std::cos(lon))};
 }
 
 Vector3 UnitVectorOf(const GlobePoint &p) {
@@ -303,7 +328,9 @@ Vector3 Normalise(const Vector3 &v) {
   return {v.X / l, v.Y / l, v.Z / l};
 }
 
-long double Dot(const Vector3 &a, const Vector3 &b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
+long double Dot(const Vector3 &a, const Vector3 &b) {
+  return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
+}
 
 Vector3 Cross(const Vector3 &a, const Vector3 &b) {
   return Normalise({a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X});
@@ -373,7 +400,9 @@ long double Clamp(long double value, long double low, long double high) {
   return value;
 }
 
-int GSign(long double x) { return x >= 0 ? 1 : -1; }
+int GSign(long double x) {
+  return x >= 0 ? 1 : -1;
+}
 
 long double Hypot(long double a, long double b) {
   a = std::fabs(a);
@@ -385,7 +414,9 @@ long double Hypot(long double a, long double b) {
   return larger * std::sqrt(1 + q * q);
 }
 
-long double ArcTan2(long double y, long double x) { return std::atan2(y, x); }
+long double ArcTan2(long double y, long double x) {
+  return std::atan2(y, x);
+}
 
 long double ArcSin(long double x) {
   if (std::fabs(x) >= 1)

@@ -203,8 +203,8 @@ bool TPointStore::PointInPolygon(int32_t x, int32_t y, int mode) const {
       continue;
     if ((c.Latitude <= y && y < p.Latitude) || (p.Latitude <= y && y < c.Latitude)) {
       const int64_t crossing =
-          int64_t(c.Longitude) + MulDiv(int64_t(p.Longitude) - c.Longitude,
-                                        int64_t(y) - c.Latitude, int64_t(p.Latitude) - c.Latitude);
+          int64_t(c.Longitude) + MulDiv(int64_t(p.Longitude) - c.Longitude, int64_t(y) - c.Latitude,
+                                        int64_t(p.Latitude) - c.Latitude);
       if (x < crossing)
         result = !result;
     }

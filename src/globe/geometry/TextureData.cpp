@@ -82,8 +82,9 @@ TScreenPoint TTextureData::GlobeToTexel(const GlobePoint &point) const {
   if (crosses && dLon < 0)
     dLon += GU_360DEGREE;
   TScreenPoint t;
-  t.X = MulDiv(dLon, RowBytes() - 1, crosses ? EastwardSpan(tl.Longitude, br.Longitude)
-                                              : int64_t(br.Longitude) - tl.Longitude);
+  t.X = MulDiv(dLon, RowBytes() - 1,
+               crosses ? EastwardSpan(tl.Longitude, br.Longitude)
+                       : int64_t(br.Longitude) - tl.Longitude);
   t.Y = ImageHeight() -
         MulDiv(int64_t(point.Latitude) - tl.Latitude, ImageHeight(),
                int64_t(br.Latitude) - tl.Latitude) -

@@ -29,7 +29,9 @@ public:
   // The palette index at a column and a row counted from the bottom, or -1 when
   // outside the image.
   int TexelAt(int column, int rowFromBottom) const;
-  const uint8_t *Bits() const { return reinterpret_cast<const uint8_t *>(Data.constData()) + BitsOffset; }
+  const uint8_t *Bits() const {
+    return reinterpret_cast<const uint8_t *>(Data.constData()) + BitsOffset;
+  }
   const uint8_t *PaletteEntry(int index) const {
     return reinterpret_cast<const uint8_t *>(Data.constData()) + PaletteOffset + 4 * index;
   }

@@ -17,7 +17,9 @@ void TGlobeObjectData::CopyFrom(const TGlobeObjectData &source) {
   Value = source.Value;
 }
 
-TCustomGlobe4 *TGlobeObject::Globe() const { return Source ? Source->Globe : nullptr; }
+TCustomGlobe4 *TGlobeObject::Globe() const {
+  return Source ? Source->Globe : nullptr;
+}
 
 void TGlobeObject::CopyFrom(const TGlobeObjectData &source) {
   const auto *o = dynamic_cast<const TGlobeObject *>(&source);
@@ -51,13 +53,18 @@ GRect TGlobeObject::GetMER() {
   return MER;
 }
 
-int TGlobeObject::DataSize() const { return int(sizeof(*this)) + int(Title.size()); }
+int TGlobeObject::DataSize() const {
+  return int(sizeof(*this)) + int(Title.size());
+}
 
-GlobePoint TGlobeObject::GetCentroid() { return Centroid; }
+GlobePoint TGlobeObject::GetCentroid() {
+  return Centroid;
+}
 
 void TGlobeObject::SetCentroid(const GlobePoint &p) {
   TCustomGlobe4 *globe = Globe();
-  if (globe && Centroid.Height != kCentroidUnknown && SameScreenPixel(globe->Projection(), p, Centroid)) {
+  if (globe && Centroid.Height != kCentroidUnknown &&
+      SameScreenPixel(globe->Projection(), p, Centroid)) {
     Centroid = p;
     return;
   }
@@ -82,7 +89,9 @@ void TGlobeObject::SelectionChanged() {
   }
 }
 
-bool TGlobeObject::HitTest(const GlobePoint &, int32_t) { return false; }
+bool TGlobeObject::HitTest(const GlobePoint &, int32_t) {
+  return false;
+}
 
 int TGlobeObject::MERHitTest(const GlobePoint &p, int32_t t) {
   if (Hidden())
@@ -186,9 +195,13 @@ void TGlobeObject::WriteHeader(TGlobeStreamWriter &w, uint16_t subclassMask) {
   w.WriteSmallInt(int16_t(PresenterID));
 }
 
-void TGlobeObject::WriteToStream(TGlobeStreamWriter &w) { WriteHeader(w, 0); }
+void TGlobeObject::WriteToStream(TGlobeStreamWriter &w) {
+  WriteHeader(w, 0);
+}
 
-void TGlobeObject::ReadFromStream(TGlobeStreamReader &r) { ReadHeader(r); }
+void TGlobeObject::ReadFromStream(TGlobeStreamReader &r) {
+  ReadHeader(r);
+}
 
 // Point chains.
 
@@ -238,7 +251,8 @@ void TGeoDataObject::SetCentroid(const GlobePoint &p) {
   const GlobePoint old = GetCentroid();
   for (int c = 0; c < Chains.Count(); ++c)
     if (TPointStore *chain = Chains.ChainAt(c))
-      chain->OffsetPoints(p.Longitude - old.Longitude, p.Latitude - old.Latitude, p.Height - old.Height);
+      chain->OffsetPoints(p.Longitude - old.Longitude, p.Latitude - old.Latitude,
+                          p.Height - old.Height);
   TGlobeObject::SetCentroid(p);
 }
 
@@ -270,7 +284,8 @@ uint16_t TGeoDataObject::ChainMask(TPointStore &chain) {
     const int64_t dl = (int64_t(b.Longitude) - a.Longitude) / unit;
     const int64_t dt = (int64_t(b.Latitude) - a.Latitude) / unit;
     const int64_t dh = (int64_t(b.Height) - a.Height) / unit;
-    const bool small = std::llabs(dl) < escape && std::llabs(dt) < escape && (!height || std::llabs(dh) < escape);
+    const bool small =
+        std::llabs(dl) < escape && std::llabs(dt) < escape && (!height || std::llabs(dh) < escape);
     size += small ? (height ? 6 : 4) : (height ? 14 : 10);
   }
   if (size < int64_t(height ? 12 : 8) * chain.Count())
@@ -347,9 +362,10 @@ void ReadChain(TGlobeStreamReader &r, TPointStore &chain, uint16_t mask) {
       run[0] += d0;
       for (int k = 1; k < parts; ++k)
         run[k] += compressed ? int64_t(r.ReadShortInt()) : int64_t(r.ReadSmallInt());
-      p = MakeGlobePointH(WrapLongitude(std::clamp<int64_t>(run[0] * unit, -2'916'000'000LL, 2'916'000'000LL)),
-                          int32_t(std::clamp<int64_t>(run[1] * unit, INT32_MIN, INT32_MAX)),
-                          int32_t(std::clamp<int64_t>(run[2] * unit, INT32_MIN, INT32_MAX)));
+      p = MakeGlobePointH(
+          WrapLongitude(std::clamp<int64_t>(run[0] * unit, -2'916'000'000LL, 2'916'000'000LL)),
+          int32_t(std::clamp<int64_t>(run[1] * unit, INT32_MIN, INT32_MAX)),
+          int32_t(std::clamp<int64_t>(run[2] * unit, INT32_MIN, INT32_MAX)));
     }
     chain.SetPoint(int(i), p);
   }
@@ -453,11 +469,14 @@ GRect TBitmapObject::GetMER() {
     State |= osValidMER;
     if (TextureData.HasTexture()) {
       const GlobePoint c = GetCentroid();
-      const int32_t w = int32_t(std::clamp<int64_t>(int64_t(TextureData.RowBytes()) * GlobeUnitsPerXPixel, 0, INT32_MAX));
-      const int32_t h = int32_t(std::clamp<int64_t>(int64_t(TextureData.ImageHeight()) * GlobeUnitsPerYPixel, 0, INT32_MAX));
+      const int32_t w = int32_t(
+          std::clamp<int64_t>(int64_t(TextureData.RowBytes()) * GlobeUnitsPerXPixel, 0, INT32_MAX));
+      const int32_t h = int32_t(std::clamp<int64_t>(
+          int64_t(TextureData.ImageHeight()) * GlobeUnitsPerYPixel, 0, INT32_MAX));
       MER = {c.Longitude, int32_t(int64_t(c.Latitude) - h), w, h};
       TextureData.SetTiePoint(c.Longitude, c.Latitude, 0, 0);
-      TextureData.SetTiePoint(WrapLongitude(int64_t(c.Longitude) + w), int32_t(int64_t(c.Latitude) - h), 1, 1);
+      TextureData.SetTiePoint(WrapLongitude(int64_t(c.Longitude) + w),
+                              int32_t(int64_t(c.Latitude) - h), 1, 1);
     }
   }
   return MER;
@@ -526,7 +545,9 @@ void TBitmapObject::Render(TCustomGlobe4 *globe, TGlobeObjectStateSet) {
   globe->GlobeCanvas().DrawTexture(TextureData);
 }
 
-bool TBitmapObject::HitTest(const GlobePoint &p, int32_t t) { return MERHitTest(p, t) > 0; }
+bool TBitmapObject::HitTest(const GlobePoint &p, int32_t t) {
+  return MERHitTest(p, t) > 0;
+}
 
 namespace {
 template <class T> TGlobeRoot *MakeObject(void *owner, int) {

@@ -15,9 +15,17 @@ class TGlobeStreamWriter;
 
 // Field-mask bits of an object's file record.
 enum TObjectStreamBit : uint16_t {
-  sfTitle = 0x0001, sfID = 0x0002, sfHeight = 0x0004, sfCompressed = 0x0008, sfDelta = 0x0010,
-  sfNoChain = 0x0020, sfLongCount = 0x0040, sfZoom = 0x0080, sfClosed = 0x0100,
-  sfMultiChain = 0x0400, sfGUID = 0x0800
+  sfTitle = 0x0001,
+  sfID = 0x0002,
+  sfHeight = 0x0004,
+  sfCompressed = 0x0008,
+  sfDelta = 0x0010,
+  sfNoChain = 0x0020,
+  sfLongCount = 0x0040,
+  sfZoom = 0x0080,
+  sfClosed = 0x0100,
+  sfMultiChain = 0x0400,
+  sfGUID = 0x0800
 };
 
 class TGlobeObjectData : public TGlobeRoot {
@@ -121,7 +129,10 @@ public:
   bool HitTest(const GlobePoint &p, int32_t tolerance) override;
 
   void SetBMPFilename(const QString &name);
-  void SetGlobeUnitsPerPixel(int32_t v) { SetGlobeUnitsPerXPixel(v); SetGlobeUnitsPerYPixel(v); }
+  void SetGlobeUnitsPerPixel(int32_t v) {
+    SetGlobeUnitsPerXPixel(v);
+    SetGlobeUnitsPerYPixel(v);
+  }
   void SetGlobeUnitsPerXPixel(int32_t v);
   void SetGlobeUnitsPerYPixel(int32_t v);
   void SetTransparentColor(QRgb colour);

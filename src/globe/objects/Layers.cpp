@@ -76,7 +76,9 @@ void TGlobeLayer::SetName(const QString &name) {
   Modified = true;
 }
 
-int TGlobeLayer::Index() const { return LayerStore ? LayerStore->IndexOf(this) : -1; }
+int TGlobeLayer::Index() const {
+  return LayerStore ? LayerStore->IndexOf(this) : -1;
+}
 
 void TGlobeLayer::SetIndex(int index) {
   if (LayerStore)
@@ -117,10 +119,16 @@ void TGlobeLayer::CopyFrom(const TGlobeLayer &s) {
 
 void TGlobeLayer::Notify(int event, TGlobeObject *object) {
   switch (event) {
-  case 0: SetVisible(true); break;
-  case 1: SetVisible(false); break;
+  case 0:
+    SetVisible(true);
+    break;
+  case 1:
+    SetVisible(false);
+    break;
   case 2:
-  case 3: Globe->RequestRedraw(); break;
+  case 3:
+    Globe->RequestRedraw();
+    break;
   case 4:
     if (Animated) {
       if (Globe->Window)
@@ -129,8 +137,11 @@ void TGlobeLayer::Notify(int event, TGlobeObject *object) {
       Globe->RequestRedraw();
     }
     break;
-  case 5: Globe->Notify(6, object); break;
-  default: break;
+  case 5:
+    Globe->Notify(6, object);
+    break;
+  default:
+    break;
   }
 }
 
@@ -146,7 +157,9 @@ TGlobePresenter *TGlobeLayer::FindPresenter(int32_t id) const {
   return ObjectSource ? ObjectSource->Presenters.Find(id, false) : nullptr;
 }
 
-GRect TGlobeLayer::GetBounds() { return ObjectSource ? ObjectSource->SourceMER() : GRect{0, 0, 1, 1}; }
+GRect TGlobeLayer::GetBounds() {
+  return ObjectSource ? ObjectSource->SourceMER() : GRect{0, 0, 1, 1};
+}
 
 TGlobeObjectStateSet TGlobeLayer::ObjectStateAt(int i) {
   TGlobeObjectSource *source = Source();
@@ -216,12 +229,13 @@ void TGlobeLayer::Render() {
       if (TGlobeObjectData *entry = source->EntryIfAny(i))
         entry->State = TGlobeObjectStateSet((entry->State & ~osNew) | osHidden | osValidMER);
       if (loggedFailures++ < 20)
-        std::fprintf(stderr, "Globe layer %s: object %d not drawn: %s\n",
-                     qPrintable(Name()), i, e.what());
+        std::fprintf(stderr, "Globe layer %s: object %d not drawn: %s\n", qPrintable(Name()), i,
+                     e.what());
     }
     if (i % 256 == 0) {
       if (QCoreApplication::closingDown() ||
-          (!NoInterrupt && (Globe->GlobeOptions() & goInterruptable) && Globe->InterruptRequested)) {
+          (!NoInterrupt && (Globe->GlobeOptions() & goInterruptable) &&
+           Globe->InterruptRequested)) {
         completed = false;
         break;
       }
@@ -263,16 +277,50 @@ void TGlobeLayer::DrawTitle(TGlobeObject *object, TGlobePresenter *presenter) {
   TTextAnchorH ha = taCentreH;
   TTextAnchorV va = taBaseline;
   switch (presenter->TitleAlignment) {
-  case TTitleAlignment::taCenter: break;
-  case TTitleAlignment::taLeft: ha = taRightEnd; x -= offset; break;
-  case TTitleAlignment::taRight: ha = taLeftEnd; x += offset; break;
-  case TTitleAlignment::taTopLeft: ha = taRightEnd; va = taBottomEdge; x -= offset; y -= offset; break;
-  case TTitleAlignment::taTop: va = taBottomEdge; y -= offset; break;
-  case TTitleAlignment::taTopRight: ha = taLeftEnd; va = taBottomEdge; x += offset; y -= offset; break;
-  case TTitleAlignment::taBottomLeft: ha = taRightEnd; va = taTopEdge; x -= offset; y += offset; break;
-  case TTitleAlignment::taBottom: va = taTopEdge; y += offset; break;
-  case TTitleAlignment::taBottomRight: ha = taLeftEnd; va = taTopEdge; x += offset; y += offset; break;
-  default: break;
+  case TTitleAlignment::taCenter:
+    break;
+  case TTitleAlignment::taLeft:
+    ha = taRightEnd;
+    x -= offset;
+    break;
+  case TTitleAlignment::taRight:
+    ha = taLeftEnd;
+    x += offset;
+    break;
+  case TTitleAlignment::taTopLeft:
+    ha = taRightEnd;
+    va = taBottomEdge;
+    x -= offset;
+    y -= offset;
+    break;
+  case TTitleAlignment::taTop:
+    va = taBottomEdge;
+    y -= offset;
+    break;
+  case TTitleAlignment::taTopRight:
+    ha = taLeftEnd;
+    va = taBottomEdge;
+    x += offset;
+    y -= offset;
+    break;
+  case TTitleAlignment::taBottomLeft:
+    ha = taRightEnd;
+    va = taTopEdge;
+    x -= offset;
+    y += offset;
+    break;
+  case TTitleAlignment::taBottom:
+    va = taTopEdge;
+    y += offset;
+    break;
+  case TTitleAlignment::taBottomRight:
+    ha = taLeftEnd;
+    va = taTopEdge;
+    x += offset;
+    y += offset;
+    break;
+  default:
+    break;
   }
   canvas.TextOut(x, y, object->Title, ha, va);
 }
@@ -354,13 +402,15 @@ void TGlobeLayer::LoadEnvironment(const TGXML_Element *e) {
   Enabled = AttributeBool(e, QStringLiteral("Enabled"), Enabled);
   ShowTitles = AttributeBool(e, QStringLiteral("ShowTitles"), ShowTitles);
   Visible = AttributeBool(e, QStringLiteral("Visible"), Visible);
-  ZoomUnits = StrToUnits(AttributeValue(e, QStringLiteral("ZoomUnits"), DistanceUnitName(ZoomUnits)));
+  ZoomUnits =
+      StrToUnits(AttributeValue(e, QStringLiteral("ZoomUnits"), DistanceUnitName(ZoomUnits)));
   ZoomMin = AttributeInt(e, QStringLiteral("ZoomMin"), ZoomMin);
   ZoomMax = AttributeInt(e, QStringLiteral("ZoomMax"), ZoomMax);
   Presenters.LoadEnvironment(FindElement(e, QStringLiteral("Presenters"), 0));
   if (const TGXML_Element *objects = FindElement(e, QStringLiteral("Objects"), 0)) {
     TGlobeObjectSource *source =
-        CreateObjectSource(AttributeValue(objects, QStringLiteral("Class"), QString()), Globe).release();
+        CreateObjectSource(AttributeValue(objects, QStringLiteral("Class"), QString()), Globe)
+            .release();
     SetSource(source);
     source->LoadEnvironment(objects);
   }
@@ -388,7 +438,9 @@ std::unique_ptr<TGXML_Element> TGlobeLayer::SaveEnvironment() const {
 
 TGlobeLayerStore::TGlobeLayerStore(TCustomGlobe4 *globe) : Globe(globe), GlobalPresenters(globe) {}
 
-TGlobeLayerStore::~TGlobeLayerStore() { Clear(); }
+TGlobeLayerStore::~TGlobeLayerStore() {
+  Clear();
+}
 
 void TGlobeLayerStore::AddDefaultPresenters() {
   GlobalPresenters.Add(std::make_unique<TPointPresenter>(Globe, -1));
@@ -560,7 +612,11 @@ std::unique_ptr<TGXML_Element> TGlobeLayerStore::SaveEnvironment() const {
 }
 
 namespace {
-TGlobeRoot *MakeLayer(void *owner, int) { return new TGlobeLayer(static_cast<TCustomGlobe4 *>(owner)); }
+TGlobeRoot *MakeLayer(void *owner, int) {
+  return new TGlobeLayer(static_cast<TCustomGlobe4 *>(owner));
+}
 } // namespace
 
-void RegisterLayerClasses() { RegisterGlobeClass("TGlobeLayer", TGlobeClassFamily::Layer, &MakeLayer); }
+void RegisterLayerClasses() {
+  RegisterGlobeClass("TGlobeLayer", TGlobeClassFamily::Layer, &MakeLayer);
+}

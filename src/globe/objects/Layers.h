@@ -38,8 +38,18 @@ public:
   void SetAnimated(bool v) { SetFlag(Animated, v); }
   void SetShowTitles(bool v) { SetFlag(ShowTitles, v); }
   void SetNoInterrupt(bool v) { SetFlag(NoInterrupt, v); }
-  void SetZoomMin(int32_t v) { if (v != ZoomMin) { ZoomMin = v; Modified = true; } }
-  void SetZoomMax(int32_t v) { if (v != ZoomMax) { ZoomMax = v; Modified = true; } }
+  void SetZoomMin(int32_t v) {
+    if (v != ZoomMin) {
+      ZoomMin = v;
+      Modified = true;
+    }
+  }
+  void SetZoomMax(int32_t v) {
+    if (v != ZoomMax) {
+      ZoomMax = v;
+      Modified = true;
+    }
+  }
   void SetZoomUnits(TGlobeUnitTypes unit);
   QString Name() const;
   void SetName(const QString &name);

@@ -80,7 +80,8 @@ bool TGlobeObjectSource::IsLoaded(int index) const {
 void TGlobeObjectSource::SetObjectData(int index, std::unique_ptr<TGlobeObjectData> entry) {
   if (index < 0 || index >= Count())
     throw EGlobeException(QStringLiteral("SetObjectData: Invalid Index %1").arg(index));
-  if (auto *o = dynamic_cast<TGlobeObject *>(Entries[size_t(index)].get()); o && Globe->HasLayerStore())
+  if (auto *o = dynamic_cast<TGlobeObject *>(Entries[size_t(index)].get());
+      o && Globe->HasLayerStore())
     Globe->Layers().ForgetObject(o);
   Entries[size_t(index)] = std::move(entry);
 }
@@ -115,7 +116,8 @@ TGlobeObject *TGlobeObjectSource::ObjectIfReadable(int index) {
 TGlobeObject *TGlobeObjectSource::GetObject(int index) {
   TGlobeObjectData *e = GetObjectData(index);
   if (e->Damaged)
-    throw EGlobeException(QStringLiteral("Object %1 of %2 is damaged").arg(index).arg(DataFileName()));
+    throw EGlobeException(
+        QStringLiteral("Object %1 of %2 is damaged").arg(index).arg(DataFileName()));
   auto *o = dynamic_cast<TGlobeObject *>(e);
   if (!o) {
     const TGlobeObjectStateSet s = e->State;
@@ -182,10 +184,13 @@ GRect TGlobeObjectSource::SourceMER() {
   left = std::max<int64_t>(left - 1, -GU_180DEGREE);
   bottom -= 1;
   right = std::min<int64_t>(right, GU_180DEGREE);
-  return {int32_t(left), int32_t(bottom), int32_t(right - left), int32_t(std::min<int64_t>(top - bottom, INT32_MAX))};
+  return {int32_t(left), int32_t(bottom), int32_t(right - left),
+          int32_t(std::min<int64_t>(top - bottom, INT32_MAX))};
 }
 
-TGlobeObject *TGlobeObjectSource::ReadObject(int, bool) { return nullptr; }
+TGlobeObject *TGlobeObjectSource::ReadObject(int, bool) {
+  return nullptr;
+}
 
 bool TGlobeObjectSource::Open() {
   NotifyLayers(4, nullptr);
@@ -247,7 +252,8 @@ std::unique_ptr<TGlobeObject> TGlobeObjectSource::RemoveObject(TGlobeObject *obj
   Globe->AddCacheMemory(-object->DataSize());
   object->State = osDeleted;
   const int index = object->Index;
-  std::unique_ptr<TGlobeObject> taken(static_cast<TGlobeObject *>(Entries[size_t(index)].release()));
+  std::unique_ptr<TGlobeObject> taken(
+      static_cast<TGlobeObject *>(Entries[size_t(index)].release()));
   Entries.erase(Entries.begin() + index);
   for (int i = index; i < Count(); ++i)
     if (Entries[size_t(i)])
@@ -341,7 +347,8 @@ QString TGlobeObjectSource::MetaDataFileName(const QString &dataFileName) const 
   if (name.isEmpty())
     return QString();
   const QString md = name + QStringLiteral(".md");
-  const QString filePart = QFileInfo(QString(md).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+  const QString filePart =
+      QFileInfo(QString(md).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
   switch (Globe->SaveMetaDataLocation) {
   case smdInDataDirectory:
     // Beside the data file when there is no data directory, not in whatever
@@ -349,14 +356,19 @@ QString TGlobeObjectSource::MetaDataFileName(const QString &dataFileName) const 
     if (Globe->DataDirectory().isEmpty())
       return md;
     return Globe->DataDirectory() + filePart;
-  case smdWithDataFile: return md;
-  case smdWithExeFile: return ExecutableFolder() + filePart;
-  case smdDiscard: return QString();
+  case smdWithDataFile:
+    return md;
+  case smdWithExeFile:
+    return ExecutableFolder() + filePart;
+  case smdDiscard:
+    return QString();
   }
   return QString();
 }
 
-void TGlobeFileReader::SetFileName(const QString &name) { FileName = Globe->ResolveFileName(name); }
+void TGlobeFileReader::SetFileName(const QString &name) {
+  FileName = Globe->ResolveFileName(name);
+}
 
 bool TGlobeFileReader::BuildIndex(TGlobeMemoryStream &stream) {
   Globe->Progress(pmStart, QStringLiteral("Mapping"));
@@ -369,7 +381,8 @@ bool TGlobeFileReader::BuildIndex(TGlobeMemoryStream &stream) {
       SetCount(Count() + 1);
       GetObject(Count() - 1);
       if (Count() % 256 == 0)
-        Globe->Progress(pmPercent, QString::number(MulDiv(stream.Position, 100, std::max<int64_t>(size, 1))));
+        Globe->Progress(pmPercent,
+                        QString::number(MulDiv(stream.Position, 100, std::max<int64_t>(size, 1))));
     }
   }
   Globe->Progress(pmEnd, QStringLiteral("Finished"));
@@ -437,14 +450,18 @@ std::unique_ptr<TGXML_Element> TGlobeFileReader::SaveEnvironment() const {
   return e;
 }
 
-std::unique_ptr<TGlobeObjectSource> CreateObjectSource(const QString &className, TCustomGlobe4 *globe) {
+std::unique_ptr<TGlobeObjectSource> CreateObjectSource(const QString &className,
+                                                       TCustomGlobe4 *globe) {
   return CreateGlobeClass<TGlobeObjectSource>(className, TGlobeClassFamily::ObjectSource, globe);
 }
 
 namespace {
-template <class T> TGlobeRoot *MakeSource(void *owner, int) { return new T(static_cast<TCustomGlobe4 *>(owner)); }
+template <class T> TGlobeRoot *MakeSource(void *owner, int) {
+  return new T(static_cast<TCustomGlobe4 *>(owner));
+}
 } // namespace
 
 void RegisterSourceClasses() {
-  RegisterGlobeClass("TGlobeObjectSource", TGlobeClassFamily::ObjectSource, &MakeSource<TGlobeObjectSource>);
+  RegisterGlobeClass("TGlobeObjectSource", TGlobeClassFamily::ObjectSource,
+                     &MakeSource<TGlobeObjectSource>);
 }

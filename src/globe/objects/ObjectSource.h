@@ -75,7 +75,10 @@ public:
   virtual void LoadMetaDataBody(TGlobeStreamReader &reader);
   virtual void SaveMetaDataBody(TGlobeStreamWriter &writer);
   QString MetaDataFileName(const QString &dataFileName) const;
-  void Activate() { SetActive(true); Modified = false; }
+  void Activate() {
+    SetActive(true);
+    Modified = false;
+  }
   void Deactivate() { SetActive(false); }
   // Appends the object as the last entry (nothing while an object is being
   // read); the source owns it from then on.
@@ -113,10 +116,15 @@ public:
   // The globe's resolution of the name; empty when the file is not found.
   void SetFileName(const QString &name);
   QString DataFileName() const override { return FileName; }
-  virtual bool ReadHeader(TGlobeMemoryStream &stream) { (void)stream; return true; }
+  virtual bool ReadHeader(TGlobeMemoryStream &stream) {
+    (void)stream;
+    return true;
+  }
   virtual bool BuildIndex(TGlobeMemoryStream &stream);
   virtual bool ReadIndexEntry(TGlobeMemoryStream &stream, int index) {
-    (void)stream; (void)index; return false;
+    (void)stream;
+    (void)index;
+    return false;
   }
 
   QString FileName;
@@ -134,5 +142,6 @@ protected:
 };
 
 // Makes a new source of a registered class for a globe.
-std::unique_ptr<TGlobeObjectSource> CreateObjectSource(const QString &className, TCustomGlobe4 *globe);
+std::unique_ptr<TGlobeObjectSource> CreateObjectSource(const QString &className,
+                                                       TCustomGlobe4 *globe);
 void RegisterSourceClasses();

@@ -57,7 +57,8 @@ void TGlobePresenter::ReadFromStream(TGlobeStreamReader &r) {
   else if (r.Version >= 0x301)
     TitleOffset = r.ReadShortInt();
   Name = r.ReadShortString();
-  TitleAlignment = TTitleAlignment(std::min<uint8_t>(r.ReadByte(), uint8_t(TTitleAlignment::taBottomRight)));
+  TitleAlignment =
+      TTitleAlignment(std::min<uint8_t>(r.ReadByte(), uint8_t(TTitleAlignment::taBottomRight)));
   TitleFont.ReadFromStream(r);
 }
 
@@ -66,7 +67,9 @@ void TGlobePresenter::LoadEnvironment(const TGXML_Element *e) {
     return;
   Name = AttributeValue(e, QStringLiteral("Name"), Name);
   PresenterID = AttributeInt(e, QStringLiteral("PresenterID"), PresenterID);
-  TitleAlignment = TTitleAlignment(std::clamp(AttributeInt(e, QStringLiteral("Alignment"), int(TitleAlignment)), 0, int(TTitleAlignment::taBottomRight)));
+  TitleAlignment =
+      TTitleAlignment(std::clamp(AttributeInt(e, QStringLiteral("Alignment"), int(TitleAlignment)),
+                                 0, int(TTitleAlignment::taBottomRight)));
   TitleOffset = AttributeInt(e, QStringLiteral("Offset"), TitleOffset);
   Hidden = AttributeBool(e, QStringLiteral("Hidden"), Hidden);
   TitleFont.LoadEnvironment(FindElement(e, QStringLiteral("TitleFont"), 0));
@@ -178,7 +181,8 @@ void TPointPresenter::LoadEnvironment(const TGXML_Element *e) {
   if (!e)
     return;
   TGlobePresenter::LoadEnvironment(e);
-  PointType = TPointPresenterType(std::clamp(AttributeInt(e, QStringLiteral("Type"), PointType), 0, int(ppTriangleRight)));
+  PointType = TPointPresenterType(
+      std::clamp(AttributeInt(e, QStringLiteral("Type"), PointType), 0, int(ppTriangleRight)));
   PointUnit = StrToUnits(AttributeValue(e, QStringLiteral("Unit"), DistanceUnitName(PointUnit)));
   PointSize = AttributeInt(e, QStringLiteral("Size"), PointSize);
   MaxPointSize = AttributeInt(e, QStringLiteral("MaxSize"), MaxPointSize);
@@ -235,10 +239,12 @@ void TPointPresenter::DrawSymbol(TCustomGlobe4 *globe, const GlobePoint &p, bool
   TGlobeCanvas &canvas = globe->GlobeCanvas();
   int32_t size = canvas.SizeToPixels(PointSize, PointUnit);
   if (MaxPointSize != 0)
-    size = std::min(size, GRound((long double)MaxPointSize * canvas.DeviceResolution / canvas.ScreenResolution));
+    size = std::min(size, GRound((long double)MaxPointSize * canvas.DeviceResolution /
+                                 canvas.ScreenResolution));
   const int r = size / 2, x = s.X, y = s.Y;
   switch (PointType) {
-  case ppNone: break;
+  case ppNone:
+    break;
   case ppFontSymbol: {
     PointFont.ApplyTo(canvas, selected);
     if (!PointFont.HasHandle())
@@ -257,20 +263,46 @@ void TPointPresenter::DrawSymbol(TCustomGlobe4 *globe, const GlobePoint &p, bool
       canvas.DrawImage(QRect(QPoint(x - r, y - h), QPoint(x + r, y + h)), Image);
     }
     break;
-  case ppDot: canvas.SetPixel(x, y, ToQColor(PointPen.PenColor)); break;
-  case ppCircle: canvas.Ellipse(x - r, y - r, x + r, y + r); break;
-  case ppSquare: canvas.Rectangle(x - r, y - r, x + r, y + r); break;
+  case ppDot:
+    canvas.SetPixel(x, y, ToQColor(PointPen.PenColor));
+    break;
+  case ppCircle:
+    canvas.Ellipse(x - r, y - r, x + r, y + r);
+    break;
+  case ppSquare:
+    canvas.Rectangle(x - r, y - r, x + r, y + r);
+    break;
   default: {
     TScreenPoint pts[4];
     int n = 3;
     switch (PointType) {
     case ppDiamond:
-      pts[0] = {x, y - r}; pts[1] = {x + r, y}; pts[2] = {x, y + r}; pts[3] = {x - r, y}; n = 4;
+      pts[0] = {x, y - r};
+      pts[1] = {x + r, y};
+      pts[2] = {x, y + r};
+      pts[3] = {x - r, y};
+      n = 4;
       break;
-    case ppTriangleUp: pts[0] = {x + r, y + r}; pts[1] = {x, y - r}; pts[2] = {x - r, y + r}; break;
-    case ppTriangleDown: pts[0] = {x - r, y - r}; pts[1] = {x, y + r}; pts[2] = {x + r, y - r}; break;
-    case ppTriangleLeft: pts[0] = {x + r, y + r}; pts[1] = {x - r, y}; pts[2] = {x + r, y - r}; break;
-    default: pts[0] = {x - r, y - r}; pts[1] = {x + r, y}; pts[2] = {x - r, y + r}; break;
+    case ppTriangleUp:
+      pts[0] = {x + r, y + r};
+      pts[1] = {x, y - r};
+      pts[2] = {x - r, y + r};
+      break;
+    case ppTriangleDown:
+      pts[0] = {x - r, y - r};
+      pts[1] = {x, y + r};
+      pts[2] = {x + r, y - r};
+      break;
+    case ppTriangleLeft:
+      pts[0] = {x + r, y + r};
+      pts[1] = {x - r, y};
+      pts[2] = {x + r, y - r};
+      break;
+    default:
+      pts[0] = {x - r, y - r};
+      pts[1] = {x + r, y};
+      pts[2] = {x - r, y + r};
+      break;
     }
     canvas.Polygon(pts, n);
   }
@@ -285,21 +317,25 @@ bool TPointPresenter::HitTest(TCustomGlobe4 *globe, const GlobePoint &point, int
   if (MaxPointSize != 0 && scale != 0)
     s = std::min(s, GRound(MaxPointSize / scale));
   const int32_t h = s / 2;
-  return GRectContainsPoint(point, {int32_t(int64_t(c.Longitude) - h), int32_t(int64_t(c.Latitude) - h),
-                                    int32_t(std::min<int64_t>(2LL * h, INT32_MAX)),
-                                    int32_t(std::min<int64_t>(2LL * h, INT32_MAX))});
+  return GRectContainsPoint(point,
+                            {int32_t(int64_t(c.Longitude) - h), int32_t(int64_t(c.Latitude) - h),
+                             int32_t(std::min<int64_t>(2LL * h, INT32_MAX)),
+                             int32_t(std::min<int64_t>(2LL * h, INT32_MAX))});
 }
 
 int32_t TPointPresenter::FindMatching(const TGlobePresenterStore &store, const TGlobePen *pen,
                                       const TGlobeBrush *brush, const TGlobeFont *pointFont,
                                       const TGlobeFont *titleFont, TPointPresenterType type,
-                                      TGlobeUnitTypes unit, int32_t size, const QString &imageName) {
+                                      TGlobeUnitTypes unit, int32_t size,
+                                      const QString &imageName) {
   for (int i = 0; i < store.Count(); ++i) {
     const auto *p = dynamic_cast<const TPointPresenter *>(store.Presenters(i));
     if (!p || (pen && !p->PointPen.Equals(*pen)) || (brush && !p->PointBrush.Equals(*brush)) ||
-        (pointFont && !p->PointFont.Equals(*pointFont)) || (titleFont && !p->TitleFont.Equals(*titleFont)))
+        (pointFont && !p->PointFont.Equals(*pointFont)) ||
+        (titleFont && !p->TitleFont.Equals(*titleFont)))
       continue;
-    if (p->PointType == type && p->PointUnit == unit && p->PointSize == size && p->ImageName == imageName)
+    if (p->PointType == type && p->PointUnit == unit && p->PointSize == size &&
+        p->ImageName == imageName)
       return p->PresenterID;
   }
   return 0;
@@ -348,7 +384,8 @@ std::unique_ptr<TGXML_Element> TPolyPresenter::SaveEnvironment() const {
   return e;
 }
 
-void TPolyPresenter::Render(TCustomGlobe4 *globe, TGlobeObject *object, TGlobeObjectStateSet state) {
+void TPolyPresenter::Render(TCustomGlobe4 *globe, TGlobeObject *object,
+                            TGlobeObjectStateSet state) {
   auto *geo = dynamic_cast<TGeoDataObject *>(object);
   if (!geo)
     return;
@@ -372,12 +409,14 @@ int32_t TPolyPresenter::FindMatching(const TGlobePresenterStore &store, const TG
   return 0;
 }
 
-void TPolygonPresenter::Render(TCustomGlobe4 *globe, TGlobeObject *object, TGlobeObjectStateSet state) {
+void TPolygonPresenter::Render(TCustomGlobe4 *globe, TGlobeObject *object,
+                               TGlobeObjectStateSet state) {
   object->SetClosed(true);
   TPolyPresenter::Render(globe, object, state | osClosed);
 }
 
-void TPolylinePresenter::Render(TCustomGlobe4 *globe, TGlobeObject *object, TGlobeObjectStateSet state) {
+void TPolylinePresenter::Render(TCustomGlobe4 *globe, TGlobeObject *object,
+                                TGlobeObjectStateSet state) {
   object->SetClosed(false);
   TPolyPresenter::Render(globe, object, TGlobeObjectStateSet(state & ~osClosed));
 }
@@ -454,7 +493,8 @@ std::unique_ptr<TGXML_Element> TGlobePresenterStore::SaveEnvironment() const {
   return e;
 }
 
-std::unique_ptr<TGlobePresenter> CreatePresenter(const QString &className, TCustomGlobe4 *globe, int32_t id) {
+std::unique_ptr<TGlobePresenter> CreatePresenter(const QString &className, TCustomGlobe4 *globe,
+                                                 int32_t id) {
   return CreateGlobeClass<TGlobePresenter>(className, TGlobeClassFamily::Presenter, globe, id);
 }
 
@@ -471,9 +511,14 @@ public:
 } // namespace
 
 void RegisterPresenterClasses() {
-  RegisterGlobeClass("TGlobePresenter", TGlobeClassFamily::Presenter, &MakePresenter<TPlainPresenter>);
-  RegisterGlobeClass("TPointPresenter", TGlobeClassFamily::Presenter, &MakePresenter<TPointPresenter>);
-  RegisterGlobeClass("TPolyPresenter", TGlobeClassFamily::Presenter, &MakePresenter<TPolyPresenter>);
-  RegisterGlobeClass("TPolygonPresenter", TGlobeClassFamily::Presenter, &MakePresenter<TPolygonPresenter>);
-  RegisterGlobeClass("TPolylinePresenter", TGlobeClassFamily::Presenter, &MakePresenter<TPolylinePresenter>);
+  RegisterGlobeClass("TGlobePresenter", TGlobeClassFamily::Presenter,
+                     &MakePresenter<TPlainPresenter>);
+  RegisterGlobeClass("TPointPresenter", TGlobeClassFamily::Presenter,
+                     &MakePresenter<TPointPresenter>);
+  RegisterGlobeClass("TPolyPresenter", TGlobeClassFamily::Presenter,
+                     &MakePresenter<TPolyPresenter>);
+  RegisterGlobeClass("TPolygonPresenter", TGlobeClassFamily::Presenter,
+                     &MakePresenter<TPolygonPresenter>);
+  RegisterGlobeClass("TPolylinePresenter", TGlobeClassFamily::Presenter,
+                     &MakePresenter<TPolylinePresenter>);
 }

@@ -18,12 +18,29 @@ class TGlobeStreamWriter;
 
 // Scoped: the printing subsystem has an alignment enumeration of its own.
 enum class TTitleAlignment : uint8_t {
-  taNone, taCenter, taLeft, taRight, taTopLeft, taTop, taTopRight, taBottomLeft, taBottom,
+  taNone,
+  taCenter,
+  taLeft,
+  taRight,
+  taTopLeft,
+  taTop,
+  taTopRight,
+  taBottomLeft,
+  taBottom,
   taBottomRight
 };
 enum TPointPresenterType : uint8_t {
-  ppNone, ppFontSymbol, ppImage, ppDot, ppCircle, ppSquare, ppDiamond, ppTriangleUp,
-  ppTriangleDown, ppTriangleLeft, ppTriangleRight
+  ppNone,
+  ppFontSymbol,
+  ppImage,
+  ppDot,
+  ppCircle,
+  ppSquare,
+  ppDiamond,
+  ppTriangleUp,
+  ppTriangleDown,
+  ppTriangleLeft,
+  ppTriangleRight
 };
 
 class TGlobePresenter : public TGlobeENVPersistent {
@@ -36,10 +53,14 @@ public:
   virtual void WriteToStream(TGlobeStreamWriter &writer) const;
   virtual void ReadFromStream(TGlobeStreamReader &reader);
   virtual void Render(TCustomGlobe4 *globe, TGlobeObject *object, TGlobeObjectStateSet state) {
-    (void)globe; (void)object; (void)state;
+    (void)globe;
+    (void)object;
+    (void)state;
   }
   virtual void BeforeTitle(TCustomGlobe4 *globe, TGlobeObject *object, bool &handled) {
-    (void)globe; (void)object; (void)handled;
+    (void)globe;
+    (void)object;
+    (void)handled;
   }
   std::unique_ptr<TGlobePresenter> Clone(TCustomGlobe4 *globe) const;
   virtual bool HitTest(TCustomGlobe4 *globe, const GlobePoint &point, int32_t tolerance,
@@ -159,5 +180,6 @@ private:
   std::vector<std::unique_ptr<TGlobePresenter>> List;
 };
 
-std::unique_ptr<TGlobePresenter> CreatePresenter(const QString &className, TCustomGlobe4 *globe, int32_t id);
+std::unique_ptr<TGlobePresenter> CreatePresenter(const QString &className, TCustomGlobe4 *globe,
+                                                 int32_t id);
 void RegisterPresenterClasses();

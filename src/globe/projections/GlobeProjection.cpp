@@ -79,21 +79,36 @@ void TGlobeProjection::SetOrigins(const TScreenPoint &point) {
 
 long double TGlobeProjection::Value(int index) const {
   switch (index) {
-  case ppXRotation: return XRotation;
-  case ppYRotation: return YRotation;
-  case ppZRotation: return ZRotation;
-  case ppScaleFactor: return ScaleFactor;
-  case ppCentralMeridian: return CentralMeridian;
-  case ppCentralParallel: return CentralParallel;
-  case ppFirstParallel: return FirstParallel;
-  case ppSecondParallel: return SecondParallel;
-  case ppMaxLatitude: return MaxLatitude;
-  case ppMinLatitude: return MinLatitude;
-  case ppMaxLongitude: return MaxLongitude;
-  case ppMinLongitude: return MinLongitude;
-  case ppMaxZoom: return MaxZoom;
-  case ppMinZoom: return MinZoom;
-  default: return 0;
+  case ppXRotation:
+    return XRotation;
+  case ppYRotation:
+    return YRotation;
+  case ppZRotation:
+    return ZRotation;
+  case ppScaleFactor:
+    return ScaleFactor;
+  case ppCentralMeridian:
+    return CentralMeridian;
+  case ppCentralParallel:
+    return CentralParallel;
+  case ppFirstParallel:
+    return FirstParallel;
+  case ppSecondParallel:
+    return SecondParallel;
+  case ppMaxLatitude:
+    return MaxLatitude;
+  case ppMinLatitude:
+    return MinLatitude;
+  case ppMaxLongitude:
+    return MaxLongitude;
+  case ppMinLongitude:
+    return MinLongitude;
+  case ppMaxZoom:
+    return MaxZoom;
+  case ppMinZoom:
+    return MinZoom;
+  default:
+    return 0;
   }
 }
 
@@ -101,20 +116,54 @@ void TGlobeProjection::SetValue(int index, long double x) {
   long double *field = nullptr;
   long double stored = x;
   switch (index) {
-  case ppXRotation: field = &XRotation; break;
-  case ppYRotation: field = &YRotation; stored = NormalizeDegrees(x); break;
-  case ppZRotation: field = &ZRotation; break;
-  case ppCentralMeridian: field = &CentralMeridian; break;
-  case ppCentralParallel: field = &CentralParallel; break;
-  case ppFirstParallel: field = &FirstParallel; break;
-  case ppSecondParallel: field = &SecondParallel; break;
-  case ppMaxLatitude: field = &MaxLatitude; stored = std::min(x, 90.0L); break;
-  case ppMinLatitude: field = &MinLatitude; stored = std::max(x, -90.0L); break;
-  case ppMaxLongitude: field = &MaxLongitude; stored = std::min(x, 180.0L); break;
-  case ppMinLongitude: field = &MinLongitude; stored = std::max(x, -180.0L); break;
-  case ppMaxZoom: field = &MaxZoom; stored = std::min(x, 3.0L); break;
-  case ppMinZoom: field = &MinZoom; stored = std::max(x, 3e-8L); break;
-  default: break;
+  case ppXRotation:
+    field = &XRotation;
+    break;
+  case ppYRotation:
+    field = &YRotation;
+    stored = NormalizeDegrees(x);
+    break;
+  case ppZRotation:
+    field = &ZRotation;
+    break;
+  case ppCentralMeridian:
+    field = &CentralMeridian;
+    break;
+  case ppCentralParallel:
+    field = &CentralParallel;
+    break;
+  case ppFirstParallel:
+    field = &FirstParallel;
+    break;
+  case ppSecondParallel:
+    field = &SecondParallel;
+    break;
+  case ppMaxLatitude:
+    field = &MaxLatitude;
+    stored = std::min(x, 90.0L);
+    break;
+  case ppMinLatitude:
+    field = &MinLatitude;
+    stored = std::max(x, -90.0L);
+    break;
+  case ppMaxLongitude:
+    field = &MaxLongitude;
+    stored = std::min(x, 180.0L);
+    break;
+  case ppMinLongitude:
+    field = &MinLongitude;
+    stored = std::max(x, -180.0L);
+    break;
+  case ppMaxZoom:
+    field = &MaxZoom;
+    stored = std::min(x, 3.0L);
+    break;
+  case ppMinZoom:
+    field = &MinZoom;
+    stored = std::max(x, 3e-8L);
+    break;
+  default:
+    break;
   }
   if (field) {
     if (*field == x)
@@ -191,12 +240,15 @@ void TGlobeProjection::SetUseMinMaxLimits(bool value) {
   SetProjectionClass(QStringLiteral("TCartesianPrj"));
 }
 
-QString TGlobeProjection::ProjectionClass() const { return Model->ClassTypeName(); }
+QString TGlobeProjection::ProjectionClass() const {
+  return Model->ClassTypeName();
+}
 
 void TGlobeProjection::SetProjectionClass(const QString &name) {
   if (name.compare(ProjectionClass(), Qt::CaseInsensitive) == 0)
     return;
-  SetModel(CreateGlobeClass<TCustomProjectionModel>(name, TGlobeClassFamily::ProjectionModel, this));
+  SetModel(
+      CreateGlobeClass<TCustomProjectionModel>(name, TGlobeClassFamily::ProjectionModel, this));
   if (UseMinMaxLimits && name.compare(QLatin1String("TCartesianPrj"), Qt::CaseInsensitive) != 0)
     UseMinMaxLimits = false;
 }
@@ -327,16 +379,20 @@ void TGlobeProjection::LoadEnvironment(const TGXML_Element *element) {
     return;
   if (const TGXML_Element *m = FindElement(element, QStringLiteral("ProjectionModel"), 0)) {
     const QString cls = AttributeValue(m, QStringLiteral("Class"), ProjectionClass());
-    auto model = CreateGlobeClass<TCustomProjectionModel>(cls, TGlobeClassFamily::ProjectionModel, this);
+    auto model =
+        CreateGlobeClass<TCustomProjectionModel>(cls, TGlobeClassFamily::ProjectionModel, this);
     model->LoadEnvironment(m);
     SetModel(std::move(model));
   }
   auto real = [&](const char *name, int index) {
     SetValue(index, AttributeFloat(element, QLatin1String(name), Value(index)));
   };
-  Spheroid = TSpheroid(std::clamp(AttributeInt(element, QStringLiteral("Spheroid"), Spheroid), 0, int(WGS84)));
-  SetYAxisChanges(TYAxisChanges(std::clamp(AttributeInt(element, QStringLiteral("YAxisChanges"), YAxisChanges), 0, 2)));
-  SetXAxisChanges(TXAxisChanges(std::clamp(AttributeInt(element, QStringLiteral("XAxisChanges"), XAxisChanges), 0, 2)));
+  Spheroid = TSpheroid(
+      std::clamp(AttributeInt(element, QStringLiteral("Spheroid"), Spheroid), 0, int(WGS84)));
+  SetYAxisChanges(TYAxisChanges(
+      std::clamp(AttributeInt(element, QStringLiteral("YAxisChanges"), YAxisChanges), 0, 2)));
+  SetXAxisChanges(TXAxisChanges(
+      std::clamp(AttributeInt(element, QStringLiteral("XAxisChanges"), XAxisChanges), 0, 2)));
   SetScaleFactor(AttributeFloat(element, QStringLiteral("ScaleFactor"), ScaleFactor));
   real("MaxLatitude", ppMaxLatitude);
   real("MaxLongitude", ppMaxLongitude);

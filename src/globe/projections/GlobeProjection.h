@@ -8,8 +8,22 @@
 #include "globe/projections/ProjectionModels.h"
 
 enum TSpheroid : uint8_t {
-  Airy1830, Australian1965, Bessel1841, Clarke1866, Clarke1880, Everest1830, GRS1967, GRS1980,
-  Helmert1906, Hough, International1920, Krassovsky1940, SouthAmerican1969, WGS60, WGS66, WGS72,
+  Airy1830,
+  Australian1965,
+  Bessel1841,
+  Clarke1866,
+  Clarke1880,
+  Everest1830,
+  GRS1967,
+  GRS1980,
+  Helmert1906,
+  Hough,
+  International1920,
+  Krassovsky1940,
+  SouthAmerican1969,
+  WGS60,
+  WGS66,
+  WGS72,
   WGS84
 };
 enum TXAxisChanges : uint8_t { xaYOrigin, xaCentralParallel, xaNoAction };
@@ -17,10 +31,25 @@ enum TYAxisChanges : uint8_t { yaXOrigin, yaCentralMeridian, yaNoAction };
 
 // Property indexes of the indexed setters and of the model's PropertyChanged.
 enum TProjectionProperty {
-  ppXRotation = 0, ppYRotation, ppZRotation, ppScaleFactor, ppXOrigin, ppYOrigin,
-  ppCentralMeridian, ppCentralParallel, ppFirstParallel, ppSecondParallel, ppUnused10,
-  ppXAxisChanges, ppYAxisChanges, ppMaxLatitude, ppMinLatitude, ppMaxLongitude,
-  ppMinLongitude, ppMaxZoom, ppMinZoom
+  ppXRotation = 0,
+  ppYRotation,
+  ppZRotation,
+  ppScaleFactor,
+  ppXOrigin,
+  ppYOrigin,
+  ppCentralMeridian,
+  ppCentralParallel,
+  ppFirstParallel,
+  ppSecondParallel,
+  ppUnused10,
+  ppXAxisChanges,
+  ppYAxisChanges,
+  ppMaxLatitude,
+  ppMinLatitude,
+  ppMaxLongitude,
+  ppMinLongitude,
+  ppMaxZoom,
+  ppMinZoom
 };
 
 class TGlobeProjection : public TGlobeENVPersistent {

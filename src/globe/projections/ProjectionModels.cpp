@@ -20,8 +20,8 @@ std::unique_ptr<TGXML_Element> TCustomProjectionModel::SaveEnvironment() const {
   return e;
 }
 
-std::unique_ptr<TCustomProjectionModel> TCustomProjectionModel::Clone(
-    TGlobeProjection *projection) const {
+std::unique_ptr<TCustomProjectionModel>
+TCustomProjectionModel::Clone(TGlobeProjection *projection) const {
   auto made = CreateGlobeClass<TCustomProjectionModel>(
       ClassTypeName(), TGlobeClassFamily::ProjectionModel, projection);
   made->CopyFrom(*this);
@@ -128,7 +128,8 @@ bool TProjectionModel::RectTest(int32_t L, int32_t B, int32_t R, int32_t T,
 }
 
 bool TProjectionModel::RectVisibility(const GRect &r, TGlobeObjectStateSet &state) {
-  state &= TGlobeObjectStateSet(~(osClipLeft | osClipTop | osClipRight | osClipBottom | osFace | osBackFace));
+  state &= TGlobeObjectStateSet(
+      ~(osClipLeft | osClipTop | osClipRight | osClipBottom | osFace | osBackFace));
   if (r.Width >= GU_360DEGREE)
     return true;
   const int64_t right = int64_t(r.Left) + r.Width;
@@ -202,13 +203,18 @@ void TSphericalPrj::PropertyChanged(int index) {
       p->SetValue(ppXRotation, clamped);
     break;
   }
-  case ppYRotation: p->YRotation = NormalizeDegrees(p->YRotation); break;
-  case ppZRotation: p->ZRotation = NormalizeDegrees(p->ZRotation); break;
+  case ppYRotation:
+    p->YRotation = NormalizeDegrees(p->YRotation);
+    break;
+  case ppZRotation:
+    p->ZRotation = NormalizeDegrees(p->ZRotation);
+    break;
   case ppScaleFactor:
     ScreenRadius = (long double)SphereRadius * p->ScaleFactor;
     ScreenRadius2 = ScreenRadius * ScreenRadius;
     break;
-  default: return;
+  default:
+    return;
   }
   const Quaternion q = QuaternionFromRotations(p->XRotation, p->YRotation, p->ZRotation);
   const Matrix3 m = QuaternionToMatrix(q);
@@ -217,22 +223,26 @@ void TSphericalPrj::PropertyChanged(int index) {
 }
 
 bool TSphericalPrj::PointToScreen(const GlobePoint &point, int index) {
-  return SphereToScreen(SpherePoint(point.Longitude, point.Latitude, point.Height), point.Height, index);
+  return SphereToScreen(SpherePoint(point.Longitude, point.Latitude, point.Height), point.Height,
+                        index);
 }
 
 bool TSphericalPrj::SphereToScreen(const TSpherePoint &s, int32_t height, int index) {
   const GlobePoint point{0, 0, height};
-  const Vector3 v = MatrixTimesVectorRaw(Forward, {(long double)s.X, (long double)s.Y, (long double)s.Z});
+  const Vector3 v =
+      MatrixTimesVectorRaw(Forward, {(long double)s.X, (long double)s.Y, (long double)s.Z});
   bool near = v.Z <= 0;
   if (!near && point.Height > 0 && Hypot(v.X, v.Y) > ScreenRadius)
     near = true;
   EnsurePointBuffers(size_t(index) + 1);
-  PointBuffer[size_t(index)] = {GRound(v.X) + Projection->XOrigin, GRound(v.Y) + Projection->YOrigin};
+  PointBuffer[size_t(index)] = {GRound(v.X) + Projection->XOrigin,
+                                GRound(v.Y) + Projection->YOrigin};
   return Projection->BackSidePass ? !near : near;
 }
 
 bool TSphericalPrj::ScreenToLonLat(int x, int y, int index) {
-  const long double dx = (long double)x - Projection->XOrigin, dy = (long double)y - Projection->YOrigin;
+  const long double dx = (long double)x - Projection->XOrigin,
+                    dy = (long double)y - Projection->YOrigin;
   const long double c2 = ScreenRadius2 - dx * dx - dy * dy;
   if (c2 < 0)
     return false;
@@ -255,7 +265,8 @@ int TSphericalPrj::ProjectChain(TPointStore &store, int start, bool closed) {
   int out = 0;
   const bool back = Projection->BackSidePass;
   for (const TSpherePoint &s : *points) {
-    const Vector3 v = MatrixTimesVectorRaw(Forward, {(long double)s.X, (long double)s.Y, (long double)s.Z});
+    const Vector3 v =
+        MatrixTimesVectorRaw(Forward, {(long double)s.X, (long double)s.Y, (long double)s.Z});
     long double sx = v.X, sy = v.Y;
     const bool hidden = back ? v.Z <= 0 : v.Z > 0;
     if (hidden) {
@@ -352,7 +363,8 @@ bool TCartesianPrj::PointToScreen(const GlobePoint &point, int index) {
   const int32_t cm = GRound(Projection->CentralMeridian * GU_DEGREE);
   EnsurePointBuffers(size_t(index) + 1);
   PointBuffer[size_t(index)] = {
-      GRound(WrapLongitude(int64_t(point.Longitude) - cm) * Projection->ScaleFactor) + Projection->XOrigin,
+      GRound(WrapLongitude(int64_t(point.Longitude) - cm) * Projection->ScaleFactor) +
+          Projection->XOrigin,
       Projection->YOrigin - GRound(point.Latitude * Projection->ScaleFactor)};
   return InExtents(point.Longitude, point.Latitude);
 }
@@ -413,7 +425,8 @@ bool TMercatorPrj::PointToScreen(const GlobePoint &point, int index) {
   const int32_t cm = GRound(Projection->CentralMeridian * GU_DEGREE);
   EnsurePointBuffers(size_t(index) + 1);
   PointBuffer[size_t(index)] = {
-      GRound(WrapLongitude(int64_t(point.Longitude) - cm) * Projection->ScaleFactor) + Projection->XOrigin,
+      GRound(WrapLongitude(int64_t(point.Longitude) - cm) * Projection->ScaleFactor) +
+          Projection->XOrigin,
       Projection->YOrigin - GRound(ym * Projection->ScaleFactor)};
   return visible;
 }
@@ -431,8 +444,10 @@ int TMercatorPrj::ProjectChain(TPointStore &store, int start, bool) {
     const GlobePoint &p = store.Data()[size_t(i)];
     if (!InExtents(p.Longitude, p.Latitude))
       continue;
-    const int32_t x = int32_t(std::rint(WrapLongitude(int64_t(p.Longitude) - cm) * scale)) + Projection->XOrigin;
-    const int32_t y = Projection->YOrigin - int32_t(std::rint((*heights)[size_t(i)] * perRadian * scale));
+    const int32_t x =
+        int32_t(std::rint(WrapLongitude(int64_t(p.Longitude) - cm) * scale)) + Projection->XOrigin;
+    const int32_t y =
+        Projection->YOrigin - int32_t(std::rint((*heights)[size_t(i)] * perRadian * scale));
     if (std::llabs(x - lastX) > 1 || std::llabs(y - lastY) > 1) {
       PointBuffer[size_t(out++)] = {x, y};
       lastX = x;
@@ -449,8 +464,8 @@ bool TMercatorPrj::ScreenToLonLat(int x, int y, int index) {
   const int64_t lon = GRound64(((long double)x - Projection->XOrigin) / s +
                                Projection->CentralMeridian * GU_DEGREE);
   const long double yp = ((long double)y - Projection->YOrigin) / s;
-  const int64_t lat =
-      GRound64((2 * std::atan(std::exp(-yp * GlobePi / GU_180DEGREE)) - GlobePi / 2) * GlobeUnitsPerRadian);
+  const int64_t lat = GRound64(
+      (2 * std::atan(std::exp(-yp * GlobePi / GU_180DEGREE)) - GlobePi / 2) * GlobeUnitsPerRadian);
   if (std::llabs(lon) > 3 * int64_t(GU_180DEGREE))
     return false;
   const int32_t wrapped = WrapLongitude(lon);
@@ -504,9 +519,11 @@ template <class T> TGlobeRoot *MakeModel(void *owner, int) {
 } // namespace
 
 void RegisterProjectionClasses() {
-  RegisterGlobeClass("TCartesianPrj", TGlobeClassFamily::ProjectionModel, &MakeModel<TCartesianPrj>);
+  RegisterGlobeClass("TCartesianPrj", TGlobeClassFamily::ProjectionModel,
+                     &MakeModel<TCartesianPrj>);
   RegisterGlobeClass("TMercatorPrj", TGlobeClassFamily::ProjectionModel, &MakeModel<TMercatorPrj>);
-  RegisterGlobeClass("TSphericalPrj", TGlobeClassFamily::ProjectionModel, &MakeModel<TSphericalPrj>);
+  RegisterGlobeClass("TSphericalPrj", TGlobeClassFamily::ProjectionModel,
+                     &MakeModel<TSphericalPrj>);
   RegisterGlobeClass("TTestCartesianPrj", TGlobeClassFamily::ProjectionModel,
                      &MakeModel<TTestCartesianPrj>);
 }

@@ -21,10 +21,13 @@ int64_t TGlobeStreamReader::ReadBuffer(void *buffer, int64_t count) {
 
 void TGlobeStreamReader::RequireBytes(int64_t count) const {
   if (count < 0 || count > Stream->Left())
-    throw EGlobeException(QStringLiteral("Count beyond the end of the data at %1").arg(Stream->Position));
+    throw EGlobeException(
+        QStringLiteral("Count beyond the end of the data at %1").arg(Stream->Position));
 }
 
-bool TGlobeStreamReader::ReadBoolean() { return ReadByte() == 0x54; }
+bool TGlobeStreamReader::ReadBoolean() {
+  return ReadByte() == 0x54;
+}
 
 double TGlobeStreamReader::ReadDouble() {
   uchar b[8];

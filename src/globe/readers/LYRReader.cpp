@@ -129,7 +129,8 @@ TGlobeObject *TGlobeLYRStreamReader::ReadObject(int index, bool) {
   if (entry.ClassIndex < 0 || entry.ClassIndex >= ClassList.size())
     throw EGlobeException(QStringLiteral("Bad class index %1").arg(entry.ClassIndex));
   Data->Position = entry.Position;
-  auto object = CreateGlobeClass<TGlobeObject>(ClassList[entry.ClassIndex], TGlobeClassFamily::Object, this);
+  auto object =
+      CreateGlobeClass<TGlobeObject>(ClassList[entry.ClassIndex], TGlobeClassFamily::Object, this);
   object->ReadFromStream(*Reader);
   return object.release();
 }
@@ -177,7 +178,8 @@ void TGlobeLYRStreamReader::ReadMetaDataBytes(const QByteArray &bytes) {
     }
     const int32_t m = r.ReadInteger();
     if (m < 0 || m != Count())
-      throw EGlobeException(QStringLiteral("Index size %1 does not match %2 entries").arg(m).arg(Count()));
+      throw EGlobeException(
+          QStringLiteral("Index size %1 does not match %2 entries").arg(m).arg(Count()));
     r.RequireBytes(int64_t(m) * 5);
     std::vector<TIndexEntry> index(static_cast<size_t>(m));
     // The objects lie one after another in the layer file, so their positions
@@ -256,10 +258,14 @@ bool TGlobeLYRReader::Close() {
 }
 
 namespace {
-template <class T> TGlobeRoot *MakeReader(void *owner, int) { return new T(static_cast<TCustomGlobe4 *>(owner)); }
+template <class T> TGlobeRoot *MakeReader(void *owner, int) {
+  return new T(static_cast<TCustomGlobe4 *>(owner));
+}
 } // namespace
 
 void RegisterReaderClasses() {
-  RegisterGlobeClass("TGlobeLYRStreamReader", TGlobeClassFamily::ObjectSource, &MakeReader<TGlobeLYRStreamReader>);
-  RegisterGlobeClass("TGlobeLYRReader", TGlobeClassFamily::ObjectSource, &MakeReader<TGlobeLYRReader>);
+  RegisterGlobeClass("TGlobeLYRStreamReader", TGlobeClassFamily::ObjectSource,
+                     &MakeReader<TGlobeLYRStreamReader>);
+  RegisterGlobeClass("TGlobeLYRReader", TGlobeClassFamily::ObjectSource,
+                     &MakeReader<TGlobeLYRReader>);
 }

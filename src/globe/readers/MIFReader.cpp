@@ -28,7 +28,9 @@ TGlobeTextReader::TGlobeTextReader(const QString &fileName) {
 
 TGlobeTextReader::~TGlobeTextReader() = default;
 
-TGlobeMemoryStream &TGlobeTextReader::DataStream() { return Map ? Map->Stream : Empty; }
+TGlobeMemoryStream &TGlobeTextReader::DataStream() {
+  return Map ? Map->Stream : Empty;
+}
 
 void TGlobeTextReader::SetBufferSize(int32_t size) {
   if (size == BlockSize)
@@ -51,8 +53,8 @@ QString TGlobeTextReader::ReadLine() {
   int64_t end = Position;
   while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
     ++end;
-  const QString line =
-      Cp1252Decode(QByteArray::fromRawData(reinterpret_cast<const char *>(bytes) + Position, end - Position));
+  const QString line = Cp1252Decode(
+      QByteArray::fromRawData(reinterpret_cast<const char *>(bytes) + Position, end - Position));
   if (end >= size) {
     Position = int32_t(size);
     Eof = true;
@@ -119,11 +121,13 @@ bool Is(const QString &word, const char *keyword) {
 
 // The values of a clause between its parentheses.
 QStringList ClauseValues(const QString &token) {
-  return SplitAtSeparator(token.size() >= 2 ? token.mid(1, token.size() - 2) : QString(), QLatin1Char(','));
+  return SplitAtSeparator(token.size() >= 2 ? token.mid(1, token.size() - 2) : QString(),
+                          QLatin1Char(','));
 }
 
 bool IsDrawnKind(const QString &word) {
-  return Is(word, "point") || Is(word, "region") || Is(word, "line") || Is(word, "pline") || Is(word, "text");
+  return Is(word, "point") || Is(word, "region") || Is(word, "line") || Is(word, "pline") ||
+         Is(word, "text");
 }
 
 // Object kinds that are not drawn but still own an attribute line.
@@ -144,7 +148,8 @@ QString TGlobeMIFReader::Token(int n) const {
   const qsizetype size = CurrentLine.size();
   qsizetype at = 0;
   for (int word = 0;; ++word) {
-    while (at < size && (CurrentLine[at] == QLatin1Char(' ') || CurrentLine[at] == QLatin1Char('\t')))
+    while (at < size &&
+           (CurrentLine[at] == QLatin1Char(' ') || CurrentLine[at] == QLatin1Char('\t')))
       ++at;
     if (at >= size)
       return QString();
@@ -275,7 +280,8 @@ void TGlobeMIFReader::ReadBrushClause() {
 
 void TGlobeMIFReader::ReadFontClause() {
   const QString line = CurrentLine.trimmed();
-  const QStringList v = SplitAtSeparator(line.mid(6, std::max<qsizetype>(0, line.size() - 7)), QLatin1Char(','));
+  const QStringList v =
+      SplitAtSeparator(line.mid(6, std::max<qsizetype>(0, line.size() - 7)), QLatin1Char(','));
   if (v.size() > 0)
     TitleFont->SetFontName(QString(v[0]).remove(QLatin1Char('"')));
   TitleFont->SetFontStyle(0);
@@ -288,7 +294,8 @@ void TGlobeMIFReader::ReadFontClause() {
     const QString word = Token(0);
     if (Is(word, "Angle"))
       // Whole degrees in tenths; an absurd angle is held to what the font field keeps.
-      TitleFont->SetFontAngle(std::clamp(GRound(StrToExtended(Token(1))), -INT32_MAX / 10, INT32_MAX / 10) * 10);
+      TitleFont->SetFontAngle(
+          std::clamp(GRound(StrToExtended(Token(1))), -INT32_MAX / 10, INT32_MAX / 10) * 10);
     else if (!Is(word, "Spacing") && !Is(word, "justify") && !Is(word, "Label"))
       break;
   }
@@ -299,8 +306,9 @@ int32_t TGlobeMIFReader::PolyPresenter(bool polygon) {
   // never taken for an area, nor the other way round.
   for (int i = 0; i < Presenters.Count(); ++i) {
     const TGlobePresenter *p = Presenters.Presenters(i);
-    const auto *poly = polygon ? static_cast<const TPolyPresenter *>(dynamic_cast<const TPolygonPresenter *>(p))
-                               : static_cast<const TPolyPresenter *>(dynamic_cast<const TPolylinePresenter *>(p));
+    const auto *poly =
+        polygon ? static_cast<const TPolyPresenter *>(dynamic_cast<const TPolygonPresenter *>(p))
+                : static_cast<const TPolyPresenter *>(dynamic_cast<const TPolylinePresenter *>(p));
     if (poly && poly->PolyPen.Equals(*Pen) && poly->PolyBrush.Equals(*Brush))
       return poly->PresenterID;
   }
@@ -316,9 +324,9 @@ int32_t TGlobeMIFReader::PolyPresenter(bool polygon) {
 }
 
 int32_t TGlobeMIFReader::PointPresenter(bool withTitleFont) {
-  const int32_t id = TPointPresenter::FindMatching(Presenters, Pen.get(), Brush.get(), PointFont.get(),
-                                                   withTitleFont ? TitleFont.get() : nullptr, ppCircle,
-                                                   Pixel, 6, QString());
+  const int32_t id = TPointPresenter::FindMatching(
+      Presenters, Pen.get(), Brush.get(), PointFont.get(),
+      withTitleFont ? TitleFont.get() : nullptr, ppCircle, Pixel, 6, QString());
   if (id != 0)
     return id;
   auto point = std::make_unique<TPointPresenter>(Globe, 0);
@@ -443,7 +451,9 @@ TGlobeObject *TGlobeMIFReader::ReadObject(int index, bool isNew) {
     }
   } else { // text
     NextLine();
-    object->Title = CurrentLine.trimmed().remove(QLatin1Char('"')).replace(QStringLiteral("\\n"), QStringLiteral(" "));
+    object->Title = CurrentLine.trimmed()
+                        .remove(QLatin1Char('"'))
+                        .replace(QStringLiteral("\\n"), QStringLiteral(" "));
     NextLine();
     const GlobePoint first = TokenPoint(0, 1), second = TokenPoint(2, 3);
     object->SetCentroid(first);
@@ -452,7 +462,8 @@ TGlobeObject *TGlobeMIFReader::ReadObject(int index, bool isNew) {
       if (Is(Token(0), "Font"))
         ReadFontClause();
       TitleFont->SetFontUnit(Meter);
-      TitleFont->SetFontSize(-int32_t(std::llabs(int64_t(first.Latitude) - int64_t(second.Latitude))));
+      TitleFont->SetFontSize(
+          -int32_t(std::llabs(int64_t(first.Latitude) - int64_t(second.Latitude))));
       Pen->Define(0, psSolid, 1, Pixel);
       Brush->Define(0, bsSolid);
       PointFont->Define(QStringLiteral("Arial"), 0, 0, 0, Pixel, 9);
@@ -475,8 +486,9 @@ bool TGlobeMIFReader::Open() {
   try {
     LoadMetaData();
     MIF = std::make_unique<TGlobeTextReader>(FileName);
-    const QString attributes = ResolvePath(QFileInfo(FileName).path() + QLatin1Char('/') +
-                                           QFileInfo(FileName).completeBaseName() + QStringLiteral(".MID"));
+    const QString attributes =
+        ResolvePath(QFileInfo(FileName).path() + QLatin1Char('/') +
+                    QFileInfo(FileName).completeBaseName() + QStringLiteral(".MID"));
     if (QFileInfo(attributes).isFile())
       MID = std::make_unique<TGlobeTextReader>(attributes);
     if (!IndexLoaded) {
@@ -533,7 +545,9 @@ QByteArray TGlobeMIFReader::MetaDataBytes() {
   return w.Bytes;
 }
 
-void TGlobeMIFReader::SaveMetaData() { WriteMetaDataFile(MetaDataBytes()); }
+void TGlobeMIFReader::SaveMetaData() {
+  WriteMetaDataFile(MetaDataBytes());
+}
 
 void TGlobeMIFReader::ReadMetaDataBytes(const QByteArray &bytes) {
   TGlobeMemoryStream stream(bytes);
@@ -556,7 +570,8 @@ void TGlobeMIFReader::ReadMetaDataBytes(const QByteArray &bytes) {
     const int32_t n = r.ReadInteger();
     // The index may run up to one growth step past the objects.
     if (n < Count() || n > Count() + 64)
-      throw EGlobeException(QStringLiteral("Index size %1 does not match %2 entries").arg(n).arg(Count()));
+      throw EGlobeException(
+          QStringLiteral("Index size %1 does not match %2 entries").arg(n).arg(Count()));
     r.RequireBytes(int64_t(n) * 8);
     std::vector<TEntry> index(static_cast<size_t>(n));
     for (TEntry &e : index) {
@@ -599,7 +614,9 @@ std::unique_ptr<TGXML_Element> TGlobeMIFReader::SaveEnvironment() const {
 }
 
 namespace {
-TGlobeRoot *MakeMapInfoReader(void *owner, int) { return new TGlobeMIFReader(static_cast<TCustomGlobe4 *>(owner)); }
+TGlobeRoot *MakeMapInfoReader(void *owner, int) {
+  return new TGlobeMIFReader(static_cast<TCustomGlobe4 *>(owner));
+}
 } // namespace
 
 void RegisterMapInfoClasses() {

@@ -82,7 +82,8 @@ TGlobeSHPReader::~TGlobeSHPReader() {
 
 GlobePoint TGlobeSHPReader::PointOf(double x, double y) const {
   const double lon = x / LongXDivisor + LongXShift, lat = y / LatYDivisor + LatYShift;
-  if (!std::isfinite(lon) || !std::isfinite(lat) || std::fabs(lat) > 90.0001 || std::fabs(lon) > 540)
+  if (!std::isfinite(lon) || !std::isfinite(lat) || std::fabs(lat) > 90.0001 ||
+      std::fabs(lon) > 540)
     throw EGlobeException(QStringLiteral("Point outside the globe in %1").arg(FileName));
   return MakeGlobePoint(DegreesToGlobeUnits(lon), DegreesToGlobeUnits(lat));
 }
@@ -193,7 +194,8 @@ TGlobeObject *TGlobeSHPReader::ReadObject(int index, bool) {
     break;
   }
   default:
-    throw EGlobeException(QStringLiteral("Shape type %1 is not read, in %2").arg(type).arg(FileName));
+    throw EGlobeException(
+        QStringLiteral("Shape type %1 is not read, in %2").arg(type).arg(FileName));
   }
   // The next record follows this one's content, whatever the shape read.
   if (recordEnd >= s.Position && recordEnd <= s.GetSize())
@@ -213,8 +215,9 @@ bool TGlobeSHPReader::Open() {
   Index.clear();
   LoadMetaData();
   Map = std::make_unique<TMemoryMapStream>(FileName);
-  const QString table = ResolvePath(QFileInfo(FileName).path() + QLatin1Char('/') +
-                                    QFileInfo(FileName).completeBaseName() + QStringLiteral(".DBF"));
+  const QString table =
+      ResolvePath(QFileInfo(FileName).path() + QLatin1Char('/') +
+                  QFileInfo(FileName).completeBaseName() + QStringLiteral(".DBF"));
   try {
     if (QFileInfo(table).isFile())
       Table = std::make_unique<TGlobeDBFReader>(table);
@@ -259,7 +262,9 @@ QByteArray TGlobeSHPReader::MetaDataBytes() {
   return w.Bytes;
 }
 
-void TGlobeSHPReader::SaveMetaData() { WriteMetaDataFile(MetaDataBytes()); }
+void TGlobeSHPReader::SaveMetaData() {
+  WriteMetaDataFile(MetaDataBytes());
+}
 
 void TGlobeSHPReader::ReadMetaDataBytes(const QByteArray &bytes) {
   TGlobeMemoryStream stream(bytes);
@@ -272,7 +277,8 @@ void TGlobeSHPReader::ReadMetaDataBytes(const QByteArray &bytes) {
     const int32_t column = r.ReadInteger();
     const int32_t n = r.ReadInteger();
     if (n < 0 || n != Count())
-      throw EGlobeException(QStringLiteral("Index size %1 does not match %2 entries").arg(n).arg(Count()));
+      throw EGlobeException(
+          QStringLiteral("Index size %1 does not match %2 entries").arg(n).arg(Count()));
     r.RequireBytes(int64_t(n) * 8);
     std::vector<TEntry> index(static_cast<size_t>(n));
     for (TEntry &e : index) {
@@ -320,7 +326,9 @@ std::unique_ptr<TGXML_Element> TGlobeSHPReader::SaveEnvironment() const {
 }
 
 namespace {
-TGlobeRoot *MakeShapefileReader(void *owner, int) { return new TGlobeSHPReader(static_cast<TCustomGlobe4 *>(owner)); }
+TGlobeRoot *MakeShapefileReader(void *owner, int) {
+  return new TGlobeSHPReader(static_cast<TCustomGlobe4 *>(owner));
+}
 } // namespace
 
 void RegisterShapefileClasses() {

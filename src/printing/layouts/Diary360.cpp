@@ -24,8 +24,8 @@ void FillBlankCells(TPageCanvas &canvas, const TReportContext &context,
   }
   if (!loadPattern)
     throw std::runtime_error("no loader for the diary's fill pattern");
-  canvas.Brush.Pattern = loadPattern(QString::fromLatin1(context.StyleFlag ? kPlannerPatternDark
-                                                                           : kPlannerPatternLight));
+  canvas.Brush.Pattern = loadPattern(
+      QString::fromLatin1(context.StyleFlag ? kPlannerPatternDark : kPlannerPatternLight));
   canvas.Brush.Style = TBrushStyle::Pattern;
   const auto release = [&canvas] {
     canvas.Brush.Pattern = QImage();
@@ -42,8 +42,8 @@ void FillBlankCells(TPageCanvas &canvas, const TReportContext &context,
 
 } // namespace
 
-void DrawDiary360(TPageCanvas &canvas, const TReportContext &context,
-                  const DiaryYear &texts, const TPatternLoader &loadPattern) {
+void DrawDiary360(TPageCanvas &canvas, const TReportContext &context, const DiaryYear &texts,
+                  const TPatternLoader &loadPattern) {
   const int x0 = ReportXOrigin(context);
   const int y0 = ReportYOrigin(context);
   const int month = context.Month;
@@ -119,8 +119,8 @@ void DrawDiary360(TPageCanvas &canvas, const TReportContext &context,
 
     canvas.Font.Size = 5;
     canvas.Font.Color = kReportBlack;
-    const QString text = hasTexts ? DiaryDayText(texts, CalDayOfYear(n, month, textYear))
-                                  : QStringLiteral(" ");
+    const QString text =
+        hasTexts ? DiaryDayText(texts, CalDayOfYear(n, month, textYear)) : QStringLiteral(" ");
     const TDiaryLines lines = SplitDiaryText(text);
     canvas.TextOut(x0 + 152, y0 - 264 - 70 * r, lines.First);
     if (lines.TwoLines)

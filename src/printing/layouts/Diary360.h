@@ -18,5 +18,5 @@
 // the leading and once for the trailing rows (also when a pass fills no row) and
 // let go after each pass; with an OSVersion below 3 they are solid black and no
 // file is read.
-void DrawDiary360(TPageCanvas &canvas, const TReportContext &context,
-                  const DiaryYear &texts, const TPatternLoader &loadPattern);
+void DrawDiary360(TPageCanvas &canvas, const TReportContext &context, const DiaryYear &texts,
+                  const TPatternLoader &loadPattern);

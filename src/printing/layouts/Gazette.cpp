@@ -1,6 +1,5 @@
 #include "printing/layouts/Gazette.h"
 
-
 namespace {
 
 // The smallest size an event line is set in to fit its cell.
@@ -24,10 +23,10 @@ struct TGazetteMeasures {
   int EventLine; // the height of a 6-point line, free above the events' line
 };
 
-constexpr TGazetteMeasures kAt300{75, 150, 2590, -10, 0,  -150, -150, 75,
-                                  3,  -15, -15,  14,  13, -95,  -95,  -120, 26};
-constexpr TGazetteMeasures kAt360{85, 170, 2910, 10, 10, -160, -160, 86,
-                                  20, -2,  -6,   14, 14, -118, -113, -150, 31};
+constexpr TGazetteMeasures kAt300{75,  150, 2590, -10, 0,   -150, -150, 75, 3,
+                                  -15, -15, 14,   13,  -95, -95,  -120, 26};
+constexpr TGazetteMeasures kAt360{85, 170, 2910, 10, 10,   -160, -160, 86, 20,
+                                  -2, -6,  14,   14, -118, -113, -150, 31};
 
 // A strip of a neighbouring month: weekend rows shaded silver with red text, the
 // two-letter weekday names, then the day numbers, each text opaque on its row.
@@ -81,9 +80,8 @@ void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const 
 }
 
 void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
-                         const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
-                         int eventX, int eventY, int eventSize, int markX, int markY,
-                         int lineAbove) {
+                         const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day, int eventX,
+                         int eventY, int eventSize, int markX, int markY, int lineAbove) {
   // Two events of one day printed at one point would hide each other: they share
   // the row's one line instead.
   QStringList names;

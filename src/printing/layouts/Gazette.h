@@ -43,9 +43,8 @@ void DrawGazetteTitle(TPageCanvas &canvas, const TReportContext &context, const 
 // share the event line joined by ", ". A line too long for the room before the
 // phase mark's place is set smaller, down to 4 points, and then cut with "...".
 void DrawGazetteDayMarks(TPageCanvas &canvas, const TReportContext &context,
-                         const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day,
-                         int eventX, int eventY, int eventSize, int markX, int markY,
-                         int lineAbove = 0);
+                         const TMonthPhaseMarks &marks, const TGazetteMonth &m, int day, int eventX,
+                         int eventY, int eventSize, int markX, int markY, int lineAbove = 0);
 
 // The day's event names joined by ", ", cut with "..." to `width` units in the
 // canvas's font (the whole text when it fits).

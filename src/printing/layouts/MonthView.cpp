@@ -152,7 +152,8 @@ void DrawThreeMonths(TPageCanvas &canvas, const TReportContext &context, TThreeM
       const int row = i / 7, column = i % 7;
       // Only the weekend columns change in the grid; white and navy days keep their
       // colour there and print black on paper, white over the picture.
-      if (cell.TextColour != kReportSilver && IsReportWeekendColumn(column, context.WeekStartsSunday))
+      if (cell.TextColour != kReportSilver &&
+          IsReportWeekendColumn(column, context.WeekStartsSunday))
         cell.TextColour = kReportRed;
       const bool kept = cell.TextColour == kReportRed || cell.TextColour == kReportSilver;
       canvas.Font.Color = kept ? cell.TextColour : view ? kReportWhite : kReportBlack;

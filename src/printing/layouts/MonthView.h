@@ -16,10 +16,10 @@
 
 // What the month pages read besides the context.
 struct TMonthViewInput {
-  TDayGrid *Grid = nullptr;            // the calendar page's print grid, recoloured in place
-  const TDayGrid *Mini1 = nullptr;     // the left mini month
-  const TDayGrid *Mini2 = nullptr;     // the right mini month
-  QImage Picture;                      // the month picture on show (may be empty)
+  TDayGrid *Grid = nullptr;        // the calendar page's print grid, recoloured in place
+  const TDayGrid *Mini1 = nullptr; // the left mini month
+  const TDayGrid *Mini2 = nullptr; // the right mini month
+  QImage Picture;                  // the month picture on show (may be empty)
 };
 
 // A large-grid cell's colour on the view pages: white and navy print black, and

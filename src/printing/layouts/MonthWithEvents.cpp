@@ -207,8 +207,8 @@ void DrawActiveEventsList(TPageCanvas &canvas, const TReportContext &context, in
   }
 }
 
-void DrawEventListRow(TPageCanvas &canvas, int x, int y, const QString &weekday,
-                      const QString &day, const QString &month, const QString &name) {
+void DrawEventListRow(TPageCanvas &canvas, int x, int y, const QString &weekday, const QString &day,
+                      const QString &month, const QString &name) {
   canvas.TextOut(x, y, weekday);
   if (day == QLatin1String(">>")) {
     canvas.TextOut(x + 113, y, QLatin1Char('>') + month);

@@ -43,8 +43,8 @@ void DrawPhaseMark(TPageCanvas &canvas, const TReportContext &context,
 // One row of an events list at (x, y) in the canvas's font and colour: weekday,
 // day and month, name; for an event of another year (day ">>"), ">" and its year
 // in place of day and month.
-void DrawEventListRow(TPageCanvas &canvas, int x, int y, const QString &weekday,
-                      const QString &day, const QString &month, const QString &name);
+void DrawEventListRow(TPageCanvas &canvas, int x, int y, const QString &weekday, const QString &day,
+                      const QString &month, const QString &name);
 
 // The active events in two columns of 25 from (x0, firstY), one row a step lower
 // each: weekday, day and month (or ">" and the year of an event of another year),

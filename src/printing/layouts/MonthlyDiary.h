@@ -1,8 +1,8 @@
 #pragma once
 
 // The "Monthly Diary" page at 300 dpi: the month as one column of day rows aligned
-// to a Monday-first week, each day's diary text in small type in its row, weekend rows shaded, the rows before the 1st and after the last day
-// filled with a pattern.
+// to a Monday-first week, each day's diary text in small type in its row, weekend rows shaded, the
+// rows before the 1st and after the last day filled with a pattern.
 
 #include "organiser/DiaryFiles.h"
 #include "printing/layouts/ReportFrame.h"

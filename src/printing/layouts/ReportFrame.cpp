@@ -25,8 +25,8 @@ double ReadOffsetCm(const QString &text) {
   if (whole.isEmpty() && fraction.isEmpty())
     return 0;
   bool ok = false;
-  double value = (QStringLiteral("0") + whole + QLatin1Char('.') + fraction + QLatin1Char('0'))
-                     .toDouble(&ok);
+  double value =
+      (QStringLiteral("0") + whole + QLatin1Char('.') + fraction + QLatin1Char('0')).toDouble(&ok);
   if (!ok || !std::isfinite(value))
     value = whole.isEmpty() ? 0 : 100; // too long to read: as far as the clamp allows
   if (m.captured(1) == QLatin1String("-"))

@@ -21,16 +21,16 @@
 #include <cstdint>
 
 struct TReportContext {
-  int Dpi = 300;               // the DPI setting: 300, or 360 (any other value)
-  int Year = 2024;             // ShownYear
-  int Month = 1;               // ShownMonth, 1..12
+  int Dpi = 300;   // the DPI setting: 300, or 360 (any other value)
+  int Year = 2024; // ShownYear
+  int Month = 1;   // ShownMonth, 1..12
   bool WeekStartsSunday = false;
-  int MiniCalendarMode = 0;    // CalendarPanelMode
+  int MiniCalendarMode = 0; // CalendarPanelMode
   std::uint8_t Changeover1752 = 0;
   int MiniViewYear = 2024;
-  int EventsYear = 2024;       // the Events page's year (planner, diary)
-  bool Italic = false;         // ToolButton17 down: bold italic, else bold
-  bool Centre = false;         // ToolButton18 down: titles centred
+  int EventsYear = 2024; // the Events page's year (planner, diary)
+  bool Italic = false;   // ToolButton17 down: bold italic, else bold
+  bool Centre = false;   // ToolButton18 down: titles centred
   // The report font: the font box's name when not empty, else the hidden screen
   // font list's selection, else empty (the page's font stays).
   QString FontName;
@@ -39,13 +39,13 @@ struct TReportContext {
   int StyleFlag = 1;                // ReportStyleFlag
   bool PrintFlag = false;           // ReportPrintFlag
   bool Use24HourClock = true;
-  TFormatSettings Names;            // day and month names of the run's locale
+  TFormatSettings Names; // day and month names of the run's locale
   // The home for the astronomy library: zone, daylight-saving rule and window of
   // the shown year, and the flag passed as the library's first argument.
   TAstroHome Home;
   int SpringChangeFlag = 0;
-  QString HomeCaption;    // the home without its daylight-saving state
-  QString HomeDstCaption; // the same with ", DST: Active" or ", DST: Inactive"
+  QString HomeCaption;     // the home without its daylight-saving state
+  QString HomeDstCaption;  // the same with ", DST: Active" or ", DST: Inactive"
   QImage MoonPhasePicture; // the Moon Phases tab's picture (may be empty)
   // The month pages: the calendar page's grid (PrintDayGrid), the month picture,
   // the four phase marks (new moon, first quarter, full moon, last quarter), the

@@ -60,8 +60,8 @@ void DrawYearCalendar(TPageCanvas &canvas, const TReportContext &context, TYearP
   int y = y0 - g.FirstMonthBelowTitle;
   for (int month = 1; month <= 12; ++month) {
     canvas.Font.Color = kReportBlack;
-    canvas.TextOut(x, y, context.Names.LongMonthNames[month - 1] + QLatin1Char(' ') +
-                             QString::number(year));
+    canvas.TextOut(
+        x, y, context.Names.LongMonthNames[month - 1] + QLatin1Char(' ') + QString::number(year));
     y -= q + g.TitleToHeadings;
     canvas.Font.Color = kReportNavy;
     for (int column = 0; column < 7; ++column) {

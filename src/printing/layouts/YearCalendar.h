@@ -15,9 +15,9 @@ void GenerateCalendar(int month, int year, bool weekStartsSunday, TDayGrid &cell
                       std::array<int, 6> &weekNumbers);
 
 enum class TYearPage {
-  At300,  // "12 Month Calendar" at 300 dpi
-  At360,  // "12 Month Calendar" at any other DPI setting
-  Julian  // the Mini-View's year in its Julian or Gregorian reckoning
+  At300, // "12 Month Calendar" at 300 dpi
+  At360, // "12 Month Calendar" at any other DPI setting
+  Julian // the Mini-View's year in its Julian or Gregorian reckoning
 };
 
 // Draws the page on a canvas prepared by the report frame (metric mode, the

@@ -11,7 +11,17 @@
 
 #include <vector>
 
-enum class TComponentKind { Edit, Memo, MaskEdit, CheckBox, RadioButton, ListBox, ComboBox, FontDialog, Other };
+enum class TComponentKind {
+  Edit,
+  Memo,
+  MaskEdit,
+  CheckBox,
+  RadioButton,
+  ListBox,
+  ComboBox,
+  FontDialog,
+  Other
+};
 enum class TWindowState { Normal, Minimized, Maximized };
 
 struct TFormComponent {
@@ -20,10 +30,10 @@ struct TFormComponent {
   QString Parent; // the control it sits in (radio groups select among siblings)
   QString Owner;  // the component that owns it; empty: the form
   int Tag = 0;
-  QString Text;        // edits, memos, buttons' captions
+  QString Text;         // edits, memos, buttons' captions
   bool Checked = false; // check boxes and radio buttons
-  int ItemIndex = -1;  // list and combo boxes
-  TFontSpec Font;      // font dialogs
+  int ItemIndex = -1;   // list and combo boxes
+  TFontSpec Font;       // font dialogs
   bool Visible = true;
 };
 

@@ -104,7 +104,9 @@ void TPageCanvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage &pict
   Emit(std::move(op));
 }
 
-void TLogCanvas::Emit(TPageOp &&op) { Lines << PageOpLogLine(op); }
+void TLogCanvas::Emit(TPageOp &&op) {
+  Lines << PageOpLogLine(op);
+}
 
 namespace {
 
@@ -123,14 +125,17 @@ QString BrushText(const TPageBrush &brush) {
   case TBrushStyle::Clear:
     return QStringLiteral("brush=clear");
   case TBrushStyle::Pattern:
-    return QStringLiteral("brush=pattern/%1x%2").arg(brush.Pattern.width()).arg(brush.Pattern.height());
+    return QStringLiteral("brush=pattern/%1x%2")
+        .arg(brush.Pattern.width())
+        .arg(brush.Pattern.height());
   }
   return QString();
 }
 
 QString Quoted(const QString &text) {
   QString out = text;
-  out.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+  out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+      .replace(QLatin1Char('"'), QStringLiteral("\\\""));
   return QLatin1Char('"') + out + QLatin1Char('"');
 }
 

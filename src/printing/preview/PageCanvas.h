@@ -146,6 +146,12 @@ QString PageOpLogLine(const TPageOp &op);
 QStringList PageLog(const TPageMetafile &page);
 
 // A TColor as a Qt colour.
-inline unsigned ColorRed(TColor c) { return c & 0xFF; }
-inline unsigned ColorGreen(TColor c) { return (c >> 8) & 0xFF; }
-inline unsigned ColorBlue(TColor c) { return (c >> 16) & 0xFF; }
+inline unsigned ColorRed(TColor c) {
+  return c & 0xFF;
+}
+inline unsigned ColorGreen(TColor c) {
+  return (c >> 8) & 0xFF;
+}
+inline unsigned ColorBlue(TColor c) {
+  return (c >> 16) & 0xFF;
+}

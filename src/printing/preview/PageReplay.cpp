@@ -9,7 +9,9 @@
 
 namespace {
 
-QColor ToQColor(TColor c) { return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c)); }
+QColor ToQColor(TColor c) {
+  return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
+}
 
 // Logical units of the op's mode to tenths of a millimetre, y down the page.
 struct TPageMapping {
@@ -105,13 +107,15 @@ void PlayPage(QPainter &painter, const TPageMetafile &page, const QRectF &target
   for (const TPageOp &op : page.Ops) {
     switch (op.Kind) {
     case TPageOpKind::TextOut: {
-      const int height = static_cast<int>(std::lround(map.Height(op.Mode, std::abs(op.Font.Height()))));
+      const int height =
+          static_cast<int>(std::lround(map.Height(op.Mode, std::abs(op.Font.Height()))));
       const QFont font = PageQFont(op.Font, height);
       const QFontMetricsF metrics(font);
       const QPointF topLeft = map.Point(op.Mode, op.X1, op.Y1);
       if (op.Brush.Style == TBrushStyle::Solid)
-        painter.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(op.Text), metrics.height())),
-                         ToQColor(op.Brush.Color));
+        painter.fillRect(
+            QRectF(topLeft, QSizeF(metrics.horizontalAdvance(op.Text), metrics.height())),
+            ToQColor(op.Brush.Color));
       painter.setFont(font);
       painter.setPen(ToQColor(op.Font.Color));
       painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), op.Text);

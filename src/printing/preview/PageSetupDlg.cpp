@@ -3,8 +3,8 @@
 #include "platform/Dialogs.h"
 
 #include <QLocale>
-#include <QStringList>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 
@@ -120,14 +120,15 @@ void TPageSetupForm::PortButClick() {
   Form.Find(QStringLiteral("LandShape"))->Visible = !portrait;
 }
 
-void TPageSetupForm::ShowFont(const QString &dialog, const QString &button,
-                              const TFontSpec &font) {
+void TPageSetupForm::ShowFont(const QString &dialog, const QString &button, const TFontSpec &font) {
   Form.Find(dialog)->Font = font;
   Form.Find(button)->Text = QStringLiteral("%1 %2 pt").arg(font.Name).arg(font.Size);
 }
 
 void TPageSetupForm::OptionsToControls() {
-  auto text = [&](const char *name) -> QString & { return Form.Find(QString::fromLatin1(name))->Text; };
+  auto text = [&](const char *name) -> QString & {
+    return Form.Find(QString::fromLatin1(name))->Text;
+  };
   SelectByTag(QStringLiteral("MarginBox"), Printer.Units);
   text("LeftEdit") = FormatMargin(Options.MarginLeft);
   text("RightEdit") = FormatMargin(Options.MarginRight);
@@ -138,7 +139,8 @@ void TPageSetupForm::OptionsToControls() {
   SelectByTag(QStringLiteral("Panel1"), Options.PrintPageNumber);
   SelectByTag(QStringLiteral("Panel2"), Options.PageNumAlign);
   text("PageNumEdit") = Options.PageNumText;
-  ShowFont(QStringLiteral("PageNumFontDialog"), QStringLiteral("PageNumFontBut"), Options.PageNumFont);
+  ShowFont(QStringLiteral("PageNumFontDialog"), QStringLiteral("PageNumFontBut"),
+           Options.PageNumFont);
   text("HeaderEdit") = Options.Header;
   text("HdrMarginEdit") = FormatMargin(Options.HeaderMargin);
   SelectByTag(QStringLiteral("HeaderBox"), Options.HeaderAlign);

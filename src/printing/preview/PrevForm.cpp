@@ -94,7 +94,9 @@ QPushButton *PushButton(QWidget *parent, const char *name, const QString &text,
 
 } // namespace
 
-void TPreviewForm::SetMainWindowOnTopOff(std::function<void()> off) { gOnTopOff = std::move(off); }
+void TPreviewForm::SetMainWindowOnTopOff(std::function<void()> off) {
+  gOnTopOff = std::move(off);
+}
 
 TPreviewForm::TPreviewForm(TPreviewPrinter &printer, QWidget *parent)
     : QDialog(parent), Printer(printer) {
@@ -119,11 +121,14 @@ TPreviewForm::TPreviewForm(TPreviewPrinter &printer, QWidget *parent)
   PrevPageBut->setEnabled(false);
   NextPageBut = PushButton(this, "NextPageBut", QStringLiteral("&Next"),
                            QStringLiteral("Advance to Next Page in Document"));
-  GridBut = ToolButton(this, "GridBut", QStringLiteral("Grid"), QStringLiteral("Turns Grid On/Off"));
+  GridBut =
+      ToolButton(this, "GridBut", QStringLiteral("Grid"), QStringLiteral("Turns Grid On/Off"));
   GridBut->setCheckable(true);
-  FitPageBut = ToolButton(this, "FitPageBut", QStringLiteral("Page"), QStringLiteral("Fit to Page"));
+  FitPageBut =
+      ToolButton(this, "FitPageBut", QStringLiteral("Page"), QStringLiteral("Fit to Page"));
   FitPageBut->setCheckable(true);
-  FitWidthBut = ToolButton(this, "FitWidthBut", QStringLiteral("Width"), QStringLiteral("Fit to Width"));
+  FitWidthBut =
+      ToolButton(this, "FitWidthBut", QStringLiteral("Width"), QStringLiteral("Fit to Width"));
   FitWidthBut->setCheckable(true);
   const QString zoomHint = QStringLiteral("Selects the Zoom Tool to zoom in or out");
   spdNewZoom = ToolButton(this, "spdNewZoom", QStringLiteral("Zoom Box"), zoomHint);
@@ -212,9 +217,9 @@ TPreviewForm::TPreviewForm(TPreviewPrinter &printer, QWidget *parent)
   HintLabel = new QLabel(status);
   HintLabel->setObjectName(QStringLiteral("HintLabel"));
   HintLabel->setToolTip(QStringLiteral("Displays Help for the object beneath the mouse"));
-  for (QWidget *w : std::initializer_list<QWidget *>{FirstPageSpeed, PrevPageSpeed, NextPageSpeed,
-                                                     LastPageSpeed, PageNumSpeed, CurPageLabel,
-                                                     ZoomLabel})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{FirstPageSpeed, PrevPageSpeed, NextPageSpeed, LastPageSpeed,
+                                        PageNumSpeed, CurPageLabel, ZoomLabel})
     bar->addWidget(w);
   bar->addWidget(HintLabel, 1);
 
@@ -249,9 +254,12 @@ TPreviewForm::TPreviewForm(TPreviewPrinter &printer, QWidget *parent)
   key(QKeySequence(Qt::Key_PageUp), [this] { PrevPageButClick(); });
   key(QKeySequence(Qt::Key_Home), [this] { FirstPageSpeedClick(); });
   key(QKeySequence(Qt::Key_End), [this] { LastPageSpeedClick(); });
-  key(QKeySequence(Qt::Key_Plus), [this] { ClickZoom(QPoint(PB1->width() / 2, PB1->height() / 2), true); });
-  key(QKeySequence(Qt::Key_Equal), [this] { ClickZoom(QPoint(PB1->width() / 2, PB1->height() / 2), true); });
-  key(QKeySequence(Qt::Key_Minus), [this] { ClickZoom(QPoint(PB1->width() / 2, PB1->height() / 2), false); });
+  key(QKeySequence(Qt::Key_Plus),
+      [this] { ClickZoom(QPoint(PB1->width() / 2, PB1->height() / 2), true); });
+  key(QKeySequence(Qt::Key_Equal),
+      [this] { ClickZoom(QPoint(PB1->width() / 2, PB1->height() / 2), true); });
+  key(QKeySequence(Qt::Key_Minus),
+      [this] { ClickZoom(QPoint(PB1->width() / 2, PB1->height() / 2), false); });
 
   // FormCreate: fit to page, maximised, the zoom cursor on both views.
   ZoomBox->setCurrentIndex(zrFitToPage);
@@ -266,7 +274,9 @@ TPreviewForm::TPreviewForm(TPreviewPrinter &printer, QWidget *parent)
     child->installEventFilter(this);
 }
 
-TPreviewForm::~TPreviewForm() { delete ZoomCursor; }
+TPreviewForm::~TPreviewForm() {
+  delete ZoomCursor;
+}
 
 void TPreviewForm::ApplyPrinterOptions() {
   GridBut->setChecked(Printer.ShowGrid);
@@ -300,7 +310,9 @@ void TPreviewForm::showEvent(QShowEvent *event) {
   ScrollBox1Resize();
 }
 
-void TPreviewForm::closeEvent(QCloseEvent *event) { QDialog::closeEvent(event); }
+void TPreviewForm::closeEvent(QCloseEvent *event) {
+  QDialog::closeEvent(event);
+}
 
 bool TPreviewForm::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize)
@@ -324,8 +336,8 @@ void TPreviewForm::ScrollBox1Resize() {
     TwoPages = false;
     OnePageBut->setChecked(true);
   }
-  const TPreviewLayout layout = LayoutPreview(row, LastZoom, client, ScreenPixelsPerInch(),
-                                              Printer.Metrics(), TwoPages);
+  const TPreviewLayout layout =
+      LayoutPreview(row, LastZoom, client, ScreenPixelsPerInch(), Printer.Metrics(), TwoPages);
   ContainPanel->resize(layout.ContainerWidth, layout.ContainerHeight);
   PagePanel->setGeometry(layout.PageLeft, layout.PageTop, layout.PageWidth, layout.PageHeight);
   PB1->setGeometry(0, 0, layout.PageWidth, layout.PageHeight);

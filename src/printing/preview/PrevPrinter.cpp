@@ -64,7 +64,9 @@ QString PdfStartFolder() {
 
 } // namespace
 
-void SetPreviewWindowOpener(TPreviewWindowOpener opener) { gOpener = std::move(opener); }
+void SetPreviewWindowOpener(TPreviewWindowOpener opener) {
+  gOpener = std::move(opener);
+}
 
 int ScreenPixelsPerInch() {
   if (gScreenPpi > 0)
@@ -74,13 +76,19 @@ int ScreenPixelsPerInch() {
   return 96;
 }
 
-void SetScreenPixelsPerInch(int ppi) { gScreenPpi = ppi; }
+void SetScreenPixelsPerInch(int ppi) {
+  gScreenPpi = ppi;
+}
 
-TDeviceMetrics ScreenMetrics() { return Completed(TDeviceMetrics{}, false); }
+TDeviceMetrics ScreenMetrics() {
+  return Completed(TDeviceMetrics{}, false);
+}
 
 TPreviewPrinter::TPreviewPrinter() = default;
 
-TPreviewPrinter::~TPreviewPrinter() { Clear(); }
+TPreviewPrinter::~TPreviewPrinter() {
+  Clear();
+}
 
 void TPreviewPrinter::Loaded() {
   TPageSetupForm setup(*this);
@@ -100,8 +108,8 @@ void TPreviewPrinter::NewPage() {
   TPrinters &printers = CurrentPrinters();
   if (printers.HasPrinter()) {
     try {
-      Device = Completed(printers.Metrics(ToPageOrientation(Orientation)),
-                         Orientation == poLandscape);
+      Device =
+          Completed(printers.Metrics(ToPageOrientation(Orientation)), Orientation == poLandscape);
       measured = true;
     } catch (const std::exception &) {
       measured = false;
@@ -145,7 +153,8 @@ void TPreviewPrinter::EndDoc() {
 
 const TPageMetafile &TPreviewPrinter::GetPage(int index) const {
   if (index < 0 || index >= PageCount())
-    throw std::out_of_range(QStringLiteral("List index out of bounds (%1)").arg(index).toStdString());
+    throw std::out_of_range(
+        QStringLiteral("List index out of bounds (%1)").arg(index).toStdString());
   return *Pages[static_cast<size_t>(index)];
 }
 
@@ -203,7 +212,8 @@ bool TPreviewPrinter::PrintRange(int first, int last) {
   TPrinters &printers = CurrentPrinters();
   printers.Refresh();
   if (BundlePrint) {
-    Device = Completed(printers.Metrics(ToPageOrientation(Orientation)), Orientation == poLandscape);
+    Device =
+        Completed(printers.Metrics(ToPageOrientation(Orientation)), Orientation == poLandscape);
     std::unique_ptr<TPrintJob> job = printers.StartJob(Title, ToPageOrientation(Orientation));
     for (int i = first; i <= last; ++i) {
       Status(QStringLiteral("Printing page %1").arg(i + 1), i + 1, stPrinting);
@@ -215,8 +225,8 @@ bool TPreviewPrinter::PrintRange(int first, int last) {
   } else {
     for (int i = first; i <= last; ++i) {
       Status(QStringLiteral("Printing page %1").arg(i + 1), i + 1, stPrinting);
-      Device = Completed(printers.Metrics(ToPageOrientation(Orientation)),
-                         Orientation == poLandscape);
+      Device =
+          Completed(printers.Metrics(ToPageOrientation(Orientation)), Orientation == poLandscape);
       std::unique_ptr<TPrintJob> job = printers.StartJob(Title, ToPageOrientation(Orientation));
       DrawPageOnJob(*job, i);
       job->End();
@@ -248,7 +258,8 @@ bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file) {
     if (printer.PageCount() > 0) {
       const QSizeF frame = PageFrameSize(printer.GetPage(0)) / 254.0;
       if (frame.width() > 0 && frame.height() > 0)
-        paper = QSizeF(std::min(frame.width(), frame.height()), std::max(frame.width(), frame.height()));
+        paper = QSizeF(std::min(frame.width(), frame.height()),
+                       std::max(frame.width(), frame.height()));
     }
     writer.setPageLayout(QPageLayout(QPageSize(paper, QPageSize::Inch),
                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,

@@ -43,8 +43,8 @@ struct TTextOptions {
 };
 
 class TPreviewPrinter;
-using TStatusProc = std::function<void(TPreviewPrinter *sender, const QString &statMsg,
-                                       int pageNum, TStatusType statusType)>;
+using TStatusProc = std::function<void(TPreviewPrinter *sender, const QString &statMsg, int pageNum,
+                                       TStatusType statusType)>;
 // Opens the preview window over the printer's pages and returns when it closes;
 // false when no window could be made. The window library installs the real one;
 // window tests install their own so that nothing waits in a modal loop.

@@ -40,8 +40,10 @@ TPreviewLayout LayoutPreview(int row, double lastZoom, QSize client, int screenP
   layout.Zoom = ClampZoom(ZoomFactorForRow(row, lastZoom, client, screenPpi, device));
   layout.TwoPages = twoPages && row == zrFitToPage;
   const double ppi = screenPpi > 0 ? screenPpi : 96;
-  const double inchesHigh = device.VertRes > 0 ? static_cast<double>(device.PhysHeight) / device.VertRes : 11;
-  const double inchesWide = device.HorzRes > 0 ? static_cast<double>(device.PhysWidth) / device.HorzRes : 8.5;
+  const double inchesHigh =
+      device.VertRes > 0 ? static_cast<double>(device.PhysHeight) / device.VertRes : 11;
+  const double inchesWide =
+      device.HorzRes > 0 ? static_cast<double>(device.PhysWidth) / device.HorzRes : 8.5;
   layout.PageHeight = static_cast<int>(ppi * layout.Zoom * inchesHigh);
   layout.PageWidth = static_cast<int>(ppi * layout.Zoom * inchesWide);
   int contentWidth = layout.PageWidth + 20;

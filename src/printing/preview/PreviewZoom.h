@@ -40,8 +40,8 @@ QString ZoomLabelText(double zoom);
 // proportions about its centre and magnified to fill the area. A rectangle larger
 // than the client area counts as the client area (no magnification).
 struct TRubberBandZoom {
-  double Zoom = 1.0;     // the new zoom factor, the zoom in force times the magnification
-  QPointF Centre;        // the rectangle's centre, in page-view pixels before the zoom
+  double Zoom = 1.0; // the new zoom factor, the zoom in force times the magnification
+  QPointF Centre;    // the rectangle's centre, in page-view pixels before the zoom
 };
 TRubberBandZoom RubberBandZoom(QPoint start, QPoint end, QSize client, double zoomNow);
 

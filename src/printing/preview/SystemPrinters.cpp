@@ -58,7 +58,8 @@ TSystemPrinters::~TSystemPrinters() = default;
 bool TSystemPrinters::HasPrinter() const {
   if (Given)
     return true;
-  return !QPrinterInfo::availablePrinterNames().isEmpty() && !QPrinterInfo::defaultPrinter().isNull();
+  return !QPrinterInfo::availablePrinterNames().isEmpty() &&
+         !QPrinterInfo::defaultPrinter().isNull();
 }
 
 void TSystemPrinters::Refresh() {

@@ -337,13 +337,13 @@ void TCustomNumEdit::focusOutEvent(QFocusEvent *event) {
     // The text stays for correcting: selected, with the focus back in the edit.
     QPointer<TCustomNumEdit> self(this);
     QTimer::singleShot(0, this, GuardSlot([self, error] {
-      if (!self)
-        return;
-      MessageDlg(error, TMsgKind::Error, TMsgButtons::Ok);
-      if (self->isVisible() && self->isEnabled())
-        self->setFocus(Qt::OtherFocusReason);
-      self->selectAll();
-    }));
+                         if (!self)
+                           return;
+                         MessageDlg(error, TMsgKind::Error, TMsgButtons::Ok);
+                         if (self->isVisible() && self->isEnabled())
+                           self->setFocus(Qt::OtherFocusReason);
+                         self->selectAll();
+                       }));
     return;
   }
   const bool was = FFormatting;

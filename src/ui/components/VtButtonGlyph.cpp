@@ -59,7 +59,9 @@ int &GlyphObjects() {
 }
 } // namespace
 
-TGlyphCache *GlyphCache() { return SharedCache().get(); }
+TGlyphCache *GlyphCache() {
+  return SharedCache().get();
+}
 
 TGlyphList *TGlyphCache::ListForSize(int width, int height) {
   for (auto it = FLists.rbegin(); it != FLists.rend(); ++it)
@@ -72,7 +74,8 @@ TGlyphList *TGlyphCache::ListForSize(int width, int height) {
 void TGlyphCache::ReturnList(TGlyphList *list) {
   if (!list || list->Count() != 0)
     return;
-  std::erase_if(FLists, [list](const std::unique_ptr<TGlyphList> &held) { return held.get() == list; });
+  std::erase_if(FLists,
+                [list](const std::unique_ptr<TGlyphList> &held) { return held.get() == list; });
 }
 
 // ---------------------------------------------------------------------------
@@ -232,7 +235,8 @@ TVtButtonGlyph::TArrangement TVtButtonGlyph::ArrangeGlyphAndText(const QFontMetr
   QSize G(0, 0);
   if (!FOriginal.isNull() && FOriginal.height() > 0)
     G = QSize(FOriginal.width() / FNumGlyphs, FOriginal.height());
-  const bool horizontal = layout == TButtonLayout::blGlyphLeft || layout == TButtonLayout::blGlyphRight;
+  const bool horizontal =
+      layout == TButtonLayout::blGlyphLeft || layout == TButtonLayout::blGlyphRight;
   const int less = (margin != -1 ? margin : 0) + (spacing != -1 ? spacing : 0);
   QSize M = horizontal ? QSize(C.width() - G.width() - less - (mark ? 9 : 0), C.height())
                        : QSize(C.width(), C.height() - G.height() - less);
@@ -298,8 +302,9 @@ TVtButtonGlyph::TArrangement TVtButtonGlyph::ArrangeGlyphAndText(const QFontMetr
   return a;
 }
 
-void TVtButtonGlyph::PaintCaption(QPainter &painter, const QPalette &palette, const QString &caption,
-                                  const QRect &bounds, TVtButtonState state) const {
+void TVtButtonGlyph::PaintCaption(QPainter &painter, const QPalette &palette,
+                                  const QString &caption, const QRect &bounds,
+                                  TVtButtonState state) const {
   if (caption.isEmpty())
     return;
   const int flags = (FWordWrap ? Qt::TextWordWrap : 0) | Qt::AlignVCenter |

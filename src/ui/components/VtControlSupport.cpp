@@ -40,7 +40,9 @@ void DropPendingMessage(QObject *receiver, QEvent::Type type) {
   QCoreApplication::removePostedEvents(receiver, type);
 }
 
-bool IsForegroundApp() { return QApplication::activeWindow() != nullptr; }
+bool IsForegroundApp() {
+  return QApplication::activeWindow() != nullptr;
+}
 
 namespace {
 QMap<int, QCursor> &CursorTable() {
@@ -54,4 +56,6 @@ void RegisterComponentCursors() {
   CursorTable().insert(crVtDragHand, QCursor(Qt::ClosedHandCursor));
 }
 
-QCursor ComponentCursor(int number) { return CursorTable().value(number, QCursor(Qt::ArrowCursor)); }
+QCursor ComponentCursor(int number) {
+  return CursorTable().value(number, QCursor(Qt::ArrowCursor));
+}

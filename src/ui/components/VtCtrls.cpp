@@ -45,7 +45,9 @@ void Frame3D(QPainter &p, QRect &r, const QColor &topLeft, const QColor &bottomR
   r.adjust(1, 1, -1, -1);
 }
 
-bool ModernLook() { return true; } // the program's own style is the modern one
+bool ModernLook() {
+  return true;
+} // the program's own style is the modern one
 
 } // namespace
 
@@ -203,7 +205,8 @@ QRect TVtSpeedButton::PaintButtonBorder(QPainter &p, QRect r, bool down) const {
   const QColor light = pal.color(QPalette::Light);
   const QColor shadow = pal.color(QPalette::Dark);
   const QColor face = pal.color(QPalette::Button);
-  const bool modern = FStyle == TButtonStyle::bsNew || (FStyle == TButtonStyle::bsAutoDetect && ModernLook());
+  const bool modern =
+      FStyle == TButtonStyle::bsNew || (FStyle == TButtonStyle::bsAutoDetect && ModernLook());
   if (modern) {
     if (down) {
       Frame3D(p, r, frame, light);
@@ -318,10 +321,9 @@ void TVtSpeedButton::mousePressEvent(QMouseEvent *event) {
 void TVtSpeedButton::mouseMoveEvent(QMouseEvent *event) {
   if (!FDragging)
     return;
-  const TVtButtonState next =
-      Inside(event->position().toPoint())
-          ? (FDown ? TVtButtonState::bsExclusive : TVtButtonState::bsDown)
-          : (FDown ? TVtButtonState::bsExclusive : TVtButtonState::bsUp);
+  const TVtButtonState next = Inside(event->position().toPoint())
+                                  ? (FDown ? TVtButtonState::bsExclusive : TVtButtonState::bsDown)
+                                  : (FDown ? TVtButtonState::bsExclusive : TVtButtonState::bsUp);
   if (next != FState) {
     FState = next;
     update();
@@ -408,7 +410,9 @@ QPoint TVtSpeedButton::DropDownMenuPoint() const {
   const Qt::Alignment side = FGlyph.Alignment() & Qt::AlignHorizontal_Mask;
   const bool right = side == Qt::AlignRight, left = side == Qt::AlignLeft;
   if (FMenuPosition == TVtDropDownMenuPos::dmpBottom)
-    return left ? QPoint(-1, height()) : right ? QPoint(width() + 1, height()) : QPoint(width() / 2, height());
+    return left    ? QPoint(-1, height())
+           : right ? QPoint(width() + 1, height())
+                   : QPoint(width() / 2, height());
   return left ? QPoint(width(), -1) : right ? QPoint(-1, -1) : QPoint(width() / 2, height());
 }
 
@@ -596,7 +600,9 @@ int TVtCustomLabel::TextFlags() const {
     else if (side == Qt::AlignRight)
       side = Qt::AlignLeft;
   }
-  flags |= side == Qt::AlignHCenter ? Qt::AlignHCenter : side == Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+  flags |= side == Qt::AlignHCenter ? Qt::AlignHCenter
+           : side == Qt::AlignRight ? Qt::AlignRight
+                                    : Qt::AlignLeft;
   if (FWordWrap)
     flags |= Qt::TextWordWrap;
   if (FShowAccelChar)
@@ -686,8 +692,7 @@ int TVtCustomLabel::DrawLabelText(QPainter *painter, QRect &rect, int flags, boo
     // Engraved: grey text over a highlight; the modern look (no shadow of its own)
     // still gets one pixel toward the lower right.
     const int size = FShadowSize == 0 ? 1 : FShadowSize;
-    const TShadowPosition position =
-        FShadowSize == 0 ? TShadowPosition::spRightBottom : FShadowPos;
+    const TShadowPosition position = FShadowSize == 0 ? TShadowPosition::spRightBottom : FShadowPos;
     return ShadowText(painter, DrawnFont(caption), caption, rect, flags, measure,
                       ShadowOffset(position, size), size, palette().color(QPalette::Light),
                       palette().color(QPalette::Disabled, QPalette::WindowText));
@@ -711,10 +716,10 @@ void TVtCustomLabel::FitToText() {
   if (!FShowAccelChar)
     flags &= ~Qt::TextShowMnemonic;
   const QRect text = QFontMetrics(font()).boundingRect(r, flags | Qt::AlignLeft, caption);
-  const bool right = FShadowPos == TShadowPosition::spRightBottom ||
-                     FShadowPos == TShadowPosition::spRightTop;
-  const bool down = FShadowPos == TShadowPosition::spRightBottom ||
-                    FShadowPos == TShadowPosition::spLeftBottom;
+  const bool right =
+      FShadowPos == TShadowPosition::spRightBottom || FShadowPos == TShadowPosition::spRightTop;
+  const bool down =
+      FShadowPos == TShadowPosition::spRightBottom || FShadowPos == TShadowPosition::spLeftBottom;
   const int w = text.width() + 2 + (right ? FShadowSize : 0);
   const int h = text.height() + (down ? FShadowSize : 0);
   bool keepRight = Alignment() == Qt::AlignRight;

@@ -37,7 +37,9 @@ QString TrimBlanks(const QString &text) {
   return text.mid(first, last - first);
 }
 
-QString RepeatChar(QChar character, int n) { return n <= 0 ? QString() : QString(n, character); }
+QString RepeatChar(QChar character, int n) {
+  return n <= 0 ? QString() : QString(n, character);
+}
 
 QString EllipsizeText(const QString &text, const std::function<int(const QString &)> &measure,
                       int width) {

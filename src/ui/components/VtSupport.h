@@ -10,11 +10,19 @@
 #include <QString>
 #include <functional>
 
-inline int IntMax(int a, int b) { return a > b ? a : b; }
-inline int IntMin(int a, int b) { return a < b ? a : b; }
+inline int IntMax(int a, int b) {
+  return a > b ? a : b;
+}
+inline int IntMin(int a, int b) {
+  return a < b ? a : b;
+}
 // Right - left and bottom - top, the exclusive extents of a rectangle.
-inline int RectWidth(const QRect &r) { return r.width(); }
-inline int RectHeight(const QRect &r) { return r.height(); }
+inline int RectWidth(const QRect &r) {
+  return r.width();
+}
+inline int RectHeight(const QRect &r) {
+  return r.height();
+}
 
 // Every hit of pattern, scanning from the left, replaced; the scan goes on after
 // the hit in the input, so a replacement is never scanned again. An empty

@@ -166,7 +166,9 @@ void TfxCustomComboBox::SetItemIndex(int index) {
   update();
 }
 
-QString TfxCustomComboBox::Text() const { return FEdit->text(); }
+QString TfxCustomComboBox::Text() const {
+  return FEdit->text();
+}
 
 void TfxCustomComboBox::SetText(const QString &text) {
   for (int i = 0; i < FItems.size(); ++i)
@@ -267,8 +269,8 @@ void TfxCustomComboBox::LayoutBox() {
   }
   const int textHeight = QFontMetrics(font()).height();
   FImageRect = FImages ? ComboImageRect(height(), FImages->Width, FImages->Height) : QRect();
-  FTextArea = ComboTextArea(width(), height(), textHeight, FButtonWidth, FImageRect,
-                            FImages && FShowImage);
+  FTextArea =
+      ComboTextArea(width(), height(), textHeight, FButtonWidth, FImageRect, FImages && FShowImage);
   if (FStyle == TfxComboBoxStyle::dcsDropDown)
     FEdit->setGeometry(FTextArea.translated(kEdge, kEdge));
   else
@@ -297,7 +299,9 @@ void TfxCustomComboBox::changeEvent(QEvent *event) {
   }
 }
 
-bool TfxCustomComboBox::HasFocusInside() const { return hasFocus() || FEdit->hasFocus(); }
+bool TfxCustomComboBox::HasFocusInside() const {
+  return hasFocus() || FEdit->hasFocus();
+}
 
 void TfxCustomComboBox::focusInEvent(QFocusEvent *event) {
   QWidget::focusInEvent(event);
@@ -338,8 +342,8 @@ void TfxCustomComboBox::paintEvent(QPaintEvent *) {
   QStyleOption arrow;
   arrow.initFrom(this);
   arrow.state = panel.state;
-  arrow.rect = button.adjusted(3, 5, -3, -5).translated(FButtonPressed ? 1 : 0,
-                                                         FButtonPressed ? 1 : 0);
+  arrow.rect =
+      button.adjusted(3, 5, -3, -5).translated(FButtonPressed ? 1 : 0, FButtonPressed ? 1 : 0);
   style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
 
   if (FImages && FItemIndex != -1 && FShowImage && FCurrentImage >= 0 &&
@@ -361,8 +365,8 @@ void TfxCustomComboBox::paintEvent(QPaintEvent *) {
     p.setPen(focused ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
     p.setFont(font());
     p.setClipRect(text);
-    p.drawText(FTextArea.translated(kEdge, kEdge), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-               FEdit->text());
+    p.drawText(FTextArea.translated(kEdge, kEdge),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FEdit->text());
     p.setClipping(false);
     if (focused) {
       QStyleOptionFocusRect focus;
@@ -608,7 +612,7 @@ void TfxCustomComboBox::EditKeyUp(int key) {
 namespace fxComboBox {
 
 namespace {
-constexpr int kBar = 18;    // the bar's height
+constexpr int kBar = 18;     // the bar's height
 constexpr int kBarBand = 19; // the bar and its separating line
 } // namespace
 
@@ -635,8 +639,8 @@ TPopupWindow::~TPopupWindow() {
 
 void TPopupWindow::AddRow(const QString &text, int tag, int entry, bool recent, bool lastRecent) {
   const QFontMetrics metrics(font());
-  int height = PopupRowHeight(metrics.height(), FBox->Images() ? FBox->Images()->Height : 0,
-                              lastRecent);
+  int height =
+      PopupRowHeight(metrics.height(), FBox->Images() ? FBox->Images()->Height : 0, lastRecent);
   if (FBox->OnMeasureItem)
     FBox->OnMeasureItem(FBox, entry, recent, lastRecent, height);
   FRows.append({text, tag, entry, recent, lastRecent, height});
@@ -686,8 +690,9 @@ bool TPopupWindow::eventFilter(QObject *watched, QEvent *event) {
 
 QRect TPopupWindow::BarRect() const {
   const QRect inner = rect().adjusted(1, 1, -1, -1);
-  return CornerBarOnTop(FCorner) ? QRect(inner.left(), inner.top(), inner.width(), kBar)
-                                 : QRect(inner.left(), inner.bottom() - kBar + 1, inner.width(), kBar);
+  return CornerBarOnTop(FCorner)
+             ? QRect(inner.left(), inner.top(), inner.width(), kBar)
+             : QRect(inner.left(), inner.bottom() - kBar + 1, inner.width(), kBar);
 }
 
 QRect TPopupWindow::ListRect() const {
@@ -893,7 +898,8 @@ void TPopupWindow::PaintBar(QPainter &p) {
     QStyleOptionButton edge;
     edge.initFrom(this);
     edge.rect = close;
-    edge.state = QStyle::State_Enabled | (FHot && FPressed ? QStyle::State_Sunken : QStyle::State_Raised);
+    edge.state =
+        QStyle::State_Enabled | (FHot && FPressed ? QStyle::State_Sunken : QStyle::State_Raised);
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &edge, &p, this);
   } else {
     p.setPen(pal.color(QPalette::Button));
@@ -1030,7 +1036,9 @@ void TPopupWindow::wheelEvent(QWheelEvent *event) {
   FScrollBar->setValue(FScrollBar->value() + steps);
 }
 
-void TPopupWindow::Choose(int row) { FBox->ChooseEntry(FRows[row].Entry); }
+void TPopupWindow::Choose(int row) {
+  FBox->ChooseEntry(FRows[row].Entry);
+}
 
 void TPopupWindow::KeyDown(int key) {
   switch (key) {
@@ -1053,11 +1061,12 @@ void TPopupWindow::KeyDown(int key) {
     SetHighlighted(std::min<int>(FHighlighted + 1, FRows.size() - 1));
     break;
   case Qt::Key_PageUp:
-    SetHighlighted(std::max(0, (FHighlighted < 0 ? 0 : FHighlighted) - VisibleRowsFrom(FTopRow) + 1));
+    SetHighlighted(
+        std::max(0, (FHighlighted < 0 ? 0 : FHighlighted) - VisibleRowsFrom(FTopRow) + 1));
     break;
   case Qt::Key_PageDown:
-    SetHighlighted(std::min<int>(FRows.size() - 1,
-                                 std::max(FHighlighted, 0) + VisibleRowsFrom(FTopRow) - 1));
+    SetHighlighted(
+        std::min<int>(FRows.size() - 1, std::max(FHighlighted, 0) + VisibleRowsFrom(FTopRow) - 1));
     break;
   default:
     break;
@@ -1156,9 +1165,10 @@ void TfxFontNameComboBox::RefreshFontList() {
     font.Name = font.Name.left(31); // a face name holds 31 characters and its end
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
-  std::stable_sort(fonts.begin(), fonts.end(), [&collator](const TFontReport &a, const TFontReport &b) {
-    return collator.compare(a.Name, b.Name) < 0;
-  });
+  std::stable_sort(fonts.begin(), fonts.end(),
+                   [&collator](const TFontReport &a, const TFontReport &b) {
+                     return collator.compare(a.Name, b.Name) < 0;
+                   });
   ClearItems();
   for (const TFontReport &font : fonts) {
     if (font.Type == 1 && (FFontTypes & ftRaster))
@@ -1206,8 +1216,8 @@ void TfxFontNameComboBox::DrawRow(TfxDrawItem &item) {
   const QFontMetrics listMetrics(item.Font);
   const int bottom = r.top() + r.height();
   p.setFont(item.Font);
-  p.drawText(r.left() + w + 3, (r.top() + bottom - listMetrics.height() - 2) / 2 + listMetrics.ascent(),
-             item.Text);
+  p.drawText(r.left() + w + 3,
+             (r.top() + bottom - listMetrics.height() - 2) / 2 + listMetrics.ascent(), item.Text);
   QFont symbol = item.Font;
   symbol.setFamily(item.Text);
   const QFontMetrics symbolMetrics(symbol);

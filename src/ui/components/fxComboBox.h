@@ -43,7 +43,7 @@ struct TfxDrawItem {
 class TValueEdit : public QLineEdit {
 public:
   explicit TValueEdit(TfxCustomComboBox *box);
-  QString LastText;     // the text at the last key release or set by the program
+  QString LastText;      // the text at the last key release or set by the program
   int LastSelLength = 0; // the selection length at the last key release
 
 protected:

@@ -5,7 +5,9 @@
 #include <numbers>
 
 namespace {
-int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+int Nearest(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 } // namespace
 
 QPoint LabelStartPoint(int width, int height, int angle, int tw, int th) {

@@ -51,11 +51,17 @@ inline QRgb FunCopyColour(QRgb shadow, QRgb background, int i, int n) {
 
 // Entry tags of the drop-down box: image index i is stored as (i + 1) x 2, the
 // lowest bit kept apart; tag 0 is "no image" (-1).
-inline int ImageIndexOfTag(int tag) { return tag / 2 - 1; }
-inline int TagWithImageIndex(int tag, int image) { return (image + 1) * 2 + (tag & 1); }
+inline int ImageIndexOfTag(int tag) {
+  return tag / 2 - 1;
+}
+inline int TagWithImageIndex(int tag, int image) {
+  return (image + 1) * 2 + (tag & 1);
+}
 
 // The box's height from its font's text height (border height b, normally 1).
-inline int ComboHeightFromFont(int textHeight, int border = 1) { return textHeight + 8 * border; }
+inline int ComboHeightFromFont(int textHeight, int border = 1) {
+  return textHeight + 8 * border;
+}
 
 // The rectangle of the selected entry's picture in the box's client coordinates;
 // empty without images (imageWidth or imageHeight 0).
@@ -75,8 +81,12 @@ QRect PlacePopup(QPoint boxTopLeft, int boxHeight, QSize popup, QSize screen);
 // 0 above with the grip left, 1 above grip right, 2 below grip left, 3 below grip
 // right. A list against the screen's right edge keeps its grip at the left.
 int PopupCornerType(const QRect &boxRect, const QRect &placement, int screenWidth);
-inline bool CornerBarOnTop(int corner) { return corner < 2; }
-inline bool CornerGripLeft(int corner) { return corner == 0 || corner == 2; }
+inline bool CornerBarOnTop(int corner) {
+  return corner < 2;
+}
+inline bool CornerGripLeft(int corner) {
+  return corner == 0 || corner == 2;
+}
 
 // A row's height: the text height of "Wg", or the images' height + 2 when larger
 // (imagesHeight 0 without images); the last recently-used row 3 more.

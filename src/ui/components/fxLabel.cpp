@@ -237,8 +237,8 @@ void TfxLabel::PaintScratch(QImage &bitmap) {
     break;
   case TfxLabelStyle::fxRaised: {
     write(x0, y0, highlight);
-    const double points = face.pointSizeF() > 0 ? face.pointSizeF()
-                                                : face.pixelSize() * 72.0 / logicalDpiY();
+    const double points =
+        face.pointSizeF() > 0 ? face.pointSizeF() : face.pixelSize() * 72.0 / logicalDpiY();
     if (points >= 12)
       write(x0 + 2, y0 + 2, buttonShadow);
     if (!fill)

@@ -97,4 +97,6 @@ bool IsTrueTypeFont(const QFont &font) {
   return QFontDatabase::isSmoothlyScalable(QFontInfo(font).family());
 }
 
-void SetTrueTypeTest(std::function<bool(const QFont &)> test) { TrueTypeTest() = std::move(test); }
+void SetTrueTypeTest(std::function<bool(const QFont &)> test) {
+  TrueTypeTest() = std::move(test);
+}
