@@ -433,9 +433,10 @@ TEST_F(CreationTest, EveryPageHasItsControls) {
   Form->show();
   for (int page = 0; page < TForm1::PageCount; ++page) {
     SCOPED_TRACE(Form->PageControl1->tabText(page).toStdString());
+    // Some pages are made on their first visit.
+    Form->PageControl1->setCurrentIndex(page);
     EXPECT_FALSE(Form->Page(page)->findChildren<QWidget *>().isEmpty());
     if (!shots.isEmpty()) {
-      Form->PageControl1->setCurrentIndex(page);
       Form->grab().save(QStringLiteral("%1/page%2.png").arg(shots).arg(page, 2, 10, QChar('0')));
     }
   }
