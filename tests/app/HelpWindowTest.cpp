@@ -140,7 +140,7 @@ TEST_F(HelpTest, CloseWindowHidesTheNewsTextAndItself) {
 // The help window on the shipped topics.
 class HelpWindowTest : public ::testing::Test {
 protected:
-  TempProgramFolder Folder{{"Help"}};
+  TempProgramFolder Folder{"Help"};
   QString HelpFolderPath() { return HelpFolder(Folder.Path()); }
   THelpWindow Window;
 };

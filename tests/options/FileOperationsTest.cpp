@@ -227,7 +227,7 @@ TEST_F(BackupTest, DataCopyWithoutABackupFails) {
 }
 
 TEST(RestoreCopies, EachRestoreCopiesItsFactoryFiles) {
-  TempProgramFolder folder{{"Backups"}};
+  TempProgramFolder folder{"Backups"};
   ASSERT_TRUE(folder.IsValid());
   QDir().mkpath(folder.FilePath("Data"));
   ASSERT_TRUE(FileOps::RunCopies(folder.Path(), FileOps::RestoreSchemesCopies()));
