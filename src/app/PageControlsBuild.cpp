@@ -1,5 +1,6 @@
 // Makes the controls of every page, page by page in page order, then the menus.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 void TForm1::CreatePageControls() {
   BuildCalendarPage();
@@ -12,7 +13,7 @@ void TForm1::CreatePageControls() {
   BuildSundialPage();
   BuildClocksPage();
   BuildConversionPage();
-  BuildReportsPage();
+  Reports().BuildReportsPage();
   BuildEventEditorPage();
   BuildContactsPage();
   BuildMiniViewPage();
