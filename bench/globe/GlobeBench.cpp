@@ -108,12 +108,14 @@ void BM_FullRepaintSundial(benchmark::State &state) {
 }
 BENCHMARK(BM_FullRepaintSundial)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The Sundial page's globe as the page sets it up: the globe fitted to the
-// window, or the Mercator map at the page's scale (the full-screen home scale at
-// 1920 × 1080). Arguments: width, height, 0 globe or 1 map.
+// The Sundial page's globe as the page sets it up: the page's globe settings
+// (among them the kept sphere points), the globe fitted to the window, or the
+// Mercator map at the page's scale (the full-screen home scale at 1920 × 1080).
+// Arguments: width, height, 0 globe or 1 map.
 struct TSundialView : TSundial {
   explicit TSundialView(const benchmark::State &state) : TSundial(true) {
     const int w = int(state.range(0)), h = int(state.range(1));
+    Globe.SetPageGlobeDefaults(283, 126);
     Globe.Resize(w, h);
     TGlobeProjection &p = Globe.Projection();
     if (state.range(2) == 1) {

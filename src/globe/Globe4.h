@@ -14,9 +14,6 @@ class TGlobe4 : public QWidget, public TCustomGlobe4, private IGlobeWindow {
 public:
   explicit TGlobe4(QWidget *parent = nullptr);
   ~TGlobe4() override;
-  // The settings both page globes are designed with: no scroll bars, a blue
-  // sea, the selection and far-side colours, and the origin at (x, y).
-  void SetPageGlobeDefaults(int xOrigin, int yOrigin);
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "globe/canvas/GlobeCanvas.h"
 
+#include "globe/canvas/BandedPainting.h"
 #include "globe/control/GlobeControl.h"
 #include "globe/geometry/PointBuffer.h"
 
@@ -390,9 +391,9 @@ void TGlobeCanvas::SetBitmapSize(int w, int h, int resolution) {
   if (!SetViewportSize(w, h))
     return;
   DeviceResolution = resolution;
-  const bool wasDrawing = Device == &Picture && Painter.isActive();
+  const bool wasDrawing = Device == &Picture && Drawing();
   if (wasDrawing)
-    Painter.end();
+    SuspendPainter();
   Picture = QImage(w, h, QImage::Format_RGB32);
   Picture.fill(Qt::black);
   if (wasDrawing)
@@ -412,19 +413,29 @@ void TGlobeCanvas::AttachDC(QPaintDevice *device) {
 }
 
 void TGlobeCanvas::Detach() {
-  if (Painter.isActive())
-    Painter.end();
+  SuspendPainter();
   Device = nullptr;
 }
 
 void TGlobeCanvas::SuspendPainter() {
+  if (Recording) {
+    PaintRecorded();
+    Recording = false;
+  }
   if (Painter.isActive())
     Painter.end();
 }
 
 void TGlobeCanvas::ResumePainter() {
-  if (!Device || Painter.isActive())
+  if (!Device || Drawing())
     return;
+  if (Banded && Device == &Picture) {
+    if (!Recorded)
+      Recorded = std::make_unique<TBandedPainting>();
+    Recording = true;
+    Sync();
+    return;
+  }
   Painter.begin(Device);
   Painter.setRenderHint(QPainter::Antialiasing, false);
   Sync();
@@ -444,7 +455,37 @@ void TGlobeCanvas::ResetState() {
   Sync();
 }
 
+void TGlobeCanvas::PaintRecorded() {
+  if (Recorded && !Recorded->Empty())
+    Recorded->PaintInto(Picture);
+}
+
+QImage &TGlobeCanvas::Bitmap() {
+  PaintRecorded();
+  return Picture;
+}
+
+const QImage &TGlobeCanvas::Bitmap() const {
+  // Painting what was recorded changes no state the caller can see but the pixels.
+  const_cast<TGlobeCanvas *>(this)->PaintRecorded();
+  return Picture;
+}
+
+void TGlobeCanvas::SetBandedPainting(bool on) {
+  if (on == Banded)
+    return;
+  const bool wasDrawing = Drawing();
+  SuspendPainter();
+  Banded = on;
+  if (wasDrawing)
+    ResumePainter();
+}
+
 void TGlobeCanvas::Sync() {
+  if (Recording) {
+    Recorded->State(CurrentPen, CurrentBrush, BkTransparent, BkColour);
+    return;
+  }
   if (!Painter.isActive())
     return;
   Painter.setPen(CurrentPen);
@@ -456,34 +497,50 @@ void TGlobeCanvas::Sync() {
 // Primitives.
 
 void TGlobeCanvas::Polygon(const TScreenPoint *points, int count) {
-  if (!Painter.isActive() || count < 2)
+  if (!Drawing() || count < 2)
     return;
   QPolygon polygon(count);
   for (int i = 0; i < count; ++i)
     polygon.setPoint(i, points[i].X, points[i].Y);
-  Painter.drawPolygon(polygon);
+  if (Recording)
+    Recorded->Polygon(polygon.constData(), count);
+  else
+    Painter.drawPolygon(polygon);
 }
 
 void TGlobeCanvas::Polyline(const TScreenPoint *points, int count) {
-  if (!Painter.isActive() || count < 2)
+  if (!Drawing() || count < 2)
     return;
   QPolygon polygon(count);
   for (int i = 0; i < count; ++i)
     polygon.setPoint(i, points[i].X, points[i].Y);
-  Painter.drawPolyline(polygon);
+  if (Recording)
+    Recorded->Polyline(polygon.constData(), count);
+  else
+    Painter.drawPolyline(polygon);
 }
 
 void TGlobeCanvas::Ellipse(int left, int top, int right, int bottom) {
-  if (Painter.isActive())
-    Painter.drawEllipse(QRect(left, top, right - left, bottom - top));
+  const QRect rect(left, top, right - left, bottom - top);
+  if (Recording)
+    Recorded->Ellipse(rect);
+  else if (Painter.isActive())
+    Painter.drawEllipse(rect);
 }
 
 void TGlobeCanvas::Rectangle(int left, int top, int right, int bottom) {
-  if (Painter.isActive())
-    Painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+  const QRect rect(left, top, right - left - 1, bottom - top - 1);
+  if (Recording)
+    Recorded->Rectangle(rect);
+  else if (Painter.isActive())
+    Painter.drawRect(rect);
 }
 
 void TGlobeCanvas::SetPixel(int x, int y, const QColor &colour) {
+  if (Recording) {
+    Recorded->Pixel(x, y, colour);
+    return;
+  }
   if (!Painter.isActive())
     return;
   Painter.save();
@@ -493,17 +550,21 @@ void TGlobeCanvas::SetPixel(int x, int y, const QColor &colour) {
 }
 
 void TGlobeCanvas::FillRect(const QRect &rect, const QColor &colour) {
-  if (Painter.isActive())
+  if (Recording)
+    Recorded->FillRect(rect, colour);
+  else if (Painter.isActive())
     Painter.fillRect(rect, colour);
 }
 
 void TGlobeCanvas::DrawImage(const QRect &target, const QImage &image) {
-  if (Painter.isActive())
+  if (Recording)
+    Recorded->Image(target, image);
+  else if (Painter.isActive())
     Painter.drawImage(target, image);
 }
 
 void TGlobeCanvas::TextOut(int x, int y, const QString &text, TTextAnchorH h, TTextAnchorV v) {
-  if (!Painter.isActive() || text.isEmpty())
+  if (!Drawing() || text.isEmpty())
     return;
   const QFontMetrics metrics(CurrentFont, Device);
   int dx = 0, dy = 0;
@@ -515,6 +576,14 @@ void TGlobeCanvas::TextOut(int x, int y, const QString &text, TTextAnchorH h, TT
     dy = metrics.ascent();
   else if (v == taBottomEdge)
     dy = -metrics.descent();
+  if (Recording) {
+    // Rows of the text unturned: its line about the baseline, with a line's
+    // height to spare each way for marks above and below.
+    const int baseline = y + dy, spare = metrics.height() + 2;
+    Recorded->Text(x, y, dx, dy, text, CurrentFont, FontAngle, TextColour,
+                   baseline - metrics.ascent() - spare, baseline + metrics.descent() + spare);
+    return;
+  }
   Painter.save();
   Painter.setFont(CurrentFont);
   Painter.setPen(TextColour);

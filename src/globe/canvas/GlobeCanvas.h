@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 
+class TBandedPainting;
 class TCustomGlobe4;
 class TGlobeProjection;
 
@@ -59,12 +60,16 @@ public:
   void AttachDC(QPaintDevice *device);
   void Detach();
   void ResetState();
-  QImage &Bitmap() { return Picture; }
-  const QImage &Bitmap() const { return Picture; }
+  // The picture with everything drawn so far.
+  QImage &Bitmap();
+  const QImage &Bitmap() const;
   bool DrawsIntoBitmap() const { return Device == &Picture; }
+  // Whether drawing into the off-screen picture is painted in bands at the same
+  // time when the picture is next needed (the default) or as it comes.
+  void SetBandedPainting(bool on);
   // Around writing the picture's pixels directly (no painter may be active on it).
   void BeginDirectPixels() {
-    DirectPainting = Painter.isActive();
+    DirectPainting = Drawing();
     SuspendPainter();
   }
   void EndDirectPixels() {
@@ -127,6 +132,9 @@ public:
   TGlobeFont SymbolFont, TextFont;
 
 protected:
+  // Whether drawing goes anywhere: to a painter, or recorded for the bands.
+  bool Drawing() const { return Recording || Painter.isActive(); }
+  void PaintRecorded();
   void Sync();
   void SuspendPainter();
   void ResumePainter();
@@ -144,6 +152,8 @@ protected:
   QColor TextColour = Qt::black, BkColour = Qt::white;
   bool BkTransparent = false;
   bool DirectPainting = false;
+  bool Banded = true, Recording = false;
+  std::unique_ptr<TBandedPainting> Recorded;
   uint32_t Generation = 1;
   int32_t AdjustPercent = 0;
   TColor AdjustTarget = 0xC0C0C0;

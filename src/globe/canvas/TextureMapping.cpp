@@ -110,7 +110,7 @@ void TGlobeCanvas::DrawTexturedTriangle(const GlobePoint &t0, const GlobePoint &
   right.Set(A, C);
   int replacements = 0;
   int64_t y = int64_t(A.Y);
-  const bool wasPainting = Painter.isActive();
+  const bool wasPainting = Drawing();
   SuspendPainter();
   while (true) {
     if (left.Lines <= 0) {

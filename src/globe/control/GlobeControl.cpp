@@ -440,6 +440,22 @@ bool TCustomGlobe4::Progress(TProgressMessage type, const QString &text) {
   return abort;
 }
 
+void TCustomGlobe4::SetPageGlobeDefaults(int xOrigin, int yOrigin) {
+  CacheCapacity = 10240;
+  SetGlobeOptions(goCache3DPoints | goDoubleBuffered);
+  SetMaxTextHeight(0);
+  SetScrollBars(ssNone);
+  SelectedBrush.Define(0x00FFFF, bsSolid);
+  SelectedPen.Define(0x0000FF, psSolid, 0, Pixel);
+  TransparentBrush.Define(0xC0C0C0, bsSolid);
+  TransparentPen.Define(0x808080, psSolid, 0, Pixel);
+  GraticulePen.Define(0xC0C0C0, psSolid, 0, Pixel);
+  SaveMetaDataLocation = smdInDataDirectory;
+  SetSurfaceColor(0xFF0000);
+  Projection().SetOrigin(ppXOrigin, xOrigin);
+  Projection().SetOrigin(ppYOrigin, yOrigin);
+}
+
 void TCustomGlobe4::Resize(int width, int height) {
   ClientWidth = width;
   ClientHeight = height;

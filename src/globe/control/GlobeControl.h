@@ -112,6 +112,9 @@ public:
   int32_t PeriodicUpdateTime = 0;
   TScrollStyle ScrollBars() const { return Scroll; }
   void SetScrollBars(TScrollStyle style);
+  // The settings both page globes are designed with: no scroll bars, a blue
+  // sea, the selection and far-side colours, and the origin at (x, y).
+  void SetPageGlobeDefaults(int xOrigin, int yOrigin);
   TColor SurfaceColor() const { return Surface; }
   void SetSurfaceColor(TColor colour);
   TColor Color() const { return Background; }

@@ -1,6 +1,7 @@
 #include "globe/control/Sundial.h"
 
 #include "globe/canvas/GlobeCanvas.h"
+#include "globe/canvas/RenderBands.h"
 #include "globe/geometry/PointBuffer.h"
 #include "globe/objects/Layers.h"
 #include "globe/projections/GlobeProjection.h"
@@ -218,10 +219,30 @@ struct TShadeTarget {
   QRgb *Line(int y) const { return reinterpret_cast<QRgb *>(Bits + y * Stride); }
 };
 
+// The scan of the rows [top, bottom) that the whole scan visits.
+template <class Classify>
+void ScanRows(const Classify &classify, const TShadeTables &tables, const TShadeTarget &t, int p,
+              int top, int bottom) {
+  for (int row = (top + p - 1) / p, y = row * p; y < bottom; y += p, ++row)
+    ScanRow(classify, tables, t.Line(y), y, row, p, t.Width);
+}
+
 template <class Classify>
 void ScanRows(const Classify &classify, const TShadeTables &tables, const TShadeTarget &t, int p) {
-  for (int y = 0, row = 0; y < t.Height; y += p, ++row)
-    ScanRow(classify, tables, t.Line(y), y, row, p, t.Width);
+  ScanRows(classify, tables, t, p, 0, t.Height);
+}
+
+// The same scan with the rows split into bands worked at the same time; only
+// for classifiers that read nothing shared while they run.
+template <class Classify>
+void ScanRowsInBands(const Classify &classify, const TShadeTables &tables, const TShadeTarget &t,
+                     int p) {
+  const int count = RenderBandCount(t.Height);
+  RunRenderBands(count, [&](int band) {
+    int top = 0, bottom = 0;
+    RenderBandRows(band, count, t.Height, top, bottom);
+    ScanRows(classify, tables, t, p, top, bottom);
+  });
 }
 
 // The picture's pixels ready for direct writing, within the canvas's size.
@@ -243,9 +264,10 @@ GlobePoint ShadeDayAndNight(TCustomGlobe4 &globe, TColor night, TColor twilight,
   const int p = std::max(step, 1);
   TCustomProjectionModel &model = *globe.Projection().Model;
   if (typeid(model) == typeid(TSphericalPrj))
-    ScanRows(TSphereClassifier(static_cast<TSphericalPrj &>(model), sun), tables, target, p);
+    ScanRowsInBands(TSphereClassifier(static_cast<TSphericalPrj &>(model), sun), tables, target, p);
   else if (TSeparableClassifier::Applies(model))
-    ScanRows(TSeparableClassifier(model, sun, target.Width, target.Height), tables, target, p);
+    ScanRowsInBands(TSeparableClassifier(model, sun, target.Width, target.Height), tables, target,
+                    p);
   else
     ScanRows(TProjectionClassifier(model, sun), tables, target, p);
   canvas.EndDirectPixels();

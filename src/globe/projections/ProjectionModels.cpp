@@ -257,6 +257,24 @@ TModelExtents TSphericalPrj::Extents() const {
   return {-SphereRadius, -SphereRadius, SphereRadius, SphereRadius};
 }
 
+namespace {
+// Rounds v (halves to even, as GRound) into `rounded` when every value within
+// `margin` of v rounds the same way: v lies that far from a half and well inside
+// the range that rounds exactly.
+inline bool RoundsSurely(double v, double margin, int32_t &rounded) {
+  if (!(std::fabs(v) < 1e9))
+    return false;
+  const double r = std::rint(v);
+  rounded = int32_t(r);
+  return std::fabs(v - r) < 0.5 - margin;
+}
+} // namespace
+
+// The points are turned in double and rounded as the long double arithmetic
+// rounds them; a point whose coordinate or depth lies within the difference of
+// the two (far below a millionth of a pixel) of a rounding or visibility limit
+// is turned in long double, so that every chain gives the very same screen
+// points.
 int TSphericalPrj::ProjectChain(TPointStore &store, int start, bool closed) {
   (void)start;
   const auto points = store.Get3DPoints(Cache3D(Projection));
@@ -264,14 +282,27 @@ int TSphericalPrj::ProjectChain(TPointStore &store, int start, bool closed) {
   int64_t lastX = INT32_MAX, lastY = INT32_MAX;
   int out = 0;
   const bool back = Projection->BackSidePass;
-  for (const TSpherePoint &s : *points) {
+  const int32_t x0 = Projection->XOrigin, y0 = Projection->YOrigin;
+  double f[3][3];
+  double margin = 0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      f[i][j] = double(Forward.M[i][j]);
+      margin = std::max(margin, std::fabs(f[i][j]));
+    }
+  // Three products of at most 2^31 with these factors and two sums, each with
+  // a relative error of 2^-53 in double and 2^-64 in long double, with a wide
+  // reserve.
+  margin *= 3 * 2147483648.0 * 1e-13;
+  const double radius = double(ScreenRadius);
+  auto exact = [&](const TSpherePoint &s, int32_t &x, int32_t &y) {
     const Vector3 v =
         MatrixTimesVectorRaw(Forward, {(long double)s.X, (long double)s.Y, (long double)s.Z});
     long double sx = v.X, sy = v.Y;
     const bool hidden = back ? v.Z <= 0 : v.Z > 0;
     if (hidden) {
       if (!closed)
-        continue;
+        return false;
       // A hidden point of a ring is pulled onto the globe's outline.
       const long double l = Hypot(sx, sy);
       if (l > 0) {
@@ -279,7 +310,44 @@ int TSphericalPrj::ProjectChain(TPointStore &store, int start, bool closed) {
         sy = sy / l * ScreenRadius;
       }
     }
-    const int32_t x = GRound(sx) + Projection->XOrigin, y = GRound(sy) + Projection->YOrigin;
+    x = GRound(sx) + x0;
+    y = GRound(sy) + y0;
+    return true;
+  };
+  auto fast = [&](const TSpherePoint &s, int32_t &x, int32_t &y, bool &shown) {
+    const double px = s.X, py = s.Y, pz = s.Z;
+    double sx = f[0][0] * px + f[0][1] * py + f[0][2] * pz;
+    double sy = f[1][0] * px + f[1][1] * py + f[1][2] * pz;
+    const double sz = f[2][0] * px + f[2][1] * py + f[2][2] * pz;
+    if (!(std::fabs(sz) > margin))
+      return false;
+    const bool hidden = back ? sz <= 0 : sz > 0;
+    shown = !hidden || closed;
+    if (!shown)
+      return true;
+    double m = margin;
+    if (hidden) {
+      const double l = std::sqrt(sx * sx + sy * sy);
+      if (!(l > 1e-3))
+        return false;
+      sx = sx / l * radius;
+      sy = sy / l * radius;
+      // The errors of sx and sy grow by the radius over the length.
+      m = radius * 1e-13 + 4 * margin * radius / l;
+    }
+    if (!RoundsSurely(sx, m, x) || !RoundsSurely(sy, m, y))
+      return false;
+    x += x0;
+    y += y0;
+    return true;
+  };
+  for (const TSpherePoint &s : *points) {
+    int32_t x = 0, y = 0;
+    bool shown = true;
+    if (!fast(s, x, y, shown))
+      shown = exact(s, x, y);
+    if (!shown)
+      continue;
     if (std::llabs(x - lastX) <= 1 && std::llabs(y - lastY) <= 1)
       continue;
     PointBuffer[size_t(out++)] = {x, y};
