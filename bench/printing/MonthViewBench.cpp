@@ -4,6 +4,7 @@
 // under 300 ms). The program folder, the dialogs and the application come from
 // ReportBench.cpp's main.
 #include "ReportBenchSupport.h"
+#include "printing/ReportsPage.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -17,7 +18,7 @@ QToolButton *ReportButton(TForm1 &form, const char *name) {
 
 void ChooseReport(TForm1 &form, const char *button, bool dpi360) {
   ReportButton(form, button)->click();
-  (dpi360 ? form.DPIBut2 : form.DPIBut1)->click();
+  (dpi360 ? form.Reports().DPIBut2 : form.Reports().DPIBut1)->click();
 }
 
 void PreviewReport(benchmark::State &state, const char *button, bool dpi360 = false) {

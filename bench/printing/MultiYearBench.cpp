@@ -4,6 +4,7 @@
 // 300 ms). Runs inside report_bench, whose main prepares the program folder and
 // answers the save dialog.
 #include "ReportBenchSupport.h"
+#include "printing/ReportsPage.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -30,7 +31,7 @@ const TLayoutCase kLayouts[] = {
 
 void Choose(TForm1 &form, const TLayoutCase &layout) {
   form.findChild<QToolButton *>(layout.Button)->click();
-  (layout.Dpi == 300 ? form.DPIBut1 : form.DPIBut2)->click();
+  (layout.Dpi == 300 ? form.Reports().DPIBut1 : form.Reports().DPIBut2)->click();
 }
 
 void BM_PreviewManyMonthPage(benchmark::State &state) {

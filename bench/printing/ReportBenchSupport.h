@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
+#include "printing/ReportsPage.h"
 #include "printing/preview/PrevForm.h"
 
 #include <QApplication>
@@ -29,14 +30,14 @@ inline void TimePreviews(benchmark::State &state, TForm1 &form) {
     return true;
   });
   for (auto _ : state)
-    form.SpeedButton37Click();
+    form.Reports().SpeedButton37Click();
   SetPreviewWindowOpener(nullptr);
 }
 
 // "Print" with no printer: up to the PDF file written.
 inline void TimePrintsToPdf(benchmark::State &state, TForm1 &form) {
   for (auto _ : state)
-    form.SpeedButton14Click();
+    form.Reports().SpeedButton14Click();
 }
 
 // Answers the save dialog with a file in the benchmark's folder and every

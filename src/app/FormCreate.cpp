@@ -2,6 +2,7 @@
 // the preference reading, in the order the program has always followed, with the
 // run-log checkpoints that tell how far a start got.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
@@ -198,16 +199,16 @@ void TForm1::CreationBasicState() {
     AppendRunLog(0);
   QString outlookPath;
   OutlookFound = OutlookExePath(outlookPath);
-  ReportStyleFlag = 1;
-  PreviewPrinter1.Loaded();
-  InstallPreviewHooks();
+  Reports().ReportStyleFlag = 1;
+  Reports().PreviewPrinter1.Loaded();
+  Reports().InstallPreviewHooks();
   AppendRunLog(18768);
   // The shared state's start values.
   GridRebuildPending = true;
   CalendarMode = 0;
   MiniViewSelectedCell = 0;
-  SpeedButton4->move(SpeedButton4->x(), 230);
-  SpeedButton12->move(SpeedButton12->x(), 182);
+  Reports().SpeedButton4->move(Reports().SpeedButton4->x(), 230);
+  Reports().SpeedButton12->move(Reports().SpeedButton12->x(), 182);
   Compass->clear();
   // The Location and Sundial pages' parsing sets are constants of their code.
 }
@@ -282,17 +283,17 @@ void TForm1::CreationGlobeFolderQuotes() {
   PageChangeStamp = Now();
   QuotePanel->hide();
   // The colour lists.
-  for (QComboBox *colours : {ComboBox8, ComboBox20, ComboBox4}) {
+  for (QComboBox *colours : {ComboBox8, ComboBox20, Reports().ComboBox4}) {
     colours->clear();
     for (const char *name : Creation::kColourNames)
       colours->addItem(QString::fromLatin1(name));
   }
-  ComboBox4->setCurrentIndex(4);
+  Reports().ComboBox4->setCurrentIndex(4);
   SundialStamp = Now();
   WindowHidden = false;
   GlobeRedrawPending = false;
   NewsCheckedOnce = false;
-  ComboBox5->setEnabled(false);
+  Reports().ComboBox5->setEnabled(false);
   ComparedFavourite = 5;
   HomeLocation.HomeUkFlag = 0;
   EventsSortByName = true;
@@ -300,8 +301,8 @@ void TForm1::CreationGlobeFolderQuotes() {
   AtomicFormPending = AtomicFormMayShow = true;
   NewCityFormPending = ReplaceFormPending = EventFormPending = true;
   ZoomFormPending = TipsFormPending = true;
-  ComboBox2->setCurrentIndex(0);
-  ComboBox5->setCurrentIndex(11);
+  Reports().ComboBox2->setCurrentIndex(0);
+  Reports().ComboBox5->setCurrentIndex(11);
   CopyEventListBox->setUniformItemSizes(true);
   CopyEventListBox->setStyleSheet(QStringLiteral("QListWidget::item { height: 17px; }"));
   AppendRunLog(19009);
@@ -462,7 +463,7 @@ void TForm1::CreationFilesPreferences() {
     CheckRequiredFont(QString::fromLatin1(font));
   RegisterWindowsFonts();
   // The font boxes were filled before the shipped fonts were registered.
-  for (TfxFontNameComboBox *fontBox : {fxFontBox, fxFontBox2}) {
+  for (TfxFontNameComboBox *fontBox : {fxFontBox, Reports().fxFontBox2}) {
     const QString name = fontBox->FontName();
     fontBox->RefreshFontList();
     fontBox->SetFontName(name);

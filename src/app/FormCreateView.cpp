@@ -2,6 +2,7 @@
 // locations, the upgrade tasks, the data files with the first tick, and the first
 // view with the messages of the first starts and the backup of every 21st start.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 #include "app/ControlHandles.h"
 #include "app/CreationSteps.h"
@@ -395,11 +396,11 @@ void TForm1::RestoreChosenReport() {
   // 12 and the numbers outside 1..23 select nothing; 9 is "3 Month With View",
   // whose selector stores 9.
   const TReportRow *row = ReportByNumber(FavouriteReport);
-  QToolButton *button = row ? ReportButton(*row) : nullptr;
+  QToolButton *button = row ? Reports().ReportButton(*row) : nullptr;
   if (!button)
     return;
   button->setChecked(true);
-  SelectReport(*row);
+  Reports().SelectReport(*row);
 }
 
 void TForm1::ShowNewVersionNotice() {

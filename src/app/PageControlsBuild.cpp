@@ -3,6 +3,7 @@
 // made just before it is first shown: a start pays only for the pages it needs.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
 
 #include <QTabWidget>
@@ -52,7 +53,7 @@ void TForm1::CreatePageControls() {
   BuildLocationPage();
   BuildSundialPage();
   BuildClocksPage();
-  BuildReportsPage();
+  Reports().BuildReportsPage();
   BuildEventEditorPage();
   BuildContactsPage();
   BuildMiniViewPage();

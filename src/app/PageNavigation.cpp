@@ -5,6 +5,7 @@
 #include "app/PageTable.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
+#include "printing/ReportsPage.h"
 
 #include "app/WindowPlacement.h"
 #include "platform/Dialogs.h"
@@ -461,7 +462,7 @@ void TForm1::ToolButton10Click() {
   SetTabsMultiLine(true);
   // In the Julian view the button prints the Julian year instead.
   if (CalendarMode == 1) {
-    OneYearJulianCalendar360Click();
+    Reports().OneYearJulianCalendar360Click();
     return;
   }
   PageControl1->setCurrentIndex(ReportsPage);

@@ -5,6 +5,7 @@
 #include "platform/HomeClock.h"
 
 #include "platform/WindowFrames.h"
+#include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/DeskClock.h"
 
@@ -14,7 +15,8 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent, MainWindowFrame()) {
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

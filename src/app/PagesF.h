@@ -29,6 +29,7 @@
 class QTabWidget;
 class QTimer;
 class QWidget;
+class TReportsPage;
 
 // The main window. It owns every page, control and timer, and together with the
 // members each subsystem adds (its Form1<Subsystem>.inc fragment) holds the state
@@ -88,6 +89,10 @@ public:
   // The page widget of a fixed index, or nullptr outside 0..18.
   QWidget *Page(int index) const;
 
+  // The pages that are classes of their own, each declared in its folder's header
+  // (printing/ReportsPage.h) and included only where it is used.
+  TReportsPage &Reports() const { return *FReports; }
+
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
 #include "astronomy/Form1Astronomy.inc"
@@ -95,13 +100,18 @@ public:
 #include "calendar/Form1Calendar.inc"
 #include "globe/Form1Globe.inc"
 #include "organiser/Form1Organiser.inc"
-#include "printing/Form1Printing.inc"
 #include "tools/Form1Tools.inc"
 #include "ui/Form1Ui.inc"
 #include "worldtime/Form1Worldtime.inc"
 
 private:
+  // A page of its own reaches the window's private state as the handlers did
+  // when they were the window's members.
+  friend class TReportsPage;
+
   void CreatePages();
+
+  std::unique_ptr<TReportsPage> FReports;
 };
 
 extern TForm1 *Form1;

@@ -4,6 +4,7 @@
 // brightness, the month picture, the picture-pack sample and the About picture.
 // Every picture is checked with the missing-file report before it is loaded.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
@@ -61,7 +62,7 @@ void TForm1::PreferencesPictureStage() {
     DecodeLater([this, i, file] { QuarterPictures[i] = LoadShownPicture(file); });
   }
   // The other pictures the pages need.
-  ShowPictureLater(PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
+  ShowPictureLater(Reports().PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
   ShowPictureLater(OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   ShowPictureLater(CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
   ShowPictureLater(PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
@@ -79,7 +80,7 @@ void TForm1::PreferencesPictureStage() {
                {{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
   SynchCheckBox->setChecked(ClockSyncEnabled);
   AutoBackCheckBox->setChecked(AutoBackups);
-  ReadReportSettings();
+  Reports().ReadReportSettings();
   // The statistics' date.
   ReadSettings(ProgramFolder,
                {{SK::StatsCurrentDate, &StatsFromToday}, {SK::StatsChosenDate, &StatsChosenDate}});

@@ -13,6 +13,7 @@
 #include "calendar/MonthGrid.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "printing/ReportsPage.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -367,7 +368,7 @@ void TForm1::RightButtonCal() {
     ShownDay = today.day();
     SetQuietly(UpDown5, ShownYear);
     SetQuietly(UpDown10, ShownMonth);
-    SetQuietly(UpDown12, ShownYear);
+    SetQuietly(Reports().UpDown12, ShownYear);
     SetQuietly(DateTimePicker1, today);
     SetQuietly(DateTimePicker3, today);
     SetQuietly(OnThisDayPicker, today);
@@ -527,7 +528,7 @@ void TForm1::UpDown7Click() {
   EnableDiaryButtons(ShownYear);
   ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
   ShowSteppedDate();
-  SetQuietly(UpDown12, ShownYear);
+  SetQuietly(Reports().UpDown12, ShownYear);
 }
 
 void TForm1::UpDown10Click() {

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
+#include "printing/ReportsPage.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
 #include "ui/MonthPictureCache.h"
@@ -103,12 +104,12 @@ void TForm1::DateTimePicker1Change() {
   SetText(Label195, QString::number(picked.year()));
   SetQuietly(UpDown5, picked.year());
   SetQuietly(UpDown7, picked.year());
-  SetQuietly(UpDown12, picked.year());
+  SetQuietly(Reports().UpDown12, picked.year());
   SetQuietly(UpDown10, picked.month());
 
   // The whole-year reports keep their own month.
-  if (!ReportsPageShowsWholeYear() && monthAtStart >= 1 && monthAtStart <= 12)
-    SetQuietly(ComboBox2, monthAtStart - 1);
+  if (!Reports().ReportsPageShowsWholeYear() && monthAtStart >= 1 && monthAtStart <= 12)
+    SetQuietly(Reports().ComboBox2, monthAtStart - 1);
   EnableDiaryButtons(picked.year());
 
   // The month picture.

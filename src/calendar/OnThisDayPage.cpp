@@ -2,6 +2,7 @@
 // portrait links.
 #include "app/PagesF.h"
 #include "platform/OSVersion.h"
+#include "printing/ReportsPage.h"
 
 #include "app/AppError.h"
 #include "calendar/OnThisDayFiles.h"
@@ -63,9 +64,9 @@ void TForm1::OnThisDayPickerChange() {
   ShownYear = date.year();
   LoadOnThisDayFile(ProgramFolder + OnThisDayRelativeBase(date.day(), date.month(), date.year()));
   OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
-  if (UpDown12) {
-    const QSignalBlocker block(UpDown12);
-    UpDown12->setValue(date.year());
+  if (Reports().UpDown12) {
+    const QSignalBlocker block(Reports().UpDown12);
+    Reports().UpDown12->setValue(date.year());
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
+#include "printing/ReportsPage.h"
 #include "worldtime/HomeLocation.h"
 
 #include <QComboBox>
@@ -333,9 +334,9 @@ void TForm1::UpDown5Click() {
     picker->setDate(date);
   }
   DateTimePicker1Change();
-  if (UpDown12) {
-    const QSignalBlocker block(UpDown12);
-    UpDown12->setValue(year);
+  if (Reports().UpDown12) {
+    const QSignalBlocker block(Reports().UpDown12);
+    Reports().UpDown12->setValue(year);
   }
   SetText(Label195, QString::number(year));
   ApplyEventsRefreshRule();

@@ -1,6 +1,7 @@
 // The one-month astronomy page, the monthly gazettes and the monthly diary of the
 // Reports page.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
@@ -10,8 +11,8 @@
 #include "printing/layouts/MonthWithEvents.h"
 #include "printing/layouts/MonthlyDiary.h"
 
-void TForm1::OneMonthWithAstro() {
-  RecolourReportGrid(PrintDayGrid, WeekStartsSunday);
+void TReportsPage::OneMonthWithAstro() {
+  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
   const TLibraryAstroEntries library(AstroLibHandle());
   const bool fraction = AstroLibHandle().Entry<TCalcMoonsFraction>("CalcMoonsFraction") != nullptr;
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
@@ -19,42 +20,42 @@ void TForm1::OneMonthWithAstro() {
   });
 }
 
-void TForm1::ViewGazette() {
+void TReportsPage::ViewGazette() {
   const TLibraryAstroEntries library(AstroLibHandle());
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawGazette(canvas, context, library, false);
   });
 }
 
-void TForm1::ViewGazette360() {
+void TReportsPage::ViewGazette360() {
   const TLibraryAstroEntries library(AstroLibHandle());
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawGazette(canvas, context, library, true);
   });
 }
 
-void TForm1::ViewGazette360b() {
+void TReportsPage::ViewGazette360b() {
   const TLibraryAstroEntries library(AstroLibHandle());
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawGazetteWithView(canvas, context, library, TGazetteLower::View);
   });
 }
 
-void TForm1::ViewGazette360e() {
+void TReportsPage::ViewGazette360e() {
   const TLibraryAstroEntries library(AstroLibHandle());
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawGazetteWithView(canvas, context, library, TGazetteLower::Events);
   });
 }
 
-void TForm1::ViewDiary() {
+void TReportsPage::ViewDiary() {
   // The diary's small type is laid out for 360 pixels per inch whatever the DPI
   // setting. Each fill pass checks its pattern file (a missing one ends the program
   // as every missing data file does) and loads it; one that does not load is
   // reported by the dispatch with the page shown.
   RunReportFrame(360, false, [this](TPageCanvas &canvas, const TReportContext &context) {
-    DrawMonthlyDiary(canvas, context, DiaryYearEntries(context.Year), [this, &context] {
-      return LoadRequiredPicture(DiaryPatternFile(context.StyleFlag));
+    DrawMonthlyDiary(canvas, context, Form.DiaryYearEntries(context.Year), [this, &context] {
+      return Form.LoadRequiredPicture(DiaryPatternFile(context.StyleFlag));
     });
   });
 }

@@ -2,6 +2,7 @@
 // report snapshot, then the grid's report colours are kept in PrintDayGrid, as the
 // calendar page's copy keeps them until the next day-view refresh.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-void RunMonthPage(TForm1 &form, TMonthEventsPage page) {
+void RunMonthPage(TReportsPage &form, TMonthEventsPage page) {
   const TLibraryAstroEntries library(AstroLibHandle());
   form.RunReportFrame(0, false,
                       [&library, page](TPageCanvas &canvas, const TReportContext &context) {
@@ -19,20 +20,20 @@ void RunMonthPage(TForm1 &form, TMonthEventsPage page) {
 
 } // namespace
 
-void TForm1::OneMonthWithEvents() {
-  RecolourReportGrid(PrintDayGrid, WeekStartsSunday);
+void TReportsPage::OneMonthWithEvents() {
+  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
   RunMonthPage(*this, TMonthEventsPage::Events);
 }
 
-void TForm1::OneMonthWithEventsAndView() {
-  RecolourReportGrid(PrintDayGrid, WeekStartsSunday);
+void TReportsPage::OneMonthWithEventsAndView() {
+  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
   RunMonthPage(*this, TMonthEventsPage::EventsAndView);
 }
 
-void TForm1::OneMonthWithEventsAndView2() {
+void TReportsPage::OneMonthWithEventsAndView2() {
   // The scheme is read again and sorted by date, and the Events page's list shown
   // afresh, before the page: nothing of it is printed.
-  EventDisplay2(ForceRefresh, true, false, true);
-  RecolourReportGrid(PrintDayGrid, WeekStartsSunday);
+  Form.EventDisplay2(Form.ForceRefresh, true, false, true);
+  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
   RunMonthPage(*this, TMonthEventsPage::ViewAndMonth);
 }

@@ -2,6 +2,7 @@
 // page's hidden date and time pickers and its base-data routine, as that page
 // computes its own lines; the pickers keep the last day's moment afterwards.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
@@ -15,21 +16,21 @@
 #include <QSignalBlocker>
 #include <QTimeEdit>
 
-void TForm1::OneMonthWithAstroPlanets() {
-  RecolourReportGrid(PrintDayGrid, WeekStartsSunday);
+void TReportsPage::OneMonthWithAstroPlanets() {
+  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
   const TLibraryAstroEntries library(AstroLibHandle());
   const int index = ComboBox12 ? ComboBox12->currentIndex() : 0;
   const QString planetName = ReportPlanetName(index);
   const int planet = ReportPlanetNumber(index);
   const TPlanetMomentFn setMoment = [this](const QDate &date, const QTime &time) {
-    if (!DateTimePicker6 || !DateTimePicker7)
+    if (!Form.DateTimePicker6 || !Form.DateTimePicker7)
       return;
     // The Planets page would recompute all its lines on each change.
-    const QSignalBlocker quietDate(DateTimePicker6);
-    const QSignalBlocker quietTime(DateTimePicker7);
-    DateTimePicker6->setDate(date);
-    DateTimePicker7->setTime(time);
-    GetBaseData2();
+    const QSignalBlocker quietDate(Form.DateTimePicker6);
+    const QSignalBlocker quietTime(Form.DateTimePicker7);
+    Form.DateTimePicker6->setDate(date);
+    Form.DateTimePicker7->setTime(time);
+    Form.GetBaseData2();
   };
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawMonthWithPlanets(canvas, context, library, planetName, [&](int day) {

@@ -3,6 +3,7 @@
 // and the "Monthly Diary" at 360 dpi. The small months are built for the month the
 // page prints, never taken from what the calendar page showed last.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 #include "calendar/MiniCalendar.h"
 #include "printing/layouts/Diary360.h"
@@ -35,42 +36,44 @@ std::pair<TDayGrid, TDayGrid> ReportMiniGrids(const TForm1 &form) {
 
 } // namespace
 
-void TForm1::OneMonthWithViewClick() {
-  TMonthViewInput input{&PrintDayGrid, &MiniMonthGrid1, &MiniMonthGrid2,
-                        ShownPicture(StarSignImage)};
+void TReportsPage::OneMonthWithViewClick() {
+  TMonthViewInput input{&Form.PrintDayGrid, &Form.MiniMonthGrid1, &Form.MiniMonthGrid2,
+                        ShownPicture(Form.StarSignImage)};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawOneMonthWithView(canvas, context, input);
   });
 }
 
-void TForm1::ThreeMonthNoViewClick() {
+void TReportsPage::ThreeMonthNoViewClick() {
   // Its text keeps one size at both resolutions.
-  const auto minis = ReportMiniGrids(*this);
-  TMonthViewInput input{&PrintDayGrid, &minis.first, &minis.second, {}};
+  const auto minis = ReportMiniGrids(Form);
+  TMonthViewInput input{&Form.PrintDayGrid, &minis.first, &minis.second, {}};
   RunReportFrame(300, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawThreeMonths(canvas, context, TThreeMonthPage::NoView, input);
   });
 }
 
-void TForm1::ThreeMonthWithViewBClick() {
-  const auto minis = ReportMiniGrids(*this);
-  TMonthViewInput input{&PrintDayGrid, &minis.first, &minis.second, ShownPicture(StarSignImage)};
+void TReportsPage::ThreeMonthWithViewBClick() {
+  const auto minis = ReportMiniGrids(Form);
+  TMonthViewInput input{&Form.PrintDayGrid, &minis.first, &minis.second,
+                        ShownPicture(Form.StarSignImage)};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawThreeMonths(canvas, context, TThreeMonthPage::WithView, input);
   });
 }
 
-void TForm1::OneMonthWithViewClick2() {
-  const auto minis = ReportMiniGrids(*this);
-  TMonthViewInput input{&PrintDayGrid, &minis.first, &minis.second, ShownPicture(StarSignImage)};
+void TReportsPage::OneMonthWithViewClick2() {
+  const auto minis = ReportMiniGrids(Form);
+  TMonthViewInput input{&Form.PrintDayGrid, &minis.first, &minis.second,
+                        ShownPicture(Form.StarSignImage)};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawViewAndThreeMonths(canvas, context, input);
   });
 }
 
-void TForm1::ViewDiary360() {
+void TReportsPage::ViewDiary360() {
   RunReportFrame(360, false, [this](TPageCanvas &canvas, const TReportContext &context) {
-    DrawDiary360(canvas, context, DiaryYearEntries(context.Year),
-                 [this](const QString &name) { return LoadRequiredPicture(name); });
+    DrawDiary360(canvas, context, Form.DiaryYearEntries(context.Year),
+                 [this](const QString &name) { return Form.LoadRequiredPicture(name); });
   });
 }

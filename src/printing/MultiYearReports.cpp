@@ -2,6 +2,7 @@
 // events list or the month picture, the perpetual calendar and the yearly planner.
 // Each method hands what the page needs from the window to its drawing routine.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 #include "printing/layouts/MultiYearCalendar.h"
 #include "printing/layouts/PerpetualCalendar.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-void RunMultiYear(TForm1 &form, TMultiYearPage page, const TMultiYearExtras &extras = {}) {
+void RunMultiYear(TReportsPage &form, TMultiYearPage page, const TMultiYearExtras &extras = {}) {
   form.RunReportFrame(0, false,
                       [page, &extras](TPageCanvas &canvas, const TReportContext &context) {
                         DrawMultiYearCalendar(canvas, context, page, extras);
@@ -22,39 +23,39 @@ void RunMultiYear(TForm1 &form, TMultiYearPage page, const TMultiYearExtras &ext
 
 } // namespace
 
-void TForm1::ThreeYearHorizontalClick() {
+void TReportsPage::ThreeYearHorizontalClick() {
   RunMultiYear(*this, TMultiYearPage::ThreeYearHorizontal);
 }
 
-void TForm1::ThreeYearVerticalClick() {
+void TReportsPage::ThreeYearVerticalClick() {
   RunMultiYear(*this, TMultiYearPage::ThreeYearVertical);
 }
 
-void TForm1::TwoYearCalendarBClick() {
+void TReportsPage::TwoYearCalendarBClick() {
   RunMultiYear(*this, TMultiYearPage::TwentyFourMonths);
 }
 
-void TForm1::TwoYearCalendarBClick3() {
+void TReportsPage::TwoYearCalendarBClick3() {
   TMultiYearExtras extras;
-  const int scheme = SchemeBox ? SchemeBox->currentIndex() : -1;
-  if (scheme >= 0 && scheme < SchemeNames.size())
-    extras.SchemeName = SchemeNames[scheme];
+  const int scheme = Form.SchemeBox ? Form.SchemeBox->currentIndex() : -1;
+  if (scheme >= 0 && scheme < Form.SchemeNames.size())
+    extras.SchemeName = Form.SchemeNames[scheme];
   // The table as the organiser last built it, slots 1 to 50.
   for (int slot = 1; slot <= kYearEventSlots; ++slot) {
-    const TActiveEventRecord &record = ActiveEvents.Records[slot];
+    const TActiveEventRecord &record = Form.ActiveEvents.Records[slot];
     extras.Events.push_back({record.WeekdayText, record.DayText, record.MonthText, record.Name});
   }
   RunMultiYear(*this, TMultiYearPage::YearWithEvents, extras);
 }
 
-void TForm1::TwoYearCalendarBClick4() {
+void TReportsPage::TwoYearCalendarBClick4() {
   TMultiYearExtras extras;
-  if (StarSignImage)
-    extras.MonthPicture = StarSignImage->pixmap().toImage();
+  if (Form.StarSignImage)
+    extras.MonthPicture = Form.StarSignImage->pixmap().toImage();
   RunMultiYear(*this, TMultiYearPage::YearWithView, extras);
 }
 
-void TForm1::TwoYearCalendarBClick2() {
+void TReportsPage::TwoYearCalendarBClick2() {
   RunReportFrame(0, false, [](TPageCanvas &canvas, const TReportContext &context) {
     DrawPerpetualCalendar(canvas, context);
   });
@@ -64,9 +65,9 @@ namespace {
 
 // The planner's inputs, read once: the Events page's year, the start month and
 // the number of months (which the planner's selector fills with 1 to 12).
-TPlannerInputs PlannerInputs(const TForm1 &form, int styleFlag) {
+TPlannerInputs PlannerInputs(const TReportsPage &form, int styleFlag) {
   TPlannerInputs inputs;
-  inputs.FirstYear = form.EventsPageYear();
+  inputs.FirstYear = form.Form.EventsPageYear();
   inputs.FirstMonth = std::clamp(form.ComboBox2->currentIndex() + 1, 1, 12);
   inputs.MonthCount = std::clamp(form.ComboBox5->currentIndex() + 1, 1, 12);
   inputs.Bands = styleFlag == 1;
@@ -75,23 +76,23 @@ TPlannerInputs PlannerInputs(const TForm1 &form, int styleFlag) {
 
 } // namespace
 
-void TForm1::ViewPlanner() {
+void TReportsPage::ViewPlanner() {
   const TPlannerInputs inputs = PlannerInputs(*this, ReportStyleFlag);
   RunReportFrame(0, false, [this, &inputs](TPageCanvas &canvas, const TReportContext &context) {
     // A missing pattern file ends the program as every missing data file does; one
     // that does not load is a drawing error.
     DrawPlanner(canvas, context, TPlannerVariant::At300, inputs,
-                [this](const QString &name) { return LoadRequiredPicture(name); });
+                [this](const QString &name) { return Form.LoadRequiredPicture(name); });
   });
 }
 
-void TForm1::ViewPlanner360() {
+void TReportsPage::ViewPlanner360() {
   // The taller planner reads the style switch the other way round, and leaves the
   // flag turned; each dispatch sets it again before the next report.
   ReportStyleFlag = ReportStyleFlag == 0 ? 1 : 0;
   const TPlannerInputs inputs = PlannerInputs(*this, ReportStyleFlag);
   RunReportFrame(0, false, [this, &inputs](TPageCanvas &canvas, const TReportContext &context) {
     DrawPlanner(canvas, context, TPlannerVariant::At360, inputs,
-                [this](const QString &name) { return LoadRequiredPicture(name); });
+                [this](const QString &name) { return Form.LoadRequiredPicture(name); });
   });
 }

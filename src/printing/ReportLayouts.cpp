@@ -1,68 +1,69 @@
-// The table of report layouts: which TForm1 method draws each layout of the report
+// The table of report layouts: which Reports page method draws each layout of the report
 // table. A layout built later adds its case here; a layout without one tells the
 // user it is not available instead of doing nothing.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 #include "printing/ReportLayouts.h"
 
 TReportLayoutMethod ReportLayoutMethod(TReportLayout layout) {
   switch (layout) {
   case TReportLayout::OneMonthWithViewClick:
-    return &TForm1::OneMonthWithViewClick;
+    return &TReportsPage::OneMonthWithViewClick;
   case TReportLayout::ThreeMonthNoView:
-    return &TForm1::ThreeMonthNoViewClick;
+    return &TReportsPage::ThreeMonthNoViewClick;
   case TReportLayout::ThreeMonthWithViewB:
-    return &TForm1::ThreeMonthWithViewBClick;
+    return &TReportsPage::ThreeMonthWithViewBClick;
   case TReportLayout::OneMonthWithViewClick2:
-    return &TForm1::OneMonthWithViewClick2;
+    return &TReportsPage::OneMonthWithViewClick2;
   case TReportLayout::ViewDiary360:
-    return &TForm1::ViewDiary360;
+    return &TReportsPage::ViewDiary360;
   case TReportLayout::OneYearCalendar:
-    return &TForm1::OneYearCalendarClick;
+    return &TReportsPage::OneYearCalendarClick;
   case TReportLayout::OneYearCalendar360:
-    return &TForm1::OneYearCalendar360Click;
+    return &TReportsPage::OneYearCalendar360Click;
   case TReportLayout::OneYearJulianCalendar360:
-    return &TForm1::OneYearJulianCalendar360Click;
+    return &TReportsPage::OneYearJulianCalendar360Click;
   case TReportLayout::MoonPhaseCalendar:
-    return &TForm1::MoonPhaseCalendarClick;
+    return &TReportsPage::MoonPhaseCalendarClick;
   case TReportLayout::MoonPhaseCalendar3:
-    return &TForm1::MoonPhaseCalendarClick3;
+    return &TReportsPage::MoonPhaseCalendarClick3;
   case TReportLayout::ThreeYearHorizontal:
-    return &TForm1::ThreeYearHorizontalClick;
+    return &TReportsPage::ThreeYearHorizontalClick;
   case TReportLayout::ThreeYearVertical:
-    return &TForm1::ThreeYearVerticalClick;
+    return &TReportsPage::ThreeYearVerticalClick;
   case TReportLayout::TwoYearCalendarB:
-    return &TForm1::TwoYearCalendarBClick;
+    return &TReportsPage::TwoYearCalendarBClick;
   case TReportLayout::TwoYearCalendarB2:
-    return &TForm1::TwoYearCalendarBClick2;
+    return &TReportsPage::TwoYearCalendarBClick2;
   case TReportLayout::ViewPlanner:
-    return &TForm1::ViewPlanner;
+    return &TReportsPage::ViewPlanner;
   case TReportLayout::ViewPlanner360:
-    return &TForm1::ViewPlanner360;
+    return &TReportsPage::ViewPlanner360;
   case TReportLayout::TwoYearCalendarB3:
-    return &TForm1::TwoYearCalendarBClick3;
+    return &TReportsPage::TwoYearCalendarBClick3;
   case TReportLayout::TwoYearCalendarB4:
-    return &TForm1::TwoYearCalendarBClick4;
+    return &TReportsPage::TwoYearCalendarBClick4;
   case TReportLayout::OneMonthWithEvents:
-    return &TForm1::OneMonthWithEvents;
+    return &TReportsPage::OneMonthWithEvents;
   case TReportLayout::OneMonthWithEventsAndView:
-    return &TForm1::OneMonthWithEventsAndView;
+    return &TReportsPage::OneMonthWithEventsAndView;
   case TReportLayout::OneMonthWithEventsAndView2:
-    return &TForm1::OneMonthWithEventsAndView2;
+    return &TReportsPage::OneMonthWithEventsAndView2;
   case TReportLayout::OneMonthWithAstro:
-    return &TForm1::OneMonthWithAstro;
+    return &TReportsPage::OneMonthWithAstro;
   case TReportLayout::ViewGazette:
-    return &TForm1::ViewGazette;
+    return &TReportsPage::ViewGazette;
   case TReportLayout::ViewGazette360:
-    return &TForm1::ViewGazette360;
+    return &TReportsPage::ViewGazette360;
   case TReportLayout::ViewGazette360b:
-    return &TForm1::ViewGazette360b;
+    return &TReportsPage::ViewGazette360b;
   case TReportLayout::ViewGazette360e:
-    return &TForm1::ViewGazette360e;
+    return &TReportsPage::ViewGazette360e;
   case TReportLayout::ViewDiary:
-    return &TForm1::ViewDiary;
+    return &TReportsPage::ViewDiary;
   case TReportLayout::OneMonthWithAstroPlanets:
-    return &TForm1::OneMonthWithAstroPlanets;
+    return &TReportsPage::OneMonthWithAstroPlanets;
   default:
     return nullptr;
   }

@@ -2,8 +2,8 @@
 
 #include "printing/ReportTable.h"
 
-class TForm1;
+class TReportsPage;
 
-// The TForm1 method that draws a layout; nullptr while the layout is not built.
-using TReportLayoutMethod = void (TForm1::*)();
+// The Reports page method that draws a layout; nullptr while the layout is not built.
+using TReportLayoutMethod = void (TReportsPage::*)();
 TReportLayoutMethod ReportLayoutMethod(TReportLayout layout);

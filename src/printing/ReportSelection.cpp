@@ -3,6 +3,7 @@
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
 #include "printing/ReportMargins.h"
+#include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
 #include "calendar/CalendarArithmetic.h"
@@ -41,26 +42,26 @@ const TReportRow &RowOf(const char *caption) {
 
 } // namespace
 
-QToolButton *TForm1::ReportButton(const TReportRow &row) const {
-  return findChild<QToolButton *>(QString::fromLatin1(row.Button));
+QToolButton *TReportsPage::ReportButton(const TReportRow &row) const {
+  return Form.findChild<QToolButton *>(QString::fromLatin1(row.Button));
 }
 
-const TReportRow *TForm1::ChosenReportRow() const {
+const TReportRow *TReportsPage::ChosenReportRow() const {
   for (const TReportRow &row : ReportTable())
     if (QToolButton *button = ReportButton(row); button && button->isChecked())
       return &row;
   return nullptr;
 }
 
-QString TForm1::ReportFontName() const {
+QString TReportsPage::ReportFontName() const {
   return fxFontBox2->FontName();
 }
 
-void TForm1::SetReportFontName(const QString &name) {
+void TReportsPage::SetReportFontName(const QString &name) {
   fxFontBox2->SetFontName(name);
 }
 
-void TForm1::ShowReportFontSample(int size) {
+void TReportsPage::ShowReportFontSample(int size) {
   QFont sample = Label260->font();
   sample.setPointSize(size);
   if (ComboBox7->currentIndex() >= 0)
@@ -71,7 +72,7 @@ void TForm1::ShowReportFontSample(int size) {
   Label260->setText(QStringLiteral("Example Font!"));
 }
 
-void TForm1::SelectReport(const TReportRow &row) {
+void TReportsPage::SelectReport(const TReportRow &row) {
   // The planet list belongs to "1 Month + Planets" alone.
   ComboBox12->setVisible(row.ShowsPlanets);
   if (row.ShowsPlanets)
@@ -86,9 +87,9 @@ void TForm1::SelectReport(const TReportRow &row) {
     if (row.ThreeYearMonths)
       ComboBox5->addItems({QStringLiteral("24"), QStringLiteral("36")});
   }
-  FavouriteReport = row.Number;
-  ShowPictureLater(PreviewImg, SampleFile(row));
-  TReportPrintSetting &slot = ReportPrintSettings[static_cast<size_t>(row.Slot)];
+  Form.FavouriteReport = row.Number;
+  Form.ShowPictureLater(PreviewImg, SampleFile(row));
+  TReportPrintSetting &slot = Form.ReportPrintSettings[static_cast<size_t>(row.Slot)];
   if (row.SlotDefaults) {
     if (slot.XOffset.isEmpty())
       slot.XOffset = QStringLiteral("0.75");
@@ -124,7 +125,7 @@ void TForm1::SelectReport(const TReportRow &row) {
     ComboBox2->setEnabled(false);
     break;
   case TStartsChoice::CurrentMonthEnabled:
-    SetQuietly(ComboBox2, std::clamp(ShownMonth, 1, 12) - 1);
+    SetQuietly(ComboBox2, std::clamp(Form.ShownMonth, 1, 12) - 1);
     ComboBox2->setEnabled(true);
     break;
   case TStartsChoice::UnchangedEnabled:
@@ -133,105 +134,106 @@ void TForm1::SelectReport(const TReportRow &row) {
   }
 }
 
-void TForm1::SpeedButton28Click() {
+void TReportsPage::SpeedButton28Click() {
   SelectReport(RowOf("12 Month Calendar"));
 }
-void TForm1::SpeedButton34Click() {
+void TReportsPage::SpeedButton34Click() {
   SelectReport(RowOf("1 Month + Events"));
 }
-void TForm1::SpeedButton52Click() {
+void TReportsPage::SpeedButton52Click() {
   SelectReport(RowOf("1 Month + Events + View"));
 }
-void TForm1::SpeedButton35Click() {
+void TReportsPage::SpeedButton35Click() {
   SelectReport(RowOf("Yearly Moon Phases"));
 }
-void TForm1::SpeedButton36Click() {
+void TReportsPage::SpeedButton36Click() {
   SelectReport(RowOf("1 Month + Astronomy"));
 }
-void TForm1::SpeedButton21Click() {
+void TReportsPage::SpeedButton21Click() {
   SelectReport(RowOf("View + 3 Months"));
 }
-void TForm1::SpeedButton61Click() {
+void TReportsPage::SpeedButton61Click() {
   SelectReport(RowOf("1 Month Calendar + View"));
 }
-void TForm1::SpeedButton43Click() {
+void TReportsPage::SpeedButton43Click() {
   SelectReport(RowOf("3 Month No View"));
 }
-void TForm1::SpeedButton62Click() {
+void TReportsPage::SpeedButton62Click() {
   SelectReport(RowOf("3 Month With View"));
 }
-void TForm1::SpeedButton12Click() {
+void TReportsPage::SpeedButton12Click() {
   SelectReport(RowOf("1 Year + Events"));
 }
-void TForm1::SpeedButton4Click() {
+void TReportsPage::SpeedButton4Click() {
   SelectReport(RowOf("24 Month Calendar"));
 }
-void TForm1::SpeedButton63Click() {
+void TReportsPage::SpeedButton63Click() {
   SelectReport(RowOf("3 Year Vertical"));
 }
-void TForm1::SpeedButton66Click() {
+void TReportsPage::SpeedButton66Click() {
   SelectReport(RowOf("Yearly Planner"));
 }
-void TForm1::SpeedButton3Click() {
+void TReportsPage::SpeedButton3Click() {
   SelectReport(RowOf("Monthly Diary"));
 }
-void TForm1::SpeedButton10Click() {
+void TReportsPage::SpeedButton10Click() {
   SelectReport(RowOf("1 Year + View"));
 }
-void TForm1::SpeedButton11Click() {
+void TReportsPage::SpeedButton11Click() {
   SelectReport(RowOf("200 Year Calendar"));
 }
-void TForm1::SpeedButton64Click() {
+void TReportsPage::SpeedButton64Click() {
   SelectReport(RowOf("3 Year Horizontal"));
 }
-void TForm1::SpeedButton20Click() {
+void TReportsPage::SpeedButton20Click() {
   SelectReport(RowOf("1 Month + Planets"));
 }
-void TForm1::SpeedButton55Click() {
+void TReportsPage::SpeedButton55Click() {
   SelectReport(RowOf("Monthly Gazette"));
 }
-void TForm1::SpeedButton19Click() {
+void TReportsPage::SpeedButton19Click() {
   SelectReport(RowOf("View + 1 Month"));
 }
-void TForm1::SpeedButton22Click() {
+void TReportsPage::SpeedButton22Click() {
   SelectReport(RowOf("Monthly Gazette + View"));
 }
-void TForm1::SpeedButton24Click() {
+void TReportsPage::SpeedButton24Click() {
   SelectReport(RowOf("Monthly Gazette + Events"));
 }
 
-void TForm1::ToolButton17Click() {
+void TReportsPage::ToolButton17Click() {
   if (const TReportRow *row = ChosenReportRow(); row && row->StoresToggles)
-    ReportPrintSettings[static_cast<size_t>(row->Slot)].Italic = ToolButton17->isChecked();
+    Form.ReportPrintSettings[static_cast<size_t>(row->Slot)].Italic = ToolButton17->isChecked();
 }
 
-void TForm1::ToolButton18Click() {
+void TReportsPage::ToolButton18Click() {
   if (const TReportRow *row = ChosenReportRow(); row && row->StoresToggles)
-    ReportPrintSettings[static_cast<size_t>(row->Slot)].Centre = ToolButton18->isChecked();
+    Form.ReportPrintSettings[static_cast<size_t>(row->Slot)].Centre = ToolButton18->isChecked();
 }
 
-void TForm1::DPIBut1Click() {
-  ReportDpi = 300;
+void TReportsPage::DPIBut1Click() {
+  Form.ReportDpi = 300;
 }
-void TForm1::DPIBut2Click() {
-  ReportDpi = 360;
+void TReportsPage::DPIBut2Click() {
+  Form.ReportDpi = 360;
 }
 
-void TForm1::ComboBox2Change() {
+void TReportsPage::ComboBox2Change() {
   const int row = ComboBox2->currentIndex();
   if (row < 0)
     return;
-  LastShownDate = QDateToDateTime(CalendarPageDate());
-  ShownMonth = row + 1;
-  SetQuietly(UpDown10, ShownMonth);
-  ShownDay = std::min(std::max(ShownDay, 1), CalDaysInMonth(ShownMonth, ShownYear));
+  Form.LastShownDate = QDateToDateTime(Form.CalendarPageDate());
+  Form.ShownMonth = row + 1;
+  SetQuietly(Form.UpDown10, Form.ShownMonth);
+  Form.ShownDay =
+      std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   // With Shift held the months run from the start month to December.
   if (IsShiftDown())
     SetQuietly(ComboBox5, 11 - row);
-  const QDate date(ShownYear, ShownMonth, ShownDay);
-  SetQuietly(DateTimePicker1, date);
-  SetQuietly(DateTimePicker3, date);
-  DateTimePicker1Change();
+  const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
+  SetQuietly(Form.DateTimePicker1, date);
+  SetQuietly(Form.DateTimePicker3, date);
+  Form.DateTimePicker1Change();
 }
 
 namespace {
@@ -250,45 +252,47 @@ std::optional<int> TypedReportYear(const QString &text) {
 
 } // namespace
 
-void TForm1::ReportYearEditChange() {
+void TReportsPage::ReportYearEditChange() {
   const std::optional<int> year = TypedReportYear(ReportYearEdit->text());
   if (!year)
     return;
-  ShownYear = *year;
-  ShownMonth = std::clamp(ShownMonth, 1, 12);
-  ShownDay = std::min(std::max(ShownDay, 1), CalDaysInMonth(ShownMonth, ShownYear));
-  const QDate date(ShownYear, ShownMonth, ShownDay);
-  for (QDateEdit *picker : {DateTimePicker1, DateTimePicker3, OnThisDayPicker})
+  Form.ShownYear = *year;
+  Form.ShownMonth = std::clamp(Form.ShownMonth, 1, 12);
+  Form.ShownDay =
+      std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
+  const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
+  for (QDateEdit *picker : {Form.DateTimePicker1, Form.DateTimePicker3, Form.OnThisDayPicker})
     SetQuietly(picker, date);
   // The planner and the diary take their grid year from the Events page's year.
-  SetQuietly(UpDown5, ShownYear);
+  SetQuietly(Form.UpDown5, Form.ShownYear);
 }
 
-void TForm1::UpDown12Click() {
-  ShownYear = UpDown12->value();
-  ShownMonth = std::clamp(ShownMonth, 1, 12);
-  ShownDay = std::min(std::max(ShownDay, 1), CalDaysInMonth(ShownMonth, ShownYear));
-  const QDate date(ShownYear, ShownMonth, ShownDay);
-  SetQuietly(DateTimePicker1, date);
-  SetQuietly(UpDown5, ShownYear);
-  SetQuietly(DateTimePicker3, date);
-  SetQuietly(OnThisDayPicker, date);
+void TReportsPage::UpDown12Click() {
+  Form.ShownYear = UpDown12->value();
+  Form.ShownMonth = std::clamp(Form.ShownMonth, 1, 12);
+  Form.ShownDay =
+      std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
+  const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
+  SetQuietly(Form.DateTimePicker1, date);
+  SetQuietly(Form.UpDown5, Form.ShownYear);
+  SetQuietly(Form.DateTimePicker3, date);
+  SetQuietly(Form.OnThisDayPicker, date);
   {
     const QSignalBlocker block(ReportYearEdit);
-    ReportYearEdit->setText(QString::number(ShownYear));
+    ReportYearEdit->setText(QString::number(Form.ShownYear));
   }
-  DateTimePicker1Change();
-  if (Label195)
-    Label195->setText(QString::number(ShownYear));
-  ApplyEventsRefreshRule();
+  Form.DateTimePicker1Change();
+  if (Form.Label195)
+    Form.Label195->setText(QString::number(Form.ShownYear));
+  Form.ApplyEventsRefreshRule();
 }
 
-void TForm1::UpDown12MouseDown(Qt::MouseButton button) {
+void TReportsPage::UpDown12MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    RightButtonCal();
+    Form.RightButtonCal();
 }
 
-void TForm1::fxFontBox2Change() {
+void TReportsPage::fxFontBox2Change() {
   QFont sample = Label260->font();
   sample.setFamily(ReportFontName());
   sample.setPointSize(11);
@@ -296,7 +300,7 @@ void TForm1::fxFontBox2Change() {
   Label260->setText(QStringLiteral("Example Font!"));
 }
 
-void TForm1::ComboBox7Change() {
+void TReportsPage::ComboBox7Change() {
   QFont sample = Label260->font();
   sample.setFamily(ComboBox7->currentText());
   sample.setPointSize(11);
@@ -346,17 +350,17 @@ bool CheckReportMargins(QLineEdit *xOffset, QLineEdit *yOffset) {
   return fine;
 }
 
-void TForm1::BitBtn1Click() {
+void TReportsPage::BitBtn1Click() {
   if (!CheckReportMargins(XOffset, YOffset))
     return;
-  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
   for (QLineEdit *edit : {XOffset, YOffset})
     if (edit->text().size() == 1)
       edit->setText(edit->text() + QStringLiteral(".00"));
   const int slotNumber = std::clamp(CurrentReportSlot, 1, 23);
-  TReportPrintSetting &slot = ReportPrintSettings[static_cast<size_t>(slotNumber)];
+  TReportPrintSetting &slot = Form.ReportPrintSettings[static_cast<size_t>(slotNumber)];
   slot.XOffset = XOffset->text().left(255);
   slot.YOffset = YOffset->text().left(255);
   slot.FontName = ReportFontName().left(255);
@@ -364,7 +368,7 @@ void TForm1::BitBtn1Click() {
   std::vector<TSettingBinding> bindings;
   bindings.reserve(23 * 6 + 1);
   for (int n = 1; n <= 23; ++n) {
-    TReportPrintSetting &s = ReportPrintSettings[static_cast<size_t>(n)];
+    TReportPrintSetting &s = Form.ReportPrintSettings[static_cast<size_t>(n)];
     bindings.push_back({ReportSettingKey(0, n), &s.XOffset});
     bindings.push_back({ReportSettingKey(1, n), &s.YOffset});
     bindings.push_back({ReportSettingKey(2, n), &s.FontName});
@@ -372,16 +376,16 @@ void TForm1::BitBtn1Click() {
     bindings.push_back({ReportSettingKey(4, n), &s.Italic});
     bindings.push_back({ReportSettingKey(5, n), &s.Centre});
   }
-  bindings.push_back({SK::PrintDpi, &ReportDpi});
-  WriteSettings(ProgramFolder, bindings);
+  bindings.push_back({SK::PrintDpi, &Form.ReportDpi});
+  WriteSettings(Form.ProgramFolder, bindings);
 }
 
-void TForm1::ReadReportSettings() {
+void TReportsPage::ReadReportSettings() {
   {
-    const TSettingsFile preview(SettingsFilePath(ProgramFolder, SettingsFiles::QZ2003));
-    const TSettingsFile selection(SettingsFilePath(ProgramFolder, SettingsFiles::QZ2006));
+    const TSettingsFile preview(SettingsFilePath(Form.ProgramFolder, SettingsFiles::QZ2003));
+    const TSettingsFile selection(SettingsFilePath(Form.ProgramFolder, SettingsFiles::QZ2006));
     for (int n = 1; n <= 23; ++n) {
-      TReportPrintSetting &slot = ReportPrintSettings[static_cast<size_t>(n)];
+      TReportPrintSetting &slot = Form.ReportPrintSettings[static_cast<size_t>(n)];
       ReadSetting(preview, ReportSettingKey(0, n), &slot.XOffset);
       ReadSetting(preview, ReportSettingKey(1, n), &slot.YOffset);
       ReadSetting(preview, ReportSettingKey(2, n), &slot.FontName);
@@ -391,7 +395,7 @@ void TForm1::ReadReportSettings() {
     }
   }
   int dpi = 0;
-  ReadSettings(ProgramFolder, {{SK::PrintDpi, &dpi}});
+  ReadSettings(Form.ProgramFolder, {{SK::PrintDpi, &dpi}});
   if (dpi == 360) {
     DPIBut2->setChecked(true);
     DPIBut2Click();
@@ -399,7 +403,7 @@ void TForm1::ReadReportSettings() {
     DPIBut1->setChecked(true);
     DPIBut1Click();
   }
-  const TReportPrintSetting &first = ReportPrintSettings[1];
+  const TReportPrintSetting &first = Form.ReportPrintSettings[1];
   XOffset->setText(first.XOffset);
   YOffset->setText(first.YOffset);
   AcceptReportMargins(XOffset, YOffset);
@@ -415,7 +419,7 @@ void TForm1::ReadReportSettings() {
   }
   ShowReportFontSample(11);
   {
-    const int year = ShownYear > 0 ? ShownYear : CurrentClock().Today().year();
+    const int year = Form.ShownYear > 0 ? Form.ShownYear : CurrentClock().Today().year();
     const QSignalBlocker block(ReportYearEdit);
     ReportYearEdit->setText(QString::number(year));
     SetQuietly(UpDown12, year);

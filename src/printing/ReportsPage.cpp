@@ -1,5 +1,6 @@
 // The Reports page's dispatches, the frame every report layout runs in, and the
 // twelve-month layouts.
+#include "printing/ReportsPage.h"
 #include "app/PagesF.h"
 
 #include "calendar/DayView.h"
@@ -52,6 +53,8 @@ void BringPrintGridToShownMonth(TForm1 &form) {
 
 } // namespace
 
+TReportsPage::TReportsPage(TForm1 &form) : Form(form) {}
+
 void TForm1::SwitchOffAlwaysOnTop() {
   if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
     OnTopCheckBox->setChecked(false);
@@ -59,28 +62,28 @@ void TForm1::SwitchOffAlwaysOnTop() {
   }
 }
 
-void TForm1::InstallPreviewHooks() {
+void TReportsPage::InstallPreviewHooks() {
   // The preview window switches the main window's "Always On Top" off while it
   // shows, through the Options page's own check box.
-  TPreviewForm::SetMainWindowOnTopOff([form = QPointer<TForm1>(this)] {
+  TPreviewForm::SetMainWindowOnTopOff([form = QPointer<TForm1>(&Form)] {
     if (form)
       form->SwitchOffAlwaysOnTop();
   });
 }
 
-TReportContext TForm1::ReportContext() const {
+TReportContext TReportsPage::ReportContext() const {
   // The report reads the moon-phase and quarter pictures, which may still wait
   // to be decoded.
-  const_cast<TForm1 *>(this)->DecodePendingPictures();
+  Form.DecodePendingPictures();
   TReportContext c;
-  c.Dpi = ReportDpi;
-  c.Year = ShownYear;
-  c.Month = std::clamp(ShownMonth, 1, 12);
-  c.WeekStartsSunday = WeekStartsSunday;
-  c.MiniCalendarMode = CalendarPanelMode;
-  c.Changeover1752 = Changeover1752;
-  c.MiniViewYear = MiniViewYear;
-  c.EventsYear = EventsPageYear();
+  c.Dpi = Form.ReportDpi;
+  c.Year = Form.ShownYear;
+  c.Month = std::clamp(Form.ShownMonth, 1, 12);
+  c.WeekStartsSunday = Form.WeekStartsSunday;
+  c.MiniCalendarMode = Form.CalendarPanelMode;
+  c.Changeover1752 = Form.Changeover1752;
+  c.MiniViewYear = Form.MiniViewYear;
+  c.EventsYear = Form.EventsPageYear();
   c.Italic = ToolButton17->isChecked();
   c.Centre = ToolButton18->isChecked();
   // The font box's name wins; else the hidden list's selection; else the page's font.
@@ -92,29 +95,30 @@ TReportContext TForm1::ReportContext() const {
   c.ReportColour = ReportColourAt(ComboBox4->currentIndex());
   c.StyleFlag = ReportStyleFlag;
   c.PrintFlag = ReportPrintFlag;
-  c.Use24HourClock = Use24HourClock;
+  c.Use24HourClock = Form.Use24HourClock;
   c.Names = ProgramFormatSettings();
-  c.Home = AstroHome();
-  c.SpringChangeFlag = HomeLocation.HomeUkFlag;
-  c.HomeCaption = HomeLocation.HomeLocationZoneText;
-  c.HomeDstCaption = HomeLocation.HomeLocationText;
-  if (MoonPhaseImage)
-    c.MoonPhasePicture = MoonPhaseImage->pixmap().toImage();
-  c.Grid = PrintDayGrid;
-  if (StarSignImage)
-    c.MonthPicture = StarSignImage->pixmap().toImage();
-  c.PhaseMarks = QuarterPictures;
-  c.SchemeName = SchemeBox ? SchemeNames.value(SchemeBox->currentIndex()) : QString();
-  c.Events = ActiveEvents;
+  c.Home = Form.AstroHome();
+  c.SpringChangeFlag = Form.HomeLocation.HomeUkFlag;
+  c.HomeCaption = Form.HomeLocation.HomeLocationZoneText;
+  c.HomeDstCaption = Form.HomeLocation.HomeLocationText;
+  if (Form.MoonPhaseImage)
+    c.MoonPhasePicture = Form.MoonPhaseImage->pixmap().toImage();
+  c.Grid = Form.PrintDayGrid;
+  if (Form.StarSignImage)
+    c.MonthPicture = Form.StarSignImage->pixmap().toImage();
+  c.PhaseMarks = Form.QuarterPictures;
+  c.SchemeName =
+      Form.SchemeBox ? Form.SchemeNames.value(Form.SchemeBox->currentIndex()) : QString();
+  c.Events = Form.ActiveEvents;
   c.OSVersion = OSVersionCode();
   return c;
 }
 
-void TForm1::RunReportFrame(
+void TReportsPage::RunReportFrame(
     int pixelsPerInch, bool alwaysPreview,
     const std::function<void(TPageCanvas &, const TReportContext &)> &draw) {
   // The page prints the month in force, whatever control last moved the date.
-  BringPrintGridToShownMonth(*this);
+  BringPrintGridToShownMonth(Form);
   const TReportContext context = ReportContext();
   PreviewPrinter1.BeginDoc();
   QString failure;
@@ -137,7 +141,7 @@ void TForm1::RunReportFrame(
     throw EReportDrawing(failure.toStdString());
 }
 
-void TForm1::RunReportLayout(TReportLayout layout, bool threeMonthRule) {
+void TReportsPage::RunReportLayout(TReportLayout layout, bool threeMonthRule) {
   if (layout == TReportLayout::None)
     return;
   const TReportLayoutMethod method = ReportLayoutMethod(layout);
@@ -148,16 +152,16 @@ void TForm1::RunReportLayout(TReportLayout layout, bool threeMonthRule) {
                TMsgKind::Information, TMsgButtons::Ok);
     return;
   }
-  const int savedMode = CalendarPanelMode;
+  const int savedMode = Form.CalendarPanelMode;
   if (threeMonthRule && savedMode != 1 && savedMode != 2)
-    CalendarPanelMode = 2;
+    Form.CalendarPanelMode = 2;
   try {
     (this->*method)();
   } catch (...) {
-    CalendarPanelMode = savedMode;
+    Form.CalendarPanelMode = savedMode;
     throw;
   }
-  CalendarPanelMode = savedMode;
+  Form.CalendarPanelMode = savedMode;
 }
 
 namespace {
@@ -165,12 +169,12 @@ namespace {
 // The dispatches' common steps around one layout: the report year shown, the
 // layout run, the month and year put back (also after a drawing error, which is
 // then reported with its text).
-template <typename Run> void Dispatch(TForm1 &form, Run run) {
-  const int month = form.ShownMonth, year = form.ShownYear;
-  SetQuietly(form.UpDown12, form.ShownYear);
+template <typename Run> void Dispatch(TReportsPage &form, Run run) {
+  const int month = form.Form.ShownMonth, year = form.Form.ShownYear;
+  SetQuietly(form.UpDown12, form.Form.ShownYear);
   {
     const QSignalBlocker block(form.ReportYearEdit);
-    form.ReportYearEdit->setText(QString::number(form.ShownYear));
+    form.ReportYearEdit->setText(QString::number(form.Form.ShownYear));
   }
   form.ReportYearEditChange();
   QString failure;
@@ -181,10 +185,10 @@ template <typename Run> void Dispatch(TForm1 &form, Run run) {
   } catch (const std::exception &e) {
     failure = QString::fromLocal8Bit(e.what());
   }
-  form.ShownMonth = month;
-  form.ShownYear = year;
-  SetQuietly(form.UpDown10, month);
-  SetQuietly(form.UpDown7, year);
+  form.Form.ShownMonth = month;
+  form.Form.ShownYear = year;
+  SetQuietly(form.Form.UpDown10, month);
+  SetQuietly(form.Form.UpDown7, year);
   if (!failure.isEmpty())
     MessageDlg(QStringLiteral("The report could not be drawn completely:\r") + failure,
                TMsgKind::Warning, TMsgButtons::Ok);
@@ -192,7 +196,7 @@ template <typename Run> void Dispatch(TForm1 &form, Run run) {
 
 } // namespace
 
-void TForm1::SpeedButton37Click() {
+void TReportsPage::SpeedButton37Click() {
   if (!CheckReportMargins(XOffset, YOffset))
     return;
   ReportPrintFlag = false;
@@ -200,43 +204,44 @@ void TForm1::SpeedButton37Click() {
   ReportStyleFlag = shift ? 1 : 0;
   Dispatch(*this, [&] {
     if (const TReportRow *row = ChosenReportRow())
-      RunReportLayout(ChooseLayout(row->Preview, ReportDpi, shift), row->Preview.ThreeMonthRule);
+      RunReportLayout(ChooseLayout(row->Preview, Form.ReportDpi, shift),
+                      row->Preview.ThreeMonthRule);
   });
 }
 
-void TForm1::SpeedButton14Click() {
+void TReportsPage::SpeedButton14Click() {
   if (!CheckReportMargins(XOffset, YOffset))
     return;
   ReportPrintFlag = true;
   const bool shift = IsShiftDown();
   ReportStyleFlag = shift ? 0 : 1;
   Dispatch(*this, [&] {
-    SwitchOffAlwaysOnTop();
+    Form.SwitchOffAlwaysOnTop();
     if (const TReportRow *row = ChosenReportRow())
-      RunReportLayout(ChooseLayout(row->Print, ReportDpi, shift), row->Print.ThreeMonthRule);
+      RunReportLayout(ChooseLayout(row->Print, Form.ReportDpi, shift), row->Print.ThreeMonthRule);
   });
 }
 
-void TForm1::OneYearCalendarClick() {
+void TReportsPage::OneYearCalendarClick() {
   RunReportFrame(0, false, [](TPageCanvas &canvas, const TReportContext &context) {
     DrawYearCalendar(canvas, context, TYearPage::At300);
   });
 }
 
-void TForm1::OneYearCalendar360Click() {
+void TReportsPage::OneYearCalendar360Click() {
   RunReportFrame(0, false, [](TPageCanvas &canvas, const TReportContext &context) {
     DrawYearCalendar(canvas, context, TYearPage::At360);
   });
 }
 
-void TForm1::OneYearJulianCalendar360Click() {
+void TReportsPage::OneYearJulianCalendar360Click() {
   // Run from the Mini-View, which has no Print: it always previews.
   RunReportFrame(0, true, [](TPageCanvas &canvas, const TReportContext &context) {
     DrawYearCalendar(canvas, context, TYearPage::Julian);
   });
 }
 
-bool TForm1::ReportsPageShowsWholeYear() const {
+bool TReportsPage::ReportsPageShowsWholeYear() const {
   for (const QToolButton *button :
        {SpeedButton28, SpeedButton35, SpeedButton63, SpeedButton64, SpeedButton4})
     if (button && button->isChecked())

@@ -5,6 +5,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "printing/ReportMargins.h"
+#include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QAbstractItemView>
@@ -70,39 +71,39 @@ protected:
 
 } // namespace
 
-void TForm1::BuildReportsPage() {
-  QWidget *page = ReportsTabSheet;
+void TReportsPage::BuildReportsPage() {
+  QWidget *page = Form.ReportsTabSheet;
 
   // Two columns of eleven buttons, 24 pixels apart from top 14 of the "Available
   // Calendar Reports" box; "1 Year + Events" and "24 Month Calendar" stand at
   // tops 182 and 230 of the first column.
   struct Report {
-    QToolButton *TForm1::*button;
+    QToolButton *TReportsPage::*button;
     const char *name, *caption;
   };
   static const Report reports[22] = {
-      {&TForm1::SpeedButton28, "SpeedButton28", "12 Month Calendar"},
-      {&TForm1::SpeedButton34, "SpeedButton34", "1 Month + Events"},
-      {&TForm1::SpeedButton52, "SpeedButton52", "1 Month + Events + View"},
-      {&TForm1::SpeedButton35, "SpeedButton35", "Yearly Moon Phases"},
-      {&TForm1::SpeedButton36, "SpeedButton36", "1 Month + Astronomy"},
-      {&TForm1::SpeedButton21, "SpeedButton21", "View + 3 Months"},
-      {&TForm1::SpeedButton61, "SpeedButton61", "1 Month Calendar + View"},
-      {&TForm1::SpeedButton12, "SpeedButton12", "1 Year + Events"},
-      {&TForm1::SpeedButton43, "SpeedButton43", "3 Month No View"},
-      {&TForm1::SpeedButton4, "SpeedButton4", "24 Month Calendar"},
-      {&TForm1::SpeedButton62, "SpeedButton62", "3 Month With View"},
-      {&TForm1::SpeedButton63, "SpeedButton63", "3 Year Vertical"},
-      {&TForm1::SpeedButton66, "SpeedButton66", "Yearly Planner"},
-      {&TForm1::SpeedButton3, "SpeedButton3", "Monthly Diary"},
-      {&TForm1::SpeedButton10, "SpeedButton10", "1 Year + View"},
-      {&TForm1::SpeedButton11, "SpeedButton11", "200 Year Calendar"},
-      {&TForm1::SpeedButton64, "SpeedButton64", "3 Year Horizontal"},
-      {&TForm1::SpeedButton20, "SpeedButton20", "1 Month + Planets"},
-      {&TForm1::SpeedButton55, "SpeedButton55", "Monthly Gazette"},
-      {&TForm1::SpeedButton19, "SpeedButton19", "View + 1 Month"},
-      {&TForm1::SpeedButton22, "SpeedButton22", "Monthly Gazette + View"},
-      {&TForm1::SpeedButton24, "SpeedButton24", "Monthly Gazette + Events"}};
+      {&TReportsPage::SpeedButton28, "SpeedButton28", "12 Month Calendar"},
+      {&TReportsPage::SpeedButton34, "SpeedButton34", "1 Month + Events"},
+      {&TReportsPage::SpeedButton52, "SpeedButton52", "1 Month + Events + View"},
+      {&TReportsPage::SpeedButton35, "SpeedButton35", "Yearly Moon Phases"},
+      {&TReportsPage::SpeedButton36, "SpeedButton36", "1 Month + Astronomy"},
+      {&TReportsPage::SpeedButton21, "SpeedButton21", "View + 3 Months"},
+      {&TReportsPage::SpeedButton61, "SpeedButton61", "1 Month Calendar + View"},
+      {&TReportsPage::SpeedButton12, "SpeedButton12", "1 Year + Events"},
+      {&TReportsPage::SpeedButton43, "SpeedButton43", "3 Month No View"},
+      {&TReportsPage::SpeedButton4, "SpeedButton4", "24 Month Calendar"},
+      {&TReportsPage::SpeedButton62, "SpeedButton62", "3 Month With View"},
+      {&TReportsPage::SpeedButton63, "SpeedButton63", "3 Year Vertical"},
+      {&TReportsPage::SpeedButton66, "SpeedButton66", "Yearly Planner"},
+      {&TReportsPage::SpeedButton3, "SpeedButton3", "Monthly Diary"},
+      {&TReportsPage::SpeedButton10, "SpeedButton10", "1 Year + View"},
+      {&TReportsPage::SpeedButton11, "SpeedButton11", "200 Year Calendar"},
+      {&TReportsPage::SpeedButton64, "SpeedButton64", "3 Year Horizontal"},
+      {&TReportsPage::SpeedButton20, "SpeedButton20", "1 Month + Planets"},
+      {&TReportsPage::SpeedButton55, "SpeedButton55", "Monthly Gazette"},
+      {&TReportsPage::SpeedButton19, "SpeedButton19", "View + 1 Month"},
+      {&TReportsPage::SpeedButton22, "SpeedButton22", "Monthly Gazette + View"},
+      {&TReportsPage::SpeedButton24, "SpeedButton24", "Monthly Gazette + Events"}};
   auto *box = Place<QGroupBox>(page, "ReportsGroupBox", 2, 0, 330, 284);
   box->setTitle(QStringLiteral("Available Calendar Reports"));
   auto *group = new QButtonGroup(page);
@@ -118,7 +119,7 @@ void TForm1::BuildReportsPage() {
   for (const TReportRow &row : ReportTable()) {
     QToolButton *button = ReportButton(row);
     const TReportRow *chosen = &row;
-    ConnectGuarded(button, &QToolButton::clicked, this, [this, chosen] { SelectReport(*chosen); });
+    ConnectGuarded(button, &QToolButton::clicked, &Form, [this, chosen] { SelectReport(*chosen); });
   }
 
   Label(page, "ReportStartsLabel", QStringLiteral("Starts"), 336, 14, 46, 16);
@@ -136,19 +137,20 @@ void TForm1::BuildReportsPage() {
   UpDown12->setRange(1753, 2150);
   UpDown12->setToolTip(QStringLiteral("Year (right-click: today)"));
   UpDown12->setContextMenuPolicy(Qt::CustomContextMenu);
-  ConnectGuarded(UpDown12, &QSpinBox::customContextMenuRequested, this,
+  ConnectGuarded(UpDown12, &QSpinBox::customContextMenuRequested, &Form,
                  [this] { UpDown12MouseDown(Qt::RightButton); });
-  ConnectGuarded(UpDown12, &QSpinBox::valueChanged, this, [this] { UpDown12Click(); });
-  ConnectGuarded(ReportYearEdit, &QLineEdit::textChanged, this, [this] { ReportYearEditChange(); });
-  ConnectGuarded(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+  ConnectGuarded(UpDown12, &QSpinBox::valueChanged, &Form, [this] { UpDown12Click(); });
+  ConnectGuarded(ReportYearEdit, &QLineEdit::textChanged, &Form,
+                 [this] { ReportYearEditChange(); });
+  ConnectGuarded(ComboBox2, &QComboBox::activated, &Form, [this] { ComboBox2Change(); });
   // The page shows the year of the main date whenever it is opened.
-  ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-    if (index != ReportsPage || ShownYear <= 0)
+  ConnectGuarded(Form.PageControl1, &QTabWidget::currentChanged, &Form, [this](int index) {
+    if (index != TForm1::ReportsPage || Form.ShownYear <= 0)
       return;
     const QSignalBlocker blockEdit(ReportYearEdit);
     const QSignalBlocker blockUpDown(UpDown12);
-    ReportYearEdit->setText(QString::number(ShownYear));
-    UpDown12->setValue(ShownYear);
+    ReportYearEdit->setText(QString::number(Form.ShownYear));
+    UpDown12->setValue(Form.ShownYear);
   });
 
   Label(page, "XOffsetLabel", QStringLiteral("Left Margin"), 336, 86, 80, 16);
@@ -157,7 +159,7 @@ void TForm1::BuildReportsPage() {
   YOffset = Place<QLineEdit>(page, "YOffset", 420, 106, 104, 20);
   // A margin that is no number is refused as soon as the user leaves the edit.
   for (QLineEdit *edit : {XOffset, YOffset})
-    ConnectGuarded(edit, &QLineEdit::editingFinished, this,
+    ConnectGuarded(edit, &QLineEdit::editingFinished, &Form,
                    [this] { CheckReportMargins(XOffset, YOffset); });
   fxFontBox2 = Place<TfxFontNameComboBox>(page, "fxFontBox2", 336, 130, 140, 21);
   fxFontBox2->setToolTip(QStringLiteral("Report Font"));
@@ -166,7 +168,7 @@ void TForm1::BuildReportsPage() {
   // The screen's fonts, kept on the report font's name; never shown.
   ComboBox7 = Place<QComboBox>(page, "ComboBox7", 336, 130, 140, 22);
   ComboBox7->hide();
-  ConnectGuarded(ComboBox7, &QComboBox::activated, this, [this] { ComboBox7Change(); });
+  ConnectGuarded(ComboBox7, &QComboBox::activated, &Form, [this] { ComboBox7Change(); });
   FontCombo = Place<QComboBox>(page, "FontCombo", 480, 130, 44, 22);
   for (int n = 1; n <= 5; ++n)
     FontCombo->addItem(QString::number(n));
@@ -178,12 +180,12 @@ void TForm1::BuildReportsPage() {
   italic.setItalic(true);
   italic.setBold(true);
   ToolButton17->setFont(italic);
-  ConnectGuarded(ToolButton17, &QToolButton::clicked, this, [this] { ToolButton17Click(); });
+  ConnectGuarded(ToolButton17, &QToolButton::clicked, &Form, [this] { ToolButton17Click(); });
   ToolButton18 = Place<QToolButton>(page, "ToolButton18", 364, 156, 24, 22);
   ToolButton18->setText(QStringLiteral("C"));
   ToolButton18->setCheckable(true);
   ToolButton18->setToolTip(QStringLiteral("Centre the title"));
-  ConnectGuarded(ToolButton18, &QToolButton::clicked, this, [this] { ToolButton18Click(); });
+  ConnectGuarded(ToolButton18, &QToolButton::clicked, &Form, [this] { ToolButton18Click(); });
   ComboBox4 = new TColourComboBox(page);
   ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
   ComboBox4->setGeometry(392, 156, 132, 22);
@@ -198,8 +200,8 @@ void TForm1::BuildReportsPage() {
   DPIBut1->setText(QStringLiteral("300 dpi"));
   DPIBut2 = Place<QRadioButton>(page, "DPIBut2", 430, 182, 90, 20);
   DPIBut2->setText(QStringLiteral("360 dpi"));
-  ConnectGuarded(DPIBut1, &QRadioButton::clicked, this, [this] { DPIBut1Click(); });
-  ConnectGuarded(DPIBut2, &QRadioButton::clicked, this, [this] { DPIBut2Click(); });
+  ConnectGuarded(DPIBut1, &QRadioButton::clicked, &Form, [this] { DPIBut1Click(); });
+  ConnectGuarded(DPIBut2, &QRadioButton::clicked, &Form, [this] { DPIBut2Click(); });
   Label260 = Label(page, "Label260", QString(), 336, 204, 188, 22);
   ComboBox12 = Place<QComboBox>(page, "ComboBox12", 336, 230, 188, 22);
   for (const char *planet :
@@ -211,13 +213,13 @@ void TForm1::BuildReportsPage() {
   PreviewImg = Image(page, "PreviewImg", 4, 302, 180, 120);
   BitBtn1 = Place<QPushButton>(page, "BitBtn1", 418, 396, 106, 26);
   BitBtn1->setText(QStringLiteral("Save Margins"));
-  ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  ConnectGuarded(BitBtn1, &QPushButton::clicked, &Form, [this] { BitBtn1Click(); });
   SpeedButton37 = Place<QToolButton>(page, "SpeedButton37", 336, 366, 86, 26);
   SpeedButton37->setText(QStringLiteral("Preview"));
   SpeedButton37->setToolTip(QStringLiteral("Preview Calendar"));
-  ConnectGuarded(SpeedButton37, &QToolButton::clicked, this, [this] { SpeedButton37Click(); });
+  ConnectGuarded(SpeedButton37, &QToolButton::clicked, &Form, [this] { SpeedButton37Click(); });
   SpeedButton14 = Place<QToolButton>(page, "SpeedButton14", 438, 366, 86, 26);
   SpeedButton14->setText(QStringLiteral("Print"));
   SpeedButton14->setToolTip(QStringLiteral("Print Calendar"));
-  ConnectGuarded(SpeedButton14, &QToolButton::clicked, this, [this] { SpeedButton14Click(); });
+  ConnectGuarded(SpeedButton14, &QToolButton::clicked, &Form, [this] { SpeedButton14Click(); });
 }

@@ -4,6 +4,7 @@
 #include "app/PagesF.h"
 #include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
+#include "printing/ReportsPage.h"
 #include "ui/ImageLists.h"
 #include "ui/NewTip.h"
 #include "ui/uZoom.h"
@@ -61,25 +62,36 @@ void TForm1::GiveButtonImages() {
     if (TurnOffComputer1)
       TurnOffComputer1->setIcon(MainListIcon(21));
   }
-  if (BitBtn1)
-    BitBtn1->setIcon(MainListIcon(50));
+  if (Reports().BitBtn1)
+    Reports().BitBtn1->setIcon(MainListIcon(50));
   // The pages' buttons whose caption names a command, where the caption still
   // fits beside a picture with a few pixels to spare; the others keep their text
   // alone rather than a picture pressed against the frame.
   const struct {
     QAbstractButton *Button;
     QIcon Picture;
-  } pagePictures[] = {{UseButton, MainListIcon(88)},      {Button16, MainListIcon(50)},
-                      {Button1, MainListIcon(86)},        {Button5, MainListIcon(87)},
-                      {MemoriseButton, MainListIcon(89)}, {Button12, MainListIcon(90)},
-                      {SpeedButton37, MainListIcon(91)},  {SpeedButton14, MainListIcon(92)},
-                      {NewContactBut, MainListIcon(93)},  {EditContactBut, MainListIcon(87)},
-                      {RSSRefresh, MainListIcon(94)},     {Button19, MainListIcon(81)},
-                      {BitBtn24, MainListIcon(84)},       {SaveColourButton2, MainListIcon(50)},
-                      {Button45, MainListIcon(75)},       {Button8, SecondListIcon(0)},
-                      {BitBtn32, SecondListIcon(1)},      {Button10, SecondListIcon(2)},
-                      {Button11, SecondListIcon(3)},      {ContactButton, SecondListIcon(4)},
-                      {Button23, SecondListIcon(5)},      {BitBtn7, SecondListIcon(6)},
+  } pagePictures[] = {{UseButton, MainListIcon(88)},
+                      {Button16, MainListIcon(50)},
+                      {Button1, MainListIcon(86)},
+                      {Button5, MainListIcon(87)},
+                      {MemoriseButton, MainListIcon(89)},
+                      {Button12, MainListIcon(90)},
+                      {Reports().SpeedButton37, MainListIcon(91)},
+                      {Reports().SpeedButton14, MainListIcon(92)},
+                      {NewContactBut, MainListIcon(93)},
+                      {EditContactBut, MainListIcon(87)},
+                      {RSSRefresh, MainListIcon(94)},
+                      {Button19, MainListIcon(81)},
+                      {BitBtn24, MainListIcon(84)},
+                      {SaveColourButton2, MainListIcon(50)},
+                      {Button45, MainListIcon(75)},
+                      {Button8, SecondListIcon(0)},
+                      {BitBtn32, SecondListIcon(1)},
+                      {Button10, SecondListIcon(2)},
+                      {Button11, SecondListIcon(3)},
+                      {ContactButton, SecondListIcon(4)},
+                      {Button23, SecondListIcon(5)},
+                      {BitBtn7, SecondListIcon(6)},
                       {BitBtn8, SecondListIcon(7)}};
   for (const auto &picture : pagePictures) {
     if (!picture.Button)

@@ -198,6 +198,39 @@ TEST(Layers, LogicLibrariesReachNoWidgetsAndOnlyWhatTheyLink) {
   }
 }
 
+// A page that is a class of its own (declared with a constructor taking the
+// window, as printing/ReportsPage.h declares TReportsPage) is window code,
+// included only by the sources that use it: the window's shared header never
+// reaches one, or a change to one page would rebuild every page again, and no
+// logic library reaches one.
+bool IsPageHeader(const QString &path) {
+  static const QRegularExpression page(
+      QStringLiteral(R"(\bexplicit\s+T\w+Page\s*\(\s*TForm1\s*&)"));
+  return path.endsWith(QLatin1String(".h")) && page.match(ReadText(path)).hasMatch();
+}
+
+TEST(Layers, PageHeadersAreReachedOnlyByTheWindowCodeThatUsesThem) {
+  const TLayout layout = ReadLayout();
+  int pages = 0;
+  for (const QString &source : layout.WindowSources)
+    for (const auto &[file, parent] : Reached(source))
+      pages += IsPageHeader(file) && parent == source;
+  EXPECT_GT(pages, 0) << "no window source includes a page header: the rule checks nothing";
+  const std::map<QString, QString> shared = Reached(kSource + QStringLiteral("app/PagesF.h"));
+  for (const auto &[file, parent] : shared)
+    if (IsPageHeader(file))
+      ADD_FAILURE() << "the window's shared header reaches a page: "
+                    << Chain(shared, file).toStdString();
+  for (const auto &[name, library] : layout.Libraries)
+    for (const QString &source : library.Sources) {
+      const std::map<QString, QString> from = Reached(source);
+      for (const auto &[file, parent] : from)
+        if (IsPageHeader(file))
+          ADD_FAILURE() << name.toStdString() << " reaches the page header "
+                        << Chain(from, file).toStdString();
+    }
+}
+
 // Inside the globe library the folders build on each other: geometry on nothing,
 // the projections on geometry (and the environment file's XML), never on the
 // canvas that draws or the control that owns them.

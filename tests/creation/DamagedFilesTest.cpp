@@ -7,6 +7,7 @@
 #include "globe/Globe4.h"
 #include "globe/objects/Layers.h"
 #include "printing/ReportTable.h"
+#include "printing/ReportsPage.h"
 #include "support/AsOrdinaryUser.h"
 
 #include <QImageReader>
@@ -138,11 +139,11 @@ TEST_F(CreationTest, PicturesThatDoNotDecodeAreShownEmptyAndTheProgramGoesOn) {
   EXPECT_FALSE(Form->ShuttingDown);
   EXPECT_FALSE(Form->CategoryPictures[0].isNull());
   for (const TReportRow &row : ReportTable())
-    EXPECT_NO_THROW(Form->SelectReport(row)) << row.Caption;
-  Form->SelectReport(*ReportByNumber(3));
+    EXPECT_NO_THROW(Form->Reports().SelectReport(row)) << row.Caption;
+  Form->Reports().SelectReport(*ReportByNumber(3));
   EXPECT_FALSE(Form->ShuttingDown);
   if (sampleSize.isValid())
-    EXPECT_EQ(Form->PreviewImg->pixmap().size(), sampleSize);
+    EXPECT_EQ(Form->Reports().PreviewImg->pixmap().size(), sampleSize);
   EXPECT_TRUE(ErrorLog().contains("Damaged picture: ")) << ErrorLog().toStdString();
   EXPECT_TRUE(ErrorLog().contains("Type-03.bmp") ||
               ErrorLog().contains(QFileInfo(Real(sample)).fileName()));

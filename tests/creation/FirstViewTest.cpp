@@ -12,6 +12,7 @@
 #include "worldtime/WorldClockControls.h"
 
 #include "app/TForm5.h"
+#include "printing/ReportsPage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -238,24 +239,26 @@ TEST_F(CreationTest, MissingOnThisDayFileOfTodayEndsTheStart) {
 
 struct ReportCase {
   int Stored;
-  QToolButton *TForm1::*Pressed; // the report button pressed afterwards
-  int Chosen;                    // FavouriteReport afterwards
+  QToolButton *TReportsPage::*Pressed; // the report button pressed afterwards
+  int Chosen;                          // FavouriteReport afterwards
 };
 
 TEST_F(CreationTest, StoredReportIsSelectedWithItsButtonPressed) {
   NotTheFirstStart();
   // A number that selects nothing leaves the page's first report pressed, as the
   // page is made.
-  const ReportCase cases[] = {{1, &TForm1::SpeedButton28, 1},   {15, &TForm1::SpeedButton12, 15},
-                              {23, &TForm1::SpeedButton24, 23}, {12, &TForm1::SpeedButton28, 12},
-                              {0, &TForm1::SpeedButton28, 0},   {24, &TForm1::SpeedButton28, 24}};
+  const ReportCase cases[] = {
+      {1, &TReportsPage::SpeedButton28, 1},   {15, &TReportsPage::SpeedButton12, 15},
+      {23, &TReportsPage::SpeedButton24, 23}, {12, &TReportsPage::SpeedButton28, 12},
+      {0, &TReportsPage::SpeedButton28, 0},   {24, &TReportsPage::SpeedButton28, 24}};
   for (const ReportCase &c : cases) {
     SCOPED_TRACE(c.Stored);
     SetKey("QZ2003.INI", "Prefs 2003", "Favourite Report: ", QString::number(c.Stored));
     ASSERT_EQ(Create(), -1);
     EXPECT_EQ(Form->FavouriteReport, c.Chosen);
-    for (QToolButton *button : {Form->SpeedButton28, Form->SpeedButton12, Form->SpeedButton24})
-      EXPECT_EQ(button->isChecked(), button == (*Form).*c.Pressed);
+    for (QToolButton *button : {Form->Reports().SpeedButton28, Form->Reports().SpeedButton12,
+                                Form->Reports().SpeedButton24})
+      EXPECT_EQ(button->isChecked(), button == Form->Reports().*c.Pressed);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "globe/Globe4.h"
 #include "globe/objects/Layers.h"
 #include "platform/BulkWriter.h"
+#include "printing/ReportsPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,10 +131,10 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
   EXPECT_FALSE(Form->AboutImg->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);
-  EXPECT_EQ(Form->ComboBox4->count(), 22);
-  EXPECT_EQ(Form->ComboBox4->currentIndex(), 4);
-  EXPECT_EQ(Form->ComboBox5->currentIndex(), 11);
-  EXPECT_FALSE(Form->ComboBox5->isEnabled());
+  EXPECT_EQ(Form->Reports().ComboBox4->count(), 22);
+  EXPECT_EQ(Form->Reports().ComboBox4->currentIndex(), 4);
+  EXPECT_EQ(Form->Reports().ComboBox5->currentIndex(), 11);
+  EXPECT_FALSE(Form->Reports().ComboBox5->isEnabled());
   EXPECT_EQ(Form->size(), QSize(576, 454));
   EXPECT_TRUE(Form->Help526->text().endsWith("Last Backup: Not Known"));
   // The fonts of the Windows folder are the program's, under the names it uses.

@@ -4,6 +4,7 @@
 #include "creation/CreationFixture.h"
 
 #include "printing/ReportTable.h"
+#include "printing/ReportsPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,9 +20,10 @@ bool WriteAll(const QString &path, const QByteArray &bytes) {
 
 // Every picture of another page, decoded.
 void ExpectOtherPagesPictures(const TForm1 &form) {
-  for (const QLabel *image : {form.OnThisDayImg, form.CloudsImg, form.PlanetsImg, form.PlusImage,
-                              form.CatalogImg, form.AboutImg, form.PreviewImg, form.MoonPhaseImage,
-                              form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
+  for (const QLabel *image :
+       {form.OnThisDayImg, form.CloudsImg, form.PlanetsImg, form.PlusImage, form.CatalogImg,
+        form.AboutImg, form.Reports().PreviewImg, form.MoonPhaseImage, form.EventsImage,
+        form.SunAndMoonImage, form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());
@@ -62,13 +64,13 @@ TEST_F(CreationTest, APictureReadBeforeTheEventLoopDecodedItIsDecodedFirst) {
       {"About page shown", [](TForm1 &f) { f.PageControl1->setCurrentIndex(TForm1::AboutPage); }},
       {"a report's pictures",
        [](TForm1 &f) {
-         const TReportContext c = f.ReportContext();
+         const TReportContext c = f.Reports().ReportContext();
          for (const QImage &quarter : c.PhaseMarks)
            EXPECT_FALSE(quarter.isNull());
          EXPECT_FALSE(c.MoonPhasePicture.isNull());
        }},
       {"events picture brightened", [](TForm1 &f) { f.ApplyEventsImageBrightness(); }},
-      {"report chosen", [](TForm1 &f) { f.SelectReport(*ReportByNumber(3)); }},
+      {"report chosen", [](TForm1 &f) { f.Reports().SelectReport(*ReportByNumber(3)); }},
   };
   for (const auto &reader : readers) {
     SCOPED_TRACE(reader.Name);

@@ -1,6 +1,7 @@
 #include "CreationFixture.h"
 
 #include "globe/Globe4.h"
+#include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QCheckBox>
@@ -171,9 +172,9 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_EQ(f.ReportPrintSettings[10].XOffset.toStdString(), "2.25");
          EXPECT_TRUE(f.ReportPrintSettings[10].Italic);
-         EXPECT_EQ(f.XOffset->text().toStdString(), "1.5");
-         EXPECT_TRUE(f.DPIBut2->isChecked());
-         EXPECT_EQ(f.Label260->text().toStdString(), "Example Font!");
+         EXPECT_EQ(f.Reports().XOffset->text().toStdString(), "1.5");
+         EXPECT_TRUE(f.Reports().DPIBut2->isChecked());
+         EXPECT_EQ(f.Reports().Label260->text().toStdString(), "Example Font!");
        }},
       {"StatisticsImpossibleDateKeepsDayZero",
        {{"QZ600.INI", "Statistics", "Current Date ", "0"},

@@ -3,6 +3,7 @@
 // the rule that a value set by code never runs a handler while the user's change
 // always does.
 #include "DayViewFixture.h"
+#include "printing/ReportsPage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -125,7 +126,7 @@ TEST_F(DayViewWindow, YearUpDownCutsTheDayAndMovesTheReportsYear) {
   ASSERT_EQ(Form->UpDown7->value(), 2024);
   Form->UpDown7->stepBy(1);
   EXPECT_EQ(Shown(), QDate(2025, 2, 28));
-  EXPECT_EQ(Form->UpDown12->value(), 2025);
+  EXPECT_EQ(Form->Reports().UpDown12->value(), 2025);
   EXPECT_EQ(Form->UpDown7->value(), 2025);
 }
 

@@ -5,6 +5,7 @@
 
 #include "calendar/MonthGrid.h"
 #include "platform/SettingsFile.h"
+#include "printing/ReportsPage.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
 #include "ui/MonthPictureCache.h"
@@ -199,7 +200,7 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2016, 2, 29));
   EXPECT_EQ(Form->UpDown7->value(), 2016);
   EXPECT_EQ(Form->UpDown5->value(), 2016);
-  EXPECT_EQ(Form->UpDown12->value(), 2016);
+  EXPECT_EQ(Form->Reports().UpDown12->value(), 2016);
   EXPECT_EQ(Form->UpDown10->value(), 2);
   EXPECT_EQ(Form->Label195->text().toStdString(), "2016");
   EXPECT_EQ(Form->DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
@@ -213,16 +214,16 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
 }
 
 TEST_F(DayViewWindow, ReportMonthListTakesTheMonthShownBeforeUnlessAWholeYearReportIsChosen) {
-  Form->SpeedButton28->setChecked(false);
-  Form->SpeedButton34->setChecked(true);
+  Form->Reports().SpeedButton28->setChecked(false);
+  Form->Reports().SpeedButton34->setChecked(true);
   Show(QDate(2024, 5, 5));
   Show(QDate(2024, 8, 5));
   // The list follows the month that stood when the refresh began.
-  EXPECT_EQ(Form->ComboBox2->currentIndex(), 4);
-  Form->SpeedButton34->setChecked(false);
-  Form->SpeedButton35->setChecked(true); // "Yearly Moon Phases"
+  EXPECT_EQ(Form->Reports().ComboBox2->currentIndex(), 4);
+  Form->Reports().SpeedButton34->setChecked(false);
+  Form->Reports().SpeedButton35->setChecked(true); // "Yearly Moon Phases"
   Show(QDate(2024, 11, 5));
-  EXPECT_EQ(Form->ComboBox2->currentIndex(), 4);
+  EXPECT_EQ(Form->Reports().ComboBox2->currentIndex(), 4);
 }
 
 TEST_F(DayViewWindow, DiaryButtonOnlyForTheDiaryYears) {

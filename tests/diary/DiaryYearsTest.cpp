@@ -7,6 +7,7 @@
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
+#include "printing/ReportsPage.h"
 #include "printing/preview/PageCanvas.h"
 #include "printing/preview/PrevPrinter.h"
 #include "support/AsOrdinaryUser.h"
@@ -94,9 +95,9 @@ protected:
   QStringList PrintedDiary(bool at360) {
     Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
     Form->findChild<QToolButton *>("SpeedButton3")->click();
-    (at360 ? Form->DPIBut2 : Form->DPIBut1)->click();
+    (at360 ? Form->Reports().DPIBut2 : Form->Reports().DPIBut1)->click();
     const int before = Previews;
-    Form->SpeedButton37->click();
+    Form->Reports().SpeedButton37->click();
     EXPECT_EQ(Previews, before + 1);
     Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
     return PrintedTexts;
@@ -144,8 +145,8 @@ TEST_F(DiaryYearsTest, ANewUserWritesTodayReadsItBackAfterARestartAndPrintsIt) {
     const QString pdf = dir.path() + "/" + name + ".pdf";
     Dialogs.AnswerSave(pdf);
     Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
-    (at360 ? Form->DPIBut2 : Form->DPIBut1)->click();
-    Form->SpeedButton14->click();
+    (at360 ? Form->Reports().DPIBut2 : Form->Reports().DPIBut1)->click();
+    Form->Reports().SpeedButton14->click();
     EXPECT_EQ(PdfPageCount(pdf), 1) << name.toStdString();
     const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {

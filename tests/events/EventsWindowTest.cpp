@@ -11,6 +11,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
+#include "printing/ReportsPage.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -434,7 +435,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2009, 2, 28));
-  EXPECT_EQ(Form->UpDown12->value(), 2009);
+  EXPECT_EQ(Form->Reports().UpDown12->value(), 2009);
   EXPECT_EQ(Text("Label195"), "2009");
   EXPECT_EQ(Form->ShownYear, 2009);
   // The events of 2009 in the rows: the first shipped event of the year.

@@ -28,7 +28,7 @@ protected:
     Form->DateTimePicker1->setDate(QDate(2009, 2, 10));
     Form->DateTimePicker1Change();
     Form->findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
-    Form->DPIBut2->click();
+    Form->Reports().DPIBut2->click();
   }
   int PatternFills() const {
     int n = 0;
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Diary360ReportTest, PreviewShowsTheMonthWithItsDiaryTexts) {
   Start();
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   ASSERT_EQ(Previews, 1);
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
   EXPECT_TRUE(HasText(QStringLiteral("Diary 2009")));
@@ -67,7 +67,7 @@ TEST_F(Diary360ReportTest, PreviewShowsTheMonthWithItsDiaryTexts) {
   }
   // Shift darkens the Sunday rows.
   Keys.Held = Qt::ShiftModifier;
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Ops(TPageOpKind::FillRect)[1]->Brush.Color, 0x808080u);
   EXPECT_EQ(Form->ShownMonth, 2);
 }
@@ -78,10 +78,10 @@ TEST_F(Diary360ReportTest, ABrokenPatternFileIsADrawingErrorAndTheProgramGoesOn)
   ASSERT_TRUE(pattern.open(QIODevice::WriteOnly | QIODevice::Truncate));
   pattern.write("BM this is no bitmap");
   pattern.close();
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   // The page drawn so far is shown, then the warning names the file.
   EXPECT_EQ(Previews, 1);
-  EXPECT_FALSE(Form->PreviewPrinter1.Busy());
+  EXPECT_FALSE(Form->Reports().PreviewPrinter1.Busy());
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")));
   EXPECT_EQ(PatternFills(), 0);
@@ -92,7 +92,7 @@ TEST_F(Diary360ReportTest, AMissingPatternFileEndsTheProgramWithItsMessage) {
   Start();
   ASSERT_TRUE(QFile::remove(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp"));
   try {
-    Form->SpeedButton37Click();
+    Form->Reports().SpeedButton37Click();
     ADD_FAILURE() << "the program went on without its pattern file";
   } catch (const EProcessEnded &ended) {
     EXPECT_EQ(ended.Code, 1);
@@ -114,7 +114,7 @@ TEST_F(Diary360ReportTest, PrintsToPdfWithoutAPrinter) {
     Dialogs.AnswerSave(pdf);
     const qsizetype before = Dialogs.Shown.size();
     Keys.Held = month == 3 ? Qt::NoModifier : Qt::ShiftModifier; // Print's lighter style with Shift
-    Form->SpeedButton14->click();
+    Form->Reports().SpeedButton14->click();
     ASSERT_GE(Dialogs.Shown.size(), before + 1);
     EXPECT_EQ(Dialogs.Shown[before].Text, QString::fromLatin1(kNoPrinterWarning));
     EXPECT_EQ(PdfPageCount(pdf), 1);

@@ -37,7 +37,7 @@ protected:
   void PrintToPdf(const QString &name) {
     const QString pdf = Dir.path() + "/" + name + ".pdf";
     Dialogs.AnswerSave(pdf);
-    Form->SpeedButton14->click();
+    Form->Reports().SpeedButton14->click();
     EXPECT_EQ(PdfPageCount(pdf), 1) << name.toStdString();
     KeepPdfPages(pdf, name);
   }
@@ -89,9 +89,9 @@ TEST_F(MonthReportsTest, YearlyMoonPhasesPreviewAndPrint) {
   Form->ShownYear = 2024;
   Form->ShownMonth = 3;
   Choose("SpeedButton35");
-  Form->DPIBut1->click();
-  Form->ToolButton18->setChecked(true);
-  Form->SpeedButton37->click();
+  Form->Reports().DPIBut1->click();
+  Form->Reports().ToolButton18->setChecked(true);
+  Form->Reports().SpeedButton37->click();
   ASSERT_EQ(Previews, 1);
   ASSERT_FALSE(LastPage.isEmpty());
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"Moon Phases 2024\"")));
@@ -105,12 +105,12 @@ TEST_F(MonthReportsTest, YearlyMoonPhasesPreviewAndPrint) {
   EXPECT_EQ(Count(LastPage, Form->HomeLocation.HomeLocationZoneText), 1);
   // Shift: the title at the origin and the caption with the daylight-saving state.
   Keys.Held = Qt::ShiftModifier;
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   ASSERT_EQ(Previews, 2);
   EXPECT_EQ(Count(LastPage, QStringLiteral("\"") + Form->HomeLocation.HomeLocationText + "\""), 1);
   Keys.Held = Qt::NoModifier;
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
-  Form->DPIBut2->click();
+  Form->Reports().DPIBut2->click();
   PrintToPdf(QStringLiteral("report-moon-phases-2024"));
   EXPECT_EQ(Form->ShownYear, 2024);
 }
@@ -132,9 +132,9 @@ TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.button);
     Choose(c.button);
-    Form->DPIBut1->click();
+    Form->Reports().DPIBut1->click();
     const int before = Previews;
-    Form->SpeedButton37->click();
+    Form->Reports().SpeedButton37->click();
     ASSERT_EQ(Previews, before + 1);
     EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
     EXPECT_EQ(Count(LastPage, QStringLiteral("\"March 2024\"")), 1);
@@ -150,7 +150,7 @@ TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
     EXPECT_EQ(Count(LastPage, QStringLiteral("StretchDraw lo")), c.picture ? 1 : 0);
     // The weekend columns stay red in the calendar page's copy.
     EXPECT_EQ(Form->PrintDayGrid[12].TextColour, kDayColourRed); // Sunday 10 March
-    Form->DPIBut2->click();
+    Form->Reports().DPIBut2->click();
     PrintToPdf(QString::fromLatin1(c.file));
     EXPECT_EQ(Form->ShownMonth, 3);
     ShownBefore = Dialogs.Shown.size();
@@ -187,7 +187,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
     diary.write(DiaryFileWithMarch2005());
   }
   ASSERT_EQ(Create(), -1);
-  Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+  Form->Reports().PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
   ShownBefore = Dialogs.Shown.size();
   Form->DateTimePicker1->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
@@ -208,9 +208,9 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file);
     Choose(c.button);
-    (c.at360 ? Form->DPIBut2 : Form->DPIBut1)->click();
+    (c.at360 ? Form->Reports().DPIBut2 : Form->Reports().DPIBut1)->click();
     const int before = Previews;
-    Form->SpeedButton37->click();
+    Form->Reports().SpeedButton37->click();
     ASSERT_EQ(Previews, before + 1);
     EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
     EXPECT_GE(Count(LastPage, QString::fromLatin1(c.mustShow)), 1);
@@ -220,13 +220,13 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   }
   // The astronomy page: one line a day with the Moon's lit percentage.
   Choose("SpeedButton36");
-  Form->DPIBut1->click();
-  Form->SpeedButton37->click();
+  Form->Reports().DPIBut1->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(LastPage.filter(QRegularExpression("\"( \\d| \\d\\d|\\d\\d\\d|  \\d)%\"")).size(), 31);
   EXPECT_EQ(Count(LastPage, Form->HomeLocation.HomeLocationZoneText), 1);
   // The diary is laid out at 360 pixels per inch at either setting: 5 points are 25 units.
   Choose("SpeedButton3");
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Count(LastPage, QStringLiteral("h=25 ")), 31 + 11); // eleven texts on two lines
 }
 
@@ -240,8 +240,8 @@ TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoes
     pattern.write("BM not a picture");
   }
   Choose("SpeedButton3");
-  Form->DPIBut1->click();
-  Form->SpeedButton37->click();
+  Form->Reports().DPIBut1->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Previews, 1); // the page as far as it was drawn
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")))
@@ -251,7 +251,7 @@ TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoes
   ASSERT_TRUE(QFile::remove(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp"));
   // (Here the test's process end stands in and the frame carries it out.)
   try {
-    Form->ViewDiary();
+    Form->Reports().ViewDiary();
     ADD_FAILURE() << "the program went on without its pattern file";
   } catch (const std::exception &e) {
     EXPECT_STREQ(e.what(), "process ended");
@@ -264,11 +264,12 @@ TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
   Form->DateTimePicker1->setDate(QDate(2025, 3, 2));
   Form->DateTimePicker1Change();
   Choose("SpeedButton20");
-  Form->ComboBox12->setCurrentIndex(Form->ComboBox12->findText(QStringLiteral("Uranus")));
+  Form->Reports().ComboBox12->setCurrentIndex(
+      Form->Reports().ComboBox12->findText(QStringLiteral("Uranus")));
   for (const bool at360 : {false, true}) {
-    (at360 ? Form->DPIBut2 : Form->DPIBut1)->click();
+    (at360 ? Form->Reports().DPIBut2 : Form->Reports().DPIBut1)->click();
     const int before = Previews;
-    Form->SpeedButton37->click();
+    Form->Reports().SpeedButton37->click();
     ASSERT_EQ(Previews, before + 1);
     EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
     EXPECT_EQ(Count(LastPage, QStringLiteral(" - Uranus\"")), 1);
@@ -279,9 +280,10 @@ TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
     EXPECT_EQ(Form->DateTimePicker6->date(), QDate(2025, 3, 31));
   }
   // "Saturn" is the list's sixth entry and the astronomy object's planet 4.
-  Form->ComboBox12->setCurrentIndex(Form->ComboBox12->findText(QStringLiteral("Saturn")));
-  Form->SpeedButton37->click();
+  Form->Reports().ComboBox12->setCurrentIndex(
+      Form->Reports().ComboBox12->findText(QStringLiteral("Saturn")));
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Count(LastPage, QStringLiteral(" - Saturn\"")), 1);
-  Form->DPIBut1->click();
+  Form->Reports().DPIBut1->click();
   PrintToPdf(QStringLiteral("report-month-planets"));
 }

@@ -51,7 +51,7 @@ TEST_F(MonthViewReportsTest, EachPagePreviewsWithTheCalendarPagesPictureAndGrids
   };
   for (const Case &c : cases) {
     Choose(c.button);
-    Form->SpeedButton37->click();
+    Form->Reports().SpeedButton37->click();
     ASSERT_EQ(Dialogs.Shown.size(), ShownBefore) << c.button;
     const auto texts = Texts();
     ASSERT_EQ(static_cast<int>(texts.size()), c.texts) << c.button;
@@ -78,7 +78,7 @@ TEST_F(MonthViewReportsTest, ThePrintedColoursStayInTheGridUntilTheNextRefresh) 
   Form->PrintDayGrid[12].TextColour = 0x800000; // a Saturday
   // "3 Month With View" prints them white over the picture, and the grid keeps them.
   Choose("SpeedButton62");
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Texts()[8 + 8]->Font.Color, 0xFFFFFFu);
   EXPECT_EQ(Form->PrintDayGrid[8].TextColour, 0x800000u);
   EXPECT_EQ(Form->PrintDayGrid[9].TextColour, 0xFFFFFFu);
@@ -86,7 +86,7 @@ TEST_F(MonthViewReportsTest, ThePrintedColoursStayInTheGridUntilTheNextRefresh) 
   // "1 Month Calendar + View" prints them black and leaves them black.
   Form->PrintDayGrid[12].TextColour = 0x800000;
   Choose("SpeedButton61");
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Texts()[8 + 8]->Font.Color, 0x000000u);
   EXPECT_EQ(Form->PrintDayGrid[8].TextColour, 0x000000u);
   EXPECT_EQ(Form->PrintDayGrid[9].TextColour, 0x000000u);
@@ -118,7 +118,7 @@ TEST_F(MonthViewReportsTest, ThreeMonthPagesForceTheNextTwoMonthsAndPutTheModeBa
       ShowDate(2026, 12, 20);
       ShowDate(2026, 11, 21);
       Choose(button);
-      Form->SpeedButton37->click();
+      Form->Reports().SpeedButton37->click();
       EXPECT_EQ(ModeDuringLayout, c.printedAs) << button << " mode " << c.mode;
       EXPECT_EQ(Form->CalendarPanelMode, c.mode) << button;
       const auto texts = Texts();
@@ -206,13 +206,15 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
          f.UpDown7Click();
        },
        "December 2027"},
-      {"typed report year", [](TForm1 &f) { f.ReportYearEdit->setText(QStringLiteral("2030")); },
+      {"typed report year",
+       [](TForm1 &f) { f.Reports().ReportYearEdit->setText(QStringLiteral("2030")); },
        "December 2030"},
-      {"report year up-down", [](TForm1 &f) { f.UpDown12->setValue(2025); }, "December 2025"},
+      {"report year up-down", [](TForm1 &f) { f.Reports().UpDown12->setValue(2025); },
+       "December 2025"},
       {"start month",
        [](TForm1 &f) {
-         f.ComboBox2->setCurrentIndex(9);
-         f.ComboBox2Change();
+         f.Reports().ComboBox2->setCurrentIndex(9);
+         f.Reports().ComboBox2Change();
        },
        "October 2026"},
   };
@@ -231,7 +233,7 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
         ShowDate(2026, 12, 10);
         step.move(*Form);
         Choose(page.button);
-        Form->SpeedButton37->click();
+        Form->Reports().SpeedButton37->click();
         const std::string where = std::string(page.button) + " after the " + step.control +
                                   " in mode " + std::to_string(mode);
         const auto texts = Texts();
@@ -272,11 +274,11 @@ TEST_F(MonthViewReportsTest, ThreeMonthNoViewKeepsItsTextSizeAtBothSettings) {
   Start();
   ShowDate(2026, 3, 11);
   Choose("SpeedButton43");
-  Form->DPIBut1->click();
-  Form->SpeedButton37->click();
+  Form->Reports().DPIBut1->click();
+  Form->Reports().SpeedButton37->click();
   const std::vector<TPageOp> at300 = LastOps;
-  Form->DPIBut2->click();
-  Form->SpeedButton37->click();
+  Form->Reports().DPIBut2->click();
+  Form->Reports().SpeedButton37->click();
   ASSERT_EQ(at300.size(), LastOps.size());
   EXPECT_EQ(at300[0].Font.Height(), 150); // 36 pt at 300 dpi
   EXPECT_EQ(LastOps[0].Font.Height(), 150);
@@ -285,7 +287,7 @@ TEST_F(MonthViewReportsTest, ThreeMonthNoViewKeepsItsTextSizeAtBothSettings) {
   EXPECT_EQ(texts[50]->Y1 - texts[57]->Y1, 90);
   // "3 Month With View" follows the setting.
   Choose("SpeedButton62");
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Texts()[0]->Font.Height(), 180);
 }
 
@@ -309,11 +311,11 @@ TEST_F(MonthViewReportsTest, EachPagePrintsToPdfWithoutAPrinter) {
   };
   for (const Case &c : cases) {
     Choose(c.button);
-    (c.dpi == 300 ? Form->DPIBut1 : Form->DPIBut2)->click();
+    (c.dpi == 300 ? Form->Reports().DPIBut1 : Form->Reports().DPIBut2)->click();
     const QString pdf = dir.path() + "/" + QString::fromLatin1(c.name) + ".pdf";
     Dialogs.AnswerSave(pdf);
     const qsizetype before = Dialogs.Shown.size();
-    Form->SpeedButton14->click();
+    Form->Reports().SpeedButton14->click();
     ASSERT_GE(Dialogs.Shown.size(), before + 1) << c.name; // the no-printer warning
     EXPECT_EQ(Dialogs.Shown[before].Text, QString::fromLatin1(kNoPrinterWarning));
     EXPECT_EQ(PdfPageCount(pdf), 1) << c.name;
@@ -341,7 +343,7 @@ TEST_F(MonthViewReportsTest, ThePreviewWindowShowsThePagesWithTheirPicture) {
   for (const char *button : {"SpeedButton61", "SpeedButton43", "SpeedButton62", "SpeedButton21"}) {
     PreviewName = QString::fromLatin1(button);
     Choose(button);
-    Form->SpeedButton37->click();
+    Form->Reports().SpeedButton37->click();
   }
   EXPECT_EQ(WindowsShown, 4);
 }

@@ -93,9 +93,9 @@ protected:
   void PreviewAndPdf(const char *button, int dpi, QImage &preview, QImage &pdf,
                      const QString &name) {
     Choose(button);
-    (dpi == 300 ? Form->DPIBut1 : Form->DPIBut2)->click();
-    Form->SpeedButton37->click();
-    TPreviewPrinter &printer = Form->PreviewPrinter1;
+    (dpi == 300 ? Form->Reports().DPIBut1 : Form->Reports().DPIBut2)->click();
+    Form->Reports().SpeedButton37->click();
+    TPreviewPrinter &printer = Form->Reports().PreviewPrinter1;
     ASSERT_EQ(printer.PageCount(), 1) << name.toStdString();
     printer.ZoomOption = zoCustom;
     printer.ZoomVal = 100;
@@ -168,9 +168,9 @@ TEST_F(PageGeometryTest, LandscapeWithoutAPrinterIsALandscapePageInPreviewAndPdf
   PreviewAndPdf("SpeedButton28", 300, portraitPreview, portraitPdf,
                 QStringLiteral("geometry-year-portrait"));
   // A stored landscape page setup.
-  Form->PreviewPrinter1.Orientation = poLandscape;
+  Form->Reports().PreviewPrinter1.Orientation = poLandscape;
   PreviewAndPdf("SpeedButton28", 300, preview, pdf, QStringLiteral("geometry-year-landscape"));
-  Form->PreviewPrinter1.Orientation = poPortrait;
+  Form->Reports().PreviewPrinter1.Orientation = poPortrait;
   EXPECT_EQ(preview.width(), static_cast<int>(kPpi * 11.0));
   EXPECT_EQ(preview.height(), static_cast<int>(kPpi * 8.5));
   ExpectSamePage(preview, pdf, QStringLiteral("landscape"));
@@ -190,8 +190,8 @@ TEST_F(PageGeometryTest, APrinterPlacesThePageFromItsPrintableAreaAndThePdfFromT
   Start();
   // "1 Month + Planets" starts its title 3.4 mm from the paper's left edge.
   Choose("SpeedButton20");
-  Form->SpeedButton37->click();
-  TPreviewPrinter &pages = Form->PreviewPrinter1;
+  Form->Reports().SpeedButton37->click();
+  TPreviewPrinter &pages = Form->Reports().PreviewPrinter1;
   ASSERT_EQ(pages.PageCount(), 1);
   const QString paper = Dir.path() + QStringLiteral("/placement-pdf.pdf");
   ASSERT_TRUE(SavePagesAsPdf(pages, paper));

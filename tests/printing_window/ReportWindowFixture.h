@@ -5,6 +5,7 @@
 // operations and as a log) so no window waits in a modal loop, and page text
 // measured by the fixed rule so the logs do not depend on the fonts installed.
 
+#include "printing/ReportsPage.h"
 #include "printing/preview/PageReplay.h"
 #include "printing/preview/PrevForm.h"
 #include "support/WindowFixture.h"
@@ -65,7 +66,7 @@ protected:
   void Start() {
     NotTheFirstStart();
     ASSERT_EQ(Create(), -1);
-    Form->PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+    Form->Reports().PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
     ShownBefore = Dialogs.Shown.size();
   }
   // The last preview's operations of one kind, in drawing order.

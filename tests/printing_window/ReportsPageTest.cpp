@@ -76,27 +76,27 @@ TEST_F(ReportsPageTest, EverySelectorShowsItsSampleAndSettings) {
       {"SpeedButton24", 23, 23, "1", false, 2, true, false},
   };
   for (const Case &c : cases) {
-    Form->ComboBox2->setCurrentIndex(7);
+    Form->Reports().ComboBox2->setCurrentIndex(7);
     Choose(c.button);
     EXPECT_EQ(Form->FavouriteReport, c.number) << c.button;
-    EXPECT_EQ(Form->CurrentReportSlot, c.slot) << c.button;
-    EXPECT_EQ(Form->ComboBox5->currentText(), c.months) << c.button;
-    EXPECT_EQ(Form->ComboBox5->isEnabled(), c.monthsEnabled) << c.button;
-    EXPECT_EQ(Form->ComboBox2->currentIndex(), c.starts < 0 ? 7 : c.starts) << c.button;
-    EXPECT_EQ(Form->ComboBox2->isEnabled(), c.startsEnabled) << c.button;
-    EXPECT_EQ(!Form->ComboBox12->isHidden(), c.planets) << c.button;
-    EXPECT_NE(Form->PreviewImg->pixmap().cacheKey(), 0) << c.button;
-    EXPECT_EQ(Form->Label260->text(), QStringLiteral("Example Font!"));
+    EXPECT_EQ(Form->Reports().CurrentReportSlot, c.slot) << c.button;
+    EXPECT_EQ(Form->Reports().ComboBox5->currentText(), c.months) << c.button;
+    EXPECT_EQ(Form->Reports().ComboBox5->isEnabled(), c.monthsEnabled) << c.button;
+    EXPECT_EQ(Form->Reports().ComboBox2->currentIndex(), c.starts < 0 ? 7 : c.starts) << c.button;
+    EXPECT_EQ(Form->Reports().ComboBox2->isEnabled(), c.startsEnabled) << c.button;
+    EXPECT_EQ(!Form->Reports().ComboBox12->isHidden(), c.planets) << c.button;
+    EXPECT_NE(Form->Reports().PreviewImg->pixmap().cacheKey(), 0) << c.button;
+    EXPECT_EQ(Form->Reports().Label260->text(), QStringLiteral("Example Font!"));
   }
-  EXPECT_EQ(Form->ComboBox12->pos(), QPoint(199, 320));
+  EXPECT_EQ(Form->Reports().ComboBox12->pos(), QPoint(199, 320));
   Choose("SpeedButton20"); // "1 Month + Planets" disables the colour; the others leave it
-  EXPECT_FALSE(Form->ComboBox4->isEnabled());
+  EXPECT_FALSE(Form->Reports().ComboBox4->isEnabled());
   Choose("SpeedButton28");
-  EXPECT_FALSE(Form->ComboBox4->isEnabled());
+  EXPECT_FALSE(Form->Reports().ComboBox4->isEnabled());
   Choose("SpeedButton3");
-  EXPECT_EQ(Form->Label260->font().pointSize(), 12);
+  EXPECT_EQ(Form->Reports().Label260->font().pointSize(), 12);
   Choose("SpeedButton21");
-  EXPECT_TRUE(Form->ComboBox4->isEnabled());
+  EXPECT_TRUE(Form->Reports().ComboBox4->isEnabled());
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
   const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
   if (!folder.isEmpty()) {
@@ -115,29 +115,29 @@ TEST_F(ReportsPageTest, SlotDefaultsTogglesAndSaveMarginsRoundTrip) {
   Start();
   // "1 Year + View" with empty stored texts shows 0.75, 0.75 and "Arial".
   Choose("SpeedButton10");
-  EXPECT_EQ(Form->XOffset->text(), QStringLiteral("0.75"));
-  EXPECT_EQ(Form->YOffset->text(), QStringLiteral("0.75"));
-  EXPECT_EQ(Form->ReportFontName(), QStringLiteral("Arial"));
+  EXPECT_EQ(Form->Reports().XOffset->text(), QStringLiteral("0.75"));
+  EXPECT_EQ(Form->Reports().YOffset->text(), QStringLiteral("0.75"));
+  EXPECT_EQ(Form->Reports().ReportFontName(), QStringLiteral("Arial"));
   // "12 Month Calendar" with empty texts shows empty edits.
   Choose("SpeedButton28");
-  EXPECT_EQ(Form->XOffset->text(), QString());
+  EXPECT_EQ(Form->Reports().XOffset->text(), QString());
   // The italic toggle stores into slot 1; with "View + 3 Months" it stores nothing.
-  Form->ToolButton17->click();
+  Form->Reports().ToolButton17->click();
   EXPECT_TRUE(Form->ReportPrintSettings[1].Italic);
   Choose("SpeedButton21");
   const auto slot9 = Form->ReportPrintSettings[9];
-  Form->ToolButton17->click();
-  Form->ToolButton18->click();
+  Form->Reports().ToolButton17->click();
+  Form->Reports().ToolButton18->click();
   EXPECT_EQ(Form->ReportPrintSettings[9].Italic, slot9.Italic);
   EXPECT_EQ(Form->ReportPrintSettings[9].Centre, slot9.Centre);
   // Save Margins: "2" becomes "2.00", "12" stays, size "3" stores font bit 4.
   Choose("SpeedButton28");
-  Form->XOffset->setText(QStringLiteral("2"));
-  Form->YOffset->setText(QStringLiteral("12"));
-  Form->FontCombo->setCurrentIndex(2);
-  Form->DPIBut2->click();
-  Form->BitBtn1->click();
-  EXPECT_EQ(Form->XOffset->text(), QStringLiteral("2.00"));
+  Form->Reports().XOffset->setText(QStringLiteral("2"));
+  Form->Reports().YOffset->setText(QStringLiteral("12"));
+  Form->Reports().FontCombo->setCurrentIndex(2);
+  Form->Reports().DPIBut2->click();
+  Form->Reports().BitBtn1->click();
+  EXPECT_EQ(Form->Reports().XOffset->text(), QStringLiteral("2.00"));
   const QString qz2003 = Ini("QZ2003.INI");
   EXPECT_TRUE(qz2003.contains(QStringLiteral("X Offset 1:=2.00")));
   EXPECT_TRUE(qz2003.contains(QStringLiteral("Y Offset 1:=12")));
@@ -149,8 +149,8 @@ TEST_F(ReportsPageTest, SlotDefaultsTogglesAndSaveMarginsRoundTrip) {
   // Selecting the report again shows "3".
   Choose("SpeedButton34");
   Choose("SpeedButton28");
-  EXPECT_EQ(Form->FontCombo->currentText(), QStringLiteral("3"));
-  EXPECT_TRUE(Form->ToolButton17->isChecked());
+  EXPECT_EQ(Form->Reports().FontCombo->currentText(), QStringLiteral("3"));
+  EXPECT_TRUE(Form->Reports().ToolButton17->isChecked());
 }
 
 TEST_F(ReportsPageTest, StartUpRestoresTheStoredReportAndResolution) {
@@ -159,11 +159,11 @@ TEST_F(ReportsPageTest, StartUpRestoresTheStoredReportAndResolution) {
   SetKey("QZ2003.INI", "Print Preview", "X Offset 7:", "1.25");
   Start();
   EXPECT_TRUE(Button("SpeedButton62")->isChecked()); // "3 Month With View"
-  EXPECT_EQ(Form->CurrentReportSlot, 7);
-  EXPECT_EQ(Form->XOffset->text(), QStringLiteral("1.25"));
+  EXPECT_EQ(Form->Reports().CurrentReportSlot, 7);
+  EXPECT_EQ(Form->Reports().XOffset->text(), QStringLiteral("1.25"));
   EXPECT_EQ(Form->ReportDpi, 300);
-  EXPECT_TRUE(Form->DPIBut1->isChecked());
-  EXPECT_EQ(Form->ReportStyleFlag, 1);
+  EXPECT_TRUE(Form->Reports().DPIBut1->isChecked());
+  EXPECT_EQ(Form->Reports().ReportStyleFlag, 1);
 }
 
 TEST_F(ReportsPageTest, YearFieldAndUpDown) {
@@ -174,46 +174,46 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
   } const cases[] = {{"2030", 2030}, {"1700", 1753}, {"2150", 2150}, {"2500", 2150},
                      {"", 2150},     {"abc", 2150},  {"0", 1753}};
   for (const Case &c : cases) {
-    Form->ReportYearEdit->setText(QString::fromLatin1(c.text));
+    Form->Reports().ReportYearEdit->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;
     EXPECT_EQ(Form->DateTimePicker1->date().year(), c.want) << c.text;
     EXPECT_EQ(Form->UpDown5->value(), c.want) << c.text;
   }
-  Form->UpDown12->setValue(2031);
+  Form->Reports().UpDown12->setValue(2031);
   EXPECT_EQ(Form->ShownYear, 2031);
   EXPECT_EQ(Form->UpDown5->value(), 2031);
-  EXPECT_EQ(Form->ReportYearEdit->text(), QStringLiteral("2031"));
+  EXPECT_EQ(Form->Reports().ReportYearEdit->text(), QStringLiteral("2031"));
   // "Starts" = March with Shift held selects "10" months.
   Keys.Held = Qt::ShiftModifier;
   Choose("SpeedButton34");
-  Form->ComboBox2->setCurrentIndex(2);
-  Form->ComboBox2Change();
+  Form->Reports().ComboBox2->setCurrentIndex(2);
+  Form->Reports().ComboBox2Change();
   EXPECT_EQ(Form->ShownMonth, 3);
-  EXPECT_EQ(Form->ComboBox5->currentText(), QStringLiteral("10"));
+  EXPECT_EQ(Form->Reports().ComboBox5->currentText(), QStringLiteral("10"));
 }
 
 TEST_F(ReportsPageTest, PreviewRunsTheTwelveMonthPageAndPutsTheDateBack) {
   Start();
   Form->ShownMonth = 5;
   Form->ShownYear = 2024;
-  Form->DPIBut1->click();
-  Form->SpeedButton37->click();
+  Form->Reports().DPIBut1->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Previews, 1);
   ASSERT_FALSE(LastPage.isEmpty());
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"2024\" font=")));
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("h=100"))); // 24 pt at 300 dpi
-  EXPECT_EQ(Form->ReportPrintFlag, false);
-  EXPECT_EQ(Form->ReportStyleFlag, 0);
+  EXPECT_EQ(Form->Reports().ReportPrintFlag, false);
+  EXPECT_EQ(Form->Reports().ReportStyleFlag, 0);
   EXPECT_EQ(Form->ShownMonth, 5);
   EXPECT_EQ(Form->UpDown10->value(), 5);
   EXPECT_EQ(Form->UpDown7->value(), 2024);
   // 360 dpi runs the other layout; Shift sets the style flag.
-  Form->DPIBut2->click();
+  Form->Reports().DPIBut2->click();
   Keys.Held = Qt::ShiftModifier;
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Previews, 2);
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("h=120")));
-  EXPECT_EQ(Form->ReportStyleFlag, 1);
+  EXPECT_EQ(Form->Reports().ReportStyleFlag, 1);
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
 }
 
@@ -229,19 +229,19 @@ TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
     int During;
   } const cases[] = {{0, true, 2}, {1, true, 1},  {2, true, 2}, {3, true, 2},
                      {4, true, 2}, {0, false, 0}, {3, false, 3}};
-  Form->ReportPrintFlag = false;
+  Form->Reports().ReportPrintFlag = false;
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.Before << (c.Rule ? " with" : " without"));
     Form->CalendarPanelMode = c.Before;
     ModeDuringLayout = -1;
-    Form->RunReportLayout(TReportLayout::OneYearCalendar, c.Rule);
+    Form->Reports().RunReportLayout(TReportLayout::OneYearCalendar, c.Rule);
     EXPECT_EQ(ModeDuringLayout, c.During);
     EXPECT_EQ(Form->CalendarPanelMode, c.Before);
   }
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
   // A layout without a drawing routine is said plainly and leaves the mode alone.
   Form->CalendarPanelMode = 3;
-  Form->RunReportLayout(TReportLayout::Count, true);
+  Form->Reports().RunReportLayout(TReportLayout::Count, true);
   EXPECT_EQ(Form->CalendarPanelMode, 3);
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("not available")));
@@ -255,11 +255,11 @@ TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   const QString pdf = dir.path() + QStringLiteral("/year.pdf");
   Dialogs.AnswerSave(pdf);
   Form->ShownYear = 2024;
-  Form->ToolButton18->setChecked(true);
-  Form->SpeedButton14->click();
+  Form->Reports().ToolButton18->setChecked(true);
+  Form->Reports().SpeedButton14->click();
   EXPECT_FALSE(Form->OnTopCheckBox->isChecked());
-  EXPECT_EQ(Form->ReportPrintFlag, true);
-  EXPECT_EQ(Form->ReportStyleFlag, 1);
+  EXPECT_EQ(Form->Reports().ReportPrintFlag, true);
+  EXPECT_EQ(Form->Reports().ReportStyleFlag, 1);
   EXPECT_EQ(Previews, 0);
   ASSERT_GE(Dialogs.Shown.size(), ShownBefore + 2);
   EXPECT_EQ(Dialogs.Shown[ShownBefore].Text, QString::fromLatin1(kNoPrinterWarning));
@@ -268,34 +268,34 @@ TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   // The Julian page of the Mini-View always previews, even after a Print.
   Form->MiniViewYear = 1752;
   Form->Changeover1752 = 1;
-  Form->OneYearJulianCalendar360Click();
+  Form->Reports().OneYearJulianCalendar360Click();
   EXPECT_EQ(Previews, 1);
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"Year 1752\"")));
   // And on a printer the same page prints as a PDF job.
   TPdfPrinters printers(dir.path());
-  Form->SpeedButton14->click();
+  Form->Reports().SpeedButton14->click();
   ASSERT_EQ(printers.Jobs.size(), 1);
   EXPECT_EQ(PdfPageCount(printers.Jobs[0]), 1);
   // Save it at 360 dpi, in Julian 1752, for looking at.
-  Form->DPIBut2->click();
+  Form->Reports().DPIBut2->click();
   const QString julian = dir.path() + QStringLiteral("/julian.pdf");
-  Form->PreviewPrinter1.BeginDoc();
-  Form->PreviewPrinter1.EndDoc();
-  Form->OneYearJulianCalendar360Click();
-  ASSERT_TRUE(SavePagesAsPdf(Form->PreviewPrinter1, julian));
+  Form->Reports().PreviewPrinter1.BeginDoc();
+  Form->Reports().PreviewPrinter1.EndDoc();
+  Form->Reports().OneYearJulianCalendar360Click();
+  ASSERT_TRUE(SavePagesAsPdf(Form->Reports().PreviewPrinter1, julian));
   KeepPdfPages(julian, QStringLiteral("report-julian-1752"), 100);
 }
 
 TEST_F(ReportsPageTest, ADrawingErrorShowsThePageAndKeepsTheProgramGoing) {
   Start();
-  EXPECT_THROW(Form->RunReportFrame(0, false,
-                                    [](TPageCanvas &canvas, const TReportContext &) {
-                                      canvas.TextOut(0, 0, QStringLiteral("half a page"));
-                                      throw std::runtime_error("bad month");
-                                    }),
+  EXPECT_THROW(Form->Reports().RunReportFrame(0, false,
+                                              [](TPageCanvas &canvas, const TReportContext &) {
+                                                canvas.TextOut(0, 0, QStringLiteral("half a page"));
+                                                throw std::runtime_error("bad month");
+                                              }),
                std::runtime_error);
   EXPECT_EQ(Previews, 1);
-  EXPECT_FALSE(Form->PreviewPrinter1.Busy());
+  EXPECT_FALSE(Form->Reports().PreviewPrinter1.Busy());
   ASSERT_EQ(LastPage.size(), 1);
 }
 
@@ -317,33 +317,33 @@ TEST_F(ReportsPageTest, TheReportButtonsStandInTheirGroupBox) {
 TEST_F(ReportsPageTest, AMarginThatIsNoNumberIsRefusedWithAMessage) {
   Start();
   Choose("SpeedButton28");
-  Form->XOffset->setText(QStringLiteral("1.5"));
-  Form->YOffset->setText(QStringLiteral("-0,5"));
-  emit Form->XOffset->editingFinished();
-  emit Form->YOffset->editingFinished();
+  Form->Reports().XOffset->setText(QStringLiteral("1.5"));
+  Form->Reports().YOffset->setText(QStringLiteral("-0,5"));
+  emit Form->Reports().XOffset->editingFinished();
+  emit Form->Reports().YOffset->editingFinished();
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
   struct Case {
     const char *text;
   } const cases[] = {{"abc"}, {"2 cm"}, {"1.2.3"}, {"--1"}, {"1e3"}};
   for (const Case &c : cases) {
     // Leaving the edit.
-    Form->XOffset->setText(QString::fromLatin1(c.text));
+    Form->Reports().XOffset->setText(QString::fromLatin1(c.text));
     const qsizetype before = Dialogs.Shown.size();
-    emit Form->XOffset->editingFinished();
+    emit Form->Reports().XOffset->editingFinished();
     ASSERT_EQ(Dialogs.Shown.size(), before + 1) << c.text;
     EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Warning);
     EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QString::fromLatin1(c.text))) << c.text;
-    EXPECT_EQ(Form->XOffset->text(), QStringLiteral("1.5")) << c.text;
+    EXPECT_EQ(Form->Reports().XOffset->text(), QStringLiteral("1.5")) << c.text;
     // Preview while the edit still holds it: the message, the old value, no page.
-    Form->YOffset->setText(QString::fromLatin1(c.text));
+    Form->Reports().YOffset->setText(QString::fromLatin1(c.text));
     const int previews = Previews;
-    Form->SpeedButton37->click();
+    Form->Reports().SpeedButton37->click();
     EXPECT_EQ(Previews, previews) << c.text;
     EXPECT_EQ(Dialogs.Shown.size(), before + 2) << c.text;
-    EXPECT_EQ(Form->YOffset->text(), QStringLiteral("-0,5")) << c.text;
+    EXPECT_EQ(Form->Reports().YOffset->text(), QStringLiteral("-0,5")) << c.text;
   }
   // The page then runs with the margins kept.
-  Form->SpeedButton37->click();
+  Form->Reports().SpeedButton37->click();
   EXPECT_EQ(Previews, 1);
 }
 
@@ -357,7 +357,7 @@ TEST_F(ReportsPageTest, AWholeYearReportKeepsItsStartMonthWhenTheDateMoves) {
                {"SpeedButton21", false}, {"SpeedButton66", false}, {"SpeedButton20", false}};
   for (const auto &c : cases) {
     Choose(c.button);
-    const int start = Form->ComboBox2->currentIndex();
+    const int start = Form->Reports().ComboBox2->currentIndex();
     // April shown, then a day of September picked: the other reports start from
     // the month that was shown.
     Form->ShownMonth = 4;
@@ -366,7 +366,7 @@ TEST_F(ReportsPageTest, AWholeYearReportKeepsItsStartMonthWhenTheDateMoves) {
       Form->DateTimePicker1->setDate(QDate(Form->ShownYear, 9, 10));
     }
     Form->DateTimePicker1Change();
-    EXPECT_EQ(Form->ReportsPageShowsWholeYear(), c.wholeYear) << c.button;
-    EXPECT_EQ(Form->ComboBox2->currentIndex(), c.wholeYear ? start : 3) << c.button;
+    EXPECT_EQ(Form->Reports().ReportsPageShowsWholeYear(), c.wholeYear) << c.button;
+    EXPECT_EQ(Form->Reports().ComboBox2->currentIndex(), c.wholeYear ? start : 3) << c.button;
   }
 }

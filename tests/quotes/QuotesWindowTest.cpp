@@ -1,6 +1,7 @@
 // The quotation editor and the On This Day page on the real main window: labels,
 // buttons and messages around the file operations, and the page's day text.
 #include "app/PagesF.h"
+#include "printing/ReportsPage.h"
 
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/QuotesRecord.h"
@@ -382,7 +383,7 @@ TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefr
   EXPECT_EQ(Form->ShownDay, 1);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2007, 3, 1));
   EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2007, 3, 1));
-  EXPECT_EQ(Form->UpDown12->value(), 2007);
+  EXPECT_EQ(Form->Reports().UpDown12->value(), 2007);
 
   Form->OnThisDayPicker->setDate(QDate(2008, 2, 29));
   Form->OnThisDayPickerChange();

@@ -5,6 +5,7 @@
 #include "support/WindowFixture.h"
 
 #include "platform/PathResolver.h"
+#include "printing/ReportsPage.h"
 #include "tools/SystemServices.h"
 #include "ui/Brightness.h"
 #include "ui/CalendarSchemes.h"
@@ -792,7 +793,7 @@ TEST_F(AppearanceWindow, ToolMenusCarryTheirPictures) {
                         Form->Scandisk1, Form->CreateShortcut2, Form->HideDesktopIcons1})
     EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
   EXPECT_EQ(Form->SaveDesktop1->icon().pixmap(16).toImage(),
-            Form->BitBtn1->icon().pixmap(16).toImage());
+            Form->Reports().BitBtn1->icon().pixmap(16).toImage());
 }
 
 namespace {

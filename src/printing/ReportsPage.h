@@ -1,6 +1,28 @@
-// TForm1 members of the printing subsystem: its controls, shared state and handlers.
-// Included inside the TForm1 class body (app/PagesF.h); the handlers are defined
-// in this folder's page files.
+#pragma once
+
+#include "printing/ReportTable.h"
+#include "printing/layouts/ReportFrame.h"
+#include "printing/preview/PrevPrinter.h"
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+class TForm1;
+
+// The Reports page: its controls, its state and its handlers. The window owns one
+// (TForm1::Reports()); the page reads and writes the window's shared state
+// (the date on show, the report settings, the pictures) through Form. Only the
+// sources that use the page include this header.
+class TReportsPage {
+public:
+  explicit TReportsPage(TForm1 &form);
+  TReportsPage(const TReportsPage &) = delete;
+  TReportsPage &operator=(const TReportsPage &) = delete;
+
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
 
   // Controls of the Reports page (ReportsPageBuild.cpp).
   void BuildReportsPage();
@@ -14,8 +36,8 @@
                     *SpeedButton24 = nullptr;
   class QToolButton *SpeedButton37 = nullptr; // "Preview"
   class QToolButton *SpeedButton14 = nullptr; // "Print"
-  class QComboBox *ComboBox2 = nullptr; // report start month
-  class QComboBox *ComboBox5 = nullptr; // report span in months
+  class QComboBox *ComboBox2 = nullptr;       // report start month
+  class QComboBox *ComboBox5 = nullptr;       // report span in months
   class QLineEdit *ReportYearEdit = nullptr;
   class QSpinBox *UpDown12 = nullptr;
   class QLineEdit *XOffset = nullptr, *YOffset = nullptr;
@@ -36,8 +58,6 @@
   // The page recorder every report draws through (portrait, inches, no grid,
   // fit to page, bundled printing).
   TPreviewPrinter PreviewPrinter1;
-  // Unchecks "Always On Top" and runs its handler when the window stays on top.
-  void SwitchOffAlwaysOnTop();
   void InstallPreviewHooks();
 
   // The report state (ReportsPage.cpp).
@@ -131,3 +151,4 @@
   void SetReportFontName(const QString &name);
   // The font sample: size, the hidden list's then the font box's name, "Example Font!".
   void ShowReportFontSample(int size);
+};
