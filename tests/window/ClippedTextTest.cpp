@@ -305,6 +305,8 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   Form->ToolButton9->setChecked(false);
   Form->ToolButton9Click();
 
+  // The user types on the page on show: it is made on that first visit.
+  Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
   for (QLineEdit *input : {Form->TemperatureEdit, Form->VolumeEdit, Form->DistanceEdit,
                            Form->WeightEdit, Form->VelocityEdit, Form->AreaEdit})
     input->setText(QStringLiteral("-1000000000"));
