@@ -36,16 +36,18 @@ public:
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched == Form.Image7) {
-      auto *mouse = static_cast<QMouseEvent *>(event);
+      // The map sees every kind of event (children added, paints): only a mouse
+      // event may be taken as one.
+      const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
       switch (event->type()) {
       case QEvent::MouseButtonPress:
-        Form.Image7MouseDown(mouse->button(), mouse->buttons(), mouse->position().toPoint());
+        Form.Image7MouseDown(mouse()->button(), mouse()->buttons(), mouse()->position().toPoint());
         return true;
       case QEvent::MouseMove:
-        Form.Image7MouseMove(mouse->position().toPoint());
+        Form.Image7MouseMove(mouse()->position().toPoint());
         return true;
       case QEvent::MouseButtonRelease:
-        Form.Image7MouseUp(mouse->position().toPoint());
+        Form.Image7MouseUp(mouse()->position().toPoint());
         return true;
       default:
         break;
