@@ -187,10 +187,11 @@ TEST(Contacts, DiallingCodesInTheirTwoOrders) {
 }
 
 TEST(OutlookConnect, ConnectsAnewEachTimeAndFailsPlainly) {
+  // The counters outlive the connection: its end disconnects and counts.
+  int connects = 0, disconnects = 0, created = 0;
   TOutlookConnect connect;
   EXPECT_EQ(connect.OLEObject, "Outlook.Application");
   EXPECT_EQ(connect.OLENameSpace, "MAPI");
-  int connects = 0, disconnects = 0, created = 0;
   connect.OnConnect = [&](TOutlookConnect &) { ++connects; };
   connect.OnDisConnect = [&](TOutlookConnect &) { ++disconnects; };
   // No automation service: registration fails and the state stays.
