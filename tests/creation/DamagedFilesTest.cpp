@@ -49,9 +49,10 @@ TEST_F(CreationTest, ADamagedMainSettingsFileIsSetAsideAndNeverTakenForAFirstSta
   QByteArray huge;
   while (huge.size() <= TSettingsFile::kMaxFileSize)
     huge += settings;
+  static const char garbled[] = "\x01\x7F\xFE garbage \xFF\x00 no settings";
   const TCase cases[] = {
       {"empty", QByteArray("")},
-      {"garbled", QByteArray("\x01\x7F\xFE garbage \xFF\x00 no settings", 28)},
+      {"garbled", QByteArray(garbled, sizeof garbled - 1)},
       {"cut before its start count", settings.left(settings.indexOf("Times QZ Used"))},
       {"absurdly large", huge},
       {"a folder", QByteArray()},
