@@ -432,8 +432,9 @@ TEST(FontBoxList, IsMadeOnFirstNeedWithTheSameEntriesAndSelection) {
       EXPECT_EQ(made.FontName, expected.FontName);
       EXPECT_EQ(made.Image, expected.Image);
       // The last change the handler saw names the font the box shows.
-      if (!changes.isEmpty())
+      if (!changes.isEmpty()) {
         EXPECT_EQ(changes.last(), expected.FontName);
+      }
       box->CloseUp();
       // Made once: a later refill is a real one.
       box->RefreshFontList();
