@@ -73,7 +73,6 @@ void TForm1::ConnectAboutPage() {
   OnPress(About209, [this](Qt::MouseButton b) { About209MouseDown(b); });
   OnPress(About651, [this](Qt::MouseButton b) { About651MouseDown(b); });
   OnPress(Label645, [this](Qt::MouseButton b) { Label645MouseDown(b); });
-  OnPress(Help19, [this](Qt::MouseButton b) { Help19MouseDown(b); });
   About651->setCursor(Qt::PointingHandCursor);
   About651->setToolTip(QStringLiteral("Click to time ten years of sun and moon rise times; "
                                       "right-click for the system's language"));

@@ -2,6 +2,7 @@
 // the preference reading, in the order the program has always followed, with the
 // run-log checkpoints that tell how far a start got.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
@@ -376,7 +377,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   // The date of the last backup.
   LastBackupText = Creation::LastBackupTextFrom(WindowsDirectory(ProgramFolder) +
                                                 QStringLiteral("QZ2003 BACKUP\\DATA.INI"));
-  Help526->setText(LastBackupText);
+  WhenPageMade(*this, HelpPage, [this, text = LastBackupText] { Help526->setText(text); });
   AppendRunLog(19786);
   // The display's colour depth.
   int depth = 0, width = 0, height = 0;

@@ -2,6 +2,7 @@
 // locations, the upgrade tasks, the data files with the first tick, and the first
 // view with the messages of the first starts and the backup of every 21st start.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "printing/ReportsPage.h"
 
 #include "app/ControlHandles.h"
@@ -235,16 +236,21 @@ QString TForm1::VersionText() const {
 void TForm1::ShowVersionTexts() {
   const QString about =
       kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;
-  // The line ends at 564 on a page that wide; here it ends with the About
-  // picture. The label fits the text from its right edge.
-  const int right = std::min(564, AboutImg->x() + AboutImg->width());
-  AboutVersionLabel->move(right + 1 - AboutVersionLabel->width(), AboutVersionLabel->y());
-  SetCaption(AboutVersionLabel, about);
-  HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") +
-                            OSVersionName(OSVersionCode()) + QStringLiteral(", ") + kReleaseDate);
   const QString thanks = QStringLiteral("Thank you for choosing Veltrano.");
-  Help15->setText(thanks);
-  SetCaption(About651, thanks);
+  WhenPageMade(*this, AboutPage, [this, about, thanks] {
+    // The line ends at 564 on a page that wide; here it ends with the About
+    // picture. The label fits the text from its right edge.
+    const int right = std::min(564, AboutImg->x() + AboutImg->width());
+    AboutVersionLabel->move(right + 1 - AboutVersionLabel->width(), AboutVersionLabel->y());
+    SetCaption(AboutVersionLabel, about);
+    SetCaption(About651, thanks);
+  });
+  WhenPageMade(*this, HelpPage, [this, thanks] {
+    HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild +
+                              QStringLiteral("), ") + OSVersionName(OSVersionCode()) +
+                              QStringLiteral(", ") + kReleaseDate);
+    Help15->setText(thanks);
+  });
 }
 
 void TForm1::ApplyStartOptionBoxes() {
@@ -310,7 +316,9 @@ void TForm1::CreationFirstView() {
   }
   // The start count on the About page and the first alarm slot on show.
   AppendRunLog(CreationCheckpoint(82));
-  SetCaption(AboutStartCountLabel, QString::number(StartCount));
+  WhenPageMade(*this, AboutPage, [this, count = QString::number(StartCount)] {
+    SetCaption(AboutStartCountLabel, count);
+  });
   Alarm1Button->setChecked(true);
   Alarm1ButtonClick();
   // The pages not on show give back what they hold.
@@ -371,25 +379,29 @@ void TForm1::ShowLowerCalendarPanel() {
 }
 
 void TForm1::ReadChosenContacts() {
-  QToolButton *group = nullptr;
+  QToolButton *TForm1::*group = nullptr;
   switch (FavouriteContact) {
   case 0:
-    group = PersonalBut;
+    group = &TForm1::PersonalBut;
     break;
   case 1:
-    group = BusinessBut;
+    group = &TForm1::BusinessBut;
     break;
   case 2:
-    group = AllBut;
+    group = &TForm1::AllBut;
     break;
   default:
     return;
   }
-  group->setChecked(true);
+  // The file is read and checked with the start; a Contacts page still to be
+  // made takes the filter, the list and the first contact when it is.
+  WhenPageMade(*this, ContactsPage, [this, group] { (this->*group)->setChecked(true); });
   ReadContacts();
-  if (ContactsListBox->count() > 0)
-    ContactsListBox->setCurrentRow(0);
-  ContactsListBoxClick();
+  WhenPageMade(*this, ContactsPage, [this] {
+    if (ContactsListBox->count() > 0)
+      ContactsListBox->setCurrentRow(0);
+    ContactsListBoxClick();
+  });
 }
 
 void TForm1::RestoreChosenReport() {
@@ -408,10 +420,13 @@ void TForm1::ShowNewVersionNotice() {
     return;
   const TSettingsFile news(ProgramFolder + QStringLiteral("news2008.ini"));
   const QString date = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Date"), QString());
-  HelpNewsLabel->setText(QStringLiteral("New version of Veltrano ready for download - v") +
+  const QString notice = QStringLiteral("New version of Veltrano ready for download - v") +
                          LatestVersion + QStringLiteral(" (Build ") + LatestBuild +
-                         QStringLiteral("), ") + date);
-  HelpNewsFrame->show();
+                         QStringLiteral("), ") + date;
+  WhenPageMade(*this, HelpPage, [this, notice] {
+    HelpNewsLabel->setText(notice);
+    HelpNewsFrame->show();
+  });
 }
 
 void TForm1::SetClientWidthForPage() {

@@ -2,7 +2,10 @@
 // button, the status lines and the progress bar.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/DayViewControls.h"
+#include "ui/ImageLists.h"
 
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
@@ -55,4 +58,17 @@ void TForm1::BuildHelpPage() {
   HelpNewsFrame->hide();
   BuildHelpPageInternet();
   ConnectHelpButtons();
+  new TMouseDownFilter(Help19, [this](QMouseEvent *event) {
+    Help19MouseDown(event->button());
+    return false;
+  });
+  const struct {
+    QPushButton *Button;
+    QIcon Picture;
+  } pictures[] = {{Button45, MainListIcon(75)},  {Button8, SecondListIcon(0)},
+                  {BitBtn32, SecondListIcon(1)}, {Button10, SecondListIcon(2)},
+                  {Button11, SecondListIcon(3)}, {ContactButton, SecondListIcon(4)},
+                  {BitBtn8, SecondListIcon(7)}};
+  for (const auto &picture : pictures)
+    picture.Button->setIcon(picture.Picture);
 }

@@ -5,6 +5,7 @@
 // costlier texts and the world clocks.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "platform/Download.h"
 
 #include "app/AstroLibrary.h"
@@ -171,11 +172,19 @@ void TForm1::Timer1Timer() {
 
   // System line.
   Tick.EachMinute = MinuteWorkDue(ForceRefresh, previousSecond, nowSecond);
-  if (Tick.EachMinute && About348) {
+  if (Tick.EachMinute) {
     const QString line = SystemLineText(OSVersionName(OSVersionCode()), IsWow64(), UptimeText());
-    // The line ends at x = 565; the label fits the text from there.
-    About348->move(565 - About348->width(), About348->y());
-    SetCaption(About348, line);
+    // An About page still to be made shows the last minute's line when it is.
+    WhenPageMade(
+        *this, AboutPage,
+        [this, line] {
+          if (!About348)
+            return;
+          // The label fits the text, then ends at x = 565.
+          SetCaption(About348, line);
+          About348->move(565 - About348->width(), About348->y());
+        },
+        &About348);
   }
 
   // Day of the year.

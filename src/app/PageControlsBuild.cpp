@@ -10,10 +10,11 @@
 
 namespace {
 
-// The pages made on their first show, with what makes them (controls and
-// connections). Anything outside such a page that reads or writes its controls
-// calls EnsurePageBuilt first: the creation, the tick, the day view and the
-// settings save leave these pages alone.
+// The pages made on their first show, with what makes them (controls, their
+// pictures and connections). Anything outside such a page that reads its
+// controls calls EnsurePageBuilt first, and what only writes them goes through
+// WhenPageMade: the creation, the tick, the day view and the settings save leave
+// these pages alone.
 struct TLaterPage {
   int Page;
   void (TForm1::*Build)();
@@ -21,7 +22,12 @@ struct TLaterPage {
 constexpr TLaterPage kLaterPages[] = {
     {TForm1::ConversionPage, &TForm1::BuildConversionPage},
     {TForm1::RSSPage, &TForm1::BuildRSSPage},
+    {TForm1::ContactsPage, &TForm1::BuildContactsPage},
+    {TForm1::HelpPage, &TForm1::BuildHelpPage},
+    {TForm1::AboutPage, &TForm1::BuildAboutPage},
 };
+
+bool EveryPageAtStart = false;
 
 TTabSheet *Sheet(const TForm1 &form, int page) {
   return dynamic_cast<TTabSheet *>(form.Page(page));
@@ -55,13 +61,10 @@ void TForm1::CreatePageControls() {
   BuildClocksPage();
   Reports().BuildReportsPage();
   BuildEventEditorPage();
-  BuildContactsPage();
   BuildMiniViewPage();
   BuildPlanetsPage();
   BuildOptionsPage();
   BuildCatalogPage();
-  BuildHelpPage();
-  BuildAboutPage();
   BuildAppearanceControls();
   BuildMainMenu();
   ConnectWindowHandlers();
@@ -74,6 +77,8 @@ void TForm1::CreatePageControls() {
   ConnectLocationPage();
   ConnectOrganiserControls();
   ConnectWebLinks();
+  if (EveryPageAtStart)
+    EnsureAllPagesBuilt(*this);
 }
 
 bool IsPageBuilt(const TForm1 &form, int page) {
@@ -84,6 +89,17 @@ bool IsPageBuilt(const TForm1 &form, int page) {
 void EnsurePageBuilt(TForm1 &form, int page) {
   if (TTabSheet *sheet = Sheet(form, page))
     sheet->RunBeforeFirstShow();
+}
+
+void WhenPageMade(TForm1 &form, int page, std::function<void()> write, const void *key) {
+  if (TTabSheet *sheet = Sheet(form, page))
+    sheet->WhenMade(std::move(write), key);
+  else
+    write();
+}
+
+void MakeEveryPageAtStart(bool every) {
+  EveryPageAtStart = every;
 }
 
 void EnsureAllPagesBuilt(TForm1 &form) {

@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageTable.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "app/WindowEventFilter.h"
 #include "printing/ReportsPage.h"
 
@@ -389,6 +390,7 @@ void TForm1::CatalogTabSheetShow() {
 }
 
 void TForm1::HelpTabSheetShow() {
+  EnsurePageBuilt(*this, HelpPage);
   LayoutMainPage(HelpPage);
   QPalette bar = ProgressBar1->palette();
   bar.setColor(QPalette::Highlight, QColor(0, 0, 128));

@@ -4,6 +4,7 @@
 // the horoscope, saints and upgrade keys, and the location and scheme names of
 // the schemes file, which override the main settings' location numbers.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "ui/components/fxComboBox.h"
 
 #include "app/SettingsCatalogue.h"
@@ -52,12 +53,14 @@ void TForm1::ReadWebLinks() {
   LatestVersion =
       news.ReadString(QStringLiteral("Latest"), QStringLiteral("Version"), LatestVersion);
   LatestBuild = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Build"), LatestBuild);
-  // The text comes from the news file: markup in it shows as the characters it is.
-  ContactButton->setToolTip(Qt::mightBeRichText(SupportQueryText)
-                                ? Qt::convertFromPlainText(SupportQueryText, Qt::WhiteSpaceNoWrap)
-                                : SupportQueryText);
-  Help526->setText(QStringLiteral("Support E-Mail: ") + SupportQueryText + QStringLiteral("; ") +
-                   Help526->text());
+  WhenPageMade(*this, HelpPage, [this, support = SupportQueryText] {
+    // The text comes from the news file: markup in it shows as the characters it is.
+    ContactButton->setToolTip(Qt::mightBeRichText(support)
+                                  ? Qt::convertFromPlainText(support, Qt::WhiteSpaceNoWrap)
+                                  : support);
+    Help526->setText(QStringLiteral("Support E-Mail: ") + support + QStringLiteral("; ") +
+                     Help526->text());
+  });
 }
 
 void TForm1::ReadLocationAndSundialKeys() {

@@ -4,6 +4,7 @@
 // brightness, the month picture, the picture-pack sample and the About picture.
 // Every picture is checked with the missing-file report before it is loaded.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
@@ -112,7 +113,7 @@ void TForm1::PreferencesPictureStage() {
   FileError(ProgramFolder + about);
   DecodeLater([this, about] {
     AboutBitmap = LoadShownPicture(about);
-    ShowPicture(AboutImg, AboutBitmap);
+    WhenPageMade(*this, AboutPage, [this] { ShowPicture(AboutImg, AboutBitmap); });
   });
 }
 

@@ -3,6 +3,7 @@
 #include "app/FileOperations.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
 #include "platform/Clock.h"
@@ -223,8 +224,14 @@ FileOps::TBackupRun BackupRunFor(TForm1 *main, TForm5 *window) {
   run.AutoBackups = main->AutoBackCheckBox && main->AutoBackCheckBox->isChecked();
   run.Stamped = [main, window](const QString &date, const QString &time) {
     window->close();
-    if (main->Help526)
-      main->Help526->setText(QStringLiteral("Last Backup: ") + date + QStringLiteral(" - ") + time);
+    const QString line = QStringLiteral("Last Backup: ") + date + QStringLiteral(" - ") + time;
+    WhenPageMade(
+        *main, TForm1::HelpPage,
+        [main, line] {
+          if (main->Help526)
+            main->Help526->setText(line);
+        },
+        &main->Help526);
   };
   return run;
 }

@@ -3,6 +3,7 @@
 #include "app/AppError.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
 #include "platform/Clock.h"
@@ -203,7 +204,8 @@ void TForm1::DateTimePicker1Change() {
 
   // The About page's title answers to a click from now on.
   if (picked == QDate(1971, 1, 23))
-    About273->setCursor(Qt::PointingHandCursor);
+    WhenPageMade(
+        *this, AboutPage, [this] { About273->setCursor(Qt::PointingHandCursor); }, &About273);
 
   // The picker keeps its long date.
   const QString format = QStringLiteral("dd MMMM yyyy");

@@ -3,6 +3,7 @@
 // the action buttons, the dialling codes and the other program's contacts.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "organiser/OutLookTools.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
@@ -47,6 +48,26 @@ TContactFilter TForm1::ContactsFilter() const {
   return TContactFilter::Personal;
 }
 
+namespace {
+// The contacts of the chosen filter into the page's list.
+void ListContacts(TForm1 &form) {
+  const QSignalBlocker block(form.ContactsListBox);
+  form.ContactsListBox->clear();
+  form.ContactRows.clear();
+  // Nothing is listed until a filter button is pressed (a stored filter outside
+  // 0..2 presses none).
+  if (!form.PersonalBut->isChecked() && !form.BusinessBut->isChecked() && !form.AllBut->isChecked())
+    return;
+  const TContactFilter filter = form.ContactsFilter();
+  const std::vector<TContactRecord> &records = form.Contacts.Records;
+  for (int i = 0; i < static_cast<int>(records.size()); ++i)
+    if (ContactMatches(records[static_cast<std::size_t>(i)], filter)) {
+      form.ContactsListBox->addItem(ContactListText(records[static_cast<std::size_t>(i)]));
+      form.ContactRows.push_back(i);
+    }
+}
+} // namespace
+
 void TForm1::ReadContacts() {
   const QString file = ProgramFolder + kContactsFile;
   FileError(file);
@@ -69,19 +90,9 @@ void TForm1::ReadContacts() {
                                     "found in it are read."),
                TMsgKind::Warning, TMsgButtons::Ok);
   }
-  const QSignalBlocker block(ContactsListBox);
-  ContactsListBox->clear();
-  ContactRows.clear();
-  // Nothing is listed until a filter button is pressed (a stored filter outside
-  // 0..2 presses none).
-  if (!PersonalBut->isChecked() && !BusinessBut->isChecked() && !AllBut->isChecked())
-    return;
-  const TContactFilter filter = ContactsFilter();
-  for (int i = 0; i < static_cast<int>(Contacts.Records.size()); ++i)
-    if (ContactMatches(Contacts.Records[static_cast<std::size_t>(i)], filter)) {
-      ContactsListBox->addItem(ContactListText(Contacts.Records[static_cast<std::size_t>(i)]));
-      ContactRows.push_back(i);
-    }
+  // The file is read with the start; a page still to be made lists its
+  // contacts when it is.
+  WhenPageMade(*this, ContactsPage, [this] { ListContacts(*this); });
 }
 
 bool TForm1::WriteContacts() {

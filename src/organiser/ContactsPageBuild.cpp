@@ -5,6 +5,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "organiser/Contacts.h"
+#include "ui/ImageLists.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -213,4 +214,6 @@ void TForm1::BuildContactsPage() {
   ConnectGuarded(BitBtn19, &QPushButton::clicked, this, [this] { BitBtn19Click(Qt::LeftButton); });
   ConnectGuarded(BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(); });
   ConnectGuarded(BitBtn57, &QPushButton::clicked, this, [this] { BitBtn57Click(); });
+  NewContactBut->setIcon(MainListIcon(93));
+  EditContactBut->setIcon(MainListIcon(87));
 }

@@ -1,6 +1,7 @@
 // The euro reference rates: read from "EURORATE2.INI" at start-up, and refreshed
 // from the day's rates file when the online tasks download it.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 
 #include "app/Logs.h"
 #include "calendar/FormatDateTime.h"
@@ -44,7 +45,10 @@ void TForm1::DownloadEuroRates() {
   // the error log say why, so stale rates are not taken for today's.
   const auto refused = [this](const QString &why) {
     const QString text = QStringLiteral("European Exchange Rates not updated: ") + why;
-    Help15->setText(QStringLiteral(">> ") + text + QStringLiteral(" <<"));
+    WhenPageMade(
+        *this, HelpPage,
+        [this, text] { Help15->setText(QStringLiteral(">> ") + text + QStringLiteral(" <<")); },
+        &Help15);
     AppendLogLine(ErrorLogPath(ProgramFolder),
                   LogDateTimeText(CurrentClock().Now()) + QStringLiteral(" ") + text);
   };
@@ -67,7 +71,10 @@ void TForm1::DownloadEuroRates() {
   // The date of the rates now held, for a conversion window made after this.
   EuroRatesDate = date;
   const TDateTime moment = QDateTimeToDateTime(now);
-  Help15->setText(QStringLiteral(">> European Exchange Rates Downloaded: ") +
-                  FormatDateTime(QStringLiteral("d/m/yyyy"), moment) + QStringLiteral(" at ") +
-                  FormatDateTime(QStringLiteral("h:mm am/pm"), moment) + QStringLiteral(" <<"));
+  const QString downloaded =
+      QStringLiteral(">> European Exchange Rates Downloaded: ") +
+      FormatDateTime(QStringLiteral("d/m/yyyy"), moment) + QStringLiteral(" at ") +
+      FormatDateTime(QStringLiteral("h:mm am/pm"), moment) + QStringLiteral(" <<");
+  WhenPageMade(
+      *this, HelpPage, [this, downloaded] { Help15->setText(downloaded); }, &Help15);
 }

@@ -2,6 +2,7 @@
 // program's news server, the date of the newest issue seen, the newsletter in the
 // Help page's text box, then the euro rates.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 
 #include "calendar/DateTexts.h"
 #include "platform/Dialogs.h"
@@ -60,14 +61,19 @@ bool TForm1::ShowNewsletter() {
   const QByteArray bytes = file.readAll();
   if (!IsNewsletter(bytes))
     return false;
-  RichEdit1->setHtml(RtfToHtml(bytes));
-  RichEdit1->setGeometry(4, 159, 560, 247);
-  RichEdit1->show();
-  RichEdit1->raise();
-  // Above the text's top right corner, so it hides none of it.
-  RichEditButton->move(RichEdit1->geometry().right() + 1 - RichEditButton->width(),
-                       RichEdit1->y() - RichEditButton->height() - 2);
-  RichEditButton->show();
-  RichEditButton->raise();
+  WhenPageMade(
+      *this, HelpPage,
+      [this, html = RtfToHtml(bytes)] {
+        RichEdit1->setHtml(html);
+        RichEdit1->setGeometry(4, 159, 560, 247);
+        RichEdit1->show();
+        RichEdit1->raise();
+        // Above the text's top right corner, so it hides none of it.
+        RichEditButton->move(RichEdit1->geometry().right() + 1 - RichEditButton->width(),
+                             RichEdit1->y() - RichEditButton->height() - 2);
+        RichEditButton->show();
+        RichEditButton->raise();
+      },
+      &RichEdit1);
   return true;
 }

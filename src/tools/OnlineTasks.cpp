@@ -2,6 +2,7 @@
 // file, the euro rates, the feeds and the clock synchronisation, and the newsletter
 // when the news is newer than the last seen.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 
 #include "platform/Connection.h"
 #include "platform/OSVersion.h"
@@ -54,16 +55,24 @@ void TForm1::OnlineTasksTick() {
   // with the news file on disk.
   if (!server.isEmpty() &&
       !FetchCheckedFile(server + QStringLiteral("/news2008.ini"), newsPath, IsNewsFile)) {
-    Help526->setText(QStringLiteral(
-        ">> N.B. Firewall blocking Internet access or no connection. Please investigate! <<"));
+    WhenPageMade(
+        *this, HelpPage,
+        [this] {
+          Help526->setText(QStringLiteral(">> N.B. Firewall blocking Internet access or no "
+                                          "connection. Please investigate! <<"));
+        },
+        &Help526);
     return;
   }
 
-  if (!LastBackupText.isEmpty())
-    Help526->setText(SupportQueryText.isEmpty()
-                         ? QStringLiteral(">> ") + LastBackupText + QStringLiteral(" <<")
-                         : QStringLiteral("E-Mail Support: ") + SupportQueryText +
-                               QStringLiteral("; ") + LastBackupText);
+  if (!LastBackupText.isEmpty()) {
+    const QString line = SupportQueryText.isEmpty()
+                             ? QStringLiteral(">> ") + LastBackupText + QStringLiteral(" <<")
+                             : QStringLiteral("E-Mail Support: ") + SupportQueryText +
+                                   QStringLiteral("; ") + LastBackupText;
+    WhenPageMade(
+        *this, HelpPage, [this, line] { Help526->setText(line); }, &Help526);
+  }
   DownloadEuroRates();
   if (!RssLoaded) {
     RssQuiet = true;

@@ -4,9 +4,11 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 
 #include "calendar/DayViewControls.h"
 #include "tools/WebLinks.h"
+#include "ui/ImageLists.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -96,16 +98,20 @@ void TForm1::ConnectWebLinks() {
   }
   ConnectGuarded(ComicsButton, &QPushButton::clicked, this, [this] { ComicsButtonClick(); });
 
-  // The Help page: news and updates beside the web-site button.
-  BitBtn7 = Place<QPushButton>(HelpTabSheet, "BitBtn7", 214, 316, 100, 24);
-  BitBtn7->setText(QStringLiteral("News"));
-  BitBtn9 = Place<QPushButton>(HelpTabSheet, "BitBtn9", 318, 316, 100, 24);
-  BitBtn9->setText(QStringLiteral("Latest Updates"));
-  for (QPushButton *b : {BitBtn7, BitBtn9})
-    b->stackUnder(RichEdit1);
-  ConnectGuarded(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-  ConnectGuarded(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-  ConnectGuarded(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+  // The Help page's news and updates buttons beside its web-site button, made
+  // with that page.
+  WhenPageMade(*this, HelpPage, [this] {
+    BitBtn7 = Place<QPushButton>(HelpTabSheet, "BitBtn7", 214, 316, 100, 24);
+    BitBtn7->setText(QStringLiteral("News"));
+    BitBtn7->setIcon(SecondListIcon(6));
+    BitBtn9 = Place<QPushButton>(HelpTabSheet, "BitBtn9", 318, 316, 100, 24);
+    BitBtn9->setText(QStringLiteral("Latest Updates"));
+    for (QPushButton *b : {BitBtn7, BitBtn9})
+      b->stackUnder(RichEdit1);
+    ConnectGuarded(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    ConnectGuarded(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+    ConnectGuarded(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+  });
 
   // The browser items of the program's and the tray's menus.
   if (QMenu *tools = MainMenu1->findChild<QMenu *>(QStringLiteral("Tools1"))) {

@@ -2,6 +2,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
@@ -18,12 +19,16 @@
 using namespace PageBuild;
 
 void TForm1::BuildAppearanceControls() {
-  Button23 = Place<QPushButton>(HelpTabSheet, "Button23", 6, 38, 100, 26);
-  Button23->setText(QStringLiteral("Tips"));
-  // The news text covers it while shown.
-  if (RichEdit1)
-    Button23->stackUnder(RichEdit1);
-  ConnectGuarded(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
+  // The Help page's "Tips" button, made with that page.
+  WhenPageMade(*this, HelpPage, [this] {
+    Button23 = Place<QPushButton>(HelpTabSheet, "Button23", 6, 38, 100, 26);
+    Button23->setText(QStringLiteral("Tips"));
+    Button23->setIcon(SecondListIcon(5));
+    // The news text covers it while shown.
+    if (RichEdit1)
+      Button23->stackUnder(RichEdit1);
+    ConnectGuarded(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
+  });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.
   const int titleWidth = Label488 ? Label488->width() : Panel13->width();
@@ -66,7 +71,8 @@ void TForm1::GiveButtonImages() {
     Reports().BitBtn1->setIcon(MainListIcon(50));
   // The pages' buttons whose caption names a command, where the caption still
   // fits beside a picture with a few pixels to spare; the others keep their text
-  // alone rather than a picture pressed against the frame.
+  // alone rather than a picture pressed against the frame. A page made on its
+  // first visit gives its own buttons their pictures.
   const struct {
     QAbstractButton *Button;
     QIcon Picture;
@@ -78,21 +84,10 @@ void TForm1::GiveButtonImages() {
                       {Button12, MainListIcon(90)},
                       {Reports().SpeedButton37, MainListIcon(91)},
                       {Reports().SpeedButton14, MainListIcon(92)},
-                      {NewContactBut, MainListIcon(93)},
-                      {EditContactBut, MainListIcon(87)},
                       {RSSRefresh, MainListIcon(94)},
                       {Button19, MainListIcon(81)},
                       {BitBtn24, MainListIcon(84)},
-                      {SaveColourButton2, MainListIcon(50)},
-                      {Button45, MainListIcon(75)},
-                      {Button8, SecondListIcon(0)},
-                      {BitBtn32, SecondListIcon(1)},
-                      {Button10, SecondListIcon(2)},
-                      {Button11, SecondListIcon(3)},
-                      {ContactButton, SecondListIcon(4)},
-                      {Button23, SecondListIcon(5)},
-                      {BitBtn7, SecondListIcon(6)},
-                      {BitBtn8, SecondListIcon(7)}};
+                      {SaveColourButton2, MainListIcon(50)}};
   for (const auto &picture : pagePictures) {
     if (!picture.Button)
       continue;

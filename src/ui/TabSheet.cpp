@@ -28,6 +28,20 @@ void TTabSheet::RunBeforeFirstShow() {
   const std::function<void()> build = std::move(BeforeFirstShow);
   BeforeFirstShow = nullptr;
   build();
+  const std::vector<TWrite> writes = std::move(WritesWhenMade);
+  WritesWhenMade.clear();
+  for (const TWrite &write : writes)
+    write.Write();
+}
+
+void TTabSheet::WhenMade(std::function<void()> write, const void *key) {
+  if (!BeforeFirstShow) {
+    write();
+    return;
+  }
+  if (key)
+    std::erase_if(WritesWhenMade, [key](const TWrite &waiting) { return waiting.Key == key; });
+  WritesWhenMade.push_back({key, std::move(write)});
 }
 
 void TTabSheet::setVisible(bool visible) {

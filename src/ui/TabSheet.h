@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 // A page of the main window's page control with a background colour of its
 // own. A page of the button-face colour (as every page is made) is left to the
@@ -21,6 +22,11 @@ public:
   // Runs BeforeFirstShow if it has not run yet: the page's first show, or code
   // that needs the page's controls before the user visits it.
   void RunBeforeFirstShow();
+  // Runs write at once on a page that is made, else right after its controls
+  // are made, in the order asked: what the page would have shown is kept till
+  // then. A write with a key takes the place of the one still waiting with the
+  // same key, so a line written again and again keeps only its latest text.
+  void WhenMade(std::function<void()> write, const void *key = nullptr);
   void setVisible(bool visible) override;
 
 protected:
@@ -28,4 +34,9 @@ protected:
 
 private:
   QColor Background;
+  struct TWrite {
+    const void *Key;
+    std::function<void()> Write;
+  };
+  std::vector<TWrite> WritesWhenMade;
 };

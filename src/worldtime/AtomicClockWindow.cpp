@@ -3,6 +3,7 @@
 // the scheduled online tasks hand it.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "ui/ShowInFront.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/AtomicLog.h"
@@ -13,6 +14,19 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+namespace {
+// The Help page's line of the last synchronisation, kept till that page is made.
+void ShowClockSyncLine(TForm1 &form, const QString &line) {
+  WhenPageMade(
+      form, TForm1::HelpPage,
+      [&form, line] {
+        if (form.Help19)
+          form.Help19->setText(line);
+      },
+      &form.Help19);
+}
+} // namespace
 
 void TForm1::ConnectAtomicClock() {
   if (SynchCheckBox)
@@ -41,11 +55,10 @@ void TForm1::CreateAtomicForm() {
     return;
   if (AtomicFormArguments.isEmpty())
     AtomicFormArguments = QCoreApplication::arguments();
-  AtomicForm = new TAtomicForm(this, ProgramFolder, AtomicFormArguments,
-                               [this](const QString &synchronised) {
-                                 if (Help19)
-                                   Help19->setText(QStringLiteral("PC Clock ") + synchronised);
-                               });
+  AtomicForm = new TAtomicForm(
+      this, ProgramFolder, AtomicFormArguments, [this](const QString &synchronised) {
+        ShowClockSyncLine(*this, QStringLiteral("PC Clock ") + synchronised);
+      });
   AtomicFormPending = false;
 }
 
@@ -65,6 +78,6 @@ void TForm1::SynchroniseThroughAtomicForm() {
   AtomicForm->BitBtn2Click();
   AtomicForm->FormClose();
   AtomicFormMayShow = true;
-  if (Help19)
-    Help19->setText(QStringLiteral("PC Clock Synchronized: ") + ReadLastSyncStamp(ProgramFolder));
+  ShowClockSyncLine(*this,
+                    QStringLiteral("PC Clock Synchronized: ") + ReadLastSyncStamp(ProgramFolder));
 }

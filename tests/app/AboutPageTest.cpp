@@ -1,5 +1,6 @@
 // The About page's actions, the Help page's installation notices, the benchmark
 // and the diagnostics report as the user starts them.
+#include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "astronomy/TenYearBenchmark.h"
 #include "platform/KeyState.h"
@@ -34,6 +35,8 @@ protected:
     SetUrlOpener(&Urls);
     SetKeyState(&Keys);
     ASSERT_EQ(Create(), -1);
+    EnsurePageBuilt(*Form, TForm1::AboutPage);
+    EnsurePageBuilt(*Form, TForm1::HelpPage);
     Dialogs.Shown.clear();
   }
   void TearDown() override {

@@ -2,6 +2,7 @@
 // toolbar help buttons and the help window itself.
 #include "ui/HelpWindow.h"
 #include "app/HelpTopics.h"
+#include "app/PagesOnFirstVisit.h"
 #include "platform/HelpViewer.h"
 #include "platform/UrlOpener.h"
 #include "support/WindowFixture.h"
@@ -43,6 +44,7 @@ protected:
     SetHelpViewer(&Help);
     SetUrlOpener(&Urls);
     ASSERT_EQ(Create(), -1);
+    EnsurePageBuilt(*Form, TForm1::HelpPage);
   }
   void TearDown() override {
     WindowFixture::TearDown();

@@ -160,6 +160,7 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
   // Restarted, the contacts are read back.
   Form.reset();
   ASSERT_EQ(Create(), -1);
+  Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
   Form->AllBut->click();
   EXPECT_EQ(Rows().size(), 2);
 }

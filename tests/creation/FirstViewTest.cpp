@@ -4,6 +4,7 @@
 
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
+#include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 #include "globe/control/Sundial.h"
 #include "globe/projections/GlobeProjection.h"
@@ -126,6 +127,7 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
   EXPECT_EQ(
       TSettingsFile(Folder.Path() + "QZ600.INI").ReadInteger("Settings", "Times QZ Used: ", -1),
       10);
+  EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_EQ(Form->AboutStartCountLabel->text().toStdString(), "10");
   // "Show at Startup" is on as shipped.
   EXPECT_TRUE(Form->isVisible());
@@ -307,6 +309,7 @@ TEST_F(CreationTest, UpgradeStageRunsOnceAndSaysSo) {
 TEST_F(CreationTest, NewerReleaseInTheNewsFileShowsTheNotice) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
   EXPECT_TRUE(Form->HelpNewsFrame->isHidden());
   EXPECT_EQ(Form->HelpVersionLabel->text().left(17).toStdString(), "v1.02 (Build 1), ");
   Form.reset();
@@ -314,6 +317,7 @@ TEST_F(CreationTest, NewerReleaseInTheNewsFileShowsTheNotice) {
   SetKey("news2008.ini", "Latest", "Build", "3");
   SetKey("news2008.ini", "Latest", "Date", "1st May 2009");
   ASSERT_EQ(Create(), -1);
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
   EXPECT_FALSE(Form->HelpNewsFrame->isHidden());
   EXPECT_EQ(Form->HelpNewsLabel->text().toStdString(),
             "New version of Veltrano ready for download - v1.10 (Build 3), 1st May 2009");

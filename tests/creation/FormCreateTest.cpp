@@ -3,6 +3,7 @@
 #include "app/AstroLibrary.h"
 #include "app/FileOperations.h"
 #include "app/Logs.h"
+#include "app/PagesOnFirstVisit.h"
 #include "app/WindowEventFilter.h"
 #include "calendar/OnThisDayFiles.h"
 #include "globe/Globe4.h"
@@ -129,6 +130,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Form->Globe42->Layers().Count(), 2);
   EXPECT_NE(Form->Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
   EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
+  EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_FALSE(Form->AboutImg->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);
   EXPECT_EQ(Form->Reports().ComboBox4->count(), 22);
@@ -136,6 +138,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Form->Reports().ComboBox5->currentIndex(), 11);
   EXPECT_FALSE(Form->Reports().ComboBox5->isEnabled());
   EXPECT_EQ(Form->size(), QSize(576, 454));
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
   EXPECT_TRUE(Form->Help526->text().endsWith("Last Backup: Not Known"));
   // The fonts of the Windows folder are the program's, under the names it uses.
   EXPECT_TRUE(QFontDatabase::families().contains("League Spartan", Qt::CaseInsensitive));

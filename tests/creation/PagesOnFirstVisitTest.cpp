@@ -7,13 +7,20 @@
 
 #include "tools/EditUpDown.h"
 
+#include <QAbstractSlider>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -66,6 +73,68 @@ std::string Differences(const TSnapshot &a, const TSnapshot &b) {
   return out;
 }
 
+// What a page shows, control by control in the order they are stacked: name,
+// kind, place, whether it is shown and enabled, tip, and its text, picture,
+// state or value.
+std::vector<std::string> Describe(QWidget *page) {
+  std::vector<std::string> lines;
+  for (QWidget *w : page->findChildren<QWidget *>()) {
+    QString line = QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName();
+    const QRect r = w->geometry();
+    line += QStringLiteral(" %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    line += w->isVisibleTo(page) ? " shown" : " hidden";
+    line += w->isEnabled() ? "" : " disabled";
+    if (!w->toolTip().isEmpty())
+      line += " tip:" + w->toolTip();
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+      QString text = label->text();
+      // The system line holds the machine's uptime, which may move on between
+      // two starts.
+      if (w->objectName() == QLatin1String("About348"))
+        text.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("#"));
+      line += " text:" + text;
+      const QImage picture = label->pixmap().toImage();
+      if (!picture.isNull())
+        line +=
+            QStringLiteral(" picture:%1x%2:%3")
+                .arg(picture.width())
+                .arg(picture.height())
+                .arg(qChecksum(QByteArrayView(reinterpret_cast<const char *>(picture.constBits()),
+                                              picture.sizeInBytes())));
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+      line += " text:" + button->text();
+      line += button->isChecked() ? " checked" : "";
+      line += button->icon().isNull() ? "" : " icon";
+    } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+      line += " text:" + edit->text();
+    } else if (auto *rich = qobject_cast<QTextEdit *>(w)) {
+      line += " text:" + rich->toPlainText();
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
+      line += " text:" + plain->toPlainText();
+    } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+      line += QStringLiteral(" items:%1 at:%2 ").arg(box->count()).arg(box->currentIndex()) +
+              box->currentText();
+    } else if (auto *slider = qobject_cast<QAbstractSlider *>(w)) {
+      line += QStringLiteral(" value:%1").arg(slider->value());
+    } else if (auto *date = qobject_cast<QDateTimeEdit *>(w)) {
+      line += " at:" + date->dateTime().toString(Qt::ISODate);
+    }
+    lines.push_back(line.toStdString());
+  }
+  return lines;
+}
+
+// The first line where two descriptions part, for a readable failure.
+std::string FirstDifference(const std::vector<std::string> &a, const std::vector<std::string> &b) {
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string left = i < a.size() ? a[i] : "(none)";
+    const std::string right = i < b.size() ? b[i] : "(none)";
+    if (left != right)
+      return "\n  made at start: " + left + "\n  made on visit: " + right;
+  }
+  return {};
+}
+
 } // namespace
 
 class PagesOnFirstVisit : public CreationTest {
@@ -100,7 +169,13 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_TRUE(IsPageBuilt(*Form, TForm1::CalendarPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::ConversionPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::RSSPage));
+  EXPECT_FALSE(IsPageBuilt(*Form, TForm1::ContactsPage));
+  EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
+  EXPECT_FALSE(IsPageBuilt(*Form, TForm1::AboutPage));
   EXPECT_EQ(Form->TemperatureGroupBox, nullptr);
+  EXPECT_EQ(Form->Help526, nullptr);
+  EXPECT_EQ(Form->AboutImg, nullptr);
+  EXPECT_EQ(Form->ContactsListBox, nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
 
   // Shown with the window, a page made on its visit shows its controls, which
@@ -139,6 +214,68 @@ TEST_F(PagesOnFirstVisit, CodeOutsideAPageMakesItBeforeUsingIt) {
   EXPECT_TRUE(IsPageBuilt(*Form, TForm1::RSSPage));
   EXPECT_NE(Form->Lv, nullptr);
   EXPECT_EQ(Dialogs.Shown.size(), 0u);
+}
+
+// Every page, visited in turn after a first or a later start, shows control by
+// control what it shows when every page is made with the window: what the
+// start-up writes into a page not yet made reaches it when it is.
+class PageMadeOnVisit : public PagesOnFirstVisit, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PageMadeOnVisit, ShowsWhatItWouldHaveShownMadeAtStart) {
+  if (!GetParam())
+    NotTheFirstStart();
+  const TSnapshot start = Snapshot(Folder.Path());
+  const auto visitEveryPage = [this, &start](bool everyPageAtStart) {
+    MakeEveryPageAtStart(everyPageAtStart);
+    const int created = Create();
+    MakeEveryPageAtStart(false);
+    EXPECT_EQ(created, -1);
+    std::vector<std::vector<std::string>> shown;
+    for (int page = 0; page < TForm1::PageCount; ++page) {
+      Visit(page);
+      shown.push_back(Describe(Form->Page(page)));
+    }
+    Exit();
+    Restore(Folder.Path(), start);
+    return shown;
+  };
+  const auto atStart = visitEveryPage(true);
+  const auto onVisit = visitEveryPage(false);
+  ASSERT_EQ(atStart.size(), onVisit.size());
+  for (std::size_t page = 0; page < atStart.size(); ++page)
+    EXPECT_TRUE(atStart[page] == onVisit[page])
+        << "page " << page << FirstDifference(atStart[page], onVisit[page]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, PageMadeOnVisit, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                           return std::string(info.param ? "FirstStart" : "LaterStart");
+                         });
+
+// What the program writes into a page not yet made while it runs (a download's
+// status, the newsletter) shows on the page when the user visits it.
+TEST_F(PagesOnFirstVisit, WritesBeforeTheVisitShowOnThePage) {
+  NotTheFirstStart();
+  // A rates address where nothing answers: the download is refused at once.
+  ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
+                  .WriteString("Software\\Veltrano", "Rates URL", "http://127.0.0.1:9/daily.xml"));
+  {
+    QFile letter(Real("news2008.rtf"));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    letter.write("{\\rtf1\\ansi Veltrano Newsletter\\par Spring issue}");
+  }
+  ASSERT_EQ(Create(), -1);
+  ASSERT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
+  ASSERT_TRUE(Form->ShowNewsletter());
+  Form->DownloadEuroRates();
+  EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
+  Visit(TForm1::HelpPage);
+  ASSERT_TRUE(IsPageBuilt(*Form, TForm1::HelpPage));
+  EXPECT_TRUE(Form->RichEdit1->isVisibleTo(Form->HelpTabSheet));
+  EXPECT_TRUE(Form->RichEdit1->toPlainText().contains("Spring issue"));
+  EXPECT_TRUE(Form->RichEditButton->isVisibleTo(Form->HelpTabSheet));
+  EXPECT_TRUE(Form->Help15->text().startsWith(">> European Exchange Rates not updated: "))
+      << Form->Help15->text().toStdString();
 }
 
 // For each page never visited, the same steps leave every file of the program

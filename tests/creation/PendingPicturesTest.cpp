@@ -1,6 +1,7 @@
 // The pictures of the pages not on show at start: the creation checks that each
 // is there and leaves the decoding to the event loop after the window's first
 // frame; whatever reads one before then gets it decoded first.
+#include "app/PagesOnFirstVisit.h"
 #include "creation/CreationFixture.h"
 
 #include "printing/ReportTable.h"
@@ -19,7 +20,9 @@ bool WriteAll(const QString &path, const QByteArray &bytes) {
 }
 
 // Every picture of another page, decoded.
-void ExpectOtherPagesPictures(const TForm1 &form) {
+void ExpectOtherPagesPictures(TForm1 &form) {
+  // The About page is made on its visit, with the picture decoded by then.
+  EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
        {form.OnThisDayImg, form.CloudsImg, form.PlanetsImg, form.PlusImage, form.CatalogImg,
         form.AboutImg, form.Reports().PreviewImg, form.MoonPhaseImage, form.EventsImage,

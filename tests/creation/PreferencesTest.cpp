@@ -1,5 +1,6 @@
 #include "CreationFixture.h"
 
+#include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
@@ -241,6 +242,7 @@ TEST_P(SettingsReachTheState, AfterTheCreation) {
   }
   ASSERT_EQ(Create(), -1);
   EXPECT_EQ(Dialogs.Shown.size(), 0);
+  EnsureAllPagesBuilt(*Form);
   c.Check(*Form);
 }
 

@@ -2,6 +2,7 @@
 // numbers and markers for the months that matter, the month picture, and the
 // shown-date state the other pages read.
 #include "DayViewFixture.h"
+#include "app/PagesOnFirstVisit.h"
 
 #include "calendar/MonthGrid.h"
 #include "platform/SettingsFile.h"
@@ -258,6 +259,7 @@ TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
 }
 
 TEST_F(DayViewWindow, OneDateMarksTheAboutTitleForGood) {
+  EnsurePageBuilt(*Form, TForm1::AboutPage);
   Show(QDate(1971, 1, 22));
   EXPECT_NE(Form->About273->cursor().shape(), Qt::PointingHandCursor);
   Show(QDate(1971, 1, 23));

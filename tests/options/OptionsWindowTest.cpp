@@ -1,6 +1,7 @@
 // The Options page's general controls, "Save Settings" and the file operations
 // window in the real main window, on a fresh program folder with a fixed clock.
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "app/TForm5.h"
 #include "platform/Autostart.h"
@@ -458,6 +459,7 @@ TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
   ASSERT_EQ(Dialogs.Shown.size(), 1); // no question, only the outcome
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Window()->isVisible());
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
   EXPECT_EQ(Form->Help526->text(), "Last Backup: Wednesday, 5 March 2008 - 9:05:07");
   EXPECT_EQ(ReadAll(Backup() + "/Data/QUOTES.DAT"), ReadAll(Real("Data/QUOTES.DAT")));
 

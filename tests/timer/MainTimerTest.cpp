@@ -1,4 +1,5 @@
 #include "TimerFixture.h"
+#include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 
 #include <QDateEdit>
@@ -49,6 +50,8 @@ TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
   CreateAt(On(kSaturday, 10, 0, 0));
   Form->ForceRefresh = true;
   TickAt(10, 0, 0);
+  // The About page, made on its visit, shows the line of the last minute.
+  EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_NEAR(Form->Tick.NowJD, 2460371.916667, 1e-5);
   EXPECT_EQ(Form->Tick.Weekday, 5); // Saturday, counting from Monday 0
   EXPECT_TRUE(Form->About348->text().contains(" bit) Uptime: "));

@@ -1,6 +1,7 @@
 // The scheduled online tasks on the real main window: a fixed clock driving the
 // main timer, a connection that the test sets, the news server, the rates and a
 // feed on 127.0.0.1, and a time server of our own.
+#include "app/PagesOnFirstVisit.h"
 #include "platform/Connection.h"
 #include "platform/KeyStore.h"
 #include "support/LoopbackHttpServer.h"
@@ -188,6 +189,7 @@ TEST_F(OnlineTasks, NewsIsNewOnlyWhenLaterThanTheSeenDate) {
   EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/daily.xml", "/feed"}));
   EXPECT_EQ(Bytes("OLDNEWS8.INI"), Before);
   EXPECT_FALSE(Form->NewsletterOnly);
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
   EXPECT_FALSE(Form->RichEdit1->isVisibleTo(Form.get()));
   EXPECT_EQ(Setter.Calls.size(), 1u); // the clock all the same
 
@@ -212,6 +214,7 @@ TEST_F(OnlineTasks, AFailedFetchShowsTheFirewallTextAndTouchesNothing) {
     TickAt(12, 0, 45);
     TickAt(12, 1, 45);
     EXPECT_EQ(Paths, QStringList({"/news2008.ini"}));
+    EnsurePageBuilt(*Form, TForm1::HelpPage);
     EXPECT_EQ(Form->Help526->text(),
               ">> N.B. Firewall blocking Internet access or no connection. Please investigate! <<");
     EXPECT_TRUE(Form->NewsCheckedOnce);
@@ -243,7 +246,14 @@ TEST_F(OnlineTasks, WithoutANewsServerTheRestRunsOnTheFileOnDisk) {
             "Unable to download news file: (no news server configured)\rPlease try again later.");
 }
 
-using NewsButton = OnlineTasks;
+// The news button stands on the Help page, made before the user can press it.
+class NewsButton : public OnlineTasks {
+protected:
+  void StartAt(int h, int m, int s) {
+    OnlineTasks::StartAt(h, m, s);
+    EnsurePageBuilt(*Form, TForm1::HelpPage);
+  }
+};
 
 TEST_F(NewsButton, TheSameIssueIsReportedANewerOneStoredQuietly) {
   StartAt(10, 0, 0);

@@ -73,6 +73,7 @@ QImage Shown(const QLabel *image) {
 
 TEST_F(AppearanceWindow, AboutPictureFadesInWithItsTextsHidden) {
   ASSERT_EQ(Create(), -1);
+  EnsurePageBuilt(*Form, TForm1::AboutPage);
   TForm1 &f = *Form;
   f.About274->setText(QStringLiteral("Registered"));
   const QImage base = f.AboutBitmap.convertToFormat(QImage::Format_RGB888);
@@ -858,6 +859,7 @@ TEST_F(AppearanceWindow, TheDeskClockButtonIsAPicture) {
 
 TEST_F(AppearanceWindow, NewContactsPictureFollowsItsCaption) {
   ASSERT_EQ(Create(), -1);
+  EnsurePageBuilt(*Form, TForm1::ContactsPage);
   TForm1 &f = *Form;
   f.NewContactButClick();
   EXPECT_EQ(f.NewContactBut->text(), QStringLiteral("Save Contact"));

@@ -1,6 +1,7 @@
 // The atomic-clock window opened from the main window with "-s" on the command
 // line, against a local responder and a clock setter that records.
 #include "SntpResponder.h"
+#include "app/PagesOnFirstVisit.h"
 #include "support/WindowFixture.h"
 #include "worldtime/AtomicForm.h"
 
@@ -54,6 +55,7 @@ TEST_F(AtomicFormTest, DashSStartsCheckingAndSetsTheClockOnce) {
       << atomic.Label4->text().toStdString();
   EXPECT_EQ(atomic.Label1->text().toStdString(),
             "Synchronized: Saturday, 2 March 2024 at 10:00:00");
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
   EXPECT_EQ(Form->Help19->text().toStdString(),
             "PC Clock Synchronized: Saturday, 2 March 2024 at 10:00:00");
   const QString log = Log();
