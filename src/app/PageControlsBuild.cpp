@@ -82,13 +82,8 @@ bool IsPageBuilt(const TForm1 &form, int page) {
 }
 
 void EnsurePageBuilt(TForm1 &form, int page) {
-  TTabSheet *sheet = Sheet(form, page);
-  if (!sheet || !sheet->BeforeFirstShow)
-    return;
-  // Taken before it runs: a page is made once, even when its making asks again.
-  const std::function<void()> build = std::move(sheet->BeforeFirstShow);
-  sheet->BeforeFirstShow = nullptr;
-  build();
+  if (TTabSheet *sheet = Sheet(form, page))
+    sheet->RunBeforeFirstShow();
 }
 
 void EnsureAllPagesBuilt(TForm1 &form) {

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QLibrary>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 TSystemKeyState gSystem;
 TKeyState *gCurrent = nullptr;
@@ -20,6 +23,16 @@ struct TX11 {
   KeysymToKeycode Code = nullptr;
 };
 
+// The display the program already has open: Qt's own connection on X11, or
+// none before the application is made and on other window systems.
+void *SharedX11Display() {
+  const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+  if (!app)
+    return nullptr;
+  const auto *x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->display() : nullptr;
+}
+
 bool ReadX11Keys(TStartKeys &keys) {
   if (qEnvironmentVariableIsEmpty("DISPLAY"))
     return false;
@@ -33,7 +46,20 @@ bool ReadX11Keys(TStartKeys &keys) {
   x.Code = reinterpret_cast<TX11::KeysymToKeycode>(lib.resolve("XKeysymToKeycode"));
   if (!x.Open || !x.Close || !x.Query || !x.Code)
     return false;
-  void *display = x.Open(nullptr);
+  // A connection of its own costs a start several milliseconds, and looking a
+  // key's code up fetches the whole keyboard mapping: at an ordinary start no key
+  // is down, which the window system's open connection tells in one request. Only
+  // a held key is looked up, on a connection of its own that leaves Qt's alone.
+  auto anyDown = [](const char(&map)[32]) {
+    return std::any_of(std::begin(map), std::end(map), [](char bits) { return bits != 0; });
+  };
+  if (void *const shared = SharedX11Display()) {
+    char map[32] = {};
+    x.Query(shared, map);
+    if (!anyDown(map))
+      return true;
+  }
+  void *const display = x.Open(nullptr);
   if (!display)
     return false;
   char map[32] = {};

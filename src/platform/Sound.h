@@ -29,3 +29,14 @@ void PlaySoundFile(const QString &file);
 // The same, looped until StopSound or another sound.
 void PlaySoundLooped(const QString &file);
 void StopSound();
+
+// Whether the system offers a sound output (loads the sound module).
+bool SoundOutputPresent();
+
+// The sound module the device loads on its first sound: "veltrano-sound.so"
+// beside the executable, or the file a test set (a test's executable lives
+// elsewhere). Setting it forgets a module already looked for.
+QString SoundModuleFile();
+void SetSoundModuleFile(const QString &file);
+// Whether the module has been loaded (by a sound or SoundOutputPresent).
+bool SoundModuleLoaded();

@@ -5,15 +5,14 @@
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDevice>
 #include <QLocale>
-#include <QMediaDevices>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -280,7 +279,7 @@ double WindowsUtcOffsetHours() {
 }
 
 bool SoundCardPresent() {
-  return !QMediaDevices::audioOutputs().isEmpty();
+  return SoundOutputPresent();
 }
 
 bool MousePresent() {

@@ -20,12 +20,18 @@ void TTabSheet::paintEvent(QPaintEvent *event) {
   QPainter(this).fillRect(rect(), Background);
 }
 
+void TTabSheet::RunBeforeFirstShow() {
+  if (!BeforeFirstShow)
+    return;
+  // Taken before it runs: it runs once, even when it shows the page itself or
+  // asks for its own controls again.
+  const std::function<void()> build = std::move(BeforeFirstShow);
+  BeforeFirstShow = nullptr;
+  build();
+}
+
 void TTabSheet::setVisible(bool visible) {
-  if (visible && BeforeFirstShow) {
-    // Taken before it runs: it runs once, even when it shows the page itself.
-    const std::function<void()> build = std::move(BeforeFirstShow);
-    BeforeFirstShow = nullptr;
-    build();
-  }
+  if (visible)
+    RunBeforeFirstShow();
   QWidget::setVisible(visible);
 }

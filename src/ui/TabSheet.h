@@ -18,6 +18,9 @@ public:
   // Run once, just before the page is first shown, while it is still hidden: a
   // page's controls can be made then, and show with it.
   std::function<void()> BeforeFirstShow;
+  // Runs BeforeFirstShow if it has not run yet: the page's first show, or code
+  // that needs the page's controls before the user visits it.
+  void RunBeforeFirstShow();
   void setVisible(bool visible) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "app/StartUpLogic.h"
 #include "platform/KeyStore.h"
+#include "platform/SettingsFile.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -149,4 +150,32 @@ TEST_F(ProcessTest, StartsOnThePerUserCopyAndCountsOnFromIt) {
   EXPECT_FALSE(QFile::exists(copy + "veltrano"));
   EXPECT_EQ(TKeyStore(TRegRoot::LocalMachine).ReadString("Software\\Veltrano", "Path").value_or(""),
             copy + "veltrano");
+}
+
+// The sound device and the desktop's file metadata are loaded when first needed:
+// an ordinary start loads neither library before its window is made, while the
+// first start, whose message plays a sound, loads the sound module for it.
+TEST_F(ProcessTest, StartLoadsTheSoundModuleOnlyForASound) {
+  ASSERT_TRUE(Folder.IsValid());
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  Env.insert("LD_DEBUG", "files");
+  struct TCase {
+    const char *Name;
+    const char *StartCount;
+    bool Sound;
+  } cases[] = {{"first start", "0", true}, {"later start", "9", false}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSettingsFile(Folder.FilePath("QZ600.INI"))
+        .WriteString("Settings", "Times QZ Used: ", c.StartCount);
+    QProcess *p = Start();
+    ASSERT_TRUE(p->waitForFinished(60000));
+    const QString loaded = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_EQ(p->exitCode(), 0) << loaded.toStdString();
+    if (!loaded.contains("libQt6Core"))
+      GTEST_SKIP() << "the dynamic loader does not report what it loads here";
+    EXPECT_EQ(loaded.contains("veltrano-sound.so"), c.Sound);
+    EXPECT_EQ(loaded.contains("libQt6Multimedia"), c.Sound);
+    EXPECT_FALSE(loaded.contains("libgio-2.0"));
+  }
 }

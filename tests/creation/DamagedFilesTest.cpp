@@ -142,8 +142,9 @@ TEST_F(CreationTest, PicturesThatDoNotDecodeAreShownEmptyAndTheProgramGoesOn) {
     EXPECT_NO_THROW(Form->Reports().SelectReport(row)) << row.Caption;
   Form->Reports().SelectReport(*ReportByNumber(3));
   EXPECT_FALSE(Form->ShuttingDown);
-  if (sampleSize.isValid())
+  if (sampleSize.isValid()) {
     EXPECT_EQ(Form->Reports().PreviewImg->pixmap().size(), sampleSize);
+  }
   EXPECT_TRUE(ErrorLog().contains("Damaged picture: ")) << ErrorLog().toStdString();
   EXPECT_TRUE(ErrorLog().contains("Type-03.bmp") ||
               ErrorLog().contains(QFileInfo(Real(sample)).fileName()));

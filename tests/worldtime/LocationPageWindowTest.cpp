@@ -326,8 +326,9 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
       ASSERT_EQ(Form->ShowTimeZoneMap, map) << steps;
       const bool globeLarge = !map && Form->Globe42->width() > 385;
       EXPECT_EQ(Reached(page, Form->BitBtn45), Form->BitBtn45) << steps;
-      if (!globeLarge)
+      if (!globeLarge) {
         EXPECT_EQ(Reached(page, Form->ToolButton46), Form->ToolButton46) << steps;
+      }
       const QPoint beside(480, 250); // right of the small view, where the favourites stand
       if (map) {
         for (QWidget *size : {Form->SpeedButton17, Form->SpeedButton18})

@@ -113,7 +113,7 @@ void TGlobeCanvas::SetColorAdjustTarget(TColor v) {
 int TGlobeCanvas::ClipPoints(int count, TGlobeObjectStateSet state, int margin) {
   if (!(state & osClipAll))
     return count;
-  std::vector<TScreenPoint> *in = &PointBuffer, *out = &ClipBuffer;
+  TPointBuffer *in = &PointBuffer, *out = &ClipBuffer;
   struct TPass {
     TGlobeObjectState Flag;
     int Edge; // 0 top, 1 right, 2 bottom, 3 left
@@ -125,7 +125,7 @@ int TGlobeCanvas::ClipPoints(int count, TGlobeObjectStateSet state, int margin) 
       continue;
     // A pass adds at most one point per edge.
     EnsurePointBuffers(size_t(count) * 2 + 2);
-    std::vector<TScreenPoint> &src = *in, &dst = *out;
+    TPointBuffer &src = *in, &dst = *out;
     src[size_t(count)] = closed ? src[0] : src[size_t(count) - 1];
     int64_t boundary = 0;
     switch (pass.Edge) {

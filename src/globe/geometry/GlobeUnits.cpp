@@ -506,4 +506,4 @@ void DynArrayMove(TGlobeArray *array, int from, int to) {
 }
 
 #include "globe/geometry/PointBuffer.h"
-std::vector<TScreenPoint> PointBuffer(PointBufferInitialSize), ClipBuffer(PointBufferInitialSize);
+TPointBuffer PointBuffer(PointBufferInitialSize), ClipBuffer(PointBufferInitialSize);
