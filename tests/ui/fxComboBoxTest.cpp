@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using TReport = TfxFontNameComboBox::TFontReport;
@@ -370,4 +372,74 @@ TEST_F(BoxFixture, SymbolFontsPreviewTheirSampleAfterTheName) {
   plain.DefaultDraw = true;
   box->OnDrawItem(box, plain);
   EXPECT_TRUE(plain.DefaultDraw);
+}
+
+// The program makes its font boxes at start; the list is made when it is first
+// needed (shown, dropped, read) and then holds what a list made at once would,
+// with the name set before selected the same way.
+TEST(FontBoxList, IsMadeOnFirstNeedWithTheSameEntriesAndSelection) {
+  int enumerations = 0;
+  TfxFontNameComboBox::SetFontEnumerator([&enumerations] {
+    ++enumerations;
+    return TestFonts();
+  });
+  struct State {
+    QStringList Names;
+    int Index;
+    QString FontName;
+    int Image;
+  };
+  auto state = [](TfxFontNameComboBox &box) {
+    QStringList names;
+    for (int i = 0; i < box.ItemCount(); ++i)
+      names << box.ItemText(i);
+    return State{names, box.ItemIndex(), box.FontName(), box.CurrentImage()};
+  };
+  const struct {
+    const char *Need;
+    std::function<void(QWidget &, TfxFontNameComboBox &)> FirstNeed;
+  } needs[] = {
+      {"read", [](QWidget &, TfxFontNameComboBox &box) { box.ItemIndex(); }},
+      {"shown", [](QWidget &window, TfxFontNameComboBox &) { window.show(); }},
+      {"dropped", [](QWidget &, TfxFontNameComboBox &box) { box.DropDown(); }},
+  };
+  for (const QString &name : {QStringLiteral("arial"), QStringLiteral("COURIER"),
+                              QStringLiteral("No Such Font"), QString()}) {
+    for (const auto &need : needs) {
+      SCOPED_TRACE((name + " / " + need.Need).toStdString());
+      // Made at once, as every box was.
+      QWidget eagerWindow;
+      auto *eager = new TfxFontNameComboBox(&eagerWindow);
+      eager->ItemCount();
+      eager->SetFontName(name);
+      const State expected = state(*eager);
+
+      enumerations = 0;
+      QWidget window;
+      window.resize(400, 300);
+      auto *box = new TfxFontNameComboBox(&window);
+      QStringList changes;
+      box->OnChange = [&changes, box](TfxCustomComboBox *) { changes << box->FontName(); };
+      box->SetFontName(name);
+      // The refill the start asks for after registering its fonts.
+      box->RefreshFontList();
+      EXPECT_EQ(enumerations, 0) << "the list was made before it was needed";
+      need.FirstNeed(window, *box);
+      EXPECT_EQ(enumerations, 1);
+      const State made = state(*box);
+      EXPECT_EQ(made.Names, expected.Names);
+      EXPECT_EQ(made.Index, expected.Index);
+      EXPECT_EQ(made.FontName, expected.FontName);
+      EXPECT_EQ(made.Image, expected.Image);
+      // The last change the handler saw names the font the box shows.
+      if (!changes.isEmpty())
+        EXPECT_EQ(changes.last(), expected.FontName);
+      box->CloseUp();
+      // Made once: a later refill is a real one.
+      box->RefreshFontList();
+      EXPECT_EQ(enumerations, 2);
+    }
+  }
+  TfxFontNameComboBox::SetFontEnumerator({});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

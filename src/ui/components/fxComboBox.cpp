@@ -110,12 +110,14 @@ void TfxCustomComboBox::ClearItems() {
 }
 
 int TfxCustomComboBox::ImageIndex(int i) const {
+  EnsureItems();
   if (i < 0 || i >= FItems.size())
     return -1;
   return ImageIndexOfTag(FItems[i].Tag);
 }
 
 void TfxCustomComboBox::SetImageIndex(int i, int image) {
+  EnsureItems();
   if (i < 0 || i >= FItems.size())
     return;
   FItems[i].Tag = TagWithImageIndex(FItems[i].Tag, image);
@@ -125,6 +127,21 @@ void TfxCustomComboBox::SetImageIndex(int i, int image) {
 void TfxCustomComboBox::AttachItemsNotification() {
   FItemsDetached = false;
   ItemsChanged();
+}
+
+void TfxCustomComboBox::EnsureItems() const {
+  if (!FItemsPending)
+    return;
+  // The entries are made once; reading them while they are made reads them as
+  // they stand.
+  auto *self = const_cast<TfxCustomComboBox *>(this);
+  self->FItemsPending = false;
+  self->FillPendingItems();
+}
+
+void TfxCustomComboBox::showEvent(QShowEvent *event) {
+  EnsureItems();
+  QWidget::showEvent(event);
 }
 
 void TfxCustomComboBox::ItemsChanged() {
@@ -147,6 +164,7 @@ void TfxCustomComboBox::ItemsChanged() {
 }
 
 void TfxCustomComboBox::SetItemIndex(int index) {
+  EnsureItems();
   if (index >= FItems.size() || index < -1)
     return;
   FItemIndex = index;
@@ -171,6 +189,7 @@ QString TfxCustomComboBox::Text() const {
 }
 
 void TfxCustomComboBox::SetText(const QString &text) {
+  EnsureItems();
   for (int i = 0; i < FItems.size(); ++i)
     if (QString::compare(FItems[i].Text, text, Qt::CaseInsensitive) == 0) {
       SetItemIndex(i);
@@ -310,6 +329,7 @@ void TfxCustomComboBox::focusInEvent(QFocusEvent *event) {
 }
 
 void TfxCustomComboBox::paintEvent(QPaintEvent *) {
+  EnsureItems();
   QPainter p(this);
   const QRect outer = rect();
   p.fillRect(outer, FColor);
@@ -441,6 +461,7 @@ QRect TfxCustomComboBox::PlacementRect() const {
 }
 
 void TfxCustomComboBox::DropDown() {
+  EnsureItems();
   if (FDroppedDown)
     return;
   if (OnDropDown)
@@ -497,6 +518,7 @@ void TfxCustomComboBox::ChooseEntry(int entry) {
 }
 
 bool TfxCustomComboBox::BoxKeyDown(QKeyEvent *event) {
+  EnsureItems();
   const int key = event->key();
   const auto mods = event->modifiers() & ~Qt::KeypadModifier;
   if (((mods & Qt::AltModifier) && (key == Qt::Key_Up || key == Qt::Key_Down)) ||
@@ -544,6 +566,7 @@ void TfxCustomComboBox::SetSelectionQuietly(int index) {
 }
 
 void TfxCustomComboBox::EditKeyUp(int key) {
+  EnsureItems();
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !FDroppedDown) {
     FEdit->deselect();
     FEdit->end(false);
@@ -1147,7 +1170,9 @@ TfxFontNameComboBox::TfxFontNameComboBox(QWidget *parent) : TfxCustomComboBox(pa
   SetAutoSearch(true);
   SetImages(&FontTypeImages());
   SetShowImage(true);
-  RefreshFontList();
+  // The list is made when it is first needed: the program makes its font boxes
+  // at start, and a font name set before then is looked up in the list then.
+  SetItemsPending();
   OnDrawItem = [this](TfxCustomComboBox *, TfxDrawItem &item) { DrawRow(item); };
 }
 
@@ -1159,6 +1184,28 @@ void TfxFontNameComboBox::SetFontTypes(unsigned char types) {
 }
 
 void TfxFontNameComboBox::RefreshFontList() {
+  if (!ItemsPending())
+    FillFontList();
+}
+
+void TfxFontNameComboBox::FillPendingItems() {
+  // The name set while the list was pending selects its entry as SetFontName
+  // would have; a name the list lacks stays as it was written.
+  const QString name = Text();
+  FillFontList();
+  if (const int found = IndexOfFontName(name); found >= 0)
+    SetItemIndex(found);
+}
+
+int TfxFontNameComboBox::IndexOfFontName(const QString &name) const {
+  const QString folded = name.toCaseFolded();
+  for (int i = 0; i < ItemCount(); ++i)
+    if (QString::localeAwareCompare(ItemText(i).toCaseFolded(), folded) == 0)
+      return i;
+  return -1;
+}
+
+void TfxFontNameComboBox::FillFontList() {
   DetachItemsNotification();
   QVector<TFontReport> fonts = InstalledFonts();
   for (TFontReport &font : fonts)
@@ -1182,11 +1229,16 @@ void TfxFontNameComboBox::RefreshFontList() {
 }
 
 void TfxFontNameComboBox::SetFontName(const QString &name) {
-  for (int i = 0; i < ItemCount(); ++i)
-    if (QString::localeAwareCompare(ItemText(i).toCaseFolded(), name.toCaseFolded()) == 0) {
-      SetItemIndex(i);
-      return;
-    }
+  if (ItemsPending()) {
+    // Nothing is selected before the list is made: the name waits in the text.
+    Edit()->setText(name);
+    Edit()->LastText = name;
+    return;
+  }
+  if (const int found = IndexOfFontName(name); found >= 0) {
+    SetItemIndex(found);
+    return;
+  }
   SetItemIndex(-1);
   Edit()->setText(name);
   Edit()->LastText = name;

@@ -149,9 +149,18 @@ public:
   ~TfxCustomComboBox() override;
 
   // Entries: a text with a tag each (image index i stored as (i + 1) x 2).
-  int ItemCount() const { return FItems.size(); }
-  QString ItemText(int i) const { return FItems.value(i).Text; }
-  int ItemTag(int i) const { return FItems.value(i).Tag; }
+  int ItemCount() const {
+    EnsureItems();
+    return FItems.size();
+  }
+  QString ItemText(int i) const {
+    EnsureItems();
+    return FItems.value(i).Text;
+  }
+  int ItemTag(int i) const {
+    EnsureItems();
+    return FItems.value(i).Tag;
+  }
   void AddItem(const QString &text, int imageIndex = -1);
   void ClearItems();
   int ImageIndex(int i) const; // -1 outside the list or without an image
@@ -161,11 +170,17 @@ public:
   void DetachItemsNotification() { FItemsDetached = true; }
   void AttachItemsNotification();
 
-  int ItemIndex() const { return FItemIndex; }
+  int ItemIndex() const {
+    EnsureItems();
+    return FItemIndex;
+  }
   void SetItemIndex(int index);
   QString Text() const;
   void SetText(const QString &text);
-  QVector<int> RecentEntries() const { return FRecent; }
+  QVector<int> RecentEntries() const {
+    EnsureItems();
+    return FRecent;
+  }
 
   int MRUListCount() const { return FMRUListCount; }
   void SetMRUListCount(int value) { FMRUListCount = value; }
@@ -197,7 +212,10 @@ public:
   void SetImages(const TfxImageList *images);
   QColor Color() const { return FColor; }
   void SetColor(const QColor &value);
-  int CurrentImage() const { return FCurrentImage; }
+  int CurrentImage() const {
+    EnsureItems();
+    return FCurrentImage;
+  }
 
   bool DroppedDown() const { return FDroppedDown; }
   void DropDown();
@@ -237,6 +255,13 @@ public:
   QRect PlacementRect() const;
 
 protected:
+  // A box whose entries are costly to make marks them pending and makes them in
+  // FillPendingItems, which runs once, before the entries are first read, changed
+  // or shown.
+  void SetItemsPending() { FItemsPending = true; }
+  bool ItemsPending() const { return FItemsPending; }
+  virtual void FillPendingItems() {}
+  void showEvent(QShowEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void changeEvent(QEvent *event) override;
@@ -251,6 +276,7 @@ private:
     int Tag = 0;
   };
   void ItemsChanged();
+  void EnsureItems() const;
   void LayoutBox();
   bool HasFocusInside() const;
   int FindPrefix(const QString &text) const; // case-insensitive, first; -1
@@ -286,6 +312,7 @@ private:
   QRect FPopupRect;
   QColor FColor;
   bool FLaidOut = false;
+  bool FItemsPending = false;
 };
 
 // The font chooser: the installed font families, each marked TrueType (image 0)
@@ -313,12 +340,21 @@ public:
   void SetPreviewFont(bool value) { FPreviewFont = value; }
   QString FontName() const { return Text(); }
   void SetFontName(const QString &name);
+  // Makes the list again from the installed fonts; the entry at the selected
+  // position stays selected. Before the list is first needed there is nothing to
+  // make again: it is made from the fonts of that moment.
   void RefreshFontList();
 
   // The sample of a symbol font, empty for other fonts (compared without case).
   static QString SymbolFontSample(const QString &name);
 
+protected:
+  void FillPendingItems() override;
+
 private:
+  void FillFontList();
+  // The first entry of the name, compared without case in the user's locale; -1.
+  int IndexOfFontName(const QString &name) const;
   void DrawRow(TfxDrawItem &item);
   unsigned char FFontTypes = ftDevice | ftRaster | ftTrueType;
   bool FPreviewFont = false;
