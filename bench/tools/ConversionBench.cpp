@@ -4,6 +4,7 @@
 // window's value box (23 currency lines) and a 30-year mortgage schedule.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/EuroConv.h"
 #include "tools/FinCalc.h"
@@ -25,9 +26,9 @@ void BM_DistanceKeystroke(benchmark::State &state) {
   int i = 0;
   for (auto _ : state) {
     // The edit's change signal runs DistanceEditChange, as a typed key does.
-    Window->DistanceEdit->setText(texts[i ^= 1]);
+    Window->Conversion().DistanceEdit->setText(texts[i ^= 1]);
   }
-  benchmark::DoNotOptimize(Window->CmEdit1->text());
+  benchmark::DoNotOptimize(Window->Conversion().CmEdit1->text());
 }
 BENCHMARK(BM_DistanceKeystroke)->Unit(benchmark::kMicrosecond);
 

@@ -29,6 +29,7 @@
 class QTabWidget;
 class QTimer;
 class QWidget;
+class TConversionPage;
 class TReportsPage;
 
 // The main window. It owns every page, control and timer, and together with the
@@ -90,8 +91,10 @@ public:
   QWidget *Page(int index) const;
 
   // The pages that are classes of their own, each declared in its folder's header
-  // (printing/ReportsPage.h) and included only where it is used.
+  // (printing/ReportsPage.h, tools/ConversionPage.h) and included only where it is
+  // used.
   TReportsPage &Reports() const { return *FReports; }
+  TConversionPage &Conversion() const { return *FConversion; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -108,10 +111,12 @@ private:
   // A page of its own reaches the window's private state as the handlers did
   // when they were the window's members.
   friend class TReportsPage;
+  friend class TConversionPage;
 
   void CreatePages();
 
   std::unique_ptr<TReportsPage> FReports;
+  std::unique_ptr<TConversionPage> FConversion;
 };
 
 extern TForm1 *Form1;

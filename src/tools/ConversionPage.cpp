@@ -1,6 +1,7 @@
 // The Convert page's handlers: every change of an input, a unit choice or the
 // precision arrows recomputes its group's outputs at once.
 #include "app/GuardedSlot.h"
+#include "app/PagesF.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/ConversionTables.h"
 #include "tools/EditUpDown.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using F = TForm1;
+using F = TConversionPage;
 
 // The width in which a line edit shows a text whole when its cursor stands at
 // the start: its contents less the frame, the text margins, the edit's own
@@ -173,11 +174,13 @@ const TConversionGroupControls kGroups[6] = {
 
 } // namespace
 
+TConversionPage::TConversionPage(TForm1 &form) : Form(form) {}
+
 const TConversionGroupControls &ConversionGroupControls(int group) {
   return kGroups[group];
 }
 
-void TForm1::RecomputeConversionGroup(int group) {
+void TConversionPage::RecomputeConversionGroup(int group) {
   const TConversionGroupControls &g = kGroups[group];
   QLineEdit *edit = this->*g.Edit;
   if (!edit)
@@ -197,10 +200,10 @@ void TForm1::RecomputeConversionGroup(int group) {
     // digits: the box shows what fits of the value and keeps the whole as its tip.
     QLineEdit *output = this->*g.Units[u].Output;
     const double value = values[std::size_t(u)];
-    const QString whole = FormatConversionOutput(value, ConversionPrecision);
+    const QString whole = FormatConversionOutput(value, Form.ConversionPrecision);
     const QFontMetrics metrics = output->fontMetrics();
     const int room = LineEditTextRoom(output);
-    output->setText(FitConversionOutput(value, ConversionPrecision, [&](const QString &text) {
+    output->setText(FitConversionOutput(value, Form.ConversionPrecision, [&](const QString &text) {
       return metrics.horizontalAdvance(text) <= room;
     }));
     output->setCursorPosition(0);
@@ -210,22 +213,22 @@ void TForm1::RecomputeConversionGroup(int group) {
   }
 }
 
-void TForm1::TemperatureEditChange() {
+void TConversionPage::TemperatureEditChange() {
   RecomputeConversionGroup(0);
 }
-void TForm1::VolumeEditChange() {
+void TConversionPage::VolumeEditChange() {
   RecomputeConversionGroup(1);
 }
-void TForm1::DistanceEditChange() {
+void TConversionPage::DistanceEditChange() {
   RecomputeConversionGroup(2);
 }
-void TForm1::WeightEditChange() {
+void TConversionPage::WeightEditChange() {
   RecomputeConversionGroup(3);
 }
-void TForm1::VelocityEditChange() {
+void TConversionPage::VelocityEditChange() {
   RecomputeConversionGroup(4);
 }
-void TForm1::AreaEditChange() {
+void TConversionPage::AreaEditChange() {
   RecomputeConversionGroup(5);
 }
 
@@ -240,31 +243,31 @@ void ResetGroupInput(QLineEdit *edit, TEditUpDown *upDown, Qt::MouseButton butto
 }
 } // namespace
 
-void TForm1::UpDown1MouseDown(Qt::MouseButton b) {
+void TConversionPage::UpDown1MouseDown(Qt::MouseButton b) {
   ResetGroupInput(TemperatureEdit, UpDown1, b);
 }
-void TForm1::UpDown3MouseDown(Qt::MouseButton b) {
+void TConversionPage::UpDown3MouseDown(Qt::MouseButton b) {
   ResetGroupInput(VolumeEdit, UpDown3, b);
 }
-void TForm1::UpDown2MouseDown(Qt::MouseButton b) {
+void TConversionPage::UpDown2MouseDown(Qt::MouseButton b) {
   ResetGroupInput(DistanceEdit, UpDown2, b);
 }
-void TForm1::UpDown6MouseDown(Qt::MouseButton b) {
+void TConversionPage::UpDown6MouseDown(Qt::MouseButton b) {
   ResetGroupInput(WeightEdit, UpDown6, b);
 }
-void TForm1::UpDown9MouseDown(Qt::MouseButton b) {
+void TConversionPage::UpDown9MouseDown(Qt::MouseButton b) {
   ResetGroupInput(VelocityEdit, UpDown9, b);
 }
-void TForm1::UpDown8MouseDown(Qt::MouseButton b) {
+void TConversionPage::UpDown8MouseDown(Qt::MouseButton b) {
   ResetGroupInput(AreaEdit, UpDown8, b);
 }
 
-void TForm1::PrecisionEditChange() {
+void TConversionPage::PrecisionEditChange() {
   if (PrecisionEdit)
-    ConversionPrecision = ParseConversionPrecision(PrecisionEdit->text());
+    Form.ConversionPrecision = ParseConversionPrecision(PrecisionEdit->text());
 }
 
-void TForm1::UpDown11MouseDown(Qt::MouseButton) {
+void TConversionPage::UpDown11MouseDown(Qt::MouseButton) {
   TemperatureEditChange();
   VolumeEditChange();
   DistanceEditChange();
@@ -273,27 +276,33 @@ void TForm1::UpDown11MouseDown(Qt::MouseButton) {
   AreaEditChange();
 }
 
-void TForm1::ConnectConversionPage() {
+void TConversionPage::ConnectConversionPage() {
+  // The window is every connection's context: the page goes with it.
   for (const TConversionGroupControls &g : kGroups) {
-    ConnectGuarded(this->*g.Edit, &QLineEdit::textChanged, this, g.Change);
-    ConnectGuarded(this->*g.UpDown, &TEditUpDown::MouseDown, this, g.MouseDown);
+    ConnectGuarded(this->*g.Edit, &QLineEdit::textChanged, &Form,
+                   [this, change = g.Change] { (this->*change)(); });
+    ConnectGuarded(
+        this->*g.UpDown, &TEditUpDown::MouseDown, &Form,
+        [this, mouseDown = g.MouseDown](Qt::MouseButton button) { (this->*mouseDown)(button); });
     for (int u = 0; u < g.UnitCount; ++u)
-      ConnectGuarded(this->*g.Units[u].Radio, &QRadioButton::clicked, this, g.Units[u].Click);
+      ConnectGuarded(this->*g.Units[u].Radio, &QRadioButton::clicked, &Form,
+                     [this, click = g.Units[u].Click] { (this->*click)(); });
   }
-  ConnectGuarded(PrecisionEdit, &QLineEdit::textChanged, this, &TForm1::PrecisionEditChange);
-  ConnectGuarded(UpDown11, &TEditUpDown::MouseDown, this, &TForm1::UpDown11MouseDown);
-  ConnectGuarded(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
-  ConnectGuarded(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-  ConnectGuarded(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
-  ConnectGuarded(ToolButton32, &QToolButton::clicked, this, &TForm1::ToolButton32Click);
+  ConnectGuarded(PrecisionEdit, &QLineEdit::textChanged, &Form, [this] { PrecisionEditChange(); });
+  ConnectGuarded(UpDown11, &TEditUpDown::MouseDown, &Form,
+                 [this](Qt::MouseButton button) { UpDown11MouseDown(button); });
+  ConnectGuarded(BitBtn4, &QPushButton::clicked, &Form, &TForm1::BitBtn4Click);
+  ConnectGuarded(BitBtn2, &QPushButton::clicked, &Form, &TForm1::BitBtn2Click);
+  ConnectGuarded(BitBtn5, &QPushButton::clicked, &Form, &TForm1::BitBtn5Click);
+  ConnectGuarded(ToolButton32, &QToolButton::clicked, &Form, &TForm1::ToolButton32Click);
   // The link buttons.
-  ConnectGuarded(ToolButton30, &QToolButton::clicked, this, [this] { ToolButton30Click(); });
-  ConnectGuarded(ToolButton31, &QToolButton::clicked, this, [this] { ToolButton31Click(); });
-  ConnectGuarded(BitBtn39, &QToolButton::clicked, this, [this] { BitBtn39Click(); });
-  ConnectGuarded(BitBtn36, &QToolButton::clicked, this, [this] { BitBtn36Click(); });
-  ConnectGuarded(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
-  ConnectGuarded(BitBtn38, &QToolButton::clicked, this, [this] { BitBtn38Click(); });
-  ConnectGuarded(BitBtn37, &QToolButton::clicked, this, [this] { BitBtn37Click(); });
-  ConnectGuarded(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-  ConnectGuarded(BitBtn35, &QToolButton::clicked, this, [this] { BitBtn35Click(); });
+  ConnectGuarded(ToolButton30, &QToolButton::clicked, &Form, [this] { Form.ToolButton30Click(); });
+  ConnectGuarded(ToolButton31, &QToolButton::clicked, &Form, [this] { Form.ToolButton31Click(); });
+  ConnectGuarded(BitBtn39, &QToolButton::clicked, &Form, [this] { Form.BitBtn39Click(); });
+  ConnectGuarded(BitBtn36, &QToolButton::clicked, &Form, [this] { Form.BitBtn36Click(); });
+  ConnectGuarded(BitBtn6, &QPushButton::clicked, &Form, [this] { Form.BitBtn6Click(); });
+  ConnectGuarded(BitBtn38, &QToolButton::clicked, &Form, [this] { Form.BitBtn38Click(); });
+  ConnectGuarded(BitBtn37, &QToolButton::clicked, &Form, [this] { Form.BitBtn37Click(); });
+  ConnectGuarded(BitBtn3, &QPushButton::clicked, &Form, [this] { Form.BitBtn3Click(); });
+  ConnectGuarded(BitBtn35, &QToolButton::clicked, &Form, [this] { Form.BitBtn35Click(); });
 }

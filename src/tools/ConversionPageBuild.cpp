@@ -3,6 +3,7 @@
 // the converter and calculator windows and the web links; the precision under
 // the temperature box.
 #include "app/PageBuilding.h"
+#include "app/PagesF.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/EditUpDown.h"
 #include "ui/GlyphWhenShown.h"
@@ -67,8 +68,14 @@ QPushButton *Button(QWidget *parent, const char *name, const char *caption, int 
 
 } // namespace
 
+// The window's table of the pages made on their first visit names the window's
+// members.
 void TForm1::BuildConversionPage() {
-  QWidget *page = ConversionTabSheet;
+  Conversion().BuildConversionPage();
+}
+
+void TConversionPage::BuildConversionPage() {
+  QWidget *page = Form.ConversionTabSheet;
   // Small and, where the fonts allow, condensed: eight units and twelve-digit
   // outputs share a third of the page.
   QFont small = page->font();

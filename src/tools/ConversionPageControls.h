@@ -2,7 +2,7 @@
 
 // The Convert page's groups as the page builder and the handlers both see them:
 // each group's controls by member, with names, captions and unit labels.
-#include "app/PagesF.h"
+#include "tools/ConversionPage.h"
 
 class QRadioButton;
 class QLineEdit;
@@ -10,19 +10,19 @@ class QGroupBox;
 class TEditUpDown;
 
 struct TConversionUnitControls {
-  QRadioButton *TForm1::*Radio;
-  QLineEdit *TForm1::*Output;
-  void (TForm1::*Click)();
+  QRadioButton *TConversionPage::*Radio;
+  QLineEdit *TConversionPage::*Output;
+  void (TConversionPage::*Click)();
   const char *RadioName, *Caption, *OutputName;
   const char *Label; // UTF-8
 };
 
 struct TConversionGroupControls {
-  QGroupBox *TForm1::*Box;
-  QLineEdit *TForm1::*Edit;
-  TEditUpDown *TForm1::*UpDown;
-  void (TForm1::*Change)();
-  void (TForm1::*MouseDown)(Qt::MouseButton);
+  QGroupBox *TConversionPage::*Box;
+  QLineEdit *TConversionPage::*Edit;
+  TEditUpDown *TConversionPage::*UpDown;
+  void (TConversionPage::*Change)();
+  void (TConversionPage::*MouseDown)(Qt::MouseButton);
   const char *BoxName, *Caption, *EditName, *UpDownName;
   int UnitCount;
   TConversionUnitControls Units[8];

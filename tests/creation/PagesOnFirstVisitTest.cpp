@@ -4,6 +4,7 @@
 // was never visited; a seeded random session compares the two ways step by step.
 #include "app/PagesOnFirstVisit.h"
 #include "creation/CreationFixture.h"
+#include "tools/ConversionPage.h"
 
 #include "tools/EditUpDown.h"
 
@@ -172,7 +173,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::ContactsPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::AboutPage));
-  EXPECT_EQ(Form->TemperatureGroupBox, nullptr);
+  EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
   EXPECT_EQ(Form->Help526, nullptr);
   EXPECT_EQ(Form->AboutImg, nullptr);
   EXPECT_EQ(Form->ContactsListBox, nullptr);
@@ -183,12 +184,12 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   Form->show();
   Visit(TForm1::ConversionPage);
   ASSERT_TRUE(IsPageBuilt(*Form, TForm1::ConversionPage));
-  ASSERT_NE(Form->TemperatureGroupBox, nullptr);
-  EXPECT_TRUE(Form->TemperatureGroupBox->isVisible());
-  EXPECT_TRUE(Form->PrecisionEdit->isVisible());
-  EXPECT_EQ(Form->TemperatureEdit->text(), "0");
-  Form->TemperatureEdit->setText(QStringLiteral("100"));
-  EXPECT_EQ(Form->FahEdit1->text().left(3), "212");
+  ASSERT_NE(Form->Conversion().TemperatureGroupBox, nullptr);
+  EXPECT_TRUE(Form->Conversion().TemperatureGroupBox->isVisible());
+  EXPECT_TRUE(Form->Conversion().PrecisionEdit->isVisible());
+  EXPECT_EQ(Form->Conversion().TemperatureEdit->text(), "0");
+  Form->Conversion().TemperatureEdit->setText(QStringLiteral("100"));
+  EXPECT_EQ(Form->Conversion().FahEdit1->text().left(3), "212");
   // Its buttons have their pictures, as they had when made at start.
   Visit(TForm1::RSSPage);
   EXPECT_FALSE(Form->RSSRefresh->icon().isNull());
@@ -202,7 +203,7 @@ TEST_F(PagesOnFirstVisit, AStartPageMadeLaterIsMadeByTheCreation) {
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::ConversionPage);
   EXPECT_TRUE(IsPageBuilt(*Form, TForm1::ConversionPage));
   Form->show();
-  EXPECT_TRUE(Form->TemperatureGroupBox->isVisible());
+  EXPECT_TRUE(Form->Conversion().TemperatureGroupBox->isVisible());
 }
 
 TEST_F(PagesOnFirstVisit, CodeOutsideAPageMakesItBeforeUsingIt) {

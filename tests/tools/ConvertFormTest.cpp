@@ -1,5 +1,6 @@
 #include "app/PagesOnFirstVisit.h"
 #include "support/WindowFixture.h"
+#include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/EditUpDown.h"
 #include "tools/EuroConv.h"
@@ -189,14 +190,14 @@ TEST_F(CurrencyConverterButton, MakesTheWindowOnceAndShowsTheRatesDate) {
   const TEuroFamilyRegistration euro;
   const TStandardFamiliesRegistration standard;
   EXPECT_EQ(Form->ConvertForm1, nullptr);
-  Form->BitBtn4->click();
+  Form->Conversion().BitBtn4->click();
   ASSERT_NE(Form->ConvertForm1, nullptr);
   TConvertForm1 *window = Form->ConvertForm1;
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->Label1->text(), "XCh Rates: " + Form->EuroRatesDate);
   EXPECT_EQ(Form->ConvertForm1Label1, window->Label1);
   window->close();
-  Form->BitBtn4->click();
+  Form->Conversion().BitBtn4->click();
   EXPECT_EQ(Form->ConvertForm1, window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->ConvTypes->currentItem()->text(), "British Pounds");

@@ -2,6 +2,7 @@
 #include "platform/HelpViewer.h"
 #include "support/PdfPrinters.h"
 #include "support/WindowFixture.h"
+#include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/EuroConv.h"
 #include "tools/Fc_unit1.h"
@@ -53,12 +54,12 @@ protected:
     WindowFixture::TearDown();
   }
   TFc_Form1 *Loan() {
-    Form->BitBtn2->click();
+    Form->Conversion().BitBtn2->click();
     Settle();
     return Form->Fc_Form1;
   }
   TFc_Form1 *Mortgage(const QString &amount, const QString &rate, const QString &term) {
-    Form->BitBtn5->click();
+    Form->Conversion().BitBtn5->click();
     Settle();
     TFc_Form1 *f = Form->Fc_Form1;
     f->PrincipalEdit->setText(amount);

@@ -7,6 +7,7 @@
 #include "platform/UrlOpener.h"
 #include "printing/preview/PrevPrinter.h"
 #include "support/WindowFixture.h"
+#include "tools/ConversionPage.h"
 #include "tools/WebLinks.h"
 
 #include <QAction>
@@ -87,19 +88,19 @@ protected:
 
 TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
   ASSERT_FALSE(Link("Tax").isEmpty()) << "the shipped news file's links are read at start-up";
-  Form->BitBtn39->click();
-  Form->BitBtn36->click();
-  Form->BitBtn6->click();
-  Form->BitBtn38->click();
-  Form->BitBtn37->click();
-  Form->BitBtn3->click();
-  Form->BitBtn35->click();
+  Form->Conversion().BitBtn39->click();
+  Form->Conversion().BitBtn36->click();
+  Form->Conversion().BitBtn6->click();
+  Form->Conversion().BitBtn38->click();
+  Form->Conversion().BitBtn37->click();
+  Form->Conversion().BitBtn3->click();
+  Form->Conversion().BitBtn35->click();
   EXPECT_EQ(Urls.Opened, QStringList({Link("Tax"), Link("Tourist"), Link("Body"), Link("Clothing"),
                                       Link("Flexible"), Link("Convert"), Link("Unit")}));
   Urls.Opened.clear();
   for (double zone : {0.0, 1.0, -5.0}) {
     Form->HomeLocation.HomeTimeZone = zone;
-    Form->ToolButton31->click();
+    Form->Conversion().ToolButton31->click();
   }
   EXPECT_EQ(Urls.Opened, QStringList({FixedWebAddress(TFixedWebPage::ShareIndex),
                                       FixedWebAddress(TFixedWebPage::ShareIndex),
@@ -223,7 +224,7 @@ TEST_F(WebLinksWindow, ThePrintButtonPrintsAPictureOfTheWindow) {
   // No printer here: the warning every report gives, then the PDF offer.
   const QString pdf = Folder.FilePath("window.pdf");
   Dialogs.AnswerSave(pdf);
-  Form->ToolButton30->click();
+  Form->Conversion().ToolButton30->click();
   ASSERT_GE(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QString::fromLatin1(kNoPrinterWarning));
   EXPECT_GT(QFileInfo(pdf).size(), 1000);

@@ -5,6 +5,7 @@
 #include "support/WindowFixture.h"
 #include "timer/TimerFixture.h"
 #include "tools/AUTORUN.h"
+#include "tools/ConversionPage.h"
 #include "ui/HelpWindow.h"
 #include "ui/components/fxComboBox.h"
 
@@ -309,8 +310,8 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
 TEST_F(PageShots, Convert) {
   CreateAndShow();
   ShowPage(TForm1::ConversionPage);
-  Form->TemperatureEdit->setText(QStringLiteral("100"));
-  Form->DistanceEdit->setText(QStringLiteral("26.2"));
+  Form->Conversion().TemperatureEdit->setText(QStringLiteral("100"));
+  Form->Conversion().DistanceEdit->setText(QStringLiteral("26.2"));
   Settle(50);
   Save(Form.get(), "convert-page.png");
 }

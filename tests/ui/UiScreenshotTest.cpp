@@ -2,6 +2,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "globe/GlobeTestSupport.h"
 #include "support/WindowFixture.h"
+#include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/EuroConv.h"
 #include "tools/Fc_unit1.h"
@@ -288,12 +289,12 @@ TEST_F(UiScreenshots, ConversionAndFinancialWindows) {
     SaveScreen(name);
   };
   const auto loan = [&] {
-    Form->BitBtn2->click();
+    Form->Conversion().BitBtn2->click();
     Settle();
     return Form->Fc_Form1;
   };
   const auto mortgage = [&](const QString &amount, const QString &rate, const QString &term) {
-    Form->BitBtn5->click();
+    Form->Conversion().BitBtn5->click();
     Settle();
     TFc_Form1 *f = Form->Fc_Form1;
     f->PrincipalEdit->setText(amount);
@@ -304,7 +305,7 @@ TEST_F(UiScreenshots, ConversionAndFinancialWindows) {
   // The conversion window with the calculator dropped down.
   const TEuroFamilyRegistration euro;
   const TStandardFamiliesRegistration standard;
-  Form->BitBtn4->click();
+  Form->Conversion().BitBtn4->click();
   TConvertForm1 *convert = Form->ConvertForm1;
   convert->move(40, 40);
   Settle(100);

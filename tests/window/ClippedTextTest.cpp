@@ -7,6 +7,7 @@
 #include "calendar/DayViewControls.h"
 #include "organiser/NewEvent.h"
 #include "support/WindowFixture.h"
+#include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/Fc_unit1.h"
 #include "tools/FinCalc.h"
@@ -307,8 +308,9 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
 
   // The user types on the page on show: it is made on that first visit.
   Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
-  for (QLineEdit *input : {Form->TemperatureEdit, Form->VolumeEdit, Form->DistanceEdit,
-                           Form->WeightEdit, Form->VelocityEdit, Form->AreaEdit})
+  for (QLineEdit *input : {Form->Conversion().TemperatureEdit, Form->Conversion().VolumeEdit,
+                           Form->Conversion().DistanceEdit, Form->Conversion().WeightEdit,
+                           Form->Conversion().VelocityEdit, Form->Conversion().AreaEdit})
     input->setText(QStringLiteral("-1000000000"));
   look(TForm1::ConversionPage, "large values");
 
