@@ -7,6 +7,7 @@
 #include "platform/WindowFrames.h"
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
+#include "tools/RssPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/DeskClock.h"
 
@@ -18,7 +19,8 @@ TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
-      FConversion(std::make_unique<TConversionPage>(*this)) {
+      FConversion(std::make_unique<TConversionPage>(*this)),
+      FRss(std::make_unique<TRssPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();
