@@ -31,6 +31,7 @@ class QTimer;
 class QWidget;
 class TConversionPage;
 class TReportsPage;
+class TSundialPage;
 
 // The main window. It owns every page, control and timer, and together with the
 // members each subsystem adds (its Form1<Subsystem>.inc fragment) holds the state
@@ -91,10 +92,11 @@ public:
   QWidget *Page(int index) const;
 
   // The pages that are classes of their own, each declared in its folder's header
-  // (printing/ReportsPage.h, tools/ConversionPage.h) and included only where it is
-  // used.
+  // (printing/ReportsPage.h, tools/ConversionPage.h, globe/SundialPage.h) and
+  // included only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
+  TSundialPage &Sundial() const { return *FSundial; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -112,11 +114,13 @@ private:
   // when they were the window's members.
   friend class TReportsPage;
   friend class TConversionPage;
+  friend class TSundialPage;
 
   void CreatePages();
 
   std::unique_ptr<TReportsPage> FReports;
   std::unique_ptr<TConversionPage> FConversion;
+  std::unique_ptr<TSundialPage> FSundial;
 };
 
 extern TForm1 *Form1;
