@@ -32,6 +32,7 @@ class QWidget;
 class TConversionPage;
 class TReportsPage;
 class TRssPage;
+class TSundialPage;
 
 // The main window. It owns every page, control and timer, and together with the
 // members each subsystem adds (its Form1<Subsystem>.inc fragment) holds the state
@@ -92,11 +93,12 @@ public:
   QWidget *Page(int index) const;
 
   // The pages that are classes of their own, each declared in its folder's header
-  // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h) and included
-  // only where it is used.
+  // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
+  // globe/SundialPage.h) and included only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
+  TSundialPage &Sundial() const { return *FSundial; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -115,12 +117,14 @@ private:
   friend class TReportsPage;
   friend class TConversionPage;
   friend class TRssPage;
+  friend class TSundialPage;
 
   void CreatePages();
 
   std::unique_ptr<TReportsPage> FReports;
   std::unique_ptr<TConversionPage> FConversion;
   std::unique_ptr<TRssPage> FRss;
+  std::unique_ptr<TSundialPage> FSundial;
 };
 
 extern TForm1 *Form1;
