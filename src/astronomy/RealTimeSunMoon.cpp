@@ -256,7 +256,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
       DateTimePicker6->setDate(QDate(TodayYear, TodayMonth, TodayDay));
       DateTimePicker7->setTime(QTime(Tick.Hour, Tick.Minute, Tick.Second));
     }
-    DisplayPlanetsClick();
+    AfterFirstFrame({PlanetsPage}, [this] { DisplayPlanetsClick(); });
   }
   if (planetsFollowClock)
     SetText(Label12,
