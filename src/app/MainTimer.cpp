@@ -79,6 +79,10 @@ void TForm1::Timer1Timer() {
   if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms || DownloadInProgress())
     return;
   TCounted running(TicksRunning);
+  // What the start left for after the first frame comes before the next tick's
+  // own work; the creation's own tick leaves it waiting.
+  if (!StartingUp)
+    RunFirstFrameWork();
 
   // Screen and menus.
   const TScreenMetrics screen = PrimaryScreenMetrics();
@@ -235,8 +239,10 @@ void TForm1::Timer1Timer() {
   if (Tick.EachMinute) {
     SetText(EventLabel193, Tick.MinuteNowText);
     SetText(MoonLabel196, Tick.MinuteNowText);
-    UpdateWorldLocations();
-    UpdateWorldClocks();
+    AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
+      UpdateWorldLocations();
+      UpdateWorldClocks();
+    });
   }
   RealTimeSunMoonStepsGToN();
 

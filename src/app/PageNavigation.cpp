@@ -138,8 +138,8 @@ void TForm1::ConnectPageNavigation() {
   ConnectPageKeys(this);
   PageBeforeChange = PageControl1->currentIndex();
   ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-    // The pictures of the other pages, when the first frame's turns have not yet
-    // decoded them all.
+    // The texts and pictures of the other pages, when the first frame's turns
+    // have not yet made them all.
     DecodePendingPictures();
     const bool byUser = PageChangeByUser;
     PageChangeByUser = false;
