@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
+#include "worldtime/ClocksPage.h"
 
 #include <QTabWidget>
 
@@ -58,7 +59,7 @@ void TForm1::CreatePageControls() {
   BuildOnThisDayPage();
   BuildLocationPage();
   BuildSundialPage();
-  BuildClocksPage();
+  Clocks().BuildClocksPage();
   Reports().BuildReportsPage();
   BuildEventEditorPage();
   BuildMiniViewPage();

@@ -8,6 +8,7 @@
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
 #include "ui/TabSheet.h"
+#include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
 
 #include <QTabBar>
@@ -18,7 +19,8 @@ TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
-      FConversion(std::make_unique<TConversionPage>(*this)) {
+      FConversion(std::make_unique<TConversionPage>(*this)),
+      FClocks(std::make_unique<TClocksPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

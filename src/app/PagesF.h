@@ -29,6 +29,7 @@
 class QTabWidget;
 class QTimer;
 class QWidget;
+class TClocksPage;
 class TConversionPage;
 class TReportsPage;
 
@@ -91,10 +92,11 @@ public:
   QWidget *Page(int index) const;
 
   // The pages that are classes of their own, each declared in its folder's header
-  // (printing/ReportsPage.h, tools/ConversionPage.h) and included only where it is
-  // used.
+  // (printing/ReportsPage.h, tools/ConversionPage.h, worldtime/ClocksPage.h) and
+  // included only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
+  TClocksPage &Clocks() const { return *FClocks; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -112,11 +114,13 @@ private:
   // when they were the window's members.
   friend class TReportsPage;
   friend class TConversionPage;
+  friend class TClocksPage;
 
   void CreatePages();
 
   std::unique_ptr<TReportsPage> FReports;
   std::unique_ptr<TConversionPage> FConversion;
+  std::unique_ptr<TClocksPage> FClocks;
 };
 
 extern TForm1 *Form1;
