@@ -6,6 +6,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "globe/SundialPage.h"
 #include "platform/Download.h"
 
 #include "app/AstroLibrary.h"
@@ -166,9 +167,9 @@ void TForm1::Timer1Timer() {
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
   SetText(Label489, Tick.LongNowText);
   SetText(Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
-  SetText(Datetime77, FormatDateTime(patterns.Sundial, now));
-  if (!Pressed(ToolButton49) && !Pressed(ToolButton50))
-    SetText(Label488, Tick.LongNowText);
+  SetText(Sundial().Datetime77, FormatDateTime(patterns.Sundial, now));
+  if (!Pressed(Sundial().ToolButton49) && !Pressed(Sundial().ToolButton50))
+    SetText(Sundial().Label488, Tick.LongNowText);
 
   // System line.
   Tick.EachMinute = MinuteWorkDue(ForceRefresh, previousSecond, nowSecond);

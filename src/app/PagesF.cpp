@@ -4,9 +4,11 @@
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
+#include "globe/SundialPage.h"
 #include "platform/WindowFrames.h"
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
+#include "tools/RssPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
@@ -20,6 +22,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
+      FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
       FClocks(std::make_unique<TClocksPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();

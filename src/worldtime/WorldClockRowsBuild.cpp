@@ -4,6 +4,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
+#include "globe/SundialPage.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/WorldClockControls.h"
 
@@ -13,7 +14,7 @@ using namespace PageBuild;
 
 namespace {
 
-template <typename T> using Members = T *TForm1::*const[FavouriteCount];
+template <typename T, typename Page = TForm1> using Members = T *Page::*const[FavouriteCount];
 
 // Location page.
 const Members<QFrame> kLocationShapes = {&TForm1::Shape27, &TForm1::Shape11, &TForm1::Shape12,
@@ -34,9 +35,9 @@ const Members<QLabel> kDateTimes = {&TForm1::Label499, &TForm1::Label107, &TForm
                                     &TForm1::Label110, &TForm1::Label203, &TForm1::Label204,
                                     &TForm1::Label205, &TForm1::Label206};
 // Sundial page.
-const Members<QFrame> kPanels = {&TForm1::Panel26, &TForm1::Panel27, &TForm1::Panel28,
-                                 &TForm1::Panel29, &TForm1::Panel25, &TForm1::Panel24,
-                                 &TForm1::Panel23, &TForm1::Panel22};
+const Members<QFrame, TSundialPage> kPanels = {
+    &TSundialPage::Panel26, &TSundialPage::Panel27, &TSundialPage::Panel28, &TSundialPage::Panel29,
+    &TSundialPage::Panel25, &TSundialPage::Panel24, &TSundialPage::Panel23, &TSundialPage::Panel22};
 const Members<QLabel> kSundialCities = {&TForm1::CityB1B, &TForm1::CityB2B, &TForm1::CityB3B,
                                         &TForm1::CityB4B, &TForm1::CityB5B, &TForm1::CityB6B,
                                         &TForm1::CityB7B, &TForm1::CityB8B};
@@ -53,29 +54,28 @@ const Members<QLabel> kSundialTimes = {&TForm1::TimeB1B, &TForm1::TimeB2B, &TFor
                                        &TForm1::TimeB4B, &TForm1::TimeB5B, &TForm1::TimeB6B,
                                        &TForm1::TimeB7B, &TForm1::TimeB8B};
 // Clocks page.
-template <typename T> using ClocksMembers = T *TClocksPage::*const[FavouriteCount];
-const ClocksMembers<TFenwelAnalogClock> kFaces = {
+const Members<TFenwelAnalogClock, TClocksPage> kFaces = {
     &TClocksPage::Analog1, &TClocksPage::Analog2, &TClocksPage::Analog3, &TClocksPage::Analog4,
     &TClocksPage::Analog5, &TClocksPage::Analog6, &TClocksPage::Analog7, &TClocksPage::Analog8};
-const ClocksMembers<QLabel> kClocksCities = {
+const Members<QLabel, TClocksPage> kClocksCities = {
     &TClocksPage::CityC1, &TClocksPage::CityC2, &TClocksPage::CityC3, &TClocksPage::CityC4,
     &TClocksPage::CityC5, &TClocksPage::CityC6, &TClocksPage::CityC7, &TClocksPage::CityC8};
-const ClocksMembers<QFrame> kShapesA = {
+const Members<QFrame, TClocksPage> kShapesA = {
     &TClocksPage::ShapeC1A, &TClocksPage::ShapeC2A, &TClocksPage::ShapeC3A, &TClocksPage::ShapeC4A,
     &TClocksPage::ShapeC5A, &TClocksPage::ShapeC6A, &TClocksPage::ShapeC7A, &TClocksPage::ShapeC8A};
-const ClocksMembers<QFrame> kShapesB = {
+const Members<QFrame, TClocksPage> kShapesB = {
     &TClocksPage::ShapeC1B, &TClocksPage::ShapeC2B, &TClocksPage::ShapeC3B, &TClocksPage::ShapeC4B,
     &TClocksPage::ShapeC5B, &TClocksPage::ShapeC6B, &TClocksPage::ShapeC7B, &TClocksPage::ShapeC8B};
-const ClocksMembers<QLabel> kClocksTimes = {
+const Members<QLabel, TClocksPage> kClocksTimes = {
     &TClocksPage::TimeC1, &TClocksPage::TimeC2, &TClocksPage::TimeC3, &TClocksPage::TimeC4,
     &TClocksPage::TimeC5, &TClocksPage::TimeC6, &TClocksPage::TimeC7, &TClocksPage::TimeC8};
-const ClocksMembers<QLabel> kClocksDates = {
+const Members<QLabel, TClocksPage> kClocksDates = {
     &TClocksPage::DateC1, &TClocksPage::DateC2, &TClocksPage::DateC3, &TClocksPage::DateC4,
     &TClocksPage::DateC5, &TClocksPage::DateC6, &TClocksPage::DateC7, &TClocksPage::DateC8};
-const ClocksMembers<QLabel> kClocksZones = {&TClocksPage::TimeZoneC1, &TClocksPage::TimeZoneC2,
-                                            &TClocksPage::TimeZoneC3, &TClocksPage::TimeZoneC4,
-                                            &TClocksPage::TimeZoneC5, &TClocksPage::TimeZoneC6,
-                                            &TClocksPage::TimeZoneC7, &TClocksPage::TimeZoneC8};
+const Members<QLabel, TClocksPage> kClocksZones = {
+    &TClocksPage::TimeZoneC1, &TClocksPage::TimeZoneC2, &TClocksPage::TimeZoneC3,
+    &TClocksPage::TimeZoneC4, &TClocksPage::TimeZoneC5, &TClocksPage::TimeZoneC6,
+    &TClocksPage::TimeZoneC7, &TClocksPage::TimeZoneC8};
 
 QByteArray Named(const char *stem, int n, const char *tail = "") {
   return QByteArray(stem) + QByteArray::number(n) + QByteArray(tail);
@@ -106,7 +106,7 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   c.ZoneDistance = form.*kZoneDistances[i];
   c.Difference = form.*kDifferences[i];
   c.DateTime = form.*kDateTimes[i];
-  c.SundialPanel = form.*kPanels[i];
+  c.SundialPanel = form.Sundial().*kPanels[i];
   c.SundialCity = form.*kSundialCities[i];
   c.SundialTwilight = form.*kSundialTwilights[i];
   c.SundialZone = form.*kSundialZones[i];
@@ -119,7 +119,7 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   c.ClocksTime = form.Clocks().*kClocksTimes[i];
   c.ClocksDate = form.Clocks().*kClocksDates[i];
   c.ClocksZone = form.Clocks().*kClocksZones[i];
-  c.MenuItem = form.FavouriteMenuItems[i];
+  c.MenuItem = form.Sundial().FavouriteMenuItems[i];
   return c;
 }
 
@@ -158,7 +158,7 @@ void TForm1::BuildWorldClockRows() {
   // panel's tip, which shows them in full.
   for (int n = 1; n <= FavouriteCount; ++n) {
     const int i = n - 1;
-    QFrame *panel = this->*kPanels[i];
+    QFrame *panel = Sundial().*kPanels[i];
     if (!panel)
       continue;
     const int width = panel->width() - 4;
