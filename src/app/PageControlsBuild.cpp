@@ -6,6 +6,7 @@
 #include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
+#include "worldtime/ClocksPage.h"
 
 #include <QTabWidget>
 
@@ -59,7 +60,7 @@ void TForm1::CreatePageControls() {
   BuildOnThisDayPage();
   BuildLocationPage();
   Sundial().BuildSundialPage();
-  BuildClocksPage();
+  Clocks().BuildClocksPage();
   Reports().BuildReportsPage();
   BuildEventEditorPage();
   BuildMiniViewPage();

@@ -10,6 +10,7 @@
 #include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
 #include "ui/TabSheet.h"
+#include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
 
 #include <QTabBar>
@@ -21,7 +22,8 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
-      FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)) {
+      FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
+      FClocks(std::make_unique<TClocksPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -29,6 +29,7 @@
 class QTabWidget;
 class QTimer;
 class QWidget;
+class TClocksPage;
 class TConversionPage;
 class TReportsPage;
 class TRssPage;
@@ -94,11 +95,13 @@ public:
 
   // The pages that are classes of their own, each declared in its folder's header
   // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
-  // globe/SundialPage.h) and included only where it is used.
+  // globe/SundialPage.h, worldtime/ClocksPage.h) and included only where it is
+  // used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
   TSundialPage &Sundial() const { return *FSundial; }
+  TClocksPage &Clocks() const { return *FClocks; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -118,6 +121,7 @@ private:
   friend class TConversionPage;
   friend class TRssPage;
   friend class TSundialPage;
+  friend class TClocksPage;
 
   void CreatePages();
 
@@ -125,6 +129,7 @@ private:
   std::unique_ptr<TConversionPage> FConversion;
   std::unique_ptr<TRssPage> FRss;
   std::unique_ptr<TSundialPage> FSundial;
+  std::unique_ptr<TClocksPage> FClocks;
 };
 
 extern TForm1 *Form1;

@@ -3,6 +3,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "worldtime/AnalogClock.h"
+#include "worldtime/ClocksPage.h"
 #include "worldtime/CompareLogic.h"
 
 #include <QCheckBox>
@@ -38,8 +39,7 @@ public:
 };
 
 std::array<TFenwelAnalogClock *, 8> Faces(TForm1 &form) {
-  return {form.Analog1, form.Analog2, form.Analog3, form.Analog4,
-          form.Analog5, form.Analog6, form.Analog7, form.Analog8};
+  return form.Clocks().Faces();
 }
 } // namespace
 

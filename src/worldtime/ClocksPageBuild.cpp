@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
 #include "worldtime/AnalogClock.h"
+#include "worldtime/ClocksPage.h"
 
 #include <QFont>
 
@@ -28,30 +29,35 @@ QLabel *Line(QWidget *page, const QByteArray &name, int left, int top, int width
 }
 } // namespace
 
-void TForm1::BuildClocksPage() {
-  QWidget *page = ClockFacesTabSheet;
+TClocksPage::TClocksPage(TForm1 &form) : Form(form) {}
 
-  TFenwelAnalogClock *TForm1::*const faces[8] = {
-      &TForm1::Analog1, &TForm1::Analog2, &TForm1::Analog3, &TForm1::Analog4,
-      &TForm1::Analog5, &TForm1::Analog6, &TForm1::Analog7, &TForm1::Analog8};
-  QLabel *TForm1::*const cities[8] = {&TForm1::CityC1, &TForm1::CityC2, &TForm1::CityC3,
-                                      &TForm1::CityC4, &TForm1::CityC5, &TForm1::CityC6,
-                                      &TForm1::CityC7, &TForm1::CityC8};
-  QFrame *TForm1::*const shapesA[8] = {&TForm1::ShapeC1A, &TForm1::ShapeC2A, &TForm1::ShapeC3A,
-                                       &TForm1::ShapeC4A, &TForm1::ShapeC5A, &TForm1::ShapeC6A,
-                                       &TForm1::ShapeC7A, &TForm1::ShapeC8A};
-  QFrame *TForm1::*const shapesB[8] = {&TForm1::ShapeC1B, &TForm1::ShapeC2B, &TForm1::ShapeC3B,
-                                       &TForm1::ShapeC4B, &TForm1::ShapeC5B, &TForm1::ShapeC6B,
-                                       &TForm1::ShapeC7B, &TForm1::ShapeC8B};
-  QLabel *TForm1::*const times[8] = {&TForm1::TimeC1, &TForm1::TimeC2, &TForm1::TimeC3,
-                                     &TForm1::TimeC4, &TForm1::TimeC5, &TForm1::TimeC6,
-                                     &TForm1::TimeC7, &TForm1::TimeC8};
-  QLabel *TForm1::*const dates[8] = {&TForm1::DateC1, &TForm1::DateC2, &TForm1::DateC3,
-                                     &TForm1::DateC4, &TForm1::DateC5, &TForm1::DateC6,
-                                     &TForm1::DateC7, &TForm1::DateC8};
-  QLabel *TForm1::*const zones[8] = {&TForm1::TimeZoneC1, &TForm1::TimeZoneC2, &TForm1::TimeZoneC3,
-                                     &TForm1::TimeZoneC4, &TForm1::TimeZoneC5, &TForm1::TimeZoneC6,
-                                     &TForm1::TimeZoneC7, &TForm1::TimeZoneC8};
+void TClocksPage::BuildClocksPage() {
+  QWidget *page = Form.ClockFacesTabSheet;
+
+  TFenwelAnalogClock *TClocksPage::*const faces[8] = {
+      &TClocksPage::Analog1, &TClocksPage::Analog2, &TClocksPage::Analog3, &TClocksPage::Analog4,
+      &TClocksPage::Analog5, &TClocksPage::Analog6, &TClocksPage::Analog7, &TClocksPage::Analog8};
+  QLabel *TClocksPage::*const cities[8] = {
+      &TClocksPage::CityC1, &TClocksPage::CityC2, &TClocksPage::CityC3, &TClocksPage::CityC4,
+      &TClocksPage::CityC5, &TClocksPage::CityC6, &TClocksPage::CityC7, &TClocksPage::CityC8};
+  QFrame *TClocksPage::*const shapesA[8] = {&TClocksPage::ShapeC1A, &TClocksPage::ShapeC2A,
+                                            &TClocksPage::ShapeC3A, &TClocksPage::ShapeC4A,
+                                            &TClocksPage::ShapeC5A, &TClocksPage::ShapeC6A,
+                                            &TClocksPage::ShapeC7A, &TClocksPage::ShapeC8A};
+  QFrame *TClocksPage::*const shapesB[8] = {&TClocksPage::ShapeC1B, &TClocksPage::ShapeC2B,
+                                            &TClocksPage::ShapeC3B, &TClocksPage::ShapeC4B,
+                                            &TClocksPage::ShapeC5B, &TClocksPage::ShapeC6B,
+                                            &TClocksPage::ShapeC7B, &TClocksPage::ShapeC8B};
+  QLabel *TClocksPage::*const times[8] = {
+      &TClocksPage::TimeC1, &TClocksPage::TimeC2, &TClocksPage::TimeC3, &TClocksPage::TimeC4,
+      &TClocksPage::TimeC5, &TClocksPage::TimeC6, &TClocksPage::TimeC7, &TClocksPage::TimeC8};
+  QLabel *TClocksPage::*const dates[8] = {
+      &TClocksPage::DateC1, &TClocksPage::DateC2, &TClocksPage::DateC3, &TClocksPage::DateC4,
+      &TClocksPage::DateC5, &TClocksPage::DateC6, &TClocksPage::DateC7, &TClocksPage::DateC8};
+  QLabel *TClocksPage::*const zones[8] = {&TClocksPage::TimeZoneC1, &TClocksPage::TimeZoneC2,
+                                          &TClocksPage::TimeZoneC3, &TClocksPage::TimeZoneC4,
+                                          &TClocksPage::TimeZoneC5, &TClocksPage::TimeZoneC6,
+                                          &TClocksPage::TimeZoneC7, &TClocksPage::TimeZoneC8};
   for (int n = 1; n <= 8; ++n) {
     const int i = n - 1;
     const int left = (i % 4) * 142;
@@ -75,5 +81,23 @@ void TForm1::BuildClocksPage() {
 
   // The favourites' rows of the Location page and the Sundial page's panels: both
   // pages are made before this one.
-  BuildWorldClockRows();
+  Form.BuildWorldClockRows();
+}
+
+TClocksPage::TClockShown TClocksPage::ClockShown(int n) const {
+  QLabel *const times[8] = {TimeC1, TimeC2, TimeC3, TimeC4, TimeC5, TimeC6, TimeC7, TimeC8};
+  QFrame *const shapes[8] = {ShapeC1A, ShapeC2A, ShapeC3A, ShapeC4A,
+                             ShapeC5A, ShapeC6A, ShapeC7A, ShapeC8A};
+  QLabel *const cities[8] = {CityC1, CityC2, CityC3, CityC4, CityC5, CityC6, CityC7, CityC8};
+  TClockShown shown{QString(), Qt::white, Qt::black};
+  if (n < 1 || n > 8)
+    return shown;
+  const int f = n - 1;
+  if (times[f])
+    shown.Time = times[f]->text();
+  if (shapes[f])
+    shown.Background = shapes[f]->palette().color(QPalette::Window);
+  if (cities[f])
+    shown.Text = cities[f]->palette().color(QPalette::WindowText);
+  return shown;
 }

@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/SettingsFile.h"
 #include "ui/components/fxComboBox.h"
+#include "worldtime/ClocksPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -281,20 +282,14 @@ void TForm6::RefillHolidayList() {
 }
 
 void TForm6::UpdateMyClocks() {
-  QLabel *times[8] = {Main.TimeC1, Main.TimeC2, Main.TimeC3, Main.TimeC4,
-                      Main.TimeC5, Main.TimeC6, Main.TimeC7, Main.TimeC8};
-  QFrame *shapes[8] = {Main.ShapeC1A, Main.ShapeC2A, Main.ShapeC3A, Main.ShapeC4A,
-                       Main.ShapeC5A, Main.ShapeC6A, Main.ShapeC7A, Main.ShapeC8A};
-  QLabel *cities[8] = {Main.CityC1, Main.CityC2, Main.CityC3, Main.CityC4,
-                       Main.CityC5, Main.CityC6, Main.CityC7, Main.CityC8};
   const auto copy = [&](int panel, int favourite) {
     if (favourite < 1 || favourite > 8)
       return;
-    const int f = favourite - 1;
+    const TClocksPage::TClockShown shown = Main.Clocks().ClockShown(favourite);
     PanelNames[panel]->setText(Main.FavouriteTable.Entry(favourite).City);
-    PanelTimes[panel]->setText(times[f] ? times[f]->text() : QString());
-    const QColor back = shapes[f] ? shapes[f]->palette().color(QPalette::Window) : Qt::white;
-    const QColor text = cities[f] ? cities[f]->palette().color(QPalette::WindowText) : Qt::black;
+    PanelTimes[panel]->setText(shown.Time);
+    const QColor back = shown.Background;
+    const QColor text = shown.Text;
     Paint(ClockPanels[panel], nullptr, &back);
     Paint(PanelNames[panel], &text, nullptr);
     Paint(PanelTimes[panel], &text, nullptr);

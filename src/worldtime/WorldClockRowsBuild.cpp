@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
 #include "globe/SundialPage.h"
+#include "worldtime/ClocksPage.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QFont>
@@ -53,27 +54,28 @@ const Members<QLabel> kSundialTimes = {&TForm1::TimeB1B, &TForm1::TimeB2B, &TFor
                                        &TForm1::TimeB4B, &TForm1::TimeB5B, &TForm1::TimeB6B,
                                        &TForm1::TimeB7B, &TForm1::TimeB8B};
 // Clocks page.
-const Members<TFenwelAnalogClock> kFaces = {&TForm1::Analog1, &TForm1::Analog2, &TForm1::Analog3,
-                                            &TForm1::Analog4, &TForm1::Analog5, &TForm1::Analog6,
-                                            &TForm1::Analog7, &TForm1::Analog8};
-const Members<QLabel> kClocksCities = {&TForm1::CityC1, &TForm1::CityC2, &TForm1::CityC3,
-                                       &TForm1::CityC4, &TForm1::CityC5, &TForm1::CityC6,
-                                       &TForm1::CityC7, &TForm1::CityC8};
-const Members<QFrame> kShapesA = {&TForm1::ShapeC1A, &TForm1::ShapeC2A, &TForm1::ShapeC3A,
-                                  &TForm1::ShapeC4A, &TForm1::ShapeC5A, &TForm1::ShapeC6A,
-                                  &TForm1::ShapeC7A, &TForm1::ShapeC8A};
-const Members<QFrame> kShapesB = {&TForm1::ShapeC1B, &TForm1::ShapeC2B, &TForm1::ShapeC3B,
-                                  &TForm1::ShapeC4B, &TForm1::ShapeC5B, &TForm1::ShapeC6B,
-                                  &TForm1::ShapeC7B, &TForm1::ShapeC8B};
-const Members<QLabel> kClocksTimes = {&TForm1::TimeC1, &TForm1::TimeC2, &TForm1::TimeC3,
-                                      &TForm1::TimeC4, &TForm1::TimeC5, &TForm1::TimeC6,
-                                      &TForm1::TimeC7, &TForm1::TimeC8};
-const Members<QLabel> kClocksDates = {&TForm1::DateC1, &TForm1::DateC2, &TForm1::DateC3,
-                                      &TForm1::DateC4, &TForm1::DateC5, &TForm1::DateC6,
-                                      &TForm1::DateC7, &TForm1::DateC8};
-const Members<QLabel> kClocksZones = {&TForm1::TimeZoneC1, &TForm1::TimeZoneC2, &TForm1::TimeZoneC3,
-                                      &TForm1::TimeZoneC4, &TForm1::TimeZoneC5, &TForm1::TimeZoneC6,
-                                      &TForm1::TimeZoneC7, &TForm1::TimeZoneC8};
+const Members<TFenwelAnalogClock, TClocksPage> kFaces = {
+    &TClocksPage::Analog1, &TClocksPage::Analog2, &TClocksPage::Analog3, &TClocksPage::Analog4,
+    &TClocksPage::Analog5, &TClocksPage::Analog6, &TClocksPage::Analog7, &TClocksPage::Analog8};
+const Members<QLabel, TClocksPage> kClocksCities = {
+    &TClocksPage::CityC1, &TClocksPage::CityC2, &TClocksPage::CityC3, &TClocksPage::CityC4,
+    &TClocksPage::CityC5, &TClocksPage::CityC6, &TClocksPage::CityC7, &TClocksPage::CityC8};
+const Members<QFrame, TClocksPage> kShapesA = {
+    &TClocksPage::ShapeC1A, &TClocksPage::ShapeC2A, &TClocksPage::ShapeC3A, &TClocksPage::ShapeC4A,
+    &TClocksPage::ShapeC5A, &TClocksPage::ShapeC6A, &TClocksPage::ShapeC7A, &TClocksPage::ShapeC8A};
+const Members<QFrame, TClocksPage> kShapesB = {
+    &TClocksPage::ShapeC1B, &TClocksPage::ShapeC2B, &TClocksPage::ShapeC3B, &TClocksPage::ShapeC4B,
+    &TClocksPage::ShapeC5B, &TClocksPage::ShapeC6B, &TClocksPage::ShapeC7B, &TClocksPage::ShapeC8B};
+const Members<QLabel, TClocksPage> kClocksTimes = {
+    &TClocksPage::TimeC1, &TClocksPage::TimeC2, &TClocksPage::TimeC3, &TClocksPage::TimeC4,
+    &TClocksPage::TimeC5, &TClocksPage::TimeC6, &TClocksPage::TimeC7, &TClocksPage::TimeC8};
+const Members<QLabel, TClocksPage> kClocksDates = {
+    &TClocksPage::DateC1, &TClocksPage::DateC2, &TClocksPage::DateC3, &TClocksPage::DateC4,
+    &TClocksPage::DateC5, &TClocksPage::DateC6, &TClocksPage::DateC7, &TClocksPage::DateC8};
+const Members<QLabel, TClocksPage> kClocksZones = {
+    &TClocksPage::TimeZoneC1, &TClocksPage::TimeZoneC2, &TClocksPage::TimeZoneC3,
+    &TClocksPage::TimeZoneC4, &TClocksPage::TimeZoneC5, &TClocksPage::TimeZoneC6,
+    &TClocksPage::TimeZoneC7, &TClocksPage::TimeZoneC8};
 
 QByteArray Named(const char *stem, int n, const char *tail = "") {
   return QByteArray(stem) + QByteArray::number(n) + QByteArray(tail);
@@ -110,13 +112,13 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   c.SundialZone = form.*kSundialZones[i];
   c.SundialRiseSet = form.*kSundialRiseSets[i];
   c.SundialTime = form.*kSundialTimes[i];
-  c.Face = form.*kFaces[i];
-  c.ClocksCity = form.*kClocksCities[i];
-  c.ClocksShapeA = form.*kShapesA[i];
-  c.ClocksShapeB = form.*kShapesB[i];
-  c.ClocksTime = form.*kClocksTimes[i];
-  c.ClocksDate = form.*kClocksDates[i];
-  c.ClocksZone = form.*kClocksZones[i];
+  c.Face = form.Clocks().*kFaces[i];
+  c.ClocksCity = form.Clocks().*kClocksCities[i];
+  c.ClocksShapeA = form.Clocks().*kShapesA[i];
+  c.ClocksShapeB = form.Clocks().*kShapesB[i];
+  c.ClocksTime = form.Clocks().*kClocksTimes[i];
+  c.ClocksDate = form.Clocks().*kClocksDates[i];
+  c.ClocksZone = form.Clocks().*kClocksZones[i];
   c.MenuItem = form.Sundial().FavouriteMenuItems[i];
   return c;
 }

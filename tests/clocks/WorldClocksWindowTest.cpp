@@ -6,6 +6,7 @@
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "worldtime/AnalogClock.h"
+#include "worldtime/ClocksPage.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QAction>
@@ -126,25 +127,26 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
     int difHour, difMinute;
   };
   TForm1 &f = *Form;
+  TClocksPage &clocks = Form->Clocks();
   const Row rows[] = {
-      {f.TimeC1, f.DateC1, f.TimeZoneC1, f.Label499, f.Label364, f.TimeB1B, f.TimeZoneB1B,
-       f.Analog1, "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
-      {f.TimeC2, f.DateC2, f.TimeZoneC2, f.Label107, f.Label509, f.TimeB2B, f.TimeZoneB2B,
-       f.Analog2, "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11, 0},
-      {f.TimeC3, f.DateC3, f.TimeZoneC3, f.Label108, f.Label510, f.TimeB3B, f.TimeZoneB3B,
-       f.Analog3, "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins", 19 % 12, 0},
-      {f.TimeC4, f.DateC4, f.TimeZoneC4, f.Label110, f.Label511, f.TimeB4B, f.TimeZoneB4B,
-       f.Analog4, "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9, 0},
+      {clocks.TimeC1, clocks.DateC1, clocks.TimeZoneC1, f.Label499, f.Label364, f.TimeB1B,
+       f.TimeZoneB1B, clocks.Analog1, "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
+      {clocks.TimeC2, clocks.DateC2, clocks.TimeZoneC2, f.Label107, f.Label509, f.TimeB2B,
+       f.TimeZoneB2B, clocks.Analog2, "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11, 0},
+      {clocks.TimeC3, clocks.DateC3, clocks.TimeZoneC3, f.Label108, f.Label510, f.TimeB3B,
+       f.TimeZoneB3B, clocks.Analog3, "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins", 19 % 12, 0},
+      {clocks.TimeC4, clocks.DateC4, clocks.TimeZoneC4, f.Label110, f.Label511, f.TimeB4B,
+       f.TimeZoneB4B, clocks.Analog4, "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9, 0},
       // Apia and Pago Pago lie a few miles apart on either side of the date line:
       // the same clock time a day apart.
-      {f.TimeC5, f.DateC5, f.TimeZoneC5, f.Label203, f.Label512, f.TimeB5B, f.TimeZoneB5B,
-       f.Analog5, "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins", 13 % 12, 0},
-      {f.TimeC6, f.DateC6, f.TimeZoneC6, f.Label204, f.Label513, f.TimeB6B, f.TimeZoneB6B,
-       f.Analog6, "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins", 13 % 12, 0},
-      {f.TimeC7, f.DateC7, f.TimeZoneC7, f.Label205, f.Label514, f.TimeB7B, f.TimeZoneB7B,
-       f.Analog7, "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
-      {f.TimeC8, f.DateC8, f.TimeZoneC8, f.Label206, f.Label515, f.TimeB8B, f.TimeZoneB8B,
-       f.Analog8, "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2, 0},
+      {clocks.TimeC5, clocks.DateC5, clocks.TimeZoneC5, f.Label203, f.Label512, f.TimeB5B,
+       f.TimeZoneB5B, clocks.Analog5, "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins", 13 % 12, 0},
+      {clocks.TimeC6, clocks.DateC6, clocks.TimeZoneC6, f.Label204, f.Label513, f.TimeB6B,
+       f.TimeZoneB6B, clocks.Analog6, "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins", 13 % 12, 0},
+      {clocks.TimeC7, clocks.DateC7, clocks.TimeZoneC7, f.Label205, f.Label514, f.TimeB7B,
+       f.TimeZoneB7B, clocks.Analog7, "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
+      {clocks.TimeC8, clocks.DateC8, clocks.TimeZoneC8, f.Label206, f.Label515, f.TimeB8B,
+       f.TimeZoneB8B, clocks.Analog8, "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2, 0},
   };
   for (int i = 0; i < FavouriteCount; ++i) {
     const Row &r = rows[i];
@@ -167,8 +169,8 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
 TEST_F(WorldClocksWindow, TwelveHourTexts) {
   Form->Use24HourClock = false;
   Refresh();
-  EXPECT_EQ(Std(Form->TimeC2->text()), "11:00 pm");
-  EXPECT_EQ(Std(Form->TimeC3->text()), "7:00 am");
+  EXPECT_EQ(Std(Form->Clocks().TimeC2->text()), "11:00 pm");
+  EXPECT_EQ(Std(Form->Clocks().TimeC3->text()), "7:00 am");
   EXPECT_EQ(Std(Form->Label203->text()), "Tue 16 Jan, 1:00 am");
 }
 
@@ -208,7 +210,7 @@ TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {
   Form->UpdateWorldLocations();
   EXPECT_EQ(Std(Form->City5->text()), "Apia, Samoa");
   EXPECT_EQ(Std(Form->CityB5B->text()), "Apia, Samoa");
-  EXPECT_EQ(Std(Form->CityC5->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(Form->Clocks().CityC5->text()), "Apia, Samoa");
   EXPECT_EQ(Std(Form->Location5->text()), "decimal 5");
   // Until the clocks run, the difference line holds the sun times.
   EXPECT_EQ(Form->Label364->text(), Form->RiseSetB1B->text());
@@ -236,21 +238,22 @@ TEST_F(WorldClocksWindow, DayPartColours) {
     QColor background, text;
   };
   TForm1 &f = *Form;
+  TClocksPage &clocks = Form->Clocks();
   const Case cases[] = {
-      {"home by day: grey, white text", f.Shape27, f.ShapeC1A, f.Sundial().Panel26, f.City1,
-       f.TimeC1, f.CityB1B, grey, white},
-      {"Sydney at 23:00: night", f.Shape11, f.ShapeC2A, f.Sundial().Panel27, f.City2, f.TimeC2,
-       f.CityB2B, black, white},
-      {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Shape12, f.ShapeC3A,
-       f.Sundial().Panel28, f.City3, f.TimeC3, f.CityB3B, navy, white},
-      {"Tokyo at 21:00: night", f.Shape14, f.ShapeC4A, f.Sundial().Panel29, f.City4, f.TimeC4,
-       f.CityB4B, black, white},
-      {"Apia at 01:00: night", f.Shape15, f.ShapeC5A, f.Sundial().Panel25, f.City5, f.TimeC5,
-       f.CityB5B, black, white},
-      {"Reykjavik at noon in January: day", f.Shape17, f.ShapeC7A, f.Sundial().Panel23, f.City7,
-       f.TimeC7, f.CityB7B, white, black},
-      {"Cape Town at 14:00 in summer: day", f.Shape18, f.ShapeC8A, f.Sundial().Panel22, f.City8,
-       f.TimeC8, f.CityB8B, white, black},
+      {"home by day: grey, white text", f.Shape27, clocks.ShapeC1A, f.Sundial().Panel26, f.City1,
+       clocks.TimeC1, f.CityB1B, grey, white},
+      {"Sydney at 23:00: night", f.Shape11, clocks.ShapeC2A, f.Sundial().Panel27, f.City2,
+       clocks.TimeC2, f.CityB2B, black, white},
+      {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Shape12, clocks.ShapeC3A,
+       f.Sundial().Panel28, f.City3, clocks.TimeC3, f.CityB3B, navy, white},
+      {"Tokyo at 21:00: night", f.Shape14, clocks.ShapeC4A, f.Sundial().Panel29, f.City4,
+       clocks.TimeC4, f.CityB4B, black, white},
+      {"Apia at 01:00: night", f.Shape15, clocks.ShapeC5A, f.Sundial().Panel25, f.City5,
+       clocks.TimeC5, f.CityB5B, black, white},
+      {"Reykjavik at noon in January: day", f.Shape17, clocks.ShapeC7A, f.Sundial().Panel23,
+       f.City7, clocks.TimeC7, f.CityB7B, white, black},
+      {"Cape Town at 14:00 in summer: day", f.Shape18, clocks.ShapeC8A, f.Sundial().Panel22,
+       f.City8, clocks.TimeC8, f.CityB8B, white, black},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -330,11 +333,11 @@ TEST_F(WorldClocksWindow, KeptTextsAndColoursFollowEveryChange) {
 
 TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
   Refresh();
-  for (QLabel *name : {Form->City2, Form->CityB2B, Form->CityC2}) {
+  for (QLabel *name : {Form->City2, Form->CityB2B, Form->Clocks().CityC2}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_TRUE(name->font().underline()) << Std(name->objectName());
   }
-  for (QLabel *name : {Form->City3, Form->CityB3B, Form->CityC3}) {
+  for (QLabel *name : {Form->City3, Form->CityB3B, Form->Clocks().CityC3}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_FALSE(name->font().underline()) << Std(name->objectName());
   }

@@ -7,6 +7,7 @@
 #include "platform/TimeService.h"
 #include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
+#include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
@@ -122,7 +123,7 @@ TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLas
   EXPECT_EQ(disk.Record(3)[LocationLine::Marker].toStdString(), "8");
   EXPECT_EQ(disk.Record(2)[LocationLine::Marker].toStdString(), "0") << "London took Manila's mark";
   EXPECT_EQ(disk.FindCity("Los Angeles"), 0);
-  EXPECT_EQ(Form->CityC3->text().toStdString(),
+  EXPECT_EQ(Form->Clocks().CityC3->text().toStdString(),
             Form->FavouriteTable.Entry(3).FavouriteLabel.toStdString());
   EXPECT_TRUE(Form->FavouriteTable.Entry(3).FavouriteLabel.startsWith("Manila"));
 
@@ -408,6 +409,26 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   EXPECT_FALSE(clock.Expanded);
   EXPECT_EQ(clock.size(), QSize(636, 26));
   EXPECT_EQ(clock.PanelNames[0]->text(), Form->FavouriteTable.Entry(1).City);
+  // Each of the eight panels shows its favourite's clock as the Clocks page does:
+  // the time, the shape's background and the name's colour.
+  Form->UpdateWorldClocks();
+  clock.UpdateMyClocks();
+  const TClocksPage &page = Form->Clocks();
+  const QLabel *const times[8] = {page.TimeC1, page.TimeC2, page.TimeC3, page.TimeC4,
+                                  page.TimeC5, page.TimeC6, page.TimeC7, page.TimeC8};
+  const QFrame *const shapes[8] = {page.ShapeC1A, page.ShapeC2A, page.ShapeC3A, page.ShapeC4A,
+                                   page.ShapeC5A, page.ShapeC6A, page.ShapeC7A, page.ShapeC8A};
+  const QLabel *const names[8] = {page.CityC1, page.CityC2, page.CityC3, page.CityC4,
+                                  page.CityC5, page.CityC6, page.CityC7, page.CityC8};
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(times[k]->text().isEmpty());
+    EXPECT_EQ(clock.PanelTimes[k]->text(), times[k]->text());
+    EXPECT_EQ(clock.ClockPanels[k]->palette().color(QPalette::Window),
+              shapes[k]->palette().color(QPalette::Window));
+    EXPECT_EQ(clock.PanelTimes[k]->palette().color(QPalette::WindowText),
+              names[k]->palette().color(QPalette::WindowText));
+  }
   if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
     clock.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/desk-clock-8.png");
   clock.OpenedBox->setChecked(true);
@@ -444,7 +465,7 @@ TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
   ASSERT_EQ(Create(), -1);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->TimeC3, &press); // every button acts
+  QApplication::sendEvent(Form->Clocks().TimeC3, &press); // every button acts
   EXPECT_EQ(Form->ComparedFavourite, 3);
   TForm4 &compare = *Form->Form4;
   EXPECT_TRUE(compare.isVisible());
@@ -474,23 +495,24 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   Form->ComboBox8Change();
   Form->ComboBox20->setCurrentIndex(19); // Orange
   Form->ComboBox20Change();
-  for (TFenwelAnalogClock *face : {Form->Analog1, Form->Analog5, Form->Analog8}) {
+  for (TFenwelAnalogClock *face :
+       {Form->Clocks().Analog1, Form->Clocks().Analog5, Form->Clocks().Analog8}) {
     EXPECT_EQ(face->ColorFace(), QColor(0, 0, 128));
     EXPECT_EQ(face->ColorBack(), QColor(0, 0, 128));
     EXPECT_EQ(face->ColorHour(), QColor(255, 152, 0));
     EXPECT_EQ(face->ColorMinute(), QColor(255, 152, 0));
   }
-  const QColor seconds = Form->Analog1->ColorSecond();
+  const QColor seconds = Form->Clocks().Analog1->ColorSecond();
   Form->CheckBox12->setChecked(true);
   Form->CheckBox12Click();
-  EXPECT_TRUE(Form->Analog4->ShowDigitsOnClock());
-  EXPECT_EQ(Form->Analog1->ColorSecond(), seconds);
+  EXPECT_TRUE(Form->Clocks().Analog4->ShowDigitsOnClock());
+  EXPECT_EQ(Form->Clocks().Analog1->ColorSecond(), seconds);
   // The dial shows the face colour away from the hands and ticks.
-  const QImage dial = Form->Analog2->grab().toImage();
+  const QImage dial = Form->Clocks().Analog2->grab().toImage();
   EXPECT_EQ(dial.pixelColor(dial.width() / 2 + 20, dial.height() / 2 + 25), QColor(0, 0, 128));
   Form->ComboBox8->setCurrentIndex(14); // White
   Form->ComboBox8Change();
-  const QImage white = Form->Analog2->grab().toImage();
+  const QImage white = Form->Clocks().Analog2->grab().toImage();
   EXPECT_EQ(white.pixelColor(white.width() / 2 + 20, white.height() / 2 + 25), QColor(Qt::white));
   Form->ComboBox8->setCurrentIndex(6);
   Form->ComboBox8Change();
