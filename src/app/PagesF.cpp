@@ -8,6 +8,7 @@
 #include "platform/WindowFrames.h"
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
+#include "tools/RssPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/DeskClock.h"
 
@@ -20,7 +21,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
-      FSundial(std::make_unique<TSundialPage>(*this)) {
+      FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -31,6 +31,7 @@ class QTimer;
 class QWidget;
 class TConversionPage;
 class TReportsPage;
+class TRssPage;
 class TSundialPage;
 
 // The main window. It owns every page, control and timer, and together with the
@@ -92,10 +93,11 @@ public:
   QWidget *Page(int index) const;
 
   // The pages that are classes of their own, each declared in its folder's header
-  // (printing/ReportsPage.h, tools/ConversionPage.h, globe/SundialPage.h) and
-  // included only where it is used.
+  // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
+  // globe/SundialPage.h) and included only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
+  TRssPage &Rss() const { return *FRss; }
   TSundialPage &Sundial() const { return *FSundial; }
 
 #include "app/Form1Creation.inc"
@@ -114,12 +116,14 @@ private:
   // when they were the window's members.
   friend class TReportsPage;
   friend class TConversionPage;
+  friend class TRssPage;
   friend class TSundialPage;
 
   void CreatePages();
 
   std::unique_ptr<TReportsPage> FReports;
   std::unique_ptr<TConversionPage> FConversion;
+  std::unique_ptr<TRssPage> FRss;
   std::unique_ptr<TSundialPage> FSundial;
 };
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -82,6 +83,10 @@ struct TFetchJob {
   TDownloadLimits Limits;
   bool LoopbackOnly = false;
   std::atomic<bool> Cancel{false};
+  // Held by the thread while it fetches, and taken by the caller once the thread
+  // has ended, before it reads the result. Qt's finished signal orders the two
+  // as well, but through locks of its own that the thread sanitizer cannot see.
+  std::mutex Lock;
   bool Ok = false;
   QString Why;
 };
@@ -202,7 +207,10 @@ bool TNetworkDownloader::Fetch(const QString &address, const QString &file, qint
   job->MaxBytes = std::min(maxBytes, Limits.MaxBytes);
   job->Limits = Limits;
   job->LoopbackOnly = LoopbackOnly;
-  std::unique_ptr<QThread> thread(QThread::create([job] { RunFetch(*job); }));
+  std::unique_ptr<QThread> thread(QThread::create([job] {
+    const std::lock_guard<std::mutex> hold(job->Lock);
+    RunFetch(*job);
+  }));
   QEventLoop wait;
   QObject::connect(thread.get(), &QThread::finished, &wait, &QEventLoop::quit);
   thread->start();
@@ -214,6 +222,7 @@ bool TNetworkDownloader::Fetch(const QString &address, const QString &file, qint
     job->Cancel = true;
     thread->wait();
   }
+  const std::lock_guard<std::mutex> hold(job->Lock);
   if (why)
     *why = job->Why;
   return job->Ok;

@@ -9,6 +9,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/Tray.h"
 #include "tools/NewsFile.h"
+#include "tools/RssPage.h"
 #include "worldtime/AtomicForm.h"
 
 #include <QLabel>
@@ -75,9 +76,9 @@ void TForm1::OnlineTasksTick() {
   }
   DownloadEuroRates();
   if (!RssLoaded) {
-    RssQuiet = true;
-    BitBtn18Click();
-    RssQuiet = false;
+    Rss().RssQuiet = true;
+    Rss().BitBtn18Click();
+    Rss().RssQuiet = false;
   }
   const TNewsFacts facts = ReadNewsFacts(TSettingsFile(newsPath));
   NewsletterOnly = facts.NewsletterOnly();

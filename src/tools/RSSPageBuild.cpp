@@ -2,6 +2,7 @@
 // headline list and the download and refresh buttons.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "tools/RssPage.h"
 #include "ui/ImageLists.h"
 #include "ui/components/fxLabel.h"
 
@@ -37,8 +38,14 @@ public:
 
 } // namespace
 
+// The window's table of the pages made on their first visit names the window's
+// members.
 void TForm1::BuildRSSPage() {
-  QWidget *page = RSSTabSheet;
+  Rss().BuildRSSPage();
+}
+
+void TRssPage::BuildRSSPage() {
+  QWidget *page = Form.RSSTabSheet;
 
   // The feed's name, address and description on the page's pane, each sized to
   // its text from its left edge. Their texts come from the feed list and the

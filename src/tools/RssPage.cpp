@@ -8,6 +8,7 @@
 #include "platform/Download.h"
 #include "platform/PathResolver.h"
 #include "tools/RssFeed.h"
+#include "tools/RssPage.h"
 #include "ui/components/fxLabel.h"
 
 #include <QComboBox>
@@ -18,26 +19,29 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
-void TForm1::ConnectRSSPage() {
-  ConnectGuarded(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
-  ConnectGuarded(RSSRefresh, &QPushButton::clicked, this, [this] { RSSRefreshClick(); });
-  ConnectGuarded(ComboBox10, &QComboBox::activated, this, [this] { ComboBox10Change(); });
-  ConnectGuarded(Lv, &QTreeWidget::itemClicked, this, [this] { LvClick(); });
+TRssPage::TRssPage(TForm1 &form) : Form(form) {}
+
+void TRssPage::ConnectRSSPage() {
+  // The window is every connection's context: the page goes with it.
+  ConnectGuarded(BitBtn18, &QPushButton::clicked, &Form, [this] { BitBtn18Click(); });
+  ConnectGuarded(RSSRefresh, &QPushButton::clicked, &Form, [this] { RSSRefreshClick(); });
+  ConnectGuarded(ComboBox10, &QComboBox::activated, &Form, [this] { ComboBox10Change(); });
+  ConnectGuarded(Lv, &QTreeWidget::itemClicked, &Form, [this] { LvClick(); });
   for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
     auto *open = new QShortcut(key, Lv);
     open->setContext(Qt::WidgetShortcut);
-    ConnectGuarded(open, &QShortcut::activated, this, [this] { LvClick(); });
+    ConnectGuarded(open, &QShortcut::activated, &Form, [this] { LvClick(); });
   }
 }
 
-void TForm1::BitBtn18Click() {
+void TRssPage::BitBtn18Click() {
   // The online tasks load the feeds into a page that may not be made yet.
-  EnsurePageBuilt(*this, RSSPage);
-  RssFeedListLoaded = true;
+  EnsurePageBuilt(Form, TForm1::RSSPage);
+  Form.RssFeedListLoaded = true;
   ComboBox10->setMaxVisibleItems(26);
   ComboBox10->clear();
-  const QString list = ProgramFolder + QStringLiteral("Data\\BLOGS.TXT");
-  FileError(list);
+  const QString list = Form.ProgramFolder + QStringLiteral("Data\\BLOGS.TXT");
+  Form.FileError(list);
   QFile file(ResolvePath(list));
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly))
@@ -51,7 +55,7 @@ void TForm1::BitBtn18Click() {
   ComboBox10Change();
 }
 
-void TForm1::ComboBox10Change() {
+void TRssPage::ComboBox10Change() {
   const int index = ComboBox10->currentIndex();
   if (!RssState || index < 0 || index >= kRssBlogEntries)
     return;
@@ -64,9 +68,9 @@ void TForm1::ComboBox10Change() {
   RSSRefreshClick();
 }
 
-void TForm1::RSSRefreshClick() {
-  EnsurePageBuilt(*this, RSSPage);
-  if (!RssFeedListLoaded || !RssState)
+void TRssPage::RSSRefreshClick() {
+  EnsurePageBuilt(Form, TForm1::RSSPage);
+  if (!Form.RssFeedListLoaded || !RssState)
     return;
   // Asked by the user, a failure is a warning; asked by the timer, a line on the
   // page. Neither ends the program.
@@ -77,7 +81,7 @@ void TForm1::RSSRefreshClick() {
     else
       MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
   };
-  const QString temp = ProgramFolder + QStringLiteral("temp.qzpheadlines.xml");
+  const QString temp = Form.ProgramFolder + QStringLiteral("temp.qzpheadlines.xml");
   if (!DownloadUrlToFile(CurrentFeedAddress, temp)) {
     fail(QStringLiteral("Unable to connect to the Internet. Make sure you are connected!"));
     return;
@@ -113,15 +117,15 @@ void TForm1::RSSRefreshClick() {
       row->setText(1, CleanFeedText(feed.PubDate));
     RssState->Headlines[std::size_t(slot++)] = feed;
   }
-  RssLoaded = true;
+  Form.RssLoaded = true;
 }
 
-void TForm1::LvClick() {
+void TRssPage::LvClick() {
   const QList<QTreeWidgetItem *> selected = Lv->selectedItems();
   if (selected.isEmpty() || !RssState)
     return;
   const int row = Lv->indexOfTopLevelItem(selected.first());
   if (row < 0 || row + 1 >= kRssSlots)
     return;
-  OpenWebSite(RssState->Headlines[std::size_t(row + 1)].Link.trimmed(), Lv);
+  Form.OpenWebSite(RssState->Headlines[std::size_t(row + 1)].Link.trimmed(), Lv);
 }

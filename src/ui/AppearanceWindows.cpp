@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
+#include "tools/RssPage.h"
 #include "ui/ImageLists.h"
 #include "ui/NewTip.h"
 #include "ui/uZoom.h"
@@ -88,7 +89,7 @@ void TForm1::GiveButtonImages() {
                       {Button12, MainListIcon(90)},
                       {Reports().SpeedButton37, MainListIcon(91)},
                       {Reports().SpeedButton14, MainListIcon(92)},
-                      {RSSRefresh, MainListIcon(94)},
+                      {Rss().RSSRefresh, MainListIcon(94)},
                       {Button19, MainListIcon(81)},
                       {BitBtn24, MainListIcon(84)},
                       {SaveColourButton2, MainListIcon(50)}};

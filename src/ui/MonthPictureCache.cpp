@@ -1,8 +1,10 @@
 #include "ui/MonthPictureCache.h"
 
+#include "platform/ThreadAnnotations.h"
 #include "ui/JpegReader.h"
 
 #include <QFileInfo>
+#include <QRunnable>
 #include <QThread>
 
 #include <algorithm>
@@ -15,6 +17,40 @@ struct TMonthPictureCache::TJob {
   std::atomic<int> State{Queued};
   std::promise<TPicture> Promise;
   std::shared_future<TPicture> Result{Promise.get_future().share()};
+};
+
+// The decoding of one file on a worker of the pool, which deletes it when done.
+class TMonthPictureCache::TDecode : public QRunnable {
+public:
+  TDecode(std::shared_ptr<TJob> job, QString file, QSize scaledSize)
+      : Job(std::move(job)), File(std::move(file)), ScaledSize(scaledSize) {}
+
+  void run() override {
+    // The pool hands the task over under a lock of its own, which the thread
+    // sanitizer cannot see: this pairs with the mark made before the start.
+    ThreadHandOffAcquire(this);
+    int queued = TJob::Queued;
+    if (!Job->State.compare_exchange_strong(queued, TJob::Started))
+      return;
+    // Months decoded ahead use only time nothing else wants: right after a
+    // start, twelve decodings would otherwise compete with the window on a
+    // machine with one core.
+    if (QThread::currentThread()->priority() != QThread::IdlePriority)
+      QThread::currentThread()->setPriority(QThread::IdlePriority);
+    TPicture decoded;
+    QString error;
+    // Scaled the way the picture box scales its pixmap, so the pixels are the
+    // ones it would paint.
+    if (ReadJpegFile(File, decoded.Picture, error, QImage::Format_RGB32) && !ScaledSize.isEmpty())
+      decoded.Scaled =
+          decoded.Picture.scaled(ScaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Job->Promise.set_value(std::move(decoded));
+  }
+
+private:
+  const std::shared_ptr<TJob> Job;
+  const QString File;
+  const QSize ScaledSize;
 };
 
 TMonthPictureCache::TMonthPictureCache() {
@@ -46,24 +82,10 @@ void TMonthPictureCache::Prefetch(const QString &File, QSize ScaledSize) {
   }());
   auto job = std::make_shared<TJob>();
   Entries.push_back({File, size, modified, job});
-  Pool.start([job, File, ScaledSize] {
-    int queued = TJob::Queued;
-    if (!job->State.compare_exchange_strong(queued, TJob::Started))
-      return;
-    // Months decoded ahead use only time nothing else wants: right after a
-    // start, twelve decodings would otherwise compete with the window on a
-    // machine with one core.
-    if (QThread::currentThread()->priority() != QThread::IdlePriority)
-      QThread::currentThread()->setPriority(QThread::IdlePriority);
-    TPicture decoded;
-    QString error;
-    // Scaled the way the picture box scales its pixmap, so the pixels are the
-    // ones it would paint.
-    if (ReadJpegFile(File, decoded.Picture, error, QImage::Format_RGB32) && !ScaledSize.isEmpty())
-      decoded.Scaled =
-          decoded.Picture.scaled(ScaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    job->Promise.set_value(std::move(decoded));
-  });
+  auto *task = new TDecode(job, File, ScaledSize);
+  // Everything the task reads is written by now: marked for its worker.
+  ThreadHandOffRelease(task);
+  Pool.start(task);
 }
 
 bool TMonthPictureCache::Take(const QString &File, TPicture &Out) {

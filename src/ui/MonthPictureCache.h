@@ -48,6 +48,7 @@ public:
 
 private:
   struct TJob;
+  class TDecode;
   struct TEntry {
     QString File;
     qint64 Size = -1;

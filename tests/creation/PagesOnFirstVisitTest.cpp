@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "creation/CreationFixture.h"
 #include "tools/ConversionPage.h"
+#include "tools/RssPage.h"
 
 #include "tools/EditUpDown.h"
 
@@ -192,8 +193,8 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_EQ(Form->Conversion().FahEdit1->text().left(3), "212");
   // Its buttons have their pictures, as they had when made at start.
   Visit(TForm1::RSSPage);
-  EXPECT_FALSE(Form->RSSRefresh->icon().isNull());
-  EXPECT_TRUE(Form->Lv->isVisible());
+  EXPECT_FALSE(Form->Rss().RSSRefresh->icon().isNull());
+  EXPECT_TRUE(Form->Rss().Lv->isVisible());
 }
 
 TEST_F(PagesOnFirstVisit, AStartPageMadeLaterIsMadeByTheCreation) {
@@ -211,9 +212,9 @@ TEST_F(PagesOnFirstVisit, CodeOutsideAPageMakesItBeforeUsingIt) {
   ASSERT_EQ(Create(), -1);
   ASSERT_FALSE(IsPageBuilt(*Form, TForm1::RSSPage));
   // The online tasks' refresh of the headlines, with no feed list loaded yet.
-  Form->RSSRefreshClick();
+  Form->Rss().RSSRefreshClick();
   EXPECT_TRUE(IsPageBuilt(*Form, TForm1::RSSPage));
-  EXPECT_NE(Form->Lv, nullptr);
+  EXPECT_NE(Form->Rss().Lv, nullptr);
   EXPECT_EQ(Dialogs.Shown.size(), 0u);
 }
 

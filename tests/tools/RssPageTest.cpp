@@ -1,4 +1,5 @@
 // The RSS page on the real main window, its feeds served from 127.0.0.1.
+#include "tools/RssPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/UrlOpener.h"
 #include "support/LoopbackHttpServer.h"
@@ -58,11 +59,11 @@ protected:
     WindowFixture::TearDown();
   }
   void Choose(int index) {
-    Form->ComboBox10->setCurrentIndex(index);
-    Form->ComboBox10Change();
+    Form->Rss().ComboBox10->setCurrentIndex(index);
+    Form->Rss().ComboBox10Change();
   }
   void ClickLv(QPoint at) {
-    QWidget *view = Form->Lv->viewport();
+    QWidget *view = Form->Rss().Lv->viewport();
     QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, {});
     QApplication::sendEvent(view, &press);
@@ -76,25 +77,25 @@ protected:
 };
 
 TEST_F(RssPage, TheFirstFeedShowsTwentyNineHeadlines) {
-  EXPECT_EQ(Form->fxLabel19->text(),
+  EXPECT_EQ(Form->Rss().fxLabel19->text(),
             "Click on the Download RSS Feeds button to view the latest news headlines.");
-  EXPECT_EQ(Form->Lv->headerItem()->text(0), "Title");
-  EXPECT_EQ(Form->Lv->headerItem()->text(1), "Date");
-  EXPECT_EQ(Form->Lv->columnWidth(0), 365);
-  EXPECT_EQ(Form->Lv->columnWidth(1), 180);
+  EXPECT_EQ(Form->Rss().Lv->headerItem()->text(0), "Title");
+  EXPECT_EQ(Form->Rss().Lv->headerItem()->text(1), "Date");
+  EXPECT_EQ(Form->Rss().Lv->columnWidth(0), 365);
+  EXPECT_EQ(Form->Rss().Lv->columnWidth(1), 180);
   // Nothing is read before the list is loaded.
-  Form->RSSRefreshClick();
+  Form->Rss().RSSRefreshClick();
   EXPECT_EQ(Server.RequestCount(), 0);
 
-  Form->BitBtn18->click();
-  EXPECT_EQ(Form->ComboBox10->count(), 26);
-  EXPECT_EQ(Form->fxLabel18->text(), "Feed /forty");
-  EXPECT_EQ(Form->fxLabel19->text(), Server.Url("/forty"));
-  EXPECT_EQ(Form->fxLabel20->text(), "About /forty");
-  ASSERT_EQ(Form->Lv->topLevelItemCount(), 29);
-  EXPECT_EQ(Form->Lv->topLevelItem(0)->text(0), "Headline 1");
-  EXPECT_EQ(Form->Lv->topLevelItem(0)->text(1), "Sat, 02 Mar 2024 01:00:00 GMT");
-  EXPECT_EQ(Form->Lv->topLevelItem(28)->text(0), "Headline 29");
+  Form->Rss().BitBtn18->click();
+  EXPECT_EQ(Form->Rss().ComboBox10->count(), 26);
+  EXPECT_EQ(Form->Rss().fxLabel18->text(), "Feed /forty");
+  EXPECT_EQ(Form->Rss().fxLabel19->text(), Server.Url("/forty"));
+  EXPECT_EQ(Form->Rss().fxLabel20->text(), "About /forty");
+  ASSERT_EQ(Form->Rss().Lv->topLevelItemCount(), 29);
+  EXPECT_EQ(Form->Rss().Lv->topLevelItem(0)->text(0), "Headline 1");
+  EXPECT_EQ(Form->Rss().Lv->topLevelItem(0)->text(1), "Sat, 02 Mar 2024 01:00:00 GMT");
+  EXPECT_EQ(Form->Rss().Lv->topLevelItem(28)->text(0), "Headline 29");
   EXPECT_TRUE(Form->RssLoaded);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   // The download went to the per-user program folder and is gone again.
@@ -110,18 +111,18 @@ TEST_F(RssPage, TheFirstFeedShowsTwentyNineHeadlines) {
 }
 
 TEST_F(RssPage, AClickOnAHeadlineOpensItsLinkAndBelowTheRowsNothing) {
-  Form->BitBtn18->click();
+  Form->Rss().BitBtn18->click();
   Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
   Form->show();
   Settle();
-  const QRect third = Form->Lv->visualItemRect(Form->Lv->topLevelItem(2));
+  const QRect third = Form->Rss().Lv->visualItemRect(Form->Rss().Lv->topLevelItem(2));
   ClickLv(third.center());
   EXPECT_EQ(Links.Opened, QStringList({"http://127.0.0.1/story/3"}));
   // A shorter feed: a click under its last row opens nothing.
   Choose(1);
-  EXPECT_EQ(Form->Lv->topLevelItemCount(), 0);
-  ClickLv(QPoint(20, Form->Lv->viewport()->height() - 5));
-  Form->LvClick();
+  EXPECT_EQ(Form->Rss().Lv->topLevelItemCount(), 0);
+  ClickLv(QPoint(20, Form->Rss().Lv->viewport()->height() - 5));
+  Form->Rss().LvClick();
   EXPECT_EQ(Links.Opened.size(), 1);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -130,9 +131,9 @@ TEST_F(RssPage, AClickOnAHeadlineOpensItsLinkAndBelowTheRowsNothing) {
 // scheme is refused with a warning that names it, and markup in a title shows
 // as its characters.
 TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
-  Form->BitBtn18->click();
+  Form->Rss().BitBtn18->click();
   Choose(3);
-  ASSERT_EQ(Form->Lv->topLevelItemCount(), 8);
+  ASSERT_EQ(Form->Rss().Lv->topLevelItemCount(), 8);
   struct Row {
     int row;
     const char *opened;  // what reaches the opener, or nullptr
@@ -150,8 +151,8 @@ TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
   for (const Row &r : rows) {
     Links.Opened.clear();
     Dialogs.Shown.clear();
-    Form->Lv->setCurrentItem(Form->Lv->topLevelItem(r.row));
-    Form->LvClick();
+    Form->Rss().Lv->setCurrentItem(Form->Rss().Lv->topLevelItem(r.row));
+    Form->Rss().LvClick();
     if (r.opened) {
       EXPECT_EQ(Links.Opened, QStringList{r.opened}) << r.row;
       EXPECT_TRUE(Dialogs.Shown.isEmpty()) << r.row;
@@ -162,24 +163,24 @@ TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
       EXPECT_TRUE(Dialogs.Shown[0].Text.contains(r.refused)) << Dialogs.Shown[0].Text.toStdString();
     }
   }
-  EXPECT_EQ(Form->Lv->topLevelItem(7)->text(0), "<b>Bold</b> <a href=\"file:///etc\">x</a>");
+  EXPECT_EQ(Form->Rss().Lv->topLevelItem(7)->text(0), "<b>Bold</b> <a href=\"file:///etc\">x</a>");
 }
 
 TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
-  Form->BitBtn18->click();
-  ASSERT_EQ(Form->Lv->topLevelItemCount(), 29);
+  Form->Rss().BitBtn18->click();
+  ASSERT_EQ(Form->Rss().Lv->topLevelItemCount(), 29);
   // An Atom feed takes the error path of a feed with errors.
   Choose(2);
-  EXPECT_EQ(Form->Lv->topLevelItemCount(), 0);
+  EXPECT_EQ(Form->Rss().Lv->topLevelItemCount(), 0);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text,
             "RSS news feed selected contains errors!\r\rPlease choose a different news feed.");
   // A failed download: the list was emptied before it began.
   Choose(0);
-  ASSERT_EQ(Form->Lv->topLevelItemCount(), 29);
+  ASSERT_EQ(Form->Rss().Lv->topLevelItemCount(), 29);
   Server.Serve("/none", {404, "gone", {}, {}});
   Choose(1);
-  EXPECT_EQ(Form->Lv->topLevelItemCount(), 0);
+  EXPECT_EQ(Form->Rss().Lv->topLevelItemCount(), 0);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text,
             "Unable to connect to the Internet. Make sure you are connected!");
@@ -188,11 +189,11 @@ TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
   Choose(10);
   EXPECT_EQ(Dialogs.Shown.size(), 3);
   // From the timer nothing is shown in a box: the page says it.
-  Form->RssQuiet = true;
+  Form->Rss().RssQuiet = true;
   Choose(2);
-  Form->RssQuiet = false;
+  Form->Rss().RssQuiet = false;
   EXPECT_EQ(Dialogs.Shown.size(), 3);
-  EXPECT_EQ(Form->fxLabel20->text(),
+  EXPECT_EQ(Form->Rss().fxLabel20->text(),
             "RSS news feed selected contains errors! Please choose a different news feed.");
   EXPECT_FALSE(QFile::exists(Folder.FilePath("temp.qzpheadlines.xml")));
 }
@@ -201,7 +202,7 @@ TEST_F(RssPage, AMissingFeedListIsTheMissingFileReport) {
   QFile::remove(Folder.FilePath("Data/BLOGS.TXT"));
   Dialogs.Answer(TMsgResult::Ok);
   try {
-    Form->BitBtn18Click();
+    Form->Rss().BitBtn18Click();
     FAIL() << "the program should have ended";
   } catch (const EProcessEnded &) {
   }

@@ -4,6 +4,7 @@
 // keeping the edge its display anchors it to while its text changes.
 #include "app/PagesOnFirstVisit.h"
 #include "support/WindowFixture.h"
+#include "tools/RssPage.h"
 #include "ui/components/fxLabel.h"
 
 #include <QLabel>
@@ -56,9 +57,9 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
                              f.AboutVersionLabel,
                              f.AboutStartCountLabel,
                              f.AboutCredits,
-                             f.fxLabel18,
-                             f.fxLabel19,
-                             f.fxLabel20};
+                             f.Rss().fxLabel18,
+                             f.Rss().fxLabel19,
+                             f.Rss().fxLabel20};
   for (const QLabel *label : onPanes) {
     const TfxLabel *fx = dynamic_cast<const TfxLabel *>(label);
     ASSERT_NE(fx, nullptr) << label->objectName().toStdString();
@@ -114,7 +115,7 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   // within their rows: a label paints its whole box, so an unbounded one would
   // take memory in proportion to the text.
   const QString hostile(200000, QLatin1Char('W'));
-  for (QLabel *line : {f.fxLabel18, f.fxLabel19, f.fxLabel20, f.About274}) {
+  for (QLabel *line : {f.Rss().fxLabel18, f.Rss().fxLabel19, f.Rss().fxLabel20, f.About274}) {
     const int left = line->x();
     SetCaption(line, hostile);
     EXPECT_EQ(line->text(), hostile);

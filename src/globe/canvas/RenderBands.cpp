@@ -1,5 +1,8 @@
 #include "globe/canvas/RenderBands.h"
 
+#include "platform/ThreadAnnotations.h"
+
+#include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
 
@@ -61,6 +64,23 @@ struct TBandRun {
     }
   }
 };
+// One helper's part of a run, on a thread of the pool, which deletes it when done.
+class TBandHelper : public QRunnable {
+public:
+  TBandHelper(std::shared_ptr<TBandRun> run, const std::function<void(int)> *work)
+      : Run(std::move(run)), Work(work) {}
+
+  void run() override {
+    // The pool hands the helper over under a lock of its own, which the thread
+    // sanitizer cannot see: this pairs with the mark made before the start.
+    ThreadHandOffAcquire(this);
+    Run->Work(Work);
+  }
+
+private:
+  const std::shared_ptr<TBandRun> Run;
+  const std::function<void(int)> *const Work;
+};
 } // namespace
 
 int RenderBandCount(int height) {
@@ -83,8 +103,12 @@ void RunRenderBands(int count, const std::function<void(int band)> &work) {
   // The work is reached only while a band is left, that is before this returns.
   const std::function<void(int)> *shared = &work;
   const int helpers = std::min({count - 1, kHelpers, Cores() - 1});
-  for (int i = 0; i < helpers; ++i)
-    BandPool().start([run, shared] { run->Work(shared); });
+  for (int i = 0; i < helpers; ++i) {
+    auto *helper = new TBandHelper(run, shared);
+    // Everything the bands read is written by now: marked for the helper.
+    ThreadHandOffRelease(helper);
+    BandPool().start(helper);
+  }
   run->Work(shared);
   {
     std::unique_lock<std::mutex> hold(run->Lock);
