@@ -172,7 +172,7 @@ void TForm1::Timer1Timer() {
   SetText(Label489, Tick.LongNowText);
   SetText(Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
   SetText(Sundial().Datetime77, FormatDateTime(patterns.Sundial, now));
-  if (!Pressed(Sundial().ToolButton49) && !Pressed(Sundial().ToolButton50))
+  if (Sundial().SundialTitleShowsClock())
     SetText(Sundial().Label488, Tick.LongNowText);
 
   // System line.

@@ -241,8 +241,8 @@ void TForm1::PageControl1Change() {
         Sundial().World1, Sundial().CentralEurope1})
     region->setVisible(sundial);
   // The ocean views belong to the full-screen sundial only.
-  Sundial().IndianOcean1->setVisible(sundial && Sundial().ToolButton44->isChecked());
-  Sundial().AtlanticOcean1->setVisible(sundial && Sundial().ToolButton44->isChecked());
+  Sundial().IndianOcean1->setVisible(sundial && Sundial().SundialShowsFullScreen());
+  Sundial().AtlanticOcean1->setVisible(sundial && Sundial().SundialShowsFullScreen());
   if (sundial && EnlargedSundial)
     Sundial().ToolButton44Click();
   // The About picture fades in.

@@ -507,3 +507,16 @@ void TSundialPage::ConnectSundialPage() {
 bool TSundialPage::SundialShows3D() const {
   return ToolButton22 && ToolButton22->isChecked();
 }
+
+bool TSundialPage::SundialShowsFullScreen() const {
+  return ToolButton44 && ToolButton44->isChecked();
+}
+
+bool TSundialPage::SundialTitleShowsClock() const {
+  return !(ToolButton49 && ToolButton49->isChecked()) &&
+         !(ToolButton50 && ToolButton50->isChecked());
+}
+
+bool TSundialPage::SundialShowsWorldMap() const {
+  return WorldmapImg && WorldmapImg->isVisible();
+}

@@ -30,9 +30,15 @@ public:
   class QToolButton *ToolButton41 = nullptr, *ToolButton49 = nullptr, *ToolButton50 = nullptr,
                     *ToolButton22 = nullptr, *ToolButton44 = nullptr, *ToolButton23 = nullptr,
                     *ToolButton24 = nullptr;
-  // Asked by other pages instead of reading ToolButton22: whether the Sundial page
-  // shows the globe in 3D.
+  // Asked by other pages instead of reading the page's controls: whether the page
+  // shows the globe in 3D (ToolButton22), whether "Full Screen" is down
+  // (ToolButton44), whether the title strip shows the clock rather than the cursor
+  // readout or the predicted moment (ToolButton49, ToolButton50), and whether the
+  // flat world map stands in for the globe.
   bool SundialShows3D() const;
+  bool SundialShowsFullScreen() const;
+  bool SundialTitleShowsClock() const;
+  bool SundialShowsWorldMap() const;
   class QSpinBox *UpDown13 = nullptr;
   class QLabel *Compass = nullptr, *Datetime77 = nullptr;
   class QScrollBar *sbtime = nullptr, *sbdate = nullptr;

@@ -135,7 +135,7 @@ void TForm1::BuildZoneMapControls() {
     shadow->setBlurRadius(0);
     shadow->setColor(Qt::black);
     label->setGraphicsEffect(shadow);
-    label->setVisible(Sundial().WorldmapImg->isVisible());
+    label->setVisible(Sundial().SundialShowsWorldMap());
     CityLabelControls[k] = label;
   }
 
@@ -231,7 +231,7 @@ void TForm1::ToolButton46Click() {
     CheckBox14->setChecked(false);
     CheckBox14Click();
   }
-  if (Sundial().ToolButton44->isChecked()) {
+  if (Sundial().SundialShowsFullScreen()) {
     Sundial().ToolButton44->setChecked(false);
     Sundial().ToolButton44Click();
   }
