@@ -1,4 +1,5 @@
 #include "app/PagesF.h"
+#include "app/HelpPage.h"
 #include "app/PageTable.h"
 #include "app/WindowEventFilter.h"
 #include "platform/Clock.h"
@@ -20,7 +21,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
-      FRss(std::make_unique<TRssPage>(*this)) {
+      FRss(std::make_unique<TRssPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

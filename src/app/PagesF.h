@@ -30,6 +30,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 class TConversionPage;
+class THelpPage;
 class TReportsPage;
 class TRssPage;
 
@@ -92,11 +93,12 @@ public:
   QWidget *Page(int index) const;
 
   // The pages that are classes of their own, each declared in its folder's header
-  // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h) and included
-  // only where it is used.
+  // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
+  // app/HelpPage.h) and included only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
+  THelpPage &Help() const { return *FHelp; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -115,12 +117,14 @@ private:
   friend class TReportsPage;
   friend class TConversionPage;
   friend class TRssPage;
+  friend class THelpPage;
 
   void CreatePages();
 
   std::unique_ptr<TReportsPage> FReports;
   std::unique_ptr<TConversionPage> FConversion;
   std::unique_ptr<TRssPage> FRss;
+  std::unique_ptr<THelpPage> FHelp;
 };
 
 extern TForm1 *Form1;
