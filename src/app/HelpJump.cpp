@@ -47,7 +47,6 @@ void THelpPage::ConnectHelpButtons() {
   });
   Button45->setToolTip(QStringLiteral("Write a report of this computer and the program's files "
                                       "for a question to support"));
-  Form.ConnectHelpKey();
 }
 
 void TForm1::ConnectHelpKey() {

@@ -43,7 +43,6 @@ public:
   void BitBtn8MouseDown(Qt::MouseButton button);
 
   // The help buttons (HelpJump.cpp).
-  // Wires the page's buttons, then the window's help key.
   void ConnectHelpButtons();
   void Button8Click();        // "Index"
   void BitBtn32Click();       // "Manual"

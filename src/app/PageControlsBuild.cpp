@@ -77,6 +77,7 @@ void TForm1::CreatePageControls() {
   ConnectLocationPage();
   ConnectOrganiserControls();
   ConnectWebLinks();
+  ConnectHelpKey();
   if (EveryPageAtStart)
     EnsureAllPagesBuilt(*this);
 }

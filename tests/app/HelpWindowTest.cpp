@@ -40,12 +40,16 @@ public:
 class HelpTest : public WindowFixture {
 protected:
   void SetUp() override {
+    MakeWindow();
+    if (!HasFatalFailure())
+      EnsurePageBuilt(*Form, TForm1::HelpPage);
+  }
+  void MakeWindow() {
     WindowFixture::SetUp();
     NotTheFirstStart();
     SetHelpViewer(&Help);
     SetUrlOpener(&Urls);
     ASSERT_EQ(Create(), -1);
-    EnsurePageBuilt(*Form, TForm1::HelpPage);
   }
   void TearDown() override {
     WindowFixture::TearDown();
@@ -90,6 +94,31 @@ TEST_F(HelpTest, TheHelpKeyOpensTheTopicOfThePageOnShow) {
   }
   EXPECT_TRUE(Help.Folders.first().endsWith("/Help/"));
   EXPECT_TRUE(Help.Folders.first().startsWith(Folder.Path()));
+}
+
+// The window as it starts: the Help page is made only on its first visit.
+class HelpBeforeTheHelpPage : public HelpTest {
+protected:
+  void SetUp() override { MakeWindow(); }
+};
+
+TEST_F(HelpBeforeTheHelpPage, TheHelpKeyAndTheEventEditorsButtonWorkFromTheStart) {
+  ASSERT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  PressHelpKey();
+  EXPECT_EQ(Help.Topics, QStringList{"HDK3B9ACA1D"});
+  Help.Topics.clear();
+  ASSERT_NE(Form->ToolButton34, nullptr);
+  Form->ToolButton34->click();
+  EXPECT_EQ(Help.Topics, QStringList{"HDKEventEditor"});
+  EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
+  // The page made later adds no second key or connection: one press, one topic.
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
+  EXPECT_EQ(Form->findChildren<QShortcut *>("HelpKey").size(), 1);
+  Help.Topics.clear();
+  PressHelpKey();
+  Form->ToolButton34->click();
+  EXPECT_EQ(Help.Topics, (QStringList{"HDK3B9ACA1D", "HDKEventEditor"}));
 }
 
 TEST_F(HelpTest, EachHelpButtonOpensItsTopic) {
