@@ -122,6 +122,8 @@ int main(int argc, char **argv) {
   SetClock(&Clock);
   auto form = std::make_unique<TForm1>();
   form->FormCreate();
+  // The ticks timed are ordinary ones, not the first that runs the start's leftovers.
+  form->RunFirstFrameWork();
   Form = form.get();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

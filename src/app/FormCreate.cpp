@@ -4,6 +4,7 @@
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
@@ -211,7 +212,7 @@ void TForm1::CreationBasicState() {
   MiniViewSelectedCell = 0;
   Reports().SpeedButton4->move(Reports().SpeedButton4->x(), 230);
   Reports().SpeedButton12->move(Reports().SpeedButton12->x(), 182);
-  Compass->clear();
+  Sundial().Compass->clear();
   // The Location and Sundial pages' parsing sets are constants of their code.
 }
 

@@ -4,6 +4,7 @@
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 
 #include "app/ControlHandles.h"
@@ -56,34 +57,34 @@ const QString kReleaseDate = QStringLiteral("15th September 2008");
 // The Sundial globe's region views by the stored number; 10 (the whole world) is
 // the start-up's own and 0 is none.
 struct TRegionView {
-  QAction *TForm1::*Item;
-  void (TForm1::*Show)();
+  QAction *TSundialPage::*Item;
+  void (TSundialPage::*Show)();
 };
 
 TRegionView RegionViewItem(int number) {
   switch (number) {
   case 1:
-    return {&TForm1::Europe1, &TForm1::Europe1Click};
+    return {&TSundialPage::Europe1, &TSundialPage::Europe1Click};
   case 2:
-    return {&TForm1::USA1, &TForm1::USA1Click};
+    return {&TSundialPage::USA1, &TSundialPage::USA1Click};
   case 3:
-    return {&TForm1::Australasia1, &TForm1::Australasia1Click};
+    return {&TSundialPage::Australasia1, &TSundialPage::Australasia1Click};
   case 4:
-    return {&TForm1::Asia1, &TForm1::Asia1Click};
+    return {&TSundialPage::Asia1, &TSundialPage::Asia1Click};
   case 5:
-    return {&TForm1::MiddleEast1, &TForm1::MiddleEast1Click};
+    return {&TSundialPage::MiddleEast1, &TSundialPage::MiddleEast1Click};
   case 6:
-    return {&TForm1::Africa1, &TForm1::Africa1Click};
+    return {&TSundialPage::Africa1, &TSundialPage::Africa1Click};
   case 7:
-    return {&TForm1::SouthAmerica1, &TForm1::SouthAmerica1Click};
+    return {&TSundialPage::SouthAmerica1, &TSundialPage::SouthAmerica1Click};
   case 8:
-    return {&TForm1::AtlanticOcean1, &TForm1::AtlanticOcean1Click};
+    return {&TSundialPage::AtlanticOcean1, &TSundialPage::AtlanticOcean1Click};
   case 9:
-    return {&TForm1::IndianOcean1, &TForm1::IndianOcean1Click};
+    return {&TSundialPage::IndianOcean1, &TSundialPage::IndianOcean1Click};
   case 10:
-    return {&TForm1::World1, &TForm1::World1Click};
+    return {&TSundialPage::World1, &TSundialPage::World1Click};
   case 11:
-    return {&TForm1::CentralEurope1, &TForm1::CentralEurope1Click};
+    return {&TSundialPage::CentralEurope1, &TSundialPage::CentralEurope1Click};
   default:
     return {nullptr, nullptr};
   }
@@ -476,17 +477,17 @@ void TForm1::ShowStartCountMessages() {
 }
 
 void TForm1::ShowSundialGlobe() {
-  LastMagnifyPosition = UpDown13->value();
-  ResetPrediction();
+  Sundial().LastMagnifyPosition = Sundial().UpDown13->value();
+  Sundial().ResetPrediction();
   TGlobeProjection &projection = Globe41->Projection();
   if (SundialIs3D) {
-    ToolButton22->setChecked(true);
+    Sundial().ToolButton22->setChecked(true);
     projection.SetProjectionClass(QStringLiteral("TSphericalPrj"));
     projection.SetAltitude(0);
     projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
     projection.SetCenterLatitude(HomeLocation.HomeLatitude);
   } else {
-    ToolButton22->setChecked(false);
+    Sundial().ToolButton22->setChecked(false);
     projection.SetProjectionClass(QStringLiteral("TMercatorPrj"));
     projection.SetScaleFactor(2.9E-7);
     projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
@@ -496,11 +497,11 @@ void TForm1::ShowSundialGlobe() {
   // The Location page's globe takes its saved projection.
   ToolButton39Click();
   // The menu ticks the view in force, Home included.
-  CheckRegionItem(RegionView);
+  Sundial().CheckRegionItem(RegionView);
   const TRegionView view = RegionViewItem(RegionView);
   if (!view.Item)
     return;
   if (view.Show)
-    (this->*view.Show)();
+    (Sundial().*view.Show)();
   Globe41->RequestRedraw();
 }

@@ -6,6 +6,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "globe/SundialPage.h"
 #include "platform/Download.h"
 
 #include "app/AstroLibrary.h"
@@ -78,6 +79,10 @@ void TForm1::Timer1Timer() {
   if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms || DownloadInProgress())
     return;
   TCounted running(TicksRunning);
+  // What the start left for after the first frame comes before the next tick's
+  // own work; the creation's own tick leaves it waiting.
+  if (!StartingUp)
+    RunFirstFrameWork();
 
   // Screen and menus.
   const TScreenMetrics screen = PrimaryScreenMetrics();
@@ -166,9 +171,9 @@ void TForm1::Timer1Timer() {
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
   SetText(Label489, Tick.LongNowText);
   SetText(Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
-  SetText(Datetime77, FormatDateTime(patterns.Sundial, now));
-  if (!Pressed(ToolButton49) && !Pressed(ToolButton50))
-    SetText(Label488, Tick.LongNowText);
+  SetText(Sundial().Datetime77, FormatDateTime(patterns.Sundial, now));
+  if (!Pressed(Sundial().ToolButton49) && !Pressed(Sundial().ToolButton50))
+    SetText(Sundial().Label488, Tick.LongNowText);
 
   // System line.
   Tick.EachMinute = MinuteWorkDue(ForceRefresh, previousSecond, nowSecond);
@@ -234,8 +239,10 @@ void TForm1::Timer1Timer() {
   if (Tick.EachMinute) {
     SetText(EventLabel193, Tick.MinuteNowText);
     SetText(MoonLabel196, Tick.MinuteNowText);
-    UpdateWorldLocations();
-    UpdateWorldClocks();
+    AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
+      UpdateWorldLocations();
+      UpdateWorldClocks();
+    });
   }
   RealTimeSunMoonStepsGToN();
 

@@ -4,6 +4,7 @@
 // the two file buttons (the data copy and the file operations window).
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "globe/SundialPage.h"
 
 #include "app/FileOperations.h"
 #include "app/Registry.h"
@@ -168,12 +169,12 @@ void TForm1::CheckBox13Click() {
 
 void TForm1::CheckBox14Click() {
   EnlargedSundial = CheckBox14->isChecked();
-  if (!ToolButton44)
+  if (!Sundial().ToolButton44)
     return;
-  ToolButton44->setChecked(EnlargedSundial);
+  Sundial().ToolButton44->setChecked(EnlargedSundial);
   // Back to the page's normal layout.
   if (!EnlargedSundial)
-    ToolButton44Click();
+    Sundial().ToolButton44Click();
 }
 
 void TForm1::CheckBox15Click() {

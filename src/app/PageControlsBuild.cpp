@@ -3,6 +3,7 @@
 // made just before it is first shown: a start pays only for the pages it needs.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
 
@@ -57,7 +58,7 @@ void TForm1::CreatePageControls() {
   BuildAstronomyPage();
   BuildOnThisDayPage();
   BuildLocationPage();
-  BuildSundialPage();
+  Sundial().BuildSundialPage();
   BuildClocksPage();
   Reports().BuildReportsPage();
   BuildEventEditorPage();

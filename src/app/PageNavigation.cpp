@@ -7,6 +7,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/WindowEventFilter.h"
+#include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 
 #include "app/WindowPlacement.h"
@@ -138,8 +139,8 @@ void TForm1::ConnectPageNavigation() {
   ConnectPageKeys(this);
   PageBeforeChange = PageControl1->currentIndex();
   ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-    // The pictures of the other pages, when the first frame's turns have not yet
-    // decoded them all.
+    // The texts and pictures of the other pages, when the first frame's turns
+    // have not yet made them all.
     DecodePendingPictures();
     const bool byUser = PageChangeByUser;
     PageChangeByUser = false;
@@ -235,14 +236,16 @@ void TForm1::PageControl1Change() {
   }
   // The region menu belongs to the Sundial page.
   const bool sundial = page == SunDialPage;
-  for (QAction *region : {Europe1, USA1, Australasia1, Asia1, MiddleEast1, Africa1, SouthAmerica1,
-                          Home1, World1, CentralEurope1})
+  for (QAction *region :
+       {Sundial().Europe1, Sundial().USA1, Sundial().Australasia1, Sundial().Asia1,
+        Sundial().MiddleEast1, Sundial().Africa1, Sundial().SouthAmerica1, Sundial().Home1,
+        Sundial().World1, Sundial().CentralEurope1})
     region->setVisible(sundial);
   // The ocean views belong to the full-screen sundial only.
-  IndianOcean1->setVisible(sundial && ToolButton44->isChecked());
-  AtlanticOcean1->setVisible(sundial && ToolButton44->isChecked());
+  Sundial().IndianOcean1->setVisible(sundial && Sundial().ToolButton44->isChecked());
+  Sundial().AtlanticOcean1->setVisible(sundial && Sundial().ToolButton44->isChecked());
   if (sundial && EnlargedSundial)
-    ToolButton44Click();
+    Sundial().ToolButton44Click();
   // The About picture fades in.
   if (page == AboutPage) {
     int depth = 0, width = 0, height = 0;

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
+#include "globe/SundialPage.h"
 #include "platform/WindowFrames.h"
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
@@ -21,7 +22,8 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
-      FRss(std::make_unique<TRssPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)) {
+      FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
+      FHelp(std::make_unique<THelpPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

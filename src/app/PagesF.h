@@ -33,6 +33,7 @@ class TConversionPage;
 class THelpPage;
 class TReportsPage;
 class TRssPage;
+class TSundialPage;
 
 // The main window. It owns every page, control and timer, and together with the
 // members each subsystem adds (its Form1<Subsystem>.inc fragment) holds the state
@@ -94,10 +95,11 @@ public:
 
   // The pages that are classes of their own, each declared in its folder's header
   // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
-  // app/HelpPage.h) and included only where it is used.
+  // globe/SundialPage.h, app/HelpPage.h) and included only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
+  TSundialPage &Sundial() const { return *FSundial; }
   THelpPage &Help() const { return *FHelp; }
 
 #include "app/Form1Creation.inc"
@@ -117,6 +119,7 @@ private:
   friend class TReportsPage;
   friend class TConversionPage;
   friend class TRssPage;
+  friend class TSundialPage;
   friend class THelpPage;
 
   void CreatePages();
@@ -124,6 +127,7 @@ private:
   std::unique_ptr<TReportsPage> FReports;
   std::unique_ptr<TConversionPage> FConversion;
   std::unique_ptr<TRssPage> FRss;
+  std::unique_ptr<TSundialPage> FSundial;
   std::unique_ptr<THelpPage> FHelp;
 };
 

@@ -6,6 +6,7 @@
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "globe/SundialPage.h"
 #include "ui/components/fxComboBox.h"
 
 #include "app/SettingsCatalogue.h"
@@ -108,9 +109,9 @@ void TForm1::ReadZoneAndAlarmKeys() {
   CheckBox22->setChecked(Changeover1752 != 0);
   MiniViewMonth = Changeover1752 ? 9 : 10;
   MiniViewYear = Changeover1752 ? 1752 : 1582;
-  ToolButton49->setChecked(CursorPositionShown);
-  ToolButton49Click();
-  TrackBar2->setValue(this->SundialBrightness);
+  Sundial().ToolButton49->setChecked(CursorPositionShown);
+  Sundial().ToolButton49Click();
+  Sundial().TrackBar2->setValue(this->SundialBrightness);
 }
 
 void TForm1::ReadFontSchemes() {

@@ -73,10 +73,13 @@ void TForm1::PreferencesOptionsStage() {
   ComboBox20->setCurrentIndex(ClockHandsColour);
   CheckBox12->setChecked(ClockShowDigits);
   CheckBox18->setChecked(ClockWhiteText);
-  ComboBox8Change();
-  ComboBox20Change();
-  CheckBox12Click();
-  CheckBox18Click();
+  // The faces they dress are on the Clocks page alone.
+  AfterFirstFrame({ClockFacesPage}, [this] {
+    ComboBox8Change();
+    ComboBox20Change();
+    CheckBox12Click();
+    CheckBox18Click();
+  });
   CheckBox2->setChecked(PromptOnRestart);
   CheckBox17->setChecked(ShowQuotations);
   ToolButton47->setChecked(!ZoneMapSetting);
@@ -99,8 +102,10 @@ void TForm1::PreferencesDeskClockStage() {
   ReadSettings(ProgramFolder,
                {{SK::ClockOpened, &DeskClockOpened}, {SK::ClockSize, &DeskClockSize}});
   // The favourites, the clocks and the events of today.
-  UpdateWorldLocations();
-  UpdateWorldClocks();
+  AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
+    UpdateWorldLocations();
+    UpdateWorldClocks();
+  });
   if (EventsSortByName)
     SortByNameButtonClick();
   else

@@ -9,6 +9,7 @@
 #include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
+#include "app/FirstFrameWork.h"
 #include "app/GuardedSlot.h"
 #include "app/SettingsCatalogue.h"
 #include "organiser/Chime.h"
@@ -28,8 +29,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace SK = SettingsKeys;
 
@@ -210,7 +214,11 @@ private:
 
 void TForm1::DecodePendingPictures() {
   // The creation leaves them for after the first frame.
-  if (StartingUp || PendingPicturesRunning)
+  if (StartingUp)
+    return;
+  // The texts left for after the first frame come first, as they do then.
+  RunFirstFrameWork();
+  if (PendingPicturesRunning)
     return;
   while (!PendingPictures.empty())
     DecodeFirst(PendingPictures, PendingPicturesRunning);
@@ -224,18 +232,52 @@ void TForm1::DecodeNextPendingPicture() {
     QTimer::singleShot(0, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
 }
 
-void TForm1::StartPendingPictures() {
-  if (PendingPictures.empty())
-    return;
-  QWindow *window = windowHandle();
-  if (isVisible() && window && !window->isExposed()) {
-    window->installEventFilter(
-        new TFirstFrameWatch(window, [this] { DecodeNextPendingPicture(); }));
-    // A window system that never exposes the window does not keep them back.
-    QTimer::singleShot(1000, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
+namespace {
+bool StartWorkAtOnce = false;
+} // namespace
+
+void RunStartWorkAtOnce(bool atOnce) {
+  StartWorkAtOnce = atOnce;
+}
+
+void TForm1::AfterFirstFrame(std::initializer_list<int> pages, std::function<void()> work) {
+  const int shown = PageControl1 ? PageControl1->currentIndex() : -1;
+  if (!StartingUp || StartWorkAtOnce ||
+      std::find(pages.begin(), pages.end(), shown) != pages.end()) {
+    work();
     return;
   }
-  QTimer::singleShot(0, this, GuardSlot([this] { DecodeNextPendingPicture(); }));
+  FirstFrameWork.push_back(std::move(work));
+}
+
+void TForm1::RunFirstFrameWork() {
+  // One at a time from the front: a piece that lets events through may find the
+  // rest run from there.
+  while (!FirstFrameWork.empty()) {
+    const std::function<void()> work = std::move(FirstFrameWork.front());
+    FirstFrameWork.erase(FirstFrameWork.begin());
+    work();
+  }
+}
+
+void TForm1::StartPendingPictures() {
+  if (PendingPictures.empty() && FirstFrameWork.empty())
+    return;
+  // The texts first, then the pictures one a turn.
+  const auto afterFrame = [this] {
+    if (ShuttingDown)
+      return;
+    RunFirstFrameWork();
+    DecodeNextPendingPicture();
+  };
+  QWindow *window = windowHandle();
+  if (isVisible() && window && !window->isExposed()) {
+    window->installEventFilter(new TFirstFrameWatch(window, afterFrame));
+    // A window system that never exposes the window does not keep them back.
+    QTimer::singleShot(1000, this, GuardSlot(afterFrame));
+    return;
+  }
+  QTimer::singleShot(0, this, GuardSlot(afterFrame));
 }
 
 void TForm1::LoadMonthPicture() {

@@ -256,7 +256,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
       DateTimePicker6->setDate(QDate(TodayYear, TodayMonth, TodayDay));
       DateTimePicker7->setTime(QTime(Tick.Hour, Tick.Minute, Tick.Second));
     }
-    DisplayPlanetsClick();
+    AfterFirstFrame({PlanetsPage}, [this] { DisplayPlanetsClick(); });
   }
   if (planetsFollowClock)
     SetText(Label12,
@@ -329,47 +329,13 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   }
 
   // The coming perihelion, aphelion, perigee and apogee, found again when one
-  // of them has passed.
+  // of them has passed. Only the Astronomy page shows them: the start finds them
+  // after the window's first frame unless that page is on show.
   if (ForceRefresh)
     NextPerihelionTime = NextAphelionTime = NextPerigeeTime = NextApogeeTime = now;
   if (ForceRefresh || now > NextPerihelionTime || now > NextAphelionTime || now > NextPerigeeTime ||
-      now > NextApogeeTime) {
-    const auto sunMiles = [](TDateTime t) {
-      return double(SunDistanceAU(t)) * kKmPerAU * kMilesPerKm;
-    };
-    const auto moonKm = [](TDateTime t) { return double(MoonDistanceKm(t)); };
-    struct TApsis {
-      const char *Name;
-      std::optional<TDateTime> (*Predict)(TDateTime);
-      bool Greatest, OfSun;
-      double &Stored;
-      QLabel *Label;
-    };
-    const TApsis apsides[4] = {
-        {"Perihelion", &NextPerihelion, false, true, NextPerihelionTime, AstroLabel642},
-        {"Aphelion", &NextAphelion, true, true, NextAphelionTime, AstroLabel643},
-        {"Perigee", &NextPerigee, false, false, NextPerigeeTime, AstroLabel528},
-        {"Apogee", &NextApogee, true, false, NextApogeeTime, AstroLabel641}};
-    for (std::size_t i = 0; i < 4; ++i) {
-      const TApsis &a = apsides[i];
-      TApsisSearch &search = ApsisSearches[i];
-      const std::optional<TDateTime> predicted = a.Predict(now);
-      std::optional<TDateTime> found;
-      if (predicted && *predicted == search.Predicted) {
-        found = search.Found;
-      } else if (predicted) {
-        found = a.OfSun ? RefineApsis(sunMiles, *predicted, a.Greatest)
-                        : RefineApsis(moonKm, *predicted, a.Greatest);
-        search = {*predicted, *found,
-                  a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
-      }
-      a.Stored = found ? *found : kNeverPassed;
-      const QString distance = !found    ? QString()
-                               : a.OfSun ? sunText(search.Distance)
-                                         : moonText(search.Distance);
-      SetText(a.Label, ApsisText(QString::fromLatin1(a.Name), found, Use24HourClock, distance));
-    }
-  }
+      now > NextApogeeTime)
+    AfterFirstFrame({AstronomyPage}, [this, now] { ShowComingApsides(now); });
 
   // The coming solar eclipse.
   const TDateTime today = EncodeDate(TodayYear, TodayMonth, TodayDay);
@@ -409,4 +375,48 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
   // The coming lunar eclipse.
   SetText(LunarEclipseLabel, eclipseLine(false));
+}
+
+void TForm1::ShowComingApsides(TDateTime now) {
+  const auto sunText = [this](double au) {
+    return FormatAstroDistance(SunDistanceInUnit(au, DistanceUnit), DistanceUnit);
+  };
+  const auto moonText = [this](double km) {
+    return FormatDistanceWithUnit(MoonDistanceInUnit(km, DistanceUnit), DistanceUnit);
+  };
+  const auto sunMiles = [](TDateTime t) {
+    return double(SunDistanceAU(t)) * kKmPerAU * kMilesPerKm;
+  };
+  const auto moonKm = [](TDateTime t) { return double(MoonDistanceKm(t)); };
+  struct TApsis {
+    const char *Name;
+    std::optional<TDateTime> (*Predict)(TDateTime);
+    bool Greatest, OfSun;
+    double &Stored;
+    QLabel *Label;
+  };
+  const TApsis apsides[4] = {
+      {"Perihelion", &NextPerihelion, false, true, NextPerihelionTime, AstroLabel642},
+      {"Aphelion", &NextAphelion, true, true, NextAphelionTime, AstroLabel643},
+      {"Perigee", &NextPerigee, false, false, NextPerigeeTime, AstroLabel528},
+      {"Apogee", &NextApogee, true, false, NextApogeeTime, AstroLabel641}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const TApsis &a = apsides[i];
+    TApsisSearch &search = ApsisSearches[i];
+    const std::optional<TDateTime> predicted = a.Predict(now);
+    std::optional<TDateTime> found;
+    if (predicted && *predicted == search.Predicted) {
+      found = search.Found;
+    } else if (predicted) {
+      found = a.OfSun ? RefineApsis(sunMiles, *predicted, a.Greatest)
+                      : RefineApsis(moonKm, *predicted, a.Greatest);
+      search = {*predicted, *found,
+                a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
+    }
+    a.Stored = found ? *found : kNeverPassed;
+    const QString distance = !found    ? QString()
+                             : a.OfSun ? sunText(search.Distance)
+                                       : moonText(search.Distance);
+    SetText(a.Label, ApsisText(QString::fromLatin1(a.Name), found, Use24HourClock, distance));
+  }
 }

@@ -4,6 +4,7 @@
 #include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
 #include "globe/LocationLabel.h"
+#include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
 
@@ -21,9 +22,9 @@
 // subsystem may answer better.
 bool (*IsTaskbarAutoHide)() = [] { return false; };
 
-void TForm1::ToolButton49Click() {
-  CursorPositionShown = ToolButton49->isChecked();
-  Compass->setVisible(CursorPositionShown);
+void TSundialPage::ToolButton49Click() {
+  Form.CursorPositionShown = ToolButton49->isChecked();
+  Compass->setVisible(Form.CursorPositionShown);
 }
 
 TCityLabel LocationLabelFor(const QString &city, double latitude, double longitudeWest) {
@@ -70,27 +71,27 @@ void TForm1::Button31Click() {
   ShowMessage(QString::number(double(Globe42->Projection().ScaleFactor), 'g', 15));
 }
 
-void TForm1::ToolButton41Click() {
-  if (ContinentCombo && CityCombo) {
-    ContinentCombo->setCurrentIndex(HomeLocation.Continent);
-    ContinentComboChange();
-    CityCombo->setCurrentIndex(HomeLocation.LocationCode);
-    CityComboChange();
+void TSundialPage::ToolButton41Click() {
+  if (Form.ContinentCombo && Form.CityCombo) {
+    Form.ContinentCombo->setCurrentIndex(Form.HomeLocation.Continent);
+    Form.ContinentComboChange();
+    Form.CityCombo->setCurrentIndex(Form.HomeLocation.LocationCode);
+    Form.CityComboChange();
   }
-  const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const int caption = Form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   int dx = 7, dy = 132;
-  const bool enlarged = CheckBox14 && CheckBox14->isChecked(),
-             noTitle = CheckBox19 && CheckBox19->isChecked();
+  const bool enlarged = Form.CheckBox14 && Form.CheckBox14->isChecked(),
+             noTitle = Form.CheckBox19 && Form.CheckBox19->isChecked();
   if (enlarged && !noTitle)
     dy = 69;
   else if (enlarged && noTitle)
     dx = 5, dy = 46;
   else if (!enlarged && noTitle)
     dx = 5, dy = 110;
-  PopupMenu3->popup(QPoint(x() + dx, y() + caption + dy));
+  PopupMenu3->popup(QPoint(Form.x() + dx, Form.y() + caption + dy));
 }
 
-void TForm1::ToolButton44Click() {
+void TSundialPage::ToolButton44Click() {
   const QSize screen = PrimaryScreenMetrics().Geometry.size();
   QWidget *panels[8] = {Panel22, Panel23, Panel24, Panel25, Panel26, Panel27, Panel28, Panel29};
   // The normal layout is the page builder's.
@@ -104,26 +105,26 @@ void TForm1::ToolButton44Click() {
   auto placeTitle = [&](int width, int panelWidth) {
     Panel13->resize(panelWidth, Panel13->height());
     Label488->resize(width, Label488->height());
-    if (SpeedButton15) {
-      SpeedButton15->move(width - 38, SpeedButton15->y());
+    if (Form.SpeedButton15) {
+      Form.SpeedButton15->move(width - 38, Form.SpeedButton15->y());
       Label488->setGeometry(38, Label488->y(), width - 76, Label488->height());
     }
   };
   auto normalSize = [&] {
     placeZoomBar(kSundialGlobeWidth);
-    SetClientSize(576, 454);
+    Form.SetClientSize(576, 454);
     Panel32->setGeometry(0, 88, kPageClientWidth, 253);
-    Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
+    Form.Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
     placeTitle(kSundialGlobeWidth, kPageClientWidth);
   };
   if (ToolButton44->isChecked()) {
     FullScreenSundial = true;
-    if (PageControl1->currentIndex() == SunDialPage) {
+    if (Form.PageControl1->currentIndex() == TForm1::SunDialPage) {
       AtlanticOcean1->setVisible(true);
       IndianOcean1->setVisible(true);
     }
-    if (CheckBox14)
-      CheckBox14->setChecked(true);
+    if (Form.CheckBox14)
+      Form.CheckBox14->setChecked(true);
     WorldmapImg->setGeometry(WorldmapImg->x(), 0, WorldmapImg->width(), 406);
     for (QWidget *p : panels)
       if (p)
@@ -145,14 +146,14 @@ void TForm1::ToolButton44Click() {
     if (height < 454) {
       // Too low a screen keeps the normal size, centred.
       normalSize();
-      move((screen.width() - 576) / 2, (screen.height() - 480 + TaskbarOffset) / 2);
+      Form.move((screen.width() - 576) / 2, (screen.height() - 480 + Form.TaskbarOffset) / 2);
     } else {
-      SetClientSize(width, height);
-      move(0, top);
+      Form.SetClientSize(width, height);
+      Form.move(0, top);
       // The globe fills the page below the tool bars.
       const int pageHeight = height - 60;
       Panel32->setGeometry(0, 54, width - 4, pageHeight - 54);
-      Globe41->setGeometry(0, 0, width - 14, pageHeight - 54);
+      Form.Globe41->setGeometry(0, 0, width - 14, pageHeight - 54);
       placeZoomBar(width - 12);
       placeTitle(width - 4, width - 4);
     }
@@ -163,8 +164,8 @@ void TForm1::ToolButton44Click() {
     FullScreenSundial = false;
     AtlanticOcean1->setVisible(false);
     IndianOcean1->setVisible(false);
-    if (CheckBox14)
-      CheckBox14->setChecked(false);
+    if (Form.CheckBox14)
+      Form.CheckBox14->setChecked(false);
     WorldmapImg->setGeometry(WorldmapImg->x(), 88, WorldmapImg->width(), 253);
     Panel13->show();
     Datetime77->move(Datetime77->x(), 342);
@@ -177,15 +178,15 @@ void TForm1::ToolButton44Click() {
     sbdate->move(sbdate->x(), 70);
     PlacePredictionCaptions();
   }
-  if (RegionView == 8 || RegionView == 9) {
-    RegionView = 0;
+  if (Form.RegionView == 8 || Form.RegionView == 9) {
+    Form.RegionView = 0;
     CheckRegionItem(0);
   }
   ReapplyRegionView(15.86);
-  if (SundialIs3D) {
-    Globe41->Projection().SetCenterLongitude(-SundialMarker.Longitude);
-    Globe41->Projection().SetCenterLatitude(SundialMarker.Latitude);
-    Globe41->Projection().SetAltitude(0);
+  if (Form.SundialIs3D) {
+    Form.Globe41->Projection().SetCenterLongitude(-Form.SundialMarker.Longitude);
+    Form.Globe41->Projection().SetCenterLatitude(Form.SundialMarker.Latitude);
+    Form.Globe41->Projection().SetAltitude(0);
   }
-  Globe41->RequestRedraw();
+  Form.Globe41->RequestRedraw();
 }

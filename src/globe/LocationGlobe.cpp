@@ -3,6 +3,7 @@
 // Sundial page's world-map readout.
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
 #include "platform/Dialogs.h"
@@ -105,7 +106,7 @@ QString WorldMapReadout(int x, int y, bool titleStripShown) {
   return lat + QStringLiteral(", ") + lon;
 }
 
-void TForm1::WorldmapImgMouseMove(int x, int y) {
+void TSundialPage::WorldmapImgMouseMove(int x, int y) {
   if (ToolButton49 && ToolButton49->isChecked())
     Compass->setText(WorldMapReadout(x, y, Panel13->isVisible()));
 }

@@ -1,5 +1,6 @@
 // The Sundial page's globe: the render and paint hooks, the cursor readout, the
 // region views, the 2D/3D switch, zoom, prediction and the full-screen layout.
+#include "globe/SundialPage.h"
 #include "app/GuardedSlot.h"
 #include "app/Logs.h"
 #include "app/PagesF.h"
@@ -58,14 +59,14 @@ QSize ScreenSize() {
 }
 } // namespace
 
-int TForm1::RegionColumn() const {
+int TSundialPage::RegionColumn() const {
   const QSize screen = ScreenSize();
   if (!FullScreenSundial || Below(screen, 800, 600))
     return 0;
   return Below(screen, 1024, 768) ? 1 : 2;
 }
 
-double TForm1::FullScreenHomeScale() const {
+double TSundialPage::FullScreenHomeScale() const {
   const QSize screen = ScreenSize();
   if (Below(screen, 1024, 768))
     return 4.1e-07;
@@ -74,7 +75,7 @@ double TForm1::FullScreenHomeScale() const {
   return 7.3209637e-07;
 }
 
-void TForm1::CheckRegionItem(int view) {
+void TSundialPage::CheckRegionItem(int view) {
   QAction *items[12] = {Home1,          Europe1,      USA1,    Australasia1,
                         Asia1,          MiddleEast1,  Africa1, SouthAmerica1,
                         AtlanticOcean1, IndianOcean1, World1,  CentralEurope1};
@@ -85,45 +86,45 @@ void TForm1::CheckRegionItem(int view) {
     }
 }
 
-void TForm1::ShowRegion(int view) {
-  RegionView = view;
+void TSundialPage::ShowRegion(int view) {
+  Form.RegionView = view;
   const TRegion &r = kRegions[view][RegionColumn()];
-  TGlobeProjection &p = Globe41->Projection();
+  TGlobeProjection &p = Form.Globe41->Projection();
   p.SetCenterLatitude(r.Latitude);
   p.SetCenterLongitude(r.Longitude);
   p.SetScaleFactor(r.Scale);
-  Globe41->RequestRedraw();
+  Form.Globe41->RequestRedraw();
   CheckRegionItem(view);
 }
 
-void TForm1::Europe1Click() {
+void TSundialPage::Europe1Click() {
   ShowRegion(1);
 }
-void TForm1::USA1Click() {
+void TSundialPage::USA1Click() {
   ShowRegion(2);
 }
-void TForm1::Australasia1Click() {
+void TSundialPage::Australasia1Click() {
   ShowRegion(3);
 }
-void TForm1::Asia1Click() {
+void TSundialPage::Asia1Click() {
   ShowRegion(4);
 }
-void TForm1::MiddleEast1Click() {
+void TSundialPage::MiddleEast1Click() {
   ShowRegion(5);
 }
-void TForm1::Africa1Click() {
+void TSundialPage::Africa1Click() {
   ShowRegion(6);
 }
-void TForm1::SouthAmerica1Click() {
+void TSundialPage::SouthAmerica1Click() {
   ShowRegion(7);
 }
-void TForm1::CentralEurope1Click() {
+void TSundialPage::CentralEurope1Click() {
   ShowRegion(11);
 }
 
-void TForm1::ShowOcean(int view, double latitude, double longitude) {
-  RegionView = view;
-  TGlobeProjection &p = Globe41->Projection();
+void TSundialPage::ShowOcean(int view, double latitude, double longitude) {
+  Form.RegionView = view;
+  TGlobeProjection &p = Form.Globe41->Projection();
   if (FullScreenSundial) {
     p.SetCenterLatitude(latitude);
     p.SetCenterLongitude(longitude);
@@ -133,20 +134,20 @@ void TForm1::ShowOcean(int view, double latitude, double longitude) {
     p.SetCenterLongitude(-59.99);
     p.SetScaleFactor(5e-07);
   }
-  Globe41->RequestRedraw();
+  Form.Globe41->RequestRedraw();
   CheckRegionItem(view);
 }
 
-void TForm1::AtlanticOcean1Click() {
+void TSundialPage::AtlanticOcean1Click() {
   ShowOcean(8, 21.41, -39.26);
 }
-void TForm1::IndianOcean1Click() {
+void TSundialPage::IndianOcean1Click() {
   ShowOcean(9, 26.42, 64.02);
 }
 
-void TForm1::World1Click() {
-  RegionView = 10;
-  TGlobeProjection &p = Globe41->Projection();
+void TSundialPage::World1Click() {
+  Form.RegionView = 10;
+  TGlobeProjection &p = Form.Globe41->Projection();
   if (FullScreenSundial)
     p.SetAltitude(0);
   else
@@ -156,145 +157,146 @@ void TForm1::World1Click() {
   CheckRegionItem(10);
 }
 
-void TForm1::Home1Click() {
-  RegionView = 0;
-  TGlobeProjection &p = Globe41->Projection();
-  if (SundialIs3D)
+void TSundialPage::Home1Click() {
+  Form.RegionView = 0;
+  TGlobeProjection &p = Form.Globe41->Projection();
+  if (Form.SundialIs3D)
     p.SetAltitude(0);
   else
     p.SetScaleFactor(2.9e-07);
   if (FullScreenSundial)
     p.SetScaleFactor(FullScreenHomeScale());
-  p.SetCenterLongitude(-SundialMarker.Longitude);
-  p.SetCenterLatitude(SundialIs3D ? SundialMarker.Latitude : 16);
+  p.SetCenterLongitude(-Form.SundialMarker.Longitude);
+  p.SetCenterLatitude(Form.SundialIs3D ? Form.SundialMarker.Latitude : 16);
   CheckRegionItem(0);
 }
 
 // Applies the current region view again: Home on the marker, World on the
 // whole map or globe, the others through their handlers.
-void TForm1::ReapplyRegionView(double homeMapLatitude) {
-  TGlobeProjection &p = Globe41->Projection();
-  if (RegionView == 0) {
+void TSundialPage::ReapplyRegionView(double homeMapLatitude) {
+  TGlobeProjection &p = Form.Globe41->Projection();
+  if (Form.RegionView == 0) {
     p.SetScaleFactor(FullScreenSundial ? FullScreenHomeScale() : 2.9e-07);
-    p.SetCenterLongitude(-SundialMarker.Longitude);
+    p.SetCenterLongitude(-Form.SundialMarker.Longitude);
     p.SetCenterLatitude(homeMapLatitude);
-  } else if (RegionView == 10) {
+  } else if (Form.RegionView == 10) {
     p.SetScaleFactor(FullScreenSundial ? FullScreenHomeScale() : 2.9e-07);
     p.SetCenterLongitude(0);
     p.SetCenterLatitude(16);
-  } else if (RegionView == 8) {
+  } else if (Form.RegionView == 8) {
     AtlanticOcean1Click();
-  } else if (RegionView == 9) {
+  } else if (Form.RegionView == 9) {
     IndianOcean1Click();
-  } else if (RegionView >= 1 && RegionView <= 11) {
-    ShowRegion(RegionView);
+  } else if (Form.RegionView >= 1 && Form.RegionView <= 11) {
+    ShowRegion(Form.RegionView);
   }
 }
 
-void TForm1::ToolButton22Click() {
-  TGlobeProjection &p = Globe41->Projection();
-  SundialIs3D = ToolButton22->isChecked();
-  if (SundialIs3D) {
+void TSundialPage::ToolButton22Click() {
+  TGlobeProjection &p = Form.Globe41->Projection();
+  Form.SundialIs3D = ToolButton22->isChecked();
+  if (Form.SundialIs3D) {
     p.SetProjectionClass(QStringLiteral("TSphericalPrj"));
     p.SetAltitude(0);
   } else {
     p.SetProjectionClass(QStringLiteral("TMercatorPrj"));
   }
-  if (RegionView == 0) {
-    p.SetCenterLongitude(-SundialMarker.Longitude);
-    p.SetCenterLatitude(SundialMarker.Latitude);
-  } else if (RegionView == 10) {
-    if (!SundialIs3D)
+  if (Form.RegionView == 0) {
+    p.SetCenterLongitude(-Form.SundialMarker.Longitude);
+    p.SetCenterLatitude(Form.SundialMarker.Latitude);
+  } else if (Form.RegionView == 10) {
+    if (!Form.SundialIs3D)
       p.SetScaleFactor(2.9e-07);
     p.SetCenterLongitude(0);
     p.SetCenterLatitude(16);
-    if (SundialIs3D)
+    if (Form.SundialIs3D)
       p.SetAltitude(0);
   } else {
     ReapplyRegionView(16);
   }
-  Globe41->RequestRedraw();
+  Form.Globe41->RequestRedraw();
 }
 
 // Render and paint hooks.
 
-double TForm1::PredictionUtcDays() const {
+double TSundialPage::PredictionUtcDays() const {
   // The offset in force at the predicted moment, not today's.
   return DateTimeToDays(PredictionDateTime.toUTC());
 }
 
-void TForm1::Globe41Render() {
+void TSundialPage::Globe41Render() {
   TSundialOverlay state;
-  state.MarkerLatitude = SundialMarker.Latitude;
-  state.MarkerLongitudeWest = SundialMarker.Longitude;
-  state.MarkerName = SundialMarker.Name;
+  state.MarkerLatitude = Form.SundialMarker.Latitude;
+  state.MarkerLongitudeWest = Form.SundialMarker.Longitude;
+  state.MarkerName = Form.SundialMarker.Name;
   state.ShowSun = ShowSun;
-  state.DisableSundial = SundialDisabled;
+  state.DisableSundial = Form.SundialDisabled;
   state.Prediction = ToolButton50 && ToolButton50->isChecked();
   state.FullScreen = FullScreenSundial;
   state.LiveUtcDays = DateTimeToDays(HomeNow().addSecs(60).toUTC());
   state.PredictionUtcDays = PredictionUtcDays();
-  if (DrawSundialOverlay(*Globe41, state) && !state.Prediction)
-    Globe41->RequestRedraw();
+  if (DrawSundialOverlay(*Form.Globe41, state) && !state.Prediction)
+    Form.Globe41->RequestRedraw();
 }
 
-void TForm1::Globe41Paint() {
+void TSundialPage::Globe41Paint() {
   if (!ToolButton50 || !ToolButton50->isChecked())
     return;
   const QDateTime t = PredictionDateTime.addSecs(qint64(PredictionLongitude / 81'000'000) * 3600);
-  Label488->setText(Use24HourClock ? t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' hh:mm:ss"))
-                                   : t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' h:mm ap")));
+  Label488->setText(Form.Use24HourClock
+                        ? t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' hh:mm:ss"))
+                        : t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' h:mm ap")));
 }
 
-void TForm1::Globe41MouseMove(int x, int y) {
-  if (!CursorPositionShown || (ToolButton50 && ToolButton50->isChecked()))
+void TSundialPage::Globe41MouseMove(int x, int y) {
+  if (!Form.CursorPositionShown || (ToolButton50 && ToolButton50->isChecked()))
     return;
-  Label488->setText(CursorReadout(*Globe41, x, y));
+  Label488->setText(CursorReadout(*Form.Globe41, x, y));
 }
 
-void TForm1::Globe41MouseDown(Qt::MouseButton button, bool ctrl, int x, int y) {
+void TSundialPage::Globe41MouseDown(Qt::MouseButton button, bool ctrl, int x, int y) {
   if (button == Qt::RightButton) {
-    if (SundialIs3D) {
-      Globe41->Projection().SetCenterLongitude(-SundialMarker.Longitude);
-      Globe41->Projection().SetCenterLatitude(SundialMarker.Latitude);
+    if (Form.SundialIs3D) {
+      Form.Globe41->Projection().SetCenterLongitude(-Form.SundialMarker.Longitude);
+      Form.Globe41->Projection().SetCenterLatitude(Form.SundialMarker.Latitude);
     } else {
       ReapplyRegionView(15.86);
     }
   } else if (button == Qt::LeftButton && ctrl && ToolButton50->isChecked()) {
     GlobePoint q;
-    Globe41->Projection().ScreenToGlobePoint(x, y, q);
+    Form.Globe41->Projection().ScreenToGlobePoint(x, y, q);
     PredictionLongitude = q.Longitude;
-    Globe41->update();
+    Form.Globe41->update();
   }
 }
 
 // Zoom, prediction and the other buttons.
 
-void TForm1::ToolButton24Click() {
-  Globe41->Projection().SetScaleFactor(Globe41->Projection().ScaleFactor * 2);
+void TSundialPage::ToolButton24Click() {
+  Form.Globe41->Projection().SetScaleFactor(Form.Globe41->Projection().ScaleFactor * 2);
 }
 
-void TForm1::ToolButton23Click() {
-  Globe41->Projection().SetScaleFactor(Globe41->Projection().ScaleFactor / 2);
+void TSundialPage::ToolButton23Click() {
+  Form.Globe41->Projection().SetScaleFactor(Form.Globe41->Projection().ScaleFactor / 2);
 }
 
-void TForm1::ToolButton24MouseDown(Qt::MouseButton button) {
+void TSundialPage::ToolButton24MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton && ToolButton22->isChecked())
-    Globe41->Projection().SetAltitude(0);
+    Form.Globe41->Projection().SetAltitude(0);
 }
 
-void TForm1::ToolButton23MouseDown(Qt::MouseButton button) {
+void TSundialPage::ToolButton23MouseDown(Qt::MouseButton button) {
   ToolButton24MouseDown(button);
 }
 
-void TForm1::UpDown13Click() {
-  TGlobeProjection &p = Globe41->Projection();
+void TSundialPage::UpDown13Click() {
+  TGlobeProjection &p = Form.Globe41->Projection();
   const int position = UpDown13->value();
   p.SetScaleFactor(position > LastMagnifyPosition ? p.ScaleFactor * 1.05 : p.ScaleFactor / 1.05);
   LastMagnifyPosition = position;
 }
 
-void TForm1::ResetPrediction() {
+void TSundialPage::ResetPrediction() {
   const QDateTime now = HomeNow();
   PredictionDateTime = now;
   PredictionYearStart = QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0));
@@ -306,7 +308,7 @@ void TForm1::ResetPrediction() {
 
 // The captions name the scroll bars from their left, wherever the layout puts
 // them, and show only with them.
-void TForm1::PlacePredictionCaptions() {
+void TSundialPage::PlacePredictionCaptions() {
   for (auto [caption, bar] : {std::pair{sbtimeCaption, sbtime}, std::pair{sbdateCaption, sbdate}}) {
     if (!caption || !bar)
       continue;
@@ -318,7 +320,7 @@ void TForm1::PlacePredictionCaptions() {
   }
 }
 
-void TForm1::ToolButton50Click() {
+void TSundialPage::ToolButton50Click() {
   if (ToolButton50->isChecked()) {
     TrackBar2->move(TrackBar2->x(), Panel13->isVisible() ? 314 : 385);
     sbdate->show();
@@ -330,29 +332,29 @@ void TForm1::ToolButton50Click() {
     ResetPrediction();
   }
   PlacePredictionCaptions();
-  Globe41->RequestRedraw();
+  Form.Globe41->RequestRedraw();
 }
 
-void TForm1::sbtimeChange() {
+void TSundialPage::sbtimeChange() {
   // The sliders read the home's calendar and clock, whatever the PC's zone.
   const int minutes = sbtime->value();
   PredictionDateTime =
       HomeDateTime(PredictionYearStart.date().addDays(sbdate->value() + minutes / 1440),
                    QTime(0, 0).addSecs((minutes % 1440) * 60));
-  Globe41->RequestRedraw();
+  Form.Globe41->RequestRedraw();
 }
 
-void TForm1::sbdateChange() {
+void TSundialPage::sbdateChange() {
   sbtimeChange();
 }
 
-void TForm1::TrackBar2Change() {
+void TSundialPage::TrackBar2Change() {
   // Kept for the next apply of the options; nothing else reads it.
-  SundialBrightness = TrackBar2->value();
+  Form.SundialBrightness = TrackBar2->value();
 }
 
-void TForm1::BitBtn44Click() {
-  const TGlobeProjection &p = Globe41->Projection();
+void TSundialPage::BitBtn44Click() {
+  const TGlobeProjection &p = Form.Globe41->Projection();
   ShowMessage(QString::asprintf("%2.8f", double(p.ScaleFactor)) + QStringLiteral(", ") +
               QString::asprintf("%3.2f", double(p.CenterLatitude())) + QStringLiteral(", ") +
               QString::asprintf("%3.2f", double(p.CenterLongitude())));
@@ -360,28 +362,30 @@ void TForm1::BitBtn44Click() {
 
 namespace {
 // Mouse moves over the Sundial page's flat world map.
+// The window deletes it with its other filters, before the page goes.
 class TWorldMapMoves : public TWindowEventFilter {
 public:
-  TWorldMapMoves(TForm1 &form) : TWindowEventFilter(&form), Form(form) {}
+  TWorldMapMoves(TSundialPage &page) : TWindowEventFilter(&page.Form), Page(page) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Form.WorldmapImg && event->type() == QEvent::MouseMove) {
+    if (watched == Page.WorldmapImg && event->type() == QEvent::MouseMove) {
       const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
-      Form.WorldmapImgMouseMove(p.x(), p.y());
+      Page.WorldmapImgMouseMove(p.x(), p.y());
     }
     return QObject::eventFilter(watched, event);
   }
 
 private:
-  TForm1 &Form;
+  TSundialPage &Page;
 };
 
-// A right press on a button reaches its handler through the context-menu signal.
-template <class F> void OnRightPress(QWidget *w, TForm1 *form, F handler) {
+// A right press on a button reaches its handler through the context-menu signal;
+// the window is the connection's context.
+template <class T, class F> void OnRightPress(QWidget *w, TForm1 *form, T *owner, F handler) {
   if (!w)
     return;
   w->setContextMenuPolicy(Qt::CustomContextMenu);
   ConnectGuarded(w, &QWidget::customContextMenuRequested, form,
-                 [form, handler] { (form->*handler)(Qt::RightButton); });
+                 [owner, handler] { (owner->*handler)(Qt::RightButton); });
 }
 } // namespace
 
@@ -413,54 +417,13 @@ void TForm1::ConnectGlobePages() {
     globe->OnDamagedFile = [this](TCustomGlobe4 *, const QString &file, const QString &error) {
       ReportDamagedGlobeFile(file, error);
     };
-  Globe41->OnRender = [this](TCustomGlobe4 *) { Globe41Render(); };
-  Globe41->OnPaint = [this](TCustomGlobe4 *) { Globe41Paint(); };
-  Globe41->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe41MouseMove(x, y); };
-  Globe41->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &s, int x, int y) {
-    Globe41MouseDown(b, s.Ctrl, x, y);
-  };
+  Sundial().ConnectSundialPage();
   Globe42->OnRender = [this](TCustomGlobe4 *) { Globe42Render(); };
   Globe42->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe42MouseMove(x, y); };
   Globe42->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &, int, int) {
     Globe42MouseDown(b);
   };
   Globe42->setCursor(Qt::PointingHandCursor);
-
-  ConnectGuarded(ToolButton22, &QToolButton::clicked, this, &TForm1::ToolButton22Click);
-  ConnectGuarded(ToolButton23, &QToolButton::clicked, this, &TForm1::ToolButton23Click);
-  ConnectGuarded(ToolButton24, &QToolButton::clicked, this, &TForm1::ToolButton24Click);
-  OnRightPress(ToolButton23, this, &TForm1::ToolButton23MouseDown);
-  OnRightPress(ToolButton24, this, &TForm1::ToolButton24MouseDown);
-  ConnectGuarded(ToolButton41, &QToolButton::clicked, this, &TForm1::ToolButton41Click);
-  ConnectGuarded(ToolButton44, &QToolButton::clicked, this, &TForm1::ToolButton44Click);
-  ConnectGuarded(ToolButton49, &QToolButton::clicked, this, &TForm1::ToolButton49Click);
-  ConnectGuarded(ToolButton50, &QToolButton::clicked, this, &TForm1::ToolButton50Click);
-  ConnectGuarded(UpDown13, &QSpinBox::valueChanged, this, &TForm1::UpDown13Click);
-  ConnectGuarded(sbtime, &QScrollBar::valueChanged, this, &TForm1::sbtimeChange);
-  ConnectGuarded(sbdate, &QScrollBar::valueChanged, this, &TForm1::sbdateChange);
-  ConnectGuarded(TrackBar2, &QSlider::valueChanged, this, &TForm1::TrackBar2Change);
-  ConnectGuarded(BitBtn44, &QPushButton::clicked, this, &TForm1::BitBtn44Click);
-  struct TItem {
-    QAction *Action;
-    void (TForm1::*Handler)();
-  };
-  for (const TItem &item : {TItem{Home1, &TForm1::Home1Click},
-                            {Europe1, &TForm1::Europe1Click},
-                            {USA1, &TForm1::USA1Click},
-                            {Australasia1, &TForm1::Australasia1Click},
-                            {Asia1, &TForm1::Asia1Click},
-                            {MiddleEast1, &TForm1::MiddleEast1Click},
-                            {Africa1, &TForm1::Africa1Click},
-                            {SouthAmerica1, &TForm1::SouthAmerica1Click},
-                            {AtlanticOcean1, &TForm1::AtlanticOcean1Click},
-                            {IndianOcean1, &TForm1::IndianOcean1Click},
-                            {World1, &TForm1::World1Click},
-                            {CentralEurope1, &TForm1::CentralEurope1Click}})
-    if (item.Action)
-      ConnectGuarded(item.Action, &QAction::triggered, this, [this, item] {
-        (this->*item.Handler)();
-        Globe41->RequestRedraw();
-      });
 
   if (ToolButton39)
     ConnectGuarded(ToolButton39, &QToolButton::clicked, this, &TForm1::ToolButton39Click);
@@ -470,9 +433,9 @@ void TForm1::ConnectGlobePages() {
     ConnectGuarded(BitBtn40, &QPushButton::clicked, this, &TForm1::BitBtn40Click);
   if (BitBtn41)
     ConnectGuarded(BitBtn41, &QPushButton::clicked, this, &TForm1::BitBtn41Click);
-  OnRightPress(BitBtn40, this, &TForm1::BitBtn40MouseDown);
-  OnRightPress(BitBtn41, this, &TForm1::BitBtn41MouseDown);
-  OnRightPress(BitBtn45, this, &TForm1::BitBtn41MouseDown);
+  OnRightPress(BitBtn40, this, this, &TForm1::BitBtn40MouseDown);
+  OnRightPress(BitBtn41, this, this, &TForm1::BitBtn41MouseDown);
+  OnRightPress(BitBtn45, this, this, &TForm1::BitBtn41MouseDown);
   if (Image7 && !LocationLabel) {
     LocationLabel = new QLabel(Image7);
     LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
@@ -485,12 +448,62 @@ void TForm1::ConnectGlobePages() {
     Button31->setToolTip(QStringLiteral("The Location globe's scale factor"));
     ConnectGuarded(Button31, &QPushButton::clicked, this, &TForm1::Button31Click);
   }
+}
+
+TSundialPage::TSundialPage(TForm1 &form) : Form(form) {}
+
+void TSundialPage::ConnectSundialPage() {
+  TGlobe4 *const Globe41 = Form.Globe41;
+  Globe41->OnRender = [this](TCustomGlobe4 *) { Globe41Render(); };
+  Globe41->OnPaint = [this](TCustomGlobe4 *) { Globe41Paint(); };
+  Globe41->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe41MouseMove(x, y); };
+  Globe41->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &s, int x, int y) {
+    Globe41MouseDown(b, s.Ctrl, x, y);
+  };
+
+  // The window is every connection's context: the page goes with it.
+  ConnectGuarded(ToolButton22, &QToolButton::clicked, &Form, [this] { ToolButton22Click(); });
+  ConnectGuarded(ToolButton23, &QToolButton::clicked, &Form, [this] { ToolButton23Click(); });
+  ConnectGuarded(ToolButton24, &QToolButton::clicked, &Form, [this] { ToolButton24Click(); });
+  OnRightPress(ToolButton23, &Form, this, &TSundialPage::ToolButton23MouseDown);
+  OnRightPress(ToolButton24, &Form, this, &TSundialPage::ToolButton24MouseDown);
+  ConnectGuarded(ToolButton41, &QToolButton::clicked, &Form, [this] { ToolButton41Click(); });
+  ConnectGuarded(ToolButton44, &QToolButton::clicked, &Form, [this] { ToolButton44Click(); });
+  ConnectGuarded(ToolButton49, &QToolButton::clicked, &Form, [this] { ToolButton49Click(); });
+  ConnectGuarded(ToolButton50, &QToolButton::clicked, &Form, [this] { ToolButton50Click(); });
+  ConnectGuarded(UpDown13, &QSpinBox::valueChanged, &Form, [this] { UpDown13Click(); });
+  ConnectGuarded(sbtime, &QScrollBar::valueChanged, &Form, [this] { sbtimeChange(); });
+  ConnectGuarded(sbdate, &QScrollBar::valueChanged, &Form, [this] { sbdateChange(); });
+  ConnectGuarded(TrackBar2, &QSlider::valueChanged, &Form, [this] { TrackBar2Change(); });
+  ConnectGuarded(BitBtn44, &QPushButton::clicked, &Form, [this] { BitBtn44Click(); });
+  struct TItem {
+    QAction *Action;
+    void (TSundialPage::*Handler)();
+  };
+  for (const TItem &item : {TItem{Home1, &TSundialPage::Home1Click},
+                            {Europe1, &TSundialPage::Europe1Click},
+                            {USA1, &TSundialPage::USA1Click},
+                            {Australasia1, &TSundialPage::Australasia1Click},
+                            {Asia1, &TSundialPage::Asia1Click},
+                            {MiddleEast1, &TSundialPage::MiddleEast1Click},
+                            {Africa1, &TSundialPage::Africa1Click},
+                            {SouthAmerica1, &TSundialPage::SouthAmerica1Click},
+                            {AtlanticOcean1, &TSundialPage::AtlanticOcean1Click},
+                            {IndianOcean1, &TSundialPage::IndianOcean1Click},
+                            {World1, &TSundialPage::World1Click},
+                            {CentralEurope1, &TSundialPage::CentralEurope1Click}})
+    if (item.Action)
+      ConnectGuarded(item.Action, &QAction::triggered, &Form, [this, item] {
+        (this->*item.Handler)();
+        Form.Globe41->RequestRedraw();
+      });
+
   if (WorldmapImg) {
     WorldmapImg->setMouseTracking(true);
     WorldmapImg->installEventFilter(new TWorldMapMoves(*this));
   }
 }
 
-bool TForm1::SundialShows3D() const {
+bool TSundialPage::SundialShows3D() const {
   return ToolButton22 && ToolButton22->isChecked();
 }

@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "ui/components/fxLabel.h"
 
 #include <QPushButton>
@@ -26,8 +27,8 @@ QToolButton *ToolButton(QWidget *page, const char *name, const char *text, const
 }
 } // namespace
 
-void TForm1::BuildSundialPage() {
-  QWidget *page = SunDialTabSheet;
+void TSundialPage::BuildSundialPage() {
+  QWidget *page = Form.SunDialTabSheet;
 
   // The globe, the flat map and the strips above them span the page; the panels
   // behind them are as wide as the window, so no bare edge of the page shows.
@@ -75,7 +76,7 @@ void TForm1::BuildSundialPage() {
   QPalette sky = Panel32->palette(); // the sky around the globe
   sky.setColor(QPalette::Window, Qt::black);
   Panel32->setPalette(sky);
-  Globe41 = Place<TGlobe4>(Panel32, "Globe41", 0, 0, kSundialGlobeWidth, 253);
+  Form.Globe41 = Place<TGlobe4>(Panel32, "Globe41", 0, 0, kSundialGlobeWidth, 253);
   WorldmapImg = Image(Panel32, "WorldmapImg", 0, 0, kSundialGlobeWidth, 252);
   WorldmapImg->hide();
   // The date under the sundial, extruded to the lower right in grey; navy so it
@@ -87,33 +88,35 @@ void TForm1::BuildSundialPage() {
   date->Effect3D().SetShadowedColor(QColor(128, 128, 128));
   Datetime77 = date;
 
-  QFrame *TForm1::*const panels[8] = {&TForm1::Panel22, &TForm1::Panel23, &TForm1::Panel24,
-                                      &TForm1::Panel25, &TForm1::Panel26, &TForm1::Panel27,
-                                      &TForm1::Panel28, &TForm1::Panel29};
+  QFrame *TSundialPage::*const panels[8] = {&TSundialPage::Panel22, &TSundialPage::Panel23,
+                                            &TSundialPage::Panel24, &TSundialPage::Panel25,
+                                            &TSundialPage::Panel26, &TSundialPage::Panel27,
+                                            &TSundialPage::Panel28, &TSundialPage::Panel29};
   for (int n = 0; n < 8; ++n) {
     const QByteArray name = "Panel" + QByteArray::number(22 + n);
     this->*panels[n] =
         Panel(page, name.constData(), 2 + (n % 4) * 142, 362 + (n / 4) * 31, 140, 29);
   }
 
-  PopupMenu3 = new QMenu(this);
+  PopupMenu3 = new QMenu(&Form);
   PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
   struct Region {
-    QAction *TForm1::*item;
+    QAction *TSundialPage::*item;
     const char *name, *caption;
   };
-  static const Region regions[12] = {{&TForm1::Home1, "Home1", "Home"},
-                                     {&TForm1::Europe1, "Europe1", "Europe"},
-                                     {&TForm1::USA1, "USA1", "U.S.A."},
-                                     {&TForm1::Australasia1, "Australasia1", "Australasia"},
-                                     {&TForm1::Asia1, "Asia1", "Asia"},
-                                     {&TForm1::MiddleEast1, "MiddleEast1", "Middle East"},
-                                     {&TForm1::Africa1, "Africa1", "Africa"},
-                                     {&TForm1::SouthAmerica1, "SouthAmerica1", "South America"},
-                                     {&TForm1::AtlanticOcean1, "AtlanticOcean1", "Atlantic Ocean"},
-                                     {&TForm1::IndianOcean1, "IndianOcean1", "Indian Ocean"},
-                                     {&TForm1::World1, "World1", "World"},
-                                     {&TForm1::CentralEurope1, "CentralEurope1", "Central Europe"}};
+  static const Region regions[12] = {
+      {&TSundialPage::Home1, "Home1", "Home"},
+      {&TSundialPage::Europe1, "Europe1", "Europe"},
+      {&TSundialPage::USA1, "USA1", "U.S.A."},
+      {&TSundialPage::Australasia1, "Australasia1", "Australasia"},
+      {&TSundialPage::Asia1, "Asia1", "Asia"},
+      {&TSundialPage::MiddleEast1, "MiddleEast1", "Middle East"},
+      {&TSundialPage::Africa1, "Africa1", "Africa"},
+      {&TSundialPage::SouthAmerica1, "SouthAmerica1", "South America"},
+      {&TSundialPage::AtlanticOcean1, "AtlanticOcean1", "Atlantic Ocean"},
+      {&TSundialPage::IndianOcean1, "IndianOcean1", "Indian Ocean"},
+      {&TSundialPage::World1, "World1", "World"},
+      {&TSundialPage::CentralEurope1, "CentralEurope1", "Central Europe"}};
   // Items 0..7 name the eight favourite locations; the world-time code fills them.
   for (int f = 0; f < 8; ++f)
     FavouriteMenuItems[f] =

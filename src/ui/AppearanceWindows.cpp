@@ -4,6 +4,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
@@ -34,12 +35,15 @@ void TForm1::BuildAppearanceControls() {
   });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.
-  const int titleWidth = Label488 ? Label488->width() : Panel13->width();
-  SpeedButton15 = Place<QToolButton>(Panel13, "SpeedButton15", titleWidth - 38, 1, 34, 20);
+  const int titleWidth =
+      Sundial().Label488 ? Sundial().Label488->width() : Sundial().Panel13->width();
+  SpeedButton15 =
+      Place<QToolButton>(Sundial().Panel13, "SpeedButton15", titleWidth - 38, 1, 34, 20);
   SpeedButton15->setText(QStringLiteral("Z"));
   SpeedButton15->setToolTip(QStringLiteral("Zoom"));
-  if (Label488)
-    Label488->setGeometry(38, Label488->y(), titleWidth - 76, Label488->height());
+  if (Sundial().Label488)
+    Sundial().Label488->setGeometry(38, Sundial().Label488->y(), titleWidth - 76,
+                                    Sundial().Label488->height());
   ConnectGuarded(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
 
   BuildSchemeControls();

@@ -202,33 +202,37 @@ void TForm1::FillPlainFontList() {
 }
 
 void TForm1::FitOptionsSample(int size) {
-  if (size <= 0 || !SampleCells[0] || !SampleHeadings[0])
-    return;
-  // The widest texts a cell or a heading holds, whatever the month and the
-  // first day of the week.
-  QStringList headings;
-  for (bool sunday : {false, true})
-    for (const QString &heading : WeekdayHeadingTexts(sunday))
-      headings << heading;
-  const QStringList numbers = {QStringLiteral("28"), QStringLiteral("30"), QStringLiteral("88")};
-  auto fits = [](QLabel *label, const QStringList &texts, int points) {
-    QFont font = label->font();
-    font.setPointSize(points);
-    const QFontMetrics metrics(font);
-    for (const QString &text : texts) {
-      const QRect ink = metrics.tightBoundingRect(text);
-      // A pixel clear on either side, so that neighbours never touch.
-      if (metrics.horizontalAdvance(text) + 2 > label->width() ||
-          ink.height() + 2 > label->height())
-        return false;
-    }
-    return true;
-  };
-  int points = size;
-  while (points > 6 &&
-         !(fits(SampleCells[0], numbers, points) && fits(SampleHeadings[0], headings, points)))
-    --points;
-  SetPointSize(OptionsSampleLabels(), points);
+  // Only the Options page shows the sample; every change of its labels' font
+  // ends with a fitting, so fittings kept in order leave the same sizes.
+  AfterFirstFrame({PreferencesPage}, [this, size] {
+    if (size <= 0 || !SampleCells[0] || !SampleHeadings[0])
+      return;
+    // The widest texts a cell or a heading holds, whatever the month and the
+    // first day of the week.
+    QStringList headings;
+    for (bool sunday : {false, true})
+      for (const QString &heading : WeekdayHeadingTexts(sunday))
+        headings << heading;
+    const QStringList numbers = {QStringLiteral("28"), QStringLiteral("30"), QStringLiteral("88")};
+    auto fits = [](QLabel *label, const QStringList &texts, int points) {
+      QFont font = label->font();
+      font.setPointSize(points);
+      const QFontMetrics metrics(font);
+      for (const QString &text : texts) {
+        const QRect ink = metrics.tightBoundingRect(text);
+        // A pixel clear on either side, so that neighbours never touch.
+        if (metrics.horizontalAdvance(text) + 2 > label->width() ||
+            ink.height() + 2 > label->height())
+          return false;
+      }
+      return true;
+    };
+    int points = size;
+    while (points > 6 &&
+           !(fits(SampleCells[0], numbers, points) && fits(SampleHeadings[0], headings, points)))
+      --points;
+    SetPointSize(OptionsSampleLabels(), points);
+  });
 }
 
 // The two font boxes name one font, the one on screen, so that Save Scheme stores

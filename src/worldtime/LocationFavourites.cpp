@@ -3,6 +3,7 @@
 // openers of the new-city dialog.
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
@@ -296,7 +297,7 @@ void TForm1::UseButtonClick() {
   Timer1Timer();
   MoonPhaseDisplayA();
   for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = FavouriteMenuItems[i]) {
+    if (QAction *item = Sundial().FavouriteMenuItems[i]) {
       item->setCheckable(true);
       item->setChecked(i == HomeFavouriteIndex - 1);
     }
@@ -307,22 +308,22 @@ void TForm1::CentreSundialGlobeOnHome() {
     return;
   Globe41->Projection().SetCenterLongitude(-HomeLocation.HomeLongitude);
   Globe41->Projection().SetCenterLatitude(16);
-  using THandler = void (TForm1::*)();
+  using THandler = void (TSundialPage::*)();
   static constexpr THandler kViews[] = {nullptr,
-                                        &TForm1::Europe1Click,
-                                        &TForm1::USA1Click,
-                                        &TForm1::Australasia1Click,
-                                        &TForm1::Asia1Click,
-                                        &TForm1::MiddleEast1Click,
-                                        &TForm1::Africa1Click,
-                                        &TForm1::SouthAmerica1Click,
-                                        &TForm1::AtlanticOcean1Click,
-                                        &TForm1::IndianOcean1Click,
+                                        &TSundialPage::Europe1Click,
+                                        &TSundialPage::USA1Click,
+                                        &TSundialPage::Australasia1Click,
+                                        &TSundialPage::Asia1Click,
+                                        &TSundialPage::MiddleEast1Click,
+                                        &TSundialPage::Africa1Click,
+                                        &TSundialPage::SouthAmerica1Click,
+                                        &TSundialPage::AtlanticOcean1Click,
+                                        &TSundialPage::IndianOcean1Click,
                                         nullptr,
-                                        &TForm1::CentralEurope1Click};
+                                        &TSundialPage::CentralEurope1Click};
   const int view = RegionView;
   if (view == 10) {
-    if (SundialShows3D()) {
+    if (Sundial().SundialShows3D()) {
       Globe41->Projection().SetAltitude(0);
     } else {
       Globe41->Projection().SetScaleFactor(2.9e-07);
@@ -330,14 +331,14 @@ void TForm1::CentreSundialGlobeOnHome() {
       Globe41->Projection().SetCenterLatitude(16);
     }
   } else if (view >= 1 && view <= 11 && kViews[view]) {
-    (this->*kViews[view])();
+    (Sundial().*kViews[view])();
   }
   Globe41->RequestRedraw();
 }
 
 void TForm1::FavouriteMenuClick(int n) {
   for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = FavouriteMenuItems[i]) {
+    if (QAction *item = Sundial().FavouriteMenuItems[i]) {
       item->setCheckable(true);
       item->setChecked(i == n - 1);
     }

@@ -3,6 +3,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
 #include "worldtime/LocationFiles.h"
 #include "worldtime/LocationTexts.h"
@@ -36,7 +37,7 @@ void TForm1::ConnectLocationPage() {
       &TForm1::Test11Click, &TForm1::Test21Click, &TForm1::Test31Click, &TForm1::Test451Click,
       &TForm1::Test51Click, &TForm1::Test61Click, &TForm1::Test71Click, &TForm1::Test81Click};
   for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = FavouriteMenuItems[i])
+    if (QAction *item = Sundial().FavouriteMenuItems[i])
       ConnectGuarded(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
   BuildZoneMapControls();
   ConnectWorldClockPanels();

@@ -4,6 +4,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
+#include "globe/SundialPage.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QFont>
@@ -12,7 +13,7 @@ using namespace PageBuild;
 
 namespace {
 
-template <typename T> using Members = T *TForm1::*const[FavouriteCount];
+template <typename T, typename Page = TForm1> using Members = T *Page::*const[FavouriteCount];
 
 // Location page.
 const Members<QFrame> kLocationShapes = {&TForm1::Shape27, &TForm1::Shape11, &TForm1::Shape12,
@@ -33,9 +34,9 @@ const Members<QLabel> kDateTimes = {&TForm1::Label499, &TForm1::Label107, &TForm
                                     &TForm1::Label110, &TForm1::Label203, &TForm1::Label204,
                                     &TForm1::Label205, &TForm1::Label206};
 // Sundial page.
-const Members<QFrame> kPanels = {&TForm1::Panel26, &TForm1::Panel27, &TForm1::Panel28,
-                                 &TForm1::Panel29, &TForm1::Panel25, &TForm1::Panel24,
-                                 &TForm1::Panel23, &TForm1::Panel22};
+const Members<QFrame, TSundialPage> kPanels = {
+    &TSundialPage::Panel26, &TSundialPage::Panel27, &TSundialPage::Panel28, &TSundialPage::Panel29,
+    &TSundialPage::Panel25, &TSundialPage::Panel24, &TSundialPage::Panel23, &TSundialPage::Panel22};
 const Members<QLabel> kSundialCities = {&TForm1::CityB1B, &TForm1::CityB2B, &TForm1::CityB3B,
                                         &TForm1::CityB4B, &TForm1::CityB5B, &TForm1::CityB6B,
                                         &TForm1::CityB7B, &TForm1::CityB8B};
@@ -103,7 +104,7 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   c.ZoneDistance = form.*kZoneDistances[i];
   c.Difference = form.*kDifferences[i];
   c.DateTime = form.*kDateTimes[i];
-  c.SundialPanel = form.*kPanels[i];
+  c.SundialPanel = form.Sundial().*kPanels[i];
   c.SundialCity = form.*kSundialCities[i];
   c.SundialTwilight = form.*kSundialTwilights[i];
   c.SundialZone = form.*kSundialZones[i];
@@ -116,7 +117,7 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   c.ClocksTime = form.*kClocksTimes[i];
   c.ClocksDate = form.*kClocksDates[i];
   c.ClocksZone = form.*kClocksZones[i];
-  c.MenuItem = form.FavouriteMenuItems[i];
+  c.MenuItem = form.Sundial().FavouriteMenuItems[i];
   return c;
 }
 
@@ -155,7 +156,7 @@ void TForm1::BuildWorldClockRows() {
   // panel's tip, which shows them in full.
   for (int n = 1; n <= FavouriteCount; ++n) {
     const int i = n - 1;
-    QFrame *panel = this->*kPanels[i];
+    QFrame *panel = Sundial().*kPanels[i];
     if (!panel)
       continue;
     const int width = panel->width() - 4;

@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
+#include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "ui/components/fxLabel.h"
 #include "worldtime/AnalogClock.h"
@@ -75,13 +76,13 @@ void TForm1::UpdateWorldLocations() {
 
   // The Sundial globe's menu: the eight names, home ticked.
   for (int n = 1; n <= FavouriteCount; ++n)
-    if (QAction *item = FavouriteMenuItems[n - 1]) {
+    if (QAction *item = Sundial().FavouriteMenuItems[n - 1]) {
       item->setText(FavouriteTable.Entry(n).FavouriteLabel);
       item->setCheckable(true);
       item->setChecked(false);
     }
-  if (home >= 1 && home <= FavouriteCount && FavouriteMenuItems[home - 1])
-    FavouriteMenuItems[home - 1]->setChecked(true);
+  if (home >= 1 && home <= FavouriteCount && Sundial().FavouriteMenuItems[home - 1])
+    Sundial().FavouriteMenuItems[home - 1]->setChecked(true);
 
   // Distances from home, in the unit the labels name.
   const double unit = LibraryDistanceUnit(DistanceUnit);

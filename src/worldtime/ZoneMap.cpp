@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "platform/PathResolver.h"
 #include "ui/ImageLists.h"
 #include "worldtime/ZoneMapLabels.h"
@@ -52,7 +53,7 @@ protected:
       default:
         break;
       }
-    } else if (watched == Form.WorldmapImg &&
+    } else if (watched == Form.Sundial().WorldmapImg &&
                (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
       for (QLabel *label : Form.CityLabelControls)
         if (label)
@@ -122,8 +123,8 @@ void TForm1::BuildZoneMapControls() {
   face.setBold(true);
   face.setPixelSize(11);
   for (int k = 0; k < 8; ++k) {
-    QLabel *label =
-        Label(Panel32, ("City" + QByteArray::number(659 + k)).constData(), QString(), 0, 0, 40, 16);
+    QLabel *label = Label(Sundial().Panel32, ("City" + QByteArray::number(659 + k)).constData(),
+                          QString(), 0, 0, 40, 16);
     label->setFont(face);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::white);
@@ -134,14 +135,15 @@ void TForm1::BuildZoneMapControls() {
     shadow->setBlurRadius(0);
     shadow->setColor(Qt::black);
     label->setGraphicsEffect(shadow);
-    label->setVisible(WorldmapImg->isVisible());
+    label->setVisible(Sundial().WorldmapImg->isVisible());
     CityLabelControls[k] = label;
   }
 
   auto *events = new TZoneMapEvents(*this);
-  for (QObject *watched : {static_cast<QObject *>(Image7), static_cast<QObject *>(WorldmapImg),
-                           static_cast<QObject *>(LocationTabSheet),
-                           static_cast<QObject *>(ToolButton52), static_cast<QObject *>(Label494)})
+  for (QObject *watched :
+       {static_cast<QObject *>(Image7), static_cast<QObject *>(Sundial().WorldmapImg),
+        static_cast<QObject *>(LocationTabSheet), static_cast<QObject *>(ToolButton52),
+        static_cast<QObject *>(Label494)})
     if (watched)
       watched->installEventFilter(events);
   LocationTabSheet->setMouseTracking(true);
@@ -229,13 +231,14 @@ void TForm1::ToolButton46Click() {
     CheckBox14->setChecked(false);
     CheckBox14Click();
   }
-  if (ToolButton44->isChecked()) {
-    ToolButton44->setChecked(false);
-    ToolButton44Click();
+  if (Sundial().ToolButton44->isChecked()) {
+    Sundial().ToolButton44->setChecked(false);
+    Sundial().ToolButton44Click();
   }
-  ToolButton44->show();
-  Panel13->show();
-  for (QFrame *panel : {Panel22, Panel23, Panel24, Panel25, Panel26, Panel27, Panel28, Panel29})
+  Sundial().ToolButton44->show();
+  Sundial().Panel13->show();
+  for (QFrame *panel : {Sundial().Panel22, Sundial().Panel23, Sundial().Panel24, Sundial().Panel25,
+                        Sundial().Panel26, Sundial().Panel27, Sundial().Panel28, Sundial().Panel29})
     if (panel)
       panel->show();
 }
@@ -332,7 +335,7 @@ void TForm1::DisplayLabel() {
     if (!city)
       continue;
     // The positions are the page's; the labels lie on the map's panel.
-    city->setGeometry(label.Left, label.Top - Panel32->y(), label.Width, city->height());
+    city->setGeometry(label.Left, label.Top - Sundial().Panel32->y(), label.Width, city->height());
     city->setText(label.Caption);
   }
 }
@@ -343,14 +346,14 @@ void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleH
   CityCombo->setCurrentIndex(
       HomeLocation.LocationCode < CityCombo->count() ? HomeLocation.LocationCode : -1);
   CityComboChange();
-  if (!PopupMenu3 || !button || !button->isVisible())
+  if (!Sundial().PopupMenu3 || !button || !button->isVisible())
     return;
   const bool titleHiddenNow = CheckBox19 && CheckBox19->isChecked();
   const QPoint client = mapToGlobal(QPoint(0, 0));
   const QPoint frame = frameGeometry().topLeft();
   const int caption = client.y() - frame.y();
   const QPoint at = titleHiddenNow ? frame + titleHidden : frame + titleShown + QPoint(0, caption);
-  PopupMenu3->popup(at);
+  Sundial().PopupMenu3->popup(at);
 }
 
 void TForm1::ToolButton38Click() {

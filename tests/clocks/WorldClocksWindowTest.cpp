@@ -3,6 +3,7 @@
 // with distances and sun times from the built astronomy library.
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
+#include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/WorldClockControls.h"
@@ -214,15 +215,15 @@ TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {
   EXPECT_FALSE(Form->RiseSetB1B->text().isEmpty());
   EXPECT_TRUE(Form->LocationB2B->text().startsWith("Twilight: ")) << Std(Form->LocationB2B->text());
   for (int n = 1; n <= FavouriteCount; ++n) {
-    QAction *item = Form->FavouriteMenuItems[n - 1];
+    QAction *item = Form->Sundial().FavouriteMenuItems[n - 1];
     EXPECT_EQ(Std(item->text()), kPlaces[n - 1].label);
     EXPECT_EQ(item->isChecked(), n == 1) << n;
   }
   // A new home favourite moves the check mark at the next refresh.
   Form->HomeFavouriteIndex = 4;
   Form->UpdateWorldLocations();
-  EXPECT_FALSE(Form->FavouriteMenuItems[0]->isChecked());
-  EXPECT_TRUE(Form->FavouriteMenuItems[3]->isChecked());
+  EXPECT_FALSE(Form->Sundial().FavouriteMenuItems[0]->isChecked());
+  EXPECT_TRUE(Form->Sundial().FavouriteMenuItems[3]->isChecked());
 }
 
 TEST_F(WorldClocksWindow, DayPartColours) {
@@ -236,20 +237,20 @@ TEST_F(WorldClocksWindow, DayPartColours) {
   };
   TForm1 &f = *Form;
   const Case cases[] = {
-      {"home by day: grey, white text", f.Shape27, f.ShapeC1A, f.Panel26, f.City1, f.TimeC1,
-       f.CityB1B, grey, white},
-      {"Sydney at 23:00: night", f.Shape11, f.ShapeC2A, f.Panel27, f.City2, f.TimeC2, f.CityB2B,
-       black, white},
+      {"home by day: grey, white text", f.Shape27, f.ShapeC1A, f.Sundial().Panel26, f.City1,
+       f.TimeC1, f.CityB1B, grey, white},
+      {"Sydney at 23:00: night", f.Shape11, f.ShapeC2A, f.Sundial().Panel27, f.City2, f.TimeC2,
+       f.CityB2B, black, white},
       {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Shape12, f.ShapeC3A,
-       f.Panel28, f.City3, f.TimeC3, f.CityB3B, navy, white},
-      {"Tokyo at 21:00: night", f.Shape14, f.ShapeC4A, f.Panel29, f.City4, f.TimeC4, f.CityB4B,
-       black, white},
-      {"Apia at 01:00: night", f.Shape15, f.ShapeC5A, f.Panel25, f.City5, f.TimeC5, f.CityB5B,
-       black, white},
-      {"Reykjavik at noon in January: day", f.Shape17, f.ShapeC7A, f.Panel23, f.City7, f.TimeC7,
-       f.CityB7B, white, black},
-      {"Cape Town at 14:00 in summer: day", f.Shape18, f.ShapeC8A, f.Panel22, f.City8, f.TimeC8,
-       f.CityB8B, white, black},
+       f.Sundial().Panel28, f.City3, f.TimeC3, f.CityB3B, navy, white},
+      {"Tokyo at 21:00: night", f.Shape14, f.ShapeC4A, f.Sundial().Panel29, f.City4, f.TimeC4,
+       f.CityB4B, black, white},
+      {"Apia at 01:00: night", f.Shape15, f.ShapeC5A, f.Sundial().Panel25, f.City5, f.TimeC5,
+       f.CityB5B, black, white},
+      {"Reykjavik at noon in January: day", f.Shape17, f.ShapeC7A, f.Sundial().Panel23, f.City7,
+       f.TimeC7, f.CityB7B, white, black},
+      {"Cape Town at 14:00 in summer: day", f.Shape18, f.ShapeC8A, f.Sundial().Panel22, f.City8,
+       f.TimeC8, f.CityB8B, white, black},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

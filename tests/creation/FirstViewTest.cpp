@@ -7,6 +7,7 @@
 #include "app/Logs.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "globe/control/Sundial.h"
 #include "globe/projections/GlobeProjection.h"
 #include "organiser/EventScheme.h"
@@ -409,11 +410,11 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     const double halfPixel = 0.5 / (double(p.ScaleFactor) * 5'400'000);
     EXPECT_NEAR(double(p.CenterLongitude()), c.Longitude, halfPixel);
     EXPECT_NEAR(double(p.CenterLatitude()), c.Latitude, halfPixel);
-    EXPECT_EQ(Form->ToolButton22->isChecked(), *c.ThreeD == '1');
-    EXPECT_EQ(Form->World1->isChecked(), QString(c.Map) == "10");
+    EXPECT_EQ(Form->Sundial().ToolButton22->isChecked(), *c.ThreeD == '1');
+    EXPECT_EQ(Form->Sundial().World1->isChecked(), QString(c.Map) == "10");
     // The sunlight controls: minutes of the day, days since 1 January.
-    EXPECT_EQ(Form->sbtime->value(), 13 * 60 + 45);
-    EXPECT_EQ(Form->sbdate->value(), 33);
+    EXPECT_EQ(Form->Sundial().sbtime->value(), 13 * 60 + 45);
+    EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
     EXPECT_EQ(Form->TrackBar1->value(), -40);
     EXPECT_EQ(Form->TrackBar3->value(), 25);
     EXPECT_EQ(Form->TrackBar4->value(), 60);
@@ -475,12 +476,12 @@ TEST_F(CreationTest, HomeInAnotherZoneThanThePcRunsOnTheHomesClock) {
     }
     // The tick's own clock and the Sundial read the home's hour too.
     EXPECT_TRUE(Form->Label489->text().contains(c.Paris)) << Form->Label489->text().toStdString();
-    EXPECT_TRUE(Form->Datetime77->text().contains(c.Paris))
-        << Form->Datetime77->text().toStdString();
-    EXPECT_EQ(Form->sbtime->value(), c.ParisMinutes);
+    EXPECT_TRUE(Form->Sundial().Datetime77->text().contains(c.Paris))
+        << Form->Sundial().Datetime77->text().toStdString();
+    EXPECT_EQ(Form->Sundial().sbtime->value(), c.ParisMinutes);
     // The Sundial's sun stands where it stands at the true instant.
-    Form->sbtimeChange();
-    EXPECT_NEAR(Form->PredictionUtcDays(), DateTimeToDays(utc), 1.0 / 1440);
+    Form->Sundial().sbtimeChange();
+    EXPECT_NEAR(Form->Sundial().PredictionUtcDays(), DateTimeToDays(utc), 1.0 / 1440);
   }
 }
 

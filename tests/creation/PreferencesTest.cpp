@@ -3,6 +3,7 @@
 
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
@@ -92,7 +93,7 @@ const std::vector<SettingCase> &Cases() {
        {{"QZ2004.INI", "Contrast", "Sundial Brightness: ", nullptr}},
        [](TForm1 &f) {
          EXPECT_EQ(f.SundialBrightness, 128);
-         EXPECT_EQ(f.TrackBar2->value(), 128);
+         EXPECT_EQ(f.Sundial().TrackBar2->value(), 128);
        }},
       {"Changeover1752",
        {{"QZ2004.INI", "Julian Calendar", "AD1752: ", "1"},
@@ -102,8 +103,8 @@ const std::vector<SettingCase> &Cases() {
          EXPECT_TRUE(f.CheckBox22->isChecked());
          EXPECT_EQ(f.MiniViewMonth, 9);
          EXPECT_EQ(f.MiniViewYear, 1752);
-         EXPECT_TRUE(f.ToolButton49->isChecked());
-         EXPECT_FALSE(f.Compass->isHidden());
+         EXPECT_TRUE(f.Sundial().ToolButton49->isChecked());
+         EXPECT_FALSE(f.Sundial().Compass->isHidden());
        }},
       {"AlarmSlots",
        {{"QZ2004.INI", "Alarm Clock 2", "Hours: ", "7"},

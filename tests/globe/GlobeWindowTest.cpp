@@ -1,6 +1,7 @@
 // Both globes of the real main window: loaded at start-up from the shipped map
 // layers and drawn.
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "globe/canvas/GlobeCanvas.h"
 #include "globe/objects/Layers.h"
 #include "globe/readers/LYRReader.h"
@@ -304,16 +305,16 @@ TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
                {true, 1024, 768, 2.3e-06}};
   for (const auto &c : cases) {
     Screen(c.Width, c.Height);
-    Form->FullScreenSundial = c.FullScreen;
-    Form->Europe1Click();
+    Form->Sundial().FullScreenSundial = c.FullScreen;
+    Form->Sundial().Europe1Click();
     EXPECT_NEAR(double(Form->Globe41->Projection().ScaleFactor), c.Scale, 1e-15) << c.Width;
     EXPECT_EQ(Form->RegionView, 1);
-    EXPECT_TRUE(Form->Europe1->isChecked());
-    EXPECT_FALSE(Form->Home1->isChecked());
+    EXPECT_TRUE(Form->Sundial().Europe1->isChecked());
+    EXPECT_FALSE(Form->Sundial().Home1->isChecked());
   }
   // The oceans outside full screen show South America's view.
-  Form->FullScreenSundial = false;
-  Form->AtlanticOcean1Click();
+  Form->Sundial().FullScreenSundial = false;
+  Form->Sundial().AtlanticOcean1Click();
   EXPECT_NEAR(double(Form->Globe41->Projection().ScaleFactor), 5e-07, 1e-15);
   EXPECT_NEAR(double(Form->Globe41->Projection().CenterLongitude()), -59.99, 0.5);
 }
@@ -322,43 +323,43 @@ TEST_F(GlobePagesTest, AnOceanChosenInFullScreenBecomesHomeOnLeavingIt) {
   Screen(1280, 1024);
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
-  Form->ToolButton44->setChecked(true);
-  Form->ToolButton44Click();
-  EXPECT_TRUE(Form->FullScreenSundial);
+  Form->Sundial().ToolButton44->setChecked(true);
+  Form->Sundial().ToolButton44Click();
+  EXPECT_TRUE(Form->Sundial().FullScreenSundial);
   EXPECT_GT(Form->Globe41->width(), 1000);
-  Form->AtlanticOcean1Click();
+  Form->Sundial().AtlanticOcean1Click();
   EXPECT_EQ(Form->RegionView, 8);
   Shot("sundial-full-screen");
-  Form->ToolButton44->setChecked(false);
-  Form->ToolButton44Click();
-  EXPECT_FALSE(Form->FullScreenSundial);
+  Form->Sundial().ToolButton44->setChecked(false);
+  Form->Sundial().ToolButton44Click();
+  EXPECT_FALSE(Form->Sundial().FullScreenSundial);
   EXPECT_EQ(Form->RegionView, 0);
-  EXPECT_TRUE(Form->Home1->isChecked());
+  EXPECT_TRUE(Form->Sundial().Home1->isChecked());
   EXPECT_EQ(Form->Globe41->width(), 567);
 }
 
 TEST_F(GlobePagesTest, PredictionCaptionMovesByWholeHoursOfLongitude) {
   Form->Use24HourClock = true;
-  Form->ToolButton50->setChecked(true);
-  Form->ToolButton50Click();
-  EXPECT_FALSE(Form->sbtime->isHidden());
-  Form->PredictionDateTime = QDateTime(QDate(2024, 6, 21), QTime(12, 0));
-  Form->PredictionLongitude = DegreesToGlobeUnits(-20);
-  Form->Globe41Paint();
-  EXPECT_EQ(Form->Label488->text().toStdString(), "Friday, 21 June 2024 at 11:00:00");
+  Form->Sundial().ToolButton50->setChecked(true);
+  Form->Sundial().ToolButton50Click();
+  EXPECT_FALSE(Form->Sundial().sbtime->isHidden());
+  Form->Sundial().PredictionDateTime = QDateTime(QDate(2024, 6, 21), QTime(12, 0));
+  Form->Sundial().PredictionLongitude = DegreesToGlobeUnits(-20);
+  Form->Sundial().Globe41Paint();
+  EXPECT_EQ(Form->Sundial().Label488->text().toStdString(), "Friday, 21 June 2024 at 11:00:00");
   Form->Use24HourClock = false;
-  Form->Globe41Paint();
-  EXPECT_EQ(Form->Label488->text().toStdString(), "Friday, 21 June 2024 at 11:00 am");
-  Form->ToolButton50->setChecked(false);
-  Form->ToolButton50Click();
-  EXPECT_EQ(Form->PredictionLongitude, 0);
+  Form->Sundial().Globe41Paint();
+  EXPECT_EQ(Form->Sundial().Label488->text().toStdString(), "Friday, 21 June 2024 at 11:00 am");
+  Form->Sundial().ToolButton50->setChecked(false);
+  Form->Sundial().ToolButton50Click();
+  EXPECT_EQ(Form->Sundial().PredictionLongitude, 0);
 }
 
 TEST_F(GlobePagesTest, ReadoutsOfTheWorldMapAndTheLocationGlobe) {
-  Form->ToolButton49->setChecked(true);
-  Form->ToolButton49Click();
-  Form->WorldmapImgMouseMove(0, 0);
-  EXPECT_EQ(Form->Compass->text(), QString::fromUtf8("87.00\u00B0 N, 180.00\u00B0 W"));
+  Form->Sundial().ToolButton49->setChecked(true);
+  Form->Sundial().ToolButton49Click();
+  Form->Sundial().WorldmapImgMouseMove(0, 0);
+  EXPECT_EQ(Form->Sundial().Compass->text(), QString::fromUtf8("87.00\u00B0 N, 180.00\u00B0 W"));
   Form->StaticText1->setText("something");
   Form->Globe42MouseMove(0, 50);
   EXPECT_TRUE(Form->StaticText1->text().isEmpty());
@@ -412,10 +413,11 @@ TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
 // scroll bars are named on the page beside them, no two buttons read alike and
 // the title strip's "Z" stays clear of the centred title.
 TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
-  QAction *regions[12] = {Form->Home1,        Form->Europe1,       Form->USA1,
-                          Form->Australasia1, Form->Asia1,         Form->MiddleEast1,
-                          Form->Africa1,      Form->SouthAmerica1, Form->AtlanticOcean1,
-                          Form->IndianOcean1, Form->World1,        Form->CentralEurope1};
+  QAction *regions[12] = {
+      Form->Sundial().Home1,        Form->Sundial().Europe1,       Form->Sundial().USA1,
+      Form->Sundial().Australasia1, Form->Sundial().Asia1,         Form->Sundial().MiddleEast1,
+      Form->Sundial().Africa1,      Form->Sundial().SouthAmerica1, Form->Sundial().AtlanticOcean1,
+      Form->Sundial().IndianOcean1, Form->Sundial().World1,        Form->Sundial().CentralEurope1};
   int ticked = 0;
   for (QAction *region : regions)
     ticked += region->isChecked() ? 1 : 0;
@@ -428,9 +430,9 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
   Settle();
-  EXPECT_FALSE(Form->AtlanticOcean1->isVisible());
-  EXPECT_FALSE(Form->IndianOcean1->isVisible());
-  EXPECT_TRUE(Form->Europe1->isVisible());
+  EXPECT_FALSE(Form->Sundial().AtlanticOcean1->isVisible());
+  EXPECT_FALSE(Form->Sundial().IndianOcean1->isVisible());
+  EXPECT_TRUE(Form->Sundial().Europe1->isVisible());
 
   // Every tool button of the page reads differently.
   QStringList captions;
@@ -442,11 +444,12 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
   EXPECT_EQ(captions.size(), count) << captions.join(' ').toStdString();
 
   // The captions of the prediction's scroll bars stand left of them, on the page.
-  Form->ToolButton22->setChecked(false);
-  Form->ToolButton22Click();
+  Form->Sundial().ToolButton22->setChecked(false);
+  Form->Sundial().ToolButton22Click();
   auto captionsBesideTheBars = [&](const char *layout) {
-    for (auto [caption, bar, text] : {std::tuple{Form->sbtimeCaption, Form->sbtime, "Time"},
-                                      std::tuple{Form->sbdateCaption, Form->sbdate, "Date"}}) {
+    for (auto [caption, bar, text] :
+         {std::tuple{Form->Sundial().sbtimeCaption, Form->Sundial().sbtime, "Time"},
+          std::tuple{Form->Sundial().sbdateCaption, Form->Sundial().sbdate, "Date"}}) {
       ASSERT_NE(caption, nullptr);
       EXPECT_EQ(caption->text(), text);
       EXPECT_EQ(caption->isVisible(), bar->isVisible()) << layout;
@@ -459,29 +462,30 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
     }
   };
   captionsBesideTheBars("before prediction");
-  Form->ToolButton50->setChecked(true);
-  Form->ToolButton50Click();
+  Form->Sundial().ToolButton50->setChecked(true);
+  Form->Sundial().ToolButton50Click();
   Settle();
   captionsBesideTheBars("normal");
 
   // Full screen: the ocean views offered, "Z" at the right end clear of the title.
-  Form->ToolButton44->setChecked(true);
-  Form->ToolButton44Click();
+  Form->Sundial().ToolButton44->setChecked(true);
+  Form->Sundial().ToolButton44Click();
   Settle();
   captionsBesideTheBars("full screen");
-  EXPECT_TRUE(Form->AtlanticOcean1->isVisible());
+  EXPECT_TRUE(Form->Sundial().AtlanticOcean1->isVisible());
   ASSERT_NE(Form->SpeedButton15, nullptr);
-  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(Form->Label488->geometry()));
-  EXPECT_GT(Form->SpeedButton15->x(), Form->Panel13->width() / 2);
-  EXPECT_LE(Form->SpeedButton15->geometry().right(), Form->Panel13->width());
-  EXPECT_EQ(Form->Label488->geometry().center().x(), Form->Panel13->rect().center().x());
-  Form->ToolButton44->setChecked(false);
-  Form->ToolButton44Click();
+  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(Form->Sundial().Label488->geometry()));
+  EXPECT_GT(Form->SpeedButton15->x(), Form->Sundial().Panel13->width() / 2);
+  EXPECT_LE(Form->SpeedButton15->geometry().right(), Form->Sundial().Panel13->width());
+  EXPECT_EQ(Form->Sundial().Label488->geometry().center().x(),
+            Form->Sundial().Panel13->rect().center().x());
+  Form->Sundial().ToolButton44->setChecked(false);
+  Form->Sundial().ToolButton44Click();
   Settle();
-  EXPECT_FALSE(Form->AtlanticOcean1->isVisible());
-  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(Form->Label488->geometry()));
-  Form->ToolButton50->setChecked(false);
-  Form->ToolButton50Click();
+  EXPECT_FALSE(Form->Sundial().AtlanticOcean1->isVisible());
+  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(Form->Sundial().Label488->geometry()));
+  Form->Sundial().ToolButton50->setChecked(false);
+  Form->Sundial().ToolButton50Click();
   captionsBesideTheBars("after prediction");
 }
 
@@ -537,8 +541,8 @@ TEST_F(GlobePagesTest, SundialLightsTheSunsSideAtTwoInstantsAsGlobeAndMap) {
                            {"opposite the 18:00 sun", 90, -23.44}};
   for (bool globe : {true, false}) {
     SCOPED_TRACE(globe ? "globe" : "map");
-    Form->ToolButton22->setChecked(globe);
-    Form->ToolButton22Click();
+    Form->Sundial().ToolButton22->setChecked(globe);
+    Form->Sundial().ToolButton22Click();
     std::map<int, QImage> pictures;
     for (int hour : {6, 18}) {
       Clock.Set(QDateTime(QDate(2024, 6, 21), QTime(hour, 0), QTimeZone::utc()).toLocalTime());
@@ -580,10 +584,10 @@ TEST_F(GlobePagesTest, SundialLightsTheSunsSideAtTwoInstantsAsGlobeAndMap) {
     EXPECT_GT(comparedLitAt6, 0) << "no place lit at 06:00 is on the picture";
     EXPECT_GT(comparedLitAt18, 0) << "no place lit at 18:00 is on the picture";
   }
-  Form->ToolButton50->setChecked(true);
-  Form->ToolButton50Click();
-  Form->sbdate->setValue(170);
-  Form->sbtime->setValue(12 * 60);
+  Form->Sundial().ToolButton50->setChecked(true);
+  Form->Sundial().ToolButton50Click();
+  Form->Sundial().sbdate->setValue(170);
+  Form->Sundial().sbtime->setValue(12 * 60);
   Shot("sundial-prediction");
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "app/TForm5.h"
+#include "globe/SundialPage.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/KeyStore.h"
@@ -326,9 +327,9 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_TRUE(Form->ForceRefresh);
 
   Form->CheckBox14->setChecked(true);
-  EXPECT_TRUE(Form->ToolButton44->isChecked());
+  EXPECT_TRUE(Form->Sundial().ToolButton44->isChecked());
   Form->CheckBox14->setChecked(false);
-  EXPECT_FALSE(Form->ToolButton44->isChecked());
+  EXPECT_FALSE(Form->Sundial().ToolButton44->isChecked());
 
   Form->CheckBox11->setChecked(true);
   for (QLabel *label : {Form->fxLabel15, Form->fxLabel16, Form->fxLabel17})

@@ -1,6 +1,7 @@
 #include "TimerFixture.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -217,7 +218,7 @@ TEST_F(TimerTest, HomeDaylightSavingFollowsTheClock) {
 
 TEST_F(TimerTest, TheSundialGlobeIsRedrawnEveryFortiethTick) {
   CreateAt(On(kSaturday, 10, 0, 0));
-  Form->ShowSun = true;
+  Form->Sundial().ShowSun = true;
   std::vector<int> redrawn;
   for (int second = 0; second < 81; ++second) {
     Form->Globe41->RedrawNeeded = false;

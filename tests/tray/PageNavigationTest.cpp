@@ -4,6 +4,7 @@
 #include "CreatedWindow.h"
 
 #include "app/WindowPlacement.h"
+#include "globe/SundialPage.h"
 #include "platform/KeyState.h"
 
 #include <QAction>
@@ -143,25 +144,27 @@ TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
 }
 
 TEST_F(Navigation, TheSundialShowsItsRegionItemsAndOtherPagesHideThem) {
-  const QList<QAction *> regions = {
-      Form->Europe1, Form->USA1,          Form->Australasia1, Form->Asia1,  Form->MiddleEast1,
-      Form->Africa1, Form->SouthAmerica1, Form->Home1,        Form->World1, Form->CentralEurope1};
+  const QList<QAction *> regions = {Form->Sundial().Europe1,       Form->Sundial().USA1,
+                                    Form->Sundial().Australasia1,  Form->Sundial().Asia1,
+                                    Form->Sundial().MiddleEast1,   Form->Sundial().Africa1,
+                                    Form->Sundial().SouthAmerica1, Form->Sundial().Home1,
+                                    Form->Sundial().World1,        Form->Sundial().CentralEurope1};
   Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
   Settle();
-  Form->ToolButton44->setCheckable(true);
-  Form->ToolButton44->setChecked(true);
+  Form->Sundial().ToolButton44->setCheckable(true);
+  Form->Sundial().ToolButton44->setChecked(true);
   KeyOnTabs(Qt::Key_Left); // to the Sundial
   ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::SunDialPage);
   for (QAction *region : regions)
     EXPECT_TRUE(region->isVisible()) << region->text().toStdString();
-  EXPECT_TRUE(Form->IndianOcean1->isVisible());
-  EXPECT_TRUE(Form->AtlanticOcean1->isVisible());
+  EXPECT_TRUE(Form->Sundial().IndianOcean1->isVisible());
+  EXPECT_TRUE(Form->Sundial().AtlanticOcean1->isVisible());
 
   KeyOnTabs(Qt::Key_Right); // to the Clocks
   for (QAction *region : regions)
     EXPECT_FALSE(region->isVisible()) << region->text().toStdString();
-  EXPECT_FALSE(Form->IndianOcean1->isVisible());
-  EXPECT_FALSE(Form->AtlanticOcean1->isVisible());
+  EXPECT_FALSE(Form->Sundial().IndianOcean1->isVisible());
+  EXPECT_FALSE(Form->Sundial().AtlanticOcean1->isVisible());
 }
 
 TEST_F(Navigation, ShiftOnTheWayToTheNaturePackShowsItsNotice) {

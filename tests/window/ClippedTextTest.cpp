@@ -5,6 +5,7 @@
 // captioned control stands partly past the edge of its page or window.
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
+#include "globe/SundialPage.h"
 #include "organiser/NewEvent.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
@@ -280,18 +281,18 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   Form->SpeedButton17Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
-  Form->ToolButton22->setChecked(!Form->ToolButton22->isChecked());
-  Form->ToolButton22Click();
-  Form->ToolButton50->setChecked(true);
-  Form->ToolButton50Click();
+  Form->Sundial().ToolButton22->setChecked(!Form->Sundial().ToolButton22->isChecked());
+  Form->Sundial().ToolButton22Click();
+  Form->Sundial().ToolButton50->setChecked(true);
+  Form->Sundial().ToolButton50Click();
   look(TForm1::SunDialPage, "other projection, predicting");
-  Form->ToolButton44->setChecked(true);
-  Form->ToolButton44Click();
+  Form->Sundial().ToolButton44->setChecked(true);
+  Form->Sundial().ToolButton44Click();
   look(TForm1::SunDialPage, "full screen");
-  Form->ToolButton44->setChecked(false);
-  Form->ToolButton44Click();
-  Form->ToolButton50->setChecked(false);
-  Form->ToolButton50Click();
+  Form->Sundial().ToolButton44->setChecked(false);
+  Form->Sundial().ToolButton44Click();
+  Form->Sundial().ToolButton50->setChecked(false);
+  Form->Sundial().ToolButton50Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
   Form->ToolButton9->setChecked(true);

@@ -2,6 +2,7 @@
 // stored as a favourite and made home, and the new home found again at the next
 // start.
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "platform/Processes.h"
 #include "platform/TimeService.h"
 #include "support/PrivateTimeService.h"
@@ -173,8 +174,8 @@ TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
   ASSERT_EQ(Create(), -1);
   Form->Test81Click(); // Tokyo
   EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Tokyo");
-  EXPECT_TRUE(Form->FavouriteMenuItems[7]->isChecked());
-  EXPECT_FALSE(Form->FavouriteMenuItems[1]->isChecked());
+  EXPECT_TRUE(Form->Sundial().FavouriteMenuItems[7]->isChecked());
+  EXPECT_FALSE(Form->Sundial().FavouriteMenuItems[1]->isChecked());
   EXPECT_EQ(Form->HomeFavouriteIndex, 8);
 }
 

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDateTime>
+#include <Qt>
+
+#include <cstdint>
+
+class TForm1;
+
+// The Sundial page: its controls, its state and its handlers. The window owns one
+// (TForm1::Sundial()) and keeps what the Sundial and Location pages share: the two
+// globes, the marker and the saved globe settings (RegionView, SundialIs3D,
+// CursorPositionShown), which the page reads and writes through Form. Only the
+// sources that use the page include this header.
+class TSundialPage {
+public:
+  explicit TSundialPage(TForm1 &form);
+  TSundialPage(const TSundialPage &) = delete;
+  TSundialPage &operator=(const TSundialPage &) = delete;
+
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
+
+  // Controls of the Sundial page (SundialPageBuild.cpp); its globe is the
+  // window's Globe41.
+  void BuildSundialPage();
+  class QFrame *Panel13 = nullptr, *Panel32 = nullptr;
+  class QLabel *Label488 = nullptr;
+  class QPushButton *BitBtn44 = nullptr;
+  class QToolButton *ToolButton41 = nullptr, *ToolButton49 = nullptr, *ToolButton50 = nullptr,
+                    *ToolButton22 = nullptr, *ToolButton44 = nullptr, *ToolButton23 = nullptr,
+                    *ToolButton24 = nullptr;
+  // Asked by other pages instead of reading ToolButton22: whether the Sundial page
+  // shows the globe in 3D.
+  bool SundialShows3D() const;
+  class QSpinBox *UpDown13 = nullptr;
+  class QLabel *Compass = nullptr, *Datetime77 = nullptr;
+  class QScrollBar *sbtime = nullptr, *sbdate = nullptr;
+  // "Time" and "Date" beside the prediction scroll bars, shown with them.
+  class QLabel *sbtimeCaption = nullptr, *sbdateCaption = nullptr;
+  void PlacePredictionCaptions();
+  class QSlider *TrackBar2 = nullptr; // sundial brightness, 1..255
+  class QLabel *WorldmapImg = nullptr;
+  class QFrame *Panel22 = nullptr, *Panel23 = nullptr, *Panel24 = nullptr, *Panel25 = nullptr,
+               *Panel26 = nullptr, *Panel27 = nullptr, *Panel28 = nullptr, *Panel29 = nullptr;
+  class QMenu *PopupMenu3 = nullptr;
+  class QAction *FavouriteMenuItems[8] = {};
+  class QAction *Home1 = nullptr, *Europe1 = nullptr, *USA1 = nullptr, *Australasia1 = nullptr,
+                *Asia1 = nullptr, *MiddleEast1 = nullptr, *Africa1 = nullptr,
+                *SouthAmerica1 = nullptr, *AtlanticOcean1 = nullptr, *IndianOcean1 = nullptr,
+                *World1 = nullptr, *CentralEurope1 = nullptr;
+
+  // State of the Sundial page (SundialPage.cpp). The marker is the window's
+  // SundialMarker; RegionView, SundialIs3D and CursorPositionShown are the window's
+  // saved settings.
+  bool ShowSun = true;            // draw the live shading and the "S"
+  bool FullScreenSundial = false; // the full-screen layout is on
+  QDateTime PredictionYearStart, PredictionDateTime;
+  int32_t PredictionLongitude = 0; // globe units, picked with Ctrl and the left button
+  int LastMagnifyPosition = 0;
+
+  // Wires Globe41's events and the page's controls (the window's ConnectGlobePages
+  // calls it once both globe pages exist).
+  void ConnectSundialPage();
+  void Globe41Render();
+  void Globe41Paint();
+  void Globe41MouseMove(int x, int y);
+  void Globe41MouseDown(Qt::MouseButton button, bool ctrl, int x, int y);
+  void ToolButton49Click();
+  void ToolButton44Click();
+  void ToolButton41Click();
+  void ToolButton22Click();
+  void ToolButton23Click(), ToolButton24Click();
+  void ToolButton23MouseDown(Qt::MouseButton button), ToolButton24MouseDown(Qt::MouseButton button);
+  void ToolButton50Click();
+  void UpDown13Click();
+  void sbtimeChange(), sbdateChange();
+  void TrackBar2Change();
+  void BitBtn44Click();
+  // The region views of PopupMenu3.
+  void Home1Click(), Europe1Click(), USA1Click(), Australasia1Click(), Asia1Click(),
+      MiddleEast1Click(), Africa1Click(), SouthAmerica1Click(), AtlanticOcean1Click(),
+      IndianOcean1Click(), World1Click(), CentralEurope1Click();
+  // Column of the region table for the layout and screen: 0 A, 1 B, 2 C.
+  int RegionColumn() const;
+  double FullScreenHomeScale() const;
+  void CheckRegionItem(int view);
+  void ShowRegion(int view);
+  void ShowOcean(int view, double latitude, double longitude);
+  // The current region view again; a Home view on the map centres at this latitude.
+  void ReapplyRegionView(double homeMapLatitude);
+  void ResetPrediction();
+  // The predicted moment in universal time (the offset in force then).
+  double PredictionUtcDays() const;
+  void WorldmapImgMouseMove(int x, int y);
+};
