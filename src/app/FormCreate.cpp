@@ -1,6 +1,7 @@
 // The main window's creation: from an empty window with its pages to the end of
 // the preference reading, in the order the program has always followed, with the
 // run-log checkpoints that tell how far a start got.
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
@@ -378,7 +379,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   // The date of the last backup.
   LastBackupText = Creation::LastBackupTextFrom(WindowsDirectory(ProgramFolder) +
                                                 QStringLiteral("QZ2003 BACKUP\\DATA.INI"));
-  WhenPageMade(*this, HelpPage, [this, text = LastBackupText] { Help526->setText(text); });
+  WhenPageMade(*this, HelpPage, [this, text = LastBackupText] { Help().Help526->setText(text); });
   AppendRunLog(19786);
   // The display's colour depth.
   int depth = 0, width = 0, height = 0;

@@ -1,6 +1,7 @@
 // The main window's creation after the preferences: the home and favourite
 // locations, the upgrade tasks, the data files with the first tick, and the first
 // view with the messages of the first starts and the backup of every 21st start.
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
@@ -247,10 +248,10 @@ void TForm1::ShowVersionTexts() {
     SetCaption(About651, thanks);
   });
   WhenPageMade(*this, HelpPage, [this, thanks] {
-    HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild +
-                              QStringLiteral("), ") + OSVersionName(OSVersionCode()) +
-                              QStringLiteral(", ") + kReleaseDate);
-    Help15->setText(thanks);
+    Help().HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild +
+                                     QStringLiteral("), ") + OSVersionName(OSVersionCode()) +
+                                     QStringLiteral(", ") + kReleaseDate);
+    Help().Help15->setText(thanks);
   });
 }
 
@@ -425,8 +426,8 @@ void TForm1::ShowNewVersionNotice() {
                          LatestVersion + QStringLiteral(" (Build ") + LatestBuild +
                          QStringLiteral("), ") + date;
   WhenPageMade(*this, HelpPage, [this, notice] {
-    HelpNewsLabel->setText(notice);
-    HelpNewsFrame->show();
+    Help().HelpNewsLabel->setText(notice);
+    Help().HelpNewsFrame->show();
   });
 }
 

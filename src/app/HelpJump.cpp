@@ -1,6 +1,7 @@
 // The program's help: every page's topic, the Help page's buttons and the help
 // key, all shown in the program's own help window.
 #include "app/GuardedSlot.h"
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 
 #include "app/HelpTopics.h"
@@ -28,21 +29,27 @@ bool LatestBookPresent(const QString &programFolder, const QString &topic) {
 
 } // namespace
 
-void TForm1::ConnectHelpButtons() {
-  ConnectGuarded(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-  ConnectGuarded(BitBtn32, &QPushButton::clicked, this, &TForm1::BitBtn32Click);
-  ConnectGuarded(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-  ConnectGuarded(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
-  ConnectGuarded(RichEditButton, &QPushButton::clicked, this, &TForm1::RichEditButtonClick);
-  ConnectGuarded(Button45, &QPushButton::clicked, this, &TForm1::Button45Click);
+THelpPage::THelpPage(TForm1 &form) : Form(form) {}
+
+void THelpPage::ConnectHelpButtons() {
+  // The window is every connection's context: the page goes with it.
+  ConnectGuarded(Button8, &QPushButton::clicked, &Form, [this] { Button8Click(); });
+  ConnectGuarded(BitBtn32, &QPushButton::clicked, &Form, [this] { BitBtn32Click(); });
+  ConnectGuarded(Button10, &QPushButton::clicked, &Form, [this] { Button10Click(); });
+  ConnectGuarded(Button11, &QPushButton::clicked, &Form, [this] { Button11Click(); });
+  ConnectGuarded(RichEditButton, &QPushButton::clicked, &Form, [this] { RichEditButtonClick(); });
+  ConnectGuarded(Button45, &QPushButton::clicked, &Form, &TForm1::Button45Click);
   // Its right button belongs to the system-information launcher.
   new TMouseDownFilter(Button45, [this](QMouseEvent *event) {
     if (event->button() == Qt::RightButton)
-      Button45MouseDown(event->button());
+      Form.Button45MouseDown(event->button());
     return false;
   });
   Button45->setToolTip(QStringLiteral("Write a report of this computer and the program's files "
                                       "for a question to support"));
+}
+
+void TForm1::ConnectHelpKey() {
   if (ToolButton34)
     ConnectGuarded(ToolButton34, &QToolButton::clicked, this, &TForm1::ToolButton34Click);
   // A desktop window has no help button in its title bar: the help key stands in.
@@ -75,16 +82,16 @@ void TForm1::TitleBarHelp() {
     HelpJump(topic);
 }
 
-void TForm1::Button8Click() {
+void THelpPage::Button8Click() {
   if (OSVersionCode() >= 11)
-    Vista_HelpJump(QString::fromLatin1(kHelpContentsTopic));
+    Form.Vista_HelpJump(QString::fromLatin1(kHelpContentsTopic));
   else
-    HelpJump(QString::fromLatin1(kHelpContentsTopic));
+    Form.HelpJump(QString::fromLatin1(kHelpContentsTopic));
 }
 
-void TForm1::BitBtn32Click() {
-  SetTopMostBand(this, true);
-  HelpJump(QString::fromLatin1(kHelpContentsTopic));
+void THelpPage::BitBtn32Click() {
+  Form.SetTopMostBand(&Form, true);
+  Form.HelpJump(QString::fromLatin1(kHelpContentsTopic));
 }
 
 void TForm1::ToolButton34Click() {
@@ -94,46 +101,46 @@ void TForm1::ToolButton34Click() {
     HelpJump(QStringLiteral("HDKEventEditor"));
 }
 
-void TForm1::Button10Click() {
+void THelpPage::Button10Click() {
   const QString topic = QStringLiteral("New7");
-  if (!LatestBookPresent(ProgramFolder, topic)) {
-    const QString address = WebLinks.value(QStringLiteral("Revisions"));
+  if (!LatestBookPresent(Form.ProgramFolder, topic)) {
+    const QString address = Form.WebLinks.value(QStringLiteral("Revisions"));
     if (address.isEmpty())
       MessageDlg(QStringLiteral("The latest features are not in this program's help, and no "
                                 "web address is set for them."),
                  TMsgKind::Information, TMsgButtons::Ok);
     else
-      OpenWebSite(address);
+      Form.OpenWebSite(address);
     return;
   }
   if (OSVersionCode() >= 11) {
-    Vista_HelpJump2(topic);
+    Form.Vista_HelpJump2(topic);
     return;
   }
-  SetTopMostBand(this, true);
-  HelpJump(topic);
+  Form.SetTopMostBand(&Form, true);
+  Form.HelpJump(topic);
 }
 
-void TForm1::Button11Click() {
-  SetTopMostBand(this, true);
+void THelpPage::Button11Click() {
+  Form.SetTopMostBand(&Form, true);
   const QString topic = QStringLiteral("Bugs7");
-  if (!LatestBookPresent(ProgramFolder, topic)) {
-    const QString address = WebLinks.value(QStringLiteral("Bugs"));
+  if (!LatestBookPresent(Form.ProgramFolder, topic)) {
+    const QString address = Form.WebLinks.value(QStringLiteral("Bugs"));
     if (address.isEmpty())
       MessageDlg(QStringLiteral("The latest bug fixes are not in this program's help, and no "
                                 "web address is set for them."),
                  TMsgKind::Information, TMsgButtons::Ok);
     else
-      OpenWebSite(address);
+      Form.OpenWebSite(address);
     return;
   }
   if (OSVersionCode() >= 11)
-    Vista_HelpJump2(topic);
+    Form.Vista_HelpJump2(topic);
   else
-    HelpJump(topic);
+    Form.HelpJump(topic);
 }
 
-void TForm1::RichEditButtonClick() {
+void THelpPage::RichEditButtonClick() {
   RichEdit1->hide();
   RichEditButton->hide();
 }

@@ -1,5 +1,6 @@
 // The Help page's controls: the help buttons, the news text with its close
 // button, the status lines and the progress bar.
+#include "app/HelpPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
@@ -12,21 +13,28 @@
 
 using namespace PageBuild;
 
+// The window's table of the pages made on their first visit names the window's
+// members.
 void TForm1::BuildHelpPage() {
-  QWidget *page = HelpTabSheet;
+  Help().BuildHelpPage();
+}
+
+void THelpPage::BuildHelpPage() {
+  QWidget *page = Form.HelpTabSheet;
 
   struct Button {
-    QPushButton *TForm1::*button;
+    QPushButton *THelpPage::*button;
     const char *name, *caption;
     int left, top, width;
   };
   // "Diagnostics" stands on the second row, beside "Tips".
-  static const Button buttons[] = {{&TForm1::Button8, "Button8", "Index", 6, 6, 80},
-                                   {&TForm1::BitBtn32, "BitBtn32", "Manual", 90, 6, 80},
-                                   {&TForm1::Button10, "Button10", "Latest Features", 174, 6, 130},
-                                   {&TForm1::Button11, "Button11", "Latest Bug Fixes", 308, 6, 130},
-                                   {&TForm1::ContactButton, "ContactButton", "Contact", 442, 6, 80},
-                                   {&TForm1::Button45, "Button45", "Diagnostics", 110, 38, 100}};
+  static const Button buttons[] = {
+      {&THelpPage::Button8, "Button8", "Index", 6, 6, 80},
+      {&THelpPage::BitBtn32, "BitBtn32", "Manual", 90, 6, 80},
+      {&THelpPage::Button10, "Button10", "Latest Features", 174, 6, 130},
+      {&THelpPage::Button11, "Button11", "Latest Bug Fixes", 308, 6, 130},
+      {&THelpPage::ContactButton, "ContactButton", "Contact", 442, 6, 80},
+      {&THelpPage::Button45, "Button45", "Diagnostics", 110, 38, 100}};
   for (const Button &b : buttons) {
     auto *button = Place<QPushButton>(page, b.name, b.left, b.top, b.width, 26);
     button->setText(QString::fromLatin1(b.caption));
@@ -59,7 +67,7 @@ void TForm1::BuildHelpPage() {
   BuildHelpPageInternet();
   ConnectHelpButtons();
   new TMouseDownFilter(Help19, [this](QMouseEvent *event) {
-    Help19MouseDown(event->button());
+    Form.Help19MouseDown(event->button());
     return false;
   });
   const struct {

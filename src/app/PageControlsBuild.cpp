@@ -79,6 +79,7 @@ void TForm1::CreatePageControls() {
   ConnectLocationPage();
   ConnectOrganiserControls();
   ConnectWebLinks();
+  ConnectHelpKey();
   if (EveryPageAtStart)
     EnsureAllPagesBuilt(*this);
 }

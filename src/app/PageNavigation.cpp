@@ -2,6 +2,7 @@
 // newly active page starts, each page's size, place and refresh when it is shown,
 // the tab highlight and the page buttons of the Mini-View's toolbar.
 #include "app/GuardedSlot.h"
+#include "app/HelpPage.h"
 #include "app/PageTable.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -395,9 +396,9 @@ void TForm1::CatalogTabSheetShow() {
 void TForm1::HelpTabSheetShow() {
   EnsurePageBuilt(*this, HelpPage);
   LayoutMainPage(HelpPage);
-  QPalette bar = ProgressBar1->palette();
+  QPalette bar = Help().ProgressBar1->palette();
   bar.setColor(QPalette::Highlight, QColor(0, 0, 128));
-  ProgressBar1->setPalette(bar);
+  Help().ProgressBar1->setPalette(bar);
   SetTabsMultiLine(true);
   ClearJulianCalendar();
 }

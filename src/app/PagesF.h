@@ -31,6 +31,7 @@ class QTimer;
 class QWidget;
 class TClocksPage;
 class TConversionPage;
+class THelpPage;
 class TReportsPage;
 class TRssPage;
 class TSundialPage;
@@ -95,13 +96,14 @@ public:
 
   // The pages that are classes of their own, each declared in its folder's header
   // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
-  // globe/SundialPage.h, worldtime/ClocksPage.h) and included only where it is
-  // used.
+  // globe/SundialPage.h, worldtime/ClocksPage.h, app/HelpPage.h) and included
+  // only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
   TSundialPage &Sundial() const { return *FSundial; }
   TClocksPage &Clocks() const { return *FClocks; }
+  THelpPage &Help() const { return *FHelp; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -122,6 +124,7 @@ private:
   friend class TRssPage;
   friend class TSundialPage;
   friend class TClocksPage;
+  friend class THelpPage;
 
   void CreatePages();
 
@@ -130,6 +133,7 @@ private:
   std::unique_ptr<TRssPage> FRss;
   std::unique_ptr<TSundialPage> FSundial;
   std::unique_ptr<TClocksPage> FClocks;
+  std::unique_ptr<THelpPage> FHelp;
 };
 
 extern TForm1 *Form1;

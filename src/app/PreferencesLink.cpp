@@ -3,6 +3,7 @@
 // Julian-calendar and alarm keys, the font schemes and colours, the main settings,
 // the horoscope, saints and upgrade keys, and the location and scheme names of
 // the schemes file, which override the main settings' location numbers.
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
@@ -56,11 +57,11 @@ void TForm1::ReadWebLinks() {
   LatestBuild = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Build"), LatestBuild);
   WhenPageMade(*this, HelpPage, [this, support = SupportQueryText] {
     // The text comes from the news file: markup in it shows as the characters it is.
-    ContactButton->setToolTip(Qt::mightBeRichText(support)
-                                  ? Qt::convertFromPlainText(support, Qt::WhiteSpaceNoWrap)
-                                  : support);
-    Help526->setText(QStringLiteral("Support E-Mail: ") + support + QStringLiteral("; ") +
-                     Help526->text());
+    Help().ContactButton->setToolTip(Qt::mightBeRichText(support)
+                                         ? Qt::convertFromPlainText(support, Qt::WhiteSpaceNoWrap)
+                                         : support);
+    Help().Help526->setText(QStringLiteral("Support E-Mail: ") + support + QStringLiteral("; ") +
+                            Help().Help526->text());
   });
 }
 

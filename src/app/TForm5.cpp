@@ -2,6 +2,7 @@
 
 #include "app/FileOperations.h"
 #include "app/GuardedSlot.h"
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
@@ -228,10 +229,10 @@ FileOps::TBackupRun BackupRunFor(TForm1 *main, TForm5 *window) {
     WhenPageMade(
         *main, TForm1::HelpPage,
         [main, line] {
-          if (main->Help526)
-            main->Help526->setText(line);
+          if (main->Help().Help526)
+            main->Help().Help526->setText(line);
         },
-        &main->Help526);
+        &main->Help().Help526);
   };
   return run;
 }

@@ -1,5 +1,6 @@
 // The euro reference rates: read from "EURORATE2.INI" at start-up, and refreshed
 // from the day's rates file when the online tasks download it.
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 
@@ -47,8 +48,10 @@ void TForm1::DownloadEuroRates() {
     const QString text = QStringLiteral("European Exchange Rates not updated: ") + why;
     WhenPageMade(
         *this, HelpPage,
-        [this, text] { Help15->setText(QStringLiteral(">> ") + text + QStringLiteral(" <<")); },
-        &Help15);
+        [this, text] {
+          Help().Help15->setText(QStringLiteral(">> ") + text + QStringLiteral(" <<"));
+        },
+        &Help().Help15);
     AppendLogLine(ErrorLogPath(ProgramFolder),
                   LogDateTimeText(CurrentClock().Now()) + QStringLiteral(" ") + text);
   };
@@ -76,5 +79,5 @@ void TForm1::DownloadEuroRates() {
       FormatDateTime(QStringLiteral("d/m/yyyy"), moment) + QStringLiteral(" at ") +
       FormatDateTime(QStringLiteral("h:mm am/pm"), moment) + QStringLiteral(" <<");
   WhenPageMade(
-      *this, HelpPage, [this, downloaded] { Help15->setText(downloaded); }, &Help15);
+      *this, HelpPage, [this, downloaded] { Help().Help15->setText(downloaded); }, &Help().Help15);
 }

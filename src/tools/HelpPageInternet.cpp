@@ -1,6 +1,7 @@
 // The Help page's picture and web-site button: a right click on the picture says
 // whether and how the machine is online; a right click on the button would dial
 // the default connection, which this system does not need.
+#include "app/HelpPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -66,8 +67,8 @@ QPixmap GlobePicture(int size) {
 
 } // namespace
 
-void TForm1::BuildHelpPageInternet() {
-  QWidget *page = HelpTabSheet;
+void THelpPage::BuildHelpPageInternet() {
+  QWidget *page = Form.HelpTabSheet;
   Image4 = Image(page, "Image4", 230, 120, 64, 64);
   Image4->setScaledContents(false);
   Image4->setAlignment(Qt::AlignCenter);
@@ -83,7 +84,7 @@ void TForm1::BuildHelpPageInternet() {
       new TMouseDownFilter(BitBtn8, [this](Qt::MouseButton button) { BitBtn8MouseDown(button); }));
 }
 
-void TForm1::Image4MouseDown(Qt::MouseButton button) {
+void THelpPage::Image4MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   QString kind;
@@ -96,4 +97,4 @@ void TForm1::Image4MouseDown(Qt::MouseButton button) {
 }
 
 // Linux keeps its connections up by itself: there is nothing to dial.
-void TForm1::BitBtn8MouseDown(Qt::MouseButton) {}
+void THelpPage::BitBtn8MouseDown(Qt::MouseButton) {}

@@ -1,6 +1,7 @@
 // The Help page's news button and the newsletter it shows: the news file from the
 // program's news server, the date of the newest issue seen, the newsletter in the
 // Help page's text box, then the euro rates.
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 
@@ -64,16 +65,18 @@ bool TForm1::ShowNewsletter() {
   WhenPageMade(
       *this, HelpPage,
       [this, html = RtfToHtml(bytes)] {
-        RichEdit1->setHtml(html);
-        RichEdit1->setGeometry(4, 159, 560, 247);
-        RichEdit1->show();
-        RichEdit1->raise();
+        THelpPage &help = Help();
+        help.RichEdit1->setHtml(html);
+        help.RichEdit1->setGeometry(4, 159, 560, 247);
+        help.RichEdit1->show();
+        help.RichEdit1->raise();
         // Above the text's top right corner, so it hides none of it.
-        RichEditButton->move(RichEdit1->geometry().right() + 1 - RichEditButton->width(),
-                             RichEdit1->y() - RichEditButton->height() - 2);
-        RichEditButton->show();
-        RichEditButton->raise();
+        help.RichEditButton->move(help.RichEdit1->geometry().right() + 1 -
+                                      help.RichEditButton->width(),
+                                  help.RichEdit1->y() - help.RichEditButton->height() - 2);
+        help.RichEditButton->show();
+        help.RichEditButton->raise();
       },
-      &RichEdit1);
+      &Help().RichEdit1);
   return true;
 }

@@ -1,6 +1,7 @@
 // The scheduled online tasks of the main timer: on the second-45 ticks, the news
 // file, the euro rates, the feeds and the clock synchronisation, and the newsletter
 // when the news is newer than the last seen.
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 
@@ -59,10 +60,10 @@ void TForm1::OnlineTasksTick() {
     WhenPageMade(
         *this, HelpPage,
         [this] {
-          Help526->setText(QStringLiteral(">> N.B. Firewall blocking Internet access or no "
-                                          "connection. Please investigate! <<"));
+          Help().Help526->setText(QStringLiteral(">> N.B. Firewall blocking Internet access or no "
+                                                 "connection. Please investigate! <<"));
         },
-        &Help526);
+        &Help().Help526);
     return;
   }
 
@@ -72,7 +73,7 @@ void TForm1::OnlineTasksTick() {
                              : QStringLiteral("E-Mail Support: ") + SupportQueryText +
                                    QStringLiteral("; ") + LastBackupText;
     WhenPageMade(
-        *this, HelpPage, [this, line] { Help526->setText(line); }, &Help526);
+        *this, HelpPage, [this, line] { Help().Help526->setText(line); }, &Help().Help526);
   }
   DownloadEuroRates();
   if (!RssLoaded) {

@@ -2,6 +2,7 @@
 // comics menus, the Help page's news, web-site and updates buttons, the menus'
 // browser items, and the connections of every link control.
 #include "app/GuardedSlot.h"
+#include "app/HelpPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -101,16 +102,17 @@ void TForm1::ConnectWebLinks() {
   // The Help page's news and updates buttons beside its web-site button, made
   // with that page.
   WhenPageMade(*this, HelpPage, [this] {
-    BitBtn7 = Place<QPushButton>(HelpTabSheet, "BitBtn7", 214, 316, 100, 24);
-    BitBtn7->setText(QStringLiteral("News"));
-    BitBtn7->setIcon(SecondListIcon(6));
-    BitBtn9 = Place<QPushButton>(HelpTabSheet, "BitBtn9", 318, 316, 100, 24);
-    BitBtn9->setText(QStringLiteral("Latest Updates"));
-    for (QPushButton *b : {BitBtn7, BitBtn9})
-      b->stackUnder(RichEdit1);
-    ConnectGuarded(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-    ConnectGuarded(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-    ConnectGuarded(BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+    THelpPage &help = Help();
+    help.BitBtn7 = Place<QPushButton>(HelpTabSheet, "BitBtn7", 214, 316, 100, 24);
+    help.BitBtn7->setText(QStringLiteral("News"));
+    help.BitBtn7->setIcon(SecondListIcon(6));
+    help.BitBtn9 = Place<QPushButton>(HelpTabSheet, "BitBtn9", 318, 316, 100, 24);
+    help.BitBtn9->setText(QStringLiteral("Latest Updates"));
+    for (QPushButton *b : {help.BitBtn7, help.BitBtn9})
+      b->stackUnder(help.RichEdit1);
+    ConnectGuarded(help.BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    ConnectGuarded(help.BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+    ConnectGuarded(help.BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
   });
 
   // The browser items of the program's and the tray's menus.

@@ -1,5 +1,6 @@
 // The buttons that open the tips window and the zoom window, and their handlers.
 #include "app/GuardedSlot.h"
+#include "app/HelpPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -23,13 +24,14 @@ using namespace PageBuild;
 void TForm1::BuildAppearanceControls() {
   // The Help page's "Tips" button, made with that page.
   WhenPageMade(*this, HelpPage, [this] {
-    Button23 = Place<QPushButton>(HelpTabSheet, "Button23", 6, 38, 100, 26);
-    Button23->setText(QStringLiteral("Tips"));
-    Button23->setIcon(SecondListIcon(5));
+    THelpPage &help = Help();
+    help.Button23 = Place<QPushButton>(HelpTabSheet, "Button23", 6, 38, 100, 26);
+    help.Button23->setText(QStringLiteral("Tips"));
+    help.Button23->setIcon(SecondListIcon(5));
     // The news text covers it while shown.
-    if (RichEdit1)
-      Button23->stackUnder(RichEdit1);
-    ConnectGuarded(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
+    if (help.RichEdit1)
+      help.Button23->stackUnder(help.RichEdit1);
+    ConnectGuarded(help.Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
   });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.

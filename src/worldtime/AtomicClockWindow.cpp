@@ -2,6 +2,7 @@
 // the Options page, the "Synchronize PC Clock" option, and the synchronisation
 // the scheduled online tasks hand it.
 #include "app/GuardedSlot.h"
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "ui/ShowInFront.h"
@@ -21,10 +22,10 @@ void ShowClockSyncLine(TForm1 &form, const QString &line) {
   WhenPageMade(
       form, TForm1::HelpPage,
       [&form, line] {
-        if (form.Help19)
-          form.Help19->setText(line);
+        if (form.Help().Help19)
+          form.Help().Help19->setText(line);
       },
-      &form.Help19);
+      &form.Help().Help19);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // The About page's actions, the Help page's installation notices, the benchmark
 // and the diagnostics report as the user starts them.
+#include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "astronomy/TenYearBenchmark.h"
@@ -100,17 +101,17 @@ TEST_F(AboutTest, TheDateActionAnswersOnlyOnItsDate) {
 
 TEST_F(AboutTest, Help19ShowsTheNoticeOfTheFirstModifierHeld) {
   Keys.Held = Qt::ControlModifier | Qt::ShiftModifier;
-  Press(Form->Help19, Qt::LeftButton);
+  Press(Form->Help().Help19, Qt::LeftButton);
   Keys.Held = Qt::ShiftModifier;
-  Press(Form->Help19, Qt::RightButton);
+  Press(Form->Help().Help19, Qt::RightButton);
   Keys.Held = Qt::NoModifier;
-  Press(Form->Help19, Qt::LeftButton);
+  Press(Form->Help().Help19, Qt::LeftButton);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Upgrade to Veltrano 2008, v1.02 successful."));
   EXPECT_TRUE(Dialogs.Shown[1].Text.startsWith("Veltrano 2008, v1.02 successfully installed!"));
   Keys.Held = Qt::AltModifier;
   Dialogs.Answer(TMsgResult::Ok);
-  Press(Form->Help19, Qt::LeftButton);
+  Press(Form->Help().Help19, Qt::LeftButton);
   EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Warning);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::LocationPage);
 }
@@ -142,7 +143,7 @@ TEST(BenchmarkText, ThreeDecimalsAndSeconds) {
 
 TEST_F(AboutTest, DiagnosticsWritesTheReportAndOpensItOnOk) {
   Dialogs.Answer(TMsgResult::Ok);
-  Form->Button45->click();
+  Form->Help().Button45->click();
   const QString report = Folder.Path() + "DIAGNOSTICS/DIAGNOSE.TXT";
   ASSERT_TRUE(QFile::exists(report));
   QFile file(report);
@@ -155,7 +156,7 @@ TEST_F(AboutTest, DiagnosticsWritesTheReportAndOpensItOnOk) {
   EXPECT_EQ(Urls.Opened, QStringList{QUrl::fromLocalFile(report).toString()});
   // Cancel leaves the report unopened.
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->Button45->click();
+  Form->Help().Button45->click();
   EXPECT_EQ(Urls.Opened.size(), 1);
 }
 
@@ -168,7 +169,7 @@ TEST_F(AboutTest, DiagnosticsWithShiftGoToThePerUserCopy) {
   const QStringList shipped =
       QDir(ShippedFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->Button45->click();
+  Form->Help().Button45->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano diagnostics successfully saved!"))
       << Dialogs.Shown[0].Text.toStdString();
@@ -180,7 +181,7 @@ TEST_F(AboutTest, DiagnosticsWithShiftGoToThePerUserCopy) {
 
 TEST_F(AboutTest, DiagnosticsWithoutItsFolderSaysItCouldNotSave) {
   ASSERT_TRUE(QDir(Folder.Path() + "DIAGNOSTICS").removeRecursively());
-  Form->Button45->click();
+  Form->Help().Button45->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano diagnostics could not be saved"));
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);

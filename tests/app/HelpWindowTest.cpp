@@ -1,6 +1,7 @@
 // The help: every page's topic by the help key, the Help page's buttons, the
 // toolbar help buttons and the help window itself.
 #include "ui/HelpWindow.h"
+#include "app/HelpPage.h"
 #include "app/HelpTopics.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/HelpViewer.h"
@@ -39,12 +40,16 @@ public:
 class HelpTest : public WindowFixture {
 protected:
   void SetUp() override {
+    MakeWindow();
+    if (!HasFatalFailure())
+      EnsurePageBuilt(*Form, TForm1::HelpPage);
+  }
+  void MakeWindow() {
     WindowFixture::SetUp();
     NotTheFirstStart();
     SetHelpViewer(&Help);
     SetUrlOpener(&Urls);
     ASSERT_EQ(Create(), -1);
-    EnsurePageBuilt(*Form, TForm1::HelpPage);
   }
   void TearDown() override {
     WindowFixture::TearDown();
@@ -91,17 +96,40 @@ TEST_F(HelpTest, TheHelpKeyOpensTheTopicOfThePageOnShow) {
   EXPECT_TRUE(Help.Folders.first().startsWith(Folder.Path()));
 }
 
+// The window as it starts: the Help page is made only on its first visit.
+class HelpBeforeTheHelpPage : public HelpTest {
+protected:
+  void SetUp() override { MakeWindow(); }
+};
+
+TEST_F(HelpBeforeTheHelpPage, TheHelpKeyAndTheEventEditorsButtonWorkFromTheStart) {
+  ASSERT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  PressHelpKey();
+  EXPECT_EQ(Help.Topics, QStringList{"HDK3B9ACA1D"});
+  Help.Topics.clear();
+  ASSERT_NE(Form->ToolButton34, nullptr);
+  Form->ToolButton34->click();
+  EXPECT_EQ(Help.Topics, QStringList{"HDKEventEditor"});
+  EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
+  // The page made later adds no second key or connection: one press, one topic.
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
+  EXPECT_EQ(Form->findChildren<QShortcut *>("HelpKey").size(), 1);
+  Help.Topics.clear();
+  PressHelpKey();
+  Form->ToolButton34->click();
+  EXPECT_EQ(Help.Topics, (QStringList{"HDK3B9ACA1D", "HDKEventEditor"}));
+}
+
 TEST_F(HelpTest, EachHelpButtonOpensItsTopic) {
   struct Row {
     QAbstractButton *button;
     const char *topic;
   };
-  const Row rows[] = {{Form->Button8, "HDK3B9ACA1A"},
-                      {Form->BitBtn32, "HDK3B9ACA1A"},
-                      {Form->Button10, "New7"},
-                      {Form->Button11, "Bugs7"},
-                      {Form->ToolButton34, "HDKEventEditor"},
-                      {Form->ToolButton20, "HDKOnThisDay"}};
+  const Row rows[] = {
+      {Form->Help().Button8, "HDK3B9ACA1A"},  {Form->Help().BitBtn32, "HDK3B9ACA1A"},
+      {Form->Help().Button10, "New7"},        {Form->Help().Button11, "Bugs7"},
+      {Form->ToolButton34, "HDKEventEditor"}, {Form->ToolButton20, "HDKOnThisDay"}};
   for (const Row &r : rows) {
     ASSERT_NE(r.button, nullptr) << r.topic;
     Help.Topics.clear();
@@ -118,25 +146,25 @@ TEST_F(HelpTest, WithoutTheLatestBookTheButtonsOpenTheirWebPages) {
   ASSERT_TRUE(QFile::remove(Folder.FilePath("Help/Bugs7.html")));
   Form->WebLinks["Revisions"] = "https://example.org/revisions";
   Form->WebLinks["Bugs"] = "https://example.org/bugs";
-  Form->Button10->click();
-  Form->Button11->click();
+  Form->Help().Button10->click();
+  Form->Help().Button11->click();
   EXPECT_EQ(Urls.Opened,
             (QStringList{"https://example.org/revisions", "https://example.org/bugs"}));
   EXPECT_TRUE(Help.Topics.isEmpty());
   // With no address either, the user is told instead of a browser opening nothing.
   Form->WebLinks["Revisions"].clear();
-  Form->Button10->click();
+  Form->Help().Button10->click();
   EXPECT_EQ(Urls.Opened.size(), 2);
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains("latest features"));
 }
 
 TEST_F(HelpTest, CloseWindowHidesTheNewsTextAndItself) {
-  Form->RichEdit1->show();
-  Form->RichEditButton->show();
-  Form->RichEditButton->click();
-  EXPECT_TRUE(Form->RichEdit1->isHidden());
-  EXPECT_TRUE(Form->RichEditButton->isHidden());
+  Form->Help().RichEdit1->show();
+  Form->Help().RichEditButton->show();
+  Form->Help().RichEditButton->click();
+  EXPECT_TRUE(Form->Help().RichEdit1->isHidden());
+  EXPECT_TRUE(Form->Help().RichEditButton->isHidden());
 }
 
 // The help window on the shipped topics.

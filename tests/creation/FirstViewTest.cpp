@@ -1,6 +1,7 @@
 // The end of the main window's creation: the first view of today at home, the
 // messages of the first starts, the stored choices it restores and the upgrade.
 #include "CreationFixture.h"
+#include "app/HelpPage.h"
 
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
@@ -311,16 +312,16 @@ TEST_F(CreationTest, NewerReleaseInTheNewsFileShowsTheNotice) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_TRUE(Form->HelpNewsFrame->isHidden());
-  EXPECT_EQ(Form->HelpVersionLabel->text().left(17).toStdString(), "v1.02 (Build 1), ");
+  EXPECT_TRUE(Form->Help().HelpNewsFrame->isHidden());
+  EXPECT_EQ(Form->Help().HelpVersionLabel->text().left(17).toStdString(), "v1.02 (Build 1), ");
   Form.reset();
   SetKey("news2008.ini", "Latest", "Version", "1.10");
   SetKey("news2008.ini", "Latest", "Build", "3");
   SetKey("news2008.ini", "Latest", "Date", "1st May 2009");
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_FALSE(Form->HelpNewsFrame->isHidden());
-  EXPECT_EQ(Form->HelpNewsLabel->text().toStdString(),
+  EXPECT_FALSE(Form->Help().HelpNewsFrame->isHidden());
+  EXPECT_EQ(Form->Help().HelpNewsLabel->text().toStdString(),
             "New version of Veltrano ready for download - v1.10 (Build 3), 1st May 2009");
 }
 

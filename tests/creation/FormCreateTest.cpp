@@ -1,4 +1,5 @@
 #include "CreationFixture.h"
+#include "app/HelpPage.h"
 
 #include "app/AstroLibrary.h"
 #include "app/FileOperations.h"
@@ -139,7 +140,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_FALSE(Form->Reports().ComboBox5->isEnabled());
   EXPECT_EQ(Form->size(), QSize(576, 454));
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_TRUE(Form->Help526->text().endsWith("Last Backup: Not Known"));
+  EXPECT_TRUE(Form->Help().Help526->text().endsWith("Last Backup: Not Known"));
   // The fonts of the Windows folder are the program's, under the names it uses.
   EXPECT_TRUE(QFontDatabase::families().contains("League Spartan", Qt::CaseInsensitive));
   EXPECT_TRUE(QFont::substitutes("ZE Vaziv Over 8").contains("DejaVu Sans", Qt::CaseInsensitive));

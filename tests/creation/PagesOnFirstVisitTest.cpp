@@ -3,6 +3,7 @@
 // file as the same steps leave it with every page made at start, whichever page
 // was never visited; a seeded random session compares the two ways step by step.
 #include "app/PagesOnFirstVisit.h"
+#include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
 #include "tools/ConversionPage.h"
@@ -114,7 +115,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::AboutPage));
   EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
-  EXPECT_EQ(Form->Help526, nullptr);
+  EXPECT_EQ(Form->Help().Help526, nullptr);
   EXPECT_EQ(Form->AboutImg, nullptr);
   EXPECT_EQ(Form->ContactsListBox, nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
@@ -212,11 +213,11 @@ TEST_F(PagesOnFirstVisit, WritesBeforeTheVisitShowOnThePage) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   Visit(TForm1::HelpPage);
   ASSERT_TRUE(IsPageBuilt(*Form, TForm1::HelpPage));
-  EXPECT_TRUE(Form->RichEdit1->isVisibleTo(Form->HelpTabSheet));
-  EXPECT_TRUE(Form->RichEdit1->toPlainText().contains("Spring issue"));
-  EXPECT_TRUE(Form->RichEditButton->isVisibleTo(Form->HelpTabSheet));
-  EXPECT_TRUE(Form->Help15->text().startsWith(">> European Exchange Rates not updated: "))
-      << Form->Help15->text().toStdString();
+  EXPECT_TRUE(Form->Help().RichEdit1->isVisibleTo(Form->HelpTabSheet));
+  EXPECT_TRUE(Form->Help().RichEdit1->toPlainText().contains("Spring issue"));
+  EXPECT_TRUE(Form->Help().RichEditButton->isVisibleTo(Form->HelpTabSheet));
+  EXPECT_TRUE(Form->Help().Help15->text().startsWith(">> European Exchange Rates not updated: "))
+      << Form->Help().Help15->text().toStdString();
 }
 
 // For each page never visited, the same steps leave every file of the program

@@ -1,4 +1,5 @@
 #include "CreationFixture.h"
+#include "app/HelpPage.h"
 
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
@@ -162,8 +163,8 @@ const std::vector<SettingCase> &Cases() {
         {"news2008.ini", "Web", "Query", "help@example.org"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.WebLinks.value("Nasa").toStdString(), "https://example.org/nasa");
-         EXPECT_EQ(f.ContactButton->toolTip().toStdString(), "help@example.org");
-         EXPECT_EQ(f.Help526->text().toStdString(),
+         EXPECT_EQ(f.Help().ContactButton->toolTip().toStdString(), "help@example.org");
+         EXPECT_EQ(f.Help().Help526->text().toStdString(),
                    "Support E-Mail: help@example.org; Last Backup: Not Known");
        }},
       {"PrintSettingsAndResolution",

@@ -1,5 +1,6 @@
 // The Options page's general controls, "Save Settings" and the file operations
 // window in the real main window, on a fresh program folder with a fixed clock.
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
@@ -461,7 +462,7 @@ TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Window()->isVisible());
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_EQ(Form->Help526->text(), "Last Backup: Wednesday, 5 March 2008 - 9:05:07");
+  EXPECT_EQ(Form->Help().Help526->text(), "Last Backup: Wednesday, 5 March 2008 - 9:05:07");
   EXPECT_EQ(ReadAll(Backup() + "/Data/QUOTES.DAT"), ReadAll(Real("Data/QUOTES.DAT")));
 
   // With the box clear it asks first; Cancel keeps the backup as it was.

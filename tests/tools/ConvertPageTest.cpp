@@ -1,3 +1,4 @@
+#include "app/HelpPage.h"
 #include "app/Logs.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/Connection.h"
@@ -195,13 +196,13 @@ TEST_F(ConvertPage, HelpPictureReportsTheConnection) {
   FakeConnection fake;
   SetConnectionState(&fake);
   Dialogs.Shown.clear();
-  Form->Image4MouseDown(Qt::LeftButton);
+  Form->Help().Image4MouseDown(Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  Form->Image4MouseDown(Qt::RightButton);
+  Form->Help().Image4MouseDown(Qt::RightButton);
   fake.Flags = 0x03;
-  Form->Image4MouseDown(Qt::RightButton);
+  Form->Help().Image4MouseDown(Qt::RightButton);
   fake.Online = false;
-  Form->Image4MouseDown(Qt::RightButton);
+  Form->Help().Image4MouseDown(Qt::RightButton);
   SetConnectionState(nullptr);
   ASSERT_EQ(Dialogs.Shown.size(), 3);
   EXPECT_EQ(Dialogs.Shown[0].Text, " connection detected!");
@@ -209,7 +210,7 @@ TEST_F(ConvertPage, HelpPictureReportsTheConnection) {
   EXPECT_EQ(Dialogs.Shown[1].Text, "LAN connection detected!");
   EXPECT_EQ(Dialogs.Shown[2].Text, "No Modem/Broadband connection detected!");
   EXPECT_EQ(Dialogs.Shown[2].Kind, TMsgKind::Warning);
-  Form->BitBtn8MouseDown(Qt::RightButton); // nothing to dial, nothing shown
+  Form->Help().BitBtn8MouseDown(Qt::RightButton); // nothing to dial, nothing shown
   EXPECT_EQ(Dialogs.Shown.size(), 3);
 }
 
@@ -246,7 +247,8 @@ TEST_F(RatesDownload, TheDayRatesReachTheFileTheTableAndTheHelpPage) {
   EXPECT_TRUE(Stored().endsWith(("Date:=" + date + "\r\n").toLatin1()));
   EXPECT_DOUBLE_EQ(EuroRates.Rate[std::size_t(EuroRateIndex("USD"))], 1 / 1.6);
   EXPECT_EQ(Form->EuroRatesDate, date);
-  EXPECT_EQ(Form->Help15->text(), ">> European Exchange Rates Downloaded: 2/3/2024 at 2:05 pm <<");
+  EXPECT_EQ(Form->Help().Help15->text(),
+            ">> European Exchange Rates Downloaded: 2/3/2024 at 2:05 pm <<");
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -304,12 +306,12 @@ TEST_F(RatesDownload, ARefusedDownloadKeepsTheRatesAndSaysWhy) {
   const QString log = ErrorLogPath(Folder.Path());
   for (const Row &r : rows) {
     QFile::remove(log);
-    Form->Help15->clear();
+    Form->Help().Help15->clear();
     Server.Serve("/daily.xml", r.answer);
     Form->DownloadEuroRates();
     EXPECT_EQ(Stored(), before) << r.what;
-    EXPECT_TRUE(Form->Help15->text().startsWith(">> European Exchange Rates not updated: "))
-        << r.what << ": " << Form->Help15->text().toStdString();
+    EXPECT_TRUE(Form->Help().Help15->text().startsWith(">> European Exchange Rates not updated: "))
+        << r.what << ": " << Form->Help().Help15->text().toStdString();
     QFile logged(log);
     EXPECT_TRUE(logged.open(QIODevice::ReadOnly) &&
                 logged.readAll().contains("European Exchange Rates not updated: "))

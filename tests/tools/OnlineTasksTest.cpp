@@ -1,6 +1,7 @@
 // The scheduled online tasks on the real main window: a fixed clock driving the
 // main timer, a connection that the test sets, the news server, the rates and a
 // feed on 127.0.0.1, and a time server of our own.
+#include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/Connection.h"
 #include "platform/KeyStore.h"
@@ -116,18 +117,18 @@ TEST_F(OnlineTasks, TheFirstSecond45IsSkippedTheNextFetchesEverything) {
   EXPECT_EQ(Setter.Calls.size(), 1u);
   EXPECT_TRUE(Form->AtomicSyncDone);
   EXPECT_FALSE(Form->AtomicFormPending);
-  EXPECT_TRUE(Form->Help19->text().startsWith("PC Clock Synchronized: "))
-      << Form->Help19->text().toStdString();
+  EXPECT_TRUE(Form->Help().Help19->text().startsWith("PC Clock Synchronized: "))
+      << Form->Help().Help19->text().toStdString();
   // The feed was read, the rates stored, the news newer than the seen one.
   EXPECT_TRUE(Form->RssLoaded);
   EXPECT_NE(Bytes("EURORATE2.INI"), RatesBefore);
   EXPECT_TRUE(Bytes("OLDNEWS8.INI").contains("Day: =5\r\nMonth: =3\r\nYear: =2009"));
   EXPECT_TRUE(Form->NewsletterOnly);
   // The newsletter in the Help page's box, which (no tray here) comes to the front.
-  EXPECT_TRUE(Form->RichEdit1->isVisibleTo(Form.get()));
-  EXPECT_EQ(Form->RichEdit1->geometry(), QRect(4, 159, 560, 247));
-  EXPECT_TRUE(Form->RichEdit1->toPlainText().contains("Veltrano Newsletter"));
-  EXPECT_TRUE(Form->RichEditButton->isVisibleTo(Form.get()));
+  EXPECT_TRUE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
+  EXPECT_EQ(Form->Help().RichEdit1->geometry(), QRect(4, 159, 560, 247));
+  EXPECT_TRUE(Form->Help().RichEdit1->toPlainText().contains("Veltrano Newsletter"));
+  EXPECT_TRUE(Form->Help().RichEditButton->isVisibleTo(Form.get()));
   EXPECT_EQ(Form->PageControl1->currentIndex(), int(TForm1::HelpPage));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty()) {
@@ -135,9 +136,9 @@ TEST_F(OnlineTasks, TheFirstSecond45IsSkippedTheNextFetchesEverything) {
     Settle(50);
     Form->grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/help-newsletter.png");
   }
-  Form->RichEditButton->click();
-  EXPECT_FALSE(Form->RichEdit1->isVisibleTo(Form.get()));
-  EXPECT_FALSE(Form->RichEditButton->isVisibleTo(Form.get()));
+  Form->Help().RichEditButton->click();
+  EXPECT_FALSE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
+  EXPECT_FALSE(Form->Help().RichEditButton->isVisibleTo(Form.get()));
 }
 
 TEST_F(OnlineTasks, WithSynchroOffOneRunWithItOnTheSetHours) {
@@ -190,7 +191,7 @@ TEST_F(OnlineTasks, NewsIsNewOnlyWhenLaterThanTheSeenDate) {
   EXPECT_EQ(Bytes("OLDNEWS8.INI"), Before);
   EXPECT_FALSE(Form->NewsletterOnly);
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_FALSE(Form->RichEdit1->isVisibleTo(Form.get()));
+  EXPECT_FALSE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
   EXPECT_EQ(Setter.Calls.size(), 1u); // the clock all the same
 
   // Against 4/3/2009 the same issue is new.
@@ -215,7 +216,7 @@ TEST_F(OnlineTasks, AFailedFetchShowsTheFirewallTextAndTouchesNothing) {
     TickAt(12, 1, 45);
     EXPECT_EQ(Paths, QStringList({"/news2008.ini"}));
     EnsurePageBuilt(*Form, TForm1::HelpPage);
-    EXPECT_EQ(Form->Help526->text(),
+    EXPECT_EQ(Form->Help().Help526->text(),
               ">> N.B. Firewall blocking Internet access or no connection. Please investigate! <<");
     EXPECT_TRUE(Form->NewsCheckedOnce);
     EXPECT_EQ(Bytes("news2008.ini"), news);
@@ -276,10 +277,10 @@ TEST_F(NewsButton, TheSameIssueIsReportedANewerOneStoredQuietly) {
     Http.Serve("/news2008.ini", {200, NewsFile(r.news), {}, {}});
     Dialogs.Shown.clear();
     Paths.clear();
-    Form->RichEditButtonClick();
+    Form->Help().RichEditButtonClick();
     Form->BitBtn7Click();
     EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/news2008.rtf", "/daily.xml"})) << r.news;
-    EXPECT_FALSE(Form->RichEdit1->isHidden());
+    EXPECT_FALSE(Form->Help().RichEdit1->isHidden());
     const QStringList d = QString::fromLatin1(r.news).split('/');
     if (r.stored) {
       EXPECT_TRUE(Dialogs.Shown.isEmpty()) << r.news;
@@ -316,7 +317,7 @@ TEST_F(NewsButton, AFailedDownloadWarnsAndKeepsEverything) {
   Form->BitBtn7Click();
   EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/news2008.rtf", "/daily.xml"}));
   EXPECT_FALSE(QFile::exists(Folder.FilePath("news2008.rtf")));
-  EXPECT_FALSE(Form->RichEdit1->isVisibleTo(Form.get()));
+  EXPECT_FALSE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
 }
 
 } // namespace

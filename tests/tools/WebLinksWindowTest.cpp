@@ -1,5 +1,6 @@
 // The web links on the real main window: every link control opens its address
 // through the one routine, which records here instead of starting a browser.
+#include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/Connection.h"
 #include "platform/KeyState.h"
@@ -170,20 +171,20 @@ TEST_F(WebLinksWindow, TheWeatherAndComicsMenusOpenTheirKeys) {
 
 TEST_F(WebLinksWindow, HelpPageAndMenuLinks) {
   Form->WebLinks["Updates"] = "http://127.0.0.1/updates";
-  Form->BitBtn9->click();
+  Form->Help().BitBtn9->click();
   Form->InternetExplorer1->trigger();
   Form->InternetExplorer2->trigger();
   EXPECT_EQ(Urls.Opened, QStringList({Link("Updates"), FixedWebAddress(TFixedWebPage::SearchEngine),
                                       FixedWebAddress(TFixedWebPage::SearchEngine)}));
   // No news server is configured as shipped: the web-site button says so.
   Urls.Opened.clear();
-  Form->BitBtn8->click();
+  Form->Help().BitBtn8->click();
   EXPECT_TRUE(Urls.Opened.isEmpty());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "No web site is configured for Veltrano.");
   ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
                   .WriteString("Software\\Veltrano", "News URL", "http://127.0.0.1:8/site/"));
-  Form->BitBtn8->click();
+  Form->Help().BitBtn8->click();
   EXPECT_EQ(Urls.Opened, QStringList({"http://127.0.0.1:8/site/"}));
   Shot("help-links", TForm1::HelpPage);
 }
@@ -210,7 +211,7 @@ TEST_F(WebLinksWindow, OpenWebSiteSaysWhatItCannotDo) {
   // A link never read has no address: it says so and opens nothing.
   const int opened = int(Urls.Opened.size());
   Form->WebLinks.remove("Updates");
-  Form->BitBtn9->click();
+  Form->Help().BitBtn9->click();
   EXPECT_EQ(Urls.Opened.size(), opened);
   ASSERT_EQ(Dialogs.Shown.size(), 3);
   EXPECT_EQ(Dialogs.Shown[2].Text, "No web address is known for this link yet.");

@@ -1,5 +1,6 @@
 // The program's smaller windows open in front of the main window and near it,
 // wholly on the screen.
+#include "app/HelpPage.h"
 #include "support/WindowFixture.h"
 
 #include "app/MessageDialogs.h"
@@ -70,7 +71,7 @@ protected:
 TEST_F(WindowPlaces, TheManualOpensInFrontOfTheTopMostMainWindow) {
   SetHelpViewer(&ProgramHelpWindow()); // as the program's start does
   Form->move(40, 30);
-  Form->BitBtn32Click(); // "Manual" puts the main window in the top-most band
+  Form->Help().BitBtn32Click(); // "Manual" puts the main window in the top-most band
   Settle();
   ExpectInFrontAndNear(ProgramHelpWindow().Window(), "help window");
   SetHelpViewer(nullptr);
