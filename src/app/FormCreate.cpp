@@ -4,6 +4,7 @@
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
@@ -161,8 +162,8 @@ void TForm1::CreationBasicState() {
   RssLoaded = false;
   RssFeedListLoaded = false;
   const QDateTime now = HomeNow();
-  DateTimePicker6->setDate(now.date());
-  DateTimePicker7->setTime(now.time());
+  Planets().DateTimePicker6->setDate(now.date());
+  Planets().DateTimePicker7->setTime(now.time());
   // The separators and formats are fixed for the whole process here; the user's
   // locale gives only the day and month names.
   const TFormatSettings &formats = ProgramFormatSettings();

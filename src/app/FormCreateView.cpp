@@ -4,6 +4,7 @@
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 
@@ -127,11 +128,11 @@ void TForm1::ShowHomeTexts() {
   // real-time texts take it over while they are on.
   if (ForceRefresh || !RealTimeAstronomy)
     Label492->setText(HomeLocation.HomeLocationZoneText);
-  for (QLabel *caption : {AstroLabel319, MoonLabel353, Label11})
+  for (QLabel *caption : {AstroLabel319, MoonLabel353, Planets().Label11})
     SetCaption(caption, HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
-  if (!DateTimePicker6->isVisible())
-    Label12->setText(
+  if (!Planets().DateTimePicker6->isVisible())
+    Planets().Label12->setText(
         NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +
         NowText(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm")));
 }

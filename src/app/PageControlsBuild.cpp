@@ -3,6 +3,7 @@
 // made just before it is first shown: a start pays only for the pages it needs.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
@@ -64,7 +65,7 @@ void TForm1::CreatePageControls() {
   Reports().BuildReportsPage();
   BuildEventEditorPage();
   BuildMiniViewPage();
-  BuildPlanetsPage();
+  Planets().BuildPlanetsPage();
   BuildOptionsPage();
   BuildCatalogPage();
   BuildAppearanceControls();
@@ -75,7 +76,7 @@ void TForm1::CreatePageControls() {
   ConnectAstronomyControls();
   ConnectMainTimer();
   ConnectOptionsControls();
-  ConnectPlanetsPage();
+  Planets().ConnectPlanetsPage();
   ConnectLocationPage();
   ConnectOrganiserControls();
   ConnectWebLinks();

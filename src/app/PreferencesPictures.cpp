@@ -5,6 +5,7 @@
 // Every picture is checked with the missing-file report before it is loaded.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/PlanetsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
@@ -70,7 +71,7 @@ void TForm1::PreferencesPictureStage() {
   ShowPictureLater(Reports().PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
   ShowPictureLater(OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   ShowPictureLater(CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
-  ShowPictureLater(PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
+  ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
   ShowPictureLater(PlusImage, QStringLiteral("Seasons_Nature_01\\November.jpg"));
   CheckBox13->setChecked(SundialDisabled);
   // The picture panes' files.

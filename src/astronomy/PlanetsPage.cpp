@@ -1,6 +1,7 @@
 // The Planets page: every planet's rise and set, azimuths, transit and position
 // for home, for the present or an instant the user chooses, and the picture's
 // links to each planet's article.
+#include "astronomy/PlanetsPage.h"
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
@@ -54,7 +55,9 @@ QString Clock(double fractionOfDay, bool hour24) {
 }
 } // namespace
 
-void TForm1::BuildPlanetLabels() {
+TPlanetsPage::TPlanetsPage(TForm1 &form) : Form(form) {}
+
+void TPlanetsPage::BuildPlanetLabels() {
   using namespace PageBuild;
   // 11 pixels at 96 dots per inch, given in points so that the lines can shrink.
   QFont face(QStringLiteral("ZE Vaziv Over 8"));
@@ -85,11 +88,12 @@ void TForm1::BuildPlanetLabels() {
   }
 }
 
-void TForm1::ConnectPlanetsPage() {
-  ConnectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-  ConnectGuarded(DisplayPlanets, &QPushButton::clicked, this, [this] { DisplayPlanetsClick(); });
-  ConnectGuarded(DateTimePicker6, &QDateEdit::dateChanged, this, [this] { DisplayPlanetsClick(); });
-  ConnectGuarded(DateTimePicker7, &QTimeEdit::timeChanged, this, [this] {
+void TPlanetsPage::ConnectPlanetsPage() {
+  ConnectGuarded(Button2, &QPushButton::clicked, &Form, [this] { Button2Click(); });
+  ConnectGuarded(DisplayPlanets, &QPushButton::clicked, &Form, [this] { DisplayPlanetsClick(); });
+  ConnectGuarded(DateTimePicker6, &QDateEdit::dateChanged, &Form,
+                 [this] { DisplayPlanetsClick(); });
+  ConnectGuarded(DateTimePicker7, &QTimeEdit::timeChanged, &Form, [this] {
     if (!PlanetsComputing)
       DisplayPlanetsClick();
   });
@@ -110,16 +114,16 @@ void TForm1::ConnectPlanetsPage() {
   DateTimePicker7->setDisplayFormat(QStringLiteral("h:mm"));
 }
 
-bool TForm1::GetBaseData2() {
+bool TPlanetsPage::GetBaseData2() {
   TAstronomy &astro = GlobalAstronomy();
   const QDate date = DateTimePicker6->date();
   const QTime time = DateTimePicker7->time();
   astro.SetDate(QDateTimeToDateTime(QDateTime(date, QTime(0, 0))));
-  astro.ZoneHours = HomeLocation.HomeTimeZone;
-  astro.SetLocation(-HomeLocation.HomeLongitude, HomeLocation.HomeLatitude);
+  astro.ZoneHours = Form.HomeLocation.HomeTimeZone;
+  astro.SetLocation(-Form.HomeLocation.HomeLongitude, Form.HomeLocation.HomeLatitude);
   // The saving hour only while it is in force at home at that moment.
-  const TDaylightWindow window = DaylightWindowForYear(HomeRule(HomeLocation), date.year());
-  astro.DaylightHours = DaylightInEffect(window, HomeLocation.DaylightType, date.year(),
+  const TDaylightWindow window = DaylightWindowForYear(HomeRule(Form.HomeLocation), date.year());
+  astro.DaylightHours = DaylightInEffect(window, Form.HomeLocation.DaylightType, date.year(),
                                          date.month(), date.day(), time.hour())
                             ? 1
                             : 0;
@@ -127,12 +131,12 @@ bool TForm1::GetBaseData2() {
   return true;
 }
 
-void TForm1::DisplayPlanetsClick() {
+void TPlanetsPage::DisplayPlanetsClick() {
   if (!DateTimePicker6 || !DateTimePicker7 || PlanetLabels[0][0] == nullptr)
     return;
   PlanetsComputing = true;
   const QTime t = DateTimePicker7->time();
-  const bool hour24 = Use24HourClock;
+  const bool hour24 = Form.Use24HourClock;
   const double tFraction = t.msecsSinceStartOfDay() / 86400000.0;
   const QDate date = DateTimePicker6->date();
   if (!DateTimePicker6->isHidden())
@@ -146,13 +150,14 @@ void TForm1::DisplayPlanetsClick() {
   };
   const QTime present = QTime(0, 0).addMSecs(int(std::lround(tFraction * 86400000.0)) % 86400000);
   // Everything GetBaseData2 reads besides the time of day.
-  const TDaylightWindow window = DaylightWindowForYear(HomeRule(HomeLocation), date.year());
+  const TDaylightWindow window = DaylightWindowForYear(HomeRule(Form.HomeLocation), date.year());
   TPlanetDayLines &day = PlanetDayLines;
-  const bool dayKnown =
-      day.Valid && day.JulianDay == date.toJulianDay() && day.Zone == HomeLocation.HomeTimeZone &&
-      day.Longitude == HomeLocation.HomeLongitude && day.Latitude == HomeLocation.HomeLatitude &&
-      day.DstStartDay == window.StartDay && day.DstEndDay == window.EndDay &&
-      day.DaylightType == HomeLocation.DaylightType && day.Hour24 == hour24;
+  const bool dayKnown = day.Valid && day.JulianDay == date.toJulianDay() &&
+                        day.Zone == Form.HomeLocation.HomeTimeZone &&
+                        day.Longitude == Form.HomeLocation.HomeLongitude &&
+                        day.Latitude == Form.HomeLocation.HomeLatitude &&
+                        day.DstStartDay == window.StartDay && day.DstEndDay == window.EndDay &&
+                        day.DaylightType == Form.HomeLocation.DaylightType && day.Hour24 == hour24;
   day.Valid = false;
   for (int p = 0; p < 8; ++p) {
     std::array<QLabel *, 5> &labels = PlanetLabels[p];
@@ -201,26 +206,26 @@ void TForm1::DisplayPlanetsClick() {
                        QStringLiteral("), Alt: ") + AngleToDegMinText(horizon.B));
   }
   day.JulianDay = date.toJulianDay();
-  day.Zone = HomeLocation.HomeTimeZone;
-  day.Longitude = HomeLocation.HomeLongitude;
-  day.Latitude = HomeLocation.HomeLatitude;
+  day.Zone = Form.HomeLocation.HomeTimeZone;
+  day.Longitude = Form.HomeLocation.HomeLongitude;
+  day.Latitude = Form.HomeLocation.HomeLatitude;
   day.DstStartDay = window.StartDay;
   day.DstEndDay = window.EndDay;
-  day.DaylightType = HomeLocation.DaylightType;
+  day.DaylightType = Form.HomeLocation.DaylightType;
   day.Hour24 = hour24;
   day.Valid = true;
   DateTimePicker7->setTime(t);
   PlanetsComputing = false;
 }
 
-void TForm1::Button2Click() {
+void TPlanetsPage::Button2Click() {
   const QDateTime now = HomeNow();
   DateTimePicker6->setDate(now.date());
   DateTimePicker7->setTime(now.time());
   DisplayPlanetsClick();
 }
 
-void TForm1::Label11Click() {
+void TPlanetsPage::Label11Click() {
   DateTimePicker6->setVisible(DateTimePicker6->isHidden());
   DateTimePicker7->setVisible(DateTimePicker7->isHidden());
   if (!Button2->isHidden()) {
@@ -234,23 +239,24 @@ void TForm1::Label11Click() {
     }
     const TDateTime value = QDateTimeToDateTime(now);
     Label12->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), value) +
-                     QStringLiteral(" at ") + Clock(value - std::floor(value), Use24HourClock));
+                     QStringLiteral(" at ") +
+                     Clock(value - std::floor(value), Form.Use24HourClock));
     DisplayPlanetsClick();
   } else {
     Button2->show();
   }
 }
 
-void TForm1::Label12Click() {
+void TPlanetsPage::Label12Click() {
   DisplayPlanetsClick();
 }
 
-void TForm1::PlanetsImgMouseDown(int x, int y) {
+void TPlanetsPage::PlanetsImgMouseDown(int x, int y) {
   for (const TArea &area : kAreas)
     if (x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom) {
       const QString address =
           QStringLiteral("https://en.wikipedia.org") + QString::fromLatin1(area.Path);
-      OpenWebSite(address);
+      Form.OpenWebSite(address);
       return;
     }
 }

@@ -3,6 +3,7 @@
 // off-page "Display" action.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "astronomy/PlanetsPage.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -10,8 +11,8 @@
 
 using namespace PageBuild;
 
-void TForm1::BuildPlanetsPage() {
-  QWidget *page = PlanetsTabSheet;
+void TPlanetsPage::BuildPlanetsPage() {
+  QWidget *page = Form.PlanetsTabSheet;
 
   Shape41 = Panel(page, "Shape41", 0, 0, 568, 36);
   Label12 = Label(Shape41, "Label12", QString(), 6, 1, 556, 16);

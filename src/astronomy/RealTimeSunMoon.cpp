@@ -10,6 +10,7 @@
 #include "astronomy/AstroTexts.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPhaseTexts.h"
+#include "astronomy/PlanetsPage.h"
 #include "astronomy/RealTimeTexts.h"
 #include "astronomy/SunMoonTexts.h"
 #include "astronomy/moon.h"
@@ -248,23 +249,24 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   SetText(AstroLabel4, Tick.MinuteNowText);
   const TDateTime now =
       EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, Tick.Second);
-  const bool planetsFollowClock = DateTimePicker6 && DateTimePicker6->isHidden();
-  if (DateTimePicker6 && DateTimePicker7 && (ForceRefresh || planetsFollowClock)) {
+  TPlanetsPage &planets = Planets();
+  const bool planetsFollowClock = planets.DateTimePicker6 && planets.DateTimePicker6->isHidden();
+  if (planets.DateTimePicker6 && planets.DateTimePicker7 && (ForceRefresh || planetsFollowClock)) {
     {
-      const QSignalBlocker quietDate(DateTimePicker6);
-      const QSignalBlocker quietTime(DateTimePicker7);
-      DateTimePicker6->setDate(QDate(TodayYear, TodayMonth, TodayDay));
-      DateTimePicker7->setTime(QTime(Tick.Hour, Tick.Minute, Tick.Second));
+      const QSignalBlocker quietDate(planets.DateTimePicker6);
+      const QSignalBlocker quietTime(planets.DateTimePicker7);
+      planets.DateTimePicker6->setDate(QDate(TodayYear, TodayMonth, TodayDay));
+      planets.DateTimePicker7->setTime(QTime(Tick.Hour, Tick.Minute, Tick.Second));
     }
-    AfterFirstFrame({PlanetsPage}, [this] { DisplayPlanetsClick(); });
+    AfterFirstFrame({PlanetsPage}, [this] { Planets().DisplayPlanetsClick(); });
   }
   if (planetsFollowClock)
-    SetText(Label12,
+    SetText(planets.Label12,
             FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), now) + QStringLiteral(" at ") +
                 FormatDateTime(
                     Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"), now));
-  if (Label11 && AstroLabel319)
-    SetText(Label11, AstroLabel319->text());
+  if (planets.Label11 && AstroLabel319)
+    SetText(planets.Label11, AstroLabel319->text());
 }
 
 // ----------------------------------------------------------- G to N

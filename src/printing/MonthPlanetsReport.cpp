@@ -2,6 +2,7 @@
 // page's hidden date and time pickers and its base-data routine, as that page
 // computes its own lines; the pickers keep the last day's moment afterwards.
 #include "app/PagesF.h"
+#include "astronomy/PlanetsPage.h"
 #include "printing/ReportsPage.h"
 
 #include "app/AstroLibrary.h"
@@ -23,14 +24,15 @@ void TReportsPage::OneMonthWithAstroPlanets() {
   const QString planetName = ReportPlanetName(index);
   const int planet = ReportPlanetNumber(index);
   const TPlanetMomentFn setMoment = [this](const QDate &date, const QTime &time) {
-    if (!Form.DateTimePicker6 || !Form.DateTimePicker7)
+    TPlanetsPage &planets = Form.Planets();
+    if (!planets.DateTimePicker6 || !planets.DateTimePicker7)
       return;
     // The Planets page would recompute all its lines on each change.
-    const QSignalBlocker quietDate(Form.DateTimePicker6);
-    const QSignalBlocker quietTime(Form.DateTimePicker7);
-    Form.DateTimePicker6->setDate(date);
-    Form.DateTimePicker7->setTime(time);
-    Form.GetBaseData2();
+    const QSignalBlocker quietDate(planets.DateTimePicker6);
+    const QSignalBlocker quietTime(planets.DateTimePicker7);
+    planets.DateTimePicker6->setDate(date);
+    planets.DateTimePicker7->setTime(time);
+    planets.GetBaseData2();
   };
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawMonthWithPlanets(canvas, context, library, planetName, [&](int day) {

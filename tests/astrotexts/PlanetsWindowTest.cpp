@@ -1,5 +1,6 @@
 // The Planets page on the real main window: the live page follows the clock, a
 // manual instant shows its own planets, and the picture links to each planet.
+#include "astronomy/PlanetsPage.h"
 #include "platform/HomeClock.h"
 #include "platform/UrlOpener.h"
 #include "support/WindowFixture.h"
@@ -38,36 +39,36 @@ protected:
 TEST_F(PlanetsPageTest, LiveAndManualModes) {
   ASSERT_EQ(Create(), -1);
   // Live: the start-up's tick drew the page for the present, 2 March 2024 10:00 in London.
-  EXPECT_TRUE(Form->DateTimePicker6->isHidden());
-  EXPECT_TRUE(Form->Label12->text().startsWith("Saturday, 2 March 2024 at "))
-      << Form->Label12->text().toStdString();
-  const QString venusLive = Form->PlanetLabels[1][4]->text();
+  EXPECT_TRUE(Form->Planets().DateTimePicker6->isHidden());
+  EXPECT_TRUE(Form->Planets().Label12->text().startsWith("Saturday, 2 March 2024 at "))
+      << Form->Planets().Label12->text().toStdString();
+  const QString venusLive = Form->Planets().PlanetLabels[1][4]->text();
   EXPECT_TRUE(venusLive.startsWith("Az: ")) << venusLive.toStdString();
-  EXPECT_TRUE(Form->PlanetLabels[3][1]->text().contains("Rise: ") &&
-              Form->PlanetLabels[3][1]->text().contains(", Set: "))
-      << Form->PlanetLabels[3][1]->text().toStdString();
-  EXPECT_TRUE(Form->PlanetLabels[0][2]->text().startsWith("AzRise: "));
-  EXPECT_TRUE(Form->PlanetLabels[4][3]->text().startsWith("Transit: "));
+  EXPECT_TRUE(Form->Planets().PlanetLabels[3][1]->text().contains("Rise: ") &&
+              Form->Planets().PlanetLabels[3][1]->text().contains(", Set: "))
+      << Form->Planets().PlanetLabels[3][1]->text().toStdString();
+  EXPECT_TRUE(Form->Planets().PlanetLabels[0][2]->text().startsWith("AzRise: "));
+  EXPECT_TRUE(Form->Planets().PlanetLabels[4][3]->text().startsWith("Transit: "));
   // A minute later the tick moves the positions on.
   Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(10, 1, 0)));
   Form->Timer1Timer();
-  EXPECT_NE(Form->PlanetLabels[1][4]->text(), venusLive);
+  EXPECT_NE(Form->Planets().PlanetLabels[1][4]->text(), venusLive);
 
   // Manual: the user picks midnight on 1 January 2030.
-  Form->Label11Click();
-  EXPECT_FALSE(Form->DateTimePicker6->isHidden());
-  EXPECT_FALSE(Form->Button2->isHidden());
-  Form->DateTimePicker7->setTime(QTime(0, 0));
-  Form->DateTimePicker6->setDate(QDate(2030, 1, 1));
-  EXPECT_TRUE(Form->Label12->text().startsWith("Tuesday, 1 January 2030 at "))
-      << Form->Label12->text().toStdString();
-  const QString manual = Form->PlanetLabels[1][4]->text();
+  Form->Planets().Label11Click();
+  EXPECT_FALSE(Form->Planets().DateTimePicker6->isHidden());
+  EXPECT_FALSE(Form->Planets().Button2->isHidden());
+  Form->Planets().DateTimePicker7->setTime(QTime(0, 0));
+  Form->Planets().DateTimePicker6->setDate(QDate(2030, 1, 1));
+  EXPECT_TRUE(Form->Planets().Label12->text().startsWith("Tuesday, 1 January 2030 at "))
+      << Form->Planets().Label12->text().toStdString();
+  const QString manual = Form->Planets().PlanetLabels[1][4]->text();
   EXPECT_NE(manual, venusLive);
-  EXPECT_EQ(Form->DateTimePicker7->time(), QTime(0, 0)) << "the page gives its time back";
+  EXPECT_EQ(Form->Planets().DateTimePicker7->time(), QTime(0, 0)) << "the page gives its time back";
   // The tick leaves a manual instant alone.
   Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(10, 2, 0)));
   Form->Timer1Timer();
-  EXPECT_EQ(Form->PlanetLabels[1][4]->text(), manual);
+  EXPECT_EQ(Form->Planets().PlanetLabels[1][4]->text(), manual);
   Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
   const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
   if (!shots.isEmpty()) {
@@ -76,9 +77,9 @@ TEST_F(PlanetsPageTest, LiveAndManualModes) {
     Form->grab().save(shots + "/planets.png");
   }
   // Back to live.
-  Form->Label11Click();
-  EXPECT_TRUE(Form->DateTimePicker6->isHidden());
-  EXPECT_TRUE(Form->Label12->text().startsWith("Saturday, 2 March 2024 at "));
+  Form->Planets().Label11Click();
+  EXPECT_TRUE(Form->Planets().DateTimePicker6->isHidden());
+  EXPECT_TRUE(Form->Planets().Label12->text().startsWith("Saturday, 2 March 2024 at "));
 }
 
 // The rise, set, azimuth and transit lines are kept from one minute to the next;
@@ -111,28 +112,28 @@ TEST_F(PlanetsPageTest, KeptDayLinesFollowTheDateTheHomeAndTheClock) {
     Clock.Set(step.at);
     Form->Timer1Timer();
     QStringList kept;
-    for (const auto &labels : Form->PlanetLabels)
+    for (const auto &labels : Form->Planets().PlanetLabels)
       for (const QLabel *label : labels)
         kept << label->text();
-    Form->PlanetDayLines.Valid = false;
-    Form->DisplayPlanetsClick();
+    Form->Planets().PlanetDayLines.Valid = false;
+    Form->Planets().DisplayPlanetsClick();
     QStringList afresh;
-    for (const auto &labels : Form->PlanetLabels)
+    for (const auto &labels : Form->Planets().PlanetLabels)
       for (const QLabel *label : labels)
         afresh << label->text();
     EXPECT_EQ(kept.join('\n').toStdString(), afresh.join('\n').toStdString());
     // The picker reads the home's clock, which runs in the home's zone once the
     // home lies in another zone than the PC.
-    EXPECT_EQ(Form->DateTimePicker7->time(), HomeTimeOf(step.at).time());
+    EXPECT_EQ(Form->Planets().DateTimePicker7->time(), HomeTimeOf(step.at).time());
   }
 }
 
 TEST_F(PlanetsPageTest, ThePictureLinksToEachPlanet) {
   ASSERT_EQ(Create(), -1);
-  Form->PlanetsImgMouseDown(40, 50);
-  Form->PlanetsImgMouseDown(300, 330);
-  Form->PlanetsImgMouseDown(200, 200); // between the planets
-  Form->PlanetsImgMouseDown(93, 50);   // just right of Mercury's area
+  Form->Planets().PlanetsImgMouseDown(40, 50);
+  Form->Planets().PlanetsImgMouseDown(300, 330);
+  Form->Planets().PlanetsImgMouseDown(200, 200); // between the planets
+  Form->Planets().PlanetsImgMouseDown(93, 50);   // just right of Mercury's area
   EXPECT_EQ(Links.Opened, (QStringList{"https://en.wikipedia.org/wiki/Mercury_%28planet%29",
                                        "https://en.wikipedia.org/wiki/Pluto"}));
 }

@@ -3,6 +3,7 @@
 // with distances and sun times from the built astronomy library.
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
+#include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "worldtime/AnalogClock.h"
@@ -353,7 +354,7 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
   EXPECT_EQ(Std(Form->Label492->text()), caption);
   EXPECT_EQ(Std(Form->AstroLabel319->text()), caption);
-  EXPECT_EQ(Std(Form->Label11->text()), caption);
+  EXPECT_EQ(Std(Form->Planets().Label11->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");
   EXPECT_EQ(Std(Form->LatitudeEdit->text()), "51°30'");

@@ -6,6 +6,7 @@
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/PlanetsPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "globe/control/Sundial.h"
@@ -90,9 +91,9 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
       << Form->Label492->text().toStdString();
   EXPECT_EQ(Form->HomeLocation.HomeLocationText.toStdString(),
             (place + ", DST: Inactive").toStdString());
-  for (QLabel *caption : {Form->AstroLabel319, Form->Label11})
+  for (QLabel *caption : {Form->AstroLabel319, Form->Planets().Label11})
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
-  EXPECT_EQ(Form->Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
+  EXPECT_EQ(Form->Planets().Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 25));
   // The Location page shows the home's record: coordinates, zone and the British rule.
   EXPECT_EQ(Form->CountryEdit->text().toStdString(), "United Kingdom");

@@ -4,6 +4,7 @@
 #include "ReportWindowFixture.h"
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/PlanetsPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
 #include "support/PdfPrinters.h"
 
@@ -277,7 +278,7 @@ TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
         QStringLiteral("\" \\d{3}\u00B0  R: \\d\\d:\\d\\d T: .* S: .*\u00B0\"")));
     EXPECT_EQ(rows.size(), 31);
     // The Planets page's pickers are left at the last day.
-    EXPECT_EQ(Form->DateTimePicker6->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(Form->Planets().DateTimePicker6->date(), QDate(2025, 3, 31));
   }
   // "Saturn" is the list's sixth entry and the astronomy object's planet 4.
   Form->Reports().ComboBox12->setCurrentIndex(

@@ -4,6 +4,7 @@
 // reference tables of tests/data/, to the minute or two.
 #include "timer/TimerFixture.h"
 
+#include "astronomy/PlanetsPage.h"
 #include "astronomy/RealTimeTexts.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
@@ -192,9 +193,9 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   EXPECT_EQ(Form->VtMoonLabel198->text(), Form->VtAstroLabel22->text());
   EXPECT_EQ(Form->AstroLabel4->text(), "Saturday, 2 March 2024 at 10:00");
   EXPECT_EQ(Form->AstroLabel5->text(), "Julian Date: 2460371.916667");
-  EXPECT_EQ(Form->Label12->text(), "Saturday, 2 March 2024 at 10:00");
-  EXPECT_EQ(Form->Label11->text(), Form->AstroLabel319->text());
-  EXPECT_EQ(Form->DateTimePicker6->date(), kSaturday);
+  EXPECT_EQ(Form->Planets().Label12->text(), "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(Form->Planets().Label11->text(), Form->AstroLabel319->text());
+  EXPECT_EQ(Form->Planets().DateTimePicker6->date(), kSaturday);
 }
 
 // The light and heavy parts on their cadences: ordinary seconds write nothing of
