@@ -1,4 +1,5 @@
 #include "app/PagesF.h"
+#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "app/PageTable.h"
 #include "app/WindowEventFilter.h"
@@ -24,7 +25,8 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
       FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
-      FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)) {
+      FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
+      FAbout(std::make_unique<TAboutPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();
