@@ -1,6 +1,7 @@
 // The About page's actions: small pieces of system information on the labels'
-// right button, the timing test, the date action and the Help page's
-// installation notices.
+// right button, the timing test, the date action and the picture's fade; and the
+// Help page's installation notices.
+#include "app/AboutPage.h"
 #include "app/PagesF.h"
 
 #include "app/AstroLibrary.h"
@@ -18,6 +19,7 @@
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
 #include "tools/SystemServices.h"
+#include "ui/Brightness.h"
 #include "ui/components/fxLabel.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QTabWidget>
 
@@ -55,8 +58,10 @@ void OnPress(QWidget *label, std::function<void(Qt::MouseButton)> press,
 
 } // namespace
 
-void TForm1::ConnectAboutPage() {
-  ProgressBar2 = new QProgressBar(AboutTabSheet);
+TAboutPage::TAboutPage(TForm1 &form) : Form(form) {}
+
+void TAboutPage::ConnectAboutPage() {
+  ProgressBar2 = new QProgressBar(Form.AboutTabSheet);
   ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
   ProgressBar2->setGeometry(6, 428, 516, 10);
   ProgressBar2->setRange(0, 10);
@@ -78,10 +83,10 @@ void TForm1::ConnectAboutPage() {
                                       "right-click for the system's language"));
 }
 
-void TForm1::AboutDateAction() {
-  if (ShownDay != 23 || ShownMonth != 1 || ShownYear != 1971)
+void TAboutPage::AboutDateAction() {
+  if (Form.ShownDay != 23 || Form.ShownMonth != 1 || Form.ShownYear != 1971)
     return;
-  const QString tune = ResolvePath(ProgramFolder + QStringLiteral("On This Day\\Italy.Mid"));
+  const QString tune = ResolvePath(Form.ProgramFolder + QStringLiteral("On This Day\\Italy.Mid"));
   if (QFileInfo(tune).isFile()) {
     PlaySoundFile(tune);
     return;
@@ -90,17 +95,17 @@ void TForm1::AboutDateAction() {
              TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-void TForm1::Label273Click() {
+void TAboutPage::Label273Click() {
   AboutDateAction();
 }
-void TForm1::About274Click() {
+void TAboutPage::About274Click() {
   AboutDateAction();
 }
-void TForm1::About273Click() {
+void TAboutPage::About273Click() {
   AboutDateAction();
 }
 
-void TForm1::About274MouseDown(Qt::MouseButton button) {
+void TAboutPage::About274MouseDown(Qt::MouseButton button) {
   if (OSVersionCode() < 5)
     return;
   SetCaption(About274, button == Qt::RightButton
@@ -108,22 +113,22 @@ void TForm1::About274MouseDown(Qt::MouseButton button) {
                            : QString());
 }
 
-void TForm1::About273MouseDown(Qt::MouseButton button) {
+void TAboutPage::About273MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton) {
     SetCaption(About274, QString());
     return;
   }
   int status = 0;
   QString path;
-  RegRead(QString::fromLatin1(RegistryKeys::Veltrano), QStringLiteral("Path"), status, path);
+  Form.RegRead(QString::fromLatin1(RegistryKeys::Veltrano), QStringLiteral("Path"), status, path);
   SetCaption(About274, path);
 }
 
-void TForm1::About83MouseDown(Qt::MouseButton button) {
+void TAboutPage::About83MouseDown(Qt::MouseButton button) {
   SetCaption(About274, button == Qt::RightButton ? QString::fromLatin1(kReleaseLine) : QString());
 }
 
-void TForm1::About348MouseDown(Qt::MouseButton button) {
+void TAboutPage::About348MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton) {
     Label371->show();
     return;
@@ -136,24 +141,24 @@ void TForm1::About348MouseDown(Qt::MouseButton button) {
              TMsgKind::Information, TMsgButtons::Ok);
 }
 
-void TForm1::About209MouseDown(Qt::MouseButton button) {
+void TAboutPage::About209MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    setCursor(Qt::BusyCursor);
+    Form.setCursor(Qt::BusyCursor);
   else
-    unsetCursor();
+    Form.unsetCursor();
   SetCaption(Label371, QString());
 }
 
-void TForm1::About651MouseDown(Qt::MouseButton button) {
+void TAboutPage::About651MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
     ShowMessage(QStringLiteral("System Language: ") + GetLocaleText(4097));
   else
     Benchmark();
 }
 
-void TForm1::Label645MouseDown(Qt::MouseButton button) {
+void TAboutPage::Label645MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton) {
-    OpenWebSite(QString::fromLatin1(kEncyclopediaPage));
+    Form.OpenWebSite(QString::fromLatin1(kEncyclopediaPage));
     return;
   }
   QString kind;
@@ -186,7 +191,7 @@ void TForm1::Help19MouseDown(Qt::MouseButton) {
   }
 }
 
-void TForm1::Benchmark() {
+void TAboutPage::Benchmark() {
   if (!AstroLibHandle().IsLoaded()) {
     MessageDlg(QStringLiteral("The astronomy library is not loaded, so there is nothing to time."),
                TMsgKind::Warning, TMsgButtons::Ok);
@@ -197,12 +202,13 @@ void TForm1::Benchmark() {
   ProgressBar2->repaint();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TLibraryAstroEntries lib(AstroLibHandle());
-  int spring = HomeLocation.HomeUkFlag;
+  int spring = Form.HomeLocation.HomeUkFlag;
   // The monotonic clock always has a high-resolution counter on this system.
   QElapsedTimer counter;
   counter.start();
-  TenYearsOfSunAndMoonTexts(lib, AstroHome(), spring, 2000, Use24HourClock,
-                            TCalendarMode{CalendarMode, Changeover1752}, [this](int years) {
+  TenYearsOfSunAndMoonTexts(lib, Form.AstroHome(), spring, 2000, Form.Use24HourClock,
+                            TCalendarMode{Form.CalendarMode, Form.Changeover1752},
+                            [this](int years) {
                               ProgressBar2->setValue(years);
                               ProgressBar2->repaint();
                             });
@@ -210,4 +216,27 @@ void TForm1::Benchmark() {
   QApplication::restoreOverrideCursor();
   ProgressBar2->hide();
   ShowMessage(BenchmarkMessage(seconds));
+}
+
+void TAboutPage::FadeOut() {
+  if (!AboutImg)
+    return;
+  Form.DecodePendingPictures();
+  QLabel *const texts[] = {Label645, About651, About273, About83, About348, About209};
+  for (QLabel *text : texts)
+    if (text)
+      text->hide();
+  SetCaption(About274, QString());
+  // Each step is painted at once: the fade is the sequence of repaints, with no
+  // pause and no event loop between them.
+  const QSize size = AboutImg->size();
+  for (int step = 0; step <= kFadeLastStep; ++step) {
+    AboutImg->setPixmap(QPixmap::fromImage(FadedImage(AboutBitmap, step, size)));
+    AboutImg->repaint();
+    if (FadeStepShown)
+      FadeStepShown(step);
+  }
+  for (QLabel *text : texts)
+    if (text)
+      text->show();
 }

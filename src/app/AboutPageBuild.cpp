@@ -1,4 +1,5 @@
 // The About page's controls: the picture, the title and the information labels.
+#include "app/AboutPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/WindowPlacement.h"
@@ -8,8 +9,14 @@
 
 using namespace PageBuild;
 
+// The window's table of the pages made on their first visit names the window's
+// members.
 void TForm1::BuildAboutPage() {
-  QWidget *page = AboutTabSheet;
+  About().BuildAboutPage();
+}
+
+void TAboutPage::BuildAboutPage() {
+  QWidget *page = Form.AboutTabSheet;
 
   // The information texts sit on the page's pane below the picture, each sized
   // to its caption: the left column keeps its left edges, the lines at the

@@ -1,6 +1,7 @@
 // The main window's creation after the preferences: the home and favourite
 // locations, the upgrade tasks, the data files with the first tick, and the first
 // view with the messages of the first starts and the backup of every 21st start.
+#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -243,10 +244,11 @@ void TForm1::ShowVersionTexts() {
   WhenPageMade(*this, AboutPage, [this, about, thanks] {
     // The line ends at 564 on a page that wide; here it ends with the About
     // picture. The label fits the text from its right edge.
-    const int right = std::min(564, AboutImg->x() + AboutImg->width());
-    AboutVersionLabel->move(right + 1 - AboutVersionLabel->width(), AboutVersionLabel->y());
-    SetCaption(AboutVersionLabel, about);
-    SetCaption(About651, thanks);
+    const int right = std::min(564, About().AboutImg->x() + About().AboutImg->width());
+    About().AboutVersionLabel->move(right + 1 - About().AboutVersionLabel->width(),
+                                    About().AboutVersionLabel->y());
+    SetCaption(About().AboutVersionLabel, about);
+    SetCaption(About().About651, thanks);
   });
   WhenPageMade(*this, HelpPage, [this, thanks] {
     Help().HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild +
@@ -320,7 +322,7 @@ void TForm1::CreationFirstView() {
   // The start count on the About page and the first alarm slot on show.
   AppendRunLog(CreationCheckpoint(82));
   WhenPageMade(*this, AboutPage, [this, count = QString::number(StartCount)] {
-    SetCaption(AboutStartCountLabel, count);
+    SetCaption(About().AboutStartCountLabel, count);
   });
   Alarm1Button->setChecked(true);
   Alarm1ButtonClick();

@@ -3,6 +3,7 @@
 // of date, sounds the hourly chime, keeps the tray picture by time of day and
 // rings the alarms; once a minute (or when ForceRefresh asks) it renews the
 // costlier texts and the world clocks.
+#include "app/AboutPage.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -183,13 +184,14 @@ void TForm1::Timer1Timer() {
     WhenPageMade(
         *this, AboutPage,
         [this, line] {
-          if (!About348)
+          QLabel *const label = About().About348;
+          if (!label)
             return;
           // The label fits the text, then ends at x = 565.
-          SetCaption(About348, line);
-          About348->move(565 - About348->width(), About348->y());
+          SetCaption(label, line);
+          label->move(565 - label->width(), label->y());
         },
-        &About348);
+        &About().About348);
   }
 
   // Day of the year.

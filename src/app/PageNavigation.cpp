@@ -1,6 +1,7 @@
 // Switching the main window's pages: what leaving a page by its tab ends, what a
 // newly active page starts, each page's size, place and refresh when it is shown,
 // the tab highlight and the page buttons of the Mini-View's toolbar.
+#include "app/AboutPage.h"
 #include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
 #include "app/PageTable.h"
@@ -251,7 +252,7 @@ void TForm1::PageControl1Change() {
     int depth = 0, width = 0, height = 0;
     GetResolution(depth, width, height);
     if (depth >= 8)
-      FadeOut();
+      About().FadeOut();
   }
   // The pages' controls have no window handles of their own on this toolkit,
   // so a hidden page holds nothing that could be given back.

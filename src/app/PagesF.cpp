@@ -1,4 +1,5 @@
 #include "app/PagesF.h"
+#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "app/PageTable.h"
 #include "app/WindowEventFilter.h"
@@ -26,7 +27,7 @@ TForm1::TForm1(QWidget *parent)
       FConversion(std::make_unique<TConversionPage>(*this)),
       FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
       FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
-      FPlanets(std::make_unique<TPlanetsPage>(*this)) {
+      FPlanets(std::make_unique<TPlanetsPage>(*this)), FAbout(std::make_unique<TAboutPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

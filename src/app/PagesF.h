@@ -29,6 +29,7 @@
 class QTabWidget;
 class QTimer;
 class QWidget;
+class TAboutPage;
 class TClocksPage;
 class TConversionPage;
 class THelpPage;
@@ -95,10 +96,9 @@ public:
   // The page widget of a fixed index, or nullptr outside 0..18.
   QWidget *Page(int index) const;
 
-  // The pages that are classes of their own, each declared in its folder's header
-  // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
-  // globe/SundialPage.h, worldtime/ClocksPage.h, app/HelpPage.h,
-  // astronomy/PlanetsPage.h) and included only where it is used.
+  // The pages that are classes of their own, each declared in its folder's own
+  // header (printing/ReportsPage.h, app/HelpPage.h and the like) and included
+  // only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
@@ -106,6 +106,7 @@ public:
   TClocksPage &Clocks() const { return *FClocks; }
   THelpPage &Help() const { return *FHelp; }
   TPlanetsPage &Planets() const { return *FPlanets; }
+  TAboutPage &About() const { return *FAbout; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -128,6 +129,7 @@ private:
   friend class TClocksPage;
   friend class THelpPage;
   friend class TPlanetsPage;
+  friend class TAboutPage;
 
   void CreatePages();
 
@@ -138,6 +140,7 @@ private:
   std::unique_ptr<TClocksPage> FClocks;
   std::unique_ptr<THelpPage> FHelp;
   std::unique_ptr<TPlanetsPage> FPlanets;
+  std::unique_ptr<TAboutPage> FAbout;
 };
 
 extern TForm1 *Form1;

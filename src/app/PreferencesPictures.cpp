@@ -3,6 +3,7 @@
 // preferences with the optional sounds, the three picture panes with their
 // brightness, the month picture, the picture-pack sample and the About picture.
 // Every picture is checked with the missing-file report before it is loaded.
+#include "app/AboutPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
@@ -117,8 +118,8 @@ void TForm1::PreferencesPictureStage() {
   const QString about = QStringLiteral("Backgrounds\\QZ 2001 About.JPG");
   FileError(ProgramFolder + about);
   DecodeLater([this, about] {
-    AboutBitmap = LoadShownPicture(about);
-    WhenPageMade(*this, AboutPage, [this] { ShowPicture(AboutImg, AboutBitmap); });
+    About().AboutBitmap = LoadShownPicture(about);
+    WhenPageMade(*this, AboutPage, [this] { ShowPicture(About().AboutImg, About().AboutBitmap); });
   });
 }
 

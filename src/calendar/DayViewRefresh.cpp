@@ -1,5 +1,6 @@
 // The day-view refresh: the one routine that brings the Calendar page into line
 // with the date of the main date picker, step by step in a fixed order.
+#include "app/AboutPage.h"
 #include "app/AppError.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
@@ -205,7 +206,8 @@ void TForm1::DateTimePicker1Change() {
   // The About page's title answers to a click from now on.
   if (picked == QDate(1971, 1, 23))
     WhenPageMade(
-        *this, AboutPage, [this] { About273->setCursor(Qt::PointingHandCursor); }, &About273);
+        *this, AboutPage, [this] { About().About273->setCursor(Qt::PointingHandCursor); },
+        &About().About273);
 
   // The picker keeps its long date.
   const QString format = QStringLiteral("dd MMMM yyyy");

@@ -30,26 +30,3 @@ void TForm1::ApplySunAndMoonImageBrightness() {
   DecodePendingPictures();
   ShowBrightened(SunAndMoonImage, AstronomyBaseBitmap, TrackBar4);
 }
-
-void TForm1::FadeOut() {
-  if (!AboutImg)
-    return;
-  DecodePendingPictures();
-  QLabel *const texts[] = {Label645, About651, About273, About83, About348, About209};
-  for (QLabel *text : texts)
-    if (text)
-      text->hide();
-  SetCaption(About274, QString());
-  // Each step is painted at once: the fade is the sequence of repaints, with no
-  // pause and no event loop between them.
-  const QSize size = AboutImg->size();
-  for (int step = 0; step <= kFadeLastStep; ++step) {
-    AboutImg->setPixmap(QPixmap::fromImage(FadedImage(AboutBitmap, step, size)));
-    AboutImg->repaint();
-    if (FadeStepShown)
-      FadeStepShown(step);
-  }
-  for (QLabel *text : texts)
-    if (text)
-      text->show();
-}

@@ -1,5 +1,6 @@
 // The About page's actions, the Help page's installation notices, the benchmark
 // and the diagnostics report as the user starts them.
+#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
@@ -56,32 +57,33 @@ protected:
 };
 
 TEST_F(AboutTest, RightButtonsWriteTheirFactsIntoTheInformationLine) {
-  Press(Form->About273, Qt::RightButton);
-  EXPECT_TRUE(Form->About274->text().startsWith(Folder.Path()))
-      << Form->About274->text().toStdString();
-  Press(Form->About273, Qt::LeftButton);
-  EXPECT_EQ(Form->About274->text(), "");
-  Press(Form->About83, Qt::RightButton);
-  EXPECT_EQ(Form->About274->text(), "v1.02 - 15th September 2008 (Release 1)");
-  Press(Form->About274, Qt::RightButton);
-  EXPECT_TRUE(Form->About274->text().contains(", ")) << Form->About274->text().toStdString();
-  Press(Form->About274, Qt::LeftButton);
-  EXPECT_EQ(Form->About274->text(), "");
-  Press(Form->About348, Qt::RightButton);
-  EXPECT_FALSE(Form->Label371->isHidden());
-  Press(Form->About348, Qt::LeftButton);
-  EXPECT_TRUE(Form->Label371->isHidden());
+  Press(Form->About().About273, Qt::RightButton);
+  EXPECT_TRUE(Form->About().About274->text().startsWith(Folder.Path()))
+      << Form->About().About274->text().toStdString();
+  Press(Form->About().About273, Qt::LeftButton);
+  EXPECT_EQ(Form->About().About274->text(), "");
+  Press(Form->About().About83, Qt::RightButton);
+  EXPECT_EQ(Form->About().About274->text(), "v1.02 - 15th September 2008 (Release 1)");
+  Press(Form->About().About274, Qt::RightButton);
+  EXPECT_TRUE(Form->About().About274->text().contains(", "))
+      << Form->About().About274->text().toStdString();
+  Press(Form->About().About274, Qt::LeftButton);
+  EXPECT_EQ(Form->About().About274->text(), "");
+  Press(Form->About().About348, Qt::RightButton);
+  EXPECT_FALSE(Form->About().Label371->isHidden());
+  Press(Form->About().About348, Qt::LeftButton);
+  EXPECT_TRUE(Form->About().Label371->isHidden());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("System session started on:\r\r"));
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains(QRegularExpression(" at \\d{1,2}:\\d\\d [ap]m$")));
-  Press(Form->About651, Qt::RightButton);
+  Press(Form->About().About651, Qt::RightButton);
   EXPECT_TRUE(Dialogs.Shown.last().Text.startsWith("System Language: "));
 }
 
 TEST_F(AboutTest, TheTitleOpensTheEncyclopediaAndReportsTheConnection) {
-  Press(Form->Label645, Qt::LeftButton);
+  Press(Form->About().Label645, Qt::LeftButton);
   EXPECT_EQ(Urls.Opened.size(), 1);
-  Press(Form->Label645, Qt::RightButton);
+  Press(Form->About().Label645, Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   const QString text = Dialogs.Shown[0].Text;
   EXPECT_TRUE(text.endsWith(" connection detected!")) << text.toStdString();
@@ -91,11 +93,11 @@ TEST_F(AboutTest, TheDateActionAnswersOnlyOnItsDate) {
   Form->ShownYear = 1971;
   Form->ShownMonth = 1;
   Form->ShownDay = 22;
-  Press(Form->Label273, Qt::LeftButton);
+  Press(Form->About().Label273, Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   Form->ShownDay = 23;
-  Press(Form->Label273, Qt::LeftButton);
-  Press(Form->About273, Qt::LeftButton);
+  Press(Form->About().Label273, Qt::LeftButton);
+  Press(Form->About().About273, Qt::LeftButton);
   EXPECT_EQ(Dialogs.Shown.size(), 2);
 }
 
@@ -119,14 +121,14 @@ TEST_F(AboutTest, Help19ShowsTheNoticeOfTheFirstModifierHeld) {
 TEST_F(AboutTest, TheBenchmarkRunsTenYearsAndReportsItsTime) {
   int highest = 0;
   bool shownWhileRunning = false;
-  QObject::connect(Form->ProgressBar2, &QProgressBar::valueChanged, [&](int value) {
+  QObject::connect(Form->About().ProgressBar2, &QProgressBar::valueChanged, [&](int value) {
     highest = std::max(highest, value);
-    shownWhileRunning = shownWhileRunning || !Form->ProgressBar2->isHidden();
+    shownWhileRunning = shownWhileRunning || !Form->About().ProgressBar2->isHidden();
   });
-  Press(Form->About651, Qt::LeftButton);
+  Press(Form->About().About651, Qt::LeftButton);
   EXPECT_EQ(highest, 10);
   EXPECT_TRUE(shownWhileRunning);
-  EXPECT_TRUE(Form->ProgressBar2->isHidden());
+  EXPECT_TRUE(Form->About().ProgressBar2->isHidden());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains(
       QRegularExpression("^10 years of Sun and Moon rise times calculated \\.\\.\\.\\r\\r"

@@ -1,6 +1,7 @@
 // The end of the main window's creation: the first view of today at home, the
 // messages of the first starts, the stored choices it restores and the upgrade.
 #include "CreationFixture.h"
+#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 
 #include "app/CreationSteps.h"
@@ -131,7 +132,7 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
       TSettingsFile(Folder.Path() + "QZ600.INI").ReadInteger("Settings", "Times QZ Used: ", -1),
       10);
   EnsurePageBuilt(*Form, TForm1::AboutPage);
-  EXPECT_EQ(Form->AboutStartCountLabel->text().toStdString(), "10");
+  EXPECT_EQ(Form->About().AboutStartCountLabel->text().toStdString(), "10");
   // "Show at Startup" is on as shipped.
   EXPECT_TRUE(Form->isVisible());
 }

@@ -1,4 +1,5 @@
 #include "CreationFixture.h"
+#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 
 #include "app/AstroLibrary.h"
@@ -132,7 +133,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_NE(Form->Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
   EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
   EnsurePageBuilt(*Form, TForm1::AboutPage);
-  EXPECT_FALSE(Form->AboutImg->pixmap().isNull());
+  EXPECT_FALSE(Form->About().AboutImg->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);
   EXPECT_EQ(Form->Reports().ComboBox4->count(), 22);
   EXPECT_EQ(Form->Reports().ComboBox4->currentIndex(), 4);

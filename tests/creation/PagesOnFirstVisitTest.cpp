@@ -3,6 +3,7 @@
 // file as the same steps leave it with every page made at start, whichever page
 // was never visited; a seeded random session compares the two ways step by step.
 #include "app/PagesOnFirstVisit.h"
+#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
@@ -116,7 +117,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::AboutPage));
   EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
   EXPECT_EQ(Form->Help().Help526, nullptr);
-  EXPECT_EQ(Form->AboutImg, nullptr);
+  EXPECT_EQ(Form->About().AboutImg, nullptr);
   EXPECT_EQ(Form->ContactsListBox, nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
 

@@ -1,6 +1,7 @@
 // The pictures of the pages not on show at start: the creation checks that each
 // is there and leaves the decoding to the event loop after the window's first
 // frame; whatever reads one before then gets it decoded first.
+#include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
 #include "creation/CreationFixture.h"
@@ -26,12 +27,12 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
        {form.OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg, form.PlusImage,
-        form.CatalogImg, form.AboutImg, form.Reports().PreviewImg, form.MoonPhaseImage,
+        form.CatalogImg, form.About().AboutImg, form.Reports().PreviewImg, form.MoonPhaseImage,
         form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());
-  EXPECT_FALSE(form.AboutBitmap.isNull());
+  EXPECT_FALSE(form.About().AboutBitmap.isNull());
   EXPECT_FALSE(form.EventsBaseBitmap.isNull());
   EXPECT_TRUE(form.PendingPictures.empty());
 }
@@ -47,7 +48,7 @@ TEST_F(CreationTest, OtherPagesPicturesAreDecodedByTheEventLoopAfterTheCreation)
     EXPECT_FALSE(mark.isNull());
   // The other pages' wait for the event loop.
   EXPECT_FALSE(Form->PendingPictures.empty());
-  EXPECT_TRUE(Form->AboutBitmap.isNull());
+  EXPECT_TRUE(Form->About().AboutBitmap.isNull());
   EXPECT_TRUE(Form->OnThisDayImg->pixmap().isNull());
   EXPECT_TRUE(Form->EventsBaseBitmap.isNull());
   QElapsedTimer waited;

@@ -1,4 +1,5 @@
 #include "TimerFixture.h"
+#include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
@@ -55,9 +56,9 @@ TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_NEAR(Form->Tick.NowJD, 2460371.916667, 1e-5);
   EXPECT_EQ(Form->Tick.Weekday, 5); // Saturday, counting from Monday 0
-  EXPECT_TRUE(Form->About348->text().contains(" bit) Uptime: "));
+  EXPECT_TRUE(Form->About().About348->text().contains(" bit) Uptime: "));
   // The line is sized to its text and ends at x = 565.
-  EXPECT_EQ(Form->About348->x() + Form->About348->width(), 565);
+  EXPECT_EQ(Form->About().About348->x() + Form->About().About348->width(), 565);
 }
 
 TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {

@@ -2,6 +2,7 @@
 // panes are angled labels fitted to their captions: white with a black shadow
 // over the pictures, in the pane's own font and colour on the panes, each
 // keeping the edge its display anchors it to while its text changes.
+#include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "support/WindowFixture.h"
 #include "tools/RssPage.h"
@@ -45,18 +46,18 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
     EXPECT_EQ(fx->Effect3D().ShadowedColor(), QColor(Qt::black));
     EXPECT_TRUE(fx->font().bold());
   }
-  const QLabel *onPanes[] = {f.Label645,
-                             f.About273,
-                             f.Label273,
-                             f.About83,
-                             f.About348,
-                             f.About274,
-                             f.About209,
-                             f.Label371,
-                             f.About651,
-                             f.AboutVersionLabel,
-                             f.AboutStartCountLabel,
-                             f.AboutCredits,
+  const QLabel *onPanes[] = {f.About().Label645,
+                             f.About().About273,
+                             f.About().Label273,
+                             f.About().About83,
+                             f.About().About348,
+                             f.About().About274,
+                             f.About().About209,
+                             f.About().Label371,
+                             f.About().About651,
+                             f.About().AboutVersionLabel,
+                             f.About().AboutStartCountLabel,
+                             f.About().AboutCredits,
                              f.Rss().fxLabel18,
                              f.Rss().fxLabel19,
                              f.Rss().fxLabel20};
@@ -68,12 +69,13 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
     EXPECT_EQ(fx->FontColor(), label->parentWidget()->palette().color(QPalette::WindowText));
   }
   // The start-up's texts read back as written, and each box holds its text.
-  EXPECT_EQ(f.About651->text(), "Thank you for choosing Veltrano.");
-  EXPECT_EQ(f.AboutStartCountLabel->text(), "10");
-  EXPECT_EQ(f.AboutStartCountLabel->x() + f.AboutStartCountLabel->width(), 564);
-  EXPECT_EQ(f.AboutVersionLabel->x() + f.AboutVersionLabel->width(), 565);
-  EXPECT_TRUE(f.AboutVersionLabel->text().startsWith("v1.02 (Build 1), "));
-  for (QLabel *label : {f.About651, f.AboutVersionLabel, f.AstroLabel20, f.MoonLabel353})
+  EXPECT_EQ(f.About().About651->text(), "Thank you for choosing Veltrano.");
+  EXPECT_EQ(f.About().AboutStartCountLabel->text(), "10");
+  EXPECT_EQ(f.About().AboutStartCountLabel->x() + f.About().AboutStartCountLabel->width(), 564);
+  EXPECT_EQ(f.About().AboutVersionLabel->x() + f.About().AboutVersionLabel->width(), 565);
+  EXPECT_TRUE(f.About().AboutVersionLabel->text().startsWith("v1.02 (Build 1), "));
+  for (QLabel *label :
+       {f.About().About651, f.About().AboutVersionLabel, f.AstroLabel20, f.MoonLabel353})
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
         << label->objectName().toStdString();
 }
@@ -85,14 +87,14 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   EnsureAllPagesBuilt(*Form);
   TForm1 &f = *Form;
   // The About page's line under the mouse: written by the page's handlers.
-  f.About83MouseDown(Qt::RightButton);
-  EXPECT_EQ(f.About274->text(), "v1.02 - 15th September 2008 (Release 1)");
-  EXPECT_EQ(f.About274->x(), 6);
-  const int longWidth = f.About274->width();
-  f.About83MouseDown(Qt::LeftButton);
-  EXPECT_EQ(f.About274->text(), "");
-  EXPECT_EQ(f.About274->x(), 6);
-  EXPECT_LT(f.About274->width(), longWidth);
+  f.About().About83MouseDown(Qt::RightButton);
+  EXPECT_EQ(f.About().About274->text(), "v1.02 - 15th September 2008 (Release 1)");
+  EXPECT_EQ(f.About().About274->x(), 6);
+  const int longWidth = f.About().About274->width();
+  f.About().About83MouseDown(Qt::LeftButton);
+  EXPECT_EQ(f.About().About274->text(), "");
+  EXPECT_EQ(f.About().About274->x(), 6);
+  EXPECT_LT(f.About().About274->width(), longWidth);
 
   // The Moon Phases page: three months, then the full moons, whose dates start
   // on a fixed left edge while the other columns keep their right edges.
@@ -115,7 +117,8 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   // within their rows: a label paints its whole box, so an unbounded one would
   // take memory in proportion to the text.
   const QString hostile(200000, QLatin1Char('W'));
-  for (QLabel *line : {f.Rss().fxLabel18, f.Rss().fxLabel19, f.Rss().fxLabel20, f.About274}) {
+  for (QLabel *line :
+       {f.Rss().fxLabel18, f.Rss().fxLabel19, f.Rss().fxLabel20, f.About().About274}) {
     const int left = line->x();
     SetCaption(line, hostile);
     EXPECT_EQ(line->text(), hostile);

@@ -1,3 +1,4 @@
+#include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
 #include "organiser/NewEvent.h"
@@ -282,12 +283,12 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   Save(Form.get(), "moon-brightness-40.png");
   // Three steps of the About picture's fade.
   ShowPage(TForm1::AboutPage, 20);
-  f.FadeStepShown = [&](int step) {
+  f.About().FadeStepShown = [&](int step) {
     if (step == 8 || step == 32 || step == 64)
       Save(Form.get(), QStringLiteral("about-fade-%1.png").arg(step));
   };
-  f.FadeOut();
-  f.FadeStepShown = nullptr;
+  f.About().FadeOut();
+  f.About().FadeStepShown = nullptr;
   Settle(20);
   Save(Form.get(), "about-labels.png");
   // The program's Windows menu with its pictures.

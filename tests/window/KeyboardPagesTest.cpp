@@ -1,5 +1,6 @@
 // The pages change from the keyboard wherever the focus is in the main window,
 // not only when the tab bar has it.
+#include "app/AboutPage.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ TEST_F(KeyboardPages, AStepByKeyIsTheUsersChangeAndWrapsAround) {
   Settle();
   int fades = 0;
   // The About page starts its fade only for a change the user made.
-  Form->FadeStepShown = [&](int step) { fades += step == 0; };
+  Form->About().FadeStepShown = [&](int step) { fades += step == 0; };
   Press(Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AboutPage);
   EXPECT_EQ(fades, 1);

@@ -1,6 +1,7 @@
 // Pages whose content is narrower than the window's fixed client width: what
 // shows at the page's right edge beside their picture and globe is the content,
 // not a bare strip of the pane.
+#include "app/AboutPage.h"
 #include "support/WindowFixture.h"
 
 #include "globe/Globe4.h"
@@ -28,7 +29,7 @@ TEST_F(PageEdges, ThePictureAndTheGlobeReachTheRightEdge) {
     int Page;
     QWidget *(*Content)(TForm1 &); // its rows are checked at the page's right edge
   } pages[] = {
-      {"About", TForm1::AboutPage, [](TForm1 &f) -> QWidget * { return f.AboutImg; }},
+      {"About", TForm1::AboutPage, [](TForm1 &f) -> QWidget * { return f.About().AboutImg; }},
       {"Sundial", TForm1::SunDialPage, [](TForm1 &f) -> QWidget * { return f.Globe41; }},
   };
   for (const auto &p : pages) {
