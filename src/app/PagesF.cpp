@@ -13,6 +13,7 @@
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
+#include "worldtime/LocationPage.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,7 +25,8 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
       FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
-      FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)) {
+      FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
+      FLocation(std::make_unique<TLocationPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

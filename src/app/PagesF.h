@@ -32,6 +32,7 @@ class QWidget;
 class TClocksPage;
 class TConversionPage;
 class THelpPage;
+class TLocationPage;
 class TReportsPage;
 class TRssPage;
 class TSundialPage;
@@ -104,6 +105,7 @@ public:
   TSundialPage &Sundial() const { return *FSundial; }
   TClocksPage &Clocks() const { return *FClocks; }
   THelpPage &Help() const { return *FHelp; }
+  TLocationPage &Location() const { return *FLocation; } // worldtime/LocationPage.h
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -125,6 +127,7 @@ private:
   friend class TSundialPage;
   friend class TClocksPage;
   friend class THelpPage;
+  friend class TLocationPage;
 
   void CreatePages();
 
@@ -134,6 +137,7 @@ private:
   std::unique_ptr<TSundialPage> FSundial;
   std::unique_ptr<TClocksPage> FClocks;
   std::unique_ptr<THelpPage> FHelp;
+  std::unique_ptr<TLocationPage> FLocation;
 };
 
 extern TForm1 *Form1;

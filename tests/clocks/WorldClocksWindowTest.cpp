@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/ClocksPage.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QAction>
@@ -356,14 +357,14 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   EXPECT_EQ(Std(Form->Label11->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");
-  EXPECT_EQ(Std(Form->LatitudeEdit->text()), "51°30'");
-  EXPECT_EQ(Std(Form->LongitudeEdit->text()), "0°07'");
+  EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51°30'");
+  EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0°07'");
 
   Form->DMS_CheckBox->setChecked(false);
   Form->DMS_CheckBoxClick();
   EXPECT_EQ(Std(Form->Location1->text()), "decimal 1");
-  EXPECT_EQ(Std(Form->LatitudeEdit->text()), "51.51");
-  EXPECT_EQ(Std(Form->LongitudeEdit->text()), "0.13");
+  EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51.51");
+  EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0.13");
 }
 
 TEST_F(WorldClocksWindow, ClickingTheOptionRefreshesButSettingItDoesNot) {
