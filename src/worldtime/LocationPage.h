@@ -40,6 +40,22 @@ public:
 
   class QPushButton *BitBtn54 = nullptr, *BitBtn55 = nullptr;
   class QToolButton *SpeedButton45 = nullptr;
+  // The favourites' rows, made with the Sundial page's panels after both pages
+  // (the window's BuildWorldClockRows). Favourite n: shape, name, position, zone
+  // and distance, difference, date and time.
+  class QFrame *Shape27 = nullptr, *Shape11 = nullptr, *Shape12 = nullptr, *Shape14 = nullptr,
+               *Shape15 = nullptr, *Shape16 = nullptr, *Shape17 = nullptr, *Shape18 = nullptr;
+  class QLabel *City1 = nullptr, *City2 = nullptr, *City3 = nullptr, *City4 = nullptr,
+               *City5 = nullptr, *City6 = nullptr, *City7 = nullptr, *City8 = nullptr;
+  class QLabel *Location1 = nullptr, *Location2 = nullptr, *Location3 = nullptr,
+               *Location4 = nullptr, *Location5 = nullptr, *Location6 = nullptr,
+               *Location7 = nullptr, *Location8 = nullptr;
+  class QLabel *Time1 = nullptr, *Time2 = nullptr, *Time3 = nullptr, *Time4 = nullptr,
+               *Time5 = nullptr, *Time6 = nullptr, *Time7 = nullptr, *Time8 = nullptr;
+  class QLabel *Label364 = nullptr, *Label509 = nullptr, *Label510 = nullptr, *Label511 = nullptr,
+               *Label512 = nullptr, *Label513 = nullptr, *Label514 = nullptr, *Label515 = nullptr;
+  class QLabel *Label499 = nullptr, *Label107 = nullptr, *Label108 = nullptr, *Label110 = nullptr,
+               *Label203 = nullptr, *Label204 = nullptr, *Label205 = nullptr, *Label206 = nullptr;
 
   // The place the Location page shows (LocationPage.cpp): its record, latitude
   // (north positive), longitude (west positive) and city; the home at start-up.
