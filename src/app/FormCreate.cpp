@@ -8,6 +8,7 @@
 #include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
+#include "worldtime/LocationPage.h"
 
 #include "app/AppError.h"
 #include "app/AstroLibrary.h"
@@ -172,21 +173,10 @@ void TForm1::CreationBasicState() {
     note.clear();
   for (int m = 0; m < 12; ++m)
     MonthItems[m]->setText(formats.LongMonthNames[m]);
-  for (QComboBox *weekdays : {DSTStartWeekCombo, DSTEndWeekCombo}) {
-    weekdays->clear();
-    for (const QString &day : formats.LongDayNames)
-      weekdays->addItem(day);
-    weekdays->addItem(QStringLiteral("N/A"));
-  }
-  for (QComboBox *months : {DSTStartMonthCombo, DSTEndMonthCombo}) {
-    months->clear();
-    for (const QString &month : formats.LongMonthNames)
-      months->addItem(month);
-    months->addItem(QStringLiteral("N/A"));
-  }
+  Location().FillDaylightRuleNames();
   // The globes' captions.
-  StaticText1->move(1, Globe42->y());
-  StaticText1->clear();
+  Location().StaticText1->move(1, Globe42->y());
+  Location().StaticText1->clear();
   for (QImage &work : EventWorkPictures) {
     work = QImage(EventsImage->size(), QImage::Format_RGB888);
     work.fill(QColor(128, 128, 128));

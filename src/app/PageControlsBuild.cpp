@@ -8,6 +8,7 @@
 #include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
+#include "worldtime/LocationPage.h"
 
 #include <QTabWidget>
 
@@ -59,7 +60,7 @@ void TForm1::CreatePageControls() {
   BuildEventsPage();
   BuildAstronomyPage();
   BuildOnThisDayPage();
-  BuildLocationPage();
+  Location().BuildLocationPage();
   Sundial().BuildSundialPage();
   Clocks().BuildClocksPage();
   Reports().BuildReportsPage();

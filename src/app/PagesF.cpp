@@ -15,6 +15,7 @@
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
+#include "worldtime/LocationPage.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,7 +28,8 @@ TForm1::TForm1(QWidget *parent)
       FConversion(std::make_unique<TConversionPage>(*this)),
       FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
       FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
-      FPlanets(std::make_unique<TPlanetsPage>(*this)), FAbout(std::make_unique<TAboutPage>(*this)) {
+      FPlanets(std::make_unique<TPlanetsPage>(*this)), FAbout(std::make_unique<TAboutPage>(*this)),
+      FLocation(std::make_unique<TLocationPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -34,6 +34,7 @@ class TClocksPage;
 class TConversionPage;
 class THelpPage;
 class TPlanetsPage;
+class TLocationPage;
 class TReportsPage;
 class TRssPage;
 class TSundialPage;
@@ -107,6 +108,7 @@ public:
   THelpPage &Help() const { return *FHelp; }
   TPlanetsPage &Planets() const { return *FPlanets; }
   TAboutPage &About() const { return *FAbout; }
+  TLocationPage &Location() const { return *FLocation; } // worldtime/LocationPage.h
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -130,6 +132,7 @@ private:
   friend class THelpPage;
   friend class TPlanetsPage;
   friend class TAboutPage;
+  friend class TLocationPage;
 
   void CreatePages();
 
@@ -141,6 +144,7 @@ private:
   std::unique_ptr<THelpPage> FHelp;
   std::unique_ptr<TPlanetsPage> FPlanets;
   std::unique_ptr<TAboutPage> FAbout;
+  std::unique_ptr<TLocationPage> FLocation;
 };
 
 extern TForm1 *Form1;

@@ -8,6 +8,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
 #include "ui/components/fxComboBox.h"
+#include "worldtime/LocationPage.h"
 
 #include "app/SettingsCatalogue.h"
 #include "globe/Globe4.h"
@@ -76,7 +77,7 @@ void TForm1::ReadLocationAndSundialKeys() {
   DMS_CheckBox->setChecked(ShowDegreesMinutes);
   ReadSettings(ProgramFolder, {{SK::Outlook, &OutlookCalendarAccess}});
   OutLook_Checkbox->setChecked(OutlookCalendarAccess);
-  Image7->move(ZoneMapX, ZoneMapY);
+  Location().Image7->move(ZoneMapX, ZoneMapY);
   ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
   ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->SundialIs3D},
                                {SK::ChosenMap, &this->RegionView},
@@ -84,9 +85,10 @@ void TForm1::ReadLocationAndSundialKeys() {
                                {SK::UserImagePath, &UserCalendarImageFile}});
   ToolButton39->setChecked(this->LocationGlobeIs3D);
   ToolButton47->setChecked(this->LockedZoom);
-  ToolButton46->setChecked(this->ShowTimeZoneMap);
-  for (QWidget *view : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
-                        static_cast<QWidget *>(BitBtn41)})
+  Location().ToolButton46->setChecked(this->ShowTimeZoneMap);
+  for (QWidget *view :
+       {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(Location().BitBtn40),
+        static_cast<QWidget *>(Location().BitBtn41)})
     view->setVisible(!this->ShowTimeZoneMap);
   StackZoneMapView();
 }

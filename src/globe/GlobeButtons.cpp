@@ -7,6 +7,7 @@
 #include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
+#include "worldtime/LocationPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,21 +48,22 @@ void TForm1::ToolButton47Click() {
   if (LockedZoom) {
     ToolButton39->setChecked(true);
     ToolButton39Click();
-    ShowCityOnLocationGlobe(ContinentCombo ? ContinentCombo->currentIndex() : -1);
+    ShowCityOnLocationGlobe(Location().ChosenList());
     ZoneMapSetting = false;
     CityLoadedFlag = true;
     if (LocationLabel) {
-      const TCityLabel label = LocationLabelFor(
-          LocationPageRecord.CityName, LocationPageRecord.Latitude, LocationPageRecord.Longitude);
+      const TCityLabel label = LocationLabelFor(Location().LocationPageRecord.CityName,
+                                                Location().LocationPageRecord.Latitude,
+                                                Location().LocationPageRecord.Longitude);
       LocationLabel->hide();
       LocationLabel->setText(label.Caption);
       LocationLabel->setGeometry(label.Left, label.Top, label.Width, LocationLabel->height());
     }
   } else {
-    ShowCityOnLocationGlobe(ContinentCombo ? ContinentCombo->currentIndex() : -1);
+    ShowCityOnLocationGlobe(Location().ChosenList());
     ZoneMapSetting = true;
-    if (Image7)
-      Image7->setScaledContents(false);
+    if (Location().Image7)
+      Location().Image7->setScaledContents(false);
     if (LocationLabel)
       LocationLabel->hide();
   }
@@ -72,11 +74,11 @@ void TForm1::Button31Click() {
 }
 
 void TSundialPage::ToolButton41Click() {
-  if (Form.ContinentCombo && Form.CityCombo) {
-    Form.ContinentCombo->setCurrentIndex(Form.HomeLocation.Continent);
-    Form.ContinentComboChange();
-    Form.CityCombo->setCurrentIndex(Form.HomeLocation.LocationCode);
-    Form.CityComboChange();
+  if (Form.Location().ContinentCombo && Form.Location().CityCombo) {
+    Form.Location().ContinentCombo->setCurrentIndex(Form.HomeLocation.Continent);
+    Form.Location().ContinentComboChange();
+    Form.Location().CityCombo->setCurrentIndex(Form.HomeLocation.LocationCode);
+    Form.Location().CityComboChange();
   }
   const int caption = Form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   int dx = 7, dy = 132;

@@ -7,6 +7,7 @@
 #include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
 #include "platform/Dialogs.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/LocationRecord.h"
 
 #include <QComboBox>
@@ -20,25 +21,27 @@ void TForm1::ShowCityOnLocationGlobe(int regionIndex) {
     p.SetAltitude(0);
   else if (regionIndex >= 0 && regionIndex <= 10)
     p.SetScaleFactor(LocationListScaleFactor(regionIndex));
-  CityMarkerName = LocationPageRecord.CityName;
-  p.SetCenterLongitude(-LocationPageRecord.Longitude);
-  p.SetCenterLatitude(LocationPageRecord.Latitude);
-  const GlobePoint city = MakeGlobePoint(DegreesToGlobeUnits(-LocationPageRecord.Longitude),
-                                         DegreesToGlobeUnits(LocationPageRecord.Latitude));
+  CityMarkerName = Location().LocationPageRecord.CityName;
+  p.SetCenterLongitude(-Location().LocationPageRecord.Longitude);
+  p.SetCenterLatitude(Location().LocationPageRecord.Latitude);
+  const GlobePoint city =
+      MakeGlobePoint(DegreesToGlobeUnits(-Location().LocationPageRecord.Longitude),
+                     DegreesToGlobeUnits(Location().LocationPageRecord.Latitude));
   Globe42->Layers().SelectObject(Globe42->Layers().ObjectAtGlobePoint(city));
   Globe42->RequestRedraw();
 }
 
 void TForm1::Globe42Render() {
-  DrawLocationOverlay(*Globe42, LocationPageRecord.Latitude, LocationPageRecord.Longitude,
-                      CityMarkerName, ToolButton47 && ToolButton47->isChecked());
+  DrawLocationOverlay(*Globe42, Location().LocationPageRecord.Latitude,
+                      Location().LocationPageRecord.Longitude, CityMarkerName,
+                      ToolButton47 && ToolButton47->isChecked());
 }
 
 void TForm1::Globe42MouseMove(int x, int y) {
   if (0 < x && x < Globe42->width() - 2 && 0 < y && y < Globe42->height() - 2)
-    StaticText1->setText(CursorReadout(*Globe42, x, y));
+    Location().StaticText1->setText(CursorReadout(*Globe42, x, y));
   else
-    StaticText1->clear();
+    Location().StaticText1->clear();
 }
 
 void TForm1::Globe42MouseDown(Qt::MouseButton button) {
@@ -51,12 +54,12 @@ void TForm1::ToolButton39Click() {
   LocationGlobeIs3D = ToolButton39->isChecked();
   if (LocationGlobeIs3D) {
     p.SetProjectionClass(QStringLiteral("TSphericalPrj"));
-    SundialMarker.Latitude = LocationPageRecord.Latitude;
-    SundialMarker.Longitude = LocationPageRecord.Longitude;
-    SundialMarker.Name = LocationPageRecord.CityName;
-    CityMarkerName = LocationPageRecord.CityName;
-    p.SetCenterLongitude(-LocationPageRecord.Longitude);
-    p.SetCenterLatitude(LocationPageRecord.Latitude);
+    SundialMarker.Latitude = Location().LocationPageRecord.Latitude;
+    SundialMarker.Longitude = Location().LocationPageRecord.Longitude;
+    SundialMarker.Name = Location().LocationPageRecord.CityName;
+    CityMarkerName = Location().LocationPageRecord.CityName;
+    p.SetCenterLongitude(-Location().LocationPageRecord.Longitude);
+    p.SetCenterLatitude(Location().LocationPageRecord.Latitude);
     Globe41->RequestRedraw();
   } else {
     p.SetProjectionClass(QStringLiteral("TMercatorPrj"));
@@ -90,8 +93,8 @@ void TForm1::BitBtn41MouseDown(Qt::MouseButton button) {
 
 void TForm1::Label495MouseDown() {
   Globe42->setGeometry(Globe42->x(), 128, 385, 279);
-  BitBtn41->move(332, BitBtn41->y());
-  BitBtn40->move(358, BitBtn40->y());
+  Location().BitBtn41->move(332, Location().BitBtn41->y());
+  Location().BitBtn40->move(358, Location().BitBtn40->y());
 }
 
 QString WorldMapReadout(int x, int y, bool titleStripShown) {

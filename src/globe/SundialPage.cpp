@@ -15,6 +15,7 @@
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/Screen.h"
+#include "worldtime/LocationPage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -429,22 +430,23 @@ void TForm1::ConnectGlobePages() {
     ConnectGuarded(ToolButton39, &QToolButton::clicked, this, &TForm1::ToolButton39Click);
   if (ToolButton47)
     ConnectGuarded(ToolButton47, &QToolButton::clicked, this, &TForm1::ToolButton47Click);
-  if (BitBtn40)
-    ConnectGuarded(BitBtn40, &QPushButton::clicked, this, &TForm1::BitBtn40Click);
-  if (BitBtn41)
-    ConnectGuarded(BitBtn41, &QPushButton::clicked, this, &TForm1::BitBtn41Click);
-  OnRightPress(BitBtn40, this, this, &TForm1::BitBtn40MouseDown);
-  OnRightPress(BitBtn41, this, this, &TForm1::BitBtn41MouseDown);
-  OnRightPress(BitBtn45, this, this, &TForm1::BitBtn41MouseDown);
-  if (Image7 && !LocationLabel) {
-    LocationLabel = new QLabel(Image7);
+  if (Location().BitBtn40)
+    ConnectGuarded(Location().BitBtn40, &QPushButton::clicked, this, &TForm1::BitBtn40Click);
+  if (Location().BitBtn41)
+    ConnectGuarded(Location().BitBtn41, &QPushButton::clicked, this, &TForm1::BitBtn41Click);
+  OnRightPress(Location().BitBtn40, this, this, &TForm1::BitBtn40MouseDown);
+  OnRightPress(Location().BitBtn41, this, this, &TForm1::BitBtn41MouseDown);
+  OnRightPress(Location().BitBtn45, this, this, &TForm1::BitBtn41MouseDown);
+  if (Location().Image7 && !LocationLabel) {
+    LocationLabel = new QLabel(Location().Image7);
     LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
     LocationLabel->hide();
   }
-  if (BitBtn41 && !Button31) {
-    Button31 = new QPushButton(QStringLiteral("Zoom?"), BitBtn41->parentWidget());
+  if (Location().BitBtn41 && !Button31) {
+    Button31 = new QPushButton(QStringLiteral("Zoom?"), Location().BitBtn41->parentWidget());
     Button31->setObjectName(QStringLiteral("Button31"));
-    Button31->setGeometry(BitBtn41->x() - 52, BitBtn41->y(), 50, BitBtn41->height());
+    Button31->setGeometry(Location().BitBtn41->x() - 52, Location().BitBtn41->y(), 50,
+                          Location().BitBtn41->height());
     Button31->setToolTip(QStringLiteral("The Location globe's scale factor"));
     ConnectGuarded(Button31, &QPushButton::clicked, this, &TForm1::Button31Click);
   }

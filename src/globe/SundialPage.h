@@ -49,6 +49,23 @@ public:
   class QLabel *WorldmapImg = nullptr;
   class QFrame *Panel22 = nullptr, *Panel23 = nullptr, *Panel24 = nullptr, *Panel25 = nullptr,
                *Panel26 = nullptr, *Panel27 = nullptr, *Panel28 = nullptr, *Panel29 = nullptr;
+  // The labels of the favourite panels, made with the Location page's favourites'
+  // rows after both pages (the window's BuildWorldClockRows). Favourite n: name,
+  // twilight, zone, rise and set, time.
+  class QLabel *CityB1B = nullptr, *CityB2B = nullptr, *CityB3B = nullptr, *CityB4B = nullptr,
+               *CityB5B = nullptr, *CityB6B = nullptr, *CityB7B = nullptr, *CityB8B = nullptr;
+  class QLabel *LocationB1B = nullptr, *LocationB2B = nullptr, *LocationB3B = nullptr,
+               *LocationB4B = nullptr, *LocationB5B = nullptr, *LocationB6B = nullptr,
+               *LocationB7B = nullptr, *LocationB8B = nullptr;
+  class QLabel *TimeZoneB1B = nullptr, *TimeZoneB2B = nullptr, *TimeZoneB3B = nullptr,
+               *TimeZoneB4B = nullptr, *TimeZoneB5B = nullptr, *TimeZoneB6B = nullptr,
+               *TimeZoneB7B = nullptr, *TimeZoneB8B = nullptr;
+  class QLabel *RiseSetB1B = nullptr, *RiseSetB2B = nullptr, *RiseSetB3B = nullptr,
+               *RiseSetB4B = nullptr, *RiseSetB5B = nullptr, *RiseSetB6B = nullptr,
+               *RiseSetB7B = nullptr, *RiseSetB8B = nullptr;
+  class QLabel *TimeB1B = nullptr, *TimeB2B = nullptr, *TimeB3B = nullptr, *TimeB4B = nullptr,
+               *TimeB5B = nullptr, *TimeB6B = nullptr, *TimeB7B = nullptr, *TimeB8B = nullptr;
+
   class QMenu *PopupMenu3 = nullptr;
   class QAction *FavouriteMenuItems[8] = {};
   class QAction *Home1 = nullptr, *Europe1 = nullptr, *USA1 = nullptr, *Australasia1 = nullptr,

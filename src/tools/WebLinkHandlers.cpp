@@ -2,6 +2,7 @@
 // and the link handlers of the Convert, On This Day and Help pages and the menus.
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
+#include "worldtime/LocationPage.h"
 
 #include "calendar/DateTexts.h"
 #include "platform/Connection.h"
@@ -130,13 +131,13 @@ void TForm1::BitBtn48MouseDown(Qt::MouseButton button) {
 }
 
 void TForm1::BitBtn49MouseDown(Qt::MouseButton button) {
-  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("Finance"), CountryEdit->text(),
+  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("Finance"), Location().ShownCountry(),
                                          button == Qt::LeftButton)),
               BitBtn49);
 }
 
 void TForm1::BitBtn50MouseDown(Qt::MouseButton button) {
-  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("TV"), CountryEdit->text(),
+  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("TV"), Location().ShownCountry(),
                                          button == Qt::LeftButton)),
               BitBtn50);
 }
@@ -153,13 +154,13 @@ void TForm1::BitBtn51MouseDown(Qt::MouseButton button) {
 }
 
 void TForm1::BitBtn52MouseDown(Qt::MouseButton button) {
-  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("News"), CountryEdit->text(),
+  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("News"), Location().ShownCountry(),
                                          button == Qt::LeftButton)),
               BitBtn52);
 }
 
 void TForm1::BitBtn53MouseDown(Qt::MouseButton button) {
-  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("Sports"), CountryEdit->text(),
+  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("Sports"), Location().ShownCountry(),
                                          button == Qt::LeftButton)),
               BitBtn53);
 }

@@ -12,6 +12,7 @@
 #include "ui/ImageLists.h"
 #include "ui/NewTip.h"
 #include "ui/uZoom.h"
+#include "worldtime/LocationPage.h"
 
 #include <QAction>
 #include <QLabel>
@@ -83,11 +84,11 @@ void TForm1::GiveButtonImages() {
   const struct {
     QAbstractButton *Button;
     QIcon Picture;
-  } pagePictures[] = {{UseButton, MainListIcon(88)},
-                      {Button16, MainListIcon(50)},
-                      {Button1, MainListIcon(86)},
-                      {Button5, MainListIcon(87)},
-                      {MemoriseButton, MainListIcon(89)},
+  } pagePictures[] = {{Location().UseButton, MainListIcon(88)},
+                      {Location().Button16, MainListIcon(50)},
+                      {Location().Button1, MainListIcon(86)},
+                      {Location().Button5, MainListIcon(87)},
+                      {Location().MemoriseButton, MainListIcon(89)},
                       {Button12, MainListIcon(90)},
                       {Reports().SpeedButton37, MainListIcon(91)},
                       {Reports().SpeedButton14, MainListIcon(92)},

@@ -4,6 +4,7 @@
 #include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 #include "worldtime/HomeZone.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/LocationStartup.h"
 #include "worldtime/LocationTexts.h"
 
@@ -20,39 +21,41 @@ public:
   explicit TForm1LocationView(TForm1 &form) : Form(form) {}
 
   void SetTimeZoneLines(const QStringList &lines) override {
-    const QSignalBlocker block(Form.TimeZoneCombo);
-    Form.TimeZoneCombo->clear();
-    Form.TimeZoneCombo->addItems(lines);
+    const QSignalBlocker block(Form.Location().TimeZoneCombo);
+    Form.Location().TimeZoneCombo->clear();
+    Form.Location().TimeZoneCombo->addItems(lines);
   }
 
   void SetPageRecord(const TLocationRecord &record) override {
-    Form.LocationPageRecord.Record = record;
-    Form.LocationPageRecord.Latitude = RecordLatitude(record);
-    Form.LocationPageRecord.Longitude = RecordLongitude(record);
-    Form.LocationPageRecord.CityName = record[LocationLine::City];
+    Form.Location().LocationPageRecord.Record = record;
+    Form.Location().LocationPageRecord.Latitude = RecordLatitude(record);
+    Form.Location().LocationPageRecord.Longitude = RecordLongitude(record);
+    Form.Location().LocationPageRecord.CityName = record[LocationLine::City];
   }
 
-  void ShowCityRecord(const TLocationRecord &record) override { Form.ShowLocationRecord(record); }
+  void ShowCityRecord(const TLocationRecord &record) override {
+    Form.Location().ShowLocationRecord(record);
+  }
 
   void ShowList(int listIndex, const QStringList &cities, int cityIndex) override {
     {
-      const QSignalBlocker block(Form.ContinentCombo);
-      if (Form.ContinentCombo->count() != LocationListCount) {
-        Form.ContinentCombo->clear();
+      const QSignalBlocker block(Form.Location().ContinentCombo);
+      if (Form.Location().ContinentCombo->count() != LocationListCount) {
+        Form.Location().ContinentCombo->clear();
         for (int i = 0; i < LocationListCount; ++i)
-          Form.ContinentCombo->addItem(LocationListCaption(i));
+          Form.Location().ContinentCombo->addItem(LocationListCaption(i));
       }
-      Form.ContinentCombo->setCurrentIndex(listIndex);
+      Form.Location().ContinentCombo->setCurrentIndex(listIndex);
     }
     // As after a list change: only user-defined places can be edited, and the
     // favourites cannot be stored over themselves.
-    Form.Button5->setEnabled(listIndex == UserDefinedList);
-    Form.MemoriseButton->setEnabled(listIndex != MemorisedList);
-    Form.Button4->setEnabled(listIndex != MemorisedList);
-    const QSignalBlocker block(Form.CityCombo);
-    Form.CityCombo->clear();
-    Form.CityCombo->addItems(cities);
-    Form.CityCombo->setCurrentIndex(cityIndex < cities.size() ? cityIndex : -1);
+    Form.Location().Button5->setEnabled(listIndex == UserDefinedList);
+    Form.Location().MemoriseButton->setEnabled(listIndex != MemorisedList);
+    Form.Location().Button4->setEnabled(listIndex != MemorisedList);
+    const QSignalBlocker block(Form.Location().CityCombo);
+    Form.Location().CityCombo->clear();
+    Form.Location().CityCombo->addItems(cities);
+    Form.Location().CityCombo->setCurrentIndex(cityIndex < cities.size() ? cityIndex : -1);
   }
 
   void ShowHome(const THomeLocation &) override { Form.ShowHomeCaptions(); }

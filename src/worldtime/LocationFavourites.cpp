@@ -13,6 +13,7 @@
 #include "worldtime/Favourites.h"
 #include "worldtime/HomeSettings.h"
 #include "worldtime/LocationFiles.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/LocationTexts.h"
 #include "worldtime/ReplaceForm.h"
 #include "worldtime/SystemZone.h"
@@ -126,7 +127,7 @@ void TForm1::Button16Click() {
   }
   FillReplaceForm(records);
 
-  if (records.FindCity(LocationPageRecord.Record[LocationLine::City]) != 0) {
+  if (records.FindCity(Location().LocationPageRecord.Record[LocationLine::City]) != 0) {
     MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
@@ -151,7 +152,7 @@ void TForm1::FillReplaceForm(const TFavouriteRecords &records) {
     ReplaceForm->SetSlotTexts(k, texts.Name, texts.Position);
     ReplaceForm->SetSlotEnabled(k, k != home && record[LocationLine::City] != homeCity);
   }
-  const TLocationRecord &place = LocationPageRecord.Record;
+  const TLocationRecord &place = Location().LocationPageRecord.Record;
   const TReplaceSlotTexts placeTexts = ReplacePlaceTexts(
       place, TimeZones.ZoneOffsetText(LocationLineInt(place[LocationLine::Zone])), degreesMinutes);
   ReplaceForm->SetPlaceTexts(placeTexts.Name, placeTexts.Position);
@@ -183,7 +184,7 @@ bool TForm1::MemoriseButtonClickSaved() {
   if (!ReadFavouritesFile(records))
     return false;
   TStoreOverInput input;
-  input.PageRecord = LocationPageRecord.Record;
+  input.PageRecord = Location().LocationPageRecord.Record;
   input.ReplaceSlot = FavouriteTable.ReplaceSlot;
   input.HomeCity = HomeLocation.HomeRecord[LocationLine::City];
   input.MemLocation = HomeLocation.MemLocation;
@@ -220,8 +221,8 @@ void TForm1::UseButtonClick() {
   TFavouriteRecords records;
   if (!ReadFavouritesFile(records))
     return;
-  const TUseResult use =
-      UseFavourite(records, LocationPageRecord.Record, HomeLocation.HomeRecord[LocationLine::City]);
+  const TUseResult use = UseFavourite(records, Location().LocationPageRecord.Record,
+                                      HomeLocation.HomeRecord[LocationLine::City]);
   if (use.Refusal == TUseRefusal::AlreadyHome) {
     MessageDlg(QStringLiteral("Your chosen city is already the default home location!\rPlease "
                               "choose another city."),
@@ -242,7 +243,7 @@ void TForm1::UseButtonClick() {
   // opens it afresh.
   if (ReplaceForm)
     ReplaceForm->hide();
-  HomeLocation.HomeRecord = LocationPageRecord.Record;
+  HomeLocation.HomeRecord = Location().LocationPageRecord.Record;
   HomeLocation.MemContinent = HomeLocation.Continent;
   HomeLocation.MemLocation = use.MemLocation;
   ReloadFavouriteTable();
@@ -342,8 +343,8 @@ void TForm1::FavouriteMenuClick(int n) {
       item->setCheckable(true);
       item->setChecked(i == n - 1);
     }
-  CityCombo->setCurrentIndex(n - 1 < CityCombo->count() ? n - 1 : -1);
-  CityComboChange();
+  Location().CityCombo->setCurrentIndex(n - 1 < Location().CityCombo->count() ? n - 1 : -1);
+  Location().CityComboChange();
   UseButtonClick();
   // The month picture follows the new home's hemisphere.
   ChangeView();
@@ -382,13 +383,13 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button5Click() {
-  if (ContinentCombo->currentIndex() != UserDefinedList) {
+  if (Location().ContinentCombo->currentIndex() != UserDefinedList) {
     MessageDlg(QStringLiteral("You can only edit your user defined locations! Please choose "
                               "another city."),
                TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  const TLocationRecord &place = LocationPageRecord.Record;
+  const TLocationRecord &place = Location().LocationPageRecord.Record;
   const QString key = place[LocationLine::City] + place[LocationLine::Country];
   for (const TFavouriteEntry &entry : FavouriteTable.Entries)
     if (entry.SearchKey == key) {

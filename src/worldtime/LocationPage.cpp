@@ -1,7 +1,9 @@
 // The Location page's browsing: a list and a city chosen, the place's boxes, the
 // page's globe turned to it, the daylight-saving choice and the web look-ups.
+#include "worldtime/LocationPage.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "calendar/FormatDateTime.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
@@ -16,22 +18,10 @@
 #include <QToolButton>
 
 void TForm1::ConnectLocationPage() {
-  if (LocationPageConnected || !ContinentCombo || !DaylightCombo)
+  if (LocationPageConnected || !Location().ContinentCombo || !DaylightCombo)
     return;
-  // `activated` is the user's choice only: the code that fills the boxes at
-  // start-up does not run the handlers.
-  ConnectGuarded(ContinentCombo, &QComboBox::activated, this, [this] { ContinentComboChange(); });
-  ConnectGuarded(CityCombo, &QComboBox::activated, this, [this] { CityComboChange(); });
+  Location().ConnectLocationPage();
   ConnectGuarded(DaylightCombo, &QComboBox::activated, this, [this] { DaylightComboChange(); });
-  ConnectGuarded(UseButton, &QPushButton::clicked, this, [this] { UseButtonClick(); });
-  ConnectGuarded(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
-  ConnectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  ConnectGuarded(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-  ConnectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-  ConnectGuarded(MemoriseButton, &QPushButton::clicked, this, [this] { MemoriseButtonClick(); });
-  ConnectGuarded(SpeedButton45, &QToolButton::clicked, this, [this] { SpeedButton45Click(); });
-  ConnectGuarded(BitBtn55, &QPushButton::clicked, this, [this] { BitBtn55Click(); });
-  ConnectGuarded(BitBtn54, &QPushButton::clicked, this, [this] { BitBtn54Click(); });
   using THandler = void (TForm1::*)();
   static constexpr THandler kFavouriteItems[FavouriteCount] = {
       &TForm1::Test11Click, &TForm1::Test21Click, &TForm1::Test31Click, &TForm1::Test451Click,
@@ -45,12 +35,30 @@ void TForm1::ConnectLocationPage() {
   LocationPageConnected = true;
 }
 
-void TForm1::ShowLocationRecord(const TLocationRecord &record) {
+void TLocationPage::ConnectLocationPage() {
+  TForm1 *form = &Form;
+  // `activated` is the user's choice only: the code that fills the boxes at
+  // start-up does not run the handlers.
+  ConnectGuarded(ContinentCombo, &QComboBox::activated, form, [this] { ContinentComboChange(); });
+  ConnectGuarded(CityCombo, &QComboBox::activated, form, [this] { CityComboChange(); });
+  ConnectGuarded(UseButton, &QPushButton::clicked, form, [form] { form->UseButtonClick(); });
+  ConnectGuarded(Button16, &QPushButton::clicked, form, [form] { form->Button16Click(); });
+  ConnectGuarded(Button1, &QPushButton::clicked, form, [form] { form->Button1Click(); });
+  ConnectGuarded(Button5, &QPushButton::clicked, form, [form] { form->Button5Click(); });
+  ConnectGuarded(Button4, &QPushButton::clicked, form, [form] { form->Button4Click(); });
+  ConnectGuarded(MemoriseButton, &QPushButton::clicked, form,
+                 [form] { form->MemoriseButtonClick(); });
+  ConnectGuarded(SpeedButton45, &QToolButton::clicked, form, [this] { SpeedButton45Click(); });
+  ConnectGuarded(BitBtn55, &QPushButton::clicked, form, [this] { BitBtn55Click(); });
+  ConnectGuarded(BitBtn54, &QPushButton::clicked, form, [this] { BitBtn54Click(); });
+}
+
+void TLocationPage::ShowLocationRecord(const TLocationRecord &record) {
   using namespace LocationLine;
   CountryEdit->setText(record[Country]);
   const auto coordinate = [this](const QString &line) {
     const double value = LocationLineDouble(line);
-    return ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
+    return Form.ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
   };
   LatitudeEdit->setText(coordinate(record[Latitude]));
   BearingNSEdit->setText(record[NorthSouth]);
@@ -81,14 +89,14 @@ void TForm1::ShowLocationRecord(const TLocationRecord &record) {
   select(DSTEndMonthCombo, record[EndMonth], -1);
 }
 
-void TForm1::CityComboChange() {
+void TLocationPage::CityComboChange() {
   const int k = CityCombo->currentIndex();
   const int list = ContinentCombo->currentIndex();
   if (list < 0 || list >= LocationListCount)
     return;
-  FileError(LocationListPath(ProgramFolder, list));
+  Form.FileError(LocationListPath(Form.ProgramFolder, list));
   QStringList lines;
-  ReadLocationListFile(ProgramFolder, list, lines);
+  ReadLocationListFile(Form.ProgramFolder, list, lines);
   // An empty list shows an empty place and leaves the globe where it is.
   const TLocationRecord record = ReadLocationRecord(lines, list, k);
   LocationPageRecord.Record = record;
@@ -100,12 +108,12 @@ void TForm1::CityComboChange() {
     CentreLocationGlobe(list);
 }
 
-void TForm1::CentreLocationGlobe(int listIndex) {
-  if (Globe42)
-    ShowCityOnLocationGlobe(listIndex);
+void TLocationPage::CentreLocationGlobe(int listIndex) {
+  if (Form.Globe42)
+    Form.ShowCityOnLocationGlobe(listIndex);
 }
 
-void TForm1::ContinentComboChange() {
+void TLocationPage::ContinentComboChange() {
   const int list = ContinentCombo->currentIndex();
   {
     const QSignalBlocker block(CityCombo);
@@ -116,9 +124,9 @@ void TForm1::ContinentComboChange() {
   Button5->setEnabled(list == UserDefinedList);
   MemoriseButton->setEnabled(list != MemorisedList);
   Button4->setEnabled(list != MemorisedList);
-  FileError(LocationListPath(ProgramFolder, list));
+  Form.FileError(LocationListPath(Form.ProgramFolder, list));
   QStringList lines;
-  ReadLocationListFile(ProgramFolder, list, lines);
+  ReadLocationListFile(Form.ProgramFolder, list, lines);
   {
     const QSignalBlocker block(CityCombo);
     CityCombo->addItems(ReadLocationList(lines, list));
@@ -133,14 +141,40 @@ void TForm1::DaylightComboChange() {
   HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
 }
 
-void TForm1::SpeedButton45Click() {
-  OpenWebSite(WebLinks.value(QStringLiteral("CIA")));
+void TLocationPage::SpeedButton45Click() {
+  Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("CIA")));
 }
 
-void TForm1::BitBtn55Click() {
-  OpenWebSite(WebLinks.value(QStringLiteral("CIA")));
+void TLocationPage::BitBtn55Click() {
+  Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("CIA")));
 }
 
-void TForm1::BitBtn54Click() {
-  OpenWebSite(WebLinks.value(QStringLiteral("Getty")));
+void TLocationPage::BitBtn54Click() {
+  Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("Getty")));
+}
+
+void TLocationPage::FillDaylightRuleNames() {
+  // The separators and formats are fixed for the whole process; the user's locale
+  // gives only the day and month names.
+  const TFormatSettings &formats = ProgramFormatSettings();
+  for (QComboBox *weekdays : {DSTStartWeekCombo, DSTEndWeekCombo}) {
+    weekdays->clear();
+    for (const QString &day : formats.LongDayNames)
+      weekdays->addItem(day);
+    weekdays->addItem(QStringLiteral("N/A"));
+  }
+  for (QComboBox *months : {DSTStartMonthCombo, DSTEndMonthCombo}) {
+    months->clear();
+    for (const QString &month : formats.LongMonthNames)
+      months->addItem(month);
+    months->addItem(QStringLiteral("N/A"));
+  }
+}
+
+int TLocationPage::ChosenList() const {
+  return ContinentCombo ? ContinentCombo->currentIndex() : -1;
+}
+
+QString TLocationPage::ShownCountry() const {
+  return CountryEdit ? CountryEdit->text() : QString();
 }

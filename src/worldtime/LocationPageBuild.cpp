@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
 #include "ui/GlyphWhenShown.h"
+#include "worldtime/LocationPage.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,8 +40,10 @@ QPushButton *Button(QWidget *page, const char *name, const char *caption, int le
 }
 } // namespace
 
-void TForm1::BuildLocationPage() {
-  QWidget *page = LocationTabSheet;
+TLocationPage::TLocationPage(TForm1 &form) : Form(form) {}
+
+void TLocationPage::BuildLocationPage() {
+  QWidget *page = Form.LocationTabSheet;
 
   Label(page, "Label494", QStringLiteral("Continent"), 4, 6, 60, 16);
   ContinentCombo = Place<QComboBox>(page, "ContinentCombo", 66, 4, 150, 22);
@@ -99,8 +102,8 @@ void TForm1::BuildLocationPage() {
 
   ToolButton38 = ViewButton(page, "ToolButton38", "H", "Home Location", 276, 80);
   ToolButton38->setCheckable(false);
-  ToolButton39 = ViewButton(page, "ToolButton39", "3D", "2D/3D Sundial", 310, 80);
-  ToolButton47 = ViewButton(page, "ToolButton47", "Max", "Maximise Sundial", 344, 80);
+  Form.ToolButton39 = ViewButton(page, "ToolButton39", "3D", "2D/3D Sundial", 310, 80);
+  Form.ToolButton47 = ViewButton(page, "ToolButton47", "Max", "Maximise Sundial", 344, 80);
   ToolButton46 = ViewButton(page, "ToolButton46", "TZ", "Time Zone Map", 378, 80);
 
   // Looking the place up on the web.
@@ -116,7 +119,7 @@ void TForm1::BuildLocationPage() {
   // The view area: the time-zone map seen through its panel, the globe above it.
   Panel35 = Panel(page, "Panel35", 0, 128, 385, 278);
   Image7 = Place<QLabel>(Panel35, "Image7", 0, 0, 385, 278);
-  Globe42 = Place<TGlobe4>(page, "Globe42", 0, 128, 385, 279);
+  Form.Globe42 = Place<TGlobe4>(page, "Globe42", 0, 128, 385, 279);
   StaticText1 = Label(page, "StaticText1", QString(), 2, 360, 200, 16);
   BitBtn45 = Place<QPushButton>(page, "BitBtn45", 2, 379, 25, 25);
   BitBtn45->setToolTip(QStringLiteral("Enlarge Location Screen"));

@@ -8,6 +8,7 @@
 #include "ui/ShowInFront.h"
 #include "worldtime/HomeZone.h"
 #include "worldtime/LocationFiles.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/NewCityForm.h"
 #include "worldtime/SystemZone.h"
 
@@ -21,15 +22,16 @@ void TForm1::OpenNewCityDialog() {
     host.FileError = [this](const QString &path) { FileError(path); };
     host.UserPlacesPath = ResolvePath(LocationListPath(ProgramFolder, UserDefinedList));
     host.RefreshLocationPage = [this] {
-      CityComboChange();
-      if (ContinentCombo->currentIndex() == UserDefinedList)
-        ContinentComboChange();
+      Location().CityComboChange();
+      if (Location().ContinentCombo->currentIndex() == UserDefinedList)
+        Location().ContinentComboChange();
     };
     host.StoreAsFavourite = [this](int position) {
-      ContinentCombo->setCurrentIndex(UserDefinedList);
-      ContinentComboChange();
-      CityCombo->setCurrentIndex(position >= 0 && position < CityCombo->count() ? position : 0);
-      CityComboChange();
+      Location().ContinentCombo->setCurrentIndex(UserDefinedList);
+      Location().ContinentComboChange();
+      Location().CityCombo->setCurrentIndex(
+          position >= 0 && position < Location().CityCombo->count() ? position : 0);
+      Location().CityComboChange();
       Button16Click();
     };
     host.EditMode = [this] { return NewCityEditMode; };
@@ -38,7 +40,7 @@ void TForm1::OpenNewCityDialog() {
   // Both modes show the place in the unit the rest of the program shows.
   NewCityForm->DegreesMinutes->setChecked(ShowDegreesMinutes);
   if (NewCityEditMode)
-    NewCityForm->ShowRecord(LocationPageRecord.Record);
+    NewCityForm->ShowRecord(Location().LocationPageRecord.Record);
   else
     NewCityForm->ClearForNew();
   ShowNearOwner(NewCityForm, this);

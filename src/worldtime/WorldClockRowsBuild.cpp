@@ -6,6 +6,7 @@
 #include "calendar/DayViewControls.h"
 #include "globe/SundialPage.h"
 #include "worldtime/ClocksPage.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QFont>
@@ -14,45 +15,53 @@ using namespace PageBuild;
 
 namespace {
 
-template <typename T, typename Page = TForm1> using Members = T *Page::*const[FavouriteCount];
+template <typename T, typename Page> using Members = T *Page::*const[FavouriteCount];
 
 // Location page.
-const Members<QFrame> kLocationShapes = {&TForm1::Shape27, &TForm1::Shape11, &TForm1::Shape12,
-                                         &TForm1::Shape14, &TForm1::Shape15, &TForm1::Shape16,
-                                         &TForm1::Shape17, &TForm1::Shape18};
-const Members<QLabel> kCities = {&TForm1::City1, &TForm1::City2, &TForm1::City3, &TForm1::City4,
-                                 &TForm1::City5, &TForm1::City6, &TForm1::City7, &TForm1::City8};
-const Members<QLabel> kLocations = {&TForm1::Location1, &TForm1::Location2, &TForm1::Location3,
-                                    &TForm1::Location4, &TForm1::Location5, &TForm1::Location6,
-                                    &TForm1::Location7, &TForm1::Location8};
-const Members<QLabel> kZoneDistances = {&TForm1::Time1, &TForm1::Time2, &TForm1::Time3,
-                                        &TForm1::Time4, &TForm1::Time5, &TForm1::Time6,
-                                        &TForm1::Time7, &TForm1::Time8};
-const Members<QLabel> kDifferences = {&TForm1::Label364, &TForm1::Label509, &TForm1::Label510,
-                                      &TForm1::Label511, &TForm1::Label512, &TForm1::Label513,
-                                      &TForm1::Label514, &TForm1::Label515};
-const Members<QLabel> kDateTimes = {&TForm1::Label499, &TForm1::Label107, &TForm1::Label108,
-                                    &TForm1::Label110, &TForm1::Label203, &TForm1::Label204,
-                                    &TForm1::Label205, &TForm1::Label206};
+const Members<QFrame, TLocationPage> kLocationShapes = {
+    &TLocationPage::Shape27, &TLocationPage::Shape11, &TLocationPage::Shape12,
+    &TLocationPage::Shape14, &TLocationPage::Shape15, &TLocationPage::Shape16,
+    &TLocationPage::Shape17, &TLocationPage::Shape18};
+const Members<QLabel, TLocationPage> kCities = {
+    &TLocationPage::City1, &TLocationPage::City2, &TLocationPage::City3, &TLocationPage::City4,
+    &TLocationPage::City5, &TLocationPage::City6, &TLocationPage::City7, &TLocationPage::City8};
+const Members<QLabel, TLocationPage> kLocations = {
+    &TLocationPage::Location1, &TLocationPage::Location2, &TLocationPage::Location3,
+    &TLocationPage::Location4, &TLocationPage::Location5, &TLocationPage::Location6,
+    &TLocationPage::Location7, &TLocationPage::Location8};
+const Members<QLabel, TLocationPage> kZoneDistances = {
+    &TLocationPage::Time1, &TLocationPage::Time2, &TLocationPage::Time3, &TLocationPage::Time4,
+    &TLocationPage::Time5, &TLocationPage::Time6, &TLocationPage::Time7, &TLocationPage::Time8};
+const Members<QLabel, TLocationPage> kDifferences = {
+    &TLocationPage::Label364, &TLocationPage::Label509, &TLocationPage::Label510,
+    &TLocationPage::Label511, &TLocationPage::Label512, &TLocationPage::Label513,
+    &TLocationPage::Label514, &TLocationPage::Label515};
+const Members<QLabel, TLocationPage> kDateTimes = {
+    &TLocationPage::Label499, &TLocationPage::Label107, &TLocationPage::Label108,
+    &TLocationPage::Label110, &TLocationPage::Label203, &TLocationPage::Label204,
+    &TLocationPage::Label205, &TLocationPage::Label206};
 // Sundial page.
 const Members<QFrame, TSundialPage> kPanels = {
     &TSundialPage::Panel26, &TSundialPage::Panel27, &TSundialPage::Panel28, &TSundialPage::Panel29,
     &TSundialPage::Panel25, &TSundialPage::Panel24, &TSundialPage::Panel23, &TSundialPage::Panel22};
-const Members<QLabel> kSundialCities = {&TForm1::CityB1B, &TForm1::CityB2B, &TForm1::CityB3B,
-                                        &TForm1::CityB4B, &TForm1::CityB5B, &TForm1::CityB6B,
-                                        &TForm1::CityB7B, &TForm1::CityB8B};
-const Members<QLabel> kSundialTwilights = {
-    &TForm1::LocationB1B, &TForm1::LocationB2B, &TForm1::LocationB3B, &TForm1::LocationB4B,
-    &TForm1::LocationB5B, &TForm1::LocationB6B, &TForm1::LocationB7B, &TForm1::LocationB8B};
-const Members<QLabel> kSundialZones = {
-    &TForm1::TimeZoneB1B, &TForm1::TimeZoneB2B, &TForm1::TimeZoneB3B, &TForm1::TimeZoneB4B,
-    &TForm1::TimeZoneB5B, &TForm1::TimeZoneB6B, &TForm1::TimeZoneB7B, &TForm1::TimeZoneB8B};
-const Members<QLabel> kSundialRiseSets = {
-    &TForm1::RiseSetB1B, &TForm1::RiseSetB2B, &TForm1::RiseSetB3B, &TForm1::RiseSetB4B,
-    &TForm1::RiseSetB5B, &TForm1::RiseSetB6B, &TForm1::RiseSetB7B, &TForm1::RiseSetB8B};
-const Members<QLabel> kSundialTimes = {&TForm1::TimeB1B, &TForm1::TimeB2B, &TForm1::TimeB3B,
-                                       &TForm1::TimeB4B, &TForm1::TimeB5B, &TForm1::TimeB6B,
-                                       &TForm1::TimeB7B, &TForm1::TimeB8B};
+const Members<QLabel, TSundialPage> kSundialCities = {
+    &TSundialPage::CityB1B, &TSundialPage::CityB2B, &TSundialPage::CityB3B, &TSundialPage::CityB4B,
+    &TSundialPage::CityB5B, &TSundialPage::CityB6B, &TSundialPage::CityB7B, &TSundialPage::CityB8B};
+const Members<QLabel, TSundialPage> kSundialTwilights = {
+    &TSundialPage::LocationB1B, &TSundialPage::LocationB2B, &TSundialPage::LocationB3B,
+    &TSundialPage::LocationB4B, &TSundialPage::LocationB5B, &TSundialPage::LocationB6B,
+    &TSundialPage::LocationB7B, &TSundialPage::LocationB8B};
+const Members<QLabel, TSundialPage> kSundialZones = {
+    &TSundialPage::TimeZoneB1B, &TSundialPage::TimeZoneB2B, &TSundialPage::TimeZoneB3B,
+    &TSundialPage::TimeZoneB4B, &TSundialPage::TimeZoneB5B, &TSundialPage::TimeZoneB6B,
+    &TSundialPage::TimeZoneB7B, &TSundialPage::TimeZoneB8B};
+const Members<QLabel, TSundialPage> kSundialRiseSets = {
+    &TSundialPage::RiseSetB1B, &TSundialPage::RiseSetB2B, &TSundialPage::RiseSetB3B,
+    &TSundialPage::RiseSetB4B, &TSundialPage::RiseSetB5B, &TSundialPage::RiseSetB6B,
+    &TSundialPage::RiseSetB7B, &TSundialPage::RiseSetB8B};
+const Members<QLabel, TSundialPage> kSundialTimes = {
+    &TSundialPage::TimeB1B, &TSundialPage::TimeB2B, &TSundialPage::TimeB3B, &TSundialPage::TimeB4B,
+    &TSundialPage::TimeB5B, &TSundialPage::TimeB6B, &TSundialPage::TimeB7B, &TSundialPage::TimeB8B};
 // Clocks page.
 const Members<TFenwelAnalogClock, TClocksPage> kFaces = {
     &TClocksPage::Analog1, &TClocksPage::Analog2, &TClocksPage::Analog3, &TClocksPage::Analog4,
@@ -100,18 +109,18 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   if (n < 1 || n > FavouriteCount)
     return c;
   const int i = n - 1;
-  c.LocationShape = form.*kLocationShapes[i];
-  c.City = form.*kCities[i];
-  c.Location = form.*kLocations[i];
-  c.ZoneDistance = form.*kZoneDistances[i];
-  c.Difference = form.*kDifferences[i];
-  c.DateTime = form.*kDateTimes[i];
+  c.LocationShape = form.Location().*kLocationShapes[i];
+  c.City = form.Location().*kCities[i];
+  c.Location = form.Location().*kLocations[i];
+  c.ZoneDistance = form.Location().*kZoneDistances[i];
+  c.Difference = form.Location().*kDifferences[i];
+  c.DateTime = form.Location().*kDateTimes[i];
   c.SundialPanel = form.Sundial().*kPanels[i];
-  c.SundialCity = form.*kSundialCities[i];
-  c.SundialTwilight = form.*kSundialTwilights[i];
-  c.SundialZone = form.*kSundialZones[i];
-  c.SundialRiseSet = form.*kSundialRiseSets[i];
-  c.SundialTime = form.*kSundialTimes[i];
+  c.SundialCity = form.Sundial().*kSundialCities[i];
+  c.SundialTwilight = form.Sundial().*kSundialTwilights[i];
+  c.SundialZone = form.Sundial().*kSundialZones[i];
+  c.SundialRiseSet = form.Sundial().*kSundialRiseSets[i];
+  c.SundialTime = form.Sundial().*kSundialTimes[i];
   c.Face = form.Clocks().*kFaces[i];
   c.ClocksCity = form.Clocks().*kClocksCities[i];
   c.ClocksShapeA = form.Clocks().*kShapesA[i];
@@ -138,17 +147,18 @@ void TForm1::BuildWorldClockRows() {
     for (int n = 1; n <= FavouriteCount; ++n) {
       const int i = n - 1;
       const int left = 387, top = 161 + i * 31;
-      this->*kLocationShapes[i] = Panel(LocationTabSheet, shapeNames[i], left, top, 182, 30);
-      this->*kCities[i] =
+      Location().*kLocationShapes[i] = Panel(LocationTabSheet, shapeNames[i], left, top, 182, 30);
+      Location().*kCities[i] =
           Line(LocationTabSheet, Named("City", n), left + 3, top + 1, 176, 10, true);
       // Two texts share each lower line: a point smaller than the name, so that
       // "33.87° S, 151.21° E" and "TZ: +10.00, 16994 km" both fit the row.
-      this->*kLocations[i] =
+      Location().*kLocations[i] =
           Line(LocationTabSheet, Named("Location", n), left + 3, top + 10, 87, 9);
-      this->*kZoneDistances[i] =
+      Location().*kZoneDistances[i] =
           Line(LocationTabSheet, Named("Time", n), left + 91, top + 10, 90, 9);
-      this->*kDateTimes[i] = Line(LocationTabSheet, dateTimeNames[i], left + 3, top + 19, 87, 9);
-      this->*kDifferences[i] =
+      Location().*kDateTimes[i] =
+          Line(LocationTabSheet, dateTimeNames[i], left + 3, top + 19, 87, 9);
+      Location().*kDifferences[i] =
           Line(LocationTabSheet, differenceNames[i], left + 91, top + 19, 90, 9);
     }
   }
@@ -162,12 +172,12 @@ void TForm1::BuildWorldClockRows() {
     if (!panel)
       continue;
     const int width = panel->width() - 4;
-    this->*kSundialCities[i] = Line(panel, Named("CityB", n, "B"), 2, 0, width, 10, true);
-    this->*kSundialTimes[i] = Line(panel, Named("TimeB", n, "B"), 2, 9, width, 10);
-    this->*kSundialZones[i] = Line(panel, Named("TimeZoneB", n, "B"), 2, 18, width, 10);
-    this->*kSundialRiseSets[i] = Line(panel, Named("RiseSetB", n, "B"), 2, 0, width, 10);
-    this->*kSundialTwilights[i] = Line(panel, Named("LocationB", n, "B"), 2, 0, width, 10);
-    (this->*kSundialRiseSets[i])->hide();
-    (this->*kSundialTwilights[i])->hide();
+    Sundial().*kSundialCities[i] = Line(panel, Named("CityB", n, "B"), 2, 0, width, 10, true);
+    Sundial().*kSundialTimes[i] = Line(panel, Named("TimeB", n, "B"), 2, 9, width, 10);
+    Sundial().*kSundialZones[i] = Line(panel, Named("TimeZoneB", n, "B"), 2, 18, width, 10);
+    Sundial().*kSundialRiseSets[i] = Line(panel, Named("RiseSetB", n, "B"), 2, 0, width, 10);
+    Sundial().*kSundialTwilights[i] = Line(panel, Named("LocationB", n, "B"), 2, 0, width, 10);
+    (Sundial().*kSundialRiseSets[i])->hide();
+    (Sundial().*kSundialTwilights[i])->hide();
   }
 }

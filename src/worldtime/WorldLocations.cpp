@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "ui/components/fxLabel.h"
 #include "worldtime/AnalogClock.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/LocationTexts.h"
 #include "worldtime/OwnColour.h"
 #include "worldtime/WorldClockControls.h"
@@ -224,8 +225,8 @@ void TForm1::DMS_CheckBoxClick() {
   const auto coordinate = [this](double value) {
     return ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
   };
-  if (LatitudeEdit)
-    LatitudeEdit->setText(coordinate(HomeLocation.HomeLatitude));
-  if (LongitudeEdit)
-    LongitudeEdit->setText(coordinate(HomeLocation.HomeLongitude));
+  if (Location().LatitudeEdit)
+    Location().LatitudeEdit->setText(coordinate(HomeLocation.HomeLatitude));
+  if (Location().LongitudeEdit)
+    Location().LongitudeEdit->setText(coordinate(HomeLocation.HomeLongitude));
 }

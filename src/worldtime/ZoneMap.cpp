@@ -9,6 +9,7 @@
 #include "globe/SundialPage.h"
 #include "platform/PathResolver.h"
 #include "ui/ImageLists.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/ZoneMapLabels.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Form.Image7) {
+    if (watched == Form.Location().Image7) {
       // The map sees every kind of event (children added, paints): only a mouse
       // event may be taken as one.
       const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
@@ -86,9 +87,9 @@ void SetGlyph(QPushButton *to, const QPushButton *from) {
 void TForm1::BuildZoneMapControls() {
   using namespace PageBuild;
   QWidget *location = LocationTabSheet;
-  Image7->setScaledContents(false);
-  Image7->setCursor(Qt::PointingHandCursor);
-  Image7->setMouseTracking(false);
+  Location().Image7->setScaledContents(false);
+  Location().Image7->setCursor(Qt::PointingHandCursor);
+  Location().Image7->setMouseTracking(false);
   SpeedButton17 = Place<QToolButton>(location, "SpeedButton17", 30, 379, 48, 25);
   SpeedButton17->setText(QStringLiteral("Small"));
   SpeedButton18 = Place<QToolButton>(location, "SpeedButton18", 80, 379, 48, 25);
@@ -99,7 +100,7 @@ void TForm1::BuildZoneMapControls() {
     size->hide();
   }
   SpeedButton17->setChecked(true);
-  BitBtn45->setText(BitBtn40->text());
+  Location().BitBtn45->setText(Location().BitBtn40->text());
   Label494 = LocationTabSheet->findChild<QLabel *>(QStringLiteral("Label494"));
 
   // The Calendar page's "Home Location" and clock icon on its title strip, and the
@@ -141,19 +142,22 @@ void TForm1::BuildZoneMapControls() {
 
   auto *events = new TZoneMapEvents(*this);
   for (QObject *watched :
-       {static_cast<QObject *>(Image7), static_cast<QObject *>(Sundial().WorldmapImg),
+       {static_cast<QObject *>(Location().Image7), static_cast<QObject *>(Sundial().WorldmapImg),
         static_cast<QObject *>(LocationTabSheet), static_cast<QObject *>(ToolButton52),
         static_cast<QObject *>(Label494)})
     if (watched)
       watched->installEventFilter(events);
   LocationTabSheet->setMouseTracking(true);
 
-  ConnectGuarded(ToolButton46, &QToolButton::pressed, this, [this] { ToolButton46MouseDown(); });
-  ConnectGuarded(ToolButton46, &QToolButton::clicked, this, [this] { ToolButton46Click(); });
-  ConnectGuarded(BitBtn45, &QPushButton::clicked, this, [this] { BitBtn45Click(); });
+  ConnectGuarded(Location().ToolButton46, &QToolButton::pressed, this,
+                 [this] { ToolButton46MouseDown(); });
+  ConnectGuarded(Location().ToolButton46, &QToolButton::clicked, this,
+                 [this] { ToolButton46Click(); });
+  ConnectGuarded(Location().BitBtn45, &QPushButton::clicked, this, [this] { BitBtn45Click(); });
   ConnectGuarded(SpeedButton17, &QToolButton::clicked, this, [this] { SpeedButton17Click(); });
   ConnectGuarded(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
-  ConnectGuarded(ToolButton38, &QToolButton::clicked, this, [this] { ToolButton38Click(); });
+  ConnectGuarded(Location().ToolButton38, &QToolButton::clicked, this,
+                 [this] { ToolButton38Click(); });
   ConnectGuarded(ToolButton52, &QToolButton::clicked, this, [this] { ToolButton52Click(); });
   ConnectGuarded(Image3, &QToolButton::clicked, this, [this] { Image3Click(); });
 }
@@ -168,10 +172,10 @@ void TForm1::LoadTimeZoneMap() {
     picture = QImage(kSmallMapWidth, 416, QImage::Format_RGB32);
     picture.fill(Qt::lightGray);
   }
-  Image7->resize(picture.size());
+  Location().Image7->resize(picture.size());
   ZoneMapDrag.MapSize = picture.size();
-  Image7->setPixmap(QPixmap::fromImage(picture));
-  Image7->move(ZoneMapOffset);
+  Location().Image7->setPixmap(QPixmap::fromImage(picture));
+  Location().Image7->move(ZoneMapOffset);
   ZoneMapDrag.Position = ZoneMapDrag.Offset = ZoneMapOffset;
 }
 
@@ -186,37 +190,39 @@ void TForm1::StackZoneMapView() {
   // The map is seen only while it is chosen; the globe lies above it. An
   // enlarged view reaches over the favourite rows beside it, so it comes above
   // them; the buttons that stand on the view stay above both.
-  if (!Panel35 || !Globe42 || !SpeedButton17 || !SpeedButton18)
+  if (!Location().Panel35 || !Globe42 || !SpeedButton17 || !SpeedButton18)
     return;
-  Panel35->setVisible(ShowTimeZoneMap);
+  Location().Panel35->setVisible(ShowTimeZoneMap);
   SpeedButton17->setVisible(ShowTimeZoneMap);
   SpeedButton18->setVisible(ShowTimeZoneMap);
-  Panel35->stackUnder(Globe42);
-  if (ShowTimeZoneMap && Panel35->width() > kSmallPanelWidth)
-    Panel35->raise();
+  Location().Panel35->stackUnder(Globe42);
+  if (ShowTimeZoneMap && Location().Panel35->width() > kSmallPanelWidth)
+    Location().Panel35->raise();
   else if (!ShowTimeZoneMap && Globe42->width() > kSmallPanelWidth)
     Globe42->raise();
-  for (QWidget *w : {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(BitBtn40),
-                     static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45),
-                     static_cast<QWidget *>(SpeedButton17), static_cast<QWidget *>(SpeedButton18)})
+  for (QWidget *w :
+       {static_cast<QWidget *>(Location().StaticText1), static_cast<QWidget *>(Location().BitBtn40),
+        static_cast<QWidget *>(Location().BitBtn41), static_cast<QWidget *>(Location().BitBtn45),
+        static_cast<QWidget *>(SpeedButton17), static_cast<QWidget *>(SpeedButton18)})
     w->raise();
 }
 
 void TForm1::ToolButton46MouseDown() {
   // The press comes before the button's own state changes, and decides by it.
-  if (ToolButton46->isChecked()) {
+  if (Location().ToolButton46->isChecked()) {
     ShowTimeZoneMap = false;
-    for (QWidget *w : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
-                       static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(Location().BitBtn40),
+          static_cast<QWidget *>(Location().BitBtn41), static_cast<QWidget *>(Location().BitBtn45)})
       w->show();
     SpeedButton17->hide();
     SpeedButton18->hide();
-    StaticText1->show();
+    Location().StaticText1->show();
   } else {
-    StaticText1->hide();
+    Location().StaticText1->hide();
     ShowTimeZoneMap = true;
-    for (QWidget *w : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
-                       static_cast<QWidget *>(BitBtn41)})
+    for (QWidget *w : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(Location().BitBtn40),
+                       static_cast<QWidget *>(Location().BitBtn41)})
       w->hide();
     SpeedButton17->show();
     SpeedButton18->show();
@@ -246,7 +252,7 @@ void TForm1::ToolButton46Click() {
 void TForm1::Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint pointer) {
   if (button == Qt::RightButton) {
     ZoneMapDrag.Position = ZoneMapResetOffset;
-    Image7->move(ZoneMapResetOffset);
+    Location().Image7->move(ZoneMapResetOffset);
   }
   if (held & Qt::LeftButton)
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -261,70 +267,72 @@ void TForm1::Image7MouseMove(QPoint pointer) {
   }
   if (QApplication::overrideCursor())
     QApplication::changeOverrideCursor(Qt::ClosedHandCursor);
-  ZoneMapDrag.Position = Image7->pos();
-  ZoneMapDrag.Move(pointer, Panel35->size());
-  Image7->move(ZoneMapDrag.Position);
+  ZoneMapDrag.Position = Location().Image7->pos();
+  ZoneMapDrag.Move(pointer, Location().Panel35->size());
+  Location().Image7->move(ZoneMapDrag.Position);
   RecordZoneMapOffset();
 }
 
 void TForm1::Image7MouseUp(QPoint pointer) {
   while (QApplication::overrideCursor())
     QApplication::restoreOverrideCursor();
-  ZoneMapDrag.Position = Image7->pos();
-  ZoneMapDrag.Release(pointer, Panel35->size());
-  Image7->move(ZoneMapDrag.Position);
+  ZoneMapDrag.Position = Location().Image7->pos();
+  ZoneMapDrag.Release(pointer, Location().Panel35->size());
+  Location().Image7->move(ZoneMapDrag.Position);
   RecordZoneMapOffset();
 }
 
 void TForm1::BitBtn45Click() {
-  const bool large = ToolButton46->isChecked() ? Image7->width() == kSmallMapWidth
-                                               : Globe42->width() == kSmallPanelWidth;
-  if (ToolButton46->isChecked()) {
+  const bool large = Location().ToolButton46->isChecked()
+                         ? Location().Image7->width() == kSmallMapWidth
+                         : Globe42->width() == kSmallPanelWidth;
+  if (Location().ToolButton46->isChecked()) {
     if (large) {
-      if (Image7->x() < -340)
-        Image7->move(-340, Image7->y());
-      Panel35->resize(kLargePanelWidth, Panel35->height());
-      Image7->resize(kLargeMapWidth, Image7->height());
+      if (Location().Image7->x() < -340)
+        Location().Image7->move(-340, Location().Image7->y());
+      Location().Panel35->resize(kLargePanelWidth, Location().Panel35->height());
+      Location().Image7->resize(kLargeMapWidth, Location().Image7->height());
     } else {
-      Panel35->resize(kSmallPanelWidth, Panel35->height());
-      Image7->resize(kSmallMapWidth, Image7->height());
+      Location().Panel35->resize(kSmallPanelWidth, Location().Panel35->height());
+      Location().Image7->resize(kSmallMapWidth, Location().Image7->height());
     }
-    ZoneMapDrag.Offset.setX(Image7->x());
+    ZoneMapDrag.Offset.setX(Location().Image7->x());
     RecordZoneMapOffset();
   } else if (large) {
     Globe42->setGeometry(Globe42->x(), 0, 569, 408);
-    StaticText1->move(StaticText1->x(), 0);
-    BitBtn41->move(569 - 52, BitBtn41->y());
-    BitBtn40->move(569 - 26, BitBtn40->y());
+    Location().StaticText1->move(Location().StaticText1->x(), 0);
+    Location().BitBtn41->move(569 - 52, Location().BitBtn41->y());
+    Location().BitBtn40->move(569 - 26, Location().BitBtn40->y());
   } else {
     Globe42->setGeometry(Globe42->x(), 128, kSmallPanelWidth, 279);
-    BitBtn41->move(332, BitBtn41->y());
-    BitBtn40->move(358, BitBtn40->y());
-    StaticText1->setGeometry(1, 128, StaticText1->width(), StaticText1->height());
-    StaticText1->clear();
+    Location().BitBtn41->move(332, Location().BitBtn41->y());
+    Location().BitBtn40->move(358, Location().BitBtn40->y());
+    Location().StaticText1->setGeometry(1, 128, Location().StaticText1->width(),
+                                        Location().StaticText1->height());
+    Location().StaticText1->clear();
   }
-  SetGlyph(BitBtn45, large ? BitBtn41 : BitBtn40);
-  BitBtn54->setVisible(!large);
-  BitBtn55->setVisible(!large);
+  SetGlyph(Location().BitBtn45, large ? Location().BitBtn41 : Location().BitBtn40);
+  Location().BitBtn54->setVisible(!large);
+  Location().BitBtn55->setVisible(!large);
   StackZoneMapView();
 }
 
 void TForm1::SpeedButton17Click() {
-  Panel35->resize(kSmallPanelWidth, Panel35->height());
-  Image7->resize(kSmallMapWidth, Image7->height());
+  Location().Panel35->resize(kSmallPanelWidth, Location().Panel35->height());
+  Location().Image7->resize(kSmallMapWidth, Location().Image7->height());
   StackZoneMapView();
 }
 
 void TForm1::SpeedButton18Click() {
-  Panel35->resize(kLargePanelWidth, Panel35->height());
-  Image7->resize(kLargeMapWidth, Image7->height());
+  Location().Panel35->resize(kLargePanelWidth, Location().Panel35->height());
+  Location().Image7->resize(kLargeMapWidth, Location().Image7->height());
   StackZoneMapView();
 }
 
 void TForm1::LocationTabSheetMouseMove() {
   while (QApplication::overrideCursor())
     QApplication::restoreOverrideCursor();
-  StaticText1->clear();
+  Location().StaticText1->clear();
 }
 
 void TForm1::DisplayLabel() {
@@ -341,11 +349,11 @@ void TForm1::DisplayLabel() {
 }
 
 void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleHidden) {
-  ContinentCombo->setCurrentIndex(HomeLocation.Continent);
-  ContinentComboChange();
-  CityCombo->setCurrentIndex(
-      HomeLocation.LocationCode < CityCombo->count() ? HomeLocation.LocationCode : -1);
-  CityComboChange();
+  Location().ContinentCombo->setCurrentIndex(HomeLocation.Continent);
+  Location().ContinentComboChange();
+  Location().CityCombo->setCurrentIndex(
+      HomeLocation.LocationCode < Location().CityCombo->count() ? HomeLocation.LocationCode : -1);
+  Location().CityComboChange();
   if (!Sundial().PopupMenu3 || !button || !button->isVisible())
     return;
   const bool titleHiddenNow = CheckBox19 && CheckBox19->isChecked();
@@ -357,7 +365,7 @@ void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleH
 }
 
 void TForm1::ToolButton38Click() {
-  ShowHomePlace(ToolButton38, QPoint(481, 306), QPoint(479, 304));
+  ShowHomePlace(Location().ToolButton38, QPoint(481, 306), QPoint(479, 304));
 }
 
 void TForm1::ToolButton52Click() {

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/ClocksPage.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QAction>
@@ -130,24 +131,32 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
   TForm1 &f = *Form;
   TClocksPage &clocks = Form->Clocks();
   const Row rows[] = {
-      {clocks.TimeC1, clocks.DateC1, clocks.TimeZoneC1, f.Label499, f.Label364, f.TimeB1B,
-       f.TimeZoneB1B, clocks.Analog1, "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
-      {clocks.TimeC2, clocks.DateC2, clocks.TimeZoneC2, f.Label107, f.Label509, f.TimeB2B,
-       f.TimeZoneB2B, clocks.Analog2, "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11, 0},
-      {clocks.TimeC3, clocks.DateC3, clocks.TimeZoneC3, f.Label108, f.Label510, f.TimeB3B,
-       f.TimeZoneB3B, clocks.Analog3, "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins", 19 % 12, 0},
-      {clocks.TimeC4, clocks.DateC4, clocks.TimeZoneC4, f.Label110, f.Label511, f.TimeB4B,
-       f.TimeZoneB4B, clocks.Analog4, "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9, 0},
+      {clocks.TimeC1, clocks.DateC1, clocks.TimeZoneC1, f.Location().Label499,
+       f.Location().Label364, f.Sundial().TimeB1B, f.Sundial().TimeZoneB1B, clocks.Analog1, "12:00",
+       "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
+      {clocks.TimeC2, clocks.DateC2, clocks.TimeZoneC2, f.Location().Label107,
+       f.Location().Label509, f.Sundial().TimeB2B, f.Sundial().TimeZoneB2B, clocks.Analog2, "23:00",
+       "Mon 15 Jan 2024", "+11 hrs 0 mins", 11, 0},
+      {clocks.TimeC3, clocks.DateC3, clocks.TimeZoneC3, f.Location().Label108,
+       f.Location().Label510, f.Sundial().TimeB3B, f.Sundial().TimeZoneB3B, clocks.Analog3, "07:00",
+       "Mon 15 Jan 2024", "-5 hrs 0 mins", 19 % 12, 0},
+      {clocks.TimeC4, clocks.DateC4, clocks.TimeZoneC4, f.Location().Label110,
+       f.Location().Label511, f.Sundial().TimeB4B, f.Sundial().TimeZoneB4B, clocks.Analog4, "21:00",
+       "Mon 15 Jan 2024", "+9 hrs 0 mins", 9, 0},
       // Apia and Pago Pago lie a few miles apart on either side of the date line:
       // the same clock time a day apart.
-      {clocks.TimeC5, clocks.DateC5, clocks.TimeZoneC5, f.Label203, f.Label512, f.TimeB5B,
-       f.TimeZoneB5B, clocks.Analog5, "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins", 13 % 12, 0},
-      {clocks.TimeC6, clocks.DateC6, clocks.TimeZoneC6, f.Label204, f.Label513, f.TimeB6B,
-       f.TimeZoneB6B, clocks.Analog6, "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins", 13 % 12, 0},
-      {clocks.TimeC7, clocks.DateC7, clocks.TimeZoneC7, f.Label205, f.Label514, f.TimeB7B,
-       f.TimeZoneB7B, clocks.Analog7, "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
-      {clocks.TimeC8, clocks.DateC8, clocks.TimeZoneC8, f.Label206, f.Label515, f.TimeB8B,
-       f.TimeZoneB8B, clocks.Analog8, "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2, 0},
+      {clocks.TimeC5, clocks.DateC5, clocks.TimeZoneC5, f.Location().Label203,
+       f.Location().Label512, f.Sundial().TimeB5B, f.Sundial().TimeZoneB5B, clocks.Analog5, "01:00",
+       "Tue 16 Jan 2024", "+13 hrs 0 mins", 13 % 12, 0},
+      {clocks.TimeC6, clocks.DateC6, clocks.TimeZoneC6, f.Location().Label204,
+       f.Location().Label513, f.Sundial().TimeB6B, f.Sundial().TimeZoneB6B, clocks.Analog6, "01:00",
+       "Mon 15 Jan 2024", "-11 hrs 0 mins", 13 % 12, 0},
+      {clocks.TimeC7, clocks.DateC7, clocks.TimeZoneC7, f.Location().Label205,
+       f.Location().Label514, f.Sundial().TimeB7B, f.Sundial().TimeZoneB7B, clocks.Analog7, "12:00",
+       "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
+      {clocks.TimeC8, clocks.DateC8, clocks.TimeZoneC8, f.Location().Label206,
+       f.Location().Label515, f.Sundial().TimeB8B, f.Sundial().TimeZoneB8B, clocks.Analog8, "14:00",
+       "Mon 15 Jan 2024", "+2 hrs 0 mins", 2, 0},
   };
   for (int i = 0; i < FavouriteCount; ++i) {
     const Row &r = rows[i];
@@ -172,13 +181,15 @@ TEST_F(WorldClocksWindow, TwelveHourTexts) {
   Refresh();
   EXPECT_EQ(Std(Form->Clocks().TimeC2->text()), "11:00 pm");
   EXPECT_EQ(Std(Form->Clocks().TimeC3->text()), "7:00 am");
-  EXPECT_EQ(Std(Form->Label203->text()), "Tue 16 Jan, 1:00 am");
+  EXPECT_EQ(Std(Form->Location().Label203->text()), "Tue 16 Jan, 1:00 am");
 }
 
 TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
   Refresh();
-  QLabel *const zones[FavouriteCount] = {Form->Time1, Form->Time2, Form->Time3, Form->Time4,
-                                         Form->Time5, Form->Time6, Form->Time7, Form->Time8};
+  QLabel *const zones[FavouriteCount] = {Form->Location().Time1, Form->Location().Time2,
+                                         Form->Location().Time3, Form->Location().Time4,
+                                         Form->Location().Time5, Form->Location().Time6,
+                                         Form->Location().Time7, Form->Location().Time8};
   for (int i = 0; i < FavouriteCount; ++i) {
     const QString text = zones[i]->text();
     SCOPED_TRACE(Std(text));
@@ -188,20 +199,20 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
     EXPECT_NEAR(text.section(' ', 2, 2).toDouble(), miles, 1.0);
     // The Sundial panel's zone line was the same until the clocks replaced it.
   }
-  EXPECT_EQ(Std(Form->Time1->text()), "TZ: +00.00, 0 miles");
+  EXPECT_EQ(Std(Form->Location().Time1->text()), "TZ: +00.00, 0 miles");
 
   // Earth radii and astronomical units on the Options page: the number is in the
   // unit chosen and the label names it.
   Form->DistanceUnit = 2;
   Form->UpdateWorldLocations();
-  QString sydney = Form->Time2->text();
+  QString sydney = Form->Location().Time2->text();
   EXPECT_TRUE(sydney.endsWith(" Earth radii")) << Std(sydney);
   EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(), GreatCircleKm(kPlaces[0], kPlaces[1]) / 6378.14,
               0.02);
-  EXPECT_EQ(Std(Form->TimeZoneB2B->text()), Std(sydney));
+  EXPECT_EQ(Std(Form->Sundial().TimeZoneB2B->text()), Std(sydney));
   Form->DistanceUnit = 3;
   Form->UpdateWorldLocations();
-  sydney = Form->Time2->text();
+  sydney = Form->Location().Time2->text();
   EXPECT_TRUE(sydney.endsWith(" AU")) << Std(sydney);
   EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(),
               GreatCircleKm(kPlaces[0], kPlaces[1]) / 149597870.7, 0.000001);
@@ -209,14 +220,15 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
 
 TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {
   Form->UpdateWorldLocations();
-  EXPECT_EQ(Std(Form->City5->text()), "Apia, Samoa");
-  EXPECT_EQ(Std(Form->CityB5B->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(Form->Location().City5->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(Form->Sundial().CityB5B->text()), "Apia, Samoa");
   EXPECT_EQ(Std(Form->Clocks().CityC5->text()), "Apia, Samoa");
-  EXPECT_EQ(Std(Form->Location5->text()), "decimal 5");
+  EXPECT_EQ(Std(Form->Location().Location5->text()), "decimal 5");
   // Until the clocks run, the difference line holds the sun times.
-  EXPECT_EQ(Form->Label364->text(), Form->RiseSetB1B->text());
-  EXPECT_FALSE(Form->RiseSetB1B->text().isEmpty());
-  EXPECT_TRUE(Form->LocationB2B->text().startsWith("Twilight: ")) << Std(Form->LocationB2B->text());
+  EXPECT_EQ(Form->Location().Label364->text(), Form->Sundial().RiseSetB1B->text());
+  EXPECT_FALSE(Form->Sundial().RiseSetB1B->text().isEmpty());
+  EXPECT_TRUE(Form->Sundial().LocationB2B->text().startsWith("Twilight: "))
+      << Std(Form->Sundial().LocationB2B->text());
   for (int n = 1; n <= FavouriteCount; ++n) {
     QAction *item = Form->Sundial().FavouriteMenuItems[n - 1];
     EXPECT_EQ(Std(item->text()), kPlaces[n - 1].label);
@@ -241,20 +253,21 @@ TEST_F(WorldClocksWindow, DayPartColours) {
   TForm1 &f = *Form;
   TClocksPage &clocks = Form->Clocks();
   const Case cases[] = {
-      {"home by day: grey, white text", f.Shape27, clocks.ShapeC1A, f.Sundial().Panel26, f.City1,
-       clocks.TimeC1, f.CityB1B, grey, white},
-      {"Sydney at 23:00: night", f.Shape11, clocks.ShapeC2A, f.Sundial().Panel27, f.City2,
-       clocks.TimeC2, f.CityB2B, black, white},
-      {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Shape12, clocks.ShapeC3A,
-       f.Sundial().Panel28, f.City3, clocks.TimeC3, f.CityB3B, navy, white},
-      {"Tokyo at 21:00: night", f.Shape14, clocks.ShapeC4A, f.Sundial().Panel29, f.City4,
-       clocks.TimeC4, f.CityB4B, black, white},
-      {"Apia at 01:00: night", f.Shape15, clocks.ShapeC5A, f.Sundial().Panel25, f.City5,
-       clocks.TimeC5, f.CityB5B, black, white},
-      {"Reykjavik at noon in January: day", f.Shape17, clocks.ShapeC7A, f.Sundial().Panel23,
-       f.City7, clocks.TimeC7, f.CityB7B, white, black},
-      {"Cape Town at 14:00 in summer: day", f.Shape18, clocks.ShapeC8A, f.Sundial().Panel22,
-       f.City8, clocks.TimeC8, f.CityB8B, white, black},
+      {"home by day: grey, white text", f.Location().Shape27, clocks.ShapeC1A, f.Sundial().Panel26,
+       f.Location().City1, clocks.TimeC1, f.Sundial().CityB1B, grey, white},
+      {"Sydney at 23:00: night", f.Location().Shape11, clocks.ShapeC2A, f.Sundial().Panel27,
+       f.Location().City2, clocks.TimeC2, f.Sundial().CityB2B, black, white},
+      {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Location().Shape12,
+       clocks.ShapeC3A, f.Sundial().Panel28, f.Location().City3, clocks.TimeC3, f.Sundial().CityB3B,
+       navy, white},
+      {"Tokyo at 21:00: night", f.Location().Shape14, clocks.ShapeC4A, f.Sundial().Panel29,
+       f.Location().City4, clocks.TimeC4, f.Sundial().CityB4B, black, white},
+      {"Apia at 01:00: night", f.Location().Shape15, clocks.ShapeC5A, f.Sundial().Panel25,
+       f.Location().City5, clocks.TimeC5, f.Sundial().CityB5B, black, white},
+      {"Reykjavik at noon in January: day", f.Location().Shape17, clocks.ShapeC7A,
+       f.Sundial().Panel23, f.Location().City7, clocks.TimeC7, f.Sundial().CityB7B, white, black},
+      {"Cape Town at 14:00 in summer: day", f.Location().Shape18, clocks.ShapeC8A,
+       f.Sundial().Panel22, f.Location().City8, clocks.TimeC8, f.Sundial().CityB8B, white, black},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -334,11 +347,11 @@ TEST_F(WorldClocksWindow, KeptTextsAndColoursFollowEveryChange) {
 
 TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
   Refresh();
-  for (QLabel *name : {Form->City2, Form->CityB2B, Form->Clocks().CityC2}) {
+  for (QLabel *name : {Form->Location().City2, Form->Sundial().CityB2B, Form->Clocks().CityC2}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_TRUE(name->font().underline()) << Std(name->objectName());
   }
-  for (QLabel *name : {Form->City3, Form->CityB3B, Form->Clocks().CityC3}) {
+  for (QLabel *name : {Form->Location().City3, Form->Sundial().CityB3B, Form->Clocks().CityC3}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_FALSE(name->font().underline()) << Std(name->objectName());
   }
@@ -349,32 +362,32 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   Form->DMS_CheckBox->setChecked(true);
   Form->DMS_CheckBoxClick();
   EXPECT_TRUE(Form->ShowDegreesMinutes);
-  EXPECT_EQ(Std(Form->Location1->text()), "dms 1");
-  EXPECT_EQ(Std(Form->Location8->text()), "dms 8");
+  EXPECT_EQ(Std(Form->Location().Location1->text()), "dms 1");
+  EXPECT_EQ(Std(Form->Location().Location8->text()), "dms 8");
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
   EXPECT_EQ(Std(Form->Label492->text()), caption);
   EXPECT_EQ(Std(Form->AstroLabel319->text()), caption);
   EXPECT_EQ(Std(Form->Planets().Label11->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");
-  EXPECT_EQ(Std(Form->LatitudeEdit->text()), "51°30'");
-  EXPECT_EQ(Std(Form->LongitudeEdit->text()), "0°07'");
+  EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51°30'");
+  EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0°07'");
 
   Form->DMS_CheckBox->setChecked(false);
   Form->DMS_CheckBoxClick();
-  EXPECT_EQ(Std(Form->Location1->text()), "decimal 1");
-  EXPECT_EQ(Std(Form->LatitudeEdit->text()), "51.51");
-  EXPECT_EQ(Std(Form->LongitudeEdit->text()), "0.13");
+  EXPECT_EQ(Std(Form->Location().Location1->text()), "decimal 1");
+  EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51.51");
+  EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0.13");
 }
 
 TEST_F(WorldClocksWindow, ClickingTheOptionRefreshesButSettingItDoesNot) {
   Refresh(); // the first refresh wires the Options page's box
-  Form->Location1->setText(QStringLiteral("untouched"));
+  Form->Location().Location1->setText(QStringLiteral("untouched"));
   Form->DMS_CheckBox->setChecked(true); // as the start-up sets it
-  EXPECT_EQ(Std(Form->Location1->text()), "untouched");
+  EXPECT_EQ(Std(Form->Location().Location1->text()), "untouched");
   Form->DMS_CheckBox->click(); // the user: off again, with a refresh
   EXPECT_FALSE(Form->ShowDegreesMinutes);
-  EXPECT_EQ(Std(Form->Location1->text()), "decimal 1");
+  EXPECT_EQ(Std(Form->Location().Location1->text()), "decimal 1");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CreationFixture.h"
 #include "app/HelpPage.h"
+#include "worldtime/LocationPage.h"
 
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
@@ -122,11 +123,11 @@ const std::vector<SettingCase> &Cases() {
         {"QZ2005.INI", "Location", "DMS:", "1"},
         {"QZ2005.INI", "Location", "3D:", "1"}},
        [](TForm1 &f) {
-         EXPECT_TRUE(f.ToolButton46->isChecked());
+         EXPECT_TRUE(f.Location().ToolButton46->isChecked());
          EXPECT_TRUE(f.Globe42->isHidden());
-         EXPECT_TRUE(f.BitBtn40->isHidden());
-         EXPECT_TRUE(f.BitBtn41->isHidden());
-         EXPECT_EQ(f.Image7->pos(), QPoint(-40, -12));
+         EXPECT_TRUE(f.Location().BitBtn40->isHidden());
+         EXPECT_TRUE(f.Location().BitBtn41->isHidden());
+         EXPECT_EQ(f.Location().Image7->pos(), QPoint(-40, -12));
          EXPECT_EQ(f.ZoneMapResetOffset, QPoint(-40, -12));
          EXPECT_TRUE(f.ShowDegreesMinutes);
          EXPECT_TRUE(f.DMS_CheckBox->isChecked());

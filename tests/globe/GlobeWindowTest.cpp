@@ -8,6 +8,7 @@
 #include "globe/readers/MIFReader.h"
 #include "globe/readers/SHPReader.h"
 #include "support/WindowFixture.h"
+#include "worldtime/LocationPage.h"
 
 #include <QAction>
 #include <QDir>
@@ -360,17 +361,17 @@ TEST_F(GlobePagesTest, ReadoutsOfTheWorldMapAndTheLocationGlobe) {
   Form->Sundial().ToolButton49Click();
   Form->Sundial().WorldmapImgMouseMove(0, 0);
   EXPECT_EQ(Form->Sundial().Compass->text(), QString::fromUtf8("87.00\u00B0 N, 180.00\u00B0 W"));
-  Form->StaticText1->setText("something");
+  Form->Location().StaticText1->setText("something");
   Form->Globe42MouseMove(0, 50);
-  EXPECT_TRUE(Form->StaticText1->text().isEmpty());
+  EXPECT_TRUE(Form->Location().StaticText1->text().isEmpty());
   Form->Globe42MouseMove(Form->Globe42->width() / 2, Form->Globe42->height() / 2);
-  EXPECT_FALSE(Form->StaticText1->text().isEmpty());
+  EXPECT_FALSE(Form->Location().StaticText1->text().isEmpty());
 }
 
 TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
-  Form->LocationPageRecord.Latitude = 48.85;
-  Form->LocationPageRecord.Longitude = -2.35; // west positive: 2.35° E
-  Form->LocationPageRecord.CityName = "Paris";
+  Form->Location().LocationPageRecord.Latitude = 48.85;
+  Form->Location().LocationPageRecord.Longitude = -2.35; // west positive: 2.35° E
+  Form->Location().LocationPageRecord.CityName = "Paris";
   Form->ToolButton47->setChecked(false);
   Form->ShowCityOnLocationGlobe(9);
   EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), 4.2438e-06, 1e-15);

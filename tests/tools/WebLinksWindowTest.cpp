@@ -10,6 +10,7 @@
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/WebLinks.h"
+#include "worldtime/LocationPage.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -111,7 +112,7 @@ TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
 
 TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Form->OnThisDayPicker->setDate(QDate(2009, 3, 5));
-  Form->CountryEdit->setText("United Kingdom");
+  Form->Location().CountryEdit->setText("United Kingdom");
   Form->BitBtn46->click();
   Press(Form->BitBtn46, Qt::RightButton);
   Press(Form->BitBtn51, Qt::LeftButton);
@@ -126,12 +127,12 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Press(Form->BitBtn49, Qt::LeftButton);
   Press(Form->BitBtn49, Qt::RightButton);
   Press(Form->BitBtn49, Qt::MiddleButton);
-  Form->CountryEdit->setText("USA");
+  Form->Location().CountryEdit->setText("USA");
   Press(Form->BitBtn49, Qt::LeftButton);
   Press(Form->BitBtn50, Qt::LeftButton);
   Press(Form->BitBtn52, Qt::LeftButton);
   Press(Form->BitBtn53, Qt::LeftButton);
-  Form->CountryEdit->setText("France");
+  Form->Location().CountryEdit->setText("France");
   Press(Form->BitBtn50, Qt::LeftButton);
   Press(Form->BitBtn52, Qt::LeftButton);
   Press(Form->BitBtn53, Qt::RightButton);

@@ -14,6 +14,7 @@
 #include "tools/FinCalc.h"
 #include "ui/components/AlignEdit.h"
 #include "worldtime/CompareLocations.h"
+#include "worldtime/LocationPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -274,7 +275,7 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   look(TForm1::LocationPage, "enlarged globe");
   Form->BitBtn45Click();
   Form->ToolButton46MouseDown();
-  Form->ToolButton46->setChecked(true);
+  Form->Location().ToolButton46->setChecked(true);
   look(TForm1::LocationPage, "time-zone map");
   Form->SpeedButton18Click();
   look(TForm1::LocationPage, "large time-zone map");

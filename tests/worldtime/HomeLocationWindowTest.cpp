@@ -1,6 +1,7 @@
 #include "app/PagesF.h"
 #include "platform/Clock.h"
 #include "support/TempProgramFolder.h"
+#include "worldtime/LocationPage.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -28,17 +29,17 @@ TEST(HomeLocationWindow, StartUpShowsTheHomeAndItsList) {
   const THomeLocation &home = form.HomeLocation;
   EXPECT_EQ(Std(form.AstroLabel319->text()), Std(home.HomeLocationText));
   EXPECT_TRUE(home.HomeLocationText.startsWith(home.HomeRecord[LocationLine::City] + ", "));
-  EXPECT_EQ(form.TimeZoneCombo->count(), form.TimeZones.Count());
+  EXPECT_EQ(form.Location().TimeZoneCombo->count(), form.TimeZones.Count());
   EXPECT_GT(form.TimeZones.Count(), 0);
-  EXPECT_EQ(form.ContinentCombo->count(), LocationListCount);
-  EXPECT_EQ(Std(form.ContinentCombo->currentText()), "MEMORISED");
-  EXPECT_EQ(form.CityCombo->count(), FavouriteCount);
-  EXPECT_EQ(form.CityCombo->currentIndex(), home.LocationCode);
-  EXPECT_EQ(form.CityCombo->currentText(), home.HomeRecord[LocationLine::City]);
+  EXPECT_EQ(form.Location().ContinentCombo->count(), LocationListCount);
+  EXPECT_EQ(Std(form.Location().ContinentCombo->currentText()), "MEMORISED");
+  EXPECT_EQ(form.Location().CityCombo->count(), FavouriteCount);
+  EXPECT_EQ(form.Location().CityCombo->currentIndex(), home.LocationCode);
+  EXPECT_EQ(form.Location().CityCombo->currentText(), home.HomeRecord[LocationLine::City]);
   EXPECT_EQ(form.HomeFavouriteIndex, home.MemLocation);
-  EXPECT_FALSE(form.MemoriseButton->isEnabled());
-  EXPECT_FALSE(form.Button4->isEnabled());
-  EXPECT_FALSE(form.Button5->isEnabled());
+  EXPECT_FALSE(form.Location().MemoriseButton->isEnabled());
+  EXPECT_FALSE(form.Location().Button4->isEnabled());
+  EXPECT_FALSE(form.Location().Button5->isEnabled());
   EXPECT_EQ(form.SundialMarker.Name, home.HomeRecord[LocationLine::City]);
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/WindowFixture.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/NewCityForm.h"
 #include "worldtime/ReplaceForm.h"
 
@@ -93,8 +94,8 @@ protected:
   }
 
   void EditUserPlace(const QString &city) {
-    Choose(Form->ContinentCombo, "USER-DEFINED");
-    Choose(Form->CityCombo, city);
+    Choose(Form->Location().ContinentCombo, "USER-DEFINED");
+    Choose(Form->Location().CityCombo, city);
     Form->Button5Click();
     ASSERT_NE(Form->NewCityForm, nullptr);
     ASSERT_TRUE(Form->NewCityForm->isVisible());
@@ -105,14 +106,14 @@ protected:
 // replaces a slot: New York must stay a favourite and stay home, now and after a
 // restart.
 TEST_F(LocationChangesTest, UseClosesAnOpenReplaceDialogAndTheHomeSurvivesAStore) {
-  Choose(Form->ContinentCombo, "Asia");
-  Choose(Form->CityCombo, "Manila");
+  Choose(Form->Location().ContinentCombo, "Asia");
+  Choose(Form->Location().CityCombo, "Manila");
   Form->Button16Click();
   ASSERT_NE(Form->ReplaceForm, nullptr);
   ASSERT_TRUE(Form->ReplaceForm->isVisible());
 
-  Choose(Form->ContinentCombo, "MEMORISED");
-  Choose(Form->CityCombo, "New York");
+  Choose(Form->Location().ContinentCombo, "MEMORISED");
+  Choose(Form->Location().CityCombo, "New York");
   Form->UseButtonClick(); // the system's zone stays as it is
 
   ExpectHomeIs("New York");
@@ -120,8 +121,8 @@ TEST_F(LocationChangesTest, UseClosesAnOpenReplaceDialogAndTheHomeSurvivesAStore
 
   // Whatever the dialog showed, replacing New York's slot is refused.
   const int newYork = SlotOf("New York");
-  Choose(Form->ContinentCombo, "Asia");
-  Choose(Form->CityCombo, "Manila");
+  Choose(Form->Location().ContinentCombo, "Asia");
+  Choose(Form->Location().CityCombo, "Manila");
   Form->FavouriteTable.ReplaceSlot = newYork;
   const QStringList before = FavouriteFileLines(FavouritesOnDisk());
   EXPECT_FALSE(Form->MemoriseButtonClickSaved());
@@ -143,14 +144,14 @@ TEST_F(LocationChangesTest, UseClosesAnOpenReplaceDialogAndTheHomeSurvivesAStore
   Form.reset();
   ASSERT_EQ(Create(), -1);
   ExpectHomeIs("New York");
-  EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "New York");
+  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "New York");
 }
 
 // An Original Store while the dialog is open moves every slot down one: the click
 // on what the dialog shows as Los Angeles must not land on London, the home.
 TEST_F(LocationChangesTest, AnOpenReplaceDialogFollowsTheFavouritesWhenTheyChange) {
-  Choose(Form->ContinentCombo, "Asia");
-  Choose(Form->CityCombo, "Manila");
+  Choose(Form->Location().ContinentCombo, "Asia");
+  Choose(Form->Location().CityCombo, "Manila");
   Form->Button16Click();
   ASSERT_TRUE(Form->ReplaceForm->isVisible());
   ASSERT_EQ(SlotOf("London"), 2);
@@ -158,16 +159,16 @@ TEST_F(LocationChangesTest, AnOpenReplaceDialogFollowsTheFavouritesWhenTheyChang
   EXPECT_EQ(Form->ReplaceForm->Labels[4]->text().toStdString(), "Los Angeles, USA");
 
   // Amsterdam over Tokyo (the slot marked "1") sorts first: London moves to slot 3.
-  Choose(Form->ContinentCombo, "Europe");
-  Choose(Form->CityCombo, "Amsterdam");
+  Choose(Form->Location().ContinentCombo, "Europe");
+  Choose(Form->Location().CityCombo, "Amsterdam");
   Form->FavouriteTable.ReplaceSlot = SlotOf("Tokyo");
   Form->MemoriseButtonClick();
   ASSERT_EQ(SlotOf("London"), 3);
   ASSERT_EQ(SlotOf("Amsterdam"), 1);
 
   // The user, back on Manila, clicks the third slot and Replace.
-  Choose(Form->ContinentCombo, "Asia");
-  Choose(Form->CityCombo, "Manila");
+  Choose(Form->Location().ContinentCombo, "Asia");
+  Choose(Form->Location().CityCombo, "Manila");
   Press(Form->ReplaceForm->Labels[4]);
   EXPECT_NE(Form->FavouriteTable.ReplaceSlot, 3);
   EXPECT_FALSE(Form->ReplaceForm->SlotEnabled(3));
@@ -191,11 +192,11 @@ TEST_F(LocationChangesTest, AnOpenReplaceDialogFollowsTheFavouritesWhenTheyChang
 // Location page after the dialog opened is shown first, and stored only on the
 // next Replace.
 TEST_F(LocationChangesTest, ReplaceStoresOnlyWhatTheDialogShows) {
-  Choose(Form->ContinentCombo, "Asia");
-  Choose(Form->CityCombo, "Manila");
+  Choose(Form->Location().ContinentCombo, "Asia");
+  Choose(Form->Location().CityCombo, "Manila");
   Form->Button16Click();
   Form->ReplaceForm->SelectSlot(SlotOf("Paris"));
-  Choose(Form->CityCombo, "Agra");
+  Choose(Form->Location().CityCombo, "Agra");
   const QStringList before = FavouriteFileLines(FavouritesOnDisk());
   Form->ReplaceForm->Button2Click();
   EXPECT_EQ(FavouriteFileLines(FavouritesOnDisk()), before);
@@ -277,7 +278,7 @@ TEST_F(LocationChangesTest, EditKeepsItsOwnRankWhateverThePageShows) {
   const std::map<QString, TLocationRecord> before = UserPlacesOnDisk();
   EditUserPlace("Cairo");
   Form->NewCityForm->CountryEdit->setText("Misr");
-  Choose(Form->CityCombo, "Vancouver");
+  Choose(Form->Location().CityCombo, "Vancouver");
   ASSERT_TRUE(Form->NewCityForm->Button2Click());
   std::map<QString, TLocationRecord> after = UserPlacesOnDisk();
   EXPECT_EQ(after["Cairo"][Country], "Misr");

@@ -11,6 +11,7 @@
 #include "worldtime/DeskClock.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/NewCityForm.h"
 #include "worldtime/ReplaceForm.h"
 
@@ -64,42 +65,43 @@ protected:
 
 TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   ASSERT_EQ(Create(), -1);
-  Choose(Form->ContinentCombo, "Asia");
-  EXPECT_EQ(Form->CityCombo->currentIndex(), 0);
-  EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "Agra");
-  EXPECT_FALSE(Form->Button5->isEnabled());
-  EXPECT_TRUE(Form->MemoriseButton->isEnabled());
+  Choose(Form->Location().ContinentCombo, "Asia");
+  EXPECT_EQ(Form->Location().CityCombo->currentIndex(), 0);
+  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Agra");
+  EXPECT_FALSE(Form->Location().Button5->isEnabled());
+  EXPECT_TRUE(Form->Location().MemoriseButton->isEnabled());
   EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), 1.3906e-06, 1e-15);
 
-  Choose(Form->CityCombo, "Manila");
-  EXPECT_EQ(Form->CountryEdit->text().toStdString(), "Philippines");
-  EXPECT_EQ(Form->BearingNSEdit->text().toStdString(), "N");
-  EXPECT_EQ(Form->BearingWEEdit->text().toStdString(), "E");
-  EXPECT_TRUE(Form->TimeZoneEdit->text().contains("+08.00"))
-      << Form->TimeZoneEdit->text().toStdString();
-  EXPECT_EQ(Form->TimeZoneEdit->toolTip(), Form->TimeZoneEdit->text()); // the whole zone line
-  EXPECT_EQ(Form->DSTStartWeekCombo->currentText().toStdString(), "N/A");
-  EXPECT_EQ(Form->LocationPageRecord.CityName.toStdString(), "Manila");
+  Choose(Form->Location().CityCombo, "Manila");
+  EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "Philippines");
+  EXPECT_EQ(Form->Location().BearingNSEdit->text().toStdString(), "N");
+  EXPECT_EQ(Form->Location().BearingWEEdit->text().toStdString(), "E");
+  EXPECT_TRUE(Form->Location().TimeZoneEdit->text().contains("+08.00"))
+      << Form->Location().TimeZoneEdit->text().toStdString();
+  EXPECT_EQ(Form->Location().TimeZoneEdit->toolTip(),
+            Form->Location().TimeZoneEdit->text()); // the whole zone line
+  EXPECT_EQ(Form->Location().DSTStartWeekCombo->currentText().toStdString(), "N/A");
+  EXPECT_EQ(Form->Location().LocationPageRecord.CityName.toStdString(), "Manila");
   // East is negative in the program's own state, positive on the globe.
-  EXPECT_LT(Form->LocationPageRecord.Longitude, 0);
+  EXPECT_LT(Form->Location().LocationPageRecord.Longitude, 0);
   // The centre is a whole pixel of the view: within half a pixel of the place.
   const double halfPixel = 0.5 / (double(Form->Globe42->Projection().ScaleFactor) * 5'400'000);
   EXPECT_NEAR(double(Form->Globe42->Projection().CenterLongitude()),
-              -Form->LocationPageRecord.Longitude, halfPixel);
+              -Form->Location().LocationPageRecord.Longitude, halfPixel);
   EXPECT_NEAR(double(Form->Globe42->Projection().CenterLatitude()),
-              Form->LocationPageRecord.Latitude, halfPixel);
+              Form->Location().LocationPageRecord.Latitude, halfPixel);
 
-  Choose(Form->ContinentCombo, "USER-DEFINED");
-  EXPECT_TRUE(Form->Button5->isEnabled());
-  Choose(Form->ContinentCombo, "MEMORISED");
-  EXPECT_FALSE(Form->MemoriseButton->isEnabled());
-  EXPECT_FALSE(Form->Button4->isEnabled());
+  Choose(Form->Location().ContinentCombo, "USER-DEFINED");
+  EXPECT_TRUE(Form->Location().Button5->isEnabled());
+  Choose(Form->Location().ContinentCombo, "MEMORISED");
+  EXPECT_FALSE(Form->Location().MemoriseButton->isEnabled());
+  EXPECT_FALSE(Form->Location().Button4->isEnabled());
 }
 
 TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLasts) {
   ASSERT_EQ(Create(), -1);
-  Choose(Form->ContinentCombo, "Asia");
-  Choose(Form->CityCombo, "Manila");
+  Choose(Form->Location().ContinentCombo, "Asia");
+  Choose(Form->Location().CityCombo, "Manila");
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
   Shot("location-before-use");
   Form->Button16Click();
@@ -153,7 +155,7 @@ TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLas
   Form.reset();
   ASSERT_EQ(Create(), -1);
   EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Manila");
-  EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "Manila");
+  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Manila");
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.startsWith("Manila"));
 }
 
@@ -161,8 +163,8 @@ TEST_F(LocationPageTest, UseRefusesWithoutChangingAnything) {
   ASSERT_EQ(Create(), -1);
   const QStringList before = FavouriteFileLines(FavouritesOnDisk());
   Form->UseButtonClick(); // the page shows the home itself at start-up
-  Choose(Form->ContinentCombo, "Europe");
-  Choose(Form->CityCombo, "Madrid");
+  Choose(Form->Location().ContinentCombo, "Europe");
+  Choose(Form->Location().CityCombo, "Madrid");
   Form->UseButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Your chosen city is already the default home"));
@@ -202,11 +204,12 @@ TEST_F(LocationPageTest, TheRuleListsOnlyShowTheRule) {
   ASSERT_EQ(Create(), -1);
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
-  Choose(Form->ContinentCombo, "Europe");
-  Choose(Form->CityCombo, "Madrid");
+  Choose(Form->Location().ContinentCombo, "Europe");
+  Choose(Form->Location().CityCombo, "Madrid");
   Settle();
-  for (QComboBox *rule : {Form->DSTStartDayCombo, Form->DSTStartWeekCombo, Form->DSTStartMonthCombo,
-                          Form->DSTEndDayCombo, Form->DSTEndWeekCombo, Form->DSTEndMonthCombo}) {
+  for (QComboBox *rule : {Form->Location().DSTStartDayCombo, Form->Location().DSTStartWeekCombo,
+                          Form->Location().DSTStartMonthCombo, Form->Location().DSTEndDayCombo,
+                          Form->Location().DSTEndWeekCombo, Form->Location().DSTEndMonthCombo}) {
     const std::string name = rule->objectName().toStdString();
     EXPECT_FALSE(rule->isEnabled()) << name;
     const int shown = rule->currentIndex();
@@ -219,12 +222,12 @@ TEST_F(LocationPageTest, TheRuleListsOnlyShowTheRule) {
     QApplication::sendEvent(rule, &down);
     EXPECT_EQ(rule->currentIndex(), shown) << name;
   }
-  EXPECT_EQ(Form->UseButton->toolTip(), "Use As Home Location");
+  EXPECT_EQ(Form->Location().UseButton->toolTip(), "Use As Home Location");
 }
 
 TEST_F(LocationPageTest, EditIsOnlyForUserDefinedPlacesThatAreNoFavourites) {
   ASSERT_EQ(Create(), -1);
-  Choose(Form->ContinentCombo, "Europe");
+  Choose(Form->Location().ContinentCombo, "Europe");
   Form->Button5Click();
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown.last().Text.startsWith("You can only edit your user defined"));
@@ -265,10 +268,10 @@ TEST_F(LocationPageTest, ANewCityIsAddedStoredAsFavouriteAndUsedAsHome) {
   ASSERT_TRUE(dialog->Button2Click());
   EXPECT_FALSE(dialog->isVisible());
   // Store has opened the replace dialog with the new place on the page.
-  EXPECT_EQ(Form->ContinentCombo->currentIndex(), UserDefinedList);
-  EXPECT_EQ(Form->CityCombo->currentText().toStdString(), "Ambridge");
-  EXPECT_EQ(Form->LatitudeEdit->text().toStdString(), "52.50");
-  EXPECT_EQ(Form->DSTStartMonthCombo->currentText().toStdString(), "March");
+  EXPECT_EQ(Form->Location().ContinentCombo->currentIndex(), UserDefinedList);
+  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Ambridge");
+  EXPECT_EQ(Form->Location().LatitudeEdit->text().toStdString(), "52.50");
+  EXPECT_EQ(Form->Location().DSTStartMonthCombo->currentText().toStdString(), "March");
   ASSERT_NE(Form->ReplaceForm, nullptr);
   EXPECT_TRUE(Form->ReplaceForm->isVisible());
   Form->ReplaceForm->SelectSlot(1);
@@ -304,8 +307,8 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
   Settle();
   QWidget *page = Form->LocationTabSheet;
   const char *names[] = {"Large", "Small", "Enlarge", "TZ"};
-  QWidget *buttons[] = {Form->SpeedButton18, Form->SpeedButton17, Form->BitBtn45,
-                        Form->ToolButton46};
+  QWidget *buttons[] = {Form->SpeedButton18, Form->SpeedButton17, Form->Location().BitBtn45,
+                        Form->Location().ToolButton46};
   ASSERT_FALSE(Form->ShowTimeZoneMap);
   for (int sequence = 0; sequence < 4 * 4 * 4 * 4; ++sequence) {
     std::string steps;
@@ -324,35 +327,36 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(button, &release);
 
-      const bool map = Form->ToolButton46->isChecked();
+      const bool map = Form->Location().ToolButton46->isChecked();
       ASSERT_EQ(Form->ShowTimeZoneMap, map) << steps;
       const bool globeLarge = !map && Form->Globe42->width() > 385;
-      EXPECT_EQ(Reached(page, Form->BitBtn45), Form->BitBtn45) << steps;
+      EXPECT_EQ(Reached(page, Form->Location().BitBtn45), Form->Location().BitBtn45) << steps;
       if (!globeLarge) {
-        EXPECT_EQ(Reached(page, Form->ToolButton46), Form->ToolButton46) << steps;
+        EXPECT_EQ(Reached(page, Form->Location().ToolButton46), Form->Location().ToolButton46)
+            << steps;
       }
       const QPoint beside(480, 250); // right of the small view, where the favourites stand
       if (map) {
         for (QWidget *size : {Form->SpeedButton17, Form->SpeedButton18})
           EXPECT_EQ(Reached(page, size), size) << steps;
-        EXPECT_EQ(page->childAt(QPoint(200, 200)), Form->Image7) << steps;
-        if (Form->Panel35->width() > 385)
-          EXPECT_EQ(page->childAt(beside), Form->Image7) << steps;
+        EXPECT_EQ(page->childAt(QPoint(200, 200)), Form->Location().Image7) << steps;
+        if (Form->Location().Panel35->width() > 385)
+          EXPECT_EQ(page->childAt(beside), Form->Location().Image7) << steps;
         else
-          EXPECT_NE(page->childAt(beside), Form->Image7) << steps;
+          EXPECT_NE(page->childAt(beside), Form->Location().Image7) << steps;
       } else {
         EXPECT_FALSE(Form->SpeedButton17->isVisible()) << steps;
-        for (QWidget *zoom : {Form->BitBtn40, Form->BitBtn41})
+        for (QWidget *zoom : {Form->Location().BitBtn40, Form->Location().BitBtn41})
           EXPECT_EQ(Reached(page, zoom), zoom) << steps;
         QWidget *atGlobe = page->childAt(QPoint(200, 200));
         EXPECT_TRUE(atGlobe == Form->Globe42 || Form->Globe42->isAncestorOf(atGlobe)) << steps;
-        EXPECT_NE(page->childAt(beside), Form->Image7) << steps;
+        EXPECT_NE(page->childAt(beside), Form->Location().Image7) << steps;
       }
     }
     // Back to the small globe for the next order.
-    if (Form->ToolButton46->isChecked()) {
+    if (Form->Location().ToolButton46->isChecked()) {
       Form->ToolButton46MouseDown();
-      Form->ToolButton46->setChecked(false);
+      Form->Location().ToolButton46->setChecked(false);
     }
     if (Form->Globe42->width() > 385)
       Form->BitBtn45Click();
@@ -364,9 +368,9 @@ TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundial
   ASSERT_EQ(Create(), -1);
   EXPECT_GT(Form->ZoneMapDrag.MapSize.width(), 385);
   // From the globe to the map, as a click does: the press first, then the state.
-  Form->ToolButton46->setChecked(false);
-  emit Form->ToolButton46->pressed();
-  Form->ToolButton46->setChecked(true);
+  Form->Location().ToolButton46->setChecked(false);
+  emit Form->Location().ToolButton46->pressed();
+  Form->Location().ToolButton46->setChecked(true);
   EXPECT_TRUE(Form->Globe42->isHidden());
   EXPECT_FALSE(Form->SpeedButton17->isHidden());
   EXPECT_TRUE(Form->ShowTimeZoneMap);
@@ -375,11 +379,12 @@ TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundial
   Form->Image7MouseMove(QPoint(201, 200));
   Form->Image7MouseMove(QPoint(150, 170));
   Form->Image7MouseUp(QPoint(150, 170));
-  EXPECT_LT(Form->Image7->x(), 0);
-  EXPECT_EQ(Form->ZoneMapX, Form->Image7->x()) << "Save Settings writes the dragged place";
+  EXPECT_LT(Form->Location().Image7->x(), 0);
+  EXPECT_EQ(Form->ZoneMapX, Form->Location().Image7->x())
+      << "Save Settings writes the dragged place";
   Form->Image7MouseDown(Qt::RightButton, Qt::RightButton, QPoint(10, 10));
   Form->Image7MouseUp(QPoint(10, 10));
-  EXPECT_EQ(Form->Image7->pos(), QPoint(0, 0));
+  EXPECT_EQ(Form->Location().Image7->pos(), QPoint(0, 0));
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
   Shot("zone-map");
   // The labels carry the favourites' names.

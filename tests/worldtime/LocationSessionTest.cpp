@@ -9,6 +9,7 @@
 #include "support/WindowFixture.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/NewCityForm.h"
 #include "worldtime/ReplaceForm.h"
 
@@ -259,14 +260,14 @@ protected:
     case 0: {
       const int list = int(Random() % LocationListCount);
       Log("list " + QString::number(list));
-      Choose(f.ContinentCombo, list);
+      Choose(f.Location().ContinentCombo, list);
       break;
     }
     case 1:
     case 2: {
-      const int city = int(Random() % std::max(1, f.CityCombo->count()));
-      Log("city " + f.CityCombo->itemText(city));
-      Choose(f.CityCombo, city);
+      const int city = int(Random() % std::max(1, f.Location().CityCombo->count()));
+      Log("city " + f.Location().CityCombo->itemText(city));
+      Choose(f.Location().CityCombo, city);
       break;
     }
     case 3:
@@ -293,7 +294,7 @@ protected:
       }
       break;
     case 7:
-      Log("Use " + f.LocationPageRecord.Record[City]);
+      Log("Use " + f.Location().LocationPageRecord.Record[City]);
       f.UseButtonClick();
       break;
     case 8: {
@@ -303,8 +304,8 @@ protected:
       break;
     }
     case 9:
-      if (f.MemoriseButton->isEnabled()) {
-        Log("Original Store " + f.LocationPageRecord.Record[City] + " over " +
+      if (f.Location().MemoriseButton->isEnabled()) {
+        Log("Original Store " + f.Location().LocationPageRecord.Record[City] + " over " +
             QString::number(f.FavouriteTable.ReplaceSlot));
         f.MemoriseButtonClick();
       }
@@ -320,12 +321,12 @@ protected:
       }
       break;
     case 11:
-      if (f.ContinentCombo->currentIndex() == UserDefinedList) {
-        Log("Edit " + f.LocationPageRecord.Record[City]);
+      if (f.Location().ContinentCombo->currentIndex() == UserDefinedList) {
+        Log("Edit " + f.Location().LocationPageRecord.Record[City]);
         const int shown = Answers->Count;
         f.Button5Click();
         if (Answers->Count == shown) { // not refused: the dialog shows the page's place
-          Edited = f.LocationPageRecord.Record;
+          Edited = f.Location().LocationPageRecord.Record;
           PositionTyped = false;
         }
         if (f.NewCityForm && f.NewCityForm->isVisible() && f.NewCityEditMode) {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "worldtime/LocationRecord.h"
+
+#include <QString>
+
+class TForm1;
+
+// The Location page: its controls, the place it shows and the handlers of its
+// place boxes and web look-ups. The window owns one (TForm1::Location()) and makes
+// its controls with the other pages at start-up; what the page's store and use
+// buttons run (the favourites and the home), its globe Globe42 with the globe
+// buttons, and the time-zone map's state stay with the window, reached through
+// Form. Only the sources that use the page include this header.
+class TLocationPage {
+public:
+  explicit TLocationPage(TForm1 &form);
+  TLocationPage(const TLocationPage &) = delete;
+  TLocationPage &operator=(const TLocationPage &) = delete;
+
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
+
+  // Controls of the Location page (LocationPageBuild.cpp); its globe Globe42 is
+  // the globe subsystem's.
+  void BuildLocationPage();
+  class QComboBox *ContinentCombo = nullptr, *CityCombo = nullptr, *TimeZoneCombo = nullptr;
+  class QLineEdit *CountryEdit = nullptr, *LatitudeEdit = nullptr, *BearingNSEdit = nullptr,
+                  *LongitudeEdit = nullptr, *BearingWEEdit = nullptr, *TimeZoneEdit = nullptr;
+  class QComboBox *DSTStartDayCombo = nullptr, *DSTStartWeekCombo = nullptr,
+                  *DSTStartMonthCombo = nullptr, *DSTEndDayCombo = nullptr,
+                  *DSTEndWeekCombo = nullptr, *DSTEndMonthCombo = nullptr;
+  class QPushButton *UseButton = nullptr, *Button16 = nullptr, *Button1 = nullptr,
+                    *Button5 = nullptr, *Button4 = nullptr, *MemoriseButton = nullptr;
+  class QToolButton *ToolButton38 = nullptr, *ToolButton46 = nullptr;
+  class QFrame *Panel35 = nullptr;
+  class QLabel *Image7 = nullptr; // the time-zone map
+  class QLabel *StaticText1 = nullptr;
+  class QPushButton *BitBtn40 = nullptr, *BitBtn41 = nullptr, *BitBtn45 = nullptr;
+
+  class QPushButton *BitBtn54 = nullptr, *BitBtn55 = nullptr;
+  class QToolButton *SpeedButton45 = nullptr;
+  // The favourites' rows, made with the Sundial page's panels after both pages
+  // (the window's BuildWorldClockRows). Favourite n: shape, name, position, zone
+  // and distance, difference, date and time.
+  class QFrame *Shape27 = nullptr, *Shape11 = nullptr, *Shape12 = nullptr, *Shape14 = nullptr,
+               *Shape15 = nullptr, *Shape16 = nullptr, *Shape17 = nullptr, *Shape18 = nullptr;
+  class QLabel *City1 = nullptr, *City2 = nullptr, *City3 = nullptr, *City4 = nullptr,
+               *City5 = nullptr, *City6 = nullptr, *City7 = nullptr, *City8 = nullptr;
+  class QLabel *Location1 = nullptr, *Location2 = nullptr, *Location3 = nullptr,
+               *Location4 = nullptr, *Location5 = nullptr, *Location6 = nullptr,
+               *Location7 = nullptr, *Location8 = nullptr;
+  class QLabel *Time1 = nullptr, *Time2 = nullptr, *Time3 = nullptr, *Time4 = nullptr,
+               *Time5 = nullptr, *Time6 = nullptr, *Time7 = nullptr, *Time8 = nullptr;
+  class QLabel *Label364 = nullptr, *Label509 = nullptr, *Label510 = nullptr, *Label511 = nullptr,
+               *Label512 = nullptr, *Label513 = nullptr, *Label514 = nullptr, *Label515 = nullptr;
+  class QLabel *Label499 = nullptr, *Label107 = nullptr, *Label108 = nullptr, *Label110 = nullptr,
+               *Label203 = nullptr, *Label204 = nullptr, *Label205 = nullptr, *Label206 = nullptr;
+
+  // The place the Location page shows (LocationPage.cpp): its record, latitude
+  // (north positive), longitude (west positive) and city; the home at start-up.
+  struct TLocationPageRecord {
+    TLocationRecord Record;
+    double Latitude = 0;
+    double Longitude = 0;
+    QString CityName;
+  };
+  TLocationPageRecord LocationPageRecord;
+  // Wires the page's place boxes and buttons (the window's ConnectLocationPage
+  // calls it once the page and the favourites menu exist).
+  void ConnectLocationPage();
+  // The country, coordinate, zone and rule boxes show `record` ("N/A" rules
+  // without daylight saving).
+  void ShowLocationRecord(const TLocationRecord &record);
+  void ContinentComboChange();
+  void CityComboChange();
+  // Centres the Location page's globe on the page's place at the zoom of list
+  // `listIndex`, or at altitude 0 while the enlarged view is on.
+  void CentreLocationGlobe(int listIndex);
+  // The web look-ups: "CIA" (SpeedButton45, BitBtn55) and "Getty" (BitBtn54).
+  void SpeedButton45Click();
+  void BitBtn55Click();
+  void BitBtn54Click();
+  // The weekday and month names of the rule lists, each list ending in "N/A", in
+  // the program's formats (start-up).
+  void FillDaylightRuleNames();
+
+  // Asked by other code instead of reading the page's controls: the list chosen in
+  // the continent box (-1 before the page is made or while none is), and the
+  // country of the place shown.
+  int ChosenList() const;
+  QString ShownCountry() const;
+};
