@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
@@ -306,8 +307,9 @@ void TForm1::CreationGlobeFolderQuotes() {
   ZoomFormPending = TipsFormPending = true;
   Reports().ComboBox2->setCurrentIndex(0);
   Reports().ComboBox5->setCurrentIndex(11);
-  CopyEventListBox->setUniformItemSizes(true);
-  CopyEventListBox->setStyleSheet(QStringLiteral("QListWidget::item { height: 17px; }"));
+  EventEditor().CopyEventListBox->setUniformItemSizes(true);
+  EventEditor().CopyEventListBox->setStyleSheet(
+      QStringLiteral("QListWidget::item { height: 17px; }"));
   AppendRunLog(19009);
 }
 

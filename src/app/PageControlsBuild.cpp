@@ -4,6 +4,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
@@ -62,7 +63,7 @@ void TForm1::CreatePageControls() {
   Sundial().BuildSundialPage();
   Clocks().BuildClocksPage();
   Reports().BuildReportsPage();
-  BuildEventEditorPage();
+  EventEditor().BuildEventEditorPage();
   BuildMiniViewPage();
   BuildPlanetsPage();
   BuildOptionsPage();

@@ -7,6 +7,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "ui/components/fxComboBox.h"
 
 #include "app/SettingsCatalogue.h"
@@ -238,6 +239,6 @@ void TForm1::ReadSchemesLocation() {
     SchemeNames.append(QString());
   for (int n = 1; n <= count; ++n) {
     ReadSetting(schemes, SchemeNameKey(SettingsFiles::Schemes, n), &SchemeNames[n - 1]);
-    SchemeBox->addItem(SchemeNames[n - 1]);
+    EventEditor().SchemeBox->addItem(SchemeNames[n - 1]);
   }
 }
