@@ -6,6 +6,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 #include "worldtime/LocationPage.h"
@@ -297,8 +298,9 @@ void TForm1::CreationGlobeFolderQuotes() {
   ZoomFormPending = TipsFormPending = true;
   Reports().ComboBox2->setCurrentIndex(0);
   Reports().ComboBox5->setCurrentIndex(11);
-  CopyEventListBox->setUniformItemSizes(true);
-  CopyEventListBox->setStyleSheet(QStringLiteral("QListWidget::item { height: 17px; }"));
+  EventEditor().CopyEventListBox->setUniformItemSizes(true);
+  EventEditor().CopyEventListBox->setStyleSheet(
+      QStringLiteral("QListWidget::item { height: 17px; }"));
   AppendRunLog(19009);
 }
 

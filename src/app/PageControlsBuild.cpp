@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
@@ -64,7 +65,7 @@ void TForm1::CreatePageControls() {
   Sundial().BuildSundialPage();
   Clocks().BuildClocksPage();
   Reports().BuildReportsPage();
-  BuildEventEditorPage();
+  EventEditor().BuildEventEditorPage();
   BuildMiniViewPage();
   Planets().BuildPlanetsPage();
   BuildOptionsPage();

@@ -9,6 +9,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/WindowEventFilter.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
 
 #include "app/WindowPlacement.h"
@@ -230,11 +231,8 @@ void TForm1::PageControl1Change() {
   TrackBar4->hide();
   SetTabsMultiLine(page != QZOriginalPage);
   // The Event Editor shows its first event.
-  if (page == EventEditorPage) {
-    if (EventEditorListBox->count() > 0)
-      EventEditorListBox->setCurrentRow(0);
-    EventEditorListBoxClick();
-  }
+  if (page == EventEditorPage)
+    EventEditor().ShowFirstEvent();
   // The region menu belongs to the Sundial page.
   const bool sundial = page == SunDialPage;
   for (QAction *region :
@@ -299,7 +297,7 @@ void TForm1::EventsTabSheetShow() {
   else
     SortByDateButtonClick();
   EventDisplay2(ForceRefresh, false, false, true);
-  EventLabel100->setText(QStringLiteral("Scheme: ") + SchemeBox->currentText());
+  EventLabel100->setText(QStringLiteral("Scheme: ") + EventEditor().SchemeShownName());
   ClearJulianCalendar();
 }
 
@@ -349,9 +347,7 @@ void TForm1::ReportsTabSheetShow() {
 
 void TForm1::EventEditorTabSheetShow() {
   LayoutMainPage(EventEditorPage);
-  if (EventEditorListBox->count() > 0)
-    EventEditorListBox->setCurrentRow(0);
-  EventEditorListBoxClick();
+  EventEditor().ShowFirstEvent();
   ClearJulianCalendar();
 }
 

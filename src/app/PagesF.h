@@ -32,6 +32,7 @@ class QWidget;
 class TAboutPage;
 class TClocksPage;
 class TConversionPage;
+class TEventEditorPage;
 class THelpPage;
 class TPlanetsPage;
 class TLocationPage;
@@ -108,7 +109,8 @@ public:
   THelpPage &Help() const { return *FHelp; }
   TPlanetsPage &Planets() const { return *FPlanets; }
   TAboutPage &About() const { return *FAbout; }
-  TLocationPage &Location() const { return *FLocation; } // worldtime/LocationPage.h
+  TLocationPage &Location() const { return *FLocation; }
+  TEventEditorPage &EventEditor() const { return *FEventEditor; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -133,6 +135,7 @@ private:
   friend class TPlanetsPage;
   friend class TAboutPage;
   friend class TLocationPage;
+  friend class TEventEditorPage;
 
   void CreatePages();
 
@@ -145,6 +148,7 @@ private:
   std::unique_ptr<TPlanetsPage> FPlanets;
   std::unique_ptr<TAboutPage> FAbout;
   std::unique_ptr<TLocationPage> FLocation;
+  std::unique_ptr<TEventEditorPage> FEventEditor;
 };
 
 extern TForm1 *Form1;

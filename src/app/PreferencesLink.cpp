@@ -7,6 +7,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "ui/components/fxComboBox.h"
 #include "worldtime/LocationPage.h"
 
@@ -240,6 +241,6 @@ void TForm1::ReadSchemesLocation() {
     SchemeNames.append(QString());
   for (int n = 1; n <= count; ++n) {
     ReadSetting(schemes, SchemeNameKey(SettingsFiles::Schemes, n), &SchemeNames[n - 1]);
-    SchemeBox->addItem(SchemeNames[n - 1]);
+    EventEditor().SchemeBox->addItem(SchemeNames[n - 1]);
   }
 }

@@ -1,6 +1,7 @@
 // Handlers of the Event Editor page: the schemes, the ticks of active events, the
 // counter and details lines, and the commands that open the event dialog or delete
 // an event. Every change is written to the current scheme at once.
+#include "organiser/EventEditorPage.h"
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
 #include "organiser/NewEvent.h"
@@ -39,27 +40,89 @@ void SelectRow(QListWidget *list, int row) {
 }
 } // namespace
 
-TForm2 *TForm1::EventDialog() {
+int TEventEditorPage::SchemeShownIndex() const {
+  return SchemeBox ? SchemeBox->currentIndex() : -1;
+}
+
+QString TEventEditorPage::SchemeShownName() const {
+  return SchemeBox ? SchemeBox->currentText() : QString();
+}
+
+void TEventEditorPage::ClearEventLists(bool editorList) {
+  if (CopyEventListBox)
+    CopyEventListBox->clear();
+  if (editorList && EventEditorListBox) {
+    const QSignalBlocker block(EventEditorListBox);
+    EventEditorListBox->clear();
+  }
+}
+
+void TEventEditorPage::ShowYearEvents(const QVector<TEventListItem> &rows) {
+  if (!CopyEventListBox)
+    return;
+  CopyEventListBox->clear();
+  for (const TEventListItem &row : rows) {
+    auto *item = new QListWidgetItem(row.Text);
+    item->setToolTip(row.Text); // whole, where the list is too narrow
+    item->setIcon(Form.CategoryListIcon(row.Category));
+    item->setData(Qt::UserRole, row.Category);
+    CopyEventListBox->addItem(item);
+  }
+}
+
+void TEventEditorPage::ShowStoredEvents(const QVector<TEditorListItem> &rows, bool rebuild) {
+  if (!EventEditorListBox)
+    return;
+  // Ticking rows from here is no user's tick: the list's own signals stay quiet.
+  const QSignalBlocker block(EventEditorListBox);
+  if (rebuild) {
+    EventEditorListBox->clear();
+    for (const TEditorListItem &row : rows) {
+      auto *item = new QListWidgetItem(row.Name);
+      item->setToolTip(row.Name);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setData(Qt::UserRole, row.Computed);
+      if (row.Computed)
+        item->setForeground(QColor(255, 0, 0));
+      // Ticked before it joins the list, so the list is not told of each tick.
+      item->setCheckState(row.Ticked ? Qt::Checked : Qt::Unchecked);
+      EventEditorListBox->addItem(item);
+    }
+  } else {
+    const int shown = std::min<int>(EventEditorListBox->count(), rows.size());
+    for (int i = 0; i < shown; ++i)
+      EventEditorListBox->item(i)->setCheckState(rows[i].Ticked ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void TEventEditorPage::ShowFirstEvent() {
+  if (EventEditorListBox->count() > 0)
+    EventEditorListBox->setCurrentRow(0);
+  EventEditorListBoxClick();
+}
+
+TForm2 *TEventEditorPage::EventDialog() {
   if (!Form2)
-    Form2 = new TForm2(*this);
+    Form2 = new TForm2(Form);
   return Form2;
 }
 
-bool TForm1::SaveEventTable(const TEventTable &before) {
-  if (WriteEventSchemeFile(EventTable.SchemeFile, EventTable))
+bool TEventEditorPage::SaveEventTable(const TEventTable &before) {
+  if (WriteEventSchemeFile(Form.EventTable.SchemeFile, Form.EventTable))
     return true;
-  ReportSaveFailure(EventTable.SchemeFile);
-  EventTable = before;
+  ReportSaveFailure(Form.EventTable.SchemeFile);
+  Form.EventTable = before;
   return false;
 }
 
-void TForm1::EventEditorListBoxClick() {
+void TEventEditorPage::EventEditorListBoxClick() {
   const int row = EventEditorListBox ? EventEditorListBox->currentRow() : -1;
   CurrentEventNumber = row + 1;
-  const bool stored = row >= 0 && row < EventTable.Count;
-  const TEventEntry *entry = stored ? &EventTable.Slots[row + 1] : nullptr;
-  Label257->setText(EventEditorCounterText(ActiveEvents.ActiveCount, ActiveEvents.InactiveCount,
-                                           row, entry && IsTrue((*entry)[efActive])));
+  const bool stored = row >= 0 && row < Form.EventTable.Count;
+  const TEventEntry *entry = stored ? &Form.EventTable.Slots[row + 1] : nullptr;
+  Label257->setText(EventEditorCounterText(Form.ActiveEvents.ActiveCount,
+                                           Form.ActiveEvents.InactiveCount, row,
+                                           entry && IsTrue((*entry)[efActive])));
   if (!entry) {
     Label207->clear();
     return;
@@ -69,48 +132,49 @@ void TForm1::EventEditorListBoxClick() {
   EditEventButton->setEnabled(!IsTrue((*entry)[efComputed]));
 }
 
-void TForm1::EventEditorListBoxClickCheck(int row) {
-  if (row < 0 || row >= EventTable.Count || row >= EventEditorListBox->count())
+void TEventEditorPage::EventEditorListBoxClickCheck(int row) {
+  if (row < 0 || row >= Form.EventTable.Count || row >= EventEditorListBox->count())
     return;
   QListWidgetItem *item = EventEditorListBox->item(row);
   const bool ticked = item->checkState() == Qt::Checked;
-  if (ActiveEvents.ActiveCount > 49 && ticked) {
+  if (Form.ActiveEvents.ActiveCount > 49 && ticked) {
     MessageDlg(QStringLiteral("Maximum of 50 active events! Please deselect one first"),
                TMsgKind::Warning, TMsgButtons::Ok);
     const QSignalBlocker block(EventEditorListBox);
     item->setCheckState(Qt::Unchecked);
     return;
   }
-  EventTable.Slots[row + 1][efActive] = ticked ? QStringLiteral("True") : QStringLiteral("False");
-  WriteEventsToDisk();
+  Form.EventTable.Slots[row + 1][efActive] =
+      ticked ? QStringLiteral("True") : QStringLiteral("False");
+  Form.WriteEventsToDisk();
   // The day view and the Events page show the new set at once.
-  ApplyEventsRefreshRule();
+  Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, row);
   EventEditorListBoxClick();
 }
 
-void TForm1::EventEditorListBoxDblClick() {
+void TEventEditorPage::EventEditorListBoxDblClick() {
   EditEventButtonClick();
 }
 
-void TForm1::SchemeBoxChange() {
+void TEventEditorPage::SchemeBoxChange() {
   const int slot = SchemeBox->currentIndex() + 1;
   if (slot < 1 || slot > 10)
     return;
-  SchemeChosen = slot;
+  Form.SchemeChosen = slot;
   EventEditorListBox->clear();
   CopyEventListBox->clear();
-  EventTable.SchemeFile =
-      ProgramFolder + QStringLiteral("Data\\Scheme6%1.TXT").arg(slot, 2, 10, QLatin1Char('0'));
-  FileError(EventTable.SchemeFile);
-  ApplyEventsRefreshRule();
+  Form.EventTable.SchemeFile =
+      Form.ProgramFolder + QStringLiteral("Data\\Scheme6%1.TXT").arg(slot, 2, 10, QLatin1Char('0'));
+  Form.FileError(Form.EventTable.SchemeFile);
+  Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, 0);
   EventEditorListBoxClick();
-  EventLabel100->setText(QStringLiteral("Scheme: ") + SchemeNames.value(slot - 1));
+  Form.EventLabel100->setText(QStringLiteral("Scheme: ") + Form.SchemeNames.value(slot - 1));
 }
 
-void TForm1::NewSchemeButtonClick() {
-  const int count = std::clamp(SchemeCount, 0, 10);
+void TEventEditorPage::NewSchemeButtonClick() {
+  const int count = std::clamp(Form.SchemeCount, 0, 10);
   if (count >= 10)
     return;
   QString name = QStringLiteral("My Scheme Name");
@@ -125,7 +189,7 @@ void TForm1::NewSchemeButtonClick() {
     return;
   }
   for (int n = 0; n < count; ++n)
-    if (SchemeNames.value(n).compare(name, Qt::CaseInsensitive) == 0) {
+    if (Form.SchemeNames.value(n).compare(name, Qt::CaseInsensitive) == 0) {
       MessageDlg(QStringLiteral("Duplicate scheme name!"), TMsgKind::Error, TMsgButtons::Ok);
       return;
     }
@@ -134,19 +198,20 @@ void TForm1::NewSchemeButtonClick() {
   // the settings name it, since a chosen scheme without a file would stop the next
   // start.
   const QString file =
-      ProgramFolder + QStringLiteral("Data\\Scheme6%1.TXT").arg(count + 1, 2, 10, QLatin1Char('0'));
-  TEventTable copy = EventTable;
+      Form.ProgramFolder +
+      QStringLiteral("Data\\Scheme6%1.TXT").arg(count + 1, 2, 10, QLatin1Char('0'));
+  TEventTable copy = Form.EventTable;
   RestoreSeasonNames(copy);
   copy.SchemeFile = file;
   if (!WriteEventSchemeFile(file, copy)) {
     ReportSaveFailure(file);
     return;
   }
-  while (SchemeNames.size() < 10)
-    SchemeNames.append(QString());
-  SchemeNames[count] = name;
-  SchemeCount = count + 1;
-  SchemeChosen = SchemeCount;
+  while (Form.SchemeNames.size() < 10)
+    Form.SchemeNames.append(QString());
+  Form.SchemeNames[count] = name;
+  Form.SchemeCount = count + 1;
+  Form.SchemeChosen = Form.SchemeCount;
   SchemeBox->addItem(name);
   {
     const QSignalBlocker block(SchemeBox);
@@ -155,23 +220,23 @@ void TForm1::NewSchemeButtonClick() {
   std::vector<TSettingBinding> bindings;
   for (const char *settings : {SettingsFiles::QZ600, SettingsFiles::Schemes})
     for (int n = 1; n <= 10; ++n)
-      bindings.push_back({SchemeNameKey(settings, n), &SchemeNames[n - 1]});
-  bindings.push_back({SK::SchemeCount, &SchemeCount});
-  bindings.push_back({SK::SchemeChosen, &SchemeChosen});
-  bindings.push_back({SK::SchemesSchemeCount, &SchemeCount});
-  bindings.push_back({SK::SchemesSchemeChosen, &SchemeChosen});
+      bindings.push_back({SchemeNameKey(settings, n), &Form.SchemeNames[n - 1]});
+  bindings.push_back({SK::SchemeCount, &Form.SchemeCount});
+  bindings.push_back({SK::SchemeChosen, &Form.SchemeChosen});
+  bindings.push_back({SK::SchemesSchemeCount, &Form.SchemeCount});
+  bindings.push_back({SK::SchemesSchemeChosen, &Form.SchemeChosen});
   // A settings file that cannot be written says so itself; the new scheme is then
   // kept until the program ends.
-  WriteSettings(ProgramFolder, bindings);
-  EventTable = copy;
-  ReadEvents(false);
-  ApplyEventsRefreshRule();
+  WriteSettings(Form.ProgramFolder, bindings);
+  Form.EventTable = copy;
+  Form.ReadEvents(false);
+  Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, 0);
   EventEditorListBoxClick();
-  EventLabel100->setText(QStringLiteral("Scheme: ") + name);
+  Form.EventLabel100->setText(QStringLiteral("Scheme: ") + name);
 }
 
-void TForm1::NewEventButtonClick() {
+void TEventEditorPage::NewEventButtonClick() {
   TForm2 *dialog = EventDialog();
   dialog->setWindowTitle(QStringLiteral("Create New Event"));
   dialog->TargetEvent = 0;
@@ -192,25 +257,25 @@ void TForm1::NewEventButtonClick() {
     dialog->UpDown1->setValue(year);
   }
   dialog->PerpetualButtonClick();
-  CentreOnScreen(dialog, this);
+  CentreOnScreen(dialog, &Form);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
   dialog->Event->setFocus();
 }
 
-void TForm1::EditEventButtonClick() {
+void TEventEditorPage::EditEventButtonClick() {
   TForm2 *dialog = EventDialog();
   const int row = EventEditorListBox->currentRow();
-  if (row < 0 || row >= EventTable.Count)
+  if (row < 0 || row >= Form.EventTable.Count)
     return;
-  const TEventEntry &entry = EventTable.Slots[row + 1];
+  const TEventEntry &entry = Form.EventTable.Slots[row + 1];
   if (IsTrue(entry[efComputed]))
     return;
   dialog->setWindowTitle(QStringLiteral("Edit Existing Event"));
   dialog->TargetEvent = row + 1;
   dialog->TargetEntry = entry;
-  dialog->TargetScheme = EventTable.SchemeFile;
+  dialog->TargetScheme = Form.EventTable.SchemeFile;
   dialog->Event->setText(entry[efName]);
   const auto choose = [](QComboBox *list, const QString &field) {
     const int item = EventFieldNumber(field);
@@ -237,19 +302,19 @@ void TForm1::EditEventButtonClick() {
     dialog->OneOffButton->setChecked(true);
     dialog->OneOffButtonClick();
   }
-  CentreOnScreen(dialog, this);
+  CentreOnScreen(dialog, &Form);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
   dialog->Event->setFocus();
 }
 
-void TForm1::DeleteEventButtonClick() {
+void TEventEditorPage::DeleteEventButtonClick() {
   TForm2 *dialog = EventDialog();
   const int row = EventEditorListBox->currentRow();
-  if (row < 0 || row >= EventTable.Count)
+  if (row < 0 || row >= Form.EventTable.Count)
     return;
-  if (IsTrue(EventTable.Slots[row + 1][efComputed])) {
+  if (IsTrue(Form.EventTable.Slots[row + 1][efComputed])) {
     MessageDlg(QStringLiteral("You cannot delete an Veltrano calculated event!"), TMsgKind::Warning,
                TMsgButtons::Ok);
     dialog->close();
@@ -261,15 +326,15 @@ void TForm1::DeleteEventButtonClick() {
   CurrentEventNumber = row + 1;
   DeleteCurrentEvent();
   dialog->close();
-  ApplyEventsRefreshRule();
+  Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, row);
   EventEditorListBoxClick();
 }
 
-bool TForm1::DeleteCurrentEvent() {
-  const TEventTable before = EventTable;
-  if (!DeleteStoredEvent(EventTable, CurrentEventNumber))
+bool TEventEditorPage::DeleteCurrentEvent() {
+  const TEventTable before = Form.EventTable;
+  if (!DeleteStoredEvent(Form.EventTable, CurrentEventNumber))
     return false;
-  FileError(EventTable.SchemeFile);
+  Form.FileError(Form.EventTable.SchemeFile);
   return SaveEventTable(before);
 }

@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "organiser/EventEditorPage.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -85,15 +86,17 @@ QPushButton *Button(QWidget *page, const char *name, const char *caption, int le
 }
 } // namespace
 
-void TForm1::BuildEventEditorPage() {
-  QWidget *page = EventEditorTabSheet;
+TEventEditorPage::TEventEditorPage(TForm1 &form) : Form(form) {}
+
+void TEventEditorPage::BuildEventEditorPage() {
+  QWidget *page = Form.EventEditorTabSheet;
 
   Label(page, "SchemeBoxLabel", QStringLiteral("Events Scheme"), 4, 10, 95, 16);
   SchemeBox = Place<QComboBox>(page, "SchemeBox", 100, 6, 200, 24);
   NewSchemeButton = Button(page, "NewSchemeButton", "New Event Scheme", 308, 5, 140);
-  ToolButton34 = Place<QToolButton>(page, "ToolButton34", 536, 5, 28, 26);
-  ToolButton34->setText(QStringLiteral("?"));
-  ToolButton34->setToolTip(QStringLiteral("Help"));
+  Form.ToolButton34 = Place<QToolButton>(page, "ToolButton34", 536, 5, 28, 26);
+  Form.ToolButton34->setText(QStringLiteral("?"));
+  Form.ToolButton34->setToolTip(QStringLiteral("Help"));
 
   auto *checkList = Place<TEventCheckList>(page, "EventEditorListBox", 6, 36, 262, 292);
   checkList->OnEnter = [this] { EditEventButtonClick(); };
@@ -112,22 +115,22 @@ void TForm1::BuildEventEditorPage() {
   SortByDateButton = Button(page, "SortByDateButton", "Sort By Date", 374, 372, 94);
   SortByNameButton = Button(page, "SortByNameButton", "Sort By Name", 472, 372, 92);
 
-  ConnectGuarded(SchemeBox, &QComboBox::activated, this, [this] { SchemeBoxChange(); });
-  ConnectGuarded(NewSchemeButton, &QPushButton::clicked, this, [this] { NewSchemeButtonClick(); });
-  ConnectGuarded(EventEditorListBox, &QListWidget::currentRowChanged, this,
+  ConnectGuarded(SchemeBox, &QComboBox::activated, &Form, [this] { SchemeBoxChange(); });
+  ConnectGuarded(NewSchemeButton, &QPushButton::clicked, &Form, [this] { NewSchemeButtonClick(); });
+  ConnectGuarded(EventEditorListBox, &QListWidget::currentRowChanged, &Form,
                  [this] { EventEditorListBoxClick(); });
-  ConnectGuarded(EventEditorListBox, &QListWidget::itemChanged, this,
+  ConnectGuarded(EventEditorListBox, &QListWidget::itemChanged, &Form,
                  [this](QListWidgetItem *item) {
                    EventEditorListBoxClickCheck(EventEditorListBox->row(item));
                  });
-  ConnectGuarded(EventEditorListBox, &QListWidget::itemDoubleClicked, this,
+  ConnectGuarded(EventEditorListBox, &QListWidget::itemDoubleClicked, &Form,
                  [this] { EventEditorListBoxDblClick(); });
-  ConnectGuarded(NewEventButton, &QPushButton::clicked, this, [this] { NewEventButtonClick(); });
-  ConnectGuarded(EditEventButton, &QPushButton::clicked, this, [this] { EditEventButtonClick(); });
-  ConnectGuarded(DeleteEventButton, &QPushButton::clicked, this,
+  ConnectGuarded(NewEventButton, &QPushButton::clicked, &Form, [this] { NewEventButtonClick(); });
+  ConnectGuarded(EditEventButton, &QPushButton::clicked, &Form, [this] { EditEventButtonClick(); });
+  ConnectGuarded(DeleteEventButton, &QPushButton::clicked, &Form,
                  [this] { DeleteEventButtonClick(); });
-  ConnectGuarded(SortByDateButton, &QPushButton::clicked, this,
-                 [this] { SortByDateButtonClick(); });
-  ConnectGuarded(SortByNameButton, &QPushButton::clicked, this,
-                 [this] { SortByNameButtonClick(); });
+  ConnectGuarded(SortByDateButton, &QPushButton::clicked, &Form,
+                 [this] { Form.SortByDateButtonClick(); });
+  ConnectGuarded(SortByNameButton, &QPushButton::clicked, &Form,
+                 [this] { Form.SortByNameButtonClick(); });
 }

@@ -6,6 +6,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DaylightSaving.h"
 #include "organiser/CategoryPicture.h"
+#include "organiser/EventEditorPage.h"
 #include "organiser/EventsOfTheDay.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -88,12 +89,7 @@ QDate TForm1::EventsShownDate() const {
 }
 
 void TForm1::ReadEvents(bool rebuildEditorList) {
-  if (CopyEventListBox)
-    CopyEventListBox->clear();
-  if (rebuildEditorList && EventEditorListBox) {
-    const QSignalBlocker block(EventEditorListBox);
-    EventEditorListBox->clear();
-  }
+  EventEditor().ClearEventLists(rebuildEditorList);
   // No scheme is chosen before the start-up reaches the events.
   if (EventTable.SchemeFile.isEmpty())
     return;
@@ -145,39 +141,8 @@ void TForm1::ShowStoredEvents(bool rebuildEditorList) {
   const TEventsReading reading =
       BuildActiveEvents(EventTable, dates, HomeLocation.HomeLatitude, ActiveEvents);
 
-  if (CopyEventListBox) {
-    CopyEventListBox->clear();
-    for (const TEventListItem &row : reading.ListItems) {
-      auto *item = new QListWidgetItem(row.Text);
-      item->setToolTip(row.Text); // whole, where the list is too narrow
-      item->setIcon(CategoryListIcon(row.Category));
-      item->setData(Qt::UserRole, row.Category);
-      CopyEventListBox->addItem(item);
-    }
-  }
-  if (EventEditorListBox) {
-    // Ticking rows from here is no user's tick: the list's own signals stay quiet.
-    const QSignalBlocker block(EventEditorListBox);
-    if (rebuildEditorList) {
-      EventEditorListBox->clear();
-      for (const TEditorListItem &row : reading.EditorItems) {
-        auto *item = new QListWidgetItem(row.Name);
-        item->setToolTip(row.Name);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setData(Qt::UserRole, row.Computed);
-        if (row.Computed)
-          item->setForeground(QColor(255, 0, 0));
-        // Ticked before it joins the list, so the list is not told of each tick.
-        item->setCheckState(row.Ticked ? Qt::Checked : Qt::Unchecked);
-        EventEditorListBox->addItem(item);
-      }
-    } else {
-      const int rows = std::min<int>(EventEditorListBox->count(), reading.EditorItems.size());
-      for (int i = 0; i < rows; ++i)
-        EventEditorListBox->item(i)->setCheckState(reading.EditorItems[i].Ticked ? Qt::Checked
-                                                                                 : Qt::Unchecked);
-    }
-  }
+  EventEditor().ShowYearEvents(reading.ListItems);
+  EventEditor().ShowStoredEvents(reading.EditorItems, rebuildEditorList);
 }
 
 void TForm1::WriteEventsToDisk() {
@@ -194,9 +159,9 @@ void TForm1::LoadChosenEventScheme() {
   // A slot outside 1..10 names no scheme file; the first scheme stands in.
   if (SchemeChosen < 1 || SchemeChosen > 10)
     SchemeChosen = 1;
-  if (SchemeBox) {
-    const QSignalBlocker block(SchemeBox);
-    SchemeBox->setCurrentIndex(SchemeChosen - 1);
+  if (QComboBox *schemes = EventEditor().SchemeBox) {
+    const QSignalBlocker block(schemes);
+    schemes->setCurrentIndex(SchemeChosen - 1);
   }
   EventTable.SchemeFile =
       ProgramFolder +
@@ -272,16 +237,7 @@ void TForm1::SortByNameButtonClick() {
 void TForm1::SortByDateButtonClick() {
   EventsSortByName = false;
   EventDisplay2(ForceRefresh, true, true, false);
-  if (!CopyEventListBox)
-    return;
-  CopyEventListBox->clear();
-  for (const TEventListItem &row : DateOrderedListItems(ActiveEvents, EventsShownDate().year())) {
-    auto *item = new QListWidgetItem(row.Text);
-    item->setToolTip(row.Text); // whole, where the list is too narrow
-    item->setIcon(CategoryListIcon(row.Category));
-    item->setData(Qt::UserRole, row.Category);
-    CopyEventListBox->addItem(item);
-  }
+  EventEditor().ShowYearEvents(DateOrderedListItems(ActiveEvents, EventsShownDate().year()));
 }
 
 void TForm1::ApplyEventsRefreshRule() {

@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "calendar/DateTexts.h"
 #include "organiser/CategoryPicture.h"
+#include "organiser/EventEditorPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "ui/ImageLists.h"
@@ -250,24 +251,25 @@ void TForm2::SaveButtonClick() {
   const TEventEntry saved = table.Slots[target];
   SortEventTable(table);
   Main.FileError(table.SchemeFile);
-  if (!Main.SaveEventTable(before))
+  if (!Main.EventEditor().SaveEventTable(before))
     return; // the dialog keeps what the user typed
   Main.ApplyEventsRefreshRule();
   // The list shows the event just saved, wherever the sort has put it, so the
   // lines under the list describe that event and not its neighbour.
-  int row = Main.EventEditorListBox->count() - 1;
+  TEventEditorPage &editor = Main.EventEditor();
+  int row = editor.EventEditorListBox->count() - 1;
   for (int i = 1; i <= table.Count; ++i)
     if (SameStoredEvent(table.Slots[i], saved)) {
       row = i - 1;
       break;
     }
-  if (row >= 0 && row < Main.EventEditorListBox->count())
-    Main.EventEditorListBox->setCurrentRow(row);
-  Main.EventEditorListBoxClick();
+  if (row >= 0 && row < editor.EventEditorListBox->count())
+    editor.EventEditorListBox->setCurrentRow(row);
+  editor.EventEditorListBoxClick();
   // A new event is stored unticked and so shows on no day until it is ticked.
   if (!edit && saved[efActive] != QStringLiteral("True"))
-    Main.Label257->setText(Main.Label257->text() +
-                           QStringLiteral("  Tick it to show it on its days."));
+    editor.Label257->setText(editor.Label257->text() +
+                             QStringLiteral("  Tick it to show it on its days."));
   close();
 }
 

@@ -2,6 +2,7 @@
 // events list or the month picture, the perpetual calendar and the yearly planner.
 // Each method hands what the page needs from the window to its drawing routine.
 #include "app/PagesF.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
 
 #include "printing/layouts/MultiYearCalendar.h"
@@ -37,7 +38,7 @@ void TReportsPage::TwoYearCalendarBClick() {
 
 void TReportsPage::TwoYearCalendarBClick3() {
   TMultiYearExtras extras;
-  const int scheme = Form.SchemeBox ? Form.SchemeBox->currentIndex() : -1;
+  const int scheme = Form.EventEditor().SchemeShownIndex();
   if (scheme >= 0 && scheme < Form.SchemeNames.size())
     extras.SchemeName = Form.SchemeNames[scheme];
   // The table as the organiser last built it, slots 1 to 50.

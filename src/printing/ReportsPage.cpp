@@ -5,6 +5,7 @@
 
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
+#include "organiser/EventEditorPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -107,8 +108,7 @@ TReportContext TReportsPage::ReportContext() const {
   if (Form.StarSignImage)
     c.MonthPicture = Form.StarSignImage->pixmap().toImage();
   c.PhaseMarks = Form.QuarterPictures;
-  c.SchemeName =
-      Form.SchemeBox ? Form.SchemeNames.value(Form.SchemeBox->currentIndex()) : QString();
+  c.SchemeName = Form.SchemeNames.value(Form.EventEditor().SchemeShownIndex());
   c.Events = Form.ActiveEvents;
   c.OSVersion = OSVersionCode();
   return c;

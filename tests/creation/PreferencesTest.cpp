@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
@@ -153,12 +154,12 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_EQ(f.StarSignChoice, 7);
          EXPECT_EQ(f.HoroscopeList->currentIndex(), 7);
-         ASSERT_EQ(f.SchemeBox->count(), 2);
-         EXPECT_EQ(f.SchemeBox->itemText(1).toStdString(), "Holidays");
+         ASSERT_EQ(f.EventEditor().SchemeBox->count(), 2);
+         EXPECT_EQ(f.EventEditor().SchemeBox->itemText(1).toStdString(), "Holidays");
        }},
       {"SchemeCountFromADamagedFileIsBounded",
        {{"Data\\SCHEMES.INI", "Location", "Scheme Count: ", "2000000000"}},
-       [](TForm1 &f) { EXPECT_EQ(f.SchemeBox->count(), 10); }},
+       [](TForm1 &f) { EXPECT_EQ(f.EventEditor().SchemeBox->count(), 10); }},
       {"WebLinksAndSupportQuery",
        {{"news2008.ini", "Web", "Nasa", "https://example.org/nasa"},
         {"news2008.ini", "Web", "Query", "help@example.org"}},

@@ -5,6 +5,7 @@
 // nothing.
 #include "support/WindowFixture.h"
 
+#include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
@@ -48,25 +49,26 @@ protected:
   }
 
   int Row(const QString &name) const {
-    for (int i = 0; i < Form->EventEditorListBox->count(); ++i)
-      if (Form->EventEditorListBox->item(i)->text() == name)
+    for (int i = 0; i < Form->EventEditor().EventEditorListBox->count(); ++i)
+      if (Form->EventEditor().EventEditorListBox->item(i)->text() == name)
         return i;
     return -1;
   }
   void Select(const QString &name) {
     const int row = Row(name);
     ASSERT_GE(row, 0) << name.toStdString();
-    Form->EventEditorListBox->setCurrentRow(row);
+    Form->EventEditor().EventEditorListBox->setCurrentRow(row);
   }
   void Tick(const QString &name, bool on) {
     const int row = Row(name);
     ASSERT_GE(row, 0) << name.toStdString();
-    Form->EventEditorListBox->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    Form->EventEditor().EventEditorListBox->item(row)->setCheckState(on ? Qt::Checked
+                                                                        : Qt::Unchecked);
   }
 
   // Fills the open dialog as a user would pick its lists.
   void Fill(const QString &name, int day, int weekday, int month, int category) {
-    TForm2 *d = Form->Form2;
+    TForm2 *d = Form->EventEditor().Form2;
     ASSERT_NE(d, nullptr);
     d->Event->setText(name);
     d->EventDay->setCurrentIndex(day);
@@ -127,26 +129,27 @@ QByteArray WithEntry(const QByteArray &shipped, const QStringList &fields) {
 } // namespace
 
 TEST_F(EventEditorTest, PageShowsTheSchemeWithCounterAndDetails) {
-  ASSERT_GT(Form->EventEditorListBox->count(), 0);
-  EXPECT_EQ(Form->EventEditorListBox->currentRow(), 0);
-  EXPECT_TRUE(Form->Label257->text().startsWith("Events: 45 of 200, Active: "))
-      << Form->Label257->text().toStdString();
-  EXPECT_TRUE(Form->Label257->text().endsWith(", No: 1 (On)") ||
-              Form->Label257->text().endsWith(", No: 1 (Off)"));
-  EXPECT_EQ(Form->Label207->text(), "2nd January (Scotland): 2nd  January");
+  ASSERT_GT(Form->EventEditor().EventEditorListBox->count(), 0);
+  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), 0);
+  EXPECT_TRUE(Form->EventEditor().Label257->text().startsWith("Events: 45 of 200, Active: "))
+      << Form->EventEditor().Label257->text().toStdString();
+  EXPECT_TRUE(Form->EventEditor().Label257->text().endsWith(", No: 1 (On)") ||
+              Form->EventEditor().Label257->text().endsWith(", No: 1 (Off)"));
+  EXPECT_EQ(Form->EventEditor().Label207->text(), "2nd January (Scotland): 2nd  January");
   // Computed events are red; the year's list carries category pictures.
   Select("Advent Sunday");
-  EXPECT_EQ(Form->EventEditorListBox->currentItem()->foreground().color(), QColor(255, 0, 0));
-  EXPECT_EQ(Form->Label207->text(),
+  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentItem()->foreground().color(),
+            QColor(255, 0, 0));
+  EXPECT_EQ(Form->EventEditor().Label207->text(),
             "Advent Sunday: QZ Calculated, Sunday occurring 4 weeks before Christmas Day ");
-  EXPECT_FALSE(Form->EditEventButton->isEnabled());
-  ASSERT_GT(Form->CopyEventListBox->count(), 0);
-  EXPECT_FALSE(Form->CopyEventListBox->item(0)->icon().isNull());
+  EXPECT_FALSE(Form->EventEditor().EditEventButton->isEnabled());
+  ASSERT_GT(Form->EventEditor().CopyEventListBox->count(), 0);
+  EXPECT_FALSE(Form->EventEditor().CopyEventListBox->item(0)->icon().isNull());
 }
 
 TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
-  Form->NewEventButtonClick();
-  TForm2 *dialog = Form->Form2;
+  Form->EventEditor().NewEventButtonClick();
+  TForm2 *dialog = Form->EventEditor().Form2;
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->windowTitle(), "Create New Event");
@@ -161,7 +164,8 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   EXPECT_EQ(FileBytes(Scheme(1)), WithEntry(Base, dentist));
   // Stored inactive: not ticked, not on the day view.
   ASSERT_GE(Row("Dentist"), 0);
-  EXPECT_EQ(Form->EventEditorListBox->item(Row("Dentist"))->checkState(), Qt::Unchecked);
+  EXPECT_EQ(Form->EventEditor().EventEditorListBox->item(Row("Dentist"))->checkState(),
+            Qt::Unchecked);
 
   Tick("Dentist", true);
   ShowDate(QDate(2024, 3, 14));
@@ -175,7 +179,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
   Settle();
   Select("Dentist");
-  Form->EditEventButtonClick();
+  Form->EventEditor().EditEventButtonClick();
   EXPECT_EQ(dialog->windowTitle(), "Edit Existing Event");
   EXPECT_EQ(dialog->Event->text(), "Dentist");
   EXPECT_EQ(dialog->EventDay->currentIndex(), 14);
@@ -198,17 +202,17 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
 
   // Delete: asked first; No keeps it, Yes removes it and the shipped file is back.
   Select("Dentist (check-up)");
-  const int row = Form->EventEditorListBox->currentRow();
+  const int row = Form->EventEditor().EventEditorListBox->currentRow();
   Dialogs.Answer(TMsgResult::No);
-  Form->DeleteEventButtonClick();
+  Form->EventEditor().DeleteEventButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Delete Event?");
   EXPECT_EQ(Dialogs.Shown[0].Caption, "Delete Event");
   EXPECT_GE(Row("Dentist (check-up)"), 0);
   Dialogs.Answer(TMsgResult::Yes);
-  Form->DeleteEventButtonClick();
+  Form->EventEditor().DeleteEventButtonClick();
   EXPECT_LT(Row("Dentist (check-up)"), 0);
-  EXPECT_EQ(Form->EventEditorListBox->currentRow(), row);
+  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), row);
   EXPECT_EQ(FileBytes(Scheme(1)), Base);
   ShowDate(QDate(2024, 3, 15));
   EXPECT_FALSE(Form->Label374->text().contains("Dentist"));
@@ -218,32 +222,32 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
 // and the lines under the list describe it; a new event, stored unticked, says
 // that ticking it shows it on its days.
 TEST_F(EventEditorTest, TheSavedEventIsSelectedAndDescribed) {
-  Form->NewEventButtonClick();
+  Form->EventEditor().NewEventButtonClick();
   Fill("Aardvark Day", 14, 7, 2, 9);
-  Form->Form2->SaveButtonClick();
+  Form->EventEditor().Form2->SaveButtonClick();
   ASSERT_GE(Row("Aardvark Day"), 0);
-  EXPECT_EQ(Form->EventEditorListBox->currentRow(), Row("Aardvark Day"));
-  EXPECT_TRUE(Form->Label207->text().startsWith("Aardvark Day: "))
-      << Form->Label207->text().toStdString();
-  EXPECT_TRUE(Form->Label257->text().contains("(Off)"));
-  EXPECT_TRUE(Form->Label257->text().contains("Tick it to show it on its days."))
-      << Form->Label257->text().toStdString();
+  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), Row("Aardvark Day"));
+  EXPECT_TRUE(Form->EventEditor().Label207->text().startsWith("Aardvark Day: "))
+      << Form->EventEditor().Label207->text().toStdString();
+  EXPECT_TRUE(Form->EventEditor().Label257->text().contains("(Off)"));
+  EXPECT_TRUE(Form->EventEditor().Label257->text().contains("Tick it to show it on its days."))
+      << Form->EventEditor().Label257->text().toStdString();
 
   // An edit keeps its event selected too, and a ticked one needs no note.
   Tick("Aardvark Day", true);
   Select("Aardvark Day");
-  Form->EditEventButtonClick();
-  Form->Form2->Event->setText("Zebra Day");
-  Form->Form2->SaveButtonClick();
+  Form->EventEditor().EditEventButtonClick();
+  Form->EventEditor().Form2->Event->setText("Zebra Day");
+  Form->EventEditor().Form2->SaveButtonClick();
   ASSERT_GE(Row("Zebra Day"), 0);
-  EXPECT_EQ(Form->EventEditorListBox->currentRow(), Row("Zebra Day"));
-  EXPECT_TRUE(Form->Label207->text().startsWith("Zebra Day: "));
-  EXPECT_FALSE(Form->Label257->text().contains("Tick it"));
+  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), Row("Zebra Day"));
+  EXPECT_TRUE(Form->EventEditor().Label207->text().startsWith("Zebra Day: "));
+  EXPECT_FALSE(Form->EventEditor().Label257->text().contains("Tick it"));
 }
 
 TEST_F(EventEditorTest, RefusalsKeepTheDialogAndTheFile) {
-  Form->NewEventButtonClick();
-  TForm2 *dialog = Form->Form2;
+  Form->EventEditor().NewEventButtonClick();
+  TForm2 *dialog = Form->EventEditor().Form2;
   const struct {
     const char *Name;
     int Day, Weekday, Month;
@@ -270,9 +274,9 @@ TEST_F(EventEditorTest, RefusalsKeepTheDialogAndTheFile) {
 
 TEST_F(EventEditorTest, ComputedEventsAreProtected) {
   Select("Advent Sunday");
-  Form->EditEventButtonClick();
-  EXPECT_FALSE(Form->Form2->isVisible());
-  Form->DeleteEventButtonClick();
+  Form->EventEditor().EditEventButtonClick();
+  EXPECT_FALSE(Form->EventEditor().Form2->isVisible());
+  Form->EventEditor().DeleteEventButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "You cannot delete an Veltrano calculated event!");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
@@ -298,15 +302,16 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   }
   table.Count = 51;
   ASSERT_TRUE(WriteEventSchemeFile(Scheme(2), table));
-  Form->SchemeBox->setCurrentIndex(1);
-  Form->SchemeBoxChange();
+  Form->EventEditor().SchemeBox->setCurrentIndex(1);
+  Form->EventEditor().SchemeBoxChange();
   EXPECT_EQ(Form->EventLabel100->text(), "Scheme: U.S.A.");
   EXPECT_EQ(Form->ActiveEvents.ActiveCount, 50);
   const QByteArray before = FileBytes(Scheme(2));
   Tick("Event 51", true);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Maximum of 50 active events! Please deselect one first");
-  EXPECT_EQ(Form->EventEditorListBox->item(Row("Event 51"))->checkState(), Qt::Unchecked);
+  EXPECT_EQ(Form->EventEditor().EventEditorListBox->item(Row("Event 51"))->checkState(),
+            Qt::Unchecked);
   EXPECT_EQ(FileBytes(Scheme(2)), before);
   // Unticking always works, and then the 51st may be ticked.
   Tick("Event 01", false);
@@ -316,8 +321,8 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   EXPECT_EQ(Form->EventTable.Slots[51][efActive], "True");
 
   // And back to the first scheme, which is as it was.
-  Form->SchemeBox->setCurrentIndex(0);
-  Form->SchemeBoxChange();
+  Form->EventEditor().SchemeBox->setCurrentIndex(0);
+  Form->EventEditor().SchemeBoxChange();
   EXPECT_EQ(Form->EventLabel100->text(), "Scheme: Great Britain");
   EXPECT_EQ(Form->EventTable.Count, 45);
   EXPECT_EQ(FileBytes(Scheme(1)), Shipped);
@@ -325,20 +330,20 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
 
 TEST_F(EventEditorTest, NewSchemeCopiesTheCurrentOneAndRefusesDuplicates) {
   Dialogs.AnswerInput("Great britain");
-  Form->NewSchemeButtonClick();
+  Form->EventEditor().NewSchemeButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Duplicate scheme name!");
   EXPECT_EQ(Form->SchemeCount, 6);
   Dialogs.AnswerInputCancel();
-  Form->NewSchemeButtonClick();
+  Form->EventEditor().NewSchemeButtonClick();
   EXPECT_EQ(Form->SchemeCount, 6);
 
   Dialogs.AnswerInput("Family");
-  Form->NewSchemeButtonClick();
+  Form->EventEditor().NewSchemeButtonClick();
   EXPECT_EQ(Dialogs.Asked.last(), "New Event Scheme|Scheme Name");
   EXPECT_EQ(Form->SchemeCount, 7);
   EXPECT_EQ(Form->SchemeChosen, 7);
-  EXPECT_EQ(Form->SchemeBox->currentText(), "Family");
+  EXPECT_EQ(Form->EventEditor().SchemeBox->currentText(), "Family");
   // A copy of the current scheme, its seasons under their stored names.
   TEventTable copy = Form->EventTable;
   RestoreSeasonNames(copy);
@@ -355,22 +360,22 @@ TEST_F(EventEditorTest, NewSchemeCopiesTheCurrentOneAndRefusesDuplicates) {
 }
 
 TEST_F(EventEditorTest, FailedSaveKeepsTheDialogAndTheTable) {
-  Form->NewEventButtonClick();
+  Form->EventEditor().NewEventButtonClick();
   Fill("Dentist", 14, 7, 2, 9);
   // The scheme file cannot be replaced: a folder stands in its place.
   ASSERT_TRUE(QFile::remove(Scheme(1)));
   ASSERT_TRUE(QDir().mkdir(Scheme(1)));
-  Form->Form2->SaveButtonClick();
+  Form->EventEditor().Form2->SaveButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("Scheme601.TXT"));
-  EXPECT_TRUE(Form->Form2->isVisible());
-  EXPECT_EQ(Form->Form2->Event->text(), "Dentist");
+  EXPECT_TRUE(Form->EventEditor().Form2->isVisible());
+  EXPECT_EQ(Form->EventEditor().Form2->Event->text(), "Dentist");
   EXPECT_EQ(Form->EventTable.Count, 45);
   // Once the file can be written again the same save goes through.
   ASSERT_TRUE(QDir().rmdir(Scheme(1)));
   ASSERT_TRUE(QFile(Scheme(1)).open(QIODevice::WriteOnly));
-  Form->Form2->SaveButtonClick();
+  Form->EventEditor().Form2->SaveButtonClick();
   EXPECT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Form->EventTable.Count, 46);
 }
@@ -388,17 +393,17 @@ TEST_F(EventEditorTest, HostileSchemeShowsWhatItCanAndWarnsOnce) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(bytes);
   file.close();
-  Form->SchemeBox->setCurrentIndex(2);
-  Form->SchemeBoxChange();
+  Form->EventEditor().SchemeBox->setCurrentIndex(2);
+  Form->EventEditor().SchemeBoxChange();
   EXPECT_EQ(Form->EventTable.Count, 60);
-  EXPECT_EQ(Form->EventEditorListBox->count(), 60);
+  EXPECT_EQ(Form->EventEditor().EventEditorListBox->count(), 60);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
   Select("Event 9");
-  Form->EditEventButtonClick();
-  Form->SchemeBox->setCurrentIndex(0);
-  Form->SchemeBoxChange();
-  Form->SchemeBox->setCurrentIndex(2);
-  Form->SchemeBoxChange();
+  Form->EventEditor().EditEventButtonClick();
+  Form->EventEditor().SchemeBox->setCurrentIndex(0);
+  Form->EventEditor().SchemeBoxChange();
+  Form->EventEditor().SchemeBox->setCurrentIndex(2);
+  Form->EventEditor().SchemeBoxChange();
   EXPECT_EQ(Dialogs.Shown.size(), 1);
 }

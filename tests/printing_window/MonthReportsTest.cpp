@@ -5,6 +5,7 @@
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/PlanetsPage.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
 #include "support/PdfPrinters.h"
 
@@ -122,7 +123,7 @@ TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
   Form->DateTimePicker1->setDate(QDate(2024, 3, 2));
   Form->DateTimePicker1Change();
   ASSERT_EQ(Form->PrintDayGrid[4].DayText.trimmed(), QStringLiteral("1"));
-  const QString scheme = Form->SchemeNames.value(Form->SchemeBox->currentIndex());
+  const QString scheme = Form->SchemeNames.value(Form->EventEditor().SchemeBox->currentIndex());
   ASSERT_FALSE(scheme.isEmpty());
   struct Case {
     const char *button, *file;

@@ -2,6 +2,7 @@
 // the Print dispatch's Shift variants, and what the pages take from the window
 // (the events table and scheme, the month picture, the planner's controls).
 #include "ReportWindowFixture.h"
+#include "organiser/EventEditorPage.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -106,8 +107,8 @@ TEST_F(MultiYearReportsTest, YearWithEventsReadsTheTableAndScheme) {
                                    32,
                                    12,
                                    0};
-  ASSERT_GT(Form->SchemeBox->count(), 0);
-  Form->SchemeBox->setCurrentIndex(0);
+  ASSERT_GT(Form->EventEditor().SchemeBox->count(), 0);
+  Form->EventEditor().SchemeBox->setCurrentIndex(0);
   const QString scheme = Form->SchemeNames.value(0);
   Choose("SpeedButton12");
   Form->Reports().SpeedButton37->click();

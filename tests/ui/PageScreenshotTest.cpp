@@ -1,6 +1,7 @@
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
+#include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
 #include "support/WindowFixture.h"
@@ -210,13 +211,13 @@ TEST_F(PageShots, EventEditor) {
   CreateAndShow();
   ShowPage(TForm1::EventEditorPage);
   const QList<QListWidgetItem *> mothering =
-      Form->EventEditorListBox->findItems("Mothering Sunday", Qt::MatchExactly);
+      Form->EventEditor().EventEditorListBox->findItems("Mothering Sunday", Qt::MatchExactly);
   ASSERT_EQ(mothering.size(), 1);
-  Form->EventEditorListBox->setCurrentItem(mothering[0]);
+  Form->EventEditor().EventEditorListBox->setCurrentItem(mothering[0]);
   Settle(50);
   Save(Form.get(), "event-editor.png");
-  Form->NewEventButtonClick();
-  TForm2 *dialog = Form->Form2;
+  Form->EventEditor().NewEventButtonClick();
+  TForm2 *dialog = Form->EventEditor().Form2;
   ASSERT_NE(dialog, nullptr);
   dialog->Event->setText("Dentist");
   dialog->EventDay->setCurrentIndex(14);

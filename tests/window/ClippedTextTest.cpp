@@ -6,6 +6,7 @@
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
@@ -229,7 +230,7 @@ TEST_F(ClippedText, NoCaptionOfTheSmallerWindowsIsCutOff) {
   Form->show();
   // The event dialog, the file operations, the desk clock, the tips, the new city
   // and the atomic clock; the compare-locations window comes with the main window.
-  Form->EventDialog()->show();
+  Form->EventEditor().EventDialog()->show();
   Form->FileOperationsWindow()->show();
   Form->Image3Click();
   Form->Button23Click();

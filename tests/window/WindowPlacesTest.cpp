@@ -5,6 +5,7 @@
 
 #include "app/MessageDialogs.h"
 #include "app/TForm5.h"
+#include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
 #include "platform/Screen.h"
@@ -159,8 +160,8 @@ TEST_F(WindowPlaces, EverySmallWindowOpensInFrontNearTheMainWindow) {
        }},
       {"New Event",
        [](TForm1 &f) -> QWidget * {
-         f.NewEventButtonClick();
-         return f.Form2;
+         f.EventEditor().NewEventButtonClick();
+         return f.EventEditor().Form2;
        }},
       {"Tips",
        [](TForm1 &f) -> QWidget * {

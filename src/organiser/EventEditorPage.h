@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class TForm1;
+class TForm2;
+struct TEditorListItem;
+struct TEventListItem;
+struct TEventTable;
+
+// The Event Editor page: its controls, the event dialog it opens and its handlers.
+// The window owns one (TForm1::EventEditor()) and makes its controls with the
+// other pages at start-up. The events themselves (EventTable, ActiveEvents, the
+// scheme names and the reading and writing of the scheme) stay with the window,
+// which the day view, the Events page and the reports share; the page reaches
+// them through Form, and the window's readings fill the page's lists through
+// ShowYearEvents and ShowStoredEvents. Only the sources that use the page include
+// this header.
+class TEventEditorPage {
+public:
+  explicit TEventEditorPage(TForm1 &form);
+  TEventEditorPage(const TEventEditorPage &) = delete;
+  TEventEditorPage &operator=(const TEventEditorPage &) = delete;
+
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
+
+  // Controls of the Event Editor page (EventEditorPageBuild.cpp); its help button
+  // is the window's ToolButton34, wired with the help key.
+  void BuildEventEditorPage();
+  class QComboBox *SchemeBox = nullptr;
+  class QListWidget *EventEditorListBox = nullptr, *CopyEventListBox = nullptr;
+  class QLabel *Label257 = nullptr; // the counter line
+  class QLabel *Label207 = nullptr; // the details line of the selected event
+  class QPushButton *NewSchemeButton = nullptr, *NewEventButton = nullptr,
+                    *EditEventButton = nullptr, *DeleteEventButton = nullptr,
+                    *SortByDateButton = nullptr, *SortByNameButton = nullptr;
+
+  // Asked by other pages instead of reading SchemeBox: the row and the caption of
+  // the scheme the selector shows (-1 and empty before the page is made).
+  int SchemeShownIndex() const;
+  QString SchemeShownName() const;
+
+  // The window's readings of the scheme fill the page's lists (EventEditorPage.cpp):
+  // the year's active events with their category pictures, and the check list of
+  // every stored event (rebuilt, or only its ticks set again). ClearEventLists
+  // empties the year's list, and the check list too when editorList.
+  void ClearEventLists(bool editorList);
+  void ShowYearEvents(const QVector<TEventListItem> &rows);
+  void ShowStoredEvents(const QVector<TEditorListItem> &rows, bool rebuild);
+  // The page on show selects its first event and describes it.
+  void ShowFirstEvent();
+
+  // Handlers of the Event Editor page (EventEditorPage.cpp).
+  // Shows the counter and the details of the list's selected row.
+  void EventEditorListBoxClick();
+  void EventEditorListBoxClickCheck(int row);
+  void EventEditorListBoxDblClick();
+  void SchemeBoxChange();
+  void NewSchemeButtonClick();
+  void NewEventButtonClick();
+  void EditEventButtonClick();
+  void DeleteEventButtonClick();
+  // The stored event (1-based) last selected in EventEditorListBox; 0 for none.
+  int CurrentEventNumber = 0;
+  // The event dialog, made on first use and then kept (NewEvent.h); the window is
+  // its parent.
+  TForm2 *Form2 = nullptr;
+  TForm2 *EventDialog();
+  // Removes the current event (the last stored one moves into its place, then the
+  // table is sorted by name) and writes the scheme. False, with nothing changed,
+  // when there is no current event or the file could not be written.
+  bool DeleteCurrentEvent();
+  // Writes the window's EventTable to the current scheme file as it stands. When
+  // that fails the user is told, the table goes back to `before` and false is
+  // returned.
+  bool SaveEventTable(const TEventTable &before);
+};
