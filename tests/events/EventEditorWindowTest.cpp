@@ -1,8 +1,8 @@
 // The Event Editor page and the event dialog on the real main window: an event made
 // through the dialog shows on the day view and the Events page, is edited and
 // deleted, the scheme files match what was stored, computed events are protected,
-// the 51st tick is refused, schemes are made and switched, and a failed save loses
-// nothing.
+// the 51st tick is refused, schemes are made and switched, a failed save loses
+// nothing, and a random session of these steps keeps the list and the file in step.
 #include "support/WindowFixture.h"
 
 #include "organiser/EventEditorPage.h"
@@ -20,6 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <chrono>
+#include <random>
+#include <string>
 
 namespace {
 QByteArray FileBytes(const QString &path) {
@@ -406,4 +410,131 @@ TEST_F(EventEditorTest, HostileSchemeShowsWhatItCanAndWarnsOnce) {
   Form->EventEditor().SchemeBox->setCurrentIndex(2);
   Form->EventEditor().SchemeBoxChange();
   EXPECT_EQ(Dialogs.Shown.size(), 1);
+}
+
+// A seeded session of user steps on the page (VELTRANO_SESSION_SEED repeats one).
+// After each step the check list shows the stored events with their ticks, the
+// scheme file holds the events as the list shows them, and while a row is
+// selected the counter and details lines describe that row's event.
+TEST_F(EventEditorTest, ASessionKeepsTheListTheFileAndTheLinesInStep) {
+  const QByteArray fixed = qgetenv("VELTRANO_SESSION_SEED");
+  const unsigned seed =
+      fixed.isEmpty()
+          ? unsigned(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF)
+          : fixed.toUInt();
+  SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
+  std::mt19937 random(seed);
+  const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+  TEventEditorPage &page = Form->EventEditor();
+  QStringList trail;
+  int made = 0;
+  for (int step = 1; step <= 60; ++step) {
+    const int rows = page.EventEditorListBox->count();
+    const qsizetype told = Dialogs.Shown.size();
+    // What the step must leave in the table: a tick's event and its state (unless
+    // the user was told why not), the count after a new event or a deletion.
+    int tickedRow = -1, expectedCount = Form->EventTable.Count;
+    bool tickedOn = false;
+    switch (pick(8)) {
+    case 0:
+      if (rows > 0) {
+        const int row = pick(rows);
+        trail << QStringLiteral("select %1").arg(row);
+        page.EventEditorListBox->setCurrentRow(row);
+      }
+      break;
+    case 1:
+      if (rows > 0) {
+        const int row = pick(rows);
+        QListWidgetItem *item = page.EventEditorListBox->item(row);
+        const bool on = item->checkState() != Qt::Checked;
+        trail << QStringLiteral("%1 %2").arg(on ? "tick" : "untick").arg(row);
+        tickedRow = row;
+        tickedOn = on;
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+      }
+      break;
+    case 2:
+      trail << QStringLiteral("sort by date");
+      page.SortByDateButton->click();
+      break;
+    case 3:
+      trail << QStringLiteral("sort by name");
+      page.SortByNameButton->click();
+      break;
+    case 4: {
+      const QString name = QStringLiteral("Session %1").arg(++made);
+      trail << QStringLiteral("new ") + name;
+      page.NewEventButton->click();
+      Fill(name, 1 + pick(28), 7, pick(12), pick(20));
+      page.Form2->SaveButton->click();
+      ++expectedCount;
+      break;
+    }
+    case 5:
+      if (rows > 0) {
+        const int row = pick(rows);
+        page.EventEditorListBox->setCurrentRow(row);
+        const bool yes = pick(2) == 0;
+        trail << QStringLiteral("delete %1 %2").arg(row).arg(yes ? "yes" : "no");
+        // A computed event is refused without a question.
+        if (Form->EventTable.Slots[row + 1][efComputed] != QStringLiteral("True")) {
+          Dialogs.Answer(yes ? TMsgResult::Yes : TMsgResult::No);
+          expectedCount -= yes;
+        }
+        page.DeleteEventButton->click();
+      }
+      break;
+    case 6:
+      trail << QStringLiteral("events page and back");
+      Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
+      Settle();
+      Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
+      Settle();
+      break;
+    default: {
+      const int slot = pick(2);
+      trail << QStringLiteral("scheme %1").arg(slot + 1);
+      page.SchemeBox->setCurrentIndex(slot);
+      page.SchemeBoxChange();
+      expectedCount = -1;
+      break;
+    }
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string where =
+        "step " + std::to_string(step) + ": " + trail.join(QStringLiteral(", ")).toStdString();
+    const TEventTable &table = Form->EventTable;
+    if (expectedCount >= 0)
+      ASSERT_EQ(table.Count, expectedCount) << where;
+    if (tickedRow >= 0 && Dialogs.Shown.size() == told)
+      ASSERT_EQ(table.Slots[tickedRow + 1][efActive],
+                tickedOn ? QStringLiteral("True") : QStringLiteral("False"))
+          << where;
+    ASSERT_EQ(page.EventEditorListBox->count(), table.Count) << where;
+    for (int i = 0; i < table.Count; ++i)
+      ASSERT_EQ(page.EventEditorListBox->item(i)->checkState() == Qt::Checked,
+                table.Slots[i + 1][efActive] == QStringLiteral("True"))
+          << where << ", row " << i;
+    TSchemeFileReader reader;
+    reader.Read(table.SchemeFile);
+    const TSchemeFileContent &disk = reader.Content();
+    ASSERT_EQ(disk.Count, table.Count) << where;
+    for (int i = 1; i <= table.Count; ++i)
+      for (int field : {efDay, efWeekday, efMonth, efActive, efComputed, efCategory})
+        ASSERT_EQ(disk.Entries[i][field], table.Slots[i][field])
+            << where << ", event " << i << ", field " << field;
+    const int row = page.EventEditorListBox->currentRow();
+    if (row >= 0) {
+      const TEventEntry &entry = table.Slots[row + 1];
+      ASSERT_EQ(page.Label207->text(), EventEditorDetailsText(entry)) << where;
+      const QString counter =
+          EventEditorCounterText(Form->ActiveEvents.ActiveCount, Form->ActiveEvents.InactiveCount,
+                                 row, entry[efActive] == QStringLiteral("True"));
+      ASSERT_TRUE(page.Label257->text().startsWith(counter))
+          << where << "\n"
+          << page.Label257->text().toStdString() << "\n"
+          << counter.toStdString();
+    }
+  }
 }
