@@ -6,6 +6,7 @@
 #include "platform/HomeClock.h"
 
 #include "globe/SundialPage.h"
+#include "organiser/ContactsPage.h"
 #include "platform/WindowFrames.h"
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
@@ -24,7 +25,8 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
       FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
-      FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)) {
+      FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
+      FContacts(std::make_unique<TContactsPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -6,6 +6,7 @@
 #include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
+#include "organiser/ContactsPage.h"
 #include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
 
@@ -117,7 +118,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
   EXPECT_EQ(Form->Help().Help526, nullptr);
   EXPECT_EQ(Form->AboutImg, nullptr);
-  EXPECT_EQ(Form->ContactsListBox, nullptr);
+  EXPECT_EQ(Form->Contacts().ContactsListBox, nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
 
   // Shown with the window, a page made on its visit shows its controls, which
