@@ -7,6 +7,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/ContactsPage.h"
 #include "printing/ReportsPage.h"
 
 #include "app/ControlHandles.h"
@@ -384,28 +385,28 @@ void TForm1::ShowLowerCalendarPanel() {
 }
 
 void TForm1::ReadChosenContacts() {
-  QToolButton *TForm1::*group = nullptr;
+  QToolButton *TContactsPage::*group = nullptr;
   switch (FavouriteContact) {
   case 0:
-    group = &TForm1::PersonalBut;
+    group = &TContactsPage::PersonalBut;
     break;
   case 1:
-    group = &TForm1::BusinessBut;
+    group = &TContactsPage::BusinessBut;
     break;
   case 2:
-    group = &TForm1::AllBut;
+    group = &TContactsPage::AllBut;
     break;
   default:
     return;
   }
   // The file is read and checked with the start; a Contacts page still to be
   // made takes the filter, the list and the first contact when it is.
-  WhenPageMade(*this, ContactsPage, [this, group] { (this->*group)->setChecked(true); });
-  ReadContacts();
+  WhenPageMade(*this, ContactsPage, [this, group] { (Contacts().*group)->setChecked(true); });
+  Contacts().ReadContacts();
   WhenPageMade(*this, ContactsPage, [this] {
-    if (ContactsListBox->count() > 0)
-      ContactsListBox->setCurrentRow(0);
-    ContactsListBoxClick();
+    if (Contacts().ContactsListBox->count() > 0)
+      Contacts().ContactsListBox->setCurrentRow(0);
+    Contacts().ContactsListBoxClick();
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
 #include "platform/WindowFrames.h"
 #include "printing/ReportsPage.h"
@@ -31,7 +32,8 @@ TForm1::TForm1(QWidget *parent)
       FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
       FPlanets(std::make_unique<TPlanetsPage>(*this)), FAbout(std::make_unique<TAboutPage>(*this)),
       FLocation(std::make_unique<TLocationPage>(*this)),
-      FEventEditor(std::make_unique<TEventEditorPage>(*this)) {
+      FEventEditor(std::make_unique<TEventEditorPage>(*this)),
+      FContacts(std::make_unique<TContactsPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -31,6 +31,7 @@ class QTimer;
 class QWidget;
 class TAboutPage;
 class TClocksPage;
+class TContactsPage;
 class TConversionPage;
 class TEventEditorPage;
 class THelpPage;
@@ -111,6 +112,7 @@ public:
   TAboutPage &About() const { return *FAbout; }
   TLocationPage &Location() const { return *FLocation; }
   TEventEditorPage &EventEditor() const { return *FEventEditor; }
+  TContactsPage &Contacts() const { return *FContacts; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -136,6 +138,7 @@ private:
   friend class TAboutPage;
   friend class TLocationPage;
   friend class TEventEditorPage;
+  friend class TContactsPage;
 
   void CreatePages();
 
@@ -149,6 +152,7 @@ private:
   std::unique_ptr<TAboutPage> FAbout;
   std::unique_ptr<TLocationPage> FLocation;
   std::unique_ptr<TEventEditorPage> FEventEditor;
+  std::unique_ptr<TContactsPage> FContacts;
 };
 
 extern TForm1 *Form1;

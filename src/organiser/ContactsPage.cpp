@@ -1,6 +1,7 @@
 // Handlers of the Contacts page: the list under its filter, one contact shown at a
 // time, adding, editing and deleting (each written to Data\CONTACTS.TXT at once),
 // the action buttons, the dialling codes and the other program's contacts.
+#include "organiser/ContactsPage.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -33,14 +34,16 @@ const QString kContactsFile = QStringLiteral("Data\\CONTACTS.TXT");
 const QString kExportFile = QStringLiteral("DIAGNOSTICS\\CONTACTS.TXT");
 } // namespace
 
-std::array<QLineEdit *, 19> TForm1::ContactEdits() const {
+TContactsPage::TContactsPage(TForm1 &form) : Form(form) {}
+
+std::array<QLineEdit *, 19> TContactsPage::ContactEdits() const {
   return {TitleEdit,     SurnameEdit,  ChristianNameEdit, CompanyEdit,  JobTitleEdit,
           WebsiteEdit,   Address1Edit, Address2Edit,      Address3Edit, Address4Edit,
           Address5Edit,  Address6Edit, HomeEdit,          MobileEdit,   WorkEdit,
           ExtensionEdit, FaxEdit,      EMail1Edit,        EMail2Edit};
 }
 
-TContactFilter TForm1::ContactsFilter() const {
+TContactFilter TContactsPage::ContactsFilter() const {
   if (BusinessBut->isChecked())
     return TContactFilter::Business;
   if (AllBut->isChecked())
@@ -50,28 +53,28 @@ TContactFilter TForm1::ContactsFilter() const {
 
 namespace {
 // The contacts of the chosen filter into the page's list.
-void ListContacts(TForm1 &form) {
-  const QSignalBlocker block(form.ContactsListBox);
-  form.ContactsListBox->clear();
-  form.ContactRows.clear();
+void ListContacts(TContactsPage &page) {
+  const QSignalBlocker block(page.ContactsListBox);
+  page.ContactsListBox->clear();
+  page.ContactRows.clear();
   // Nothing is listed until a filter button is pressed (a stored filter outside
   // 0..2 presses none).
-  if (!form.PersonalBut->isChecked() && !form.BusinessBut->isChecked() && !form.AllBut->isChecked())
+  if (!page.PersonalBut->isChecked() && !page.BusinessBut->isChecked() && !page.AllBut->isChecked())
     return;
-  const TContactFilter filter = form.ContactsFilter();
-  const std::vector<TContactRecord> &records = form.Contacts.Records;
+  const TContactFilter filter = page.ContactsFilter();
+  const std::vector<TContactRecord> &records = page.Table.Records;
   for (int i = 0; i < static_cast<int>(records.size()); ++i)
     if (ContactMatches(records[static_cast<std::size_t>(i)], filter)) {
-      form.ContactsListBox->addItem(ContactListText(records[static_cast<std::size_t>(i)]));
-      form.ContactRows.push_back(i);
+      page.ContactsListBox->addItem(ContactListText(records[static_cast<std::size_t>(i)]));
+      page.ContactRows.push_back(i);
     }
 }
 } // namespace
 
-void TForm1::ReadContacts() {
-  const QString file = ProgramFolder + kContactsFile;
-  FileError(file);
-  const TContactsReading reading = ReadContactsFile(file, Contacts);
+void TContactsPage::ReadContacts() {
+  const QString file = Form.ProgramFolder + kContactsFile;
+  Form.FileError(file);
+  const TContactsReading reading = ReadContactsFile(file, Table);
   ContactsPastTable = reading.PastTable;
   // A file beyond the table is told about once; the contacts read are kept.
   if ((ContactsPastTable > 0 || reading.CountNotNumber) && !ContactsWarned) {
@@ -92,11 +95,11 @@ void TForm1::ReadContacts() {
   }
   // The file is read with the start; a page still to be made lists its
   // contacts when it is.
-  WhenPageMade(*this, ContactsPage, [this] { ListContacts(*this); });
+  WhenPageMade(Form, TForm1::ContactsPage, [this] { ListContacts(*this); });
 }
 
-bool TForm1::WriteContacts() {
-  const QString file = ProgramFolder + kContactsFile;
+bool TContactsPage::WriteContacts() {
+  const QString file = Form.ProgramFolder + kContactsFile;
   if (ContactsPastTable > 0) {
     MessageDlg(QStringLiteral("Veltrano did not save the contacts!\r\r") + ResolvePath(file) +
                    QStringLiteral("\r\rThe file holds ") + QString::number(ContactsPastTable) +
@@ -105,7 +108,7 @@ bool TForm1::WriteContacts() {
                TMsgKind::Warning, TMsgButtons::Ok);
     return false;
   }
-  if (WriteContactsFile(file, Contacts))
+  if (WriteContactsFile(file, Table))
     return true;
   MessageDlg(QStringLiteral("Veltrano could not save the contacts!\r\r") + ResolvePath(file) +
                  QStringLiteral("\r\rThe contacts stay as they are until the program ends."),
@@ -113,14 +116,14 @@ bool TForm1::WriteContacts() {
   return false;
 }
 
-const TContactRecord *TForm1::SelectedContact() const {
+const TContactRecord *TContactsPage::SelectedContact() const {
   const int row = ContactSelectedRow - 1;
   if (row < 0 || row >= static_cast<int>(ContactRows.size()))
     return nullptr;
-  return &Contacts.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(row)])];
+  return &Table.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(row)])];
 }
 
-void TForm1::ShowContactFields(const TContactRecord &record) {
+void TContactsPage::ShowContactFields(const TContactRecord &record) {
   const auto edits = ContactEdits();
   for (int k = 0; k < 19; ++k)
     edits[static_cast<std::size_t>(k)]->setText(record[k]);
@@ -131,7 +134,7 @@ void TForm1::ShowContactFields(const TContactRecord &record) {
     Businessrad1->setChecked(true);
 }
 
-TContactRecord TForm1::ContactFromFields() const {
+TContactRecord TContactsPage::ContactFromFields() const {
   TContactRecord record;
   const auto edits = ContactEdits();
   for (int k = 0; k < 19; ++k)
@@ -141,7 +144,7 @@ TContactRecord TForm1::ContactFromFields() const {
   return record;
 }
 
-void TForm1::SetContactsEditing(TContactsState state) {
+void TContactsPage::SetContactsEditing(TContactsState state) {
   ContactsState = state;
   const bool viewing = state == TContactsState::Viewing;
   for (QLineEdit *edit : ContactEdits())
@@ -161,11 +164,11 @@ void TForm1::SetContactsEditing(TContactsState state) {
     SurnameEdit->setFocus();
 }
 
-void TForm1::ContactsListBoxClick() {
+void TContactsPage::ContactsListBoxClick() {
   const int rows = ContactsListBox->count();
   ContactSelectedRow = ContactsListBox->currentRow() + 1;
   Label281->setText(ContactsStatusText(ContactsFilter(), ContactSelectedRow, rows,
-                                       static_cast<int>(Contacts.Records.size())));
+                                       static_cast<int>(Table.Records.size())));
   if (const TContactRecord *record = SelectedContact())
     ShowContactFields(*record);
   else
@@ -173,7 +176,7 @@ void TForm1::ContactsListBoxClick() {
   SetContactsEditing(TContactsState::Viewing);
 }
 
-void TForm1::SelectContactRow(int row) {
+void TContactsPage::SelectContactRow(int row) {
   if (ContactsListBox->count() > 0) {
     const QSignalBlocker block(ContactsListBox);
     ContactsListBox->setCurrentRow(std::clamp(row, 0, ContactsListBox->count() - 1));
@@ -181,25 +184,25 @@ void TForm1::SelectContactRow(int row) {
   ContactsListBoxClick();
 }
 
-void TForm1::ChooseContactsFilter(int filter) {
-  FavouriteContact = filter;
+void TContactsPage::ChooseContactsFilter(int filter) {
+  Form.FavouriteContact = filter;
   ReadContacts();
   SelectContactRow(0);
 }
 
-void TForm1::PersonalButClick() {
+void TContactsPage::PersonalButClick() {
   ChooseContactsFilter(0);
 }
-void TForm1::BusinessButClick() {
+void TContactsPage::BusinessButClick() {
   ChooseContactsFilter(1);
 }
-void TForm1::AllButClick() {
+void TContactsPage::AllButClick() {
   ChooseContactsFilter(2);
 }
 
-void TForm1::NewContactButClick() {
+void TContactsPage::NewContactButClick() {
   if (ContactsState == TContactsState::Viewing) {
-    if (static_cast<int>(Contacts.Records.size()) >= kMaxContacts) {
+    if (static_cast<int>(Table.Records.size()) >= kMaxContacts) {
       MessageDlg(QStringLiteral("Maximum of 150 Contacts reached!"), TMsgKind::Warning,
                  TMsgButtons::Ok);
       return;
@@ -213,12 +216,12 @@ void TForm1::NewContactButClick() {
   }
   const TContactRecord record = ContactFromFields();
   if (ContactsState == TContactsState::Adding) {
-    const TContactTable before = Contacts;
-    Contacts.Records.push_back(record);
-    SortContactsBySurname(Contacts);
+    const TContactTable before = Table;
+    Table.Records.push_back(record);
+    SortContactsBySurname(Table);
     if (!WriteContacts()) {
       // The typed contact stays in the fields, still being added.
-      Contacts = before;
+      Table = before;
       return;
     }
     SetContactsEditing(TContactsState::Viewing);
@@ -234,7 +237,7 @@ void TForm1::NewContactButClick() {
     return;
   }
   TContactRecord &target =
-      Contacts.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(row)])];
+      Table.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(row)])];
   const TContactRecord old = target;
   target = record;
   if (!WriteContacts()) {
@@ -246,10 +249,10 @@ void TForm1::NewContactButClick() {
   ReselectContact(record);
 }
 
-void TForm1::ReselectContact(const TContactRecord &record) {
+void TContactsPage::ReselectContact(const TContactRecord &record) {
   int row = 0;
   for (int r = 0; r < static_cast<int>(ContactRows.size()); ++r)
-    if (Contacts.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(r)])] ==
+    if (Table.Records[static_cast<std::size_t>(ContactRows[static_cast<std::size_t>(r)])] ==
         record) {
       row = r;
       break;
@@ -257,13 +260,13 @@ void TForm1::ReselectContact(const TContactRecord &record) {
   SelectContactRow(row);
 }
 
-void TForm1::EditContactButClick() {
+void TContactsPage::EditContactButClick() {
   if (ContactsState != TContactsState::Viewing || !SelectedContact())
     return;
   SetContactsEditing(TContactsState::Editing);
 }
 
-void TForm1::DeleteContactButClick() {
+void TContactsPage::DeleteContactButClick() {
   if (ContactsState != TContactsState::Viewing) {
     // Cancel: the row selected before shows its stored values again.
     SetContactsEditing(TContactsState::Viewing);
@@ -276,17 +279,17 @@ void TForm1::DeleteContactButClick() {
   if (MessageBox(QStringLiteral("Delete Contact"), QStringLiteral("Delete Contact?"),
                  TMsgButtons::YesNo, TMsgKind::Confirmation) != TMsgResult::Yes)
     return;
-  const TContactTable before = Contacts;
-  DeleteContact(Contacts, ContactRows[static_cast<std::size_t>(ContactSelectedRow - 1)]);
+  const TContactTable before = Table;
+  DeleteContact(Table, ContactRows[static_cast<std::size_t>(ContactSelectedRow - 1)]);
   if (!WriteContacts()) {
-    Contacts = before;
+    Table = before;
     return;
   }
   ReadContacts();
   SelectContactRow(0);
 }
 
-void TForm1::OpenContactAddress(const QString &address) {
+void TContactsPage::OpenContactAddress(const QString &address) {
   if (address.trimmed().isEmpty())
     return;
   if (!OpenUrl(address))
@@ -294,7 +297,7 @@ void TForm1::OpenContactAddress(const QString &address) {
                TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-void TForm1::DialContact(const QString &number) {
+void TContactsPage::DialContact(const QString &number) {
   if (number.trimmed().isEmpty())
     return;
   // The desktop's telephone program places the call; the number goes to it as a
@@ -316,41 +319,41 @@ void TForm1::DialContact(const QString &number) {
              TMsgKind::Information, TMsgButtons::Ok);
 }
 
-void TForm1::BitBtn11Click() {
+void TContactsPage::BitBtn11Click() {
   QString site = WebsiteEdit->text().trimmed();
   if (!site.isEmpty() && !site.contains(QStringLiteral("://")))
     site.prepend(QStringLiteral("http://"));
   OpenContactAddress(site);
 }
-void TForm1::BitBtn12Click() {
+void TContactsPage::BitBtn12Click() {
   DialContact(HomeEdit->text());
 }
-void TForm1::BitBtn13Click() {
+void TContactsPage::BitBtn13Click() {
   DialContact(MobileEdit->text());
 }
-void TForm1::BitBtn14Click() {
+void TContactsPage::BitBtn14Click() {
   DialContact(WorkEdit->text());
 }
-void TForm1::BitBtn15Click() {
+void TContactsPage::BitBtn15Click() {
   DialContact(FaxEdit->text());
 }
-void TForm1::BitBtn16Click() {
+void TContactsPage::BitBtn16Click() {
   if (!EMail1Edit->text().trimmed().isEmpty())
     OpenContactAddress(QStringLiteral("mailto:") + EMail1Edit->text().trimmed());
 }
-void TForm1::BitBtn17Click() {
+void TContactsPage::BitBtn17Click() {
   if (!EMail2Edit->text().trimmed().isEmpty())
     OpenContactAddress(QStringLiteral("mailto:") + EMail2Edit->text().trimmed());
 }
 
-void TForm1::BitBtn19Click(Qt::MouseButton button) {
+void TContactsPage::BitBtn19Click(Qt::MouseButton button) {
   QApplication::clipboard()->setText(
       ContactPostalAddress(ContactFromFields(), button != Qt::LeftButton));
 }
 
-void TForm1::BitBtn20Click() {
-  const QString file = ResolvePath(ProgramFolder + kExportFile);
-  if (!WriteTextLines(file, ContactsExportLines(Contacts))) {
+void TContactsPage::BitBtn20Click() {
+  const QString file = ResolvePath(Form.ProgramFolder + kExportFile);
+  if (!WriteTextLines(file, ContactsExportLines(Table))) {
     MessageDlg(QStringLiteral("Veltrano could not save the contacts list!\r\r") + file,
                TMsgKind::Error, TMsgButtons::Ok);
     return;
@@ -363,16 +366,16 @@ void TForm1::BitBtn20Click() {
     OpenContactAddress(QUrl::fromLocalFile(file).toString());
 }
 
-void TForm1::Label62Click() {
+void TContactsPage::Label62Click() {
   DiallingPanel->show();
   DiallingPanel->raise();
 }
 
-void TForm1::Label61Click() {
+void TContactsPage::Label61Click() {
   DiallingPanel->hide();
 }
 
-void TForm1::BitBtn57Click() {
+void TContactsPage::BitBtn57Click() {
   // The other program's contacts, where it can be reached; its errors are told and
   // the program goes on.
   if (!OutlookConnect1.CreateObjects) {

@@ -5,6 +5,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "organiser/Contacts.h"
+#include "organiser/ContactsPage.h"
 #include "ui/ImageLists.h"
 
 #include <QButtonGroup>
@@ -72,8 +73,14 @@ protected:
 };
 } // namespace
 
+// The window's table of the pages made on their first visit names the window's
+// members.
 void TForm1::BuildContactsPage() {
-  QWidget *page = ContactsTabSheet;
+  Contacts().BuildContactsPage();
+}
+
+void TContactsPage::BuildContactsPage() {
+  QWidget *page = Form.ContactsTabSheet;
 
   auto group = [page](const char *name, const char *caption, int left) {
     auto *button = Place<QToolButton>(page, name, left, 6, 70, 24);
@@ -195,25 +202,25 @@ void TForm1::BuildContactsPage() {
   Label61 = back;
   DiallingPanel->hide();
 
-  ConnectGuarded(PersonalBut, &QToolButton::clicked, this, [this] { PersonalButClick(); });
-  ConnectGuarded(BusinessBut, &QToolButton::clicked, this, [this] { BusinessButClick(); });
-  ConnectGuarded(AllBut, &QToolButton::clicked, this, [this] { AllButClick(); });
-  ConnectGuarded(ContactsListBox, &QListWidget::currentRowChanged, this,
+  ConnectGuarded(PersonalBut, &QToolButton::clicked, &Form, [this] { PersonalButClick(); });
+  ConnectGuarded(BusinessBut, &QToolButton::clicked, &Form, [this] { BusinessButClick(); });
+  ConnectGuarded(AllBut, &QToolButton::clicked, &Form, [this] { AllButClick(); });
+  ConnectGuarded(ContactsListBox, &QListWidget::currentRowChanged, &Form,
                  [this] { ContactsListBoxClick(); });
-  ConnectGuarded(NewContactBut, &QPushButton::clicked, this, [this] { NewContactButClick(); });
-  ConnectGuarded(EditContactBut, &QPushButton::clicked, this, [this] { EditContactButClick(); });
-  ConnectGuarded(DeleteContactBut, &QPushButton::clicked, this,
+  ConnectGuarded(NewContactBut, &QPushButton::clicked, &Form, [this] { NewContactButClick(); });
+  ConnectGuarded(EditContactBut, &QPushButton::clicked, &Form, [this] { EditContactButClick(); });
+  ConnectGuarded(DeleteContactBut, &QPushButton::clicked, &Form,
                  [this] { DeleteContactButClick(); });
-  ConnectGuarded(BitBtn11, &QPushButton::clicked, this, [this] { BitBtn11Click(); });
-  ConnectGuarded(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
-  ConnectGuarded(BitBtn13, &QPushButton::clicked, this, [this] { BitBtn13Click(); });
-  ConnectGuarded(BitBtn14, &QPushButton::clicked, this, [this] { BitBtn14Click(); });
-  ConnectGuarded(BitBtn15, &QPushButton::clicked, this, [this] { BitBtn15Click(); });
-  ConnectGuarded(BitBtn16, &QPushButton::clicked, this, [this] { BitBtn16Click(); });
-  ConnectGuarded(BitBtn17, &QPushButton::clicked, this, [this] { BitBtn17Click(); });
-  ConnectGuarded(BitBtn19, &QPushButton::clicked, this, [this] { BitBtn19Click(Qt::LeftButton); });
-  ConnectGuarded(BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(); });
-  ConnectGuarded(BitBtn57, &QPushButton::clicked, this, [this] { BitBtn57Click(); });
+  ConnectGuarded(BitBtn11, &QPushButton::clicked, &Form, [this] { BitBtn11Click(); });
+  ConnectGuarded(BitBtn12, &QPushButton::clicked, &Form, [this] { BitBtn12Click(); });
+  ConnectGuarded(BitBtn13, &QPushButton::clicked, &Form, [this] { BitBtn13Click(); });
+  ConnectGuarded(BitBtn14, &QPushButton::clicked, &Form, [this] { BitBtn14Click(); });
+  ConnectGuarded(BitBtn15, &QPushButton::clicked, &Form, [this] { BitBtn15Click(); });
+  ConnectGuarded(BitBtn16, &QPushButton::clicked, &Form, [this] { BitBtn16Click(); });
+  ConnectGuarded(BitBtn17, &QPushButton::clicked, &Form, [this] { BitBtn17Click(); });
+  ConnectGuarded(BitBtn19, &QPushButton::clicked, &Form, [this] { BitBtn19Click(Qt::LeftButton); });
+  ConnectGuarded(BitBtn20, &QPushButton::clicked, &Form, [this] { BitBtn20Click(); });
+  ConnectGuarded(BitBtn57, &QPushButton::clicked, &Form, [this] { BitBtn57Click(); });
   NewContactBut->setIcon(MainListIcon(93));
   EditContactBut->setIcon(MainListIcon(87));
 }

@@ -9,6 +9,7 @@
 #include "support/WindowFixture.h"
 
 #include "organiser/Contacts.h"
+#include "organiser/ContactsPage.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
@@ -100,7 +101,7 @@ protected:
     ASSERT_EQ(Create(), -1);
     Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
     Settle();
-    Form->AllBut->click();
+    Form->Contacts().AllBut->click();
   }
 
   // The file's contacts in a fixed order, all of them (past 150 too).
@@ -139,7 +140,7 @@ protected:
   }
 
   void Fill() {
-    TForm1 &f = *Form;
+    TContactsPage &f = Form->Contacts();
     const auto edits = f.ContactEdits();
     const int changes = 1 + int(Random() % 4);
     for (int c = 0; c < changes; ++c)
@@ -151,8 +152,8 @@ protected:
   }
 
   void Step() {
-    TForm1 &f = *Form;
-    const bool viewing = f.ContactsState == TForm1::TContactsState::Viewing;
+    TContactsPage &f = Form->Contacts();
+    const bool viewing = f.ContactsState == TContactsPage::TContactsState::Viewing;
     switch (Random() % 9) {
     case 0: {
       QToolButton *filters[] = {f.PersonalBut, f.BusinessBut, f.AllBut};
@@ -173,7 +174,7 @@ protected:
       if (viewing) {
         Log("New");
         f.NewContactBut->click();
-        if (f.ContactsState == TForm1::TContactsState::Adding)
+        if (f.ContactsState == TContactsPage::TContactsState::Adding)
           Fill();
       }
       break;
@@ -187,11 +188,11 @@ protected:
       break;
     case 5:
       if (!viewing) {
-        const bool adding = f.ContactsState == TForm1::TContactsState::Adding;
+        const bool adding = f.ContactsState == TContactsPage::TContactsState::Adding;
         const TContactRecord typed = f.ContactFromFields();
         Log("Save");
         f.NewContactBut->click();
-        if (f.ContactsState == TForm1::TContactsState::Viewing && !FileHoldsMore) {
+        if (f.ContactsState == TContactsPage::TContactsState::Viewing && !FileHoldsMore) {
           if (!adding)
             Forget(Editing);
           Expected.push_back(typed);

@@ -3,6 +3,7 @@
 // is compared byte for byte, and the actions without a counterpart here say so.
 #include "support/WindowFixture.h"
 
+#include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "platform/UrlOpener.h"
 
@@ -59,7 +60,7 @@ protected:
     ASSERT_EQ(Create(), -1);
     Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
     Settle();
-    Form->AllBut->click();
+    Form->Contacts().AllBut->click();
     Dialogs.Shown.clear();
   }
   QString Real(const QString &relative) const { return ResolvePath(Folder.Path() + relative); }
@@ -67,46 +68,46 @@ protected:
   // Adds a contact as a user does: New, type, Save.
   void Add(const char *title, const char *surname, const char *first, bool business,
            const char *comment = "") {
-    Form->NewContactBut->click();
-    ASSERT_EQ(Form->NewContactBut->text(), "Save Contact");
-    ASSERT_FALSE(Form->SurnameEdit->isReadOnly());
-    Form->TitleEdit->setText(title);
-    Form->SurnameEdit->setText(surname);
-    Form->ChristianNameEdit->setText(first);
-    Form->MemoEdit->setPlainText(comment);
-    (business ? Form->Businessrad1 : Form->PersonalRad1)->setChecked(true);
-    Form->NewContactBut->click();
+    Form->Contacts().NewContactBut->click();
+    ASSERT_EQ(Form->Contacts().NewContactBut->text(), "Save Contact");
+    ASSERT_FALSE(Form->Contacts().SurnameEdit->isReadOnly());
+    Form->Contacts().TitleEdit->setText(title);
+    Form->Contacts().SurnameEdit->setText(surname);
+    Form->Contacts().ChristianNameEdit->setText(first);
+    Form->Contacts().MemoEdit->setPlainText(comment);
+    (business ? Form->Contacts().Businessrad1 : Form->Contacts().PersonalRad1)->setChecked(true);
+    Form->Contacts().NewContactBut->click();
   }
   QStringList Rows() const {
     QStringList rows;
-    for (int i = 0; i < Form->ContactsListBox->count(); ++i)
-      rows << Form->ContactsListBox->item(i)->text();
+    for (int i = 0; i < Form->Contacts().ContactsListBox->count(); ++i)
+      rows << Form->Contacts().ContactsListBox->item(i)->text();
     return rows;
   }
   void Select(const QString &row) {
     const QStringList rows = Rows();
     ASSERT_TRUE(rows.contains(row)) << row.toStdString();
-    Form->ContactsListBox->setCurrentRow(int(rows.indexOf(row)));
+    Form->Contacts().ContactsListBox->setCurrentRow(int(rows.indexOf(row)));
   }
   TRecordingOpener Opener;
 };
 } // namespace
 
 TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
-  EXPECT_EQ(Form->Label281->text(), " 0 of 0 Total Contacts");
-  EXPECT_TRUE(Form->SurnameEdit->isReadOnly());
+  EXPECT_EQ(Form->Contacts().Label281->text(), " 0 of 0 Total Contacts");
+  EXPECT_TRUE(Form->Contacts().SurnameEdit->isReadOnly());
 
   Add("Mr", "Smith", "John", false, "likes tea\nand cake");
   EXPECT_EQ(Rows(), QStringList({"Smith, John"}));
-  EXPECT_EQ(Form->Label281->text(), " 1 of 1 Total Contacts");
-  EXPECT_EQ(Form->NewContactBut->text(), "New Contact");
-  EXPECT_TRUE(Form->EditContactBut->isVisible() || !Form->isVisible());
+  EXPECT_EQ(Form->Contacts().Label281->text(), " 1 of 1 Total Contacts");
+  EXPECT_EQ(Form->Contacts().NewContactBut->text(), "New Contact");
+  EXPECT_TRUE(Form->Contacts().EditContactBut->isVisible() || !Form->isVisible());
   Add("Ms", "adams", "Ann", true);
   Add("Dr", "Brown", "Bob", false);
   // Lower case after every capital; the new contact is the one shown.
   EXPECT_EQ(Rows(), QStringList({"Brown, Bob", "Smith, John", "adams, Ann"}));
-  EXPECT_EQ(Form->ContactsListBox->currentItem()->text(), "Brown, Bob");
-  EXPECT_EQ(Form->Label281->text(), " 1 of 3 Total Contacts");
+  EXPECT_EQ(Form->Contacts().ContactsListBox->currentItem()->text(), "Brown, Bob");
+  EXPECT_EQ(Form->Contacts().Label281->text(), " 1 of 3 Total Contacts");
   EXPECT_EQ(FileBytes(Real("Data/CONTACTS.TXT")),
             "3\r\n\r\n" + Record({"Dr", "Brown", "Bob", "", "", "", "", "", "", "", "",
                                   "",   "",      "",    "", "", "", "", "", "", "0"}) +
@@ -118,42 +119,42 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
 
   // Edit: the list is rebuilt and the contact stays selected under its new name.
   Select("Brown, Bob");
-  Form->EditContactBut->click();
-  EXPECT_FALSE(Form->SurnameEdit->isReadOnly());
-  EXPECT_TRUE(Form->ContactTypeGroup->isEnabled());
-  Form->SurnameEdit->setText("Zed");
-  Form->NewContactBut->click();
-  EXPECT_EQ(Form->ContactsListBox->currentItem()->text(), "Zed, Bob");
+  Form->Contacts().EditContactBut->click();
+  EXPECT_FALSE(Form->Contacts().SurnameEdit->isReadOnly());
+  EXPECT_TRUE(Form->Contacts().ContactTypeGroup->isEnabled());
+  Form->Contacts().SurnameEdit->setText("Zed");
+  Form->Contacts().NewContactBut->click();
+  EXPECT_EQ(Form->Contacts().ContactsListBox->currentItem()->text(), "Zed, Bob");
   EXPECT_TRUE(FileBytes(Real("Data/CONTACTS.TXT")).contains("\r\nZed\r\n"));
 
   // Cancel restores the stored values.
   Select("Smith, John");
-  Form->EditContactBut->click();
-  Form->SurnameEdit->setText("Changed");
-  Form->DeleteContactBut->click();
-  EXPECT_EQ(Form->SurnameEdit->text(), "Smith");
-  EXPECT_TRUE(Form->SurnameEdit->isReadOnly());
+  Form->Contacts().EditContactBut->click();
+  Form->Contacts().SurnameEdit->setText("Changed");
+  Form->Contacts().DeleteContactBut->click();
+  EXPECT_EQ(Form->Contacts().SurnameEdit->text(), "Smith");
+  EXPECT_TRUE(Form->Contacts().SurnameEdit->isReadOnly());
 
   // The filters.
-  Form->BusinessBut->click();
+  Form->Contacts().BusinessBut->click();
   EXPECT_EQ(Rows(), QStringList({"adams, Ann"}));
-  EXPECT_EQ(Form->Label281->text(), " 1 of 1 Business Contacts; Total: 3");
+  EXPECT_EQ(Form->Contacts().Label281->text(), " 1 of 1 Business Contacts; Total: 3");
   EXPECT_EQ(Form->FavouriteContact, 1);
-  Form->PersonalBut->click();
+  Form->Contacts().PersonalBut->click();
   EXPECT_EQ(Rows().size(), 2);
 
   // Delete: asked; the last contact takes the deleted one's place.
-  Form->AllBut->click();
+  Form->Contacts().AllBut->click();
   Select(Rows()[0]);
   const QStringList before = Rows();
   Dialogs.Answer(TMsgResult::No);
-  Form->DeleteContactBut->click();
+  Form->Contacts().DeleteContactBut->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Delete Contact?");
   EXPECT_EQ(Dialogs.Shown[0].Caption, "Delete Contact");
   EXPECT_EQ(Rows(), before);
   Dialogs.Answer(TMsgResult::Yes);
-  Form->DeleteContactBut->click();
+  Form->Contacts().DeleteContactBut->click();
   EXPECT_EQ(Rows().size(), 2);
   EXPECT_TRUE(FileBytes(Real("Data/CONTACTS.TXT")).startsWith("2\r\n\r\n"));
 
@@ -161,22 +162,22 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
   Form.reset();
   ASSERT_EQ(Create(), -1);
   Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
-  Form->AllBut->click();
+  Form->Contacts().AllBut->click();
   EXPECT_EQ(Rows().size(), 2);
 }
 
 TEST_F(ContactsTest, ExportAndTheActions) {
   Add("Mr", "Smith", "John", false);
   Select("Smith, John");
-  Form->EditContactBut->click();
-  Form->HomeEdit->setText("0123 456");
-  Form->EMail1Edit->setText("john@example.org");
-  Form->WebsiteEdit->setText("example.org");
-  Form->Address1Edit->setText("1 High St");
-  Form->NewContactBut->click();
+  Form->Contacts().EditContactBut->click();
+  Form->Contacts().HomeEdit->setText("0123 456");
+  Form->Contacts().EMail1Edit->setText("john@example.org");
+  Form->Contacts().WebsiteEdit->setText("example.org");
+  Form->Contacts().Address1Edit->setText("1 High St");
+  Form->Contacts().NewContactBut->click();
 
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->BitBtn20->click();
+  Form->Contacts().BitBtn20->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008 Contacts successfully saved!\r\r"
                                                "Data can be found in the following location: \r"));
@@ -192,7 +193,7 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   qputenv("XDG_DATA_HOME", applications.path().toLocal8Bit());
   qputenv("XDG_DATA_DIRS", applications.path().toLocal8Bit());
   Dialogs.Shown.clear();
-  Form->BitBtn12->click();
+  Form->Contacts().BitBtn12->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Dialling 0123 456 is not available on this system: no "
                                    "program is set up to place telephone calls.");
@@ -204,25 +205,25 @@ TEST_F(ContactsTest, ExportAndTheActions) {
               "MimeType=x-scheme-handler/tel;\n");
   phone.close();
   Dialogs.Shown.clear();
-  Form->BitBtn12->click();
+  Form->Contacts().BitBtn12->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Opener.Opened, QStringList{"tel:0123456"});
-  Form->MobileEdit->setText("(none)");
-  Form->BitBtn13->click();
+  Form->Contacts().MobileEdit->setText("(none)");
+  Form->Contacts().BitBtn13->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "\"(none)\" is not a telephone number.");
   savedHome.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", savedHome);
   savedDirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", savedDirs);
   Opener.Opened.clear();
 
-  Form->BitBtn16->click();
-  Form->BitBtn11->click();
+  Form->Contacts().BitBtn16->click();
+  Form->Contacts().BitBtn11->click();
   EXPECT_EQ(Opener.Opened, QStringList({"mailto:john@example.org", "http://example.org"}));
 
   // This system has no automation service to reach the other program through:
   // said plainly, as information, and the program goes on.
   Dialogs.Shown.clear();
-  Form->BitBtn57->click();
+  Form->Contacts().BitBtn57->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Outlook is not available on this system.");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
@@ -234,12 +235,12 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   EXPECT_FALSE(Form->OutlookCalendarAccess);
 
   // The dialling codes.
-  Form->Label62Click();
-  EXPECT_FALSE(Form->DiallingPanel->isHidden());
-  EXPECT_EQ(Form->DiallingByCodeBox->count(), 221);
-  EXPECT_EQ(Form->DiallingByCountryBox->itemText(0), "93 - Afghanistan");
-  Form->Label61Click();
-  EXPECT_TRUE(Form->DiallingPanel->isHidden());
+  Form->Contacts().Label62Click();
+  EXPECT_FALSE(Form->Contacts().DiallingPanel->isHidden());
+  EXPECT_EQ(Form->Contacts().DiallingByCodeBox->count(), 221);
+  EXPECT_EQ(Form->Contacts().DiallingByCountryBox->itemText(0), "93 - Afghanistan");
+  Form->Contacts().Label61Click();
+  EXPECT_TRUE(Form->Contacts().DiallingPanel->isHidden());
 }
 
 TEST_F(ContactsTest, FailedWriteKeepsTheContactBeingTyped) {
@@ -248,13 +249,13 @@ TEST_F(ContactsTest, FailedWriteKeepsTheContactBeingTyped) {
   Add("Mr", "Smith", "John", false);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
-  EXPECT_EQ(Form->NewContactBut->text(), "Save Contact");
-  EXPECT_EQ(Form->SurnameEdit->text(), "Smith");
-  EXPECT_TRUE(Form->Contacts.Records.empty());
+  EXPECT_EQ(Form->Contacts().NewContactBut->text(), "Save Contact");
+  EXPECT_EQ(Form->Contacts().SurnameEdit->text(), "Smith");
+  EXPECT_TRUE(Form->Contacts().Table.Records.empty());
   // Delete without a selected contact does nothing.
-  Form->DeleteContactBut->click(); // Cancel of the addition
+  Form->Contacts().DeleteContactBut->click(); // Cancel of the addition
   Dialogs.Shown.clear();
-  Form->DeleteContactBut->click();
+  Form->Contacts().DeleteContactBut->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -299,7 +300,7 @@ protected:
     ASSERT_EQ(Create(), -1);
     Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
     Settle();
-    Form->AllBut->click();
+    Form->Contacts().AllBut->click();
   }
   QString Path;
   QByteArray Original;
@@ -312,29 +313,29 @@ TEST_F(LongContactsFileTest, AFileOfMoreThan150IsNeverSavedOver) {
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("160 contacts, 10 more than the 150"))
       << Dialogs.Shown[0].Text.toStdString();
-  EXPECT_EQ(Form->ContactsListBox->count(), 150);
+  EXPECT_EQ(Form->Contacts().ContactsListBox->count(), 150);
   Dialogs.Shown.clear();
 
-  Form->ContactsListBox->setCurrentRow(3);
+  Form->Contacts().ContactsListBox->setCurrentRow(3);
   Dialogs.Answer(TMsgResult::Yes); // Delete Contact?
-  Form->DeleteContactBut->click();
+  Form->Contacts().DeleteContactBut->click();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[1].Text.contains("The file holds 10 contacts past the 150"))
       << Dialogs.Shown[1].Text.toStdString();
   EXPECT_EQ(FileBytes(Path), Original);
-  EXPECT_EQ(Form->Contacts.Records.size(), 150u);
-  EXPECT_EQ(Form->ContactsListBox->count(), 150);
+  EXPECT_EQ(Form->Contacts().Table.Records.size(), 150u);
+  EXPECT_EQ(Form->Contacts().ContactsListBox->count(), 150);
 
-  Form->ContactsListBox->setCurrentRow(5);
-  Form->EditContactBut->click();
-  Form->SurnameEdit->setText("Changed");
-  Form->NewContactBut->click();
+  Form->Contacts().ContactsListBox->setCurrentRow(5);
+  Form->Contacts().EditContactBut->click();
+  Form->Contacts().SurnameEdit->setText("Changed");
+  Form->Contacts().NewContactBut->click();
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains("10 contacts past the 150"));
   EXPECT_EQ(FileBytes(Path), Original);
 
   Dialogs.Shown.clear();
-  Form->DeleteContactBut->click(); // Cancel the edit
-  Form->NewContactBut->click();
+  Form->Contacts().DeleteContactBut->click(); // Cancel the edit
+  Form->Contacts().NewContactBut->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Maximum of 150 Contacts reached!");
   EXPECT_EQ(FileBytes(Path), Original);

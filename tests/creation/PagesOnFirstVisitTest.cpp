@@ -7,6 +7,7 @@
 #include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
+#include "organiser/ContactsPage.h"
 #include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
 
@@ -118,7 +119,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
   EXPECT_EQ(Form->Help().Help526, nullptr);
   EXPECT_EQ(Form->About().AboutImg, nullptr);
-  EXPECT_EQ(Form->ContactsListBox, nullptr);
+  EXPECT_EQ(Form->Contacts().ContactsListBox, nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
 
   // Shown with the window, a page made on its visit shows its controls, which

@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "support/WindowFixture.h"
 
+#include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
 #include "tools/SystemServices.h"
@@ -862,7 +863,7 @@ TEST_F(AppearanceWindow, TheDeskClockButtonIsAPicture) {
 TEST_F(AppearanceWindow, NewContactsPictureFollowsItsCaption) {
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::ContactsPage);
-  TForm1 &f = *Form;
+  TContactsPage &f = Form->Contacts();
   f.NewContactButClick();
   EXPECT_EQ(f.NewContactBut->text(), QStringLiteral("Save Contact"));
   EXPECT_EQ(IconImage(f.NewContactBut->icon()), ListPicture(false, 50));

@@ -1,6 +1,7 @@
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
+#include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
@@ -138,7 +139,7 @@ TEST_F(PageShots, MoonPhases) {
 TEST_F(PageShots, Contacts) {
   CreateAndShow();
   ShowPage(TForm1::ContactsPage);
-  Form->AllBut->click();
+  Form->Contacts().AllBut->click();
   const struct {
     const char *Title, *Surname, *First;
     bool Business;
@@ -147,21 +148,22 @@ TEST_F(PageShots, Contacts) {
                 {"Ms", "Adams", "Ann", true, ""},
                 {"Dr", "Brown", "Bob", false, "Met at the conference"}};
   for (const auto &person : people) {
-    Form->NewContactBut->click();
-    Form->TitleEdit->setText(person.Title);
-    Form->SurnameEdit->setText(person.Surname);
-    Form->ChristianNameEdit->setText(person.First);
-    Form->MemoEdit->setPlainText(person.Comment);
-    (person.Business ? Form->Businessrad1 : Form->PersonalRad1)->setChecked(true);
-    Form->NewContactBut->click();
+    Form->Contacts().NewContactBut->click();
+    Form->Contacts().TitleEdit->setText(person.Title);
+    Form->Contacts().SurnameEdit->setText(person.Surname);
+    Form->Contacts().ChristianNameEdit->setText(person.First);
+    Form->Contacts().MemoEdit->setPlainText(person.Comment);
+    (person.Business ? Form->Contacts().Businessrad1 : Form->Contacts().PersonalRad1)
+        ->setChecked(true);
+    Form->Contacts().NewContactBut->click();
   }
   const QList<QListWidgetItem *> brown =
-      Form->ContactsListBox->findItems("Brown, Bob", Qt::MatchExactly);
+      Form->Contacts().ContactsListBox->findItems("Brown, Bob", Qt::MatchExactly);
   ASSERT_EQ(brown.size(), 1);
-  Form->ContactsListBox->setCurrentItem(brown[0]);
+  Form->Contacts().ContactsListBox->setCurrentItem(brown[0]);
   Settle(50);
   Save(Form.get(), "contacts.png");
-  Form->Label62Click();
+  Form->Contacts().Label62Click();
   Settle(50);
   Save(Form.get(), "contacts-dialling.png");
 }
