@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
+#include "ui/CatalogPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
 
@@ -66,7 +67,7 @@ void TForm1::CreatePageControls() {
   BuildMiniViewPage();
   BuildPlanetsPage();
   BuildOptionsPage();
-  BuildCatalogPage();
+  Catalog().BuildCatalogPage();
   BuildAppearanceControls();
   BuildMainMenu();
   ConnectWindowHandlers();

@@ -11,6 +11,7 @@
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
+#include "ui/CatalogPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
@@ -26,7 +27,7 @@ TForm1::TForm1(QWidget *parent)
       FConversion(std::make_unique<TConversionPage>(*this)),
       FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
       FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
-      FAbout(std::make_unique<TAboutPage>(*this)) {
+      FAbout(std::make_unique<TAboutPage>(*this)), FCatalog(std::make_unique<TCatalogPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -30,6 +30,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 class TAboutPage;
+class TCatalogPage;
 class TClocksPage;
 class TConversionPage;
 class THelpPage;
@@ -98,7 +99,7 @@ public:
   // The pages that are classes of their own, each declared in its folder's header
   // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
   // globe/SundialPage.h, worldtime/ClocksPage.h, app/HelpPage.h,
-  // app/AboutPage.h) and included only where it is used.
+  // app/AboutPage.h, ui/CatalogPage.h) and included only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
@@ -106,6 +107,7 @@ public:
   TClocksPage &Clocks() const { return *FClocks; }
   THelpPage &Help() const { return *FHelp; }
   TAboutPage &About() const { return *FAbout; }
+  TCatalogPage &Catalog() const { return *FCatalog; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -128,6 +130,7 @@ private:
   friend class TClocksPage;
   friend class THelpPage;
   friend class TAboutPage;
+  friend class TCatalogPage;
 
   void CreatePages();
 
@@ -138,6 +141,7 @@ private:
   std::unique_ptr<TClocksPage> FClocks;
   std::unique_ptr<THelpPage> FHelp;
   std::unique_ptr<TAboutPage> FAbout;
+  std::unique_ptr<TCatalogPage> FCatalog;
 };
 
 extern TForm1 *Form1;
