@@ -7,6 +7,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
+#include "ui/CatalogPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/LocationPage.h"
@@ -69,7 +70,7 @@ void TForm1::CreatePageControls() {
   BuildMiniViewPage();
   Planets().BuildPlanetsPage();
   BuildOptionsPage();
-  BuildCatalogPage();
+  Catalog().BuildCatalogPage();
   BuildAppearanceControls();
   BuildMainMenu();
   ConnectWindowHandlers();

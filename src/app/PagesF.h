@@ -30,6 +30,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 class TAboutPage;
+class TCatalogPage;
 class TClocksPage;
 class TContactsPage;
 class TConversionPage;
@@ -113,6 +114,7 @@ public:
   TLocationPage &Location() const { return *FLocation; }
   TEventEditorPage &EventEditor() const { return *FEventEditor; }
   TContactsPage &Contacts() const { return *FContacts; }
+  TCatalogPage &Catalog() const { return *FCatalog; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -139,6 +141,7 @@ private:
   friend class TLocationPage;
   friend class TEventEditorPage;
   friend class TContactsPage;
+  friend class TCatalogPage;
 
   void CreatePages();
 
@@ -153,6 +156,7 @@ private:
   std::unique_ptr<TLocationPage> FLocation;
   std::unique_ptr<TEventEditorPage> FEventEditor;
   std::unique_ptr<TContactsPage> FContacts;
+  std::unique_ptr<TCatalogPage> FCatalog;
 };
 
 extern TForm1 *Form1;

@@ -8,6 +8,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
 #include "printing/ReportsPage.h"
+#include "ui/CatalogPage.h"
 #include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
@@ -73,7 +74,7 @@ void TForm1::PreferencesPictureStage() {
   ShowPictureLater(OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   ShowPictureLater(CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
   ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
-  ShowPictureLater(PlusImage, QStringLiteral("Seasons_Nature_01\\November.jpg"));
+  ShowPictureLater(Catalog().PlusImage, QStringLiteral("Seasons_Nature_01\\November.jpg"));
   CheckBox13->setChecked(SundialDisabled);
   // The picture panes' files.
   ReadSettings(ProgramFolder, {{SK::PicturesWallpapersBy, &WallpapersByText},
@@ -112,8 +113,8 @@ void TForm1::PreferencesPictureStage() {
   LoadMonthPicture();
   // The picture pack's sample.
   const QString pack = QStringLiteral("Seasons_Nature_0%1").arg(NaturePack);
-  ShowPictureLater(CatalogImg, pack + QStringLiteral("\\Template.jpg"));
-  fxLabel14->setText(QStringLiteral("Nature %1").arg(NaturePack));
+  ShowPictureLater(Catalog().CatalogImg, pack + QStringLiteral("\\Template.jpg"));
+  Catalog().fxLabel14->setText(QStringLiteral("Nature %1").arg(NaturePack));
   // The About picture.
   const QString about = QStringLiteral("Backgrounds\\QZ 2001 About.JPG");
   FileError(ProgramFolder + about);

@@ -2,12 +2,15 @@
 // the picture of the page.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "ui/CatalogPage.h"
 #include "ui/components/fxLabel.h"
 
 using namespace PageBuild;
 
-void TForm1::BuildCatalogPage() {
-  QWidget *page = CatalogTabSheet;
+TCatalogPage::TCatalogPage(TForm1 &form) : Form(form) {}
+
+void TCatalogPage::BuildCatalogPage() {
+  QWidget *page = Form.CatalogTabSheet;
 
   fxLabel14 = InfoLabel(page, "fxLabel14", QString(), 6, 4, 516, 20);
   CatalogImg = Image(page, "CatalogImg", 6, 28, 256, 192);

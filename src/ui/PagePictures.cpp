@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
+#include "ui/CatalogPage.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
 
@@ -118,7 +119,7 @@ void TForm1::ComboBox6Change() {
     // A pack whose sample is missing or unreadable is not a pack to show.
     if (QFileInfo(file).isFile() && ReadJpegFile(file, picture, error)) {
       NaturePackPicture = picture;
-      fxLabel14->setText(QString::fromLatin1(kPackCaptions[entry]));
+      Catalog().fxLabel14->setText(QString::fromLatin1(kPackCaptions[entry]));
       shown = true;
     }
   }
@@ -129,9 +130,9 @@ void TForm1::ComboBox6Change() {
     QString error;
     if (!ReadJpegFile(ResolvePath(file), NaturePackPicture, error))
       throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(file, error));
-    fxLabel14->setText(QString::fromLatin1(kPackCaptions[0]));
+    Catalog().fxLabel14->setText(QString::fromLatin1(kPackCaptions[0]));
   }
-  ShowPicture(CatalogImg, NaturePackPicture);
+  ShowPicture(Catalog().CatalogImg, NaturePackPicture);
   ChangeView();
 }
 

@@ -41,6 +41,14 @@ public:
                *TimeZoneC4 = nullptr, *TimeZoneC5 = nullptr, *TimeZoneC6 = nullptr,
                *TimeZoneC7 = nullptr, *TimeZoneC8 = nullptr;
 
+  // Each kind of control by member, in favourite order: the builder makes the
+  // controls through these tables, and the favourites' control look-up reads them
+  // (ClocksPageBuild.cpp).
+  template <typename T> using TMembers = T *TClocksPage::*const[8];
+  static const TMembers<TFenwelAnalogClock> FaceMembers;
+  static const TMembers<QLabel> CityMembers, TimeMembers, DateMembers, ZoneMembers;
+  static const TMembers<QFrame> ShapeAMembers, ShapeBMembers;
+
   // The eight faces in favourite order, for the clock-face options that apply to
   // them all.
   std::array<TFenwelAnalogClock *, 8> Faces() const {

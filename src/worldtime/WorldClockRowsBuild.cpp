@@ -62,29 +62,6 @@ const Members<QLabel, TSundialPage> kSundialRiseSets = {
 const Members<QLabel, TSundialPage> kSundialTimes = {
     &TSundialPage::TimeB1B, &TSundialPage::TimeB2B, &TSundialPage::TimeB3B, &TSundialPage::TimeB4B,
     &TSundialPage::TimeB5B, &TSundialPage::TimeB6B, &TSundialPage::TimeB7B, &TSundialPage::TimeB8B};
-// Clocks page.
-const Members<TFenwelAnalogClock, TClocksPage> kFaces = {
-    &TClocksPage::Analog1, &TClocksPage::Analog2, &TClocksPage::Analog3, &TClocksPage::Analog4,
-    &TClocksPage::Analog5, &TClocksPage::Analog6, &TClocksPage::Analog7, &TClocksPage::Analog8};
-const Members<QLabel, TClocksPage> kClocksCities = {
-    &TClocksPage::CityC1, &TClocksPage::CityC2, &TClocksPage::CityC3, &TClocksPage::CityC4,
-    &TClocksPage::CityC5, &TClocksPage::CityC6, &TClocksPage::CityC7, &TClocksPage::CityC8};
-const Members<QFrame, TClocksPage> kShapesA = {
-    &TClocksPage::ShapeC1A, &TClocksPage::ShapeC2A, &TClocksPage::ShapeC3A, &TClocksPage::ShapeC4A,
-    &TClocksPage::ShapeC5A, &TClocksPage::ShapeC6A, &TClocksPage::ShapeC7A, &TClocksPage::ShapeC8A};
-const Members<QFrame, TClocksPage> kShapesB = {
-    &TClocksPage::ShapeC1B, &TClocksPage::ShapeC2B, &TClocksPage::ShapeC3B, &TClocksPage::ShapeC4B,
-    &TClocksPage::ShapeC5B, &TClocksPage::ShapeC6B, &TClocksPage::ShapeC7B, &TClocksPage::ShapeC8B};
-const Members<QLabel, TClocksPage> kClocksTimes = {
-    &TClocksPage::TimeC1, &TClocksPage::TimeC2, &TClocksPage::TimeC3, &TClocksPage::TimeC4,
-    &TClocksPage::TimeC5, &TClocksPage::TimeC6, &TClocksPage::TimeC7, &TClocksPage::TimeC8};
-const Members<QLabel, TClocksPage> kClocksDates = {
-    &TClocksPage::DateC1, &TClocksPage::DateC2, &TClocksPage::DateC3, &TClocksPage::DateC4,
-    &TClocksPage::DateC5, &TClocksPage::DateC6, &TClocksPage::DateC7, &TClocksPage::DateC8};
-const Members<QLabel, TClocksPage> kClocksZones = {
-    &TClocksPage::TimeZoneC1, &TClocksPage::TimeZoneC2, &TClocksPage::TimeZoneC3,
-    &TClocksPage::TimeZoneC4, &TClocksPage::TimeZoneC5, &TClocksPage::TimeZoneC6,
-    &TClocksPage::TimeZoneC7, &TClocksPage::TimeZoneC8};
 
 QByteArray Named(const char *stem, int n, const char *tail = "") {
   return QByteArray(stem) + QByteArray::number(n) + QByteArray(tail);
@@ -121,13 +98,13 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   c.SundialZone = form.Sundial().*kSundialZones[i];
   c.SundialRiseSet = form.Sundial().*kSundialRiseSets[i];
   c.SundialTime = form.Sundial().*kSundialTimes[i];
-  c.Face = form.Clocks().*kFaces[i];
-  c.ClocksCity = form.Clocks().*kClocksCities[i];
-  c.ClocksShapeA = form.Clocks().*kShapesA[i];
-  c.ClocksShapeB = form.Clocks().*kShapesB[i];
-  c.ClocksTime = form.Clocks().*kClocksTimes[i];
-  c.ClocksDate = form.Clocks().*kClocksDates[i];
-  c.ClocksZone = form.Clocks().*kClocksZones[i];
+  c.Face = form.Clocks().*TClocksPage::FaceMembers[i];
+  c.ClocksCity = form.Clocks().*TClocksPage::CityMembers[i];
+  c.ClocksShapeA = form.Clocks().*TClocksPage::ShapeAMembers[i];
+  c.ClocksShapeB = form.Clocks().*TClocksPage::ShapeBMembers[i];
+  c.ClocksTime = form.Clocks().*TClocksPage::TimeMembers[i];
+  c.ClocksDate = form.Clocks().*TClocksPage::DateMembers[i];
+  c.ClocksZone = form.Clocks().*TClocksPage::ZoneMembers[i];
   c.MenuItem = form.Sundial().FavouriteMenuItems[i];
   return c;
 }

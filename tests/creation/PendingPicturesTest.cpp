@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
 #include "creation/CreationFixture.h"
+#include "ui/CatalogPage.h"
 
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
@@ -26,9 +27,9 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
-       {form.OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg, form.PlusImage,
-        form.CatalogImg, form.About().AboutImg, form.Reports().PreviewImg, form.MoonPhaseImage,
-        form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
+       {form.OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg, form.Catalog().PlusImage,
+        form.Catalog().CatalogImg, form.About().AboutImg, form.Reports().PreviewImg,
+        form.MoonPhaseImage, form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());
