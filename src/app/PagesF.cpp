@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
+#include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
 #include "platform/WindowFrames.h"
@@ -26,7 +27,7 @@ TForm1::TForm1(QWidget *parent)
       FConversion(std::make_unique<TConversionPage>(*this)),
       FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
       FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
-      FPlanets(std::make_unique<TPlanetsPage>(*this)) {
+      FPlanets(std::make_unique<TPlanetsPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -32,6 +32,7 @@ class QWidget;
 class TClocksPage;
 class TConversionPage;
 class THelpPage;
+class TMoonPage;
 class TPlanetsPage;
 class TReportsPage;
 class TRssPage;
@@ -98,7 +99,8 @@ public:
   // The pages that are classes of their own, each declared in its folder's header
   // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
   // globe/SundialPage.h, worldtime/ClocksPage.h, app/HelpPage.h,
-  // astronomy/PlanetsPage.h) and included only where it is used.
+  // astronomy/PlanetsPage.h, astronomy/MoonPage.h) and included only where it is
+  // used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
@@ -106,6 +108,7 @@ public:
   TClocksPage &Clocks() const { return *FClocks; }
   THelpPage &Help() const { return *FHelp; }
   TPlanetsPage &Planets() const { return *FPlanets; }
+  TMoonPage &Moon() const { return *FMoon; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -128,6 +131,7 @@ private:
   friend class TClocksPage;
   friend class THelpPage;
   friend class TPlanetsPage;
+  friend class TMoonPage;
 
   void CreatePages();
 
@@ -138,6 +142,7 @@ private:
   std::unique_ptr<TClocksPage> FClocks;
   std::unique_ptr<THelpPage> FHelp;
   std::unique_ptr<TPlanetsPage> FPlanets;
+  std::unique_ptr<TMoonPage> FMoon;
 };
 
 extern TForm1 *Form1;

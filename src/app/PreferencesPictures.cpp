@@ -5,6 +5,7 @@
 // Every picture is checked with the missing-file report before it is loaded.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
@@ -132,7 +133,7 @@ void TForm1::LoadPicturePanes() {
     int Brightness;
   };
   const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
-                           MoonPhaseBaseBitmap, MoonPhaseImage, ThumbNail1, MoonBrightness},
+                           MoonPhaseBaseBitmap, Moon().MoonPhaseImage, ThumbNail1, MoonBrightness},
                           {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
                            EventsImage, Thumbnail2, EventsBrightness},
                           {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,

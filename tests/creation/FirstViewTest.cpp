@@ -2,6 +2,7 @@
 // messages of the first starts, the stored choices it restores and the upgrade.
 #include "CreationFixture.h"
 #include "app/HelpPage.h"
+#include "astronomy/MoonPage.h"
 
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
@@ -417,7 +418,7 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     EXPECT_EQ(Form->Sundial().sbtime->value(), 13 * 60 + 45);
     EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
     EXPECT_EQ(Form->TrackBar1->value(), -40);
-    EXPECT_EQ(Form->TrackBar3->value(), 25);
+    EXPECT_EQ(Form->Moon().TrackBar3->value(), 25);
     EXPECT_EQ(Form->TrackBar4->value(), 60);
   }
 }

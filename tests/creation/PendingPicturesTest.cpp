@@ -2,6 +2,7 @@
 // is there and leaves the decoding to the event loop after the window's first
 // frame; whatever reads one before then gets it decoded first.
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "creation/CreationFixture.h"
 
@@ -26,7 +27,7 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
        {form.OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg, form.PlusImage,
-        form.CatalogImg, form.AboutImg, form.Reports().PreviewImg, form.MoonPhaseImage,
+        form.CatalogImg, form.AboutImg, form.Reports().PreviewImg, form.Moon().MoonPhaseImage,
         form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)

@@ -2,6 +2,7 @@
 // About picture's fade, the calendar font schemes with their colours, the page
 // pictures with their brightness and the picture packs.
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "support/WindowFixture.h"
 
 #include "platform/PathResolver.h"
@@ -675,7 +676,8 @@ TEST_F(PictureWindow, SlidersAndTheirLabels) {
     int &kept;
   };
   const Case cases[] = {
-      {f.TrackBar3, f.MoonPhaseImage, f.fxLabel16, f.MoonPhaseBaseBitmap, f.MoonBrightness},
+      {f.Moon().TrackBar3, f.Moon().MoonPhaseImage, f.Moon().fxLabel16, f.MoonPhaseBaseBitmap,
+       f.MoonBrightness},
       {f.TrackBar4, f.SunAndMoonImage, f.fxLabel17, f.AstronomyBaseBitmap, f.AstronomyBrightness},
   };
   for (const Case &c : cases) {
@@ -696,7 +698,7 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
   const auto shown = [&] {
     return QString("%1%2%3")
         .arg(!f.TrackBar1->isHidden())
-        .arg(!f.TrackBar3->isHidden())
+        .arg(!f.Moon().TrackBar3->isHidden())
         .arg(!f.TrackBar4->isHidden());
   };
   EXPECT_EQ(shown(), "000");

@@ -1,5 +1,6 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
+#include "astronomy/MoonPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
 #include "support/WindowFixture.h"
@@ -122,10 +123,10 @@ TEST_F(PageShots, MoonPhases) {
   ShowDate(QDate(2024, 1, 15));
   Form->MoonPhaseDisplayA();
   Form->UpdateMoonImage(1, 72.5, 30);
-  Form->MoonPhaseDisplayB();
+  Form->Moon().MoonPhaseDisplayB();
   ShowPage(TForm1::MoonPage);
   Save(Form.get(), "moon-phases-page.png");
-  Form->MoonPhaseDisplayC();
+  Form->Moon().MoonPhaseDisplayC();
   Settle(50);
   Save(Form.get(), "full-moons.png");
   ShowPage(TForm1::CalendarPage);
@@ -277,7 +278,7 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.CheckBox11->setChecked(true);
   f.PageControl1->setCurrentIndex(TForm1::MoonPage);
   f.fxLabel16Click();
-  f.TrackBar3->setValue(40);
+  f.Moon().TrackBar3->setValue(40);
   Settle(50);
   Save(Form.get(), "moon-brightness-40.png");
   // Three steps of the About picture's fade.
