@@ -7,6 +7,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Download.h"
 
@@ -240,7 +241,7 @@ void TForm1::Timer1Timer() {
   RealTimeSunMoonStepsDToF();
   if (Tick.EachMinute) {
     SetText(EventLabel193, Tick.MinuteNowText);
-    SetText(MoonLabel196, Tick.MinuteNowText);
+    SetText(Moon().MoonLabel196, Tick.MinuteNowText);
     AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
       UpdateWorldLocations();
       UpdateWorldClocks();

@@ -3,6 +3,7 @@
 // made just before it is first shown: a start pays only for the pages it needs.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
@@ -58,7 +59,7 @@ void TForm1::CreatePageControls() {
       sheet->BeforeFirstShow = [this, &later] { BuildLater(*this, later); };
   BuildCalendarPage();
   BuildMoonPhasePanel();
-  BuildMoonPage();
+  Moon().BuildMoonPage();
   BuildEventsPage();
   BuildAstronomyPage();
   BuildOnThisDayPage();

@@ -8,6 +8,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/WindowEventFilter.h"
+#include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
@@ -227,7 +228,7 @@ void TForm1::PageControl1Change() {
   const int page = PageControl1->currentIndex();
   // The brightness sliders close with the page.
   TrackBar1->hide();
-  TrackBar3->hide();
+  Moon().TrackBar3->hide();
   TrackBar4->hide();
   SetTabsMultiLine(page != QZOriginalPage);
   // The Event Editor shows its first event.
@@ -286,7 +287,7 @@ void TForm1::CalendarTabSheetShow() {
 
 void TForm1::MoonTabSheetShow() {
   LayoutMainPage(MoonPage);
-  MoonPhaseDisplayB();
+  Moon().MoonPhaseDisplayB();
   ClearJulianCalendar();
 }
 

@@ -36,6 +36,7 @@ class TContactsPage;
 class TConversionPage;
 class TEventEditorPage;
 class THelpPage;
+class TMoonPage;
 class TPlanetsPage;
 class TLocationPage;
 class TReportsPage;
@@ -103,6 +104,11 @@ public:
   // The pages that are classes of their own, each declared in its folder's own
   // header (printing/ReportsPage.h, app/HelpPage.h and the like) and included
   // only where it is used.
+  // The pages that are classes of their own, each declared in its folder's header
+  // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
+  // globe/SundialPage.h, worldtime/ClocksPage.h, app/HelpPage.h,
+  // astronomy/PlanetsPage.h, astronomy/MoonPage.h) and included only where it is
+  // used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
@@ -115,6 +121,7 @@ public:
   TEventEditorPage &EventEditor() const { return *FEventEditor; }
   TContactsPage &Contacts() const { return *FContacts; }
   TCatalogPage &Catalog() const { return *FCatalog; }
+  TMoonPage &Moon() const { return *FMoon; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -142,6 +149,7 @@ private:
   friend class TEventEditorPage;
   friend class TContactsPage;
   friend class TCatalogPage;
+  friend class TMoonPage;
 
   void CreatePages();
 
@@ -157,6 +165,7 @@ private:
   std::unique_ptr<TEventEditorPage> FEventEditor;
   std::unique_ptr<TContactsPage> FContacts;
   std::unique_ptr<TCatalogPage> FCatalog;
+  std::unique_ptr<TMoonPage> FMoon;
 };
 
 extern TForm1 *Form1;

@@ -6,6 +6,7 @@
 #include "app/AboutPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/CatalogPage.h"
@@ -134,7 +135,7 @@ void TForm1::LoadPicturePanes() {
     int Brightness;
   };
   const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
-                           MoonPhaseBaseBitmap, MoonPhaseImage, ThumbNail1, MoonBrightness},
+                           MoonPhaseBaseBitmap, Moon().MoonPhaseImage, ThumbNail1, MoonBrightness},
                           {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
                            EventsImage, Thumbnail2, EventsBrightness},
                           {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,

@@ -4,6 +4,7 @@
 // only; the Options page's "Save Settings" writes them.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
@@ -142,17 +143,19 @@ void TForm1::ConnectAstronomyControls() {
   ConnectGuarded(BitBtn43, &QPushButton::clicked, this, [this] { BitBtn43Click(); });
   ConnectGuarded(BitBtn42, &QPushButton::clicked, this, [this] { BitBtn42Click(); });
 
-  ConnectGuarded(ToolButton15, &QToolButton::clicked, this, [this] { ToolButton15Click(); });
-  ConnectGuarded(ToolButton16, &QToolButton::clicked, this, [this] { ToolButton16Click(); });
-  OnPress(Image8, [this](QMouseEvent *event) {
-    Image8MouseDown(event->button(), event->globalPosition().toPoint());
+  ConnectGuarded(Moon().ToolButton15, &QToolButton::clicked, this,
+                 [this] { Moon().ToolButton15Click(); });
+  ConnectGuarded(Moon().ToolButton16, &QToolButton::clicked, this,
+                 [this] { Moon().ToolButton16Click(); });
+  OnPress(Moon().Image8, [this](QMouseEvent *event) {
+    Moon().Image8MouseDown(event->button(), event->globalPosition().toPoint());
     return true;
   });
   for (int k = 1; k <= 15; ++k)
-    for (QWidget *control : {static_cast<QWidget *>(MoonSlotImages[k - 1]),
-                             static_cast<QWidget *>(MoonSlotPhaseLabels[k - 1]),
-                             static_cast<QWidget *>(MoonSlotWeekdayLabels[k - 1]),
-                             static_cast<QWidget *>(MoonSlotDateLabels[k - 1]),
-                             static_cast<QWidget *>(MoonSlotYearLabels[k - 1])})
-      OnLeftPress(control, [this, k] { MoonSlotClick(k); });
+    for (QWidget *control : {static_cast<QWidget *>(Moon().MoonSlotImages[k - 1]),
+                             static_cast<QWidget *>(Moon().MoonSlotPhaseLabels[k - 1]),
+                             static_cast<QWidget *>(Moon().MoonSlotWeekdayLabels[k - 1]),
+                             static_cast<QWidget *>(Moon().MoonSlotDateLabels[k - 1]),
+                             static_cast<QWidget *>(Moon().MoonSlotYearLabels[k - 1])})
+      OnLeftPress(control, [this, k] { Moon().MoonSlotClick(k); });
 }

@@ -4,6 +4,7 @@
 // star-sign and next-phase lines.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "astronomy/MoonPage.h"
 #include "ui/components/VtCtrls.h"
 #include "ui/components/fxLabel.h"
 
@@ -42,8 +43,10 @@ QPixmap MonthMenuPicture() {
 
 } // namespace
 
-void TForm1::BuildMoonPage() {
-  QWidget *page = MoonTabSheet;
+TMoonPage::TMoonPage(TForm1 &form) : Form(form) {}
+
+void TMoonPage::BuildMoonPage() {
+  QWidget *page = Form.MoonTabSheet;
 
   // The picture spans the whole page: the window is wider than the picture was.
   MoonPhaseImage = Image(page, "MoonPhaseImage", 0, 0, 572, 424);

@@ -4,6 +4,7 @@
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
 #include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
@@ -73,15 +74,15 @@ void TForm1::MoonPhaseDisplayA() {
 
 namespace {
 
-void ShowPageSlots(TForm1 &form, const TPageSlots &page, TPageForm how) {
+void ShowPageSlots(TMoonPage &moon, const TPageSlots &page, TPageForm how) {
   for (int i = 0; i < 15; ++i) {
     const TPageSlot &slot = page[i];
-    QLabel *labels[4] = {form.MoonSlotPhaseLabels[i], form.MoonSlotWeekdayLabels[i],
-                         form.MoonSlotDateLabels[i], form.MoonSlotYearLabels[i]};
+    QLabel *labels[4] = {moon.MoonSlotPhaseLabels[i], moon.MoonSlotWeekdayLabels[i],
+                         moon.MoonSlotDateLabels[i], moon.MoonSlotYearLabels[i]};
     if (!labels[0])
       return;
-    ShowMark(form.MoonSlotImages[i], form.MoonPhaseMarks[slot.Picture]);
-    form.MoonWindowTable[i + 1] = {slot.Entry.Day, slot.Entry.Month, slot.Entry.Year};
+    ShowMark(moon.MoonSlotImages[i], moon.Form.MoonPhaseMarks[slot.Picture]);
+    moon.MoonWindowTable[i + 1] = {slot.Entry.Day, slot.Entry.Month, slot.Entry.Year};
     if (!slot.Filled) {
       for (QLabel *label : labels) {
         SetCaption(label, QString());
@@ -110,55 +111,55 @@ void ShowPageSlots(TForm1 &form, const TPageSlots &page, TPageForm how) {
 
 } // namespace
 
-void TForm1::MoonPhaseDisplayB() {
+void TMoonPage::MoonPhaseDisplayB() {
   int month, year;
-  ShownMonthOf(*this, month, year);
+  ShownMonthOf(Form, month, year);
   const TLibraryAstroEntries lib(AstroLibHandle());
-  ShowPageSlots(*this, ThreeMonthSlots(lib, PhaseSettingsOf(*this), month, year),
+  ShowPageSlots(*this, ThreeMonthSlots(lib, PhaseSettingsOf(Form), month, year),
                 TPageForm::ThreeMonths);
 }
 
-void TForm1::MoonPhaseDisplayC() {
+void TMoonPage::MoonPhaseDisplayC() {
   int month, year;
-  ShownMonthOf(*this, month, year);
+  ShownMonthOf(Form, month, year);
   const TLibraryAstroEntries lib(AstroLibHandle());
-  ShowPageSlots(*this, FullMoonSlots(lib, PhaseSettingsOf(*this), year), TPageForm::FullMoons);
+  ShowPageSlots(*this, FullMoonSlots(lib, PhaseSettingsOf(Form), year), TPageForm::FullMoons);
 }
 
-void TForm1::SelectMoonWindow(int Slot) {
+void TMoonPage::SelectMoonWindow(int Slot) {
   if (Slot < 1 || Slot > 15)
     return;
   const auto &entry = MoonWindowTable[Slot];
   if (entry[0] == 0 || entry[1] == 0)
     return;
   const QDate date(entry[2], entry[1], entry[0]);
-  if (!date.isValid() || !DateTimePicker1)
+  if (!date.isValid() || !Form.DateTimePicker1)
     return;
-  DateTimePicker1->setDate(date);
-  PageControl1->setCurrentIndex(CalendarPage);
+  Form.DateTimePicker1->setDate(date);
+  Form.PageControl1->setCurrentIndex(TForm1::CalendarPage);
 }
 
-void TForm1::MoonSlotClick(int Slot) {
+void TMoonPage::MoonSlotClick(int Slot) {
   SelectMoonWindow(Slot);
-  DateTimePicker1Change();
+  Form.DateTimePicker1Change();
 }
 
-void TForm1::ToolButton15Click() {
+void TMoonPage::ToolButton15Click() {
   MoonPhaseDisplayB();
 }
 
-void TForm1::ToolButton16Click() {
+void TMoonPage::ToolButton16Click() {
   MoonPhaseDisplayC();
 }
 
-void TForm1::Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPosition) {
+void TMoonPage::Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPosition) {
   if (Button == Qt::RightButton) {
-    RightButtonCal();
+    Form.RightButtonCal();
     MoonPhaseDisplayB();
     return;
   }
-  if (MonthSelector)
-    MonthSelector->popup(GlobalPosition + QPoint(-90, 10));
+  if (Form.MonthSelector)
+    Form.MonthSelector->popup(GlobalPosition + QPoint(-90, 10));
 }
 
 namespace {
@@ -219,8 +220,14 @@ bool TForm1::MoonWaxingAt(double ClockJD) const {
   return lib.CalcMoonsFraction(ut + 0.1) * 100.0 > lib.CalcMoonsFraction(ut) * 100.0;
 }
 
-std::optional<QString> TForm1::MoonPageBannerText() const {
+std::optional<QString> TMoonPage::MoonPageBannerText() const {
   if (!VtMoonLabel198)
     return std::nullopt;
   return VtMoonLabel198->text();
+}
+
+QImage TMoonPage::MoonPageShownPicture() const {
+  if (!MoonPhaseImage)
+    return QImage();
+  return MoonPhaseImage->pixmap().toImage();
 }

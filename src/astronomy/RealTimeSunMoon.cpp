@@ -9,6 +9,7 @@
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
 #include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/PlanetsPage.h"
 #include "astronomy/RealTimeTexts.h"
@@ -363,7 +364,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
-  for (QLabel *label : {AstroLabel20, Label490, EventLabel194, MoonLabel197})
+  for (QLabel *label : {AstroLabel20, Label490, EventLabel194, Moon().MoonLabel197})
     SetText(label, count);
 
   // The Moon's age and phases.
@@ -373,7 +374,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
       NextMoonPhasesText(0, TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute);
   SetText(AstroLabel17, QStringLiteral("Current Phase: ") + next.QuarterName);
   SetText(VtAstroLabel22, next.Text);
-  SetText(VtMoonLabel198, next.Text);
+  SetText(Moon().VtMoonLabel198, next.Text);
 
   // The coming lunar eclipse.
   SetText(LunarEclipseLabel, eclipseLine(false));

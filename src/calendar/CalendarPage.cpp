@@ -5,6 +5,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
+#include "astronomy/MoonPage.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayView.h"
@@ -441,7 +442,7 @@ void TForm1::MonthSelectorClick(int month) {
   SetQuietly(DateTimePicker3, date);
   DateTimePicker1Change();
   if (PageControl1->currentIndex() == MoonPage)
-    MoonPhaseDisplayB();
+    Moon().MoonPhaseDisplayB();
 }
 
 void TForm1::Image2MouseDown(const QPoint &globalPosition) {

@@ -6,6 +6,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/RealTimeTexts.h"
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
@@ -142,7 +143,7 @@ void TForm1::Label102MouseDown(Qt::MouseButton) {
 
 void TForm1::Label487MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
-    if (const std::optional<QString> banner = MoonPageBannerText())
+    if (const std::optional<QString> banner = Moon().MoonPageBannerText())
       SetLabel(Label3, *banner);
   } else if (PageControl1) {
     PageControl1->setCurrentIndex(3);

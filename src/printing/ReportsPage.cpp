@@ -2,6 +2,7 @@
 // twelve-month layouts.
 #include "printing/ReportsPage.h"
 #include "app/PagesF.h"
+#include "astronomy/MoonPage.h"
 
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
@@ -102,8 +103,7 @@ TReportContext TReportsPage::ReportContext() const {
   c.SpringChangeFlag = Form.HomeLocation.HomeUkFlag;
   c.HomeCaption = Form.HomeLocation.HomeLocationZoneText;
   c.HomeDstCaption = Form.HomeLocation.HomeLocationText;
-  if (Form.MoonPhaseImage)
-    c.MoonPhasePicture = Form.MoonPhaseImage->pixmap().toImage();
+  c.MoonPhasePicture = Form.Moon().MoonPageShownPicture();
   c.Grid = Form.PrintDayGrid;
   if (Form.StarSignImage)
     c.MonthPicture = Form.StarSignImage->pixmap().toImage();

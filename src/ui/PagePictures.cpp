@@ -4,6 +4,7 @@
 #include "app/AppError.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -79,9 +80,9 @@ void TForm1::ConnectPictureControls() {
   Thumbnail2->setToolTip(QStringLiteral("Events Image"));
   Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
   new TPictureButton(fxLabel15, [this] { fxLabel15Click(); });
-  new TPictureButton(fxLabel16, [this] { fxLabel16Click(); });
+  new TPictureButton(Moon().fxLabel16, [this] { fxLabel16Click(); });
   new TPictureButton(fxLabel17, [this] { fxLabel17Click(); });
-  ConnectGuarded(TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
+  ConnectGuarded(Moon().TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
   ConnectGuarded(TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
   ConnectGuarded(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
   new TMouseDownFilter(BitBtnApply, [this](QMouseEvent *event) {
@@ -242,8 +243,8 @@ void TForm1::ThumbNail0Click() {
 
 void TForm1::TrackBar3Change() {
   ApplyMoonPhaseImageBrightness();
-  fxLabel16->setText(PositionCaption(TrackBar3->value()));
-  MoonBrightness = TrackBar3->value();
+  Moon().fxLabel16->setText(PositionCaption(Moon().TrackBar3->value()));
+  MoonBrightness = Moon().TrackBar3->value();
 }
 
 void TForm1::TrackBar4Change() {
@@ -254,18 +255,18 @@ void TForm1::TrackBar4Change() {
 
 void TForm1::fxLabel15Click() {
   Toggle(TrackBar1);
-  TrackBar3->hide();
+  Moon().TrackBar3->hide();
 }
 
 void TForm1::fxLabel16Click() {
-  Toggle(TrackBar3);
+  Toggle(Moon().TrackBar3);
   TrackBar1->hide();
 }
 
 void TForm1::fxLabel17Click() {
   Toggle(TrackBar4);
   TrackBar1->hide();
-  TrackBar3->hide();
+  Moon().TrackBar3->hide();
 }
 
 void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {

@@ -1,6 +1,7 @@
 // The three page pictures drawn from their unaltered copies with the brightness
 // of their sliders.
 #include "app/PagesF.h"
+#include "astronomy/MoonPage.h"
 #include "ui/Brightness.h"
 #include "ui/components/fxLabel.h"
 
@@ -23,7 +24,7 @@ void TForm1::ApplyEventsImageBrightness() {
 
 void TForm1::ApplyMoonPhaseImageBrightness() {
   DecodePendingPictures();
-  ShowBrightened(MoonPhaseImage, MoonPhaseBaseBitmap, TrackBar3);
+  ShowBrightened(Moon().MoonPhaseImage, MoonPhaseBaseBitmap, Moon().TrackBar3);
 }
 
 void TForm1::ApplySunAndMoonImageBrightness() {

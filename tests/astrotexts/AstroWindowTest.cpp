@@ -4,6 +4,7 @@
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
 #include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/SunMoonTexts.h"
 #include "platform/Clock.h"
@@ -299,49 +300,50 @@ TEST_F(AstroWindowTest, TheCalendarPagesPhasePanelForJanuary2024) {
 
 TEST_F(AstroWindowTest, TheMoonPhasesPageFillsItsSlotsAndJumpsToTheirDates) {
   ShowMonth(1, 2024);
-  Form->MoonPhaseDisplayB();
+  Form->Moon().MoonPhaseDisplayB();
   // January, February and March 2024 have four phases each.
   for (int row = 0; row < 3; ++row)
     for (int line = 0; line < 5; ++line) {
       const int k = 5 * row + line + 1;
       const bool filled = line < 4;
-      EXPECT_EQ(Form->MoonSlotPhaseLabels[k - 1]->text().isEmpty(), !filled) << k;
-      EXPECT_EQ(Form->MoonWindowTable[k][0] != 0, filled) << k;
-      EXPECT_EQ(Form->MoonSlotDateLabels[k - 1]->cursor().shape(),
+      EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->text().isEmpty(), !filled) << k;
+      EXPECT_EQ(Form->Moon().MoonWindowTable[k][0] != 0, filled) << k;
+      EXPECT_EQ(Form->Moon().MoonSlotDateLabels[k - 1]->cursor().shape(),
                 filled ? Qt::PointingHandCursor : Qt::ArrowCursor)
           << k;
       if (filled) {
-        EXPECT_EQ(Form->MoonWindowTable[k][1], row + 1);
-        EXPECT_EQ(Form->MoonWindowTable[k][2], 2024);
+        EXPECT_EQ(Form->Moon().MoonWindowTable[k][1], row + 1);
+        EXPECT_EQ(Form->Moon().MoonWindowTable[k][2], 2024);
         // The labels end on their fixed right edges.
-        EXPECT_EQ(Form->MoonSlotPhaseLabels[k - 1]->geometry().right() + 1, 248);
-        EXPECT_EQ(Form->MoonSlotYearLabels[k - 1]->geometry().right() + 1, 447);
+        EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->geometry().right() + 1, 248);
+        EXPECT_EQ(Form->Moon().MoonSlotYearLabels[k - 1]->geometry().right() + 1, 447);
       }
     }
-  EXPECT_EQ(Form->MoonSlotPhaseLabels[1]->text(), QStringLiteral("New Moon: "));
-  EXPECT_EQ(Form->MoonSlotDateLabels[1]->text(), QStringLiteral("11  Jan"));
-  EXPECT_TRUE(Form->MoonSlotYearLabels[1]->text().startsWith(QStringLiteral("2024  at  11:5")));
+  EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[1]->text(), QStringLiteral("New Moon: "));
+  EXPECT_EQ(Form->Moon().MoonSlotDateLabels[1]->text(), QStringLiteral("11  Jan"));
+  EXPECT_TRUE(
+      Form->Moon().MoonSlotYearLabels[1]->text().startsWith(QStringLiteral("2024  at  11:5")));
 
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
-  Press(Form->MoonSlotWeekdayLabels[1], Qt::LeftButton); // M40: slot 2
+  Press(Form->Moon().MoonSlotWeekdayLabels[1], Qt::LeftButton); // M40: slot 2
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   EXPECT_EQ(Form->ShownDay, 11); // the day view followed
   // An empty slot selects nothing.
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
-  Form->SelectMoonWindow(5);
+  Form->Moon().SelectMoonWindow(5);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
 }
 
 TEST_F(AstroWindowTest, TheMonthPictureShowsTodaysMonthsOnItsRightButton) {
   ShowMonth(7, 2025);
-  Form->MoonPhaseDisplayB();
-  Press(Form->Image8, Qt::RightButton); // the clock reads 2 March 2024
+  Form->Moon().MoonPhaseDisplayB();
+  Press(Form->Moon().Image8, Qt::RightButton); // the clock reads 2 March 2024
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 3, 2));
-  EXPECT_EQ(Form->MoonWindowTable[1][1], 3);
-  EXPECT_EQ(Form->MoonWindowTable[1][2], 2024);
-  EXPECT_EQ(Form->MoonWindowTable[11][1], 5);
+  EXPECT_EQ(Form->Moon().MoonWindowTable[1][1], 3);
+  EXPECT_EQ(Form->Moon().MoonWindowTable[1][2], 2024);
+  EXPECT_EQ(Form->Moon().MoonWindowTable[11][1], 5);
 }
 
 TEST_F(AstroWindowTest, EmptyLinesLoseTheHandAndGetItBackInALongerMonth) {
@@ -361,44 +363,44 @@ TEST_F(AstroWindowTest, EmptyLinesLoseTheHandAndGetItBackInALongerMonth) {
   ASSERT_TRUE(five.isValid());
 
   ShowMonth(three.month(), three.year());
-  Form->MoonPhaseDisplayB();
+  Form->Moon().MoonPhaseDisplayB();
   for (int k : {4, 5}) {
-    EXPECT_TRUE(Form->MoonSlotPhaseLabels[k - 1]->text().isEmpty());
-    EXPECT_EQ(Form->MoonSlotPhaseLabels[k - 1]->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(Form->MoonWindowTable[k][0], 0);
-    EXPECT_EQ(Form->MoonSlotImages[k - 1]->pixmap().toImage(),
+    EXPECT_TRUE(Form->Moon().MoonSlotPhaseLabels[k - 1]->text().isEmpty());
+    EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Form->Moon().MoonWindowTable[k][0], 0);
+    EXPECT_EQ(Form->Moon().MoonSlotImages[k - 1]->pixmap().toImage(),
               QPixmap::fromImage(Form->MoonPhaseMarks[kMoon5]).toImage());
   }
   ShowMonth(five.month(), five.year());
-  Form->MoonPhaseDisplayB();
+  Form->Moon().MoonPhaseDisplayB();
   for (int k : {4, 5}) {
-    EXPECT_FALSE(Form->MoonSlotPhaseLabels[k - 1]->text().isEmpty());
-    EXPECT_EQ(Form->MoonSlotPhaseLabels[k - 1]->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Form->MoonWindowTable[k][1], five.month());
+    EXPECT_FALSE(Form->Moon().MoonSlotPhaseLabels[k - 1]->text().isEmpty());
+    EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Form->Moon().MoonWindowTable[k][1], five.month());
   }
 }
 
 TEST_F(AstroWindowTest, TheFullMoonsOfAYearWithThirteenAndOfOneWithTwelve) {
   ShowMonth(6, 2023); // full moons on 1 and 31 August
-  Form->MoonPhaseDisplayC();
+  Form->Moon().MoonPhaseDisplayC();
   for (int k = 1; k <= 15; ++k) {
     const bool empty = k == 5 || k == 10;
-    EXPECT_EQ(Form->MoonSlotPhaseLabels[k - 1]->text().isEmpty(), empty) << k;
-    EXPECT_EQ(Form->MoonWindowTable[k][0] == 0, empty) << k;
+    EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->text().isEmpty(), empty) << k;
+    EXPECT_EQ(Form->Moon().MoonWindowTable[k][0] == 0, empty) << k;
     if (!empty) {
-      EXPECT_EQ(Form->MoonSlotPhaseLabels[k - 1]->text(), QStringLiteral("Full Moon: "));
+      EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->text(), QStringLiteral("Full Moon: "));
     }
   }
-  EXPECT_EQ(Form->MoonSlotDateLabels[8]->text(), QStringLiteral("01 Aug"));
-  EXPECT_EQ(Form->MoonSlotDateLabels[10]->text(), QStringLiteral("31 Aug"));
-  EXPECT_EQ(Form->MoonSlotDateLabels[10]->x(), 284);
-  EXPECT_EQ((Form->MoonWindowTable[15]), (std::array<int, 3>{27, 12, 2023}));
+  EXPECT_EQ(Form->Moon().MoonSlotDateLabels[8]->text(), QStringLiteral("01 Aug"));
+  EXPECT_EQ(Form->Moon().MoonSlotDateLabels[10]->text(), QStringLiteral("31 Aug"));
+  EXPECT_EQ(Form->Moon().MoonSlotDateLabels[10]->x(), 284);
+  EXPECT_EQ((Form->Moon().MoonWindowTable[15]), (std::array<int, 3>{27, 12, 2023}));
 
   ShowMonth(6, 2024);
-  Form->MoonPhaseDisplayC();
-  EXPECT_TRUE(Form->MoonSlotPhaseLabels[14]->text().isEmpty());
-  EXPECT_EQ(Form->MoonWindowTable[15][0], 0);
-  EXPECT_EQ((Form->MoonWindowTable[14]), (std::array<int, 3>{15, 12, 2024}));
+  Form->Moon().MoonPhaseDisplayC();
+  EXPECT_TRUE(Form->Moon().MoonSlotPhaseLabels[14]->text().isEmpty());
+  EXPECT_EQ(Form->Moon().MoonWindowTable[15][0], 0);
+  EXPECT_EQ((Form->Moon().MoonWindowTable[14]), (std::array<int, 3>{15, 12, 2024}));
 }
 
 TEST_F(AstroWindowTest, NextPhaseAndTheMoonsAge) {

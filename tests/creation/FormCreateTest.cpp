@@ -1,6 +1,7 @@
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
 #include "app/HelpPage.h"
+#include "astronomy/MoonPage.h"
 
 #include "app/AstroLibrary.h"
 #include "app/FileOperations.h"
@@ -429,7 +430,7 @@ TEST_F(CreationTest, EmptyPanePicturesTakeTheirFallbacks) {
   EXPECT_EQ(Form->EventsPictureFile.toStdString(),
             (Folder.Path() + "Backgrounds\\Seashore.JPG").toStdString());
   EXPECT_FALSE(Form->EventsBaseBitmap.isNull());
-  EXPECT_FALSE(Form->MoonPhaseImage->pixmap().isNull());
+  EXPECT_FALSE(Form->Moon().MoonPhaseImage->pixmap().isNull());
 }
 
 TEST_F(CreationTest, EveryPageHasItsControls) {
@@ -454,7 +455,7 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   EXPECT_EQ(Create(), -1);
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Active"))
       << Form->HomeLocation.HomeLocationText.toStdString();
-  EXPECT_EQ(Form->MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_EQ(Form->Moon().MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
   EXPECT_FALSE(Form->DSTClockImage->isHidden());
   EXPECT_FALSE(Form->DSTClockImage2->isHidden());
 
@@ -465,11 +466,11 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   EXPECT_TRUE(Form->DSTClockImage2->isHidden());
 
   // The degrees-minutes switch writes the Moon page's caption too.
-  Form->MoonLabel353->clear();
+  Form->Moon().MoonLabel353->clear();
   Form->DMS_CheckBox->setChecked(!Form->DMS_CheckBox->isChecked());
   Form->DMS_CheckBoxClick();
-  EXPECT_EQ(Form->MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
-  EXPECT_FALSE(Form->MoonLabel353->text().isEmpty());
+  EXPECT_EQ(Form->Moon().MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_FALSE(Form->Moon().MoonLabel353->text().isEmpty());
 }
 
 TEST_F(CreationTest, SchemeNamesOfQz600DecideOverThoseOfSchemesIni) {

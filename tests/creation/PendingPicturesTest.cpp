@@ -3,6 +3,7 @@
 // frame; whatever reads one before then gets it decoded first.
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "creation/CreationFixture.h"
 #include "ui/CatalogPage.h"
@@ -29,7 +30,7 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   for (const QLabel *image :
        {form.OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg, form.Catalog().PlusImage,
         form.Catalog().CatalogImg, form.About().AboutImg, form.Reports().PreviewImg,
-        form.MoonPhaseImage, form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
+        form.Moon().MoonPhaseImage, form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());

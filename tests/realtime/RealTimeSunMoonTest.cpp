@@ -2,6 +2,7 @@
 // window, through the built astronomy library, on a fixed clock at the shipped
 // home (London). Reference times are published almanac values and the
 // reference tables of tests/data/, to the minute or two.
+#include "astronomy/MoonPage.h"
 #include "timer/TimerFixture.h"
 
 #include "astronomy/PlanetsPage.h"
@@ -182,7 +183,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   // Today's count on its four pages, the Moon's age and phases, the clocks.
   const QString count = "Week: 9, Days Gone: 62, Days Left: 304; Star Sign: Pisces";
   for (QLabel *label :
-       {Form->AstroLabel20, Form->Label490, Form->EventLabel194, Form->MoonLabel197})
+       {Form->AstroLabel20, Form->Label490, Form->EventLabel194, Form->Moon().MoonLabel197})
     EXPECT_EQ(label->text(), count) << label->objectName().toStdString();
   // New moon of 9 February 2024 at 22:59 UT.
   EXPECT_TRUE(Matches(Form->AstroLabel644->text(), "^Age of Moon: 21 days 11 hours [01] mins? $"))
@@ -190,7 +191,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   EXPECT_TRUE(Form->AstroLabel17->text().startsWith("Current Phase: "));
   EXPECT_TRUE(Form->VtAstroLabel22->text().startsWith("Next Phase - Last Quarter"))
       << Form->VtAstroLabel22->text().toStdString();
-  EXPECT_EQ(Form->VtMoonLabel198->text(), Form->VtAstroLabel22->text());
+  EXPECT_EQ(Form->Moon().VtMoonLabel198->text(), Form->VtAstroLabel22->text());
   EXPECT_EQ(Form->AstroLabel4->text(), "Saturday, 2 March 2024 at 10:00");
   EXPECT_EQ(Form->AstroLabel5->text(), "Julian Date: 2460371.916667");
   EXPECT_EQ(Form->Planets().Label12->text(), "Saturday, 2 March 2024 at 10:00");
@@ -516,7 +517,7 @@ TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
   SetKeyState(nullptr);
 
   // Left button: the next phase into the moon line; right: the Astronomy page.
-  Form->VtMoonLabel198->setText(QStringLiteral("Next Phase - Last Quarter"));
+  Form->Moon().VtMoonLabel198->setText(QStringLiteral("Next Phase - Last Quarter"));
   Form->Label487MouseDown(Qt::LeftButton);
   EXPECT_EQ(Form->Label3->text(), "Next Phase - Last Quarter");
   Form->Label487MouseDown(Qt::RightButton);

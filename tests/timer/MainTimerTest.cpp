@@ -1,6 +1,7 @@
 #include "TimerFixture.h"
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 
@@ -33,7 +34,7 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
 
   TickAt(10, 1, 0);
   EXPECT_EQ(Form->EventLabel193->text(), "Saturday, 2 March 2024 at 10:01");
-  EXPECT_EQ(Form->MoonLabel196->text(), "Saturday, 2 March 2024 at 10:01");
+  EXPECT_EQ(Form->Moon().MoonLabel196->text(), "Saturday, 2 March 2024 at 10:01");
 
   // A busy second that skips second 0 still renews the minute texts.
   TickAt(10, 1, 59);

@@ -3,6 +3,7 @@
 // pictures with their brightness and the picture packs.
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "support/WindowFixture.h"
 #include "ui/CatalogPage.h"
 
@@ -679,7 +680,8 @@ TEST_F(PictureWindow, SlidersAndTheirLabels) {
     int &kept;
   };
   const Case cases[] = {
-      {f.TrackBar3, f.MoonPhaseImage, f.fxLabel16, f.MoonPhaseBaseBitmap, f.MoonBrightness},
+      {f.Moon().TrackBar3, f.Moon().MoonPhaseImage, f.Moon().fxLabel16, f.MoonPhaseBaseBitmap,
+       f.MoonBrightness},
       {f.TrackBar4, f.SunAndMoonImage, f.fxLabel17, f.AstronomyBaseBitmap, f.AstronomyBrightness},
   };
   for (const Case &c : cases) {
@@ -700,7 +702,7 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
   const auto shown = [&] {
     return QString("%1%2%3")
         .arg(!f.TrackBar1->isHidden())
-        .arg(!f.TrackBar3->isHidden())
+        .arg(!f.Moon().TrackBar3->isHidden())
         .arg(!f.TrackBar4->isHidden());
   };
   EXPECT_EQ(shown(), "000");

@@ -4,6 +4,7 @@
 // keeping the edge its display anchors it to while its text changes.
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "support/WindowFixture.h"
 #include "tools/RssPage.h"
 #include "ui/components/fxLabel.h"
@@ -27,15 +28,16 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
   EnsureAllPagesBuilt(*Form);
   TForm1 &f = *Form;
   std::vector<QLabel *> overPictures = {
-      f.MoonLabel353,      f.MoonLabel196,  f.MoonLabel197,  f.AstroLabel319, f.AstroLabel4,
-      f.AstroLabel644,     f.AstroLabel17,  f.AstroLabel18,  f.AstroLabel7,   f.AstroLabel565,
-      f.AstroLabel5,       f.AstroLabel6,   f.AstroLabel8,   f.AstroLabel10,  f.AstroLabel11,
-      f.AstroLabel23,      f.AstroLabel642, f.AstroLabel643, f.AstroLabel12,  f.AstroLabel13,
-      f.AstroLabel9,       f.AstroLabel16,  f.AstroLabel528, f.AstroLabel641, f.SolarEclipseLabel,
-      f.LunarEclipseLabel, f.AstroLabel20};
+      f.Moon().MoonLabel353, f.Moon().MoonLabel196, f.Moon().MoonLabel197, f.AstroLabel319,
+      f.AstroLabel4,         f.AstroLabel644,       f.AstroLabel17,        f.AstroLabel18,
+      f.AstroLabel7,         f.AstroLabel565,       f.AstroLabel5,         f.AstroLabel6,
+      f.AstroLabel8,         f.AstroLabel10,        f.AstroLabel11,        f.AstroLabel23,
+      f.AstroLabel642,       f.AstroLabel643,       f.AstroLabel12,        f.AstroLabel13,
+      f.AstroLabel9,         f.AstroLabel16,        f.AstroLabel528,       f.AstroLabel641,
+      f.SolarEclipseLabel,   f.LunarEclipseLabel,   f.AstroLabel20};
   for (int i = 0; i < 15; ++i)
-    for (QLabel *slot : {f.MoonSlotPhaseLabels[i], f.MoonSlotWeekdayLabels[i],
-                         f.MoonSlotDateLabels[i], f.MoonSlotYearLabels[i]})
+    for (QLabel *slot : {f.Moon().MoonSlotPhaseLabels[i], f.Moon().MoonSlotWeekdayLabels[i],
+                         f.Moon().MoonSlotDateLabels[i], f.Moon().MoonSlotYearLabels[i]})
       overPictures.push_back(slot);
   for (QLabel *label : overPictures) {
     TfxLabel *fx = Fx(label);
@@ -75,7 +77,7 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
   EXPECT_EQ(f.About().AboutVersionLabel->x() + f.About().AboutVersionLabel->width(), 565);
   EXPECT_TRUE(f.About().AboutVersionLabel->text().startsWith("v1.02 (Build 1), "));
   for (QLabel *label :
-       {f.About().About651, f.About().AboutVersionLabel, f.AstroLabel20, f.MoonLabel353})
+       {f.About().About651, f.About().AboutVersionLabel, f.AstroLabel20, f.Moon().MoonLabel353})
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
         << label->objectName().toStdString();
 }
@@ -98,20 +100,22 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
 
   // The Moon Phases page: three months, then the full moons, whose dates start
   // on a fixed left edge while the other columns keep their right edges.
-  f.MoonPhaseDisplayB();
-  EXPECT_EQ(f.MoonSlotPhaseLabels[0]->x() + f.MoonSlotPhaseLabels[0]->width(), 248);
-  EXPECT_EQ(f.MoonSlotDateLabels[0]->x() + f.MoonSlotDateLabels[0]->width(), 332);
-  f.MoonPhaseDisplayC();
+  f.Moon().MoonPhaseDisplayB();
+  EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[0]->x() + f.Moon().MoonSlotPhaseLabels[0]->width(), 248);
+  EXPECT_EQ(f.Moon().MoonSlotDateLabels[0]->x() + f.Moon().MoonSlotDateLabels[0]->width(), 332);
+  f.Moon().MoonPhaseDisplayC();
   for (int i = 0; i < 15; ++i) {
-    if (f.MoonSlotPhaseLabels[i]->text().isEmpty())
+    if (f.Moon().MoonSlotPhaseLabels[i]->text().isEmpty())
       continue;
-    EXPECT_EQ(f.MoonSlotPhaseLabels[i]->text(), "Full Moon: ");
-    EXPECT_EQ(f.MoonSlotPhaseLabels[i]->x() + f.MoonSlotPhaseLabels[i]->width(), 249) << i;
-    EXPECT_EQ(f.MoonSlotDateLabels[i]->x(), 284) << i;
-    EXPECT_EQ(f.MoonSlotYearLabels[i]->x() + f.MoonSlotYearLabels[i]->width(), 447) << i;
+    EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[i]->text(), "Full Moon: ");
+    EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[i]->x() + f.Moon().MoonSlotPhaseLabels[i]->width(), 249)
+        << i;
+    EXPECT_EQ(f.Moon().MoonSlotDateLabels[i]->x(), 284) << i;
+    EXPECT_EQ(f.Moon().MoonSlotYearLabels[i]->x() + f.Moon().MoonSlotYearLabels[i]->width(), 447)
+        << i;
   }
-  f.MoonPhaseDisplayB();
-  EXPECT_EQ(f.MoonSlotDateLabels[0]->x() + f.MoonSlotDateLabels[0]->width(), 332);
+  f.Moon().MoonPhaseDisplayB();
+  EXPECT_EQ(f.Moon().MoonSlotDateLabels[0]->x() + f.Moon().MoonSlotDateLabels[0]->width(), 332);
 
   // Texts from outside (a feed's description, a stored path) of any length stay
   // within their rows: a label paints its whole box, so an unbounded one would

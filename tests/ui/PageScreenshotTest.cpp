@@ -1,6 +1,7 @@
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
+#include "astronomy/MoonPage.h"
 #include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
@@ -125,10 +126,10 @@ TEST_F(PageShots, MoonPhases) {
   ShowDate(QDate(2024, 1, 15));
   Form->MoonPhaseDisplayA();
   Form->UpdateMoonImage(1, 72.5, 30);
-  Form->MoonPhaseDisplayB();
+  Form->Moon().MoonPhaseDisplayB();
   ShowPage(TForm1::MoonPage);
   Save(Form.get(), "moon-phases-page.png");
-  Form->MoonPhaseDisplayC();
+  Form->Moon().MoonPhaseDisplayC();
   Settle(50);
   Save(Form.get(), "full-moons.png");
   ShowPage(TForm1::CalendarPage);
@@ -281,7 +282,7 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.CheckBox11->setChecked(true);
   f.PageControl1->setCurrentIndex(TForm1::MoonPage);
   f.fxLabel16Click();
-  f.TrackBar3->setValue(40);
+  f.Moon().TrackBar3->setValue(40);
   Settle(50);
   Save(Form.get(), "moon-brightness-40.png");
   // Three steps of the About picture's fade.

@@ -1,5 +1,6 @@
 #include "UiFonts.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/MoonPage.h"
 #include "globe/GlobeTestSupport.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
@@ -165,7 +166,7 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   }
   // The brightness labels over the page pictures, and the Nature Pack title.
   Form->ShowBrightnessControls = true;
-  for (QLabel *label : {Form->fxLabel15, Form->fxLabel16, Form->fxLabel17})
+  for (QLabel *label : {Form->fxLabel15, Form->Moon().fxLabel16, Form->fxLabel17})
     label->show();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   Settle(50);
@@ -264,7 +265,7 @@ TEST(UiComponentShots, ZoomAtFactorsTwoAndEight) {
 // The pages whose texts are angled labels fitted to their captions.
 TEST_F(UiScreenshots, FittedLabelPages) {
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
-  Form->ToolButton16Click();
+  Form->Moon().ToolButton16Click();
   Settle(50);
   EXPECT_TRUE(Form->grab().save(ShotFolder() + "/labels-full-moons.png"));
   for (const auto &[page, name] : {std::pair{TForm1::MoonPage, "labels-moon.png"},
@@ -272,7 +273,7 @@ TEST_F(UiScreenshots, FittedLabelPages) {
                                    std::pair{TForm1::AboutPage, "labels-about.png"},
                                    std::pair{TForm1::RSSPage, "labels-rss.png"}}) {
     if (page == TForm1::MoonPage)
-      Form->ToolButton15Click();
+      Form->Moon().ToolButton15Click();
     Form->PageControl1->setCurrentIndex(page);
     Settle(50);
     EXPECT_TRUE(Form->grab().save(ShotFolder() + "/" + name));
