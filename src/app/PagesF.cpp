@@ -1,11 +1,11 @@
 #include "app/PagesF.h"
-#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "app/PageTable.h"
 #include "app/WindowEventFilter.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
+#include "app/AboutPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
@@ -35,74 +35,46 @@ TForm1::TForm1(QWidget *parent)
       FPlanets(std::make_unique<TPlanetsPage>(*this)), FAbout(std::make_unique<TAboutPage>(*this)),
       FLocation(std::make_unique<TLocationPage>(*this)),
       FEventEditor(std::make_unique<TEventEditorPage>(*this)),
-      FContacts(std::make_unique<TContactsPage>(*this)) {
-  FAbout(std::make_unique<TAboutPage>(*this)), FCatalog(std::make_unique<TCatalogPage>(*this)) {
-    setWindowTitle(QStringLiteral("Veltrano 2008"));
-    CreateShell();
-    CreatePages();
-    CreatePageControls();
-    resize(536, 454);
-    FPlanets(std::make_unique<TPlanetsPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)) {
-      setWindowTitle(QStringLiteral("Veltrano 2008"));
-      CreateShell();
-      CreatePages();
-      CreatePageControls();
-      resize(536, 454);
-    }
+      FContacts(std::make_unique<TContactsPage>(*this)),
+      FCatalog(std::make_unique<TCatalogPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)) {
+  setWindowTitle(QStringLiteral("Veltrano 2008"));
+  CreateShell();
+  CreatePages();
+  CreatePageControls();
+  resize(536, 454);
+}
 
-    TForm1::~TForm1() {
-      // The filters go while the members they read are still here.
-      for (QObject *child : findChildren<QObject *>(Qt::FindDirectChildrenOnly))
-        if (dynamic_cast<TWindowEventFilter *>(child))
-          delete child;
-      // The home clock reads this window's home location; the desk clock is a window
-      // of its own that reads the main window's state on every tick: neither may
-      // outlive it.
-      SetHomeClock({});
-      delete Form6;
-    }
+TForm1::~TForm1() {
+  // The filters go while the members they read are still here.
+  for (QObject *child : findChildren<QObject *>(Qt::FindDirectChildrenOnly))
+    if (dynamic_cast<TWindowEventFilter *>(child))
+      delete child;
+  // The home clock reads this window's home location; the desk clock is a window
+  // of its own that reads the main window's state on every tick: neither may
+  // outlive it.
+  SetHomeClock({});
+  delete Form6;
+}
 
-    void TForm1::CreatePages() {
-      PageControl1 = new QTabWidget(this);
-      PageControl1->setObjectName(QStringLiteral("PageControl1"));
-      for (const TPageDef &def : kPageTable) {
-        auto *page = new TTabSheet(PageControl1);
-        page->setObjectName(QString::fromLatin1(def.Component));
-        this->*def.Sheet = page;
-        PageControl1->addTab(page, QString::fromLatin1(def.Caption));
-      }
+void TForm1::CreatePages() {
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  for (const TPageDef &def : kPageTable) {
+    auto *page = new TTabSheet(PageControl1);
+    page->setObjectName(QString::fromLatin1(def.Component));
+    this->*def.Sheet = page;
+    PageControl1->addTab(page, QString::fromLatin1(def.Caption));
+  }
+  // The tabs' own small face, and a tab under the mouse lights up.
+  QFont tabs(QStringLiteral("ZE Vaziv Over 8"));
+  tabs.setPixelSize(11);
+  PageControl1->tabBar()->setFont(tabs);
+  PageControl1->tabBar()->setAttribute(Qt::WA_Hover, true);
+  setCentralWidget(PageControl1);
+}
 
-      TForm1::~TForm1() {
-        // The filters go while the members they read are still here.
-        for (QObject *child : findChildren<QObject *>(Qt::FindDirectChildrenOnly))
-          if (dynamic_cast<TWindowEventFilter *>(child))
-            delete child;
-        // The home clock reads this window's home location; the desk clock is a window
-        // of its own that reads the main window's state on every tick: neither may
-        // outlive it.
-        SetHomeClock({});
-        delete Form6;
-      }
-
-      void TForm1::CreatePages() {
-        PageControl1 = new QTabWidget(this);
-        PageControl1->setObjectName(QStringLiteral("PageControl1"));
-        for (const TPageDef &def : kPageTable) {
-          auto *page = new TTabSheet(PageControl1);
-          page->setObjectName(QString::fromLatin1(def.Component));
-          this->*def.Sheet = page;
-          PageControl1->addTab(page, QString::fromLatin1(def.Caption));
-        }
-        // The tabs' own small face, and a tab under the mouse lights up.
-        QFont tabs(QStringLiteral("ZE Vaziv Over 8"));
-        tabs.setPixelSize(11);
-        PageControl1->tabBar()->setFont(tabs);
-        PageControl1->tabBar()->setAttribute(Qt::WA_Hover, true);
-        setCentralWidget(PageControl1);
-      }
-
-      QWidget *TForm1::Page(int index) const {
-        if (index < 0 || index >= PageCount)
-          return nullptr;
-        return PageControl1->widget(index);
-      }
+QWidget *TForm1::Page(int index) const {
+  if (index < 0 || index >= PageCount)
+    return nullptr;
+  return PageControl1->widget(index);
+}

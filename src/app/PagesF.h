@@ -104,11 +104,6 @@ public:
   // The pages that are classes of their own, each declared in its folder's own
   // header (printing/ReportsPage.h, app/HelpPage.h and the like) and included
   // only where it is used.
-  // The pages that are classes of their own, each declared in its folder's header
-  // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
-  // globe/SundialPage.h, worldtime/ClocksPage.h, app/HelpPage.h,
-  // astronomy/PlanetsPage.h, astronomy/MoonPage.h) and included only where it is
-  // used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
