@@ -75,6 +75,7 @@ void TContactsPage::ReadContacts() {
   const QString file = Form.ProgramFolder + kContactsFile;
   Form.FileError(file);
   const TContactsReading reading = ReadContactsFile(file, Table);
+  ContactsRead = true;
   ContactsPastTable = reading.PastTable;
   // A file beyond the table is told about once; the contacts read are kept.
   if ((ContactsPastTable > 0 || reading.CountNotNumber) && !ContactsWarned) {
@@ -96,6 +97,11 @@ void TContactsPage::ReadContacts() {
   // The file is read with the start; a page still to be made lists its
   // contacts when it is.
   WhenPageMade(Form, TForm1::ContactsPage, [this] { ListContacts(*this); });
+}
+
+void TContactsPage::ReadContactsIfUnread() {
+  if (!ContactsRead)
+    ReadContacts();
 }
 
 bool TContactsPage::WriteContacts() {
@@ -202,6 +208,7 @@ void TContactsPage::AllButClick() {
 
 void TContactsPage::NewContactButClick() {
   if (ContactsState == TContactsState::Viewing) {
+    ReadContactsIfUnread();
     if (static_cast<int>(Table.Records.size()) >= kMaxContacts) {
       MessageDlg(QStringLiteral("Maximum of 150 Contacts reached!"), TMsgKind::Warning,
                  TMsgButtons::Ok);
@@ -352,6 +359,7 @@ void TContactsPage::BitBtn19Click(Qt::MouseButton button) {
 }
 
 void TContactsPage::BitBtn20Click() {
+  ReadContactsIfUnread();
   const QString file = ResolvePath(Form.ProgramFolder + kExportFile);
   if (!WriteTextLines(file, ContactsExportLines(Table))) {
     MessageDlg(QStringLiteral("Veltrano could not save the contacts list!\r\r") + file,

@@ -59,9 +59,16 @@ public:
   // Contacts the file holds past the 150 read; while above 0 nothing is saved over
   // the file, which would lose them.
   int ContactsPastTable = 0;
+  // The file has been read into Table. A stored filter other than Personal,
+  // Business or All reads nothing at start.
+  bool ContactsRead = false;
   TOutlookConnect OutlookConnect1;
   // Reads the file (a missing one ends the program) and lists the chosen filter.
   void ReadContacts();
+  // What works on the whole table (adding, the export) reads the file first when
+  // the start did not, so that it never writes or lists a table that lacks the
+  // stored contacts.
+  void ReadContactsIfUnread();
   // Rewrites the file from the table; false, with the user told, when it failed.
   bool WriteContacts();
   void ContactsListBoxClick();

@@ -341,3 +341,85 @@ TEST_F(LongContactsFileTest, AFileOfMoreThan150IsNeverSavedOver) {
   EXPECT_EQ(FileBytes(Path), Original);
 }
 } // namespace
+
+namespace {
+// A stored filter other than Personal, Business or All presses no filter button
+// and lists nothing at start. What works on the whole table before a filter is
+// pressed must see the contacts the file holds: an added contact joins them,
+// never takes their place, and the export lists them all.
+class NoStoredFilterTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    SetKey("QZ2003.INI", "Prefs 2003", "Favourite Contact: ", "8");
+  }
+  static QByteArray Stored(int i) {
+    const QByteArray surname = "Surname" + QByteArray::number(1000 + i);
+    return Record({"Mr",    surname.constData(),
+                   "First", "",
+                   "",      "",
+                   "",      "",
+                   "",      "",
+                   "",      "",
+                   "",      "",
+                   "",      "",
+                   "",      "",
+                   "",      "",
+                   "1"});
+  }
+  // Starts on the Contacts page with a file of `count` contacts; returns the file.
+  QByteArray Start(int count) {
+    QByteArray bytes = QByteArray::number(count) + "\r\n\r\n";
+    for (int i = 0; i < count; ++i)
+      bytes += Stored(i);
+    QFile file(Path());
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    Form.reset();
+    Dialogs.Shown.clear();
+    EXPECT_EQ(Create(), -1);
+    Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
+    Settle();
+    EXPECT_EQ(Form->Contacts().ContactsListBox->count(), 0);
+    return bytes;
+  }
+  QString Path() const { return ResolvePath(Folder.Path() + "Data/CONTACTS.TXT"); }
+};
+} // namespace
+
+TEST_F(NoStoredFilterTest, AContactAddedBeforeAFilterKeepsTheStoredOnes) {
+  const QByteArray stored = Start(2);
+  TContactsPage &page = Form->Contacts();
+  page.NewContactBut->click();
+  ASSERT_EQ(page.NewContactBut->text(), "Save Contact");
+  page.SurnameEdit->setText("Zed");
+  page.ChristianNameEdit->setText("Zoe");
+  page.PersonalRad1->setChecked(true);
+  page.NewContactBut->click();
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(FileBytes(Path()),
+            "3" + stored.mid(1) + Record({"", "Zed", "Zoe", "", "", "", "", "", "", "", "",
+                                          "", "",    "",    "", "", "", "", "", "", "0"}));
+
+  // A file of more than the page keeps: the count is checked and the file stays
+  // whole.
+  const QByteArray full = Start(160);
+  Form->Contacts().NewContactBut->click();
+  EXPECT_EQ(Form->Contacts().NewContactBut->text(), "New Contact");
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Dialogs.Shown.last().Text, "Maximum of 150 Contacts reached!");
+  EXPECT_EQ(FileBytes(Path()), full);
+}
+
+TEST_F(NoStoredFilterTest, TheExportBeforeAFilterListsTheStoredContacts) {
+  Start(2);
+  Dialogs.Answer(TMsgResult::Cancel);
+  Form->Contacts().BitBtn20->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008 Contacts successfully saved!"));
+  const QByteArray exported = FileBytes(ResolvePath(Folder.Path() + "DIAGNOSTICS/CONTACTS.TXT"));
+  EXPECT_TRUE(exported.startsWith("Mr First Surname1000\r\n")) << exported.left(40).toStdString();
+  EXPECT_TRUE(exported.contains("\r\nMr First Surname1001\r\n"));
+}
