@@ -12,6 +12,7 @@
 #include "organiser/ContactsPage.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
+#include "support/SessionSeed.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,7 +23,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
 #include <random>
 
@@ -234,11 +234,7 @@ protected:
 };
 
 TEST_F(ContactsSession, TheFileHoldsWhatTheUserLeft) {
-  const QByteArray fixed = qgetenv("VELTRANO_SESSION_SEED");
-  const unsigned seed =
-      fixed.isEmpty()
-          ? unsigned(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF)
-          : fixed.toUInt();
+  const unsigned seed = SessionSeed();
   SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
   Random.seed(seed);
   NotTheFirstStart();

@@ -9,6 +9,7 @@
 #include "organiser/NewEvent.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
+#include "support/SessionSeed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <chrono>
 #include <random>
 #include <string>
 
@@ -417,11 +417,7 @@ TEST_F(EventEditorTest, HostileSchemeShowsWhatItCanAndWarnsOnce) {
 // scheme file holds the events as the list shows them, and while a row is
 // selected the counter and details lines describe that row's event.
 TEST_F(EventEditorTest, ASessionKeepsTheListTheFileAndTheLinesInStep) {
-  const QByteArray fixed = qgetenv("VELTRANO_SESSION_SEED");
-  const unsigned seed =
-      fixed.isEmpty()
-          ? unsigned(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF)
-          : fixed.toUInt();
+  const unsigned seed = SessionSeed();
   SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
   std::mt19937 random(seed);
   const auto pick = [&random](int n) { return int(random() % unsigned(n)); };

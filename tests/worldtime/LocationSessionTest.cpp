@@ -6,6 +6,7 @@
 // place anywhere at coordinates it was never given.
 //
 // VELTRANO_SESSION_SEED repeats a session; the seed is printed on failure.
+#include "support/SessionSeed.h"
 #include "support/WindowFixture.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
@@ -22,7 +23,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <chrono>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -377,11 +377,7 @@ protected:
 };
 
 TEST_F(LocationSession, FavouritesHomeAndUserPlacesStaySound) {
-  const QByteArray fixed = qgetenv("VELTRANO_SESSION_SEED");
-  const unsigned seed =
-      fixed.isEmpty()
-          ? unsigned(std::chrono::steady_clock::now().time_since_epoch().count() & 0xFFFFFFFF)
-          : fixed.toUInt();
+  const unsigned seed = SessionSeed();
   SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
   Random.seed(seed);
   Answers = std::make_unique<TRandomDialogs>(Random);
