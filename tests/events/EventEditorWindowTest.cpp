@@ -501,12 +501,14 @@ TEST_F(EventEditorTest, ASessionKeepsTheListTheFileAndTheLinesInStep) {
     const std::string where =
         "step " + std::to_string(step) + ": " + trail.join(QStringLiteral(", ")).toStdString();
     const TEventTable &table = Form->EventTable;
-    if (expectedCount >= 0)
+    if (expectedCount >= 0) {
       ASSERT_EQ(table.Count, expectedCount) << where;
-    if (tickedRow >= 0 && Dialogs.Shown.size() == told)
+    }
+    if (tickedRow >= 0 && Dialogs.Shown.size() == told) {
       ASSERT_EQ(table.Slots[tickedRow + 1][efActive],
                 tickedOn ? QStringLiteral("True") : QStringLiteral("False"))
           << where;
+    }
     ASSERT_EQ(page.EventEditorListBox->count(), table.Count) << where;
     for (int i = 0; i < table.Count; ++i)
       ASSERT_EQ(page.EventEditorListBox->item(i)->checkState() == Qt::Checked,
