@@ -3,6 +3,7 @@
 // made just before it is first shown: a start pays only for the pages it needs.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/MiniViewPage.h"
 #include "globe/SundialPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/TabSheet.h"
@@ -63,7 +64,7 @@ void TForm1::CreatePageControls() {
   Clocks().BuildClocksPage();
   Reports().BuildReportsPage();
   BuildEventEditorPage();
-  BuildMiniViewPage();
+  MiniView().BuildMiniViewPage();
   BuildPlanetsPage();
   BuildOptionsPage();
   BuildCatalogPage();

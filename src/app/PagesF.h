@@ -32,6 +32,7 @@ class QWidget;
 class TClocksPage;
 class TConversionPage;
 class THelpPage;
+class TMiniViewPage;
 class TReportsPage;
 class TRssPage;
 class TSundialPage;
@@ -96,14 +97,15 @@ public:
 
   // The pages that are classes of their own, each declared in its folder's header
   // (printing/ReportsPage.h, tools/ConversionPage.h, tools/RssPage.h,
-  // globe/SundialPage.h, worldtime/ClocksPage.h, app/HelpPage.h) and included
-  // only where it is used.
+  // globe/SundialPage.h, worldtime/ClocksPage.h, app/HelpPage.h,
+  // calendar/MiniViewPage.h) and included only where it is used.
   TReportsPage &Reports() const { return *FReports; }
   TConversionPage &Conversion() const { return *FConversion; }
   TRssPage &Rss() const { return *FRss; }
   TSundialPage &Sundial() const { return *FSundial; }
   TClocksPage &Clocks() const { return *FClocks; }
   THelpPage &Help() const { return *FHelp; }
+  TMiniViewPage &MiniView() const { return *FMiniView; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -125,6 +127,7 @@ private:
   friend class TSundialPage;
   friend class TClocksPage;
   friend class THelpPage;
+  friend class TMiniViewPage;
 
   void CreatePages();
 
@@ -134,6 +137,7 @@ private:
   std::unique_ptr<TSundialPage> FSundial;
   std::unique_ptr<TClocksPage> FClocks;
   std::unique_ptr<THelpPage> FHelp;
+  std::unique_ptr<TMiniViewPage> FMiniView;
 };
 
 extern TForm1 *Form1;
