@@ -22,6 +22,7 @@
 #include "app/StrayTemporaries.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/FormatDateTime.h"
+#include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "globe/Globe4.h"
 #include "globe/GlobeLoading.h"
@@ -271,7 +272,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   // The busy cursor is the toolkit's own; the pickers get their formats.
   DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
-  DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
+  MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   AppendRunLog(18946);
   // A Linux desktop has no hidden application window to keep off the task bar.
@@ -411,7 +412,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   LeapImage->setVisible(CalIsLeapYear(today.year()));
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
   OnThisDayPicker->setDate(today);
-  DateTimePicker3->setDate(today);
+  MiniView().DateTimePicker3->setDate(today);
   UpDown5->setValue(today.year());
   ColourTarget = 0;
   AppendRunLog(19976);

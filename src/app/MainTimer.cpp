@@ -18,6 +18,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
+#include "calendar/MiniViewPage.h"
 #include "globe/Globe4.h"
 #include "organiser/AlarmClock.h"
 #include "organiser/Chime.h"
@@ -199,7 +200,7 @@ void TForm1::Timer1Timer() {
   const int doy = CalDayOfYear(TodayDay, TodayMonth, TodayYear);
   const bool leap = CalIsLeapYear(TodayYear);
   SetVisible(LeapImage, leap);
-  SetText(Label447,
+  SetText(MiniView().Label447,
           FormatDateTime(patterns.MiniView, now) + DayCountText(doy, (leap ? 366 : 365) - doy));
 
   // Julian date.

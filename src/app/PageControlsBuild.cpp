@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/MiniViewPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
@@ -68,7 +69,7 @@ void TForm1::CreatePageControls() {
   Clocks().BuildClocksPage();
   Reports().BuildReportsPage();
   EventEditor().BuildEventEditorPage();
-  BuildMiniViewPage();
+  MiniView().BuildMiniViewPage();
   Planets().BuildPlanetsPage();
   BuildOptionsPage();
   Catalog().BuildCatalogPage();

@@ -14,6 +14,7 @@
 #include "printing/ReportsPage.h"
 
 #include "app/WindowPlacement.h"
+#include "calendar/MiniViewPage.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 
@@ -191,9 +192,10 @@ void TForm1::BuildPageButtons() {
   ToolBar2->setContentsMargins(0, 0, 0, 0);
   ToolBar2->layout()->setContentsMargins(0, 0, 0, 0);
   ToolBar2->layout()->setSpacing(0);
-  ToolButton9 = PageButton(ToolBar2, "ToolButton9", "J", "Julian Calendar");
-  ToolButton9->setCheckable(true);
-  ConnectGuarded(ToolButton9, &QToolButton::clicked, this, &TForm1::ToolButton9Click);
+  MiniView().ToolButton9 = PageButton(ToolBar2, "ToolButton9", "J", "Julian Calendar");
+  MiniView().ToolButton9->setCheckable(true);
+  ConnectGuarded(MiniView().ToolButton9, &QToolButton::clicked, this,
+                 [this] { MiniView().ToolButton9Click(); });
   // The page's controls are laid out as without the toolbar; the Mini-View opens
   // with the toolbar shown above them, so they move down under it once here.
   Panel11->hide();
@@ -221,7 +223,7 @@ void TForm1::PageControl1Changing() {
   // The Mini-View keeps its Julian view while it is left for another page; the
   // show handlers end it again.
   if (PageBeforeChange != QZOriginalPage)
-    ClearJulianCalendar();
+    MiniView().ClearJulianCalendar();
 }
 
 void TForm1::PageControl1Change() {
@@ -282,13 +284,13 @@ void TForm1::CalendarTabSheetShow() {
   DateTimePicker1Change();
   if (CalendarPanelMode == 0)
     MoonPhaseDisplayA();
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::MoonTabSheetShow() {
   LayoutMainPage(MoonPage);
   Moon().MoonPhaseDisplayB();
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::EventsTabSheetShow() {
@@ -299,13 +301,13 @@ void TForm1::EventsTabSheetShow() {
     SortByDateButtonClick();
   EventDisplay2(ForceRefresh, false, false, true);
   EventLabel100->setText(QStringLiteral("Scheme: ") + EventEditor().SchemeShownName());
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::AstronomyTabSheetShow() {
   // The page is as wide as its picture.
   LayoutMainPage(AstronomyPage, kNarrowPageClientWidth);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::OnThisDayTabSheetShow() {
@@ -316,45 +318,45 @@ void TForm1::OnThisDayTabSheetShow() {
     OnThisDayPicker->setDate(DateTimePicker1->date());
   }
   OnThisDayPickerChange();
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::LocationTabSheetShow() {
   LayoutMainPage(LocationPage);
   if (ForceRefresh)
     UpdateWorldLocations();
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::SunDialTabSheetShow() {
   LayoutMainPage(SunDialPage);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::ClockFacesTabSheetShow() {
   LayoutMainPage(ClockFacesPage);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::ConversionTabSheetShow() {
   LayoutMainPage(ConversionPage);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::ReportsTabSheetShow() {
   LayoutMainPage(ReportsPage);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::EventEditorTabSheetShow() {
   LayoutMainPage(EventEditorPage);
   EventEditor().ShowFirstEvent();
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::ContactsTabSheetShow() {
   LayoutMainPage(ContactsPage);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::QZOriginalTabSheetShow() {
@@ -383,12 +385,12 @@ void TForm1::PlanetsTabSheetShow() {
 void TForm1::PreferencesTabSheetShow() {
   LayoutMainPage(PreferencesPage);
   SetTabsMultiLine(true);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::CatalogTabSheetShow() {
   LayoutMainPage(CatalogPage, kNarrowPageClientWidth);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::HelpTabSheetShow() {
@@ -398,12 +400,12 @@ void TForm1::HelpTabSheetShow() {
   bar.setColor(QPalette::Highlight, QColor(0, 0, 128));
   Help().ProgressBar1->setPalette(bar);
   SetTabsMultiLine(true);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::AboutTabSheetShow() {
   LayoutMainPage(AboutPage);
-  ClearJulianCalendar();
+  MiniView().ClearJulianCalendar();
 }
 
 void TForm1::UnhighlightTabs() {

@@ -2,6 +2,7 @@
 #include "app/HelpPage.h"
 #include "app/PageTable.h"
 #include "app/WindowEventFilter.h"
+#include "calendar/MiniViewPage.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
@@ -36,7 +37,8 @@ TForm1::TForm1(QWidget *parent)
       FLocation(std::make_unique<TLocationPage>(*this)),
       FEventEditor(std::make_unique<TEventEditorPage>(*this)),
       FContacts(std::make_unique<TContactsPage>(*this)),
-      FCatalog(std::make_unique<TCatalogPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)) {
+      FCatalog(std::make_unique<TCatalogPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)),
+      FMiniView(std::make_unique<TMiniViewPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -39,6 +39,7 @@ class THelpPage;
 class TMoonPage;
 class TPlanetsPage;
 class TLocationPage;
+class TMiniViewPage;
 class TReportsPage;
 class TRssPage;
 class TSundialPage;
@@ -117,6 +118,7 @@ public:
   TContactsPage &Contacts() const { return *FContacts; }
   TCatalogPage &Catalog() const { return *FCatalog; }
   TMoonPage &Moon() const { return *FMoon; }
+  TMiniViewPage &MiniView() const { return *FMiniView; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -145,6 +147,7 @@ private:
   friend class TContactsPage;
   friend class TCatalogPage;
   friend class TMoonPage;
+  friend class TMiniViewPage;
 
   void CreatePages();
 
@@ -161,6 +164,7 @@ private:
   std::unique_ptr<TContactsPage> FContacts;
   std::unique_ptr<TCatalogPage> FCatalog;
   std::unique_ptr<TMoonPage> FMoon;
+  std::unique_ptr<TMiniViewPage> FMiniView;
 };
 
 extern TForm1 *Form1;

@@ -7,6 +7,7 @@
 #include "app/WindowEventFilter.h"
 
 #include "app/WindowPlacement.h"
+#include "calendar/MiniViewPage.h"
 #include "calendar/MonthGrid.h"
 #include "worldtime/CompareLocations.h"
 
@@ -74,7 +75,7 @@ private:
       Form->StarSignImageMouseDown(button);
       return button == Qt::RightButton;
     }
-    if (watched == Form->Label447) {
+    if (watched == Form->MiniView().Label447) {
       Form->Label447MouseDown(button);
       return true;
     }
@@ -90,11 +91,11 @@ private:
       Form->ToolButton12MouseDown(button);
       return button == Qt::RightButton;
     }
-    if (watched == Form->Label448) {
+    if (watched == Form->MiniView().Label448) {
       Form->Label448MouseDown();
       return true;
     }
-    if (watched == Form->Label446)
+    if (watched == Form->MiniView().Label446)
       return button == Qt::LeftButton;
     if (watched == Form->PageControl1->tabBar()) {
       if (button != Qt::RightButton)
@@ -122,8 +123,8 @@ private:
   }
 
   bool Release(QObject *watched, QMouseEvent *event) {
-    if (watched == Form->Label446 && event->button() == Qt::LeftButton) {
-      if (Form->Label446->rect().contains(event->position().toPoint()))
+    if (watched == Form->MiniView().Label446 && event->button() == Qt::LeftButton) {
+      if (Form->MiniView().Label446->rect().contains(event->position().toPoint()))
         Form->Label446Click();
       return true;
     }
@@ -149,9 +150,9 @@ void TForm1::ConnectWindowHandlers() {
   installEventFilter(events);
   for (int page = 0; page < PageCount; ++page)
     Page(page)->installEventFilter(events);
-  for (QWidget *control : std::initializer_list<QWidget *>{PageControl1->tabBar(), StarSignImage,
-                                                           Label447, ToolButton56, ToolButton55,
-                                                           ToolButton12, Label448, Label446})
+  for (QWidget *control : std::initializer_list<QWidget *>{
+           PageControl1->tabBar(), StarSignImage, MiniView().Label447, ToolButton56, ToolButton55,
+           ToolButton12, MiniView().Label448, MiniView().Label446})
     control->installEventFilter(events);
 
   SystemMenu = new QMenu(this);

@@ -21,6 +21,7 @@
 #include "calendar/DayViewTexts.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
+#include "calendar/MiniViewPage.h"
 #include "ui/components/fxLabel.h"
 
 #include <QDateEdit>
@@ -124,7 +125,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunsetFraction = r.Above ? 0.0 : 1.0;
     SetText(AstroLabel6, SunConstantLongText(r.Above));
     SetText(Label493, SunConstantLongText(r.Above));
-    SetText(Label448, SunConstantShortText(r.Above));
+    SetText(MiniView().Label448, SunConstantShortText(r.Above));
     // The day view's sun line describes the shown date: today's state goes there
     // only while today is shown.
     if (showingToday)
@@ -145,8 +146,8 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SetText(Label493, line);
     SetText(AstroLabel6, line);
     if (CalendarMode == 0)
-      SetText(Label448, QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") + transit +
-                            QStringLiteral(", Set: ") + set);
+      SetText(MiniView().Label448, QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
+                                       transit + QStringLiteral(", Set: ") + set);
   }
 
   // B and C: the day length and the twilight, renewed on a forced refresh (B's
@@ -308,8 +309,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
           SkyPositionText(QStringLiteral("Moon"), sky.MoonAzimuth, sky.MoonAltitude, sky.MoonUp));
   if (ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay &&
       CalendarMode == 0)
-    SetText(Label446, MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude, sky.MoonAzimuth,
-                                           sky.MoonAltitude));
+    SetText(MiniView().Label446, MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude,
+                                                      sky.MoonAzimuth, sky.MoonAltitude));
   // Waxing or waning, the lit part and its tilt, the picture every
   // fifth minute.
   SetText(AstroLabel16, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));

@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/SunMoonTexts.h"
+#include "calendar/MiniViewPage.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
@@ -85,9 +86,9 @@ void TForm1::JulianSunAstronomy(int Day) {
   query.Latitude = HomeLocation.HomeLatitude;
   query.Longitude = HomeLocation.HomeLongitude;
   query.Zone = HomeLocation.HomeTimeZone;
-  if (Label448)
-    Label448->setText(MiniViewSunText(lib.RiseAndSet(query), Use24HourClock));
+  if (MiniView().Label448)
+    MiniView().Label448->setText(MiniViewSunText(lib.RiseAndSet(query), Use24HourClock));
   const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Use24HourClock);
-  if (Label446)
-    Label446->setText(moon.Short);
+  if (MiniView().Label446)
+    MiniView().Label446->setText(moon.Short);
 }

@@ -11,6 +11,7 @@
 #include "calendar/DayView.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/DayViewDrawing.h"
+#include "calendar/MiniViewPage.h"
 #include "calendar/MonthGrid.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -168,7 +169,7 @@ void TForm1::ConnectCalendarControls() {
     Image2MouseDown(e->globalPosition().toPoint());
     return true;
   });
-  new TMouseDownFilter(Image5, [this](QMouseEvent *e) {
+  new TMouseDownFilter(MiniView().Image5, [this](QMouseEvent *e) {
     Image5MouseDown(e->globalPosition().toPoint());
     return true;
   });
@@ -219,14 +220,16 @@ void TForm1::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks
 }
 
 void TForm1::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
-  ShowGrid(MiniViewCellLabels, MiniViewWeekLabels, grid, weeks, WeekStartsSunday);
+  ShowGrid(MiniView().MiniViewCellLabels, MiniView().MiniViewWeekLabels, grid, weeks,
+           WeekStartsSunday);
 }
 
 void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
   std::array<int, 6> shown = weeks;
   if (!WeekStartsSunday)
     ReformMonthWeekNumbers(Changeover1752 != 0, MiniViewMonth, MiniViewYear, shown);
-  ShowGrid(MiniViewCellLabels, MiniViewWeekLabels, grid, shown, WeekStartsSunday);
+  ShowGrid(MiniView().MiniViewCellLabels, MiniView().MiniViewWeekLabels, grid, shown,
+           WeekStartsSunday);
 }
 
 void TForm1::ShowDaylightSavingClocks(bool shown) {
@@ -270,7 +273,7 @@ void TForm1::CheckBox22Click() {
 void TForm1::ShowSteppedDate() {
   const QDate date(ShownYear, ShownMonth, ShownDay);
   SetQuietly(DateTimePicker1, date);
-  SetQuietly(DateTimePicker3, date);
+  SetQuietly(MiniView().DateTimePicker3, date);
   SetQuietly(OnThisDayPicker, date);
   switch (PageControl1->currentIndex()) {
   case CalendarPage:
@@ -351,7 +354,7 @@ void TForm1::Shape5MouseDown(Qt::MouseButton button) {
 void TForm1::LeftButtonCal() {
   ShowingToday = false;
   const QDate date = DateTimePicker1->date();
-  SetQuietly(DateTimePicker3, date);
+  SetQuietly(MiniView().DateTimePicker3, date);
   SetQuietly(OnThisDayPicker, date);
   if (PageControl1->currentIndex() == CalendarPage)
     DateTimePicker1Change();
@@ -371,7 +374,7 @@ void TForm1::RightButtonCal() {
     SetQuietly(UpDown10, ShownMonth);
     SetQuietly(Reports().UpDown12, ShownYear);
     SetQuietly(DateTimePicker1, today);
-    SetQuietly(DateTimePicker3, today);
+    SetQuietly(MiniView().DateTimePicker3, today);
     SetQuietly(OnThisDayPicker, today);
     EnableDiaryButtons(ShownYear);
     if (PageControl1->currentIndex() == CalendarPage)
@@ -426,10 +429,10 @@ void TForm1::MonthSelectorClick(int month) {
     JulCalDisplay(grid, weeks);
     QString name;
     LongMonthNameText(month, name);
-    JulLabel->setText(name);
+    MiniView().JulLabel->setText(name);
     // Setting the year box's text runs its own change handler.
-    JulYearEdit2->setText(QString::number(MiniViewYear));
-    MiniViewCells = grid;
+    MiniView().JulYearEdit2->setText(QString::number(MiniViewYear));
+    MiniView().MiniViewCells = grid;
     return;
   }
   LastShownDate = QDateToDateTime(DateTimePicker1->date());
@@ -439,7 +442,7 @@ void TForm1::MonthSelectorClick(int month) {
     ShownDay = std::min(ShownDay, CalDaysInMonth(month, ShownYear));
   const QDate date(ShownYear, month, ShownDay);
   SetQuietly(DateTimePicker1, date);
-  SetQuietly(DateTimePicker3, date);
+  SetQuietly(MiniView().DateTimePicker3, date);
   DateTimePicker1Change();
   if (PageControl1->currentIndex() == MoonPage)
     Moon().MoonPhaseDisplayB();

@@ -7,6 +7,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
+#include "calendar/MiniViewPage.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
@@ -121,7 +122,7 @@ void TForm1::DateTimePicker1Change() {
   const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
   for (int c = 0; c < 7; ++c) {
     SetText(WeekdayHeadings[c], headings[static_cast<std::size_t>(c)]);
-    SetText(MiniViewHeadings[c], headings[static_cast<std::size_t>(c)]);
+    SetText(MiniView().MiniViewHeadings[c], headings[static_cast<std::size_t>(c)]);
   }
 
   // The picker holds the date alone.
@@ -154,8 +155,8 @@ void TForm1::DateTimePicker1Change() {
       MiniViewMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, LargeCalendarFont);
   Shape9->move(page.Left, page.Top);
   Shape9->show();
-  Shape46->move(mini.Left, mini.Top);
-  Shape46->show();
+  MiniView().Shape46->move(mini.Left, mini.Top);
+  MiniView().Shape46->show();
   // Today's markers stand on today's cell while today's month is shown.
   if (view.ShowsTodayMonth) {
     const TMarkerPlace todayPage = CalendarMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
@@ -163,10 +164,10 @@ void TForm1::DateTimePicker1Change() {
     const TMarkerPlace todayMini = MiniViewMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
                                                        view.MarkerExtra, LargeCalendarFont);
     Shape10->move(todayPage.Left, todayPage.Top);
-    Shape44->move(todayMini.Left, todayMini.Top);
+    MiniView().Shape44->move(todayMini.Left, todayMini.Top);
   }
   Shape10->setVisible(view.ShowsTodayMonth);
-  Shape44->setVisible(view.ShowsTodayMonth);
+  MiniView().Shape44->setVisible(view.ShowsTodayMonth);
 
   // The month grids.
   OldCalDisplay(DayGrid, WeekNumbers);
@@ -198,7 +199,7 @@ void TForm1::DateTimePicker1Change() {
 
   // The date is remembered and copied to the Mini-View.
   LastShownDate = QDateToDateTime(DateTimePicker1->date());
-  SetQuietly(DateTimePicker3, DateTimePicker1->date());
+  SetQuietly(MiniView().DateTimePicker3, DateTimePicker1->date());
 
   // The diary of the day.
   ShowDiaryPanel();

@@ -13,6 +13,7 @@
 #include "calendar/DateTexts.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/DayViewTexts.h"
+#include "calendar/MiniViewPage.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 
@@ -93,9 +94,10 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
   const TMoonTexts moon =
       MoonRiseSetText(todayWeekday, ShownDay, ShownMonth, ShownYear, Use24HourClock);
   if (CalendarMode == 0) {
-    SetLabel(Label446, moon.Short);
-    SetLabel(Label448, QStringLiteral("Rise: ") + s.RiseText + QStringLiteral(", Transit: ") +
-                           s.TransitText + QStringLiteral(", Set: ") + s.SetText);
+    SetLabel(MiniView().Label446, moon.Short);
+    SetLabel(MiniView().Label448, QStringLiteral("Rise: ") + s.RiseText +
+                                      QStringLiteral(", Transit: ") + s.TransitText +
+                                      QStringLiteral(", Set: ") + s.SetText);
   }
 
   // The twilight of the shown date.

@@ -1,6 +1,7 @@
 // Handlers of the Mini-View page: its step buttons and day cells, which move the
 // main date in the Gregorian view, and the Julian view of any month from January
 // of year 1 to December 1752, with its reform notes and the sun and moon of a day.
+#include "calendar/MiniViewPage.h"
 #include "app/PagesF.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayView.h"
@@ -25,50 +26,52 @@ constexpr std::uint32_t kSilver = 0xC0C0C0;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 } // namespace
 
-void TForm1::EnableMiniViewDaySteps(bool enabled) {
+TMiniViewPage::TMiniViewPage(TForm1 &form) : Form(form) {}
+
+void TMiniViewPage::EnableMiniViewDaySteps(bool enabled) {
   for (QToolButton *step : {SpeedButton30, SpeedButton31})
     if (step)
       step->setEnabled(enabled);
 }
 
-void TForm1::HideMiniViewHighlight() {
+void TMiniViewPage::HideMiniViewHighlight() {
   Shape46->move(Shape46->x(), 200);
 }
 
-void TForm1::ShowJulianNotes() {
+void TMiniViewPage::ShowJulianNotes() {
   // White text on a black bar while the Julian view is on.
   QPalette white = Label446->palette();
   white.setColor(QPalette::WindowText, Qt::white);
   white.setColor(QPalette::Window, Qt::black);
   Label446->setPalette(white);
   Label446->setAutoFillBackground(true);
-  Label446->setText(CheckBox22->isChecked()
+  Label446->setText(Form.CheckBox22->isChecked()
                         ? QStringLiteral("Gregorian Calendar starts 14th Sep 1752 AD")
                         : QStringLiteral("Gregorian Calendar starts 15th Oct 1582 AD"));
   Label448->setText(QStringLiteral("Click on any date to view the rise/set times!"));
 }
 
-void TForm1::DrawJulianMonth() {
+void TMiniViewPage::DrawJulianMonth() {
   int startWeekday = 0;
   TDayGrid grid;
   std::array<int, 6> weeks{};
-  BuildMonthGrid(WeekStartsSunday, Changeover1752 != 0, MiniViewMonth, MiniViewYear, startWeekday,
-                 grid, weeks);
-  JulCalDisplay(grid, weeks);
+  BuildMonthGrid(Form.WeekStartsSunday, Form.Changeover1752 != 0, Form.MiniViewMonth,
+                 Form.MiniViewYear, startWeekday, grid, weeks);
+  Form.JulCalDisplay(grid, weeks);
   QString name;
-  LongMonthNameText(MiniViewMonth, name);
+  LongMonthNameText(Form.MiniViewMonth, name);
   JulLabel->setText(name);
   MiniViewCells = grid;
 }
 
-void TForm1::JulianRedraw() {
+void TMiniViewPage::JulianRedraw() {
   DrawJulianMonth();
   // The year box shows the year drawn; the grid is already right.
   const QSignalBlocker block(JulYearEdit2);
-  JulYearEdit2->setText(QString::number(MiniViewYear));
+  JulYearEdit2->setText(QString::number(Form.MiniViewYear));
 }
 
-void TForm1::EndJulianNotes() {
+void TMiniViewPage::EndJulianNotes() {
   if (!Label446)
     return;
   QPalette plain = Label446->palette();
@@ -77,8 +80,8 @@ void TForm1::EndJulianNotes() {
   Label446->setAutoFillBackground(false);
 }
 
-void TForm1::ClearJulianCalendar() {
-  CalendarMode = 0;
+void TMiniViewPage::ClearJulianCalendar() {
+  Form.CalendarMode = 0;
   EndJulianNotes();
   if (ToolButton9) {
     const QSignalBlocker block(ToolButton9);
@@ -93,19 +96,19 @@ void TForm1::ClearJulianCalendar() {
   EnableMiniViewDaySteps(true);
 }
 
-void TForm1::ToolButton9Click() {
+void TMiniViewPage::ToolButton9Click() {
   if (!ToolButton9->isChecked()) {
-    CalendarMode = 0;
+    Form.CalendarMode = 0;
     EndJulianNotes();
     Panel33->hide();
     Panel34->hide();
     DateTimePicker3->show();
-    RightButtonCal();
+    Form.RightButtonCal();
     EnableMiniViewDaySteps(true);
     return;
   }
   EnableMiniViewDaySteps(false);
-  CalendarMode = 1;
+  Form.CalendarMode = 1;
   DateTimePicker3->hide();
   Panel33->show();
   Panel34->show();
@@ -115,10 +118,10 @@ void TForm1::ToolButton9Click() {
   ShowJulianNotes();
 }
 
-void TForm1::RootJulianCal(int month, int year) {
-  MiniViewMonth = month;
-  MiniViewYear = year;
-  const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
+void TMiniViewPage::RootJulianCal(int month, int year) {
+  Form.MiniViewMonth = month;
+  Form.MiniViewYear = year;
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.WeekStartsSunday);
   for (int c = 0; c < 7; ++c)
     MiniViewHeadings[c]->setText(headings[static_cast<std::size_t>(c)].left(2));
   JulianRedraw();
@@ -126,29 +129,29 @@ void TForm1::RootJulianCal(int month, int year) {
   ShowJulianNotes();
 }
 
-void TForm1::ReformJump() {
-  if (Changeover1752 != 0)
+void TMiniViewPage::ReformJump() {
+  if (Form.Changeover1752 != 0)
     RootJulianCal(9, 1752);
   else
     RootJulianCal(10, 1582);
 }
 
-void TForm1::CleanJulCalendar(int cell) {
+void TMiniViewPage::CleanJulCalendar(int cell) {
   if (cell < 1 || cell > 42)
     return;
   const TDayCell &day = MiniViewCells[static_cast<std::size_t>(cell - 1)];
   if (day.TextColour == kSilver)
     return;
-  SetTextColour(MiniViewCellLabels[cell - 1],
-                static_cast<std::uint32_t>(MiniViewDayColour((cell - 1) % 7, WeekStartsSunday)));
+  SetTextColour(MiniViewCellLabels[cell - 1], static_cast<std::uint32_t>(MiniViewDayColour(
+                                                  (cell - 1) % 7, Form.WeekStartsSunday)));
 }
 
-void TForm1::MiniViewCellMouseDown(int cell, Qt::MouseButton button) {
+void TMiniViewPage::MiniViewCellMouseDown(int cell, Qt::MouseButton button) {
   if (cell < 1 || cell > 42)
     return;
-  if (CalendarMode == 0) {
+  if (Form.CalendarMode == 0) {
     // The same as the Calendar page's cell in that row and column.
-    DayCellMouseDown(cell - 1, button);
+    Form.DayCellMouseDown(cell - 1, button);
     return;
   }
   if (button == Qt::RightButton) {
@@ -161,104 +164,104 @@ void TForm1::MiniViewCellMouseDown(int cell, Qt::MouseButton button) {
   const int row = (cell - 1) / 7, column = (cell - 1) % 7;
   Shape46->move(2 + 30 * column, 22 + 20 * row);
   Shape46->lower();
-  CleanJulCalendar(MiniViewSelectedCell);
+  CleanJulCalendar(Form.MiniViewSelectedCell);
   SetTextColour(MiniViewCellLabels[cell - 1], kWhite);
-  MiniViewSelectedCell = cell;
-  JulianSunAstronomy(day.DayText.toInt());
+  Form.MiniViewSelectedCell = cell;
+  Form.JulianSunAstronomy(day.DayText.toInt());
 }
 
-void TForm1::MiniViewHeadingMouseDown(int column, Qt::MouseButton button) {
-  if (CalendarMode == 0) {
-    WeekdayHeadingMouseDown(column, button);
+void TMiniViewPage::MiniViewHeadingMouseDown(int column, Qt::MouseButton button) {
+  if (Form.CalendarMode == 0) {
+    Form.WeekdayHeadingMouseDown(column, button);
     return;
   }
-  WeekStartsSunday = !WeekStartsSunday;
+  Form.WeekStartsSunday = !Form.WeekStartsSunday;
   {
-    const QSignalBlocker block(SunMonCheckBox);
-    SunMonCheckBox->setChecked(WeekStartsSunday);
+    const QSignalBlocker block(Form.SunMonCheckBox);
+    Form.SunMonCheckBox->setChecked(Form.WeekStartsSunday);
   }
-  SunMonCheckBoxClick();
-  RootJulianCal(MiniViewMonth, MiniViewYear);
+  Form.SunMonCheckBoxClick();
+  RootJulianCal(Form.MiniViewMonth, Form.MiniViewYear);
 }
 
-void TForm1::Panel8MouseDown(Qt::MouseButton button) {
+void TMiniViewPage::Panel8MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  if (CalendarMode != 0) {
+  if (Form.CalendarMode != 0) {
     ReformJump();
     return;
   }
-  SetQuietly(DateTimePicker1, CurrentClock().Today());
-  DateTimePicker1Change();
-  SetQuietly(DateTimePicker3, DateTimePicker1->date());
-  DateTimePicker3Change();
+  SetQuietly(Form.DateTimePicker1, CurrentClock().Today());
+  Form.DateTimePicker1Change();
+  SetQuietly(DateTimePicker3, Form.DateTimePicker1->date());
+  Form.DateTimePicker3Change();
 }
 
-void TForm1::MiniViewStepMonthClick(int delta) {
-  if (CalendarMode == 0) {
+void TMiniViewPage::MiniViewStepMonthClick(int delta) {
+  if (Form.CalendarMode == 0) {
     if (delta > 0)
-      SpeedButton13Click();
+      Form.SpeedButton13Click();
     else
-      SpeedButton2Click();
+      Form.SpeedButton2Click();
     return;
   }
   HideMiniViewHighlight();
-  MiniViewStepMonth(MiniViewMonth, MiniViewYear, delta);
+  MiniViewStepMonth(Form.MiniViewMonth, Form.MiniViewYear, delta);
   JulianRedraw();
 }
 
-void TForm1::MiniViewStepYearClick(int delta) {
-  if (CalendarMode != 0) {
+void TMiniViewPage::MiniViewStepYearClick(int delta) {
+  if (Form.CalendarMode != 0) {
     HideMiniViewHighlight();
-    MiniViewStepYear(MiniViewYear, delta);
+    MiniViewStepYear(Form.MiniViewYear, delta);
     JulianRedraw();
     return;
   }
-  if (delta > 0 && ShownYear >= 2150)
+  if (delta > 0 && Form.ShownYear >= 2150)
     return;
-  ShownYear = std::clamp(ShownYear + delta, 1753, 2150);
-  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
-  ShowSteppedDate();
+  Form.ShownYear = std::clamp(Form.ShownYear + delta, 1753, 2150);
+  Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
+  Form.ShowSteppedDate();
 }
 
-void TForm1::SpeedButton32Click() {
+void TMiniViewPage::SpeedButton32Click() {
   MiniViewStepMonthClick(1);
 }
-void TForm1::SpeedButton29Click() {
+void TMiniViewPage::SpeedButton29Click() {
   MiniViewStepMonthClick(-1);
 }
-void TForm1::SpeedButton33Click() {
+void TMiniViewPage::SpeedButton33Click() {
   MiniViewStepYearClick(1);
 }
-void TForm1::SpeedButton23Click() {
+void TMiniViewPage::SpeedButton23Click() {
   MiniViewStepYearClick(-1);
 }
-void TForm1::SpeedButton31Click() {
-  SpeedButton1Click();
+void TMiniViewPage::SpeedButton31Click() {
+  Form.SpeedButton1Click();
 }
-void TForm1::SpeedButton30Click() {
-  DayLessButtonClick();
+void TMiniViewPage::SpeedButton30Click() {
+  Form.DayLessButtonClick();
 }
 
-void TForm1::JulYearEdit2Change() {
+void TMiniViewPage::JulYearEdit2Change() {
   HideMiniViewHighlight();
-  MiniViewYear = MiniViewTypedYear(JulYearEdit2->text());
+  Form.MiniViewYear = MiniViewTypedYear(JulYearEdit2->text());
   // A year corrected into 1..1752 is drawn at once, so that the days shown and the
   // year a click reads always belong together.
   DrawJulianMonth();
 }
 
-void TForm1::JulLabelMouseDown(const QPoint &globalPosition) {
-  if (MonthSelector)
-    MonthSelector->popup(globalPosition + QPoint(0, 13));
+void TMiniViewPage::JulLabelMouseDown(const QPoint &globalPosition) {
+  if (Form.MonthSelector)
+    Form.MonthSelector->popup(globalPosition + QPoint(0, 13));
 }
 
 void TForm1::DateTimePicker3Change() {
-  SetQuietly(DateTimePicker1, DateTimePicker3->date());
+  SetQuietly(DateTimePicker1, MiniView().DateTimePicker3->date());
   DateTimePicker1Change();
-  DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
+  MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
 }
 
 QDate TForm1::MiniViewPageDate() const {
-  return DateTimePicker3 ? DateTimePicker3->date() : QDate();
+  return MiniView().DateTimePicker3 ? MiniView().DateTimePicker3->date() : QDate();
 }

@@ -5,6 +5,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
+#include "calendar/MiniViewPage.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -53,8 +54,8 @@ QToolButton *Step(QWidget *page, const char *name, const char *caption, int left
 }
 } // namespace
 
-void TForm1::BuildMiniViewPage() {
-  QWidget *page = QZOriginalTabSheet;
+void TMiniViewPage::BuildMiniViewPage() {
+  QWidget *page = Form.QZOriginalTabSheet;
 
   Panel5 = Panel(page, "Panel5", 0, 0, kPageWidth, 22);
   Shape45 = Panel(Panel5, "Shape45", 0, 0, kPageWidth, 22);
@@ -129,7 +130,7 @@ void TForm1::BuildMiniViewPage() {
   Label446 = Place<TFittingLabel>(Panel7, "Label446", 0, 18, kPageWidth, 17);
   // Clear of the daylight-saving clock at the right end.
   Label446->setContentsMargins(4, 0, 18, 0);
-  DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", kPageWidth - 18, 18);
+  Form.DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", kPageWidth - 18, 18);
 
   for (int i = 0; i < 42; ++i)
     new TMouseDownFilter(MiniViewCellLabels[i], [this, i](QMouseEvent *e) {
@@ -153,11 +154,11 @@ void TForm1::BuildMiniViewPage() {
     JulLabelMouseDown(e->globalPosition().toPoint());
     return true;
   });
-  ConnectGuarded(JulYearEdit2, &QLineEdit::textChanged, this, [this] { JulYearEdit2Change(); });
-  ConnectGuarded(SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton23Click(); });
-  ConnectGuarded(SpeedButton29, &QToolButton::clicked, this, [this] { SpeedButton29Click(); });
-  ConnectGuarded(SpeedButton30, &QToolButton::clicked, this, [this] { SpeedButton30Click(); });
-  ConnectGuarded(SpeedButton31, &QToolButton::clicked, this, [this] { SpeedButton31Click(); });
-  ConnectGuarded(SpeedButton32, &QToolButton::clicked, this, [this] { SpeedButton32Click(); });
-  ConnectGuarded(SpeedButton33, &QToolButton::clicked, this, [this] { SpeedButton33Click(); });
+  ConnectGuarded(JulYearEdit2, &QLineEdit::textChanged, &Form, [this] { JulYearEdit2Change(); });
+  ConnectGuarded(SpeedButton23, &QToolButton::clicked, &Form, [this] { SpeedButton23Click(); });
+  ConnectGuarded(SpeedButton29, &QToolButton::clicked, &Form, [this] { SpeedButton29Click(); });
+  ConnectGuarded(SpeedButton30, &QToolButton::clicked, &Form, [this] { SpeedButton30Click(); });
+  ConnectGuarded(SpeedButton31, &QToolButton::clicked, &Form, [this] { SpeedButton31Click(); });
+  ConnectGuarded(SpeedButton32, &QToolButton::clicked, &Form, [this] { SpeedButton32Click(); });
+  ConnectGuarded(SpeedButton33, &QToolButton::clicked, &Form, [this] { SpeedButton33Click(); });
 }

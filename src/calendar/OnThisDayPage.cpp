@@ -5,6 +5,7 @@
 #include "printing/ReportsPage.h"
 
 #include "app/AppError.h"
+#include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayLinks.h"
 #include "platform/Clock.h"
@@ -55,7 +56,7 @@ void TForm1::LoadOnThisDayFile(const QString &fileBase) {
 void TForm1::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
   // The other pickers follow without refreshing their pages.
-  for (QDateEdit *picker : {DateTimePicker1, DateTimePicker3}) {
+  for (QDateEdit *picker : {DateTimePicker1, MiniView().DateTimePicker3}) {
     const QSignalBlocker block(picker);
     picker->setDate(date);
   }
@@ -148,8 +149,8 @@ void TForm1::Button13Click() {
   }
   DateTimePicker1Change();
   {
-    const QSignalBlocker block(DateTimePicker3);
-    DateTimePicker3->setDate(today);
+    const QSignalBlocker block(MiniView().DateTimePicker3);
+    MiniView().DateTimePicker3->setDate(today);
   }
   DateTimePicker3Change();
 }

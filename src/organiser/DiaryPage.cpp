@@ -5,6 +5,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewDrawing.h"
+#include "calendar/MiniViewPage.h"
 #include "organiser/DiaryFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
@@ -219,7 +220,7 @@ bool TForm1::SaveDiaryPage() {
   const auto memos = WeeklyDiaryMemos();
 
   // The Mini-View's day steps come back with the diary.
-  for (QToolButton *step : {SpeedButton30, SpeedButton31})
+  for (QToolButton *step : {MiniView().SpeedButton30, MiniView().SpeedButton31})
     if (step)
       step->setEnabled(true);
 
@@ -311,11 +312,11 @@ bool TForm1::SaveDiaryYearFiles(int year, int slot, int weekday) {
 }
 
 void TForm1::JulianShortcut() {
-  for (QToolButton *step : {SpeedButton30, SpeedButton31})
+  for (QToolButton *step : {MiniView().SpeedButton30, MiniView().SpeedButton31})
     if (step)
       step->setEnabled(false);
   PageControl1->setCurrentIndex(QZOriginalPage);
   SetTabsMultiLine(false);
-  ToolButton9->setChecked(true);
-  ToolButton9Click();
+  MiniView().ToolButton9->setChecked(true);
+  MiniView().ToolButton9Click();
 }

@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DaylightSaving.h"
+#include "calendar/MiniViewPage.h"
 #include "organiser/CategoryPicture.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsOfTheDay.h"
@@ -283,7 +284,7 @@ void TForm1::UpDown5Click() {
   const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
   const QDate date(year, main.month(), day);
   ShownYear = year;
-  for (QDateEdit *picker : {DateTimePicker1, DateTimePicker3, OnThisDayPicker}) {
+  for (QDateEdit *picker : {DateTimePicker1, MiniView().DateTimePicker3, OnThisDayPicker}) {
     if (!picker)
       continue;
     const QSignalBlocker block(picker);

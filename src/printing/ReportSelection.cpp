@@ -8,6 +8,7 @@
 
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayViewDrawing.h"
+#include "calendar/MiniViewPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -232,7 +233,7 @@ void TReportsPage::ComboBox2Change() {
     SetQuietly(ComboBox5, 11 - row);
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
   SetQuietly(Form.DateTimePicker1, date);
-  SetQuietly(Form.DateTimePicker3, date);
+  SetQuietly(Form.MiniView().DateTimePicker3, date);
   Form.DateTimePicker1Change();
 }
 
@@ -261,7 +262,8 @@ void TReportsPage::ReportYearEditChange() {
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  for (QDateEdit *picker : {Form.DateTimePicker1, Form.DateTimePicker3, Form.OnThisDayPicker})
+  for (QDateEdit *picker :
+       {Form.DateTimePicker1, Form.MiniView().DateTimePicker3, Form.OnThisDayPicker})
     SetQuietly(picker, date);
   // The planner and the diary take their grid year from the Events page's year.
   SetQuietly(Form.UpDown5, Form.ShownYear);
@@ -275,7 +277,7 @@ void TReportsPage::UpDown12Click() {
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
   SetQuietly(Form.DateTimePicker1, date);
   SetQuietly(Form.UpDown5, Form.ShownYear);
-  SetQuietly(Form.DateTimePicker3, date);
+  SetQuietly(Form.MiniView().DateTimePicker3, date);
   SetQuietly(Form.OnThisDayPicker, date);
   {
     const QSignalBlocker block(ReportYearEdit);

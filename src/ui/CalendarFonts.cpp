@@ -6,6 +6,7 @@
 #include "app/SettingsCatalogue.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewControls.h"
+#include "calendar/MiniViewPage.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
@@ -104,7 +105,7 @@ void SetPointSize(const std::vector<QLabel *> &labels, int size) {
 void TForm1::BuildSchemeControls() {
   Bevel8 = GridLine(CalendarTabSheet, "Bevel8", QFrame::HLine, 297, 115, 224, 2);
   Bevel7 = GridLine(CalendarTabSheet, "Bevel7", QFrame::VLine, 520, 116, 2, 114);
-  Bevel2 = GridLine(Panel8, "Bevel2", QFrame::HLine, 4, 18, 210, 2);
+  Bevel2 = GridLine(MiniView().Panel8, "Bevel2", QFrame::HLine, 4, 18, 210, 2);
 
   ColorGrid1 = new TColorGrid(16, CalendarTabSheet);
   ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
@@ -143,7 +144,7 @@ void TForm1::BuildSchemeControls() {
   OnMouseDown(Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
   OnMouseDown(Label70, [this](Qt::MouseButton b) { Label70MouseDown(b); });
   OnMouseDown(Label71, [this](Qt::MouseButton b) { Label71MouseDown(b); });
-  OnMouseDown(Shape45, [this](Qt::MouseButton b) { Shape45MouseDown(b); });
+  OnMouseDown(MiniView().Shape45, [this](Qt::MouseButton b) { Shape45MouseDown(b); });
   for (QLabel *text : {Label489, Label490, Label493, Label279, Label374, Label70, Label71})
     text->setToolTip(QStringLiteral("Left click: text colour. Right click: background colour."));
 }
@@ -158,9 +159,9 @@ std::vector<QLabel *> TForm1::CalendarGridLabels() const {
 
 std::vector<QLabel *> TForm1::MiniViewGridLabels() const {
   std::vector<QLabel *> labels;
-  Append(labels, MiniViewHeadings);
-  Append(labels, MiniViewCellLabels);
-  Append(labels, MiniViewWeekLabels);
+  Append(labels, MiniView().MiniViewHeadings);
+  Append(labels, MiniView().MiniViewCellLabels);
+  Append(labels, MiniView().MiniViewWeekLabels);
   return labels;
 }
 
@@ -179,17 +180,17 @@ std::vector<QLabel *> TForm1::CalendarFontLabels() const {
 }
 
 void TForm1::ApplySchemeColours() {
-  for (QLabel *text :
-       {Label489, Label490, Label492, Label493, static_cast<QLabel *>(Label487), Label447, Label70})
+  for (QLabel *text : {Label489, Label490, Label492, Label493, static_cast<QLabel *>(Label487),
+                       MiniView().Label447, Label70})
     SetTextColour(text, SchemeColour(TopTextColour));
   for (QWidget *back : {static_cast<QWidget *>(Panel14), static_cast<QWidget *>(Panel3),
                         static_cast<QWidget *>(Shape32), static_cast<QWidget *>(Shape7),
-                        static_cast<QWidget *>(Shape45)})
+                        static_cast<QWidget *>(MiniView().Shape45)})
     SetBackColour(back, SchemeColour(TopBackColour));
-  for (QLabel *text : {Label374, Label279, Label109, Label102, Label448, Label71})
+  for (QLabel *text : {Label374, Label279, Label109, Label102, MiniView().Label448, Label71})
     SetTextColour(text, SchemeColour(BottomTextColour));
   for (QWidget *back : {static_cast<QWidget *>(Shape6), static_cast<QWidget *>(Shape8),
-                        static_cast<QWidget *>(Shape47)})
+                        static_cast<QWidget *>(MiniView().Shape47)})
     SetBackColour(back, SchemeColour(BottomBackColour));
 }
 
@@ -271,7 +272,7 @@ void TForm1::Edit1Change() {
   Bevel2->move(Bevel2->x(), layout.Bevel2Top);
   for (QWidget *shape : {Shape9, Shape10})
     shape->resize(shape->width(), layout.CalendarHighlightHeight);
-  for (QWidget *shape : {Shape44, Shape46})
+  for (QWidget *shape : {MiniView().Shape44, MiniView().Shape46})
     shape->resize(shape->width(), layout.MiniViewHighlightHeight);
   if (LargeCalendarFont != layout.LargeCalendarFont) {
     LargeCalendarFont = layout.LargeCalendarFont;

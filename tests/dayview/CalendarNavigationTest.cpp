@@ -3,6 +3,7 @@
 // the rule that a value set by code never runs a handler while the user's change
 // always does.
 #include "DayViewFixture.h"
+#include "calendar/MiniViewPage.h"
 #include "printing/ReportsPage.h"
 
 #include <QAction>
@@ -58,7 +59,7 @@ TEST_P(StepCases, StepsEndOnTheRightDate) {
   buttons[static_cast<int>(c.Step)]->click();
   EXPECT_EQ(Shown(), c.To);
   EXPECT_EQ(Form->DateTimePicker1->date(), c.To);
-  EXPECT_EQ(Form->DateTimePicker3->date(), c.To);
+  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), c.To);
   EXPECT_EQ(Form->OnThisDayPicker->date(), c.To);
   // The refresh ran for the new date.
   EXPECT_EQ(Form->LastShownDate, QDateToDateTime(c.To));
@@ -78,7 +79,7 @@ TEST_F(DayViewWindow, MonthMenuCutsTheDayToTheChosenMonth) {
   Form->MonthItems[1]->trigger(); // February
   EXPECT_EQ(Shown(), QDate(2024, 2, 29));
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 2, 29));
-  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2024, 2, 29));
+  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2024, 2, 29));
   EXPECT_EQ(Form->UpDown10->value(), 2);
   EXPECT_EQ(Form->ShownCell, 29 + 3); // 1 February 2024 was a Thursday
   Form->MonthItems[6]->trigger();     // July keeps the 29th
@@ -94,11 +95,11 @@ TEST_F(DayViewWindow, MonthMenuInTheJulianViewDrawsTheMiniViewMonth) {
   Form->CalendarMode = 0;
   EXPECT_EQ(Shown(), QDate(2024, 3, 30)); // the main date stays
   EXPECT_EQ(Form->MiniViewMonth, 10);
-  EXPECT_EQ(Form->JulLabel->text().toStdString(), "October");
-  EXPECT_EQ(Form->JulYearEdit2->text().toStdString(), "1582");
-  EXPECT_EQ(Form->MiniViewCells[3].DayText.toStdString(), "4");
-  EXPECT_EQ(Form->MiniViewCells[4].DayText.toStdString(), "15");
-  EXPECT_EQ(Form->MiniViewCellLabels[4]->text().toStdString(), "15");
+  EXPECT_EQ(Form->MiniView().JulLabel->text().toStdString(), "October");
+  EXPECT_EQ(Form->MiniView().JulYearEdit2->text().toStdString(), "1582");
+  EXPECT_EQ(Form->MiniView().MiniViewCells[3].DayText.toStdString(), "4");
+  EXPECT_EQ(Form->MiniView().MiniViewCells[4].DayText.toStdString(), "15");
+  EXPECT_EQ(Form->MiniView().MiniViewCellLabels[4]->text().toStdString(), "15");
 }
 
 TEST_F(DayViewWindow, MonthUpDownRollsIntoTheNextYearAndHoldsAtTheFirstMonth) {
@@ -160,7 +161,7 @@ TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
   Press(Cell(15), Qt::LeftButton);
   EXPECT_EQ(Shown(), QDate(2024, 4, 15));
   EXPECT_FALSE(Form->ShowingToday);
-  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2024, 4, 15));
+  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2024, 4, 15));
   EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2024, 4, 15));
 
   Press(Cell(42), Qt::LeftButton); // 12 May, silver: nothing

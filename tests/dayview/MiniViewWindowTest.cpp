@@ -4,6 +4,7 @@
 #include "dayview/DayViewFixture.h"
 
 #include "calendar/JewishDateDialog.h"
+#include "calendar/MiniViewPage.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -22,13 +23,13 @@ protected:
   }
   QStringList Cells() const {
     QStringList days;
-    for (QLabel *cell : Form->MiniViewCellLabels)
+    for (QLabel *cell : Form->MiniView().MiniViewCellLabels)
       days << cell->text();
     return days;
   }
   void Julian(bool on) {
-    Form->ToolButton9->setChecked(on);
-    Form->ToolButton9Click();
+    Form->MiniView().ToolButton9->setChecked(on);
+    Form->MiniView().ToolButton9Click();
   }
 };
 } // namespace
@@ -37,25 +38,25 @@ TEST_F(MiniViewWindow, DayCellsAndStepsMoveTheMainDate) {
   Show(QDate(2024, 3, 2));
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
   // Monday-first March 2024 starts on a Friday: cell 5 is the 1st, cell 18 the 14th.
-  ASSERT_EQ(Form->MiniViewCellLabels[17]->text(), "14");
-  Press(Form->MiniViewCellLabels[17], Qt::LeftButton);
+  ASSERT_EQ(Form->MiniView().MiniViewCellLabels[17]->text(), "14");
+  Press(Form->MiniView().MiniViewCellLabels[17], Qt::LeftButton);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 3, 14));
   EXPECT_EQ(Shown(), QDate(2024, 3, 14));
-  Form->SpeedButton33->click(); // +Y
+  Form->MiniView().SpeedButton33->click(); // +Y
   EXPECT_EQ(Shown(), QDate(2025, 3, 14));
   Show(QDate(2024, 2, 29));
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
-  Form->SpeedButton33->click();
+  Form->MiniView().SpeedButton33->click();
   EXPECT_EQ(Shown(), QDate(2025, 2, 28));
-  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2025, 2, 28));
-  Form->SpeedButton31->click(); // +D
+  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2025, 2, 28));
+  Form->MiniView().SpeedButton31->click(); // +D
   EXPECT_EQ(Shown(), QDate(2025, 3, 1));
 }
 
 // The picker's narrow box shows the longest date whole, in whatever font the
 // desktop gives it (a smaller size where that font is wide).
 TEST_F(MiniViewWindow, TheLongestDateFitsThePicker) {
-  QDateEdit *picker = Form->DateTimePicker3;
+  QDateEdit *picker = Form->MiniView().DateTimePicker3;
   picker->setDate(QDate(2026, 9, 28));
   QStyleOptionSpinBox option;
   option.initFrom(picker);
@@ -71,71 +72,71 @@ TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
   Form->CheckBox22Click();
   Julian(true);
   EXPECT_EQ(Form->CalendarMode, 1);
-  EXPECT_FALSE(Form->SpeedButton30->isEnabled());
-  EXPECT_TRUE(Form->DateTimePicker3->isHidden());
-  EXPECT_FALSE(Form->Panel33->isHidden());
-  EXPECT_EQ(Form->JulLabel->text(), "October");
-  EXPECT_EQ(Form->JulYearEdit2->text(), "1582");
-  EXPECT_EQ(Form->Label446->text(), "Gregorian Calendar starts 15th Oct 1582 AD");
-  EXPECT_EQ(Form->Label448->text(), "Click on any date to view the rise/set times!");
+  EXPECT_FALSE(Form->MiniView().SpeedButton30->isEnabled());
+  EXPECT_TRUE(Form->MiniView().DateTimePicker3->isHidden());
+  EXPECT_FALSE(Form->MiniView().Panel33->isHidden());
+  EXPECT_EQ(Form->MiniView().JulLabel->text(), "October");
+  EXPECT_EQ(Form->MiniView().JulYearEdit2->text(), "1582");
+  EXPECT_EQ(Form->MiniView().Label446->text(), "Gregorian Calendar starts 15th Oct 1582 AD");
+  EXPECT_EQ(Form->MiniView().Label448->text(), "Click on any date to view the rise/set times!");
   // Monday-first October 1582: Monday 1 .. Thursday 4, then Friday 15.
   const QStringList cells = Cells();
   EXPECT_EQ(cells.mid(0, 7), QStringList({"1", "2", "3", "4", "15", "16", "17"}));
-  EXPECT_EQ(Form->MiniViewCells[4].DayText, "15");
+  EXPECT_EQ(Form->MiniView().MiniViewCells[4].DayText, "15");
 
   // The steps: December 1582 + M is January 1583.
   Form->MiniViewMonth = 12;
-  Form->SpeedButton32->click();
+  Form->MiniView().SpeedButton32->click();
   EXPECT_EQ(Form->MiniViewMonth, 1);
   EXPECT_EQ(Form->MiniViewYear, 1583);
-  EXPECT_EQ(Form->JulYearEdit2->text(), "1583");
+  EXPECT_EQ(Form->MiniView().JulYearEdit2->text(), "1583");
 
   // The 1752 reform: September 1752 goes from Wednesday 2 to Thursday 14.
   Form->CheckBox22->setChecked(true);
   Form->CheckBox22Click();
-  Press(Form->Panel8, Qt::RightButton, QPoint(250, 140));
+  Press(Form->MiniView().Panel8, Qt::RightButton, QPoint(250, 140));
   EXPECT_EQ(Form->MiniViewMonth, 9);
   EXPECT_EQ(Form->MiniViewYear, 1752);
-  EXPECT_EQ(Form->Label446->text(), "Gregorian Calendar starts 14th Sep 1752 AD");
+  EXPECT_EQ(Form->MiniView().Label446->text(), "Gregorian Calendar starts 14th Sep 1752 AD");
   EXPECT_EQ(Cells().mid(0, 7), QStringList({"31", "1", "2", "14", "15", "16", "17"}));
   Form->MiniViewMonth = 12;
-  Form->SpeedButton32->click();
+  Form->MiniView().SpeedButton32->click();
   EXPECT_EQ(Form->MiniViewMonth, 12);
   EXPECT_EQ(Form->MiniViewYear, 1752);
 
   // Typed years are drawn one keystroke at a time; a year out of range is drawn
   // corrected at once.
-  Form->JulYearEdit2->clear();
+  Form->MiniView().JulYearEdit2->clear();
   for (const char *typed : {"1", "16", "160", "1600"}) {
-    Form->JulYearEdit2->setText(typed);
+    Form->MiniView().JulYearEdit2->setText(typed);
     EXPECT_EQ(Form->MiniViewYear, QString(typed).toInt());
   }
-  Form->JulYearEdit2->setText("4000");
+  Form->MiniView().JulYearEdit2->setText("4000");
   EXPECT_EQ(Form->MiniViewYear, 1752);
   // December 1752 drawn at once: Friday 1 December in the fifth Monday-first column.
-  EXPECT_EQ(Form->JulLabel->text(), "December");
-  EXPECT_EQ(Form->MiniViewCells[4].DayText, "1");
+  EXPECT_EQ(Form->MiniView().JulLabel->text(), "December");
+  EXPECT_EQ(Form->MiniView().MiniViewCells[4].DayText, "1");
 
   // A day click selects the cell and shows its sun; a silver cell does nothing.
   Form->MiniViewMonth = 1;
   Form->MiniViewYear = 1;
-  Form->SpeedButton29->click(); // -M holds January of year 1
+  Form->MiniView().SpeedButton29->click(); // -M holds January of year 1
   EXPECT_EQ(Form->MiniViewMonth, 1);
   EXPECT_EQ(Form->MiniViewYear, 1);
   int firstDay = 0;
-  while (Form->MiniViewCells[static_cast<std::size_t>(firstDay)].TextColour == 0xC0C0C0)
+  while (Form->MiniView().MiniViewCells[static_cast<std::size_t>(firstDay)].TextColour == 0xC0C0C0)
     ++firstDay;
-  Press(Form->MiniViewCellLabels[firstDay], Qt::LeftButton);
+  Press(Form->MiniView().MiniViewCellLabels[firstDay], Qt::LeftButton);
   EXPECT_EQ(Form->MiniViewSelectedCell, firstDay + 1);
-  EXPECT_EQ(ColourOf(Form->MiniViewCellLabels[firstDay]), kWhite);
-  EXPECT_NE(Form->Label448->text(), "Click on any date to view the rise/set times!");
+  EXPECT_EQ(ColourOf(Form->MiniView().MiniViewCellLabels[firstDay]), kWhite);
+  EXPECT_NE(Form->MiniView().Label448->text(), "Click on any date to view the rise/set times!");
 
   // Leaving the page ends the Julian view.
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  Form->ClearJulianCalendar();
+  Form->MiniView().ClearJulianCalendar();
   EXPECT_EQ(Form->CalendarMode, 0);
-  EXPECT_FALSE(Form->ToolButton9->isChecked());
-  EXPECT_TRUE(Form->SpeedButton30->isEnabled());
+  EXPECT_FALSE(Form->MiniView().ToolButton9->isChecked());
+  EXPECT_TRUE(Form->MiniView().SpeedButton30->isEnabled());
 }
 
 TEST_F(MiniViewWindow, JewishDatesOfTheDoubleClick) {

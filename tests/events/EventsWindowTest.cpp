@@ -4,6 +4,7 @@
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
 #include "calendar/DateTexts.h"
+#include "calendar/MiniViewPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/Saints.h"
 #include "platform/Clock.h"
@@ -434,7 +435,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
     FAIL() << (Dialogs.Shown.isEmpty() ? std::string() : Dialogs.Shown.last().Text.toStdString());
   }
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2009, 2, 28));
-  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2009);
   EXPECT_EQ(Text("Label195"), "2009");

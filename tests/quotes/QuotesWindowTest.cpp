@@ -3,6 +3,7 @@
 #include "app/PagesF.h"
 #include "printing/ReportsPage.h"
 
+#include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/QuotesRecord.h"
 #include "platform/Clock.h"
@@ -382,7 +383,7 @@ TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefr
   EXPECT_EQ(Form->ShownMonth, 3);
   EXPECT_EQ(Form->ShownDay, 1);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2007, 3, 1));
-  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2007, 3, 1));
+  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2007, 3, 1));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2007);
 
   Form->OnThisDayPicker->setDate(QDate(2008, 2, 29));
@@ -423,7 +424,7 @@ TEST_F(QuotesWindowTest, StepsOnThePageLoadTheNewDayAndTodayRefreshesTheDayView)
   EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2008, 3, 1));
   EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("061MAR01"));
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2008, 3, 1));
-  EXPECT_EQ(Form->DateTimePicker3->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2008, 3, 1));
   // The day view was refreshed for today.
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2008, 3, 1));
 }

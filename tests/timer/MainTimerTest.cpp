@@ -2,6 +2,7 @@
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/MiniViewPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 
@@ -42,7 +43,7 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
   EXPECT_EQ(Form->EventLabel193->text(), "Saturday, 2 March 2024 at 10:02");
 
   // The Mini-View's clock with the day count, and the am/pm clock.
-  EXPECT_EQ(Form->Label447->text(), "Sat, 2 Mar, 2024 at 10:02:01, Day: 62-304");
+  EXPECT_EQ(Form->MiniView().Label447->text(), "Sat, 2 Mar, 2024 at 10:02:01, Day: 62-304");
   EXPECT_FALSE(Form->LeapImage->isHidden());
   Form->Use24HourClock = false;
   TickAt(14, 2, 2); // a jump: the day view is refreshed as well

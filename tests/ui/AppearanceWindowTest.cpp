@@ -7,6 +7,7 @@
 #include "support/WindowFixture.h"
 #include "ui/CatalogPage.h"
 
+#include "calendar/MiniViewPage.h"
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
@@ -199,7 +200,7 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
   EXPECT_EQ(TextColour(f.Label489), QColor(255, 0, 0));
   EXPECT_EQ(BackColour(f.Panel14), QColor(0, 255, 0));
   EXPECT_EQ(TextColour(f.Label71), QColor(0, 0, 255));
-  EXPECT_EQ(BackColour(f.Shape47), QColor(255, 255, 255));
+  EXPECT_EQ(BackColour(f.MiniView().Shape47), QColor(255, 255, 255));
   EXPECT_EQ(StoredScheme(Ini(), 7).BottomBack, 0);
   EXPECT_EQ(StoredScheme(Ini(), 11), f.CalendarSchemeTable[2]);
   EXPECT_EQ(StoredScheme(Ini(), 12),
@@ -306,8 +307,8 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     EXPECT_EQ(f.Bevel2->y(), c.bevel2) << c.size;
     EXPECT_EQ(f.Shape9->height(), c.calendarHeight) << c.size;
     EXPECT_EQ(f.Shape10->height(), c.calendarHeight) << c.size;
-    EXPECT_EQ(f.Shape44->height(), c.miniHeight) << c.size;
-    EXPECT_EQ(f.Shape46->height(), c.miniHeight) << c.size;
+    EXPECT_EQ(f.MiniView().Shape44->height(), c.miniHeight) << c.size;
+    EXPECT_EQ(f.MiniView().Shape46->height(), c.miniHeight) << c.size;
     EXPECT_EQ(f.LargeCalendarFont, c.large) << c.size;
     ASSERT_EQ(f.CalendarFontLabels().size(), 159u);
     // The two grids take the size; the Options sample as far as its cells hold it.
@@ -419,7 +420,8 @@ TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {
     ASSERT_EQ(label->font().family(), QStringLiteral("DejaVu Serif"));
   f.fxFontBox->SetFontName(QStringLiteral("DejaVu Sans Mono"));
   f.fxFontBoxChange();
-  EXPECT_EQ(f.MiniViewCellLabels[20]->font().family(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(f.MiniView().MiniViewCellLabels[20]->font().family(),
+            QStringLiteral("DejaVu Sans Mono"));
   EXPECT_EQ(f.SampleHeadings[0]->font().family(), QStringLiteral("DejaVu Sans Mono"));
 }
 
@@ -462,7 +464,7 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   f.Label489MouseDown(Qt::RightButton);
   EXPECT_EQ(f.TopBackColour, SchemeColourValue(QColor(10, 20, 30)));
   EXPECT_EQ(BackColour(f.Panel3), QColor(10, 20, 30));
-  EXPECT_EQ(BackColour(f.Shape45), QColor(10, 20, 30));
+  EXPECT_EQ(BackColour(f.MiniView().Shape45), QColor(10, 20, 30));
   // The left button opens the Calendar page's grid for the top and bottom bands.
   f.Label374MouseDown(Qt::LeftButton);
   EXPECT_FALSE(f.ColorGrid1->isHidden());
@@ -480,7 +482,7 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   f.ColorGrid2->SetForegroundIndex(12); // blue
   f.ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, 0xFF0000);
-  EXPECT_EQ(TextColour(f.Label447), QColor(0, 0, 255));
+  EXPECT_EQ(TextColour(f.MiniView().Label447), QColor(0, 0, 255));
   f.SaveColourButton2Click();
   EXPECT_TRUE(f.ColorGrid2->isHidden());
   EXPECT_FALSE(f.SunMonCheckBox->isHidden());

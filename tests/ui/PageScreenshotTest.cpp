@@ -2,6 +2,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/MiniViewPage.h"
 #include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
@@ -174,9 +175,9 @@ TEST_F(PageShots, MiniView) {
   CreateAndShow();
   ShowPage(TForm1::QZOriginalPage);
   Save(Form.get(), "miniview.png");
-  Form->ToolButton9->setChecked(true);
-  Form->ToolButton9Click();
-  QLabel *day = Form->MiniViewCellLabels[10];
+  Form->MiniView().ToolButton9->setChecked(true);
+  Form->MiniView().ToolButton9Click();
+  QLabel *day = Form->MiniView().MiniViewCellLabels[10];
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3),
                     QPointF(day->mapToGlobal(QPoint(3, 3))), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);

@@ -5,6 +5,7 @@
 // captioned control stands partly past the edge of its page or window.
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
+#include "calendar/MiniViewPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
@@ -297,17 +298,17 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   Form->Sundial().ToolButton50Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
-  Form->ToolButton9->setChecked(true);
-  Form->ToolButton9Click();
+  Form->MiniView().ToolButton9->setChecked(true);
+  Form->MiniView().ToolButton9Click();
   look(TForm1::QZOriginalPage, "Julian calendar");
   Form->CheckBox22->setChecked(!Form->CheckBox22->isChecked());
-  Form->ToolButton9->setChecked(false);
-  Form->ToolButton9Click();
-  Form->ToolButton9->setChecked(true);
-  Form->ToolButton9Click();
+  Form->MiniView().ToolButton9->setChecked(false);
+  Form->MiniView().ToolButton9Click();
+  Form->MiniView().ToolButton9->setChecked(true);
+  Form->MiniView().ToolButton9Click();
   look(TForm1::QZOriginalPage, "Julian calendar, other changeover");
-  Form->ToolButton9->setChecked(false);
-  Form->ToolButton9Click();
+  Form->MiniView().ToolButton9->setChecked(false);
+  Form->MiniView().ToolButton9Click();
 
   // The user types on the page on show: it is made on that first visit.
   Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
