@@ -39,6 +39,7 @@
 #include "platform/SettingsFile.h"
 #include "platform/ShippedFonts.h"
 #include "tools/SystemServices.h"
+#include "tools/ToolMenus.h"
 #include "worldtime/CompareLocations.h"
 
 #include <cstdio>
@@ -337,37 +338,39 @@ void TForm1::CreationPicturesWindowLibrary() {
   // commands stay on the tray menu.
   // What the system offers: menus, fonts folder, shortcuts.
   const int code = OSVersionCode();
+  TToolMenus &menus = ToolMenus();
   if (code > 3)
-    for (QAction *item : {Scandisk1, Scandisk2, MicrosoftConfig321, MicrosoftConfig322})
+    for (QAction *item :
+         {menus.Scandisk1, menus.Scandisk2, menus.MicrosoftConfig321, menus.MicrosoftConfig322})
       item->setVisible(false);
   if (code > 6) {
-    SystemRestore1->setVisible(false);
-    Backup1->setVisible(false);
+    menus.SystemRestore1->setVisible(false);
+    menus.Backup1->setVisible(false);
     if (code < 11) {
-      VolumeControl1->setVisible(false);
-      Test2->setVisible(false);
+      menus.VolumeControl1->setVisible(false);
+      menus.Test2->setVisible(false);
     }
-    SaveDesktop1->setVisible(false);
-    RestoreDesktop1->setVisible(false);
+    menus.SaveDesktop1->setVisible(false);
+    menus.RestoreDesktop1->setVisible(false);
   }
   if (code < 6) {
-    SecuritySettings1->setVisible(false);
-    MicrosoftConfiguration1->setVisible(false);
+    menus.SecuritySettings1->setVisible(false);
+    menus.MicrosoftConfiguration1->setVisible(false);
   } else {
-    SecuritySettings1->setVisible(true);
-    MicrosoftConfiguration1->setVisible(code >= 11);
+    menus.SecuritySettings1->setVisible(true);
+    menus.MicrosoftConfiguration1->setVisible(code >= 11);
   }
-  AutorunCD1->setVisible(false);
-  AutorunCD2->setVisible(false);
+  menus.AutorunCD1->setVisible(false);
+  menus.AutorunCD2->setVisible(false);
   if (code < 1) {
-    VolumeControl1->setVisible(false);
-    Test2->setVisible(false);
+    menus.VolumeControl1->setVisible(false);
+    menus.Test2->setVisible(false);
   }
   if (code < 3) {
     const QString caption = CdAutorunEnabled() ? QStringLiteral("Deactivate Autorun CD")
                                                : QStringLiteral("Activate Autorun CD");
-    AutorunCD1->setText(caption);
-    AutorunCD2->setText(caption);
+    menus.AutorunCD1->setText(caption);
+    menus.AutorunCD2->setText(caption);
   }
   // The four date pickers keep the range they were made with.
   // The date of the last backup.
@@ -631,8 +634,8 @@ void TForm1::ApplyStoredOptions() {
   }
   const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
                                            : QStringLiteral("Hide Desktop Icons");
-  HideDesktopIcons1->setText(caption);
-  HideDesktopIcons2->setText(caption);
+  ToolMenus().HideDesktopIcons1->setText(caption);
+  ToolMenus().HideDesktopIcons2->setText(caption);
   // Setting a box runs its own change behaviour.
   CheckBox19->setChecked(HideTitleBar);
   CheckBox4->setChecked(RunAtStartup);

@@ -27,6 +27,7 @@
 #include "platform/OSVersion.h"
 #include "platform/Screen.h"
 #include "tools/SystemServices.h"
+#include "tools/ToolMenus.h"
 #include "ui/components/fxLabel.h"
 
 #include <QDateEdit>
@@ -95,7 +96,7 @@ void TForm1::Timer1Timer() {
   TRect taskbar{};
   const bool found = GetTaskbarEdge(edge, taskbar);
   TaskbarOffset = TaskbarOffsetFor(found, edge, ScreenHeight);
-  ApplyToolMenuVisibility(ToolMenuVisibility(ScreenHeight, OSVersionCode()));
+  ToolMenus().ApplyToolMenuVisibility(ToolMenuVisibility(ScreenHeight, OSVersionCode()));
 
   // The library's entries are looked up by name at each call (AstroLibrary.h).
   // Dates.
@@ -231,11 +232,11 @@ void TForm1::Timer1Timer() {
 
   // Screen-saver mirror.
   if (Tick.EachMinute) {
-    const TScreenSaverMirror mirror =
-        MirrorScreenSaver(ScreenSaverActive(), PreventScreenSaverMarked(), ScreenSaverOn);
+    const TScreenSaverMirror mirror = MirrorScreenSaver(
+        ScreenSaverActive(), ToolMenus().PreventScreenSaverMarked(), ScreenSaverOn);
     ScreenSaverOn = mirror.ScreenSaverOn;
-    if (mirror.Marked != PreventScreenSaverMarked())
-      MarkPreventScreenSaver(mirror.Marked);
+    if (mirror.Marked != ToolMenus().PreventScreenSaverMarked())
+      ToolMenus().MarkPreventScreenSaver(mirror.Marked);
   }
 
   // Sun and moon texts, the pages' minute clocks and the world clocks.

@@ -20,6 +20,7 @@
 #include "platform/Sound.h"
 #include "platform/WindowFrames.h"
 #include "tools/SystemServices.h"
+#include "tools/ToolMenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,10 +98,10 @@ void TForm1::ConnectOptionsControls() {
     ConnectGuarded(SoundButton, &QPushButton::clicked, this, &TForm1::SoundButtonClick);
   if (BitBtnApply)
     ConnectGuarded(BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
-  for (QAction *item : {AutorunCD1, AutorunCD2})
+  for (QAction *item : {ToolMenus().AutorunCD1, ToolMenus().AutorunCD2})
     if (item)
       ConnectGuarded(item, &QAction::triggered, this, &TForm1::AutorunMenuClick);
-  for (QAction *item : {HideDesktopIcons1, HideDesktopIcons2})
+  for (QAction *item : {ToolMenus().HideDesktopIcons1, ToolMenus().HideDesktopIcons2})
     if (item)
       ConnectGuarded(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
   OnMouseDown(BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
@@ -190,9 +191,9 @@ void TForm1::HideDesktopIconsInMenuClick() {
   // its setting, the tray item's caption and its box in step. The box's own change
   // runs this again: the flag changes last, so the nested run finds them in step.
   const bool hide = !HideDesktopIcons;
-  if (HideDesktopIcons2)
-    HideDesktopIcons2->setText(hide ? QStringLiteral("Show Desktop Icons")
-                                    : QStringLiteral("Hide Desktop Icons"));
+  if (ToolMenus().HideDesktopIcons2)
+    ToolMenus().HideDesktopIcons2->setText(hide ? QStringLiteral("Show Desktop Icons")
+                                                : QStringLiteral("Hide Desktop Icons"));
   if (CheckBox1) {
     const QSignalBlocker block(CheckBox1);
     CheckBox1->setChecked(hide);
@@ -416,7 +417,7 @@ void TForm1::AutorunMenuClick() {
   const bool on = CdAutorunEnabled();
   const QString caption =
       on ? QStringLiteral("Activate Autorun CD") : QStringLiteral("Deactivate Autorun CD");
-  for (QAction *item : {AutorunCD1, AutorunCD2})
+  for (QAction *item : {ToolMenus().AutorunCD1, ToolMenus().AutorunCD2})
     if (item)
       item->setText(caption);
   if (!SetCdAutorun(!on)) {

@@ -16,6 +16,7 @@
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
+#include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
@@ -38,7 +39,8 @@ TForm1::TForm1(QWidget *parent)
       FEventEditor(std::make_unique<TEventEditorPage>(*this)),
       FContacts(std::make_unique<TContactsPage>(*this)),
       FCatalog(std::make_unique<TCatalogPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)),
-      FMiniView(std::make_unique<TMiniViewPage>(*this)) {
+      FMiniView(std::make_unique<TMiniViewPage>(*this)),
+      FToolMenus(std::make_unique<TToolMenus>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

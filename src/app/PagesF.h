@@ -43,6 +43,7 @@ class TMiniViewPage;
 class TReportsPage;
 class TRssPage;
 class TSundialPage;
+class TToolMenus;
 
 // The main window. It owns every page, control and timer, and together with the
 // members each subsystem adds (its Form1<Subsystem>.inc fragment) holds the state
@@ -119,6 +120,8 @@ public:
   TCatalogPage &Catalog() const { return *FCatalog; }
   TMoonPage &Moon() const { return *FMoon; }
   TMiniViewPage &MiniView() const { return *FMiniView; }
+  // The tool items of the main menu and the tray menu (tools/ToolMenus.h).
+  TToolMenus &ToolMenus() const { return *FToolMenus; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -148,6 +151,7 @@ private:
   friend class TCatalogPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
+  friend class TToolMenus;
 
   void CreatePages();
 
@@ -165,6 +169,7 @@ private:
   std::unique_ptr<TCatalogPage> FCatalog;
   std::unique_ptr<TMoonPage> FMoon;
   std::unique_ptr<TMiniViewPage> FMiniView;
+  std::unique_ptr<TToolMenus> FToolMenus;
 };
 
 extern TForm1 *Form1;

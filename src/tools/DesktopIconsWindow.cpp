@@ -14,6 +14,7 @@
 #include "platform/Sound.h"
 #include "tools/AUTORUN.h"
 #include "tools/DesktopIcons.h"
+#include "tools/ToolMenus.h"
 #include "ui/ShowInFront.h"
 
 #include <QAction>
@@ -42,17 +43,28 @@ void TForm1::ConnectDesktopIcons() {
   ConnectGuarded(BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
   ConnectGuarded(BitBtn34, &QPushButton::clicked, this, &TForm1::BitBtn34Click);
   ConnectGuarded(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
-  ConnectGuarded(SaveDesktop1, &QAction::triggered, this, &TForm1::SaveDesktop1Click);
-  ConnectGuarded(RestoreDesktop1, &QAction::triggered, this, &TForm1::RestoreDesktop1Click);
+  TToolMenus &menus = ToolMenus();
+  ConnectGuarded(menus.SaveDesktop1, &QAction::triggered, this,
+                 [&menus] { menus.SaveDesktop1Click(); });
+  ConnectGuarded(menus.RestoreDesktop1, &QAction::triggered, this,
+                 [&menus] { menus.RestoreDesktop1Click(); });
   new TMouseDownFilter(ToolButton58, [this](QMouseEvent *event) {
     ToolButton58MouseDown(event->button());
     return false;
   });
-  if (!DesktopIconListFinder)
-    DesktopIconListFinder = [] { return FindDesktopIconList(); };
+  if (!menus.DesktopIconListFinder)
+    menus.DesktopIconListFinder = [] { return FindDesktopIconList(); };
 }
 
-void TForm1::SaveDesktop1Click() {
+void TForm1::BitBtn31Click() {
+  ToolMenus().SaveDesktop1Click();
+}
+
+void TForm1::BitBtn34Click() {
+  ToolMenus().RestoreDesktop1Click();
+}
+
+void TToolMenus::SaveDesktop1Click() {
   if (OSVersionCode() < 5) {
     MessageDlg(QStringLiteral("Only Windows XP and 2000 users can save their desktop icon "
                               "positions!"),
@@ -65,17 +77,17 @@ void TForm1::SaveDesktop1Click() {
                TMsgButtons::Ok);
     return;
   }
-  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
   int depth = 0, width = 0, height = 0;
-  GetResolution(depth, width, height);
+  Form.GetResolution(depth, width, height);
   const int count = SaveIconPositions(*list, width, height);
   MessageDlg(QString::number(count) + QStringLiteral(" desktop icon positions saved!"),
              TMsgKind::Information, TMsgButtons::Ok);
 }
 
-void TForm1::RestoreDesktop1Click() {
+void TToolMenus::RestoreDesktop1Click() {
   if (OSVersionCode() < 5) {
     MessageDlg(QStringLiteral("Only Windows XP and 2000 users can restore their desktop icon "
                               "positions!"),
@@ -89,7 +101,7 @@ void TForm1::RestoreDesktop1Click() {
     return;
   }
   int depth = 0, width = 0, height = 0;
-  GetResolution(depth, width, height);
+  Form.GetResolution(depth, width, height);
   RestoreIconPositions(*list, width, height);
 }
 

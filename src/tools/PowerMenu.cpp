@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "tools/ToolMenus.h"
 
 #include "app/Registry.h"
 #include "platform/Dialogs.h"
@@ -19,7 +20,7 @@
 
 using namespace PageBuild;
 
-void TForm1::BuildPowerMenus(QMenu *programMenu, QMenu *trayMenu) {
+void TToolMenus::BuildPowerMenus(QMenu *programMenu, QMenu *trayMenu) {
   PreventScreenSaver2 =
       MenuItem(programMenu, "PreventScreenSaver2", QStringLiteral("Prevent Screen Saver"));
   ActivateScreenSaver1 =
@@ -39,17 +40,20 @@ void TForm1::BuildPowerMenus(QMenu *programMenu, QMenu *trayMenu) {
   for (QAction *item : {PreventScreenSaver1, PreventScreenSaver2})
     item->setCheckable(true);
 
-  ConnectGuarded(TurnOffComputer1, &QAction::triggered, this, &TForm1::TurnOffComputer1Click);
-  ConnectGuarded(TurnOffComputer3, &QAction::triggered, this, &TForm1::TurnOffComputer3Click);
+  ConnectGuarded(TurnOffComputer1, &QAction::triggered, &Form, [this] { TurnOffComputer1Click(); });
+  ConnectGuarded(TurnOffComputer3, &QAction::triggered, &Form, [this] { TurnOffComputer3Click(); });
   for (QAction *item : {RestartWindows1, RestartWindows2})
-    ConnectGuarded(item, &QAction::triggered, this, &TForm1::RestartWindows3Click);
-  ConnectGuarded(HibernateComputer1, &QAction::triggered, this, &TForm1::HibernateComputer1Click);
+    ConnectGuarded(item, &QAction::triggered, &Form, [this] { RestartWindows3Click(); });
+  ConnectGuarded(HibernateComputer1, &QAction::triggered, &Form,
+                 [this] { HibernateComputer1Click(); });
   for (QAction *item : {ActivateScreenSaver1, ActivateScreenSaver2})
-    ConnectGuarded(item, &QAction::triggered, this, &TForm1::ActivateScreenSaverClick);
-  ConnectGuarded(PreventScreenSaver1, &QAction::triggered, this, &TForm1::PreventScreenSaver1Click);
-  ConnectGuarded(PreventScreenSaver2, &QAction::triggered, this, &TForm1::PreventScreenSaver2Click);
+    ConnectGuarded(item, &QAction::triggered, &Form, [this] { ActivateScreenSaverClick(); });
+  ConnectGuarded(PreventScreenSaver1, &QAction::triggered, &Form,
+                 [this] { PreventScreenSaver1Click(); });
+  ConnectGuarded(PreventScreenSaver2, &QAction::triggered, &Form,
+                 [this] { PreventScreenSaver2Click(); });
   for (QAction *item : {EjectCD1, EjectCD2})
-    ConnectGuarded(item, &QAction::triggered, this, &TForm1::EjectCDClick);
+    ConnectGuarded(item, &QAction::triggered, &Form, [this] { EjectCDClick(); });
 }
 
 namespace {
@@ -62,8 +66,8 @@ void SayRefused(const QString &what) {
 
 } // namespace
 
-void TForm1::TurnOffComputer1Click() {
-  if (PromptOnRestart &&
+void TToolMenus::TurnOffComputer1Click() {
+  if (Form.PromptOnRestart &&
       MessageDlg(QStringLiteral("Are you sure you want to turn off your computer?"),
                  TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
@@ -71,10 +75,10 @@ void TForm1::TurnOffComputer1Click() {
     SayRefused(QStringLiteral("turned off"));
 }
 
-void TForm1::RestartWindows3Click() {
-  if (StartCount == 1 && RunAtStartup)
+void TToolMenus::RestartWindows3Click() {
+  if (Form.StartCount == 1 && Form.RunAtStartup)
     WriteStartWithSession(RegistryKeys::Run, ExecutablePath());
-  if (PromptOnRestart &&
+  if (Form.PromptOnRestart &&
       MessageDlg(QStringLiteral("Are you sure you want to restart your computer?"),
                  TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
@@ -82,15 +86,15 @@ void TForm1::RestartWindows3Click() {
     SayRefused(QStringLiteral("restarted"));
 }
 
-void TForm1::HibernateComputer1Click() {
+void TToolMenus::HibernateComputer1Click() {
   if (!SuspendMachine(true, false, false))
     SayRefused(QStringLiteral("hibernated"));
 }
 
-void TForm1::ActivateScreenSaverClick() {
+void TToolMenus::ActivateScreenSaverClick() {
   if (PreventScreenSaver1->isChecked()) {
     MarkPreventScreenSaver(false);
-    ScreenSaverOn = true;
+    Form.ScreenSaverOn = true;
     WriteScreenSaveActive(true);
     CurrentPowerService().UninhibitScreenSaver();
   }
@@ -100,8 +104,8 @@ void TForm1::ActivateScreenSaverClick() {
                TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-void TForm1::PreventScreenSaver1Click() {
-  if (ScreenSaverOn) {
+void TToolMenus::PreventScreenSaver1Click() {
+  if (Form.ScreenSaverOn) {
     // The mark and the stored choice follow what the desktop granted.
     if (!CurrentPowerService().InhibitScreenSaver()) {
       MarkPreventScreenSaver(false);
@@ -112,26 +116,26 @@ void TForm1::PreventScreenSaver1Click() {
     }
     MarkPreventScreenSaver(true);
     WriteScreenSaveActive(false);
-    ScreenSaverOn = false;
+    Form.ScreenSaverOn = false;
   } else {
     MarkPreventScreenSaver(false);
     WriteScreenSaveActive(true);
     CurrentPowerService().UninhibitScreenSaver();
-    ScreenSaverOn = true;
+    Form.ScreenSaverOn = true;
   }
 }
 
-void TForm1::ApplyStoredScreenSaver() {
+void TToolMenus::ApplyStoredScreenSaver() {
   // A desktop that refuses to hold the screen saver off leaves it allowed, so the
   // menu's mark never claims what is not so.
   if (!ScreenSaverActive() && !CurrentPowerService().InhibitScreenSaver()) {
     WriteScreenSaveActive(true);
-    ScreenSaverOn = true;
+    Form.ScreenSaverOn = true;
     MarkPreventScreenSaver(false);
   }
 }
 
-void TForm1::EjectCDClick() {
+void TToolMenus::EjectCDClick() {
   const QString drive =
       IsShiftDown() ? SecondCdDrive() : (IsCtrlDown() ? ThirdCdDrive() : FirstCdDrive());
   if (drive.isEmpty()) {

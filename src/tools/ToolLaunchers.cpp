@@ -11,6 +11,7 @@
 #include "platform/Processes.h"
 #include "platform/UrlOpener.h"
 #include "tools/DesktopTools.h"
+#include "tools/ToolMenus.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,108 +44,113 @@ void StartDesktopTool(TDesktopTool kind, const QString &caption) {
 
 } // namespace
 
+TToolMenus::TToolMenus(TForm1 &form) : Form(form) {}
+
 void TForm1::ToolNotAvailable(const QString &caption) {
   MessageDlg(Plain(caption) + QStringLiteral(" is not available on this system."),
              TMsgKind::Information, TMsgButtons::Ok);
 }
 
-void TForm1::Calculator1Click() {
+void TToolMenus::Calculator1Click() {
   StartDesktopTool(TDesktopTool::Calculator, QStringLiteral("Calculator"));
 }
 void TForm1::ToolButton32Click() {
-  Calculator1Click();
+  ToolMenus().Calculator1Click();
 }
-void TForm1::PhoneDialer1Click() {
-  ToolNotAvailable(QStringLiteral("Phone Dialer"));
+void TToolMenus::PhoneDialer1Click() {
+  Form.ToolNotAvailable(QStringLiteral("Phone Dialer"));
 }
 
-void TForm1::Explorer1Click() {
+void TToolMenus::Explorer1Click() {
   if (!OpenUrl(QUrl::fromLocalFile(QDir::homePath()).toString()))
-    ToolNotAvailable(QStringLiteral("Explorer"));
+    Form.ToolNotAvailable(QStringLiteral("Explorer"));
 }
 
-void TForm1::Scandisk1Click() {
-  ToolNotAvailable(QStringLiteral("Scandisk"));
+void TToolMenus::Scandisk1Click() {
+  Form.ToolNotAvailable(QStringLiteral("Scandisk"));
 }
-void TForm1::Paintbrush1Click() {
+void TToolMenus::Paintbrush1Click() {
   StartDesktopTool(TDesktopTool::Paintbrush, QStringLiteral("Paintbrush"));
 }
-void TForm1::Solitaire1Click() {
+void TToolMenus::Solitaire1Click() {
   StartDesktopTool(TDesktopTool::Solitaire, QStringLiteral("Solitaire"));
 }
-void TForm1::FreeCell1Click() {
+void TToolMenus::FreeCell1Click() {
   StartDesktopTool(TDesktopTool::FreeCell, QStringLiteral("FreeCell"));
 }
 
-void TForm1::MSDOSPrompt1Click() {
+void TToolMenus::MSDOSPrompt1Click() {
   StartDesktopTool(TDesktopTool::Terminal, QStringLiteral("MS-DOS Prompt"));
 }
 
-void TForm1::MediaPlayer1Click() {
+void TToolMenus::MediaPlayer1Click() {
   StartDesktopTool(TDesktopTool::MediaPlayer, QStringLiteral("Media Player"));
 }
-void TForm1::Wordpad1Click() {
+void TToolMenus::Wordpad1Click() {
   StartDesktopTool(TDesktopTool::Wordpad, QStringLiteral("Wordpad"));
 }
-void TForm1::Notepad1Click() {
+void TToolMenus::Notepad1Click() {
   StartDesktopTool(TDesktopTool::Notepad, QStringLiteral("Notepad"));
 }
-void TForm1::MSConfig321Click() {
-  ToolNotAvailable(QStringLiteral("Microsoft Config 32"));
+void TToolMenus::MSConfig321Click() {
+  Form.ToolNotAvailable(QStringLiteral("Microsoft Config 32"));
 }
-void TForm1::ControlPanel1Click() {
+void TToolMenus::ControlPanel1Click() {
   StartDesktopTool(TDesktopTool::ControlPanel, QStringLiteral("Control Panel ..."));
 }
-void TForm1::DiskCleanup1Click() {
-  ToolNotAvailable(QStringLiteral("Disk Cleanup ..."));
+void TToolMenus::DiskCleanup1Click() {
+  Form.ToolNotAvailable(QStringLiteral("Disk Cleanup ..."));
 }
-void TForm1::DiskCleanup2Click() {
+void TToolMenus::DiskCleanup2Click() {
   DiskCleanup1Click();
 }
-void TForm1::Display1Click() {
+void TToolMenus::Display1Click() {
   StartDesktopTool(TDesktopTool::DisplaySettings, QStringLiteral("Display Settings ..."));
 }
-void TForm1::Test1Click() {
-  ToolNotAvailable(QStringLiteral("Internet Properties ..."));
+void TToolMenus::Test1Click() {
+  Form.ToolNotAvailable(QStringLiteral("Internet Properties ..."));
 }
-void TForm1::InternetProperties1Click() {
+void TToolMenus::InternetProperties1Click() {
   Test1Click();
 }
-void TForm1::AddorRemovePrograms1Click() {
+void TToolMenus::AddorRemovePrograms1Click() {
   StartDesktopTool(TDesktopTool::AddRemovePrograms, QStringLiteral("Add/Remove Program ..."));
 }
-void TForm1::AddRemoveProgram1Click() {
+void TToolMenus::AddRemoveProgram1Click() {
   AddorRemovePrograms1Click();
 }
-void TForm1::SecuritySettings1Click() {
-  ToolNotAvailable(QStringLiteral("Security Settings ..."));
+void TToolMenus::SecuritySettings1Click() {
+  Form.ToolNotAvailable(QStringLiteral("Security Settings ..."));
 }
-void TForm1::Test2Click() {
+void TToolMenus::Test2Click() {
   StartDesktopTool(TDesktopTool::VolumeControl, QStringLiteral("Volume Control ..."));
 }
-void TForm1::VolumeControl1Click() {
+void TToolMenus::VolumeControl1Click() {
   Test2Click();
 }
-void TForm1::MicrosoftConfiguration1Click() {
-  ToolNotAvailable(QStringLiteral("Microsoft Config ..."));
+void TToolMenus::MicrosoftConfiguration1Click() {
+  Form.ToolNotAvailable(QStringLiteral("Microsoft Config ..."));
 }
-void TForm1::SystemRestore1Click() {
-  ToolNotAvailable(QStringLiteral("System Restore ..."));
+void TToolMenus::SystemRestore1Click() {
+  Form.ToolNotAvailable(QStringLiteral("System Restore ..."));
 }
-void TForm1::Backup1Click() {
-  ToolNotAvailable(QStringLiteral("Backup ..."));
+void TToolMenus::Backup1Click() {
+  Form.ToolNotAvailable(QStringLiteral("Backup ..."));
 }
 // With Shift it would put links to the device, disk and defragmenter consoles
 // on the desktop, which have no counterpart here; without, the desktop's page
 // about the system serves.
-void TForm1::DateTimeSettings1Click() {
+void TToolMenus::DateTimeSettings1Click() {
   if (IsShiftDown())
-    ToolNotAvailable(QStringLiteral("System Properties ..."));
+    Form.ToolNotAvailable(QStringLiteral("System Properties ..."));
   else
     StartDesktopTool(TDesktopTool::SystemProperties, QStringLiteral("System Properties ..."));
 }
-void TForm1::RunProgram1Click() {
-  ToolNotAvailable(QStringLiteral("Run Program ..."));
+void TToolMenus::SetDateTime1Click() {
+  Form.SetDateTime1Click();
+}
+void TToolMenus::RunProgram1Click() {
+  Form.ToolNotAvailable(QStringLiteral("Run Program ..."));
 }
 
 void TForm1::ToolButton53MouseDown(Qt::MouseButton button) {
@@ -158,14 +164,14 @@ void TForm1::Button45MouseDown(Qt::MouseButton button) {
     ToolNotAvailable(QStringLiteral("Microsoft Diagnostics"));
 }
 
-void TForm1::BuildToolLaunchers(QMenu *programMenu, QMenu *trayMenu) {
+void TToolMenus::BuildToolLaunchers(QMenu *programMenu, QMenu *trayMenu) {
   struct TLauncher {
-    QAction *TForm1::*Item;
+    QAction *TToolMenus::*Item;
     const char *Name, *Caption;
-    void (TForm1::*Click)();
+    void (TToolMenus::*Click)();
     bool Program, Tray; // which menu holds it
   };
-  using F = TForm1;
+  using F = TToolMenus;
   static const TLauncher kLaunchers[] = {
       {&F::Calculator1, "Calculator1", "Calculator", &F::Calculator1Click, true, false},
       {&F::Calculator2, "Calculator2", "Calculator", &F::Calculator1Click, false, true},
@@ -214,21 +220,22 @@ void TForm1::BuildToolLaunchers(QMenu *programMenu, QMenu *trayMenu) {
   for (const TLauncher &l : kLaunchers) {
     QMenu *menu = l.Program ? programMenu : trayMenu;
     this->*l.Item = MenuItem(menu, l.Name, QString::fromLatin1(l.Caption));
-    ConnectGuarded(this->*l.Item, &QAction::triggered, this, l.Click);
+    ConnectGuarded(this->*l.Item, &QAction::triggered, &Form,
+                   [this, click = l.Click] { (this->*click)(); });
   }
   // The items made with the menus, each with its command.
-  const std::pair<QAction *, void (TForm1::*)()> made[] = {
-      {Scandisk1, &TForm1::Scandisk1Click},
-      {Scandisk2, &TForm1::Scandisk1Click},
-      {MicrosoftConfig321, &TForm1::MSConfig321Click},
-      {MicrosoftConfig322, &TForm1::MSConfig321Click},
-      {SecuritySettings1, &TForm1::SecuritySettings1Click},
-      {Test2, &TForm1::Test2Click},
-      {VolumeControl1, &TForm1::VolumeControl1Click},
-      {MicrosoftConfiguration1, &TForm1::MicrosoftConfiguration1Click},
-      {SystemRestore1, &TForm1::SystemRestore1Click},
-      {Backup1, &TForm1::Backup1Click},
+  const std::pair<QAction *, void (TToolMenus::*)()> made[] = {
+      {Scandisk1, &TToolMenus::Scandisk1Click},
+      {Scandisk2, &TToolMenus::Scandisk1Click},
+      {MicrosoftConfig321, &TToolMenus::MSConfig321Click},
+      {MicrosoftConfig322, &TToolMenus::MSConfig321Click},
+      {SecuritySettings1, &TToolMenus::SecuritySettings1Click},
+      {Test2, &TToolMenus::Test2Click},
+      {VolumeControl1, &TToolMenus::VolumeControl1Click},
+      {MicrosoftConfiguration1, &TToolMenus::MicrosoftConfiguration1Click},
+      {SystemRestore1, &TToolMenus::SystemRestore1Click},
+      {Backup1, &TToolMenus::Backup1Click},
   };
   for (const auto &[item, click] : made)
-    ConnectGuarded(item, &QAction::triggered, this, click);
+    ConnectGuarded(item, &QAction::triggered, &Form, [this, click = click] { (this->*click)(); });
 }

@@ -2,6 +2,7 @@
 // height and system, and the "Prevent Screen Saver" marks. Only the items the
 // menus hold so far are set; the others follow when their menus are built.
 #include "app/PagesF.h"
+#include "tools/ToolMenus.h"
 
 #include "app/MainTimerLogic.h"
 
@@ -17,18 +18,18 @@ void Show(const std::optional<bool> &shown, std::initializer_list<QAction *> ite
 }
 } // namespace
 
-void TForm1::ApplyToolMenuVisibility(const TToolMenuVisibility &v) {
+void TToolMenus::ApplyToolMenuVisibility(const TToolMenuVisibility &v) {
   Show(v.SystemRestoreAndBackup, {SystemRestore1, Backup1});
   Show(v.SecurityAndConfig, {SecuritySettings1, MicrosoftConfiguration1});
   Show(v.ScandiskAndConfig32, {Scandisk1, Scandisk2, MicrosoftConfig321, MicrosoftConfig322});
   Show(v.HibernateComputer, {HibernateComputer1});
 }
 
-bool TForm1::PreventScreenSaverMarked() const {
+bool TToolMenus::PreventScreenSaverMarked() const {
   return PreventScreenSaverMarks;
 }
 
-void TForm1::MarkPreventScreenSaver(bool marked) {
+void TToolMenus::MarkPreventScreenSaver(bool marked) {
   PreventScreenSaverMarks = marked;
   for (QAction *item : {PreventScreenSaver1, PreventScreenSaver2})
     if (item)

@@ -9,6 +9,7 @@
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
 #include "tools/RssPage.h"
+#include "tools/ToolMenus.h"
 #include "ui/ImageLists.h"
 #include "ui/NewTip.h"
 #include "ui/uZoom.h"
@@ -70,10 +71,10 @@ void TForm1::SpeedButton15Click() {
 
 void TForm1::GiveButtonImages() {
   if (OSVersionCode() > 3) {
-    if (RestartWindows1)
-      RestartWindows1->setIcon(MainListIcon(20));
-    if (TurnOffComputer1)
-      TurnOffComputer1->setIcon(MainListIcon(21));
+    if (ToolMenus().RestartWindows1)
+      ToolMenus().RestartWindows1->setIcon(MainListIcon(20));
+    if (ToolMenus().TurnOffComputer1)
+      ToolMenus().TurnOffComputer1->setIcon(MainListIcon(21));
   }
   if (Reports().BitBtn1)
     Reports().BitBtn1->setIcon(MainListIcon(50));
@@ -108,64 +109,64 @@ void TForm1::GiveButtonImages() {
   // and the tray's menus.
   if (OSVersionCode() > 5) {
     static const struct {
-      QAction *TForm1::*Item;
+      QAction *TToolMenus::*Item;
       int Image;
-    } kMenuPictures[] = {{&TForm1::Calculator1, 60},
-                         {&TForm1::Calculator2, 60},
-                         {&TForm1::PhoneDialer1, 61},
-                         {&TForm1::PhoneDialer2, 61},
-                         {&TForm1::Explorer1, 62},
-                         {&TForm1::Explorer2, 62},
-                         {&TForm1::Paintbrush1, 63},
-                         {&TForm1::Paintbrush2, 63},
-                         {&TForm1::Solitaire1, 64},
-                         {&TForm1::Solitaire2, 64},
-                         {&TForm1::FreeCell1, 64},
-                         {&TForm1::FreeCell2, 64},
-                         {&TForm1::MSDOSPrompt1, 65},
-                         {&TForm1::MSDOSPrompt2, 65},
-                         {&TForm1::MediaPlayer1, 66},
-                         {&TForm1::MediaPlayer2, 66},
-                         {&TForm1::Wordpad1, 67},
-                         {&TForm1::Wordpad2, 67},
-                         {&TForm1::Notepad1, 68},
-                         {&TForm1::Notepad2, 68},
-                         {&TForm1::ControlPanel1, 69},
-                         {&TForm1::ControlPanel2, 69},
-                         {&TForm1::DiskCleanup1, 70},
-                         {&TForm1::DiskCleanup2, 70},
-                         {&TForm1::SetDateTime1, 71},
-                         {&TForm1::SetDateTime2, 71},
-                         {&TForm1::Display1, 72},
-                         {&TForm1::Display2, 72},
-                         {&TForm1::Test1, 73},
-                         {&TForm1::InternetProperties1, 73},
-                         {&TForm1::AddorRemovePrograms1, 74},
-                         {&TForm1::AddRemoveProgram1, 74},
-                         {&TForm1::DateTimeSettings1, 75},
-                         {&TForm1::DateTimeSettings2, 75},
-                         {&TForm1::RunProgram1, 76},
-                         {&TForm1::RunProgram2, 76},
-                         {&TForm1::Scandisk1, 77},
-                         {&TForm1::Scandisk2, 77},
-                         {&TForm1::MicrosoftConfig321, 78},
-                         {&TForm1::MicrosoftConfig322, 78},
-                         {&TForm1::MicrosoftConfiguration1, 78},
-                         {&TForm1::VolumeControl1, 79},
-                         {&TForm1::Test2, 79},
-                         {&TForm1::SystemRestore1, 80},
-                         {&TForm1::Backup1, 81},
-                         {&TForm1::SecuritySettings1, 82},
-                         {&TForm1::CreateShortcut1, 83},
-                         {&TForm1::CreateShortcut2, 83},
-                         {&TForm1::SaveDesktop1, 50},
-                         {&TForm1::RestoreDesktop1, 80},
-                         {&TForm1::AutorunCD1, 84},
-                         {&TForm1::AutorunCD2, 84},
-                         {&TForm1::HideDesktopIcons1, 85},
-                         {&TForm1::HideDesktopIcons2, 85}};
+    } kMenuPictures[] = {{&TToolMenus::Calculator1, 60},
+                         {&TToolMenus::Calculator2, 60},
+                         {&TToolMenus::PhoneDialer1, 61},
+                         {&TToolMenus::PhoneDialer2, 61},
+                         {&TToolMenus::Explorer1, 62},
+                         {&TToolMenus::Explorer2, 62},
+                         {&TToolMenus::Paintbrush1, 63},
+                         {&TToolMenus::Paintbrush2, 63},
+                         {&TToolMenus::Solitaire1, 64},
+                         {&TToolMenus::Solitaire2, 64},
+                         {&TToolMenus::FreeCell1, 64},
+                         {&TToolMenus::FreeCell2, 64},
+                         {&TToolMenus::MSDOSPrompt1, 65},
+                         {&TToolMenus::MSDOSPrompt2, 65},
+                         {&TToolMenus::MediaPlayer1, 66},
+                         {&TToolMenus::MediaPlayer2, 66},
+                         {&TToolMenus::Wordpad1, 67},
+                         {&TToolMenus::Wordpad2, 67},
+                         {&TToolMenus::Notepad1, 68},
+                         {&TToolMenus::Notepad2, 68},
+                         {&TToolMenus::ControlPanel1, 69},
+                         {&TToolMenus::ControlPanel2, 69},
+                         {&TToolMenus::DiskCleanup1, 70},
+                         {&TToolMenus::DiskCleanup2, 70},
+                         {&TToolMenus::SetDateTime1, 71},
+                         {&TToolMenus::SetDateTime2, 71},
+                         {&TToolMenus::Display1, 72},
+                         {&TToolMenus::Display2, 72},
+                         {&TToolMenus::Test1, 73},
+                         {&TToolMenus::InternetProperties1, 73},
+                         {&TToolMenus::AddorRemovePrograms1, 74},
+                         {&TToolMenus::AddRemoveProgram1, 74},
+                         {&TToolMenus::DateTimeSettings1, 75},
+                         {&TToolMenus::DateTimeSettings2, 75},
+                         {&TToolMenus::RunProgram1, 76},
+                         {&TToolMenus::RunProgram2, 76},
+                         {&TToolMenus::Scandisk1, 77},
+                         {&TToolMenus::Scandisk2, 77},
+                         {&TToolMenus::MicrosoftConfig321, 78},
+                         {&TToolMenus::MicrosoftConfig322, 78},
+                         {&TToolMenus::MicrosoftConfiguration1, 78},
+                         {&TToolMenus::VolumeControl1, 79},
+                         {&TToolMenus::Test2, 79},
+                         {&TToolMenus::SystemRestore1, 80},
+                         {&TToolMenus::Backup1, 81},
+                         {&TToolMenus::SecuritySettings1, 82},
+                         {&TToolMenus::CreateShortcut1, 83},
+                         {&TToolMenus::CreateShortcut2, 83},
+                         {&TToolMenus::SaveDesktop1, 50},
+                         {&TToolMenus::RestoreDesktop1, 80},
+                         {&TToolMenus::AutorunCD1, 84},
+                         {&TToolMenus::AutorunCD2, 84},
+                         {&TToolMenus::HideDesktopIcons1, 85},
+                         {&TToolMenus::HideDesktopIcons2, 85}};
     for (const auto &picture : kMenuPictures)
-      if (QAction *item = this->*picture.Item)
+      if (QAction *item = ToolMenus().*picture.Item)
         item->setIcon(MainListIcon(picture.Image));
   }
 }

@@ -198,14 +198,14 @@ TEST(Layers, LogicLibrariesReachNoWidgetsAndOnlyWhatTheyLink) {
   }
 }
 
-// A page that is a class of its own (declared with a constructor taking the
-// window, as printing/ReportsPage.h declares TReportsPage) is window code,
-// included only by the sources that use it: the window's shared header never
-// reaches one, or a change to one page would rebuild every page again, and no
-// logic library reaches one.
+// A page or another part of the window that is a class of its own (declared with
+// a constructor taking the window, as printing/ReportsPage.h declares
+// TReportsPage and tools/ToolMenus.h TToolMenus) is window code, included only by
+// the sources that use it: the window's shared header never reaches one, or a
+// change to one page would rebuild every page again, and no logic library
+// reaches one.
 bool IsPageHeader(const QString &path) {
-  static const QRegularExpression page(
-      QStringLiteral(R"(\bexplicit\s+T\w+Page\s*\(\s*TForm1\s*&)"));
+  static const QRegularExpression page(QStringLiteral(R"(\bexplicit\s+T\w+\s*\(\s*TForm1\s*&)"));
   return path.endsWith(QLatin1String(".h")) && page.match(ReadText(path)).hasMatch();
 }
 

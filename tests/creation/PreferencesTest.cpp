@@ -1,5 +1,6 @@
 #include "CreationFixture.h"
 #include "app/HelpPage.h"
+#include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 #include "worldtime/LocationPage.h"
 
@@ -223,7 +224,7 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_TRUE(f.CheckBox1->isChecked());
          EXPECT_TRUE(f.HideDesktopIcons);
-         EXPECT_EQ(f.HideDesktopIcons1->text().toStdString(), "Show Desktop Icons");
+         EXPECT_EQ(f.ToolMenus().HideDesktopIcons1->text().toStdString(), "Show Desktop Icons");
          EXPECT_TRUE(f.CheckBox4->isChecked());
          EXPECT_FALSE(f.CheckBox3->isChecked());
        }},

@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include "support/WindowFixture.h"
+#include "tools/ToolMenus.h"
 
 #include <memory>
 
@@ -356,8 +357,9 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   const bool hidden = Form->HideDesktopIcons;
   Form->CheckBox1->setChecked(!hidden);
   EXPECT_EQ(Form->HideDesktopIcons, !hidden);
-  EXPECT_EQ(Form->HideDesktopIcons2->text(), !hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
-  Form->HideDesktopIcons2->trigger();
+  EXPECT_EQ(Form->ToolMenus().HideDesktopIcons2->text(),
+            !hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
+  Form->ToolMenus().HideDesktopIcons2->trigger();
   EXPECT_EQ(Form->HideDesktopIcons, hidden);
   EXPECT_EQ(Form->CheckBox1->isChecked(), hidden);
 
@@ -393,15 +395,15 @@ TEST_F(OptionsTest, CdAutorunCommandSwitchesThePolicy) {
   ASSERT_TRUE(CdAutorunEnabled());
   Form->AutorunMenuClick();
   EXPECT_FALSE(CdAutorunEnabled());
-  EXPECT_EQ(Form->AutorunCD1->text(), "Activate Autorun CD");
-  EXPECT_EQ(Form->AutorunCD2->text(), "Activate Autorun CD");
+  EXPECT_EQ(Form->ToolMenus().AutorunCD1->text(), "Activate Autorun CD");
+  EXPECT_EQ(Form->ToolMenus().AutorunCD2->text(), "Activate Autorun CD");
   // The setting does nothing here: the user is told once, and no restart is offered.
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("no effect on this system"));
 
   Form->AutorunMenuClick();
   EXPECT_TRUE(CdAutorunEnabled());
-  EXPECT_EQ(Form->AutorunCD1->text(), "Deactivate Autorun CD");
+  EXPECT_EQ(Form->ToolMenus().AutorunCD1->text(), "Deactivate Autorun CD");
   EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
 

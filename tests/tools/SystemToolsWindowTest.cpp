@@ -6,6 +6,7 @@
 #include "platform/WindowCapture.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
+#include "tools/ToolMenus.h"
 #include "ui/JpegReader.h"
 
 #include <QAction>
@@ -179,76 +180,83 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
     ~TRestoreKeys() { SetKeyState(nullptr); }
   } restoreKeys;
   Processes.Present << "x-terminal-emulator";
-  Form->MSDOSPrompt1Click();
+  Form->ToolMenus().MSDOSPrompt1Click();
   EXPECT_EQ(Processes.Started, QStringList{"/usr/bin/x-terminal-emulator"});
-  Form->Explorer1Click();
+  Form->ToolMenus().Explorer1Click();
   EXPECT_EQ(Urls.Opened, QStringList{QUrl::fromLocalFile(QDir::homePath()).toString()});
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   Processes.Present.clear();
-  Form->MSDOSPrompt1Click();
+  Form->ToolMenus().MSDOSPrompt1Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "MS-DOS Prompt is not available on this system.\r"
                                    "Install GNOME Terminal, Konsole or xterm to use it.");
 
   struct Row {
-    void (TForm1::*click)();
+    void (TToolMenus::*click)();
     const char *message;
   } const rows[] = {
-      {&TForm1::Calculator1Click,
+      {&TToolMenus::Calculator1Click,
        "Calculator is not available on this system.\r"
        "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
-      {&TForm1::ToolButton32Click,
-       "Calculator is not available on this system.\r"
-       "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
-      {&TForm1::PhoneDialer1Click, "Phone Dialer is not available on this system."},
-      {&TForm1::Scandisk1Click, "Scandisk is not available on this system."},
-      {&TForm1::Paintbrush1Click, "Paintbrush is not available on this system.\r"
-                                  "Install Pinta, KolourPaint or GIMP to use it."},
-      {&TForm1::Solitaire1Click,
+      {&TToolMenus::PhoneDialer1Click, "Phone Dialer is not available on this system."},
+      {&TToolMenus::Scandisk1Click, "Scandisk is not available on this system."},
+      {&TToolMenus::Paintbrush1Click, "Paintbrush is not available on this system.\r"
+                                      "Install Pinta, KolourPaint or GIMP to use it."},
+      {&TToolMenus::Solitaire1Click,
        "Solitaire is not available on this system.\rInstall AisleRiot to use it."},
-      {&TForm1::FreeCell1Click,
+      {&TToolMenus::FreeCell1Click,
        "FreeCell is not available on this system.\rInstall AisleRiot to use it."},
-      {&TForm1::MediaPlayer1Click, "Media Player is not available on this system.\r"
-                                   "Install Videos, VLC or Dragon Player to use it."},
-      {&TForm1::Wordpad1Click, "Wordpad is not available on this system.\r"
-                               "Install LibreOffice Writer or AbiWord to use it."},
-      {&TForm1::Notepad1Click, "Notepad is not available on this system.\r"
-                               "Install GNOME Text Editor, gedit, Kate or Mousepad to use it."},
-      {&TForm1::MSConfig321Click, "Microsoft Config 32 is not available on this system."},
-      {&TForm1::ControlPanel1Click, "Control Panel is not available on this system.\r"
-                                    "Install GNOME Settings or System Settings to use it."},
-      {&TForm1::DiskCleanup1Click, "Disk Cleanup is not available on this system."},
-      {&TForm1::DiskCleanup2Click, "Disk Cleanup is not available on this system."},
-      {&TForm1::Display1Click,
+      {&TToolMenus::MediaPlayer1Click, "Media Player is not available on this system.\r"
+                                       "Install Videos, VLC or Dragon Player to use it."},
+      {&TToolMenus::Wordpad1Click, "Wordpad is not available on this system.\r"
+                                   "Install LibreOffice Writer or AbiWord to use it."},
+      {&TToolMenus::Notepad1Click, "Notepad is not available on this system.\r"
+                                   "Install GNOME Text Editor, gedit, Kate or Mousepad to use it."},
+      {&TToolMenus::MSConfig321Click, "Microsoft Config 32 is not available on this system."},
+      {&TToolMenus::ControlPanel1Click, "Control Panel is not available on this system.\r"
+                                        "Install GNOME Settings or System Settings to use it."},
+      {&TToolMenus::DiskCleanup1Click, "Disk Cleanup is not available on this system."},
+      {&TToolMenus::DiskCleanup2Click, "Disk Cleanup is not available on this system."},
+      {&TToolMenus::Display1Click,
        "Display Settings is not available on this system.\r"
        "Install GNOME Settings, Xfce Display Settings or ARandR to use it."},
-      {&TForm1::Test1Click, "Internet Properties is not available on this system."},
-      {&TForm1::InternetProperties1Click, "Internet Properties is not available on this system."},
-      {&TForm1::AddorRemovePrograms1Click,
+      {&TToolMenus::Test1Click, "Internet Properties is not available on this system."},
+      {&TToolMenus::InternetProperties1Click,
+       "Internet Properties is not available on this system."},
+      {&TToolMenus::AddorRemovePrograms1Click,
        "Add/Remove Program is not available on this system.\r"
        "Install GNOME Software, Discover or Synaptic to use it."},
-      {&TForm1::AddRemoveProgram1Click, "Add/Remove Program is not available on this system.\r"
-                                        "Install GNOME Software, Discover or Synaptic to use it."},
-      {&TForm1::SecuritySettings1Click, "Security Settings is not available on this system."},
-      {&TForm1::Test2Click, "Volume Control is not available on this system.\r"
-                            "Install PulseAudio Volume Control or GNOME Settings to use it."},
-      {&TForm1::VolumeControl1Click,
+      {&TToolMenus::AddRemoveProgram1Click,
+       "Add/Remove Program is not available on this system.\r"
+       "Install GNOME Software, Discover or Synaptic to use it."},
+      {&TToolMenus::SecuritySettings1Click, "Security Settings is not available on this system."},
+      {&TToolMenus::Test2Click, "Volume Control is not available on this system.\r"
+                                "Install PulseAudio Volume Control or GNOME Settings to use it."},
+      {&TToolMenus::VolumeControl1Click,
        "Volume Control is not available on this system.\r"
        "Install PulseAudio Volume Control or GNOME Settings to use it."},
-      {&TForm1::MicrosoftConfiguration1Click, "Microsoft Config is not available on this system."},
-      {&TForm1::SystemRestore1Click, "System Restore is not available on this system."},
-      {&TForm1::Backup1Click, "Backup is not available on this system."},
-      {&TForm1::DateTimeSettings1Click,
+      {&TToolMenus::MicrosoftConfiguration1Click,
+       "Microsoft Config is not available on this system."},
+      {&TToolMenus::SystemRestore1Click, "System Restore is not available on this system."},
+      {&TToolMenus::Backup1Click, "Backup is not available on this system."},
+      {&TToolMenus::DateTimeSettings1Click,
        "System Properties is not available on this system.\r"
        "Install GNOME Settings, KInfoCenter or HardInfo to use it."},
-      {&TForm1::RunProgram1Click, "Run Program is not available on this system."},
+      {&TToolMenus::RunProgram1Click, "Run Program is not available on this system."},
   };
   for (const Row &r : rows) {
     Dialogs.Shown.clear();
-    (Form.get()->*r.click)();
+    (Form->ToolMenus().*r.click)();
     ASSERT_EQ(Dialogs.Shown.size(), 1) << r.message;
     EXPECT_EQ(Dialogs.Shown[0].Text, r.message);
   }
+  // The Convert page's "Calculator" is the menus' calculator.
+  Dialogs.Shown.clear();
+  Form->ToolButton32Click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            "Calculator is not available on this system.\r"
+            "Install GNOME Calculator, KCalc, Galculator or xcalc to use it.");
   Dialogs.Shown.clear();
   Form->ToolButton53MouseDown(Qt::LeftButton);
   Form->Button45MouseDown(Qt::LeftButton);
@@ -280,10 +288,10 @@ TEST_F(SystemTools, SettingsPanelsStartTheDesktopsSettingsOnTheirPage) {
   Processes.Present << "gnome-control-center"
                     << "pavucontrol"
                     << "gnome-software";
-  Form->Display1Click();
-  Form->VolumeControl1Click();
-  Form->AddRemoveProgram1Click();
-  Form->DateTimeSettings1Click();
+  Form->ToolMenus().Display1Click();
+  Form->ToolMenus().VolumeControl1Click();
+  Form->ToolMenus().AddRemoveProgram1Click();
+  Form->ToolMenus().DateTimeSettings1Click();
   EXPECT_EQ(Processes.Started, QStringList({"/usr/bin/gnome-control-center display",
                                             "/usr/bin/pavucontrol", "/usr/bin/gnome-software",
                                             "/usr/bin/gnome-control-center info-overview"}));
@@ -291,7 +299,7 @@ TEST_F(SystemTools, SettingsPanelsStartTheDesktopsSettingsOnTheirPage) {
   TFixedKeyState shift;
   shift.Held = Qt::ShiftModifier;
   SetKeyState(&shift);
-  Form->DateTimeSettings1Click();
+  Form->ToolMenus().DateTimeSettings1Click();
   Form->ToolButton53MouseDown(Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[0].Text, "System Properties is not available on this system.");
@@ -319,11 +327,11 @@ TEST_F(SystemTools, BothMenusCarryTheLaunchers) {
     EXPECT_TRUE(tray.contains(caption)) << caption;
   // A menu item runs its command.
   Dialogs.Shown.clear();
-  Form->PhoneDialer1->trigger();
+  Form->ToolMenus().PhoneDialer1->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Phone Dialer is not available on this system.");
   Processes.Present << "xcalc";
-  Form->Calculator2->trigger();
+  Form->ToolMenus().Calculator2->trigger();
   EXPECT_EQ(Processes.Started.last(), "/usr/bin/xcalc");
 }
 

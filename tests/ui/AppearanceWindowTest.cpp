@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
 #include "support/WindowFixture.h"
+#include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 
 #include "calendar/MiniViewPage.h"
@@ -798,10 +799,12 @@ TEST_F(AppearanceWindow, ToolMenusCarryTheirPictures) {
   EXPECT_TRUE(MainListImage(59).isNull());
   EXPECT_TRUE(MainListImage(95).isNull());
   ASSERT_EQ(Create(), -1);
-  for (QAction *item : {Form->Calculator1, Form->Notepad2, Form->MSDOSPrompt1, Form->RunProgram2,
-                        Form->Scandisk1, Form->CreateShortcut2, Form->HideDesktopIcons1})
+  for (QAction *item :
+       {Form->ToolMenus().Calculator1, Form->ToolMenus().Notepad2, Form->ToolMenus().MSDOSPrompt1,
+        Form->ToolMenus().RunProgram2, Form->ToolMenus().Scandisk1,
+        Form->ToolMenus().CreateShortcut2, Form->ToolMenus().HideDesktopIcons1})
     EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
-  EXPECT_EQ(Form->SaveDesktop1->icon().pixmap(16).toImage(),
+  EXPECT_EQ(Form->ToolMenus().SaveDesktop1->icon().pixmap(16).toImage(),
             Form->Reports().BitBtn1->icon().pixmap(16).toImage());
 }
 
