@@ -5,7 +5,6 @@
 #include "astronomy/U_Astronomy.h"
 #include "calendar/DateTime.h"
 #include "calendar/DayCell.h"
-#include "calendar/QuotesFile.h"
 #include "organiser/Form1OrganiserTypes.h"
 #include "platform/Tray.h"
 #include "printing/ReportTable.h"
@@ -40,6 +39,7 @@ class TMoonPage;
 class TPlanetsPage;
 class TLocationPage;
 class TMiniViewPage;
+class TOnThisDayPage;
 class TReportsPage;
 class TRssPage;
 class TSundialPage;
@@ -119,6 +119,7 @@ public:
   TCatalogPage &Catalog() const { return *FCatalog; }
   TMoonPage &Moon() const { return *FMoon; }
   TMiniViewPage &MiniView() const { return *FMiniView; }
+  TOnThisDayPage &OnThisDay() const { return *FOnThisDay; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -148,6 +149,7 @@ private:
   friend class TCatalogPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
+  friend class TOnThisDayPage;
 
   void CreatePages();
 
@@ -165,6 +167,7 @@ private:
   std::unique_ptr<TCatalogPage> FCatalog;
   std::unique_ptr<TMoonPage> FMoon;
   std::unique_ptr<TMiniViewPage> FMiniView;
+  std::unique_ptr<TOnThisDayPage> FOnThisDay;
 };
 
 extern TForm1 *Form1;

@@ -5,6 +5,7 @@
 #include "worldtime/LocationPage.h"
 
 #include "calendar/DateTexts.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Connection.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -108,7 +109,8 @@ void TForm1::BitBtn35Click() {
 // --- The On This Day page ---
 
 void TForm1::BitBtn46Click() {
-  OpenWebSite(BirthdaysAddress(WebLinkText(QStringLiteral("History2")), OnThisDayPicker->date()),
+  OpenWebSite(BirthdaysAddress(WebLinkText(QStringLiteral("History2")),
+                               OnThisDay().OnThisDayPicker->date()),
               BitBtn46);
 }
 
@@ -143,7 +145,7 @@ void TForm1::BitBtn50MouseDown(Qt::MouseButton button) {
 }
 
 void TForm1::BitBtn51MouseDown(Qt::MouseButton button) {
-  const QDate date = OnThisDayPicker->date();
+  const QDate date = OnThisDay().OnThisDayPicker->date();
   if (button == Qt::LeftButton) {
     QString month;
     LongMonthNameText(date.month(), month);

@@ -2,6 +2,7 @@
 // through the one routine, which records here instead of starting a browser.
 #include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Connection.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
@@ -111,7 +112,7 @@ TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
 }
 
 TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
-  Form->OnThisDayPicker->setDate(QDate(2009, 3, 5));
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2009, 3, 5));
   Form->Location().CountryEdit->setText("United Kingdom");
   Form->BitBtn46->click();
   Press(Form->BitBtn46, Qt::RightButton);
