@@ -106,4 +106,26 @@ public:
   void TypeSearchButtonClick();
   // Shows a random quotation ("Random", and the day view's statistics lines).
   void SpeedButton81Click();
+
+  // --- The page's link buttons and their two menus (WebLinkButtons.cpp,
+  // WebLinkHandlers.cpp); they open their addresses through the window's
+  // OpenWebSite. Made with the window's other web links.
+  void BuildLinkButtons();
+  class QPushButton *BitBtn46 = nullptr, *BitBtn47 = nullptr, *BitBtn48 = nullptr,
+                    *BitBtn49 = nullptr, *BitBtn50 = nullptr, *BitBtn51 = nullptr,
+                    *BitBtn52 = nullptr, *BitBtn53 = nullptr, *ComicsButton = nullptr;
+  class QMenu *WeatherMenu = nullptr, *ComicsMenu = nullptr;
+  void BitBtn46Click();
+  void BitBtn46MouseDown(Qt::MouseButton button);
+  void BitBtn47Click();
+  void BitBtn48Click();
+  void BitBtn48MouseDown(Qt::MouseButton button);
+  void BitBtn49MouseDown(Qt::MouseButton button);
+  void BitBtn50MouseDown(Qt::MouseButton button);
+  void BitBtn51MouseDown(Qt::MouseButton button);
+  void BitBtn52MouseDown(Qt::MouseButton button);
+  void BitBtn53MouseDown(Qt::MouseButton button);
+  void ComicsButtonClick();
+  // An item of the weather or comics menu: opens the link of its key.
+  void WebMenuItemClick(const QString &key);
 };
