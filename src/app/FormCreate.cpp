@@ -24,6 +24,7 @@
 #include "calendar/FormatDateTime.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
+#include "calendar/OnThisDayPage.h"
 #include "globe/Globe4.h"
 #include "globe/GlobeLoading.h"
 #include "globe/objects/Layers.h"
@@ -272,13 +273,13 @@ void TForm1::CreationGlobeFolderQuotes() {
   ShowingToday = true;
   // The busy cursor is the toolkit's own; the pickers get their formats.
   DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
-  OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
+  OnThisDay().OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
   MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   AppendRunLog(18946);
   // A Linux desktop has no hidden application window to keep off the task bar.
   PageChangeStamp = Now();
-  QuotePanel->hide();
+  OnThisDay().QuotePanel->hide();
   // The colour lists.
   for (QComboBox *colours : {ComboBox8, ComboBox20, Reports().ComboBox4}) {
     colours->clear();
@@ -414,7 +415,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   UpDown7->setValue(today.year());
   LeapImage->setVisible(CalIsLeapYear(today.year()));
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
-  OnThisDayPicker->setDate(today);
+  OnThisDay().OnThisDayPicker->setDate(today);
   MiniView().DateTimePicker3->setDate(today);
   UpDown5->setValue(today.year());
   ColourTarget = 0;
@@ -481,7 +482,7 @@ void TForm1::CreationFilesPreferences() {
     FileOps::MakeFactoryBackup(ProgramFolder);
   StartCount = storedCount + 1;
   if (storedCount == 0 || OnThisDaySplitUnfinished(ProgramFolder))
-    SplitOnThisDay();
+    OnThisDay().SplitOnThisDay();
   // The stored options, the start page and the pictures.
   ApplyStoredOptions();
   ApplyStartPage();

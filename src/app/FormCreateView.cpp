@@ -7,6 +7,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/ContactsPage.h"
 #include "printing/ReportsPage.h"
@@ -164,7 +165,7 @@ void TForm1::CreationUpgradeDataFirstTick() {
   if (UpgradeRan)
     RunUpgradeTasks();
   AppendRunLog(CreationCheckpoint(61));
-  OpenQuotesFile();
+  OnThisDay().OpenQuotesFile();
   // The home country is line 2 of the home record, which the locations keep.
   AppendRunLog(CreationCheckpoint(62));
   LastShownDate = QDateTimeToDateTime(HomeNow());
@@ -277,7 +278,7 @@ void TForm1::CreationFirstView() {
   DateTimePicker1Change();
   AppendRunLog(CreationCheckpoint(72));
   if (ShowQuotations)
-    ShowDayQuotation();
+    OnThisDay().ShowDayQuotation();
   AppendRunLog(CreationCheckpoint(73));
   ReadChosenContacts();
   AppendRunLog(CreationCheckpoint(74));
@@ -291,7 +292,7 @@ void TForm1::CreationFirstView() {
   AppendRunLog(CreationCheckpoint(76));
   ShowNewVersionNotice();
   AppendRunLog(CreationCheckpoint(77));
-  LoadOnThisDayFile(ProgramFolder + QStringLiteral("On This Day\\") + OnThisDayStem);
+  OnThisDay().LoadOnThisDayFile(ProgramFolder + QStringLiteral("On This Day\\") + OnThisDayStem);
   // The upgrade's message.
   AppendRunLog(CreationCheckpoint(78));
   if (UpgradeRan) {

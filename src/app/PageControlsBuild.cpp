@@ -6,6 +6,7 @@
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
@@ -63,7 +64,7 @@ void TForm1::CreatePageControls() {
   Moon().BuildMoonPage();
   BuildEventsPage();
   BuildAstronomyPage();
-  BuildOnThisDayPage();
+  OnThisDay().BuildOnThisDayPage();
   Location().BuildLocationPage();
   Sundial().BuildSundialPage();
   Clocks().BuildClocksPage();

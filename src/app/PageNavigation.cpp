@@ -15,6 +15,7 @@
 
 #include "app/WindowPlacement.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 
@@ -314,10 +315,10 @@ void TForm1::OnThisDayTabSheetShow() {
   LayoutMainPage(OnThisDayPage);
   {
     // The picker's own change handler runs once, below.
-    const QSignalBlocker block(OnThisDayPicker);
-    OnThisDayPicker->setDate(DateTimePicker1->date());
+    const QSignalBlocker block(OnThisDay().OnThisDayPicker);
+    OnThisDay().OnThisDayPicker->setDate(DateTimePicker1->date());
   }
-  OnThisDayPickerChange();
+  OnThisDay().OnThisDayPickerChange();
   MiniView().ClearJulianCalendar();
 }
 

@@ -3,6 +3,7 @@
 #include "app/PageTable.h"
 #include "app/WindowEventFilter.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
@@ -40,7 +41,8 @@ TForm1::TForm1(QWidget *parent)
       FContacts(std::make_unique<TContactsPage>(*this)),
       FCatalog(std::make_unique<TCatalogPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)),
       FMiniView(std::make_unique<TMiniViewPage>(*this)),
-      FToolMenus(std::make_unique<TToolMenus>(*this)) {
+      FToolMenus(std::make_unique<TToolMenus>(*this)),
+      FOnThisDay(std::make_unique<TOnThisDayPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

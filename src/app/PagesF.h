@@ -5,7 +5,6 @@
 #include "astronomy/U_Astronomy.h"
 #include "calendar/DateTime.h"
 #include "calendar/DayCell.h"
-#include "calendar/QuotesFile.h"
 #include "organiser/Form1OrganiserTypes.h"
 #include "platform/Tray.h"
 #include "printing/ReportTable.h"
@@ -40,6 +39,7 @@ class TMoonPage;
 class TPlanetsPage;
 class TLocationPage;
 class TMiniViewPage;
+class TOnThisDayPage;
 class TReportsPage;
 class TRssPage;
 class TSundialPage;
@@ -122,6 +122,7 @@ public:
   TMiniViewPage &MiniView() const { return *FMiniView; }
   // The tool items of the main menu and the tray menu (tools/ToolMenus.h).
   TToolMenus &ToolMenus() const { return *FToolMenus; }
+  TOnThisDayPage &OnThisDay() const { return *FOnThisDay; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -152,6 +153,7 @@ private:
   friend class TMoonPage;
   friend class TMiniViewPage;
   friend class TToolMenus;
+  friend class TOnThisDayPage;
 
   void CreatePages();
 
@@ -170,6 +172,7 @@ private:
   std::unique_ptr<TMoonPage> FMoon;
   std::unique_ptr<TMiniViewPage> FMiniView;
   std::unique_ptr<TToolMenus> FToolMenus;
+  std::unique_ptr<TOnThisDayPage> FOnThisDay;
 };
 
 extern TForm1 *Form1;

@@ -7,6 +7,7 @@
 
 #include "app/SettingsCatalogue.h"
 #include "calendar/DateTime.h"
+#include "calendar/OnThisDayPage.h"
 #include "organiser/AlarmClock.h"
 #include "platform/Clock.h"
 
@@ -84,8 +85,8 @@ void TForm1::PreferencesOptionsStage() {
   CheckBox17->setChecked(ShowQuotations);
   ToolButton47->setChecked(!ZoneMapSetting);
   ToolButton47Click();
-  QuotePanel->setVisible(!this->HideQuoteEditor);
-  QuoteBut->setChecked(!this->HideQuoteEditor);
+  OnThisDay().QuotePanel->setVisible(!this->HideQuoteEditor);
+  OnThisDay().QuoteBut->setChecked(!this->HideQuoteEditor);
   CheckBox20->setChecked(this->RealTimeAstronomy);
   CheckBox14->setChecked(EnlargedSundial);
   CheckBox15->setChecked(SolarEventCountdown);
@@ -113,5 +114,5 @@ void TForm1::PreferencesDeskClockStage() {
   EventDisplay2(ForceRefresh, false, true, false);
   ForceRefresh = false;
   CalcMiniCalendar();
-  SpeedButton81Click();
+  OnThisDay().SpeedButton81Click();
 }

@@ -8,6 +8,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/CatalogPage.h"
 #include "ui/components/fxComboBox.h"
@@ -72,7 +73,7 @@ void TForm1::PreferencesPictureStage() {
   }
   // The other pictures the pages need.
   ShowPictureLater(Reports().PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
-  ShowPictureLater(OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
+  ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   ShowPictureLater(CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
   ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
   ShowPictureLater(Catalog().PlusImage, QStringLiteral("Seasons_Nature_01\\November.jpg"));

@@ -13,6 +13,7 @@
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/MonthGrid.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "printing/ReportsPage.h"
@@ -274,7 +275,7 @@ void TForm1::ShowSteppedDate() {
   const QDate date(ShownYear, ShownMonth, ShownDay);
   SetQuietly(DateTimePicker1, date);
   SetQuietly(MiniView().DateTimePicker3, date);
-  SetQuietly(OnThisDayPicker, date);
+  SetQuietly(OnThisDay().OnThisDayPicker, date);
   switch (PageControl1->currentIndex()) {
   case CalendarPage:
     DateTimePicker1Change();
@@ -283,7 +284,7 @@ void TForm1::ShowSteppedDate() {
     DateTimePicker3Change();
     break;
   default:
-    OnThisDayPickerChange();
+    OnThisDay().OnThisDayPickerChange();
     break;
   }
 }
@@ -355,7 +356,7 @@ void TForm1::LeftButtonCal() {
   ShowingToday = false;
   const QDate date = DateTimePicker1->date();
   SetQuietly(MiniView().DateTimePicker3, date);
-  SetQuietly(OnThisDayPicker, date);
+  SetQuietly(OnThisDay().OnThisDayPicker, date);
   if (PageControl1->currentIndex() == CalendarPage)
     DateTimePicker1Change();
   else
@@ -375,14 +376,14 @@ void TForm1::RightButtonCal() {
     SetQuietly(Reports().UpDown12, ShownYear);
     SetQuietly(DateTimePicker1, today);
     SetQuietly(MiniView().DateTimePicker3, today);
-    SetQuietly(OnThisDayPicker, today);
+    SetQuietly(OnThisDay().OnThisDayPicker, today);
     EnableDiaryButtons(ShownYear);
     if (PageControl1->currentIndex() == CalendarPage)
       DateTimePicker1Change();
     else
       DateTimePicker3Change();
     if (ShowQuotations)
-      ShowDayQuotation();
+      OnThisDay().ShowDayQuotation();
   }
   // The weekly boxes' read-only states are the refresh's: it sets them for every
   // day it shows, and a day no store holds (before 2000, after 2150) must stay

@@ -14,6 +14,7 @@
 #include "calendar/DayViewControls.h"
 #include "calendar/DayViewTexts.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 
@@ -137,10 +138,10 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
 }
 
 void TForm1::Label109MouseDown(Qt::MouseButton) {
-  SpeedButton81Click();
+  OnThisDay().SpeedButton81Click();
 }
 void TForm1::Label102MouseDown(Qt::MouseButton) {
-  SpeedButton81Click();
+  OnThisDay().SpeedButton81Click();
 }
 
 void TForm1::Label487MouseDown(Qt::MouseButton button) {

@@ -1,5 +1,6 @@
 // Handlers of the On This Day page: the day's text, its Save and Restore, and the
 // portrait links.
+#include "calendar/OnThisDayPage.h"
 #include "app/PagesF.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
@@ -39,13 +40,13 @@ void ShowLines(QPlainTextEdit *memo, const QStringList &lines) {
 
 } // namespace
 
-void TForm1::SplitOnThisDay() {
-  ::SplitOnThisDay(ProgramFolder);
+void TOnThisDayPage::SplitOnThisDay() {
+  ::SplitOnThisDay(Form.ProgramFolder);
 }
 
-void TForm1::LoadOnThisDayFile(const QString &fileBase) {
+void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
   const QString file = fileBase + QStringLiteral(".TXT");
-  FileError(file);
+  Form.FileError(file);
   QStringList lines;
   if (!ReadTextLines(ResolvePath(file), lines))
     throw EAppError(QStringLiteral("Unable to read ") + file);
@@ -53,32 +54,33 @@ void TForm1::LoadOnThisDayFile(const QString &fileBase) {
   OnThisDayFileBase = fileBase;
 }
 
-void TForm1::OnThisDayPickerChange() {
+void TOnThisDayPage::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
   // The other pickers follow without refreshing their pages.
-  for (QDateEdit *picker : {DateTimePicker1, MiniView().DateTimePicker3}) {
+  for (QDateEdit *picker : {Form.DateTimePicker1, Form.MiniView().DateTimePicker3}) {
     const QSignalBlocker block(picker);
     picker->setDate(date);
   }
-  ShownDay = date.day();
-  ShownMonth = date.month();
-  ShownYear = date.year();
-  LoadOnThisDayFile(ProgramFolder + OnThisDayRelativeBase(date.day(), date.month(), date.year()));
+  Form.ShownDay = date.day();
+  Form.ShownMonth = date.month();
+  Form.ShownYear = date.year();
+  LoadOnThisDayFile(Form.ProgramFolder +
+                    OnThisDayRelativeBase(date.day(), date.month(), date.year()));
   OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
-  if (Reports().UpDown12) {
-    const QSignalBlocker block(Reports().UpDown12);
-    Reports().UpDown12->setValue(date.year());
+  if (Form.Reports().UpDown12) {
+    const QSignalBlocker block(Form.Reports().UpDown12);
+    Form.Reports().UpDown12->setValue(date.year());
   }
 }
 
-void TForm1::ToolButton26Click() {
+void TOnThisDayPage::ToolButton26Click() {
   Memo1->undo();
 }
 
-void TForm1::ToolButton19Click() {
+void TOnThisDayPage::ToolButton19Click() {
   if (OnThisDayFileBase.isEmpty())
     return;
-  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
   if (!SaveOnThisDay(OnThisDayFileBase, MemoLines(Memo1)))
@@ -86,7 +88,7 @@ void TForm1::ToolButton19Click() {
                TMsgKind::Error, TMsgButtons::Ok);
 }
 
-void TForm1::ToolButton27Click() {
+void TOnThisDayPage::ToolButton27Click() {
   QStringList lines;
   const TOnThisDayRestore result = OnThisDayFileBase.isEmpty()
                                        ? TOnThisDayRestore::NoBackup
@@ -103,61 +105,61 @@ void TForm1::ToolButton27Click() {
     break;
   }
   // The message must not hide behind a window that stays on top.
-  if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
-    OnTopCheckBox->setChecked(false);
-    AlwaysOnTop = false;
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-      const bool visible = isVisible();
-      setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  if (Form.OnTopCheckBox && Form.OnTopCheckBox->isChecked()) {
+    Form.OnTopCheckBox->setChecked(false);
+    Form.AlwaysOnTop = false;
+    if (Form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      const bool visible = Form.isVisible();
+      Form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
       if (visible)
-        show();
+        Form.show();
     }
   }
   MessageDlg(QStringLiteral("No On This Day record to restore!"), TMsgKind::Error, TMsgButtons::Ok);
 }
 
-void TForm1::OnThisDayImgMouseDown(int x, int y) {
+void TOnThisDayPage::OnThisDayImgMouseDown(int x, int y) {
   const int link = OnThisDayLinkAt(x, y);
   if (link == 0)
     return;
-  OpenWebSite(OnThisDayLinkAddress(link));
+  Form.OpenWebSite(OnThisDayLinkAddress(link));
 }
 
-void TForm1::SpeedButton6Click() {
-  SpeedButton2Click();
+void TOnThisDayPage::SpeedButton6Click() {
+  Form.SpeedButton2Click();
 }
 
-void TForm1::SpeedButton7Click() {
-  DayLessButtonClick();
+void TOnThisDayPage::SpeedButton7Click() {
+  Form.DayLessButtonClick();
 }
 
-void TForm1::SpeedButton8Click() {
-  SpeedButton1Click();
+void TOnThisDayPage::SpeedButton8Click() {
+  Form.SpeedButton1Click();
 }
 
-void TForm1::SpeedButton9Click() {
-  SpeedButton13Click();
+void TOnThisDayPage::SpeedButton9Click() {
+  Form.SpeedButton13Click();
 }
 
-void TForm1::Button13Click() {
+void TOnThisDayPage::Button13Click() {
   const QDate today = CurrentClock().Today();
   OnThisDayPicker->setDate(today);
   OnThisDayPickerChange();
   {
-    const QSignalBlocker block(DateTimePicker1);
-    DateTimePicker1->setDate(today);
+    const QSignalBlocker block(Form.DateTimePicker1);
+    Form.DateTimePicker1->setDate(today);
   }
-  DateTimePicker1Change();
+  Form.DateTimePicker1Change();
   {
-    const QSignalBlocker block(MiniView().DateTimePicker3);
-    MiniView().DateTimePicker3->setDate(today);
+    const QSignalBlocker block(Form.MiniView().DateTimePicker3);
+    Form.MiniView().DateTimePicker3->setDate(today);
   }
-  DateTimePicker3Change();
+  Form.DateTimePicker3Change();
 }
 
-void TForm1::ToolButton20Click() {
+void TOnThisDayPage::ToolButton20Click() {
   if (OSVersionCode() < 11)
-    HelpJump(QStringLiteral("HDKOnThisDay"));
+    Form.HelpJump(QStringLiteral("HDKOnThisDay"));
   else
-    Vista_HelpJump(QStringLiteral("HDKOnThisDay"));
+    Form.Vista_HelpJump(QStringLiteral("HDKOnThisDay"));
 }

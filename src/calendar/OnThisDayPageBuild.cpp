@@ -6,6 +6,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
+#include "calendar/OnThisDayPage.h"
 #include "ui/GlyphWhenShown.h"
 
 #include <QDateEdit>
@@ -44,8 +45,10 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, i
 
 } // namespace
 
-void TForm1::BuildOnThisDayPage() {
-  QWidget *page = OnThisDayTabSheet;
+TOnThisDayPage::TOnThisDayPage(TForm1 &form) : Form(form), Quotations(form.QuotesFile) {}
+
+void TOnThisDayPage::BuildOnThisDayPage() {
+  QWidget *page = Form.OnThisDayTabSheet;
 
   // The link areas are in the picture's own pixels, so it is shown unscaled.
   OnThisDayImg = Image(page, "OnThisDayImg", 0, 0, 571, 409);
@@ -125,44 +128,46 @@ void TForm1::BuildOnThisDayPage() {
   InsertButton = Button(QuotePanel, "InsertButton", QStringLiteral("Insert"), 152, 114, 49, 22);
 
   // The page's handlers.
-  ConnectGuarded(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
-  ConnectGuarded(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
-  ConnectGuarded(SpeedButton8, &QToolButton::clicked, this, &TForm1::SpeedButton8Click);
-  ConnectGuarded(SpeedButton9, &QToolButton::clicked, this, &TForm1::SpeedButton9Click);
-  ConnectGuarded(Button13, &QPushButton::clicked, this, &TForm1::Button13Click);
-  ConnectGuarded(ToolButton26, &QToolButton::clicked, this, &TForm1::ToolButton26Click);
-  ConnectGuarded(ToolButton27, &QToolButton::clicked, this, &TForm1::ToolButton27Click);
-  ConnectGuarded(ToolButton19, &QToolButton::clicked, this, &TForm1::ToolButton19Click);
-  ConnectGuarded(ToolButton20, &QToolButton::clicked, this, &TForm1::ToolButton20Click);
+  ConnectGuarded(SpeedButton6, &QToolButton::clicked, &Form, [this] { SpeedButton6Click(); });
+  ConnectGuarded(SpeedButton7, &QToolButton::clicked, &Form, [this] { SpeedButton7Click(); });
+  ConnectGuarded(SpeedButton8, &QToolButton::clicked, &Form, [this] { SpeedButton8Click(); });
+  ConnectGuarded(SpeedButton9, &QToolButton::clicked, &Form, [this] { SpeedButton9Click(); });
+  ConnectGuarded(Button13, &QPushButton::clicked, &Form, [this] { Button13Click(); });
+  ConnectGuarded(ToolButton26, &QToolButton::clicked, &Form, [this] { ToolButton26Click(); });
+  ConnectGuarded(ToolButton27, &QToolButton::clicked, &Form, [this] { ToolButton27Click(); });
+  ConnectGuarded(ToolButton19, &QToolButton::clicked, &Form, [this] { ToolButton19Click(); });
+  ConnectGuarded(ToolButton20, &QToolButton::clicked, &Form, [this] { ToolButton20Click(); });
   new TMouseDownFilter(OnThisDayImg, [this](QMouseEvent *press) {
     const QPoint at = press->position().toPoint();
     OnThisDayImgMouseDown(at.x(), at.y());
     return true;
   });
 
-  ConnectGuarded(QuoteBut, &QToolButton::clicked, this, &TForm1::QuoteButClick);
-  ConnectGuarded(Button18, &QPushButton::clicked, this, &TForm1::Button18Click);
-  ConnectGuarded(Button20, &QPushButton::clicked, this, &TForm1::Button20Click);
+  ConnectGuarded(QuoteBut, &QToolButton::clicked, &Form, [this] { QuoteButClick(); });
+  ConnectGuarded(Button18, &QPushButton::clicked, &Form, [this] { Button18Click(); });
+  ConnectGuarded(Button20, &QPushButton::clicked, &Form, [this] { Button20Click(); });
   // Every press on "Save" first stores the count; the click itself follows.
   new TMouseDownFilter(Button20, [this](QMouseEvent *press) {
     Button20MouseDown(press->button());
     return false;
   });
-  ConnectGuarded(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-  ConnectGuarded(InsertButton, &QPushButton::clicked, this, &TForm1::InsertRec);
-  ConnectGuarded(SpeedButton81, &QPushButton::clicked, this, &TForm1::SpeedButton81Click);
-  ConnectGuarded(FirstQuoteButton, &QToolButton::clicked, this,
+  ConnectGuarded(Button6, &QPushButton::clicked, &Form, [this] { Button6Click(); });
+  ConnectGuarded(InsertButton, &QPushButton::clicked, &Form, [this] { InsertRec(); });
+  ConnectGuarded(SpeedButton81, &QPushButton::clicked, &Form, [this] { SpeedButton81Click(); });
+  ConnectGuarded(FirstQuoteButton, &QToolButton::clicked, &Form,
                  [this] { GoToQuotation(TQuotationMove::First); });
-  ConnectGuarded(LastQuoteButton, &QToolButton::clicked, this,
+  ConnectGuarded(LastQuoteButton, &QToolButton::clicked, &Form,
                  [this] { GoToQuotation(TQuotationMove::Last); });
-  ConnectGuarded(NextQuoteButton, &QToolButton::clicked, this,
+  ConnectGuarded(NextQuoteButton, &QToolButton::clicked, &Form,
                  [this] { GoToQuotation(TQuotationMove::Next); });
-  ConnectGuarded(PriorQuoteButton, &QToolButton::clicked, this,
+  ConnectGuarded(PriorQuoteButton, &QToolButton::clicked, &Form,
                  [this] { GoToQuotation(TQuotationMove::Previous); });
-  ConnectGuarded(AuthorNextButton, &QPushButton::clicked, this,
+  ConnectGuarded(AuthorNextButton, &QPushButton::clicked, &Form,
                  [this] { FindQuotationByAuthor(AuthorEdit->text(), false); });
-  ConnectGuarded(TypeNextButton, &QPushButton::clicked, this,
+  ConnectGuarded(TypeNextButton, &QPushButton::clicked, &Form,
                  [this] { FindQuotationByType(CategoryEdit->text(), false); });
-  ConnectGuarded(AuthorSearchButton, &QToolButton::clicked, this, &TForm1::AuthorSearchButtonClick);
-  ConnectGuarded(TypeSearchButton, &QToolButton::clicked, this, &TForm1::TypeSearchButtonClick);
+  ConnectGuarded(AuthorSearchButton, &QToolButton::clicked, &Form,
+                 [this] { AuthorSearchButtonClick(); });
+  ConnectGuarded(TypeSearchButton, &QToolButton::clicked, &Form,
+                 [this] { TypeSearchButtonClick(); });
 }

@@ -1,6 +1,7 @@
 // Handlers of the quotation editor on the On This Day page, and the day view's
 // two quotation lines.
 #include "app/PagesF.h"
+#include "calendar/OnThisDayPage.h"
 
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -29,34 +30,34 @@ void ReportWriteFailure(const QString &file) {
 }
 
 // The record buffer into the editor's three boxes.
-void BufferToEditor(TForm1 &form) {
-  const TQuotationTexts texts = form.Quotations.BufferTexts();
-  form.Memo3->setPlainText(texts.Text);
-  form.AuthorEdit->setText(texts.Author);
-  form.CategoryEdit->setText(texts.Category);
+void BufferToEditor(TOnThisDayPage &page) {
+  const TQuotationTexts texts = page.Quotations.BufferTexts();
+  page.Memo3->setPlainText(texts.Text);
+  page.AuthorEdit->setText(texts.Author);
+  page.CategoryEdit->setText(texts.Category);
   // A long name shows its beginning, not its end.
-  form.AuthorEdit->setCursorPosition(0);
-  form.CategoryEdit->setCursorPosition(0);
+  page.AuthorEdit->setCursorPosition(0);
+  page.CategoryEdit->setCursorPosition(0);
 }
 
-TQuotationTexts EditorTexts(const TForm1 &form) {
-  return {form.Memo3->toPlainText(), form.AuthorEdit->text(), form.CategoryEdit->text()};
+TQuotationTexts EditorTexts(const TOnThisDayPage &page) {
+  return {page.Memo3->toPlainText(), page.AuthorEdit->text(), page.CategoryEdit->text()};
 }
 
 // The count, the position label and the day view's lines after a move, Random or
 // Delete.
-void RefreshQuotationViews(TForm1 &form) {
-  form.QuoteCount = form.Quotations.Count();
-  form.Label333->setText(QuotationPositionText(form.Quotations.Position(), form.QuoteCount));
-  form.ShowDayQuotation();
+void RefreshQuotationViews(TOnThisDayPage &page) {
+  page.QuoteCount = page.Quotations.Count();
+  page.Label333->setText(QuotationPositionText(page.Quotations.Position(), page.QuoteCount));
+  page.ShowDayQuotation();
 }
 
 } // namespace
 
-void TForm1::OpenQuotesFile() {
-  const QString file = ResolvePath(ProgramFolder + QStringLiteral("Data\\QUOTES.DAT"));
+void TOnThisDayPage::OpenQuotesFile() {
+  const QString file = ResolvePath(Form.ProgramFolder + QStringLiteral("Data\\QUOTES.DAT"));
   const bool existed = QFileInfo::exists(file);
-  QuotesFile.setFileName(file);
+  Form.QuotesFile.setFileName(file);
   Quotations.Open();
   if (!existed) {
     NewQuotationPending = true;
@@ -67,24 +68,24 @@ void TForm1::OpenQuotesFile() {
   }
   QuoteCount = Quotations.Count();
   Label333->setText(QuotationPositionText(0, QuoteCount));
-  ForceRefresh = true;
+  Form.ForceRefresh = true;
 }
 
-void TForm1::ShowDayQuotation() {
+void TOnThisDayPage::ShowDayQuotation() {
   // The day view has one line for the quotation: the editor's line breaks become
   // blanks, and the whole text stays at hand as the line's tip.
   const QString quotation = QLatin1Char('"') + Memo3->toPlainText().simplified() + QLatin1Char('"');
-  Label109->setText(quotation);
-  Label109->setToolTip(quotation);
-  Label102->setText(AuthorEdit->text());
+  Form.Label109->setText(quotation);
+  Form.Label109->setToolTip(quotation);
+  Form.Label102->setText(AuthorEdit->text());
 }
 
-void TForm1::ShowQuotationRecord() {
+void TOnThisDayPage::ShowQuotationRecord() {
   Quotations.ShowRecord();
   BufferToEditor(*this);
 }
 
-void TForm1::GoToQuotation(TQuotationMove move) {
+void TOnThisDayPage::GoToQuotation(TQuotationMove move) {
   if (!Quotations.Move(move))
     return;
   BufferToEditor(*this);
@@ -93,55 +94,55 @@ void TForm1::GoToQuotation(TQuotationMove move) {
 }
 
 namespace {
-void FindQuotation(TForm1 &form, TQuotationRecord::TField field, const QString &text,
+void FindQuotation(TOnThisDayPage &page, TQuotationRecord::TField field, const QString &text,
                    bool fromStart) {
-  const int found = form.Quotations.Find(field, text, fromStart);
+  const int found = page.Quotations.Find(field, text, fromStart);
   if (found < 0) {
     MessageDlg(QStringLiteral("Record not found in database!"), TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  BufferToEditor(form);
-  form.QuoteCount = form.Quotations.Count();
-  form.Label333->setText(QuotationPositionText(found, form.QuoteCount));
+  BufferToEditor(page);
+  page.QuoteCount = page.Quotations.Count();
+  page.Label333->setText(QuotationPositionText(found, page.QuoteCount));
 }
 
-void AskAndFind(TForm1 &form, const QString &caption, const QString &prompt,
+void AskAndFind(TOnThisDayPage &page, const QString &caption, const QString &prompt,
                 TQuotationRecord::TField field) {
   QString text;
   if (!InputQuery(caption, prompt, text) || text.isEmpty())
     return;
-  if (form.NewQuotationPending)
-    form.Button20Click();
-  FindQuotation(form, field, text, true);
+  if (page.NewQuotationPending)
+    page.Button20Click();
+  FindQuotation(page, field, text, true);
 }
 } // namespace
 
-void TForm1::FindQuotationByAuthor(const QString &text, bool fromStart) {
+void TOnThisDayPage::FindQuotationByAuthor(const QString &text, bool fromStart) {
   FindQuotation(*this, TQuotationRecord::Author, text, fromStart);
 }
 
-void TForm1::FindQuotationByType(const QString &text, bool fromStart) {
+void TOnThisDayPage::FindQuotationByType(const QString &text, bool fromStart) {
   FindQuotation(*this, TQuotationRecord::Category, text, fromStart);
 }
 
-void TForm1::AuthorSearchButtonClick() {
+void TOnThisDayPage::AuthorSearchButtonClick() {
   AskAndFind(*this, QStringLiteral("Search Quotations By Author"),
              QStringLiteral("Please enter your author name."), TQuotationRecord::Author);
 }
 
-void TForm1::TypeSearchButtonClick() {
+void TOnThisDayPage::TypeSearchButtonClick() {
   AskAndFind(*this, QStringLiteral("Search Quotations By Type"),
              QStringLiteral("Please enter the type name."), TQuotationRecord::Category);
 }
 
-void TForm1::Button18Click() {
+void TOnThisDayPage::Button18Click() {
   Button6->setEnabled(false);
   InsertButton->setEnabled(false);
   Button18->setEnabled(false);
   CreateNewRec();
 }
 
-void TForm1::CreateNewRec() {
+void TOnThisDayPage::CreateNewRec() {
   Memo3->clear();
   AuthorEdit->clear();
   CategoryEdit->clear();
@@ -149,10 +150,10 @@ void TForm1::CreateNewRec() {
   Memo3->setFocus();
 }
 
-void TForm1::Button20Click() {
+void TOnThisDayPage::Button20Click() {
   if (Button18->isEnabled())
     NewQuotationPending = false;
-  PlaySnap(*this);
+  PlaySnap(Form);
   if (!UpdateRec())
     return;
   QuoteCount = Quotations.Count();
@@ -162,7 +163,7 @@ void TForm1::Button20Click() {
   Button18->setEnabled(true);
 }
 
-bool TForm1::UpdateRec() {
+bool TOnThisDayPage::UpdateRec() {
   // A new quotation is appended and becomes the current record, so the next
   // Save writes over it instead of appending it a second time.
   if (!Quotations.Save(EditorTexts(*this), NewQuotationPending)) {
@@ -174,7 +175,7 @@ bool TForm1::UpdateRec() {
   return true;
 }
 
-void TForm1::InsertRec() {
+void TOnThisDayPage::InsertRec() {
   if (!Quotations.Insert(EditorTexts(*this))) {
     ReportWriteFailure(Quotations.FileName());
     return;
@@ -182,7 +183,7 @@ void TForm1::InsertRec() {
   BufferToEditor(*this);
 }
 
-void TForm1::Button6Click() {
+void TOnThisDayPage::Button6Click() {
   if (QuoteCount < 2) {
     MessageDlg(QStringLiteral("You cannot delete the only remaining quotation"), TMsgKind::Error,
                TMsgButtons::Ok);
@@ -195,7 +196,7 @@ void TForm1::Button6Click() {
   DeleteRec();
 }
 
-void TForm1::DeleteRec() {
+void TOnThisDayPage::DeleteRec() {
   if (!Quotations.DeleteCurrent()) {
     ReportWriteFailure(Quotations.FileName());
     return;
@@ -204,7 +205,7 @@ void TForm1::DeleteRec() {
   RefreshQuotationViews(*this);
 }
 
-void TForm1::SpeedButton81Click() {
+void TOnThisDayPage::SpeedButton81Click() {
   if (Quotations.Count() == 0) {
     // Nothing to draw from: the label says so and the rest stays.
     QuoteCount = 0;
@@ -216,11 +217,11 @@ void TForm1::SpeedButton81Click() {
   RefreshQuotationViews(*this);
 }
 
-void TForm1::Button20MouseDown(Qt::MouseButton button) {
+void TOnThisDayPage::Button20MouseDown(Qt::MouseButton button) {
   QuoteCount = Quotations.Count();
   if (button != Qt::RightButton)
     return;
-  const QString file = ResolvePath(ProgramFolder + QStringLiteral("Diagnostics\\QUOTES.TXT"));
+  const QString file = ResolvePath(Form.ProgramFolder + QStringLiteral("Diagnostics\\QUOTES.TXT"));
   GoToQuotation(TQuotationMove::First);
   const QStringList lines = Quotations.ExportLines(QuoteCount);
   // The editor ends on the last quotation exported; the labels keep the first.
@@ -232,8 +233,8 @@ void TForm1::Button20MouseDown(Qt::MouseButton button) {
     ReportWriteFailure(file);
 }
 
-void TForm1::QuoteButClick() {
+void TOnThisDayPage::QuoteButClick() {
   const bool shown = QuoteBut->isChecked();
   QuotePanel->setVisible(shown);
-  HideQuoteEditor = !shown;
+  Form.HideQuoteEditor = !shown;
 }

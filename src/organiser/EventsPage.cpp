@@ -6,6 +6,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "organiser/CategoryPicture.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsOfTheDay.h"
@@ -284,7 +285,8 @@ void TForm1::UpDown5Click() {
   const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
   const QDate date(year, main.month(), day);
   ShownYear = year;
-  for (QDateEdit *picker : {DateTimePicker1, MiniView().DateTimePicker3, OnThisDayPicker}) {
+  for (QDateEdit *picker :
+       {DateTimePicker1, MiniView().DateTimePicker3, OnThisDay().OnThisDayPicker}) {
     if (!picker)
       continue;
     const QSignalBlocker block(picker);

@@ -9,6 +9,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -263,7 +264,7 @@ void TReportsPage::ReportYearEditChange() {
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
   for (QDateEdit *picker :
-       {Form.DateTimePicker1, Form.MiniView().DateTimePicker3, Form.OnThisDayPicker})
+       {Form.DateTimePicker1, Form.MiniView().DateTimePicker3, Form.OnThisDay().OnThisDayPicker})
     SetQuietly(picker, date);
   // The planner and the diary take their grid year from the Events page's year.
   SetQuietly(Form.UpDown5, Form.ShownYear);
@@ -278,7 +279,7 @@ void TReportsPage::UpDown12Click() {
   SetQuietly(Form.DateTimePicker1, date);
   SetQuietly(Form.UpDown5, Form.ShownYear);
   SetQuietly(Form.MiniView().DateTimePicker3, date);
-  SetQuietly(Form.OnThisDayPicker, date);
+  SetQuietly(Form.OnThisDay().OnThisDayPicker, date);
   {
     const QSignalBlocker block(ReportYearEdit);
     ReportYearEdit->setText(QString::number(Form.ShownYear));

@@ -8,6 +8,7 @@
 #include "app/PagesOnFirstVisit.h"
 
 #include "calendar/DayViewControls.h"
+#include "calendar/OnThisDayPage.h"
 #include "tools/WebLinks.h"
 #include "ui/ImageLists.h"
 
@@ -46,11 +47,9 @@ QPushButton *SmallButton(QWidget *page, const char *name, const QString &caption
 
 } // namespace
 
-void TForm1::ConnectWebLinks() {
-  // The Convert and RSS pages connect their own buttons when they are made.
-
-  // The On This Day page: two rows of buttons either side of the panel's title.
-  QWidget *page = OnThisDayTabSheet;
+// The On This Day page: two rows of buttons either side of the panel's title.
+void TOnThisDayPage::BuildLinkButtons() {
+  QWidget *page = Form.OnThisDayTabSheet;
   BitBtn46 = SmallButton(page, "BitBtn46", QStringLiteral("Birthdays"), 84, 116, 59);
   BitBtn47 = SmallButton(page, "BitBtn47", QStringLiteral("Horoscope"), 144, 116, 62);
   BitBtn48 = SmallButton(page, "BitBtn48", QStringLiteral("Weather"), 84, 134, 59);
@@ -66,38 +65,45 @@ void TForm1::ConnectWebLinks() {
     b->setToolTip(QStringLiteral("Right button: the US page"));
   BitBtn51->setToolTip(QStringLiteral("This day in history (right button: another chronicle)"));
 
-  WeatherMenu = new QMenu(this);
+  WeatherMenu = new QMenu(&Form);
   WeatherMenu->setObjectName(QStringLiteral("WeatherMenu"));
   for (const TWebMenuItem &item : WeatherMenuItems()) {
     QAction *action = MenuItem(WeatherMenu, item.Name, QString::fromLatin1(item.Caption));
     const QString key = QString::fromLatin1(item.Key);
-    ConnectGuarded(action, &QAction::triggered, this, [this, key] { WebMenuItemClick(key); });
+    ConnectGuarded(action, &QAction::triggered, &Form, [this, key] { WebMenuItemClick(key); });
   }
-  ComicsMenu = new QMenu(this);
+  ComicsMenu = new QMenu(&Form);
   ComicsMenu->setObjectName(QStringLiteral("ComicsMenu"));
   for (const TWebMenuItem &item : ComicsMenuItems()) {
     QAction *action = MenuItem(ComicsMenu, item.Name, QString::fromLatin1(item.Caption));
     const QString key = QString::fromLatin1(item.Key);
-    ConnectGuarded(action, &QAction::triggered, this, [this, key] { WebMenuItemClick(key); });
+    ConnectGuarded(action, &QAction::triggered, &Form, [this, key] { WebMenuItemClick(key); });
   }
 
-  ConnectGuarded(BitBtn46, &QPushButton::clicked, this, [this] { BitBtn46Click(); });
+  ConnectGuarded(BitBtn46, &QPushButton::clicked, &Form, [this] { BitBtn46Click(); });
   OnOtherButtons(BitBtn46, [this](Qt::MouseButton b) { BitBtn46MouseDown(b); });
-  ConnectGuarded(BitBtn47, &QPushButton::clicked, this, [this] { BitBtn47Click(); });
-  ConnectGuarded(BitBtn48, &QPushButton::clicked, this, [this] { BitBtn48Click(); });
+  ConnectGuarded(BitBtn47, &QPushButton::clicked, &Form, [this] { BitBtn47Click(); });
+  ConnectGuarded(BitBtn48, &QPushButton::clicked, &Form, [this] { BitBtn48Click(); });
   OnOtherButtons(BitBtn48, [this](Qt::MouseButton b) { BitBtn48MouseDown(b); });
-  using THandler = void (TForm1::*)(Qt::MouseButton);
-  const std::pair<QPushButton *, THandler> mouseDowns[] = {{BitBtn49, &TForm1::BitBtn49MouseDown},
-                                                           {BitBtn50, &TForm1::BitBtn50MouseDown},
-                                                           {BitBtn51, &TForm1::BitBtn51MouseDown},
-                                                           {BitBtn52, &TForm1::BitBtn52MouseDown},
-                                                           {BitBtn53, &TForm1::BitBtn53MouseDown}};
+  using THandler = void (TOnThisDayPage::*)(Qt::MouseButton);
+  const std::pair<QPushButton *, THandler> mouseDowns[] = {
+      {BitBtn49, &TOnThisDayPage::BitBtn49MouseDown},
+      {BitBtn50, &TOnThisDayPage::BitBtn50MouseDown},
+      {BitBtn51, &TOnThisDayPage::BitBtn51MouseDown},
+      {BitBtn52, &TOnThisDayPage::BitBtn52MouseDown},
+      {BitBtn53, &TOnThisDayPage::BitBtn53MouseDown}};
   for (const auto &[button, handler] : mouseDowns) {
-    ConnectGuarded(button, &QPushButton::clicked, this,
+    ConnectGuarded(button, &QPushButton::clicked, &Form,
                    [this, h = handler] { (this->*h)(Qt::LeftButton); });
     OnOtherButtons(button, [this, h = handler](Qt::MouseButton b) { (this->*h)(b); });
   }
-  ConnectGuarded(ComicsButton, &QPushButton::clicked, this, [this] { ComicsButtonClick(); });
+  ConnectGuarded(ComicsButton, &QPushButton::clicked, &Form, [this] { ComicsButtonClick(); });
+}
+
+void TForm1::ConnectWebLinks() {
+  // The Convert and RSS pages connect their own buttons when they are made.
+
+  OnThisDay().BuildLinkButtons();
 
   // The Help page's news and updates buttons beside its web-site button, made
   // with that page.

@@ -5,6 +5,7 @@
 #include "worldtime/LocationPage.h"
 
 #include "calendar/DateTexts.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Connection.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -107,70 +108,77 @@ void TForm1::BitBtn35Click() {
 
 // --- The On This Day page ---
 
-void TForm1::BitBtn46Click() {
-  OpenWebSite(BirthdaysAddress(WebLinkText(QStringLiteral("History2")), OnThisDayPicker->date()),
-              BitBtn46);
+void TOnThisDayPage::BitBtn46Click() {
+  Form.OpenWebSite(
+      BirthdaysAddress(Form.WebLinkText(QStringLiteral("History2")), OnThisDayPicker->date()),
+      BitBtn46);
 }
 
-void TForm1::BitBtn46MouseDown(Qt::MouseButton button) {
+void TOnThisDayPage::BitBtn46MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    OpenWebSite(FixedWebAddress(TFixedWebPage::YearByYear), BitBtn46);
+    Form.OpenWebSite(FixedWebAddress(TFixedWebPage::YearByYear), BitBtn46);
 }
 
-void TForm1::BitBtn47Click() {
-  OpenWebSite(HoroscopeAddress(StarSignChoice), BitBtn47);
+void TOnThisDayPage::BitBtn47Click() {
+  Form.OpenWebSite(HoroscopeAddress(Form.StarSignChoice), BitBtn47);
 }
 
-void TForm1::BitBtn48Click() {
-  WeatherMenu->popup(pos() + QPoint(291, 117));
+void TOnThisDayPage::BitBtn48Click() {
+  WeatherMenu->popup(Form.pos() + QPoint(291, 117));
 }
 
-void TForm1::BitBtn48MouseDown(Qt::MouseButton button) {
+void TOnThisDayPage::BitBtn48MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    OpenWebSite(WebLinkText(QStringLiteral("Weather")), BitBtn48);
+    Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Weather")), BitBtn48);
 }
 
-void TForm1::BitBtn49MouseDown(Qt::MouseButton button) {
-  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("Finance"), Location().ShownCountry(),
-                                         button == Qt::LeftButton)),
-              BitBtn49);
+void TOnThisDayPage::BitBtn49MouseDown(Qt::MouseButton button) {
+  Form.OpenWebSite(
+      Form.WebLinkText(CountryLinkKey(QStringLiteral("Finance"), Form.Location().ShownCountry(),
+                                      button == Qt::LeftButton)),
+      BitBtn49);
 }
 
-void TForm1::BitBtn50MouseDown(Qt::MouseButton button) {
-  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("TV"), Location().ShownCountry(),
-                                         button == Qt::LeftButton)),
-              BitBtn50);
+void TOnThisDayPage::BitBtn50MouseDown(Qt::MouseButton button) {
+  Form.OpenWebSite(
+      Form.WebLinkText(CountryLinkKey(QStringLiteral("TV"), Form.Location().ShownCountry(),
+                                      button == Qt::LeftButton)),
+      BitBtn50);
 }
 
-void TForm1::BitBtn51MouseDown(Qt::MouseButton button) {
+void TOnThisDayPage::BitBtn51MouseDown(Qt::MouseButton button) {
   const QDate date = OnThisDayPicker->date();
   if (button == Qt::LeftButton) {
     QString month;
     LongMonthNameText(date.month(), month);
-    OpenWebSite(ChronicleAddress(WebLinkText(QStringLiteral("Chronicle")), month, date), BitBtn51);
+    Form.OpenWebSite(ChronicleAddress(Form.WebLinkText(QStringLiteral("Chronicle")), month, date),
+                     BitBtn51);
   } else {
-    OpenWebSite(Chronicle2Address(WebLinkText(QStringLiteral("Chronicle2")), date), BitBtn51);
+    Form.OpenWebSite(Chronicle2Address(Form.WebLinkText(QStringLiteral("Chronicle2")), date),
+                     BitBtn51);
   }
 }
 
-void TForm1::BitBtn52MouseDown(Qt::MouseButton button) {
-  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("News"), Location().ShownCountry(),
-                                         button == Qt::LeftButton)),
-              BitBtn52);
+void TOnThisDayPage::BitBtn52MouseDown(Qt::MouseButton button) {
+  Form.OpenWebSite(
+      Form.WebLinkText(CountryLinkKey(QStringLiteral("News"), Form.Location().ShownCountry(),
+                                      button == Qt::LeftButton)),
+      BitBtn52);
 }
 
-void TForm1::BitBtn53MouseDown(Qt::MouseButton button) {
-  OpenWebSite(WebLinkText(CountryLinkKey(QStringLiteral("Sports"), Location().ShownCountry(),
-                                         button == Qt::LeftButton)),
-              BitBtn53);
+void TOnThisDayPage::BitBtn53MouseDown(Qt::MouseButton button) {
+  Form.OpenWebSite(
+      Form.WebLinkText(CountryLinkKey(QStringLiteral("Sports"), Form.Location().ShownCountry(),
+                                      button == Qt::LeftButton)),
+      BitBtn53);
 }
 
-void TForm1::ComicsButtonClick() {
-  ComicsMenu->popup(pos() + QPoint(481, 342));
+void TOnThisDayPage::ComicsButtonClick() {
+  ComicsMenu->popup(Form.pos() + QPoint(481, 342));
 }
 
-void TForm1::WebMenuItemClick(const QString &key) {
-  OpenWebSite(WebLinkText(key));
+void TOnThisDayPage::WebMenuItemClick(const QString &key) {
+  Form.OpenWebSite(Form.WebLinkText(key));
 }
 
 // --- The Help page and the menus ---

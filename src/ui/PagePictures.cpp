@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
@@ -281,7 +282,7 @@ void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {
   CheckBox22->setChecked(true);
   CheckBox14->setChecked(false);
   DateTimePicker2->setDate(CurrentClock().Today());
-  QuoteButClick();
+  OnThisDay().QuoteButClick();
   const struct {
     QCheckBox *Box;
     bool On;

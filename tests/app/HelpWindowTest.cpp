@@ -4,6 +4,7 @@
 #include "app/HelpPage.h"
 #include "app/HelpTopics.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/HelpViewer.h"
 #include "platform/UrlOpener.h"
 #include "support/WindowFixture.h"
@@ -129,7 +130,7 @@ TEST_F(HelpTest, EachHelpButtonOpensItsTopic) {
   const Row rows[] = {
       {Form->Help().Button8, "HDK3B9ACA1A"},  {Form->Help().BitBtn32, "HDK3B9ACA1A"},
       {Form->Help().Button10, "New7"},        {Form->Help().Button11, "Bugs7"},
-      {Form->ToolButton34, "HDKEventEditor"}, {Form->ToolButton20, "HDKOnThisDay"}};
+      {Form->ToolButton34, "HDKEventEditor"}, {Form->OnThisDay().ToolButton20, "HDKOnThisDay"}};
   for (const Row &r : rows) {
     ASSERT_NE(r.button, nullptr) << r.topic;
     Help.Topics.clear();

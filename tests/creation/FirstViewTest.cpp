@@ -4,6 +4,7 @@
 #include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "worldtime/LocationPage.h"
 
 #include "app/CreationSteps.h"
@@ -119,15 +120,17 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
   EXPECT_EQ(Form->Label279->text().toStdString(),
             "Next event in 1 day >> Boxing Day: Thu, 26 Dec, 2024");
   // "Show Quotes" is on as shipped: the random quotation of the start is the day's.
-  EXPECT_FALSE(Form->Memo3->toPlainText().isEmpty());
-  EXPECT_EQ(Form->Label109->text(), '"' + Form->Memo3->toPlainText().simplified() + '"');
-  EXPECT_EQ(Form->Label102->text(), Form->AuthorEdit->text());
+  EXPECT_FALSE(Form->OnThisDay().Memo3->toPlainText().isEmpty());
+  EXPECT_EQ(Form->Label109->text(),
+            '"' + Form->OnThisDay().Memo3->toPlainText().simplified() + '"');
+  EXPECT_EQ(Form->Label102->text(), Form->OnThisDay().AuthorEdit->text());
   // The day view's quotation is one line whatever the editor's line breaks.
-  Form->Memo3->setPlainText("I saw a man pursuing the horizon;\nRound and round they sped.");
-  Form->ShowDayQuotation();
+  Form->OnThisDay().Memo3->setPlainText(
+      "I saw a man pursuing the horizon;\nRound and round they sped.");
+  Form->OnThisDay().ShowDayQuotation();
   EXPECT_EQ(Form->Label109->text().toStdString(),
             "\"I saw a man pursuing the horizon; Round and round they sped.\"");
-  EXPECT_TRUE(Form->Memo1->toPlainText().contains("Isaac Newton"));
+  EXPECT_TRUE(Form->OnThisDay().Memo1->toPlainText().contains("Isaac Newton"));
   // The events scheme as shipped, and the start counted and stored.
   EXPECT_TRUE(Form->EventTable.SchemeFile.endsWith("Scheme601.TXT"));
   EXPECT_EQ(Form->StartCount, 10);

@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "creation/CreationFixture.h"
 #include "ui/CatalogPage.h"
 
@@ -28,9 +29,10 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
-       {form.OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg, form.Catalog().PlusImage,
-        form.Catalog().CatalogImg, form.About().AboutImg, form.Reports().PreviewImg,
-        form.Moon().MoonPhaseImage, form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
+       {form.OnThisDay().OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg,
+        form.Catalog().PlusImage, form.Catalog().CatalogImg, form.About().AboutImg,
+        form.Reports().PreviewImg, form.Moon().MoonPhaseImage, form.EventsImage,
+        form.SunAndMoonImage, form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());
@@ -51,7 +53,7 @@ TEST_F(CreationTest, OtherPagesPicturesAreDecodedByTheEventLoopAfterTheCreation)
   // The other pages' wait for the event loop.
   EXPECT_FALSE(Form->PendingPictures.empty());
   EXPECT_TRUE(Form->About().AboutBitmap.isNull());
-  EXPECT_TRUE(Form->OnThisDayImg->pixmap().isNull());
+  EXPECT_TRUE(Form->OnThisDay().OnThisDayImg->pixmap().isNull());
   EXPECT_TRUE(Form->EventsBaseBitmap.isNull());
   QElapsedTimer waited;
   waited.start();

@@ -1,5 +1,6 @@
 #include "CreationFixture.h"
 #include "app/HelpPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 #include "worldtime/LocationPage.h"
@@ -285,8 +286,8 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   EXPECT_EQ(Form->CalendarPanelMode, 2);
   EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 2);
   EXPECT_TRUE(Form->AutoDetectNews); // whatever is stored
-  EXPECT_TRUE(Form->QuotePanel->isHidden());
-  EXPECT_FALSE(Form->QuoteBut->isChecked());
+  EXPECT_TRUE(Form->OnThisDay().QuotePanel->isHidden());
+  EXPECT_FALSE(Form->OnThisDay().QuoteBut->isChecked());
   EXPECT_EQ(Form->ComboBox8->currentIndex(), 3);
   EXPECT_EQ(Form->ClockFaceColour, 3);
   EXPECT_TRUE(Form->ToolButton59->isEnabled());

@@ -4,6 +4,7 @@
 // always does.
 #include "DayViewFixture.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "printing/ReportsPage.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ TEST_P(StepCases, StepsEndOnTheRightDate) {
   EXPECT_EQ(Shown(), c.To);
   EXPECT_EQ(Form->DateTimePicker1->date(), c.To);
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), c.To);
-  EXPECT_EQ(Form->OnThisDayPicker->date(), c.To);
+  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), c.To);
   // The refresh ran for the new date.
   EXPECT_EQ(Form->LastShownDate, QDateToDateTime(c.To));
   EXPECT_EQ(Form->DayGrid[Form->ShownCell - 1].DayText, QString::number(c.To.day()));
@@ -162,7 +163,7 @@ TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
   EXPECT_EQ(Shown(), QDate(2024, 4, 15));
   EXPECT_FALSE(Form->ShowingToday);
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2024, 4, 15));
-  EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2024, 4, 15));
+  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2024, 4, 15));
 
   Press(Cell(42), Qt::LeftButton); // 12 May, silver: nothing
   EXPECT_EQ(Shown(), QDate(2024, 4, 15));
@@ -226,8 +227,8 @@ TEST_F(DayViewWindow, RightClickOnThePageShowsTodayAndALeftClickNothing) {
 TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
   Show(QDate(2024, 4, 10));
   Form->ShowQuotations = true;
-  Form->Memo3->setPlainText("Time is the wisest counsellor.");
-  Form->AuthorEdit->setText("Pericles");
+  Form->OnThisDay().Memo3->setPlainText("Time is the wisest counsellor.");
+  Form->OnThisDay().AuthorEdit->setText("Pericles");
   Form->RightButtonCal();
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->Label109->text().toStdString(), "\"Time is the wisest counsellor.\"");

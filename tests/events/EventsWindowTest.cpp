@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "calendar/DateTexts.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/Saints.h"
 #include "platform/Clock.h"
@@ -436,7 +437,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   }
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2009, 2, 28));
-  EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2009);
   EXPECT_EQ(Text("Label195"), "2009");
   EXPECT_EQ(Form->ShownYear, 2009);

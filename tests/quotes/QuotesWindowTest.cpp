@@ -1,6 +1,7 @@
 // The quotation editor and the On This Day page on the real main window: labels,
 // buttons and messages around the file operations, and the page's day text.
 #include "app/PagesF.h"
+#include "calendar/OnThisDayPage.h"
 #include "printing/ReportsPage.h"
 
 #include "calendar/MiniViewPage.h"
@@ -91,11 +92,11 @@ protected:
     Form = std::make_unique<TForm1>();
     Form->ProgramFolder = Folder.Path();
     Form->NaturePack = 1;
-    Form->OpenQuotesFile();
+    Form->OnThisDay().OpenQuotesFile();
   }
 
-  QString Editor() const { return Form->Memo3->toPlainText(); }
-  QString Position() const { return Form->Label333->text(); }
+  QString Editor() const { return Form->OnThisDay().Memo3->toPlainText(); }
+  QString Position() const { return Form->OnThisDay().Label333->text(); }
 
   // The month pictures of one pack for the day view's refresh.
   TempProgramFolder Folder{{"On This Day", "Sounds/SNAP.WAV", "DIAGNOSTICS", "Seasons_Nature_01"}};
@@ -110,62 +111,62 @@ protected:
 TEST_F(QuotesWindowTest, OpenShowsTheFirstQuotationAndItsNumber) {
   Open();
   EXPECT_EQ(Editor(), "One");
-  EXPECT_EQ(Form->AuthorEdit->text(), "Mark Twain");
-  EXPECT_EQ(Form->CategoryEdit->text(), "Wit");
+  EXPECT_EQ(Form->OnThisDay().AuthorEdit->text(), "Mark Twain");
+  EXPECT_EQ(Form->OnThisDay().CategoryEdit->text(), "Wit");
   EXPECT_EQ(Position(), "1/3");
-  EXPECT_EQ(Form->QuoteCount, 3);
-  EXPECT_FALSE(Form->NewQuotationPending);
+  EXPECT_EQ(Form->OnThisDay().QuoteCount, 3);
+  EXPECT_FALSE(Form->OnThisDay().NewQuotationPending);
 }
 
 TEST_F(QuotesWindowTest, EmptyFileShowsNothingAndRandomShowsZeroOverZero) {
   WriteQuotes({});
   Open();
   Form->Label109->setText("statistics");
-  Form->SpeedButton81Click();
+  Form->OnThisDay().SpeedButton81Click();
   EXPECT_EQ(Position(), "0/0");
   EXPECT_EQ(Editor(), "");
   EXPECT_EQ(Form->Label109->text(), "statistics");
-  Form->GoToQuotation(TQuotationMove::Next);
+  Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   EXPECT_EQ(Position(), "0/0");
   EXPECT_EQ(Dialogs.Shown.size(), 0);
 }
 
 TEST_F(QuotesWindowTest, MovesRefreshTheLabelsAndStopSilentlyAtTheEnds) {
   Open();
-  Form->GoToQuotation(TQuotationMove::Last);
+  Form->OnThisDay().GoToQuotation(TQuotationMove::Last);
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "3/3");
   EXPECT_EQ(Form->Label109->text(), "\"Three\"");
   EXPECT_EQ(Form->Label102->text(), "Mark Twain");
   Form->Label109->setText("statistics");
-  Form->GoToQuotation(TQuotationMove::Next);
+  Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   EXPECT_EQ(Form->Label109->text(), "statistics");
-  Form->GoToQuotation(TQuotationMove::Previous);
+  Form->OnThisDay().GoToQuotation(TQuotationMove::Previous);
   EXPECT_EQ(Position(), "2/3");
   EXPECT_EQ(Dialogs.Shown.size(), 0);
 }
 
 TEST_F(QuotesWindowTest, SavingANewQuotationAppendsItOnceAndKeepsItCurrent) {
   Open();
-  Form->Button18->click(); // New
-  EXPECT_FALSE(Form->Button18->isEnabled());
-  EXPECT_FALSE(Form->Button6->isEnabled());
-  EXPECT_FALSE(Form->InsertButton->isEnabled());
+  Form->OnThisDay().Button18->click(); // New
+  EXPECT_FALSE(Form->OnThisDay().Button18->isEnabled());
+  EXPECT_FALSE(Form->OnThisDay().Button6->isEnabled());
+  EXPECT_FALSE(Form->OnThisDay().InsertButton->isEnabled());
   EXPECT_EQ(Editor(), "");
-  Form->Memo3->setPlainText("Four");
-  Form->AuthorEdit->setText("Aesop");
-  Form->Button20->click(); // Save
+  Form->OnThisDay().Memo3->setPlainText("Four");
+  Form->OnThisDay().AuthorEdit->setText("Aesop");
+  Form->OnThisDay().Button20->click(); // Save
   EXPECT_EQ(DiskCount(), 4);
   EXPECT_EQ(Position(), "4/4");
   EXPECT_EQ(Form->Label109->text(), "\"Four\"");
-  EXPECT_TRUE(Form->Button18->isEnabled());
-  EXPECT_TRUE(Form->Button6->isEnabled());
+  EXPECT_TRUE(Form->OnThisDay().Button18->isEnabled());
+  EXPECT_TRUE(Form->OnThisDay().Button6->isEnabled());
   ASSERT_EQ(Sound.Played.size(), 1);
   EXPECT_TRUE(Sound.Played[0].endsWith("SNAP.WAV"));
 
   // A second Save writes over the new quotation instead of adding it again.
-  Form->Memo3->setPlainText("Four, amended");
-  Form->Button20->click();
+  Form->OnThisDay().Memo3->setPlainText("Four, amended");
+  Form->OnThisDay().Button20->click();
   EXPECT_EQ(DiskCount(), 4);
   EXPECT_EQ(Position(), "4/4");
   TQuotationRecord last;
@@ -178,47 +179,47 @@ TEST_F(QuotesWindowTest, SavingANewQuotationAppendsItOnceAndKeepsItCurrent) {
 
 TEST_F(QuotesWindowTest, SavingAnEditedQuotationKeepsItsNumberAndCutsTo255) {
   Open();
-  Form->GoToQuotation(TQuotationMove::Next);
+  Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   const QString longText(300, QLatin1Char('x'));
-  Form->Memo3->setPlainText(longText);
-  Form->Button20->click();
+  Form->OnThisDay().Memo3->setPlainText(longText);
+  Form->OnThisDay().Button20->click();
   EXPECT_EQ(Position(), "2/3");
   EXPECT_EQ(DiskCount(), 3);
   // The editor and the day view keep the uncut text until the record is shown again.
   EXPECT_EQ(Editor(), longText);
   EXPECT_EQ(Form->Label109->text(), "\"" + longText + "\"");
-  Form->GoToQuotation(TQuotationMove::First);
-  Form->GoToQuotation(TQuotationMove::Next);
+  Form->OnThisDay().GoToQuotation(TQuotationMove::First);
+  Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   EXPECT_EQ(Editor(), QString(255, QLatin1Char('x')));
 }
 
 TEST_F(QuotesWindowTest, AFailedSaveSaysSoAndKeepsTheNewQuotationPending) {
   Open();
-  Form->Button18->click();
-  Form->Memo3->setPlainText("Unsaved");
+  Form->OnThisDay().Button18->click();
+  Form->OnThisDay().Memo3->setPlainText("Unsaved");
   // The file can no longer be written.
   Form->QuotesFile.close();
   ASSERT_TRUE(Form->QuotesFile.open(QIODevice::ReadOnly));
-  Form->Button20->click();
+  Form->OnThisDay().Button20->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Unable to write to "));
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
   EXPECT_EQ(DiskCount(), 3);
   EXPECT_EQ(Editor(), "Unsaved");
-  EXPECT_TRUE(Form->NewQuotationPending);
-  EXPECT_FALSE(Form->Button18->isEnabled()); // a later Save still appends
+  EXPECT_TRUE(Form->OnThisDay().NewQuotationPending);
+  EXPECT_FALSE(Form->OnThisDay().Button18->isEnabled()); // a later Save still appends
 }
 
 TEST_F(QuotesWindowTest, OnlyYesDeletes) {
   Open();
-  Form->GoToQuotation(TQuotationMove::Next);
+  Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   for (TMsgResult answer : {TMsgResult::No, TMsgResult::Cancel}) {
     Dialogs.Answer(answer);
-    Form->Button6->click();
+    Form->OnThisDay().Button6->click();
     EXPECT_EQ(DiskCount(), 3);
   }
   Dialogs.Answer(TMsgResult::Yes);
-  Form->Button6->click();
+  Form->OnThisDay().Button6->click();
   ASSERT_EQ(Dialogs.Shown.size(), 3);
   EXPECT_EQ(Dialogs.Shown[2].Text, "Are you sure you want to delete this quotation?");
   EXPECT_EQ(Dialogs.Shown[2].Buttons, TMsgButtons::YesNo);
@@ -230,24 +231,24 @@ TEST_F(QuotesWindowTest, OnlyYesDeletes) {
 
   // Deleting the last quotation makes the one before it current.
   Dialogs.Answer(TMsgResult::Yes);
-  Form->Button6->click();
+  Form->OnThisDay().Button6->click();
   EXPECT_EQ(Editor(), "One");
   EXPECT_EQ(Position(), "1/1");
 
   // The only remaining quotation stays.
-  Form->Button6->click();
+  Form->OnThisDay().Button6->click();
   EXPECT_EQ(Dialogs.Shown.last().Text, "You cannot delete the only remaining quotation");
   EXPECT_EQ(DiskCount(), 1);
 }
 
 TEST_F(QuotesWindowTest, DeleteRightAfterSavingANewQuotationDeletesThatQuotation) {
   Open();
-  Form->Button18->click();
-  Form->Memo3->setPlainText("Mistake");
-  Form->Button20->click();
+  Form->OnThisDay().Button18->click();
+  Form->OnThisDay().Memo3->setPlainText("Mistake");
+  Form->OnThisDay().Button20->click();
   ASSERT_EQ(DiskCount(), 4);
   Dialogs.Answer(TMsgResult::Yes);
-  Form->Button6->click();
+  Form->OnThisDay().Button6->click();
   EXPECT_EQ(DiskCount(), 3);
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "3/3");
@@ -256,14 +257,14 @@ TEST_F(QuotesWindowTest, DeleteRightAfterSavingANewQuotationDeletesThatQuotation
 TEST_F(QuotesWindowTest, InsertShowsTheNewQuotationButKeepsTheStoredCount) {
   WriteQuotes({Record("One", "Mark Twain", "Wit")});
   Open();
-  Form->Memo3->setPlainText("Before one");
-  Form->InsertButton->click();
+  Form->OnThisDay().Memo3->setPlainText("Before one");
+  Form->OnThisDay().InsertButton->click();
   EXPECT_EQ(DiskCount(), 2);
   EXPECT_EQ(Editor(), "Before one");
   EXPECT_EQ(Position(), "1/1");
-  EXPECT_EQ(Form->QuoteCount, 1);
+  EXPECT_EQ(Form->OnThisDay().QuoteCount, 1);
   // Delete judges by the stored count.
-  Form->Button6->click();
+  Form->OnThisDay().Button6->click();
   EXPECT_EQ(Dialogs.Shown.last().Text, "You cannot delete the only remaining quotation");
   EXPECT_EQ(DiskCount(), 2);
 }
@@ -271,7 +272,7 @@ TEST_F(QuotesWindowTest, InsertShowsTheNewQuotationButKeepsTheStoredCount) {
 TEST_F(QuotesWindowTest, SearchesAskFirstAndMissesLeaveEverythingAsItWas) {
   Open();
   Dialogs.AnswerInput("mark twain");
-  Form->AuthorSearchButton->click();
+  Form->OnThisDay().AuthorSearchButton->click();
   ASSERT_EQ(Dialogs.Asked.size(), 1);
   EXPECT_EQ(Dialogs.Asked[0], "Search Quotations By Author|Please enter your author name.");
   ASSERT_EQ(Dialogs.Shown.size(), 1);
@@ -281,34 +282,34 @@ TEST_F(QuotesWindowTest, SearchesAskFirstAndMissesLeaveEverythingAsItWas) {
   EXPECT_EQ(Position(), "1/3");
 
   // After the miss Save still writes over the quotation shown.
-  Form->Memo3->setPlainText("One!");
-  Form->Button20->click();
+  Form->OnThisDay().Memo3->setPlainText("One!");
+  Form->OnThisDay().Button20->click();
   EXPECT_EQ(DiskCount(), 3);
   TQuotationRecord first;
   first.SetBytes(Disk().left(768));
   EXPECT_EQ(first.Field(TQuotationRecord::QuoteText), "One!");
 
   Dialogs.AnswerInput("Philosophy");
-  Form->TypeSearchButton->click();
+  Form->OnThisDay().TypeSearchButton->click();
   EXPECT_EQ(Dialogs.Asked.last(), "Search Quotations By Type|Please enter the type name.");
   EXPECT_EQ(Editor(), "Two");
   EXPECT_EQ(Position(), "2/3");
   EXPECT_EQ(Form->Label102->text(), "Mark Twain"); // the day view is not touched
 
   Dialogs.AnswerInputCancel();
-  Form->AuthorSearchButton->click();
+  Form->OnThisDay().AuthorSearchButton->click();
   Dialogs.AnswerInput("");
-  Form->AuthorSearchButton->click();
+  Form->OnThisDay().AuthorSearchButton->click();
   EXPECT_EQ(Editor(), "Two");
   EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
 
 TEST_F(QuotesWindowTest, NextBesideAuthorFindsTheAuthorsNextQuotationThenNone) {
   Open();
-  Form->AuthorNextButton->click();
+  Form->OnThisDay().AuthorNextButton->click();
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "3/3");
-  Form->AuthorNextButton->click();
+  Form->OnThisDay().AuthorNextButton->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Record not found in database!");
   EXPECT_EQ(Editor(), "Three");
@@ -316,20 +317,20 @@ TEST_F(QuotesWindowTest, NextBesideAuthorFindsTheAuthorsNextQuotationThenNone) {
 
 TEST_F(QuotesWindowTest, SearchWithANewQuotationPendingSavesItFirst) {
   Open();
-  Form->Button18->click();
-  Form->Memo3->setPlainText("Pending");
-  Form->AuthorEdit->setText("Aesop");
+  Form->OnThisDay().Button18->click();
+  Form->OnThisDay().Memo3->setPlainText("Pending");
+  Form->OnThisDay().AuthorEdit->setText("Aesop");
   Dialogs.AnswerInput("Aesop");
-  Form->AuthorSearchButton->click();
+  Form->OnThisDay().AuthorSearchButton->click();
   EXPECT_EQ(DiskCount(), 4);
   EXPECT_EQ(Editor(), "Pending");
   EXPECT_EQ(Position(), "4/4");
-  EXPECT_FALSE(Form->NewQuotationPending);
+  EXPECT_FALSE(Form->OnThisDay().NewQuotationPending);
 }
 
 TEST_F(QuotesWindowTest, RightPressOnSaveExportsEveryQuotation) {
   Open();
-  Form->Button20MouseDown(Qt::RightButton);
+  Form->OnThisDay().Button20MouseDown(Qt::RightButton);
   QFile exported(ResolvePath(Folder.Path() + "Diagnostics\\QUOTES.TXT"));
   ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
   EXPECT_EQ(exported.readAll(), QByteArray("1/3\r\n\"One\"\r\nMark Twain\r\n\r\n"
@@ -346,7 +347,7 @@ TEST_F(QuotesWindowTest, RightPressOnSaveExportsEveryQuotation) {
 TEST_F(QuotesWindowTest, ExportWithoutTheDiagnosticsFolderSaysItCouldNotWrite) {
   ASSERT_TRUE(QDir(ResolvePath(Folder.Path() + "DIAGNOSTICS")).removeRecursively());
   Open();
-  Form->Button20MouseDown(Qt::RightButton);
+  Form->OnThisDay().Button20MouseDown(Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Unable to write to "));
   EXPECT_FALSE(QDir(ResolvePath(Folder.Path() + "DIAGNOSTICS")).exists());
@@ -356,12 +357,12 @@ TEST_F(QuotesWindowTest, QButtonShowsAndHidesTheEditor) {
   Open();
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
-  Form->QuoteBut->setChecked(false);
-  Form->QuoteBut->click();
-  EXPECT_TRUE(Form->QuotePanel->isVisible());
+  Form->OnThisDay().QuoteBut->setChecked(false);
+  Form->OnThisDay().QuoteBut->click();
+  EXPECT_TRUE(Form->OnThisDay().QuotePanel->isVisible());
   EXPECT_FALSE(Form->HideQuoteEditor);
-  Form->QuoteBut->click();
-  EXPECT_FALSE(Form->QuotePanel->isVisible());
+  Form->OnThisDay().QuoteBut->click();
+  EXPECT_FALSE(Form->OnThisDay().QuotePanel->isVisible());
   EXPECT_TRUE(Form->HideQuoteEditor);
 }
 
@@ -374,11 +375,13 @@ QString DayText(const TempProgramFolder &folder, int day, int month, int year) {
 
 TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefresh) {
   Open();
-  Form->OnThisDayPicker->setDate(QDate(2007, 3, 1));
-  Form->OnThisDayPickerChange();
-  EXPECT_EQ(Form->OnThisDayFileBase, Folder.Path() + "On This Day\\061 - 091 March\\061MAR01");
-  EXPECT_EQ(Form->Memo1->toPlainText() + "\n", DayText(Folder, 1, 3, 2007).replace("\r\n", "\n"));
-  EXPECT_FALSE(Form->Memo1->toPlainText().isEmpty());
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2007, 3, 1));
+  Form->OnThisDay().OnThisDayPickerChange();
+  EXPECT_EQ(Form->OnThisDay().OnThisDayFileBase,
+            Folder.Path() + "On This Day\\061 - 091 March\\061MAR01");
+  EXPECT_EQ(Form->OnThisDay().Memo1->toPlainText() + "\n",
+            DayText(Folder, 1, 3, 2007).replace("\r\n", "\n"));
+  EXPECT_FALSE(Form->OnThisDay().Memo1->toPlainText().isEmpty());
   EXPECT_EQ(Form->ShownYear, 2007);
   EXPECT_EQ(Form->ShownMonth, 3);
   EXPECT_EQ(Form->ShownDay, 1);
@@ -386,43 +389,43 @@ TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefr
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2007, 3, 1));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2007);
 
-  Form->OnThisDayPicker->setDate(QDate(2008, 2, 29));
-  Form->OnThisDayPickerChange();
-  EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("060FEB29"));
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 2, 29));
+  Form->OnThisDay().OnThisDayPickerChange();
+  EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("060FEB29"));
 
   // The user's own step of the picker loads the day; a date set by code does not.
-  Form->OnThisDayPicker->setDate(QDate(2008, 3, 10));
-  EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("060FEB29"));
-  Form->OnThisDayPicker->stepBy(1);
-  EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("071MAR11"));
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 3, 10));
+  EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("060FEB29"));
+  Form->OnThisDay().OnThisDayPicker->stepBy(1);
+  EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("071MAR11"));
 }
 
 TEST_F(QuotesWindowTest, StepsOnThePageLoadTheNewDayAndTodayRefreshesTheDayView) {
   Open();
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
-  Form->OnThisDayPicker->setDate(QDate(2008, 2, 29));
-  Form->OnThisDayPickerChange();
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 2, 29));
+  Form->OnThisDay().OnThisDayPickerChange();
   struct {
     QToolButton *Button;
     QDate Date;
     const char *Stem;
   } steps[] = {
-      {Form->SpeedButton8, QDate(2008, 3, 1), "061MAR01"},  // "+D"
-      {Form->SpeedButton7, QDate(2008, 2, 29), "060FEB29"}, // "-D"
-      {Form->SpeedButton9, QDate(2008, 3, 29), "089MAR29"}, // "+M"
-      {Form->SpeedButton6, QDate(2008, 2, 29), "060FEB29"}, // "-M"
+      {Form->OnThisDay().SpeedButton8, QDate(2008, 3, 1), "061MAR01"},  // "+D"
+      {Form->OnThisDay().SpeedButton7, QDate(2008, 2, 29), "060FEB29"}, // "-D"
+      {Form->OnThisDay().SpeedButton9, QDate(2008, 3, 29), "089MAR29"}, // "+M"
+      {Form->OnThisDay().SpeedButton6, QDate(2008, 2, 29), "060FEB29"}, // "-M"
   };
   for (const auto &step : steps) {
     step.Button->click();
-    EXPECT_EQ(Form->OnThisDayPicker->date(), step.Date) << step.Stem;
-    EXPECT_TRUE(Form->OnThisDayFileBase.endsWith(step.Stem)) << step.Stem;
+    EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), step.Date) << step.Stem;
+    EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith(step.Stem)) << step.Stem;
     EXPECT_EQ(QDate(Form->ShownYear, Form->ShownMonth, Form->ShownDay), step.Date);
   }
 
   Form->LastShownDate = 0;
-  Form->Button13->click(); // "Today": the fixed clock's 1 March 2008
-  EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2008, 3, 1));
-  EXPECT_TRUE(Form->OnThisDayFileBase.endsWith("061MAR01"));
+  Form->OnThisDay().Button13->click(); // "Today": the fixed clock's 1 March 2008
+  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2008, 3, 1));
+  EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("061MAR01"));
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2008, 3, 1));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2008, 3, 1));
   // The day view was refreshed for today.
@@ -433,9 +436,9 @@ TEST_F(QuotesWindowTest, AMissingDayFileEndsTheProgramNamingIt) {
   Open();
   ASSERT_TRUE(
       QFile::remove(ResolvePath(Folder.Path() + OnThisDayRelativeBase(31, 12, 2007) + ".TXT")));
-  Form->OnThisDayPicker->setDate(QDate(2007, 12, 31));
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2007, 12, 31));
   try {
-    Form->OnThisDayPickerChange();
+    Form->OnThisDay().OnThisDayPickerChange();
     FAIL() << "the program went on";
   } catch (const EProcessEnded &ended) {
     EXPECT_EQ(ended.Code, 1);
@@ -446,30 +449,30 @@ TEST_F(QuotesWindowTest, AMissingDayFileEndsTheProgramNamingIt) {
 
 TEST_F(QuotesWindowTest, SaveTwiceThenRestoreFromTheToolbar) {
   Open();
-  Form->OnThisDayPicker->setDate(QDate(2008, 3, 1));
-  Form->OnThisDayPickerChange();
-  const QString original = Form->Memo1->toPlainText();
-  Form->Memo1->setPlainText("first edit");
-  Form->ToolButton19->click();
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 3, 1));
+  Form->OnThisDay().OnThisDayPickerChange();
+  const QString original = Form->OnThisDay().Memo1->toPlainText();
+  Form->OnThisDay().Memo1->setPlainText("first edit");
+  Form->OnThisDay().ToolButton19->click();
   EXPECT_EQ(DayText(Folder, 1, 3, 2008), "first edit\r\n");
-  Form->Memo1->setPlainText("second edit\nmore");
-  Form->ToolButton19->click();
+  Form->OnThisDay().Memo1->setPlainText("second edit\nmore");
+  Form->OnThisDay().ToolButton19->click();
   EXPECT_EQ(DayText(Folder, 1, 3, 2008), "second edit\r\nmore\r\n");
   EXPECT_EQ(Sound.Played.size(), 2);
 
-  Form->ToolButton27->click();
-  EXPECT_EQ(Form->Memo1->toPlainText(), original);
+  Form->OnThisDay().ToolButton27->click();
+  EXPECT_EQ(Form->OnThisDay().Memo1->toPlainText(), original);
   EXPECT_EQ(DayText(Folder, 1, 3, 2008).replace("\r\n", "\n"), original + "\n");
   EXPECT_EQ(Dialogs.Shown.size(), 0);
 }
 
 TEST_F(QuotesWindowTest, RestoreWithoutABackupSwitchesAlwaysOnTopOffThenSaysSo) {
   Open();
-  Form->OnThisDayPicker->setDate(QDate(2008, 3, 1));
-  Form->OnThisDayPickerChange();
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 3, 1));
+  Form->OnThisDay().OnThisDayPickerChange();
   Form->OnTopCheckBox->setChecked(true);
   Form->AlwaysOnTop = true;
-  Form->ToolButton27->click();
+  Form->OnThisDay().ToolButton27->click();
   EXPECT_FALSE(Form->OnTopCheckBox->isChecked());
   EXPECT_FALSE(Form->AlwaysOnTop);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
@@ -479,14 +482,14 @@ TEST_F(QuotesWindowTest, RestoreWithoutABackupSwitchesAlwaysOnTopOffThenSaysSo) 
 
 TEST_F(QuotesWindowTest, PortraitsOpenTheirArticlesAndTheGapsNothing) {
   Open();
-  Form->OnThisDayImgMouseDown(30, 50);
-  Form->OnThisDayImgMouseDown(69, 50);
-  Form->OnThisDayImgMouseDown(30, 103);
-  Form->OnThisDayImgMouseDown(560, 400);
+  Form->OnThisDay().OnThisDayImgMouseDown(30, 50);
+  Form->OnThisDay().OnThisDayImgMouseDown(69, 50);
+  Form->OnThisDay().OnThisDayImgMouseDown(30, 103);
+  Form->OnThisDay().OnThisDayImgMouseDown(560, 400);
   EXPECT_EQ(Urls.Opened, QStringList({"https://en.wikipedia.org/wiki/Albert_Einstein",
                                       "https://en.wikipedia.org/wiki/Napoleon"}));
   Urls.Reachable = false;
-  Form->OnThisDayImgMouseDown(30, 50);
+  Form->OnThisDay().OnThisDayImgMouseDown(30, 50);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Unable to access default Internet browser."));
 }

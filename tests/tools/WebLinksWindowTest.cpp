@@ -2,6 +2,7 @@
 // through the one routine, which records here instead of starting a browser.
 #include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/OnThisDayPage.h"
 #include "platform/Connection.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
@@ -111,12 +112,12 @@ TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
 }
 
 TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
-  Form->OnThisDayPicker->setDate(QDate(2009, 3, 5));
+  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2009, 3, 5));
   Form->Location().CountryEdit->setText("United Kingdom");
-  Form->BitBtn46->click();
-  Press(Form->BitBtn46, Qt::RightButton);
-  Press(Form->BitBtn51, Qt::LeftButton);
-  Press(Form->BitBtn51, Qt::RightButton);
+  Form->OnThisDay().BitBtn46->click();
+  Press(Form->OnThisDay().BitBtn46, Qt::RightButton);
+  Press(Form->OnThisDay().BitBtn51, Qt::LeftButton);
+  Press(Form->OnThisDay().BitBtn51, Qt::RightButton);
   EXPECT_EQ(Urls.Opened,
             QStringList(
                 {"https://h.example/?mon=3&day=05", FixedWebAddress(TFixedWebPage::YearByYear),
@@ -124,18 +125,18 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Urls.Opened.clear();
 
   // Finance, TV, News and Sport: the left button by country, the others the US page.
-  Press(Form->BitBtn49, Qt::LeftButton);
-  Press(Form->BitBtn49, Qt::RightButton);
-  Press(Form->BitBtn49, Qt::MiddleButton);
+  Press(Form->OnThisDay().BitBtn49, Qt::LeftButton);
+  Press(Form->OnThisDay().BitBtn49, Qt::RightButton);
+  Press(Form->OnThisDay().BitBtn49, Qt::MiddleButton);
   Form->Location().CountryEdit->setText("USA");
-  Press(Form->BitBtn49, Qt::LeftButton);
-  Press(Form->BitBtn50, Qt::LeftButton);
-  Press(Form->BitBtn52, Qt::LeftButton);
-  Press(Form->BitBtn53, Qt::LeftButton);
+  Press(Form->OnThisDay().BitBtn49, Qt::LeftButton);
+  Press(Form->OnThisDay().BitBtn50, Qt::LeftButton);
+  Press(Form->OnThisDay().BitBtn52, Qt::LeftButton);
+  Press(Form->OnThisDay().BitBtn53, Qt::LeftButton);
   Form->Location().CountryEdit->setText("France");
-  Press(Form->BitBtn50, Qt::LeftButton);
-  Press(Form->BitBtn52, Qt::LeftButton);
-  Press(Form->BitBtn53, Qt::RightButton);
+  Press(Form->OnThisDay().BitBtn50, Qt::LeftButton);
+  Press(Form->OnThisDay().BitBtn52, Qt::LeftButton);
+  Press(Form->OnThisDay().BitBtn53, Qt::RightButton);
   EXPECT_EQ(Urls.Opened,
             QStringList({Link("Finance"), Link("FinanceUS"), Link("FinanceUS"), Link("FinanceUS"),
                          Link("TVUS"), Link("NewsUS"), Link("SportsUS"), Link("TV"), Link("News"),
@@ -143,12 +144,12 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Urls.Opened.clear();
 
   Form->StarSignChoice = 3;
-  Form->BitBtn47->click();
-  Press(Form->BitBtn48, Qt::RightButton);
+  Form->OnThisDay().BitBtn47->click();
+  Press(Form->OnThisDay().BitBtn48, Qt::RightButton);
   EXPECT_EQ(Urls.Opened, QStringList({HoroscopeAddress(3), Link("Weather")}));
   // The keyboard reaches the left-button action of a mouse-down button too.
   Urls.Opened.clear();
-  Form->BitBtn49->animateClick();
+  Form->OnThisDay().BitBtn49->animateClick();
   Settle(200);
   EXPECT_EQ(Urls.Opened, QStringList({Link("Finance")}));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
@@ -157,17 +158,17 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
 
 TEST_F(WebLinksWindow, TheWeatherAndComicsMenusOpenTheirKeys) {
   QStringList expected;
-  for (QAction *item : Form->WeatherMenu->actions())
+  for (QAction *item : Form->OnThisDay().WeatherMenu->actions())
     item->trigger();
   for (const TWebMenuItem &item : WeatherMenuItems())
     expected << Link(item.Key);
-  for (QAction *item : Form->ComicsMenu->actions())
+  for (QAction *item : Form->OnThisDay().ComicsMenu->actions())
     item->trigger();
   for (const TWebMenuItem &item : ComicsMenuItems())
     expected << Link(item.Key);
   EXPECT_EQ(Urls.Opened, expected);
-  EXPECT_EQ(Form->WeatherMenu->actions().size(), 14);
-  EXPECT_EQ(Form->WeatherMenu->actions().at(7)->text(), "Central America");
+  EXPECT_EQ(Form->OnThisDay().WeatherMenu->actions().size(), 14);
+  EXPECT_EQ(Form->OnThisDay().WeatherMenu->actions().at(7)->text(), "Central America");
 }
 
 TEST_F(WebLinksWindow, HelpPageAndMenuLinks) {

@@ -6,6 +6,7 @@
 
 #include "app/WindowPlacement.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "platform/KeyState.h"
 
@@ -196,7 +197,7 @@ TEST_F(Navigation, OnThisDayTakesTheMainDate) {
   Form->DateTimePicker1->setDate(QDate(2024, 7, 14));
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
   Settle();
-  EXPECT_EQ(Form->OnThisDayPicker->date(), QDate(2024, 7, 14));
+  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2024, 7, 14));
 }
 
 struct ButtonCase {
