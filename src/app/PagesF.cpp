@@ -7,6 +7,7 @@
 #include "platform/HomeClock.h"
 
 #include "app/AboutPage.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
@@ -38,7 +39,8 @@ TForm1::TForm1(QWidget *parent)
       FEventEditor(std::make_unique<TEventEditorPage>(*this)),
       FContacts(std::make_unique<TContactsPage>(*this)),
       FCatalog(std::make_unique<TCatalogPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)),
-      FMiniView(std::make_unique<TMiniViewPage>(*this)) {
+      FMiniView(std::make_unique<TMiniViewPage>(*this)),
+      FAstronomy(std::make_unique<TAstronomyPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

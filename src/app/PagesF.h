@@ -30,6 +30,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 class TAboutPage;
+class TAstronomyPage;
 class TCatalogPage;
 class TClocksPage;
 class TContactsPage;
@@ -119,6 +120,7 @@ public:
   TCatalogPage &Catalog() const { return *FCatalog; }
   TMoonPage &Moon() const { return *FMoon; }
   TMiniViewPage &MiniView() const { return *FMiniView; }
+  TAstronomyPage &Astronomy() const { return *FAstronomy; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -148,6 +150,7 @@ private:
   friend class TCatalogPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
+  friend class TAstronomyPage;
 
   void CreatePages();
 
@@ -165,6 +168,7 @@ private:
   std::unique_ptr<TCatalogPage> FCatalog;
   std::unique_ptr<TMoonPage> FMoon;
   std::unique_ptr<TMiniViewPage> FMiniView;
+  std::unique_ptr<TAstronomyPage> FAstronomy;
 };
 
 extern TForm1 *Form1;
