@@ -5,6 +5,7 @@
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -132,7 +133,7 @@ void TForm1::ShowHomeTexts() {
   // real-time texts take it over while they are on.
   if (ForceRefresh || !RealTimeAstronomy)
     Label492->setText(HomeLocation.HomeLocationZoneText);
-  for (QLabel *caption : {AstroLabel319, Moon().MoonLabel353, Planets().Label11})
+  for (QLabel *caption : {Astronomy().AstroLabel319, Moon().MoonLabel353, Planets().Label11})
     SetCaption(caption, HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   if (!Planets().DateTimePicker6->isVisible())
@@ -351,7 +352,7 @@ void TForm1::CreationFirstView() {
   AppendRunLog(CreationCheckpoint(87));
   TrackBar1->setValue(EventsBrightness);
   Moon().TrackBar3->setValue(MoonBrightness);
-  TrackBar4->setValue(AstronomyBrightness);
+  Astronomy().TrackBar4->setValue(AstronomyBrightness);
   // Every 21st start backs the data up.
   AppendRunLog(CreationCheckpoint(88));
   if (StartCount % 21 == 0)

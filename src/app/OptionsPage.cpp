@@ -4,6 +4,7 @@
 // the two file buttons (the data copy and the file operations window).
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 
@@ -233,7 +234,7 @@ void TForm1::CheckBox10Click() {
 void TForm1::CheckBox11Click() {
   ShowBrightnessControls = CheckBox11->isChecked();
   // The brightness labels of the events, moon-phase and sun-and-moon pictures.
-  for (QLabel *label : {fxLabel15, Moon().fxLabel16, fxLabel17})
+  for (QLabel *label : {fxLabel15, Moon().fxLabel16, Astronomy().fxLabel17})
     if (label)
       label->setVisible(ShowBrightnessControls);
 }

@@ -3,6 +3,7 @@
 // made just before it is first shown: a start pays only for the pages it needs.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/MiniViewPage.h"
@@ -63,7 +64,7 @@ void TForm1::CreatePageControls() {
   BuildMoonPhasePanel();
   Moon().BuildMoonPage();
   BuildEventsPage();
-  BuildAstronomyPage();
+  Astronomy().BuildAstronomyPage();
   OnThisDay().BuildOnThisDayPage();
   Location().BuildLocationPage();
   Sundial().BuildSundialPage();

@@ -8,6 +8,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/WindowEventFilter.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
@@ -232,7 +233,7 @@ void TForm1::PageControl1Change() {
   // The brightness sliders close with the page.
   TrackBar1->hide();
   Moon().TrackBar3->hide();
-  TrackBar4->hide();
+  Astronomy().TrackBar4->hide();
   SetTabsMultiLine(page != QZOriginalPage);
   // The Event Editor shows its first event.
   if (page == EventEditorPage)

@@ -8,6 +8,7 @@
 #include "platform/HomeClock.h"
 
 #include "app/AboutPage.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
@@ -42,7 +43,8 @@ TForm1::TForm1(QWidget *parent)
       FCatalog(std::make_unique<TCatalogPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)),
       FMiniView(std::make_unique<TMiniViewPage>(*this)),
       FToolMenus(std::make_unique<TToolMenus>(*this)),
-      FOnThisDay(std::make_unique<TOnThisDayPage>(*this)) {
+      FOnThisDay(std::make_unique<TOnThisDayPage>(*this)),
+      FAstronomy(std::make_unique<TAstronomyPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

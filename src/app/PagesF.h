@@ -29,6 +29,7 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 class TAboutPage;
+class TAstronomyPage;
 class TCatalogPage;
 class TClocksPage;
 class TContactsPage;
@@ -123,6 +124,7 @@ public:
   // The tool items of the main menu and the tray menu (tools/ToolMenus.h).
   TToolMenus &ToolMenus() const { return *FToolMenus; }
   TOnThisDayPage &OnThisDay() const { return *FOnThisDay; }
+  TAstronomyPage &Astronomy() const { return *FAstronomy; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -154,6 +156,7 @@ private:
   friend class TMiniViewPage;
   friend class TToolMenus;
   friend class TOnThisDayPage;
+  friend class TAstronomyPage;
 
   void CreatePages();
 
@@ -173,6 +176,7 @@ private:
   std::unique_ptr<TMiniViewPage> FMiniView;
   std::unique_ptr<TToolMenus> FToolMenus;
   std::unique_ptr<TOnThisDayPage> FOnThisDay;
+  std::unique_ptr<TAstronomyPage> FAstronomy;
 };
 
 extern TForm1 *Form1;

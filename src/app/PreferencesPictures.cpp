@@ -6,6 +6,7 @@
 #include "app/AboutPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -74,7 +75,7 @@ void TForm1::PreferencesPictureStage() {
   // The other pictures the pages need.
   ShowPictureLater(Reports().PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
   ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
-  ShowPictureLater(CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
+  ShowPictureLater(Astronomy().CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
   ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
   ShowPictureLater(Catalog().PlusImage, QStringLiteral("Seasons_Nature_01\\November.jpg"));
   CheckBox13->setChecked(SundialDisabled);
@@ -140,7 +141,7 @@ void TForm1::LoadPicturePanes() {
                           {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
                            EventsImage, Thumbnail2, EventsBrightness},
                           {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
-                           SunAndMoonImage, Thumbnail3, AstronomyBrightness}};
+                           Astronomy().SunAndMoonImage, Thumbnail3, AstronomyBrightness}};
   // The file names are full paths (the user's choice or its fallback).
   for (const TPane &pane : panes)
     FileError(pane.File);

@@ -4,6 +4,7 @@
 // only; the Options page's "Save Settings" writes them.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
@@ -84,9 +85,10 @@ void TForm1::CheckBox20Click() {
   ShowHomeInTitle();
   if (RealTimeAstronomy)
     return;
-  if (AstroLabel4)
-    SetCaption(AstroLabel4, FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
-                                           QDateTimeToDateTime(HomeNow())));
+  if (Astronomy().AstroLabel4)
+    SetCaption(Astronomy().AstroLabel4,
+               FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
+                              QDateTimeToDateTime(HomeNow())));
 }
 
 void TForm1::Label492MouseDown() {
@@ -104,20 +106,20 @@ void TForm1::Image1MouseDown(Qt::MouseButton Button) {
     OpenWebSite(QString::fromLatin1(kSkyChartAddress));
 }
 
-void TForm1::SolarEclipseLabelClick() {
-  OpenWebSite(WebLinks.value(QStringLiteral("Eclipses")));
+void TAstronomyPage::SolarEclipseLabelClick() {
+  Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("Eclipses")));
 }
 
-void TForm1::LunarEclipseLabelClick() {
-  OpenWebSite(WebLinks.value(QStringLiteral("Eclipses")));
+void TAstronomyPage::LunarEclipseLabelClick() {
+  Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("Eclipses")));
 }
 
-void TForm1::BitBtn43Click() {
-  OpenWebSite(WebLinks.value(QStringLiteral("Sky")));
+void TAstronomyPage::BitBtn43Click() {
+  Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("Sky")));
 }
 
-void TForm1::BitBtn42Click() {
-  OpenWebSite(WebLinks.value(QStringLiteral("Nasa")));
+void TAstronomyPage::BitBtn42Click() {
+  Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("Nasa")));
 }
 
 void TForm1::ConnectAstronomyControls() {
@@ -136,12 +138,14 @@ void TForm1::ConnectAstronomyControls() {
     Image1MouseDown(event->button());
     return true;
   });
-  OnLeftPress(AstroLabel23, [this] { AstroLabel23Click(); });
-  OnLeftPress(AstroLabel9, [this] { AstroLabel9Click(); });
-  OnLeftPress(SolarEclipseLabel, [this] { SolarEclipseLabelClick(); });
-  OnLeftPress(LunarEclipseLabel, [this] { LunarEclipseLabelClick(); });
-  ConnectGuarded(BitBtn43, &QPushButton::clicked, this, [this] { BitBtn43Click(); });
-  ConnectGuarded(BitBtn42, &QPushButton::clicked, this, [this] { BitBtn42Click(); });
+  OnLeftPress(Astronomy().AstroLabel23, [this] { Astronomy().AstroLabel23Click(); });
+  OnLeftPress(Astronomy().AstroLabel9, [this] { Astronomy().AstroLabel9Click(); });
+  OnLeftPress(Astronomy().SolarEclipseLabel, [this] { Astronomy().SolarEclipseLabelClick(); });
+  OnLeftPress(Astronomy().LunarEclipseLabel, [this] { Astronomy().LunarEclipseLabelClick(); });
+  ConnectGuarded(Astronomy().BitBtn43, &QPushButton::clicked, this,
+                 [this] { Astronomy().BitBtn43Click(); });
+  ConnectGuarded(Astronomy().BitBtn42, &QPushButton::clicked, this,
+                 [this] { Astronomy().BitBtn42Click(); });
 
   ConnectGuarded(Moon().ToolButton15, &QToolButton::clicked, this,
                  [this] { Moon().ToolButton15Click(); });

@@ -3,6 +3,7 @@
 // apsides, the eclipse lines, today's count and the two web buttons.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "astronomy/AstronomyPage.h"
 #include "ui/components/VtCtrls.h"
 #include "ui/components/fxLabel.h"
 
@@ -13,8 +14,10 @@
 
 using namespace PageBuild;
 
-void TForm1::BuildAstronomyPage() {
-  QWidget *page = AstronomyTabSheet;
+TAstronomyPage::TAstronomyPage(TForm1 &form) : Form(form) {}
+
+void TAstronomyPage::BuildAstronomyPage() {
+  QWidget *page = Form.AstronomyTabSheet;
 
   SunAndMoonImage = Image(page, "SunAndMoonImage", 0, 0, 528, 424);
   fxLabel17 = InfoLabel(page, "fxLabel17", QStringLiteral("[0]"), 4, 4, 36, 16);

@@ -3,6 +3,7 @@
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPicture.h"
 #include "platform/Dialogs.h"
@@ -36,20 +37,21 @@ void TForm1::UpdateMoonImage(int Waxing, double LitPercent, double Tilt) {
     Image1->setPixmap(QPixmap::fromImage(picture));
 }
 
-void TForm1::CalculateSunMoonRaDec() {
+void TAstronomyPage::CalculateSunMoonRaDec() {
   const TLibraryAstroEntries lib(AstroLibHandle());
+  const THomeLocation &home = Form.HomeLocation;
   const TNowTimesResult now =
-      lib.NowTimes(HomeLocation.HomeDstActive, 3, ClockJulianDay(), HomeLocation.HomeLatitude,
-                   HomeLocation.HomeLongitude, HomeLocation.HomeTimeZone);
+      lib.NowTimes(home.HomeDstActive, 3, Form.ClockJulianDay(), home.HomeLatitude,
+                   home.HomeLongitude, home.HomeTimeZone);
   const QString dateLine = AstroLabel4 ? AstroLabel4->text() : QString();
   MessageDlg(SunMoonRaDecMessage(dateLine, now.RA, now.D[0], now.D[1], now.D[2] - 1.0),
              TMsgKind::Information, TMsgButtons::Ok);
 }
 
-void TForm1::AstroLabel23Click() {
+void TAstronomyPage::AstroLabel23Click() {
   CalculateSunMoonRaDec();
 }
 
-void TForm1::AstroLabel9Click() {
+void TAstronomyPage::AstroLabel9Click() {
   CalculateSunMoonRaDec();
 }

@@ -8,6 +8,7 @@
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
@@ -73,7 +74,7 @@ double TForm1::SunDistanceWithinMinute(double MinuteStart, double Moment) {
 }
 
 void TForm1::ShowJulianDateLine(const QString &text) {
-  SetText(AstroLabel5, text);
+  SetText(Astronomy().AstroLabel5, text);
 }
 
 // ----------------------------------------------------------- A to C
@@ -123,7 +124,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     // A4.
     SunriseFraction = r.Above ? 1.0 : 0.0;
     SunsetFraction = r.Above ? 0.0 : 1.0;
-    SetText(AstroLabel6, SunConstantLongText(r.Above));
+    SetText(Astronomy().AstroLabel6, SunConstantLongText(r.Above));
     SetText(Label493, SunConstantLongText(r.Above));
     SetText(MiniView().Label448, SunConstantShortText(r.Above));
     // The day view's sun line describes the shown date: today's state goes there
@@ -144,7 +145,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
                                  set));
     const QString line = SunRiseTransitSetText(rise, transit, set, r.Text);
     SetText(Label493, line);
-    SetText(AstroLabel6, line);
+    SetText(Astronomy().AstroLabel6, line);
     if (CalendarMode == 0)
       SetText(MiniView().Label448, QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
                                        transit + QStringLiteral(", Set: ") + set);
@@ -168,10 +169,11 @@ void TForm1::RealTimeSunMoonStepsAToC() {
                                    home.HomeTimeZone)
                           .D[3];
   }
-  SetText(AstroLabel8,
+  SetText(Astronomy().AstroLabel8,
           SunTransitAltitudeText(transitAltitude) + EquationOfTimeText(length.EquationOfTime));
   // C3.
-  SetText(AstroLabel10, SunRiseSetAzimuthText(noRiseOrSet, sun.RiseAzimuth, sun.SetAzimuth));
+  SetText(Astronomy().AstroLabel10,
+          SunRiseSetAzimuthText(noRiseOrSet, sun.RiseAzimuth, sun.SetAzimuth));
   // C4.
   const TTwilightTimes twilight =
       TwilightTimes(HoursOf(r.RiseHour, r.RiseMinute), HoursOf(r.SetHour, r.SetMinute),
@@ -180,7 +182,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     TwilightStartFraction = twilight.StartValid ? twilight.StartFraction : 0.0;
     TwilightEndFraction = twilight.EndValid ? twilight.EndFraction : 1.0;
   }
-  SetText(AstroLabel11, TwilightStartEndText(twilight, TwilightKind, lengthText));
+  SetText(Astronomy().AstroLabel11, TwilightStartEndText(twilight, TwilightKind, lengthText));
 }
 
 // ----------------------------------------------------------- D to F
@@ -209,7 +211,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     sky.MoonUp = later.D[5] > now.D[5];
     SetText(SAzText, AzimuthCompassText(sky.SunAzimuth));
     SetText(SaltText, AltitudeTrendText(sky.SunAltitude, sky.SunUp));
-    SetText(AstroLabel23,
+    SetText(Astronomy().AstroLabel23,
             SkyPositionText(QStringLiteral("Sun"), sky.SunAzimuth, sky.SunAltitude, sky.SunUp));
   }
 
@@ -218,7 +220,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   if (ForceRefresh) {
     const TMoonTexts moon =
         MoonRiseSetText(Tick.Weekday, TodayDay, TodayMonth, TodayYear, Use24HourClock);
-    SetText(AstroLabel12, moon.Short);
+    SetText(Astronomy().AstroLabel12, moon.Short);
     const TRiseSetResult m = lib.RiseAndSet(TodayAtHomeQuery(0, Tick.Weekday));
     // The Moon's azimuth at an event of today; an event that does not happen today
     // (hour 88) has none.
@@ -232,8 +234,9 @@ void TForm1::RealTimeSunMoonStepsDToF() {
                     home.HomeTimeZone)
           .D[6];
     };
-    SetText(AstroLabel13, MoonRiseSetAzimuthText(m.Status, azimuthAt(m.RiseHour, m.RiseMinute),
-                                                 azimuthAt(m.SetHour, m.SetMinute)));
+    SetText(Astronomy().AstroLabel13,
+            MoonRiseSetAzimuthText(m.Status, azimuthAt(m.RiseHour, m.RiseMinute),
+                                   azimuthAt(m.SetHour, m.SetMinute)));
 
     // The Moon's altitude at today's transit.
     std::optional<double> transitAltitude;
@@ -248,7 +251,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   }
 
   // The Astronomy page's clock and the Planets page's present moment.
-  SetText(AstroLabel4, Tick.MinuteNowText);
+  SetText(Astronomy().AstroLabel4, Tick.MinuteNowText);
   const TDateTime now =
       EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, Tick.Second);
   TPlanetsPage &planets = Planets();
@@ -267,8 +270,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
             FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), now) + QStringLiteral(" at ") +
                 FormatDateTime(
                     Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"), now));
-  if (planets.Label11 && AstroLabel319)
-    SetText(planets.Label11, AstroLabel319->text());
+  if (planets.Label11 && Astronomy().AstroLabel319)
+    SetText(planets.Label11, Astronomy().AstroLabel319->text());
 }
 
 // ----------------------------------------------------------- G to N
@@ -305,7 +308,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   const double pictureTilt = TiltBelow360(ahead.D[8]);
   SetText(MAzText, AzimuthCompassText(sky.MoonAzimuth));
   SetText(MAltText, AltitudeTrendText(sky.MoonAltitude, sky.MoonUp));
-  SetText(AstroLabel9,
+  SetText(Astronomy().AstroLabel9,
           SkyPositionText(QStringLiteral("Moon"), sky.MoonAzimuth, sky.MoonAltitude, sky.MoonUp));
   if (ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay &&
       CalendarMode == 0)
@@ -313,23 +316,23 @@ void TForm1::RealTimeSunMoonStepsGToN() {
                                                       sky.MoonAzimuth, sky.MoonAltitude));
   // Waxing or waning, the lit part and its tilt, the picture every
   // fifth minute.
-  SetText(AstroLabel16, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));
+  SetText(Astronomy().AstroLabel16, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));
   SetText(Label517, FixedText(sky.MoonLitPercent, 3, 2) + QStringLiteral("%"));
   if (ForceRefresh || Tick.Minute % 5 == 0)
     UpdateMoonImage(MoonWaxingAt(Tick.NowJD) ? 1 : 0, sky.MoonLitPercent, pictureTilt);
 
   // The Moon's altitude at transit, found with its rise and set above.
   if (ForceRefresh)
-    SetText(AstroLabel18, MoonTransitAltitudeLine);
+    SetText(Astronomy().AstroLabel18, MoonTransitAltitudeLine);
 
   // Distances.
   if (ForceRefresh || distancesShown) {
     const QString sun = sunText(SunDistanceWithinMinute(minuteStart, now)),
                   moon = moonText(double(MoonDistanceKm(now)));
-    SetText(AstroLabel7, QStringLiteral("Sun's Distance to Earth: ") + sun);
+    SetText(Astronomy().AstroLabel7, QStringLiteral("Sun's Distance to Earth: ") + sun);
     SetText(Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.NowJD, sun, moon)
                                         : home.HomeLocationText);
-    SetText(AstroLabel565, QStringLiteral("Moon's Distance to Earth: ") + moon);
+    SetText(Astronomy().AstroLabel565, QStringLiteral("Moon's Distance to Earth: ") + moon);
   }
 
   // The coming perihelion, aphelion, perigee and apogee, found again when one
@@ -361,24 +364,24 @@ void TForm1::RealTimeSunMoonStepsGToN() {
                           Use24HourClock)};
     return kept.Text;
   };
-  SetText(SolarEclipseLabel, eclipseLine(true));
+  SetText(Astronomy().SolarEclipseLabel, eclipseLine(true));
 
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
-  for (QLabel *label : {AstroLabel20, Label490, EventLabel194, Moon().MoonLabel197})
+  for (QLabel *label : {Astronomy().AstroLabel20, Label490, EventLabel194, Moon().MoonLabel197})
     SetText(label, count);
 
   // The Moon's age and phases.
-  SetText(AstroLabel644,
+  SetText(Astronomy().AstroLabel644,
           MoonAgeText(NextMoonPhaseDates(TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute)));
   const TNextPhase next =
       NextMoonPhasesText(0, TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute);
-  SetText(AstroLabel17, QStringLiteral("Current Phase: ") + next.QuarterName);
-  SetText(VtAstroLabel22, next.Text);
+  SetText(Astronomy().AstroLabel17, QStringLiteral("Current Phase: ") + next.QuarterName);
+  SetText(Astronomy().VtAstroLabel22, next.Text);
   SetText(Moon().VtMoonLabel198, next.Text);
 
   // The coming lunar eclipse.
-  SetText(LunarEclipseLabel, eclipseLine(false));
+  SetText(Astronomy().LunarEclipseLabel, eclipseLine(false));
 }
 
 void TForm1::ShowComingApsides(TDateTime now) {
@@ -400,10 +403,10 @@ void TForm1::ShowComingApsides(TDateTime now) {
     QLabel *Label;
   };
   const TApsis apsides[4] = {
-      {"Perihelion", &NextPerihelion, false, true, NextPerihelionTime, AstroLabel642},
-      {"Aphelion", &NextAphelion, true, true, NextAphelionTime, AstroLabel643},
-      {"Perigee", &NextPerigee, false, false, NextPerigeeTime, AstroLabel528},
-      {"Apogee", &NextApogee, true, false, NextApogeeTime, AstroLabel641}};
+      {"Perihelion", &NextPerihelion, false, true, NextPerihelionTime, Astronomy().AstroLabel642},
+      {"Aphelion", &NextAphelion, true, true, NextAphelionTime, Astronomy().AstroLabel643},
+      {"Perigee", &NextPerigee, false, false, NextPerigeeTime, Astronomy().AstroLabel528},
+      {"Apogee", &NextApogee, true, false, NextApogeeTime, Astronomy().AstroLabel641}};
   for (std::size_t i = 0; i < 4; ++i) {
     const TApsis &a = apsides[i];
     TApsisSearch &search = ApsisSearches[i];

@@ -4,6 +4,7 @@
 #include "app/AppError.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/OnThisDayPage.h"
@@ -82,9 +83,9 @@ void TForm1::ConnectPictureControls() {
   Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
   new TPictureButton(fxLabel15, [this] { fxLabel15Click(); });
   new TPictureButton(Moon().fxLabel16, [this] { fxLabel16Click(); });
-  new TPictureButton(fxLabel17, [this] { fxLabel17Click(); });
+  new TPictureButton(Astronomy().fxLabel17, [this] { fxLabel17Click(); });
   ConnectGuarded(Moon().TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
-  ConnectGuarded(TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
+  ConnectGuarded(Astronomy().TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
   ConnectGuarded(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
   new TMouseDownFilter(BitBtnApply, [this](QMouseEvent *event) {
     BitBtnApplyMouseDown(event->button());
@@ -250,8 +251,8 @@ void TForm1::TrackBar3Change() {
 
 void TForm1::TrackBar4Change() {
   ApplySunAndMoonImageBrightness();
-  fxLabel17->setText(PositionCaption(TrackBar4->value()));
-  AstronomyBrightness = TrackBar4->value();
+  Astronomy().fxLabel17->setText(PositionCaption(Astronomy().TrackBar4->value()));
+  AstronomyBrightness = Astronomy().TrackBar4->value();
 }
 
 void TForm1::fxLabel15Click() {
@@ -265,7 +266,7 @@ void TForm1::fxLabel16Click() {
 }
 
 void TForm1::fxLabel17Click() {
-  Toggle(TrackBar4);
+  Toggle(Astronomy().TrackBar4);
   TrackBar1->hide();
   Moon().TrackBar3->hide();
 }

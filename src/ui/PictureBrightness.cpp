@@ -1,6 +1,7 @@
 // The three page pictures drawn from their unaltered copies with the brightness
 // of their sliders.
 #include "app/PagesF.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "ui/Brightness.h"
 #include "ui/components/fxLabel.h"
@@ -29,5 +30,5 @@ void TForm1::ApplyMoonPhaseImageBrightness() {
 
 void TForm1::ApplySunAndMoonImageBrightness() {
   DecodePendingPictures();
-  ShowBrightened(SunAndMoonImage, AstronomyBaseBitmap, TrackBar4);
+  ShowBrightened(Astronomy().SunAndMoonImage, AstronomyBaseBitmap, Astronomy().TrackBar4);
 }

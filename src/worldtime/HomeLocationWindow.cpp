@@ -1,5 +1,6 @@
 // The home location and the favourites read into the main window at start-up.
 #include "app/PagesF.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
@@ -94,7 +95,7 @@ void TForm1::LoadLocations() {
 }
 
 void TForm1::ShowHomeCaptions() {
-  SetCaption(AstroLabel319, HomeLocation.HomeLocationText);
+  SetCaption(Astronomy().AstroLabel319, HomeLocation.HomeLocationText);
   SetCaption(Moon().MoonLabel353, HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   // The title names the home too: a new home shows there at once.

@@ -4,6 +4,7 @@
 #include "app/AstroLibrary.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "astronomy/SunMoonTexts.h"
@@ -218,7 +219,8 @@ void TForm1::DMS_CheckBoxClick() {
   const TFavouriteEntry &home = FavouriteTable.Entry(HomeFavouriteIndex);
   const QString caption = AfterUseHomeCaption(home, ShowDegreesMinutes);
   const QString withDaylight = CaptionWithDaylight(caption, home.InEffect);
-  for (QLabel *label : {Label492, Moon().MoonLabel353, AstroLabel319, Planets().Label11})
+  for (QLabel *label :
+       {Label492, Moon().MoonLabel353, Astronomy().AstroLabel319, Planets().Label11})
     SetText(label, withDaylight);
   HomeLocation.HomeLocationText = withDaylight.left(255);
   HomeLocation.HomeLocationZoneText = caption.left(255);

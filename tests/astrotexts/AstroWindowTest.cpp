@@ -3,6 +3,7 @@
 // library. Reference times are a published almanac's, to the minute.
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
@@ -564,16 +565,17 @@ TEST_F(AstroWindowTest, TheHomeLineTogglesRealTimeAstronomy) {
   EXPECT_FALSE(Form->CheckBox20->isChecked());
   EXPECT_EQ(Form->windowTitle(), title);
   // Switching it off writes the present moment into the date line at once.
-  EXPECT_EQ(Form->AstroLabel4->text(), QStringLiteral("Saturday, 2 March 2024 at 10:00 am"));
+  EXPECT_EQ(Form->Astronomy().AstroLabel4->text(),
+            QStringLiteral("Saturday, 2 March 2024 at 10:00 am"));
 }
 
 TEST_F(AstroWindowTest, LinksOpenTheirAddressesAndSayWhenNoBrowserAnswers) {
   Form->WebLinks[QStringLiteral("Eclipses")] = QStringLiteral("https://eclipses.example/");
   Form->WebLinks[QStringLiteral("Nasa")] = QStringLiteral("https://nasa.example/");
-  Press(Form->SolarEclipseLabel, Qt::LeftButton);
-  Press(Form->LunarEclipseLabel, Qt::LeftButton);
-  Form->BitBtn42->click();
-  Form->BitBtn43->click(); // "Sky" was never read: an empty address, which says so
+  Press(Form->Astronomy().SolarEclipseLabel, Qt::LeftButton);
+  Press(Form->Astronomy().LunarEclipseLabel, Qt::LeftButton);
+  Form->Astronomy().BitBtn42->click();
+  Form->Astronomy().BitBtn43->click(); // "Sky" was never read: an empty address, which says so
   Press(Form->Image1, Qt::RightButton);
   ASSERT_EQ(Opener.Opened.size(), 4);
   EXPECT_EQ(Opener.Opened[0], QStringLiteral("https://eclipses.example/"));
@@ -587,15 +589,15 @@ TEST_F(AstroWindowTest, LinksOpenTheirAddressesAndSayWhenNoBrowserAnswers) {
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 
   Opener.Answer = false;
-  Form->BitBtn42->click();
+  Form->Astronomy().BitBtn42->click();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text,
             QStringLiteral("Unable to access default Internet browser.\rPlease try again later."));
 }
 
 TEST_F(AstroWindowTest, TheRightAscensionAndDeclinationMessage) {
-  Form->AstroLabel4->setText(QStringLiteral("Saturday, 2 March 2024 at 10:00 am"));
-  Press(Form->AstroLabel23, Qt::LeftButton);
+  Form->Astronomy().AstroLabel4->setText(QStringLiteral("Saturday, 2 March 2024 at 10:00 am"));
+  Press(Form->Astronomy().AstroLabel23, Qt::LeftButton);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   const TMessage &message = Dialogs.Shown[0];
   EXPECT_EQ(message.Kind, TMsgKind::Information);
@@ -611,7 +613,7 @@ TEST_F(AstroWindowTest, TheRightAscensionAndDeclinationMessage) {
   EXPECT_NEAR(match.captured(2).toDouble(), 54.8, 0.5);
   EXPECT_EQ(match.captured(3).toInt(), -6);
   EXPECT_NEAR(match.captured(4).toDouble(), 56.4, 1.0);
-  Press(Form->AstroLabel9, Qt::LeftButton);
+  Press(Form->Astronomy().AstroLabel9, Qt::LeftButton);
   EXPECT_EQ(Dialogs.Shown.size(), 2);
 }
 

@@ -3,6 +3,7 @@
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
 #include "app/HelpPage.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "worldtime/LocationPage.h"
@@ -96,7 +97,7 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
       << Form->Label492->text().toStdString();
   EXPECT_EQ(Form->HomeLocation.HomeLocationText.toStdString(),
             (place + ", DST: Inactive").toStdString());
-  for (QLabel *caption : {Form->AstroLabel319, Form->Planets().Label11})
+  for (QLabel *caption : {Form->Astronomy().AstroLabel319, Form->Planets().Label11})
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
   EXPECT_EQ(Form->Planets().Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 25));
@@ -425,7 +426,7 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
     EXPECT_EQ(Form->TrackBar1->value(), -40);
     EXPECT_EQ(Form->Moon().TrackBar3->value(), 25);
-    EXPECT_EQ(Form->TrackBar4->value(), 60);
+    EXPECT_EQ(Form->Astronomy().TrackBar4->value(), 60);
   }
 }
 

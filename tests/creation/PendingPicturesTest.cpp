@@ -3,6 +3,7 @@
 // frame; whatever reads one before then gets it decoded first.
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -29,10 +30,10 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
-       {form.OnThisDay().OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg,
+       {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
         form.Catalog().PlusImage, form.Catalog().CatalogImg, form.About().AboutImg,
         form.Reports().PreviewImg, form.Moon().MoonPhaseImage, form.EventsImage,
-        form.SunAndMoonImage, form.Thumbnail2})
+        form.Astronomy().SunAndMoonImage, form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());

@@ -2,6 +2,7 @@
 // the task bar on every edge, the steps of a change by the tabs, the Julian view's
 // end, the tab highlight and the page buttons.
 #include "CreatedWindow.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 
 #include "app/WindowPlacement.h"
@@ -138,11 +139,11 @@ TEST_F(Navigation, EveryShowHandlerButRssAndPlanetsEndsTheJulianView) {
 }
 
 TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
-  for (QSlider *slider : {Form->TrackBar1, Form->Moon().TrackBar3, Form->TrackBar4})
+  for (QSlider *slider : {Form->TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
     slider->show();
   ClickTab(TForm1::MoonPage);
   ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
-  for (QSlider *slider : {Form->TrackBar1, Form->Moon().TrackBar3, Form->TrackBar4})
+  for (QSlider *slider : {Form->TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
     EXPECT_TRUE(slider->isHidden());
 }
 

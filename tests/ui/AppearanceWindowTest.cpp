@@ -3,6 +3,7 @@
 // pictures with their brightness and the picture packs.
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "support/WindowFixture.h"
 #include "tools/ToolMenus.h"
@@ -587,7 +588,7 @@ TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   const QString before = f.SunMoonPictureFile;
-  const QImage shown = Shown(f.SunAndMoonImage);
+  const QImage shown = Shown(f.Astronomy().SunAndMoonImage);
   struct Case {
     QString answer; // empty: cancelled
     QString message;
@@ -606,7 +607,7 @@ TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
       Dialogs.AnswerOpen(c.answer);
     f.Thumbnail3Click();
     EXPECT_EQ(f.SunMoonPictureFile, before);
-    EXPECT_EQ(Shown(f.SunAndMoonImage), shown);
+    EXPECT_EQ(Shown(f.Astronomy().SunAndMoonImage), shown);
     if (c.message.isEmpty()) {
       EXPECT_TRUE(Dialogs.Shown.isEmpty());
     } else {
@@ -685,7 +686,8 @@ TEST_F(PictureWindow, SlidersAndTheirLabels) {
   const Case cases[] = {
       {f.Moon().TrackBar3, f.Moon().MoonPhaseImage, f.Moon().fxLabel16, f.MoonPhaseBaseBitmap,
        f.MoonBrightness},
-      {f.TrackBar4, f.SunAndMoonImage, f.fxLabel17, f.AstronomyBaseBitmap, f.AstronomyBrightness},
+      {f.Astronomy().TrackBar4, f.Astronomy().SunAndMoonImage, f.Astronomy().fxLabel17,
+       f.AstronomyBaseBitmap, f.AstronomyBrightness},
   };
   for (const Case &c : cases) {
     for (int position : {75, -75, 0}) {
@@ -706,7 +708,7 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
     return QString("%1%2%3")
         .arg(!f.TrackBar1->isHidden())
         .arg(!f.Moon().TrackBar3->isHidden())
-        .arg(!f.TrackBar4->isHidden());
+        .arg(!f.Astronomy().TrackBar4->isHidden());
   };
   EXPECT_EQ(shown(), "000");
   f.fxLabel15Click();

@@ -4,6 +4,7 @@
 // keeping the edge its display anchors it to while its text changes.
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "support/WindowFixture.h"
 #include "tools/RssPage.h"
@@ -28,13 +29,15 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
   EnsureAllPagesBuilt(*Form);
   TForm1 &f = *Form;
   std::vector<QLabel *> overPictures = {
-      f.Moon().MoonLabel353, f.Moon().MoonLabel196, f.Moon().MoonLabel197, f.AstroLabel319,
-      f.AstroLabel4,         f.AstroLabel644,       f.AstroLabel17,        f.AstroLabel18,
-      f.AstroLabel7,         f.AstroLabel565,       f.AstroLabel5,         f.AstroLabel6,
-      f.AstroLabel8,         f.AstroLabel10,        f.AstroLabel11,        f.AstroLabel23,
-      f.AstroLabel642,       f.AstroLabel643,       f.AstroLabel12,        f.AstroLabel13,
-      f.AstroLabel9,         f.AstroLabel16,        f.AstroLabel528,       f.AstroLabel641,
-      f.SolarEclipseLabel,   f.LunarEclipseLabel,   f.AstroLabel20};
+      f.Moon().MoonLabel353,           f.Moon().MoonLabel196,           f.Moon().MoonLabel197,
+      f.Astronomy().AstroLabel319,     f.Astronomy().AstroLabel4,       f.Astronomy().AstroLabel644,
+      f.Astronomy().AstroLabel17,      f.Astronomy().AstroLabel18,      f.Astronomy().AstroLabel7,
+      f.Astronomy().AstroLabel565,     f.Astronomy().AstroLabel5,       f.Astronomy().AstroLabel6,
+      f.Astronomy().AstroLabel8,       f.Astronomy().AstroLabel10,      f.Astronomy().AstroLabel11,
+      f.Astronomy().AstroLabel23,      f.Astronomy().AstroLabel642,     f.Astronomy().AstroLabel643,
+      f.Astronomy().AstroLabel12,      f.Astronomy().AstroLabel13,      f.Astronomy().AstroLabel9,
+      f.Astronomy().AstroLabel16,      f.Astronomy().AstroLabel528,     f.Astronomy().AstroLabel641,
+      f.Astronomy().SolarEclipseLabel, f.Astronomy().LunarEclipseLabel, f.Astronomy().AstroLabel20};
   for (int i = 0; i < 15; ++i)
     for (QLabel *slot : {f.Moon().MoonSlotPhaseLabels[i], f.Moon().MoonSlotWeekdayLabels[i],
                          f.Moon().MoonSlotDateLabels[i], f.Moon().MoonSlotYearLabels[i]})
@@ -76,8 +79,8 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
   EXPECT_EQ(f.About().AboutStartCountLabel->x() + f.About().AboutStartCountLabel->width(), 564);
   EXPECT_EQ(f.About().AboutVersionLabel->x() + f.About().AboutVersionLabel->width(), 565);
   EXPECT_TRUE(f.About().AboutVersionLabel->text().startsWith("v1.02 (Build 1), "));
-  for (QLabel *label :
-       {f.About().About651, f.About().AboutVersionLabel, f.AstroLabel20, f.Moon().MoonLabel353})
+  for (QLabel *label : {f.About().About651, f.About().AboutVersionLabel, f.Astronomy().AstroLabel20,
+                        f.Moon().MoonLabel353})
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
         << label->objectName().toStdString();
 }

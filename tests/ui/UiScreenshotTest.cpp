@@ -1,5 +1,6 @@
 #include "UiFonts.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/GlobeTestSupport.h"
 #include "support/WindowFixture.h"
@@ -166,7 +167,7 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   }
   // The brightness labels over the page pictures, and the Nature Pack title.
   Form->ShowBrightnessControls = true;
-  for (QLabel *label : {Form->fxLabel15, Form->Moon().fxLabel16, Form->fxLabel17})
+  for (QLabel *label : {Form->fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     label->show();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   Settle(50);

@@ -1,6 +1,7 @@
 // The Location page used as a user would: a list and a city chosen, the place
 // stored as a favourite and made home, and the new home found again at the next
 // start.
+#include "astronomy/AstronomyPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "platform/Processes.h"
@@ -137,7 +138,7 @@ TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLas
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.startsWith("Manila, Phil"))
       << Form->HomeLocation.HomeLocationText.toStdString();
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Inactive"));
-  EXPECT_EQ(Form->AstroLabel319->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_EQ(Form->Astronomy().AstroLabel319->text(), Form->HomeLocation.HomeLocationText);
   EXPECT_EQ(Form->SundialMarker.Name.toStdString(), "Manila");
   Shot("location-after-use");
   bool toldNewHome = false;
