@@ -8,6 +8,7 @@
 #include "calendar/MiniViewPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/CatalogPage.h"
 #include "ui/TabSheet.h"
@@ -61,7 +62,7 @@ void TForm1::CreatePageControls() {
   BuildCalendarPage();
   BuildMoonPhasePanel();
   Moon().BuildMoonPage();
-  BuildEventsPage();
+  Events().BuildEventsPage();
   BuildAstronomyPage();
   BuildOnThisDayPage();
   Location().BuildLocationPage();

@@ -12,6 +12,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "platform/WindowFrames.h"
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
@@ -38,7 +39,8 @@ TForm1::TForm1(QWidget *parent)
       FEventEditor(std::make_unique<TEventEditorPage>(*this)),
       FContacts(std::make_unique<TContactsPage>(*this)),
       FCatalog(std::make_unique<TCatalogPage>(*this)), FMoon(std::make_unique<TMoonPage>(*this)),
-      FMiniView(std::make_unique<TMiniViewPage>(*this)) {
+      FMiniView(std::make_unique<TMiniViewPage>(*this)),
+      FEvents(std::make_unique<TEventsPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -35,6 +35,7 @@ class TClocksPage;
 class TContactsPage;
 class TConversionPage;
 class TEventEditorPage;
+class TEventsPage;
 class THelpPage;
 class TMoonPage;
 class TPlanetsPage;
@@ -119,6 +120,7 @@ public:
   TCatalogPage &Catalog() const { return *FCatalog; }
   TMoonPage &Moon() const { return *FMoon; }
   TMiniViewPage &MiniView() const { return *FMiniView; }
+  TEventsPage &Events() const { return *FEvents; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -148,6 +150,7 @@ private:
   friend class TCatalogPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
+  friend class TEventsPage;
 
   void CreatePages();
 
@@ -165,6 +168,7 @@ private:
   std::unique_ptr<TCatalogPage> FCatalog;
   std::unique_ptr<TMoonPage> FMoon;
   std::unique_ptr<TMiniViewPage> FMiniView;
+  std::unique_ptr<TEventsPage> FEvents;
 };
 
 extern TForm1 *Form1;

@@ -6,6 +6,7 @@
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "creation/CreationFixture.h"
+#include "organiser/EventsPage.h"
 #include "ui/CatalogPage.h"
 
 #include "printing/ReportTable.h"
@@ -30,7 +31,8 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   for (const QLabel *image :
        {form.OnThisDayImg, form.CloudsImg, form.Planets().PlanetsImg, form.Catalog().PlusImage,
         form.Catalog().CatalogImg, form.About().AboutImg, form.Reports().PreviewImg,
-        form.Moon().MoonPhaseImage, form.EventsImage, form.SunAndMoonImage, form.Thumbnail2})
+        form.Moon().MoonPhaseImage, form.Events().EventsImage, form.SunAndMoonImage,
+        form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());

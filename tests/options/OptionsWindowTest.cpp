@@ -7,6 +7,7 @@
 #include "app/TForm5.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventsPage.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/KeyStore.h"
@@ -333,10 +334,10 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_FALSE(Form->Sundial().ToolButton44->isChecked());
 
   Form->CheckBox11->setChecked(true);
-  for (QLabel *label : {Form->fxLabel15, Form->Moon().fxLabel16, Form->fxLabel17})
+  for (QLabel *label : {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->fxLabel17})
     EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
   Form->CheckBox11->setChecked(false);
-  for (QLabel *label : {Form->fxLabel15, Form->Moon().fxLabel16, Form->fxLabel17})
+  for (QLabel *label : {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->fxLabel17})
     EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
 
   Form->OnTopCheckBox->setChecked(true);
