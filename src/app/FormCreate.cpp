@@ -7,6 +7,7 @@
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 #include "worldtime/LocationPage.h"
@@ -182,7 +183,7 @@ void TForm1::CreationBasicState() {
   Location().StaticText1->move(1, Globe42->y());
   Location().StaticText1->clear();
   for (QImage &work : EventWorkPictures) {
-    work = QImage(EventsImage->size(), QImage::Format_RGB888);
+    work = QImage(Events().EventsImage->size(), QImage::Format_RGB888);
     work.fill(QColor(128, 128, 128));
   }
   ApplyEventsImageBrightness();
@@ -417,7 +418,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
   OnThisDay().OnThisDayPicker->setDate(today);
   MiniView().DateTimePicker3->setDate(today);
-  UpDown5->setValue(today.year());
+  Events().UpDown5->setValue(today.year());
   ColourTarget = 0;
   AppendRunLog(19976);
 }

@@ -11,6 +11,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/ContactsPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 
 #include "app/ControlHandles.h"
@@ -350,7 +351,7 @@ void TForm1::CreationFirstView() {
   ShowSundialGlobe();
   // The brightness sliders take the stored offsets.
   AppendRunLog(CreationCheckpoint(87));
-  TrackBar1->setValue(EventsBrightness);
+  Events().TrackBar1->setValue(EventsBrightness);
   Moon().TrackBar3->setValue(MoonBrightness);
   Astronomy().TrackBar4->setValue(AstronomyBrightness);
   // Every 21st start backs the data up.

@@ -9,6 +9,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventsPage.h"
 #include "platform/Download.h"
 
 #include "app/AstroLibrary.h"
@@ -242,7 +243,7 @@ void TForm1::Timer1Timer() {
   // Sun and moon texts, the pages' minute clocks and the world clocks.
   RealTimeSunMoonStepsDToF();
   if (Tick.EachMinute) {
-    SetText(EventLabel193, Tick.MinuteNowText);
+    SetText(Events().EventLabel193, Tick.MinuteNowText);
     SetText(Moon().MoonLabel196, Tick.MinuteNowText);
     AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
       UpdateWorldLocations();

@@ -7,6 +7,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventsPage.h"
 
 #include "app/FileOperations.h"
 #include "app/Registry.h"
@@ -234,7 +235,7 @@ void TForm1::CheckBox10Click() {
 void TForm1::CheckBox11Click() {
   ShowBrightnessControls = CheckBox11->isChecked();
   // The brightness labels of the events, moon-phase and sun-and-moon pictures.
-  for (QLabel *label : {fxLabel15, Moon().fxLabel16, Astronomy().fxLabel17})
+  for (QLabel *label : {Events().fxLabel15, Moon().fxLabel16, Astronomy().fxLabel17})
     if (label)
       label->setVisible(ShowBrightnessControls);
 }

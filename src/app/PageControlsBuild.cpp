@@ -10,6 +10,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/CatalogPage.h"
 #include "ui/TabSheet.h"
@@ -63,7 +64,7 @@ void TForm1::CreatePageControls() {
   BuildCalendarPage();
   BuildMoonPhasePanel();
   Moon().BuildMoonPage();
-  BuildEventsPage();
+  Events().BuildEventsPage();
   Astronomy().BuildAstronomyPage();
   OnThisDay().BuildOnThisDayPage();
   Location().BuildLocationPage();

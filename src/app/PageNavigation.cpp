@@ -12,6 +12,7 @@
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 
 #include "app/WindowPlacement.h"
@@ -231,7 +232,7 @@ void TForm1::PageControl1Changing() {
 void TForm1::PageControl1Change() {
   const int page = PageControl1->currentIndex();
   // The brightness sliders close with the page.
-  TrackBar1->hide();
+  Events().TrackBar1->hide();
   Moon().TrackBar3->hide();
   Astronomy().TrackBar4->hide();
   SetTabsMultiLine(page != QZOriginalPage);
@@ -302,7 +303,7 @@ void TForm1::EventsTabSheetShow() {
   else
     SortByDateButtonClick();
   EventDisplay2(ForceRefresh, false, false, true);
-  EventLabel100->setText(QStringLiteral("Scheme: ") + EventEditor().SchemeShownName());
+  Events().EventLabel100->setText(QStringLiteral("Scheme: ") + EventEditor().SchemeShownName());
   MiniView().ClearJulianCalendar();
 }
 

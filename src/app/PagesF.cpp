@@ -14,6 +14,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "platform/WindowFrames.h"
 #include "printing/ReportsPage.h"
 #include "tools/ConversionPage.h"
@@ -44,7 +45,8 @@ TForm1::TForm1(QWidget *parent)
       FMiniView(std::make_unique<TMiniViewPage>(*this)),
       FToolMenus(std::make_unique<TToolMenus>(*this)),
       FOnThisDay(std::make_unique<TOnThisDayPage>(*this)),
-      FAstronomy(std::make_unique<TAstronomyPage>(*this)) {
+      FAstronomy(std::make_unique<TAstronomyPage>(*this)),
+      FEvents(std::make_unique<TEventsPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -35,6 +35,7 @@ class TClocksPage;
 class TContactsPage;
 class TConversionPage;
 class TEventEditorPage;
+class TEventsPage;
 class THelpPage;
 class TMoonPage;
 class TPlanetsPage;
@@ -125,6 +126,7 @@ public:
   TToolMenus &ToolMenus() const { return *FToolMenus; }
   TOnThisDayPage &OnThisDay() const { return *FOnThisDay; }
   TAstronomyPage &Astronomy() const { return *FAstronomy; }
+  TEventsPage &Events() const { return *FEvents; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -157,6 +159,7 @@ private:
   friend class TToolMenus;
   friend class TOnThisDayPage;
   friend class TAstronomyPage;
+  friend class TEventsPage;
 
   void CreatePages();
 
@@ -177,6 +180,7 @@ private:
   std::unique_ptr<TToolMenus> FToolMenus;
   std::unique_ptr<TOnThisDayPage> FOnThisDay;
   std::unique_ptr<TAstronomyPage> FAstronomy;
+  std::unique_ptr<TEventsPage> FEvents;
 };
 
 extern TForm1 *Form1;

@@ -10,6 +10,7 @@
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/OnThisDayPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/CatalogPage.h"
 #include "ui/components/fxComboBox.h"
@@ -139,7 +140,7 @@ void TForm1::LoadPicturePanes() {
   const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
                            MoonPhaseBaseBitmap, Moon().MoonPhaseImage, ThumbNail1, MoonBrightness},
                           {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
-                           EventsImage, Thumbnail2, EventsBrightness},
+                           Events().EventsImage, Thumbnail2, EventsBrightness},
                           {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
                            Astronomy().SunAndMoonImage, Thumbnail3, AstronomyBrightness}};
   // The file names are full paths (the user's choice or its fallback).

@@ -23,6 +23,7 @@
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
 #include "calendar/MiniViewPage.h"
+#include "organiser/EventsPage.h"
 #include "ui/components/fxLabel.h"
 
 #include <QDateEdit>
@@ -368,7 +369,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
-  for (QLabel *label : {Astronomy().AstroLabel20, Label490, EventLabel194, Moon().MoonLabel197})
+  for (QLabel *label :
+       {Astronomy().AstroLabel20, Label490, Events().EventLabel194, Moon().MoonLabel197})
     SetText(label, count);
 
   // The Moon's age and phases.

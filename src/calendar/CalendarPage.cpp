@@ -14,6 +14,7 @@
 #include "calendar/MiniViewPage.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/OnThisDayPage.h"
+#include "organiser/EventsPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "printing/ReportsPage.h"
@@ -371,7 +372,7 @@ void TForm1::RightButtonCal() {
     ShownYear = today.year();
     ShownMonth = today.month();
     ShownDay = today.day();
-    SetQuietly(UpDown5, ShownYear);
+    SetQuietly(Events().UpDown5, ShownYear);
     SetQuietly(UpDown10, ShownMonth);
     SetQuietly(Reports().UpDown12, ShownYear);
     SetQuietly(DateTimePicker1, today);

@@ -8,6 +8,7 @@
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
+#include "organiser/EventsPage.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
@@ -104,8 +105,8 @@ void TForm1::DateTimePicker1Change() {
 
   // The month up-down follows too: left on an older month, its next arrow
   // would step from a month that is not shown.
-  SetText(Label195, QString::number(picked.year()));
-  SetQuietly(UpDown5, picked.year());
+  SetText(Events().Label195, QString::number(picked.year()));
+  SetQuietly(Events().UpDown5, picked.year());
   SetQuietly(UpDown7, picked.year());
   SetQuietly(Reports().UpDown12, picked.year());
   SetQuietly(UpDown10, picked.month());

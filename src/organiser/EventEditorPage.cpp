@@ -4,6 +4,7 @@
 #include "organiser/EventEditorPage.h"
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
+#include "organiser/EventsPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -170,7 +171,8 @@ void TEventEditorPage::SchemeBoxChange() {
   Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, 0);
   EventEditorListBoxClick();
-  Form.EventLabel100->setText(QStringLiteral("Scheme: ") + Form.SchemeNames.value(slot - 1));
+  Form.Events().EventLabel100->setText(QStringLiteral("Scheme: ") +
+                                       Form.SchemeNames.value(slot - 1));
 }
 
 void TEventEditorPage::NewSchemeButtonClick() {
@@ -233,7 +235,7 @@ void TEventEditorPage::NewSchemeButtonClick() {
   Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, 0);
   EventEditorListBoxClick();
-  Form.EventLabel100->setText(QStringLiteral("Scheme: ") + name);
+  Form.Events().EventLabel100->setText(QStringLiteral("Scheme: ") + name);
 }
 
 void TEventEditorPage::NewEventButtonClick() {

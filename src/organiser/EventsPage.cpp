@@ -1,6 +1,7 @@
 // Handlers of the Events page and the events routines of the main window: reading
 // and writing the current scheme, the day view's event lines, the two sort orders,
 // the row jumps, the year arrows and the picture's brightness.
+#include "organiser/EventsPage.h"
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
@@ -210,20 +211,20 @@ void TForm1::EventDisplay2(bool &, bool reread, bool calendarTexts, bool eventsL
                           TCalendarMode{CalendarMode, Changeover1752});
     SetText(Label374, texts.EventLine);
     SetText(Label279, texts.Countdown);
-    SetText(VtEventLabel368, texts.Countdown);
+    SetText(Events().VtEventLabel368, texts.Countdown);
     SetText(Label71, texts.SaintLine);
   }
   if (eventsList) {
-    if (VtEventLabel368) {
-      QPalette palette = VtEventLabel368->palette();
+    if (QLabel *banner = Events().VtEventLabel368) {
+      QPalette palette = banner->palette();
       palette.setColor(QPalette::WindowText, Qt::white);
-      VtEventLabel368->setPalette(palette);
+      banner->setPalette(palette);
     }
     for (int k = 1; k <= kMaxActiveEvents; ++k) {
       const TEventsPageRow row = EventsPageRow(ActiveEvents.Records[k]);
-      SetText(EventRowNameLabels[k - 1], row.Name);
-      SetText(EventRowWeekdayLabels[k - 1], row.Weekday);
-      SetText(EventRowDateLabels[k - 1], row.Date);
+      SetText(Events().EventRowNameLabels[k - 1], row.Name);
+      SetText(Events().EventRowWeekdayLabels[k - 1], row.Weekday);
+      SetText(Events().EventRowDateLabels[k - 1], row.Date);
     }
   }
 }
@@ -250,85 +251,85 @@ void TForm1::ApplyEventsRefreshRule() {
   EventDisplay2(ForceRefresh, false, false, true);
 }
 
-void TForm1::SelectWindow(int n) {
+void TEventsPage::SelectWindow(int n) {
   if (n < 1 || n > kMaxActiveEvents)
     return;
-  const TActiveEventRecord &record = ActiveEvents.Records[n];
+  const TActiveEventRecord &record = Form.ActiveEvents.Records[n];
   if (IsPlaceholder(record))
     return;
-  const QDate target(EventsShownDate().year(), record.Month, record.Day);
+  const QDate target(Form.EventsShownDate().year(), record.Month, record.Day);
   if (!target.isValid())
     return;
-  ShownMonth = record.Month;
-  ShownDay = record.Day;
-  if (UpDown10) {
-    const QSignalBlocker block(UpDown10);
-    UpDown10->setValue(record.Month);
+  Form.ShownMonth = record.Month;
+  Form.ShownDay = record.Day;
+  if (Form.UpDown10) {
+    const QSignalBlocker block(Form.UpDown10);
+    Form.UpDown10->setValue(record.Month);
   }
-  if (DateTimePicker1) {
-    const QSignalBlocker block(DateTimePicker1);
-    DateTimePicker1->setDate(target);
+  if (Form.DateTimePicker1) {
+    const QSignalBlocker block(Form.DateTimePicker1);
+    Form.DateTimePicker1->setDate(target);
   }
-  PageControl1->setCurrentIndex(CalendarPage);
+  Form.PageControl1->setCurrentIndex(TForm1::CalendarPage);
 }
 
-void TForm1::EventRowClick(int n) {
+void TEventsPage::EventRowClick(int n) {
   SelectWindow(n);
-  DateTimePicker1Change();
+  Form.DateTimePicker1Change();
 }
 
-void TForm1::UpDown5Click() {
+void TEventsPage::UpDown5Click() {
   const int year = UpDown5->value();
-  const QDate picked = CalendarPageDate();
-  const QDate main = picked.isValid() ? picked : EventsShownDate();
-  const TCalendarMode mode{CalendarMode, Changeover1752};
+  const QDate picked = Form.CalendarPageDate();
+  const QDate main = picked.isValid() ? picked : Form.EventsShownDate();
+  const TCalendarMode mode{Form.CalendarMode, Form.Changeover1752};
   const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
   const QDate date(year, main.month(), day);
-  ShownYear = year;
+  Form.ShownYear = year;
   for (QDateEdit *picker :
-       {DateTimePicker1, MiniView().DateTimePicker3, OnThisDay().OnThisDayPicker}) {
+       {Form.DateTimePicker1, Form.MiniView().DateTimePicker3, Form.OnThisDay().OnThisDayPicker}) {
     if (!picker)
       continue;
     const QSignalBlocker block(picker);
     picker->setDate(date);
   }
-  DateTimePicker1Change();
-  if (Reports().UpDown12) {
-    const QSignalBlocker block(Reports().UpDown12);
-    Reports().UpDown12->setValue(year);
+  Form.DateTimePicker1Change();
+  if (Form.Reports().UpDown12) {
+    const QSignalBlocker block(Form.Reports().UpDown12);
+    Form.Reports().UpDown12->setValue(year);
   }
   SetText(Label195, QString::number(year));
-  ApplyEventsRefreshRule();
+  Form.ApplyEventsRefreshRule();
 }
 
-void TForm1::UpDown5MouseDown(Qt::MouseButton button) {
+void TEventsPage::UpDown5MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   const QDate today = CurrentClock().Today();
-  if (DateTimePicker1) {
-    const QSignalBlocker block(DateTimePicker1);
-    DateTimePicker1->setDate(today);
+  if (Form.DateTimePicker1) {
+    const QSignalBlocker block(Form.DateTimePicker1);
+    Form.DateTimePicker1->setDate(today);
   }
-  ShownYear = today.year();
+  Form.ShownYear = today.year();
   {
     const QSignalBlocker block(UpDown5);
     UpDown5->setValue(today.year());
   }
   SetText(Label195, QString::number(today.year()));
-  ApplyEventsRefreshRule();
+  Form.ApplyEventsRefreshRule();
 }
 
-void TForm1::EventsImageMouseDown(Qt::MouseButton button) {
+void TEventsPage::EventsImageMouseDown(Qt::MouseButton button) {
   UpDown5MouseDown(button);
 }
 
-void TForm1::TrackBar1Change() {
-  ApplyEventsImageBrightness();
+void TEventsPage::TrackBar1Change() {
+  Form.ApplyEventsImageBrightness();
   fxLabel15->setText(QStringLiteral("[") + QString::number(TrackBar1->value()) +
                      QStringLiteral("]"));
-  EventsBrightness = TrackBar1->value();
+  Form.EventsBrightness = TrackBar1->value();
 }
 
-int TForm1::EventsPageYear() const {
-  return UpDown5 ? UpDown5->value() : ShownYear;
+int TEventsPage::EventsPageYear() const {
+  return UpDown5 ? UpDown5->value() : Form.ShownYear;
 }

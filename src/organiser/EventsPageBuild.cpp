@@ -5,6 +5,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
+#include "organiser/EventsPage.h"
 #include "ui/components/VtCtrls.h"
 #include "ui/components/fxLabel.h"
 
@@ -106,8 +107,10 @@ constexpr int kColumnLeft[2] = {8, 290};
 constexpr int kNameWidth = 194, kWeekdayWidth = 32, kDateWidth = 52;
 } // namespace
 
-void TForm1::BuildEventsPage() {
-  QWidget *page = EventsTabSheet;
+TEventsPage::TEventsPage(TForm1 &form) : Form(form) {}
+
+void TEventsPage::BuildEventsPage() {
+  QWidget *page = Form.EventsTabSheet;
 
   // The picture spans the whole page: the window is wider than the picture was.
   EventsImage = Image(page, "EventsImage", 0, 0, 572, 424);
@@ -119,7 +122,7 @@ void TForm1::BuildEventsPage() {
   TrackBar1->setOrientation(Qt::Horizontal);
   TrackBar1->setRange(-75, 75);
   TrackBar1->hide();
-  ConnectGuarded(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(); });
+  ConnectGuarded(TrackBar1, &QSlider::valueChanged, &Form, [this] { TrackBar1Change(); });
 
   auto *year = Place<TYearSpinBox>(page, "UpDown5", 456, 2, 66, 22);
   year->setRange(1753, 2150);
@@ -127,7 +130,7 @@ void TForm1::BuildEventsPage() {
   year->OnStep = [this] { UpDown5Click(); };
   // A year typed in counts once it differs from the year on show.
   year->OnEdited = [this, year] {
-    if (year->value() != EventsShownDate().year())
+    if (year->value() != Form.EventsShownDate().year())
       UpDown5Click();
   };
   year->OnMouseDown = [this](Qt::MouseButton b) { UpDown5MouseDown(b); };

@@ -3,6 +3,7 @@
 // Each method hands what the page needs from the window to its drawing routine.
 #include "app/PagesF.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 
 #include "printing/layouts/MultiYearCalendar.h"
@@ -68,7 +69,7 @@ namespace {
 // the number of months (which the planner's selector fills with 1 to 12).
 TPlannerInputs PlannerInputs(const TReportsPage &form, int styleFlag) {
   TPlannerInputs inputs;
-  inputs.FirstYear = form.Form.EventsPageYear();
+  inputs.FirstYear = form.Form.Events().EventsPageYear();
   inputs.FirstMonth = std::clamp(form.ComboBox2->currentIndex() + 1, 1, 12);
   inputs.MonthCount = std::clamp(form.ComboBox5->currentIndex() + 1, 1, 12);
   inputs.Bands = styleFlag == 1;

@@ -2,6 +2,7 @@
 // and the start-up's reading of the report settings.
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportMargins.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
@@ -267,7 +268,7 @@ void TReportsPage::ReportYearEditChange() {
        {Form.DateTimePicker1, Form.MiniView().DateTimePicker3, Form.OnThisDay().OnThisDayPicker})
     SetQuietly(picker, date);
   // The planner and the diary take their grid year from the Events page's year.
-  SetQuietly(Form.UpDown5, Form.ShownYear);
+  SetQuietly(Form.Events().UpDown5, Form.ShownYear);
 }
 
 void TReportsPage::UpDown12Click() {
@@ -277,7 +278,7 @@ void TReportsPage::UpDown12Click() {
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
   SetQuietly(Form.DateTimePicker1, date);
-  SetQuietly(Form.UpDown5, Form.ShownYear);
+  SetQuietly(Form.Events().UpDown5, Form.ShownYear);
   SetQuietly(Form.MiniView().DateTimePicker3, date);
   SetQuietly(Form.OnThisDay().OnThisDayPicker, date);
   {
@@ -285,8 +286,8 @@ void TReportsPage::UpDown12Click() {
     ReportYearEdit->setText(QString::number(Form.ShownYear));
   }
   Form.DateTimePicker1Change();
-  if (Form.Label195)
-    Form.Label195->setText(QString::number(Form.ShownYear));
+  if (Form.Events().Label195)
+    Form.Events().Label195->setText(QString::number(Form.ShownYear));
   Form.ApplyEventsRefreshRule();
 }
 

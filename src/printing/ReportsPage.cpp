@@ -3,6 +3,7 @@
 #include "printing/ReportsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/MoonPage.h"
+#include "organiser/EventsPage.h"
 
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
@@ -85,7 +86,7 @@ TReportContext TReportsPage::ReportContext() const {
   c.MiniCalendarMode = Form.CalendarPanelMode;
   c.Changeover1752 = Form.Changeover1752;
   c.MiniViewYear = Form.MiniViewYear;
-  c.EventsYear = Form.EventsPageYear();
+  c.EventsYear = Form.Events().EventsPageYear();
   c.Italic = ToolButton17->isChecked();
   c.Centre = ToolButton18->isChecked();
   // The font box's name wins; else the hidden list's selection; else the page's font.

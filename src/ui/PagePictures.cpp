@@ -8,6 +8,7 @@
 #include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/OnThisDayPage.h"
+#include "organiser/EventsPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
@@ -81,7 +82,7 @@ void TForm1::ConnectPictureControls() {
   ThumbNail1->setToolTip(QStringLiteral("Moon Phases Image"));
   Thumbnail2->setToolTip(QStringLiteral("Events Image"));
   Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
-  new TPictureButton(fxLabel15, [this] { fxLabel15Click(); });
+  new TPictureButton(Events().fxLabel15, [this] { fxLabel15Click(); });
   new TPictureButton(Moon().fxLabel16, [this] { fxLabel16Click(); });
   new TPictureButton(Astronomy().fxLabel17, [this] { fxLabel17Click(); });
   ConnectGuarded(Moon().TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
@@ -256,18 +257,18 @@ void TForm1::TrackBar4Change() {
 }
 
 void TForm1::fxLabel15Click() {
-  Toggle(TrackBar1);
+  Toggle(Events().TrackBar1);
   Moon().TrackBar3->hide();
 }
 
 void TForm1::fxLabel16Click() {
   Toggle(Moon().TrackBar3);
-  TrackBar1->hide();
+  Events().TrackBar1->hide();
 }
 
 void TForm1::fxLabel17Click() {
   Toggle(Astronomy().TrackBar4);
-  TrackBar1->hide();
+  Events().TrackBar1->hide();
   Moon().TrackBar3->hide();
 }
 

@@ -3,6 +3,7 @@
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "organiser/EventsPage.h"
 #include "ui/Brightness.h"
 #include "ui/components/fxLabel.h"
 
@@ -20,7 +21,7 @@ void ShowBrightened(QLabel *image, const QImage &base, const QSlider *slider) {
 
 void TForm1::ApplyEventsImageBrightness() {
   DecodePendingPictures();
-  ShowBrightened(EventsImage, EventsBaseBitmap, TrackBar1);
+  ShowBrightened(Events().EventsImage, EventsBaseBitmap, Events().TrackBar1);
 }
 
 void TForm1::ApplyMoonPhaseImageBrightness() {

@@ -6,6 +6,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/OnThisDayPage.h"
+#include "organiser/EventsPage.h"
 #include "worldtime/LocationPage.h"
 
 #include "app/CreationSteps.h"
@@ -424,7 +425,7 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     // The sunlight controls: minutes of the day, days since 1 January.
     EXPECT_EQ(Form->Sundial().sbtime->value(), 13 * 60 + 45);
     EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
-    EXPECT_EQ(Form->TrackBar1->value(), -40);
+    EXPECT_EQ(Form->Events().TrackBar1->value(), -40);
     EXPECT_EQ(Form->Moon().TrackBar3->value(), 25);
     EXPECT_EQ(Form->Astronomy().TrackBar4->value(), 60);
   }

@@ -8,6 +8,7 @@
 #include "astronomy/PlanetsPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "creation/CreationFixture.h"
+#include "organiser/EventsPage.h"
 #include "ui/CatalogPage.h"
 
 #include "printing/ReportTable.h"
@@ -32,7 +33,7 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   for (const QLabel *image :
        {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
         form.Catalog().PlusImage, form.Catalog().CatalogImg, form.About().AboutImg,
-        form.Reports().PreviewImg, form.Moon().MoonPhaseImage, form.EventsImage,
+        form.Reports().PreviewImg, form.Moon().MoonPhaseImage, form.Events().EventsImage,
         form.Astronomy().SunAndMoonImage, form.Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)

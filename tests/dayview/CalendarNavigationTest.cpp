@@ -5,6 +5,7 @@
 #include "DayViewFixture.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 
 #include <QAction>
@@ -233,7 +234,7 @@ TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->Label109->text().toStdString(), "\"Time is the wisest counsellor.\"");
   EXPECT_EQ(Form->Label102->text().toStdString(), "Pericles");
-  EXPECT_EQ(Form->UpDown5->value(), 2024);
+  EXPECT_EQ(Form->Events().UpDown5->value(), 2024);
   EXPECT_EQ(Form->UpDown10->value(), 3);
 
   Show(QDate(2024, 4, 10));

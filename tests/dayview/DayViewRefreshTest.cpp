@@ -4,6 +4,7 @@
 #include "DayViewFixture.h"
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "organiser/EventsPage.h"
 
 #include "calendar/MiniViewPage.h"
 #include "calendar/MonthGrid.h"
@@ -202,10 +203,10 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2016, 2, 29));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2016, 2, 29));
   EXPECT_EQ(Form->UpDown7->value(), 2016);
-  EXPECT_EQ(Form->UpDown5->value(), 2016);
+  EXPECT_EQ(Form->Events().UpDown5->value(), 2016);
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2016);
   EXPECT_EQ(Form->UpDown10->value(), 2);
-  EXPECT_EQ(Form->Label195->text().toStdString(), "2016");
+  EXPECT_EQ(Form->Events().Label195->text().toStdString(), "2016");
   EXPECT_EQ(Form->DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
   EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Mo");
   EXPECT_EQ(Form->WeekdayHeadings[6]->text().toStdString(), "Su");

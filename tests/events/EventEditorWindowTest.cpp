@@ -3,6 +3,7 @@
 // deleted, the scheme files match what was stored, computed events are protected,
 // the 51st tick is refused, schemes are made and switched, a failed save loses
 // nothing, and a random session of these steps keeps the list and the file in step.
+#include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
 
 #include "organiser/EventEditorPage.h"
@@ -89,7 +90,7 @@ protected:
   }
 
   bool EventsPageShows(const QString &name) const {
-    for (QLabel *label : Form->EventRowNameLabels)
+    for (QLabel *label : Form->Events().EventRowNameLabels)
       if (label && label->text() == name + QStringLiteral(": "))
         return true;
     return false;
@@ -308,7 +309,7 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   ASSERT_TRUE(WriteEventSchemeFile(Scheme(2), table));
   Form->EventEditor().SchemeBox->setCurrentIndex(1);
   Form->EventEditor().SchemeBoxChange();
-  EXPECT_EQ(Form->EventLabel100->text(), "Scheme: U.S.A.");
+  EXPECT_EQ(Form->Events().EventLabel100->text(), "Scheme: U.S.A.");
   EXPECT_EQ(Form->ActiveEvents.ActiveCount, 50);
   const QByteArray before = FileBytes(Scheme(2));
   Tick("Event 51", true);
@@ -327,7 +328,7 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   // And back to the first scheme, which is as it was.
   Form->EventEditor().SchemeBox->setCurrentIndex(0);
   Form->EventEditor().SchemeBoxChange();
-  EXPECT_EQ(Form->EventLabel100->text(), "Scheme: Great Britain");
+  EXPECT_EQ(Form->Events().EventLabel100->text(), "Scheme: Great Britain");
   EXPECT_EQ(Form->EventTable.Count, 45);
   EXPECT_EQ(FileBytes(Scheme(1)), Shipped);
 }

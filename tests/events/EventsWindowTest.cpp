@@ -7,6 +7,7 @@
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "organiser/Saints.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -228,16 +229,16 @@ TEST_F(EventsWindowTest, RowJumpsToTheEventsDate) {
   Form->EventDisplay2(Form->ForceRefresh, true, true, true);
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   // The one-off event of another year changes nothing.
-  Form->SelectWindow(50);
+  Form->Events().SelectWindow(50);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 3, 31));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::EventsPage);
   // Christmas Day.
-  Form->SelectWindow(5);
+  Form->Events().SelectWindow(5);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 25));
   EXPECT_EQ(Form->UpDown10->value(), 12);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   // A blank row leads to 31 December.
-  Form->SelectWindow(20);
+  Form->Events().SelectWindow(20);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 31));
 }
 
@@ -365,16 +366,16 @@ TEST_F(EventsWindowTest, FailedWriteIsReportedAndTheEventsStay) {
 TEST_F(EventsWindowTest, RightClickResetsTheYear) {
   WriteFixtureScheme();
   Show(2031, 6, 15);
-  Form->UpDown5->setValue(2031);
+  Form->Events().UpDown5->setValue(2031);
   Clock.Set(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
   QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->EventsImage, &left);
-  EXPECT_EQ(Form->UpDown5->value(), 2031);
+  QApplication::sendEvent(Form->Events().EventsImage, &left);
+  EXPECT_EQ(Form->Events().UpDown5->value(), 2031);
   QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->EventsImage, &right);
-  EXPECT_EQ(Form->UpDown5->value(), 2024);
+  QApplication::sendEvent(Form->Events().EventsImage, &right);
+  EXPECT_EQ(Form->Events().UpDown5->value(), 2024);
   EXPECT_EQ(Form->ShownYear, 2024);
   EXPECT_EQ(Text("Label195"), "2024");
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 5, 1));
@@ -382,7 +383,7 @@ TEST_F(EventsWindowTest, RightClickResetsTheYear) {
 }
 
 TEST_F(EventsWindowTest, BrightnessSlider) {
-  Form->TrackBar1->setValue(-20);
+  Form->Events().TrackBar1->setValue(-20);
   EXPECT_EQ(Text("fxLabel15"), "[-20]");
   EXPECT_EQ(Form->EventsBrightness, -20);
 }
@@ -427,11 +428,11 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
     Form->DateTimePicker1->setDate(QDate(2008, 2, 29));
   }
   {
-    const QSignalBlocker block(Form->UpDown5);
-    Form->UpDown5->setValue(2008);
+    const QSignalBlocker block(Form->Events().UpDown5);
+    Form->Events().UpDown5->setValue(2008);
   }
   try {
-    Form->UpDown5->stepBy(1); // the up arrow
+    Form->Events().UpDown5->stepBy(1); // the up arrow
   } catch (const EProcessEnded &) {
     FAIL() << (Dialogs.Shown.isEmpty() ? std::string() : Dialogs.Shown.last().Text.toStdString());
   }
@@ -444,11 +445,11 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   // The events of 2009 in the rows: the first shipped event of the year.
   bool easter = false;
   for (int k = 0; k < kMaxActiveEvents; ++k)
-    if (Form->EventRowNameLabels[k]->text() == "Easter Sunday: ")
-      easter = Form->EventRowDateLabels[k]->text() == "12 " + Month(4);
+    if (Form->Events().EventRowNameLabels[k]->text() == "Easter Sunday: ")
+      easter = Form->Events().EventRowDateLabels[k]->text() == "12 " + Month(4);
   EXPECT_TRUE(easter);
   // Setting the value from code is no user's change.
-  Form->UpDown5->setValue(2020);
+  Form->Events().UpDown5->setValue(2020);
   EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2009, 2, 28));
 }
 
@@ -523,14 +524,14 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
 
 TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
   for (int k = 0; k < kMaxActiveEvents; ++k)
-    Form->EventRowDateLabels[k]->setText("stale");
+    Form->Events().EventRowDateLabels[k]->setText("stale");
   Form->DateTimePicker1->setDate(QDate(2009, 2, 10));
   Form->DateTimePicker1Change();
   bool easter = false, stale = false;
   for (int k = 0; k < kMaxActiveEvents; ++k) {
-    stale = stale || Form->EventRowDateLabels[k]->text() == "stale";
-    if (Form->EventRowNameLabels[k]->text() == "Easter Sunday: ")
-      easter = Form->EventRowDateLabels[k]->text() == "12 " + Month(4);
+    stale = stale || Form->Events().EventRowDateLabels[k]->text() == "stale";
+    if (Form->Events().EventRowNameLabels[k]->text() == "Easter Sunday: ")
+      easter = Form->Events().EventRowDateLabels[k]->text() == "12 " + Month(4);
   }
   EXPECT_FALSE(stale);
   EXPECT_TRUE(easter); // 2009's Easter, not that of the year before

@@ -8,6 +8,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventsPage.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/KeyStore.h"
@@ -335,10 +336,12 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_FALSE(Form->Sundial().ToolButton44->isChecked());
 
   Form->CheckBox11->setChecked(true);
-  for (QLabel *label : {Form->fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label :
+       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
   Form->CheckBox11->setChecked(false);
-  for (QLabel *label : {Form->fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label :
+       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
 
   Form->OnTopCheckBox->setChecked(true);

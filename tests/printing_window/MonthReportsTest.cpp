@@ -6,6 +6,7 @@
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/PlanetsPage.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
 #include "support/PdfPrinters.h"
 
@@ -193,7 +194,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   ShownBefore = Dialogs.Shown.size();
   Form->DateTimePicker1->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
-  ASSERT_EQ(Form->UpDown5->value(), 2005);
+  ASSERT_EQ(Form->Events().UpDown5->value(), 2005);
   struct Case {
     const char *button;
     bool at360;

@@ -3,6 +3,7 @@
 // (the events table and scheme, the month picture, the planner's controls).
 #include "ReportWindowFixture.h"
 #include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -187,7 +188,7 @@ TEST_F(MultiYearReportsTest, PlannerReadsItsControlsOnce) {
   EXPECT_EQ(Form->Reports().ReportStyleFlag, 0);
   EXPECT_FALSE(PageHas(QStringLiteral("brush=C0C0C0")));
   // The first year is the Events page's, not the calendar's.
-  Form->UpDown5->setValue(2031);
+  Form->Events().UpDown5->setValue(2031);
   Form->ShownYear = 2024;
   Form->Reports().ViewPlanner();
   EXPECT_TRUE(PageHas(QStringLiteral("\"Planner 2031\"")));
@@ -199,7 +200,7 @@ TEST_F(MultiYearReportsTest, PlannerPagesWithOneSevenAndTwelveMonths) {
   QTemporaryDir dir;
   TPdfPrinters printers(dir.path());
   Choose("SpeedButton66");
-  Form->UpDown5->setValue(2024);
+  Form->Events().UpDown5->setValue(2024);
   Form->Reports().ComboBox2->setCurrentIndex(0);
   struct Case {
     int dpi, months;
@@ -250,7 +251,7 @@ TEST_F(MultiYearReportsTest, ThePreviewWindowShowsThePages) {
   // The real preview window over each page: its page painted with ink on it.
   OpenPreviewWindows();
   Form->ShownYear = 2024;
-  Form->UpDown5->setValue(2024);
+  Form->Events().UpDown5->setValue(2024);
   for (const char *button : {"SpeedButton66", "SpeedButton11", "SpeedButton63"}) {
     PreviewName = QString::fromLatin1(button);
     Choose(button);

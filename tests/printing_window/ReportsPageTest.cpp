@@ -3,6 +3,7 @@
 // twelve-month pages through the preview seam and the no-printer PDF path.
 #include "ReportWindowFixture.h"
 #include "app/SettingsCatalogue.h"
+#include "organiser/EventsPage.h"
 #include "support/PdfPrinters.h"
 
 #include <QCheckBox>
@@ -177,11 +178,11 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
     Form->Reports().ReportYearEdit->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;
     EXPECT_EQ(Form->DateTimePicker1->date().year(), c.want) << c.text;
-    EXPECT_EQ(Form->UpDown5->value(), c.want) << c.text;
+    EXPECT_EQ(Form->Events().UpDown5->value(), c.want) << c.text;
   }
   Form->Reports().UpDown12->setValue(2031);
   EXPECT_EQ(Form->ShownYear, 2031);
-  EXPECT_EQ(Form->UpDown5->value(), 2031);
+  EXPECT_EQ(Form->Events().UpDown5->value(), 2031);
   EXPECT_EQ(Form->Reports().ReportYearEdit->text(), QStringLiteral("2031"));
   // "Starts" = March with Shift held selects "10" months.
   Keys.Held = Qt::ShiftModifier;

@@ -3,6 +3,7 @@
 // home (London). Reference times are published almanac values and the
 // reference tables of tests/data/, to the minute or two.
 #include "astronomy/MoonPage.h"
+#include "organiser/EventsPage.h"
 #include "timer/TimerFixture.h"
 
 #include "astronomy/AstronomyPage.h"
@@ -187,8 +188,8 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
 
   // Today's count on its four pages, the Moon's age and phases, the clocks.
   const QString count = "Week: 9, Days Gone: 62, Days Left: 304; Star Sign: Pisces";
-  for (QLabel *label : {Form->Astronomy().AstroLabel20, Form->Label490, Form->EventLabel194,
-                        Form->Moon().MoonLabel197})
+  for (QLabel *label : {Form->Astronomy().AstroLabel20, Form->Label490,
+                        Form->Events().EventLabel194, Form->Moon().MoonLabel197})
     EXPECT_EQ(label->text(), count) << label->objectName().toStdString();
   // New moon of 9 February 2024 at 22:59 UT.
   EXPECT_TRUE(Matches(Form->Astronomy().AstroLabel644->text(),

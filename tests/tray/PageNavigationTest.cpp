@@ -4,6 +4,7 @@
 #include "CreatedWindow.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "organiser/EventsPage.h"
 
 #include "app/WindowPlacement.h"
 #include "calendar/MiniViewPage.h"
@@ -119,11 +120,11 @@ TEST_F(Navigation, CodeSettingThePageRunsNoChangeSteps) {
   Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
   Settle();
   Form->CalendarMode = 1;
-  Form->TrackBar1->show();
+  Form->Events().TrackBar1->show();
   Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
   Settle();
   EXPECT_EQ(Form->CalendarMode, 1);
-  EXPECT_FALSE(Form->TrackBar1->isHidden());
+  EXPECT_FALSE(Form->Events().TrackBar1->isHidden());
   // The show handler ran all the same.
   EXPECT_TRUE(Form->TabHighlighted(TForm1::RSSPage));
 }
@@ -139,11 +140,13 @@ TEST_F(Navigation, EveryShowHandlerButRssAndPlanetsEndsTheJulianView) {
 }
 
 TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
-  for (QSlider *slider : {Form->TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
+  for (QSlider *slider :
+       {Form->Events().TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
     slider->show();
   ClickTab(TForm1::MoonPage);
   ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
-  for (QSlider *slider : {Form->TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
+  for (QSlider *slider :
+       {Form->Events().TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
     EXPECT_TRUE(slider->isHidden());
 }
 

@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
@@ -568,7 +569,7 @@ protected:
 TEST_F(PictureWindow, ANewEventsPictureShowsWithTheSliderBrightness) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  f.TrackBar1->setValue(30);
+  f.Events().TrackBar1->setValue(30);
   const QString file = Shipped("Backgrounds/Sea3.JPG");
   Dialogs.AnswerOpen(file);
   f.Thumbnail2Click();
@@ -578,9 +579,9 @@ TEST_F(PictureWindow, ANewEventsPictureShowsWithTheSliderBrightness) {
   EXPECT_EQ(f.EventsPictureFile, file);
   const QImage picture = Read(file);
   EXPECT_EQ(f.EventsBaseBitmap, picture);
-  EXPECT_EQ(Shown(f.EventsImage), BrightenedImage(picture, 30));
+  EXPECT_EQ(Shown(f.Events().EventsImage), BrightenedImage(picture, 30));
   EXPECT_EQ(Shown(f.Thumbnail2), picture);
-  EXPECT_EQ(f.fxLabel15->text(), QStringLiteral("[30]"));
+  EXPECT_EQ(f.Events().fxLabel15->text(), QStringLiteral("[30]"));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -706,7 +707,7 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
   TForm1 &f = *Form;
   const auto shown = [&] {
     return QString("%1%2%3")
-        .arg(!f.TrackBar1->isHidden())
+        .arg(!f.Events().TrackBar1->isHidden())
         .arg(!f.Moon().TrackBar3->isHidden())
         .arg(!f.Astronomy().TrackBar4->isHidden());
   };

@@ -3,6 +3,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/GlobeTestSupport.h"
+#include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -167,7 +168,8 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   }
   // The brightness labels over the page pictures, and the Nature Pack title.
   Form->ShowBrightnessControls = true;
-  for (QLabel *label : {Form->fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label :
+       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     label->show();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   Settle(50);
