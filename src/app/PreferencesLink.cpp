@@ -68,7 +68,7 @@ void TForm1::ReadWebLinks() {
 }
 
 void TForm1::ReadLocationAndSundialKeys() {
-  LoadTimeZoneMap();
+  Location().LoadTimeZoneMap();
   ReadSettings(ProgramFolder, {{SK::Location3D, &this->LocationGlobeIs3D},
                                {SK::LockedZoom, &this->LockedZoom},
                                {SK::ShowTimeZoneMap, &this->ShowTimeZoneMap},
@@ -91,7 +91,7 @@ void TForm1::ReadLocationAndSundialKeys() {
        {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(Location().BitBtn40),
         static_cast<QWidget *>(Location().BitBtn41)})
     view->setVisible(!this->ShowTimeZoneMap);
-  StackZoneMapView();
+  Location().StackZoneMapView();
 }
 
 void TForm1::ReadZoneAndAlarmKeys() {

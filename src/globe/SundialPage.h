@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <Qt>
 
+#include <array>
 #include <cstdint>
 
 class TForm1;
@@ -65,6 +66,13 @@ public:
                *RiseSetB7B = nullptr, *RiseSetB8B = nullptr;
   class QLabel *TimeB1B = nullptr, *TimeB2B = nullptr, *TimeB3B = nullptr, *TimeB4B = nullptr,
                *TimeB5B = nullptr, *TimeB6B = nullptr, *TimeB7B = nullptr, *TimeB8B = nullptr;
+
+  // The favourites' labels on the flat world map, City659 .. City666, shown with
+  // the map (ZoneMap.cpp).
+  void BuildCityLabels();
+  std::array<class QLabel *, 8> CityLabelControls{};
+  // Each favourite's label at its place on the map, named.
+  void DisplayLabel();
 
   class QMenu *PopupMenu3 = nullptr;
   class QAction *FavouriteMenuItems[8] = {};

@@ -2,6 +2,7 @@
 
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
@@ -329,7 +330,7 @@ void TForm6::Timer1Timer() {
     show();
   }
   if (Main.ToolButton47 && Main.ToolButton47->isChecked())
-    Main.DisplayLabel();
+    Main.Sundial().DisplayLabel();
   if (Settings.Position == 3 && !Expanded) {
     int taskbar = 0;
     const QRect free = FreeArea(this, TrayPanel, taskbar);

@@ -1,6 +1,7 @@
 // The home location and the favourites read into the main window at start-up.
 #include "app/PagesF.h"
 #include "astronomy/MoonPage.h"
+#include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
@@ -90,7 +91,7 @@ void TForm1::LoadLocations() {
   const QDateTime homeNow = HomeTimeOf(pcNow);
   if (homeNow.date() != pcNow.date() || homeNow.time().hour() != pcNow.time().hour())
     load(homeNow);
-  DisplayLabel();
+  Sundial().DisplayLabel();
 }
 
 void TForm1::ShowHomeCaptions() {

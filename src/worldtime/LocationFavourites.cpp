@@ -210,7 +210,7 @@ bool TForm1::MemoriseButtonClickSaved() {
   ReloadFavouriteTable();
   if (ReplaceForm && ReplaceForm->isVisible())
     RefreshReplaceForm();
-  DisplayLabel();
+  Sundial().DisplayLabel();
   UpdateWorldLocations();
   UpdateWorldClocks();
   RefreshDeskClockFavourites();
@@ -272,7 +272,7 @@ void TForm1::UseButtonClick() {
   ShowHomeCaptions();
 
   CentreSundialGlobeOnHome();
-  DisplayLabel();
+  Sundial().DisplayLabel();
   UpdateWorldLocations();
   UpdateWorldClocks();
 

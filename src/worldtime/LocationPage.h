@@ -1,8 +1,11 @@
 #pragma once
 
 #include "worldtime/LocationRecord.h"
+#include "worldtime/ZoneMapLabels.h"
 
+#include <QPoint>
 #include <QString>
+#include <Qt>
 
 class TForm1;
 
@@ -10,8 +13,8 @@ class TForm1;
 // place boxes and web look-ups. The window owns one (TForm1::Location()) and makes
 // its controls with the other pages at start-up; what the page's store and use
 // buttons run (the favourites and the home), its globe Globe42 with the globe
-// buttons, and the time-zone map's state stay with the window, reached through
-// Form. Only the sources that use the page include this header.
+// buttons, and the time-zone map's saved offsets stay with the window, reached
+// through Form. Only the sources that use the page include this header.
 class TLocationPage {
 public:
   explicit TLocationPage(TForm1 &form);
@@ -84,6 +87,28 @@ public:
   // The weekday and month names of the rule lists, each list ending in "N/A", in
   // the program's formats (start-up).
   void FillDaylightRuleNames();
+
+  // The time-zone map (ZoneMap.cpp): switched in for the globe, dragged and
+  // enlarged; its place is the window's saved ZoneMapOffset.
+  void BuildZoneMapControls();
+  void LoadTimeZoneMap();
+  void RecordZoneMapOffset();
+  // Puts the view area's controls in their stacking order for the view shown.
+  void StackZoneMapView();
+  TZoneMapDrag ZoneMapDrag;
+  class QToolButton *SpeedButton17 = nullptr, *SpeedButton18 = nullptr;
+  class QLabel *Label494 = nullptr;
+  void ToolButton46MouseDown();
+  void ToolButton46Click();
+  void Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint pointer);
+  void Image7MouseMove(QPoint pointer);
+  void Image7MouseUp(QPoint pointer);
+  void BitBtn45Click();
+  void SpeedButton17Click();
+  void SpeedButton18Click();
+  void LocationTabSheetMouseMove();
+  void ToolButton38Click();
+  void Label494MouseDown(Qt::MouseButton button);
 
   // Asked by other code instead of reading the page's controls: the list chosen in
   // the continent box (-1 before the page is made or while none is), and the
