@@ -10,6 +10,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/ContactsPage.h"
 #include "printing/ReportsPage.h"
+#include "worldtime/LocationPage.h"
 
 #include "app/ControlHandles.h"
 #include "app/CreationSteps.h"
@@ -484,7 +485,7 @@ void TForm1::ShowStartCountMessages() {
 void TForm1::ShowSundialGlobe() {
   Sundial().LastMagnifyPosition = Sundial().UpDown13->value();
   Sundial().ResetPrediction();
-  TGlobeProjection &projection = Globe41->Projection();
+  TGlobeProjection &projection = Sundial().Globe41->Projection();
   if (SundialIs3D) {
     Sundial().ToolButton22->setChecked(true);
     projection.SetProjectionClass(QStringLiteral("TSphericalPrj"));
@@ -498,9 +499,9 @@ void TForm1::ShowSundialGlobe() {
     projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
     projection.SetCenterLatitude(16);
   }
-  Globe41->RequestRedraw();
+  Sundial().Globe41->RequestRedraw();
   // The Location page's globe takes its saved projection.
-  ToolButton39Click();
+  Location().ToolButton39Click();
   // The menu ticks the view in force, Home included.
   Sundial().CheckRegionItem(RegionView);
   const TRegionView view = RegionViewItem(RegionView);
@@ -508,5 +509,5 @@ void TForm1::ShowSundialGlobe() {
     return;
   if (view.Show)
     (Sundial().*view.Show)();
-  Globe41->RequestRedraw();
+  Sundial().Globe41->RequestRedraw();
 }

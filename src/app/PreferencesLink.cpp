@@ -84,11 +84,11 @@ void TForm1::ReadLocationAndSundialKeys() {
                                {SK::ChosenMap, &this->RegionView},
                                {SK::UserImage, &UserCalendarImage},
                                {SK::UserImagePath, &UserCalendarImageFile}});
-  ToolButton39->setChecked(this->LocationGlobeIs3D);
-  ToolButton47->setChecked(this->LockedZoom);
+  Location().ToolButton39->setChecked(this->LocationGlobeIs3D);
+  Location().ToolButton47->setChecked(this->LockedZoom);
   Location().ToolButton46->setChecked(this->ShowTimeZoneMap);
   for (QWidget *view :
-       {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(Location().BitBtn40),
+       {static_cast<QWidget *>(Location().Globe42), static_cast<QWidget *>(Location().BitBtn40),
         static_cast<QWidget *>(Location().BitBtn41)})
     view->setVisible(!this->ShowTimeZoneMap);
   Location().StackZoneMapView();

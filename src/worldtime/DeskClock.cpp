@@ -10,6 +10,7 @@
 #include "platform/SettingsFile.h"
 #include "ui/components/fxComboBox.h"
 #include "worldtime/ClocksPage.h"
+#include "worldtime/LocationPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -329,7 +330,7 @@ void TForm6::Timer1Timer() {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
   }
-  if (Main.ToolButton47 && Main.ToolButton47->isChecked())
+  if (Main.Location().SundialMaximised())
     Main.Sundial().DisplayLabel();
   if (Settings.Position == 3 && !Expanded) {
     int taskbar = 0;

@@ -111,8 +111,8 @@ void TLocationPage::CityComboChange() {
 }
 
 void TLocationPage::CentreLocationGlobe(int listIndex) {
-  if (Form.Globe42)
-    Form.ShowCityOnLocationGlobe(listIndex);
+  if (Globe42)
+    ShowCityOnLocationGlobe(listIndex);
 }
 
 void TLocationPage::ContinentComboChange() {

@@ -229,16 +229,16 @@ void TLocationPage::StackZoneMapView() {
   // The map is seen only while it is chosen; the globe lies above it. An
   // enlarged view reaches over the favourite rows beside it, so it comes above
   // them; the buttons that stand on the view stay above both.
-  if (!Panel35 || !Form.Globe42 || !SpeedButton17 || !SpeedButton18)
+  if (!Panel35 || !Globe42 || !SpeedButton17 || !SpeedButton18)
     return;
   Panel35->setVisible(Form.ShowTimeZoneMap);
   SpeedButton17->setVisible(Form.ShowTimeZoneMap);
   SpeedButton18->setVisible(Form.ShowTimeZoneMap);
-  Panel35->stackUnder(Form.Globe42);
+  Panel35->stackUnder(Globe42);
   if (Form.ShowTimeZoneMap && Panel35->width() > kSmallPanelWidth)
     Panel35->raise();
-  else if (!Form.ShowTimeZoneMap && Form.Globe42->width() > kSmallPanelWidth)
-    Form.Globe42->raise();
+  else if (!Form.ShowTimeZoneMap && Globe42->width() > kSmallPanelWidth)
+    Globe42->raise();
   for (QWidget *w : {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(BitBtn40),
                      static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45),
                      static_cast<QWidget *>(SpeedButton17), static_cast<QWidget *>(SpeedButton18)})
@@ -249,7 +249,7 @@ void TLocationPage::ToolButton46MouseDown() {
   // The press comes before the button's own state changes, and decides by it.
   if (ToolButton46->isChecked()) {
     Form.ShowTimeZoneMap = false;
-    for (QWidget *w : {static_cast<QWidget *>(Form.Globe42), static_cast<QWidget *>(BitBtn40),
+    for (QWidget *w : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
                        static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45)})
       w->show();
     SpeedButton17->hide();
@@ -258,7 +258,7 @@ void TLocationPage::ToolButton46MouseDown() {
   } else {
     StaticText1->hide();
     Form.ShowTimeZoneMap = true;
-    for (QWidget *w : {static_cast<QWidget *>(Form.Globe42), static_cast<QWidget *>(BitBtn40),
+    for (QWidget *w : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
                        static_cast<QWidget *>(BitBtn41)})
       w->hide();
     SpeedButton17->show();
@@ -322,7 +322,7 @@ void TLocationPage::Image7MouseUp(QPoint pointer) {
 
 void TLocationPage::BitBtn45Click() {
   const bool large = ToolButton46->isChecked() ? Image7->width() == kSmallMapWidth
-                                               : Form.Globe42->width() == kSmallPanelWidth;
+                                               : Globe42->width() == kSmallPanelWidth;
   if (ToolButton46->isChecked()) {
     if (large) {
       if (Image7->x() < -340)
@@ -336,12 +336,12 @@ void TLocationPage::BitBtn45Click() {
     ZoneMapDrag.Offset.setX(Image7->x());
     RecordZoneMapOffset();
   } else if (large) {
-    Form.Globe42->setGeometry(Form.Globe42->x(), 0, 569, 408);
+    Globe42->setGeometry(Globe42->x(), 0, 569, 408);
     StaticText1->move(StaticText1->x(), 0);
     BitBtn41->move(569 - 52, BitBtn41->y());
     BitBtn40->move(569 - 26, BitBtn40->y());
   } else {
-    Form.Globe42->setGeometry(Form.Globe42->x(), 128, kSmallPanelWidth, 279);
+    Globe42->setGeometry(Globe42->x(), 128, kSmallPanelWidth, 279);
     BitBtn41->move(332, BitBtn41->y());
     BitBtn40->move(358, BitBtn40->y());
     StaticText1->setGeometry(1, 128, StaticText1->width(), StaticText1->height());

@@ -270,8 +270,8 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   };
 
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
-  Form->ToolButton39->setChecked(!Form->ToolButton39->isChecked());
-  Form->ToolButton39Click();
+  Form->Location().ToolButton39->setChecked(!Form->Location().ToolButton39->isChecked());
+  Form->Location().ToolButton39Click();
   look(TForm1::LocationPage, "other projection");
   Form->Location().BitBtn45Click();
   look(TForm1::LocationPage, "enlarged globe");

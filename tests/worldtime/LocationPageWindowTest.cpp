@@ -70,7 +70,7 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Agra");
   EXPECT_FALSE(Form->Location().Button5->isEnabled());
   EXPECT_TRUE(Form->Location().MemoriseButton->isEnabled());
-  EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), 1.3906e-06, 1e-15);
+  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), 1.3906e-06, 1e-15);
 
   Choose(Form->Location().CityCombo, "Manila");
   EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "Philippines");
@@ -85,10 +85,11 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   // East is negative in the program's own state, positive on the globe.
   EXPECT_LT(Form->Location().LocationPageRecord.Longitude, 0);
   // The centre is a whole pixel of the view: within half a pixel of the place.
-  const double halfPixel = 0.5 / (double(Form->Globe42->Projection().ScaleFactor) * 5'400'000);
-  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLongitude()),
+  const double halfPixel =
+      0.5 / (double(Form->Location().Globe42->Projection().ScaleFactor) * 5'400'000);
+  EXPECT_NEAR(double(Form->Location().Globe42->Projection().CenterLongitude()),
               -Form->Location().LocationPageRecord.Longitude, halfPixel);
-  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLatitude()),
+  EXPECT_NEAR(double(Form->Location().Globe42->Projection().CenterLatitude()),
               Form->Location().LocationPageRecord.Latitude, halfPixel);
 
   Choose(Form->Location().ContinentCombo, "USER-DEFINED");
@@ -329,7 +330,7 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
 
       const bool map = Form->Location().ToolButton46->isChecked();
       ASSERT_EQ(Form->ShowTimeZoneMap, map) << steps;
-      const bool globeLarge = !map && Form->Globe42->width() > 385;
+      const bool globeLarge = !map && Form->Location().Globe42->width() > 385;
       EXPECT_EQ(Reached(page, Form->Location().BitBtn45), Form->Location().BitBtn45) << steps;
       if (!globeLarge) {
         EXPECT_EQ(Reached(page, Form->Location().ToolButton46), Form->Location().ToolButton46)
@@ -349,7 +350,9 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
         for (QWidget *zoom : {Form->Location().BitBtn40, Form->Location().BitBtn41})
           EXPECT_EQ(Reached(page, zoom), zoom) << steps;
         QWidget *atGlobe = page->childAt(QPoint(200, 200));
-        EXPECT_TRUE(atGlobe == Form->Globe42 || Form->Globe42->isAncestorOf(atGlobe)) << steps;
+        EXPECT_TRUE(atGlobe == Form->Location().Globe42 ||
+                    Form->Location().Globe42->isAncestorOf(atGlobe))
+            << steps;
         EXPECT_NE(page->childAt(beside), Form->Location().Image7) << steps;
       }
     }
@@ -358,7 +361,7 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
       Form->Location().ToolButton46MouseDown();
       Form->Location().ToolButton46->setChecked(false);
     }
-    if (Form->Globe42->width() > 385)
+    if (Form->Location().Globe42->width() > 385)
       Form->Location().BitBtn45Click();
     Form->Location().SpeedButton17Click();
   }
@@ -371,7 +374,7 @@ TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundial
   Form->Location().ToolButton46->setChecked(false);
   emit Form->Location().ToolButton46->pressed();
   Form->Location().ToolButton46->setChecked(true);
-  EXPECT_TRUE(Form->Globe42->isHidden());
+  EXPECT_TRUE(Form->Location().Globe42->isHidden());
   EXPECT_FALSE(Form->Location().SpeedButton17->isHidden());
   EXPECT_TRUE(Form->ShowTimeZoneMap);
   // A drag to the upper left, then a right press puts the map back.
