@@ -80,6 +80,9 @@ void TForm1::ReadLocationAndSundialKeys() {
   OutLook_Checkbox->setChecked(OutlookCalendarAccess);
   Location().Image7->move(ZoneMapX, ZoneMapY);
   ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
+  // The map was loaded before its place was read: its drag starts from the place
+  // it now lies at, or the next enlarge would record a place it is not at.
+  Location().ZoneMapDrag.Position = Location().ZoneMapDrag.Offset = ZoneMapOffset;
   ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->SundialIs3D},
                                {SK::ChosenMap, &this->RegionView},
                                {SK::UserImage, &UserCalendarImage},

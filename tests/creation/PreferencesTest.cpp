@@ -305,3 +305,20 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   EXPECT_EQ(Form->DeskClockSize, 2);
   EXPECT_FALSE(Form->ForceRefresh);
 }
+
+// The zone map's saved place is where the map lies: enlarging or shrinking the
+// map, without a drag, must not move what Save Settings writes.
+TEST_F(CreationTest, ZoneMapKeepsItsSavedPlaceThroughTheEnlargeButton) {
+  NotTheFirstStart();
+  SetKey("QZ2005.INI", "Location", "Show Time Zone Map:", "1");
+  SetKey("QZ2005.INI", "Location", "X:", "-40");
+  SetKey("QZ2005.INI", "Location", "Y:", "-12");
+  ASSERT_EQ(Create(), -1);
+  TLocationPage &page = Form->Location();
+  ASSERT_TRUE(page.ToolButton46->isChecked());
+  for (const char *step : {"enlarged", "small again"}) {
+    page.BitBtn45Click();
+    EXPECT_EQ(page.Image7->pos(), QPoint(-40, -12)) << step;
+    EXPECT_EQ(QPoint(Form->ZoneMapX, Form->ZoneMapY), page.Image7->pos()) << step;
+  }
+}
