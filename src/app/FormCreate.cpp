@@ -180,7 +180,7 @@ void TForm1::CreationBasicState() {
     MonthItems[m]->setText(formats.LongMonthNames[m]);
   Location().FillDaylightRuleNames();
   // The globes' captions.
-  Location().StaticText1->move(1, Globe42->y());
+  Location().StaticText1->move(1, Location().Globe42->y());
   Location().StaticText1->clear();
   for (QImage &work : EventWorkPictures) {
     work = QImage(Events().EventsImage->size(), QImage::Format_RGB888);
@@ -240,24 +240,25 @@ void TForm1::CreationGlobeFolderQuotes() {
   if (!unwritten.isEmpty())
     MessageDlg(Creation::UnwrittenFilesMessage(unwritten), TMsgKind::Warning, TMsgButtons::Ok);
   const QString folder = ProgramFolder;
-  Globe41->ProgramFolder = Globe42->ProgramFolder = folder;
-  Globe41->SetPageGlobeDefaults(283, 126);
-  Globe42->SetPageGlobeDefaults(192, 139);
+  Sundial().Globe41->ProgramFolder = Location().Globe42->ProgramFolder = folder;
+  Sundial().Globe41->SetPageGlobeDefaults(283, 126);
+  Location().Globe42->SetPageGlobeDefaults(192, 139);
   ConnectGlobePages();
   // The globe's environment and its layers.
   LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
-  auto *markerLayer = new TGlobeLayer(Globe41);
+  auto *markerLayer = new TGlobeLayer(Sundial().Globe41);
   markerLayer->SetAnimated(true);
-  Globe41->Layers().GlobalPresenters.Add(std::make_unique<TPointPresenter>(Globe41, 99));
+  Sundial().Globe41->Layers().GlobalPresenters.Add(
+      std::make_unique<TPointPresenter>(Sundial().Globe41, 99));
   for (const char *layer : Creation::kGlobeLayerFiles)
     FileError(folder + QString::fromLatin1(layer));
   for (std::size_t i = 0; i < Creation::kGlobeLayerFiles.size(); ++i) {
     const QString layer = folder + QString::fromLatin1(Creation::kGlobeLayerFiles[i]);
-    AddLayerFromFile(Globe41, layer);
+    AddLayerFromFile(Sundial().Globe41, layer);
     if (i < 2)
-      AddLayerFromFile(Globe42, layer);
+      AddLayerFromFile(Location().Globe42, layer);
   }
-  Globe41->Projection().SetAltitude(0);
+  Sundial().Globe41->Projection().SetAltitude(0);
   SundialBrightness = 128;
   DeskClockOpen = false;
   ShowCount = 0;

@@ -13,6 +13,7 @@
 #include "organiser/ContactsPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
+#include "worldtime/LocationPage.h"
 
 #include "app/ControlHandles.h"
 #include "app/CreationSteps.h"
@@ -487,7 +488,7 @@ void TForm1::ShowStartCountMessages() {
 void TForm1::ShowSundialGlobe() {
   Sundial().LastMagnifyPosition = Sundial().UpDown13->value();
   Sundial().ResetPrediction();
-  TGlobeProjection &projection = Globe41->Projection();
+  TGlobeProjection &projection = Sundial().Globe41->Projection();
   if (SundialIs3D) {
     Sundial().ToolButton22->setChecked(true);
     projection.SetProjectionClass(QStringLiteral("TSphericalPrj"));
@@ -501,9 +502,9 @@ void TForm1::ShowSundialGlobe() {
     projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
     projection.SetCenterLatitude(16);
   }
-  Globe41->RequestRedraw();
+  Sundial().Globe41->RequestRedraw();
   // The Location page's globe takes its saved projection.
-  ToolButton39Click();
+  Location().ToolButton39Click();
   // The menu ticks the view in force, Home included.
   Sundial().CheckRegionItem(RegionView);
   const TRegionView view = RegionViewItem(RegionView);
@@ -511,5 +512,5 @@ void TForm1::ShowSundialGlobe() {
     return;
   if (view.Show)
     (Sundial().*view.Show)();
-  Globe41->RequestRedraw();
+  Sundial().Globe41->RequestRedraw();
 }

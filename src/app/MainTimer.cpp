@@ -131,8 +131,8 @@ void TForm1::Timer1Timer() {
     GridRebuildPending = true;
     RightButtonCal();
     ForceRefresh = true;
-    if (Globe41)
-      Globe41->RequestRedraw();
+    if (Sundial().Globe41)
+      Sundial().Globe41->RequestRedraw();
   }
 
   // Scheduled online tasks (they act on second 45).
@@ -140,8 +140,8 @@ void TForm1::Timer1Timer() {
 
   // Date change.
   if (QDate(startYear, startMonth, startDay) != today) {
-    if (Globe41)
-      Globe41->RequestRedraw();
+    if (Sundial().Globe41)
+      Sundial().Globe41->RequestRedraw();
     if (TodayYear > 2010 && Pressed(ToolButton55) && ToolButton56) {
       ToolButton56->setChecked(true);
       ToolButton56Click();
@@ -224,8 +224,8 @@ void TForm1::Timer1Timer() {
   // Globe redraw: the first tick, then every 40th.
   if (--GlobeRedrawCountdown <= 0) {
     GlobeRedrawCountdown = 40;
-    if (Globe41)
-      Globe41->RequestRedraw();
+    if (Sundial().Globe41)
+      Sundial().Globe41->RequestRedraw();
   }
 
   // Sun texts, first run.

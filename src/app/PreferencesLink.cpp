@@ -68,7 +68,7 @@ void TForm1::ReadWebLinks() {
 }
 
 void TForm1::ReadLocationAndSundialKeys() {
-  LoadTimeZoneMap();
+  Location().LoadTimeZoneMap();
   ReadSettings(ProgramFolder, {{SK::Location3D, &this->LocationGlobeIs3D},
                                {SK::LockedZoom, &this->LockedZoom},
                                {SK::ShowTimeZoneMap, &this->ShowTimeZoneMap},
@@ -80,18 +80,21 @@ void TForm1::ReadLocationAndSundialKeys() {
   OutLook_Checkbox->setChecked(OutlookCalendarAccess);
   Location().Image7->move(ZoneMapX, ZoneMapY);
   ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
+  // The map was loaded before its place was read: its drag starts from the place
+  // it now lies at, or the next enlarge would record a place it is not at.
+  Location().ZoneMapDrag.Position = Location().ZoneMapDrag.Offset = ZoneMapOffset;
   ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->SundialIs3D},
                                {SK::ChosenMap, &this->RegionView},
                                {SK::UserImage, &UserCalendarImage},
                                {SK::UserImagePath, &UserCalendarImageFile}});
-  ToolButton39->setChecked(this->LocationGlobeIs3D);
-  ToolButton47->setChecked(this->LockedZoom);
+  Location().ToolButton39->setChecked(this->LocationGlobeIs3D);
+  Location().ToolButton47->setChecked(this->LockedZoom);
   Location().ToolButton46->setChecked(this->ShowTimeZoneMap);
   for (QWidget *view :
-       {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(Location().BitBtn40),
+       {static_cast<QWidget *>(Location().Globe42), static_cast<QWidget *>(Location().BitBtn40),
         static_cast<QWidget *>(Location().BitBtn41)})
     view->setVisible(!this->ShowTimeZoneMap);
-  StackZoneMapView();
+  Location().StackZoneMapView();
 }
 
 void TForm1::ReadZoneAndAlarmKeys() {

@@ -4,6 +4,7 @@
 // panels, and then the desk clock's keys and the first refresh of the clocks,
 // events, mini calendars and quotation.
 #include "app/PagesF.h"
+#include "worldtime/LocationPage.h"
 
 #include "app/SettingsCatalogue.h"
 #include "calendar/DateTime.h"
@@ -83,8 +84,7 @@ void TForm1::PreferencesOptionsStage() {
   });
   CheckBox2->setChecked(PromptOnRestart);
   CheckBox17->setChecked(ShowQuotations);
-  ToolButton47->setChecked(!ZoneMapSetting);
-  ToolButton47Click();
+  Location().MaximiseSundial(!ZoneMapSetting);
   OnThisDay().QuotePanel->setVisible(!this->HideQuoteEditor);
   OnThisDay().QuoteBut->setChecked(!this->HideQuoteEditor);
   CheckBox20->setChecked(this->RealTimeAstronomy);

@@ -43,33 +43,41 @@ TCityLabel LocationLabelFor(const QString &city, double latitude, double longitu
   return label;
 }
 
-void TForm1::ToolButton47Click() {
-  LockedZoom = ToolButton47->isChecked();
-  if (LockedZoom) {
+void TLocationPage::ToolButton47Click() {
+  Form.LockedZoom = ToolButton47->isChecked();
+  if (Form.LockedZoom) {
     ToolButton39->setChecked(true);
     ToolButton39Click();
-    ShowCityOnLocationGlobe(Location().ChosenList());
-    ZoneMapSetting = false;
+    ShowCityOnLocationGlobe(ChosenList());
+    Form.ZoneMapSetting = false;
     CityLoadedFlag = true;
     if (LocationLabel) {
-      const TCityLabel label = LocationLabelFor(Location().LocationPageRecord.CityName,
-                                                Location().LocationPageRecord.Latitude,
-                                                Location().LocationPageRecord.Longitude);
+      const TCityLabel label = LocationLabelFor(
+          LocationPageRecord.CityName, LocationPageRecord.Latitude, LocationPageRecord.Longitude);
       LocationLabel->hide();
       LocationLabel->setText(label.Caption);
       LocationLabel->setGeometry(label.Left, label.Top, label.Width, LocationLabel->height());
     }
   } else {
-    ShowCityOnLocationGlobe(Location().ChosenList());
-    ZoneMapSetting = true;
-    if (Location().Image7)
-      Location().Image7->setScaledContents(false);
+    ShowCityOnLocationGlobe(ChosenList());
+    Form.ZoneMapSetting = true;
+    if (Image7)
+      Image7->setScaledContents(false);
     if (LocationLabel)
       LocationLabel->hide();
   }
 }
 
-void TForm1::Button31Click() {
+bool TLocationPage::SundialMaximised() const {
+  return ToolButton47 && ToolButton47->isChecked();
+}
+
+void TLocationPage::MaximiseSundial(bool on) {
+  ToolButton47->setChecked(on);
+  ToolButton47Click();
+}
+
+void TLocationPage::Button31Click() {
   ShowMessage(QString::number(double(Globe42->Projection().ScaleFactor), 'g', 15));
 }
 
@@ -116,7 +124,7 @@ void TSundialPage::ToolButton44Click() {
     placeZoomBar(kSundialGlobeWidth);
     Form.SetClientSize(576, 454);
     Panel32->setGeometry(0, 88, kPageClientWidth, 253);
-    Form.Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
+    Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
     placeTitle(kSundialGlobeWidth, kPageClientWidth);
   };
   if (ToolButton44->isChecked()) {
@@ -155,7 +163,7 @@ void TSundialPage::ToolButton44Click() {
       // The globe fills the page below the tool bars.
       const int pageHeight = height - 60;
       Panel32->setGeometry(0, 54, width - 4, pageHeight - 54);
-      Form.Globe41->setGeometry(0, 0, width - 14, pageHeight - 54);
+      Globe41->setGeometry(0, 0, width - 14, pageHeight - 54);
       placeZoomBar(width - 12);
       placeTitle(width - 4, width - 4);
     }
@@ -186,9 +194,9 @@ void TSundialPage::ToolButton44Click() {
   }
   ReapplyRegionView(15.86);
   if (Form.SundialIs3D) {
-    Form.Globe41->Projection().SetCenterLongitude(-Form.SundialMarker.Longitude);
-    Form.Globe41->Projection().SetCenterLatitude(Form.SundialMarker.Latitude);
-    Form.Globe41->Projection().SetAltitude(0);
+    Globe41->Projection().SetCenterLongitude(-Form.SundialMarker.Longitude);
+    Globe41->Projection().SetCenterLatitude(Form.SundialMarker.Latitude);
+    Globe41->Projection().SetAltitude(0);
   }
-  Form.Globe41->RequestRedraw();
+  Globe41->RequestRedraw();
 }

@@ -3,13 +3,14 @@
 
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
 
 void TForm1::NewGlobeClick() {
-  Globe41->Clear();
+  Sundial().Globe41->Clear();
 }
 
 void TForm1::LoadGlobeEnvironment(const QString &fileName) {
@@ -18,9 +19,9 @@ void TForm1::LoadGlobeEnvironment(const QString &fileName) {
   // load leaves the globe with its own settings and no environment file, and a
   // damaged one stops only its own loading.
   const QString path =
-      QFileInfo(fileName).isAbsolute() ? fileName : Globe41->ProgramFolder + fileName;
+      QFileInfo(fileName).isAbsolute() ? fileName : Sundial().Globe41->ProgramFolder + fileName;
   try {
-    Globe41->SetEnvironmentFile(path);
+    Sundial().Globe41->SetEnvironmentFile(path);
   } catch (const std::exception &e) {
     std::fprintf(stderr, "Globe environment %s not loaded: %s\n", qPrintable(path), e.what());
     ReportDamagedGlobeFile(path, QString::fromUtf8(e.what()));

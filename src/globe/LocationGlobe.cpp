@@ -15,52 +15,50 @@
 #include <QPushButton>
 #include <QToolButton>
 
-void TForm1::ShowCityOnLocationGlobe(int regionIndex) {
+void TLocationPage::ShowCityOnLocationGlobe(int regionIndex) {
   TGlobeProjection &p = Globe42->Projection();
   if (ToolButton47 && ToolButton47->isChecked())
     p.SetAltitude(0);
   else if (regionIndex >= 0 && regionIndex <= 10)
     p.SetScaleFactor(LocationListScaleFactor(regionIndex));
-  CityMarkerName = Location().LocationPageRecord.CityName;
-  p.SetCenterLongitude(-Location().LocationPageRecord.Longitude);
-  p.SetCenterLatitude(Location().LocationPageRecord.Latitude);
-  const GlobePoint city =
-      MakeGlobePoint(DegreesToGlobeUnits(-Location().LocationPageRecord.Longitude),
-                     DegreesToGlobeUnits(Location().LocationPageRecord.Latitude));
+  CityMarkerName = LocationPageRecord.CityName;
+  p.SetCenterLongitude(-LocationPageRecord.Longitude);
+  p.SetCenterLatitude(LocationPageRecord.Latitude);
+  const GlobePoint city = MakeGlobePoint(DegreesToGlobeUnits(-LocationPageRecord.Longitude),
+                                         DegreesToGlobeUnits(LocationPageRecord.Latitude));
   Globe42->Layers().SelectObject(Globe42->Layers().ObjectAtGlobePoint(city));
   Globe42->RequestRedraw();
 }
 
-void TForm1::Globe42Render() {
-  DrawLocationOverlay(*Globe42, Location().LocationPageRecord.Latitude,
-                      Location().LocationPageRecord.Longitude, CityMarkerName,
-                      ToolButton47 && ToolButton47->isChecked());
+void TLocationPage::Globe42Render() {
+  DrawLocationOverlay(*Globe42, LocationPageRecord.Latitude, LocationPageRecord.Longitude,
+                      CityMarkerName, ToolButton47 && ToolButton47->isChecked());
 }
 
-void TForm1::Globe42MouseMove(int x, int y) {
+void TLocationPage::Globe42MouseMove(int x, int y) {
   if (0 < x && x < Globe42->width() - 2 && 0 < y && y < Globe42->height() - 2)
-    Location().StaticText1->setText(CursorReadout(*Globe42, x, y));
+    StaticText1->setText(CursorReadout(*Globe42, x, y));
   else
-    Location().StaticText1->clear();
+    StaticText1->clear();
 }
 
-void TForm1::Globe42MouseDown(Qt::MouseButton button) {
+void TLocationPage::Globe42MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
     Globe42->Projection().SetAltitude(0);
 }
 
-void TForm1::ToolButton39Click() {
+void TLocationPage::ToolButton39Click() {
   TGlobeProjection &p = Globe42->Projection();
-  LocationGlobeIs3D = ToolButton39->isChecked();
-  if (LocationGlobeIs3D) {
+  Form.LocationGlobeIs3D = ToolButton39->isChecked();
+  if (Form.LocationGlobeIs3D) {
     p.SetProjectionClass(QStringLiteral("TSphericalPrj"));
-    SundialMarker.Latitude = Location().LocationPageRecord.Latitude;
-    SundialMarker.Longitude = Location().LocationPageRecord.Longitude;
-    SundialMarker.Name = Location().LocationPageRecord.CityName;
-    CityMarkerName = Location().LocationPageRecord.CityName;
-    p.SetCenterLongitude(-Location().LocationPageRecord.Longitude);
-    p.SetCenterLatitude(Location().LocationPageRecord.Latitude);
-    Globe41->RequestRedraw();
+    Form.SundialMarker.Latitude = LocationPageRecord.Latitude;
+    Form.SundialMarker.Longitude = LocationPageRecord.Longitude;
+    Form.SundialMarker.Name = LocationPageRecord.CityName;
+    CityMarkerName = LocationPageRecord.CityName;
+    p.SetCenterLongitude(-LocationPageRecord.Longitude);
+    p.SetCenterLatitude(LocationPageRecord.Latitude);
+    Form.Sundial().Globe41->RequestRedraw();
   } else {
     p.SetProjectionClass(QStringLiteral("TMercatorPrj"));
     // The map takes the region's scale again, whether or not "Maximise
@@ -71,30 +69,31 @@ void TForm1::ToolButton39Click() {
   Globe42->RequestRedraw();
 }
 
-void TForm1::BitBtn40Click() {
+void TLocationPage::BitBtn40Click() {
   Globe42->Projection().SetScaleFactor(Globe42->Projection().ScaleFactor * 1.25);
 }
 
-void TForm1::BitBtn41Click() {
+void TLocationPage::BitBtn41Click() {
   Globe42->Projection().SetScaleFactor(Globe42->Projection().ScaleFactor / 1.25);
 }
 
-void TForm1::BitBtn40MouseDown(Qt::MouseButton button) {
-  if (button == Qt::RightButton && HomeLocation.Continent >= 0 && HomeLocation.Continent <= 10)
-    Globe42->Projection().SetScaleFactor(LocationListScaleFactor(HomeLocation.Continent));
+void TLocationPage::BitBtn40MouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton && Form.HomeLocation.Continent >= 0 &&
+      Form.HomeLocation.Continent <= 10)
+    Globe42->Projection().SetScaleFactor(LocationListScaleFactor(Form.HomeLocation.Continent));
 }
 
-void TForm1::BitBtn41MouseDown(Qt::MouseButton button) {
+void TLocationPage::BitBtn41MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  Globe42->Projection().SetCenterLongitude(-SundialMarker.Longitude);
-  Globe42->Projection().SetCenterLatitude(SundialMarker.Latitude);
+  Globe42->Projection().SetCenterLongitude(-Form.SundialMarker.Longitude);
+  Globe42->Projection().SetCenterLatitude(Form.SundialMarker.Latitude);
 }
 
-void TForm1::Label495MouseDown() {
+void TLocationPage::Label495MouseDown() {
   Globe42->setGeometry(Globe42->x(), 128, 385, 279);
-  Location().BitBtn41->move(332, Location().BitBtn41->y());
-  Location().BitBtn40->move(358, Location().BitBtn40->y());
+  BitBtn41->move(332, BitBtn41->y());
+  BitBtn40->move(358, BitBtn40->y());
 }
 
 QString WorldMapReadout(int x, int y, bool titleStripShown) {

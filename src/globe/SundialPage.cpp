@@ -90,11 +90,11 @@ void TSundialPage::CheckRegionItem(int view) {
 void TSundialPage::ShowRegion(int view) {
   Form.RegionView = view;
   const TRegion &r = kRegions[view][RegionColumn()];
-  TGlobeProjection &p = Form.Globe41->Projection();
+  TGlobeProjection &p = Globe41->Projection();
   p.SetCenterLatitude(r.Latitude);
   p.SetCenterLongitude(r.Longitude);
   p.SetScaleFactor(r.Scale);
-  Form.Globe41->RequestRedraw();
+  Globe41->RequestRedraw();
   CheckRegionItem(view);
 }
 
@@ -125,7 +125,7 @@ void TSundialPage::CentralEurope1Click() {
 
 void TSundialPage::ShowOcean(int view, double latitude, double longitude) {
   Form.RegionView = view;
-  TGlobeProjection &p = Form.Globe41->Projection();
+  TGlobeProjection &p = Globe41->Projection();
   if (FullScreenSundial) {
     p.SetCenterLatitude(latitude);
     p.SetCenterLongitude(longitude);
@@ -135,7 +135,7 @@ void TSundialPage::ShowOcean(int view, double latitude, double longitude) {
     p.SetCenterLongitude(-59.99);
     p.SetScaleFactor(5e-07);
   }
-  Form.Globe41->RequestRedraw();
+  Globe41->RequestRedraw();
   CheckRegionItem(view);
 }
 
@@ -148,7 +148,7 @@ void TSundialPage::IndianOcean1Click() {
 
 void TSundialPage::World1Click() {
   Form.RegionView = 10;
-  TGlobeProjection &p = Form.Globe41->Projection();
+  TGlobeProjection &p = Globe41->Projection();
   if (FullScreenSundial)
     p.SetAltitude(0);
   else
@@ -160,7 +160,7 @@ void TSundialPage::World1Click() {
 
 void TSundialPage::Home1Click() {
   Form.RegionView = 0;
-  TGlobeProjection &p = Form.Globe41->Projection();
+  TGlobeProjection &p = Globe41->Projection();
   if (Form.SundialIs3D)
     p.SetAltitude(0);
   else
@@ -175,7 +175,7 @@ void TSundialPage::Home1Click() {
 // Applies the current region view again: Home on the marker, World on the
 // whole map or globe, the others through their handlers.
 void TSundialPage::ReapplyRegionView(double homeMapLatitude) {
-  TGlobeProjection &p = Form.Globe41->Projection();
+  TGlobeProjection &p = Globe41->Projection();
   if (Form.RegionView == 0) {
     p.SetScaleFactor(FullScreenSundial ? FullScreenHomeScale() : 2.9e-07);
     p.SetCenterLongitude(-Form.SundialMarker.Longitude);
@@ -194,7 +194,7 @@ void TSundialPage::ReapplyRegionView(double homeMapLatitude) {
 }
 
 void TSundialPage::ToolButton22Click() {
-  TGlobeProjection &p = Form.Globe41->Projection();
+  TGlobeProjection &p = Globe41->Projection();
   Form.SundialIs3D = ToolButton22->isChecked();
   if (Form.SundialIs3D) {
     p.SetProjectionClass(QStringLiteral("TSphericalPrj"));
@@ -215,7 +215,7 @@ void TSundialPage::ToolButton22Click() {
   } else {
     ReapplyRegionView(16);
   }
-  Form.Globe41->RequestRedraw();
+  Globe41->RequestRedraw();
 }
 
 // Render and paint hooks.
@@ -236,8 +236,8 @@ void TSundialPage::Globe41Render() {
   state.FullScreen = FullScreenSundial;
   state.LiveUtcDays = DateTimeToDays(HomeNow().addSecs(60).toUTC());
   state.PredictionUtcDays = PredictionUtcDays();
-  if (DrawSundialOverlay(*Form.Globe41, state) && !state.Prediction)
-    Form.Globe41->RequestRedraw();
+  if (DrawSundialOverlay(*Globe41, state) && !state.Prediction)
+    Globe41->RequestRedraw();
 }
 
 void TSundialPage::Globe41Paint() {
@@ -252,38 +252,38 @@ void TSundialPage::Globe41Paint() {
 void TSundialPage::Globe41MouseMove(int x, int y) {
   if (!Form.CursorPositionShown || (ToolButton50 && ToolButton50->isChecked()))
     return;
-  Label488->setText(CursorReadout(*Form.Globe41, x, y));
+  Label488->setText(CursorReadout(*Globe41, x, y));
 }
 
 void TSundialPage::Globe41MouseDown(Qt::MouseButton button, bool ctrl, int x, int y) {
   if (button == Qt::RightButton) {
     if (Form.SundialIs3D) {
-      Form.Globe41->Projection().SetCenterLongitude(-Form.SundialMarker.Longitude);
-      Form.Globe41->Projection().SetCenterLatitude(Form.SundialMarker.Latitude);
+      Globe41->Projection().SetCenterLongitude(-Form.SundialMarker.Longitude);
+      Globe41->Projection().SetCenterLatitude(Form.SundialMarker.Latitude);
     } else {
       ReapplyRegionView(15.86);
     }
   } else if (button == Qt::LeftButton && ctrl && ToolButton50->isChecked()) {
     GlobePoint q;
-    Form.Globe41->Projection().ScreenToGlobePoint(x, y, q);
+    Globe41->Projection().ScreenToGlobePoint(x, y, q);
     PredictionLongitude = q.Longitude;
-    Form.Globe41->update();
+    Globe41->update();
   }
 }
 
 // Zoom, prediction and the other buttons.
 
 void TSundialPage::ToolButton24Click() {
-  Form.Globe41->Projection().SetScaleFactor(Form.Globe41->Projection().ScaleFactor * 2);
+  Globe41->Projection().SetScaleFactor(Globe41->Projection().ScaleFactor * 2);
 }
 
 void TSundialPage::ToolButton23Click() {
-  Form.Globe41->Projection().SetScaleFactor(Form.Globe41->Projection().ScaleFactor / 2);
+  Globe41->Projection().SetScaleFactor(Globe41->Projection().ScaleFactor / 2);
 }
 
 void TSundialPage::ToolButton24MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton && ToolButton22->isChecked())
-    Form.Globe41->Projection().SetAltitude(0);
+    Globe41->Projection().SetAltitude(0);
 }
 
 void TSundialPage::ToolButton23MouseDown(Qt::MouseButton button) {
@@ -291,7 +291,7 @@ void TSundialPage::ToolButton23MouseDown(Qt::MouseButton button) {
 }
 
 void TSundialPage::UpDown13Click() {
-  TGlobeProjection &p = Form.Globe41->Projection();
+  TGlobeProjection &p = Globe41->Projection();
   const int position = UpDown13->value();
   p.SetScaleFactor(position > LastMagnifyPosition ? p.ScaleFactor * 1.05 : p.ScaleFactor / 1.05);
   LastMagnifyPosition = position;
@@ -333,7 +333,7 @@ void TSundialPage::ToolButton50Click() {
     ResetPrediction();
   }
   PlacePredictionCaptions();
-  Form.Globe41->RequestRedraw();
+  Globe41->RequestRedraw();
 }
 
 void TSundialPage::sbtimeChange() {
@@ -342,7 +342,7 @@ void TSundialPage::sbtimeChange() {
   PredictionDateTime =
       HomeDateTime(PredictionYearStart.date().addDays(sbdate->value() + minutes / 1440),
                    QTime(0, 0).addSecs((minutes % 1440) * 60));
-  Form.Globe41->RequestRedraw();
+  Globe41->RequestRedraw();
 }
 
 void TSundialPage::sbdateChange() {
@@ -355,7 +355,7 @@ void TSundialPage::TrackBar2Change() {
 }
 
 void TSundialPage::BitBtn44Click() {
-  const TGlobeProjection &p = Form.Globe41->Projection();
+  const TGlobeProjection &p = Globe41->Projection();
   ShowMessage(QString::asprintf("%2.8f", double(p.ScaleFactor)) + QStringLiteral(", ") +
               QString::asprintf("%3.2f", double(p.CenterLatitude())) + QStringLiteral(", ") +
               QString::asprintf("%3.2f", double(p.CenterLongitude())));
@@ -414,48 +414,57 @@ void TForm1::ReportDamagedGlobeFile(const QString &fileName, const QString &erro
 }
 
 void TForm1::ConnectGlobePages() {
-  for (TGlobe4 *globe : {Globe41, Globe42})
+  for (TGlobe4 *globe : {Sundial().Globe41, Location().Globe42})
     globe->OnDamagedFile = [this](TCustomGlobe4 *, const QString &file, const QString &error) {
       ReportDamagedGlobeFile(file, error);
     };
   Sundial().ConnectSundialPage();
-  Globe42->OnRender = [this](TCustomGlobe4 *) { Globe42Render(); };
-  Globe42->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe42MouseMove(x, y); };
-  Globe42->OnMouseDown = [this](Qt::MouseButton b, const TMouseShift &, int, int) {
-    Globe42MouseDown(b);
+  TLocationPage *const location = &Location();
+  TGlobe4 *const Globe42 = location->Globe42;
+  Globe42->OnRender = [location](TCustomGlobe4 *) { location->Globe42Render(); };
+  Globe42->OnMouseMove = [location](const TMouseShift &, int x, int y) {
+    location->Globe42MouseMove(x, y);
+  };
+  Globe42->OnMouseDown = [location](Qt::MouseButton b, const TMouseShift &, int, int) {
+    location->Globe42MouseDown(b);
   };
   Globe42->setCursor(Qt::PointingHandCursor);
 
-  if (ToolButton39)
-    ConnectGuarded(ToolButton39, &QToolButton::clicked, this, &TForm1::ToolButton39Click);
-  if (ToolButton47)
-    ConnectGuarded(ToolButton47, &QToolButton::clicked, this, &TForm1::ToolButton47Click);
-  if (Location().BitBtn40)
-    ConnectGuarded(Location().BitBtn40, &QPushButton::clicked, this, &TForm1::BitBtn40Click);
-  if (Location().BitBtn41)
-    ConnectGuarded(Location().BitBtn41, &QPushButton::clicked, this, &TForm1::BitBtn41Click);
-  OnRightPress(Location().BitBtn40, this, this, &TForm1::BitBtn40MouseDown);
-  OnRightPress(Location().BitBtn41, this, this, &TForm1::BitBtn41MouseDown);
-  OnRightPress(Location().BitBtn45, this, this, &TForm1::BitBtn41MouseDown);
-  if (Location().Image7 && !LocationLabel) {
-    LocationLabel = new QLabel(Location().Image7);
-    LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
-    LocationLabel->hide();
+  // The window is every connection's context: the page goes with it.
+  if (location->ToolButton39)
+    ConnectGuarded(location->ToolButton39, &QToolButton::clicked, this,
+                   [location] { location->ToolButton39Click(); });
+  if (location->ToolButton47)
+    ConnectGuarded(location->ToolButton47, &QToolButton::clicked, this,
+                   [location] { location->ToolButton47Click(); });
+  if (location->BitBtn40)
+    ConnectGuarded(location->BitBtn40, &QPushButton::clicked, this,
+                   [location] { location->BitBtn40Click(); });
+  if (location->BitBtn41)
+    ConnectGuarded(location->BitBtn41, &QPushButton::clicked, this,
+                   [location] { location->BitBtn41Click(); });
+  OnRightPress(location->BitBtn40, this, location, &TLocationPage::BitBtn40MouseDown);
+  OnRightPress(location->BitBtn41, this, location, &TLocationPage::BitBtn41MouseDown);
+  OnRightPress(location->BitBtn45, this, location, &TLocationPage::BitBtn41MouseDown);
+  if (location->Image7 && !location->LocationLabel) {
+    location->LocationLabel = new QLabel(location->Image7);
+    location->LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
+    location->LocationLabel->hide();
   }
-  if (Location().BitBtn41 && !Button31) {
-    Button31 = new QPushButton(QStringLiteral("Zoom?"), Location().BitBtn41->parentWidget());
-    Button31->setObjectName(QStringLiteral("Button31"));
-    Button31->setGeometry(Location().BitBtn41->x() - 52, Location().BitBtn41->y(), 50,
-                          Location().BitBtn41->height());
-    Button31->setToolTip(QStringLiteral("The Location globe's scale factor"));
-    ConnectGuarded(Button31, &QPushButton::clicked, this, &TForm1::Button31Click);
+  if (location->BitBtn41 && !location->Button31) {
+    QPushButton *zoom = location->BitBtn41;
+    location->Button31 = new QPushButton(QStringLiteral("Zoom?"), zoom->parentWidget());
+    location->Button31->setObjectName(QStringLiteral("Button31"));
+    location->Button31->setGeometry(zoom->x() - 52, zoom->y(), 50, zoom->height());
+    location->Button31->setToolTip(QStringLiteral("The Location globe's scale factor"));
+    ConnectGuarded(location->Button31, &QPushButton::clicked, this,
+                   [location] { location->Button31Click(); });
   }
 }
 
 TSundialPage::TSundialPage(TForm1 &form) : Form(form) {}
 
 void TSundialPage::ConnectSundialPage() {
-  TGlobe4 *const Globe41 = Form.Globe41;
   Globe41->OnRender = [this](TCustomGlobe4 *) { Globe41Render(); };
   Globe41->OnPaint = [this](TCustomGlobe4 *) { Globe41Paint(); };
   Globe41->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe41MouseMove(x, y); };
@@ -497,7 +506,7 @@ void TSundialPage::ConnectSundialPage() {
     if (item.Action)
       ConnectGuarded(item.Action, &QAction::triggered, &Form, [this, item] {
         (this->*item.Handler)();
-        Form.Globe41->RequestRedraw();
+        Globe41->RequestRedraw();
       });
 
   if (WorldmapImg) {

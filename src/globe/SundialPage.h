@@ -3,15 +3,16 @@
 #include <QDateTime>
 #include <Qt>
 
+#include <array>
 #include <cstdint>
 
 class TForm1;
 
-// The Sundial page: its controls, its state and its handlers. The window owns one
-// (TForm1::Sundial()) and keeps what the Sundial and Location pages share: the two
-// globes, the marker and the saved globe settings (RegionView, SundialIs3D,
-// CursorPositionShown), which the page reads and writes through Form. Only the
-// sources that use the page include this header.
+// The Sundial page: its controls, its globe, its state and its handlers. The window
+// owns one (TForm1::Sundial()) and keeps what the Sundial and Location pages share:
+// the marker, the globes' loading and the saved globe settings (RegionView,
+// SundialIs3D, CursorPositionShown), which the page reads and writes through Form.
+// Only the sources that use the page include this header.
 class TSundialPage {
 public:
   explicit TSundialPage(TForm1 &form);
@@ -21,9 +22,9 @@ public:
   // The window whose shared state the page reads and writes.
   TForm1 &Form;
 
-  // Controls of the Sundial page (SundialPageBuild.cpp); its globe is the
-  // window's Globe41.
+  // Controls of the Sundial page (SundialPageBuild.cpp).
   void BuildSundialPage();
+  class TGlobe4 *Globe41 = nullptr;
   class QFrame *Panel13 = nullptr, *Panel32 = nullptr;
   class QLabel *Label488 = nullptr;
   class QPushButton *BitBtn44 = nullptr;
@@ -65,6 +66,13 @@ public:
                *RiseSetB7B = nullptr, *RiseSetB8B = nullptr;
   class QLabel *TimeB1B = nullptr, *TimeB2B = nullptr, *TimeB3B = nullptr, *TimeB4B = nullptr,
                *TimeB5B = nullptr, *TimeB6B = nullptr, *TimeB7B = nullptr, *TimeB8B = nullptr;
+
+  // The favourites' labels on the flat world map, City659 .. City666, shown with
+  // the map (ZoneMap.cpp).
+  void BuildCityLabels();
+  std::array<class QLabel *, 8> CityLabelControls{};
+  // Each favourite's label at its place on the map, named.
+  void DisplayLabel();
 
   class QMenu *PopupMenu3 = nullptr;
   class QAction *FavouriteMenuItems[8] = {};

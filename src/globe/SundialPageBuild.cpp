@@ -76,7 +76,7 @@ void TSundialPage::BuildSundialPage() {
   QPalette sky = Panel32->palette(); // the sky around the globe
   sky.setColor(QPalette::Window, Qt::black);
   Panel32->setPalette(sky);
-  Form.Globe41 = Place<TGlobe4>(Panel32, "Globe41", 0, 0, kSundialGlobeWidth, 253);
+  Globe41 = Place<TGlobe4>(Panel32, "Globe41", 0, 0, kSundialGlobeWidth, 253);
   WorldmapImg = Image(Panel32, "WorldmapImg", 0, 0, kSundialGlobeWidth, 252);
   WorldmapImg->hide();
   // The date under the sundial, extruded to the lower right in grey; navy so it

@@ -2,6 +2,7 @@
 
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
@@ -9,6 +10,7 @@
 #include "platform/SettingsFile.h"
 #include "ui/components/fxComboBox.h"
 #include "worldtime/ClocksPage.h"
+#include "worldtime/LocationPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -328,8 +330,8 @@ void TForm6::Timer1Timer() {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
   }
-  if (Main.ToolButton47 && Main.ToolButton47->isChecked())
-    Main.DisplayLabel();
+  if (Main.Location().SundialMaximised())
+    Main.Sundial().DisplayLabel();
   if (Settings.Position == 3 && !Expanded) {
     int taskbar = 0;
     const QRect free = FreeArea(this, TrayPanel, taskbar);

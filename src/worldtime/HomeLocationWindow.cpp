@@ -2,6 +2,7 @@
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
@@ -91,7 +92,7 @@ void TForm1::LoadLocations() {
   const QDateTime homeNow = HomeTimeOf(pcNow);
   if (homeNow.date() != pcNow.date() || homeNow.time().hour() != pcNow.time().hour())
     load(homeNow);
-  DisplayLabel();
+  Sundial().DisplayLabel();
 }
 
 void TForm1::ShowHomeCaptions() {

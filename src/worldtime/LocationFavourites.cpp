@@ -210,7 +210,7 @@ bool TForm1::MemoriseButtonClickSaved() {
   ReloadFavouriteTable();
   if (ReplaceForm && ReplaceForm->isVisible())
     RefreshReplaceForm();
-  DisplayLabel();
+  Sundial().DisplayLabel();
   UpdateWorldLocations();
   UpdateWorldClocks();
   RefreshDeskClockFavourites();
@@ -272,7 +272,7 @@ void TForm1::UseButtonClick() {
   ShowHomeCaptions();
 
   CentreSundialGlobeOnHome();
-  DisplayLabel();
+  Sundial().DisplayLabel();
   UpdateWorldLocations();
   UpdateWorldClocks();
 
@@ -305,10 +305,10 @@ void TForm1::UseButtonClick() {
 }
 
 void TForm1::CentreSundialGlobeOnHome() {
-  if (!Globe41)
+  if (!Sundial().Globe41)
     return;
-  Globe41->Projection().SetCenterLongitude(-HomeLocation.HomeLongitude);
-  Globe41->Projection().SetCenterLatitude(16);
+  Sundial().Globe41->Projection().SetCenterLongitude(-HomeLocation.HomeLongitude);
+  Sundial().Globe41->Projection().SetCenterLatitude(16);
   using THandler = void (TSundialPage::*)();
   static constexpr THandler kViews[] = {nullptr,
                                         &TSundialPage::Europe1Click,
@@ -325,16 +325,16 @@ void TForm1::CentreSundialGlobeOnHome() {
   const int view = RegionView;
   if (view == 10) {
     if (Sundial().SundialShows3D()) {
-      Globe41->Projection().SetAltitude(0);
+      Sundial().Globe41->Projection().SetAltitude(0);
     } else {
-      Globe41->Projection().SetScaleFactor(2.9e-07);
-      Globe41->Projection().SetCenterLongitude(0);
-      Globe41->Projection().SetCenterLatitude(16);
+      Sundial().Globe41->Projection().SetScaleFactor(2.9e-07);
+      Sundial().Globe41->Projection().SetCenterLongitude(0);
+      Sundial().Globe41->Projection().SetCenterLatitude(16);
     }
   } else if (view >= 1 && view <= 11 && kViews[view]) {
     (Sundial().*kViews[view])();
   }
-  Globe41->RequestRedraw();
+  Sundial().Globe41->RequestRedraw();
 }
 
 void TForm1::FavouriteMenuClick(int n) {

@@ -29,7 +29,9 @@ void TForm1::ConnectLocationPage() {
   for (int i = 0; i < FavouriteCount; ++i)
     if (QAction *item = Sundial().FavouriteMenuItems[i])
       ConnectGuarded(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
-  BuildZoneMapControls();
+  Location().BuildZoneMapControls();
+  BuildHomeButtons();
+  Sundial().BuildCityLabels();
   ConnectWorldClockPanels();
   ConnectAtomicClock();
   LocationPageConnected = true;
@@ -109,8 +111,8 @@ void TLocationPage::CityComboChange() {
 }
 
 void TLocationPage::CentreLocationGlobe(int listIndex) {
-  if (Form.Globe42)
-    Form.ShowCityOnLocationGlobe(listIndex);
+  if (Globe42)
+    ShowCityOnLocationGlobe(listIndex);
 }
 
 void TLocationPage::ContinentComboChange() {

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "worldtime/LocationRecord.h"
+#include "worldtime/ZoneMapLabels.h"
 
+#include <QPoint>
 #include <QString>
+#include <Qt>
 
 class TForm1;
 
 // The Location page: its controls, the place it shows and the handlers of its
 // place boxes and web look-ups. The window owns one (TForm1::Location()) and makes
 // its controls with the other pages at start-up; what the page's store and use
-// buttons run (the favourites and the home), its globe Globe42 with the globe
-// buttons, and the time-zone map's state stay with the window, reached through
-// Form. Only the sources that use the page include this header.
+// buttons run (the favourites and the home), the globes' saved settings and the
+// time-zone map's saved offsets stay with the window, reached through Form. Only
+// the sources that use the page include this header.
 class TLocationPage {
 public:
   explicit TLocationPage(TForm1 &form);
@@ -21,8 +24,7 @@ public:
   // The window whose shared state the page reads and writes.
   TForm1 &Form;
 
-  // Controls of the Location page (LocationPageBuild.cpp); its globe Globe42 is
-  // the globe subsystem's.
+  // Controls of the Location page (LocationPageBuild.cpp).
   void BuildLocationPage();
   class QComboBox *ContinentCombo = nullptr, *CityCombo = nullptr, *TimeZoneCombo = nullptr;
   class QLineEdit *CountryEdit = nullptr, *LatitudeEdit = nullptr, *BearingNSEdit = nullptr,
@@ -84,6 +86,59 @@ public:
   // The weekday and month names of the rule lists, each list ending in "N/A", in
   // the program's formats (start-up).
   void FillDaylightRuleNames();
+
+  // The time-zone map (ZoneMap.cpp): switched in for the globe, dragged and
+  // enlarged; its place is the window's saved ZoneMapOffset.
+  void BuildZoneMapControls();
+  void LoadTimeZoneMap();
+  void RecordZoneMapOffset();
+  // Puts the view area's controls in their stacking order for the view shown.
+  void StackZoneMapView();
+  TZoneMapDrag ZoneMapDrag;
+  class QToolButton *SpeedButton17 = nullptr, *SpeedButton18 = nullptr;
+  class QLabel *Label494 = nullptr;
+  void ToolButton46MouseDown();
+  void ToolButton46Click();
+  void Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint pointer);
+  void Image7MouseMove(QPoint pointer);
+  void Image7MouseUp(QPoint pointer);
+  void BitBtn45Click();
+  void SpeedButton17Click();
+  void SpeedButton18Click();
+  void LocationTabSheetMouseMove();
+  void ToolButton38Click();
+  void Label494MouseDown(Qt::MouseButton button);
+
+  // The page's globe (LocationGlobe.cpp, GlobeButtons.cpp), wired with the Sundial
+  // page's by the window's ConnectGlobePages; its buttons "2D/3D Sundial"
+  // (ToolButton39) and "Maximise Sundial" (ToolButton47).
+  class TGlobe4 *Globe42 = nullptr;
+  class QToolButton *ToolButton39 = nullptr, *ToolButton47 = nullptr;
+  // The name drawn beside the globe's city marker.
+  QString CityMarkerName;
+  // Set by "Maximise Sundial": the page's picture shows the chosen city.
+  bool CityLoadedFlag = false;
+  // The city label on the page's world-map picture, and "Zoom?".
+  class QLabel *LocationLabel = nullptr;
+  class QPushButton *Button31 = nullptr;
+  void Button31Click();
+  void ToolButton47Click();
+  void Globe42Render();
+  void Globe42MouseMove(int x, int y);
+  void Globe42MouseDown(Qt::MouseButton button);
+  void ToolButton39Click();
+  void BitBtn40Click(), BitBtn41Click();
+  void BitBtn40MouseDown(Qt::MouseButton button), BitBtn41MouseDown(Qt::MouseButton button);
+  void Label495MouseDown();
+  // The city choice's globe steps: the region's scale (or the whole globe while
+  // "Maximise Sundial" is down), the marker name, the centre, and the country
+  // under the city selected.
+  void ShowCityOnLocationGlobe(int regionIndex);
+
+  // Asked by other code instead of reading the page's controls: whether
+  // "Maximise Sundial" is down; and set by it, as a press would.
+  bool SundialMaximised() const;
+  void MaximiseSundial(bool on);
 
   // Asked by other code instead of reading the page's controls: the list chosen in
   // the continent box (-1 before the page is made or while none is), and the

@@ -102,8 +102,8 @@ void TLocationPage::BuildLocationPage() {
 
   ToolButton38 = ViewButton(page, "ToolButton38", "H", "Home Location", 276, 80);
   ToolButton38->setCheckable(false);
-  Form.ToolButton39 = ViewButton(page, "ToolButton39", "3D", "2D/3D Sundial", 310, 80);
-  Form.ToolButton47 = ViewButton(page, "ToolButton47", "Max", "Maximise Sundial", 344, 80);
+  ToolButton39 = ViewButton(page, "ToolButton39", "3D", "2D/3D Sundial", 310, 80);
+  ToolButton47 = ViewButton(page, "ToolButton47", "Max", "Maximise Sundial", 344, 80);
   ToolButton46 = ViewButton(page, "ToolButton46", "TZ", "Time Zone Map", 378, 80);
 
   // Looking the place up on the web.
@@ -119,7 +119,7 @@ void TLocationPage::BuildLocationPage() {
   // The view area: the time-zone map seen through its panel, the globe above it.
   Panel35 = Panel(page, "Panel35", 0, 128, 385, 278);
   Image7 = Place<QLabel>(Panel35, "Image7", 0, 0, 385, 278);
-  Form.Globe42 = Place<TGlobe4>(page, "Globe42", 0, 128, 385, 279);
+  Globe42 = Place<TGlobe4>(page, "Globe42", 0, 128, 385, 279);
   StaticText1 = Label(page, "StaticText1", QString(), 2, 360, 200, 16);
   BitBtn45 = Place<QPushButton>(page, "BitBtn45", 2, 379, 25, 25);
   BitBtn45->setToolTip(QStringLiteral("Enlarge Location Screen"));

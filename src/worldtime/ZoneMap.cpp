@@ -29,45 +29,76 @@ namespace {
 constexpr int kSmallMapWidth = 906, kLargeMapWidth = 1032;
 constexpr int kSmallPanelWidth = 385, kLargePanelWidth = 566;
 
-// Hands the map's presses, moves and releases, and the favourites' labels'
-// visibility (they stand on the flat map only), to the main window.
+// Hands the map's presses, moves and releases, the page's mouse moves and the
+// continent caption's right press to the Location page. The window deletes it
+// with its other filters, before the page goes.
 class TZoneMapEvents : public TWindowEventFilter {
 public:
-  TZoneMapEvents(TForm1 &form) : TWindowEventFilter(&form), Form(form) {}
+  TZoneMapEvents(TLocationPage &page) : TWindowEventFilter(&page.Form), Page(page) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Form.Location().Image7) {
+    if (watched == Page.Image7) {
       // The map sees every kind of event (children added, paints): only a mouse
       // event may be taken as one.
       const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
       switch (event->type()) {
       case QEvent::MouseButtonPress:
-        Form.Image7MouseDown(mouse()->button(), mouse()->buttons(), mouse()->position().toPoint());
+        Page.Image7MouseDown(mouse()->button(), mouse()->buttons(), mouse()->position().toPoint());
         return true;
       case QEvent::MouseMove:
-        Form.Image7MouseMove(mouse()->position().toPoint());
+        Page.Image7MouseMove(mouse()->position().toPoint());
         return true;
       case QEvent::MouseButtonRelease:
-        Form.Image7MouseUp(mouse()->position().toPoint());
+        Page.Image7MouseUp(mouse()->position().toPoint());
         return true;
       default:
         break;
       }
-    } else if (watched == Form.Sundial().WorldmapImg &&
-               (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-      for (QLabel *label : Form.CityLabelControls)
+    } else if (watched == Page.Form.LocationTabSheet && event->type() == QEvent::MouseMove) {
+      Page.LocationTabSheetMouseMove();
+    } else if (watched == Page.Label494 && event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+      Page.Label494MouseDown(Qt::RightButton);
+      return false;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  TLocationPage &Page;
+};
+
+// The favourites' labels stand on the flat map only: they show and hide with it.
+class TCityLabelShows : public TWindowEventFilter {
+public:
+  TCityLabelShows(TSundialPage &page) : TWindowEventFilter(&page.Form), Page(page) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == Page.WorldmapImg &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+      for (QLabel *label : Page.CityLabelControls)
         if (label)
           label->setVisible(event->type() == QEvent::Show);
-    } else if (watched == Form.LocationTabSheet && event->type() == QEvent::MouseMove) {
-      Form.LocationTabSheetMouseMove();
-    } else if (event->type() == QEvent::MouseButtonPress &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-      if (watched == Form.ToolButton52)
-        Form.ToolButton52MouseDown(Qt::RightButton);
-      else if (watched == Form.Label494)
-        Form.Label494MouseDown(Qt::RightButton);
-      return watched == Form.ToolButton52;
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  TSundialPage &Page;
+};
+
+// The Calendar page's home button's right press opens or closes the drive panel.
+class THomeButtonEvents : public TWindowEventFilter {
+public:
+  THomeButtonEvents(TForm1 &form) : TWindowEventFilter(&form), Form(form) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == Form.ToolButton52 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+      Form.ToolButton52MouseDown(Qt::RightButton);
+      return true;
     }
     return QObject::eventFilter(watched, event);
   }
@@ -84,12 +115,12 @@ void SetGlyph(QPushButton *to, const QPushButton *from) {
 }
 } // namespace
 
-void TForm1::BuildZoneMapControls() {
+void TLocationPage::BuildZoneMapControls() {
   using namespace PageBuild;
-  QWidget *location = LocationTabSheet;
-  Location().Image7->setScaledContents(false);
-  Location().Image7->setCursor(Qt::PointingHandCursor);
-  Location().Image7->setMouseTracking(false);
+  QWidget *location = Form.LocationTabSheet;
+  Image7->setScaledContents(false);
+  Image7->setCursor(Qt::PointingHandCursor);
+  Image7->setMouseTracking(false);
   SpeedButton17 = Place<QToolButton>(location, "SpeedButton17", 30, 379, 48, 25);
   SpeedButton17->setText(QStringLiteral("Small"));
   SpeedButton18 = Place<QToolButton>(location, "SpeedButton18", 80, 379, 48, 25);
@@ -100,9 +131,29 @@ void TForm1::BuildZoneMapControls() {
     size->hide();
   }
   SpeedButton17->setChecked(true);
-  Location().BitBtn45->setText(Location().BitBtn40->text());
-  Label494 = LocationTabSheet->findChild<QLabel *>(QStringLiteral("Label494"));
+  BitBtn45->setText(BitBtn40->text());
+  Label494 = Form.LocationTabSheet->findChild<QLabel *>(QStringLiteral("Label494"));
 
+  auto *events = new TZoneMapEvents(*this);
+  for (QObject *watched :
+       {static_cast<QObject *>(Image7), static_cast<QObject *>(Form.LocationTabSheet),
+        static_cast<QObject *>(Label494)})
+    if (watched)
+      watched->installEventFilter(events);
+  Form.LocationTabSheet->setMouseTracking(true);
+
+  // The window is every connection's context: the page goes with it.
+  TForm1 *form = &Form;
+  ConnectGuarded(ToolButton46, &QToolButton::pressed, form, [this] { ToolButton46MouseDown(); });
+  ConnectGuarded(ToolButton46, &QToolButton::clicked, form, [this] { ToolButton46Click(); });
+  ConnectGuarded(BitBtn45, &QPushButton::clicked, form, [this] { BitBtn45Click(); });
+  ConnectGuarded(SpeedButton17, &QToolButton::clicked, form, [this] { SpeedButton17Click(); });
+  ConnectGuarded(SpeedButton18, &QToolButton::clicked, form, [this] { SpeedButton18Click(); });
+  ConnectGuarded(ToolButton38, &QToolButton::clicked, form, [this] { ToolButton38Click(); });
+}
+
+void TForm1::BuildHomeButtons() {
+  using namespace PageBuild;
   // The Calendar page's "Home Location" and clock icon on its title strip, and the
   // drive panel that the home button's right press shows.
   QWidget *calendar = CalendarTabSheet;
@@ -119,13 +170,20 @@ void TForm1::BuildZoneMapControls() {
   ListBox1 = Place<QListWidget>(Panel21, "ListBox1", 0, 0, 567, 55);
   Panel21->hide();
 
+  ToolButton52->installEventFilter(new THomeButtonEvents(*this));
+  ConnectGuarded(ToolButton52, &QToolButton::clicked, this, [this] { ToolButton52Click(); });
+  ConnectGuarded(Image3, &QToolButton::clicked, this, [this] { Image3Click(); });
+}
+
+void TSundialPage::BuildCityLabels() {
+  using namespace PageBuild;
   // The favourites' labels: white bold with a one-pixel black shadow to the lower right.
   QFont face(QStringLiteral("ZE Vaziv Over 8"));
   face.setBold(true);
   face.setPixelSize(11);
   for (int k = 0; k < 8; ++k) {
-    QLabel *label = Label(Sundial().Panel32, ("City" + QByteArray::number(659 + k)).constData(),
-                          QString(), 0, 0, 40, 16);
+    QLabel *label =
+        Label(Panel32, ("City" + QByteArray::number(659 + k)).constData(), QString(), 0, 0, 40, 16);
     label->setFont(face);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::white);
@@ -136,35 +194,16 @@ void TForm1::BuildZoneMapControls() {
     shadow->setBlurRadius(0);
     shadow->setColor(Qt::black);
     label->setGraphicsEffect(shadow);
-    label->setVisible(Sundial().SundialShowsWorldMap());
+    label->setVisible(SundialShowsWorldMap());
     CityLabelControls[k] = label;
   }
-
-  auto *events = new TZoneMapEvents(*this);
-  for (QObject *watched :
-       {static_cast<QObject *>(Location().Image7), static_cast<QObject *>(Sundial().WorldmapImg),
-        static_cast<QObject *>(LocationTabSheet), static_cast<QObject *>(ToolButton52),
-        static_cast<QObject *>(Label494)})
-    if (watched)
-      watched->installEventFilter(events);
-  LocationTabSheet->setMouseTracking(true);
-
-  ConnectGuarded(Location().ToolButton46, &QToolButton::pressed, this,
-                 [this] { ToolButton46MouseDown(); });
-  ConnectGuarded(Location().ToolButton46, &QToolButton::clicked, this,
-                 [this] { ToolButton46Click(); });
-  ConnectGuarded(Location().BitBtn45, &QPushButton::clicked, this, [this] { BitBtn45Click(); });
-  ConnectGuarded(SpeedButton17, &QToolButton::clicked, this, [this] { SpeedButton17Click(); });
-  ConnectGuarded(SpeedButton18, &QToolButton::clicked, this, [this] { SpeedButton18Click(); });
-  ConnectGuarded(Location().ToolButton38, &QToolButton::clicked, this,
-                 [this] { ToolButton38Click(); });
-  ConnectGuarded(ToolButton52, &QToolButton::clicked, this, [this] { ToolButton52Click(); });
-  ConnectGuarded(Image3, &QToolButton::clicked, this, [this] { Image3Click(); });
+  if (WorldmapImg)
+    WorldmapImg->installEventFilter(new TCityLabelShows(*this));
 }
 
-void TForm1::LoadTimeZoneMap() {
-  const QString path = ProgramFolder + QStringLiteral("Backgrounds\\NewWorldZone5.bmp");
-  FileErrorSaxbrin(path);
+void TLocationPage::LoadTimeZoneMap() {
+  const QString path = Form.ProgramFolder + QStringLiteral("Backgrounds\\NewWorldZone5.bmp");
+  Form.FileErrorSaxbrin(path);
   QImage picture(ResolvePath(path));
   // A picture that does not decode leaves a grey map of the design size rather
   // than an empty drag area.
@@ -172,57 +211,55 @@ void TForm1::LoadTimeZoneMap() {
     picture = QImage(kSmallMapWidth, 416, QImage::Format_RGB32);
     picture.fill(Qt::lightGray);
   }
-  Location().Image7->resize(picture.size());
+  Image7->resize(picture.size());
   ZoneMapDrag.MapSize = picture.size();
-  Location().Image7->setPixmap(QPixmap::fromImage(picture));
-  Location().Image7->move(ZoneMapOffset);
-  ZoneMapDrag.Position = ZoneMapDrag.Offset = ZoneMapOffset;
+  Image7->setPixmap(QPixmap::fromImage(picture));
+  Image7->move(Form.ZoneMapOffset);
+  ZoneMapDrag.Position = ZoneMapDrag.Offset = Form.ZoneMapOffset;
 }
 
-void TForm1::RecordZoneMapOffset() {
-  ZoneMapOffset = ZoneMapDrag.Offset;
+void TLocationPage::RecordZoneMapOffset() {
+  Form.ZoneMapOffset = ZoneMapDrag.Offset;
   // Save Settings writes these.
-  ZoneMapX = ZoneMapOffset.x();
-  ZoneMapY = ZoneMapOffset.y();
+  Form.ZoneMapX = Form.ZoneMapOffset.x();
+  Form.ZoneMapY = Form.ZoneMapOffset.y();
 }
 
-void TForm1::StackZoneMapView() {
+void TLocationPage::StackZoneMapView() {
   // The map is seen only while it is chosen; the globe lies above it. An
   // enlarged view reaches over the favourite rows beside it, so it comes above
   // them; the buttons that stand on the view stay above both.
-  if (!Location().Panel35 || !Globe42 || !SpeedButton17 || !SpeedButton18)
+  if (!Panel35 || !Globe42 || !SpeedButton17 || !SpeedButton18)
     return;
-  Location().Panel35->setVisible(ShowTimeZoneMap);
-  SpeedButton17->setVisible(ShowTimeZoneMap);
-  SpeedButton18->setVisible(ShowTimeZoneMap);
-  Location().Panel35->stackUnder(Globe42);
-  if (ShowTimeZoneMap && Location().Panel35->width() > kSmallPanelWidth)
-    Location().Panel35->raise();
-  else if (!ShowTimeZoneMap && Globe42->width() > kSmallPanelWidth)
+  Panel35->setVisible(Form.ShowTimeZoneMap);
+  SpeedButton17->setVisible(Form.ShowTimeZoneMap);
+  SpeedButton18->setVisible(Form.ShowTimeZoneMap);
+  Panel35->stackUnder(Globe42);
+  if (Form.ShowTimeZoneMap && Panel35->width() > kSmallPanelWidth)
+    Panel35->raise();
+  else if (!Form.ShowTimeZoneMap && Globe42->width() > kSmallPanelWidth)
     Globe42->raise();
-  for (QWidget *w :
-       {static_cast<QWidget *>(Location().StaticText1), static_cast<QWidget *>(Location().BitBtn40),
-        static_cast<QWidget *>(Location().BitBtn41), static_cast<QWidget *>(Location().BitBtn45),
-        static_cast<QWidget *>(SpeedButton17), static_cast<QWidget *>(SpeedButton18)})
+  for (QWidget *w : {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(BitBtn40),
+                     static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45),
+                     static_cast<QWidget *>(SpeedButton17), static_cast<QWidget *>(SpeedButton18)})
     w->raise();
 }
 
-void TForm1::ToolButton46MouseDown() {
+void TLocationPage::ToolButton46MouseDown() {
   // The press comes before the button's own state changes, and decides by it.
-  if (Location().ToolButton46->isChecked()) {
-    ShowTimeZoneMap = false;
-    for (QWidget *w :
-         {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(Location().BitBtn40),
-          static_cast<QWidget *>(Location().BitBtn41), static_cast<QWidget *>(Location().BitBtn45)})
+  if (ToolButton46->isChecked()) {
+    Form.ShowTimeZoneMap = false;
+    for (QWidget *w : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
+                       static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45)})
       w->show();
     SpeedButton17->hide();
     SpeedButton18->hide();
-    Location().StaticText1->show();
+    StaticText1->show();
   } else {
-    Location().StaticText1->hide();
-    ShowTimeZoneMap = true;
-    for (QWidget *w : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(Location().BitBtn40),
-                       static_cast<QWidget *>(Location().BitBtn41)})
+    StaticText1->hide();
+    Form.ShowTimeZoneMap = true;
+    for (QWidget *w : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
+                       static_cast<QWidget *>(BitBtn41)})
       w->hide();
     SpeedButton17->show();
     SpeedButton18->show();
@@ -230,36 +267,37 @@ void TForm1::ToolButton46MouseDown() {
   StackZoneMapView();
 }
 
-void TForm1::ToolButton46Click() {
+void TLocationPage::ToolButton46Click() {
   // Every switch puts the Sundial page back into its normal layout: the enlarged
   // sundial off and the full-screen view left through its own button.
-  if (CheckBox14 && CheckBox14->isChecked()) {
-    CheckBox14->setChecked(false);
-    CheckBox14Click();
+  if (Form.CheckBox14 && Form.CheckBox14->isChecked()) {
+    Form.CheckBox14->setChecked(false);
+    Form.CheckBox14Click();
   }
-  if (Sundial().SundialShowsFullScreen()) {
-    Sundial().ToolButton44->setChecked(false);
-    Sundial().ToolButton44Click();
+  if (Form.Sundial().SundialShowsFullScreen()) {
+    Form.Sundial().ToolButton44->setChecked(false);
+    Form.Sundial().ToolButton44Click();
   }
-  Sundial().ToolButton44->show();
-  Sundial().Panel13->show();
-  for (QFrame *panel : {Sundial().Panel22, Sundial().Panel23, Sundial().Panel24, Sundial().Panel25,
-                        Sundial().Panel26, Sundial().Panel27, Sundial().Panel28, Sundial().Panel29})
+  Form.Sundial().ToolButton44->show();
+  Form.Sundial().Panel13->show();
+  for (QFrame *panel : {Form.Sundial().Panel22, Form.Sundial().Panel23, Form.Sundial().Panel24,
+                        Form.Sundial().Panel25, Form.Sundial().Panel26, Form.Sundial().Panel27,
+                        Form.Sundial().Panel28, Form.Sundial().Panel29})
     if (panel)
       panel->show();
 }
 
-void TForm1::Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint pointer) {
+void TLocationPage::Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint pointer) {
   if (button == Qt::RightButton) {
-    ZoneMapDrag.Position = ZoneMapResetOffset;
-    Location().Image7->move(ZoneMapResetOffset);
+    ZoneMapDrag.Position = Form.ZoneMapResetOffset;
+    Image7->move(Form.ZoneMapResetOffset);
   }
   if (held & Qt::LeftButton)
     QApplication::setOverrideCursor(Qt::ArrowCursor);
   ZoneMapDrag.Press(pointer, (held & Qt::LeftButton) != 0);
 }
 
-void TForm1::Image7MouseMove(QPoint pointer) {
+void TLocationPage::Image7MouseMove(QPoint pointer) {
   if (!ZoneMapDrag.Dragging) {
     while (QApplication::overrideCursor())
       QApplication::restoreOverrideCursor();
@@ -267,83 +305,81 @@ void TForm1::Image7MouseMove(QPoint pointer) {
   }
   if (QApplication::overrideCursor())
     QApplication::changeOverrideCursor(Qt::ClosedHandCursor);
-  ZoneMapDrag.Position = Location().Image7->pos();
-  ZoneMapDrag.Move(pointer, Location().Panel35->size());
-  Location().Image7->move(ZoneMapDrag.Position);
+  ZoneMapDrag.Position = Image7->pos();
+  ZoneMapDrag.Move(pointer, Panel35->size());
+  Image7->move(ZoneMapDrag.Position);
   RecordZoneMapOffset();
 }
 
-void TForm1::Image7MouseUp(QPoint pointer) {
+void TLocationPage::Image7MouseUp(QPoint pointer) {
   while (QApplication::overrideCursor())
     QApplication::restoreOverrideCursor();
-  ZoneMapDrag.Position = Location().Image7->pos();
-  ZoneMapDrag.Release(pointer, Location().Panel35->size());
-  Location().Image7->move(ZoneMapDrag.Position);
+  ZoneMapDrag.Position = Image7->pos();
+  ZoneMapDrag.Release(pointer, Panel35->size());
+  Image7->move(ZoneMapDrag.Position);
   RecordZoneMapOffset();
 }
 
-void TForm1::BitBtn45Click() {
-  const bool large = Location().ToolButton46->isChecked()
-                         ? Location().Image7->width() == kSmallMapWidth
-                         : Globe42->width() == kSmallPanelWidth;
-  if (Location().ToolButton46->isChecked()) {
+void TLocationPage::BitBtn45Click() {
+  const bool large = ToolButton46->isChecked() ? Image7->width() == kSmallMapWidth
+                                               : Globe42->width() == kSmallPanelWidth;
+  if (ToolButton46->isChecked()) {
     if (large) {
-      if (Location().Image7->x() < -340)
-        Location().Image7->move(-340, Location().Image7->y());
-      Location().Panel35->resize(kLargePanelWidth, Location().Panel35->height());
-      Location().Image7->resize(kLargeMapWidth, Location().Image7->height());
+      if (Image7->x() < -340)
+        Image7->move(-340, Image7->y());
+      Panel35->resize(kLargePanelWidth, Panel35->height());
+      Image7->resize(kLargeMapWidth, Image7->height());
     } else {
-      Location().Panel35->resize(kSmallPanelWidth, Location().Panel35->height());
-      Location().Image7->resize(kSmallMapWidth, Location().Image7->height());
+      Panel35->resize(kSmallPanelWidth, Panel35->height());
+      Image7->resize(kSmallMapWidth, Image7->height());
     }
-    ZoneMapDrag.Offset.setX(Location().Image7->x());
+    ZoneMapDrag.Offset.setX(Image7->x());
     RecordZoneMapOffset();
   } else if (large) {
     Globe42->setGeometry(Globe42->x(), 0, 569, 408);
-    Location().StaticText1->move(Location().StaticText1->x(), 0);
-    Location().BitBtn41->move(569 - 52, Location().BitBtn41->y());
-    Location().BitBtn40->move(569 - 26, Location().BitBtn40->y());
+    StaticText1->move(StaticText1->x(), 0);
+    BitBtn41->move(569 - 52, BitBtn41->y());
+    BitBtn40->move(569 - 26, BitBtn40->y());
   } else {
     Globe42->setGeometry(Globe42->x(), 128, kSmallPanelWidth, 279);
-    Location().BitBtn41->move(332, Location().BitBtn41->y());
-    Location().BitBtn40->move(358, Location().BitBtn40->y());
-    Location().StaticText1->setGeometry(1, 128, Location().StaticText1->width(),
-                                        Location().StaticText1->height());
-    Location().StaticText1->clear();
+    BitBtn41->move(332, BitBtn41->y());
+    BitBtn40->move(358, BitBtn40->y());
+    StaticText1->setGeometry(1, 128, StaticText1->width(), StaticText1->height());
+    StaticText1->clear();
   }
-  SetGlyph(Location().BitBtn45, large ? Location().BitBtn41 : Location().BitBtn40);
-  Location().BitBtn54->setVisible(!large);
-  Location().BitBtn55->setVisible(!large);
+  SetGlyph(BitBtn45, large ? BitBtn41 : BitBtn40);
+  BitBtn54->setVisible(!large);
+  BitBtn55->setVisible(!large);
   StackZoneMapView();
 }
 
-void TForm1::SpeedButton17Click() {
-  Location().Panel35->resize(kSmallPanelWidth, Location().Panel35->height());
-  Location().Image7->resize(kSmallMapWidth, Location().Image7->height());
+void TLocationPage::SpeedButton17Click() {
+  Panel35->resize(kSmallPanelWidth, Panel35->height());
+  Image7->resize(kSmallMapWidth, Image7->height());
   StackZoneMapView();
 }
 
-void TForm1::SpeedButton18Click() {
-  Location().Panel35->resize(kLargePanelWidth, Location().Panel35->height());
-  Location().Image7->resize(kLargeMapWidth, Location().Image7->height());
+void TLocationPage::SpeedButton18Click() {
+  Panel35->resize(kLargePanelWidth, Panel35->height());
+  Image7->resize(kLargeMapWidth, Image7->height());
   StackZoneMapView();
 }
 
-void TForm1::LocationTabSheetMouseMove() {
+void TLocationPage::LocationTabSheetMouseMove() {
   while (QApplication::overrideCursor())
     QApplication::restoreOverrideCursor();
-  Location().StaticText1->clear();
+  StaticText1->clear();
 }
 
-void TForm1::DisplayLabel() {
+void TSundialPage::DisplayLabel() {
   for (int k = 1; k <= 8; ++k) {
-    const TFavouriteEntry &entry = FavouriteTable.Entry(k);
+    const TFavouriteEntry &entry = Form.FavouriteTable.Entry(k);
     const TCityLabel label = CalculateLabelXY(entry.City, entry.Latitude, entry.Longitude);
     QLabel *city = CityLabelControls[k - 1];
     if (!city)
       continue;
     // The positions are the page's; the labels lie on the map's panel.
-    city->setGeometry(label.Left, label.Top - Sundial().Panel32->y(), label.Width, city->height());
+    city->setGeometry(label.Left, label.Top - Panel32->y(), label.Width, city->height());
     city->setText(label.Caption);
   }
 }
@@ -364,8 +400,8 @@ void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleH
   Sundial().PopupMenu3->popup(at);
 }
 
-void TForm1::ToolButton38Click() {
-  ShowHomePlace(Location().ToolButton38, QPoint(481, 306), QPoint(479, 304));
+void TLocationPage::ToolButton38Click() {
+  Form.ShowHomePlace(ToolButton38, QPoint(481, 306), QPoint(479, 304));
 }
 
 void TForm1::ToolButton52Click() {
@@ -405,7 +441,7 @@ void TForm1::FillFixedDriveList() {
   }
 }
 
-void TForm1::Label494MouseDown(Qt::MouseButton button) {
+void TLocationPage::Label494MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    SetClientSize(width(), 172);
+    Form.SetClientSize(Form.width(), 172);
 }

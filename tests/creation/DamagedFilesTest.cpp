@@ -5,6 +5,7 @@
 #include "app/Logs.h"
 #include "calendar/OnThisDayFiles.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "globe/objects/Layers.h"
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
@@ -190,7 +191,7 @@ TEST_F(CreationTest, AnUnreadableLayerIsNamedToTheUserOnceAndTheGlobeGoesOn) {
   ASSERT_EQ(Create(), -1);
   Settle();
   EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(layer)), 1);
-  EXPECT_GT(Form->Globe41->Layers().Count(), 3) << "the other layers are there";
+  EXPECT_GT(Form->Sundial().Globe41->Layers().Count(), 3) << "the other layers are there";
   EXPECT_TRUE(ErrorLog().contains("Damaged map file: "));
   Settle();
   EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(layer)), 1);

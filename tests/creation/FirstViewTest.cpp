@@ -414,7 +414,7 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     SetKey("QZ2005.INI", "Sundial", "3D:", c.ThreeD);
     SetKey("QZ2005.INI", "Sundial", "Chosen Map:", c.Map);
     ASSERT_EQ(Create(), -1);
-    const TGlobeProjection &p = Form->Globe41->Projection();
+    const TGlobeProjection &p = Form->Sundial().Globe41->Projection();
     EXPECT_EQ(p.ProjectionClass().toStdString(), c.Projection);
     // The centre is a whole pixel of the view: within half a pixel of the place.
     const double halfPixel = 0.5 / (double(p.ScaleFactor) * 5'400'000);

@@ -10,9 +10,11 @@
 #include "app/WindowEventFilter.h"
 #include "calendar/OnThisDayFiles.h"
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 #include "globe/objects/Layers.h"
 #include "platform/BulkWriter.h"
 #include "printing/ReportsPage.h"
+#include "worldtime/LocationPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,9 +131,9 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   for (const QImage &picture : Form->CategoryPictures)
     EXPECT_FALSE(picture.isNull());
   EXPECT_EQ(Form->MoonWorkPictures[0].size(), QSize(103, 103));
-  EXPECT_EQ(Form->Globe41->Layers().Count(), 10); // the marker layer and nine map files
-  EXPECT_EQ(Form->Globe42->Layers().Count(), 2);
-  EXPECT_NE(Form->Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
+  EXPECT_EQ(Form->Sundial().Globe41->Layers().Count(), 10); // the marker layer and nine map files
+  EXPECT_EQ(Form->Location().Globe42->Layers().Count(), 2);
+  EXPECT_NE(Form->Sundial().Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
   EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_FALSE(Form->About().AboutImg->pixmap().isNull());

@@ -128,14 +128,14 @@ const std::vector<SettingCase> &Cases() {
         {"QZ2005.INI", "Location", "3D:", "1"}},
        [](TForm1 &f) {
          EXPECT_TRUE(f.Location().ToolButton46->isChecked());
-         EXPECT_TRUE(f.Globe42->isHidden());
+         EXPECT_TRUE(f.Location().Globe42->isHidden());
          EXPECT_TRUE(f.Location().BitBtn40->isHidden());
          EXPECT_TRUE(f.Location().BitBtn41->isHidden());
          EXPECT_EQ(f.Location().Image7->pos(), QPoint(-40, -12));
          EXPECT_EQ(f.ZoneMapResetOffset, QPoint(-40, -12));
          EXPECT_TRUE(f.ShowDegreesMinutes);
          EXPECT_TRUE(f.DMS_CheckBox->isChecked());
-         EXPECT_TRUE(f.ToolButton39->isChecked());
+         EXPECT_TRUE(f.Location().ToolButton39->isChecked());
        }},
       {"FontSchemeInUse",
        {{"QZ600.INI", "Fonts", "Font Size: 12", "9"},
@@ -297,7 +297,7 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   EXPECT_FALSE(Form->DateTimePicker5->isEnabled());
   EXPECT_EQ(Form->DateTimePicker4->date(), QDate(2024, 3, 2));
   // "Zone Map: " set puts "Maximise Sundial" up.
-  EXPECT_FALSE(Form->ToolButton47->isChecked());
+  EXPECT_FALSE(Form->Location().ToolButton47->isChecked());
 
   SetKey("QZCLOCK.INI", "Settings", "Opened: ", "1");
   SetKey("QZCLOCK.INI", "Settings", "Clock Size: ", "2");
@@ -306,4 +306,21 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   EXPECT_TRUE(Form->DeskClockOpened);
   EXPECT_EQ(Form->DeskClockSize, 2);
   EXPECT_FALSE(Form->ForceRefresh);
+}
+
+// The zone map's saved place is where the map lies: enlarging or shrinking the
+// map, without a drag, must not move what Save Settings writes.
+TEST_F(CreationTest, ZoneMapKeepsItsSavedPlaceThroughTheEnlargeButton) {
+  NotTheFirstStart();
+  SetKey("QZ2005.INI", "Location", "Show Time Zone Map:", "1");
+  SetKey("QZ2005.INI", "Location", "X:", "-40");
+  SetKey("QZ2005.INI", "Location", "Y:", "-12");
+  ASSERT_EQ(Create(), -1);
+  TLocationPage &page = Form->Location();
+  ASSERT_TRUE(page.ToolButton46->isChecked());
+  for (const char *step : {"enlarged", "small again"}) {
+    page.BitBtn45Click();
+    EXPECT_EQ(page.Image7->pos(), QPoint(-40, -12)) << step;
+    EXPECT_EQ(QPoint(Form->ZoneMapX, Form->ZoneMapY), page.Image7->pos()) << step;
+  }
 }

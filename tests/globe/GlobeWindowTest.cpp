@@ -59,21 +59,21 @@ TEST_F(GlobeWindowTest, BothGlobesHoldTheirLayersWithEverySourceActive) {
   ASSERT_EQ(Create(), -1);
   // The marker layer and the nine map layers on the Sundial globe, two on the
   // Location globe.
-  ASSERT_EQ(Form->Globe41->Layers().Count(), 10);
-  ASSERT_EQ(Form->Globe42->Layers().Count(), 2);
-  EXPECT_TRUE(Form->Globe41->Layers().Layers(0)->Animated);
-  EXPECT_NE(Form->Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
-  for (TCustomGlobe4 *globe :
-       {static_cast<TCustomGlobe4 *>(Form->Globe41), static_cast<TCustomGlobe4 *>(Form->Globe42)})
+  ASSERT_EQ(Form->Sundial().Globe41->Layers().Count(), 10);
+  ASSERT_EQ(Form->Location().Globe42->Layers().Count(), 2);
+  EXPECT_TRUE(Form->Sundial().Globe41->Layers().Layers(0)->Animated);
+  EXPECT_NE(Form->Sundial().Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
+  for (TCustomGlobe4 *globe : {static_cast<TCustomGlobe4 *>(Form->Sundial().Globe41),
+                               static_cast<TCustomGlobe4 *>(Form->Location().Globe42)})
     for (int i = 0; i < globe->Layers().Count(); ++i) {
       // The marker layer's plain source is made on first use and never opened.
-      if (i == 0 && globe == Form->Globe41)
+      if (i == 0 && globe == Form->Sundial().Globe41)
         continue;
       TGlobeObjectSource *source = globe->Layers().Layers(i)->Source();
       EXPECT_TRUE(source->Active()) << i;
       EXPECT_GT(source->Count(), 0) << i;
     }
-  EXPECT_EQ(Form->Globe41->Layers().Layers(1)->Name(), "TGWorld_Green.lyr");
+  EXPECT_EQ(Form->Sundial().Globe41->Layers().Layers(1)->Name(), "TGWorld_Green.lyr");
   // The metadata files are written beside the layers.
   EXPECT_TRUE(QFileInfo::exists(Folder.Path() + "Data/TGWorld_Green.lyr.md"));
   EXPECT_TRUE(QFileInfo::exists(Folder.Path() + "Data/Mx_Caps4.lyr.md"));
@@ -82,14 +82,14 @@ TEST_F(GlobeWindowTest, BothGlobesHoldTheirLayersWithEverySourceActive) {
 TEST_F(GlobeWindowTest, TheSecondStartReadsTheMetadataFiles) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
-  const int count = Form->Globe41->Layers().Layers(1)->Source()->Count();
+  const int count = Form->Sundial().Globe41->Layers().Layers(1)->Source()->Count();
   Form.reset();
   // A metadata file that is not the data file's would give another count: a
   // changed entry count in the .md file proves it is read.
   const QString md = Folder.Path() + "Data/TGWorld_Green.lyr.md";
   const QDateTime stamp = QFileInfo(md).lastModified();
   ASSERT_EQ(Create(), -1);
-  EXPECT_EQ(Form->Globe41->Layers().Layers(1)->Source()->Count(), count);
+  EXPECT_EQ(Form->Sundial().Globe41->Layers().Layers(1)->Source()->Count(), count);
   EXPECT_EQ(QFileInfo(md).lastModified(), stamp) << "rewritten instead of read";
 }
 
@@ -112,7 +112,7 @@ TEST_F(GlobeWindowTest, AnEnvironmentFileAddsShapefileAndMapInfoLayers) {
             "  </Layer>\r\n </LayerStore>\r\n</TGlobe>\r\n");
   env.close();
   ASSERT_EQ(Create(), -1);
-  TGlobeLayerStore &layers = Form->Globe41->Layers();
+  TGlobeLayerStore &layers = Form->Sundial().Globe41->Layers();
   ASSERT_EQ(layers.Count(), 12); // the two, the marker layer and the nine shipped
   auto *shapes = dynamic_cast<TGlobeSHPReader *>(layers.Layers(0)->Source());
   auto *interchange = dynamic_cast<TGlobeMIFReader *>(layers.Layers(1)->Source());
@@ -128,13 +128,13 @@ TEST_F(GlobeWindowTest, AnEnvironmentFileAddsShapefileAndMapInfoLayers) {
   Settle();
   const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
   if (!folder.isEmpty()) {
-    Form->Globe41->grab().save(folder + "/sundial-extra-layers.png");
+    Form->Sundial().Globe41->grab().save(folder + "/sundial-extra-layers.png");
     // The two layers alone, the shipped ones hidden, to look at their shapes.
     for (int i = 2; i < layers.Count(); ++i)
       layers.Layers(i)->SetVisible(false);
-    Form->Globe41->RequestRedraw();
+    Form->Sundial().Globe41->RequestRedraw();
     Settle();
-    Form->Globe41->grab().save(folder + "/sundial-extra-layers-only.png");
+    Form->Sundial().Globe41->grab().save(folder + "/sundial-extra-layers-only.png");
   }
 }
 
@@ -145,7 +145,8 @@ TEST_F(GlobeWindowTest, TheGlobesDrawGreenLandOnTheirSea) {
   for (int page : {int(TForm1::SunDialPage), int(TForm1::LocationPage)}) {
     Form->PageControl1->setCurrentIndex(page);
     Settle();
-    TGlobe4 *globe = page == TForm1::SunDialPage ? Form->Globe41 : Form->Globe42;
+    TGlobe4 *globe =
+        page == TForm1::SunDialPage ? Form->Sundial().Globe41 : Form->Location().Globe42;
     const QImage picture = globe->grab().toImage();
     const TCounts c = Count(picture);
     EXPECT_GT(c.Green, picture.width() * picture.height() / 50) << page;
@@ -187,8 +188,8 @@ protected:
   // The layer readers of both globes, by layer file name.
   std::vector<std::pair<QString, TGlobeLYRReader *>> Readers() const {
     std::vector<std::pair<QString, TGlobeLYRReader *>> readers;
-    for (TCustomGlobe4 *globe :
-         {static_cast<TCustomGlobe4 *>(Form->Globe41), static_cast<TCustomGlobe4 *>(Form->Globe42)})
+    for (TCustomGlobe4 *globe : {static_cast<TCustomGlobe4 *>(Form->Sundial().Globe41),
+                                 static_cast<TCustomGlobe4 *>(Form->Location().Globe42)})
       for (int i = 0; i < globe->Layers().Count(); ++i)
         if (auto *reader = dynamic_cast<TGlobeLYRReader *>(globe->Layers().Layers(i)->Source()))
           readers.emplace_back(globe->Layers().Layers(i)->Name(), reader);
@@ -203,7 +204,9 @@ protected:
       Form->PageControl1->setCurrentIndex(page);
       Settle();
       pictures.push_back(
-          (page == TForm1::SunDialPage ? Form->Globe41 : Form->Globe42)->grab().toImage());
+          (page == TForm1::SunDialPage ? Form->Sundial().Globe41 : Form->Location().Globe42)
+              ->grab()
+              .toImage());
       EXPECT_FALSE(pictures.back().isNull()) << page;
     }
     return pictures;
@@ -254,7 +257,7 @@ TEST_F(GlobeFirstStart, ReadsTheShippedIndexesAndMakesOnlyAChangedLayersAgain) {
   ASSERT_EQ(Create(), -1);
   for (const auto &[name, reader] : Readers()) {
     // The second globe opens its two layers after the first globe made their indexes.
-    if (reader->Globe == Form->Globe41) {
+    if (reader->Globe == Form->Sundial().Globe41) {
       EXPECT_FALSE(reader->MetaDataWasRead()) << name.toStdString();
     }
     EXPECT_EQ(ReadAll(CopiedData() + name + ".md"), ReadAll(ShippedData() + name + ".md"))
@@ -308,7 +311,8 @@ TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
     Screen(c.Width, c.Height);
     Form->Sundial().FullScreenSundial = c.FullScreen;
     Form->Sundial().Europe1Click();
-    EXPECT_NEAR(double(Form->Globe41->Projection().ScaleFactor), c.Scale, 1e-15) << c.Width;
+    EXPECT_NEAR(double(Form->Sundial().Globe41->Projection().ScaleFactor), c.Scale, 1e-15)
+        << c.Width;
     EXPECT_EQ(Form->RegionView, 1);
     EXPECT_TRUE(Form->Sundial().Europe1->isChecked());
     EXPECT_FALSE(Form->Sundial().Home1->isChecked());
@@ -316,8 +320,8 @@ TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
   // The oceans outside full screen show South America's view.
   Form->Sundial().FullScreenSundial = false;
   Form->Sundial().AtlanticOcean1Click();
-  EXPECT_NEAR(double(Form->Globe41->Projection().ScaleFactor), 5e-07, 1e-15);
-  EXPECT_NEAR(double(Form->Globe41->Projection().CenterLongitude()), -59.99, 0.5);
+  EXPECT_NEAR(double(Form->Sundial().Globe41->Projection().ScaleFactor), 5e-07, 1e-15);
+  EXPECT_NEAR(double(Form->Sundial().Globe41->Projection().CenterLongitude()), -59.99, 0.5);
 }
 
 TEST_F(GlobePagesTest, AnOceanChosenInFullScreenBecomesHomeOnLeavingIt) {
@@ -327,7 +331,7 @@ TEST_F(GlobePagesTest, AnOceanChosenInFullScreenBecomesHomeOnLeavingIt) {
   Form->Sundial().ToolButton44->setChecked(true);
   Form->Sundial().ToolButton44Click();
   EXPECT_TRUE(Form->Sundial().FullScreenSundial);
-  EXPECT_GT(Form->Globe41->width(), 1000);
+  EXPECT_GT(Form->Sundial().Globe41->width(), 1000);
   Form->Sundial().AtlanticOcean1Click();
   EXPECT_EQ(Form->RegionView, 8);
   Shot("sundial-full-screen");
@@ -336,7 +340,7 @@ TEST_F(GlobePagesTest, AnOceanChosenInFullScreenBecomesHomeOnLeavingIt) {
   EXPECT_FALSE(Form->Sundial().FullScreenSundial);
   EXPECT_EQ(Form->RegionView, 0);
   EXPECT_TRUE(Form->Sundial().Home1->isChecked());
-  EXPECT_EQ(Form->Globe41->width(), 567);
+  EXPECT_EQ(Form->Sundial().Globe41->width(), 567);
 }
 
 TEST_F(GlobePagesTest, PredictionCaptionMovesByWholeHoursOfLongitude) {
@@ -362,9 +366,10 @@ TEST_F(GlobePagesTest, ReadoutsOfTheWorldMapAndTheLocationGlobe) {
   Form->Sundial().WorldmapImgMouseMove(0, 0);
   EXPECT_EQ(Form->Sundial().Compass->text(), QString::fromUtf8("87.00\u00B0 N, 180.00\u00B0 W"));
   Form->Location().StaticText1->setText("something");
-  Form->Globe42MouseMove(0, 50);
+  Form->Location().Globe42MouseMove(0, 50);
   EXPECT_TRUE(Form->Location().StaticText1->text().isEmpty());
-  Form->Globe42MouseMove(Form->Globe42->width() / 2, Form->Globe42->height() / 2);
+  Form->Location().Globe42MouseMove(Form->Location().Globe42->width() / 2,
+                                    Form->Location().Globe42->height() / 2);
   EXPECT_FALSE(Form->Location().StaticText1->text().isEmpty());
 }
 
@@ -372,40 +377,40 @@ TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
   Form->Location().LocationPageRecord.Latitude = 48.85;
   Form->Location().LocationPageRecord.Longitude = -2.35; // west positive: 2.35° E
   Form->Location().LocationPageRecord.CityName = "Paris";
-  Form->ToolButton47->setChecked(false);
-  Form->ShowCityOnLocationGlobe(9);
-  EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), 4.2438e-06, 1e-15);
-  EXPECT_EQ(Form->CityMarkerName, "Paris");
+  Form->Location().ToolButton47->setChecked(false);
+  Form->Location().ShowCityOnLocationGlobe(9);
+  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), 4.2438e-06, 1e-15);
+  EXPECT_EQ(Form->Location().CityMarkerName, "Paris");
   // The country under the city is selected.
-  ASSERT_EQ(Form->Globe42->Layers().SelectedCount(), 1);
-  EXPECT_EQ(Form->Globe42->Layers().Selected(0)->Title.toStdString(), "France");
+  ASSERT_EQ(Form->Location().Globe42->Layers().SelectedCount(), 1);
+  EXPECT_EQ(Form->Location().Globe42->Layers().Selected(0)->Title.toStdString(), "France");
   // The 3D switch moves the Sundial marker to the city.
-  Form->ToolButton39->setChecked(true);
-  Form->ToolButton39Click();
+  Form->Location().ToolButton39->setChecked(true);
+  Form->Location().ToolButton39Click();
   EXPECT_EQ(Form->SundialMarker.Name, "Paris");
   EXPECT_EQ(Form->SundialMarker.Longitude, -2.35);
   // "Maximise Sundial" shows the whole globe.
-  Form->ToolButton47->setChecked(true);
-  Form->ToolButton47Click();
-  EXPECT_EQ(Form->Globe42->Projection().ScaleFactor,
-            std::min<long double>(Form->Globe42->GlobeCanvas().Height,
-                                  Form->Globe42->GlobeCanvas().Width) /
+  Form->Location().ToolButton47->setChecked(true);
+  Form->Location().ToolButton47Click();
+  EXPECT_EQ(Form->Location().Globe42->Projection().ScaleFactor,
+            std::min<long double>(Form->Location().Globe42->GlobeCanvas().Height,
+                                  Form->Location().Globe42->GlobeCanvas().Width) /
                 (2.0L * SphereRadius));
   // Its place label on the world-map picture stays hidden.
-  ASSERT_NE(Form->LocationLabel, nullptr);
-  EXPECT_FALSE(Form->LocationLabel->isVisibleTo(Form.get()));
-  EXPECT_EQ(Form->LocationLabel->text(), "' Paris");
-  EXPECT_EQ(Form->LocationLabel->geometry().topLeft(), QPoint(196, 185));
-  EXPECT_EQ(Form->LocationLabel->width(), CityLabelWidth("' Paris"));
+  ASSERT_NE(Form->Location().LocationLabel, nullptr);
+  EXPECT_FALSE(Form->Location().LocationLabel->isVisibleTo(Form.get()));
+  EXPECT_EQ(Form->Location().LocationLabel->text(), "' Paris");
+  EXPECT_EQ(Form->Location().LocationLabel->geometry().topLeft(), QPoint(196, 185));
+  EXPECT_EQ(Form->Location().LocationLabel->width(), CityLabelWidth("' Paris"));
   // "Zoom?" tells the globe's scale factor.
-  Form->Button31->click();
+  Form->Location().Button31->click();
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Dialogs.Shown.last().Text,
-            QString::number(double(Form->Globe42->Projection().ScaleFactor), 'g', 15));
+            QString::number(double(Form->Location().Globe42->Projection().ScaleFactor), 'g', 15));
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
-  Form->ToolButton47->setChecked(false);
-  Form->ToolButton47Click();
-  EXPECT_FALSE(Form->LocationLabel->isVisibleTo(Form.get()));
+  Form->Location().ToolButton47->setChecked(false);
+  Form->Location().ToolButton47Click();
+  EXPECT_FALSE(Form->Location().LocationLabel->isVisibleTo(Form.get()));
   Shot("location-paris");
 }
 
@@ -493,17 +498,17 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
 // Switching the Location globe to the flat map puts the region's scale back,
 // whether or not "Maximise Sundial" was down.
 TEST_F(GlobePagesTest, TheFlatLocationMapTakesTheRegionScale) {
-  Form->ToolButton47->setChecked(false);
-  Form->ToolButton47Click();
-  const long double regionScale = Form->Globe42->Projection().ScaleFactor;
-  Form->ToolButton39->setChecked(true);
-  Form->ToolButton39Click();
-  Form->BitBtn40Click(); // zoomed in on the globe
-  ASSERT_NE(Form->Globe42->Projection().ScaleFactor, regionScale);
-  Form->ToolButton39->setChecked(false);
-  Form->ToolButton39Click();
-  EXPECT_EQ(Form->Globe42->Projection().ProjectionClass(), "TMercatorPrj");
-  EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), double(regionScale),
+  Form->Location().ToolButton47->setChecked(false);
+  Form->Location().ToolButton47Click();
+  const long double regionScale = Form->Location().Globe42->Projection().ScaleFactor;
+  Form->Location().ToolButton39->setChecked(true);
+  Form->Location().ToolButton39Click();
+  Form->Location().BitBtn40Click(); // zoomed in on the globe
+  ASSERT_NE(Form->Location().Globe42->Projection().ScaleFactor, regionScale);
+  Form->Location().ToolButton39->setChecked(false);
+  Form->Location().ToolButton39Click();
+  EXPECT_EQ(Form->Location().Globe42->Projection().ProjectionClass(), "TMercatorPrj");
+  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), double(regionScale),
               double(regionScale) * 1e-9);
 }
 
@@ -547,16 +552,17 @@ TEST_F(GlobePagesTest, SundialLightsTheSunsSideAtTwoInstantsAsGlobeAndMap) {
     std::map<int, QImage> pictures;
     for (int hour : {6, 18}) {
       Clock.Set(QDateTime(QDate(2024, 6, 21), QTime(hour, 0), QTimeZone::utc()).toLocalTime());
-      Form->Globe41->RequestRedraw();
+      Form->Sundial().Globe41->RequestRedraw();
       Settle();
-      pictures[hour] = Form->Globe41->grab().toImage();
-      Shot(QString("sundial-%1-%2h").arg(globe ? "globe" : "map").arg(hour), Form->Globe41);
+      pictures[hour] = Form->Sundial().Globe41->grab().toImage();
+      Shot(QString("sundial-%1-%2h").arg(globe ? "globe" : "map").arg(hour),
+           Form->Sundial().Globe41);
     }
     // Mean brightness of a small patch around a place; false when the place is on
     // the far side of the globe or off the picture.
     const auto brightness = [&](const TPlace &place, int hour, double &value) {
       TScreenPoint point{};
-      if (!Form->Globe41->Projection().LonLatToScreenPoint(
+      if (!Form->Sundial().Globe41->Projection().LonLatToScreenPoint(
               int32_t(place.Longitude * GU_DEGREE), int32_t(place.Latitude * GU_DEGREE), point))
         return false;
       const QImage &picture = pictures[hour];

@@ -225,9 +225,9 @@ TEST_F(TimerTest, TheSundialGlobeIsRedrawnEveryFortiethTick) {
   Form->Sundial().ShowSun = true;
   std::vector<int> redrawn;
   for (int second = 0; second < 81; ++second) {
-    Form->Globe41->RedrawNeeded = false;
+    Form->Sundial().Globe41->RedrawNeeded = false;
     TickAt(10, second / 60, second % 60);
-    if (Form->Globe41->RedrawNeeded)
+    if (Form->Sundial().Globe41->RedrawNeeded)
       redrawn.push_back(second);
   }
   // The creation's own tick started the count: then every 40th, and only those.

@@ -270,18 +270,18 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   };
 
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
-  Form->ToolButton39->setChecked(!Form->ToolButton39->isChecked());
-  Form->ToolButton39Click();
+  Form->Location().ToolButton39->setChecked(!Form->Location().ToolButton39->isChecked());
+  Form->Location().ToolButton39Click();
   look(TForm1::LocationPage, "other projection");
-  Form->BitBtn45Click();
+  Form->Location().BitBtn45Click();
   look(TForm1::LocationPage, "enlarged globe");
-  Form->BitBtn45Click();
-  Form->ToolButton46MouseDown();
+  Form->Location().BitBtn45Click();
+  Form->Location().ToolButton46MouseDown();
   Form->Location().ToolButton46->setChecked(true);
   look(TForm1::LocationPage, "time-zone map");
-  Form->SpeedButton18Click();
+  Form->Location().SpeedButton18Click();
   look(TForm1::LocationPage, "large time-zone map");
-  Form->SpeedButton17Click();
+  Form->Location().SpeedButton17Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
   Form->Sundial().ToolButton22->setChecked(!Form->Sundial().ToolButton22->isChecked());

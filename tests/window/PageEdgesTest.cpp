@@ -5,6 +5,7 @@
 #include "support/WindowFixture.h"
 
 #include "globe/Globe4.h"
+#include "globe/SundialPage.h"
 
 #include <QImage>
 #include <QLabel>
@@ -30,7 +31,7 @@ TEST_F(PageEdges, ThePictureAndTheGlobeReachTheRightEdge) {
     QWidget *(*Content)(TForm1 &); // its rows are checked at the page's right edge
   } pages[] = {
       {"About", TForm1::AboutPage, [](TForm1 &f) -> QWidget * { return f.About().AboutImg; }},
-      {"Sundial", TForm1::SunDialPage, [](TForm1 &f) -> QWidget * { return f.Globe41; }},
+      {"Sundial", TForm1::SunDialPage, [](TForm1 &f) -> QWidget * { return f.Sundial().Globe41; }},
   };
   for (const auto &p : pages) {
     Form->PageControl1->setCurrentIndex(p.Page);

@@ -71,7 +71,7 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Agra");
   EXPECT_FALSE(Form->Location().Button5->isEnabled());
   EXPECT_TRUE(Form->Location().MemoriseButton->isEnabled());
-  EXPECT_NEAR(double(Form->Globe42->Projection().ScaleFactor), 1.3906e-06, 1e-15);
+  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), 1.3906e-06, 1e-15);
 
   Choose(Form->Location().CityCombo, "Manila");
   EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "Philippines");
@@ -86,10 +86,11 @@ TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   // East is negative in the program's own state, positive on the globe.
   EXPECT_LT(Form->Location().LocationPageRecord.Longitude, 0);
   // The centre is a whole pixel of the view: within half a pixel of the place.
-  const double halfPixel = 0.5 / (double(Form->Globe42->Projection().ScaleFactor) * 5'400'000);
-  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLongitude()),
+  const double halfPixel =
+      0.5 / (double(Form->Location().Globe42->Projection().ScaleFactor) * 5'400'000);
+  EXPECT_NEAR(double(Form->Location().Globe42->Projection().CenterLongitude()),
               -Form->Location().LocationPageRecord.Longitude, halfPixel);
-  EXPECT_NEAR(double(Form->Globe42->Projection().CenterLatitude()),
+  EXPECT_NEAR(double(Form->Location().Globe42->Projection().CenterLatitude()),
               Form->Location().LocationPageRecord.Latitude, halfPixel);
 
   Choose(Form->Location().ContinentCombo, "USER-DEFINED");
@@ -308,8 +309,8 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
   Settle();
   QWidget *page = Form->LocationTabSheet;
   const char *names[] = {"Large", "Small", "Enlarge", "TZ"};
-  QWidget *buttons[] = {Form->SpeedButton18, Form->SpeedButton17, Form->Location().BitBtn45,
-                        Form->Location().ToolButton46};
+  QWidget *buttons[] = {Form->Location().SpeedButton18, Form->Location().SpeedButton17,
+                        Form->Location().BitBtn45, Form->Location().ToolButton46};
   ASSERT_FALSE(Form->ShowTimeZoneMap);
   for (int sequence = 0; sequence < 4 * 4 * 4 * 4; ++sequence) {
     std::string steps;
@@ -330,7 +331,7 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
 
       const bool map = Form->Location().ToolButton46->isChecked();
       ASSERT_EQ(Form->ShowTimeZoneMap, map) << steps;
-      const bool globeLarge = !map && Form->Globe42->width() > 385;
+      const bool globeLarge = !map && Form->Location().Globe42->width() > 385;
       EXPECT_EQ(Reached(page, Form->Location().BitBtn45), Form->Location().BitBtn45) << steps;
       if (!globeLarge) {
         EXPECT_EQ(Reached(page, Form->Location().ToolButton46), Form->Location().ToolButton46)
@@ -338,7 +339,7 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
       }
       const QPoint beside(480, 250); // right of the small view, where the favourites stand
       if (map) {
-        for (QWidget *size : {Form->SpeedButton17, Form->SpeedButton18})
+        for (QWidget *size : {Form->Location().SpeedButton17, Form->Location().SpeedButton18})
           EXPECT_EQ(Reached(page, size), size) << steps;
         EXPECT_EQ(page->childAt(QPoint(200, 200)), Form->Location().Image7) << steps;
         if (Form->Location().Panel35->width() > 385)
@@ -346,54 +347,56 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
         else
           EXPECT_NE(page->childAt(beside), Form->Location().Image7) << steps;
       } else {
-        EXPECT_FALSE(Form->SpeedButton17->isVisible()) << steps;
+        EXPECT_FALSE(Form->Location().SpeedButton17->isVisible()) << steps;
         for (QWidget *zoom : {Form->Location().BitBtn40, Form->Location().BitBtn41})
           EXPECT_EQ(Reached(page, zoom), zoom) << steps;
         QWidget *atGlobe = page->childAt(QPoint(200, 200));
-        EXPECT_TRUE(atGlobe == Form->Globe42 || Form->Globe42->isAncestorOf(atGlobe)) << steps;
+        EXPECT_TRUE(atGlobe == Form->Location().Globe42 ||
+                    Form->Location().Globe42->isAncestorOf(atGlobe))
+            << steps;
         EXPECT_NE(page->childAt(beside), Form->Location().Image7) << steps;
       }
     }
     // Back to the small globe for the next order.
     if (Form->Location().ToolButton46->isChecked()) {
-      Form->ToolButton46MouseDown();
+      Form->Location().ToolButton46MouseDown();
       Form->Location().ToolButton46->setChecked(false);
     }
-    if (Form->Globe42->width() > 385)
-      Form->BitBtn45Click();
-    Form->SpeedButton17Click();
+    if (Form->Location().Globe42->width() > 385)
+      Form->Location().BitBtn45Click();
+    Form->Location().SpeedButton17Click();
   }
 }
 
 TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundialMap) {
   ASSERT_EQ(Create(), -1);
-  EXPECT_GT(Form->ZoneMapDrag.MapSize.width(), 385);
+  EXPECT_GT(Form->Location().ZoneMapDrag.MapSize.width(), 385);
   // From the globe to the map, as a click does: the press first, then the state.
   Form->Location().ToolButton46->setChecked(false);
   emit Form->Location().ToolButton46->pressed();
   Form->Location().ToolButton46->setChecked(true);
-  EXPECT_TRUE(Form->Globe42->isHidden());
-  EXPECT_FALSE(Form->SpeedButton17->isHidden());
+  EXPECT_TRUE(Form->Location().Globe42->isHidden());
+  EXPECT_FALSE(Form->Location().SpeedButton17->isHidden());
   EXPECT_TRUE(Form->ShowTimeZoneMap);
   // A drag to the upper left, then a right press puts the map back.
-  Form->Image7MouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(200, 200));
-  Form->Image7MouseMove(QPoint(201, 200));
-  Form->Image7MouseMove(QPoint(150, 170));
-  Form->Image7MouseUp(QPoint(150, 170));
+  Form->Location().Image7MouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(200, 200));
+  Form->Location().Image7MouseMove(QPoint(201, 200));
+  Form->Location().Image7MouseMove(QPoint(150, 170));
+  Form->Location().Image7MouseUp(QPoint(150, 170));
   EXPECT_LT(Form->Location().Image7->x(), 0);
   EXPECT_EQ(Form->ZoneMapX, Form->Location().Image7->x())
       << "Save Settings writes the dragged place";
-  Form->Image7MouseDown(Qt::RightButton, Qt::RightButton, QPoint(10, 10));
-  Form->Image7MouseUp(QPoint(10, 10));
+  Form->Location().Image7MouseDown(Qt::RightButton, Qt::RightButton, QPoint(10, 10));
+  Form->Location().Image7MouseUp(QPoint(10, 10));
   EXPECT_EQ(Form->Location().Image7->pos(), QPoint(0, 0));
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
   Shot("zone-map");
   // The labels carry the favourites' names.
   const TCityLabel london = CalculateLabelXY("London", 51.51, 0.13);
   bool found = false;
-  for (QLabel *label : Form->CityLabelControls)
+  for (QLabel *label : Form->Sundial().CityLabelControls)
     found |= label->text() == london.Caption;
-  EXPECT_TRUE(found) << Form->CityLabelControls[1]->text().toStdString() << " / "
+  EXPECT_TRUE(found) << Form->Sundial().CityLabelControls[1]->text().toStdString() << " / "
                      << london.Caption.toStdString();
 }
 
