@@ -132,18 +132,18 @@ void TOnThisDayPage::BitBtn48MouseDown(Qt::MouseButton button) {
     Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Weather")), BitBtn48);
 }
 
+void TOnThisDayPage::OpenCountryLink(const QString &base, Qt::MouseButton button, QObject *sender) {
+  Form.OpenWebSite(Form.WebLinkText(CountryLinkKey(base, Form.Location().ShownCountry(),
+                                                   button == Qt::LeftButton)),
+                   sender);
+}
+
 void TOnThisDayPage::BitBtn49MouseDown(Qt::MouseButton button) {
-  Form.OpenWebSite(
-      Form.WebLinkText(CountryLinkKey(QStringLiteral("Finance"), Form.Location().ShownCountry(),
-                                      button == Qt::LeftButton)),
-      BitBtn49);
+  OpenCountryLink(QStringLiteral("Finance"), button, BitBtn49);
 }
 
 void TOnThisDayPage::BitBtn50MouseDown(Qt::MouseButton button) {
-  Form.OpenWebSite(
-      Form.WebLinkText(CountryLinkKey(QStringLiteral("TV"), Form.Location().ShownCountry(),
-                                      button == Qt::LeftButton)),
-      BitBtn50);
+  OpenCountryLink(QStringLiteral("TV"), button, BitBtn50);
 }
 
 void TOnThisDayPage::BitBtn51MouseDown(Qt::MouseButton button) {
@@ -160,17 +160,11 @@ void TOnThisDayPage::BitBtn51MouseDown(Qt::MouseButton button) {
 }
 
 void TOnThisDayPage::BitBtn52MouseDown(Qt::MouseButton button) {
-  Form.OpenWebSite(
-      Form.WebLinkText(CountryLinkKey(QStringLiteral("News"), Form.Location().ShownCountry(),
-                                      button == Qt::LeftButton)),
-      BitBtn52);
+  OpenCountryLink(QStringLiteral("News"), button, BitBtn52);
 }
 
 void TOnThisDayPage::BitBtn53MouseDown(Qt::MouseButton button) {
-  Form.OpenWebSite(
-      Form.WebLinkText(CountryLinkKey(QStringLiteral("Sports"), Form.Location().ShownCountry(),
-                                      button == Qt::LeftButton)),
-      BitBtn53);
+  OpenCountryLink(QStringLiteral("Sports"), button, BitBtn53);
 }
 
 void TOnThisDayPage::ComicsButtonClick() {
