@@ -52,8 +52,6 @@ void TForm1::ConnectDesktopIcons() {
     ToolButton58MouseDown(event->button());
     return false;
   });
-  if (!menus.DesktopIconListFinder)
-    menus.DesktopIconListFinder = [] { return FindDesktopIconList(); };
 }
 
 void TForm1::BitBtn31Click() {
@@ -71,7 +69,7 @@ void TToolMenus::SaveDesktop1Click() {
                TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  const std::unique_ptr<TDesktopIconList> list = DesktopIconListFinder();
+  const std::unique_ptr<TDesktopIconList> list = FindDesktopIconList();
   if (!list) {
     MessageDlg(QString::fromLatin1(kNoIconList).arg(QStringLiteral("save")), TMsgKind::Information,
                TMsgButtons::Ok);
@@ -94,7 +92,7 @@ void TToolMenus::RestoreDesktop1Click() {
                TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  const std::unique_ptr<TDesktopIconList> list = DesktopIconListFinder();
+  const std::unique_ptr<TDesktopIconList> list = FindDesktopIconList();
   if (!list) {
     MessageDlg(QString::fromLatin1(kNoIconList).arg(QStringLiteral("restore")),
                TMsgKind::Information, TMsgButtons::Ok);

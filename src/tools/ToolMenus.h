@@ -1,11 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 class QAction;
 class QMenu;
-class TDesktopIconList;
 class TForm1;
 struct TToolMenuVisibility;
 
@@ -108,6 +104,4 @@ public:
   // The desktop icon saver (DesktopIconsWindow.cpp).
   void SaveDesktop1Click();
   void RestoreDesktop1Click();
-  // The desktop's icon list; the real one finds none. Tests put in their own.
-  std::function<std::unique_ptr<TDesktopIconList>()> DesktopIconListFinder;
 };
