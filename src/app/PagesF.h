@@ -11,7 +11,6 @@
 #include "printing/layouts/ReportFrame.h"
 #include "printing/preview/PrevPrinter.h"
 #include "worldtime/HomeLocation.h"
-#include "worldtime/ZoneMapLabels.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "organiser/EventEditorPage.h"
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
+#include "organiser/CategoryPicture.h"
 #include "organiser/EventsPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/Clock.h"
@@ -41,6 +42,15 @@ void SelectRow(QListWidget *list, int row) {
 }
 } // namespace
 
+const QIcon &TEventEditorPage::CategoryListIcon(int category) {
+  // The icon's mask took a good part of each date change when made for every row.
+  std::pair<qint64, QIcon> &kept = CategoryIcons[category];
+  const QImage &picture = Form.CategoryPictures[category];
+  if (kept.first != picture.cacheKey() || (kept.second.isNull() && !picture.isNull()))
+    kept = {picture.cacheKey(), CategoryIcon(picture)};
+  return kept.second;
+}
+
 int TEventEditorPage::SchemeShownIndex() const {
   return SchemeBox ? SchemeBox->currentIndex() : -1;
 }
@@ -65,7 +75,7 @@ void TEventEditorPage::ShowYearEvents(const QVector<TEventListItem> &rows) {
   for (const TEventListItem &row : rows) {
     auto *item = new QListWidgetItem(row.Text);
     item->setToolTip(row.Text); // whole, where the list is too narrow
-    item->setIcon(Form.CategoryListIcon(row.Category));
+    item->setIcon(CategoryListIcon(row.Category));
     item->setData(Qt::UserRole, row.Category);
     CopyEventListBox->addItem(item);
   }

@@ -49,6 +49,9 @@ public:
   void ClearEventLists(bool editorList);
   void ShowYearEvents(const QVector<TEventListItem> &rows);
   void ShowStoredEvents(const QVector<TEditorListItem> &rows, bool rebuild);
+  // The list icon of each category picture, made once per picture (its cache key).
+  std::array<std::pair<qint64, QIcon>, 20> CategoryIcons{};
+  const QIcon &CategoryListIcon(int category);
   // The page on show selects its first event and describes it.
   void ShowFirstEvent();
 

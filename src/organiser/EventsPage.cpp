@@ -8,7 +8,6 @@
 #include "calendar/DaylightSaving.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "organiser/CategoryPicture.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsOfTheDay.h"
 #include "platform/Clock.h"
@@ -73,15 +72,6 @@ void ReportSchemeWriteFailure(const QString &file) {
              TMsgKind::Error, TMsgButtons::Ok);
 }
 } // namespace
-
-const QIcon &TForm1::CategoryListIcon(int category) {
-  // The icon's mask took a good part of each date change when made for every row.
-  std::pair<qint64, QIcon> &kept = CategoryIcons[category];
-  const QImage &picture = CategoryPictures[category];
-  if (kept.first != picture.cacheKey() || (kept.second.isNull() && !picture.isNull()))
-    kept = {picture.cacheKey(), CategoryIcon(picture)};
-  return kept.second;
-}
 
 QDate TForm1::EventsShownDate() const {
   const QDate shown(ShownYear, ShownMonth, ShownDay);

@@ -291,9 +291,9 @@ void TConversionPage::ConnectConversionPage() {
   ConnectGuarded(PrecisionEdit, &QLineEdit::textChanged, &Form, [this] { PrecisionEditChange(); });
   ConnectGuarded(UpDown11, &TEditUpDown::MouseDown, &Form,
                  [this](Qt::MouseButton button) { UpDown11MouseDown(button); });
-  ConnectGuarded(BitBtn4, &QPushButton::clicked, &Form, &TForm1::BitBtn4Click);
-  ConnectGuarded(BitBtn2, &QPushButton::clicked, &Form, &TForm1::BitBtn2Click);
-  ConnectGuarded(BitBtn5, &QPushButton::clicked, &Form, &TForm1::BitBtn5Click);
+  ConnectGuarded(BitBtn4, &QPushButton::clicked, &Form, [this] { BitBtn4Click(); });
+  ConnectGuarded(BitBtn2, &QPushButton::clicked, &Form, [this] { BitBtn2Click(); });
+  ConnectGuarded(BitBtn5, &QPushButton::clicked, &Form, [this] { BitBtn5Click(); });
   ConnectGuarded(ToolButton32, &QToolButton::clicked, &Form, &TForm1::ToolButton32Click);
   // The link buttons.
   ConnectGuarded(ToolButton30, &QToolButton::clicked, &Form, [this] { Form.ToolButton30Click(); });

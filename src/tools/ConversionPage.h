@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 #include <array>
@@ -7,9 +8,10 @@
 class TForm1;
 
 // The Convert page: its controls and its handlers. The window owns one
-// (TForm1::Conversion()) and makes its controls on the page's first visit; the
-// page reads the precision and opens the calculator windows and web links through
-// Form. Only the sources that use the page include this header.
+// (TForm1::Conversion()) and makes its controls on the page's first visit. The
+// page keeps its calculator windows and reaches the precision, the rates' date
+// and the web links through Form. Only the sources that use the page include this
+// header.
 class TConversionPage {
 public:
   explicit TConversionPage(TForm1 &form);
@@ -123,4 +125,16 @@ public:
   // Recomputes one group from its input, its chosen unit and the precision.
   void RecomputeConversionGroup(int group);
   void ConnectConversionPage();
+
+  // The calculator windows (ConvertWindows.cpp), made on first use: "Currency
+  // Converter" opens the unit conversion window, "Loan Calculator" and "Mortgage
+  // Calculator" the financial calculator in their set-ups.
+  class TConvertForm1 *ConvertForm1 = nullptr;
+  class TFc_Form1 *Fc_Form1 = nullptr;
+  void BitBtn4Click();
+  void BitBtn2Click();
+  void BitBtn5Click();
+  // A new download's date into the unit conversion window's rates line, once that
+  // window exists.
+  void ShowRatesDate(const QString &date);
 };

@@ -10,6 +10,7 @@
 #include "platform/Download.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyStore.h"
+#include "tools/ConversionPage.h"
 #include "tools/EuroRatesFile.h"
 
 #include <QLabel>
@@ -67,8 +68,7 @@ void TForm1::DownloadEuroRates() {
     refused(why);
     return;
   }
-  if (ConvertForm1Label1)
-    ConvertForm1Label1->setText(QStringLiteral("XCh Rates: ") + date);
+  Conversion().ShowRatesDate(date);
   const TStoredEuroRates stored = ReadEuroRatesFile(path);
   ApplyStoredEuroRates(stored, EuroRates);
   // The date of the rates now held, for a conversion window made after this.

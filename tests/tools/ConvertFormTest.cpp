@@ -189,16 +189,18 @@ TEST_F(CurrencyConverterButton, MakesTheWindowOnceAndShowsTheRatesDate) {
   EnsureAllPagesBuilt(*Form);
   const TEuroFamilyRegistration euro;
   const TStandardFamiliesRegistration standard;
-  EXPECT_EQ(Form->ConvertForm1, nullptr);
+  EXPECT_EQ(Form->Conversion().ConvertForm1, nullptr);
   Form->Conversion().BitBtn4->click();
-  ASSERT_NE(Form->ConvertForm1, nullptr);
-  TConvertForm1 *window = Form->ConvertForm1;
+  ASSERT_NE(Form->Conversion().ConvertForm1, nullptr);
+  TConvertForm1 *window = Form->Conversion().ConvertForm1;
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->Label1->text(), "XCh Rates: " + Form->EuroRatesDate);
-  EXPECT_EQ(Form->ConvertForm1Label1, window->Label1);
+  // A later download's date reaches the open window.
+  Form->Conversion().ShowRatesDate(QStringLiteral("1/2/2026"));
+  EXPECT_EQ(window->Label1->text(), "XCh Rates: 1/2/2026");
   window->close();
   Form->Conversion().BitBtn4->click();
-  EXPECT_EQ(Form->ConvertForm1, window);
+  EXPECT_EQ(Form->Conversion().ConvertForm1, window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->ConvTypes->currentItem()->text(), "British Pounds");
   window->close();

@@ -56,12 +56,12 @@ protected:
   TFc_Form1 *Loan() {
     Form->Conversion().BitBtn2->click();
     Settle();
-    return Form->Fc_Form1;
+    return Form->Conversion().Fc_Form1;
   }
   TFc_Form1 *Mortgage(const QString &amount, const QString &rate, const QString &term) {
     Form->Conversion().BitBtn5->click();
     Settle();
-    TFc_Form1 *f = Form->Fc_Form1;
+    TFc_Form1 *f = Form->Conversion().Fc_Form1;
     f->PrincipalEdit->setText(amount);
     f->RateEdit->setText(rate);
     f->TermEdit->setText(term);

@@ -295,12 +295,12 @@ TEST_F(UiScreenshots, ConversionAndFinancialWindows) {
   const auto loan = [&] {
     Form->Conversion().BitBtn2->click();
     Settle();
-    return Form->Fc_Form1;
+    return Form->Conversion().Fc_Form1;
   };
   const auto mortgage = [&](const QString &amount, const QString &rate, const QString &term) {
     Form->Conversion().BitBtn5->click();
     Settle();
-    TFc_Form1 *f = Form->Fc_Form1;
+    TFc_Form1 *f = Form->Conversion().Fc_Form1;
     f->PrincipalEdit->setText(amount);
     f->RateEdit->setText(rate);
     f->TermEdit->setText(term);
@@ -310,7 +310,7 @@ TEST_F(UiScreenshots, ConversionAndFinancialWindows) {
   const TEuroFamilyRegistration euro;
   const TStandardFamiliesRegistration standard;
   Form->Conversion().BitBtn4->click();
-  TConvertForm1 *convert = Form->ConvertForm1;
+  TConvertForm1 *convert = Form->Conversion().ConvertForm1;
   convert->move(40, 40);
   Settle(100);
   convert->ConvResults->setCurrentRow(5);

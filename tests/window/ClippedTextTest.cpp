@@ -327,8 +327,8 @@ TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
   ASSERT_EQ(Create(), -1);
   Form->show();
   QStringList found;
-  Form->BitBtn2Click();
-  TFc_Form1 *calculator = Form->Fc_Form1;
+  Form->Conversion().BitBtn2Click();
+  TFc_Form1 *calculator = Form->Conversion().Fc_Form1;
   ASSERT_NE(calculator, nullptr);
   for (int mode = 1; mode <= 13; ++mode) {
     calculator->findChild<QAction *>(QStringLiteral("Mode%1").arg(mode))->trigger();
@@ -339,7 +339,7 @@ TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
   calculator->CancelBtnClick();
   Settle();
   found << Clipped(calculator, "start") << OffTheEdge(calculator, "start");
-  Form->BitBtn5Click();
+  Form->Conversion().BitBtn5Click();
   calculator->PrincipalEdit->setText(QStringLiteral("150000"));
   calculator->RateEdit->setText(QStringLiteral("6.5"));
   calculator->TermEdit->setText(QStringLiteral("360"));
@@ -350,11 +350,11 @@ TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
   found << Clipped(calculator, "mortgage schedule") << OffTheEdge(calculator, "mortgage schedule");
   calculator->close();
 
-  Form->BitBtn4Click();
+  Form->Conversion().BitBtn4Click();
   Settle();
-  ASSERT_NE(Form->ConvertForm1, nullptr);
-  found << Clipped(Form->ConvertForm1, "conversion window")
-        << OffTheEdge(Form->ConvertForm1, "conversion window");
-  Form->ConvertForm1->close();
+  ASSERT_NE(Form->Conversion().ConvertForm1, nullptr);
+  found << Clipped(Form->Conversion().ConvertForm1, "conversion window")
+        << OffTheEdge(Form->Conversion().ConvertForm1, "conversion window");
+  Form->Conversion().ConvertForm1->close();
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }

@@ -10,6 +10,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Screen.h"
 #include "tools/AUTORUN.h"
+#include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/Fc_unit1.h"
 #include "ui/HelpWindow.h"
@@ -176,18 +177,18 @@ TEST_F(WindowPlaces, EverySmallWindowOpensInFrontNearTheMainWindow) {
        MinimiseOnly},
       {"Conversion Calculator",
        [](TForm1 &f) -> QWidget * {
-         f.BitBtn4Click();
-         return f.ConvertForm1;
+         f.Conversion().BitBtn4Click();
+         return f.Conversion().ConvertForm1;
        }},
       {"Loan Calculator",
        [](TForm1 &f) -> QWidget * {
-         f.BitBtn2Click();
-         return f.Fc_Form1;
+         f.Conversion().BitBtn2Click();
+         return f.Conversion().Fc_Form1;
        }},
       {"Mortgage Calculator",
        [](TForm1 &f) -> QWidget * {
-         f.BitBtn5Click();
-         return f.Fc_Form1;
+         f.Conversion().BitBtn5Click();
+         return f.Conversion().Fc_Form1;
        },
        Sizeable},
       {"AutoRun Entries",
