@@ -2,6 +2,7 @@
 // variable (and some the window) at once, the start page, the chime's own sound,
 // "Save Settings" with the start-with-session entry, the CD autorun command and
 // the two file buttons (the data copy and the file operations window).
+#include "app/OptionsPage.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
@@ -59,55 +60,56 @@ const QString kRunOnceCaption = QStringLiteral("Run Once at Startup");
 void TForm1::ConnectOptionsControls() {
   // The two file buttons stand under the page pictures.
   QWidget *page = PreferencesTabSheet;
-  Button19 = new QPushButton(QStringLiteral("Backups"), page);
-  Button19->setObjectName(QStringLiteral("Button19"));
-  Button19->setGeometry(332, 292, 94, 24);
-  Button19->setToolTip(QStringLiteral("Backup and Restore"));
-  BitBtn31 = new QPushButton(QStringLiteral("Save Desktop"), page);
-  BitBtn31->setObjectName(QStringLiteral("BitBtn31"));
-  BitBtn31->setGeometry(430, 292, 94, 24);
+  Options().Button19 = new QPushButton(QStringLiteral("Backups"), page);
+  Options().Button19->setObjectName(QStringLiteral("Button19"));
+  Options().Button19->setGeometry(332, 292, 94, 24);
+  Options().Button19->setToolTip(QStringLiteral("Backup and Restore"));
+  Options().BitBtn31 = new QPushButton(QStringLiteral("Save Desktop"), page);
+  Options().BitBtn31->setObjectName(QStringLiteral("BitBtn31"));
+  Options().BitBtn31->setGeometry(430, 292, 94, 24);
 
   const struct {
     QCheckBox *box;
     void (TForm1::*handler)();
   } boxes[] = {
-      {OnTopCheckBox, &TForm1::OnTopCheckBoxClick},
-      {Hour24CheckBox, &TForm1::Hour24CheckBoxClick},
-      {CheckBox16, &TForm1::CheckBox16Click},
-      {CheckBox17, &TForm1::CheckBox17Click},
-      {CheckBox13, &TForm1::CheckBox13Click},
-      {CheckBox14, &TForm1::CheckBox14Click},
-      {CheckBox15, &TForm1::CheckBox15Click},
-      {CheckBox21, &TForm1::CheckBox21Click},
-      {CheckBox1, &TForm1::CheckBox1Click},
-      {CheckBox2, &TForm1::CheckBox2Click},
-      {CheckBox4, &TForm1::CheckBox4Click},
-      {CheckBox3, &TForm1::CheckBox3Click},
-      {CheckBox5, &TForm1::CheckBox5Click},
-      {CheckBox6, &TForm1::CheckBox6Click},
-      {CheckBox10, &TForm1::CheckBox10Click},
-      {CheckBox11, &TForm1::CheckBox11Click},
-      {CheckBox19, &TForm1::CheckBox19Click},
-      {AutoBackCheckBox, &TForm1::AutoBackCheckBoxClick},
+      {Options().OnTopCheckBox, &TForm1::OnTopCheckBoxClick},
+      {Options().Hour24CheckBox, &TForm1::Hour24CheckBoxClick},
+      {Options().CheckBox16, &TForm1::CheckBox16Click},
+      {Options().CheckBox17, &TForm1::CheckBox17Click},
+      {Options().CheckBox13, &TForm1::CheckBox13Click},
+      {Options().CheckBox14, &TForm1::CheckBox14Click},
+      {Options().CheckBox15, &TForm1::CheckBox15Click},
+      {Options().CheckBox21, &TForm1::CheckBox21Click},
+      {Options().CheckBox1, &TForm1::CheckBox1Click},
+      {Options().CheckBox2, &TForm1::CheckBox2Click},
+      {Options().CheckBox4, &TForm1::CheckBox4Click},
+      {Options().CheckBox3, &TForm1::CheckBox3Click},
+      {Options().CheckBox5, &TForm1::CheckBox5Click},
+      {Options().CheckBox6, &TForm1::CheckBox6Click},
+      {Options().CheckBox10, &TForm1::CheckBox10Click},
+      {Options().CheckBox11, &TForm1::CheckBox11Click},
+      {Options().CheckBox19, &TForm1::CheckBox19Click},
+      {Options().AutoBackCheckBox, &TForm1::AutoBackCheckBoxClick},
   };
   for (const auto &b : boxes)
     if (b.box)
       ConnectGuarded(b.box, &QCheckBox::toggled, this, b.handler);
-  OnMouseDown(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
-  if (PageSelector)
-    ConnectGuarded(PageSelector, &QComboBox::activated, this, &TForm1::PageSelectorChange);
-  if (SoundButton)
-    ConnectGuarded(SoundButton, &QPushButton::clicked, this, &TForm1::SoundButtonClick);
-  if (BitBtnApply)
-    ConnectGuarded(BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
+  OnMouseDown(Options().CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
+  if (Options().PageSelector)
+    ConnectGuarded(Options().PageSelector, &QComboBox::activated, this,
+                   &TForm1::PageSelectorChange);
+  if (Options().SoundButton)
+    ConnectGuarded(Options().SoundButton, &QPushButton::clicked, this, &TForm1::SoundButtonClick);
+  if (Options().BitBtnApply)
+    ConnectGuarded(Options().BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
   for (QAction *item : {ToolMenus().AutorunCD1, ToolMenus().AutorunCD2})
     if (item)
       ConnectGuarded(item, &QAction::triggered, this, &TForm1::AutorunMenuClick);
   for (QAction *item : {ToolMenus().HideDesktopIcons1, ToolMenus().HideDesktopIcons2})
     if (item)
       ConnectGuarded(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
-  OnMouseDown(BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
-  OnMouseDown(Button19, [this](Qt::MouseButton button) { Button19MouseDown(button); });
+  OnMouseDown(Options().BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
+  OnMouseDown(Options().Button19, [this](Qt::MouseButton button) { Button19MouseDown(button); });
   ConnectDesktopIcons();
 }
 
@@ -149,30 +151,30 @@ void TForm1::RestoreTopMosts() {
 
 void TForm1::OnTopCheckBoxClick() {
   NormalizeTopMosts();
-  SetTopMostBand(this, OnTopCheckBox->isChecked());
-  AlwaysOnTop = OnTopCheckBox->isChecked();
+  SetTopMostBand(this, Options().OnTopCheckBox->isChecked());
+  AlwaysOnTop = Options().OnTopCheckBox->isChecked();
 }
 
 void TForm1::Hour24CheckBoxClick() {
-  Use24HourClock = Hour24CheckBox->isChecked();
+  Use24HourClock = Options().Hour24CheckBox->isChecked();
   ForceRefresh = true;
 }
 
 void TForm1::CheckBox16Click() {
-  ShowSaints = CheckBox16->isChecked();
+  ShowSaints = Options().CheckBox16->isChecked();
 }
 void TForm1::CheckBox17Click() {
-  ShowQuotations = CheckBox17->isChecked();
+  ShowQuotations = Options().CheckBox17->isChecked();
 }
 
 void TForm1::CheckBox13Click() {
-  SundialDisabled = CheckBox13->isChecked();
+  SundialDisabled = Options().CheckBox13->isChecked();
   if (!SundialDisabled)
     ForceRefresh = true;
 }
 
 void TForm1::CheckBox14Click() {
-  EnlargedSundial = CheckBox14->isChecked();
+  EnlargedSundial = Options().CheckBox14->isChecked();
   if (!Sundial().ToolButton44)
     return;
   Sundial().ToolButton44->setChecked(EnlargedSundial);
@@ -182,10 +184,10 @@ void TForm1::CheckBox14Click() {
 }
 
 void TForm1::CheckBox15Click() {
-  SolarEventCountdown = CheckBox15->isChecked();
+  SolarEventCountdown = Options().CheckBox15->isChecked();
 }
 void TForm1::CheckBox21Click() {
-  NightDayIcon = CheckBox21->isChecked();
+  NightDayIcon = Options().CheckBox21->isChecked();
 }
 
 void TForm1::HideDesktopIconsInMenuClick() {
@@ -196,9 +198,9 @@ void TForm1::HideDesktopIconsInMenuClick() {
   if (ToolMenus().HideDesktopIcons2)
     ToolMenus().HideDesktopIcons2->setText(hide ? QStringLiteral("Show Desktop Icons")
                                                 : QStringLiteral("Hide Desktop Icons"));
-  if (CheckBox1) {
-    const QSignalBlocker block(CheckBox1);
-    CheckBox1->setChecked(hide);
+  if (Options().CheckBox1) {
+    const QSignalBlocker block(Options().CheckBox1);
+    Options().CheckBox1->setChecked(hide);
   }
   HideDesktopIcons = hide;
   if (hide && !HideIconsNoticeShown) {
@@ -210,30 +212,30 @@ void TForm1::HideDesktopIconsInMenuClick() {
 }
 
 void TForm1::CheckBox1Click() {
-  if (CheckBox1->isChecked() != HideDesktopIcons)
+  if (Options().CheckBox1->isChecked() != HideDesktopIcons)
     HideDesktopIconsInMenuClick();
 }
 void TForm1::CheckBox2Click() {
-  PromptOnRestart = CheckBox2->isChecked();
+  PromptOnRestart = Options().CheckBox2->isChecked();
 }
 void TForm1::CheckBox4Click() {
-  RunAtStartup = CheckBox4->isChecked();
+  RunAtStartup = Options().CheckBox4->isChecked();
 }
 void TForm1::CheckBox3Click() {
-  ShowAtStartup = CheckBox3->isChecked();
+  ShowAtStartup = Options().CheckBox3->isChecked();
 }
 void TForm1::CheckBox5Click() {
-  FullScreenBrowser = CheckBox5->isChecked();
+  FullScreenBrowser = Options().CheckBox5->isChecked();
 }
 void TForm1::CheckBox6Click() {
-  OneClickOpen = CheckBox6->isChecked();
+  OneClickOpen = Options().CheckBox6->isChecked();
 }
 void TForm1::CheckBox10Click() {
-  AutoCentre = CheckBox10->isChecked();
+  AutoCentre = Options().CheckBox10->isChecked();
 }
 
 void TForm1::CheckBox11Click() {
-  ShowBrightnessControls = CheckBox11->isChecked();
+  ShowBrightnessControls = Options().CheckBox11->isChecked();
   // The brightness labels of the events, moon-phase and sun-and-moon pictures.
   for (QLabel *label : {Events().fxLabel15, Moon().fxLabel16, Astronomy().fxLabel17})
     if (label)
@@ -247,7 +249,7 @@ void TForm1::CheckBox19Click() {
     return;
   const bool hasCaption =
       !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowTitleHint);
-  const bool hide = CheckBox19->isChecked();
+  const bool hide = Options().CheckBox19->isChecked();
   if (hide == !hasCaption) {
     HideTitleBar = hide;
     return;
@@ -277,15 +279,16 @@ void TForm1::CheckBox19Click() {
 void TForm1::CheckBox4MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  CheckBox4->setText(CheckBox4->text() != kRunCaption ? kRunCaption : kRunOnceCaption);
+  Options().CheckBox4->setText(Options().CheckBox4->text() != kRunCaption ? kRunCaption
+                                                                          : kRunOnceCaption);
 }
 
 void TForm1::AutoBackCheckBoxClick() {
-  AutoBackups = AutoBackCheckBox->isChecked();
+  AutoBackups = Options().AutoBackCheckBox->isChecked();
 }
 
 void TForm1::PageSelectorChange() {
-  StartPage = PageSelector->currentIndex();
+  StartPage = Options().PageSelector->currentIndex();
 }
 
 void TForm1::SoundButtonClick() {
@@ -308,7 +311,7 @@ void TForm1::SoundButtonClick() {
       ChimeUserSound = file.absoluteFilePath().left(255);
     }
   }
-  if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
+  if (Options().OnTopCheckBox && Options().OnTopCheckBox->isChecked()) {
     NormalizeTopMosts();
     SetTopMostBand(this, true);
   }
@@ -394,9 +397,9 @@ void TForm1::BitBtnApplyClick() {
     ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
     // The start-with-session entry.
     bool ok;
-    if (CheckBox4->isChecked())
-      ok = WriteStartWithSession(CheckBox4->text() == kRunCaption ? RegistryKeys::Run
-                                                                  : RegistryKeys::RunOnce,
+    if (Options().CheckBox4->isChecked())
+      ok = WriteStartWithSession(Options().CheckBox4->text() == kRunCaption ? RegistryKeys::Run
+                                                                            : RegistryKeys::RunOnce,
                                  ExecutablePath());
     else
       ok = DeleteStartWithSession(RegistryKeys::Run);
@@ -407,10 +410,10 @@ void TForm1::BitBtnApplyClick() {
   }
   QApplication::restoreOverrideCursor();
   // A short sign that the press did something; a failure has had its message.
-  if (SaveStatusLabel)
-    SaveStatusLabel->setText(written ? QStringLiteral("Settings saved at ") +
-                                           HomeNow().toString(QStringLiteral("HH:mm:ss"))
-                                     : QString());
+  if (Options().SaveStatusLabel)
+    Options().SaveStatusLabel->setText(written ? QStringLiteral("Settings saved at ") +
+                                                     HomeNow().toString(QStringLiteral("HH:mm:ss"))
+                                               : QString());
 }
 
 // --- CD autorun ---

@@ -1,6 +1,7 @@
 // Handlers of the On This Day page: the day's text, its Save and Restore, and the
 // portrait links.
 #include "calendar/OnThisDayPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
@@ -105,8 +106,8 @@ void TOnThisDayPage::ToolButton27Click() {
     break;
   }
   // The message must not hide behind a window that stays on top.
-  if (Form.OnTopCheckBox && Form.OnTopCheckBox->isChecked()) {
-    Form.OnTopCheckBox->setChecked(false);
+  if (Form.Options().OnTopCheckBox && Form.Options().OnTopCheckBox->isChecked()) {
+    Form.Options().OnTopCheckBox->setChecked(false);
     Form.AlwaysOnTop = false;
     if (Form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
       const bool visible = Form.isVisible();
