@@ -58,48 +58,7 @@ const QString kRunOnceCaption = QStringLiteral("Run Once at Startup");
 } // namespace
 
 void TForm1::ConnectOptionsControls() {
-  // The two file buttons stand under the page pictures.
-  QWidget *page = PreferencesTabSheet;
-  Options().Button19 = new QPushButton(QStringLiteral("Backups"), page);
-  Options().Button19->setObjectName(QStringLiteral("Button19"));
-  Options().Button19->setGeometry(332, 292, 94, 24);
-  Options().Button19->setToolTip(QStringLiteral("Backup and Restore"));
-  Options().BitBtn31 = new QPushButton(QStringLiteral("Save Desktop"), page);
-  Options().BitBtn31->setObjectName(QStringLiteral("BitBtn31"));
-  Options().BitBtn31->setGeometry(430, 292, 94, 24);
-
-  const struct {
-    QCheckBox *box;
-    void (TForm1::*handler)();
-  } boxes[] = {
-      {Options().OnTopCheckBox, &TForm1::OnTopCheckBoxClick},
-      {Options().Hour24CheckBox, &TForm1::Hour24CheckBoxClick},
-      {Options().CheckBox16, &TForm1::CheckBox16Click},
-      {Options().CheckBox17, &TForm1::CheckBox17Click},
-      {Options().CheckBox13, &TForm1::CheckBox13Click},
-      {Options().CheckBox14, &TForm1::CheckBox14Click},
-      {Options().CheckBox15, &TForm1::CheckBox15Click},
-      {Options().CheckBox21, &TForm1::CheckBox21Click},
-      {Options().CheckBox1, &TForm1::CheckBox1Click},
-      {Options().CheckBox2, &TForm1::CheckBox2Click},
-      {Options().CheckBox4, &TForm1::CheckBox4Click},
-      {Options().CheckBox3, &TForm1::CheckBox3Click},
-      {Options().CheckBox5, &TForm1::CheckBox5Click},
-      {Options().CheckBox6, &TForm1::CheckBox6Click},
-      {Options().CheckBox10, &TForm1::CheckBox10Click},
-      {Options().CheckBox11, &TForm1::CheckBox11Click},
-      {Options().CheckBox19, &TForm1::CheckBox19Click},
-      {Options().AutoBackCheckBox, &TForm1::AutoBackCheckBoxClick},
-  };
-  for (const auto &b : boxes)
-    if (b.box)
-      ConnectGuarded(b.box, &QCheckBox::toggled, this, b.handler);
-  OnMouseDown(Options().CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
-  if (Options().PageSelector)
-    ConnectGuarded(Options().PageSelector, &QComboBox::activated, this,
-                   &TForm1::PageSelectorChange);
-  if (Options().SoundButton)
-    ConnectGuarded(Options().SoundButton, &QPushButton::clicked, this, &TForm1::SoundButtonClick);
+  Options().ConnectOptionsPage();
   if (Options().BitBtnApply)
     ConnectGuarded(Options().BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
   for (QAction *item : {ToolMenus().AutorunCD1, ToolMenus().AutorunCD2})
@@ -108,9 +67,54 @@ void TForm1::ConnectOptionsControls() {
   for (QAction *item : {ToolMenus().HideDesktopIcons1, ToolMenus().HideDesktopIcons2})
     if (item)
       ConnectGuarded(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
-  OnMouseDown(Options().BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
-  OnMouseDown(Options().Button19, [this](Qt::MouseButton button) { Button19MouseDown(button); });
   ConnectDesktopIcons();
+}
+
+void TOptionsPage::ConnectOptionsPage() {
+  // The two file buttons stand under the page pictures.
+  QWidget *page = Form.PreferencesTabSheet;
+  Button19 = new QPushButton(QStringLiteral("Backups"), page);
+  Button19->setObjectName(QStringLiteral("Button19"));
+  Button19->setGeometry(332, 292, 94, 24);
+  Button19->setToolTip(QStringLiteral("Backup and Restore"));
+  BitBtn31 = new QPushButton(QStringLiteral("Save Desktop"), page);
+  BitBtn31->setObjectName(QStringLiteral("BitBtn31"));
+  BitBtn31->setGeometry(430, 292, 94, 24);
+
+  const struct {
+    QCheckBox *box;
+    void (TOptionsPage::*handler)();
+  } boxes[] = {
+      {OnTopCheckBox, &TOptionsPage::OnTopCheckBoxClick},
+      {Hour24CheckBox, &TOptionsPage::Hour24CheckBoxClick},
+      {CheckBox16, &TOptionsPage::CheckBox16Click},
+      {CheckBox17, &TOptionsPage::CheckBox17Click},
+      {CheckBox13, &TOptionsPage::CheckBox13Click},
+      {CheckBox14, &TOptionsPage::CheckBox14Click},
+      {CheckBox15, &TOptionsPage::CheckBox15Click},
+      {CheckBox21, &TOptionsPage::CheckBox21Click},
+      {CheckBox1, &TOptionsPage::CheckBox1Click},
+      {CheckBox2, &TOptionsPage::CheckBox2Click},
+      {CheckBox4, &TOptionsPage::CheckBox4Click},
+      {CheckBox3, &TOptionsPage::CheckBox3Click},
+      {CheckBox5, &TOptionsPage::CheckBox5Click},
+      {CheckBox6, &TOptionsPage::CheckBox6Click},
+      {CheckBox10, &TOptionsPage::CheckBox10Click},
+      {CheckBox11, &TOptionsPage::CheckBox11Click},
+      {CheckBox19, &TOptionsPage::CheckBox19Click},
+      {AutoBackCheckBox, &TOptionsPage::AutoBackCheckBoxClick},
+  };
+  for (const auto &b : boxes)
+    if (b.box)
+      ConnectGuarded(b.box, &QCheckBox::toggled, &Form,
+                     [this, handler = b.handler] { (this->*handler)(); });
+  OnMouseDown(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
+  if (PageSelector)
+    ConnectGuarded(PageSelector, &QComboBox::activated, &Form, [this] { PageSelectorChange(); });
+  if (SoundButton)
+    ConnectGuarded(SoundButton, &QPushButton::clicked, &Form, [this] { SoundButtonClick(); });
+  OnMouseDown(BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
+  OnMouseDown(Button19, [this](Qt::MouseButton button) { Button19MouseDown(button); });
 }
 
 // --- The application's top-most windows ---
@@ -149,45 +153,45 @@ void TForm1::RestoreTopMosts() {
 
 // --- The preference boxes ---
 
-void TForm1::OnTopCheckBoxClick() {
-  NormalizeTopMosts();
-  SetTopMostBand(this, Options().OnTopCheckBox->isChecked());
-  AlwaysOnTop = Options().OnTopCheckBox->isChecked();
+void TOptionsPage::OnTopCheckBoxClick() {
+  Form.NormalizeTopMosts();
+  Form.SetTopMostBand(&Form, OnTopCheckBox->isChecked());
+  Form.AlwaysOnTop = OnTopCheckBox->isChecked();
 }
 
-void TForm1::Hour24CheckBoxClick() {
-  Use24HourClock = Options().Hour24CheckBox->isChecked();
-  ForceRefresh = true;
+void TOptionsPage::Hour24CheckBoxClick() {
+  Form.Use24HourClock = Hour24CheckBox->isChecked();
+  Form.ForceRefresh = true;
 }
 
-void TForm1::CheckBox16Click() {
-  ShowSaints = Options().CheckBox16->isChecked();
+void TOptionsPage::CheckBox16Click() {
+  Form.ShowSaints = CheckBox16->isChecked();
 }
-void TForm1::CheckBox17Click() {
-  ShowQuotations = Options().CheckBox17->isChecked();
-}
-
-void TForm1::CheckBox13Click() {
-  SundialDisabled = Options().CheckBox13->isChecked();
-  if (!SundialDisabled)
-    ForceRefresh = true;
+void TOptionsPage::CheckBox17Click() {
+  Form.ShowQuotations = CheckBox17->isChecked();
 }
 
-void TForm1::CheckBox14Click() {
-  EnlargedSundial = Options().CheckBox14->isChecked();
-  if (!Sundial().ToolButton44)
+void TOptionsPage::CheckBox13Click() {
+  Form.SundialDisabled = CheckBox13->isChecked();
+  if (!Form.SundialDisabled)
+    Form.ForceRefresh = true;
+}
+
+void TOptionsPage::CheckBox14Click() {
+  Form.EnlargedSundial = CheckBox14->isChecked();
+  if (!Form.Sundial().ToolButton44)
     return;
-  Sundial().ToolButton44->setChecked(EnlargedSundial);
+  Form.Sundial().ToolButton44->setChecked(Form.EnlargedSundial);
   // Back to the page's normal layout.
-  if (!EnlargedSundial)
-    Sundial().ToolButton44Click();
+  if (!Form.EnlargedSundial)
+    Form.Sundial().ToolButton44Click();
 }
 
-void TForm1::CheckBox15Click() {
-  SolarEventCountdown = Options().CheckBox15->isChecked();
+void TOptionsPage::CheckBox15Click() {
+  Form.SolarEventCountdown = CheckBox15->isChecked();
 }
-void TForm1::CheckBox21Click() {
-  NightDayIcon = Options().CheckBox21->isChecked();
+void TOptionsPage::CheckBox21Click() {
+  Form.NightDayIcon = CheckBox21->isChecked();
 }
 
 void TForm1::HideDesktopIconsInMenuClick() {
@@ -211,47 +215,47 @@ void TForm1::HideDesktopIconsInMenuClick() {
   }
 }
 
-void TForm1::CheckBox1Click() {
-  if (Options().CheckBox1->isChecked() != HideDesktopIcons)
-    HideDesktopIconsInMenuClick();
+void TOptionsPage::CheckBox1Click() {
+  if (CheckBox1->isChecked() != Form.HideDesktopIcons)
+    Form.HideDesktopIconsInMenuClick();
 }
-void TForm1::CheckBox2Click() {
-  PromptOnRestart = Options().CheckBox2->isChecked();
+void TOptionsPage::CheckBox2Click() {
+  Form.PromptOnRestart = CheckBox2->isChecked();
 }
-void TForm1::CheckBox4Click() {
-  RunAtStartup = Options().CheckBox4->isChecked();
+void TOptionsPage::CheckBox4Click() {
+  Form.RunAtStartup = CheckBox4->isChecked();
 }
-void TForm1::CheckBox3Click() {
-  ShowAtStartup = Options().CheckBox3->isChecked();
+void TOptionsPage::CheckBox3Click() {
+  Form.ShowAtStartup = CheckBox3->isChecked();
 }
-void TForm1::CheckBox5Click() {
-  FullScreenBrowser = Options().CheckBox5->isChecked();
+void TOptionsPage::CheckBox5Click() {
+  Form.FullScreenBrowser = CheckBox5->isChecked();
 }
-void TForm1::CheckBox6Click() {
-  OneClickOpen = Options().CheckBox6->isChecked();
+void TOptionsPage::CheckBox6Click() {
+  Form.OneClickOpen = CheckBox6->isChecked();
 }
-void TForm1::CheckBox10Click() {
-  AutoCentre = Options().CheckBox10->isChecked();
+void TOptionsPage::CheckBox10Click() {
+  Form.AutoCentre = CheckBox10->isChecked();
 }
 
-void TForm1::CheckBox11Click() {
-  ShowBrightnessControls = Options().CheckBox11->isChecked();
+void TOptionsPage::CheckBox11Click() {
+  Form.ShowBrightnessControls = CheckBox11->isChecked();
   // The brightness labels of the events, moon-phase and sun-and-moon pictures.
-  for (QLabel *label : {Events().fxLabel15, Moon().fxLabel16, Astronomy().fxLabel17})
+  for (QLabel *label : {Form.Events().fxLabel15, Form.Moon().fxLabel16, Form.Astronomy().fxLabel17})
     if (label)
-      label->setVisible(ShowBrightnessControls);
+      label->setVisible(Form.ShowBrightnessControls);
 }
 
-void TForm1::CheckBox19Click() {
-  Qt::WindowFlags flags = windowFlags();
+void TOptionsPage::CheckBox19Click() {
+  Qt::WindowFlags flags = Form.windowFlags();
   // A window without any border has no caption to hide.
   if (flags.testFlag(Qt::FramelessWindowHint))
     return;
   const bool hasCaption =
       !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowTitleHint);
-  const bool hide = Options().CheckBox19->isChecked();
+  const bool hide = CheckBox19->isChecked();
   if (hide == !hasCaption) {
-    HideTitleBar = hide;
+    Form.HideTitleBar = hide;
     return;
   }
   // The frame loses or regains its caption bar; the client area keeps its size,
@@ -265,55 +269,54 @@ void TForm1::CheckBox19Click() {
               Qt::WindowContextHelpButtonHint);
   else
     flags = MainWindowFrame(flags & Qt::WindowStaysOnTopHint);
-  const bool visible = isVisible();
-  const QPoint place = pos();
-  setWindowFlags(flags);
+  const bool visible = Form.isVisible();
+  const QPoint place = Form.pos();
+  Form.setWindowFlags(flags);
   if (visible) {
-    move(place);
-    show();
+    Form.move(place);
+    Form.show();
   }
-  update();
-  HideTitleBar = hide;
+  Form.update();
+  Form.HideTitleBar = hide;
 }
 
-void TForm1::CheckBox4MouseDown(Qt::MouseButton button) {
+void TOptionsPage::CheckBox4MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  Options().CheckBox4->setText(Options().CheckBox4->text() != kRunCaption ? kRunCaption
-                                                                          : kRunOnceCaption);
+  CheckBox4->setText(CheckBox4->text() != kRunCaption ? kRunCaption : kRunOnceCaption);
 }
 
-void TForm1::AutoBackCheckBoxClick() {
-  AutoBackups = Options().AutoBackCheckBox->isChecked();
+void TOptionsPage::AutoBackCheckBoxClick() {
+  Form.AutoBackups = AutoBackCheckBox->isChecked();
 }
 
-void TForm1::PageSelectorChange() {
-  StartPage = Options().PageSelector->currentIndex();
+void TOptionsPage::PageSelectorChange() {
+  Form.StartPage = PageSelector->currentIndex();
 }
 
-void TForm1::SoundButtonClick() {
-  if (AlwaysOnTop)
-    RestoreTopMosts();
+void TOptionsPage::SoundButtonClick() {
+  if (Form.AlwaysOnTop)
+    Form.RestoreTopMosts();
   // The sound file, from the Sounds folder.
-  const QString folder = ResolvePath(ProgramFolder + QStringLiteral("Sounds"));
+  const QString folder = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds"));
   const QString filter = QStringLiteral("Wave Files (*.wav *.WAV);;Midi Files (*.mid *.MID)");
-  const QString chosen = AskSoundFileName
-                             ? AskSoundFileName(folder, filter)
-                             : QFileDialog::getOpenFileName(this, QString(), folder, filter);
+  const QString chosen = Form.AskSoundFileName
+                             ? Form.AskSoundFileName(folder, filter)
+                             : QFileDialog::getOpenFileName(&Form, QString(), folder, filter);
   if (!chosen.isEmpty()) {
     const QFileInfo file(chosen);
     const QString suffix = file.suffix().toLower();
     if (suffix != QLatin1String("wav") && suffix != QLatin1String("mid")) {
       MessageDlg(QStringLiteral("Not a recognized file type!"), TMsgKind::Error, TMsgButtons::Ok);
     } else if (file.isFile()) {
-      ChimeChoice = 3;
+      Form.ChimeChoice = 3;
       // The settings keep it as a short text.
-      ChimeUserSound = file.absoluteFilePath().left(255);
+      Form.ChimeUserSound = file.absoluteFilePath().left(255);
     }
   }
-  if (Options().OnTopCheckBox && Options().OnTopCheckBox->isChecked()) {
-    NormalizeTopMosts();
-    SetTopMostBand(this, true);
+  if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
+    Form.NormalizeTopMosts();
+    Form.SetTopMostBand(&Form, true);
   }
 }
 
@@ -459,21 +462,21 @@ void TForm1::BackupDataAtStartup() {
   window->Button2Click();
 }
 
-void TForm1::Button19MouseDown(Qt::MouseButton button) {
+void TOptionsPage::Button19MouseDown(Qt::MouseButton button) {
   if (button != Qt::LeftButton) {
-    BackupFavourites();
+    Form.BackupFavourites();
     return;
   }
-  TForm5 *window = FileOperationsWindow();
+  TForm5 *window = Form.FileOperationsWindow();
   window->Restore6->setChecked(true);
   window->show();
 }
 
-void TForm1::BitBtn31MouseDown(Qt::MouseButton button) {
+void TOptionsPage::BitBtn31MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  const QString copies = ProgramFolder + QStringLiteral("Data Copy");
-  if (FileOps::CopyBackupToDataCopy(ProgramFolder, WindowsDirectory(ProgramFolder),
+  const QString copies = Form.ProgramFolder + QStringLiteral("Data Copy");
+  if (FileOps::CopyBackupToDataCopy(Form.ProgramFolder, WindowsDirectory(Form.ProgramFolder),
                                     CurrentClock().Today()))
     MessageDlg(QStringLiteral("Veltrano Data copied successfully to:\r") + ResolvePath(copies),
                TMsgKind::Information, TMsgButtons::Ok);

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <Qt>
+
 class TForm1;
 
 // The Options page: its preference boxes and lists, the statistics, clock-face
 // and alarm groups, the calendar font group with the sample's lines and colour
-// grid, the picture thumbnails, the two file buttons and "Save Settings". The
-// window owns one (TForm1::Options()) and makes its controls with the other pages
-// at start-up. The settings the controls show stay with the window, which the
-// start-up, the other pages and the settings files share; so do the colour-scheme
-// and picture routines, which reach the controls through Options(). Only the
-// sources that use the page include this header.
+// grid, the picture thumbnails, the two file buttons and "Save Settings", with
+// the handlers of its general boxes, the start-page list, the chime's "New" and
+// the file buttons. The window owns one (TForm1::Options()) and makes its
+// controls with the other pages at start-up. The settings the controls show stay
+// with the window, which the start-up, the other pages and the settings files
+// share; so do "Save Settings" with the settings writer, the menus' commands the
+// page's boxes share, the colour-scheme and picture routines and the other
+// subsystems' handlers of the page's lists, which reach the controls through
+// Options(). Only the sources that use the page include this header.
 class TOptionsPage {
 public:
   explicit TOptionsPage(TForm1 &form);
@@ -76,4 +81,38 @@ public:
   // them, CalendarFonts.cpp).
   class TColorGrid *ColorGrid2 = nullptr;
   class QPushButton *SaveColourButton2 = nullptr;
+
+  // --- The page's handlers (OptionsPage.cpp) ---
+  // Makes the two file buttons and wires the page's general controls. Boxes run
+  // their click behaviour on every change of their check mark, by the user or by
+  // code.
+  void ConnectOptionsPage();
+  void OnTopCheckBoxClick();  // "Always On Top"
+  void Hour24CheckBoxClick(); // "24 Hour Clock"
+  void CheckBox16Click();     // "Show Saints"
+  void CheckBox17Click();     // "Show Quotations"
+  void CheckBox13Click();     // "Disable Sundial"
+  void CheckBox14Click();     // "Use Enlarged Sundial"
+  void CheckBox15Click();     // "Countdown Solar Event"
+  void CheckBox21Click();     // "Enable Night/Day Icon"
+  void CheckBox1Click();      // "Hide Desk Icons"
+  void CheckBox2Click();      // "Prompt On Restart"
+  void CheckBox4Click();      // "Run at Startup"
+  void CheckBox3Click();      // "Show at Startup"
+  void CheckBox5Click();      // "Full Screen I. Explorer"
+  void CheckBox6Click();      // "One Click To Open"
+  void CheckBox10Click();     // "Auto-Centre View"
+  void CheckBox11Click();     // "View Brightness Controls"
+  void CheckBox19Click();     // "Hide Title Bar"
+  // The right button switches the caption between "Run at Startup" and "Run Once
+  // at Startup"; the check mark stays.
+  void CheckBox4MouseDown(Qt::MouseButton button);
+  void AutoBackCheckBoxClick(); // "Automatic Backups"
+  void PageSelectorChange();    // the start-page list
+  void SoundButtonClick();      // the chime's "New"
+  // The data copy: the right button on "Save Desktop".
+  void BitBtn31MouseDown(Qt::MouseButton button);
+  // "Backups": the left button opens the file operations window on "Backup Data
+  // to Hard Disk".
+  void Button19MouseDown(Qt::MouseButton button);
 };

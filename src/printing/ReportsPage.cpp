@@ -62,7 +62,7 @@ TReportsPage::TReportsPage(TForm1 &form) : Form(form) {}
 void TForm1::SwitchOffAlwaysOnTop() {
   if (Options().OnTopCheckBox && Options().OnTopCheckBox->isChecked()) {
     Options().OnTopCheckBox->setChecked(false);
-    OnTopCheckBoxClick();
+    Options().OnTopCheckBoxClick();
   }
 }
 

@@ -273,7 +273,7 @@ void TLocationPage::ToolButton46Click() {
   // sundial off and the full-screen view left through its own button.
   if (Form.Options().CheckBox14 && Form.Options().CheckBox14->isChecked()) {
     Form.Options().CheckBox14->setChecked(false);
-    Form.CheckBox14Click();
+    Form.Options().CheckBox14Click();
   }
   if (Form.Sundial().SundialShowsFullScreen()) {
     Form.Sundial().ToolButton44->setChecked(false);

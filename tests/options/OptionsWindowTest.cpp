@@ -261,9 +261,9 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   EXPECT_TRUE(QFile::exists(onceFile));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 
-  Form->CheckBox4MouseDown(Qt::RightButton);
+  Form->Options().CheckBox4MouseDown(Qt::RightButton);
   EXPECT_EQ(Form->Options().CheckBox4->text(), "Run at Startup");
-  Form->CheckBox4MouseDown(Qt::LeftButton);
+  Form->Options().CheckBox4MouseDown(Qt::LeftButton);
   EXPECT_EQ(Form->Options().CheckBox4->text(), "Run at Startup");
 }
 
@@ -369,7 +369,7 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_EQ(Form->Options().CheckBox1->isChecked(), hidden);
 
   Form->Options().PageSelector->setCurrentIndex(14);
-  Form->PageSelectorChange();
+  Form->Options().PageSelectorChange();
   EXPECT_EQ(Form->StartPage, 14);
 }
 
@@ -570,9 +570,9 @@ TEST_F(FileOperationsWindowTest, DataCopyByTheRightButton) {
   Window()->Restore6->setChecked(true);
   ASSERT_EQ(Execute(), -1);
   Dialogs.Shown.clear();
-  Form->BitBtn31MouseDown(Qt::LeftButton); // the left button is another command's
+  Form->Options().BitBtn31MouseDown(Qt::LeftButton); // the left button is another command's
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  Form->BitBtn31MouseDown(Qt::RightButton);
+  Form->Options().BitBtn31MouseDown(Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Veltrano Data copied successfully to:\r" + Real("Data Copy"));
   EXPECT_TRUE(QFile::exists(Real("Data Copy/05_03_2008/QZ2003 BACKUP/Data/QUOTES.DAT")));

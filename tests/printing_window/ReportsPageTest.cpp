@@ -252,7 +252,7 @@ TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
 TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   Start();
   Form->Options().OnTopCheckBox->setChecked(true);
-  Form->OnTopCheckBoxClick();
+  Form->Options().OnTopCheckBoxClick();
   QTemporaryDir dir;
   const QString pdf = dir.path() + QStringLiteral("/year.pdf");
   Dialogs.AnswerSave(pdf);

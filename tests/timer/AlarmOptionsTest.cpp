@@ -164,7 +164,7 @@ TEST_F(TimerTest, TheSoundDialogOpensAboveAnAlwaysOnTopWindow) {
   CreateAt(Morning());
   Form->show();
   Form->Options().OnTopCheckBox->setChecked(true);
-  Form->OnTopCheckBoxClick();
+  Form->Options().OnTopCheckBoxClick();
   ASSERT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   bool topMostDuringDialog = true;
   Form->AskSoundFileName = [&](const QString &, const QString &) {
@@ -178,7 +178,7 @@ TEST_F(TimerTest, TheSoundDialogOpensAboveAnAlwaysOnTopWindow) {
 
   // Without the option the window stays out of the band afterwards.
   Form->Options().OnTopCheckBox->setChecked(false);
-  Form->OnTopCheckBoxClick();
+  Form->Options().OnTopCheckBoxClick();
   Form->ToolButton59Click();
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   // A ringing alarm passes through the band and leaves it again.
