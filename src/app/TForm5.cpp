@@ -3,7 +3,6 @@
 #include "app/FileOperations.h"
 #include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
-#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
@@ -82,7 +81,8 @@ void TForm5::RegRead(const QString &key, const QString &name, int &status, QStri
 }
 
 void TForm5::Button2Click() {
-  const bool onTop = Main->Options().OnTopCheckBox && Main->Options().OnTopCheckBox->isChecked();
+  // "Always On Top" keeps the setting in step with its box.
+  const bool onTop = Main->AlwaysOnTop;
   if (onTop)
     Main->RestoreTopMosts();
   if (Restore1->isChecked())
@@ -223,8 +223,7 @@ FileOps::TBackupRun BackupRunFor(TForm1 *main, TForm5 *window) {
   run.ProgramFolder = main->ProgramFolder;
   run.WindowsFolder = WindowsDirectory(main->ProgramFolder);
   run.Now = HomeNow();
-  run.AutoBackups =
-      main->Options().AutoBackCheckBox && main->Options().AutoBackCheckBox->isChecked();
+  run.AutoBackups = main->AutoBackups; // in step with "Automatic Backups"
   run.Stamped = [main, window](const QString &date, const QString &time) {
     window->close();
     const QString line = QStringLiteral("Last Backup: ") + date + QStringLiteral(" - ") + time;

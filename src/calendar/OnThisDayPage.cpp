@@ -1,7 +1,6 @@
 // Handlers of the On This Day page: the day's text, its Save and Restore, and the
 // portrait links.
 #include "calendar/OnThisDayPage.h"
-#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
@@ -106,16 +105,7 @@ void TOnThisDayPage::ToolButton27Click() {
     break;
   }
   // The message must not hide behind a window that stays on top.
-  if (Form.Options().OnTopCheckBox && Form.Options().OnTopCheckBox->isChecked()) {
-    Form.Options().OnTopCheckBox->setChecked(false);
-    Form.AlwaysOnTop = false;
-    if (Form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-      const bool visible = Form.isVisible();
-      Form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
-      if (visible)
-        Form.show();
-    }
-  }
+  Form.SwitchOffAlwaysOnTop();
   MessageDlg(QStringLiteral("No On This Day record to restore!"), TMsgKind::Error, TMsgButtons::Ok);
 }
 
