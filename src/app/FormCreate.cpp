@@ -2,6 +2,7 @@
 // the preference reading, in the order the program has always followed, with the
 // run-log checkpoints that tell how far a start got.
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
@@ -277,13 +278,13 @@ void TForm1::CreationGlobeFolderQuotes() {
   DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   OnThisDay().OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
   MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
-  DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  Options().DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   AppendRunLog(18946);
   // A Linux desktop has no hidden application window to keep off the task bar.
   PageChangeStamp = Now();
   OnThisDay().QuotePanel->hide();
   // The colour lists.
-  for (QComboBox *colours : {ComboBox8, ComboBox20, Reports().ComboBox4}) {
+  for (QComboBox *colours : {Options().ComboBox8, Options().ComboBox20, Reports().ComboBox4}) {
     colours->clear();
     for (const char *name : Creation::kColourNames)
       colours->addItem(QString::fromLatin1(name));
@@ -466,7 +467,7 @@ void TForm1::CreationFilesPreferences() {
     CheckRequiredFont(QString::fromLatin1(font));
   RegisterWindowsFonts();
   // The font boxes were filled before the shipped fonts were registered.
-  for (TfxFontNameComboBox *fontBox : {fxFontBox, Reports().fxFontBox2}) {
+  for (TfxFontNameComboBox *fontBox : {Options().fxFontBox, Reports().fxFontBox2}) {
     const QString name = fontBox->FontName();
     fontBox->RefreshFontList();
     fontBox->SetFontName(name);
@@ -613,10 +614,10 @@ void TForm1::FirstStartTasks() {
   FillPlainFontList();
   ComboBox3Change();
   const QString inUse = CalendarSchemeTable[kCurrentScheme].FontName;
-  const int stored = ComboBox1->findText(inUse);
+  const int stored = Options().ComboBox1->findText(inUse);
   if (stored >= 0)
-    ComboBox1->setCurrentIndex(stored);
-  fxFontBox->SetFontName(inUse);
+    Options().ComboBox1->setCurrentIndex(stored);
+  Options().fxFontBox->SetFontName(inUse);
   // The uninstall entry.
   const QString uninstall =
       QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");
@@ -632,25 +633,25 @@ void TForm1::ApplyStoredOptions() {
   // "Hide Desk Icons" takes the stored state without toggling it: the desktop's
   // own icons are the desktop's business here, only the captions follow.
   {
-    const QSignalBlocker block(CheckBox1);
-    CheckBox1->setChecked(HideDesktopIcons);
+    const QSignalBlocker block(Options().CheckBox1);
+    Options().CheckBox1->setChecked(HideDesktopIcons);
   }
   const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
                                            : QStringLiteral("Hide Desktop Icons");
   ToolMenus().HideDesktopIcons1->setText(caption);
   ToolMenus().HideDesktopIcons2->setText(caption);
   // Setting a box runs its own change behaviour.
-  CheckBox19->setChecked(HideTitleBar);
-  CheckBox4->setChecked(RunAtStartup);
-  CheckBox3->setChecked(ShowAtStartup);
-  CheckBox6->setChecked(OneClickOpen);
-  CheckBox10->setChecked(AutoCentre);
+  Options().CheckBox19->setChecked(HideTitleBar);
+  Options().CheckBox4->setChecked(RunAtStartup);
+  Options().CheckBox3->setChecked(ShowAtStartup);
+  Options().CheckBox6->setChecked(OneClickOpen);
+  Options().CheckBox10->setChecked(AutoCentre);
   // The lists take their stored entries.
-  DistanceBox->setCurrentIndex(DistanceUnit);
-  TwilightBox->setCurrentIndex(TwilightKind);
+  Options().DistanceBox->setCurrentIndex(DistanceUnit);
+  Options().TwilightBox->setCurrentIndex(TwilightKind);
   if (HomeLocation.DaylightType == 1)
     HomeLocation.DaylightType = 0;
-  DaylightCombo->setCurrentIndex(HomeLocation.DaylightType);
+  Options().DaylightCombo->setCurrentIndex(HomeLocation.DaylightType);
 }
 
 void TForm1::ApplyStartPage() {
@@ -659,6 +660,6 @@ void TForm1::ApplyStartPage() {
   // A page number outside the page control starts on the Calendar page.
   if (StartPage < 0 || StartPage >= PageCount)
     StartPage = 0;
-  PageSelector->setCurrentIndex(StartPage);
+  Options().PageSelector->setCurrentIndex(StartPage);
   PageControl1->setCurrentIndex(StartPage);
 }

@@ -3,6 +3,7 @@
 // view with the messages of the first starts and the backup of every 21st start.
 #include "app/AboutPage.h"
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
@@ -126,7 +127,7 @@ void TForm1::CreationLocations() {
   BringWindowToFront();
   if (AlwaysOnTop) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    OnTopCheckBox->setChecked(true);
+    Options().OnTopCheckBox->setChecked(true);
   }
 }
 
@@ -265,10 +266,10 @@ void TForm1::ShowVersionTexts() {
 }
 
 void TForm1::ApplyStartOptionBoxes() {
-  ComboBox6->setCurrentIndex(NaturePack - 1);
-  CheckBox16->setChecked(ShowSaints);
-  SunMonCheckBox->setChecked(WeekStartsSunday);
-  Hour24CheckBox->setChecked(Use24HourClock);
+  Options().ComboBox6->setCurrentIndex(NaturePack - 1);
+  Options().CheckBox16->setChecked(ShowSaints);
+  Options().SunMonCheckBox->setChecked(WeekStartsSunday);
+  Options().Hour24CheckBox->setChecked(Use24HourClock);
   WriteSettings(ProgramFolder, {{SK::TimesQZUsed, &StartCount}});
 }
 
@@ -311,10 +312,10 @@ void TForm1::CreationFirstView() {
   const QString pack = QStringLiteral("Seasons_Nature_0%1\\").arg(NaturePack);
   if (!QFileInfo(ResolvePath(ProgramFolder + pack + QStringLiteral("Template.jpg"))).isFile()) {
     NaturePack = 1;
-    const QSignalBlocker block(ComboBox6);
-    ComboBox6->clear();
-    ComboBox6->addItem(QStringLiteral("Nature 1"));
-    ComboBox6->setCurrentIndex(0);
+    const QSignalBlocker block(Options().ComboBox6);
+    Options().ComboBox6->clear();
+    Options().ComboBox6->addItem(QStringLiteral("Nature 1"));
+    Options().ComboBox6->setCurrentIndex(0);
   }
   AppendRunLog(CreationCheckpoint(80));
   ShowStartCountMessages();
@@ -330,7 +331,7 @@ void TForm1::CreationFirstView() {
   WhenPageMade(*this, AboutPage, [this, count = QString::number(StartCount)] {
     SetCaption(About().AboutStartCountLabel, count);
   });
-  Alarm1Button->setChecked(true);
+  Options().Alarm1Button->setChecked(true);
   Alarm1ButtonClick();
   // The pages not on show give back what they hold.
   AppendRunLog(CreationCheckpoint(83));
@@ -372,7 +373,7 @@ void TForm1::ShowLowerCalendarPanel() {
   case 1:
   case 2:
     ToolButton57->setChecked(true);
-    SetQuietly(MiniCalendarBox, CalendarPanelMode);
+    SetQuietly(Options().MiniCalendarBox, CalendarPanelMode);
     CalcMiniCalendar();
     ShowMiniCalendarsPanel();
     break;

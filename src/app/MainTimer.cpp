@@ -5,6 +5,7 @@
 // costlier texts and the world clocks.
 #include "app/AboutPage.h"
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
@@ -175,7 +176,7 @@ void TForm1::Timer1Timer() {
   Tick.LongNowText = FormatDateTime(patterns.LongNow, now);
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
   SetText(Label489, Tick.LongNowText);
-  SetText(Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
+  SetText(Options().Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
   SetText(Sundial().Datetime77, FormatDateTime(patterns.Sundial, now));
   if (Sundial().SundialTitleShowsClock())
     SetText(Sundial().Label488, Tick.LongNowText);

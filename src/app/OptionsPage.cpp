@@ -2,6 +2,7 @@
 // variable (and some the window) at once, the start page, the chime's own sound,
 // "Save Settings" with the start-with-session entry, the CD autorun command and
 // the two file buttons (the data copy and the file operations window).
+#include "app/OptionsPage.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
@@ -57,8 +58,21 @@ const QString kRunOnceCaption = QStringLiteral("Run Once at Startup");
 } // namespace
 
 void TForm1::ConnectOptionsControls() {
+  Options().ConnectOptionsPage();
+  if (Options().BitBtnApply)
+    ConnectGuarded(Options().BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
+  for (QAction *item : {ToolMenus().AutorunCD1, ToolMenus().AutorunCD2})
+    if (item)
+      ConnectGuarded(item, &QAction::triggered, this, &TForm1::AutorunMenuClick);
+  for (QAction *item : {ToolMenus().HideDesktopIcons1, ToolMenus().HideDesktopIcons2})
+    if (item)
+      ConnectGuarded(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
+  ConnectDesktopIcons();
+}
+
+void TOptionsPage::ConnectOptionsPage() {
   // The two file buttons stand under the page pictures.
-  QWidget *page = PreferencesTabSheet;
+  QWidget *page = Form.PreferencesTabSheet;
   Button19 = new QPushButton(QStringLiteral("Backups"), page);
   Button19->setObjectName(QStringLiteral("Button19"));
   Button19->setGeometry(332, 292, 94, 24);
@@ -69,46 +83,38 @@ void TForm1::ConnectOptionsControls() {
 
   const struct {
     QCheckBox *box;
-    void (TForm1::*handler)();
+    void (TOptionsPage::*handler)();
   } boxes[] = {
-      {OnTopCheckBox, &TForm1::OnTopCheckBoxClick},
-      {Hour24CheckBox, &TForm1::Hour24CheckBoxClick},
-      {CheckBox16, &TForm1::CheckBox16Click},
-      {CheckBox17, &TForm1::CheckBox17Click},
-      {CheckBox13, &TForm1::CheckBox13Click},
-      {CheckBox14, &TForm1::CheckBox14Click},
-      {CheckBox15, &TForm1::CheckBox15Click},
-      {CheckBox21, &TForm1::CheckBox21Click},
-      {CheckBox1, &TForm1::CheckBox1Click},
-      {CheckBox2, &TForm1::CheckBox2Click},
-      {CheckBox4, &TForm1::CheckBox4Click},
-      {CheckBox3, &TForm1::CheckBox3Click},
-      {CheckBox5, &TForm1::CheckBox5Click},
-      {CheckBox6, &TForm1::CheckBox6Click},
-      {CheckBox10, &TForm1::CheckBox10Click},
-      {CheckBox11, &TForm1::CheckBox11Click},
-      {CheckBox19, &TForm1::CheckBox19Click},
-      {AutoBackCheckBox, &TForm1::AutoBackCheckBoxClick},
+      {OnTopCheckBox, &TOptionsPage::OnTopCheckBoxClick},
+      {Hour24CheckBox, &TOptionsPage::Hour24CheckBoxClick},
+      {CheckBox16, &TOptionsPage::CheckBox16Click},
+      {CheckBox17, &TOptionsPage::CheckBox17Click},
+      {CheckBox13, &TOptionsPage::CheckBox13Click},
+      {CheckBox14, &TOptionsPage::CheckBox14Click},
+      {CheckBox15, &TOptionsPage::CheckBox15Click},
+      {CheckBox21, &TOptionsPage::CheckBox21Click},
+      {CheckBox1, &TOptionsPage::CheckBox1Click},
+      {CheckBox2, &TOptionsPage::CheckBox2Click},
+      {CheckBox4, &TOptionsPage::CheckBox4Click},
+      {CheckBox3, &TOptionsPage::CheckBox3Click},
+      {CheckBox5, &TOptionsPage::CheckBox5Click},
+      {CheckBox6, &TOptionsPage::CheckBox6Click},
+      {CheckBox10, &TOptionsPage::CheckBox10Click},
+      {CheckBox11, &TOptionsPage::CheckBox11Click},
+      {CheckBox19, &TOptionsPage::CheckBox19Click},
+      {AutoBackCheckBox, &TOptionsPage::AutoBackCheckBoxClick},
   };
   for (const auto &b : boxes)
     if (b.box)
-      ConnectGuarded(b.box, &QCheckBox::toggled, this, b.handler);
+      ConnectGuarded(b.box, &QCheckBox::toggled, &Form,
+                     [this, handler = b.handler] { (this->*handler)(); });
   OnMouseDown(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
   if (PageSelector)
-    ConnectGuarded(PageSelector, &QComboBox::activated, this, &TForm1::PageSelectorChange);
+    ConnectGuarded(PageSelector, &QComboBox::activated, &Form, [this] { PageSelectorChange(); });
   if (SoundButton)
-    ConnectGuarded(SoundButton, &QPushButton::clicked, this, &TForm1::SoundButtonClick);
-  if (BitBtnApply)
-    ConnectGuarded(BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
-  for (QAction *item : {ToolMenus().AutorunCD1, ToolMenus().AutorunCD2})
-    if (item)
-      ConnectGuarded(item, &QAction::triggered, this, &TForm1::AutorunMenuClick);
-  for (QAction *item : {ToolMenus().HideDesktopIcons1, ToolMenus().HideDesktopIcons2})
-    if (item)
-      ConnectGuarded(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
+    ConnectGuarded(SoundButton, &QPushButton::clicked, &Form, [this] { SoundButtonClick(); });
   OnMouseDown(BitBtn31, [this](Qt::MouseButton button) { BitBtn31MouseDown(button); });
   OnMouseDown(Button19, [this](Qt::MouseButton button) { Button19MouseDown(button); });
-  ConnectDesktopIcons();
 }
 
 // --- The application's top-most windows ---
@@ -147,45 +153,45 @@ void TForm1::RestoreTopMosts() {
 
 // --- The preference boxes ---
 
-void TForm1::OnTopCheckBoxClick() {
-  NormalizeTopMosts();
-  SetTopMostBand(this, OnTopCheckBox->isChecked());
-  AlwaysOnTop = OnTopCheckBox->isChecked();
+void TOptionsPage::OnTopCheckBoxClick() {
+  Form.NormalizeTopMosts();
+  Form.SetTopMostBand(&Form, OnTopCheckBox->isChecked());
+  Form.AlwaysOnTop = OnTopCheckBox->isChecked();
 }
 
-void TForm1::Hour24CheckBoxClick() {
-  Use24HourClock = Hour24CheckBox->isChecked();
-  ForceRefresh = true;
+void TOptionsPage::Hour24CheckBoxClick() {
+  Form.Use24HourClock = Hour24CheckBox->isChecked();
+  Form.ForceRefresh = true;
 }
 
-void TForm1::CheckBox16Click() {
-  ShowSaints = CheckBox16->isChecked();
+void TOptionsPage::CheckBox16Click() {
+  Form.ShowSaints = CheckBox16->isChecked();
 }
-void TForm1::CheckBox17Click() {
-  ShowQuotations = CheckBox17->isChecked();
-}
-
-void TForm1::CheckBox13Click() {
-  SundialDisabled = CheckBox13->isChecked();
-  if (!SundialDisabled)
-    ForceRefresh = true;
+void TOptionsPage::CheckBox17Click() {
+  Form.ShowQuotations = CheckBox17->isChecked();
 }
 
-void TForm1::CheckBox14Click() {
-  EnlargedSundial = CheckBox14->isChecked();
-  if (!Sundial().ToolButton44)
+void TOptionsPage::CheckBox13Click() {
+  Form.SundialDisabled = CheckBox13->isChecked();
+  if (!Form.SundialDisabled)
+    Form.ForceRefresh = true;
+}
+
+void TOptionsPage::CheckBox14Click() {
+  Form.EnlargedSundial = CheckBox14->isChecked();
+  if (!Form.Sundial().ToolButton44)
     return;
-  Sundial().ToolButton44->setChecked(EnlargedSundial);
+  Form.Sundial().ToolButton44->setChecked(Form.EnlargedSundial);
   // Back to the page's normal layout.
-  if (!EnlargedSundial)
-    Sundial().ToolButton44Click();
+  if (!Form.EnlargedSundial)
+    Form.Sundial().ToolButton44Click();
 }
 
-void TForm1::CheckBox15Click() {
-  SolarEventCountdown = CheckBox15->isChecked();
+void TOptionsPage::CheckBox15Click() {
+  Form.SolarEventCountdown = CheckBox15->isChecked();
 }
-void TForm1::CheckBox21Click() {
-  NightDayIcon = CheckBox21->isChecked();
+void TOptionsPage::CheckBox21Click() {
+  Form.NightDayIcon = CheckBox21->isChecked();
 }
 
 void TForm1::HideDesktopIconsInMenuClick() {
@@ -196,9 +202,9 @@ void TForm1::HideDesktopIconsInMenuClick() {
   if (ToolMenus().HideDesktopIcons2)
     ToolMenus().HideDesktopIcons2->setText(hide ? QStringLiteral("Show Desktop Icons")
                                                 : QStringLiteral("Hide Desktop Icons"));
-  if (CheckBox1) {
-    const QSignalBlocker block(CheckBox1);
-    CheckBox1->setChecked(hide);
+  if (Options().CheckBox1) {
+    const QSignalBlocker block(Options().CheckBox1);
+    Options().CheckBox1->setChecked(hide);
   }
   HideDesktopIcons = hide;
   if (hide && !HideIconsNoticeShown) {
@@ -209,39 +215,39 @@ void TForm1::HideDesktopIconsInMenuClick() {
   }
 }
 
-void TForm1::CheckBox1Click() {
-  if (CheckBox1->isChecked() != HideDesktopIcons)
-    HideDesktopIconsInMenuClick();
+void TOptionsPage::CheckBox1Click() {
+  if (CheckBox1->isChecked() != Form.HideDesktopIcons)
+    Form.HideDesktopIconsInMenuClick();
 }
-void TForm1::CheckBox2Click() {
-  PromptOnRestart = CheckBox2->isChecked();
+void TOptionsPage::CheckBox2Click() {
+  Form.PromptOnRestart = CheckBox2->isChecked();
 }
-void TForm1::CheckBox4Click() {
-  RunAtStartup = CheckBox4->isChecked();
+void TOptionsPage::CheckBox4Click() {
+  Form.RunAtStartup = CheckBox4->isChecked();
 }
-void TForm1::CheckBox3Click() {
-  ShowAtStartup = CheckBox3->isChecked();
+void TOptionsPage::CheckBox3Click() {
+  Form.ShowAtStartup = CheckBox3->isChecked();
 }
-void TForm1::CheckBox5Click() {
-  FullScreenBrowser = CheckBox5->isChecked();
+void TOptionsPage::CheckBox5Click() {
+  Form.FullScreenBrowser = CheckBox5->isChecked();
 }
-void TForm1::CheckBox6Click() {
-  OneClickOpen = CheckBox6->isChecked();
+void TOptionsPage::CheckBox6Click() {
+  Form.OneClickOpen = CheckBox6->isChecked();
 }
-void TForm1::CheckBox10Click() {
-  AutoCentre = CheckBox10->isChecked();
+void TOptionsPage::CheckBox10Click() {
+  Form.AutoCentre = CheckBox10->isChecked();
 }
 
-void TForm1::CheckBox11Click() {
-  ShowBrightnessControls = CheckBox11->isChecked();
+void TOptionsPage::CheckBox11Click() {
+  Form.ShowBrightnessControls = CheckBox11->isChecked();
   // The brightness labels of the events, moon-phase and sun-and-moon pictures.
-  for (QLabel *label : {Events().fxLabel15, Moon().fxLabel16, Astronomy().fxLabel17})
+  for (QLabel *label : {Form.Events().fxLabel15, Form.Moon().fxLabel16, Form.Astronomy().fxLabel17})
     if (label)
-      label->setVisible(ShowBrightnessControls);
+      label->setVisible(Form.ShowBrightnessControls);
 }
 
-void TForm1::CheckBox19Click() {
-  Qt::WindowFlags flags = windowFlags();
+void TOptionsPage::CheckBox19Click() {
+  Qt::WindowFlags flags = Form.windowFlags();
   // A window without any border has no caption to hide.
   if (flags.testFlag(Qt::FramelessWindowHint))
     return;
@@ -249,7 +255,7 @@ void TForm1::CheckBox19Click() {
       !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowTitleHint);
   const bool hide = CheckBox19->isChecked();
   if (hide == !hasCaption) {
-    HideTitleBar = hide;
+    Form.HideTitleBar = hide;
     return;
   }
   // The frame loses or regains its caption bar; the client area keeps its size,
@@ -263,54 +269,54 @@ void TForm1::CheckBox19Click() {
               Qt::WindowContextHelpButtonHint);
   else
     flags = MainWindowFrame(flags & Qt::WindowStaysOnTopHint);
-  const bool visible = isVisible();
-  const QPoint place = pos();
-  setWindowFlags(flags);
+  const bool visible = Form.isVisible();
+  const QPoint place = Form.pos();
+  Form.setWindowFlags(flags);
   if (visible) {
-    move(place);
-    show();
+    Form.move(place);
+    Form.show();
   }
-  update();
-  HideTitleBar = hide;
+  Form.update();
+  Form.HideTitleBar = hide;
 }
 
-void TForm1::CheckBox4MouseDown(Qt::MouseButton button) {
+void TOptionsPage::CheckBox4MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   CheckBox4->setText(CheckBox4->text() != kRunCaption ? kRunCaption : kRunOnceCaption);
 }
 
-void TForm1::AutoBackCheckBoxClick() {
-  AutoBackups = AutoBackCheckBox->isChecked();
+void TOptionsPage::AutoBackCheckBoxClick() {
+  Form.AutoBackups = AutoBackCheckBox->isChecked();
 }
 
-void TForm1::PageSelectorChange() {
-  StartPage = PageSelector->currentIndex();
+void TOptionsPage::PageSelectorChange() {
+  Form.StartPage = PageSelector->currentIndex();
 }
 
-void TForm1::SoundButtonClick() {
-  if (AlwaysOnTop)
-    RestoreTopMosts();
+void TOptionsPage::SoundButtonClick() {
+  if (Form.AlwaysOnTop)
+    Form.RestoreTopMosts();
   // The sound file, from the Sounds folder.
-  const QString folder = ResolvePath(ProgramFolder + QStringLiteral("Sounds"));
+  const QString folder = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds"));
   const QString filter = QStringLiteral("Wave Files (*.wav *.WAV);;Midi Files (*.mid *.MID)");
-  const QString chosen = AskSoundFileName
-                             ? AskSoundFileName(folder, filter)
-                             : QFileDialog::getOpenFileName(this, QString(), folder, filter);
+  const QString chosen = Form.AskSoundFileName
+                             ? Form.AskSoundFileName(folder, filter)
+                             : QFileDialog::getOpenFileName(&Form, QString(), folder, filter);
   if (!chosen.isEmpty()) {
     const QFileInfo file(chosen);
     const QString suffix = file.suffix().toLower();
     if (suffix != QLatin1String("wav") && suffix != QLatin1String("mid")) {
       MessageDlg(QStringLiteral("Not a recognized file type!"), TMsgKind::Error, TMsgButtons::Ok);
     } else if (file.isFile()) {
-      ChimeChoice = 3;
+      Form.ChimeChoice = 3;
       // The settings keep it as a short text.
-      ChimeUserSound = file.absoluteFilePath().left(255);
+      Form.ChimeUserSound = file.absoluteFilePath().left(255);
     }
   }
   if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
-    NormalizeTopMosts();
-    SetTopMostBand(this, true);
+    Form.NormalizeTopMosts();
+    Form.SetTopMostBand(&Form, true);
   }
 }
 
@@ -394,9 +400,9 @@ void TForm1::BitBtnApplyClick() {
     ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
     // The start-with-session entry.
     bool ok;
-    if (CheckBox4->isChecked())
-      ok = WriteStartWithSession(CheckBox4->text() == kRunCaption ? RegistryKeys::Run
-                                                                  : RegistryKeys::RunOnce,
+    if (Options().CheckBox4->isChecked())
+      ok = WriteStartWithSession(Options().CheckBox4->text() == kRunCaption ? RegistryKeys::Run
+                                                                            : RegistryKeys::RunOnce,
                                  ExecutablePath());
     else
       ok = DeleteStartWithSession(RegistryKeys::Run);
@@ -407,10 +413,10 @@ void TForm1::BitBtnApplyClick() {
   }
   QApplication::restoreOverrideCursor();
   // A short sign that the press did something; a failure has had its message.
-  if (SaveStatusLabel)
-    SaveStatusLabel->setText(written ? QStringLiteral("Settings saved at ") +
-                                           HomeNow().toString(QStringLiteral("HH:mm:ss"))
-                                     : QString());
+  if (Options().SaveStatusLabel)
+    Options().SaveStatusLabel->setText(written ? QStringLiteral("Settings saved at ") +
+                                                     HomeNow().toString(QStringLiteral("HH:mm:ss"))
+                                               : QString());
 }
 
 // --- CD autorun ---
@@ -456,21 +462,21 @@ void TForm1::BackupDataAtStartup() {
   window->Button2Click();
 }
 
-void TForm1::Button19MouseDown(Qt::MouseButton button) {
+void TOptionsPage::Button19MouseDown(Qt::MouseButton button) {
   if (button != Qt::LeftButton) {
-    BackupFavourites();
+    Form.BackupFavourites();
     return;
   }
-  TForm5 *window = FileOperationsWindow();
+  TForm5 *window = Form.FileOperationsWindow();
   window->Restore6->setChecked(true);
   window->show();
 }
 
-void TForm1::BitBtn31MouseDown(Qt::MouseButton button) {
+void TOptionsPage::BitBtn31MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  const QString copies = ProgramFolder + QStringLiteral("Data Copy");
-  if (FileOps::CopyBackupToDataCopy(ProgramFolder, WindowsDirectory(ProgramFolder),
+  const QString copies = Form.ProgramFolder + QStringLiteral("Data Copy");
+  if (FileOps::CopyBackupToDataCopy(Form.ProgramFolder, WindowsDirectory(Form.ProgramFolder),
                                     CurrentClock().Today()))
     MessageDlg(QStringLiteral("Veltrano Data copied successfully to:\r") + ResolvePath(copies),
                TMsgKind::Information, TMsgButtons::Ok);

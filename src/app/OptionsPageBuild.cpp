@@ -3,6 +3,7 @@
 // twilight and picture pack, the statistics and clock-face groups, the calendar
 // font group with its sample, the picture thumbnails, the alarm clock group and
 // "Save Settings".
+#include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "ui/components/fxComboBox.h"
@@ -31,40 +32,42 @@ QComboBox *List(QWidget *page, const char *name, const char *hint,
 }
 } // namespace
 
-void TForm1::BuildOptionsPage() {
-  QWidget *page = PreferencesTabSheet;
+TOptionsPage::TOptionsPage(TForm1 &form) : Form(form) {}
+
+void TOptionsPage::BuildOptionsPage() {
+  QWidget *page = Form.PreferencesTabSheet;
 
   struct Box {
-    QCheckBox *TForm1::*box;
+    QCheckBox *TOptionsPage::*box;
     const char *name, *caption;
   };
   static const Box boxes[] = {
       // General settings
-      {&TForm1::CheckBox1, "CheckBox1", "Hide Desk Icons"},
-      {&TForm1::CheckBox2, "CheckBox2", "Prompt On Restart"},
-      {&TForm1::CheckBox4, "CheckBox4", "Run at Startup"},
-      {&TForm1::CheckBox3, "CheckBox3", "Show at Startup"},
-      {&TForm1::CheckBox5, "CheckBox5", "Full Screen I. Explorer"},
-      {&TForm1::CheckBox6, "CheckBox6", "One Click To Open"},
-      {&TForm1::CheckBox10, "CheckBox10", "Auto-Centre View"},
-      {&TForm1::CheckBox11, "CheckBox11", "View Brightness Controls"},
-      {&TForm1::OnTopCheckBox, "OnTopCheckBox", "Always On Top"},
-      {&TForm1::AutoBackCheckBox, "AutoBackCheckBox", "Automatic Backups"},
-      {&TForm1::SynchCheckBox, "SynchCheckBox", "Synchronize PC Clock"},
-      {&TForm1::UserImageCheckBox, "UserImageCheckBox", "User Calendar Image"},
+      {&TOptionsPage::CheckBox1, "CheckBox1", "Hide Desk Icons"},
+      {&TOptionsPage::CheckBox2, "CheckBox2", "Prompt On Restart"},
+      {&TOptionsPage::CheckBox4, "CheckBox4", "Run at Startup"},
+      {&TOptionsPage::CheckBox3, "CheckBox3", "Show at Startup"},
+      {&TOptionsPage::CheckBox5, "CheckBox5", "Full Screen I. Explorer"},
+      {&TOptionsPage::CheckBox6, "CheckBox6", "One Click To Open"},
+      {&TOptionsPage::CheckBox10, "CheckBox10", "Auto-Centre View"},
+      {&TOptionsPage::CheckBox11, "CheckBox11", "View Brightness Controls"},
+      {&TOptionsPage::OnTopCheckBox, "OnTopCheckBox", "Always On Top"},
+      {&TOptionsPage::AutoBackCheckBox, "AutoBackCheckBox", "Automatic Backups"},
+      {&TOptionsPage::SynchCheckBox, "SynchCheckBox", "Synchronize PC Clock"},
+      {&TOptionsPage::UserImageCheckBox, "UserImageCheckBox", "User Calendar Image"},
       // Display
-      {&TForm1::Hour24CheckBox, "Hour24CheckBox", "24 Hour Clock"},
-      {&TForm1::SunMonCheckBox, "SunMonCheckBox", "Week Start: Sunday"},
-      {&TForm1::CheckBox16, "CheckBox16", "Show Saints"},
-      {&TForm1::CheckBox17, "CheckBox17", "Show Quotations"},
-      {&TForm1::CheckBox13, "CheckBox13", "Disable Sundial"},
-      {&TForm1::CheckBox14, "CheckBox14", "Use Enlarged Sundial"},
-      {&TForm1::CheckBox15, "CheckBox15", "Countdown Solar Event"},
-      {&TForm1::CheckBox21, "CheckBox21", "Enable Night/Day Icon"},
-      {&TForm1::CheckBox22, "CheckBox22", "AD 1752 Changeover"},
-      {&TForm1::DMS_CheckBox, "DMS_CheckBox", "Degrees\u00B0 Minutes'"},
-      {&TForm1::OutLook_Checkbox, "OutLook_Checkbox", "Outlook Calendar Access"},
-      {&TForm1::CheckBox20, "CheckBox20", "Real-Time Astronomy"},
+      {&TOptionsPage::Hour24CheckBox, "Hour24CheckBox", "24 Hour Clock"},
+      {&TOptionsPage::SunMonCheckBox, "SunMonCheckBox", "Week Start: Sunday"},
+      {&TOptionsPage::CheckBox16, "CheckBox16", "Show Saints"},
+      {&TOptionsPage::CheckBox17, "CheckBox17", "Show Quotations"},
+      {&TOptionsPage::CheckBox13, "CheckBox13", "Disable Sundial"},
+      {&TOptionsPage::CheckBox14, "CheckBox14", "Use Enlarged Sundial"},
+      {&TOptionsPage::CheckBox15, "CheckBox15", "Countdown Solar Event"},
+      {&TOptionsPage::CheckBox21, "CheckBox21", "Enable Night/Day Icon"},
+      {&TOptionsPage::CheckBox22, "CheckBox22", "AD 1752 Changeover"},
+      {&TOptionsPage::DMS_CheckBox, "DMS_CheckBox", "Degrees\u00B0 Minutes'"},
+      {&TOptionsPage::OutLook_Checkbox, "OutLook_Checkbox", "Outlook Calendar Access"},
+      {&TOptionsPage::CheckBox20, "CheckBox20", "Real-Time Astronomy"},
   };
   // The two columns' longest captions fit their width a point smaller.
   QFont boxFont = page->font();
@@ -131,13 +134,13 @@ void TForm1::BuildOptionsPage() {
 
   // Alarm Clock
   struct Slot {
-    QToolButton *TForm1::*button;
+    QToolButton *TOptionsPage::*button;
     const char *name;
   };
-  static const Slot alarmSlots[4] = {{&TForm1::Alarm1Button, "Alarm1Button"},
-                                     {&TForm1::Alarm2Button, "Alarm2Button"},
-                                     {&TForm1::Alarm3Button, "Alarm3Button"},
-                                     {&TForm1::Alarm4Button, "Alarm4Button"}};
+  static const Slot alarmSlots[4] = {{&TOptionsPage::Alarm1Button, "Alarm1Button"},
+                                     {&TOptionsPage::Alarm2Button, "Alarm2Button"},
+                                     {&TOptionsPage::Alarm3Button, "Alarm3Button"},
+                                     {&TOptionsPage::Alarm4Button, "Alarm4Button"}};
   auto *slotGroup = new QButtonGroup(page);
   for (int s = 0; s < 4; ++s) {
     auto *button = Place<QToolButton>(page, alarmSlots[s].name, 4 + s * 24, 356, 22, 22);
@@ -178,7 +181,7 @@ void TForm1::BuildOptionsPage() {
   fxFontBox = Place<TfxFontNameComboBox>(page, "fxFontBox", 332, 18, 192, 21);
   fxFontBox->setToolTip(QStringLiteral("Select Calendar Font"));
   SetUpCalendarFontBox(fxFontBox);
-  fxFontBox->OnChange = [this](TfxCustomComboBox *) { fxFontBoxChange(); };
+  fxFontBox->OnChange = [this](TfxCustomComboBox *) { Form.fxFontBoxChange(); };
   ComboBox1 = Place<QComboBox>(page, "ComboBox1", 332, 42, 192, 22);
   Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 56, 16);
   // The up-down is only its arrows, beside the edit that shows the size.
@@ -195,7 +198,7 @@ void TForm1::BuildOptionsPage() {
   Shape7 = Panel(page, "Shape7", 332, 116, 192, 18);
   Label70 = Label(Shape7, "Label70", QString(), 2, 1, 188, 16);
   Shape2 = Panel(page, "Shape2", 332, 134, 192, 92);
-  BuildPreferencesSample();
+  Form.BuildPreferencesSample();
   Shape8 = Panel(page, "Shape8", 332, 226, 192, 18);
   Label71 = Label(Shape8, "Label71", QString(), 2, 1, 188, 16);
 

@@ -1,6 +1,7 @@
 // Makes the controls of the pages, page by page in page order, then the menus.
 // A page that nothing outside it reads or writes before the user visits it is
 // made just before it is first shown: a start pays only for the pages it needs.
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
@@ -74,7 +75,7 @@ void TForm1::CreatePageControls() {
   EventEditor().BuildEventEditorPage();
   MiniView().BuildMiniViewPage();
   Planets().BuildPlanetsPage();
-  BuildOptionsPage();
+  Options().BuildOptionsPage();
   Catalog().BuildCatalogPage();
   BuildAppearanceControls();
   BuildMainMenu();

@@ -8,6 +8,7 @@
 #include "platform/HomeClock.h"
 
 #include "app/AboutPage.h"
+#include "app/OptionsPage.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
@@ -46,7 +47,8 @@ TForm1::TForm1(QWidget *parent)
       FToolMenus(std::make_unique<TToolMenus>(*this)),
       FOnThisDay(std::make_unique<TOnThisDayPage>(*this)),
       FAstronomy(std::make_unique<TAstronomyPage>(*this)),
-      FEvents(std::make_unique<TEventsPage>(*this)) {
+      FEvents(std::make_unique<TEventsPage>(*this)),
+      FOptions(std::make_unique<TOptionsPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();
   CreatePages();

@@ -37,6 +37,7 @@ class TEventEditorPage;
 class TEventsPage;
 class THelpPage;
 class TMoonPage;
+class TOptionsPage;
 class TPlanetsPage;
 class TLocationPage;
 class TMiniViewPage;
@@ -126,6 +127,7 @@ public:
   TOnThisDayPage &OnThisDay() const { return *FOnThisDay; }
   TAstronomyPage &Astronomy() const { return *FAstronomy; }
   TEventsPage &Events() const { return *FEvents; }
+  TOptionsPage &Options() const { return *FOptions; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -159,6 +161,7 @@ private:
   friend class TOnThisDayPage;
   friend class TAstronomyPage;
   friend class TEventsPage;
+  friend class TOptionsPage;
 
   void CreatePages();
 
@@ -180,6 +183,7 @@ private:
   std::unique_ptr<TOnThisDayPage> FOnThisDay;
   std::unique_ptr<TAstronomyPage> FAstronomy;
   std::unique_ptr<TEventsPage> FEvents;
+  std::unique_ptr<TOptionsPage> FOptions;
 };
 
 extern TForm1 *Form1;

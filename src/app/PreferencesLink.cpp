@@ -4,6 +4,7 @@
 // the horoscope, saints and upgrade keys, and the location and scheme names of
 // the schemes file, which override the main settings' location numbers.
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
@@ -75,9 +76,9 @@ void TForm1::ReadLocationAndSundialKeys() {
                                {SK::ZoneMapX, &this->ZoneMapX},
                                {SK::ZoneMapY, &this->ZoneMapY},
                                {SK::DMS, &ShowDegreesMinutes}});
-  DMS_CheckBox->setChecked(ShowDegreesMinutes);
+  Options().DMS_CheckBox->setChecked(ShowDegreesMinutes);
   ReadSettings(ProgramFolder, {{SK::Outlook, &OutlookCalendarAccess}});
-  OutLook_Checkbox->setChecked(OutlookCalendarAccess);
+  Options().OutLook_Checkbox->setChecked(OutlookCalendarAccess);
   Location().Image7->move(ZoneMapX, ZoneMapY);
   ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
   // The map was loaded before its place was read: its drag starts from the place
@@ -112,7 +113,7 @@ void TForm1::ReadZoneAndAlarmKeys() {
     AppendAlarmSlotBindings(bindings, slot, AlarmSlots[slot]);
     ReadSettings(ProgramFolder, bindings);
   }
-  CheckBox22->setChecked(Changeover1752 != 0);
+  Options().CheckBox22->setChecked(Changeover1752 != 0);
   MiniViewMonth = Changeover1752 ? 9 : 10;
   MiniViewYear = Changeover1752 ? 1752 : 1582;
   Sundial().ToolButton49->setChecked(CursorPositionShown);
@@ -128,7 +129,7 @@ void TForm1::ReadFontSchemes() {
   if (marker != 0) {
     NextSchemeSlot = ValidSchemeSlot(marker);
     CalendarSchemeTable[kSchemeMarker].FontSize = NextSchemeSlot;
-    ComboBox3->clear();
+    Options().ComboBox3->clear();
     for (int slot = 1; slot <= kCurrentScheme; ++slot) {
       CalendarFontScheme &scheme = CalendarSchemeTable[slot];
       ReadSetting(fonts, FontNameKey(slot), &scheme.FontName);
@@ -140,13 +141,13 @@ void TForm1::ReadFontSchemes() {
       // 0 marks an empty slot; any other size is one the size control offers.
       scheme.FontSize = scheme.FontSize <= 0 ? 0 : std::clamp(scheme.FontSize, 9, 15);
       if (slot <= kSavedSchemes && scheme.FontSize != 0)
-        ComboBox3->addItem(SchemeListEntry(scheme), slot);
+        Options().ComboBox3->addItem(SchemeListEntry(scheme), slot);
     }
     const CalendarFontScheme &inUse = CalendarSchemeTable[kCurrentScheme];
-    ComboBox1->setCurrentIndex(ComboBox1->findText(inUse.FontName));
-    fxFontBox->SetFontName(inUse.FontName);
-    UpDown4->setValue(inUse.FontSize);
-    ComboBox3->setCurrentIndex(ComboBox3->findText(SchemeListEntry(inUse)));
+    Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(inUse.FontName));
+    Options().fxFontBox->SetFontName(inUse.FontName);
+    Options().UpDown4->setValue(inUse.FontSize);
+    Options().ComboBox3->setCurrentIndex(Options().ComboBox3->findText(SchemeListEntry(inUse)));
     fxFontBoxChange();
     ComboBox1Change();
     Edit1Change();
@@ -157,11 +158,11 @@ void TForm1::ReadFontSchemes() {
   } else {
     NextSchemeSlot = 1;
     const QString family = Label489->font().family();
-    if (ComboBox1->findText(family) < 0)
-      ComboBox1->addItem(family);
-    ComboBox1->setCurrentIndex(ComboBox1->findText(family));
-    fxFontBox->SetFontName(family);
-    UpDown4->setValue(UpDown4->minimum());
+    if (Options().ComboBox1->findText(family) < 0)
+      Options().ComboBox1->addItem(family);
+    Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(family));
+    Options().fxFontBox->SetFontName(family);
+    Options().UpDown4->setValue(Options().UpDown4->minimum());
     // With no scheme stored the first one keeps the bands' look as the pages were
     // made, not four colours of 0, which would leave black text on black.
     TopTextColour = SchemeColourValue(Label489->palette().color(QPalette::WindowText));
@@ -225,7 +226,7 @@ void TForm1::ReadHoroscopeSaintsUpgrade() {
   ReadSettings(ProgramFolder, {{SK::Starsign, &StarSignChoice},
                                {SK::ShowSaints, &this->ShowSaints},
                                {SK::UpgradeStage, &this->UpgradeStage}});
-  HoroscopeList->setCurrentIndex(StarSignChoice);
+  Options().HoroscopeList->setCurrentIndex(StarSignChoice);
 }
 
 void TForm1::ReadSchemesLocation() {

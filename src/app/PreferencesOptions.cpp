@@ -3,6 +3,7 @@
 // preferences into the Options page, the clock faces, the sundial and quotation
 // panels, and then the desk clock's keys and the first refresh of the clocks,
 // events, mini calendars and quotation.
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "worldtime/LocationPage.h"
 
@@ -56,25 +57,25 @@ void TForm1::PreferencesOptionsStage() {
     // Keys that name no real date or time (all zero when the file lacks them) give
     // today and midnight.
     const QDate date(a.Year, a.Month, a.Day);
-    DateTimePicker4->setDate(date.isValid() ? date : CurrentClock().Today());
+    Options().DateTimePicker4->setDate(date.isValid() ? date : CurrentClock().Today());
     const QTime time(a.Hours, a.Minutes, a.Seconds, 0);
-    DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
-    ComboBox9->setCurrentIndex(ComboBox9->findText(AlarmSoundEntry(a.Sound)));
-    DateCheck->setChecked(a.AlarmDate);
-    DateTimePicker4->setEnabled(a.AlarmDate);
-    TimeCheck->setChecked(a.AlarmTime);
-    DateTimePicker5->setEnabled(a.AlarmTime);
-    ToolButton59->setEnabled(a.Sound == 2);
-    ToolButton54->setChecked(a.AlarmOn);
-    DateTimePicker4->setEnabled(a.AlarmOn && DateCheck->isChecked());
-    DateTimePicker5->setEnabled(a.AlarmOn && TimeCheck->isChecked());
+    Options().DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
+    Options().ComboBox9->setCurrentIndex(Options().ComboBox9->findText(AlarmSoundEntry(a.Sound)));
+    Options().DateCheck->setChecked(a.AlarmDate);
+    Options().DateTimePicker4->setEnabled(a.AlarmDate);
+    Options().TimeCheck->setChecked(a.AlarmTime);
+    Options().DateTimePicker5->setEnabled(a.AlarmTime);
+    Options().ToolButton59->setEnabled(a.Sound == 2);
+    Options().ToolButton54->setChecked(a.AlarmOn);
+    Options().DateTimePicker4->setEnabled(a.AlarmOn && Options().DateCheck->isChecked());
+    Options().DateTimePicker5->setEnabled(a.AlarmOn && Options().TimeCheck->isChecked());
   }
   // (Each file was read and closed in its step.)
   // The lists and boxes take the stored choices.
-  ComboBox8->setCurrentIndex(ClockFaceColour);
-  ComboBox20->setCurrentIndex(ClockHandsColour);
-  CheckBox12->setChecked(ClockShowDigits);
-  CheckBox18->setChecked(ClockWhiteText);
+  Options().ComboBox8->setCurrentIndex(ClockFaceColour);
+  Options().ComboBox20->setCurrentIndex(ClockHandsColour);
+  Options().CheckBox12->setChecked(ClockShowDigits);
+  Options().CheckBox18->setChecked(ClockWhiteText);
   // The faces they dress are on the Clocks page alone.
   AfterFirstFrame({ClockFacesPage}, [this] {
     ComboBox8Change();
@@ -82,19 +83,19 @@ void TForm1::PreferencesOptionsStage() {
     CheckBox12Click();
     CheckBox18Click();
   });
-  CheckBox2->setChecked(PromptOnRestart);
-  CheckBox17->setChecked(ShowQuotations);
+  Options().CheckBox2->setChecked(PromptOnRestart);
+  Options().CheckBox17->setChecked(ShowQuotations);
   Location().MaximiseSundial(!ZoneMapSetting);
   OnThisDay().QuotePanel->setVisible(!this->HideQuoteEditor);
   OnThisDay().QuoteBut->setChecked(!this->HideQuoteEditor);
-  CheckBox20->setChecked(this->RealTimeAstronomy);
-  CheckBox14->setChecked(EnlargedSundial);
-  CheckBox15->setChecked(SolarEventCountdown);
-  CheckBox5->setChecked(FullScreenBrowser);
+  Options().CheckBox20->setChecked(this->RealTimeAstronomy);
+  Options().CheckBox14->setChecked(EnlargedSundial);
+  Options().CheckBox15->setChecked(SolarEventCountdown);
+  Options().CheckBox5->setChecked(FullScreenBrowser);
   this->AutoDetectNews = true;
-  CheckBox11->setChecked(ShowBrightnessControls);
-  CheckBox21->setChecked(this->NightDayIcon);
-  MiniCalendarBox->setCurrentIndex(CalendarPanelMode);
+  Options().CheckBox11->setChecked(ShowBrightnessControls);
+  Options().CheckBox21->setChecked(this->NightDayIcon);
+  Options().MiniCalendarBox->setCurrentIndex(CalendarPanelMode);
   // (Nothing stays open.)
 }
 

@@ -4,6 +4,7 @@
 // brightness, the month picture, the picture-pack sample and the About picture.
 // Every picture is checked with the missing-file report before it is loaded.
 #include "app/AboutPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
@@ -79,7 +80,7 @@ void TForm1::PreferencesPictureStage() {
   ShowPictureLater(Astronomy().CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
   ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
   ShowPictureLater(Catalog().PlusImage, QStringLiteral("Seasons_Nature_01\\November.jpg"));
-  CheckBox13->setChecked(SundialDisabled);
+  Options().CheckBox13->setChecked(SundialDisabled);
   // The picture panes' files.
   ReadSettings(ProgramFolder, {{SK::PicturesWallpapersBy, &WallpapersByText},
                                {SK::EventsImage, &EventsPictureFile},
@@ -90,23 +91,25 @@ void TForm1::PreferencesPictureStage() {
   // Clock synchronisation and automatic backups.
   ReadSettings(ProgramFolder,
                {{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
-  SynchCheckBox->setChecked(ClockSyncEnabled);
-  AutoBackCheckBox->setChecked(AutoBackups);
+  Options().SynchCheckBox->setChecked(ClockSyncEnabled);
+  Options().AutoBackCheckBox->setChecked(AutoBackups);
   Reports().ReadReportSettings();
   // The statistics' date.
   ReadSettings(ProgramFolder,
                {{SK::StatsCurrentDate, &StatsFromToday}, {SK::StatsChosenDate, &StatsChosenDate}});
-  DateTimePicker2->setDate(StatsChosenDate);
-  (StatsFromToday ? CurrentdateButton1 : CurrentDateButton2)->setChecked(true);
+  Options().DateTimePicker2->setDate(StatsChosenDate);
+  (StatsFromToday ? Options().CurrentdateButton1 : Options().CurrentDateButton2)->setChecked(true);
   // The optional sounds that are there.
   for (const TOptionalSound &sound : kOptionalSounds)
     if (QFileInfo(ResolvePath(ProgramFolder + QString::fromLatin1(sound.File))).isFile())
-      (sound.Chime ? ChimeComboBox : ComboBox9)->addItem(QString::fromLatin1(sound.Entry));
+      (sound.Chime ? Options().ChimeComboBox : Options().ComboBox9)
+          ->addItem(QString::fromLatin1(sound.Entry));
   // The chime.
   ReadSettings(ProgramFolder, {{SK::Chime, &ChimeChoice}, {SK::ChimePath, &ChimeUserSound}});
   // By name: with an optional chime file missing, positions no longer match.
-  ChimeComboBox->setCurrentIndex(ChimeComboBox->findText(ChimeEntry(ChimeChoice)));
-  SoundButton->setEnabled(ChimeChoice == 3);
+  Options().ChimeComboBox->setCurrentIndex(
+      Options().ChimeComboBox->findText(ChimeEntry(ChimeChoice)));
+  Options().SoundButton->setEnabled(ChimeChoice == 3);
   FileError2(MoonPhasePictureFile, SunMoonPictureFile, EventsPictureFile);
   // The brightness of the three picture panes.
   ReadSettings(ProgramFolder, {{SK::AutoBrightness, &ShowBrightnessControls},
@@ -138,11 +141,12 @@ void TForm1::LoadPicturePanes() {
     int Brightness;
   };
   const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
-                           MoonPhaseBaseBitmap, Moon().MoonPhaseImage, ThumbNail1, MoonBrightness},
+                           MoonPhaseBaseBitmap, Moon().MoonPhaseImage, Options().ThumbNail1,
+                           MoonBrightness},
                           {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
-                           Events().EventsImage, Thumbnail2, EventsBrightness},
+                           Events().EventsImage, Options().Thumbnail2, EventsBrightness},
                           {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
-                           Astronomy().SunAndMoonImage, Thumbnail3, AstronomyBrightness}};
+                           Astronomy().SunAndMoonImage, Options().Thumbnail3, AstronomyBrightness}};
   // The file names are full paths (the user's choice or its fallback).
   for (const TPane &pane : panes)
     FileError(pane.File);
@@ -301,11 +305,11 @@ void TForm1::LoadMonthPicture() {
     UserCalendarImageFile.clear();
   }
   if (UserCalendarImage) {
-    UserImageCheckBox->setChecked(true);
+    Options().UserImageCheckBox->setChecked(true);
   } else {
     picture = LoadShownPicture(monthPicture);
-    UserImageCheckBox->setChecked(false);
+    Options().UserImageCheckBox->setChecked(false);
   }
   ShowPicture(StarSignImage, picture);
-  ShowPicture(ThumbNail0, picture);
+  ShowPicture(Options().ThumbNail0, picture);
 }

@@ -81,7 +81,8 @@ void TForm5::RegRead(const QString &key, const QString &name, int &status, QStri
 }
 
 void TForm5::Button2Click() {
-  const bool onTop = Main->OnTopCheckBox && Main->OnTopCheckBox->isChecked();
+  // "Always On Top" keeps the setting in step with its box.
+  const bool onTop = Main->AlwaysOnTop;
   if (onTop)
     Main->RestoreTopMosts();
   if (Restore1->isChecked())
@@ -222,7 +223,7 @@ FileOps::TBackupRun BackupRunFor(TForm1 *main, TForm5 *window) {
   run.ProgramFolder = main->ProgramFolder;
   run.WindowsFolder = WindowsDirectory(main->ProgramFolder);
   run.Now = HomeNow();
-  run.AutoBackups = main->AutoBackCheckBox && main->AutoBackCheckBox->isChecked();
+  run.AutoBackups = main->AutoBackups; // in step with "Automatic Backups"
   run.Stamped = [main, window](const QString &date, const QString &time) {
     window->close();
     const QString line = QStringLiteral("Last Backup: ") + date + QStringLiteral(" - ") + time;

@@ -3,6 +3,7 @@
 // the Astronomy page or to web pages. The handlers change the values in memory
 // only; the Options page's "Save Settings" writes them.
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
@@ -48,7 +49,7 @@ void OnLeftPress(QWidget *widget, std::function<void()> handler) {
 } // namespace
 
 void TForm1::DistanceBoxChange() {
-  const int index = DistanceBox->currentIndex();
+  const int index = Options().DistanceBox->currentIndex();
   if (index < 0 || index > 3)
     return;
   DistanceUnit = index;
@@ -56,7 +57,7 @@ void TForm1::DistanceBoxChange() {
 }
 
 void TForm1::TwilightBoxChange() {
-  const int index = TwilightBox->currentIndex();
+  const int index = Options().TwilightBox->currentIndex();
   if (index < 0 || index > 2)
     return;
   TwilightKind = index;
@@ -64,7 +65,7 @@ void TForm1::TwilightBoxChange() {
 }
 
 void TForm1::HoroscopeListChange() {
-  const int index = HoroscopeList->currentIndex();
+  const int index = Options().HoroscopeList->currentIndex();
   if (index >= 0 && index <= 11)
     StarSignChoice = index;
 }
@@ -80,7 +81,7 @@ void TForm1::ShowHomeInTitle() {
 }
 
 void TForm1::CheckBox20Click() {
-  RealTimeAstronomy = CheckBox20->isChecked();
+  RealTimeAstronomy = Options().CheckBox20->isChecked();
   ForceRefresh = true;
   ShowHomeInTitle();
   if (RealTimeAstronomy)
@@ -93,8 +94,8 @@ void TForm1::CheckBox20Click() {
 
 void TForm1::Label492MouseDown() {
   {
-    const QSignalBlocker quiet(CheckBox20);
-    CheckBox20->setChecked(!RealTimeAstronomy);
+    const QSignalBlocker quiet(Options().CheckBox20);
+    Options().CheckBox20->setChecked(!RealTimeAstronomy);
   }
   CheckBox20Click();
 }
@@ -124,11 +125,14 @@ void TAstronomyPage::BitBtn42Click() {
 
 void TForm1::ConnectAstronomyControls() {
   // The lists act on the user's choice only; the start-up sets them quietly.
-  ConnectGuarded(DistanceBox, &QComboBox::activated, this, [this] { DistanceBoxChange(); });
-  ConnectGuarded(TwilightBox, &QComboBox::activated, this, [this] { TwilightBoxChange(); });
-  ConnectGuarded(HoroscopeList, &QComboBox::activated, this, [this] { HoroscopeListChange(); });
+  ConnectGuarded(Options().DistanceBox, &QComboBox::activated, this,
+                 [this] { DistanceBoxChange(); });
+  ConnectGuarded(Options().TwilightBox, &QComboBox::activated, this,
+                 [this] { TwilightBoxChange(); });
+  ConnectGuarded(Options().HoroscopeList, &QComboBox::activated, this,
+                 [this] { HoroscopeListChange(); });
   // Setting the box, by the user or by the start-up, runs its handler.
-  ConnectGuarded(CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(); });
+  ConnectGuarded(Options().CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(); });
   OnPress(Label492, [this](QMouseEvent *) {
     Label492MouseDown();
     return true;

@@ -3,6 +3,7 @@
 // headings, the month menu, the day and month steps, the up-downs, "Today") or
 // switches the lower panel between the moon phases and the mini calendars.
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 #include "astronomy/MoonPage.h"
@@ -207,9 +208,11 @@ void TForm1::ConnectCalendarControls() {
   ConnectDiaryPage();
   // A box changed from code runs its handler as a click does; the list's handler
   // is for the user's choice only.
-  ConnectGuarded(SunMonCheckBox, &QCheckBox::toggled, this, [this] { SunMonCheckBoxClick(); });
-  ConnectGuarded(CheckBox22, &QCheckBox::toggled, this, [this] { CheckBox22Click(); });
-  ConnectGuarded(MiniCalendarBox, &QComboBox::activated, this, [this] { MiniCalendarBoxChange(); });
+  ConnectGuarded(Options().SunMonCheckBox, &QCheckBox::toggled, this,
+                 [this] { SunMonCheckBoxClick(); });
+  ConnectGuarded(Options().CheckBox22, &QCheckBox::toggled, this, [this] { CheckBox22Click(); });
+  ConnectGuarded(Options().MiniCalendarBox, &QComboBox::activated, this,
+                 [this] { MiniCalendarBoxChange(); });
 }
 
 // --- Month displays ---
@@ -253,7 +256,7 @@ void TForm1::PrefCalDisplay() {
 }
 
 void TForm1::SunMonCheckBoxClick() {
-  WeekStartsSunday = SunMonCheckBox->isChecked();
+  WeekStartsSunday = Options().SunMonCheckBox->isChecked();
   CalcMiniCalendar();
   const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
   for (int c = 0; c < 7; ++c)
@@ -264,7 +267,7 @@ void TForm1::SunMonCheckBoxClick() {
 
 void TForm1::CheckBox22Click() {
   // The Mini-View shows the reform month the next time it draws its Julian view.
-  const bool ticked = CheckBox22->isChecked();
+  const bool ticked = Options().CheckBox22->isChecked();
   Changeover1752 = ticked ? 1 : 0;
   MiniViewMonth = ticked ? 9 : 10;
   MiniViewYear = ticked ? 1752 : 1582;
@@ -411,7 +414,7 @@ void TForm1::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) {
   WeekStartsSunday = !WeekStartsSunday;
   // The box's change runs the week-start handler (mini calendars, the sample
   // headings, the grid rebuild and a jump to today).
-  SunMonCheckBox->setChecked(WeekStartsSunday);
+  Options().SunMonCheckBox->setChecked(WeekStartsSunday);
   if (column == 0)
     CalcMiniCalendar();
   DateTimePicker1Change();
@@ -598,7 +601,7 @@ void TForm1::ToolButton56Click() {
   Panel19->show();
   Memo4->hide();
   TransMemo2->hide();
-  SetQuietly(MiniCalendarBox, 0);
+  SetQuietly(Options().MiniCalendarBox, 0);
   Panel50->hide();
   Panel51->hide();
   Panel30->hide();
@@ -614,7 +617,7 @@ void TForm1::ToolButton57Click() {
   CalcMiniCalendar();
   ShowMiniCalendarsPanel();
   Panel30->hide();
-  SetQuietly(MiniCalendarBox, 2);
+  SetQuietly(Options().MiniCalendarBox, 2);
   ToolButton53->setEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 // mini months, the weekly diary) and the bottom band with the event and quotation
 // lines. The grid stands where the day view's marker positions put it: columns 32
 // pixels apart from left 297, rows 19 pixels apart below the headings at top 97.
+#include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
@@ -327,14 +328,14 @@ void TForm1::BuildPreferencesSample() {
   const int headings[7] = {282, 288, 294, 300, 306, 312, 322};
   const int firstRows[7] = {283, 289, 295, 301, 307, 313, 323};
   for (int c = 0; c < 7; ++c) {
-    SampleHeadings[c] = NumberedLabel(Shape2, headings[c], 2 + 27 * c, 0, 25, 13);
+    SampleHeadings[c] = NumberedLabel(Options().Shape2, headings[c], 2 + 27 * c, 0, 25, 13);
     SampleHeadings[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetFontSize(SampleHeadings[c], 7, true);
   }
   for (int i = 0; i < 42; ++i) {
     const int r = i / 7, c = i % 7;
     const int number = r < 5 ? firstRows[c] + r : 334 + c;
-    SampleCells[i] = NumberedLabel(Shape2, number, 2 + 27 * c, 13 + 13 * r, 25, 13);
+    SampleCells[i] = NumberedLabel(Options().Shape2, number, 2 + 27 * c, 13 + 13 * r, 25, 13);
     SampleCells[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetFontSize(SampleCells[i], 7);
   }

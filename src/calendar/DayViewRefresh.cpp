@@ -3,6 +3,7 @@
 #include "app/AboutPage.h"
 #include "app/AppError.h"
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/DayView.h"
@@ -37,9 +38,9 @@ void TForm1::ShowMonthPicture(int month) {
     if (!ReadUserCalendarPicture(ResolvePath(UserCalendarImageFile), picture)) {
       UserCalendarImage = false;
       UserCalendarImageFile.clear();
-      if (UserImageCheckBox) {
-        const QSignalBlocker block(UserImageCheckBox);
-        UserImageCheckBox->setChecked(false);
+      if (Options().UserImageCheckBox) {
+        const QSignalBlocker block(Options().UserImageCheckBox);
+        Options().UserImageCheckBox->setChecked(false);
       }
     } else {
       ++MonthPictureLoads;

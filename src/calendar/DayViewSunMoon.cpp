@@ -4,6 +4,7 @@
 // them (the "Calendar Stats" options, the clicks on the lines, the diary counter).
 #include "app/AstroLibrary.h"
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
 #include "astronomy/MoonPage.h"
@@ -154,18 +155,18 @@ void TForm1::Label487MouseDown(Qt::MouseButton button) {
 }
 
 void TForm1::DateTimePicker2Change() {
-  StatsChosenDate = DateTimePicker2->date();
+  StatsChosenDate = Options().DateTimePicker2->date();
 }
 
 void TForm1::CurrentdateButton1Click() {
   StatsFromToday = true;
-  DateTimePicker2->setEnabled(false);
+  Options().DateTimePicker2->setEnabled(false);
 }
 
 void TForm1::CurrentDateButton2Click() {
   StatsFromToday = false;
-  DateTimePicker2->setEnabled(true);
-  StatsChosenDate = DateTimePicker2->date();
+  Options().DateTimePicker2->setEnabled(true);
+  StatsChosenDate = Options().DateTimePicker2->date();
 }
 
 void TForm1::ShowDiaryLengthCounter(const QString &boxText) {
@@ -184,7 +185,7 @@ void TForm1::TransMemo2Change() {
 }
 
 void TForm1::ConnectDayViewTexts() {
-  DateTimePicker2->setEnabled(!StatsFromToday);
+  Options().DateTimePicker2->setEnabled(!StatsFromToday);
   new TMouseDownFilter(Label109, [this](QMouseEvent *e) {
     Label109MouseDown(e->button());
     return true;
@@ -197,14 +198,14 @@ void TForm1::ConnectDayViewTexts() {
     Label487MouseDown(e->button());
     return true;
   });
-  ConnectGuarded(DateTimePicker2, &QDateEdit::dateChanged, this,
+  ConnectGuarded(Options().DateTimePicker2, &QDateEdit::dateChanged, this,
                  [this] { DateTimePicker2Change(); });
   // Checking a button from code (the start-up's settings) runs its handler too.
-  ConnectGuarded(CurrentdateButton1, &QRadioButton::toggled, this, [this](bool on) {
+  ConnectGuarded(Options().CurrentdateButton1, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
       CurrentdateButton1Click();
   });
-  ConnectGuarded(CurrentDateButton2, &QRadioButton::toggled, this, [this](bool on) {
+  ConnectGuarded(Options().CurrentDateButton2, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
       CurrentDateButton2Click();
   });

@@ -1,5 +1,6 @@
 // The Calendar page's lower panel: the two mini months, the view chosen on the
 // Options page and the quick switch on the panel's title bar.
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniCalendar.h"
@@ -69,10 +70,10 @@ void TForm1::ShowMiniCalendarsPanel() {
 }
 
 void TForm1::MiniCalendarBoxChange() {
-  const int item = MiniCalendarBox->currentIndex();
+  const int item = Options().MiniCalendarBox->currentIndex();
   // Unsaved diary text is asked about before the view changes; Cancel keeps it.
   if (!DiaryViewMayChange(item)) {
-    SetQuietly(MiniCalendarBox, CalendarPanelMode);
+    SetQuietly(Options().MiniCalendarBox, CalendarPanelMode);
     return;
   }
   switch (item) {
@@ -121,7 +122,7 @@ void TForm1::Label3MouseDown(Qt::MouseButton button) {
     return;
   if (button == Qt::RightButton) {
     CalendarPanelMode = CalendarPanelMode == 0 || CalendarPanelMode == 1 ? 2 : 1;
-    SetQuietly(MiniCalendarBox, CalendarPanelMode);
+    SetQuietly(Options().MiniCalendarBox, CalendarPanelMode);
     CalcMiniCalendar();
     Panel17->move(285, 246);
     Panel17->show();
@@ -133,7 +134,7 @@ void TForm1::Label3MouseDown(Qt::MouseButton button) {
     Panel17->hide();
     Panel19->show();
     Panel30->hide();
-    SetQuietly(MiniCalendarBox, 0);
+    SetQuietly(Options().MiniCalendarBox, 0);
     MoonPhaseDisplayA();
     ToolButton56->setChecked(true);
   } else {

@@ -2,6 +2,7 @@
 // main date in the Gregorian view, and the Julian view of any month from January
 // of year 1 to December 1752, with its reform notes and the sun and moon of a day.
 #include "calendar/MiniViewPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayView.h"
@@ -45,7 +46,7 @@ void TMiniViewPage::ShowJulianNotes() {
   white.setColor(QPalette::Window, Qt::black);
   Label446->setPalette(white);
   Label446->setAutoFillBackground(true);
-  Label446->setText(Form.CheckBox22->isChecked()
+  Label446->setText(Form.Options().CheckBox22->isChecked()
                         ? QStringLiteral("Gregorian Calendar starts 14th Sep 1752 AD")
                         : QStringLiteral("Gregorian Calendar starts 15th Oct 1582 AD"));
   Label448->setText(QStringLiteral("Click on any date to view the rise/set times!"));
@@ -177,8 +178,8 @@ void TMiniViewPage::MiniViewHeadingMouseDown(int column, Qt::MouseButton button)
   }
   Form.WeekStartsSunday = !Form.WeekStartsSunday;
   {
-    const QSignalBlocker block(Form.SunMonCheckBox);
-    Form.SunMonCheckBox->setChecked(Form.WeekStartsSunday);
+    const QSignalBlocker block(Form.Options().SunMonCheckBox);
+    Form.Options().SunMonCheckBox->setChecked(Form.WeekStartsSunday);
   }
   Form.SunMonCheckBoxClick();
   RootJulianCal(Form.MiniViewMonth, Form.MiniViewYear);

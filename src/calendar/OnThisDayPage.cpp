@@ -105,16 +105,7 @@ void TOnThisDayPage::ToolButton27Click() {
     break;
   }
   // The message must not hide behind a window that stays on top.
-  if (Form.OnTopCheckBox && Form.OnTopCheckBox->isChecked()) {
-    Form.OnTopCheckBox->setChecked(false);
-    Form.AlwaysOnTop = false;
-    if (Form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-      const bool visible = Form.isVisible();
-      Form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
-      if (visible)
-        Form.show();
-    }
-  }
+  Form.SwitchOffAlwaysOnTop();
   MessageDlg(QStringLiteral("No On This Day record to restore!"), TMsgKind::Error, TMsgButtons::Ok);
 }
 

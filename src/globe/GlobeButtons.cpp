@@ -1,5 +1,6 @@
 // The globe buttons of the Sundial and Location pages: cursor position,
 // "Maximise Sundial", "Home Location" and the full-screen layout.
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
@@ -90,8 +91,8 @@ void TSundialPage::ToolButton41Click() {
   }
   const int caption = Form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   int dx = 7, dy = 132;
-  const bool enlarged = Form.CheckBox14 && Form.CheckBox14->isChecked(),
-             noTitle = Form.CheckBox19 && Form.CheckBox19->isChecked();
+  const bool enlarged = Form.Options().CheckBox14 && Form.Options().CheckBox14->isChecked(),
+             noTitle = Form.Options().CheckBox19 && Form.Options().CheckBox19->isChecked();
   if (enlarged && !noTitle)
     dy = 69;
   else if (enlarged && noTitle)
@@ -133,8 +134,8 @@ void TSundialPage::ToolButton44Click() {
       AtlanticOcean1->setVisible(true);
       IndianOcean1->setVisible(true);
     }
-    if (Form.CheckBox14)
-      Form.CheckBox14->setChecked(true);
+    if (Form.Options().CheckBox14)
+      Form.Options().CheckBox14->setChecked(true);
     WorldmapImg->setGeometry(WorldmapImg->x(), 0, WorldmapImg->width(), 406);
     for (QWidget *p : panels)
       if (p)
@@ -174,8 +175,8 @@ void TSundialPage::ToolButton44Click() {
     FullScreenSundial = false;
     AtlanticOcean1->setVisible(false);
     IndianOcean1->setVisible(false);
-    if (Form.CheckBox14)
-      Form.CheckBox14->setChecked(false);
+    if (Form.Options().CheckBox14)
+      Form.Options().CheckBox14->setChecked(false);
     WorldmapImg->setGeometry(WorldmapImg->x(), 88, WorldmapImg->width(), 253);
     Panel13->show();
     Datetime77->move(Datetime77->x(), 342);

@@ -2,6 +2,7 @@
 // and the hourly chime that the main timer asks for. Slot values live in memory
 // (AlarmSlots 1..4) and reach the settings files only through "Save Settings".
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 
 #include "organiser/AlarmClock.h"
@@ -43,41 +44,46 @@ int ListPosition(const QComboBox *list, const QString &entry) {
 } // namespace
 
 void TForm1::ConnectAlarmControls() {
-  QToolButton *slotButtons[kAlarmSlotCount] = {Alarm1Button, Alarm2Button, Alarm3Button,
-                                               Alarm4Button};
+  QToolButton *slotButtons[kAlarmSlotCount] = {Options().Alarm1Button, Options().Alarm2Button,
+                                               Options().Alarm3Button, Options().Alarm4Button};
   for (int s = 0; s < kAlarmSlotCount; ++s)
     if (slotButtons[s])
       ConnectGuarded(slotButtons[s], &QToolButton::clicked, this,
                      [this, s] { LoadAlarmSlot(s + 1); });
-  if (DateTimePicker4)
-    ConnectGuarded(DateTimePicker4, &QDateEdit::dateChanged, this,
+  if (Options().DateTimePicker4)
+    ConnectGuarded(Options().DateTimePicker4, &QDateEdit::dateChanged, this,
                    [this] { DateTimePicker4Change(); });
-  if (DateTimePicker5)
-    ConnectGuarded(DateTimePicker5, &QTimeEdit::timeChanged, this,
+  if (Options().DateTimePicker5)
+    ConnectGuarded(Options().DateTimePicker5, &QTimeEdit::timeChanged, this,
                    [this] { DateTimePicker5Change(); });
-  if (DateCheck)
-    ConnectGuarded(DateCheck, &QCheckBox::toggled, this, [this] { DateCheckClick(); });
-  if (TimeCheck)
-    ConnectGuarded(TimeCheck, &QCheckBox::toggled, this, [this] { TimeCheckClick(); });
-  if (ComboBox9)
-    ConnectGuarded(ComboBox9, &QComboBox::activated, this, [this] { ComboBox9Change(); });
-  if (ToolButton54)
-    ConnectGuarded(ToolButton54, &QToolButton::clicked, this, [this] { ToolButton54Click(); });
-  if (ToolButton59)
-    ConnectGuarded(ToolButton59, &QToolButton::clicked, this, [this] { ToolButton59Click(); });
-  if (BitBtn22)
-    ConnectGuarded(BitBtn22, &QToolButton::clicked, this, [this] { BitBtn22Click(); });
-  if (BitBtn23)
-    ConnectGuarded(BitBtn23, &QToolButton::clicked, this, [this] { BitBtn23Click(); });
-  if (ChimeComboBox) {
-    ConnectGuarded(ChimeComboBox, &QComboBox::activated, this, [this] { ChimeComboBoxChange(); });
+  if (Options().DateCheck)
+    ConnectGuarded(Options().DateCheck, &QCheckBox::toggled, this, [this] { DateCheckClick(); });
+  if (Options().TimeCheck)
+    ConnectGuarded(Options().TimeCheck, &QCheckBox::toggled, this, [this] { TimeCheckClick(); });
+  if (Options().ComboBox9)
+    ConnectGuarded(Options().ComboBox9, &QComboBox::activated, this, [this] { ComboBox9Change(); });
+  if (Options().ToolButton54)
+    ConnectGuarded(Options().ToolButton54, &QToolButton::clicked, this,
+                   [this] { ToolButton54Click(); });
+  if (Options().ToolButton59)
+    ConnectGuarded(Options().ToolButton59, &QToolButton::clicked, this,
+                   [this] { ToolButton59Click(); });
+  if (Options().BitBtn22)
+    ConnectGuarded(Options().BitBtn22, &QToolButton::clicked, this, [this] { BitBtn22Click(); });
+  if (Options().BitBtn23)
+    ConnectGuarded(Options().BitBtn23, &QToolButton::clicked, this, [this] { BitBtn23Click(); });
+  if (Options().ChimeComboBox) {
+    ConnectGuarded(Options().ChimeComboBox, &QComboBox::activated, this,
+                   [this] { ChimeComboBoxChange(); });
     // "Test Chime" stands beside the chime list's "New".
-    BitBtn21 = new QToolButton(ChimeComboBox->parentWidget());
+    BitBtn21 = new QToolButton(Options().ChimeComboBox->parentWidget());
     BitBtn21->setObjectName(QStringLiteral("BitBtn21"));
     BitBtn21->setText(QStringLiteral("T"));
     BitBtn21->setToolTip(QStringLiteral("Test Chime"));
-    BitBtn21->setGeometry(SoundButton ? SoundButton->x() + SoundButton->width() + 2 : 330,
-                          ChimeComboBox->y(), 22, 22);
+    BitBtn21->setGeometry(Options().SoundButton
+                              ? Options().SoundButton->x() + Options().SoundButton->width() + 2
+                              : 330,
+                          Options().ChimeComboBox->y(), 22, 22);
     ConnectGuarded(BitBtn21, &QToolButton::clicked, this, [this] { BitBtn21Click(); });
   }
 }
@@ -100,13 +106,13 @@ void TForm1::SoundHourlyChime() {
 }
 
 void TForm1::ChimeComboBoxChange() {
-  if (!ChimeComboBox)
+  if (!Options().ChimeComboBox)
     return;
-  const int index = ChimeIndex(ChimeComboBox->currentText());
+  const int index = ChimeIndex(Options().ChimeComboBox->currentText());
   if (index >= 0)
     ChimeChoice = index;
-  if (SoundButton)
-    SoundButton->setEnabled(ChimeChoice == kChimeUser);
+  if (Options().SoundButton)
+    Options().SoundButton->setEnabled(ChimeChoice == kChimeUser);
 }
 
 void TForm1::BitBtn21Click() {
@@ -134,32 +140,33 @@ void TForm1::LoadAlarmSlot(int slot) {
   SelectedAlarmSlot = slot;
   const TAlarmSlot &a = AlarmSlots[slot];
   TLoading loading(LoadingAlarmControls);
-  QToolButton *buttons[kAlarmSlotCount] = {Alarm1Button, Alarm2Button, Alarm3Button, Alarm4Button};
+  QToolButton *buttons[kAlarmSlotCount] = {Options().Alarm1Button, Options().Alarm2Button,
+                                           Options().Alarm3Button, Options().Alarm4Button};
   if (buttons[slot - 1])
     buttons[slot - 1]->setChecked(true);
   // A stored date or time that is none (keys missing) shows today or midnight
   // without changing the slot.
   const QDate date(a.Year, a.Month, a.Day);
-  if (DateTimePicker4 && date.isValid())
-    DateTimePicker4->setDate(date);
+  if (Options().DateTimePicker4 && date.isValid())
+    Options().DateTimePicker4->setDate(date);
   const QTime time(a.Hours, a.Minutes, a.Seconds);
-  if (DateTimePicker5)
-    DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
+  if (Options().DateTimePicker5)
+    Options().DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
   // The slot's sound, its date and time switches and its state.
-  const int position = ListPosition(ComboBox9, AlarmSoundEntry(a.Sound));
-  ComboBox9->setCurrentIndex(position);
-  DateCheck->setChecked(a.AlarmDate);
-  TimeCheck->setChecked(a.AlarmTime);
-  ToolButton59->setEnabled(a.Sound == kAlarmSoundUser);
-  ToolButton54->setChecked(a.AlarmOn);
-  DateTimePicker4->setEnabled(a.AlarmOn && a.AlarmDate);
-  DateTimePicker5->setEnabled(a.AlarmOn && a.AlarmTime);
+  const int position = ListPosition(Options().ComboBox9, AlarmSoundEntry(a.Sound));
+  Options().ComboBox9->setCurrentIndex(position);
+  Options().DateCheck->setChecked(a.AlarmDate);
+  Options().TimeCheck->setChecked(a.AlarmTime);
+  Options().ToolButton59->setEnabled(a.Sound == kAlarmSoundUser);
+  Options().ToolButton54->setChecked(a.AlarmOn);
+  Options().DateTimePicker4->setEnabled(a.AlarmOn && a.AlarmDate);
+  Options().DateTimePicker5->setEnabled(a.AlarmOn && a.AlarmTime);
 }
 
 void TForm1::DateTimePicker4Change() {
   if (LoadingAlarmControls || StartingUp)
     return;
-  const QDate date = DateTimePicker4->date();
+  const QDate date = Options().DateTimePicker4->date();
   TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
   a.Day = quint16(date.day());
   a.Month = quint16(date.month());
@@ -169,7 +176,7 @@ void TForm1::DateTimePicker4Change() {
 void TForm1::DateTimePicker5Change() {
   if (LoadingAlarmControls || StartingUp)
     return;
-  const QTime time = DateTimePicker5->time();
+  const QTime time = Options().DateTimePicker5->time();
   TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
   a.Hours = quint16(time.hour());
   a.Minutes = quint16(time.minute());
@@ -182,21 +189,21 @@ void TForm1::DateCheckClick() {
   if (StartingUp)
     return;
   TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
-  a.AlarmDate = DateCheck->isChecked();
-  DateTimePicker4->setEnabled(a.AlarmDate && a.AlarmOn);
+  a.AlarmDate = Options().DateCheck->isChecked();
+  Options().DateTimePicker4->setEnabled(a.AlarmDate && a.AlarmOn);
 }
 
 void TForm1::TimeCheckClick() {
   if (StartingUp) // as for DateCheckClick
     return;
   TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
-  a.AlarmTime = TimeCheck->isChecked();
-  DateTimePicker5->setEnabled(a.AlarmTime && a.AlarmOn);
+  a.AlarmTime = Options().TimeCheck->isChecked();
+  Options().DateTimePicker5->setEnabled(a.AlarmTime && a.AlarmOn);
 }
 
 void TForm1::ComboBox9Change() {
-  const int index = AlarmSoundIndex(ComboBox9->currentText());
-  ToolButton59->setEnabled(index == kAlarmSoundUser);
+  const int index = AlarmSoundIndex(Options().ComboBox9->currentText());
+  Options().ToolButton59->setEnabled(index == kAlarmSoundUser);
   if (index < 0)
     return;
   AlarmPanel.Sound = quint16(index);
@@ -204,12 +211,12 @@ void TForm1::ComboBox9Change() {
 }
 
 void TForm1::ToolButton54Click() {
-  const bool on = ToolButton54->isChecked();
+  const bool on = Options().ToolButton54->isChecked();
   TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
   a.AlarmOn = on;
   AlarmPanel.AlarmOn = on;
-  DateTimePicker4->setEnabled(on && DateCheck->isChecked());
-  DateTimePicker5->setEnabled(on && TimeCheck->isChecked());
+  Options().DateTimePicker4->setEnabled(on && Options().DateCheck->isChecked());
+  Options().DateTimePicker5->setEnabled(on && Options().TimeCheck->isChecked());
 }
 
 // While a dialog of the alarm panel is open the main window leaves the top-most
@@ -248,7 +255,7 @@ void TForm1::ToolButton59Click() {
   if (!file.isFile())
     return; // only an existing file in an existing folder
   TAlarmSlot &a = AlarmSlots[SelectedAlarmSlot];
-  const int index = AlarmSoundIndex(ComboBox9->currentText());
+  const int index = AlarmSoundIndex(Options().ComboBox9->currentText());
   if (index >= 0)
     a.Sound = quint16(index);
   // The settings keep it as a short text.
@@ -265,7 +272,7 @@ void TForm1::BitBtn22Click() {
 }
 
 void TForm1::BitBtn23Click() {
-  const int index = AlarmSoundIndex(ComboBox9->currentText());
+  const int index = AlarmSoundIndex(Options().ComboBox9->currentText());
   const QString file = AlarmSoundFile(index, AlarmSlots[SelectedAlarmSlot]);
   if (!file.isEmpty())
     PlaySoundFile(SoundFilePath(file));
@@ -298,9 +305,9 @@ void TForm1::RingAlarm(int slot) {
     // while the box waits do not ring it again.
     a.AlarmOn = false;
     if (slot == SelectedAlarmSlot) {
-      ToolButton54->setChecked(false);
-      DateTimePicker4->setEnabled(false);
-      DateTimePicker5->setEnabled(false);
+      Options().ToolButton54->setChecked(false);
+      Options().DateTimePicker4->setEnabled(false);
+      Options().DateTimePicker5->setEnabled(false);
     }
   }
   const int sound = a.Sound;
@@ -338,9 +345,9 @@ void TForm1::RingAlarm(int slot) {
   SnoozeAlarm(ringing, minutes);
   if (slot == SelectedAlarmSlot) {
     TLoading loading(LoadingAlarmControls);
-    DateTimePicker5->setTime(QTime(ringing.Hours, ringing.Minutes, ringing.Seconds));
+    Options().DateTimePicker5->setTime(QTime(ringing.Hours, ringing.Minutes, ringing.Seconds));
     const QDate date(ringing.Year, ringing.Month, ringing.Day);
     if (date.isValid())
-      DateTimePicker4->setDate(date);
+      Options().DateTimePicker4->setDate(date);
   }
 }

@@ -3,6 +3,7 @@
 // the action buttons, the dialling codes and the other program's contacts.
 #include "organiser/ContactsPage.h"
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "organiser/OutLookTools.h"
@@ -400,7 +401,7 @@ void TContactsPage::BitBtn57Click() {
 }
 
 void TForm1::OutLook_CheckboxClick() {
-  if (OutLook_Checkbox->isChecked()) {
+  if (Options().OutLook_Checkbox->isChecked()) {
     if (OutlookFound)
       OutlookCalendarAccess = true;
   } else {
@@ -409,6 +410,7 @@ void TForm1::OutLook_CheckboxClick() {
 }
 
 void TForm1::ConnectOrganiserControls() {
-  ConnectGuarded(OutLook_Checkbox, &QCheckBox::toggled, this, [this] { OutLook_CheckboxClick(); });
+  ConnectGuarded(Options().OutLook_Checkbox, &QCheckBox::toggled, this,
+                 [this] { OutLook_CheckboxClick(); });
   ConnectJewishDateConversion();
 }

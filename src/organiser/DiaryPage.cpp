@@ -3,6 +3,7 @@
 // to the diary files; unsaved edits are never dropped without asking, and every
 // diary box takes at most 255 characters.
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
@@ -119,7 +120,7 @@ void TForm1::ToolButton55Click() {
   if (!DiaryViewMayChange(3))
     return;
   CalendarPanelMode = 3;
-  SetQuietly(MiniCalendarBox, 3);
+  SetQuietly(Options().MiniCalendarBox, 3);
   // The weekly boxes go first, so that no box the daily view does not own is left
   // over it.
   Panel50->hide();
@@ -141,7 +142,7 @@ void TForm1::ToolButton58Click() {
     if (!DiaryViewMayChange(4))
       return;
     CalendarPanelMode = 4;
-    SetQuietly(MiniCalendarBox, 4);
+    SetQuietly(Options().MiniCalendarBox, 4);
     Panel50->show();
     Panel51->show();
     DateTimePicker1Change();

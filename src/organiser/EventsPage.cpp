@@ -3,6 +3,7 @@
 // the row jumps, the year arrows and the picture's brightness.
 #include "organiser/EventsPage.h"
 #include "app/AstroLibrary.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DaylightSaving.h"
@@ -202,7 +203,7 @@ void TForm1::EventDisplay2(bool &, bool reread, bool calendarTexts, bool eventsL
     SetText(Label374, texts.EventLine);
     SetText(Label279, texts.Countdown);
     SetText(Events().VtEventLabel368, texts.Countdown);
-    SetText(Label71, texts.SaintLine);
+    SetText(Options().Label71, texts.SaintLine);
   }
   if (eventsList) {
     if (QLabel *banner = Events().VtEventLabel368) {

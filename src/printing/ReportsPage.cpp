@@ -1,6 +1,7 @@
 // The Reports page's dispatches, the frame every report layout runs in, and the
 // twelve-month layouts.
 #include "printing/ReportsPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/MoonPage.h"
 #include "organiser/EventsPage.h"
@@ -59,9 +60,9 @@ void BringPrintGridToShownMonth(TForm1 &form) {
 TReportsPage::TReportsPage(TForm1 &form) : Form(form) {}
 
 void TForm1::SwitchOffAlwaysOnTop() {
-  if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
-    OnTopCheckBox->setChecked(false);
-    OnTopCheckBoxClick();
+  if (Options().OnTopCheckBox && Options().OnTopCheckBox->isChecked()) {
+    Options().OnTopCheckBox->setChecked(false);
+    Options().OnTopCheckBoxClick();
   }
 }
 

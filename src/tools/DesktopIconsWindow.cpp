@@ -3,6 +3,7 @@
 // restoring say so instead of pretending; the stored sets keep their layout for
 // a desktop that does.
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -40,7 +41,7 @@ void TForm1::ConnectDesktopIcons() {
   BitBtn24 = Place<QPushButton>(page, "BitBtn24", 332, 318, 84, 24);
   BitBtn24->setText(QStringLiteral("AutoRun"));
   BitBtn24->setToolTip(QStringLiteral("AutoRun Entries"));
-  ConnectGuarded(BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
+  ConnectGuarded(Options().BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
   ConnectGuarded(BitBtn34, &QPushButton::clicked, this, &TForm1::BitBtn34Click);
   ConnectGuarded(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
   TToolMenus &menus = ToolMenus();

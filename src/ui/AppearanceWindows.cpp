@@ -1,6 +1,7 @@
 // The buttons that open the tips window and the zoom window, and their handlers.
 #include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -94,9 +95,9 @@ void TForm1::GiveButtonImages() {
                       {Reports().SpeedButton37, MainListIcon(91)},
                       {Reports().SpeedButton14, MainListIcon(92)},
                       {Rss().RSSRefresh, MainListIcon(94)},
-                      {Button19, MainListIcon(81)},
+                      {Options().Button19, MainListIcon(81)},
                       {BitBtn24, MainListIcon(84)},
-                      {SaveColourButton2, MainListIcon(50)}};
+                      {Options().SaveColourButton2, MainListIcon(50)}};
   for (const auto &picture : pagePictures) {
     if (!picture.Button)
       continue;

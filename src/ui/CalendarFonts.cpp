@@ -1,6 +1,7 @@
 // The calendar font and colour scheme controls of the Options page, and the
 // colour picking on the day view's bands and the Options sample.
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
@@ -112,40 +113,43 @@ void TForm1::BuildSchemeControls() {
   ColorGrid1->setGeometry(6, 76, 256, 20);
   SaveColourButton = Place<QPushButton>(CalendarTabSheet, "SaveColourButton", 266, 75, 96, 22);
   SaveColourButton->setText(QStringLiteral("Save Colour"));
-  ColorGrid2 = new TColorGrid(8, PreferencesTabSheet);
-  ColorGrid2->setObjectName(QStringLiteral("ColorGrid2"));
-  ColorGrid2->setGeometry(336, 138, 184, 48);
-  SaveColourButton2 =
+  Options().ColorGrid2 = new TColorGrid(8, PreferencesTabSheet);
+  Options().ColorGrid2->setObjectName(QStringLiteral("ColorGrid2"));
+  Options().ColorGrid2->setGeometry(336, 138, 184, 48);
+  Options().SaveColourButton2 =
       Place<QPushButton>(PreferencesTabSheet, "SaveColourButton2", 336, 192, 184, 24);
-  SaveColourButton2->setText(QStringLiteral("Save Font Colour"));
+  Options().SaveColourButton2->setText(QStringLiteral("Save Font Colour"));
   for (QWidget *shown :
-       {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(ColorGrid2),
-        static_cast<QWidget *>(SaveColourButton), static_cast<QWidget *>(SaveColourButton2)}) {
+       {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(Options().ColorGrid2),
+        static_cast<QWidget *>(SaveColourButton),
+        static_cast<QWidget *>(Options().SaveColourButton2)}) {
     shown->hide();
     shown->raise();
   }
   ColorGrid1->OnClick = [this] { ColorGrid1Click(); };
-  ColorGrid2->OnClick = [this] { ColorGrid2Click(); };
+  Options().ColorGrid2->OnClick = [this] { ColorGrid2Click(); };
   ConnectGuarded(SaveColourButton, &QPushButton::clicked, this, &TForm1::SaveColourButtonClick);
-  ConnectGuarded(SaveColourButton2, &QPushButton::clicked, this, &TForm1::SaveColourButton2Click);
+  ConnectGuarded(Options().SaveColourButton2, &QPushButton::clicked, this,
+                 &TForm1::SaveColourButton2Click);
 
   // The up-down holds the size; the edit beside it shows it and takes a typed one.
-  ConnectGuarded(UpDown4, &QSpinBox::valueChanged, this,
-                 [this](int size) { Edit1->setText(QString::number(size)); });
-  ConnectGuarded(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-  ConnectGuarded(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-  ConnectGuarded(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-  ConnectGuarded(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  ConnectGuarded(Options().UpDown4, &QSpinBox::valueChanged, this,
+                 [this](int size) { Options().Edit1->setText(QString::number(size)); });
+  ConnectGuarded(Options().Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+  ConnectGuarded(Options().ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+  ConnectGuarded(Options().ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+  ConnectGuarded(Options().Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
   OnMouseDown(Label489, [this](Qt::MouseButton b) { Label489MouseDown(b); });
   OnMouseDown(Label490, [this](Qt::MouseButton b) { Label490MouseDown(b); });
   OnMouseDown(Label493, [this](Qt::MouseButton b) { Label493MouseDown(b); });
   OnMouseDown(Label279, [this](Qt::MouseButton b) { Label279MouseDown(b); });
   OnMouseDown(Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
-  OnMouseDown(Label70, [this](Qt::MouseButton b) { Label70MouseDown(b); });
-  OnMouseDown(Label71, [this](Qt::MouseButton b) { Label71MouseDown(b); });
+  OnMouseDown(Options().Label70, [this](Qt::MouseButton b) { Label70MouseDown(b); });
+  OnMouseDown(Options().Label71, [this](Qt::MouseButton b) { Label71MouseDown(b); });
   OnMouseDown(MiniView().Shape45, [this](Qt::MouseButton b) { Shape45MouseDown(b); });
-  for (QLabel *text : {Label489, Label490, Label493, Label279, Label374, Label70, Label71})
+  for (QLabel *text :
+       {Label489, Label490, Label493, Label279, Label374, Options().Label70, Options().Label71})
     text->setToolTip(QStringLiteral("Left click: text colour. Right click: background colour."));
 }
 
@@ -181,25 +185,26 @@ std::vector<QLabel *> TForm1::CalendarFontLabels() const {
 
 void TForm1::ApplySchemeColours() {
   for (QLabel *text : {Label489, Label490, Label492, Label493, static_cast<QLabel *>(Label487),
-                       MiniView().Label447, Label70})
+                       MiniView().Label447, Options().Label70})
     SetTextColour(text, SchemeColour(TopTextColour));
   for (QWidget *back : {static_cast<QWidget *>(Panel14), static_cast<QWidget *>(Panel3),
-                        static_cast<QWidget *>(Shape32), static_cast<QWidget *>(Shape7),
+                        static_cast<QWidget *>(Shape32), static_cast<QWidget *>(Options().Shape7),
                         static_cast<QWidget *>(MiniView().Shape45)})
     SetBackColour(back, SchemeColour(TopBackColour));
-  for (QLabel *text : {Label374, Label279, Label109, Label102, MiniView().Label448, Label71})
+  for (QLabel *text :
+       {Label374, Label279, Label109, Label102, MiniView().Label448, Options().Label71})
     SetTextColour(text, SchemeColour(BottomTextColour));
-  for (QWidget *back : {static_cast<QWidget *>(Shape6), static_cast<QWidget *>(Shape8),
+  for (QWidget *back : {static_cast<QWidget *>(Shape6), static_cast<QWidget *>(Options().Shape8),
                         static_cast<QWidget *>(MiniView().Shape47)})
     SetBackColour(back, SchemeColour(BottomBackColour));
 }
 
 void TForm1::FillPlainFontList() {
-  const QString chosen = ComboBox1->currentText();
-  const QSignalBlocker quiet(ComboBox1);
-  ComboBox1->clear();
-  ComboBox1->addItems(PlainFontFamilies());
-  ComboBox1->setCurrentIndex(ComboBox1->findText(chosen));
+  const QString chosen = Options().ComboBox1->currentText();
+  const QSignalBlocker quiet(Options().ComboBox1);
+  Options().ComboBox1->clear();
+  Options().ComboBox1->addItems(PlainFontFamilies());
+  Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(chosen));
 }
 
 void TForm1::FitOptionsSample(int size) {
@@ -239,33 +244,33 @@ void TForm1::FitOptionsSample(int size) {
 // The two font boxes name one font, the one on screen, so that Save Scheme stores
 // the font the user sees whichever box chose it.
 void TForm1::fxFontBoxChange() {
-  const QString name = fxFontBox->FontName();
+  const QString name = Options().fxFontBox->FontName();
   SetFamily(CalendarFontLabels(), name);
   if (!name.isEmpty())
-    ComboBox1->setCurrentIndex(ComboBox1->findText(name, Qt::MatchFixedString));
-  FitOptionsSample(UpDown4->value());
+    Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(name, Qt::MatchFixedString));
+  FitOptionsSample(Options().UpDown4->value());
 }
 
 void TForm1::ComboBox1Change() {
   // Text typed into the list names no entry; nothing changes.
-  if (ComboBox1->currentIndex() < 0)
+  if (Options().ComboBox1->currentIndex() < 0)
     return;
-  SetFamily(CalendarFontLabels(), ComboBox1->currentText());
-  fxFontBox->SetFontName(ComboBox1->currentText());
-  FitOptionsSample(UpDown4->value());
+  SetFamily(CalendarFontLabels(), Options().ComboBox1->currentText());
+  Options().fxFontBox->SetFontName(Options().ComboBox1->currentText());
+  FitOptionsSample(Options().UpDown4->value());
 }
 
 void TForm1::Edit1Change() {
   // A size typed into the edit moves the up-down when it is one the up-down
   // offers; anything else leaves the size as it stands.
   bool number = false;
-  const int typed = Edit1->text().trimmed().toInt(&number);
-  if (number && typed >= UpDown4->minimum() && typed <= UpDown4->maximum() &&
-      typed != UpDown4->value()) {
-    const QSignalBlocker block(UpDown4);
-    UpDown4->setValue(typed);
+  const int typed = Options().Edit1->text().trimmed().toInt(&number);
+  if (number && typed >= Options().UpDown4->minimum() && typed <= Options().UpDown4->maximum() &&
+      typed != Options().UpDown4->value()) {
+    const QSignalBlocker block(Options().UpDown4);
+    Options().UpDown4->setValue(typed);
   }
-  const int size = UpDown4->value();
+  const int size = Options().UpDown4->value();
   const TCalendarFontLayout layout = CalendarFontLayout(size);
   Bevel8->move(Bevel8->x(), layout.Bevel8Top);
   Bevel7->move(Bevel7->x(), layout.Bevel7Top);
@@ -302,13 +307,13 @@ bool TForm1::WriteCalendarSchemes() {
 }
 
 void TForm1::ListAllSchemes() {
-  const QSignalBlocker block(ComboBox3);
-  ComboBox3->clear();
+  const QSignalBlocker block(Options().ComboBox3);
+  Options().ComboBox3->clear();
   // An empty slot holds no look to load (its colours are all 0, black on black), so
   // it is not offered, as at start-up.
   for (int slot = 1; slot <= kSavedSchemes; ++slot)
     if (CalendarSchemeTable[slot].FontSize != 0)
-      ComboBox3->addItem(SchemeListEntry(CalendarSchemeTable[slot]), slot);
+      Options().ComboBox3->addItem(SchemeListEntry(CalendarSchemeTable[slot]), slot);
 }
 
 void TForm1::Button3Click() {
@@ -316,24 +321,28 @@ void TForm1::Button3Click() {
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  const CalendarFontScheme scheme{fxFontBox->FontName(), UpDown4->value(), TopTextColour,
-                                  TopBackColour,         BottomTextColour, BottomBackColour};
+  const CalendarFontScheme scheme{Options().fxFontBox->FontName(),
+                                  Options().UpDown4->value(),
+                                  TopTextColour,
+                                  TopBackColour,
+                                  BottomTextColour,
+                                  BottomBackColour};
   const int saved = StoreScheme(CalendarSchemeTable, NextSchemeSlot, scheme);
   // A file that cannot be written has said so; the schemes stay in memory.
   WriteCalendarSchemes();
   ListAllSchemes();
-  ComboBox3->setCurrentIndex(ComboBox3->findData(saved));
+  Options().ComboBox3->setCurrentIndex(Options().ComboBox3->findData(saved));
   QApplication::restoreOverrideCursor();
 }
 
 void TForm1::ComboBox3Change() {
-  const int entry = ComboBox3->currentIndex();
+  const int entry = Options().ComboBox3->currentIndex();
   // Text typed into the list names no scheme.
   if (entry < 0)
     return;
   // Each entry carries its slot; the list read at start-up leaves out empty slots.
   bool known = false;
-  const int stored = ComboBox3->itemData(entry).toInt(&known);
+  const int stored = Options().ComboBox3->itemData(entry).toInt(&known);
   const int slot = known ? stored : entry + 1;
   // An empty slot would load colour 0 on 0 and size 0: the look stays as it is.
   if (slot < 1 || slot > kSavedSchemes || CalendarSchemeTable[slot].FontSize == 0)
@@ -344,9 +353,9 @@ void TForm1::ComboBox3Change() {
   BottomTextColour = scheme.BottomText;
   BottomBackColour = scheme.BottomBack;
 
-  ComboBox1->setCurrentIndex(ComboBox1->findText(scheme.FontName));
-  fxFontBox->SetFontName(scheme.FontName);
-  UpDown4->setValue(scheme.FontSize);
+  Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(scheme.FontName));
+  Options().fxFontBox->SetFontName(scheme.FontName);
+  Options().UpDown4->setValue(scheme.FontSize);
 
   WriteCalendarSchemes();
   ApplySchemeColours();
@@ -371,8 +380,8 @@ void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
     ApplySchemeColours();
   } else if (button == Qt::LeftButton) {
     const bool calendar = ColourTarget == 1 || ColourTarget == 2;
-    TColorGrid *grid = calendar ? ColorGrid1 : ColorGrid2;
-    QPushButton *save = calendar ? SaveColourButton : SaveColourButton2;
+    TColorGrid *grid = calendar ? ColorGrid1 : Options().ColorGrid2;
+    QPushButton *save = calendar ? SaveColourButton : Options().SaveColourButton2;
     grid->show();
     grid->raise();
     save->show();
@@ -391,7 +400,7 @@ void TForm1::ColorGrid1Click() {
 }
 
 void TForm1::ColorGrid2Click() {
-  const int colour = SchemeColourValue(ColorGrid2->ForegroundColor());
+  const int colour = SchemeColourValue(Options().ColorGrid2->ForegroundColor());
   if (ColourTarget == 1 || ColourTarget == 3)
     TopTextColour = colour;
   else if (ColourTarget == 2 || ColourTarget == 4)
@@ -407,10 +416,10 @@ void TForm1::SaveColourButtonClick() {
 }
 
 void TForm1::SaveColourButton2Click() {
-  ColorGrid2->hide();
-  SaveColourButton2->hide();
-  SunMonCheckBox->setVisible(true);
-  Hour24CheckBox->setVisible(true);
+  Options().ColorGrid2->hide();
+  Options().SaveColourButton2->hide();
+  Options().SunMonCheckBox->setVisible(true);
+  Options().Hour24CheckBox->setVisible(true);
 }
 
 void TForm1::Label489MouseDown(Qt::MouseButton button) {

@@ -3,6 +3,7 @@
 // thumbnails, the brightness sliders over them and the default look.
 #include "app/AppError.h"
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
@@ -74,21 +75,21 @@ const char *const kPackCaptions[3] = {"Nature 1", "Nature 2", "Nature 3"};
 } // namespace
 
 void TForm1::ConnectPictureControls() {
-  new TPictureButton(ThumbNail0, [this] { ThumbNail0Click(); });
-  new TPictureButton(ThumbNail1, [this] { ThumbNail1Click(); });
-  new TPictureButton(Thumbnail2, [this] { Thumbnail2Click(); });
-  new TPictureButton(Thumbnail3, [this] { Thumbnail3Click(); });
-  ThumbNail0->setToolTip(QStringLiteral("Calendar Image"));
-  ThumbNail1->setToolTip(QStringLiteral("Moon Phases Image"));
-  Thumbnail2->setToolTip(QStringLiteral("Events Image"));
-  Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
+  new TPictureButton(Options().ThumbNail0, [this] { ThumbNail0Click(); });
+  new TPictureButton(Options().ThumbNail1, [this] { ThumbNail1Click(); });
+  new TPictureButton(Options().Thumbnail2, [this] { Thumbnail2Click(); });
+  new TPictureButton(Options().Thumbnail3, [this] { Thumbnail3Click(); });
+  Options().ThumbNail0->setToolTip(QStringLiteral("Calendar Image"));
+  Options().ThumbNail1->setToolTip(QStringLiteral("Moon Phases Image"));
+  Options().Thumbnail2->setToolTip(QStringLiteral("Events Image"));
+  Options().Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
   new TPictureButton(Events().fxLabel15, [this] { fxLabel15Click(); });
   new TPictureButton(Moon().fxLabel16, [this] { fxLabel16Click(); });
   new TPictureButton(Astronomy().fxLabel17, [this] { fxLabel17Click(); });
   ConnectGuarded(Moon().TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
   ConnectGuarded(Astronomy().TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
-  ConnectGuarded(ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
-  new TMouseDownFilter(BitBtnApply, [this](QMouseEvent *event) {
+  ConnectGuarded(Options().ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
+  new TMouseDownFilter(Options().BitBtnApply, [this](QMouseEvent *event) {
     BitBtnApplyMouseDown(event->button());
     return false;
   });
@@ -106,13 +107,13 @@ void TForm1::ChangeView() {
   PictureMonth = ShownMonth;
   ++MonthPictureLoads;
   ShowPicture(StarSignImage, MonthPicture);
-  ShowPicture(ThumbNail0, MonthPicture);
+  ShowPicture(Options().ThumbNail0, MonthPicture);
 }
 
 void TForm1::ComboBox6Change() {
   DecodePendingPictures();
   UserCalendarImage = false;
-  const int entry = ComboBox6->currentIndex();
+  const int entry = Options().ComboBox6->currentIndex();
   bool shown = false;
   if (entry >= 0 && entry < 3) {
     NaturePack = entry + 1;
@@ -144,7 +145,7 @@ void TForm1::KeepOnTopAround(const std::function<void()> &action) {
   if (AlwaysOnTop)
     RestoreTopMosts();
   action();
-  if (OnTopCheckBox->isChecked()) {
+  if (Options().OnTopCheckBox->isChecked()) {
     NormalizeTopMosts();
     SetTopMostBand(this, true);
   }
@@ -179,12 +180,12 @@ void TForm1::SetPagePicture(int pane, const QString &file, const QImage &picture
     QLabel *Thumbnail;
     void (TForm1::*Apply)();
   };
-  const TPane panes[3] = {
-      {MoonPhasePictureFile, MoonPhaseBaseBitmap, ThumbNail1,
-       &TForm1::ApplyMoonPhaseImageBrightness},
-      {EventsPictureFile, EventsBaseBitmap, Thumbnail2, &TForm1::ApplyEventsImageBrightness},
-      {SunMoonPictureFile, AstronomyBaseBitmap, Thumbnail3,
-       &TForm1::ApplySunAndMoonImageBrightness}};
+  const TPane panes[3] = {{MoonPhasePictureFile, MoonPhaseBaseBitmap, Options().ThumbNail1,
+                           &TForm1::ApplyMoonPhaseImageBrightness},
+                          {EventsPictureFile, EventsBaseBitmap, Options().Thumbnail2,
+                           &TForm1::ApplyEventsImageBrightness},
+                          {SunMoonPictureFile, AstronomyBaseBitmap, Options().Thumbnail3,
+                           &TForm1::ApplySunAndMoonImageBrightness}};
   DecodePendingPictures();
   const TPane &p = panes[pane];
   // The settings keep the name as a short text.
@@ -226,7 +227,7 @@ void TForm1::ThumbNail0Click() {
     if (MessageDlg(QStringLiteral("Do you wish to use a user-defined calendar image?"),
                    TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) {
       UserCalendarImage = false;
-      UserImageCheckBox->setChecked(false);
+      Options().UserImageCheckBox->setChecked(false);
       ChangeView();
       return;
     }
@@ -238,9 +239,9 @@ void TForm1::ThumbNail0Click() {
     MonthPicture = picture;
     PictureMonth = ShownMonth;
     ShowPicture(StarSignImage, MonthPicture);
-    ShowPicture(ThumbNail0, MonthPicture);
+    ShowPicture(Options().ThumbNail0, MonthPicture);
     UserCalendarImage = true;
-    UserImageCheckBox->setChecked(true);
+    Options().UserImageCheckBox->setChecked(true);
   });
 }
 
@@ -276,23 +277,27 @@ void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   // Each box whose state changes runs its own click behaviour.
-  MiniCalendarBox->setCurrentIndex(MiniCalendarBox->findText(QStringLiteral("Next Two Months")));
+  Options().MiniCalendarBox->setCurrentIndex(
+      Options().MiniCalendarBox->findText(QStringLiteral("Next Two Months")));
   MiniCalendarBoxChange();
-  CheckBox13->setChecked(false);
-  CheckBox15->setChecked(true);
-  CheckBox21->setChecked(true);
-  CheckBox22->setChecked(true);
-  CheckBox14->setChecked(false);
-  DateTimePicker2->setDate(CurrentClock().Today());
+  Options().CheckBox13->setChecked(false);
+  Options().CheckBox15->setChecked(true);
+  Options().CheckBox21->setChecked(true);
+  Options().CheckBox22->setChecked(true);
+  Options().CheckBox14->setChecked(false);
+  Options().DateTimePicker2->setDate(CurrentClock().Today());
   OnThisDay().QuoteButClick();
   const struct {
     QCheckBox *Box;
     bool On;
-  } boxes[] = {{SunMonCheckBox, false}, {OnTopCheckBox, false}, {Hour24CheckBox, false},
-               {CheckBox16, true},      {CheckBox17, true},     {CheckBox6, true},
-               {CheckBox10, true},      {CheckBox1, false},     {CheckBox5, true},
-               {CheckBox11, false},     {CheckBox2, false},     {CheckBox19, false},
-               {CheckBox20, false},     {CheckBox3, true},      {CheckBox4, true}};
+  } boxes[] = {{Options().SunMonCheckBox, false}, {Options().OnTopCheckBox, false},
+               {Options().Hour24CheckBox, false}, {Options().CheckBox16, true},
+               {Options().CheckBox17, true},      {Options().CheckBox6, true},
+               {Options().CheckBox10, true},      {Options().CheckBox1, false},
+               {Options().CheckBox5, true},       {Options().CheckBox11, false},
+               {Options().CheckBox2, false},      {Options().CheckBox19, false},
+               {Options().CheckBox20, false},     {Options().CheckBox3, true},
+               {Options().CheckBox4, true}};
   for (const auto &b : boxes)
     b.Box->setChecked(b.On);
   // Each default picture that is there becomes its page's picture; one that is
@@ -310,7 +315,7 @@ void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {
     if (QFileInfo(ResolvePath(file)).isFile() && ReadJpegFile(ResolvePath(file), picture, error))
       SetPagePicture(p.Pane, file, picture);
   }
-  ComboBox6->setCurrentIndex(0);
+  Options().ComboBox6->setCurrentIndex(0);
   ComboBox6Change();
   MessageDlg(QStringLiteral("Saxbrin default settings now activated."), TMsgKind::Information,
              TMsgButtons::Ok);

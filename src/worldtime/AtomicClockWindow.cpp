@@ -3,6 +3,7 @@
 // the scheduled online tasks hand it.
 #include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "ui/ShowInFront.h"
@@ -30,8 +31,9 @@ void ShowClockSyncLine(TForm1 &form, const QString &line) {
 } // namespace
 
 void TForm1::ConnectAtomicClock() {
-  if (SynchCheckBox)
-    ConnectGuarded(SynchCheckBox, &QCheckBox::clicked, this, [this] { SynchCheckBoxClick(); });
+  if (Options().SynchCheckBox)
+    ConnectGuarded(Options().SynchCheckBox, &QCheckBox::clicked, this,
+                   [this] { SynchCheckBoxClick(); });
   AtomicClockButton = new QPushButton(QStringLiteral("Atomic Clock"), PreferencesTabSheet);
   AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
   AtomicClockButton->setGeometry(332, 344, 110, 24); // under "AutoRun"
@@ -70,7 +72,7 @@ void TForm1::AtomicClock1Click() {
 }
 
 void TForm1::SynchCheckBoxClick() {
-  ClockSyncEnabled = SynchCheckBox->isChecked();
+  ClockSyncEnabled = Options().SynchCheckBox->isChecked();
 }
 
 void TForm1::SynchroniseThroughAtomicForm() {

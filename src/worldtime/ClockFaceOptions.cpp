@@ -1,6 +1,7 @@
 // The clock-face options of the Options page, applied to the eight faces of the
 // Clocks page at once, and the two colour lists drawn with their swatches.
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/ClocksPage.h"
@@ -44,14 +45,14 @@ std::array<TFenwelAnalogClock *, 8> Faces(TForm1 &form) {
 } // namespace
 
 void TForm1::ConnectClockFaceOptions() {
-  for (QComboBox *list : {ComboBox8, ComboBox20}) {
+  for (QComboBox *list : {Options().ComboBox8, Options().ComboBox20}) {
     list->setItemDelegate(new TColourListDelegate(list));
     list->setMaxVisibleItems(22);
   }
-  ConnectGuarded(ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
-  ConnectGuarded(ComboBox20, &QComboBox::activated, this, [this] { ComboBox20Change(); });
-  ConnectGuarded(CheckBox12, &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
-  ConnectGuarded(CheckBox18, &QCheckBox::clicked, this, [this] { CheckBox18Click(); });
+  ConnectGuarded(Options().ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
+  ConnectGuarded(Options().ComboBox20, &QComboBox::activated, this, [this] { ComboBox20Change(); });
+  ConnectGuarded(Options().CheckBox12, &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
+  ConnectGuarded(Options().CheckBox18, &QCheckBox::clicked, this, [this] { CheckBox18Click(); });
   const auto faces = Faces(*this);
   for (int n = 1; n <= 8; ++n)
     if (TFenwelAnalogClock *face = faces[n - 1]) {
@@ -61,7 +62,7 @@ void TForm1::ConnectClockFaceOptions() {
 }
 
 void TForm1::ComboBox8Change() {
-  ClockFaceColour = ComboBox8->currentIndex();
+  ClockFaceColour = Options().ComboBox8->currentIndex();
   const QColor colour = ClockFaceTableColour(ClockFaceColour);
   if (!colour.isValid())
     return;
@@ -74,7 +75,7 @@ void TForm1::ComboBox8Change() {
 }
 
 void TForm1::ComboBox20Change() {
-  ClockHandsColour = ComboBox20->currentIndex();
+  ClockHandsColour = Options().ComboBox20->currentIndex();
   const QColor colour = ClockFaceTableColour(ClockHandsColour);
   if (!colour.isValid())
     return;
@@ -86,14 +87,14 @@ void TForm1::ComboBox20Change() {
 }
 
 void TForm1::CheckBox12Click() {
-  ClockShowDigits = CheckBox12->isChecked();
+  ClockShowDigits = Options().CheckBox12->isChecked();
   for (TFenwelAnalogClock *face : Faces(*this))
     if (face)
       face->SetShowDigitsOnClock(ClockShowDigits);
 }
 
 void TForm1::CheckBox18Click() {
-  ClockWhiteText = CheckBox18->isChecked();
+  ClockWhiteText = Options().CheckBox18->isChecked();
   for (TFenwelAnalogClock *face : Faces(*this))
     if (face)
       face->SetTextColor(ClockWhiteText ? QColor(255, 255, 255) : QColor(0, 0, 0));

@@ -2,6 +2,7 @@
 // page's globe turned to it, the daylight-saving choice and the web look-ups.
 #include "worldtime/LocationPage.h"
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/FormatDateTime.h"
 #include "globe/Globe4.h"
@@ -18,10 +19,11 @@
 #include <QToolButton>
 
 void TForm1::ConnectLocationPage() {
-  if (LocationPageConnected || !Location().ContinentCombo || !DaylightCombo)
+  if (LocationPageConnected || !Location().ContinentCombo || !Options().DaylightCombo)
     return;
   Location().ConnectLocationPage();
-  ConnectGuarded(DaylightCombo, &QComboBox::activated, this, [this] { DaylightComboChange(); });
+  ConnectGuarded(Options().DaylightCombo, &QComboBox::activated, this,
+                 [this] { DaylightComboChange(); });
   using THandler = void (TForm1::*)();
   static constexpr THandler kFavouriteItems[FavouriteCount] = {
       &TForm1::Test11Click, &TForm1::Test21Click, &TForm1::Test31Click, &TForm1::Test451Click,
@@ -139,7 +141,7 @@ void TLocationPage::ContinentComboChange() {
 
 void TForm1::DaylightComboChange() {
   // "Manual" has always meant the same as "Automatic".
-  const int choice = DaylightCombo->currentIndex();
+  const int choice = Options().DaylightCombo->currentIndex();
   HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
 }
 

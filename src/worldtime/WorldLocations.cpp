@@ -3,6 +3,7 @@
 // degrees-minutes option.
 #include "app/AstroLibrary.h"
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
@@ -62,11 +63,12 @@ void SetNameStyle(QLabel *label, bool daylightInEffect) {
 } // namespace
 
 void TForm1::ConnectWorldClockControls() {
-  if (WorldClockControlsConnected || !DMS_CheckBox)
+  if (WorldClockControlsConnected || !Options().DMS_CheckBox)
     return;
   // The user's clicks only: the start-up sets the box from the stored setting
   // without refreshing the locations.
-  ConnectGuarded(DMS_CheckBox, &QCheckBox::clicked, this, [this] { DMS_CheckBoxClick(); });
+  ConnectGuarded(Options().DMS_CheckBox, &QCheckBox::clicked, this,
+                 [this] { DMS_CheckBoxClick(); });
   WorldClockControlsConnected = true;
 }
 
@@ -210,8 +212,8 @@ int TForm1::HighlightLocation(int n, int hours, int minutes) {
 }
 
 void TForm1::DMS_CheckBoxClick() {
-  if (DMS_CheckBox)
-    ShowDegreesMinutes = DMS_CheckBox->isChecked();
+  if (Options().DMS_CheckBox)
+    ShowDegreesMinutes = Options().DMS_CheckBox->isChecked();
   // The box is connected to the user's clicks only, so the start-up, which sets it
   // from the stored setting, never gets here.
   UpdateWorldLocations();

@@ -2,6 +2,7 @@
 // enlarged), the favourites' labels on the Sundial page's flat map, the two Home
 // Location buttons, the drive panel and the page's small right-button shortcuts.
 #include "app/GuardedSlot.h"
+#include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
@@ -270,9 +271,9 @@ void TLocationPage::ToolButton46MouseDown() {
 void TLocationPage::ToolButton46Click() {
   // Every switch puts the Sundial page back into its normal layout: the enlarged
   // sundial off and the full-screen view left through its own button.
-  if (Form.CheckBox14 && Form.CheckBox14->isChecked()) {
-    Form.CheckBox14->setChecked(false);
-    Form.CheckBox14Click();
+  if (Form.Options().CheckBox14 && Form.Options().CheckBox14->isChecked()) {
+    Form.Options().CheckBox14->setChecked(false);
+    Form.Options().CheckBox14Click();
   }
   if (Form.Sundial().SundialShowsFullScreen()) {
     Form.Sundial().ToolButton44->setChecked(false);
@@ -392,7 +393,7 @@ void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleH
   Location().CityComboChange();
   if (!Sundial().PopupMenu3 || !button || !button->isVisible())
     return;
-  const bool titleHiddenNow = CheckBox19 && CheckBox19->isChecked();
+  const bool titleHiddenNow = Options().CheckBox19 && Options().CheckBox19->isChecked();
   const QPoint client = mapToGlobal(QPoint(0, 0));
   const QPoint frame = frameGeometry().topLeft();
   const int caption = client.y() - frame.y();

@@ -2,6 +2,7 @@
 // astronomy options on the real main window, through the built astronomy
 // library. Reference times are a published almanac's, to the minute.
 #include "app/AstroLibrary.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/LibraryAstroEntries.h"
@@ -531,38 +532,38 @@ TEST_F(AstroWindowTest, AMissingMoonPictureEndsTheProgramWithItsName) {
 
 TEST_F(AstroWindowTest, TheListsSetTheirSettingAndAskForARefresh) {
   Form->ForceRefresh = false;
-  Form->DistanceBox->setCurrentIndex(2);
-  emit Form->DistanceBox->activated(2);
+  Form->Options().DistanceBox->setCurrentIndex(2);
+  emit Form->Options().DistanceBox->activated(2);
   EXPECT_EQ(Form->DistanceUnit, 2);
   EXPECT_TRUE(Form->ForceRefresh);
   Form->ForceRefresh = false;
-  Form->DistanceBox->setCurrentIndex(-1); // no choice changes nothing
+  Form->Options().DistanceBox->setCurrentIndex(-1); // no choice changes nothing
   Form->DistanceBoxChange();
   EXPECT_EQ(Form->DistanceUnit, 2);
   EXPECT_FALSE(Form->ForceRefresh);
 
-  Form->TwilightBox->setCurrentIndex(1);
-  emit Form->TwilightBox->activated(1);
+  Form->Options().TwilightBox->setCurrentIndex(1);
+  emit Form->Options().TwilightBox->activated(1);
   EXPECT_EQ(Form->TwilightKind, 1);
   EXPECT_TRUE(Form->ForceRefresh);
 
-  Form->HoroscopeList->setCurrentIndex(11);
-  emit Form->HoroscopeList->activated(11);
+  Form->Options().HoroscopeList->setCurrentIndex(11);
+  emit Form->Options().HoroscopeList->activated(11);
   EXPECT_EQ(Form->StarSignChoice, 11);
 }
 
 TEST_F(AstroWindowTest, TheHomeLineTogglesRealTimeAstronomy) {
   Form->RealTimeAstronomy = false;
-  Form->CheckBox20->setChecked(false);
+  Form->Options().CheckBox20->setChecked(false);
   const QString title = Form->windowTitle();
   Press(Form->Label492, Qt::LeftButton);
   EXPECT_TRUE(Form->RealTimeAstronomy);
-  EXPECT_TRUE(Form->CheckBox20->isChecked());
+  EXPECT_TRUE(Form->Options().CheckBox20->isChecked());
   EXPECT_TRUE(Form->ForceRefresh);
   EXPECT_EQ(Form->windowTitle(), title + QStringLiteral(" - London, United Kingdom"));
   Press(Form->Label492, Qt::RightButton);
   EXPECT_FALSE(Form->RealTimeAstronomy);
-  EXPECT_FALSE(Form->CheckBox20->isChecked());
+  EXPECT_FALSE(Form->Options().CheckBox20->isChecked());
   EXPECT_EQ(Form->windowTitle(), title);
   // Switching it off writes the present moment into the date line at once.
   EXPECT_EQ(Form->Astronomy().AstroLabel4->text(),

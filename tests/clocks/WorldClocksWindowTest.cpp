@@ -2,6 +2,7 @@
 // and south of the equator and on both sides of the date line, at a fixed instant,
 // with distances and sun times from the built astronomy library.
 #include "app/AstroLibrary.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/PlanetsPage.h"
@@ -360,7 +361,7 @@ TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
 
 TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   Refresh();
-  Form->DMS_CheckBox->setChecked(true);
+  Form->Options().DMS_CheckBox->setChecked(true);
   Form->DMS_CheckBoxClick();
   EXPECT_TRUE(Form->ShowDegreesMinutes);
   EXPECT_EQ(Std(Form->Location().Location1->text()), "dms 1");
@@ -374,7 +375,7 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51°30'");
   EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0°07'");
 
-  Form->DMS_CheckBox->setChecked(false);
+  Form->Options().DMS_CheckBox->setChecked(false);
   Form->DMS_CheckBoxClick();
   EXPECT_EQ(Std(Form->Location().Location1->text()), "decimal 1");
   EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51.51");
@@ -384,9 +385,9 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
 TEST_F(WorldClocksWindow, ClickingTheOptionRefreshesButSettingItDoesNot) {
   Refresh(); // the first refresh wires the Options page's box
   Form->Location().Location1->setText(QStringLiteral("untouched"));
-  Form->DMS_CheckBox->setChecked(true); // as the start-up sets it
+  Form->Options().DMS_CheckBox->setChecked(true); // as the start-up sets it
   EXPECT_EQ(Std(Form->Location().Location1->text()), "untouched");
-  Form->DMS_CheckBox->click(); // the user: off again, with a refresh
+  Form->Options().DMS_CheckBox->click(); // the user: off again, with a refresh
   EXPECT_FALSE(Form->ShowDegreesMinutes);
   EXPECT_EQ(Std(Form->Location().Location1->text()), "decimal 1");
 }

@@ -1,6 +1,7 @@
 // The Contacts page on the real main window: contacts are added, edited, filtered
 // and deleted with Data\CONTACTS.TXT compared against what it must hold, the export
 // is compared byte for byte, and the actions without a counterpart here say so.
+#include "app/OptionsPage.h"
 #include "support/WindowFixture.h"
 
 #include "organiser/ContactsPage.h"
@@ -228,10 +229,10 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   EXPECT_EQ(Dialogs.Shown[0].Text, "Outlook is not available on this system.");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Form->OutlookFound);
-  Form->OutLook_Checkbox->setChecked(true);
+  Form->Options().OutLook_Checkbox->setChecked(true);
   EXPECT_FALSE(Form->OutlookCalendarAccess);
   Form->OutlookCalendarAccess = true;
-  Form->OutLook_Checkbox->setChecked(false);
+  Form->Options().OutLook_Checkbox->setChecked(false);
   EXPECT_FALSE(Form->OutlookCalendarAccess);
 
   // The dialling codes.

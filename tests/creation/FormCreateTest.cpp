@@ -1,6 +1,7 @@
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "astronomy/MoonPage.h"
 
 #include "app/AstroLibrary.h"
@@ -408,7 +409,7 @@ TEST_F(CreationTest, UserPictureThatIsGoneOrUndecodableGivesTheMonthPictureAndDr
     EXPECT_EQ(Dialogs.Shown.size(), 0);
     EXPECT_FALSE(Form->UserCalendarImage);
     EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
-    EXPECT_FALSE(Form->UserImageCheckBox->isChecked());
+    EXPECT_FALSE(Form->Options().UserImageCheckBox->isChecked());
     EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
     Form.reset();
   }
@@ -419,7 +420,7 @@ TEST_F(CreationTest, UserPictureThatExistsIsShown) {
   SetKey("QZ2005.INI", "Image", "Report Path:", Real("Backgrounds\\Clouds.jpg"));
   EXPECT_EQ(Create(), -1);
   EXPECT_TRUE(Form->UserCalendarImage);
-  EXPECT_TRUE(Form->UserImageCheckBox->isChecked());
+  EXPECT_TRUE(Form->Options().UserImageCheckBox->isChecked());
   EXPECT_EQ(Form->StarSignImage->pixmap().size(), QImage(Real("Backgrounds\\Clouds.jpg")).size());
 }
 
@@ -469,7 +470,7 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
 
   // The degrees-minutes switch writes the Moon page's caption too.
   Form->Moon().MoonLabel353->clear();
-  Form->DMS_CheckBox->setChecked(!Form->DMS_CheckBox->isChecked());
+  Form->Options().DMS_CheckBox->setChecked(!Form->Options().DMS_CheckBox->isChecked());
   Form->DMS_CheckBoxClick();
   EXPECT_EQ(Form->Moon().MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
   EXPECT_FALSE(Form->Moon().MoonLabel353->text().isEmpty());

@@ -2,6 +2,7 @@
 // is there and leaves the decoding to the event loop after the window's first
 // frame; whatever reads one before then gets it decoded first.
 #include "app/AboutPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
@@ -34,7 +35,7 @@ void ExpectOtherPagesPictures(TForm1 &form) {
        {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
         form.Catalog().PlusImage, form.Catalog().CatalogImg, form.About().AboutImg,
         form.Reports().PreviewImg, form.Moon().MoonPhaseImage, form.Events().EventsImage,
-        form.Astronomy().SunAndMoonImage, form.Thumbnail2})
+        form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());

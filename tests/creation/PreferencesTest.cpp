@@ -1,5 +1,6 @@
 #include "CreationFixture.h"
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
@@ -51,14 +52,14 @@ const std::vector<SettingCase> &Cases() {
         {"QZ600.INI", "Settings", "Disable Sundial: ", "1"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.DistanceUnit, 2);
-         EXPECT_EQ(f.DistanceBox->currentIndex(), 2);
+         EXPECT_EQ(f.Options().DistanceBox->currentIndex(), 2);
          EXPECT_EQ(f.TwilightKind, 1);
-         EXPECT_EQ(f.TwilightBox->currentIndex(), 1);
+         EXPECT_EQ(f.Options().TwilightBox->currentIndex(), 1);
          EXPECT_FALSE(f.Use24HourClock);
          EXPECT_TRUE(f.WeekStartsSunday); // a flag stored as 2 reads as true
          EXPECT_TRUE(f.AlwaysOnTop);
          EXPECT_TRUE(f.SundialDisabled);
-         EXPECT_TRUE(f.CheckBox13->isChecked());
+         EXPECT_TRUE(f.Options().CheckBox13->isChecked());
        }},
       {"SchemesFileOverridesTheLocationNumbers",
        {{"QZ600.INI", "Settings", "Mem Location: ", "3"},
@@ -86,13 +87,13 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_EQ(f.StartPage, 16);
          EXPECT_EQ(f.PageControl1->currentIndex(), 16);
-         EXPECT_EQ(f.PageSelector->currentIndex(), 16);
+         EXPECT_EQ(f.Options().PageSelector->currentIndex(), 16);
        }},
       {"DaylightTypeOneReadsAsAutomatic",
        {{"QZ600.INI", "Settings", "Daylight Type: ", "1"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.HomeLocation.DaylightType, 0);
-         EXPECT_EQ(f.DaylightCombo->currentIndex(), 0);
+         EXPECT_EQ(f.Options().DaylightCombo->currentIndex(), 0);
        }},
       {"SundialBrightnessDefaultsTo128",
        {{"QZ2004.INI", "Contrast", "Sundial Brightness: ", nullptr}},
@@ -105,7 +106,7 @@ const std::vector<SettingCase> &Cases() {
         {"QZ2004.INI", "Cursor", "Cursor Position: ", "1"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.Changeover1752, 1);
-         EXPECT_TRUE(f.CheckBox22->isChecked());
+         EXPECT_TRUE(f.Options().CheckBox22->isChecked());
          EXPECT_EQ(f.MiniViewMonth, 9);
          EXPECT_EQ(f.MiniViewYear, 1752);
          EXPECT_TRUE(f.Sundial().ToolButton49->isChecked());
@@ -134,7 +135,7 @@ const std::vector<SettingCase> &Cases() {
          EXPECT_EQ(f.Location().Image7->pos(), QPoint(-40, -12));
          EXPECT_EQ(f.ZoneMapResetOffset, QPoint(-40, -12));
          EXPECT_TRUE(f.ShowDegreesMinutes);
-         EXPECT_TRUE(f.DMS_CheckBox->isChecked());
+         EXPECT_TRUE(f.Options().DMS_CheckBox->isChecked());
          EXPECT_TRUE(f.Location().ToolButton39->isChecked());
        }},
       {"FontSchemeInUse",
@@ -143,12 +144,12 @@ const std::vector<SettingCase> &Cases() {
         {"QZ600.INI", "Fonts", "Font Size: 11", "11"},
         {"QZ600.INI", "Colours", "Top Back: 11", "255"}},
        [](TForm1 &f) {
-         EXPECT_EQ(f.fxFontBox->FontName().toStdString(), "DejaVu Sans");
-         EXPECT_EQ(f.UpDown4->value(), 11);
+         EXPECT_EQ(f.Options().fxFontBox->FontName().toStdString(), "DejaVu Sans");
+         EXPECT_EQ(f.Options().UpDown4->value(), 11);
          EXPECT_EQ(f.Panel14->palette().color(QPalette::Window), QColor(255, 0, 0));
          // Scheme 11 is the one in use, never an entry of the scheme list.
-         for (int i = 0; i < f.ComboBox3->count(); ++i)
-           EXPECT_NE(f.ComboBox3->itemText(i).toStdString(), "DejaVu Sans (11)");
+         for (int i = 0; i < f.Options().ComboBox3->count(); ++i)
+           EXPECT_NE(f.Options().ComboBox3->itemText(i).toStdString(), "DejaVu Sans (11)");
        }},
       {"HoroscopeAndSchemeNames",
        {{"QZ2002.INI", "Horoscope", "Starsign: ", "7"},
@@ -156,7 +157,7 @@ const std::vector<SettingCase> &Cases() {
         {"Data\\SCHEMES.INI", "Events", "Scheme Name: 2", "Holidays"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.StarSignChoice, 7);
-         EXPECT_EQ(f.HoroscopeList->currentIndex(), 7);
+         EXPECT_EQ(f.Options().HoroscopeList->currentIndex(), 7);
          ASSERT_EQ(f.EventEditor().SchemeBox->count(), 2);
          EXPECT_EQ(f.EventEditor().SchemeBox->itemText(1).toStdString(), "Holidays");
        }},
@@ -190,18 +191,18 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_FALSE(f.StatsFromToday);
          EXPECT_EQ(f.StatsChosenDate, QDate(1899, 12, 30));
-         EXPECT_TRUE(f.CurrentDateButton2->isChecked());
+         EXPECT_TRUE(f.Options().CurrentDateButton2->isChecked());
        }},
       {"ChimeUserSoundEnablesNew",
        {{"QZ600.INI", "Chimes", "Chime ", "3"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.ChimeChoice, 3);
-         EXPECT_EQ(f.ChimeComboBox->currentIndex(), 3);
-         EXPECT_TRUE(f.SoundButton->isEnabled());
+         EXPECT_EQ(f.Options().ChimeComboBox->currentIndex(), 3);
+         EXPECT_TRUE(f.Options().SoundButton->isEnabled());
        }},
       {"OtherChimeLeavesNewDisabled",
        {{"QZ600.INI", "Chimes", "Chime ", "1"}},
-       [](TForm1 &f) { EXPECT_FALSE(f.SoundButton->isEnabled()); }},
+       [](TForm1 &f) { EXPECT_FALSE(f.Options().SoundButton->isEnabled()); }},
       {"Brightness",
        {{"CONTRAST.INI", "Contrast", "AutoBrightness: ", "1"},
         {"CONTRAST.INI", "Contrast", "Events Contrast: ", "-30"}},
@@ -214,20 +215,20 @@ const std::vector<SettingCase> &Cases() {
         {"QZ2006.INI", "Auto Backups", "Automatic:", "1"}},
        [](TForm1 &f) {
          EXPECT_TRUE(f.ClockSyncEnabled);
-         EXPECT_TRUE(f.SynchCheckBox->isChecked());
+         EXPECT_TRUE(f.Options().SynchCheckBox->isChecked());
          EXPECT_TRUE(f.AutoBackups);
-         EXPECT_TRUE(f.AutoBackCheckBox->isChecked());
+         EXPECT_TRUE(f.Options().AutoBackCheckBox->isChecked());
        }},
       {"StoredOptionBoxes",
        {{"QZ600.INI", "Settings", "Hide Icons: ", "1"},
         {"QZ600.INI", "Settings", "Run At Startup: ", "1"},
         {"QZ600.INI", "Settings", "Show At Startup: ", "0"}},
        [](TForm1 &f) {
-         EXPECT_TRUE(f.CheckBox1->isChecked());
+         EXPECT_TRUE(f.Options().CheckBox1->isChecked());
          EXPECT_TRUE(f.HideDesktopIcons);
          EXPECT_EQ(f.ToolMenus().HideDesktopIcons1->text().toStdString(), "Show Desktop Icons");
-         EXPECT_TRUE(f.CheckBox4->isChecked());
-         EXPECT_FALSE(f.CheckBox3->isChecked());
+         EXPECT_TRUE(f.Options().CheckBox4->isChecked());
+         EXPECT_FALSE(f.Options().CheckBox3->isChecked());
        }},
   };
   return cases;
@@ -263,9 +264,9 @@ TEST_F(CreationTest, OptionalSoundsAreOfferedWhenPresent) {
   // The shipped folder has every optional sound; one of them goes.
   Remove("Sounds\\GRANDFATHER.WAV");
   ASSERT_EQ(Create(), -1);
-  ASSERT_GE(Form->ChimeComboBox->count(), 6);
-  EXPECT_EQ(Form->ChimeComboBox->itemText(5).toStdString(), "Big Ben");
-  EXPECT_EQ(Form->ComboBox9->itemText(4).toStdString(), "Alarm");
+  ASSERT_GE(Form->Options().ChimeComboBox->count(), 6);
+  EXPECT_EQ(Form->Options().ChimeComboBox->itemText(5).toStdString(), "Big Ben");
+  EXPECT_EQ(Form->Options().ComboBox9->itemText(4).toStdString(), "Alarm");
 }
 
 TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
@@ -282,20 +283,20 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   ASSERT_EQ(Create(), -1);
   Form->PreferencesOptionsStage();
   EXPECT_TRUE(Form->EnlargedSundial);
-  EXPECT_TRUE(Form->CheckBox14->isChecked());
+  EXPECT_TRUE(Form->Options().CheckBox14->isChecked());
   EXPECT_EQ(Form->CalendarPanelMode, 2);
-  EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 2);
+  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 2);
   EXPECT_TRUE(Form->AutoDetectNews); // whatever is stored
   EXPECT_TRUE(Form->OnThisDay().QuotePanel->isHidden());
   EXPECT_FALSE(Form->OnThisDay().QuoteBut->isChecked());
-  EXPECT_EQ(Form->ComboBox8->currentIndex(), 3);
+  EXPECT_EQ(Form->Options().ComboBox8->currentIndex(), 3);
   EXPECT_EQ(Form->ClockFaceColour, 3);
-  EXPECT_TRUE(Form->ToolButton59->isEnabled());
+  EXPECT_TRUE(Form->Options().ToolButton59->isEnabled());
   // "Alarm On: " clear disables both pickers even with a box checked.
-  EXPECT_TRUE(Form->DateCheck->isChecked());
-  EXPECT_FALSE(Form->DateTimePicker4->isEnabled());
-  EXPECT_FALSE(Form->DateTimePicker5->isEnabled());
-  EXPECT_EQ(Form->DateTimePicker4->date(), QDate(2024, 3, 2));
+  EXPECT_TRUE(Form->Options().DateCheck->isChecked());
+  EXPECT_FALSE(Form->Options().DateTimePicker4->isEnabled());
+  EXPECT_FALSE(Form->Options().DateTimePicker5->isEnabled());
+  EXPECT_EQ(Form->Options().DateTimePicker4->date(), QDate(2024, 3, 2));
   // "Zone Map: " set puts "Maximise Sundial" up.
   EXPECT_FALSE(Form->Location().ToolButton47->isChecked());
 

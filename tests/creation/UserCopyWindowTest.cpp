@@ -1,6 +1,7 @@
 // The main window on the per-user copy of the program folder: settings saved on
 // one start are there on the next, whatever a rebuild does to the shipped folder,
 // and a file lost from the copy comes back from the shipped original.
+#include "app/OptionsPage.h"
 #include "creation/CreationFixture.h"
 
 #include "app/AppError.h"
@@ -73,7 +74,7 @@ TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
 
   // The user saves a setting through the Options page.
   const bool hour24 = !Form->Use24HourClock;
-  Form->Hour24CheckBox->setChecked(hour24);
+  Form->Options().Hour24CheckBox->setChecked(hour24);
   Form->BitBtnApplyClick();
   const QByteArray savedSettings = ReadAll(Copy() + "QZ600.INI");
   Form.reset();

@@ -3,6 +3,7 @@
 // the rule that a value set by code never runs a handler while the user's change
 // always does.
 #include "DayViewFixture.h"
+#include "app/OptionsPage.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
@@ -189,7 +190,7 @@ TEST_F(DayViewWindow, TheSampleMonthHasItsHeadingsFromTheStart) {
 }
 
 TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
-  Form->SunMonCheckBox->setChecked(false);
+  Form->Options().SunMonCheckBox->setChecked(false);
   Form->WeekStartsSunday = false;
   Show(QDate(2024, 4, 10));
   Press(Form->WeekdayHeadings[3], Qt::LeftButton);
@@ -198,7 +199,7 @@ TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
 
   Press(Form->WeekdayHeadings[3], Qt::RightButton);
   EXPECT_TRUE(Form->WeekStartsSunday);
-  EXPECT_TRUE(Form->SunMonCheckBox->isChecked());
+  EXPECT_TRUE(Form->Options().SunMonCheckBox->isChecked());
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Su");
   EXPECT_EQ(Form->SampleHeadings[0]->text().toStdString(), "Su");
@@ -210,7 +211,7 @@ TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
 
   Press(Form->WeekdayHeadings[0], Qt::RightButton);
   EXPECT_FALSE(Form->WeekStartsSunday);
-  EXPECT_FALSE(Form->SunMonCheckBox->isChecked());
+  EXPECT_FALSE(Form->Options().SunMonCheckBox->isChecked());
   EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Mo");
   EXPECT_EQ(Form->SampleCells[4]->text().toStdString(), "1");
 }
@@ -270,30 +271,30 @@ TEST_F(DayViewWindow, PanelButtonsSwitchBetweenMoonPhasesAndMiniCalendars) {
   EXPECT_EQ(Form->CalendarPanelMode, 2);
   EXPECT_TRUE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_FALSE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 2);
+  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 2);
   EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "May 2024");
 
   Form->ToolButton56->click();
   EXPECT_EQ(Form->CalendarPanelMode, 0);
   EXPECT_FALSE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_TRUE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 0);
+  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 0);
   EXPECT_TRUE(Form->ToolButton56->isChecked());
 }
 
 TEST_F(DayViewWindow, ReformBoxSetsTheMiniViewToTheReformMonth) {
   {
-    const QSignalBlocker block(Form->CheckBox22);
-    Form->CheckBox22->setChecked(false);
+    const QSignalBlocker block(Form->Options().CheckBox22);
+    Form->Options().CheckBox22->setChecked(false);
   }
   Form->MiniViewMonth = 3;
   Form->MiniViewYear = 1200;
-  Form->CheckBox22->setChecked(true);
+  Form->Options().CheckBox22->setChecked(true);
   EXPECT_EQ(Form->Changeover1752, 1);
   EXPECT_EQ(Form->MiniViewMonth, 9);
   EXPECT_EQ(Form->MiniViewYear, 1752);
   Form->MiniViewMonth = 5;
-  Form->CheckBox22->setChecked(false);
+  Form->Options().CheckBox22->setChecked(false);
   EXPECT_EQ(Form->Changeover1752, 0);
   EXPECT_EQ(Form->MiniViewMonth, 10);
   EXPECT_EQ(Form->MiniViewYear, 1582);

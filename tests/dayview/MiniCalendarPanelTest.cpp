@@ -1,6 +1,7 @@
 // The two mini months under the grid, the view chosen on the Options page and the
 // title bar's switch, on the real main window.
 #include "DayViewFixture.h"
+#include "app/OptionsPage.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -102,7 +103,7 @@ TEST_F(DayViewWindow, TitleBarSwitchesTheLowerPanel) {
   Form->CalendarPanelMode = 3; // the daily diary
   Press(Form->Label3, Qt::RightButton);
   EXPECT_EQ(Form->CalendarPanelMode, 1); // "Previous Month"
-  EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 1);
+  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 1);
   EXPECT_TRUE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_FALSE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_TRUE(Form->ToolButton57->isChecked());
@@ -114,7 +115,7 @@ TEST_F(DayViewWindow, TitleBarSwitchesTheLowerPanel) {
 
   Press(Form->Label3, Qt::LeftButton);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
-  EXPECT_EQ(Form->MiniCalendarBox->currentIndex(), 0);
+  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 0);
   EXPECT_FALSE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_TRUE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_TRUE(Form->ToolButton56->isChecked());
@@ -127,17 +128,17 @@ TEST_F(DayViewWindow, TitleBarSwitchesTheLowerPanel) {
 TEST_F(DayViewWindow, OptionsListChoosesTheViewOnlyWhenTheUserChooses) {
   Show(QDate(2024, 4, 10));
   Form->CalendarPanelMode = 0;
-  Form->MiniCalendarBox->setCurrentIndex(1); // from code: no switch
+  Form->Options().MiniCalendarBox->setCurrentIndex(1); // from code: no switch
   EXPECT_EQ(Form->CalendarPanelMode, 0);
 
-  emit Form->MiniCalendarBox->activated(1); // the user's choice of item 1
+  emit Form->Options().MiniCalendarBox->activated(1); // the user's choice of item 1
   EXPECT_EQ(Form->CalendarPanelMode, 1);
   EXPECT_TRUE(Form->ToolButton57->isChecked());
   EXPECT_TRUE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "March 2024");
 
-  Form->MiniCalendarBox->setCurrentIndex(0);
-  emit Form->MiniCalendarBox->activated(0);
+  Form->Options().MiniCalendarBox->setCurrentIndex(0);
+  emit Form->Options().MiniCalendarBox->activated(0);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
   EXPECT_TRUE(Form->ToolButton56->isChecked());
   EXPECT_TRUE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));

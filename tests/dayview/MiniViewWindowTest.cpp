@@ -1,6 +1,7 @@
 // The Mini-View on the real main window: its day cells and steps move the main
 // date, its Julian view shows the months of years 1 to 1752 with the reform, and a
 // double click on a Calendar page day shows the Jewish date.
+#include "app/OptionsPage.h"
 #include "dayview/DayViewFixture.h"
 
 #include "calendar/JewishDateDialog.h"
@@ -68,7 +69,7 @@ TEST_F(MiniViewWindow, TheLongestDateFitsThePicker) {
 }
 
 TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
-  Form->CheckBox22->setChecked(false);
+  Form->Options().CheckBox22->setChecked(false);
   Form->CheckBox22Click();
   Julian(true);
   EXPECT_EQ(Form->CalendarMode, 1);
@@ -92,7 +93,7 @@ TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
   EXPECT_EQ(Form->MiniView().JulYearEdit2->text(), "1583");
 
   // The 1752 reform: September 1752 goes from Wednesday 2 to Thursday 14.
-  Form->CheckBox22->setChecked(true);
+  Form->Options().CheckBox22->setChecked(true);
   Form->CheckBox22Click();
   Press(Form->MiniView().Panel8, Qt::RightButton, QPoint(250, 140));
   EXPECT_EQ(Form->MiniViewMonth, 9);

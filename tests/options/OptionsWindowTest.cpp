@@ -1,6 +1,7 @@
 // The Options page's general controls, "Save Settings" and the file operations
 // window in the real main window, on a fresh program folder with a fixed clock.
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
@@ -200,7 +201,7 @@ TEST_F(OptionsTest, SaveSettingsWritesEveryFileAsTheGolden) {
   SetFixtureState();
   Form->BitBtnApplyClick();
   EXPECT_TRUE(Dialogs.Shown.isEmpty()); // "Save Settings" shows no message
-  EXPECT_EQ(Form->SaveStatusLabel->text().toStdString(), "Settings saved at 09:05:07");
+  EXPECT_EQ(Form->Options().SaveStatusLabel->text().toStdString(), "Settings saved at 09:05:07");
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds/SNAP.WAV")});
   EXPECT_TRUE(Form->ForceRefresh);
   EXPECT_EQ(Form->ZoneMapResetOffset, QPoint(-120, 33));
@@ -233,7 +234,7 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   const QString onceFile = AutostartFile(TAutostartKind::RunOnce);
   ASSERT_TRUE(runFile.startsWith(Folder.ConfigHome()));
 
-  Form->CheckBox4->setChecked(true);
+  Form->Options().CheckBox4->setChecked(true);
   EXPECT_TRUE(Form->RunAtStartup);
   Form->BitBtnApplyClick();
   EXPECT_TRUE(QFile::exists(runFile));
@@ -243,15 +244,15 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   // The right button switches to the run-once entry, and back on a second press.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->CheckBox4, &press);
-  EXPECT_EQ(Form->CheckBox4->text(), "Run Once at Startup");
-  EXPECT_TRUE(Form->CheckBox4->isChecked());
+  QApplication::sendEvent(Form->Options().CheckBox4, &press);
+  EXPECT_EQ(Form->Options().CheckBox4->text(), "Run Once at Startup");
+  EXPECT_TRUE(Form->Options().CheckBox4->isChecked());
   Form->BitBtnApplyClick();
   EXPECT_TRUE(QFile::exists(onceFile));
   EXPECT_EQ(machine.ReadString(RegistryKeys::RunOnce, RegistryKeys::RunValueName),
             ExecutablePath());
 
-  Form->CheckBox4->setChecked(false);
+  Form->Options().CheckBox4->setChecked(false);
   EXPECT_FALSE(Form->RunAtStartup);
   Form->BitBtnApplyClick();
   EXPECT_FALSE(QFile::exists(runFile));
@@ -260,10 +261,10 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   EXPECT_TRUE(QFile::exists(onceFile));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 
-  Form->CheckBox4MouseDown(Qt::RightButton);
-  EXPECT_EQ(Form->CheckBox4->text(), "Run at Startup");
-  Form->CheckBox4MouseDown(Qt::LeftButton);
-  EXPECT_EQ(Form->CheckBox4->text(), "Run at Startup");
+  Form->Options().CheckBox4MouseDown(Qt::RightButton);
+  EXPECT_EQ(Form->Options().CheckBox4->text(), "Run at Startup");
+  Form->Options().CheckBox4MouseDown(Qt::LeftButton);
+  EXPECT_EQ(Form->Options().CheckBox4->text(), "Run at Startup");
 }
 
 // A settings file that cannot be replaced is reported; the files before it stay
@@ -273,7 +274,7 @@ TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
   ASSERT_TRUE(QDir().mkpath(Folder.FilePath("QZ2004.INI"))); // a folder in the file's place
   const QByteArray qz2005 = ReadAll(Real("QZ2005.INI"));
   SetFixtureState();
-  Form->CheckBox4->setChecked(true);
+  Form->Options().CheckBox4->setChecked(true);
   Form->BitBtnApplyClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Unable to write to " + Folder.FilePath("QZ2004.INI"));
@@ -287,29 +288,29 @@ TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
 // Setting a box from code runs its click behaviour as a click does.
 TEST_F(OptionsTest, PlainBoxesFollowTheirCheckMark) {
   struct Case {
-    QCheckBox *TForm1::*Box;
+    QCheckBox *TOptionsPage::*Box;
     bool TForm1::*Variable;
   };
   const Case cases[] = {
-      {&TForm1::CheckBox16, &TForm1::ShowSaints},
-      {&TForm1::CheckBox17, &TForm1::ShowQuotations},
-      {&TForm1::CheckBox15, &TForm1::SolarEventCountdown},
-      {&TForm1::CheckBox21, &TForm1::NightDayIcon},
-      {&TForm1::CheckBox5, &TForm1::FullScreenBrowser},
-      {&TForm1::CheckBox2, &TForm1::PromptOnRestart},
-      {&TForm1::CheckBox4, &TForm1::RunAtStartup},
-      {&TForm1::CheckBox3, &TForm1::ShowAtStartup},
-      {&TForm1::CheckBox6, &TForm1::OneClickOpen},
-      {&TForm1::CheckBox10, &TForm1::AutoCentre},
-      {&TForm1::AutoBackCheckBox, &TForm1::AutoBackups},
-      {&TForm1::Hour24CheckBox, &TForm1::Use24HourClock},
-      {&TForm1::CheckBox13, &TForm1::SundialDisabled},
-      {&TForm1::CheckBox14, &TForm1::EnlargedSundial},
-      {&TForm1::CheckBox11, &TForm1::ShowBrightnessControls},
-      {&TForm1::OnTopCheckBox, &TForm1::AlwaysOnTop},
+      {&TOptionsPage::CheckBox16, &TForm1::ShowSaints},
+      {&TOptionsPage::CheckBox17, &TForm1::ShowQuotations},
+      {&TOptionsPage::CheckBox15, &TForm1::SolarEventCountdown},
+      {&TOptionsPage::CheckBox21, &TForm1::NightDayIcon},
+      {&TOptionsPage::CheckBox5, &TForm1::FullScreenBrowser},
+      {&TOptionsPage::CheckBox2, &TForm1::PromptOnRestart},
+      {&TOptionsPage::CheckBox4, &TForm1::RunAtStartup},
+      {&TOptionsPage::CheckBox3, &TForm1::ShowAtStartup},
+      {&TOptionsPage::CheckBox6, &TForm1::OneClickOpen},
+      {&TOptionsPage::CheckBox10, &TForm1::AutoCentre},
+      {&TOptionsPage::AutoBackCheckBox, &TForm1::AutoBackups},
+      {&TOptionsPage::Hour24CheckBox, &TForm1::Use24HourClock},
+      {&TOptionsPage::CheckBox13, &TForm1::SundialDisabled},
+      {&TOptionsPage::CheckBox14, &TForm1::EnlargedSundial},
+      {&TOptionsPage::CheckBox11, &TForm1::ShowBrightnessControls},
+      {&TOptionsPage::OnTopCheckBox, &TForm1::AlwaysOnTop},
   };
   for (const Case &c : cases) {
-    QCheckBox *box = (*Form).*c.Box;
+    QCheckBox *box = Form->Options().*c.Box;
     for (const bool checked : {!box->isChecked(), box->isChecked()}) {
       box->setChecked(checked);
       EXPECT_EQ((*Form).*c.Variable, checked) << box->text().toStdString();
@@ -318,57 +319,57 @@ TEST_F(OptionsTest, PlainBoxesFollowTheirCheckMark) {
 }
 
 TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
-  Form->Hour24CheckBox->setChecked(!Form->Hour24CheckBox->isChecked());
+  Form->Options().Hour24CheckBox->setChecked(!Form->Options().Hour24CheckBox->isChecked());
   Form->ForceRefresh = false;
-  Form->Hour24CheckBox->setChecked(!Form->Hour24CheckBox->isChecked());
+  Form->Options().Hour24CheckBox->setChecked(!Form->Options().Hour24CheckBox->isChecked());
   EXPECT_TRUE(Form->ForceRefresh);
 
-  Form->CheckBox13->setChecked(false);
+  Form->Options().CheckBox13->setChecked(false);
   Form->ForceRefresh = false;
-  Form->CheckBox13->setChecked(true);
+  Form->Options().CheckBox13->setChecked(true);
   EXPECT_FALSE(Form->ForceRefresh); // disabling needs no new drawing
-  Form->CheckBox13->setChecked(false);
+  Form->Options().CheckBox13->setChecked(false);
   EXPECT_TRUE(Form->ForceRefresh);
 
-  Form->CheckBox14->setChecked(true);
+  Form->Options().CheckBox14->setChecked(true);
   EXPECT_TRUE(Form->Sundial().ToolButton44->isChecked());
-  Form->CheckBox14->setChecked(false);
+  Form->Options().CheckBox14->setChecked(false);
   EXPECT_FALSE(Form->Sundial().ToolButton44->isChecked());
 
-  Form->CheckBox11->setChecked(true);
+  Form->Options().CheckBox11->setChecked(true);
   for (QLabel *label :
        {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
-  Form->CheckBox11->setChecked(false);
+  Form->Options().CheckBox11->setChecked(false);
   for (QLabel *label :
        {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
 
-  Form->OnTopCheckBox->setChecked(true);
+  Form->Options().OnTopCheckBox->setChecked(true);
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  Form->OnTopCheckBox->setChecked(false);
+  Form->Options().OnTopCheckBox->setChecked(false);
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-  Form->CheckBox19->setChecked(true);
+  Form->Options().CheckBox19->setChecked(true);
   EXPECT_TRUE(Form->HideTitleBar);
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowTitleHint));
-  Form->CheckBox19->setChecked(false);
+  Form->Options().CheckBox19->setChecked(false);
   EXPECT_FALSE(Form->HideTitleBar);
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowTitleHint));
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
   // "Hide Desk Icons" keeps the flag, the tray item's caption and the box in step.
   const bool hidden = Form->HideDesktopIcons;
-  Form->CheckBox1->setChecked(!hidden);
+  Form->Options().CheckBox1->setChecked(!hidden);
   EXPECT_EQ(Form->HideDesktopIcons, !hidden);
   EXPECT_EQ(Form->ToolMenus().HideDesktopIcons2->text(),
             !hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
   Form->ToolMenus().HideDesktopIcons2->trigger();
   EXPECT_EQ(Form->HideDesktopIcons, hidden);
-  EXPECT_EQ(Form->CheckBox1->isChecked(), hidden);
+  EXPECT_EQ(Form->Options().CheckBox1->isChecked(), hidden);
 
-  Form->PageSelector->setCurrentIndex(14);
-  Form->PageSelectorChange();
+  Form->Options().PageSelector->setCurrentIndex(14);
+  Form->Options().PageSelectorChange();
   EXPECT_EQ(Form->StartPage, 14);
 }
 
@@ -381,8 +382,8 @@ TEST_F(OptionsTest, ChimeNewButtonTakesOnlyASoundFile) {
     offered = folder;
     return Real("QZ600.INI");
   };
-  Form->SoundButton->setEnabled(true);
-  Form->SoundButton->click();
+  Form->Options().SoundButton->setEnabled(true);
+  Form->Options().SoundButton->click();
   EXPECT_EQ(offered, Real("Sounds"));
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Not a recognized file type!");
@@ -390,7 +391,7 @@ TEST_F(OptionsTest, ChimeNewButtonTakesOnlyASoundFile) {
   EXPECT_TRUE(Form->ChimeUserSound.isEmpty());
 
   Form->AskSoundFileName = [&](const QString &, const QString &) { return wave; };
-  Form->SoundButton->click();
+  Form->Options().SoundButton->click();
   EXPECT_EQ(Form->ChimeChoice, 3);
   EXPECT_EQ(Form->ChimeUserSound, wave);
 }
@@ -440,17 +441,17 @@ TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
     EXPECT_FALSE(choice->isChecked());
   // "Execute" with nothing chosen does nothing but put the main window back on
   // top when it stays there.
-  Form->OnTopCheckBox->setChecked(true);
+  Form->Options().OnTopCheckBox->setChecked(true);
   Form->setWindowFlag(Qt::WindowStaysOnTopHint, false);
   EXPECT_EQ(Execute(), -1);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_FALSE(QFile::exists(Backup() + "/DATA.INI"));
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  Form->OnTopCheckBox->setChecked(false);
+  Form->Options().OnTopCheckBox->setChecked(false);
 
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Button19, &press);
+  QApplication::sendEvent(Form->Options().Button19, &press);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->Restore6->isChecked());
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -462,7 +463,7 @@ TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
 
 // The start-up's backup: chosen and run without showing the window.
 TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
-  Form->AutoBackCheckBox->setChecked(true);
+  Form->Options().AutoBackCheckBox->setChecked(true);
   Window()->Restore6->setChecked(true);
   EXPECT_EQ(Execute(), -1);
   ASSERT_EQ(Dialogs.Shown.size(), 1); // no question, only the outcome
@@ -473,7 +474,7 @@ TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
   EXPECT_EQ(ReadAll(Backup() + "/Data/QUOTES.DAT"), ReadAll(Real("Data/QUOTES.DAT")));
 
   // With the box clear it asks first; Cancel keeps the backup as it was.
-  Form->AutoBackCheckBox->setChecked(false);
+  Form->Options().AutoBackCheckBox->setChecked(false);
   Dialogs.Answer(TMsgResult::Cancel);
   EXPECT_EQ(Execute(), -1);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
@@ -565,13 +566,13 @@ TEST_F(FileOperationsWindowTest, RestoreEventSchemesWritesTheFactoryNames) {
 }
 
 TEST_F(FileOperationsWindowTest, DataCopyByTheRightButton) {
-  Form->AutoBackCheckBox->setChecked(true);
+  Form->Options().AutoBackCheckBox->setChecked(true);
   Window()->Restore6->setChecked(true);
   ASSERT_EQ(Execute(), -1);
   Dialogs.Shown.clear();
-  Form->BitBtn31MouseDown(Qt::LeftButton); // the left button is another command's
+  Form->Options().BitBtn31MouseDown(Qt::LeftButton); // the left button is another command's
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  Form->BitBtn31MouseDown(Qt::RightButton);
+  Form->Options().BitBtn31MouseDown(Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Veltrano Data copied successfully to:\r" + Real("Data Copy"));
   EXPECT_TRUE(QFile::exists(Real("Data Copy/05_03_2008/QZ2003 BACKUP/Data/QUOTES.DAT")));

@@ -2,6 +2,7 @@
 // "Save Margins", the start-up's reading, and Preview and Print of the
 // twelve-month pages through the preview seam and the no-printer PDF path.
 #include "ReportWindowFixture.h"
+#include "app/OptionsPage.h"
 #include "app/SettingsCatalogue.h"
 #include "organiser/EventsPage.h"
 #include "support/PdfPrinters.h"
@@ -250,15 +251,15 @@ TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
 
 TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   Start();
-  Form->OnTopCheckBox->setChecked(true);
-  Form->OnTopCheckBoxClick();
+  Form->Options().OnTopCheckBox->setChecked(true);
+  Form->Options().OnTopCheckBoxClick();
   QTemporaryDir dir;
   const QString pdf = dir.path() + QStringLiteral("/year.pdf");
   Dialogs.AnswerSave(pdf);
   Form->ShownYear = 2024;
   Form->Reports().ToolButton18->setChecked(true);
   Form->Reports().SpeedButton14->click();
-  EXPECT_FALSE(Form->OnTopCheckBox->isChecked());
+  EXPECT_FALSE(Form->Options().OnTopCheckBox->isChecked());
   EXPECT_EQ(Form->Reports().ReportPrintFlag, true);
   EXPECT_EQ(Form->Reports().ReportStyleFlag, 1);
   EXPECT_EQ(Previews, 0);

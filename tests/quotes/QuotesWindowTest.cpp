@@ -1,5 +1,6 @@
 // The quotation editor and the On This Day page on the real main window: labels,
 // buttons and messages around the file operations, and the page's day text.
+#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/OnThisDayPage.h"
 #include "printing/ReportsPage.h"
@@ -470,10 +471,10 @@ TEST_F(QuotesWindowTest, RestoreWithoutABackupSwitchesAlwaysOnTopOffThenSaysSo) 
   Open();
   Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 3, 1));
   Form->OnThisDay().OnThisDayPickerChange();
-  Form->OnTopCheckBox->setChecked(true);
+  Form->Options().OnTopCheckBox->setChecked(true);
   Form->AlwaysOnTop = true;
   Form->OnThisDay().ToolButton27->click();
-  EXPECT_FALSE(Form->OnTopCheckBox->isChecked());
+  EXPECT_FALSE(Form->Options().OnTopCheckBox->isChecked());
   EXPECT_FALSE(Form->AlwaysOnTop);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "No On This Day record to restore!");

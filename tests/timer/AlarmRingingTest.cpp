@@ -1,4 +1,5 @@
 #include "TimerFixture.h"
+#include "app/OptionsPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,7 +188,7 @@ TEST_F(TimerTest, DateReminderRingsOnceAndSwitchesItselfOff) {
   CreateAt(On(kSaturday, 23, 59, 58));
   TAlarmSlot &a = SetSlot(3, true, false, QTime(0, 0, 0), kSunday, 4);
   Form->LoadAlarmSlot(3);
-  ASSERT_TRUE(Form->ToolButton54->isChecked());
+  ASSERT_TRUE(Form->Options().ToolButton54->isChecked());
   TickAt(23, 59, 59);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   TickAt(On(kSunday, 0, 0, 0));
@@ -197,8 +198,8 @@ TEST_F(TimerTest, DateReminderRingsOnceAndSwitchesItselfOff) {
   EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::Ok);
   EXPECT_TRUE(Captioned.Shown.isEmpty());
   EXPECT_FALSE(a.AlarmOn);
-  EXPECT_FALSE(Form->ToolButton54->isChecked());
-  EXPECT_FALSE(Form->DateTimePicker4->isEnabled());
+  EXPECT_FALSE(Form->Options().ToolButton54->isChecked());
+  EXPECT_FALSE(Form->Options().DateTimePicker4->isEnabled());
   EXPECT_EQ(a.Note, "Your Veltrano alarm call is ready!");
   EXPECT_EQ(Sound.Calls, (QStringList{"loop " + Real("Sounds\\ALARM.WAV"), "stop"}));
   TickAt(On(kSunday, 0, 0, 1));
@@ -211,21 +212,21 @@ TEST_F(TimerTest, RingingSlotUsesItsOwnSoundAndLeavesTheSelectedSlotAlone) {
   SetSlot(1, false, true, QTime(9, 0, 0), kSaturday, 1); // "Drum Roll"
   TAlarmSlot &selected = SetSlot(2, false, true, QTime(18, 30, 0), kSaturday, 0);
   Form->LoadAlarmSlot(2);
-  ASSERT_EQ(Form->DateTimePicker5->time(), QTime(18, 30, 0));
+  ASSERT_EQ(Form->Options().DateTimePicker5->time(), QTime(18, 30, 0));
   TickAt(8, 59, 59);
   Captioned.Answer(ModalResult::Ignore);
   TickAt(9, 0, 0);
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds\\DRUM.WAV")});
   EXPECT_EQ(TimeOf(Form->AlarmSlots[1]), QTime(9, 10, 0));
   EXPECT_EQ(TimeOf(selected), QTime(18, 30, 0));
-  EXPECT_EQ(Form->DateTimePicker5->time(), QTime(18, 30, 0));
+  EXPECT_EQ(Form->Options().DateTimePicker5->time(), QTime(18, 30, 0));
 
   // A snooze of the selected slot shows in its time picker.
   Form->LoadAlarmSlot(1);
   TickAt(9, 9, 59);
   Captioned.Answer(ModalResult::Retry);
   TickAt(9, 10, 0);
-  EXPECT_EQ(Form->DateTimePicker5->time(), QTime(9, 15, 0));
+  EXPECT_EQ(Form->Options().DateTimePicker5->time(), QTime(9, 15, 0));
   EXPECT_EQ(TimeOf(Form->AlarmSlots[1]), QTime(9, 15, 0));
 }
 

@@ -1,5 +1,6 @@
 #include "TimerFixture.h"
 #include "app/AboutPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/MiniViewPage.h"
@@ -31,7 +32,7 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
 
   TickAt(10, 0, 59);
   EXPECT_EQ(Form->Label489->text(), "Saturday, 2 March 2024 at 10:00:59");
-  EXPECT_EQ(Form->Label70->text(), "Saturday, 2 March 2024 ");
+  EXPECT_EQ(Form->Options().Label70->text(), "Saturday, 2 March 2024 ");
   EXPECT_EQ(Form->Events().EventLabel193->text(), "Saturday, 2 March 2024 at 10:00");
 
   TickAt(10, 1, 0);

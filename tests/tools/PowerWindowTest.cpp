@@ -1,6 +1,7 @@
 // The menus' power, screen-saver and CD commands over a recording power service,
 // the desktop icon commands and the hide switch, and the start-up programs
 // manager as the user works it.
+#include "app/OptionsPage.h"
 #include "app/Registry.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
@@ -239,7 +240,7 @@ TEST(CdDrives, FromTheBlockDeviceList) {
 // --- Desktop icons ---
 
 TEST_F(PowerTest, SaveAndRestoreSayThisDesktopHasNoIconList) {
-  Form->BitBtn31->click();
+  Form->Options().BitBtn31->click();
   Form->ToolMenus().RestoreDesktop1->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("cannot save their positions"));
@@ -251,7 +252,7 @@ TEST_F(PowerTest, SaveAndRestoreSayThisDesktopHasNoIconList) {
 TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
   ASSERT_FALSE(Form->HideDesktopIcons);
   // By the box: the box's own change runs the toggle once, not twice.
-  Form->CheckBox1->setChecked(true);
+  Form->Options().CheckBox1->setChecked(true);
   EXPECT_TRUE(Form->HideDesktopIcons);
   EXPECT_EQ(Form->ToolMenus().HideDesktopIcons2->text(), "Show Desktop Icons");
   EXPECT_EQ(Form->ToolMenus().HideDesktopIcons1->text(),
@@ -261,10 +262,10 @@ TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
                     Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(Form->ToolButton58, &press);
   EXPECT_FALSE(Form->HideDesktopIcons);
-  EXPECT_FALSE(Form->CheckBox1->isChecked());
+  EXPECT_FALSE(Form->Options().CheckBox1->isChecked());
   Form->ToolMenus().HideDesktopIcons1->trigger();
   EXPECT_TRUE(Form->HideDesktopIcons);
-  EXPECT_TRUE(Form->CheckBox1->isChecked());
+  EXPECT_TRUE(Form->Options().CheckBox1->isChecked());
   ASSERT_EQ(Dialogs.Shown.size(), 1); // said the first time only
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("does not let programs hide its icons"));
 }

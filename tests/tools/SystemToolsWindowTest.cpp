@@ -1,3 +1,4 @@
+#include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/KeyState.h"
 #include "platform/Processes.h"
@@ -341,7 +342,7 @@ TEST_F(SystemTools, FavouritesNeedAFolderThatLinuxHasNot) {
   EXPECT_EQ(Dialogs.Shown[0].Text,
             "Veltrano Internet links not copied as Favorites folder not found!");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
-  Form->Button19MouseDown(Qt::RightButton);
+  Form->Options().Button19MouseDown(Qt::RightButton);
   Form->ToolButton57MouseDown(Qt::RightButton);
   Form->ToolButton57MouseDown(Qt::LeftButton);
   ASSERT_EQ(Dialogs.Shown.size(), 3);

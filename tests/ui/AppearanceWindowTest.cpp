@@ -2,6 +2,7 @@
 // About picture's fade, the calendar font schemes with their colours, the page
 // pictures with their brightness and the picture packs.
 #include "app/AboutPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
@@ -142,7 +143,7 @@ TEST_F(SchemeWindow, StartWithoutSchemesStoresTheFirstInItsOwnLook) {
   StartWithoutSchemes();
   TForm1 &f = *Form;
   EXPECT_EQ(f.NextSchemeSlot, 2);
-  EXPECT_EQ(f.UpDown4->value(), 9);
+  EXPECT_EQ(f.Options().UpDown4->value(), 9);
   const CalendarFontScheme first = StoredScheme(Ini(), 1);
   EXPECT_EQ(first.FontSize, 9);
   EXPECT_FALSE(first.FontName.isEmpty());
@@ -152,9 +153,9 @@ TEST_F(SchemeWindow, StartWithoutSchemesStoresTheFirstInItsOwnLook) {
   EXPECT_EQ(StoredScheme(Ini(), 12).FontName, QStringLiteral("CurrentPosition"));
   EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, 2);
   // The list offers the saved scheme, picked; the empty slots hold no look to load.
-  ASSERT_EQ(f.ComboBox3->count(), 1);
-  EXPECT_EQ(f.ComboBox3->itemText(0), SchemeListEntry(first));
-  EXPECT_EQ(f.ComboBox3->currentIndex(), 0);
+  ASSERT_EQ(f.Options().ComboBox3->count(), 1);
+  EXPECT_EQ(f.Options().ComboBox3->itemText(0), SchemeListEntry(first));
+  EXPECT_EQ(f.Options().ComboBox3->currentIndex(), 0);
 }
 
 TEST_F(SchemeWindow, SavesFillTheRingOfTenAndTheFileKeyByKey) {
@@ -162,10 +163,10 @@ TEST_F(SchemeWindow, SavesFillTheRingOfTenAndTheFileKeyByKey) {
   TForm1 &f = *Form;
   for (int save = 2; save <= 11; ++save) {
     SetColours(save, save * 10, save * 100, save * 1000);
-    f.UpDown4->setValue(9 + save % 7);
+    f.Options().UpDown4->setValue(9 + save % 7);
     f.Button3Click();
     const int slot = save <= 10 ? save : 1;
-    EXPECT_EQ(f.ComboBox3->currentIndex(), slot - 1) << save;
+    EXPECT_EQ(f.Options().ComboBox3->currentIndex(), slot - 1) << save;
     EXPECT_EQ(f.NextSchemeSlot, slot % 10 + 1) << save;
     EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, slot % 10 + 1) << save;
   }
@@ -177,7 +178,7 @@ TEST_F(SchemeWindow, SavesFillTheRingOfTenAndTheFileKeyByKey) {
     EXPECT_EQ(StoredScheme(Ini(), slot), f.CalendarSchemeTable[slot]) << slot;
   const CalendarFontScheme marker = StoredScheme(Ini(), 12);
   EXPECT_EQ(marker, (CalendarFontScheme{"CurrentPosition", 2, 0, 0, 0, 0}));
-  EXPECT_EQ(f.ComboBox3->count(), 10);
+  EXPECT_EQ(f.Options().ComboBox3->count(), 10);
   EXPECT_EQ(Dialogs.Unanswered, 0);
 }
 
@@ -185,24 +186,24 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
   StartWithoutSchemes();
   TForm1 &f = *Form;
   SetColours(0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF);
-  f.UpDown4->setValue(14);
+  f.Options().UpDown4->setValue(14);
   f.Button3Click(); // slot 2
   SetColours(1, 2, 3, 4);
-  f.UpDown4->setValue(10);
+  f.Options().UpDown4->setValue(10);
   // The file loses a key; a load writes all 72 again.
   {
     TSettingsFile ini(Ini());
     ASSERT_TRUE(ini.DeleteKey("Colours", "Bottom Back: 7"));
   }
-  f.ComboBox3->setCurrentIndex(1);
+  f.Options().ComboBox3->setCurrentIndex(1);
   f.ComboBox3Change();
   EXPECT_EQ(f.TopTextColour, 0x0000FF);
   EXPECT_EQ(f.BottomBackColour, 0xFFFFFF);
-  EXPECT_EQ(f.UpDown4->value(), 14);
+  EXPECT_EQ(f.Options().UpDown4->value(), 14);
   EXPECT_EQ(f.LargeCalendarFont, 1);
   EXPECT_EQ(TextColour(f.Label489), QColor(255, 0, 0));
   EXPECT_EQ(BackColour(f.Panel14), QColor(0, 255, 0));
-  EXPECT_EQ(TextColour(f.Label71), QColor(0, 0, 255));
+  EXPECT_EQ(TextColour(f.Options().Label71), QColor(0, 0, 255));
   EXPECT_EQ(BackColour(f.MiniView().Shape47), QColor(255, 255, 255));
   EXPECT_EQ(StoredScheme(Ini(), 7).BottomBack, 0);
   EXPECT_EQ(StoredScheme(Ini(), 11), f.CalendarSchemeTable[2]);
@@ -222,10 +223,10 @@ TEST_F(SchemeWindow, NoPickOfTheSchemeListGivesBlackOnBlack) {
   TForm1 &f = *Form;
   SetColours(0x0000FF, 0x00FFFF, 0xFF0000, 0xFFFFFF);
   f.Button3Click(); // slot 2
-  for (int i = 0; i < f.ComboBox3->count(); ++i) {
-    f.ComboBox3->setCurrentIndex(i);
-    emit f.ComboBox3->activated(i);
-    EXPECT_NE(f.ComboBox3->itemText(i), QStringLiteral(" (0)")) << i;
+  for (int i = 0; i < f.Options().ComboBox3->count(); ++i) {
+    f.Options().ComboBox3->setCurrentIndex(i);
+    emit f.Options().ComboBox3->activated(i);
+    EXPECT_NE(f.Options().ComboBox3->itemText(i), QStringLiteral(" (0)")) << i;
     EXPECT_NE(f.CalendarSchemeTable[kCurrentScheme].FontSize, 0) << i;
     EXPECT_NE(TextColour(f.Label489), BackColour(f.Panel14)) << i;
     EXPECT_NE(BackColour(f.Shape6), TextColour(f.Label374)) << i;
@@ -233,8 +234,8 @@ TEST_F(SchemeWindow, NoPickOfTheSchemeListGivesBlackOnBlack) {
   // An entry naming an empty slot, as a list made before the slot emptied would.
   const TCalendarSchemeTable before = f.CalendarSchemeTable;
   const QFont font = f.DayCellLabels[10]->font();
-  f.ComboBox3->addItem(QStringLiteral(" (0)"), 6);
-  f.ComboBox3->setCurrentIndex(f.ComboBox3->count() - 1);
+  f.Options().ComboBox3->addItem(QStringLiteral(" (0)"), 6);
+  f.Options().ComboBox3->setCurrentIndex(f.Options().ComboBox3->count() - 1);
   f.ComboBox3Change();
   EXPECT_EQ(f.CalendarSchemeTable, before);
   EXPECT_NE(f.TopTextColour, f.TopBackColour);
@@ -251,21 +252,21 @@ TEST_F(SchemeWindow, SaveSchemeStoresTheFontOnScreen) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   const QString fonts[2] = {QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono")};
-  ASSERT_GE(f.ComboBox1->findText(fonts[0]), 0);
-  ASSERT_NE(f.fxFontBox->FontName(), fonts[0]);
-  const int entry = f.ComboBox1->findText(fonts[0]);
-  f.ComboBox1->setCurrentIndex(entry);
-  emit f.ComboBox1->activated(entry);
+  ASSERT_GE(f.Options().ComboBox1->findText(fonts[0]), 0);
+  ASSERT_NE(f.Options().fxFontBox->FontName(), fonts[0]);
+  const int entry = f.Options().ComboBox1->findText(fonts[0]);
+  f.Options().ComboBox1->setCurrentIndex(entry);
+  emit f.Options().ComboBox1->activated(entry);
   ASSERT_EQ(f.DayCellLabels[0]->font().family(), fonts[0]);
   int slot = f.NextSchemeSlot;
   f.Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[0]);
   EXPECT_EQ(StoredScheme(Ini(), 11).FontName, fonts[0]);
 
-  f.fxFontBox->SetFontName(fonts[1]);
+  f.Options().fxFontBox->SetFontName(fonts[1]);
   f.fxFontBoxChange();
   ASSERT_EQ(f.DayCellLabels[0]->font().family(), fonts[1]);
-  EXPECT_EQ(f.ComboBox1->currentText(), fonts[1]);
+  EXPECT_EQ(f.Options().ComboBox1->currentText(), fonts[1]);
   slot = f.NextSchemeSlot;
   f.Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[1]);
@@ -280,9 +281,9 @@ TEST_F(SchemeWindow, AChangeWithNoEntrySelectedIsIgnored) {
     return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
   }();
   const QString family = f.DayCellLabels[0]->font().family();
-  f.ComboBox3->setCurrentIndex(-1);
+  f.Options().ComboBox3->setCurrentIndex(-1);
   f.ComboBox3Change();
-  f.ComboBox1->setCurrentIndex(-1);
+  f.Options().ComboBox1->setCurrentIndex(-1);
   f.ComboBox1Change();
   EXPECT_EQ(f.CalendarSchemeTable, before);
   EXPECT_EQ(f.DayCellLabels[0]->font().family(), family);
@@ -303,8 +304,8 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
       {15, 116, 19, 20, 20, 1},
   };
   for (const Case &c : cases) {
-    f.UpDown4->setValue(c.size);
-    EXPECT_EQ(f.Edit1->text(), QString::number(c.size));
+    f.Options().UpDown4->setValue(c.size);
+    EXPECT_EQ(f.Options().Edit1->text(), QString::number(c.size));
     EXPECT_EQ(f.Bevel8->y(), 115) << c.size;
     EXPECT_EQ(f.Bevel7->y(), c.bevel7) << c.size;
     EXPECT_EQ(f.Bevel2->y(), c.bevel2) << c.size;
@@ -324,11 +325,11 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
       ASSERT_LE(label->font().pointSize(), c.size) << label->objectName().toStdString();
   }
   // A size typed into the edit moves the up-down; one it does not offer is refused.
-  f.Edit1->setText(QStringLiteral("12"));
-  EXPECT_EQ(f.UpDown4->value(), 12);
+  f.Options().Edit1->setText(QStringLiteral("12"));
+  EXPECT_EQ(f.Options().UpDown4->value(), 12);
   EXPECT_EQ(f.DayCellLabels[3]->font().pointSize(), 12);
-  f.Edit1->setText(QStringLiteral("40"));
-  EXPECT_EQ(f.UpDown4->value(), 12);
+  f.Options().Edit1->setText(QStringLiteral("40"));
+  EXPECT_EQ(f.Options().UpDown4->value(), 12);
   EXPECT_EQ(f.DayCellLabels[3]->font().pointSize(), 12);
 }
 
@@ -342,13 +343,14 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
   f.show();
   f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
   for (const char *family : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}) {
-    const int entry = f.ComboBox1->findText(QString::fromLatin1(family));
+    const int entry = f.Options().ComboBox1->findText(QString::fromLatin1(family));
     ASSERT_GE(entry, 0) << family;
-    f.ComboBox1->setCurrentIndex(entry);
+    f.Options().ComboBox1->setCurrentIndex(entry);
     f.ComboBox1Change();
     int last = 0;
-    for (int size = f.UpDown4->minimum(); size <= f.UpDown4->maximum(); ++size) {
-      f.UpDown4->setValue(size);
+    for (int size = f.Options().UpDown4->minimum(); size <= f.Options().UpDown4->maximum();
+         ++size) {
+      f.Options().UpDown4->setValue(size);
       const int shown = f.SampleCells[0]->font().pointSize();
       EXPECT_GE(shown, last) << family << " at " << size;
       last = shown;
@@ -389,8 +391,8 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
 TEST_F(SchemeWindow, ThePlainFontListHoldsFamilyNamesOnly) {
   ASSERT_EQ(Create(), -1);
   QStringList listed;
-  for (int i = 0; i < Form->ComboBox1->count(); ++i)
-    listed << Form->ComboBox1->itemText(i);
+  for (int i = 0; i < Form->Options().ComboBox1->count(); ++i)
+    listed << Form->Options().ComboBox1->itemText(i);
   EXPECT_EQ(listed, PlainFontFamilies());
   EXPECT_EQ(listed.removeDuplicates(), 0);
   for (const QString &family : listed)
@@ -415,13 +417,13 @@ TEST_F(SchemeWindow, ThePlainFontListHoldsFamilyNamesOnly) {
 TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  const int entry = f.ComboBox1->findText(QStringLiteral("DejaVu Serif"));
+  const int entry = f.Options().ComboBox1->findText(QStringLiteral("DejaVu Serif"));
   ASSERT_GE(entry, 0);
-  f.ComboBox1->setCurrentIndex(entry);
+  f.Options().ComboBox1->setCurrentIndex(entry);
   f.ComboBox1Change();
   for (QLabel *label : f.CalendarFontLabels())
     ASSERT_EQ(label->font().family(), QStringLiteral("DejaVu Serif"));
-  f.fxFontBox->SetFontName(QStringLiteral("DejaVu Sans Mono"));
+  f.Options().fxFontBox->SetFontName(QStringLiteral("DejaVu Sans Mono"));
   f.fxFontBoxChange();
   EXPECT_EQ(f.MiniView().MiniViewCellLabels[20]->font().family(),
             QStringLiteral("DejaVu Sans Mono"));
@@ -481,14 +483,14 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   EXPECT_TRUE(f.SaveColourButton->isHidden());
   // The Options sample's lines open the Options grid.
   f.Label70MouseDown(Qt::LeftButton);
-  EXPECT_FALSE(f.ColorGrid2->isHidden());
-  f.ColorGrid2->SetForegroundIndex(12); // blue
+  EXPECT_FALSE(f.Options().ColorGrid2->isHidden());
+  f.Options().ColorGrid2->SetForegroundIndex(12); // blue
   f.ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, 0xFF0000);
   EXPECT_EQ(TextColour(f.MiniView().Label447), QColor(0, 0, 255));
   f.SaveColourButton2Click();
-  EXPECT_TRUE(f.ColorGrid2->isHidden());
-  EXPECT_FALSE(f.SunMonCheckBox->isHidden());
+  EXPECT_TRUE(f.Options().ColorGrid2->isHidden());
+  EXPECT_FALSE(f.Options().SunMonCheckBox->isHidden());
   // Picked colours are not written until a scheme is saved.
   EXPECT_NE(StoredScheme(Ini(), 11).TopText, 0xFF0000);
 }
@@ -502,12 +504,12 @@ TEST_F(SchemeWindow, WithNoTargetYetOnlyTheBottomBackgroundChanges) {
   f.Shape45MouseDown(Qt::RightButton);
   EXPECT_EQ(Dialogs.ColoursAsked.back(), bottom0);
   EXPECT_EQ(f.BottomBackColour, 200);
-  EXPECT_EQ(BackColour(f.Shape8), QColor(200, 0, 0));
+  EXPECT_EQ(BackColour(f.Options().Shape8), QColor(200, 0, 0));
   const int top = f.TopTextColour, bottom = f.BottomTextColour;
   f.Shape45MouseDown(Qt::LeftButton);
-  EXPECT_FALSE(f.ColorGrid2->isHidden());
+  EXPECT_FALSE(f.Options().ColorGrid2->isHidden());
   EXPECT_TRUE(f.ColorGrid1->isHidden());
-  f.ColorGrid2->SetForegroundIndex(3);
+  f.Options().ColorGrid2->SetForegroundIndex(3);
   f.ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, top);
   EXPECT_EQ(f.BottomTextColour, bottom);
@@ -525,8 +527,9 @@ TEST_F(SchemeWindow, AnUnwritableFileSaysSoAndKeepsTheSchemes) {
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown.back().Text.startsWith(QStringLiteral("Unable to write to ")));
   EXPECT_EQ(f.CalendarSchemeTable[slot].TopText, 5);
-  EXPECT_EQ(f.ComboBox3->currentIndex(), slot - 1);
-  EXPECT_EQ(f.ComboBox3->itemText(slot - 1), SchemeListEntry(f.CalendarSchemeTable[slot]));
+  EXPECT_EQ(f.Options().ComboBox3->currentIndex(), slot - 1);
+  EXPECT_EQ(f.Options().ComboBox3->itemText(slot - 1),
+            SchemeListEntry(f.CalendarSchemeTable[slot]));
 }
 
 TEST_F(SchemeWindow, HostileStoredSchemesStartSafely) {
@@ -580,7 +583,7 @@ TEST_F(PictureWindow, ANewEventsPictureShowsWithTheSliderBrightness) {
   const QImage picture = Read(file);
   EXPECT_EQ(f.EventsBaseBitmap, picture);
   EXPECT_EQ(Shown(f.Events().EventsImage), BrightenedImage(picture, 30));
-  EXPECT_EQ(Shown(f.Thumbnail2), picture);
+  EXPECT_EQ(Shown(f.Options().Thumbnail2), picture);
   EXPECT_EQ(f.Events().fxLabel15->text(), QStringLiteral("[30]"));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -630,25 +633,25 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   EXPECT_EQ(Dialogs.Shown[0].Text,
             QStringLiteral("Do you wish to use a user-defined calendar image?"));
   EXPECT_TRUE(f.UserCalendarImage);
-  EXPECT_TRUE(f.UserImageCheckBox->isChecked());
+  EXPECT_TRUE(f.Options().UserImageCheckBox->isChecked());
   EXPECT_EQ(f.UserCalendarImageFile, mine);
   EXPECT_EQ(Shown(f.StarSignImage), Read(mine).convertToFormat(QImage::Format_RGB888));
   // No goes back to the pack's picture of the month (March, north of the equator).
   Dialogs.Answer(TMsgResult::No);
   f.ThumbNail0Click();
   EXPECT_FALSE(f.UserCalendarImage);
-  EXPECT_FALSE(f.UserImageCheckBox->isChecked());
+  EXPECT_FALSE(f.Options().UserImageCheckBox->isChecked());
   const QImage march =
       Read(Shipped("Seasons_Nature_01/March.JPG")).convertToFormat(QImage::Format_RGB888);
   EXPECT_EQ(Shown(f.StarSignImage), march);
-  EXPECT_EQ(Shown(f.ThumbNail0), march);
+  EXPECT_EQ(Shown(f.Options().ThumbNail0), march);
   EXPECT_EQ(Dialogs.OpensAsked.size(), 1);
 }
 
 TEST_F(PictureWindow, PacksAndTheirFallback) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  f.ComboBox6->setCurrentIndex(1);
+  f.Options().ComboBox6->setCurrentIndex(1);
   f.ComboBox6Change();
   EXPECT_EQ(f.NaturePack, 2);
   EXPECT_EQ(f.Catalog().fxLabel14->text(), QStringLiteral("Nature 2"));
@@ -665,7 +668,7 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   // A pack without its sample falls back to the first.
   ASSERT_TRUE(QFile::remove(Shipped("Seasons_Nature_03/Template.jpg")));
   f.UserCalendarImage = true;
-  f.ComboBox6->setCurrentIndex(2);
+  f.Options().ComboBox6->setCurrentIndex(2);
   f.ComboBox6Change();
   EXPECT_EQ(f.NaturePack, 1);
   EXPECT_FALSE(f.UserCalendarImage);
@@ -729,10 +732,10 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
 TEST_F(PictureWindow, RightButtonOnSaveSettingsRestoresTheDefaultLook) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  f.CheckBox13->setChecked(true);
-  f.CheckBox11->setChecked(true);
-  f.Hour24CheckBox->setChecked(true);
-  f.ComboBox6->setCurrentIndex(2);
+  f.Options().CheckBox13->setChecked(true);
+  f.Options().CheckBox11->setChecked(true);
+  f.Options().Hour24CheckBox->setChecked(true);
+  f.Options().ComboBox6->setCurrentIndex(2);
   f.ComboBox6Change();
   const QByteArray settings = [&] {
     QFile ini(Folder.FilePath("QZ600.INI"));
@@ -741,12 +744,12 @@ TEST_F(PictureWindow, RightButtonOnSaveSettingsRestoresTheDefaultLook) {
   f.BitBtnApplyMouseDown(Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   f.BitBtnApplyMouseDown(Qt::RightButton);
-  EXPECT_EQ(f.MiniCalendarBox->currentText(), QStringLiteral("Next Two Months"));
+  EXPECT_EQ(f.Options().MiniCalendarBox->currentText(), QStringLiteral("Next Two Months"));
   EXPECT_FALSE(f.SundialDisabled);
   EXPECT_FALSE(f.ShowBrightnessControls);
   EXPECT_FALSE(f.Use24HourClock);
-  EXPECT_TRUE(f.CheckBox22->isChecked());
-  EXPECT_TRUE(f.CheckBox4->isChecked());
+  EXPECT_TRUE(f.Options().CheckBox22->isChecked());
+  EXPECT_TRUE(f.Options().CheckBox4->isChecked());
   EXPECT_EQ(f.EventsPictureFile, Folder.FilePath("Backgrounds\\Sea3.JPG"));
   EXPECT_EQ(f.SunMoonPictureFile, Folder.FilePath("Backgrounds\\NEBULA.JPG"));
   EXPECT_EQ(f.MoonPhasePictureFile, Folder.FilePath("Backgrounds\\Apollo 11 Spaceman_580.JPG"));
@@ -886,7 +889,7 @@ TEST_F(AppearanceWindow, NewContactsPictureFollowsItsCaption) {
 TEST_F(PictureWindow, AlwaysOnTopComesBackAfterThePictureDialog) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  f.OnTopCheckBox->setChecked(true);
+  f.Options().OnTopCheckBox->setChecked(true);
   ASSERT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   Dialogs.AnswerOpenCancel();
   f.Thumbnail2Click();

@@ -1,6 +1,7 @@
 // The font boxes of the Reports and Options pages dropped down in the real main
 // window: the list shows beside the box, with the box's font chosen and drawn as
 // the highlighted row.
+#include "app/OptionsPage.h"
 #include "printing/ReportsPage.h"
 #include "support/WindowFixture.h"
 #include "ui/components/fxComboBox.h"
@@ -84,6 +85,6 @@ protected:
 TEST_F(FontBoxDrop, ReportsAndOptionsFontBoxesDropTheirListsAtTheBox) {
   CheckDropped(TForm1::ReportsPage, Form->Reports().fxFontBox2, QStringLiteral("DejaVu Sans"),
                "reports-fontbox-dropped.png");
-  CheckDropped(TForm1::PreferencesPage, Form->fxFontBox, Form->fxFontBox->FontName(),
-               "options-fontbox-dropped.png");
+  CheckDropped(TForm1::PreferencesPage, Form->Options().fxFontBox,
+               Form->Options().fxFontBox->FontName(), "options-fontbox-dropped.png");
 }

@@ -1,4 +1,5 @@
 #include "app/AboutPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
 #include "astronomy/MoonPage.h"
@@ -259,14 +260,14 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.TopBackColour = 0x004000;
   f.BottomTextColour = 0xFFFFFF;
   f.BottomBackColour = 0x000080;
-  f.fxFontBox->SetFontName(QStringLiteral("DejaVu Serif"));
-  f.UpDown4->setValue(14);
+  f.Options().fxFontBox->SetFontName(QStringLiteral("DejaVu Serif"));
+  f.Options().UpDown4->setValue(14);
   f.Button3Click();
   f.TopTextColour = 0;
   f.TopBackColour = 0xFFFFFF;
   f.BottomTextColour = 0;
   f.BottomBackColour = 0xFFFFFF;
-  f.ComboBox3->setCurrentIndex(f.NextSchemeSlot == 1 ? 9 : f.NextSchemeSlot - 2);
+  f.Options().ComboBox3->setCurrentIndex(f.NextSchemeSlot == 1 ? 9 : f.NextSchemeSlot - 2);
   f.ComboBox3Change();
   f.PageControl1->setCurrentIndex(TForm1::CalendarPage);
   f.DateTimePicker1Change();
@@ -280,7 +281,7 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.BitBtnApplyMouseDown(Qt::RightButton);
   ShowPage(TForm1::PreferencesPage);
   Save(Form.get(), "options-default-look.png");
-  f.CheckBox11->setChecked(true);
+  f.Options().CheckBox11->setChecked(true);
   f.PageControl1->setCurrentIndex(TForm1::MoonPage);
   f.fxLabel16Click();
   f.Moon().TrackBar3->setValue(40);

@@ -3,6 +3,7 @@
 // (or, wrapped, taller) is named with its page and text. Controls that shrink or
 // elide a long text themselves, and show it whole as a tip, are left out. And no
 // captioned control stands partly past the edge of its page or window.
+#include "app/OptionsPage.h"
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
@@ -301,7 +302,7 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   Form->MiniView().ToolButton9->setChecked(true);
   Form->MiniView().ToolButton9Click();
   look(TForm1::QZOriginalPage, "Julian calendar");
-  Form->CheckBox22->setChecked(!Form->CheckBox22->isChecked());
+  Form->Options().CheckBox22->setChecked(!Form->Options().CheckBox22->isChecked());
   Form->MiniView().ToolButton9->setChecked(false);
   Form->MiniView().ToolButton9Click();
   Form->MiniView().ToolButton9->setChecked(true);

@@ -1,6 +1,7 @@
 // The program's smaller windows open in front of the main window and near it,
 // wholly on the screen.
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "support/WindowFixture.h"
 
 #include "app/MessageDialogs.h"
@@ -156,7 +157,7 @@ TEST_F(WindowPlaces, EverySmallWindowOpensInFrontNearTheMainWindow) {
   } windows[] = {
       {"File Operations",
        [](TForm1 &f) -> QWidget * {
-         f.Button19MouseDown(Qt::LeftButton);
+         f.Options().Button19MouseDown(Qt::LeftButton);
          return f.Form5;
        }},
       {"New Event",

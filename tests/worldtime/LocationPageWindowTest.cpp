@@ -1,6 +1,7 @@
 // The Location page used as a user would: a list and a city chosen, the place
 // stored as a favourite and made home, and the new home found again at the next
 // start.
+#include "app/OptionsPage.h"
 #include "astronomy/AstronomyPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
@@ -187,7 +188,7 @@ TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
 // The window title names the new home at once, not from the next start on.
 TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
   ASSERT_EQ(Create(), -1);
-  Form->CheckBox20->setChecked(true);
+  Form->Options().CheckBox20->setChecked(true);
   Form->CheckBox20Click();
   EXPECT_TRUE(Form->windowTitle().contains("London")) << Form->windowTitle().toStdString();
   Form->Test81Click(); // Tokyo
@@ -195,7 +196,7 @@ TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
   EXPECT_TRUE(Form->windowTitle().endsWith(" - Tokyo, Japan")) << Form->windowTitle().toStdString();
   EXPECT_FALSE(Form->windowTitle().contains("London"));
   // Without real-time astronomy the title is the program's alone.
-  Form->CheckBox20->setChecked(false);
+  Form->Options().CheckBox20->setChecked(false);
   Form->CheckBox20Click();
   EXPECT_FALSE(Form->windowTitle().contains("Tokyo"));
 }
@@ -237,11 +238,11 @@ TEST_F(LocationPageTest, EditIsOnlyForUserDefinedPlacesThatAreNoFavourites) {
 
 TEST_F(LocationPageTest, DaylightChoiceManualMeansAutomatic) {
   ASSERT_EQ(Create(), -1);
-  Form->DaylightCombo->setCurrentIndex(1);
-  emit Form->DaylightCombo->activated(1);
+  Form->Options().DaylightCombo->setCurrentIndex(1);
+  emit Form->Options().DaylightCombo->activated(1);
   EXPECT_EQ(Form->HomeLocation.DaylightType, 0);
-  Form->DaylightCombo->setCurrentIndex(2);
-  emit Form->DaylightCombo->activated(2);
+  Form->Options().DaylightCombo->setCurrentIndex(2);
+  emit Form->Options().DaylightCombo->activated(2);
   EXPECT_EQ(Form->HomeLocation.DaylightType, 2);
 }
 } // namespace
@@ -500,9 +501,9 @@ TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
 
 TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   ASSERT_EQ(Create(), -1);
-  Form->ComboBox8->setCurrentIndex(4); // Navy
+  Form->Options().ComboBox8->setCurrentIndex(4); // Navy
   Form->ComboBox8Change();
-  Form->ComboBox20->setCurrentIndex(19); // Orange
+  Form->Options().ComboBox20->setCurrentIndex(19); // Orange
   Form->ComboBox20Change();
   for (TFenwelAnalogClock *face :
        {Form->Clocks().Analog1, Form->Clocks().Analog5, Form->Clocks().Analog8}) {
@@ -512,18 +513,18 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
     EXPECT_EQ(face->ColorMinute(), QColor(255, 152, 0));
   }
   const QColor seconds = Form->Clocks().Analog1->ColorSecond();
-  Form->CheckBox12->setChecked(true);
+  Form->Options().CheckBox12->setChecked(true);
   Form->CheckBox12Click();
   EXPECT_TRUE(Form->Clocks().Analog4->ShowDigitsOnClock());
   EXPECT_EQ(Form->Clocks().Analog1->ColorSecond(), seconds);
   // The dial shows the face colour away from the hands and ticks.
   const QImage dial = Form->Clocks().Analog2->grab().toImage();
   EXPECT_EQ(dial.pixelColor(dial.width() / 2 + 20, dial.height() / 2 + 25), QColor(0, 0, 128));
-  Form->ComboBox8->setCurrentIndex(14); // White
+  Form->Options().ComboBox8->setCurrentIndex(14); // White
   Form->ComboBox8Change();
   const QImage white = Form->Clocks().Analog2->grab().toImage();
   EXPECT_EQ(white.pixelColor(white.width() / 2 + 20, white.height() / 2 + 25), QColor(Qt::white));
-  Form->ComboBox8->setCurrentIndex(6);
+  Form->Options().ComboBox8->setCurrentIndex(6);
   Form->ComboBox8Change();
   Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
   Shot("clocks-teal-orange");

@@ -6,6 +6,7 @@
 // place anywhere at coordinates it was never given.
 //
 // VELTRANO_SESSION_SEED repeats a session; the seed is printed on failure.
+#include "app/OptionsPage.h"
 #include "support/SessionSeed.h"
 #include "support/WindowFixture.h"
 #include "worldtime/Favourites.h"
@@ -350,7 +351,7 @@ protected:
       break;
     case 13:
       Log("D°M' option");
-      f.DMS_CheckBox->click();
+      f.Options().DMS_CheckBox->click();
       break;
     case 14: {
       const int pages[] = {TForm1::LocationPage, TForm1::CalendarPage, TForm1::ClockFacesPage};
