@@ -151,6 +151,13 @@ void TForm1::RestoreTopMosts() {
   NormalizedTopMosts.clear();
 }
 
+void TForm1::SwitchOffAlwaysOnTop() {
+  if (Options().OnTopCheckBox && Options().OnTopCheckBox->isChecked()) {
+    Options().OnTopCheckBox->setChecked(false);
+    Options().OnTopCheckBoxClick();
+  }
+}
+
 // --- The preference boxes ---
 
 void TOptionsPage::OnTopCheckBoxClick() {

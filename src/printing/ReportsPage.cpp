@@ -1,7 +1,6 @@
 // The Reports page's dispatches, the frame every report layout runs in, and the
 // twelve-month layouts.
 #include "printing/ReportsPage.h"
-#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/MoonPage.h"
 #include "organiser/EventsPage.h"
@@ -58,13 +57,6 @@ void BringPrintGridToShownMonth(TForm1 &form) {
 } // namespace
 
 TReportsPage::TReportsPage(TForm1 &form) : Form(form) {}
-
-void TForm1::SwitchOffAlwaysOnTop() {
-  if (Options().OnTopCheckBox && Options().OnTopCheckBox->isChecked()) {
-    Options().OnTopCheckBox->setChecked(false);
-    Options().OnTopCheckBoxClick();
-  }
-}
 
 void TReportsPage::InstallPreviewHooks() {
   // The preview window switches the main window's "Always On Top" off while it

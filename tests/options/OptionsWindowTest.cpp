@@ -19,6 +19,7 @@
 #include "platform/SettingsFile.h"
 #include "support/RecordingSound.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SessionSeed.h"
 #include "support/TempProgramFolder.h"
 #include "tools/SystemServices.h"
 
@@ -41,6 +42,8 @@
 #include "tools/ToolMenus.h"
 
 #include <memory>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -285,31 +288,34 @@ TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The boxes whose click behaviour sets one variable of the window to their check
+// mark.
+struct TPlainBox {
+  QCheckBox *TOptionsPage::*Box;
+  bool TForm1::*Variable;
+};
+const TPlainBox kPlainBoxes[] = {
+    {&TOptionsPage::CheckBox16, &TForm1::ShowSaints},
+    {&TOptionsPage::CheckBox17, &TForm1::ShowQuotations},
+    {&TOptionsPage::CheckBox15, &TForm1::SolarEventCountdown},
+    {&TOptionsPage::CheckBox21, &TForm1::NightDayIcon},
+    {&TOptionsPage::CheckBox5, &TForm1::FullScreenBrowser},
+    {&TOptionsPage::CheckBox2, &TForm1::PromptOnRestart},
+    {&TOptionsPage::CheckBox4, &TForm1::RunAtStartup},
+    {&TOptionsPage::CheckBox3, &TForm1::ShowAtStartup},
+    {&TOptionsPage::CheckBox6, &TForm1::OneClickOpen},
+    {&TOptionsPage::CheckBox10, &TForm1::AutoCentre},
+    {&TOptionsPage::AutoBackCheckBox, &TForm1::AutoBackups},
+    {&TOptionsPage::Hour24CheckBox, &TForm1::Use24HourClock},
+    {&TOptionsPage::CheckBox13, &TForm1::SundialDisabled},
+    {&TOptionsPage::CheckBox14, &TForm1::EnlargedSundial},
+    {&TOptionsPage::CheckBox11, &TForm1::ShowBrightnessControls},
+    {&TOptionsPage::OnTopCheckBox, &TForm1::AlwaysOnTop},
+};
+
 // Setting a box from code runs its click behaviour as a click does.
 TEST_F(OptionsTest, PlainBoxesFollowTheirCheckMark) {
-  struct Case {
-    QCheckBox *TOptionsPage::*Box;
-    bool TForm1::*Variable;
-  };
-  const Case cases[] = {
-      {&TOptionsPage::CheckBox16, &TForm1::ShowSaints},
-      {&TOptionsPage::CheckBox17, &TForm1::ShowQuotations},
-      {&TOptionsPage::CheckBox15, &TForm1::SolarEventCountdown},
-      {&TOptionsPage::CheckBox21, &TForm1::NightDayIcon},
-      {&TOptionsPage::CheckBox5, &TForm1::FullScreenBrowser},
-      {&TOptionsPage::CheckBox2, &TForm1::PromptOnRestart},
-      {&TOptionsPage::CheckBox4, &TForm1::RunAtStartup},
-      {&TOptionsPage::CheckBox3, &TForm1::ShowAtStartup},
-      {&TOptionsPage::CheckBox6, &TForm1::OneClickOpen},
-      {&TOptionsPage::CheckBox10, &TForm1::AutoCentre},
-      {&TOptionsPage::AutoBackCheckBox, &TForm1::AutoBackups},
-      {&TOptionsPage::Hour24CheckBox, &TForm1::Use24HourClock},
-      {&TOptionsPage::CheckBox13, &TForm1::SundialDisabled},
-      {&TOptionsPage::CheckBox14, &TForm1::EnlargedSundial},
-      {&TOptionsPage::CheckBox11, &TForm1::ShowBrightnessControls},
-      {&TOptionsPage::OnTopCheckBox, &TForm1::AlwaysOnTop},
-  };
-  for (const Case &c : cases) {
+  for (const TPlainBox &c : kPlainBoxes) {
     QCheckBox *box = Form->Options().*c.Box;
     for (const bool checked : {!box->isChecked(), box->isChecked()}) {
       box->setChecked(checked);
@@ -371,6 +377,76 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   Form->Options().PageSelector->setCurrentIndex(14);
   Form->Options().PageSelectorChange();
   EXPECT_EQ(Form->StartPage, 14);
+}
+
+// A seeded random session on the page's boxes: clicks, changes from code, the
+// menus' desktop-icons command, the other pages' switch-off of "Always On Top"
+// and the right button on "Run at Startup". Other windows read the settings the
+// boxes keep (the file operations window reads AlwaysOnTop and AutoBackups), so
+// after every step each box and what it drives agree.
+// VELTRANO_SESSION_SEED repeats a session; the seed is printed on failure.
+TEST_F(OptionsTest, RandomSessionKeepsBoxesAndSettingsInStep) {
+  const unsigned seed = SessionSeed();
+  SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
+  std::mt19937 random(seed);
+  TOptionsPage &page = Form->Options();
+  const auto pick = [&](int n) {
+    return int(std::uniform_int_distribution<int>(0, n - 1)(random));
+  };
+  const int plain = int(std::size(kPlainBoxes));
+  QString trail;
+  for (int step = 1; step <= 150; ++step) {
+    switch (pick(6)) {
+    case 0: {
+      QCheckBox *box = page.*kPlainBoxes[pick(plain)].Box;
+      box->click();
+      trail += QStringLiteral(" click ") + box->objectName();
+      break;
+    }
+    case 1: {
+      QCheckBox *box = page.*kPlainBoxes[pick(plain)].Box;
+      const bool checked = pick(2) == 1;
+      box->setChecked(checked);
+      trail += QStringLiteral(" set ") + box->objectName() + (checked ? "+" : "-");
+      break;
+    }
+    case 2:
+      (pick(2) ? page.CheckBox1->click() : Form->ToolMenus().HideDesktopIcons2->trigger());
+      trail += QStringLiteral(" icons");
+      break;
+    case 3:
+      Form->SwitchOffAlwaysOnTop();
+      trail += QStringLiteral(" on-top-off");
+      break;
+    case 4:
+      page.CheckBox19->setChecked(pick(2) == 1);
+      trail += QStringLiteral(" title");
+      break;
+    default:
+      page.CheckBox4MouseDown(pick(2) ? Qt::RightButton : Qt::LeftButton);
+      trail += QStringLiteral(" run-caption");
+      break;
+    }
+    const std::string where = "step " + std::to_string(step) + ":" + trail.right(200).toStdString();
+    for (const TPlainBox &c : kPlainBoxes)
+      ASSERT_EQ((page.*c.Box)->isChecked(), (*Form).*c.Variable)
+          << (page.*c.Box)->text().toStdString() << " at " << where;
+    ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), Form->AlwaysOnTop) << where;
+    ASSERT_EQ(Form->Sundial().ToolButton44->isChecked(), Form->EnlargedSundial) << where;
+    for (QLabel *label :
+         {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+      ASSERT_EQ(label->isHidden(), !Form->ShowBrightnessControls) << where;
+    ASSERT_EQ(page.CheckBox1->isChecked(), Form->HideDesktopIcons) << where;
+    ASSERT_EQ(Form->ToolMenus().HideDesktopIcons2->text(),
+              Form->HideDesktopIcons ? "Show Desktop Icons" : "Hide Desktop Icons")
+        << where;
+    ASSERT_EQ(page.CheckBox19->isChecked(), Form->HideTitleBar) << where;
+    ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowTitleHint), !Form->HideTitleBar) << where;
+    ASSERT_TRUE(page.CheckBox4->text() == "Run at Startup" ||
+                page.CheckBox4->text() == "Run Once at Startup")
+        << where;
+    Dialogs.Shown.clear();
+  }
 }
 
 TEST_F(OptionsTest, ChimeNewButtonTakesOnlyASoundFile) {
