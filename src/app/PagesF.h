@@ -30,6 +30,7 @@ class QTimer;
 class QWidget;
 class TAboutPage;
 class TAstronomyPage;
+class TCalendarPage;
 class TCatalogPage;
 class TClocksPage;
 class TContactsPage;
@@ -127,6 +128,7 @@ public:
   TOnThisDayPage &OnThisDay() const { return *FOnThisDay; }
   TAstronomyPage &Astronomy() const { return *FAstronomy; }
   TEventsPage &Events() const { return *FEvents; }
+  TCalendarPage &Calendar() const { return *FCalendar; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -160,6 +162,7 @@ private:
   friend class TOnThisDayPage;
   friend class TAstronomyPage;
   friend class TEventsPage;
+  friend class TCalendarPage;
 
   void CreatePages();
 
@@ -181,6 +184,7 @@ private:
   std::unique_ptr<TOnThisDayPage> FOnThisDay;
   std::unique_ptr<TAstronomyPage> FAstronomy;
   std::unique_ptr<TEventsPage> FEvents;
+  std::unique_ptr<TCalendarPage> FCalendar;
 };
 
 extern TForm1 *Form1;

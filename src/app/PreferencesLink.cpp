@@ -6,6 +6,7 @@
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "ui/components/fxComboBox.h"
@@ -156,7 +157,7 @@ void TForm1::ReadFontSchemes() {
     BottomBackColour = inUse.BottomBack;
   } else {
     NextSchemeSlot = 1;
-    const QString family = Label489->font().family();
+    const QString family = Calendar().Label489->font().family();
     if (ComboBox1->findText(family) < 0)
       ComboBox1->addItem(family);
     ComboBox1->setCurrentIndex(ComboBox1->findText(family));
@@ -164,10 +165,11 @@ void TForm1::ReadFontSchemes() {
     UpDown4->setValue(UpDown4->minimum());
     // With no scheme stored the first one keeps the bands' look as the pages were
     // made, not four colours of 0, which would leave black text on black.
-    TopTextColour = SchemeColourValue(Label489->palette().color(QPalette::WindowText));
-    TopBackColour = SchemeColourValue(Panel14->palette().color(QPalette::Window));
-    BottomTextColour = SchemeColourValue(Label374->palette().color(QPalette::WindowText));
-    BottomBackColour = SchemeColourValue(Shape6->palette().color(QPalette::Window));
+    TopTextColour = SchemeColourValue(Calendar().Label489->palette().color(QPalette::WindowText));
+    TopBackColour = SchemeColourValue(Calendar().Panel14->palette().color(QPalette::Window));
+    BottomTextColour =
+        SchemeColourValue(Calendar().Label374->palette().color(QPalette::WindowText));
+    BottomBackColour = SchemeColourValue(Calendar().Shape6->palette().color(QPalette::Window));
     Button3Click();
   }
   ApplySchemeColours();

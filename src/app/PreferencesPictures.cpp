@@ -9,6 +9,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
@@ -306,6 +307,6 @@ void TForm1::LoadMonthPicture() {
     picture = LoadShownPicture(monthPicture);
     UserImageCheckBox->setChecked(false);
   }
-  ShowPicture(StarSignImage, picture);
+  ShowPicture(Calendar().StarSignImage, picture);
   ShowPicture(ThumbNail0, picture);
 }

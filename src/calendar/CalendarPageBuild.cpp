@@ -6,6 +6,7 @@
 // pixels apart from left 297, rows 19 pixels apart below the headings at top 97.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
 #include "ui/GridLabel.h"
 #include "ui/MonthPictureLabel.h"
@@ -124,8 +125,10 @@ void BuildMiniMonth(QWidget *parent, int left, QLabel *&title, QLabel *(&heading
 
 } // namespace
 
-void TForm1::BuildCalendarPage() {
-  QWidget *page = CalendarTabSheet;
+TCalendarPage::TCalendarPage(TForm1 &form) : Form(form) {}
+
+void TCalendarPage::BuildCalendarPage() {
+  QWidget *page = Form.CalendarTabSheet;
 
   Panel14 = Panel(page, "Panel14", 0, 0, 570, 74);
   Label489 = Label(Panel14, "Label489", QString(), 6, 2, 558, 17);
@@ -313,7 +316,7 @@ void TForm1::BuildCalendarPage() {
   Label109 = Place<TFittingLabel>(Shape6, "Label109", 6, 31, 558, 15);
   Label102 = Place<TFittingLabel>(Shape6, "Label102", 6, 46, 558, 15);
 
-  MonthSelector = new QMenu(this);
+  MonthSelector = new QMenu(&Form);
   MonthSelector->setObjectName(QStringLiteral("MonthSelector"));
   const char *items[12] = {"January1",   "February1", "March1",    "April1",
                            "May1",       "June1",     "July1",     "August1",

@@ -10,6 +10,7 @@
 #include "astronomy/RealTimeTexts.h"
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/DayViewTexts.h"
@@ -53,10 +54,11 @@ void TForm1::ShowDateStatistics(const QDateTime &now) {
   const int weekday = shown.isValid() ? shown.dayOfWeek() - 1 : 0;
   const TDateStats stats =
       DateStatsText(days, weekday, r.day(), r.month(), r.year(), ShownDay, ShownMonth, ShownYear);
-  SetLabel(Label109, stats.Text);
+  SetLabel(Calendar().Label109, stats.Text);
   const int dayOfYear = CalDayOfYear(ShownDay, ShownMonth, ShownYear);
   const int left = (CalIsLeapYear(ShownYear) ? 366 : 365) - dayOfYear;
-  SetLabel(Label102, DateStatsSummaryText(days, stats.Counts[5], stats.Work, dayOfYear, left));
+  SetLabel(Calendar().Label102,
+           DateStatsSummaryText(days, stats.Counts[5], stats.Work, dayOfYear, left));
 }
 
 void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
@@ -71,7 +73,7 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   s.LibraryText = r.Text;
 
   if (r.Status == 1 || r.Status == 2) {
-    SetLabel(Label487, SunConstantLine(r.Above));
+    SetLabel(Calendar().Label487, SunConstantLine(r.Above));
     return;
   }
   s.RiseText = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
@@ -79,13 +81,15 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   s.SetText = ClockText(r.SetHour, r.SetMinute, Use24HourClock);
   if (SolarEventCountdown) {
     if (QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now))
-      SetLabel(Label487, SolarCountdownText(
-                             {r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
-                             {r.SetHour, r.SetMinute}, {now.time().hour(), now.time().minute()},
-                             s.RiseText, s.TransitText, s.SetText));
+      SetLabel(Calendar().Label487,
+               SolarCountdownText({r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
+                                  {r.SetHour, r.SetMinute},
+                                  {now.time().hour(), now.time().minute()}, s.RiseText,
+                                  s.TransitText, s.SetText));
   } else {
-    SetLabel(Label487, SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth),
-                                      s.SetText, s.SetAzimuth, CompassPointName(s.SetAzimuth)));
+    SetLabel(Calendar().Label487,
+             SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth), s.SetText,
+                            s.SetAzimuth, CompassPointName(s.SetAzimuth)));
   }
 }
 
@@ -131,10 +135,11 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
     const QString compass =
         SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth), s.SetText,
                        s.SetAzimuth, CompassPointName(s.SetAzimuth));
-    SetLabel(Label487, FinalSunLineText(key, s.RiseText, s.TransitText, s.SetText, compass,
-                                        s.LibraryText, DayViewTwilightText(twilight)));
+    SetLabel(Calendar().Label487,
+             FinalSunLineText(key, s.RiseText, s.TransitText, s.SetText, compass, s.LibraryText,
+                              DayViewTwilightText(twilight)));
   }
-  SetLabel(Label3, moon.Medium);
+  SetLabel(Calendar().Label3, moon.Medium);
 }
 
 void TForm1::Label109MouseDown(Qt::MouseButton) {
@@ -147,7 +152,7 @@ void TForm1::Label102MouseDown(Qt::MouseButton) {
 void TForm1::Label487MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     if (const std::optional<QString> banner = Moon().MoonPageBannerText())
-      SetLabel(Label3, *banner);
+      SetLabel(Calendar().Label3, *banner);
   } else if (PageControl1) {
     PageControl1->setCurrentIndex(3);
   }
@@ -169,31 +174,31 @@ void TForm1::CurrentDateButton2Click() {
 }
 
 void TForm1::ShowDiaryLengthCounter(const QString &boxText) {
-  if (Label347 && TextDiary)
-    Label347->setText(DiaryLengthCounterText(TextDiary->text(), boxText));
+  if (Calendar().Label347 && Calendar().TextDiary)
+    Calendar().Label347->setText(DiaryLengthCounterText(Calendar().TextDiary->text(), boxText));
 }
 
 void TForm1::Memo4Change() {
-  if (Memo4)
-    ShowDiaryLengthCounter(Memo4->toPlainText());
+  if (Calendar().Memo4)
+    ShowDiaryLengthCounter(Calendar().Memo4->toPlainText());
 }
 
 void TForm1::TransMemo2Change() {
-  if (TransMemo2)
-    ShowDiaryLengthCounter(TransMemo2->toPlainText());
+  if (Calendar().TransMemo2)
+    ShowDiaryLengthCounter(Calendar().TransMemo2->toPlainText());
 }
 
 void TForm1::ConnectDayViewTexts() {
   DateTimePicker2->setEnabled(!StatsFromToday);
-  new TMouseDownFilter(Label109, [this](QMouseEvent *e) {
+  new TMouseDownFilter(Calendar().Label109, [this](QMouseEvent *e) {
     Label109MouseDown(e->button());
     return true;
   });
-  new TMouseDownFilter(Label102, [this](QMouseEvent *e) {
+  new TMouseDownFilter(Calendar().Label102, [this](QMouseEvent *e) {
     Label102MouseDown(e->button());
     return true;
   });
-  new TMouseDownFilter(Label487, [this](QMouseEvent *e) {
+  new TMouseDownFilter(Calendar().Label487, [this](QMouseEvent *e) {
     Label487MouseDown(e->button());
     return true;
   });
@@ -208,8 +213,9 @@ void TForm1::ConnectDayViewTexts() {
     if (on)
       CurrentDateButton2Click();
   });
-  if (Memo4)
-    ConnectGuarded(Memo4, &QPlainTextEdit::textChanged, this, [this] { Memo4Change(); });
-  if (TransMemo2)
-    ConnectGuarded(TransMemo2, &QPlainTextEdit::textChanged, this, [this] { TransMemo2Change(); });
+  if (Calendar().Memo4)
+    ConnectGuarded(Calendar().Memo4, &QPlainTextEdit::textChanged, this, [this] { Memo4Change(); });
+  if (Calendar().TransMemo2)
+    ConnectGuarded(Calendar().TransMemo2, &QPlainTextEdit::textChanged, this,
+                   [this] { TransMemo2Change(); });
 }

@@ -2,6 +2,7 @@
 // the desktop icon commands and the hide switch, and the start-up programs
 // manager as the user works it.
 #include "app/Registry.h"
+#include "calendar/CalendarPage.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
 #include "platform/PowerService.h"
@@ -259,7 +260,7 @@ TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
   // By the right button on "Weekly Diary", and by the menu.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->ToolButton58, &press);
+  QApplication::sendEvent(Form->Calendar().ToolButton58, &press);
   EXPECT_FALSE(Form->HideDesktopIcons);
   EXPECT_FALSE(Form->CheckBox1->isChecked());
   Form->ToolMenus().HideDesktopIcons1->trigger();
