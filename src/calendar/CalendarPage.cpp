@@ -145,13 +145,13 @@ void TForm1::ConnectCalendarControls() {
   new TMouseDownFilter(Calendar().UpDown7, [this](QMouseEvent *e) {
     if (e->button() != Qt::RightButton)
       return false;
-    UpDown7MouseDown(e->button());
+    Calendar().UpDown7MouseDown(e->button());
     return true;
   });
   new TMouseDownFilter(Calendar().UpDown10, [this](QMouseEvent *e) {
     if (e->button() != Qt::RightButton)
       return false;
-    UpDown10MouseDown(e->button());
+    Calendar().UpDown10MouseDown(e->button());
     return true;
   });
   for (int i = 0; i < 42; ++i)
@@ -165,11 +165,11 @@ void TForm1::ConnectCalendarControls() {
       return true;
     });
   new TMouseDownFilter(Calendar().Shape5, [this](QMouseEvent *e) {
-    Shape5MouseDown(e->button());
+    Calendar().Shape5MouseDown(e->button());
     return true;
   });
   new TMouseDownFilter(Calendar().Image2, [this](QMouseEvent *e) {
-    Image2MouseDown(e->globalPosition().toPoint());
+    Calendar().Image2MouseDown(e->globalPosition().toPoint());
     return true;
   });
   new TMouseDownFilter(MiniView().Image5, [this](QMouseEvent *e) {
@@ -177,13 +177,13 @@ void TForm1::ConnectCalendarControls() {
     return true;
   });
   new TMouseDownFilter(Calendar().Label3, [this](QMouseEvent *e) {
-    Label3MouseDown(e->button());
+    Calendar().Label3MouseDown(e->button());
     return true;
   });
   new TMouseDownFilter(
       CalendarTabSheet,
       [this](QMouseEvent *e) {
-        CalendarTabSheetMouseDown(e->button());
+        Calendar().CalendarTabSheetMouseDown(e->button());
         return true;
       },
       true);
@@ -196,7 +196,7 @@ void TForm1::ConnectCalendarControls() {
       true);
   for (int m = 0; m < 12; ++m)
     ConnectGuarded(Calendar().MonthItems[m], &QAction::triggered, this,
-                   [this, m] { MonthSelectorClick(m + 1); });
+                   [this, m] { Calendar().MonthSelectorClick(m + 1); });
   ConnectGuarded(Calendar().SpeedButton1, &QToolButton::clicked, this,
                  [this] { SpeedButton1Click(); });
   ConnectGuarded(Calendar().DayLessButton, &QToolButton::clicked, this,
@@ -208,7 +208,7 @@ void TForm1::ConnectCalendarControls() {
   ConnectGuarded(Calendar().ToolButton56, &QToolButton::clicked, this,
                  [this] { ToolButton56Click(); });
   ConnectGuarded(Calendar().ToolButton57, &QToolButton::clicked, this,
-                 [this] { ToolButton57Click(); });
+                 [this] { Calendar().ToolButton57Click(); });
   ConnectGuarded(Calendar().ToolButton55, &QToolButton::clicked, this,
                  [this] { ToolButton55Click(); });
   ConnectGuarded(Calendar().ToolButton58, &QToolButton::clicked, this,
@@ -357,9 +357,9 @@ void TForm1::DayCellMouseDown(int cell, Qt::MouseButton button) {
   LeftButtonCal();
 }
 
-void TForm1::Shape5MouseDown(Qt::MouseButton button) {
+void TCalendarPage::Shape5MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    RightButtonCal();
+    Form.RightButtonCal();
 }
 
 void TForm1::LeftButtonCal() {
@@ -400,11 +400,11 @@ void TForm1::RightButtonCal() {
   // read-only.
 }
 
-void TForm1::CalendarTabSheetMouseDown(Qt::MouseButton button) {
+void TCalendarPage::CalendarTabSheetMouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  SetQuietly(Calendar().DateTimePicker1, CurrentClock().Today());
-  DateTimePicker1Change();
+  SetQuietly(DateTimePicker1, CurrentClock().Today());
+  Form.DateTimePicker1Change();
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton button) {
@@ -426,41 +426,41 @@ void TForm1::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) {
   DateTimePicker1Change();
 }
 
-void TForm1::MonthSelectorClick(int month) {
+void TCalendarPage::MonthSelectorClick(int month) {
   if (month < 1 || month > 12)
     return;
-  if (CalendarMode != 0) {
+  if (Form.CalendarMode != 0) {
     // The Mini-View's Julian view keeps its own month.
-    MiniViewMonth = month;
+    Form.MiniViewMonth = month;
     int startWeekday = 0;
     TDayGrid grid;
     std::array<int, 6> weeks{};
-    BuildMonthGrid(WeekStartsSunday, Changeover1752 != 0, month, MiniViewYear, startWeekday, grid,
-                   weeks);
-    JulCalDisplay(grid, weeks);
+    BuildMonthGrid(Form.WeekStartsSunday, Form.Changeover1752 != 0, month, Form.MiniViewYear,
+                   startWeekday, grid, weeks);
+    Form.JulCalDisplay(grid, weeks);
     QString name;
     LongMonthNameText(month, name);
-    MiniView().JulLabel->setText(name);
+    Form.MiniView().JulLabel->setText(name);
     // Setting the year box's text runs its own change handler.
-    MiniView().JulYearEdit2->setText(QString::number(MiniViewYear));
-    MiniView().MiniViewCells = grid;
+    Form.MiniView().JulYearEdit2->setText(QString::number(Form.MiniViewYear));
+    Form.MiniView().MiniViewCells = grid;
     return;
   }
-  LastShownDate = QDateToDateTime(Calendar().DateTimePicker1->date());
-  ShownMonth = month;
-  SetQuietly(Calendar().UpDown10, month);
+  Form.LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  Form.ShownMonth = month;
+  SetQuietly(UpDown10, month);
   if (month == 2 || month == 4 || month == 6 || month == 9 || month == 11)
-    ShownDay = std::min(ShownDay, CalDaysInMonth(month, ShownYear));
-  const QDate date(ShownYear, month, ShownDay);
-  SetQuietly(Calendar().DateTimePicker1, date);
-  SetQuietly(MiniView().DateTimePicker3, date);
-  DateTimePicker1Change();
-  if (PageControl1->currentIndex() == MoonPage)
-    Moon().MoonPhaseDisplayB();
+    Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(month, Form.ShownYear));
+  const QDate date(Form.ShownYear, month, Form.ShownDay);
+  SetQuietly(DateTimePicker1, date);
+  SetQuietly(Form.MiniView().DateTimePicker3, date);
+  Form.DateTimePicker1Change();
+  if (Form.PageControl1->currentIndex() == TForm1::MoonPage)
+    Form.Moon().MoonPhaseDisplayB();
 }
 
-void TForm1::Image2MouseDown(const QPoint &globalPosition) {
-  Calendar().MonthSelector->popup(globalPosition + QPoint(-90, 10));
+void TCalendarPage::Image2MouseDown(const QPoint &globalPosition) {
+  MonthSelector->popup(globalPosition + QPoint(-90, 10));
 }
 
 void TForm1::Image5MouseDown(const QPoint &globalPosition) {
@@ -587,14 +587,14 @@ void TForm1::SetDiaryBoxesLocked(bool locked, bool dayBoxToo) {
     Calendar().TransMemo2->clear();
 }
 
-void TForm1::UpDown7MouseDown(Qt::MouseButton button) {
+void TCalendarPage::UpDown7MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    RightButtonCal();
+    Form.RightButtonCal();
 }
 
-void TForm1::UpDown10MouseDown(Qt::MouseButton button) {
+void TCalendarPage::UpDown10MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    RightButtonCal();
+    Form.RightButtonCal();
 }
 
 // --- The lower panel's two toolbar views ---
@@ -616,17 +616,17 @@ void TForm1::ToolButton56Click() {
   Calendar().ToolButton53->setEnabled(true);
 }
 
-void TForm1::ToolButton57Click() {
-  if (!DiaryViewMayChange(2))
+void TCalendarPage::ToolButton57Click() {
+  if (!Form.DiaryViewMayChange(2))
     return;
-  CalendarPanelMode = 2;
+  Form.CalendarPanelMode = 2;
   // Filled for the new mode, so that the months shown are the two after the
   // shown one whatever view the panel had before.
-  CalcMiniCalendar();
-  ShowMiniCalendarsPanel();
-  Calendar().Panel30->hide();
-  SetQuietly(MiniCalendarBox, 2);
-  Calendar().ToolButton53->setEnabled(true);
+  Form.CalcMiniCalendar();
+  Form.ShowMiniCalendarsPanel();
+  Panel30->hide();
+  SetQuietly(Form.MiniCalendarBox, 2);
+  ToolButton53->setEnabled(true);
 }
 
 QDate TForm1::CalendarPageDate() const {

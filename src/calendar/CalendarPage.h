@@ -1,5 +1,9 @@
 #pragma once
 
+#include <Qt>
+
+class QPoint;
+class QString;
 class TForm1;
 
 // The Calendar page's controls: the top band, the date picker with the month and
@@ -76,4 +80,29 @@ public:
   // The diary panel's day title (TextDiary, hidden) and the length counter that
   // shows it (Label347).
   class QLabel *Label347 = nullptr, *TextDiary = nullptr;
+
+  // --- The page's own handlers (CalendarPage.cpp, MiniCalendarPanel.cpp,
+  // DayViewSunMoon.cpp); the window's ConnectCalendarControls and
+  // ConnectDayViewTexts wire them ---
+  // A mouse press on the page's background: the right button shows today.
+  void CalendarTabSheetMouseDown(Qt::MouseButton button);
+  // Right presses on the grid's background and the up-downs show today.
+  void Shape5MouseDown(Qt::MouseButton button);
+  void UpDown7MouseDown(Qt::MouseButton button);
+  void UpDown10MouseDown(Qt::MouseButton button);
+  void MonthSelectorClick(int month); // January1Click .. December1Click, month 1..12
+  void Image2MouseDown(const QPoint &globalPosition);
+  void ToolButton57Click(); // "Mini-Calendars"
+  // The lower panel's title bar switches between its views.
+  void Label3MouseDown(Qt::MouseButton button);
+  // Clicks on the statistics lines (any button: a random quotation) and on the
+  // sun line (left: the next moon phase into Label3; other buttons: Astronomy).
+  void Label109MouseDown(Qt::MouseButton button);
+  void Label102MouseDown(Qt::MouseButton button);
+  void Label487MouseDown(Qt::MouseButton button);
+  // The day diary boxes' length counter into Label347 (TextDiary holds the day
+  // title; both are made by the diary panel).
+  void Memo4Change();
+  void TransMemo2Change();
+  void ShowDiaryLengthCounter(const QString &boxText);
 };

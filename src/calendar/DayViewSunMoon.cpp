@@ -142,19 +142,19 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
   SetLabel(Calendar().Label3, moon.Medium);
 }
 
-void TForm1::Label109MouseDown(Qt::MouseButton) {
-  OnThisDay().SpeedButton81Click();
+void TCalendarPage::Label109MouseDown(Qt::MouseButton) {
+  Form.OnThisDay().SpeedButton81Click();
 }
-void TForm1::Label102MouseDown(Qt::MouseButton) {
-  OnThisDay().SpeedButton81Click();
+void TCalendarPage::Label102MouseDown(Qt::MouseButton) {
+  Form.OnThisDay().SpeedButton81Click();
 }
 
-void TForm1::Label487MouseDown(Qt::MouseButton button) {
+void TCalendarPage::Label487MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
-    if (const std::optional<QString> banner = Moon().MoonPageBannerText())
-      SetLabel(Calendar().Label3, *banner);
-  } else if (PageControl1) {
-    PageControl1->setCurrentIndex(3);
+    if (const std::optional<QString> banner = Form.Moon().MoonPageBannerText())
+      SetLabel(Label3, *banner);
+  } else if (Form.PageControl1) {
+    Form.PageControl1->setCurrentIndex(3);
   }
 }
 
@@ -173,33 +173,33 @@ void TForm1::CurrentDateButton2Click() {
   StatsChosenDate = DateTimePicker2->date();
 }
 
-void TForm1::ShowDiaryLengthCounter(const QString &boxText) {
-  if (Calendar().Label347 && Calendar().TextDiary)
-    Calendar().Label347->setText(DiaryLengthCounterText(Calendar().TextDiary->text(), boxText));
+void TCalendarPage::ShowDiaryLengthCounter(const QString &boxText) {
+  if (Label347 && TextDiary)
+    Label347->setText(DiaryLengthCounterText(TextDiary->text(), boxText));
 }
 
-void TForm1::Memo4Change() {
-  if (Calendar().Memo4)
-    ShowDiaryLengthCounter(Calendar().Memo4->toPlainText());
+void TCalendarPage::Memo4Change() {
+  if (Memo4)
+    ShowDiaryLengthCounter(Memo4->toPlainText());
 }
 
-void TForm1::TransMemo2Change() {
-  if (Calendar().TransMemo2)
-    ShowDiaryLengthCounter(Calendar().TransMemo2->toPlainText());
+void TCalendarPage::TransMemo2Change() {
+  if (TransMemo2)
+    ShowDiaryLengthCounter(TransMemo2->toPlainText());
 }
 
 void TForm1::ConnectDayViewTexts() {
   DateTimePicker2->setEnabled(!StatsFromToday);
   new TMouseDownFilter(Calendar().Label109, [this](QMouseEvent *e) {
-    Label109MouseDown(e->button());
+    Calendar().Label109MouseDown(e->button());
     return true;
   });
   new TMouseDownFilter(Calendar().Label102, [this](QMouseEvent *e) {
-    Label102MouseDown(e->button());
+    Calendar().Label102MouseDown(e->button());
     return true;
   });
   new TMouseDownFilter(Calendar().Label487, [this](QMouseEvent *e) {
-    Label487MouseDown(e->button());
+    Calendar().Label487MouseDown(e->button());
     return true;
   });
   ConnectGuarded(DateTimePicker2, &QDateEdit::dateChanged, this,
@@ -214,8 +214,9 @@ void TForm1::ConnectDayViewTexts() {
       CurrentDateButton2Click();
   });
   if (Calendar().Memo4)
-    ConnectGuarded(Calendar().Memo4, &QPlainTextEdit::textChanged, this, [this] { Memo4Change(); });
+    ConnectGuarded(Calendar().Memo4, &QPlainTextEdit::textChanged, this,
+                   [this] { Calendar().Memo4Change(); });
   if (Calendar().TransMemo2)
     ConnectGuarded(Calendar().TransMemo2, &QPlainTextEdit::textChanged, this,
-                   [this] { TransMemo2Change(); });
+                   [this] { Calendar().TransMemo2Change(); });
 }

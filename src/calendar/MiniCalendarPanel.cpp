@@ -117,34 +117,34 @@ void TForm1::MiniCalendarBoxChange() {
   }
 }
 
-void TForm1::Label3MouseDown(Qt::MouseButton button) {
+void TCalendarPage::Label3MouseDown(Qt::MouseButton button) {
   const bool acts =
-      button == Qt::RightButton || (button == Qt::LeftButton && CalendarPanelMode != 0);
-  if (acts && !DiaryViewMayChange(button == Qt::RightButton ? 1 : 0))
+      button == Qt::RightButton || (button == Qt::LeftButton && Form.CalendarPanelMode != 0);
+  if (acts && !Form.DiaryViewMayChange(button == Qt::RightButton ? 1 : 0))
     return;
   if (button == Qt::RightButton) {
-    CalendarPanelMode = CalendarPanelMode == 0 || CalendarPanelMode == 1 ? 2 : 1;
-    SetQuietly(MiniCalendarBox, CalendarPanelMode);
-    CalcMiniCalendar();
-    Calendar().Panel17->move(285, 246);
-    Calendar().Panel17->show();
-    Calendar().Panel19->hide();
-    Calendar().ToolButton57->setChecked(true);
-  } else if (button == Qt::LeftButton && CalendarPanelMode != 0) {
-    CalendarPanelMode = 0;
-    Calendar().Panel17->move(285, 246);
-    Calendar().Panel17->hide();
-    Calendar().Panel19->show();
-    Calendar().Panel30->hide();
-    SetQuietly(MiniCalendarBox, 0);
-    MoonPhaseDisplayA();
-    Calendar().ToolButton56->setChecked(true);
+    Form.CalendarPanelMode = Form.CalendarPanelMode == 0 || Form.CalendarPanelMode == 1 ? 2 : 1;
+    SetQuietly(Form.MiniCalendarBox, Form.CalendarPanelMode);
+    Form.CalcMiniCalendar();
+    Panel17->move(285, 246);
+    Panel17->show();
+    Panel19->hide();
+    ToolButton57->setChecked(true);
+  } else if (button == Qt::LeftButton && Form.CalendarPanelMode != 0) {
+    Form.CalendarPanelMode = 0;
+    Panel17->move(285, 246);
+    Panel17->hide();
+    Panel19->show();
+    Panel30->hide();
+    SetQuietly(Form.MiniCalendarBox, 0);
+    Form.MoonPhaseDisplayA();
+    ToolButton56->setChecked(true);
   } else {
     return;
   }
-  Calendar().Memo4->hide();
-  Calendar().TransMemo2->hide();
+  Memo4->hide();
+  TransMemo2->hide();
   // Neither view shows the weekly diary's boxes.
-  Calendar().Panel50->hide();
-  Calendar().Panel51->hide();
+  Panel50->hide();
+  Panel51->hide();
 }

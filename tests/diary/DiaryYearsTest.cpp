@@ -284,7 +284,7 @@ TEST_F(DiaryYearsTest, WeeklyThenDailyShowsTheDailyBoxesAlone) {
   PressWeekly();
   EXPECT_TRUE(Form->Calendar().Panel30->isHidden());
   // The moon-phase panel's title bar switches away from the weekly view too.
-  Form->Label3MouseDown(Qt::LeftButton);
+  Form->Calendar().Label3MouseDown(Qt::LeftButton);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
   EXPECT_TRUE(Form->Calendar().Panel50->isHidden());
   EXPECT_TRUE(Form->Calendar().Panel51->isHidden());

@@ -534,8 +534,8 @@ TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
 
   // Left button: the next phase into the moon line; right: the Astronomy page.
   Form->Moon().VtMoonLabel198->setText(QStringLiteral("Next Phase - Last Quarter"));
-  Form->Label487MouseDown(Qt::LeftButton);
+  Form->Calendar().Label487MouseDown(Qt::LeftButton);
   EXPECT_EQ(Form->Calendar().Label3->text(), "Next Phase - Last Quarter");
-  Form->Label487MouseDown(Qt::RightButton);
+  Form->Calendar().Label487MouseDown(Qt::RightButton);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 }
