@@ -8,6 +8,7 @@
 // timed on its own too. The event loop paints only what changed ("ChangedOnly");
 // the whole page repainted is the figure compared with earlier measurements.
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "platform/KeyStore.h"
 #include "platform/ProgramFolder.h"
 #include "support/TempProgramFolder.h"
@@ -34,8 +35,8 @@ QString Folder;
 // refresh changed.
 void ShowDate(const QDate &date, bool wholePage = true) {
   {
-    const QSignalBlocker block(Window->DateTimePicker1);
-    Window->DateTimePicker1->setDate(date);
+    const QSignalBlocker block(Window->Calendar().DateTimePicker1);
+    Window->Calendar().DateTimePicker1->setDate(date);
   }
   Window->DateTimePicker1Change();
   if (wholePage)

@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
@@ -178,7 +179,7 @@ void TForm1::CreationBasicState() {
   for (QString &note : Diary2010Year)
     note.clear();
   for (int m = 0; m < 12; ++m)
-    MonthItems[m]->setText(formats.LongMonthNames[m]);
+    Calendar().MonthItems[m]->setText(formats.LongMonthNames[m]);
   Location().FillDaylightRuleNames();
   // The globes' captions.
   Location().StaticText1->move(1, Location().Globe42->y());
@@ -275,7 +276,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   NewsletterOnly = false;
   ShowingToday = true;
   // The busy cursor is the toolkit's own; the pickers get their formats.
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
+  Calendar().DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   OnThisDay().OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
   MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   Options().DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -414,9 +415,9 @@ void TForm1::CreationPicturesWindowLibrary() {
   }
   AppendRunLog(19891);
   // The date controls show today.
-  UpDown10->setValue(today.month());
-  UpDown7->setValue(today.year());
-  LeapImage->setVisible(CalIsLeapYear(today.year()));
+  Calendar().UpDown10->setValue(today.month());
+  Calendar().UpDown7->setValue(today.year());
+  Calendar().LeapImage->setVisible(CalIsLeapYear(today.year()));
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
   OnThisDay().OnThisDayPicker->setDate(today);
   MiniView().DateTimePicker3->setDate(today);

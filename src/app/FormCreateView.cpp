@@ -9,6 +9,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/ContactsPage.h"
@@ -135,7 +136,7 @@ void TForm1::ShowHomeTexts() {
   // The location line of the Calendar page shows the place and its zone; the
   // real-time texts take it over while they are on.
   if (ForceRefresh || !RealTimeAstronomy)
-    Label492->setText(HomeLocation.HomeLocationZoneText);
+    Calendar().Label492->setText(HomeLocation.HomeLocationZoneText);
   for (QLabel *caption : {Astronomy().AstroLabel319, Moon().MoonLabel353, Planets().Label11})
     SetCaption(caption, HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
@@ -173,7 +174,7 @@ void TForm1::CreationUpgradeDataFirstTick() {
   // The home country is line 2 of the home record, which the locations keep.
   AppendRunLog(CreationCheckpoint(62));
   LastShownDate = QDateTimeToDateTime(HomeNow());
-  SetQuietly(DateTimePicker1, CurrentClock().Today());
+  SetQuietly(Calendar().DateTimePicker1, CurrentClock().Today());
   AppendRunLog(CreationCheckpoint(63));
   ShowVersionTexts();
   // A scheme number outside 1..10 names no file: the first scheme stands in
@@ -290,7 +291,7 @@ void TForm1::CreationFirstView() {
   // The diaries end with 2010: a later year leaves the diary views.
   AppendRunLog(CreationCheckpoint(75));
   if (CurrentClock().Today().year() > 2010 && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
-    ToolButton56->setChecked(true);
+    Calendar().ToolButton56->setChecked(true);
     ToolButton56Click();
   }
   AppendRunLog(CreationCheckpoint(76));
@@ -367,22 +368,22 @@ void TForm1::CreationFirstView() {
 void TForm1::ShowLowerCalendarPanel() {
   switch (CalendarPanelMode) {
   case 0:
-    ToolButton56->setChecked(true);
+    Calendar().ToolButton56->setChecked(true);
     ToolButton56Click();
     break;
   case 1:
   case 2:
-    ToolButton57->setChecked(true);
+    Calendar().ToolButton57->setChecked(true);
     SetQuietly(Options().MiniCalendarBox, CalendarPanelMode);
     CalcMiniCalendar();
     ShowMiniCalendarsPanel();
     break;
   case 3:
-    ToolButton55->setChecked(true);
+    Calendar().ToolButton55->setChecked(true);
     ToolButton55Click();
     break;
   case 4:
-    ToolButton58->setChecked(true);
+    Calendar().ToolButton58->setChecked(true);
     ToolButton58Click();
     break;
   default:

@@ -9,6 +9,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
 #include "platform/Download.h"
@@ -102,8 +103,8 @@ void TForm1::Timer1Timer() {
 
   // The library's entries are looked up by name at each call (AstroLibrary.h).
   // Dates.
-  if (DateTimePicker1) {
-    const QDate shown = DateTimePicker1->date();
+  if (Calendar().DateTimePicker1) {
+    const QDate shown = Calendar().DateTimePicker1->date();
     ShownYear = shown.year();
     ShownMonth = shown.month();
     ShownDay = shown.day();
@@ -143,8 +144,8 @@ void TForm1::Timer1Timer() {
   if (QDate(startYear, startMonth, startDay) != today) {
     if (Sundial().Globe41)
       Sundial().Globe41->RequestRedraw();
-    if (TodayYear > 2010 && Pressed(ToolButton55) && ToolButton56) {
-      ToolButton56->setChecked(true);
+    if (TodayYear > 2010 && Pressed(Calendar().ToolButton55) && Calendar().ToolButton56) {
+      Calendar().ToolButton56->setChecked(true);
       ToolButton56Click();
     }
     ReevaluateFavouriteDaylight(FavouriteTable, HomeLocation.DaylightType, TodayYear, TodayMonth,
@@ -175,7 +176,7 @@ void TForm1::Timer1Timer() {
   const TClockPatterns &patterns = ClockPatterns(Use24HourClock);
   Tick.LongNowText = FormatDateTime(patterns.LongNow, now);
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
-  SetText(Label489, Tick.LongNowText);
+  SetText(Calendar().Label489, Tick.LongNowText);
   SetText(Options().Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
   SetText(Sundial().Datetime77, FormatDateTime(patterns.Sundial, now));
   if (Sundial().SundialTitleShowsClock())
@@ -202,7 +203,7 @@ void TForm1::Timer1Timer() {
   // Day of the year.
   const int doy = CalDayOfYear(TodayDay, TodayMonth, TodayYear);
   const bool leap = CalIsLeapYear(TodayYear);
-  SetVisible(LeapImage, leap);
+  SetVisible(Calendar().LeapImage, leap);
   SetText(MiniView().Label447,
           FormatDateTime(patterns.MiniView, now) + DayCountText(doy, (leap ? 366 : 365) - doy));
 

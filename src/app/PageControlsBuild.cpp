@@ -7,6 +7,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
@@ -62,7 +63,7 @@ void TForm1::CreatePageControls() {
   for (const TLaterPage &later : kLaterPages)
     if (TTabSheet *sheet = Sheet(*this, later.Page))
       sheet->BeforeFirstShow = [this, &later] { BuildLater(*this, later); };
-  BuildCalendarPage();
+  Calendar().BuildCalendarPage();
   BuildMoonPhasePanel();
   Moon().BuildMoonPage();
   Events().BuildEventsPage();

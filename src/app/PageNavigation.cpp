@@ -318,7 +318,7 @@ void TForm1::OnThisDayTabSheetShow() {
   {
     // The picker's own change handler runs once, below.
     const QSignalBlocker block(OnThisDay().OnThisDayPicker);
-    OnThisDay().OnThisDayPicker->setDate(DateTimePicker1->date());
+    OnThisDay().OnThisDayPicker->setDate(CalendarPageDate());
   }
   OnThisDay().OnThisDayPickerChange();
   MiniView().ClearJulianCalendar();

@@ -2,6 +2,7 @@
 #include "app/HelpPage.h"
 #include "app/PageTable.h"
 #include "app/WindowEventFilter.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "platform/Clock.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget *parent)
       FOnThisDay(std::make_unique<TOnThisDayPage>(*this)),
       FAstronomy(std::make_unique<TAstronomyPage>(*this)),
       FEvents(std::make_unique<TEventsPage>(*this)),
+      FCalendar(std::make_unique<TCalendarPage>(*this)),
       FOptions(std::make_unique<TOptionsPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();

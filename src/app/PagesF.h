@@ -29,6 +29,7 @@ class QTimer;
 class QWidget;
 class TAboutPage;
 class TAstronomyPage;
+class TCalendarPage;
 class TCatalogPage;
 class TClocksPage;
 class TContactsPage;
@@ -127,6 +128,7 @@ public:
   TOnThisDayPage &OnThisDay() const { return *FOnThisDay; }
   TAstronomyPage &Astronomy() const { return *FAstronomy; }
   TEventsPage &Events() const { return *FEvents; }
+  TCalendarPage &Calendar() const { return *FCalendar; }
   TOptionsPage &Options() const { return *FOptions; }
 
 #include "app/Form1Creation.inc"
@@ -161,6 +163,7 @@ private:
   friend class TOnThisDayPage;
   friend class TAstronomyPage;
   friend class TEventsPage;
+  friend class TCalendarPage;
   friend class TOptionsPage;
 
   void CreatePages();
@@ -183,6 +186,7 @@ private:
   std::unique_ptr<TOnThisDayPage> FOnThisDay;
   std::unique_ptr<TAstronomyPage> FAstronomy;
   std::unique_ptr<TEventsPage> FEvents;
+  std::unique_ptr<TCalendarPage> FCalendar;
   std::unique_ptr<TOptionsPage> FOptions;
 };
 

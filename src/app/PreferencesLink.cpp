@@ -7,6 +7,7 @@
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "ui/components/fxComboBox.h"
@@ -157,7 +158,7 @@ void TForm1::ReadFontSchemes() {
     BottomBackColour = inUse.BottomBack;
   } else {
     NextSchemeSlot = 1;
-    const QString family = Label489->font().family();
+    const QString family = Calendar().Label489->font().family();
     if (Options().ComboBox1->findText(family) < 0)
       Options().ComboBox1->addItem(family);
     Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(family));
@@ -165,10 +166,11 @@ void TForm1::ReadFontSchemes() {
     Options().UpDown4->setValue(Options().UpDown4->minimum());
     // With no scheme stored the first one keeps the bands' look as the pages were
     // made, not four colours of 0, which would leave black text on black.
-    TopTextColour = SchemeColourValue(Label489->palette().color(QPalette::WindowText));
-    TopBackColour = SchemeColourValue(Panel14->palette().color(QPalette::Window));
-    BottomTextColour = SchemeColourValue(Label374->palette().color(QPalette::WindowText));
-    BottomBackColour = SchemeColourValue(Shape6->palette().color(QPalette::Window));
+    TopTextColour = SchemeColourValue(Calendar().Label489->palette().color(QPalette::WindowText));
+    TopBackColour = SchemeColourValue(Calendar().Panel14->palette().color(QPalette::Window));
+    BottomTextColour =
+        SchemeColourValue(Calendar().Label374->palette().color(QPalette::WindowText));
+    BottomBackColour = SchemeColourValue(Calendar().Shape6->palette().color(QPalette::Window));
     Button3Click();
   }
   ApplySchemeColours();

@@ -10,6 +10,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
@@ -310,6 +311,6 @@ void TForm1::LoadMonthPicture() {
     picture = LoadShownPicture(monthPicture);
     Options().UserImageCheckBox->setChecked(false);
   }
-  ShowPicture(StarSignImage, picture);
+  ShowPicture(Calendar().StarSignImage, picture);
   ShowPicture(Options().ThumbNail0, picture);
 }

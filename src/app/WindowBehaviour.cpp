@@ -5,6 +5,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
+#include "calendar/CalendarPage.h"
 
 #include "app/WindowPlacement.h"
 #include "calendar/MiniViewPage.h"
@@ -71,7 +72,7 @@ private:
 
   bool Press(QObject *watched, QMouseEvent *event) {
     const Qt::MouseButton button = event->button();
-    if (watched == Form->StarSignImage) {
+    if (watched == Form->Calendar().StarSignImage) {
       Form->StarSignImageMouseDown(button);
       return button == Qt::RightButton;
     }
@@ -79,11 +80,11 @@ private:
       Form->Label447MouseDown(button);
       return true;
     }
-    if (watched == Form->ToolButton56) {
+    if (watched == Form->Calendar().ToolButton56) {
       Form->ToolButton56MouseDown(button);
       return button == Qt::RightButton;
     }
-    if (watched == Form->ToolButton55) {
+    if (watched == Form->Calendar().ToolButton55) {
       Form->ToolButton55MouseDown(button);
       return button == Qt::RightButton;
     }
@@ -151,8 +152,9 @@ void TForm1::ConnectWindowHandlers() {
   for (int page = 0; page < PageCount; ++page)
     Page(page)->installEventFilter(events);
   for (QWidget *control : std::initializer_list<QWidget *>{
-           PageControl1->tabBar(), StarSignImage, MiniView().Label447, ToolButton56, ToolButton55,
-           ToolButton12, MiniView().Label448, MiniView().Label446})
+           PageControl1->tabBar(), Calendar().StarSignImage, MiniView().Label447,
+           Calendar().ToolButton56, Calendar().ToolButton55, ToolButton12, MiniView().Label448,
+           MiniView().Label446})
     control->installEventFilter(events);
 
   SystemMenu = new QMenu(this);

@@ -7,6 +7,7 @@
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/Clock.h"
@@ -133,7 +134,7 @@ void TForm1::ConnectAstronomyControls() {
                  [this] { HoroscopeListChange(); });
   // Setting the box, by the user or by the start-up, runs its handler.
   ConnectGuarded(Options().CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(); });
-  OnPress(Label492, [this](QMouseEvent *) {
+  OnPress(Calendar().Label492, [this](QMouseEvent *) {
     Label492MouseDown();
     return true;
   });

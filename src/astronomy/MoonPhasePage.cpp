@@ -6,6 +6,7 @@
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
+#include "calendar/CalendarPage.h"
 #include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 
@@ -133,9 +134,9 @@ void TMoonPage::SelectMoonWindow(int Slot) {
   if (entry[0] == 0 || entry[1] == 0)
     return;
   const QDate date(entry[2], entry[1], entry[0]);
-  if (!date.isValid() || !Form.DateTimePicker1)
+  if (!date.isValid() || !Form.Calendar().DateTimePicker1)
     return;
-  Form.DateTimePicker1->setDate(date);
+  Form.Calendar().DateTimePicker1->setDate(date);
   Form.PageControl1->setCurrentIndex(TForm1::CalendarPage);
 }
 
@@ -158,8 +159,8 @@ void TMoonPage::Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPosi
     MoonPhaseDisplayB();
     return;
   }
-  if (Form.MonthSelector)
-    Form.MonthSelector->popup(GlobalPosition + QPoint(-90, 10));
+  if (Form.Calendar().MonthSelector)
+    Form.Calendar().MonthSelector->popup(GlobalPosition + QPoint(-90, 10));
 }
 
 namespace {

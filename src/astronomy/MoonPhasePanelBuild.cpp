@@ -3,11 +3,12 @@
 // and beside them the Sun's and the Moon's place now.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 
 using namespace PageBuild;
 
 void TForm1::BuildMoonPhasePanel() {
-  QWidget *panel = Panel19;
+  QWidget *panel = Calendar().Panel19;
 
   Image1 = Label(panel, "Image1", QString(), 2, 3, 105, 105);
   Image1->setAlignment(Qt::AlignCenter);
@@ -43,6 +44,6 @@ void TForm1::BuildMoonPhasePanel() {
     caption->setGeometry(296, top, 130, 16);
     *rows[i].Value = Label(panel, rows[i].Name, QString(), 430, top, 124, 16);
   }
-  if (Panel30)
-    Panel30->raise();
+  if (Calendar().Panel30)
+    Calendar().Panel30->raise();
 }

@@ -17,6 +17,7 @@
 #include "astronomy/SunMoonTexts.h"
 #include "astronomy/moon.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DateTime.h"
 #include "calendar/DayViewTexts.h"
@@ -126,12 +127,12 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunriseFraction = r.Above ? 1.0 : 0.0;
     SunsetFraction = r.Above ? 0.0 : 1.0;
     SetText(Astronomy().AstroLabel6, SunConstantLongText(r.Above));
-    SetText(Label493, SunConstantLongText(r.Above));
+    SetText(Calendar().Label493, SunConstantLongText(r.Above));
     SetText(MiniView().Label448, SunConstantShortText(r.Above));
     // The day view's sun line describes the shown date: today's state goes there
     // only while today is shown.
     if (showingToday)
-      SetText(Label487, SunConstantShortText(r.Above));
+      SetText(Calendar().Label487, SunConstantShortText(r.Above));
   } else {
     // A5, A6.
     const QString rise = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
@@ -140,12 +141,12 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunriseFraction = HoursOf(r.RiseHour, r.RiseMinute) / 24.0;
     SunsetFraction = HoursOf(r.SetHour, r.SetMinute) / 24.0;
     if (showingToday && SolarEventCountdown)
-      SetText(Label487,
+      SetText(Calendar().Label487,
               SolarCountdownText({r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
                                  {r.SetHour, r.SetMinute}, {Tick.Hour, Tick.Minute}, rise, transit,
                                  set));
     const QString line = SunRiseTransitSetText(rise, transit, set, r.Text);
-    SetText(Label493, line);
+    SetText(Calendar().Label493, line);
     SetText(Astronomy().AstroLabel6, line);
     if (CalendarMode == 0)
       SetText(MiniView().Label448, QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
@@ -294,7 +295,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   if (!Tick.EachMinute) {
     // Between minutes the real-time line follows the clock while it is shown.
     if (RealTimeAstronomy && distancesShown)
-      SetText(Label492,
+      SetText(Calendar().Label492,
               RealTimeDistanceText(Tick.NowJD, sunText(SunDistanceWithinMinute(minuteStart, now)),
                                    moonText(double(MoonDistanceKm(now)))));
     return;
@@ -331,8 +332,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
     const QString sun = sunText(SunDistanceWithinMinute(minuteStart, now)),
                   moon = moonText(double(MoonDistanceKm(now)));
     SetText(Astronomy().AstroLabel7, QStringLiteral("Sun's Distance to Earth: ") + sun);
-    SetText(Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.NowJD, sun, moon)
-                                        : home.HomeLocationText);
+    SetText(Calendar().Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.NowJD, sun, moon)
+                                                   : home.HomeLocationText);
     SetText(Astronomy().AstroLabel565, QStringLiteral("Moon's Distance to Earth: ") + moon);
   }
 
@@ -370,7 +371,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
   for (QLabel *label :
-       {Astronomy().AstroLabel20, Label490, Events().EventLabel194, Moon().MoonLabel197})
+       {Astronomy().AstroLabel20, Calendar().Label490, Events().EventLabel194, Moon().MoonLabel197})
     SetText(label, count);
 
   // The Moon's age and phases.

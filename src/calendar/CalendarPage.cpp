@@ -2,6 +2,7 @@
 // boxes of the Options page, and everything that moves the shown date (day cells,
 // headings, the month menu, the day and month steps, the up-downs, "Today") or
 // switches the lower panel between the moon phases and the mini calendars.
+#include "calendar/CalendarPage.h"
 #include "app/GuardedSlot.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
@@ -111,12 +112,12 @@ void TForm1::ConnectCalendarControls() {
     MessageDlg(QStringLiteral("Please enter a date from the year 1753 to 2150."), TMsgKind::Warning,
                TMsgButtons::Ok);
   };
-  if (auto *picker = dynamic_cast<TUserDateEdit *>(DateTimePicker1)) {
+  if (auto *picker = dynamic_cast<TUserDateEdit *>(Calendar().DateTimePicker1)) {
     picker->OnUserChange = [this] { DateTimePicker1Change(); };
     picker->SetAllowedRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
     picker->OnRefused = refuseYear;
   }
-  if (auto *year = dynamic_cast<TUserSpinBox *>(UpDown7)) {
+  if (auto *year = dynamic_cast<TUserSpinBox *>(Calendar().UpDown7)) {
     year->OnUserChange = [this] { UpDown7Click(); };
     year->AllowTyping(
         [](const QString &text) -> std::optional<int> {
@@ -130,7 +131,7 @@ void TForm1::ConnectCalendarControls() {
                      TMsgButtons::Ok);
         });
   }
-  if (auto *month = dynamic_cast<TUserSpinBox *>(UpDown10)) {
+  if (auto *month = dynamic_cast<TUserSpinBox *>(Calendar().UpDown10)) {
     month->OnUserChange = [this] { UpDown10Click(); };
     month->AllowTyping(MonthFromText, 1, 12, [] {
       MessageDlg(QStringLiteral("Please enter a month from 1 to 12, or its name."),
@@ -142,48 +143,48 @@ void TForm1::ConnectCalendarControls() {
   CalendarTabSheet->setFocusPolicy(Qt::StrongFocus);
   CalendarTabSheet->installEventFilter(new TDayGridKeys(this));
   // The up-downs keep their left button for their arrows.
-  new TMouseDownFilter(UpDown7, [this](QMouseEvent *e) {
+  new TMouseDownFilter(Calendar().UpDown7, [this](QMouseEvent *e) {
     if (e->button() != Qt::RightButton)
       return false;
-    UpDown7MouseDown(e->button());
+    Calendar().UpDown7MouseDown(e->button());
     return true;
   });
-  new TMouseDownFilter(UpDown10, [this](QMouseEvent *e) {
+  new TMouseDownFilter(Calendar().UpDown10, [this](QMouseEvent *e) {
     if (e->button() != Qt::RightButton)
       return false;
-    UpDown10MouseDown(e->button());
+    Calendar().UpDown10MouseDown(e->button());
     return true;
   });
   for (int i = 0; i < 42; ++i)
-    new TMouseDownFilter(DayCellLabels[i], [this, i](QMouseEvent *e) {
+    new TMouseDownFilter(Calendar().DayCellLabels[i], [this, i](QMouseEvent *e) {
       DayCellMouseDown(i, e->button());
       return true;
     });
   for (int c = 0; c < 7; ++c)
-    new TMouseDownFilter(WeekdayHeadings[c], [this, c](QMouseEvent *e) {
+    new TMouseDownFilter(Calendar().WeekdayHeadings[c], [this, c](QMouseEvent *e) {
       WeekdayHeadingMouseDown(c, e->button());
       return true;
     });
-  new TMouseDownFilter(Shape5, [this](QMouseEvent *e) {
-    Shape5MouseDown(e->button());
+  new TMouseDownFilter(Calendar().Shape5, [this](QMouseEvent *e) {
+    Calendar().Shape5MouseDown(e->button());
     return true;
   });
-  new TMouseDownFilter(Image2, [this](QMouseEvent *e) {
-    Image2MouseDown(e->globalPosition().toPoint());
+  new TMouseDownFilter(Calendar().Image2, [this](QMouseEvent *e) {
+    Calendar().Image2MouseDown(e->globalPosition().toPoint());
     return true;
   });
   new TMouseDownFilter(MiniView().Image5, [this](QMouseEvent *e) {
     Image5MouseDown(e->globalPosition().toPoint());
     return true;
   });
-  new TMouseDownFilter(Label3, [this](QMouseEvent *e) {
-    Label3MouseDown(e->button());
+  new TMouseDownFilter(Calendar().Label3, [this](QMouseEvent *e) {
+    Calendar().Label3MouseDown(e->button());
     return true;
   });
   new TMouseDownFilter(
       CalendarTabSheet,
       [this](QMouseEvent *e) {
-        CalendarTabSheetMouseDown(e->button());
+        Calendar().CalendarTabSheetMouseDown(e->button());
         return true;
       },
       true);
@@ -195,16 +196,24 @@ void TForm1::ConnectCalendarControls() {
       },
       true);
   for (int m = 0; m < 12; ++m)
-    ConnectGuarded(MonthItems[m], &QAction::triggered, this,
-                   [this, m] { MonthSelectorClick(m + 1); });
-  ConnectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-  ConnectGuarded(DayLessButton, &QToolButton::clicked, this, [this] { DayLessButtonClick(); });
-  ConnectGuarded(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
-  ConnectGuarded(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-  ConnectGuarded(ToolButton56, &QToolButton::clicked, this, [this] { ToolButton56Click(); });
-  ConnectGuarded(ToolButton57, &QToolButton::clicked, this, [this] { ToolButton57Click(); });
-  ConnectGuarded(ToolButton55, &QToolButton::clicked, this, [this] { ToolButton55Click(); });
-  ConnectGuarded(ToolButton58, &QToolButton::clicked, this, [this] { ToolButton58Click(); });
+    ConnectGuarded(Calendar().MonthItems[m], &QAction::triggered, this,
+                   [this, m] { Calendar().MonthSelectorClick(m + 1); });
+  ConnectGuarded(Calendar().SpeedButton1, &QToolButton::clicked, this,
+                 [this] { SpeedButton1Click(); });
+  ConnectGuarded(Calendar().DayLessButton, &QToolButton::clicked, this,
+                 [this] { DayLessButtonClick(); });
+  ConnectGuarded(Calendar().SpeedButton13, &QToolButton::clicked, this,
+                 [this] { SpeedButton13Click(); });
+  ConnectGuarded(Calendar().SpeedButton2, &QToolButton::clicked, this,
+                 [this] { SpeedButton2Click(); });
+  ConnectGuarded(Calendar().ToolButton56, &QToolButton::clicked, this,
+                 [this] { ToolButton56Click(); });
+  ConnectGuarded(Calendar().ToolButton57, &QToolButton::clicked, this,
+                 [this] { Calendar().ToolButton57Click(); });
+  ConnectGuarded(Calendar().ToolButton55, &QToolButton::clicked, this,
+                 [this] { ToolButton55Click(); });
+  ConnectGuarded(Calendar().ToolButton58, &QToolButton::clicked, this,
+                 [this] { ToolButton58Click(); });
   ConnectDiaryPage();
   // A box changed from code runs its handler as a click does; the list's handler
   // is for the user's choice only.
@@ -219,9 +228,9 @@ void TForm1::ConnectCalendarControls() {
 
 void TForm1::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
   // A few cells are cheaper repainted on their own.
-  if (DayGridArea && ChangedCells(DayCellLabels, grid) > 8)
-    DayGridArea->Mark();
-  ShowGrid(DayCellLabels, WeekNumberLabels, grid, weeks, WeekStartsSunday);
+  if (Calendar().DayGridArea && ChangedCells(Calendar().DayCellLabels, grid) > 8)
+    Calendar().DayGridArea->Mark();
+  ShowGrid(Calendar().DayCellLabels, Calendar().WeekNumberLabels, grid, weeks, WeekStartsSunday);
 }
 
 void TForm1::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
@@ -238,7 +247,7 @@ void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks
 }
 
 void TForm1::ShowDaylightSavingClocks(bool shown) {
-  for (QLabel *image : {DSTClockImage, DSTClockImage2})
+  for (QLabel *image : {Calendar().DSTClockImage, DSTClockImage2})
     if (image)
       image->setVisible(shown);
 }
@@ -277,7 +286,7 @@ void TForm1::CheckBox22Click() {
 
 void TForm1::ShowSteppedDate() {
   const QDate date(ShownYear, ShownMonth, ShownDay);
-  SetQuietly(DateTimePicker1, date);
+  SetQuietly(Calendar().DateTimePicker1, date);
   SetQuietly(MiniView().DateTimePicker3, date);
   SetQuietly(OnThisDay().OnThisDayPicker, date);
   switch (PageControl1->currentIndex()) {
@@ -294,7 +303,7 @@ void TForm1::ShowSteppedDate() {
 }
 
 bool TForm1::DayGridKey(int key) {
-  const QDate shown = DateTimePicker1->date();
+  const QDate shown = Calendar().DateTimePicker1->date();
   QDate date;
   switch (key) {
   case Qt::Key_Left:
@@ -323,7 +332,7 @@ bool TForm1::DayGridKey(int key) {
   }
   date = std::clamp(date, QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
   if (date != shown) {
-    SetQuietly(DateTimePicker1, date);
+    SetQuietly(Calendar().DateTimePicker1, date);
     LeftButtonCal();
   }
   return true;
@@ -347,18 +356,18 @@ void TForm1::DayCellMouseDown(int cell, Qt::MouseButton button) {
   const QDate date(ShownYear, ShownMonth, day);
   if (!date.isValid())
     return;
-  SetQuietly(DateTimePicker1, date);
+  SetQuietly(Calendar().DateTimePicker1, date);
   LeftButtonCal();
 }
 
-void TForm1::Shape5MouseDown(Qt::MouseButton button) {
+void TCalendarPage::Shape5MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    RightButtonCal();
+    Form.RightButtonCal();
 }
 
 void TForm1::LeftButtonCal() {
   ShowingToday = false;
-  const QDate date = DateTimePicker1->date();
+  const QDate date = Calendar().DateTimePicker1->date();
   SetQuietly(MiniView().DateTimePicker3, date);
   SetQuietly(OnThisDay().OnThisDayPicker, date);
   if (PageControl1->currentIndex() == CalendarPage)
@@ -376,9 +385,9 @@ void TForm1::RightButtonCal() {
     ShownMonth = today.month();
     ShownDay = today.day();
     SetQuietly(Events().UpDown5, ShownYear);
-    SetQuietly(UpDown10, ShownMonth);
+    SetQuietly(Calendar().UpDown10, ShownMonth);
     SetQuietly(Reports().UpDown12, ShownYear);
-    SetQuietly(DateTimePicker1, today);
+    SetQuietly(Calendar().DateTimePicker1, today);
     SetQuietly(MiniView().DateTimePicker3, today);
     SetQuietly(OnThisDay().OnThisDayPicker, today);
     EnableDiaryButtons(ShownYear);
@@ -394,17 +403,17 @@ void TForm1::RightButtonCal() {
   // read-only.
 }
 
-void TForm1::CalendarTabSheetMouseDown(Qt::MouseButton button) {
+void TCalendarPage::CalendarTabSheetMouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   SetQuietly(DateTimePicker1, CurrentClock().Today());
-  DateTimePicker1Change();
+  Form.DateTimePicker1Change();
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  SetQuietly(DateTimePicker1, CurrentClock().Today());
+  SetQuietly(Calendar().DateTimePicker1, CurrentClock().Today());
   DateTimePicker1Change();
 }
 
@@ -420,45 +429,45 @@ void TForm1::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) {
   DateTimePicker1Change();
 }
 
-void TForm1::MonthSelectorClick(int month) {
+void TCalendarPage::MonthSelectorClick(int month) {
   if (month < 1 || month > 12)
     return;
-  if (CalendarMode != 0) {
+  if (Form.CalendarMode != 0) {
     // The Mini-View's Julian view keeps its own month.
-    MiniViewMonth = month;
+    Form.MiniViewMonth = month;
     int startWeekday = 0;
     TDayGrid grid;
     std::array<int, 6> weeks{};
-    BuildMonthGrid(WeekStartsSunday, Changeover1752 != 0, month, MiniViewYear, startWeekday, grid,
-                   weeks);
-    JulCalDisplay(grid, weeks);
+    BuildMonthGrid(Form.WeekStartsSunday, Form.Changeover1752 != 0, month, Form.MiniViewYear,
+                   startWeekday, grid, weeks);
+    Form.JulCalDisplay(grid, weeks);
     QString name;
     LongMonthNameText(month, name);
-    MiniView().JulLabel->setText(name);
+    Form.MiniView().JulLabel->setText(name);
     // Setting the year box's text runs its own change handler.
-    MiniView().JulYearEdit2->setText(QString::number(MiniViewYear));
-    MiniView().MiniViewCells = grid;
+    Form.MiniView().JulYearEdit2->setText(QString::number(Form.MiniViewYear));
+    Form.MiniView().MiniViewCells = grid;
     return;
   }
-  LastShownDate = QDateToDateTime(DateTimePicker1->date());
-  ShownMonth = month;
+  Form.LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  Form.ShownMonth = month;
   SetQuietly(UpDown10, month);
   if (month == 2 || month == 4 || month == 6 || month == 9 || month == 11)
-    ShownDay = std::min(ShownDay, CalDaysInMonth(month, ShownYear));
-  const QDate date(ShownYear, month, ShownDay);
+    Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(month, Form.ShownYear));
+  const QDate date(Form.ShownYear, month, Form.ShownDay);
   SetQuietly(DateTimePicker1, date);
-  SetQuietly(MiniView().DateTimePicker3, date);
-  DateTimePicker1Change();
-  if (PageControl1->currentIndex() == MoonPage)
-    Moon().MoonPhaseDisplayB();
+  SetQuietly(Form.MiniView().DateTimePicker3, date);
+  Form.DateTimePicker1Change();
+  if (Form.PageControl1->currentIndex() == TForm1::MoonPage)
+    Form.Moon().MoonPhaseDisplayB();
 }
 
-void TForm1::Image2MouseDown(const QPoint &globalPosition) {
+void TCalendarPage::Image2MouseDown(const QPoint &globalPosition) {
   MonthSelector->popup(globalPosition + QPoint(-90, 10));
 }
 
 void TForm1::Image5MouseDown(const QPoint &globalPosition) {
-  MonthSelector->popup(globalPosition + QPoint(0, 13));
+  Calendar().MonthSelector->popup(globalPosition + QPoint(0, 13));
 }
 
 void TForm1::SpeedButton1Click() {
@@ -502,7 +511,7 @@ void TForm1::DayLessButtonClick() {
 }
 
 void TForm1::SpeedButton13Click() {
-  LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  LastShownDate = QDateToDateTime(Calendar().DateTimePicker1->date());
   if (++ShownMonth > 12) {
     ShownMonth = 1;
     ++ShownYear;
@@ -513,11 +522,11 @@ void TForm1::SpeedButton13Click() {
   }
   ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
   ShowSteppedDate();
-  SetQuietly(UpDown10, ShownMonth);
+  SetQuietly(Calendar().UpDown10, ShownMonth);
 }
 
 void TForm1::SpeedButton2Click() {
-  LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  LastShownDate = QDateToDateTime(Calendar().DateTimePicker1->date());
   if (--ShownMonth < 1) {
     ShownMonth = 12;
     --ShownYear;
@@ -531,7 +540,7 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::UpDown7Click() {
-  ShownYear = std::clamp(UpDown7->value(), kFirstYear, kLastYear);
+  ShownYear = std::clamp(Calendar().UpDown7->value(), kFirstYear, kLastYear);
   const bool diaryView = CalendarPanelMode == 3 || CalendarPanelMode == 4;
   SetDiaryBoxesLocked(diaryView && !IsDiaryYear(ShownYear), true);
   EnableDiaryButtons(ShownYear);
@@ -541,7 +550,7 @@ void TForm1::UpDown7Click() {
 }
 
 void TForm1::UpDown10Click() {
-  int position = UpDown10->value();
+  int position = Calendar().UpDown10->value();
   if (position >= 13) {
     if (ShownYear >= kLastYear) {
       position = 12;
@@ -557,7 +566,7 @@ void TForm1::UpDown10Click() {
       position = 12;
     }
   }
-  SetQuietly(UpDown10, position);
+  SetQuietly(Calendar().UpDown10, position);
   ShownMonth = position;
   EnableDiaryButtons(ShownYear);
   SetDiaryBoxesLocked(!IsDiaryYear(ShownYear), false);
@@ -571,22 +580,24 @@ void TForm1::SetDiaryBoxesLocked(bool locked, bool dayBoxToo) {
     return;
   // Unlocked, the refresh that follows makes the weekly days no store holds
   // (before 2000, after 2150) read-only once more.
-  for (QPlainTextEdit *memo : {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
+  for (QPlainTextEdit *memo :
+       {Calendar().Memo5, Calendar().Memo6, Calendar().Memo7, Calendar().Memo8, Calendar().Memo9,
+        Calendar().Memo10, Calendar().Memo11})
     memo->setReadOnly(locked);
   if (dayBoxToo)
-    TransMemo2->setReadOnly(locked);
+    Calendar().TransMemo2->setReadOnly(locked);
   if (locked)
-    TransMemo2->clear();
+    Calendar().TransMemo2->clear();
 }
 
-void TForm1::UpDown7MouseDown(Qt::MouseButton button) {
+void TCalendarPage::UpDown7MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    RightButtonCal();
+    Form.RightButtonCal();
 }
 
-void TForm1::UpDown10MouseDown(Qt::MouseButton button) {
+void TCalendarPage::UpDown10MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    RightButtonCal();
+    Form.RightButtonCal();
 }
 
 // --- The lower panel's two toolbar views ---
@@ -596,31 +607,35 @@ void TForm1::ToolButton56Click() {
     return;
   CalendarPanelMode = 0;
   MoonPhaseDisplayA();
-  Panel17->move(285, 246);
-  Panel17->hide();
-  Panel19->show();
-  Memo4->hide();
-  TransMemo2->hide();
+  Calendar().Panel17->move(285, 246);
+  Calendar().Panel17->hide();
+  Calendar().Panel19->show();
+  Calendar().Memo4->hide();
+  Calendar().TransMemo2->hide();
   SetQuietly(Options().MiniCalendarBox, 0);
-  Panel50->hide();
-  Panel51->hide();
-  Panel30->hide();
-  ToolButton53->setEnabled(true);
+  Calendar().Panel50->hide();
+  Calendar().Panel51->hide();
+  Calendar().Panel30->hide();
+  Calendar().ToolButton53->setEnabled(true);
 }
 
-void TForm1::ToolButton57Click() {
-  if (!DiaryViewMayChange(2))
+void TCalendarPage::ToolButton57Click() {
+  if (!Form.DiaryViewMayChange(2))
     return;
-  CalendarPanelMode = 2;
+  Form.CalendarPanelMode = 2;
   // Filled for the new mode, so that the months shown are the two after the
   // shown one whatever view the panel had before.
-  CalcMiniCalendar();
-  ShowMiniCalendarsPanel();
+  Form.CalcMiniCalendar();
+  Form.ShowMiniCalendarsPanel();
   Panel30->hide();
-  SetQuietly(Options().MiniCalendarBox, 2);
+  SetQuietly(Form.Options().MiniCalendarBox, 2);
   ToolButton53->setEnabled(true);
 }
 
 QDate TForm1::CalendarPageDate() const {
-  return DateTimePicker1 ? DateTimePicker1->date() : QDate();
+  return Calendar().DateTimePicker1 ? Calendar().DateTimePicker1->date() : QDate();
+}
+
+QImage TForm1::CalendarPagePicture() const {
+  return Calendar().StarSignImage ? Calendar().StarSignImage->pixmap().toImage() : QImage();
 }

@@ -7,6 +7,7 @@
 #include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
 #include "ui/GridLabel.h"
 #include "ui/MonthPictureLabel.h"
@@ -125,8 +126,10 @@ void BuildMiniMonth(QWidget *parent, int left, QLabel *&title, QLabel *(&heading
 
 } // namespace
 
-void TForm1::BuildCalendarPage() {
-  QWidget *page = CalendarTabSheet;
+TCalendarPage::TCalendarPage(TForm1 &form) : Form(form) {}
+
+void TCalendarPage::BuildCalendarPage() {
+  QWidget *page = Form.CalendarTabSheet;
 
   Panel14 = Panel(page, "Panel14", 0, 0, 570, 74);
   Label489 = Label(Panel14, "Label489", QString(), 6, 2, 558, 17);
@@ -314,7 +317,7 @@ void TForm1::BuildCalendarPage() {
   Label109 = Place<TFittingLabel>(Shape6, "Label109", 6, 31, 558, 15);
   Label102 = Place<TFittingLabel>(Shape6, "Label102", 6, 46, 558, 15);
 
-  MonthSelector = new QMenu(this);
+  MonthSelector = new QMenu(&Form);
   MonthSelector->setObjectName(QStringLiteral("MonthSelector"));
   const char *items[12] = {"January1",   "February1", "March1",    "April1",
                            "May1",       "June1",     "July1",     "August1",

@@ -2,6 +2,7 @@
 // Daily and Weekly Diary views, and which boxes it leaves read-only.
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "organiser/DiaryFiles.h"
 
@@ -41,22 +42,22 @@ void TForm1::ShowDailyDiary() {
   const int slot = CalDayOfYear(ShownDay, ShownMonth, year);
   // Outside the diary years the boxes cannot be written in.
   const bool diaryYear = IsDiaryYear(year);
-  Memo4->setReadOnly(!diaryYear);
-  TransMemo2->setReadOnly(!diaryYear);
+  Calendar().Memo4->setReadOnly(!diaryYear);
+  Calendar().TransMemo2->setReadOnly(!diaryYear);
   // Outside the diary years both boxes keep their texts.
   if (slot >= 1 && slot <= kDiarySlots) {
     if (year >= kLegacyDiaryFirstYear && year <= kLegacyDiaryLastYear) {
       const DiaryEntry entry = LegacyDiaryTable.At(year, slot);
-      ShowEntry(TransMemo2, entry);
-      ShowEntry(Memo4, entry);
+      ShowEntry(Calendar().TransMemo2, entry);
+      ShowEntry(Calendar().Memo4, entry);
     } else if (year == 2010) {
-      ShowEntry(TransMemo2, Diary2010Year[static_cast<std::size_t>(slot - 1)]);
+      ShowEntry(Calendar().TransMemo2, Diary2010Year[static_cast<std::size_t>(slot - 1)]);
     } else if (diaryYear) {
       bool found = false;
       LoadDiaryYear(year, DiaryWindow.Current, found);
       const DiaryEntry &entry = DiaryWindow.Current[static_cast<std::size_t>(slot - 1)];
-      ShowEntry(TransMemo2, entry);
-      ShowEntry(Memo4, entry);
+      ShowEntry(Calendar().TransMemo2, entry);
+      ShowEntry(Calendar().Memo4, entry);
     }
   }
   // The title from the shown cell, then the title alone over the box.
@@ -65,14 +66,18 @@ void TForm1::ShowDailyDiary() {
     const TDayCell &cell = DayGrid[static_cast<std::size_t>(ShownCell - 1)];
     title += cell.DayText + QLatin1Char(' ') + cell.MonthName + QLatin1Char(' ') + cell.YearText;
   }
-  TextDiary->setText(title);
-  Label347->setText(title);
+  Calendar().TextDiary->setText(title);
+  Calendar().Label347->setText(title);
 }
 
 void TForm1::ShowWeeklyDiary() {
-  QPlainTextEdit *const memos[7] = {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11};
-  QLabel *const titles[7] = {TextMonday, TextTuesday,  TextWednesday, TextThursday,
-                             TextFriday, TextSaturday, TextSunday};
+  QPlainTextEdit *const memos[7] = {Calendar().Memo5, Calendar().Memo6, Calendar().Memo7,
+                                    Calendar().Memo8, Calendar().Memo9, Calendar().Memo10,
+                                    Calendar().Memo11};
+  QLabel *const titles[7] = {Calendar().TextMonday,    Calendar().TextTuesday,
+                             Calendar().TextWednesday, Calendar().TextThursday,
+                             Calendar().TextFriday,    Calendar().TextSaturday,
+                             Calendar().TextSunday};
   const int year = ShownYear;
   const int weekday = ShownWeekday % 7;
   const QDate shown(year, ShownMonth, ShownDay);

@@ -6,6 +6,7 @@
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
@@ -71,8 +72,8 @@ void TForm1::ShowMonthPicture(int month) {
   }
   MonthPicture = picture;
   PictureMonth = month;
-  StarSignImage->setPixmap(QPixmap::fromImage(MonthPicture));
-  auto *box = dynamic_cast<TPictureLabel *>(StarSignImage);
+  Calendar().StarSignImage->setPixmap(QPixmap::fromImage(MonthPicture));
+  auto *box = dynamic_cast<TPictureLabel *>(Calendar().StarSignImage);
   if (!box || path.isEmpty())
     return;
   if (!scaled.isNull() && scaled.size() == box->ScaledSize())
@@ -99,7 +100,7 @@ void TForm1::ShowMonthPicture(int month) {
 
 void TForm1::DateTimePicker1Change() {
   // The date picked and the one shown before it.
-  const QDate picked = DateTimePicker1->date();
+  const QDate picked = Calendar().DateTimePicker1->date();
   int lastYear = 0, lastMonth = 0, lastDay = 0;
   DecodeDate(LastShownDate, lastYear, lastMonth, lastDay);
   const int monthAtStart = ShownMonth;
@@ -108,9 +109,9 @@ void TForm1::DateTimePicker1Change() {
   // would step from a month that is not shown.
   SetText(Events().Label195, QString::number(picked.year()));
   SetQuietly(Events().UpDown5, picked.year());
-  SetQuietly(UpDown7, picked.year());
+  SetQuietly(Calendar().UpDown7, picked.year());
   SetQuietly(Reports().UpDown12, picked.year());
-  SetQuietly(UpDown10, picked.month());
+  SetQuietly(Calendar().UpDown10, picked.month());
 
   // The whole-year reports keep their own month.
   if (!Reports().ReportsPageShowsWholeYear() && monthAtStart >= 1 && monthAtStart <= 12)
@@ -123,12 +124,12 @@ void TForm1::DateTimePicker1Change() {
   // Headings of both grids; the weekend colours come with the grid.
   const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
   for (int c = 0; c < 7; ++c) {
-    SetText(WeekdayHeadings[c], headings[static_cast<std::size_t>(c)]);
+    SetText(Calendar().WeekdayHeadings[c], headings[static_cast<std::size_t>(c)]);
     SetText(MiniView().MiniViewHeadings[c], headings[static_cast<std::size_t>(c)]);
   }
 
   // The picker holds the date alone.
-  SetQuietly(DateTimePicker1, picked);
+  SetQuietly(Calendar().DateTimePicker1, picked);
   ShownYearWord = static_cast<quint16>(picked.year());
   ShownMonthWord = static_cast<quint16>(picked.month());
   ShownDayWord = static_cast<quint16>(picked.day());
@@ -155,8 +156,8 @@ void TForm1::DateTimePicker1Change() {
       CalendarMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, LargeCalendarFont);
   const TMarkerPlace mini =
       MiniViewMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, LargeCalendarFont);
-  Shape9->move(page.Left, page.Top);
-  Shape9->show();
+  Calendar().Shape9->move(page.Left, page.Top);
+  Calendar().Shape9->show();
   MiniView().Shape46->move(mini.Left, mini.Top);
   MiniView().Shape46->show();
   // Today's markers stand on today's cell while today's month is shown.
@@ -165,10 +166,10 @@ void TForm1::DateTimePicker1Change() {
                                                        view.MarkerExtra, LargeCalendarFont);
     const TMarkerPlace todayMini = MiniViewMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
                                                        view.MarkerExtra, LargeCalendarFont);
-    Shape10->move(todayPage.Left, todayPage.Top);
+    Calendar().Shape10->move(todayPage.Left, todayPage.Top);
     MiniView().Shape44->move(todayMini.Left, todayMini.Top);
   }
-  Shape10->setVisible(view.ShowsTodayMonth);
+  Calendar().Shape10->setVisible(view.ShowsTodayMonth);
   MiniView().Shape44->setVisible(view.ShowsTodayMonth);
 
   // The month grids.
@@ -200,8 +201,8 @@ void TForm1::DateTimePicker1Change() {
   ShowMoonAndTwilightLines(now);
 
   // The date is remembered and copied to the Mini-View.
-  LastShownDate = QDateToDateTime(DateTimePicker1->date());
-  SetQuietly(MiniView().DateTimePicker3, DateTimePicker1->date());
+  LastShownDate = QDateToDateTime(Calendar().DateTimePicker1->date());
+  SetQuietly(MiniView().DateTimePicker3, Calendar().DateTimePicker1->date());
 
   // The diary of the day.
   ShowDiaryPanel();
@@ -214,6 +215,6 @@ void TForm1::DateTimePicker1Change() {
 
   // The picker keeps its long date.
   const QString format = QStringLiteral("dd MMMM yyyy");
-  if (DateTimePicker1->displayFormat() != format)
-    DateTimePicker1->setDisplayFormat(format);
+  if (Calendar().DateTimePicker1->displayFormat() != format)
+    Calendar().DateTimePicker1->setDisplayFormat(format);
 }

@@ -11,6 +11,7 @@
 #include "astronomy/RealTimeTexts.h"
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/DayViewTexts.h"
@@ -54,10 +55,11 @@ void TForm1::ShowDateStatistics(const QDateTime &now) {
   const int weekday = shown.isValid() ? shown.dayOfWeek() - 1 : 0;
   const TDateStats stats =
       DateStatsText(days, weekday, r.day(), r.month(), r.year(), ShownDay, ShownMonth, ShownYear);
-  SetLabel(Label109, stats.Text);
+  SetLabel(Calendar().Label109, stats.Text);
   const int dayOfYear = CalDayOfYear(ShownDay, ShownMonth, ShownYear);
   const int left = (CalIsLeapYear(ShownYear) ? 366 : 365) - dayOfYear;
-  SetLabel(Label102, DateStatsSummaryText(days, stats.Counts[5], stats.Work, dayOfYear, left));
+  SetLabel(Calendar().Label102,
+           DateStatsSummaryText(days, stats.Counts[5], stats.Work, dayOfYear, left));
 }
 
 void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
@@ -72,7 +74,7 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   s.LibraryText = r.Text;
 
   if (r.Status == 1 || r.Status == 2) {
-    SetLabel(Label487, SunConstantLine(r.Above));
+    SetLabel(Calendar().Label487, SunConstantLine(r.Above));
     return;
   }
   s.RiseText = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
@@ -80,13 +82,15 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   s.SetText = ClockText(r.SetHour, r.SetMinute, Use24HourClock);
   if (SolarEventCountdown) {
     if (QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now))
-      SetLabel(Label487, SolarCountdownText(
-                             {r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
-                             {r.SetHour, r.SetMinute}, {now.time().hour(), now.time().minute()},
-                             s.RiseText, s.TransitText, s.SetText));
+      SetLabel(Calendar().Label487,
+               SolarCountdownText({r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
+                                  {r.SetHour, r.SetMinute},
+                                  {now.time().hour(), now.time().minute()}, s.RiseText,
+                                  s.TransitText, s.SetText));
   } else {
-    SetLabel(Label487, SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth),
-                                      s.SetText, s.SetAzimuth, CompassPointName(s.SetAzimuth)));
+    SetLabel(Calendar().Label487,
+             SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth), s.SetText,
+                            s.SetAzimuth, CompassPointName(s.SetAzimuth)));
   }
 }
 
@@ -132,25 +136,26 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
     const QString compass =
         SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth), s.SetText,
                        s.SetAzimuth, CompassPointName(s.SetAzimuth));
-    SetLabel(Label487, FinalSunLineText(key, s.RiseText, s.TransitText, s.SetText, compass,
-                                        s.LibraryText, DayViewTwilightText(twilight)));
+    SetLabel(Calendar().Label487,
+             FinalSunLineText(key, s.RiseText, s.TransitText, s.SetText, compass, s.LibraryText,
+                              DayViewTwilightText(twilight)));
   }
-  SetLabel(Label3, moon.Medium);
+  SetLabel(Calendar().Label3, moon.Medium);
 }
 
-void TForm1::Label109MouseDown(Qt::MouseButton) {
-  OnThisDay().SpeedButton81Click();
+void TCalendarPage::Label109MouseDown(Qt::MouseButton) {
+  Form.OnThisDay().SpeedButton81Click();
 }
-void TForm1::Label102MouseDown(Qt::MouseButton) {
-  OnThisDay().SpeedButton81Click();
+void TCalendarPage::Label102MouseDown(Qt::MouseButton) {
+  Form.OnThisDay().SpeedButton81Click();
 }
 
-void TForm1::Label487MouseDown(Qt::MouseButton button) {
+void TCalendarPage::Label487MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
-    if (const std::optional<QString> banner = Moon().MoonPageBannerText())
+    if (const std::optional<QString> banner = Form.Moon().MoonPageBannerText())
       SetLabel(Label3, *banner);
-  } else if (PageControl1) {
-    PageControl1->setCurrentIndex(3);
+  } else if (Form.PageControl1) {
+    Form.PageControl1->setCurrentIndex(3);
   }
 }
 
@@ -169,33 +174,33 @@ void TForm1::CurrentDateButton2Click() {
   StatsChosenDate = Options().DateTimePicker2->date();
 }
 
-void TForm1::ShowDiaryLengthCounter(const QString &boxText) {
+void TCalendarPage::ShowDiaryLengthCounter(const QString &boxText) {
   if (Label347 && TextDiary)
     Label347->setText(DiaryLengthCounterText(TextDiary->text(), boxText));
 }
 
-void TForm1::Memo4Change() {
+void TCalendarPage::Memo4Change() {
   if (Memo4)
     ShowDiaryLengthCounter(Memo4->toPlainText());
 }
 
-void TForm1::TransMemo2Change() {
+void TCalendarPage::TransMemo2Change() {
   if (TransMemo2)
     ShowDiaryLengthCounter(TransMemo2->toPlainText());
 }
 
 void TForm1::ConnectDayViewTexts() {
   Options().DateTimePicker2->setEnabled(!StatsFromToday);
-  new TMouseDownFilter(Label109, [this](QMouseEvent *e) {
-    Label109MouseDown(e->button());
+  new TMouseDownFilter(Calendar().Label109, [this](QMouseEvent *e) {
+    Calendar().Label109MouseDown(e->button());
     return true;
   });
-  new TMouseDownFilter(Label102, [this](QMouseEvent *e) {
-    Label102MouseDown(e->button());
+  new TMouseDownFilter(Calendar().Label102, [this](QMouseEvent *e) {
+    Calendar().Label102MouseDown(e->button());
     return true;
   });
-  new TMouseDownFilter(Label487, [this](QMouseEvent *e) {
-    Label487MouseDown(e->button());
+  new TMouseDownFilter(Calendar().Label487, [this](QMouseEvent *e) {
+    Calendar().Label487MouseDown(e->button());
     return true;
   });
   ConnectGuarded(Options().DateTimePicker2, &QDateEdit::dateChanged, this,
@@ -209,8 +214,10 @@ void TForm1::ConnectDayViewTexts() {
     if (on)
       CurrentDateButton2Click();
   });
-  if (Memo4)
-    ConnectGuarded(Memo4, &QPlainTextEdit::textChanged, this, [this] { Memo4Change(); });
-  if (TransMemo2)
-    ConnectGuarded(TransMemo2, &QPlainTextEdit::textChanged, this, [this] { TransMemo2Change(); });
+  if (Calendar().Memo4)
+    ConnectGuarded(Calendar().Memo4, &QPlainTextEdit::textChanged, this,
+                   [this] { Calendar().Memo4Change(); });
+  if (Calendar().TransMemo2)
+    ConnectGuarded(Calendar().TransMemo2, &QPlainTextEdit::textChanged, this,
+                   [this] { Calendar().TransMemo2Change(); });
 }

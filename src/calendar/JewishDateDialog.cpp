@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DateTime.h"
 #include "calendar/FormatDateTime.h"
@@ -65,7 +66,7 @@ private:
 
 void TForm1::ConnectJewishDateConversion() {
   // Label21DblClick .. Label244DblClick: every day cell of the Calendar page.
-  for (QLabel *cell : DayCellLabels)
+  for (QLabel *cell : Calendar().DayCellLabels)
     if (cell)
       cell->installEventFilter(new TDoubleClickFilter(cell, this));
 }

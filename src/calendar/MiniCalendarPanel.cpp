@@ -2,6 +2,7 @@
 // Options page and the quick switch on the panel's title bar.
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniCalendar.h"
 #include "platform/OSVersion.h"
@@ -34,9 +35,9 @@ void TForm1::CalcMiniCalendar() {
   const TCalendarMode mode{CalendarMode, Changeover1752};
   TDayGrid *grids[2] = {&MiniMonthGrid1, &MiniMonthGrid2};
   for (int side = 0; side < 2; ++side) {
-    SetText(MiniMonthTitles[side], MiniMonthTitle(months[side], years[side]));
+    SetText(Calendar().MiniMonthTitles[side], MiniMonthTitle(months[side], years[side]));
     for (int c = 0; c < 7; ++c) {
-      QLabel *heading = MiniMonthHeadings[side][c];
+      QLabel *heading = Calendar().MiniMonthHeadings[side][c];
       if (!heading)
         continue;
       SetText(heading, headings.Texts[static_cast<std::size_t>(c)]);
@@ -48,12 +49,13 @@ void TForm1::CalcMiniCalendar() {
     std::array<int, 6> weeks{};
     BuildMiniMonth(months[side], years[side], WeekStartsSunday, mode, *grids[side], weeks);
     for (int i = 0; i < 42; ++i) {
-      SetText(MiniMonthCells[side][i], (*grids[side])[static_cast<std::size_t>(i)].DayText);
-      SetTextColour(MiniMonthCells[side][i],
+      SetText(Calendar().MiniMonthCells[side][i],
+              (*grids[side])[static_cast<std::size_t>(i)].DayText);
+      SetTextColour(Calendar().MiniMonthCells[side][i],
                     (*grids[side])[static_cast<std::size_t>(i)].TextColour);
     }
     for (int r = 0; r < 6; ++r)
-      SetText(MiniMonthWeeks[side][r],
+      SetText(Calendar().MiniMonthWeeks[side][r],
               WeekStartsSunday ? QString() : QString::number(weeks[static_cast<std::size_t>(r)]));
   }
 }
@@ -61,11 +63,12 @@ void TForm1::CalcMiniCalendar() {
 // The two mini months in their place over the lower panel, the diary's boxes and
 // panels out of the way.
 void TForm1::ShowMiniCalendarsPanel() {
-  Panel17->move(285, 246);
-  Panel17->show();
-  for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
-                         static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
-                         static_cast<QWidget *>(Panel51)})
+  Calendar().Panel17->move(285, 246);
+  Calendar().Panel17->show();
+  for (QWidget *other :
+       {static_cast<QWidget *>(Calendar().Panel19), static_cast<QWidget *>(Calendar().Memo4),
+        static_cast<QWidget *>(Calendar().TransMemo2), static_cast<QWidget *>(Calendar().Panel50),
+        static_cast<QWidget *>(Calendar().Panel51)})
     other->hide();
 }
 
@@ -80,62 +83,62 @@ void TForm1::MiniCalendarBoxChange() {
   case 0:
     CalendarPanelMode = 0;
     ToolButton56Click();
-    Panel17->move(285, 246);
-    Panel17->hide();
-    Panel19->show();
-    Memo4->hide();
-    TransMemo2->hide();
-    ToolButton56->setChecked(true);
+    Calendar().Panel17->move(285, 246);
+    Calendar().Panel17->hide();
+    Calendar().Panel19->show();
+    Calendar().Memo4->hide();
+    Calendar().TransMemo2->hide();
+    Calendar().ToolButton56->setChecked(true);
     break;
   case 1:
   case 2:
     CalendarPanelMode = item;
     ShowMiniCalendarsPanel();
-    ToolButton57->setChecked(true);
+    Calendar().ToolButton57->setChecked(true);
     DateTimePicker1Change();
     break;
   case 3:
     CalendarPanelMode = 3;
-    ToolButton55->setChecked(true);
+    Calendar().ToolButton55->setChecked(true);
     ToolButton55Click();
-    Memo4->show();
-    TransMemo2->show();
-    Panel50->hide();
-    Panel51->hide();
+    Calendar().Memo4->show();
+    Calendar().TransMemo2->show();
+    Calendar().Panel50->hide();
+    Calendar().Panel51->hide();
     break;
   case 4:
     CalendarPanelMode = 4;
-    ToolButton58->setChecked(true);
+    Calendar().ToolButton58->setChecked(true);
     ToolButton58Click();
-    Panel50->show();
-    Panel51->show();
+    Calendar().Panel50->show();
+    Calendar().Panel51->show();
     break;
   default:
     break;
   }
 }
 
-void TForm1::Label3MouseDown(Qt::MouseButton button) {
+void TCalendarPage::Label3MouseDown(Qt::MouseButton button) {
   const bool acts =
-      button == Qt::RightButton || (button == Qt::LeftButton && CalendarPanelMode != 0);
-  if (acts && !DiaryViewMayChange(button == Qt::RightButton ? 1 : 0))
+      button == Qt::RightButton || (button == Qt::LeftButton && Form.CalendarPanelMode != 0);
+  if (acts && !Form.DiaryViewMayChange(button == Qt::RightButton ? 1 : 0))
     return;
   if (button == Qt::RightButton) {
-    CalendarPanelMode = CalendarPanelMode == 0 || CalendarPanelMode == 1 ? 2 : 1;
-    SetQuietly(Options().MiniCalendarBox, CalendarPanelMode);
-    CalcMiniCalendar();
+    Form.CalendarPanelMode = Form.CalendarPanelMode == 0 || Form.CalendarPanelMode == 1 ? 2 : 1;
+    SetQuietly(Form.Options().MiniCalendarBox, Form.CalendarPanelMode);
+    Form.CalcMiniCalendar();
     Panel17->move(285, 246);
     Panel17->show();
     Panel19->hide();
     ToolButton57->setChecked(true);
-  } else if (button == Qt::LeftButton && CalendarPanelMode != 0) {
-    CalendarPanelMode = 0;
+  } else if (button == Qt::LeftButton && Form.CalendarPanelMode != 0) {
+    Form.CalendarPanelMode = 0;
     Panel17->move(285, 246);
     Panel17->hide();
     Panel19->show();
     Panel30->hide();
-    SetQuietly(Options().MiniCalendarBox, 0);
-    MoonPhaseDisplayA();
+    SetQuietly(Form.Options().MiniCalendarBox, 0);
+    Form.MoonPhaseDisplayA();
     ToolButton56->setChecked(true);
   } else {
     return;

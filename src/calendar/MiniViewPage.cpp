@@ -4,6 +4,7 @@
 #include "calendar/MiniViewPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
@@ -192,9 +193,9 @@ void TMiniViewPage::Panel8MouseDown(Qt::MouseButton button) {
     ReformJump();
     return;
   }
-  SetQuietly(Form.DateTimePicker1, CurrentClock().Today());
+  SetQuietly(Form.Calendar().DateTimePicker1, CurrentClock().Today());
   Form.DateTimePicker1Change();
-  SetQuietly(DateTimePicker3, Form.DateTimePicker1->date());
+  SetQuietly(DateTimePicker3, Form.Calendar().DateTimePicker1->date());
   Form.DateTimePicker3Change();
 }
 
@@ -253,12 +254,12 @@ void TMiniViewPage::JulYearEdit2Change() {
 }
 
 void TMiniViewPage::JulLabelMouseDown(const QPoint &globalPosition) {
-  if (Form.MonthSelector)
-    Form.MonthSelector->popup(globalPosition + QPoint(0, 13));
+  if (Form.Calendar().MonthSelector)
+    Form.Calendar().MonthSelector->popup(globalPosition + QPoint(0, 13));
 }
 
 void TForm1::DateTimePicker3Change() {
-  SetQuietly(DateTimePicker1, MiniView().DateTimePicker3->date());
+  SetQuietly(Calendar().DateTimePicker1, MiniView().DateTimePicker3->date());
   DateTimePicker1Change();
   MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
 }

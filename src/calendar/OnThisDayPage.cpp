@@ -2,6 +2,7 @@
 // portrait links.
 #include "calendar/OnThisDayPage.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
 
@@ -57,7 +58,7 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
 void TOnThisDayPage::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
   // The other pickers follow without refreshing their pages.
-  for (QDateEdit *picker : {Form.DateTimePicker1, Form.MiniView().DateTimePicker3}) {
+  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3}) {
     const QSignalBlocker block(picker);
     picker->setDate(date);
   }
@@ -137,8 +138,8 @@ void TOnThisDayPage::Button13Click() {
   OnThisDayPicker->setDate(today);
   OnThisDayPickerChange();
   {
-    const QSignalBlocker block(Form.DateTimePicker1);
-    Form.DateTimePicker1->setDate(today);
+    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
+    Form.Calendar().DateTimePicker1->setDate(today);
   }
   Form.DateTimePicker1Change();
   {

@@ -1,6 +1,7 @@
 // Handlers of the quotation editor on the On This Day page, and the day view's
 // two quotation lines.
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 
 #include "platform/Clock.h"
@@ -75,9 +76,9 @@ void TOnThisDayPage::ShowDayQuotation() {
   // The day view has one line for the quotation: the editor's line breaks become
   // blanks, and the whole text stays at hand as the line's tip.
   const QString quotation = QLatin1Char('"') + Memo3->toPlainText().simplified() + QLatin1Char('"');
-  Form.Label109->setText(quotation);
-  Form.Label109->setToolTip(quotation);
-  Form.Label102->setText(AuthorEdit->text());
+  Form.Calendar().Label109->setText(quotation);
+  Form.Calendar().Label109->setToolTip(quotation);
+  Form.Calendar().Label102->setText(AuthorEdit->text());
 }
 
 void TOnThisDayPage::ShowQuotationRecord() {

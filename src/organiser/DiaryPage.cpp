@@ -5,6 +5,7 @@
 #include "app/GuardedSlot.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
 #include "organiser/DiaryFiles.h"
@@ -69,24 +70,26 @@ QString DiaryFilesText(const QString &folder) {
 } // namespace
 
 std::array<QPlainTextEdit *, 7> TForm1::WeeklyDiaryMemos() const {
-  return {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11};
+  return {Calendar().Memo5, Calendar().Memo6,  Calendar().Memo7, Calendar().Memo8,
+          Calendar().Memo9, Calendar().Memo10, Calendar().Memo11};
 }
 
 void TForm1::ConnectDiaryPage() {
   for (QPlainTextEdit *box : WeeklyDiaryMemos())
     LimitToShortText(box);
-  LimitToShortText(TransMemo2);
-  LimitToShortText(Memo4);
-  ConnectGuarded(ToolButton53, &QToolButton::clicked, this, [this] { ToolButton53Click(); });
+  LimitToShortText(Calendar().TransMemo2);
+  LimitToShortText(Calendar().Memo4);
+  ConnectGuarded(Calendar().ToolButton53, &QToolButton::clicked, this,
+                 [this] { ToolButton53Click(); });
   // The context button saves while a diary view is on and opens the Julian
   // calendar otherwise; its face says which.
   const auto showFace = [this] {
-    const bool diary = ToolButton55->isChecked() || ToolButton58->isChecked();
-    ToolButton53->setText(diary ? QStringLiteral("S") : QStringLiteral("J"));
-    ToolButton53->setToolTip(diary ? QStringLiteral("Save Diary")
-                                   : QStringLiteral("Julian Calendar"));
+    const bool diary = Calendar().ToolButton55->isChecked() || Calendar().ToolButton58->isChecked();
+    Calendar().ToolButton53->setText(diary ? QStringLiteral("S") : QStringLiteral("J"));
+    Calendar().ToolButton53->setToolTip(diary ? QStringLiteral("Save Diary")
+                                              : QStringLiteral("Julian Calendar"));
   };
-  ConnectGuarded(CalendarPanelButtons, &QButtonGroup::buttonToggled, this, showFace);
+  ConnectGuarded(Calendar().CalendarPanelButtons, &QButtonGroup::buttonToggled, this, showFace);
   showFace();
   // No box holds anything to save before the first text is typed.
   MarkDiarySaved();
@@ -94,8 +97,8 @@ void TForm1::ConnectDiaryPage() {
 
 void TForm1::EnableDiaryButtons(int year) {
   const bool diaryYear = IsDiaryYear(year);
-  const std::pair<QToolButton *, const char *> buttons[] = {{ToolButton55, "Diary"},
-                                                            {ToolButton58, "Weekly Diary"}};
+  const std::pair<QToolButton *, const char *> buttons[] = {
+      {Calendar().ToolButton55, "Diary"}, {Calendar().ToolButton58, "Weekly Diary"}};
   for (const auto &[button, hint] : buttons) {
     button->setEnabled(diaryYear);
     // A greyed button says why.
@@ -110,12 +113,12 @@ bool TForm1::DiaryViewMayChange(int mode) {
   if (mode == DiaryShownMode || ConfirmDiaryChanges())
     return true;
   if (DiaryShownMode == 3 || DiaryShownMode == 4)
-    (DiaryShownMode == 3 ? ToolButton55 : ToolButton58)->setChecked(true);
+    (DiaryShownMode == 3 ? Calendar().ToolButton55 : Calendar().ToolButton58)->setChecked(true);
   return false;
 }
 
 void TForm1::ToolButton55Click() {
-  if (!ToolButton55->isChecked() || !IsDiaryYear(ShownYear))
+  if (!Calendar().ToolButton55->isChecked() || !IsDiaryYear(ShownYear))
     return;
   if (!DiaryViewMayChange(3))
     return;
@@ -123,35 +126,35 @@ void TForm1::ToolButton55Click() {
   SetQuietly(Options().MiniCalendarBox, 3);
   // The weekly boxes go first, so that no box the daily view does not own is left
   // over it.
-  Panel50->hide();
-  Panel51->hide();
+  Calendar().Panel50->hide();
+  Calendar().Panel51->hide();
   DateTimePicker1Change();
-  Panel17->hide();
-  Panel30->show();
-  TransMemo2->show();
-  Panel19->show();
+  Calendar().Panel17->hide();
+  Calendar().Panel30->show();
+  Calendar().TransMemo2->show();
+  Calendar().Panel19->show();
 }
 
 void TForm1::ToolButton58Click() {
-  if (!ToolButton58->isChecked())
+  if (!Calendar().ToolButton58->isChecked())
     return;
   if (!IsDiaryYear(ShownYear)) {
-    Panel50->hide();
-    Panel51->hide();
+    Calendar().Panel50->hide();
+    Calendar().Panel51->hide();
   } else {
     if (!DiaryViewMayChange(4))
       return;
     CalendarPanelMode = 4;
     SetQuietly(Options().MiniCalendarBox, 4);
-    Panel50->show();
-    Panel51->show();
+    Calendar().Panel50->show();
+    Calendar().Panel51->show();
     DateTimePicker1Change();
   }
-  Panel30->hide();
+  Calendar().Panel30->hide();
 }
 
 void TForm1::ToolButton53Click() {
-  if (ToolButton55->isChecked() || ToolButton58->isChecked())
+  if (Calendar().ToolButton55->isChecked() || Calendar().ToolButton58->isChecked())
     SaveDiaryPage();
   else
     JulianShortcut();
@@ -162,7 +165,7 @@ bool TForm1::DiaryHasUnsavedEdits() const {
     return box && !box->isReadOnly() && box->document()->isModified();
   };
   if (DiaryShownMode == 3)
-    return edited(TransMemo2);
+    return edited(Calendar().TransMemo2);
   if (DiaryShownMode == 4)
     for (const QPlainTextEdit *box : WeeklyDiaryMemos())
       if (edited(box))
@@ -173,8 +176,8 @@ bool TForm1::DiaryHasUnsavedEdits() const {
 void TForm1::MarkDiarySaved() {
   for (QPlainTextEdit *box : WeeklyDiaryMemos())
     box->document()->setModified(false);
-  TransMemo2->document()->setModified(false);
-  Memo4->document()->setModified(false);
+  Calendar().TransMemo2->document()->setModified(false);
+  Calendar().Memo4->document()->setModified(false);
 }
 
 bool TForm1::ConfirmDiaryChanges() {
@@ -226,11 +229,11 @@ bool TForm1::SaveDiaryPage() {
       step->setEnabled(true);
 
   if (year < kDiaryFirstYear || year > kDiaryLastYear) {
-    TransMemo2->clear();
+    Calendar().TransMemo2->clear();
     for (QPlainTextEdit *box : memos)
       box->clear();
   } else if (DiaryShownMode == 3) {
-    const QString text = TransMemo2->toPlainText();
+    const QString text = Calendar().TransMemo2->toPlainText();
     if (year <= kLegacyDiaryLastYear)
       StoreLegacyEntry(year, slot, text);
     else if (year == 2010)
@@ -283,7 +286,7 @@ bool TForm1::SaveDiaryYearFiles(int year, int slot, int weekday) {
       shown.append(
           {week[static_cast<std::size_t>(k)], memos[static_cast<std::size_t>(k)]->toPlainText()});
   } else if (DiaryShownMode == 3) {
-    shown.append({TDiaryWeekDay{0, slot}, TransMemo2->toPlainText()});
+    shown.append({TDiaryWeekDay{0, slot}, Calendar().TransMemo2->toPlainText()});
   }
   bool written = true;
   DiaryYear *const window[3] = {&DiaryWindow.Previous, &DiaryWindow.Current, &DiaryWindow.Next};

@@ -2,6 +2,7 @@
 // memos' mapping onto the three loaded years. The formats live in DiaryFiles.
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/DiaryFiles.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
@@ -82,7 +83,9 @@ void TForm1::LoadDiaryStore() {
 void TForm1::LoadDiaryPosition() {
   if (CalendarPanelMode != 4)
     return;
-  QPlainTextEdit *const memos[7] = {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11};
+  QPlainTextEdit *const memos[7] = {Calendar().Memo5, Calendar().Memo6, Calendar().Memo7,
+                                    Calendar().Memo8, Calendar().Memo9, Calendar().Memo10,
+                                    Calendar().Memo11};
   const TDiaryWeek week =
       DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
   for (int k = 0; k < 7; ++k) {
@@ -97,7 +100,9 @@ void TForm1::LoadDiaryPosition() {
 void TForm1::SaveDiaryPosition() {
   if (CalendarPanelMode != 4)
     return;
-  QPlainTextEdit *const memos[7] = {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11};
+  QPlainTextEdit *const memos[7] = {Calendar().Memo5, Calendar().Memo6, Calendar().Memo7,
+                                    Calendar().Memo8, Calendar().Memo9, Calendar().Memo10,
+                                    Calendar().Memo11};
   // Every text is read before any entry changes.
   QString texts[7];
   for (int k = 0; k < 7; ++k)

@@ -6,6 +6,7 @@
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -200,8 +201,8 @@ void TForm1::EventDisplay2(bool &, bool reread, bool calendarTexts, bool eventsL
     const TDayViewTexts texts =
         DayViewEventTexts(ActiveEvents, shown.year(), shown.month(), shown.day(), ShowSaints,
                           TCalendarMode{CalendarMode, Changeover1752});
-    SetText(Label374, texts.EventLine);
-    SetText(Label279, texts.Countdown);
+    SetText(Calendar().Label374, texts.EventLine);
+    SetText(Calendar().Label279, texts.Countdown);
     SetText(Events().VtEventLabel368, texts.Countdown);
     SetText(Options().Label71, texts.SaintLine);
   }
@@ -253,13 +254,13 @@ void TEventsPage::SelectWindow(int n) {
     return;
   Form.ShownMonth = record.Month;
   Form.ShownDay = record.Day;
-  if (Form.UpDown10) {
-    const QSignalBlocker block(Form.UpDown10);
-    Form.UpDown10->setValue(record.Month);
+  if (Form.Calendar().UpDown10) {
+    const QSignalBlocker block(Form.Calendar().UpDown10);
+    Form.Calendar().UpDown10->setValue(record.Month);
   }
-  if (Form.DateTimePicker1) {
-    const QSignalBlocker block(Form.DateTimePicker1);
-    Form.DateTimePicker1->setDate(target);
+  if (Form.Calendar().DateTimePicker1) {
+    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
+    Form.Calendar().DateTimePicker1->setDate(target);
   }
   Form.PageControl1->setCurrentIndex(TForm1::CalendarPage);
 }
@@ -277,8 +278,8 @@ void TEventsPage::UpDown5Click() {
   const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
   const QDate date(year, main.month(), day);
   Form.ShownYear = year;
-  for (QDateEdit *picker :
-       {Form.DateTimePicker1, Form.MiniView().DateTimePicker3, Form.OnThisDay().OnThisDayPicker}) {
+  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3,
+                            Form.OnThisDay().OnThisDayPicker}) {
     if (!picker)
       continue;
     const QSignalBlocker block(picker);
@@ -297,9 +298,9 @@ void TEventsPage::UpDown5MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   const QDate today = CurrentClock().Today();
-  if (Form.DateTimePicker1) {
-    const QSignalBlocker block(Form.DateTimePicker1);
-    Form.DateTimePicker1->setDate(today);
+  if (Form.Calendar().DateTimePicker1) {
+    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
+    Form.Calendar().DateTimePicker1->setDate(today);
   }
   Form.ShownYear = today.year();
   {

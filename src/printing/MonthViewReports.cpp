@@ -9,17 +9,7 @@
 #include "printing/layouts/Diary360.h"
 #include "printing/layouts/MonthView.h"
 
-#include <QLabel>
-#include <QPixmap>
-
 namespace {
-
-// The picture as the calendar page shows it.
-QImage ShownPicture(const QLabel *image) {
-  if (!image)
-    return {};
-  return image->pixmap().toImage();
-}
 
 // The two small months for ShownMonth, ShownYear and the panel mode in force (the
 // dispatch has made it 1 or 2), built afresh for the page.
@@ -38,7 +28,7 @@ std::pair<TDayGrid, TDayGrid> ReportMiniGrids(const TForm1 &form) {
 
 void TReportsPage::OneMonthWithViewClick() {
   TMonthViewInput input{&Form.PrintDayGrid, &Form.MiniMonthGrid1, &Form.MiniMonthGrid2,
-                        ShownPicture(Form.StarSignImage)};
+                        Form.CalendarPagePicture()};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawOneMonthWithView(canvas, context, input);
   });
@@ -56,7 +46,7 @@ void TReportsPage::ThreeMonthNoViewClick() {
 void TReportsPage::ThreeMonthWithViewBClick() {
   const auto minis = ReportMiniGrids(Form);
   TMonthViewInput input{&Form.PrintDayGrid, &minis.first, &minis.second,
-                        ShownPicture(Form.StarSignImage)};
+                        Form.CalendarPagePicture()};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawThreeMonths(canvas, context, TThreeMonthPage::WithView, input);
   });
@@ -65,7 +55,7 @@ void TReportsPage::ThreeMonthWithViewBClick() {
 void TReportsPage::OneMonthWithViewClick2() {
   const auto minis = ReportMiniGrids(Form);
   TMonthViewInput input{&Form.PrintDayGrid, &minis.first, &minis.second,
-                        ShownPicture(Form.StarSignImage)};
+                        Form.CalendarPagePicture()};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawViewAndThreeMonths(canvas, context, input);
   });

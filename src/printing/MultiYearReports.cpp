@@ -11,7 +11,6 @@
 #include "printing/layouts/YearlyPlanner.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QSpinBox>
 
 namespace {
@@ -52,8 +51,7 @@ void TReportsPage::TwoYearCalendarBClick3() {
 
 void TReportsPage::TwoYearCalendarBClick4() {
   TMultiYearExtras extras;
-  if (Form.StarSignImage)
-    extras.MonthPicture = Form.StarSignImage->pixmap().toImage();
+  extras.MonthPicture = Form.CalendarPagePicture();
   RunMultiYear(*this, TMultiYearPage::YearWithView, extras);
 }
 

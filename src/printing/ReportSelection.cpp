@@ -2,6 +2,7 @@
 // and the start-up's reading of the report settings.
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportMargins.h"
 #include "printing/ReportsPage.h"
@@ -227,14 +228,14 @@ void TReportsPage::ComboBox2Change() {
     return;
   Form.LastShownDate = QDateToDateTime(Form.CalendarPageDate());
   Form.ShownMonth = row + 1;
-  SetQuietly(Form.UpDown10, Form.ShownMonth);
+  SetQuietly(Form.Calendar().UpDown10, Form.ShownMonth);
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   // With Shift held the months run from the start month to December.
   if (IsShiftDown())
     SetQuietly(ComboBox5, 11 - row);
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  SetQuietly(Form.DateTimePicker1, date);
+  SetQuietly(Form.Calendar().DateTimePicker1, date);
   SetQuietly(Form.MiniView().DateTimePicker3, date);
   Form.DateTimePicker1Change();
 }
@@ -264,8 +265,8 @@ void TReportsPage::ReportYearEditChange() {
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  for (QDateEdit *picker :
-       {Form.DateTimePicker1, Form.MiniView().DateTimePicker3, Form.OnThisDay().OnThisDayPicker})
+  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3,
+                            Form.OnThisDay().OnThisDayPicker})
     SetQuietly(picker, date);
   // The planner and the diary take their grid year from the Events page's year.
   SetQuietly(Form.Events().UpDown5, Form.ShownYear);
@@ -277,7 +278,7 @@ void TReportsPage::UpDown12Click() {
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  SetQuietly(Form.DateTimePicker1, date);
+  SetQuietly(Form.Calendar().DateTimePicker1, date);
   SetQuietly(Form.Events().UpDown5, Form.ShownYear);
   SetQuietly(Form.MiniView().DateTimePicker3, date);
   SetQuietly(Form.OnThisDay().OnThisDayPicker, date);

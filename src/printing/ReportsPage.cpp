@@ -3,6 +3,7 @@
 #include "printing/ReportsPage.h"
 #include "app/PagesF.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 
 #include "calendar/DayView.h"
@@ -99,8 +100,7 @@ TReportContext TReportsPage::ReportContext() const {
   c.HomeDstCaption = Form.HomeLocation.HomeLocationText;
   c.MoonPhasePicture = Form.Moon().MoonPageShownPicture();
   c.Grid = Form.PrintDayGrid;
-  if (Form.StarSignImage)
-    c.MonthPicture = Form.StarSignImage->pixmap().toImage();
+  c.MonthPicture = Form.CalendarPagePicture();
   c.PhaseMarks = Form.QuarterPictures;
   c.SchemeName = Form.SchemeNames.value(Form.EventEditor().SchemeShownIndex());
   c.Events = Form.ActiveEvents;
@@ -181,8 +181,8 @@ template <typename Run> void Dispatch(TReportsPage &form, Run run) {
   }
   form.Form.ShownMonth = month;
   form.Form.ShownYear = year;
-  SetQuietly(form.Form.UpDown10, month);
-  SetQuietly(form.Form.UpDown7, year);
+  SetQuietly(form.Form.Calendar().UpDown10, month);
+  SetQuietly(form.Form.Calendar().UpDown7, year);
   if (!failure.isEmpty())
     MessageDlg(QStringLiteral("The report could not be drawn completely:\r") + failure,
                TMsgKind::Warning, TMsgButtons::Ok);

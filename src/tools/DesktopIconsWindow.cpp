@@ -6,6 +6,7 @@
 #include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 
 #include "app/Registry.h"
 #include "calendar/DayViewControls.h"
@@ -49,7 +50,7 @@ void TForm1::ConnectDesktopIcons() {
                  [&menus] { menus.SaveDesktop1Click(); });
   ConnectGuarded(menus.RestoreDesktop1, &QAction::triggered, this,
                  [&menus] { menus.RestoreDesktop1Click(); });
-  new TMouseDownFilter(ToolButton58, [this](QMouseEvent *event) {
+  new TMouseDownFilter(Calendar().ToolButton58, [this](QMouseEvent *event) {
     ToolButton58MouseDown(event->button());
     return false;
   });

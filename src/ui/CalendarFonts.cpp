@@ -5,6 +5,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
@@ -140,24 +141,25 @@ void TForm1::BuildSchemeControls() {
   ConnectGuarded(Options().ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
   ConnectGuarded(Options().Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
-  OnMouseDown(Label489, [this](Qt::MouseButton b) { Label489MouseDown(b); });
-  OnMouseDown(Label490, [this](Qt::MouseButton b) { Label490MouseDown(b); });
-  OnMouseDown(Label493, [this](Qt::MouseButton b) { Label493MouseDown(b); });
-  OnMouseDown(Label279, [this](Qt::MouseButton b) { Label279MouseDown(b); });
-  OnMouseDown(Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
+  OnMouseDown(Calendar().Label489, [this](Qt::MouseButton b) { Label489MouseDown(b); });
+  OnMouseDown(Calendar().Label490, [this](Qt::MouseButton b) { Label490MouseDown(b); });
+  OnMouseDown(Calendar().Label493, [this](Qt::MouseButton b) { Label493MouseDown(b); });
+  OnMouseDown(Calendar().Label279, [this](Qt::MouseButton b) { Label279MouseDown(b); });
+  OnMouseDown(Calendar().Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
   OnMouseDown(Options().Label70, [this](Qt::MouseButton b) { Label70MouseDown(b); });
   OnMouseDown(Options().Label71, [this](Qt::MouseButton b) { Label71MouseDown(b); });
   OnMouseDown(MiniView().Shape45, [this](Qt::MouseButton b) { Shape45MouseDown(b); });
   for (QLabel *text :
-       {Label489, Label490, Label493, Label279, Label374, Options().Label70, Options().Label71})
+       {Calendar().Label489, Calendar().Label490, Calendar().Label493, Calendar().Label279,
+        Calendar().Label374, Options().Label70, Options().Label71})
     text->setToolTip(QStringLiteral("Left click: text colour. Right click: background colour."));
 }
 
 std::vector<QLabel *> TForm1::CalendarGridLabels() const {
   std::vector<QLabel *> labels;
-  Append(labels, WeekdayHeadings);
-  Append(labels, DayCellLabels);
-  Append(labels, WeekNumberLabels);
+  Append(labels, Calendar().WeekdayHeadings);
+  Append(labels, Calendar().DayCellLabels);
+  Append(labels, Calendar().WeekNumberLabels);
   return labels;
 }
 
@@ -184,18 +186,21 @@ std::vector<QLabel *> TForm1::CalendarFontLabels() const {
 }
 
 void TForm1::ApplySchemeColours() {
-  for (QLabel *text : {Label489, Label490, Label492, Label493, static_cast<QLabel *>(Label487),
-                       MiniView().Label447, Options().Label70})
-    SetTextColour(text, SchemeColour(TopTextColour));
-  for (QWidget *back : {static_cast<QWidget *>(Panel14), static_cast<QWidget *>(Panel3),
-                        static_cast<QWidget *>(Shape32), static_cast<QWidget *>(Options().Shape7),
-                        static_cast<QWidget *>(MiniView().Shape45)})
-    SetBackColour(back, SchemeColour(TopBackColour));
   for (QLabel *text :
-       {Label374, Label279, Label109, Label102, MiniView().Label448, Options().Label71})
+       {Calendar().Label489, Calendar().Label490, Calendar().Label492, Calendar().Label493,
+        static_cast<QLabel *>(Calendar().Label487), MiniView().Label447, Options().Label70})
+    SetTextColour(text, SchemeColour(TopTextColour));
+  for (QWidget *back :
+       {static_cast<QWidget *>(Calendar().Panel14), static_cast<QWidget *>(Calendar().Panel3),
+        static_cast<QWidget *>(Calendar().Shape32), static_cast<QWidget *>(Options().Shape7),
+        static_cast<QWidget *>(MiniView().Shape45)})
+    SetBackColour(back, SchemeColour(TopBackColour));
+  for (QLabel *text : {Calendar().Label374, Calendar().Label279, Calendar().Label109,
+                       Calendar().Label102, MiniView().Label448, Options().Label71})
     SetTextColour(text, SchemeColour(BottomTextColour));
-  for (QWidget *back : {static_cast<QWidget *>(Shape6), static_cast<QWidget *>(Options().Shape8),
-                        static_cast<QWidget *>(MiniView().Shape47)})
+  for (QWidget *back :
+       {static_cast<QWidget *>(Calendar().Shape6), static_cast<QWidget *>(Options().Shape8),
+        static_cast<QWidget *>(MiniView().Shape47)})
     SetBackColour(back, SchemeColour(BottomBackColour));
 }
 
@@ -275,7 +280,7 @@ void TForm1::Edit1Change() {
   Bevel8->move(Bevel8->x(), layout.Bevel8Top);
   Bevel7->move(Bevel7->x(), layout.Bevel7Top);
   Bevel2->move(Bevel2->x(), layout.Bevel2Top);
-  for (QWidget *shape : {Shape9, Shape10})
+  for (QWidget *shape : {Calendar().Shape9, Calendar().Shape10})
     shape->resize(shape->width(), layout.CalendarHighlightHeight);
   for (QWidget *shape : {MiniView().Shape44, MiniView().Shape46})
     shape->resize(shape->width(), layout.MiniViewHighlightHeight);
@@ -369,7 +374,7 @@ void TForm1::ComboBox3Change() {
 
 void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
   const bool top = ColourTarget == 1 || ColourTarget == 3;
-  QColor colour = top ? BackColourOf(Panel14) : BackColourOf(Shape6);
+  QColor colour = top ? BackColourOf(Calendar().Panel14) : BackColourOf(Calendar().Shape6);
   if (button == Qt::RightButton) {
     if (!ChooseColour(colour))
       return;

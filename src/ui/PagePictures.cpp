@@ -7,6 +7,7 @@
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
@@ -106,7 +107,7 @@ void TForm1::ChangeView() {
   MonthPicture = picture;
   PictureMonth = ShownMonth;
   ++MonthPictureLoads;
-  ShowPicture(StarSignImage, MonthPicture);
+  ShowPicture(Calendar().StarSignImage, MonthPicture);
   ShowPicture(Options().ThumbNail0, MonthPicture);
 }
 
@@ -238,7 +239,7 @@ void TForm1::ThumbNail0Click() {
     UserCalendarImageFile = file;
     MonthPicture = picture;
     PictureMonth = ShownMonth;
-    ShowPicture(StarSignImage, MonthPicture);
+    ShowPicture(Calendar().StarSignImage, MonthPicture);
     ShowPicture(Options().ThumbNail0, MonthPicture);
     UserCalendarImage = true;
     Options().UserImageCheckBox->setChecked(true);

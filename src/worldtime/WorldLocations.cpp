@@ -10,6 +10,7 @@
 #include "astronomy/PlanetsPage.h"
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "ui/components/fxLabel.h"
@@ -222,7 +223,7 @@ void TForm1::DMS_CheckBoxClick() {
   const QString caption = AfterUseHomeCaption(home, ShowDegreesMinutes);
   const QString withDaylight = CaptionWithDaylight(caption, home.InEffect);
   for (QLabel *label :
-       {Label492, Moon().MoonLabel353, Astronomy().AstroLabel319, Planets().Label11})
+       {Calendar().Label492, Moon().MoonLabel353, Astronomy().AstroLabel319, Planets().Label11})
     SetText(label, withDaylight);
   HomeLocation.HomeLocationText = withDaylight.left(255);
   HomeLocation.HomeLocationZoneText = caption.left(255);

@@ -9,6 +9,7 @@
 #include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/SunMoonTexts.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
@@ -329,13 +330,13 @@ TEST_F(AstroWindowTest, TheMoonPhasesPageFillsItsSlotsAndJumpsToTheirDates) {
 
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
   Press(Form->Moon().MoonSlotWeekdayLabels[1], Qt::LeftButton); // M40: slot 2
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 1, 11));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   EXPECT_EQ(Form->ShownDay, 11); // the day view followed
   // An empty slot selects nothing.
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
   Form->Moon().SelectMoonWindow(5);
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 1, 11));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
 }
 
@@ -343,7 +344,7 @@ TEST_F(AstroWindowTest, TheMonthPictureShowsTodaysMonthsOnItsRightButton) {
   ShowMonth(7, 2025);
   Form->Moon().MoonPhaseDisplayB();
   Press(Form->Moon().Image8, Qt::RightButton); // the clock reads 2 March 2024
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 3, 2));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->Moon().MoonWindowTable[1][1], 3);
   EXPECT_EQ(Form->Moon().MoonWindowTable[1][2], 2024);
   EXPECT_EQ(Form->Moon().MoonWindowTable[11][1], 5);
@@ -556,12 +557,12 @@ TEST_F(AstroWindowTest, TheHomeLineTogglesRealTimeAstronomy) {
   Form->RealTimeAstronomy = false;
   Form->Options().CheckBox20->setChecked(false);
   const QString title = Form->windowTitle();
-  Press(Form->Label492, Qt::LeftButton);
+  Press(Form->Calendar().Label492, Qt::LeftButton);
   EXPECT_TRUE(Form->RealTimeAstronomy);
   EXPECT_TRUE(Form->Options().CheckBox20->isChecked());
   EXPECT_TRUE(Form->ForceRefresh);
   EXPECT_EQ(Form->windowTitle(), title + QStringLiteral(" - London, United Kingdom"));
-  Press(Form->Label492, Qt::RightButton);
+  Press(Form->Calendar().Label492, Qt::RightButton);
   EXPECT_FALSE(Form->RealTimeAstronomy);
   EXPECT_FALSE(Form->Options().CheckBox20->isChecked());
   EXPECT_EQ(Form->windowTitle(), title);

@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
 #include "worldtime/AnalogClock.h"
@@ -367,7 +368,7 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   EXPECT_EQ(Std(Form->Location().Location1->text()), "dms 1");
   EXPECT_EQ(Std(Form->Location().Location8->text()), "dms 8");
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
-  EXPECT_EQ(Std(Form->Label492->text()), caption);
+  EXPECT_EQ(Std(Form->Calendar().Label492->text()), caption);
   EXPECT_EQ(Std(Form->Astronomy().AstroLabel319->text()), caption);
   EXPECT_EQ(Std(Form->Planets().Label11->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);

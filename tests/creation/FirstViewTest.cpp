@@ -5,6 +5,7 @@
 #include "app/HelpPage.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "worldtime/LocationPage.h"
@@ -94,14 +95,14 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
   // "Real Time Astronomy" is on as shipped: the first tick replaces the location line
   // with the Julian day and the distances.
   ASSERT_TRUE(Form->RealTimeAstronomy);
-  EXPECT_TRUE(Form->Label492->text().startsWith("JD: 2460669.89"))
-      << Form->Label492->text().toStdString();
+  EXPECT_TRUE(Form->Calendar().Label492->text().startsWith("JD: 2460669.89"))
+      << Form->Calendar().Label492->text().toStdString();
   EXPECT_EQ(Form->HomeLocation.HomeLocationText.toStdString(),
             (place + ", DST: Inactive").toStdString());
   for (QLabel *caption : {Form->Astronomy().AstroLabel319, Form->Planets().Label11})
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
   EXPECT_EQ(Form->Planets().Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 25));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 25));
   // The Location page shows the home's record: coordinates, zone and the British rule.
   EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "United Kingdom");
   EXPECT_EQ(Form->Location().LatitudeEdit->text().toStdString(), "51.51");
@@ -117,20 +118,20 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
     EXPECT_EQ(weekday->currentIndex(), 6) << "Sunday";
   EXPECT_EQ(Form->Location().DSTStartMonthCombo->currentIndex(), 2) << "March";
   EXPECT_EQ(Form->Location().DSTEndMonthCombo->currentIndex(), 9) << "October";
-  EXPECT_EQ(Form->Label374->text().toStdString(),
+  EXPECT_EQ(Form->Calendar().Label374->text().toStdString(),
             "Event - Christmas Day: Wed, 25 Dec, 2024; Saint: Anastasia of Sirmium");
-  EXPECT_EQ(Form->Label279->text().toStdString(),
+  EXPECT_EQ(Form->Calendar().Label279->text().toStdString(),
             "Next event in 1 day >> Boxing Day: Thu, 26 Dec, 2024");
   // "Show Quotes" is on as shipped: the random quotation of the start is the day's.
   EXPECT_FALSE(Form->OnThisDay().Memo3->toPlainText().isEmpty());
-  EXPECT_EQ(Form->Label109->text(),
+  EXPECT_EQ(Form->Calendar().Label109->text(),
             '"' + Form->OnThisDay().Memo3->toPlainText().simplified() + '"');
-  EXPECT_EQ(Form->Label102->text(), Form->OnThisDay().AuthorEdit->text());
+  EXPECT_EQ(Form->Calendar().Label102->text(), Form->OnThisDay().AuthorEdit->text());
   // The day view's quotation is one line whatever the editor's line breaks.
   Form->OnThisDay().Memo3->setPlainText(
       "I saw a man pursuing the horizon;\nRound and round they sped.");
   Form->OnThisDay().ShowDayQuotation();
-  EXPECT_EQ(Form->Label109->text().toStdString(),
+  EXPECT_EQ(Form->Calendar().Label109->text().toStdString(),
             "\"I saw a man pursuing the horizon; Round and round they sped.\"");
   EXPECT_TRUE(Form->OnThisDay().Memo1->toPlainText().contains("Isaac Newton"));
   // The events scheme as shipped, and the start counted and stored.
@@ -281,17 +282,17 @@ TEST_F(CreationTest, LowerPanelFollowsTheStoredMode) {
   SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "2");
   ASSERT_EQ(Create(), -1);
   Form->show();
-  EXPECT_TRUE(Form->Panel17->isVisible());
-  EXPECT_FALSE(Form->Panel19->isVisible());
-  EXPECT_EQ(Form->Panel17->pos(), QPoint(285, 246));
-  EXPECT_TRUE(Form->ToolButton57->isChecked());
+  EXPECT_TRUE(Form->Calendar().Panel17->isVisible());
+  EXPECT_FALSE(Form->Calendar().Panel19->isVisible());
+  EXPECT_EQ(Form->Calendar().Panel17->pos(), QPoint(285, 246));
+  EXPECT_TRUE(Form->Calendar().ToolButton57->isChecked());
   Form.reset();
   SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "0");
   ASSERT_EQ(Create(), -1);
   Form->show();
-  EXPECT_FALSE(Form->Panel17->isVisible());
-  EXPECT_TRUE(Form->Panel19->isVisible());
-  EXPECT_TRUE(Form->ToolButton56->isChecked());
+  EXPECT_FALSE(Form->Calendar().Panel17->isVisible());
+  EXPECT_TRUE(Form->Calendar().Panel19->isVisible());
+  EXPECT_TRUE(Form->Calendar().ToolButton56->isChecked());
 }
 
 TEST_F(CreationTest, UpgradeStageRunsOnceAndSaysSo) {
@@ -447,7 +448,7 @@ TEST_F(CreationTest, FirstViewShowsTodaysDiaryEntry) {
   ASSERT_EQ(Create(), -1);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Form->CalendarPanelMode, 3);
-  EXPECT_EQ(Form->TransMemo2->toPlainText().toStdString(), "Dentist at ten");
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText().toStdString(), "Dentist at ten");
 }
 
 // A home in another zone than the PC's: every clock takes the instant from the
@@ -485,7 +486,8 @@ TEST_F(CreationTest, HomeInAnotherZoneThanThePcRunsOnTheHomesClock) {
           << controls.SundialTime->text().toStdString();
     }
     // The tick's own clock and the Sundial read the home's hour too.
-    EXPECT_TRUE(Form->Label489->text().contains(c.Paris)) << Form->Label489->text().toStdString();
+    EXPECT_TRUE(Form->Calendar().Label489->text().contains(c.Paris))
+        << Form->Calendar().Label489->text().toStdString();
     EXPECT_TRUE(Form->Sundial().Datetime77->text().contains(c.Paris))
         << Form->Sundial().Datetime77->text().toStdString();
     EXPECT_EQ(Form->Sundial().sbtime->value(), c.ParisMinutes);

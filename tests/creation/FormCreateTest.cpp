@@ -3,6 +3,7 @@
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 
 #include "app/AstroLibrary.h"
 #include "app/FileOperations.h"
@@ -127,7 +128,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Form->ShownMonth, 3);
   EXPECT_EQ(Form->ShownDay, 2);
   EXPECT_EQ(Form->OnThisDayStem.toStdString(), "061 - 091 March\\062MAR02");
-  EXPECT_FALSE(Form->LeapImage->isHidden());
+  EXPECT_FALSE(Form->Calendar().LeapImage->isHidden());
   // The pictures, the globes and the page pictures are in place.
   for (const QImage &picture : Form->CategoryPictures)
     EXPECT_FALSE(picture.isNull());
@@ -135,7 +136,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Form->Sundial().Globe41->Layers().Count(), 10); // the marker layer and nine map files
   EXPECT_EQ(Form->Location().Globe42->Layers().Count(), 2);
   EXPECT_NE(Form->Sundial().Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
-  EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
+  EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_FALSE(Form->About().AboutImg->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);
@@ -410,7 +411,7 @@ TEST_F(CreationTest, UserPictureThatIsGoneOrUndecodableGivesTheMonthPictureAndDr
     EXPECT_FALSE(Form->UserCalendarImage);
     EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
     EXPECT_FALSE(Form->Options().UserImageCheckBox->isChecked());
-    EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
+    EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
     Form.reset();
   }
 }
@@ -421,7 +422,8 @@ TEST_F(CreationTest, UserPictureThatExistsIsShown) {
   EXPECT_EQ(Create(), -1);
   EXPECT_TRUE(Form->UserCalendarImage);
   EXPECT_TRUE(Form->Options().UserImageCheckBox->isChecked());
-  EXPECT_EQ(Form->StarSignImage->pixmap().size(), QImage(Real("Backgrounds\\Clouds.jpg")).size());
+  EXPECT_EQ(Form->Calendar().StarSignImage->pixmap().size(),
+            QImage(Real("Backgrounds\\Clouds.jpg")).size());
 }
 
 TEST_F(CreationTest, EmptyPanePicturesTakeTheirFallbacks) {
@@ -459,13 +461,13 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Active"))
       << Form->HomeLocation.HomeLocationText.toStdString();
   EXPECT_EQ(Form->Moon().MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
-  EXPECT_FALSE(Form->DSTClockImage->isHidden());
+  EXPECT_FALSE(Form->Calendar().DSTClockImage->isHidden());
   EXPECT_FALSE(Form->DSTClockImage2->isHidden());
 
   // The tick follows the clock out of summer time.
   Clock.Set(QDateTime(QDate(2024, 11, 2), QTime(10, 0, 0)));
   Form->Timer1Timer();
-  EXPECT_TRUE(Form->DSTClockImage->isHidden());
+  EXPECT_TRUE(Form->Calendar().DSTClockImage->isHidden());
   EXPECT_TRUE(Form->DSTClockImage2->isHidden());
 
   // The degrees-minutes switch writes the Moon page's caption too.

@@ -7,6 +7,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "creation/CreationFixture.h"
 #include "organiser/EventsPage.h"
@@ -50,7 +51,7 @@ TEST_F(CreationTest, OtherPagesPicturesAreDecodedByTheEventLoopAfterTheCreation)
   NotTheFirstStart();
   ASSERT_EQ(CreateOnly(), -1);
   // The start page's own pictures are there at once.
-  EXPECT_FALSE(Form->StarSignImage->pixmap().isNull());
+  EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
   for (const QImage &mark : Form->MoonPhaseMarks)
     EXPECT_FALSE(mark.isNull());
   // The other pages' wait for the event loop.

@@ -1,6 +1,7 @@
 #include "CreationFixture.h"
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
@@ -146,7 +147,7 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_EQ(f.Options().fxFontBox->FontName().toStdString(), "DejaVu Sans");
          EXPECT_EQ(f.Options().UpDown4->value(), 11);
-         EXPECT_EQ(f.Panel14->palette().color(QPalette::Window), QColor(255, 0, 0));
+         EXPECT_EQ(f.Calendar().Panel14->palette().color(QPalette::Window), QColor(255, 0, 0));
          // Scheme 11 is the one in use, never an entry of the scheme list.
          for (int i = 0; i < f.Options().ComboBox3->count(); ++i)
            EXPECT_NE(f.Options().ComboBox3->itemText(i).toStdString(), "DejaVu Sans (11)");

@@ -6,6 +6,7 @@
 // date the way the program does and read the Calendar page's controls.
 
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
 #include "platform/Clock.h"
 #include "platform/KeyStore.h"
@@ -45,22 +46,22 @@ protected:
   // the refresh does.
   void Show(const QDate &date) {
     {
-      const QSignalBlocker block(Form->DateTimePicker1);
-      Form->DateTimePicker1->setDate(date);
+      const QSignalBlocker block(Form->Calendar().DateTimePicker1);
+      Form->Calendar().DateTimePicker1->setDate(date);
     }
     Form->DateTimePicker1Change();
   }
 
   // Puts the month up-down where the user's next arrow starts from.
   void SetMonthUpDown(int position) {
-    const QSignalBlocker block(Form->UpDown10);
-    Form->UpDown10->setValue(position);
+    const QSignalBlocker block(Form->Calendar().UpDown10);
+    Form->Calendar().UpDown10->setValue(position);
   }
 
   QDate Shown() const { return QDate(Form->ShownYear, Form->ShownMonth, Form->ShownDay); }
 
   // The Calendar page's cell 1..42 as drawn.
-  QLabel *Cell(int n) const { return Form->DayCellLabels[n - 1]; }
+  QLabel *Cell(int n) const { return Form->Calendar().DayCellLabels[n - 1]; }
 
   static QColor ColourOf(QLabel *label) { return label->palette().color(QPalette::WindowText); }
 

@@ -4,6 +4,7 @@
 #include "DayViewFixture.h"
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 
 #include "calendar/MiniViewPage.h"
@@ -129,14 +130,17 @@ TEST_P(GridCases, CellsColoursWeeksAndMarker) {
               check.Colour == kSilver ? Qt::ArrowCursor : Qt::PointingHandCursor);
   }
   for (int r = 0; r < 6; ++r)
-    EXPECT_EQ(Form->WeekNumberLabels[r]->text().toStdString(), c.Weeks[r]) << "row " << r;
+    EXPECT_EQ(Form->Calendar().WeekNumberLabels[r]->text().toStdString(), c.Weeks[r])
+        << "row " << r;
   EXPECT_EQ(Form->ShownCell, c.ShownCell);
-  EXPECT_TRUE(Form->Shape9->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Form->Calendar().Shape9->isVisibleTo(Form->CalendarTabSheet));
   const QPoint marker(c.Marker.Column * 32 + 297, c.Marker.Row * 19 + 97 + c.Marker.Extra);
-  EXPECT_EQ(Form->Shape9->pos(), marker);
+  EXPECT_EQ(Form->Calendar().Shape9->pos(), marker);
   // The Mini-View shows the same month.
   for (int i = 0; i < 42; ++i)
-    ASSERT_EQ(Form->MiniView().MiniViewCellLabels[i]->text(), Form->DayCellLabels[i]->text()) << i;
+    ASSERT_EQ(Form->MiniView().MiniViewCellLabels[i]->text(),
+              Form->Calendar().DayCellLabels[i]->text())
+        << i;
   EXPECT_EQ(Form->MiniView().Shape46->pos(),
             QPoint(c.Marker.Column * 30 + 2, c.Marker.Row * 20 + c.Marker.Extra + 2));
   // The print layouts read the same cells.
@@ -169,27 +173,27 @@ TEST_F(DayViewWindow, TodaysMarkerStaysOnTodayWithinTheMonthAndHidesOutsideIt) {
   Show(QDate(2024, 3, 2));
   const QPoint todayCell(5 * 32 + 297, 1 * 19 + 97);
   EXPECT_EQ(ColourOf(Cell(6)), kNavy);
-  EXPECT_EQ(Form->Shape9->pos(), todayCell);
-  EXPECT_EQ(Form->Shape10->pos(), todayCell);
-  EXPECT_TRUE(Form->Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Form->Calendar().Shape9->pos(), todayCell);
+  EXPECT_EQ(Form->Calendar().Shape10->pos(), todayCell);
+  EXPECT_TRUE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_TRUE(Form->MiniView().Shape44->isVisibleTo(Form->MiniView().Panel8));
 
   Show(QDate(2024, 3, 20));
-  EXPECT_EQ(Form->Shape9->pos(), QPoint(2 * 32 + 297, 4 * 19 + 97));
-  EXPECT_EQ(Form->Shape10->pos(), todayCell);
-  EXPECT_TRUE(Form->Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Form->Calendar().Shape9->pos(), QPoint(2 * 32 + 297, 4 * 19 + 97));
+  EXPECT_EQ(Form->Calendar().Shape10->pos(), todayCell);
+  EXPECT_TRUE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_EQ(ColourOf(Cell(6)), kRed); // today, not selected: its column's colour
   EXPECT_EQ(ColourOf(Cell(24)), kWhite);
 
   Show(QDate(2024, 4, 2));
-  EXPECT_FALSE(Form->Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_FALSE(Form->MiniView().Shape44->isVisibleTo(Form->MiniView().Panel8));
 }
 
 TEST_F(DayViewWindow, MarkersMoveDownWithALargeCalendarFont) {
   Form->LargeCalendarFont = 1;
   Show(QDate(2024, 4, 10));
-  EXPECT_EQ(Form->Shape9->pos(), QPoint(361, 2 * 19 + 97 + 1));
+  EXPECT_EQ(Form->Calendar().Shape9->pos(), QPoint(361, 2 * 19 + 97 + 1));
   EXPECT_EQ(Form->MiniView().Shape46->pos(), QPoint(2 * 30 + 2, 2 * 20 + 2 + 1));
 }
 
@@ -202,19 +206,19 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->ShownMonthStartWeekday, 0); // 1 February 2016 was a Monday
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2016, 2, 29));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2016, 2, 29));
-  EXPECT_EQ(Form->UpDown7->value(), 2016);
+  EXPECT_EQ(Form->Calendar().UpDown7->value(), 2016);
   EXPECT_EQ(Form->Events().UpDown5->value(), 2016);
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2016);
-  EXPECT_EQ(Form->UpDown10->value(), 2);
+  EXPECT_EQ(Form->Calendar().UpDown10->value(), 2);
   EXPECT_EQ(Form->Events().Label195->text().toStdString(), "2016");
-  EXPECT_EQ(Form->DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
-  EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Mo");
-  EXPECT_EQ(Form->WeekdayHeadings[6]->text().toStdString(), "Su");
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
+  EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Mo");
+  EXPECT_EQ(Form->Calendar().WeekdayHeadings[6]->text().toStdString(), "Su");
   EXPECT_EQ(Form->MiniView().MiniViewHeadings[6]->text().toStdString(), "Su");
   Form->WeekStartsSunday = true;
   Show(QDate(2016, 2, 29));
-  EXPECT_EQ(Form->WeekdayHeadings[0]->text().toStdString(), "Su");
-  EXPECT_EQ(Form->WeekdayHeadings[6]->text().toStdString(), "Sa");
+  EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Su");
+  EXPECT_EQ(Form->Calendar().WeekdayHeadings[6]->text().toStdString(), "Sa");
 }
 
 TEST_F(DayViewWindow, ReportMonthListTakesTheMonthShownBeforeUnlessAWholeYearReportIsChosen) {
@@ -232,16 +236,16 @@ TEST_F(DayViewWindow, ReportMonthListTakesTheMonthShownBeforeUnlessAWholeYearRep
 
 TEST_F(DayViewWindow, DiaryButtonOnlyForTheDiaryYears) {
   Show(QDate(1999, 12, 31));
-  EXPECT_FALSE(Form->ToolButton55->isEnabled());
+  EXPECT_FALSE(Form->Calendar().ToolButton55->isEnabled());
   Show(QDate(2000, 1, 1));
-  EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
   // Every year from 2000 to the calendar's last has a diary.
   Show(QDate(2013, 1, 1));
-  EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
   Show(QDate(2150, 12, 31));
-  EXPECT_TRUE(Form->ToolButton55->isEnabled());
+  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
   Show(QDate(1753, 1, 1));
-  EXPECT_FALSE(Form->ToolButton55->isEnabled());
+  EXPECT_FALSE(Form->Calendar().ToolButton55->isEnabled());
 }
 
 TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
@@ -296,8 +300,8 @@ TEST_F(DayViewWindow, MonthPictureIsDecodedOncePerChangeOfMonth) {
   EXPECT_EQ(Form->PictureMonth, 2);
   EXPECT_FALSE(Form->MonthPicture.isNull());
   EXPECT_EQ(Form->MonthPicture.size(), QSize(560, 380));
-  ASSERT_FALSE(Form->StarSignImage->pixmap().isNull());
-  EXPECT_EQ(Form->StarSignImage->pixmap().size(), QSize(560, 380));
+  ASSERT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
+  EXPECT_EQ(Form->Calendar().StarSignImage->pixmap().size(), QSize(560, 380));
 }
 
 TEST_F(DayViewWindow, SouthernHomeShowsTheSeasonSixMonthsOn) {
@@ -471,11 +475,12 @@ protected:
     QString error;
     ASSERT_TRUE(ReadJpegFile(file, expected, error, QImage::Format_RGB32)) << error.toStdString();
     EXPECT_EQ(Form->MonthPicture, expected);
-    EXPECT_EQ(Form->StarSignImage->pixmap().toImage(), expected);
-    EXPECT_EQ(Painted(Form->StarSignImage),
-              PaintedByQLabel(Form->StarSignImage->pixmap(), Form->StarSignImage->size(),
-                              Form->StarSignImage->frameStyle(), Form->StarSignImage->margin(),
-                              true));
+    EXPECT_EQ(Form->Calendar().StarSignImage->pixmap().toImage(), expected);
+    EXPECT_EQ(Painted(Form->Calendar().StarSignImage),
+              PaintedByQLabel(Form->Calendar().StarSignImage->pixmap(),
+                              Form->Calendar().StarSignImage->size(),
+                              Form->Calendar().StarSignImage->frameStyle(),
+                              Form->Calendar().StarSignImage->margin(), true));
   }
 };
 

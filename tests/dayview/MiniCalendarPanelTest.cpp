@@ -2,6 +2,7 @@
 // title bar's switch, on the real main window.
 #include "DayViewFixture.h"
 #include "app/OptionsPage.h"
+#include "calendar/CalendarPage.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -41,8 +42,8 @@ TEST_P(PanelCases, MonthsOfTheTwoMiniCalendars) {
   Show(c.Shown);
   Form->CalendarPanelMode = c.Mode;
   Form->CalcMiniCalendar();
-  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), c.LeftTitle);
-  EXPECT_EQ(Form->MiniMonthTitles[1]->text().toStdString(), c.RightTitle);
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), c.LeftTitle);
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[1]->text().toStdString(), c.RightTitle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PanelCases, ::testing::ValuesIn(kPanelCases),
@@ -55,15 +56,16 @@ TEST_F(DayViewWindow, MiniMonthStartingOnSundayWithTheWeekStartingOnSunday) {
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 8, 10)); // left: September 2024, which begins on a Sunday
   Form->CalcMiniCalendar();
-  EXPECT_EQ(Texts(Form->MiniMonthCells[0], 0, 8).toStdString(), "25 26 27 28 29 30 31 1");
+  EXPECT_EQ(Texts(Form->Calendar().MiniMonthCells[0], 0, 8).toStdString(),
+            "25 26 27 28 29 30 31 1");
   for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(ColourOf(Form->MiniMonthCells[0][i]), kSilver) << i;
-  EXPECT_EQ(ColourOf(Form->MiniMonthCells[0][7]), kRed);   // Sunday 1st
-  EXPECT_EQ(ColourOf(Form->MiniMonthCells[0][8]), kBlack); // Monday 2nd
-  EXPECT_EQ(ColourOf(Form->MiniMonthCells[0][13]), kRed);  // Saturday 7th
+    EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][i]), kSilver) << i;
+  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][7]), kRed);   // Sunday 1st
+  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][8]), kBlack); // Monday 2nd
+  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][13]), kRed);  // Saturday 7th
   for (int side = 0; side < 2; ++side)
     for (int r = 0; r < 6; ++r)
-      EXPECT_TRUE(Form->MiniMonthWeeks[side][r]->text().isEmpty());
+      EXPECT_TRUE(Form->Calendar().MiniMonthWeeks[side][r]->text().isEmpty());
   // The print layouts read the same cells.
   EXPECT_EQ(Form->MiniMonthGrid1[0].DayText.toStdString(), "25");
   EXPECT_EQ(Form->MiniMonthGrid1[0].TextColour, kDayColourSilver);
@@ -75,13 +77,13 @@ TEST_F(DayViewWindow, MiniMonthStartingOnMondayWithTheWeekStartingOnMonday) {
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 3, 10)); // left: April 2024, which begins on a Monday
   Form->CalcMiniCalendar();
-  EXPECT_EQ(Texts(Form->MiniMonthCells[0], 0, 7).toStdString(), "1 2 3 4 5 6 7");
-  EXPECT_EQ(ColourOf(Form->MiniMonthCells[0][0]), kBlack);
-  EXPECT_EQ(ColourOf(Form->MiniMonthCells[0][5]), kRed);
-  EXPECT_EQ(ColourOf(Form->MiniMonthCells[0][30]), kSilver); // 1 May
-  EXPECT_EQ(Form->MiniMonthWeeks[0][0]->text().toStdString(), "14");
-  EXPECT_EQ(Form->MiniMonthWeeks[0][5]->text().toStdString(), "19");
-  EXPECT_EQ(Form->MiniMonthHeadings[0][0]->text().toStdString().substr(0, 2), "Mo");
+  EXPECT_EQ(Texts(Form->Calendar().MiniMonthCells[0], 0, 7).toStdString(), "1 2 3 4 5 6 7");
+  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][0]), kBlack);
+  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][5]), kRed);
+  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][30]), kSilver); // 1 May
+  EXPECT_EQ(Form->Calendar().MiniMonthWeeks[0][0]->text().toStdString(), "14");
+  EXPECT_EQ(Form->Calendar().MiniMonthWeeks[0][5]->text().toStdString(), "19");
+  EXPECT_EQ(Form->Calendar().MiniMonthHeadings[0][0]->text().toStdString().substr(0, 2), "Mo");
 }
 
 TEST_F(DayViewWindow, RefreshFillsTheMiniMonthsForTheMonthItShows) {
@@ -90,38 +92,38 @@ TEST_F(DayViewWindow, RefreshFillsTheMiniMonthsForTheMonthItShows) {
   // A date typed straight into the picker: the mini months follow it at once, so
   // that with the grid they show three months in a row.
   Show(QDate(2024, 7, 10));
-  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "August 2024");
-  EXPECT_EQ(Form->MiniMonthTitles[1]->text().toStdString(), "September 2024");
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "August 2024");
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[1]->text().toStdString(), "September 2024");
   Form->CalendarPanelMode = 1;
   Show(QDate(2025, 1, 5));
-  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "December 2024");
-  EXPECT_EQ(Form->MiniMonthTitles[1]->text().toStdString(), "February 2025");
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "December 2024");
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[1]->text().toStdString(), "February 2025");
 }
 
 TEST_F(DayViewWindow, TitleBarSwitchesTheLowerPanel) {
   Show(QDate(2024, 4, 10));
   Form->CalendarPanelMode = 3; // the daily diary
-  Press(Form->Label3, Qt::RightButton);
+  Press(Form->Calendar().Label3, Qt::RightButton);
   EXPECT_EQ(Form->CalendarPanelMode, 1); // "Previous Month"
   EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 1);
-  EXPECT_TRUE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_FALSE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_TRUE(Form->ToolButton57->isChecked());
-  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "March 2024");
+  EXPECT_TRUE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Form->Calendar().Panel19->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Form->Calendar().ToolButton57->isChecked());
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "March 2024");
 
-  Press(Form->Label3, Qt::RightButton);
+  Press(Form->Calendar().Label3, Qt::RightButton);
   EXPECT_EQ(Form->CalendarPanelMode, 2);
-  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "May 2024");
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "May 2024");
 
-  Press(Form->Label3, Qt::LeftButton);
+  Press(Form->Calendar().Label3, Qt::LeftButton);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
   EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 0);
-  EXPECT_FALSE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_TRUE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_TRUE(Form->ToolButton56->isChecked());
+  EXPECT_FALSE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Form->Calendar().Panel19->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Form->Calendar().ToolButton56->isChecked());
 
-  Press(Form->Label3, Qt::LeftButton); // already the moon phases: nothing
-  Press(Form->Label3, Qt::MiddleButton);
+  Press(Form->Calendar().Label3, Qt::LeftButton); // already the moon phases: nothing
+  Press(Form->Calendar().Label3, Qt::MiddleButton);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
 }
 
@@ -133,14 +135,14 @@ TEST_F(DayViewWindow, OptionsListChoosesTheViewOnlyWhenTheUserChooses) {
 
   emit Form->Options().MiniCalendarBox->activated(1); // the user's choice of item 1
   EXPECT_EQ(Form->CalendarPanelMode, 1);
-  EXPECT_TRUE(Form->ToolButton57->isChecked());
-  EXPECT_TRUE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_EQ(Form->MiniMonthTitles[0]->text().toStdString(), "March 2024");
+  EXPECT_TRUE(Form->Calendar().ToolButton57->isChecked());
+  EXPECT_TRUE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "March 2024");
 
   Form->Options().MiniCalendarBox->setCurrentIndex(0);
   emit Form->Options().MiniCalendarBox->activated(0);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
-  EXPECT_TRUE(Form->ToolButton56->isChecked());
-  EXPECT_TRUE(Form->Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_FALSE(Form->Panel17->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Form->Calendar().ToolButton56->isChecked());
+  EXPECT_TRUE(Form->Calendar().Panel19->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
 }

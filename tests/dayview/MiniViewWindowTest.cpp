@@ -2,6 +2,7 @@
 // date, its Julian view shows the months of years 1 to 1752 with the reform, and a
 // double click on a Calendar page day shows the Jewish date.
 #include "app/OptionsPage.h"
+#include "calendar/CalendarPage.h"
 #include "dayview/DayViewFixture.h"
 
 #include "calendar/JewishDateDialog.h"
@@ -41,7 +42,7 @@ TEST_F(MiniViewWindow, DayCellsAndStepsMoveTheMainDate) {
   // Monday-first March 2024 starts on a Friday: cell 5 is the 1st, cell 18 the 14th.
   ASSERT_EQ(Form->MiniView().MiniViewCellLabels[17]->text(), "14");
   Press(Form->MiniView().MiniViewCellLabels[17], Qt::LeftButton);
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 3, 14));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 3, 14));
   EXPECT_EQ(Shown(), QDate(2024, 3, 14));
   Form->MiniView().SpeedButton33->click(); // +Y
   EXPECT_EQ(Shown(), QDate(2025, 3, 14));
@@ -165,7 +166,7 @@ TEST_F(MiniViewWindow, JewishDatesOfTheDoubleClick) {
   Show(QDate(2024, 3, 21));
   Form->OutlookCalendarAccess = true;
   Dialogs.Shown.clear();
-  QLabel *cell = Form->DayCellLabels[24]; // Thursday 21 March 2024, Monday first
+  QLabel *cell = Form->Calendar().DayCellLabels[24]; // Thursday 21 March 2024, Monday first
   ASSERT_EQ(cell->text(), "21");
   QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3),
                     QPointF(cell->mapToGlobal(QPoint(3, 3))), Qt::LeftButton, Qt::LeftButton,

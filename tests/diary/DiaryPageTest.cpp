@@ -2,6 +2,7 @@
 // and comes back after a restart, weeks across year ends go to the right stores,
 // the boxes hold 255 characters, unsaved text is never dropped without asking, and
 // a failed save keeps the text and plays no sound.
+#include "calendar/CalendarPage.h"
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
@@ -38,18 +39,18 @@ protected:
   }
 
   void ShowDate(const QDate &date) {
-    Form->DateTimePicker1->setDate(date);
+    Form->Calendar().DateTimePicker1->setDate(date);
     Form->DateTimePicker1Change();
   }
   void ShowDaily(const QDate &date) {
     ShowDate(date);
-    Form->ToolButton55->setChecked(true);
+    Form->Calendar().ToolButton55->setChecked(true);
     Form->ToolButton55Click();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void ShowWeekly(const QDate &date) {
     ShowDate(date);
-    Form->ToolButton58->setChecked(true);
+    Form->Calendar().ToolButton58->setChecked(true);
     Form->ToolButton58Click();
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
@@ -86,12 +87,12 @@ TEST_F(DiaryPageTest, DailyTextIsSavedAndReadBackAfterARestart) {
   };
   for (const auto &r : rows) {
     ShowDaily(r.Date);
-    EXPECT_FALSE(Form->TransMemo2->isReadOnly());
+    EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
     const QString text = QStringLiteral("Day ") + r.Date.toString(Qt::ISODate);
-    Type(Form->TransMemo2, text);
+    Type(Form->Calendar().TransMemo2, text);
     EXPECT_TRUE(Form->DiaryHasUnsavedEdits());
     const int before = Snaps();
-    Form->ToolButton53->click();
+    Form->Calendar().ToolButton53->click();
     EXPECT_EQ(Snaps(), before + 1);
     EXPECT_FALSE(Form->DiaryHasUnsavedEdits());
     EXPECT_EQ(Lines(r.File).value(r.Line - 1), text) << r.File.toStdString();
@@ -101,7 +102,7 @@ TEST_F(DiaryPageTest, DailyTextIsSavedAndReadBackAfterARestart) {
   Restart();
   for (const auto &r : rows) {
     ShowDaily(r.Date);
-    EXPECT_EQ(Form->TransMemo2->toPlainText(),
+    EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(),
               QStringLiteral("Day ") + r.Date.toString(Qt::ISODate));
   }
 }
@@ -116,7 +117,7 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2001, 365) - 1), "Mon 31 Dec 2001");
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2002, 1) - 1), "Tue 1 Jan 2002");
   ShowDaily(QDate(2002, 1, 1));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), "Tue 1 Jan 2002");
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "Tue 1 Jan 2002");
   ShowWeekly(QDate(2002, 1, 3));
   EXPECT_EQ(Day(1)->toPlainText(), "Tue 1 Jan 2002");
 
@@ -164,9 +165,10 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
 
 TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
   ShowDaily(QDate(2003, 6, 1));
-  Type(Form->TransMemo2, QString(300, QLatin1Char('x')));
-  EXPECT_EQ(Form->TransMemo2->toPlainText().size(), 255);
-  EXPECT_TRUE(Form->Label347->text().endsWith("(255/255)")) << Form->Label347->text().toStdString();
+  Type(Form->Calendar().TransMemo2, QString(300, QLatin1Char('x')));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText().size(), 255);
+  EXPECT_TRUE(Form->Calendar().Label347->text().endsWith("(255/255)"))
+      << Form->Calendar().Label347->text().toStdString();
   // Saved before the view changes: unsaved text would be asked about.
   Form->ToolButton53Click();
   ShowWeekly(QDate(2003, 6, 2));
@@ -176,7 +178,7 @@ TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
   Form->ToolButton53Click();
 
   ShowDaily(QDate(2003, 6, 3));
-  Type(Form->TransMemo2, "first line\nsecond line");
+  Type(Form->Calendar().TransMemo2, "first line\nsecond line");
   Form->ToolButton53Click();
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2003, 154) - 1), "first line second line");
   EXPECT_EQ(Lines(kLegacy).size(), 3660);
@@ -184,11 +186,11 @@ TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
 
 TEST_F(DiaryPageTest, UnsavedTextIsNotDroppedWithoutAsking) {
   ShowDaily(QDate(2005, 3, 10));
-  Type(Form->TransMemo2, "kept");
+  Type(Form->Calendar().TransMemo2, "kept");
   // The same day shown again keeps the text without a question.
   ShowDate(QDate(2005, 3, 10));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), "kept");
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "kept");
 
   // Another day: Cancel keeps the text and its day.
   Dialogs.Answer(TMsgResult::Cancel);
@@ -196,23 +198,23 @@ TEST_F(DiaryPageTest, UnsavedTextIsNotDroppedWithoutAsking) {
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Save diary changes?");
   EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::YesNoCancel);
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), "kept");
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "kept");
   EXPECT_EQ(Form->DiaryShownDate, QDate(2005, 3, 10));
 
   // Yes saves it to the day it was typed for, then the new day is shown.
   Dialogs.Answer(TMsgResult::Yes);
   ShowDate(QDate(2005, 3, 12));
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2005, 69) - 1), "kept");
-  EXPECT_TRUE(Form->TransMemo2->toPlainText().isEmpty());
+  EXPECT_TRUE(Form->Calendar().TransMemo2->toPlainText().isEmpty());
 
   // No drops it.
-  Type(Form->TransMemo2, "dropped");
+  Type(Form->Calendar().TransMemo2, "dropped");
   Dialogs.Answer(TMsgResult::No);
   ShowDate(QDate(2005, 3, 13));
   EXPECT_TRUE(Lines(kLegacy).value(LegacyLine(2005, 71) - 1).isEmpty());
 
   // Leaving the page asks, and so does Exit; Cancel stays.
-  Type(Form->TransMemo2, "again");
+  Type(Form->Calendar().TransMemo2, "again");
   Dialogs.Shown.clear();
   Dialogs.Answer(TMsgResult::Cancel);
   Form->About1Click();
@@ -225,7 +227,7 @@ TEST_F(DiaryPageTest, UnsavedTextIsNotDroppedWithoutAsking) {
 
 TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   ShowDaily(QDate(2011, 4, 5));
-  Type(Form->TransMemo2, QString(200, QLatin1Char('w')));
+  Type(Form->Calendar().TransMemo2, QString(200, QLatin1Char('w')));
   const int before = Snaps();
   struct rlimit saved {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -243,7 +245,7 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano could not save the diary!"));
   EXPECT_EQ(Snaps(), before);
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QString(200, QLatin1Char('w')));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QString(200, QLatin1Char('w')));
   EXPECT_TRUE(Form->DiaryHasUnsavedEdits());
   // The same button saves it once files can be written.
   Form->ToolButton53Click();

@@ -3,6 +3,7 @@
 // random. After every step no box the user cannot see holds unsaved text, every
 // saved entry is in its file, and a view freshly filled shows what was saved.
 // Set VELTRANO_DIARY_SEED to replay one seed.
+#include "calendar/CalendarPage.h"
 #include "timer/TimerFixture.h"
 
 #include "calendar/CalendarArithmetic.h"
@@ -84,7 +85,8 @@ protected:
 
   std::array<QPlainTextEdit *, 8> Boxes() const {
     const auto week = Form->WeeklyDiaryMemos();
-    return {Form->TransMemo2, week[0], week[1], week[2], week[3], week[4], week[5], week[6]};
+    return {
+        Form->Calendar().TransMemo2, week[0], week[1], week[2], week[3], week[4], week[5], week[6]};
   }
   // The user sees a box while neither it nor any panel or page around it is
   // hidden.
@@ -103,7 +105,7 @@ protected:
     if (!shown.isValid())
       return days;
     if (mode == 3)
-      days.emplace_back(Form->TransMemo2, StoreOf(3, shown.year(), shown));
+      days.emplace_back(Form->Calendar().TransMemo2, StoreOf(3, shown.year(), shown));
     if (mode == 4) {
       const QDate monday = shown.addDays(1 - shown.dayOfWeek());
       for (int k = 0; k < 7; ++k)
@@ -191,7 +193,7 @@ protected:
   }
 
   void ShowDate(const QDate &date) {
-    Form->DateTimePicker1->setDate(date);
+    Form->Calendar().DateTimePicker1->setDate(date);
     Form->DateTimePicker1Change();
   }
 
@@ -204,8 +206,8 @@ protected:
     switch (Pick(14)) {
     case 0:
     case 1: {
-      QToolButton *views[] = {Form->ToolButton55, Form->ToolButton58, Form->ToolButton56,
-                              Form->ToolButton57};
+      QToolButton *views[] = {Form->Calendar().ToolButton55, Form->Calendar().ToolButton58,
+                              Form->Calendar().ToolButton56, Form->Calendar().ToolButton57};
       QToolButton *button = views[Pick(4)];
       Log += " click " + button->objectName();
       if (button->isEnabled())
@@ -221,8 +223,8 @@ protected:
       break;
     }
     case 4: {
-      QToolButton *steps[] = {Form->SpeedButton1, Form->DayLessButton, Form->SpeedButton13,
-                              Form->SpeedButton2};
+      QToolButton *steps[] = {Form->Calendar().SpeedButton1, Form->Calendar().DayLessButton,
+                              Form->Calendar().SpeedButton13, Form->Calendar().SpeedButton2};
       QToolButton *step = steps[Pick(4)];
       Log += " step " + step->objectName();
       step->click();
@@ -230,7 +232,7 @@ protected:
     }
     case 5: {
       const bool year = Pick(2) == 0;
-      QSpinBox *upDown = year ? Form->UpDown7 : Form->UpDown10;
+      QSpinBox *upDown = year ? Form->Calendar().UpDown7 : Form->Calendar().UpDown10;
       const int by = Pick(2) ? 1 : -1;
       Log += QStringLiteral(" %1 %2").arg(year ? "year" : "month").arg(by > 0 ? "up" : "down");
       upDown->stepBy(by);
@@ -260,10 +262,11 @@ protected:
     }
     case 10:
     case 11:
-      if (Form->ToolButton55->isChecked() || Form->ToolButton58->isChecked()) {
+      if (Form->Calendar().ToolButton55->isChecked() ||
+          Form->Calendar().ToolButton58->isChecked()) {
         Log += " save";
         Saved();
-        Form->ToolButton53->click();
+        Form->Calendar().ToolButton53->click();
       }
       break;
     case 12:

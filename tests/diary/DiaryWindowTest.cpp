@@ -1,6 +1,7 @@
 // The diary store and the day view's diary panel in the real main window, on a
 // fresh program folder: the start-up load, the year files, the weekly mapping and
 // what the Daily and Weekly Diary views show and leave read-only.
+#include "calendar/CalendarPage.h"
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
@@ -51,25 +52,26 @@ protected:
 
   // Shows a date in the day view as the date picker does.
   void ShowDate(const QDate &date) {
-    Form->DateTimePicker1->setDate(date);
+    Form->Calendar().DateTimePicker1->setDate(date);
     Form->DateTimePicker1Change();
   }
   void ShowDaily(const QDate &date) {
     ShowDate(date);
-    Form->ToolButton55->setChecked(true);
+    Form->Calendar().ToolButton55->setChecked(true);
     Form->ToolButton55Click();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void ShowWeekly(const QDate &date) {
     ShowDate(date);
-    Form->ToolButton58->setChecked(true);
+    Form->Calendar().ToolButton58->setChecked(true);
     Form->ToolButton58Click();
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
 
   std::array<QPlainTextEdit *, 7> Week() const {
-    return {Form->Memo5, Form->Memo6,  Form->Memo7, Form->Memo8,
-            Form->Memo9, Form->Memo10, Form->Memo11};
+    return {Form->Calendar().Memo5, Form->Calendar().Memo6, Form->Calendar().Memo7,
+            Form->Calendar().Memo8, Form->Calendar().Memo9, Form->Calendar().Memo10,
+            Form->Calendar().Memo11};
   }
   std::array<QString, 7> WeekTexts() const {
     std::array<QString, 7> texts;
@@ -84,9 +86,10 @@ protected:
     return readOnly;
   }
   std::array<QString, 7> WeekTitles() const {
-    const QLabel *titles[7] = {Form->TextMonday,   Form->TextTuesday, Form->TextWednesday,
-                               Form->TextThursday, Form->TextFriday,  Form->TextSaturday,
-                               Form->TextSunday};
+    const QLabel *titles[7] = {Form->Calendar().TextMonday,    Form->Calendar().TextTuesday,
+                               Form->Calendar().TextWednesday, Form->Calendar().TextThursday,
+                               Form->Calendar().TextFriday,    Form->Calendar().TextSaturday,
+                               Form->Calendar().TextSunday};
     std::array<QString, 7> texts;
     for (int k = 0; k < 7; ++k)
       texts[static_cast<std::size_t>(k)] = titles[k]->text();
@@ -113,7 +116,7 @@ TEST_F(DiaryTest, StartUpLoadFillsTheTablesAndTheirMirrorSlots) {
   WriteDiary(DiaryYearFileName(2023), 366, {{365, "31 Dec 2023"}});
   WriteDiary(DiaryYearFileName(2025), 10, {{1, "1 Jan 2025"}});
   // The creation has set the picked date to today before the load.
-  Form->DateTimePicker1->setDate(QDate(2024, 3, 2));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 2));
   Form->LoadDiaryStore();
 
   EXPECT_EQ(Form->LegacyDiaryTable.At(2004, 60), QStringLiteral("29 Feb 2004"));
@@ -251,8 +254,8 @@ TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
   ShowWeekly(QDate(2012, 12, 31));
   EXPECT_EQ(WeekTexts(),
             (std::array<QString, 7>{"31 Dec 2012", "1 Jan 2013", "", "", "", "", "6 Jan 2013"}));
-  Form->Memo6->setPlainText(QStringLiteral("new year's day\nparty"));
-  Form->Memo11->setPlainText(QString(300, QLatin1Char('s')));
+  Form->Calendar().Memo6->setPlainText(QStringLiteral("new year's day\nparty"));
+  Form->Calendar().Memo11->setPlainText(QString(300, QLatin1Char('s')));
   Form->SaveDiaryPosition();
   EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
   EXPECT_EQ(Form->DiaryWindow.Next[5], QString(255, QLatin1Char('s')));
@@ -261,12 +264,12 @@ TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
 
   // In another view neither the memos nor the entries change.
   Form->CalendarPanelMode = 3;
-  Form->Memo6->setPlainText(QStringLiteral("not stored"));
+  Form->Calendar().Memo6->setPlainText(QStringLiteral("not stored"));
   Form->SaveDiaryPosition();
   EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
   Form->DiaryWindow.Next[0] = QStringLiteral("not shown");
   Form->LoadDiaryPosition();
-  EXPECT_EQ(Form->Memo6->toPlainText(), QStringLiteral("not stored"));
+  EXPECT_EQ(Form->Calendar().Memo6->toPlainText(), QStringLiteral("not stored"));
 }
 
 // ------------------------------------------------------------------ the panel
@@ -276,26 +279,26 @@ TEST_F(DiaryTest, DailyDiaryShowsTheRealDayOfTheYear) {
              {{LegacyLine(2004, 60), "29 Feb 2004"}, {LegacyLine(2004, 61), "1 Mar 2004"}});
   Form->LoadDiaryStore();
   ShowDaily(QDate(2004, 2, 29));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("29 Feb 2004"));
-  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("29 Feb 2004"));
-  EXPECT_EQ(Form->TextDiary->text(), QStringLiteral("Sunday 29 February 2004"));
-  EXPECT_EQ(Form->Label347->text(), Form->TextDiary->text());
-  EXPECT_FALSE(Form->TransMemo2->isReadOnly());
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("29 Feb 2004"));
+  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("29 Feb 2004"));
+  EXPECT_EQ(Form->Calendar().TextDiary->text(), QStringLiteral("Sunday 29 February 2004"));
+  EXPECT_EQ(Form->Calendar().Label347->text(), Form->Calendar().TextDiary->text());
+  EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
   ShowDate(QDate(2004, 3, 1));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("1 Mar 2004"));
-  EXPECT_EQ(Form->Label347->text(), QStringLiteral("Monday 1 March 2004"));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("1 Mar 2004"));
+  EXPECT_EQ(Form->Calendar().Label347->text(), QStringLiteral("Monday 1 March 2004"));
   // Typing shows the counter after the title.
-  Form->TransMemo2->setPlainText(QStringLiteral("12345"));
-  EXPECT_EQ(Form->Label347->text(), QStringLiteral("Monday 1 March 2004 (5/255)"));
+  Form->Calendar().TransMemo2->setPlainText(QStringLiteral("12345"));
+  EXPECT_EQ(Form->Calendar().Label347->text(), QStringLiteral("Monday 1 March 2004 (5/255)"));
 
   // 1999: both boxes read-only and unchanged.
   ShowDate(QDate(1999, 6, 1));
-  EXPECT_TRUE(Form->TransMemo2->isReadOnly());
-  EXPECT_TRUE(Form->Memo4->isReadOnly());
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("12345"));
-  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("1 Mar 2004"));
+  EXPECT_TRUE(Form->Calendar().TransMemo2->isReadOnly());
+  EXPECT_TRUE(Form->Calendar().Memo4->isReadOnly());
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("12345"));
+  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("1 Mar 2004"));
   ShowDate(QDate(2004, 3, 1));
-  EXPECT_FALSE(Form->TransMemo2->isReadOnly());
+  EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
 }
 
 TEST_F(DiaryTest, DailyDiaryOf2010ChangesOnlyTheVisibleBox) {
@@ -304,27 +307,27 @@ TEST_F(DiaryTest, DailyDiaryOf2010ChangesOnlyTheVisibleBox) {
   WriteDiary(DiaryYearFileName(2010), 366, {{361, "27 Dec 2010 of the year file"}});
   Form->LoadDiaryStore();
   ShowDaily(QDate(2009, 4, 10));
-  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
+  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
   ShowDate(QDate(2010, 4, 10));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("10 Apr 2010"));
-  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("10 Apr 2010"));
+  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
   // 2010 itself comes from DATA\DIARY_2010.TXT, not from the year file.
   ShowDate(QDate(2010, 12, 27));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010"));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010"));
 }
 
 TEST_F(DiaryTest, DailyDiaryOf2011ReadsTheYearFileEachTime) {
   WriteDiary(DiaryYearFileName(2011), 366, {{32, "1 Feb 2011"}});
   ShowDaily(QDate(2011, 2, 1));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("1 Feb 2011"));
-  EXPECT_EQ(Form->Memo4->toPlainText(), QStringLiteral("1 Feb 2011"));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("1 Feb 2011"));
+  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("1 Feb 2011"));
   WriteDiary(DiaryYearFileName(2011), 366, {{32, "changed on disk"}});
   ShowDate(QDate(2011, 2, 2));
   ShowDate(QDate(2011, 2, 1));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("changed on disk"));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("changed on disk"));
   // A year without a file shows empty days, not the last year's.
   ShowDate(QDate(2012, 2, 1));
-  EXPECT_TRUE(Form->TransMemo2->toPlainText().isEmpty());
+  EXPECT_TRUE(Form->Calendar().TransMemo2->toPlainText().isEmpty());
 }
 
 TEST_F(DiaryTest, WeeklyDiaryOfAWeekAcrossTheNewYear) {
@@ -395,5 +398,5 @@ TEST_F(DiaryTest, WeeklyDiaryOf2011ReadsTheYearFiles) {
                                                  "1 Jan 2011", "2 Jan 2011"}));
   EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{}));
   ShowDaily(QDate(2010, 12, 27));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010 (2010 file)"));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010 (2010 file)"));
 }

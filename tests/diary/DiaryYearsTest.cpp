@@ -4,6 +4,7 @@
 // week across a new year; each view showing only its own boxes; unsaved text
 // asked about before a view, a date or a year takes it away; and the printed
 // monthly diaries of any year.
+#include "calendar/CalendarPage.h"
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
@@ -56,16 +57,16 @@ protected:
   }
 
   void ShowDate(const QDate &date) {
-    Form->DateTimePicker1->setDate(date);
+    Form->Calendar().DateTimePicker1->setDate(date);
     Form->DateTimePicker1Change();
   }
   // The diary buttons as the user presses them.
   void PressDaily() {
-    Form->ToolButton55->click();
+    Form->Calendar().ToolButton55->click();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void PressWeekly() {
-    Form->ToolButton58->click();
+    Form->Calendar().ToolButton58->click();
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
   static void Type(QPlainTextEdit *box, const QString &text) {
@@ -111,15 +112,15 @@ protected:
 
 TEST_F(DiaryYearsTest, ANewUserWritesTodayReadsItBackAfterARestartAndPrintsIt) {
   // Today is a diary year: both buttons work and say no more than their names.
-  EXPECT_TRUE(Form->ToolButton55->isEnabled());
-  EXPECT_TRUE(Form->ToolButton58->isEnabled());
-  EXPECT_EQ(Form->ToolButton55->toolTip(), QStringLiteral("Diary"));
-  EXPECT_EQ(Form->ToolButton58->toolTip(), QStringLiteral("Weekly Diary"));
+  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
+  EXPECT_TRUE(Form->Calendar().ToolButton58->isEnabled());
+  EXPECT_EQ(Form->Calendar().ToolButton55->toolTip(), QStringLiteral("Diary"));
+  EXPECT_EQ(Form->Calendar().ToolButton58->toolTip(), QStringLiteral("Weekly Diary"));
   PressDaily();
-  EXPECT_FALSE(Form->TransMemo2->isReadOnly());
-  EXPECT_EQ(Form->TextDiary->text(), QStringLiteral("Sunday 13 December 2026"));
-  Type(Form->TransMemo2, QStringLiteral("Carol concert at St Mary's, 6 pm"));
-  Form->ToolButton53->click();
+  EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
+  EXPECT_EQ(Form->Calendar().TextDiary->text(), QStringLiteral("Sunday 13 December 2026"));
+  Type(Form->Calendar().TransMemo2, QStringLiteral("Carol concert at St Mary's, 6 pm"));
+  Form->Calendar().ToolButton53->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   // 13 December 2026 is day 347; only its own year's file is made.
   EXPECT_EQ(Lines(DiaryYearFileName(2026)).size(), 366);
@@ -130,7 +131,8 @@ TEST_F(DiaryYearsTest, ANewUserWritesTodayReadsItBackAfterARestartAndPrintsIt) {
 
   Restart();
   PressDaily();
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), QStringLiteral("Carol concert at St Mary's, 6 pm"));
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(),
+            QStringLiteral("Carol concert at St Mary's, 6 pm"));
   for (const bool at360 : {false, true})
     EXPECT_TRUE(PrintedDiary(at360).contains(QStringLiteral("Carol concert at St Mary's, 6 pm")))
         << at360;
@@ -168,20 +170,20 @@ TEST_F(DiaryYearsTest, EntriesOfLaterYearsAndAcrossTheNewYearAreKeptAndPrinted) 
   for (const TEntry &e : daily) {
     ShowDate(e.Date);
     PressDaily();
-    Type(Form->TransMemo2, e.Text);
-    Form->ToolButton53->click();
+    Type(Form->Calendar().TransMemo2, e.Text);
+    Form->Calendar().ToolButton53->click();
   }
   // Monday 28 December 2026: Monday to Thursday in 2026, Friday to Sunday 1 to 3
   // January 2027.
   ShowDate(QDate(2026, 12, 30));
   PressWeekly();
-  EXPECT_EQ(Form->TextMonday->text(), QStringLiteral("Monday, 28 December 2026"));
-  EXPECT_EQ(Form->TextFriday->text(), QStringLiteral("Friday, 1 January 2027"));
+  EXPECT_EQ(Form->Calendar().TextMonday->text(), QStringLiteral("Monday, 28 December 2026"));
+  EXPECT_EQ(Form->Calendar().TextFriday->text(), QStringLiteral("Friday, 1 January 2027"));
   for (int k = 0; k < 7; ++k)
     EXPECT_FALSE(Day(k)->isReadOnly()) << k;
   Type(Day(3), "Thursday 31 December 2026");
   Type(Day(4), "Friday 1 January 2027");
-  Form->ToolButton53->click();
+  Form->Calendar().ToolButton53->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(364), "Thursday 31 December 2026");
   EXPECT_EQ(Lines(DiaryYearFileName(2027)).value(0), "Friday 1 January 2027");
@@ -197,7 +199,7 @@ TEST_F(DiaryYearsTest, EntriesOfLaterYearsAndAcrossTheNewYearAreKeptAndPrinted) 
   for (const TEntry &e : daily) {
     ShowDate(e.Date);
     PressDaily();
-    EXPECT_EQ(Form->TransMemo2->toPlainText(), e.Text);
+    EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), e.Text);
   }
   const TEntry printed[] = {
       {QDate(2013, 7, 4), "Picnic by the river"},
@@ -227,7 +229,7 @@ TEST_F(DiaryYearsTest, TheDaysAfter2150TakeNoText) {
     }
   }
   Type(Day(0), "Monday 28 December 2150");
-  Form->ToolButton53->click();
+  Form->Calendar().ToolButton53->click();
   EXPECT_EQ(Lines(DiaryYearFileName(2150)).value(361), "Monday 28 December 2150");
   EXPECT_EQ(Bytes(DiaryYearFileName(2151)), QByteArray("not a diary year\r\n"));
   // The week before is writable all through again.
@@ -246,7 +248,7 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
               {QDate(2150, 12, 31), true},
               {QDate(1753, 1, 1), false}};
   const auto check = [this](bool diary, const char *how) {
-    for (QToolButton *button : {Form->ToolButton55, Form->ToolButton58}) {
+    for (QToolButton *button : {Form->Calendar().ToolButton55, Form->Calendar().ToolButton58}) {
       EXPECT_EQ(button->isEnabled(), diary) << how;
       // A greyed button says which years the diary covers.
       EXPECT_EQ(button->toolTip().contains(QStringLiteral("2000 to 2150")), !diary) << how;
@@ -257,11 +259,11 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
     ShowDate(r.Date);
     check(r.Diary, "picker");
     ShowDate(QDate(2026, 6, 1));
-    Form->UpDown7->setValue(r.Date.year());
+    Form->Calendar().UpDown7->setValue(r.Date.year());
     Form->UpDown7Click();
     check(r.Diary, "year up-down");
     ShowDate(QDate(r.Date.year(), 6, 1));
-    Form->UpDown10->setValue(r.Date.month() == 12 ? 12 : 1);
+    Form->Calendar().UpDown10->setValue(r.Date.month() == 12 ? 12 : 1);
     Form->UpDown10Click();
     check(r.Diary, "month up-down");
   }
@@ -273,19 +275,19 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
 
 TEST_F(DiaryYearsTest, WeeklyThenDailyShowsTheDailyBoxesAlone) {
   PressWeekly();
-  EXPECT_FALSE(Form->Panel50->isHidden());
-  EXPECT_FALSE(Form->Panel51->isHidden());
+  EXPECT_FALSE(Form->Calendar().Panel50->isHidden());
+  EXPECT_FALSE(Form->Calendar().Panel51->isHidden());
   PressDaily();
-  EXPECT_TRUE(Form->Panel50->isHidden());
-  EXPECT_TRUE(Form->Panel51->isHidden());
-  EXPECT_FALSE(Form->Panel30->isHidden());
+  EXPECT_TRUE(Form->Calendar().Panel50->isHidden());
+  EXPECT_TRUE(Form->Calendar().Panel51->isHidden());
+  EXPECT_FALSE(Form->Calendar().Panel30->isHidden());
   PressWeekly();
-  EXPECT_TRUE(Form->Panel30->isHidden());
+  EXPECT_TRUE(Form->Calendar().Panel30->isHidden());
   // The moon-phase panel's title bar switches away from the weekly view too.
-  Form->Label3MouseDown(Qt::LeftButton);
+  Form->Calendar().Label3MouseDown(Qt::LeftButton);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
-  EXPECT_TRUE(Form->Panel50->isHidden());
-  EXPECT_TRUE(Form->Panel51->isHidden());
+  EXPECT_TRUE(Form->Calendar().Panel50->isHidden());
+  EXPECT_TRUE(Form->Calendar().Panel51->isHidden());
 }
 
 TEST_F(DiaryYearsTest, ChangingTheViewAsksAboutUnsavedText) {
@@ -293,32 +295,32 @@ TEST_F(DiaryYearsTest, ChangingTheViewAsksAboutUnsavedText) {
   Type(Day(2), "Wednesday's note");
   // Cancel keeps the weekly view with its text.
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->ToolButton55->click();
+  Form->Calendar().ToolButton55->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Save diary changes?"));
   EXPECT_EQ(Form->CalendarPanelMode, 4);
-  EXPECT_TRUE(Form->ToolButton58->isChecked());
-  EXPECT_FALSE(Form->ToolButton55->isChecked());
-  EXPECT_FALSE(Form->Panel50->isHidden());
+  EXPECT_TRUE(Form->Calendar().ToolButton58->isChecked());
+  EXPECT_FALSE(Form->Calendar().ToolButton55->isChecked());
+  EXPECT_FALSE(Form->Calendar().Panel50->isHidden());
   EXPECT_EQ(Day(2)->toPlainText(), "Wednesday's note");
   // Yes saves it to its day, then the daily view shows.
   Dialogs.Answer(TMsgResult::Yes);
-  Form->ToolButton55->click();
+  Form->Calendar().ToolButton55->click();
   EXPECT_EQ(Form->CalendarPanelMode, 3);
-  EXPECT_TRUE(Form->Panel50->isHidden());
+  EXPECT_TRUE(Form->Calendar().Panel50->isHidden());
   EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(CalDayOfYear(9, 12, 2026) - 1),
             "Wednesday's note");
 
   // Moon Phases and Mini-Calendars ask too; No drops the text.
-  for (QToolButton *away : {Form->ToolButton56, Form->ToolButton57}) {
+  for (QToolButton *away : {Form->Calendar().ToolButton56, Form->Calendar().ToolButton57}) {
     PressDaily();
-    Type(Form->TransMemo2, " and more");
+    Type(Form->Calendar().TransMemo2, " and more");
     Dialogs.Shown.clear();
     Dialogs.Answer(TMsgResult::Cancel);
     away->click();
     ASSERT_EQ(Dialogs.Shown.size(), 1);
     EXPECT_EQ(Form->CalendarPanelMode, 3);
-    EXPECT_TRUE(Form->ToolButton55->isChecked());
+    EXPECT_TRUE(Form->Calendar().ToolButton55->isChecked());
     Dialogs.Answer(TMsgResult::No);
     away->click();
     EXPECT_NE(Form->CalendarPanelMode, 3);
@@ -330,23 +332,23 @@ TEST_F(DiaryYearsTest, ChangingTheViewAsksAboutUnsavedText) {
 TEST_F(DiaryYearsTest, TheSpinnersAskBeforeAYearWithoutDiaryEmptiesTheBox) {
   ShowDate(QDate(2000, 3, 15));
   PressDaily();
-  Type(Form->TransMemo2, "Typed in 2000");
+  Type(Form->Calendar().TransMemo2, "Typed in 2000");
   Dialogs.Answer(TMsgResult::Yes);
-  Form->UpDown7->setValue(1999);
+  Form->Calendar().UpDown7->setValue(1999);
   Form->UpDown7Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Save diary changes?"));
   // Saved to the day it was typed for: 15 March 2000 is slot 75 of the ten-year file.
   EXPECT_EQ(Lines("DATA\\DIARY.TXT").value((75 - 1) * 10), "Typed in 2000");
-  EXPECT_TRUE(Form->TransMemo2->isReadOnly());
+  EXPECT_TRUE(Form->Calendar().TransMemo2->isReadOnly());
 
   // The month spinner likewise, from January 2000 back into December 1999.
   ShowDate(QDate(2000, 1, 20));
-  ASSERT_FALSE(Form->TransMemo2->isReadOnly());
-  Type(Form->TransMemo2, "Typed in January");
+  ASSERT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
+  Type(Form->Calendar().TransMemo2, "Typed in January");
   Dialogs.Shown.clear();
   Dialogs.Answer(TMsgResult::Yes);
-  Form->UpDown10->setValue(0);
+  Form->Calendar().UpDown10->setValue(0);
   Form->UpDown10Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Form->ShownYear, 1999);
@@ -358,17 +360,17 @@ TEST_F(DiaryYearsTest, YearFilesAreMadeWithTheirFirstEntry) {
   ShowDate(QDate(2026, 6, 10));
   PressWeekly();
   Type(Day(0), "June");
-  Form->ToolButton53->click();
+  Form->Calendar().ToolButton53->click();
   EXPECT_TRUE(Exists(DiaryYearFileName(2026)));
   EXPECT_FALSE(Exists(DiaryYearFileName(2025)));
   EXPECT_FALSE(Exists(DiaryYearFileName(2027)));
   // The week into 2027 makes 2027's file once one of its days is written.
   ShowDate(QDate(2026, 12, 28));
   Type(Day(0), "Monday");
-  Form->ToolButton53->click();
+  Form->Calendar().ToolButton53->click();
   EXPECT_FALSE(Exists(DiaryYearFileName(2027)));
   Type(Day(6), "Sunday 3 January");
-  Form->ToolButton53->click();
+  Form->Calendar().ToolButton53->click();
   EXPECT_EQ(Lines(DiaryYearFileName(2027)).value(2), "Sunday 3 January");
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -388,7 +390,7 @@ TEST_F(DiaryYearsTest, AMissingEmptyOrCutYearFileIsAnEmptyYearAndNoReadReplacesI
     ShowDate(date);
     PressWeekly();
     PressDaily();
-    EXPECT_TRUE(date.year() == 2024 || Form->TransMemo2->toPlainText().isEmpty());
+    EXPECT_TRUE(date.year() == 2024 || Form->Calendar().TransMemo2->toPlainText().isEmpty());
   }
   // A save in a week next to them that changes none of their days.
   ShowDate(QDate(2024, 12, 30)); // Monday: Wednesday on is 2025
@@ -398,7 +400,7 @@ TEST_F(DiaryYearsTest, AMissingEmptyOrCutYearFileIsAnEmptyYearAndNoReadReplacesI
   Dialogs.Answer(TMsgResult::Yes);
   ShowDate(QDate(2026, 1, 2));
   Type(Day(6), "Sunday 4 January 2026");
-  Form->ToolButton53->click();
+  Form->Calendar().ToolButton53->click();
   EXPECT_EQ(Bytes(DiaryYearFileName(2025)), QByteArray());
   EXPECT_FALSE(Exists(DiaryYearFileName(2023)));
   // The cut file changed only in the day that was written.
@@ -414,11 +416,11 @@ TEST_F(DiaryYearsTest, AYearFileThatCannotBeReadIsNeverReplaced) {
   WriteBytes(DiaryYearFileName(2026), "kept\r\n");
   QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::WriteOwner);
   PressDaily();
-  Type(Form->TransMemo2, "new");
+  Type(Form->Calendar().TransMemo2, "new");
   EXPECT_FALSE(Form->SaveDiaryPage());
   QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::ReadOwner | QFile::WriteOwner);
   EXPECT_EQ(Bytes(DiaryYearFileName(2026)), QByteArray("kept\r\n"));
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano could not save the diary!"));
-  EXPECT_EQ(Form->TransMemo2->toPlainText(), "new");
+  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "new");
 }

@@ -3,6 +3,7 @@
 // deleted, the scheme files match what was stored, computed events are protected,
 // the 51st tick is refused, schemes are made and switched, a failed save loses
 // nothing, and a random session of these steps keeps the list and the file in step.
+#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
 
@@ -85,7 +86,7 @@ protected:
   }
 
   void ShowDate(const QDate &date) {
-    Form->DateTimePicker1->setDate(date);
+    Form->Calendar().DateTimePicker1->setDate(date);
     Form->DateTimePicker1Change();
   }
 
@@ -174,7 +175,8 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
 
   Tick("Dentist", true);
   ShowDate(QDate(2024, 3, 14));
-  EXPECT_TRUE(Form->Label374->text().contains("Dentist")) << Form->Label374->text().toStdString();
+  EXPECT_TRUE(Form->Calendar().Label374->text().contains("Dentist"))
+      << Form->Calendar().Label374->text().toStdString();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   Settle();
   EXPECT_TRUE(EventsPageShows("Dentist"));
@@ -198,7 +200,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   ASSERT_GE(Row("Dentist (check-up)"), 0);
   EXPECT_GE(Row("Advent Sunday"), 0);
   ShowDate(QDate(2024, 3, 15));
-  EXPECT_TRUE(Form->Label374->text().contains("Dentist (check-up)"));
+  EXPECT_TRUE(Form->Calendar().Label374->text().contains("Dentist (check-up)"));
   QStringList edited = dentist;
   edited[0] = "Dentist (check-up)";
   edited[1] = "15";
@@ -220,7 +222,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), row);
   EXPECT_EQ(FileBytes(Scheme(1)), Base);
   ShowDate(QDate(2024, 3, 15));
-  EXPECT_FALSE(Form->Label374->text().contains("Dentist"));
+  EXPECT_FALSE(Form->Calendar().Label374->text().contains("Dentist"));
 }
 
 // After a save the list selects the event just saved, wherever the sort put it,

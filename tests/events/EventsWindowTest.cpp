@@ -3,6 +3,7 @@
 // jumps, the start-up's choice of scheme, a missing scheme and a failed write.
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -79,8 +80,8 @@ protected:
     Form->ShownYear = y;
     Form->ShownMonth = m;
     Form->ShownDay = d;
-    const QSignalBlocker block(Form->DateTimePicker1);
-    Form->DateTimePicker1->setDate(QDate(y, m, d));
+    const QSignalBlocker block(Form->Calendar().DateTimePicker1);
+    Form->Calendar().DateTimePicker1->setDate(QDate(y, m, d));
   }
 
   QString SchemePath(int slot = 1) const {
@@ -192,7 +193,7 @@ TEST_F(EventsWindowTest, ReadEventsAndEventDisplay2FillTheDayViewAndTheEventsPag
 TEST_F(EventsWindowTest, FillingTheEventsPageLeavesTheDayViewAlone) {
   WriteFixtureScheme();
   Form->ReadEvents(true);
-  Form->Label374->setText("before");
+  Form->Calendar().Label374->setText("before");
   Form->EventDisplay2(Form->ForceRefresh, false, false, true);
   EXPECT_EQ(Text("Label374"), "before");
   // Not re-sorted: the rows are in stored order.
@@ -230,16 +231,16 @@ TEST_F(EventsWindowTest, RowJumpsToTheEventsDate) {
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   // The one-off event of another year changes nothing.
   Form->Events().SelectWindow(50);
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 3, 31));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 3, 31));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::EventsPage);
   // Christmas Day.
   Form->Events().SelectWindow(5);
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 25));
-  EXPECT_EQ(Form->UpDown10->value(), 12);
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 25));
+  EXPECT_EQ(Form->Calendar().UpDown10->value(), 12);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   // A blank row leads to 31 December.
   Form->Events().SelectWindow(20);
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 12, 31));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 31));
 }
 
 TEST_F(EventsWindowTest, StartUpReadsTheChosenSchemeAndFallsBackToTheFirst) {
@@ -378,7 +379,7 @@ TEST_F(EventsWindowTest, RightClickResetsTheYear) {
   EXPECT_EQ(Form->Events().UpDown5->value(), 2024);
   EXPECT_EQ(Form->ShownYear, 2024);
   EXPECT_EQ(Text("Label195"), "2024");
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2024, 5, 1));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 5, 1));
   EXPECT_EQ(Text("Label466"), "Trip: "); // the events of 2024 are listed
 }
 
@@ -424,8 +425,8 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   Form->SchemeChosen = 1;
   Form->LoadChosenEventScheme();
   {
-    const QSignalBlocker block(Form->DateTimePicker1);
-    Form->DateTimePicker1->setDate(QDate(2008, 2, 29));
+    const QSignalBlocker block(Form->Calendar().DateTimePicker1);
+    Form->Calendar().DateTimePicker1->setDate(QDate(2008, 2, 29));
   }
   {
     const QSignalBlocker block(Form->Events().UpDown5);
@@ -436,7 +437,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   } catch (const EProcessEnded &) {
     FAIL() << (Dialogs.Shown.isEmpty() ? std::string() : Dialogs.Shown.last().Text.toStdString());
   }
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2009);
@@ -450,7 +451,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   EXPECT_TRUE(easter);
   // Setting the value from code is no user's change.
   Form->Events().UpDown5->setValue(2020);
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
 }
 
 TEST_F(EventsWindowTest, UpgradeOfThePreviousGenerationsSchemes) {
@@ -495,8 +496,8 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
   Form->SchemeChosen = 1;
   Form->LoadChosenEventScheme();
   {
-    const QSignalBlocker block(Form->DateTimePicker1);
-    Form->DateTimePicker1->setDate(QDate(2008, 3, 1));
+    const QSignalBlocker block(Form->Calendar().DateTimePicker1);
+    Form->Calendar().DateTimePicker1->setDate(QDate(2008, 3, 1));
   }
   Form->ApplyEventsRefreshRule();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
@@ -509,15 +510,15 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
     QApplication::sendEvent(label, &press);
   };
   // The one-off event of 2030 jumps nowhere, but the day view is refreshed.
-  Form->Label374->setText("stale");
+  Form->Calendar().Label374->setText("stale");
   click("Label461");
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2008, 3, 1));
   EXPECT_EQ(Text("Label374"),
             "Event - N/A" +
                 QString(Form->ShowSaints ? "; Saint: " + SaintText(SaintIdOfDay(61, 2008)) : ""));
   // Zoo Day's weekday label jumps to 5 May.
   click("Label127");
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2008, 5, 5));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2008, 5, 5));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   EXPECT_TRUE(Text("Label374").startsWith("Event - Zoo Day: ")) << Text("Label374").toStdString();
 }
@@ -525,7 +526,7 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
 TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
   for (int k = 0; k < kMaxActiveEvents; ++k)
     Form->Events().EventRowDateLabels[k]->setText("stale");
-  Form->DateTimePicker1->setDate(QDate(2009, 2, 10));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2009, 2, 10));
   Form->DateTimePicker1Change();
   bool easter = false, stale = false;
   for (int k = 0; k < kMaxActiveEvents; ++k) {

@@ -2,6 +2,7 @@
 // the fill patterns of the program folder, and what a missing or broken pattern
 // file does.
 #include "ReportWindowFixture.h"
+#include "calendar/CalendarPage.h"
 #include "support/PdfPrinters.h"
 
 #include <QDateEdit>
@@ -25,7 +26,7 @@ protected:
     ReportWindowFixture::Start();
     if (HasFatalFailure())
       return;
-    Form->DateTimePicker1->setDate(QDate(2009, 2, 10));
+    Form->Calendar().DateTimePicker1->setDate(QDate(2009, 2, 10));
     Form->DateTimePicker1Change();
     Form->findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
     Form->Reports().DPIBut2->click();
@@ -108,7 +109,7 @@ TEST_F(Diary360ReportTest, PrintsToPdfWithoutAPrinter) {
   Start();
   QTemporaryDir dir;
   for (int month : {2, 3}) {
-    Form->DateTimePicker1->setDate(QDate(2009, month, 10));
+    Form->Calendar().DateTimePicker1->setDate(QDate(2009, month, 10));
     Form->DateTimePicker1Change();
     const QString pdf = dir.path() + QStringLiteral("/report-diary360-2009-%1.pdf").arg(month);
     Dialogs.AnswerSave(pdf);

@@ -5,6 +5,7 @@
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/PlanetsPage.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
@@ -121,7 +122,7 @@ TEST_F(MonthReportsTest, YearlyMoonPhasesPreviewAndPrint) {
 TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
   Start();
   // March 2024 shown: the day view's grid is the one the pages take.
-  Form->DateTimePicker1->setDate(QDate(2024, 3, 2));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 2));
   Form->DateTimePicker1Change();
   ASSERT_EQ(Form->PrintDayGrid[4].DayText.trimmed(), QStringLiteral("1"));
   const QString scheme = Form->SchemeNames.value(Form->EventEditor().SchemeBox->currentIndex());
@@ -192,7 +193,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   ASSERT_EQ(Create(), -1);
   Form->Reports().PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
   ShownBefore = Dialogs.Shown.size();
-  Form->DateTimePicker1->setDate(QDate(2005, 3, 2));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
   ASSERT_EQ(Form->Events().UpDown5->value(), 2005);
   struct Case {
@@ -235,7 +236,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
 
 TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoesOn) {
   Start();
-  Form->DateTimePicker1->setDate(QDate(2005, 3, 2));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
   {
     QFile pattern(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp");
@@ -264,7 +265,7 @@ TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoes
 
 TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
   Start();
-  Form->DateTimePicker1->setDate(QDate(2025, 3, 2));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2025, 3, 2));
   Form->DateTimePicker1Change();
   Choose("SpeedButton20");
   Form->Reports().ComboBox12->setCurrentIndex(

@@ -2,6 +2,7 @@
 // Calendar + View", "3 Month No View", "3 Month With View" and "View + 3 Months"
 // from the Reports page's Preview and Print, with what they leave in the grids.
 #include "ReportWindowFixture.h"
+#include "calendar/CalendarPage.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -20,7 +21,7 @@ protected:
   void Previewed() override { ModeDuringLayout = Form->CalendarPanelMode; }
   // Moves the calendar page to a date as the user does, through the main picker.
   void ShowDate(int year, int month, int day) {
-    Form->DateTimePicker1->setDate(QDate(year, month, day));
+    Form->Calendar().DateTimePicker1->setDate(QDate(year, month, day));
     Form->DateTimePicker1Change();
   }
   std::vector<const TPageOp *> Texts() const { return Ops(TPageOpKind::TextOut); }
@@ -37,7 +38,7 @@ protected:
 TEST_F(MonthViewReportsTest, EachPagePreviewsWithTheCalendarPagesPictureAndGrids) {
   Start();
   ShowDate(2026, 3, 11);
-  const QImage picture = Form->StarSignImage->pixmap().toImage();
+  const QImage picture = Form->Calendar().StarSignImage->pixmap().toImage();
   ASSERT_FALSE(picture.isNull());
   struct Case {
     const char *button;
@@ -188,21 +189,22 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
   const Step steps[] = {
       {"picker",
        [](TForm1 &f) {
-         f.DateTimePicker1->setDate(QDate(2026, 11, 15));
+         f.Calendar().DateTimePicker1->setDate(QDate(2026, 11, 15));
          f.DateTimePicker1Change();
        },
        "November 2026"},
-      {"previous-month arrow", [](TForm1 &f) { f.SpeedButton2->click(); }, "November 2026"},
-      {"next-month arrow", [](TForm1 &f) { f.SpeedButton13->click(); }, "January 2027"},
+      {"previous-month arrow", [](TForm1 &f) { f.Calendar().SpeedButton2->click(); },
+       "November 2026"},
+      {"next-month arrow", [](TForm1 &f) { f.Calendar().SpeedButton13->click(); }, "January 2027"},
       {"month up-down",
        [](TForm1 &f) {
-         f.UpDown10->setValue(11);
+         f.Calendar().UpDown10->setValue(11);
          f.UpDown10Click();
        },
        "November 2026"},
       {"year up-down",
        [](TForm1 &f) {
-         f.UpDown7->setValue(2027);
+         f.Calendar().UpDown7->setValue(2027);
          f.UpDown7Click();
        },
        "December 2027"},

@@ -2,6 +2,7 @@
 // the Print dispatch's Shift variants, and what the pages take from the window
 // (the events table and scheme, the month picture, the planner's controls).
 #include "ReportWindowFixture.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "support/PdfPrinters.h"
@@ -124,10 +125,10 @@ TEST_F(MultiYearReportsTest, YearWithViewDrawsTheMonthPicture) {
   Form->ShownYear = 2024;
   Choose("SpeedButton10");
   Form->Reports().SpeedButton37->click();
-  const bool hasPicture = !Form->StarSignImage->pixmap().isNull();
+  const bool hasPicture = !Form->Calendar().StarSignImage->pixmap().isNull();
   EXPECT_EQ(PageHas(QStringLiteral("StretchDraw lo ")), hasPicture);
   // Without a month picture the area stays empty and the months still print.
-  Form->StarSignImage->clear();
+  Form->Calendar().StarSignImage->clear();
   Form->Reports().SpeedButton37->click();
   EXPECT_FALSE(PageHas(QStringLiteral("StretchDraw")));
   EXPECT_TRUE(PageHas(QStringLiteral("\"December 2024\"")));

@@ -4,6 +4,7 @@
 #include "ReportWindowFixture.h"
 #include "app/OptionsPage.h"
 #include "app/SettingsCatalogue.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 #include "support/PdfPrinters.h"
 
@@ -178,7 +179,7 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
   for (const Case &c : cases) {
     Form->Reports().ReportYearEdit->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;
-    EXPECT_EQ(Form->DateTimePicker1->date().year(), c.want) << c.text;
+    EXPECT_EQ(Form->Calendar().DateTimePicker1->date().year(), c.want) << c.text;
     EXPECT_EQ(Form->Events().UpDown5->value(), c.want) << c.text;
   }
   Form->Reports().UpDown12->setValue(2031);
@@ -207,8 +208,8 @@ TEST_F(ReportsPageTest, PreviewRunsTheTwelveMonthPageAndPutsTheDateBack) {
   EXPECT_EQ(Form->Reports().ReportPrintFlag, false);
   EXPECT_EQ(Form->Reports().ReportStyleFlag, 0);
   EXPECT_EQ(Form->ShownMonth, 5);
-  EXPECT_EQ(Form->UpDown10->value(), 5);
-  EXPECT_EQ(Form->UpDown7->value(), 2024);
+  EXPECT_EQ(Form->Calendar().UpDown10->value(), 5);
+  EXPECT_EQ(Form->Calendar().UpDown7->value(), 2024);
   // 360 dpi runs the other layout; Shift sets the style flag.
   Form->Reports().DPIBut2->click();
   Keys.Held = Qt::ShiftModifier;
@@ -364,8 +365,8 @@ TEST_F(ReportsPageTest, AWholeYearReportKeepsItsStartMonthWhenTheDateMoves) {
     // the month that was shown.
     Form->ShownMonth = 4;
     {
-      const QSignalBlocker quiet(Form->DateTimePicker1);
-      Form->DateTimePicker1->setDate(QDate(Form->ShownYear, 9, 10));
+      const QSignalBlocker quiet(Form->Calendar().DateTimePicker1);
+      Form->Calendar().DateTimePicker1->setDate(QDate(Form->ShownYear, 9, 10));
     }
     Form->DateTimePicker1Change();
     EXPECT_EQ(Form->Reports().ReportsPageShowsWholeYear(), c.wholeYear) << c.button;

@@ -2,6 +2,7 @@
 // buttons and messages around the file operations, and the page's day text.
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "printing/ReportsPage.h"
 
@@ -122,11 +123,11 @@ TEST_F(QuotesWindowTest, OpenShowsTheFirstQuotationAndItsNumber) {
 TEST_F(QuotesWindowTest, EmptyFileShowsNothingAndRandomShowsZeroOverZero) {
   WriteQuotes({});
   Open();
-  Form->Label109->setText("statistics");
+  Form->Calendar().Label109->setText("statistics");
   Form->OnThisDay().SpeedButton81Click();
   EXPECT_EQ(Position(), "0/0");
   EXPECT_EQ(Editor(), "");
-  EXPECT_EQ(Form->Label109->text(), "statistics");
+  EXPECT_EQ(Form->Calendar().Label109->text(), "statistics");
   Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   EXPECT_EQ(Position(), "0/0");
   EXPECT_EQ(Dialogs.Shown.size(), 0);
@@ -137,11 +138,11 @@ TEST_F(QuotesWindowTest, MovesRefreshTheLabelsAndStopSilentlyAtTheEnds) {
   Form->OnThisDay().GoToQuotation(TQuotationMove::Last);
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "3/3");
-  EXPECT_EQ(Form->Label109->text(), "\"Three\"");
-  EXPECT_EQ(Form->Label102->text(), "Mark Twain");
-  Form->Label109->setText("statistics");
+  EXPECT_EQ(Form->Calendar().Label109->text(), "\"Three\"");
+  EXPECT_EQ(Form->Calendar().Label102->text(), "Mark Twain");
+  Form->Calendar().Label109->setText("statistics");
   Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
-  EXPECT_EQ(Form->Label109->text(), "statistics");
+  EXPECT_EQ(Form->Calendar().Label109->text(), "statistics");
   Form->OnThisDay().GoToQuotation(TQuotationMove::Previous);
   EXPECT_EQ(Position(), "2/3");
   EXPECT_EQ(Dialogs.Shown.size(), 0);
@@ -159,7 +160,7 @@ TEST_F(QuotesWindowTest, SavingANewQuotationAppendsItOnceAndKeepsItCurrent) {
   Form->OnThisDay().Button20->click(); // Save
   EXPECT_EQ(DiskCount(), 4);
   EXPECT_EQ(Position(), "4/4");
-  EXPECT_EQ(Form->Label109->text(), "\"Four\"");
+  EXPECT_EQ(Form->Calendar().Label109->text(), "\"Four\"");
   EXPECT_TRUE(Form->OnThisDay().Button18->isEnabled());
   EXPECT_TRUE(Form->OnThisDay().Button6->isEnabled());
   ASSERT_EQ(Sound.Played.size(), 1);
@@ -188,7 +189,7 @@ TEST_F(QuotesWindowTest, SavingAnEditedQuotationKeepsItsNumberAndCutsTo255) {
   EXPECT_EQ(DiskCount(), 3);
   // The editor and the day view keep the uncut text until the record is shown again.
   EXPECT_EQ(Editor(), longText);
-  EXPECT_EQ(Form->Label109->text(), "\"" + longText + "\"");
+  EXPECT_EQ(Form->Calendar().Label109->text(), "\"" + longText + "\"");
   Form->OnThisDay().GoToQuotation(TQuotationMove::First);
   Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   EXPECT_EQ(Editor(), QString(255, QLatin1Char('x')));
@@ -228,7 +229,7 @@ TEST_F(QuotesWindowTest, OnlyYesDeletes) {
   // The follower takes the deleted quotation's number.
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "2/2");
-  EXPECT_EQ(Form->Label109->text(), "\"Three\"");
+  EXPECT_EQ(Form->Calendar().Label109->text(), "\"Three\"");
 
   // Deleting the last quotation makes the one before it current.
   Dialogs.Answer(TMsgResult::Yes);
@@ -295,7 +296,7 @@ TEST_F(QuotesWindowTest, SearchesAskFirstAndMissesLeaveEverythingAsItWas) {
   EXPECT_EQ(Dialogs.Asked.last(), "Search Quotations By Type|Please enter the type name.");
   EXPECT_EQ(Editor(), "Two");
   EXPECT_EQ(Position(), "2/3");
-  EXPECT_EQ(Form->Label102->text(), "Mark Twain"); // the day view is not touched
+  EXPECT_EQ(Form->Calendar().Label102->text(), "Mark Twain"); // the day view is not touched
 
   Dialogs.AnswerInputCancel();
   Form->OnThisDay().AuthorSearchButton->click();
@@ -340,7 +341,7 @@ TEST_F(QuotesWindowTest, RightPressOnSaveExportsEveryQuotation) {
   // The editor ends on the last quotation, the labels stay on the first.
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "1/3");
-  EXPECT_EQ(Form->Label109->text(), "\"One\"");
+  EXPECT_EQ(Form->Calendar().Label109->text(), "\"One\"");
   EXPECT_EQ(DiskCount(), 3);
   EXPECT_EQ(Dialogs.Shown.size(), 0);
 }
@@ -386,7 +387,7 @@ TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefr
   EXPECT_EQ(Form->ShownYear, 2007);
   EXPECT_EQ(Form->ShownMonth, 3);
   EXPECT_EQ(Form->ShownDay, 1);
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2007, 3, 1));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2007, 3, 1));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2007, 3, 1));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2007);
 
@@ -427,7 +428,7 @@ TEST_F(QuotesWindowTest, StepsOnThePageLoadTheNewDayAndTodayRefreshesTheDayView)
   Form->OnThisDay().Button13->click(); // "Today": the fixed clock's 1 March 2008
   EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2008, 3, 1));
   EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("061MAR01"));
-  EXPECT_EQ(Form->DateTimePicker1->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2008, 3, 1));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2008, 3, 1));
   // The day view was refreshed for today.
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2008, 3, 1));

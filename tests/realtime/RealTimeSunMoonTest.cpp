@@ -3,6 +3,7 @@
 // home (London). Reference times are published almanac values and the
 // reference tables of tests/data/, to the minute or two.
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 #include "timer/TimerFixture.h"
 
@@ -57,7 +58,7 @@ protected:
     CreateAt(when);
     Form->LoadLocations();
     Form->DistanceUnit = 0;
-    Form->DateTimePicker1->setDate(when.date());
+    Form->Calendar().DateTimePicker1->setDate(when.date());
     Form->DateTimePicker1Change();
   }
 
@@ -97,7 +98,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
       << sun.toStdString();
   EXPECT_NEAR(MinutesAfter(sun, "Sunrise: "), 6 * 60 + 42, 2) << sun.toStdString();
   EXPECT_NEAR(MinutesAfter(sun, "Sunset: "), 17 * 60 + 43, 2) << sun.toStdString();
-  EXPECT_EQ(Form->Label493->text(), sun);
+  EXPECT_EQ(Form->Calendar().Label493->text(), sun);
   EXPECT_TRUE(
       Matches(Form->MiniView().Label448->text(), "^Rise: 06:4\\d, Transit: 12:1\\d, Set: 17:4\\d$"))
       << Form->MiniView().Label448->text().toStdString();
@@ -188,7 +189,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
 
   // Today's count on its four pages, the Moon's age and phases, the clocks.
   const QString count = "Week: 9, Days Gone: 62, Days Left: 304; Star Sign: Pisces";
-  for (QLabel *label : {Form->Astronomy().AstroLabel20, Form->Label490,
+  for (QLabel *label : {Form->Astronomy().AstroLabel20, Form->Calendar().Label490,
                         Form->Events().EventLabel194, Form->Moon().MoonLabel197})
     EXPECT_EQ(label->text(), count) << label->objectName().toStdString();
   // New moon of 9 February 2024 at 22:59 UT.
@@ -262,20 +263,20 @@ TEST_F(RealTimeTest, RealTimeDistanceLineEverySecondOnlyWhileShown) {
   Form->RealTimeAstronomy = true;
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
   ForcedTickAt(On(kSaturday, 10, 0, 10));
-  const QString first = Form->Label492->text();
+  const QString first = Form->Calendar().Label492->text();
   EXPECT_TRUE(Matches(first, "^JD: 2460371\\.91678\\d, Sun: 92,.* miles, Moon: .* miles$"))
       << first.toStdString();
   TickAt(10, 0, 11);
-  EXPECT_NE(Form->Label492->text(), first);
+  EXPECT_NE(Form->Calendar().Label492->text(), first);
 
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
-  const QString held = Form->Label492->text();
+  const QString held = Form->Calendar().Label492->text();
   TickAt(10, 0, 12);
-  EXPECT_EQ(Form->Label492->text(), held);
+  EXPECT_EQ(Form->Calendar().Label492->text(), held);
 
   Form->RealTimeAstronomy = false;
   ForcedTickAt(On(kSaturday, 10, 0, 13));
-  EXPECT_EQ(Form->Label492->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_EQ(Form->Calendar().Label492->text(), Form->HomeLocation.HomeLocationText);
 }
 
 // The moon picture is drawn again at minutes 0, 5, 10, ... and on a forced
@@ -315,9 +316,9 @@ TEST_F(RealTimeTest, PolarDayAndPolarNight) {
     const QString word = c.above ? "above" : "below";
     EXPECT_EQ(Form->Astronomy().AstroLabel6->text(),
               "The Sun is constantly " + word + " the horizon!");
-    EXPECT_EQ(Form->Label493->text(), "The Sun is constantly " + word + " the horizon!");
+    EXPECT_EQ(Form->Calendar().Label493->text(), "The Sun is constantly " + word + " the horizon!");
     EXPECT_EQ(Form->MiniView().Label448->text(), "Sun constantly " + word + " the horizon!");
-    EXPECT_EQ(Form->Label487->text(), "Sun constantly " + word + " the horizon!");
+    EXPECT_EQ(Form->Calendar().Label487->text(), "Sun constantly " + word + " the horizon!");
     EXPECT_EQ(Form->SunriseFraction, c.sunrise);
     EXPECT_EQ(Form->SunsetFraction, c.sunset);
     EXPECT_EQ(Form->Astronomy().AstroLabel10->text(), "Azimuth at rise: N/A, Azimuth at set: N/A");
@@ -342,10 +343,10 @@ TEST_F(RealTimeTest, PolarDayAndPolarNight) {
   } restore{savedZone};
   CreateHomeAt(On(QDate(2024, 6, 21), 12, 0));
   Home(69.6492, -18.9553, 1);
-  Form->DateTimePicker1->setDate(QDate(2024, 3, 1));
-  Form->Label487->setText(QStringLiteral("the shown date's line"));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 1));
+  Form->Calendar().Label487->setText(QStringLiteral("the shown date's line"));
   TickAt(12, 1, 0);
-  EXPECT_EQ(Form->Label487->text(), "the shown date's line");
+  EXPECT_EQ(Form->Calendar().Label487->text(), "the shown date's line");
   EXPECT_EQ(Form->Astronomy().AstroLabel6->text(), "The Sun is constantly above the horizon!");
 }
 
@@ -378,22 +379,23 @@ TEST_F(RealTimeTest, CountdownOnTheSunLine) {
   CreateHomeAt(On(kSaturday, 5, 0));
   Form->SolarEventCountdown = true;
   ForcedTickAt(On(kSaturday, 5, 0));
-  const QString morning = Form->Label487->text();
+  const QString morning = Form->Calendar().Label487->text();
   EXPECT_TRUE(Matches(morning, "^The sun will rise in 1 hr 4\\d mins time \\(06:4\\d\\)$"))
       << morning.toStdString();
   TickAt(12, 0, 0);
-  EXPECT_TRUE(Matches(Form->Label487->text(),
+  EXPECT_TRUE(Matches(Form->Calendar().Label487->text(),
                       "^The sun (is at Transit in 0 hrs 1\\d mins time \\(12:1\\d\\)|will set in)"))
-      << Form->Label487->text().toStdString();
+      << Form->Calendar().Label487->text().toStdString();
   TickAt(20, 0, 0);
-  EXPECT_TRUE(Matches(Form->Label487->text(), "^The sun set 2 hrs 1\\d mins ago \\(17:4\\d\\)$"))
-      << Form->Label487->text().toStdString();
+  EXPECT_TRUE(
+      Matches(Form->Calendar().Label487->text(), "^The sun set 2 hrs 1\\d mins ago \\(17:4\\d\\)$"))
+      << Form->Calendar().Label487->text().toStdString();
 
   // Off, the tick leaves the line to the day view.
   Form->SolarEventCountdown = false;
-  Form->Label487->setText(QStringLiteral("day view"));
+  Form->Calendar().Label487->setText(QStringLiteral("day view"));
   TickAt(20, 1, 0);
-  EXPECT_EQ(Form->Label487->text(), "day view");
+  EXPECT_EQ(Form->Calendar().Label487->text(), "day view");
 }
 
 // The coming eclipse on its day and the day before (8 April 2024).
@@ -483,9 +485,9 @@ TEST_F(RealTimeTest, DayViewSunLineAgainstTheReference) {
                {QDate(2010, 9, 25), 21066.0, 64340.7, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
-    Form->DateTimePicker1->setDate(c.date);
+    Form->Calendar().DateTimePicker1->setDate(c.date);
     Form->DateTimePicker1Change();
-    const QString line = Form->Label487->text();
+    const QString line = Form->Calendar().Label487->text();
     ASSERT_TRUE(Matches(line, "^Rise: \\d\\d:\\d\\d, Set: \\d\\d:\\d\\d, Twilight: "))
         << line.toStdString();
     const int hour = c.summerTime ? 60 : 0;
@@ -512,10 +514,10 @@ TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
   };
   for (const Case &c : cases) {
     keys.Held = c.held;
-    Form->DateTimePicker1->setDate(other);
+    Form->Calendar().DateTimePicker1->setDate(other);
     Form->DateTimePicker1Change();
-    EXPECT_TRUE(Matches(Form->Label487->text(), c.pattern))
-        << c.held.toInt() << " " << Form->Label487->text().toStdString();
+    EXPECT_TRUE(Matches(Form->Calendar().Label487->text(), c.pattern))
+        << c.held.toInt() << " " << Form->Calendar().Label487->text().toStdString();
   }
 
   // Today after a jump to today, from today: the countdown stays whatever key.
@@ -523,16 +525,17 @@ TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
   Form->StatsFromToday = true;
   Form->ShowingToday = true;
   keys.Held = Qt::ShiftModifier;
-  Form->DateTimePicker1->setDate(kSaturday);
+  Form->Calendar().DateTimePicker1->setDate(kSaturday);
   Form->DateTimePicker1Change();
-  EXPECT_TRUE(Matches(Form->Label487->text(), "^The sun is at Transit in 2 hrs 1\\d mins time"))
-      << Form->Label487->text().toStdString();
+  EXPECT_TRUE(
+      Matches(Form->Calendar().Label487->text(), "^The sun is at Transit in 2 hrs 1\\d mins time"))
+      << Form->Calendar().Label487->text().toStdString();
   SetKeyState(nullptr);
 
   // Left button: the next phase into the moon line; right: the Astronomy page.
   Form->Moon().VtMoonLabel198->setText(QStringLiteral("Next Phase - Last Quarter"));
-  Form->Label487MouseDown(Qt::LeftButton);
-  EXPECT_EQ(Form->Label3->text(), "Next Phase - Last Quarter");
-  Form->Label487MouseDown(Qt::RightButton);
+  Form->Calendar().Label487MouseDown(Qt::LeftButton);
+  EXPECT_EQ(Form->Calendar().Label3->text(), "Next Phase - Last Quarter");
+  Form->Calendar().Label487MouseDown(Qt::RightButton);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 }

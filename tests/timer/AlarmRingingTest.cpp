@@ -1,5 +1,6 @@
 #include "TimerFixture.h"
 #include "app/OptionsPage.h"
+#include "calendar/CalendarPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,7 +111,7 @@ TEST_F(TimerTest, DatedAlarmComparesWithTodayNotTheShownDate) {
   CreateAt(On(kSaturday, 8, 59, 58));
   SetSlot(1, true, true, QTime(9, 0, 0), kSaturday);
   TickAt(8, 59, 59);
-  Form->DateTimePicker1->setDate(QDate(2024, 5, 1));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 5, 1));
   Captioned.Answer(ModalResult::Abort);
   TickAt(9, 0, 0);
   EXPECT_EQ(Captioned.Shown.size(), 1);
@@ -134,7 +135,7 @@ TEST_F(TimerTest, TicksGoOnWhileTheAlarmBoxWaits) {
   TAlarmSlot &second = SetSlot(2, false, true, QTime(0, 0, 0), kSaturday, 0); // "Notify"
   second.Note = QStringLiteral("Second");
   TickAt(23, 59, 57);
-  Form->DateTimePicker1->setDate(QDate(2024, 3, 10));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 10));
 
   QStringList clockWhileOpen;
   Captioned.WhileOpen = [&] {
@@ -142,7 +143,7 @@ TEST_F(TimerTest, TicksGoOnWhileTheAlarmBoxWaits) {
     for (const QDateTime &t :
          {On(kSaturday, 23, 59, 59), On(kSunday, 0, 0, 0), On(kSunday, 0, 0, 1)}) {
       TickAt(t);
-      clockWhileOpen << Form->Label489->text();
+      clockWhileOpen << Form->Calendar().Label489->text();
     }
   };
   Captioned.Answer(ModalResult::Abort); // the first box: "Cancel"
@@ -157,8 +158,8 @@ TEST_F(TimerTest, TicksGoOnWhileTheAlarmBoxWaits) {
                          "Sunday, 3 March 2024 at 00:00:01"}));
   // Midnight was handled by the tick inside the box, once; the waiting tick did
   // not ring the first alarm again nor take the day back.
-  EXPECT_EQ(Form->DateTimePicker1->date(), kSunday);
-  EXPECT_EQ(Form->Label489->text(), "Sunday, 3 March 2024 at 00:00:01");
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kSunday);
+  EXPECT_EQ(Form->Calendar().Label489->text(), "Sunday, 3 March 2024 at 00:00:01");
   EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSunday, 0, 0, 1)));
   EXPECT_EQ(TimeOf(first), QTime(23, 59, 58));
   EXPECT_EQ(TimeOf(second), QTime(0, 5, 0));
@@ -254,7 +255,7 @@ TEST_F(TimerTest, TheRunningTimerKeepsTickingWhileItsAlarmBoxWaits) {
     QEventLoop box;
     QTimer::singleShot(300, &box, &QEventLoop::quit);
     box.exec();
-    clockInsideTheBox = Form->Label489->text();
+    clockInsideTheBox = Form->Calendar().Label489->text();
     program.quit();
   };
   Form->Timer1->setInterval(20);

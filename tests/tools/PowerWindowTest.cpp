@@ -3,6 +3,7 @@
 // manager as the user works it.
 #include "app/OptionsPage.h"
 #include "app/Registry.h"
+#include "calendar/CalendarPage.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
 #include "platform/PowerService.h"
@@ -260,7 +261,7 @@ TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
   // By the right button on "Weekly Diary", and by the menu.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->ToolButton58, &press);
+  QApplication::sendEvent(Form->Calendar().ToolButton58, &press);
   EXPECT_FALSE(Form->HideDesktopIcons);
   EXPECT_FALSE(Form->Options().CheckBox1->isChecked());
   Form->ToolMenus().HideDesktopIcons1->trigger();

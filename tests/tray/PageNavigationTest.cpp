@@ -4,6 +4,7 @@
 #include "CreatedWindow.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 
 #include "app/WindowPlacement.h"
@@ -198,7 +199,7 @@ TEST_F(Navigation, TheMiniViewHasOneRowOfTabsAndTheOthersSeveral) {
 }
 
 TEST_F(Navigation, OnThisDayTakesTheMainDate) {
-  Form->DateTimePicker1->setDate(QDate(2024, 7, 14));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 7, 14));
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
   Settle();
   EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2024, 7, 14));

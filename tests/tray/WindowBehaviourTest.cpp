@@ -3,6 +3,7 @@
 // button's switches and the compare-locations window's "Ok".
 #include "CreatedWindow.h"
 #include "app/HelpPage.h"
+#include "calendar/CalendarPage.h"
 
 #include "calendar/MiniViewPage.h"
 #include "worldtime/CompareLocations.h"
@@ -119,11 +120,11 @@ TEST_F(WindowBehaviour, RightClickOnTheMonthPictureCentresTheWindow) {
   Screen = {{0, 0, 1280, 1024}, {0, 0, 1280, 994}};
   Form->TaskbarOffset = 0;
   Form->move(5, 5);
-  Press(Form->StarSignImage, {4, 4}, Qt::RightButton);
+  Press(Form->Calendar().StarSignImage, {4, 4}, Qt::RightButton);
   EXPECT_EQ(Form->pos(), QPoint((1280 - 576) / 2, (1024 - 480) / 2));
   Form->move(5, 5);
-  Press(Form->StarSignImage, {4, 4}, Qt::LeftButton);
-  Release(Form->StarSignImage, {4, 4}, Qt::LeftButton);
+  Press(Form->Calendar().StarSignImage, {4, 4}, Qt::LeftButton);
+  Release(Form->Calendar().StarSignImage, {4, 4}, Qt::LeftButton);
   EXPECT_EQ(Form->pos(), QPoint(5, 5));
 }
 
@@ -159,9 +160,11 @@ TEST_F(WindowBehaviour, TheMiniViewTitleCentresOnTheRightAndTogglesTheToolbarOnT
 
 TEST_F(WindowBehaviour, TheCalendarButtonsSwitchTheCaptionClock) {
   Form->setWindowTitle("12:00:00");
-  Direct(QEvent::MouseButtonPress, Form->ToolButton56, {3, 3}, Qt::RightButton, Qt::RightButton);
+  Direct(QEvent::MouseButtonPress, Form->Calendar().ToolButton56, {3, 3}, Qt::RightButton,
+         Qt::RightButton);
   EXPECT_TRUE(Form->CaptionClock);
-  Direct(QEvent::MouseButtonPress, Form->ToolButton55, {3, 3}, Qt::RightButton, Qt::RightButton);
+  Direct(QEvent::MouseButtonPress, Form->Calendar().ToolButton55, {3, 3}, Qt::RightButton,
+         Qt::RightButton);
   EXPECT_FALSE(Form->CaptionClock);
   EXPECT_EQ(Form->windowTitle(), "Veltrano 2008");
 }

@@ -6,6 +6,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
 #include "tools/ToolMenus.h"
@@ -201,8 +202,8 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
   EXPECT_EQ(f.BottomBackColour, 0xFFFFFF);
   EXPECT_EQ(f.Options().UpDown4->value(), 14);
   EXPECT_EQ(f.LargeCalendarFont, 1);
-  EXPECT_EQ(TextColour(f.Label489), QColor(255, 0, 0));
-  EXPECT_EQ(BackColour(f.Panel14), QColor(0, 255, 0));
+  EXPECT_EQ(TextColour(f.Calendar().Label489), QColor(255, 0, 0));
+  EXPECT_EQ(BackColour(f.Calendar().Panel14), QColor(0, 255, 0));
   EXPECT_EQ(TextColour(f.Options().Label71), QColor(0, 0, 255));
   EXPECT_EQ(BackColour(f.MiniView().Shape47), QColor(255, 255, 255));
   EXPECT_EQ(StoredScheme(Ini(), 7).BottomBack, 0);
@@ -228,22 +229,22 @@ TEST_F(SchemeWindow, NoPickOfTheSchemeListGivesBlackOnBlack) {
     emit f.Options().ComboBox3->activated(i);
     EXPECT_NE(f.Options().ComboBox3->itemText(i), QStringLiteral(" (0)")) << i;
     EXPECT_NE(f.CalendarSchemeTable[kCurrentScheme].FontSize, 0) << i;
-    EXPECT_NE(TextColour(f.Label489), BackColour(f.Panel14)) << i;
-    EXPECT_NE(BackColour(f.Shape6), TextColour(f.Label374)) << i;
+    EXPECT_NE(TextColour(f.Calendar().Label489), BackColour(f.Calendar().Panel14)) << i;
+    EXPECT_NE(BackColour(f.Calendar().Shape6), TextColour(f.Calendar().Label374)) << i;
   }
   // An entry naming an empty slot, as a list made before the slot emptied would.
   const TCalendarSchemeTable before = f.CalendarSchemeTable;
-  const QFont font = f.DayCellLabels[10]->font();
+  const QFont font = f.Calendar().DayCellLabels[10]->font();
   f.Options().ComboBox3->addItem(QStringLiteral(" (0)"), 6);
   f.Options().ComboBox3->setCurrentIndex(f.Options().ComboBox3->count() - 1);
   f.ComboBox3Change();
   EXPECT_EQ(f.CalendarSchemeTable, before);
   EXPECT_NE(f.TopTextColour, f.TopBackColour);
-  EXPECT_EQ(f.DayCellLabels[10]->font(), font);
+  EXPECT_EQ(f.Calendar().DayCellLabels[10]->font(), font);
 
   Form.reset();
   ASSERT_EQ(Create(), -1);
-  EXPECT_NE(TextColour(Form->Label489), BackColour(Form->Panel14));
+  EXPECT_NE(TextColour(Form->Calendar().Label489), BackColour(Form->Calendar().Panel14));
   EXPECT_NE(Form->CalendarSchemeTable[kCurrentScheme].FontSize, 0);
 }
 
@@ -257,7 +258,7 @@ TEST_F(SchemeWindow, SaveSchemeStoresTheFontOnScreen) {
   const int entry = f.Options().ComboBox1->findText(fonts[0]);
   f.Options().ComboBox1->setCurrentIndex(entry);
   emit f.Options().ComboBox1->activated(entry);
-  ASSERT_EQ(f.DayCellLabels[0]->font().family(), fonts[0]);
+  ASSERT_EQ(f.Calendar().DayCellLabels[0]->font().family(), fonts[0]);
   int slot = f.NextSchemeSlot;
   f.Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[0]);
@@ -265,7 +266,7 @@ TEST_F(SchemeWindow, SaveSchemeStoresTheFontOnScreen) {
 
   f.Options().fxFontBox->SetFontName(fonts[1]);
   f.fxFontBoxChange();
-  ASSERT_EQ(f.DayCellLabels[0]->font().family(), fonts[1]);
+  ASSERT_EQ(f.Calendar().DayCellLabels[0]->font().family(), fonts[1]);
   EXPECT_EQ(f.Options().ComboBox1->currentText(), fonts[1]);
   slot = f.NextSchemeSlot;
   f.Button3Click();
@@ -280,13 +281,13 @@ TEST_F(SchemeWindow, AChangeWithNoEntrySelectedIsIgnored) {
     QFile ini(Ini());
     return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
   }();
-  const QString family = f.DayCellLabels[0]->font().family();
+  const QString family = f.Calendar().DayCellLabels[0]->font().family();
   f.Options().ComboBox3->setCurrentIndex(-1);
   f.ComboBox3Change();
   f.Options().ComboBox1->setCurrentIndex(-1);
   f.ComboBox1Change();
   EXPECT_EQ(f.CalendarSchemeTable, before);
-  EXPECT_EQ(f.DayCellLabels[0]->font().family(), family);
+  EXPECT_EQ(f.Calendar().DayCellLabels[0]->font().family(), family);
   QFile ini(Ini());
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_EQ(ini.readAll(), file);
@@ -309,8 +310,8 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     EXPECT_EQ(f.Bevel8->y(), 115) << c.size;
     EXPECT_EQ(f.Bevel7->y(), c.bevel7) << c.size;
     EXPECT_EQ(f.Bevel2->y(), c.bevel2) << c.size;
-    EXPECT_EQ(f.Shape9->height(), c.calendarHeight) << c.size;
-    EXPECT_EQ(f.Shape10->height(), c.calendarHeight) << c.size;
+    EXPECT_EQ(f.Calendar().Shape9->height(), c.calendarHeight) << c.size;
+    EXPECT_EQ(f.Calendar().Shape10->height(), c.calendarHeight) << c.size;
     EXPECT_EQ(f.MiniView().Shape44->height(), c.miniHeight) << c.size;
     EXPECT_EQ(f.MiniView().Shape46->height(), c.miniHeight) << c.size;
     EXPECT_EQ(f.LargeCalendarFont, c.large) << c.size;
@@ -327,10 +328,10 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
   // A size typed into the edit moves the up-down; one it does not offer is refused.
   f.Options().Edit1->setText(QStringLiteral("12"));
   EXPECT_EQ(f.Options().UpDown4->value(), 12);
-  EXPECT_EQ(f.DayCellLabels[3]->font().pointSize(), 12);
+  EXPECT_EQ(f.Calendar().DayCellLabels[3]->font().pointSize(), 12);
   f.Options().Edit1->setText(QStringLiteral("40"));
   EXPECT_EQ(f.Options().UpDown4->value(), 12);
-  EXPECT_EQ(f.DayCellLabels[3]->font().pointSize(), 12);
+  EXPECT_EQ(f.Calendar().DayCellLabels[3]->font().pointSize(), 12);
 }
 
 // The Options page's sample month stays readable at every size the box offers,
@@ -439,10 +440,13 @@ TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
     QWidget *presetFrom;
   };
   const Case cases[] = {
-      {&TForm1::Label489MouseDown, 1, f.Panel14}, {&TForm1::Label490MouseDown, 1, f.Panel14},
-      {&TForm1::Label493MouseDown, 1, f.Panel14}, {&TForm1::Label279MouseDown, 2, f.Shape6},
-      {&TForm1::Label374MouseDown, 2, f.Shape6},  {&TForm1::Label70MouseDown, 3, f.Panel14},
-      {&TForm1::Label71MouseDown, 4, f.Shape6},
+      {&TForm1::Label489MouseDown, 1, f.Calendar().Panel14},
+      {&TForm1::Label490MouseDown, 1, f.Calendar().Panel14},
+      {&TForm1::Label493MouseDown, 1, f.Calendar().Panel14},
+      {&TForm1::Label279MouseDown, 2, f.Calendar().Shape6},
+      {&TForm1::Label374MouseDown, 2, f.Calendar().Shape6},
+      {&TForm1::Label70MouseDown, 3, f.Calendar().Panel14},
+      {&TForm1::Label71MouseDown, 4, f.Calendar().Shape6},
   };
   for (const Case &c : cases) {
     Dialogs.AnswerColourCancel();
@@ -468,7 +472,7 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   Dialogs.AnswerColour(QColor(10, 20, 30));
   f.Label489MouseDown(Qt::RightButton);
   EXPECT_EQ(f.TopBackColour, SchemeColourValue(QColor(10, 20, 30)));
-  EXPECT_EQ(BackColour(f.Panel3), QColor(10, 20, 30));
+  EXPECT_EQ(BackColour(f.Calendar().Panel3), QColor(10, 20, 30));
   EXPECT_EQ(BackColour(f.MiniView().Shape45), QColor(10, 20, 30));
   // The left button opens the Calendar page's grid for the top and bottom bands.
   f.Label374MouseDown(Qt::LeftButton);
@@ -477,7 +481,7 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   f.ColorGrid1->SetForegroundIndex(9); // red
   f.ColorGrid1Click();
   EXPECT_EQ(f.BottomTextColour, 0x0000FF);
-  EXPECT_EQ(TextColour(f.Label102), QColor(255, 0, 0));
+  EXPECT_EQ(TextColour(f.Calendar().Label102), QColor(255, 0, 0));
   f.SaveColourButtonClick();
   EXPECT_TRUE(f.ColorGrid1->isHidden());
   EXPECT_TRUE(f.SaveColourButton->isHidden());
@@ -499,7 +503,7 @@ TEST_F(SchemeWindow, WithNoTargetYetOnlyTheBottomBackgroundChanges) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   ASSERT_EQ(f.ColourTarget, 0);
-  const QColor bottom0 = BackColour(f.Shape6);
+  const QColor bottom0 = BackColour(f.Calendar().Shape6);
   Dialogs.AnswerColour(QColor(200, 0, 0));
   f.Shape45MouseDown(Qt::RightButton);
   EXPECT_EQ(Dialogs.ColoursAsked.back(), bottom0);
@@ -635,7 +639,7 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   EXPECT_TRUE(f.UserCalendarImage);
   EXPECT_TRUE(f.Options().UserImageCheckBox->isChecked());
   EXPECT_EQ(f.UserCalendarImageFile, mine);
-  EXPECT_EQ(Shown(f.StarSignImage), Read(mine).convertToFormat(QImage::Format_RGB888));
+  EXPECT_EQ(Shown(f.Calendar().StarSignImage), Read(mine).convertToFormat(QImage::Format_RGB888));
   // No goes back to the pack's picture of the month (March, north of the equator).
   Dialogs.Answer(TMsgResult::No);
   f.ThumbNail0Click();
@@ -643,7 +647,7 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   EXPECT_FALSE(f.Options().UserImageCheckBox->isChecked());
   const QImage march =
       Read(Shipped("Seasons_Nature_01/March.JPG")).convertToFormat(QImage::Format_RGB888);
-  EXPECT_EQ(Shown(f.StarSignImage), march);
+  EXPECT_EQ(Shown(f.Calendar().StarSignImage), march);
   EXPECT_EQ(Shown(f.Options().ThumbNail0), march);
   EXPECT_EQ(Dialogs.OpensAsked.size(), 1);
 }
@@ -657,13 +661,13 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   EXPECT_EQ(f.Catalog().fxLabel14->text(), QStringLiteral("Nature 2"));
   EXPECT_EQ(Shown(f.Catalog().CatalogImg),
             Read(Shipped("Seasons_Nature_02/Template.jpg")).convertToFormat(QImage::Format_RGB888));
-  EXPECT_EQ(Shown(f.StarSignImage),
+  EXPECT_EQ(Shown(f.Calendar().StarSignImage),
             Read(Shipped("Seasons_Nature_02/March.JPG")).convertToFormat(QImage::Format_RGB888));
   // South of the equator March shows the September picture.
   f.HomeLocation.HomeLatitude = -33.9;
   f.ChangeView();
   EXPECT_EQ(
-      Shown(f.StarSignImage),
+      Shown(f.Calendar().StarSignImage),
       Read(Shipped("Seasons_Nature_02/September.JPG")).convertToFormat(QImage::Format_RGB888));
   // A pack without its sample falls back to the first.
   ASSERT_TRUE(QFile::remove(Shipped("Seasons_Nature_03/Template.jpg")));
@@ -674,7 +678,7 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   EXPECT_FALSE(f.UserCalendarImage);
   EXPECT_EQ(f.Catalog().fxLabel14->text(), QStringLiteral("Nature 1"));
   EXPECT_EQ(
-      Shown(f.StarSignImage),
+      Shown(f.Calendar().StarSignImage),
       Read(Shipped("Seasons_Nature_01/September.JPG")).convertToFormat(QImage::Format_RGB888));
 }
 

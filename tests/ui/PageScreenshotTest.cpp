@@ -3,6 +3,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/TForm5.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
@@ -76,7 +77,7 @@ protected:
     Settle(ms);
   }
   void ShowDate(const QDate &date) {
-    Form->DateTimePicker1->setDate(date);
+    Form->Calendar().DateTimePicker1->setDate(date);
     Form->DateTimePicker1Change();
   }
 };
@@ -192,14 +193,15 @@ TEST_F(PageShots, DailyAndWeeklyDiary) {
   CreateAndShow();
   ShowPage(TForm1::CalendarPage);
   ShowDate(QDate(2004, 2, 29));
-  Form->ToolButton55->setChecked(true);
+  Form->Calendar().ToolButton55->setChecked(true);
   Form->ToolButton55Click();
-  Type(Form->TransMemo2, QString::fromUtf8("Leap day: call Anna about the garden party, 3 pm."));
+  Type(Form->Calendar().TransMemo2,
+       QString::fromUtf8("Leap day: call Anna about the garden party, 3 pm."));
   Settle(50);
   Save(Form.get(), "diary-daily.png");
   Form->ToolButton53Click();
   ShowDate(QDate(2001, 12, 31));
-  Form->ToolButton58->setChecked(true);
+  Form->Calendar().ToolButton58->setChecked(true);
   Form->ToolButton58Click();
   const auto days = Form->WeeklyDiaryMemos();
   Type(days[0], "New Year's Eve party");
@@ -374,7 +376,7 @@ TEST_F(RealTimeShots, SunAndMoonInRealTime) {
   Form->ForceRefresh = true;
   TickAt(start);
   for (const QDate &date : {QDate(2024, 6, 21), QDate(2024, 12, 21), QDate(2025, 3, 29)}) {
-    Form->DateTimePicker1->setDate(date);
+    Form->Calendar().DateTimePicker1->setDate(date);
     Form->DateTimePicker1Change();
     TickAt(10, 0, 1);
     Settle(50);

@@ -2,6 +2,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "globe/GlobeTestSupport.h"
 #include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
@@ -179,11 +180,12 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   EXPECT_TRUE(Form->grab().save(ShotFolder() + "/nature-pack-title.png"));
   // The daily diary is shown for its years only.
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  Form->DateTimePicker1->setDate(QDate(2010, 3, 2));
+  Form->Calendar().DateTimePicker1->setDate(QDate(2010, 3, 2));
   Form->DateTimePicker1Change();
-  Form->ToolButton55->setChecked(true);
+  Form->Calendar().ToolButton55->setChecked(true);
   Form->ToolButton55Click();
-  Form->TransMemo2->setPlainText(QStringLiteral("Dentist at ten.\nCall the garage about the car."));
+  Form->Calendar().TransMemo2->setPlainText(
+      QStringLiteral("Dentist at ten.\nCall the garage about the car."));
   Settle(50);
   EXPECT_TRUE(Form->grab().save(ShotFolder() + "/calendar-diary.png"));
   // The test program's own folder has no tips file; the shipped one stands in.

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <Qt>
+
+class QPoint;
+class QString;
+class TForm1;
+
+// The Calendar page's controls: the top band, the date picker with the month and
+// year steps, the toolbar, the month picture, the month grid with its headings,
+// cells, week numbers and markers, the day and month steps, the lower panel with
+// its diary boxes, weekly boxes and mini months, the bottom band's lines and the
+// month menu. The window owns one (TForm1::Calendar()) and makes its controls with
+// the other pages at start-up; the day view's state (the shown date, the grids as
+// drawn, the month picture), the diary store and the handlers that the other
+// pages, the tick and the print layouts share stay with the window, which fills
+// these controls. Only the sources that use the page include this header.
+class TCalendarPage {
+public:
+  explicit TCalendarPage(TForm1 &form);
+  TCalendarPage(const TCalendarPage &) = delete;
+  TCalendarPage &operator=(const TCalendarPage &) = delete;
+
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
+
+  // Controls of the Calendar page (CalendarPageBuild.cpp).
+  void BuildCalendarPage();
+  class QFrame *Panel14 = nullptr; // top band
+  class QLabel *Label489 = nullptr, *Label490 = nullptr, *Label492 = nullptr, *Label493 = nullptr;
+  // The daylight-saving clock picture (the Mini-View's twin stays with the window).
+  class QLabel *DSTClockImage = nullptr;
+  class QDateEdit *DateTimePicker1 = nullptr; // the main date picker
+  class QSpinBox *UpDown10 = nullptr;         // month, 0..13
+  class QSpinBox *UpDown7 = nullptr;          // year, 1753..2150
+  class QLabel *Image2 = nullptr;             // opens MonthSelector
+  class QLabel *LeapImage = nullptr;
+  class QToolButton *ToolButton55 = nullptr, *ToolButton56 = nullptr, *ToolButton57 = nullptr,
+                    *ToolButton58 = nullptr;
+  class QLabel *StarSignImage = nullptr; // the calendar (month) picture
+  class QFrame *Panel3 = nullptr, *Shape32 = nullptr;
+  class QLabel *Label487 = nullptr;
+  class QFrame *Shape5 = nullptr; // behind the month grid
+  // Label81, Label251..Label256; Label21, Label84, ..., Label244 in row order;
+  // Label245..Label250.
+  class QLabel *WeekdayHeadings[7] = {};
+  class QLabel *DayCellLabels[42] = {};
+  class QLabel *WeekNumberLabels[6] = {};
+  // The day cells and week numbers' area, repainted as one at a new month.
+  class TRepaintArea *DayGridArea = nullptr;
+  class QFrame *Panel19 = nullptr, *Panel17 = nullptr, *Panel50 = nullptr, *Panel51 = nullptr;
+  class QFrame *Shape6 = nullptr; // bottom band
+  class QLabel *Label374 = nullptr, *Label279 = nullptr, *Label109 = nullptr, *Label102 = nullptr;
+  class QMenu *MonthSelector = nullptr;
+  class QAction *MonthItems[12] = {}; // January1 .. December1
+  // The selected-day marker (navy) and today's marker (yellow) behind the grid.
+  class QFrame *Shape9 = nullptr, *Shape10 = nullptr;
+  // "+D", "-D", "+M", "-M": hidden when the window opens.
+  class QToolButton *SpeedButton1 = nullptr, *DayLessButton = nullptr, *SpeedButton13 = nullptr,
+                    *SpeedButton2 = nullptr;
+  class QToolButton *ToolButton53 = nullptr;          // the diary's save button
+  class QButtonGroup *CalendarPanelButtons = nullptr; // ToolButton55..58, one pressed
+  // The lower panel: its title bar, the diary area of the moon-phase panel with its
+  // two day boxes, the seven weekly boxes (Monday .. Sunday) and the mini months.
+  class QLabel *Label3 = nullptr;
+  class QFrame *Panel18 = nullptr, *Panel30 = nullptr;
+  class QPlainTextEdit *Memo4 = nullptr, *TransMemo2 = nullptr;
+  class QPlainTextEdit *Memo5 = nullptr, *Memo6 = nullptr, *Memo7 = nullptr, *Memo8 = nullptr,
+                       *Memo9 = nullptr, *Memo10 = nullptr, *Memo11 = nullptr;
+  class QLabel *TextMonday = nullptr, *TextTuesday = nullptr, *TextWednesday = nullptr,
+               *TextThursday = nullptr, *TextFriday = nullptr, *TextSaturday = nullptr,
+               *TextSunday = nullptr;
+  // The left (0) and right (1) mini month: title (Label553, Label640), headings
+  // (Label572.., Label627..), 42 day labels in row order and six week numbers
+  // (Label579.., Label634..).
+  class QLabel *MiniMonthTitles[2] = {};
+  class QLabel *MiniMonthHeadings[2][7] = {};
+  class QLabel *MiniMonthCells[2][42] = {};
+  class QLabel *MiniMonthWeeks[2][6] = {};
+  // The diary panel's day title (TextDiary, hidden) and the length counter that
+  // shows it (Label347).
+  class QLabel *Label347 = nullptr, *TextDiary = nullptr;
+
+  // --- The page's own handlers (CalendarPage.cpp, MiniCalendarPanel.cpp,
+  // DayViewSunMoon.cpp); the window's ConnectCalendarControls and
+  // ConnectDayViewTexts wire them ---
+  // A mouse press on the page's background: the right button shows today.
+  void CalendarTabSheetMouseDown(Qt::MouseButton button);
+  // Right presses on the grid's background and the up-downs show today.
+  void Shape5MouseDown(Qt::MouseButton button);
+  void UpDown7MouseDown(Qt::MouseButton button);
+  void UpDown10MouseDown(Qt::MouseButton button);
+  void MonthSelectorClick(int month); // January1Click .. December1Click, month 1..12
+  void Image2MouseDown(const QPoint &globalPosition);
+  void ToolButton57Click(); // "Mini-Calendars"
+  // The lower panel's title bar switches between its views.
+  void Label3MouseDown(Qt::MouseButton button);
+  // Clicks on the statistics lines (any button: a random quotation) and on the
+  // sun line (left: the next moon phase into Label3; other buttons: Astronomy).
+  void Label109MouseDown(Qt::MouseButton button);
+  void Label102MouseDown(Qt::MouseButton button);
+  void Label487MouseDown(Qt::MouseButton button);
+  // The day diary boxes' length counter into Label347 (TextDiary holds the day
+  // title; both are made by the diary panel).
+  void Memo4Change();
+  void TransMemo2Change();
+  void ShowDiaryLengthCounter(const QString &boxText);
+};
