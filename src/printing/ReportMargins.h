@@ -4,13 +4,25 @@
 // number of centimetres is refused with a message, and the edit gets back the
 // margin it last held.
 
+#include "platform/TypedNumber.h"
+
 #include <QString>
 
 class QLineEdit;
 
-// Whether a margin text is a plain decimal number of centimetres (spaces around, a
-// sign, "." or "," as decimal point), or empty (0).
+// The margins the pages take, in centimetres, and the report years: the
+// calendar's own.
+inline constexpr TNumberRange kReportMarginRange{-30, 30, false};
+inline constexpr TNumberRange kReportYearRange{1753, 2150, true};
+
+// Whether a margin text is a number of centimetres as the user types it (the
+// locale's decimal point or ".", an exponent) within kReportMarginRange, or empty (0).
 bool IsOffsetNumber(const QString &text);
+// The margin as the pages read it: the number in the C locale's form ("1,5" and
+// "1.5" give "1.5", "1e1" gives "10"); a text that is no number as it stands.
+QString MarginForPages(const QString &text);
+// Why a report year text is refused, empty for a year within kReportYearRange.
+QString ReportYearProblem(const QString &text);
 // Takes the edits' texts as the margins to go back to (a stored text that is no
 // number as the margin the pages read from it).
 void AcceptReportMargins(QLineEdit *xOffset, QLineEdit *yOffset);

@@ -18,6 +18,8 @@
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 #include "platform/Sound.h"
+#include "platform/TypedNumber.h"
+#include "ui/components/NumberKeyFilter.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -240,27 +242,14 @@ void TReportsPage::ComboBox2Change() {
   Form.DateTimePicker1Change();
 }
 
-namespace {
-
-// The year typed in the "Year" field: nothing while the text holds no number;
-// otherwise the number kept within the years the report pages show.
-std::optional<int> TypedReportYear(const QString &text) {
-  static const QRegularExpression digits(QStringLiteral("^\\s*\\+?(\\d{1,9})\\s*$"));
-  const QRegularExpressionMatch m = digits.match(text);
-  if (!m.hasMatch())
-    return std::nullopt;
-  // The calendar's own range, as the year up-down beside it has: a lower limit
-  // would print another year than the one asked for.
-  return std::clamp(m.captured(1).toInt(), 1753, 2150);
-}
-
-} // namespace
-
 void TReportsPage::ReportYearEditChange() {
-  const std::optional<int> year = TypedReportYear(ReportYearEdit->text());
-  if (!year)
+  // The year as typed, within the calendar's years; anything else changes no
+  // year, and the field says why until it holds one.
+  const TTypedNumber year = ReadTypedNumber(ReportYearEdit->text(), kReportYearRange);
+  SetNumberBoxProblem(ReportYearEdit, ReportYearProblem(ReportYearEdit->text()));
+  if (!year.Ok())
     return;
-  Form.ShownYear = *year;
+  Form.ShownYear = static_cast<int>(year.Value);
   Form.ShownMonth = std::clamp(Form.ShownMonth, 1, 12);
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
@@ -270,6 +259,20 @@ void TReportsPage::ReportYearEditChange() {
     SetQuietly(picker, date);
   // The planner and the diary take their grid year from the Events page's year.
   SetQuietly(Form.Events().UpDown5, Form.ShownYear);
+}
+
+bool TReportsPage::CheckReportYear() {
+  const QString problem = ReportYearProblem(ReportYearEdit->text());
+  if (problem.isEmpty())
+    return true;
+  MessageDlg(problem + QStringLiteral("\rThe report year stays %1.").arg(Form.ShownYear),
+             TMsgKind::Warning, TMsgButtons::Ok);
+  {
+    const QSignalBlocker block(ReportYearEdit);
+    ReportYearEdit->setText(QString::number(Form.ShownYear));
+  }
+  SetNumberBoxProblem(ReportYearEdit, QString());
+  return false;
 }
 
 void TReportsPage::UpDown12Click() {
@@ -320,10 +323,19 @@ constexpr const char *kAcceptedMargin = "acceptedMargin";
 
 } // namespace
 
+QString ReportYearProblem(const QString &text) {
+  const TTypedNumber year = ReadTypedNumber(text, kReportYearRange);
+  return TypedNumberMessage(QStringLiteral("The report year"), text, year, kReportYearRange)
+      .replace(QStringLiteral(" is empty."), QStringLiteral(" is empty: type a year."));
+}
+
 bool IsOffsetNumber(const QString &text) {
-  static const QRegularExpression number(
-      QStringLiteral("^\\s*[+-]?(?:\\d+(?:[.,]\\d*)?|[.,]\\d+)?\\s*$"));
-  return text.size() <= 64 && number.match(text).hasMatch();
+  return text.trimmed().isEmpty() || ReadTypedNumber(text, kReportMarginRange).Ok();
+}
+
+QString MarginForPages(const QString &text) {
+  const TTypedNumber read = ReadTypedNumber(text, kReportMarginRange);
+  return read.Ok() ? CNumberText(read.Value, 6) : text;
 }
 
 void AcceptReportMargins(QLineEdit *xOffset, QLineEdit *yOffset) {
@@ -348,9 +360,15 @@ bool CheckReportMargins(QLineEdit *xOffset, QLineEdit *yOffset) {
     const QString old = kept.isValid() ? kept.toString() : QStringLiteral("0");
     const QSignalBlocker block(edit);
     edit->setText(old);
-    MessageDlg(QStringLiteral("The %1 \"%2\" is not a number of centimetres.\rIt stays %3.")
-                   .arg(QString::fromLatin1(caption), text.left(40), old),
-               TMsgKind::Warning, TMsgButtons::Ok);
+    const TTypedNumber read = ReadTypedNumber(text, kReportMarginRange);
+    const QString why =
+        read.Kind == TTypedKind::OutOfRange
+            ? TypedRangeMessage(QStringLiteral("The %1 \"%2\" in centimetres")
+                                    .arg(QString::fromLatin1(caption), text.trimmed().left(40)),
+                                kReportMarginRange)
+            : QStringLiteral("The %1 \"%2\" is not a number of centimetres.\r%3")
+                  .arg(QString::fromLatin1(caption), text.left(40), TypedNumberHint());
+    MessageDlg(why + QStringLiteral("\rIt stays %1.").arg(old), TMsgKind::Warning, TMsgButtons::Ok);
   }
   return fine;
 }
@@ -361,13 +379,25 @@ void TReportsPage::BitBtn1Click() {
   const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
-  for (QLineEdit *edit : {XOffset, YOffset})
-    if (edit->text().size() == 1)
-      edit->setText(edit->text() + QStringLiteral(".00"));
+  // The settings file keeps the margins in its own form, "." as the decimal
+  // point, whatever the locale they were typed in; a one-figure margin gets its
+  // two decimals ("2" is stored and shown as 2.00).
+  QString stored[2];
+  QLineEdit *const margins[2] = {XOffset, YOffset};
+  for (int k = 0; k < 2; ++k) {
+    QLineEdit *edit = margins[k];
+    const TTypedNumber read = ReadTypedNumber(edit->text(), kReportMarginRange);
+    stored[k] = read.Ok() ? CNumberText(read.Value, 6) : edit->text().trimmed();
+    if (edit->text().size() == 1 && read.Ok()) {
+      stored[k] = QString::number(read.Value, 'f', 2);
+      edit->setText(LocaleNumberText(read.Value, 0) + QLocale().decimalPoint() +
+                    QStringLiteral("00"));
+    }
+  }
   const int slotNumber = std::clamp(CurrentReportSlot, 1, 23);
   TReportPrintSetting &slot = Form.ReportPrintSettings[static_cast<size_t>(slotNumber)];
-  slot.XOffset = XOffset->text().left(255);
-  slot.YOffset = YOffset->text().left(255);
+  slot.XOffset = stored[0].left(255);
+  slot.YOffset = stored[1].left(255);
   slot.FontName = ReportFontName().left(255);
   slot.FontBit = FontCombo->currentIndex() + 2;
   std::vector<TSettingBinding> bindings;

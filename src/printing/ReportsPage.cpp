@@ -87,8 +87,8 @@ TReportContext TReportsPage::ReportContext() const {
   c.FontName = ReportFontName();
   if (c.FontName.isEmpty() && ComboBox7->currentIndex() >= 0)
     c.FontName = ComboBox7->currentText();
-  c.XOffsetText = XOffset->text();
-  c.YOffsetText = YOffset->text();
+  c.XOffsetText = MarginForPages(XOffset->text());
+  c.YOffsetText = MarginForPages(YOffset->text());
   c.ReportColour = ReportColourAt(ComboBox4->currentIndex());
   c.StyleFlag = ReportStyleFlag;
   c.PrintFlag = ReportPrintFlag;
@@ -191,7 +191,7 @@ template <typename Run> void Dispatch(TReportsPage &form, Run run) {
 } // namespace
 
 void TReportsPage::SpeedButton37Click() {
-  if (!CheckReportMargins(XOffset, YOffset))
+  if (!CheckReportMargins(XOffset, YOffset) || !CheckReportYear())
     return;
   ReportPrintFlag = false;
   const bool shift = IsShiftDown();
@@ -204,7 +204,7 @@ void TReportsPage::SpeedButton37Click() {
 }
 
 void TReportsPage::SpeedButton14Click() {
-  if (!CheckReportMargins(XOffset, YOffset))
+  if (!CheckReportMargins(XOffset, YOffset) || !CheckReportYear())
     return;
   ReportPrintFlag = true;
   const bool shift = IsShiftDown();

@@ -139,6 +139,9 @@ public:
   void DPIBut2Click();
   void ComboBox2Change();
   void ReportYearEditChange();
+  // A year field that holds no year of the calendar is refused with a message
+  // naming the range and shows the report year again; false then.
+  bool CheckReportYear();
   void UpDown12Click();
   void UpDown12MouseDown(Qt::MouseButton button);
   void fxFontBox2Change();

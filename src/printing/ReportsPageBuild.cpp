@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "printing/ReportMargins.h"
 #include "printing/ReportsPage.h"
+#include "ui/components/NumberKeyFilter.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QAbstractItemView>
@@ -140,6 +141,7 @@ void TReportsPage::BuildReportsPage() {
   ConnectGuarded(UpDown12, &QSpinBox::customContextMenuRequested, &Form,
                  [this] { UpDown12MouseDown(Qt::RightButton); });
   ConnectGuarded(UpDown12, &QSpinBox::valueChanged, &Form, [this] { UpDown12Click(); });
+  FilterNumberKeys(ReportYearEdit);
   ConnectGuarded(ReportYearEdit, &QLineEdit::textChanged, &Form,
                  [this] { ReportYearEditChange(); });
   ConnectGuarded(ComboBox2, &QComboBox::activated, &Form, [this] { ComboBox2Change(); });
@@ -158,9 +160,11 @@ void TReportsPage::BuildReportsPage() {
   Label(page, "YOffsetLabel", QStringLiteral("Top Margin"), 336, 108, 80, 16);
   YOffset = Place<QLineEdit>(page, "YOffset", 420, 106, 104, 20);
   // A margin that is no number is refused as soon as the user leaves the edit.
-  for (QLineEdit *edit : {XOffset, YOffset})
+  for (QLineEdit *edit : {XOffset, YOffset}) {
+    FilterNumberKeys(edit);
     ConnectGuarded(edit, &QLineEdit::editingFinished, &Form,
                    [this] { CheckReportMargins(XOffset, YOffset); });
+  }
   fxFontBox2 = Place<TfxFontNameComboBox>(page, "fxFontBox2", 336, 130, 140, 21);
   fxFontBox2->setToolTip(QStringLiteral("Report Font"));
   SetUpReportFontBox(fxFontBox2);

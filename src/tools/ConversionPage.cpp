@@ -2,9 +2,11 @@
 // precision arrows recomputes its group's outputs at once.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "platform/TypedNumber.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/ConversionTables.h"
 #include "tools/EditUpDown.h"
+#include "ui/components/NumberKeyFilter.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -21,6 +23,10 @@
 namespace {
 
 using F = TConversionPage;
+
+// What an input box takes: far beyond any quantity on the page, and within what
+// its outputs can show.
+constexpr TNumberRange kConversionInputRange{-1e100, 1e100, false};
 
 // The width in which a line edit shows a text whole when its cursor stands at
 // the start: its contents less the frame, the text margins, the edit's own
@@ -185,7 +191,25 @@ void TConversionPage::RecomputeConversionGroup(int group) {
   QLineEdit *edit = this->*g.Edit;
   if (!edit)
     return;
-  const long double x = ParseConversionInput(edit->text());
+  // What the box reads is what converts: the locale's decimal point or ".", an
+  // exponent; an empty box or a lone sign is 0. Anything else converts to nothing,
+  // and the box says why.
+  const QString typed = edit->text().trimmed();
+  const bool zero = typed.isEmpty() || typed == QLatin1String("-") || typed == QLatin1String("+");
+  const TTypedNumber read = ReadTypedNumber(edit->text(), kConversionInputRange);
+  const QString problem = zero ? QString()
+                               : TypedNumberMessage(QString::fromLatin1(g.Caption), edit->text(),
+                                                    read, kConversionInputRange)
+                                     .replace(QLatin1Char('\r'), QLatin1Char(' '));
+  SetNumberBoxProblem(edit, problem);
+  if (!problem.isEmpty()) {
+    for (int u = 0; u < g.UnitCount; ++u) {
+      (this->*g.Units[u].Output)->clear();
+      (this->*g.Units[u].Output)->setToolTip(QString());
+    }
+    return;
+  }
+  const long double x = zero ? 0.0L : static_cast<long double>(read.Value);
   // The first chosen unit in the group's order wins; none chosen counts as the last.
   int chosen = g.UnitCount - 1;
   for (int u = 0; u < g.UnitCount; ++u)
@@ -263,8 +287,19 @@ void TConversionPage::UpDown8MouseDown(Qt::MouseButton b) {
 }
 
 void TConversionPage::PrecisionEditChange() {
-  if (PrecisionEdit)
-    Form.ConversionPrecision = ParseConversionPrecision(PrecisionEdit->text());
+  if (!PrecisionEdit)
+    return;
+  // An empty box is 0 decimals; anything but a whole number 0 to 9 keeps the
+  // precision as it was and says why.
+  const TNumberRange range{0, 9, true};
+  const TTypedNumber read = PrecisionEdit->text().trimmed().isEmpty()
+                                ? TTypedNumber{TTypedKind::Number, 0}
+                                : ReadTypedNumber(PrecisionEdit->text(), range);
+  SetNumberBoxProblem(PrecisionEdit, TypedNumberMessage(QStringLiteral("Precision"),
+                                                        PrecisionEdit->text(), read, range)
+                                         .replace(QLatin1Char('\r'), QLatin1Char(' ')));
+  if (read.Ok())
+    Form.ConversionPrecision = static_cast<int>(read.Value);
 }
 
 void TConversionPage::UpDown11MouseDown(Qt::MouseButton) {
@@ -279,6 +314,7 @@ void TConversionPage::UpDown11MouseDown(Qt::MouseButton) {
 void TConversionPage::ConnectConversionPage() {
   // The window is every connection's context: the page goes with it.
   for (const TConversionGroupControls &g : kGroups) {
+    FilterNumberKeys(this->*g.Edit);
     ConnectGuarded(this->*g.Edit, &QLineEdit::textChanged, &Form,
                    [this, change = g.Change] { (this->*change)(); });
     ConnectGuarded(
@@ -288,6 +324,7 @@ void TConversionPage::ConnectConversionPage() {
       ConnectGuarded(this->*g.Units[u].Radio, &QRadioButton::clicked, &Form,
                      [this, click = g.Units[u].Click] { (this->*click)(); });
   }
+  FilterNumberKeys(PrecisionEdit);
   ConnectGuarded(PrecisionEdit, &QLineEdit::textChanged, &Form, [this] { PrecisionEditChange(); });
   ConnectGuarded(UpDown11, &TEditUpDown::MouseDown, &Form,
                  [this](Qt::MouseButton button) { UpDown11MouseDown(button); });

@@ -1,9 +1,11 @@
 #include "tools/ConvertItUnit.h"
 #include "app/GuardedSlot.h"
+#include "platform/TypedNumber.h"
 #include "tools/ConvUtils.h"
 #include "tools/EditUpDown.h"
 #include "ui/components/CurrEdit.h"
 #include "ui/components/NumEditText.h"
+#include "ui/components/NumberKeyFilter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -106,6 +108,7 @@ TConvertForm1::TConvertForm1(QWidget *owner)
 
   ConnectGuarded(ConvFamilies, &QTabBar::currentChanged, this, [this] { ConvFamiliesChange(); });
   ConnectGuarded(ConvTypes, &QListWidget::currentRowChanged, this, [this] { ConvTypesClick(); });
+  FilterNumberKeys(ConvValue);
   ConnectGuarded(ConvValue, &QLineEdit::textChanged, this, [this] { ConvValueChange(); });
   ConnectGuarded(ConvValueIncDec, &QSpinBox::valueChanged, this,
                  [this](int position) { ConvValue->setText(QString::number(position)); });
@@ -201,10 +204,25 @@ QString TConvertForm1::ResultLine(double value, const QString &description) {
 void TConvertForm1::ConvValueChange() {
   ConvResults->setUpdatesEnabled(false);
   ConvResults->clear();
+  // The value as the user typed it (the locale's decimal point or "."); an empty
+  // box or a lone sign is 0. Anything else converts to nothing: the list and the
+  // box's tip say why.
+  const QString typed = ConvValue->text().trimmed();
+  const bool zero = typed.isEmpty() || typed == QLatin1String("-") || typed == QLatin1String("+");
+  const TNumberRange range{-1e100, 1e100, false};
+  const TTypedNumber read = ReadTypedNumber(ConvValue->text(), range);
+  const QString problem =
+      zero ? QString()
+           : TypedNumberMessage(QStringLiteral("Value"), ConvValue->text(), read, range)
+                 .replace(QLatin1Char('\r'), QLatin1Char(' '));
+  SetNumberBoxProblem(ConvValue, problem);
+  if (!problem.isEmpty()) {
+    ConvResults->addItem(problem);
+    ConvResults->setUpdatesEnabled(true);
+    return;
+  }
   try {
-    const long double value =
-        ParseNumberText(ConvValue->text().trimmed(), TNumberSeparators::Current().Decimal)
-            .value_or(0);
+    const long double value = zero ? 0.0L : static_cast<long double>(read.Value);
     const int selected = ConvTypes->currentRow();
     if (selected < 0) {
       ConvResults->addItem(QStringLiteral("No base type!"));

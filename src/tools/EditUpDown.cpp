@@ -1,12 +1,15 @@
 #include "tools/EditUpDown.h"
 
 #include "app/GuardedSlot.h"
+#include "platform/TypedNumber.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
 
 TEditUpDown::TEditUpDown(QWidget *parent) : QSpinBox(parent) {
   // Only the arrows show: the number is the edit's.
@@ -26,22 +29,24 @@ void TEditUpDown::Associate(QLineEdit *edit) {
 }
 
 void TEditUpDown::stepBy(int steps) {
-  if (Edit) {
-    // The edit may hold what the user typed; step from it when it is a number.
-    QString text = Edit->text().trimmed();
-    text.remove(QLocale::system().groupSeparator());
-    bool ok = false;
-    const int typed = text.toInt(&ok);
-    if (ok) {
-      const QSignalBlocker quiet(this);
-      setValue(typed);
-    }
+  if (!Edit) {
+    QSpinBox::stepBy(steps);
+    return;
   }
-  const int before = value();
-  QSpinBox::stepBy(steps);
-  // At a limit the position does not move, and the edit shows it anyway.
-  if (value() == before && Edit)
-    Edit->setText(QString::number(before));
+  // The step starts from what the edit reads (in the user's locale, "." as a
+  // decimal point too); a text that is no number steps from the position. The new
+  // value goes back as plain digits, without thousands separators, so the edit
+  // reads it back as the same number in every locale.
+  const TTypedNumber read = ReadTypedNumber(Edit->text());
+  const double from =
+      read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
+  const double to =
+      std::clamp(from + steps, static_cast<double>(minimum()), static_cast<double>(maximum()));
+  {
+    const QSignalBlocker quiet(this);
+    setValue(static_cast<int>(std::trunc(to)));
+  }
+  Edit->setText(LocaleNumberText(to, 10));
 }
 
 void TEditUpDown::mousePressEvent(QMouseEvent *event) {

@@ -4,9 +4,10 @@
 
 class QLineEdit;
 
-// Up and down arrows bound to an edit: a step reads the edit's whole number,
-// moves it by one within the range and writes the new position back into the edit
-// (without thousands separator, so the edit reads it back as the same number).
+// Up and down arrows bound to an edit: a step reads the edit's number (as the user
+// typed it, in the locale or with "."), moves it by one within the range and
+// writes it back into the edit as plain digits, without thousands separator, so
+// the edit reads it back as the same number.
 // The Up and Down keys in the edit step it too. Every mouse press is reported
 // with its button (a left press after its step, and a key step as a left press),
 // so a right click can do something else; the right button does not step and

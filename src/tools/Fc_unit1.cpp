@@ -510,15 +510,30 @@ void TFc_Form1::CalcBtnClick() {
         CalcMode, {InputEdit1->text(), InputEdit2->text(), InputEdit3->text(), InputEdit4->text()});
     switch (answer.Kind) {
     case TFinAnswer::Incomplete:
-    case TFinAnswer::InvalidRate:
       MessageDlg(answer.Message, TMsgKind::Error, TMsgButtons::Ok);
       return;
+    case TFinAnswer::Refused: {
+      // Nothing is computed from an input that is not a number of its range; the
+      // result of an earlier calculation goes, so no figure stands beside it.
+      ResultEdit->clear();
+      if (CalcMode == 5)
+        Label1->setText(FinMode(CalcMode).Prompt);
+      MessageDlg(answer.Message, TMsgKind::Error, TMsgButtons::Ok);
+      TAlignEdit *inputs[] = {InputEdit1, InputEdit2, InputEdit3, InputEdit4};
+      if (answer.Input >= 0 && answer.Input < 4) {
+        inputs[answer.Input]->setFocus(Qt::OtherFocusReason);
+        inputs[answer.Input]->selectAll();
+      }
+      return;
+    }
     case TFinAnswer::TooSmall:
       ResultEdit->setText(answer.Result);
       MessageDlg(answer.Message, TMsgKind::Error, TMsgButtons::Ok);
       return;
     case TFinAnswer::NotANumber:
       ResultEdit->setText(answer.Result);
+      if (!answer.Message.isEmpty())
+        MessageDlg(answer.Message, TMsgKind::Error, TMsgButtons::Ok);
       return;
     case TFinAnswer::Ok:
       ResultEdit->setText(answer.Result);
@@ -559,9 +574,9 @@ void TFc_Form1::ProcessMortgage() {
   Panel2Status->clear();
   Fc_Memo1->clear();
   Label1->setText(QStringLiteral(" MORTGAGE - Analysis of Loan Repayments"));
-  const TMortgageSchedule schedule =
-      ::ProcessMortgage(*ReadFinInput(PrincipalEdit->text()), *ReadFinInput(RateEdit->text()),
-                        static_cast<int>(*ReadFinWholeInput(TermEdit->text())));
+  const TMortgageSchedule schedule = ::ProcessMortgage(
+      ReadFinInput(PrincipalEdit->text()).value_or(0), ReadFinInput(RateEdit->text()).value_or(0),
+      static_cast<int>(ReadFinWholeInput(TermEdit->text()).value_or(1)));
   QStringList lines = schedule.Lines;
   if (!WriteTextLines(MortgageFile(), lines))
     MessageDlg(QStringLiteral("MORTGAGE.TXT could not be written:\r") + LastWriteError(),

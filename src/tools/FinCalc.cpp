@@ -114,19 +114,34 @@ QString Fixed(const char *format, double value) {
 
 } // namespace
 
-std::optional<double> ReadFinInput(const QString &text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value))
+std::optional<double> ReadFinInput(const QString &text, const QLocale &locale) {
+  const TTypedNumber read = ReadTypedNumber(text, locale);
+  if (!read.Ok() || !std::isfinite(read.Value))
     return std::nullopt;
-  return value;
+  return read.Value;
 }
 
-std::optional<double> ReadFinWholeInput(const QString &text) {
-  const auto value = ReadFinInput(text);
-  if (!value)
+std::optional<double> ReadFinWholeInput(const QString &text, const QLocale &locale) {
+  const auto value = ReadFinInput(text, locale);
+  if (!value || std::trunc(*value) != *value)
     return std::nullopt;
-  return std::trunc(*value);
+  return *value;
+}
+
+TNumberRange FinInputRange(int mode, int input) {
+  const TFinMode &info = FinMode(mode);
+  if (input < 0 || input > 3 || info.Caption.isEmpty())
+    return {};
+  if (input == info.RateInput)
+    return {0, kMaxFinRate, false};
+  // The periods a year: the third input of the investment modes 1 to 3, the
+  // fourth of every other.
+  const int perYear = mode <= 3 ? 2 : 3;
+  if (input == perYear)
+    return {1, kMaxFinPeriodsPerYear, true};
+  if (info.Whole[static_cast<std::size_t>(input)])
+    return {1, kMaxFinCount, true};
+  return {0.01, kMaxFinAmount, false};
 }
 
 const TFinMode &FinMode(int mode) {
@@ -158,19 +173,25 @@ TFinAnswer CalculateFinMode(int mode, const std::array<QString, 4> &inputs, cons
   if (info.Caption.isEmpty())
     return answer;
   std::array<double, 4> v{};
-  for (int k = 0; k < 4; ++k) {
-    const auto value = info.Whole[k] ? ReadFinWholeInput(inputs[k]) : ReadFinInput(inputs[k]);
-    if (!value) {
+  for (int k = 0; k < 4; ++k)
+    if (inputs[static_cast<std::size_t>(k)].trimmed().isEmpty()) {
       answer.Kind = TFinAnswer::Incomplete;
       answer.Message = QStringLiteral("Data entries incomplete!");
+      answer.Input = k;
       return answer;
     }
-    v[k] = *value;
-  }
-  if (info.RateInput >= 0 && v[info.RateInput] < 0) {
-    answer.Kind = TFinAnswer::InvalidRate;
-    answer.Message = QStringLiteral("Invalid Interest Rate");
-    return answer;
+  for (int k = 0; k < 4; ++k) {
+    const TNumberRange range = FinInputRange(mode, k);
+    const QString &text = inputs[static_cast<std::size_t>(k)];
+    const TTypedNumber read = ReadTypedNumber(text, range, locale);
+    if (!read.Ok()) {
+      answer.Kind = TFinAnswer::Refused;
+      answer.Message =
+          TypedNumberMessage(info.Inputs[static_cast<std::size_t>(k)], text, read, range, locale);
+      answer.Input = k;
+      return answer;
+    }
+    v[static_cast<std::size_t>(k)] = read.Value;
   }
   // The rate per period of the modes that take periods a year in their last input.
   const double k = v[3];
@@ -192,6 +213,14 @@ TFinAnswer CalculateFinMode(int mode, const std::array<QString, 4> &inputs, cons
     shown = Rate6;
     break;
   case 4:
+    if (v[2] == 0) {
+      // Without interest the investment never grows: no term reaches the value.
+      answer.Kind = TFinAnswer::NotANumber;
+      answer.Result = QStringLiteral("Error!");
+      answer.Message = QStringLiteral("At 0 % interest the investment never grows to its final "
+                                      "value.");
+      return answer;
+    }
     result = RoundUp(12 * std::log(v[1] / v[0]) / (v[3] * std::log(1 + v[2] / (100 * v[3]))));
     shown = Count;
     break;
@@ -270,7 +299,11 @@ TFinAnswer CalculateFinMode(int mode, const std::array<QString, 4> &inputs, cons
     answer.Result = FormatMoney(result, locale);
     break;
   case Rate6:
-    answer.Result = Fixed("%.6f", static_cast<double>(result));
+    answer.Result = [&] {
+      QLocale plain = locale;
+      plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+      return plain.toString(static_cast<double>(result), 'f', 6);
+    }();
     break;
   case Count:
     answer.Result = QString::asprintf("%10d", static_cast<int>(result));
@@ -283,27 +316,32 @@ TFinAnswer CalculateFinMode(int mode, const std::array<QString, 4> &inputs, cons
 }
 
 TMortgageCheck CheckMortgageInputs(const QString &principal, const QString &rate,
-                                   const QString &term) {
-  const auto amount = ReadFinInput(principal);
-  if (!amount || *amount <= 0 || *amount > kMaxMortgagePrincipal)
+                                   const QString &term, const QLocale &locale) {
+  const auto amount = ReadFinInput(principal, locale);
+  if (!amount || *amount < 0.01 || *amount > kMaxMortgagePrincipal)
     return TMortgageCheck::InvalidPrincipal;
-  const auto percent = ReadFinInput(rate);
+  const auto percent = ReadFinInput(rate, locale);
   if (!percent || *percent >= 100 || *percent < 0)
     return TMortgageCheck::InvalidRate;
-  const auto months = ReadFinWholeInput(term);
-  if (!months || *months <= 0 || *months > kMaxMortgageTerm)
+  const auto months = ReadFinWholeInput(term, locale);
+  if (!months || *months < 1 || *months > kMaxMortgageTerm)
     return TMortgageCheck::InvalidTerm;
   return TMortgageCheck::Ok;
 }
 
-QString MortgageCheckMessage(TMortgageCheck check) {
+QString MortgageCheckMessage(TMortgageCheck check, const QLocale &locale) {
   switch (check) {
   case TMortgageCheck::InvalidPrincipal:
-    return QStringLiteral("Invalid Principal Value");
+    return QStringLiteral("Invalid Principal Value\r") +
+           TypedRangeMessage(QStringLiteral("The amount borrowed"), {0.01, kMaxMortgagePrincipal},
+                             locale);
   case TMortgageCheck::InvalidRate:
-    return QStringLiteral("Invalid Interest Rate");
+    return QStringLiteral("Invalid Interest Rate\rThe annual interest must be at least 0 and "
+                          "below 100 %.");
   case TMortgageCheck::InvalidTerm:
-    return QStringLiteral("Invalid Term of Loan");
+    return QStringLiteral("Invalid Term of Loan\r") +
+           TypedRangeMessage(QStringLiteral("The term in months"), {1, kMaxMortgageTerm, true},
+                             locale);
   case TMortgageCheck::Ok:
     break;
   }

@@ -6,6 +6,8 @@
 // money formulas as in any standard text on the mathematics of finance
 // (compound interest, ordinary annuities); no widgets.
 
+#include "platform/TypedNumber.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -14,11 +16,11 @@
 #include <optional>
 #include <vector>
 
-// An input as the calculator reads it: a real number, or none for an empty text
-// or one that is not a number (a lone sign or point, "1e"). Whole-number inputs
-// take the whole part (a term of 12.5 is 12).
-std::optional<double> ReadFinInput(const QString &text);
-std::optional<double> ReadFinWholeInput(const QString &text);
+// An input as the calculator reads it, in the user's locale (its decimal point or
+// "."): a real number, or none for an empty text or one that is not a number (a
+// lone sign or point, "1e", "6,5,1"). Whole-number inputs refuse a fraction.
+std::optional<double> ReadFinInput(const QString &text, const QLocale &locale = QLocale());
+std::optional<double> ReadFinWholeInput(const QString &text, const QLocale &locale = QLocale());
 
 struct TFinMode {
   QString Caption;
@@ -31,15 +33,26 @@ struct TFinMode {
 // Modes 1 to 13; raises nothing, an unknown mode gives an empty description.
 const TFinMode &FinMode(int mode);
 
+// The ranges of the inputs: amounts 0.01 to a million million, the annual rate
+// 0 to 1000 %, payments or periods a year 1 to 365, terms and counts of payments
+// 1 to 100000 (whole numbers).
+inline constexpr double kMaxFinAmount = 1e12;
+inline constexpr double kMaxFinRate = 1000;
+inline constexpr double kMaxFinPeriodsPerYear = 365;
+inline constexpr double kMaxFinCount = 100000;
+TNumberRange FinInputRange(int mode, int input);
+
 struct TFinAnswer {
-  enum TKind { Ok, Incomplete, InvalidRate, TooSmall, NotANumber } Kind = Ok;
+  // Refused: an input is not a number or lies outside its range (Input says which).
+  enum TKind { Ok, Incomplete, Refused, TooSmall, NotANumber } Kind = Ok;
   QString Result;  // what ResultEdit shows ("Error!" for TooSmall and NotANumber)
   QString Totals;  // mode 5's Label1 text
   QString Message; // the error box's text, empty when none
   long double Value = 0;
+  int Input = -1; // the refused input (0..3)
 };
-// The answer of a mode to the four input texts; locale gives the thousand and
-// decimal separators of "#,##0.00".
+// The answer of a mode to the four input texts, read in locale; the results are
+// written in it too ("#,##0.00" with its separators).
 TFinAnswer CalculateFinMode(int mode, const std::array<QString, 4> &inputs,
                             const QLocale &locale = QLocale());
 
@@ -71,11 +84,13 @@ inline constexpr int kMaxMortgageTerm = 9999;
 inline constexpr double kMaxMortgagePrincipal = 1e12;
 
 enum class TMortgageCheck { Ok, InvalidPrincipal, InvalidRate, InvalidTerm };
-// The three input checks in order; the first failure.
+// The three input checks in order, read in locale; the first failure. The amount
+// lies within 0.01 and kMaxMortgagePrincipal, the rate at 0 or above and below
+// 100, the term is a whole number of months within 1 and kMaxMortgageTerm.
 TMortgageCheck CheckMortgageInputs(const QString &principal, const QString &rate,
-                                   const QString &term);
-// The message of a failed check.
-QString MortgageCheckMessage(TMortgageCheck check);
+                                   const QString &term, const QLocale &locale = QLocale());
+// The message of a failed check: its title line, then the range that holds.
+QString MortgageCheckMessage(TMortgageCheck check, const QLocale &locale = QLocale());
 
 // The schedule of amount at the annual rate (percent) over term months, one
 // payment a month, with cents rounded half to even. A rate of 0 repays amount / term.

@@ -1,5 +1,6 @@
 #include "worldtime/NewCity.h"
 
+#include "platform/TypedNumber.h"
 #include "worldtime/Favourites.h"
 
 #include <cmath>
@@ -7,11 +8,12 @@
 namespace {
 constexpr int kUserRecords = 8;
 
-// A box's number, or nothing when the box is empty or not a number.
+// A box's number as the user typed it (the locale's decimal point or "."), or
+// nothing when the box is empty or not a number.
 bool Number(const QString &text, double &value) {
-  bool ok = false;
-  value = text.trimmed().toDouble(&ok);
-  return ok && std::isfinite(value);
+  const TTypedNumber read = ReadTypedNumber(text);
+  value = read.Value;
+  return read.Ok() && std::isfinite(value);
 }
 
 double NumberOrZero(const QString &text) {
@@ -19,6 +21,7 @@ double NumberOrZero(const QString &text) {
   return Number(text, value) ? value : 0;
 }
 
+// The file's form of a coordinate: the C locale's point, whatever the user's.
 QString FiveDecimals(double value) {
   return QString::number(value, 'f', 5);
 }
@@ -151,9 +154,12 @@ TLocationRecord BuildNewCityRecord(const TNewCityInput &in) {
   TLocationRecord r;
   r[City] = in.City;
   r[Country] = in.Country;
-  r[Latitude] = in.LatitudeText;
+  // The numbers the checks read, in the file's own form: never the text as
+  // typed ("1e1", " 0,5 "), which another locale or reader would take otherwise.
+  double latitude = 0, longitude = 0;
+  r[Latitude] = Number(in.LatitudeText, latitude) ? CNumberText(latitude, 5) : in.LatitudeText;
   r[NorthSouth] = in.NorthSouth == 0 ? QStringLiteral("N") : QStringLiteral("S");
-  r[Longitude] = in.LongitudeText;
+  r[Longitude] = Number(in.LongitudeText, longitude) ? CNumberText(longitude, 5) : in.LongitudeText;
   r[WestEast] = in.WestEast == 0 ? QStringLiteral("W") : QStringLiteral("E");
   r[Zone] = QString::number(in.Zone + 1);
   if (in.Rule) {

@@ -24,7 +24,8 @@ struct TNewCityInput {
 
 // The degrees-and-minutes step: with "D°M'" ticked, each decimal box becomes
 // degrees + minutes / 60 with five decimals ("51.50000"). A degrees or minutes box
-// that is not a number counts as 0.
+// that is not a number counts as 0. Every box is read as the user types it: the
+// locale's decimal point or ".".
 void ApplyDegreesMinutes(TNewCityInput &input);
 
 // The checks in their order; the first failing one's message, or an empty text
@@ -33,7 +34,9 @@ void ApplyDegreesMinutes(TNewCityInput &input);
 // check rather than counting as 0.
 QString NewCityCheckMessage(const TNewCityInput &input);
 
-// The record Save builds (the marker line, 15, is left empty).
+// The record Save builds (the marker line, 15, is left empty). The coordinates
+// are stored as the numbers read, with "." and at most five decimals ("10" for a
+// typed "1e1", "36.85" for "36,85").
 TLocationRecord BuildNewCityRecord(const TNewCityInput &input);
 
 struct TUserPlacesResult {

@@ -3,6 +3,8 @@
 #include "app/GuardedSlot.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/TypedNumber.h"
+#include "ui/components/NumberKeyFilter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,6 +58,13 @@ void FillRuleBoxes(QComboBox *day, QComboBox *weekday, QComboBox *month) {
   month->addItem(QStringLiteral("N/A"));
 }
 
+// A number the program wrote (the file's "." form) as the user's locale shows it.
+QString InLocale(const QString &cText) {
+  const QString point = QLocale().decimalPoint();
+  QString text = cText;
+  return text.replace(QLatin1Char('.'), point);
+}
+
 struct TPreset {
   const char *Text;
   int Preset;
@@ -99,6 +108,9 @@ TNewCityForm::TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost 
   WestEast->addItems({QStringLiteral("W"), QStringLiteral("E")});
   for (QLineEdit *minutes : {LatMinutes, LonMinutes})
     minutes->setText(QStringLiteral("00"));
+  for (QLineEdit *number :
+       {LatitudeEdit, LongitudeEdit, LatDegrees, LatMinutes, LonDegrees, LonMinutes})
+    FilterNumberKeys(number);
   DegreesMinutes = new QCheckBox(QStringLiteral("D\u00B0M'"), this);
   DegreesMinutes->setGeometry(70, 100, 100, 18);
   ConnectGuarded(DegreesMinutes, &QCheckBox::toggled, this, [this](bool on) {
@@ -182,7 +194,7 @@ void TNewCityForm::CarryDegreesMinutes(bool on) {
       QString degrees, minutes;
       if (DegreesMinutesBoxes(decimal->text(), degrees, minutes)) {
         boxes[0]->setText(degrees);
-        boxes[1]->setText(minutes);
+        boxes[1]->setText(InLocale(minutes));
       }
     }
     return;
@@ -191,18 +203,14 @@ void TNewCityForm::CarryDegreesMinutes(bool on) {
   in.DegreesMinutes = true;
   // Only a complete pair of boxes says where the place is; a half-filled one leaves
   // the decimal box as it was.
-  const auto isNumber = [](const QString &text) {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-  };
+  const auto isNumber = [](const QString &text) { return ReadTypedNumber(text).Ok(); };
   const bool latitude = isNumber(in.LatitudeDegrees) && isNumber(in.LatitudeMinutes);
   const bool longitude = isNumber(in.LongitudeDegrees) && isNumber(in.LongitudeMinutes);
   ApplyDegreesMinutes(in);
   if (latitude)
-    LatitudeEdit->setText(in.LatitudeText);
+    LatitudeEdit->setText(InLocale(in.LatitudeText));
   if (longitude)
-    LongitudeEdit->setText(in.LongitudeText);
+    LongitudeEdit->setText(InLocale(in.LongitudeText));
 }
 
 void TNewCityForm::SetRuleChosen(bool rule) {
@@ -259,8 +267,8 @@ bool TNewCityForm::Button2Click() {
   TNewCityInput in = Input();
   ApplyDegreesMinutes(in);
   if (in.DegreesMinutes) {
-    LatitudeEdit->setText(in.LatitudeText);
-    LongitudeEdit->setText(in.LongitudeText);
+    LatitudeEdit->setText(InLocale(in.LatitudeText));
+    LongitudeEdit->setText(InLocale(in.LongitudeText));
   }
   const QString problem = NewCityCheckMessage(in);
   if (!problem.isEmpty()) {
@@ -332,6 +340,13 @@ void TNewCityForm::ClearForNew() {
   NorthSouth->setCurrentIndex(0);
   WestEast->setCurrentIndex(0);
   CityEdit->setReadOnly(false);
+  // A new place starts with no rule: one kept from an edited place would give it
+  // that place's summer time unseen.
+  NoRule->setChecked(true);
+  SetRuleChosen(false);
+  for (const auto &boxes : {BeginBoxes, EndBoxes})
+    for (QComboBox *box : boxes)
+      box->setCurrentIndex(-1);
 }
 
 void TNewCityForm::ShowRecord(const TLocationRecord &record) {
@@ -340,8 +355,8 @@ void TNewCityForm::ShowRecord(const TLocationRecord &record) {
   CityEdit->setReadOnly(true);
   CityEdit->setText(record[City]);
   CountryEdit->setText(record[Country]);
-  LatitudeEdit->setText(record[Latitude]);
-  LongitudeEdit->setText(record[Longitude]);
+  LatitudeEdit->setText(InLocale(record[Latitude]));
+  LongitudeEdit->setText(InLocale(record[Longitude]));
   const std::pair<int, std::array<QLineEdit *, 2>> pairs[] = {
       {Latitude, {LatDegrees, LatMinutes}}, {Longitude, {LonDegrees, LonMinutes}}};
   for (const auto &[line, boxes] : pairs) {
@@ -349,7 +364,7 @@ void TNewCityForm::ShowRecord(const TLocationRecord &record) {
     // A line that is no number leaves the degrees empty, which Save refuses.
     DegreesMinutesBoxes(record[line], degrees, minutes);
     boxes[0]->setText(degrees);
-    boxes[1]->setText(minutes);
+    boxes[1]->setText(InLocale(minutes));
   }
   NorthSouth->setCurrentIndex(record[LocationLine::NorthSouth] == QLatin1String("N") ? 0 : 1);
   WestEast->setCurrentIndex(record[LocationLine::WestEast] == QLatin1String("W") ? 0 : 1);

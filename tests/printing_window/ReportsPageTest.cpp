@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -171,17 +172,34 @@ TEST_F(ReportsPageTest, StartUpRestoresTheStoredReportAndResolution) {
 
 TEST_F(ReportsPageTest, YearFieldAndUpDown) {
   Start();
+  // A year outside the calendar's years, or no year, changes nothing and the
+  // field says why; it is never taken as another year.
   struct Case {
     const char *text;
     int want;
-  } const cases[] = {{"2030", 2030}, {"1700", 1753}, {"2150", 2150}, {"2500", 2150},
-                     {"", 2150},     {"abc", 2150},  {"0", 1753}};
+    bool refused;
+  } const cases[] = {{"2030", 2030, false}, {"1700", 2030, true},   {"2150", 2150, false},
+                     {"2500", 2150, true},  {"", 2150, true},       {"abc", 2150, true},
+                     {"0", 2150, true},     {"2.03e3", 2030, false}};
   for (const Case &c : cases) {
     Form->Reports().ReportYearEdit->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;
     EXPECT_EQ(Form->Calendar().DateTimePicker1->date().year(), c.want) << c.text;
     EXPECT_EQ(Form->Events().UpDown5->value(), c.want) << c.text;
+    const QString tip = Form->Reports().ReportYearEdit->toolTip();
+    EXPECT_EQ(!tip.isEmpty(), c.refused) << c.text;
+    if (c.refused && *c.text && QByteArray(c.text) != "abc") {
+      EXPECT_TRUE(tip.contains("between 1753 and 2150")) << tip.toStdString();
+    }
   }
+  // Preview with a refused year: the message names the range, the field shows the
+  // report year again and no page is drawn.
+  Form->Reports().ReportYearEdit->setText(QStringLiteral("3000"));
+  const qsizetype shown = Dialogs.Shown.size();
+  Form->Reports().SpeedButton37->click();
+  ASSERT_EQ(Dialogs.Shown.size(), shown + 1);
+  EXPECT_TRUE(Dialogs.Shown.last().Text.contains("between 1753 and 2150"));
+  EXPECT_EQ(Form->Reports().ReportYearEdit->text(), QStringLiteral("2030"));
   Form->Reports().UpDown12->setValue(2031);
   EXPECT_EQ(Form->ShownYear, 2031);
   EXPECT_EQ(Form->Events().UpDown5->value(), 2031);
@@ -318,16 +336,20 @@ TEST_F(ReportsPageTest, TheReportButtonsStandInTheirGroupBox) {
 }
 
 TEST_F(ReportsPageTest, AMarginThatIsNoNumberIsRefusedWithAMessage) {
+  // Numbers are read in the locale: "," is no decimal point in British English.
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+  const auto restore = qScopeGuard([&saved] { QLocale::setDefault(saved); });
   Start();
   Choose("SpeedButton28");
   Form->Reports().XOffset->setText(QStringLiteral("1.5"));
-  Form->Reports().YOffset->setText(QStringLiteral("-0,5"));
+  Form->Reports().YOffset->setText(QStringLiteral("-0.5"));
   emit Form->Reports().XOffset->editingFinished();
   emit Form->Reports().YOffset->editingFinished();
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
   struct Case {
     const char *text;
-  } const cases[] = {{"abc"}, {"2 cm"}, {"1.2.3"}, {"--1"}, {"1e3"}};
+  } const cases[] = {{"abc"}, {"2 cm"}, {"1.2.3"}, {"--1"}, {"1e3"}, {"6,5"}};
   for (const Case &c : cases) {
     // Leaving the edit.
     Form->Reports().XOffset->setText(QString::fromLatin1(c.text));
@@ -343,7 +365,7 @@ TEST_F(ReportsPageTest, AMarginThatIsNoNumberIsRefusedWithAMessage) {
     Form->Reports().SpeedButton37->click();
     EXPECT_EQ(Previews, previews) << c.text;
     EXPECT_EQ(Dialogs.Shown.size(), before + 2) << c.text;
-    EXPECT_EQ(Form->Reports().YOffset->text(), QStringLiteral("-0,5")) << c.text;
+    EXPECT_EQ(Form->Reports().YOffset->text(), QStringLiteral("-0.5")) << c.text;
   }
   // The page then runs with the margins kept.
   Form->Reports().SpeedButton37->click();

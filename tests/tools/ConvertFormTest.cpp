@@ -105,10 +105,15 @@ TEST_F(ConvertForm, StandardFamiliesConvertExactly) {
   EXPECT_TRUE(Lines(Form->ConvResults).contains("63360.0000 Inches"));
 }
 
-TEST_F(ConvertForm, LettersConvertAsZero) {
+TEST_F(ConvertForm, LettersConvertToNothingAndSayWhy) {
   Form->ConvValue->setText("abc");
-  for (const QString &line : Lines(Form->ConvResults))
-    EXPECT_TRUE(line.startsWith("0.0000 ")) << line.toStdString();
+  const QStringList lines = Lines(Form->ConvResults);
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines[0].startsWith("Value: \"abc\" is not a number.")) << lines[0].toStdString();
+  EXPECT_EQ(Form->ConvValue->toolTip(), lines[0]);
+  // An empty box is 0, as the window reads it.
+  Form->ConvValue->setText("");
+  EXPECT_TRUE(Lines(Form->ConvResults)[0].startsWith("0.0000 "));
 }
 
 TEST_F(ConvertForm, ABadRateEndsTheListWithItsMessage) {

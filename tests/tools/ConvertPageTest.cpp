@@ -133,11 +133,15 @@ TEST_F(ConvertPage, TypingIntoEachGroupConverts) {
 }
 
 TEST_F(ConvertPage, EmptyOrSignOnlyConvertsAsZero) {
-  for (const char *text : {"", "-", "12a"}) {
+  for (const char *text : {"", "-"}) {
     Form->Conversion().TemperatureEdit->setText(QString::fromLatin1(text));
-    EXPECT_EQ(Outputs(0)[1], QString::fromLatin1(*text == '1' ? "53.60000000" : "32.00000000"))
-        << text;
+    EXPECT_EQ(Outputs(0)[1], "32.00000000") << text;
+    EXPECT_TRUE(Form->Conversion().TemperatureEdit->toolTip().isEmpty()) << text;
   }
+  // A text that is no number as a whole converts to nothing, and the box says why.
+  Form->Conversion().TemperatureEdit->setText(QStringLiteral("12a"));
+  EXPECT_EQ(Outputs(0), QStringList({"", "", ""}));
+  EXPECT_TRUE(Form->Conversion().TemperatureEdit->toolTip().contains("\"12a\" is not a number"));
 }
 
 TEST_F(ConvertPage, TheArrows) {

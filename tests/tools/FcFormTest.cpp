@@ -351,7 +351,9 @@ TEST_F(FcForm, TheThreeChecksPutTheFocusOnTheFailingField) {
     f->CalcBtn->click();
     Settle();
     ASSERT_EQ(Dialogs.Shown.size(), 1) << c.Message;
-    EXPECT_EQ(Dialogs.Shown[0].Text, c.Message);
+    // The Part's title line, then the range that holds.
+    EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(QString::fromLatin1(c.Message) + "\r"))
+        << Dialogs.Shown[0].Text.toStdString();
     EXPECT_EQ(Dialogs.Shown[0].Kind, c.Kind);
     EXPECT_EQ(f->CalcMode, 14);
     // The inputs stay for correcting.

@@ -104,21 +104,72 @@ TEST(FinCalc, ARateOfZeroTakesTheLimit) {
             "Total Amount Payable: 1,200.00, Interest Charged: 0.00");
 }
 
-TEST(FinCalc, NegativeRatesAndNonNumbers) {
-  const TFinAnswer negative = Calc(5, "1000", "-5", "12", "12");
-  EXPECT_EQ(negative.Kind, TFinAnswer::InvalidRate);
-  EXPECT_EQ(negative.Message, "Invalid Interest Rate");
-  EXPECT_TRUE(negative.Result.isEmpty());
-  for (const char *bad : {"", "-", ".", "1e", "abc", " "}) {
+TEST(FinCalc, InputsOutsideTheirRangesOrNotNumbersAreRefused) {
+  const struct {
+    int Mode;
+    const char *In[4];
+    int Input;
+    const char *Message;
+  } refused[] = {
+      {5, {"1000", "-5", "12", "12"}, 1, "Annual Interest Rate (%) must be between 0 and 1000."},
+      {5, {"1000", "1001", "12", "12"}, 1, "Annual Interest Rate (%) must be between 0 and 1000."},
+      {5,
+       {"10000", "6", "12", "-12"},
+       3,
+       "Number of Payments Per Year must be a whole number between 1 and 365."},
+      {5,
+       {"10000", "6", "12", "0"},
+       3,
+       "Number of Payments Per Year must be a whole number between 1 and 365."},
+      {13,
+       {"1000", "300", "5", "366"},
+       3,
+       "Number of withdrawals made each year must be a whole number between 1 and 365."},
+      {5,
+       {"10000", "6", "12.5", "12"},
+       2,
+       "Term (Total Number of Payments) must be a whole number between 1 and 100,000."},
+      {1,
+       {"1000", "6", "0", "12"},
+       2,
+       "Number of compounding periods per year must be a whole number between 1 and 365."},
+      {3,
+       {"0", "2000", "12", "12"},
+       0,
+       "Principal (initial amount invested) must be between 0.01 and 1,000,000,000,000."},
+      {4,
+       {"1000", "2000", "6", "0"},
+       3,
+       "Number of compounding periods per year must be a whole number between 1 and 365."},
+  };
+  for (const auto &r : refused) {
+    const TFinAnswer a = Calc(r.Mode, r.In[0], r.In[1], r.In[2], r.In[3]);
+    EXPECT_EQ(a.Kind, TFinAnswer::Refused) << r.Message;
+    EXPECT_EQ(a.Input, r.Input) << r.Message;
+    EXPECT_EQ(a.Message.toStdString(), r.Message);
+    EXPECT_TRUE(a.Result.isEmpty());
+    EXPECT_TRUE(a.Totals.isEmpty());
+  }
+  // Texts that are no number say so and name the text; an empty box is the
+  // Part's "incomplete".
+  for (const char *bad : {"-", ".", "1e", "abc", "6,5", "6,5,1", "1.5.1"}) {
     const TFinAnswer a = Calc(5, bad, "6", "12", "12");
-    EXPECT_EQ(a.Kind, TFinAnswer::Incomplete) << bad;
+    EXPECT_EQ(a.Kind, TFinAnswer::Refused) << bad;
+    EXPECT_TRUE(a.Message.startsWith(
+        QStringLiteral("Amount Borrowed: \"%1\" is not a number.").arg(QString::fromLatin1(bad))))
+        << a.Message.toStdString();
+  }
+  for (const char *empty : {"", " "}) {
+    const TFinAnswer a = Calc(5, empty, "6", "12", "12");
+    EXPECT_EQ(a.Kind, TFinAnswer::Incomplete);
     EXPECT_EQ(a.Message, "Data entries incomplete!");
   }
-  // No periods a year: no number comes out.
-  EXPECT_EQ(Calc(5, "1000", "6", "12", "0").Result, "Error!");
-  EXPECT_EQ(Calc(4, "1000", "2000", "0", "12").Result, "Error!");
-  // A whole-number input takes the whole part.
-  EXPECT_EQ(Calc(5, "10000", "6", "12.5", "12").Result, "860.66");
+  // Exponents are read as the user wrote them.
+  EXPECT_EQ(Calc(5, "1e4", "6", "1.2e1", "12").Result, "860.66");
+  // Without interest an investment never grows: a message, not a division by zero.
+  const TFinAnswer never = Calc(4, "1000", "2000", "0", "12");
+  EXPECT_EQ(never.Result, "Error!");
+  EXPECT_FALSE(never.Message.isEmpty());
 }
 
 TEST(FinCalc, RepeatedPowerAndRoundUp) {
@@ -179,12 +230,16 @@ TEST(Mortgage, InputChecksInOrder) {
       {"1000", "0", "12", TMortgageCheck::Ok},
       {"1000", "5", "", TMortgageCheck::InvalidTerm},
       {"1000", "5", "0.5", TMortgageCheck::InvalidTerm},
-      {"1000", "5", "12.5", TMortgageCheck::Ok},
+      {"1000", "5", "12.5", TMortgageCheck::InvalidTerm},
+      {"1000", "6,5", "12", TMortgageCheck::InvalidRate},
+      {"1e3", "6.5", "1.2e1", TMortgageCheck::Ok},
       {"1000", "5", "10000", TMortgageCheck::InvalidTerm},
       {"", "100", "", TMortgageCheck::InvalidPrincipal},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(CheckMortgageInputs(c.Principal, c.Rate, c.Term), c.Check)
+    EXPECT_EQ(CheckMortgageInputs(c.Principal, c.Rate, c.Term, QLocale::c()), c.Check)
         << c.Principal << "/" << c.Rate << "/" << c.Term;
-  EXPECT_EQ(MortgageCheckMessage(TMortgageCheck::InvalidTerm), "Invalid Term of Loan");
+  EXPECT_EQ(MortgageCheckMessage(TMortgageCheck::InvalidTerm, QLocale::c()),
+            "Invalid Term of Loan\rThe term in months must be a whole number between 1 and "
+            "9999.");
 }

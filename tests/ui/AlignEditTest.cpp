@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -38,22 +39,42 @@ protected:
 
 } // namespace
 
+// Keys go in while the text stays a number or its start: the locale's decimal
+// point and "." alike, an exponent; a refused key says why in the tip.
 TEST_F(AlignEditFixture, RealValueKeysOnly) {
-  Edit->RealValueOnly = true;
-  Type(Edit, "1.5e-3");
-  EXPECT_EQ(Edit->text(), "1.5e-3");
+  const QLocale saved;
+  const struct {
+    const char *Locale, *Typed, *Kept;
+    bool Refused;
+  } cases[] = {
+      {"C", "1.5e-3", "1.5e-3", false}, {"C", "1,5", "15", true},
+      {"de_DE", "1,5", "1,5", false},   {"de_DE", "1.5", "1.5", false},
+      {"fr_FR", "6,5", "6,5", false},   {"de_DE", "6,5,1", "6,51", true},
+      {"C", "a x+E", "+", true},        {"C", "-12e+3", "-12e+3", false},
+      {"de_DE", "1.5,2", "1.52", true},
+  };
+  for (const auto &c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.Locale)));
+    Edit->RealValueOnly = true;
+    Edit->clear();
+    Edit->setToolTip(QString());
+    Type(Edit, QString::fromLatin1(c.Typed));
+    EXPECT_EQ(Edit->text().toStdString(), c.Kept) << c.Locale << " " << c.Typed;
+    EXPECT_EQ(!Edit->toolTip().isEmpty(), c.Refused) << c.Locale << " " << c.Typed;
+    if (c.Refused) {
+      EXPECT_TRUE(Edit->toolTip().contains("is not taken here")) << c.Typed;
+    }
+  }
+  QLocale::setDefault(saved);
   Edit->clear();
-  Type(Edit, "1,5");
-  EXPECT_EQ(Edit->text(), "15");
-  Type(Edit, "a x+E");
-  EXPECT_EQ(Edit->text(), "15+E");
+  Type(Edit, "15e");
   Key(Edit, Qt::Key_Backspace, "\b");
-  EXPECT_EQ(Edit->text(), "15+");
+  EXPECT_EQ(Edit->text(), "15");
   // The clipboard shortcuts are characters too, and dropped.
   Edit->selectAll();
   Key(Edit, Qt::Key_X, "\x18", Qt::ControlModifier);
-  EXPECT_EQ(Edit->text(), "15+");
-  // The context menu's paste is not filtered.
+  EXPECT_EQ(Edit->text(), "15");
+  // The context menu's paste is not filtered (the reader refuses its text).
   Edit->clear();
   Edit->insert("abc");
   EXPECT_EQ(Edit->text(), "abc");

@@ -424,20 +424,22 @@ TEST_F(CalcEditFrench, ATypedPointBecomesTheDecimalComma) {
   EXPECT_EQ(Edit->FormattedText(), QStringLiteral("1") + QLocale().groupSeparator() + "234,5");
 }
 
-TEST_F(CalcEditGerman, APointGroupsAndIsIgnored) {
+// A typed "." is a decimal point in German too (never a thousands separator that
+// is dropped when the text is read): "1.5" is one and a half.
+TEST_F(CalcEditGerman, ATypedPointIsTheDecimalComma) {
   Edit->SetDecimalPlaces(4);
   FocusEdit();
   Type(Edit, "1.5");
-  EXPECT_EQ(Edit->Text(), "1.5");
+  EXPECT_EQ(Edit->Text(), "1,5");
   Leave();
-  EXPECT_EQ(Edit->Value(), 15);
-  EXPECT_EQ(Edit->FormattedText(), "15");
+  EXPECT_DOUBLE_EQ(static_cast<double>(Edit->Value()), 1.5);
+  EXPECT_EQ(Edit->FormattedText(), "1,5");
   FocusEdit();
   AltDown();
   Type(Edit, "/2,");
   EXPECT_EQ(Edit->Popup()->PopupText(), "2,");
   Type(Edit, "5=");
-  EXPECT_EQ(Edit->Text(), "6");
+  EXPECT_EQ(Edit->Text(), "0,6");
 }
 
 // The dialog layout, which no window builds: memory keys, OK and cancel.

@@ -1,4 +1,5 @@
 #include "ui/components/AlignEdit.h"
+#include "ui/components/NumberKeyFilter.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -68,25 +69,13 @@ void TAlignEdit::focusOutEvent(QFocusEvent *event) {
 
 void TAlignEdit::keyPressEvent(QKeyEvent *event) {
   if (RealValueOnly) {
-    const QString text = event->text();
-    const bool backspace = event->key() == Qt::Key_Backspace;
-    bool allowed = backspace;
-    if (!allowed && text.size() == 1) {
-      const QChar c = text.at(0);
-      allowed = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
-                c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('e') ||
-                c == QLatin1Char('E');
-    }
-    // Keys without a character (arrows, Home, Delete, Tab, Enter) are not
-    // characters and go on; every character key other than those is dropped,
-    // the clipboard shortcuts among them.
-    const bool character = !text.isEmpty() || event->matches(QKeySequence::Paste) ||
+    // The clipboard shortcuts have no effect here; every other character goes in
+    // only while the text stays a number or the start of one (the locale's
+    // decimal point and "." alike), and a refused one says why in the tip.
+    const bool clipboard = event->matches(QKeySequence::Paste) ||
                            event->matches(QKeySequence::Copy) ||
                            event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo);
-    const bool navigation = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
-                            event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                            event->key() == Qt::Key_Escape || event->key() == Qt::Key_Delete;
-    if (character && !allowed && !navigation) {
+    if (clipboard || RefuseNumberKey(this, event)) {
       event->accept();
       return;
     }

@@ -18,8 +18,9 @@ public:
   void SetColorFocused(const QColor &colour);
   Qt::Alignment Alignment() const { return FAlignment; }
   void SetAlignment(Qt::Alignment alignment);
-  // Only Backspace, "+", "-", ".", digits, "E" and "e" from the keyboard (the
-  // context menu's paste is not filtered).
+  // Only keys that keep the text a number or its start (digits, a sign, the
+  // locale's decimal point or ".", an exponent); a refused key says why in the
+  // tip. The context menu's paste is not filtered: the reader refuses its text.
   bool RealValueOnly = false;
   bool AutoSelect = true;
   // The background as shown now.

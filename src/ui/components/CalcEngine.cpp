@@ -55,6 +55,8 @@ void TCalcEngine::PasteNumber() {
     return;
   if (!CurrencySymbol.isEmpty())
     text.remove(CurrencySymbol);
+  // "." is a decimal point in every locale, as the keys take it.
+  text.replace(QLatin1Char('.'), DecimalSeparator);
   const auto value = ParseNumberText(text.trimmed(), DecimalSeparator);
   if (value)
     ShowNumber(static_cast<double>(*value));

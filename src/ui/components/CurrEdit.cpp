@@ -1,7 +1,9 @@
 #include "ui/components/CurrEdit.h"
 #include "app/GuardedSlot.h"
 #include "platform/Dialogs.h"
+#include "platform/TypedNumber.h"
 #include "ui/components/NumEditText.h"
+#include "ui/components/NumberKeyFilter.h"
 #include "ui/components/VtCalc.h"
 
 #include <QFocusEvent>
@@ -154,7 +156,7 @@ QString TCustomNumEdit::FormattedText() const {
 
 bool TCustomNumEdit::ParseEditText() {
   const TNumberSeparators seps = TNumberSeparators::Current();
-  const auto value = ParseNumberText(NormaliseNumberText(text(), seps), seps.Decimal);
+  const auto value = ParseNumberText(NormaliseNumberText(text(), seps, GroupRule()), seps.Decimal);
   if (!value)
     return false;
   FValue = ClampToRange(*value, FMinValue, FMaxValue);
@@ -170,7 +172,7 @@ bool TCustomNumEdit::AcceptsKey(QChar c) {
     result.remove(at, selectedText().size());
   }
   result.insert(at, c);
-  result = NormaliseNumberText(result, seps);
+  result = NormaliseNumberText(result, seps, GroupRule());
   const qsizetype point = result.indexOf(seps.Decimal);
   if (point >= 0) {
     qsizetype end = result.size();
@@ -200,7 +202,7 @@ void TCustomNumEdit::ReformatWhileEditing() {
   const int oldLength = static_cast<int>(current.size());
   const int oldStart = hasSelectedText() ? selectionStart() : cursorPosition();
   if (!current.isEmpty() && current != QLatin1String("-"))
-    current = NormaliseNumberText(current, seps);
+    current = NormaliseNumberText(current, seps, GroupRule());
   current = GroupThousands(current, FDisplayFormat.contains(QLatin1Char(',')), seps);
   if (current != text())
     setText(current);
@@ -228,19 +230,31 @@ bool TCustomNumEdit::KeyPress(QChar &c) {
   const TNumberSeparators seps = TNumberSeparators::Current();
   if (IsPopupOpen()) {
     const QChar upper = c.toUpper();
-    QString keys = QStringLiteral("0123456789.,+-*/%=_CQR") + QChar(8) + QChar(13) + seps.Decimal;
-    if (keys.contains(upper) && upper != seps.Thousand) {
+    // "." and the locale's decimal separator are the calculator's point; a ","
+    // that is no decimal separator is not a calculator key.
+    const QString keys =
+        QStringLiteral("0123456789.+-*/%=_CQR") + QChar(8) + QChar(13) + seps.Decimal;
+    if (keys.contains(upper)) {
       Popup()->PopupKeyPress(upper);
       return true;
     }
   }
-  if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && c != seps.Thousand)
+  // "." is a decimal point in every locale; the edit shows it as the locale's.
+  if (c == QLatin1Char('.'))
     c = seps.Decimal;
   if (TCustomComboEdit::KeyPress(c))
     return true;
   if (c.unicode() >= 32 && !AcceptsKey(c)) {
     if (FBeepOnError)
       ComponentBeep();
+    ShowNumberBoxTip(this, QStringLiteral("\"%1\" is not taken here: the number would be "
+                                          "%2 with at most %3 decimals.")
+                                   .arg(c)
+                                   .arg(FMinValue >= 0 && FMaxValue > 0
+                                            ? QStringLiteral("a positive number")
+                                            : QStringLiteral("a number"))
+                                   .arg(FDecimalPlaces) +
+                               QLatin1Char(' ') + TypedNumberHint());
     return true;
   }
   if (c.unicode() == 27) {
@@ -286,7 +300,7 @@ void TCustomNumEdit::PushValueToPopup(const QVariant &value) {
   // A grouped text (FormatOnEditing) is still its number.
   if (value.typeId() == QMetaType::QString) {
     const TNumberSeparators seps = TNumberSeparators::Current();
-    TCustomComboEdit::PushValueToPopup(NormaliseNumberText(value.toString(), seps));
+    TCustomComboEdit::PushValueToPopup(NormaliseNumberText(value.toString(), seps, GroupRule()));
     return;
   }
   TCustomComboEdit::PushValueToPopup(value);
@@ -312,7 +326,7 @@ void TCustomNumEdit::focusInEvent(QFocusEvent *event) {
 
 bool TCustomNumEdit::ExitEdit(QString &error) {
   const TNumberSeparators seps = TNumberSeparators::Current();
-  const QString normal = NormaliseNumberText(text(), seps);
+  const QString normal = NormaliseNumberText(text(), seps, GroupRule());
   const auto value = ParseNumberText(normal, seps.Decimal);
   if (!value) {
     error = NotANumberMessage(normal);

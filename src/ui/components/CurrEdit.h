@@ -5,6 +5,7 @@
 // or worked out on the pop-up calculator. Idle it paints the display form
 // (thousand separators, DisplayFormat); while edited, the plain edit form.
 
+#include "ui/components/NumEditText.h"
 #include "ui/components/ToolEdit.h"
 
 #include <optional>
@@ -71,6 +72,11 @@ protected:
   void changeEvent(QEvent *event) override;
 
 private:
+  // The edit's own grouping while FormatOnEditing is on; otherwise only a
+  // well-formed one, as the program writes it.
+  TGroupRule GroupRule() const {
+    return FFormatOnEditing ? TGroupRule::Own : TGroupRule::WellFormed;
+  }
   void SetEditing(bool editing);
   bool ExitEdit(QString &error);
 

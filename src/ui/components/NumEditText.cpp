@@ -21,20 +21,51 @@ TNumberSeparators TNumberSeparators::Current() {
   return seps;
 }
 
-QString NormaliseNumberText(const QString &text, const TNumberSeparators &seps) {
+namespace {
+
+bool IsDigitChar(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Thousand separators only between groups of three digits of the integer part:
+// "1,234", "-12,345.5e3"; not "6,5", "1,23,456" or ",5".
+bool WellGrouped(const QString &text, const TNumberSeparators &seps) {
+  qsizetype i = 0;
+  if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+    ++i;
+  qsizetype end = i;
+  while (end < text.size() && text.at(end) != seps.Decimal && text.at(end) != QLatin1Char('.') &&
+         text.at(end) != QLatin1Char('e') && text.at(end) != QLatin1Char('E'))
+    ++end;
+  if (text.indexOf(seps.Thousand, end) >= 0)
+    return false;
+  const QStringList groups = text.mid(i, end - i).split(seps.Thousand);
+  for (qsizetype g = 0; g < groups.size(); ++g) {
+    const QString &group = groups.at(g);
+    if (group.isEmpty() || (g > 0 && group.size() != 3) || (g == 0 && group.size() > 3))
+      return false;
+    for (const QChar c : group)
+      if (!IsDigitChar(c))
+        return false;
+  }
+  return true;
+}
+
+} // namespace
+
+QString NormaliseNumberText(const QString &text, const TNumberSeparators &seps, TGroupRule rule) {
   qsizetype first = 0, last = text.size();
   while (first < last && text.at(first) == QLatin1Char(' '))
     ++first;
   while (last > first && text.at(last - 1) == QLatin1Char(' '))
     --last;
   QString result = text.mid(first, last - first);
-  if (seps.Decimal != seps.Thousand)
+  const QChar dot = QLatin1Char('.');
+  if (seps.Decimal != seps.Thousand && seps.Thousand != dot && result.contains(seps.Thousand) &&
+      (rule == TGroupRule::Own || WellGrouped(result, seps)))
     result.remove(seps.Thousand);
-  const QChar dot = QLatin1Char('.'), comma = QLatin1Char(',');
-  if (seps.Decimal != dot && seps.Thousand != dot)
+  if (seps.Decimal != dot)
     result.replace(dot, seps.Decimal);
-  if (seps.Decimal != comma && seps.Thousand != comma)
-    result.replace(comma, seps.Decimal);
   if (result.isEmpty())
     return QStringLiteral("0");
   if (result == QLatin1String("-"))

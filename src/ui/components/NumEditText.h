@@ -16,10 +16,17 @@ struct TNumberSeparators {
   static TNumberSeparators Current();
 };
 
-// Blanks trimmed, thousand separators dropped (when they differ from the decimal
-// one), "." and "," taken as the decimal separator when neither separator is
-// that character; "" becomes "0" and "-" becomes "-0".
-QString NormaliseNumberText(const QString &text, const TNumberSeparators &seps);
+// Which thousand separators a text may hold: only in well-formed groups of three
+// (a text the program wrote, "1,234.5"), or anywhere in the integer part (the
+// edit's own grouping while the user types into it).
+enum class TGroupRule { WellFormed, Own };
+
+// Blanks trimmed; thousand separators dropped as the rule allows (never a "."
+// or a separator equal to the decimal one); "." taken as the decimal separator
+// in every locale; "" becomes "0" and "-" becomes "-0". Anything else stays, so
+// a misplaced separator ("6,5" where "," groups thousands) is not a number.
+QString NormaliseNumberText(const QString &text, const TNumberSeparators &seps,
+                            TGroupRule rule = TGroupRule::WellFormed);
 
 // A whole text as an extended number: optional sign, digits with at most one
 // decimal separator (at least one digit in all), optional exponent "E" with an
