@@ -390,8 +390,7 @@ void TReportsPage::BitBtn1Click() {
     stored[k] = read.Ok() ? CNumberText(read.Value, 6) : edit->text().trimmed();
     if (edit->text().size() == 1 && read.Ok()) {
       stored[k] = QString::number(read.Value, 'f', 2);
-      edit->setText(LocaleNumberText(read.Value, 0) + QLocale().decimalPoint() +
-                    QStringLiteral("00"));
+      edit->setText(edit->text() + QStringLiteral(".00"));
     }
   }
   const int slotNumber = std::clamp(CurrentReportSlot, 1, 23);

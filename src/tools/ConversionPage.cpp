@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -224,12 +225,17 @@ void TConversionPage::RecomputeConversionGroup(int group) {
     // digits: the box shows what fits of the value and keeps the whole as its tip.
     QLineEdit *output = this->*g.Units[u].Output;
     const double value = values[std::size_t(u)];
-    const QString whole = FormatConversionOutput(value, Form.ConversionPrecision);
+    // Results in the locale the input is read in: its decimal point.
+    const auto inLocale = [point = QLocale().decimalPoint()](QString text) {
+      return text.replace(QLatin1Char('.'), point);
+    };
+    const QString whole = inLocale(FormatConversionOutput(value, Form.ConversionPrecision));
     const QFontMetrics metrics = output->fontMetrics();
     const int room = LineEditTextRoom(output);
-    output->setText(FitConversionOutput(value, Form.ConversionPrecision, [&](const QString &text) {
-      return metrics.horizontalAdvance(text) <= room;
-    }));
+    output->setText(
+        inLocale(FitConversionOutput(value, Form.ConversionPrecision, [&](const QString &text) {
+          return metrics.horizontalAdvance(inLocale(text)) <= room;
+        })));
     output->setCursorPosition(0);
     output->setToolTip(whole.trimmed());
     ConversionUnitLabels[std::size_t(group)][std::size_t(u)]->setText(

@@ -47,6 +47,9 @@ class ConvertPage : public WindowFixture {
 protected:
   void SetUp() override {
     WindowFixture::SetUp();
+    // The outputs are written in the locale: "." as the decimal point here.
+    Saved = QLocale();
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
     NotTheFirstStart();
     ASSERT_EQ(Create(), -1);
     // The test reads pages' controls without visiting them first.
@@ -67,6 +70,11 @@ protected:
       texts << (Form->Conversion().*g.Units[u].Output)->toolTip();
     return texts;
   }
+  void TearDown() override {
+    WindowFixture::TearDown();
+    QLocale::setDefault(Saved);
+  }
+  QLocale Saved;
   QLineEdit *Input(int group) { return Form->Conversion().*ConversionGroupControls(group).Edit; }
 };
 
