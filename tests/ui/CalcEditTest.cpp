@@ -189,6 +189,29 @@ TEST_F(CalcEditFixture, TextIsNormalisedIntoTheValue) {
   EXPECT_EQ(Edit->Value(), 5);
 }
 
+// Where "," groups thousands, a comma that does not group them is no number: it
+// is refused, never dropped, so "6,5" is not read as 65.
+TEST_F(CalcEditFixture, AMisplacedThousandsSeparatorIsRefusedNotDropped) {
+  Edit->SetDecimalPlaces(4);
+  Edit->SetValue(5);
+  QString error;
+  EXPECT_FALSE(Edit->SetText("6,5", &error));
+  EXPECT_FALSE(Edit->SetText("1,23,456", &error));
+  EXPECT_EQ(Edit->Value(), 5);
+  ASSERT_TRUE(Edit->SetText("12,345,678.5"));
+  EXPECT_DOUBLE_EQ(static_cast<double>(Edit->Value()), 12345678.5);
+  FocusEdit();
+  Edit->selectAll();
+  Type(Edit, "6,5");
+  EXPECT_EQ(Edit->Text(), "65");
+  EXPECT_EQ(Beeps, 1);
+  EXPECT_TRUE(Edit->toolTip().contains("is not taken here"));
+  QGuiApplication::clipboard()->setText("6,5");
+  Edit->selectAll();
+  Key(Edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+  EXPECT_EQ(Edit->Text(), "65");
+}
+
 TEST_F(CalcEditFixture, AFifthTypedDecimalIsRefusedWithABeep) {
   Edit->SetDecimalPlaces(4);
   FocusEdit();
