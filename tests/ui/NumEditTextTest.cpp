@@ -21,18 +21,23 @@ struct TNormaliseCase {
 };
 
 TEST(NormaliseNumberText, SeparatorsBlanksAndEmptyTexts) {
+  // "." is a decimal point in every locale; a thousands separator goes only
+  // from well-formed groups of three, and anything else stays so that the text
+  // is no number (never a misplaced separator dropped).
   const TNormaliseCase cases[] = {
       {" 1,234.5678 ", &kGB, "1234.5678"},
       {"1.0000 ", &kGB, "1.0000"},
       {"", &kGB, "0"},
       {"   ", &kGB, "0"},
       {"-", &kGB, "-0"},
-      {"1.234,5", &kDE, "1234,5"},
-      {"1.5", &kDE, "15"},  // "." groups in German: dropped
-      {"1.5", &kFR, "1,5"}, // neither separator is ".": it is the decimal point
+      {"6,5", &kGB, "6,5"},           // not a group of three: stays, and is no number
+      {"1,23,456", &kGB, "1,23,456"}, // likewise
+      {"1.234,5", &kDE, "1,234,5"},   // "." is the point, so this has two
+      {"1.5", &kDE, "1,5"},
+      {"1.5", &kFR, "1,5"},
       {"1,5", &kFR, "1,5"},
       {"1\u202F234,5", &kFR, "1234,5"},
-      {"1,5", &kSame, "1.5"}, // "," is neither separator: taken as the decimal point
+      {"1,5", &kSame, "1,5"}, // "," is neither separator: no decimal point
   };
   for (const TNormaliseCase &c : cases)
     EXPECT_EQ(NormaliseNumberText(QString::fromUtf8(c.In), *c.Seps), QString::fromUtf8(c.Out))
