@@ -142,6 +142,17 @@ TEST_P(TypedNumbers, ConvertPageInputs) {
     input->setText(QString());
     EXPECT_EQ(ChosenOutput(group), InLocale("0.00000000")) << group;
   }
+  // The precision: a whole number 0 to 9; anything else keeps the precision and
+  // says why.
+  QLineEdit *precision = Form->Conversion().PrecisionEdit;
+  for (const char *bad : {"12", "2.5", "abc"}) {
+    precision->setText(QString::fromLatin1(bad));
+    EXPECT_EQ(Form->ConversionPrecision, 8) << bad;
+    EXPECT_FALSE(precision->toolTip().isEmpty()) << bad;
+  }
+  precision->setText(QStringLiteral("3"));
+  EXPECT_EQ(Form->ConversionPrecision, 3);
+  EXPECT_TRUE(precision->toolTip().isEmpty());
 }
 
 // The arrows step from what the box reads and write plain digits: in German
