@@ -37,8 +37,8 @@ TOffSheet OffSheet(const TPageMetafile &page) {
   TOffSheet off;
   for (const TPageOp &op : page.Ops) {
     const QRectF box = PageOpExtent(page, op);
-    if (box.left() >= -kSlack && box.top() >= -kSlack &&
-        box.right() <= frame.width() + kSlack && box.bottom() <= frame.height() + kSlack)
+    if (box.left() >= -kSlack && box.top() >= -kSlack && box.right() <= frame.width() + kSlack &&
+        box.bottom() <= frame.height() + kSlack)
       continue;
     if (off.Count++ == 0)
       off.First = PageOpLogLine(op) + QStringLiteral("  lands on %1,%2 .. %3,%4 of %5 x %6")
@@ -102,15 +102,15 @@ protected:
                        "TZ: +00.00");
     Form->SchemeNames[Form->EventEditor().SchemeShownIndex()] = QString(60, QLatin1Char('W'));
     for (size_t k = 1; k <= static_cast<size_t>(kMaxActiveEvents); ++k)
-      Form->ActiveEvents.Records[k] = {QString(80, QLatin1Char('W')),
-                                       QStringLiteral("Wed"),
-                                       k % 5 ? QStringLiteral("%1").arg(k % 28 + 1, 2, 10,
-                                                                        QLatin1Char('0'))
-                                             : QStringLiteral(">>"),
-                                       k % 5 ? QStringLiteral("Mar") : QStringLiteral("2030"),
-                                       k % 5 ? static_cast<int>(k % 28 + 1) : 32,
-                                       k % 5 ? 3 : 12,
-                                       0};
+      Form->ActiveEvents.Records[k] = {
+          QString(80, QLatin1Char('W')),
+          QStringLiteral("Wed"),
+          k % 5 ? QStringLiteral("%1").arg(k % 28 + 1, 2, 10, QLatin1Char('0'))
+                : QStringLiteral(">>"),
+          k % 5 ? QStringLiteral("Mar") : QStringLiteral("2030"),
+          k % 5 ? static_cast<int>(k % 28 + 1) : 32,
+          k % 5 ? 3 : 12,
+          0};
   }
 
   // Every report of the Reports page on the paper in use, at both resolutions.
