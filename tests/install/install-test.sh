@@ -23,7 +23,7 @@ root=$work/root/usr
 for f in lib/veltrano/veltrano lib/veltrano/LUNAR_DX_32B.so lib/veltrano/TIPS.TXT \
          lib/veltrano/QZ600.INI lib/veltrano/Data/QUOTES.DAT lib/veltrano/Windows/FONTS/BROADWAY.TTF \
          lib/veltrano/DIAGNOSTICS/.keep share/applications/veltrano.desktop \
-         share/metainfo/example.veltrano.Veltrano.metainfo.xml; do
+         share/metainfo/io.github.veltrano.Veltrano.metainfo.xml; do
   [ -f "$root/$f" ] || fail "$f is not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -35,10 +35,16 @@ bad=$(find "$root/lib/veltrano" -type f -perm /111 ! -name veltrano ! -name LUNA
 [ -z "$bad" ] || fail "executable data files: $bad"
 stray=$(find "$work/root" \( -name 'test_*' -o -name '*_bench' -o -name '*_tests' -o -name '*.cmake' \) -print)
 [ -z "$stray" ] || fail "tests or benchmarks installed: $stray"
-desktop-file-validate "$root/share/applications/veltrano.desktop" | grep -v ': hint: ' || true
+# The desktop entry without an error, a warning or a hint (two main categories,
+# for one, list the program twice in some menus).
 desktop-file-validate "$root/share/applications/veltrano.desktop" >"$work/dfv" 2>&1 || { cat "$work/dfv"; fail "desktop entry"; }
-appstreamcli validate --no-net "$root/share/metainfo/example.veltrano.Veltrano.metainfo.xml" >/dev/null ||
-  fail "AppStream metadata"
+[ ! -s "$work/dfv" ] || { cat "$work/dfv"; fail "desktop entry: hints"; }
+# The metadata valid, its id the reverse domain name its file is named after.
+metainfo=$root/share/metainfo/io.github.veltrano.Veltrano.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$work/asv" 2>&1 || { cat "$work/asv"; fail "AppStream metadata"; }
+grep -q '<id>io.github.veltrano.Veltrano</id>' "$metainfo" || fail "AppStream id"
+[ -z "$(ls "$root/share/metainfo" | grep -v '^io\.github\.veltrano\.Veltrano\.metainfo\.xml$')" ] ||
+  fail "other metadata files: $(ls "$root/share/metainfo")"
 
 # --- the Debian package ---
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1) ||
@@ -48,7 +54,7 @@ dpkg-deb -c "$deb" >"$work/listing"
 for f in ./usr/bin/veltrano ./usr/lib/veltrano/veltrano ./usr/lib/veltrano/LUNAR_DX_32B.so \
          ./usr/lib/veltrano/Data/QUOTES.DAT ./usr/share/applications/veltrano.desktop \
          ./usr/share/icons/hicolor/48x48/apps/veltrano.png \
-         ./usr/share/metainfo/example.veltrano.Veltrano.metainfo.xml; do
+         ./usr/share/metainfo/io.github.veltrano.Veltrano.metainfo.xml; do
   grep -q " $f\( \|$\)" "$work/listing" || fail "$f is not in the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,6 +1,7 @@
 // The "Monthly Diary" page at 360 dpi.
 #include "printing/layouts/Diary360.h"
 #include "organiser/DiaryFiles.h"
+#include "printing/layouts/DiaryText.h"
 
 #include "GoldenLog.h"
 #include "RecordedPage.h"
@@ -133,7 +134,9 @@ TEST(Diary360, TextsOfTheDiaryYearsOnly) {
     for (const TPageOp *op : page.Kind(TPageOpKind::TextOut)) {
       if (op->X1 != X + 152)
         continue;
-      EXPECT_EQ(op->Font.Height(), 25); // 5 points
+      // 5 points; a line too wide for its row at 5 points is set in 4 (here text
+      // is measured at 0.6 of the height a letter).
+      EXPECT_EQ(op->Font.Height(), op->Text.size() * 15 <= kDiaryLineWidth ? 25 : 20);
       if (!c.texts) {
         EXPECT_EQ(op->Text, QStringLiteral(" ")) << c.year;
       }

@@ -143,7 +143,7 @@ TEST(Gazette, PhasesAndEventsInTheirRows) {
     const QStringList log = Page(c, lib, at360);
     const QStringList draws = Ops(log, QStringLiteral("Draw"));
     ASSERT_EQ(draws.size(), 2u);
-    const int nameDy = at360 ? -2 : -15, markDy = at360 ? -150 : -120, row = at360 ? 170 : 150;
+    const int nameDy = at360 ? -2 : -15, markDy = at360 ? -150 : -120, row = at360 ? 168 : 150;
     EXPECT_EQ(draws[0], QStringLiteral("Draw lo %1 %2 picture=32x30")
                             .arg(50 + 885)
                             .arg(-50 - 190 - 15 * row + nameDy + markDy));

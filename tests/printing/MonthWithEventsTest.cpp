@@ -225,14 +225,15 @@ TEST(MonthWithEvents, ViewPagesPictureWhiteGridAndLowerGrid) {
   EXPECT_EQ(Ops(plain, QStringLiteral("Line")).size(), 15u);
   EXPECT_EQ(Count(plain, QStringLiteral("\"11\" font=\"Arial\" h=58 b color=000000")), 1);
   // "View + 1 Month": picture first, triple black lines, headings 272 apart from
-  // X + 80, the grid 250 units lower at 360 dpi, no events.
+  // X + 80, the grid 100 units lower at 360 dpi (its taller picture still leaves the
+  // last row on the sheet), no events.
   const auto gridTop = [](const QStringList &log) {
     return Field(Ops(log, QStringLiteral("Line"))[15], 3); // the middle copy's top line
   };
   const QStringList at300 = Page(TMonthEventsPage::ViewAndMonth, 300, false, 3);
   const QStringList at360 = Page(TMonthEventsPage::ViewAndMonth, 360, false, 3);
   EXPECT_EQ(gridTop(at300), -50 - 270 - 1150);
-  EXPECT_EQ(gridTop(at300) - gridTop(at360), 250);
+  EXPECT_EQ(gridTop(at300) - gridTop(at360), 100);
   EXPECT_TRUE(at300[0].startsWith(QStringLiteral("StretchDraw lo 50 -50 1955 -1200")));
   EXPECT_EQ(Count(at300, QStringLiteral("pen=000000")), 3 * 15);
   EXPECT_EQ(Count(at300, QStringLiteral("Scheme:")), 0);

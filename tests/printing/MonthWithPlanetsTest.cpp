@@ -87,7 +87,7 @@ TEST(MonthWithPlanets, RowsAtTheirStepsWithTheirColours) {
   struct Case {
     int month, year, dpi, rows, last;
   } const cases[] = {
-      {2, 2025, 300, 28, -1405 - 27 * 39}, {3, 2025, 300, 31, -2575}, {3, 2025, 360, 31, -2845}};
+      {2, 2025, 300, 28, -1405 - 27 * 39}, {3, 2025, 300, 31, -2575}, {3, 2025, 360, 31, -2815}};
   for (const Case &c : cases) {
     TReportContext context = PlanetContext(c.month, c.year, c.dpi);
     context.StyleFlag = 0;

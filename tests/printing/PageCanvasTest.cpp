@@ -56,14 +56,15 @@ TEST(PageCanvas, LogCanvasWritesEveryOperationWithItsState) {
 }
 
 // A page of every operation, replayed without antialiasing onto a 300 ppi image
-// of a letter page; the text must stand upright and the pattern tile evenly.
+// of an A4 page, the layouts' own sheet; the text must stand upright and the
+// pattern tile evenly.
 class PageReplayTest : public ::testing::Test {
 protected:
   static TPageMetafile TestPage() {
     TPageMetafile page;
     page.HorzRes = page.VertRes = 300;
-    page.PhysWidth = 2550;
-    page.PhysHeight = 3300;
+    page.PhysWidth = 2480;
+    page.PhysHeight = 3508;
     struct TRecorder : TPageCanvas {
       TPageMetafile &Page;
       explicit TRecorder(TPageMetafile &p) : TPageCanvas(TTextMeasure::Fixed), Page(p) {}
@@ -93,11 +94,11 @@ protected:
 
 TEST_F(PageReplayTest, TextIsUprightAndPicturesKeepTheirPlaces) {
   const TPageMetafile page = TestPage();
-  QImage image(2550, 3300, QImage::Format_RGB32);
+  QImage image(2480, 3508, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    PlayPage(painter, page, QRectF(0, 0, 2550, 3300)); // 1 unit = 300/254 pixels
+    PlayPage(painter, page, QRectF(0, 0, 2480, 3508)); // 1 unit = 300/254 pixels
   }
   const double px = 300.0 / 254.0;
   // "TTTT" 100 units high from 100 units down: the bars of the T's are near the
@@ -122,6 +123,96 @@ TEST_F(PageReplayTest, TextIsUprightAndPicturesKeepTheirPlaces) {
     for (int x = static_cast<int>(50 * px); x < static_cast<int>(550 * px); ++x, ++total)
       black += qGray(image.pixel(x, y)) < 128;
   EXPECT_NEAR(static_cast<double>(black) / total, 0.25, 0.05);
+}
+
+// The layouts' sheet, an A4 page upright, lands whole on every paper: at its own
+// size on A4, a little smaller from the corner on Letter, and upright in the middle
+// of a lying page. The replayed ink stands where PageOpExtent says.
+TEST(PageReplay, TheReportSheetLandsWholeOnEveryPaper) {
+  struct Case {
+    const char *paper;
+    int width, height; // pixels at 100 ppi
+    double scale;      // of the sheet on the frame
+    bool centred;
+  } const cases[] = {
+      {"A4", 827, 1169, 1.0, false},
+      {"Letter", 850, 1100, 2794.0 / 2970, false},
+      {"A4 lying", 1169, 827, 2100.58 / 2970, true},
+      {"Letter lying", 1100, 850, 2159.0 / 2970, true},
+  };
+  for (const Case &c : cases) {
+    TPageMetafile page;
+    page.HorzRes = page.VertRes = 100;
+    page.PhysWidth = c.width;
+    page.PhysHeight = c.height;
+    TQuibMetaFileCanvas canvas(page, TTextMeasure::Fixed);
+    canvas.SetMapMode(TMapMode::LoMetric);
+    canvas.Brush.Style = TBrushStyle::Solid;
+    canvas.Brush.Color = 0;
+    // The sheet's whole area, filled black.
+    canvas.FillRect(0, 0, 2100, -2970);
+    const QSizeF frame = PageFrameSize(page);
+    const QRectF sheet = PageOpExtent(page, page.Ops.front());
+    EXPECT_NEAR(sheet.width(), 2100 * c.scale, 1.5) << c.paper;
+    EXPECT_NEAR(sheet.height(), 2970 * c.scale, 1.5) << c.paper;
+    EXPECT_NEAR(sheet.top(), 0, 0.5) << c.paper;
+    EXPECT_LE(sheet.bottom(), frame.height() + 0.5) << c.paper;
+    EXPECT_LE(sheet.right(), frame.width() + 0.5) << c.paper;
+    EXPECT_NEAR(sheet.left(), c.centred ? frame.width() - sheet.right() : 0, 1) << c.paper;
+
+    // Replayed at 1 pixel a unit: the black area is the extent.
+    QImage image(static_cast<int>(frame.width()), static_cast<int>(frame.height()),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PlayPage(painter, page, QRectF(0, 0, frame.width(), frame.height()));
+    }
+    const int midY = static_cast<int>(sheet.center().y());
+    const int midX = static_cast<int>(sheet.center().x());
+    EXPECT_EQ(qGray(image.pixel(static_cast<int>(sheet.left()) + 2, midY)), 0) << c.paper;
+    EXPECT_EQ(qGray(image.pixel(static_cast<int>(sheet.right()) - 2, midY)), 0) << c.paper;
+    EXPECT_EQ(qGray(image.pixel(midX, static_cast<int>(sheet.bottom()) - 2)), 0) << c.paper;
+    if (c.centred) {
+      EXPECT_EQ(qGray(image.pixel(static_cast<int>(sheet.left()) - 3, midY)), 255) << c.paper;
+      EXPECT_EQ(qGray(image.pixel(static_cast<int>(sheet.right()) + 3, midY)), 255) << c.paper;
+    }
+  }
+}
+
+// What a text inks: its letters when it is clear or on white paper, its whole cell
+// when it stands on a colour.
+TEST(PageReplay, ATextInksItsLettersOrItsColouredCell) {
+  TPageMetafile page;
+  page.HorzRes = page.VertRes = 100;
+  page.PhysWidth = 827;
+  page.PhysHeight = 1169;
+  TQuibMetaFileCanvas canvas(page, TTextMeasure::Font);
+  canvas.SetMapMode(TMapMode::LoMetric);
+  canvas.Font.PixelsPerInch = 300;
+  canvas.Font.Size = 24; // 100 units
+  canvas.Font.Name = ShippedSans();
+  canvas.Brush.Style = TBrushStyle::Clear;
+  canvas.TextOut(100, -100, QStringLiteral("MM"));
+  canvas.Brush.Style = TBrushStyle::Solid;
+  canvas.Brush.Color = 0xFFFFFF;
+  canvas.TextOut(100, -300, QStringLiteral("MM"));
+  canvas.Brush.Color = 0xC0C0C0;
+  canvas.TextOut(100, -500, QStringLiteral("MM"));
+  const QRectF clear = PageOpExtent(page, page.Ops[0]);
+  const QRectF onWhite = PageOpExtent(page, page.Ops[1]);
+  const QRectF onSilver = PageOpExtent(page, page.Ops[2]);
+  // Capitals stand on the baseline and reach about 0.7 of the height above it.
+  EXPECT_GT(clear.top(), 100 + 5);
+  EXPECT_LT(clear.bottom(), 200);
+  EXPECT_NEAR(clear.height(), 72, 6);
+  EXPECT_NEAR(onWhite.top() - 200, clear.top(), 0.1);
+  EXPECT_NEAR(onWhite.height(), clear.height(), 0.1);
+  EXPECT_NEAR(onWhite.width(), clear.width(), 0.1);
+  // The silver cell is the text's whole line, from its top.
+  EXPECT_NEAR(onSilver.top(), 500, 0.5);
+  EXPECT_GE(onSilver.height(), 100);
+  EXPECT_GE(onSilver.width(), clear.width());
 }
 
 TEST(PageReplay, TargetRectanglesRoundByTheirOwnAxis) {

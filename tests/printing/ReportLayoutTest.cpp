@@ -121,6 +121,59 @@ TEST(ReportFrame, CentredTitleAndFont) {
   EXPECT_FALSE(canvas.Font.Italic);
 }
 
+// Texts of any length fit their room: set smaller down to the smallest size, then
+// cut with "..."; the canvas keeps its size. Fixed measure: 0.6 x the height a
+// character, so 30 units a character at 12 points and 300 dpi.
+TEST(ReportFrame, TextsAreSetSmallerThenCutToFit) {
+  struct Case {
+    const char *text;
+    int width, smallest;
+    const char *line; // the log line drawn, nullptr for none
+  } const cases[] = {
+      {"ABCD", 200, 8, "TextOut lo 10 -20 \"ABCD\" font=\"Arial\" h=50 b"},
+      // 221 units at 11 points, 202 at 10.
+      {"ABCDEFGH", 220, 8, "TextOut lo 10 -20 \"ABCDEFGH\" font=\"Arial\" h=42 b"},
+      {"ABCDEFGHIJ", 200, 12, "TextOut lo 10 -20 \"ABC...\" font=\"Arial\" h=50 b"},
+      // No blank before the dots.
+      {"AB CDEFGHIJ", 180, 12, "TextOut lo 10 -20 \"AB...\" font=\"Arial\" h=50 b"},
+      // Not even the dots fit.
+      {"ABCDEFGHIJ", 50, 12, nullptr},
+  };
+  for (const Case &c : cases) {
+    TLogCanvas canvas;
+    PrepareReportCanvas(canvas, 300);
+    SetReportFont(canvas, TReportContext{}, 12);
+    TextOutFitted(canvas, 10, -20, QString::fromLatin1(c.text), c.width, c.smallest);
+    EXPECT_EQ(canvas.Font.Size, 12) << c.text;
+    if (!c.line) {
+      EXPECT_TRUE(canvas.Lines.isEmpty()) << c.text;
+      continue;
+    }
+    ASSERT_EQ(canvas.Lines.size(), 1) << c.text;
+    EXPECT_TRUE(canvas.Lines[0].startsWith(QString::fromLatin1(c.line)))
+        << canvas.Lines[0].toStdString();
+  }
+}
+
+TEST(ReportFrame, SheetLinesStayCentredWithinTheMargins) {
+  TLogCanvas canvas;
+  PrepareReportCanvas(canvas, 300);
+  TReportContext context;
+  context.XOffsetText = QStringLiteral("0.75");
+  SetReportFont(canvas, context, 12);
+  // Ten characters, 300 units: centred on 2060 as the layouts centre.
+  TextOutCentredOnSheet(canvas, context, -5, QStringLiteral("0123456789"), 12);
+  // A hundred, 3000 units: cut to the sheet less the margin on either side (1910
+  // units, 60 characters with the dots), from the margin.
+  TextOutCentredOnSheet(canvas, context, -5, QString(100, QLatin1Char('W')), 12);
+  ASSERT_EQ(canvas.Lines.size(), 2);
+  EXPECT_TRUE(canvas.Lines[0].startsWith(QStringLiteral("TextOut lo 880 -5 \"0123456789\"")));
+  EXPECT_TRUE(canvas.Lines[1].startsWith(QStringLiteral("TextOut lo 75 -5 \"") +
+                                         QString(60, QLatin1Char('W')) + QStringLiteral("...\"")))
+      << canvas.Lines[1].toStdString();
+  EXPECT_EQ(canvas.Font.Size, 12);
+}
+
 TEST(YearCalendar, GenerateCalendarFillsSilverRedAndBlack) {
   struct Case {
     int month, year;

@@ -228,10 +228,12 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   Form->Reports().SpeedButton37->click();
   EXPECT_EQ(LastPage.filter(QRegularExpression("\"( \\d| \\d\\d|\\d\\d\\d|  \\d)%\"")).size(), 31);
   EXPECT_EQ(Count(LastPage, Form->HomeLocation.HomeLocationZoneText), 1);
-  // The diary is laid out at 360 pixels per inch at either setting: 5 points are 25 units.
+  // The diary is laid out at 360 pixels per inch at either setting: 5 points are 25
+  // units, and 4 points 20 for a line too wide for its row at 5.
   Choose("SpeedButton3");
   Form->Reports().SpeedButton37->click();
-  EXPECT_EQ(Count(LastPage, QStringLiteral("h=25 ")), 31 + 11); // eleven texts on two lines
+  EXPECT_EQ(Count(LastPage, QStringLiteral("h=25 ")) + Count(LastPage, QStringLiteral("h=20 ")),
+            31 + 11); // eleven texts on two lines
 }
 
 TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoesOn) {

@@ -174,14 +174,22 @@ TEST_F(PageGeometryTest, LandscapeWithoutAPrinterIsALandscapePageInPreviewAndPdf
   EXPECT_EQ(preview.width(), static_cast<int>(kPpi * 11.0));
   EXPECT_EQ(preview.height(), static_cast<int>(kPpi * 8.5));
   ExpectSamePage(preview, pdf, QStringLiteral("landscape"));
-  // The letters keep their shape: the title is as wide and as high as in portrait,
-  // but for the page's own small stretch.
+  // The whole upright page stands on the lying one, clear of its foot, in the
+  // middle of its width.
+  const TInk ink = InkOf(preview);
+  EXPECT_LT(ink.Bottom, preview.height() - 5);
+  EXPECT_GT(ink.Left, preview.width() / 5);
+  EXPECT_LT(ink.Right, preview.width() * 4 / 5);
+  // The letters keep their shape, smaller by the page's height against the upright
+  // page's (8.5 against 11 inches).
   const TWordBox upright = FirstWord(Dir.path() + QStringLiteral("/geometry-year-portrait.pdf"));
   const TWordBox lying = FirstWord(Dir.path() + QStringLiteral("/geometry-year-landscape.pdf"));
   ASSERT_FALSE(upright.Word.isEmpty());
   ASSERT_EQ(lying.Word, upright.Word);
-  EXPECT_NEAR((lying.XMax - lying.XMin) / (upright.XMax - upright.XMin), 1.0, 0.05);
-  EXPECT_NEAR((lying.YMax - lying.YMin) / (upright.YMax - upright.YMin), 1.0, 0.05);
+  const double wide = (lying.XMax - lying.XMin) / (upright.XMax - upright.XMin);
+  const double high = (lying.YMax - lying.YMin) / (upright.YMax - upright.YMin);
+  EXPECT_NEAR(wide, 8.5 / 11, 0.05);
+  EXPECT_NEAR(high, 8.5 / 11, 0.05);
 }
 
 TEST_F(PageGeometryTest, APrinterPlacesThePageFromItsPrintableAreaAndThePdfFromThePaper) {

@@ -115,7 +115,9 @@ TEST_F(PreviewWindowTest, CanvasTestPageMatchesItsLogReplaysAndSavesAsPdf) {
     QPainter painter(&image);
     PlayPage(painter, printer.GetPage(0), QRectF(0, 0, 2550, 3300));
   }
-  const double px = 300.0 / 254.0;
+  // The layouts' A4 sheet fitted onto the letter page: a little smaller.
+  const double px = 300.0 / 254.0 *
+                    std::min(1.0, PageFrameSize(printer.GetPage(0)).height() / kReportSheetHeight);
   // The opaque text's yellow background and the thick black rule.
   EXPECT_EQ(image.pixel(static_cast<int>(102 * px), static_cast<int>(402 * px)), qRgb(255, 255, 0));
   EXPECT_EQ(image.pixel(static_cast<int>(1000 * px), static_cast<int>(551 * px)), qRgb(0, 0, 0));

@@ -12,22 +12,27 @@
 
 namespace {
 
+// The whole paper in device pixels at dpi, upright or lying.
+TDeviceMetrics PaperMetrics(QPageSize::PageSizeId paper, int dpi, bool landscape) {
+  const QSize size = QPageSize(paper).sizePixels(dpi);
+  return {dpi, dpi, landscape ? size.height() : size.width(),
+          landscape ? size.width() : size.height()};
+}
+
 class TPdfJob : public TPrintJob {
 public:
-  TPdfJob(const QString &file, int dpi, TPageOrientation orientation)
-      : Writer(file), Dpi(dpi), Landscape(orientation == TPageOrientation::Landscape) {
+  TPdfJob(const QString &file, int dpi, QPageSize::PageSizeId paper, TPageOrientation orientation)
+      : Writer(file), Dpi(dpi), Paper(paper),
+        Landscape(orientation == TPageOrientation::Landscape) {
     Writer.setResolution(dpi);
-    Writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+    Writer.setPageLayout(QPageLayout(QPageSize(paper),
                                      Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     if (!Painter_.begin(&Writer))
       throw EPrinterError("cannot write " + file.toStdString());
   }
   QPainter &Painter() override { return Painter_; }
-  TDeviceMetrics Metrics() const override {
-    const int w = Dpi * 85 / 10, h = Dpi * 11;
-    return {Dpi, Dpi, Landscape ? h : w, Landscape ? w : h};
-  }
+  TDeviceMetrics Metrics() const override { return PaperMetrics(Paper, Dpi, Landscape); }
   void NewPage() override { Writer.newPage(); }
   void End() override { Painter_.end(); }
 
@@ -35,13 +40,14 @@ private:
   QPdfWriter Writer;
   QPainter Painter_;
   int Dpi;
+  QPageSize::PageSizeId Paper;
   bool Landscape;
 };
 
 } // namespace
 
-TPdfPrinters::TPdfPrinters(const QString &folder, int dpi)
-    : Folder(folder), Dpi(dpi), Previous(&CurrentPrinters()) {
+TPdfPrinters::TPdfPrinters(const QString &folder, int dpi, QPageSize::PageSizeId paper)
+    : Folder(folder), Dpi(dpi), Paper(paper), Previous(&CurrentPrinters()) {
   SetPrinters(this);
 }
 
@@ -50,10 +56,7 @@ TPdfPrinters::~TPdfPrinters() {
 }
 
 TDeviceMetrics TPdfPrinters::Metrics(TPageOrientation orientation) {
-  const int w = Dpi * 85 / 10, h = Dpi * 11;
-  if (orientation == TPageOrientation::Landscape)
-    return {Dpi, Dpi, h, w};
-  return {Dpi, Dpi, w, h};
+  return PaperMetrics(Paper, Dpi, orientation == TPageOrientation::Landscape);
 }
 
 std::optional<TPrintDialogAnswer> TPdfPrinters::PrintDialog(const TPrintDialogRequest &request) {
@@ -70,7 +73,7 @@ std::unique_ptr<TPrintJob> TPdfPrinters::StartJob(const QString &title,
   const QString file = Folder + QStringLiteral("/job-%1.pdf").arg(Jobs.size() + 1);
   Jobs << file;
   Titles << title;
-  return std::make_unique<TPdfJob>(file, Dpi, orientation);
+  return std::make_unique<TPdfJob>(file, Dpi, Paper, orientation);
 }
 
 int PdfPageCount(const QString &file) {

@@ -1,11 +1,13 @@
 #pragma once
 
 // A printer that writes each print job as a PDF file in a folder ("job-1.pdf",
-// "job-2.pdf", ...), at a given resolution on letter paper, and answers the print
-// dialog from a queue (empty queue: all pages, one copy). Installs itself for its
-// lifetime.
+// "job-2.pdf", ...), at a given resolution on letter paper (or the paper given),
+// and answers the print dialog from a queue (empty queue: all pages, one copy).
+// Installs itself for its lifetime.
 
 #include "platform/Printers.h"
+
+#include <QPageSize>
 
 #include <QList>
 #include <QString>
@@ -15,7 +17,8 @@
 
 class TPdfPrinters : public TPrinters {
 public:
-  explicit TPdfPrinters(const QString &folder, int dpi = 600);
+  explicit TPdfPrinters(const QString &folder, int dpi = 600,
+                        QPageSize::PageSizeId paper = QPageSize::Letter);
   ~TPdfPrinters() override;
   TPdfPrinters(const TPdfPrinters &) = delete;
   TPdfPrinters &operator=(const TPdfPrinters &) = delete;
@@ -35,6 +38,7 @@ public:
 private:
   QString Folder;
   int Dpi;
+  QPageSize::PageSizeId Paper;
   std::deque<std::optional<TPrintDialogAnswer>> Answers;
   TPrinters *Previous;
 };

@@ -122,9 +122,11 @@ void DrawDiary360(TPageCanvas &canvas, const TReportContext &context, const Diar
     const QString text =
         hasTexts ? DiaryDayText(texts, CalDayOfYear(n, month, textYear)) : QStringLiteral(" ");
     const TDiaryLines lines = SplitDiaryText(text);
-    canvas.TextOut(x0 + 152, y0 - 264 - 70 * r, lines.First);
+    TextOutFitted(canvas, x0 + 152, y0 - 264 - 70 * r, lines.First, kDiaryLineWidth,
+                  kSmallestDiarySize);
     if (lines.TwoLines)
-      canvas.TextOut(x0 + 152, y0 - 296 - 70 * r, lines.Second);
+      TextOutFitted(canvas, x0 + 152, y0 - 296 - 70 * r, lines.Second, kDiaryLineWidth,
+                    kSmallestDiarySize);
   }
 
   FillBlankCells(canvas, context, loadPattern, [&] {

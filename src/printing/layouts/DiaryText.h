@@ -15,3 +15,8 @@ struct TDiaryLines {
 // space (the second line then begins with it), else the last space among the first
 // 128 characters, else 0 (an empty first line, the whole text on the second).
 TDiaryLines SplitDiaryText(const QString &text);
+
+// A diary line runs from 152 units right of the page's left edge to short of the
+// day rows' right rule at 1885, set smaller down to this size and then cut.
+inline constexpr int kDiaryLineWidth = 1885 - 152 - 10;
+inline constexpr int kSmallestDiarySize = 4;

@@ -25,7 +25,9 @@ struct TGazetteMeasures {
 
 constexpr TGazetteMeasures kAt300{75,  150, 2590, -10, 0,   -150, -150, 75, 3,
                                   -15, -15, 14,   13,  -95, -95,  -120, 26};
-constexpr TGazetteMeasures kAt360{85, 170, 2910, 10, 10,   -160, -160, 86, 20,
+// At 360 dpi the rows are a little shorter than the 85 and 170 units whose last
+// row would end past the foot of the sheet.
+constexpr TGazetteMeasures kAt360{84, 168, 2878, 10, 10,   -160, -160, 85, 20,
                                   -2, -6,  14,   14, -118, -113, -150, 31};
 
 // A strip of a neighbouring month: weekend rows shaded silver with red text, the

@@ -130,9 +130,9 @@ void DrawGazetteWithView(TPageCanvas &canvas, const TReportContext &context,
   if (events) {
     canvas.Font.Size = 11;
     canvas.Font.Color = kReportBlack;
-    const QString scheme = QStringLiteral("Scheme: ") + context.SchemeName;
     // Centred on the sheet, not on the shifted page.
-    canvas.TextOut((2060 - canvas.TextWidth(scheme)) / 2, y0 - 1530, scheme);
+    TextOutCentredOnSheet(canvas, context, y0 - 1530,
+                          QStringLiteral("Scheme: ") + context.SchemeName, kSmallestSchemeSize);
     DrawActiveEventsList(canvas, context, x0, y0 - 1610, context.Dpi == 300 ? 38 : 46);
   }
 }

@@ -68,8 +68,7 @@ void DrawMonthWithAstro(TPageCanvas &canvas, const TReportContext &context,
   canvas.Font.Size = 11;
   canvas.Font.Color = kReportBlack;
   // Centred on the sheet, not on the shifted page.
-  canvas.TextOut((2060 - canvas.TextWidth(context.HomeCaption)) / 2, top - 1055,
-                 context.HomeCaption);
+  TextOutCentredOnSheet(canvas, context, top - 1055, context.HomeCaption, kSmallestCaptionSize);
 
   canvas.Font.Size = 10;
   const int lineX = x0 + 15;

@@ -132,7 +132,9 @@ void DrawMonthWithEvents(TPageCanvas &canvas, const TReportContext &context,
   const TPageGeometry g = Geometry(page);
   const int x0 = ReportXOrigin(context);
   const int y0 = ReportYOrigin(context);
-  const int pictureHeight = context.Dpi == 360 ? 1400 : 1150;
+  // At 360 dpi the picture stands taller, but not by the 250 units that would put
+  // the grid's last row past the foot of the sheet.
+  const int pictureHeight = context.Dpi == 360 ? 1250 : 1150;
   const int top = page == TMonthEventsPage::ViewAndMonth ? y0 - 270 - pictureHeight : y0 - 270;
   const TMonthPhaseMarks marks = g.Marks ? MonthPhaseMarks(library, context) : TMonthPhaseMarks{};
   TDayGrid grid = context.Grid;
@@ -186,9 +188,9 @@ void DrawMonthWithEvents(TPageCanvas &canvas, const TReportContext &context,
     return;
   canvas.Font.Size = 11;
   canvas.Font.Color = kReportBlack;
-  const QString scheme = QStringLiteral("Scheme: ") + context.SchemeName;
   // Centred on the sheet, not on the shifted page.
-  canvas.TextOut((2060 - canvas.TextWidth(scheme)) / 2, top - g.SchemeBelow, scheme);
+  TextOutCentredOnSheet(canvas, context, top - g.SchemeBelow,
+                        QStringLiteral("Scheme: ") + context.SchemeName, kSmallestSchemeSize);
   DrawActiveEventsList(canvas, context, x0, top - g.ListBelow, context.Dpi == 300 ? 38 : 45);
 }
 
@@ -203,12 +205,17 @@ void DrawActiveEventsList(TPageCanvas &canvas, const TReportContext &context, in
       continue;
     const int x = k <= 25 ? x0 : x0 + 1000;
     const int y = firstY - ((k - 1) % 25) * step;
-    DrawEventListRow(canvas, x, y, event.WeekdayText, event.DayText, event.MonthText, event.Name);
+    DrawEventListRow(canvas, x, y, EventNameRight(context, x0, k <= 25), event.WeekdayText,
+                     event.DayText, event.MonthText, event.Name);
   }
 }
 
-void DrawEventListRow(TPageCanvas &canvas, int x, int y, const QString &weekday, const QString &day,
-                      const QString &month, const QString &name) {
+int EventNameRight(const TReportContext &context, int x0, bool firstColumn) {
+  return firstColumn ? x0 + 1000 - kEventColumnGap : ReportRightEdge(context);
+}
+
+void DrawEventListRow(TPageCanvas &canvas, int x, int y, int nameRight, const QString &weekday,
+                      const QString &day, const QString &month, const QString &name) {
   canvas.TextOut(x, y, weekday);
   if (day == QLatin1String(">>")) {
     canvas.TextOut(x + 113, y, QLatin1Char('>') + month);
@@ -216,5 +223,5 @@ void DrawEventListRow(TPageCanvas &canvas, int x, int y, const QString &weekday,
     canvas.TextOut(x + 113, y, day);
     canvas.TextOut(x + 175, y, month);
   }
-  canvas.TextOut(x + 285, y, name);
+  TextOutFitted(canvas, x + 285, y, name, nameRight - (x + 285), kSmallestEventNameSize);
 }

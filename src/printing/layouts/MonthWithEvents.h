@@ -42,9 +42,17 @@ void DrawPhaseMark(TPageCanvas &canvas, const TReportContext &context,
 
 // One row of an events list at (x, y) in the canvas's font and colour: weekday,
 // day and month, name; for an event of another year (day ">>"), ">" and its year
-// in place of day and month.
-void DrawEventListRow(TPageCanvas &canvas, int x, int y, const QString &weekday, const QString &day,
-                      const QString &month, const QString &name);
+// in place of day and month. The name runs at most to nameRight.
+void DrawEventListRow(TPageCanvas &canvas, int x, int y, int nameRight, const QString &weekday,
+                      const QString &day, const QString &month, const QString &name);
+// Where an event's name may run to in the list whose first column starts at x0:
+// short of the second column, or the sheet's right edge less the left margin.
+int EventNameRight(const TReportContext &context, int x0, bool firstColumn);
+// The smallest sizes a scheme's title and an event's name are set in to fit.
+inline constexpr int kSmallestSchemeSize = 8;
+inline constexpr int kSmallestEventNameSize = 7;
+// The room kept between a name of the first column and the second column.
+inline constexpr int kEventColumnGap = 15;
 
 // The active events in two columns of 25 from (x0, firstY), one row a step lower
 // each: weekday, day and month (or ">" and the year of an event of another year),

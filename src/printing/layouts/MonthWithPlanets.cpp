@@ -5,9 +5,13 @@
 #include "calendar/FormatDateTime.h"
 #include "printing/layouts/MonthWithAstro.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The smallest size a day's planet line is set in to fit the sheet.
+constexpr int kSmallestPlanetLineSize = 8;
 
 struct TListPlanet {
   const char *Name;
@@ -84,7 +88,9 @@ void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
   const int x0 = ReportXOrigin(context);
   const int y0 = ReportYOrigin(context);
   const int month = context.Month, year = context.Year;
-  const int step = context.Dpi == 300 ? 39 : 48;
+  // At 360 dpi the rows stand a unit closer than the 48 that would put the 31st
+  // day's text past the foot of the sheet.
+  const int step = context.Dpi == 300 ? 39 : 47;
   const TMonthPhaseMarks marks = MonthPhaseMarks(library, context);
   TDayGrid grid = context.Grid;
   RecolourReportGrid(grid, context.WeekStartsSunday);
@@ -106,9 +112,21 @@ void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
 
   canvas.Font.Size = 11;
   canvas.Font.Color = kReportBlack;
-  const QString heading = context.HomeCaption + QStringLiteral(" - ") + planetName;
-  // Centred on the sheet, not on the shifted page.
-  canvas.TextOut((2060 - canvas.TextWidth(heading)) / 2, y0 - 1315, heading);
+  // Centred on the sheet, not on the shifted page. A caption too long for the
+  // sheet is set smaller and then cut, keeping the planet's name.
+  const QString planet = QStringLiteral(" - ") + planetName;
+  const int width = 2060 - 2 * std::max(0, x0);
+  while (canvas.Font.Size > kSmallestCaptionSize &&
+         canvas.TextWidth(context.HomeCaption + planet) > width)
+    --canvas.Font.Size;
+  QString caption = context.HomeCaption;
+  if (canvas.TextWidth(caption + planet) > width) {
+    while (!caption.isEmpty() &&
+           canvas.TextWidth(caption.trimmed() + QStringLiteral("...") + planet) > width)
+      caption.chop(1);
+    caption = caption.trimmed() + QStringLiteral("...");
+  }
+  TextOutCentredOnSheet(canvas, context, y0 - 1315, caption + planet, canvas.Font.Size);
 
   canvas.Font.Size = 10;
   const int first = CalMonthStartWeekday(month, year, CalJan1Weekday(year)); // 0 Monday
@@ -124,6 +142,7 @@ void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
     canvas.TextOut(x0 + 110, y, QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
     canvas.TextOut(x0 + 180, y, monthText);
     canvas.TextOut(x0 + 290, y, QString::number(year) + QStringLiteral(" - "));
-    canvas.TextOut(x0 + 420, y, line);
+    TextOutFitted(canvas, x0 + 420, y, line, ReportRightEdge(context) - (x0 + 420),
+                  kSmallestPlanetLineSize);
   }
 }

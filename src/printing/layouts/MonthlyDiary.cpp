@@ -126,10 +126,10 @@ void DrawMonthlyDiary(TPageCanvas &canvas, const TReportContext &context, const 
     canvas.Font.Color = kReportBlack;
     const TDiaryLines lines = SplitDiaryText(DiaryDayText(texts, CalDayOfYear(i, month, textYear)));
     if (!lines.TwoLines) {
-      canvas.TextOut(x0 + 152, b - 18, lines.First);
+      TextOutFitted(canvas, x0 + 152, b - 18, lines.First, kDiaryLineWidth, kSmallestDiarySize);
     } else {
-      canvas.TextOut(x0 + 152, b - 17, lines.First);
-      canvas.TextOut(x0 + 152, b - 47, lines.Second);
+      TextOutFitted(canvas, x0 + 152, b - 17, lines.First, kDiaryLineWidth, kSmallestDiarySize);
+      TextOutFitted(canvas, x0 + 152, b - 47, lines.Second, kDiaryLineWidth, kSmallestDiarySize);
     }
   }
 

@@ -88,7 +88,7 @@ void DrawYearlyMoonPhases(TPageCanvas &canvas, const TReportContext &context,
   canvas.Font.Color = kReportBlack;
   const QString caption = shiftVariant ? context.HomeDstCaption : context.HomeCaption;
   // The caption is centred on the sheet, not on the shifted page.
-  canvas.TextOut((2060 - canvas.TextWidth(caption)) / 2, y0 - 1585, caption);
+  TextOutCentredOnSheet(canvas, context, y0 - 1585, caption, kSmallestCaptionSize);
 
   canvas.Font.Size = 9;
   canvas.Font.Color = kReportNavy;

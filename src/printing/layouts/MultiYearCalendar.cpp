@@ -132,11 +132,11 @@ void YearWithEvents(TPageCanvas &canvas, const TReportContext &context,
       DrawRowsOfThree(canvas, context, {12, 9, 42, 165}, context.Year, [](int, int &) {});
 
   // The scheme's name centred on the page itself, the X origin left out.
-  const QString scheme = QStringLiteral("Scheme: ") + extras.SchemeName;
   const int schemeY = end - 50;
   canvas.Font.Size = 11;
   canvas.Font.Color = kReportBlack;
-  canvas.TextOut((2060 - canvas.TextWidth(scheme)) / 2, schemeY, scheme);
+  TextOutCentredOnSheet(canvas, context, schemeY, QStringLiteral("Scheme: ") + extras.SchemeName,
+                        kSmallestSchemeSize);
 
   canvas.Font.Size = 9;
   canvas.Font.Color = context.StyleFlag == 1 ? kReportNavy : context.ReportColour;
@@ -147,7 +147,8 @@ void YearWithEvents(TPageCanvas &canvas, const TReportContext &context,
         slot < static_cast<int>(extras.Events.size()) ? extras.Events[slot] : empty;
     const int x = x0 + (slot < 25 ? 0 : 1000);
     const int y = schemeY - 80 - pitch * (slot % 25);
-    DrawEventListRow(canvas, x, y, line.WeekdayText, line.DayText, line.MonthText, line.Name);
+    DrawEventListRow(canvas, x, y, EventNameRight(context, x0, slot < 25), line.WeekdayText,
+                     line.DayText, line.MonthText, line.Name);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 const TReportColour ReportColourTable[kReportColourCount] = {
@@ -72,4 +73,38 @@ void DrawReportMonthTitle(TPageCanvas &canvas, const TReportContext &context, in
   if (context.Centre)
     x += (2050 - canvas.TextWidth(title)) / 2 - shift; // div truncates towards zero
   canvas.TextOut(x, y, title);
+}
+
+int ReportRightEdge(const TReportContext &context) {
+  return 2100 - std::max(0, ReportXOrigin(context));
+}
+
+void TextOutFitted(TPageCanvas &canvas, int x, int y, const QString &text, int width,
+                   int smallestSize) {
+  const int size = canvas.Font.Size;
+  while (canvas.Font.Size > smallestSize && canvas.TextWidth(text) > width)
+    --canvas.Font.Size;
+  QString shown = text;
+  if (canvas.TextWidth(shown) > width) {
+    const QString more = QStringLiteral("...");
+    QString cut = text;
+    while (!cut.isEmpty() && canvas.TextWidth(cut.trimmed() + more) > width)
+      cut.chop(1);
+    shown = cut.trimmed() + more;
+  }
+  if (canvas.TextWidth(shown) <= width)
+    canvas.TextOut(x, y, shown);
+  canvas.Font.Size = size;
+}
+
+void TextOutCentredOnSheet(TPageCanvas &canvas, const TReportContext &context, int y,
+                           const QString &text, int smallestSize) {
+  const int size = canvas.Font.Size;
+  const int width = 2060 - 2 * std::max(0, ReportXOrigin(context));
+  while (canvas.Font.Size > smallestSize && canvas.TextWidth(text) > width)
+    --canvas.Font.Size;
+  const int shown = std::min(canvas.TextWidth(text), width);
+  // div truncates towards zero, as the page's own arithmetic does.
+  TextOutFitted(canvas, (2060 - shown) / 2, y, text, width, canvas.Font.Size);
+  canvas.Font.Size = size;
 }

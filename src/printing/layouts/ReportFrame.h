@@ -82,6 +82,22 @@ int ReportTitleX(const TPageCanvas &canvas, const TReportContext &context, const
 void DrawReportMonthTitle(TPageCanvas &canvas, const TReportContext &context, int y,
                           int shift = 65);
 
+// Texts of any length (names from the data, captions, diary lines) are fitted
+// into the room they have, so that nothing runs off the sheet or into its
+// neighbour: a text too wide is set smaller, a point at a time down to
+// `smallestSize`, and when it is still too wide it is cut, with "..." at its end.
+// The canvas's font size is left as it was. Nothing is drawn in no room at all.
+void TextOutFitted(TPageCanvas &canvas, int x, int y, const QString &text, int width,
+                   int smallestSize);
+// A text centred on the sheet, x = (2060 - w) div 2 with the X origin left out,
+// fitted into the sheet less the left margin on either side.
+void TextOutCentredOnSheet(TPageCanvas &canvas, const TReportContext &context, int y,
+                           const QString &text, int smallestSize);
+// The x that a text may run to: the sheet's right edge less the left margin.
+int ReportRightEdge(const TReportContext &context);
+// The smallest size a home location's caption is set in to fit.
+inline constexpr int kSmallestCaptionSize = 7;
+
 // The fixed colours of the layouts.
 inline constexpr TColor kReportBlack = 0x000000;
 inline constexpr TColor kReportNavy = 0x800000;

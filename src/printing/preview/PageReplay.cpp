@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,19 +14,34 @@ QColor ToQColor(TColor c) {
   return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
 }
 
-// Logical units of the op's mode to tenths of a millimetre, y down the page.
+// Logical units of the op's mode to tenths of a millimetre on the page's frame,
+// y down the page. Text-mode units are the reference device's pixels. The metric
+// units of the layouts are laid on the report sheet, which is fitted whole onto
+// the frame with one scale (so letters keep their shape): no larger than drawn,
+// from the frame's corner when it stands upright, and in the middle of its width
+// when it lies.
 struct TPageMapping {
+  explicit TPageMapping(const TPageMetafile &page) : Page(page) {
+    const QSizeF frame = PageFrameSize(page);
+    if (frame.width() <= 0 || frame.height() <= 0)
+      return;
+    Scale = std::min({1.0, frame.width() / kReportSheetWidth, frame.height() / kReportSheetHeight});
+    if (frame.width() > frame.height())
+      OffsetX = (frame.width() - kReportSheetWidth * Scale) / 2;
+  }
   const TPageMetafile &Page;
+  double Scale = 1, OffsetX = 0;
+
   QPointF Point(TMapMode mode, int x, int y) const {
     if (mode == TMapMode::LoMetric)
-      return QPointF(x, -y);
+      return QPointF(OffsetX + x * Scale, -y * Scale);
     return QPointF(x * 254.0 / Page.HorzRes, y * 254.0 / Page.VertRes);
   }
   double Height(TMapMode mode, int h) const {
-    return mode == TMapMode::LoMetric ? h : h * 254.0 / Page.VertRes;
+    return mode == TMapMode::LoMetric ? h * Scale : h * 254.0 / Page.VertRes;
   }
   double Width(TMapMode mode, int w) const {
-    return mode == TMapMode::LoMetric ? w : w * 254.0 / Page.HorzRes;
+    return mode == TMapMode::LoMetric ? w * Scale : w * 254.0 / Page.HorzRes;
   }
   QRectF Rect(const TPageOp &op) const {
     return QRectF(Point(op.Mode, op.X1, op.Y1), Point(op.Mode, op.X2, op.Y2)).normalized();
@@ -92,6 +108,37 @@ QRect PrintedPageRect(bool landscape, int horzRes, int vertRes) {
   return PageTargetRect(7.75, 10.25, landscape, horzRes, vertRes);
 }
 
+QRectF PageOpExtent(const TPageMetafile &page, const TPageOp &op) {
+  const TPageMapping map(page);
+  switch (op.Kind) {
+  case TPageOpKind::TextOut: {
+    if (op.Text.isEmpty())
+      return QRectF();
+    const int height =
+        static_cast<int>(std::lround(map.Height(op.Mode, std::abs(op.Font.Height()))));
+    const QFontMetricsF metrics(PageQFont(op.Font, height));
+    const QPointF topLeft = map.Point(op.Mode, op.X1, op.Y1);
+    // A text on a colour fills its whole cell; a clear one, or one on white (the
+    // paper's own colour), inks only its letters.
+    if (op.Brush.Style == TBrushStyle::Solid && op.Brush.Color != 0xFFFFFF)
+      return QRectF(topLeft, QSizeF(metrics.horizontalAdvance(op.Text), metrics.height()));
+    return metrics.tightBoundingRect(op.Text).translated(topLeft.x(),
+                                                         topLeft.y() + metrics.ascent());
+  }
+  case TPageOpKind::Line:
+  case TPageOpKind::Rectangle:
+  case TPageOpKind::Ellipse: {
+    const double half = map.Width(op.Mode, std::max(op.Pen.Width, 1)) / 2;
+    return map.Rect(op).adjusted(-half, -half, half, half);
+  }
+  case TPageOpKind::FillRect:
+  case TPageOpKind::Draw:
+  case TPageOpKind::StretchDraw:
+    return map.Rect(op);
+  }
+  return QRectF();
+}
+
 void PlayPage(QPainter &painter, const TPageMetafile &page, const QRectF &target) {
   const QSizeF frame = PageFrameSize(page);
   if (frame.width() <= 0 || frame.height() <= 0 || target.isEmpty())
@@ -103,7 +150,7 @@ void PlayPage(QPainter &painter, const TPageMetafile &page, const QRectF &target
   painter.scale(sx, sy);
   painter.setBrushOrigin(0, 0);
   const double scale = std::min(sx, sy);
-  const TPageMapping map{page};
+  const TPageMapping map(page);
   for (const TPageOp &op : page.Ops) {
     switch (op.Kind) {
     case TPageOpKind::TextOut: {

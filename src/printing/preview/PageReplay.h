@@ -16,9 +16,20 @@ QFont PageQFont(const TPageFont &font, int pixelHeight);
 // The page's frame, its reference device's whole page, in tenths of a millimetre.
 QSizeF PageFrameSize(const TPageMetafile &page);
 
+// The sheet the report layouts draw on, upright, in tenths of a millimetre: an A4
+// page, 2100 units wide as they centre on. Replaying fits it whole onto any frame.
+inline constexpr double kReportSheetWidth = 2100, kReportSheetHeight = 2970;
+
 // Draws the page stretched from its frame into target (device pixels of the
-// painter, which is left as it was found).
+// painter, which is left as it was found), the layouts' sheet fitted onto the frame.
 void PlayPage(QPainter &painter, const TPageMetafile &page, const QRectF &target);
+
+// The box on the page's frame, in tenths of a millimetre from its top-left corner
+// with y growing down, that an operation inks when PlayPage draws it: a text by
+// its letters (on a colour, by its whole cell), a line by its ends widened by its
+// pen, a shape or picture by its corners; an empty text inks nothing (an empty
+// box). Whatever lies outside the frame is off the paper.
+QRectF PageOpExtent(const TPageMetafile &page, const TPageOp &op);
 
 // The rectangle, in device pixels at the given resolutions, that a page is
 // stretched into: width x height inches (landscape swaps them) at the origin,
