@@ -69,8 +69,8 @@ TEST_F(MessageBoxWindow, ABoxBelongsToTheWindowAndASecondStartBringsItBack) {
     else
       box->close();
   });
-  EXPECT_EQ(MessageDlg(QStringLiteral("Your Veltrano alarm call is ready!"),
-                       TMsgKind::Information, TMsgButtons::Ok),
+  EXPECT_EQ(MessageDlg(QStringLiteral("Your Veltrano alarm call is ready!"), TMsgKind::Information,
+                       TMsgButtons::Ok),
             TMsgResult::Ok);
   ASSERT_TRUE(seen) << "no box was open";
   EXPECT_EQ(parent, Form.get());

@@ -5,6 +5,8 @@
 // captioned control stands partly past the edge of its page or window.
 #include "app/OptionsPage.h"
 #include "app/TForm5.h"
+#include "astronomy/AstronomyPage.h"
+#include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
 #include "globe/SundialPage.h"
@@ -16,6 +18,7 @@
 #include "tools/Fc_unit1.h"
 #include "tools/FinCalc.h"
 #include "ui/components/AlignEdit.h"
+#include "ui/components/VtCtrls.h"
 #include "worldtime/CompareLocations.h"
 #include "worldtime/LocationPage.h"
 
@@ -357,5 +360,105 @@ TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
   found << Clipped(Form->Conversion().ConvertForm1, "conversion window")
         << OffTheEdge(Form->Conversion().ConvertForm1, "conversion window");
   Form->Conversion().ConvertForm1->close();
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// Where a label's letters stand on its page: the text's tight box, placed as the
+// label aligns it (a banner of the Vt kind writes from its top).
+QRect InkOn(QWidget *page, QLabel *label) {
+  const QString text = PlainText(label->text(), false);
+  const QFontMetrics metrics(label->font());
+  const QRect tight = metrics.tightBoundingRect(text);
+  const QRect area = label->contentsRect();
+  const Qt::Alignment align = label->alignment();
+  const bool fromTop = dynamic_cast<TVtLabel *>(label) || (align & Qt::AlignTop);
+  const int baseline = fromTop
+                           ? area.top() + metrics.ascent()
+                           : area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+  const int advance = metrics.horizontalAdvance(text);
+  const int left = (align & Qt::AlignRight)     ? area.right() + 1 - advance
+                   : (align & Qt::AlignHCenter) ? area.left() + (area.width() - advance) / 2
+                                                : area.left();
+  return QRect(label->mapTo(page, QPoint(left + tight.left(), baseline + tight.top())),
+               tight.size());
+}
+
+// Pairs of texts on show whose letters touch or overlap, a pixel apart at least.
+QStringList Overlapping(QWidget *page, const QString &where) {
+  QList<QLabel *> shown;
+  for (QLabel *label : page->findChildren<QLabel *>())
+    if (label->isVisibleTo(page) && label->pixmap().isNull() &&
+        !PlainText(label->text(), false).trimmed().isEmpty())
+      shown << label;
+  QStringList found;
+  for (int i = 0; i < shown.size(); ++i)
+    for (int j = i + 1; j < shown.size(); ++j) {
+      const QRect a = InkOn(page, shown[i]), b = InkOn(page, shown[j]);
+      if (a.adjusted(-1, -1, 1, 1).intersects(b))
+        found << QStringLiteral("%1: \"%2\" at (%3, %4) %5 x %6 touches \"%7\" at (%8, %9)")
+                     .arg(where, shown[i]->text())
+                     .arg(a.x())
+                     .arg(a.y())
+                     .arg(a.width())
+                     .arg(a.height())
+                     .arg(shown[j]->text())
+                     .arg(b.x())
+                     .arg(b.y());
+    }
+  return found;
+}
+
+// The pictures on show that a page's texts stand on: a bright spot under a white
+// text (the Astronomy page's moon) is named, and so is a picture of an empty slot
+// (a black square) standing on the page's own picture.
+QStringList OnBrightSpots(QWidget *page, QLabel *picture, const QString &where) {
+  QStringList found;
+  const QImage shown = picture->grab().toImage();
+  for (QLabel *label : page->findChildren<QLabel *>()) {
+    if (label == picture || !label->isVisibleTo(page) || !label->pixmap().isNull() ||
+        PlainText(label->text(), false).trimmed().isEmpty())
+      continue;
+    const QRect ink = InkOn(page, label)
+                          .translated(-picture->mapTo(page, QPoint(0, 0)))
+                          .intersected(shown.rect());
+    int bright = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+      for (int x = ink.left(); x <= ink.right(); ++x)
+        bright += qGray(shown.pixel(x, y)) > 215;
+    if (bright > 4)
+      found << QStringLiteral("%1: \"%2\" stands on %3 bright pixels")
+                   .arg(where, label->text())
+                   .arg(bright);
+  }
+  return found;
+}
+
+} // namespace
+
+// The Moon Phases page in a month whose last slot is empty (December 2026 has four
+// phases after two months of five), and the Astronomy page at a new moon: no text
+// touches another, none stands on the picture's bright moon, and no empty slot
+// shows a black square on the lunar plain.
+TEST_F(ClippedText, TheMoonAndAstronomyPagesTextsStandClear) {
+  NotTheFirstStart();
+  Clock.Set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  QStringList found;
+  Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
+  Settle();
+  found << Overlapping(Form->MoonTabSheet, "Moon Phases");
+  for (int i = 0; i < 15; ++i) {
+    QLabel *slot = Form->Moon().MoonSlotImages[i];
+    if (slot->isVisibleTo(Form->MoonTabSheet) &&
+        Form->Moon().MoonSlotPhaseLabels[i]->text().isEmpty())
+      found << QStringLiteral("Moon Phases: slot %1 shows the empty slot's picture").arg(i + 1);
+  }
+  Form->PageControl1->setCurrentIndex(TForm1::AstronomyPage);
+  Settle();
+  found << Overlapping(Form->AstronomyTabSheet, "Astronomy")
+        << OnBrightSpots(Form->AstronomyTabSheet, Form->Astronomy().SunAndMoonImage, "Astronomy");
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
