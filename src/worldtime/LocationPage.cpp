@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 
 void TForm1::ConnectLocationPage() {
@@ -57,6 +58,20 @@ void TLocationPage::ConnectLocationPage() {
   ConnectGuarded(BitBtn54, &QPushButton::clicked, form, [this] { BitBtn54Click(); });
 }
 
+void TLocationPage::FitZoneLine() {
+  // The longest zones name a dozen places: their line is set a little smaller, to
+  // half a point at a time, so that it shows whole; the others keep the page's size.
+  QFont font = TimeZoneEdit->parentWidget()->font();
+  const int frame =
+      TimeZoneEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, TimeZoneEdit);
+  const auto needed = [&](const QFont &f) {
+    return QFontMetrics(f).horizontalAdvance(TimeZoneEdit->text()) + 2 * frame + 2 * 2 + 1;
+  };
+  while (needed(font) > TimeZoneEdit->width() && font.pointSizeF() > 7)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  TimeZoneEdit->setFont(font);
+}
+
 void TLocationPage::ShowLocationRecord(const TLocationRecord &record) {
   using namespace LocationLine;
   CountryEdit->setText(record[Country]);
@@ -76,6 +91,7 @@ void TLocationPage::ShowLocationRecord(const TLocationRecord &record) {
     TimeZoneEdit->setText(TimeZoneCombo->currentText());
     TimeZoneEdit->setCursorPosition(0); // the zone's offset, at the start, stays in view
     TimeZoneEdit->setToolTip(TimeZoneEdit->text());
+    FitZoneLine();
   }
   const bool daylight = KeepsDaylightSaving(record);
   // Positions outside a list show its "N/A", the last entry, rather than nothing.

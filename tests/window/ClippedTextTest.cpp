@@ -25,12 +25,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
@@ -460,5 +464,99 @@ TEST_F(ClippedText, TheMoonAndAstronomyPagesTextsStandClear) {
   Settle();
   found << Overlapping(Form->AstronomyTabSheet, "Astronomy")
         << OnBrightSpots(Form->AstronomyTabSheet, Form->Astronomy().SunAndMoonImage, "Astronomy");
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Location page's zone line shows each zone of the list whole, its tip aside:
+// the longest names a dozen places.
+TEST_F(ClippedText, TheLocationPagesZoneLineShowsEveryZoneWhole) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Settle();
+  TLocationPage &page = Form->Location();
+  QLineEdit *line = page.TimeZoneEdit;
+  const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line);
+  QStringList found;
+  TLocationRecord record = page.LocationPageRecord.Record;
+  ASSERT_GT(page.TimeZoneCombo->count(), 20);
+  for (int zone = 1; zone <= page.TimeZoneCombo->count(); ++zone) {
+    record[LocationLine::Zone] = QString::number(zone);
+    page.ShowLocationRecord(record);
+    const int needed = line->fontMetrics().horizontalAdvance(line->text()) + 2 * frame + 2 * 2 + 1;
+    if (needed > line->width())
+      found << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                   .arg(line->text())
+                   .arg(needed)
+                   .arg(line->width());
+    if (line->font().pointSizeF() < 6.5)
+      found << QStringLiteral("\"%1\" in a font of %2 points")
+                   .arg(line->text())
+                   .arg(line->font().pointSizeF());
+  }
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Event Editor's list of the coming dates scrolls sideways to the end of its
+// longest row.
+TEST_F(ClippedText, TheEventEditorsDateListScrollsToItsLongestRow) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
+  Settle(50);
+  QListWidget *list = Form->EventEditor().CopyEventListBox;
+  ASSERT_GT(list->count(), 10);
+  int widest = 0;
+  QString longest;
+  for (int row = 0; row < list->count(); ++row) {
+    const QString text = list->item(row)->text();
+    const int width = list->fontMetrics().horizontalAdvance(text) + 15 + 8;
+    if (width > widest) {
+      widest = width;
+      longest = text;
+    }
+  }
+  ASSERT_GT(widest, list->viewport()->width()) << "no row is wider than the list";
+  QScrollBar *across = list->horizontalScrollBar();
+  EXPECT_GE(across->maximum() + list->viewport()->width(), widest) << longest.toStdString();
+  // Scrolled to its end, the longest row is drawn to its last letter.
+  for (int row = 0; row < list->count(); ++row) {
+    if (list->item(row)->text() == longest) {
+      EXPECT_GE(list->visualItemRect(list->item(row)).width(), widest) << longest.toStdString();
+    }
+  }
+}
+
+namespace {
+// The titles of the frames of a page that a control of the frame stands on.
+QStringList CoveredTitles(QWidget *page, const QString &where) {
+  QStringList found;
+  for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+    if (!box->isVisibleTo(page) || box->title().trimmed().isEmpty())
+      continue;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    const QRect title =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    for (QWidget *control : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (control->isVisibleTo(page) && control->geometry().intersects(title))
+        found << QStringLiteral("%1: the title \"%2\" (to y %3) under %4 at y %5")
+                     .arg(where, box->title())
+                     .arg(title.bottom())
+                     .arg(control->objectName())
+                     .arg(control->y());
+  }
+  return found;
+}
+} // namespace
+
+TEST_F(ClippedText, NoFramesTitleIsCoveredByItsControls) {
+  const QStringList found = OnEveryPage(CoveredTitles);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
