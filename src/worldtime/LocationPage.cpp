@@ -8,6 +8,7 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
+#include "ui/FitLineEdit.h"
 #include "worldtime/LocationFiles.h"
 #include "worldtime/LocationTexts.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QToolButton>
 
 void TForm1::ConnectLocationPage() {
@@ -59,17 +59,9 @@ void TLocationPage::ConnectLocationPage() {
 }
 
 void TLocationPage::FitZoneLine() {
-  // The longest zones name a dozen places: their line is set a little smaller, to
-  // half a point at a time, so that it shows whole; the others keep the page's size.
-  QFont font = TimeZoneEdit->parentWidget()->font();
-  const int frame =
-      TimeZoneEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, TimeZoneEdit);
-  const auto needed = [&](const QFont &f) {
-    return QFontMetrics(f).horizontalAdvance(TimeZoneEdit->text()) + 2 * frame + 2 * 2 + 1;
-  };
-  while (needed(font) > TimeZoneEdit->width() && font.pointSizeF() > 7)
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  TimeZoneEdit->setFont(font);
+  // The longest zones name a dozen places: their line is set a little smaller so
+  // that it shows whole; the others keep the page's size.
+  FitLineEditFont(TimeZoneEdit, TimeZoneEdit->parentWidget()->font(), 7);
 }
 
 void TLocationPage::ShowLocationRecord(const TLocationRecord &record) {

@@ -9,6 +9,8 @@
 #include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
+#include "calendar/QuotesFile.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
@@ -559,4 +561,42 @@ QStringList CoveredTitles(QWidget *page, const QString &where) {
 TEST_F(ClippedText, NoFramesTitleIsCoveredByItsControls) {
   const QStringList found = OnEveryPage(CoveredTitles);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The On This Day quotation editor shows the name of every author of the shipped
+// quotations whole in its author box.
+TEST_F(ClippedText, TheQuotationEditorShowsEveryAuthorWhole) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
+  Settle();
+  QFile file(Folder.FilePath("Data/QUOTES.DAT"));
+  TQuotesFile quotes(file);
+  ASSERT_TRUE(quotes.Open());
+  QStringList authors;
+  for (int record = 0; record < quotes.Count(); ++record) {
+    ASSERT_TRUE(quotes.Seek(record));
+    ASSERT_TRUE(quotes.Read());
+    const QString author = quotes.BufferTexts().Author;
+    if (!authors.contains(author))
+      authors << author;
+  }
+  ASSERT_GT(authors.size(), 100);
+  QLineEdit *box = Form->OnThisDay().AuthorEdit;
+  QStringList found;
+  for (const QString &author : authors) {
+    box->setText(author);
+    if (box->fontMetrics().horizontalAdvance(author) + 2 * 2 + 2 + 1 > box->width())
+      found << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                   .arg(author)
+                   .arg(box->fontMetrics().horizontalAdvance(author) + 7)
+                   .arg(box->width());
+    if (box->font().pointSizeF() < 6.5)
+      found << QStringLiteral("\"%1\" in a font of %2 points")
+                   .arg(author)
+                   .arg(box->font().pointSizeF());
+  }
+  EXPECT_TRUE(found.isEmpty()) << found.size() << " of " << authors.size() << " authors:\n"
+                               << found.join(QLatin1Char('\n')).toStdString();
 }
