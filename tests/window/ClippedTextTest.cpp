@@ -19,6 +19,7 @@
 #include "tools/ConvertItUnit.h"
 #include "tools/Fc_unit1.h"
 #include "tools/FinCalc.h"
+#include "ui/TitleBar.h"
 #include "ui/components/AlignEdit.h"
 #include "ui/components/VtCtrls.h"
 #include "worldtime/CompareLocations.h"
@@ -261,6 +262,35 @@ TEST_F(ClippedText, NoCaptionOfTheSmallerWindowsIsCutOff) {
     found << Clipped(window, where) << OffTheEdge(window, where);
   }
   EXPECT_GE(windows, 5);
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// A window's title shows whole in its title bar: the title in a bold face of the
+// desktop's size, beside the frame's close button and margins.
+TEST_F(ClippedText, TheSmallerWindowsTitlesFitTheirTitleBars) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->NewCityEditMode = false;
+  Form->OpenNewCityDialog();
+  Form->Image3Click();
+  Form->Button23Click();
+  Form->AtomicClock1Click();
+  Settle();
+  QStringList found;
+  int windows = 0;
+  for (QWidget *window : QApplication::topLevelWidgets()) {
+    if (window == Form.get() || !window->isVisible() || window->windowTitle().isEmpty())
+      continue;
+    ++windows;
+    const int needed = TitleBarWidthFor(window->windowTitle());
+    if (needed > window->width())
+      found << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                   .arg(window->windowTitle())
+                   .arg(needed)
+                   .arg(window->width());
+  }
+  EXPECT_GE(windows, 3);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
