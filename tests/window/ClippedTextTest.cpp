@@ -630,3 +630,22 @@ TEST_F(ClippedText, TheQuotationEditorShowsEveryAuthorWhole) {
   EXPECT_TRUE(found.isEmpty()) << found.size() << " of " << authors.size() << " authors:\n"
                                << found.join(QLatin1Char('\n')).toStdString();
 }
+
+// The Mini-View with the twelve-hour clock late on a September day, the longest
+// month: its title line and its date picker show whole on the narrow page.
+TEST_F(ClippedText, TheMiniViewsTitleAndDateShowWholeInSeptember) {
+  NotTheFirstStart();
+  SetKey("QZ600.INI", "Settings", "24 Hour Clock: ", "0");
+  Clock.Set(QDateTime(QDate(2023, 9, 27), QTime(22, 58, 58)));
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  Form->Use24HourClock = false;
+  Form->Timer1Timer();
+  Settle();
+  QWidget *page = Form->Page(TForm1::QZOriginalPage);
+  const QStringList found = QStringList()
+                            << Clipped(page, "Mini-View") << OffTheEdge(page, "Mini-View");
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
