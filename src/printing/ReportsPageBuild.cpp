@@ -76,9 +76,9 @@ protected:
 void TReportsPage::BuildReportsPage() {
   QWidget *page = Form.ReportsTabSheet;
 
-  // Two columns of eleven buttons, 24 pixels apart from top 14 of the "Available
-  // Calendar Reports" box; "1 Year + Events" and "24 Month Calendar" stand at
-  // tops 182 and 230 of the first column.
+  // Two columns of eleven buttons, 24 pixels apart from under the title of the
+  // "Available Calendar Reports" box (top 14 at the least); "1 Year + Events" and
+  // "24 Month Calendar" stand in the eighth and tenth rows of the first column.
   struct Report {
     QToolButton *TReportsPage::*button;
     const char *name, *caption;

@@ -588,6 +588,28 @@ QStringList CoveredTitles(QWidget *page, const QString &where) {
 }
 } // namespace
 
+// Buttons side by side that stand on each other.
+QStringList StackedButtons(QWidget *page, const QString &where) {
+  QStringList found;
+  const QList<QAbstractButton *> buttons = page->findChildren<QAbstractButton *>();
+  for (int i = 0; i < buttons.size(); ++i)
+    for (int j = i + 1; j < buttons.size(); ++j) {
+      QAbstractButton *a = buttons[i], *b = buttons[j];
+      if (a->parentWidget() != b->parentWidget() || !a->isVisibleTo(page) ||
+          !b->isVisibleTo(page) || a->text().isEmpty() || b->text().isEmpty())
+        continue;
+      if (a->geometry().intersects(b->geometry()))
+        found << QStringLiteral("%1: \"%2\" and \"%3\" stand on each other")
+                     .arg(where, a->text(), b->text());
+    }
+  return found;
+}
+
+TEST_F(ClippedText, NoButtonStandsOnAnother) {
+  const QStringList found = OnEveryPage(StackedButtons);
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ClippedText, NoFramesTitleIsCoveredByItsControls) {
   const QStringList found = OnEveryPage(CoveredTitles);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
