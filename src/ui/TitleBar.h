@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QString>
 
+// What a main window's minimise button takes beside that.
+inline constexpr int kMinimiseButtonRoom = 24;
+
 inline int TitleBarWidthFor(const QString &title) {
   QFont font = QGuiApplication::font();
   font.setBold(true);

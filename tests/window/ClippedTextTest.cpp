@@ -671,3 +671,21 @@ TEST_F(ClippedText, TheMiniViewsTitleAndDateShowWholeInSeptember) {
                             << Clipped(page, "Mini-View") << OffTheEdge(page, "Mini-View");
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
+
+// The main window's title, which names the home with real-time astronomy on (as
+// shipped), fits the narrow Mini-View's title bar too; the wide pages name the
+// home whole again.
+TEST_F(ClippedText, TheMainWindowsTitleFitsTheMiniView) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  ASSERT_TRUE(Form->RealTimeAstronomy);
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  const QString narrow = Form->windowTitle();
+  EXPECT_LE(TitleBarWidthFor(narrow) + kMinimiseButtonRoom, Form->width()) << narrow.toStdString();
+  EXPECT_TRUE(narrow.startsWith("Veltrano 2008")) << narrow.toStdString();
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  Settle();
+  EXPECT_EQ(Form->windowTitle(), "Veltrano 2008 - London, United Kingdom");
+}
