@@ -51,9 +51,7 @@ void ShowOnly(QCheckBox *box) {
   box->installEventFilter(new TShowOnlyCheckBoxFilter(box));
   box->setFocusPolicy(Qt::NoFocus);
 }
-} // namespace
 
-namespace {
 QComboBox *List(QWidget *page, const char *name, const char *hint,
                 std::initializer_list<const char *> items, int left, int top, int width) {
   auto *list = Place<QComboBox>(page, name, left, top, width, 22);
@@ -116,7 +114,7 @@ void TOptionsPage::BuildOptionsPage() {
   // this box; a tick by hand would store nothing.
   ShowOnly(UserImageCheckBox);
   UserImageCheckBox->setToolTip(
-      QStringLiteral("Click the Calendar Image picture below to choose a picture of your own"));
+      QStringLiteral("Click the Calendar Image picture on this page to choose your own picture"));
   // Set only by the start-up; the page never shows it.
   CheckBox19 = Place<QCheckBox>(page, "CheckBox19", 4, 2, 160, 17);
   CheckBox19->setText(QStringLiteral("Hide Title Bar"));
