@@ -49,7 +49,7 @@ TIPS = [
     "Choose a calendar font and size on the Options page and press \"Save Scheme\" to keep up to ten looks.",
     "Click the coloured bands of the Calendar page to change their colours: the right mouse button chooses the background, the left one the text.",
     "Three nature packs give the Calendar page a picture for every month; choose one on the Options page.",
-    "Tick \"User Calendar Image\" to show a picture of your own instead of the month picture.",
+    "Click the \"Calendar Image\" picture on the Options page to show a picture of your own instead of the month picture.",
     "Tick \"Show Quotations\" to see a quotation in the day view of the Calendar page.",
     "The Help page shows the version of Veltrano and the date of your last backup.",
 ]

@@ -222,7 +222,9 @@ def mars(out):
         s = r.randint(2, 9) * (0.4 + (y - 230) / 120)
         d.ellipse([x - s, y - s * 0.6, x + s, y + s * 0.3], fill=(95, 40, 22))
         d.ellipse([x - s * 0.6, y - s * 0.6, x + s * 0.4, y - s * 0.1], fill=(170, 90, 55))
-    d.ellipse([90, 60, 118, 88], fill=(235, 225, 205))
+    # The moon stands where the Astronomy page's white lines leave the sky free:
+    # right of the short lines, left of the clouds picture.
+    d.ellipse([376, 69, 404, 97], fill=(235, 225, 205))
     save_jpeg(blur(img, 0.5), os.path.join(out, "Backgrounds", "Mars.JPG"))
 
 

@@ -208,8 +208,11 @@ void TForm1::CreationBasicState() {
   GridRebuildPending = true;
   CalendarMode = 0;
   MiniViewSelectedCell = 0;
-  Reports().SpeedButton4->move(Reports().SpeedButton4->x(), 230);
-  Reports().SpeedButton12->move(Reports().SpeedButton12->x(), 182);
+  // "24 Month Calendar" and "1 Year + Events" to their rows of the first column,
+  // counted from its first button, which stands under the frame's title.
+  const int firstRow = Reports().SpeedButton28->y();
+  Reports().SpeedButton4->move(Reports().SpeedButton4->x(), firstRow + 216);
+  Reports().SpeedButton12->move(Reports().SpeedButton12->x(), firstRow + 168);
   Sundial().Compass->clear();
   // The Location and Sundial pages' parsing sets are constants of their code.
 }

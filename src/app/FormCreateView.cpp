@@ -50,6 +50,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -298,8 +299,11 @@ void TForm1::CreationFirstView() {
   ShowNewVersionNotice();
   AppendRunLog(CreationCheckpoint(77));
   OnThisDay().LoadOnThisDayFile(ProgramFolder + QStringLiteral("On This Day\\") + OnThisDayStem);
-  // The upgrade's message.
+  // The upgrade's message. From here on the window's clock runs: the ticks go on
+  // inside the messages the start shows, the first start's among them.
   AppendRunLog(CreationCheckpoint(78));
+  if (!ShuttingDown)
+    Timer1->start();
   if (UpgradeRan) {
     SetClientWidthForPage();
     BringWindowToFront();

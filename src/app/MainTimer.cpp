@@ -26,6 +26,7 @@
 #include "organiser/AlarmClock.h"
 #include "organiser/Chime.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/OSVersion.h"
 #include "platform/Screen.h"
@@ -137,8 +138,10 @@ void TForm1::Timer1Timer() {
       Sundial().Globe41->RequestRedraw();
   }
 
-  // Scheduled online tasks (they act on second 45).
-  OnlineTasksTick();
+  // Scheduled online tasks (they act on second 45). A tick that runs inside an
+  // open box's message loop opens no box or query of its own over it.
+  if (OpenBoxCount() == 0)
+    OnlineTasksTick();
 
   // Date change.
   if (QDate(startYear, startMonth, startDay) != today) {
@@ -273,10 +276,14 @@ void TForm1::Timer1Timer() {
   StartTime = now;
   PreviousTickSecond = nowSecond;
 
-  // Alarms. Ticks that come while an alarm's box waits run in full.
-  {
+  // Alarms. Ticks that come while a box waits run in full but ring nothing over
+  // it: the first tick after the box rings what fell due meanwhile.
+  if (OpenBoxCount() == 0) {
+    const qint64 from =
+        AlarmsTestedSecond < 0 ? previousSecond : std::min(AlarmsTestedSecond, previousSecond);
+    AlarmsTestedSecond = nowSecond;
     TCounted waiting(TicksWaitingAtAlarms);
-    TestAlarms(previousSecond, nowSecond);
+    TestAlarms(from, nowSecond);
   }
 
   // Caption clock, with the clock read again after any alarm box.

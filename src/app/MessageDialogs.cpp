@@ -7,13 +7,51 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+
+namespace {
+QPointer<QWidget> gOwner;
+} // namespace
+
+void SetBoxOwnerWindow(QWidget *window) {
+  gOwner = window;
+}
+
+QWidget *BoxOwner() {
+  if (QWidget *modal = QApplication::activeModalWidget())
+    return modal;
+  if (QWidget *active = QApplication::activeWindow())
+    return active;
+  if (gOwner && gOwner->isVisible() && !gOwner->isMinimized())
+    return gOwner;
+  return nullptr;
+}
+
+void RaiseOpenBoxes() {
+  // The box on top comes last, so that it ends over the ones it was opened from.
+  QWidget *top = QApplication::activeModalWidget();
+  QList<QWidget *> open;
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (window != top && window != gOwner && window->isVisible() && window->isModal())
+      open.append(window);
+  if (top)
+    open.append(top);
+  for (QWidget *box : open) {
+    if (box->isMinimized())
+      box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+    box->show();
+    box->raise();
+  }
+  if (!open.isEmpty())
+    open.last()->activateWindow();
+}
 
 TMsgResult TMessageBoxDialogs::Show(const TMessage &m) {
   QString text = m.Text;
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(BoxOwner());
   box.setWindowFlags(DialogFrame());
   box.setWindowTitle(m.Caption.isEmpty() ? ApplicationTitle() : m.Caption);
   box.setText(text);
@@ -64,16 +102,15 @@ TMsgResult TMessageBoxDialogs::Show(const TMessage &m) {
 
 bool TMessageBoxDialogs::InputQuery(const QString &caption, const QString &prompt, QString &value) {
   bool ok = false;
-  const QString answer = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                               QLineEdit::Normal, value, &ok, DialogFrame());
+  const QString answer = QInputDialog::getText(BoxOwner(), caption, prompt, QLineEdit::Normal,
+                                               value, &ok, DialogFrame());
   if (ok)
     value = answer;
   return ok;
 }
 
 bool TMessageBoxDialogs::SelectFolder(const QString &caption, QString &folder) {
-  const QString chosen =
-      QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+  const QString chosen = QFileDialog::getExistingDirectory(BoxOwner(), caption, folder);
   if (chosen.isEmpty())
     return false;
   folder = chosen;
@@ -82,8 +119,7 @@ bool TMessageBoxDialogs::SelectFolder(const QString &caption, QString &folder) {
 
 bool TMessageBoxDialogs::SaveFileName(const QString &caption, const QString &filter,
                                       QString &file) {
-  const QString chosen =
-      QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, file, filter);
+  const QString chosen = QFileDialog::getSaveFileName(BoxOwner(), caption, file, filter);
   if (chosen.isEmpty())
     return false;
   file = chosen;
@@ -91,7 +127,7 @@ bool TMessageBoxDialogs::SaveFileName(const QString &caption, const QString &fil
 }
 
 bool TMessageBoxDialogs::ChooseColour(QColor &colour) {
-  const QColor chosen = QColorDialog::getColor(colour, QApplication::activeWindow());
+  const QColor chosen = QColorDialog::getColor(colour, BoxOwner());
   if (!chosen.isValid())
     return false;
   colour = chosen;
@@ -100,8 +136,8 @@ bool TMessageBoxDialogs::ChooseColour(QColor &colour) {
 
 bool TMessageBoxDialogs::OpenFileName(const QString &caption, const QString &folder,
                                       const QString &filter, QString &file) {
-  const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder,
-                                                      DialogNameFilter(filter));
+  const QString chosen =
+      QFileDialog::getOpenFileName(BoxOwner(), caption, folder, DialogNameFilter(filter));
   if (chosen.isEmpty())
     return false;
   file = chosen;

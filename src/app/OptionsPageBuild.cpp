@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,35 @@
 using namespace PageBuild;
 
 namespace {
+// A check box that shows a setting made elsewhere: a click or the space bar leaves
+// it as it is, while the program still sets it.
+class TShowOnlyCheckBoxFilter : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      return key == Qt::Key_Space || key == Qt::Key_Select;
+    }
+    default:
+      return QObject::eventFilter(watched, event);
+    }
+  }
+};
+
+void ShowOnly(QCheckBox *box) {
+  box->installEventFilter(new TShowOnlyCheckBoxFilter(box));
+  box->setFocusPolicy(Qt::NoFocus);
+}
+
 QComboBox *List(QWidget *page, const char *name, const char *hint,
                 std::initializer_list<const char *> items, int left, int top, int width) {
   auto *list = Place<QComboBox>(page, name, left, top, width, 22);
@@ -80,6 +110,11 @@ void TOptionsPage::BuildOptionsPage() {
     this->*b.box = box;
     ++i;
   }
+  // The user's own calendar picture is chosen through its thumbnail, which sets
+  // this box; a tick by hand would store nothing.
+  ShowOnly(UserImageCheckBox);
+  UserImageCheckBox->setToolTip(
+      QStringLiteral("Click the Calendar Image picture on this page to choose your own picture"));
   // Set only by the start-up; the page never shows it.
   CheckBox19 = Place<QCheckBox>(page, "CheckBox19", 4, 2, 160, 17);
   CheckBox19->setText(QStringLiteral("Hide Title Bar"));

@@ -267,6 +267,9 @@ void TForm1::PageControl1Change() {
 
 void TForm1::SetClientSize(int width, int height) {
   setFixedSize(width, height);
+  // The home in the title follows the room the title bar has.
+  if (!CaptionClock)
+    ShowHomeInTitle();
 }
 
 void TForm1::LayoutMainPage(int page, int width) {

@@ -38,6 +38,8 @@ void ShowRunningWindow() {
     Form1->show();
   Form1->raise();
   Form1->activateWindow();
+  // A box the window waits for comes back with it, or the window would seem hung.
+  RaiseOpenBoxes();
   // Lets the two-process test see that the request arrived.
   const QString marker = qEnvironmentVariable("VELTRANO_TEST_SHOW_MARKER");
   if (!marker.isEmpty()) {
@@ -115,6 +117,7 @@ int RunStartUp(int argc, char **argv) {
   const TEarlyProgramFolder programFolder;
   TForm1 form;
   Form1 = &form;
+  SetBoxOwnerWindow(&form);
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
   startCommits.Start();

@@ -5,6 +5,7 @@
 #include "app/GuardedSlot.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
+#include "app/WindowPlacement.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
@@ -13,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
+#include "ui/TitleBar.h"
 #include "ui/components/fxLabel.h"
 
 #include <QCheckBox>
@@ -74,11 +76,20 @@ void TForm1::HoroscopeListChange() {
 void TForm1::ShowHomeInTitle() {
   const QString city = HomeLocation.HomeRecord[LocationLine::City];
   const QString country = HomeLocation.HomeRecord[LocationLine::Country];
-  if (!RealTimeAstronomy || (city.isEmpty() && country.isEmpty())) // no home read yet
+  if (!RealTimeAstronomy || (city.isEmpty() && country.isEmpty())) { // no home read yet
     setWindowTitle(ApplicationTitle());
-  else
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + city + QStringLiteral(", ") +
-                   country);
+    return;
+  }
+  // The narrow Mini-View has no room for the whole home in its title bar (beside
+  // the minimise button): the city alone, or the program's title, shows whole.
+  const QString title = ApplicationTitle() + QStringLiteral(" - ");
+  const bool narrow = PageControl1 && PageControl1->currentIndex() == QZOriginalPage;
+  for (const QString &shown : {title + city + QStringLiteral(", ") + country, title + city})
+    if (!narrow || TitleBarWidthFor(shown) + kMinimiseButtonRoom <= kMiniViewClientWidth) {
+      setWindowTitle(shown);
+      return;
+    }
+  setWindowTitle(ApplicationTitle());
 }
 
 void TForm1::CheckBox20Click() {

@@ -92,8 +92,9 @@ void TMoonPage::BuildMoonPage() {
     MoonSlotYearLabels[i] = PictureText(page, year.constData(), 336, top + 2, 110, 16, right);
   }
 
-  MoonLabel196 = PictureText(page, "MoonLabel196", 6, 380, 516, 14);
-  MoonLabel197 = PictureText(page, "MoonLabel197", 6, 394, 516, 14);
+  // The clock and today's count between the last slot and the banner, clear of both.
+  MoonLabel196 = PictureText(page, "MoonLabel196", 6, 378, 516, 14);
+  MoonLabel197 = PictureText(page, "MoonLabel197", 6, 391, 516, 14);
   auto *banner = Place<TVtLabel>(page, "VtMoonLabel198", 26, 402, 512, 21);
   SetUpPageBanner(banner);
   VtMoonLabel198 = banner;

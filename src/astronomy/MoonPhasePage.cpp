@@ -83,6 +83,10 @@ void ShowPageSlots(TMoonPage &moon, const TPageSlots &page, TPageForm how) {
     if (!labels[0])
       return;
     ShowMark(moon.MoonSlotImages[i], moon.Form.MoonPhaseMarks[slot.Picture]);
+    // The empty slot's picture is a black square, made for a black sky: on the
+    // page's picture an empty slot shows nothing.
+    if (moon.MoonSlotImages[i])
+      moon.MoonSlotImages[i]->setVisible(slot.Filled);
     moon.MoonWindowTable[i + 1] = {slot.Entry.Day, slot.Entry.Month, slot.Entry.Year};
     if (!slot.Filled) {
       for (QLabel *label : labels) {

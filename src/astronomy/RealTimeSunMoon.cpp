@@ -410,10 +410,14 @@ void TForm1::ShowComingApsides(TDateTime now) {
       {"Aphelion", &NextAphelion, true, true, NextAphelionTime, Astronomy().AstroLabel643},
       {"Perigee", &NextPerigee, false, false, NextPerigeeTime, Astronomy().AstroLabel528},
       {"Apogee", &NextApogee, true, false, NextApogeeTime, Astronomy().AstroLabel641}};
+  // The searches and the distances run in universal time; the texts and the
+  // moments kept for the next search show the home's clock, summer time included.
+  const THomeLocation &home = HomeLocation;
+  const TDateTime nowUt = now - (home.HomeTimeZone + (home.HomeDstActive ? 1.0 : 0.0)) / 24.0;
   for (std::size_t i = 0; i < 4; ++i) {
     const TApsis &a = apsides[i];
     TApsisSearch &search = ApsisSearches[i];
-    const std::optional<TDateTime> predicted = a.Predict(now);
+    const std::optional<TDateTime> predicted = a.Predict(nowUt);
     std::optional<TDateTime> found;
     if (predicted && *predicted == search.Predicted) {
       found = search.Found;
@@ -423,6 +427,9 @@ void TForm1::ShowComingApsides(TDateTime now) {
       search = {*predicted, *found,
                 a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
     }
+    if (found)
+      found = HomeClockTime(*found, home.HomeTimeZone, home.DstStartDay, home.DstEndDay,
+                            home.DaylightType);
     a.Stored = found ? *found : kNeverPassed;
     const QString distance = !found    ? QString()
                              : a.OfSun ? sunText(search.Distance)

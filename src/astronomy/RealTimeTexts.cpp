@@ -141,6 +141,20 @@ TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTim
   return search(hourly - 1.0 / 24.0, 1.0 / 1440.0, 180, hourly);
 }
 
+TDateTime HomeClockTime(TDateTime Ut, double Zone, int DstStartDay, int DstEndDay,
+                        int DaylightType) {
+  TDateTime local = Ut + Zone / 24.0;
+  int y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
+  DecodeDate(local, y, m, d);
+  DecodeTime(local, h, mi, s, ms);
+  int hour = h;
+  bool dayChanged = false;
+  ApplyDaylightSavingHour(DstStartDay, DstEndDay, DaylightType, hour, d, m, y, dayChanged);
+  if (hour != h)
+    local += 1.0 / 24.0;
+  return local;
+}
+
 QString ApsisText(const QString &Name, std::optional<TDateTime> Moment, bool Use24Hour,
                   const QString &DistanceText) {
   const QString head = QStringLiteral("Next ") + Name + QStringLiteral(": ");
@@ -174,15 +188,7 @@ std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, dou
                               : (*kind == ekPartial || *kind == ekTotal || *kind == ekPenumbral);
     if (!wanted)
       continue;
-    TDateTime local = t + Zone / 24.0;
-    int y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-    DecodeDate(local, y, m, d);
-    DecodeTime(local, h, mi, s, ms);
-    int hour = h;
-    bool dayChanged = false;
-    ApplyDaylightSavingHour(DstStartDay, DstEndDay, DaylightType, hour, d, m, y, dayChanged);
-    if (hour != h)
-      local += 1.0 / 24.0;
+    const TDateTime local = HomeClockTime(t, Zone, DstStartDay, DstEndDay, DaylightType);
     const int days = static_cast<int>(std::floor(local) - today);
     if (days < 0)
       continue;

@@ -68,6 +68,12 @@ QString EventDateTimeText(bool Use24Hour, TDateTime Moment);
 TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTime T0,
                       bool Greatest);
 
+// The home's clock reading at the universal time Ut: Zone hours east, and an hour
+// more when the daylight-saving window of the year (as the day view uses it)
+// holds that moment of the home's standard time.
+TDateTime HomeClockTime(TDateTime Ut, double Zone, int DstStartDay, int DstEndDay,
+                        int DaylightType);
+
 // "Next Perigee: Wed, 8 April 2026 at 14:05, Distance: <text>"; Name is
 // "Perihelion", "Aphelion", "Perigee" or "Apogee". No moment gives "... N/A".
 QString ApsisText(const QString &Name, std::optional<TDateTime> Moment, bool Use24Hour,

@@ -8,6 +8,7 @@
 #include "calendar/MiniViewPage.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
@@ -35,16 +36,42 @@ void FitLongestDate(QDateEdit *picker) {
       picker->style()
           ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, picker)
           .width() -
-      4;
+      5; // the box's own margins and the cursor
+  // Once laid out, the box's own line is the measure.
+  const auto *line = picker->findChild<QLineEdit *>();
+  const int shown = line && line->width() > 0 ? line->width() - 5 : room;
   const QString widest = QStringLiteral("28 ") + month + QStringLiteral(" 2150");
   QFont font = picker->font();
   if (font.pointSizeF() <= 0)
     return; // a size in pixels: left as it is
-  while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(widest) > room)
+  while (font.pointSizeF() > 6 &&
+         QFontMetrics(font).horizontalAdvance(widest) > std::min(room, shown))
     font.setPointSizeF(font.pointSizeF() - 0.5);
   if (font != picker->font())
     picker->setFont(font);
 }
+
+// Fits the picker again when it is first shown: the creation registers the
+// shipped fonts after the page is built, and they may set the dates wider.
+class TFitDateWhenShown : public QObject {
+public:
+  explicit TFitDateWhenShown(QDateEdit *picker) : QObject(picker), Picker(picker) {
+    picker->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == Picker && event->type() == QEvent::Show) {
+      Picker->removeEventFilter(this);
+      Picker->setFont(QFont());
+      FitLongestDate(Picker);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  QDateEdit *Picker;
+};
 
 QToolButton *Step(QWidget *page, const char *name, const char *caption, int left) {
   auto *button = Place<QToolButton>(page, name, left, 24, 22, 22);
@@ -68,6 +95,7 @@ void TMiniViewPage::BuildMiniViewPage() {
   DateTimePicker3 = Place<QDateEdit>(page, "DateTimePicker3", 69, 24, 120, 22);
   DateTimePicker3->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
   FitLongestDate(DateTimePicker3);
+  new TFitDateWhenShown(DateTimePicker3);
   SpeedButton31 = Step(page, "SpeedButton31", "+D", 190);
   SpeedButton32 = Step(page, "SpeedButton32", "+M", 212);
   SpeedButton33 = Step(page, "SpeedButton33", "+Y", 234);

@@ -7,6 +7,7 @@
 #include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/OnThisDayPage.h"
+#include "ui/FitLineEdit.h"
 #include "ui/GlyphWhenShown.h"
 
 #include <QDateEdit>
@@ -86,7 +87,7 @@ void TOnThisDayPage::BuildOnThisDayPage() {
   Memo1->setStyleSheet(
       QStringLiteral("QPlainTextEdit { %1 border: 1px solid #B08850; }").arg(parchment));
 
-  QuotePanel = Panel(page, "QuotePanel", 282, 150, 204, 138);
+  QuotePanel = Panel(page, "QuotePanel", 282, 150, 204, 160);
   QuotePanel->setStyleSheet(
       QStringLiteral("QFrame#QuotePanel { %1 border: 1px solid #B08850; }").arg(parchment));
   QFont small = QuotePanel->font();
@@ -94,38 +95,43 @@ void TOnThisDayPage::BuildOnThisDayPage() {
   QuotePanel->setFont(small);
   Memo3 = Place<QPlainTextEdit>(QuotePanel, "Memo3", 2, 2, 200, 44);
   Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  // Each caption has its room: label, box, search and "Next .." across the panel.
-  Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 41, 16);
-  AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 44, 48, 86, 20);
-  // A long name shows whole as the box's tip.
+  // Each caption has its room. An author's name takes the whole row (the longest
+  // run to some thirty letters), its search and "Next .." under the box's end;
+  // the type's row has its label, box, search and "Next .." across the panel.
+  Label(QuotePanel, "AuthorLabel", QStringLiteral("Author"), 3, 50, 39, 16);
+  AuthorEdit = Place<QLineEdit>(QuotePanel, "AuthorEdit", 42, 48, 160, 20);
+  // The longest names are set a little smaller, and show whole as the box's tip too.
   ConnectGuarded(AuthorEdit, &QLineEdit::textChanged, AuthorEdit,
-                 [edit = AuthorEdit](const QString &text) { edit->setToolTip(text); });
+                 [edit = AuthorEdit, font = AuthorEdit->font()](const QString &text) {
+                   edit->setToolTip(text);
+                   FitLineEditFont(edit, font, 6.5);
+                 });
   AuthorSearchButton =
       GlyphButton(QuotePanel, "AuthorSearchButton", QStyle::SP_FileDialogContentsView,
-                  QStringLiteral("Search By Author"), 132, 48, 20, 20);
+                  QStringLiteral("Search By Author"), 132, 70, 20, 20);
   AuthorNextButton =
-      Button(QuotePanel, "AuthorNextButton", QStringLiteral("Next .."), 154, 48, 48, 20);
-  Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 3, 72, 41, 16);
-  CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 44, 70, 86, 20);
+      Button(QuotePanel, "AuthorNextButton", QStringLiteral("Next .."), 154, 70, 48, 20);
+  Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 3, 94, 41, 16);
+  CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 44, 92, 86, 20);
   TypeSearchButton = GlyphButton(QuotePanel, "TypeSearchButton", QStyle::SP_FileDialogContentsView,
-                                 QStringLiteral("Search By Type"), 132, 70, 20, 20);
-  TypeNextButton = Button(QuotePanel, "TypeNextButton", QStringLiteral("Next .."), 154, 70, 48, 20);
+                                 QStringLiteral("Search By Type"), 132, 92, 20, 20);
+  TypeNextButton = Button(QuotePanel, "TypeNextButton", QStringLiteral("Next .."), 154, 92, 48, 20);
   FirstQuoteButton = GlyphButton(QuotePanel, "FirstQuoteButton", QStyle::SP_MediaSkipBackward,
-                                 QStringLiteral("First"), 2, 92, 20, 20);
+                                 QStringLiteral("First"), 2, 114, 20, 20);
   PriorQuoteButton = GlyphButton(QuotePanel, "PriorQuoteButton", QStyle::SP_MediaSeekBackward,
-                                 QStringLiteral("Previous"), 23, 92, 20, 20);
+                                 QStringLiteral("Previous"), 23, 114, 20, 20);
   NextQuoteButton = GlyphButton(QuotePanel, "NextQuoteButton", QStyle::SP_MediaSeekForward,
-                                QStringLiteral("Next"), 44, 92, 20, 20);
+                                QStringLiteral("Next"), 44, 114, 20, 20);
   LastQuoteButton = GlyphButton(QuotePanel, "LastQuoteButton", QStyle::SP_MediaSkipForward,
-                                QStringLiteral("Last"), 65, 92, 20, 20);
+                                QStringLiteral("Last"), 65, 114, 20, 20);
   // The quotation count is drawn smaller when a wide font would cut it.
-  Label333 = Place<TFittingLabel>(QuotePanel, "Label333", 88, 94, 57, 16);
+  Label333 = Place<TFittingLabel>(QuotePanel, "Label333", 88, 116, 57, 16);
   Label333->setAlignment(Qt::AlignCenter);
-  SpeedButton81 = Button(QuotePanel, "SpeedButton81", QStringLiteral("Random"), 145, 92, 57, 20);
-  Button18 = Button(QuotePanel, "Button18", QStringLiteral("New"), 2, 114, 49, 22);
-  Button20 = Button(QuotePanel, "Button20", QStringLiteral("Save"), 52, 114, 49, 22);
-  Button6 = Button(QuotePanel, "Button6", QStringLiteral("Delete"), 102, 114, 49, 22);
-  InsertButton = Button(QuotePanel, "InsertButton", QStringLiteral("Insert"), 152, 114, 49, 22);
+  SpeedButton81 = Button(QuotePanel, "SpeedButton81", QStringLiteral("Random"), 145, 114, 57, 20);
+  Button18 = Button(QuotePanel, "Button18", QStringLiteral("New"), 2, 136, 49, 22);
+  Button20 = Button(QuotePanel, "Button20", QStringLiteral("Save"), 52, 136, 49, 22);
+  Button6 = Button(QuotePanel, "Button6", QStringLiteral("Delete"), 102, 136, 49, 22);
+  InsertButton = Button(QuotePanel, "InsertButton", QStringLiteral("Insert"), 152, 136, 49, 22);
 
   // The page's handlers.
   ConnectGuarded(SpeedButton6, &QToolButton::clicked, &Form, [this] { SpeedButton6Click(); });

@@ -1,6 +1,7 @@
 #include "organiser/AlarmDialogWindow.h"
 
 #include "app/GuardedSlot.h"
+#include "app/MessageDialogs.h"
 #include "organiser/AlarmClock.h"
 #include "platform/WindowFrames.h"
 
@@ -134,6 +135,6 @@ private:
 } // namespace
 
 int TCaptionedDialogWindows::Show(const TCaptionedMessage &message) {
-  TCaptionedBox box(QApplication::activeWindow(), message);
+  TCaptionedBox box(BoxOwner(), message);
   return box.exec();
 }

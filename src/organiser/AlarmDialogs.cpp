@@ -59,5 +59,6 @@ QStringList ButtonCaptions(const TCaptionedMessage &message) {
 
 int MessageDialogWithCaptions(const QString &text, TMsgKind kind,
                               const QList<TDialogButton> &buttons, const QStringList &captions) {
+  const TOpenBox open;
   return CurrentCaptionedDialogs().Show({text, kind, buttons, captions});
 }

@@ -54,11 +54,17 @@ public:
   }
 
   QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-    // As wide as the row draws, so that the list scrolls to a long row's end.
-    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-    const int text = option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString());
-    return QSize((icon.isNull() ? 0 : 15 + 8) + text + 6,
-                 std::max(option.fontMetrics.height() + 4, 19));
+    // As wide as the widest row draws, so that the list scrolls to a long row's
+    // end: the list takes every row's size from one row (its rows are of one size).
+    int widest = 0;
+    const QAbstractItemModel *model = index.model();
+    for (int row = 0; model && row < model->rowCount(index.parent()); ++row) {
+      const QModelIndex at = model->index(row, index.column(), index.parent());
+      const QIcon icon = at.data(Qt::DecorationRole).value<QIcon>();
+      const int text = option.fontMetrics.horizontalAdvance(at.data(Qt::DisplayRole).toString());
+      widest = std::max(widest, (icon.isNull() ? 0 : 15 + 8) + text + 6);
+    }
+    return QSize(widest, std::max(option.fontMetrics.height() + 4, 19));
   }
 };
 

@@ -20,6 +20,7 @@ public:
 
 TStderrDialogs gStderr;
 TDialogs *gCurrent = nullptr;
+int gOpenBoxes = 0;
 QString gTitle = QStringLiteral("Veltrano 2008");
 } // namespace
 
@@ -49,6 +50,18 @@ bool TDialogs::OpenFileName(const QString &caption, const QString &, const QStri
   return false;
 }
 
+int OpenBoxCount() {
+  return gOpenBoxes;
+}
+
+TOpenBox::TOpenBox() {
+  ++gOpenBoxes;
+}
+
+TOpenBox::~TOpenBox() {
+  --gOpenBoxes;
+}
+
 TDialogs &CurrentDialogs() {
   return gCurrent ? *gCurrent : gStderr;
 }
@@ -71,27 +84,33 @@ TMsgResult CautiousAnswer(TMsgButtons buttons) {
 }
 
 TMsgResult MessageDlg(const QString &text, TMsgKind kind, TMsgButtons buttons) {
+  const TOpenBox open;
   return CurrentDialogs().Show({kind, QString(), text, buttons});
 }
 
 bool InputQuery(const QString &caption, const QString &prompt, QString &value) {
+  const TOpenBox open;
   return CurrentDialogs().InputQuery(caption, prompt, value);
 }
 
 bool SaveFileName(const QString &caption, const QString &filter, QString &file) {
+  const TOpenBox open;
   return CurrentDialogs().SaveFileName(caption, filter, file);
 }
 
 bool SelectFolder(const QString &caption, QString &folder) {
+  const TOpenBox open;
   return CurrentDialogs().SelectFolder(caption, folder);
 }
 
 bool ChooseColour(QColor &colour) {
+  const TOpenBox open;
   return CurrentDialogs().ChooseColour(colour);
 }
 
 bool OpenFileName(const QString &caption, const QString &folder, const QString &filter,
                   QString &file) {
+  const TOpenBox open;
   return CurrentDialogs().OpenFileName(caption, folder, filter, file);
 }
 
@@ -112,11 +131,13 @@ QString DialogNameFilter(const QString &filter) {
 }
 
 void ShowMessage(const QString &text) {
+  const TOpenBox open;
   CurrentDialogs().Show({TMsgKind::Plain, QString(), text, TMsgButtons::Ok});
 }
 
 TMsgResult MessageBox(const QString &caption, const QString &text, TMsgButtons buttons,
                       TMsgKind kind) {
+  const TOpenBox open;
   return CurrentDialogs().Show({kind, caption, text, buttons});
 }
 

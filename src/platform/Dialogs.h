@@ -54,6 +54,19 @@ public:
                             QString &file);
 };
 
+// How many message boxes and dialogs of the seams are open at this moment. The
+// main timer's tick runs inside an open box's message loop; it opens no box of its
+// own while one waits.
+int OpenBoxCount();
+// Counts one open box for its lifetime; every helper below holds one around its box.
+class TOpenBox {
+public:
+  TOpenBox();
+  ~TOpenBox();
+  TOpenBox(const TOpenBox &) = delete;
+  TOpenBox &operator=(const TOpenBox &) = delete;
+};
+
 // The seam in use, and the one to use from now on (nullptr: the stderr fallback).
 // The caller keeps ownership.
 TDialogs &CurrentDialogs();

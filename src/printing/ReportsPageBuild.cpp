@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
@@ -75,9 +77,9 @@ protected:
 void TReportsPage::BuildReportsPage() {
   QWidget *page = Form.ReportsTabSheet;
 
-  // Two columns of eleven buttons, 24 pixels apart from top 14 of the "Available
-  // Calendar Reports" box; "1 Year + Events" and "24 Month Calendar" stand at
-  // tops 182 and 230 of the first column.
+  // Two columns of eleven buttons, 24 pixels apart from under the title of the
+  // "Available Calendar Reports" box (top 14 at the least); "1 Year + Events" and
+  // "24 Month Calendar" stand in the eighth and tenth rows of the first column.
   struct Report {
     QToolButton *TReportsPage::*button;
     const char *name, *caption;
@@ -107,10 +109,21 @@ void TReportsPage::BuildReportsPage() {
       {&TReportsPage::SpeedButton24, "SpeedButton24", "Monthly Gazette + Events"}};
   auto *box = Place<QGroupBox>(page, "ReportsGroupBox", 2, 0, 330, 284);
   box->setTitle(QStringLiteral("Available Calendar Reports"));
+  // The buttons start under the frame's title, however tall the style draws it.
+  QStyleOptionGroupBox title;
+  title.initFrom(box);
+  title.text = box->title();
+  title.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  title.lineWidth = 1;
+  const int top = std::max(
+      14, box->style()
+                  ->subControlRect(QStyle::CC_GroupBox, &title, QStyle::SC_GroupBoxLabel, box)
+                  .bottom() +
+              2);
   auto *group = new QButtonGroup(page);
   for (int i = 0; i < 22; ++i) {
     auto *button =
-        Place<QToolButton>(box, reports[i].name, 2 + (i / 11) * 164, 14 + (i % 11) * 24, 160, 22);
+        Place<QToolButton>(box, reports[i].name, 2 + (i / 11) * 164, top + (i % 11) * 24, 160, 22);
     button->setText(QString::fromLatin1(reports[i].caption));
     button->setCheckable(true);
     group->addButton(button);

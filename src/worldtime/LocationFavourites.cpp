@@ -193,8 +193,9 @@ bool TForm1::MemoriseButtonClickSaved() {
   input.MemContinent = HomeLocation.MemContinent;
   const TStoreOverResult stored = StoreOverFavourite(records, input);
   if (stored.AlreadyFavourite) {
+    // Nothing was stored: the replace dialog must not go on to offer the place as home.
     MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
-    return true;
+    return false;
   }
   if (stored.HomeSlot) {
     MessageDlg(QStringLiteral("Your home location cannot be replaced!\rPlease choose another "

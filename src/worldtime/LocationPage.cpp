@@ -8,6 +8,7 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
+#include "ui/FitLineEdit.h"
 #include "worldtime/LocationFiles.h"
 #include "worldtime/LocationTexts.h"
 
@@ -57,6 +58,12 @@ void TLocationPage::ConnectLocationPage() {
   ConnectGuarded(BitBtn54, &QPushButton::clicked, form, [this] { BitBtn54Click(); });
 }
 
+void TLocationPage::FitZoneLine() {
+  // The longest zones name a dozen places: their line is set a little smaller so
+  // that it shows whole; the others keep the page's size.
+  FitLineEditFont(TimeZoneEdit, TimeZoneEdit->parentWidget()->font(), 7);
+}
+
 void TLocationPage::ShowLocationRecord(const TLocationRecord &record) {
   using namespace LocationLine;
   CountryEdit->setText(record[Country]);
@@ -76,6 +83,7 @@ void TLocationPage::ShowLocationRecord(const TLocationRecord &record) {
     TimeZoneEdit->setText(TimeZoneCombo->currentText());
     TimeZoneEdit->setCursorPosition(0); // the zone's offset, at the start, stays in view
     TimeZoneEdit->setToolTip(TimeZoneEdit->text());
+    FitZoneLine();
   }
   const bool daylight = KeepsDaylightSaving(record);
   // Positions outside a list show its "N/A", the last entry, rather than nothing.

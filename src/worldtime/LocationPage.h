@@ -74,6 +74,8 @@ public:
   // The country, coordinate, zone and rule boxes show `record` ("N/A" rules
   // without daylight saving).
   void ShowLocationRecord(const TLocationRecord &record);
+  // Sets the zone line's font so that its text shows whole.
+  void FitZoneLine();
   void ContinentComboChange();
   void CityComboChange();
   // Centres the Location page's globe on the page's place at the zoom of list

@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/TypedNumber.h"
+#include "ui/TitleBar.h"
 #include "ui/components/NumberKeyFilter.h"
 
 #include <QButtonGroup>
@@ -177,6 +178,16 @@ TNewCityForm::TNewCityForm(QWidget *parent, const QStringList &zoneLines, THost 
 
   NoRule->setChecked(true);
   SetRuleChosen(false);
+
+  // The longest of the window's titles shows whole in its title bar: the window
+  // is widened for it, its contents kept in the middle.
+  const int wide = TitleBarWidthFor(QStringLiteral("Add A New User Defined Location")) - width();
+  if (wide > 0) {
+    const int margin = (wide + 1) / 2;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      child->move(child->x() + margin, child->y());
+    setFixedSize(width() + 2 * margin, height());
+  }
 }
 
 void TNewCityForm::ShowDegreesMinutesBoxes(bool on) {

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegion>
 #include <QStorageInfo>
 #include <QToolButton>
 
@@ -236,9 +237,19 @@ void TLocationPage::StackZoneMapView() {
   SpeedButton17->setVisible(Form.ShowTimeZoneMap);
   SpeedButton18->setVisible(Form.ShowTimeZoneMap);
   Panel35->stackUnder(Globe42);
-  if (Form.ShowTimeZoneMap && Panel35->width() > kSmallPanelWidth)
+  // Enlarged, the map reaches under the button column beside the view ("Original
+  // Store" and the clocks' "Minimize"): it leaves their place to them, so they
+  // stay seen and pressed.
+  Panel35->clearMask();
+  if (Form.ShowTimeZoneMap && Panel35->width() > kSmallPanelWidth) {
     Panel35->raise();
-  else if (!Form.ShowTimeZoneMap && Globe42->width() > kSmallPanelWidth)
+    QRegion shown(Panel35->rect());
+    for (QWidget *column :
+         {static_cast<QWidget *>(MemoriseButton), static_cast<QWidget *>(Form.Button12)})
+      if (column && !column->isHidden())
+        shown -= QRect(column->geometry().translated(-Panel35->pos())).adjusted(-2, -2, 2, 2);
+    Panel35->setMask(shown);
+  } else if (!Form.ShowTimeZoneMap && Globe42->width() > kSmallPanelWidth)
     Globe42->raise();
   for (QWidget *w : {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(BitBtn40),
                      static_cast<QWidget *>(BitBtn41), static_cast<QWidget *>(BitBtn45),

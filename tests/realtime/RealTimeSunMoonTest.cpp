@@ -153,9 +153,10 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   EXPECT_TRUE(Form->Astronomy().AstroLabel565->text().startsWith("Moon's Distance to Earth: "));
 
   // Apsides (tests/data/astronomy: perigee 10 March 07:13, apogee 23 March 15:57,
-  // aphelion 5 July 05:07, perihelion 4 January 2025 13:29). The Moon's distance
-  // is flat near its extremes, so the lunar theory's small errors move the
-  // minute found by up to about half an hour.
+  // aphelion 5 July 05:07, perihelion 4 January 2025 13:29, all UT), on the home's
+  // clock: the aphelion in summer time. The Moon's distance is flat near its
+  // extremes, so the lunar theory's small errors move the minute found by up to
+  // about half an hour.
   struct Apsis {
     QLabel *label;
     const char *head;
@@ -163,7 +164,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   } apsides[] = {
       {Form->Astronomy().AstroLabel528, "Next Perigee: Sun, 10 March 2024 at ", 7 * 60 + 13, 30},
       {Form->Astronomy().AstroLabel641, "Next Apogee: Sat, 23 March 2024 at ", 15 * 60 + 57, 30},
-      {Form->Astronomy().AstroLabel643, "Next Aphelion: Fri, 5 July 2024 at ", 5 * 60 + 7, 10},
+      {Form->Astronomy().AstroLabel643, "Next Aphelion: Fri, 5 July 2024 at ", 6 * 60 + 7, 10},
       {Form->Astronomy().AstroLabel642, "Next Perihelion: Sat, 4 January 2025 at ", 13 * 60 + 29,
        10},
   };
@@ -205,6 +206,30 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   EXPECT_EQ(Form->Planets().Label12->text(), "Saturday, 2 March 2024 at 10:00");
   EXPECT_EQ(Form->Planets().Label11->text(), Form->Astronomy().AstroLabel319->text());
   EXPECT_EQ(Form->Planets().DateTimePicker6->date(), kSaturday);
+}
+
+// The apsides of a home nine hours east of Greenwich read on its own clock, as its
+// phase and eclipse lines do: the same moments as above, nine hours later.
+TEST_F(RealTimeTest, ApsidesAreShownOnTheHomesClock) {
+  CreateHomeAt(On(kSaturday, 10, 0));
+  Home(35.7, -139.7, 9);
+  ForcedTickAt(On(kSaturday, 10, 0));
+  struct Apsis {
+    QLabel *label;
+    const char *head;
+    int minutes, tolerance;
+  } apsides[] = {
+      {Form->Astronomy().AstroLabel528, "Next Perigee: Sun, 10 March 2024 at ", 16 * 60 + 13, 30},
+      {Form->Astronomy().AstroLabel641, "Next Apogee: Sun, 24 March 2024 at ", 0 * 60 + 57, 30},
+      {Form->Astronomy().AstroLabel643, "Next Aphelion: Fri, 5 July 2024 at ", 14 * 60 + 7, 10},
+      {Form->Astronomy().AstroLabel642, "Next Perihelion: Sat, 4 January 2025 at ", 22 * 60 + 29,
+       10},
+  };
+  for (const Apsis &a : apsides) {
+    const QString text = a.label->text();
+    ASSERT_TRUE(text.startsWith(QString::fromLatin1(a.head))) << text.toStdString();
+    EXPECT_NEAR(MinutesAfter(text, " at "), a.minutes, a.tolerance) << text.toStdString();
+  }
 }
 
 // The light and heavy parts on their cadences: ordinary seconds write nothing of

@@ -10,6 +10,11 @@ TScriptedDialogs::~TScriptedDialogs() {
 
 TMsgResult TScriptedDialogs::Show(const TMessage &message) {
   Shown.push_back(message);
+  if (WhileOpen) {
+    const std::function<void()> during = std::move(WhileOpen);
+    WhileOpen = nullptr;
+    during();
+  }
   if (Answers.empty()) {
     ++Unanswered;
     return CautiousAnswer(message.Buttons);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 // Answers message boxes from a queue and records every message shown. With the
 // queue empty it gives the cautious answer (see CautiousAnswer) and counts it in
@@ -57,6 +58,9 @@ public:
 
   QList<TMessage> Shown;
   int Unanswered = 0;
+  // Runs inside the message box that opens next, as the events and ticks of the
+  // box's message loop would; it is used once.
+  std::function<void()> WhileOpen;
 
 private:
   std::deque<TMsgResult> Answers;

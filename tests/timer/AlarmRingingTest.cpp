@@ -147,12 +147,12 @@ TEST_F(TimerTest, TicksGoOnWhileTheAlarmBoxWaits) {
     }
   };
   Captioned.Answer(ModalResult::Abort); // the first box: "Cancel"
-  Captioned.Answer(ModalResult::Retry); // the second, over it: "Snooze 5"
+  Captioned.Answer(ModalResult::Retry); // the second: "Snooze 5"
   TickAt(23, 59, 58);
 
-  ASSERT_EQ(Captioned.Shown.size(), 2);
+  // The second alarm fell due while the first box waited: no box opened over it.
+  ASSERT_EQ(Captioned.Shown.size(), 1);
   EXPECT_EQ(Captioned.Shown[0].Text, "First");
-  EXPECT_EQ(Captioned.Shown[1].Text, "Second");
   EXPECT_EQ(clockWhileOpen,
             (QStringList{"Saturday, 2 March 2024 at 23:59:59", "Sunday, 3 March 2024 at 00:00:00",
                          "Sunday, 3 March 2024 at 00:00:01"}));
@@ -161,15 +161,39 @@ TEST_F(TimerTest, TicksGoOnWhileTheAlarmBoxWaits) {
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kSunday);
   EXPECT_EQ(Form->Calendar().Label489->text(), "Sunday, 3 March 2024 at 00:00:01");
   EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSunday, 0, 0, 1)));
+  EXPECT_EQ(Sound.Calls, (QStringList{"loop " + Real("Sounds\\ALARM.WAV"), "stop"}));
+
+  // The first tick after the box rings it.
+  TickAt(On(kSunday, 0, 0, 2));
+  ASSERT_EQ(Captioned.Shown.size(), 2);
+  EXPECT_EQ(Captioned.Shown[1].Text, "Second");
   EXPECT_EQ(TimeOf(first), QTime(23, 59, 58));
   EXPECT_EQ(TimeOf(second), QTime(0, 5, 0));
-  // The looping sound of the first started, the second replaced it, and the
-  // first box's answer stopped what sounded.
-  EXPECT_EQ(Sound.Calls, (QStringList{"loop " + Real("Sounds\\ALARM.WAV"),
-                                      "play " + Real("Sounds\\NOTIFY.WAV"), "stop"}));
-  TickAt(On(kSunday, 0, 0, 2));
+  EXPECT_EQ(Sound.Calls, (QStringList{"loop " + Real("Sounds\\ALARM.WAV"), "stop",
+                                      "play " + Real("Sounds\\NOTIFY.WAV")}));
+  TickAt(On(kSunday, 0, 0, 3));
   EXPECT_EQ(Captioned.Shown.size(), 2);
   EXPECT_EQ(Form->TicksRunning, 0);
+}
+
+// A box of any kind open (here one the user opened): the ticks inside it ring no
+// alarm over it, and the tick after it rings the alarm once.
+TEST_F(TimerTest, NoAlarmBoxOpensOverAnotherBox) {
+  CreateAt(On(kSaturday, 8, 59, 58));
+  SetSlot(1, false, true, QTime(9, 0, 0), kSaturday, 3);
+  TickAt(8, 59, 59);
+  Dialogs.WhileOpen = [&] {
+    for (int s : {0, 1, 2})
+      TickAt(9, 0, s);
+  };
+  MessageDlg(QStringLiteral("A question of the user's own"), TMsgKind::Confirmation,
+             TMsgButtons::YesNo);
+  EXPECT_TRUE(Captioned.Shown.isEmpty());
+  Captioned.Answer(ModalResult::Abort);
+  TickAt(9, 0, 3);
+  EXPECT_EQ(Captioned.Shown.size(), 1);
+  TickAt(9, 0, 4);
+  EXPECT_EQ(Captioned.Shown.size(), 1);
 }
 
 TEST_F(TimerTest, LoopingAlarmSoundStopsWhenTheBoxIsAnswered) {

@@ -33,9 +33,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +46,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -650,6 +653,55 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   EXPECT_EQ(Shown(f.Calendar().StarSignImage), march);
   EXPECT_EQ(Shown(f.Options().ThumbNail0), march);
   EXPECT_EQ(Dialogs.OpensAsked.size(), 1);
+}
+
+// "User Calendar Image" shows what the thumbnail chose: a click or the space bar
+// on it changes nothing that Save Settings would then store as 0, and the shipped
+// tip sends the user to the thumbnail.
+TEST_F(PictureWindow, TheUserPictureBoxOnlyShowsTheThumbnailsChoice) {
+  ASSERT_EQ(Create(), -1);
+  TForm1 &f = *Form;
+  f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  f.show();
+  Settle();
+  QCheckBox *box = f.Options().UserImageCheckBox;
+  const std::function<void()> click = [box] {
+    const QPointF at(8, box->height() / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(box, &event);
+    }
+  };
+  const std::function<void()> space = [box] {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QApplication::sendEvent(box, &event);
+    }
+  };
+  for (const std::function<void()> &press : {click, space}) {
+    press();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(f.UserCalendarImage);
+  }
+
+  Dialogs.Answer(TMsgResult::Yes);
+  Dialogs.AnswerOpen(Shipped("Backgrounds/NEBULA.JPG"));
+  f.ThumbNail0Click();
+  ASSERT_TRUE(box->isChecked());
+  for (const std::function<void()> &press : {click, space}) {
+    press();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(f.UserCalendarImage);
+  }
+
+  QFile tips(Shipped("TIPS.TXT"));
+  ASSERT_TRUE(tips.open(QIODevice::ReadOnly));
+  const QString text = QString::fromLatin1(tips.readAll());
+  EXPECT_FALSE(text.contains(QStringLiteral("Tick \"User Calendar Image\"")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Click the \"Calendar Image\" picture on the Options")));
+  EXPECT_EQ(f.Options().ThumbNail0->toolTip(), QStringLiteral("Calendar Image"));
 }
 
 TEST_F(PictureWindow, PacksAndTheirFallback) {

@@ -5,8 +5,12 @@
 // captioned control stands partly past the edge of its page or window.
 #include "app/OptionsPage.h"
 #include "app/TForm5.h"
+#include "astronomy/AstronomyPage.h"
+#include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
+#include "calendar/QuotesFile.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
@@ -15,19 +19,25 @@
 #include "tools/ConvertItUnit.h"
 #include "tools/Fc_unit1.h"
 #include "tools/FinCalc.h"
+#include "ui/TitleBar.h"
 #include "ui/components/AlignEdit.h"
+#include "ui/components/VtCtrls.h"
 #include "worldtime/CompareLocations.h"
 #include "worldtime/LocationPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
@@ -255,6 +265,35 @@ TEST_F(ClippedText, NoCaptionOfTheSmallerWindowsIsCutOff) {
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
+// A window's title shows whole in its title bar: the title in a bold face of the
+// desktop's size, beside the frame's close button and margins.
+TEST_F(ClippedText, TheSmallerWindowsTitlesFitTheirTitleBars) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->NewCityEditMode = false;
+  Form->OpenNewCityDialog();
+  Form->Image3Click();
+  Form->Button23Click();
+  Form->AtomicClock1Click();
+  Settle();
+  QStringList found;
+  int windows = 0;
+  for (QWidget *window : QApplication::topLevelWidgets()) {
+    if (window == Form.get() || !window->isVisible() || window->windowTitle().isEmpty())
+      continue;
+    ++windows;
+    const int needed = TitleBarWidthFor(window->windowTitle());
+    if (needed > window->width())
+      found << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                   .arg(window->windowTitle())
+                   .arg(needed)
+                   .arg(window->width());
+  }
+  EXPECT_GE(windows, 3);
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 // The pages in their other modes: the Location page's map, small and large, and
 // its enlarged and flat globe; the Sundial flat, predicting and in full screen;
 // the Mini-View's Julian calendar; the Convert page with large values.
@@ -358,4 +397,295 @@ TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
         << OffTheEdge(Form->Conversion().ConvertForm1, "conversion window");
   Form->Conversion().ConvertForm1->close();
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// Where a label's letters stand on its page: the text's tight box, placed as the
+// label aligns it (a banner of the Vt kind writes from its top).
+QRect InkOn(QWidget *page, QLabel *label) {
+  const QString text = PlainText(label->text(), false);
+  const QFontMetrics metrics(label->font());
+  const QRect tight = metrics.tightBoundingRect(text);
+  const QRect area = label->contentsRect();
+  const Qt::Alignment align = label->alignment();
+  const bool fromTop = dynamic_cast<TVtLabel *>(label) || (align & Qt::AlignTop);
+  const int baseline = fromTop
+                           ? area.top() + metrics.ascent()
+                           : area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+  const int advance = metrics.horizontalAdvance(text);
+  const int left = (align & Qt::AlignRight)     ? area.right() + 1 - advance
+                   : (align & Qt::AlignHCenter) ? area.left() + (area.width() - advance) / 2
+                                                : area.left();
+  return QRect(label->mapTo(page, QPoint(left + tight.left(), baseline + tight.top())),
+               tight.size());
+}
+
+// Pairs of texts on show whose letters touch or overlap, a pixel apart at least.
+QStringList Overlapping(QWidget *page, const QString &where) {
+  QList<QLabel *> shown;
+  for (QLabel *label : page->findChildren<QLabel *>())
+    if (label->isVisibleTo(page) && label->pixmap().isNull() &&
+        !PlainText(label->text(), false).trimmed().isEmpty())
+      shown << label;
+  QStringList found;
+  for (int i = 0; i < shown.size(); ++i)
+    for (int j = i + 1; j < shown.size(); ++j) {
+      const QRect a = InkOn(page, shown[i]), b = InkOn(page, shown[j]);
+      if (a.adjusted(-1, -1, 1, 1).intersects(b))
+        found << QStringLiteral("%1: \"%2\" at (%3, %4) %5 x %6 touches \"%7\" at (%8, %9)")
+                     .arg(where, shown[i]->text())
+                     .arg(a.x())
+                     .arg(a.y())
+                     .arg(a.width())
+                     .arg(a.height())
+                     .arg(shown[j]->text())
+                     .arg(b.x())
+                     .arg(b.y());
+    }
+  return found;
+}
+
+// The pictures on show that a page's texts stand on: a bright spot under a white
+// text (the Astronomy page's moon) is named, and so is a picture of an empty slot
+// (a black square) standing on the page's own picture.
+QStringList OnBrightSpots(QWidget *page, QLabel *picture, const QString &where) {
+  QStringList found;
+  const QImage shown = picture->grab().toImage();
+  for (QLabel *label : page->findChildren<QLabel *>()) {
+    if (label == picture || !label->isVisibleTo(page) || !label->pixmap().isNull() ||
+        PlainText(label->text(), false).trimmed().isEmpty())
+      continue;
+    const QRect ink = InkOn(page, label)
+                          .translated(-picture->mapTo(page, QPoint(0, 0)))
+                          .intersected(shown.rect());
+    int bright = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+      for (int x = ink.left(); x <= ink.right(); ++x)
+        bright += qGray(shown.pixel(x, y)) > 215;
+    if (bright > 4)
+      found << QStringLiteral("%1: \"%2\" stands on %3 bright pixels")
+                   .arg(where, label->text())
+                   .arg(bright);
+  }
+  return found;
+}
+
+} // namespace
+
+// The Moon Phases page in a month whose last slot is empty (December 2026 has four
+// phases after two months of five), and the Astronomy page at a new moon: no text
+// touches another, none stands on the picture's bright moon, and no empty slot
+// shows a black square on the lunar plain.
+TEST_F(ClippedText, TheMoonAndAstronomyPagesTextsStandClear) {
+  NotTheFirstStart();
+  Clock.Set(QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0)));
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  QStringList found;
+  Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
+  Settle();
+  found << Overlapping(Form->MoonTabSheet, "Moon Phases");
+  for (int i = 0; i < 15; ++i) {
+    QLabel *slot = Form->Moon().MoonSlotImages[i];
+    if (slot->isVisibleTo(Form->MoonTabSheet) &&
+        Form->Moon().MoonSlotPhaseLabels[i]->text().isEmpty())
+      found << QStringLiteral("Moon Phases: slot %1 shows the empty slot's picture").arg(i + 1);
+  }
+  Form->PageControl1->setCurrentIndex(TForm1::AstronomyPage);
+  Settle();
+  found << Overlapping(Form->AstronomyTabSheet, "Astronomy")
+        << OnBrightSpots(Form->AstronomyTabSheet, Form->Astronomy().SunAndMoonImage, "Astronomy");
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Location page's zone line shows each zone of the list whole, its tip aside:
+// the longest names a dozen places.
+TEST_F(ClippedText, TheLocationPagesZoneLineShowsEveryZoneWhole) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Settle();
+  TLocationPage &page = Form->Location();
+  QLineEdit *line = page.TimeZoneEdit;
+  const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line);
+  QStringList found;
+  TLocationRecord record = page.LocationPageRecord.Record;
+  ASSERT_GT(page.TimeZoneCombo->count(), 20);
+  for (int zone = 1; zone <= page.TimeZoneCombo->count(); ++zone) {
+    record[LocationLine::Zone] = QString::number(zone);
+    page.ShowLocationRecord(record);
+    const int needed = line->fontMetrics().horizontalAdvance(line->text()) + 2 * frame + 2 * 2 + 1;
+    if (needed > line->width())
+      found << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                   .arg(line->text())
+                   .arg(needed)
+                   .arg(line->width());
+    if (line->font().pointSizeF() < 6.5)
+      found << QStringLiteral("\"%1\" in a font of %2 points")
+                   .arg(line->text())
+                   .arg(line->font().pointSizeF());
+  }
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Event Editor's list of the coming dates scrolls sideways to the end of its
+// longest row.
+TEST_F(ClippedText, TheEventEditorsDateListScrollsToItsLongestRow) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
+  Settle(50);
+  QListWidget *list = Form->EventEditor().CopyEventListBox;
+  ASSERT_GT(list->count(), 10);
+  int widest = 0;
+  QString longest;
+  for (int row = 0; row < list->count(); ++row) {
+    const QString text = list->item(row)->text();
+    const int width = list->fontMetrics().horizontalAdvance(text) + 15 + 8;
+    if (width > widest) {
+      widest = width;
+      longest = text;
+    }
+  }
+  ASSERT_GT(widest, list->viewport()->width()) << "no row is wider than the list";
+  QScrollBar *across = list->horizontalScrollBar();
+  EXPECT_GE(across->maximum() + list->viewport()->width(), widest) << longest.toStdString();
+  // Scrolled to its end, the longest row is drawn to its last letter.
+  for (int row = 0; row < list->count(); ++row) {
+    if (list->item(row)->text() == longest) {
+      EXPECT_GE(list->visualItemRect(list->item(row)).width(), widest) << longest.toStdString();
+    }
+  }
+}
+
+namespace {
+// The titles of the frames of a page that a control of the frame stands on.
+QStringList CoveredTitles(QWidget *page, const QString &where) {
+  QStringList found;
+  for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+    if (!box->isVisibleTo(page) || box->title().trimmed().isEmpty())
+      continue;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    const QRect title =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    for (QWidget *control : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (control->isVisibleTo(page) && control->geometry().intersects(title))
+        found << QStringLiteral("%1: the title \"%2\" (to y %3) under %4 at y %5")
+                     .arg(where, box->title())
+                     .arg(title.bottom())
+                     .arg(control->objectName())
+                     .arg(control->y());
+  }
+  return found;
+}
+} // namespace
+
+// Buttons side by side that stand on each other.
+QStringList StackedButtons(QWidget *page, const QString &where) {
+  QStringList found;
+  const QList<QAbstractButton *> buttons = page->findChildren<QAbstractButton *>();
+  for (int i = 0; i < buttons.size(); ++i)
+    for (int j = i + 1; j < buttons.size(); ++j) {
+      QAbstractButton *a = buttons[i], *b = buttons[j];
+      if (a->parentWidget() != b->parentWidget() || !a->isVisibleTo(page) ||
+          !b->isVisibleTo(page) || a->text().isEmpty() || b->text().isEmpty())
+        continue;
+      if (a->geometry().intersects(b->geometry()))
+        found << QStringLiteral("%1: \"%2\" and \"%3\" stand on each other")
+                     .arg(where, a->text(), b->text());
+    }
+  return found;
+}
+
+TEST_F(ClippedText, NoButtonStandsOnAnother) {
+  const QStringList found = OnEveryPage(StackedButtons);
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ClippedText, NoFramesTitleIsCoveredByItsControls) {
+  const QStringList found = OnEveryPage(CoveredTitles);
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The On This Day quotation editor shows the name of every author of the shipped
+// quotations whole in its author box.
+TEST_F(ClippedText, TheQuotationEditorShowsEveryAuthorWhole) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
+  Settle();
+  QFile file(Folder.FilePath("Data/QUOTES.DAT"));
+  TQuotesFile quotes(file);
+  ASSERT_TRUE(quotes.Open());
+  QStringList authors;
+  for (int record = 0; record < quotes.Count(); ++record) {
+    ASSERT_TRUE(quotes.Seek(record));
+    ASSERT_TRUE(quotes.Read());
+    const QString author = quotes.BufferTexts().Author;
+    if (!authors.contains(author))
+      authors << author;
+  }
+  ASSERT_GT(authors.size(), 100);
+  QLineEdit *box = Form->OnThisDay().AuthorEdit;
+  QStringList found;
+  for (const QString &author : authors) {
+    box->setText(author);
+    if (box->fontMetrics().horizontalAdvance(author) + 2 * 2 + 2 + 1 > box->width())
+      found << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                   .arg(author)
+                   .arg(box->fontMetrics().horizontalAdvance(author) + 7)
+                   .arg(box->width());
+    if (box->font().pointSizeF() < 6.5)
+      found << QStringLiteral("\"%1\" in a font of %2 points")
+                   .arg(author)
+                   .arg(box->font().pointSizeF());
+  }
+  EXPECT_TRUE(found.isEmpty()) << found.size() << " of " << authors.size() << " authors:\n"
+                               << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Mini-View with the twelve-hour clock late on a September day, the longest
+// month: its title line and its date picker show whole on the narrow page.
+TEST_F(ClippedText, TheMiniViewsTitleAndDateShowWholeInSeptember) {
+  NotTheFirstStart();
+  SetKey("QZ600.INI", "Settings", "24 Hour Clock: ", "0");
+  Clock.Set(QDateTime(QDate(2023, 9, 27), QTime(22, 58, 58)));
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  Form->Use24HourClock = false;
+  Form->Timer1Timer();
+  Settle();
+  QWidget *page = Form->Page(TForm1::QZOriginalPage);
+  const QStringList found = QStringList()
+                            << Clipped(page, "Mini-View") << OffTheEdge(page, "Mini-View");
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// The main window's title, which names the home with real-time astronomy on (as
+// shipped), fits the narrow Mini-View's title bar too; the wide pages name the
+// home whole again.
+TEST_F(ClippedText, TheMainWindowsTitleFitsTheMiniView) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  ASSERT_TRUE(Form->RealTimeAstronomy);
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  const QString narrow = Form->windowTitle();
+  EXPECT_LE(TitleBarWidthFor(narrow) + kMinimiseButtonRoom, Form->width()) << narrow.toStdString();
+  EXPECT_TRUE(narrow.startsWith("Veltrano 2008")) << narrow.toStdString();
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  Settle();
+  EXPECT_EQ(Form->windowTitle(), "Veltrano 2008 - London, United Kingdom");
 }

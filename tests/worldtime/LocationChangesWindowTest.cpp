@@ -211,6 +211,28 @@ TEST_F(LocationChangesTest, ReplaceStoresOnlyWhatTheDialogShows) {
   EXPECT_EQ(SlotOf("Manila"), 0);
   ExpectHomeIs("London");
 }
+
+// The place the dialog offers becomes a favourite meanwhile: Replace refuses it and
+// stops there, without asking whether the refused place should be home.
+TEST_F(LocationChangesTest, ReplaceRefusingAFavouriteAsksNothingMore) {
+  Choose(Form->Location().ContinentCombo, "Asia");
+  Choose(Form->Location().CityCombo, "Manila");
+  Form->Button16Click();
+  ASSERT_TRUE(Form->ReplaceForm->isVisible());
+  Choose(Form->Location().ContinentCombo, "MEMORISED");
+  Choose(Form->Location().CityCombo, "Paris");
+  Form->ReplaceForm->Button2Click(); // shows Paris as the place to store
+  ASSERT_EQ(Form->ReplaceForm->Labels[16]->text().toStdString(), "Paris, France");
+  const QStringList before = FavouriteFileLines(FavouritesOnDisk());
+  const qsizetype shown = Dialogs.Shown.size();
+  Dialogs.Answer(TMsgResult::Ok);
+  Dialogs.Answer(TMsgResult::Yes); // were the home question asked, Paris would be home
+  Form->ReplaceForm->Button2Click();
+  ASSERT_EQ(Dialogs.Shown.size(), shown + 1);
+  EXPECT_TRUE(Dialogs.Shown.last().Text.startsWith("City chosen already in favourites!"));
+  EXPECT_EQ(FavouriteFileLines(FavouritesOnDisk()), before);
+  ExpectHomeIs("London");
+}
 } // namespace
 
 namespace {

@@ -342,6 +342,17 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
       if (map) {
         for (QWidget *size : {Form->Location().SpeedButton17, Form->Location().SpeedButton18})
           EXPECT_EQ(Reached(page, size), size) << steps;
+        // The map, large or small, keeps clear of the button column beside it.
+        for (QWidget *column : {static_cast<QWidget *>(Form->Location().MemoriseButton),
+                                static_cast<QWidget *>(Form->Button12)}) {
+          EXPECT_TRUE(column->isVisible()) << steps;
+          for (const QPoint corner : {column->rect().topLeft(), column->rect().bottomRight(),
+                                      column->rect().bottomLeft()}) {
+            QWidget *there = page->childAt(column->mapTo(page, corner));
+            EXPECT_TRUE(there == column || column->isAncestorOf(there))
+                << steps << column->objectName().toStdString();
+          }
+        }
         EXPECT_EQ(page->childAt(QPoint(200, 200)), Form->Location().Image7) << steps;
         if (Form->Location().Panel35->width() > 385)
           EXPECT_EQ(page->childAt(beside), Form->Location().Image7) << steps;
