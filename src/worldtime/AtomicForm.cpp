@@ -48,6 +48,12 @@ TAtomicForm::TAtomicForm(QWidget *owner, const QString &programFolder, const QSt
   Label4->setGeometry(6, 102, 368, 18);
   Label8 = new QLabel(AtomicLogHeader, this);
   Label8->hide();
+  Label5 = new QLabel(this);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  Label5->setGeometry(6, 122, 368, 34);
+  Label5->setWordWrap(true);
+  Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label5->hide();
   Timer1 = new QTimer(this);
   ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   ConnectGuarded(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -157,6 +163,12 @@ void TAtomicForm::NoteKissOfDeath() {
   Log(line);
 }
 
+void TAtomicForm::ShowFailureLine(const QString &text) {
+  Label5->setText(text);
+  Label5->setVisible(!text.isEmpty());
+  setFixedSize(380, text.isEmpty() ? 134 : 160);
+}
+
 void TAtomicForm::CheckServerTime(bool automatic) {
   if (Client.Querying())
     return;
@@ -199,8 +211,13 @@ void TAtomicForm::SynchroniseClock() {
   if (!answered) {
     line = AtomicDateTimeText(utcNow) + QStringLiteral(" Server or connection error!");
   } else {
+    // A setting that did not happen says why, where the program knows.
+    QString failed = QStringLiteral("Failed!");
+    if (!Client.ClockSetFailure.isEmpty())
+      failed += QLatin1Char(' ') + Client.ClockSetFailure;
     line = AtomicResultLine(utcNow, Client.ServerTime, Client.Offset, Client.Delay,
-                            clockSet ? QStringLiteral("OK!") : QStringLiteral("Failed!"));
+                            clockSet ? QStringLiteral("OK!") : failed);
+    ShowFailureLine(clockSet ? QString() : failed);
     const QDateTime localNow = CurrentClock().Now();
     const double local = QDateTimeToDateTime(localNow);
     Label3->setText(QStringLiteral("PC Time: ") + AtomicDateTimeText(local));
