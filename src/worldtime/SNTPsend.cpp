@@ -87,9 +87,13 @@ bool TSNTPSend::Exchange(double &t1) {
     return false;
   KissCode.clear();
   InQuery = true;
+  ++QueriesWaiting;
   const struct TClear {
     bool &Flag;
-    ~TClear() { Flag = false; }
+    ~TClear() {
+      Flag = false;
+      --QueriesWaiting;
+    }
   } clear{InQuery};
   if (!Socket->Connect(Host, Port, TimeoutMs))
     return false;

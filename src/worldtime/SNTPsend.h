@@ -60,6 +60,8 @@ public:
   // True while a query waits for its answer. A query asked for meanwhile (from
   // an event served during the wait) fails at once without sending anything.
   bool Querying() const { return InQuery; }
+  // True while any client's query waits: what must not run inside one waits too.
+  static bool AnyQuerying() { return QueriesWaiting > 0; }
 
   // The reply checks on a datagram, for the query and the fuzz target: true when
   // `datagram` answers the request whose originate words were `t1Seconds` and
@@ -72,4 +74,5 @@ private:
   bool Exchange(double &t1);
   std::unique_ptr<TUdpSocket> Socket;
   bool InQuery = false;
+  static inline int QueriesWaiting = 0;
 };
