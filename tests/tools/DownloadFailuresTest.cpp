@@ -48,12 +48,18 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
     qint64 Limit;
     const char *Reason;
   } const rows[] = {
-      {"redirect loop", {302, {}, {{"Location", "/loop"}}, M::Complete}, kNewsDownloadLimit,
+      {"redirect loop",
+       {302, {}, {{"Location", "/loop"}}, M::Complete},
+       kNewsDownloadLimit,
        "the server's redirects go round in a loop"},
-      {"redirect chain", {302, {}, {{"Location", "/r1"}}, M::Complete}, kNewsDownloadLimit,
+      {"redirect chain",
+       {302, {}, {{"Location", "/r1"}}, M::Complete},
+       kNewsDownloadLimit,
        "the server redirected more than 5 times"},
-      {"redirect to a file", {302, {}, {{"Location", "file:///etc/passwd"}}, M::Complete},
-       kNewsDownloadLimit, "a redirect to a refused address (file)"},
+      {"redirect to a file",
+       {302, {}, {{"Location", "file:///etc/passwd"}}, M::Complete},
+       kNewsDownloadLimit,
+       "a redirect to a refused address (file)"},
       {"redirect to a program's scheme",
        {301, {}, {{"Location", "javascript:alert(1)"}}, M::Complete},
        kNewsDownloadLimit,
@@ -70,15 +76,16 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
        {200, "plain text said to be compressed", {{"Content-Encoding", "gzip"}}, M::Complete},
        kNewsDownloadLimit,
        "the server's compressed answer is damaged"},
-      {"compression not asked for", {200, "xyz", {{"Content-Encoding", "br"}}, M::Complete},
-       kNewsDownloadLimit, "the answer is compressed as br, which was not asked for"},
+      {"compression not asked for",
+       {200, "xyz", {{"Content-Encoding", "br"}}, M::Complete},
+       kNewsDownloadLimit,
+       "the answer is compressed as br, which was not asked for"},
       {"cut short once expanded",
        {200, Deflated(1000).left(5), {{"Content-Encoding", "deflate"}}, M::Complete},
        kNewsDownloadLimit,
        "the download was cut short"},
       {"time limit", dribble, kNewsDownloadLimit, "the server took longer than 2 s"},
-      {"not found", {404, "gone", {}, M::Complete}, kNewsDownloadLimit,
-       "the server answered 404"},
+      {"not found", {404, "gone", {}, M::Complete}, kNewsDownloadLimit, "the server answered 404"},
   };
   Server.Serve("/loop", {302, {}, {{"Location", "/loop"}}, M::Complete});
   for (int i = 1; i <= 7; ++i)
