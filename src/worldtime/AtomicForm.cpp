@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -134,13 +136,16 @@ void TAtomicForm::Timer1Timer() {
 
 TAtomicForm::TQueryGuard::TQueryGuard(TAtomicForm &form)
     : Form(form), Enabled1(form.BitBtn1->isEnabled()), Enabled2(form.BitBtn2->isEnabled()) {
-  // While the answer is awaited the window takes input: the buttons that would
-  // start another query wait too.
+  // While the answer is awaited the window is painted but the user's input waits
+  // for the end (the busy cursor says so); the buttons that would start another
+  // query are off too.
   Form.BitBtn1->setEnabled(false);
   Form.BitBtn2->setEnabled(false);
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 TAtomicForm::TQueryGuard::~TQueryGuard() {
+  QGuiApplication::restoreOverrideCursor();
   Form.BitBtn1->setEnabled(Enabled1);
   Form.BitBtn2->setEnabled(Enabled2);
 }

@@ -142,6 +142,11 @@ TEST_F(AtomicFormTest, ARefusedSettingSaysWhy) {
     EXPECT_EQ(ShownLine(atomic, "Failed! ").toStdString(), std::string("Failed! ") + r.Reason);
     EXPECT_EQ(atomic.Label1->text().toStdString(), "Synchronized: Not known!");
   }
+  if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty()) {
+    atomic.show();
+    Settle();
+    atomic.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/atomic-failed.png");
+  }
   Setter.Accept = true;
   atomic.Client.MaxSyncDifference = 3600;
   atomic.BitBtn2Click();
