@@ -33,6 +33,7 @@
 #include "tools/SystemServices.h"
 #include "tools/ToolMenus.h"
 #include "ui/components/fxLabel.h"
+#include "worldtime/SNTPsend.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -83,8 +84,10 @@ void TForm1::ConnectMainTimer() {
 void TForm1::Timer2Timer() {}
 
 void TForm1::Timer1Timer() {
-  // A download holds the window in its own wait; the tick comes back after it.
-  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms || DownloadInProgress())
+  // A download or a time query holds the window in its own wait; the tick comes
+  // back after it (and starts no query or box inside it).
+  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms || DownloadInProgress() ||
+      TSNTPSend::AnyQuerying())
     return;
   TCounted running(TicksRunning);
   // What the start left for after the first frame comes before the next tick's

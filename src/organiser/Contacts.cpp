@@ -5,6 +5,7 @@
 #include "platform/PathResolver.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -195,4 +196,19 @@ const QStringList &DiallingCodesByCode() {
 const QStringList &DiallingCodesByCountry() {
   static const QStringList lines = ResourceLines(kDiallingCodesByCountry);
   return lines;
+}
+
+QString TelephoneAddress(const QString &number) {
+  QString text = number.trimmed();
+  if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1String("00"))) {
+    static const QRegularExpression trunkZero(QStringLiteral("\\(\\s*0\\s*\\)"));
+    text.remove(trunkZero);
+  }
+  QString digits;
+  for (const QChar c : text)
+    if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
+      digits += c;
+  if (digits.isEmpty() || digits == QLatin1String("+"))
+    return QString();
+  return QStringLiteral("tel:") + digits;
 }

@@ -99,6 +99,12 @@ QString ContactPostalAddress(const TContactRecord &record, bool withCompany);
 // The lines of the readable export, contact after contact.
 QStringList ContactsExportLines(const TContactTable &table);
 
+// The address the desktop's telephone program is given for a number as typed:
+// "tel:" and its digits, with a leading "+" kept and the separators dropped. A
+// trunk zero written in brackets after a country code ("+44 (0)20 ...") is not
+// dialled from abroad and is dropped. "" when the text holds no digit.
+QString TelephoneAddress(const QString &number);
+
 // The 221 international dialling codes as "<code> - <country>", in code order and
 // in country order.
 const QStringList &DiallingCodesByCode();

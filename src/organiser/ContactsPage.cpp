@@ -308,22 +308,19 @@ void TContactsPage::OpenContactAddress(const QString &address) {
 void TContactsPage::DialContact(const QString &number) {
   if (number.trimmed().isEmpty())
     return;
-  // The desktop's telephone program places the call; the number goes to it as a
-  // tel: address of its digits (and a leading "+"), the separators dropped.
-  QString digits;
-  for (const QChar c : number.trimmed())
-    if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
-      digits += c;
-  if (digits.isEmpty() || digits == QLatin1String("+")) {
+  // The desktop's telephone program places the call.
+  const QString address = TelephoneAddress(number);
+  if (address.isEmpty()) {
     MessageDlg(QStringLiteral("\"") + number + QStringLiteral("\" is not a telephone number."),
                TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  if (HasSchemeHandler(QStringLiteral("tel")) && OpenUrl(QStringLiteral("tel:") + digits))
+  if (HasSchemeHandler(QStringLiteral("tel")) && OpenUrl(address))
     return;
   MessageDlg(QStringLiteral("Dialling ") + number +
                  QStringLiteral(" is not available on this system: no program is set up to "
-                                "place telephone calls."),
+                                "place telephone calls.\rInstall GNOME Calls or KDE Connect to "
+                                "use it."),
              TMsgKind::Information, TMsgButtons::Ok);
 }
 

@@ -13,8 +13,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -91,93 +94,229 @@ struct TFetchJob {
   QString Why;
 };
 
+// Undoes the compression a server applied to its answer ("gzip" or "deflate"),
+// piece by piece as the answer arrives, so that no more than one piece of the
+// expanded answer is ever held: a small answer that expands enormously is
+// stopped at the size limit like any other.
+class TInflater {
+public:
+  TInflater() : Piece(64 * 1024, Qt::Uninitialized) { Start(MAX_WBITS + 32); }
+  ~TInflater() { inflateEnd(&Stream); }
+  TInflater(const TInflater &) = delete;
+  TInflater &operator=(const TInflater &) = delete;
+
+  // Expands `bytes`, handing each piece of output to `take`, which answers false
+  // to stop. False when the bytes are no valid compressed data or `take` stopped.
+  bool Feed(const QByteArray &bytes, const std::function<bool(const QByteArray &)> &take) {
+    if (Done || bytes.isEmpty())
+      return true;
+    // "deflate" should carry the zlib wrapping, but some servers send the bare
+    // stream; until the first output, what came is kept to be read that way.
+    if (!AnyOutput && !Bare) {
+      Seen += bytes;
+      // A wrapped stream that yields nothing for this long is no bare one either.
+      if (Seen.size() > 1024 * 1024) {
+        Bare = true;
+        Seen.clear();
+      }
+    }
+    if (!Run(bytes, take)) {
+      if (AnyOutput || Bare)
+        return false;
+      Bare = true;
+      inflateEnd(&Stream);
+      Start(-MAX_WBITS);
+      return Run(Seen, take);
+    }
+    return true;
+  }
+  // The whole compressed stream has arrived.
+  bool Ended() const { return Done; }
+
+private:
+  void Start(int windowBits) {
+    Stream = z_stream{};
+    Ready = inflateInit2(&Stream, windowBits) == Z_OK;
+  }
+  bool Run(const QByteArray &bytes, const std::function<bool(const QByteArray &)> &take) {
+    if (!Ready)
+      return false;
+    Stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    Stream.avail_in = uInt(bytes.size());
+    for (;;) {
+      Stream.next_out = reinterpret_cast<Bytef *>(Piece.data());
+      Stream.avail_out = uInt(Piece.size());
+      const int result = inflate(&Stream, Z_NO_FLUSH);
+      if (result == Z_STREAM_END)
+        Done = true;
+      else if (result != Z_OK && result != Z_BUF_ERROR)
+        return false;
+      const qsizetype produced = Piece.size() - qsizetype(Stream.avail_out);
+      if (produced > 0) {
+        AnyOutput = true;
+        Seen.clear();
+        if (!take(Piece.left(produced)))
+          return false;
+      }
+      // More output may wait inside while the piece came back full.
+      if (Done || (Stream.avail_in == 0 && produced < Piece.size()) || result == Z_BUF_ERROR)
+        return true;
+    }
+  }
+
+  z_stream Stream{};
+  QByteArray Piece, Seen;
+  bool Ready = false, Done = false, AnyOutput = false, Bare = false;
+};
+
 QString SizeText(qint64 bytes) {
   return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
                               : QStringLiteral("%1 KB").arg(bytes / 1024);
+}
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 void RunFetch(TFetchJob &job) {
   QNetworkAccessManager manager;
   if (job.LoopbackOnly)
     manager.setProxy(QNetworkProxy::NoProxy);
-  QNetworkRequest request(job.Url);
-  // Each redirect is checked here: only to web addresses, never to a file or a
-  // program's own scheme, and no more than the limit.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::UserVerifiedRedirectPolicy);
-  request.setMaximumRedirectsAllowed(job.Limits.MaxRedirects);
-  request.setTransferTimeout(job.Limits.TransferTimeoutMs);
 
   QSaveFile out(job.File);
   if (!out.open(QIODevice::WriteOnly)) {
     job.Why = QStringLiteral("the file could not be written");
     return;
   }
-  QNetworkReply *reply = manager.get(request);
-  // The network thread stops reading once this much waits unread, so memory stays
-  // bounded by the chunk, not by what the server sends.
-  reply->setReadBufferSize(64 * 1024);
   QString failure;
-  qint64 received = 0;
+  qint64 received = 0; // of the answer as it is stored, expanded
+  qint64 sent = 0;     // of the answer as the server sent it
+  std::unique_ptr<TInflater> inflater;
+  bool encodingRead = false;
+  QNetworkReply *reply = nullptr;
   const auto fail = [&](const QString &why) {
     if (failure.isEmpty())
       failure = why;
-    reply->abort();
+    if (reply)
+      reply->abort();
   };
   const QString tooLarge =
       QStringLiteral("the answer is larger than %1").arg(SizeText(job.MaxBytes));
+  // Stores a piece of the answer as it is kept; false once the download failed.
+  const std::function<bool(const QByteArray &)> take = [&](const QByteArray &chunk) {
+    received += chunk.size();
+    if (received > job.MaxBytes)
+      fail(tooLarge);
+    else if (out.write(chunk) != chunk.size())
+      fail(QStringLiteral("the file could not be written"));
+    return failure.isEmpty();
+  };
+  const auto status = [&] {
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  };
+  const auto drain = [&] {
+    // A redirect's own body is no part of the answer.
+    if (IsRedirect(status())) {
+      reply->readAll();
+      return;
+    }
+    while (failure.isEmpty() && reply->bytesAvailable() > 0) {
+      if (!encodingRead) {
+        encodingRead = true;
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")
+          inflater = std::make_unique<TInflater>();
+        else if (!encoding.isEmpty() && encoding != "identity")
+          fail(QStringLiteral("the answer is compressed as %1, which was not asked for")
+                   .arg(QString::fromLatin1(encoding)));
+        if (!failure.isEmpty())
+          break;
+      }
+      const QByteArray chunk = reply->read(64 * 1024);
+      sent += chunk.size();
+      if (!inflater)
+        take(chunk);
+      else if (!inflater->Feed(chunk, take))
+        fail(QStringLiteral("the server's compressed answer is damaged"));
+    }
+  };
+
   QEventLoop loop;
   QTimer total, cancel;
   total.setSingleShot(true);
-  QObject::connect(&total, &QTimer::timeout, reply,
-                   [&] { fail(QStringLiteral("the server took too long")); });
-  QObject::connect(&cancel, &QTimer::timeout, reply, [&] {
+  QObject::connect(&total, &QTimer::timeout, &loop, [&] {
+    fail(
+        QStringLiteral("the server took longer than %1 s").arg(job.Limits.TotalTimeoutMs / 1000.0));
+  });
+  QObject::connect(&cancel, &QTimer::timeout, &loop, [&] {
     if (job.Cancel)
       fail(QStringLiteral("the download was stopped"));
   });
-  QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl &to) {
-    if (AllowedUrl(to, job.LoopbackOnly))
-      emit reply->redirectAllowed();
-    else
-      fail(QStringLiteral("a redirect to a refused address (%1)").arg(to.scheme()));
-  });
-  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > job.MaxBytes)
-      fail(tooLarge);
-  });
-  const auto drain = [&] {
-    while (failure.isEmpty() && reply->bytesAvailable() > 0) {
-      const QByteArray chunk = reply->read(64 * 1024);
-      received += chunk.size();
-      if (received > job.MaxBytes)
-        fail(tooLarge);
-      else if (out.write(chunk) != chunk.size())
-        fail(QStringLiteral("the file could not be written"));
-    }
-  };
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   total.start(job.Limits.TotalTimeoutMs);
   cancel.start(50);
-  if (!reply->isFinished())
-    loop.exec();
+
+  // Redirects are followed here, one request each, so that each is checked: only
+  // to web addresses, never to a file or a program's own scheme, never back to
+  // an address already asked, and no more than the limit.
+  QUrl url = job.Url;
+  QList<QUrl> visited{url.adjusted(QUrl::NormalizePathSegments)};
+  for (int redirects = 0;; ++redirects) {
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(job.Limits.TransferTimeoutMs);
+    // Asked for here, compressed answers reach this code as they were sent and
+    // are expanded within the size limit (what the network library expands by
+    // itself it holds whole in memory first).
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
+    reply = manager.get(request);
+    // The network thread stops reading once this much waits unread, so memory
+    // stays bounded by the chunk, not by what the server sends.
+    reply->setReadBufferSize(64 * 1024);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+      const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+      if (!IsRedirect(status()) && length.isValid() && length.toLongLong() > job.MaxBytes)
+        fail(tooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (failure.isEmpty() && !reply->isFinished())
+      loop.exec();
+    if (failure.isEmpty())
+      drain();
+    const QByteArray location = reply->rawHeader("Location");
+    if (!failure.isEmpty() || !IsRedirect(status()) || location.isEmpty())
+      break;
+    const QUrl next = reply->url().resolved(QUrl(QString::fromUtf8(location)));
+    if (!AllowedUrl(next, job.LoopbackOnly))
+      failure = QStringLiteral("a redirect to a refused address (%1)").arg(next.scheme());
+    else if (visited.contains(next.adjusted(QUrl::NormalizePathSegments)))
+      failure = QStringLiteral("the server's redirects go round in a loop");
+    else if (redirects == job.Limits.MaxRedirects)
+      failure =
+          QStringLiteral("the server redirected more than %1 times").arg(job.Limits.MaxRedirects);
+    if (!failure.isEmpty())
+      break;
+    visited << next.adjusted(QUrl::NormalizePathSegments);
+    url = next;
+    delete reply;
+    reply = nullptr;
+  }
   total.stop();
   cancel.stop();
-  drain();
 
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const int answered = status();
   const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
   if (failure.isEmpty()) {
     if (reply->error() == QNetworkReply::OperationCanceledError)
       failure = QStringLiteral("the server stopped sending");
-    else if (status != 0 && (status < 200 || status >= 300))
-      failure = QStringLiteral("the server answered %1").arg(status);
+    else if (answered != 0 && (answered < 200 || answered >= 300))
+      failure = QStringLiteral("the server answered %1").arg(answered);
     else if (reply->error() != QNetworkReply::NoError)
       failure = reply->errorString();
-    else if (status == 0)
+    else if (answered == 0)
       failure = QStringLiteral("no answer from the server");
-    else if (length.isValid() && length.toLongLong() != received)
+    else if ((length.isValid() && length.toLongLong() != sent) || (inflater && !inflater->Ended()))
       failure = QStringLiteral("the download was cut short");
   }
   delete reply;

@@ -13,10 +13,17 @@
 // complete 2xx answer arrived: the body goes to a temporary file beside it that
 // replaces it at the end, so a failed download leaves the old file as it was.
 
+// Size limits suited to what is downloaded, counted after any compression the
+// server applied is undone.
+constexpr qint64 kRatesDownloadLimit = 1024 * 1024;     // the daily rates file
+constexpr qint64 kNewsDownloadLimit = 4 * 1024 * 1024;  // the news file and newsletter
+constexpr qint64 kFeedDownloadLimit = 10 * 1024 * 1024; // an RSS feed
+
 struct TDownloadLimits {
   int TotalTimeoutMs = 30000;    // the whole download
   int TransferTimeoutMs = 30000; // no data for this long
-  qint64 MaxBytes = 8 * 1024 * 1024;
+  // The downloader's own ceiling above the callers' limits: the largest of them.
+  qint64 MaxBytes = kFeedDownloadLimit;
   int MaxRedirects = 5; // each to an http or https address
 };
 
@@ -52,11 +59,6 @@ void SetDownloader(TDownloader *downloader);
 // True while a download runs.
 bool DownloadInProgress();
 
-// Size limits suited to what is downloaded.
-constexpr qint64 kRatesDownloadLimit = 1024 * 1024;     // the daily rates file
-constexpr qint64 kNewsDownloadLimit = 4 * 1024 * 1024;  // the news file and newsletter
-constexpr qint64 kFeedDownloadLimit = 10 * 1024 * 1024; // an RSS feed
-
 // The two download paths the program's features call by name; both go through
 // the current seam with the guard described above, report failure only by their
 // result and let nothing escape.
@@ -64,5 +66,8 @@ bool FetchUrlToFile(const QString &url, const QString &file, qint64 maxBytes = k
 bool DownloadUrlToFile(const QString &url, const QString &file,
                        qint64 maxBytes = kFeedDownloadLimit);
 
-// Why the last download of the window thread failed ("" after a success).
+// Why the last download of the window thread failed ("" after a success), in a
+// few words that name what happened: "the server answered 404", "the server's
+// redirects go round in a loop", "a redirect to a refused address (file)", "the
+// answer is larger than 4 MB", "the server took longer than 30 s" ...
 QString LastDownloadError();

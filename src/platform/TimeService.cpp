@@ -14,8 +14,9 @@ constexpr int kInteractiveTimeoutMs = 120'000;
 
 std::optional<QDBusConnection> gBus;
 
+// `what` names the change in the user's terms ("set the clock").
 bool Call(const QDBusConnection &bus, const QString &method, const QVariantList &arguments,
-          QString &reason) {
+          const QString &what, QString &reason) {
   if (!bus.isConnected()) {
     reason = QStringLiteral("The system bus cannot be reached.");
     return false;
@@ -26,6 +27,19 @@ bool Call(const QDBusConnection &bus, const QString &method, const QVariantList 
   const QDBusMessage reply = bus.call(call, QDBus::Block, kInteractiveTimeoutMs);
   if (reply.type() == QDBusMessage::ReplyMessage)
     return true;
+  // The password prompt cancelled or refused, or no prompt to ask through: the
+  // service's own words ("Permission denied") do not say which change it was.
+  const QString error = reply.errorName();
+  if (error == QLatin1String("org.freedesktop.DBus.Error.AccessDenied") ||
+      error == QLatin1String("org.freedesktop.DBus.Error.AuthFailed")) {
+    reason = QStringLiteral("Permission to ") + what + QStringLiteral(" was not given.");
+    return false;
+  }
+  if (error == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")) {
+    reason = QStringLiteral("The time service asks for a password to ") + what +
+             QStringLiteral(", and no password prompt is running on this desktop.");
+    return false;
+  }
   reason = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
   if (reason.isEmpty())
     reason = QStringLiteral("The time service did not answer.");
@@ -46,13 +60,15 @@ bool TTimeService::Present() const {
 }
 
 bool TTimeService::SetTimezone(const QString &zone, QString &reason) {
-  return Call(Bus, QStringLiteral("SetTimezone"), {zone, true}, reason);
+  return Call(Bus, QStringLiteral("SetTimezone"), {zone, true},
+              QStringLiteral("change the time zone"), reason);
 }
 
 bool TTimeService::SetTime(const QDateTime &utc, QString &reason) {
   // Microseconds since the epoch, absolute, interactive.
   return Call(Bus, QStringLiteral("SetTime"),
-              {QVariant::fromValue(qint64(utc.toMSecsSinceEpoch()) * 1000), false, true}, reason);
+              {QVariant::fromValue(qint64(utc.toMSecsSinceEpoch()) * 1000), false, true},
+              QStringLiteral("set the clock"), reason);
 }
 
 QDBusConnection TimeServiceBus() {

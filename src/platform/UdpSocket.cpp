@@ -8,7 +8,12 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/time.h>
+
 #include <algorithm>
+#include <ctime>
 
 namespace {
 bool LoopbackOnlyPeers = false;
@@ -51,7 +56,7 @@ QList<QHostAddress> LookUp(const QString &host, int timeoutMs) {
   QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
   limit.start(std::max(timeoutMs, 0));
   if (!answered)
-    loop.exec();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
   if (!answered)
     lookup.Abort(id);
   return answered ? found : QList<QHostAddress>();
@@ -97,6 +102,11 @@ bool TUdpSocket::Connect(const QString &host, quint16 port, int lookupTimeoutMs)
                                  : QHostAddress(QHostAddress::AnyIPv4);
     if (!Socket->bind(any, 0))
       return false;
+    // The first request for a receive stamp turns stamping on for the socket
+    // (it has none to give yet), so each datagram that comes later carries the
+    // moment it arrived.
+    timeval stamp{};
+    ioctl(int(Socket->socketDescriptor()), SIOCGSTAMP, &stamp);
   }
   // Datagrams left from an earlier exchange are not this exchange's reply.
   while (Socket->hasPendingDatagrams())
@@ -135,7 +145,7 @@ bool TUdpSocket::WaitForData(int timeoutMs) {
   QObject::connect(Socket.get(), &QUdpSocket::readyRead, &loop, &QEventLoop::quit);
   limit.start(std::max(timeoutMs, 0));
   // Ends early only when the application quits; the caller then sees no datagram.
-  loop.exec();
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
   return Socket->hasPendingDatagrams();
 }
 
@@ -145,9 +155,20 @@ int TUdpSocket::PendingSize() const {
 }
 
 QByteArray TUdpSocket::Read(int size, QHostAddress *sender, quint16 *senderPort) {
+  ArrivalAge = -1;
   if (!Socket->hasPendingDatagrams())
     return QByteArray();
   const QNetworkDatagram datagram = Socket->receiveDatagram(size);
+  timeval stamp{};
+  timespec now{};
+  if (ioctl(int(Socket->socketDescriptor()), SIOCGSTAMP, &stamp) == 0 &&
+      clock_gettime(CLOCK_REALTIME, &now) == 0) {
+    const double age =
+        double(now.tv_sec - stamp.tv_sec) + (now.tv_nsec / 1e9 - stamp.tv_usec / 1e6);
+    // A stamp from the future, or from long before any wait, is none to trust.
+    if (age >= 0 && age < 3600)
+      ArrivalAge = age;
+  }
   if (sender)
     *sender = datagram.senderAddress();
   if (senderPort)

@@ -35,17 +35,23 @@ public:
 
   // Resolves the host (a name or a dotted address) and the port and makes them the
   // default peer; false when either cannot be resolved. A name lookup waits at
-  // most lookupTimeoutMs, with the thread's events (painting, input) served
-  // meanwhile when an application runs.
+  // most lookupTimeoutMs, with the thread's painting and timers served meanwhile
+  // when an application runs (the user's input waits, as in WaitForData).
   bool Connect(const QString &host, quint16 port, int lookupTimeoutMs = 5000);
   // Sends to the default peer; false when nothing could be sent.
   bool Send(const QByteArray &bytes);
   // Waits up to `timeoutMs` for a datagram from any sender. When an application
-  // runs, the wait is an event loop: the window keeps painting and taking input.
+  // runs, the wait is an event loop that keeps the window painted and its
+  // timers running but holds back the user's input until it ends, so nothing
+  // the user does starts other long work inside the wait.
   bool WaitForData(int timeoutMs);
   // Size of the waiting datagram (0 when none), and its bytes and sender.
   int PendingSize() const;
   QByteArray Read(int size, QHostAddress *sender = nullptr, quint16 *senderPort = nullptr);
+  // How long ago, in seconds, the datagram last read arrived, by the system's
+  // receive time stamp: events served between its arrival and the read do not
+  // count. Negative when the system keeps no stamp for it.
+  double LastArrivalAge() const { return ArrivalAge; }
   // The peer asked, for checking where a reply came from.
   const QHostAddress &Peer() const { return PeerAddress; }
   quint16 PeerPort() const { return PeerPortNumber; }
@@ -61,4 +67,5 @@ private:
   std::unique_ptr<QUdpSocket> Socket;
   QHostAddress PeerAddress;
   quint16 PeerPortNumber = 0;
+  double ArrivalAge = -1;
 };

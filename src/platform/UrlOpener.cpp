@@ -9,7 +9,7 @@ namespace {
 class TDesktopUrlOpener : public TUrlOpener {
 public:
   bool Open(const QString &address) override {
-    return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
   }
 };
 
@@ -39,6 +39,24 @@ bool IsOpenableLinkScheme(const QString &address) {
          scheme == QLatin1String("mailto");
 }
 
+QString EncodedLink(const QString &address, QString *why) {
+  // As browsers read an address: tabs and line breaks (a link wrapped in a feed)
+  // are dropped, blanks around it ignored.
+  QString text = address;
+  text.remove(QLatin1Char('\t')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+  const QUrl url(text.trimmed(), QUrl::TolerantMode);
+  QString reason;
+  if (!url.isValid())
+    reason = QStringLiteral("its address is not valid (") +
+             url.errorString().section(QLatin1Char(';'), 0, 0) + QStringLiteral(")");
+  else if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0 &&
+           url.host().isEmpty())
+    reason = QStringLiteral("its address names no server");
+  if (why)
+    *why = reason;
+  return reason.isEmpty() ? QString::fromLatin1(url.toEncoded()) : QString();
+}
+
 bool OpenWebLink(const QString &address) {
   if (!IsOpenableLinkScheme(address)) {
     const QString scheme = LinkScheme(address);
@@ -50,7 +68,14 @@ bool OpenWebLink(const QString &address) {
                TMsgKind::Warning, TMsgButtons::Ok);
     return false;
   }
-  if (OpenUrl(address))
+  QString why;
+  const QString encoded = EncodedLink(address, &why);
+  if (encoded.isEmpty()) {
+    MessageDlg(QStringLiteral("This link was not opened: ") + why + QLatin1Char('.'),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return false;
+  }
+  if (OpenUrl(encoded))
     return true;
   MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
              TMsgKind::Warning, TMsgButtons::Ok);

@@ -28,8 +28,14 @@ QString LinkScheme(const QString &address);
 // or show something the user never asked for.
 bool IsOpenableLinkScheme(const QString &address);
 
-// Opens a web link. An address whose scheme is refused is not handed on: a
-// warning names the scheme. When no browser can be reached, says so in a
-// warning box ("Unable to access default Internet browser. ..."). False when it
-// said either.
+// A link as the browser is given it: tabs and line breaks dropped, blanks
+// trimmed, and what an address may not hold (blanks, "|", quotes) percent-encoded.
+// "" when even so it is no usable address; *why (when given) then says why
+// ("its address names no server").
+QString EncodedLink(const QString &address, QString *why = nullptr);
+
+// Opens a web link, encoded as above. An address whose scheme is refused, or that
+// cannot be made a valid one, is not handed on: a warning says why. When no
+// browser can be reached, says so in a warning box ("Unable to access default
+// Internet browser. ..."). False when it warned.
 bool OpenWebLink(const QString &address);

@@ -207,6 +207,8 @@ TDesktopEntry ParseDesktopEntry(const QByteArray &Bytes, const QString &Locale) 
       entry.Hidden = value == QLatin1String("true");
     else if (key == QLatin1String("TryExec"))
       entry.TryExec = value;
+    else if (key == QLatin1String("Terminal"))
+      entry.Terminal = value == QLatin1String("true");
     else if (key == QLatin1String("Categories"))
       entry.Categories = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     else if (key == QLatin1String("MimeType"))

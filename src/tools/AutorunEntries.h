@@ -48,6 +48,7 @@ struct TDesktopEntry {
   QString Type, Name, Exec, Url, Icon, TryExec;
   QStringList Categories, MimeTypes; // the ";"-separated lists
   bool Hidden = false;
+  bool Terminal = false; // the program runs in a terminal ("Terminal=true")
 };
 // Reads the "[Desktop Entry]" group: escapes (\s \n \t \r \\), localised keys
 // (Name[en_GB], then Name[en], then Name), comments, other groups ignored. Never

@@ -19,6 +19,7 @@ struct TEntry {
   QString Id; // "org.gnome.Calculator.desktop"
   QString Exec, TryExec;
   QStringList Categories, MimeTypes;
+  bool Terminal = false; // runs in a terminal, showing nothing without one
 };
 
 // An application entry that is not hidden; nullopt for anything else.
@@ -30,7 +31,8 @@ std::optional<TEntry> ReadEntry(const QString &path, const QString &id) {
   if (!parsed.Valid || parsed.Hidden || parsed.Type != QLatin1String("Application") ||
       parsed.Exec.isEmpty())
     return std::nullopt;
-  return TEntry{id, parsed.Exec, parsed.TryExec, parsed.Categories, parsed.MimeTypes};
+  return TEntry{
+      id, parsed.Exec, parsed.TryExec, parsed.Categories, parsed.MimeTypes, parsed.Terminal};
 }
 
 // Every application entry, the first folder in the XDG order winning for an id
@@ -212,7 +214,29 @@ TToolSearch SearchFor(TDesktopTool tool) {
   return {};
 }
 
-TToolCommand CommandOf(const TEntry &entry, const QStringList &extra, TProcessStarter &starter) {
+TToolCommand FindTool(TDesktopTool tool, TProcessStarter &starter);
+
+// The desktop's terminal, running `command` in its window; an empty command when
+// there is no terminal. Each terminal has its own way of being given a command.
+TToolCommand InTerminal(const TToolCommand &command, TProcessStarter &starter) {
+  TToolCommand terminal = FindTool(TDesktopTool::Terminal, starter);
+  if (!terminal.Found())
+    return {};
+  const QString name = QFileInfo(terminal.Program).fileName();
+  const QString marker =
+      (name == QLatin1String("gnome-terminal") || name == QLatin1String("kgx") ||
+       name == QLatin1String("ptyxis"))
+          ? QStringLiteral("--")
+      : (name == QLatin1String("xfce4-terminal") || name == QLatin1String("mate-terminal") ||
+         name == QLatin1String("terminator") || name == QLatin1String("tilix"))
+          ? QStringLiteral("-x")
+          : QStringLiteral("-e");
+  terminal.Arguments << marker << command.Program << command.Arguments;
+  return terminal;
+}
+
+TToolCommand CommandOf(const TEntry &entry, const QStringList &extra, TProcessStarter &starter,
+                       bool forTerminal) {
   if (!entry.TryExec.isEmpty() &&
       (QFileInfo(entry.TryExec).isAbsolute() ? !QFileInfo(entry.TryExec).isExecutable()
                                              : starter.FindExecutable(entry.TryExec).isEmpty()))
@@ -227,6 +251,9 @@ TToolCommand CommandOf(const TEntry &entry, const QStringList &extra, TProcessSt
     program.clear();
   if (program.isEmpty())
     return {};
+  // Started on its own, a terminal program ends at once and shows nothing.
+  if (entry.Terminal)
+    return forTerminal ? TToolCommand{} : InTerminal({program, words + extra}, starter);
   return {program, words + extra};
 }
 
@@ -272,6 +299,12 @@ QStringList SplitExecLine(const QString &exec) {
 }
 
 TToolCommand FindDesktopTool(TDesktopTool tool, TProcessStarter &starter) {
+  return FindTool(tool, starter);
+}
+
+namespace {
+TToolCommand FindTool(TDesktopTool tool, TProcessStarter &starter) {
+  const bool forTerminal = tool == TDesktopTool::Terminal;
   const TToolSearch search = SearchFor(tool);
   // The system's chosen terminal comes before any other.
   if (tool == TDesktopTool::Terminal)
@@ -289,12 +322,14 @@ TToolCommand FindDesktopTool(TDesktopTool tool, TProcessStarter &starter) {
   for (const QString &type : search.MimeTypes) {
     for (const QString &id : DefaultsFor(type))
       if (const TEntry *entry = byId(id))
-        if (TToolCommand command = CommandOf(*entry, search.Arguments, starter); command.Found())
+        if (TToolCommand command = CommandOf(*entry, search.Arguments, starter, forTerminal);
+            command.Found())
           return command;
   }
   for (const QString &id : search.KnownIds)
     if (const TEntry *entry = byId(id))
-      if (TToolCommand command = CommandOf(*entry, search.Arguments, starter); command.Found())
+      if (TToolCommand command = CommandOf(*entry, search.Arguments, starter, forTerminal);
+          command.Found())
         return command;
   if (!search.Categories.isEmpty() || !search.MimeTypes.isEmpty()) {
     for (const TEntry &entry : entries) {
@@ -308,7 +343,8 @@ TToolCommand FindDesktopTool(TDesktopTool tool, TProcessStarter &starter) {
       const bool opensType =
           !search.MimeTypes.isEmpty() && entry.MimeTypes.contains(search.MimeTypes.first());
       if (inCategories || (search.Categories.isEmpty() && opensType))
-        if (TToolCommand command = CommandOf(entry, search.Arguments, starter); command.Found())
+        if (TToolCommand command = CommandOf(entry, search.Arguments, starter, forTerminal);
+            command.Found())
           return command;
     }
   }
@@ -319,6 +355,7 @@ TToolCommand FindDesktopTool(TDesktopTool tool, TProcessStarter &starter) {
   }
   return {};
 }
+} // namespace
 
 QString DesktopToolSuggestions(TDesktopTool tool) {
   return SearchFor(tool).Suggestions;

@@ -29,21 +29,52 @@ bool UsableConnection() {
   return false;
 }
 
+// The second-45 moment (seconds of the day) that the ticks reached since the
+// one at `previous`: the tick's own second, or one the ticks passed over while
+// the window was held (a download or a time query holds them back); -1 for none.
+// After a long pause or a clock set back, only the tick's own second counts.
+int PassedSecond45(int previous, int now) {
+  const int own = now % 60 == 45 ? now : -1;
+  if (previous < 0)
+    return own;
+  const int gap = (now - previous + 86400) % 86400;
+  if (gap == 0)
+    return -1;
+  if (gap > 120)
+    return own;
+  int moment = now - (now % 60 + 15) % 60; // the latest second 45 up to now
+  if (moment < 0)
+    moment += 86400;
+  const int since = (moment - previous + 86400) % 86400;
+  return since >= 1 && since <= gap ? moment : -1;
+}
+
 } // namespace
 
 void TForm1::OnlineTasksTick() {
-  if (Tick.Second != 45)
+  const int now = Tick.Hour * 3600 + Tick.Minute * 60 + Tick.Second;
+  const int moment = PassedSecond45(OnlineTickSecond, now);
+  OnlineTickSecond = now;
+  if (moment >= 0 && moment != OnlineTasksCounted)
+    OnlineTasksDue = moment;
+  if (OnlineTasksDue < 0)
     return;
-  // Served while a time query waits for its answer: the tasks' own query would
-  // run inside it. The tick does not count, as one missed during a download.
-  if (AtomicForm && AtomicForm->Client.Querying())
+  // While a time query waits the tasks' own query would run inside it: they
+  // wait for its end, and run at the first tick after.
+  if (TSNTPSend::AnyQuerying())
     return;
+  const int due = OnlineTasksDue;
+  OnlineTasksDue = -1;
+  OnlineTasksCounted = due;
+  RunOnlineTasks(due / 3600, due / 60 % 60);
+}
+
+void TForm1::RunOnlineTasks(int hour, int minute) {
   // The first second-45 tick after the start is left to the start-up's own work.
   if (++NewsTickCount == 1)
     return;
   if (NewsCheckedOnce) {
-    const bool setHour =
-        Tick.Minute == 0 && (Tick.Hour == 10 || Tick.Hour == 15 || Tick.Hour == 20);
+    const bool setHour = minute == 0 && (hour == 10 || hour == 15 || hour == 20);
     if (!(ClockSyncEnabled && setHour))
       return;
   }

@@ -63,7 +63,9 @@ void TToolMenus::PhoneDialer1Click() {
 
 void TToolMenus::Explorer1Click() {
   if (!OpenUrl(QUrl::fromLocalFile(QDir::homePath()).toString()))
-    Form.ToolNotAvailable(QStringLiteral("Explorer"));
+    MessageDlg(QStringLiteral("Explorer is not available on this system.\r"
+                              "Install GNOME Files, Dolphin or Thunar to use it."),
+               TMsgKind::Information, TMsgButtons::Ok);
 }
 
 void TToolMenus::Scandisk1Click() {

@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -48,6 +50,12 @@ TAtomicForm::TAtomicForm(QWidget *owner, const QString &programFolder, const QSt
   Label4->setGeometry(6, 102, 368, 18);
   Label8 = new QLabel(AtomicLogHeader, this);
   Label8->hide();
+  Label5 = new QLabel(this);
+  Label5->setObjectName(QStringLiteral("Label5"));
+  Label5->setGeometry(6, 122, 368, 34);
+  Label5->setWordWrap(true);
+  Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label5->hide();
   Timer1 = new QTimer(this);
   ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   ConnectGuarded(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -128,13 +136,16 @@ void TAtomicForm::Timer1Timer() {
 
 TAtomicForm::TQueryGuard::TQueryGuard(TAtomicForm &form)
     : Form(form), Enabled1(form.BitBtn1->isEnabled()), Enabled2(form.BitBtn2->isEnabled()) {
-  // While the answer is awaited the window takes input: the buttons that would
-  // start another query wait too.
+  // While the answer is awaited the window is painted but the user's input waits
+  // for the end (the busy cursor says so); the buttons that would start another
+  // query are off too.
   Form.BitBtn1->setEnabled(false);
   Form.BitBtn2->setEnabled(false);
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 TAtomicForm::TQueryGuard::~TQueryGuard() {
+  QGuiApplication::restoreOverrideCursor();
   Form.BitBtn1->setEnabled(Enabled1);
   Form.BitBtn2->setEnabled(Enabled2);
 }
@@ -155,6 +166,12 @@ void TAtomicForm::NoteKissOfDeath() {
   }
   Memo1 << line;
   Log(line);
+}
+
+void TAtomicForm::ShowFailureLine(const QString &text) {
+  Label5->setText(text);
+  Label5->setVisible(!text.isEmpty());
+  setFixedSize(380, text.isEmpty() ? 134 : 160);
 }
 
 void TAtomicForm::CheckServerTime(bool automatic) {
@@ -199,8 +216,13 @@ void TAtomicForm::SynchroniseClock() {
   if (!answered) {
     line = AtomicDateTimeText(utcNow) + QStringLiteral(" Server or connection error!");
   } else {
+    // A setting that did not happen says why, where the program knows.
+    QString failed = QStringLiteral("Failed!");
+    if (!Client.ClockSetFailure.isEmpty())
+      failed += QLatin1Char(' ') + Client.ClockSetFailure;
     line = AtomicResultLine(utcNow, Client.ServerTime, Client.Offset, Client.Delay,
-                            clockSet ? QStringLiteral("OK!") : QStringLiteral("Failed!"));
+                            clockSet ? QStringLiteral("OK!") : failed);
+    ShowFailureLine(clockSet ? QString() : failed);
     const QDateTime localNow = CurrentClock().Now();
     const double local = QDateTimeToDateTime(localNow);
     Label3->setText(QStringLiteral("PC Time: ") + AtomicDateTimeText(local));

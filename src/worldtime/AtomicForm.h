@@ -43,6 +43,9 @@ public:
   QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
   QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
          *Label8 = nullptr;
+  // "Failed! " and why, under the time lines, shown only after a setting that did
+  // not happen (the window grows to hold it).
+  QLabel *Label5 = nullptr;
   QTimer *Timer1 = nullptr;
 
 protected:
@@ -66,4 +69,6 @@ private:
   };
   // After a failed query: a kiss-of-death reply is logged and stops the checking.
   void NoteKissOfDeath();
+  // Shows Label5 with `text`, or hides it when `text` is empty.
+  void ShowFailureLine(const QString &text);
 };

@@ -46,6 +46,14 @@ void TForm1::OpenNewCityDialog() {
   ShowNearOwner(NewCityForm, this);
 }
 
+namespace {
+// What the Set Date/Time item and the zone question could start, and do not find.
+const QString kNoDateTimeSettings =
+    QStringLiteral("Date and Time settings are not available on this system.");
+const QString kDateTimeSettingsWouldServe = QStringLiteral(
+    "Install GNOME Settings, System Settings or the Xfce date and time settings to use them.");
+} // namespace
+
 bool StartDateTimeSettings() {
   // The desktops' own date and time settings, whichever this system has.
   static const char *const kSettings[][2] = {{"gnome-control-center", "datetime"},
@@ -67,7 +75,7 @@ bool StartDateTimeSettings() {
 
 void TForm1::SetDateTime1Click() {
   if (!StartDateTimeSettings())
-    MessageDlg(QStringLiteral("Date and Time settings are not available on this system."),
+    MessageDlg(kNoDateTimeSettings + QLatin1Char('\r') + kDateTimeSettingsWouldServe,
                TMsgKind::Information, TMsgButtons::Ok);
 }
 
@@ -94,6 +102,7 @@ void ChangeSystemZoneToHome(TForm1 &form) {
   }
   if (StartDateTimeSettings())
     return;
-  MessageDlg(QStringLiteral("Date and Time settings are not available on this system.\r") + reason,
+  MessageDlg(kNoDateTimeSettings + QLatin1Char('\r') + reason + QLatin1Char('\r') +
+                 kDateTimeSettingsWouldServe,
              TMsgKind::Information, TMsgButtons::Ok);
 }

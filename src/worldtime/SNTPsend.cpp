@@ -87,9 +87,13 @@ bool TSNTPSend::Exchange(double &t1) {
     return false;
   KissCode.clear();
   InQuery = true;
+  ++QueriesWaiting;
   const struct TClear {
     bool &Flag;
-    ~TClear() { Flag = false; }
+    ~TClear() {
+      Flag = false;
+      --QueriesWaiting;
+    }
   } clear{InQuery};
   if (!Socket->Connect(Host, Port, TimeoutMs))
     return false;
@@ -115,15 +119,25 @@ bool TSNTPSend::Exchange(double &t1) {
     const int left = int(TimeoutMs - waited.elapsed());
     if (left <= 0 || !Socket->WaitForData(left))
       return false;
-    const double t4 = UtcNow();
     const int n = Socket->PendingSize();
     QHostAddress sender;
     quint16 senderPort = 0;
     ReceiveBuffer = Socket->Read(std::max(n, 0), &sender, &senderPort);
+    const double readAt = UtcNow();
+    const double age = Socket->LastArrivalAge();
     if (!sender.isEqual(Socket->Peer(), QHostAddress::TolerantConversion) ||
         senderPort != Socket->PeerPort())
       continue;
     if (!AcceptReply(ReceiveBuffer, seconds, fraction))
+      return false;
+    // The reply arrived when the system stamped it, however long the window's
+    // events (a long handler, an open box) kept it unread; no reply arrives
+    // before its request left.
+    const double t4 = std::max(age >= 0 ? readAt - age / kNtpSecondsPerDay : readAt, t1);
+    // Without a stamp, arrival is known only as the end of the wait, which the
+    // window's events may have delayed: a round trip longer than the time limit
+    // is no measure of the server's time.
+    if (age < 0 && (t4 - t1) * kNtpSecondsPerDay * 1000 > TimeoutMs)
       return false;
     uint32_t w[4];
     std::memcpy(w, &Reply[32], 16);
@@ -135,6 +149,7 @@ bool TSNTPSend::Exchange(double &t1) {
     ServerTime = t3 + d / 2;
     Offset = ((t2 - t1) + (t3 - t4)) / 2 * kNtpSecondsPerDay;
     Delay = d * kNtpSecondsPerDay;
+    ArrivalTime = t4;
     return true;
   }
 }
@@ -149,10 +164,21 @@ bool TSNTPSend::QueryServerAndSetClock(bool &clockSet) {
   double t1 = 0;
   if (!Exchange(t1))
     return false;
+  ClockSetFailure.clear();
   // Compared in whole microseconds: the times carry far less than a day's worth
   // of double precision, and the bound is inclusive.
   if (std::llround(std::fabs(ServerTime - t1) * kNtpSecondsPerDay * 1e6) <=
-      std::llround(MaxSyncDifference * 1e6))
-    clockSet = SetUtcClock(ServerTime);
+      std::llround(MaxSyncDifference * 1e6)) {
+    // Set at once after the reply was read, but the reply may have waited unread:
+    // the server's clock has run on meanwhile, and so does the setting.
+    const double sinceArrival = std::max(UtcNow() - ArrivalTime, 0.0);
+    clockSet = SetUtcClock(ServerTime + sinceArrival);
+    if (!clockSet)
+      ClockSetFailure = CurrentClockSetter().FailureReason();
+  } else {
+    ClockSetFailure = QStringLiteral("The difference is larger than %1 s, the most the clock is "
+                                     "set across.")
+                          .arg(MaxSyncDifference);
+  }
   return true;
 }

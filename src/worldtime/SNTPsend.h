@@ -23,6 +23,7 @@ public:
 
   NtpPacket Reply{};                 // the last reply that passed the length test, cut to 48 bytes
   double ServerTime = 0;             // the server's time when the reply arrived
+  double ArrivalTime = 0;            // the PC's UTC time when the reply arrived (T4)
   double Offset = 0;                 // positive: the PC clock is behind the server
   double Delay = 0;                  // round trip less the server's hold time
   double MaxSyncDifference = 7200.0; // seconds: the largest gap the clock is set across
@@ -47,13 +48,20 @@ public:
   static void EncodeTimestamp(double t, uint32_t &seconds, uint32_t &fraction);
 
   bool QueryServer();
+  // The clock is set to the server's time at the moment of setting: the time
+  // the reply brought, advanced by what passed since it arrived.
   bool QueryServerAndSetClock(bool &clockSet);
+  // Why the last QueryServerAndSetClock that was answered did not set the clock,
+  // in a sentence for the user ("" when it did, or no reason is known).
+  QString ClockSetFailure;
   // The kiss code (such as "RATE" or "DENY") when the last query was answered by
   // a kiss-of-death reply, the server's request to stop asking; else empty.
   QByteArray KissCode;
   // True while a query waits for its answer. A query asked for meanwhile (from
   // an event served during the wait) fails at once without sending anything.
   bool Querying() const { return InQuery; }
+  // True while any client's query waits: what must not run inside one waits too.
+  static bool AnyQuerying() { return QueriesWaiting > 0; }
 
   // The reply checks on a datagram, for the query and the fuzz target: true when
   // `datagram` answers the request whose originate words were `t1Seconds` and
@@ -66,4 +74,5 @@ private:
   bool Exchange(double &t1);
   std::unique_ptr<TUdpSocket> Socket;
   bool InQuery = false;
+  static inline int QueriesWaiting = 0;
 };

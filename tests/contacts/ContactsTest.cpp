@@ -186,6 +186,28 @@ TEST(Contacts, DiallingCodesInTheirTwoOrders) {
   EXPECT_EQ(a, b); // the same entries
 }
 
+// The address the telephone program is given: digits and a leading "+", and no
+// bracketed trunk zero once a country code leads.
+TEST(Contacts, TelephoneAddresses) {
+  struct Row {
+    const char *Number, *Address;
+  } const rows[] = {
+      {"0123 456", "tel:0123456"},
+      {"+44 (0)20 7946 0000", "tel:+442079460000"},
+      {"+44(0)1632 960123", "tel:+441632960123"},
+      {"0044 (0) 20 7946 0000", "tel:00442079460000"},
+      {"(020) 7946 0000", "tel:02079460000"},    // a national number keeps its zero
+      {"(0)20 7946 0000", "tel:02079460000"},    // so does one without a country code
+      {"+1 (555) 010-4477", "tel:+15550104477"}, // an area code in brackets is dialled
+      {"+49 (30) 1234", "tel:+49301234"},
+      {"+", ""},
+      {"(none)", ""},
+      {"", ""},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(TelephoneAddress(QString::fromLatin1(r.Number)).toStdString(), r.Address) << r.Number;
+}
+
 TEST(OutlookConnect, ConnectsAnewEachTimeAndFailsPlainly) {
   // The counters outlive the connection: its end disconnects and counts.
   int connects = 0, disconnects = 0, created = 0;

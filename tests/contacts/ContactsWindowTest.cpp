@@ -197,7 +197,8 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   Form->Contacts().BitBtn12->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Dialling 0123 456 is not available on this system: no "
-                                   "program is set up to place telephone calls.");
+                                   "program is set up to place telephone calls.\r"
+                                   "Install GNOME Calls or KDE Connect to use it.");
   EXPECT_TRUE(Opener.Opened.isEmpty());
   ASSERT_TRUE(QDir().mkpath(applications.path() + "/applications"));
   QFile phone(applications.path() + "/applications/phone.desktop");
@@ -209,6 +210,13 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   Form->Contacts().BitBtn12->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Opener.Opened, QStringList{"tel:0123456"});
+  // A number written for callers at home and abroad is dialled from abroad: the
+  // bracketed trunk zero after the country code is not dialled.
+  Form->Contacts().WorkEdit->setText("+44 (0)20 7946 0000");
+  Form->Contacts().BitBtn14->click();
+  EXPECT_EQ(Opener.Opened, QStringList({"tel:0123456", "tel:+442079460000"}));
+  Opener.Opened.removeLast();
+  Form->Contacts().WorkEdit->clear();
   Form->Contacts().MobileEdit->setText("(none)");
   Form->Contacts().BitBtn13->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);

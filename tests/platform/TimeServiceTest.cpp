@@ -62,6 +62,28 @@ TEST_F(TimeServiceTest, RefusedSettingFailsWithTheServiceReason) {
   EXPECT_EQ(setter.FailureReason(), QStringLiteral("Automatic time synchronization is enabled"));
 }
 
+// A password prompt that was cancelled or refused, and a desktop with no prompt
+// to ask through, are said in the user's terms.
+TEST_F(TimeServiceTest, PermissionRefusalsAreSaidPlainly) {
+  struct Row {
+    const char *Error, *Message, *Reason;
+  } const rows[] = {
+      {"org.freedesktop.DBus.Error.AccessDenied", "Permission denied",
+       "Permission to set the clock was not given."},
+      {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired",
+       "Interactive authentication required.",
+       "The time service asks for a password to set the clock, and no password prompt is "
+       "running on this desktop."},
+  };
+  TSystemClockSetter setter([](const QDateTime &) { return false; });
+  for (const Row &r : rows) {
+    TFakeTimeService service(Bus);
+    service.Refuse(QString::fromLatin1(r.Error), QString::fromLatin1(r.Message));
+    EXPECT_FALSE(setter.SetUtc(kWhen));
+    EXPECT_EQ(setter.FailureReason().toStdString(), r.Reason);
+  }
+}
+
 TEST_F(TimeServiceTest, NoServiceOnTheBusFailsAndSaysSo) {
   TSystemClockSetter setter([](const QDateTime &) { return false; });
   EXPECT_FALSE(setter.SetUtc(kWhen));
@@ -85,7 +107,7 @@ TEST_F(TimeServiceTest, RefusedZoneGivesTheReason) {
                  QStringLiteral("Permission denied"));
   QString reason;
   EXPECT_FALSE(TTimeService(*Client).SetTimezone(QStringLiteral("Europe/Paris"), reason));
-  EXPECT_EQ(reason, QStringLiteral("Permission denied"));
+  EXPECT_EQ(reason, QStringLiteral("Permission to change the time zone was not given."));
 }
 
 } // namespace

@@ -116,6 +116,31 @@ TEST_F(DesktopTools, EditorsFollowTheUsersDefaults) {
   EXPECT_EQ(Found(TDesktopTool::Notepad), "/usr/bin/gedit");
 }
 
+// An entry that runs in a terminal (an editor such as vim) shows nothing when
+// started on its own: it is started in the desktop's terminal, and passed over
+// when there is none.
+TEST_F(DesktopTools, TerminalEntriesStartInTheDesktopsTerminal) {
+  Path.Present << "vim"
+               << "mousepad";
+  Entry(System, "vim.desktop",
+        "Exec=vim %F\nTerminal=true\nMimeType=text/plain;\nCategories=Utility;TextEditor;");
+  Entry(System, "mousepad.desktop", "Exec=mousepad %F\nMimeType=text/plain;");
+  QFile list(Config.path() + "/mimeapps.list");
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("[Default Applications]\ntext/plain=vim.desktop;mousepad.desktop;\n");
+  list.close();
+  EXPECT_EQ(Found(TDesktopTool::Notepad), "/usr/bin/mousepad");
+  Path.Present.removeAll("mousepad");
+  EXPECT_EQ(Found(TDesktopTool::Notepad), QString());
+  // The desktop's terminal, each with its own way of taking a command.
+  Path.Present << "gnome-terminal";
+  Entry(System, "org.gnome.Terminal.desktop",
+        "Exec=gnome-terminal\nCategories=System;TerminalEmulator;");
+  EXPECT_EQ(Found(TDesktopTool::Notepad), "/usr/bin/gnome-terminal -- /usr/bin/vim");
+  Path.Present << "x-terminal-emulator";
+  EXPECT_EQ(Found(TDesktopTool::Notepad), "/usr/bin/x-terminal-emulator -e /usr/bin/vim");
+}
+
 // By category when no known entry is installed; a picture viewer is no painter.
 TEST_F(DesktopTools, CategoriesServeWhenNoKnownEntryIsInstalled) {
   Path.Present << "qalculate"

@@ -110,7 +110,7 @@ TEST_F(Download, TheWaitServesTheWindowWhileAServerDribbles) {
   EXPECT_GE(took, 1900);
   EXPECT_LT(took, 20000) << "the time limit ends the download";
   EXPECT_GE(beats, 5) << "the window's events were served only " << beats << " times";
-  EXPECT_EQ(LastDownloadError(), "the server took too long");
+  EXPECT_EQ(LastDownloadError(), "the server took longer than 2 s");
   EXPECT_EQ(Content(), "old");
 }
 

@@ -7,13 +7,17 @@
 #include "platform/KeyStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/WindowFixture.h"
+#include "worldtime/AtomicForm.h"
 #include "worldtime/SntpResponder.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 using namespace sntptest;
@@ -139,6 +143,55 @@ TEST_F(OnlineTasks, TheFirstSecond45IsSkippedTheNextFetchesEverything) {
   Form->Help().RichEditButton->click();
   EXPECT_FALSE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
   EXPECT_FALSE(Form->Help().RichEditButton->isVisibleTo(Form.get()));
+}
+
+// A time query that waits across second 45 holds the online tasks back, never
+// away: they run at the first tick after it, and none runs inside the wait.
+TEST_F(OnlineTasks, AQueryWaitingAcrossSecond45OnlyDelaysTheTasks) {
+  TResponder slow([](const QByteArray &request) {
+    QThread::msleep(600);
+    return Server(0.5)(request);
+  });
+  TSNTPSend::DefaultPort = slow.Port;
+  StartAt(12, 0, 30);
+  TickAt(12, 0, 45); // the first second-45 tick is the start-up's own
+  TickAt(12, 1, 44);
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  atomic.ComboBox1->setEditText("127.0.0.1");
+  bool during = false;
+  QStringList pathsDuring;
+  QTimer::singleShot(100, [&] {
+    during = atomic.Client.Querying();
+    TickAt(12, 1, 45);
+    pathsDuring = Paths;
+  });
+  atomic.BitBtn1Click(); // "Show Time"
+  ASSERT_TRUE(during);
+  EXPECT_TRUE(pathsDuring.isEmpty());
+  EXPECT_TRUE(Setter.Calls.empty());
+  TickAt(12, 1, 46);
+  EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/daily.xml", "/feed", "/news2008.rtf"}));
+  EXPECT_EQ(Setter.Calls.size(), 1u);
+  EXPECT_TRUE(Form->NewsCheckedOnce);
+  // Once run, that second 45 is not run again.
+  Paths.clear();
+  TickAt(12, 1, 47);
+  EXPECT_TRUE(Paths.isEmpty());
+}
+
+// Ticks held back past second 45 (a download holds them) still count it, once.
+TEST_F(OnlineTasks, ASecond45TheTicksPassedOverStillCounts) {
+  StartAt(12, 0, 30);
+  TickAt(12, 0, 44);
+  TickAt(12, 0, 47);
+  EXPECT_EQ(Form->NewsTickCount, 1);
+  TickAt(12, 1, 40);
+  TickAt(12, 1, 52);
+  EXPECT_EQ(Paths.value(0), "/news2008.ini");
+  EXPECT_EQ(Form->NewsTickCount, 2);
+  TickAt(12, 1, 53);
+  EXPECT_EQ(Form->NewsTickCount, 2);
 }
 
 TEST_F(OnlineTasks, WithSynchroOffOneRunWithItOnTheSetHours) {

@@ -140,7 +140,7 @@ TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
     const char *refused; // the scheme the warning names
   } const rows[] = {
       {0, "http://127.0.0.1/story", nullptr},
-      {1, "HTTPS://127.0.0.1/secure", nullptr},
+      {1, "https://127.0.0.1/secure", nullptr}, // written "HTTPS:" in the feed
       {2, "mailto:news@example.org", nullptr},
       {3, nullptr, "\"file:\""},
       {4, nullptr, "\"javascript:\""},

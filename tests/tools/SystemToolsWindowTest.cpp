@@ -32,9 +32,10 @@ class RecordingUrls : public TUrlOpener {
 public:
   bool Open(const QString &address) override {
     Opened << address;
-    return true;
+    return Reachable;
   }
   QStringList Opened;
+  bool Reachable = true;
 };
 
 class RecordingProcesses : public TProcessStarter {
@@ -244,7 +245,11 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
        "System Properties is not available on this system.\r"
        "Install GNOME Settings, KInfoCenter or HardInfo to use it."},
       {&TToolMenus::RunProgram1Click, "Run Program is not available on this system."},
+      {&TToolMenus::Explorer1Click, "Explorer is not available on this system.\r"
+                                    "Install GNOME Files, Dolphin or Thunar to use it."},
   };
+  // Nothing takes a folder's address either.
+  Urls.Reachable = false;
   for (const Row &r : rows) {
     Dialogs.Shown.clear();
     (Form->ToolMenus().*r.click)();

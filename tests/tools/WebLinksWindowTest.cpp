@@ -223,6 +223,44 @@ TEST_F(WebLinksWindow, OpenWebSiteSaysWhatItCannotDo) {
   EXPECT_EQ(Form->FindWindowWithTitleText(Form->windowTitle().left(4)), Form.get());
 }
 
+// A web link as found in a feed or the news file, with characters an address
+// may not hold, is encoded and opened; one that cannot be made valid says why.
+TEST_F(WebLinksWindow, LinksAreEncodedBeforeTheyAreOpened) {
+  struct Row {
+    const char *Link, *Opened;
+  } const rows[] = {
+      {"http://example.org/a b|c\"d", "http://example.org/a%20b%7Cc%22d"},
+      {"https://example.org/news\n/item 1\r\n", "https://example.org/news/item%201"},
+      {" https://example.org/q?x=a b&y=<z> ", "https://example.org/q?x=a%20b&y=%3Cz%3E"},
+      {"https://example.org/already%20encoded", "https://example.org/already%20encoded"},
+      {"mailto:news desk@example.org", "mailto:news%20desk@example.org"},
+  };
+  for (const Row &r : rows) {
+    Urls.Opened.clear();
+    Dialogs.Shown.clear();
+    Form->OpenWebSite(QString::fromLatin1(r.Link));
+    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << r.Link;
+    EXPECT_EQ(Urls.Opened, QStringList{QString::fromLatin1(r.Opened)}) << r.Link;
+  }
+  struct Refused {
+    const char *Link, *Message;
+  } const refused[] = {
+      {"http://exa mple.org/", "This link was not opened: its address is not valid (Invalid "
+                               "hostname (contains invalid characters))."},
+      {"http:///news", "This link was not opened: its address names no server."},
+      {"file:///etc/passwd", "This link was not opened: its address uses the scheme \"file:\".\r"
+                             "Only web (http, https) and e-mail (mailto) links are opened."},
+  };
+  for (const Refused &r : refused) {
+    Urls.Opened.clear();
+    Dialogs.Shown.clear();
+    Form->OpenWebSite(QString::fromLatin1(r.Link));
+    EXPECT_TRUE(Urls.Opened.isEmpty()) << r.Link;
+    ASSERT_EQ(Dialogs.Shown.size(), 1) << r.Link;
+    EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), r.Message);
+  }
+}
+
 TEST_F(WebLinksWindow, ThePrintButtonPrintsAPictureOfTheWindow) {
   // No printer here: the warning every report gives, then the PDF offer.
   const QString pdf = Folder.FilePath("window.pdf");

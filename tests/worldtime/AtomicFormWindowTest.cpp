@@ -98,6 +98,62 @@ TEST_F(AtomicFormTest, WithoutAnswerTheLogSaysSoAndNothingChanges) {
   EXPECT_TRUE(Log().contains(" Server or connection error!\r\n"));
   EXPECT_EQ(atomic.Label1->text().toStdString(), "Synchronized: Not known!");
 }
+// The text of the window's shown label that starts with `start` ("" for none).
+QString ShownLine(const QWidget &window, const QString &start) {
+  for (const QLabel *label : window.findChildren<QLabel *>())
+    if (label->isVisibleTo(&window) && label->text().startsWith(start))
+      return label->text();
+  return QString();
+}
+
+// A setting that did not happen says why, after "Failed!", in the log and in
+// the window; the next one that succeeds clears the window's line.
+TEST_F(AtomicFormTest, ARefusedSettingSaysWhy) {
+  TResponder server(Server(2.5));
+  TSNTPSend::DefaultPort = server.Port;
+  ASSERT_EQ(Create(), -1);
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  atomic.ComboBox1->setEditText("127.0.0.1");
+  struct Row {
+    const char *What;
+    bool Accept;
+    double MaxSync;
+    const char *Reason;
+  } const rows[] = {
+      {"no permission and no time service", false, 3600,
+       "This user may not set the clock, and the system has no time service "
+       "(org.freedesktop.timedate1) to ask."},
+      {"the service refused", false, 3600, "Automatic time synchronization is enabled"},
+      {"the user cancelled", false, 3600, "Permission to set the clock was not given."},
+      {"too far apart", true, 1,
+       "The difference is larger than 1 s, the most the clock is set across."},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.What);
+    Setter.Accept = r.Accept;
+    Setter.Reason = r.Accept ? QString() : QString::fromLatin1(r.Reason);
+    atomic.Client.MaxSyncDifference = r.MaxSync;
+    atomic.BitBtn2Click();
+    const QString last = Log().trimmed().split("\r\n").last();
+    EXPECT_TRUE(last.endsWith(QStringLiteral("|  0.00 | Failed! ") + r.Reason))
+        << last.toStdString();
+    EXPECT_EQ(atomic.Memo1.last(), last);
+    EXPECT_EQ(ShownLine(atomic, "Failed! ").toStdString(), std::string("Failed! ") + r.Reason);
+    EXPECT_EQ(atomic.Label1->text().toStdString(), "Synchronized: Not known!");
+  }
+  if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty()) {
+    atomic.show();
+    Settle();
+    atomic.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/atomic-failed.png");
+  }
+  Setter.Accept = true;
+  atomic.Client.MaxSyncDifference = 3600;
+  atomic.BitBtn2Click();
+  EXPECT_TRUE(Log().trimmed().endsWith("|  0.00 | OK!"));
+  EXPECT_EQ(ShownLine(atomic, "Failed! "), QString());
+}
+
 // A name lookup that never answers.
 class TSilentLookup : public THostLookup {
 public:

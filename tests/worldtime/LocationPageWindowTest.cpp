@@ -583,7 +583,9 @@ TEST_F(LocationPageTest, YesToTheZoneQuestionSetsTheHomesZoneOrSaysWhy) {
       {"no service", false, false, true, "", "/usr/bin/gnome-control-center datetime", ""},
       {"nothing", false, false, false, "", "",
        "Date and Time settings are not available on this system.\r"
-       "The system has no time service (org.freedesktop.timedate1)."},
+       "The system has no time service (org.freedesktop.timedate1).\r"
+       "Install GNOME Settings, System Settings or the Xfce date and time settings to use "
+       "them."},
   };
   bool tokyo = true;
   for (const Case &c : cases) {
@@ -621,7 +623,10 @@ TEST_F(LocationPageTest, SetDateTimeWithoutSettingsSaysSo) {
   Dialogs.Shown.clear();
   Form->SetDateTime1Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text, "Date and Time settings are not available on this system.");
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            "Date and Time settings are not available on this system.\r"
+            "Install GNOME Settings, System Settings or the Xfce date and time settings to use "
+            "them.");
   starts.Present << "systemsettings";
   Form->SetDateTime1Click();
   EXPECT_EQ(starts.Started, QStringList{"/usr/bin/systemsettings kcm_clock"});

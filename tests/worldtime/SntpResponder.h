@@ -23,8 +23,10 @@ public:
     Calls.push_back(utc);
     return Accept;
   }
+  QString FailureReason() const override { return Accept ? QString() : Reason; }
   std::vector<QDateTime> Calls;
   bool Accept = true;
+  QString Reason; // why a refused setting failed
 };
 
 // A responder on its own thread: each request gets Answer(request), sent back from

@@ -165,6 +165,19 @@ TEST_F(SntpTest, AcceptedShapesOfReply) {
     TResponder server(Server(1, c.Change));
     TSNTPSend client = Client(server.Port);
     EXPECT_TRUE(client.QueryServer()) << c.Name;
+    EXPECT_NEAR(client.Offset, 1, 0.001) << c.Name;
+    // The whole datagram was read, and its first 48 bytes kept as the reply.
+    EXPECT_GE(client.ReceiveBuffer.size(), 48) << c.Name;
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(client.Reply.data()), 48),
+              client.ReceiveBuffer.left(48))
+        << c.Name;
+  }
+  // The largest datagram UDP carries over IPv4, read whole.
+  {
+    TResponder server(Server(1, [](QByteArray &r) { r.append(65507 - 48, 'x'); }));
+    TSNTPSend client = Client(server.Port);
+    ASSERT_TRUE(client.QueryServer());
+    EXPECT_EQ(client.ReceiveBuffer.size(), 65507);
   }
 }
 
@@ -188,7 +201,7 @@ TEST_F(SntpTest, HostileRepliesNeverMoveTheClock) {
        }},
       {"all zero timestamps", [](QByteArray &r) { std::memset(r.data() + 16, 0, 32); }},
       {"wrong originate", [](QByteArray &r) { r[27] = char(r[27] ^ 0x55); }},
-      {"64 KiB", [](QByteArray &r) { r.append(65000, 'x'), r[24] = 0; }},
+      {"64 KiB not ours", [](QByteArray &r) { r.append(65507 - 48, 'x'), r[24] = 0; }},
       {"from another port", [](QByteArray &) {}, true},
       {"no reply", [](QByteArray &r) { r.clear(); }},
   };

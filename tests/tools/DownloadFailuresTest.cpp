@@ -1,0 +1,137 @@
+// What a failed download says: each way a download can fail names what really
+// happened, never a neighbouring cause. One table, served by the loopback server.
+#include "platform/Download.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class DownloadFailures : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Saved = &CurrentDownloader();
+    SetDownloader(&Quick);
+    ASSERT_TRUE(Server.IsListening());
+  }
+  void TearDown() override { SetDownloader(Saved); }
+  QString Target() const { return Dir.path() + QStringLiteral("/news2008.ini"); }
+  QByteArray Content() const {
+    QFile f(Target());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+  }
+
+  TDownloader *Saved = nullptr;
+  // (total 2 s, idle 1.5 s, 8 MiB, 5 redirects), to this machine only.
+  TNetworkDownloader Quick{TDownloadLimits{2000, 1500, 8 * 1024 * 1024, 5}, true};
+  TLoopbackHttpServer Server;
+  QTemporaryDir Dir;
+};
+
+// A body the server compressed with "deflate": small on the wire, `size` bytes
+// once expanded.
+QByteArray Deflated(qsizetype size) {
+  return qCompress(QByteArray(size, '\0'), 9).mid(4); // without Qt's length prefix
+}
+
+TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
+  using M = THttpAnswer::TMode;
+  THttpAnswer dribble{200, QByteArray(100, 'x'), {}, M::Dribble};
+  dribble.DribbleMs = 400; // inside the idle limit: only the total limit ends it
+  struct Row {
+    const char *What;
+    THttpAnswer Answer;
+    qint64 Limit;
+    const char *Reason;
+  } const rows[] = {
+      {"redirect loop",
+       {302, {}, {{"Location", "/loop"}}, M::Complete},
+       kNewsDownloadLimit,
+       "the server's redirects go round in a loop"},
+      {"redirect chain",
+       {302, {}, {{"Location", "/r1"}}, M::Complete},
+       kNewsDownloadLimit,
+       "the server redirected more than 5 times"},
+      {"redirect to a file",
+       {302, {}, {{"Location", "file:///etc/passwd"}}, M::Complete},
+       kNewsDownloadLimit,
+       "a redirect to a refused address (file)"},
+      {"redirect to a program's scheme",
+       {301, {}, {{"Location", "javascript:alert(1)"}}, M::Complete},
+       kNewsDownloadLimit,
+       "a redirect to a refused address (javascript)"},
+      {"larger once expanded",
+       {200, Deflated(64 * 1024 * 1024), {{"Content-Encoding", "deflate"}}, M::Complete},
+       1024 * 1024,
+       "the answer is larger than 1 MB"},
+      {"larger once expanded, no length given",
+       {200, Deflated(3 * 1024 * 1024), {{"Content-Encoding", "deflate"}}, M::NoLength},
+       1024 * 1024,
+       "the answer is larger than 1 MB"},
+      {"damaged compression",
+       {200, "plain text said to be compressed", {{"Content-Encoding", "gzip"}}, M::Complete},
+       kNewsDownloadLimit,
+       "the server's compressed answer is damaged"},
+      {"compression not asked for",
+       {200, "xyz", {{"Content-Encoding", "br"}}, M::Complete},
+       kNewsDownloadLimit,
+       "the answer is compressed as br, which was not asked for"},
+      {"cut short once expanded",
+       {200, Deflated(1000).left(5), {{"Content-Encoding", "deflate"}}, M::Complete},
+       kNewsDownloadLimit,
+       "the download was cut short"},
+      {"time limit", dribble, kNewsDownloadLimit, "the server took longer than 2 s"},
+      {"not found", {404, "gone", {}, M::Complete}, kNewsDownloadLimit, "the server answered 404"},
+  };
+  Server.Serve("/loop", {302, {}, {{"Location", "/loop"}}, M::Complete});
+  for (int i = 1; i <= 7; ++i)
+    Server.Serve("/r" + QByteArray::number(i),
+                 {302, {}, {{"Location", "/r" + QByteArray::number(i + 1)}}, M::Complete});
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.What);
+    QFile old(Target());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    Server.Serve("/news2008.ini", r.Answer);
+    EXPECT_FALSE(FetchUrlToFile(Server.Url("/news2008.ini"), Target(), r.Limit));
+    EXPECT_EQ(LastDownloadError().toStdString(), r.Reason);
+    EXPECT_EQ(Content(), "old");
+  }
+}
+
+// A compressed answer is stored as it reads once expanded, whether the server
+// wrapped its "deflate" stream or sent it bare.
+TEST_F(DownloadFailures, CompressedAnswersAreStoredExpanded) {
+  QByteArray news = "[News]\r\nDay: =5\r\n";
+  while (news.size() < 200000)
+    news += "[Web]\r\nNews=http://127.0.0.1/news\r\n";
+  const QByteArray wrapped = qCompress(news, 9).mid(4);
+  const QByteArray bare = wrapped.mid(2, wrapped.size() - 6); // no zlib head or check
+  for (const QByteArray &body : {wrapped, bare}) {
+    Server.Serve("/news2008.ini", {200, body, {{"Content-Encoding", "deflate"}}, {}});
+    EXPECT_TRUE(FetchUrlToFile(Server.Url("/news2008.ini"), Target()))
+        << LastDownloadError().toStdString();
+    EXPECT_EQ(Content(), news);
+  }
+}
+
+// A feed may be as large as its own limit says, past the other downloads' limit.
+TEST_F(DownloadFailures, AFeedHasItsOwnLimit) {
+  TNetworkDownloader real{TDownloadLimits{}, true};
+  SetDownloader(&real);
+  const QByteArray feed(9 * 1024 * 1024, 'x');
+  Server.Serve("/feed.xml", {200, feed, {}, THttpAnswer::TMode::Complete});
+  EXPECT_TRUE(DownloadUrlToFile(Server.Url("/feed.xml"), Target()))
+      << LastDownloadError().toStdString();
+  EXPECT_EQ(Content().size(), feed.size());
+  Server.Serve("/feed.xml", {200, QByteArray(kFeedDownloadLimit + 1, 'x'), {}, {}});
+  EXPECT_FALSE(DownloadUrlToFile(Server.Url("/feed.xml"), Target()));
+  EXPECT_EQ(LastDownloadError().toStdString(), "the answer is larger than 10 MB");
+}
+
+} // namespace
