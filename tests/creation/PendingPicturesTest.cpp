@@ -15,6 +15,7 @@
 
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,11 +23,6 @@
 #include <QTabWidget>
 
 namespace {
-
-bool WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // Every picture of another page, decoded.
 void ExpectOtherPagesPictures(TForm1 &form) {

@@ -3,6 +3,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "platform/UrlOpener.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 #include "tools/RssFeed.h"
 
@@ -20,15 +21,6 @@ QByteArray Feed(const char *name) {
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
   return f.readAll();
 }
-
-class TRecordedLinks : public TUrlOpener {
-public:
-  bool Open(const QString &address) override {
-    Opened << address;
-    return true;
-  }
-  QStringList Opened;
-};
 
 class RssPage : public WindowFixture {
 protected:
@@ -73,7 +65,7 @@ protected:
   }
 
   TLoopbackHttpServer Server;
-  TRecordedLinks Links;
+  TRecordingUrls Links;
 };
 
 TEST_F(RssPage, TheFirstFeedShowsTwentyNineHeadlines) {
