@@ -19,6 +19,6 @@ public:
     return Reachable;
   }
 
-  QStringList Opened; // in the order opened
+  QStringList Opened;    // in the order opened
   bool Reachable = true; // what Open answers: false when no browser is reached
 };
