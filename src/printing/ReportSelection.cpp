@@ -3,6 +3,7 @@
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/CalendarRange.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportMargins.h"
 #include "printing/ReportsPage.h"
@@ -251,7 +252,7 @@ std::optional<int> TypedReportYear(const QString &text) {
     return std::nullopt;
   // The calendar's own range, as the year up-down beside it has: a lower limit
   // would print another year than the one asked for.
-  return std::clamp(m.captured(1).toInt(), 1753, 2150);
+  return std::clamp(m.captured(1).toInt(), kCalendarFirstYear, kCalendarLastYear);
 }
 
 } // namespace
