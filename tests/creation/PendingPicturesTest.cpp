@@ -30,10 +30,11 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
        {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
-        form.Catalog().PlusImage, form.Catalog().CatalogImg, form.About().AboutImg,
-        form.Reports().PreviewImg, form.Moon().MoonPhaseImage, form.Events().EventsImage,
-        form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
+        form.About().AboutImg, form.Reports().PreviewImg, form.Moon().MoonPhaseImage,
+        form.Events().EventsImage, form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
+  EXPECT_FALSE(form.Catalog().ShownPicture().isNull());
+  EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());
   EXPECT_FALSE(form.About().AboutBitmap.isNull());
