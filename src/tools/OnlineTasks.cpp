@@ -77,9 +77,9 @@ void TForm1::OnlineTasksTick() {
   }
   DownloadEuroRates();
   if (!RssLoaded) {
-    Rss().RssQuiet = true;
+    Rss().SetQuiet(true);
     Rss().BitBtn18Click();
-    Rss().RssQuiet = false;
+    Rss().SetQuiet(false);
   }
   const TNewsFacts facts = ReadNewsFacts(TSettingsFile(newsPath));
   NewsletterOnly = facts.NewsletterOnly();
