@@ -6,6 +6,7 @@
 #include "app/OptionsPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarRange.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QButtonGroup>
@@ -152,7 +153,7 @@ void TOptionsPage::BuildOptionsPage() {
   CurrentdateButton1->setText(QStringLiteral("From Today"));
   CurrentDateButton2 = Place<QRadioButton>(page, "CurrentDateButton2", 4, 330, 20, 18);
   DateTimePicker2 = Place<QDateEdit>(page, "DateTimePicker2", 24, 328, 100, 22);
-  DateTimePicker2->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  DateTimePicker2->setDateRange(CalendarFirstDate(), CalendarLastDate());
   auto *stats = new QButtonGroup(page);
   stats->addButton(CurrentdateButton1);
   stats->addButton(CurrentDateButton2);

@@ -99,7 +99,7 @@ protected:
 private:
   void Mark() {
     Form->PageChangeByUser = true;
-    QTimer::singleShot(0, Form, [form = Form] { form->PageChangeByUser = false; });
+    QTimer::singleShot(0, Form, GuardSlot([form = Form] { form->PageChangeByUser = false; }));
   }
   TForm1 *Form;
 };

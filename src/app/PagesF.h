@@ -147,16 +147,12 @@ private:
   // when they were the window's members.
   friend class TReportsPage;
   friend class TConversionPage;
-  friend class TRssPage;
   friend class TSundialPage;
   friend class TClocksPage;
   friend class THelpPage;
-  friend class TPlanetsPage;
-  friend class TAboutPage;
   friend class TLocationPage;
   friend class TEventEditorPage;
   friend class TContactsPage;
-  friend class TCatalogPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
   friend class TToolMenus;

@@ -80,7 +80,7 @@ void TForm1::PreferencesPictureStage() {
   ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   ShowPictureLater(Astronomy().CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
   ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
-  ShowPictureLater(Catalog().PlusImage, QStringLiteral("Seasons_Nature_01\\November.jpg"));
+  Catalog().ShowPictureLater(QStringLiteral("Seasons_Nature_01\\November.jpg"));
   Options().CheckBox13->setChecked(SundialDisabled);
   // The picture panes' files.
   ReadSettings(ProgramFolder, {{SK::PicturesWallpapersBy, &WallpapersByText},
@@ -121,8 +121,8 @@ void TForm1::PreferencesPictureStage() {
   LoadMonthPicture();
   // The picture pack's sample.
   const QString pack = QStringLiteral("Seasons_Nature_0%1").arg(NaturePack);
-  ShowPictureLater(Catalog().CatalogImg, pack + QStringLiteral("\\Template.jpg"));
-  Catalog().fxLabel14->setText(QStringLiteral("Nature %1").arg(NaturePack));
+  Catalog().ShowPackSampleLater(pack + QStringLiteral("\\Template.jpg"));
+  Catalog().SetPackCaption(QStringLiteral("Nature %1").arg(NaturePack));
   // The About picture.
   const QString about = QStringLiteral("Backgrounds\\QZ 2001 About.JPG");
   FileError(ProgramFolder + about);

@@ -310,7 +310,7 @@ void TForm1::RemoveNewsIcon() {
   std::shared_ptr<TTrayIcon> icon = std::move(NewsIcon);
   icon->Remove();
   // The icon may be telling of its balloon right now: it goes once that is done.
-  QTimer::singleShot(0, this, [icon] {});
+  QTimer::singleShot(0, this, GuardSlot([icon] {}));
 }
 
 void TForm1::NewsIconMessage(TBalloonNotice notice) {

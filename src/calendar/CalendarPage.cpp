@@ -9,6 +9,7 @@
 #include "app/WindowEventFilter.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewControls.h"
@@ -39,8 +40,8 @@ using namespace DayViewDrawing;
 
 namespace {
 
-constexpr int kFirstYear = 1753; // the date pickers' range
-constexpr int kLastYear = 2150;
+constexpr int kFirstYear = kCalendarFirstYear; // the date pickers' range
+constexpr int kLastYear = kCalendarLastYear;
 
 // One display's labels: 42 day labels in row order and six week numbers.
 void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayGrid &grid,

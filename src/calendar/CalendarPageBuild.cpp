@@ -8,6 +8,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
 #include "ui/GridLabel.h"
 #include "ui/MonthPictureLabel.h"
@@ -141,14 +142,14 @@ void TCalendarPage::BuildCalendarPage() {
   DSTClockImage = DaylightClockImage(page, "DSTClockImage", 498, 1);
 
   auto *picker = Place<TUserDateEdit>(page, "DateTimePicker1", 6, 76, 150, 20);
-  picker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  picker->setDateRange(CalendarFirstDate(), CalendarLastDate());
   picker->setToolTip(QStringLiteral("Calendar Date Picker"));
   DateTimePicker1 = picker;
   UpDown10 = Place<TUserSpinBox>(page, "UpDown10", 160, 76, 46, 20);
   UpDown10->setRange(0, 13);
   UpDown10->setToolTip(QStringLiteral("Change Month"));
   UpDown7 = Place<TUserSpinBox>(page, "UpDown7", 210, 76, 64, 20);
-  UpDown7->setRange(1753, 2150);
+  UpDown7->setRange(kCalendarFirstYear, kCalendarLastYear);
   UpDown7->setToolTip(QStringLiteral("Change Year"));
   Image2 = Image(page, "Image2", 278, 76, 20, 20);
   Image2->setToolTip(QStringLiteral("Calendar Month Selector"));

@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <exception>
 
 TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
   SelectPartOnClick(this);
@@ -211,7 +212,16 @@ bool TMouseDownFilter::eventFilter(QObject *watched, QEvent *event) {
       if (widget->childAt(press->position().toPoint()))
         return false;
     }
-    return OnPress && OnPress(press);
+    if (!OnPress)
+      return false;
+    // The handler is program code run from Qt's event delivery, as a slot is: what
+    // it throws stops here, and the press it failed on goes no further.
+    try {
+      return OnPress(press);
+    } catch (...) {
+      HandleSlotException(std::current_exception());
+      return true;
+    }
   }
   // The right button belongs to the handlers here, not to a context menu.
   if (type == QEvent::ContextMenu && !OnlyBare)

@@ -7,6 +7,7 @@
 #include "astronomy/AstroTexts.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DateTime.h"
 #include "calendar/FormatDateTime.h"
@@ -39,7 +40,7 @@ void TForm1::JewishDateConversion() {
   // The path through the other program's calendar needs its automation and
   // synthesised key presses, neither of which exists here; the conversion message
   // is what the user gets, as without that program.
-  if (ShownYear < 1753 || ShownYear > 2150)
+  if (ShownYear < kCalendarFirstYear || ShownYear > kCalendarLastYear)
     return;
   MessageDlg(JewishConversionText(ShownYear, ShownMonth, ShownDay), TMsgKind::Information,
              TMsgButtons::Ok);

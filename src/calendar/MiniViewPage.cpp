@@ -5,6 +5,7 @@
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
@@ -219,9 +220,9 @@ void TMiniViewPage::MiniViewStepYearClick(int delta) {
     JulianRedraw();
     return;
   }
-  if (delta > 0 && Form.ShownYear >= 2150)
+  if (delta > 0 && Form.ShownYear >= kCalendarLastYear)
     return;
-  Form.ShownYear = std::clamp(Form.ShownYear + delta, 1753, 2150);
+  Form.ShownYear = std::clamp(Form.ShownYear + delta, kCalendarFirstYear, kCalendarLastYear);
   Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   Form.ShowSteppedDate();
 }

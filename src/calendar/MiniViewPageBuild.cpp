@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
 
@@ -40,7 +41,8 @@ void FitLongestDate(QDateEdit *picker) {
   // Once laid out, the box's own line is the measure.
   const auto *line = picker->findChild<QLineEdit *>();
   const int shown = line && line->width() > 0 ? line->width() - 5 : room;
-  const QString widest = QStringLiteral("28 ") + month + QStringLiteral(" 2150");
+  const QString widest =
+      QStringLiteral("28 ") + month + QLatin1Char(' ') + QString::number(kCalendarLastYear);
   QFont font = picker->font();
   if (font.pointSizeF() <= 0)
     return; // a size in pixels: left as it is
@@ -93,7 +95,7 @@ void TMiniViewPage::BuildMiniViewPage() {
   SpeedButton29 = Step(page, "SpeedButton29", "-M", 24);
   SpeedButton30 = Step(page, "SpeedButton30", "-D", 46);
   DateTimePicker3 = Place<QDateEdit>(page, "DateTimePicker3", 69, 24, 120, 22);
-  DateTimePicker3->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  DateTimePicker3->setDateRange(CalendarFirstDate(), CalendarLastDate());
   FitLongestDate(DateTimePicker3);
   new TFitDateWhenShown(DateTimePicker3);
   SpeedButton31 = Step(page, "SpeedButton31", "+D", 190);

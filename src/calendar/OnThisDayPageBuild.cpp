@@ -5,6 +5,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/OnThisDayPage.h"
 #include "ui/FitLineEdit.h"
@@ -59,7 +60,7 @@ void TOnThisDayPage::BuildOnThisDayPage() {
   auto *picker = Place<TUserDateEdit>(page, "OnThisDayPicker", 207, 4, 156, 22);
   picker->OnUserChange = [this] { OnThisDayPickerChange(); };
   OnThisDayPicker = picker;
-  OnThisDayPicker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  OnThisDayPicker->setDateRange(CalendarFirstDate(), CalendarLastDate());
   OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
   SpeedButton6 = StepButton(page, "SpeedButton6", QStringLiteral("-M"), 207, 30);
   SpeedButton7 = StepButton(page, "SpeedButton7", QStringLiteral("-D"), 236, 30);

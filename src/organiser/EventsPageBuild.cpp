@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
 #include "organiser/EventsPage.h"
 #include "ui/components/VtCtrls.h"
@@ -125,7 +126,7 @@ void TEventsPage::BuildEventsPage() {
   ConnectGuarded(TrackBar1, &QSlider::valueChanged, &Form, [this] { TrackBar1Change(); });
 
   auto *year = Place<TYearSpinBox>(page, "UpDown5", 456, 2, 66, 22);
-  year->setRange(1753, 2150);
+  year->setRange(kCalendarFirstYear, kCalendarLastYear);
   year->setToolTip(QStringLiteral("Change Event Year"));
   year->OnStep = [this] { UpDown5Click(); };
   // A year typed in counts once it differs from the year on show.

@@ -3,6 +3,7 @@
 #include "app/CreationSteps.h"
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DateTexts.h"
 #include "organiser/CategoryPicture.h"
 #include "organiser/EventEditorPage.h"
@@ -122,8 +123,8 @@ TForm2::TForm2(TForm1 &main) : QDialog(&main), Main(main) {
   MaskEdit1->setReadOnly(true);
   UpDown1 = new TUpDown(year);
   UpDown1->setObjectName(QStringLiteral("UpDown1"));
-  UpDown1->setRange(1753, 2150);
-  UpDown1->setValue(1753);
+  UpDown1->setRange(kCalendarFirstYear, kCalendarLastYear);
+  UpDown1->setValue(kCalendarFirstYear);
   UpDown1->setFixedHeight(MaskEdit1->sizeHint().height());
   yearLayout->addWidget(PerpetualButton);
   yearLayout->addWidget(OneOffButton);

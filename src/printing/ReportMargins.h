@@ -4,6 +4,7 @@
 // number of centimetres is refused with a message, and the edit gets back the
 // margin it last held.
 
+#include "calendar/CalendarRange.h"
 #include "platform/TypedNumber.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class QLineEdit;
 // The margins the pages take, in centimetres, and the report years: the
 // calendar's own.
 inline constexpr TNumberRange kReportMarginRange{-30, 30, false};
-inline constexpr TNumberRange kReportYearRange{1753, 2150, true};
+inline constexpr TNumberRange kReportYearRange{kCalendarFirstYear, kCalendarLastYear, true};
 
 // Whether a margin text is a number of centimetres as the user types it (the
 // locale's decimal point or ".", an exponent) within kReportMarginRange, or empty (0).

@@ -3,6 +3,7 @@
 #include "app/PagesF.h"
 #include "app/SettingsCatalogue.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/CalendarRange.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportMargins.h"
 #include "printing/ReportsPage.h"

@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarRange.h"
 #include "printing/ReportMargins.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/NumberKeyFilter.h"
@@ -148,7 +149,7 @@ void TReportsPage::BuildReportsPage() {
   Label(page, "ReportYearLabel", QStringLiteral("Year"), 448, 38, 30, 16);
   ReportYearEdit = Place<QLineEdit>(page, "ReportYearEdit", 478, 36, 46, 22);
   UpDown12 = Place<QSpinBox>(page, "UpDown12", 448, 60, 76, 22);
-  UpDown12->setRange(1753, 2150);
+  UpDown12->setRange(kCalendarFirstYear, kCalendarLastYear);
   UpDown12->setToolTip(QStringLiteral("Year (right-click: today)"));
   UpDown12->setContextMenuPolicy(Qt::CustomContextMenu);
   ConnectGuarded(UpDown12, &QSpinBox::customContextMenuRequested, &Form,

@@ -127,7 +127,7 @@ bool TNewAutoRunForm::eventFilter(QObject *watched, QEvent *event) {
       ListView1MouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
     } else if (event->type() == QEvent::MouseButtonRelease) {
       // The check box changes as the button comes up; the mark lasts until then.
-      QTimer::singleShot(0, this, [this] { MousePressing = false; });
+      QTimer::singleShot(0, this, GuardSlot([this] { MousePressing = false; }));
     }
   }
   return QDialog::eventFilter(watched, event);

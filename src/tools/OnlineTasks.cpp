@@ -108,9 +108,9 @@ void TForm1::RunOnlineTasks(int hour, int minute) {
   }
   DownloadEuroRates();
   if (!RssLoaded) {
-    Rss().RssQuiet = true;
+    Rss().SetQuiet(true);
     Rss().BitBtn18Click();
-    Rss().RssQuiet = false;
+    Rss().SetQuiet(false);
   }
   const TNewsFacts facts = ReadNewsFacts(TSettingsFile(newsPath));
   NewsletterOnly = facts.NewsletterOnly();

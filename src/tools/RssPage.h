@@ -17,27 +17,32 @@ public:
   TRssPage(const TRssPage &) = delete;
   TRssPage &operator=(const TRssPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
-  // Controls of the RSS page (RSSPageBuild.cpp).
+  // Makes the page's controls on the window's page (RSSPageBuild.cpp).
   void BuildRSSPage();
-  class QLabel *fxLabel18 = nullptr, *fxLabel19 = nullptr, *fxLabel20 = nullptr;
-  class QComboBox *ComboBox10 = nullptr;
-  class QTreeWidget *Lv = nullptr;
-  class QPushButton *BitBtn18 = nullptr, *RSSRefresh = nullptr;
 
-  // --- RSS page (RssPage.cpp) ---
+  // The page's actions (RssPage.cpp), each as its control runs it: "Download RSS
+  // Feeds" loads the feed list and the chosen feed, the feed list's choice loads
+  // that feed, "Refresh RSS Feed" loads the chosen feed again, and a click on a
+  // headline opens its link.
   void BitBtn18Click();
   void ComboBox10Change();
   void RSSRefreshClick();
   void LvClick();
+  // While set, the reader's failures show on the page's description line rather
+  // than in a box; the main timer sets it around its reading.
+  void SetQuiet(bool quiet) { RssQuiet = quiet; }
+
+private:
   void ConnectRSSPage();
+
+  TForm1 &Form;
+  class QLabel *fxLabel18 = nullptr, *fxLabel19 = nullptr, *fxLabel20 = nullptr;
+  class QComboBox *ComboBox10 = nullptr;
+  class QTreeWidget *Lv = nullptr;
+  class QPushButton *BitBtn18 = nullptr, *RSSRefresh = nullptr;
   // The feed list and the headline slots (slot 0 unused; row k shows slot k + 1),
   // made by the first load of the list.
   std::shared_ptr<TRssReaderState> RssState;
   QString CurrentFeedAddress;
-  // Set while the main timer runs the reader: failures then show in fxLabel20
-  // rather than in a box.
   bool RssQuiet = false;
 };

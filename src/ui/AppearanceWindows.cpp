@@ -9,7 +9,6 @@
 #include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
-#include "tools/RssPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/ImageLists.h"
 #include "ui/NewTip.h"
@@ -86,18 +85,13 @@ void TForm1::GiveButtonImages() {
   const struct {
     QAbstractButton *Button;
     QIcon Picture;
-  } pagePictures[] = {{Location().UseButton, MainListIcon(88)},
-                      {Location().Button16, MainListIcon(50)},
-                      {Location().Button1, MainListIcon(86)},
-                      {Location().Button5, MainListIcon(87)},
-                      {Location().MemoriseButton, MainListIcon(89)},
-                      {Button12, MainListIcon(90)},
-                      {Reports().SpeedButton37, MainListIcon(91)},
-                      {Reports().SpeedButton14, MainListIcon(92)},
-                      {Rss().RSSRefresh, MainListIcon(94)},
-                      {Options().Button19, MainListIcon(81)},
-                      {BitBtn24, MainListIcon(84)},
-                      {Options().SaveColourButton2, MainListIcon(50)}};
+  } pagePictures[] = {
+      {Location().UseButton, MainListIcon(88)},       {Location().Button16, MainListIcon(50)},
+      {Location().Button1, MainListIcon(86)},         {Location().Button5, MainListIcon(87)},
+      {Location().MemoriseButton, MainListIcon(89)},  {Button12, MainListIcon(90)},
+      {Reports().SpeedButton37, MainListIcon(91)},    {Reports().SpeedButton14, MainListIcon(92)},
+      {Options().Button19, MainListIcon(81)},         {BitBtn24, MainListIcon(84)},
+      {Options().SaveColourButton2, MainListIcon(50)}};
   for (const auto &picture : pagePictures) {
     if (!picture.Button)
       continue;

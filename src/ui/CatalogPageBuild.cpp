@@ -5,7 +5,17 @@
 #include "ui/CatalogPage.h"
 #include "ui/components/fxLabel.h"
 
+#include <QPixmap>
+
 using namespace PageBuild;
+
+namespace {
+
+QImage ShownIn(const QLabel *image) {
+  return image ? image->pixmap().toImage() : QImage();
+}
+
+} // namespace
 
 TCatalogPage::TCatalogPage(TForm1 &form) : Form(form) {}
 
@@ -15,4 +25,32 @@ void TCatalogPage::BuildCatalogPage() {
   fxLabel14 = InfoLabel(page, "fxLabel14", QString(), 6, 4, 516, 20);
   CatalogImg = Image(page, "CatalogImg", 6, 28, 256, 192);
   PlusImage = Image(page, "PlusImage", 268, 28, 256, 192);
+}
+
+void TCatalogPage::SetPackCaption(const QString &caption) {
+  fxLabel14->setText(caption);
+}
+
+QString TCatalogPage::PackCaption() const {
+  return fxLabel14->text();
+}
+
+void TCatalogPage::ShowPackSample(const QImage &picture) {
+  CatalogImg->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TCatalogPage::ShowPackSampleLater(const QString &relativeName) {
+  Form.ShowPictureLater(CatalogImg, relativeName);
+}
+
+void TCatalogPage::ShowPictureLater(const QString &relativeName) {
+  Form.ShowPictureLater(PlusImage, relativeName);
+}
+
+QImage TCatalogPage::ShownPackSample() const {
+  return ShownIn(CatalogImg);
+}
+
+QImage TCatalogPage::ShownPicture() const {
+  return ShownIn(PlusImage);
 }

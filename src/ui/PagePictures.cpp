@@ -125,7 +125,7 @@ void TForm1::ComboBox6Change() {
     // A pack whose sample is missing or unreadable is not a pack to show.
     if (QFileInfo(file).isFile() && ReadJpegFile(file, picture, error)) {
       NaturePackPicture = picture;
-      Catalog().fxLabel14->setText(QString::fromLatin1(kPackCaptions[entry]));
+      Catalog().SetPackCaption(QString::fromLatin1(kPackCaptions[entry]));
       shown = true;
     }
   }
@@ -136,9 +136,9 @@ void TForm1::ComboBox6Change() {
     QString error;
     if (!ReadJpegFile(ResolvePath(file), NaturePackPicture, error))
       throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(file, error));
-    Catalog().fxLabel14->setText(QString::fromLatin1(kPackCaptions[0]));
+    Catalog().SetPackCaption(QString::fromLatin1(kPackCaptions[0]));
   }
-  ShowPicture(Catalog().CatalogImg, NaturePackPicture);
+  Catalog().ShowPackSample(NaturePackPicture);
   ChangeView();
 }
 

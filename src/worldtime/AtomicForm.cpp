@@ -267,7 +267,7 @@ void TAtomicForm::showEvent(QShowEvent *event) {
 void TAtomicForm::paintEvent(QPaintEvent *event) {
   // Under "-d" the window works unseen.
   if (StayHidden) {
-    QTimer::singleShot(0, this, [this] { hide(); });
+    QTimer::singleShot(0, this, &QWidget::hide);
     return;
   }
   QWidget::paintEvent(event);

@@ -8,6 +8,7 @@
 #include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UrlOpener.h"
+#include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 
 #include <QFile>
@@ -19,15 +20,6 @@
 #include <QTabWidget>
 
 namespace {
-
-class RecordingUrls : public TUrlOpener {
-public:
-  bool Open(const QString &address) override {
-    Opened << address;
-    return true;
-  }
-  QStringList Opened;
-};
 
 class AboutTest : public WindowFixture {
 protected:
@@ -52,7 +44,7 @@ protected:
                       button, button, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
   }
-  RecordingUrls Urls;
+  TRecordingUrls Urls;
   TFixedKeyState Keys;
 };
 

@@ -2,12 +2,14 @@
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/TApplication.h"
+#include "calendar/DayViewControls.h"
 #include "platform/ProcessEnd.h"
 #include "support/TempProgramFolder.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -131,4 +133,20 @@ TEST_F(GuardedSlotTest, TheEndOfTheProcessIsNotAnErrorToReport) {
     EXPECT_EQ(e.Code, 3);
   }
   EXPECT_TRUE(Reported.isEmpty());
+}
+
+// A press handler of a mouse filter (the day cells, the clickable labels) runs
+// inside Qt's event delivery, as a slot does: what it throws stops in the filter.
+TEST_F(GuardedSlotTest, APressHandlerThrowingFromItsFilterReachesTheErrorRoutine) {
+  QLabel label;
+  label.resize(40, 20);
+  QObject *filter = new TMouseDownFilter(
+      &label, [](QMouseEvent *) -> bool { throw std::runtime_error("Unable to read the diary"); });
+  const QPointF centre(20, 10);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, label.mapToGlobal(centre), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  bool taken = false;
+  EXPECT_NO_THROW(taken = filter->eventFilter(&label, &press));
+  EXPECT_TRUE(taken) << "a press whose handler failed went on to the control";
+  EXPECT_EQ(Reported, QStringList{"Unable to read the diary"});
 }

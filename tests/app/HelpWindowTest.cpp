@@ -7,6 +7,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "platform/HelpViewer.h"
 #include "platform/UrlOpener.h"
+#include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 
 #include <QFile>
@@ -27,15 +28,6 @@ public:
     Topics << topic;
   }
   QStringList Folders, Topics;
-};
-
-class RecordingUrls : public TUrlOpener {
-public:
-  bool Open(const QString &address) override {
-    Opened << address;
-    return true;
-  }
-  QStringList Opened;
 };
 
 class HelpTest : public WindowFixture {
@@ -64,7 +56,7 @@ protected:
     emit key->activated();
   }
   RecordingHelp Help;
-  RecordingUrls Urls;
+  TRecordingUrls Urls;
 };
 
 TEST_F(HelpTest, TheHelpKeyOpensTheTopicOfThePageOnShow) {
@@ -210,7 +202,7 @@ TEST_F(HelpWindowTest, AMissingTopicSaysSoAndBackReturns) {
 }
 
 TEST_F(HelpWindowTest, WebAddressesOpenInTheBrowser) {
-  RecordingUrls urls;
+  TRecordingUrls urls;
   SetUrlOpener(&urls);
   Window.ShowTopic(HelpFolderPath(), "HDK3B9ACA1A");
   emit Window.Browser->anchorClicked(QUrl("https://example.org/x"));

@@ -1,15 +1,12 @@
 #include "app/Logs.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 const QDateTime kNow(QDate(2008, 3, 9), QTime(14, 5, 7));
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "platform/KeyStore.h"
 #include "platform/SettingsFile.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,11 +15,6 @@
 #include <unistd.h>
 
 namespace {
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The built program, started headless in a fresh program folder whose key store,
 // data folder and runtime folder all lie in the test's temporary folder.
 class ProcessTest : public ::testing::Test {

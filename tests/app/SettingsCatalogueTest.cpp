@@ -2,6 +2,7 @@
 #include "platform/SettingsFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -15,16 +16,6 @@ struct TSettingsFolder : TempProgramFolder {
                            "QZCLOCK.INI", "news2008.ini"}) {}
 };
 
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
 } // namespace
 
 TEST(SettingsCatalogue, NumberedKeys) {

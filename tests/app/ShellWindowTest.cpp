@@ -5,6 +5,7 @@
 #include "platform/ProcessEnd.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QEvent>
@@ -15,11 +16,6 @@
 #include <stdexcept>
 
 namespace {
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void Touch(const QString &path) {
   QDir().mkpath(QFileInfo(path).path());
   QFile f(path);

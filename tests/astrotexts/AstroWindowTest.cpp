@@ -15,6 +15,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/UrlOpener.h"
+#include "support/RecordingUrls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -35,16 +36,6 @@
 #include <memory>
 
 namespace {
-
-class TRecordingUrlOpener : public TUrlOpener {
-public:
-  bool Open(const QString &address) override {
-    Opened << address;
-    return Answer;
-  }
-  QStringList Opened;
-  bool Answer = true;
-};
 
 struct TPlace {
   const char *city, *country;
@@ -122,7 +113,7 @@ protected:
   TFixedClock Clock{QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0))};
   TScriptedDialogs Dialogs;
   TTestProcessEnd End;
-  TRecordingUrlOpener Opener;
+  TRecordingUrls Opener;
   std::unique_ptr<TForm1> Form;
 };
 
@@ -590,7 +581,7 @@ TEST_F(AstroWindowTest, LinksOpenTheirAddressesAndSayWhenNoBrowserAnswers) {
   Press(Form->Image1, Qt::LeftButton);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 
-  Opener.Answer = false;
+  Opener.Reachable = false;
   Form->Astronomy().BitBtn42->click();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text,

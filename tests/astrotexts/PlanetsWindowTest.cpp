@@ -3,6 +3,7 @@
 #include "astronomy/PlanetsPage.h"
 #include "platform/HomeClock.h"
 #include "platform/UrlOpener.h"
+#include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 
 #include <QDateEdit>
@@ -13,15 +14,6 @@
 #include <functional>
 
 namespace {
-class TRecordingLinks : public TUrlOpener {
-public:
-  bool Open(const QString &address) override {
-    Opened << address;
-    return true;
-  }
-  QStringList Opened;
-};
-
 class PlanetsPageTest : public WindowFixture {
 protected:
   void SetUp() override {
@@ -33,7 +25,7 @@ protected:
     SetUrlOpener(nullptr);
     WindowFixture::TearDown();
   }
-  TRecordingLinks Links;
+  TRecordingUrls Links;
 };
 
 TEST_F(PlanetsPageTest, LiveAndManualModes) {

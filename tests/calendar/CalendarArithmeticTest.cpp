@@ -186,40 +186,18 @@ TEST(CalendarArithmetic, PreviousMonthTail) {
     bool SundayFirst;
     int FirstShownDay, PreviousMonthLength;
   };
+  // clang-format off
   const Row rows[] = {
       // January 2024 begins on a Monday: nothing shown Monday-first, one day Sunday-first.
-      {.Month = 1,
-       .Year = 2024,
-       .SundayFirst = false,
-       .FirstShownDay = 32,
-       .PreviousMonthLength = 31},
-      {.Month = 1,
-       .Year = 2024,
-       .SundayFirst = true,
-       .FirstShownDay = 31,
-       .PreviousMonthLength = 31},
+      {.Month = 1, .Year = 2024, .SundayFirst = false, .FirstShownDay = 32, .PreviousMonthLength = 31},
+      {.Month = 1, .Year = 2024, .SundayFirst = true, .FirstShownDay = 31, .PreviousMonthLength = 31},
       // September 2024 begins on a Sunday: a whole row of August Sunday-first.
-      {.Month = 9,
-       .Year = 2024,
-       .SundayFirst = false,
-       .FirstShownDay = 26,
-       .PreviousMonthLength = 31},
-      {.Month = 9,
-       .Year = 2024,
-       .SundayFirst = true,
-       .FirstShownDay = 25,
-       .PreviousMonthLength = 31},
-      {.Month = 3,
-       .Year = 2024,
-       .SundayFirst = false,
-       .FirstShownDay = 26,
-       .PreviousMonthLength = 29},
-      {.Month = 3,
-       .Year = 2023,
-       .SundayFirst = false,
-       .FirstShownDay = 27,
-       .PreviousMonthLength = 28},
+      {.Month = 9, .Year = 2024, .SundayFirst = false, .FirstShownDay = 26, .PreviousMonthLength = 31},
+      {.Month = 9, .Year = 2024, .SundayFirst = true, .FirstShownDay = 25, .PreviousMonthLength = 31},
+      {.Month = 3, .Year = 2024, .SundayFirst = false, .FirstShownDay = 26, .PreviousMonthLength = 29},
+      {.Month = 3, .Year = 2023, .SundayFirst = false, .FirstShownDay = 27, .PreviousMonthLength = 28},
   };
+  // clang-format on
   for (const Row &r : rows) {
     SCOPED_TRACE(std::to_string(r.Month) + "/" + std::to_string(r.Year) +
                  (r.SundayFirst ? " Sunday-first" : " Monday-first"));

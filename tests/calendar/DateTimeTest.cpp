@@ -13,6 +13,7 @@ TEST(DateTime, FixedPoints) {
     int Year, Month, Day, Hour, Minute, Second;
     double Value;
   };
+  // clang-format off
   const Row rows[] = {
       {.Year = 1899, .Month = 12, .Day = 30, .Hour = 0, .Minute = 0, .Second = 0, .Value = 0.0},
       {.Year = 1899, .Month = 12, .Day = 31, .Hour = 12, .Minute = 0, .Second = 0, .Value = 1.5},
@@ -21,24 +22,13 @@ TEST(DateTime, FixedPoints) {
       {.Year = 2000, .Month = 1, .Day = 1, .Hour = 0, .Minute = 0, .Second = 0, .Value = 36526.0},
       {.Year = 2024, .Month = 4, .Day = 1, .Hour = 18, .Minute = 0, .Second = 0, .Value = 45383.75},
       {.Year = 1, .Month = 1, .Day = 1, .Hour = 0, .Minute = 0, .Second = 0, .Value = -693593.0},
-      {.Year = 9999,
-       .Month = 12,
-       .Day = 31,
-       .Hour = 0,
-       .Minute = 0,
-       .Second = 0,
-       .Value = 2958465.0},
+      {.Year = 9999, .Month = 12, .Day = 31, .Hour = 0, .Minute = 0, .Second = 0, .Value = 2958465.0},
       // Before 30 December 1899 the time of day is the fraction's absolute value.
       {.Year = 1899, .Month = 12, .Day = 29, .Hour = 6, .Minute = 0, .Second = 0, .Value = -1.25},
       {.Year = 1899, .Month = 12, .Day = 28, .Hour = 6, .Minute = 0, .Second = 0, .Value = -2.25},
-      {.Year = 1753,
-       .Month = 1,
-       .Day = 1,
-       .Hour = 18,
-       .Minute = 0,
-       .Second = 0,
-       .Value = -53688.75},
+      {.Year = 1753, .Month = 1, .Day = 1, .Hour = 18, .Minute = 0, .Second = 0, .Value = -53688.75},
   };
+  // clang-format on
   for (const Row &r : rows) {
     SCOPED_TRACE(r.Value);
     EXPECT_DOUBLE_EQ(EncodeDateTime(r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second), r.Value);

@@ -21,56 +21,18 @@ TEST(ClockGeometry, FollowsTheSmallerSideAndTheMarks) {
     int digitHalfWidth, largeTick;
     int cx, cy, m0, m, r, ring;
   };
+  // clang-format off
   const Case cases[] = {
       // The world-clock faces' size.
-      {.width = 140,
-       .height = 135,
-       .digits = false,
-       .digitHalfWidth = 8,
-       .largeTick = 4,
-       .cx = 70,
-       .cy = 67,
-       .m0 = 67,
-       .m = 9,
-       .r = 54,
-       .ring = 58},
+      {.width = 140, .height = 135, .digits = false, .digitHalfWidth = 8, .largeTick = 4, .cx = 70, .cy = 67, .m0 = 67, .m = 9, .r = 54, .ring = 58},
       // The mark offset never drops below 6.
-      {.width = 40,
-       .height = 40,
-       .digits = false,
-       .digitHalfWidth = 8,
-       .largeTick = 4,
-       .cx = 20,
-       .cy = 20,
-       .m0 = 20,
-       .m = 6,
-       .r = 10,
-       .ring = 13},
+      {.width = 40, .height = 40, .digits = false, .digitHalfWidth = 8, .largeTick = 4, .cx = 20, .cy = 20, .m0 = 20, .m = 6, .r = 10, .ring = 13},
       // Digits take the digit box's half-width off the hands instead of the mark.
-      {.width = 140,
-       .height = 135,
-       .digits = true,
-       .digitHalfWidth = 8,
-       .largeTick = 4,
-       .cx = 70,
-       .cy = 67,
-       .m0 = 67,
-       .m = 9,
-       .r = 50,
-       .ring = 54},
+      {.width = 140, .height = 135, .digits = true, .digitHalfWidth = 8, .largeTick = 4, .cx = 70, .cy = 67, .m0 = 67, .m = 9, .r = 50, .ring = 54},
       // The default 150 x 150 control.
-      {.width = 150,
-       .height = 150,
-       .digits = false,
-       .digitHalfWidth = 8,
-       .largeTick = 4,
-       .cx = 75,
-       .cy = 75,
-       .m0 = 75,
-       .m = 10,
-       .r = 61,
-       .ring = 66},
+      {.width = 150, .height = 150, .digits = false, .digitHalfWidth = 8, .largeTick = 4, .cx = 75, .cy = 75, .m0 = 75, .m = 10, .r = 61, .ring = 66},
   };
+  // clang-format on
   for (const Case &c : cases) {
     const TClockGeometry g =
         ClockGeometry(c.width, c.height, c.digits, c.digitHalfWidth, c.largeTick);

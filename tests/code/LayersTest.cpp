@@ -3,6 +3,7 @@
 // build; these tests follow every include instead. The libraries, their sources
 // and what each links come from the build (layers.txt, written by CMake).
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -260,38 +263,239 @@ TEST(Layers, GlobeFoldersReachOnlyTheFoldersBelowThem) {
   }
 }
 
-// Every slot of the window code is connected through ConnectGuarded, so that an
-// exception in a handler stops in the slot; only Qt's own slots (&QDialog::accept
-// and the like) are connected directly.
-TEST(Layers, WindowCodeConnectsItsSlotsGuarded) {
-  const TLayout layout = ReadLayout();
-  ASSERT_FALSE(layout.WindowSources.isEmpty());
-  static const QRegularExpression call(QStringLiteral(R"((?<![\w>.])(QObject::)?connect\()"));
-  for (const QString &path : layout.WindowSources) {
-    const QString text = ReadText(path);
-    for (auto it = call.globalMatch(text); it.hasNext();) {
-      const QRegularExpressionMatch m = it.next();
-      // The arguments at the top level of the call.
-      QStringList arguments{QString()};
-      int depth = 0;
-      for (qsizetype i = m.capturedEnd(); i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-          ++depth;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
-          if (depth-- == 0)
-            break;
-        } else if (c == QLatin1Char(',') && depth == 0) {
-          arguments << QString();
-          continue;
-        }
-        arguments.last() += c;
-      }
-      const QString slot = (arguments.size() >= 4 ? arguments[3] : arguments.value(2)).trimmed();
-      if (!slot.startsWith(QLatin1String("&Q")))
-        ADD_FAILURE() << Relative(path).toStdString() << ":"
-                      << text.left(m.capturedStart()).count(QLatin1Char('\n')) + 1
-                      << ": a slot connected without ConnectGuarded: " << slot.toStdString();
+namespace {
+
+// The text with its comments, and the contents of its string and character
+// literals, blanked to spaces (line breaks kept, so line numbers still hold):
+// what is left is code, and a word in a comment or a message is not a call.
+QString CodeOnly(const QString &text) {
+  QString code = text;
+  const auto blank = [&code](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to && i < code.size(); ++i)
+      if (code[i] != QLatin1Char('\n'))
+        code[i] = QLatin1Char(' ');
+  };
+  static const QRegularExpression rawOpening(QStringLiteral(R"(R"([^(\s]{0,16})\()"));
+  for (qsizetype i = 0; i < text.size();) {
+    const QChar c = text[i];
+    const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+    if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+      const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+      const qsizetype stop = end < 0 ? text.size() : end;
+      blank(i, stop);
+      i = stop;
+    } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+      const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+      const qsizetype stop = end < 0 ? text.size() : end + 2;
+      blank(i, stop);
+      i = stop;
+    } else if (c == QLatin1Char('R') && next == QLatin1Char('"') &&
+               (i == 0 || !(text[i - 1].isLetterOrNumber() || text[i - 1] == QLatin1Char('_')))) {
+      const QRegularExpressionMatch m = rawOpening.match(
+          text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+      const QString closing = QLatin1Char(')') + m.captured(1) + QLatin1Char('"');
+      const qsizetype end = m.hasMatch() ? text.indexOf(closing, m.capturedEnd()) : -1;
+      const qsizetype stop = end < 0 ? text.size() : end + closing.size();
+      blank(i + 2, stop - 1);
+      i = stop;
+    } else if (c == QLatin1Char('"') ||
+               (c == QLatin1Char('\'') && !(i > 0 && text[i - 1].isLetterOrNumber()))) {
+      // A quote after a digit or letter is a digit separator, not a literal.
+      qsizetype j = i + 1;
+      while (j < text.size() && text[j] != c && text[j] != QLatin1Char('\n'))
+        j += text[j] == QLatin1Char('\\') ? 2 : 1;
+      blank(i + 1, j);
+      i = j + 1;
+    } else {
+      ++i;
     }
   }
+  return code;
+}
+
+// A call in the window code that runs program code outside the guard: its line
+// and the callable it hands to Qt.
+struct TUnguarded {
+  int Line;
+  QString Callable;
+};
+
+// The top-level arguments of the call whose '(' ends at `from`.
+QStringList ArgumentsOf(const QString &code, qsizetype from) {
+  QStringList arguments{QString()};
+  int depth = 0;
+  for (qsizetype i = from; i < code.size(); ++i) {
+    const QChar c = code[i];
+    if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+      ++depth;
+    else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+      if (depth-- == 0)
+        break;
+    } else if (c == QLatin1Char(',') && depth == 0) {
+      arguments << QString();
+      continue;
+    }
+    arguments.last() += c;
+  }
+  for (QString &argument : arguments)
+    argument = argument.trimmed();
+  return arguments;
+}
+
+// Every connect (in any spelling: QObject::connect, this->connect, connect with a
+// space before its parenthesis), every QTimer::singleShot and every
+// QMetaObject::invokeMethod of the text whose callable is neither guarded nor one
+// of Qt's own slots (&QDialog::accept and the like). ConnectGuarded guards a
+// connection; GuardSlot guards what singleShot and invokeMethod run.
+std::vector<TUnguarded> UnguardedCalls(const QString &text) {
+  static const QRegularExpression call(
+      QStringLiteral(R"(\b(connect|singleShot|invokeMethod)\s*\()"));
+  const QString code = CodeOnly(text);
+  std::vector<TUnguarded> found;
+  for (auto it = call.globalMatch(code); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QStringList arguments = ArgumentsOf(code, m.capturedEnd());
+    QString callable;
+    bool guarded = false;
+    if (m.captured(1) == QLatin1String("connect")) {
+      // connect(sender, signal, functor) or connect(sender, signal, context, slot[, type]).
+      callable = arguments.size() >= 4 ? arguments[3] : arguments.value(2);
+    } else if (m.captured(1) == QLatin1String("singleShot")) {
+      callable = arguments.last();
+      guarded = callable.startsWith(QLatin1String("GuardSlot("));
+    } else {
+      // invokeMethod(context, functor[, type]); a method named in a string is a
+      // Qt slot's name.
+      callable = arguments.value(1);
+      guarded =
+          callable.startsWith(QLatin1String("GuardSlot(")) || callable.startsWith(QLatin1Char('"'));
+    }
+    if (!guarded && !callable.startsWith(QLatin1String("&Q")))
+      found.push_back(
+          {static_cast<int>(code.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1, callable});
+  }
+  return found;
+}
+
+// The window code's files: its sources and the project files they reach that no
+// logic library reaches (the page headers, the window's fragments), less the
+// guard itself.
+QStringList WindowCodeFiles(const TLayout &layout) {
+  QSet<QString> logic;
+  for (const auto &[name, library] : layout.Libraries)
+    for (const QString &source : library.Sources)
+      for (const auto &[file, parent] : Reached(source))
+        logic << file;
+  QSet<QString> window;
+  for (const QString &source : layout.WindowSources)
+    for (const auto &[file, parent] : Reached(source))
+      if (!logic.contains(file) && !TopFolder(file).isEmpty())
+        window << file;
+  window.remove(QFileInfo(kSource + QStringLiteral("app/GuardedSlot.h")).canonicalFilePath());
+  QStringList files = window.values();
+  files.sort();
+  return files;
+}
+
+// An include through a macro names its file only when the preprocessor runs,
+// so the rules above could not follow it: every include names its file.
+QStringList MacroIncludes(const QString &text) {
+  static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\b\s*(.*)$)"),
+                                          QRegularExpression::MultilineOption);
+  QStringList found;
+  for (auto it = include.globalMatch(CodeOnly(text)); it.hasNext();) {
+    const QString target = it.next().captured(1).trimmed();
+    if (!target.startsWith(QLatin1Char('<')) && !target.startsWith(QLatin1Char('"')))
+      found << target;
+  }
+  return found;
+}
+
+} // namespace
+
+// The scanner finds each way of running program code from Qt unguarded, and lets
+// the guarded forms and Qt's own slots pass; comments and messages are not code.
+TEST(Layers, TheSlotScannerFindsEveryUnguardedFormAndOnlyThose) {
+  struct TCase {
+    const char *Text;
+    std::vector<int> Lines; // of the unguarded calls
+  };
+  // clang-format off
+  const TCase cases[] = {
+      {"connect(a, &A::Changed, this, &TForm1::Refresh);", {1}},
+      {"QObject::connect(a, &A::Changed, this, [this] { Refresh(); });", {1}},
+      {"this->connect(a, &A::Changed, this, &TForm1::Refresh);", {1}},
+      {"connect (a, &A::Changed, [this] { Refresh(); });", {1}},
+      {"QObject :: connect\n  (a, &A::Changed, this, &TForm1::Refresh);", {1}},
+      {"x;\nbox->connect(a, SIGNAL(changed()), this, SLOT(refresh()));", {2}},
+      {"QTimer::singleShot(0, this, [this] { Refresh(); });", {1}},
+      {"QTimer::singleShot(0, [] { Refresh(); });", {1}},
+      {"QTimer::singleShot (10, this, &TForm1::Refresh);", {1}},
+      {"QTimer::singleShot(0, Qt::PreciseTimer, this, [] {});", {1}},
+      {"QMetaObject::invokeMethod(this, [this] { Refresh(); }, Qt::QueuedConnection);", {1}},
+      {"QObject::connect(a, &QAction::triggered, b, &QDialog::accept);", {}},
+      {"connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject, Qt::QueuedConnection);", {}},
+      {"ConnectGuarded(a, &A::Changed, this, &TForm1::Refresh);", {}},
+      {"QTimer::singleShot(0, this, GuardSlot([this] { Refresh(); }));", {}},
+      {"QTimer::singleShot(0, &loop, &QEventLoop::quit);", {}},
+      {"QMetaObject::invokeMethod(this, GuardSlot([this] { Refresh(); }));", {}},
+      {"QMetaObject::invokeMethod(box, \"update\");", {}},
+      {"disconnect(a, nullptr, this, nullptr); ReconnectTo(host);", {}},
+      {"// connect(a, &A::Changed, this, &TForm1::Refresh);", {}},
+      {"/* QTimer::singleShot(0, this, [] {}); */ x = 1;", {}},
+      {"Log(\"could not connect (no route)\"); Say('(');", {}},
+      {"Log(R\"(connect(a, b, c, d))\"); n = 1'000;\nconnect(a, &A::B, this, &TForm1::C);", {2}},
+  };
+  // clang-format on
+  for (const TCase &c : cases) {
+    std::vector<int> lines;
+    for (const TUnguarded &call : UnguardedCalls(QString::fromUtf8(c.Text)))
+      lines.push_back(call.Line);
+    EXPECT_EQ(lines, c.Lines) << c.Text;
+  }
+}
+
+// Every slot and timer of the window code runs through ConnectGuarded or
+// GuardSlot, so that an exception in a handler stops in the slot; only Qt's own
+// slots (&QDialog::accept and the like) are connected directly.
+TEST(Layers, WindowCodeConnectsItsSlotsGuarded) {
+  const TLayout layout = ReadLayout();
+  const QStringList files = WindowCodeFiles(layout);
+  ASSERT_TRUE(files.contains(
+      QFileInfo(kSource + QStringLiteral("calendar/CalendarPage.h")).canonicalFilePath()))
+      << "the page headers are not among the window code's files";
+  for (const QString &path : files)
+    for (const TUnguarded &call : UnguardedCalls(ReadText(path)))
+      ADD_FAILURE() << Relative(path).toStdString() << ":" << call.Line
+                    << ": program code run from Qt without the guard: "
+                    << call.Callable.toStdString();
+}
+
+TEST(Layers, AnIncludeThroughAMacroIsFound) {
+  // clang-format off
+  const std::pair<const char *, QStringList> cases[] = {
+      {"#include VELTRANO_PAGE_HEADER\n", {"VELTRANO_PAGE_HEADER"}},
+      {"  #  include  HEADER(calendar)\n#include \"app/PagesF.h\"\n", {"HEADER(calendar)"}},
+      {"#include <QWidget>\n#include \"calendar/DateTime.h\"\n", {}},
+      {"// #include SOME_MACRO\n#define X \"#include Y\"\n", {}},
+  };
+  // clang-format on
+  for (const auto &[text, macros] : cases)
+    EXPECT_EQ(MacroIncludes(QString::fromUtf8(text)), macros) << text;
+}
+
+TEST(Layers, EverySourceNamesTheFilesItIncludes) {
+  int files = 0;
+  for (QDirIterator it(kSource,
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.c"),
+                        QStringLiteral("*.inc")},
+                       QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    ++files;
+    for (const QString &macro : MacroIncludes(ReadText(path)))
+      ADD_FAILURE() << Relative(path).toStdString() << " includes through the macro "
+                    << macro.toStdString() << ", which the layering rules cannot follow";
+  }
+  EXPECT_GT(files, 0) << "no source found under " << kSource.toStdString();
 }

@@ -7,6 +7,8 @@
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "platform/UrlOpener.h"
+#include "support/RecordingUrls.h"
+#include "support/TestFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,21 +26,6 @@
 #include <QToolButton>
 
 namespace {
-class TRecordingOpener : public TUrlOpener {
-public:
-  TRecordingOpener() { SetUrlOpener(this); }
-  ~TRecordingOpener() override { SetUrlOpener(nullptr); }
-  bool Open(const QString &address) override {
-    Opened << address;
-    return true;
-  }
-  QStringList Opened;
-};
-
-QByteArray FileBytes(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A contact as its 22 lines of the file.
 QByteArray Record(std::initializer_list<const char *> fields) {
@@ -90,7 +77,7 @@ protected:
     ASSERT_TRUE(rows.contains(row)) << row.toStdString();
     Form->Contacts().ContactsListBox->setCurrentRow(int(rows.indexOf(row)));
   }
-  TRecordingOpener Opener;
+  TRecordingUrls Opener;
 };
 } // namespace
 
@@ -109,7 +96,7 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
   EXPECT_EQ(Rows(), QStringList({"Brown, Bob", "Smith, John", "adams, Ann"}));
   EXPECT_EQ(Form->Contacts().ContactsListBox->currentItem()->text(), "Brown, Bob");
   EXPECT_EQ(Form->Contacts().Label281->text(), " 1 of 3 Total Contacts");
-  EXPECT_EQ(FileBytes(Real("Data/CONTACTS.TXT")),
+  EXPECT_EQ(ReadAll(Real("Data/CONTACTS.TXT")),
             "3\r\n\r\n" + Record({"Dr", "Brown", "Bob", "", "", "", "", "", "", "", "",
                                   "",   "",      "",    "", "", "", "", "", "", "0"}) +
                 Record({"Mr", "Smith", "John", "", "", "", "", "", "", "",
@@ -126,7 +113,7 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
   Form->Contacts().SurnameEdit->setText("Zed");
   Form->Contacts().NewContactBut->click();
   EXPECT_EQ(Form->Contacts().ContactsListBox->currentItem()->text(), "Zed, Bob");
-  EXPECT_TRUE(FileBytes(Real("Data/CONTACTS.TXT")).contains("\r\nZed\r\n"));
+  EXPECT_TRUE(ReadAll(Real("Data/CONTACTS.TXT")).contains("\r\nZed\r\n"));
 
   // Cancel restores the stored values.
   Select("Smith, John");
@@ -157,7 +144,7 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
   Dialogs.Answer(TMsgResult::Yes);
   Form->Contacts().DeleteContactBut->click();
   EXPECT_EQ(Rows().size(), 2);
-  EXPECT_TRUE(FileBytes(Real("Data/CONTACTS.TXT")).startsWith("2\r\n\r\n"));
+  EXPECT_TRUE(ReadAll(Real("Data/CONTACTS.TXT")).startsWith("2\r\n\r\n"));
 
   // Restarted, the contacts are read back.
   Form.reset();
@@ -182,7 +169,7 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008 Contacts successfully saved!\r\r"
                                                "Data can be found in the following location: \r"));
-  EXPECT_EQ(FileBytes(Real("DIAGNOSTICS/CONTACTS.TXT")),
+  EXPECT_EQ(ReadAll(Real("DIAGNOSTICS/CONTACTS.TXT")),
             "Mr John Smith\r\n\r\n\r\n1 High St\r\n\r\n\r\n\r\n\r\n\r\nTel. 0123 456\r\nMob. \r\n"
             "Work. \r\nExt. \r\nFax. \r\njohn@example.org\r\n\r\nWeb: example.org\r\n\r\n\r\n");
   EXPECT_TRUE(Opener.Opened.isEmpty());
@@ -331,7 +318,7 @@ TEST_F(LongContactsFileTest, AFileOfMoreThan150IsNeverSavedOver) {
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[1].Text.contains("The file holds 10 contacts past the 150"))
       << Dialogs.Shown[1].Text.toStdString();
-  EXPECT_EQ(FileBytes(Path), Original);
+  EXPECT_EQ(ReadAll(Path), Original);
   EXPECT_EQ(Form->Contacts().Table.Records.size(), 150u);
   EXPECT_EQ(Form->Contacts().ContactsListBox->count(), 150);
 
@@ -340,14 +327,14 @@ TEST_F(LongContactsFileTest, AFileOfMoreThan150IsNeverSavedOver) {
   Form->Contacts().SurnameEdit->setText("Changed");
   Form->Contacts().NewContactBut->click();
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains("10 contacts past the 150"));
-  EXPECT_EQ(FileBytes(Path), Original);
+  EXPECT_EQ(ReadAll(Path), Original);
 
   Dialogs.Shown.clear();
   Form->Contacts().DeleteContactBut->click(); // Cancel the edit
   Form->Contacts().NewContactBut->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Maximum of 150 Contacts reached!");
-  EXPECT_EQ(FileBytes(Path), Original);
+  EXPECT_EQ(ReadAll(Path), Original);
 }
 } // namespace
 
@@ -408,7 +395,7 @@ TEST_F(NoStoredFilterTest, AContactAddedBeforeAFilterKeepsTheStoredOnes) {
   page.PersonalRad1->setChecked(true);
   page.NewContactBut->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  EXPECT_EQ(FileBytes(Path()),
+  EXPECT_EQ(ReadAll(Path()),
             "3" + stored.mid(1) + Record({"", "Zed", "Zoe", "", "", "", "", "", "", "", "",
                                           "", "",    "",    "", "", "", "", "", "", "0"}));
 
@@ -419,7 +406,7 @@ TEST_F(NoStoredFilterTest, AContactAddedBeforeAFilterKeepsTheStoredOnes) {
   EXPECT_EQ(Form->Contacts().NewContactBut->text(), "New Contact");
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Dialogs.Shown.last().Text, "Maximum of 150 Contacts reached!");
-  EXPECT_EQ(FileBytes(Path()), full);
+  EXPECT_EQ(ReadAll(Path()), full);
 }
 
 TEST_F(NoStoredFilterTest, TheExportBeforeAFilterListsTheStoredContacts) {
@@ -428,7 +415,7 @@ TEST_F(NoStoredFilterTest, TheExportBeforeAFilterListsTheStoredContacts) {
   Form->Contacts().BitBtn20->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008 Contacts successfully saved!"));
-  const QByteArray exported = FileBytes(ResolvePath(Folder.Path() + "DIAGNOSTICS/CONTACTS.TXT"));
+  const QByteArray exported = ReadAll(ResolvePath(Folder.Path() + "DIAGNOSTICS/CONTACTS.TXT"));
   EXPECT_TRUE(exported.startsWith("Mr First Surname1000\r\n")) << exported.left(40).toStdString();
   EXPECT_TRUE(exported.contains("\r\nMr First Surname1001\r\n"));
 }

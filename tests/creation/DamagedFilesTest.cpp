@@ -10,6 +10,7 @@
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/TestFiles.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -18,16 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // The messages shown whose text contains part.
 int ShownWith(const TScriptedDialogs &dialogs, const QString &part) {

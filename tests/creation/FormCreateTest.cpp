@@ -16,6 +16,7 @@
 #include "globe/objects/Layers.h"
 #include "platform/BulkWriter.h"
 #include "printing/ReportsPage.h"
+#include "support/TestFiles.h"
 #include "worldtime/LocationPage.h"
 
 #include <QCheckBox>
@@ -168,31 +169,37 @@ TEST_F(CreationTest, ClockBefore2000IsRefusedAfterTheLibraryWasLoaded) {
   EXPECT_TRUE(Form->OnThisDayStem.isEmpty());
 }
 
-TEST_F(CreationTest, ALibraryFileThatWillNotLoadCountsAsMissing) {
-  QFile library(Folder.ShippedPath() + "LUNAR_DX_32B.so");
-  ASSERT_TRUE(library.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  library.write("this is no shared library");
-  library.close();
-  EXPECT_EQ(Create(), 1);
-  const QString name = Folder.ShippedPath() + "LUNAR_DX_32B.so";
-  ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
-  EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"));
-  EXPECT_FALSE(Form->AstroLibLoaded);
-}
-
 // The library is the program's, not the user's: it is looked for beside the
-// executable, and a copy in the program folder is no stand-in.
-TEST_F(CreationTest, MissingLibraryBesideTheExecutableEndsTheStart) {
-  ASSERT_TRUE(
-      QFile::copy(Folder.ShippedPath() + "LUNAR_DX_32B.so", Folder.FilePath("LUNAR_DX_32B.so")));
-  ASSERT_TRUE(QFile::remove(Folder.ShippedPath() + "LUNAR_DX_32B.so"));
-  EXPECT_EQ(Create(), 1);
+// executable, a copy in the program folder is no stand-in, and a file beside it
+// that will not load counts as missing.
+TEST_F(CreationTest, ALibraryThatIsMissingOrWillNotLoadEndsTheStart) {
   const QString name = Folder.ShippedPath() + "LUNAR_DX_32B.so";
-  ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
-  EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"));
-  EXPECT_FALSE(Form->AstroLibLoaded);
+  const QByteArray library = ReadAll(name);
+  ASSERT_FALSE(library.isEmpty());
+  struct TCase {
+    const char *What;
+    std::function<void()> Spoil;
+  };
+  const TCase cases[] = {
+      {"damaged", [&] { ASSERT_TRUE(WriteAll(name, "this is no shared library")); }},
+      {"only in the program folder",
+       [&] {
+         ASSERT_TRUE(WriteAll(Folder.FilePath("LUNAR_DX_32B.so"), library));
+         ASSERT_TRUE(QFile::remove(name));
+       }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.What);
+    Dialogs.Shown.clear();
+    c.Spoil();
+    EXPECT_EQ(Create(), 1);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), MissingFileMessage(name).toStdString());
+    EXPECT_TRUE(ErrorLog().endsWith(MissingFileLogLine(Clock.Now(), name) + "\r\n"));
+    EXPECT_FALSE(Form->AstroLibLoaded);
+    Form.reset();
+    ASSERT_TRUE(WriteAll(name, library));
+  }
 }
 
 TEST_F(CreationTest, MissingFontEndsWithTheFontsMessage) {

@@ -11,6 +11,7 @@
 #include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
 
+#include "support/PageControls.h"
 #include "tools/EditUpDown.h"
 
 #include <QAbstractSlider>
@@ -135,8 +136,8 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_EQ(Form->Conversion().FahEdit1->text().left(3), "212");
   // Its buttons have their pictures, as they had when made at start.
   Visit(TForm1::RSSPage);
-  EXPECT_FALSE(Form->Rss().RSSRefresh->icon().isNull());
-  EXPECT_TRUE(Form->Rss().Lv->isVisible());
+  EXPECT_FALSE(PageControl<QPushButton>(*Form, TForm1::RSSPage, "RSSRefresh")->icon().isNull());
+  EXPECT_TRUE(PageControl<QTreeWidget>(*Form, TForm1::RSSPage, "Lv")->isVisible());
 }
 
 TEST_F(PagesOnFirstVisit, AStartPageMadeLaterIsMadeByTheCreation) {
@@ -156,7 +157,7 @@ TEST_F(PagesOnFirstVisit, CodeOutsideAPageMakesItBeforeUsingIt) {
   // The online tasks' refresh of the headlines, with no feed list loaded yet.
   Form->Rss().RSSRefreshClick();
   EXPECT_TRUE(IsPageBuilt(*Form, TForm1::RSSPage));
-  EXPECT_NE(Form->Rss().Lv, nullptr);
+  EXPECT_NE(PageControl<QTreeWidget>(*Form, TForm1::RSSPage, "Lv"), nullptr);
   EXPECT_EQ(Dialogs.Shown.size(), 0u);
 }
 

@@ -15,6 +15,7 @@
 
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,21 +24,17 @@
 
 namespace {
 
-bool WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 // Every picture of another page, decoded.
 void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
        {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
-        form.Catalog().PlusImage, form.Catalog().CatalogImg, form.About().AboutImg,
-        form.Reports().PreviewImg, form.Moon().MoonPhaseImage, form.Events().EventsImage,
-        form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
+        form.About().AboutImg, form.Reports().PreviewImg, form.Moon().MoonPhaseImage,
+        form.Events().EventsImage, form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
+  EXPECT_FALSE(form.Catalog().ShownPicture().isNull());
+  EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());
   EXPECT_FALSE(form.About().AboutBitmap.isNull());

@@ -75,7 +75,7 @@ const std::vector<SettingCase> &Cases() {
        {{"QZ600.INI", "Settings", "Wallpapers By: ", "7"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.NaturePack, 3);
-         EXPECT_EQ(f.Catalog().fxLabel14->text().toStdString(), "Nature 3");
+         EXPECT_EQ(f.Catalog().PackCaption().toStdString(), "Nature 3");
        }},
       {"PageIndexNineStartsOnTheCalendar",
        {{"QZ600.INI", "Settings", "Page Index: ", "9"}},

@@ -7,6 +7,7 @@
 #include "app/AppError.h"
 #include "app/Logs.h"
 #include "platform/UserCopy.h"
+#include "support/TestFiles.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -19,17 +20,6 @@
 #include <sys/mount.h>
 
 namespace {
-
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // What the build's staging step does to every shipped file: a new time.
 void RestageEveryFile(const QString &folder, int secondsLater) {

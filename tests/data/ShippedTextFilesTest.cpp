@@ -4,6 +4,8 @@
 // factory values). The readers' own tests cover their behaviour; these catch a
 // generator or a hand edit that breaks a shipped file.
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -30,13 +32,6 @@ QString DataDir() {
 
 QString SourceDir() {
   return QStringLiteral(VELTRANO_SOURCE_DIR);
-}
-
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
-    return {};
-  return f.readAll();
 }
 
 bool Exists(const QString &relative) {

@@ -4,6 +4,7 @@
 
 #include "platform/Cp1252.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,11 +26,6 @@ QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArra
   EXPECT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(bytes);
   return path;
-}
-
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList Entry(const QString &name, const QString &day, const QString &weekday,

@@ -8,6 +8,7 @@
 #include "globe/readers/LYRReader.h"
 #include "media/LyrFile.h"
 #include "platform/Cp1252.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,17 +21,6 @@ constexpr int32_t D = GU_DEGREE;
 
 QString DataDir() {
   return qEnvironmentVariable("VELTRANO_DATA_DIR") + "/Data/";
-}
-
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 // A globe with one layer read from a copy of a layer file in a temporary folder.

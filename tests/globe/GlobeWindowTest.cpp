@@ -30,6 +30,7 @@
 #include "globe/objects/GlobeObjects.h"
 #include "platform/KeyStore.h"
 #include "platform/Screen.h"
+#include "support/TestFiles.h"
 
 namespace {
 class GlobeWindowTest : public WindowFixture {
@@ -168,10 +169,6 @@ protected:
   QString CopiedData() const { return Folder.DataHome() + "/Veltrano/Data/"; }
   QString ShippedData() const { return Folder.ShippedPath() + "Data/"; }
 
-  static QByteArray ReadAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
   // Writes the file (when given bytes) and gives it a time later than any the
   // start gave the copy's files.
   static void ChangeLater(const QString &path, const QByteArray &bytes = QByteArray()) {

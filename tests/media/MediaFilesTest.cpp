@@ -3,6 +3,7 @@
 
 #include "media/LyrFile.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,9 +30,9 @@ QString Shipped(const QString &relative) {
   return DataDir() + "/" + relative;
 }
 
-QByteArray ReadAll(const QString &relative) {
-  QFile f(Shipped(relative));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+// A shipped file, by its name in the program folder.
+QByteArray ReadShipped(const QString &relative) {
+  return ReadAll(Shipped(relative));
 }
 
 QImage Load(const QString &relative) {
@@ -40,7 +41,7 @@ QImage Load(const QString &relative) {
 
 // Bits per pixel of a BMP file, from its header.
 int BmpBitCount(const QString &relative) {
-  const QByteArray b = ReadAll(relative);
+  const QByteArray b = ReadShipped(relative);
   if (b.size() < 30 || !b.startsWith("BM"))
     return -1;
   return qFromLittleEndian<quint16>(b.constData() + 28);
@@ -293,7 +294,7 @@ TEST(MediaFiles, SoundsArePlayable16BitPcm) {
   for (const char *name : {"CHIME", "CUCKOO", "DRUM", "NOTIFY", "SNAP", "GRANDFATHER", "BIG BEN",
                            "CHIME2", "ALARM", "LASER", "HONK", "ROOSTER"}) {
     SCOPED_TRACE(name);
-    const Wave w = ReadWave(ReadAll(QString("Sounds/%1.WAV").arg(name)));
+    const Wave w = ReadWave(ReadShipped(QString("Sounds/%1.WAV").arg(name)));
     ASSERT_TRUE(w.Valid);
     EXPECT_EQ(w.Format, 1); // PCM
     EXPECT_EQ(w.Bits, 16);
@@ -309,7 +310,7 @@ TEST(MediaFiles, SoundsArePlayable16BitPcm) {
 
 // The silent file stops a looping alarm: it must play, and play nothing.
 TEST(MediaFiles, NullSoundIsSilent) {
-  const Wave w = ReadWave(ReadAll("Sounds/NULL.WAV"));
+  const Wave w = ReadWave(ReadShipped("Sounds/NULL.WAV"));
   ASSERT_TRUE(w.Valid);
   EXPECT_EQ(w.Format, 1);
   EXPECT_EQ(w.Bits, 16);
@@ -461,7 +462,7 @@ TEST(MediaFiles, SymbolFamilyPutsItsSymbolsAtTheirCodes) {
 // no declaration (which would swallow the document), a blank before "/>",
 // and no layers (the start-up adds the nine files itself).
 TEST(MediaFiles, GlobeEnvironmentFile) {
-  const QByteArray env = ReadAll("tglobe.env");
+  const QByteArray env = ReadShipped("tglobe.env");
   ASSERT_FALSE(env.isEmpty());
   EXPECT_FALSE(env.contains("<?xml"));
   EXPECT_TRUE(env.startsWith("<TGlobe "));
@@ -502,7 +503,7 @@ TEST(MediaFiles, LayerFilesReadCompletely) {
   qint64 total = 0;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.File);
-    const QByteArray bytes = ReadAll(QString("Data/") + c.File);
+    const QByteArray bytes = ReadShipped(QString("Data/") + c.File);
     ASSERT_FALSE(bytes.isEmpty());
     total += bytes.size();
     const LyrFile f = ReadLyrFile(bytes);
@@ -545,7 +546,7 @@ TEST(MediaFiles, NoPlaceIsInTwoPointLayers) {
   for (const char *file :
        {"TGCities_80G.lyr", "Statecap_Black_72.lyr", "Other_Capitals76.lyr", "Other_Cities64.lyr",
         "Australasia5.lyr", "Can_Caps3.lyr", "Mx_Caps4.lyr"}) {
-    const LyrFile f = ReadLyrFile(ReadAll(QString("Data/") + file));
+    const LyrFile f = ReadLyrFile(ReadShipped(QString("Data/") + file));
     ASSERT_TRUE(f.Error.isEmpty()) << file;
     for (const LyrObject &o : f.Objects) {
       // the same name within a few kilometres counts as the same place
@@ -563,7 +564,7 @@ TEST(MediaFiles, NoPlaceIsInTwoPointLayers) {
 // Known places land where they are: the reader and the writer agree on
 // units, signs and delta coding, not only on the byte count.
 TEST(MediaFiles, LayerPositionsAreGeographic) {
-  const LyrFile caps = ReadLyrFile(ReadAll("Data/Other_Capitals76.lyr"));
+  const LyrFile caps = ReadLyrFile(ReadShipped("Data/Other_Capitals76.lyr"));
   ASSERT_TRUE(caps.Error.isEmpty());
   struct Place {
     const char *Title;
@@ -585,7 +586,7 @@ TEST(MediaFiles, LayerPositionsAreGeographic) {
     EXPECT_NEAR(found->Centroid.Longitude / 5400000.0, p.Lon, 0.2);
   }
 
-  const LyrFile world = ReadLyrFile(ReadAll("Data/TGWorld_Green.lyr"));
+  const LyrFile world = ReadLyrFile(ReadShipped("Data/TGWorld_Green.lyr"));
   ASSERT_TRUE(world.Error.isEmpty());
   // the delta coding, its escape and multi-part countries all occur
   EXPECT_GT(world.DeltaChains, 0);

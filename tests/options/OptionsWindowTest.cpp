@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "support/TestFiles.h"
 #include "support/WindowFixture.h"
 #include "tools/ToolMenus.h"
 
@@ -46,11 +47,6 @@
 #include <string>
 
 namespace {
-
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // The sections of an INI text, each with its lines, in file order.
 QMap<QString, QByteArray> Sections(const QByteArray &text) {

@@ -127,3 +127,15 @@ TEST_F(AtomicFileTest, TheSweepRemovesOnlyOurOwnTemporaryFiles) {
   EXPECT_TRUE(QFile::exists(Path("Data/.SCHEMES.INI.vtsave-abcdef")));
   EXPECT_EQ(SweepStrayTemporaries(Path("No such folder")), 0);
 }
+
+// A test rerun as another user writes its temporary files in a folder of that
+// user's own, not in the caller's, which that user may not be able to write.
+TEST(AsOrdinaryUser, TheOtherUserHasATemporaryFolderOfItsOwn) {
+  RUN_AS_AN_ORDINARY_USER();
+  if (::geteuid() != 65534)
+    GTEST_SKIP() << "an ordinary user's own run uses its own temporary folder as it is";
+  const QFileInfo folder(QDir::tempPath());
+  EXPECT_EQ(folder.ownerId(), ::geteuid()) << folder.filePath().toStdString();
+  QTemporaryDir made;
+  EXPECT_TRUE(made.isValid()) << made.errorString().toStdString();
+}

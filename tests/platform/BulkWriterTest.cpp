@@ -1,6 +1,7 @@
 #include "platform/BulkWriter.h"
 #include "platform/ProcessEnd.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 #include <optional>
 
 namespace {
-
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void WriteRaw(const QString &path, const QByteArray &bytes) {
   QFile f(path);

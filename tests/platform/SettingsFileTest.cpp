@@ -2,6 +2,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/TestFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,17 +15,6 @@
 #include <thread>
 
 namespace {
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-
 class SettingsFileTest : public ::testing::Test {
 protected:
   QTemporaryDir Dir;

@@ -6,6 +6,7 @@
 
 #include "platform/PathResolver.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,18 +17,6 @@
 #include <set>
 
 namespace {
-
-QByteArray ReadAll(const QString &path) {
-  QFile in(path);
-  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile out(path);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  out.write(bytes);
-}
 
 TEST(OnThisDayNames, DayFilesAreNumberedAsInALeapYear) {
   struct {

@@ -14,6 +14,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
+#include "support/RecordingUrls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -39,18 +40,6 @@ public:
   ~TRecordingSound() override { SetSoundPlayer(nullptr); }
   void Play(const QString &file) override { Played << file; }
   QStringList Played;
-};
-
-class TRecordingUrls : public TUrlOpener {
-public:
-  TRecordingUrls() { SetUrlOpener(this); }
-  ~TRecordingUrls() override { SetUrlOpener(nullptr); }
-  bool Open(const QString &address) override {
-    Opened << address;
-    return Reachable;
-  }
-  QStringList Opened;
-  bool Reachable = true;
 };
 
 QByteArray Record(const QString &text, const QString &author, const QString &type) {

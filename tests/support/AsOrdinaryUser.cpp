@@ -47,20 +47,27 @@ bool RerunAsOrdinaryUser() {
     ADD_FAILURE() << "setpriv (util-linux) is needed to run this test as an ordinary user";
     return true;
   }
-  // A home of the child's own, for whatever it keeps there.
+  // A home of the child's own, for whatever it keeps there, with its own runtime
+  // and temporary folders: the caller's temporary folder may be one that the
+  // user nobody cannot write.
   QTemporaryDir home;
   const QString runtime = home.path() + QStringLiteral("/runtime");
-  if (!home.isValid() || !QDir().mkpath(runtime) ||
+  const QString temporary = home.path() + QStringLiteral("/tmp");
+  const auto ownedByNobody = [](const QString &folder) {
+    return QDir().mkpath(folder) && GiveToNobody(folder) &&
+           QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  if (!home.isValid() || !ownedByNobody(runtime) || !ownedByNobody(temporary) ||
       !QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                               QFile::ReadOther | QFile::ExeOther) ||
-      !GiveToNobody(home.path()) || !GiveToNobody(runtime) ||
-      !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+      !GiveToNobody(home.path())) {
     ADD_FAILURE() << "no home folder for the user nobody";
     return true;
   }
   QProcessEnvironment env = StartEnvironment();
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  env.insert(QStringLiteral("TMPDIR"), temporary);
   for (const char *folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
     env.remove(QString::fromLatin1(folder));
   QProcess child;

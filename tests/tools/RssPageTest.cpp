@@ -3,6 +3,8 @@
 #include "app/PagesOnFirstVisit.h"
 #include "platform/UrlOpener.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PageControls.h"
+#include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 #include "tools/RssFeed.h"
 
@@ -20,15 +22,6 @@ QByteArray Feed(const char *name) {
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
   return f.readAll();
 }
-
-class TRecordedLinks : public TUrlOpener {
-public:
-  bool Open(const QString &address) override {
-    Opened << address;
-    return true;
-  }
-  QStringList Opened;
-};
 
 class RssPage : public WindowFixture {
 protected:
@@ -58,12 +51,23 @@ protected:
     SetUrlOpener(nullptr);
     WindowFixture::TearDown();
   }
+  // The page's controls, by their names on the page.
+  QTreeWidget *Lv() const { return PageControl<QTreeWidget>(*Form, TForm1::RSSPage, "Lv"); }
+  QComboBox *ComboBox10() const {
+    return PageControl<QComboBox>(*Form, TForm1::RSSPage, "ComboBox10");
+  }
+  QPushButton *BitBtn18() const {
+    return PageControl<QPushButton>(*Form, TForm1::RSSPage, "BitBtn18");
+  }
+  QLabel *fxLabel18() const { return PageControl<QLabel>(*Form, TForm1::RSSPage, "fxLabel18"); }
+  QLabel *fxLabel19() const { return PageControl<QLabel>(*Form, TForm1::RSSPage, "fxLabel19"); }
+  QLabel *fxLabel20() const { return PageControl<QLabel>(*Form, TForm1::RSSPage, "fxLabel20"); }
   void Choose(int index) {
-    Form->Rss().ComboBox10->setCurrentIndex(index);
+    ComboBox10()->setCurrentIndex(index);
     Form->Rss().ComboBox10Change();
   }
   void ClickLv(QPoint at) {
-    QWidget *view = Form->Rss().Lv->viewport();
+    QWidget *view = Lv()->viewport();
     QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, {});
     QApplication::sendEvent(view, &press);
@@ -73,29 +77,29 @@ protected:
   }
 
   TLoopbackHttpServer Server;
-  TRecordedLinks Links;
+  TRecordingUrls Links;
 };
 
 TEST_F(RssPage, TheFirstFeedShowsTwentyNineHeadlines) {
-  EXPECT_EQ(Form->Rss().fxLabel19->text(),
+  EXPECT_EQ(fxLabel19()->text(),
             "Click on the Download RSS Feeds button to view the latest news headlines.");
-  EXPECT_EQ(Form->Rss().Lv->headerItem()->text(0), "Title");
-  EXPECT_EQ(Form->Rss().Lv->headerItem()->text(1), "Date");
-  EXPECT_EQ(Form->Rss().Lv->columnWidth(0), 365);
-  EXPECT_EQ(Form->Rss().Lv->columnWidth(1), 180);
+  EXPECT_EQ(Lv()->headerItem()->text(0), "Title");
+  EXPECT_EQ(Lv()->headerItem()->text(1), "Date");
+  EXPECT_EQ(Lv()->columnWidth(0), 365);
+  EXPECT_EQ(Lv()->columnWidth(1), 180);
   // Nothing is read before the list is loaded.
   Form->Rss().RSSRefreshClick();
   EXPECT_EQ(Server.RequestCount(), 0);
 
-  Form->Rss().BitBtn18->click();
-  EXPECT_EQ(Form->Rss().ComboBox10->count(), 26);
-  EXPECT_EQ(Form->Rss().fxLabel18->text(), "Feed /forty");
-  EXPECT_EQ(Form->Rss().fxLabel19->text(), Server.Url("/forty"));
-  EXPECT_EQ(Form->Rss().fxLabel20->text(), "About /forty");
-  ASSERT_EQ(Form->Rss().Lv->topLevelItemCount(), 29);
-  EXPECT_EQ(Form->Rss().Lv->topLevelItem(0)->text(0), "Headline 1");
-  EXPECT_EQ(Form->Rss().Lv->topLevelItem(0)->text(1), "Sat, 02 Mar 2024 01:00:00 GMT");
-  EXPECT_EQ(Form->Rss().Lv->topLevelItem(28)->text(0), "Headline 29");
+  BitBtn18()->click();
+  EXPECT_EQ(ComboBox10()->count(), 26);
+  EXPECT_EQ(fxLabel18()->text(), "Feed /forty");
+  EXPECT_EQ(fxLabel19()->text(), Server.Url("/forty"));
+  EXPECT_EQ(fxLabel20()->text(), "About /forty");
+  ASSERT_EQ(Lv()->topLevelItemCount(), 29);
+  EXPECT_EQ(Lv()->topLevelItem(0)->text(0), "Headline 1");
+  EXPECT_EQ(Lv()->topLevelItem(0)->text(1), "Sat, 02 Mar 2024 01:00:00 GMT");
+  EXPECT_EQ(Lv()->topLevelItem(28)->text(0), "Headline 29");
   EXPECT_TRUE(Form->RssLoaded);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   // The download went to the per-user program folder and is gone again.
@@ -111,17 +115,17 @@ TEST_F(RssPage, TheFirstFeedShowsTwentyNineHeadlines) {
 }
 
 TEST_F(RssPage, AClickOnAHeadlineOpensItsLinkAndBelowTheRowsNothing) {
-  Form->Rss().BitBtn18->click();
+  BitBtn18()->click();
   Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
   Form->show();
   Settle();
-  const QRect third = Form->Rss().Lv->visualItemRect(Form->Rss().Lv->topLevelItem(2));
+  const QRect third = Lv()->visualItemRect(Lv()->topLevelItem(2));
   ClickLv(third.center());
   EXPECT_EQ(Links.Opened, QStringList({"http://127.0.0.1/story/3"}));
   // A shorter feed: a click under its last row opens nothing.
   Choose(1);
-  EXPECT_EQ(Form->Rss().Lv->topLevelItemCount(), 0);
-  ClickLv(QPoint(20, Form->Rss().Lv->viewport()->height() - 5));
+  EXPECT_EQ(Lv()->topLevelItemCount(), 0);
+  ClickLv(QPoint(20, Lv()->viewport()->height() - 5));
   Form->Rss().LvClick();
   EXPECT_EQ(Links.Opened.size(), 1);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
@@ -131,9 +135,9 @@ TEST_F(RssPage, AClickOnAHeadlineOpensItsLinkAndBelowTheRowsNothing) {
 // scheme is refused with a warning that names it, and markup in a title shows
 // as its characters.
 TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
-  Form->Rss().BitBtn18->click();
+  BitBtn18()->click();
   Choose(3);
-  ASSERT_EQ(Form->Rss().Lv->topLevelItemCount(), 8);
+  ASSERT_EQ(Lv()->topLevelItemCount(), 8);
   struct Row {
     int row;
     const char *opened;  // what reaches the opener, or nullptr
@@ -151,7 +155,7 @@ TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
   for (const Row &r : rows) {
     Links.Opened.clear();
     Dialogs.Shown.clear();
-    Form->Rss().Lv->setCurrentItem(Form->Rss().Lv->topLevelItem(r.row));
+    Lv()->setCurrentItem(Lv()->topLevelItem(r.row));
     Form->Rss().LvClick();
     if (r.opened) {
       EXPECT_EQ(Links.Opened, QStringList{r.opened}) << r.row;
@@ -163,24 +167,24 @@ TEST_F(RssPage, OnlyWebAndMailLinksOfAFeedAreOpened) {
       EXPECT_TRUE(Dialogs.Shown[0].Text.contains(r.refused)) << Dialogs.Shown[0].Text.toStdString();
     }
   }
-  EXPECT_EQ(Form->Rss().Lv->topLevelItem(7)->text(0), "<b>Bold</b> <a href=\"file:///etc\">x</a>");
+  EXPECT_EQ(Lv()->topLevelItem(7)->text(0), "<b>Bold</b> <a href=\"file:///etc\">x</a>");
 }
 
 TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
-  Form->Rss().BitBtn18->click();
-  ASSERT_EQ(Form->Rss().Lv->topLevelItemCount(), 29);
+  BitBtn18()->click();
+  ASSERT_EQ(Lv()->topLevelItemCount(), 29);
   // An Atom feed takes the error path of a feed with errors.
   Choose(2);
-  EXPECT_EQ(Form->Rss().Lv->topLevelItemCount(), 0);
+  EXPECT_EQ(Lv()->topLevelItemCount(), 0);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text,
             "RSS news feed selected contains errors!\r\rPlease choose a different news feed.");
   // A failed download: the list was emptied before it began.
   Choose(0);
-  ASSERT_EQ(Form->Rss().Lv->topLevelItemCount(), 29);
+  ASSERT_EQ(Lv()->topLevelItemCount(), 29);
   Server.Serve("/none", {404, "gone", {}, {}});
   Choose(1);
-  EXPECT_EQ(Form->Rss().Lv->topLevelItemCount(), 0);
+  EXPECT_EQ(Lv()->topLevelItemCount(), 0);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text,
             "Unable to connect to the Internet. Make sure you are connected!");
@@ -189,11 +193,11 @@ TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
   Choose(10);
   EXPECT_EQ(Dialogs.Shown.size(), 3);
   // From the timer nothing is shown in a box: the page says it.
-  Form->Rss().RssQuiet = true;
+  Form->Rss().SetQuiet(true);
   Choose(2);
-  Form->Rss().RssQuiet = false;
+  Form->Rss().SetQuiet(false);
   EXPECT_EQ(Dialogs.Shown.size(), 3);
-  EXPECT_EQ(Form->Rss().fxLabel20->text(),
+  EXPECT_EQ(fxLabel20()->text(),
             "RSS news feed selected contains errors! Please choose a different news feed.");
   EXPECT_FALSE(QFile::exists(Folder.FilePath("temp.qzpheadlines.xml")));
 }

@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowCapture.h"
+#include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ToolMenus.h"
@@ -26,16 +27,6 @@ class FakeCapture : public TWindowCapture {
 public:
   QImage CaptureForegroundWindow() override { return Picture; }
   QImage Picture;
-};
-
-class RecordingUrls : public TUrlOpener {
-public:
-  bool Open(const QString &address) override {
-    Opened << address;
-    return Reachable;
-  }
-  QStringList Opened;
-  bool Reachable = true;
 };
 
 class RecordingProcesses : public TProcessStarter {
@@ -86,7 +77,7 @@ protected:
     QApplication::sendEvent(target, &press);
   }
   FakeCapture Capture;
-  RecordingUrls Urls;
+  TRecordingUrls Urls;
   RecordingProcesses Processes;
   RecordingSounds Sounds;
 };

@@ -8,6 +8,7 @@
 #include "platform/KeyStore.h"
 #include "platform/UrlOpener.h"
 #include "printing/preview/PrevPrinter.h"
+#include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/WebLinks.h"
@@ -23,16 +24,6 @@
 #include <QToolButton>
 
 namespace {
-
-class TRecordedUrls : public TUrlOpener {
-public:
-  bool Open(const QString &address) override {
-    Opened << address;
-    return Reachable;
-  }
-  QStringList Opened;
-  bool Reachable = true;
-};
 
 class TLanConnection : public TConnectionState {
 public:
@@ -84,7 +75,7 @@ protected:
     Form->grab().save(shots + "/" + name + ".png");
   }
 
-  TRecordedUrls Urls;
+  TRecordingUrls Urls;
   TLanConnection Connection;
   TFixedKeyState Keys;
 };

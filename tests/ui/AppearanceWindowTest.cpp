@@ -710,8 +710,8 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   f.Options().ComboBox6->setCurrentIndex(1);
   f.ComboBox6Change();
   EXPECT_EQ(f.NaturePack, 2);
-  EXPECT_EQ(f.Catalog().fxLabel14->text(), QStringLiteral("Nature 2"));
-  EXPECT_EQ(Shown(f.Catalog().CatalogImg),
+  EXPECT_EQ(f.Catalog().PackCaption(), QStringLiteral("Nature 2"));
+  EXPECT_EQ(f.Catalog().ShownPackSample().convertToFormat(QImage::Format_RGB888),
             Read(Shipped("Seasons_Nature_02/Template.jpg")).convertToFormat(QImage::Format_RGB888));
   EXPECT_EQ(Shown(f.Calendar().StarSignImage),
             Read(Shipped("Seasons_Nature_02/March.JPG")).convertToFormat(QImage::Format_RGB888));
@@ -728,7 +728,7 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   f.ComboBox6Change();
   EXPECT_EQ(f.NaturePack, 1);
   EXPECT_FALSE(f.UserCalendarImage);
-  EXPECT_EQ(f.Catalog().fxLabel14->text(), QStringLiteral("Nature 1"));
+  EXPECT_EQ(f.Catalog().PackCaption(), QStringLiteral("Nature 1"));
   EXPECT_EQ(
       Shown(f.Calendar().StarSignImage),
       Read(Shipped("Seasons_Nature_01/September.JPG")).convertToFormat(QImage::Format_RGB888));
@@ -811,7 +811,7 @@ TEST_F(PictureWindow, RightButtonOnSaveSettingsRestoresTheDefaultLook) {
   EXPECT_EQ(f.MoonPhasePictureFile, Folder.FilePath("Backgrounds\\Apollo 11 Spaceman_580.JPG"));
   EXPECT_EQ(f.EventsBaseBitmap, Read(Shipped("Backgrounds/Sea3.JPG")));
   EXPECT_EQ(f.NaturePack, 1);
-  EXPECT_EQ(f.Catalog().fxLabel14->text(), QStringLiteral("Nature 1"));
+  EXPECT_EQ(f.Catalog().PackCaption(), QStringLiteral("Nature 1"));
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Dialogs.Shown.back().Text, QStringLiteral("Saxbrin default settings now activated."));
   EXPECT_EQ(Dialogs.Shown.back().Kind, TMsgKind::Information);

@@ -6,8 +6,8 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
-#include "tools/RssPage.h"
 #include "ui/components/fxLabel.h"
 
 #include <QLabel>
@@ -63,9 +63,9 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
                              f.About().AboutVersionLabel,
                              f.About().AboutStartCountLabel,
                              f.About().AboutCredits,
-                             f.Rss().fxLabel18,
-                             f.Rss().fxLabel19,
-                             f.Rss().fxLabel20};
+                             PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel18"),
+                             PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel19"),
+                             PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel20")};
   for (const QLabel *label : onPanes) {
     const TfxLabel *fx = dynamic_cast<const TfxLabel *>(label);
     ASSERT_NE(fx, nullptr) << label->objectName().toStdString();
@@ -124,8 +124,9 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   // within their rows: a label paints its whole box, so an unbounded one would
   // take memory in proportion to the text.
   const QString hostile(200000, QLatin1Char('W'));
-  for (QLabel *line :
-       {f.Rss().fxLabel18, f.Rss().fxLabel19, f.Rss().fxLabel20, f.About().About274}) {
+  for (QLabel *line : {PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel18"),
+                       PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel19"),
+                       PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel20"), f.About().About274}) {
     const int left = line->x();
     SetCaption(line, hostile);
     EXPECT_EQ(line->text(), hostile);

@@ -427,6 +427,19 @@ bool TCartesianPrj::InExtents(int64_t longitude, int64_t latitude) const {
          latitude <= e.Bottom;
 }
 
+bool TCartesianPrj::KeepInverse(int64_t longitude, int64_t latitude, int index) {
+  // Far beyond the map's width the unwrapped longitude is no point of it, and
+  // wrapping it would only land somewhere arbitrary.
+  if (std::llabs(longitude) > 3 * int64_t(GU_180DEGREE))
+    return false;
+  const int32_t wrapped = WrapLongitude(longitude);
+  if (!InExtents(wrapped, latitude))
+    return false;
+  EnsurePointBuffers(size_t(index) + 1);
+  PointBuffer[size_t(index)] = {wrapped, int32_t(latitude)};
+  return true;
+}
+
 bool TCartesianPrj::PointToScreen(const GlobePoint &point, int index) {
   const int32_t cm = GRound(Projection->CentralMeridian * GU_DEGREE);
   EnsurePointBuffers(size_t(index) + 1);
@@ -444,14 +457,7 @@ bool TCartesianPrj::ScreenToLonLat(int x, int y, int index) {
   const int64_t lon = GRound64(((long double)x - Projection->XOrigin) / s +
                                Projection->CentralMeridian * GU_DEGREE);
   const int64_t lat = -GRound64(((long double)y - Projection->YOrigin) / s);
-  if (std::llabs(lon) > 3 * int64_t(GU_180DEGREE))
-    return false;
-  const int32_t wrapped = WrapLongitude(lon);
-  if (!InExtents(wrapped, lat))
-    return false;
-  EnsurePointBuffers(size_t(index) + 1);
-  PointBuffer[size_t(index)] = {wrapped, int32_t(lat)};
-  return true;
+  return KeepInverse(lon, lat, index);
 }
 
 void TCartesianPrj::PropertyChanged(int index) {
@@ -534,14 +540,7 @@ bool TMercatorPrj::ScreenToLonLat(int x, int y, int index) {
   const long double yp = ((long double)y - Projection->YOrigin) / s;
   const int64_t lat = GRound64(
       (2 * std::atan(std::exp(-yp * GlobePi / GU_180DEGREE)) - GlobePi / 2) * GlobeUnitsPerRadian);
-  if (std::llabs(lon) > 3 * int64_t(GU_180DEGREE))
-    return false;
-  const int32_t wrapped = WrapLongitude(lon);
-  if (!InExtents(wrapped, lat))
-    return false;
-  EnsurePointBuffers(size_t(index) + 1);
-  PointBuffer[size_t(index)] = {wrapped, int32_t(lat)};
-  return true;
+  return KeepInverse(lon, lat, index);
 }
 
 void TTestCartesianPrj::PropertyChanged(int index) {
@@ -570,14 +569,7 @@ bool TTestCartesianPrj::ScreenToLonLat(int x, int y, int index) {
   const long double f = d * CosZ + e * SinZ, g = -d * SinZ + e * CosZ;
   const int64_t lon = GRound64(f + Projection->CentralMeridian * GU_DEGREE);
   const int64_t lat = GRound64(g);
-  if (std::llabs(lon) > 3 * int64_t(GU_180DEGREE))
-    return false;
-  const int32_t wrapped = WrapLongitude(lon);
-  if (!InExtents(wrapped, lat))
-    return false;
-  EnsurePointBuffers(size_t(index) + 1);
-  PointBuffer[size_t(index)] = {wrapped, int32_t(lat)};
-  return true;
+  return KeepInverse(lon, lat, index);
 }
 
 namespace {

@@ -87,6 +87,10 @@ public:
 
 protected:
   bool InExtents(int64_t longitude, int64_t latitude) const;
+  // The end of every flat map's inverse: the point's longitude (unwrapped, in
+  // globe units) and latitude go to PointBuffer[index], wrapped, when they lie on
+  // the map. False, with the buffer untouched, when they do not.
+  bool KeepInverse(int64_t longitude, int64_t latitude, int index);
   long double PreviousXRotation = 0, PreviousYRotation = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/components/DatePartClick.h"
 
+#include "app/GuardedSlot.h"
+
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QLineEdit>
@@ -15,7 +17,8 @@ protected:
   bool eventFilter(QObject *, QEvent *event) override {
     // The box moves its current part with the caret once the click is handled.
     if (event->type() == QEvent::MouseButtonRelease)
-      QTimer::singleShot(0, Box, [box = Box] { box->setSelectedSection(box->currentSection()); });
+      QTimer::singleShot(
+          0, Box, GuardSlot([box = Box] { box->setSelectedSection(box->currentSection()); }));
     return false;
   }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// A page's control found as a person finds it: by its name on the page. Tests
+// drive and read a page's controls this way; the page keeps them to itself.
+
+#include "app/PagesF.h"
+
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+// The control of that type and object name on the page of the fixed index, or
+// nullptr (with the test's failure recorded) when the page has none.
+template <class T> T *PageControl(const TForm1 &form, int page, const char *name) {
+  QWidget *sheet = form.Page(page);
+  T *control = sheet ? sheet->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+  if (!control)
+    ADD_FAILURE() << "page " << page << " has no control " << name;
+  return control;
+}
