@@ -7,6 +7,7 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "globe/objects/Layers.h"
+#include "platform/UserCopy.h"
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
 #include "support/AsOrdinaryUser.h"
@@ -166,6 +167,33 @@ TEST_F(CreationTest, APathNamingAFolderOfOtherFilesIsRefusedAndNothingCopiedTher
             QStringList{"someone else's.txt"});
   EXPECT_EQ(Form->ProgramFolder.toStdString(), (Folder.DataHome() + "/Veltrano/").toStdString());
   EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(other.path() + "/")), 1);
+}
+
+// A folder holding a file named like one of the other settings files (and no
+// QZ600.INI) was taken for a program folder, and some six hundred files were
+// copied into it.
+TEST_F(CreationTest, AFileThatOnlySharesANameWithOursMakesNoProgramFolder) {
+  for (const char *alone : {"qz2003.ini", "QZ2002.INI", "Data/SCHEMES.INI", "data/schemes.ini"}) {
+    SCOPED_TRACE(alone);
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other.path() + "/" + alone).path()));
+    ASSERT_TRUE(WriteAll(other.path() + "/" + alone, "[Settings]\r\n"));
+    TKeyStore(TRegRoot::LocalMachine)
+        .WriteString("Software\\Veltrano", "Path", other.path() + "/veltrano");
+    EXPECT_EQ(RefusedProgramPath(), other.path() + "/");
+    EXPECT_EQ(ComputeProgramFolder(), DataHomeFolder());
+  }
+  // Its main settings file in any spelling, or the manifest of a copy the
+  // program made, does.
+  for (const char *mark : {"qz600.ini", kUserCopyManifest}) {
+    SCOPED_TRACE(mark);
+    QTemporaryDir ours;
+    ASSERT_TRUE(WriteAll(ours.path() + "/" + mark, "x"));
+    TKeyStore(TRegRoot::LocalMachine)
+        .WriteString("Software\\Veltrano", "Path", ours.path() + "/veltrano");
+    EXPECT_TRUE(RefusedProgramPath().isEmpty());
+    EXPECT_EQ(ComputeProgramFolder(), ours.path() + "/");
+  }
 }
 
 TEST_F(CreationTest, APathNamingAnEmptyFolderOrAProgramFolderIsTaken) {
