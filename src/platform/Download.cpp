@@ -1,5 +1,7 @@
 #include "platform/Download.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -8,7 +10,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -108,11 +109,10 @@ void RunFetch(TFetchJob &job) {
   request.setMaximumRedirectsAllowed(job.Limits.MaxRedirects);
   request.setTransferTimeout(job.Limits.TransferTimeoutMs);
 
-  QSaveFile out(job.File);
-  if (!out.open(QIODevice::WriteOnly)) {
-    job.Why = QStringLiteral("the file could not be written");
-    return;
-  }
+  // The answer is kept (it is bounded by MaxBytes) and written whole once it is
+  // complete, so a full disk is told as such and never leaves an empty file
+  // that counts as fetched.
+  QByteArray body;
   QNetworkReply *reply = manager.get(request);
   // The network thread stops reading once this much waits unread, so memory stays
   // bounded by the chunk, not by what the server sends.
@@ -152,8 +152,8 @@ void RunFetch(TFetchJob &job) {
       received += chunk.size();
       if (received > job.MaxBytes)
         fail(tooLarge);
-      else if (out.write(chunk) != chunk.size())
-        fail(QStringLiteral("the file could not be written"));
+      else
+        body += chunk;
     }
   };
   QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
@@ -182,13 +182,12 @@ void RunFetch(TFetchJob &job) {
   }
   delete reply;
   if (!failure.isEmpty()) {
-    out.cancelWriting();
     job.Why = failure;
     return;
   }
-  job.Ok = out.commit();
+  job.Ok = WriteFileAtomically(job.File, body);
   if (!job.Ok)
-    job.Why = QStringLiteral("the file could not be written");
+    job.Why = WriteFailureText(job.File);
 }
 
 } // namespace
