@@ -39,6 +39,7 @@
 #include "platform/HomeClock.h"
 #include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
+#include "platform/OversizedFiles.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
@@ -238,6 +239,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   ProgramFolderWasFilled = copied.WasFilled;
   FlushPendingRunLog();
   RestoreMissingMainSettings(copied);
+  SetAsideOversizedStartFiles();
   const QString refused = RefusedProgramPath();
   if (!refused.isEmpty())
     MessageDlg(QStringLiteral("The program folder named in the settings store, %1, already holds "
@@ -567,6 +569,73 @@ void TForm1::RestoreMissingMainSettings(const TUserCopyResult &copied) {
                             "contacts and locations are as you left them.")
                  .arg(shown),
              TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+namespace {
+constexpr qint64 kMegabyte = 1024 * 1024;
+// The files of the program folder that a start reads whole, each with a size far
+// above any real one (the shipped ones are a few kilobytes; a user's own lists
+// may grow, the map layers most).
+struct TStartFileLimit {
+  const char *File;
+  qint64 MaxBytes;
+};
+constexpr TStartFileLimit kStartFileLimits[] = {
+    {"tglobe.env", 4 * kMegabyte},
+    {"TIMESERVER.TXT", kMegabyte},
+    {"Data\\TimeZones.TXT", kMegabyte},
+    {"Data\\Memorised Locations.TXT", 4 * kMegabyte},
+    {"Data\\User Defined.TXT", 4 * kMegabyte},
+    {"Data\\UK.TXT", 4 * kMegabyte},
+    {"Data\\Europe.TXT", 4 * kMegabyte},
+    {"Data\\North America.TXT", 4 * kMegabyte},
+    {"Data\\South America.TXT", 4 * kMegabyte},
+    {"Data\\Africa.TXT", 4 * kMegabyte},
+    {"Data\\Middle East.TXT", 4 * kMegabyte},
+    {"Data\\Asia.TXT", 4 * kMegabyte},
+    {"Data\\Australasia.TXT", 4 * kMegabyte},
+    {"Data\\Caribbean.TXT", 4 * kMegabyte},
+    {"Data\\CONTACTS.TXT", 8 * kMegabyte},
+    {"Data\\Scheme601.TXT", 4 * kMegabyte},
+    {"Data\\Scheme602.TXT", 4 * kMegabyte},
+    {"Data\\Scheme603.TXT", 4 * kMegabyte},
+    {"Data\\Scheme604.TXT", 4 * kMegabyte},
+    {"Data\\Scheme605.TXT", 4 * kMegabyte},
+    {"Data\\Scheme606.TXT", 4 * kMegabyte},
+    {"Data\\Scheme607.TXT", 4 * kMegabyte},
+    {"Data\\Scheme608.TXT", 4 * kMegabyte},
+    {"Data\\Scheme609.TXT", 4 * kMegabyte},
+    {"Data\\Scheme610.TXT", 4 * kMegabyte},
+};
+} // namespace
+
+void TForm1::SetAsideOversizedStartFiles() {
+  QStringList lines;
+  std::vector<TStartFileLimit> limits(std::begin(kStartFileLimits), std::end(kStartFileLimits));
+  for (const char *layer : Creation::kGlobeLayerFiles)
+    limits.push_back({layer, 64 * kMegabyte});
+  for (const TStartFileLimit &limit : limits) {
+    const QString file = QString::fromLatin1(limit.File);
+    const QString path = ResolvePath(ProgramFolder + file);
+    // The shipped file, else the factory copy the first start kept.
+    QString replacement = ResolvePath(ShippedFolder() + file);
+    if (!QFileInfo(replacement).isFile() && file.startsWith(QStringLiteral("Data\\")))
+      replacement = ResolvePath(ProgramFolder + QStringLiteral("Backups\\") + file);
+    const std::optional<TOversizedFile> aside =
+        SetAsideIfOversized(path, limit.MaxBytes, replacement);
+    if (!aside)
+      continue;
+    lines << OversizedFileLine(*aside);
+    AppendLogLine(ErrorLogPath(ProgramFolder),
+                  QStringLiteral("Oversized file: ") + LogDateTimeText(CurrentClock().Now()) +
+                      QStringLiteral(", ") + QDir::toNativeSeparators(aside->Path));
+  }
+  if (!lines.isEmpty())
+    MessageDlg(QStringLiteral("Veltrano found files far larger than any of their kind, which would "
+                              "have held the start up for a long time:\r\r") +
+                   lines.join(QStringLiteral("\r")) +
+                   QStringLiteral("\r\rEach was kept whole beside its place."),
+               TMsgKind::Warning, TMsgButtons::Ok);
 }
 
 bool TForm1::StartCountUnreadable() {

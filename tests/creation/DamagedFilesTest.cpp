@@ -153,6 +153,50 @@ TEST_F(CreationTest, PicturesThatDoNotDecodeAreShownEmptyAndTheProgramGoesOn) {
               ErrorLog().contains(QFileInfo(Real(sample)).fileName()));
 }
 
+// Start-up files of 100 MB held the start up for a minute or more (today's On
+// This Day text for three): each file past its size limit is kept aside whole,
+// a fresh copy takes its place and the start says so.
+TEST_F(CreationTest, AFileFarPastItsSizeIsSetAsideAndTheStartGoesOn) {
+  NotTheFirstStart();
+  struct TCase {
+    const char *File;
+    qint64 Limit;
+  };
+  const TCase cases[] = {
+      {"Data\\TimeZones.TXT", 1 << 20},
+      {"Data\\Memorised Locations.TXT", 4 << 20},
+      {"Data\\CONTACTS.TXT", 8 << 20},
+      {"tglobe.env", 4 << 20},
+      {"TIMESERVER.TXT", 1 << 20},
+      {"On This Day\\061 - 091 March\\062MAR02.TXT", 1 << 20}, // today's
+  };
+  for (const TCase &c : cases) {
+    const QString path = Real(c.File);
+    QByteArray line = "1999 - a line of text that is repeated over and over\r\n";
+    QByteArray huge;
+    huge.reserve(c.Limit + line.size());
+    while (huge.size() <= c.Limit)
+      huge += line;
+    ASSERT_TRUE(WriteAll(path, huge)) << c.File;
+  }
+  ASSERT_EQ(Create(), -1);
+  EXPECT_FALSE(Form->ShuttingDown);
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.File);
+    const QString path = Real(c.File);
+    EXPECT_GT(QFileInfo(path + ".corrupt").size(), c.Limit) << "kept whole";
+    EXPECT_LE(QFileInfo(path).size(), c.Limit);
+    // The factory copy where there is one (the Data files), else an empty file.
+    const QString backup = Real(QString("Backups\\") + c.File);
+    if (QString(c.File).startsWith("Data\\"))
+      EXPECT_EQ(ReadAll(path), ReadAll(backup));
+    else
+      EXPECT_EQ(ReadAll(path), QByteArray());
+    EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(path) + " ("), 1);
+  }
+  EXPECT_TRUE(ErrorLog().contains("Oversized file: "));
+}
+
 // A "Path" naming a folder of other files had about six hundred files copied
 // into it without a question.
 TEST_F(CreationTest, APathNamingAFolderOfOtherFilesIsRefusedAndNothingCopiedThere) {
