@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -377,31 +378,11 @@ QString WithoutSlash(QString folder) {
   return folder;
 }
 
-// When this process started, from the system's own record of it; now when that
-// cannot be read (which only makes the sweep below keep more).
-QDateTime ProcessStartTime() {
-  static const QDateTime started = [] {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    QFile system(QStringLiteral("/proc/stat"));
-    const long ticks = ::sysconf(_SC_CLK_TCK);
-    if (ticks > 0 && stat.open(QIODevice::ReadOnly) && system.open(QIODevice::ReadOnly)) {
-      // The fields after the command's name, which may itself hold blanks.
-      const QByteArray line = stat.readAll();
-      const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).simplified().split(' ');
-      qint64 boot = -1;
-      for (const QByteArray &entry : system.readAll().split('\n'))
-        if (entry.startsWith("btime "))
-          boot = entry.mid(6).trimmed().toLongLong();
-      // The start time is the 22nd field of the whole line, the 20th after the name.
-      bool ok = false;
-      const qint64 since = fields.size() > 19 ? fields[19].toLongLong(&ok) : 0;
-      if (ok && boot > 0)
-        return QDateTime::fromMSecsSinceEpoch(boot * 1000 + since * 1000 / ticks);
-    }
-    return QDateTime::currentDateTime();
-  }();
-  return started;
-}
+// When this process started, near enough: taken as the program's static data is
+// set up, before anything of it runs.
+const qint64 gProcessStartMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
 
 // Removes the folders that a first start killed while it made the copy left
 // beside it (".<name>-new-XXXXXX", up to the whole program folder each). Only
@@ -414,9 +395,9 @@ int SweepUnfinishedCopies(const QString &parent, const QString &name) {
   const QFileInfoList found =
       folder.entryInfoList({stem + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
   int removed = 0;
-  const QDateTime started = ProcessStartTime();
   for (const QFileInfo &leftover : found) {
-    if (leftover.fileName().size() != stem.size() + 6 || leftover.lastModified() >= started)
+    if (leftover.fileName().size() != stem.size() + 6 ||
+        leftover.lastModified().toMSecsSinceEpoch() >= gProcessStartMs)
       continue;
     if (QDir(leftover.absoluteFilePath()).removeRecursively())
       ++removed;
