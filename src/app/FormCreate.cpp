@@ -528,13 +528,6 @@ QString SettingsFileDamage(const QString &path, bool needsStartCount) {
   return QString();
 }
 
-// A name beside path that is not taken: "<name>.corrupt", else "<name>.corrupt2" ...
-QString AsideName(const QString &path) {
-  QString aside = path + QStringLiteral(".corrupt");
-  for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-    aside = path + QStringLiteral(".corrupt%1").arg(n);
-  return aside;
-}
 } // namespace
 
 void TForm1::RestoreMissingMainSettings(const TUserCopyResult &copied) {
@@ -676,14 +669,16 @@ bool TForm1::ReplaceDamagedSettingsFiles() {
       shipped =
           ResolvePath(ProgramFolder + QStringLiteral("Backups\\") +
                       (file.contains(QLatin1Char('\\')) ? file : QStringLiteral("INI\\") + file));
-    const QString aside = AsideName(path);
+    const QString aside = UnusedAsideName(path);
     // A folder moves aside as a whole; a file that cannot be read still can.
     const bool movedAside = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
                                 ? QDir().rename(path, aside)
                                 : QFile::rename(path, aside);
-    const bool replaced = movedAside && QFile::copy(shipped, path);
-    if (replaced)
-      QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    // The copy is written whole, so a full disk leaves no half a settings file.
+    QFile source(shipped);
+    const bool replaced = movedAside && source.open(QIODevice::ReadOnly) &&
+                          source.size() <= TSettingsFile::kMaxFileSize &&
+                          WriteFileAtomically(path, source.readAll());
     AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Damaged settings file: ") +
                                                    LogDateTimeText(CurrentClock().Now()) +
                                                    QStringLiteral(", ") + shown +
