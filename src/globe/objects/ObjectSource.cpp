@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 TGlobeObjectSource::TGlobeObjectSource(TCustomGlobe4 *globe) : Globe(globe), Presenters(globe) {
   assert(globe && "TGlobeObjectSource.Create passed nil Parent");
@@ -401,6 +402,7 @@ bool TGlobeFileReader::WriteMetaDataFile(const QByteArray &bytes) {
     // The old index stays as it was and still counts as older than its data, so
     // the next opening builds the index again instead of trusting it.
     MetaDataWriteFailure = WriteFailureText(path);
+    std::fprintf(stderr, "Veltrano: %s\n", qPrintable(MetaDataWriteFailure));
     return false;
   }
   MetaDataOlder = false;
