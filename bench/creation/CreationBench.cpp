@@ -8,7 +8,9 @@
 // over. The "cpu_ms" counter is the started process's own processor time, its
 // teardown included.
 #include "app/PagesF.h"
+#include "calendar/OnThisDayFiles.h"
 #include "platform/KeyStore.h"
+#include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
 
@@ -23,6 +25,7 @@
 #include "../support/ProgramFolderCopy.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -129,6 +132,57 @@ void BM_FirstStartToEndOfCreation(benchmark::State &state) {
   state.counters["cpu_ms"] = benchmark::Counter(cpu / std::max<int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_FirstStartToEndOfCreation)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// A later start with every file the start reads whole at 100 MB (today's On This
+// Day text, the time zones, the favourites, the contacts, the time servers, the
+// globe's environment file and the user's key store): each is set aside unread,
+// so the start should take no more than twice BM_StartToEndOfCreation. Between
+// starts the files set aside are moved back into place, outside the timing.
+void BM_StartWithOversizedFiles(benchmark::State &state) {
+  const QString program = Root->path() + "/program/";
+  const QString today =
+      OnThisDayRelativeBase(QDate::currentDate().day(), QDate::currentDate().month(),
+                            QDate::currentDate().year()) +
+      ".TXT";
+  QStringList files;
+  for (const QString &file :
+       {today, QStringLiteral("Data\\TimeZones.TXT"),
+        QStringLiteral("Data\\Memorised Locations.TXT"), QStringLiteral("Data\\CONTACTS.TXT"),
+        QStringLiteral("TIMESERVER.TXT"), QStringLiteral("tglobe.env")})
+    files << ResolvePath(program + file);
+  files << Root->path() + "/config/Veltrano/HKCU.json";
+  const QByteArray line = "1999 - A line of text that repeats, some fifty characters long\r\n";
+  QByteArray block;
+  while (block.size() < 1024 * 1024)
+    block += line;
+  for (const QString &file : files) {
+    QFile big(file);
+    if (!big.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      state.SkipWithError("cannot write the large files");
+      return;
+    }
+    for (int i = 0; i < 100; ++i)
+      big.write(block);
+  }
+  ::sync(); // the files are on disk, as a user's would be, before the first start
+  const QProcessEnvironment environment = StartEnvironment(Root->path());
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const QString &file : files)
+      if (QFileInfo::exists(file + ".corrupt")) {
+        QFile::remove(file);
+        QFile::rename(file + ".corrupt", file);
+      }
+    state.ResumeTiming();
+    if (!StartOnce(state, environment)) {
+      state.SkipWithError("the program did not end after its creation");
+      break;
+    }
+  }
+  for (const QString &file : files)
+    QFile::remove(file + ".corrupt");
+}
+BENCHMARK(BM_StartWithOversizedFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The window's construction and creation alone, in a running application.
 void BM_WindowCreation(benchmark::State &state) {

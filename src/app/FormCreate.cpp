@@ -32,16 +32,20 @@
 #include "globe/GlobeLoading.h"
 #include "globe/objects/Layers.h"
 #include "organiser/OutLookTools.h"
+#include "platform/AtomicFile.h"
+#include "platform/BulkWriter.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
+#include "platform/OversizedFiles.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
 #include "platform/ShippedFonts.h"
+#include "platform/UserCopy.h"
 #include "tools/SystemServices.h"
 #include "tools/ToolMenus.h"
 #include "worldtime/CompareLocations.h"
@@ -232,9 +236,13 @@ void TForm1::CreationGlobeFolderQuotes() {
                               Qt::QueuedConnection);
   });
   QStringList unwritten;
-  ProgramFolder = PrepareProgramFolder(&unwritten);
+  TUserCopyResult copied;
+  ProgramFolder = PrepareProgramFolder(&unwritten, &copied);
   UnwrittenProgramFiles = unwritten;
+  ProgramFolderWasFilled = copied.WasFilled;
   FlushPendingRunLog();
+  RestoreMissingMainSettings(copied);
+  SetAsideOversizedStartFiles();
   const QString refused = RefusedProgramPath();
   if (!refused.isEmpty())
     MessageDlg(QStringLiteral("The program folder named in the settings store, %1, already holds "
@@ -462,7 +470,8 @@ void TForm1::CreationFilesPreferences() {
   // The settings files and sounds the program needs.
   for (const char *file : Creation::kRequiredFiles)
     FileError(ProgramFolder + QString::fromLatin1(file));
-  const bool countUnknown = ReplaceDamagedSettingsFiles();
+  const bool countUnknown =
+      ReplaceDamagedSettingsFiles() || MainSettingsWereMissing || StartCountUnreadable();
   PreferencesLinkStage();
   // The buttons' pictures come with the appearance's image lists.
   GiveButtonImages();
@@ -478,17 +487,23 @@ void TForm1::CreationFilesPreferences() {
   }
   FillPlainFontList();
   // The first start's tasks, then the start count. A count lost with a damaged
-  // settings file is no first start: its tasks would overwrite the user's files
-  // (the On This Day texts, the factory backup) and its messages would be wrong.
+  // or missing settings file is no first start: its tasks would overwrite the
+  // user's files (the On This Day texts, the factory backup) and its messages
+  // would be wrong.
   if (countUnknown && StartCount < 2)
     StartCount = 2;
   const int storedCount = StartCount;
+  // A count of 0 in a folder the program filled before comes from settings put
+  // back to their first values (the factory restore, the user's own reset): the
+  // first start's box and count follow, but nothing the user may have changed
+  // since the real first start is written over.
+  const bool reset = storedCount == 0 && ProgramFolderWasFilled;
   if (storedCount == 0)
-    FirstStartTasks();
+    FirstStartTasks(reset);
   else if (FileOps::FactoryBackupUnfinished(ProgramFolder))
     FileOps::MakeFactoryBackup(ProgramFolder);
   StartCount = storedCount + 1;
-  if (storedCount == 0 || OnThisDaySplitUnfinished(ProgramFolder))
+  if ((storedCount == 0 && !reset) || OnThisDaySplitUnfinished(ProgramFolder))
     OnThisDay().SplitOnThisDay();
   // The stored options, the start page and the pictures.
   ApplyStoredOptions();
@@ -516,14 +531,126 @@ QString SettingsFileDamage(const QString &path, bool needsStartCount) {
   return QString();
 }
 
-// A name beside path that is not taken: "<name>.corrupt", else "<name>.corrupt2" ...
-QString AsideName(const QString &path) {
-  QString aside = path + QStringLiteral(".corrupt");
-  for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
-    aside = path + QStringLiteral(".corrupt%1").arg(n);
-  return aside;
-}
 } // namespace
+
+void TForm1::RestoreMissingMainSettings(const TUserCopyResult &copied) {
+  MainSettingsWereMissing = false;
+  if (!copied.WasFilled)
+    return;
+  const QString file = QString::fromLatin1(SettingsFiles::QZ600);
+  const QString path = ResolvePath(ProgramFolder + file);
+  // The update of the copy has already put the shipped file back; otherwise the
+  // shipped file, else the factory copy the first start kept, goes in its place.
+  if (!copied.Copied.contains(file, Qt::CaseInsensitive)) {
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+      return;
+    QString source = ResolvePath(ShippedFolder() + file);
+    if (!QFileInfo(source).isFile())
+      source = ResolvePath(ProgramFolder + QStringLiteral("Backups\\INI\\") + file);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > TSettingsFile::kMaxFileSize)
+      return; // the check of the settings files ends the start with its message
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || !WriteFileAtomically(path, bytes))
+      return;
+  }
+  MainSettingsWereMissing = true;
+  const QString shown = QDir::toNativeSeparators(path);
+  AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Missing settings file: ") +
+                                                 LogDateTimeText(CurrentClock().Now()) +
+                                                 QStringLiteral(", ") + shown);
+  MessageDlg(QStringLiteral("The settings file %1 was missing.\r\rThe program's own copy was put "
+                            "in its place, so these settings are back to their first values. "
+                            "No other file was changed: your On This Day texts, events, diaries, "
+                            "contacts and locations are as you left them.")
+                 .arg(shown),
+             TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+namespace {
+constexpr qint64 kMegabyte = 1024 * 1024;
+// The files of the program folder that a start reads whole, each with a size far
+// above any real one (the shipped ones are a few kilobytes; a user's own lists
+// may grow, the map layers most).
+struct TStartFileLimit {
+  const char *File;
+  qint64 MaxBytes;
+};
+constexpr TStartFileLimit kStartFileLimits[] = {
+    {"tglobe.env", 4 * kMegabyte},
+    {"TIMESERVER.TXT", kMegabyte},
+    {"Data\\TimeZones.TXT", kMegabyte},
+    {"Data\\Memorised Locations.TXT", 4 * kMegabyte},
+    {"Data\\User Defined.TXT", 4 * kMegabyte},
+    {"Data\\UK.TXT", 4 * kMegabyte},
+    {"Data\\Europe.TXT", 4 * kMegabyte},
+    {"Data\\North America.TXT", 4 * kMegabyte},
+    {"Data\\South America.TXT", 4 * kMegabyte},
+    {"Data\\Africa.TXT", 4 * kMegabyte},
+    {"Data\\Middle East.TXT", 4 * kMegabyte},
+    {"Data\\Asia.TXT", 4 * kMegabyte},
+    {"Data\\Australasia.TXT", 4 * kMegabyte},
+    {"Data\\Caribbean.TXT", 4 * kMegabyte},
+    {"Data\\CONTACTS.TXT", 8 * kMegabyte},
+    {"Data\\Scheme601.TXT", 4 * kMegabyte},
+    {"Data\\Scheme602.TXT", 4 * kMegabyte},
+    {"Data\\Scheme603.TXT", 4 * kMegabyte},
+    {"Data\\Scheme604.TXT", 4 * kMegabyte},
+    {"Data\\Scheme605.TXT", 4 * kMegabyte},
+    {"Data\\Scheme606.TXT", 4 * kMegabyte},
+    {"Data\\Scheme607.TXT", 4 * kMegabyte},
+    {"Data\\Scheme608.TXT", 4 * kMegabyte},
+    {"Data\\Scheme609.TXT", 4 * kMegabyte},
+    {"Data\\Scheme610.TXT", 4 * kMegabyte},
+};
+} // namespace
+
+void TForm1::SetAsideOversizedStartFiles() {
+  QStringList lines;
+  std::vector<TStartFileLimit> limits(std::begin(kStartFileLimits), std::end(kStartFileLimits));
+  for (const char *layer : Creation::kGlobeLayerFiles)
+    limits.push_back({layer, 64 * kMegabyte});
+  for (const TStartFileLimit &limit : limits) {
+    const QString file = QString::fromLatin1(limit.File);
+    const QString path = ResolvePath(ProgramFolder + file);
+    // The shipped file, else the factory copy the first start kept.
+    QString replacement = ResolvePath(ShippedFolder() + file);
+    if (!QFileInfo(replacement).isFile() && file.startsWith(QStringLiteral("Data\\")))
+      replacement = ResolvePath(ProgramFolder + QStringLiteral("Backups\\") + file);
+    const std::optional<TOversizedFile> aside =
+        SetAsideIfOversized(path, limit.MaxBytes, replacement);
+    if (!aside)
+      continue;
+    lines << OversizedFileLine(*aside);
+    AppendLogLine(ErrorLogPath(ProgramFolder),
+                  QStringLiteral("Oversized file: ") + LogDateTimeText(CurrentClock().Now()) +
+                      QStringLiteral(", ") + QDir::toNativeSeparators(aside->Path));
+  }
+  if (!lines.isEmpty())
+    MessageDlg(QStringLiteral("Veltrano found files far larger than any of their kind, which would "
+                              "have held the start up for a long time:\r\r") +
+                   lines.join(QStringLiteral("\r")) +
+                   QStringLiteral("\r\rEach was kept whole beside its place."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+}
+
+bool TForm1::StartCountUnreadable() {
+  const QString path = ResolvePath(ProgramFolder + QString::fromLatin1(SettingsFiles::QZ600));
+  const TSettingsFile settings(path);
+  const QString section = QStringLiteral("Settings"), key = QStringLiteral("Times QZ Used: ");
+  if (!settings.ValueExists(section, key))
+    return false; // a file without its count was set aside as damaged
+  const QString text = settings.ReadString(section, key, QString()).trimmed();
+  bool number = false;
+  const int count = text.toInt(&number);
+  if (number && count >= 0)
+    return false;
+  MessageDlg(QStringLiteral("The start count in %1 could not be read (\"%2\"), so Veltrano counts "
+                            "on as after its first starts. Every other setting was kept.")
+                 .arg(QDir::toNativeSeparators(path), text),
+             TMsgKind::Warning, TMsgButtons::Ok);
+  return true;
+}
 
 bool TForm1::ReplaceDamagedSettingsFiles() {
   bool countUnknown = false;
@@ -545,14 +672,16 @@ bool TForm1::ReplaceDamagedSettingsFiles() {
       shipped =
           ResolvePath(ProgramFolder + QStringLiteral("Backups\\") +
                       (file.contains(QLatin1Char('\\')) ? file : QStringLiteral("INI\\") + file));
-    const QString aside = AsideName(path);
+    const QString aside = UnusedAsideName(path);
     // A folder moves aside as a whole; a file that cannot be read still can.
     const bool movedAside = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
                                 ? QDir().rename(path, aside)
                                 : QFile::rename(path, aside);
-    const bool replaced = movedAside && QFile::copy(shipped, path);
-    if (replaced)
-      QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+    // The copy is written whole, so a full disk leaves no half a settings file.
+    QFile source(shipped);
+    const bool replaced = movedAside && source.open(QIODevice::ReadOnly) &&
+                          source.size() <= TSettingsFile::kMaxFileSize &&
+                          WriteFileAtomically(path, source.readAll());
     AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Damaged settings file: ") +
                                                    LogDateTimeText(CurrentClock().Now()) +
                                                    QStringLiteral(", ") + shown +
@@ -596,7 +725,7 @@ void TForm1::RegisterWindowsFonts() {
   RegisterShippedFonts(ResolvePath(WindowsDirectory(ProgramFolder) + QStringLiteral("FONTS\\")));
 }
 
-void TForm1::FirstStartTasks() {
+void TForm1::FirstStartTasks(bool afterReset) {
   // The entries below reach the key store in one save, together or not at all.
   TKeyStoreBatch entries;
   const int code = OSVersionCode();
@@ -629,8 +758,11 @@ void TForm1::FirstStartTasks() {
                         status);
   RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
                         WindowsDirectory(ProgramFolder) + QStringLiteral("QZINSTALL.EXE"), status);
-  // The factory backup that the start-up's restores copy back.
-  FileOps::MakeFactoryBackup(ProgramFolder);
+  // The factory backup that the start-up's restores copy back. After a reset the
+  // one the real first start made stays: made now, it would hold the user's
+  // files instead of the factory ones.
+  if (!afterReset || !TBulkWriter::Complete(FileOps::FactoryBackupMarker(ProgramFolder)))
+    FileOps::MakeFactoryBackup(ProgramFolder);
 }
 
 void TForm1::ApplyStoredOptions() {

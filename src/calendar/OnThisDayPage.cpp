@@ -13,7 +13,9 @@
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/OversizedFiles.h"
 #include "platform/PathResolver.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 
 #include <QCheckBox>
@@ -47,6 +49,19 @@ void TOnThisDayPage::SplitOnThisDay() {
 
 void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
   const QString file = fileBase + QStringLiteral(".TXT");
+  // A day's text is a few kilobytes; one far past that would hold the page (at a
+  // start, the whole start) up while the box takes it. It is set aside and the
+  // shipped day put in its place.
+  constexpr qint64 kMaxDayFileBytes = 1024 * 1024;
+  const QString shipped = file.startsWith(Form.ProgramFolder)
+                              ? ResolvePath(ShippedFolder() + file.mid(Form.ProgramFolder.size()))
+                              : QString();
+  if (const std::optional<TOversizedFile> aside =
+          SetAsideIfOversized(ResolvePath(file), kMaxDayFileBytes, shipped))
+    MessageDlg(
+        QStringLiteral("This day's On This Day text was far larger than any day's text:\r\r") +
+            OversizedFileLine(*aside),
+        TMsgKind::Warning, TMsgButtons::Ok);
   Form.FileError(file);
   QStringList lines;
   if (!ReadTextLines(ResolvePath(file), lines))

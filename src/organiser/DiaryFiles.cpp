@@ -6,6 +6,7 @@
 #include "platform/PathResolver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -180,9 +181,44 @@ DiaryEntry *DiaryWindowEntry(TDiaryWindow &window, const TDiaryWeekDay &day) {
   return &year[static_cast<std::size_t>(day.Slot - 1)];
 }
 
+namespace {
+thread_local QString gDiaryWriteFailure;
+
+bool OnlyLineEnds(const QByteArray &bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
+
+// True when the file at real already reads as bytes would.
+bool AlreadyHolds(const QString &real, const QByteArray &bytes) {
+  const QFileInfo info(real);
+  if (!info.exists() && !info.isSymLink())
+    return OnlyLineEnds(bytes);
+  if (!info.isFile() || info.size() != bytes.size())
+    return false;
+  QFile file(real);
+  return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+} // namespace
+
 bool WriteDiaryFile(const QString &path, const QByteArray &bytes) {
   const QString real = ResolvePath(path);
-  if (!QDir().mkpath(QFileInfo(real).absolutePath()))
+  if (AlreadyHolds(real, bytes))
+    return true;
+  if (!QDir().mkpath(QFileInfo(real).absolutePath())) {
+    gDiaryWriteFailure = QDir::toNativeSeparators(QFileInfo(real).absolutePath()) +
+                         QStringLiteral(" could not be made.");
     return false;
-  return WriteFileAtomically(real, bytes);
+  }
+  if (WriteFileAtomically(real, bytes))
+    return true;
+  gDiaryWriteFailure = WriteFailureText(real);
+  return false;
+}
+
+QString DiaryWriteFailure() {
+  return gDiaryWriteFailure;
+}
+
+void ClearDiaryWriteFailure() {
+  gDiaryWriteFailure.clear();
 }

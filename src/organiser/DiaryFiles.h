@@ -72,8 +72,16 @@ QByteArray FormatDiaryYear(const DiaryYear &days);
 
 // Writes a diary file (path Windows-style, resolved here) through the whole-file
 // write, making its folder first when it is missing; the old file stays whole when
-// anything fails. False when the file could not be written.
+// anything fails. False when the file could not be written. A file that already
+// holds exactly these bytes, or a missing one whose content would be only empty
+// entries (it reads the same), is left as it is: a save of one day writes only
+// the files that change, so a disk with little room left takes the day's text.
 bool WriteDiaryFile(const QString &path, const QByteArray &bytes);
+// The file and the reason of the last diary file of this thread that could not be
+// written, for the user ("... could not be saved: The disk is full."); empty when
+// none failed since ClearDiaryWriteFailure.
+QString DiaryWriteFailure();
+void ClearDiaryWriteFailure();
 
 // The years 2000 to 2009 as ten columns of 373 entries. In the column of year y of
 // length L, entries 1..L are the days of y and entries L+1..L+7 are mirror slots:

@@ -253,12 +253,14 @@ bool TForm1::SaveDiaryPage() {
   }
 
   // The diary files are written.
+  ClearDiaryWriteFailure();
   bool written = WriteLegacyDiaryFiles();
   if (year >= kDiaryYearFilesFrom && year <= kDiaryLastYear)
     written = SaveDiaryYearFiles(year, slot, weekday) && written;
   if (!written) {
+    const QString failure = DiaryWriteFailure();
     MessageDlg(QStringLiteral("Veltrano could not save the diary!\r\r") +
-                   DiaryFilesText(ProgramFolder) +
+                   (failure.isEmpty() ? DiaryFilesText(ProgramFolder) : failure) +
                    QStringLiteral("\r\rYour text stays in the diary until it is saved."),
                TMsgKind::Error, TMsgButtons::Ok);
     return false;

@@ -19,6 +19,7 @@ namespace {
 constexpr char kTempInfix[] = ".vtsave-";
 
 thread_local QString LastError;
+thread_local int LastErrno = 0;
 
 // The fault seam: counts writes down to the failing one.
 std::atomic<int> FaultCountdown{0};
@@ -47,6 +48,7 @@ bool Fail(const QString &why) {
 }
 
 bool FailErrno(int error) {
+  LastErrno = error;
   return Fail(QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -91,6 +93,7 @@ void SyncFolder(const QByteArray &folder) {
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
   LastError.clear();
+  LastErrno = 0;
   QFileInfo target(path);
   if (target.isSymLink()) {
     const QString linked = target.symLinkTarget();
@@ -155,6 +158,20 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
 
 QString LastWriteError() {
   return LastError;
+}
+
+QString LastWriteReason() {
+  if (LastErrno == ENOSPC || LastErrno == EDQUOT)
+    return QStringLiteral("The disk is full");
+  if (LastError.isEmpty())
+    return QString();
+  return LastError.left(1).toUpper() + LastError.mid(1);
+}
+
+QString WriteFailureText(const QString &path) {
+  const QString why = LastWriteReason();
+  return QDir::toNativeSeparators(path) + QStringLiteral(" could not be saved") +
+         (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QLatin1Char('.');
 }
 
 bool IsStrayTemporaryName(const QString &fileName) {

@@ -22,6 +22,15 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes);
 // for example "No space left on device"); empty after a success.
 QString LastWriteError();
 
+// The same in words for the user: "The disk is full" for a full disk or a used-up
+// quota, else the system's text with a capital; empty after a success.
+QString LastWriteReason();
+
+// The user's message for a whole file that could not be written: the file (its
+// native path) and why, from the last failed write of this thread, for example
+// "/home/u/Desktop.rc could not be saved: The disk is full.".
+QString WriteFailureText(const QString &path);
+
 // Temporary files are named "." + the target's file name + ".vtsave-" + six
 // letters or digits, hidden from folder listings. True when name is one of ours.
 bool IsStrayTemporaryName(const QString &fileName);

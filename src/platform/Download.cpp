@@ -1,5 +1,7 @@
 #include "platform/Download.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -8,7 +10,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -183,11 +184,10 @@ void RunFetch(TFetchJob &job) {
   if (job.LoopbackOnly)
     manager.setProxy(QNetworkProxy::NoProxy);
 
-  QSaveFile out(job.File);
-  if (!out.open(QIODevice::WriteOnly)) {
-    job.Why = QStringLiteral("the file could not be written");
-    return;
-  }
+  // The answer is kept (it is bounded by MaxBytes) and written whole once it is
+  // complete, so a full disk is told as such and never leaves an empty file
+  // that counts as fetched.
+  QByteArray body;
   QString failure;
   qint64 received = 0; // of the answer as it is stored, expanded
   qint64 sent = 0;     // of the answer as the server sent it
@@ -207,8 +207,8 @@ void RunFetch(TFetchJob &job) {
     received += chunk.size();
     if (received > job.MaxBytes)
       fail(tooLarge);
-    else if (out.write(chunk) != chunk.size())
-      fail(QStringLiteral("the file could not be written"));
+    else
+      body += chunk;
     return failure.isEmpty();
   };
   const auto status = [&] {
@@ -244,6 +244,8 @@ void RunFetch(TFetchJob &job) {
   QEventLoop loop;
   QTimer total, cancel;
   total.setSingleShot(true);
+  // A coarse timer may end the download up to a twentieth early.
+  total.setTimerType(Qt::PreciseTimer);
   QObject::connect(&total, &QTimer::timeout, &loop, [&] {
     fail(
         QStringLiteral("the server took longer than %1 s").arg(job.Limits.TotalTimeoutMs / 1000.0));
@@ -321,13 +323,12 @@ void RunFetch(TFetchJob &job) {
   }
   delete reply;
   if (!failure.isEmpty()) {
-    out.cancelWriting();
     job.Why = failure;
     return;
   }
-  job.Ok = out.commit();
+  job.Ok = WriteFileAtomically(job.File, body);
   if (!job.Ok)
-    job.Why = QStringLiteral("the file could not be written");
+    job.Why = WriteFailureText(job.File);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
+#include "platform/OversizedFiles.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -193,6 +194,24 @@ TStore ReadStore(const QString &file, const TReadStore *previous = nullptr,
   QFileInfo info(file);
   if (!info.exists() && !info.isSymLink())
     return store;
+  // A store is a few kilobytes; one far past that is no store of ours, and
+  // reading it at every look-up would hold the program up: it is kept aside whole
+  // and the program goes on with an empty store.
+  constexpr qint64 kMaxStoreBytes = 16 * 1024 * 1024;
+  if (info.isFile() && info.size() > kMaxStoreBytes) {
+    const QString aside = UnusedAsideName(file);
+    if (QFile::rename(file, aside)) {
+      std::fprintf(stderr, "Veltrano: the key store %s is too large; it was kept as %s.\n",
+                   QFile::encodeName(file).constData(), QFile::encodeName(aside).constData());
+      NoteProblem(QStringLiteral("The settings store %1 was far larger than any settings store "
+                                 "(%2 MB), so it was kept as %3 and Veltrano goes on with an "
+                                 "empty one.")
+                      .arg(QDir::toNativeSeparators(file))
+                      .arg(info.size() / (1024 * 1024))
+                      .arg(QDir::toNativeSeparators(aside)));
+      return store;
+    }
+  }
   QFile f(file);
   if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
     Report(file, "cannot be opened");

@@ -93,9 +93,11 @@ QString NamedPathFolder() {
 
 // Whether the program may run on (and copy its files into) the folder: one that
 // does not exist yet, is empty, or already holds a program folder (its main
-// settings files or the per-user copy's manifest). Any other
-// folder belongs to something else, and a first start would fill it with some
-// six hundred files.
+// settings file QZ600.INI, in any spelling of the name, or the manifest of a
+// copy the program made). Any other folder belongs to something else, and a
+// first start would fill it with some six hundred files: a file that only
+// shares a name with one of ours (a QZ2003.INI, a Data\SCHEMES.INI) is no sign
+// of a program folder.
 bool UsableProgramFolder(const QString &folder) {
   const QFileInfo info(folder);
   if (!info.exists())
@@ -103,8 +105,7 @@ bool UsableProgramFolder(const QString &folder) {
   if (!info.isDir())
     return false;
   // A program folder that lost one of its files is still one.
-  for (const char *mark : {"QZ600.INI", "QZ2002.INI", "QZ2003.INI", "QZ2004.INI",
-                           "Data\\SCHEMES.INI", kUserCopyManifest})
+  for (const char *mark : {"QZ600.INI", kUserCopyManifest})
     if (QFileInfo(ResolvePath(folder + QString::fromLatin1(mark))).exists())
       return true;
   return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
@@ -190,7 +191,7 @@ TEarlyProgramFolder::~TEarlyProgramFolder() {
     gEarly.reset();
 }
 
-QString PrepareProgramFolder(QStringList *unwritten) {
+QString PrepareProgramFolder(QStringList *unwritten, TUserCopyResult *copied) {
   const QString folder = ComputeProgramFolder();
   TUserCopyResult result;
   const std::shared_ptr<TEarlyProgramFolder::TWork> early = std::exchange(gEarly, nullptr);
@@ -202,6 +203,8 @@ QString PrepareProgramFolder(QStringList *unwritten) {
     result = UpdateUserCopy(ShippedFolder(), folder);
   if (unwritten)
     *unwritten = result.Failed;
+  if (copied)
+    *copied = result;
   return folder;
 }
 

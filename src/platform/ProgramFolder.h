@@ -28,8 +28,8 @@ void SetShippedFolder(const QString &folder);
 // "Path" value under "Software\Veltrano" (local machine) when that value is set,
 // not empty and names a folder other than the shipped one (a test's folder, or a
 // user's who moved it) that does not exist yet, is empty or holds a program
-// folder (a QZ600.INI or another of its main settings files),
-// else the per-user copy DataHomeFolder(). Writes nothing.
+// folder (a QZ600.INI, its name matched in any case, or the manifest of a copy
+// the program made), else the per-user copy DataHomeFolder(). Writes nothing.
 QString ComputeProgramFolder();
 
 // True when "Path" names the program folder (set, not empty, not the shipped
@@ -37,16 +37,18 @@ QString ComputeProgramFolder();
 bool ProgramPathIsSet();
 
 // The folder that "Path" names when it is refused: one that exists and is
-// neither empty nor a program folder (no QZ600.INI nor another of its main
-// settings files in it). The program then runs
+// neither empty nor a program folder (no QZ600.INI nor a manifest of the
+// program's copy in it). The program then runs
 // on the per-user copy and copies nothing there. Empty when "Path" is unset,
 // names the shipped folder, or is taken.
 QString RefusedProgramPath();
 
+struct TUserCopyResult;
 // ComputeProgramFolder, after making the folder or bringing it up to date from
 // the shipped folder (see platform/UserCopy.h). Full paths of the files that could
-// not be written go to unwritten when given; the folder is returned either way.
-QString PrepareProgramFolder(QStringList *unwritten = nullptr);
+// not be written go to unwritten when given, the whole result of the update to
+// copied when given; the folder is returned either way.
+QString PrepareProgramFolder(QStringList *unwritten = nullptr, TUserCopyResult *copied = nullptr);
 
 // Begins PrepareProgramFolder's copying on a thread of its own, so that the files
 // are copied while the window is being built (a first start copies some 600):

@@ -4,9 +4,11 @@
 #include "platform/BulkWriter.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <dirent.h>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -375,6 +378,33 @@ QString WithoutSlash(QString folder) {
   return folder;
 }
 
+// When this process started, near enough: taken as the program's static data is
+// set up, before anything of it runs.
+const qint64 gProcessStartMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+
+// Removes the folders that a first start killed while it made the copy left
+// beside it (".<name>-new-XXXXXX", up to the whole program folder each). Only
+// while no other process makes a copy there (the lock, held while the copy is
+// made, says so), and only folders older than this process: another running
+// start's copy is never touched. Returns how many were removed.
+int SweepUnfinishedCopies(const QString &parent, const QString &name) {
+  const QDir folder(parent);
+  const QString stem = QLatin1Char('.') + name + QStringLiteral("-new-");
+  const QFileInfoList found =
+      folder.entryInfoList({stem + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+  int removed = 0;
+  for (const QFileInfo &leftover : found) {
+    if (leftover.fileName().size() != stem.size() + 6 ||
+        leftover.lastModified().toMSecsSinceEpoch() >= gProcessStartMs)
+      continue;
+    if (QDir(leftover.absoluteFilePath()).removeRecursively())
+      ++removed;
+  }
+  return removed;
+}
+
 } // namespace
 
 std::optional<TShippedManifest> ParseShippedManifest(const QByteArray &bytes) {
@@ -440,10 +470,18 @@ TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy
   const QString shipped =
       shippedFolder.endsWith(QLatin1Char('/')) ? shippedFolder : shippedFolder + QLatin1Char('/');
   const QString target = WithoutSlash(copy);
+  const bool hadManifest =
+      QFileInfo(target + QLatin1Char('/') + QLatin1String(kUserCopyManifest)).isFile();
+  const QString parent = QFileInfo(target).path();
+  // Held while a copy is made beside its place; a start killed meanwhile leaves
+  // it stale, which the next taker finds by its process being gone.
+  QLockFile making(parent + QStringLiteral("/.") + QFileInfo(target).fileName() +
+                   QStringLiteral("-new.lock"));
+  const bool makingHeld = QDir().mkpath(parent) && making.tryLock(0);
+  if (makingHeld)
+    result.SweptUnfinished = SweepUnfinishedCopies(parent, QFileInfo(target).fileName());
   if (!QFileInfo::exists(target)) {
     // Made whole beside its place and moved in only when complete.
-    const QString parent = QFileInfo(target).path();
-    QDir().mkpath(parent);
     QTemporaryDir fresh(parent + QStringLiteral("/.") + QFileInfo(target).fileName() +
                         QStringLiteral("-new-XXXXXX"));
     if (fresh.isValid()) {
@@ -458,7 +496,9 @@ TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy
       }
     }
     // No folder beside it could be made or moved in: fill the copy in place.
+    const int swept = result.SweptUnfinished;
     result = TUserCopyResult{};
+    result.SweptUnfinished = swept;
     if (!QDir().mkpath(target)) {
       result.Failed << target + QLatin1Char('/');
       return result;
@@ -466,6 +506,8 @@ TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy
   }
   const bool unfinished =
       TBulkWriter::Unfinished(target + QLatin1Char('/') + QLatin1String(kCopySetMarker));
+  // A copy whose making never finished is made again whole: no start ran on it.
+  result.WasFilled = hadManifest && !unfinished;
   Synchronise(shipped, target + QLatin1Char('/'), unfinished ? TCopyMode::Again : TCopyMode::Update,
               result);
   return result;

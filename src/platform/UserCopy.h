@@ -57,6 +57,12 @@ struct TUserCopyResult {
   QStringList Replaced; // unchanged by the user and replaced by a newer shipped version
   QStringList Kept;     // changed by the user and kept, though the shipped one changed
   QStringList Failed;   // full paths that could not be written
+  // The copy had been filled by the program before (it held its manifest): a
+  // settings file it lacks now was lost or removed by the user, and copying it
+  // again makes no first start.
+  bool WasFilled = false;
+  // Folders of copies that a killed start left unfinished, removed now.
+  int SweptUnfinished = 0;
 };
 
 // Brings the copy up to date with the shipped folder (both end in '/'). A copy
@@ -69,5 +75,7 @@ struct TUserCopyResult {
 // never shipped stay. A copy without a manifest (made before the copy kept one)
 // keeps every file it has, all counted as the user's, and gets its manifest.
 // Files that cannot be written are listed in Failed and the rest goes on;
-// nothing is ever deleted.
+// nothing of the copy is ever deleted. What a start killed while it made a copy
+// left beside it (".<name>-new-XXXXXX") is removed first, when it is older than
+// this process and no other process is making a copy there.
 TUserCopyResult UpdateUserCopy(const QString &shipped, const QString &copy);

@@ -1,5 +1,6 @@
 #include "tools/DesktopIcons.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyStore.h"
 #include "platform/Processes.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <QtEndian>
@@ -82,11 +82,16 @@ public:
     // The request's 16-bit halves, as the saver packs them.
     SetValue(Index, QStringLiteral("col"), qint16(PackedPosition & 0xFFFFu));
     SetValue(Index, QStringLiteral("row"), qint16(PackedPosition >> 16));
-    QSaveFile out(File);
-    if (out.open(QIODevice::WriteOnly) && out.write(Lines.join(QLatin1Char('\n')).toUtf8()) >= 0 &&
-        out.commit())
+    // The desktop's own file: replaced whole or not at all, so a full disk never
+    // empties it (every icon of the desktop would lose its place).
+    if (WriteFileAtomically(File, Lines.join(QLatin1Char('\n')).toUtf8())) {
       Moved = true;
+      Failure.clear();
+    } else {
+      Failure = WriteFailureText(File);
+    }
   }
+  QString MoveFailure() const override { return Failure; }
   // The grid has no automatic arrangement to switch off.
   bool AutoArrange() const override { return false; }
   void SetAutoArrange(bool) override {}
@@ -128,6 +133,7 @@ private:
   QStringList Lines;
   std::vector<TIcon> Icons;
   bool Moved = false;
+  QString Failure; // why the last write of the file failed
 };
 
 // GNOME's desktop icons keep each file's place on the desktop in the file's
@@ -203,9 +209,13 @@ std::unique_ptr<TDesktopIconList> FindDesktopIconList() {
   const QFileInfoList files =
       folder.entryInfoList({QStringLiteral("icons.screen*.rc")}, QDir::Files, QDir::Time);
   if (!files.isEmpty())
-    return std::make_unique<TXfceIconList>(files.first().absoluteFilePath());
+    return XfceDesktopIconList(files.first().absoluteFilePath());
   return GnomeDesktopIconList(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
                               GioFileMetadata());
+}
+
+std::unique_ptr<TDesktopIconList> XfceDesktopIconList(const QString &file) {
+  return std::make_unique<TXfceIconList>(file);
 }
 
 quint32 PackIconPosition(qint32 X, qint32 Y) {
@@ -226,22 +236,54 @@ QString RestoreIconKey(int Width, int Height) {
   return {};
 }
 
-int SaveIconPositions(const TDesktopIconList &List, int Width, int Height) {
+int SaveIconPositions(const TDesktopIconList &List, int Width, int Height, bool *Stored) {
   const int count = List.Count();
   const QString key = SaveIconKey(Width, Height);
+  if (Stored)
+    *Stored = false;
   if (key.isEmpty())
     return count;
+  // The old set and the new one change in one save of the store: a save that
+  // fails leaves the old set whole.
+  TKeyStoreBatch batch;
   TKeyStore user(TRegRoot::CurrentUser);
-  user.DeleteKey(key);
-  user.CreateKey(key);
+  bool written = user.DeleteKey(key) && user.CreateKey(key);
   for (int i = 0; i < count; ++i) {
     const QPoint at = List.Position(i);
     QByteArray data(8, '\0');
     qToLittleEndian<qint32>(at.x(), data.data());
     qToLittleEndian<qint32>(at.y(), data.data() + 4);
-    user.WriteBinary(key, List.Caption(i).left(254), data);
+    written = user.WriteBinary(key, List.Caption(i).left(254), data) && written;
   }
+  written = batch.Finish() && written;
+  if (Stored)
+    *Stored = written;
   return count;
+}
+
+QString SavingResolutionsText() {
+  QStringList sizes;
+  for (const TResolution &r : kResolutions)
+    if (r.Saves)
+      sizes << QString::number(r.Width) + QLatin1Char('x') + QString::number(r.Height);
+  const QString last = sizes.takeLast();
+  return sizes.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+TSaveDesktopResult SaveDesktopIcons(const TDesktopIconList &List, int Width, int Height) {
+  const QString size = QString::number(Width) + QLatin1Char('x') + QString::number(Height);
+  if (SaveIconKey(Width, Height).isEmpty())
+    return {false, QStringLiteral("No desktop icon positions were saved!\r\rIcon positions are "
+                                  "kept for the screen sizes %1 only, and this screen is %2.")
+                       .arg(SavingResolutionsText(), size)};
+  bool stored = false;
+  const int count = SaveIconPositions(List, Width, Height, &stored);
+  if (!stored)
+    return {false, QStringLiteral("No desktop icon positions were saved!\r\rThe settings store "
+                                  "could not be written, so the positions saved before for %1 "
+                                  "are kept.")
+                       .arg(size)};
+  return {true, QString::number(count) + QStringLiteral(" desktop icon positions saved!")};
 }
 
 bool RestoreIconPositions(TDesktopIconList &List, int Width, int Height) {
@@ -268,6 +310,11 @@ bool RestoreIconPositions(TDesktopIconList &List, int Width, int Height) {
       const qint32 y = qFromLittleEndian<qint32>(value->Data.constData() + 4);
       List.Move(index, PackIconPosition(x, y));
     }
+    const QString failure = List.MoveFailure();
+    if (!failure.isEmpty())
+      MessageBox(QStringLiteral("Restore Desktop"),
+                 failure + QStringLiteral("\r\rThe desktop icons were not moved back."),
+                 TMsgButtons::Ok);
   }
   if (arranged)
     List.SetAutoArrange(true);

@@ -82,9 +82,9 @@ void TToolMenus::SaveDesktop1Click() {
     PlaySoundFile(snap);
   int depth = 0, width = 0, height = 0;
   Form.GetResolution(depth, width, height);
-  const int count = SaveIconPositions(*list, width, height);
-  MessageDlg(QString::number(count) + QStringLiteral(" desktop icon positions saved!"),
-             TMsgKind::Information, TMsgButtons::Ok);
+  const TSaveDesktopResult result = SaveDesktopIcons(*list, width, height);
+  MessageDlg(result.Message, result.Saved ? TMsgKind::Information : TMsgKind::Warning,
+             TMsgButtons::Ok);
 }
 
 void TToolMenus::RestoreDesktop1Click() {

@@ -3,8 +3,9 @@
 // scanlines written in order.
 #include "tools/Snapshot.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QBuffer>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <csetjmp>
@@ -94,8 +95,5 @@ bool SaveSnapshot(const QImage &Picture, const QString &Path, bool Jpeg) {
   }
   if (bytes.isEmpty())
     return false;
-  QSaveFile file(Path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-    return false;
-  return file.commit();
+  return WriteFileAtomically(Path, bytes);
 }

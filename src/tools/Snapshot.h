@@ -17,5 +17,7 @@ QString SnapshotFileName(const QDateTime &At, bool Jpeg);
 QByteArray EncodeJpeg(const QImage &Picture, int Quality);
 
 // Writes the picture as a BMP or a quality-100 JPEG through a temporary file
-// renamed into place; false when it could not be written (nothing is left then).
+// renamed into place (WriteFileAtomically); false when it could not be written:
+// nothing new is left then, an older file of the name stays as it was, and
+// LastWriteReason says why.
 bool SaveSnapshot(const QImage &Picture, const QString &Path, bool Jpeg);

@@ -2,6 +2,7 @@
 // active window, Esc alone puts the window away.
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
+#include "platform/AtomicFile.h"
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -84,9 +85,16 @@ void TForm1::TakeSnapshot(bool jpeg) {
   const QString name = SnapshotFileName(HomeNow(), jpeg);
   const QString folder = ResolvePath(ProgramFolder + QStringLiteral("Snapshots"));
   const QString path = folder + QLatin1Char('/') + name;
-  if (!QDir().mkpath(folder) || !SaveSnapshot(picture, path, jpeg)) {
+  if (!QDir().mkpath(folder)) {
     MessageDlg(QStringLiteral("The snapshot could not be saved to:\r") + path, TMsgKind::Warning,
                TMsgButtons::Ok);
+    return;
+  }
+  if (!SaveSnapshot(picture, path, jpeg)) {
+    const QString why = LastWriteReason();
+    MessageDlg(QStringLiteral("The snapshot could not be saved to:\r") + path +
+                   (why.isEmpty() ? QString() : QStringLiteral("\r\r") + why + QLatin1Char('.')),
+               TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
   QDir::setCurrent(ProgramFolder);

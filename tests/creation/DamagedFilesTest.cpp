@@ -7,6 +7,7 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "globe/objects/Layers.h"
+#include "platform/UserCopy.h"
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
 #include "support/AsOrdinaryUser.h"
@@ -143,6 +144,50 @@ TEST_F(CreationTest, PicturesThatDoNotDecodeAreShownEmptyAndTheProgramGoesOn) {
               ErrorLog().contains(QFileInfo(Real(sample)).fileName()));
 }
 
+// Start-up files of 100 MB held the start up for a minute or more (today's On
+// This Day text for three): each file past its size limit is kept aside whole,
+// a fresh copy takes its place and the start says so.
+TEST_F(CreationTest, AFileFarPastItsSizeIsSetAsideAndTheStartGoesOn) {
+  NotTheFirstStart();
+  struct TCase {
+    const char *File;
+    qint64 Limit;
+  };
+  const TCase cases[] = {
+      {"Data\\TimeZones.TXT", 1 << 20},
+      {"Data\\Memorised Locations.TXT", 4 << 20},
+      {"Data\\CONTACTS.TXT", 8 << 20},
+      {"tglobe.env", 4 << 20},
+      {"TIMESERVER.TXT", 1 << 20},
+      {"On This Day\\061 - 091 March\\062MAR02.TXT", 1 << 20}, // today's
+  };
+  for (const TCase &c : cases) {
+    const QString path = Real(c.File);
+    QByteArray line = "1999 - a line of text that is repeated over and over\r\n";
+    QByteArray huge;
+    huge.reserve(c.Limit + line.size());
+    while (huge.size() <= c.Limit)
+      huge += line;
+    ASSERT_TRUE(WriteAll(path, huge)) << c.File;
+  }
+  ASSERT_EQ(Create(), -1);
+  EXPECT_FALSE(Form->ShuttingDown);
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.File);
+    const QString path = Real(c.File);
+    EXPECT_GT(QFileInfo(path + ".corrupt").size(), c.Limit) << "kept whole";
+    EXPECT_LE(QFileInfo(path).size(), c.Limit);
+    // The factory copy where there is one (the Data files), else an empty file.
+    const QString backup = Real(QString("Backups\\") + c.File);
+    if (QString(c.File).startsWith("Data\\"))
+      EXPECT_EQ(ReadAll(path), ReadAll(backup));
+    else
+      EXPECT_EQ(ReadAll(path), QByteArray());
+    EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(path) + " ("), 1);
+  }
+  EXPECT_TRUE(ErrorLog().contains("Oversized file: "));
+}
+
 // A "Path" naming a folder of other files had about six hundred files copied
 // into it without a question.
 TEST_F(CreationTest, APathNamingAFolderOfOtherFilesIsRefusedAndNothingCopiedThere) {
@@ -157,6 +202,33 @@ TEST_F(CreationTest, APathNamingAFolderOfOtherFilesIsRefusedAndNothingCopiedTher
             QStringList{"someone else's.txt"});
   EXPECT_EQ(Form->ProgramFolder.toStdString(), (Folder.DataHome() + "/Veltrano/").toStdString());
   EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(other.path() + "/")), 1);
+}
+
+// A folder holding a file named like one of the other settings files (and no
+// QZ600.INI) was taken for a program folder, and some six hundred files were
+// copied into it.
+TEST_F(CreationTest, AFileThatOnlySharesANameWithOursMakesNoProgramFolder) {
+  for (const char *alone : {"qz2003.ini", "QZ2002.INI", "Data/SCHEMES.INI", "data/schemes.ini"}) {
+    SCOPED_TRACE(alone);
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other.path() + "/" + alone).path()));
+    ASSERT_TRUE(WriteAll(other.path() + "/" + alone, "[Settings]\r\n"));
+    TKeyStore(TRegRoot::LocalMachine)
+        .WriteString("Software\\Veltrano", "Path", other.path() + "/veltrano");
+    EXPECT_EQ(RefusedProgramPath(), other.path() + "/");
+    EXPECT_EQ(ComputeProgramFolder(), DataHomeFolder());
+  }
+  // Its main settings file in any spelling, or the manifest of a copy the
+  // program made, does.
+  for (const char *mark : {"qz600.ini", kUserCopyManifest}) {
+    SCOPED_TRACE(mark);
+    QTemporaryDir ours;
+    ASSERT_TRUE(WriteAll(ours.path() + "/" + mark, "x"));
+    TKeyStore(TRegRoot::LocalMachine)
+        .WriteString("Software\\Veltrano", "Path", ours.path() + "/veltrano");
+    EXPECT_TRUE(RefusedProgramPath().isEmpty());
+    EXPECT_EQ(ComputeProgramFolder(), ours.path() + "/");
+  }
 }
 
 TEST_F(CreationTest, APathNamingAnEmptyFolderOrAProgramFolderIsTaken) {

@@ -15,6 +15,7 @@
 #include "globe/SundialPage.h"
 #include "globe/objects/Layers.h"
 #include "platform/BulkWriter.h"
+#include "platform/UserCopy.h"
 #include "printing/ReportsPage.h"
 #include "support/TestFiles.h"
 #include "worldtime/LocationPage.h"
@@ -39,6 +40,9 @@ struct MissingCase {
   // The check names the file as found on disk ('/' separators), not the
   // program's way (the locations' reader).
   bool NamedOnDisk = false;
+  // A folder the program filled before puts a lost main settings file back from
+  // the factory backup: gone from there too, nothing can.
+  bool AlsoFromTheBackup = false;
 };
 
 // One file of every check of the creation, in the order they are checked.
@@ -50,7 +54,7 @@ const MissingCase kMissing[] = {
     {"Backgrounds\\19 - Wedding.bmp"},
     {"Moons\\Leftmoon.bmp"},
     {"Moons\\Dark_Blue_Moon_Dark.bmp"},
-    {"QZ600.INI"},
+    {"QZ600.INI", false, true},
     {"QZ2002.INI"},
     {"QZ2003.INI"},
     {"QZ2004.INI"},
@@ -94,6 +98,14 @@ class MissingFile : public CreationTest, public ::testing::WithParamInterface<Mi
 TEST_P(MissingFile, EndsWithItsOwnMessageAndLogLine) {
   const QString relative = QString::fromLatin1(GetParam().File);
   Remove(relative);
+  if (GetParam().AlsoFromTheBackup) {
+    // Only a folder that holds QZ600.INI or the program's manifest is taken.
+    QFile manifest(Folder.FilePath(kUserCopyManifest));
+    ASSERT_TRUE(manifest.open(QIODevice::WriteOnly));
+    manifest.write(FormatShippedManifest({}));
+    manifest.close();
+    Remove("Backups\\INI\\" + relative);
+  }
   EXPECT_EQ(Create(), 1);
   // The message names the file as it lies on this system, whichever way the
   // program named it.

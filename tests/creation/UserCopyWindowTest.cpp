@@ -2,6 +2,7 @@
 // one start are there on the next, whatever a rebuild does to the shipped folder,
 // and a file lost from the copy comes back from the shipped original.
 #include "app/OptionsPage.h"
+#include "calendar/OnThisDayFiles.h"
 #include "creation/CreationFixture.h"
 
 #include "app/AppError.h"
@@ -17,7 +18,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +94,46 @@ TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
   EXPECT_EQ(TSettingsFile(Copy() + "QZ600.INI").ReadInteger("Settings", "Times QZ Used: ", -1), 2);
   EXPECT_FALSE(savedSettings.isEmpty());
   EXPECT_EQ(ReadAll(Copy() + "Data/TimeZones.TXT"), ReadAll(Shipped("Data/TimeZones.TXT")));
+}
+
+// Deleting QZ600.INI from the copy made the next start a first start: the copy
+// took the shipped file back with its count of 0, and the first start's split
+// wrote every On This Day day file over the user's own.
+TEST_F(PerUserCopy, ADeletedSettingsFileComesBackWithoutAFirstStart) {
+  ASSERT_EQ(Create(), -1);
+  Form.reset();
+  const QString dayFile = ResolvePath(Copy() + OnThisDayRelativeBase(2, 3, 2024) + ".TXT");
+  ASSERT_TRUE(WriteAll(dayFile, "1965 - MY OWN NOTE\r\n"));
+  ASSERT_TRUE(QFile::remove(Copy() + "QZ600.INI"));
+  Dialogs.Shown.clear();
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(ReadAll(dayFile), "1965 - MY OWN NOTE\r\n");
+  EXPECT_EQ(Form->StartCount, 3);
+  int told = 0;
+  for (const TMessage &m : Dialogs.Shown) {
+    EXPECT_FALSE(IsFirstRunBox(m)) << m.Text.toStdString();
+    told += m.Text.contains(QDir::toNativeSeparators(Copy() + "QZ600.INI")) &&
+            m.Text.contains("was missing");
+  }
+  EXPECT_EQ(told, 1);
+}
+
+// A first start killed while it made the copy left its folder in the user's
+// data folder for good.
+TEST_F(PerUserCopy, WhatAKilledFirstStartLeftIsGoneAfterTheNextStart) {
+  const QString leftover = Folder.DataHome() + "/.Veltrano-new-Xy12Zw";
+  ASSERT_TRUE(WriteAll(leftover + "/QZ600.INI", ReadAll(Shipped("QZ600.INI"))));
+  ASSERT_TRUE(WriteAll(leftover + "/Data/TimeZones.TXT", "half"));
+  // Older than this start, as a killed start's folder is.
+  const qint64 then = QDateTime::currentDateTime().addSecs(-600).toSecsSinceEpoch();
+  const struct timespec times[2] = {{then, 0}, {then, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(Form->StartCount, 1);
+  EXPECT_FALSE(QFileInfo::exists(leftover));
+  EXPECT_TRUE(QDir(Folder.DataHome())
+                  .entryList({".Veltrano-new*"}, QDir::AllEntries | QDir::Hidden)
+                  .isEmpty());
 }
 
 TEST_F(PerUserCopy, AFileThatCannotBeWrittenIsNamedAndTheStartGoesOn) {

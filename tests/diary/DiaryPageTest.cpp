@@ -232,7 +232,8 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   struct rlimit saved {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   struct rlimit small = saved;
-  small.rlim_cur = 4096;
+  // Less than the year file needs.
+  small.rlim_cur = 512;
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   const bool savedOk = Form->SaveDiaryPage();
@@ -251,4 +252,50 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   Form->ToolButton53Click();
   EXPECT_EQ(Snaps(), before + 1);
   EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(94), QString(200, QLatin1Char('w')));
+}
+
+// With a little room left, a save of one day rewrote the ten-year file it had not
+// changed: that write failed, and the message said the diary was not saved
+// though the day's text was stored.
+TEST_F(DiaryPageTest, ASaveThatStoredTheTextSaysNothingFailed) {
+  ShowDaily(QDate(2005, 3, 10));
+  Type(Form->Calendar().TransMemo2, "a day of 2005");
+  ASSERT_TRUE(Form->SaveDiaryPage());
+  ASSERT_GT(QFileInfo(Real(kLegacy)).size(), 4096);
+  const QByteArray legacy = [&] {
+    QFile f(Real(kLegacy));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ShowDaily(QDate(2011, 4, 5));
+  Type(Form->Calendar().TransMemo2, "a day of 2011");
+  Dialogs.Shown.clear();
+  const int before = Snaps();
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096; // room for the year file, not for the ten-year one
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool savedOk = Form->SaveDiaryPage();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(savedOk);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.value(0).Text.toStdString();
+  EXPECT_EQ(Snaps(), before + 1);
+  EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(94), "a day of 2011");
+  QFile f(Real(kLegacy));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), legacy);
+  // A save that does fail names the file and the reason.
+  ShowDaily(QDate(2005, 3, 11));
+  Type(Form->Calendar().TransMemo2, "another day of 2005");
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::signal(SIGXFSZ, SIG_IGN);
+  EXPECT_FALSE(Form->SaveDiaryPage());
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains(QDir::toNativeSeparators(Real(kLegacy)) +
+                                             " could not be saved: File too large."))
+      << Dialogs.Shown[0].Text.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "globe/readers/GlobeXML.h"
 #include "globe/readers/LYRReader.h"
 #include "media/LyrFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "support/TestFiles.h"
 
@@ -496,6 +497,29 @@ TEST(Environment, TheGlobeLoadsItsElementsAndADeclarationBlocksIt) {
   EXPECT_TRUE(h.Globe.EnvironmentFile().isEmpty());
   WriteAll(env, "<TGlobe><Projection><ProjectionModel Class=\"TNoSuch\" /></Projection></TGlobe>");
   EXPECT_THROW(h.Globe.SetEnvironmentFile(env), EGlobeException);
+}
+
+// The environment writer trusted a commit that reports success on a full disk,
+// leaving an empty file in place of the old one.
+TEST(Environment, AWriteThatFailsLeavesTheOldFileAndSaysSo) {
+  QTemporaryDir dir;
+  const QString env = dir.path() + "/tglobe.env";
+  const QByteArray old = "<TGlobe MinTextHeight=\"9\"/>";
+  WriteAll(env, old);
+  TGXML_Document doc;
+  doc.LoadFromText("<TGlobe MinTextHeight=\"12\"/>");
+  SetWriteFault(1, true);
+  EXPECT_FALSE(doc.SaveToFile(env));
+  EXPECT_EQ(LastWriteReason(), "The disk is full");
+  TTestGlobe g;
+  auto *layer = new TGlobeLayer(&g.Globe);
+  EXPECT_FALSE(layer->SaveEnvironmentFile(env));
+  SetWriteFault(0);
+  QFile f(env);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tglobe.env"});
+  EXPECT_TRUE(doc.SaveToFile(env));
 }
 
 TEST(Environment, AnyDepthOfNestingLoadsAndFreesWithoutExhaustingTheStack) {

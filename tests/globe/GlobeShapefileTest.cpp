@@ -4,8 +4,10 @@
 #include "globe/control/LayerFiles.h"
 #include "globe/objects/Layers.h"
 #include "globe/readers/SHPReader.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -201,6 +203,39 @@ TEST(Shapefiles, TheSecondOpeningReadsTheMetadata) {
   ASSERT_EQ(second->Count(), 5);
   EXPECT_EQ(second->ObjectState(3) & osNew, 0); // a placeholder from the metadata
   EXPECT_EQ(second->GetObject(3)->Title, "New Object");
+}
+
+// The index was written through a writer whose commit reports success on a full
+// disk: the ".md" file could be left empty and still count as current.
+TEST(Shapefiles, AnIndexThatCannotBeWrittenLeavesTheOldOneAndSaysWhy) {
+  TShapes shapes;
+  for (int i = 0; i < 3; ++i)
+    shapes.Point(i, i);
+  TShapeLayer layer(shapes.File(), Table({"NAME"}, {{"a"}, {"b"}, {"c"}}));
+  layer.Open();
+  const QString md = layer.Path + ".md";
+  QFile index(md);
+  ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+  const QByteArray before = index.readAll();
+  ASSERT_FALSE(before.isEmpty());
+  // Older than its data: the next opening builds the index again and saves it.
+  ASSERT_TRUE(index.setFileTime(QFileInfo(layer.Path).lastModified().addDays(-1),
+                                QFileDevice::FileModificationTime));
+  index.close();
+  TTestGlobe g;
+  auto *layer2 = new TGlobeLayer(&g.Globe);
+  auto *reader = new TGlobeSHPReader(&g.Globe);
+  layer2->SetSource(reader);
+  reader->SetFileName(layer.Path);
+  SetWriteFault(1, true);
+  reader->SetActive(true);
+  SetWriteFault(0);
+  EXPECT_EQ(reader->Count(), 3) << "the layer is read all the same";
+  QFile after(md);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), before) << "the old index byte for byte";
+  EXPECT_EQ(reader->MetaDataWriteFailure.toStdString(),
+            (md + " could not be saved: The disk is full.").toStdString());
 }
 
 TEST(Shapefiles, HostileFilesRaiseCleanErrors) {

@@ -213,6 +213,32 @@ TEST_F(KeyStoreTest, CorruptStoreReadsAsEmptyAndIsKeptAside) {
   }
 }
 
+// A store of 100 MB was read whole at every look-up of a start.
+TEST_F(KeyStoreTest, AStoreFarPastAnyStoresSizeIsKeptAsideUnread) {
+  ResetKeyStoreProblems();
+  QStringList told;
+  SetKeyStoreProblemHandler([&](const QString &text) { told << text; });
+  const qint64 size = 16 * 1024 * 1024 + 1;
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).path()));
+  {
+    QFile big(File());
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(size));
+  }
+  TKeyStore store(File());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.ReadString("K", "v"));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(QFileInfo(File() + ".corrupt").size(), size);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains(File() + ".corrupt")) << told[0].toStdString();
+  // The program goes on with an empty store, and saves into it.
+  EXPECT_TRUE(store.WriteString("K", "v", "x"));
+  EXPECT_EQ(store.ReadString("K", "v").value_or(""), "x");
+  SetKeyStoreProblemHandler(nullptr);
+  ResetKeyStoreProblems();
+}
+
 TEST_F(KeyStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {
   // A folder where the store file belongs: nothing can be kept aside, so nothing
   // is written over it.

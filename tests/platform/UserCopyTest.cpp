@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -343,6 +347,54 @@ TEST_F(UserCopy, ACopyWhoseMakingNeverFinishedIsMadeAgain) {
   ASSERT_TRUE(Touch(Shipped + "TIMESERVER.TXT", 60));
   EXPECT_TRUE(UpdateUserCopy(Shipped, Copy).Kept.contains("TIMESERVER.TXT"));
   EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), "mine\r\n");
+}
+
+// A first start killed while it made the copy left its folder beside the copy's
+// place for good (up to the whole program folder each time).
+TEST_F(UserCopy, WhatAKilledFirstStartLeftIsSweptButNeverARunningStartsCopy) {
+  const QString share = Root.path() + "/share/";
+  const auto leftover = [&](const QString &name, int secondsAgo) {
+    const QString folder = share + name;
+    EXPECT_TRUE(Put(folder + "/QZ600.INI", "half a copy"));
+    // A folder's time is that of its last new entry.
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-secondsAgo);
+    const QByteArray path = QFile::encodeName(folder);
+    const struct timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    return folder;
+  };
+  // Another start making a copy right now holds the lock: nothing is touched.
+  const QString killed = leftover(".Veltrano-new-Ab12Cd", 3600);
+  {
+    QLockFile running(share + ".Veltrano-new.lock");
+    ASSERT_TRUE(running.tryLock(0));
+    const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+    EXPECT_EQ(r.SweptUnfinished, 0);
+    EXPECT_TRUE(QFileInfo(killed).isDir());
+  }
+  // Once none is: the killed start's folder goes, one begun after this process
+  // started (another start's) and folders of other names stay.
+  const QString later = leftover(".Veltrano-new-Ef34Gh", -60);
+  const QString other = leftover(".Veltrano-new-notours", 3600);
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_EQ(r.SweptUnfinished, 1);
+  EXPECT_FALSE(QFileInfo::exists(killed));
+  EXPECT_TRUE(QFileInfo(later).isDir());
+  EXPECT_TRUE(QFileInfo(other).isDir());
+  EXPECT_FALSE(QFileInfo::exists(share + ".Veltrano-new.lock")) << "the lock is let go";
+}
+
+// Whether the copy had been filled before tells a lost settings file from a
+// first start.
+TEST_F(UserCopy, SaysWhetherTheCopyHadBeenFilledBefore) {
+  EXPECT_FALSE(UpdateUserCopy(Shipped, Copy).WasFilled);
+  ASSERT_TRUE(QFile::remove(Copy + "QZ600.INI"));
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_TRUE(r.WasFilled);
+  EXPECT_TRUE(r.Copied.contains("QZ600.INI"));
+  // A folder the program never filled (a copy of the shipped folder made by hand).
+  ASSERT_TRUE(QFile::remove(Manifest()));
+  EXPECT_FALSE(UpdateUserCopy(Shipped, Copy).WasFilled);
 }
 
 // A file the new copy cannot hold (here a path the copy's longer folder name

@@ -1,5 +1,6 @@
 #include "printing/preview/PrevPrinter.h"
 
+#include "platform/AtomicFile.h"
 #include "support/PdfPrinters.h"
 #include "support/ScriptedDialogs.h"
 
@@ -194,6 +195,32 @@ TEST_F(PreviewPrinterTest, NoPrinterWarnsThenSavesAsPdfOnlyWhenAsked) {
   Dialogs.AnswerSave(dir.path() + QStringLiteral("/missing/folder/report.pdf"));
   EXPECT_FALSE(PrintOrSavePdf(Printer));
   EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Error);
+}
+
+// On a full disk the PDF writer's commit reported success with an empty file in
+// place of the report saved before, and the user was told it was saved.
+TEST_F(PreviewPrinterTest, AReportThatCannotBeWrittenKeepsTheOldFileAndSaysWhy) {
+  QTemporaryDir dir;
+  Record(2);
+  const QString file = dir.path() + QStringLiteral("/report.pdf");
+  {
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the report saved last week");
+  }
+  Dialogs.AnswerSave(file);
+  SetWriteFault(1, true);
+  EXPECT_FALSE(PrintOrSavePdf(Printer));
+  SetWriteFault(0);
+  QFile kept(file);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "the report saved last week");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Error);
+  EXPECT_TRUE(Dialogs.Shown.last().Text.contains(file));
+  EXPECT_TRUE(Dialogs.Shown.last().Text.contains("The disk is full."))
+      << Dialogs.Shown.last().Text.toStdString();
 }
 
 TEST_F(PreviewPrinterTest, SaveDialogOpensInDocumentsWhenItExistsElseInTheHomeFolder) {

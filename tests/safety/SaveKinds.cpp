@@ -2,19 +2,24 @@
 
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/QuotesFile.h"
+#include "globe/readers/GlobeXML.h"
 #include "organiser/DiaryFiles.h"
 #include "organiser/EventScheme.h"
 #include "platform/Cp1252.h"
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
+#include "platform/Processes.h"
 #include "platform/SettingsFile.h"
 #include "support/TempProgramFolder.h"
+#include "tools/DesktopIcons.h"
+#include "tools/Snapshot.h"
 #include "worldtime/Favourites.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <memory>
 
@@ -80,6 +85,35 @@ bool SaveFavourites(const QString &folder, int g) {
   return WriteTextLines(path, FavouriteFileLines(records));
 }
 
+// The desktop's own icon file, rewritten by a move of one icon.
+bool SaveDesktopIcons(const QString &folder, int g) {
+  // The desktop is not asked to read its file again: there is none here.
+  static class : public TProcessStarter {
+  public:
+    bool StartDetached(const QString &, const QStringList &) override { return true; }
+    QString FindExecutable(const QString &) override { return {}; }
+  } noDesktop;
+  SetProcessStarter(&noDesktop);
+  const std::unique_ptr<TDesktopIconList> icons =
+      XfceDesktopIconList(folder + QStringLiteral("xfce4/desktop/icons.screen0-1024x768.rc"));
+  if (icons->Count() < 2)
+    return false;
+  icons->Move(1, PackIconPosition(g % 10, g / 10 % 10));
+  return icons->MoveFailure().isEmpty();
+}
+
+bool SaveSnapshotPicture(const QString &folder, int g) {
+  QImage picture(48, 32, QImage::Format_RGB32);
+  picture.fill(QColor::fromRgb(QRgb(0xFF000000u | quint32(g * 2654435761u & 0xFFFFFFu))));
+  return SaveSnapshot(picture, folder + QStringLiteral("Snapshots/QZSNAP.BMP"), false);
+}
+
+bool SaveGlobeEnvironment(const QString &folder, int g) {
+  TGXML_Document doc;
+  doc.LoadFromText(QStringLiteral("<TGlobe MinTextHeight=\"%1\"/>").arg(Version(g)));
+  return doc.SaveToFile(folder + QStringLiteral("tglobe.env"));
+}
+
 bool SaveKeyStore(const QString &folder, int g) {
   TKeyStore store(folder + QStringLiteral("HKLM.json"));
   return store.WriteString(QStringLiteral("Software\\Veltrano"), QStringLiteral("Version"),
@@ -96,6 +130,9 @@ const std::vector<TSaveKind> &SaveKinds() {
       {"events", "Data/Scheme601.TXT", SaveEvents},
       {"favourites", "Data/Memorised Locations.TXT", SaveFavourites},
       {"keystore", "HKLM.json", SaveKeyStore},
+      {"desktopicons", "xfce4/desktop/icons.screen0-1024x768.rc", SaveDesktopIcons},
+      {"snapshot", "Snapshots/QZSNAP.BMP", SaveSnapshotPicture},
+      {"globeenv", "tglobe.env", SaveGlobeEnvironment},
   };
   return kinds;
 }
@@ -126,5 +163,14 @@ bool CopySaveKindParts(const QString &folder) {
       return false;
     }
   }
-  return QDir().mkpath(folder + QStringLiteral("Data/DIARIES"));
+  // Xfce's icon file as the desktop writes it, and the snapshots' folder.
+  QDir().mkpath(folder + QStringLiteral("xfce4/desktop"));
+  QFile icons(folder + QStringLiteral("xfce4/desktop/icons.screen0-1024x768.rc"));
+  if (!icons.open(QIODevice::WriteOnly) ||
+      icons.write("[xfdesktop-version-4.10.3+-rcfile_format]\n4.10.3+=true\n\n[Home]\nrow=0\n"
+                  "col=0\n\n[Trash]\nrow=1\ncol=0\n") < 0)
+    return false;
+  icons.close();
+  return QDir().mkpath(folder + QStringLiteral("Data/DIARIES")) &&
+         QDir().mkpath(folder + QStringLiteral("Snapshots"));
 }

@@ -1,4 +1,5 @@
 #include "tools/Shortcuts.h"
+#include "platform/AtomicFile.h"
 #include "tools/Snapshot.h"
 #include "ui/JpegReader.h"
 
@@ -200,6 +201,21 @@ TEST(Snapshots, NamesPicturesAndFailures) {
   EXPECT_FALSE(SaveSnapshot(QImage(), dir.path() + "/empty.BMP", false));
   EXPECT_FALSE(SaveSnapshot(picture, dir.path() + "/no/such/folder/a.BMP", false));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+  // A full disk: the writer's commit reported success with an empty file in place
+  // of the snapshot of the same name; the old file stays byte for byte.
+  QFile before(bmp);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray old = before.readAll();
+  before.close();
+  picture.fill(QColor(0, 200, 0));
+  SetWriteFault(1, true);
+  EXPECT_FALSE(SaveSnapshot(picture, bmp, false));
+  EXPECT_EQ(LastWriteReason(), "The disk is full");
+  SetWriteFault(0);
+  QFile after(bmp);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 } // namespace

@@ -24,7 +24,8 @@ public:
   // Loads the root's first child element named after the class; false when the
   // file does not exist.
   bool LoadEnvironmentFile(const QString &fileName);
-  void SaveEnvironmentFile(const QString &fileName) const;
+  // Replaces the file whole; false, the old file as it was, when it could not.
+  bool SaveEnvironmentFile(const QString &fileName) const;
 };
 
 // The families a stored class name can belong to. A name looked up in a family

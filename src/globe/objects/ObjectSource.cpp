@@ -4,16 +4,17 @@
 #include "globe/objects/Layers.h"
 #include "globe/readers/GlobeStream.h"
 #include "globe/readers/GlobeXML.h"
+#include "platform/AtomicFile.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 TGlobeObjectSource::TGlobeObjectSource(TCustomGlobe4 *globe) : Globe(globe), Presenters(globe) {
   assert(globe && "TGlobeObjectSource.Create passed nil Parent");
@@ -389,19 +390,23 @@ bool TGlobeFileReader::BuildIndex(TGlobeMemoryStream &stream) {
   return result;
 }
 
-void TGlobeFileReader::WriteMetaDataFile(const QByteArray &bytes) {
+bool TGlobeFileReader::WriteMetaDataFile(const QByteArray &bytes) {
+  MetaDataWriteFailure.clear();
   const QString name = MetaDataFileName(FileName);
   if (name.isEmpty())
-    return;
+    return true;
   const QString path = ResolvePath(name);
   if (QFileInfo(path).isFile() && !MetaDataOlder)
-    return;
-  QSaveFile f(path);
-  if (f.open(QIODevice::WriteOnly)) {
-    f.write(bytes);
-    if (f.commit())
-      MetaDataOlder = false;
+    return true;
+  if (!WriteFileAtomically(path, bytes)) {
+    // The old index stays as it was and still counts as older than its data, so
+    // the next opening builds the index again instead of trusting it.
+    MetaDataWriteFailure = WriteFailureText(path);
+    std::fprintf(stderr, "Veltrano: %s\n", qPrintable(MetaDataWriteFailure));
+    return false;
   }
+  MetaDataOlder = false;
+  return true;
 }
 
 bool TGlobeFileReader::ReadMetaDataFile(const std::function<void(const QByteArray &)> &read) {

@@ -128,11 +128,16 @@ public:
   }
 
   QString FileName;
+  // Why the last write of the ".md" file failed, for the user; empty after a
+  // write that went through or was not needed.
+  QString MetaDataWriteFailure;
 
 protected:
-  // The ".md" file beside the data file, written through a temporary file when
-  // there is none yet or when the one there was found older than the data.
-  void WriteMetaDataFile(const QByteArray &bytes);
+  // The ".md" file beside the data file, written whole (WriteFileAtomically) when
+  // there is none yet or when the one there was found older than the data. False
+  // when that write failed: the old file is as it was and MetaDataWriteFailure
+  // names the file and why (a full disk, for one).
+  bool WriteMetaDataFile(const QByteArray &bytes);
   // Hands the ".md" file's bytes to `read` when the file is not older than the
   // data file; a file `read` refuses (by raising EGlobeException) is deleted.
   // True when it was read; an older or refused file is replaced after the next

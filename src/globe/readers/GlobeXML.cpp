@@ -1,10 +1,10 @@
 #include "globe/readers/GlobeXML.h"
 
 #include "globe/geometry/GlobeRoot.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 struct TNamedColour {
@@ -192,11 +192,7 @@ QString TGXML_Document::Text() const {
 }
 
 bool TGXML_Document::SaveToFile(const QString &fileName) const {
-  QSaveFile f(fileName);
-  if (!f.open(QIODevice::WriteOnly))
-    return false;
-  f.write(Cp1252Encode(Text()));
-  return f.commit();
+  return WriteFileAtomically(fileName, Cp1252Encode(Text()));
 }
 
 const TGXML_Element *FindElement(const TGXML_Element *element, const QString &name, int n) {
@@ -285,8 +281,8 @@ bool TGlobeENVPersistent::LoadEnvironmentFile(const QString &fileName) {
   return true;
 }
 
-void TGlobeENVPersistent::SaveEnvironmentFile(const QString &fileName) const {
+bool TGlobeENVPersistent::SaveEnvironmentFile(const QString &fileName) const {
   TGXML_Document doc;
   doc.Root->AddElement(ClassTypeName(), SaveEnvironment());
-  doc.SaveToFile(fileName);
+  return doc.SaveToFile(fileName);
 }

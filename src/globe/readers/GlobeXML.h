@@ -43,7 +43,9 @@ public:
   // True when the file existed (and was parsed as far as the rules carry).
   bool LoadFromFile(const QString &fileName);
   void LoadFromText(const QString &text);
-  // Written through a temporary file renamed into place; false when that fails.
+  // Written whole through a temporary file renamed into place
+  // (WriteFileAtomically); false when that fails, the old file then as it was and
+  // LastWriteReason saying why.
   bool SaveToFile(const QString &fileName) const;
   QString Text() const;
 

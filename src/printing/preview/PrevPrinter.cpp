@@ -1,16 +1,17 @@
 #include "printing/preview/PrevPrinter.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "printing/preview/PageReplay.h"
 #include "printing/preview/PageSetupDlg.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -242,7 +243,10 @@ void TPreviewPrinter::Status(const QString &msg, int page, TStatusType type) {
 }
 
 bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file) {
-  QSaveFile out(file);
+  // The document is made whole in memory and then written as one file, so a
+  // full disk leaves an older file of the name as it was and is reported.
+  QByteArray bytes;
+  QBuffer out(&bytes);
   if (!out.open(QIODevice::WriteOnly))
     return false;
   {
@@ -265,18 +269,18 @@ bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file) {
                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0)));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-      out.cancelWriting();
+    if (!painter.begin(&writer))
       return false;
-    }
     for (int i = 0; i < printer.PageCount(); ++i) {
       if (i > 0)
         writer.newPage();
       PlayPage(painter, printer.GetPage(i), PrintedPageRect(landscape, kResolution, kResolution));
     }
-    painter.end();
+    if (!painter.end())
+      return false;
   }
-  return out.commit();
+  out.close();
+  return !bytes.isEmpty() && WriteFileAtomically(file, bytes);
 }
 
 bool PrintOrSavePdf(TPreviewPrinter &printer) {
@@ -292,8 +296,10 @@ bool PrintOrSavePdf(TPreviewPrinter &printer) {
   if (QFileInfo(file).suffix().isEmpty())
     file += QStringLiteral(".pdf");
   if (!SavePagesAsPdf(printer, file)) {
-    MessageDlg(QStringLiteral("The report could not be saved as\r") + file, TMsgKind::Error,
-               TMsgButtons::Ok);
+    const QString why = LastWriteReason();
+    MessageDlg(QStringLiteral("The report could not be saved as\r") + file +
+                   (why.isEmpty() ? QString() : QStringLiteral("\r\r") + why + QLatin1Char('.')),
+               TMsgKind::Error, TMsgButtons::Ok);
     return false;
   }
   MessageDlg(QStringLiteral("The report was saved as\r") + file, TMsgKind::Information,

@@ -112,6 +112,8 @@ TDeviceMetrics ScreenMetrics();
 // Returns true when the pages were printed or saved.
 bool PrintOrSavePdf(TPreviewPrinter &printer);
 // Writes every page to a PDF file, each stretched as the printer would print it.
+// The file is replaced whole or not at all; on false an older file of the name is
+// as it was, and LastWriteReason says why when the write failed.
 bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file);
 
 inline const char *kNoPrinterWarning =
