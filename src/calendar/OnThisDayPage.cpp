@@ -10,9 +10,9 @@
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayLinks.h"
-#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
 
@@ -134,7 +134,7 @@ void TOnThisDayPage::SpeedButton9Click() {
 }
 
 void TOnThisDayPage::Button13Click() {
-  const QDate today = CurrentClock().Today();
+  const QDate today = HomeToday();
   OnThisDayPicker->setDate(today);
   OnThisDayPickerChange();
   {

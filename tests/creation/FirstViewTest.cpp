@@ -172,7 +172,7 @@ TEST_P(StartCountMessage, ShowsItsMessageAndFollowsTheAnswer) {
   SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
   Dialogs.Answer(c.Answer);
   // The home's zone agrees with the system's here; the other case has its own test.
-  TSystemZone zone("UTC");
+  TSystemZone zone("Europe/London");
   ASSERT_EQ(Create(), -1);
   if (!c.Message) {
     EXPECT_TRUE(Dialogs.Shown.isEmpty());
@@ -211,19 +211,26 @@ INSTANTIATE_TEST_SUITE_P(Starts, StartCountMessage, ::testing::ValuesIn(kStartCo
                            return std::string(info.param.Name);
                          });
 
+// In another standard time, or in the same one without London's summer time (UTC,
+// even in December), the second start says the zones differ.
 TEST_F(CreationTest, SecondStartSaysWhenTheSystemZoneDiffersFromHome) {
-  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "1");
-  Dialogs.Answer(TMsgResult::No);
-  TSystemZone zone("Asia/Tokyo");
-  ASSERT_EQ(Create(), -1);
-  ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Confirmation);
-  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(
-      "Your computer's time zone does not match your selected home time zone!\rCurrent Location: "
-      "London, United Kingdom"))
-      << Dialogs.Shown[0].Text.toStdString();
-  // No was answered: the page stays the start page.
-  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
+  for (const char *pcZone : {"Asia/Tokyo", "UTC"}) {
+    SCOPED_TRACE(pcZone);
+    SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "1");
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TMsgResult::No);
+    TSystemZone zone(pcZone);
+    Clock.Set(QDateTime(QDate(2026, 12, 14), QTime(5, 47), Qt::UTC).toLocalTime());
+    ASSERT_EQ(Create(), -1);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Confirmation);
+    EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(
+        "Your computer's time zone does not match your selected home time zone!\rCurrent "
+        "Location: London, United Kingdom"))
+        << Dialogs.Shown[0].Text.toStdString();
+    // No was answered: the page stays the start page.
+    EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
+  }
 }
 
 // An events scheme number that names none of the ten files gives the first
