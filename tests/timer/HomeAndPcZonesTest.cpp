@@ -20,11 +20,11 @@ namespace {
 
 struct THomeAndPc {
   const char *Name;
-  int Favourite;       // the home: one of the shipped favourites (1..8)
+  int Favourite; // the home: one of the shipped favourites (1..8)
   const char *City;
-  const char *PcZone;  // the PC's own zone
-  QDateTime Utc;       // the instant
-  QDate HomeDate;      // the home's date and time at that instant
+  const char *PcZone; // the PC's own zone
+  QDateTime Utc;      // the instant
+  QDate HomeDate;     // the home's date and time at that instant
   QTime HomeTime;
   const char *Caption; // the calendar page's clock line
   const char *Title;   // the window caption's clock, 12-hour
@@ -47,20 +47,20 @@ const THomeAndPc kCases[] = {
      QDate(2026, 7, 15), QTime(16, 47), "Wednesday, 15 July 2026 at 16:47:00",
      "Wed, 15 Jul 2026 at 4:47:00 pm", "02:47", "Wed 15 Jul 2026", true},
     // London's summer time on a PC that keeps UTC.
-    {"LondonOnUtcInJuly", 2, "London", "UTC", Utc(2026, 7, 15, 15, 47), QDate(2026, 7, 15), QTime(16, 47),
-     "Wednesday, 15 July 2026 at 16:47:00", "Wed, 15 Jul 2026 at 4:47:00 pm", "11:47",
-     "Wed 15 Jul 2026", false},
+    {"LondonOnUtcInJuly", 2, "London", "UTC", Utc(2026, 7, 15, 15, 47), QDate(2026, 7, 15),
+     QTime(16, 47), "Wednesday, 15 July 2026 at 16:47:00", "Wed, 15 Jul 2026 at 4:47:00 pm",
+     "11:47", "Wed 15 Jul 2026", false},
     {"LondonOnUtcInJanuary", 2, "London", "UTC", Utc(2026, 1, 15, 16, 47), QDate(2026, 1, 15),
      QTime(16, 47), "Thursday, 15 January 2026 at 16:47:00", "Thu, 15 Jan 2026 at 4:47:00 pm",
      "11:47", "Thu 15 Jan 2026", true},
     // Still Sunday evening at home while the PC's date is Monday.
-    {"LosAngelesOnUtc", 3, "Los Angeles", "UTC", Utc(2026, 12, 14, 5, 47), QDate(2026, 12, 13), QTime(21, 47),
-     "Sunday, 13 December 2026 at 21:47:00", "Sun, 13 Dec 2026 at 9:47:00 pm", "00:47",
-     "Mon 14 Dec 2026", false},
+    {"LosAngelesOnUtc", 3, "Los Angeles", "UTC", Utc(2026, 12, 14, 5, 47), QDate(2026, 12, 13),
+     QTime(21, 47), "Sunday, 13 December 2026 at 21:47:00", "Sun, 13 Dec 2026 at 9:47:00 pm",
+     "00:47", "Mon 14 Dec 2026", false},
     // Already Monday at home while the PC's date is Sunday.
-    {"TokyoOnLosAngeles", 8, "Tokyo", "America/Los_Angeles", Utc(2026, 12, 13, 16, 0), QDate(2026, 12, 14),
-     QTime(1, 0), "Monday, 14 December 2026 at 01:00:00", "Mon, 14 Dec 2026 at 1:00:00 am",
-     "11:00", "Sun 13 Dec 2026", false},
+    {"TokyoOnLosAngeles", 8, "Tokyo", "America/Los_Angeles", Utc(2026, 12, 13, 16, 0),
+     QDate(2026, 12, 14), QTime(1, 0), "Monday, 14 December 2026 at 01:00:00",
+     "Mon, 14 Dec 2026 at 1:00:00 am", "11:00", "Sun 13 Dec 2026", false},
     // The PC keeps the home's own zone: its reading stands.
     {"ParisOnParis", 6, "Paris", "Europe/Paris", Utc(2026, 7, 15, 14, 47), QDate(2026, 7, 15),
      QTime(16, 47), "Wednesday, 15 July 2026 at 16:47:00", "Wed, 15 Jul 2026 at 4:47:00 pm",
@@ -117,7 +117,8 @@ TEST_P(HomeAndPcZones, EveryReaderOfThePresentTakesTheHomesClock) {
   const QString sky = Form->Calendar().Label492->text();
   const QRegularExpressionMatch jd = QRegularExpression("^JD: (\\d+\\.\\d+)").match(sky);
   ASSERT_TRUE(jd.hasMatch()) << sky.toStdString();
-  EXPECT_NEAR(jd.captured(1).toDouble(), JulianDay(c.HomeDate, c.HomeTime), 1.0 / 1440) << sky.toStdString();
+  EXPECT_NEAR(jd.captured(1).toDouble(), JulianDay(c.HomeDate, c.HomeTime), 1.0 / 1440)
+      << sky.toStdString();
   // The sun line counts from the home's clock to the home's time of the event.
   const QString sun = Form->Calendar().Label487->text();
   const QRegularExpressionMatch line =
@@ -150,9 +151,11 @@ TEST_F(TimerTest, BackToTodayIsTheHomesToday) {
       {"right button on the calendar page",
        [](TForm1 &f) { f.Calendar().CalendarTabSheetMouseDown(Qt::RightButton); }},
       {"the tick's return to today", [](TForm1 &f) { f.RightButtonCal(); }},
-      {"right button on the Mini-View", [](TForm1 &f) { f.MiniView().Panel8MouseDown(Qt::RightButton); }},
+      {"right button on the Mini-View",
+       [](TForm1 &f) { f.MiniView().Panel8MouseDown(Qt::RightButton); }},
       {"On This Day's today", [](TForm1 &f) { f.OnThisDay().Button13Click(); }},
-      {"right button on the events' year", [](TForm1 &f) { f.Events().UpDown5MouseDown(Qt::RightButton); }},
+      {"right button on the events' year",
+       [](TForm1 &f) { f.Events().UpDown5MouseDown(Qt::RightButton); }},
   };
   for (const Way &way : ways) {
     SCOPED_TRACE(way.Name);

@@ -30,8 +30,6 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include <ctime>
-
 namespace {
 class LocationPageTest : public WindowFixture {
 protected:
@@ -461,17 +459,7 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
 
 namespace {
 TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
-  // The PC keeps London's time, as the home does.
-  const QByteArray savedZone = qgetenv("TZ");
-  qputenv("TZ", "Europe/London");
-  tzset();
-  struct TRestore {
-    QByteArray Zone;
-    ~TRestore() {
-      Zone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", Zone);
-      tzset();
-    }
-  } restore{savedZone};
+  // The PC keeps London's time, as the home does (the fixture's zone).
   ASSERT_EQ(Create(), -1);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
@@ -556,9 +544,7 @@ TEST_F(LocationPageTest, YesToTheZoneQuestionSetsTheHomesZoneOrSaysWhy) {
   SetTimeServiceBus(&client);
   RecordingStarts starts;
   SetProcessStarter(&starts);
-  const QByteArray savedZone = qgetenv("TZ");
-  qputenv("TZ", "UTC");
-  tzset();
+  PcZone.Set("UTC");
   ASSERT_EQ(Create(), -1);
 
   struct Case {
@@ -598,8 +584,6 @@ TEST_F(LocationPageTest, YesToTheZoneQuestionSetsTheHomesZoneOrSaysWhy) {
   }
   SetProcessStarter(nullptr);
   SetTimeServiceBus(nullptr);
-  savedZone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", savedZone);
-  tzset();
 }
 
 // The zone question after "Use" asks whenever the PC's clock and the new home's
