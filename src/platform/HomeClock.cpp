@@ -75,8 +75,8 @@ void AddChanges(const TOffset &offset, const QDateTime &from, const QDateTime &t
         (offset(middle) == was ? low : high) = middle;
       }
       changes.push_back(high);
-      // A second change within the same day (none keeps a summer time that
-      // short) would be found from the first one on.
+      // The search goes on from the change; two changes within one day that
+      // cancel out are not seen, but no zone keeps a summer time that short.
       was = offset(high);
       before = high;
       continue;
