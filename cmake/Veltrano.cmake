@@ -60,12 +60,16 @@ function(veltrano_subsystem name)
   set_property(GLOBAL APPEND PROPERTY VELTRANO_LOGIC_LIBS ${target})
 endfunction()
 
-# veltrano_test(<name> [PICTURES] SOURCES <files...> LIBS <libs...>): one GoogleTest
-# binary, run headless. Tests that need the program folder use tests/support.
+# veltrano_test(<name> [PICTURES] [PRESENT] SOURCES <files...> LIBS <libs...>): one
+# GoogleTest binary, run headless. Tests that need the program folder use
+# tests/support.
 # PICTURES: a binary that only takes pictures for a person to look at, built with
 # the tests but not run by ctest (scripts/screenshots runs it).
+# PRESENT: its tests read the present (the clock, today, the home's time), as every
+# test of the real main window does; they carry the ctest label "present", which
+# ./test runs a second time with the machine in another zone.
 function(veltrano_test name)
-  cmake_parse_arguments(A "PICTURES" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "PICTURES;PRESENT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${A_LIBS} veltrano_testsupport GTest::gtest GTest::gmock)
   # ctest's ENVIRONMENT property cannot carry a list through test discovery, so the
@@ -83,7 +87,12 @@ function(veltrano_test name)
   else()
     veltrano_use_pch(${name} TEST)
   endif()
-  if(NOT A_PICTURES)
+  if(A_PICTURES)
+    return()
+  endif()
+  if(A_PRESENT OR veltrano_window IN_LIST A_LIBS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS present)
+  else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTimeZone>
 
 namespace Creation {
 
@@ -64,10 +63,6 @@ QString LastBackupTextFrom(const QString &stampFile) {
          stamp.ReadString(QStringLiteral("Data Backup"), QStringLiteral("Date: "), QString()) +
          QStringLiteral(" - ") +
          stamp.ReadString(QStringLiteral("Data Backup"), QStringLiteral("Time: "), QString());
-}
-
-double StandardUtcOffsetHours(const QDateTime &at) {
-  return QTimeZone::systemTimeZone().standardTimeOffset(at) / 3600.0;
 }
 
 bool NewerVersionAnnounced(const QString &version, const QString &build) {

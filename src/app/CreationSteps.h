@@ -77,9 +77,6 @@ using ::kFontSubstitutionsMaxSize;
 using ::ParseFontSubstitutions;
 using ::ReadFontSubstitutions;
 
-// The system time zone's offset from UTC at `at` in hours, without daylight saving.
-double StandardUtcOffsetHours(const QDateTime &at);
-
 // Whether the news file announces a release newer than this one (v1.02, build 1):
 // "v" + version after "v1.02" as text, or equal to it with the build after "1" as
 // text. Text order: "1.1" and "1.10" count as newer, "1.010" as older.

@@ -410,7 +410,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   AppendRunLog(19842);
   // The tab bar of this toolkit has one row and scrolls.
   // Today, and a PC date before 2000 refused.
-  const QDate today = CurrentClock().Today();
+  const QDate today = HomeToday();
   ShownYear = today.year();
   ShownMonth = today.month();
   ShownDay = today.day();
@@ -425,7 +425,15 @@ void TForm1::CreationPicturesWindowLibrary() {
     CurrentProcessEnd().End(1);
   }
   AppendRunLog(19891);
-  // The date controls show today.
+  ShowTodayInDateControls(today);
+  ColourTarget = 0;
+  AppendRunLog(19976);
+}
+
+void TForm1::ShowTodayInDateControls(const QDate &today) {
+  ShownYear = today.year();
+  ShownMonth = today.month();
+  ShownDay = today.day();
   Calendar().UpDown10->setValue(today.month());
   Calendar().UpDown7->setValue(today.year());
   Calendar().LeapImage->setVisible(CalIsLeapYear(today.year()));
@@ -433,8 +441,6 @@ void TForm1::CreationPicturesWindowLibrary() {
   OnThisDay().OnThisDayPicker->setDate(today);
   MiniView().DateTimePicker3->setDate(today);
   Events().UpDown5->setValue(today.year());
-  ColourTarget = 0;
-  AppendRunLog(19976);
 }
 
 void TForm1::AddTrayIcon() {

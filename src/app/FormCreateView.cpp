@@ -26,7 +26,6 @@
 #include "calendar/FormatDateTime.h"
 #include "globe/Globe4.h"
 #include "platform/AtomicFile.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/OSVersion.h"
@@ -119,6 +118,11 @@ void TForm1::CreationLocations() {
   // The zone list, the favourites and the home with its daylight saving.
   AppendRunLog(CreationCheckpoint(50));
   LoadLocations();
+  // Until the home was known, the start's moment and today were the PC's; at home
+  // it may be another hour or another date.
+  StartTime = QDateTimeToDateTime(HomeNow());
+  if (const QDate today = HomeToday(); today != QDate(ShownYear, ShownMonth, ShownDay))
+    ShowTodayInDateControls(today);
   AppendRunLog(CreationCheckpoint(57));
   ShowHomeTexts();
   AppendRunLog(CreationCheckpoint(58));
@@ -175,7 +179,7 @@ void TForm1::CreationUpgradeDataFirstTick() {
   // The home country is line 2 of the home record, which the locations keep.
   AppendRunLog(CreationCheckpoint(62));
   LastShownDate = QDateTimeToDateTime(HomeNow());
-  SetQuietly(Calendar().DateTimePicker1, CurrentClock().Today());
+  SetQuietly(Calendar().DateTimePicker1, HomeToday());
   AppendRunLog(CreationCheckpoint(63));
   ShowVersionTexts();
   // A scheme number outside 1..10 names no file: the first scheme stands in
@@ -291,7 +295,7 @@ void TForm1::CreationFirstView() {
   RestoreChosenReport();
   // The diaries end with 2010: a later year leaves the diary views.
   AppendRunLog(CreationCheckpoint(75));
-  if (CurrentClock().Today().year() > 2010 && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
+  if (HomeToday().year() > 2010 && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
     Calendar().ToolButton56->setChecked(true);
     ToolButton56Click();
   }
@@ -462,8 +466,7 @@ void TForm1::ShowStartCountMessages() {
                TMsgKind::Information, TMsgButtons::Ok);
     break;
   case 2: {
-    const bool zonesDiffer = std::abs(Creation::StandardUtcOffsetHours(CurrentClock().Now()) -
-                                      HomeLocation.HomeTimeZone) > 1e-6;
+    const bool zonesDiffer = PcZoneDiffersFromHome();
     const QString first =
         zonesDiffer
             ? QStringLiteral(

@@ -15,7 +15,6 @@
 #include "app/SettingsCatalogue.h"
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
@@ -484,7 +483,7 @@ void TOptionsPage::BitBtn31MouseDown(Qt::MouseButton button) {
     return;
   const QString copies = Form.ProgramFolder + QStringLiteral("Data Copy");
   if (FileOps::CopyBackupToDataCopy(Form.ProgramFolder, WindowsDirectory(Form.ProgramFolder),
-                                    CurrentClock().Today()))
+                                    HomeToday()))
     MessageDlg(QStringLiteral("Veltrano Data copied successfully to:\r") + ResolvePath(copies),
                TMsgKind::Information, TMsgButtons::Ok);
   else

@@ -11,7 +11,7 @@
 #include "calendar/DateTime.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/AlarmClock.h"
-#include "platform/Clock.h"
+#include "platform/HomeClock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +57,7 @@ void TForm1::PreferencesOptionsStage() {
     // Keys that name no real date or time (all zero when the file lacks them) give
     // today and midnight.
     const QDate date(a.Year, a.Month, a.Day);
-    Options().DateTimePicker4->setDate(date.isValid() ? date : CurrentClock().Today());
+    Options().DateTimePicker4->setDate(date.isValid() ? date : HomeToday());
     const QTime time(a.Hours, a.Minutes, a.Seconds, 0);
     Options().DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
     Options().ComboBox9->setCurrentIndex(Options().ComboBox9->findText(AlarmSoundEntry(a.Sound)));

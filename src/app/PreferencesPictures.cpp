@@ -22,7 +22,7 @@
 #include "app/GuardedSlot.h"
 #include "app/SettingsCatalogue.h"
 #include "organiser/Chime.h"
-#include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 #include "ui/Brightness.h"
@@ -293,7 +293,7 @@ void TForm1::StartPendingPictures() {
 }
 
 void TForm1::LoadMonthPicture() {
-  const QDate today = CurrentClock().Today();
+  const QDate today = HomeToday();
   const QString monthPicture =
       MonthPictureName(today.month(), NaturePack, HomeLocation.HomeLatitude);
   FileError(ProgramFolder + monthPicture);

@@ -18,8 +18,8 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "printing/ReportsPage.h"
 
 #include <QAction>
@@ -379,7 +379,7 @@ void TForm1::LeftButtonCal() {
 
 void TForm1::RightButtonCal() {
   ShowingToday = true;
-  const QDate today = CurrentClock().Today();
+  const QDate today = HomeToday();
   // With the Mini-View's Julian view open the shown date stays as it is.
   if (CalendarMode == 0) {
     ShownYear = today.year();
@@ -407,14 +407,14 @@ void TForm1::RightButtonCal() {
 void TCalendarPage::CalendarTabSheetMouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  SetQuietly(DateTimePicker1, CurrentClock().Today());
+  SetQuietly(DateTimePicker1, HomeToday());
   Form.DateTimePicker1Change();
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  SetQuietly(Calendar().DateTimePicker1, CurrentClock().Today());
+  SetQuietly(Calendar().DateTimePicker1, HomeToday());
   DateTimePicker1Change();
 }
 

@@ -11,7 +11,6 @@
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
 #include "organiser/EventsPage.h"
-#include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
@@ -140,7 +139,7 @@ void TForm1::DateTimePicker1Change() {
   // show three months in a row whichever control moved the date.
   CalcMiniCalendar();
   TDayView view;
-  BuildDayView(ShownYear, ShownMonth, ShownDay, WeekStartsSunday, CurrentClock().Today(),
+  BuildDayView(ShownYear, ShownMonth, ShownDay, WeekStartsSunday, HomeToday(),
                TCalendarMode{CalendarMode, Changeover1752}, view);
   ShownWeekday = static_cast<quint16>(view.ShownWeekday);
   ShownMonthStartWeekday = view.StartWeekday;

@@ -11,7 +11,7 @@
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewJulian.h"
 #include "calendar/MonthGrid.h"
-#include "platform/Clock.h"
+#include "platform/HomeClock.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -194,7 +194,7 @@ void TMiniViewPage::Panel8MouseDown(Qt::MouseButton button) {
     ReformJump();
     return;
   }
-  SetQuietly(Form.Calendar().DateTimePicker1, CurrentClock().Today());
+  SetQuietly(Form.Calendar().DateTimePicker1, HomeToday());
   Form.DateTimePicker1Change();
   SetQuietly(DateTimePicker3, Form.Calendar().DateTimePicker1->date());
   Form.DateTimePicker3Change();

@@ -10,9 +10,9 @@
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayLinks.h"
-#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/OversizedFiles.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -149,7 +149,7 @@ void TOnThisDayPage::SpeedButton9Click() {
 }
 
 void TOnThisDayPage::Button13Click() {
-  const QDate today = CurrentClock().Today();
+  const QDate today = HomeToday();
   OnThisDayPicker->setDate(today);
   OnThisDayPickerChange();
   {

@@ -7,8 +7,8 @@
 #include "organiser/CategoryPicture.h"
 #include "organiser/EventsPage.h"
 #include "organiser/NewEvent.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "ui/ShowInFront.h"
 
 #include <QComboBox>
@@ -262,7 +262,7 @@ void TEventEditorPage::NewEventButtonClick() {
   dialog->EnableWeekendChoices();
   dialog->CategoryComboBox->setCurrentIndex(0);
   dialog->PerpetualButton->setChecked(true);
-  const int year = CurrentClock().Today().year();
+  const int year = HomeToday().year();
   dialog->MaskEdit1->setText(QString::number(year));
   {
     const QSignalBlocker block(dialog->UpDown1);

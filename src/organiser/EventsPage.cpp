@@ -12,9 +12,9 @@
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsOfTheDay.h"
-#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
 #include "worldtime/HomeLocation.h"
@@ -80,7 +80,7 @@ QDate TForm1::EventsShownDate() const {
   if (shown.isValid())
     return shown;
   const QDate picked = CalendarPageDate();
-  return picked.isValid() ? picked : CurrentClock().Today();
+  return picked.isValid() ? picked : HomeToday();
 }
 
 void TForm1::ReadEvents(bool rebuildEditorList) {
@@ -297,7 +297,7 @@ void TEventsPage::UpDown5Click() {
 void TEventsPage::UpDown5MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  const QDate today = CurrentClock().Today();
+  const QDate today = HomeToday();
   if (Form.Calendar().DateTimePicker1) {
     const QSignalBlocker block(Form.Calendar().DateTimePicker1);
     Form.Calendar().DateTimePicker1->setDate(today);

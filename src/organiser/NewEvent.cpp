@@ -7,8 +7,8 @@
 #include "calendar/DateTexts.h"
 #include "organiser/CategoryPicture.h"
 #include "organiser/EventEditorPage.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "ui/ImageLists.h"
 
 #include <QButtonGroup>
@@ -170,7 +170,7 @@ TForm2::TForm2(TForm1 &main) : QDialog(&main), Main(main) {
 }
 
 void TForm2::FormCreate() {
-  MonthCalendar1->setSelectedDate(CurrentClock().Today());
+  MonthCalendar1->setSelectedDate(HomeToday());
   CategoryComboBox->setIconSize(QSize(15, 15));
   for (int k = 0; k < 20; ++k)
     CategoryComboBox->addItem(CategoryIcon(Main.CategoryPictures[static_cast<std::size_t>(k)]),

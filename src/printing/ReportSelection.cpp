@@ -13,8 +13,8 @@
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/KeyState.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
@@ -454,7 +454,7 @@ void TReportsPage::ReadReportSettings() {
   }
   ShowReportFontSample(11);
   {
-    const int year = Form.ShownYear > 0 ? Form.ShownYear : CurrentClock().Today().year();
+    const int year = Form.ShownYear > 0 ? Form.ShownYear : HomeToday().year();
     const QSignalBlocker block(ReportYearEdit);
     ReportYearEdit->setText(QString::number(year));
     SetQuietly(UpDown12, year);

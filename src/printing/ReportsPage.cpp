@@ -9,8 +9,8 @@
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
 #include "organiser/EventEditorPage.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/KeyState.h"
 #include "platform/OSVersion.h"
 #include "platform/ProcessEnd.h"
@@ -46,7 +46,7 @@ void BringPrintGridToShownMonth(TForm1 &form) {
   const int month = std::clamp(form.ShownMonth, 1, 12);
   const int day = std::clamp(form.ShownDay, 1, CalDaysInMonth(month, form.ShownYear));
   TDayView view;
-  BuildDayView(form.ShownYear, month, day, form.WeekStartsSunday, CurrentClock().Today(),
+  BuildDayView(form.ShownYear, month, day, form.WeekStartsSunday, HomeToday(),
                TCalendarMode{form.CalendarMode, form.Changeover1752}, view);
   for (std::size_t i = 0; i < view.Grid.size(); ++i)
     if (view.Grid[i].DayText != form.PrintDayGrid[i].DayText) {

@@ -3,8 +3,8 @@
 // which need a Favorites folder that Linux does not have.
 #include "app/PagesF.h"
 
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/OSVersion.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -129,7 +129,7 @@ void TForm1::BackupFavourites() {
   }
   const QString backups = ResolvePath(ProgramFolder + QStringLiteral("Internet Favorites"));
   const QString dated =
-      backups + QLatin1Char('/') + CurrentClock().Today().toString(QStringLiteral("dd_MM_yyyy"));
+      backups + QLatin1Char('/') + HomeToday().toString(QStringLiteral("dd_MM_yyyy"));
   if (QDir().mkpath(dated) && CopyFilesToFolder(source, dated))
     MessageDlg(QStringLiteral("Veltrano Internet links copied successfully to:\r") + backups,
                TMsgKind::Information, TMsgButtons::Ok);

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/BulkWriter.h"
+#include "platform/Clock.h"
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -275,7 +276,7 @@ double WindowsUtcOffsetHours(const QTimeZone &Zone, const QDateTime &At) {
 }
 
 double WindowsUtcOffsetHours() {
-  return WindowsUtcOffsetHours(QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+  return WindowsUtcOffsetHours(QTimeZone::systemTimeZone(), CurrentClock().Now());
 }
 
 bool SoundCardPresent() {

@@ -11,8 +11,8 @@
 #include "calendar/DayViewControls.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "ui/CatalogPage.h"
 #include "ui/JpegReader.h"
@@ -286,7 +286,7 @@ void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {
   Options().CheckBox21->setChecked(true);
   Options().CheckBox22->setChecked(true);
   Options().CheckBox14->setChecked(false);
-  Options().DateTimePicker2->setDate(CurrentClock().Today());
+  Options().DateTimePicker2->setDate(HomeToday());
   OnThisDay().QuoteButClick();
   const struct {
     QCheckBox *Box;

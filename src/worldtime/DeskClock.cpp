@@ -3,7 +3,6 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "globe/SundialPage.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/Screen.h"
@@ -227,7 +226,7 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   Settings = ReadDeskClockSettings(file);
   MakeDeskClockColoursVisible(Settings);
   const TDeskClockSettings stored = Settings;
-  WeekdayNudgePixels = WeekdayNudge(CurrentClock().Today().dayOfWeek());
+  WeekdayNudgePixels = WeekdayNudge(HomeToday().dayOfWeek());
   StyleButtons[stored.ClockSize]->setChecked(true);
   SetClockSize(stored.ClockSize);
   OnTopBox->setChecked(stored.OnTop);

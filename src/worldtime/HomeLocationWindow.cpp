@@ -3,7 +3,6 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
-#include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 #include "worldtime/HomeZone.h"
@@ -71,7 +70,7 @@ private:
 void TForm1::LoadLocations() {
   // Until the home is known its clock is the PC's.
   SetHomeClock({});
-  const QDateTime pcNow = CurrentClock().Now();
+  const QDateTime pcNow = HomeNow();
   auto load = [this](const QDateTime &now) {
     TLocationStartupInput input;
     input.ProgramFolder = ProgramFolder;

@@ -4,7 +4,6 @@
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
-#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
@@ -21,19 +20,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QTimeZone>
 #include <QToolButton>
 
 namespace {
 const QString kAlreadyFavourite =
     QStringLiteral("City chosen already in favourites! Please choose another city.");
-
-// The host's standard offset from Greenwich in hours, east positive, without
-// daylight saving.
-double SystemStandardOffsetHours() {
-  const QDateTime now = CurrentClock().Now();
-  return QTimeZone::systemTimeZone().standardTimeOffset(now) / 3600.0;
-}
 } // namespace
 
 bool TForm1::ReadFavouritesFile(TFavouriteRecords &records) {
@@ -288,7 +279,9 @@ void TForm1::UseButtonClick() {
   HomeLocation.Continent = HomeLocation.MemContinent;
   SaveHomeKeys();
 
-  if (SystemStandardOffsetHours() != HomeLocation.HomeTimeZone &&
+  // The PC's zone and the new home's differ at some time of the coming year (their
+  // standard times, or the summer time of one of them).
+  if (PcZoneDiffersFromHome() &&
       MessageBox(QStringLiteral("Time Zone Difference"),
                  QStringLiteral("Your system time zone does not match your selected home time "
                                 "zone!\rDo you wish to change the system time zone?"),

@@ -1,7 +1,7 @@
 // The openers of windows that the Location page's actions lead to.
 #include "app/PagesF.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/Processes.h"
 #include "platform/TimeService.h"
@@ -84,7 +84,7 @@ void ChangeSystemZoneToHome(TForm1 &form) {
   const TLocationRecord &home = homeLocation.HomeRecord;
   const QString city = home[LocationLine::City];
   const QString zone = HomeZoneId(city, home[LocationLine::Country], homeLocation.HomeTimeZone,
-                                  KeepsDaylightSaving(home), CurrentClock().Now());
+                                  KeepsDaylightSaving(home), HomeNow());
   QString reason;
   if (zone.isEmpty()) {
     reason = QStringLiteral("No time zone of this system runs like ") + city +

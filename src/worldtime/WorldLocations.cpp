@@ -12,7 +12,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
-#include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/LocationPage.h"
@@ -77,7 +77,7 @@ void TForm1::UpdateWorldLocations() {
   // The Options page is made after the world-clock pages; the first refresh, run
   // by the window's creation, wires its box.
   ConnectWorldClockControls();
-  const QDate today = CurrentClock().Today();
+  const QDate today = HomeToday();
   const int home = HomeFavouriteIndex;
   TWorldLocationsRun run;
 

@@ -37,33 +37,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <ctime>
-
-namespace {
-
-// Points the system time zone at `zone` for one test.
-class TSystemZone {
-public:
-  explicit TSystemZone(const char *zone)
-      : Saved(qgetenv("TZ")), HadZone(qEnvironmentVariableIsSet("TZ")) {
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~TSystemZone() {
-    if (HadZone)
-      qputenv("TZ", Saved);
-    else
-      qunsetenv("TZ");
-    tzset();
-  }
-
-private:
-  QByteArray Saved;
-  bool HadZone;
-};
-
-} // namespace
-
 // A home that keeps no daylight saving (the favourite Tokyo) shows "N/A" in every
 // rule box of the Location page and an inactive daylight saving in its caption.
 TEST_F(CreationTest, HomeWithoutDaylightSavingShowsNoRule) {
@@ -171,8 +144,8 @@ TEST_P(StartCountMessage, ShowsItsMessageAndFollowsTheAnswer) {
   SetKey("QZ600.INI", "Settings", "Times QZ Used: ", QString::number(c.Stored));
   SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
   Dialogs.Answer(c.Answer);
-  // The home's zone agrees with the system's here; the other case has its own test.
-  TSystemZone zone("UTC");
+  // The home's zone (London, the fixture's) agrees with the system's here; the other
+  // case has its own test.
   ASSERT_EQ(Create(), -1);
   if (!c.Message) {
     EXPECT_TRUE(Dialogs.Shown.isEmpty());
@@ -211,19 +184,26 @@ INSTANTIATE_TEST_SUITE_P(Starts, StartCountMessage, ::testing::ValuesIn(kStartCo
                            return std::string(info.param.Name);
                          });
 
+// In another standard time, or in the same one without London's summer time (UTC,
+// even in December), the second start says the zones differ.
 TEST_F(CreationTest, SecondStartSaysWhenTheSystemZoneDiffersFromHome) {
-  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "1");
-  Dialogs.Answer(TMsgResult::No);
-  TSystemZone zone("Asia/Tokyo");
-  ASSERT_EQ(Create(), -1);
-  ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Confirmation);
-  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(
-      "Your computer's time zone does not match your selected home time zone!\rCurrent Location: "
-      "London, United Kingdom"))
-      << Dialogs.Shown[0].Text.toStdString();
-  // No was answered: the page stays the start page.
-  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
+  for (const char *pcZone : {"Asia/Tokyo", "UTC"}) {
+    SCOPED_TRACE(pcZone);
+    SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "1");
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TMsgResult::No);
+    PcZone.Set(pcZone);
+    Clock.Set(QDateTime(QDate(2026, 12, 14), QTime(5, 47), Qt::UTC).toLocalTime());
+    ASSERT_EQ(Create(), -1);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Confirmation);
+    EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(
+        "Your computer's time zone does not match your selected home time zone!\rCurrent "
+        "Location: London, United Kingdom"))
+        << Dialogs.Shown[0].Text.toStdString();
+    // No was answered: the page stays the start page.
+    EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
+  }
 }
 
 // An events scheme number that names none of the ten files gives the first
@@ -464,7 +444,7 @@ TEST_F(CreationTest, HomeInAnotherZoneThanThePcRunsOnTheHomesClock) {
       {QDate(2024, 12, 10), "05:52", "04:52", "13:52", 5 * 60 + 52},
       {QDate(2024, 7, 10), "06:52", "05:52", "13:52", 6 * 60 + 52},
   };
-  TSystemZone zone("UTC");
+  PcZone.Set("UTC");
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
     Form.reset();
@@ -499,7 +479,7 @@ TEST_F(CreationTest, HomeInAnotherZoneThanThePcRunsOnTheHomesClock) {
 
 // The PC in the home's zone keeps the PC's own clock, as before.
 TEST_F(CreationTest, HomeInThePcsZoneRunsOnThePcsClock) {
-  TSystemZone zone("Europe/Paris");
+  PcZone.Set("Europe/Paris");
   NotTheFirstStart();
   SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", "5");
   SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "6");

@@ -21,7 +21,6 @@
 #include <QTabWidget>
 
 #include <cmath>
-#include <ctime>
 
 namespace {
 
@@ -356,16 +355,7 @@ TEST_F(RealTimeTest, PolarDayAndPolarNight) {
   // With another date on show the day view's sun line keeps the shown date's text.
   // The PC keeps the zone of the home this part gives itself (an hour east, no
   // summer time), so its clock is the home's throughout.
-  const QByteArray savedZone = qgetenv("TZ");
-  qputenv("TZ", "Etc/GMT-1");
-  tzset();
-  struct TRestore {
-    QByteArray Zone;
-    ~TRestore() {
-      Zone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", Zone);
-      tzset();
-    }
-  } restore{savedZone};
+  PcZone.Set("Etc/GMT-1");
   CreateHomeAt(On(QDate(2024, 6, 21), 12, 0));
   Home(69.6492, -18.9553, 1);
   Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 1));

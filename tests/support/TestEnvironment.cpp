@@ -26,6 +26,9 @@ struct TestEnvironment {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VELTRANO_DATA_DIR", VELTRANO_TEST_DATA_DIR, 0);
     setenv("VELTRANO_BIN_DIR", VELTRANO_TEST_BIN_DIR, 0);
+    // The suite's zone when the runner names none; a runner's own zone reaches
+    // every test, and the tests that read the present set theirs.
+    setenv("TZ", "UTC", 0);
     // No test reaches past this machine: downloads and time queries to any other
     // host fail.
     SetDownloader(&LoopbackOnly);

@@ -2,13 +2,15 @@
 
 // A fresh program folder for the real main window: the shipped data/ copied to a
 // temporary folder with the built astronomy library beside it, the key store's
-// "Path" pointing there, a fixed clock, scripted message boxes and a process end
-// that throws instead of ending. Fixtures of window tests derive from it.
+// "Path" pointing there, the PC in the shipped home's zone, a fixed clock, scripted
+// message boxes and a process end that throws instead of ending. Fixtures of window tests derive
+// from it.
 
 #include "app/PagesF.h"
 #include "platform/Clock.h"
 #include "platform/ProcessEnd.h"
 #include "platform/SettingsFile.h"
+#include "support/PcZone.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -82,6 +84,9 @@ protected:
   // runs no backup: the tenth.
   void NotTheFirstStart() { SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "9"); }
 
+  // The PC keeps the shipped home's zone (London), so the clock below reads home
+  // time whatever zone the machine runs in; set before the clock is made.
+  TPcZone PcZone{"Europe/London"};
   TempProgramFolder Folder;
   // Saturday 2 March 2024, 10:00.
   TFixedClock Clock{QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0))};

@@ -148,11 +148,13 @@ TEST_F(TimerTest, UserSoundNoteAndTests) {
   EXPECT_EQ(Sound.Calls.size(), 1);
   Choose(Form->Options().ComboBox9, "Notify");
   Form->BitBtn23Click();
+  ASSERT_EQ(Sound.Calls.size(), 2);
   EXPECT_EQ(Sound.Calls.last(), "play " + Real("Sounds\\NOTIFY.WAV"));
 
   // The note's input box; Cancel keeps the note.
   Dialogs.AnswerInput("Take the pills");
   Form->BitBtn22Click();
+  ASSERT_FALSE(Dialogs.Asked.isEmpty());
   EXPECT_EQ(Dialogs.Asked.last(), "Alarm Note|Please enter your alarm note.");
   EXPECT_EQ(Form->AlarmSlots[1].Note, "Take the pills");
   Dialogs.AnswerInputCancel();

@@ -67,6 +67,7 @@ TEST_F(TimerTest, EachAnswerMovesTheAlarmItsWay) {
     Captioned.Answer(c.answer);
     TickAt(On(date, 12, 0, 0));
     EXPECT_EQ(TimeOf(a), c.after) << c.answer;
+    ASSERT_FALSE(Captioned.Shown.isEmpty()) << c.answer;
     EXPECT_EQ(Captioned.Shown.last().Text, "Lunch");
   }
   EXPECT_EQ(Captioned.Shown.size(), 4);

@@ -133,7 +133,7 @@ TEST_F(TimerTest, ChimeSoundsOnceAtTheFullHour) {
   Form->ChimeChoice = 0; // "Chime"
   TickAt(17, 59, 59);
   TickAt(18, 0, 0);
-  EXPECT_EQ(Sound.Calls.size(), 4);
+  ASSERT_EQ(Sound.Calls.size(), 4);
   EXPECT_EQ(Sound.Calls.last(), "play " + Real("Sounds\\CHIME.WAV"));
 }
 

@@ -2,6 +2,10 @@
 // system zone that runs like it.
 #include "worldtime/HomeZone.h"
 
+#include "platform/Clock.h"
+#include "support/PcZone.h"
+
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +89,110 @@ TEST(HomeClock, SystemZoneThatRunsLikeTheHome) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(HomeZoneId(c.City, c.Country, c.Hours, c.Summer, at), c.Zone) << c.City;
+}
+
+// Homes as the shipped favourites keep them, each with its own summer-time rule
+// (changes at 02:00 of its standard time).
+const TLocationRecord kSydney = Record({"Sydney", "Australia", "33.87", "S", "151.21", "E", "1",
+                                        "Yes", "1", "6", "10", "1", "6", "4", "0"});
+const TLocationRecord kLondon = Record({"London", "United Kingdom", "51.51", "N", "0.13", "W", "1",
+                                        "Yes", "0", "6", "3", "0", "6", "10", "0"});
+const TLocationRecord kLosAngeles = Record({"Los Angeles", "USA", "34.05", "N", "118.24", "W", "1",
+                                            "Yes", "2", "6", "3", "1", "6", "11", "0"});
+
+QDateTime Utc(int y, int m, int d, int h, int min) {
+  return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
+}
+
+THomeUtcOffset ClockOf(const THomeLocation &home) {
+  return [&home](const QDateTime &utc) { return HomeUtcOffsets(home, utc); };
+}
+
+// The zone question asks when the PC's clock and the home's part at any time of
+// the coming year, not only when their standard times differ; a changeover an
+// hour apart on the same day is the same zone.
+TEST(HomeClock, ZonesDifferWhenTheirClocksPartWithinTheYear) {
+  const THomeLocation sydney = Home(kSydney, "(+10.00) Sydney");
+  const THomeLocation london = Home(kLondon, "(+00.00) London");
+  const THomeLocation losAngeles = Home(kLosAngeles, "(-08.00) Los Angeles");
+  const THomeLocation paris = Home(kParis, "(+01.00) Paris");
+  const THomeLocation tokyo = Home(kTokyo, "(+09.00) Tokyo");
+  struct Case {
+    const THomeLocation *Home;
+    const char *PcZone;
+    bool Differ;
+  } const cases[] = {
+      // The same standard time, but only one of them keeps summer time.
+      {&sydney, "Australia/Brisbane", true},
+      {&london, "UTC", true},
+      {&losAngeles, "America/Phoenix", true},
+      // Another standard time.
+      {&tokyo, "America/Los_Angeles", true},
+      {&paris, "Europe/London", true},
+      // The home's own zone, or one that runs like it all year.
+      {&sydney, "Australia/Sydney", false},
+      {&london, "Europe/London", false},
+      {&london, "Europe/Lisbon", false},
+      {&losAngeles, "America/Los_Angeles", false},
+      {&paris, "Europe/Berlin", false},
+      {&tokyo, "Asia/Seoul", false},
+  };
+  // From the middle of December and from the middle of June: the question does
+  // not depend on the season it is asked in.
+  for (const QDateTime &from : {Utc(2026, 12, 14, 5, 47), Utc(2027, 6, 14, 5, 47)})
+    for (const Case &c : cases) {
+      const QTimeZone pc(c.PcZone);
+      ASSERT_TRUE(pc.isValid()) << c.PcZone;
+      const auto pcOffset = [&pc](const QDateTime &utc) { return pc.offsetFromUtc(utc); };
+      EXPECT_EQ(ZonesDifferWithinYear(ClockOf(*c.Home), pcOffset, from), c.Differ)
+          << c.Home->HomeRecord[0].toStdString() << " on a PC in " << c.PcZone << " from "
+          << from.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// "Now at home" is the PC's own reading only while the PC's whole offset is the
+// home's; otherwise the instant on the home's clock, summer time included.
+TEST(HomeClock, NowAtHomeIsThePcsReadingOnlyWhileTheOffsetsAgree) {
+  const THomeLocation sydney = Home(kSydney, "(+10.00) Sydney");
+  const THomeLocation london = Home(kLondon, "(+00.00) London");
+  const THomeLocation losAngeles = Home(kLosAngeles, "(-08.00) Los Angeles");
+  const THomeLocation tokyo = Home(kTokyo, "(+09.00) Tokyo");
+  struct Case {
+    const THomeLocation *Home;
+    const char *PcZone;
+    QDateTime Utc;
+    const char *AtHome; // the home's wall clock
+    bool PcReading;     // the PC's own local reading stands
+  } const cases[] = {
+      {&sydney, "Australia/Brisbane", Utc(2026, 1, 15, 5, 47), "2026-01-15 16:47", false},
+      {&sydney, "Australia/Brisbane", Utc(2026, 7, 15, 6, 47), "2026-07-15 16:47", true},
+      {&london, "UTC", Utc(2026, 7, 15, 15, 47), "2026-07-15 16:47", false},
+      {&london, "UTC", Utc(2026, 1, 15, 16, 47), "2026-01-15 16:47", true},
+      {&losAngeles, "UTC", Utc(2026, 12, 14, 5, 47), "2026-12-13 21:47", false},
+      {&tokyo, "America/Los_Angeles", Utc(2026, 12, 13, 16, 0), "2026-12-14 01:00", false},
+      {&london, "Europe/London", Utc(2026, 7, 15, 15, 47), "2026-07-15 16:47", true},
+      // The hour between the PC's changeover (01:00 UTC) and the home rule's
+      // (02:00 of its standard time): the home's own rule tells its time.
+      {&london, "Europe/London", Utc(2026, 3, 29, 1, 30), "2026-03-29 01:30", false},
+  };
+  TFixedClock clock{QDateTime()};
+  SetClock(&clock);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Home->HomeRecord[0].toStdString() + " on a PC in " + c.PcZone + " at " +
+                 c.Utc.toString(Qt::ISODate).toStdString());
+    TPcZone zone(c.PcZone);
+    SetHomeClock(ClockOf(*c.Home));
+    clock.Set(c.Utc.toLocalTime());
+    const QDateTime now = HomeNow();
+    EXPECT_EQ(now.toString("yyyy-MM-dd HH:mm").toStdString(), c.AtHome);
+    EXPECT_EQ(now.toUTC(), c.Utc);
+    EXPECT_EQ(now.timeSpec() == Qt::LocalTime, c.PcReading);
+    EXPECT_EQ(HomeToday(), now.date());
+    // The moment the home's clock reads that wall time is the same instant.
+    EXPECT_EQ(HomeDateTime(now.date(), now.time()).toUTC(), c.Utc);
+  }
+  SetHomeClock({});
+  SetClock(nullptr);
 }
 
 } // namespace

@@ -30,8 +30,6 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include <ctime>
-
 namespace {
 class LocationPageTest : public WindowFixture {
 protected:
@@ -472,17 +470,7 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
 
 namespace {
 TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
-  // The PC keeps London's time, as the home does.
-  const QByteArray savedZone = qgetenv("TZ");
-  qputenv("TZ", "Europe/London");
-  tzset();
-  struct TRestore {
-    QByteArray Zone;
-    ~TRestore() {
-      Zone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", Zone);
-      tzset();
-    }
-  } restore{savedZone};
+  // The PC keeps London's time, as the home does (the fixture's zone).
   ASSERT_EQ(Create(), -1);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
@@ -567,9 +555,7 @@ TEST_F(LocationPageTest, YesToTheZoneQuestionSetsTheHomesZoneOrSaysWhy) {
   SetTimeServiceBus(&client);
   RecordingStarts starts;
   SetProcessStarter(&starts);
-  const QByteArray savedZone = qgetenv("TZ");
-  qputenv("TZ", "UTC");
-  tzset();
+  PcZone.Set("UTC");
   ASSERT_EQ(Create(), -1);
 
   struct Case {
@@ -611,8 +597,43 @@ TEST_F(LocationPageTest, YesToTheZoneQuestionSetsTheHomesZoneOrSaysWhy) {
   }
   SetProcessStarter(nullptr);
   SetTimeServiceBus(nullptr);
-  savedZone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", savedZone);
-  tzset();
+}
+
+// The zone question after "Use" asks whenever the PC's clock and the new home's
+// part at some time of the coming year: a PC on Brisbane time for a home in
+// Sydney, or on UTC for London, is asked as well as one in another standard time.
+TEST_F(LocationPageTest, UseAsksAboutTheZoneWheneverTheClocksPartWithinTheYear) {
+  struct Case {
+    const char *PcZone;
+    void (TForm1::*Use)();
+    const char *Home;
+    bool Asks;
+  } const cases[] = {
+      // In order, each home another than the one before (the home itself is refused).
+      {"Australia/Brisbane", &TForm1::Test71Click, "Sydney", true},
+      {"UTC", &TForm1::Test21Click, "London", true},
+      {"Europe/Berlin", &TForm1::Test61Click, "Paris", false},
+      {"Asia/Tokyo", &TForm1::Test21Click, "London", true},
+      {"Australia/Sydney", &TForm1::Test71Click, "Sydney", false},
+      {"Europe/London", &TForm1::Test21Click, "London", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.Home) + " on a PC in " + c.PcZone);
+    PcZone.Set(c.PcZone);
+    Clock.Set(QDateTime(QDate(2026, 12, 14), QTime(5, 47), Qt::UTC).toLocalTime());
+    ASSERT_EQ(Create(), -1);
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TMsgResult::Ok);
+    Dialogs.Answer(TMsgResult::No);
+    (Form.get()->*c.Use)();
+    ASSERT_GE(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(
+        QStringLiteral("New home location for Veltrano chosen!\r") + c.Home))
+        << Dialogs.Shown[0].Text.toStdString();
+    const bool asked =
+        Dialogs.Shown.size() > 1 && Dialogs.Shown[1].Text.contains("change the system time zone?");
+    EXPECT_EQ(asked, c.Asks);
+  }
 }
 
 // The menu's "Set Date/Time ..." on a desktop without date and time settings.

@@ -1,0 +1,174 @@
+// The home in one zone and the PC in another, through the real main window at a
+// fixed instant: every reader of the present shows the home's clock and date,
+// and an alarm set at home rings at that minute of the home's clock.
+#include "TimerFixture.h"
+#include "calendar/CalendarPage.h"
+#include "calendar/MiniViewPage.h"
+#include "calendar/OnThisDayPage.h"
+#include "organiser/EventsPage.h"
+#include "platform/HomeClock.h"
+#include "worldtime/ClocksPage.h"
+#include "worldtime/LocationRecord.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+struct THomeAndPc {
+  const char *Name;
+  int Favourite; // the home: one of the shipped favourites (1..8)
+  const char *City;
+  const char *PcZone; // the PC's own zone
+  QDateTime Utc;      // the instant
+  QDate HomeDate;     // the home's date and time at that instant
+  QTime HomeTime;
+  const char *Caption; // the calendar page's clock line
+  const char *Title;   // the window caption's clock, 12-hour
+  const char *NewYork; // the New York world clock (favourite 5): time, date
+  const char *NewYorkDate;
+  bool PcReading; // the PC's own local reading stands
+};
+
+QDateTime Utc(int y, int m, int d, int h, int min) {
+  return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
+}
+
+// Favourites as shipped: 2 London, 3 Los Angeles, 6 Paris, 7 Sydney, 8 Tokyo.
+const THomeAndPc kCases[] = {
+    // Sydney keeps summer time, Brisbane does not: an hour apart in January.
+    {"SydneyOnBrisbaneInJanuary", 7, "Sydney", "Australia/Brisbane", Utc(2026, 1, 15, 5, 47),
+     QDate(2026, 1, 15), QTime(16, 47), "Thursday, 15 January 2026 at 16:47:00",
+     "Thu, 15 Jan 2026 at 4:47:00 pm", "00:47", "Thu 15 Jan 2026", false},
+    {"SydneyOnBrisbaneInJuly", 7, "Sydney", "Australia/Brisbane", Utc(2026, 7, 15, 6, 47),
+     QDate(2026, 7, 15), QTime(16, 47), "Wednesday, 15 July 2026 at 16:47:00",
+     "Wed, 15 Jul 2026 at 4:47:00 pm", "02:47", "Wed 15 Jul 2026", true},
+    // London's summer time on a PC that keeps UTC.
+    {"LondonOnUtcInJuly", 2, "London", "UTC", Utc(2026, 7, 15, 15, 47), QDate(2026, 7, 15),
+     QTime(16, 47), "Wednesday, 15 July 2026 at 16:47:00", "Wed, 15 Jul 2026 at 4:47:00 pm",
+     "11:47", "Wed 15 Jul 2026", false},
+    {"LondonOnUtcInJanuary", 2, "London", "UTC", Utc(2026, 1, 15, 16, 47), QDate(2026, 1, 15),
+     QTime(16, 47), "Thursday, 15 January 2026 at 16:47:00", "Thu, 15 Jan 2026 at 4:47:00 pm",
+     "11:47", "Thu 15 Jan 2026", true},
+    // Still Sunday evening at home while the PC's date is Monday.
+    {"LosAngelesOnUtc", 3, "Los Angeles", "UTC", Utc(2026, 12, 14, 5, 47), QDate(2026, 12, 13),
+     QTime(21, 47), "Sunday, 13 December 2026 at 21:47:00", "Sun, 13 Dec 2026 at 9:47:00 pm",
+     "00:47", "Mon 14 Dec 2026", false},
+    // Already Monday at home while the PC's date is Sunday.
+    {"TokyoOnLosAngeles", 8, "Tokyo", "America/Los_Angeles", Utc(2026, 12, 13, 16, 0),
+     QDate(2026, 12, 14), QTime(1, 0), "Monday, 14 December 2026 at 01:00:00",
+     "Mon, 14 Dec 2026 at 1:00:00 am", "11:00", "Sun 13 Dec 2026", false},
+    // The PC keeps the home's own zone: its reading stands.
+    {"ParisOnParis", 6, "Paris", "Europe/Paris", Utc(2026, 7, 15, 14, 47), QDate(2026, 7, 15),
+     QTime(16, 47), "Wednesday, 15 July 2026 at 16:47:00", "Wed, 15 Jul 2026 at 4:47:00 pm",
+     "10:47", "Wed 15 Jul 2026", true},
+};
+
+// The Julian day of a wall-clock reading, as the live sky counts it (the
+// library takes the zone and summer time off itself).
+double JulianDay(const QDate &date, const QTime &time) {
+  return double(date.toJulianDay()) - 0.5 + time.msecsSinceStartOfDay() / 86400000.0;
+}
+
+// Minutes from `from` to "hh:mm" forward through the day.
+int MinutesFrom(const QTime &from, int hour, int minute) {
+  const int to = hour * 60 + minute;
+  return ((to - (from.hour() * 60 + from.minute())) % 1440 + 1440) % 1440;
+}
+
+class HomeAndPcZones : public TimerTest, public ::testing::WithParamInterface<THomeAndPc> {};
+
+TEST_P(HomeAndPcZones, EveryReaderOfThePresentTakesTheHomesClock) {
+  const THomeAndPc &c = GetParam();
+  PcZone.Set(c.PcZone);
+  SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", QString::number(c.Favourite - 1));
+  SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", QString::number(c.Favourite));
+  // The PC's clock reads its own local time.
+  const QDateTime reading = c.Utc.toLocalTime();
+  CreateAt(reading.addSecs(-2));
+  ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), c.City);
+
+  // The start shows the home's today: the date box and the today mark on it.
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.HomeDate);
+  EXPECT_TRUE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Form->Calendar().Shape10->pos(), Form->Calendar().Shape9->pos());
+
+  Form->CaptionClock = true;
+  Form->SolarEventCountdown = true;
+  SetSlot(1, true, true, c.HomeTime, c.HomeDate);
+  TickAt(reading.addSecs(-1));
+  EXPECT_TRUE(Captioned.Shown.isEmpty()) << "rang a second early";
+  Captioned.Answer(ModalResult::Abort);
+  Form->ForceRefresh = true;
+  TickAt(reading);
+
+  EXPECT_EQ(HomeNow().timeSpec() == Qt::LocalTime, c.PcReading);
+  EXPECT_EQ(HomeToday(), c.HomeDate);
+  EXPECT_EQ(Form->Calendar().Label489->text().toStdString(), c.Caption);
+  EXPECT_TRUE(Form->windowTitle().startsWith(QStringLiteral("Veltrano - ") + c.Title))
+      << Form->windowTitle().toStdString();
+  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.HomeDate);
+  EXPECT_EQ(Form->Clocks().TimeC5->text().toStdString(), c.NewYork);
+  EXPECT_EQ(Form->Clocks().DateC5->text().toStdString(), c.NewYorkDate);
+  // The live sky is that of the home's clock.
+  const QString sky = Form->Calendar().Label492->text();
+  const QRegularExpressionMatch jd = QRegularExpression("^JD: (\\d+\\.\\d+)").match(sky);
+  ASSERT_TRUE(jd.hasMatch()) << sky.toStdString();
+  EXPECT_NEAR(jd.captured(1).toDouble(), JulianDay(c.HomeDate, c.HomeTime), 1.0 / 1440)
+      << sky.toStdString();
+  // The sun line counts from the home's clock to the home's time of the event.
+  const QString sun = Form->Calendar().Label487->text();
+  const QRegularExpressionMatch line =
+      QRegularExpression("^The sun (will rise in|is at Transit in|will set in|set) (\\d+) hrs? "
+                         "(\\d+) mins? (time|ago) \\((\\d\\d):(\\d\\d)\\)$")
+          .match(sun);
+  ASSERT_TRUE(line.hasMatch()) << sun.toStdString();
+  const int span = line.captured(2).toInt() * 60 + line.captured(3).toInt();
+  const int toEvent = MinutesFrom(c.HomeTime, line.captured(5).toInt(), line.captured(6).toInt());
+  EXPECT_NEAR(line.captured(4) == "ago" ? 1440 - toEvent : toEvent, span, 1) << sun.toStdString();
+  // The alarm set for that minute at home rang at it.
+  EXPECT_EQ(Captioned.Shown.size(), 1);
+}
+
+// Every way back to today goes to the home's today: Sunday evening in Los Angeles
+// while the PC, on UTC, is already in Monday.
+TEST_F(TimerTest, BackToTodayIsTheHomesToday) {
+  PcZone.Set("UTC");
+  SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", "2");
+  SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "3");
+  CreateAt(Utc(2026, 12, 14, 5, 47).toLocalTime());
+  const QDate sunday(2026, 12, 13);
+  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), sunday);
+  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), sunday);
+  struct Way {
+    const char *Name;
+    std::function<void(TForm1 &)> Go;
+  } const ways[] = {
+      {"right button on the window", [](TForm1 &f) { f.FormMouseDown(Qt::RightButton); }},
+      {"right button on the calendar page",
+       [](TForm1 &f) { f.Calendar().CalendarTabSheetMouseDown(Qt::RightButton); }},
+      {"the tick's return to today", [](TForm1 &f) { f.RightButtonCal(); }},
+      {"right button on the Mini-View",
+       [](TForm1 &f) { f.MiniView().Panel8MouseDown(Qt::RightButton); }},
+      {"On This Day's today", [](TForm1 &f) { f.OnThisDay().Button13Click(); }},
+      {"right button on the events' year",
+       [](TForm1 &f) { f.Events().UpDown5MouseDown(Qt::RightButton); }},
+  };
+  for (const Way &way : ways) {
+    SCOPED_TRACE(way.Name);
+    Form->Calendar().DateTimePicker1->setDate(QDate(2026, 1, 1));
+    Form->DateTimePicker1Change();
+    way.Go(*Form);
+    EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), sunday);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, HomeAndPcZones, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<THomeAndPc> &info) {
+                           return std::string(info.param.Name);
+                         });
+
+} // namespace
