@@ -29,6 +29,12 @@ struct TestEnvironment {
     // The suite's zone when the runner names none; a runner's own zone reaches
     // every test, and the tests that read the present set theirs.
     setenv("TZ", "UTC", 0);
+    // The program names days and months and writes numbers in the user's locale;
+    // the suite's expected texts are the C locale's, whatever the machine runs in.
+    // The tests of other locales set theirs for the program's own readers.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
     // No test reaches past this machine: downloads and time queries to any other
     // host fail.
     SetDownloader(&LoopbackOnly);
