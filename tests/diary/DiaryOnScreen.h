@@ -19,9 +19,7 @@ struct TSeenText {
   QString Text;
   QColor Ink, Paper;
   // Ink and paper far enough apart to read (grey levels of 0..255).
-  bool Legible() const {
-    return Box && std::abs(qGray(Ink.rgb()) - qGray(Paper.rgb())) >= 64;
-  }
+  bool Legible() const { return Box && std::abs(qGray(Ink.rgb()) - qGray(Paper.rgb())) >= 64; }
 };
 
 namespace DiaryOnScreen {
@@ -47,8 +45,7 @@ inline QColor BackgroundOf(QWidget *widget, QWidget *page) {
 inline TSeenText SeenAt(QWidget *page, const QPoint &at) {
   TSeenText seen;
   for (QPlainTextEdit *box : page->findChildren<QPlainTextEdit *>())
-    if (box->isVisibleTo(page) &&
-        QRect(box->mapTo(page, QPoint(0, 0)), box->size()).contains(at))
+    if (box->isVisibleTo(page) && QRect(box->mapTo(page, QPoint(0, 0)), box->size()).contains(at))
       ++seen.Boxes;
   seen.Box = BoxOf(page->childAt(at), page);
   if (!seen.Box)
