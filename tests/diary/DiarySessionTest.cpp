@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kSteps = 150;
+constexpr int kSteps = 200;
 
 const char *const kDayNames[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                   "Friday", "Saturday", "Sunday"};
@@ -341,19 +341,22 @@ protected:
   }
 
   void Step() {
-    static const QDate anchors[] = {QDate(1999, 12, 27), QDate(2000, 1, 1),   QDate(2001, 12, 31),
-                                    QDate(2004, 2, 29),  QDate(2009, 12, 28), QDate(2010, 1, 1),
-                                    QDate(2010, 12, 27), QDate(2011, 1, 1),   QDate(2012, 12, 31),
-                                    QDate(2026, 12, 13), QDate(2026, 12, 28), QDate(2099, 12, 30),
-                                    QDate(2100, 3, 1),   QDate(2150, 12, 25), QDate(2150, 12, 31)};
+    static const QDate anchors[] = {
+        QDate(1999, 12, 27), QDate(2000, 1, 1),   QDate(2001, 12, 31), QDate(2004, 2, 29),
+        QDate(2009, 12, 28), QDate(2010, 1, 1),   QDate(2010, 12, 27), QDate(2010, 12, 31),
+        QDate(2011, 1, 2),   QDate(2012, 12, 31), QDate(2026, 12, 13), QDate(2026, 12, 28),
+        QDate(2099, 12, 30), QDate(2100, 3, 1),   QDate(2150, 12, 25), QDate(2150, 12, 31)};
     const bool diaryYear = DiaryYear(PickerDate().year());
-    switch (Pick(17)) {
+    switch (Pick(19)) {
     case 0:
-    case 1: {
-      const int views[] = {3, 4, 0, 2};
+    case 1:
+    case 17: {
+      // The diary views come up twice as often as the others.
+      const int views[] = {3, 4, 0, 2, 3, 4};
       QToolButton *buttons[] = {Form->Calendar().ToolButton55, Form->Calendar().ToolButton58,
-                                Form->Calendar().ToolButton56, Form->Calendar().ToolButton57};
-      const int which = Pick(4);
+                                Form->Calendar().ToolButton56, Form->Calendar().ToolButton57,
+                                Form->Calendar().ToolButton55, Form->Calendar().ToolButton58};
+      const int which = Pick(6);
       if (!buttons[which]->isEnabled())
         break;
       Act("click " + buttons[which]->objectName(), views[which], true,
@@ -368,7 +371,7 @@ protected:
     }
     case 3:
     case 4: {
-      QDate date = anchors[Pick(int(std::size(anchors)))].addDays(Pick(15) - 7);
+      QDate date = anchors[Pick(int(std::size(anchors)))].addDays(Pick(7) - 3);
       date = std::clamp(date, QDate(1753, 1, 1), QDate(2150, 12, 31));
       Act("date " + date.toString(Qt::ISODate), std::nullopt, true, [&] { ShowDate(date); });
       break;
@@ -442,6 +445,7 @@ protected:
       StoredView = View;
       break;
     case 15:
+    case 18:
       // Midnight, not past the last day of the diary and the date box.
       if (Now.date() < QDate(2150, 12, 31)) {
         Act("tick at 23:59:59", std::nullopt, true,

@@ -505,6 +505,10 @@ TEST_F(DiaryYearsTest, EveryRouteToTheDailyViewShowsOneLegibleBoxHoldingWhatIsSa
     Form->Calendar().ToolButton53->click();
     EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(346), text);
     ExpectOneLegibleBox(SeenDaily(), text, "saved");
+    // The page as the user sees it, kept in VELTRANO_SCREENSHOT_DIR when that is set.
+    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+      Page()->grab().save(folder + QStringLiteral("/diary-daily-route-%1.png").arg(n));
   }
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }

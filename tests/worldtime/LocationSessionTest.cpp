@@ -253,11 +253,19 @@ protected:
   // at, and the place stands there at once; a position out of range is never
   // saved; an edit that typed none must leave the place where it was.
   void Save(TNewCityForm &dialog) {
-    const QString key = dialog.CityEdit->text() + QLatin1Char('|') + dialog.CountryEdit->text();
+    const QString city = dialog.CityEdit->text();
+    const QString key = city + QLatin1Char('|') + dialog.CountryEdit->text();
+    const std::vector<TLocationRecord> before = Records(UserDefinedList);
     if (!dialog.Button2Click())
       return;
-    if (!PositionTyped)
-      return; // an edit keeps its place; a new place without a position is refused
+    if (!PositionTyped) {
+      // An edit keeps its place where it stood, under the country it now has (a
+      // new place without a position is refused).
+      for (const TLocationRecord &r : before)
+        if (r[City] == city)
+          Allowed[key].push_back(PositionOf(r));
+      return;
+    }
     if (!TypedPosition) {
       ADD_FAILURE() << "a position out of range was saved for " << key.toStdString();
       return;
