@@ -13,6 +13,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/ContactsPage.h"
+#include "organiser/DiaryFiles.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "worldtime/LocationPage.h"
@@ -293,9 +294,9 @@ void TForm1::CreationFirstView() {
   ReadChosenContacts();
   AppendRunLog(CreationCheckpoint(74));
   RestoreChosenReport();
-  // The diaries end with 2010: a later year leaves the diary views.
+  // A year the diary does not cover leaves the diary views.
   AppendRunLog(CreationCheckpoint(75));
-  if (HomeToday().year() > 2010 && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
+  if (!IsDiaryYear(HomeToday().year()) && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
     Calendar().ToolButton56->setChecked(true);
     ToolButton56Click();
   }

@@ -25,6 +25,7 @@
 #include "globe/Globe4.h"
 #include "organiser/AlarmClock.h"
 #include "organiser/Chime.h"
+#include "organiser/DiaryFiles.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
@@ -150,7 +151,8 @@ void TForm1::Timer1Timer() {
   if (QDate(startYear, startMonth, startDay) != today) {
     if (Sundial().Globe41)
       Sundial().Globe41->RequestRedraw();
-    if (TodayYear > 2010 && Pressed(Calendar().ToolButton55) && Calendar().ToolButton56) {
+    // A new day in a year the diary does not cover leaves the daily diary.
+    if (!IsDiaryYear(TodayYear) && Pressed(Calendar().ToolButton55) && Calendar().ToolButton56) {
       Calendar().ToolButton56->setChecked(true);
       ToolButton56Click();
     }

@@ -111,9 +111,14 @@ void TForm1::ShowWeeklyDiary() {
       memos[k]->setReadOnly(place.Store == TDiaryStoreKind::None);
     }
   } else if (IsDiaryYear(year)) {
-    // The diary years around the shown one, from their year files.
+    // The diary years around the shown one, from their year files; the days of
+    // 2010 in the first week of 2011 come from the 2010 store, which the views of
+    // 2010 and the printed diary read too.
     bool found = false;
-    LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
+    if (year - 1 < kDiaryYearFilesFrom)
+      DiaryWindow.Previous = DiaryYearEntries(year - 1);
+    else
+      LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
     LoadDiaryYear(year, DiaryWindow.Current, found);
     LoadDiaryYear(year + 1, DiaryWindow.Next, found);
     LoadDiaryPosition();

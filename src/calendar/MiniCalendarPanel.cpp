@@ -101,7 +101,8 @@ void TForm1::MiniCalendarBoxChange() {
     CalendarPanelMode = 3;
     Calendar().ToolButton55->setChecked(true);
     ToolButton55Click();
-    Calendar().Memo4->show();
+    // The entry box alone: its hidden twin under the see-through box would cover
+    // the panel behind the text with a stale copy and hide what is typed.
     Calendar().TransMemo2->show();
     Calendar().Panel50->hide();
     Calendar().Panel51->hide();

@@ -79,6 +79,12 @@ void TForm1::ConnectDiaryPage() {
     LimitToShortText(box);
   LimitToShortText(Calendar().TransMemo2);
   LimitToShortText(Calendar().Memo4);
+  // Tab leaves a diary box as it leaves every other box of the page: an entry is
+  // one line of its file and never holds a tab the user did not mean to type.
+  for (QPlainTextEdit *box : WeeklyDiaryMemos())
+    box->setTabChangesFocus(true);
+  Calendar().TransMemo2->setTabChangesFocus(true);
+  Calendar().Memo4->setTabChangesFocus(true);
   ConnectGuarded(Calendar().ToolButton53, &QToolButton::clicked, this,
                  [this] { ToolButton53Click(); });
   // The context button saves while a diary view is on and opens the Julian
@@ -250,6 +256,16 @@ bool TForm1::SaveDiaryPage() {
                place.Entry <= kDiarySlots)
         Diary2010Year[static_cast<std::size_t>(place.Entry - 1)] = MakeDiaryEntry(text);
     }
+  } else if (DiaryShownMode == 4 && year == kDiaryYearFilesFrom) {
+    // The days of 2010 in the first week of 2011 go to the 2010 store, where the
+    // views of 2010 and the printed diary find them; the year files take the rest.
+    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+    for (int k = 0; k < 7; ++k) {
+      const TDiaryWeekDay &day = week[static_cast<std::size_t>(k)];
+      if (day.YearOffset < 0)
+        Diary2010Year[static_cast<std::size_t>(day.Slot - 1)] =
+            MakeDiaryEntry(memos[static_cast<std::size_t>(k)]->toPlainText());
+    }
   }
 
   // The diary files are written.
@@ -293,12 +309,12 @@ bool TForm1::SaveDiaryYearFiles(int year, int slot, int weekday) {
   bool written = true;
   DiaryYear *const window[3] = {&DiaryWindow.Previous, &DiaryWindow.Current, &DiaryWindow.Next};
   for (int offset = -1; offset <= 1; ++offset) {
-    // The days past 2150 belong to no year of the diary; a year with no day shown
-    // is left alone.
+    // The days past 2150 belong to no year of the diary, the days of 2010 to the
+    // 2010 store; a year with no day shown is left alone.
     const bool shows = std::any_of(shown.begin(), shown.end(), [offset](const TShownDay &day) {
       return day.Day.YearOffset == offset;
     });
-    if (!IsDiaryYear(year + offset) || !shows)
+    if (!IsDiaryYear(year + offset) || year + offset < kDiaryYearFilesFrom || !shows)
       continue;
     // The year file is read again first, so that only the days shown change.
     DiaryYear &days = *window[offset + 1];

@@ -68,6 +68,7 @@ void TForm1::LoadDiaryStore() {
   bytes.clear();
   ReadDiaryFile(file2010, bytes);
   Diary2010Year = ParseDiaryYear(bytes);
+  MergeStray2010YearFile();
 
   // The picked date is today here.
   const QDate picked = CalendarPageDate();
@@ -135,4 +136,30 @@ DiaryYear TForm1::DiaryYearEntries(int year) {
     LoadDiaryYear(year, days, found);
   }
   return days;
+}
+
+void TForm1::MergeStray2010YearFile() {
+  // Earlier versions saved the 2010 days of the first week of 2011 into a year
+  // file of 2010, which no view of 2010 and no printed diary reads. Its entries
+  // join the 2010 store, and the file is set aside once the store holds them, so
+  // that no text typed there is lost and none comes back after it is deleted.
+  const QString stray = ProgramFolder + DiaryYearFileName(2010);
+  QByteArray bytes;
+  if (!DoesDiaryExist(stray) || !ReadDiaryFile(stray, bytes))
+    return;
+  const DiaryYear found = ParseDiaryYear(bytes);
+  DiaryYear merged = Diary2010Year;
+  for (std::size_t k = 0; k < merged.size(); ++k) {
+    const DiaryEntry &extra = found[k];
+    if (extra.isEmpty() || merged[k].contains(extra))
+      continue;
+    merged[k] = MakeDiaryEntry(merged[k].isEmpty() ? extra : merged[k] + QLatin1Char(' ') + extra);
+  }
+  if (merged != Diary2010Year &&
+      !WriteDiaryFile(ProgramFolder + QString::fromLatin1(kDiary2010File), FormatDiaryYear(merged)))
+    return; // the stray file stays, to be merged at a later start
+  Diary2010Year = merged;
+  const QString path = ResolvePath(stray);
+  QFile::remove(path + QStringLiteral(".merged"));
+  QFile::rename(path, path + QStringLiteral(".merged"));
 }

@@ -3,9 +3,10 @@
 // not) and the window restarted, in any order, from a file of none, a few, nearly
 // 150 or more than 150 contacts. After every step Data\CONTACTS.TXT must hold
 // exactly the contacts the user's steps leave: nothing lost that was not deleted,
-// nothing changed that was not edited.
-//
-// VELTRANO_SESSION_SEED repeats a session; the seed is printed on failure.
+// nothing changed that was not edited. What the file must hold is the test's own
+// model: the contacts it wrote at the start and what it typed since, kept as the
+// file keeps a field (one line, at most 255 characters), never read back from the
+// page. Each seed of the fixed list is a session of its own (SessionSeed.h).
 #include "support/WindowFixture.h"
 
 #include "organiser/Contacts.h"
@@ -57,7 +58,21 @@ bool Before(const TContactRecord &a, const TContactRecord &b) {
   return a.Fields < b.Fields;
 }
 
-class ContactsSession : public WindowFixture {
+// Fields 0..18 by the boxes the user types them into.
+const char *const kFieldBoxes[19] = {
+    "TitleEdit",     "SurnameEdit",  "ChristianNameEdit", "CompanyEdit",  "JobTitleEdit",
+    "WebsiteEdit",   "Address1Edit", "Address2Edit",      "Address3Edit", "Address4Edit",
+    "Address5Edit",  "Address6Edit", "HomeEdit",          "MobileEdit",   "WorkEdit",
+    "ExtensionEdit", "FaxEdit",      "EMail1Edit",        "EMail2Edit"};
+
+// A typed text as the file keeps it: a field is one line, so a line break is a
+// blank, and it holds at most 255 characters.
+QString AsStored(QString typed) {
+  typed.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return typed.left(255);
+}
+
+class ContactsSession : public WindowFixture, public ::testing::WithParamInterface<unsigned> {
 protected:
   QString Path() const { return ResolvePath(Folder.Path() + "Data/CONTACTS.TXT"); }
 
@@ -91,7 +106,7 @@ protected:
     for (const TContactRecord &r : table.Records) {
       TContactRecord stored;
       for (int k = 0; k < kContactFieldCount; ++k)
-        stored[k] = MakeContactField(r[k]);
+        stored[k] = AsStored(r[k]);
       Expected.push_back(stored);
     }
     FileHoldsMore = count > kMaxContacts;
@@ -131,6 +146,16 @@ protected:
     return text;
   }
 
+  // The model's contact that the page shows as selected; a failure when the
+  // model holds no such contact.
+  TContactRecord Known(const TContactRecord &shown) {
+    const auto at = std::find(Expected.begin(), Expected.end(), shown);
+    if (at == Expected.end()) {
+      ADD_FAILURE() << "the page showed a contact the file never held";
+      return shown;
+    }
+    return *at;
+  }
   void Forget(const TContactRecord &record) {
     const auto at = std::find(Expected.begin(), Expected.end(), record);
     if (at == Expected.end())
@@ -139,16 +164,27 @@ protected:
       Expected.erase(at);
   }
 
-  void Fill() {
+  // Types into the boxes as a user does, and keeps in Typed what the file must
+  // then hold. A new contact's type is always chosen.
+  void Fill(bool adding) {
     TContactsPage &f = Form->Contacts();
-    const auto edits = f.ContactEdits();
     const int changes = 1 + int(Random() % 4);
-    for (int c = 0; c < changes; ++c)
-      edits[Random() % edits.size()]->setText(Text(300));
-    if (Random() % 3 == 0)
-      f.MemoEdit->setPlainText(Text(10) + (Random() % 2 ? "\nsecond line" : ""));
-    if (Random() % 3 == 0)
-      (Random() % 2 ? f.PersonalRad1 : f.Businessrad1)->setChecked(true);
+    for (int c = 0; c < changes; ++c) {
+      const int field = int(Random() % 19);
+      const QString text = Text(300);
+      Form->findChild<QLineEdit *>(kFieldBoxes[field])->setText(text);
+      Typed[field] = AsStored(text);
+    }
+    if (Random() % 3 == 0) {
+      const QString text = Text(10) + (Random() % 2 ? "\nsecond line" : "");
+      f.MemoEdit->setPlainText(text);
+      Typed[cfComments] = AsStored(text);
+    }
+    if (adding || Random() % 3 == 0) {
+      const bool personal = Random() % 2;
+      (personal ? f.PersonalRad1 : f.Businessrad1)->click();
+      Typed[cfType] = personal ? "0" : "1";
+    }
   }
 
   void Step() {
@@ -174,22 +210,25 @@ protected:
       if (viewing) {
         Log("New");
         f.NewContactBut->click();
-        if (f.ContactsState == TContactsPage::TContactsState::Adding)
-          Fill();
+        if (f.ContactsState == TContactsPage::TContactsState::Adding) {
+          Typed = TContactRecord{};
+          Fill(true);
+        }
       }
       break;
     case 4:
       if (viewing && f.SelectedContact()) {
         Log("Edit " + f.SelectedContact()->Fields[cfSurname]);
-        Editing = *f.SelectedContact();
+        Editing = Known(*f.SelectedContact());
+        Typed = Editing;
         f.EditContactBut->click();
-        Fill();
+        Fill(false);
       }
       break;
     case 5:
       if (!viewing) {
         const bool adding = f.ContactsState == TContactsPage::TContactsState::Adding;
-        const TContactRecord typed = f.ContactFromFields();
+        const TContactRecord typed = Typed;
         Log("Save");
         f.NewContactBut->click();
         if (f.ContactsState == TContactsPage::TContactsState::Viewing && !FileHoldsMore) {
@@ -229,17 +268,19 @@ protected:
   std::unique_ptr<TRandomDialogs> Answers;
   TContacts Expected;
   TContactRecord Editing;
+  TContactRecord Typed; // the contact being typed, as the file must keep it
   bool FileHoldsMore = false;
   std::deque<QString> Steps;
 };
 
-TEST_F(ContactsSession, TheFileHoldsWhatTheUserLeft) {
-  const unsigned seed = SessionSeed();
-  SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
+TEST_P(ContactsSession, TheFileHoldsWhatTheUserLeft) {
+  const unsigned seed = GetParam();
+  SCOPED_TRACE(SessionSeedTrace(seed));
   Random.seed(seed);
   NotTheFirstStart();
+  // The fixed seeds start from each of the four files.
   const int counts[] = {0, 12, 148, 156};
-  const int count = counts[Random() % 4];
+  const int count = counts[seed % 4];
   WriteStartFile(count);
   Answers = std::make_unique<TRandomDialogs>(Random);
   Start();
@@ -257,4 +298,5 @@ TEST_F(ContactsSession, TheFileHoldsWhatTheUserLeft) {
   }
   Answers.reset();
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, ContactsSession, ::testing::ValuesIn(SessionSeeds()));
 } // namespace

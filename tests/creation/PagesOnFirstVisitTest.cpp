@@ -8,6 +8,7 @@
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
 #include "organiser/ContactsPage.h"
+#include "support/SessionSeed.h"
 #include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
 
@@ -330,11 +331,11 @@ protected:
   }
 };
 
-TEST_F(RandomSession, FilesAreTheSameWhicheverPagesWereMade) {
-  unsigned seed = std::random_device{}();
-  if (const char *given = std::getenv("VELTRANO_SESSION_SEED"))
-    seed = unsigned(std::strtoul(given, nullptr, 10));
-  SCOPED_TRACE("seed " + std::to_string(seed) + " (VELTRANO_SESSION_SEED repeats it)");
+// Each seed of the fixed list is a session of its own (SessionSeed.h).
+class RandomSessionSeeds : public RandomSession, public ::testing::WithParamInterface<unsigned> {};
+TEST_P(RandomSessionSeeds, FilesAreTheSameWhicheverPagesWereMade) {
+  const unsigned seed = GetParam();
+  SCOPED_TRACE(SessionSeedTrace(seed));
   NotTheFirstStart();
   // No message box may wait for an answer the script does not give: clicks can
   // ask questions, and both runs get the same cautious answers.
@@ -348,3 +349,4 @@ TEST_F(RandomSession, FilesAreTheSameWhicheverPagesWereMade) {
   for (std::size_t i = 0; i < lazy.size(); ++i)
     EXPECT_TRUE(lazy[i] == eager[i]) << "save " << i << ":" << Differences(eager[i], lazy[i]);
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSessionSeeds, ::testing::ValuesIn(SessionSeeds({1, 2, 3})));

@@ -144,20 +144,20 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2009, 362) - 1), "Mon 28 Dec 2009");
   EXPECT_EQ(Lines(k2010).value(0), "Fri 1 Jan 2010");
 
-  // Saturday 1 January 2011: Monday to Friday are the year file of 2010, not
-  // DATA\DIARY_2010.TXT.
+  // Saturday 1 January 2011: Monday to Friday are days of 2010, kept in
+  // DATA\DIARY_2010.TXT with the rest of 2010; no year file of 2010 is made.
   ShowWeekly(QDate(2011, 1, 1));
-  Type(Day(0), "Mon 27 Dec 2010 (year file)");
+  Type(Day(0), "Mon 27 Dec 2010");
   Type(Day(6), "Sun 2 Jan 2011");
   Form->ToolButton53Click();
-  EXPECT_EQ(Lines(DiaryYearFileName(2010)).value(360), "Mon 27 Dec 2010 (year file)");
+  EXPECT_EQ(Lines(k2010).value(360), "Mon 27 Dec 2010");
   EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(1), "Sun 2 Jan 2011");
-  EXPECT_TRUE(Lines(k2010).value(360).isEmpty());
+  EXPECT_FALSE(QFileInfo(Real(DiaryYearFileName(2010))).exists());
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 
   Restart();
   ShowWeekly(QDate(2011, 1, 1));
-  EXPECT_EQ(Day(0)->toPlainText(), "Mon 27 Dec 2010 (year file)");
+  EXPECT_EQ(Day(0)->toPlainText(), "Mon 27 Dec 2010");
   EXPECT_EQ(Day(6)->toPlainText(), "Sun 2 Jan 2011");
   ShowWeekly(QDate(2001, 12, 31));
   EXPECT_EQ(Day(1)->toPlainText(), "Tue 1 Jan 2002");

@@ -304,14 +304,12 @@ TEST_F(DiaryTest, DailyDiaryShowsTheRealDayOfTheYear) {
 TEST_F(DiaryTest, DailyDiaryOf2010ChangesOnlyTheVisibleBox) {
   WriteDiary(kLegacy, 3660, {{LegacyLine(2009, 100), "10 Apr 2009"}});
   WriteDiary(k2010, 366, {{100, "10 Apr 2010"}, {361, "27 Dec 2010"}});
-  WriteDiary(DiaryYearFileName(2010), 366, {{361, "27 Dec 2010 of the year file"}});
   Form->LoadDiaryStore();
   ShowDaily(QDate(2009, 4, 10));
   EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
   ShowDate(QDate(2010, 4, 10));
   EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("10 Apr 2010"));
   EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
-  // 2010 itself comes from DATA\DIARY_2010.TXT, not from the year file.
   ShowDate(QDate(2010, 12, 27));
   EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010"));
 }
@@ -388,13 +386,14 @@ TEST_F(DiaryTest, WeeklyDiaryLeavesTheDaysNoStoreHoldsReadOnly) {
   EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{}));
 }
 
-TEST_F(DiaryTest, WeeklyDiaryOf2011ReadsTheYearFiles) {
+// The days of 2010 in the first week of 2011 come from the 2010 store, the one the
+// views of 2010 read; the days of 2011 from its year file.
+TEST_F(DiaryTest, WeeklyDiaryOf2011ReadsThe2010StoreAndTheYearFile) {
   WriteDiary(k2010, 366, {{361, "27 Dec 2010 (2010 file)"}});
-  WriteDiary(DiaryYearFileName(2010), 366, {{361, "27 Dec 2010 (year file)"}});
   WriteDiary(DiaryYearFileName(2011), 366, {{1, "1 Jan 2011"}, {2, "2 Jan 2011"}});
   Form->LoadDiaryStore();
   ShowWeekly(QDate(2011, 1, 1));
-  EXPECT_EQ(WeekTexts(), (std::array<QString, 7>{"27 Dec 2010 (year file)", "", "", "", "",
+  EXPECT_EQ(WeekTexts(), (std::array<QString, 7>{"27 Dec 2010 (2010 file)", "", "", "", "",
                                                  "1 Jan 2011", "2 Jan 2011"}));
   EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{}));
   ShowDaily(QDate(2010, 12, 27));

@@ -5,7 +5,10 @@
 // asked about before a view, a date or a year takes it away; and the printed
 // monthly diaries of any year.
 #include "calendar/CalendarPage.h"
+#include "diary/DiaryOnScreen.h"
 #include "timer/TimerFixture.h"
+
+#include "app/OptionsPage.h"
 
 #include "platform/Cp1252.h"
 #include "printing/ReportsPage.h"
@@ -14,8 +17,11 @@
 #include "support/AsOrdinaryUser.h"
 #include "support/PdfPrinters.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -102,6 +108,41 @@ protected:
     EXPECT_EQ(Previews, before + 1);
     Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
     return PrintedTexts;
+  }
+
+  // A view chosen in the Options page's combo, as the user picks an item there,
+  // then back to the Calendar page.
+  void ChooseView(int item) {
+    Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+    QComboBox *box = Form->Options().MiniCalendarBox;
+    box->setCurrentIndex(item);
+    emit box->activated(item);
+    Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  }
+
+  QWidget *Page() const { return Form->CalendarTabSheet; }
+  // What the user sees where the daily view's entry box stands, and where the
+  // weekly view's box of day k (0 Monday) stands.
+  TSeenText SeenDaily() const {
+    return DiaryOnScreen::SeenAt(Page(),
+                                 DiaryOnScreen::CentreOn(Form->Calendar().TransMemo2, Page()));
+  }
+  TSeenText SeenWeekly(int k) const {
+    return DiaryOnScreen::SeenAt(Page(), DiaryOnScreen::CentreOn(Day(k), Page()));
+  }
+  // One box shown there, legible, holding `text`.
+  static void ExpectOneLegibleBox(const TSeenText &seen, const QString &text,
+                                  const std::string &where) {
+    ASSERT_NE(seen.Box, nullptr) << where << ": no text box is seen";
+    EXPECT_EQ(seen.Boxes, 1) << where << ": text boxes over one another";
+    EXPECT_TRUE(seen.Legible()) << where << ": ink " << seen.Ink.name().toStdString() << " on "
+                                << seen.Paper.name().toStdString();
+    EXPECT_EQ(seen.Text.toStdString(), text.toStdString()) << where;
+  }
+  // Replaces what a box holds, as typing over all of it does.
+  static void Retype(QPlainTextEdit *box, const QString &text) {
+    box->selectAll();
+    box->insertPlainText(text);
   }
 
   int Previews = 0;
@@ -423,4 +464,178 @@ TEST_F(DiaryYearsTest, AYearFileThatCannotBeReadIsNeverReplaced) {
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano could not save the diary!"));
   EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "new");
+}
+
+// Whichever control turns the daily view on, the user types into the one box seen
+// at its place, reads what is typed, and S stores exactly that.
+TEST_F(DiaryYearsTest, EveryRouteToTheDailyViewShowsOneLegibleBoxHoldingWhatIsSaved) {
+  const struct {
+    const char *Route;
+    std::function<void()> Go;
+  } routes[] = {
+      {"the Diary button", [this] { PressDaily(); }},
+      {"the combo's Daily Diary", [this] { ChooseView(3); }},
+      {"the combo's Weekly then Daily Diary",
+       [this] {
+         ChooseView(4);
+         ChooseView(3);
+       }},
+      {"Weekly Diary then Diary buttons",
+       [this] {
+         PressWeekly();
+         PressDaily();
+       }},
+      {"the stored view at start",
+       [this] {
+         SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "3");
+         Restart();
+       }},
+  };
+  int n = 0;
+  for (const auto &route : routes) {
+    SCOPED_TRACE(route.Route);
+    Form->Calendar().ToolButton56->click();
+    const QString before = Lines(DiaryYearFileName(2026)).value(346);
+    route.Go();
+    ASSERT_EQ(Form->CalendarPanelMode, 3);
+    ASSERT_NO_FATAL_FAILURE(ExpectOneLegibleBox(SeenDaily(), before, "before typing"));
+    const QString text = QStringLiteral("entry %1").arg(++n);
+    Retype(SeenDaily().Box, text);
+    ExpectOneLegibleBox(SeenDaily(), text, "typed");
+    Form->Calendar().ToolButton53->click();
+    EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(346), text);
+    ExpectOneLegibleBox(SeenDaily(), text, "saved");
+    // The page as the user sees it, kept in VELTRANO_SCREENSHOT_DIR when that is set.
+    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+      Page()->grab().save(folder + QStringLiteral("/diary-daily-route-%1.png").arg(n));
+  }
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+TEST_F(DiaryYearsTest, TheWeeklyViewShowsSevenLegibleBoxesHoldingWhatIsSaved) {
+  for (const bool combo : {false, true}) {
+    SCOPED_TRACE(combo ? "combo" : "button");
+    Form->Calendar().ToolButton56->click();
+    if (combo)
+      ChooseView(4);
+    else
+      PressWeekly();
+    ASSERT_EQ(Form->CalendarPanelMode, 4);
+    for (int k = 0; k < 7; ++k) {
+      QPlainTextEdit *box = SeenWeekly(k).Box;
+      ASSERT_NE(box, nullptr) << k;
+      Retype(box, QStringLiteral("day %1 %2").arg(k).arg(combo));
+    }
+    Form->Calendar().ToolButton53->click();
+    // The week of Sunday 13 December 2026: Monday 7 December is day 341.
+    for (int k = 0; k < 7; ++k) {
+      const QString text = QStringLiteral("day %1 %2").arg(k).arg(combo);
+      EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(340 + k), text) << k;
+      ExpectOneLegibleBox(SeenWeekly(k), text, "day " + std::to_string(k));
+    }
+  }
+}
+
+// A day has one store: 31 December 2010 typed in the week of 1 January 2011 is the
+// entry the 2010 daily view and the printed December 2010 show.
+TEST_F(DiaryYearsTest, TheDaysOf2010InTheFirstWeekOf2011AreThe2010Entries) {
+  ShowDate(QDate(2011, 1, 1));
+  PressWeekly();
+  EXPECT_EQ(Form->Calendar().TextFriday->text(), QStringLiteral("Friday, 31 December 2010"));
+  Type(SeenWeekly(4).Box, QStringLiteral("Hogmanay party"));
+  Type(SeenWeekly(5).Box, QStringLiteral("New Year's Day walk"));
+  Form->Calendar().ToolButton53->click();
+  EXPECT_EQ(Lines("DATA\\DIARY_2010.TXT").value(364), QStringLiteral("Hogmanay party"));
+  EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(0), QStringLiteral("New Year's Day walk"));
+  EXPECT_FALSE(Exists(DiaryYearFileName(2010)));
+
+  ShowDate(QDate(2010, 12, 31));
+  PressDaily();
+  ExpectOneLegibleBox(SeenDaily(), QStringLiteral("Hogmanay party"), "daily 31 December 2010");
+  EXPECT_TRUE(PrintedDiary(false).contains(QStringLiteral("Hogmanay party")));
+  EXPECT_TRUE(PrintedDiary(true).contains(QStringLiteral("Hogmanay party")));
+  // The daily view's change shows in the week of 2011 too, after a restart.
+  Retype(SeenDaily().Box, QStringLiteral("Hogmanay at the Smiths'"));
+  Form->Calendar().ToolButton53->click();
+  Restart();
+  ShowDate(QDate(2011, 1, 2));
+  PressWeekly();
+  ExpectOneLegibleBox(SeenWeekly(4), QStringLiteral("Hogmanay at the Smiths'"), "week of 2011");
+  ExpectOneLegibleBox(SeenWeekly(5), QStringLiteral("New Year's Day walk"), "week of 2011");
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+// What earlier versions saved for those days in a year file of 2010 joins the
+// 2010 store once, and is not lost.
+TEST_F(DiaryYearsTest, EntriesOf2010SavedInAYearFileJoinThe2010Store) {
+  QStringList stray(366), own(366);
+  stray[360] = "27 Dec, year file";
+  stray[361] = "28 Dec";
+  own[360] = "27 Dec, 2010 file";
+  WriteBytes(DiaryYearFileName(2010), Cp1252Encode(stray.join("\r\n") + "\r\n"));
+  WriteBytes("DATA\\DIARY_2010.TXT", Cp1252Encode(own.join("\r\n") + "\r\n"));
+  Restart();
+  EXPECT_EQ(Lines("DATA\\DIARY_2010.TXT").value(360), "27 Dec, 2010 file 27 Dec, year file");
+  EXPECT_EQ(Lines("DATA\\DIARY_2010.TXT").value(361), "28 Dec");
+  EXPECT_FALSE(Exists(DiaryYearFileName(2010)));
+  ShowDate(QDate(2010, 12, 28));
+  PressDaily();
+  EXPECT_EQ(SeenDaily().Text, "28 Dec");
+  // Deleted in the 2010 view, it stays deleted after a restart.
+  SeenDaily().Box->clear();
+  Form->Calendar().ToolButton53->click();
+  Restart();
+  ShowDate(QDate(2010, 12, 28));
+  PressDaily();
+  EXPECT_EQ(SeenDaily().Text, "");
+}
+
+// The stored diary view comes back at start and stays across midnight in a year
+// after 2010.
+TEST_F(DiaryYearsTest, TheStoredDiaryViewIsKeptAtStartAndAcrossMidnight) {
+  for (const int mode : {3, 4}) {
+    SCOPED_TRACE(mode);
+    SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", QString::number(mode));
+    Form.reset();
+    CreateAt(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59)));
+    EXPECT_EQ(Form->CalendarPanelMode, mode);
+    EXPECT_TRUE(
+        (mode == 3 ? Form->Calendar().ToolButton55 : Form->Calendar().ToolButton58)->isChecked());
+    const auto seen = [&] { return mode == 3 ? SeenDaily() : SeenWeekly(0); };
+    EXPECT_NE(seen().Box, nullptr);
+    TickAt(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59)));
+    TickAt(QDateTime(QDate(2026, 12, 14), QTime(0, 0, 0)));
+    EXPECT_EQ(Form->CalendarPanelMode, mode);
+    EXPECT_NE(seen().Box, nullptr);
+    if (mode == 3)
+      EXPECT_EQ(Form->Calendar().TextDiary->text(), QStringLiteral("Monday 14 December 2026"));
+    else
+      EXPECT_EQ(Form->Calendar().TextMonday->text(), QStringLiteral("Monday, 14 December 2026"));
+  }
+}
+
+// Tab in a diary box moves the focus on and types nothing.
+TEST_F(DiaryYearsTest, TabLeavesADiaryBoxAndTypesNothing) {
+  Form->show();
+  QApplication::setActiveWindow(Form.get());
+  for (const bool weekly : {false, true}) {
+    SCOPED_TRACE(weekly ? "weekly" : "daily");
+    if (weekly)
+      PressWeekly();
+    else
+      PressDaily();
+    QPlainTextEdit *box = weekly ? SeenWeekly(2).Box : SeenDaily().Box;
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    const QString before = box->toPlainText();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(box, &tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box->toPlainText(), before);
+    EXPECT_FALSE(box->document()->isModified());
+    EXPECT_FALSE(box->hasFocus());
+  }
 }

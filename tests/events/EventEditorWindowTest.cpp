@@ -415,13 +415,16 @@ TEST_F(EventEditorTest, HostileSchemeShowsWhatItCanAndWarnsOnce) {
   EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
 
-// A seeded session of user steps on the page (VELTRANO_SESSION_SEED repeats one).
+// A seeded session of user steps on the page, one for each seed of the fixed list
+// (SessionSeed.h).
 // After each step the check list shows the stored events with their ticks, the
 // scheme file holds the events as the list shows them, and while a row is
 // selected the counter and details lines describe that row's event.
-TEST_F(EventEditorTest, ASessionKeepsTheListTheFileAndTheLinesInStep) {
-  const unsigned seed = SessionSeed();
-  SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
+class EventEditorSession : public EventEditorTest,
+                           public ::testing::WithParamInterface<unsigned> {};
+TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
+  const unsigned seed = GetParam();
+  SCOPED_TRACE(SessionSeedTrace(seed));
   std::mt19937 random(seed);
   const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
   TEventEditorPage &page = Form->EventEditor();
@@ -539,3 +542,4 @@ TEST_F(EventEditorTest, ASessionKeepsTheListTheFileAndTheLinesInStep) {
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, EventEditorSession, ::testing::ValuesIn(SessionSeeds()));

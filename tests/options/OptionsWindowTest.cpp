@@ -380,10 +380,11 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
 // and the right button on "Run at Startup". Other windows read the settings the
 // boxes keep (the file operations window reads AlwaysOnTop and AutoBackups), so
 // after every step each box and what it drives agree.
-// VELTRANO_SESSION_SEED repeats a session; the seed is printed on failure.
-TEST_F(OptionsTest, RandomSessionKeepsBoxesAndSettingsInStep) {
-  const unsigned seed = SessionSeed();
-  SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
+// Each seed of the fixed list is a session of its own (SessionSeed.h).
+class OptionsSession : public OptionsTest, public ::testing::WithParamInterface<unsigned> {};
+TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
+  const unsigned seed = GetParam();
+  SCOPED_TRACE(SessionSeedTrace(seed));
   std::mt19937 random(seed);
   TOptionsPage &page = Form->Options();
   const auto pick = [&](int n) {
@@ -444,6 +445,7 @@ TEST_F(OptionsTest, RandomSessionKeepsBoxesAndSettingsInStep) {
     Dialogs.Shown.clear();
   }
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, OptionsSession, ::testing::ValuesIn(SessionSeeds()));
 
 TEST_F(OptionsTest, ChimeNewButtonTakesOnlyASoundFile) {
   Form->ChimeChoice = 0;

@@ -83,9 +83,9 @@ TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {
   EXPECT_EQ(Form->Events().EventLabel193->text(), "Sunday, 3 March 2024 at 00:00");
   EXPECT_FALSE(Form->ForceRefresh);
   EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSunday, 0, 0, 0)));
-  // A new day after 2010 shows the moon phases instead of the diary.
-  EXPECT_TRUE(Form->Calendar().ToolButton56->isChecked());
-  EXPECT_EQ(Form->CalendarPanelMode, 0);
+  // A new day in a year the diary covers keeps the diary on show.
+  EXPECT_TRUE(Form->Calendar().ToolButton55->isChecked());
+  EXPECT_FALSE(Form->Calendar().ToolButton56->isChecked());
 
   // The next second is an ordinary one again.
   Form->Calendar().DateTimePicker1->setDate(kElsewhere);

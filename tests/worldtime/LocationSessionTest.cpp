@@ -3,9 +3,11 @@
 // edited user places, the unit switched and the window restarted, in any order.
 // After every step the favourites and the user places must still be sound: one
 // home, marked and named by MemLocation everywhere; every age rank once; and no
-// place anywhere at coordinates it was never given.
-//
-// VELTRANO_SESSION_SEED repeats a session; the seed is printed on failure.
+// place anywhere at coordinates it was never given. The coordinates a place may
+// have are the start files' and those the test itself typed, worked out by the
+// test (degrees and minutes, hemispheres), never by the program's conversions;
+// a place saved from the dialog stands at once at what was typed. Each seed of
+// the fixed list is a session of its own (SessionSeed.h).
 #include "app/OptionsPage.h"
 #include "support/SessionSeed.h"
 #include "support/WindowFixture.h"
@@ -27,6 +29,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -77,7 +80,7 @@ QString KeyOf(const TLocationRecord &r) {
   return r[City] + QLatin1Char('|') + r[Country];
 }
 
-class LocationSession : public WindowFixture {
+class LocationSession : public WindowFixture, public ::testing::WithParamInterface<unsigned> {
 protected:
   void SetUp() override {
     WindowFixture::SetUp();
@@ -208,21 +211,35 @@ protected:
       return Random() % 15 == 0 ? QString() : QString::number(Random() % (high + 3));
     };
     if (!editing || Random() % 2) {
+      // The whole position: both numbers and both hemispheres.
       PositionTyped = true;
+      double latitude = 0, longitude = 0;
+      bool valid = true;
       if (dialog.DegreesMinutes->isChecked()) {
-        dialog.LatDegrees->setText(whole(90));
-        dialog.LatMinutes->setText(whole(59));
-        dialog.LonDegrees->setText(whole(180));
-        dialog.LonMinutes->setText(whole(59));
+        // Degrees and minutes; an empty box counts as 0.
+        const QString parts[4] = {whole(90), whole(59), whole(180), whole(59)};
+        dialog.LatDegrees->setText(parts[0]);
+        dialog.LatMinutes->setText(parts[1]);
+        dialog.LonDegrees->setText(parts[2]);
+        dialog.LonMinutes->setText(parts[3]);
+        latitude = parts[0].toInt() + parts[1].toInt() / 60.0;
+        longitude = parts[2].toInt() + parts[3].toInt() / 60.0;
       } else {
-        dialog.LatitudeEdit->setText(decimal(90));
-        dialog.LongitudeEdit->setText(decimal(180));
+        const QString lat = decimal(90), lon = decimal(180);
+        dialog.LatitudeEdit->setText(lat);
+        dialog.LongitudeEdit->setText(lon);
+        bool latRead = false, lonRead = false;
+        latitude = lat.toDouble(&latRead);
+        longitude = lon.toDouble(&lonRead);
+        valid = latRead && lonRead;
       }
-    }
-    if (Random() % 3 == 0) {
-      PositionTyped = true;
-      dialog.NorthSouth->setCurrentIndex(int(Random() % 2));
-      dialog.WestEast->setCurrentIndex(int(Random() % 2));
+      valid = valid && latitude <= 90 && longitude <= 180;
+      const bool south = Random() % 2, east = Random() % 2;
+      dialog.NorthSouth->setCurrentIndex(south ? 1 : 0);
+      dialog.WestEast->setCurrentIndex(east ? 1 : 0);
+      TypedPosition = valid ? std::optional<TPosition>(TPosition{south ? -latitude : latitude,
+                                                                 east ? -longitude : longitude})
+                            : std::nullopt;
     }
     if (Random() % 3 == 0)
       dialog.ZoneList->setCurrentRow(int(Random() % dialog.ZoneList->count()));
@@ -233,21 +250,36 @@ protected:
   }
 
   // Save in the dialog. A position the user typed becomes one the place may stand
-  // at; an edit that typed none must leave the place where it was.
+  // at, and the place stands there at once; a position out of range is never
+  // saved; an edit that typed none must leave the place where it was.
   void Save(TNewCityForm &dialog) {
-    const TNewCityInput typed = dialog.Input();
+    const QString city = dialog.CityEdit->text();
+    const QString key = city + QLatin1Char('|') + dialog.CountryEdit->text();
+    const std::vector<TLocationRecord> before = Records(UserDefinedList);
     if (!dialog.Button2Click())
       return;
-    TNewCityInput in = typed;
-    ApplyDegreesMinutes(in);
-    TLocationRecord stored = BuildNewCityRecord(in);
     if (!PositionTyped) {
-      if (!f().NewCityEditMode)
-        return; // a new place saved without a position: the check will say so
-      for (int line : {Latitude, NorthSouth, Longitude, WestEast})
-        stored[line] = Edited[line];
+      // An edit keeps its place where it stood, under the country it now has (a
+      // new place without a position is refused).
+      for (const TLocationRecord &r : before)
+        if (r[City] == city)
+          Allowed[key].push_back(PositionOf(r));
+      return;
     }
-    Allow(stored);
+    if (!TypedPosition) {
+      ADD_FAILURE() << "a position out of range was saved for " << key.toStdString();
+      return;
+    }
+    Allowed[key].push_back(*TypedPosition);
+    bool there = false;
+    for (const TLocationRecord &r : Records(UserDefinedList)) {
+      const TPosition p = PositionOf(r);
+      there |= KeyOf(r) == key && std::abs(p.Latitude - TypedPosition->Latitude) <= 6e-6 &&
+               std::abs(p.Longitude - TypedPosition->Longitude) <= 6e-6;
+    }
+    EXPECT_TRUE(there) << key.toStdString()
+                       << " does not stand where it was typed: " << TypedPosition->Latitude << ", "
+                       << TypedPosition->Longitude;
   }
   TForm1 &f() { return *Form; }
 
@@ -326,10 +358,8 @@ protected:
         Log("Edit " + f.Location().LocationPageRecord.Record[City]);
         const int shown = Answers->Count;
         f.Button5Click();
-        if (Answers->Count == shown) { // not refused: the dialog shows the page's place
-          Edited = f.Location().LocationPageRecord.Record;
+        if (Answers->Count == shown) // not refused: the dialog shows the page's place
           PositionTyped = false;
-        }
         if (f.NewCityForm && f.NewCityForm->isVisible() && f.NewCityEditMode) {
           Type(*f.NewCityForm, true);
           if (Random() % 4) {
@@ -371,15 +401,15 @@ protected:
 
   std::mt19937 Random;
   std::unique_ptr<TRandomDialogs> Answers;
-  bool PositionTyped = false; // the dialog's position boxes were typed into
-  TLocationRecord Edited;     // the place the dialog edits, as the file held it
+  bool PositionTyped = false;             // the dialog's position boxes were typed into
+  std::optional<TPosition> TypedPosition; // what was typed, when it is in range
   std::map<QString, std::vector<TPosition>> Allowed;
   std::deque<QString> Steps;
 };
 
-TEST_F(LocationSession, FavouritesHomeAndUserPlacesStaySound) {
-  const unsigned seed = SessionSeed();
-  SCOPED_TRACE("VELTRANO_SESSION_SEED=" + std::to_string(seed));
+TEST_P(LocationSession, FavouritesHomeAndUserPlacesStaySound) {
+  const unsigned seed = GetParam();
+  SCOPED_TRACE(SessionSeedTrace(seed));
   Random.seed(seed);
   Answers = std::make_unique<TRandomDialogs>(Random);
   ASSERT_EQ(Create(), -1);
@@ -394,4 +424,5 @@ TEST_F(LocationSession, FavouritesHomeAndUserPlacesStaySound) {
   }
   Answers.reset();
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, LocationSession, ::testing::ValuesIn(SessionSeeds()));
 } // namespace
