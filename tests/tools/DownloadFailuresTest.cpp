@@ -1,8 +1,10 @@
 // What a failed download says: each way a download can fail names what really
 // happened, never a neighbouring cause. One table, served by the loopback server.
+#include "platform/AtomicFile.h"
 #include "platform/Download.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,7 +48,8 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
     const char *What;
     THttpAnswer Answer;
     qint64 Limit;
-    const char *Reason;
+    const char *Reason; // "%1" stands for the file's native path
+    bool DiskFull = false;
   } const rows[] = {
       {"redirect loop",
        {302, {}, {{"Location", "/loop"}}, M::Complete},
@@ -86,6 +89,13 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
        "the download was cut short"},
       {"time limit", dribble, kNewsDownloadLimit, "the server took longer than 2 s"},
       {"not found", {404, "gone", {}, M::Complete}, kNewsDownloadLimit, "the server answered 404"},
+      // A full disk once left an empty file that counted as fetched, and the
+      // Help page blamed the server.
+      {"disk full",
+       {200, "the news of today", {}, M::Complete},
+       kNewsDownloadLimit,
+       "%1 could not be saved: The disk is full.",
+       true},
   };
   Server.Serve("/loop", {302, {}, {{"Location", "/loop"}}, M::Complete});
   for (int i = 1; i <= 7; ++i)
@@ -98,9 +108,15 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
     old.write("old");
     old.close();
     Server.Serve("/news2008.ini", r.Answer);
-    EXPECT_FALSE(FetchUrlToFile(Server.Url("/news2008.ini"), Target(), r.Limit));
-    EXPECT_EQ(LastDownloadError().toStdString(), r.Reason);
+    if (r.DiskFull)
+      SetWriteFault(1, true);
+    const bool fetched = FetchUrlToFile(Server.Url("/news2008.ini"), Target(), r.Limit);
+    SetWriteFault(0);
+    EXPECT_FALSE(fetched);
+    EXPECT_EQ(LastDownloadError(),
+              QString::fromUtf8(r.Reason).arg(QDir::toNativeSeparators(Target())));
     EXPECT_EQ(Content(), "old");
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"news2008.ini"});
   }
 }
 
