@@ -152,7 +152,6 @@ private:
   friend class THelpPage;
   friend class TLocationPage;
   friend class TEventEditorPage;
-  friend class TContactsPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
   friend class TToolMenus;

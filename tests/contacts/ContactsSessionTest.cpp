@@ -12,6 +12,7 @@
 #include "organiser/ContactsPage.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
+#include "support/OrganiserPageControls.h"
 #include "support/SessionSeed.h"
 
 #include <QLineEdit>
@@ -25,6 +26,8 @@
 #include <algorithm>
 #include <deque>
 #include <random>
+
+using namespace ContactsControls;
 
 namespace {
 constexpr int kSteps = 500;
@@ -101,7 +104,7 @@ protected:
     ASSERT_EQ(Create(), -1);
     Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
     Settle();
-    Form->Contacts().AllBut->click();
+    AllBut(*Form)->click();
   }
 
   // The file's contacts in a fixed order, all of them (past 150 too).
@@ -140,23 +143,22 @@ protected:
   }
 
   void Fill() {
-    TContactsPage &f = Form->Contacts();
-    const auto edits = f.ContactEdits();
+    const auto edits = ContactEdits(*Form);
     const int changes = 1 + int(Random() % 4);
     for (int c = 0; c < changes; ++c)
       edits[Random() % edits.size()]->setText(Text(300));
     if (Random() % 3 == 0)
-      f.MemoEdit->setPlainText(Text(10) + (Random() % 2 ? "\nsecond line" : ""));
+      MemoEdit(*Form)->setPlainText(Text(10) + (Random() % 2 ? "\nsecond line" : ""));
     if (Random() % 3 == 0)
-      (Random() % 2 ? f.PersonalRad1 : f.Businessrad1)->setChecked(true);
+      (Random() % 2 ? PersonalRad1(*Form) : Businessrad1(*Form))->setChecked(true);
   }
 
   void Step() {
     TContactsPage &f = Form->Contacts();
-    const bool viewing = f.ContactsState == TContactsPage::TContactsState::Viewing;
+    const bool viewing = f.EditState() == TContactsPage::TContactsState::Viewing;
     switch (Random() % 9) {
     case 0: {
-      QToolButton *filters[] = {f.PersonalBut, f.BusinessBut, f.AllBut};
+      QToolButton *filters[] = {PersonalBut(*Form), BusinessBut(*Form), AllBut(*Form)};
       const int which = int(Random() % 3);
       Log("filter " + QString::number(which));
       filters[which]->click();
@@ -164,17 +166,17 @@ protected:
     }
     case 1:
     case 2:
-      if (viewing && f.ContactsListBox->count() > 0) {
-        const int row = int(Random() % f.ContactsListBox->count());
+      if (viewing && ContactsListBox(*Form)->count() > 0) {
+        const int row = int(Random() % ContactsListBox(*Form)->count());
         Log("row " + QString::number(row));
-        f.ContactsListBox->setCurrentRow(row);
+        ContactsListBox(*Form)->setCurrentRow(row);
       }
       break;
     case 3:
       if (viewing) {
         Log("New");
-        f.NewContactBut->click();
-        if (f.ContactsState == TContactsPage::TContactsState::Adding)
+        NewContactBut(*Form)->click();
+        if (f.EditState() == TContactsPage::TContactsState::Adding)
           Fill();
       }
       break;
@@ -182,17 +184,17 @@ protected:
       if (viewing && f.SelectedContact()) {
         Log("Edit " + f.SelectedContact()->Fields[cfSurname]);
         Editing = *f.SelectedContact();
-        f.EditContactBut->click();
+        EditContactBut(*Form)->click();
         Fill();
       }
       break;
     case 5:
       if (!viewing) {
-        const bool adding = f.ContactsState == TContactsPage::TContactsState::Adding;
+        const bool adding = f.EditState() == TContactsPage::TContactsState::Adding;
         const TContactRecord typed = f.ContactFromFields();
         Log("Save");
-        f.NewContactBut->click();
-        if (f.ContactsState == TContactsPage::TContactsState::Viewing && !FileHoldsMore) {
+        NewContactBut(*Form)->click();
+        if (f.EditState() == TContactsPage::TContactsState::Viewing && !FileHoldsMore) {
           if (!adding)
             Forget(Editing);
           Expected.push_back(typed);
@@ -210,7 +212,7 @@ protected:
         const TContactRecord chosen = *f.SelectedContact();
         Log("Delete " + chosen[cfSurname]);
         Answers->LastAnswer = TMsgResult::No;
-        f.DeleteContactBut->click();
+        DeleteContactBut(*Form)->click();
         if (Answers->LastAnswer == TMsgResult::Yes && !FileHoldsMore)
           Forget(chosen);
       }

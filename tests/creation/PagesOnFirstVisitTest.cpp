@@ -7,7 +7,6 @@
 #include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
-#include "organiser/ContactsPage.h"
 #include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
 
@@ -22,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,7 +120,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
   EXPECT_EQ(Form->Help().Help526, nullptr);
   EXPECT_EQ(Form->About().AboutImg, nullptr);
-  EXPECT_EQ(Form->Contacts().ContactsListBox, nullptr);
+  EXPECT_EQ(Form->ContactsTabSheet->findChild<QListWidget *>("ContactsListBox"), nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
 
   // Shown with the window, a page made on its visit shows its controls, which

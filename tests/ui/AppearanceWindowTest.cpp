@@ -16,6 +16,7 @@
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "tools/SystemServices.h"
 #include "ui/Brightness.h"
 #include "ui/CalendarSchemes.h"
@@ -48,6 +49,8 @@
 
 #include <functional>
 #include <vector>
+
+using namespace ContactsControls;
 
 namespace {
 
@@ -935,11 +938,11 @@ TEST_F(AppearanceWindow, NewContactsPictureFollowsItsCaption) {
   EnsurePageBuilt(*Form, TForm1::ContactsPage);
   TContactsPage &f = Form->Contacts();
   f.NewContactButClick();
-  EXPECT_EQ(f.NewContactBut->text(), QStringLiteral("Save Contact"));
-  EXPECT_EQ(IconImage(f.NewContactBut->icon()), ListPicture(false, 50));
+  EXPECT_EQ(NewContactBut(*Form)->text(), QStringLiteral("Save Contact"));
+  EXPECT_EQ(IconImage(NewContactBut(*Form)->icon()), ListPicture(false, 50));
   f.DeleteContactButClick();
-  EXPECT_EQ(f.NewContactBut->text(), QStringLiteral("New Contact"));
-  EXPECT_EQ(IconImage(f.NewContactBut->icon()), ListPicture(false, 93));
+  EXPECT_EQ(NewContactBut(*Form)->text(), QStringLiteral("New Contact"));
+  EXPECT_EQ(IconImage(NewContactBut(*Form)->icon()), ListPicture(false, 93));
 }
 
 TEST_F(PictureWindow, AlwaysOnTopComesBackAfterThePictureDialog) {
