@@ -8,7 +8,6 @@
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
-#include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
@@ -65,7 +64,6 @@
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -316,9 +314,6 @@ void TForm1::CreationGlobeFolderQuotes() {
   ZoomFormPending = TipsFormPending = true;
   Reports().ComboBox2->setCurrentIndex(0);
   Reports().ComboBox5->setCurrentIndex(11);
-  EventEditor().CopyEventListBox->setUniformItemSizes(true);
-  EventEditor().CopyEventListBox->setStyleSheet(
-      QStringLiteral("QListWidget::item { height: 17px; }"));
   AppendRunLog(19009);
 }
 

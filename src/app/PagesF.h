@@ -151,7 +151,6 @@ private:
   friend class TClocksPage;
   friend class THelpPage;
   friend class TLocationPage;
-  friend class TEventEditorPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
   friend class TToolMenus;

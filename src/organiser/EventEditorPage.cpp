@@ -59,6 +59,27 @@ QString TEventEditorPage::SchemeShownName() const {
   return SchemeBox ? SchemeBox->currentText() : QString();
 }
 
+void TEventEditorPage::AddSchemeName(const QString &name) {
+  SchemeBox->addItem(name);
+}
+
+void TEventEditorPage::ShowSchemeQuietly(int index) {
+  if (!SchemeBox)
+    return;
+  const QSignalBlocker block(SchemeBox);
+  SchemeBox->setCurrentIndex(index);
+}
+
+void TEventEditorPage::ShowSavedEvent(int row, bool untickedNew) {
+  if (row < 0)
+    row = EventEditorListBox->count() - 1;
+  if (row >= 0 && row < EventEditorListBox->count())
+    EventEditorListBox->setCurrentRow(row);
+  EventEditorListBoxClick();
+  if (untickedNew)
+    Label257->setText(Label257->text() + QStringLiteral("  Tick it to show it on its days."));
+}
+
 void TEventEditorPage::ClearEventLists(bool editorList) {
   if (CopyEventListBox)
     CopyEventListBox->clear();

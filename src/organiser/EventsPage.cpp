@@ -154,10 +154,7 @@ void TForm1::LoadChosenEventScheme() {
   // A slot outside 1..10 names no scheme file; the first scheme stands in.
   if (SchemeChosen < 1 || SchemeChosen > 10)
     SchemeChosen = 1;
-  if (QComboBox *schemes = EventEditor().SchemeBox) {
-    const QSignalBlocker block(schemes);
-    schemes->setCurrentIndex(SchemeChosen - 1);
-  }
+  EventEditor().ShowSchemeQuietly(SchemeChosen - 1);
   EventTable.SchemeFile =
       ProgramFolder +
       QStringLiteral("Data\\Scheme6%1.TXT").arg(SchemeChosen, 2, 10, QLatin1Char('0'));

@@ -7,7 +7,6 @@
 #include "calendar/DateTexts.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "organiser/Saints.h"
 #include "platform/Clock.h"
@@ -17,6 +16,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "printing/ReportsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -32,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace EventEditorControls;
 
 namespace {
 // One entry as eleven field lines and the empty line after it.
@@ -174,7 +176,7 @@ TEST_F(EventsWindowTest, ReadEventsAndEventDisplay2FillTheDayViewAndTheEventsPag
 
   // The Event Editor lists: every stored event, ticked when active, computed ones
   // marked; the year's events with their dates in stored order.
-  const QListWidget *editor = Form->EventEditor().EventEditorListBox;
+  const QListWidget *editor = EventEditorListBox(*Form);
   ASSERT_EQ(editor->count(), 8);
   EXPECT_EQ(editor->item(3)->text(), "Mothering Sunday");
   EXPECT_EQ(editor->item(3)->checkState(), Qt::Unchecked);
@@ -184,7 +186,7 @@ TEST_F(EventsWindowTest, ReadEventsAndEventDisplay2FillTheDayViewAndTheEventsPag
   // The stored name of the season entry; its built name is in the table only.
   EXPECT_EQ(editor->item(5)->text(), "Spring Begins");
   EXPECT_TRUE(Form->EventTable.Slots[6][efName].startsWith("Spring Begins ("));
-  const QStringList year = Items(Form->EventEditor().CopyEventListBox);
+  const QStringList year = Items(CopyEventListBox(*Form));
   ASSERT_EQ(year.size(), 5);
   EXPECT_EQ(year[0], "Christmas Day: " + Day(2) + " 25 " + Month(12) + ", 2024");
   EXPECT_EQ(year[2], "Leap Day: " + Day(3) + " 29 " + Month(2) + ", 2024");
@@ -208,19 +210,19 @@ TEST_F(EventsWindowTest, SortOrdersOfTheEventEditorList) {
   Form->SortByDateButtonClick();
   EXPECT_FALSE(Form->EventsSortByName);
   const QString may = " 05 " + Month(5) + ", 2024";
-  EXPECT_EQ(Items(Form->EventEditor().CopyEventListBox),
+  EXPECT_EQ(Items(CopyEventListBox(*Form)),
             QStringList({"New Year: " + Day(0) + " 01 " + Month(1) + ", 2024",
                          "Art: " + Day(6) + may, "Zoo: " + Day(6) + may}));
   Form->SortByNameButtonClick();
   EXPECT_TRUE(Form->EventsSortByName);
-  const QStringList byName = Items(Form->EventEditor().CopyEventListBox);
+  const QStringList byName = Items(CopyEventListBox(*Form));
   EXPECT_EQ(byName, QStringList({"Art: " + Day(6) + may,
                                  "New Year: " + Day(0) + " 01 " + Month(1) + ", 2024",
                                  "Zoo: " + Day(6) + may}));
   // A later refresh keeps the order chosen last.
   Show(2024, 8, 1);
   Form->ApplyEventsRefreshRule();
-  EXPECT_EQ(Items(Form->EventEditor().CopyEventListBox), byName);
+  EXPECT_EQ(Items(CopyEventListBox(*Form)), byName);
   // The Events page rows stay in date order whatever the list's order.
   EXPECT_EQ(Text("Label85"), "New Year: ");
 }
@@ -251,7 +253,7 @@ TEST_F(EventsWindowTest, StartUpReadsTheChosenSchemeAndFallsBackToTheFirst) {
   EXPECT_EQ(Form->SchemeChosen, 1);
   EXPECT_TRUE(Form->EventTable.SchemeFile.endsWith("Data\\Scheme601.TXT"));
   EXPECT_EQ(Form->EventTable.Count, 8);
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->count(), 8);
+  EXPECT_EQ(EventEditorListBox(*Form)->count(), 8);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -537,8 +539,7 @@ TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
   EXPECT_FALSE(stale);
   EXPECT_TRUE(easter); // 2009's Easter, not that of the year before
   // The Event Editor's lists give each entry whole as its tip.
-  for (const QListWidget *list :
-       {Form->EventEditor().CopyEventListBox, Form->EventEditor().EventEditorListBox}) {
+  for (const QListWidget *list : {CopyEventListBox(*Form), EventEditorListBox(*Form)}) {
     ASSERT_GT(list->count(), 0);
     for (int i = 0; i < list->count(); ++i)
       EXPECT_EQ(list->item(i)->toolTip(), list->item(i)->text());

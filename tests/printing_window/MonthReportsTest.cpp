@@ -6,9 +6,9 @@
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
+#include "support/OrganiserPageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QDateEdit>
@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using namespace EventEditorControls;
 
 namespace {
 
@@ -125,7 +127,7 @@ TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
   Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 2));
   Form->DateTimePicker1Change();
   ASSERT_EQ(Form->PrintDayGrid[4].DayText.trimmed(), QStringLiteral("1"));
-  const QString scheme = Form->SchemeNames.value(Form->EventEditor().SchemeBox->currentIndex());
+  const QString scheme = Form->SchemeNames.value(SchemeBox(*Form)->currentIndex());
   ASSERT_FALSE(scheme.isEmpty());
   struct Case {
     const char *button, *file;

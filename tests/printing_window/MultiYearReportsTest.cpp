@@ -3,8 +3,8 @@
 // (the events table and scheme, the month picture, the planner's controls).
 #include "ReportWindowFixture.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using namespace EventEditorControls;
 
 namespace {
 
@@ -109,8 +111,8 @@ TEST_F(MultiYearReportsTest, YearWithEventsReadsTheTableAndScheme) {
                                    32,
                                    12,
                                    0};
-  ASSERT_GT(Form->EventEditor().SchemeBox->count(), 0);
-  Form->EventEditor().SchemeBox->setCurrentIndex(0);
+  ASSERT_GT(SchemeBox(*Form)->count(), 0);
+  SchemeBox(*Form)->setCurrentIndex(0);
   const QString scheme = Form->SchemeNames.value(0);
   Choose("SpeedButton12");
   Form->Reports().SpeedButton37->click();

@@ -68,3 +68,21 @@ inline std::array<QLineEdit *, 19> ContactEdits(const TForm1 &form) {
   return edits;
 }
 } // namespace ContactsControls
+
+namespace EventEditorControls {
+template <class T> T *Control(const TForm1 &form, const char *name) {
+  return PageControl<T>(form, TForm1::EventEditorPage, name);
+}
+// clang-format off
+inline QComboBox *SchemeBox(const TForm1 &f) { return Control<QComboBox>(f, "SchemeBox"); }
+inline QLabel *Label207(const TForm1 &f) { return Control<QLabel>(f, "Label207"); }
+inline QLabel *Label257(const TForm1 &f) { return Control<QLabel>(f, "Label257"); }
+inline QListWidget *CopyEventListBox(const TForm1 &f) { return Control<QListWidget>(f, "CopyEventListBox"); }
+inline QListWidget *EventEditorListBox(const TForm1 &f) { return Control<QListWidget>(f, "EventEditorListBox"); }
+inline QPushButton *DeleteEventButton(const TForm1 &f) { return Control<QPushButton>(f, "DeleteEventButton"); }
+inline QPushButton *EditEventButton(const TForm1 &f) { return Control<QPushButton>(f, "EditEventButton"); }
+inline QPushButton *NewEventButton(const TForm1 &f) { return Control<QPushButton>(f, "NewEventButton"); }
+inline QPushButton *SortByDateButton(const TForm1 &f) { return Control<QPushButton>(f, "SortByDateButton"); }
+inline QPushButton *SortByNameButton(const TForm1 &f) { return Control<QPushButton>(f, "SortByNameButton"); }
+// clang-format on
+} // namespace EventEditorControls

@@ -42,6 +42,7 @@
 #include <utility>
 
 using namespace ContactsControls;
+using namespace EventEditorControls;
 
 // Pictures of the pages and their windows in the states the window tests leave
 // them in, for a person to look at; written into the folder
@@ -220,13 +221,13 @@ TEST_F(PageShots, EventEditor) {
   CreateAndShow();
   ShowPage(TForm1::EventEditorPage);
   const QList<QListWidgetItem *> mothering =
-      Form->EventEditor().EventEditorListBox->findItems("Mothering Sunday", Qt::MatchExactly);
+      EventEditorListBox(*Form)->findItems("Mothering Sunday", Qt::MatchExactly);
   ASSERT_EQ(mothering.size(), 1);
-  Form->EventEditor().EventEditorListBox->setCurrentItem(mothering[0]);
+  EventEditorListBox(*Form)->setCurrentItem(mothering[0]);
   Settle(50);
   Save(Form.get(), "event-editor.png");
   Form->EventEditor().NewEventButtonClick();
-  TForm2 *dialog = Form->EventEditor().Form2;
+  TForm2 *dialog = Form->EventEditor().EventDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->Event->setText("Dentist");
   dialog->EventDay->setCurrentIndex(14);
