@@ -187,7 +187,7 @@ void TForm1::CreationBasicState() {
   Location().StaticText1->move(1, Location().Globe42->y());
   Location().StaticText1->clear();
   for (QImage &work : EventWorkPictures) {
-    work = QImage(Events().EventsImage->size(), QImage::Format_RGB888);
+    work = QImage(Events().PictureSize(), QImage::Format_RGB888);
     work.fill(QColor(128, 128, 128));
   }
   ApplyEventsImageBrightness();
@@ -435,7 +435,7 @@ void TForm1::ShowTodayInDateControls(const QDate &today) {
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
   OnThisDay().OnThisDayPicker->setDate(today);
   MiniView().DateTimePicker3->setDate(today);
-  Events().UpDown5->setValue(today.year());
+  Events().ShowYear(today.year());
 }
 
 void TForm1::AddTrayIcon() {

@@ -362,7 +362,7 @@ void TForm1::CreationFirstView() {
   ShowSundialGlobe();
   // The brightness sliders take the stored offsets.
   AppendRunLog(CreationCheckpoint(87));
-  Events().TrackBar1->setValue(EventsBrightness);
+  Events().SetBrightness(EventsBrightness);
   Moon().TrackBar3->setValue(MoonBrightness);
   Astronomy().TrackBar4->setValue(AstronomyBrightness);
   // Every 21st start backs the data up.

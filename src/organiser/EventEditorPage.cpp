@@ -202,8 +202,7 @@ void TEventEditorPage::SchemeBoxChange() {
   Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, 0);
   EventEditorListBoxClick();
-  Form.Events().EventLabel100->setText(QStringLiteral("Scheme: ") +
-                                       Form.SchemeNames.value(slot - 1));
+  Form.Events().ShowSchemeName(Form.SchemeNames.value(slot - 1));
 }
 
 void TEventEditorPage::NewSchemeButtonClick() {
@@ -266,7 +265,7 @@ void TEventEditorPage::NewSchemeButtonClick() {
   Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, 0);
   EventEditorListBoxClick();
-  Form.Events().EventLabel100->setText(QStringLiteral("Scheme: ") + name);
+  Form.Events().ShowSchemeName(name);
 }
 
 void TEventEditorPage::NewEventButtonClick() {

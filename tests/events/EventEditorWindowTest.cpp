@@ -4,13 +4,13 @@
 // the 51st tick is refused, schemes are made and switched, a failed save loses
 // nothing, and a random session of these steps keeps the list and the file in step.
 #include "calendar/CalendarPage.h"
-#include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
 
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
+#include "support/EventRowLabels.h"
 #include "support/OrganiserPageControls.h"
 #include "support/SessionSeed.h"
 
@@ -29,6 +29,7 @@
 #include <string>
 
 using namespace EventEditorControls;
+using namespace EventsControls;
 
 namespace {
 QByteArray FileBytes(const QString &path) {
@@ -93,8 +94,9 @@ protected:
   }
 
   bool EventsPageShows(const QString &name) const {
-    for (QLabel *label : Form->Events().EventRowNameLabels)
-      if (label && label->text() == name + QStringLiteral(": "))
+    for (int k = 0; k < kMaxActiveEvents; ++k)
+      if (const QLabel *label = EventRowLabel(*Form, k, 0);
+          label && label->text() == name + QStringLiteral(": "))
         return true;
     return false;
   }
@@ -311,7 +313,7 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   ASSERT_TRUE(WriteEventSchemeFile(Scheme(2), table));
   SchemeBox(*Form)->setCurrentIndex(1);
   Form->EventEditor().SchemeBoxChange();
-  EXPECT_EQ(Form->Events().EventLabel100->text(), "Scheme: U.S.A.");
+  EXPECT_EQ(EventLabel100(*Form)->text(), "Scheme: U.S.A.");
   EXPECT_EQ(Form->ActiveEvents.ActiveCount, 50);
   const QByteArray before = FileBytes(Scheme(2));
   Tick("Event 51", true);
@@ -329,7 +331,7 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   // And back to the first scheme, which is as it was.
   SchemeBox(*Form)->setCurrentIndex(0);
   Form->EventEditor().SchemeBoxChange();
-  EXPECT_EQ(Form->Events().EventLabel100->text(), "Scheme: Great Britain");
+  EXPECT_EQ(EventLabel100(*Form)->text(), "Scheme: Great Britain");
   EXPECT_EQ(Form->EventTable.Count, 45);
   EXPECT_EQ(FileBytes(Scheme(1)), Shipped);
 }

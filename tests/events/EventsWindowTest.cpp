@@ -16,6 +16,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "printing/ReportsPage.h"
+#include "support/EventRowLabels.h"
 #include "support/OrganiserPageControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -34,6 +35,7 @@
 #include <memory>
 
 using namespace EventEditorControls;
+using namespace EventsControls;
 
 namespace {
 // One entry as eleven field lines and the empty line after it.
@@ -369,16 +371,16 @@ TEST_F(EventsWindowTest, FailedWriteIsReportedAndTheEventsStay) {
 TEST_F(EventsWindowTest, RightClickResetsTheYear) {
   WriteFixtureScheme();
   Show(2031, 6, 15);
-  Form->Events().UpDown5->setValue(2031);
+  UpDown5(*Form)->setValue(2031);
   Clock.Set(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
   QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Events().EventsImage, &left);
-  EXPECT_EQ(Form->Events().UpDown5->value(), 2031);
+  QApplication::sendEvent(EventsImage(*Form), &left);
+  EXPECT_EQ(UpDown5(*Form)->value(), 2031);
   QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Events().EventsImage, &right);
-  EXPECT_EQ(Form->Events().UpDown5->value(), 2024);
+  QApplication::sendEvent(EventsImage(*Form), &right);
+  EXPECT_EQ(UpDown5(*Form)->value(), 2024);
   EXPECT_EQ(Form->ShownYear, 2024);
   EXPECT_EQ(Text("Label195"), "2024");
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 5, 1));
@@ -386,7 +388,7 @@ TEST_F(EventsWindowTest, RightClickResetsTheYear) {
 }
 
 TEST_F(EventsWindowTest, BrightnessSlider) {
-  Form->Events().TrackBar1->setValue(-20);
+  TrackBar1(*Form)->setValue(-20);
   EXPECT_EQ(Text("fxLabel15"), "[-20]");
   EXPECT_EQ(Form->EventsBrightness, -20);
 }
@@ -431,11 +433,11 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
     Form->Calendar().DateTimePicker1->setDate(QDate(2008, 2, 29));
   }
   {
-    const QSignalBlocker block(Form->Events().UpDown5);
-    Form->Events().UpDown5->setValue(2008);
+    const QSignalBlocker block(UpDown5(*Form));
+    UpDown5(*Form)->setValue(2008);
   }
   try {
-    Form->Events().UpDown5->stepBy(1); // the up arrow
+    UpDown5(*Form)->stepBy(1); // the up arrow
   } catch (const EProcessEnded &) {
     FAIL() << (Dialogs.Shown.isEmpty() ? std::string() : Dialogs.Shown.last().Text.toStdString());
   }
@@ -448,11 +450,11 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   // The events of 2009 in the rows: the first shipped event of the year.
   bool easter = false;
   for (int k = 0; k < kMaxActiveEvents; ++k)
-    if (Form->Events().EventRowNameLabels[k]->text() == "Easter Sunday: ")
-      easter = Form->Events().EventRowDateLabels[k]->text() == "12 " + Month(4);
+    if (EventRowLabel(*Form, k, 0)->text() == "Easter Sunday: ")
+      easter = EventRowLabel(*Form, k, 2)->text() == "12 " + Month(4);
   EXPECT_TRUE(easter);
   // Setting the value from code is no user's change.
-  Form->Events().UpDown5->setValue(2020);
+  UpDown5(*Form)->setValue(2020);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
 }
 
@@ -527,14 +529,14 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
 
 TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
   for (int k = 0; k < kMaxActiveEvents; ++k)
-    Form->Events().EventRowDateLabels[k]->setText("stale");
+    EventRowLabel(*Form, k, 2)->setText("stale");
   Form->Calendar().DateTimePicker1->setDate(QDate(2009, 2, 10));
   Form->DateTimePicker1Change();
   bool easter = false, stale = false;
   for (int k = 0; k < kMaxActiveEvents; ++k) {
-    stale = stale || Form->Events().EventRowDateLabels[k]->text() == "stale";
-    if (Form->Events().EventRowNameLabels[k]->text() == "Easter Sunday: ")
-      easter = Form->Events().EventRowDateLabels[k]->text() == "12 " + Month(4);
+    stale = stale || EventRowLabel(*Form, k, 2)->text() == "stale";
+    if (EventRowLabel(*Form, k, 0)->text() == "Easter Sunday: ")
+      easter = EventRowLabel(*Form, k, 2)->text() == "12 " + Month(4);
   }
   EXPECT_FALSE(stale);
   EXPECT_TRUE(easter); // 2009's Easter, not that of the year before

@@ -6,7 +6,6 @@
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventsPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PdfPrinters.h"
@@ -18,6 +17,7 @@
 #include <QToolButton>
 
 using namespace EventEditorControls;
+using namespace EventsControls;
 
 namespace {
 
@@ -197,7 +197,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   ShownBefore = Dialogs.Shown.size();
   Form->Calendar().DateTimePicker1->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
-  ASSERT_EQ(Form->Events().UpDown5->value(), 2005);
+  ASSERT_EQ(UpDown5(*Form)->value(), 2005);
   struct Case {
     const char *button;
     bool at360;

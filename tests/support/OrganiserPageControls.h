@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include <array>
@@ -86,3 +88,19 @@ inline QPushButton *SortByDateButton(const TForm1 &f) { return Control<QPushButt
 inline QPushButton *SortByNameButton(const TForm1 &f) { return Control<QPushButton>(f, "SortByNameButton"); }
 // clang-format on
 } // namespace EventEditorControls
+
+namespace EventsControls {
+template <class T> T *Control(const TForm1 &form, const char *name) {
+  return PageControl<T>(form, TForm1::EventsPage, name);
+}
+// clang-format off
+inline QLabel *EventLabel100(const TForm1 &f) { return Control<QLabel>(f, "EventLabel100"); }
+inline QLabel *EventLabel193(const TForm1 &f) { return Control<QLabel>(f, "EventLabel193"); }
+inline QLabel *EventLabel194(const TForm1 &f) { return Control<QLabel>(f, "EventLabel194"); }
+inline QLabel *EventsImage(const TForm1 &f) { return Control<QLabel>(f, "EventsImage"); }
+inline QLabel *Label195(const TForm1 &f) { return Control<QLabel>(f, "Label195"); }
+inline QLabel *fxLabel15(const TForm1 &f) { return Control<QLabel>(f, "fxLabel15"); }
+inline QSlider *TrackBar1(const TForm1 &f) { return Control<QSlider>(f, "TrackBar1"); }
+inline QSpinBox *UpDown5(const TForm1 &f) { return Control<QSpinBox>(f, "UpDown5"); }
+// clang-format on
+} // namespace EventsControls
