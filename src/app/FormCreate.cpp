@@ -8,7 +8,6 @@
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
-#include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
@@ -65,7 +64,6 @@
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -189,7 +187,7 @@ void TForm1::CreationBasicState() {
   Location().StaticText1->move(1, Location().Globe42->y());
   Location().StaticText1->clear();
   for (QImage &work : EventWorkPictures) {
-    work = QImage(Events().EventsImage->size(), QImage::Format_RGB888);
+    work = QImage(Events().PictureSize(), QImage::Format_RGB888);
     work.fill(QColor(128, 128, 128));
   }
   ApplyEventsImageBrightness();
@@ -316,9 +314,6 @@ void TForm1::CreationGlobeFolderQuotes() {
   ZoomFormPending = TipsFormPending = true;
   Reports().ComboBox2->setCurrentIndex(0);
   Reports().ComboBox5->setCurrentIndex(11);
-  EventEditor().CopyEventListBox->setUniformItemSizes(true);
-  EventEditor().CopyEventListBox->setStyleSheet(
-      QStringLiteral("QListWidget::item { height: 17px; }"));
   AppendRunLog(19009);
 }
 
@@ -440,7 +435,7 @@ void TForm1::ShowTodayInDateControls(const QDate &today) {
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
   OnThisDay().OnThisDayPicker->setDate(today);
   MiniView().DateTimePicker3->setDate(today);
-  Events().UpDown5->setValue(today.year());
+  Events().ShowYear(today.year());
 }
 
 void TForm1::AddTrayIcon() {

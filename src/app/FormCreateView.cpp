@@ -363,7 +363,7 @@ void TForm1::CreationFirstView() {
   ShowSundialGlobe();
   // The brightness sliders take the stored offsets.
   AppendRunLog(CreationCheckpoint(87));
-  Events().TrackBar1->setValue(EventsBrightness);
+  Events().SetBrightness(EventsBrightness);
   Moon().TrackBar3->setValue(MoonBrightness);
   Astronomy().TrackBar4->setValue(AstronomyBrightness);
   // Every 21st start backs the data up.
@@ -401,29 +401,15 @@ void TForm1::ShowLowerCalendarPanel() {
 }
 
 void TForm1::ReadChosenContacts() {
-  QToolButton *TContactsPage::*group = nullptr;
-  switch (FavouriteContact) {
-  case 0:
-    group = &TContactsPage::PersonalBut;
-    break;
-  case 1:
-    group = &TContactsPage::BusinessBut;
-    break;
-  case 2:
-    group = &TContactsPage::AllBut;
-    break;
-  default:
+  // Personal, Business or All; any other stored filter reads nothing.
+  const int filter = FavouriteContact;
+  if (filter < 0 || filter > 2)
     return;
-  }
   // The file is read and checked with the start; a Contacts page still to be
   // made takes the filter, the list and the first contact when it is.
-  WhenPageMade(*this, ContactsPage, [this, group] { (Contacts().*group)->setChecked(true); });
+  WhenPageMade(*this, ContactsPage, [this, filter] { Contacts().CheckFilterButton(filter); });
   Contacts().ReadContacts();
-  WhenPageMade(*this, ContactsPage, [this] {
-    if (Contacts().ContactsListBox->count() > 0)
-      Contacts().ContactsListBox->setCurrentRow(0);
-    Contacts().ContactsListBoxClick();
-  });
+  WhenPageMade(*this, ContactsPage, [this] { Contacts().ShowFirstContact(); });
 }
 
 void TForm1::RestoreChosenReport() {

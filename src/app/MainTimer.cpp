@@ -253,7 +253,7 @@ void TForm1::Timer1Timer() {
   // Sun and moon texts, the pages' minute clocks and the world clocks.
   RealTimeSunMoonStepsDToF();
   if (Tick.EachMinute) {
-    SetText(Events().EventLabel193, Tick.MinuteNowText);
+    Events().ShowClockLine(Tick.MinuteNowText);
     SetText(Moon().MoonLabel196, Tick.MinuteNowText);
     AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
       UpdateWorldLocations();

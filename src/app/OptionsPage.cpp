@@ -247,7 +247,8 @@ void TOptionsPage::CheckBox10Click() {
 void TOptionsPage::CheckBox11Click() {
   Form.ShowBrightnessControls = CheckBox11->isChecked();
   // The brightness labels of the events, moon-phase and sun-and-moon pictures.
-  for (QLabel *label : {Form.Events().fxLabel15, Form.Moon().fxLabel16, Form.Astronomy().fxLabel17})
+  Form.Events().ShowBrightnessLabel(Form.ShowBrightnessControls);
+  for (QLabel *label : {Form.Moon().fxLabel16, Form.Astronomy().fxLabel17})
     if (label)
       label->setVisible(Form.ShowBrightnessControls);
 }

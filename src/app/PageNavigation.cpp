@@ -232,7 +232,7 @@ void TForm1::PageControl1Changing() {
 void TForm1::PageControl1Change() {
   const int page = PageControl1->currentIndex();
   // The brightness sliders close with the page.
-  Events().TrackBar1->hide();
+  Events().HideBrightnessSlider();
   Moon().TrackBar3->hide();
   Astronomy().TrackBar4->hide();
   SetTabsMultiLine(page != QZOriginalPage);
@@ -306,7 +306,7 @@ void TForm1::EventsTabSheetShow() {
   else
     SortByDateButtonClick();
   EventDisplay2(ForceRefresh, false, false, true);
-  Events().EventLabel100->setText(QStringLiteral("Scheme: ") + EventEditor().SchemeShownName());
+  Events().ShowSchemeName(EventEditor().SchemeShownName());
   MiniView().ClearJulianCalendar();
 }
 

@@ -151,14 +151,11 @@ private:
   friend class TClocksPage;
   friend class THelpPage;
   friend class TLocationPage;
-  friend class TEventEditorPage;
-  friend class TContactsPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
   friend class TToolMenus;
   friend class TOnThisDayPage;
   friend class TAstronomyPage;
-  friend class TEventsPage;
   friend class TCalendarPage;
   friend class TOptionsPage;
 

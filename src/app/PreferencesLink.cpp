@@ -247,6 +247,6 @@ void TForm1::ReadSchemesLocation() {
     SchemeNames.append(QString());
   for (int n = 1; n <= count; ++n) {
     ReadSetting(schemes, SchemeNameKey(SettingsFiles::Schemes, n), &SchemeNames[n - 1]);
-    EventEditor().SchemeBox->addItem(SchemeNames[n - 1]);
+    EventEditor().AddSchemeName(SchemeNames[n - 1]);
   }
 }

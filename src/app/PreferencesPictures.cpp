@@ -43,6 +43,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace SK = SettingsKeys;
 
@@ -137,17 +138,21 @@ void TForm1::LoadPicturePanes() {
     QString &File;
     const char *Fallback;
     QImage &Base;
-    QLabel *Image;
+    std::function<void(const QImage &)> ShowImage; // on the page's picture pane
     QLabel *Thumbnail;
     int Brightness;
   };
-  const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
-                           MoonPhaseBaseBitmap, Moon().MoonPhaseImage, Options().ThumbNail1,
-                           MoonBrightness},
-                          {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
-                           Events().EventsImage, Options().Thumbnail2, EventsBrightness},
-                          {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
-                           Astronomy().SunAndMoonImage, Options().Thumbnail3, AstronomyBrightness}};
+  const auto on = [this](QLabel *image) {
+    return [this, image](const QImage &picture) { ShowPicture(image, picture); };
+  };
+  const TPane panes[3] = {
+      {MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG", MoonPhaseBaseBitmap,
+       on(Moon().MoonPhaseImage), Options().ThumbNail1, MoonBrightness},
+      {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
+       [this](const QImage &picture) { Events().ShowPicture(picture); }, Options().Thumbnail2,
+       EventsBrightness},
+      {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
+       on(Astronomy().SunAndMoonImage), Options().Thumbnail3, AstronomyBrightness}};
   // The file names are full paths (the user's choice or its fallback).
   for (const TPane &pane : panes)
     FileError(pane.File);
@@ -165,7 +170,7 @@ void TForm1::LoadPicturePanes() {
         pane.File.clear();
       }
       pane.Base = picture;
-      ShowPicture(pane.Image, BrightenedImage(pane.Base, pane.Brightness));
+      pane.ShowImage(BrightenedImage(pane.Base, pane.Brightness));
       ShowPicture(pane.Thumbnail, picture);
     });
 }

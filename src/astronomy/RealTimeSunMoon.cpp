@@ -370,9 +370,9 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
-  for (QLabel *label :
-       {Astronomy().AstroLabel20, Calendar().Label490, Events().EventLabel194, Moon().MoonLabel197})
+  for (QLabel *label : {Astronomy().AstroLabel20, Calendar().Label490, Moon().MoonLabel197})
     SetText(label, count);
+  Events().ShowDayCount(count);
 
   // The Moon's age and phases.
   SetText(Astronomy().AstroLabel644,

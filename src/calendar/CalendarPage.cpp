@@ -385,7 +385,7 @@ void TForm1::RightButtonCal() {
     ShownYear = today.year();
     ShownMonth = today.month();
     ShownDay = today.day();
-    SetQuietly(Events().UpDown5, ShownYear);
+    Events().ShowYearQuietly(ShownYear);
     SetQuietly(Calendar().UpDown10, ShownMonth);
     SetQuietly(Reports().UpDown12, ShownYear);
     SetQuietly(Calendar().DateTimePicker1, today);

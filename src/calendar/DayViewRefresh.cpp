@@ -106,8 +106,8 @@ void TForm1::DateTimePicker1Change() {
 
   // The month up-down follows too: left on an older month, its next arrow
   // would step from a month that is not shown.
-  SetText(Events().Label195, QString::number(picked.year()));
-  SetQuietly(Events().UpDown5, picked.year());
+  Events().ShowYearLine(picked.year());
+  Events().ShowYearQuietly(picked.year());
   SetQuietly(Calendar().UpDown7, picked.year());
   SetQuietly(Reports().UpDown12, picked.year());
   SetQuietly(Calendar().UpDown10, picked.month());

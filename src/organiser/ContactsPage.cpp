@@ -52,25 +52,22 @@ TContactFilter TContactsPage::ContactsFilter() const {
   return TContactFilter::Personal;
 }
 
-namespace {
-// The contacts of the chosen filter into the page's list.
-void ListContacts(TContactsPage &page) {
-  const QSignalBlocker block(page.ContactsListBox);
-  page.ContactsListBox->clear();
-  page.ContactRows.clear();
+void TContactsPage::ListContacts() {
+  const QSignalBlocker block(ContactsListBox);
+  ContactsListBox->clear();
+  ContactRows.clear();
   // Nothing is listed until a filter button is pressed (a stored filter outside
   // 0..2 presses none).
-  if (!page.PersonalBut->isChecked() && !page.BusinessBut->isChecked() && !page.AllBut->isChecked())
+  if (!PersonalBut->isChecked() && !BusinessBut->isChecked() && !AllBut->isChecked())
     return;
-  const TContactFilter filter = page.ContactsFilter();
-  const std::vector<TContactRecord> &records = page.Table.Records;
+  const TContactFilter filter = ContactsFilter();
+  const std::vector<TContactRecord> &records = Table.Records;
   for (int i = 0; i < static_cast<int>(records.size()); ++i)
     if (ContactMatches(records[static_cast<std::size_t>(i)], filter)) {
-      page.ContactsListBox->addItem(ContactListText(records[static_cast<std::size_t>(i)]));
-      page.ContactRows.push_back(i);
+      ContactsListBox->addItem(ContactListText(records[static_cast<std::size_t>(i)]));
+      ContactRows.push_back(i);
     }
 }
-} // namespace
 
 void TContactsPage::ReadContacts() {
   const QString file = Form.ProgramFolder + kContactsFile;
@@ -97,7 +94,7 @@ void TContactsPage::ReadContacts() {
   }
   // The file is read with the start; a page still to be made lists its
   // contacts when it is.
-  WhenPageMade(Form, TForm1::ContactsPage, [this] { ListContacts(*this); });
+  WhenPageMade(Form, TForm1::ContactsPage, [this] { ListContacts(); });
 }
 
 void TContactsPage::ReadContactsIfUnread() {
@@ -188,6 +185,18 @@ void TContactsPage::SelectContactRow(int row) {
     const QSignalBlocker block(ContactsListBox);
     ContactsListBox->setCurrentRow(std::clamp(row, 0, ContactsListBox->count() - 1));
   }
+  ContactsListBoxClick();
+}
+
+void TContactsPage::CheckFilterButton(int filter) {
+  QToolButton *const buttons[] = {PersonalBut, BusinessBut, AllBut};
+  if (filter >= 0 && filter < 3)
+    buttons[filter]->setChecked(true);
+}
+
+void TContactsPage::ShowFirstContact() {
+  if (ContactsListBox->count() > 0)
+    ContactsListBox->setCurrentRow(0);
   ContactsListBoxClick();
 }
 

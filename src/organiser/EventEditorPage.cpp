@@ -59,6 +59,27 @@ QString TEventEditorPage::SchemeShownName() const {
   return SchemeBox ? SchemeBox->currentText() : QString();
 }
 
+void TEventEditorPage::AddSchemeName(const QString &name) {
+  SchemeBox->addItem(name);
+}
+
+void TEventEditorPage::ShowSchemeQuietly(int index) {
+  if (!SchemeBox)
+    return;
+  const QSignalBlocker block(SchemeBox);
+  SchemeBox->setCurrentIndex(index);
+}
+
+void TEventEditorPage::ShowSavedEvent(int row, bool untickedNew) {
+  if (row < 0)
+    row = EventEditorListBox->count() - 1;
+  if (row >= 0 && row < EventEditorListBox->count())
+    EventEditorListBox->setCurrentRow(row);
+  EventEditorListBoxClick();
+  if (untickedNew)
+    Label257->setText(Label257->text() + QStringLiteral("  Tick it to show it on its days."));
+}
+
 void TEventEditorPage::ClearEventLists(bool editorList) {
   if (CopyEventListBox)
     CopyEventListBox->clear();
@@ -181,8 +202,7 @@ void TEventEditorPage::SchemeBoxChange() {
   Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, 0);
   EventEditorListBoxClick();
-  Form.Events().EventLabel100->setText(QStringLiteral("Scheme: ") +
-                                       Form.SchemeNames.value(slot - 1));
+  Form.Events().ShowSchemeName(Form.SchemeNames.value(slot - 1));
 }
 
 void TEventEditorPage::NewSchemeButtonClick() {
@@ -245,7 +265,7 @@ void TEventEditorPage::NewSchemeButtonClick() {
   Form.ApplyEventsRefreshRule();
   SelectRow(EventEditorListBox, 0);
   EventEditorListBoxClick();
-  Form.Events().EventLabel100->setText(QStringLiteral("Scheme: ") + name);
+  Form.Events().ShowSchemeName(name);
 }
 
 void TEventEditorPage::NewEventButtonClick() {

@@ -110,6 +110,8 @@ void TEventEditorPage::BuildEventEditorPage() {
   CopyEventListBox = Place<QListWidget>(page, "CopyEventListBox", 274, 36, 290, 292);
   CopyEventListBox->setItemDelegate(new TCategoryRowDelegate(CopyEventListBox));
   CopyEventListBox->setIconSize(QSize(15, 15));
+  CopyEventListBox->setUniformItemSizes(true);
+  CopyEventListBox->setStyleSheet(QStringLiteral("QListWidget::item { height: 17px; }"));
 
   Label257 = Label(page, "Label257", QString(), 6, 332, 558, 16);
   Label207 = Label(page, "Label207", QString(), 6, 350, 558, 16);

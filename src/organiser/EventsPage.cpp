@@ -17,6 +17,9 @@
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
+#include "ui/Brightness.h"
+#include "ui/PictureButton.h"
+#include "ui/components/fxLabel.h"
 #include "worldtime/HomeLocation.h"
 
 #include <QComboBox>
@@ -24,6 +27,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -36,6 +40,13 @@ namespace {
 void SetText(QLabel *label, const QString &text) {
   if (label)
     label->setText(text);
+}
+
+// A line the main timer writes every tick: changed only when its text changes, and
+// a label fitted to its caption fits the new one.
+void SetFittedText(QLabel *label, const QString &text) {
+  if (label && label->text() != text)
+    SetCaption(label, text);
 }
 
 // The equinoxes and solstices of a year at home, from the astronomy library: its
@@ -154,10 +165,7 @@ void TForm1::LoadChosenEventScheme() {
   // A slot outside 1..10 names no scheme file; the first scheme stands in.
   if (SchemeChosen < 1 || SchemeChosen > 10)
     SchemeChosen = 1;
-  if (QComboBox *schemes = EventEditor().SchemeBox) {
-    const QSignalBlocker block(schemes);
-    schemes->setCurrentIndex(SchemeChosen - 1);
-  }
+  EventEditor().ShowSchemeQuietly(SchemeChosen - 1);
   EventTable.SchemeFile =
       ProgramFolder +
       QStringLiteral("Data\\Scheme6%1.TXT").arg(SchemeChosen, 2, 10, QLatin1Char('0'));
@@ -203,22 +211,11 @@ void TForm1::EventDisplay2(bool &, bool reread, bool calendarTexts, bool eventsL
                           TCalendarMode{CalendarMode, Changeover1752});
     SetText(Calendar().Label374, texts.EventLine);
     SetText(Calendar().Label279, texts.Countdown);
-    SetText(Events().VtEventLabel368, texts.Countdown);
+    Events().ShowCountdown(texts.Countdown);
     SetText(Options().Label71, texts.SaintLine);
   }
-  if (eventsList) {
-    if (QLabel *banner = Events().VtEventLabel368) {
-      QPalette palette = banner->palette();
-      palette.setColor(QPalette::WindowText, Qt::white);
-      banner->setPalette(palette);
-    }
-    for (int k = 1; k <= kMaxActiveEvents; ++k) {
-      const TEventsPageRow row = EventsPageRow(ActiveEvents.Records[k]);
-      SetText(Events().EventRowNameLabels[k - 1], row.Name);
-      SetText(Events().EventRowWeekdayLabels[k - 1], row.Weekday);
-      SetText(Events().EventRowDateLabels[k - 1], row.Date);
-    }
-  }
+  if (eventsList)
+    Events().ShowEventRows(ActiveEvents);
 }
 
 void TForm1::SortByNameButtonClick() {
@@ -320,6 +317,90 @@ void TEventsPage::TrackBar1Change() {
   fxLabel15->setText(QStringLiteral("[") + QString::number(TrackBar1->value()) +
                      QStringLiteral("]"));
   Form.EventsBrightness = TrackBar1->value();
+}
+
+void TEventsPage::ShowYear(int year) {
+  UpDown5->setValue(year);
+}
+
+void TEventsPage::ShowYearQuietly(int year) {
+  if (!UpDown5)
+    return;
+  const QSignalBlocker block(UpDown5);
+  UpDown5->setValue(year);
+}
+
+void TEventsPage::ShowYearLine(int year) {
+  const QString text = QString::number(year);
+  if (Label195 && Label195->text() != text)
+    Label195->setText(text);
+}
+
+void TEventsPage::ShowClockLine(const QString &text) {
+  SetFittedText(EventLabel193, text);
+}
+
+void TEventsPage::ShowDayCount(const QString &text) {
+  SetFittedText(EventLabel194, text);
+}
+
+void TEventsPage::ShowCountdown(const QString &text) {
+  SetText(VtEventLabel368, text);
+}
+
+void TEventsPage::ShowSchemeName(const QString &name) {
+  EventLabel100->setText(QStringLiteral("Scheme: ") + name);
+}
+
+void TEventsPage::ShowEventRows(const TActiveEventTable &events) {
+  if (QLabel *banner = VtEventLabel368) {
+    QPalette palette = banner->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    banner->setPalette(palette);
+  }
+  for (int k = 1; k <= kMaxActiveEvents; ++k) {
+    const TEventsPageRow row = EventsPageRow(events.Records[k]);
+    SetText(EventRowNameLabels[k - 1], row.Name);
+    SetText(EventRowWeekdayLabels[k - 1], row.Weekday);
+    SetText(EventRowDateLabels[k - 1], row.Date);
+  }
+}
+
+QSize TEventsPage::PictureSize() const {
+  return EventsImage->size();
+}
+
+void TEventsPage::ShowBrightened(const QImage &base) {
+  if (!EventsImage)
+    return;
+  EventsImage->setPixmap(
+      QPixmap::fromImage(BrightenedImage(base, TrackBar1 ? TrackBar1->value() : 0)));
+}
+
+void TEventsPage::ShowPicture(const QImage &picture) {
+  if (EventsImage)
+    EventsImage->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TEventsPage::SetBrightness(int brightness) {
+  TrackBar1->setValue(brightness);
+}
+
+void TEventsPage::ToggleBrightnessSlider() {
+  TrackBar1->setVisible(TrackBar1->isHidden());
+}
+
+void TEventsPage::HideBrightnessSlider() {
+  TrackBar1->hide();
+}
+
+void TEventsPage::OnBrightnessLabelClick(std::function<void()> click) {
+  new TPictureButton(fxLabel15, std::move(click));
+}
+
+void TEventsPage::ShowBrightnessLabel(bool visible) {
+  if (fxLabel15)
+    fxLabel15->setVisible(visible);
 }
 
 int TEventsPage::EventsPageYear() const {

@@ -110,6 +110,12 @@ constexpr int kNameWidth = 194, kWeekdayWidth = 32, kDateWidth = 52;
 
 TEventsPage::TEventsPage(TForm1 &form) : Form(form) {}
 
+QString TEventsPage::RowLabelName(int n, int part) {
+  if (n < 1 || n > kMaxActiveEvents || part < 0 || part > 2)
+    return QString();
+  return QStringLiteral("Label") + QString::number(kRowLabelNumbers[n - 1][part]);
+}
+
 void TEventsPage::BuildEventsPage() {
   QWidget *page = Form.EventsTabSheet;
 

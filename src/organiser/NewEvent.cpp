@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -257,20 +256,14 @@ void TForm2::SaveButtonClick() {
   Main.ApplyEventsRefreshRule();
   // The list shows the event just saved, wherever the sort has put it, so the
   // lines under the list describe that event and not its neighbour.
-  TEventEditorPage &editor = Main.EventEditor();
-  int row = editor.EventEditorListBox->count() - 1;
+  int row = -1;
   for (int i = 1; i <= table.Count; ++i)
     if (SameStoredEvent(table.Slots[i], saved)) {
       row = i - 1;
       break;
     }
-  if (row >= 0 && row < editor.EventEditorListBox->count())
-    editor.EventEditorListBox->setCurrentRow(row);
-  editor.EventEditorListBoxClick();
   // A new event is stored unticked and so shows on no day until it is ticked.
-  if (!edit && saved[efActive] != QStringLiteral("True"))
-    editor.Label257->setText(editor.Label257->text() +
-                             QStringLiteral("  Tick it to show it on its days."));
+  Main.EventEditor().ShowSavedEvent(row, !edit && saved[efActive] != QStringLiteral("True"));
   close();
 }
 

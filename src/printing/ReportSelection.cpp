@@ -259,7 +259,7 @@ void TReportsPage::ReportYearEditChange() {
                             Form.OnThisDay().OnThisDayPicker})
     SetQuietly(picker, date);
   // The planner and the diary take their grid year from the Events page's year.
-  SetQuietly(Form.Events().UpDown5, Form.ShownYear);
+  Form.Events().ShowYearQuietly(Form.ShownYear);
 }
 
 bool TReportsPage::CheckReportYear() {
@@ -283,7 +283,7 @@ void TReportsPage::UpDown12Click() {
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
   SetQuietly(Form.Calendar().DateTimePicker1, date);
-  SetQuietly(Form.Events().UpDown5, Form.ShownYear);
+  Form.Events().ShowYearQuietly(Form.ShownYear);
   SetQuietly(Form.MiniView().DateTimePicker3, date);
   SetQuietly(Form.OnThisDay().OnThisDayPicker, date);
   {
@@ -291,8 +291,7 @@ void TReportsPage::UpDown12Click() {
     ReportYearEdit->setText(QString::number(Form.ShownYear));
   }
   Form.DateTimePicker1Change();
-  if (Form.Events().Label195)
-    Form.Events().Label195->setText(QString::number(Form.ShownYear));
+  Form.Events().ShowYearLine(Form.ShownYear);
   Form.ApplyEventsRefreshRule();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/CatalogPage.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
+#include "ui/PictureButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,38 +31,6 @@
 #include <QSlider>
 
 namespace {
-
-// A picture control that acts as a button: a left click, or Enter or Space
-// while it has the focus.
-class TPictureButton : public QObject {
-public:
-  TPictureButton(QWidget *watched, std::function<void()> onClick)
-      : QObject(watched), OnClick(std::move(onClick)) {
-    watched->setFocusPolicy(Qt::StrongFocus);
-    watched->setCursor(Qt::PointingHandCursor);
-    watched->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-      OnClick();
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent *>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        OnClick();
-        return true;
-      }
-    }
-    return false;
-  }
-
-private:
-  std::function<void()> OnClick;
-};
 
 QString PositionCaption(int position) {
   return QStringLiteral("[") + QString::number(position) + QStringLiteral("]");
@@ -84,7 +53,7 @@ void TForm1::ConnectPictureControls() {
   Options().ThumbNail1->setToolTip(QStringLiteral("Moon Phases Image"));
   Options().Thumbnail2->setToolTip(QStringLiteral("Events Image"));
   Options().Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
-  new TPictureButton(Events().fxLabel15, [this] { fxLabel15Click(); });
+  Events().OnBrightnessLabelClick([this] { fxLabel15Click(); });
   new TPictureButton(Moon().fxLabel16, [this] { fxLabel16Click(); });
   new TPictureButton(Astronomy().fxLabel17, [this] { fxLabel17Click(); });
   ConnectGuarded(Moon().TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
@@ -259,18 +228,18 @@ void TForm1::TrackBar4Change() {
 }
 
 void TForm1::fxLabel15Click() {
-  Toggle(Events().TrackBar1);
+  Events().ToggleBrightnessSlider();
   Moon().TrackBar3->hide();
 }
 
 void TForm1::fxLabel16Click() {
   Toggle(Moon().TrackBar3);
-  Events().TrackBar1->hide();
+  Events().HideBrightnessSlider();
 }
 
 void TForm1::fxLabel17Click() {
   Toggle(Astronomy().TrackBar4);
-  Events().TrackBar1->hide();
+  Events().HideBrightnessSlider();
   Moon().TrackBar3->hide();
 }
 

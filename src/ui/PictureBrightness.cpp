@@ -21,7 +21,7 @@ void ShowBrightened(QLabel *image, const QImage &base, const QSlider *slider) {
 
 void TForm1::ApplyEventsImageBrightness() {
   DecodePendingPictures();
-  ShowBrightened(Events().EventsImage, EventsBaseBitmap, Events().TrackBar1);
+  Events().ShowBrightened(EventsBaseBitmap);
 }
 
 void TForm1::ApplyMoonPhaseImageBrightness() {

@@ -13,6 +13,7 @@
 #include "organiser/ContactsPage.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
+#include "support/OrganiserPageControls.h"
 #include "support/SessionSeed.h"
 
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <deque>
 #include <random>
+
+using namespace ContactsControls;
 
 namespace {
 constexpr int kSteps = 500;
@@ -116,7 +119,7 @@ protected:
     ASSERT_EQ(Create(), -1);
     Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
     Settle();
-    Form->Contacts().AllBut->click();
+    AllBut(*Form)->click();
   }
 
   // The file's contacts in a fixed order, all of them (past 150 too).
@@ -177,22 +180,22 @@ protected:
     }
     if (Random() % 3 == 0) {
       const QString text = Text(10) + (Random() % 2 ? "\nsecond line" : "");
-      f.MemoEdit->setPlainText(text);
+      MemoEdit(*Form)->setPlainText(text);
       Typed[cfComments] = AsStored(text);
     }
     if (adding || Random() % 3 == 0) {
       const bool personal = Random() % 2;
-      (personal ? f.PersonalRad1 : f.Businessrad1)->click();
+      (personal ? PersonalRad1(*Form) : Businessrad1(*Form))->click();
       Typed[cfType] = personal ? "0" : "1";
     }
   }
 
   void Step() {
     TContactsPage &f = Form->Contacts();
-    const bool viewing = f.ContactsState == TContactsPage::TContactsState::Viewing;
+    const bool viewing = f.EditState() == TContactsPage::TContactsState::Viewing;
     switch (Random() % 9) {
     case 0: {
-      QToolButton *filters[] = {f.PersonalBut, f.BusinessBut, f.AllBut};
+      QToolButton *filters[] = {PersonalBut(*Form), BusinessBut(*Form), AllBut(*Form)};
       const int which = int(Random() % 3);
       Log("filter " + QString::number(which));
       filters[which]->click();
@@ -200,17 +203,17 @@ protected:
     }
     case 1:
     case 2:
-      if (viewing && f.ContactsListBox->count() > 0) {
-        const int row = int(Random() % f.ContactsListBox->count());
+      if (viewing && ContactsListBox(*Form)->count() > 0) {
+        const int row = int(Random() % ContactsListBox(*Form)->count());
         Log("row " + QString::number(row));
-        f.ContactsListBox->setCurrentRow(row);
+        ContactsListBox(*Form)->setCurrentRow(row);
       }
       break;
     case 3:
       if (viewing) {
         Log("New");
-        f.NewContactBut->click();
-        if (f.ContactsState == TContactsPage::TContactsState::Adding) {
+        NewContactBut(*Form)->click();
+        if (f.EditState() == TContactsPage::TContactsState::Adding) {
           Typed = TContactRecord{};
           Fill(true);
         }
@@ -221,17 +224,17 @@ protected:
         Log("Edit " + f.SelectedContact()->Fields[cfSurname]);
         Editing = Known(*f.SelectedContact());
         Typed = Editing;
-        f.EditContactBut->click();
+        EditContactBut(*Form)->click();
         Fill(false);
       }
       break;
     case 5:
       if (!viewing) {
-        const bool adding = f.ContactsState == TContactsPage::TContactsState::Adding;
+        const bool adding = f.EditState() == TContactsPage::TContactsState::Adding;
         const TContactRecord typed = Typed;
         Log("Save");
-        f.NewContactBut->click();
-        if (f.ContactsState == TContactsPage::TContactsState::Viewing && !FileHoldsMore) {
+        NewContactBut(*Form)->click();
+        if (f.EditState() == TContactsPage::TContactsState::Viewing && !FileHoldsMore) {
           if (!adding)
             Forget(Editing);
           Expected.push_back(typed);
@@ -249,7 +252,7 @@ protected:
         const TContactRecord chosen = *f.SelectedContact();
         Log("Delete " + chosen[cfSurname]);
         Answers->LastAnswer = TMsgResult::No;
-        f.DeleteContactBut->click();
+        DeleteContactBut(*Form)->click();
         if (Answers->LastAnswer == TMsgResult::Yes && !FileHoldsMore)
           Forget(chosen);
       }

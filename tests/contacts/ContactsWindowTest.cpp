@@ -7,6 +7,7 @@
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "platform/UrlOpener.h"
+#include "support/OrganiserPageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/TestFiles.h"
 
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using namespace ContactsControls;
 
 namespace {
 
@@ -48,7 +51,7 @@ protected:
     ASSERT_EQ(Create(), -1);
     Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
     Settle();
-    Form->Contacts().AllBut->click();
+    AllBut(*Form)->click();
     Dialogs.Shown.clear();
   }
   QString Real(const QString &relative) const { return ResolvePath(Folder.Path() + relative); }
@@ -56,46 +59,46 @@ protected:
   // Adds a contact as a user does: New, type, Save.
   void Add(const char *title, const char *surname, const char *first, bool business,
            const char *comment = "") {
-    Form->Contacts().NewContactBut->click();
-    ASSERT_EQ(Form->Contacts().NewContactBut->text(), "Save Contact");
-    ASSERT_FALSE(Form->Contacts().SurnameEdit->isReadOnly());
-    Form->Contacts().TitleEdit->setText(title);
-    Form->Contacts().SurnameEdit->setText(surname);
-    Form->Contacts().ChristianNameEdit->setText(first);
-    Form->Contacts().MemoEdit->setPlainText(comment);
-    (business ? Form->Contacts().Businessrad1 : Form->Contacts().PersonalRad1)->setChecked(true);
-    Form->Contacts().NewContactBut->click();
+    NewContactBut(*Form)->click();
+    ASSERT_EQ(NewContactBut(*Form)->text(), "Save Contact");
+    ASSERT_FALSE(SurnameEdit(*Form)->isReadOnly());
+    TitleEdit(*Form)->setText(title);
+    SurnameEdit(*Form)->setText(surname);
+    ChristianNameEdit(*Form)->setText(first);
+    MemoEdit(*Form)->setPlainText(comment);
+    (business ? Businessrad1(*Form) : PersonalRad1(*Form))->setChecked(true);
+    NewContactBut(*Form)->click();
   }
   QStringList Rows() const {
     QStringList rows;
-    for (int i = 0; i < Form->Contacts().ContactsListBox->count(); ++i)
-      rows << Form->Contacts().ContactsListBox->item(i)->text();
+    for (int i = 0; i < ContactsListBox(*Form)->count(); ++i)
+      rows << ContactsListBox(*Form)->item(i)->text();
     return rows;
   }
   void Select(const QString &row) {
     const QStringList rows = Rows();
     ASSERT_TRUE(rows.contains(row)) << row.toStdString();
-    Form->Contacts().ContactsListBox->setCurrentRow(int(rows.indexOf(row)));
+    ContactsListBox(*Form)->setCurrentRow(int(rows.indexOf(row)));
   }
   TRecordingUrls Opener;
 };
 } // namespace
 
 TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
-  EXPECT_EQ(Form->Contacts().Label281->text(), " 0 of 0 Total Contacts");
-  EXPECT_TRUE(Form->Contacts().SurnameEdit->isReadOnly());
+  EXPECT_EQ(Label281(*Form)->text(), " 0 of 0 Total Contacts");
+  EXPECT_TRUE(SurnameEdit(*Form)->isReadOnly());
 
   Add("Mr", "Smith", "John", false, "likes tea\nand cake");
   EXPECT_EQ(Rows(), QStringList({"Smith, John"}));
-  EXPECT_EQ(Form->Contacts().Label281->text(), " 1 of 1 Total Contacts");
-  EXPECT_EQ(Form->Contacts().NewContactBut->text(), "New Contact");
-  EXPECT_TRUE(Form->Contacts().EditContactBut->isVisible() || !Form->isVisible());
+  EXPECT_EQ(Label281(*Form)->text(), " 1 of 1 Total Contacts");
+  EXPECT_EQ(NewContactBut(*Form)->text(), "New Contact");
+  EXPECT_TRUE(EditContactBut(*Form)->isVisible() || !Form->isVisible());
   Add("Ms", "adams", "Ann", true);
   Add("Dr", "Brown", "Bob", false);
   // Lower case after every capital; the new contact is the one shown.
   EXPECT_EQ(Rows(), QStringList({"Brown, Bob", "Smith, John", "adams, Ann"}));
-  EXPECT_EQ(Form->Contacts().ContactsListBox->currentItem()->text(), "Brown, Bob");
-  EXPECT_EQ(Form->Contacts().Label281->text(), " 1 of 3 Total Contacts");
+  EXPECT_EQ(ContactsListBox(*Form)->currentItem()->text(), "Brown, Bob");
+  EXPECT_EQ(Label281(*Form)->text(), " 1 of 3 Total Contacts");
   EXPECT_EQ(ReadAll(Real("Data/CONTACTS.TXT")),
             "3\r\n\r\n" + Record({"Dr", "Brown", "Bob", "", "", "", "", "", "", "", "",
                                   "",   "",      "",    "", "", "", "", "", "", "0"}) +
@@ -107,42 +110,42 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
 
   // Edit: the list is rebuilt and the contact stays selected under its new name.
   Select("Brown, Bob");
-  Form->Contacts().EditContactBut->click();
-  EXPECT_FALSE(Form->Contacts().SurnameEdit->isReadOnly());
-  EXPECT_TRUE(Form->Contacts().ContactTypeGroup->isEnabled());
-  Form->Contacts().SurnameEdit->setText("Zed");
-  Form->Contacts().NewContactBut->click();
-  EXPECT_EQ(Form->Contacts().ContactsListBox->currentItem()->text(), "Zed, Bob");
+  EditContactBut(*Form)->click();
+  EXPECT_FALSE(SurnameEdit(*Form)->isReadOnly());
+  EXPECT_TRUE(ContactTypeGroup(*Form)->isEnabled());
+  SurnameEdit(*Form)->setText("Zed");
+  NewContactBut(*Form)->click();
+  EXPECT_EQ(ContactsListBox(*Form)->currentItem()->text(), "Zed, Bob");
   EXPECT_TRUE(ReadAll(Real("Data/CONTACTS.TXT")).contains("\r\nZed\r\n"));
 
   // Cancel restores the stored values.
   Select("Smith, John");
-  Form->Contacts().EditContactBut->click();
-  Form->Contacts().SurnameEdit->setText("Changed");
-  Form->Contacts().DeleteContactBut->click();
-  EXPECT_EQ(Form->Contacts().SurnameEdit->text(), "Smith");
-  EXPECT_TRUE(Form->Contacts().SurnameEdit->isReadOnly());
+  EditContactBut(*Form)->click();
+  SurnameEdit(*Form)->setText("Changed");
+  DeleteContactBut(*Form)->click();
+  EXPECT_EQ(SurnameEdit(*Form)->text(), "Smith");
+  EXPECT_TRUE(SurnameEdit(*Form)->isReadOnly());
 
   // The filters.
-  Form->Contacts().BusinessBut->click();
+  BusinessBut(*Form)->click();
   EXPECT_EQ(Rows(), QStringList({"adams, Ann"}));
-  EXPECT_EQ(Form->Contacts().Label281->text(), " 1 of 1 Business Contacts; Total: 3");
+  EXPECT_EQ(Label281(*Form)->text(), " 1 of 1 Business Contacts; Total: 3");
   EXPECT_EQ(Form->FavouriteContact, 1);
-  Form->Contacts().PersonalBut->click();
+  PersonalBut(*Form)->click();
   EXPECT_EQ(Rows().size(), 2);
 
   // Delete: asked; the last contact takes the deleted one's place.
-  Form->Contacts().AllBut->click();
+  AllBut(*Form)->click();
   Select(Rows()[0]);
   const QStringList before = Rows();
   Dialogs.Answer(TMsgResult::No);
-  Form->Contacts().DeleteContactBut->click();
+  DeleteContactBut(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Delete Contact?");
   EXPECT_EQ(Dialogs.Shown[0].Caption, "Delete Contact");
   EXPECT_EQ(Rows(), before);
   Dialogs.Answer(TMsgResult::Yes);
-  Form->Contacts().DeleteContactBut->click();
+  DeleteContactBut(*Form)->click();
   EXPECT_EQ(Rows().size(), 2);
   EXPECT_TRUE(ReadAll(Real("Data/CONTACTS.TXT")).startsWith("2\r\n\r\n"));
 
@@ -150,22 +153,22 @@ TEST_F(ContactsTest, AddEditFilterAndDeleteKeepTheFileRight) {
   Form.reset();
   ASSERT_EQ(Create(), -1);
   Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
-  Form->Contacts().AllBut->click();
+  AllBut(*Form)->click();
   EXPECT_EQ(Rows().size(), 2);
 }
 
 TEST_F(ContactsTest, ExportAndTheActions) {
   Add("Mr", "Smith", "John", false);
   Select("Smith, John");
-  Form->Contacts().EditContactBut->click();
-  Form->Contacts().HomeEdit->setText("0123 456");
-  Form->Contacts().EMail1Edit->setText("john@example.org");
-  Form->Contacts().WebsiteEdit->setText("example.org");
-  Form->Contacts().Address1Edit->setText("1 High St");
-  Form->Contacts().NewContactBut->click();
+  EditContactBut(*Form)->click();
+  HomeEdit(*Form)->setText("0123 456");
+  EMail1Edit(*Form)->setText("john@example.org");
+  WebsiteEdit(*Form)->setText("example.org");
+  Address1Edit(*Form)->setText("1 High St");
+  NewContactBut(*Form)->click();
 
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->Contacts().BitBtn20->click();
+  BitBtn20(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008 Contacts successfully saved!\r\r"
                                                "Data can be found in the following location: \r"));
@@ -181,7 +184,7 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   qputenv("XDG_DATA_HOME", applications.path().toLocal8Bit());
   qputenv("XDG_DATA_DIRS", applications.path().toLocal8Bit());
   Dialogs.Shown.clear();
-  Form->Contacts().BitBtn12->click();
+  BitBtn12(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Dialling 0123 456 is not available on this system: no "
                                    "program is set up to place telephone calls.\r"
@@ -194,32 +197,32 @@ TEST_F(ContactsTest, ExportAndTheActions) {
               "MimeType=x-scheme-handler/tel;\n");
   phone.close();
   Dialogs.Shown.clear();
-  Form->Contacts().BitBtn12->click();
+  BitBtn12(*Form)->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Opener.Opened, QStringList{"tel:0123456"});
   // A number written for callers at home and abroad is dialled from abroad: the
   // bracketed trunk zero after the country code is not dialled.
-  Form->Contacts().WorkEdit->setText("+44 (0)20 7946 0000");
-  Form->Contacts().BitBtn14->click();
+  WorkEdit(*Form)->setText("+44 (0)20 7946 0000");
+  BitBtn14(*Form)->click();
   EXPECT_EQ(Opener.Opened, QStringList({"tel:0123456", "tel:+442079460000"}));
   Opener.Opened.removeLast();
-  Form->Contacts().WorkEdit->clear();
-  Form->Contacts().MobileEdit->setText("(none)");
-  Form->Contacts().BitBtn13->click();
+  WorkEdit(*Form)->clear();
+  MobileEdit(*Form)->setText("(none)");
+  BitBtn13(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "\"(none)\" is not a telephone number.");
   savedHome.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", savedHome);
   savedDirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", savedDirs);
   Opener.Opened.clear();
 
-  Form->Contacts().BitBtn16->click();
-  Form->Contacts().BitBtn11->click();
+  BitBtn16(*Form)->click();
+  BitBtn11(*Form)->click();
   EXPECT_EQ(Opener.Opened, QStringList({"mailto:john@example.org", "http://example.org"}));
 
   // This system has no automation service to reach the other program through:
   // said plainly, as information, and the program goes on.
   Dialogs.Shown.clear();
-  Form->Contacts().BitBtn57->click();
+  BitBtn57(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Outlook is not available on this system.");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
@@ -232,11 +235,11 @@ TEST_F(ContactsTest, ExportAndTheActions) {
 
   // The dialling codes.
   Form->Contacts().Label62Click();
-  EXPECT_FALSE(Form->Contacts().DiallingPanel->isHidden());
-  EXPECT_EQ(Form->Contacts().DiallingByCodeBox->count(), 221);
-  EXPECT_EQ(Form->Contacts().DiallingByCountryBox->itemText(0), "93 - Afghanistan");
+  EXPECT_FALSE(DiallingPanel(*Form)->isHidden());
+  EXPECT_EQ(DiallingByCodeBox(*Form)->count(), 221);
+  EXPECT_EQ(DiallingByCountryBox(*Form)->itemText(0), "93 - Afghanistan");
   Form->Contacts().Label61Click();
-  EXPECT_TRUE(Form->Contacts().DiallingPanel->isHidden());
+  EXPECT_TRUE(DiallingPanel(*Form)->isHidden());
 }
 
 TEST_F(ContactsTest, FailedWriteKeepsTheContactBeingTyped) {
@@ -245,13 +248,13 @@ TEST_F(ContactsTest, FailedWriteKeepsTheContactBeingTyped) {
   Add("Mr", "Smith", "John", false);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
-  EXPECT_EQ(Form->Contacts().NewContactBut->text(), "Save Contact");
-  EXPECT_EQ(Form->Contacts().SurnameEdit->text(), "Smith");
-  EXPECT_TRUE(Form->Contacts().Table.Records.empty());
+  EXPECT_EQ(NewContactBut(*Form)->text(), "Save Contact");
+  EXPECT_EQ(SurnameEdit(*Form)->text(), "Smith");
+  EXPECT_TRUE(Form->Contacts().ContactsTable().Records.empty());
   // Delete without a selected contact does nothing.
-  Form->Contacts().DeleteContactBut->click(); // Cancel of the addition
+  DeleteContactBut(*Form)->click(); // Cancel of the addition
   Dialogs.Shown.clear();
-  Form->Contacts().DeleteContactBut->click();
+  DeleteContactBut(*Form)->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -296,7 +299,7 @@ protected:
     ASSERT_EQ(Create(), -1);
     Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
     Settle();
-    Form->Contacts().AllBut->click();
+    AllBut(*Form)->click();
   }
   QString Path;
   QByteArray Original;
@@ -309,29 +312,29 @@ TEST_F(LongContactsFileTest, AFileOfMoreThan150IsNeverSavedOver) {
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("160 contacts, 10 more than the 150"))
       << Dialogs.Shown[0].Text.toStdString();
-  EXPECT_EQ(Form->Contacts().ContactsListBox->count(), 150);
+  EXPECT_EQ(ContactsListBox(*Form)->count(), 150);
   Dialogs.Shown.clear();
 
-  Form->Contacts().ContactsListBox->setCurrentRow(3);
+  ContactsListBox(*Form)->setCurrentRow(3);
   Dialogs.Answer(TMsgResult::Yes); // Delete Contact?
-  Form->Contacts().DeleteContactBut->click();
+  DeleteContactBut(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[1].Text.contains("The file holds 10 contacts past the 150"))
       << Dialogs.Shown[1].Text.toStdString();
   EXPECT_EQ(ReadAll(Path), Original);
-  EXPECT_EQ(Form->Contacts().Table.Records.size(), 150u);
-  EXPECT_EQ(Form->Contacts().ContactsListBox->count(), 150);
+  EXPECT_EQ(Form->Contacts().ContactsTable().Records.size(), 150u);
+  EXPECT_EQ(ContactsListBox(*Form)->count(), 150);
 
-  Form->Contacts().ContactsListBox->setCurrentRow(5);
-  Form->Contacts().EditContactBut->click();
-  Form->Contacts().SurnameEdit->setText("Changed");
-  Form->Contacts().NewContactBut->click();
+  ContactsListBox(*Form)->setCurrentRow(5);
+  EditContactBut(*Form)->click();
+  SurnameEdit(*Form)->setText("Changed");
+  NewContactBut(*Form)->click();
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains("10 contacts past the 150"));
   EXPECT_EQ(ReadAll(Path), Original);
 
   Dialogs.Shown.clear();
-  Form->Contacts().DeleteContactBut->click(); // Cancel the edit
-  Form->Contacts().NewContactBut->click();
+  DeleteContactBut(*Form)->click(); // Cancel the edit
+  NewContactBut(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Maximum of 150 Contacts reached!");
   EXPECT_EQ(ReadAll(Path), Original);
@@ -378,7 +381,7 @@ protected:
     EXPECT_EQ(Create(), -1);
     Form->PageControl1->setCurrentIndex(TForm1::ContactsPage);
     Settle();
-    EXPECT_EQ(Form->Contacts().ContactsListBox->count(), 0);
+    EXPECT_EQ(ContactsListBox(*Form)->count(), 0);
     return bytes;
   }
   QString Path() const { return ResolvePath(Folder.Path() + "Data/CONTACTS.TXT"); }
@@ -387,13 +390,12 @@ protected:
 
 TEST_F(NoStoredFilterTest, AContactAddedBeforeAFilterKeepsTheStoredOnes) {
   const QByteArray stored = Start(2);
-  TContactsPage &page = Form->Contacts();
-  page.NewContactBut->click();
-  ASSERT_EQ(page.NewContactBut->text(), "Save Contact");
-  page.SurnameEdit->setText("Zed");
-  page.ChristianNameEdit->setText("Zoe");
-  page.PersonalRad1->setChecked(true);
-  page.NewContactBut->click();
+  NewContactBut(*Form)->click();
+  ASSERT_EQ(NewContactBut(*Form)->text(), "Save Contact");
+  SurnameEdit(*Form)->setText("Zed");
+  ChristianNameEdit(*Form)->setText("Zoe");
+  PersonalRad1(*Form)->setChecked(true);
+  NewContactBut(*Form)->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(ReadAll(Path()),
             "3" + stored.mid(1) + Record({"", "Zed", "Zoe", "", "", "", "", "", "", "", "",
@@ -402,8 +404,8 @@ TEST_F(NoStoredFilterTest, AContactAddedBeforeAFilterKeepsTheStoredOnes) {
   // A file of more than the page keeps: the count is checked and the file stays
   // whole.
   const QByteArray full = Start(160);
-  Form->Contacts().NewContactBut->click();
-  EXPECT_EQ(Form->Contacts().NewContactBut->text(), "New Contact");
+  NewContactBut(*Form)->click();
+  EXPECT_EQ(NewContactBut(*Form)->text(), "New Contact");
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Dialogs.Shown.last().Text, "Maximum of 150 Contacts reached!");
   EXPECT_EQ(ReadAll(Path()), full);
@@ -412,7 +414,7 @@ TEST_F(NoStoredFilterTest, AContactAddedBeforeAFilterKeepsTheStoredOnes) {
 TEST_F(NoStoredFilterTest, TheExportBeforeAFilterListsTheStoredContacts) {
   Start(2);
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->Contacts().BitBtn20->click();
+  BitBtn20(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008 Contacts successfully saved!"));
   const QByteArray exported = ReadAll(ResolvePath(Folder.Path() + "DIAGNOSTICS/CONTACTS.TXT"));

@@ -7,7 +7,6 @@
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "organiser/EventsPage.h"
 #include "worldtime/LocationPage.h"
 
 #include "app/CreationSteps.h"
@@ -24,6 +23,7 @@
 
 #include "app/TForm5.h"
 #include "printing/ReportsPage.h"
+#include "support/OrganiserPageControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,6 +36,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+
+using namespace EventsControls;
 
 // A home that keeps no daylight saving (the favourite Tokyo) shows "N/A" in every
 // rule box of the Location page and an inactive daylight saving in its caption.
@@ -406,7 +408,7 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     // The sunlight controls: minutes of the day, days since 1 January.
     EXPECT_EQ(Form->Sundial().sbtime->value(), 13 * 60 + 45);
     EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
-    EXPECT_EQ(Form->Events().TrackBar1->value(), -40);
+    EXPECT_EQ(TrackBar1(*Form)->value(), -40);
     EXPECT_EQ(Form->Moon().TrackBar3->value(), 25);
     EXPECT_EQ(Form->Astronomy().TrackBar4->value(), 60);
   }

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,7 +122,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
   EXPECT_EQ(Form->Help().Help526, nullptr);
   EXPECT_EQ(Form->About().AboutImg, nullptr);
-  EXPECT_EQ(Form->Contacts().ContactsListBox, nullptr);
+  EXPECT_EQ(Form->ContactsTabSheet->findChild<QListWidget *>("ContactsListBox"), nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
 
   // Shown with the window, a page made on its visit shows its controls, which

@@ -10,17 +10,19 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "creation/CreationFixture.h"
-#include "organiser/EventsPage.h"
 #include "ui/CatalogPage.h"
 
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTabWidget>
+
+using namespace EventsControls;
 
 namespace {
 
@@ -31,7 +33,7 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   for (const QLabel *image :
        {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
         form.About().AboutImg, form.Reports().PreviewImg, form.Moon().MoonPhaseImage,
-        form.Events().EventsImage, form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
+        EventsImage(form), form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   EXPECT_FALSE(form.Catalog().ShownPicture().isNull());
   EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());

@@ -10,8 +10,8 @@
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
-#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QCheckBox>
@@ -28,6 +28,8 @@
 #include <QToolButton>
 
 #include <functional>
+
+using namespace EventEditorControls;
 
 namespace {
 
@@ -159,12 +161,12 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_EQ(f.StarSignChoice, 7);
          EXPECT_EQ(f.Options().HoroscopeList->currentIndex(), 7);
-         ASSERT_EQ(f.EventEditor().SchemeBox->count(), 2);
-         EXPECT_EQ(f.EventEditor().SchemeBox->itemText(1).toStdString(), "Holidays");
+         ASSERT_EQ(SchemeBox(f)->count(), 2);
+         EXPECT_EQ(SchemeBox(f)->itemText(1).toStdString(), "Holidays");
        }},
       {"SchemeCountFromADamagedFileIsBounded",
        {{"Data\\SCHEMES.INI", "Location", "Scheme Count: ", "2000000000"}},
-       [](TForm1 &f) { EXPECT_EQ(f.EventEditor().SchemeBox->count(), 10); }},
+       [](TForm1 &f) { EXPECT_EQ(SchemeBox(f)->count(), 10); }},
       {"WebLinksAndSupportQuery",
        {{"news2008.ini", "Web", "Nasa", "https://example.org/nasa"},
         {"news2008.ini", "Web", "Query", "help@example.org"}},

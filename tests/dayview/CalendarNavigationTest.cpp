@@ -7,8 +7,8 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
+#include "support/OrganiserPageControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +24,8 @@
 #include <QToolTip>
 
 #include <cmath>
+
+using namespace EventsControls;
 
 namespace {
 
@@ -236,7 +238,7 @@ TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->Calendar().Label109->text().toStdString(), "\"Time is the wisest counsellor.\"");
   EXPECT_EQ(Form->Calendar().Label102->text().toStdString(), "Pericles");
-  EXPECT_EQ(Form->Events().UpDown5->value(), 2024);
+  EXPECT_EQ(UpDown5(*Form)->value(), 2024);
   EXPECT_EQ(Form->Calendar().UpDown10->value(), 3);
 
   Show(QDate(2024, 4, 10));

@@ -5,12 +5,12 @@
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventsPage.h"
 
 #include "calendar/MiniViewPage.h"
 #include "calendar/MonthGrid.h"
 #include "platform/SettingsFile.h"
 #include "printing/ReportsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
 #include "ui/MonthPictureCache.h"
@@ -22,6 +22,8 @@
 #include <QToolButton>
 
 #include <vector>
+
+using namespace EventsControls;
 
 namespace {
 
@@ -207,10 +209,10 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2016, 2, 29));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2016, 2, 29));
   EXPECT_EQ(Form->Calendar().UpDown7->value(), 2016);
-  EXPECT_EQ(Form->Events().UpDown5->value(), 2016);
+  EXPECT_EQ(UpDown5(*Form)->value(), 2016);
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2016);
   EXPECT_EQ(Form->Calendar().UpDown10->value(), 2);
-  EXPECT_EQ(Form->Events().Label195->text().toStdString(), "2016");
+  EXPECT_EQ(Label195(*Form)->text().toStdString(), "2016");
   EXPECT_EQ(Form->Calendar().DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
   EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Mo");
   EXPECT_EQ(Form->Calendar().WeekdayHeadings[6]->text().toStdString(), "Su");

@@ -4,13 +4,14 @@
 // the 51st tick is refused, schemes are made and switched, a failed save loses
 // nothing, and a random session of these steps keeps the list and the file in step.
 #include "calendar/CalendarPage.h"
-#include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
 
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
+#include "support/EventRowLabels.h"
+#include "support/OrganiserPageControls.h"
 #include "support/SessionSeed.h"
 
 #include <QCheckBox>
@@ -26,6 +27,9 @@
 
 #include <random>
 #include <string>
+
+using namespace EventEditorControls;
+using namespace EventsControls;
 
 namespace {
 QByteArray FileBytes(const QString &path) {
@@ -55,26 +59,25 @@ protected:
   }
 
   int Row(const QString &name) const {
-    for (int i = 0; i < Form->EventEditor().EventEditorListBox->count(); ++i)
-      if (Form->EventEditor().EventEditorListBox->item(i)->text() == name)
+    for (int i = 0; i < EventEditorListBox(*Form)->count(); ++i)
+      if (EventEditorListBox(*Form)->item(i)->text() == name)
         return i;
     return -1;
   }
   void Select(const QString &name) {
     const int row = Row(name);
     ASSERT_GE(row, 0) << name.toStdString();
-    Form->EventEditor().EventEditorListBox->setCurrentRow(row);
+    EventEditorListBox(*Form)->setCurrentRow(row);
   }
   void Tick(const QString &name, bool on) {
     const int row = Row(name);
     ASSERT_GE(row, 0) << name.toStdString();
-    Form->EventEditor().EventEditorListBox->item(row)->setCheckState(on ? Qt::Checked
-                                                                        : Qt::Unchecked);
+    EventEditorListBox(*Form)->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
   }
 
   // Fills the open dialog as a user would pick its lists.
   void Fill(const QString &name, int day, int weekday, int month, int category) {
-    TForm2 *d = Form->EventEditor().Form2;
+    TForm2 *d = Form->EventEditor().EventDialog();
     ASSERT_NE(d, nullptr);
     d->Event->setText(name);
     d->EventDay->setCurrentIndex(day);
@@ -91,8 +94,9 @@ protected:
   }
 
   bool EventsPageShows(const QString &name) const {
-    for (QLabel *label : Form->Events().EventRowNameLabels)
-      if (label && label->text() == name + QStringLiteral(": "))
+    for (int k = 0; k < kMaxActiveEvents; ++k)
+      if (const QLabel *label = EventRowLabel(*Form, k, 0);
+          label && label->text() == name + QStringLiteral(": "))
         return true;
     return false;
   }
@@ -135,27 +139,26 @@ QByteArray WithEntry(const QByteArray &shipped, const QStringList &fields) {
 } // namespace
 
 TEST_F(EventEditorTest, PageShowsTheSchemeWithCounterAndDetails) {
-  ASSERT_GT(Form->EventEditor().EventEditorListBox->count(), 0);
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), 0);
-  EXPECT_TRUE(Form->EventEditor().Label257->text().startsWith("Events: 45 of 200, Active: "))
-      << Form->EventEditor().Label257->text().toStdString();
-  EXPECT_TRUE(Form->EventEditor().Label257->text().endsWith(", No: 1 (On)") ||
-              Form->EventEditor().Label257->text().endsWith(", No: 1 (Off)"));
-  EXPECT_EQ(Form->EventEditor().Label207->text(), "2nd January (Scotland): 2nd  January");
+  ASSERT_GT(EventEditorListBox(*Form)->count(), 0);
+  EXPECT_EQ(EventEditorListBox(*Form)->currentRow(), 0);
+  EXPECT_TRUE(Label257(*Form)->text().startsWith("Events: 45 of 200, Active: "))
+      << Label257(*Form)->text().toStdString();
+  EXPECT_TRUE(Label257(*Form)->text().endsWith(", No: 1 (On)") ||
+              Label257(*Form)->text().endsWith(", No: 1 (Off)"));
+  EXPECT_EQ(Label207(*Form)->text(), "2nd January (Scotland): 2nd  January");
   // Computed events are red; the year's list carries category pictures.
   Select("Advent Sunday");
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentItem()->foreground().color(),
-            QColor(255, 0, 0));
-  EXPECT_EQ(Form->EventEditor().Label207->text(),
+  EXPECT_EQ(EventEditorListBox(*Form)->currentItem()->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(Label207(*Form)->text(),
             "Advent Sunday: QZ Calculated, Sunday occurring 4 weeks before Christmas Day ");
-  EXPECT_FALSE(Form->EventEditor().EditEventButton->isEnabled());
-  ASSERT_GT(Form->EventEditor().CopyEventListBox->count(), 0);
-  EXPECT_FALSE(Form->EventEditor().CopyEventListBox->item(0)->icon().isNull());
+  EXPECT_FALSE(EditEventButton(*Form)->isEnabled());
+  ASSERT_GT(CopyEventListBox(*Form)->count(), 0);
+  EXPECT_FALSE(CopyEventListBox(*Form)->item(0)->icon().isNull());
 }
 
 TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   Form->EventEditor().NewEventButtonClick();
-  TForm2 *dialog = Form->EventEditor().Form2;
+  TForm2 *dialog = Form->EventEditor().EventDialog();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->windowTitle(), "Create New Event");
@@ -170,8 +173,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   EXPECT_EQ(FileBytes(Scheme(1)), WithEntry(Base, dentist));
   // Stored inactive: not ticked, not on the day view.
   ASSERT_GE(Row("Dentist"), 0);
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->item(Row("Dentist"))->checkState(),
-            Qt::Unchecked);
+  EXPECT_EQ(EventEditorListBox(*Form)->item(Row("Dentist"))->checkState(), Qt::Unchecked);
 
   Tick("Dentist", true);
   ShowDate(QDate(2024, 3, 14));
@@ -209,7 +211,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
 
   // Delete: asked first; No keeps it, Yes removes it and the shipped file is back.
   Select("Dentist (check-up)");
-  const int row = Form->EventEditor().EventEditorListBox->currentRow();
+  const int row = EventEditorListBox(*Form)->currentRow();
   Dialogs.Answer(TMsgResult::No);
   Form->EventEditor().DeleteEventButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
@@ -219,7 +221,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   Dialogs.Answer(TMsgResult::Yes);
   Form->EventEditor().DeleteEventButtonClick();
   EXPECT_LT(Row("Dentist (check-up)"), 0);
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), row);
+  EXPECT_EQ(EventEditorListBox(*Form)->currentRow(), row);
   EXPECT_EQ(FileBytes(Scheme(1)), Base);
   ShowDate(QDate(2024, 3, 15));
   EXPECT_FALSE(Form->Calendar().Label374->text().contains("Dentist"));
@@ -231,30 +233,30 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
 TEST_F(EventEditorTest, TheSavedEventIsSelectedAndDescribed) {
   Form->EventEditor().NewEventButtonClick();
   Fill("Aardvark Day", 14, 7, 2, 9);
-  Form->EventEditor().Form2->SaveButtonClick();
+  Form->EventEditor().EventDialog()->SaveButtonClick();
   ASSERT_GE(Row("Aardvark Day"), 0);
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), Row("Aardvark Day"));
-  EXPECT_TRUE(Form->EventEditor().Label207->text().startsWith("Aardvark Day: "))
-      << Form->EventEditor().Label207->text().toStdString();
-  EXPECT_TRUE(Form->EventEditor().Label257->text().contains("(Off)"));
-  EXPECT_TRUE(Form->EventEditor().Label257->text().contains("Tick it to show it on its days."))
-      << Form->EventEditor().Label257->text().toStdString();
+  EXPECT_EQ(EventEditorListBox(*Form)->currentRow(), Row("Aardvark Day"));
+  EXPECT_TRUE(Label207(*Form)->text().startsWith("Aardvark Day: "))
+      << Label207(*Form)->text().toStdString();
+  EXPECT_TRUE(Label257(*Form)->text().contains("(Off)"));
+  EXPECT_TRUE(Label257(*Form)->text().contains("Tick it to show it on its days."))
+      << Label257(*Form)->text().toStdString();
 
   // An edit keeps its event selected too, and a ticked one needs no note.
   Tick("Aardvark Day", true);
   Select("Aardvark Day");
   Form->EventEditor().EditEventButtonClick();
-  Form->EventEditor().Form2->Event->setText("Zebra Day");
-  Form->EventEditor().Form2->SaveButtonClick();
+  Form->EventEditor().EventDialog()->Event->setText("Zebra Day");
+  Form->EventEditor().EventDialog()->SaveButtonClick();
   ASSERT_GE(Row("Zebra Day"), 0);
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->currentRow(), Row("Zebra Day"));
-  EXPECT_TRUE(Form->EventEditor().Label207->text().startsWith("Zebra Day: "));
-  EXPECT_FALSE(Form->EventEditor().Label257->text().contains("Tick it"));
+  EXPECT_EQ(EventEditorListBox(*Form)->currentRow(), Row("Zebra Day"));
+  EXPECT_TRUE(Label207(*Form)->text().startsWith("Zebra Day: "));
+  EXPECT_FALSE(Label257(*Form)->text().contains("Tick it"));
 }
 
 TEST_F(EventEditorTest, RefusalsKeepTheDialogAndTheFile) {
   Form->EventEditor().NewEventButtonClick();
-  TForm2 *dialog = Form->EventEditor().Form2;
+  TForm2 *dialog = Form->EventEditor().EventDialog();
   const struct {
     const char *Name;
     int Day, Weekday, Month;
@@ -282,7 +284,7 @@ TEST_F(EventEditorTest, RefusalsKeepTheDialogAndTheFile) {
 TEST_F(EventEditorTest, ComputedEventsAreProtected) {
   Select("Advent Sunday");
   Form->EventEditor().EditEventButtonClick();
-  EXPECT_FALSE(Form->EventEditor().Form2->isVisible());
+  EXPECT_FALSE(Form->EventEditor().EventDialog()->isVisible());
   Form->EventEditor().DeleteEventButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "You cannot delete an Veltrano calculated event!");
@@ -309,16 +311,15 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   }
   table.Count = 51;
   ASSERT_TRUE(WriteEventSchemeFile(Scheme(2), table));
-  Form->EventEditor().SchemeBox->setCurrentIndex(1);
+  SchemeBox(*Form)->setCurrentIndex(1);
   Form->EventEditor().SchemeBoxChange();
-  EXPECT_EQ(Form->Events().EventLabel100->text(), "Scheme: U.S.A.");
+  EXPECT_EQ(EventLabel100(*Form)->text(), "Scheme: U.S.A.");
   EXPECT_EQ(Form->ActiveEvents.ActiveCount, 50);
   const QByteArray before = FileBytes(Scheme(2));
   Tick("Event 51", true);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Maximum of 50 active events! Please deselect one first");
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->item(Row("Event 51"))->checkState(),
-            Qt::Unchecked);
+  EXPECT_EQ(EventEditorListBox(*Form)->item(Row("Event 51"))->checkState(), Qt::Unchecked);
   EXPECT_EQ(FileBytes(Scheme(2)), before);
   // Unticking always works, and then the 51st may be ticked.
   Tick("Event 01", false);
@@ -328,9 +329,9 @@ TEST_F(EventEditorTest, TheFiftyFirstTickIsRefused) {
   EXPECT_EQ(Form->EventTable.Slots[51][efActive], "True");
 
   // And back to the first scheme, which is as it was.
-  Form->EventEditor().SchemeBox->setCurrentIndex(0);
+  SchemeBox(*Form)->setCurrentIndex(0);
   Form->EventEditor().SchemeBoxChange();
-  EXPECT_EQ(Form->Events().EventLabel100->text(), "Scheme: Great Britain");
+  EXPECT_EQ(EventLabel100(*Form)->text(), "Scheme: Great Britain");
   EXPECT_EQ(Form->EventTable.Count, 45);
   EXPECT_EQ(FileBytes(Scheme(1)), Shipped);
 }
@@ -350,7 +351,7 @@ TEST_F(EventEditorTest, NewSchemeCopiesTheCurrentOneAndRefusesDuplicates) {
   EXPECT_EQ(Dialogs.Asked.last(), "New Event Scheme|Scheme Name");
   EXPECT_EQ(Form->SchemeCount, 7);
   EXPECT_EQ(Form->SchemeChosen, 7);
-  EXPECT_EQ(Form->EventEditor().SchemeBox->currentText(), "Family");
+  EXPECT_EQ(SchemeBox(*Form)->currentText(), "Family");
   // A copy of the current scheme, its seasons under their stored names.
   TEventTable copy = Form->EventTable;
   RestoreSeasonNames(copy);
@@ -372,17 +373,17 @@ TEST_F(EventEditorTest, FailedSaveKeepsTheDialogAndTheTable) {
   // The scheme file cannot be replaced: a folder stands in its place.
   ASSERT_TRUE(QFile::remove(Scheme(1)));
   ASSERT_TRUE(QDir().mkdir(Scheme(1)));
-  Form->EventEditor().Form2->SaveButtonClick();
+  Form->EventEditor().EventDialog()->SaveButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("Scheme601.TXT"));
-  EXPECT_TRUE(Form->EventEditor().Form2->isVisible());
-  EXPECT_EQ(Form->EventEditor().Form2->Event->text(), "Dentist");
+  EXPECT_TRUE(Form->EventEditor().EventDialog()->isVisible());
+  EXPECT_EQ(Form->EventEditor().EventDialog()->Event->text(), "Dentist");
   EXPECT_EQ(Form->EventTable.Count, 45);
   // Once the file can be written again the same save goes through.
   ASSERT_TRUE(QDir().rmdir(Scheme(1)));
   ASSERT_TRUE(QFile(Scheme(1)).open(QIODevice::WriteOnly));
-  Form->EventEditor().Form2->SaveButtonClick();
+  Form->EventEditor().EventDialog()->SaveButtonClick();
   EXPECT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Form->EventTable.Count, 46);
 }
@@ -400,17 +401,17 @@ TEST_F(EventEditorTest, HostileSchemeShowsWhatItCanAndWarnsOnce) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(bytes);
   file.close();
-  Form->EventEditor().SchemeBox->setCurrentIndex(2);
+  SchemeBox(*Form)->setCurrentIndex(2);
   Form->EventEditor().SchemeBoxChange();
   EXPECT_EQ(Form->EventTable.Count, 60);
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->count(), 60);
+  EXPECT_EQ(EventEditorListBox(*Form)->count(), 60);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
   Select("Event 9");
   Form->EventEditor().EditEventButtonClick();
-  Form->EventEditor().SchemeBox->setCurrentIndex(0);
+  SchemeBox(*Form)->setCurrentIndex(0);
   Form->EventEditor().SchemeBoxChange();
-  Form->EventEditor().SchemeBox->setCurrentIndex(2);
+  SchemeBox(*Form)->setCurrentIndex(2);
   Form->EventEditor().SchemeBoxChange();
   EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
@@ -427,11 +428,10 @@ TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
   SCOPED_TRACE(SessionSeedTrace(seed));
   std::mt19937 random(seed);
   const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
-  TEventEditorPage &page = Form->EventEditor();
   QStringList trail;
   int made = 0;
   for (int step = 1; step <= 60; ++step) {
-    const int rows = page.EventEditorListBox->count();
+    const int rows = EventEditorListBox(*Form)->count();
     const qsizetype told = Dialogs.Shown.size();
     // What the step must leave in the table: a tick's event and its state (unless
     // the user was told why not), the count after a new event or a deletion.
@@ -442,13 +442,13 @@ TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
       if (rows > 0) {
         const int row = pick(rows);
         trail << QStringLiteral("select %1").arg(row);
-        page.EventEditorListBox->setCurrentRow(row);
+        EventEditorListBox(*Form)->setCurrentRow(row);
       }
       break;
     case 1:
       if (rows > 0) {
         const int row = pick(rows);
-        QListWidgetItem *item = page.EventEditorListBox->item(row);
+        QListWidgetItem *item = EventEditorListBox(*Form)->item(row);
         const bool on = item->checkState() != Qt::Checked;
         trail << QStringLiteral("%1 %2").arg(on ? "tick" : "untick").arg(row);
         tickedRow = row;
@@ -458,25 +458,25 @@ TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
       break;
     case 2:
       trail << QStringLiteral("sort by date");
-      page.SortByDateButton->click();
+      SortByDateButton(*Form)->click();
       break;
     case 3:
       trail << QStringLiteral("sort by name");
-      page.SortByNameButton->click();
+      SortByNameButton(*Form)->click();
       break;
     case 4: {
       const QString name = QStringLiteral("Session %1").arg(++made);
       trail << QStringLiteral("new ") + name;
-      page.NewEventButton->click();
+      NewEventButton(*Form)->click();
       Fill(name, 1 + pick(28), 7, pick(12), pick(20));
-      page.Form2->SaveButton->click();
+      Form->EventEditor().EventDialog()->SaveButton->click();
       ++expectedCount;
       break;
     }
     case 5:
       if (rows > 0) {
         const int row = pick(rows);
-        page.EventEditorListBox->setCurrentRow(row);
+        EventEditorListBox(*Form)->setCurrentRow(row);
         const bool yes = pick(2) == 0;
         trail << QStringLiteral("delete %1 %2").arg(row).arg(yes ? "yes" : "no");
         // A computed event is refused without a question.
@@ -484,7 +484,7 @@ TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
           Dialogs.Answer(yes ? TMsgResult::Yes : TMsgResult::No);
           expectedCount -= yes;
         }
-        page.DeleteEventButton->click();
+        DeleteEventButton(*Form)->click();
       }
       break;
     case 6:
@@ -497,8 +497,8 @@ TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
     default: {
       const int slot = pick(2);
       trail << QStringLiteral("scheme %1").arg(slot + 1);
-      page.SchemeBox->setCurrentIndex(slot);
-      page.SchemeBoxChange();
+      SchemeBox(*Form)->setCurrentIndex(slot);
+      Form->EventEditor().SchemeBoxChange();
       expectedCount = -1;
       break;
     }
@@ -515,9 +515,9 @@ TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
                 tickedOn ? QStringLiteral("True") : QStringLiteral("False"))
           << where;
     }
-    ASSERT_EQ(page.EventEditorListBox->count(), table.Count) << where;
+    ASSERT_EQ(EventEditorListBox(*Form)->count(), table.Count) << where;
     for (int i = 0; i < table.Count; ++i)
-      ASSERT_EQ(page.EventEditorListBox->item(i)->checkState() == Qt::Checked,
+      ASSERT_EQ(EventEditorListBox(*Form)->item(i)->checkState() == Qt::Checked,
                 table.Slots[i + 1][efActive] == QStringLiteral("True"))
           << where << ", row " << i;
     TSchemeFileReader reader;
@@ -528,16 +528,16 @@ TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
       for (int field : {efDay, efWeekday, efMonth, efActive, efComputed, efCategory})
         ASSERT_EQ(disk.Entries[i][field], table.Slots[i][field])
             << where << ", event " << i << ", field " << field;
-    const int row = page.EventEditorListBox->currentRow();
+    const int row = EventEditorListBox(*Form)->currentRow();
     if (row >= 0) {
       const TEventEntry &entry = table.Slots[row + 1];
-      ASSERT_EQ(page.Label207->text(), EventEditorDetailsText(entry)) << where;
+      ASSERT_EQ(Label207(*Form)->text(), EventEditorDetailsText(entry)) << where;
       const QString counter =
           EventEditorCounterText(Form->ActiveEvents.ActiveCount, Form->ActiveEvents.InactiveCount,
                                  row, entry[efActive] == QStringLiteral("True"));
-      ASSERT_TRUE(page.Label257->text().startsWith(counter))
+      ASSERT_TRUE(Label257(*Form)->text().startsWith(counter))
           << where << "\n"
-          << page.Label257->text().toStdString() << "\n"
+          << Label257(*Form)->text().toStdString() << "\n"
           << counter.toStdString();
     }
   }

@@ -7,7 +7,6 @@
 #include "calendar/DateTexts.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "organiser/Saints.h"
 #include "platform/Clock.h"
@@ -17,6 +16,8 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "printing/ReportsPage.h"
+#include "support/EventRowLabels.h"
+#include "support/OrganiserPageControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -32,6 +33,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace EventEditorControls;
+using namespace EventsControls;
 
 namespace {
 // One entry as eleven field lines and the empty line after it.
@@ -174,7 +178,7 @@ TEST_F(EventsWindowTest, ReadEventsAndEventDisplay2FillTheDayViewAndTheEventsPag
 
   // The Event Editor lists: every stored event, ticked when active, computed ones
   // marked; the year's events with their dates in stored order.
-  const QListWidget *editor = Form->EventEditor().EventEditorListBox;
+  const QListWidget *editor = EventEditorListBox(*Form);
   ASSERT_EQ(editor->count(), 8);
   EXPECT_EQ(editor->item(3)->text(), "Mothering Sunday");
   EXPECT_EQ(editor->item(3)->checkState(), Qt::Unchecked);
@@ -184,7 +188,7 @@ TEST_F(EventsWindowTest, ReadEventsAndEventDisplay2FillTheDayViewAndTheEventsPag
   // The stored name of the season entry; its built name is in the table only.
   EXPECT_EQ(editor->item(5)->text(), "Spring Begins");
   EXPECT_TRUE(Form->EventTable.Slots[6][efName].startsWith("Spring Begins ("));
-  const QStringList year = Items(Form->EventEditor().CopyEventListBox);
+  const QStringList year = Items(CopyEventListBox(*Form));
   ASSERT_EQ(year.size(), 5);
   EXPECT_EQ(year[0], "Christmas Day: " + Day(2) + " 25 " + Month(12) + ", 2024");
   EXPECT_EQ(year[2], "Leap Day: " + Day(3) + " 29 " + Month(2) + ", 2024");
@@ -208,19 +212,19 @@ TEST_F(EventsWindowTest, SortOrdersOfTheEventEditorList) {
   Form->SortByDateButtonClick();
   EXPECT_FALSE(Form->EventsSortByName);
   const QString may = " 05 " + Month(5) + ", 2024";
-  EXPECT_EQ(Items(Form->EventEditor().CopyEventListBox),
+  EXPECT_EQ(Items(CopyEventListBox(*Form)),
             QStringList({"New Year: " + Day(0) + " 01 " + Month(1) + ", 2024",
                          "Art: " + Day(6) + may, "Zoo: " + Day(6) + may}));
   Form->SortByNameButtonClick();
   EXPECT_TRUE(Form->EventsSortByName);
-  const QStringList byName = Items(Form->EventEditor().CopyEventListBox);
+  const QStringList byName = Items(CopyEventListBox(*Form));
   EXPECT_EQ(byName, QStringList({"Art: " + Day(6) + may,
                                  "New Year: " + Day(0) + " 01 " + Month(1) + ", 2024",
                                  "Zoo: " + Day(6) + may}));
   // A later refresh keeps the order chosen last.
   Show(2024, 8, 1);
   Form->ApplyEventsRefreshRule();
-  EXPECT_EQ(Items(Form->EventEditor().CopyEventListBox), byName);
+  EXPECT_EQ(Items(CopyEventListBox(*Form)), byName);
   // The Events page rows stay in date order whatever the list's order.
   EXPECT_EQ(Text("Label85"), "New Year: ");
 }
@@ -251,7 +255,7 @@ TEST_F(EventsWindowTest, StartUpReadsTheChosenSchemeAndFallsBackToTheFirst) {
   EXPECT_EQ(Form->SchemeChosen, 1);
   EXPECT_TRUE(Form->EventTable.SchemeFile.endsWith("Data\\Scheme601.TXT"));
   EXPECT_EQ(Form->EventTable.Count, 8);
-  EXPECT_EQ(Form->EventEditor().EventEditorListBox->count(), 8);
+  EXPECT_EQ(EventEditorListBox(*Form)->count(), 8);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -367,16 +371,16 @@ TEST_F(EventsWindowTest, FailedWriteIsReportedAndTheEventsStay) {
 TEST_F(EventsWindowTest, RightClickResetsTheYear) {
   WriteFixtureScheme();
   Show(2031, 6, 15);
-  Form->Events().UpDown5->setValue(2031);
+  UpDown5(*Form)->setValue(2031);
   Clock.Set(QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
   QMouseEvent left(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Events().EventsImage, &left);
-  EXPECT_EQ(Form->Events().UpDown5->value(), 2031);
+  QApplication::sendEvent(EventsImage(*Form), &left);
+  EXPECT_EQ(UpDown5(*Form)->value(), 2031);
   QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Events().EventsImage, &right);
-  EXPECT_EQ(Form->Events().UpDown5->value(), 2024);
+  QApplication::sendEvent(EventsImage(*Form), &right);
+  EXPECT_EQ(UpDown5(*Form)->value(), 2024);
   EXPECT_EQ(Form->ShownYear, 2024);
   EXPECT_EQ(Text("Label195"), "2024");
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 5, 1));
@@ -384,7 +388,7 @@ TEST_F(EventsWindowTest, RightClickResetsTheYear) {
 }
 
 TEST_F(EventsWindowTest, BrightnessSlider) {
-  Form->Events().TrackBar1->setValue(-20);
+  TrackBar1(*Form)->setValue(-20);
   EXPECT_EQ(Text("fxLabel15"), "[-20]");
   EXPECT_EQ(Form->EventsBrightness, -20);
 }
@@ -429,11 +433,11 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
     Form->Calendar().DateTimePicker1->setDate(QDate(2008, 2, 29));
   }
   {
-    const QSignalBlocker block(Form->Events().UpDown5);
-    Form->Events().UpDown5->setValue(2008);
+    const QSignalBlocker block(UpDown5(*Form));
+    UpDown5(*Form)->setValue(2008);
   }
   try {
-    Form->Events().UpDown5->stepBy(1); // the up arrow
+    UpDown5(*Form)->stepBy(1); // the up arrow
   } catch (const EProcessEnded &) {
     FAIL() << (Dialogs.Shown.isEmpty() ? std::string() : Dialogs.Shown.last().Text.toStdString());
   }
@@ -446,11 +450,11 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   // The events of 2009 in the rows: the first shipped event of the year.
   bool easter = false;
   for (int k = 0; k < kMaxActiveEvents; ++k)
-    if (Form->Events().EventRowNameLabels[k]->text() == "Easter Sunday: ")
-      easter = Form->Events().EventRowDateLabels[k]->text() == "12 " + Month(4);
+    if (EventRowLabel(*Form, k, 0)->text() == "Easter Sunday: ")
+      easter = EventRowLabel(*Form, k, 2)->text() == "12 " + Month(4);
   EXPECT_TRUE(easter);
   // Setting the value from code is no user's change.
-  Form->Events().UpDown5->setValue(2020);
+  UpDown5(*Form)->setValue(2020);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
 }
 
@@ -525,20 +529,19 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
 
 TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
   for (int k = 0; k < kMaxActiveEvents; ++k)
-    Form->Events().EventRowDateLabels[k]->setText("stale");
+    EventRowLabel(*Form, k, 2)->setText("stale");
   Form->Calendar().DateTimePicker1->setDate(QDate(2009, 2, 10));
   Form->DateTimePicker1Change();
   bool easter = false, stale = false;
   for (int k = 0; k < kMaxActiveEvents; ++k) {
-    stale = stale || Form->Events().EventRowDateLabels[k]->text() == "stale";
-    if (Form->Events().EventRowNameLabels[k]->text() == "Easter Sunday: ")
-      easter = Form->Events().EventRowDateLabels[k]->text() == "12 " + Month(4);
+    stale = stale || EventRowLabel(*Form, k, 2)->text() == "stale";
+    if (EventRowLabel(*Form, k, 0)->text() == "Easter Sunday: ")
+      easter = EventRowLabel(*Form, k, 2)->text() == "12 " + Month(4);
   }
   EXPECT_FALSE(stale);
   EXPECT_TRUE(easter); // 2009's Easter, not that of the year before
   // The Event Editor's lists give each entry whole as its tip.
-  for (const QListWidget *list :
-       {Form->EventEditor().CopyEventListBox, Form->EventEditor().EventEditorListBox}) {
+  for (const QListWidget *list : {CopyEventListBox(*Form), EventEditorListBox(*Form)}) {
     ASSERT_GT(list->count(), 0);
     for (int i = 0; i < list->count(); ++i)
       EXPECT_EQ(list->item(i)->toolTip(), list->item(i)->text());

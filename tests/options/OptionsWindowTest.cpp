@@ -9,7 +9,6 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
-#include "organiser/EventsPage.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/KeyStore.h"
@@ -38,6 +37,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "support/OrganiserPageControls.h"
 #include "support/TestFiles.h"
 #include "support/WindowFixture.h"
 #include "tools/ToolMenus.h"
@@ -45,6 +45,8 @@
 #include <memory>
 #include <random>
 #include <string>
+
+using namespace EventsControls;
 
 namespace {
 
@@ -339,12 +341,10 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_FALSE(Form->Sundial().ToolButton44->isChecked());
 
   Form->Options().CheckBox11->setChecked(true);
-  for (QLabel *label :
-       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
   Form->Options().CheckBox11->setChecked(false);
-  for (QLabel *label :
-       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
 
   Form->Options().OnTopCheckBox->setChecked(true);
@@ -430,8 +430,7 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
           << (page.*c.Box)->text().toStdString() << " at " << where;
     ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), Form->AlwaysOnTop) << where;
     ASSERT_EQ(Form->Sundial().ToolButton44->isChecked(), Form->EnlargedSundial) << where;
-    for (QLabel *label :
-         {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+    for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
       ASSERT_EQ(label->isHidden(), !Form->ShowBrightnessControls) << where;
     ASSERT_EQ(page.CheckBox1->isChecked(), Form->HideDesktopIcons) << where;
     ASSERT_EQ(Form->ToolMenus().HideDesktopIcons2->text(),

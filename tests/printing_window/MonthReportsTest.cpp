@@ -6,9 +6,8 @@
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventEditorPage.h"
-#include "organiser/EventsPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
+#include "support/OrganiserPageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QDateEdit>
@@ -16,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using namespace EventEditorControls;
+using namespace EventsControls;
 
 namespace {
 
@@ -125,7 +127,7 @@ TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
   Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 2));
   Form->DateTimePicker1Change();
   ASSERT_EQ(Form->PrintDayGrid[4].DayText.trimmed(), QStringLiteral("1"));
-  const QString scheme = Form->SchemeNames.value(Form->EventEditor().SchemeBox->currentIndex());
+  const QString scheme = Form->SchemeNames.value(SchemeBox(*Form)->currentIndex());
   ASSERT_FALSE(scheme.isEmpty());
   struct Case {
     const char *button, *file;
@@ -195,7 +197,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   ShownBefore = Dialogs.Shown.size();
   Form->Calendar().DateTimePicker1->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
-  ASSERT_EQ(Form->Events().UpDown5->value(), 2005);
+  ASSERT_EQ(UpDown5(*Form)->value(), 2005);
   struct Case {
     const char *button;
     bool at360;

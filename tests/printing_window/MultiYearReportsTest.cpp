@@ -3,8 +3,7 @@
 // (the events table and scheme, the month picture, the planner's controls).
 #include "ReportWindowFixture.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventEditorPage.h"
-#include "organiser/EventsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -15,6 +14,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using namespace EventEditorControls;
+using namespace EventsControls;
 
 namespace {
 
@@ -109,8 +111,8 @@ TEST_F(MultiYearReportsTest, YearWithEventsReadsTheTableAndScheme) {
                                    32,
                                    12,
                                    0};
-  ASSERT_GT(Form->EventEditor().SchemeBox->count(), 0);
-  Form->EventEditor().SchemeBox->setCurrentIndex(0);
+  ASSERT_GT(SchemeBox(*Form)->count(), 0);
+  SchemeBox(*Form)->setCurrentIndex(0);
   const QString scheme = Form->SchemeNames.value(0);
   Choose("SpeedButton12");
   Form->Reports().SpeedButton37->click();
@@ -189,7 +191,7 @@ TEST_F(MultiYearReportsTest, PlannerReadsItsControlsOnce) {
   EXPECT_EQ(Form->Reports().ReportStyleFlag, 0);
   EXPECT_FALSE(PageHas(QStringLiteral("brush=C0C0C0")));
   // The first year is the Events page's, not the calendar's.
-  Form->Events().UpDown5->setValue(2031);
+  UpDown5(*Form)->setValue(2031);
   Form->ShownYear = 2024;
   Form->Reports().ViewPlanner();
   EXPECT_TRUE(PageHas(QStringLiteral("\"Planner 2031\"")));
@@ -201,7 +203,7 @@ TEST_F(MultiYearReportsTest, PlannerPagesWithOneSevenAndTwelveMonths) {
   QTemporaryDir dir;
   TPdfPrinters printers(dir.path());
   Choose("SpeedButton66");
-  Form->Events().UpDown5->setValue(2024);
+  UpDown5(*Form)->setValue(2024);
   Form->Reports().ComboBox2->setCurrentIndex(0);
   struct Case {
     int dpi, months;
@@ -252,7 +254,7 @@ TEST_F(MultiYearReportsTest, ThePreviewWindowShowsThePages) {
   // The real preview window over each page: its page painted with ink on it.
   OpenPreviewWindows();
   Form->ShownYear = 2024;
-  Form->Events().UpDown5->setValue(2024);
+  UpDown5(*Form)->setValue(2024);
   for (const char *button : {"SpeedButton66", "SpeedButton11", "SpeedButton63"}) {
     PreviewName = QString::fromLatin1(button);
     Choose(button);

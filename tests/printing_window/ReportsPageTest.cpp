@@ -5,7 +5,7 @@
 #include "app/OptionsPage.h"
 #include "app/SettingsCatalogue.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QCheckBox>
@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using namespace EventsControls;
 
 namespace {
 
@@ -185,7 +187,7 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
     Form->Reports().ReportYearEdit->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;
     EXPECT_EQ(Form->Calendar().DateTimePicker1->date().year(), c.want) << c.text;
-    EXPECT_EQ(Form->Events().UpDown5->value(), c.want) << c.text;
+    EXPECT_EQ(UpDown5(*Form)->value(), c.want) << c.text;
     const QString tip = Form->Reports().ReportYearEdit->toolTip();
     EXPECT_EQ(!tip.isEmpty(), c.refused) << c.text;
     if (c.refused && *c.text && QByteArray(c.text) != "abc") {
@@ -202,7 +204,7 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
   EXPECT_EQ(Form->Reports().ReportYearEdit->text(), QStringLiteral("2030"));
   Form->Reports().UpDown12->setValue(2031);
   EXPECT_EQ(Form->ShownYear, 2031);
-  EXPECT_EQ(Form->Events().UpDown5->value(), 2031);
+  EXPECT_EQ(UpDown5(*Form)->value(), 2031);
   EXPECT_EQ(Form->Reports().ReportYearEdit->text(), QStringLiteral("2031"));
   // "Starts" = March with Shift held selects "10" months.
   Keys.Held = Qt::ShiftModifier;

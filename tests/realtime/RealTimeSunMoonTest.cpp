@@ -4,7 +4,6 @@
 // reference tables of tests/data/, to the minute or two.
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventsPage.h"
 #include "timer/TimerFixture.h"
 
 #include "astronomy/AstronomyPage.h"
@@ -13,6 +12,7 @@
 #include "calendar/MiniViewPage.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
+#include "support/OrganiserPageControls.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -21,6 +21,8 @@
 #include <QTabWidget>
 
 #include <cmath>
+
+using namespace EventsControls;
 
 namespace {
 
@@ -190,7 +192,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   // Today's count on its four pages, the Moon's age and phases, the clocks.
   const QString count = "Week: 9, Days Gone: 62, Days Left: 304; Star Sign: Pisces";
   for (QLabel *label : {Form->Astronomy().AstroLabel20, Form->Calendar().Label490,
-                        Form->Events().EventLabel194, Form->Moon().MoonLabel197})
+                        EventLabel194(*Form), Form->Moon().MoonLabel197})
     EXPECT_EQ(label->text(), count) << label->objectName().toStdString();
   // New moon of 9 February 2024 at 22:59 UT.
   EXPECT_TRUE(Matches(Form->Astronomy().AstroLabel644->text(),

@@ -7,11 +7,13 @@
 #include "calendar/MiniViewPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
-#include "organiser/EventsPage.h"
+#include "support/OrganiserPageControls.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QToolButton>
+
+using namespace EventsControls;
 
 namespace {
 const QDate kSaturday(2024, 3, 2);
@@ -29,21 +31,21 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
   TickAt(10, 0, 58);
   EXPECT_FALSE(Form->ForceRefresh);
   EXPECT_EQ(Form->Calendar().Label489->text(), "Saturday, 2 March 2024 at 10:00:58");
-  EXPECT_EQ(Form->Events().EventLabel193->text(), "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(EventLabel193(*Form)->text(), "Saturday, 2 March 2024 at 10:00");
 
   TickAt(10, 0, 59);
   EXPECT_EQ(Form->Calendar().Label489->text(), "Saturday, 2 March 2024 at 10:00:59");
   EXPECT_EQ(Form->Options().Label70->text(), "Saturday, 2 March 2024 ");
-  EXPECT_EQ(Form->Events().EventLabel193->text(), "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(EventLabel193(*Form)->text(), "Saturday, 2 March 2024 at 10:00");
 
   TickAt(10, 1, 0);
-  EXPECT_EQ(Form->Events().EventLabel193->text(), "Saturday, 2 March 2024 at 10:01");
+  EXPECT_EQ(EventLabel193(*Form)->text(), "Saturday, 2 March 2024 at 10:01");
   EXPECT_EQ(Form->Moon().MoonLabel196->text(), "Saturday, 2 March 2024 at 10:01");
 
   // A busy second that skips second 0 still renews the minute texts.
   TickAt(10, 1, 59);
   TickAt(10, 2, 1);
-  EXPECT_EQ(Form->Events().EventLabel193->text(), "Saturday, 2 March 2024 at 10:02");
+  EXPECT_EQ(EventLabel193(*Form)->text(), "Saturday, 2 March 2024 at 10:02");
 
   // The Mini-View's clock with the day count, and the am/pm clock.
   EXPECT_EQ(Form->MiniView().Label447->text(), "Sat, 2 Mar, 2024 at 10:02:01, Day: 62-304");
@@ -80,7 +82,7 @@ TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kSunday);
   EXPECT_EQ(Form->TodayDay, 3);
   EXPECT_EQ(Form->Calendar().Label489->text(), "Sunday, 3 March 2024 at 00:00:00");
-  EXPECT_EQ(Form->Events().EventLabel193->text(), "Sunday, 3 March 2024 at 00:00");
+  EXPECT_EQ(EventLabel193(*Form)->text(), "Sunday, 3 March 2024 at 00:00");
   EXPECT_FALSE(Form->ForceRefresh);
   EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSunday, 0, 0, 0)));
   // A new day in a year the diary covers keeps the diary on show.

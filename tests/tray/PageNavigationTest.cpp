@@ -5,13 +5,13 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventsPage.h"
 
 #include "app/WindowPlacement.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "platform/KeyState.h"
+#include "support/OrganiserPageControls.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -20,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+using namespace EventsControls;
 
 namespace {
 
@@ -121,11 +123,11 @@ TEST_F(Navigation, CodeSettingThePageRunsNoChangeSteps) {
   Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
   Settle();
   Form->CalendarMode = 1;
-  Form->Events().TrackBar1->show();
+  TrackBar1(*Form)->show();
   Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
   Settle();
   EXPECT_EQ(Form->CalendarMode, 1);
-  EXPECT_FALSE(Form->Events().TrackBar1->isHidden());
+  EXPECT_FALSE(TrackBar1(*Form)->isHidden());
   // The show handler ran all the same.
   EXPECT_TRUE(Form->TabHighlighted(TForm1::RSSPage));
 }
@@ -141,13 +143,11 @@ TEST_F(Navigation, EveryShowHandlerButRssAndPlanetsEndsTheJulianView) {
 }
 
 TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
-  for (QSlider *slider :
-       {Form->Events().TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
+  for (QSlider *slider : {TrackBar1(*Form), Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
     slider->show();
   ClickTab(TForm1::MoonPage);
   ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
-  for (QSlider *slider :
-       {Form->Events().TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
+  for (QSlider *slider : {TrackBar1(*Form), Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
     EXPECT_TRUE(slider->isHidden());
 }
 

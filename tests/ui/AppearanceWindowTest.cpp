@@ -7,7 +7,6 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
-#include "organiser/EventsPage.h"
 #include "support/WindowFixture.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
@@ -16,6 +15,7 @@
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "tools/SystemServices.h"
 #include "ui/Brightness.h"
 #include "ui/CalendarSchemes.h"
@@ -48,6 +48,9 @@
 
 #include <functional>
 #include <vector>
+
+using namespace ContactsControls;
+using namespace EventsControls;
 
 namespace {
 
@@ -579,7 +582,7 @@ protected:
 TEST_F(PictureWindow, ANewEventsPictureShowsWithTheSliderBrightness) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  f.Events().TrackBar1->setValue(30);
+  TrackBar1(f)->setValue(30);
   const QString file = Shipped("Backgrounds/Sea3.JPG");
   Dialogs.AnswerOpen(file);
   f.Thumbnail2Click();
@@ -589,9 +592,9 @@ TEST_F(PictureWindow, ANewEventsPictureShowsWithTheSliderBrightness) {
   EXPECT_EQ(f.EventsPictureFile, file);
   const QImage picture = Read(file);
   EXPECT_EQ(f.EventsBaseBitmap, picture);
-  EXPECT_EQ(Shown(f.Events().EventsImage), BrightenedImage(picture, 30));
+  EXPECT_EQ(Shown(EventsImage(f)), BrightenedImage(picture, 30));
   EXPECT_EQ(Shown(f.Options().Thumbnail2), picture);
-  EXPECT_EQ(f.Events().fxLabel15->text(), QStringLiteral("[30]"));
+  EXPECT_EQ(fxLabel15(f)->text(), QStringLiteral("[30]"));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
@@ -766,7 +769,7 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
   TForm1 &f = *Form;
   const auto shown = [&] {
     return QString("%1%2%3")
-        .arg(!f.Events().TrackBar1->isHidden())
+        .arg(!TrackBar1(f)->isHidden())
         .arg(!f.Moon().TrackBar3->isHidden())
         .arg(!f.Astronomy().TrackBar4->isHidden());
   };
@@ -935,11 +938,11 @@ TEST_F(AppearanceWindow, NewContactsPictureFollowsItsCaption) {
   EnsurePageBuilt(*Form, TForm1::ContactsPage);
   TContactsPage &f = Form->Contacts();
   f.NewContactButClick();
-  EXPECT_EQ(f.NewContactBut->text(), QStringLiteral("Save Contact"));
-  EXPECT_EQ(IconImage(f.NewContactBut->icon()), ListPicture(false, 50));
+  EXPECT_EQ(NewContactBut(*Form)->text(), QStringLiteral("Save Contact"));
+  EXPECT_EQ(IconImage(NewContactBut(*Form)->icon()), ListPicture(false, 50));
   f.DeleteContactButClick();
-  EXPECT_EQ(f.NewContactBut->text(), QStringLiteral("New Contact"));
-  EXPECT_EQ(IconImage(f.NewContactBut->icon()), ListPicture(false, 93));
+  EXPECT_EQ(NewContactBut(*Form)->text(), QStringLiteral("New Contact"));
+  EXPECT_EQ(IconImage(NewContactBut(*Form)->icon()), ListPicture(false, 93));
 }
 
 TEST_F(PictureWindow, AlwaysOnTopComesBackAfterThePictureDialog) {

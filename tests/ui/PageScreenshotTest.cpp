@@ -9,6 +9,7 @@
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
+#include "support/OrganiserPageControls.h"
 #include "support/WindowFixture.h"
 #include "timer/TimerFixture.h"
 #include "tools/AUTORUN.h"
@@ -39,6 +40,9 @@
 #include <QToolButton>
 
 #include <utility>
+
+using namespace ContactsControls;
+using namespace EventEditorControls;
 
 // Pictures of the pages and their windows in the states the window tests leave
 // them in, for a person to look at; written into the folder
@@ -143,7 +147,7 @@ TEST_F(PageShots, MoonPhases) {
 TEST_F(PageShots, Contacts) {
   CreateAndShow();
   ShowPage(TForm1::ContactsPage);
-  Form->Contacts().AllBut->click();
+  AllBut(*Form)->click();
   const struct {
     const char *Title, *Surname, *First;
     bool Business;
@@ -152,19 +156,18 @@ TEST_F(PageShots, Contacts) {
                 {"Ms", "Adams", "Ann", true, ""},
                 {"Dr", "Brown", "Bob", false, "Met at the conference"}};
   for (const auto &person : people) {
-    Form->Contacts().NewContactBut->click();
-    Form->Contacts().TitleEdit->setText(person.Title);
-    Form->Contacts().SurnameEdit->setText(person.Surname);
-    Form->Contacts().ChristianNameEdit->setText(person.First);
-    Form->Contacts().MemoEdit->setPlainText(person.Comment);
-    (person.Business ? Form->Contacts().Businessrad1 : Form->Contacts().PersonalRad1)
-        ->setChecked(true);
-    Form->Contacts().NewContactBut->click();
+    NewContactBut(*Form)->click();
+    TitleEdit(*Form)->setText(person.Title);
+    SurnameEdit(*Form)->setText(person.Surname);
+    ChristianNameEdit(*Form)->setText(person.First);
+    MemoEdit(*Form)->setPlainText(person.Comment);
+    (person.Business ? Businessrad1(*Form) : PersonalRad1(*Form))->setChecked(true);
+    NewContactBut(*Form)->click();
   }
   const QList<QListWidgetItem *> brown =
-      Form->Contacts().ContactsListBox->findItems("Brown, Bob", Qt::MatchExactly);
+      ContactsListBox(*Form)->findItems("Brown, Bob", Qt::MatchExactly);
   ASSERT_EQ(brown.size(), 1);
-  Form->Contacts().ContactsListBox->setCurrentItem(brown[0]);
+  ContactsListBox(*Form)->setCurrentItem(brown[0]);
   Settle(50);
   Save(Form.get(), "contacts.png");
   Form->Contacts().Label62Click();
@@ -218,13 +221,13 @@ TEST_F(PageShots, EventEditor) {
   CreateAndShow();
   ShowPage(TForm1::EventEditorPage);
   const QList<QListWidgetItem *> mothering =
-      Form->EventEditor().EventEditorListBox->findItems("Mothering Sunday", Qt::MatchExactly);
+      EventEditorListBox(*Form)->findItems("Mothering Sunday", Qt::MatchExactly);
   ASSERT_EQ(mothering.size(), 1);
-  Form->EventEditor().EventEditorListBox->setCurrentItem(mothering[0]);
+  EventEditorListBox(*Form)->setCurrentItem(mothering[0]);
   Settle(50);
   Save(Form.get(), "event-editor.png");
   Form->EventEditor().NewEventButtonClick();
-  TForm2 *dialog = Form->EventEditor().Form2;
+  TForm2 *dialog = Form->EventEditor().EventDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->Event->setText("Dentist");
   dialog->EventDay->setCurrentIndex(14);

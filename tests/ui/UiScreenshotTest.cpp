@@ -5,6 +5,7 @@
 #include "calendar/CalendarPage.h"
 #include "globe/GlobeTestSupport.h"
 #include "organiser/EventsPage.h"
+#include "support/OrganiserPageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+
+using namespace EventsControls;
 
 // Pictures of the components and windows for a person to look at, written into
 // the folder VELTRANO_SCREENSHOT_DIR names. Not part of the test suite (they check
@@ -169,8 +172,7 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   }
   // The brightness labels over the page pictures, and the Nature Pack title.
   Form->ShowBrightnessControls = true;
-  for (QLabel *label :
-       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
     label->show();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   Settle(50);

@@ -14,6 +14,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
+#include "support/OrganiserPageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -41,6 +42,8 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
+
+using namespace EventEditorControls;
 
 namespace {
 
@@ -538,7 +541,7 @@ TEST_F(ClippedText, TheEventEditorsDateListScrollsToItsLongestRow) {
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::EventEditorPage);
   Settle(50);
-  QListWidget *list = Form->EventEditor().CopyEventListBox;
+  QListWidget *list = CopyEventListBox(*Form);
   ASSERT_GT(list->count(), 10);
   int widest = 0;
   QString longest;

@@ -163,7 +163,7 @@ TEST_F(WindowPlaces, EverySmallWindowOpensInFrontNearTheMainWindow) {
       {"New Event",
        [](TForm1 &f) -> QWidget * {
          f.EventEditor().NewEventButtonClick();
-         return f.EventEditor().Form2;
+         return f.EventEditor().EventDialog();
        }},
       {"Tips",
        [](TForm1 &f) -> QWidget * {
