@@ -392,7 +392,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   // The date of the last backup.
   LastBackupText = Creation::LastBackupTextFrom(WindowsDirectory(ProgramFolder) +
                                                 QStringLiteral("QZ2003 BACKUP\\DATA.INI"));
-  WhenPageMade(*this, HelpPage, [this, text = LastBackupText] { Help().Help526->setText(text); });
+  Help().ShowStatusLine(LastBackupText);
   AppendRunLog(19786);
   // The display's colour depth.
   int depth = 0, width = 0, height = 0;

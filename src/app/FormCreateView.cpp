@@ -263,12 +263,9 @@ void TForm1::ShowVersionTexts() {
     SetCaption(About().AboutVersionLabel, about);
     SetCaption(About().About651, thanks);
   });
-  WhenPageMade(*this, HelpPage, [this, thanks] {
-    Help().HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild +
-                                     QStringLiteral("), ") + OSVersionName(OSVersionCode()) +
-                                     QStringLiteral(", ") + kReleaseDate);
-    Help().Help15->setText(thanks);
-  });
+  Help().ShowVersionLines(kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") +
+                              OSVersionName(OSVersionCode()) + QStringLiteral(", ") + kReleaseDate,
+                          thanks);
 }
 
 void TForm1::ApplyStartOptionBoxes() {
@@ -444,10 +441,7 @@ void TForm1::ShowNewVersionNotice() {
   const QString notice = QStringLiteral("New version of Veltrano ready for download - v") +
                          LatestVersion + QStringLiteral(" (Build ") + LatestBuild +
                          QStringLiteral("), ") + date;
-  WhenPageMade(*this, HelpPage, [this, notice] {
-    Help().HelpNewsLabel->setText(notice);
-    Help().HelpNewsFrame->show();
-  });
+  Help().ShowNewVersionNotice(notice);
 }
 
 void TForm1::SetClientWidthForPage() {

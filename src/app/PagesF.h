@@ -149,7 +149,6 @@ private:
   friend class TConversionPage;
   friend class TSundialPage;
   friend class TClocksPage;
-  friend class THelpPage;
   friend class TLocationPage;
   friend class TEventEditorPage;
   friend class TContactsPage;

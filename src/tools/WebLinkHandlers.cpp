@@ -1,6 +1,5 @@
 // The web links: the one routine that opens every web address of the program,
 // and the link handlers of the Convert, On This Day and Help pages and the menus.
-#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "worldtime/LocationPage.h"
 
@@ -184,11 +183,11 @@ void TForm1::BitBtn8Click() {
                TMsgButtons::Ok);
     return;
   }
-  OpenWebSite(site + QLatin1Char('/'), Help().BitBtn8);
+  OpenWebSite(site + QLatin1Char('/'));
 }
 
 void TForm1::BitBtn9Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Updates")), Help().BitBtn9);
+  OpenWebSite(WebLinkText(QStringLiteral("Updates")));
 }
 
 void TForm1::InternetExplorer1Click() {

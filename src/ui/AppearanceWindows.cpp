@@ -25,16 +25,7 @@ using namespace PageBuild;
 
 void TForm1::BuildAppearanceControls() {
   // The Help page's "Tips" button, made with that page.
-  WhenPageMade(*this, HelpPage, [this] {
-    THelpPage &help = Help();
-    help.Button23 = Place<QPushButton>(HelpTabSheet, "Button23", 6, 38, 100, 26);
-    help.Button23->setText(QStringLiteral("Tips"));
-    help.Button23->setIcon(SecondListIcon(5));
-    // The news text covers it while shown.
-    if (help.RichEdit1)
-      help.Button23->stackUnder(help.RichEdit1);
-    ConnectGuarded(help.Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
-  });
+  WhenPageMade(*this, HelpPage, [this] { Help().BuildTipsButton(); });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.
   const int titleWidth =

@@ -2,7 +2,6 @@
 // messages of the first starts, the stored choices it restores and the upgrade.
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
-#include "app/HelpPage.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
@@ -24,6 +23,7 @@
 
 #include "app/TForm5.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -303,16 +303,20 @@ TEST_F(CreationTest, NewerReleaseInTheNewsFileShowsTheNotice) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_TRUE(Form->Help().HelpNewsFrame->isHidden());
-  EXPECT_EQ(Form->Help().HelpVersionLabel->text().left(17).toStdString(), "v1.02 (Build 1), ");
+  EXPECT_TRUE(PageControl<QFrame>(*Form, TForm1::HelpPage, "HelpNewsFrame")->isHidden());
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "HelpVersionLabel")
+                ->text()
+                .left(17)
+                .toStdString(),
+            "v1.02 (Build 1), ");
   Form.reset();
   SetKey("news2008.ini", "Latest", "Version", "1.10");
   SetKey("news2008.ini", "Latest", "Build", "3");
   SetKey("news2008.ini", "Latest", "Date", "1st May 2009");
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_FALSE(Form->Help().HelpNewsFrame->isHidden());
-  EXPECT_EQ(Form->Help().HelpNewsLabel->text().toStdString(),
+  EXPECT_FALSE(PageControl<QFrame>(*Form, TForm1::HelpPage, "HelpNewsFrame")->isHidden());
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "HelpNewsLabel")->text().toStdString(),
             "New version of Veltrano ready for download - v1.10 (Build 3), 1st May 2009");
 }
 

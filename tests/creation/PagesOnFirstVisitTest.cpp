@@ -4,7 +4,6 @@
 // was never visited; a seeded random session compares the two ways step by step.
 #include "app/PagesOnFirstVisit.h"
 #include "app/AboutPage.h"
-#include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
 #include "organiser/ContactsPage.h"
@@ -118,7 +117,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::AboutPage));
   EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
-  EXPECT_EQ(Form->Help().Help526, nullptr);
+  EXPECT_EQ(Form->HelpTabSheet->findChild<QLabel *>(QStringLiteral("Help526")), nullptr);
   EXPECT_EQ(Form->About().AboutImg, nullptr);
   EXPECT_EQ(Form->Contacts().ContactsListBox, nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
@@ -216,11 +215,17 @@ TEST_F(PagesOnFirstVisit, WritesBeforeTheVisitShowOnThePage) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   Visit(TForm1::HelpPage);
   ASSERT_TRUE(IsPageBuilt(*Form, TForm1::HelpPage));
-  EXPECT_TRUE(Form->Help().RichEdit1->isVisibleTo(Form->HelpTabSheet));
-  EXPECT_TRUE(Form->Help().RichEdit1->toPlainText().contains("Spring issue"));
-  EXPECT_TRUE(Form->Help().RichEditButton->isVisibleTo(Form->HelpTabSheet));
-  EXPECT_TRUE(Form->Help().Help15->text().startsWith(">> European Exchange Rates not updated: "))
-      << Form->Help().Help15->text().toStdString();
+  EXPECT_TRUE(PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")
+                  ->isVisibleTo(Form->HelpTabSheet));
+  EXPECT_TRUE(PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")
+                  ->toPlainText()
+                  .contains("Spring issue"));
+  EXPECT_TRUE(PageControl<QPushButton>(*Form, TForm1::HelpPage, "RichEditButton")
+                  ->isVisibleTo(Form->HelpTabSheet));
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")
+                  ->text()
+                  .startsWith(">> European Exchange Rates not updated: "))
+      << PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")->text().toStdString();
 }
 
 // For each page never visited, the same steps leave every file of the program

@@ -1,5 +1,4 @@
 #include "CreationFixture.h"
-#include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -11,6 +10,7 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
+#include "support/PageControls.h"
 #include "printing/ReportsPage.h"
 #include "ui/components/fxComboBox.h"
 
@@ -170,8 +170,11 @@ const std::vector<SettingCase> &Cases() {
         {"news2008.ini", "Web", "Query", "help@example.org"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.WebLinks.value("Nasa").toStdString(), "https://example.org/nasa");
-         EXPECT_EQ(f.Help().ContactButton->toolTip().toStdString(), "help@example.org");
-         EXPECT_EQ(f.Help().Help526->text().toStdString(),
+         EXPECT_EQ(PageControl<QPushButton>(f, TForm1::HelpPage, "ContactButton")
+                       ->toolTip()
+                       .toStdString(),
+                   "help@example.org");
+         EXPECT_EQ(PageControl<QLabel>(f, TForm1::HelpPage, "Help526")->text().toStdString(),
                    "Support E-Mail: help@example.org; Last Backup: Not Known");
        }},
       {"PrintSettingsAndResolution",

@@ -1,6 +1,5 @@
 // The Options page's general controls, "Save Settings" and the file operations
 // window in the real main window, on a fresh program folder with a fixed clock.
-#include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -38,6 +37,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 #include "support/WindowFixture.h"
 #include "tools/ToolMenus.h"
@@ -542,7 +542,8 @@ TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Window()->isVisible());
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_EQ(Form->Help().Help526->text(), "Last Backup: Wednesday, 5 March 2008 - 9:05:07");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help526")->text(),
+            "Last Backup: Wednesday, 5 March 2008 - 9:05:07");
   EXPECT_EQ(ReadAll(Backup() + "/Data/QUOTES.DAT"), ReadAll(Real("Data/QUOTES.DAT")));
 
   // With the box clear it asks first; Cancel keeps the backup as it was.

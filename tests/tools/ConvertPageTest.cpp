@@ -5,6 +5,7 @@
 #include "platform/Download.h"
 #include "platform/KeyStore.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/EditUpDown.h"
@@ -259,7 +260,7 @@ TEST_F(RatesDownload, TheDayRatesReachTheFileTheTableAndTheHelpPage) {
   EXPECT_TRUE(Stored().endsWith(("Date:=" + date + "\r\n").toLatin1()));
   EXPECT_DOUBLE_EQ(EuroRates.Rate[std::size_t(EuroRateIndex("USD"))], 1 / 1.6);
   EXPECT_EQ(Form->EuroRatesDate, date);
-  EXPECT_EQ(Form->Help().Help15->text(),
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")->text(),
             ">> European Exchange Rates Downloaded: 2/3/2024 at 2:05 pm <<");
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -318,12 +319,15 @@ TEST_F(RatesDownload, ARefusedDownloadKeepsTheRatesAndSaysWhy) {
   const QString log = ErrorLogPath(Folder.Path());
   for (const Row &r : rows) {
     QFile::remove(log);
-    Form->Help().Help15->clear();
+    PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")->clear();
     Server.Serve("/daily.xml", r.answer);
     Form->DownloadEuroRates();
     EXPECT_EQ(Stored(), before) << r.what;
-    EXPECT_TRUE(Form->Help().Help15->text().startsWith(">> European Exchange Rates not updated: "))
-        << r.what << ": " << Form->Help().Help15->text().toStdString();
+    EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")
+                    ->text()
+                    .startsWith(">> European Exchange Rates not updated: "))
+        << r.what << ": "
+        << PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")->text().toStdString();
     QFile logged(log);
     EXPECT_TRUE(logged.open(QIODevice::ReadOnly) &&
                 logged.readAll().contains("European Exchange Rates not updated: "))
