@@ -354,40 +354,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   // commands stay on the tray menu.
   // What the system offers: menus, fonts folder, shortcuts.
   const int code = OSVersionCode();
-  TToolMenus &menus = ToolMenus();
-  if (code > 3)
-    for (QAction *item :
-         {menus.Scandisk1, menus.Scandisk2, menus.MicrosoftConfig321, menus.MicrosoftConfig322})
-      item->setVisible(false);
-  if (code > 6) {
-    menus.SystemRestore1->setVisible(false);
-    menus.Backup1->setVisible(false);
-    if (code < 11) {
-      menus.VolumeControl1->setVisible(false);
-      menus.Test2->setVisible(false);
-    }
-    menus.SaveDesktop1->setVisible(false);
-    menus.RestoreDesktop1->setVisible(false);
-  }
-  if (code < 6) {
-    menus.SecuritySettings1->setVisible(false);
-    menus.MicrosoftConfiguration1->setVisible(false);
-  } else {
-    menus.SecuritySettings1->setVisible(true);
-    menus.MicrosoftConfiguration1->setVisible(code >= 11);
-  }
-  menus.AutorunCD1->setVisible(false);
-  menus.AutorunCD2->setVisible(false);
-  if (code < 1) {
-    menus.VolumeControl1->setVisible(false);
-    menus.Test2->setVisible(false);
-  }
-  if (code < 3) {
-    const QString caption = CdAutorunEnabled() ? QStringLiteral("Deactivate Autorun CD")
-                                               : QStringLiteral("Activate Autorun CD");
-    menus.AutorunCD1->setText(caption);
-    menus.AutorunCD2->setText(caption);
-  }
+  ToolMenus().ShowItemsOfSystem(code);
   // The four date pickers keep the range they were made with.
   // The date of the last backup.
   LastBackupText = Creation::LastBackupTextFrom(WindowsDirectory(ProgramFolder) +
@@ -780,8 +747,7 @@ void TForm1::ApplyStoredOptions() {
   }
   const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
                                            : QStringLiteral("Hide Desktop Icons");
-  ToolMenus().HideDesktopIcons1->setText(caption);
-  ToolMenus().HideDesktopIcons2->setText(caption);
+  ToolMenus().ShowHideDesktopIconsCaption(caption);
   // Setting a box runs its own change behaviour.
   Options().CheckBox19->setChecked(HideTitleBar);
   Options().CheckBox4->setChecked(RunAtStartup);

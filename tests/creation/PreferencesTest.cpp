@@ -2,7 +2,6 @@
 #include "app/OptionsPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 #include "worldtime/LocationPage.h"
 
@@ -10,8 +9,8 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
-#include "support/PageControls.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QCheckBox>
@@ -230,7 +229,8 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_TRUE(f.Options().CheckBox1->isChecked());
          EXPECT_TRUE(f.HideDesktopIcons);
-         EXPECT_EQ(f.ToolMenus().HideDesktopIcons1->text().toStdString(), "Show Desktop Icons");
+         EXPECT_EQ(WindowMenuItem(f, "HideDesktopIcons1")->text().toStdString(),
+                   "Show Desktop Icons");
          EXPECT_TRUE(f.Options().CheckBox4->isChecked());
          EXPECT_FALSE(f.Options().CheckBox3->isChecked());
        }},

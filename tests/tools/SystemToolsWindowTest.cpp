@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowCapture.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
@@ -324,11 +325,11 @@ TEST_F(SystemTools, BothMenusCarryTheLaunchers) {
     EXPECT_TRUE(tray.contains(caption)) << caption;
   // A menu item runs its command.
   Dialogs.Shown.clear();
-  Form->ToolMenus().PhoneDialer1->trigger();
+  WindowMenuItem(*Form, "PhoneDialer1")->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Phone Dialer is not available on this system.");
   Processes.Present << "xcalc";
-  Form->ToolMenus().Calculator2->trigger();
+  WindowMenuItem(*Form, "Calculator2")->trigger();
   EXPECT_EQ(Processes.Started.last(), "/usr/bin/xcalc");
 }
 
