@@ -146,7 +146,6 @@ private:
   // A page of its own reaches the window's private state as the handlers did
   // when they were the window's members.
   friend class TReportsPage;
-  friend class TConversionPage;
   friend class TSundialPage;
   friend class TClocksPage;
   friend class TLocationPage;

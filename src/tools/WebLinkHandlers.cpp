@@ -10,7 +10,6 @@
 #include "platform/KeyState.h"
 #include "platform/UrlOpener.h"
 #include "printing/preview/PrevPrinter.h"
-#include "tools/ConversionPage.h"
 #include "tools/NewsFile.h"
 #include "tools/WebLinks.h"
 
@@ -81,28 +80,28 @@ void TForm1::ToolButton30Click() {
 }
 
 void TForm1::ToolButton31Click() {
-  OpenWebSite(MarketPageFor(HomeLocation.HomeTimeZone), Conversion().ToolButton31);
+  OpenWebSite(MarketPageFor(HomeLocation.HomeTimeZone));
 }
 void TForm1::BitBtn39Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Tax")), Conversion().BitBtn39);
+  OpenWebSite(WebLinkText(QStringLiteral("Tax")));
 }
 void TForm1::BitBtn36Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Tourist")), Conversion().BitBtn36);
+  OpenWebSite(WebLinkText(QStringLiteral("Tourist")));
 }
 void TForm1::BitBtn6Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Body")), Conversion().BitBtn6);
+  OpenWebSite(WebLinkText(QStringLiteral("Body")));
 }
 void TForm1::BitBtn38Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Clothing")), Conversion().BitBtn38);
+  OpenWebSite(WebLinkText(QStringLiteral("Clothing")));
 }
 void TForm1::BitBtn37Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Flexible")), Conversion().BitBtn37);
+  OpenWebSite(WebLinkText(QStringLiteral("Flexible")));
 }
 void TForm1::BitBtn3Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Convert")), Conversion().BitBtn3);
+  OpenWebSite(WebLinkText(QStringLiteral("Convert")));
 }
 void TForm1::BitBtn35Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Unit")), Conversion().BitBtn35);
+  OpenWebSite(WebLinkText(QStringLiteral("Unit")));
 }
 
 // --- The On This Day page ---

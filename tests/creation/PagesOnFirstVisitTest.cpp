@@ -7,7 +7,6 @@
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
 #include "organiser/ContactsPage.h"
-#include "tools/ConversionPage.h"
 #include "tools/RssPage.h"
 
 #include "support/PageControls.h"
@@ -116,7 +115,8 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::ContactsPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::AboutPage));
-  EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
+  EXPECT_EQ(Form->ConversionTabSheet->findChild<QGroupBox *>(QStringLiteral("TemperatureGroupBox")),
+            nullptr);
   EXPECT_EQ(Form->HelpTabSheet->findChild<QLabel *>(QStringLiteral("Help526")), nullptr);
   EXPECT_EQ(Form->About().AboutImg, nullptr);
   EXPECT_EQ(Form->Contacts().ContactsListBox, nullptr);
@@ -127,12 +127,15 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   Form->show();
   Visit(TForm1::ConversionPage);
   ASSERT_TRUE(IsPageBuilt(*Form, TForm1::ConversionPage));
-  ASSERT_NE(Form->Conversion().TemperatureGroupBox, nullptr);
-  EXPECT_TRUE(Form->Conversion().TemperatureGroupBox->isVisible());
-  EXPECT_TRUE(Form->Conversion().PrecisionEdit->isVisible());
-  EXPECT_EQ(Form->Conversion().TemperatureEdit->text(), "0");
-  Form->Conversion().TemperatureEdit->setText(QStringLiteral("100"));
-  EXPECT_EQ(Form->Conversion().FahEdit1->text().left(3), "212");
+  ASSERT_NE(PageControl<QGroupBox>(*Form, TForm1::ConversionPage, "TemperatureGroupBox"), nullptr);
+  EXPECT_TRUE(
+      PageControl<QGroupBox>(*Form, TForm1::ConversionPage, "TemperatureGroupBox")->isVisible());
+  EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "PrecisionEdit")->isVisible());
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")->text(), "0");
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+      ->setText(QStringLiteral("100"));
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "FahEdit1")->text().left(3),
+            "212");
   // Its buttons have their pictures, as they had when made at start.
   Visit(TForm1::RSSPage);
   EXPECT_FALSE(PageControl<QPushButton>(*Form, TForm1::RSSPage, "RSSRefresh")->icon().isNull());
@@ -146,7 +149,8 @@ TEST_F(PagesOnFirstVisit, AStartPageMadeLaterIsMadeByTheCreation) {
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::ConversionPage);
   EXPECT_TRUE(IsPageBuilt(*Form, TForm1::ConversionPage));
   Form->show();
-  EXPECT_TRUE(Form->Conversion().TemperatureGroupBox->isVisible());
+  EXPECT_TRUE(
+      PageControl<QGroupBox>(*Form, TForm1::ConversionPage, "TemperatureGroupBox")->isVisible());
 }
 
 TEST_F(PagesOnFirstVisit, CodeOutsideAPageMakesItBeforeUsingIt) {

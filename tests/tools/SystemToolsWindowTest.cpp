@@ -8,7 +8,6 @@
 #include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
-#include "tools/ConversionPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/JpegReader.h"
 
@@ -107,7 +106,8 @@ TEST_F(SystemTools, ShiftF1SavesAJpegAndCancelShowsNothing) {
   Clock.Set(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)));
   Dialogs.Answer(TMsgResult::Cancel);
   // Through the key preview: the key goes to a control of the window.
-  Key(Form->Conversion().TemperatureEdit, Qt::Key_F1, Qt::ShiftModifier);
+  Key(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit"), Qt::Key_F1,
+      Qt::ShiftModifier);
   const QString file = QDir(Snapshots()).absoluteFilePath("QZSNAP_311224_235958.JPG");
   QImage saved;
   QString error;
@@ -384,7 +384,8 @@ TEST_F(SystemTools, RealSnapshotUnderX11) {
   Form->activateWindow();
   Settle(500);
   Dialogs.Answer(TMsgResult::Cancel);
-  Key(Form->Conversion().TemperatureEdit, Qt::Key_Escape, Qt::ShiftModifier);
+  Key(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit"), Qt::Key_Escape,
+      Qt::ShiftModifier);
   const QStringList files = QDir(Snapshots()).entryList({"QZSNAP_*.BMP"}, QDir::Files);
   ASSERT_EQ(files.size(), 1) << Dialogs.Shown.value(0).Text.toStdString();
   EXPECT_TRUE(QFile::copy(Snapshots() + files[0], folder + "/real-snapshot.bmp"));

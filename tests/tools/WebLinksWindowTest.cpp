@@ -10,7 +10,6 @@
 #include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
-#include "tools/ConversionPage.h"
 #include "tools/WebLinks.h"
 #include "worldtime/LocationPage.h"
 
@@ -82,19 +81,19 @@ protected:
 
 TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
   ASSERT_FALSE(Link("Tax").isEmpty()) << "the shipped news file's links are read at start-up";
-  Form->Conversion().BitBtn39->click();
-  Form->Conversion().BitBtn36->click();
-  Form->Conversion().BitBtn6->click();
-  Form->Conversion().BitBtn38->click();
-  Form->Conversion().BitBtn37->click();
-  Form->Conversion().BitBtn3->click();
-  Form->Conversion().BitBtn35->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn39")->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn36")->click();
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn6")->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn38")->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn37")->click();
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn3")->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn35")->click();
   EXPECT_EQ(Urls.Opened, QStringList({Link("Tax"), Link("Tourist"), Link("Body"), Link("Clothing"),
                                       Link("Flexible"), Link("Convert"), Link("Unit")}));
   Urls.Opened.clear();
   for (double zone : {0.0, 1.0, -5.0}) {
     Form->HomeLocation.HomeTimeZone = zone;
-    Form->Conversion().ToolButton31->click();
+    PageControl<QToolButton>(*Form, TForm1::ConversionPage, "ToolButton31")->click();
   }
   EXPECT_EQ(Urls.Opened, QStringList({FixedWebAddress(TFixedWebPage::ShareIndex),
                                       FixedWebAddress(TFixedWebPage::ShareIndex),
@@ -256,7 +255,7 @@ TEST_F(WebLinksWindow, ThePrintButtonPrintsAPictureOfTheWindow) {
   // No printer here: the warning every report gives, then the PDF offer.
   const QString pdf = Folder.FilePath("window.pdf");
   Dialogs.AnswerSave(pdf);
-  Form->Conversion().ToolButton30->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "ToolButton30")->click();
   ASSERT_GE(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QString::fromLatin1(kNoPrinterWarning));
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
