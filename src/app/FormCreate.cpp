@@ -204,19 +204,13 @@ void TForm1::CreationBasicState() {
     AppendRunLog(0);
   QString outlookPath;
   OutlookFound = OutlookExePath(outlookPath);
-  Reports().ReportStyleFlag = 1;
-  Reports().PreviewPrinter1.Loaded();
-  Reports().InstallPreviewHooks();
+  Reports().PrepareReportPrinter();
   AppendRunLog(18768);
   // The shared state's start values.
   GridRebuildPending = true;
   CalendarMode = 0;
   MiniViewSelectedCell = 0;
-  // "24 Month Calendar" and "1 Year + Events" to their rows of the first column,
-  // counted from its first button, which stands under the frame's title.
-  const int firstRow = Reports().SpeedButton28->y();
-  Reports().SpeedButton4->move(Reports().SpeedButton4->x(), firstRow + 216);
-  Reports().SpeedButton12->move(Reports().SpeedButton12->x(), firstRow + 168);
+  Reports().PlaceLongReportButtons();
   Sundial().Compass->clear();
   // The Location and Sundial pages' parsing sets are constants of their code.
 }
@@ -296,17 +290,20 @@ void TForm1::CreationGlobeFolderQuotes() {
   PageChangeStamp = Now();
   OnThisDay().QuotePanel->hide();
   // The colour lists.
-  for (QComboBox *colours : {Options().ComboBox8, Options().ComboBox20, Reports().ComboBox4}) {
+  QStringList colourNames;
+  for (const char *name : Creation::kColourNames)
+    colourNames << QString::fromLatin1(name);
+  for (QComboBox *colours : {Options().ComboBox8, Options().ComboBox20}) {
     colours->clear();
-    for (const char *name : Creation::kColourNames)
-      colours->addItem(QString::fromLatin1(name));
+    colours->addItems(colourNames);
   }
-  Reports().ComboBox4->setCurrentIndex(4);
+  Reports().SetColourNames(colourNames);
+  Reports().ShowReportColour(4);
   SundialStamp = Now();
   WindowHidden = false;
   GlobeRedrawPending = false;
   NewsCheckedOnce = false;
-  Reports().ComboBox5->setEnabled(false);
+  Reports().EnableReportSpan(false);
   ComparedFavourite = 5;
   HomeLocation.HomeUkFlag = 0;
   EventsSortByName = true;
@@ -314,8 +311,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   AtomicFormPending = AtomicFormMayShow = true;
   NewCityFormPending = ReplaceFormPending = EventFormPending = true;
   ZoomFormPending = TipsFormPending = true;
-  Reports().ComboBox2->setCurrentIndex(0);
-  Reports().ComboBox5->setCurrentIndex(11);
+  Reports().ShowReportMonths(0, 11);
   EventEditor().CopyEventListBox->setUniformItemSizes(true);
   EventEditor().CopyEventListBox->setStyleSheet(
       QStringLiteral("QListWidget::item { height: 17px; }"));
@@ -453,11 +449,13 @@ void TForm1::CreationFilesPreferences() {
     CheckRequiredFont(QString::fromLatin1(font));
   RegisterWindowsFonts();
   // The font boxes were filled before the shipped fonts were registered.
-  for (TfxFontNameComboBox *fontBox : {Options().fxFontBox, Reports().fxFontBox2}) {
+  {
+    TfxFontNameComboBox *fontBox = Options().fxFontBox;
     const QString name = fontBox->FontName();
     fontBox->RefreshFontList();
     fontBox->SetFontName(name);
   }
+  Reports().RefreshReportFontList();
   FillPlainFontList();
   // The first start's tasks, then the start count. A count lost with a damaged
   // or missing settings file is no first start: its tasks would overwrite the

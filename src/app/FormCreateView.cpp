@@ -426,11 +426,8 @@ void TForm1::RestoreChosenReport() {
   // 12 and the numbers outside 1..23 select nothing; 9 is "3 Month With View",
   // whose selector stores 9.
   const TReportRow *row = ReportByNumber(FavouriteReport);
-  QToolButton *button = row ? Reports().ReportButton(*row) : nullptr;
-  if (!button)
-    return;
-  button->setChecked(true);
-  Reports().SelectReport(*row);
+  if (row)
+    Reports().ChooseReport(*row);
 }
 
 void TForm1::ShowNewVersionNotice() {

@@ -64,8 +64,7 @@ void TForm1::GiveButtonImages() {
   if (OSVersionCode() > 3) {
     ToolMenus().GivePowerItemPictures();
   }
-  if (Reports().BitBtn1)
-    Reports().BitBtn1->setIcon(MainListIcon(50));
+  Reports().GiveButtonPictures();
   // The pages' buttons whose caption names a command, where the caption still
   // fits beside a picture with a few pixels to spare; the others keep their text
   // alone rather than a picture pressed against the frame. A page made on its
@@ -77,7 +76,7 @@ void TForm1::GiveButtonImages() {
       {Location().UseButton, MainListIcon(88)},       {Location().Button16, MainListIcon(50)},
       {Location().Button1, MainListIcon(86)},         {Location().Button5, MainListIcon(87)},
       {Location().MemoriseButton, MainListIcon(89)},  {Button12, MainListIcon(90)},
-      {Reports().SpeedButton37, MainListIcon(91)},    {Reports().SpeedButton14, MainListIcon(92)},
+
       {Options().Button19, MainListIcon(81)},         {BitBtn24, MainListIcon(84)},
       {Options().SaveColourButton2, MainListIcon(50)}};
   for (const auto &picture : pagePictures) {

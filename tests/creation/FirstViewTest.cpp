@@ -22,7 +22,6 @@
 #include "worldtime/WorldClockControls.h"
 
 #include "app/TForm5.h"
-#include "printing/ReportsPage.h"
 #include "support/PageControls.h"
 
 #include <QAction>
@@ -234,26 +233,27 @@ TEST_F(CreationTest, MissingOnThisDayFileOfTodayEndsTheStart) {
 
 struct ReportCase {
   int Stored;
-  QToolButton *TReportsPage::*Pressed; // the report button pressed afterwards
-  int Chosen;                          // FavouriteReport afterwards
+  const char *Pressed; // the report button pressed afterwards
+  int Chosen;          // FavouriteReport afterwards
 };
 
 TEST_F(CreationTest, StoredReportIsSelectedWithItsButtonPressed) {
   NotTheFirstStart();
   // A number that selects nothing leaves the page's first report pressed, as the
   // page is made.
-  const ReportCase cases[] = {
-      {1, &TReportsPage::SpeedButton28, 1},   {15, &TReportsPage::SpeedButton12, 15},
-      {23, &TReportsPage::SpeedButton24, 23}, {12, &TReportsPage::SpeedButton28, 12},
-      {0, &TReportsPage::SpeedButton28, 0},   {24, &TReportsPage::SpeedButton28, 24}};
+  const ReportCase cases[] = {{1, "SpeedButton28", 1},   {15, "SpeedButton12", 15},
+                              {23, "SpeedButton24", 23}, {12, "SpeedButton28", 12},
+                              {0, "SpeedButton28", 0},   {24, "SpeedButton28", 24}};
   for (const ReportCase &c : cases) {
     SCOPED_TRACE(c.Stored);
     SetKey("QZ2003.INI", "Prefs 2003", "Favourite Report: ", QString::number(c.Stored));
     ASSERT_EQ(Create(), -1);
     EXPECT_EQ(Form->FavouriteReport, c.Chosen);
-    for (QToolButton *button : {Form->Reports().SpeedButton28, Form->Reports().SpeedButton12,
-                                Form->Reports().SpeedButton24})
-      EXPECT_EQ(button->isChecked(), button == Form->Reports().*c.Pressed);
+    for (QToolButton *button :
+         {PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton28"),
+          PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton12"),
+          PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton24")})
+      EXPECT_EQ(button->isChecked(), button->objectName() == QLatin1String(c.Pressed));
   }
 }
 

@@ -9,7 +9,6 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
-#include "printing/ReportsPage.h"
 #include "support/PageControls.h"
 #include "ui/components/fxComboBox.h"
 
@@ -184,9 +183,11 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_EQ(f.ReportPrintSettings[10].XOffset.toStdString(), "2.25");
          EXPECT_TRUE(f.ReportPrintSettings[10].Italic);
-         EXPECT_EQ(f.Reports().XOffset->text().toStdString(), "1.5");
-         EXPECT_TRUE(f.Reports().DPIBut2->isChecked());
-         EXPECT_EQ(f.Reports().Label260->text().toStdString(), "Example Font!");
+         EXPECT_EQ(PageControl<QLineEdit>(f, TForm1::ReportsPage, "XOffset")->text().toStdString(),
+                   "1.5");
+         EXPECT_TRUE(PageControl<QRadioButton>(f, TForm1::ReportsPage, "DPIBut2")->isChecked());
+         EXPECT_EQ(PageControl<QLabel>(f, TForm1::ReportsPage, "Label260")->text().toStdString(),
+                   "Example Font!");
        }},
       {"StatisticsImpossibleDateKeepsDayZero",
        {{"QZ600.INI", "Statistics", "Current Date ", "0"},

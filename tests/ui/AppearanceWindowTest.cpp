@@ -14,7 +14,6 @@
 #include "calendar/MiniViewPage.h"
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
-#include "printing/ReportsPage.h"
 #include "support/PageControls.h"
 #include "tools/SystemServices.h"
 #include "ui/Brightness.h"
@@ -867,8 +866,9 @@ TEST_F(AppearanceWindow, ToolMenusCarryTheirPictures) {
         WindowMenuItem(*Form, "Scandisk1"), WindowMenuItem(*Form, "CreateShortcut2"),
         WindowMenuItem(*Form, "HideDesktopIcons1")})
     EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
-  EXPECT_EQ(WindowMenuItem(*Form, "SaveDesktop1")->icon().pixmap(16).toImage(),
-            Form->Reports().BitBtn1->icon().pixmap(16).toImage());
+  EXPECT_EQ(
+      WindowMenuItem(*Form, "SaveDesktop1")->icon().pixmap(16).toImage(),
+      PageControl<QPushButton>(*Form, TForm1::ReportsPage, "BitBtn1")->icon().pixmap(16).toImage());
 }
 
 namespace {

@@ -463,8 +463,8 @@ TEST_P(TypedNumbers, NewAfterAnEditKeepsNoRule) {
 
 // The report margins: read in the locale, handed to the pages and stored with ".".
 TEST_P(TypedNumbers, ReportMargins) {
-  QLineEdit *x = Form->Reports().XOffset;
-  QLineEdit *y = Form->Reports().YOffset;
+  QLineEdit *x = PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset");
+  QLineEdit *y = PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset");
   const struct {
     const char *Typed;
     const char *Stored; // nullptr: refused
@@ -478,14 +478,14 @@ TEST_P(TypedNumbers, ReportMargins) {
     x->setText(QString::fromLatin1(c.Typed));
     const QString before = Ini("QZ2003.INI");
     const qsizetype shown = Dialogs.Shown.size();
-    Form->Reports().BitBtn1->click(); // Save Margins
+    PageControl<QPushButton>(*Form, TForm1::ReportsPage, "BitBtn1")->click(); // Save Margins
     if (refused) {
       EXPECT_EQ(Dialogs.Shown.size(), shown + 1) << c.Typed;
       EXPECT_EQ(Ini("QZ2003.INI"), before) << c.Typed;
       continue;
     }
     EXPECT_EQ(Dialogs.Shown.size(), shown) << c.Typed;
-    const QString key = QStringLiteral("X Offset %1:=").arg(Form->Reports().CurrentReportSlot);
+    const QString key = QStringLiteral("X Offset %1:=").arg(Form->Reports().ReportSlot());
     QString stored = QStringLiteral("(none)");
     for (QString line : Ini("QZ2003.INI").split(QLatin1Char('\n')))
       if (line.remove(QLatin1Char('\r')).startsWith(key))
