@@ -3,7 +3,6 @@
 // preview's page painted (target under 150 ms), and from "Print" with no printer
 // to the PDF file written (target under 300 ms). One pair of rows per report.
 #include "ReportBenchSupport.h"
-#include "printing/ReportsPage.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -22,7 +21,9 @@ void Select(TForm1 &form, const TReportCase &report) {
   form.FormCreate();
   form.ShownYear = 2024;
   form.ShownMonth = 3;
-  (report.Dpi360 ? form.Reports().DPIBut2 : form.Reports().DPIBut1)->click();
+  (report.Dpi360 ? ReportControl<QRadioButton>(form, "DPIBut2")
+                 : ReportControl<QRadioButton>(form, "DPIBut1"))
+      ->click();
   form.findChild<QToolButton *>(report.Button)->click();
   Keys.Held = report.Shift ? Qt::ShiftModifier : Qt::NoModifier;
 }

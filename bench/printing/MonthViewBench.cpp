@@ -4,7 +4,6 @@
 // under 300 ms). The program folder, the dialogs and the application come from
 // ReportBench.cpp's main.
 #include "ReportBenchSupport.h"
-#include "printing/ReportsPage.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -18,7 +17,9 @@ QToolButton *ReportButton(TForm1 &form, const char *name) {
 
 void ChooseReport(TForm1 &form, const char *button, bool dpi360) {
   ReportButton(form, button)->click();
-  (dpi360 ? form.Reports().DPIBut2 : form.Reports().DPIBut1)->click();
+  (dpi360 ? ReportControl<QRadioButton>(form, "DPIBut2")
+          : ReportControl<QRadioButton>(form, "DPIBut1"))
+      ->click();
 }
 
 void PreviewReport(benchmark::State &state, const char *button, bool dpi360 = false) {

@@ -4,7 +4,6 @@
 // 300 ms). Runs inside report_bench, whose main prepares the program folder and
 // answers the save dialog.
 #include "ReportBenchSupport.h"
-#include "printing/ReportsPage.h"
 
 #include <QRadioButton>
 #include <QToolButton>
@@ -31,7 +30,9 @@ const TLayoutCase kLayouts[] = {
 
 void Choose(TForm1 &form, const TLayoutCase &layout) {
   form.findChild<QToolButton *>(layout.Button)->click();
-  (layout.Dpi == 300 ? form.Reports().DPIBut1 : form.Reports().DPIBut2)->click();
+  (layout.Dpi == 300 ? ReportControl<QRadioButton>(form, "DPIBut1")
+                     : ReportControl<QRadioButton>(form, "DPIBut2"))
+      ->click();
 }
 
 void BM_PreviewManyMonthPage(benchmark::State &state) {

@@ -2,7 +2,6 @@
 // "Preview" to the preview's page painted (target under 150 ms), and from "Print"
 // with no printer to the PDF file written (target under 300 ms).
 #include "ReportBenchSupport.h"
-#include "printing/ReportsPage.h"
 
 #include <QToolButton>
 
@@ -11,7 +10,7 @@ namespace {
 void BM_PreviewTwelveMonthCalendar(benchmark::State &state) {
   TForm1 form;
   form.FormCreate();
-  form.Reports().SpeedButton28->click();
+  ReportControl<QToolButton>(form, "SpeedButton28")->click();
   TimePreviews(state, form);
 }
 BENCHMARK(BM_PreviewTwelveMonthCalendar)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -19,7 +18,7 @@ BENCHMARK(BM_PreviewTwelveMonthCalendar)->Unit(benchmark::kMillisecond)->UseReal
 void BM_PrintTwelveMonthCalendarToPdf(benchmark::State &state) {
   TForm1 form;
   form.FormCreate();
-  form.Reports().SpeedButton28->click();
+  ReportControl<QToolButton>(form, "SpeedButton28")->click();
   TimePrintsToPdf(state, form);
 }
 BENCHMARK(BM_PrintTwelveMonthCalendarToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();

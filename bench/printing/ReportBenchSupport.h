@@ -17,6 +17,11 @@
 #include <cstdio>
 #include <utility>
 
+// A Reports page's control by its name on the page.
+template <class T> T *ReportControl(TForm1 &form, const char *name) {
+  return form.ReportsTabSheet->findChild<T *>(QString::fromLatin1(name));
+}
+
 // "Preview" up to the preview window laid out and its page painted; the window
 // closes at once, so no modal loop waits between iterations.
 inline void TimePreviews(benchmark::State &state, TForm1 &form) {

@@ -4,7 +4,6 @@
 // window's value box (23 currency lines) and a 30-year mortgage schedule.
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
-#include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
 #include "tools/EuroConv.h"
 #include "tools/FinCalc.h"
@@ -21,14 +20,19 @@ namespace {
 
 TForm1 *Window = nullptr;
 
+// A Convert page's box by its name on the page.
+QLineEdit *ConversionEdit(const char *name) {
+  return Window->ConversionTabSheet->findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
 void BM_DistanceKeystroke(benchmark::State &state) {
   const QString texts[2] = {QStringLiteral("1234.5"), QStringLiteral("1234.56")};
   int i = 0;
   for (auto _ : state) {
     // The edit's change signal runs DistanceEditChange, as a typed key does.
-    Window->Conversion().DistanceEdit->setText(texts[i ^= 1]);
+    ConversionEdit("DistanceEdit")->setText(texts[i ^= 1]);
   }
-  benchmark::DoNotOptimize(Window->Conversion().CmEdit1->text());
+  benchmark::DoNotOptimize(ConversionEdit("CmEdit1")->text());
 }
 BENCHMARK(BM_DistanceKeystroke)->Unit(benchmark::kMicrosecond);
 

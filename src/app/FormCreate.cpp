@@ -202,19 +202,13 @@ void TForm1::CreationBasicState() {
     AppendRunLog(0);
   QString outlookPath;
   OutlookFound = OutlookExePath(outlookPath);
-  Reports().ReportStyleFlag = 1;
-  Reports().PreviewPrinter1.Loaded();
-  Reports().InstallPreviewHooks();
+  Reports().PrepareReportPrinter();
   AppendRunLog(18768);
   // The shared state's start values.
   GridRebuildPending = true;
   CalendarMode = 0;
   MiniViewSelectedCell = 0;
-  // "24 Month Calendar" and "1 Year + Events" to their rows of the first column,
-  // counted from its first button, which stands under the frame's title.
-  const int firstRow = Reports().SpeedButton28->y();
-  Reports().SpeedButton4->move(Reports().SpeedButton4->x(), firstRow + 216);
-  Reports().SpeedButton12->move(Reports().SpeedButton12->x(), firstRow + 168);
+  Reports().PlaceLongReportButtons();
   Sundial().Compass->clear();
   // The Location and Sundial pages' parsing sets are constants of their code.
 }
@@ -294,17 +288,20 @@ void TForm1::CreationGlobeFolderQuotes() {
   PageChangeStamp = Now();
   OnThisDay().QuotePanel->hide();
   // The colour lists.
-  for (QComboBox *colours : {Options().ComboBox8, Options().ComboBox20, Reports().ComboBox4}) {
+  QStringList colourNames;
+  for (const char *name : Creation::kColourNames)
+    colourNames << QString::fromLatin1(name);
+  for (QComboBox *colours : {Options().ComboBox8, Options().ComboBox20}) {
     colours->clear();
-    for (const char *name : Creation::kColourNames)
-      colours->addItem(QString::fromLatin1(name));
+    colours->addItems(colourNames);
   }
-  Reports().ComboBox4->setCurrentIndex(4);
+  Reports().SetColourNames(colourNames);
+  Reports().ShowReportColour(4);
   SundialStamp = Now();
   WindowHidden = false;
   GlobeRedrawPending = false;
   NewsCheckedOnce = false;
-  Reports().ComboBox5->setEnabled(false);
+  Reports().EnableReportSpan(false);
   ComparedFavourite = 5;
   HomeLocation.HomeUkFlag = 0;
   EventsSortByName = true;
@@ -312,8 +309,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   AtomicFormPending = AtomicFormMayShow = true;
   NewCityFormPending = ReplaceFormPending = EventFormPending = true;
   ZoomFormPending = TipsFormPending = true;
-  Reports().ComboBox2->setCurrentIndex(0);
-  Reports().ComboBox5->setCurrentIndex(11);
+  Reports().ShowReportMonths(0, 11);
   AppendRunLog(19009);
 }
 
@@ -349,45 +345,12 @@ void TForm1::CreationPicturesWindowLibrary() {
   // commands stay on the tray menu.
   // What the system offers: menus, fonts folder, shortcuts.
   const int code = OSVersionCode();
-  TToolMenus &menus = ToolMenus();
-  if (code > 3)
-    for (QAction *item :
-         {menus.Scandisk1, menus.Scandisk2, menus.MicrosoftConfig321, menus.MicrosoftConfig322})
-      item->setVisible(false);
-  if (code > 6) {
-    menus.SystemRestore1->setVisible(false);
-    menus.Backup1->setVisible(false);
-    if (code < 11) {
-      menus.VolumeControl1->setVisible(false);
-      menus.Test2->setVisible(false);
-    }
-    menus.SaveDesktop1->setVisible(false);
-    menus.RestoreDesktop1->setVisible(false);
-  }
-  if (code < 6) {
-    menus.SecuritySettings1->setVisible(false);
-    menus.MicrosoftConfiguration1->setVisible(false);
-  } else {
-    menus.SecuritySettings1->setVisible(true);
-    menus.MicrosoftConfiguration1->setVisible(code >= 11);
-  }
-  menus.AutorunCD1->setVisible(false);
-  menus.AutorunCD2->setVisible(false);
-  if (code < 1) {
-    menus.VolumeControl1->setVisible(false);
-    menus.Test2->setVisible(false);
-  }
-  if (code < 3) {
-    const QString caption = CdAutorunEnabled() ? QStringLiteral("Deactivate Autorun CD")
-                                               : QStringLiteral("Activate Autorun CD");
-    menus.AutorunCD1->setText(caption);
-    menus.AutorunCD2->setText(caption);
-  }
+  ToolMenus().ShowItemsOfSystem(code);
   // The four date pickers keep the range they were made with.
   // The date of the last backup.
   LastBackupText = Creation::LastBackupTextFrom(WindowsDirectory(ProgramFolder) +
                                                 QStringLiteral("QZ2003 BACKUP\\DATA.INI"));
-  WhenPageMade(*this, HelpPage, [this, text = LastBackupText] { Help().Help526->setText(text); });
+  Help().ShowStatusLine(LastBackupText);
   AppendRunLog(19786);
   // The display's colour depth.
   int depth = 0, width = 0, height = 0;
@@ -481,11 +444,13 @@ void TForm1::CreationFilesPreferences() {
     CheckRequiredFont(QString::fromLatin1(font));
   RegisterWindowsFonts();
   // The font boxes were filled before the shipped fonts were registered.
-  for (TfxFontNameComboBox *fontBox : {Options().fxFontBox, Reports().fxFontBox2}) {
+  {
+    TfxFontNameComboBox *fontBox = Options().fxFontBox;
     const QString name = fontBox->FontName();
     fontBox->RefreshFontList();
     fontBox->SetFontName(name);
   }
+  Reports().RefreshReportFontList();
   FillPlainFontList();
   // The first start's tasks, then the start count. A count lost with a damaged
   // or missing settings file is no first start: its tasks would overwrite the
@@ -775,8 +740,7 @@ void TForm1::ApplyStoredOptions() {
   }
   const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
                                            : QStringLiteral("Hide Desktop Icons");
-  ToolMenus().HideDesktopIcons1->setText(caption);
-  ToolMenus().HideDesktopIcons2->setText(caption);
+  ToolMenus().ShowHideDesktopIconsCaption(caption);
   // Setting a box runs its own change behaviour.
   Options().CheckBox19->setChecked(HideTitleBar);
   Options().CheckBox4->setChecked(RunAtStartup);

@@ -264,12 +264,9 @@ void TForm1::ShowVersionTexts() {
     SetCaption(About().AboutVersionLabel, about);
     SetCaption(About().About651, thanks);
   });
-  WhenPageMade(*this, HelpPage, [this, thanks] {
-    Help().HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild +
-                                     QStringLiteral("), ") + OSVersionName(OSVersionCode()) +
-                                     QStringLiteral(", ") + kReleaseDate);
-    Help().Help15->setText(thanks);
-  });
+  Help().ShowVersionLines(kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") +
+                              OSVersionName(OSVersionCode()) + QStringLiteral(", ") + kReleaseDate,
+                          thanks);
 }
 
 void TForm1::ApplyStartOptionBoxes() {
@@ -416,11 +413,8 @@ void TForm1::RestoreChosenReport() {
   // 12 and the numbers outside 1..23 select nothing; 9 is "3 Month With View",
   // whose selector stores 9.
   const TReportRow *row = ReportByNumber(FavouriteReport);
-  QToolButton *button = row ? Reports().ReportButton(*row) : nullptr;
-  if (!button)
-    return;
-  button->setChecked(true);
-  Reports().SelectReport(*row);
+  if (row)
+    Reports().ChooseReport(*row);
 }
 
 void TForm1::ShowNewVersionNotice() {
@@ -431,10 +425,7 @@ void TForm1::ShowNewVersionNotice() {
   const QString notice = QStringLiteral("New version of Veltrano ready for download - v") +
                          LatestVersion + QStringLiteral(" (Build ") + LatestBuild +
                          QStringLiteral("), ") + date;
-  WhenPageMade(*this, HelpPage, [this, notice] {
-    Help().HelpNewsLabel->setText(notice);
-    Help().HelpNewsFrame->show();
-  });
+  Help().ShowNewVersionNotice(notice);
 }
 
 void TForm1::SetClientWidthForPage() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 class TForm1;
@@ -15,11 +16,51 @@ public:
   THelpPage(const THelpPage &) = delete;
   THelpPage &operator=(const THelpPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
-  // Controls of the Help page (HelpPageBuild.cpp).
+  // Makes the page's controls on the window's page (HelpPageBuild.cpp).
   void BuildHelpPage();
+  // "Tips" (for the appearance controls) and "News" and "Latest Updates" (for the
+  // web links), made with the page; their commands are the window's.
+  void BuildTipsButton();
+  void BuildWebLinkButtons();
+
+  // The help buttons (HelpJump.cpp), each as its control runs it.
+  void Button8Click();        // "Index"
+  void BitBtn32Click();       // "Manual"
+  void Button10Click();       // "Latest Features"
+  void Button11Click();       // "Latest Bug Fixes"
+  void RichEditButtonClick(); // "Close Window"
+  // The picture and web-site button (HelpPageInternet.cpp): the right button on
+  // the picture reports the connection, on the button it would dial.
+  void Image4MouseDown(Qt::MouseButton button);
+  void BitBtn8MouseDown(Qt::MouseButton button);
+
+  // What other code shows on the page. Each waits for the page to be made (the
+  // keyed ones take the place of the same line's write still waiting), so they
+  // may be called before the first visit.
+  // The line of the last clock synchronisation, or an installation's notice.
+  void ShowClockSyncLine(const QString &line);
+  // The status line: the last backup, the support address or the connection's
+  // trouble. The first keeps any write still waiting; the second replaces it.
+  void ShowStatusLine(const QString &line);
+  void ReplaceStatusLine(const QString &line);
+  // The support address before the status line, and as the contact button's tip.
+  void ShowSupportAddress(const QString &support);
+  // The line under the status line: the thanks, or the exchange rates' news.
+  void ShowRatesLine(const QString &line);
+  // The version line with the system's name, and the thanks.
+  void ShowVersionLines(const QString &version, const QString &thanks);
+  // The notice of a newer version, shown above the buttons.
+  void ShowNewVersionNotice(const QString &notice);
+  // The newsletter's text over the page, with its "Close Window" button.
+  void ShowNewsletter(const QString &html);
+  // The progress bar in the window's colours.
+  void ColourProgressBar();
+
+private:
+  void BuildHelpPageInternet();
+  void ConnectHelpButtons();
+
+  TForm1 &Form;
   class QPushButton *Button8 = nullptr, *BitBtn32 = nullptr, *Button10 = nullptr,
                     *Button11 = nullptr, *ContactButton = nullptr, *RichEditButton = nullptr;
   class QTextEdit *RichEdit1 = nullptr;
@@ -30,23 +71,7 @@ public:
   class QFrame *HelpNewsFrame = nullptr;    // the new version notice, hidden at first
   class QLabel *HelpNewsLabel = nullptr;
   class QPushButton *Button45 = nullptr; // "Diagnostics"
-  // "Tips" (the appearance controls make it), "News" and "Latest Updates" (the web
-  // links make them), made with the page.
   class QPushButton *Button23 = nullptr, *BitBtn7 = nullptr, *BitBtn9 = nullptr;
-
-  // The picture and web-site button (HelpPageInternet.cpp): the right button on
-  // the picture reports the connection, on the button it would dial.
-  void BuildHelpPageInternet();
   class QLabel *Image4 = nullptr;
   class QPushButton *BitBtn8 = nullptr;
-  void Image4MouseDown(Qt::MouseButton button);
-  void BitBtn8MouseDown(Qt::MouseButton button);
-
-  // The help buttons (HelpJump.cpp).
-  void ConnectHelpButtons();
-  void Button8Click();        // "Index"
-  void BitBtn32Click();       // "Manual"
-  void Button10Click();       // "Latest Features"
-  void Button11Click();       // "Latest Bug Fixes"
-  void RichEditButtonClick(); // "Close Window"
 };

@@ -1,12 +1,15 @@
 // The Help page's controls: the help buttons, the news text with its close
 // button, the status lines and the progress bar.
+#include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "app/PagesOnFirstVisit.h"
 #include "calendar/DayViewControls.h"
 #include "ui/ImageLists.h"
 
 #include <QMouseEvent>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
@@ -79,4 +82,104 @@ void THelpPage::BuildHelpPage() {
                   {BitBtn8, SecondListIcon(7)}};
   for (const auto &picture : pictures)
     picture.Button->setIcon(picture.Picture);
+}
+
+void THelpPage::BuildTipsButton() {
+  Button23 = Place<QPushButton>(Form.HelpTabSheet, "Button23", 6, 38, 100, 26);
+  Button23->setText(QStringLiteral("Tips"));
+  Button23->setIcon(SecondListIcon(5));
+  // The news text covers it while shown.
+  if (RichEdit1)
+    Button23->stackUnder(RichEdit1);
+  ConnectGuarded(Button23, &QPushButton::clicked, &Form, [this] { Form.Button23Click(); });
+}
+
+void THelpPage::BuildWebLinkButtons() {
+  BitBtn7 = Place<QPushButton>(Form.HelpTabSheet, "BitBtn7", 214, 316, 100, 24);
+  BitBtn7->setText(QStringLiteral("News"));
+  BitBtn7->setIcon(SecondListIcon(6));
+  BitBtn9 = Place<QPushButton>(Form.HelpTabSheet, "BitBtn9", 318, 316, 100, 24);
+  BitBtn9->setText(QStringLiteral("Latest Updates"));
+  for (QPushButton *b : {BitBtn7, BitBtn9})
+    b->stackUnder(RichEdit1);
+  ConnectGuarded(BitBtn7, &QPushButton::clicked, &Form, [this] { Form.BitBtn7Click(); });
+  ConnectGuarded(BitBtn8, &QPushButton::clicked, &Form, [this] { Form.BitBtn8Click(); });
+  ConnectGuarded(BitBtn9, &QPushButton::clicked, &Form, [this] { Form.BitBtn9Click(); });
+}
+
+void THelpPage::ShowClockSyncLine(const QString &line) {
+  WhenPageMade(
+      Form, TForm1::HelpPage,
+      [this, line] {
+        if (Help19)
+          Help19->setText(line);
+      },
+      &Help19);
+}
+
+void THelpPage::ShowStatusLine(const QString &line) {
+  WhenPageMade(Form, TForm1::HelpPage, [this, line] { Help526->setText(line); });
+}
+
+void THelpPage::ReplaceStatusLine(const QString &line) {
+  WhenPageMade(
+      Form, TForm1::HelpPage,
+      [this, line] {
+        if (Help526)
+          Help526->setText(line);
+      },
+      &Help526);
+}
+
+void THelpPage::ShowSupportAddress(const QString &support) {
+  WhenPageMade(Form, TForm1::HelpPage, [this, support] {
+    // The text comes from the news file: markup in it shows as the characters it is.
+    ContactButton->setToolTip(Qt::mightBeRichText(support)
+                                  ? Qt::convertFromPlainText(support, Qt::WhiteSpaceNoWrap)
+                                  : support);
+    Help526->setText(QStringLiteral("Support E-Mail: ") + support + QStringLiteral("; ") +
+                     Help526->text());
+  });
+}
+
+void THelpPage::ShowRatesLine(const QString &line) {
+  WhenPageMade(
+      Form, TForm1::HelpPage, [this, line] { Help15->setText(line); }, &Help15);
+}
+
+void THelpPage::ShowVersionLines(const QString &version, const QString &thanks) {
+  WhenPageMade(Form, TForm1::HelpPage, [this, version, thanks] {
+    HelpVersionLabel->setText(version);
+    Help15->setText(thanks);
+  });
+}
+
+void THelpPage::ShowNewVersionNotice(const QString &notice) {
+  WhenPageMade(Form, TForm1::HelpPage, [this, notice] {
+    HelpNewsLabel->setText(notice);
+    HelpNewsFrame->show();
+  });
+}
+
+void THelpPage::ShowNewsletter(const QString &html) {
+  WhenPageMade(
+      Form, TForm1::HelpPage,
+      [this, html] {
+        RichEdit1->setHtml(html);
+        RichEdit1->setGeometry(4, 159, 560, 247);
+        RichEdit1->show();
+        RichEdit1->raise();
+        // Above the text's top right corner, so it hides none of it.
+        RichEditButton->move(RichEdit1->geometry().right() + 1 - RichEditButton->width(),
+                             RichEdit1->y() - RichEditButton->height() - 2);
+        RichEditButton->show();
+        RichEditButton->raise();
+      },
+      &RichEdit1);
+}
+
+void THelpPage::ColourProgressBar() {
+  QPalette bar = ProgressBar1->palette();
+  bar.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  ProgressBar1->setPalette(bar);
 }

@@ -60,12 +60,7 @@ void TForm1::ConnectOptionsControls() {
   Options().ConnectOptionsPage();
   if (Options().BitBtnApply)
     ConnectGuarded(Options().BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
-  for (QAction *item : {ToolMenus().AutorunCD1, ToolMenus().AutorunCD2})
-    if (item)
-      ConnectGuarded(item, &QAction::triggered, this, &TForm1::AutorunMenuClick);
-  for (QAction *item : {ToolMenus().HideDesktopIcons1, ToolMenus().HideDesktopIcons2})
-    if (item)
-      ConnectGuarded(item, &QAction::triggered, this, &TForm1::HideDesktopIconsInMenuClick);
+  ToolMenus().ConnectAutorunAndDesktopIconItems();
   ConnectDesktopIcons();
 }
 
@@ -205,9 +200,8 @@ void TForm1::HideDesktopIconsInMenuClick() {
   // its setting, the tray item's caption and its box in step. The box's own change
   // runs this again: the flag changes last, so the nested run finds them in step.
   const bool hide = !HideDesktopIcons;
-  if (ToolMenus().HideDesktopIcons2)
-    ToolMenus().HideDesktopIcons2->setText(hide ? QStringLiteral("Show Desktop Icons")
-                                                : QStringLiteral("Hide Desktop Icons"));
+  ToolMenus().ShowTrayHideDesktopIconsCaption(hide ? QStringLiteral("Show Desktop Icons")
+                                                   : QStringLiteral("Hide Desktop Icons"));
   if (Options().CheckBox1) {
     const QSignalBlocker block(Options().CheckBox1);
     Options().CheckBox1->setChecked(hide);
@@ -432,9 +426,7 @@ void TForm1::AutorunMenuClick() {
   const bool on = CdAutorunEnabled();
   const QString caption =
       on ? QStringLiteral("Activate Autorun CD") : QStringLiteral("Deactivate Autorun CD");
-  for (QAction *item : {ToolMenus().AutorunCD1, ToolMenus().AutorunCD2})
-    if (item)
-      item->setText(caption);
+  ToolMenus().ShowAutorunCaption(caption);
   if (!SetCdAutorun(!on)) {
     MessageDlg(QStringLiteral("Unable to change the CD autorun setting."), TMsgKind::Error,
                TMsgButtons::Ok);

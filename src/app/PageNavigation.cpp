@@ -402,9 +402,7 @@ void TForm1::CatalogTabSheetShow() {
 void TForm1::HelpTabSheetShow() {
   EnsurePageBuilt(*this, HelpPage);
   LayoutMainPage(HelpPage);
-  QPalette bar = Help().ProgressBar1->palette();
-  bar.setColor(QPalette::Highlight, QColor(0, 0, 128));
-  Help().ProgressBar1->setPalette(bar);
+  Help().ColourProgressBar();
   SetTabsMultiLine(true);
   MiniView().ClearJulianCalendar();
 }

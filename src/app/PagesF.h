@@ -145,15 +145,11 @@ public:
 private:
   // A page of its own reaches the window's private state as the handlers did
   // when they were the window's members.
-  friend class TReportsPage;
-  friend class TConversionPage;
   friend class TSundialPage;
   friend class TClocksPage;
-  friend class THelpPage;
   friend class TLocationPage;
   friend class TMoonPage;
   friend class TMiniViewPage;
-  friend class TToolMenus;
   friend class TOnThisDayPage;
   friend class TAstronomyPage;
   friend class TCalendarPage;

@@ -59,14 +59,7 @@ void TForm1::ReadWebLinks() {
   LatestVersion =
       news.ReadString(QStringLiteral("Latest"), QStringLiteral("Version"), LatestVersion);
   LatestBuild = news.ReadString(QStringLiteral("Latest"), QStringLiteral("Build"), LatestBuild);
-  WhenPageMade(*this, HelpPage, [this, support = SupportQueryText] {
-    // The text comes from the news file: markup in it shows as the characters it is.
-    Help().ContactButton->setToolTip(Qt::mightBeRichText(support)
-                                         ? Qt::convertFromPlainText(support, Qt::WhiteSpaceNoWrap)
-                                         : support);
-    Help().Help526->setText(QStringLiteral("Support E-Mail: ") + support + QStringLiteral("; ") +
-                            Help().Help526->text());
-  });
+  Help().ShowSupportAddress(SupportQueryText);
 }
 
 void TForm1::ReadLocationAndSundialKeys() {

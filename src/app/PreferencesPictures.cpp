@@ -77,7 +77,7 @@ void TForm1::PreferencesPictureStage() {
     DecodeLater([this, i, file] { QuarterPictures[i] = LoadShownPicture(file); });
   }
   // The other pictures the pages need.
-  ShowPictureLater(Reports().PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
+  Reports().ShowSampleLater(QStringLiteral("Backgrounds\\Type-01.bmp"));
   ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   ShowPictureLater(Astronomy().CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
   ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));

@@ -227,13 +227,7 @@ FileOps::TBackupRun BackupRunFor(TForm1 *main, TForm5 *window) {
   run.Stamped = [main, window](const QString &date, const QString &time) {
     window->close();
     const QString line = QStringLiteral("Last Backup: ") + date + QStringLiteral(" - ") + time;
-    WhenPageMade(
-        *main, TForm1::HelpPage,
-        [main, line] {
-          if (main->Help().Help526)
-            main->Help().Help526->setText(line);
-        },
-        &main->Help().Help526);
+    main->Help().ReplaceStatusLine(line);
   };
   return run;
 }

@@ -387,7 +387,7 @@ void TForm1::RightButtonCal() {
     ShownDay = today.day();
     Events().ShowYearQuietly(ShownYear);
     SetQuietly(Calendar().UpDown10, ShownMonth);
-    SetQuietly(Reports().UpDown12, ShownYear);
+    Reports().ShowReportYear(ShownYear);
     SetQuietly(Calendar().DateTimePicker1, today);
     SetQuietly(MiniView().DateTimePicker3, today);
     SetQuietly(OnThisDay().OnThisDayPicker, today);
@@ -547,7 +547,7 @@ void TForm1::UpDown7Click() {
   EnableDiaryButtons(ShownYear);
   ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
   ShowSteppedDate();
-  SetQuietly(Reports().UpDown12, ShownYear);
+  Reports().ShowReportYear(ShownYear);
 }
 
 void TForm1::UpDown10Click() {

@@ -109,12 +109,12 @@ void TForm1::DateTimePicker1Change() {
   Events().ShowYearLine(picked.year());
   Events().ShowYearQuietly(picked.year());
   SetQuietly(Calendar().UpDown7, picked.year());
-  SetQuietly(Reports().UpDown12, picked.year());
+  Reports().ShowReportYear(picked.year());
   SetQuietly(Calendar().UpDown10, picked.month());
 
   // The whole-year reports keep their own month.
   if (!Reports().ReportsPageShowsWholeYear() && monthAtStart >= 1 && monthAtStart <= 12)
-    SetQuietly(Reports().ComboBox2, monthAtStart - 1);
+    Reports().ShowReportStartMonth(monthAtStart - 1);
   EnableDiaryButtons(picked.year());
 
   // The month picture.

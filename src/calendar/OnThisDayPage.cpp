@@ -83,10 +83,7 @@ void TOnThisDayPage::OnThisDayPickerChange() {
   LoadOnThisDayFile(Form.ProgramFolder +
                     OnThisDayRelativeBase(date.day(), date.month(), date.year()));
   OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
-  if (Form.Reports().UpDown12) {
-    const QSignalBlocker block(Form.Reports().UpDown12);
-    Form.Reports().UpDown12->setValue(date.year());
-  }
+  Form.Reports().ShowReportYear(date.year());
 }
 
 void TOnThisDayPage::ToolButton26Click() {

@@ -283,10 +283,7 @@ void TEventsPage::UpDown5Click() {
     picker->setDate(date);
   }
   Form.DateTimePicker1Change();
-  if (Form.Reports().UpDown12) {
-    const QSignalBlocker block(Form.Reports().UpDown12);
-    Form.Reports().UpDown12->setValue(year);
-  }
+  Form.Reports().ShowReportYear(year);
   SetText(Label195, QString::number(year));
   Form.ApplyEventsRefreshRule();
 }

@@ -61,23 +61,19 @@ void TReportsPage::TwoYearCalendarBClick2() {
   });
 }
 
-namespace {
-
 // The planner's inputs, read once: the Events page's year, the start month and
 // the number of months (which the planner's selector fills with 1 to 12).
-TPlannerInputs PlannerInputs(const TReportsPage &form, int styleFlag) {
+TPlannerInputs TReportsPage::PlannerInputs(int styleFlag) const {
   TPlannerInputs inputs;
-  inputs.FirstYear = form.Form.Events().EventsPageYear();
-  inputs.FirstMonth = std::clamp(form.ComboBox2->currentIndex() + 1, 1, 12);
-  inputs.MonthCount = std::clamp(form.ComboBox5->currentIndex() + 1, 1, 12);
+  inputs.FirstYear = Form.Events().EventsPageYear();
+  inputs.FirstMonth = std::clamp(ComboBox2->currentIndex() + 1, 1, 12);
+  inputs.MonthCount = std::clamp(ComboBox5->currentIndex() + 1, 1, 12);
   inputs.Bands = styleFlag == 1;
   return inputs;
 }
 
-} // namespace
-
 void TReportsPage::ViewPlanner() {
-  const TPlannerInputs inputs = PlannerInputs(*this, ReportStyleFlag);
+  const TPlannerInputs inputs = PlannerInputs(ReportStyleFlag);
   RunReportFrame(0, false, [this, &inputs](TPageCanvas &canvas, const TReportContext &context) {
     // A missing pattern file ends the program as every missing data file does; one
     // that does not load is a drawing error.
@@ -90,7 +86,7 @@ void TReportsPage::ViewPlanner360() {
   // The taller planner reads the style switch the other way round, and leaves the
   // flag turned; each dispatch sets it again before the next report.
   ReportStyleFlag = ReportStyleFlag == 0 ? 1 : 0;
-  const TPlannerInputs inputs = PlannerInputs(*this, ReportStyleFlag);
+  const TPlannerInputs inputs = PlannerInputs(ReportStyleFlag);
   RunReportFrame(0, false, [this, &inputs](TPageCanvas &canvas, const TReportContext &context) {
     DrawPlanner(canvas, context, TPlannerVariant::At360, inputs,
                 [this](const QString &name) { return Form.LoadRequiredPicture(name); });

@@ -158,19 +158,17 @@ void TReportsPage::RunReportLayout(TReportLayout layout, bool threeMonthRule) {
   Form.CalendarPanelMode = savedMode;
 }
 
-namespace {
-
 // The dispatches' common steps around one layout: the report year shown, the
 // layout run, the month and year put back (also after a drawing error, which is
 // then reported with its text).
-template <typename Run> void Dispatch(TReportsPage &form, Run run) {
-  const int month = form.Form.ShownMonth, year = form.Form.ShownYear;
-  SetQuietly(form.UpDown12, form.Form.ShownYear);
+template <typename Run> void TReportsPage::Dispatch(Run run) {
+  const int month = Form.ShownMonth, year = Form.ShownYear;
+  SetQuietly(UpDown12, Form.ShownYear);
   {
-    const QSignalBlocker block(form.ReportYearEdit);
-    form.ReportYearEdit->setText(QString::number(form.Form.ShownYear));
+    const QSignalBlocker block(ReportYearEdit);
+    ReportYearEdit->setText(QString::number(Form.ShownYear));
   }
-  form.ReportYearEditChange();
+  ReportYearEditChange();
   QString failure;
   try {
     run();
@@ -179,16 +177,14 @@ template <typename Run> void Dispatch(TReportsPage &form, Run run) {
   } catch (const std::exception &e) {
     failure = QString::fromLocal8Bit(e.what());
   }
-  form.Form.ShownMonth = month;
-  form.Form.ShownYear = year;
-  SetQuietly(form.Form.Calendar().UpDown10, month);
-  SetQuietly(form.Form.Calendar().UpDown7, year);
+  Form.ShownMonth = month;
+  Form.ShownYear = year;
+  SetQuietly(Form.Calendar().UpDown10, month);
+  SetQuietly(Form.Calendar().UpDown7, year);
   if (!failure.isEmpty())
     MessageDlg(QStringLiteral("The report could not be drawn completely:\r") + failure,
                TMsgKind::Warning, TMsgButtons::Ok);
 }
-
-} // namespace
 
 void TReportsPage::SpeedButton37Click() {
   if (!CheckReportMargins(XOffset, YOffset) || !CheckReportYear())
@@ -196,7 +192,7 @@ void TReportsPage::SpeedButton37Click() {
   ReportPrintFlag = false;
   const bool shift = IsShiftDown();
   ReportStyleFlag = shift ? 1 : 0;
-  Dispatch(*this, [&] {
+  Dispatch([&] {
     if (const TReportRow *row = ChosenReportRow())
       RunReportLayout(ChooseLayout(row->Preview, Form.ReportDpi, shift),
                       row->Preview.ThreeMonthRule);
@@ -209,7 +205,7 @@ void TReportsPage::SpeedButton14Click() {
   ReportPrintFlag = true;
   const bool shift = IsShiftDown();
   ReportStyleFlag = shift ? 0 : 1;
-  Dispatch(*this, [&] {
+  Dispatch([&] {
     Form.SwitchOffAlwaysOnTop();
     if (const TReportRow *row = ChosenReportRow())
       RunReportLayout(ChooseLayout(row->Print, Form.ReportDpi, shift), row->Print.ThreeMonthRule);

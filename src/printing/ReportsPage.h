@@ -5,11 +5,13 @@
 #include "printing/preview/PrevPrinter.h"
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include <functional>
 
 class TForm1;
+struct TPlannerInputs;
 
 // The Reports page: its controls, its state and its handlers. The window owns one
 // (TForm1::Reports()); the page reads and writes the window's shared state
@@ -21,49 +23,48 @@ public:
   TReportsPage(const TReportsPage &) = delete;
   TReportsPage &operator=(const TReportsPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
-  // Controls of the Reports page (ReportsPageBuild.cpp).
+  // Makes the page's controls on the window's page (ReportsPageBuild.cpp).
   void BuildReportsPage();
-  class QToolButton *SpeedButton28 = nullptr, *SpeedButton34 = nullptr, *SpeedButton52 = nullptr,
-                    *SpeedButton35 = nullptr, *SpeedButton36 = nullptr, *SpeedButton21 = nullptr,
-                    *SpeedButton61 = nullptr, *SpeedButton12 = nullptr, *SpeedButton43 = nullptr,
-                    *SpeedButton4 = nullptr, *SpeedButton62 = nullptr, *SpeedButton63 = nullptr,
-                    *SpeedButton66 = nullptr, *SpeedButton3 = nullptr, *SpeedButton10 = nullptr,
-                    *SpeedButton11 = nullptr, *SpeedButton64 = nullptr, *SpeedButton20 = nullptr,
-                    *SpeedButton55 = nullptr, *SpeedButton19 = nullptr, *SpeedButton22 = nullptr,
-                    *SpeedButton24 = nullptr;
-  class QToolButton *SpeedButton37 = nullptr; // "Preview"
-  class QToolButton *SpeedButton14 = nullptr; // "Print"
-  class QComboBox *ComboBox2 = nullptr;       // report start month
-  class QComboBox *ComboBox5 = nullptr;       // report span in months
-  class QLineEdit *ReportYearEdit = nullptr;
-  class QSpinBox *UpDown12 = nullptr;
-  class QLineEdit *XOffset = nullptr, *YOffset = nullptr;
-  class TfxFontNameComboBox *fxFontBox2 = nullptr;
-  class QComboBox *FontCombo = nullptr;
-  class QComboBox *ComboBox7 = nullptr; // hidden: the screen's fonts
-  class QToolButton *ToolButton17 = nullptr, *ToolButton18 = nullptr;
-  class QComboBox *ComboBox4 = nullptr; // report colour
-  class QRadioButton *DPIBut1 = nullptr, *DPIBut2 = nullptr;
-  class QLabel *Label260 = nullptr; // font sample
-  class QComboBox *ComboBox12 = nullptr;
-  class QLabel *PreviewImg = nullptr;
   // Asked by other pages instead of reading the buttons: whether the chosen report
   // covers a whole year (such a report keeps its own start month).
   bool ReportsPageShowsWholeYear() const;
-  class QPushButton *BitBtn1 = nullptr; // "Save Margins"
 
   // The page recorder every report draws through (portrait, inches, no grid,
-  // fit to page, bundled printing).
-  TPreviewPrinter PreviewPrinter1;
-  void InstallPreviewHooks();
+  // fit to page, bundled printing); the start readies it (ReportsPage.cpp).
+  TPreviewPrinter &Printer() { return PreviewPrinter1; }
+  void PrepareReportPrinter();
+  // The report state: the running layout prints (true) or previews, the layouts'
+  // darker shading (1) or lighter colouring (0), and the settings slot the
+  // controls show.
+  bool ReportPrints() const { return ReportPrintFlag; }
+  void SetReportPrints(bool prints) { ReportPrintFlag = prints; }
+  int ReportStyle() const { return ReportStyleFlag; }
+  int ReportSlot() const { return CurrentReportSlot; }
 
-  // The report state (ReportsPage.cpp).
-  bool ReportPrintFlag = false; // the running layout prints (true) or previews
-  int ReportStyleFlag = 0;      // the layouts' darker shading (1) or lighter colouring (0)
-  int CurrentReportSlot = 1;    // the settings slot the controls show
+  // What the start and the other pages set on the page (ReportsPage.cpp).
+  // "24 Month Calendar" and "1 Year + Events" to their rows of the first column.
+  void PlaceLongReportButtons();
+  // The report colour's list, and the colour chosen in it.
+  void SetColourNames(const QStringList &names);
+  void ShowReportColour(int index);
+  // The span in months, which the start leaves disabled.
+  void EnableReportSpan(bool enabled);
+  // The start month's and the span's entries.
+  void ShowReportMonths(int startIndex, int spanIndex);
+  // The report font box's list again, keeping its font, once the shipped fonts
+  // are registered.
+  void RefreshReportFontList();
+  // The report year's arrows and the start month's list follow the date on show,
+  // without running their own change.
+  void ShowReportYear(int year);
+  void ShowReportStartMonth(int index);
+  // The report sample's picture, decoded as the start's other pictures are.
+  void ShowSampleLater(const QString &relativeName);
+  // The pictures of "Preview", "Print" and "Save Margins".
+  void GiveButtonPictures();
+  // Selects the report of a row as its button's click does, with the button down;
+  // false when the row has no button.
+  bool ChooseReport(const TReportRow &row);
 
   // The dispatches: "Preview" and "Print" run the layout of the report button
   // that is down.
@@ -132,7 +133,6 @@ public:
       SpeedButton24Click(), SpeedButton62Click();
   // The report button that is down (its row), or nullptr.
   const TReportRow *ChosenReportRow() const;
-  QToolButton *ReportButton(const TReportRow &row) const;
   void ToolButton17Click();
   void ToolButton18Click();
   void DPIBut1Click();
@@ -154,4 +154,48 @@ public:
   void SetReportFontName(const QString &name);
   // The font sample: size, the hidden list's then the font box's name, "Example Font!".
   void ShowReportFontSample(int size);
+
+private:
+  void InstallPreviewHooks();
+  // The dispatches' common steps around one layout: the report year shown, the
+  // layout run, the month and year put back (also after a drawing error, which is
+  // then reported with its text).
+  template <typename Run> void Dispatch(Run run);
+  // The planner's inputs, read once: the Events page's year, the start month and
+  // the number of months.
+  TPlannerInputs PlannerInputs(int styleFlag) const;
+  QToolButton *ReportButton(const TReportRow &row) const;
+
+  TForm1 &Form;
+  class QToolButton *SpeedButton28 = nullptr, *SpeedButton34 = nullptr, *SpeedButton52 = nullptr,
+                    *SpeedButton35 = nullptr, *SpeedButton36 = nullptr, *SpeedButton21 = nullptr,
+                    *SpeedButton61 = nullptr, *SpeedButton12 = nullptr, *SpeedButton43 = nullptr,
+                    *SpeedButton4 = nullptr, *SpeedButton62 = nullptr, *SpeedButton63 = nullptr,
+                    *SpeedButton66 = nullptr, *SpeedButton3 = nullptr, *SpeedButton10 = nullptr,
+                    *SpeedButton11 = nullptr, *SpeedButton64 = nullptr, *SpeedButton20 = nullptr,
+                    *SpeedButton55 = nullptr, *SpeedButton19 = nullptr, *SpeedButton22 = nullptr,
+                    *SpeedButton24 = nullptr;
+  class QToolButton *SpeedButton37 = nullptr; // "Preview"
+  class QToolButton *SpeedButton14 = nullptr; // "Print"
+  class QComboBox *ComboBox2 = nullptr;       // report start month
+  class QComboBox *ComboBox5 = nullptr;       // report span in months
+  class QLineEdit *ReportYearEdit = nullptr;
+  class QSpinBox *UpDown12 = nullptr;
+  class QLineEdit *XOffset = nullptr, *YOffset = nullptr;
+  class TfxFontNameComboBox *fxFontBox2 = nullptr;
+  class QComboBox *FontCombo = nullptr;
+  class QComboBox *ComboBox7 = nullptr; // hidden: the screen's fonts
+  class QToolButton *ToolButton17 = nullptr, *ToolButton18 = nullptr;
+  class QComboBox *ComboBox4 = nullptr; // report colour
+  class QRadioButton *DPIBut1 = nullptr, *DPIBut2 = nullptr;
+  class QLabel *Label260 = nullptr; // font sample
+  class QComboBox *ComboBox12 = nullptr;
+  class QLabel *PreviewImg = nullptr;
+  class QPushButton *BitBtn1 = nullptr; // "Save Margins"
+
+  TPreviewPrinter PreviewPrinter1;
+  // The report state (ReportsPage.cpp).
+  bool ReportPrintFlag = false; // the running layout prints (true) or previews
+  int ReportStyleFlag = 0;      // the layouts' darker shading (1) or lighter colouring (0)
+  int CurrentReportSlot = 1;    // the settings slot the controls show
 };

@@ -5,8 +5,10 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarRange.h"
+#include "calendar/DayViewDrawing.h"
 #include "printing/ReportMargins.h"
 #include "printing/ReportsPage.h"
+#include "ui/ImageLists.h"
 #include "ui/components/NumberKeyFilter.h"
 #include "ui/components/fxComboBox.h"
 
@@ -240,4 +242,81 @@ void TReportsPage::BuildReportsPage() {
   SpeedButton14->setText(QStringLiteral("Print"));
   SpeedButton14->setToolTip(QStringLiteral("Print Calendar"));
   ConnectGuarded(SpeedButton14, &QToolButton::clicked, &Form, [this] { SpeedButton14Click(); });
+}
+
+void TReportsPage::PrepareReportPrinter() {
+  ReportStyleFlag = 1;
+  PreviewPrinter1.Loaded();
+  InstallPreviewHooks();
+}
+
+void TReportsPage::PlaceLongReportButtons() {
+  // Counted from the first column's first button, which stands under the frame's
+  // title.
+  const int firstRow = SpeedButton28->y();
+  SpeedButton4->move(SpeedButton4->x(), firstRow + 216);
+  SpeedButton12->move(SpeedButton12->x(), firstRow + 168);
+}
+
+void TReportsPage::SetColourNames(const QStringList &names) {
+  ComboBox4->clear();
+  for (const QString &name : names)
+    ComboBox4->addItem(name);
+}
+
+void TReportsPage::ShowReportColour(int index) {
+  ComboBox4->setCurrentIndex(index);
+}
+
+void TReportsPage::EnableReportSpan(bool enabled) {
+  ComboBox5->setEnabled(enabled);
+}
+
+void TReportsPage::ShowReportMonths(int startIndex, int spanIndex) {
+  ComboBox2->setCurrentIndex(startIndex);
+  ComboBox5->setCurrentIndex(spanIndex);
+}
+
+void TReportsPage::RefreshReportFontList() {
+  const QString name = fxFontBox2->FontName();
+  fxFontBox2->RefreshFontList();
+  fxFontBox2->SetFontName(name);
+}
+
+void TReportsPage::ShowReportYear(int year) {
+  DayViewDrawing::SetQuietly(UpDown12, year);
+}
+
+void TReportsPage::ShowReportStartMonth(int index) {
+  DayViewDrawing::SetQuietly(ComboBox2, index);
+}
+
+void TReportsPage::ShowSampleLater(const QString &relativeName) {
+  Form.ShowPictureLater(PreviewImg, relativeName);
+}
+
+void TReportsPage::GiveButtonPictures() {
+  if (BitBtn1)
+    BitBtn1->setIcon(MainListIcon(50));
+  // Their captions name commands and still fit beside a picture.
+  const struct {
+    QToolButton *Button;
+    QIcon Picture;
+  } pictures[] = {{SpeedButton37, MainListIcon(91)}, {SpeedButton14, MainListIcon(92)}};
+  for (const auto &picture : pictures) {
+    if (!picture.Button)
+      continue;
+    picture.Button->setIcon(picture.Picture);
+    // A tool button shows only its picture unless told to keep the caption.
+    picture.Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  }
+}
+
+bool TReportsPage::ChooseReport(const TReportRow &row) {
+  QToolButton *button = ReportButton(row);
+  if (!button)
+    return false;
+  button->setChecked(true);
+  SelectReport(row);
+  return true;
 }

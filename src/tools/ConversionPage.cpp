@@ -48,7 +48,9 @@ int LineEditTextRoom(const QLineEdit *edit) {
   return r.width() - 2 * 2 - 1;
 }
 
-const TConversionGroupControls kGroups[6] = {
+} // namespace
+
+const TConversionGroupControls TConversionPage::kGroups[6] = {
     {&F::TemperatureGroupBox,
      &F::TemperatureEdit,
      &F::UpDown1,
@@ -179,12 +181,10 @@ const TConversionGroupControls kGroups[6] = {
        "HectaresradioButton", "Hectares", "HectaresEdit1", "Ha"}}},
 };
 
-} // namespace
-
 TConversionPage::TConversionPage(TForm1 &form) : Form(form) {}
 
 const TConversionGroupControls &ConversionGroupControls(int group) {
-  return kGroups[group];
+  return TConversionPage::kGroups[group];
 }
 
 void TConversionPage::RecomputeConversionGroup(int group) {

@@ -6,6 +6,7 @@
 #include <array>
 
 class TForm1;
+struct TConversionGroupControls;
 
 // The Convert page: its controls and its handlers. The window owns one
 // (TForm1::Conversion()) and makes its controls on the page's first visit. The
@@ -18,62 +19,12 @@ public:
   TConversionPage(const TConversionPage &) = delete;
   TConversionPage &operator=(const TConversionPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
-  // The Convert page (ConversionPageBuild.cpp builds it, ConversionPage.cpp holds
-  // its handlers): six quantities, each with an input edit and its up-down, a
-  // radio button, an output edit and a unit label per unit, and the precision
-  // shared by all outputs.
+  // Makes the page's controls on the window's page (ConversionPageBuild.cpp): six
+  // quantities, each with an input edit and its up-down, a radio button, an output
+  // edit and a unit label per unit, and the precision shared by all outputs.
   void BuildConversionPage();
-  class QGroupBox *TemperatureGroupBox = nullptr, *VolumeGroupBox = nullptr,
-                  *DistanceGroupBox = nullptr, *WeightGroupBox = nullptr,
-                  *VelocityGroupBox = nullptr, *AreaGroupBox = nullptr;
-  class QLineEdit *TemperatureEdit = nullptr, *VolumeEdit = nullptr, *DistanceEdit = nullptr,
-                  *WeightEdit = nullptr, *VelocityEdit = nullptr, *AreaEdit = nullptr,
-                  *PrecisionEdit = nullptr;
-  class TEditUpDown *UpDown1 = nullptr, *UpDown2 = nullptr, *UpDown3 = nullptr, *UpDown6 = nullptr,
-                    *UpDown8 = nullptr, *UpDown9 = nullptr, *UpDown11 = nullptr;
-  class QLabel *PrecisionLabel = nullptr;
-  class QRadioButton *CentigradeRadioButton = nullptr, *FahrenheitRadioButton = nullptr,
-                     *KelvinRadioButton = nullptr;
-  class QRadioButton *PintsRadioButton = nullptr, *LitresRadioButton = nullptr,
-                     *GallonsRadioButton = nullptr;
-  class QRadioButton *MilesRadioButton = nullptr, *KilometresRadioButton = nullptr,
-                     *InchesRadioButton = nullptr, *FeetRadioButton = nullptr,
-                     *YardsRadioButton = nullptr, *MillimetresRadioButton = nullptr,
-                     *MetresRadioButton = nullptr, *CentimetresRadioButton = nullptr;
-  class QRadioButton *OuncesRadioButton = nullptr, *GramsRadioButton = nullptr,
-                     *PoundsRadioButton = nullptr, *KilogramsRadioButton = nullptr,
-                     *TonsradioButton = nullptr, *StonesRadioButton = nullptr;
-  class QRadioButton *MphRadioButton = nullptr, *KmhRadioButton = nullptr,
-                     *FpsRadioButton = nullptr, *MpsRadioButton = nullptr,
-                     *KnotsRadioButton = nullptr, *MachRadioButton = nullptr;
-  class QRadioButton *SqMilesRadioButton = nullptr, *SqKmRadioButton = nullptr,
-                     *SqFtRadioButton = nullptr, *SqMetresRadioButton = nullptr,
-                     *SqInchesRadioButton = nullptr, *SqYdsRadioButton = nullptr,
-                     *AcresRadioButton = nullptr, *HectaresradioButton = nullptr;
-  class QLineEdit *CenEdit1 = nullptr, *FahEdit1 = nullptr, *KelEdit1 = nullptr;
-  class QLineEdit *PintsEdit1 = nullptr, *LitresEdit1 = nullptr, *GallonsEdit1 = nullptr;
-  class QLineEdit *MilesEdit1 = nullptr, *KmEdit1 = nullptr, *InEdit1 = nullptr, *FtEdit1 = nullptr,
-                  *YdEdit1 = nullptr, *MmEdit1 = nullptr, *MEdit1 = nullptr, *CmEdit1 = nullptr;
-  class QLineEdit *OuncesEdit1 = nullptr, *GramsEdit1 = nullptr, *PoundsEdit1 = nullptr,
-                  *KgEdit1 = nullptr, *TonsEdit1 = nullptr, *StonesEdit1 = nullptr;
-  class QLineEdit *MphEdit1 = nullptr, *KmhEdit1 = nullptr, *FtsEdit1 = nullptr,
-                  *MtsEdit1 = nullptr, *KnsEdit1 = nullptr, *MachEdit1 = nullptr;
-  class QLineEdit *SqMilesEdit1 = nullptr, *SqKmEdit1 = nullptr, *SqFtEdit1 = nullptr,
-                  *SqMtEdit1 = nullptr, *SqInEdit1 = nullptr, *SqYdEdit1 = nullptr,
-                  *AcresEdit1 = nullptr, *HectaresEdit1 = nullptr;
-  // The unit label beside each output edit, by group and unit.
-  std::array<std::array<class QLabel *, 8>, 6> ConversionUnitLabels{};
-  // The web-link and calculator buttons of the boxes; their commands belong to the
-  // features they open.
-  class QToolButton *ToolButton30 = nullptr, *ToolButton31 = nullptr, *ToolButton32 = nullptr;
-  class QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
-                    *BitBtn6 = nullptr;
-  class QToolButton *BitBtn35 = nullptr, *BitBtn36 = nullptr, *BitBtn37 = nullptr,
-                    *BitBtn38 = nullptr, *BitBtn39 = nullptr;
 
+  // The page's handlers (ConversionPage.cpp), each as its control runs it.
   void TemperatureEditChange();
   void VolumeEditChange();
   void DistanceEditChange();
@@ -122,19 +73,80 @@ public:
   void PrecisionEditChange();
   // Any button on the precision arrows recomputes the six groups.
   void UpDown11MouseDown(Qt::MouseButton button);
+  // The calculator windows (ConvertWindows.cpp), made on first use: "Currency
+  // Converter" opens the unit conversion window, "Loan Calculator" and "Mortgage
+  // Calculator" the financial calculator in their set-ups.
+  void BitBtn4Click();
+  void BitBtn2Click();
+  void BitBtn5Click();
+  // The windows those buttons made, or nullptr before their first use.
+  class TConvertForm1 *ConversionWindow() const {
+    return ConvertForm1;
+  }
+  class TFc_Form1 *FinancialCalculator() const {
+    return Fc_Form1;
+  }
+  // A new download's date into the unit conversion window's rates line, once that
+  // window exists.
+  void ShowRatesDate(const QString &date);
+
+private:
+  // The groups' controls by member, for the builder and the handlers.
+  friend const TConversionGroupControls &ConversionGroupControls(int group);
+  static const TConversionGroupControls kGroups[6];
   // Recomputes one group from its input, its chosen unit and the precision.
   void RecomputeConversionGroup(int group);
   void ConnectConversionPage();
 
-  // The calculator windows (ConvertWindows.cpp), made on first use: "Currency
-  // Converter" opens the unit conversion window, "Loan Calculator" and "Mortgage
-  // Calculator" the financial calculator in their set-ups.
+  TForm1 &Form;
+  class QGroupBox *TemperatureGroupBox = nullptr, *VolumeGroupBox = nullptr,
+                  *DistanceGroupBox = nullptr, *WeightGroupBox = nullptr,
+                  *VelocityGroupBox = nullptr, *AreaGroupBox = nullptr;
+  class QLineEdit *TemperatureEdit = nullptr, *VolumeEdit = nullptr, *DistanceEdit = nullptr,
+                  *WeightEdit = nullptr, *VelocityEdit = nullptr, *AreaEdit = nullptr,
+                  *PrecisionEdit = nullptr;
+  class TEditUpDown *UpDown1 = nullptr, *UpDown2 = nullptr, *UpDown3 = nullptr, *UpDown6 = nullptr,
+                    *UpDown8 = nullptr, *UpDown9 = nullptr, *UpDown11 = nullptr;
+  class QLabel *PrecisionLabel = nullptr;
+  class QRadioButton *CentigradeRadioButton = nullptr, *FahrenheitRadioButton = nullptr,
+                     *KelvinRadioButton = nullptr;
+  class QRadioButton *PintsRadioButton = nullptr, *LitresRadioButton = nullptr,
+                     *GallonsRadioButton = nullptr;
+  class QRadioButton *MilesRadioButton = nullptr, *KilometresRadioButton = nullptr,
+                     *InchesRadioButton = nullptr, *FeetRadioButton = nullptr,
+                     *YardsRadioButton = nullptr, *MillimetresRadioButton = nullptr,
+                     *MetresRadioButton = nullptr, *CentimetresRadioButton = nullptr;
+  class QRadioButton *OuncesRadioButton = nullptr, *GramsRadioButton = nullptr,
+                     *PoundsRadioButton = nullptr, *KilogramsRadioButton = nullptr,
+                     *TonsradioButton = nullptr, *StonesRadioButton = nullptr;
+  class QRadioButton *MphRadioButton = nullptr, *KmhRadioButton = nullptr,
+                     *FpsRadioButton = nullptr, *MpsRadioButton = nullptr,
+                     *KnotsRadioButton = nullptr, *MachRadioButton = nullptr;
+  class QRadioButton *SqMilesRadioButton = nullptr, *SqKmRadioButton = nullptr,
+                     *SqFtRadioButton = nullptr, *SqMetresRadioButton = nullptr,
+                     *SqInchesRadioButton = nullptr, *SqYdsRadioButton = nullptr,
+                     *AcresRadioButton = nullptr, *HectaresradioButton = nullptr;
+  class QLineEdit *CenEdit1 = nullptr, *FahEdit1 = nullptr, *KelEdit1 = nullptr;
+  class QLineEdit *PintsEdit1 = nullptr, *LitresEdit1 = nullptr, *GallonsEdit1 = nullptr;
+  class QLineEdit *MilesEdit1 = nullptr, *KmEdit1 = nullptr, *InEdit1 = nullptr, *FtEdit1 = nullptr,
+                  *YdEdit1 = nullptr, *MmEdit1 = nullptr, *MEdit1 = nullptr, *CmEdit1 = nullptr;
+  class QLineEdit *OuncesEdit1 = nullptr, *GramsEdit1 = nullptr, *PoundsEdit1 = nullptr,
+                  *KgEdit1 = nullptr, *TonsEdit1 = nullptr, *StonesEdit1 = nullptr;
+  class QLineEdit *MphEdit1 = nullptr, *KmhEdit1 = nullptr, *FtsEdit1 = nullptr,
+                  *MtsEdit1 = nullptr, *KnsEdit1 = nullptr, *MachEdit1 = nullptr;
+  class QLineEdit *SqMilesEdit1 = nullptr, *SqKmEdit1 = nullptr, *SqFtEdit1 = nullptr,
+                  *SqMtEdit1 = nullptr, *SqInEdit1 = nullptr, *SqYdEdit1 = nullptr,
+                  *AcresEdit1 = nullptr, *HectaresEdit1 = nullptr;
+  // The unit label beside each output edit, by group and unit.
+  std::array<std::array<class QLabel *, 8>, 6> ConversionUnitLabels{};
+  // The web-link and calculator buttons of the boxes; their commands belong to the
+  // features they open.
+  class QToolButton *ToolButton30 = nullptr, *ToolButton31 = nullptr, *ToolButton32 = nullptr;
+  class QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
+                    *BitBtn6 = nullptr;
+  class QToolButton *BitBtn35 = nullptr, *BitBtn36 = nullptr, *BitBtn37 = nullptr,
+                    *BitBtn38 = nullptr, *BitBtn39 = nullptr;
+
   class TConvertForm1 *ConvertForm1 = nullptr;
   class TFc_Form1 *Fc_Form1 = nullptr;
-  void BitBtn4Click();
-  void BitBtn2Click();
-  void BitBtn5Click();
-  // A new download's date into the unit conversion window's rates line, once that
-  // window exists.
-  void ShowRatesDate(const QString &date);
 };

@@ -47,12 +47,7 @@ void TForm1::DownloadEuroRates() {
   // the error log say why, so stale rates are not taken for today's.
   const auto refused = [this](const QString &why) {
     const QString text = QStringLiteral("European Exchange Rates not updated: ") + why;
-    WhenPageMade(
-        *this, HelpPage,
-        [this, text] {
-          Help().Help15->setText(QStringLiteral(">> ") + text + QStringLiteral(" <<"));
-        },
-        &Help().Help15);
+    Help().ShowRatesLine(QStringLiteral(">> ") + text + QStringLiteral(" <<"));
     AppendLogLine(ErrorLogPath(ProgramFolder),
                   LogDateTimeText(CurrentClock().Now()) + QStringLiteral(" ") + text);
   };
@@ -78,6 +73,5 @@ void TForm1::DownloadEuroRates() {
       QStringLiteral(">> European Exchange Rates Downloaded: ") +
       FormatDateTime(QStringLiteral("d/m/yyyy"), moment) + QStringLiteral(" at ") +
       FormatDateTime(QStringLiteral("h:mm am/pm"), moment) + QStringLiteral(" <<");
-  WhenPageMade(
-      *this, HelpPage, [this, downloaded] { Help().Help15->setText(downloaded); }, &Help().Help15);
+  Help().ShowRatesLine(downloaded);
 }

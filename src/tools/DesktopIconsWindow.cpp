@@ -45,11 +45,7 @@ void TForm1::ConnectDesktopIcons() {
   ConnectGuarded(Options().BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
   ConnectGuarded(BitBtn34, &QPushButton::clicked, this, &TForm1::BitBtn34Click);
   ConnectGuarded(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
-  TToolMenus &menus = ToolMenus();
-  ConnectGuarded(menus.SaveDesktop1, &QAction::triggered, this,
-                 [&menus] { menus.SaveDesktop1Click(); });
-  ConnectGuarded(menus.RestoreDesktop1, &QAction::triggered, this,
-                 [&menus] { menus.RestoreDesktop1Click(); });
+  ToolMenus().ConnectDesktopSaver();
   new TMouseDownFilter(Calendar().ToolButton58, [this](QMouseEvent *event) {
     ToolButton58MouseDown(event->button());
     return false;

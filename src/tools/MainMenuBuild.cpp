@@ -14,51 +14,51 @@
 using namespace PageBuild;
 
 void TForm1::BuildMainMenu() {
-  TToolMenus &m = ToolMenus();
   MainMenu1 = new QMenu(this);
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   QMenu *tools = MainMenu1->addMenu(QStringLiteral("Tools"));
   tools->setObjectName(QStringLiteral("Tools1"));
   QMenu *windows = MainMenu1->addMenu(QStringLiteral("Windows"));
   windows->setObjectName(QStringLiteral("Windows1"));
-
-  m.Scandisk1 = MenuItem(windows, "Scandisk1", QStringLiteral("Scandisk"));
-  m.MicrosoftConfig321 =
-      MenuItem(windows, "MicrosoftConfig321", QStringLiteral("Microsoft Config 32"));
-  m.VolumeControl1 = MenuItem(windows, "VolumeControl1", QStringLiteral("Volume Control ..."));
-  m.CreateShortcut1 = MenuItem(tools, "CreateShortcut1", QStringLiteral("Create Shortcuts/URLs"));
-  m.SaveDesktop1 = MenuItem(tools, "SaveDesktop1", QStringLiteral("Save Desktop"));
-  m.RestoreDesktop1 = MenuItem(tools, "RestoreDesktop1", QStringLiteral("Restore Desktop"));
-  m.AutorunCD1 = MenuItem(tools, "AutorunCD1", QStringLiteral("Deactivate Autorun CD"));
-  m.RestartWindows1 = MenuItem(windows, "RestartWindows1", QStringLiteral("Restart Computer"));
-  m.TurnOffComputer1 = MenuItem(windows, "TurnOffComputer1", QStringLiteral("Turn Off Computer"));
-  m.HideDesktopIcons1 = MenuItem(tools, "HideDesktopIcons1", QStringLiteral("Hide Desktop Icons"));
-
-  // The tray menu's copies of the same commands, and the tools only it carries.
+  // The tray menu holds copies of the same commands, and the tools only it carries.
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu *trayTools = PopupMenu1->addMenu(QStringLiteral("Windows"));
   trayTools->setObjectName(QStringLiteral("Windows2"));
-  m.Scandisk2 = MenuItem(trayTools, "Scandisk2", QStringLiteral("Scandisk"));
-  m.MicrosoftConfig322 =
-      MenuItem(trayTools, "MicrosoftConfig322", QStringLiteral("Microsoft Config 32"));
-  m.SystemRestore1 = MenuItem(trayTools, "SystemRestore1", QStringLiteral("System Restore ..."));
-  m.Backup1 = MenuItem(trayTools, "Backup1", QStringLiteral("Backup ..."));
-  m.Test2 = MenuItem(trayTools, "Test2", QStringLiteral("Volume Control ..."));
-  m.SecuritySettings1 =
-      MenuItem(trayTools, "SecuritySettings1", QStringLiteral("Security Settings ..."));
-  m.MicrosoftConfiguration1 =
-      MenuItem(trayTools, "MicrosoftConfiguration1", QStringLiteral("Microsoft Config ..."));
-  m.CreateShortcut2 =
-      MenuItem(PopupMenu1, "CreateShortcut2", QStringLiteral("Create Shortcuts/URLs"));
-  m.AutorunCD2 = MenuItem(PopupMenu1, "AutorunCD2", QStringLiteral("Deactivate Autorun CD"));
-  m.HideDesktopIcons2 =
-      MenuItem(PopupMenu1, "HideDesktopIcons2", QStringLiteral("Hide Desktop Icons"));
-
-  m.BuildToolLaunchers(windows, trayTools);
-  m.BuildPowerMenus(windows, PopupMenu1);
-  m.ApplyStoredScreenSaver();
-  for (QAction *item : {m.CreateShortcut1, m.CreateShortcut2})
-    ConnectGuarded(item, &QAction::triggered, this, &TForm1::CreateShortcut1Click);
+  ToolMenus().BuildMenuItems(tools, windows, trayTools, PopupMenu1);
   ConnectKeyPreview();
+}
+
+void TToolMenus::BuildMenuItems(QMenu *tools, QMenu *windows, QMenu *trayTools, QMenu *trayMenu) {
+  Scandisk1 = MenuItem(windows, "Scandisk1", QStringLiteral("Scandisk"));
+  MicrosoftConfig321 =
+      MenuItem(windows, "MicrosoftConfig321", QStringLiteral("Microsoft Config 32"));
+  VolumeControl1 = MenuItem(windows, "VolumeControl1", QStringLiteral("Volume Control ..."));
+  CreateShortcut1 = MenuItem(tools, "CreateShortcut1", QStringLiteral("Create Shortcuts/URLs"));
+  SaveDesktop1 = MenuItem(tools, "SaveDesktop1", QStringLiteral("Save Desktop"));
+  RestoreDesktop1 = MenuItem(tools, "RestoreDesktop1", QStringLiteral("Restore Desktop"));
+  AutorunCD1 = MenuItem(tools, "AutorunCD1", QStringLiteral("Deactivate Autorun CD"));
+  RestartWindows1 = MenuItem(windows, "RestartWindows1", QStringLiteral("Restart Computer"));
+  TurnOffComputer1 = MenuItem(windows, "TurnOffComputer1", QStringLiteral("Turn Off Computer"));
+  HideDesktopIcons1 = MenuItem(tools, "HideDesktopIcons1", QStringLiteral("Hide Desktop Icons"));
+
+  Scandisk2 = MenuItem(trayTools, "Scandisk2", QStringLiteral("Scandisk"));
+  MicrosoftConfig322 =
+      MenuItem(trayTools, "MicrosoftConfig322", QStringLiteral("Microsoft Config 32"));
+  SystemRestore1 = MenuItem(trayTools, "SystemRestore1", QStringLiteral("System Restore ..."));
+  Backup1 = MenuItem(trayTools, "Backup1", QStringLiteral("Backup ..."));
+  Test2 = MenuItem(trayTools, "Test2", QStringLiteral("Volume Control ..."));
+  SecuritySettings1 =
+      MenuItem(trayTools, "SecuritySettings1", QStringLiteral("Security Settings ..."));
+  MicrosoftConfiguration1 =
+      MenuItem(trayTools, "MicrosoftConfiguration1", QStringLiteral("Microsoft Config ..."));
+  CreateShortcut2 = MenuItem(trayMenu, "CreateShortcut2", QStringLiteral("Create Shortcuts/URLs"));
+  AutorunCD2 = MenuItem(trayMenu, "AutorunCD2", QStringLiteral("Deactivate Autorun CD"));
+  HideDesktopIcons2 = MenuItem(trayMenu, "HideDesktopIcons2", QStringLiteral("Hide Desktop Icons"));
+
+  BuildToolLaunchers(windows, trayTools);
+  BuildPowerMenus(windows, trayMenu);
+  ApplyStoredScreenSaver();
+  for (QAction *item : {CreateShortcut1, CreateShortcut2})
+    ConnectGuarded(item, &QAction::triggered, &Form, &TForm1::CreateShortcut1Click);
 }

@@ -62,21 +62,6 @@ bool TForm1::ShowNewsletter() {
   const QByteArray bytes = file.readAll();
   if (!IsNewsletter(bytes))
     return false;
-  WhenPageMade(
-      *this, HelpPage,
-      [this, html = RtfToHtml(bytes)] {
-        THelpPage &help = Help();
-        help.RichEdit1->setHtml(html);
-        help.RichEdit1->setGeometry(4, 159, 560, 247);
-        help.RichEdit1->show();
-        help.RichEdit1->raise();
-        // Above the text's top right corner, so it hides none of it.
-        help.RichEditButton->move(help.RichEdit1->geometry().right() + 1 -
-                                      help.RichEditButton->width(),
-                                  help.RichEdit1->y() - help.RichEditButton->height() - 2);
-        help.RichEditButton->show();
-        help.RichEditButton->raise();
-      },
-      &Help().RichEdit1);
+  Help().ShowNewsletter(RtfToHtml(bytes));
   return true;
 }

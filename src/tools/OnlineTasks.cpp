@@ -88,13 +88,8 @@ void TForm1::RunOnlineTasks(int hour, int minute) {
   // with the news file on disk.
   if (!server.isEmpty() &&
       !FetchCheckedFile(server + QStringLiteral("/news2008.ini"), newsPath, IsNewsFile)) {
-    WhenPageMade(
-        *this, HelpPage,
-        [this] {
-          Help().Help526->setText(QStringLiteral(">> N.B. Firewall blocking Internet access or no "
-                                                 "connection. Please investigate! <<"));
-        },
-        &Help().Help526);
+    Help().ReplaceStatusLine(QStringLiteral(">> N.B. Firewall blocking Internet access or no "
+                                            "connection. Please investigate! <<"));
     return;
   }
 
@@ -103,8 +98,7 @@ void TForm1::RunOnlineTasks(int hour, int minute) {
                              ? QStringLiteral(">> ") + LastBackupText + QStringLiteral(" <<")
                              : QStringLiteral("E-Mail Support: ") + SupportQueryText +
                                    QStringLiteral("; ") + LastBackupText;
-    WhenPageMade(
-        *this, HelpPage, [this, line] { Help().Help526->setText(line); }, &Help().Help526);
+    Help().ReplaceStatusLine(line);
   }
   DownloadEuroRates();
   if (!RssLoaded) {

@@ -107,19 +107,7 @@ void TForm1::ConnectWebLinks() {
 
   // The Help page's news and updates buttons beside its web-site button, made
   // with that page.
-  WhenPageMade(*this, HelpPage, [this] {
-    THelpPage &help = Help();
-    help.BitBtn7 = Place<QPushButton>(HelpTabSheet, "BitBtn7", 214, 316, 100, 24);
-    help.BitBtn7->setText(QStringLiteral("News"));
-    help.BitBtn7->setIcon(SecondListIcon(6));
-    help.BitBtn9 = Place<QPushButton>(HelpTabSheet, "BitBtn9", 318, 316, 100, 24);
-    help.BitBtn9->setText(QStringLiteral("Latest Updates"));
-    for (QPushButton *b : {help.BitBtn7, help.BitBtn9})
-      b->stackUnder(help.RichEdit1);
-    ConnectGuarded(help.BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-    ConnectGuarded(help.BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-    ConnectGuarded(help.BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
-  });
+  WhenPageMade(*this, HelpPage, [this] { Help().BuildWebLinkButtons(); });
 
   // The browser items of the program's and the tray's menus.
   if (QMenu *tools = MainMenu1->findChild<QMenu *>(QStringLiteral("Tools1"))) {

@@ -1,6 +1,5 @@
 // The web links: the one routine that opens every web address of the program,
 // and the link handlers of the Convert, On This Day and Help pages and the menus.
-#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "worldtime/LocationPage.h"
 
@@ -11,7 +10,6 @@
 #include "platform/KeyState.h"
 #include "platform/UrlOpener.h"
 #include "printing/preview/PrevPrinter.h"
-#include "tools/ConversionPage.h"
 #include "tools/NewsFile.h"
 #include "tools/WebLinks.h"
 
@@ -82,28 +80,28 @@ void TForm1::ToolButton30Click() {
 }
 
 void TForm1::ToolButton31Click() {
-  OpenWebSite(MarketPageFor(HomeLocation.HomeTimeZone), Conversion().ToolButton31);
+  OpenWebSite(MarketPageFor(HomeLocation.HomeTimeZone));
 }
 void TForm1::BitBtn39Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Tax")), Conversion().BitBtn39);
+  OpenWebSite(WebLinkText(QStringLiteral("Tax")));
 }
 void TForm1::BitBtn36Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Tourist")), Conversion().BitBtn36);
+  OpenWebSite(WebLinkText(QStringLiteral("Tourist")));
 }
 void TForm1::BitBtn6Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Body")), Conversion().BitBtn6);
+  OpenWebSite(WebLinkText(QStringLiteral("Body")));
 }
 void TForm1::BitBtn38Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Clothing")), Conversion().BitBtn38);
+  OpenWebSite(WebLinkText(QStringLiteral("Clothing")));
 }
 void TForm1::BitBtn37Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Flexible")), Conversion().BitBtn37);
+  OpenWebSite(WebLinkText(QStringLiteral("Flexible")));
 }
 void TForm1::BitBtn3Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Convert")), Conversion().BitBtn3);
+  OpenWebSite(WebLinkText(QStringLiteral("Convert")));
 }
 void TForm1::BitBtn35Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Unit")), Conversion().BitBtn35);
+  OpenWebSite(WebLinkText(QStringLiteral("Unit")));
 }
 
 // --- The On This Day page ---
@@ -184,11 +182,11 @@ void TForm1::BitBtn8Click() {
                TMsgButtons::Ok);
     return;
   }
-  OpenWebSite(site + QLatin1Char('/'), Help().BitBtn8);
+  OpenWebSite(site + QLatin1Char('/'));
 }
 
 void TForm1::BitBtn9Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Updates")), Help().BitBtn9);
+  OpenWebSite(WebLinkText(QStringLiteral("Updates")));
 }
 
 void TForm1::InternetExplorer1Click() {

@@ -17,19 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-// The Help page's line of the last synchronisation, kept till that page is made.
-void ShowClockSyncLine(TForm1 &form, const QString &line) {
-  WhenPageMade(
-      form, TForm1::HelpPage,
-      [&form, line] {
-        if (form.Help().Help19)
-          form.Help().Help19->setText(line);
-      },
-      &form.Help().Help19);
-}
-} // namespace
-
 void TForm1::ConnectAtomicClock() {
   if (Options().SynchCheckBox)
     ConnectGuarded(Options().SynchCheckBox, &QCheckBox::clicked, this,
@@ -60,7 +47,7 @@ void TForm1::CreateAtomicForm() {
     AtomicFormArguments = QCoreApplication::arguments();
   AtomicForm = new TAtomicForm(
       this, ProgramFolder, AtomicFormArguments, [this](const QString &synchronised) {
-        ShowClockSyncLine(*this, QStringLiteral("PC Clock ") + synchronised);
+        Help().ShowClockSyncLine(QStringLiteral("PC Clock ") + synchronised);
       });
   AtomicFormPending = false;
 }
@@ -81,6 +68,6 @@ void TForm1::SynchroniseThroughAtomicForm() {
   AtomicForm->BitBtn2Click();
   AtomicForm->FormClose();
   AtomicFormMayShow = true;
-  ShowClockSyncLine(*this,
-                    QStringLiteral("PC Clock Synchronized: ") + ReadLastSyncStamp(ProgramFolder));
+  Help().ShowClockSyncLine(QStringLiteral("PC Clock Synchronized: ") +
+                           ReadLastSyncStamp(ProgramFolder));
 }

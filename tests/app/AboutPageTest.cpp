@@ -1,13 +1,13 @@
 // The About page's actions, the Help page's installation notices, the benchmark
 // and the diagnostics report as the user starts them.
 #include "app/AboutPage.h"
-#include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "astronomy/TenYearBenchmark.h"
 #include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UrlOpener.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 
@@ -95,17 +95,17 @@ TEST_F(AboutTest, TheDateActionAnswersOnlyOnItsDate) {
 
 TEST_F(AboutTest, Help19ShowsTheNoticeOfTheFirstModifierHeld) {
   Keys.Held = Qt::ControlModifier | Qt::ShiftModifier;
-  Press(Form->Help().Help19, Qt::LeftButton);
+  Press(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19"), Qt::LeftButton);
   Keys.Held = Qt::ShiftModifier;
-  Press(Form->Help().Help19, Qt::RightButton);
+  Press(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19"), Qt::RightButton);
   Keys.Held = Qt::NoModifier;
-  Press(Form->Help().Help19, Qt::LeftButton);
+  Press(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19"), Qt::LeftButton);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Upgrade to Veltrano 2008, v1.02 successful."));
   EXPECT_TRUE(Dialogs.Shown[1].Text.startsWith("Veltrano 2008, v1.02 successfully installed!"));
   Keys.Held = Qt::AltModifier;
   Dialogs.Answer(TMsgResult::Ok);
-  Press(Form->Help().Help19, Qt::LeftButton);
+  Press(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19"), Qt::LeftButton);
   EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Warning);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::LocationPage);
 }
@@ -137,7 +137,7 @@ TEST(BenchmarkText, ThreeDecimalsAndSeconds) {
 
 TEST_F(AboutTest, DiagnosticsWritesTheReportAndOpensItOnOk) {
   Dialogs.Answer(TMsgResult::Ok);
-  Form->Help().Button45->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button45")->click();
   const QString report = Folder.Path() + "DIAGNOSTICS/DIAGNOSE.TXT";
   ASSERT_TRUE(QFile::exists(report));
   QFile file(report);
@@ -150,7 +150,7 @@ TEST_F(AboutTest, DiagnosticsWritesTheReportAndOpensItOnOk) {
   EXPECT_EQ(Urls.Opened, QStringList{QUrl::fromLocalFile(report).toString()});
   // Cancel leaves the report unopened.
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->Help().Button45->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button45")->click();
   EXPECT_EQ(Urls.Opened.size(), 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(AboutTest, DiagnosticsWithShiftGoToThePerUserCopy) {
   const QStringList shipped =
       QDir(ShippedFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->Help().Button45->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button45")->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano diagnostics successfully saved!"))
       << Dialogs.Shown[0].Text.toStdString();
@@ -175,7 +175,7 @@ TEST_F(AboutTest, DiagnosticsWithShiftGoToThePerUserCopy) {
 
 TEST_F(AboutTest, DiagnosticsWithoutItsFolderSaysItCouldNotSave) {
   ASSERT_TRUE(QDir(Folder.Path() + "DIAGNOSTICS").removeRecursively());
-  Form->Help().Button45->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button45")->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano diagnostics could not be saved"));
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);

@@ -1,12 +1,12 @@
 // The help: every page's topic by the help key, the Help page's buttons, the
 // toolbar help buttons and the help window itself.
 #include "ui/HelpWindow.h"
-#include "app/HelpPage.h"
 #include "app/HelpTopics.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/OnThisDayPage.h"
 #include "platform/HelpViewer.h"
 #include "platform/UrlOpener.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 
@@ -120,9 +120,12 @@ TEST_F(HelpTest, EachHelpButtonOpensItsTopic) {
     const char *topic;
   };
   const Row rows[] = {
-      {Form->Help().Button8, "HDK3B9ACA1A"},  {Form->Help().BitBtn32, "HDK3B9ACA1A"},
-      {Form->Help().Button10, "New7"},        {Form->Help().Button11, "Bugs7"},
-      {Form->ToolButton34, "HDKEventEditor"}, {Form->OnThisDay().ToolButton20, "HDKOnThisDay"}};
+      {PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button8"), "HDK3B9ACA1A"},
+      {PageControl<QPushButton>(*Form, TForm1::HelpPage, "BitBtn32"), "HDK3B9ACA1A"},
+      {PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button10"), "New7"},
+      {PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button11"), "Bugs7"},
+      {Form->ToolButton34, "HDKEventEditor"},
+      {Form->OnThisDay().ToolButton20, "HDKOnThisDay"}};
   for (const Row &r : rows) {
     ASSERT_NE(r.button, nullptr) << r.topic;
     Help.Topics.clear();
@@ -139,25 +142,25 @@ TEST_F(HelpTest, WithoutTheLatestBookTheButtonsOpenTheirWebPages) {
   ASSERT_TRUE(QFile::remove(Folder.FilePath("Help/Bugs7.html")));
   Form->WebLinks["Revisions"] = "https://example.org/revisions";
   Form->WebLinks["Bugs"] = "https://example.org/bugs";
-  Form->Help().Button10->click();
-  Form->Help().Button11->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button10")->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button11")->click();
   EXPECT_EQ(Urls.Opened,
             (QStringList{"https://example.org/revisions", "https://example.org/bugs"}));
   EXPECT_TRUE(Help.Topics.isEmpty());
   // With no address either, the user is told instead of a browser opening nothing.
   Form->WebLinks["Revisions"].clear();
-  Form->Help().Button10->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button10")->click();
   EXPECT_EQ(Urls.Opened.size(), 2);
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains("latest features"));
 }
 
 TEST_F(HelpTest, CloseWindowHidesTheNewsTextAndItself) {
-  Form->Help().RichEdit1->show();
-  Form->Help().RichEditButton->show();
-  Form->Help().RichEditButton->click();
-  EXPECT_TRUE(Form->Help().RichEdit1->isHidden());
-  EXPECT_TRUE(Form->Help().RichEditButton->isHidden());
+  PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->show();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "RichEditButton")->show();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "RichEditButton")->click();
+  EXPECT_TRUE(PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isHidden());
+  EXPECT_TRUE(PageControl<QPushButton>(*Form, TForm1::HelpPage, "RichEditButton")->isHidden());
 }
 
 // The help window on the shipped topics.

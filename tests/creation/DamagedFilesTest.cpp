@@ -11,6 +11,7 @@
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 
 #include <QImageReader>
@@ -137,7 +138,8 @@ TEST_F(CreationTest, PicturesThatDoNotDecodeAreShownEmptyAndTheProgramGoesOn) {
   Form->Reports().SelectReport(*ReportByNumber(3));
   EXPECT_FALSE(Form->ShuttingDown);
   if (sampleSize.isValid()) {
-    EXPECT_EQ(Form->Reports().PreviewImg->pixmap().size(), sampleSize);
+    EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ReportsPage, "PreviewImg")->pixmap().size(),
+              sampleSize);
   }
   EXPECT_TRUE(ErrorLog().contains("Damaged picture: ")) << ErrorLog().toStdString();
   EXPECT_TRUE(ErrorLog().contains("Type-03.bmp") ||

@@ -2,7 +2,6 @@
 // messages of the first starts, the stored choices it restores and the upgrade.
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
-#include "app/HelpPage.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
@@ -24,6 +23,7 @@
 #include "app/TForm5.h"
 #include "printing/ReportsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -236,26 +236,27 @@ TEST_F(CreationTest, MissingOnThisDayFileOfTodayEndsTheStart) {
 
 struct ReportCase {
   int Stored;
-  QToolButton *TReportsPage::*Pressed; // the report button pressed afterwards
-  int Chosen;                          // FavouriteReport afterwards
+  const char *Pressed; // the report button pressed afterwards
+  int Chosen;          // FavouriteReport afterwards
 };
 
 TEST_F(CreationTest, StoredReportIsSelectedWithItsButtonPressed) {
   NotTheFirstStart();
   // A number that selects nothing leaves the page's first report pressed, as the
   // page is made.
-  const ReportCase cases[] = {
-      {1, &TReportsPage::SpeedButton28, 1},   {15, &TReportsPage::SpeedButton12, 15},
-      {23, &TReportsPage::SpeedButton24, 23}, {12, &TReportsPage::SpeedButton28, 12},
-      {0, &TReportsPage::SpeedButton28, 0},   {24, &TReportsPage::SpeedButton28, 24}};
+  const ReportCase cases[] = {{1, "SpeedButton28", 1},   {15, "SpeedButton12", 15},
+                              {23, "SpeedButton24", 23}, {12, "SpeedButton28", 12},
+                              {0, "SpeedButton28", 0},   {24, "SpeedButton28", 24}};
   for (const ReportCase &c : cases) {
     SCOPED_TRACE(c.Stored);
     SetKey("QZ2003.INI", "Prefs 2003", "Favourite Report: ", QString::number(c.Stored));
     ASSERT_EQ(Create(), -1);
     EXPECT_EQ(Form->FavouriteReport, c.Chosen);
-    for (QToolButton *button : {Form->Reports().SpeedButton28, Form->Reports().SpeedButton12,
-                                Form->Reports().SpeedButton24})
-      EXPECT_EQ(button->isChecked(), button == Form->Reports().*c.Pressed);
+    for (QToolButton *button :
+         {PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton28"),
+          PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton12"),
+          PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton24")})
+      EXPECT_EQ(button->isChecked(), button->objectName() == QLatin1String(c.Pressed));
   }
 }
 
@@ -305,16 +306,20 @@ TEST_F(CreationTest, NewerReleaseInTheNewsFileShowsTheNotice) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_TRUE(Form->Help().HelpNewsFrame->isHidden());
-  EXPECT_EQ(Form->Help().HelpVersionLabel->text().left(17).toStdString(), "v1.02 (Build 1), ");
+  EXPECT_TRUE(PageControl<QFrame>(*Form, TForm1::HelpPage, "HelpNewsFrame")->isHidden());
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "HelpVersionLabel")
+                ->text()
+                .left(17)
+                .toStdString(),
+            "v1.02 (Build 1), ");
   Form.reset();
   SetKey("news2008.ini", "Latest", "Version", "1.10");
   SetKey("news2008.ini", "Latest", "Build", "3");
   SetKey("news2008.ini", "Latest", "Date", "1st May 2009");
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_FALSE(Form->Help().HelpNewsFrame->isHidden());
-  EXPECT_EQ(Form->Help().HelpNewsLabel->text().toStdString(),
+  EXPECT_FALSE(PageControl<QFrame>(*Form, TForm1::HelpPage, "HelpNewsFrame")->isHidden());
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "HelpNewsLabel")->text().toStdString(),
             "New version of Veltrano ready for download - v1.10 (Build 3), 1st May 2009");
 }
 

@@ -1,6 +1,5 @@
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
-#include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
@@ -16,7 +15,7 @@
 #include "globe/objects/Layers.h"
 #include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
-#include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 #include "worldtime/LocationPage.h"
 
@@ -153,13 +152,15 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_FALSE(Form->About().AboutImg->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);
-  EXPECT_EQ(Form->Reports().ComboBox4->count(), 22);
-  EXPECT_EQ(Form->Reports().ComboBox4->currentIndex(), 4);
-  EXPECT_EQ(Form->Reports().ComboBox5->currentIndex(), 11);
-  EXPECT_FALSE(Form->Reports().ComboBox5->isEnabled());
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox4")->count(), 22);
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox4")->currentIndex(), 4);
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->currentIndex(), 11);
+  EXPECT_FALSE(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->isEnabled());
   EXPECT_EQ(Form->size(), QSize(576, 454));
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_TRUE(Form->Help().Help526->text().endsWith("Last Backup: Not Known"));
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help526")
+                  ->text()
+                  .endsWith("Last Backup: Not Known"));
   // The fonts of the Windows folder are the program's, under the names it uses.
   EXPECT_TRUE(QFontDatabase::families().contains("League Spartan", Qt::CaseInsensitive));
   EXPECT_TRUE(QFont::substitutes("ZE Vaziv Over 8").contains("DejaVu Sans", Qt::CaseInsensitive));

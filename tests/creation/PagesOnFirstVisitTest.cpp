@@ -4,7 +4,6 @@
 // was never visited; a seeded random session compares the two ways step by step.
 #include "app/PagesOnFirstVisit.h"
 #include "app/AboutPage.h"
-#include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
 #include "organiser/ContactsPage.h"
@@ -119,8 +118,9 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::ContactsPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::AboutPage));
-  EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
-  EXPECT_EQ(Form->Help().Help526, nullptr);
+  EXPECT_EQ(Form->ConversionTabSheet->findChild<QGroupBox *>(QStringLiteral("TemperatureGroupBox")),
+            nullptr);
+  EXPECT_EQ(Form->HelpTabSheet->findChild<QLabel *>(QStringLiteral("Help526")), nullptr);
   EXPECT_EQ(Form->About().AboutImg, nullptr);
   EXPECT_EQ(Form->ContactsTabSheet->findChild<QListWidget *>("ContactsListBox"), nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
@@ -130,12 +130,15 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   Form->show();
   Visit(TForm1::ConversionPage);
   ASSERT_TRUE(IsPageBuilt(*Form, TForm1::ConversionPage));
-  ASSERT_NE(Form->Conversion().TemperatureGroupBox, nullptr);
-  EXPECT_TRUE(Form->Conversion().TemperatureGroupBox->isVisible());
-  EXPECT_TRUE(Form->Conversion().PrecisionEdit->isVisible());
-  EXPECT_EQ(Form->Conversion().TemperatureEdit->text(), "0");
-  Form->Conversion().TemperatureEdit->setText(QStringLiteral("100"));
-  EXPECT_EQ(Form->Conversion().FahEdit1->text().left(3), "212");
+  ASSERT_NE(PageControl<QGroupBox>(*Form, TForm1::ConversionPage, "TemperatureGroupBox"), nullptr);
+  EXPECT_TRUE(
+      PageControl<QGroupBox>(*Form, TForm1::ConversionPage, "TemperatureGroupBox")->isVisible());
+  EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "PrecisionEdit")->isVisible());
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")->text(), "0");
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+      ->setText(QStringLiteral("100"));
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "FahEdit1")->text().left(3),
+            "212");
   // Its buttons have their pictures, as they had when made at start.
   Visit(TForm1::RSSPage);
   EXPECT_FALSE(PageControl<QPushButton>(*Form, TForm1::RSSPage, "RSSRefresh")->icon().isNull());
@@ -149,7 +152,8 @@ TEST_F(PagesOnFirstVisit, AStartPageMadeLaterIsMadeByTheCreation) {
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::ConversionPage);
   EXPECT_TRUE(IsPageBuilt(*Form, TForm1::ConversionPage));
   Form->show();
-  EXPECT_TRUE(Form->Conversion().TemperatureGroupBox->isVisible());
+  EXPECT_TRUE(
+      PageControl<QGroupBox>(*Form, TForm1::ConversionPage, "TemperatureGroupBox")->isVisible());
 }
 
 TEST_F(PagesOnFirstVisit, CodeOutsideAPageMakesItBeforeUsingIt) {
@@ -218,11 +222,17 @@ TEST_F(PagesOnFirstVisit, WritesBeforeTheVisitShowOnThePage) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   Visit(TForm1::HelpPage);
   ASSERT_TRUE(IsPageBuilt(*Form, TForm1::HelpPage));
-  EXPECT_TRUE(Form->Help().RichEdit1->isVisibleTo(Form->HelpTabSheet));
-  EXPECT_TRUE(Form->Help().RichEdit1->toPlainText().contains("Spring issue"));
-  EXPECT_TRUE(Form->Help().RichEditButton->isVisibleTo(Form->HelpTabSheet));
-  EXPECT_TRUE(Form->Help().Help15->text().startsWith(">> European Exchange Rates not updated: "))
-      << Form->Help().Help15->text().toStdString();
+  EXPECT_TRUE(PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")
+                  ->isVisibleTo(Form->HelpTabSheet));
+  EXPECT_TRUE(PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")
+                  ->toPlainText()
+                  .contains("Spring issue"));
+  EXPECT_TRUE(PageControl<QPushButton>(*Form, TForm1::HelpPage, "RichEditButton")
+                  ->isVisibleTo(Form->HelpTabSheet));
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")
+                  ->text()
+                  .startsWith(">> European Exchange Rates not updated: "))
+      << PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")->text().toStdString();
 }
 
 // For each page never visited, the same steps leave every file of the program

@@ -15,6 +15,7 @@
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
@@ -32,8 +33,9 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
        {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
-        form.About().AboutImg, form.Reports().PreviewImg, form.Moon().MoonPhaseImage,
-        EventsImage(form), form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
+        form.About().AboutImg, PageControl<QLabel>(form, TForm1::ReportsPage, "PreviewImg"),
+        form.Moon().MoonPhaseImage, EventsImage(form), form.Astronomy().SunAndMoonImage,
+        form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   EXPECT_FALSE(form.Catalog().ShownPicture().isNull());
   EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());

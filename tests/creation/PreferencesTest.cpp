@@ -1,17 +1,17 @@
 #include "CreationFixture.h"
-#include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 #include "worldtime/LocationPage.h"
 
 #include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QCheckBox>
@@ -172,8 +172,11 @@ const std::vector<SettingCase> &Cases() {
         {"news2008.ini", "Web", "Query", "help@example.org"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.WebLinks.value("Nasa").toStdString(), "https://example.org/nasa");
-         EXPECT_EQ(f.Help().ContactButton->toolTip().toStdString(), "help@example.org");
-         EXPECT_EQ(f.Help().Help526->text().toStdString(),
+         EXPECT_EQ(PageControl<QPushButton>(f, TForm1::HelpPage, "ContactButton")
+                       ->toolTip()
+                       .toStdString(),
+                   "help@example.org");
+         EXPECT_EQ(PageControl<QLabel>(f, TForm1::HelpPage, "Help526")->text().toStdString(),
                    "Support E-Mail: help@example.org; Last Backup: Not Known");
        }},
       {"PrintSettingsAndResolution",
@@ -184,9 +187,11 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_EQ(f.ReportPrintSettings[10].XOffset.toStdString(), "2.25");
          EXPECT_TRUE(f.ReportPrintSettings[10].Italic);
-         EXPECT_EQ(f.Reports().XOffset->text().toStdString(), "1.5");
-         EXPECT_TRUE(f.Reports().DPIBut2->isChecked());
-         EXPECT_EQ(f.Reports().Label260->text().toStdString(), "Example Font!");
+         EXPECT_EQ(PageControl<QLineEdit>(f, TForm1::ReportsPage, "XOffset")->text().toStdString(),
+                   "1.5");
+         EXPECT_TRUE(PageControl<QRadioButton>(f, TForm1::ReportsPage, "DPIBut2")->isChecked());
+         EXPECT_EQ(PageControl<QLabel>(f, TForm1::ReportsPage, "Label260")->text().toStdString(),
+                   "Example Font!");
        }},
       {"StatisticsImpossibleDateKeepsDayZero",
        {{"QZ600.INI", "Statistics", "Current Date ", "0"},
@@ -229,7 +234,8 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_TRUE(f.Options().CheckBox1->isChecked());
          EXPECT_TRUE(f.HideDesktopIcons);
-         EXPECT_EQ(f.ToolMenus().HideDesktopIcons1->text().toStdString(), "Show Desktop Icons");
+         EXPECT_EQ(WindowMenuItem(f, "HideDesktopIcons1")->text().toStdString(),
+                   "Show Desktop Icons");
          EXPECT_TRUE(f.Options().CheckBox4->isChecked());
          EXPECT_FALSE(f.Options().CheckBox3->isChecked());
        }},

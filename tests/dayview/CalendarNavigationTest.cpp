@@ -7,8 +7,10 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
+#include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -133,7 +135,7 @@ TEST_F(DayViewWindow, YearUpDownCutsTheDayAndMovesTheReportsYear) {
   ASSERT_EQ(Form->Calendar().UpDown7->value(), 2024);
   Form->Calendar().UpDown7->stepBy(1);
   EXPECT_EQ(Shown(), QDate(2025, 2, 28));
-  EXPECT_EQ(Form->Reports().UpDown12->value(), 2025);
+  EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2025);
   EXPECT_EQ(Form->Calendar().UpDown7->value(), 2025);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/SettingsFile.h"
 #include "printing/ReportsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
 #include "ui/MonthPictureCache.h"
@@ -210,7 +211,7 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2016, 2, 29));
   EXPECT_EQ(Form->Calendar().UpDown7->value(), 2016);
   EXPECT_EQ(UpDown5(*Form)->value(), 2016);
-  EXPECT_EQ(Form->Reports().UpDown12->value(), 2016);
+  EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2016);
   EXPECT_EQ(Form->Calendar().UpDown10->value(), 2);
   EXPECT_EQ(Label195(*Form)->text().toStdString(), "2016");
   EXPECT_EQ(Form->Calendar().DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
@@ -224,16 +225,17 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
 }
 
 TEST_F(DayViewWindow, ReportMonthListTakesTheMonthShownBeforeUnlessAWholeYearReportIsChosen) {
-  Form->Reports().SpeedButton28->setChecked(false);
-  Form->Reports().SpeedButton34->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton28")->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton34")->setChecked(true);
   Show(QDate(2024, 5, 5));
   Show(QDate(2024, 8, 5));
   // The list follows the month that stood when the refresh began.
-  EXPECT_EQ(Form->Reports().ComboBox2->currentIndex(), 4);
-  Form->Reports().SpeedButton34->setChecked(false);
-  Form->Reports().SpeedButton35->setChecked(true); // "Yearly Moon Phases"
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->currentIndex(), 4);
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton34")->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton35")
+      ->setChecked(true); // "Yearly Moon Phases"
   Show(QDate(2024, 11, 5));
-  EXPECT_EQ(Form->Reports().ComboBox2->currentIndex(), 4);
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->currentIndex(), 4);
 }
 
 TEST_F(DayViewWindow, DiaryButtonOnlyForTheDiaryYears) {

@@ -11,10 +11,10 @@
 #include "app/OptionsPage.h"
 
 #include "platform/Cp1252.h"
-#include "printing/ReportsPage.h"
 #include "printing/preview/PageCanvas.h"
 #include "printing/preview/PrevPrinter.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QApplication>
@@ -102,9 +102,11 @@ protected:
   QStringList PrintedDiary(bool at360) {
     Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
     Form->findChild<QToolButton *>("SpeedButton3")->click();
-    (at360 ? Form->Reports().DPIBut2 : Form->Reports().DPIBut1)->click();
+    (at360 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")
+           : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1"))
+        ->click();
     const int before = Previews;
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
     EXPECT_EQ(Previews, before + 1);
     Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
     return PrintedTexts;
@@ -188,8 +190,10 @@ TEST_F(DiaryYearsTest, ANewUserWritesTodayReadsItBackAfterARestartAndPrintsIt) {
     const QString pdf = dir.path() + "/" + name + ".pdf";
     Dialogs.AnswerSave(pdf);
     Form->PageControl1->setCurrentIndex(TForm1::ReportsPage);
-    (at360 ? Form->Reports().DPIBut2 : Form->Reports().DPIBut1)->click();
-    Form->Reports().SpeedButton14->click();
+    (at360 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")
+           : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1"))
+        ->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
     EXPECT_EQ(PdfPageCount(pdf), 1) << name.toStdString();
     const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {

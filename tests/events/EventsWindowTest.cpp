@@ -18,6 +18,7 @@
 #include "printing/ReportsPage.h"
 #include "support/EventRowLabels.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -444,7 +445,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2009, 2, 28));
-  EXPECT_EQ(Form->Reports().UpDown12->value(), 2009);
+  EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2009);
   EXPECT_EQ(Text("Label195"), "2009");
   EXPECT_EQ(Form->ShownYear, 2009);
   // The events of 2009 in the rows: the first shipped event of the year.

@@ -1,6 +1,5 @@
 // The Options page's general controls, "Save Settings" and the file operations
 // window in the real main window, on a fresh program folder with a fixed clock.
-#include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
@@ -38,9 +37,9 @@
 #include <gtest/gtest.h>
 
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 #include "support/WindowFixture.h"
-#include "tools/ToolMenus.h"
 
 #include <memory>
 #include <random>
@@ -364,9 +363,9 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   const bool hidden = Form->HideDesktopIcons;
   Form->Options().CheckBox1->setChecked(!hidden);
   EXPECT_EQ(Form->HideDesktopIcons, !hidden);
-  EXPECT_EQ(Form->ToolMenus().HideDesktopIcons2->text(),
+  EXPECT_EQ(WindowMenuItem(*Form, "HideDesktopIcons2")->text(),
             !hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
-  Form->ToolMenus().HideDesktopIcons2->trigger();
+  WindowMenuItem(*Form, "HideDesktopIcons2")->trigger();
   EXPECT_EQ(Form->HideDesktopIcons, hidden);
   EXPECT_EQ(Form->Options().CheckBox1->isChecked(), hidden);
 
@@ -408,7 +407,7 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
       break;
     }
     case 2:
-      (pick(2) ? page.CheckBox1->click() : Form->ToolMenus().HideDesktopIcons2->trigger());
+      (pick(2) ? page.CheckBox1->click() : WindowMenuItem(*Form, "HideDesktopIcons2")->trigger());
       trail += QStringLiteral(" icons");
       break;
     case 3:
@@ -433,7 +432,7 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
     for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
       ASSERT_EQ(label->isHidden(), !Form->ShowBrightnessControls) << where;
     ASSERT_EQ(page.CheckBox1->isChecked(), Form->HideDesktopIcons) << where;
-    ASSERT_EQ(Form->ToolMenus().HideDesktopIcons2->text(),
+    ASSERT_EQ(WindowMenuItem(*Form, "HideDesktopIcons2")->text(),
               Form->HideDesktopIcons ? "Show Desktop Icons" : "Hide Desktop Icons")
         << where;
     ASSERT_EQ(page.CheckBox19->isChecked(), Form->HideTitleBar) << where;
@@ -473,15 +472,15 @@ TEST_F(OptionsTest, CdAutorunCommandSwitchesThePolicy) {
   ASSERT_TRUE(CdAutorunEnabled());
   Form->AutorunMenuClick();
   EXPECT_FALSE(CdAutorunEnabled());
-  EXPECT_EQ(Form->ToolMenus().AutorunCD1->text(), "Activate Autorun CD");
-  EXPECT_EQ(Form->ToolMenus().AutorunCD2->text(), "Activate Autorun CD");
+  EXPECT_EQ(WindowMenuItem(*Form, "AutorunCD1")->text(), "Activate Autorun CD");
+  EXPECT_EQ(WindowMenuItem(*Form, "AutorunCD2")->text(), "Activate Autorun CD");
   // The setting does nothing here: the user is told once, and no restart is offered.
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("no effect on this system"));
 
   Form->AutorunMenuClick();
   EXPECT_TRUE(CdAutorunEnabled());
-  EXPECT_EQ(Form->ToolMenus().AutorunCD1->text(), "Deactivate Autorun CD");
+  EXPECT_EQ(WindowMenuItem(*Form, "AutorunCD1")->text(), "Deactivate Autorun CD");
   EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
 
@@ -543,7 +542,8 @@ TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Window()->isVisible());
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_EQ(Form->Help().Help526->text(), "Last Backup: Wednesday, 5 March 2008 - 9:05:07");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help526")->text(),
+            "Last Backup: Wednesday, 5 March 2008 - 9:05:07");
   EXPECT_EQ(ReadAll(Backup() + "/Data/QUOTES.DAT"), ReadAll(Real("Data/QUOTES.DAT")));
 
   // With the box clear it asks first; Cancel keeps the backup as it was.

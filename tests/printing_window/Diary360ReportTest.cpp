@@ -3,6 +3,7 @@
 // file does.
 #include "ReportWindowFixture.h"
 #include "calendar/CalendarPage.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QDateEdit>
@@ -29,7 +30,7 @@ protected:
     Form->Calendar().DateTimePicker1->setDate(QDate(2009, 2, 10));
     Form->DateTimePicker1Change();
     Form->findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
-    Form->Reports().DPIBut2->click();
+    PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
   }
   int PatternFills() const {
     int n = 0;
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(Diary360ReportTest, PreviewShowsTheMonthWithItsDiaryTexts) {
   Start();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   ASSERT_EQ(Previews, 1);
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
   EXPECT_TRUE(HasText(QStringLiteral("Diary 2009")));
@@ -68,7 +69,7 @@ TEST_F(Diary360ReportTest, PreviewShowsTheMonthWithItsDiaryTexts) {
   }
   // Shift darkens the Sunday rows.
   Keys.Held = Qt::ShiftModifier;
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Ops(TPageOpKind::FillRect)[1]->Brush.Color, 0x808080u);
   EXPECT_EQ(Form->ShownMonth, 2);
 }
@@ -79,10 +80,10 @@ TEST_F(Diary360ReportTest, ABrokenPatternFileIsADrawingErrorAndTheProgramGoesOn)
   ASSERT_TRUE(pattern.open(QIODevice::WriteOnly | QIODevice::Truncate));
   pattern.write("BM this is no bitmap");
   pattern.close();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   // The page drawn so far is shown, then the warning names the file.
   EXPECT_EQ(Previews, 1);
-  EXPECT_FALSE(Form->Reports().PreviewPrinter1.Busy());
+  EXPECT_FALSE(Form->Reports().Printer().Busy());
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")));
   EXPECT_EQ(PatternFills(), 0);
@@ -115,7 +116,7 @@ TEST_F(Diary360ReportTest, PrintsToPdfWithoutAPrinter) {
     Dialogs.AnswerSave(pdf);
     const qsizetype before = Dialogs.Shown.size();
     Keys.Held = month == 3 ? Qt::NoModifier : Qt::ShiftModifier; // Print's lighter style with Shift
-    Form->Reports().SpeedButton14->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
     ASSERT_GE(Dialogs.Shown.size(), before + 1);
     EXPECT_EQ(Dialogs.Shown[before].Text, QString::fromLatin1(kNoPrinterWarning));
     EXPECT_EQ(PdfPageCount(pdf), 1);

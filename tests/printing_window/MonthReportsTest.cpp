@@ -8,6 +8,7 @@
 #include "calendar/CalendarPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QDateEdit>
@@ -43,7 +44,7 @@ protected:
   void PrintToPdf(const QString &name) {
     const QString pdf = Dir.path() + "/" + name + ".pdf";
     Dialogs.AnswerSave(pdf);
-    Form->Reports().SpeedButton14->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
     EXPECT_EQ(PdfPageCount(pdf), 1) << name.toStdString();
     KeepPdfPages(pdf, name);
   }
@@ -95,9 +96,9 @@ TEST_F(MonthReportsTest, YearlyMoonPhasesPreviewAndPrint) {
   Form->ShownYear = 2024;
   Form->ShownMonth = 3;
   Choose("SpeedButton35");
-  Form->Reports().DPIBut1->click();
-  Form->Reports().ToolButton18->setChecked(true);
-  Form->Reports().SpeedButton37->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "ToolButton18")->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   ASSERT_EQ(Previews, 1);
   ASSERT_FALSE(LastPage.isEmpty());
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"Moon Phases 2024\"")));
@@ -111,12 +112,12 @@ TEST_F(MonthReportsTest, YearlyMoonPhasesPreviewAndPrint) {
   EXPECT_EQ(Count(LastPage, Form->HomeLocation.HomeLocationZoneText), 1);
   // Shift: the title at the origin and the caption with the daylight-saving state.
   Keys.Held = Qt::ShiftModifier;
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   ASSERT_EQ(Previews, 2);
   EXPECT_EQ(Count(LastPage, QStringLiteral("\"") + Form->HomeLocation.HomeLocationText + "\""), 1);
   Keys.Held = Qt::NoModifier;
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
-  Form->Reports().DPIBut2->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
   PrintToPdf(QStringLiteral("report-moon-phases-2024"));
   EXPECT_EQ(Form->ShownYear, 2024);
 }
@@ -138,9 +139,9 @@ TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.button);
     Choose(c.button);
-    Form->Reports().DPIBut1->click();
+    PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
     const int before = Previews;
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
     ASSERT_EQ(Previews, before + 1);
     EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
     EXPECT_EQ(Count(LastPage, QStringLiteral("\"March 2024\"")), 1);
@@ -156,7 +157,7 @@ TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
     EXPECT_EQ(Count(LastPage, QStringLiteral("StretchDraw lo")), c.picture ? 1 : 0);
     // The weekend columns stay red in the calendar page's copy.
     EXPECT_EQ(Form->PrintDayGrid[12].TextColour, kDayColourRed); // Sunday 10 March
-    Form->Reports().DPIBut2->click();
+    PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
     PrintToPdf(QString::fromLatin1(c.file));
     EXPECT_EQ(Form->ShownMonth, 3);
     ShownBefore = Dialogs.Shown.size();
@@ -193,7 +194,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
     diary.write(DiaryFileWithMarch2005());
   }
   ASSERT_EQ(Create(), -1);
-  Form->Reports().PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+  Form->Reports().Printer().TextMeasure = TTextMeasure::Fixed;
   ShownBefore = Dialogs.Shown.size();
   Form->Calendar().DateTimePicker1->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
@@ -214,9 +215,11 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.file);
     Choose(c.button);
-    (c.at360 ? Form->Reports().DPIBut2 : Form->Reports().DPIBut1)->click();
+    (c.at360 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")
+             : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1"))
+        ->click();
     const int before = Previews;
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
     ASSERT_EQ(Previews, before + 1);
     EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
     EXPECT_GE(Count(LastPage, QString::fromLatin1(c.mustShow)), 1);
@@ -226,14 +229,14 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   }
   // The astronomy page: one line a day with the Moon's lit percentage.
   Choose("SpeedButton36");
-  Form->Reports().DPIBut1->click();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(LastPage.filter(QRegularExpression("\"( \\d| \\d\\d|\\d\\d\\d|  \\d)%\"")).size(), 31);
   EXPECT_EQ(Count(LastPage, Form->HomeLocation.HomeLocationZoneText), 1);
   // The diary is laid out at 360 pixels per inch at either setting: 5 points are 25
   // units, and 4 points 20 for a line too wide for its row at 5.
   Choose("SpeedButton3");
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Count(LastPage, QStringLiteral("h=25 ")) + Count(LastPage, QStringLiteral("h=20 ")),
             31 + 11); // eleven texts on two lines
 }
@@ -248,8 +251,8 @@ TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoes
     pattern.write("BM not a picture");
   }
   Choose("SpeedButton3");
-  Form->Reports().DPIBut1->click();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Previews, 1); // the page as far as it was drawn
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")))
@@ -272,12 +275,15 @@ TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
   Form->Calendar().DateTimePicker1->setDate(QDate(2025, 3, 2));
   Form->DateTimePicker1Change();
   Choose("SpeedButton20");
-  Form->Reports().ComboBox12->setCurrentIndex(
-      Form->Reports().ComboBox12->findText(QStringLiteral("Uranus")));
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox12")
+      ->setCurrentIndex(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox12")
+                            ->findText(QStringLiteral("Uranus")));
   for (const bool at360 : {false, true}) {
-    (at360 ? Form->Reports().DPIBut2 : Form->Reports().DPIBut1)->click();
+    (at360 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")
+           : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1"))
+        ->click();
     const int before = Previews;
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
     ASSERT_EQ(Previews, before + 1);
     EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
     EXPECT_EQ(Count(LastPage, QStringLiteral(" - Uranus\"")), 1);
@@ -288,10 +294,11 @@ TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
     EXPECT_EQ(Form->Planets().DateTimePicker6->date(), QDate(2025, 3, 31));
   }
   // "Saturn" is the list's sixth entry and the astronomy object's planet 4.
-  Form->Reports().ComboBox12->setCurrentIndex(
-      Form->Reports().ComboBox12->findText(QStringLiteral("Saturn")));
-  Form->Reports().SpeedButton37->click();
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox12")
+      ->setCurrentIndex(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox12")
+                            ->findText(QStringLiteral("Saturn")));
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Count(LastPage, QStringLiteral(" - Saturn\"")), 1);
-  Form->Reports().DPIBut1->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
   PrintToPdf(QStringLiteral("report-month-planets"));
 }

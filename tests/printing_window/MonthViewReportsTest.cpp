@@ -3,6 +3,7 @@
 // from the Reports page's Preview and Print, with what they leave in the grids.
 #include "ReportWindowFixture.h"
 #include "calendar/CalendarPage.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -52,7 +53,7 @@ TEST_F(MonthViewReportsTest, EachPagePreviewsWithTheCalendarPagesPictureAndGrids
   };
   for (const Case &c : cases) {
     Choose(c.button);
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
     ASSERT_EQ(Dialogs.Shown.size(), ShownBefore) << c.button;
     const auto texts = Texts();
     ASSERT_EQ(static_cast<int>(texts.size()), c.texts) << c.button;
@@ -79,7 +80,7 @@ TEST_F(MonthViewReportsTest, ThePrintedColoursStayInTheGridUntilTheNextRefresh) 
   Form->PrintDayGrid[12].TextColour = 0x800000; // a Saturday
   // "3 Month With View" prints them white over the picture, and the grid keeps them.
   Choose("SpeedButton62");
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Texts()[8 + 8]->Font.Color, 0xFFFFFFu);
   EXPECT_EQ(Form->PrintDayGrid[8].TextColour, 0x800000u);
   EXPECT_EQ(Form->PrintDayGrid[9].TextColour, 0xFFFFFFu);
@@ -87,7 +88,7 @@ TEST_F(MonthViewReportsTest, ThePrintedColoursStayInTheGridUntilTheNextRefresh) 
   // "1 Month Calendar + View" prints them black and leaves them black.
   Form->PrintDayGrid[12].TextColour = 0x800000;
   Choose("SpeedButton61");
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Texts()[8 + 8]->Font.Color, 0x000000u);
   EXPECT_EQ(Form->PrintDayGrid[8].TextColour, 0x000000u);
   EXPECT_EQ(Form->PrintDayGrid[9].TextColour, 0x000000u);
@@ -119,7 +120,7 @@ TEST_F(MonthViewReportsTest, ThreeMonthPagesForceTheNextTwoMonthsAndPutTheModeBa
       ShowDate(2026, 12, 20);
       ShowDate(2026, 11, 21);
       Choose(button);
-      Form->Reports().SpeedButton37->click();
+      PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
       EXPECT_EQ(ModeDuringLayout, c.printedAs) << button << " mode " << c.mode;
       EXPECT_EQ(Form->CalendarPanelMode, c.mode) << button;
       const auto texts = Texts();
@@ -209,13 +210,17 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
        },
        "December 2027"},
       {"typed report year",
-       [](TForm1 &f) { f.Reports().ReportYearEdit->setText(QStringLiteral("2030")); },
+       [](TForm1 &f) {
+         PageControl<QLineEdit>(f, TForm1::ReportsPage, "ReportYearEdit")
+             ->setText(QStringLiteral("2030"));
+       },
        "December 2030"},
-      {"report year up-down", [](TForm1 &f) { f.Reports().UpDown12->setValue(2025); },
+      {"report year up-down",
+       [](TForm1 &f) { PageControl<QSpinBox>(f, TForm1::ReportsPage, "UpDown12")->setValue(2025); },
        "December 2025"},
       {"start month",
        [](TForm1 &f) {
-         f.Reports().ComboBox2->setCurrentIndex(9);
+         PageControl<QComboBox>(f, TForm1::ReportsPage, "ComboBox2")->setCurrentIndex(9);
          f.Reports().ComboBox2Change();
        },
        "October 2026"},
@@ -235,7 +240,7 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
         ShowDate(2026, 12, 10);
         step.move(*Form);
         Choose(page.button);
-        Form->Reports().SpeedButton37->click();
+        PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
         const std::string where = std::string(page.button) + " after the " + step.control +
                                   " in mode " + std::to_string(mode);
         const auto texts = Texts();
@@ -276,11 +281,11 @@ TEST_F(MonthViewReportsTest, ThreeMonthNoViewKeepsItsTextSizeAtBothSettings) {
   Start();
   ShowDate(2026, 3, 11);
   Choose("SpeedButton43");
-  Form->Reports().DPIBut1->click();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   const std::vector<TPageOp> at300 = LastOps;
-  Form->Reports().DPIBut2->click();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   ASSERT_EQ(at300.size(), LastOps.size());
   EXPECT_EQ(at300[0].Font.Height(), 150); // 36 pt at 300 dpi
   EXPECT_EQ(LastOps[0].Font.Height(), 150);
@@ -289,7 +294,7 @@ TEST_F(MonthViewReportsTest, ThreeMonthNoViewKeepsItsTextSizeAtBothSettings) {
   EXPECT_EQ(texts[50]->Y1 - texts[57]->Y1, 90);
   // "3 Month With View" follows the setting.
   Choose("SpeedButton62");
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Texts()[0]->Font.Height(), 180);
 }
 
@@ -313,11 +318,13 @@ TEST_F(MonthViewReportsTest, EachPagePrintsToPdfWithoutAPrinter) {
   };
   for (const Case &c : cases) {
     Choose(c.button);
-    (c.dpi == 300 ? Form->Reports().DPIBut1 : Form->Reports().DPIBut2)->click();
+    (c.dpi == 300 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")
+                  : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2"))
+        ->click();
     const QString pdf = dir.path() + "/" + QString::fromLatin1(c.name) + ".pdf";
     Dialogs.AnswerSave(pdf);
     const qsizetype before = Dialogs.Shown.size();
-    Form->Reports().SpeedButton14->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
     ASSERT_GE(Dialogs.Shown.size(), before + 1) << c.name; // the no-printer warning
     EXPECT_EQ(Dialogs.Shown[before].Text, QString::fromLatin1(kNoPrinterWarning));
     EXPECT_EQ(PdfPageCount(pdf), 1) << c.name;
@@ -345,7 +352,7 @@ TEST_F(MonthViewReportsTest, ThePreviewWindowShowsThePagesWithTheirPicture) {
   for (const char *button : {"SpeedButton61", "SpeedButton43", "SpeedButton62", "SpeedButton21"}) {
     PreviewName = QString::fromLatin1(button);
     Choose(button);
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   }
   EXPECT_EQ(WindowsShown, 4);
 }

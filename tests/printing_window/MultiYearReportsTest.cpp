@@ -3,7 +3,10 @@
 // (the events table and scheme, the month picture, the planner's controls).
 #include "ReportWindowFixture.h"
 #include "calendar/CalendarPage.h"
+#include "organiser/EventEditorPage.h"
+#include "organiser/EventsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QComboBox>
@@ -48,19 +51,21 @@ TEST_F(MultiYearReportsTest, EachButtonPreviewsAndPrintsItsPage) {
   QTemporaryDir dir;
   TPdfPrinters printers(dir.path());
   for (int dpi : {300, 360}) {
-    (dpi == 300 ? Form->Reports().DPIBut1 : Form->Reports().DPIBut2)->click();
+    (dpi == 300 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")
+                : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2"))
+        ->click();
     for (const Case &c : cases) {
       Form->ShownYear = 2024;
       Choose(c.button);
       const int previews = Previews;
-      Form->Reports().SpeedButton37->click();
+      PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
       ASSERT_EQ(Previews, previews + 1) << c.button;
       EXPECT_TRUE(PageHas(QString::fromLatin1(c.text))) << c.button;
       EXPECT_TRUE(PageHas(QStringLiteral(" h=%1 ").arg(dpi == 300 ? 38 : 45)) ||
                   PageHas(QStringLiteral(" h=%1 ").arg(dpi == 300 ? 25 : 30)))
           << c.button;
       const qsizetype jobs = printers.Jobs.size();
-      Form->Reports().SpeedButton14->click();
+      PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
       ASSERT_EQ(printers.Jobs.size(), jobs + 1) << c.button;
       KeepPdfPages(printers.Jobs.last(), QStringLiteral("%1-%2").arg(c.file).arg(dpi));
     }
@@ -84,10 +89,10 @@ TEST_F(MultiYearReportsTest, ShiftPrintRunsTheYearPages) {
     Form->ShownYear = 2024;
     Choose(c.button);
     Keys.Held = Qt::ShiftModifier;
-    Form->Reports().SpeedButton14->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
     Keys.Held = Qt::NoModifier;
     ASSERT_FALSE(printers.Jobs.isEmpty());
-    const QStringList log = PageLog(Form->Reports().PreviewPrinter1.GetPage(0));
+    const QStringList log = PageLog(Form->Reports().Printer().GetPage(0));
     EXPECT_TRUE(log.join('\n').contains(QString::fromLatin1(c.text))) << c.button;
   }
   EXPECT_EQ(Previews, 0);
@@ -115,7 +120,7 @@ TEST_F(MultiYearReportsTest, YearWithEventsReadsTheTableAndScheme) {
   SchemeBox(*Form)->setCurrentIndex(0);
   const QString scheme = Form->SchemeNames.value(0);
   Choose("SpeedButton12");
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_TRUE(PageHas(QStringLiteral("\"Scheme: %1\"").arg(scheme)));
   EXPECT_TRUE(PageHas(QStringLiteral("\"Party\"")));
   EXPECT_TRUE(PageHas(QStringLiteral("\">2030\"")));
@@ -126,12 +131,12 @@ TEST_F(MultiYearReportsTest, YearWithViewDrawsTheMonthPicture) {
   Start();
   Form->ShownYear = 2024;
   Choose("SpeedButton10");
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   const bool hasPicture = !Form->Calendar().StarSignImage->pixmap().isNull();
   EXPECT_EQ(PageHas(QStringLiteral("StretchDraw lo ")), hasPicture);
   // Without a month picture the area stays empty and the months still print.
   Form->Calendar().StarSignImage->clear();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_FALSE(PageHas(QStringLiteral("StretchDraw")));
   EXPECT_TRUE(PageHas(QStringLiteral("\"December 2024\"")));
 }
@@ -141,22 +146,24 @@ TEST_F(MultiYearReportsTest, PerpetualCalendarFromItsButtonAndShiftPrint) {
   QTemporaryDir dir;
   TPdfPrinters printers(dir.path());
   for (int dpi : {300, 360}) {
-    (dpi == 300 ? Form->Reports().DPIBut1 : Form->Reports().DPIBut2)->click();
+    (dpi == 300 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")
+                : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2"))
+        ->click();
     Choose("SpeedButton11");
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
     EXPECT_TRUE(PageHas(QStringLiteral("\"1889\"")));
     EXPECT_TRUE(PageHas(QStringLiteral("\"2102\"")));
     EXPECT_TRUE(PageHas(QStringLiteral("\"28/9\"")));
-    Form->Reports().SpeedButton14->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
     ASSERT_FALSE(printers.Jobs.isEmpty());
     KeepPdfPages(printers.Jobs.last(), QStringLiteral("perpetual-%1").arg(dpi));
   }
   // Print with Shift on "24 Month Calendar" prints the perpetual calendar.
   Choose("SpeedButton4");
   Keys.Held = Qt::ShiftModifier;
-  Form->Reports().SpeedButton14->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
   Keys.Held = Qt::NoModifier;
-  EXPECT_TRUE(PageLog(Form->Reports().PreviewPrinter1.GetPage(0)).join('\n').contains("\"1889\""));
+  EXPECT_TRUE(PageLog(Form->Reports().Printer().GetPage(0)).join('\n').contains("\"1889\""));
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
 }
 
@@ -164,31 +171,31 @@ TEST_F(MultiYearReportsTest, PlannerReadsItsControlsOnce) {
   Start();
   Form->ShownYear = 2024;
   Choose("SpeedButton66");
-  ASSERT_EQ(Form->Reports().ComboBox5->count(), 12);
-  EXPECT_TRUE(Form->Reports().ComboBox5->isEnabled());
-  Form->Reports().XOffset->setText(QStringLiteral("0"));
-  Form->Reports().YOffset->setText(QStringLiteral("0"));
-  Form->Reports().ComboBox2->setCurrentIndex(1); // February
-  Form->Reports().ComboBox5->setCurrentIndex(11);
-  Form->Reports().DPIBut1->click();
-  Form->Reports().SpeedButton37->click();
+  ASSERT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->count(), 12);
+  EXPECT_TRUE(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->isEnabled());
+  PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->setText(QStringLiteral("0"));
+  PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset")->setText(QStringLiteral("0"));
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->setCurrentIndex(1); // February
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->setCurrentIndex(11);
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   ASSERT_EQ(Previews, 1);
   EXPECT_TRUE(PageHas(QStringLiteral("\"Planner 2024 - 2025\"")));
   // Without Shift the flag is 0 at 300 dpi: no bands, the second pattern.
   EXPECT_FALSE(PageHas(QStringLiteral("brush=808080")));
   EXPECT_TRUE(PageHas(QStringLiteral("brush=pattern/")));
-  EXPECT_EQ(Form->Reports().ReportStyleFlag, 0);
+  EXPECT_EQ(Form->Reports().ReportStyle(), 0);
   // At 360 dpi the flag is turned and stays turned: bands, both rows silver.
-  Form->Reports().DPIBut2->click();
-  Form->Reports().ComboBox2->setCurrentIndex(0);
-  Form->Reports().ComboBox5->setCurrentIndex(0);
-  Form->Reports().SpeedButton37->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->setCurrentIndex(0);
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->setCurrentIndex(0);
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   ASSERT_EQ(Previews, 2);
   EXPECT_TRUE(PageHas(QStringLiteral("\"Planner 2024\"")));
   EXPECT_TRUE(PageHas(QStringLiteral("FillRect lo 85 -610 1885 -680 brush=C0C0C0")));
-  EXPECT_EQ(Form->Reports().ReportStyleFlag, 1);
+  EXPECT_EQ(Form->Reports().ReportStyle(), 1);
   Form->Reports().ViewPlanner360();
-  EXPECT_EQ(Form->Reports().ReportStyleFlag, 0);
+  EXPECT_EQ(Form->Reports().ReportStyle(), 0);
   EXPECT_FALSE(PageHas(QStringLiteral("brush=C0C0C0")));
   // The first year is the Events page's, not the calendar's.
   UpDown5(*Form)->setValue(2031);
@@ -204,17 +211,19 @@ TEST_F(MultiYearReportsTest, PlannerPagesWithOneSevenAndTwelveMonths) {
   TPdfPrinters printers(dir.path());
   Choose("SpeedButton66");
   UpDown5(*Form)->setValue(2024);
-  Form->Reports().ComboBox2->setCurrentIndex(0);
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->setCurrentIndex(0);
   struct Case {
     int dpi, months;
     bool shift;
   } const cases[] = {{300, 1, false}, {300, 7, false}, {300, 12, true},
                      {360, 1, true},  {360, 7, false}, {360, 12, false}};
   for (const Case &c : cases) {
-    (c.dpi == 300 ? Form->Reports().DPIBut1 : Form->Reports().DPIBut2)->click();
-    Form->Reports().ComboBox5->setCurrentIndex(c.months - 1);
+    (c.dpi == 300 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")
+                  : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2"))
+        ->click();
+    PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->setCurrentIndex(c.months - 1);
     Keys.Held = c.shift ? Qt::ShiftModifier : Qt::NoModifier;
-    Form->Reports().SpeedButton14->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
     Keys.Held = Qt::NoModifier;
     ASSERT_FALSE(printers.Jobs.isEmpty());
     KeepPdfPages(printers.Jobs.last(), QStringLiteral("planner-%1-%2").arg(c.dpi).arg(c.months));
@@ -226,18 +235,18 @@ TEST_F(MultiYearReportsTest, PlannerPagesWithOneSevenAndTwelveMonths) {
 TEST_F(MultiYearReportsTest, APatternThatDoesNotLoadIsADrawingError) {
   Start();
   Choose("SpeedButton66");
-  Form->Reports().DPIBut1->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
   // A pattern file that is there but is no picture.
   QFile broken(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp");
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
   broken.write("BM not a bitmap");
   broken.close();
   Form->ShownMonth = 7;
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   // The page as far as it was drawn is shown, then the warning; the program goes on.
   EXPECT_EQ(Previews, 1);
   EXPECT_TRUE(PageHas(QStringLiteral("\"Jan\"")));
-  EXPECT_FALSE(Form->Reports().PreviewPrinter1.Busy());
+  EXPECT_FALSE(Form->Reports().Printer().Busy());
   ASSERT_EQ(Dialogs.Shown.size(), ShownBefore + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QStringLiteral("MyBrushBitmap2.bmp")));
   EXPECT_EQ(Form->ShownMonth, 7);
@@ -258,7 +267,7 @@ TEST_F(MultiYearReportsTest, ThePreviewWindowShowsThePages) {
   for (const char *button : {"SpeedButton66", "SpeedButton11", "SpeedButton63"}) {
     PreviewName = QString::fromLatin1(button);
     Choose(button);
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   }
   EXPECT_EQ(WindowsShown, 3);
 }

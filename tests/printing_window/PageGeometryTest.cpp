@@ -5,6 +5,7 @@
 #include "ReportWindowFixture.h"
 #include "app/AstroLibrary.h"
 #include "printing/preview/SystemPrinters.h"
+#include "support/PageControls.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -93,9 +94,11 @@ protected:
   void PreviewAndPdf(const char *button, int dpi, QImage &preview, QImage &pdf,
                      const QString &name) {
     Choose(button);
-    (dpi == 300 ? Form->Reports().DPIBut1 : Form->Reports().DPIBut2)->click();
-    Form->Reports().SpeedButton37->click();
-    TPreviewPrinter &printer = Form->Reports().PreviewPrinter1;
+    (dpi == 300 ? PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")
+                : PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2"))
+        ->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
+    TPreviewPrinter &printer = Form->Reports().Printer();
     ASSERT_EQ(printer.PageCount(), 1) << name.toStdString();
     printer.ZoomOption = zoCustom;
     printer.ZoomVal = 100;
@@ -168,9 +171,9 @@ TEST_F(PageGeometryTest, LandscapeWithoutAPrinterIsALandscapePageInPreviewAndPdf
   PreviewAndPdf("SpeedButton28", 300, portraitPreview, portraitPdf,
                 QStringLiteral("geometry-year-portrait"));
   // A stored landscape page setup.
-  Form->Reports().PreviewPrinter1.Orientation = poLandscape;
+  Form->Reports().Printer().Orientation = poLandscape;
   PreviewAndPdf("SpeedButton28", 300, preview, pdf, QStringLiteral("geometry-year-landscape"));
-  Form->Reports().PreviewPrinter1.Orientation = poPortrait;
+  Form->Reports().Printer().Orientation = poPortrait;
   EXPECT_EQ(preview.width(), static_cast<int>(kPpi * 11.0));
   EXPECT_EQ(preview.height(), static_cast<int>(kPpi * 8.5));
   ExpectSamePage(preview, pdf, QStringLiteral("landscape"));
@@ -198,8 +201,8 @@ TEST_F(PageGeometryTest, APrinterPlacesThePageFromItsPrintableAreaAndThePdfFromT
   Start();
   // "1 Month + Planets" starts its title 3.4 mm from the paper's left edge.
   Choose("SpeedButton20");
-  Form->Reports().SpeedButton37->click();
-  TPreviewPrinter &pages = Form->Reports().PreviewPrinter1;
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
+  TPreviewPrinter &pages = Form->Reports().Printer();
   ASSERT_EQ(pages.PageCount(), 1);
   const QString paper = Dir.path() + QStringLiteral("/placement-pdf.pdf");
   ASSERT_TRUE(SavePagesAsPdf(pages, paper));

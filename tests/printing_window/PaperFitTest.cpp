@@ -10,6 +10,7 @@
 #include "organiser/DiaryFiles.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportTable.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QRadioButton>
@@ -60,7 +61,7 @@ protected:
       return;
     ASSERT_TRUE(AstroLibHandle().IsLoaded()) << AstroLibHandle().ErrorString().toStdString();
     // Pages are measured with the fonts they print in.
-    Form->Reports().PreviewPrinter1.TextMeasure = TTextMeasure::Font;
+    Form->Reports().Printer().TextMeasure = TTextMeasure::Font;
     // A month of 31 days over six weeks: the longest tables and grids.
     Form->Calendar().DateTimePicker1->setDate(QDate(2025, 3, 2));
     Form->DateTimePicker1Change();
@@ -73,7 +74,7 @@ protected:
     Keys.Held = keys;
     button->click();
     Keys.Held = Qt::NoModifier;
-    const TPreviewPrinter &printer = Form->Reports().PreviewPrinter1;
+    const TPreviewPrinter &printer = Form->Reports().Printer();
     ASSERT_EQ(printer.PageCount(), 1) << what.toStdString();
     const TOffSheet off = OffSheet(printer.GetPage(0));
     EXPECT_EQ(off.Count, 0) << what.toStdString() << ": " << off.First.toStdString();
@@ -115,21 +116,22 @@ protected:
 
   // Every report of the Reports page on the paper in use, at both resolutions.
   void CheckEveryReport(const QString &sheet) {
-    TReportsPage &reports = Form->Reports();
+    QToolButton *preview = PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37");
+    QToolButton *print = PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14");
     for (const int dpi : {300, 360}) {
-      (dpi == 300 ? reports.DPIBut1 : reports.DPIBut2)->click();
+      PageControl<QRadioButton>(*Form, TForm1::ReportsPage, dpi == 300 ? "DPIBut1" : "DPIBut2")
+          ->click();
       for (const TReportRow &row : ReportTable()) {
         Choose(row.Button);
         const QString what = QStringLiteral("\"%1\" at %2 dpi on %3")
                                  .arg(QString::fromLatin1(row.Caption))
                                  .arg(dpi)
                                  .arg(sheet);
-        Check(reports.SpeedButton37, Qt::NoModifier, what);
+        Check(preview, Qt::NoModifier, what);
         if (row.Preview.Shift != TReportLayout::None)
-          Check(reports.SpeedButton37, Qt::ShiftModifier, what + QStringLiteral(", Shift"));
+          Check(preview, Qt::ShiftModifier, what + QStringLiteral(", Shift"));
         if (row.Print.Shift != TReportLayout::None)
-          Check(reports.SpeedButton14, Qt::ShiftModifier,
-                what + QStringLiteral(", printed with Shift"));
+          Check(print, Qt::ShiftModifier, what + QStringLiteral(", printed with Shift"));
       }
     }
   }
@@ -145,13 +147,13 @@ TEST_F(PaperFitTest, EveryReportStaysOnLetterAndA4UprightAndLying) {
   for (const TPaper &paper : kPapers) {
     TPdfPrinters printers(dir.path(), 600, paper.Id);
     for (const TPrinterOrientation orientation : {poPortrait, poLandscape}) {
-      Form->Reports().PreviewPrinter1.Orientation = orientation;
+      Form->Reports().Printer().Orientation = orientation;
       CheckEveryReport(QStringLiteral("%1 %2").arg(
           QString::fromLatin1(paper.Name),
           orientation == poPortrait ? QStringLiteral("portrait") : QStringLiteral("landscape")));
     }
   }
-  Form->Reports().PreviewPrinter1.Orientation = poPortrait;
+  Form->Reports().Printer().Orientation = poPortrait;
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
 }
 

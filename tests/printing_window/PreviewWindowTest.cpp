@@ -89,7 +89,7 @@ TEST_F(PreviewWindowTest, MainWindowsPrinterHasItsStoredPropertiesAndTheStoredPa
                                QStringLiteral("LandBut"), QStringLiteral("1")));
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
-  const TPreviewPrinter &p = Form->Reports().PreviewPrinter1;
+  const TPreviewPrinter &p = Form->Reports().Printer();
   EXPECT_TRUE(p.BundlePrint);
   EXPECT_EQ(p.Units, unInches);
   EXPECT_FALSE(p.ShowGrid);
@@ -102,7 +102,7 @@ TEST_F(PreviewWindowTest, MainWindowsPrinterHasItsStoredPropertiesAndTheStoredPa
 TEST_F(PreviewWindowTest, CanvasTestPageMatchesItsLogReplaysAndSavesAsPdf) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
-  TPreviewPrinter &printer = Form->Reports().PreviewPrinter1;
+  TPreviewPrinter &printer = Form->Reports().Printer();
   DrawTestPage(printer);
   ASSERT_EQ(printer.PageCount(), 1);
   ExpectGoldenLog(PageLog(printer.GetPage(0)), QStringLiteral("canvas-test-page.log"));
@@ -136,7 +136,7 @@ TEST_F(PreviewWindowTest, CanvasTestPageMatchesItsLogReplaysAndSavesAsPdf) {
 TEST_F(PreviewWindowTest, PreviewWindowZoomsNavigatesAndDrawsTheGrid) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
-  TPreviewPrinter &printer = Form->Reports().PreviewPrinter1;
+  TPreviewPrinter &printer = Form->Reports().Printer();
   DrawTestPage(printer);
   int opened = 0;
   SetPreviewWindowOpener([&](TPreviewPrinter &p) {
@@ -204,7 +204,7 @@ TEST_F(PreviewWindowTest, PrintFromThePreviewPrintsTheShownPageOnAPrinter) {
   ASSERT_EQ(Create(), -1);
   QTemporaryDir dir;
   TPdfPrinters printers(dir.path());
-  TPreviewPrinter &printer = Form->Reports().PreviewPrinter1;
+  TPreviewPrinter &printer = Form->Reports().Printer();
   DrawTestPage(printer);
   TPreviewForm form(printer);
   form.ApplyPrinterOptions();
@@ -219,7 +219,7 @@ TEST_F(PreviewWindowTest, PrintFromThePreviewPrintsTheShownPageOnAPrinter) {
 TEST_F(PreviewWindowTest, RubberBandBringsTheDraggedRectangleIntoViewMagnified) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
-  TPreviewPrinter &printer = Form->Reports().PreviewPrinter1;
+  TPreviewPrinter &printer = Form->Reports().Printer();
   DrawTestPage(printer);
   SetPreviewWindowOpener([&](TPreviewPrinter &p) {
     TPreviewForm form(p);

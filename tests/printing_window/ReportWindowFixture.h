@@ -66,7 +66,7 @@ protected:
   void Start() {
     NotTheFirstStart();
     ASSERT_EQ(Create(), -1);
-    Form->Reports().PreviewPrinter1.TextMeasure = TTextMeasure::Fixed;
+    Form->Reports().Printer().TextMeasure = TTextMeasure::Fixed;
     ShownBefore = Dialogs.Shown.size();
   }
   // The last preview's operations of one kind, in drawing order.

@@ -5,7 +5,9 @@
 #include "app/OptionsPage.h"
 #include "app/SettingsCatalogue.h"
 #include "calendar/CalendarPage.h"
+#include "organiser/EventsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QCheckBox>
@@ -82,27 +84,40 @@ TEST_F(ReportsPageTest, EverySelectorShowsItsSampleAndSettings) {
       {"SpeedButton24", 23, 23, "1", false, 2, true, false},
   };
   for (const Case &c : cases) {
-    Form->Reports().ComboBox2->setCurrentIndex(7);
+    PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->setCurrentIndex(7);
     Choose(c.button);
     EXPECT_EQ(Form->FavouriteReport, c.number) << c.button;
-    EXPECT_EQ(Form->Reports().CurrentReportSlot, c.slot) << c.button;
-    EXPECT_EQ(Form->Reports().ComboBox5->currentText(), c.months) << c.button;
-    EXPECT_EQ(Form->Reports().ComboBox5->isEnabled(), c.monthsEnabled) << c.button;
-    EXPECT_EQ(Form->Reports().ComboBox2->currentIndex(), c.starts < 0 ? 7 : c.starts) << c.button;
-    EXPECT_EQ(Form->Reports().ComboBox2->isEnabled(), c.startsEnabled) << c.button;
-    EXPECT_EQ(!Form->Reports().ComboBox12->isHidden(), c.planets) << c.button;
-    EXPECT_NE(Form->Reports().PreviewImg->pixmap().cacheKey(), 0) << c.button;
-    EXPECT_EQ(Form->Reports().Label260->text(), QStringLiteral("Example Font!"));
+    EXPECT_EQ(Form->Reports().ReportSlot(), c.slot) << c.button;
+    EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->currentText(),
+              c.months)
+        << c.button;
+    EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->isEnabled(),
+              c.monthsEnabled)
+        << c.button;
+    EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->currentIndex(),
+              c.starts < 0 ? 7 : c.starts)
+        << c.button;
+    EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->isEnabled(),
+              c.startsEnabled)
+        << c.button;
+    EXPECT_EQ(!PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox12")->isHidden(),
+              c.planets)
+        << c.button;
+    EXPECT_NE(PageControl<QLabel>(*Form, TForm1::ReportsPage, "PreviewImg")->pixmap().cacheKey(), 0)
+        << c.button;
+    EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ReportsPage, "Label260")->text(),
+              QStringLiteral("Example Font!"));
   }
-  EXPECT_EQ(Form->Reports().ComboBox12->pos(), QPoint(199, 320));
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox12")->pos(),
+            QPoint(199, 320));
   Choose("SpeedButton20"); // "1 Month + Planets" disables the colour; the others leave it
-  EXPECT_FALSE(Form->Reports().ComboBox4->isEnabled());
+  EXPECT_FALSE(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox4")->isEnabled());
   Choose("SpeedButton28");
-  EXPECT_FALSE(Form->Reports().ComboBox4->isEnabled());
+  EXPECT_FALSE(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox4")->isEnabled());
   Choose("SpeedButton3");
-  EXPECT_EQ(Form->Reports().Label260->font().pointSize(), 12);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ReportsPage, "Label260")->font().pointSize(), 12);
   Choose("SpeedButton21");
-  EXPECT_TRUE(Form->Reports().ComboBox4->isEnabled());
+  EXPECT_TRUE(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox4")->isEnabled());
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
   const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
   if (!folder.isEmpty()) {
@@ -121,29 +136,32 @@ TEST_F(ReportsPageTest, SlotDefaultsTogglesAndSaveMarginsRoundTrip) {
   Start();
   // "1 Year + View" with empty stored texts shows 0.75, 0.75 and "Arial".
   Choose("SpeedButton10");
-  EXPECT_EQ(Form->Reports().XOffset->text(), QStringLiteral("0.75"));
-  EXPECT_EQ(Form->Reports().YOffset->text(), QStringLiteral("0.75"));
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->text(),
+            QStringLiteral("0.75"));
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset")->text(),
+            QStringLiteral("0.75"));
   EXPECT_EQ(Form->Reports().ReportFontName(), QStringLiteral("Arial"));
   // "12 Month Calendar" with empty texts shows empty edits.
   Choose("SpeedButton28");
-  EXPECT_EQ(Form->Reports().XOffset->text(), QString());
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->text(), QString());
   // The italic toggle stores into slot 1; with "View + 3 Months" it stores nothing.
-  Form->Reports().ToolButton17->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "ToolButton17")->click();
   EXPECT_TRUE(Form->ReportPrintSettings[1].Italic);
   Choose("SpeedButton21");
   const auto slot9 = Form->ReportPrintSettings[9];
-  Form->Reports().ToolButton17->click();
-  Form->Reports().ToolButton18->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "ToolButton17")->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "ToolButton18")->click();
   EXPECT_EQ(Form->ReportPrintSettings[9].Italic, slot9.Italic);
   EXPECT_EQ(Form->ReportPrintSettings[9].Centre, slot9.Centre);
   // Save Margins: "2" becomes "2.00", "12" stays, size "3" stores font bit 4.
   Choose("SpeedButton28");
-  Form->Reports().XOffset->setText(QStringLiteral("2"));
-  Form->Reports().YOffset->setText(QStringLiteral("12"));
-  Form->Reports().FontCombo->setCurrentIndex(2);
-  Form->Reports().DPIBut2->click();
-  Form->Reports().BitBtn1->click();
-  EXPECT_EQ(Form->Reports().XOffset->text(), QStringLiteral("2.00"));
+  PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->setText(QStringLiteral("2"));
+  PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset")->setText(QStringLiteral("12"));
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "FontCombo")->setCurrentIndex(2);
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
+  PageControl<QPushButton>(*Form, TForm1::ReportsPage, "BitBtn1")->click();
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->text(),
+            QStringLiteral("2.00"));
   const QString qz2003 = Ini("QZ2003.INI");
   EXPECT_TRUE(qz2003.contains(QStringLiteral("X Offset 1:=2.00")));
   EXPECT_TRUE(qz2003.contains(QStringLiteral("Y Offset 1:=12")));
@@ -155,8 +173,9 @@ TEST_F(ReportsPageTest, SlotDefaultsTogglesAndSaveMarginsRoundTrip) {
   // Selecting the report again shows "3".
   Choose("SpeedButton34");
   Choose("SpeedButton28");
-  EXPECT_EQ(Form->Reports().FontCombo->currentText(), QStringLiteral("3"));
-  EXPECT_TRUE(Form->Reports().ToolButton17->isChecked());
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "FontCombo")->currentText(),
+            QStringLiteral("3"));
+  EXPECT_TRUE(PageControl<QToolButton>(*Form, TForm1::ReportsPage, "ToolButton17")->isChecked());
 }
 
 TEST_F(ReportsPageTest, StartUpRestoresTheStoredReportAndResolution) {
@@ -165,11 +184,12 @@ TEST_F(ReportsPageTest, StartUpRestoresTheStoredReportAndResolution) {
   SetKey("QZ2003.INI", "Print Preview", "X Offset 7:", "1.25");
   Start();
   EXPECT_TRUE(Button("SpeedButton62")->isChecked()); // "3 Month With View"
-  EXPECT_EQ(Form->Reports().CurrentReportSlot, 7);
-  EXPECT_EQ(Form->Reports().XOffset->text(), QStringLiteral("1.25"));
+  EXPECT_EQ(Form->Reports().ReportSlot(), 7);
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->text(),
+            QStringLiteral("1.25"));
   EXPECT_EQ(Form->ReportDpi, 300);
-  EXPECT_TRUE(Form->Reports().DPIBut1->isChecked());
-  EXPECT_EQ(Form->Reports().ReportStyleFlag, 1);
+  EXPECT_TRUE(PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->isChecked());
+  EXPECT_EQ(Form->Reports().ReportStyle(), 1);
 }
 
 TEST_F(ReportsPageTest, YearFieldAndUpDown) {
@@ -184,11 +204,13 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
                      {"2500", 2150, true},  {"", 2150, true},       {"abc", 2150, true},
                      {"0", 2150, true},     {"2.03e3", 2030, false}};
   for (const Case &c : cases) {
-    Form->Reports().ReportYearEdit->setText(QString::fromLatin1(c.text));
+    PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "ReportYearEdit")
+        ->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;
     EXPECT_EQ(Form->Calendar().DateTimePicker1->date().year(), c.want) << c.text;
     EXPECT_EQ(UpDown5(*Form)->value(), c.want) << c.text;
-    const QString tip = Form->Reports().ReportYearEdit->toolTip();
+    const QString tip =
+        PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "ReportYearEdit")->toolTip();
     EXPECT_EQ(!tip.isEmpty(), c.refused) << c.text;
     if (c.refused && *c.text && QByteArray(c.text) != "abc") {
       EXPECT_TRUE(tip.contains("between 1753 and 2150")) << tip.toStdString();
@@ -196,47 +218,51 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
   }
   // Preview with a refused year: the message names the range, the field shows the
   // report year again and no page is drawn.
-  Form->Reports().ReportYearEdit->setText(QStringLiteral("3000"));
+  PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "ReportYearEdit")
+      ->setText(QStringLiteral("3000"));
   const qsizetype shown = Dialogs.Shown.size();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   ASSERT_EQ(Dialogs.Shown.size(), shown + 1);
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains("between 1753 and 2150"));
-  EXPECT_EQ(Form->Reports().ReportYearEdit->text(), QStringLiteral("2030"));
-  Form->Reports().UpDown12->setValue(2031);
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "ReportYearEdit")->text(),
+            QStringLiteral("2030"));
+  PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->setValue(2031);
   EXPECT_EQ(Form->ShownYear, 2031);
   EXPECT_EQ(UpDown5(*Form)->value(), 2031);
-  EXPECT_EQ(Form->Reports().ReportYearEdit->text(), QStringLiteral("2031"));
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "ReportYearEdit")->text(),
+            QStringLiteral("2031"));
   // "Starts" = March with Shift held selects "10" months.
   Keys.Held = Qt::ShiftModifier;
   Choose("SpeedButton34");
-  Form->Reports().ComboBox2->setCurrentIndex(2);
+  PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->setCurrentIndex(2);
   Form->Reports().ComboBox2Change();
   EXPECT_EQ(Form->ShownMonth, 3);
-  EXPECT_EQ(Form->Reports().ComboBox5->currentText(), QStringLiteral("10"));
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->currentText(),
+            QStringLiteral("10"));
 }
 
 TEST_F(ReportsPageTest, PreviewRunsTheTwelveMonthPageAndPutsTheDateBack) {
   Start();
   Form->ShownMonth = 5;
   Form->ShownYear = 2024;
-  Form->Reports().DPIBut1->click();
-  Form->Reports().SpeedButton37->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut1")->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Previews, 1);
   ASSERT_FALSE(LastPage.isEmpty());
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"2024\" font=")));
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("h=100"))); // 24 pt at 300 dpi
-  EXPECT_EQ(Form->Reports().ReportPrintFlag, false);
-  EXPECT_EQ(Form->Reports().ReportStyleFlag, 0);
+  EXPECT_EQ(Form->Reports().ReportPrints(), false);
+  EXPECT_EQ(Form->Reports().ReportStyle(), 0);
   EXPECT_EQ(Form->ShownMonth, 5);
   EXPECT_EQ(Form->Calendar().UpDown10->value(), 5);
   EXPECT_EQ(Form->Calendar().UpDown7->value(), 2024);
   // 360 dpi runs the other layout; Shift sets the style flag.
-  Form->Reports().DPIBut2->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
   Keys.Held = Qt::ShiftModifier;
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Previews, 2);
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("h=120")));
-  EXPECT_EQ(Form->Reports().ReportStyleFlag, 1);
+  EXPECT_EQ(Form->Reports().ReportStyle(), 1);
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
 }
 
@@ -252,7 +278,7 @@ TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
     int During;
   } const cases[] = {{0, true, 2}, {1, true, 1},  {2, true, 2}, {3, true, 2},
                      {4, true, 2}, {0, false, 0}, {3, false, 3}};
-  Form->Reports().ReportPrintFlag = false;
+  Form->Reports().SetReportPrints(false);
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.Before << (c.Rule ? " with" : " without"));
     Form->CalendarPanelMode = c.Before;
@@ -278,11 +304,11 @@ TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   const QString pdf = dir.path() + QStringLiteral("/year.pdf");
   Dialogs.AnswerSave(pdf);
   Form->ShownYear = 2024;
-  Form->Reports().ToolButton18->setChecked(true);
-  Form->Reports().SpeedButton14->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "ToolButton18")->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
   EXPECT_FALSE(Form->Options().OnTopCheckBox->isChecked());
-  EXPECT_EQ(Form->Reports().ReportPrintFlag, true);
-  EXPECT_EQ(Form->Reports().ReportStyleFlag, 1);
+  EXPECT_EQ(Form->Reports().ReportPrints(), true);
+  EXPECT_EQ(Form->Reports().ReportStyle(), 1);
   EXPECT_EQ(Previews, 0);
   ASSERT_GE(Dialogs.Shown.size(), ShownBefore + 2);
   EXPECT_EQ(Dialogs.Shown[ShownBefore].Text, QString::fromLatin1(kNoPrinterWarning));
@@ -296,16 +322,16 @@ TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   EXPECT_TRUE(LastPage[0].contains(QStringLiteral("\"Year 1752\"")));
   // And on a printer the same page prints as a PDF job.
   TPdfPrinters printers(dir.path());
-  Form->Reports().SpeedButton14->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
   ASSERT_EQ(printers.Jobs.size(), 1);
   EXPECT_EQ(PdfPageCount(printers.Jobs[0]), 1);
   // Save it at 360 dpi, in Julian 1752, for looking at.
-  Form->Reports().DPIBut2->click();
+  PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
   const QString julian = dir.path() + QStringLiteral("/julian.pdf");
-  Form->Reports().PreviewPrinter1.BeginDoc();
-  Form->Reports().PreviewPrinter1.EndDoc();
+  Form->Reports().Printer().BeginDoc();
+  Form->Reports().Printer().EndDoc();
   Form->Reports().OneYearJulianCalendar360Click();
-  ASSERT_TRUE(SavePagesAsPdf(Form->Reports().PreviewPrinter1, julian));
+  ASSERT_TRUE(SavePagesAsPdf(Form->Reports().Printer(), julian));
   KeepPdfPages(julian, QStringLiteral("report-julian-1752"), 100);
 }
 
@@ -318,7 +344,7 @@ TEST_F(ReportsPageTest, ADrawingErrorShowsThePageAndKeepsTheProgramGoing) {
                                               }),
                std::runtime_error);
   EXPECT_EQ(Previews, 1);
-  EXPECT_FALSE(Form->Reports().PreviewPrinter1.Busy());
+  EXPECT_FALSE(Form->Reports().Printer().Busy());
   ASSERT_EQ(LastPage.size(), 1);
 }
 
@@ -344,33 +370,39 @@ TEST_F(ReportsPageTest, AMarginThatIsNoNumberIsRefusedWithAMessage) {
   const auto restore = qScopeGuard([&saved] { QLocale::setDefault(saved); });
   Start();
   Choose("SpeedButton28");
-  Form->Reports().XOffset->setText(QStringLiteral("1.5"));
-  Form->Reports().YOffset->setText(QStringLiteral("-0.5"));
-  emit Form->Reports().XOffset->editingFinished();
-  emit Form->Reports().YOffset->editingFinished();
+  PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->setText(QStringLiteral("1.5"));
+  PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset")->setText(QStringLiteral("-0.5"));
+  emit PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->editingFinished();
+  emit PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset")->editingFinished();
   EXPECT_EQ(Dialogs.Shown.size(), ShownBefore);
   struct Case {
     const char *text;
   } const cases[] = {{"abc"}, {"2 cm"}, {"1.2.3"}, {"--1"}, {"1e3"}, {"6,5"}};
   for (const Case &c : cases) {
     // Leaving the edit.
-    Form->Reports().XOffset->setText(QString::fromLatin1(c.text));
+    PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")
+        ->setText(QString::fromLatin1(c.text));
     const qsizetype before = Dialogs.Shown.size();
-    emit Form->Reports().XOffset->editingFinished();
+    emit PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->editingFinished();
     ASSERT_EQ(Dialogs.Shown.size(), before + 1) << c.text;
     EXPECT_EQ(Dialogs.Shown.last().Kind, TMsgKind::Warning);
     EXPECT_TRUE(Dialogs.Shown.last().Text.contains(QString::fromLatin1(c.text))) << c.text;
-    EXPECT_EQ(Form->Reports().XOffset->text(), QStringLiteral("1.5")) << c.text;
+    EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset")->text(),
+              QStringLiteral("1.5"))
+        << c.text;
     // Preview while the edit still holds it: the message, the old value, no page.
-    Form->Reports().YOffset->setText(QString::fromLatin1(c.text));
+    PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset")
+        ->setText(QString::fromLatin1(c.text));
     const int previews = Previews;
-    Form->Reports().SpeedButton37->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
     EXPECT_EQ(Previews, previews) << c.text;
     EXPECT_EQ(Dialogs.Shown.size(), before + 2) << c.text;
-    EXPECT_EQ(Form->Reports().YOffset->text(), QStringLiteral("-0.5")) << c.text;
+    EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset")->text(),
+              QStringLiteral("-0.5"))
+        << c.text;
   }
   // The page then runs with the margins kept.
-  Form->Reports().SpeedButton37->click();
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_EQ(Previews, 1);
 }
 
@@ -384,7 +416,8 @@ TEST_F(ReportsPageTest, AWholeYearReportKeepsItsStartMonthWhenTheDateMoves) {
                {"SpeedButton21", false}, {"SpeedButton66", false}, {"SpeedButton20", false}};
   for (const auto &c : cases) {
     Choose(c.button);
-    const int start = Form->Reports().ComboBox2->currentIndex();
+    const int start =
+        PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->currentIndex();
     // April shown, then a day of September picked: the other reports start from
     // the month that was shown.
     Form->ShownMonth = 4;
@@ -394,6 +427,8 @@ TEST_F(ReportsPageTest, AWholeYearReportKeepsItsStartMonthWhenTheDateMoves) {
     }
     Form->DateTimePicker1Change();
     EXPECT_EQ(Form->Reports().ReportsPageShowsWholeYear(), c.wholeYear) << c.button;
-    EXPECT_EQ(Form->Reports().ComboBox2->currentIndex(), c.wholeYear ? start : 3) << c.button;
+    EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox2")->currentIndex(),
+              c.wholeYear ? start : 3)
+        << c.button;
   }
 }

@@ -4,7 +4,6 @@
 #include "app/PagesF.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
-#include "printing/ReportsPage.h"
 
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
@@ -14,6 +13,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -378,7 +378,7 @@ TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefr
   EXPECT_EQ(Form->ShownDay, 1);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2007, 3, 1));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2007, 3, 1));
-  EXPECT_EQ(Form->Reports().UpDown12->value(), 2007);
+  EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2007);
 
   Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 2, 29));
   Form->OnThisDay().OnThisDayPickerChange();

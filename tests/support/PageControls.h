@@ -5,6 +5,7 @@
 
 #include "app/PagesF.h"
 
+#include <QAction>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -17,4 +18,13 @@ template <class T> T *PageControl(const TForm1 &form, int page, const char *name
   if (!control)
     ADD_FAILURE() << "page " << page << " has no control " << name;
   return control;
+}
+
+// An item of the window's menus (the program's and the tray's), by its name, or
+// nullptr (with the test's failure recorded) when they hold none.
+inline QAction *WindowMenuItem(const TForm1 &form, const char *name) {
+  QAction *item = form.findChild<QAction *>(QString::fromLatin1(name));
+  if (!item)
+    ADD_FAILURE() << "the window's menus have no item " << name;
+  return item;
 }

@@ -1,4 +1,5 @@
 #include "app/PagesOnFirstVisit.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -194,18 +195,18 @@ TEST_F(CurrencyConverterButton, MakesTheWindowOnceAndShowsTheRatesDate) {
   EnsureAllPagesBuilt(*Form);
   const TEuroFamilyRegistration euro;
   const TStandardFamiliesRegistration standard;
-  EXPECT_EQ(Form->Conversion().ConvertForm1, nullptr);
-  Form->Conversion().BitBtn4->click();
-  ASSERT_NE(Form->Conversion().ConvertForm1, nullptr);
-  TConvertForm1 *window = Form->Conversion().ConvertForm1;
+  EXPECT_EQ(Form->Conversion().ConversionWindow(), nullptr);
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn4")->click();
+  ASSERT_NE(Form->Conversion().ConversionWindow(), nullptr);
+  TConvertForm1 *window = Form->Conversion().ConversionWindow();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->Label1->text(), "XCh Rates: " + Form->EuroRatesDate);
   // A later download's date reaches the open window.
   Form->Conversion().ShowRatesDate(QStringLiteral("1/2/2026"));
   EXPECT_EQ(window->Label1->text(), "XCh Rates: 1/2/2026");
   window->close();
-  Form->Conversion().BitBtn4->click();
-  EXPECT_EQ(Form->Conversion().ConvertForm1, window);
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn4")->click();
+  EXPECT_EQ(Form->Conversion().ConversionWindow(), window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->ConvTypes->currentItem()->text(), "British Pounds");
   window->close();

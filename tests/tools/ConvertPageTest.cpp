@@ -5,6 +5,7 @@
 #include "platform/Download.h"
 #include "platform/KeyStore.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/EditUpDown.h"
@@ -59,7 +60,7 @@ protected:
     const TConversionGroupControls &g = ConversionGroupControls(group);
     QStringList texts;
     for (int u = 0; u < g.UnitCount; ++u)
-      texts << (Form->Conversion().*g.Units[u].Output)->text();
+      texts << PageControl<QLineEdit>(*Form, TForm1::ConversionPage, g.Units[u].OutputName)->text();
     return texts;
   }
   // The whole values, as the boxes' tips hold them.
@@ -67,7 +68,8 @@ protected:
     const TConversionGroupControls &g = ConversionGroupControls(group);
     QStringList texts;
     for (int u = 0; u < g.UnitCount; ++u)
-      texts << (Form->Conversion().*g.Units[u].Output)->toolTip();
+      texts << PageControl<QLineEdit>(*Form, TForm1::ConversionPage, g.Units[u].OutputName)
+                   ->toolTip();
     return texts;
   }
   void TearDown() override {
@@ -75,7 +77,10 @@ protected:
     QLocale::setDefault(Saved);
   }
   QLocale Saved;
-  QLineEdit *Input(int group) { return Form->Conversion().*ConversionGroupControls(group).Edit; }
+  QLineEdit *Input(int group) {
+    return PageControl<QLineEdit>(*Form, TForm1::ConversionPage,
+                                  ConversionGroupControls(group).EditName);
+  }
 };
 
 // Where the edit draws the text cursor at position, after a paint has scrolled
@@ -107,88 +112,112 @@ TEST_F(ConvertPage, EveryOutputIsFilledFromTheStart) {
     for (const QString &text : Outputs(group))
       EXPECT_EQ(text, "0.00000000") << group;
   // The unit labels, with the ordinal indicator and the superscript two.
-  EXPECT_EQ(Form->Conversion().ConversionUnitLabels[0][0]->text(), QString::fromUtf8("\u00baC"));
-  EXPECT_EQ(Form->Conversion().ConversionUnitLabels[5][1]->text(), QString::fromUtf8("km\u00b2"));
-  EXPECT_EQ(Form->Conversion().ConversionUnitLabels[3][1]->text(), "gr");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ConversionPage, "CenEdit1Label")->text(),
+            QString::fromUtf8("\u00baC"));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ConversionPage, "SqKmEdit1Label")->text(),
+            QString::fromUtf8("km\u00b2"));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ConversionPage, "GramsEdit1Label")->text(), "gr");
 }
 
 TEST_F(ConvertPage, TypingIntoEachGroupConverts) {
   struct Row {
     int group;
-    QRadioButton *TConversionPage::*unit;
+    const char *unit;
     const char *typed;
     int output;
     const char *expected;
   } const rows[] = {
-      {0, &TConversionPage::CentigradeRadioButton, "100", 1, "212.00000000"},
-      {1, &TConversionPage::GallonsRadioButton, "2", 1, "9.09218000"},
-      {2, &TConversionPage::MilesRadioButton, "1", 7, "160934.40000000"},
-      {3, &TConversionPage::StonesRadioButton, "1", 1, "6350.29318000"},
-      {4, &TConversionPage::MachRadioButton, "1", 3, "331.46000000"},
-      {5, &TConversionPage::AcresRadioButton, "1", 2, "43560.00000000"},
+      {0, "CentigradeRadioButton", "100", 1, "212.00000000"},
+      {1, "GallonsRadioButton", "2", 1, "9.09218000"},
+      {2, "MilesRadioButton", "1", 7, "160934.40000000"},
+      {3, "StonesRadioButton", "1", 1, "6350.29318000"},
+      {4, "MachRadioButton", "1", 3, "331.46000000"},
+      {5, "AcresRadioButton", "1", 2, "43560.00000000"},
   };
   for (const Row &r : rows) {
-    Click(Form->Conversion().*r.unit, Qt::LeftButton, QPoint(5, 8));
-    ASSERT_TRUE((Form->Conversion().*r.unit)->isChecked()) << r.group;
+    Click(PageControl<QRadioButton>(*Form, TForm1::ConversionPage, r.unit), Qt::LeftButton,
+          QPoint(5, 8));
+    ASSERT_TRUE(PageControl<QRadioButton>(*Form, TForm1::ConversionPage, r.unit)->isChecked())
+        << r.group;
     QLineEdit *edit = Input(r.group);
     edit->selectAll();
     Type(edit, QString::fromLatin1(r.typed));
     EXPECT_EQ(Whole(r.group)[r.output], r.expected) << r.group;
   }
   // Choosing another unit recomputes at once.
-  Click(Form->Conversion().KelvinRadioButton, Qt::LeftButton, QPoint(5, 8));
+  Click(PageControl<QRadioButton>(*Form, TForm1::ConversionPage, "KelvinRadioButton"),
+        Qt::LeftButton, QPoint(5, 8));
   EXPECT_EQ(Outputs(0), QStringList({"-173.15000000", "-279.67000000", "100.00000000"}));
 }
 
 TEST_F(ConvertPage, EmptyOrSignOnlyConvertsAsZero) {
   for (const char *text : {"", "-"}) {
-    Form->Conversion().TemperatureEdit->setText(QString::fromLatin1(text));
+    PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+        ->setText(QString::fromLatin1(text));
     EXPECT_EQ(Outputs(0)[1], "32.00000000") << text;
-    EXPECT_TRUE(Form->Conversion().TemperatureEdit->toolTip().isEmpty()) << text;
+    EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+                    ->toolTip()
+                    .isEmpty())
+        << text;
   }
   // A text that is no number as a whole converts to nothing, and the box says why.
-  Form->Conversion().TemperatureEdit->setText(QStringLiteral("12a"));
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+      ->setText(QStringLiteral("12a"));
   EXPECT_EQ(Outputs(0), QStringList({"", "", ""}));
-  EXPECT_TRUE(Form->Conversion().TemperatureEdit->toolTip().contains("\"12a\" is not a number"));
+  EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+                  ->toolTip()
+                  .contains("\"12a\" is not a number"));
 }
 
 TEST_F(ConvertPage, TheArrows) {
-  Form->Conversion().TemperatureEdit->setText(QStringLiteral("100"));
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+      ->setText(QStringLiteral("100"));
   // Right button: back to 0, recomputed.
   Form->Conversion().UpDown1MouseDown(Qt::RightButton);
-  EXPECT_EQ(Form->Conversion().TemperatureEdit->text(), "0");
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")->text(), "0");
   EXPECT_EQ(Outputs(0), QStringList({"0.00000000", "32.00000000", "273.15000000"}));
   // Left button steps from what the edit holds, by one.
-  Form->Conversion().VolumeEdit->setText(QStringLiteral("999"));
-  Form->Conversion().UpDown3->stepBy(1);
-  EXPECT_EQ(Form->Conversion().VolumeEdit->text(), "1000"); // no thousands separator
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "VolumeEdit")
+      ->setText(QStringLiteral("999"));
+  PageControl<TEditUpDown>(*Form, TForm1::ConversionPage, "UpDown3")->stepBy(1);
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "VolumeEdit")->text(),
+            "1000"); // no thousands separator
   EXPECT_EQ(Whole(1)[0], "1000.00000000");
   // The Up and Down keys step too, within -32000..32000.
-  Form->Conversion().DistanceEdit->setText(QStringLiteral("-32000"));
-  Key(Form->Conversion().DistanceEdit, Qt::Key_Down);
-  EXPECT_EQ(Form->Conversion().DistanceEdit->text(), "-32000");
-  Key(Form->Conversion().DistanceEdit, Qt::Key_Up);
-  EXPECT_EQ(Form->Conversion().DistanceEdit->text(), "-31999");
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit")
+      ->setText(QStringLiteral("-32000"));
+  Key(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit"), Qt::Key_Down);
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit")->text(),
+            "-32000");
+  Key(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit"), Qt::Key_Up);
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit")->text(),
+            "-31999");
   // A real right click on the arrows, and a left click that steps.
-  Form->Conversion().AreaEdit->setText(QStringLiteral("7"));
-  Press(Form->Conversion().UpDown8, Qt::RightButton, QPoint(9, 5));
-  EXPECT_EQ(Form->Conversion().AreaEdit->text(), "0");
-  Click(Form->Conversion().UpDown8, Qt::LeftButton, QPoint(9, 4));
-  EXPECT_EQ(Form->Conversion().AreaEdit->text(), "1");
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "AreaEdit")->setText(QStringLiteral("7"));
+  Press(PageControl<TEditUpDown>(*Form, TForm1::ConversionPage, "UpDown8"), Qt::RightButton,
+        QPoint(9, 5));
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "AreaEdit")->text(), "0");
+  Click(PageControl<TEditUpDown>(*Form, TForm1::ConversionPage, "UpDown8"), Qt::LeftButton,
+        QPoint(9, 4));
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "AreaEdit")->text(), "1");
 }
 
 TEST_F(ConvertPage, PrecisionCountsFromTheNextRecomputation) {
-  Form->Conversion().TemperatureEdit->setText(QStringLiteral("5"));
-  Form->Conversion().PrecisionEdit->setText(QStringLiteral("0"));
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+      ->setText(QStringLiteral("5"));
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "PrecisionEdit")
+      ->setText(QStringLiteral("0"));
   EXPECT_EQ(Outputs(0)[0], "5.00000000"); // typing changes nothing shown
   Form->Conversion().UpDown11MouseDown(Qt::LeftButton);
   EXPECT_EQ(Outputs(0)[0], "  5");
   EXPECT_EQ(Outputs(5)[0], "  0");
-  Form->Conversion().PrecisionEdit->setText(QStringLiteral("-3"));
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "PrecisionEdit")
+      ->setText(QStringLiteral("-3"));
   EXPECT_EQ(Form->ConversionPrecision, 0);
   // The Up key on the precision steps it and recomputes every group.
-  Form->Conversion().PrecisionEdit->setText(QStringLiteral("1"));
-  Key(Form->Conversion().PrecisionEdit, Qt::Key_Up);
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "PrecisionEdit")
+      ->setText(QStringLiteral("1"));
+  Key(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "PrecisionEdit"), Qt::Key_Up);
   EXPECT_EQ(Form->ConversionPrecision, 2);
   EXPECT_EQ(Outputs(0)[0], "5.00");
   EXPECT_EQ(Outputs(2)[0], "0.00");
@@ -259,7 +288,7 @@ TEST_F(RatesDownload, TheDayRatesReachTheFileTheTableAndTheHelpPage) {
   EXPECT_TRUE(Stored().endsWith(("Date:=" + date + "\r\n").toLatin1()));
   EXPECT_DOUBLE_EQ(EuroRates.Rate[std::size_t(EuroRateIndex("USD"))], 1 / 1.6);
   EXPECT_EQ(Form->EuroRatesDate, date);
-  EXPECT_EQ(Form->Help().Help15->text(),
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")->text(),
             ">> European Exchange Rates Downloaded: 2/3/2024 at 2:05 pm <<");
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -318,12 +347,15 @@ TEST_F(RatesDownload, ARefusedDownloadKeepsTheRatesAndSaysWhy) {
   const QString log = ErrorLogPath(Folder.Path());
   for (const Row &r : rows) {
     QFile::remove(log);
-    Form->Help().Help15->clear();
+    PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")->clear();
     Server.Serve("/daily.xml", r.answer);
     Form->DownloadEuroRates();
     EXPECT_EQ(Stored(), before) << r.what;
-    EXPECT_TRUE(Form->Help().Help15->text().startsWith(">> European Exchange Rates not updated: "))
-        << r.what << ": " << Form->Help().Help15->text().toStdString();
+    EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")
+                    ->text()
+                    .startsWith(">> European Exchange Rates not updated: "))
+        << r.what << ": "
+        << PageControl<QLabel>(*Form, TForm1::HelpPage, "Help15")->text().toStdString();
     QFile logged(log);
     EXPECT_TRUE(logged.open(QIODevice::ReadOnly) &&
                 logged.readAll().contains("European Exchange Rates not updated: "))
@@ -409,11 +441,13 @@ TEST_F(ConvertPage, EveryResultIsShownWhole) {
   for (int group = 0; group < 6; ++group) {
     const TConversionGroupControls &g = ConversionGroupControls(group);
     for (int chosen = 0; chosen < g.UnitCount; ++chosen) {
-      Click(Form->Conversion().*g.Units[chosen].Radio, Qt::LeftButton, QPoint(5, 8));
+      Click(PageControl<QRadioButton>(*Form, TForm1::ConversionPage, g.Units[chosen].RadioName),
+            Qt::LeftButton, QPoint(5, 8));
       for (const char *input : {"1", "10000", "1e9", "-26.2"}) {
         Input(group)->setText(QString::fromLatin1(input));
         for (int u = 0; u < g.UnitCount; ++u) {
-          QLineEdit *output = Form->Conversion().*g.Units[u].Output;
+          QLineEdit *output =
+              PageControl<QLineEdit>(*Form, TForm1::ConversionPage, g.Units[u].OutputName);
           const std::string where = output->objectName().toStdString() + " for " + input;
           EXPECT_TRUE(ShowsWhole(output)) << where;
           const QString shown = output->text().trimmed();
@@ -446,16 +480,25 @@ TEST_F(ConvertPage, EveryResultIsShownWhole) {
   }
   // Ten miles are 633,600 inches, 26.2 miles 1,660,032 inches, ten miles
   // 1,609,344 cm.
-  Click(Form->Conversion().MilesRadioButton, Qt::LeftButton, QPoint(5, 8));
-  Form->Conversion().DistanceEdit->setText(QStringLiteral("10"));
-  EXPECT_TRUE(Form->Conversion().InEdit1->text().startsWith("633600"))
-      << Form->Conversion().InEdit1->text().toStdString();
-  EXPECT_EQ(Form->Conversion().InEdit1->toolTip(), "633600.00000000");
-  EXPECT_TRUE(Form->Conversion().CmEdit1->text().startsWith("1609344"))
-      << Form->Conversion().CmEdit1->text().toStdString();
-  Form->Conversion().DistanceEdit->setText(QStringLiteral("26.2"));
-  EXPECT_TRUE(Form->Conversion().InEdit1->text().startsWith("1660032.0"))
-      << Form->Conversion().InEdit1->text().toStdString();
+  Click(PageControl<QRadioButton>(*Form, TForm1::ConversionPage, "MilesRadioButton"),
+        Qt::LeftButton, QPoint(5, 8));
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit")
+      ->setText(QStringLiteral("10"));
+  EXPECT_TRUE(
+      PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "InEdit1")->text().startsWith("633600"))
+      << PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "InEdit1")->text().toStdString();
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "InEdit1")->toolTip(),
+            "633600.00000000");
+  EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "CmEdit1")
+                  ->text()
+                  .startsWith("1609344"))
+      << PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "CmEdit1")->text().toStdString();
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit")
+      ->setText(QStringLiteral("26.2"));
+  EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "InEdit1")
+                  ->text()
+                  .startsWith("1660032.0"))
+      << PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "InEdit1")->text().toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/PagesOnFirstVisit.h"
 #include "platform/HelpViewer.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
@@ -54,14 +55,14 @@ protected:
     WindowFixture::TearDown();
   }
   TFc_Form1 *Loan() {
-    Form->Conversion().BitBtn2->click();
+    PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn2")->click();
     Settle();
-    return Form->Conversion().Fc_Form1;
+    return Form->Conversion().FinancialCalculator();
   }
   TFc_Form1 *Mortgage(const QString &amount, const QString &rate, const QString &term) {
-    Form->Conversion().BitBtn5->click();
+    PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn5")->click();
     Settle();
-    TFc_Form1 *f = Form->Conversion().Fc_Form1;
+    TFc_Form1 *f = Form->Conversion().FinancialCalculator();
     f->PrincipalEdit->setText(amount);
     f->RateEdit->setText(rate);
     f->TermEdit->setText(term);

@@ -6,6 +6,7 @@
 #include "platform/Connection.h"
 #include "platform/KeyStore.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/SntpResponder.h"
@@ -121,18 +122,25 @@ TEST_F(OnlineTasks, TheFirstSecond45IsSkippedTheNextFetchesEverything) {
   EXPECT_EQ(Setter.Calls.size(), 1u);
   EXPECT_TRUE(Form->AtomicSyncDone);
   EXPECT_FALSE(Form->AtomicFormPending);
-  EXPECT_TRUE(Form->Help().Help19->text().startsWith("PC Clock Synchronized: "))
-      << Form->Help().Help19->text().toStdString();
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19")
+                  ->text()
+                  .startsWith("PC Clock Synchronized: "))
+      << PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19")->text().toStdString();
   // The feed was read, the rates stored, the news newer than the seen one.
   EXPECT_TRUE(Form->RssLoaded);
   EXPECT_NE(Bytes("EURORATE2.INI"), RatesBefore);
   EXPECT_TRUE(Bytes("OLDNEWS8.INI").contains("Day: =5\r\nMonth: =3\r\nYear: =2009"));
   EXPECT_TRUE(Form->NewsletterOnly);
   // The newsletter in the Help page's box, which (no tray here) comes to the front.
-  EXPECT_TRUE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
-  EXPECT_EQ(Form->Help().RichEdit1->geometry(), QRect(4, 159, 560, 247));
-  EXPECT_TRUE(Form->Help().RichEdit1->toPlainText().contains("Veltrano Newsletter"));
-  EXPECT_TRUE(Form->Help().RichEditButton->isVisibleTo(Form.get()));
+  EXPECT_TRUE(
+      PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isVisibleTo(Form.get()));
+  EXPECT_EQ(PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->geometry(),
+            QRect(4, 159, 560, 247));
+  EXPECT_TRUE(PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")
+                  ->toPlainText()
+                  .contains("Veltrano Newsletter"));
+  EXPECT_TRUE(
+      PageControl<QPushButton>(*Form, TForm1::HelpPage, "RichEditButton")->isVisibleTo(Form.get()));
   EXPECT_EQ(Form->PageControl1->currentIndex(), int(TForm1::HelpPage));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty()) {
@@ -140,9 +148,11 @@ TEST_F(OnlineTasks, TheFirstSecond45IsSkippedTheNextFetchesEverything) {
     Settle(50);
     Form->grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/help-newsletter.png");
   }
-  Form->Help().RichEditButton->click();
-  EXPECT_FALSE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
-  EXPECT_FALSE(Form->Help().RichEditButton->isVisibleTo(Form.get()));
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "RichEditButton")->click();
+  EXPECT_FALSE(
+      PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isVisibleTo(Form.get()));
+  EXPECT_FALSE(
+      PageControl<QPushButton>(*Form, TForm1::HelpPage, "RichEditButton")->isVisibleTo(Form.get()));
 }
 
 // A time query that waits across second 45 holds the online tasks back, never
@@ -244,7 +254,8 @@ TEST_F(OnlineTasks, NewsIsNewOnlyWhenLaterThanTheSeenDate) {
   EXPECT_EQ(Bytes("OLDNEWS8.INI"), Before);
   EXPECT_FALSE(Form->NewsletterOnly);
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_FALSE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
+  EXPECT_FALSE(
+      PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isVisibleTo(Form.get()));
   EXPECT_EQ(Setter.Calls.size(), 1u); // the clock all the same
 
   // Against 4/3/2009 the same issue is new.
@@ -269,7 +280,7 @@ TEST_F(OnlineTasks, AFailedFetchShowsTheFirewallTextAndTouchesNothing) {
     TickAt(12, 1, 45);
     EXPECT_EQ(Paths, QStringList({"/news2008.ini"}));
     EnsurePageBuilt(*Form, TForm1::HelpPage);
-    EXPECT_EQ(Form->Help().Help526->text(),
+    EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help526")->text(),
               ">> N.B. Firewall blocking Internet access or no connection. Please investigate! <<");
     EXPECT_TRUE(Form->NewsCheckedOnce);
     EXPECT_EQ(Bytes("news2008.ini"), news);
@@ -333,7 +344,7 @@ TEST_F(NewsButton, TheSameIssueIsReportedANewerOneStoredQuietly) {
     Form->Help().RichEditButtonClick();
     Form->BitBtn7Click();
     EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/news2008.rtf", "/daily.xml"})) << r.news;
-    EXPECT_FALSE(Form->Help().RichEdit1->isHidden());
+    EXPECT_FALSE(PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isHidden());
     const QStringList d = QString::fromLatin1(r.news).split('/');
     if (r.stored) {
       EXPECT_TRUE(Dialogs.Shown.isEmpty()) << r.news;
@@ -370,7 +381,8 @@ TEST_F(NewsButton, AFailedDownloadWarnsAndKeepsEverything) {
   Form->BitBtn7Click();
   EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/news2008.rtf", "/daily.xml"}));
   EXPECT_FALSE(QFile::exists(Folder.FilePath("news2008.rtf")));
-  EXPECT_FALSE(Form->Help().RichEdit1->isVisibleTo(Form.get()));
+  EXPECT_FALSE(
+      PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isVisibleTo(Form.get()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
 #include "platform/PowerService.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/AUTORUN.h"
 #include "tools/AutorunEntries.h"
@@ -74,31 +75,31 @@ protected:
 };
 
 TEST_F(PowerTest, EveryItemIsInItsMenuWithItsCaption) {
-  EXPECT_EQ(Form->ToolMenus().TurnOffComputer1->text(), "Turn Off Computer");
-  EXPECT_EQ(Form->ToolMenus().TurnOffComputer3->text(), "Turn Off Computer");
-  EXPECT_EQ(Form->ToolMenus().RestartWindows1->text(), "Restart Computer");
-  EXPECT_EQ(Form->ToolMenus().RestartWindows2->text(), "Restart Computer");
-  EXPECT_EQ(Form->ToolMenus().HibernateComputer1->text(), "Hibernate Computer");
-  EXPECT_EQ(Form->ToolMenus().PreventScreenSaver1->text(), "Prevent Screen Saver");
-  EXPECT_EQ(Form->ToolMenus().PreventScreenSaver2->text(), "Prevent Screen Saver");
-  EXPECT_EQ(Form->ToolMenus().ActivateScreenSaver1->text(), "Activate Screen Saver");
-  EXPECT_EQ(Form->ToolMenus().EjectCD2->text(), "Eject CD");
-  EXPECT_TRUE(Form->PopupMenu1->actions().contains(Form->ToolMenus().TurnOffComputer3));
+  EXPECT_EQ(WindowMenuItem(*Form, "TurnOffComputer1")->text(), "Turn Off Computer");
+  EXPECT_EQ(WindowMenuItem(*Form, "TurnOffComputer3")->text(), "Turn Off Computer");
+  EXPECT_EQ(WindowMenuItem(*Form, "RestartWindows1")->text(), "Restart Computer");
+  EXPECT_EQ(WindowMenuItem(*Form, "RestartWindows2")->text(), "Restart Computer");
+  EXPECT_EQ(WindowMenuItem(*Form, "HibernateComputer1")->text(), "Hibernate Computer");
+  EXPECT_EQ(WindowMenuItem(*Form, "PreventScreenSaver1")->text(), "Prevent Screen Saver");
+  EXPECT_EQ(WindowMenuItem(*Form, "PreventScreenSaver2")->text(), "Prevent Screen Saver");
+  EXPECT_EQ(WindowMenuItem(*Form, "ActivateScreenSaver1")->text(), "Activate Screen Saver");
+  EXPECT_EQ(WindowMenuItem(*Form, "EjectCD2")->text(), "Eject CD");
+  EXPECT_TRUE(Form->PopupMenu1->actions().contains(WindowMenuItem(*Form, "TurnOffComputer3")));
 }
 
 TEST_F(PowerTest, TurnOffAsksWhenPromptedThenPowersOff) {
   Form->PromptOnRestart = true;
   Dialogs.Answer(TMsgResult::No);
-  Form->ToolMenus().TurnOffComputer3->trigger();
+  WindowMenuItem(*Form, "TurnOffComputer3")->trigger();
   EXPECT_TRUE(Power.Calls.isEmpty());
   Dialogs.Answer(TMsgResult::Yes);
-  Form->ToolMenus().TurnOffComputer1->trigger();
+  WindowMenuItem(*Form, "TurnOffComputer1")->trigger();
   EXPECT_EQ(Power.Calls, QStringList{"PowerOff"});
   EXPECT_EQ(Dialogs.Shown[0].Text, "Are you sure you want to turn off your computer?");
   // A refusal is said, not passed over.
   Power.Answer = false;
   Form->PromptOnRestart = false;
-  Form->ToolMenus().TurnOffComputer1->trigger();
+  WindowMenuItem(*Form, "TurnOffComputer1")->trigger();
   EXPECT_TRUE(Dialogs.Shown.last().Text.contains("could not be turned off"));
 }
 
@@ -107,7 +108,7 @@ TEST_F(PowerTest, RestartOnTheFirstRunWritesTheRunValueBeforeAsking) {
   Form->RunAtStartup = true;
   Form->PromptOnRestart = true;
   Dialogs.Answer(TMsgResult::No);
-  Form->ToolMenus().RestartWindows2->trigger();
+  WindowMenuItem(*Form, "RestartWindows2")->trigger();
   QString value;
   int status = -1;
   RegReadMachineString(QString::fromLatin1(RegistryKeys::Run),
@@ -117,30 +118,30 @@ TEST_F(PowerTest, RestartOnTheFirstRunWritesTheRunValueBeforeAsking) {
   EXPECT_EQ(Dialogs.Shown[0].Text, "Are you sure you want to restart your computer?");
   EXPECT_TRUE(Power.Calls.isEmpty());
   Dialogs.Answer(TMsgResult::Yes);
-  Form->ToolMenus().RestartWindows1->trigger();
+  WindowMenuItem(*Form, "RestartWindows1")->trigger();
   EXPECT_EQ(Power.Calls, QStringList{"Reboot"});
-  Form->ToolMenus().HibernateComputer1->trigger();
+  WindowMenuItem(*Form, "HibernateComputer1")->trigger();
   EXPECT_EQ(Power.Calls.last(), "Hibernate");
 }
 
 TEST_F(PowerTest, PreventScreenSaverTwiceLeavesItEnabledAndBothUnchecked) {
   ASSERT_TRUE(Form->ScreenSaverOn);
-  Form->ToolMenus().PreventScreenSaver1->trigger();
-  EXPECT_TRUE(Form->ToolMenus().PreventScreenSaver1->isChecked());
-  EXPECT_TRUE(Form->ToolMenus().PreventScreenSaver2->isChecked());
+  WindowMenuItem(*Form, "PreventScreenSaver1")->trigger();
+  EXPECT_TRUE(WindowMenuItem(*Form, "PreventScreenSaver1")->isChecked());
+  EXPECT_TRUE(WindowMenuItem(*Form, "PreventScreenSaver2")->isChecked());
   EXPECT_FALSE(ScreenSaverActive()); // the stored switch reads "0"
   EXPECT_FALSE(Form->ScreenSaverOn);
-  Form->ToolMenus().PreventScreenSaver2->trigger();
-  EXPECT_FALSE(Form->ToolMenus().PreventScreenSaver1->isChecked());
-  EXPECT_FALSE(Form->ToolMenus().PreventScreenSaver2->isChecked());
+  WindowMenuItem(*Form, "PreventScreenSaver2")->trigger();
+  EXPECT_FALSE(WindowMenuItem(*Form, "PreventScreenSaver1")->isChecked());
+  EXPECT_FALSE(WindowMenuItem(*Form, "PreventScreenSaver2")->isChecked());
   EXPECT_TRUE(Form->ScreenSaverOn);
   EXPECT_TRUE(ScreenSaverActive());
   EXPECT_EQ(Power.Calls, (QStringList{"Inhibit", "UnInhibit"}));
   // The timer's mirror keeps the marks it finds in step with the switch.
-  Form->ToolMenus().PreventScreenSaver1->trigger();
+  WindowMenuItem(*Form, "PreventScreenSaver1")->trigger();
   EXPECT_TRUE(Form->ToolMenus().PreventScreenSaverMarked());
-  Form->ToolMenus().ActivateScreenSaver2->trigger();
-  EXPECT_FALSE(Form->ToolMenus().PreventScreenSaver1->isChecked());
+  WindowMenuItem(*Form, "ActivateScreenSaver2")->trigger();
+  EXPECT_FALSE(WindowMenuItem(*Form, "PreventScreenSaver1")->isChecked());
   EXPECT_TRUE(ScreenSaverActive());
   EXPECT_EQ(Power.Calls.mid(2), (QStringList{"Inhibit", "UnInhibit", "SetActive"}));
 }
@@ -148,15 +149,15 @@ TEST_F(PowerTest, PreventScreenSaverTwiceLeavesItEnabledAndBothUnchecked) {
 TEST_F(PowerTest, EjectTakesTheDriveTheKeysChoose) {
   Power.Drives = {"sr0"};
   Keys.Held = Qt::ShiftModifier;
-  Form->ToolMenus().EjectCD1->trigger(); // the second drive falls back to the only one
+  WindowMenuItem(*Form, "EjectCD1")->trigger(); // the second drive falls back to the only one
   Power.Drives = {"sr0", "sr1", "sr2"};
   Keys.Held = Qt::ControlModifier;
-  Form->ToolMenus().EjectCD2->trigger();
+  WindowMenuItem(*Form, "EjectCD2")->trigger();
   Keys.Held = Qt::NoModifier;
-  Form->ToolMenus().EjectCD2->trigger();
+  WindowMenuItem(*Form, "EjectCD2")->trigger();
   EXPECT_EQ(Power.Calls, (QStringList{"Eject sr0", "Eject sr2", "Eject sr0"}));
   Power.Drives.clear();
-  Form->ToolMenus().EjectCD2->trigger();
+  WindowMenuItem(*Form, "EjectCD2")->trigger();
   EXPECT_EQ(Power.Calls.size(), 3);
   EXPECT_EQ(Dialogs.Shown.last().Text, "No CD drive was found.");
 }
@@ -165,9 +166,9 @@ TEST_F(PowerTest, EjectTakesTheDriveTheKeysChoose) {
 // stored switch stays "allowed", and the user is told.
 TEST_F(PowerTest, RefusedInhibitLeavesTheMarkOffAndSaysSo) {
   Power.Refused << "Inhibit";
-  Form->ToolMenus().PreventScreenSaver1->trigger();
-  EXPECT_FALSE(Form->ToolMenus().PreventScreenSaver1->isChecked());
-  EXPECT_FALSE(Form->ToolMenus().PreventScreenSaver2->isChecked());
+  WindowMenuItem(*Form, "PreventScreenSaver1")->trigger();
+  EXPECT_FALSE(WindowMenuItem(*Form, "PreventScreenSaver1")->isChecked());
+  EXPECT_FALSE(WindowMenuItem(*Form, "PreventScreenSaver2")->isChecked());
   EXPECT_TRUE(Form->ScreenSaverOn);
   EXPECT_TRUE(ScreenSaverActive());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
@@ -175,8 +176,8 @@ TEST_F(PowerTest, RefusedInhibitLeavesTheMarkOffAndSaysSo) {
                                    "not let programs hold it off.");
   // Granted later, the same item works.
   Power.Refused.clear();
-  Form->ToolMenus().PreventScreenSaver2->trigger();
-  EXPECT_TRUE(Form->ToolMenus().PreventScreenSaver1->isChecked());
+  WindowMenuItem(*Form, "PreventScreenSaver2")->trigger();
+  EXPECT_TRUE(WindowMenuItem(*Form, "PreventScreenSaver1")->isChecked());
   EXPECT_FALSE(ScreenSaverActive());
 }
 
@@ -184,7 +185,7 @@ TEST_F(PowerTest, FailedEjectSaysWhy) {
   Power.Drives = {"sr0"};
   Power.Refused << "Eject";
   Power.EjectReason = "the disc is in use, mounted at /media/cd. Unmount it first.";
-  Form->ToolMenus().EjectCD1->trigger();
+  WindowMenuItem(*Form, "EjectCD1")->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "The CD drive sr0 could not be opened: the disc is in use, "
                                    "mounted at /media/cd. Unmount it first.");
@@ -242,7 +243,7 @@ TEST(CdDrives, FromTheBlockDeviceList) {
 
 TEST_F(PowerTest, SaveAndRestoreSayThisDesktopHasNoIconList) {
   Form->Options().BitBtn31->click();
-  Form->ToolMenus().RestoreDesktop1->trigger();
+  WindowMenuItem(*Form, "RestoreDesktop1")->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("cannot save their positions"));
   EXPECT_TRUE(Dialogs.Shown[1].Text.contains("cannot restore their positions"));
@@ -255,8 +256,8 @@ TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
   // By the box: the box's own change runs the toggle once, not twice.
   Form->Options().CheckBox1->setChecked(true);
   EXPECT_TRUE(Form->HideDesktopIcons);
-  EXPECT_EQ(Form->ToolMenus().HideDesktopIcons2->text(), "Show Desktop Icons");
-  EXPECT_EQ(Form->ToolMenus().HideDesktopIcons1->text(),
+  EXPECT_EQ(WindowMenuItem(*Form, "HideDesktopIcons2")->text(), "Show Desktop Icons");
+  EXPECT_EQ(WindowMenuItem(*Form, "HideDesktopIcons1")->text(),
             "Hide Desktop Icons"); // the program menu's stays
   // By the right button on "Weekly Diary", and by the menu.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
@@ -264,7 +265,7 @@ TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
   QApplication::sendEvent(Form->Calendar().ToolButton58, &press);
   EXPECT_FALSE(Form->HideDesktopIcons);
   EXPECT_FALSE(Form->Options().CheckBox1->isChecked());
-  Form->ToolMenus().HideDesktopIcons1->trigger();
+  WindowMenuItem(*Form, "HideDesktopIcons1")->trigger();
   EXPECT_TRUE(Form->HideDesktopIcons);
   EXPECT_TRUE(Form->Options().CheckBox1->isChecked());
   ASSERT_EQ(Dialogs.Shown.size(), 1); // said the first time only

@@ -5,9 +5,9 @@
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowCapture.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
-#include "tools/ConversionPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/JpegReader.h"
 
@@ -106,7 +106,8 @@ TEST_F(SystemTools, ShiftF1SavesAJpegAndCancelShowsNothing) {
   Clock.Set(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58)));
   Dialogs.Answer(TMsgResult::Cancel);
   // Through the key preview: the key goes to a control of the window.
-  Key(Form->Conversion().TemperatureEdit, Qt::Key_F1, Qt::ShiftModifier);
+  Key(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit"), Qt::Key_F1,
+      Qt::ShiftModifier);
   const QString file = QDir(Snapshots()).absoluteFilePath("QZSNAP_311224_235958.JPG");
   QImage saved;
   QString error;
@@ -324,11 +325,11 @@ TEST_F(SystemTools, BothMenusCarryTheLaunchers) {
     EXPECT_TRUE(tray.contains(caption)) << caption;
   // A menu item runs its command.
   Dialogs.Shown.clear();
-  Form->ToolMenus().PhoneDialer1->trigger();
+  WindowMenuItem(*Form, "PhoneDialer1")->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Phone Dialer is not available on this system.");
   Processes.Present << "xcalc";
-  Form->ToolMenus().Calculator2->trigger();
+  WindowMenuItem(*Form, "Calculator2")->trigger();
   EXPECT_EQ(Processes.Started.last(), "/usr/bin/xcalc");
 }
 
@@ -383,7 +384,8 @@ TEST_F(SystemTools, RealSnapshotUnderX11) {
   Form->activateWindow();
   Settle(500);
   Dialogs.Answer(TMsgResult::Cancel);
-  Key(Form->Conversion().TemperatureEdit, Qt::Key_Escape, Qt::ShiftModifier);
+  Key(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit"), Qt::Key_Escape,
+      Qt::ShiftModifier);
   const QStringList files = QDir(Snapshots()).entryList({"QZSNAP_*.BMP"}, QDir::Files);
   ASSERT_EQ(files.size(), 1) << Dialogs.Shown.value(0).Text.toStdString();
   EXPECT_TRUE(QFile::copy(Snapshots() + files[0], folder + "/real-snapshot.bmp"));

@@ -1,6 +1,5 @@
 // The web links on the real main window: every link control opens its address
 // through the one routine, which records here instead of starting a browser.
-#include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/OnThisDayPage.h"
 #include "platform/Connection.h"
@@ -8,9 +7,9 @@
 #include "platform/KeyStore.h"
 #include "platform/UrlOpener.h"
 #include "printing/preview/PrevPrinter.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
-#include "tools/ConversionPage.h"
 #include "tools/WebLinks.h"
 #include "worldtime/LocationPage.h"
 
@@ -82,19 +81,19 @@ protected:
 
 TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
   ASSERT_FALSE(Link("Tax").isEmpty()) << "the shipped news file's links are read at start-up";
-  Form->Conversion().BitBtn39->click();
-  Form->Conversion().BitBtn36->click();
-  Form->Conversion().BitBtn6->click();
-  Form->Conversion().BitBtn38->click();
-  Form->Conversion().BitBtn37->click();
-  Form->Conversion().BitBtn3->click();
-  Form->Conversion().BitBtn35->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn39")->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn36")->click();
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn6")->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn38")->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn37")->click();
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn3")->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "BitBtn35")->click();
   EXPECT_EQ(Urls.Opened, QStringList({Link("Tax"), Link("Tourist"), Link("Body"), Link("Clothing"),
                                       Link("Flexible"), Link("Convert"), Link("Unit")}));
   Urls.Opened.clear();
   for (double zone : {0.0, 1.0, -5.0}) {
     Form->HomeLocation.HomeTimeZone = zone;
-    Form->Conversion().ToolButton31->click();
+    PageControl<QToolButton>(*Form, TForm1::ConversionPage, "ToolButton31")->click();
   }
   EXPECT_EQ(Urls.Opened, QStringList({FixedWebAddress(TFixedWebPage::ShareIndex),
                                       FixedWebAddress(TFixedWebPage::ShareIndex),
@@ -164,20 +163,20 @@ TEST_F(WebLinksWindow, TheWeatherAndComicsMenusOpenTheirKeys) {
 
 TEST_F(WebLinksWindow, HelpPageAndMenuLinks) {
   Form->WebLinks["Updates"] = "http://127.0.0.1/updates";
-  Form->Help().BitBtn9->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "BitBtn9")->click();
   Form->InternetExplorer1->trigger();
   Form->InternetExplorer2->trigger();
   EXPECT_EQ(Urls.Opened, QStringList({Link("Updates"), FixedWebAddress(TFixedWebPage::SearchEngine),
                                       FixedWebAddress(TFixedWebPage::SearchEngine)}));
   // No news server is configured as shipped: the web-site button says so.
   Urls.Opened.clear();
-  Form->Help().BitBtn8->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "BitBtn8")->click();
   EXPECT_TRUE(Urls.Opened.isEmpty());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "No web site is configured for Veltrano.");
   ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
                   .WriteString("Software\\Veltrano", "News URL", "http://127.0.0.1:8/site/"));
-  Form->Help().BitBtn8->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "BitBtn8")->click();
   EXPECT_EQ(Urls.Opened, QStringList({"http://127.0.0.1:8/site/"}));
   Shot("help-links", TForm1::HelpPage);
 }
@@ -204,7 +203,7 @@ TEST_F(WebLinksWindow, OpenWebSiteSaysWhatItCannotDo) {
   // A link never read has no address: it says so and opens nothing.
   const int opened = int(Urls.Opened.size());
   Form->WebLinks.remove("Updates");
-  Form->Help().BitBtn9->click();
+  PageControl<QPushButton>(*Form, TForm1::HelpPage, "BitBtn9")->click();
   EXPECT_EQ(Urls.Opened.size(), opened);
   ASSERT_EQ(Dialogs.Shown.size(), 3);
   EXPECT_EQ(Dialogs.Shown[2].Text, "No web address is known for this link yet.");
@@ -256,7 +255,7 @@ TEST_F(WebLinksWindow, ThePrintButtonPrintsAPictureOfTheWindow) {
   // No printer here: the warning every report gives, then the PDF offer.
   const QString pdf = Folder.FilePath("window.pdf");
   Dialogs.AnswerSave(pdf);
-  Form->Conversion().ToolButton30->click();
+  PageControl<QToolButton>(*Form, TForm1::ConversionPage, "ToolButton30")->click();
   ASSERT_GE(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QString::fromLatin1(kNoPrinterWarning));
   EXPECT_GT(QFileInfo(pdf).size(), 1000);

@@ -2,10 +2,10 @@
 // background, the window menu on the tabs, the first show and paint, the right
 // button's switches and the compare-locations window's "Ok".
 #include "CreatedWindow.h"
-#include "app/HelpPage.h"
 #include "calendar/CalendarPage.h"
 
 #include "calendar/MiniViewPage.h"
+#include "support/PageControls.h"
 #include "worldtime/CompareLocations.h"
 
 #include <QDateEdit>
@@ -48,11 +48,14 @@ TEST_F(WindowBehaviour, AClickOnAControlStillReachesTheControl) {
   Settle();
   Form->move(100, 100);
   int clicked = 0;
-  QObject::connect(Form->Help().Button8, &QPushButton::clicked, [&clicked] { ++clicked; });
-  const QPoint at = Form->Help().Button8->rect().center();
-  Press(Form->Help().Button8, at, Qt::LeftButton);
-  Mouse(QEvent::MouseMove, Form->Help().Button8, at + QPoint(2, 1), Qt::NoButton, Qt::LeftButton);
-  Release(Form->Help().Button8, at + QPoint(2, 1), Qt::LeftButton);
+  QObject::connect(PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button8"),
+                   &QPushButton::clicked, [&clicked] { ++clicked; });
+  const QPoint at = PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button8")->rect().center();
+  Press(PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button8"), at, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button8"),
+        at + QPoint(2, 1), Qt::NoButton, Qt::LeftButton);
+  Release(PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button8"), at + QPoint(2, 1),
+          Qt::LeftButton);
   EXPECT_EQ(clicked, 1);
   EXPECT_EQ(Form->pos(), QPoint(100, 100));
 }

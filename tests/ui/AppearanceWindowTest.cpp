@@ -8,7 +8,6 @@
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "support/WindowFixture.h"
-#include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 
 #include "calendar/MiniViewPage.h"
@@ -16,6 +15,7 @@
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "tools/SystemServices.h"
 #include "ui/Brightness.h"
 #include "ui/CalendarSchemes.h"
@@ -865,12 +865,14 @@ TEST_F(AppearanceWindow, ToolMenusCarryTheirPictures) {
   EXPECT_TRUE(MainListImage(95).isNull());
   ASSERT_EQ(Create(), -1);
   for (QAction *item :
-       {Form->ToolMenus().Calculator1, Form->ToolMenus().Notepad2, Form->ToolMenus().MSDOSPrompt1,
-        Form->ToolMenus().RunProgram2, Form->ToolMenus().Scandisk1,
-        Form->ToolMenus().CreateShortcut2, Form->ToolMenus().HideDesktopIcons1})
+       {WindowMenuItem(*Form, "Calculator1"), WindowMenuItem(*Form, "Notepad2"),
+        WindowMenuItem(*Form, "MSDOSPrompt1"), WindowMenuItem(*Form, "RunProgram2"),
+        WindowMenuItem(*Form, "Scandisk1"), WindowMenuItem(*Form, "CreateShortcut2"),
+        WindowMenuItem(*Form, "HideDesktopIcons1")})
     EXPECT_FALSE(item->icon().isNull()) << item->objectName().toStdString();
-  EXPECT_EQ(Form->ToolMenus().SaveDesktop1->icon().pixmap(16).toImage(),
-            Form->Reports().BitBtn1->icon().pixmap(16).toImage());
+  EXPECT_EQ(
+      WindowMenuItem(*Form, "SaveDesktop1")->icon().pixmap(16).toImage(),
+      PageControl<QPushButton>(*Form, TForm1::ReportsPage, "BitBtn1")->icon().pixmap(16).toImage());
 }
 
 namespace {

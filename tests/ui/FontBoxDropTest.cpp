@@ -2,7 +2,7 @@
 // window: the list shows beside the box, with the box's font chosen and drawn as
 // the highlighted row.
 #include "app/OptionsPage.h"
-#include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "ui/components/fxComboBox.h"
 
@@ -83,8 +83,9 @@ protected:
 } // namespace
 
 TEST_F(FontBoxDrop, ReportsAndOptionsFontBoxesDropTheirListsAtTheBox) {
-  CheckDropped(TForm1::ReportsPage, Form->Reports().fxFontBox2, QStringLiteral("DejaVu Sans"),
-               "reports-fontbox-dropped.png");
+  CheckDropped(TForm1::ReportsPage,
+               PageControl<TfxFontNameComboBox>(*Form, TForm1::ReportsPage, "fxFontBox2"),
+               QStringLiteral("DejaVu Sans"), "reports-fontbox-dropped.png");
   CheckDropped(TForm1::PreferencesPage, Form->Options().fxFontBox,
                Form->Options().fxFontBox->FontName(), "options-fontbox-dropped.png");
 }

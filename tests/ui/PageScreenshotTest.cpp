@@ -10,10 +10,10 @@
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "timer/TimerFixture.h"
 #include "tools/AUTORUN.h"
-#include "tools/ConversionPage.h"
 #include "ui/HelpWindow.h"
 #include "ui/components/fxComboBox.h"
 
@@ -322,8 +322,10 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
 TEST_F(PageShots, Convert) {
   CreateAndShow();
   ShowPage(TForm1::ConversionPage);
-  Form->Conversion().TemperatureEdit->setText(QStringLiteral("100"));
-  Form->Conversion().DistanceEdit->setText(QStringLiteral("26.2"));
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit")
+      ->setText(QStringLiteral("100"));
+  PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit")
+      ->setText(QStringLiteral("26.2"));
   Settle(50);
   Save(Form.get(), "convert-page.png");
 }

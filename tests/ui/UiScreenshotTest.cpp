@@ -6,6 +6,7 @@
 #include "globe/GlobeTestSupport.h"
 #include "organiser/EventsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -297,14 +298,14 @@ TEST_F(UiScreenshots, ConversionAndFinancialWindows) {
     SaveScreen(name);
   };
   const auto loan = [&] {
-    Form->Conversion().BitBtn2->click();
+    PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn2")->click();
     Settle();
-    return Form->Conversion().Fc_Form1;
+    return Form->Conversion().FinancialCalculator();
   };
   const auto mortgage = [&](const QString &amount, const QString &rate, const QString &term) {
-    Form->Conversion().BitBtn5->click();
+    PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn5")->click();
     Settle();
-    TFc_Form1 *f = Form->Conversion().Fc_Form1;
+    TFc_Form1 *f = Form->Conversion().FinancialCalculator();
     f->PrincipalEdit->setText(amount);
     f->RateEdit->setText(rate);
     f->TermEdit->setText(term);
@@ -313,8 +314,8 @@ TEST_F(UiScreenshots, ConversionAndFinancialWindows) {
   // The conversion window with the calculator dropped down.
   const TEuroFamilyRegistration euro;
   const TStandardFamiliesRegistration standard;
-  Form->Conversion().BitBtn4->click();
-  TConvertForm1 *convert = Form->Conversion().ConvertForm1;
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn4")->click();
+  TConvertForm1 *convert = Form->Conversion().ConversionWindow();
   convert->move(40, 40);
   Settle(100);
   convert->ConvResults->setCurrentRow(5);

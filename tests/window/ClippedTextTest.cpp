@@ -15,6 +15,7 @@
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -355,9 +356,12 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
 
   // The user types on the page on show: it is made on that first visit.
   Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
-  for (QLineEdit *input : {Form->Conversion().TemperatureEdit, Form->Conversion().VolumeEdit,
-                           Form->Conversion().DistanceEdit, Form->Conversion().WeightEdit,
-                           Form->Conversion().VelocityEdit, Form->Conversion().AreaEdit})
+  for (QLineEdit *input : {PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "TemperatureEdit"),
+                           PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "VolumeEdit"),
+                           PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit"),
+                           PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "WeightEdit"),
+                           PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "VelocityEdit"),
+                           PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "AreaEdit")})
     input->setText(QStringLiteral("-1000000000"));
   look(TForm1::ConversionPage, "large values");
 
@@ -371,7 +375,7 @@ TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
   Form->show();
   QStringList found;
   Form->Conversion().BitBtn2Click();
-  TFc_Form1 *calculator = Form->Conversion().Fc_Form1;
+  TFc_Form1 *calculator = Form->Conversion().FinancialCalculator();
   ASSERT_NE(calculator, nullptr);
   for (int mode = 1; mode <= 13; ++mode) {
     calculator->findChild<QAction *>(QStringLiteral("Mode%1").arg(mode))->trigger();
@@ -395,10 +399,10 @@ TEST_F(ClippedText, NothingIsCutOffInTheCalculatorWindows) {
 
   Form->Conversion().BitBtn4Click();
   Settle();
-  ASSERT_NE(Form->Conversion().ConvertForm1, nullptr);
-  found << Clipped(Form->Conversion().ConvertForm1, "conversion window")
-        << OffTheEdge(Form->Conversion().ConvertForm1, "conversion window");
-  Form->Conversion().ConvertForm1->close();
+  ASSERT_NE(Form->Conversion().ConversionWindow(), nullptr);
+  found << Clipped(Form->Conversion().ConversionWindow(), "conversion window")
+        << OffTheEdge(Form->Conversion().ConversionWindow(), "conversion window");
+  Form->Conversion().ConversionWindow()->close();
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -7,6 +7,7 @@
 // in the locale; files keep the C locale's form.
 #include "app/PagesOnFirstVisit.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConversionPageControls.h"
@@ -76,16 +77,20 @@ protected:
 
   // The chosen unit's output of a Convert page group (the first unit is chosen).
   QString ChosenOutput(int group) {
-    return (Form->Conversion().*ConversionGroupControls(group).Units[0].Output)->text().trimmed();
+    return PageControl<QLineEdit>(*Form, TForm1::ConversionPage,
+                                  ConversionGroupControls(group).Units[0].OutputName)
+        ->text()
+        .trimmed();
   }
   QLineEdit *GroupInput(int group) {
-    return Form->Conversion().*ConversionGroupControls(group).Edit;
+    return PageControl<QLineEdit>(*Form, TForm1::ConversionPage,
+                                  ConversionGroupControls(group).EditName);
   }
 
   TFc_Form1 *Calculator() {
-    Form->Conversion().BitBtn2->click();
+    PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn2")->click();
     Settle();
-    return Form->Conversion().Fc_Form1;
+    return Form->Conversion().FinancialCalculator();
   }
 
   QStringList UserPlaces() {
@@ -144,7 +149,7 @@ TEST_P(TypedNumbers, ConvertPageInputs) {
   }
   // The precision: a whole number 0 to 9; anything else keeps the precision and
   // says why.
-  QLineEdit *precision = Form->Conversion().PrecisionEdit;
+  QLineEdit *precision = PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "PrecisionEdit");
   for (const char *bad : {"12", "2.5", "abc"}) {
     precision->setText(QString::fromLatin1(bad));
     EXPECT_EQ(Form->ConversionPrecision, 8) << bad;
@@ -158,22 +163,22 @@ TEST_P(TypedNumbers, ConvertPageInputs) {
 // The arrows step from what the box reads and write plain digits: in German
 // "1.5" is one and a half, never fifteen, and the up arrow gives 2,5.
 TEST_P(TypedNumbers, ConvertPageArrowsStepFromWhatTheBoxReads) {
-  QLineEdit *distance = Form->Conversion().DistanceEdit;
+  QLineEdit *distance = PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "DistanceEdit");
   distance->setText(QStringLiteral("1.5"));
-  Form->Conversion().UpDown2->stepBy(1);
+  PageControl<TEditUpDown>(*Form, TForm1::ConversionPage, "UpDown2")->stepBy(1);
   EXPECT_EQ(distance->text(), InLocale("2.5"));
   distance->setText(QStringLiteral("999"));
-  Form->Conversion().UpDown2->stepBy(1);
+  PageControl<TEditUpDown>(*Form, TForm1::ConversionPage, "UpDown2")->stepBy(1);
   EXPECT_EQ(distance->text(), "1000"); // no thousands separator
-  Form->Conversion().UpDown2->stepBy(-1);
+  PageControl<TEditUpDown>(*Form, TForm1::ConversionPage, "UpDown2")->stepBy(-1);
   EXPECT_EQ(distance->text(), "999");
 }
 
 // The unit conversion window's value box.
 TEST_P(TypedNumbers, UnitConversionWindow) {
-  Form->Conversion().BitBtn4->click();
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn4")->click();
   Settle();
-  TConvertForm1 *w = Form->Conversion().ConvertForm1;
+  TConvertForm1 *w = Form->Conversion().ConversionWindow();
   ASSERT_NE(w, nullptr);
   const auto pounds = [w] {
     for (int row = 0; row < w->ConvResults->count(); ++row)
@@ -321,9 +326,9 @@ TEST_P(TypedNumbers, TheLoanCaseAndItsRefusals) {
 
 // The mortgage's three boxes; the file keeps "." whatever the locale.
 TEST_P(TypedNumbers, MortgageSchedule) {
-  Form->Conversion().BitBtn5->click();
+  PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn5")->click();
   Settle();
-  TFc_Form1 *f = Form->Conversion().Fc_Form1;
+  TFc_Form1 *f = Form->Conversion().FinancialCalculator();
   ASSERT_NE(f, nullptr);
   TypeInto(f->PrincipalEdit, InLocale("1000.5"));
   TypeInto(f->RateEdit, InLocale("6.5"));
@@ -345,7 +350,7 @@ TEST_P(TypedNumbers, MortgageSchedule) {
                                 {"1000", "6.5", "12.5"},
                                 {"1000", "100", "12"}};
   for (const auto &b : bad) {
-    Form->Conversion().BitBtn5->click();
+    PageControl<QPushButton>(*Form, TForm1::ConversionPage, "BitBtn5")->click();
     Settle();
     f->PrincipalEdit->setText(QString::fromLatin1(b[0]));
     f->RateEdit->setText(QString::fromLatin1(b[1]));
@@ -458,8 +463,8 @@ TEST_P(TypedNumbers, NewAfterAnEditKeepsNoRule) {
 
 // The report margins: read in the locale, handed to the pages and stored with ".".
 TEST_P(TypedNumbers, ReportMargins) {
-  QLineEdit *x = Form->Reports().XOffset;
-  QLineEdit *y = Form->Reports().YOffset;
+  QLineEdit *x = PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "XOffset");
+  QLineEdit *y = PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "YOffset");
   const struct {
     const char *Typed;
     const char *Stored; // nullptr: refused
@@ -473,14 +478,14 @@ TEST_P(TypedNumbers, ReportMargins) {
     x->setText(QString::fromLatin1(c.Typed));
     const QString before = Ini("QZ2003.INI");
     const qsizetype shown = Dialogs.Shown.size();
-    Form->Reports().BitBtn1->click(); // Save Margins
+    PageControl<QPushButton>(*Form, TForm1::ReportsPage, "BitBtn1")->click(); // Save Margins
     if (refused) {
       EXPECT_EQ(Dialogs.Shown.size(), shown + 1) << c.Typed;
       EXPECT_EQ(Ini("QZ2003.INI"), before) << c.Typed;
       continue;
     }
     EXPECT_EQ(Dialogs.Shown.size(), shown) << c.Typed;
-    const QString key = QStringLiteral("X Offset %1:=").arg(Form->Reports().CurrentReportSlot);
+    const QString key = QStringLiteral("X Offset %1:=").arg(Form->Reports().ReportSlot());
     QString stored = QStringLiteral("(none)");
     for (QString line : Ini("QZ2003.INI").split(QLatin1Char('\n')))
       if (line.remove(QLatin1Char('\r')).startsWith(key))

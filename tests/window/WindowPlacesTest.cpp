@@ -10,6 +10,7 @@
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
 #include "platform/Screen.h"
+#include "support/PageControls.h"
 #include "tools/AUTORUN.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -179,17 +180,17 @@ TEST_F(WindowPlaces, EverySmallWindowOpensInFrontNearTheMainWindow) {
       {"Conversion Calculator",
        [](TForm1 &f) -> QWidget * {
          f.Conversion().BitBtn4Click();
-         return f.Conversion().ConvertForm1;
+         return f.Conversion().ConversionWindow();
        }},
       {"Loan Calculator",
        [](TForm1 &f) -> QWidget * {
          f.Conversion().BitBtn2Click();
-         return f.Conversion().Fc_Form1;
+         return f.Conversion().FinancialCalculator();
        }},
       {"Mortgage Calculator",
        [](TForm1 &f) -> QWidget * {
          f.Conversion().BitBtn5Click();
-         return f.Conversion().Fc_Form1;
+         return f.Conversion().FinancialCalculator();
        },
        Sizeable},
       {"AutoRun Entries",

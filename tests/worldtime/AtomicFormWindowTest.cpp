@@ -1,8 +1,8 @@
 // The atomic-clock window opened from the main window with "-s" on the command
 // line, against a local responder and a clock setter that records.
 #include "SntpResponder.h"
-#include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "worldtime/AtomicForm.h"
 
@@ -57,7 +57,7 @@ TEST_F(AtomicFormTest, DashSStartsCheckingAndSetsTheClockOnce) {
   EXPECT_EQ(atomic.Label1->text().toStdString(),
             "Synchronized: Saturday, 2 March 2024 at 10:00:00");
   EnsurePageBuilt(*Form, TForm1::HelpPage);
-  EXPECT_EQ(Form->Help().Help19->text().toStdString(),
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19")->text().toStdString(),
             "PC Clock Synchronized: Saturday, 2 March 2024 at 10:00:00");
   const QString log = Log();
   EXPECT_TRUE(log.contains("NTP Server : 127.0.0.1\r\n \r\n" + AtomicLogHeader + "\r\n" +
