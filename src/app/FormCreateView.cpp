@@ -142,11 +142,12 @@ void TForm1::ShowHomeTexts() {
   // real-time texts take it over while they are on.
   if (ForceRefresh || !RealTimeAstronomy)
     Calendar().Label492->setText(HomeLocation.HomeLocationZoneText);
-  for (QLabel *caption : {Astronomy().AstroLabel319, Moon().MoonLabel353, Planets().Label11})
+  for (QLabel *caption : {Astronomy().AstroLabel319, Moon().MoonLabel353})
     SetCaption(caption, HomeLocation.HomeLocationText);
+  Planets().ShowHomeCaption(HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
-  if (!Planets().DateTimePicker6->isVisible())
-    Planets().Label12->setText(
+  if (!Planets().ManualPickersShown())
+    Planets().ShowMomentLine(
         NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +
         NowText(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm")));
 }

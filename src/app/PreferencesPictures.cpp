@@ -79,7 +79,7 @@ void TForm1::PreferencesPictureStage() {
   ShowPictureLater(Reports().PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
   ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   ShowPictureLater(Astronomy().CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
-  ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
+  Planets().ShowPictureLater(QStringLiteral("Backgrounds\\Planets.jpg"));
   Catalog().ShowPictureLater(QStringLiteral("Seasons_Nature_01\\November.jpg"));
   Options().CheckBox13->setChecked(SundialDisabled);
   // The picture panes' files.

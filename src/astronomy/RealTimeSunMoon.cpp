@@ -27,11 +27,8 @@
 #include "organiser/EventsPage.h"
 #include "ui/components/fxLabel.h"
 
-#include <QDateEdit>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimeEdit>
 
 #include <cmath>
 #include <limits>
@@ -257,23 +254,18 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   const TDateTime now =
       EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, Tick.Second);
   TPlanetsPage &planets = Planets();
-  const bool planetsFollowClock = planets.DateTimePicker6 && planets.DateTimePicker6->isHidden();
-  if (planets.DateTimePicker6 && planets.DateTimePicker7 && (ForceRefresh || planetsFollowClock)) {
-    {
-      const QSignalBlocker quietDate(planets.DateTimePicker6);
-      const QSignalBlocker quietTime(planets.DateTimePicker7);
-      planets.DateTimePicker6->setDate(QDate(TodayYear, TodayMonth, TodayDay));
-      planets.DateTimePicker7->setTime(QTime(Tick.Hour, Tick.Minute, Tick.Second));
-    }
+  const bool planetsFollowClock = planets.FollowsClock();
+  if ((ForceRefresh || planetsFollowClock) &&
+      planets.SetMomentQuietly(QDate(TodayYear, TodayMonth, TodayDay),
+                               QTime(Tick.Hour, Tick.Minute, Tick.Second)))
     AfterFirstFrame({PlanetsPage}, [this] { Planets().DisplayPlanetsClick(); });
-  }
   if (planetsFollowClock)
-    SetText(planets.Label12,
-            FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), now) + QStringLiteral(" at ") +
-                FormatDateTime(
-                    Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"), now));
-  if (planets.Label11 && Astronomy().AstroLabel319)
-    SetText(planets.Label11, Astronomy().AstroLabel319->text());
+    planets.ShowMomentLine(
+        FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), now) + QStringLiteral(" at ") +
+        FormatDateTime(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
+                       now));
+  if (Astronomy().AstroLabel319)
+    planets.ShowHomeCaption(Astronomy().AstroLabel319->text());
 }
 
 // ----------------------------------------------------------- G to N

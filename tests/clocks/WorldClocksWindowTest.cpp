@@ -9,6 +9,7 @@
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
+#include "support/PageControls.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/LocationPage.h"
@@ -370,7 +371,7 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
   EXPECT_EQ(Std(Form->Calendar().Label492->text()), caption);
   EXPECT_EQ(Std(Form->Astronomy().AstroLabel319->text()), caption);
-  EXPECT_EQ(Std(Form->Planets().Label11->text()), caption);
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");
   EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51°30'");

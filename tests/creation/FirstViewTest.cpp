@@ -24,6 +24,7 @@
 
 #include "app/TForm5.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -72,9 +73,11 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
       << Form->Calendar().Label492->text().toStdString();
   EXPECT_EQ(Form->HomeLocation.HomeLocationText.toStdString(),
             (place + ", DST: Inactive").toStdString());
-  for (QLabel *caption : {Form->Astronomy().AstroLabel319, Form->Planets().Label11})
+  for (QLabel *caption : {Form->Astronomy().AstroLabel319,
+                          PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")})
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
-  EXPECT_EQ(Form->Planets().Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label12")->text().toStdString(),
+            "Wednesday, 25 December 2024 at 09:30");
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 25));
   // The Location page shows the home's record: coordinates, zone and the British rule.
   EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "United Kingdom");

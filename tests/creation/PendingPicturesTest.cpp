@@ -15,6 +15,7 @@
 
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
@@ -29,9 +30,11 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
-       {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
-        form.About().AboutImg, form.Reports().PreviewImg, form.Moon().MoonPhaseImage,
-        form.Events().EventsImage, form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
+       {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg,
+        PageControl<QLabel>(form, TForm1::PlanetsPage, "PlanetsImg"),
+        PageControl<QLabel>(form, TForm1::AboutPage, "AboutImg"), form.Reports().PreviewImg,
+        form.Moon().MoonPhaseImage, form.Events().EventsImage, form.Astronomy().SunAndMoonImage,
+        form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   EXPECT_FALSE(form.Catalog().ShownPicture().isNull());
   EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());

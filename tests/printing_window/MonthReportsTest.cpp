@@ -9,6 +9,7 @@
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
+#include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QDateEdit>
@@ -283,7 +284,8 @@ TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
         QStringLiteral("\" \\d{3}\u00B0  R: \\d\\d:\\d\\d T: .* S: .*\u00B0\"")));
     EXPECT_EQ(rows.size(), 31);
     // The Planets page's pickers are left at the last day.
-    EXPECT_EQ(Form->Planets().DateTimePicker6->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(PageControl<QDateEdit>(*Form, TForm1::PlanetsPage, "DateTimePicker6")->date(),
+              QDate(2025, 3, 31));
   }
   // "Saturn" is the list's sixth entry and the astronomy object's planet 4.
   Form->Reports().ComboBox12->setCurrentIndex(

@@ -13,6 +13,7 @@
 #include "calendar/MiniViewPage.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
+#include "support/PageControls.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -202,9 +203,12 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   EXPECT_EQ(Form->Moon().VtMoonLabel198->text(), Form->Astronomy().VtAstroLabel22->text());
   EXPECT_EQ(Form->Astronomy().AstroLabel4->text(), "Saturday, 2 March 2024 at 10:00");
   EXPECT_EQ(Form->Astronomy().AstroLabel5->text(), "Julian Date: 2460371.916667");
-  EXPECT_EQ(Form->Planets().Label12->text(), "Saturday, 2 March 2024 at 10:00");
-  EXPECT_EQ(Form->Planets().Label11->text(), Form->Astronomy().AstroLabel319->text());
-  EXPECT_EQ(Form->Planets().DateTimePicker6->date(), kSaturday);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label12")->text(),
+            "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")->text(),
+            Form->Astronomy().AstroLabel319->text());
+  EXPECT_EQ(PageControl<QDateEdit>(*Form, TForm1::PlanetsPage, "DateTimePicker6")->date(),
+            kSaturday);
 }
 
 // The apsides of a home nine hours east of Greenwich read on its own clock, as its
