@@ -255,15 +255,7 @@ void TForm1::ShowVersionTexts() {
   const QString about =
       kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;
   const QString thanks = QStringLiteral("Thank you for choosing Veltrano.");
-  WhenPageMade(*this, AboutPage, [this, about, thanks] {
-    // The line ends at 564 on a page that wide; here it ends with the About
-    // picture. The label fits the text from its right edge.
-    const int right = std::min(564, About().AboutImg->x() + About().AboutImg->width());
-    About().AboutVersionLabel->move(right + 1 - About().AboutVersionLabel->width(),
-                                    About().AboutVersionLabel->y());
-    SetCaption(About().AboutVersionLabel, about);
-    SetCaption(About().About651, thanks);
-  });
+  About().ShowVersionTexts(about, thanks);
   WhenPageMade(*this, HelpPage, [this, thanks] {
     Help().HelpVersionLabel->setText(kVersion + QStringLiteral(" (Build ") + kBuild +
                                      QStringLiteral("), ") + OSVersionName(OSVersionCode()) +
@@ -338,9 +330,7 @@ void TForm1::CreationFirstView() {
   }
   // The start count on the About page and the first alarm slot on show.
   AppendRunLog(CreationCheckpoint(82));
-  WhenPageMade(*this, AboutPage, [this, count = QString::number(StartCount)] {
-    SetCaption(About().AboutStartCountLabel, count);
-  });
+  About().ShowStartCount(StartCount);
   Options().Alarm1Button->setChecked(true);
   Alarm1ButtonClick();
   // The pages not on show give back what they hold.

@@ -126,10 +126,7 @@ void TForm1::PreferencesPictureStage() {
   // The About picture.
   const QString about = QStringLiteral("Backgrounds\\QZ 2001 About.JPG");
   FileError(ProgramFolder + about);
-  DecodeLater([this, about] {
-    About().AboutBitmap = LoadShownPicture(about);
-    WhenPageMade(*this, AboutPage, [this] { ShowPicture(About().AboutImg, About().AboutBitmap); });
-  });
+  DecodeLater([this, about] { About().SetPicture(LoadShownPicture(about)); });
 }
 
 void TForm1::LoadPicturePanes() {

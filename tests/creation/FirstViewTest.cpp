@@ -117,7 +117,9 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
       TSettingsFile(Folder.Path() + "QZ600.INI").ReadInteger("Settings", "Times QZ Used: ", -1),
       10);
   EnsurePageBuilt(*Form, TForm1::AboutPage);
-  EXPECT_EQ(Form->About().AboutStartCountLabel->text().toStdString(), "10");
+  EXPECT_EQ(
+      PageControl<QLabel>(*Form, TForm1::AboutPage, "AboutStartCountLabel")->text().toStdString(),
+      "10");
   // "Show at Startup" is on as shipped.
   EXPECT_TRUE(Form->isVisible());
 }

@@ -17,6 +17,7 @@
 #include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 #include "worldtime/LocationPage.h"
 
@@ -151,7 +152,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_NE(Form->Sundial().Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
   EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
   EnsurePageBuilt(*Form, TForm1::AboutPage);
-  EXPECT_FALSE(Form->About().AboutImg->pixmap().isNull());
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::AboutPage, "AboutImg")->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);
   EXPECT_EQ(Form->Reports().ComboBox4->count(), 22);
   EXPECT_EQ(Form->Reports().ComboBox4->currentIndex(), 4);

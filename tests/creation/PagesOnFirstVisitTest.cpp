@@ -119,7 +119,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::AboutPage));
   EXPECT_EQ(Form->Conversion().TemperatureGroupBox, nullptr);
   EXPECT_EQ(Form->Help().Help526, nullptr);
-  EXPECT_EQ(Form->About().AboutImg, nullptr);
+  EXPECT_EQ(Form->AboutTabSheet->findChild<QLabel *>(QStringLiteral("AboutImg")), nullptr);
   EXPECT_EQ(Form->Contacts().ContactsListBox, nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
 

@@ -40,7 +40,7 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());
-  EXPECT_FALSE(form.About().AboutBitmap.isNull());
+  EXPECT_FALSE(form.About().Picture().isNull());
   EXPECT_FALSE(form.EventsBaseBitmap.isNull());
   EXPECT_TRUE(form.PendingPictures.empty());
 }
@@ -56,7 +56,7 @@ TEST_F(CreationTest, OtherPagesPicturesAreDecodedByTheEventLoopAfterTheCreation)
     EXPECT_FALSE(mark.isNull());
   // The other pages' wait for the event loop.
   EXPECT_FALSE(Form->PendingPictures.empty());
-  EXPECT_TRUE(Form->About().AboutBitmap.isNull());
+  EXPECT_TRUE(Form->About().Picture().isNull());
   EXPECT_TRUE(Form->OnThisDay().OnThisDayImg->pixmap().isNull());
   EXPECT_TRUE(Form->EventsBaseBitmap.isNull());
   QElapsedTimer waited;

@@ -11,6 +11,7 @@
 #include "calendar/MonthGrid.h"
 #include "platform/SettingsFile.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
 #include "ui/MonthPictureCache.h"
@@ -268,11 +269,14 @@ TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
 TEST_F(DayViewWindow, OneDateMarksTheAboutTitleForGood) {
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   Show(QDate(1971, 1, 22));
-  EXPECT_NE(Form->About().About273->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_NE(PageControl<QLabel>(*Form, TForm1::AboutPage, "About273")->cursor().shape(),
+            Qt::PointingHandCursor);
   Show(QDate(1971, 1, 23));
-  EXPECT_EQ(Form->About().About273->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AboutPage, "About273")->cursor().shape(),
+            Qt::PointingHandCursor);
   Show(QDate(2024, 1, 23));
-  EXPECT_EQ(Form->About().About273->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AboutPage, "About273")->cursor().shape(),
+            Qt::PointingHandCursor);
 }
 
 TEST_F(DayViewWindow, SampleMonthIsRedrawnOnlyWhenTheGridAsksForIt) {

@@ -8,6 +8,7 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
+#include "support/PageControls.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -61,9 +62,12 @@ TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_NEAR(Form->Tick.NowJD, 2460371.916667, 1e-5);
   EXPECT_EQ(Form->Tick.Weekday, 5); // Saturday, counting from Monday 0
-  EXPECT_TRUE(Form->About().About348->text().contains(" bit) Uptime: "));
+  EXPECT_TRUE(
+      PageControl<QLabel>(*Form, TForm1::AboutPage, "About348")->text().contains(" bit) Uptime: "));
   // The line is sized to its text and ends at x = 565.
-  EXPECT_EQ(Form->About().About348->x() + Form->About().About348->width(), 565);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AboutPage, "About348")->x() +
+                PageControl<QLabel>(*Form, TForm1::AboutPage, "About348")->width(),
+            565);
 }
 
 TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {

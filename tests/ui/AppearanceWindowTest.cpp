@@ -8,6 +8,7 @@
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
@@ -88,18 +89,21 @@ TEST_F(AppearanceWindow, AboutPictureFadesInWithItsTextsHidden) {
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   TForm1 &f = *Form;
-  f.About().About274->setText(QStringLiteral("Registered"));
-  const QImage base = f.About().AboutBitmap.convertToFormat(QImage::Format_RGB888);
+  const auto about = [&f](const char *name) {
+    return PageControl<QLabel>(f, TForm1::AboutPage, name);
+  };
+  about("About274")->setText(QStringLiteral("Registered"));
+  const QImage base = f.About().Picture().convertToFormat(QImage::Format_RGB888);
   const QPoint at(100, 80);
   const QColor full = base.pixelColor(at);
   std::vector<QColor> seen;
   bool textsHidden = true;
-  f.About().FadeStepShown = [&](int step) {
+  f.About().SetFadeStepShown([&](int step) {
     EXPECT_EQ(step, static_cast<int>(seen.size()));
-    seen.push_back(Shown(f.About().AboutImg).pixelColor(at));
-    textsHidden = textsHidden && f.About().Label645->isHidden() && f.About().About651->isHidden() &&
-                  f.About().About209->isHidden();
-  };
+    seen.push_back(Shown(about("AboutImg")).pixelColor(at));
+    textsHidden = textsHidden && about("Label645")->isHidden() && about("About651")->isHidden() &&
+                  about("About209")->isHidden();
+  });
   f.About().FadeOut();
   ASSERT_EQ(seen.size(), 65u);
   EXPECT_TRUE(textsHidden);
@@ -107,17 +111,17 @@ TEST_F(AppearanceWindow, AboutPictureFadesInWithItsTextsHidden) {
   EXPECT_EQ(seen[32], QColor(full.red() * 32 >> 6, full.green() * 32 >> 6, full.blue() * 32 >> 6));
   EXPECT_EQ(seen.back(), full);
   // The texts come back; the registration line stays empty.
-  for (QLabel *text : {f.About().Label645, f.About().About651, f.About().About273,
-                       f.About().About83, f.About().About348, f.About().About209})
+  for (QLabel *text : {about("Label645"), about("About651"), about("About273"), about("About83"),
+                       about("About348"), about("About209")})
     EXPECT_FALSE(text->isHidden()) << text->objectName().toStdString();
-  EXPECT_TRUE(f.About().About274->text().isEmpty());
-  EXPECT_EQ(Shown(f.About().AboutImg).size(), f.About().AboutImg->size());
+  EXPECT_TRUE(about("About274")->text().isEmpty());
+  EXPECT_EQ(Shown(about("AboutImg")).size(), about("AboutImg")->size());
 }
 
 TEST_F(AppearanceWindow, AboutPageChangeRunsOneFade) {
   ASSERT_EQ(Create(), -1);
   int firstSteps = 0;
-  Form->About().FadeStepShown = [&](int step) { firstSteps += step == 0; };
+  Form->About().SetFadeStepShown([&](int step) { firstSteps += step == 0; });
   // As a click on the About tab does.
   Form->PageChangeByUser = true;
   Form->PageControl1->setCurrentIndex(TForm1::AboutPage);

@@ -51,18 +51,18 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
     EXPECT_EQ(fx->Effect3D().ShadowedColor(), QColor(Qt::black));
     EXPECT_TRUE(fx->font().bold());
   }
-  const QLabel *onPanes[] = {f.About().Label645,
-                             f.About().About273,
-                             f.About().Label273,
-                             f.About().About83,
-                             f.About().About348,
-                             f.About().About274,
-                             f.About().About209,
-                             f.About().Label371,
-                             f.About().About651,
-                             f.About().AboutVersionLabel,
-                             f.About().AboutStartCountLabel,
-                             f.About().AboutCredits,
+  const QLabel *onPanes[] = {PageControl<QLabel>(f, TForm1::AboutPage, "Label645"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About273"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "Label273"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About83"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About348"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About274"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About209"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "Label371"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About651"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "AboutStartCountLabel"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "AboutCredits"),
                              PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel18"),
                              PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel19"),
                              PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel20")};
@@ -74,13 +74,21 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
     EXPECT_EQ(fx->FontColor(), label->parentWidget()->palette().color(QPalette::WindowText));
   }
   // The start-up's texts read back as written, and each box holds its text.
-  EXPECT_EQ(f.About().About651->text(), "Thank you for choosing Veltrano.");
-  EXPECT_EQ(f.About().AboutStartCountLabel->text(), "10");
-  EXPECT_EQ(f.About().AboutStartCountLabel->x() + f.About().AboutStartCountLabel->width(), 564);
-  EXPECT_EQ(f.About().AboutVersionLabel->x() + f.About().AboutVersionLabel->width(), 565);
-  EXPECT_TRUE(f.About().AboutVersionLabel->text().startsWith("v1.02 (Build 1), "));
-  for (QLabel *label : {f.About().About651, f.About().AboutVersionLabel, f.Astronomy().AstroLabel20,
-                        f.Moon().MoonLabel353})
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About651")->text(),
+            "Thank you for choosing Veltrano.");
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "AboutStartCountLabel")->text(), "10");
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "AboutStartCountLabel")->x() +
+                PageControl<QLabel>(f, TForm1::AboutPage, "AboutStartCountLabel")->width(),
+            564);
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel")->x() +
+                PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel")->width(),
+            565);
+  EXPECT_TRUE(PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel")
+                  ->text()
+                  .startsWith("v1.02 (Build 1), "));
+  for (QLabel *label : {PageControl<QLabel>(f, TForm1::AboutPage, "About651"),
+                        PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel"),
+                        f.Astronomy().AstroLabel20, f.Moon().MoonLabel353})
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
         << label->objectName().toStdString();
 }
@@ -93,13 +101,14 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   TForm1 &f = *Form;
   // The About page's line under the mouse: written by the page's handlers.
   f.About().About83MouseDown(Qt::RightButton);
-  EXPECT_EQ(f.About().About274->text(), "v1.02 - 15th September 2008 (Release 1)");
-  EXPECT_EQ(f.About().About274->x(), 6);
-  const int longWidth = f.About().About274->width();
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->text(),
+            "v1.02 - 15th September 2008 (Release 1)");
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->x(), 6);
+  const int longWidth = PageControl<QLabel>(f, TForm1::AboutPage, "About274")->width();
   f.About().About83MouseDown(Qt::LeftButton);
-  EXPECT_EQ(f.About().About274->text(), "");
-  EXPECT_EQ(f.About().About274->x(), 6);
-  EXPECT_LT(f.About().About274->width(), longWidth);
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->text(), "");
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->x(), 6);
+  EXPECT_LT(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->width(), longWidth);
 
   // The Moon Phases page: three months, then the full moons, whose dates start
   // on a fixed left edge while the other columns keep their right edges.
@@ -126,7 +135,8 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   const QString hostile(200000, QLatin1Char('W'));
   for (QLabel *line : {PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel18"),
                        PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel19"),
-                       PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel20"), f.About().About274}) {
+                       PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel20"),
+                       PageControl<QLabel>(f, TForm1::AboutPage, "About274")}) {
     const int left = line->x();
     SetCaption(line, hostile);
     EXPECT_EQ(line->text(), hostile);
