@@ -153,11 +153,9 @@ private:
   friend class TLocationPage;
   friend class TEventEditorPage;
   friend class TContactsPage;
-  friend class TMoonPage;
   friend class TMiniViewPage;
   friend class TToolMenus;
   friend class TOnThisDayPage;
-  friend class TAstronomyPage;
   friend class TEventsPage;
   friend class TCalendarPage;
   friend class TOptionsPage;
