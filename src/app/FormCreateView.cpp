@@ -142,8 +142,8 @@ void TForm1::ShowHomeTexts() {
   // real-time texts take it over while they are on.
   if (ForceRefresh || !RealTimeAstronomy)
     Calendar().Label492->setText(HomeLocation.HomeLocationZoneText);
-  for (QLabel *caption : {Astronomy().AstroLabel319, Moon().MoonLabel353})
-    SetCaption(caption, HomeLocation.HomeLocationText);
+  Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, HomeLocation.HomeLocationText);
+  Moon().ShowHomeCaption(HomeLocation.HomeLocationText);
   Planets().ShowHomeCaption(HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   if (!Planets().ManualPickersShown())
@@ -354,8 +354,8 @@ void TForm1::CreationFirstView() {
   // The brightness sliders take the stored offsets.
   AppendRunLog(CreationCheckpoint(87));
   Events().TrackBar1->setValue(EventsBrightness);
-  Moon().TrackBar3->setValue(MoonBrightness);
-  Astronomy().TrackBar4->setValue(AstronomyBrightness);
+  Moon().SetBrightness(MoonBrightness);
+  Astronomy().SetBrightness(AstronomyBrightness);
   // Every 21st start backs the data up.
   AppendRunLog(CreationCheckpoint(88));
   if (StartCount % 21 == 0)

@@ -242,7 +242,7 @@ void TForm1::Timer1Timer() {
   RealTimeSunMoonStepsDToF();
   if (Tick.EachMinute) {
     SetText(Events().EventLabel193, Tick.MinuteNowText);
-    SetText(Moon().MoonLabel196, Tick.MinuteNowText);
+    Moon().ShowClockLine(Tick.MinuteNowText);
     AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
       UpdateWorldLocations();
       UpdateWorldClocks();

@@ -247,9 +247,10 @@ void TOptionsPage::CheckBox10Click() {
 void TOptionsPage::CheckBox11Click() {
   Form.ShowBrightnessControls = CheckBox11->isChecked();
   // The brightness labels of the events, moon-phase and sun-and-moon pictures.
-  for (QLabel *label : {Form.Events().fxLabel15, Form.Moon().fxLabel16, Form.Astronomy().fxLabel17})
-    if (label)
-      label->setVisible(Form.ShowBrightnessControls);
+  if (Form.Events().fxLabel15)
+    Form.Events().fxLabel15->setVisible(Form.ShowBrightnessControls);
+  Form.Moon().ShowBrightnessLabel(Form.ShowBrightnessControls);
+  Form.Astronomy().ShowBrightnessLabel(Form.ShowBrightnessControls);
 }
 
 void TOptionsPage::CheckBox19Click() {

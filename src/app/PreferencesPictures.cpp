@@ -43,6 +43,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 namespace SK = SettingsKeys;
 
@@ -78,7 +79,7 @@ void TForm1::PreferencesPictureStage() {
   // The other pictures the pages need.
   ShowPictureLater(Reports().PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
   ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
-  ShowPictureLater(Astronomy().CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
+  Astronomy().ShowCloudsLater(QStringLiteral("Backgrounds\\Clouds.jpg"));
   Planets().ShowPictureLater(QStringLiteral("Backgrounds\\Planets.jpg"));
   Catalog().ShowPictureLater(QStringLiteral("Seasons_Nature_01\\November.jpg"));
   Options().CheckBox13->setChecked(SundialDisabled);
@@ -134,17 +135,20 @@ void TForm1::LoadPicturePanes() {
     QString &File;
     const char *Fallback;
     QImage &Base;
-    QLabel *Image;
+    std::function<void(const QImage &)> Show; // the page's picture as shown
     QLabel *Thumbnail;
     int Brightness;
   };
-  const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
-                           MoonPhaseBaseBitmap, Moon().MoonPhaseImage, Options().ThumbNail1,
-                           MoonBrightness},
-                          {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
-                           Events().EventsImage, Options().Thumbnail2, EventsBrightness},
-                          {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
-                           Astronomy().SunAndMoonImage, Options().Thumbnail3, AstronomyBrightness}};
+  const TPane panes[3] = {
+      {MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG", MoonPhaseBaseBitmap,
+       [this](const QImage &picture) { Moon().ShowPicture(picture); }, Options().ThumbNail1,
+       MoonBrightness},
+      {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
+       [this, image = Events().EventsImage](const QImage &picture) { ShowPicture(image, picture); },
+       Options().Thumbnail2, EventsBrightness},
+      {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
+       [this](const QImage &picture) { Astronomy().ShowPicture(picture); }, Options().Thumbnail3,
+       AstronomyBrightness}};
   // The file names are full paths (the user's choice or its fallback).
   for (const TPane &pane : panes)
     FileError(pane.File);
@@ -162,7 +166,7 @@ void TForm1::LoadPicturePanes() {
         pane.File.clear();
       }
       pane.Base = picture;
-      ShowPicture(pane.Image, BrightenedImage(pane.Base, pane.Brightness));
+      pane.Show(BrightenedImage(pane.Base, pane.Brightness));
       ShowPicture(pane.Thumbnail, picture);
     });
 }

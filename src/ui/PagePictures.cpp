@@ -17,6 +17,7 @@
 #include "ui/CatalogPage.h"
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
+#include "ui/PictureButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,38 +31,6 @@
 #include <QSlider>
 
 namespace {
-
-// A picture control that acts as a button: a left click, or Enter or Space
-// while it has the focus.
-class TPictureButton : public QObject {
-public:
-  TPictureButton(QWidget *watched, std::function<void()> onClick)
-      : QObject(watched), OnClick(std::move(onClick)) {
-    watched->setFocusPolicy(Qt::StrongFocus);
-    watched->setCursor(Qt::PointingHandCursor);
-    watched->installEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-      OnClick();
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent *>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        OnClick();
-        return true;
-      }
-    }
-    return false;
-  }
-
-private:
-  std::function<void()> OnClick;
-};
 
 QString PositionCaption(int position) {
   return QStringLiteral("[") + QString::number(position) + QStringLiteral("]");
@@ -85,10 +54,8 @@ void TForm1::ConnectPictureControls() {
   Options().Thumbnail2->setToolTip(QStringLiteral("Events Image"));
   Options().Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
   new TPictureButton(Events().fxLabel15, [this] { fxLabel15Click(); });
-  new TPictureButton(Moon().fxLabel16, [this] { fxLabel16Click(); });
-  new TPictureButton(Astronomy().fxLabel17, [this] { fxLabel17Click(); });
-  ConnectGuarded(Moon().TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
-  ConnectGuarded(Astronomy().TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
+  Moon().ConnectPicturePane();
+  Astronomy().ConnectPicturePane();
   ConnectGuarded(Options().ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
   new TMouseDownFilter(Options().BitBtnApply, [this](QMouseEvent *event) {
     BitBtnApplyMouseDown(event->button());
@@ -248,30 +215,30 @@ void TForm1::ThumbNail0Click() {
 
 void TForm1::TrackBar3Change() {
   ApplyMoonPhaseImageBrightness();
-  Moon().fxLabel16->setText(PositionCaption(Moon().TrackBar3->value()));
-  MoonBrightness = Moon().TrackBar3->value();
+  Moon().ShowBrightnessCaption(PositionCaption(Moon().Brightness()));
+  MoonBrightness = Moon().Brightness();
 }
 
 void TForm1::TrackBar4Change() {
   ApplySunAndMoonImageBrightness();
-  Astronomy().fxLabel17->setText(PositionCaption(Astronomy().TrackBar4->value()));
-  AstronomyBrightness = Astronomy().TrackBar4->value();
+  Astronomy().ShowBrightnessCaption(PositionCaption(Astronomy().Brightness()));
+  AstronomyBrightness = Astronomy().Brightness();
 }
 
 void TForm1::fxLabel15Click() {
   Toggle(Events().TrackBar1);
-  Moon().TrackBar3->hide();
+  Moon().HideBrightnessSlider();
 }
 
 void TForm1::fxLabel16Click() {
-  Toggle(Moon().TrackBar3);
+  Moon().ToggleBrightnessSlider();
   Events().TrackBar1->hide();
 }
 
 void TForm1::fxLabel17Click() {
-  Toggle(Astronomy().TrackBar4);
+  Astronomy().ToggleBrightnessSlider();
   Events().TrackBar1->hide();
-  Moon().TrackBar3->hide();
+  Moon().HideBrightnessSlider();
 }
 
 void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {

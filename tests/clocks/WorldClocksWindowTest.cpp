@@ -370,7 +370,8 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   EXPECT_EQ(Std(Form->Location().Location8->text()), "dms 8");
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
   EXPECT_EQ(Std(Form->Calendar().Label492->text()), caption);
-  EXPECT_EQ(Std(Form->Astronomy().AstroLabel319->text()), caption);
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319")->text()),
+            caption);
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");

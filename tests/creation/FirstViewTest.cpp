@@ -73,7 +73,7 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
       << Form->Calendar().Label492->text().toStdString();
   EXPECT_EQ(Form->HomeLocation.HomeLocationText.toStdString(),
             (place + ", DST: Inactive").toStdString());
-  for (QLabel *caption : {Form->Astronomy().AstroLabel319,
+  for (QLabel *caption : {PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319"),
                           PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")})
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label12")->text().toStdString(),
@@ -412,8 +412,8 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     EXPECT_EQ(Form->Sundial().sbtime->value(), 13 * 60 + 45);
     EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
     EXPECT_EQ(Form->Events().TrackBar1->value(), -40);
-    EXPECT_EQ(Form->Moon().TrackBar3->value(), 25);
-    EXPECT_EQ(Form->Astronomy().TrackBar4->value(), 60);
+    EXPECT_EQ(PageControl<QSlider>(*Form, TForm1::MoonPage, "TrackBar3")->value(), 25);
+    EXPECT_EQ(PageControl<QSlider>(*Form, TForm1::AstronomyPage, "TrackBar4")->value(), 60);
   }
 }
 

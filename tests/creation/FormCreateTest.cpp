@@ -455,7 +455,7 @@ TEST_F(CreationTest, EmptyPanePicturesTakeTheirFallbacks) {
   EXPECT_EQ(Form->EventsPictureFile.toStdString(),
             (Folder.Path() + "Backgrounds\\Seashore.JPG").toStdString());
   EXPECT_FALSE(Form->EventsBaseBitmap.isNull());
-  EXPECT_FALSE(Form->Moon().MoonPhaseImage->pixmap().isNull());
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonPhaseImage")->pixmap().isNull());
 }
 
 TEST_F(CreationTest, EveryPageHasItsControls) {
@@ -480,7 +480,8 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   EXPECT_EQ(Create(), -1);
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Active"))
       << Form->HomeLocation.HomeLocationText.toStdString();
-  EXPECT_EQ(Form->Moon().MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text(),
+            Form->HomeLocation.HomeLocationText);
   EXPECT_FALSE(Form->Calendar().DSTClockImage->isHidden());
   EXPECT_FALSE(Form->DSTClockImage2->isHidden());
 
@@ -491,11 +492,12 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   EXPECT_TRUE(Form->DSTClockImage2->isHidden());
 
   // The degrees-minutes switch writes the Moon page's caption too.
-  Form->Moon().MoonLabel353->clear();
+  PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->clear();
   Form->Options().DMS_CheckBox->setChecked(!Form->Options().DMS_CheckBox->isChecked());
   Form->DMS_CheckBoxClick();
-  EXPECT_EQ(Form->Moon().MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
-  EXPECT_FALSE(Form->Moon().MoonLabel353->text().isEmpty());
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text(),
+            Form->HomeLocation.HomeLocationText);
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text().isEmpty());
 }
 
 TEST_F(CreationTest, SchemeNamesOfQz600DecideOverThoseOfSchemesIni) {

@@ -30,10 +30,12 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
-       {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg,
+       {form.OnThisDay().OnThisDayImg,
+        PageControl<QLabel>(form, TForm1::AstronomyPage, "CloudsImg"),
         PageControl<QLabel>(form, TForm1::PlanetsPage, "PlanetsImg"),
         PageControl<QLabel>(form, TForm1::AboutPage, "AboutImg"), form.Reports().PreviewImg,
-        form.Moon().MoonPhaseImage, form.Events().EventsImage, form.Astronomy().SunAndMoonImage,
+        PageControl<QLabel>(form, TForm1::MoonPage, "MoonPhaseImage"), form.Events().EventsImage,
+        PageControl<QLabel>(form, TForm1::AstronomyPage, "SunAndMoonImage"),
         form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   EXPECT_FALSE(form.Catalog().ShownPicture().isNull());

@@ -17,6 +17,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
+#include "support/PageControls.h"
 #include "support/RecordingSound.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionSeed.h"
@@ -340,11 +341,13 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
 
   Form->Options().CheckBox11->setChecked(true);
   for (QLabel *label :
-       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+       {Form->Events().fxLabel15, PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
+        PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
     EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
   Form->Options().CheckBox11->setChecked(false);
   for (QLabel *label :
-       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+       {Form->Events().fxLabel15, PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
+        PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
     EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
 
   Form->Options().OnTopCheckBox->setChecked(true);
@@ -430,7 +433,8 @@ TEST_F(OptionsTest, RandomSessionKeepsBoxesAndSettingsInStep) {
     ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), Form->AlwaysOnTop) << where;
     ASSERT_EQ(Form->Sundial().ToolButton44->isChecked(), Form->EnlargedSundial) << where;
     for (QLabel *label :
-         {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+         {Form->Events().fxLabel15, PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
+          PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
       ASSERT_EQ(label->isHidden(), !Form->ShowBrightnessControls) << where;
     ASSERT_EQ(page.CheckBox1->isChecked(), Form->HideDesktopIcons) << where;
     ASSERT_EQ(Form->ToolMenus().HideDesktopIcons2->text(),

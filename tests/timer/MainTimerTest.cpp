@@ -39,7 +39,8 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
 
   TickAt(10, 1, 0);
   EXPECT_EQ(Form->Events().EventLabel193->text(), "Saturday, 2 March 2024 at 10:01");
-  EXPECT_EQ(Form->Moon().MoonLabel196->text(), "Saturday, 2 March 2024 at 10:01");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel196")->text(),
+            "Saturday, 2 March 2024 at 10:01");
 
   // A busy second that skips second 0 still renews the minute texts.
   TickAt(10, 1, 59);

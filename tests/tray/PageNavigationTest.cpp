@@ -12,6 +12,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "platform/KeyState.h"
+#include "support/PageControls.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -142,12 +143,14 @@ TEST_F(Navigation, EveryShowHandlerButRssAndPlanetsEndsTheJulianView) {
 
 TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
   for (QSlider *slider :
-       {Form->Events().TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
+       {Form->Events().TrackBar1, PageControl<QSlider>(*Form, TForm1::MoonPage, "TrackBar3"),
+        PageControl<QSlider>(*Form, TForm1::AstronomyPage, "TrackBar4")})
     slider->show();
   ClickTab(TForm1::MoonPage);
   ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
   for (QSlider *slider :
-       {Form->Events().TrackBar1, Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
+       {Form->Events().TrackBar1, PageControl<QSlider>(*Form, TForm1::MoonPage, "TrackBar3"),
+        PageControl<QSlider>(*Form, TForm1::AstronomyPage, "TrackBar4")})
     EXPECT_TRUE(slider->isHidden());
 }
 

@@ -603,7 +603,7 @@ TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   const QString before = f.SunMoonPictureFile;
-  const QImage shown = Shown(f.Astronomy().SunAndMoonImage);
+  const QImage shown = Shown(PageControl<QLabel>(f, TForm1::AstronomyPage, "SunAndMoonImage"));
   struct Case {
     QString answer; // empty: cancelled
     QString message;
@@ -622,7 +622,7 @@ TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
       Dialogs.AnswerOpen(c.answer);
     f.Thumbnail3Click();
     EXPECT_EQ(f.SunMoonPictureFile, before);
-    EXPECT_EQ(Shown(f.Astronomy().SunAndMoonImage), shown);
+    EXPECT_EQ(Shown(PageControl<QLabel>(f, TForm1::AstronomyPage, "SunAndMoonImage")), shown);
     if (c.message.isEmpty()) {
       EXPECT_TRUE(Dialogs.Shown.isEmpty());
     } else {
@@ -748,10 +748,14 @@ TEST_F(PictureWindow, SlidersAndTheirLabels) {
     int &kept;
   };
   const Case cases[] = {
-      {f.Moon().TrackBar3, f.Moon().MoonPhaseImage, f.Moon().fxLabel16, f.MoonPhaseBaseBitmap,
+      {PageControl<QSlider>(f, TForm1::MoonPage, "TrackBar3"),
+       PageControl<QLabel>(f, TForm1::MoonPage, "MoonPhaseImage"),
+       PageControl<QLabel>(f, TForm1::MoonPage, "fxLabel16"), f.MoonPhaseBaseBitmap,
        f.MoonBrightness},
-      {f.Astronomy().TrackBar4, f.Astronomy().SunAndMoonImage, f.Astronomy().fxLabel17,
-       f.AstronomyBaseBitmap, f.AstronomyBrightness},
+      {PageControl<QSlider>(f, TForm1::AstronomyPage, "TrackBar4"),
+       PageControl<QLabel>(f, TForm1::AstronomyPage, "SunAndMoonImage"),
+       PageControl<QLabel>(f, TForm1::AstronomyPage, "fxLabel17"), f.AstronomyBaseBitmap,
+       f.AstronomyBrightness},
   };
   for (const Case &c : cases) {
     for (int position : {75, -75, 0}) {
@@ -771,8 +775,8 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
   const auto shown = [&] {
     return QString("%1%2%3")
         .arg(!f.Events().TrackBar1->isHidden())
-        .arg(!f.Moon().TrackBar3->isHidden())
-        .arg(!f.Astronomy().TrackBar4->isHidden());
+        .arg(!PageControl<QSlider>(f, TForm1::MoonPage, "TrackBar3")->isHidden())
+        .arg(!PageControl<QSlider>(f, TForm1::AstronomyPage, "TrackBar4")->isHidden());
   };
   EXPECT_EQ(shown(), "000");
   f.fxLabel15Click();

@@ -6,6 +6,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "support/MoonSlotControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "ui/components/fxLabel.h"
@@ -29,18 +30,36 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
   EnsureAllPagesBuilt(*Form);
   TForm1 &f = *Form;
   std::vector<QLabel *> overPictures = {
-      f.Moon().MoonLabel353,           f.Moon().MoonLabel196,           f.Moon().MoonLabel197,
-      f.Astronomy().AstroLabel319,     f.Astronomy().AstroLabel4,       f.Astronomy().AstroLabel644,
-      f.Astronomy().AstroLabel17,      f.Astronomy().AstroLabel18,      f.Astronomy().AstroLabel7,
-      f.Astronomy().AstroLabel565,     f.Astronomy().AstroLabel5,       f.Astronomy().AstroLabel6,
-      f.Astronomy().AstroLabel8,       f.Astronomy().AstroLabel10,      f.Astronomy().AstroLabel11,
-      f.Astronomy().AstroLabel23,      f.Astronomy().AstroLabel642,     f.Astronomy().AstroLabel643,
-      f.Astronomy().AstroLabel12,      f.Astronomy().AstroLabel13,      f.Astronomy().AstroLabel9,
-      f.Astronomy().AstroLabel16,      f.Astronomy().AstroLabel528,     f.Astronomy().AstroLabel641,
-      f.Astronomy().SolarEclipseLabel, f.Astronomy().LunarEclipseLabel, f.Astronomy().AstroLabel20};
+      PageControl<QLabel>(f, TForm1::MoonPage, "MoonLabel353"),
+      PageControl<QLabel>(f, TForm1::MoonPage, "MoonLabel196"),
+      PageControl<QLabel>(f, TForm1::MoonPage, "MoonLabel197"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel319"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel4"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel644"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel17"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel18"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel7"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel565"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel5"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel6"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel8"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel10"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel11"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel23"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel642"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel643"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel12"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel13"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel9"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel16"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel528"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel641"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "SolarEclipseLabel"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "LunarEclipseLabel"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel20")};
   for (int i = 0; i < 15; ++i)
-    for (QLabel *slot : {f.Moon().MoonSlotPhaseLabels[i], f.Moon().MoonSlotWeekdayLabels[i],
-                         f.Moon().MoonSlotDateLabels[i], f.Moon().MoonSlotYearLabels[i]})
+    for (QLabel *slot : {MoonSlotPhaseLabel(f, i), MoonSlotWeekdayLabel(f, i),
+                         MoonSlotDateLabel(f, i), MoonSlotYearLabel(f, i)})
       overPictures.push_back(slot);
   for (QLabel *label : overPictures) {
     TfxLabel *fx = Fx(label);
@@ -88,7 +107,8 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
                   .startsWith("v1.02 (Build 1), "));
   for (QLabel *label : {PageControl<QLabel>(f, TForm1::AboutPage, "About651"),
                         PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel"),
-                        f.Astronomy().AstroLabel20, f.Moon().MoonLabel353})
+                        PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel20"),
+                        PageControl<QLabel>(f, TForm1::MoonPage, "MoonLabel353")})
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
         << label->objectName().toStdString();
 }
@@ -113,21 +133,19 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   // The Moon Phases page: three months, then the full moons, whose dates start
   // on a fixed left edge while the other columns keep their right edges.
   f.Moon().MoonPhaseDisplayB();
-  EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[0]->x() + f.Moon().MoonSlotPhaseLabels[0]->width(), 248);
-  EXPECT_EQ(f.Moon().MoonSlotDateLabels[0]->x() + f.Moon().MoonSlotDateLabels[0]->width(), 332);
+  EXPECT_EQ(MoonSlotPhaseLabel(f, 0)->x() + MoonSlotPhaseLabel(f, 0)->width(), 248);
+  EXPECT_EQ(MoonSlotDateLabel(f, 0)->x() + MoonSlotDateLabel(f, 0)->width(), 332);
   f.Moon().MoonPhaseDisplayC();
   for (int i = 0; i < 15; ++i) {
-    if (f.Moon().MoonSlotPhaseLabels[i]->text().isEmpty())
+    if (MoonSlotPhaseLabel(f, i)->text().isEmpty())
       continue;
-    EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[i]->text(), "Full Moon: ");
-    EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[i]->x() + f.Moon().MoonSlotPhaseLabels[i]->width(), 249)
-        << i;
-    EXPECT_EQ(f.Moon().MoonSlotDateLabels[i]->x(), 284) << i;
-    EXPECT_EQ(f.Moon().MoonSlotYearLabels[i]->x() + f.Moon().MoonSlotYearLabels[i]->width(), 447)
-        << i;
+    EXPECT_EQ(MoonSlotPhaseLabel(f, i)->text(), "Full Moon: ");
+    EXPECT_EQ(MoonSlotPhaseLabel(f, i)->x() + MoonSlotPhaseLabel(f, i)->width(), 249) << i;
+    EXPECT_EQ(MoonSlotDateLabel(f, i)->x(), 284) << i;
+    EXPECT_EQ(MoonSlotYearLabel(f, i)->x() + MoonSlotYearLabel(f, i)->width(), 447) << i;
   }
   f.Moon().MoonPhaseDisplayB();
-  EXPECT_EQ(f.Moon().MoonSlotDateLabels[0]->x() + f.Moon().MoonSlotDateLabels[0]->width(), 332);
+  EXPECT_EQ(MoonSlotDateLabel(f, 0)->x() + MoonSlotDateLabel(f, 0)->width(), 332);
 
   // Texts from outside (a feed's description, a stored path) of any length stay
   // within their rows: a label paints its whole box, so an unbounded one would

@@ -9,6 +9,7 @@
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "timer/TimerFixture.h"
 #include "tools/AUTORUN.h"
@@ -286,7 +287,7 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.Options().CheckBox11->setChecked(true);
   f.PageControl1->setCurrentIndex(TForm1::MoonPage);
   f.fxLabel16Click();
-  f.Moon().TrackBar3->setValue(40);
+  PageControl<QSlider>(f, TForm1::MoonPage, "TrackBar3")->setValue(40);
   Settle(50);
   Save(Form.get(), "moon-brightness-40.png");
   // Three steps of the About picture's fade.

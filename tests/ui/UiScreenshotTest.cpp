@@ -5,6 +5,7 @@
 #include "calendar/CalendarPage.h"
 #include "globe/GlobeTestSupport.h"
 #include "organiser/EventsPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -170,7 +171,8 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   // The brightness labels over the page pictures, and the Nature Pack title.
   Form->ShowBrightnessControls = true;
   for (QLabel *label :
-       {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+       {Form->Events().fxLabel15, PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
+        PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
     label->show();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   Settle(50);

@@ -14,6 +14,8 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
+#include "support/MoonSlotControls.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -487,15 +489,16 @@ TEST_F(ClippedText, TheMoonAndAstronomyPagesTextsStandClear) {
   Settle();
   found << Overlapping(Form->MoonTabSheet, "Moon Phases");
   for (int i = 0; i < 15; ++i) {
-    QLabel *slot = Form->Moon().MoonSlotImages[i];
-    if (slot->isVisibleTo(Form->MoonTabSheet) &&
-        Form->Moon().MoonSlotPhaseLabels[i]->text().isEmpty())
+    QLabel *slot = MoonSlotImage(*Form, i);
+    if (slot->isVisibleTo(Form->MoonTabSheet) && MoonSlotPhaseLabel(*Form, i)->text().isEmpty())
       found << QStringLiteral("Moon Phases: slot %1 shows the empty slot's picture").arg(i + 1);
   }
   Form->PageControl1->setCurrentIndex(TForm1::AstronomyPage);
   Settle();
   found << Overlapping(Form->AstronomyTabSheet, "Astronomy")
-        << OnBrightSpots(Form->AstronomyTabSheet, Form->Astronomy().SunAndMoonImage, "Astronomy");
+        << OnBrightSpots(Form->AstronomyTabSheet,
+                         PageControl<QLabel>(*Form, TForm1::AstronomyPage, "SunAndMoonImage"),
+                         "Astronomy");
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
