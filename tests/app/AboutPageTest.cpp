@@ -1,6 +1,5 @@
 // The About page's actions, the Help page's installation notices, the benchmark
 // and the diagnostics report as the user starts them.
-#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"

@@ -4,7 +4,6 @@
 #include "app/AstroLibrary.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "astronomy/AstronomyPage.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"

@@ -4,8 +4,6 @@
 #include "app/AstroLibrary.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"

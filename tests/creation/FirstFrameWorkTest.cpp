@@ -4,7 +4,6 @@
 // run every page shows what a start that ran it at once shows.
 #include "app/FirstFrameWork.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
 #include "support/PageControls.h"

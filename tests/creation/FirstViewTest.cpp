@@ -1,10 +1,7 @@
 // The end of the main window's creation: the first view of today at home, the
 // messages of the first starts, the stored choices it restores and the upgrade.
 #include "CreationFixture.h"
-#include "app/AboutPage.h"
 #include "app/HelpPage.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
@@ -13,7 +10,6 @@
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/PlanetsPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "globe/control/Sundial.h"

@@ -1,8 +1,6 @@
 #include "CreationFixture.h"
-#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 
 #include "app/AstroLibrary.h"

@@ -3,7 +3,6 @@
 // file as the same steps leave it with every page made at start, whichever page
 // was never visited; a seeded random session compares the two ways step by step.
 #include "app/PagesOnFirstVisit.h"
-#include "app/AboutPage.h"
 #include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"

@@ -2,7 +2,6 @@
 // numbers and markers for the months that matter, the month picture, and the
 // shown-date state the other pages read.
 #include "DayViewFixture.h"
-#include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"

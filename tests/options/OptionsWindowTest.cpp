@@ -6,8 +6,6 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "app/TForm5.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
 #include "platform/Autostart.h"

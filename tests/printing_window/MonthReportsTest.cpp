@@ -4,7 +4,6 @@
 #include "ReportWindowFixture.h"
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
-#include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"

@@ -2,13 +2,10 @@
 // window, through the built astronomy library, on a fixed clock at the shipped
 // home (London). Reference times are published almanac values and the
 // reference tables of tests/data/, to the minute or two.
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 #include "timer/TimerFixture.h"
 
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/PlanetsPage.h"
 #include "astronomy/RealTimeTexts.h"
 #include "calendar/MiniViewPage.h"
 #include "platform/HomeClock.h"

@@ -1,8 +1,6 @@
 #include "TimerFixture.h"
-#include "app/AboutPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "globe/Globe4.h"

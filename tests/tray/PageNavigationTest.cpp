@@ -2,8 +2,6 @@
 // the task bar on every edge, the steps of a change by the tabs, the Julian view's
 // end, the tab highlight and the page buttons.
 #include "CreatedWindow.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 

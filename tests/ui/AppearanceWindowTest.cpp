@@ -4,8 +4,6 @@
 #include "app/AboutPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
 #include "support/PageControls.h"

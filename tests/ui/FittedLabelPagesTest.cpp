@@ -4,7 +4,6 @@
 // keeping the edge its display anchors it to while its text changes.
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "support/MoonSlotControls.h"
 #include "support/PageControls.h"

@@ -1,6 +1,5 @@
 #include "UiFonts.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/GlobeTestSupport.h"

@@ -5,8 +5,6 @@
 // captioned control stands partly past the edge of its page or window.
 #include "app/OptionsPage.h"
 #include "app/TForm5.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"

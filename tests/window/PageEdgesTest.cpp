@@ -1,7 +1,6 @@
 // Pages whose content is narrower than the window's fixed client width: what
 // shows at the page's right edge beside their picture and globe is the content,
 // not a bare strip of the pane.
-#include "app/AboutPage.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 

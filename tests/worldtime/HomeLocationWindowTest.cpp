@@ -1,5 +1,4 @@
 #include "app/PagesF.h"
-#include "astronomy/AstronomyPage.h"
 #include "platform/Clock.h"
 #include "support/PageControls.h"
 #include "support/TempProgramFolder.h"

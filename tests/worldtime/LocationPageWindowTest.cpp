@@ -2,7 +2,6 @@
 // stored as a favourite and made home, and the new home found again at the next
 // start.
 #include "app/OptionsPage.h"
-#include "astronomy/AstronomyPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "platform/Processes.h"
