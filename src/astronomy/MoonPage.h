@@ -9,6 +9,7 @@
 
 class QPoint;
 class TForm1;
+struct TPageSlot;
 
 // The Moon Phases page: its controls, the dates its phase slots jump to and its
 // handlers. The window owns one (TForm1::Moon()) and makes its controls with the
@@ -97,5 +98,5 @@ private:
   // is 0 is empty. Written by MoonPhaseDisplayB and C.
   std::array<std::array<int, 3>, 16> MoonWindowTable{}; // {day, month, year}
   // The 15 slots as worked out for the three months or the full moons.
-  void ShowPageSlots(const std::array<struct TPageSlot, 15> &page, bool fullMoons);
+  void ShowPageSlots(const std::array<TPageSlot, 15> &page, bool fullMoons);
 };
