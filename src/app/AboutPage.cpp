@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 
 #include "app/AstroLibrary.h"
+#include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/TenYearBenchmark.h"
@@ -30,6 +31,8 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -239,4 +242,47 @@ void TAboutPage::FadeOut() {
   for (QLabel *text : texts)
     if (text)
       text->show();
+}
+
+void TAboutPage::ShowVersionTexts(const QString &version, const QString &thanks) {
+  WhenPageMade(Form, TForm1::AboutPage, [this, version, thanks] {
+    // The line ends at 564 on a page that wide; here it ends with the About
+    // picture. The label fits the text from its right edge.
+    const int right = std::min(564, AboutImg->x() + AboutImg->width());
+    AboutVersionLabel->move(right + 1 - AboutVersionLabel->width(), AboutVersionLabel->y());
+    SetCaption(AboutVersionLabel, version);
+    SetCaption(About651, thanks);
+  });
+}
+
+void TAboutPage::ShowStartCount(int count) {
+  WhenPageMade(Form, TForm1::AboutPage,
+               [this, text = QString::number(count)] { SetCaption(AboutStartCountLabel, text); });
+}
+
+void TAboutPage::ShowSystemLine(const QString &line) {
+  WhenPageMade(
+      Form, TForm1::AboutPage,
+      [this, line] {
+        QLabel *const label = About348;
+        if (!label)
+          return;
+        // The label fits the text, then ends at x = 565.
+        SetCaption(label, line);
+        label->move(565 - label->width(), label->y());
+      },
+      &About348);
+}
+
+void TAboutPage::ShowTitleAnswersClicks() {
+  WhenPageMade(
+      Form, TForm1::AboutPage, [this] { About273->setCursor(Qt::PointingHandCursor); }, &About273);
+}
+
+void TAboutPage::SetPicture(const QImage &picture) {
+  AboutBitmap = picture;
+  WhenPageMade(Form, TForm1::AboutPage, [this] {
+    if (AboutImg)
+      AboutImg->setPixmap(QPixmap::fromImage(AboutBitmap));
+  });
 }

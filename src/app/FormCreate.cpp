@@ -172,8 +172,7 @@ void TForm1::CreationBasicState() {
   RssLoaded = false;
   RssFeedListLoaded = false;
   const QDateTime now = HomeNow();
-  Planets().DateTimePicker6->setDate(now.date());
-  Planets().DateTimePicker7->setTime(now.time());
+  Planets().SetMoment(now.date(), now.time());
   // The separators and formats are fixed for the whole process here; the user's
   // locale gives only the day and month names.
   const TFormatSettings &formats = ProgramFormatSettings();

@@ -143,11 +143,12 @@ void TForm1::ShowHomeTexts() {
   // real-time texts take it over while they are on.
   if (ForceRefresh || !RealTimeAstronomy)
     Calendar().Label492->setText(HomeLocation.HomeLocationZoneText);
-  for (QLabel *caption : {Astronomy().AstroLabel319, Moon().MoonLabel353, Planets().Label11})
-    SetCaption(caption, HomeLocation.HomeLocationText);
+  Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, HomeLocation.HomeLocationText);
+  Moon().ShowHomeCaption(HomeLocation.HomeLocationText);
+  Planets().ShowHomeCaption(HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
-  if (!Planets().DateTimePicker6->isVisible())
-    Planets().Label12->setText(
+  if (!Planets().ManualPickersShown())
+    Planets().ShowMomentLine(
         NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +
         NowText(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm")));
 }
@@ -255,15 +256,7 @@ void TForm1::ShowVersionTexts() {
   const QString about =
       kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") + kReleaseDate;
   const QString thanks = QStringLiteral("Thank you for choosing Veltrano.");
-  WhenPageMade(*this, AboutPage, [this, about, thanks] {
-    // The line ends at 564 on a page that wide; here it ends with the About
-    // picture. The label fits the text from its right edge.
-    const int right = std::min(564, About().AboutImg->x() + About().AboutImg->width());
-    About().AboutVersionLabel->move(right + 1 - About().AboutVersionLabel->width(),
-                                    About().AboutVersionLabel->y());
-    SetCaption(About().AboutVersionLabel, about);
-    SetCaption(About().About651, thanks);
-  });
+  About().ShowVersionTexts(about, thanks);
   Help().ShowVersionLines(kVersion + QStringLiteral(" (Build ") + kBuild + QStringLiteral("), ") +
                               OSVersionName(OSVersionCode()) + QStringLiteral(", ") + kReleaseDate,
                           thanks);
@@ -335,9 +328,7 @@ void TForm1::CreationFirstView() {
   }
   // The start count on the About page and the first alarm slot on show.
   AppendRunLog(CreationCheckpoint(82));
-  WhenPageMade(*this, AboutPage, [this, count = QString::number(StartCount)] {
-    SetCaption(About().AboutStartCountLabel, count);
-  });
+  About().ShowStartCount(StartCount);
   Options().Alarm1Button->setChecked(true);
   Alarm1ButtonClick();
   // The pages not on show give back what they hold.
@@ -361,8 +352,8 @@ void TForm1::CreationFirstView() {
   // The brightness sliders take the stored offsets.
   AppendRunLog(CreationCheckpoint(87));
   Events().SetBrightness(EventsBrightness);
-  Moon().TrackBar3->setValue(MoonBrightness);
-  Astronomy().TrackBar4->setValue(AstronomyBrightness);
+  Moon().SetBrightness(MoonBrightness);
+  Astronomy().SetBrightness(AstronomyBrightness);
   // Every 21st start backs the data up.
   AppendRunLog(CreationCheckpoint(88));
   if (StartCount % 21 == 0)

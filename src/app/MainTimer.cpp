@@ -195,17 +195,7 @@ void TForm1::Timer1Timer() {
   if (Tick.EachMinute) {
     const QString line = SystemLineText(OSVersionName(OSVersionCode()), IsWow64(), UptimeText());
     // An About page still to be made shows the last minute's line when it is.
-    WhenPageMade(
-        *this, AboutPage,
-        [this, line] {
-          QLabel *const label = About().About348;
-          if (!label)
-            return;
-          // The label fits the text, then ends at x = 565.
-          SetCaption(label, line);
-          label->move(565 - label->width(), label->y());
-        },
-        &About().About348);
+    About().ShowSystemLine(line);
   }
 
   // Day of the year.
@@ -254,7 +244,7 @@ void TForm1::Timer1Timer() {
   RealTimeSunMoonStepsDToF();
   if (Tick.EachMinute) {
     Events().ShowClockLine(Tick.MinuteNowText);
-    SetText(Moon().MoonLabel196, Tick.MinuteNowText);
+    Moon().ShowClockLine(Tick.MinuteNowText);
     AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
       UpdateWorldLocations();
       UpdateWorldClocks();

@@ -242,9 +242,8 @@ void TOptionsPage::CheckBox11Click() {
   Form.ShowBrightnessControls = CheckBox11->isChecked();
   // The brightness labels of the events, moon-phase and sun-and-moon pictures.
   Form.Events().ShowBrightnessLabel(Form.ShowBrightnessControls);
-  for (QLabel *label : {Form.Moon().fxLabel16, Form.Astronomy().fxLabel17})
-    if (label)
-      label->setVisible(Form.ShowBrightnessControls);
+  Form.Moon().ShowBrightnessLabel(Form.ShowBrightnessControls);
+  Form.Astronomy().ShowBrightnessLabel(Form.ShowBrightnessControls);
 }
 
 void TOptionsPage::CheckBox19Click() {

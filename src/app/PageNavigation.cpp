@@ -233,8 +233,8 @@ void TForm1::PageControl1Change() {
   const int page = PageControl1->currentIndex();
   // The brightness sliders close with the page.
   Events().HideBrightnessSlider();
-  Moon().TrackBar3->hide();
-  Astronomy().TrackBar4->hide();
+  Moon().HideBrightnessSlider();
+  Astronomy().HideBrightnessSlider();
   SetTabsMultiLine(page != QZOriginalPage);
   // The Event Editor shows its first event.
   if (page == EventEditorPage)

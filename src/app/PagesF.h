@@ -148,10 +148,8 @@ private:
   friend class TSundialPage;
   friend class TClocksPage;
   friend class TLocationPage;
-  friend class TMoonPage;
   friend class TMiniViewPage;
   friend class TOnThisDayPage;
-  friend class TAstronomyPage;
   friend class TCalendarPage;
   friend class TOptionsPage;
 

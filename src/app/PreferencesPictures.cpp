@@ -79,8 +79,8 @@ void TForm1::PreferencesPictureStage() {
   // The other pictures the pages need.
   Reports().ShowSampleLater(QStringLiteral("Backgrounds\\Type-01.bmp"));
   ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
-  ShowPictureLater(Astronomy().CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
-  ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
+  Astronomy().ShowCloudsLater(QStringLiteral("Backgrounds\\Clouds.jpg"));
+  Planets().ShowPictureLater(QStringLiteral("Backgrounds\\Planets.jpg"));
   Catalog().ShowPictureLater(QStringLiteral("Seasons_Nature_01\\November.jpg"));
   Options().CheckBox13->setChecked(SundialDisabled);
   // The picture panes' files.
@@ -127,10 +127,7 @@ void TForm1::PreferencesPictureStage() {
   // The About picture.
   const QString about = QStringLiteral("Backgrounds\\QZ 2001 About.JPG");
   FileError(ProgramFolder + about);
-  DecodeLater([this, about] {
-    About().AboutBitmap = LoadShownPicture(about);
-    WhenPageMade(*this, AboutPage, [this] { ShowPicture(About().AboutImg, About().AboutBitmap); });
-  });
+  DecodeLater([this, about] { About().SetPicture(LoadShownPicture(about)); });
 }
 
 void TForm1::LoadPicturePanes() {
@@ -138,21 +135,20 @@ void TForm1::LoadPicturePanes() {
     QString &File;
     const char *Fallback;
     QImage &Base;
-    std::function<void(const QImage &)> ShowImage; // on the page's picture pane
+    std::function<void(const QImage &)> Show; // the page's picture as shown
     QLabel *Thumbnail;
     int Brightness;
   };
-  const auto on = [this](QLabel *image) {
-    return [this, image](const QImage &picture) { ShowPicture(image, picture); };
-  };
-  const TPane panes[3] = {
-      {MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG", MoonPhaseBaseBitmap,
-       on(Moon().MoonPhaseImage), Options().ThumbNail1, MoonBrightness},
-      {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
-       [this](const QImage &picture) { Events().ShowPicture(picture); }, Options().Thumbnail2,
-       EventsBrightness},
-      {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
-       on(Astronomy().SunAndMoonImage), Options().Thumbnail3, AstronomyBrightness}};
+  const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
+                           MoonPhaseBaseBitmap,
+                           [this](const QImage &picture) { Moon().ShowPicture(picture); },
+                           Options().ThumbNail1, MoonBrightness},
+                          {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
+                           [this](const QImage &picture) { Events().ShowPicture(picture); },
+                           Options().Thumbnail2, EventsBrightness},
+                          {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
+                           [this](const QImage &picture) { Astronomy().ShowPicture(picture); },
+                           Options().Thumbnail3, AstronomyBrightness}};
   // The file names are full paths (the user's choice or its fallback).
   for (const TPane &pane : panes)
     FileError(pane.File);
@@ -170,7 +166,7 @@ void TForm1::LoadPicturePanes() {
         pane.File.clear();
       }
       pane.Base = picture;
-      pane.ShowImage(BrightenedImage(pane.Base, pane.Brightness));
+      pane.Show(BrightenedImage(pane.Base, pane.Brightness));
       ShowPicture(pane.Thumbnail, picture);
     });
 }

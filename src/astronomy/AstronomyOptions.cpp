@@ -14,6 +14,8 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
+#include "ui/Brightness.h"
+#include "ui/PictureButton.h"
 #include "ui/TitleBar.h"
 #include "ui/components/fxLabel.h"
 
@@ -21,8 +23,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -98,10 +102,9 @@ void TForm1::CheckBox20Click() {
   ShowHomeInTitle();
   if (RealTimeAstronomy)
     return;
-  if (Astronomy().AstroLabel4)
-    SetCaption(Astronomy().AstroLabel4,
-               FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
-                              QDateTimeToDateTime(HomeNow())));
+  Astronomy().SetLineCaption(TAstronomyPage::TLine::Date,
+                             FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
+                                            QDateTimeToDateTime(HomeNow())));
 }
 
 void TForm1::Label492MouseDown() {
@@ -154,28 +157,137 @@ void TForm1::ConnectAstronomyControls() {
     Image1MouseDown(event->button());
     return true;
   });
-  OnLeftPress(Astronomy().AstroLabel23, [this] { Astronomy().AstroLabel23Click(); });
-  OnLeftPress(Astronomy().AstroLabel9, [this] { Astronomy().AstroLabel9Click(); });
-  OnLeftPress(Astronomy().SolarEclipseLabel, [this] { Astronomy().SolarEclipseLabelClick(); });
-  OnLeftPress(Astronomy().LunarEclipseLabel, [this] { Astronomy().LunarEclipseLabelClick(); });
-  ConnectGuarded(Astronomy().BitBtn43, &QPushButton::clicked, this,
-                 [this] { Astronomy().BitBtn43Click(); });
-  ConnectGuarded(Astronomy().BitBtn42, &QPushButton::clicked, this,
-                 [this] { Astronomy().BitBtn42Click(); });
+  Astronomy().ConnectLinks();
 
-  ConnectGuarded(Moon().ToolButton15, &QToolButton::clicked, this,
-                 [this] { Moon().ToolButton15Click(); });
-  ConnectGuarded(Moon().ToolButton16, &QToolButton::clicked, this,
-                 [this] { Moon().ToolButton16Click(); });
-  OnPress(Moon().Image8, [this](QMouseEvent *event) {
-    Moon().Image8MouseDown(event->button(), event->globalPosition().toPoint());
-    return true;
-  });
-  for (int k = 1; k <= 15; ++k)
-    for (QWidget *control : {static_cast<QWidget *>(Moon().MoonSlotImages[k - 1]),
-                             static_cast<QWidget *>(Moon().MoonSlotPhaseLabels[k - 1]),
-                             static_cast<QWidget *>(Moon().MoonSlotWeekdayLabels[k - 1]),
-                             static_cast<QWidget *>(Moon().MoonSlotDateLabels[k - 1]),
-                             static_cast<QWidget *>(Moon().MoonSlotYearLabels[k - 1])})
-      OnLeftPress(control, [this, k] { Moon().MoonSlotClick(k); });
+  Moon().ConnectPhaseGrid();
+}
+
+void TAstronomyPage::ConnectLinks() {
+  OnLeftPress(AstroLabel23, [this] { AstroLabel23Click(); });
+  OnLeftPress(AstroLabel9, [this] { AstroLabel9Click(); });
+  OnLeftPress(SolarEclipseLabel, [this] { SolarEclipseLabelClick(); });
+  OnLeftPress(LunarEclipseLabel, [this] { LunarEclipseLabelClick(); });
+  ConnectGuarded(BitBtn43, &QPushButton::clicked, &Form, [this] { BitBtn43Click(); });
+  ConnectGuarded(BitBtn42, &QPushButton::clicked, &Form, [this] { BitBtn42Click(); });
+}
+
+void TAstronomyPage::ConnectPicturePane() {
+  new TPictureButton(fxLabel17, [this] { Form.fxLabel17Click(); });
+  ConnectGuarded(TrackBar4, &QSlider::valueChanged, &Form, &TForm1::TrackBar4Change);
+}
+
+QLabel *TAstronomyPage::LineLabel(TLine line) const {
+  switch (line) {
+  case TLine::HomeCaption:
+    return AstroLabel319;
+  case TLine::Date:
+    return AstroLabel4;
+  case TLine::JulianDate:
+    return AstroLabel5;
+  case TLine::SunRiseSet:
+    return AstroLabel6;
+  case TLine::SunDistance:
+    return AstroLabel7;
+  case TLine::SunTransit:
+    return AstroLabel8;
+  case TLine::SunRiseSetAzimuths:
+    return AstroLabel10;
+  case TLine::Twilight:
+    return AstroLabel11;
+  case TLine::SunPosition:
+    return AstroLabel23;
+  case TLine::MoonRiseSet:
+    return AstroLabel12;
+  case TLine::MoonRiseSetAzimuths:
+    return AstroLabel13;
+  case TLine::MoonPosition:
+    return AstroLabel9;
+  case TLine::MoonIllumination:
+    return AstroLabel16;
+  case TLine::MoonTransit:
+    return AstroLabel18;
+  case TLine::MoonDistance:
+    return AstroLabel565;
+  case TLine::MoonAge:
+    return AstroLabel644;
+  case TLine::CurrentPhase:
+    return AstroLabel17;
+  case TLine::NextPhaseBanner:
+    return VtAstroLabel22;
+  case TLine::DayCount:
+    return AstroLabel20;
+  case TLine::Perihelion:
+    return AstroLabel642;
+  case TLine::Aphelion:
+    return AstroLabel643;
+  case TLine::Perigee:
+    return AstroLabel528;
+  case TLine::Apogee:
+    return AstroLabel641;
+  case TLine::SolarEclipse:
+    return SolarEclipseLabel;
+  case TLine::LunarEclipse:
+    return LunarEclipseLabel;
+  }
+  return nullptr;
+}
+
+void TAstronomyPage::ShowLine(TLine line, const QString &text) {
+  QLabel *const label = LineLabel(line);
+  if (label && label->text() != text)
+    SetCaption(label, text);
+}
+
+QString TAstronomyPage::LineText(TLine line) const {
+  const QLabel *const label = LineLabel(line);
+  return label ? label->text() : QString();
+}
+
+std::optional<QString> TAstronomyPage::HomeCaption() const {
+  if (!AstroLabel319)
+    return std::nullopt;
+  return AstroLabel319->text();
+}
+
+void TAstronomyPage::SetLineCaption(TLine line, const QString &caption) {
+  SetCaption(LineLabel(line), caption);
+}
+
+void TAstronomyPage::ShowPicture(const QImage &picture) {
+  if (SunAndMoonImage)
+    SunAndMoonImage->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TAstronomyPage::ShowBrightened(const QImage &base) {
+  if (SunAndMoonImage)
+    ShowPicture(BrightenedImage(base, Brightness()));
+}
+
+int TAstronomyPage::Brightness() const {
+  return TrackBar4 ? TrackBar4->value() : 0;
+}
+
+void TAstronomyPage::SetBrightness(int offset) {
+  TrackBar4->setValue(offset);
+}
+
+void TAstronomyPage::ShowBrightnessCaption(const QString &caption) {
+  fxLabel17->setText(caption);
+}
+
+void TAstronomyPage::ShowBrightnessLabel(bool shown) {
+  if (fxLabel17)
+    fxLabel17->setVisible(shown);
+}
+
+void TAstronomyPage::ToggleBrightnessSlider() {
+  TrackBar4->setVisible(TrackBar4->isHidden());
+}
+
+void TAstronomyPage::HideBrightnessSlider() {
+  TrackBar4->hide();
+}
+
+void TAstronomyPage::ShowCloudsLater(const QString &relativeName) {
+  Form.ShowPictureLater(CloudsImg, relativeName);
 }

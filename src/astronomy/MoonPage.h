@@ -9,13 +9,14 @@
 
 class QPoint;
 class TForm1;
+struct TPageSlot;
 
 // The Moon Phases page: its controls, the dates its phase slots jump to and its
 // handlers. The window owns one (TForm1::Moon()) and makes its controls with the
 // other pages; it keeps what the page shares with the others: the phase marks,
 // the picture pane's base picture and brightness (with the picture-pane handlers
 // that drive the page's slider), the home caption and the tick's texts, which it
-// writes into the page's lines. Only the sources that use the page include this
+// hands to the page's named actions. Only the sources that use the page include this
 // header.
 class TMoonPage {
 public:
@@ -23,22 +24,63 @@ public:
   TMoonPage(const TMoonPage &) = delete;
   TMoonPage &operator=(const TMoonPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
-  // Controls of the Moon Phases page (MoonPageBuild.cpp).
+  // Makes the page's controls on the window's page (MoonPageBuild.cpp).
   void BuildMoonPage();
-  class QLabel *MoonPhaseImage = nullptr;
-  class QLabel *fxLabel16 = nullptr;
-  class QLabel *MoonLabel353 = nullptr; // the home with its daylight-saving state
-  class QSlider *TrackBar3 = nullptr;
-  class QLabel *MoonLabel196 = nullptr, *MoonLabel197 = nullptr, *VtMoonLabel198 = nullptr;
+  // Connects the phase grid's slots, its two buttons and the month menu to the
+  // page's handlers.
+  void ConnectPhaseGrid();
+  // Connects the picture pane's brightness label and slider to the window's
+  // picture-pane handlers.
+  void ConnectPicturePane();
+
+  // --- The page's displays and handlers (MoonPhasePage.cpp) ---
+  void MoonPhaseDisplayB(); // the shown month and the next two
+  void MoonPhaseDisplayC(); // the full moons of the shown year
+  // Slot 1..15: an entry's date into the main date picker and the Calendar page shown.
+  void SelectMoonWindow(int Slot);
+  // A click on any picture or label of slot 1..15 (Moon1ImgClick .. M520Click).
+  void MoonSlotClick(int Slot);
+  void ToolButton15Click();
+  void ToolButton16Click();
+  void Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPosition);
+  // The date that slot 1..15 jumps to, {day, month, year}; a day or month of 0
+  // when the slot is empty (index 0 is unused and always empty).
+  std::array<int, 3> SlotDate(int slot) const;
+
   // Asked by other pages instead of reading VtMoonLabel198: the Moon Phases page's
   // banner line, none before the page is made.
   std::optional<QString> MoonPageBannerText() const;
   // Asked by the reports instead of reading MoonPhaseImage: the page's picture as
   // it shows it, empty before the page is made.
   QImage MoonPageShownPicture() const;
+
+  // --- What the window writes on the page ---
+  // The home with its daylight-saving state, the clock line, the week and day
+  // count line and the next phase's banner.
+  void ShowHomeCaption(const QString &caption);
+  void ShowClockLine(const QString &line);
+  void ShowDayCountLine(const QString &line);
+  void ShowNextPhaseBanner(const QString &text);
+  // The picture pane: the picture as shown, or the base picture brightened by
+  // the slider's offset; the offset (-75..75), set as the user would set it;
+  // the caption of the label that opens the slider, whether that label shows,
+  // and the slider opened and closed.
+  void ShowPicture(const QImage &picture);
+  void ShowBrightened(const QImage &base);
+  int Brightness() const;
+  void SetBrightness(int offset);
+  void ShowBrightnessCaption(const QString &caption);
+  void ShowBrightnessLabel(bool shown);
+  void ToggleBrightnessSlider();
+  void HideBrightnessSlider();
+
+private:
+  TForm1 &Form;
+  class QLabel *MoonPhaseImage = nullptr;
+  class QLabel *fxLabel16 = nullptr;
+  class QLabel *MoonLabel353 = nullptr; // the home with its daylight-saving state
+  class QSlider *TrackBar3 = nullptr;
+  class QLabel *MoonLabel196 = nullptr, *MoonLabel197 = nullptr, *VtMoonLabel198 = nullptr;
 
   // --- The phase grid (MoonPageBuild.cpp, MoonPhasePage.cpp) ---
   // Slot k (1..15) at index k - 1: its picture (Moon1Img..Moon15Img) and its four
@@ -55,15 +97,6 @@ public:
   // The dates the slots jump to, slot k at index k; an entry whose day or month
   // is 0 is empty. Written by MoonPhaseDisplayB and C.
   std::array<std::array<int, 3>, 16> MoonWindowTable{}; // {day, month, year}
-
-  // --- The page's displays and handlers (MoonPhasePage.cpp) ---
-  void MoonPhaseDisplayB(); // the shown month and the next two
-  void MoonPhaseDisplayC(); // the full moons of the shown year
-  // Slot 1..15: an entry's date into the main date picker and the Calendar page shown.
-  void SelectMoonWindow(int Slot);
-  // A click on any picture or label of slot 1..15 (Moon1ImgClick .. M520Click).
-  void MoonSlotClick(int Slot);
-  void ToolButton15Click();
-  void ToolButton16Click();
-  void Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPosition);
+  // The 15 slots as worked out for the three months or the full moons.
+  void ShowPageSlots(const std::array<TPageSlot, 15> &page, bool fullMoons);
 };

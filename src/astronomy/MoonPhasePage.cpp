@@ -2,20 +2,29 @@
 // page's three months or full moons with their date jumps, and the one-second
 // tick's next-phase text, the Moon's age and its waxing.
 #include "app/AstroLibrary.h"
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/DayViewControls.h"
 #include "platform/HomeClock.h"
+#include "ui/Brightness.h"
+#include "ui/PictureButton.h"
 #include "ui/components/fxLabel.h"
 
 #include <QDateEdit>
 #include <QLabel>
 
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSlider>
 #include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -73,21 +82,20 @@ void TForm1::MoonPhaseDisplayA() {
   }
 }
 
-namespace {
-
-void ShowPageSlots(TMoonPage &moon, const TPageSlots &page, TPageForm how) {
+void TMoonPage::ShowPageSlots(const TPageSlots &page, bool fullMoons) {
+  const TPageForm how = fullMoons ? TPageForm::FullMoons : TPageForm::ThreeMonths;
   for (int i = 0; i < 15; ++i) {
     const TPageSlot &slot = page[i];
-    QLabel *labels[4] = {moon.MoonSlotPhaseLabels[i], moon.MoonSlotWeekdayLabels[i],
-                         moon.MoonSlotDateLabels[i], moon.MoonSlotYearLabels[i]};
+    QLabel *labels[4] = {MoonSlotPhaseLabels[i], MoonSlotWeekdayLabels[i], MoonSlotDateLabels[i],
+                         MoonSlotYearLabels[i]};
     if (!labels[0])
       return;
-    ShowMark(moon.MoonSlotImages[i], moon.Form.MoonPhaseMarks[slot.Picture]);
+    ShowMark(MoonSlotImages[i], Form.MoonPhaseMarks[slot.Picture]);
     // The empty slot's picture is a black square, made for a black sky: on the
     // page's picture an empty slot shows nothing.
-    if (moon.MoonSlotImages[i])
-      moon.MoonSlotImages[i]->setVisible(slot.Filled);
-    moon.MoonWindowTable[i + 1] = {slot.Entry.Day, slot.Entry.Month, slot.Entry.Year};
+    if (MoonSlotImages[i])
+      MoonSlotImages[i]->setVisible(slot.Filled);
+    MoonWindowTable[i + 1] = {slot.Entry.Day, slot.Entry.Month, slot.Entry.Year};
     if (!slot.Filled) {
       for (QLabel *label : labels) {
         SetCaption(label, QString());
@@ -114,21 +122,18 @@ void ShowPageSlots(TMoonPage &moon, const TPageSlots &page, TPageForm how) {
   }
 }
 
-} // namespace
-
 void TMoonPage::MoonPhaseDisplayB() {
   int month, year;
   ShownMonthOf(Form, month, year);
   const TLibraryAstroEntries lib(AstroLibHandle());
-  ShowPageSlots(*this, ThreeMonthSlots(lib, PhaseSettingsOf(Form), month, year),
-                TPageForm::ThreeMonths);
+  ShowPageSlots(ThreeMonthSlots(lib, PhaseSettingsOf(Form), month, year), false);
 }
 
 void TMoonPage::MoonPhaseDisplayC() {
   int month, year;
   ShownMonthOf(Form, month, year);
   const TLibraryAstroEntries lib(AstroLibHandle());
-  ShowPageSlots(*this, FullMoonSlots(lib, PhaseSettingsOf(Form), year), TPageForm::FullMoons);
+  ShowPageSlots(FullMoonSlots(lib, PhaseSettingsOf(Form), year), true);
 }
 
 void TMoonPage::SelectMoonWindow(int Slot) {
@@ -235,4 +240,105 @@ QImage TMoonPage::MoonPageShownPicture() const {
   if (!MoonPhaseImage)
     return QImage();
   return MoonPhaseImage->pixmap().toImage();
+}
+
+namespace {
+// A left press on a slot's picture or label is its click, and the page behind it
+// does not see the press too.
+void OnLeftPress(QWidget *widget, std::function<void()> handler) {
+  if (!widget)
+    return;
+  new TMouseDownFilter(widget, [handler = std::move(handler)](QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+      return false;
+    handler();
+    return true;
+  });
+}
+
+// As the tick's texts are written: only a changed text is set, and a label
+// fitted to its caption fits the new one.
+void SetChangedCaption(QLabel *label, const QString &text) {
+  if (label && label->text() != text)
+    SetCaption(label, text);
+}
+} // namespace
+
+void TMoonPage::ConnectPhaseGrid() {
+  ConnectGuarded(ToolButton15, &QToolButton::clicked, &Form, [this] { ToolButton15Click(); });
+  ConnectGuarded(ToolButton16, &QToolButton::clicked, &Form, [this] { ToolButton16Click(); });
+  if (Image8)
+    new TMouseDownFilter(Image8, [this](QMouseEvent *event) {
+      Image8MouseDown(event->button(), event->globalPosition().toPoint());
+      return true;
+    });
+  for (int k = 1; k <= 15; ++k)
+    for (QWidget *control : {static_cast<QWidget *>(MoonSlotImages[k - 1]),
+                             static_cast<QWidget *>(MoonSlotPhaseLabels[k - 1]),
+                             static_cast<QWidget *>(MoonSlotWeekdayLabels[k - 1]),
+                             static_cast<QWidget *>(MoonSlotDateLabels[k - 1]),
+                             static_cast<QWidget *>(MoonSlotYearLabels[k - 1])})
+      OnLeftPress(control, [this, k] { MoonSlotClick(k); });
+}
+
+void TMoonPage::ConnectPicturePane() {
+  new TPictureButton(fxLabel16, [this] { Form.fxLabel16Click(); });
+  ConnectGuarded(TrackBar3, &QSlider::valueChanged, &Form, &TForm1::TrackBar3Change);
+}
+
+std::array<int, 3> TMoonPage::SlotDate(int slot) const {
+  if (slot < 0 || slot >= int(MoonWindowTable.size()))
+    return {0, 0, 0};
+  return MoonWindowTable[size_t(slot)];
+}
+
+void TMoonPage::ShowHomeCaption(const QString &caption) {
+  SetCaption(MoonLabel353, caption);
+}
+
+void TMoonPage::ShowClockLine(const QString &line) {
+  SetChangedCaption(MoonLabel196, line);
+}
+
+void TMoonPage::ShowDayCountLine(const QString &line) {
+  SetChangedCaption(MoonLabel197, line);
+}
+
+void TMoonPage::ShowNextPhaseBanner(const QString &text) {
+  SetChangedCaption(VtMoonLabel198, text);
+}
+
+void TMoonPage::ShowPicture(const QImage &picture) {
+  if (MoonPhaseImage)
+    MoonPhaseImage->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TMoonPage::ShowBrightened(const QImage &base) {
+  if (MoonPhaseImage)
+    ShowPicture(BrightenedImage(base, Brightness()));
+}
+
+int TMoonPage::Brightness() const {
+  return TrackBar3 ? TrackBar3->value() : 0;
+}
+
+void TMoonPage::SetBrightness(int offset) {
+  TrackBar3->setValue(offset);
+}
+
+void TMoonPage::ShowBrightnessCaption(const QString &caption) {
+  fxLabel16->setText(caption);
+}
+
+void TMoonPage::ShowBrightnessLabel(bool shown) {
+  if (fxLabel16)
+    fxLabel16->setVisible(shown);
+}
+
+void TMoonPage::ToggleBrightnessSlider() {
+  TrackBar3->setVisible(TrackBar3->isHidden());
+}
+
+void TMoonPage::HideBrightnessSlider() {
+  TrackBar3->hide();
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimeEdit>
 
 #include <cmath>
@@ -259,4 +260,53 @@ void TPlanetsPage::PlanetsImgMouseDown(int x, int y) {
       Form.OpenWebSite(address);
       return;
     }
+}
+
+void TPlanetsPage::SetMoment(const QDate &date, const QTime &time) {
+  DateTimePicker6->setDate(date);
+  DateTimePicker7->setTime(time);
+}
+
+bool TPlanetsPage::SetMomentQuietly(const QDate &date, const QTime &time) {
+  if (!DateTimePicker6 || !DateTimePicker7)
+    return false;
+  const QSignalBlocker quietDate(DateTimePicker6);
+  const QSignalBlocker quietTime(DateTimePicker7);
+  DateTimePicker6->setDate(date);
+  DateTimePicker7->setTime(time);
+  return true;
+}
+
+void TPlanetsPage::SetAstronomyMoment(const QDate &date, const QTime &time) {
+  // The page would recompute all its lines on each change of its pickers.
+  if (SetMomentQuietly(date, time))
+    GetBaseData2();
+}
+
+bool TPlanetsPage::FollowsClock() const {
+  return DateTimePicker6 && DateTimePicker6->isHidden();
+}
+
+bool TPlanetsPage::ManualPickersShown() const {
+  return DateTimePicker6->isVisible();
+}
+
+void TPlanetsPage::ShowMomentLine(const QString &line) {
+  if (Label12 && Label12->text() != line)
+    Label12->setText(line);
+}
+
+void TPlanetsPage::ShowHomeCaption(const QString &caption) {
+  if (Label11 && Label11->text() != caption)
+    Label11->setText(caption);
+}
+
+void TPlanetsPage::ShowPictureLater(const QString &relativeName) {
+  Form.ShowPictureLater(PlanetsImg, relativeName);
+}
+
+QString TPlanetsPage::PlanetLine(int planet, int line) const {
+  if (planet < 0 || planet >= 8 || line < 0 || line >= 5 || !PlanetLabels[planet][line])
+    return QString();
+  return PlanetLabels[planet][line]->text();
 }

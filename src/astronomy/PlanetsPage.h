@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QDate;
+class QTime;
 class TForm1;
 
 // The Planets page: its controls, its state and its handlers. The window owns one
@@ -19,11 +21,48 @@ public:
   TPlanetsPage(const TPlanetsPage &) = delete;
   TPlanetsPage &operator=(const TPlanetsPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
-  // Controls of the Planets page (PlanetsPageBuild.cpp).
+  // Makes the page's controls on the window's page (PlanetsPageBuild.cpp), then
+  // connects them.
   void BuildPlanetsPage();
+  void ConnectPlanetsPage();
+
+  // The page's actions, each as its control runs it. "Display": the planets for
+  // the date and time of the page's two pickers; "NOW": the pickers back to the
+  // present; the home caption switches between the present and an instant of the
+  // user's own; the date line redisplays.
+  void DisplayPlanetsClick();
+  void Button2Click();
+  void Label11Click();
+  void Label12Click();
+  // x, y in the picture's own 568 x 408 pixels.
+  void PlanetsImgMouseDown(int x, int y);
+
+  // The start's present moment into the pickers, as the user would set it.
+  void SetMoment(const QDate &date, const QTime &time);
+  // The pickers to the moment without a redisplay; false before the page is made.
+  bool SetMomentQuietly(const QDate &date, const QTime &time);
+  // The astronomy engine set to home at that moment through the pickers, without a
+  // redisplay: the "1 Month + Planets" report computes each day's line this way.
+  void SetAstronomyMoment(const QDate &date, const QTime &time);
+  // True while the page follows the present (the manual pickers hidden); false
+  // before the page is made.
+  bool FollowsClock() const;
+  // True while the manual date picker is on the screen.
+  bool ManualPickersShown() const;
+  // The date line and the home caption at the top of the page.
+  void ShowMomentLine(const QString &line);
+  void ShowHomeCaption(const QString &caption);
+  // The picture behind the planets' lines, from the program folder.
+  void ShowPictureLater(const QString &relativeName);
+  // The text of planet 0..7's (Mercury to Pluto) line 0..4: name, rise and set,
+  // azimuths, transit, position; empty for one out of range or before the page is
+  // made.
+  QString PlanetLine(int planet, int line) const;
+  // The next display works out the day lines afresh instead of keeping them.
+  void ForgetDayLines() { PlanetDayLines.Valid = false; }
+
+private:
+  TForm1 &Form;
   class QFrame *Shape41 = nullptr;
   class QLabel *Label11 = nullptr, *Label12 = nullptr;
   class QLabel *PlanetsImg = nullptr;
@@ -34,7 +73,6 @@ public:
   // (Label13 .. Label59 in the order of the page's table).
   std::array<std::array<class QLabel *, 5>, 8> PlanetLabels{};
   void BuildPlanetLabels();
-  void ConnectPlanetsPage();
   bool GetBaseData2();
   bool PlanetsComputing = false; // the page moves its own time picker meanwhile
   TCoordinate PlanetHorizon;     // the last conversion to the horizon
@@ -49,11 +87,4 @@ public:
     bool Hour24 = false;
     std::array<std::array<QString, 3>, 8> Lines; // rise and set, azimuths, transit
   } PlanetDayLines;
-  // "Display": the planets for the date and time of the page's two pickers.
-  void DisplayPlanetsClick();
-  void Button2Click();
-  void Label11Click();
-  void Label12Click();
-  // x, y in the picture's own 568 x 408 pixels.
-  void PlanetsImgMouseDown(int x, int y);
 };

@@ -27,17 +27,16 @@
 #include "organiser/EventsPage.h"
 #include "ui/components/fxLabel.h"
 
-#include <QDateEdit>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimeEdit>
 
 #include <cmath>
 #include <limits>
 #include <optional>
 
 namespace {
+
+using TLine = TAstronomyPage::TLine;
 
 void SetText(QLabel *label, const QString &text) {
   if (label && label->text() != text)
@@ -76,7 +75,7 @@ double TForm1::SunDistanceWithinMinute(double MinuteStart, double Moment) {
 }
 
 void TForm1::ShowJulianDateLine(const QString &text) {
-  SetText(Astronomy().AstroLabel5, text);
+  Astronomy().ShowLine(TLine::JulianDate, text);
 }
 
 // ----------------------------------------------------------- A to C
@@ -126,7 +125,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     // A4.
     SunriseFraction = r.Above ? 1.0 : 0.0;
     SunsetFraction = r.Above ? 0.0 : 1.0;
-    SetText(Astronomy().AstroLabel6, SunConstantLongText(r.Above));
+    Astronomy().ShowLine(TLine::SunRiseSet, SunConstantLongText(r.Above));
     SetText(Calendar().Label493, SunConstantLongText(r.Above));
     SetText(MiniView().Label448, SunConstantShortText(r.Above));
     // The day view's sun line describes the shown date: today's state goes there
@@ -147,7 +146,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
                                  set));
     const QString line = SunRiseTransitSetText(rise, transit, set, r.Text);
     SetText(Calendar().Label493, line);
-    SetText(Astronomy().AstroLabel6, line);
+    Astronomy().ShowLine(TLine::SunRiseSet, line);
     if (CalendarMode == 0)
       SetText(MiniView().Label448, QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
                                        transit + QStringLiteral(", Set: ") + set);
@@ -171,11 +170,11 @@ void TForm1::RealTimeSunMoonStepsAToC() {
                                    home.HomeTimeZone)
                           .D[3];
   }
-  SetText(Astronomy().AstroLabel8,
-          SunTransitAltitudeText(transitAltitude) + EquationOfTimeText(length.EquationOfTime));
+  Astronomy().ShowLine(TLine::SunTransit, SunTransitAltitudeText(transitAltitude) +
+                                              EquationOfTimeText(length.EquationOfTime));
   // C3.
-  SetText(Astronomy().AstroLabel10,
-          SunRiseSetAzimuthText(noRiseOrSet, sun.RiseAzimuth, sun.SetAzimuth));
+  Astronomy().ShowLine(TLine::SunRiseSetAzimuths,
+                       SunRiseSetAzimuthText(noRiseOrSet, sun.RiseAzimuth, sun.SetAzimuth));
   // C4.
   const TTwilightTimes twilight =
       TwilightTimes(HoursOf(r.RiseHour, r.RiseMinute), HoursOf(r.SetHour, r.SetMinute),
@@ -184,7 +183,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     TwilightStartFraction = twilight.StartValid ? twilight.StartFraction : 0.0;
     TwilightEndFraction = twilight.EndValid ? twilight.EndFraction : 1.0;
   }
-  SetText(Astronomy().AstroLabel11, TwilightStartEndText(twilight, TwilightKind, lengthText));
+  Astronomy().ShowLine(TLine::Twilight, TwilightStartEndText(twilight, TwilightKind, lengthText));
 }
 
 // ----------------------------------------------------------- D to F
@@ -213,8 +212,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     sky.MoonUp = later.D[5] > now.D[5];
     SetText(SAzText, AzimuthCompassText(sky.SunAzimuth));
     SetText(SaltText, AltitudeTrendText(sky.SunAltitude, sky.SunUp));
-    SetText(Astronomy().AstroLabel23,
-            SkyPositionText(QStringLiteral("Sun"), sky.SunAzimuth, sky.SunAltitude, sky.SunUp));
+    Astronomy().ShowLine(TLine::SunPosition, SkyPositionText(QStringLiteral("Sun"), sky.SunAzimuth,
+                                                             sky.SunAltitude, sky.SunUp));
   }
 
   // The Moon's rise and set today, with its azimuths at both events; the
@@ -222,7 +221,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   if (ForceRefresh) {
     const TMoonTexts moon =
         MoonRiseSetText(Tick.Weekday, TodayDay, TodayMonth, TodayYear, Use24HourClock);
-    SetText(Astronomy().AstroLabel12, moon.Short);
+    Astronomy().ShowLine(TLine::MoonRiseSet, moon.Short);
     const TRiseSetResult m = lib.RiseAndSet(TodayAtHomeQuery(0, Tick.Weekday));
     // The Moon's azimuth at an event of today; an event that does not happen today
     // (hour 88) has none.
@@ -236,9 +235,9 @@ void TForm1::RealTimeSunMoonStepsDToF() {
                     home.HomeTimeZone)
           .D[6];
     };
-    SetText(Astronomy().AstroLabel13,
-            MoonRiseSetAzimuthText(m.Status, azimuthAt(m.RiseHour, m.RiseMinute),
-                                   azimuthAt(m.SetHour, m.SetMinute)));
+    Astronomy().ShowLine(TLine::MoonRiseSetAzimuths,
+                         MoonRiseSetAzimuthText(m.Status, azimuthAt(m.RiseHour, m.RiseMinute),
+                                                azimuthAt(m.SetHour, m.SetMinute)));
 
     // The Moon's altitude at today's transit.
     std::optional<double> transitAltitude;
@@ -253,27 +252,22 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   }
 
   // The Astronomy page's clock and the Planets page's present moment.
-  SetText(Astronomy().AstroLabel4, Tick.MinuteNowText);
+  Astronomy().ShowLine(TLine::Date, Tick.MinuteNowText);
   const TDateTime now =
       EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, Tick.Second);
   TPlanetsPage &planets = Planets();
-  const bool planetsFollowClock = planets.DateTimePicker6 && planets.DateTimePicker6->isHidden();
-  if (planets.DateTimePicker6 && planets.DateTimePicker7 && (ForceRefresh || planetsFollowClock)) {
-    {
-      const QSignalBlocker quietDate(planets.DateTimePicker6);
-      const QSignalBlocker quietTime(planets.DateTimePicker7);
-      planets.DateTimePicker6->setDate(QDate(TodayYear, TodayMonth, TodayDay));
-      planets.DateTimePicker7->setTime(QTime(Tick.Hour, Tick.Minute, Tick.Second));
-    }
+  const bool planetsFollowClock = planets.FollowsClock();
+  if ((ForceRefresh || planetsFollowClock) &&
+      planets.SetMomentQuietly(QDate(TodayYear, TodayMonth, TodayDay),
+                               QTime(Tick.Hour, Tick.Minute, Tick.Second)))
     AfterFirstFrame({PlanetsPage}, [this] { Planets().DisplayPlanetsClick(); });
-  }
   if (planetsFollowClock)
-    SetText(planets.Label12,
-            FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), now) + QStringLiteral(" at ") +
-                FormatDateTime(
-                    Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"), now));
-  if (planets.Label11 && Astronomy().AstroLabel319)
-    SetText(planets.Label11, Astronomy().AstroLabel319->text());
+    planets.ShowMomentLine(
+        FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), now) + QStringLiteral(" at ") +
+        FormatDateTime(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
+                       now));
+  if (const std::optional<QString> caption = Astronomy().HomeCaption())
+    planets.ShowHomeCaption(*caption);
 }
 
 // ----------------------------------------------------------- G to N
@@ -310,31 +304,31 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   const double pictureTilt = TiltBelow360(ahead.D[8]);
   SetText(MAzText, AzimuthCompassText(sky.MoonAzimuth));
   SetText(MAltText, AltitudeTrendText(sky.MoonAltitude, sky.MoonUp));
-  SetText(Astronomy().AstroLabel9,
-          SkyPositionText(QStringLiteral("Moon"), sky.MoonAzimuth, sky.MoonAltitude, sky.MoonUp));
+  Astronomy().ShowLine(TLine::MoonPosition, SkyPositionText(QStringLiteral("Moon"), sky.MoonAzimuth,
+                                                            sky.MoonAltitude, sky.MoonUp));
   if (ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay &&
       CalendarMode == 0)
     SetText(MiniView().Label446, MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude,
                                                       sky.MoonAzimuth, sky.MoonAltitude));
   // Waxing or waning, the lit part and its tilt, the picture every
   // fifth minute.
-  SetText(Astronomy().AstroLabel16, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));
+  Astronomy().ShowLine(TLine::MoonIllumination, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));
   SetText(Label517, FixedText(sky.MoonLitPercent, 3, 2) + QStringLiteral("%"));
   if (ForceRefresh || Tick.Minute % 5 == 0)
     UpdateMoonImage(MoonWaxingAt(Tick.NowJD) ? 1 : 0, sky.MoonLitPercent, pictureTilt);
 
   // The Moon's altitude at transit, found with its rise and set above.
   if (ForceRefresh)
-    SetText(Astronomy().AstroLabel18, MoonTransitAltitudeLine);
+    Astronomy().ShowLine(TLine::MoonTransit, MoonTransitAltitudeLine);
 
   // Distances.
   if (ForceRefresh || distancesShown) {
     const QString sun = sunText(SunDistanceWithinMinute(minuteStart, now)),
                   moon = moonText(double(MoonDistanceKm(now)));
-    SetText(Astronomy().AstroLabel7, QStringLiteral("Sun's Distance to Earth: ") + sun);
+    Astronomy().ShowLine(TLine::SunDistance, QStringLiteral("Sun's Distance to Earth: ") + sun);
     SetText(Calendar().Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.NowJD, sun, moon)
                                                    : home.HomeLocationText);
-    SetText(Astronomy().AstroLabel565, QStringLiteral("Moon's Distance to Earth: ") + moon);
+    Astronomy().ShowLine(TLine::MoonDistance, QStringLiteral("Moon's Distance to Earth: ") + moon);
   }
 
   // The coming perihelion, aphelion, perigee and apogee, found again when one
@@ -366,25 +360,27 @@ void TForm1::RealTimeSunMoonStepsGToN() {
                           Use24HourClock)};
     return kept.Text;
   };
-  SetText(Astronomy().SolarEclipseLabel, eclipseLine(true));
+  Astronomy().ShowLine(TLine::SolarEclipse, eclipseLine(true));
 
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
-  for (QLabel *label : {Astronomy().AstroLabel20, Calendar().Label490, Moon().MoonLabel197})
-    SetText(label, count);
+  Astronomy().ShowLine(TLine::DayCount, count);
+  SetText(Calendar().Label490, count);
   Events().ShowDayCount(count);
+  Moon().ShowDayCountLine(count);
 
   // The Moon's age and phases.
-  SetText(Astronomy().AstroLabel644,
-          MoonAgeText(NextMoonPhaseDates(TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute)));
+  Astronomy().ShowLine(
+      TLine::MoonAge,
+      MoonAgeText(NextMoonPhaseDates(TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute)));
   const TNextPhase next =
       NextMoonPhasesText(0, TodayDay, TodayMonth, TodayYear, Tick.Hour, Tick.Minute);
-  SetText(Astronomy().AstroLabel17, QStringLiteral("Current Phase: ") + next.QuarterName);
-  SetText(Astronomy().VtAstroLabel22, next.Text);
-  SetText(Moon().VtMoonLabel198, next.Text);
+  Astronomy().ShowLine(TLine::CurrentPhase, QStringLiteral("Current Phase: ") + next.QuarterName);
+  Astronomy().ShowLine(TLine::NextPhaseBanner, next.Text);
+  Moon().ShowNextPhaseBanner(next.Text);
 
   // The coming lunar eclipse.
-  SetText(Astronomy().LunarEclipseLabel, eclipseLine(false));
+  Astronomy().ShowLine(TLine::LunarEclipse, eclipseLine(false));
 }
 
 void TForm1::ShowComingApsides(TDateTime now) {
@@ -403,13 +399,13 @@ void TForm1::ShowComingApsides(TDateTime now) {
     std::optional<TDateTime> (*Predict)(TDateTime);
     bool Greatest, OfSun;
     double &Stored;
-    QLabel *Label;
+    TLine Line;
   };
   const TApsis apsides[4] = {
-      {"Perihelion", &NextPerihelion, false, true, NextPerihelionTime, Astronomy().AstroLabel642},
-      {"Aphelion", &NextAphelion, true, true, NextAphelionTime, Astronomy().AstroLabel643},
-      {"Perigee", &NextPerigee, false, false, NextPerigeeTime, Astronomy().AstroLabel528},
-      {"Apogee", &NextApogee, true, false, NextApogeeTime, Astronomy().AstroLabel641}};
+      {"Perihelion", &NextPerihelion, false, true, NextPerihelionTime, TLine::Perihelion},
+      {"Aphelion", &NextAphelion, true, true, NextAphelionTime, TLine::Aphelion},
+      {"Perigee", &NextPerigee, false, false, NextPerigeeTime, TLine::Perigee},
+      {"Apogee", &NextApogee, true, false, NextApogeeTime, TLine::Apogee}};
   // The searches and the distances run in universal time; the texts and the
   // moments kept for the next search show the home's clock, summer time included.
   const THomeLocation &home = HomeLocation;
@@ -434,6 +430,7 @@ void TForm1::ShowComingApsides(TDateTime now) {
     const QString distance = !found    ? QString()
                              : a.OfSun ? sunText(search.Distance)
                                        : moonText(search.Distance);
-    SetText(a.Label, ApsisText(QString::fromLatin1(a.Name), found, Use24HourClock, distance));
+    Astronomy().ShowLine(a.Line,
+                         ApsisText(QString::fromLatin1(a.Name), found, Use24HourClock, distance));
   }
 }

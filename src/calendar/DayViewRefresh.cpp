@@ -208,9 +208,7 @@ void TForm1::DateTimePicker1Change() {
 
   // The About page's title answers to a click from now on.
   if (picked == QDate(1971, 1, 23))
-    WhenPageMade(
-        *this, AboutPage, [this] { About().About273->setCursor(Qt::PointingHandCursor); },
-        &About().About273);
+    About().ShowTitleAnswersClicks();
 
   // The picker keeps its long date.
   const QString format = QStringLiteral("dd MMMM yyyy");

@@ -13,9 +13,6 @@
 #include "printing/layouts/MonthWithPlanets.h"
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QSignalBlocker>
-#include <QTimeEdit>
 
 void TReportsPage::OneMonthWithAstroPlanets() {
   RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
@@ -24,15 +21,7 @@ void TReportsPage::OneMonthWithAstroPlanets() {
   const QString planetName = ReportPlanetName(index);
   const int planet = ReportPlanetNumber(index);
   const TPlanetMomentFn setMoment = [this](const QDate &date, const QTime &time) {
-    TPlanetsPage &planets = Form.Planets();
-    if (!planets.DateTimePicker6 || !planets.DateTimePicker7)
-      return;
-    // The Planets page would recompute all its lines on each change.
-    const QSignalBlocker quietDate(planets.DateTimePicker6);
-    const QSignalBlocker quietTime(planets.DateTimePicker7);
-    planets.DateTimePicker6->setDate(date);
-    planets.DateTimePicker7->setTime(time);
-    planets.GetBaseData2();
+    Form.Planets().SetAstronomyMoment(date, time);
   };
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawMonthWithPlanets(canvas, context, library, planetName, [&](int day) {

@@ -54,10 +54,8 @@ void TForm1::ConnectPictureControls() {
   Options().Thumbnail2->setToolTip(QStringLiteral("Events Image"));
   Options().Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
   Events().OnBrightnessLabelClick([this] { fxLabel15Click(); });
-  new TPictureButton(Moon().fxLabel16, [this] { fxLabel16Click(); });
-  new TPictureButton(Astronomy().fxLabel17, [this] { fxLabel17Click(); });
-  ConnectGuarded(Moon().TrackBar3, &QSlider::valueChanged, this, &TForm1::TrackBar3Change);
-  ConnectGuarded(Astronomy().TrackBar4, &QSlider::valueChanged, this, &TForm1::TrackBar4Change);
+  Moon().ConnectPicturePane();
+  Astronomy().ConnectPicturePane();
   ConnectGuarded(Options().ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
   new TMouseDownFilter(Options().BitBtnApply, [this](QMouseEvent *event) {
     BitBtnApplyMouseDown(event->button());
@@ -217,30 +215,30 @@ void TForm1::ThumbNail0Click() {
 
 void TForm1::TrackBar3Change() {
   ApplyMoonPhaseImageBrightness();
-  Moon().fxLabel16->setText(PositionCaption(Moon().TrackBar3->value()));
-  MoonBrightness = Moon().TrackBar3->value();
+  Moon().ShowBrightnessCaption(PositionCaption(Moon().Brightness()));
+  MoonBrightness = Moon().Brightness();
 }
 
 void TForm1::TrackBar4Change() {
   ApplySunAndMoonImageBrightness();
-  Astronomy().fxLabel17->setText(PositionCaption(Astronomy().TrackBar4->value()));
-  AstronomyBrightness = Astronomy().TrackBar4->value();
+  Astronomy().ShowBrightnessCaption(PositionCaption(Astronomy().Brightness()));
+  AstronomyBrightness = Astronomy().Brightness();
 }
 
 void TForm1::fxLabel15Click() {
   Events().ToggleBrightnessSlider();
-  Moon().TrackBar3->hide();
+  Moon().HideBrightnessSlider();
 }
 
 void TForm1::fxLabel16Click() {
-  Toggle(Moon().TrackBar3);
+  Moon().ToggleBrightnessSlider();
   Events().HideBrightnessSlider();
 }
 
 void TForm1::fxLabel17Click() {
-  Toggle(Astronomy().TrackBar4);
+  Astronomy().ToggleBrightnessSlider();
   Events().HideBrightnessSlider();
-  Moon().TrackBar3->hide();
+  Moon().HideBrightnessSlider();
 }
 
 void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {

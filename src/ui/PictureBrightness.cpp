@@ -26,10 +26,10 @@ void TForm1::ApplyEventsImageBrightness() {
 
 void TForm1::ApplyMoonPhaseImageBrightness() {
   DecodePendingPictures();
-  ShowBrightened(Moon().MoonPhaseImage, MoonPhaseBaseBitmap, Moon().TrackBar3);
+  Moon().ShowBrightened(MoonPhaseBaseBitmap);
 }
 
 void TForm1::ApplySunAndMoonImageBrightness() {
   DecodePendingPictures();
-  ShowBrightened(Astronomy().SunAndMoonImage, AstronomyBaseBitmap, Astronomy().TrackBar4);
+  Astronomy().ShowBrightened(AstronomyBaseBitmap);
 }

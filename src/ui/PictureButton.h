@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 // A picture control that acts as a button: a left click, or Enter or Space
 // while it has the focus.

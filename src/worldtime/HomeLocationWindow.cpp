@@ -95,8 +95,8 @@ void TForm1::LoadLocations() {
 }
 
 void TForm1::ShowHomeCaptions() {
-  SetCaption(Astronomy().AstroLabel319, HomeLocation.HomeLocationText);
-  SetCaption(Moon().MoonLabel353, HomeLocation.HomeLocationText);
+  Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, HomeLocation.HomeLocationText);
+  Moon().ShowHomeCaption(HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   // The title names the home too: a new home shows there at once.
   ShowHomeInTitle();

@@ -222,9 +222,10 @@ void TForm1::DMS_CheckBoxClick() {
   const TFavouriteEntry &home = FavouriteTable.Entry(HomeFavouriteIndex);
   const QString caption = AfterUseHomeCaption(home, ShowDegreesMinutes);
   const QString withDaylight = CaptionWithDaylight(caption, home.InEffect);
-  for (QLabel *label :
-       {Calendar().Label492, Moon().MoonLabel353, Astronomy().AstroLabel319, Planets().Label11})
-    SetText(label, withDaylight);
+  SetText(Calendar().Label492, withDaylight);
+  Moon().ShowHomeCaption(withDaylight);
+  Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, withDaylight);
+  Planets().ShowHomeCaption(withDaylight);
   HomeLocation.HomeLocationText = withDaylight.left(255);
   HomeLocation.HomeLocationZoneText = caption.left(255);
 

@@ -1,6 +1,7 @@
 // The About page's actions, the Help page's installation notices, the benchmark
 // and the diagnostics report as the user starts them.
 #include "app/AboutPage.h"
+#include "app/HelpPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "astronomy/TenYearBenchmark.h"
@@ -44,38 +45,42 @@ protected:
                       button, button, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
   }
+  // A label of the About page, by its name on the page.
+  QLabel *AboutLabel(const char *name) const {
+    return PageControl<QLabel>(*Form, TForm1::AboutPage, name);
+  }
   TRecordingUrls Urls;
   TFixedKeyState Keys;
 };
 
 TEST_F(AboutTest, RightButtonsWriteTheirFactsIntoTheInformationLine) {
-  Press(Form->About().About273, Qt::RightButton);
-  EXPECT_TRUE(Form->About().About274->text().startsWith(Folder.Path()))
-      << Form->About().About274->text().toStdString();
-  Press(Form->About().About273, Qt::LeftButton);
-  EXPECT_EQ(Form->About().About274->text(), "");
-  Press(Form->About().About83, Qt::RightButton);
-  EXPECT_EQ(Form->About().About274->text(), "v1.02 - 15th September 2008 (Release 1)");
-  Press(Form->About().About274, Qt::RightButton);
-  EXPECT_TRUE(Form->About().About274->text().contains(", "))
-      << Form->About().About274->text().toStdString();
-  Press(Form->About().About274, Qt::LeftButton);
-  EXPECT_EQ(Form->About().About274->text(), "");
-  Press(Form->About().About348, Qt::RightButton);
-  EXPECT_FALSE(Form->About().Label371->isHidden());
-  Press(Form->About().About348, Qt::LeftButton);
-  EXPECT_TRUE(Form->About().Label371->isHidden());
+  Press(AboutLabel("About273"), Qt::RightButton);
+  EXPECT_TRUE(AboutLabel("About274")->text().startsWith(Folder.Path()))
+      << AboutLabel("About274")->text().toStdString();
+  Press(AboutLabel("About273"), Qt::LeftButton);
+  EXPECT_EQ(AboutLabel("About274")->text(), "");
+  Press(AboutLabel("About83"), Qt::RightButton);
+  EXPECT_EQ(AboutLabel("About274")->text(), "v1.02 - 15th September 2008 (Release 1)");
+  Press(AboutLabel("About274"), Qt::RightButton);
+  EXPECT_TRUE(AboutLabel("About274")->text().contains(", "))
+      << AboutLabel("About274")->text().toStdString();
+  Press(AboutLabel("About274"), Qt::LeftButton);
+  EXPECT_EQ(AboutLabel("About274")->text(), "");
+  Press(AboutLabel("About348"), Qt::RightButton);
+  EXPECT_FALSE(AboutLabel("Label371")->isHidden());
+  Press(AboutLabel("About348"), Qt::LeftButton);
+  EXPECT_TRUE(AboutLabel("Label371")->isHidden());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("System session started on:\r\r"));
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains(QRegularExpression(" at \\d{1,2}:\\d\\d [ap]m$")));
-  Press(Form->About().About651, Qt::RightButton);
+  Press(AboutLabel("About651"), Qt::RightButton);
   EXPECT_TRUE(Dialogs.Shown.last().Text.startsWith("System Language: "));
 }
 
 TEST_F(AboutTest, TheTitleOpensTheEncyclopediaAndReportsTheConnection) {
-  Press(Form->About().Label645, Qt::LeftButton);
+  Press(AboutLabel("Label645"), Qt::LeftButton);
   EXPECT_EQ(Urls.Opened.size(), 1);
-  Press(Form->About().Label645, Qt::RightButton);
+  Press(AboutLabel("Label645"), Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   const QString text = Dialogs.Shown[0].Text;
   EXPECT_TRUE(text.endsWith(" connection detected!")) << text.toStdString();
@@ -85,11 +90,11 @@ TEST_F(AboutTest, TheDateActionAnswersOnlyOnItsDate) {
   Form->ShownYear = 1971;
   Form->ShownMonth = 1;
   Form->ShownDay = 22;
-  Press(Form->About().Label273, Qt::LeftButton);
+  Press(AboutLabel("Label273"), Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   Form->ShownDay = 23;
-  Press(Form->About().Label273, Qt::LeftButton);
-  Press(Form->About().About273, Qt::LeftButton);
+  Press(AboutLabel("Label273"), Qt::LeftButton);
+  Press(AboutLabel("About273"), Qt::LeftButton);
   EXPECT_EQ(Dialogs.Shown.size(), 2);
 }
 
@@ -113,14 +118,18 @@ TEST_F(AboutTest, Help19ShowsTheNoticeOfTheFirstModifierHeld) {
 TEST_F(AboutTest, TheBenchmarkRunsTenYearsAndReportsItsTime) {
   int highest = 0;
   bool shownWhileRunning = false;
-  QObject::connect(Form->About().ProgressBar2, &QProgressBar::valueChanged, [&](int value) {
-    highest = std::max(highest, value);
-    shownWhileRunning = shownWhileRunning || !Form->About().ProgressBar2->isHidden();
-  });
-  Press(Form->About().About651, Qt::LeftButton);
+  QObject::connect(
+      PageControl<QProgressBar>(*Form, TForm1::AboutPage, "ProgressBar2"),
+      &QProgressBar::valueChanged, [&](int value) {
+        highest = std::max(highest, value);
+        shownWhileRunning =
+            shownWhileRunning ||
+            !PageControl<QProgressBar>(*Form, TForm1::AboutPage, "ProgressBar2")->isHidden();
+      });
+  Press(AboutLabel("About651"), Qt::LeftButton);
   EXPECT_EQ(highest, 10);
   EXPECT_TRUE(shownWhileRunning);
-  EXPECT_TRUE(Form->About().ProgressBar2->isHidden());
+  EXPECT_TRUE(PageControl<QProgressBar>(*Form, TForm1::AboutPage, "ProgressBar2")->isHidden());
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains(
       QRegularExpression("^10 years of Sun and Moon rise times calculated \\.\\.\\.\\r\\r"

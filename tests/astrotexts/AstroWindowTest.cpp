@@ -4,7 +4,6 @@
 #include "app/AstroLibrary.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "astronomy/AstronomyPage.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
@@ -15,6 +14,8 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/UrlOpener.h"
+#include "support/MoonSlotControls.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -301,26 +302,25 @@ TEST_F(AstroWindowTest, TheMoonPhasesPageFillsItsSlotsAndJumpsToTheirDates) {
     for (int line = 0; line < 5; ++line) {
       const int k = 5 * row + line + 1;
       const bool filled = line < 4;
-      EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->text().isEmpty(), !filled) << k;
-      EXPECT_EQ(Form->Moon().MoonWindowTable[k][0] != 0, filled) << k;
-      EXPECT_EQ(Form->Moon().MoonSlotDateLabels[k - 1]->cursor().shape(),
+      EXPECT_EQ(MoonSlotPhaseLabel(*Form, k - 1)->text().isEmpty(), !filled) << k;
+      EXPECT_EQ(Form->Moon().SlotDate(k)[0] != 0, filled) << k;
+      EXPECT_EQ(MoonSlotDateLabel(*Form, k - 1)->cursor().shape(),
                 filled ? Qt::PointingHandCursor : Qt::ArrowCursor)
           << k;
       if (filled) {
-        EXPECT_EQ(Form->Moon().MoonWindowTable[k][1], row + 1);
-        EXPECT_EQ(Form->Moon().MoonWindowTable[k][2], 2024);
+        EXPECT_EQ(Form->Moon().SlotDate(k)[1], row + 1);
+        EXPECT_EQ(Form->Moon().SlotDate(k)[2], 2024);
         // The labels end on their fixed right edges.
-        EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->geometry().right() + 1, 248);
-        EXPECT_EQ(Form->Moon().MoonSlotYearLabels[k - 1]->geometry().right() + 1, 447);
+        EXPECT_EQ(MoonSlotPhaseLabel(*Form, k - 1)->geometry().right() + 1, 248);
+        EXPECT_EQ(MoonSlotYearLabel(*Form, k - 1)->geometry().right() + 1, 447);
       }
     }
-  EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[1]->text(), QStringLiteral("New Moon: "));
-  EXPECT_EQ(Form->Moon().MoonSlotDateLabels[1]->text(), QStringLiteral("11  Jan"));
-  EXPECT_TRUE(
-      Form->Moon().MoonSlotYearLabels[1]->text().startsWith(QStringLiteral("2024  at  11:5")));
+  EXPECT_EQ(MoonSlotPhaseLabel(*Form, 1)->text(), QStringLiteral("New Moon: "));
+  EXPECT_EQ(MoonSlotDateLabel(*Form, 1)->text(), QStringLiteral("11  Jan"));
+  EXPECT_TRUE(MoonSlotYearLabel(*Form, 1)->text().startsWith(QStringLiteral("2024  at  11:5")));
 
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
-  Press(Form->Moon().MoonSlotWeekdayLabels[1], Qt::LeftButton); // M40: slot 2
+  Press(MoonSlotWeekdayLabel(*Form, 1), Qt::LeftButton); // M40: slot 2
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   EXPECT_EQ(Form->ShownDay, 11); // the day view followed
@@ -334,11 +334,12 @@ TEST_F(AstroWindowTest, TheMoonPhasesPageFillsItsSlotsAndJumpsToTheirDates) {
 TEST_F(AstroWindowTest, TheMonthPictureShowsTodaysMonthsOnItsRightButton) {
   ShowMonth(7, 2025);
   Form->Moon().MoonPhaseDisplayB();
-  Press(Form->Moon().Image8, Qt::RightButton); // the clock reads 2 March 2024
+  Press(PageControl<QLabel>(*Form, TForm1::MoonPage, "Image8"),
+        Qt::RightButton); // the clock reads 2 March 2024
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 3, 2));
-  EXPECT_EQ(Form->Moon().MoonWindowTable[1][1], 3);
-  EXPECT_EQ(Form->Moon().MoonWindowTable[1][2], 2024);
-  EXPECT_EQ(Form->Moon().MoonWindowTable[11][1], 5);
+  EXPECT_EQ(Form->Moon().SlotDate(1)[1], 3);
+  EXPECT_EQ(Form->Moon().SlotDate(1)[2], 2024);
+  EXPECT_EQ(Form->Moon().SlotDate(11)[1], 5);
 }
 
 TEST_F(AstroWindowTest, EmptyLinesLoseTheHandAndGetItBackInALongerMonth) {
@@ -360,18 +361,18 @@ TEST_F(AstroWindowTest, EmptyLinesLoseTheHandAndGetItBackInALongerMonth) {
   ShowMonth(three.month(), three.year());
   Form->Moon().MoonPhaseDisplayB();
   for (int k : {4, 5}) {
-    EXPECT_TRUE(Form->Moon().MoonSlotPhaseLabels[k - 1]->text().isEmpty());
-    EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(Form->Moon().MoonWindowTable[k][0], 0);
-    EXPECT_EQ(Form->Moon().MoonSlotImages[k - 1]->pixmap().toImage(),
+    EXPECT_TRUE(MoonSlotPhaseLabel(*Form, k - 1)->text().isEmpty());
+    EXPECT_EQ(MoonSlotPhaseLabel(*Form, k - 1)->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Form->Moon().SlotDate(k)[0], 0);
+    EXPECT_EQ(MoonSlotImage(*Form, k - 1)->pixmap().toImage(),
               QPixmap::fromImage(Form->MoonPhaseMarks[kMoon5]).toImage());
   }
   ShowMonth(five.month(), five.year());
   Form->Moon().MoonPhaseDisplayB();
   for (int k : {4, 5}) {
-    EXPECT_FALSE(Form->Moon().MoonSlotPhaseLabels[k - 1]->text().isEmpty());
-    EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(Form->Moon().MoonWindowTable[k][1], five.month());
+    EXPECT_FALSE(MoonSlotPhaseLabel(*Form, k - 1)->text().isEmpty());
+    EXPECT_EQ(MoonSlotPhaseLabel(*Form, k - 1)->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Form->Moon().SlotDate(k)[1], five.month());
   }
 }
 
@@ -380,22 +381,22 @@ TEST_F(AstroWindowTest, TheFullMoonsOfAYearWithThirteenAndOfOneWithTwelve) {
   Form->Moon().MoonPhaseDisplayC();
   for (int k = 1; k <= 15; ++k) {
     const bool empty = k == 5 || k == 10;
-    EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->text().isEmpty(), empty) << k;
-    EXPECT_EQ(Form->Moon().MoonWindowTable[k][0] == 0, empty) << k;
+    EXPECT_EQ(MoonSlotPhaseLabel(*Form, k - 1)->text().isEmpty(), empty) << k;
+    EXPECT_EQ(Form->Moon().SlotDate(k)[0] == 0, empty) << k;
     if (!empty) {
-      EXPECT_EQ(Form->Moon().MoonSlotPhaseLabels[k - 1]->text(), QStringLiteral("Full Moon: "));
+      EXPECT_EQ(MoonSlotPhaseLabel(*Form, k - 1)->text(), QStringLiteral("Full Moon: "));
     }
   }
-  EXPECT_EQ(Form->Moon().MoonSlotDateLabels[8]->text(), QStringLiteral("01 Aug"));
-  EXPECT_EQ(Form->Moon().MoonSlotDateLabels[10]->text(), QStringLiteral("31 Aug"));
-  EXPECT_EQ(Form->Moon().MoonSlotDateLabels[10]->x(), 284);
-  EXPECT_EQ((Form->Moon().MoonWindowTable[15]), (std::array<int, 3>{27, 12, 2023}));
+  EXPECT_EQ(MoonSlotDateLabel(*Form, 8)->text(), QStringLiteral("01 Aug"));
+  EXPECT_EQ(MoonSlotDateLabel(*Form, 10)->text(), QStringLiteral("31 Aug"));
+  EXPECT_EQ(MoonSlotDateLabel(*Form, 10)->x(), 284);
+  EXPECT_EQ((Form->Moon().SlotDate(15)), (std::array<int, 3>{27, 12, 2023}));
 
   ShowMonth(6, 2024);
   Form->Moon().MoonPhaseDisplayC();
-  EXPECT_TRUE(Form->Moon().MoonSlotPhaseLabels[14]->text().isEmpty());
-  EXPECT_EQ(Form->Moon().MoonWindowTable[15][0], 0);
-  EXPECT_EQ((Form->Moon().MoonWindowTable[14]), (std::array<int, 3>{15, 12, 2024}));
+  EXPECT_TRUE(MoonSlotPhaseLabel(*Form, 14)->text().isEmpty());
+  EXPECT_EQ(Form->Moon().SlotDate(15)[0], 0);
+  EXPECT_EQ((Form->Moon().SlotDate(14)), (std::array<int, 3>{15, 12, 2024}));
 }
 
 TEST_F(AstroWindowTest, NextPhaseAndTheMoonsAge) {
@@ -558,17 +559,18 @@ TEST_F(AstroWindowTest, TheHomeLineTogglesRealTimeAstronomy) {
   EXPECT_FALSE(Form->Options().CheckBox20->isChecked());
   EXPECT_EQ(Form->windowTitle(), title);
   // Switching it off writes the present moment into the date line at once.
-  EXPECT_EQ(Form->Astronomy().AstroLabel4->text(),
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel4")->text(),
             QStringLiteral("Saturday, 2 March 2024 at 10:00 am"));
 }
 
 TEST_F(AstroWindowTest, LinksOpenTheirAddressesAndSayWhenNoBrowserAnswers) {
   Form->WebLinks[QStringLiteral("Eclipses")] = QStringLiteral("https://eclipses.example/");
   Form->WebLinks[QStringLiteral("Nasa")] = QStringLiteral("https://nasa.example/");
-  Press(Form->Astronomy().SolarEclipseLabel, Qt::LeftButton);
-  Press(Form->Astronomy().LunarEclipseLabel, Qt::LeftButton);
-  Form->Astronomy().BitBtn42->click();
-  Form->Astronomy().BitBtn43->click(); // "Sky" was never read: an empty address, which says so
+  Press(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "SolarEclipseLabel"), Qt::LeftButton);
+  Press(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "LunarEclipseLabel"), Qt::LeftButton);
+  PageControl<QPushButton>(*Form, TForm1::AstronomyPage, "BitBtn42")->click();
+  PageControl<QPushButton>(*Form, TForm1::AstronomyPage, "BitBtn43")
+      ->click(); // "Sky" was never read: an empty address, which says so
   Press(Form->Image1, Qt::RightButton);
   ASSERT_EQ(Opener.Opened.size(), 4);
   EXPECT_EQ(Opener.Opened[0], QStringLiteral("https://eclipses.example/"));
@@ -582,15 +584,16 @@ TEST_F(AstroWindowTest, LinksOpenTheirAddressesAndSayWhenNoBrowserAnswers) {
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 
   Opener.Reachable = false;
-  Form->Astronomy().BitBtn42->click();
+  PageControl<QPushButton>(*Form, TForm1::AstronomyPage, "BitBtn42")->click();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text,
             QStringLiteral("Unable to access default Internet browser.\rPlease try again later."));
 }
 
 TEST_F(AstroWindowTest, TheRightAscensionAndDeclinationMessage) {
-  Form->Astronomy().AstroLabel4->setText(QStringLiteral("Saturday, 2 March 2024 at 10:00 am"));
-  Press(Form->Astronomy().AstroLabel23, Qt::LeftButton);
+  PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel4")
+      ->setText(QStringLiteral("Saturday, 2 March 2024 at 10:00 am"));
+  Press(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel23"), Qt::LeftButton);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   const TMessage &message = Dialogs.Shown[0];
   EXPECT_EQ(message.Kind, TMsgKind::Information);
@@ -606,7 +609,7 @@ TEST_F(AstroWindowTest, TheRightAscensionAndDeclinationMessage) {
   EXPECT_NEAR(match.captured(2).toDouble(), 54.8, 0.5);
   EXPECT_EQ(match.captured(3).toInt(), -6);
   EXPECT_NEAR(match.captured(4).toDouble(), 56.4, 1.0);
-  Press(Form->Astronomy().AstroLabel9, Qt::LeftButton);
+  Press(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel9"), Qt::LeftButton);
   EXPECT_EQ(Dialogs.Shown.size(), 2);
 }
 

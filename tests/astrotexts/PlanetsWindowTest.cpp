@@ -3,6 +3,7 @@
 #include "astronomy/PlanetsPage.h"
 #include "platform/HomeClock.h"
 #include "platform/UrlOpener.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 
@@ -25,42 +26,53 @@ protected:
     SetUrlOpener(nullptr);
     WindowFixture::TearDown();
   }
+  // The page's controls, by their names on the page.
+  QLabel *Label12() const { return PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label12"); }
+  QDateEdit *DateTimePicker6() const {
+    return PageControl<QDateEdit>(*Form, TForm1::PlanetsPage, "DateTimePicker6");
+  }
+  QTimeEdit *DateTimePicker7() const {
+    return PageControl<QTimeEdit>(*Form, TForm1::PlanetsPage, "DateTimePicker7");
+  }
+  QPushButton *Button2() const {
+    return PageControl<QPushButton>(*Form, TForm1::PlanetsPage, "Button2");
+  }
   TRecordingUrls Links;
 };
 
 TEST_F(PlanetsPageTest, LiveAndManualModes) {
   ASSERT_EQ(Create(), -1);
   // Live: the start-up's tick drew the page for the present, 2 March 2024 10:00 in London.
-  EXPECT_TRUE(Form->Planets().DateTimePicker6->isHidden());
-  EXPECT_TRUE(Form->Planets().Label12->text().startsWith("Saturday, 2 March 2024 at "))
-      << Form->Planets().Label12->text().toStdString();
-  const QString venusLive = Form->Planets().PlanetLabels[1][4]->text();
+  EXPECT_TRUE(DateTimePicker6()->isHidden());
+  EXPECT_TRUE(Label12()->text().startsWith("Saturday, 2 March 2024 at "))
+      << Label12()->text().toStdString();
+  const QString venusLive = Form->Planets().PlanetLine(1, 4);
   EXPECT_TRUE(venusLive.startsWith("Az: ")) << venusLive.toStdString();
-  EXPECT_TRUE(Form->Planets().PlanetLabels[3][1]->text().contains("Rise: ") &&
-              Form->Planets().PlanetLabels[3][1]->text().contains(", Set: "))
-      << Form->Planets().PlanetLabels[3][1]->text().toStdString();
-  EXPECT_TRUE(Form->Planets().PlanetLabels[0][2]->text().startsWith("AzRise: "));
-  EXPECT_TRUE(Form->Planets().PlanetLabels[4][3]->text().startsWith("Transit: "));
+  EXPECT_TRUE(Form->Planets().PlanetLine(3, 1).contains("Rise: ") &&
+              Form->Planets().PlanetLine(3, 1).contains(", Set: "))
+      << Form->Planets().PlanetLine(3, 1).toStdString();
+  EXPECT_TRUE(Form->Planets().PlanetLine(0, 2).startsWith("AzRise: "));
+  EXPECT_TRUE(Form->Planets().PlanetLine(4, 3).startsWith("Transit: "));
   // A minute later the tick moves the positions on.
   Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(10, 1, 0)));
   Form->Timer1Timer();
-  EXPECT_NE(Form->Planets().PlanetLabels[1][4]->text(), venusLive);
+  EXPECT_NE(Form->Planets().PlanetLine(1, 4), venusLive);
 
   // Manual: the user picks midnight on 1 January 2030.
   Form->Planets().Label11Click();
-  EXPECT_FALSE(Form->Planets().DateTimePicker6->isHidden());
-  EXPECT_FALSE(Form->Planets().Button2->isHidden());
-  Form->Planets().DateTimePicker7->setTime(QTime(0, 0));
-  Form->Planets().DateTimePicker6->setDate(QDate(2030, 1, 1));
-  EXPECT_TRUE(Form->Planets().Label12->text().startsWith("Tuesday, 1 January 2030 at "))
-      << Form->Planets().Label12->text().toStdString();
-  const QString manual = Form->Planets().PlanetLabels[1][4]->text();
+  EXPECT_FALSE(DateTimePicker6()->isHidden());
+  EXPECT_FALSE(Button2()->isHidden());
+  DateTimePicker7()->setTime(QTime(0, 0));
+  DateTimePicker6()->setDate(QDate(2030, 1, 1));
+  EXPECT_TRUE(Label12()->text().startsWith("Tuesday, 1 January 2030 at "))
+      << Label12()->text().toStdString();
+  const QString manual = Form->Planets().PlanetLine(1, 4);
   EXPECT_NE(manual, venusLive);
-  EXPECT_EQ(Form->Planets().DateTimePicker7->time(), QTime(0, 0)) << "the page gives its time back";
+  EXPECT_EQ(DateTimePicker7()->time(), QTime(0, 0)) << "the page gives its time back";
   // The tick leaves a manual instant alone.
   Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(10, 2, 0)));
   Form->Timer1Timer();
-  EXPECT_EQ(Form->Planets().PlanetLabels[1][4]->text(), manual);
+  EXPECT_EQ(Form->Planets().PlanetLine(1, 4), manual);
   Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
   const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
   if (!shots.isEmpty()) {
@@ -70,8 +82,8 @@ TEST_F(PlanetsPageTest, LiveAndManualModes) {
   }
   // Back to live.
   Form->Planets().Label11Click();
-  EXPECT_TRUE(Form->Planets().DateTimePicker6->isHidden());
-  EXPECT_TRUE(Form->Planets().Label12->text().startsWith("Saturday, 2 March 2024 at "));
+  EXPECT_TRUE(DateTimePicker6()->isHidden());
+  EXPECT_TRUE(Label12()->text().startsWith("Saturday, 2 March 2024 at "));
 }
 
 // The rise, set, azimuth and transit lines are kept from one minute to the next;
@@ -104,19 +116,19 @@ TEST_F(PlanetsPageTest, KeptDayLinesFollowTheDateTheHomeAndTheClock) {
     Clock.Set(step.at);
     Form->Timer1Timer();
     QStringList kept;
-    for (const auto &labels : Form->Planets().PlanetLabels)
-      for (const QLabel *label : labels)
-        kept << label->text();
-    Form->Planets().PlanetDayLines.Valid = false;
+    for (int planet = 0; planet < 8; ++planet)
+      for (int line = 0; line < 5; ++line)
+        kept << Form->Planets().PlanetLine(planet, line);
+    Form->Planets().ForgetDayLines();
     Form->Planets().DisplayPlanetsClick();
     QStringList afresh;
-    for (const auto &labels : Form->Planets().PlanetLabels)
-      for (const QLabel *label : labels)
-        afresh << label->text();
+    for (int planet = 0; planet < 8; ++planet)
+      for (int line = 0; line < 5; ++line)
+        afresh << Form->Planets().PlanetLine(planet, line);
     EXPECT_EQ(kept.join('\n').toStdString(), afresh.join('\n').toStdString());
     // The picker reads the home's clock, which runs in the home's zone once the
     // home lies in another zone than the PC.
-    EXPECT_EQ(Form->Planets().DateTimePicker7->time(), HomeTimeOf(step.at).time());
+    EXPECT_EQ(DateTimePicker7()->time(), HomeTimeOf(step.at).time());
   }
 }
 

@@ -4,11 +4,10 @@
 #include "app/AstroLibrary.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
+#include "support/PageControls.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/LocationPage.h"
@@ -369,8 +368,9 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   EXPECT_EQ(Std(Form->Location().Location8->text()), "dms 8");
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
   EXPECT_EQ(Std(Form->Calendar().Label492->text()), caption);
-  EXPECT_EQ(Std(Form->Astronomy().AstroLabel319->text()), caption);
-  EXPECT_EQ(Std(Form->Planets().Label11->text()), caption);
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319")->text()),
+            caption);
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");
   EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51°30'");

@@ -4,9 +4,9 @@
 // run every page shows what a start that ran it at once shows.
 #include "app/FirstFrameWork.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
+#include "support/PageControls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -84,7 +84,7 @@ TEST_F(FirstFrameWork, EveryPageShowsWhatItShowsWithTheWorkDoneAtOnce) {
   ASSERT_EQ(CreateOnly(), -1);
   // Something was left for the first frame, and it is not on the page in front.
   EXPECT_FALSE(Form->FirstFrameWork.empty());
-  EXPECT_EQ(Form->Astronomy().AstroLabel528->text(), "");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel528")->text(), "");
   RunEventLoopUntilDone();
   const TPages afterFrame = DescribeEveryPage();
   ASSERT_EQ(atOnce.size(), afterFrame.size());
@@ -92,7 +92,7 @@ TEST_F(FirstFrameWork, EveryPageShowsWhatItShowsWithTheWorkDoneAtOnce) {
     EXPECT_TRUE(atOnce[page] == afterFrame[page])
         << "page " << page
         << FirstDifference(atOnce[page], afterFrame[page], "done at once", "after the frame");
-  EXPECT_NE(Form->Astronomy().AstroLabel528->text(), "");
+  EXPECT_NE(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel528")->text(), "");
 }
 
 // Whatever comes first after the creation runs what waits, before its own work:
@@ -122,7 +122,7 @@ TEST_F(FirstFrameWork, TheNextTickOrAPageChangeRunsWhatWaitsFirst) {
     ASSERT_FALSE(Form->FirstFrameWork.empty());
     step.Step(*Form);
     EXPECT_TRUE(Form->FirstFrameWork.empty());
-    EXPECT_NE(Form->Astronomy().AstroLabel528->text(), "");
+    EXPECT_NE(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel528")->text(), "");
     EXPECT_NE(Form->NextPerigeeTime, Form->NextApogeeTime);
     Form.reset();
   }

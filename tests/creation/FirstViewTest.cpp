@@ -2,6 +2,7 @@
 // messages of the first starts, the stored choices it restores and the upgrade.
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
+#include "app/HelpPage.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
@@ -11,7 +12,6 @@
 #include "app/CreationSteps.h"
 #include "app/Logs.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/PlanetsPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "globe/control/Sundial.h"
@@ -74,9 +74,11 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
       << Form->Calendar().Label492->text().toStdString();
   EXPECT_EQ(Form->HomeLocation.HomeLocationText.toStdString(),
             (place + ", DST: Inactive").toStdString());
-  for (QLabel *caption : {Form->Astronomy().AstroLabel319, Form->Planets().Label11})
+  for (QLabel *caption : {PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319"),
+                          PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")})
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
-  EXPECT_EQ(Form->Planets().Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label12")->text().toStdString(),
+            "Wednesday, 25 December 2024 at 09:30");
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 25));
   // The Location page shows the home's record: coordinates, zone and the British rule.
   EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "United Kingdom");
@@ -116,7 +118,9 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
       TSettingsFile(Folder.Path() + "QZ600.INI").ReadInteger("Settings", "Times QZ Used: ", -1),
       10);
   EnsurePageBuilt(*Form, TForm1::AboutPage);
-  EXPECT_EQ(Form->About().AboutStartCountLabel->text().toStdString(), "10");
+  EXPECT_EQ(
+      PageControl<QLabel>(*Form, TForm1::AboutPage, "AboutStartCountLabel")->text().toStdString(),
+      "10");
   // "Show at Startup" is on as shipped.
   EXPECT_TRUE(Form->isVisible());
 }
@@ -414,8 +418,8 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     EXPECT_EQ(Form->Sundial().sbtime->value(), 13 * 60 + 45);
     EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
     EXPECT_EQ(TrackBar1(*Form)->value(), -40);
-    EXPECT_EQ(Form->Moon().TrackBar3->value(), 25);
-    EXPECT_EQ(Form->Astronomy().TrackBar4->value(), 60);
+    EXPECT_EQ(PageControl<QSlider>(*Form, TForm1::MoonPage, "TrackBar3")->value(), 25);
+    EXPECT_EQ(PageControl<QSlider>(*Form, TForm1::AstronomyPage, "TrackBar4")->value(), 60);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
+#include "app/HelpPage.h"
 #include "app/OptionsPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 
 #include "app/AstroLibrary.h"
@@ -15,6 +15,7 @@
 #include "globe/objects/Layers.h"
 #include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
+#include "printing/ReportsPage.h"
 #include "support/PageControls.h"
 #include "support/TestFiles.h"
 #include "worldtime/LocationPage.h"
@@ -150,7 +151,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_NE(Form->Sundial().Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
   EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
   EnsurePageBuilt(*Form, TForm1::AboutPage);
-  EXPECT_FALSE(Form->About().AboutImg->pixmap().isNull());
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::AboutPage, "AboutImg")->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);
   EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox4")->count(), 22);
   EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox4")->currentIndex(), 4);
@@ -455,7 +456,7 @@ TEST_F(CreationTest, EmptyPanePicturesTakeTheirFallbacks) {
   EXPECT_EQ(Form->EventsPictureFile.toStdString(),
             (Folder.Path() + "Backgrounds\\Seashore.JPG").toStdString());
   EXPECT_FALSE(Form->EventsBaseBitmap.isNull());
-  EXPECT_FALSE(Form->Moon().MoonPhaseImage->pixmap().isNull());
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonPhaseImage")->pixmap().isNull());
 }
 
 TEST_F(CreationTest, EveryPageHasItsControls) {
@@ -480,7 +481,8 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   EXPECT_EQ(Create(), -1);
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Active"))
       << Form->HomeLocation.HomeLocationText.toStdString();
-  EXPECT_EQ(Form->Moon().MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text(),
+            Form->HomeLocation.HomeLocationText);
   EXPECT_FALSE(Form->Calendar().DSTClockImage->isHidden());
   EXPECT_FALSE(Form->DSTClockImage2->isHidden());
 
@@ -491,11 +493,12 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   EXPECT_TRUE(Form->DSTClockImage2->isHidden());
 
   // The degrees-minutes switch writes the Moon page's caption too.
-  Form->Moon().MoonLabel353->clear();
+  PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->clear();
   Form->Options().DMS_CheckBox->setChecked(!Form->Options().DMS_CheckBox->isChecked());
   Form->DMS_CheckBoxClick();
-  EXPECT_EQ(Form->Moon().MoonLabel353->text(), Form->HomeLocation.HomeLocationText);
-  EXPECT_FALSE(Form->Moon().MoonLabel353->text().isEmpty());
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text(),
+            Form->HomeLocation.HomeLocationText);
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text().isEmpty());
 }
 
 TEST_F(CreationTest, SchemeNamesOfQz600DecideOverThoseOfSchemesIni) {

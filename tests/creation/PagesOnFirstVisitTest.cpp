@@ -4,6 +4,7 @@
 // was never visited; a seeded random session compares the two ways step by step.
 #include "app/PagesOnFirstVisit.h"
 #include "app/AboutPage.h"
+#include "app/HelpPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
 #include "organiser/ContactsPage.h"
@@ -121,7 +122,7 @@ TEST_F(PagesOnFirstVisit, OtherPagesAreMadeOnlyWhenFirstShownOrNeeded) {
   EXPECT_EQ(Form->ConversionTabSheet->findChild<QGroupBox *>(QStringLiteral("TemperatureGroupBox")),
             nullptr);
   EXPECT_EQ(Form->HelpTabSheet->findChild<QLabel *>(QStringLiteral("Help526")), nullptr);
-  EXPECT_EQ(Form->About().AboutImg, nullptr);
+  EXPECT_EQ(Form->AboutTabSheet->findChild<QLabel *>(QStringLiteral("AboutImg")), nullptr);
   EXPECT_EQ(Form->ContactsTabSheet->findChild<QListWidget *>("ContactsListBox"), nullptr);
   EXPECT_TRUE(Form->ConversionTabSheet->findChildren<QWidget *>().isEmpty());
 

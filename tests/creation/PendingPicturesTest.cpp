@@ -4,9 +4,6 @@
 #include "app/AboutPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
-#include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "creation/CreationFixture.h"
@@ -32,16 +29,20 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
-       {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
-        form.About().AboutImg, PageControl<QLabel>(form, TForm1::ReportsPage, "PreviewImg"),
-        form.Moon().MoonPhaseImage, EventsImage(form), form.Astronomy().SunAndMoonImage,
+       {form.OnThisDay().OnThisDayImg,
+        PageControl<QLabel>(form, TForm1::AstronomyPage, "CloudsImg"),
+        PageControl<QLabel>(form, TForm1::PlanetsPage, "PlanetsImg"),
+        PageControl<QLabel>(form, TForm1::AboutPage, "AboutImg"),
+        PageControl<QLabel>(form, TForm1::ReportsPage, "PreviewImg"),
+        PageControl<QLabel>(form, TForm1::MoonPage, "MoonPhaseImage"), EventsImage(form),
+        PageControl<QLabel>(form, TForm1::AstronomyPage, "SunAndMoonImage"),
         form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   EXPECT_FALSE(form.Catalog().ShownPicture().isNull());
   EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());
   for (const QImage &quarter : form.QuarterPictures)
     EXPECT_FALSE(quarter.isNull());
-  EXPECT_FALSE(form.About().AboutBitmap.isNull());
+  EXPECT_FALSE(form.About().Picture().isNull());
   EXPECT_FALSE(form.EventsBaseBitmap.isNull());
   EXPECT_TRUE(form.PendingPictures.empty());
 }
@@ -57,7 +58,7 @@ TEST_F(CreationTest, OtherPagesPicturesAreDecodedByTheEventLoopAfterTheCreation)
     EXPECT_FALSE(mark.isNull());
   // The other pages' wait for the event loop.
   EXPECT_FALSE(Form->PendingPictures.empty());
-  EXPECT_TRUE(Form->About().AboutBitmap.isNull());
+  EXPECT_TRUE(Form->About().Picture().isNull());
   EXPECT_TRUE(Form->OnThisDay().OnThisDayImg->pixmap().isNull());
   EXPECT_TRUE(Form->EventsBaseBitmap.isNull());
   QElapsedTimer waited;

@@ -2,7 +2,6 @@
 // numbers and markers for the months that matter, the month picture, and the
 // shown-date state the other pages read.
 #include "DayViewFixture.h"
-#include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
 
@@ -272,11 +271,14 @@ TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
 TEST_F(DayViewWindow, OneDateMarksTheAboutTitleForGood) {
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   Show(QDate(1971, 1, 22));
-  EXPECT_NE(Form->About().About273->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_NE(PageControl<QLabel>(*Form, TForm1::AboutPage, "About273")->cursor().shape(),
+            Qt::PointingHandCursor);
   Show(QDate(1971, 1, 23));
-  EXPECT_EQ(Form->About().About273->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AboutPage, "About273")->cursor().shape(),
+            Qt::PointingHandCursor);
   Show(QDate(2024, 1, 23));
-  EXPECT_EQ(Form->About().About273->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AboutPage, "About273")->cursor().shape(),
+            Qt::PointingHandCursor);
 }
 
 TEST_F(DayViewWindow, SampleMonthIsRedrawnOnlyWhenTheGridAsksForIt) {

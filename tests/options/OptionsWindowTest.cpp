@@ -5,8 +5,6 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "app/TForm5.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
@@ -15,6 +13,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
+#include "support/PageControls.h"
 #include "support/RecordingSound.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionSeed.h"
@@ -340,10 +339,12 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_FALSE(Form->Sundial().ToolButton44->isChecked());
 
   Form->Options().CheckBox11->setChecked(true);
-  for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label : {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
+                        PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
     EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
   Form->Options().CheckBox11->setChecked(false);
-  for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label : {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
+                        PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
     EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
 
   Form->Options().OnTopCheckBox->setChecked(true);
@@ -429,7 +430,9 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
           << (page.*c.Box)->text().toStdString() << " at " << where;
     ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), Form->AlwaysOnTop) << where;
     ASSERT_EQ(Form->Sundial().ToolButton44->isChecked(), Form->EnlargedSundial) << where;
-    for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+    for (QLabel *label :
+         {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
+          PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
       ASSERT_EQ(label->isHidden(), !Form->ShowBrightnessControls) << where;
     ASSERT_EQ(page.CheckBox1->isChecked(), Form->HideDesktopIcons) << where;
     ASSERT_EQ(WindowMenuItem(*Form, "HideDesktopIcons2")->text(),

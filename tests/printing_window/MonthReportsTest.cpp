@@ -4,7 +4,6 @@
 #include "ReportWindowFixture.h"
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
-#include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
 #include "support/OrganiserPageControls.h"
@@ -291,7 +290,8 @@ TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
         QStringLiteral("\" \\d{3}\u00B0  R: \\d\\d:\\d\\d T: .* S: .*\u00B0\"")));
     EXPECT_EQ(rows.size(), 31);
     // The Planets page's pickers are left at the last day.
-    EXPECT_EQ(Form->Planets().DateTimePicker6->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(PageControl<QDateEdit>(*Form, TForm1::PlanetsPage, "DateTimePicker6")->date(),
+              QDate(2025, 3, 31));
   }
   // "Saturn" is the list's sixth entry and the astronomy object's planet 4.
   PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox12")

@@ -2,17 +2,15 @@
 // window, through the built astronomy library, on a fixed clock at the shipped
 // home (London). Reference times are published almanac values and the
 // reference tables of tests/data/, to the minute or two.
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "timer/TimerFixture.h"
 
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/PlanetsPage.h"
 #include "astronomy/RealTimeTexts.h"
 #include "calendar/MiniViewPage.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -53,6 +51,10 @@ bool Matches(const QString &text, const char *pattern) {
 
 class RealTimeTest : public TimerTest {
 protected:
+  // A line of the Astronomy page, by its name on the page.
+  QLabel *AstroLine(const char *name) const {
+    return PageControl<QLabel>(*Form, TForm1::AstronomyPage, name);
+  }
   // The window at that moment with the shipped home (London) read and today on
   // show, as the start-up leaves it; distances in miles.
   void CreateHomeAt(const QDateTime &when) {
@@ -94,7 +96,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   ASSERT_NEAR(Form->HomeLocation.HomeLatitude, 51.5, 0.1) << "the shipped home is London";
   ForcedTickAt(On(kSaturday, 10, 0));
 
-  const QString sun = Form->Astronomy().AstroLabel6->text();
+  const QString sun = AstroLine("AstroLabel6")->text();
   EXPECT_TRUE(Matches(sun, "^Sunrise: \\d\\d:\\d\\d, Transit: 12:1\\d .*, Sunset: \\d\\d:\\d\\d$"))
       << sun.toStdString();
   EXPECT_NEAR(MinutesAfter(sun, "Sunrise: "), 6 * 60 + 42, 2) << sun.toStdString();
@@ -109,37 +111,39 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   EXPECT_NEAR(Form->TwilightEndFraction * 24 * 60, 18 * 60 + 16, 2);
 
   // The Sun at transit and the equation of time.
-  const QString transit = Form->Astronomy().AstroLabel8->text();
+  const QString transit = AstroLine("AstroLabel8")->text();
   EXPECT_TRUE(Matches(transit, "^Sun's Altitude at Transit: 31\\.\\d° \\(180\\.0°\\), Time Eq: "
                                "-1[12] mins \\d+ secs?$"))
       << transit.toStdString();
-  EXPECT_TRUE(Matches(Form->Astronomy().AstroLabel10->text(),
+  EXPECT_TRUE(Matches(AstroLine("AstroLabel10")->text(),
                       "^Azimuth at rise: 10\\d\\.\\d° E, Azimuth at set: 2[56]\\d\\.\\d° W$"))
-      << Form->Astronomy().AstroLabel10->text().toStdString();
-  const QString twilight = Form->Astronomy().AstroLabel11->text();
+      << AstroLine("AstroLabel10")->text().toStdString();
+  const QString twilight = AstroLine("AstroLabel11")->text();
   EXPECT_TRUE(Matches(twilight, "^Twilight Start: 06:[01]\\d, Civil Twilight: \\(0h 3\\dm\\), "
                                 "Twilight End: 18:1\\d$"))
       << twilight.toStdString();
 
   // The Sun climbs in the south-east in the morning; the Moon's lines.
-  EXPECT_TRUE(Matches(Form->Astronomy().AstroLabel23->text(),
+  EXPECT_TRUE(Matches(AstroLine("AstroLabel23")->text(),
                       "^Sun's Azimuth: 1[34]\\d\\.\\d° SE, Sun's Altitude: 2\\d\\.\\d° \\(Up\\)$"))
-      << Form->Astronomy().AstroLabel23->text().toStdString();
+      << AstroLine("AstroLabel23")->text().toStdString();
   EXPECT_TRUE(Matches(Form->SAzText->text(), "^1[34]\\d\\.\\d° SE$"));
   EXPECT_TRUE(Matches(Form->SaltText->text(), "^2\\d\\.\\d° Up$"));
-  EXPECT_TRUE(Matches(Form->Astronomy().AstroLabel9->text(),
+  EXPECT_TRUE(Matches(AstroLine("AstroLabel9")->text(),
                       "^Moon's Azimuth: +\\d+\\.\\d° [NESW]+, Moon's Altitude: -?\\d+\\.\\d° "
                       "\\((Up|Down)\\)$"))
-      << Form->Astronomy().AstroLabel9->text().toStdString();
-  EXPECT_TRUE(Form->Astronomy().AstroLabel9->text().contains(Form->MAzText->text()));
+      << AstroLine("AstroLabel9")->text().toStdString();
+  EXPECT_TRUE(AstroLine("AstroLabel9")->text().contains(Form->MAzText->text()));
   // Four days before the last quarter: about two thirds lit.
   EXPECT_NEAR(NumberIn(Form->Label517->text()), 68, 6) << Form->Label517->text().toStdString();
   EXPECT_TRUE(Form->Label517->text().endsWith("%"));
-  EXPECT_TRUE(Form->Astronomy().AstroLabel16->text().startsWith(
-      "Moon's Illuminated Fraction: " + Form->Label517->text() + ", Moon's Angle Of Tilt: "));
-  EXPECT_FALSE(Form->Astronomy().AstroLabel12->text().isEmpty());
-  EXPECT_TRUE(Form->Astronomy().AstroLabel13->text().startsWith("Azimuth at "));
-  EXPECT_TRUE(Matches(Form->Astronomy().AstroLabel18->text(),
+  EXPECT_TRUE(AstroLine("AstroLabel16")
+                  ->text()
+                  .startsWith("Moon's Illuminated Fraction: " + Form->Label517->text() +
+                              ", Moon's Angle Of Tilt: "));
+  EXPECT_FALSE(AstroLine("AstroLabel12")->text().isEmpty());
+  EXPECT_TRUE(AstroLine("AstroLabel13")->text().startsWith("Azimuth at "));
+  EXPECT_TRUE(Matches(AstroLine("AstroLabel18")->text(),
                       "^(Moon's Altitude at Transit: +\\d+\\.\\d° \\(180\\.0°\\)|Altitude at "
                       "Transit: N/A)$"));
   // Shown date is today: the Mini-View's line of both bodies.
@@ -148,10 +152,10 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
       << Form->MiniView().Label446->text().toStdString();
 
   // Distances in miles.
-  EXPECT_TRUE(Matches(Form->Astronomy().AstroLabel7->text(),
+  EXPECT_TRUE(Matches(AstroLine("AstroLabel7")->text(),
                       "^Sun's Distance to Earth: 92,\\d\\d\\d,\\d\\d\\d\\.\\d\\d miles$"))
-      << Form->Astronomy().AstroLabel7->text().toStdString();
-  EXPECT_TRUE(Form->Astronomy().AstroLabel565->text().startsWith("Moon's Distance to Earth: "));
+      << AstroLine("AstroLabel7")->text().toStdString();
+  EXPECT_TRUE(AstroLine("AstroLabel565")->text().startsWith("Moon's Distance to Earth: "));
 
   // Apsides (tests/data/astronomy: perigee 10 March 07:13, apogee 23 March 15:57,
   // aphelion 5 July 05:07, perihelion 4 January 2025 13:29, all UT), on the home's
@@ -163,11 +167,10 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
     const char *head;
     int minutes, tolerance;
   } apsides[] = {
-      {Form->Astronomy().AstroLabel528, "Next Perigee: Sun, 10 March 2024 at ", 7 * 60 + 13, 30},
-      {Form->Astronomy().AstroLabel641, "Next Apogee: Sat, 23 March 2024 at ", 15 * 60 + 57, 30},
-      {Form->Astronomy().AstroLabel643, "Next Aphelion: Fri, 5 July 2024 at ", 6 * 60 + 7, 10},
-      {Form->Astronomy().AstroLabel642, "Next Perihelion: Sat, 4 January 2025 at ", 13 * 60 + 29,
-       10},
+      {AstroLine("AstroLabel528"), "Next Perigee: Sun, 10 March 2024 at ", 7 * 60 + 13, 30},
+      {AstroLine("AstroLabel641"), "Next Apogee: Sat, 23 March 2024 at ", 15 * 60 + 57, 30},
+      {AstroLine("AstroLabel643"), "Next Aphelion: Fri, 5 July 2024 at ", 6 * 60 + 7, 10},
+      {AstroLine("AstroLabel642"), "Next Perihelion: Sat, 4 January 2025 at ", 13 * 60 + 29, 10},
   };
   for (const Apsis &a : apsides) {
     const QString text = a.label->text();
@@ -178,12 +181,12 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
 
   // The total solar eclipse of 8 April 2024 (18:17 UT, in summer time at home)
   // and the penumbral lunar eclipse of 25 March 2024 (07:13 UT).
-  const QString solar = Form->Astronomy().SolarEclipseLabel->text();
+  const QString solar = AstroLine("SolarEclipseLabel")->text();
   EXPECT_TRUE(solar.startsWith("Total Solar Eclipse: Monday, 8 April 2024 at "))
       << solar.toStdString();
   EXPECT_NEAR(MinutesAfter(solar, " at "), 19 * 60 + 17, 5) << solar.toStdString();
   EXPECT_TRUE(solar.endsWith(" (37 days)")) << solar.toStdString();
-  const QString lunar = Form->Astronomy().LunarEclipseLabel->text();
+  const QString lunar = AstroLine("LunarEclipseLabel")->text();
   EXPECT_TRUE(lunar.startsWith("Penumbral Lunar Eclipse: Monday, 25 March 2024 at "))
       << lunar.toStdString();
   EXPECT_NEAR(MinutesAfter(lunar, " at "), 7 * 60 + 13, 10) << lunar.toStdString();
@@ -191,22 +194,26 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
 
   // Today's count on its four pages, the Moon's age and phases, the clocks.
   const QString count = "Week: 9, Days Gone: 62, Days Left: 304; Star Sign: Pisces";
-  for (QLabel *label : {Form->Astronomy().AstroLabel20, Form->Calendar().Label490,
-                        EventLabel194(*Form), Form->Moon().MoonLabel197})
+  for (QLabel *label : {AstroLine("AstroLabel20"), Form->Calendar().Label490, EventLabel194(*Form),
+                        PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel197")})
     EXPECT_EQ(label->text(), count) << label->objectName().toStdString();
   // New moon of 9 February 2024 at 22:59 UT.
-  EXPECT_TRUE(Matches(Form->Astronomy().AstroLabel644->text(),
-                      "^Age of Moon: 21 days 11 hours [01] mins? $"))
-      << Form->Astronomy().AstroLabel644->text().toStdString();
-  EXPECT_TRUE(Form->Astronomy().AstroLabel17->text().startsWith("Current Phase: "));
-  EXPECT_TRUE(Form->Astronomy().VtAstroLabel22->text().startsWith("Next Phase - Last Quarter"))
-      << Form->Astronomy().VtAstroLabel22->text().toStdString();
-  EXPECT_EQ(Form->Moon().VtMoonLabel198->text(), Form->Astronomy().VtAstroLabel22->text());
-  EXPECT_EQ(Form->Astronomy().AstroLabel4->text(), "Saturday, 2 March 2024 at 10:00");
-  EXPECT_EQ(Form->Astronomy().AstroLabel5->text(), "Julian Date: 2460371.916667");
-  EXPECT_EQ(Form->Planets().Label12->text(), "Saturday, 2 March 2024 at 10:00");
-  EXPECT_EQ(Form->Planets().Label11->text(), Form->Astronomy().AstroLabel319->text());
-  EXPECT_EQ(Form->Planets().DateTimePicker6->date(), kSaturday);
+  EXPECT_TRUE(
+      Matches(AstroLine("AstroLabel644")->text(), "^Age of Moon: 21 days 11 hours [01] mins? $"))
+      << AstroLine("AstroLabel644")->text().toStdString();
+  EXPECT_TRUE(AstroLine("AstroLabel17")->text().startsWith("Current Phase: "));
+  EXPECT_TRUE(AstroLine("VtAstroLabel22")->text().startsWith("Next Phase - Last Quarter"))
+      << AstroLine("VtAstroLabel22")->text().toStdString();
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "VtMoonLabel198")->text(),
+            AstroLine("VtAstroLabel22")->text());
+  EXPECT_EQ(AstroLine("AstroLabel4")->text(), "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(AstroLine("AstroLabel5")->text(), "Julian Date: 2460371.916667");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label12")->text(),
+            "Saturday, 2 March 2024 at 10:00");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")->text(),
+            AstroLine("AstroLabel319")->text());
+  EXPECT_EQ(PageControl<QDateEdit>(*Form, TForm1::PlanetsPage, "DateTimePicker6")->date(),
+            kSaturday);
 }
 
 // The apsides of a home nine hours east of Greenwich read on its own clock, as its
@@ -220,11 +227,10 @@ TEST_F(RealTimeTest, ApsidesAreShownOnTheHomesClock) {
     const char *head;
     int minutes, tolerance;
   } apsides[] = {
-      {Form->Astronomy().AstroLabel528, "Next Perigee: Sun, 10 March 2024 at ", 16 * 60 + 13, 30},
-      {Form->Astronomy().AstroLabel641, "Next Apogee: Sun, 24 March 2024 at ", 0 * 60 + 57, 30},
-      {Form->Astronomy().AstroLabel643, "Next Aphelion: Fri, 5 July 2024 at ", 14 * 60 + 7, 10},
-      {Form->Astronomy().AstroLabel642, "Next Perihelion: Sat, 4 January 2025 at ", 22 * 60 + 29,
-       10},
+      {AstroLine("AstroLabel528"), "Next Perigee: Sun, 10 March 2024 at ", 16 * 60 + 13, 30},
+      {AstroLine("AstroLabel641"), "Next Apogee: Sun, 24 March 2024 at ", 0 * 60 + 57, 30},
+      {AstroLine("AstroLabel643"), "Next Aphelion: Fri, 5 July 2024 at ", 14 * 60 + 7, 10},
+      {AstroLine("AstroLabel642"), "Next Perihelion: Sat, 4 January 2025 at ", 22 * 60 + 29, 10},
   };
   for (const Apsis &a : apsides) {
     const QString text = a.label->text();
@@ -239,15 +245,15 @@ TEST_F(RealTimeTest, ApsidesAreShownOnTheHomesClock) {
 TEST_F(RealTimeTest, StepsRunOnTheirCadences) {
   CreateHomeAt(On(kSaturday, 10, 0));
   ForcedTickAt(On(kSaturday, 10, 0, 30));
-  QLabel *minutely[] = {Form->Astronomy().AstroLabel23,      Form->Astronomy().AstroLabel9,
-                        Form->Astronomy().AstroLabel6,       Form->Astronomy().AstroLabel20,
-                        Form->Astronomy().SolarEclipseLabel, Form->Astronomy().AstroLabel644,
-                        Form->Astronomy().AstroLabel7};
-  QLabel *forcedOnly[] = {Form->Astronomy().AstroLabel8,  Form->Astronomy().AstroLabel10,
-                          Form->Astronomy().AstroLabel11, Form->Astronomy().AstroLabel12,
-                          Form->Astronomy().AstroLabel13, Form->Astronomy().AstroLabel18};
-  QLabel *apsides[] = {Form->Astronomy().AstroLabel642, Form->Astronomy().AstroLabel643,
-                       Form->Astronomy().AstroLabel528, Form->Astronomy().AstroLabel641};
+  QLabel *minutely[] = {AstroLine("AstroLabel23"),      AstroLine("AstroLabel9"),
+                        AstroLine("AstroLabel6"),       AstroLine("AstroLabel20"),
+                        AstroLine("SolarEclipseLabel"), AstroLine("AstroLabel644"),
+                        AstroLine("AstroLabel7")};
+  QLabel *forcedOnly[] = {AstroLine("AstroLabel8"),  AstroLine("AstroLabel10"),
+                          AstroLine("AstroLabel11"), AstroLine("AstroLabel12"),
+                          AstroLine("AstroLabel13"), AstroLine("AstroLabel18")};
+  QLabel *apsides[] = {AstroLine("AstroLabel642"), AstroLine("AstroLabel643"),
+                       AstroLine("AstroLabel528"), AstroLine("AstroLabel641")};
   const auto mark = [](QLabel *label) { label->setText(QStringLiteral("-")); };
   for (QLabel *l : minutely)
     mark(l);
@@ -271,7 +277,7 @@ TEST_F(RealTimeTest, StepsRunOnTheirCadences) {
   // A perigee that has passed has all four found again at the next minute.
   Form->NextPerigeeTime = QDateTimeToDateTime(On(kSaturday, 10, 1, 30));
   TickAt(10, 1, 59);
-  EXPECT_EQ(Form->Astronomy().AstroLabel528->text(), "-");
+  EXPECT_EQ(AstroLine("AstroLabel528")->text(), "-");
   TickAt(10, 2, 0);
   for (QLabel *l : apsides)
     EXPECT_TRUE(l->text().startsWith("Next ")) << l->objectName().toStdString();
@@ -340,17 +346,16 @@ TEST_F(RealTimeTest, PolarDayAndPolarNight) {
     Home(c.latitude, c.longitudeWest, 1);
     ForcedTickAt(On(c.date, 12, 0));
     const QString word = c.above ? "above" : "below";
-    EXPECT_EQ(Form->Astronomy().AstroLabel6->text(),
-              "The Sun is constantly " + word + " the horizon!");
+    EXPECT_EQ(AstroLine("AstroLabel6")->text(), "The Sun is constantly " + word + " the horizon!");
     EXPECT_EQ(Form->Calendar().Label493->text(), "The Sun is constantly " + word + " the horizon!");
     EXPECT_EQ(Form->MiniView().Label448->text(), "Sun constantly " + word + " the horizon!");
     EXPECT_EQ(Form->Calendar().Label487->text(), "Sun constantly " + word + " the horizon!");
     EXPECT_EQ(Form->SunriseFraction, c.sunrise);
     EXPECT_EQ(Form->SunsetFraction, c.sunset);
-    EXPECT_EQ(Form->Astronomy().AstroLabel10->text(), "Azimuth at rise: N/A, Azimuth at set: N/A");
+    EXPECT_EQ(AstroLine("AstroLabel10")->text(), "Azimuth at rise: N/A, Azimuth at set: N/A");
     // No transit: the line holds the equation of time alone.
-    EXPECT_TRUE(Form->Astronomy().AstroLabel8->text().startsWith(", Time Eq: "))
-        << Form->Astronomy().AstroLabel8->text().toStdString();
+    EXPECT_TRUE(AstroLine("AstroLabel8")->text().startsWith(", Time Eq: "))
+        << AstroLine("AstroLabel8")->text().toStdString();
     Form.reset();
   }
 
@@ -364,7 +369,7 @@ TEST_F(RealTimeTest, PolarDayAndPolarNight) {
   Form->Calendar().Label487->setText(QStringLiteral("the shown date's line"));
   TickAt(12, 1, 0);
   EXPECT_EQ(Form->Calendar().Label487->text(), "the shown date's line");
-  EXPECT_EQ(Form->Astronomy().AstroLabel6->text(), "The Sun is constantly above the horizon!");
+  EXPECT_EQ(AstroLine("AstroLabel6")->text(), "The Sun is constantly above the horizon!");
 }
 
 // A clock two hours ahead of the Sun at 58 degrees north at midsummer: civil
@@ -376,17 +381,16 @@ TEST_F(RealTimeTest, TwilightBeyondTheDayIsNotAvailable) {
   Home(58, 0, 2);
   ForcedTickAt(On(midsummer, 12, 0));
   EXPECT_TRUE(
-      Matches(Form->Astronomy().AstroLabel11->text(),
+      Matches(AstroLine("AstroLabel11")->text(),
               "^Twilight Start: 03:\\d\\d, Civil Twilight: \\(1h \\d+m\\), Twilight End: N/A$"))
-      << Form->Astronomy().AstroLabel11->text().toStdString();
+      << AstroLine("AstroLabel11")->text().toStdString();
   EXPECT_EQ(Form->TwilightEndFraction, 1.0);
   EXPECT_NEAR(Form->TwilightStartFraction * 24, 3.7, 0.2);
 
   Home(58, 0, -2);
   ForcedTickAt(On(midsummer, 12, 1));
-  EXPECT_TRUE(
-      Form->Astronomy().AstroLabel11->text().startsWith("Twilight Start: N/A, Civil Twilight: "))
-      << Form->Astronomy().AstroLabel11->text().toStdString();
+  EXPECT_TRUE(AstroLine("AstroLabel11")->text().startsWith("Twilight Start: N/A, Civil Twilight: "))
+      << AstroLine("AstroLabel11")->text().toStdString();
   EXPECT_EQ(Form->TwilightStartFraction, 0.0);
 }
 
@@ -424,7 +428,7 @@ TEST_F(RealTimeTest, EclipseTodayAndTomorrow) {
   for (const Case &c : cases) {
     CreateHomeAt(On(c.today, 9, 0));
     ForcedTickAt(On(c.today, 9, 0));
-    const QString text = Form->Astronomy().SolarEclipseLabel->text();
+    const QString text = AstroLine("SolarEclipseLabel")->text();
     EXPECT_TRUE(text.startsWith("Total Solar Eclipse: Monday, 8 April 2024 at "))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.ending))) << text.toStdString();
@@ -468,7 +472,7 @@ TEST_F(RealTimeTest, KeptEclipseLinesFollowTheDayTheZoneAndTheClock) {
                       FindComingEclipse(solar, today, home.HomeTimeZone, home.DstStartDay,
                                         home.DstEndDay, home.DaylightType),
                       step.use24Hour);
-      EXPECT_EQ((solar ? Form->Astronomy().SolarEclipseLabel : Form->Astronomy().LunarEclipseLabel)
+      EXPECT_EQ((solar ? AstroLine("SolarEclipseLabel") : AstroLine("LunarEclipseLabel"))
                     ->text()
                     .toStdString(),
                 expected.toStdString());
@@ -482,11 +486,11 @@ TEST_F(RealTimeTest, DistancesInEarthRadii) {
   CreateHomeAt(On(kSaturday, 10, 0));
   Form->DistanceUnit = 2;
   ForcedTickAt(On(kSaturday, 10, 0));
-  const QString sun = Form->Astronomy().AstroLabel7->text();
+  const QString sun = AstroLine("AstroLabel7")->text();
   EXPECT_TRUE(sun.startsWith("Sun's Distance to Earth: 23")) << sun.toStdString();
   EXPECT_NEAR(NumberIn(sun), 23250, 50) << sun.toStdString(); // 0.9912 AU
-  EXPECT_NEAR(NumberIn(Form->Astronomy().AstroLabel565->text()), 60, 5)
-      << Form->Astronomy().AstroLabel565->text().toStdString();
+  EXPECT_NEAR(NumberIn(AstroLine("AstroLabel565")->text()), 60, 5)
+      << AstroLine("AstroLabel565")->text().toStdString();
 }
 
 // The day view's sun line for London on three dates against the reference
@@ -550,7 +554,8 @@ TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
   SetKeyState(nullptr);
 
   // Left button: the next phase into the moon line; right: the Astronomy page.
-  Form->Moon().VtMoonLabel198->setText(QStringLiteral("Next Phase - Last Quarter"));
+  PageControl<QLabel>(*Form, TForm1::MoonPage, "VtMoonLabel198")
+      ->setText(QStringLiteral("Next Phase - Last Quarter"));
   Form->Calendar().Label487MouseDown(Qt::LeftButton);
   EXPECT_EQ(Form->Calendar().Label3->text(), "Next Phase - Last Quarter");
   Form->Calendar().Label487MouseDown(Qt::RightButton);

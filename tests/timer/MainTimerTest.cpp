@@ -1,13 +1,13 @@
 #include "TimerFixture.h"
-#include "app/AboutPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
+#include "organiser/EventsPage.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -40,7 +40,8 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
 
   TickAt(10, 1, 0);
   EXPECT_EQ(EventLabel193(*Form)->text(), "Saturday, 2 March 2024 at 10:01");
-  EXPECT_EQ(Form->Moon().MoonLabel196->text(), "Saturday, 2 March 2024 at 10:01");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel196")->text(),
+            "Saturday, 2 March 2024 at 10:01");
 
   // A busy second that skips second 0 still renews the minute texts.
   TickAt(10, 1, 59);
@@ -63,9 +64,12 @@ TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_NEAR(Form->Tick.NowJD, 2460371.916667, 1e-5);
   EXPECT_EQ(Form->Tick.Weekday, 5); // Saturday, counting from Monday 0
-  EXPECT_TRUE(Form->About().About348->text().contains(" bit) Uptime: "));
+  EXPECT_TRUE(
+      PageControl<QLabel>(*Form, TForm1::AboutPage, "About348")->text().contains(" bit) Uptime: "));
   // The line is sized to its text and ends at x = 565.
-  EXPECT_EQ(Form->About().About348->x() + Form->About().About348->width(), 565);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AboutPage, "About348")->x() +
+                PageControl<QLabel>(*Form, TForm1::AboutPage, "About348")->width(),
+            565);
 }
 
 TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {

@@ -2,8 +2,6 @@
 // the task bar on every edge, the steps of a change by the tabs, the Julian view's
 // end, the tab highlight and the page buttons.
 #include "CreatedWindow.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 
 #include "app/WindowPlacement.h"
@@ -12,6 +10,7 @@
 #include "globe/SundialPage.h"
 #include "platform/KeyState.h"
 #include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -143,11 +142,15 @@ TEST_F(Navigation, EveryShowHandlerButRssAndPlanetsEndsTheJulianView) {
 }
 
 TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
-  for (QSlider *slider : {TrackBar1(*Form), Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
+  for (QSlider *slider :
+       {TrackBar1(*Form), PageControl<QSlider>(*Form, TForm1::MoonPage, "TrackBar3"),
+        PageControl<QSlider>(*Form, TForm1::AstronomyPage, "TrackBar4")})
     slider->show();
   ClickTab(TForm1::MoonPage);
   ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
-  for (QSlider *slider : {TrackBar1(*Form), Form->Moon().TrackBar3, Form->Astronomy().TrackBar4})
+  for (QSlider *slider :
+       {TrackBar1(*Form), PageControl<QSlider>(*Form, TForm1::MoonPage, "TrackBar3"),
+        PageControl<QSlider>(*Form, TForm1::AstronomyPage, "TrackBar4")})
     EXPECT_TRUE(slider->isHidden());
 }
 

@@ -4,9 +4,9 @@
 #include "app/AboutPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
+#include "organiser/EventsPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "ui/CatalogPage.h"
 
@@ -91,18 +91,21 @@ TEST_F(AppearanceWindow, AboutPictureFadesInWithItsTextsHidden) {
   ASSERT_EQ(Create(), -1);
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   TForm1 &f = *Form;
-  f.About().About274->setText(QStringLiteral("Registered"));
-  const QImage base = f.About().AboutBitmap.convertToFormat(QImage::Format_RGB888);
+  const auto about = [&f](const char *name) {
+    return PageControl<QLabel>(f, TForm1::AboutPage, name);
+  };
+  about("About274")->setText(QStringLiteral("Registered"));
+  const QImage base = f.About().Picture().convertToFormat(QImage::Format_RGB888);
   const QPoint at(100, 80);
   const QColor full = base.pixelColor(at);
   std::vector<QColor> seen;
   bool textsHidden = true;
-  f.About().FadeStepShown = [&](int step) {
+  f.About().SetFadeStepShown([&](int step) {
     EXPECT_EQ(step, static_cast<int>(seen.size()));
-    seen.push_back(Shown(f.About().AboutImg).pixelColor(at));
-    textsHidden = textsHidden && f.About().Label645->isHidden() && f.About().About651->isHidden() &&
-                  f.About().About209->isHidden();
-  };
+    seen.push_back(Shown(about("AboutImg")).pixelColor(at));
+    textsHidden = textsHidden && about("Label645")->isHidden() && about("About651")->isHidden() &&
+                  about("About209")->isHidden();
+  });
   f.About().FadeOut();
   ASSERT_EQ(seen.size(), 65u);
   EXPECT_TRUE(textsHidden);
@@ -110,17 +113,17 @@ TEST_F(AppearanceWindow, AboutPictureFadesInWithItsTextsHidden) {
   EXPECT_EQ(seen[32], QColor(full.red() * 32 >> 6, full.green() * 32 >> 6, full.blue() * 32 >> 6));
   EXPECT_EQ(seen.back(), full);
   // The texts come back; the registration line stays empty.
-  for (QLabel *text : {f.About().Label645, f.About().About651, f.About().About273,
-                       f.About().About83, f.About().About348, f.About().About209})
+  for (QLabel *text : {about("Label645"), about("About651"), about("About273"), about("About83"),
+                       about("About348"), about("About209")})
     EXPECT_FALSE(text->isHidden()) << text->objectName().toStdString();
-  EXPECT_TRUE(f.About().About274->text().isEmpty());
-  EXPECT_EQ(Shown(f.About().AboutImg).size(), f.About().AboutImg->size());
+  EXPECT_TRUE(about("About274")->text().isEmpty());
+  EXPECT_EQ(Shown(about("AboutImg")).size(), about("AboutImg")->size());
 }
 
 TEST_F(AppearanceWindow, AboutPageChangeRunsOneFade) {
   ASSERT_EQ(Create(), -1);
   int firstSteps = 0;
-  Form->About().FadeStepShown = [&](int step) { firstSteps += step == 0; };
+  Form->About().SetFadeStepShown([&](int step) { firstSteps += step == 0; });
   // As a click on the About tab does.
   Form->PageChangeByUser = true;
   Form->PageControl1->setCurrentIndex(TForm1::AboutPage);
@@ -602,7 +605,7 @@ TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   const QString before = f.SunMoonPictureFile;
-  const QImage shown = Shown(f.Astronomy().SunAndMoonImage);
+  const QImage shown = Shown(PageControl<QLabel>(f, TForm1::AstronomyPage, "SunAndMoonImage"));
   struct Case {
     QString answer; // empty: cancelled
     QString message;
@@ -621,7 +624,7 @@ TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
       Dialogs.AnswerOpen(c.answer);
     f.Thumbnail3Click();
     EXPECT_EQ(f.SunMoonPictureFile, before);
-    EXPECT_EQ(Shown(f.Astronomy().SunAndMoonImage), shown);
+    EXPECT_EQ(Shown(PageControl<QLabel>(f, TForm1::AstronomyPage, "SunAndMoonImage")), shown);
     if (c.message.isEmpty()) {
       EXPECT_TRUE(Dialogs.Shown.isEmpty());
     } else {
@@ -747,10 +750,14 @@ TEST_F(PictureWindow, SlidersAndTheirLabels) {
     int &kept;
   };
   const Case cases[] = {
-      {f.Moon().TrackBar3, f.Moon().MoonPhaseImage, f.Moon().fxLabel16, f.MoonPhaseBaseBitmap,
+      {PageControl<QSlider>(f, TForm1::MoonPage, "TrackBar3"),
+       PageControl<QLabel>(f, TForm1::MoonPage, "MoonPhaseImage"),
+       PageControl<QLabel>(f, TForm1::MoonPage, "fxLabel16"), f.MoonPhaseBaseBitmap,
        f.MoonBrightness},
-      {f.Astronomy().TrackBar4, f.Astronomy().SunAndMoonImage, f.Astronomy().fxLabel17,
-       f.AstronomyBaseBitmap, f.AstronomyBrightness},
+      {PageControl<QSlider>(f, TForm1::AstronomyPage, "TrackBar4"),
+       PageControl<QLabel>(f, TForm1::AstronomyPage, "SunAndMoonImage"),
+       PageControl<QLabel>(f, TForm1::AstronomyPage, "fxLabel17"), f.AstronomyBaseBitmap,
+       f.AstronomyBrightness},
   };
   for (const Case &c : cases) {
     for (int position : {75, -75, 0}) {
@@ -770,8 +777,8 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
   const auto shown = [&] {
     return QString("%1%2%3")
         .arg(!TrackBar1(f)->isHidden())
-        .arg(!f.Moon().TrackBar3->isHidden())
-        .arg(!f.Astronomy().TrackBar4->isHidden());
+        .arg(!PageControl<QSlider>(f, TForm1::MoonPage, "TrackBar3")->isHidden())
+        .arg(!PageControl<QSlider>(f, TForm1::AstronomyPage, "TrackBar4")->isHidden());
   };
   EXPECT_EQ(shown(), "000");
   f.fxLabel15Click();

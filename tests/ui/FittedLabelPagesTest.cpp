@@ -4,8 +4,8 @@
 // keeping the edge its display anchors it to while its text changes.
 #include "app/AboutPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "support/MoonSlotControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "ui/components/fxLabel.h"
@@ -29,18 +29,36 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
   EnsureAllPagesBuilt(*Form);
   TForm1 &f = *Form;
   std::vector<QLabel *> overPictures = {
-      f.Moon().MoonLabel353,           f.Moon().MoonLabel196,           f.Moon().MoonLabel197,
-      f.Astronomy().AstroLabel319,     f.Astronomy().AstroLabel4,       f.Astronomy().AstroLabel644,
-      f.Astronomy().AstroLabel17,      f.Astronomy().AstroLabel18,      f.Astronomy().AstroLabel7,
-      f.Astronomy().AstroLabel565,     f.Astronomy().AstroLabel5,       f.Astronomy().AstroLabel6,
-      f.Astronomy().AstroLabel8,       f.Astronomy().AstroLabel10,      f.Astronomy().AstroLabel11,
-      f.Astronomy().AstroLabel23,      f.Astronomy().AstroLabel642,     f.Astronomy().AstroLabel643,
-      f.Astronomy().AstroLabel12,      f.Astronomy().AstroLabel13,      f.Astronomy().AstroLabel9,
-      f.Astronomy().AstroLabel16,      f.Astronomy().AstroLabel528,     f.Astronomy().AstroLabel641,
-      f.Astronomy().SolarEclipseLabel, f.Astronomy().LunarEclipseLabel, f.Astronomy().AstroLabel20};
+      PageControl<QLabel>(f, TForm1::MoonPage, "MoonLabel353"),
+      PageControl<QLabel>(f, TForm1::MoonPage, "MoonLabel196"),
+      PageControl<QLabel>(f, TForm1::MoonPage, "MoonLabel197"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel319"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel4"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel644"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel17"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel18"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel7"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel565"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel5"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel6"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel8"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel10"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel11"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel23"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel642"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel643"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel12"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel13"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel9"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel16"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel528"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel641"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "SolarEclipseLabel"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "LunarEclipseLabel"),
+      PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel20")};
   for (int i = 0; i < 15; ++i)
-    for (QLabel *slot : {f.Moon().MoonSlotPhaseLabels[i], f.Moon().MoonSlotWeekdayLabels[i],
-                         f.Moon().MoonSlotDateLabels[i], f.Moon().MoonSlotYearLabels[i]})
+    for (QLabel *slot : {MoonSlotPhaseLabel(f, i), MoonSlotWeekdayLabel(f, i),
+                         MoonSlotDateLabel(f, i), MoonSlotYearLabel(f, i)})
       overPictures.push_back(slot);
   for (QLabel *label : overPictures) {
     TfxLabel *fx = Fx(label);
@@ -51,18 +69,18 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
     EXPECT_EQ(fx->Effect3D().ShadowedColor(), QColor(Qt::black));
     EXPECT_TRUE(fx->font().bold());
   }
-  const QLabel *onPanes[] = {f.About().Label645,
-                             f.About().About273,
-                             f.About().Label273,
-                             f.About().About83,
-                             f.About().About348,
-                             f.About().About274,
-                             f.About().About209,
-                             f.About().Label371,
-                             f.About().About651,
-                             f.About().AboutVersionLabel,
-                             f.About().AboutStartCountLabel,
-                             f.About().AboutCredits,
+  const QLabel *onPanes[] = {PageControl<QLabel>(f, TForm1::AboutPage, "Label645"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About273"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "Label273"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About83"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About348"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About274"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About209"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "Label371"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "About651"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "AboutStartCountLabel"),
+                             PageControl<QLabel>(f, TForm1::AboutPage, "AboutCredits"),
                              PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel18"),
                              PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel19"),
                              PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel20")};
@@ -74,13 +92,22 @@ TEST_F(FittedLabelPages, EveryTextIsAFittedAngledLabelWithItsPagesLook) {
     EXPECT_EQ(fx->FontColor(), label->parentWidget()->palette().color(QPalette::WindowText));
   }
   // The start-up's texts read back as written, and each box holds its text.
-  EXPECT_EQ(f.About().About651->text(), "Thank you for choosing Veltrano.");
-  EXPECT_EQ(f.About().AboutStartCountLabel->text(), "10");
-  EXPECT_EQ(f.About().AboutStartCountLabel->x() + f.About().AboutStartCountLabel->width(), 564);
-  EXPECT_EQ(f.About().AboutVersionLabel->x() + f.About().AboutVersionLabel->width(), 565);
-  EXPECT_TRUE(f.About().AboutVersionLabel->text().startsWith("v1.02 (Build 1), "));
-  for (QLabel *label : {f.About().About651, f.About().AboutVersionLabel, f.Astronomy().AstroLabel20,
-                        f.Moon().MoonLabel353})
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About651")->text(),
+            "Thank you for choosing Veltrano.");
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "AboutStartCountLabel")->text(), "10");
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "AboutStartCountLabel")->x() +
+                PageControl<QLabel>(f, TForm1::AboutPage, "AboutStartCountLabel")->width(),
+            564);
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel")->x() +
+                PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel")->width(),
+            565);
+  EXPECT_TRUE(PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel")
+                  ->text()
+                  .startsWith("v1.02 (Build 1), "));
+  for (QLabel *label : {PageControl<QLabel>(f, TForm1::AboutPage, "About651"),
+                        PageControl<QLabel>(f, TForm1::AboutPage, "AboutVersionLabel"),
+                        PageControl<QLabel>(f, TForm1::AstronomyPage, "AstroLabel20"),
+                        PageControl<QLabel>(f, TForm1::MoonPage, "MoonLabel353")})
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
         << label->objectName().toStdString();
 }
@@ -93,32 +120,31 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   TForm1 &f = *Form;
   // The About page's line under the mouse: written by the page's handlers.
   f.About().About83MouseDown(Qt::RightButton);
-  EXPECT_EQ(f.About().About274->text(), "v1.02 - 15th September 2008 (Release 1)");
-  EXPECT_EQ(f.About().About274->x(), 6);
-  const int longWidth = f.About().About274->width();
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->text(),
+            "v1.02 - 15th September 2008 (Release 1)");
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->x(), 6);
+  const int longWidth = PageControl<QLabel>(f, TForm1::AboutPage, "About274")->width();
   f.About().About83MouseDown(Qt::LeftButton);
-  EXPECT_EQ(f.About().About274->text(), "");
-  EXPECT_EQ(f.About().About274->x(), 6);
-  EXPECT_LT(f.About().About274->width(), longWidth);
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->text(), "");
+  EXPECT_EQ(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->x(), 6);
+  EXPECT_LT(PageControl<QLabel>(f, TForm1::AboutPage, "About274")->width(), longWidth);
 
   // The Moon Phases page: three months, then the full moons, whose dates start
   // on a fixed left edge while the other columns keep their right edges.
   f.Moon().MoonPhaseDisplayB();
-  EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[0]->x() + f.Moon().MoonSlotPhaseLabels[0]->width(), 248);
-  EXPECT_EQ(f.Moon().MoonSlotDateLabels[0]->x() + f.Moon().MoonSlotDateLabels[0]->width(), 332);
+  EXPECT_EQ(MoonSlotPhaseLabel(f, 0)->x() + MoonSlotPhaseLabel(f, 0)->width(), 248);
+  EXPECT_EQ(MoonSlotDateLabel(f, 0)->x() + MoonSlotDateLabel(f, 0)->width(), 332);
   f.Moon().MoonPhaseDisplayC();
   for (int i = 0; i < 15; ++i) {
-    if (f.Moon().MoonSlotPhaseLabels[i]->text().isEmpty())
+    if (MoonSlotPhaseLabel(f, i)->text().isEmpty())
       continue;
-    EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[i]->text(), "Full Moon: ");
-    EXPECT_EQ(f.Moon().MoonSlotPhaseLabels[i]->x() + f.Moon().MoonSlotPhaseLabels[i]->width(), 249)
-        << i;
-    EXPECT_EQ(f.Moon().MoonSlotDateLabels[i]->x(), 284) << i;
-    EXPECT_EQ(f.Moon().MoonSlotYearLabels[i]->x() + f.Moon().MoonSlotYearLabels[i]->width(), 447)
-        << i;
+    EXPECT_EQ(MoonSlotPhaseLabel(f, i)->text(), "Full Moon: ");
+    EXPECT_EQ(MoonSlotPhaseLabel(f, i)->x() + MoonSlotPhaseLabel(f, i)->width(), 249) << i;
+    EXPECT_EQ(MoonSlotDateLabel(f, i)->x(), 284) << i;
+    EXPECT_EQ(MoonSlotYearLabel(f, i)->x() + MoonSlotYearLabel(f, i)->width(), 447) << i;
   }
   f.Moon().MoonPhaseDisplayB();
-  EXPECT_EQ(f.Moon().MoonSlotDateLabels[0]->x() + f.Moon().MoonSlotDateLabels[0]->width(), 332);
+  EXPECT_EQ(MoonSlotDateLabel(f, 0)->x() + MoonSlotDateLabel(f, 0)->width(), 332);
 
   // Texts from outside (a feed's description, a stored path) of any length stay
   // within their rows: a label paints its whole box, so an unbounded one would
@@ -126,7 +152,8 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
   const QString hostile(200000, QLatin1Char('W'));
   for (QLabel *line : {PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel18"),
                        PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel19"),
-                       PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel20"), f.About().About274}) {
+                       PageControl<QLabel>(f, TForm1::RSSPage, "fxLabel20"),
+                       PageControl<QLabel>(f, TForm1::AboutPage, "About274")}) {
     const int left = line->x();
     SetCaption(line, hostile);
     EXPECT_EQ(line->text(), hostile);

@@ -289,17 +289,17 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.Options().CheckBox11->setChecked(true);
   f.PageControl1->setCurrentIndex(TForm1::MoonPage);
   f.fxLabel16Click();
-  f.Moon().TrackBar3->setValue(40);
+  PageControl<QSlider>(f, TForm1::MoonPage, "TrackBar3")->setValue(40);
   Settle(50);
   Save(Form.get(), "moon-brightness-40.png");
   // Three steps of the About picture's fade.
   ShowPage(TForm1::AboutPage, 20);
-  f.About().FadeStepShown = [&](int step) {
+  f.About().SetFadeStepShown([&](int step) {
     if (step == 8 || step == 32 || step == 64)
       Save(Form.get(), QStringLiteral("about-fade-%1.png").arg(step));
-  };
+  });
   f.About().FadeOut();
-  f.About().FadeStepShown = nullptr;
+  f.About().SetFadeStepShown(nullptr);
   Settle(20);
   Save(Form.get(), "about-labels.png");
   // The program's Windows menu with its pictures.

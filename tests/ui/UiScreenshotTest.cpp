@@ -1,6 +1,5 @@
 #include "UiFonts.h"
 #include "app/PagesOnFirstVisit.h"
-#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/GlobeTestSupport.h"
@@ -173,7 +172,8 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   }
   // The brightness labels over the page pictures, and the Nature Pack title.
   Form->ShowBrightnessControls = true;
-  for (QLabel *label : {fxLabel15(*Form), Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
+  for (QLabel *label : {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
+                        PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
     label->show();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   Settle(50);

@@ -5,8 +5,6 @@
 // captioned control stands partly past the edge of its page or window.
 #include "app/OptionsPage.h"
 #include "app/TForm5.h"
-#include "astronomy/AstronomyPage.h"
-#include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -14,6 +12,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
+#include "support/MoonSlotControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
@@ -494,15 +493,16 @@ TEST_F(ClippedText, TheMoonAndAstronomyPagesTextsStandClear) {
   Settle();
   found << Overlapping(Form->MoonTabSheet, "Moon Phases");
   for (int i = 0; i < 15; ++i) {
-    QLabel *slot = Form->Moon().MoonSlotImages[i];
-    if (slot->isVisibleTo(Form->MoonTabSheet) &&
-        Form->Moon().MoonSlotPhaseLabels[i]->text().isEmpty())
+    QLabel *slot = MoonSlotImage(*Form, i);
+    if (slot->isVisibleTo(Form->MoonTabSheet) && MoonSlotPhaseLabel(*Form, i)->text().isEmpty())
       found << QStringLiteral("Moon Phases: slot %1 shows the empty slot's picture").arg(i + 1);
   }
   Form->PageControl1->setCurrentIndex(TForm1::AstronomyPage);
   Settle();
   found << Overlapping(Form->AstronomyTabSheet, "Astronomy")
-        << OnBrightSpots(Form->AstronomyTabSheet, Form->Astronomy().SunAndMoonImage, "Astronomy");
+        << OnBrightSpots(Form->AstronomyTabSheet,
+                         PageControl<QLabel>(*Form, TForm1::AstronomyPage, "SunAndMoonImage"),
+                         "Astronomy");
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

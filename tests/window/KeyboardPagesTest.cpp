@@ -70,7 +70,7 @@ TEST_F(KeyboardPages, AStepByKeyIsTheUsersChangeAndWrapsAround) {
   Settle();
   int fades = 0;
   // The About page starts its fade only for a change the user made.
-  Form->About().FadeStepShown = [&](int step) { fades += step == 0; };
+  Form->About().SetFadeStepShown([&](int step) { fades += step == 0; });
   Press(Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AboutPage);
   EXPECT_EQ(fades, 1);

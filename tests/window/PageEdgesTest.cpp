@@ -1,7 +1,7 @@
 // Pages whose content is narrower than the window's fixed client width: what
 // shows at the page's right edge beside their picture and globe is the content,
 // not a bare strip of the pane.
-#include "app/AboutPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 
 #include "globe/Globe4.h"
@@ -30,7 +30,10 @@ TEST_F(PageEdges, ThePictureAndTheGlobeReachTheRightEdge) {
     int Page;
     QWidget *(*Content)(TForm1 &); // its rows are checked at the page's right edge
   } pages[] = {
-      {"About", TForm1::AboutPage, [](TForm1 &f) -> QWidget * { return f.About().AboutImg; }},
+      {"About", TForm1::AboutPage,
+       [](TForm1 &f) -> QWidget * {
+         return PageControl<QLabel>(f, TForm1::AboutPage, "AboutImg");
+       }},
       {"Sundial", TForm1::SunDialPage, [](TForm1 &f) -> QWidget * { return f.Sundial().Globe41; }},
   };
   for (const auto &p : pages) {

@@ -1,6 +1,6 @@
 #include "app/PagesF.h"
-#include "astronomy/AstronomyPage.h"
 #include "platform/Clock.h"
+#include "support/PageControls.h"
 #include "support/TempProgramFolder.h"
 #include "worldtime/LocationPage.h"
 
@@ -28,7 +28,8 @@ TEST(HomeLocationWindow, StartUpShowsTheHomeAndItsList) {
   SetClock(nullptr);
 
   const THomeLocation &home = form.HomeLocation;
-  EXPECT_EQ(Std(form.Astronomy().AstroLabel319->text()), Std(home.HomeLocationText));
+  EXPECT_EQ(Std(PageControl<QLabel>(form, TForm1::AstronomyPage, "AstroLabel319")->text()),
+            Std(home.HomeLocationText));
   EXPECT_TRUE(home.HomeLocationText.startsWith(home.HomeRecord[LocationLine::City] + ", "));
   EXPECT_EQ(form.Location().TimeZoneCombo->count(), form.TimeZones.Count());
   EXPECT_GT(form.TimeZones.Count(), 0);

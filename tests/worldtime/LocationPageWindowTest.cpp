@@ -2,11 +2,11 @@
 // stored as a favourite and made home, and the new home found again at the next
 // start.
 #include "app/OptionsPage.h"
-#include "astronomy/AstronomyPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "platform/Processes.h"
 #include "platform/TimeService.h"
+#include "support/PageControls.h"
 #include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
 #include "worldtime/ClocksPage.h"
@@ -138,7 +138,8 @@ TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLas
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.startsWith("Manila, Phil"))
       << Form->HomeLocation.HomeLocationText.toStdString();
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Inactive"));
-  EXPECT_EQ(Form->Astronomy().AstroLabel319->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319")->text(),
+            Form->HomeLocation.HomeLocationText);
   EXPECT_EQ(Form->SundialMarker.Name.toStdString(), "Manila");
   Shot("location-after-use");
   bool toldNewHome = false;
