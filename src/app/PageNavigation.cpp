@@ -318,11 +318,8 @@ void TForm1::AstronomyTabSheetShow() {
 
 void TForm1::OnThisDayTabSheetShow() {
   LayoutMainPage(OnThisDayPage);
-  {
-    // The picker's own change handler runs once, below.
-    const QSignalBlocker block(OnThisDay().OnThisDayPicker);
-    OnThisDay().OnThisDayPicker->setDate(CalendarPageDate());
-  }
+  // The picker's own change handler runs once, below.
+  OnThisDay().SetDateQuietly(CalendarPageDate());
   OnThisDay().OnThisDayPickerChange();
   MiniView().ClearJulianCalendar();
 }

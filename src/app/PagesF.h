@@ -156,7 +156,6 @@ private:
   friend class TMoonPage;
   friend class TMiniViewPage;
   friend class TToolMenus;
-  friend class TOnThisDayPage;
   friend class TAstronomyPage;
   friend class TEventsPage;
   friend class TCalendarPage;

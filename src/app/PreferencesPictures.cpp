@@ -77,7 +77,7 @@ void TForm1::PreferencesPictureStage() {
   }
   // The other pictures the pages need.
   ShowPictureLater(Reports().PreviewImg, QStringLiteral("Backgrounds\\Type-01.bmp"));
-  ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
+  OnThisDay().ShowPictureLater(QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   ShowPictureLater(Astronomy().CloudsImg, QStringLiteral("Backgrounds\\Clouds.jpg"));
   ShowPictureLater(Planets().PlanetsImg, QStringLiteral("Backgrounds\\Planets.jpg"));
   Catalog().ShowPictureLater(QStringLiteral("Seasons_Nature_01\\November.jpg"));

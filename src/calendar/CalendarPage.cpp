@@ -289,7 +289,7 @@ void TForm1::ShowSteppedDate() {
   const QDate date(ShownYear, ShownMonth, ShownDay);
   SetQuietly(Calendar().DateTimePicker1, date);
   SetQuietly(MiniView().DateTimePicker3, date);
-  SetQuietly(OnThisDay().OnThisDayPicker, date);
+  OnThisDay().SetDateQuietly(date);
   switch (PageControl1->currentIndex()) {
   case CalendarPage:
     DateTimePicker1Change();
@@ -370,7 +370,7 @@ void TForm1::LeftButtonCal() {
   ShowingToday = false;
   const QDate date = Calendar().DateTimePicker1->date();
   SetQuietly(MiniView().DateTimePicker3, date);
-  SetQuietly(OnThisDay().OnThisDayPicker, date);
+  OnThisDay().SetDateQuietly(date);
   if (PageControl1->currentIndex() == CalendarPage)
     DateTimePicker1Change();
   else
@@ -390,7 +390,7 @@ void TForm1::RightButtonCal() {
     SetQuietly(Reports().UpDown12, ShownYear);
     SetQuietly(Calendar().DateTimePicker1, today);
     SetQuietly(MiniView().DateTimePicker3, today);
-    SetQuietly(OnThisDay().OnThisDayPicker, today);
+    OnThisDay().SetDateQuietly(today);
     EnableDiaryButtons(ShownYear);
     if (PageControl1->currentIndex() == CalendarPage)
       DateTimePicker1Change();

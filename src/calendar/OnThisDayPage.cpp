@@ -3,6 +3,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/DayViewDrawing.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
 
@@ -21,9 +22,11 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -42,6 +45,25 @@ void ShowLines(QPlainTextEdit *memo, const QStringList &lines) {
 }
 
 } // namespace
+
+using DayViewDrawing::SetQuietly;
+
+QDate TOnThisDayPage::PickedDate() const {
+  return OnThisDayPicker ? OnThisDayPicker->date() : QDate();
+}
+
+void TOnThisDayPage::SetDateQuietly(const QDate &date) {
+  SetQuietly(OnThisDayPicker, date);
+}
+
+void TOnThisDayPage::ShowQuoteEditor(bool shown) {
+  QuotePanel->setVisible(shown);
+  QuoteBut->setChecked(shown);
+}
+
+void TOnThisDayPage::ShowPictureLater(const QString &relativeName) {
+  Form.ShowPictureLater(OnThisDayImg, relativeName);
+}
 
 void TOnThisDayPage::SplitOnThisDay() {
   ::SplitOnThisDay(Form.ProgramFolder);

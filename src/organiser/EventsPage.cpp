@@ -278,13 +278,13 @@ void TEventsPage::UpDown5Click() {
   const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
   const QDate date(year, main.month(), day);
   Form.ShownYear = year;
-  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3,
-                            Form.OnThisDay().OnThisDayPicker}) {
+  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3}) {
     if (!picker)
       continue;
     const QSignalBlocker block(picker);
     picker->setDate(date);
   }
+  Form.OnThisDay().SetDateQuietly(date);
   Form.DateTimePicker1Change();
   if (Form.Reports().UpDown12) {
     const QSignalBlocker block(Form.Reports().UpDown12);

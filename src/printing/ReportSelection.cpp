@@ -255,9 +255,9 @@ void TReportsPage::ReportYearEditChange() {
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3,
-                            Form.OnThisDay().OnThisDayPicker})
+  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3})
     SetQuietly(picker, date);
+  Form.OnThisDay().SetDateQuietly(date);
   // The planner and the diary take their grid year from the Events page's year.
   SetQuietly(Form.Events().UpDown5, Form.ShownYear);
 }
@@ -285,7 +285,7 @@ void TReportsPage::UpDown12Click() {
   SetQuietly(Form.Calendar().DateTimePicker1, date);
   SetQuietly(Form.Events().UpDown5, Form.ShownYear);
   SetQuietly(Form.MiniView().DateTimePicker3, date);
-  SetQuietly(Form.OnThisDay().OnThisDayPicker, date);
+  Form.OnThisDay().SetDateQuietly(date);
   {
     const QSignalBlocker block(ReportYearEdit);
     ReportYearEdit->setText(QString::number(Form.ShownYear));

@@ -4,9 +4,9 @@
 #include "app/HelpPage.h"
 #include "app/HelpTopics.h"
 #include "app/PagesOnFirstVisit.h"
-#include "calendar/OnThisDayPage.h"
 #include "platform/HelpViewer.h"
 #include "platform/UrlOpener.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 
@@ -120,9 +120,12 @@ TEST_F(HelpTest, EachHelpButtonOpensItsTopic) {
     const char *topic;
   };
   const Row rows[] = {
-      {Form->Help().Button8, "HDK3B9ACA1A"},  {Form->Help().BitBtn32, "HDK3B9ACA1A"},
-      {Form->Help().Button10, "New7"},        {Form->Help().Button11, "Bugs7"},
-      {Form->ToolButton34, "HDKEventEditor"}, {Form->OnThisDay().ToolButton20, "HDKOnThisDay"}};
+      {Form->Help().Button8, "HDK3B9ACA1A"},
+      {Form->Help().BitBtn32, "HDK3B9ACA1A"},
+      {Form->Help().Button10, "New7"},
+      {Form->Help().Button11, "Bugs7"},
+      {Form->ToolButton34, "HDKEventEditor"},
+      {PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "ToolButton20"), "HDKOnThisDay"}};
   for (const Row &r : rows) {
     ASSERT_NE(r.button, nullptr) << r.topic;
     Help.Topics.clear();

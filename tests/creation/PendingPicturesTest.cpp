@@ -8,13 +8,13 @@
 #include "astronomy/MoonPage.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
-#include "calendar/OnThisDayPage.h"
 #include "creation/CreationFixture.h"
 #include "organiser/EventsPage.h"
 #include "ui/CatalogPage.h"
 
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>
@@ -29,9 +29,10 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
-       {form.OnThisDay().OnThisDayImg, form.Astronomy().CloudsImg, form.Planets().PlanetsImg,
-        form.About().AboutImg, form.Reports().PreviewImg, form.Moon().MoonPhaseImage,
-        form.Events().EventsImage, form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
+       {PageControl<QLabel>(form, TForm1::OnThisDayPage, "OnThisDayImg"),
+        form.Astronomy().CloudsImg, form.Planets().PlanetsImg, form.About().AboutImg,
+        form.Reports().PreviewImg, form.Moon().MoonPhaseImage, form.Events().EventsImage,
+        form.Astronomy().SunAndMoonImage, form.Options().Thumbnail2})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   EXPECT_FALSE(form.Catalog().ShownPicture().isNull());
   EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());
@@ -54,7 +55,7 @@ TEST_F(CreationTest, OtherPagesPicturesAreDecodedByTheEventLoopAfterTheCreation)
   // The other pages' wait for the event loop.
   EXPECT_FALSE(Form->PendingPictures.empty());
   EXPECT_TRUE(Form->About().AboutBitmap.isNull());
-  EXPECT_TRUE(Form->OnThisDay().OnThisDayImg->pixmap().isNull());
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::OnThisDayPage, "OnThisDayImg")->pixmap().isNull());
   EXPECT_TRUE(Form->EventsBaseBitmap.isNull());
   QElapsedTimer waited;
   waited.start();

@@ -2,7 +2,6 @@
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "calendar/CalendarPage.h"
-#include "calendar/OnThisDayPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 #include "worldtime/LocationPage.h"
@@ -12,6 +11,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QCheckBox>
@@ -288,8 +288,8 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   EXPECT_EQ(Form->CalendarPanelMode, 2);
   EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 2);
   EXPECT_TRUE(Form->AutoDetectNews); // whatever is stored
-  EXPECT_TRUE(Form->OnThisDay().QuotePanel->isHidden());
-  EXPECT_FALSE(Form->OnThisDay().QuoteBut->isChecked());
+  EXPECT_TRUE(PageControl<QFrame>(*Form, TForm1::OnThisDayPage, "QuotePanel")->isHidden());
+  EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "QuoteBut")->isChecked());
   EXPECT_EQ(Form->Options().ComboBox8->currentIndex(), 3);
   EXPECT_EQ(Form->ClockFaceColour, 3);
   EXPECT_TRUE(Form->Options().ToolButton59->isEnabled());

@@ -9,6 +9,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -64,7 +65,7 @@ TEST_P(StepCases, StepsEndOnTheRightDate) {
   EXPECT_EQ(Shown(), c.To);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.To);
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), c.To);
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), c.To);
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), c.To);
   // The refresh ran for the new date.
   EXPECT_EQ(Form->LastShownDate, QDateToDateTime(c.To));
   EXPECT_EQ(Form->DayGrid[Form->ShownCell - 1].DayText, QString::number(c.To.day()));
@@ -166,7 +167,7 @@ TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
   EXPECT_EQ(Shown(), QDate(2024, 4, 15));
   EXPECT_FALSE(Form->ShowingToday);
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2024, 4, 15));
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2024, 4, 15));
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2024, 4, 15));
 
   Press(Cell(42), Qt::LeftButton); // 12 May, silver: nothing
   EXPECT_EQ(Shown(), QDate(2024, 4, 15));
@@ -230,8 +231,9 @@ TEST_F(DayViewWindow, RightClickOnThePageShowsTodayAndALeftClickNothing) {
 TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
   Show(QDate(2024, 4, 10));
   Form->ShowQuotations = true;
-  Form->OnThisDay().Memo3->setPlainText("Time is the wisest counsellor.");
-  Form->OnThisDay().AuthorEdit->setText("Pericles");
+  PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")
+      ->setPlainText("Time is the wisest counsellor.");
+  PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit")->setText("Pericles");
   Form->RightButtonCal();
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->Calendar().Label109->text().toStdString(), "\"Time is the wisest counsellor.\"");

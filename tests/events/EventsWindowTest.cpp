@@ -439,7 +439,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   }
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2009, 2, 28));
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2009);
   EXPECT_EQ(Text("Label195"), "2009");
   EXPECT_EQ(Form->ShownYear, 2009);

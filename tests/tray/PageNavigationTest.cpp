@@ -202,7 +202,7 @@ TEST_F(Navigation, OnThisDayTakesTheMainDate) {
   Form->Calendar().DateTimePicker1->setDate(QDate(2024, 7, 14));
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
   Settle();
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2024, 7, 14));
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2024, 7, 14));
 }
 
 struct ButtonCase {

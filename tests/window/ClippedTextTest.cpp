@@ -9,11 +9,11 @@
 #include "astronomy/MoonPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
-#include "calendar/OnThisDayPage.h"
 #include "calendar/QuotesFile.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -635,7 +635,7 @@ TEST_F(ClippedText, TheQuotationEditorShowsEveryAuthorWhole) {
       authors << author;
   }
   ASSERT_GT(authors.size(), 100);
-  QLineEdit *box = Form->OnThisDay().AuthorEdit;
+  QLineEdit *box = PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit");
   QStringList found;
   for (const QString &author : authors) {
     box->setText(author);
