@@ -288,7 +288,6 @@ void TForm1::CreationGlobeFolderQuotes() {
   ShowingToday = true;
   // The busy cursor is the toolkit's own; the pickers get their formats.
   Calendar().DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
-  MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   Options().DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   AppendRunLog(18946);
   // A Linux desktop has no hidden application window to keep off the task bar.
@@ -438,7 +437,7 @@ void TForm1::ShowTodayInDateControls(const QDate &today) {
   Calendar().LeapImage->setVisible(CalIsLeapYear(today.year()));
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
   OnThisDay().SetDateQuietly(today);
-  MiniView().DateTimePicker3->setDate(today);
+  MiniView().SetDateQuietly(today);
   Events().UpDown5->setValue(today.year());
 }
 

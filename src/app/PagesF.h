@@ -154,7 +154,6 @@ private:
   friend class TEventEditorPage;
   friend class TContactsPage;
   friend class TMoonPage;
-  friend class TMiniViewPage;
   friend class TToolMenus;
   friend class TAstronomyPage;
   friend class TEventsPage;

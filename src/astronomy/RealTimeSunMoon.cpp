@@ -128,7 +128,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunsetFraction = r.Above ? 0.0 : 1.0;
     SetText(Astronomy().AstroLabel6, SunConstantLongText(r.Above));
     SetText(Calendar().Label493, SunConstantLongText(r.Above));
-    SetText(MiniView().Label448, SunConstantShortText(r.Above));
+    MiniView().SetSunLine(SunConstantShortText(r.Above));
     // The day view's sun line describes the shown date: today's state goes there
     // only while today is shown.
     if (showingToday)
@@ -149,8 +149,8 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SetText(Calendar().Label493, line);
     SetText(Astronomy().AstroLabel6, line);
     if (CalendarMode == 0)
-      SetText(MiniView().Label448, QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
-                                       transit + QStringLiteral(", Set: ") + set);
+      MiniView().SetSunLine(QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
+                            transit + QStringLiteral(", Set: ") + set);
   }
 
   // B and C: the day length and the twilight, renewed on a forced refresh (B's
@@ -314,8 +314,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
           SkyPositionText(QStringLiteral("Moon"), sky.MoonAzimuth, sky.MoonAltitude, sky.MoonUp));
   if (ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay &&
       CalendarMode == 0)
-    SetText(MiniView().Label446, MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude,
-                                                      sky.MoonAzimuth, sky.MoonAltitude));
+    MiniView().SetMoonLine(
+        MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude, sky.MoonAzimuth, sky.MoonAltitude));
   // Waxing or waning, the lit part and its tilt, the picture every
   // fifth minute.
   SetText(Astronomy().AstroLabel16, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));

@@ -95,10 +95,11 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
 void TOnThisDayPage::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
   // The other pickers follow without refreshing their pages.
-  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3}) {
-    const QSignalBlocker block(picker);
-    picker->setDate(date);
+  {
+    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
+    Form.Calendar().DateTimePicker1->setDate(date);
   }
+  Form.MiniView().SetDateQuietly(date);
   Form.ShownDay = date.day();
   Form.ShownMonth = date.month();
   Form.ShownYear = date.year();
@@ -179,10 +180,7 @@ void TOnThisDayPage::Button13Click() {
     Form.Calendar().DateTimePicker1->setDate(today);
   }
   Form.DateTimePicker1Change();
-  {
-    const QSignalBlocker block(Form.MiniView().DateTimePicker3);
-    Form.MiniView().DateTimePicker3->setDate(today);
-  }
+  Form.MiniView().SetDateQuietly(today);
   Form.DateTimePicker3Change();
 }
 

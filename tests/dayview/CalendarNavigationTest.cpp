@@ -9,6 +9,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
+#include "support/MiniViewControls.h"
 #include "support/PageControls.h"
 
 #include <QAction>
@@ -64,7 +65,7 @@ TEST_P(StepCases, StepsEndOnTheRightDate) {
   buttons[static_cast<int>(c.Step)]->click();
   EXPECT_EQ(Shown(), c.To);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.To);
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), c.To);
+  EXPECT_EQ(Form->MiniView().PickedDate(), c.To);
   EXPECT_EQ(Form->OnThisDay().PickedDate(), c.To);
   // The refresh ran for the new date.
   EXPECT_EQ(Form->LastShownDate, QDateToDateTime(c.To));
@@ -84,7 +85,7 @@ TEST_F(DayViewWindow, MonthMenuCutsTheDayToTheChosenMonth) {
   Form->Calendar().MonthItems[1]->trigger(); // February
   EXPECT_EQ(Shown(), QDate(2024, 2, 29));
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 2, 29));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2024, 2, 29));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2024, 2, 29));
   EXPECT_EQ(Form->Calendar().UpDown10->value(), 2);
   EXPECT_EQ(Form->ShownCell, 29 + 3);        // 1 February 2024 was a Thursday
   Form->Calendar().MonthItems[6]->trigger(); // July keeps the 29th
@@ -100,11 +101,14 @@ TEST_F(DayViewWindow, MonthMenuInTheJulianViewDrawsTheMiniViewMonth) {
   Form->CalendarMode = 0;
   EXPECT_EQ(Shown(), QDate(2024, 3, 30)); // the main date stays
   EXPECT_EQ(Form->MiniViewMonth, 10);
-  EXPECT_EQ(Form->MiniView().JulLabel->text().toStdString(), "October");
-  EXPECT_EQ(Form->MiniView().JulYearEdit2->text().toStdString(), "1582");
-  EXPECT_EQ(Form->MiniView().MiniViewCells[3].DayText.toStdString(), "4");
-  EXPECT_EQ(Form->MiniView().MiniViewCells[4].DayText.toStdString(), "15");
-  EXPECT_EQ(Form->MiniView().MiniViewCellLabels[4]->text().toStdString(), "15");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "JulLabel")->text().toStdString(),
+            "October");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::QZOriginalPage, "JulYearEdit2")->text().toStdString(),
+      "1582");
+  EXPECT_EQ(Form->MiniView().JulianCells()[3].DayText.toStdString(), "4");
+  EXPECT_EQ(Form->MiniView().JulianCells()[4].DayText.toStdString(), "15");
+  EXPECT_EQ(MiniViewCell(*Form, 4)->text().toStdString(), "15");
 }
 
 TEST_F(DayViewWindow, MonthUpDownRollsIntoTheNextYearAndHoldsAtTheFirstMonth) {
@@ -166,7 +170,7 @@ TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
   Press(Cell(15), Qt::LeftButton);
   EXPECT_EQ(Shown(), QDate(2024, 4, 15));
   EXPECT_FALSE(Form->ShowingToday);
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2024, 4, 15));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2024, 4, 15));
   EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2024, 4, 15));
 
   Press(Cell(42), Qt::LeftButton); // 12 May, silver: nothing

@@ -438,7 +438,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
     FAIL() << (Dialogs.Shown.isEmpty() ? std::string() : Dialogs.Shown.last().Text.toStdString());
   }
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2009);
   EXPECT_EQ(Text("Label195"), "2009");

@@ -442,7 +442,7 @@ TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefr
   EXPECT_EQ(Form->ShownMonth, 3);
   EXPECT_EQ(Form->ShownDay, 1);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2007, 3, 1));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2007, 3, 1));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2007, 3, 1));
   EXPECT_EQ(Form->Reports().UpDown12->value(), 2007);
 
   OnThisDayPicker()->setDate(QDate(2008, 2, 29));
@@ -483,7 +483,7 @@ TEST_F(QuotesWindowTest, StepsOnThePageLoadTheNewDayAndTodayRefreshesTheDayView)
   EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2008, 3, 1));
   EXPECT_TRUE(Form->OnThisDay().DayFileBase().endsWith("061MAR01"));
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2008, 3, 1));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2008, 3, 1));
   // The day view was refreshed for today.
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2008, 3, 1));
 }

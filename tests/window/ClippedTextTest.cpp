@@ -13,6 +13,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
+#include "support/MiniViewControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
@@ -338,16 +339,16 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   Form->Sundial().ToolButton50Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
-  Form->MiniView().ToolButton9->setChecked(true);
+  JulianToggle(*Form)->setChecked(true);
   Form->MiniView().ToolButton9Click();
   look(TForm1::QZOriginalPage, "Julian calendar");
   Form->Options().CheckBox22->setChecked(!Form->Options().CheckBox22->isChecked());
-  Form->MiniView().ToolButton9->setChecked(false);
+  JulianToggle(*Form)->setChecked(false);
   Form->MiniView().ToolButton9Click();
-  Form->MiniView().ToolButton9->setChecked(true);
+  JulianToggle(*Form)->setChecked(true);
   Form->MiniView().ToolButton9Click();
   look(TForm1::QZOriginalPage, "Julian calendar, other changeover");
-  Form->MiniView().ToolButton9->setChecked(false);
+  JulianToggle(*Form)->setChecked(false);
   Form->MiniView().ToolButton9Click();
 
   // The user types on the page on show: it is made on that first visit.
