@@ -343,8 +343,8 @@ std::vector<QLabel *> TMiniViewPage::GridLabels() const {
   return labels;
 }
 
-QWidget *TMiniViewPage::GridPanel() const {
-  return Panel8;
+void TMiniViewPage::SetHeadingLineTop(int top) {
+  Bevel2->move(Bevel2->x(), top);
 }
 
 namespace {

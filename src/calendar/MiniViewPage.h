@@ -62,8 +62,8 @@ public:
   // The grid's labels (headings, day cells, week numbers), which take the
   // calendar font of the window's scheme.
   std::vector<class QLabel *> GridLabels() const;
-  // The grid panel, on which the window draws the line under the headings.
-  QWidget *GridPanel() const;
+  // The top of the line under the headings, which follows the calendar font's size.
+  void SetHeadingLineTop(int top);
   // The scheme's colours: the title band's text and background, the bottom
   // band's text and background.
   void ApplySchemeColours(const QColor &topText, const QColor &topBack, const QColor &bottomText,
@@ -120,6 +120,7 @@ private:
   // the highlight Shape46 and today's marker Shape44; the Julian month and year
   // boxes Panel33 (JulLabel) and Panel34 (JulYearEdit2).
   class QFrame *Panel8 = nullptr, *Shape46 = nullptr, *Shape44 = nullptr;
+  class QFrame *Bevel2 = nullptr; // the line under the headings
   class QLabel *MiniViewHeadings[7] = {};
   class QLabel *MiniViewCellLabels[42] = {};
   class QLabel *MiniViewWeekLabels[6] = {};

@@ -151,6 +151,9 @@ void TMiniViewPage::BuildMiniViewPage() {
     MiniViewWeekLabels[r] = Label(Panel8, name.constData(), QString(), 218, 22 + 20 * r, 24, 19);
     MiniViewWeekLabels[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
+  Bevel2 = Place<QFrame>(Panel8, "Bevel2", 4, 18, 210, 2);
+  Bevel2->setFrameShape(QFrame::HLine);
+  Bevel2->setFrameShadow(QFrame::Sunken);
 
   // The sun and note bars right under the grid, inside the compact window.
   Panel7 = Panel(page, "Panel7", 0, 194, kPageWidth, 36);

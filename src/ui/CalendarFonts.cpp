@@ -107,7 +107,6 @@ void SetPointSize(const std::vector<QLabel *> &labels, int size) {
 void TForm1::BuildSchemeControls() {
   Bevel8 = GridLine(CalendarTabSheet, "Bevel8", QFrame::HLine, 297, 115, 224, 2);
   Bevel7 = GridLine(CalendarTabSheet, "Bevel7", QFrame::VLine, 520, 116, 2, 114);
-  Bevel2 = GridLine(MiniView().GridPanel(), "Bevel2", QFrame::HLine, 4, 18, 210, 2);
 
   ColorGrid1 = new TColorGrid(16, CalendarTabSheet);
   ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
@@ -274,7 +273,7 @@ void TForm1::Edit1Change() {
   const TCalendarFontLayout layout = CalendarFontLayout(size);
   Bevel8->move(Bevel8->x(), layout.Bevel8Top);
   Bevel7->move(Bevel7->x(), layout.Bevel7Top);
-  Bevel2->move(Bevel2->x(), layout.Bevel2Top);
+  MiniView().SetHeadingLineTop(layout.Bevel2Top);
   for (QWidget *shape : {Calendar().Shape9, Calendar().Shape10})
     shape->resize(shape->width(), layout.CalendarHighlightHeight);
   MiniView().SetMarkerHeight(layout.MiniViewHighlightHeight);

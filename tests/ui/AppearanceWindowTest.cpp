@@ -314,7 +314,7 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     EXPECT_EQ(f.Options().Edit1->text(), QString::number(c.size));
     EXPECT_EQ(f.Bevel8->y(), 115) << c.size;
     EXPECT_EQ(f.Bevel7->y(), c.bevel7) << c.size;
-    EXPECT_EQ(f.Bevel2->y(), c.bevel2) << c.size;
+    EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Bevel2")->y(), c.bevel2) << c.size;
     EXPECT_EQ(f.Calendar().Shape9->height(), c.calendarHeight) << c.size;
     EXPECT_EQ(f.Calendar().Shape10->height(), c.calendarHeight) << c.size;
     EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape44")->height(), c.miniHeight)
