@@ -279,13 +279,11 @@ void TForm1::CreationGlobeFolderQuotes() {
   ShowingToday = true;
   // The busy cursor is the toolkit's own; the pickers get their formats.
   Calendar().DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
-  OnThisDay().OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
-  MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   Options().DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   AppendRunLog(18946);
   // A Linux desktop has no hidden application window to keep off the task bar.
   PageChangeStamp = Now();
-  OnThisDay().QuotePanel->hide();
+  OnThisDay().ShowQuoteEditor(false);
   // The colour lists.
   QStringList colourNames;
   for (const char *name : Creation::kColourNames)
@@ -395,8 +393,8 @@ void TForm1::ShowTodayInDateControls(const QDate &today) {
   Calendar().UpDown7->setValue(today.year());
   Calendar().LeapImage->setVisible(CalIsLeapYear(today.year()));
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
-  OnThisDay().OnThisDayPicker->setDate(today);
-  MiniView().DateTimePicker3->setDate(today);
+  OnThisDay().SetDateQuietly(today);
+  MiniView().SetDateQuietly(today);
   Events().ShowYear(today.year());
 }
 

@@ -202,8 +202,8 @@ void TForm1::Timer1Timer() {
   const int doy = CalDayOfYear(TodayDay, TodayMonth, TodayYear);
   const bool leap = CalIsLeapYear(TodayYear);
   SetVisible(Calendar().LeapImage, leap);
-  SetText(MiniView().Label447,
-          FormatDateTime(patterns.MiniView, now) + DayCountText(doy, (leap ? 366 : 365) - doy));
+  MiniView().SetClockLine(FormatDateTime(patterns.MiniView, now) +
+                          DayCountText(doy, (leap ? 366 : 365) - doy));
 
   // Julian date.
   double jd = 0;

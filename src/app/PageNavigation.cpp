@@ -195,10 +195,10 @@ void TForm1::BuildPageButtons() {
   ToolBar2->setContentsMargins(0, 0, 0, 0);
   ToolBar2->layout()->setContentsMargins(0, 0, 0, 0);
   ToolBar2->layout()->setSpacing(0);
-  MiniView().ToolButton9 = PageButton(ToolBar2, "ToolButton9", "J", "Julian Calendar");
-  MiniView().ToolButton9->setCheckable(true);
-  ConnectGuarded(MiniView().ToolButton9, &QToolButton::clicked, this,
-                 [this] { MiniView().ToolButton9Click(); });
+  QToolButton *julian = PageButton(ToolBar2, "ToolButton9", "J", "Julian Calendar");
+  julian->setCheckable(true);
+  ConnectGuarded(julian, &QToolButton::clicked, this, [this] { MiniView().ToolButton9Click(); });
+  MiniView().SetJulianToggle(julian);
   // The page's controls are laid out as without the toolbar; the Mini-View opens
   // with the toolbar shown above them, so they move down under it once here.
   Panel11->hide();
@@ -318,11 +318,8 @@ void TForm1::AstronomyTabSheetShow() {
 
 void TForm1::OnThisDayTabSheetShow() {
   LayoutMainPage(OnThisDayPage);
-  {
-    // The picker's own change handler runs once, below.
-    const QSignalBlocker block(OnThisDay().OnThisDayPicker);
-    OnThisDay().OnThisDayPicker->setDate(CalendarPageDate());
-  }
+  // The picker's own change handler runs once, below.
+  OnThisDay().SetDateQuietly(CalendarPageDate());
   OnThisDay().OnThisDayPickerChange();
   MiniView().ClearJulianCalendar();
 }

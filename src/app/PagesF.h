@@ -148,8 +148,6 @@ private:
   friend class TSundialPage;
   friend class TClocksPage;
   friend class TLocationPage;
-  friend class TMiniViewPage;
-  friend class TOnThisDayPage;
   friend class TCalendarPage;
   friend class TOptionsPage;
 

@@ -86,8 +86,7 @@ void TForm1::PreferencesOptionsStage() {
   Options().CheckBox2->setChecked(PromptOnRestart);
   Options().CheckBox17->setChecked(ShowQuotations);
   Location().MaximiseSundial(!ZoneMapSetting);
-  OnThisDay().QuotePanel->setVisible(!this->HideQuoteEditor);
-  OnThisDay().QuoteBut->setChecked(!this->HideQuoteEditor);
+  OnThisDay().ShowQuoteEditor(!this->HideQuoteEditor);
   Options().CheckBox20->setChecked(this->RealTimeAstronomy);
   Options().CheckBox14->setChecked(EnlargedSundial);
   Options().CheckBox15->setChecked(SolarEventCountdown);

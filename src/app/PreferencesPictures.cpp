@@ -78,7 +78,7 @@ void TForm1::PreferencesPictureStage() {
   }
   // The other pictures the pages need.
   Reports().ShowSampleLater(QStringLiteral("Backgrounds\\Type-01.bmp"));
-  ShowPictureLater(OnThisDay().OnThisDayImg, QStringLiteral("Backgrounds\\On This Day 2.jpg"));
+  OnThisDay().ShowPictureLater(QStringLiteral("Backgrounds\\On This Day 2.jpg"));
   Astronomy().ShowCloudsLater(QStringLiteral("Backgrounds\\Clouds.jpg"));
   Planets().ShowPictureLater(QStringLiteral("Backgrounds\\Planets.jpg"));
   Catalog().ShowPictureLater(QStringLiteral("Seasons_Nature_01\\November.jpg"));

@@ -76,7 +76,7 @@ private:
       Form->StarSignImageMouseDown(button);
       return button == Qt::RightButton;
     }
-    if (watched == Form->MiniView().Label447) {
+    if (Form->MiniView().LineOf(watched) == TMiniViewPage::TLine::Clock) {
       Form->Label447MouseDown(button);
       return true;
     }
@@ -92,11 +92,11 @@ private:
       Form->ToolButton12MouseDown(button);
       return button == Qt::RightButton;
     }
-    if (watched == Form->MiniView().Label448) {
+    if (Form->MiniView().LineOf(watched) == TMiniViewPage::TLine::Sun) {
       Form->Label448MouseDown();
       return true;
     }
-    if (watched == Form->MiniView().Label446)
+    if (Form->MiniView().LineOf(watched) == TMiniViewPage::TLine::Moon)
       return button == Qt::LeftButton;
     if (watched == Form->PageControl1->tabBar()) {
       if (button != Qt::RightButton)
@@ -124,8 +124,9 @@ private:
   }
 
   bool Release(QObject *watched, QMouseEvent *event) {
-    if (watched == Form->MiniView().Label446 && event->button() == Qt::LeftButton) {
-      if (Form->MiniView().Label446->rect().contains(event->position().toPoint()))
+    if (Form->MiniView().LineOf(watched) == TMiniViewPage::TLine::Moon &&
+        event->button() == Qt::LeftButton) {
+      if (static_cast<QWidget *>(watched)->rect().contains(event->position().toPoint()))
         Form->Label446Click();
       return true;
     }
@@ -152,10 +153,10 @@ void TForm1::ConnectWindowHandlers() {
   for (int page = 0; page < PageCount; ++page)
     Page(page)->installEventFilter(events);
   for (QWidget *control : std::initializer_list<QWidget *>{
-           PageControl1->tabBar(), Calendar().StarSignImage, MiniView().Label447,
-           Calendar().ToolButton56, Calendar().ToolButton55, ToolButton12, MiniView().Label448,
-           MiniView().Label446})
+           PageControl1->tabBar(), Calendar().StarSignImage, Calendar().ToolButton56,
+           Calendar().ToolButton55, ToolButton12})
     control->installEventFilter(events);
+  MiniView().WatchLines(events);
 
   SystemMenu = new QMenu(this);
   SystemMenu->setObjectName(QStringLiteral("SystemMenu"));

@@ -127,7 +127,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunsetFraction = r.Above ? 0.0 : 1.0;
     Astronomy().ShowLine(TLine::SunRiseSet, SunConstantLongText(r.Above));
     SetText(Calendar().Label493, SunConstantLongText(r.Above));
-    SetText(MiniView().Label448, SunConstantShortText(r.Above));
+    MiniView().SetSunLine(SunConstantShortText(r.Above));
     // The day view's sun line describes the shown date: today's state goes there
     // only while today is shown.
     if (showingToday)
@@ -148,8 +148,8 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SetText(Calendar().Label493, line);
     Astronomy().ShowLine(TLine::SunRiseSet, line);
     if (CalendarMode == 0)
-      SetText(MiniView().Label448, QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
-                                       transit + QStringLiteral(", Set: ") + set);
+      MiniView().SetSunLine(QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
+                            transit + QStringLiteral(", Set: ") + set);
   }
 
   // B and C: the day length and the twilight, renewed on a forced refresh (B's
@@ -308,8 +308,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
                                                             sky.MoonAltitude, sky.MoonUp));
   if (ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay &&
       CalendarMode == 0)
-    SetText(MiniView().Label446, MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude,
-                                                      sky.MoonAzimuth, sky.MoonAltitude));
+    MiniView().SetMoonLine(
+        MiniViewPositionText(sky.SunAzimuth, sky.SunAltitude, sky.MoonAzimuth, sky.MoonAltitude));
   // Waxing or waning, the lit part and its tilt, the picture every
   // fifth minute.
   Astronomy().ShowLine(TLine::MoonIllumination, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));

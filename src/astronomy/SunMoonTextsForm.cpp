@@ -86,9 +86,7 @@ void TForm1::JulianSunAstronomy(int Day) {
   query.Latitude = HomeLocation.HomeLatitude;
   query.Longitude = HomeLocation.HomeLongitude;
   query.Zone = HomeLocation.HomeTimeZone;
-  if (MiniView().Label448)
-    MiniView().Label448->setText(MiniViewSunText(lib.RiseAndSet(query), Use24HourClock));
+  MiniView().SetSunLine(MiniViewSunText(lib.RiseAndSet(query), Use24HourClock));
   const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Use24HourClock);
-  if (MiniView().Label446)
-    MiniView().Label446->setText(moon.Short);
+  MiniView().SetMoonLine(moon.Short);
 }

@@ -43,28 +43,6 @@ namespace {
 constexpr int kFirstYear = kCalendarFirstYear; // the date pickers' range
 constexpr int kLastYear = kCalendarLastYear;
 
-// One display's labels: 42 day labels in row order and six week numbers.
-void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayGrid &grid,
-              const std::array<int, 6> &numbers, bool weekStartsSunday) {
-  for (int i = 0; i < 42; ++i) {
-    QLabel *label = cells[i];
-    if (!label)
-      continue;
-    const TDayCell &cell = grid[static_cast<std::size_t>(i)];
-    SetText(label, cell.DayText);
-    SetTextColour(label, cell.TextColour);
-    SetCursorShape(label,
-                   cell.TextColour == kDayColourSilver ? Qt::ArrowCursor : Qt::PointingHandCursor);
-  }
-  for (int r = 0; r < 6; ++r) {
-    if (!weeks[r])
-      continue;
-    SetText(weeks[r],
-            weekStartsSunday ? QString() : QString::number(numbers[static_cast<std::size_t>(r)]));
-    SetTextColour(weeks[r], kDayColourNavy);
-  }
-}
-
 // How many cells showing Grid changes in text or colour: a new month most of
 // them, another day of the shown month the two selected ones.
 int ChangedCells(QLabel *const (&cells)[42], const TDayGrid &grid) {
@@ -174,10 +152,6 @@ void TForm1::ConnectCalendarControls() {
     Calendar().Image2MouseDown(e->globalPosition().toPoint());
     return true;
   });
-  new TMouseDownFilter(MiniView().Image5, [this](QMouseEvent *e) {
-    Image5MouseDown(e->globalPosition().toPoint());
-    return true;
-  });
   new TMouseDownFilter(Calendar().Label3, [this](QMouseEvent *e) {
     Calendar().Label3MouseDown(e->button());
     return true;
@@ -235,16 +209,14 @@ void TForm1::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks
 }
 
 void TForm1::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
-  ShowGrid(MiniView().MiniViewCellLabels, MiniView().MiniViewWeekLabels, grid, weeks,
-           WeekStartsSunday);
+  MiniView().ShowMonthGrid(grid, weeks, WeekStartsSunday);
 }
 
 void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
   std::array<int, 6> shown = weeks;
   if (!WeekStartsSunday)
     ReformMonthWeekNumbers(Changeover1752 != 0, MiniViewMonth, MiniViewYear, shown);
-  ShowGrid(MiniView().MiniViewCellLabels, MiniView().MiniViewWeekLabels, grid, shown,
-           WeekStartsSunday);
+  MiniView().ShowMonthGrid(grid, shown, WeekStartsSunday);
 }
 
 void TForm1::ShowDaylightSavingClocks(bool shown) {
@@ -288,8 +260,8 @@ void TForm1::CheckBox22Click() {
 void TForm1::ShowSteppedDate() {
   const QDate date(ShownYear, ShownMonth, ShownDay);
   SetQuietly(Calendar().DateTimePicker1, date);
-  SetQuietly(MiniView().DateTimePicker3, date);
-  SetQuietly(OnThisDay().OnThisDayPicker, date);
+  MiniView().SetDateQuietly(date);
+  OnThisDay().SetDateQuietly(date);
   switch (PageControl1->currentIndex()) {
   case CalendarPage:
     DateTimePicker1Change();
@@ -369,8 +341,8 @@ void TCalendarPage::Shape5MouseDown(Qt::MouseButton button) {
 void TForm1::LeftButtonCal() {
   ShowingToday = false;
   const QDate date = Calendar().DateTimePicker1->date();
-  SetQuietly(MiniView().DateTimePicker3, date);
-  SetQuietly(OnThisDay().OnThisDayPicker, date);
+  MiniView().SetDateQuietly(date);
+  OnThisDay().SetDateQuietly(date);
   if (PageControl1->currentIndex() == CalendarPage)
     DateTimePicker1Change();
   else
@@ -389,8 +361,8 @@ void TForm1::RightButtonCal() {
     SetQuietly(Calendar().UpDown10, ShownMonth);
     Reports().ShowReportYear(ShownYear);
     SetQuietly(Calendar().DateTimePicker1, today);
-    SetQuietly(MiniView().DateTimePicker3, today);
-    SetQuietly(OnThisDay().OnThisDayPicker, today);
+    MiniView().SetDateQuietly(today);
+    OnThisDay().SetDateQuietly(today);
     EnableDiaryButtons(ShownYear);
     if (PageControl1->currentIndex() == CalendarPage)
       DateTimePicker1Change();
@@ -435,19 +407,7 @@ void TCalendarPage::MonthSelectorClick(int month) {
     return;
   if (Form.CalendarMode != 0) {
     // The Mini-View's Julian view keeps its own month.
-    Form.MiniViewMonth = month;
-    int startWeekday = 0;
-    TDayGrid grid;
-    std::array<int, 6> weeks{};
-    BuildMonthGrid(Form.WeekStartsSunday, Form.Changeover1752 != 0, month, Form.MiniViewYear,
-                   startWeekday, grid, weeks);
-    Form.JulCalDisplay(grid, weeks);
-    QString name;
-    LongMonthNameText(month, name);
-    Form.MiniView().JulLabel->setText(name);
-    // Setting the year box's text runs its own change handler.
-    Form.MiniView().JulYearEdit2->setText(QString::number(Form.MiniViewYear));
-    Form.MiniView().MiniViewCells = grid;
+    Form.MiniView().ShowJulianMonth(month);
     return;
   }
   Form.LastShownDate = QDateToDateTime(DateTimePicker1->date());
@@ -457,7 +417,7 @@ void TCalendarPage::MonthSelectorClick(int month) {
     Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(month, Form.ShownYear));
   const QDate date(Form.ShownYear, month, Form.ShownDay);
   SetQuietly(DateTimePicker1, date);
-  SetQuietly(Form.MiniView().DateTimePicker3, date);
+  Form.MiniView().SetDateQuietly(date);
   Form.DateTimePicker1Change();
   if (Form.PageControl1->currentIndex() == TForm1::MoonPage)
     Form.Moon().MoonPhaseDisplayB();

@@ -5,12 +5,16 @@
 // and programmatic sets of the date pickers, up-downs and lists that do not run the
 // control's change handler, as the pages expect of a value set by code.
 
+#include "calendar/DayCell.h"
+#include "calendar/DayView.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <array>
 #include <cstdint>
 
 namespace DayViewDrawing {
@@ -40,6 +44,29 @@ inline void SetTextColour(QLabel *label, std::uint32_t rgb) {
 inline void SetCursorShape(QWidget *widget, Qt::CursorShape shape) {
   if (widget && widget->cursor().shape() != shape)
     widget->setCursor(shape);
+}
+
+// One month display's labels: 42 day labels in row order and six week numbers
+// (empty when the week starts on Sunday).
+inline void ShowGrid(QLabel *const (&cells)[42], QLabel *const (&weeks)[6], const TDayGrid &grid,
+                     const std::array<int, 6> &numbers, bool weekStartsSunday) {
+  for (int i = 0; i < 42; ++i) {
+    QLabel *label = cells[i];
+    if (!label)
+      continue;
+    const TDayCell &cell = grid[static_cast<std::size_t>(i)];
+    SetText(label, cell.DayText);
+    SetTextColour(label, cell.TextColour);
+    SetCursorShape(label,
+                   cell.TextColour == kDayColourSilver ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  }
+  for (int r = 0; r < 6; ++r) {
+    if (!weeks[r])
+      continue;
+    SetText(weeks[r],
+            weekStartsSunday ? QString() : QString::number(numbers[static_cast<std::size_t>(r)]));
+    SetTextColour(weeks[r], kDayColourNavy);
+  }
 }
 
 inline void SetQuietly(QDateEdit *picker, const QDate &date) {

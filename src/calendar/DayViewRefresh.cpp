@@ -122,10 +122,9 @@ void TForm1::DateTimePicker1Change() {
 
   // Headings of both grids; the weekend colours come with the grid.
   const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
-  for (int c = 0; c < 7; ++c) {
+  for (int c = 0; c < 7; ++c)
     SetText(Calendar().WeekdayHeadings[c], headings[static_cast<std::size_t>(c)]);
-    SetText(MiniView().MiniViewHeadings[c], headings[static_cast<std::size_t>(c)]);
-  }
+  MiniView().ShowHeadings(headings);
 
   // The picker holds the date alone.
   SetQuietly(Calendar().DateTimePicker1, picked);
@@ -157,8 +156,7 @@ void TForm1::DateTimePicker1Change() {
       MiniViewMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, LargeCalendarFont);
   Calendar().Shape9->move(page.Left, page.Top);
   Calendar().Shape9->show();
-  MiniView().Shape46->move(mini.Left, mini.Top);
-  MiniView().Shape46->show();
+  MiniView().ShowHighlightAt(QPoint(mini.Left, mini.Top));
   // Today's markers stand on today's cell while today's month is shown.
   if (view.ShowsTodayMonth) {
     const TMarkerPlace todayPage = CalendarMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
@@ -166,10 +164,11 @@ void TForm1::DateTimePicker1Change() {
     const TMarkerPlace todayMini = MiniViewMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
                                                        view.MarkerExtra, LargeCalendarFont);
     Calendar().Shape10->move(todayPage.Left, todayPage.Top);
-    MiniView().Shape44->move(todayMini.Left, todayMini.Top);
+    MiniView().ShowTodayMarker(true, QPoint(todayMini.Left, todayMini.Top));
   }
   Calendar().Shape10->setVisible(view.ShowsTodayMonth);
-  MiniView().Shape44->setVisible(view.ShowsTodayMonth);
+  if (!view.ShowsTodayMonth)
+    MiniView().ShowTodayMarker(false, QPoint());
 
   // The month grids.
   OldCalDisplay(DayGrid, WeekNumbers);
@@ -201,7 +200,7 @@ void TForm1::DateTimePicker1Change() {
 
   // The date is remembered and copied to the Mini-View.
   LastShownDate = QDateToDateTime(Calendar().DateTimePicker1->date());
-  SetQuietly(MiniView().DateTimePicker3, Calendar().DateTimePicker1->date());
+  MiniView().SetDateQuietly(Calendar().DateTimePicker1->date());
 
   // The diary of the day.
   ShowDiaryPanel();

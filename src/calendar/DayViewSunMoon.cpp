@@ -100,10 +100,9 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
   const TMoonTexts moon =
       MoonRiseSetText(todayWeekday, ShownDay, ShownMonth, ShownYear, Use24HourClock);
   if (CalendarMode == 0) {
-    SetLabel(MiniView().Label446, moon.Short);
-    SetLabel(MiniView().Label448, QStringLiteral("Rise: ") + s.RiseText +
-                                      QStringLiteral(", Transit: ") + s.TransitText +
-                                      QStringLiteral(", Set: ") + s.SetText);
+    MiniView().SetMoonLine(moon.Short);
+    MiniView().SetSunLine(QStringLiteral("Rise: ") + s.RiseText + QStringLiteral(", Transit: ") +
+                          s.TransitText + QStringLiteral(", Set: ") + s.SetText);
   }
 
   // The twilight of the shown date.

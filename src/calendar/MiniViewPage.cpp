@@ -260,11 +260,139 @@ void TMiniViewPage::JulLabelMouseDown(const QPoint &globalPosition) {
 }
 
 void TForm1::DateTimePicker3Change() {
-  SetQuietly(Calendar().DateTimePicker1, MiniView().DateTimePicker3->date());
+  SetQuietly(Calendar().DateTimePicker1, MiniView().PickedDate());
   DateTimePicker1Change();
-  MiniView().DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
 }
 
 QDate TForm1::MiniViewPageDate() const {
-  return MiniView().DateTimePicker3 ? MiniView().DateTimePicker3->date() : QDate();
+  return MiniView().PickedDate();
+}
+
+QDate TMiniViewPage::PickedDate() const {
+  return DateTimePicker3 ? DateTimePicker3->date() : QDate();
+}
+
+void TMiniViewPage::SetDateQuietly(const QDate &date) {
+  SetQuietly(DateTimePicker3, date);
+}
+
+void TMiniViewPage::SetJulianToggle(QToolButton *toggle) {
+  ToolButton9 = toggle;
+}
+
+void TMiniViewPage::SetClockLine(const QString &text) {
+  SetText(Label447, text);
+}
+
+void TMiniViewPage::SetSunLine(const QString &text) {
+  SetText(Label448, text);
+}
+
+void TMiniViewPage::SetMoonLine(const QString &text) {
+  SetText(Label446, text);
+}
+
+TMiniViewPage::TLine TMiniViewPage::LineOf(const QObject *watched) const {
+  if (!watched)
+    return TLine::None;
+  if (watched == Label447)
+    return TLine::Clock;
+  if (watched == Label448)
+    return TLine::Sun;
+  if (watched == Label446)
+    return TLine::Moon;
+  return TLine::None;
+}
+
+void TMiniViewPage::WatchLines(QObject *filter) {
+  for (QLabel *line : {Label447, Label448, Label446})
+    line->installEventFilter(filter);
+}
+
+void TMiniViewPage::ShowMonthGrid(const TDayGrid &grid, const std::array<int, 6> &weeks,
+                                  bool weekStartsSunday) {
+  ShowGrid(MiniViewCellLabels, MiniViewWeekLabels, grid, weeks, weekStartsSunday);
+}
+
+void TMiniViewPage::ShowHeadings(const std::array<QString, 7> &headings) {
+  for (int c = 0; c < 7; ++c)
+    SetText(MiniViewHeadings[c], headings[static_cast<std::size_t>(c)]);
+}
+
+void TMiniViewPage::ShowHighlightAt(const QPoint &topLeft) {
+  Shape46->move(topLeft);
+  Shape46->show();
+}
+
+void TMiniViewPage::ShowTodayMarker(bool shown, const QPoint &topLeft) {
+  if (shown)
+    Shape44->move(topLeft);
+  Shape44->setVisible(shown);
+}
+
+void TMiniViewPage::SetMarkerHeight(int height) {
+  for (QWidget *shape : {Shape44, Shape46})
+    shape->resize(shape->width(), height);
+}
+
+std::vector<QLabel *> TMiniViewPage::GridLabels() const {
+  std::vector<QLabel *> labels;
+  labels.insert(labels.end(), std::begin(MiniViewHeadings), std::end(MiniViewHeadings));
+  labels.insert(labels.end(), std::begin(MiniViewCellLabels), std::end(MiniViewCellLabels));
+  labels.insert(labels.end(), std::begin(MiniViewWeekLabels), std::end(MiniViewWeekLabels));
+  return labels;
+}
+
+void TMiniViewPage::SetHeadingLineTop(int top) {
+  Bevel2->move(Bevel2->x(), top);
+}
+
+namespace {
+// As the window's scheme paints its other bands: the text colour, or the
+// background filled.
+void PaintText(QWidget *widget, const QColor &colour) {
+  if (!widget)
+    return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+void PaintBack(QWidget *widget, const QColor &colour) {
+  if (!widget)
+    return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+} // namespace
+
+void TMiniViewPage::ApplySchemeColours(const QColor &topText, const QColor &topBack,
+                                       const QColor &bottomText, const QColor &bottomBack) {
+  PaintText(Label447, topText);
+  PaintBack(Shape45, topBack);
+  PaintText(Label448, bottomText);
+  PaintBack(Shape47, bottomBack);
+}
+
+void TMiniViewPage::ShowJulianView() {
+  ToolButton9->setChecked(true);
+  ToolButton9Click();
+}
+
+void TMiniViewPage::ShowJulianMonth(int month) {
+  Form.MiniViewMonth = month;
+  int startWeekday = 0;
+  TDayGrid grid;
+  std::array<int, 6> weeks{};
+  BuildMonthGrid(Form.WeekStartsSunday, Form.Changeover1752 != 0, month, Form.MiniViewYear,
+                 startWeekday, grid, weeks);
+  Form.JulCalDisplay(grid, weeks);
+  QString name;
+  LongMonthNameText(month, name);
+  JulLabel->setText(name);
+  // Setting the year box's text runs its own change handler.
+  JulYearEdit2->setText(QString::number(Form.MiniViewYear));
+  MiniViewCells = grid;
 }

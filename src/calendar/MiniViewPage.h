@@ -2,9 +2,17 @@
 
 #include "calendar/DayCell.h"
 
+#include <QColor>
+#include <QDate>
+#include <QString>
 #include <Qt>
 
+#include <array>
+#include <vector>
+
+class QObject;
 class QPoint;
+class QWidget;
 class TForm1;
 
 // The Mini-View page: the compact window's month grid with its date bar, and the
@@ -19,35 +27,54 @@ public:
   TMiniViewPage(const TMiniViewPage &) = delete;
   TMiniViewPage &operator=(const TMiniViewPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
-  // Controls of the Mini-View page (MiniViewPageBuild.cpp).
+  // Makes the page's controls on the window's page (MiniViewPageBuild.cpp).
   void BuildMiniViewPage();
-  class QFrame *Panel5 = nullptr, *Shape45 = nullptr, *Panel7 = nullptr, *Shape47 = nullptr;
-  class QLabel *Label446 = nullptr, *Label447 = nullptr, *Label448 = nullptr;
-  class QDateEdit *DateTimePicker3 = nullptr;
-  class QLabel *Image5 = nullptr;
-  // The Mini-View's day steps "-D" and "+D"; the diary's save and the Julian
-  // shortcut turn them on and off.
-  class QToolButton *SpeedButton30 = nullptr, *SpeedButton31 = nullptr;
-  // The grid: Panel8 with the headings (Label375, Label383, ...), the 42 day labels
-  // in row order (Label377, Label384, ...), the week numbers (Label426..Label431),
-  // the highlight Shape46 and today's marker Shape44; the Julian month and year
-  // boxes Panel33 (JulLabel) and Panel34 (JulYearEdit2).
-  class QFrame *Panel8 = nullptr, *Shape46 = nullptr, *Shape44 = nullptr;
-  class QLabel *MiniViewHeadings[7] = {};
-  class QLabel *MiniViewCellLabels[42] = {};
-  class QLabel *MiniViewWeekLabels[6] = {};
-  class QFrame *Panel33 = nullptr, *Panel34 = nullptr;
-  class QLabel *JulLabel = nullptr;
-  class QLineEdit *JulYearEdit2 = nullptr;
-  // The 42 cells the Julian view drew last (BuildMonthGrid's form).
-  TDayGrid MiniViewCells;
-  // The date bar's steps "-Y", "-M", "+M", "+Y" ("-D" and "+D" are SpeedButton30, 31).
-  class QToolButton *SpeedButton23 = nullptr, *SpeedButton29 = nullptr, *SpeedButton32 = nullptr,
-                    *SpeedButton33 = nullptr;
-  class QToolButton *ToolButton9 = nullptr; // the Julian view's toggle on the page's toolbar
+  // The Julian view's toggle "J", which the window makes on its page toolbar and
+  // connects to ToolButton9Click.
+  void SetJulianToggle(class QToolButton *toggle);
+
+  // The date in the page's picker, invalid before the page is made; and the date
+  // set without any page following it.
+  QDate PickedDate() const;
+  void SetDateQuietly(const QDate &date);
+
+  // The page's three lines: the clock line in the title band, and the sun line and
+  // the moon line (or the Julian view's notes, or the sky's positions) in the
+  // bottom band. Each is written only when its text changes.
+  void SetClockLine(const QString &text);
+  void SetSunLine(const QString &text);
+  void SetMoonLine(const QString &text);
+  // Which of the three lines a watched object is (the window's mouse filter).
+  enum class TLine { None, Clock, Sun, Moon };
+  TLine LineOf(const QObject *watched) const;
+  // Puts the window's mouse filter on the three lines.
+  void WatchLines(QObject *filter);
+
+  // The grid: the 42 day cells and the week numbers (none when the week starts
+  // on Sunday) take a month as drawn, the headings their texts, the highlight and
+  // today's marker their places and height.
+  void ShowMonthGrid(const TDayGrid &grid, const std::array<int, 6> &weeks, bool weekStartsSunday);
+  void ShowHeadings(const std::array<QString, 7> &headings);
+  void ShowHighlightAt(const QPoint &topLeft);
+  // Today's marker at topLeft, or hidden when today's month is not shown.
+  void ShowTodayMarker(bool shown, const QPoint &topLeft);
+  void SetMarkerHeight(int height);
+  // The grid's labels (headings, day cells, week numbers), which take the
+  // calendar font of the window's scheme.
+  std::vector<class QLabel *> GridLabels() const;
+  // The top of the line under the headings, which follows the calendar font's size.
+  void SetHeadingLineTop(int top);
+  // The scheme's colours: the title band's text and background, the bottom
+  // band's text and background.
+  void ApplySchemeColours(const QColor &topText, const QColor &topBack, const QColor &bottomText,
+                          const QColor &bottomBack);
+
+  // The Julian view: turned on as "J" does it; a month chosen from the month menu
+  // shown with the year in the year box.
+  void ShowJulianView();
+  void ShowJulianMonth(int month);
+  // The 42 cells the Julian view drew last.
+  const TDayGrid &JulianCells() const { return MiniViewCells; }
 
   // --- The Mini-View's handlers (MiniViewPage.cpp) ---
   // Ends the Julian view without drawing.
@@ -77,4 +104,34 @@ public:
   void SpeedButton30Click(); // "-D"
   void JulYearEdit2Change();
   void JulLabelMouseDown(const QPoint &globalPosition);
+
+private:
+  TForm1 &Form;
+
+  class QFrame *Panel5 = nullptr, *Shape45 = nullptr, *Panel7 = nullptr, *Shape47 = nullptr;
+  class QLabel *Label446 = nullptr, *Label447 = nullptr, *Label448 = nullptr;
+  class QDateEdit *DateTimePicker3 = nullptr;
+  class QLabel *Image5 = nullptr;
+  // The Mini-View's day steps "-D" and "+D"; the diary's save and the Julian
+  // shortcut turn them on and off.
+  class QToolButton *SpeedButton30 = nullptr, *SpeedButton31 = nullptr;
+  // The grid: Panel8 with the headings (Label375, Label383, ...), the 42 day labels
+  // in row order (Label377, Label384, ...), the week numbers (Label426..Label431),
+  // the highlight Shape46 and today's marker Shape44; the Julian month and year
+  // boxes Panel33 (JulLabel) and Panel34 (JulYearEdit2).
+  class QFrame *Panel8 = nullptr, *Shape46 = nullptr, *Shape44 = nullptr;
+  class QFrame *Bevel2 = nullptr; // the line under the headings
+  class QLabel *MiniViewHeadings[7] = {};
+  class QLabel *MiniViewCellLabels[42] = {};
+  class QLabel *MiniViewWeekLabels[6] = {};
+  class QFrame *Panel33 = nullptr, *Panel34 = nullptr;
+  class QLabel *JulLabel = nullptr;
+  class QLineEdit *JulYearEdit2 = nullptr;
+  // The 42 cells the Julian view drew last (BuildMonthGrid's form).
+  TDayGrid MiniViewCells;
+  // The date bar's steps "-Y", "-M", "+M", "+Y" ("-D" and "+D" are SpeedButton30, 31).
+  class QToolButton *SpeedButton23 = nullptr, *SpeedButton29 = nullptr, *SpeedButton32 = nullptr,
+                    *SpeedButton33 = nullptr;
+  // The Julian view's toggle "J" on the window's page toolbar (SetJulianToggle).
+  class QToolButton *ToolButton9 = nullptr;
 };

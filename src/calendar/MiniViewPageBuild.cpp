@@ -98,6 +98,7 @@ void TMiniViewPage::BuildMiniViewPage() {
   DateTimePicker3->setDateRange(CalendarFirstDate(), CalendarLastDate());
   FitLongestDate(DateTimePicker3);
   new TFitDateWhenShown(DateTimePicker3);
+  DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
   SpeedButton31 = Step(page, "SpeedButton31", "+D", 190);
   SpeedButton32 = Step(page, "SpeedButton32", "+M", 212);
   SpeedButton33 = Step(page, "SpeedButton33", "+Y", 234);
@@ -150,6 +151,9 @@ void TMiniViewPage::BuildMiniViewPage() {
     MiniViewWeekLabels[r] = Label(Panel8, name.constData(), QString(), 218, 22 + 20 * r, 24, 19);
     MiniViewWeekLabels[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
+  Bevel2 = Place<QFrame>(Panel8, "Bevel2", 4, 18, 210, 2);
+  Bevel2->setFrameShape(QFrame::HLine);
+  Bevel2->setFrameShadow(QFrame::Sunken);
 
   // The sun and note bars right under the grid, inside the compact window.
   Panel7 = Panel(page, "Panel7", 0, 194, kPageWidth, 36);
@@ -180,6 +184,15 @@ void TMiniViewPage::BuildMiniViewPage() {
         return true;
       },
       true);
+  // The month menu's opener and the title band's colour choice are the window's.
+  new TMouseDownFilter(Image5, [this](QMouseEvent *e) {
+    Form.Image5MouseDown(e->globalPosition().toPoint());
+    return true;
+  });
+  new TMouseDownFilter(Shape45, [this](QMouseEvent *e) {
+    Form.Shape45MouseDown(e->button());
+    return false;
+  });
   new TMouseDownFilter(JulLabel, [this](QMouseEvent *e) {
     JulLabelMouseDown(e->globalPosition().toPoint());
     return true;

@@ -3,6 +3,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/DayViewDrawing.h"
 #include "platform/OSVersion.h"
 #include "printing/ReportsPage.h"
 
@@ -21,9 +22,11 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFrame>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -42,6 +45,25 @@ void ShowLines(QPlainTextEdit *memo, const QStringList &lines) {
 }
 
 } // namespace
+
+using DayViewDrawing::SetQuietly;
+
+QDate TOnThisDayPage::PickedDate() const {
+  return OnThisDayPicker ? OnThisDayPicker->date() : QDate();
+}
+
+void TOnThisDayPage::SetDateQuietly(const QDate &date) {
+  SetQuietly(OnThisDayPicker, date);
+}
+
+void TOnThisDayPage::ShowQuoteEditor(bool shown) {
+  QuotePanel->setVisible(shown);
+  QuoteBut->setChecked(shown);
+}
+
+void TOnThisDayPage::ShowPictureLater(const QString &relativeName) {
+  Form.ShowPictureLater(OnThisDayImg, relativeName);
+}
 
 void TOnThisDayPage::SplitOnThisDay() {
   ::SplitOnThisDay(Form.ProgramFolder);
@@ -73,10 +95,11 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
 void TOnThisDayPage::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
   // The other pickers follow without refreshing their pages.
-  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3}) {
-    const QSignalBlocker block(picker);
-    picker->setDate(date);
+  {
+    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
+    Form.Calendar().DateTimePicker1->setDate(date);
   }
+  Form.MiniView().SetDateQuietly(date);
   Form.ShownDay = date.day();
   Form.ShownMonth = date.month();
   Form.ShownYear = date.year();
@@ -154,10 +177,7 @@ void TOnThisDayPage::Button13Click() {
     Form.Calendar().DateTimePicker1->setDate(today);
   }
   Form.DateTimePicker1Change();
-  {
-    const QSignalBlocker block(Form.MiniView().DateTimePicker3);
-    Form.MiniView().DateTimePicker3->setDate(today);
-  }
+  Form.MiniView().SetDateQuietly(today);
   Form.DateTimePicker3Change();
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/QuotesFile.h"
 
+#include <QDate>
 #include <QString>
 #include <Qt>
 
@@ -22,38 +23,24 @@ public:
   TOnThisDayPage(const TOnThisDayPage &) = delete;
   TOnThisDayPage &operator=(const TOnThisDayPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
-  // Controls of the On This Day page (OnThisDayPageBuild.cpp).
+  // Makes the page's controls on the window's page (OnThisDayPageBuild.cpp).
   void BuildOnThisDayPage();
-  class QLabel *OnThisDayImg = nullptr;
-  class QDateEdit *OnThisDayPicker = nullptr;
-  class QToolButton *QuoteBut = nullptr;
-  class QPlainTextEdit *Memo1 = nullptr;
-  class QFrame *QuotePanel = nullptr;
-  class QPlainTextEdit *Memo3 = nullptr;
-  class QLineEdit *AuthorEdit = nullptr, *CategoryEdit = nullptr;
-  class QLabel *Label333 = nullptr;
-  // The page's day and month steps, "Today" and toolbar (Undo, Restore, Save,
-  // Help), and the quotation panel's buttons (OnThisDayPage.cpp, QuotesPage.cpp).
-  class QToolButton *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr,
-                    *SpeedButton9 = nullptr; // "-M", "-D", "+D", "+M"
-  class QPushButton *Button13 = nullptr;     // "Today"
-  class QToolButton *ToolButton26 = nullptr, *ToolButton27 = nullptr, *ToolButton19 = nullptr,
-                    *ToolButton20 = nullptr;
-  class QPushButton *Button18 = nullptr, *Button20 = nullptr, *Button6 = nullptr,
-                    *InsertButton = nullptr;  // "New", "Save", "Delete", "Insert"
-  class QPushButton *SpeedButton81 = nullptr; // "Random"
-  class QPushButton *TypeNextButton = nullptr, *AuthorNextButton = nullptr; // "Next .."
-  class QToolButton *FirstQuoteButton = nullptr, *PriorQuoteButton = nullptr,
-                    *NextQuoteButton = nullptr, *LastQuoteButton = nullptr;
-  class QToolButton *TypeSearchButton = nullptr, *AuthorSearchButton = nullptr;
+
+  // The date in the page's picker, invalid before the page is made.
+  QDate PickedDate() const;
+  // The picker takes the date without loading that day: the page that moved the
+  // shown date loads it when it needs it.
+  void SetDateQuietly(const QDate &date);
+  // The quotation editor shown or hidden, with "Q" pressed or released to match.
+  void ShowQuoteEditor(bool shown);
+  // The picture of portraits, read from the program folder (a Windows-style name
+  // under it) when the window's pictures are loaded.
+  void ShowPictureLater(const QString &relativeName);
 
   // --- On This Day (OnThisDayPage.cpp) ---
   // The day file shown, as ProgramFolder + "On This Day\<folder>\<stem>" without
   // ".TXT"; empty until a day is loaded. Save and Restore act on it.
-  QString OnThisDayFileBase;
+  const QString &DayFileBase() const { return OnThisDayFileBase; }
   // Loads the day of OnThisDayPicker: the main and Mini-View pickers and the
   // shown date follow it without a refresh; a missing day file ends the program.
   void OnThisDayPickerChange();
@@ -76,11 +63,10 @@ public:
   void OnThisDayImgMouseDown(int x, int y);
 
   // --- Quotations (QuotesPage.cpp) ---
-  // The open quotations file on the window's QuotesFile, with its position and
-  // record buffer.
-  TQuotesFile Quotations;
-  bool NewQuotationPending = false; // the editor holds a new quotation not yet written
-  int QuoteCount = 0;               // the number of records as last stored
+  // The number of records as last stored, and whether the editor holds a new
+  // quotation not yet written.
+  int StoredQuoteCount() const { return QuoteCount; }
+  bool QuotationPending() const { return NewQuotationPending; }
   // Opens "Data\QUOTES.DAT" (created empty when missing) and shows its first
   // record with the position label; the start-up runs it once.
   void OpenQuotesFile();
@@ -111,10 +97,6 @@ public:
   // WebLinkHandlers.cpp); they open their addresses through the window's
   // OpenWebSite. Made with the window's other web links.
   void BuildLinkButtons();
-  class QPushButton *BitBtn46 = nullptr, *BitBtn47 = nullptr, *BitBtn48 = nullptr,
-                    *BitBtn49 = nullptr, *BitBtn50 = nullptr, *BitBtn51 = nullptr,
-                    *BitBtn52 = nullptr, *BitBtn53 = nullptr, *ComicsButton = nullptr;
-  class QMenu *WeatherMenu = nullptr, *ComicsMenu = nullptr;
   void BitBtn46Click();
   void BitBtn46MouseDown(Qt::MouseButton button);
   void BitBtn47Click();
@@ -131,4 +113,54 @@ public:
   void ComicsButtonClick();
   // An item of the weather or comics menu: opens the link of its key.
   void WebMenuItemClick(const QString &key);
+
+private:
+  TForm1 &Form;
+
+  class QLabel *OnThisDayImg = nullptr;
+  class QDateEdit *OnThisDayPicker = nullptr;
+  class QToolButton *QuoteBut = nullptr;
+  class QPlainTextEdit *Memo1 = nullptr;
+  class QFrame *QuotePanel = nullptr;
+  class QPlainTextEdit *Memo3 = nullptr;
+  class QLineEdit *AuthorEdit = nullptr, *CategoryEdit = nullptr;
+  class QLabel *Label333 = nullptr;
+  // The page's day and month steps, "Today" and toolbar (Undo, Restore, Save,
+  // Help), and the quotation panel's buttons (OnThisDayPage.cpp, QuotesPage.cpp).
+  class QToolButton *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr,
+                    *SpeedButton9 = nullptr; // "-M", "-D", "+D", "+M"
+  class QPushButton *Button13 = nullptr;     // "Today"
+  class QToolButton *ToolButton26 = nullptr, *ToolButton27 = nullptr, *ToolButton19 = nullptr,
+                    *ToolButton20 = nullptr;
+  class QPushButton *Button18 = nullptr, *Button20 = nullptr, *Button6 = nullptr,
+                    *InsertButton = nullptr;  // "New", "Save", "Delete", "Insert"
+  class QPushButton *SpeedButton81 = nullptr; // "Random"
+  class QPushButton *TypeNextButton = nullptr, *AuthorNextButton = nullptr; // "Next .."
+  class QToolButton *FirstQuoteButton = nullptr, *PriorQuoteButton = nullptr,
+                    *NextQuoteButton = nullptr, *LastQuoteButton = nullptr;
+  class QToolButton *TypeSearchButton = nullptr, *AuthorSearchButton = nullptr;
+  // The link buttons and the menus of the weather and comics buttons.
+  class QPushButton *BitBtn46 = nullptr, *BitBtn47 = nullptr, *BitBtn48 = nullptr,
+                    *BitBtn49 = nullptr, *BitBtn50 = nullptr, *BitBtn51 = nullptr,
+                    *BitBtn52 = nullptr, *BitBtn53 = nullptr, *ComicsButton = nullptr;
+  class QMenu *WeatherMenu = nullptr, *ComicsMenu = nullptr;
+
+  QString OnThisDayFileBase;
+  // The open quotations file on the window's QuotesFile, with its position and
+  // record buffer.
+  TQuotesFile Quotations;
+  bool NewQuotationPending = false;
+  int QuoteCount = 0;
+
+  // The record buffer into the editor's three boxes, and the boxes' texts
+  // (QuotesPage.cpp).
+  void BufferToEditor();
+  TQuotationTexts EditorTexts() const;
+  // The count, the position label and the day view's lines after a move, Random or
+  // Delete.
+  void RefreshQuotationViews();
+  // The search of a field from the start or from the record after the current
+  // one, and the same after asking for the text (Cancel or nothing finds nothing).
+  void FindQuotation(TQuotationRecord::TField field, const QString &text, bool fromStart);
+  void AskAndFind(const QString &caption, const QString &prompt, TQuotationRecord::TField field);
 };

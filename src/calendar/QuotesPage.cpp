@@ -30,30 +30,27 @@ void ReportWriteFailure(const QString &file) {
   MessageDlg(QStringLiteral("Unable to write to ") + file, TMsgKind::Error, TMsgButtons::Ok);
 }
 
-// The record buffer into the editor's three boxes.
-void BufferToEditor(TOnThisDayPage &page) {
-  const TQuotationTexts texts = page.Quotations.BufferTexts();
-  page.Memo3->setPlainText(texts.Text);
-  page.AuthorEdit->setText(texts.Author);
-  page.CategoryEdit->setText(texts.Category);
-  // A long name shows its beginning, not its end.
-  page.AuthorEdit->setCursorPosition(0);
-  page.CategoryEdit->setCursorPosition(0);
-}
-
-TQuotationTexts EditorTexts(const TOnThisDayPage &page) {
-  return {page.Memo3->toPlainText(), page.AuthorEdit->text(), page.CategoryEdit->text()};
-}
-
-// The count, the position label and the day view's lines after a move, Random or
-// Delete.
-void RefreshQuotationViews(TOnThisDayPage &page) {
-  page.QuoteCount = page.Quotations.Count();
-  page.Label333->setText(QuotationPositionText(page.Quotations.Position(), page.QuoteCount));
-  page.ShowDayQuotation();
-}
-
 } // namespace
+
+void TOnThisDayPage::BufferToEditor() {
+  const TQuotationTexts texts = Quotations.BufferTexts();
+  Memo3->setPlainText(texts.Text);
+  AuthorEdit->setText(texts.Author);
+  CategoryEdit->setText(texts.Category);
+  // A long name shows its beginning, not its end.
+  AuthorEdit->setCursorPosition(0);
+  CategoryEdit->setCursorPosition(0);
+}
+
+TQuotationTexts TOnThisDayPage::EditorTexts() const {
+  return {Memo3->toPlainText(), AuthorEdit->text(), CategoryEdit->text()};
+}
+
+void TOnThisDayPage::RefreshQuotationViews() {
+  QuoteCount = Quotations.Count();
+  Label333->setText(QuotationPositionText(Quotations.Position(), QuoteCount));
+  ShowDayQuotation();
+}
 
 void TOnThisDayPage::OpenQuotesFile() {
   const QString file = ResolvePath(Form.ProgramFolder + QStringLiteral("Data\\QUOTES.DAT"));
@@ -83,56 +80,54 @@ void TOnThisDayPage::ShowDayQuotation() {
 
 void TOnThisDayPage::ShowQuotationRecord() {
   Quotations.ShowRecord();
-  BufferToEditor(*this);
+  BufferToEditor();
 }
 
 void TOnThisDayPage::GoToQuotation(TQuotationMove move) {
   if (!Quotations.Move(move))
     return;
-  BufferToEditor(*this);
+  BufferToEditor();
   NewQuotationPending = false;
-  RefreshQuotationViews(*this);
+  RefreshQuotationViews();
 }
 
-namespace {
-void FindQuotation(TOnThisDayPage &page, TQuotationRecord::TField field, const QString &text,
-                   bool fromStart) {
-  const int found = page.Quotations.Find(field, text, fromStart);
+void TOnThisDayPage::FindQuotation(TQuotationRecord::TField field, const QString &text,
+                                   bool fromStart) {
+  const int found = Quotations.Find(field, text, fromStart);
   if (found < 0) {
     MessageDlg(QStringLiteral("Record not found in database!"), TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  BufferToEditor(page);
-  page.QuoteCount = page.Quotations.Count();
-  page.Label333->setText(QuotationPositionText(found, page.QuoteCount));
+  BufferToEditor();
+  QuoteCount = Quotations.Count();
+  Label333->setText(QuotationPositionText(found, QuoteCount));
 }
 
-void AskAndFind(TOnThisDayPage &page, const QString &caption, const QString &prompt,
-                TQuotationRecord::TField field) {
+void TOnThisDayPage::AskAndFind(const QString &caption, const QString &prompt,
+                                TQuotationRecord::TField field) {
   QString text;
   if (!InputQuery(caption, prompt, text) || text.isEmpty())
     return;
-  if (page.NewQuotationPending)
-    page.Button20Click();
-  FindQuotation(page, field, text, true);
+  if (NewQuotationPending)
+    Button20Click();
+  FindQuotation(field, text, true);
 }
-} // namespace
 
 void TOnThisDayPage::FindQuotationByAuthor(const QString &text, bool fromStart) {
-  FindQuotation(*this, TQuotationRecord::Author, text, fromStart);
+  FindQuotation(TQuotationRecord::Author, text, fromStart);
 }
 
 void TOnThisDayPage::FindQuotationByType(const QString &text, bool fromStart) {
-  FindQuotation(*this, TQuotationRecord::Category, text, fromStart);
+  FindQuotation(TQuotationRecord::Category, text, fromStart);
 }
 
 void TOnThisDayPage::AuthorSearchButtonClick() {
-  AskAndFind(*this, QStringLiteral("Search Quotations By Author"),
+  AskAndFind(QStringLiteral("Search Quotations By Author"),
              QStringLiteral("Please enter your author name."), TQuotationRecord::Author);
 }
 
 void TOnThisDayPage::TypeSearchButtonClick() {
-  AskAndFind(*this, QStringLiteral("Search Quotations By Type"),
+  AskAndFind(QStringLiteral("Search Quotations By Type"),
              QStringLiteral("Please enter the type name."), TQuotationRecord::Category);
 }
 
@@ -167,7 +162,7 @@ void TOnThisDayPage::Button20Click() {
 bool TOnThisDayPage::UpdateRec() {
   // A new quotation is appended and becomes the current record, so the next
   // Save writes over it instead of appending it a second time.
-  if (!Quotations.Save(EditorTexts(*this), NewQuotationPending)) {
+  if (!Quotations.Save(EditorTexts(), NewQuotationPending)) {
     ReportWriteFailure(Quotations.FileName());
     return false;
   }
@@ -177,11 +172,11 @@ bool TOnThisDayPage::UpdateRec() {
 }
 
 void TOnThisDayPage::InsertRec() {
-  if (!Quotations.Insert(EditorTexts(*this))) {
+  if (!Quotations.Insert(EditorTexts())) {
     ReportWriteFailure(Quotations.FileName());
     return;
   }
-  BufferToEditor(*this);
+  BufferToEditor();
 }
 
 void TOnThisDayPage::Button6Click() {
@@ -202,8 +197,8 @@ void TOnThisDayPage::DeleteRec() {
     ReportWriteFailure(Quotations.FileName());
     return;
   }
-  BufferToEditor(*this);
-  RefreshQuotationViews(*this);
+  BufferToEditor();
+  RefreshQuotationViews();
 }
 
 void TOnThisDayPage::SpeedButton81Click() {
@@ -214,8 +209,8 @@ void TOnThisDayPage::SpeedButton81Click() {
     return;
   }
   Quotations.ShowRandom(quint64(CurrentClock().Now().toMSecsSinceEpoch()));
-  BufferToEditor(*this);
-  RefreshQuotationViews(*this);
+  BufferToEditor();
+  RefreshQuotationViews();
 }
 
 void TOnThisDayPage::Button20MouseDown(Qt::MouseButton button) {
@@ -227,7 +222,7 @@ void TOnThisDayPage::Button20MouseDown(Qt::MouseButton button) {
   const QStringList lines = Quotations.ExportLines(QuoteCount);
   // The editor ends on the last quotation exported; the labels keep the first.
   if (QuoteCount > 0) {
-    BufferToEditor(*this);
+    BufferToEditor();
     NewQuotationPending = false;
   }
   if (!WriteTextLines(file, lines))

@@ -230,9 +230,7 @@ bool TForm1::SaveDiaryPage() {
   const auto memos = WeeklyDiaryMemos();
 
   // The Mini-View's day steps come back with the diary.
-  for (QToolButton *step : {MiniView().SpeedButton30, MiniView().SpeedButton31})
-    if (step)
-      step->setEnabled(true);
+  MiniView().EnableMiniViewDaySteps(true);
 
   if (year < kDiaryFirstYear || year > kDiaryLastYear) {
     Calendar().TransMemo2->clear();
@@ -334,11 +332,8 @@ bool TForm1::SaveDiaryYearFiles(int year, int slot, int weekday) {
 }
 
 void TForm1::JulianShortcut() {
-  for (QToolButton *step : {MiniView().SpeedButton30, MiniView().SpeedButton31})
-    if (step)
-      step->setEnabled(false);
+  MiniView().EnableMiniViewDaySteps(false);
   PageControl1->setCurrentIndex(QZOriginalPage);
   SetTabsMultiLine(false);
-  MiniView().ToolButton9->setChecked(true);
-  MiniView().ToolButton9Click();
+  MiniView().ShowJulianView();
 }

@@ -275,13 +275,12 @@ void TEventsPage::UpDown5Click() {
   const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
   const QDate date(year, main.month(), day);
   Form.ShownYear = year;
-  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3,
-                            Form.OnThisDay().OnThisDayPicker}) {
-    if (!picker)
-      continue;
+  if (QDateEdit *picker = Form.Calendar().DateTimePicker1) {
     const QSignalBlocker block(picker);
     picker->setDate(date);
   }
+  Form.MiniView().SetDateQuietly(date);
+  Form.OnThisDay().SetDateQuietly(date);
   Form.DateTimePicker1Change();
   Form.Reports().ShowReportYear(year);
   SetText(Label195, QString::number(year));

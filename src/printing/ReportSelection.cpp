@@ -239,7 +239,7 @@ void TReportsPage::ComboBox2Change() {
     SetQuietly(ComboBox5, 11 - row);
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
   SetQuietly(Form.Calendar().DateTimePicker1, date);
-  SetQuietly(Form.MiniView().DateTimePicker3, date);
+  Form.MiniView().SetDateQuietly(date);
   Form.DateTimePicker1Change();
 }
 
@@ -255,9 +255,9 @@ void TReportsPage::ReportYearEditChange() {
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  for (QDateEdit *picker : {Form.Calendar().DateTimePicker1, Form.MiniView().DateTimePicker3,
-                            Form.OnThisDay().OnThisDayPicker})
-    SetQuietly(picker, date);
+  SetQuietly(Form.Calendar().DateTimePicker1, date);
+  Form.MiniView().SetDateQuietly(date);
+  Form.OnThisDay().SetDateQuietly(date);
   // The planner and the diary take their grid year from the Events page's year.
   Form.Events().ShowYearQuietly(Form.ShownYear);
 }
@@ -284,8 +284,8 @@ void TReportsPage::UpDown12Click() {
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
   SetQuietly(Form.Calendar().DateTimePicker1, date);
   Form.Events().ShowYearQuietly(Form.ShownYear);
-  SetQuietly(Form.MiniView().DateTimePicker3, date);
-  SetQuietly(Form.OnThisDay().OnThisDayPicker, date);
+  Form.MiniView().SetDateQuietly(date);
+  Form.OnThisDay().SetDateQuietly(date);
   {
     const QSignalBlocker block(ReportYearEdit);
     ReportYearEdit->setText(QString::number(Form.ShownYear));

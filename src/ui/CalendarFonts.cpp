@@ -107,7 +107,6 @@ void SetPointSize(const std::vector<QLabel *> &labels, int size) {
 void TForm1::BuildSchemeControls() {
   Bevel8 = GridLine(CalendarTabSheet, "Bevel8", QFrame::HLine, 297, 115, 224, 2);
   Bevel7 = GridLine(CalendarTabSheet, "Bevel7", QFrame::VLine, 520, 116, 2, 114);
-  Bevel2 = GridLine(MiniView().Panel8, "Bevel2", QFrame::HLine, 4, 18, 210, 2);
 
   ColorGrid1 = new TColorGrid(16, CalendarTabSheet);
   ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
@@ -148,7 +147,6 @@ void TForm1::BuildSchemeControls() {
   OnMouseDown(Calendar().Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
   OnMouseDown(Options().Label70, [this](Qt::MouseButton b) { Label70MouseDown(b); });
   OnMouseDown(Options().Label71, [this](Qt::MouseButton b) { Label71MouseDown(b); });
-  OnMouseDown(MiniView().Shape45, [this](Qt::MouseButton b) { Shape45MouseDown(b); });
   for (QLabel *text :
        {Calendar().Label489, Calendar().Label490, Calendar().Label493, Calendar().Label279,
         Calendar().Label374, Options().Label70, Options().Label71})
@@ -164,11 +162,7 @@ std::vector<QLabel *> TForm1::CalendarGridLabels() const {
 }
 
 std::vector<QLabel *> TForm1::MiniViewGridLabels() const {
-  std::vector<QLabel *> labels;
-  Append(labels, MiniView().MiniViewHeadings);
-  Append(labels, MiniView().MiniViewCellLabels);
-  Append(labels, MiniView().MiniViewWeekLabels);
-  return labels;
+  return MiniView().GridLabels();
 }
 
 std::vector<QLabel *> TForm1::OptionsSampleLabels() const {
@@ -188,20 +182,20 @@ std::vector<QLabel *> TForm1::CalendarFontLabels() const {
 void TForm1::ApplySchemeColours() {
   for (QLabel *text :
        {Calendar().Label489, Calendar().Label490, Calendar().Label492, Calendar().Label493,
-        static_cast<QLabel *>(Calendar().Label487), MiniView().Label447, Options().Label70})
+        static_cast<QLabel *>(Calendar().Label487), Options().Label70})
     SetTextColour(text, SchemeColour(TopTextColour));
   for (QWidget *back :
        {static_cast<QWidget *>(Calendar().Panel14), static_cast<QWidget *>(Calendar().Panel3),
-        static_cast<QWidget *>(Calendar().Shape32), static_cast<QWidget *>(Options().Shape7),
-        static_cast<QWidget *>(MiniView().Shape45)})
+        static_cast<QWidget *>(Calendar().Shape32), static_cast<QWidget *>(Options().Shape7)})
     SetBackColour(back, SchemeColour(TopBackColour));
   for (QLabel *text : {Calendar().Label374, Calendar().Label279, Calendar().Label109,
-                       Calendar().Label102, MiniView().Label448, Options().Label71})
+                       Calendar().Label102, Options().Label71})
     SetTextColour(text, SchemeColour(BottomTextColour));
   for (QWidget *back :
-       {static_cast<QWidget *>(Calendar().Shape6), static_cast<QWidget *>(Options().Shape8),
-        static_cast<QWidget *>(MiniView().Shape47)})
+       {static_cast<QWidget *>(Calendar().Shape6), static_cast<QWidget *>(Options().Shape8)})
     SetBackColour(back, SchemeColour(BottomBackColour));
+  MiniView().ApplySchemeColours(SchemeColour(TopTextColour), SchemeColour(TopBackColour),
+                                SchemeColour(BottomTextColour), SchemeColour(BottomBackColour));
 }
 
 void TForm1::FillPlainFontList() {
@@ -279,11 +273,10 @@ void TForm1::Edit1Change() {
   const TCalendarFontLayout layout = CalendarFontLayout(size);
   Bevel8->move(Bevel8->x(), layout.Bevel8Top);
   Bevel7->move(Bevel7->x(), layout.Bevel7Top);
-  Bevel2->move(Bevel2->x(), layout.Bevel2Top);
+  MiniView().SetHeadingLineTop(layout.Bevel2Top);
   for (QWidget *shape : {Calendar().Shape9, Calendar().Shape10})
     shape->resize(shape->width(), layout.CalendarHighlightHeight);
-  for (QWidget *shape : {MiniView().Shape44, MiniView().Shape46})
-    shape->resize(shape->width(), layout.MiniViewHighlightHeight);
+  MiniView().SetMarkerHeight(layout.MiniViewHighlightHeight);
   if (LargeCalendarFont != layout.LargeCalendarFont) {
     LargeCalendarFont = layout.LargeCalendarFont;
     // The highlights take their new place with the next refresh.

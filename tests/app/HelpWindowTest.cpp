@@ -3,7 +3,6 @@
 #include "ui/HelpWindow.h"
 #include "app/HelpTopics.h"
 #include "app/PagesOnFirstVisit.h"
-#include "calendar/OnThisDayPage.h"
 #include "platform/HelpViewer.h"
 #include "platform/UrlOpener.h"
 #include "support/PageControls.h"
@@ -125,7 +124,7 @@ TEST_F(HelpTest, EachHelpButtonOpensItsTopic) {
       {PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button10"), "New7"},
       {PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button11"), "Bugs7"},
       {Form->ToolButton34, "HDKEventEditor"},
-      {Form->OnThisDay().ToolButton20, "HDKOnThisDay"}};
+      {PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "ToolButton20"), "HDKOnThisDay"}};
   for (const Row &r : rows) {
     ASSERT_NE(r.button, nullptr) << r.topic;
     Help.Topics.clear();

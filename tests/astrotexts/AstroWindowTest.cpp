@@ -9,7 +9,6 @@
 #include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarPage.h"
-#include "calendar/MiniViewPage.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
@@ -180,10 +179,12 @@ TEST_F(AstroWindowTest, PolarDayAndNight) {
   Form->MiniViewMonth = 6;
   Form->MiniViewYear = 2024;
   Form->JulianSunAstronomy(21);
-  EXPECT_EQ(Form->MiniView().Label448->text(), QStringLiteral("Sun constantly above horizon!"));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text(),
+            QStringLiteral("Sun constantly above horizon!"));
   Form->MiniViewMonth = 12;
   Form->JulianSunAstronomy(21);
-  EXPECT_EQ(Form->MiniView().Label448->text(), QStringLiteral("Sun constantly below horizon!"));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text(),
+            QStringLiteral("Sun constantly below horizon!"));
   // A favourite there: "Above" and no twilight.
   const TLocationSunTexts fav = Form->LocationSunTimesText(
       0, 21, 6, 2024, kTromso.latitude, kTromso.longitude, kTromso.zone, true, 2, 3);

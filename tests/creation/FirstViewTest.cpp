@@ -100,17 +100,25 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
   EXPECT_EQ(Form->Calendar().Label279->text().toStdString(),
             "Next event in 1 day >> Boxing Day: Thu, 26 Dec, 2024");
   // "Show Quotes" is on as shipped: the random quotation of the start is the day's.
-  EXPECT_FALSE(Form->OnThisDay().Memo3->toPlainText().isEmpty());
+  EXPECT_FALSE(
+      PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")->toPlainText().isEmpty());
   EXPECT_EQ(Form->Calendar().Label109->text(),
-            '"' + Form->OnThisDay().Memo3->toPlainText().simplified() + '"');
-  EXPECT_EQ(Form->Calendar().Label102->text(), Form->OnThisDay().AuthorEdit->text());
+            '"' +
+                PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")
+                    ->toPlainText()
+                    .simplified() +
+                '"');
+  EXPECT_EQ(Form->Calendar().Label102->text(),
+            PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit")->text());
   // The day view's quotation is one line whatever the editor's line breaks.
-  Form->OnThisDay().Memo3->setPlainText(
-      "I saw a man pursuing the horizon;\nRound and round they sped.");
+  PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")
+      ->setPlainText("I saw a man pursuing the horizon;\nRound and round they sped.");
   Form->OnThisDay().ShowDayQuotation();
   EXPECT_EQ(Form->Calendar().Label109->text().toStdString(),
             "\"I saw a man pursuing the horizon; Round and round they sped.\"");
-  EXPECT_TRUE(Form->OnThisDay().Memo1->toPlainText().contains("Isaac Newton"));
+  EXPECT_TRUE(PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo1")
+                  ->toPlainText()
+                  .contains("Isaac Newton"));
   // The events scheme as shipped, and the start counted and stored.
   EXPECT_TRUE(Form->EventTable.SchemeFile.endsWith("Scheme601.TXT"));
   EXPECT_EQ(Form->StartCount, 10);

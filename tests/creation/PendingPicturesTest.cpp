@@ -5,7 +5,6 @@
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
-#include "calendar/OnThisDayPage.h"
 #include "creation/CreationFixture.h"
 #include "ui/CatalogPage.h"
 
@@ -29,7 +28,7 @@ void ExpectOtherPagesPictures(TForm1 &form) {
   // The About page is made on its visit, with the picture decoded by then.
   EnsurePageBuilt(form, TForm1::AboutPage);
   for (const QLabel *image :
-       {form.OnThisDay().OnThisDayImg,
+       {PageControl<QLabel>(form, TForm1::OnThisDayPage, "OnThisDayImg"),
         PageControl<QLabel>(form, TForm1::AstronomyPage, "CloudsImg"),
         PageControl<QLabel>(form, TForm1::PlanetsPage, "PlanetsImg"),
         PageControl<QLabel>(form, TForm1::AboutPage, "AboutImg"),
@@ -59,7 +58,7 @@ TEST_F(CreationTest, OtherPagesPicturesAreDecodedByTheEventLoopAfterTheCreation)
   // The other pages' wait for the event loop.
   EXPECT_FALSE(Form->PendingPictures.empty());
   EXPECT_TRUE(Form->About().Picture().isNull());
-  EXPECT_TRUE(Form->OnThisDay().OnThisDayImg->pixmap().isNull());
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::OnThisDayPage, "OnThisDayImg")->pixmap().isNull());
   EXPECT_TRUE(Form->EventsBaseBitmap.isNull());
   QElapsedTimer waited;
   waited.start();

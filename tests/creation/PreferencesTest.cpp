@@ -2,6 +2,7 @@
 #include "app/OptionsPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
+#include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
 #include "worldtime/LocationPage.h"
 
@@ -296,8 +297,8 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   EXPECT_EQ(Form->CalendarPanelMode, 2);
   EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 2);
   EXPECT_TRUE(Form->AutoDetectNews); // whatever is stored
-  EXPECT_TRUE(Form->OnThisDay().QuotePanel->isHidden());
-  EXPECT_FALSE(Form->OnThisDay().QuoteBut->isChecked());
+  EXPECT_TRUE(PageControl<QFrame>(*Form, TForm1::OnThisDayPage, "QuotePanel")->isHidden());
+  EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "QuoteBut")->isChecked());
   EXPECT_EQ(Form->Options().ComboBox8->currentIndex(), 3);
   EXPECT_EQ(Form->ClockFaceColour, 3);
   EXPECT_TRUE(Form->Options().ToolButton59->isEnabled());

@@ -9,6 +9,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
+#include "support/MiniViewControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 
@@ -67,8 +68,8 @@ TEST_P(StepCases, StepsEndOnTheRightDate) {
   buttons[static_cast<int>(c.Step)]->click();
   EXPECT_EQ(Shown(), c.To);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.To);
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), c.To);
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), c.To);
+  EXPECT_EQ(Form->MiniView().PickedDate(), c.To);
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), c.To);
   // The refresh ran for the new date.
   EXPECT_EQ(Form->LastShownDate, QDateToDateTime(c.To));
   EXPECT_EQ(Form->DayGrid[Form->ShownCell - 1].DayText, QString::number(c.To.day()));
@@ -87,7 +88,7 @@ TEST_F(DayViewWindow, MonthMenuCutsTheDayToTheChosenMonth) {
   Form->Calendar().MonthItems[1]->trigger(); // February
   EXPECT_EQ(Shown(), QDate(2024, 2, 29));
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 2, 29));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2024, 2, 29));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2024, 2, 29));
   EXPECT_EQ(Form->Calendar().UpDown10->value(), 2);
   EXPECT_EQ(Form->ShownCell, 29 + 3);        // 1 February 2024 was a Thursday
   Form->Calendar().MonthItems[6]->trigger(); // July keeps the 29th
@@ -103,11 +104,14 @@ TEST_F(DayViewWindow, MonthMenuInTheJulianViewDrawsTheMiniViewMonth) {
   Form->CalendarMode = 0;
   EXPECT_EQ(Shown(), QDate(2024, 3, 30)); // the main date stays
   EXPECT_EQ(Form->MiniViewMonth, 10);
-  EXPECT_EQ(Form->MiniView().JulLabel->text().toStdString(), "October");
-  EXPECT_EQ(Form->MiniView().JulYearEdit2->text().toStdString(), "1582");
-  EXPECT_EQ(Form->MiniView().MiniViewCells[3].DayText.toStdString(), "4");
-  EXPECT_EQ(Form->MiniView().MiniViewCells[4].DayText.toStdString(), "15");
-  EXPECT_EQ(Form->MiniView().MiniViewCellLabels[4]->text().toStdString(), "15");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "JulLabel")->text().toStdString(),
+            "October");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::QZOriginalPage, "JulYearEdit2")->text().toStdString(),
+      "1582");
+  EXPECT_EQ(Form->MiniView().JulianCells()[3].DayText.toStdString(), "4");
+  EXPECT_EQ(Form->MiniView().JulianCells()[4].DayText.toStdString(), "15");
+  EXPECT_EQ(MiniViewCell(*Form, 4)->text().toStdString(), "15");
 }
 
 TEST_F(DayViewWindow, MonthUpDownRollsIntoTheNextYearAndHoldsAtTheFirstMonth) {
@@ -169,8 +173,8 @@ TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
   Press(Cell(15), Qt::LeftButton);
   EXPECT_EQ(Shown(), QDate(2024, 4, 15));
   EXPECT_FALSE(Form->ShowingToday);
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2024, 4, 15));
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2024, 4, 15));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2024, 4, 15));
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2024, 4, 15));
 
   Press(Cell(42), Qt::LeftButton); // 12 May, silver: nothing
   EXPECT_EQ(Shown(), QDate(2024, 4, 15));
@@ -234,8 +238,9 @@ TEST_F(DayViewWindow, RightClickOnThePageShowsTodayAndALeftClickNothing) {
 TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
   Show(QDate(2024, 4, 10));
   Form->ShowQuotations = true;
-  Form->OnThisDay().Memo3->setPlainText("Time is the wisest counsellor.");
-  Form->OnThisDay().AuthorEdit->setText("Pericles");
+  PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")
+      ->setPlainText("Time is the wisest counsellor.");
+  PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit")->setText("Pericles");
   Form->RightButtonCal();
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->Calendar().Label109->text().toStdString(), "\"Time is the wisest counsellor.\"");

@@ -9,6 +9,7 @@
 #include "calendar/MonthGrid.h"
 #include "platform/SettingsFile.h"
 #include "printing/ReportsPage.h"
+#include "support/MiniViewControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "ui/JpegReader.h"
@@ -140,10 +141,8 @@ TEST_P(GridCases, CellsColoursWeeksAndMarker) {
   EXPECT_EQ(Form->Calendar().Shape9->pos(), marker);
   // The Mini-View shows the same month.
   for (int i = 0; i < 42; ++i)
-    ASSERT_EQ(Form->MiniView().MiniViewCellLabels[i]->text(),
-              Form->Calendar().DayCellLabels[i]->text())
-        << i;
-  EXPECT_EQ(Form->MiniView().Shape46->pos(),
+    ASSERT_EQ(MiniViewCell(*Form, i)->text(), Form->Calendar().DayCellLabels[i]->text()) << i;
+  EXPECT_EQ(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Shape46")->pos(),
             QPoint(c.Marker.Column * 30 + 2, c.Marker.Row * 20 + c.Marker.Extra + 2));
   // The print layouts read the same cells.
   for (int i = 0; i < 42; ++i) {
@@ -178,7 +177,8 @@ TEST_F(DayViewWindow, TodaysMarkerStaysOnTodayWithinTheMonthAndHidesOutsideIt) {
   EXPECT_EQ(Form->Calendar().Shape9->pos(), todayCell);
   EXPECT_EQ(Form->Calendar().Shape10->pos(), todayCell);
   EXPECT_TRUE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_TRUE(Form->MiniView().Shape44->isVisibleTo(Form->MiniView().Panel8));
+  EXPECT_TRUE(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Shape44")
+                  ->isVisibleTo(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Panel8")));
 
   Show(QDate(2024, 3, 20));
   EXPECT_EQ(Form->Calendar().Shape9->pos(), QPoint(2 * 32 + 297, 4 * 19 + 97));
@@ -189,14 +189,16 @@ TEST_F(DayViewWindow, TodaysMarkerStaysOnTodayWithinTheMonthAndHidesOutsideIt) {
 
   Show(QDate(2024, 4, 2));
   EXPECT_FALSE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_FALSE(Form->MiniView().Shape44->isVisibleTo(Form->MiniView().Panel8));
+  EXPECT_FALSE(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Shape44")
+                   ->isVisibleTo(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Panel8")));
 }
 
 TEST_F(DayViewWindow, MarkersMoveDownWithALargeCalendarFont) {
   Form->LargeCalendarFont = 1;
   Show(QDate(2024, 4, 10));
   EXPECT_EQ(Form->Calendar().Shape9->pos(), QPoint(361, 2 * 19 + 97 + 1));
-  EXPECT_EQ(Form->MiniView().Shape46->pos(), QPoint(2 * 30 + 2, 2 * 20 + 2 + 1));
+  EXPECT_EQ(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Shape46")->pos(),
+            QPoint(2 * 30 + 2, 2 * 20 + 2 + 1));
 }
 
 TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
@@ -207,7 +209,7 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->ShownWeekday, 0);           // Monday
   EXPECT_EQ(Form->ShownMonthStartWeekday, 0); // 1 February 2016 was a Monday
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2016, 2, 29));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2016, 2, 29));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2016, 2, 29));
   EXPECT_EQ(Form->Calendar().UpDown7->value(), 2016);
   EXPECT_EQ(UpDown5(*Form)->value(), 2016);
   EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2016);
@@ -216,7 +218,7 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->Calendar().DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
   EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Mo");
   EXPECT_EQ(Form->Calendar().WeekdayHeadings[6]->text().toStdString(), "Su");
-  EXPECT_EQ(Form->MiniView().MiniViewHeadings[6]->text().toStdString(), "Su");
+  EXPECT_EQ(MiniViewHeading(*Form, 6)->text().toStdString(), "Su");
   Form->WeekStartsSunday = true;
   Show(QDate(2016, 2, 29));
   EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Su");
@@ -635,15 +637,15 @@ TEST_P(JulianDisplay, ReformMonthDrawnWithItsFixedWeekNumbers) {
   // The display itself puts the reform month's week numbers in place.
   Form->JulCalDisplay(grid, std::array<int, 6>{});
   for (std::size_t i = 0; i < c.FirstCells.size(); ++i)
-    EXPECT_EQ(Form->MiniView().MiniViewCellLabels[i]->text().toStdString(), c.FirstCells[i]) << i;
+    EXPECT_EQ(MiniViewCell(*Form, i)->text().toStdString(), c.FirstCells[i]) << i;
   for (int r = 0; r < 6; ++r)
-    EXPECT_EQ(Form->MiniView().MiniViewWeekLabels[r]->text().toStdString(), c.Weeks[r]) << r;
+    EXPECT_EQ(MiniViewWeek(*Form, r)->text().toStdString(), c.Weeks[r]) << r;
   // With the week starting on Sunday the column is blank.
   Form->WeekStartsSunday = true;
   BuildMonthGrid(true, c.Reform1752, c.Month, c.Year, start, grid, weeks);
   Form->JulCalDisplay(grid, weeks);
   for (int r = 0; r < 6; ++r)
-    EXPECT_TRUE(Form->MiniView().MiniViewWeekLabels[r]->text().isEmpty()) << r;
+    EXPECT_TRUE(MiniViewWeek(*Form, r)->text().isEmpty()) << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Reforms, JulianDisplay, ::testing::ValuesIn(kJulianCases),

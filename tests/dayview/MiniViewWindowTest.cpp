@@ -7,6 +7,8 @@
 
 #include "calendar/JewishDateDialog.h"
 #include "calendar/MiniViewPage.h"
+#include "support/MiniViewControls.h"
+#include "support/PageControls.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,14 +25,47 @@ protected:
     Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
     Settle();
   }
+  // The page's controls, by their names on the page.
+  QDateEdit *DateTimePicker3() const {
+    return PageControl<QDateEdit>(*Form, TForm1::QZOriginalPage, "DateTimePicker3");
+  }
+  QLabel *JulLabel() const {
+    return PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "JulLabel");
+  }
+  QLineEdit *JulYearEdit2() const {
+    return PageControl<QLineEdit>(*Form, TForm1::QZOriginalPage, "JulYearEdit2");
+  }
+  QLabel *Label446() const {
+    return PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label446");
+  }
+  QLabel *Label448() const {
+    return PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448");
+  }
+  QFrame *Panel33() const { return PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Panel33"); }
+  QFrame *Panel8() const { return PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Panel8"); }
+  QToolButton *SpeedButton29() const {
+    return PageControl<QToolButton>(*Form, TForm1::QZOriginalPage, "SpeedButton29");
+  }
+  QToolButton *SpeedButton30() const {
+    return PageControl<QToolButton>(*Form, TForm1::QZOriginalPage, "SpeedButton30");
+  }
+  QToolButton *SpeedButton31() const {
+    return PageControl<QToolButton>(*Form, TForm1::QZOriginalPage, "SpeedButton31");
+  }
+  QToolButton *SpeedButton32() const {
+    return PageControl<QToolButton>(*Form, TForm1::QZOriginalPage, "SpeedButton32");
+  }
+  QToolButton *SpeedButton33() const {
+    return PageControl<QToolButton>(*Form, TForm1::QZOriginalPage, "SpeedButton33");
+  }
   QStringList Cells() const {
     QStringList days;
-    for (QLabel *cell : Form->MiniView().MiniViewCellLabels)
-      days << cell->text();
+    for (int i = 0; i < 42; ++i)
+      days << MiniViewCell(*Form, i)->text();
     return days;
   }
   void Julian(bool on) {
-    Form->MiniView().ToolButton9->setChecked(on);
+    JulianToggle(*Form)->setChecked(on);
     Form->MiniView().ToolButton9Click();
   }
 };
@@ -40,25 +75,25 @@ TEST_F(MiniViewWindow, DayCellsAndStepsMoveTheMainDate) {
   Show(QDate(2024, 3, 2));
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
   // Monday-first March 2024 starts on a Friday: cell 5 is the 1st, cell 18 the 14th.
-  ASSERT_EQ(Form->MiniView().MiniViewCellLabels[17]->text(), "14");
-  Press(Form->MiniView().MiniViewCellLabels[17], Qt::LeftButton);
+  ASSERT_EQ(MiniViewCell(*Form, 17)->text(), "14");
+  Press(MiniViewCell(*Form, 17), Qt::LeftButton);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 3, 14));
   EXPECT_EQ(Shown(), QDate(2024, 3, 14));
-  Form->MiniView().SpeedButton33->click(); // +Y
+  SpeedButton33()->click(); // +Y
   EXPECT_EQ(Shown(), QDate(2025, 3, 14));
   Show(QDate(2024, 2, 29));
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
-  Form->MiniView().SpeedButton33->click();
+  SpeedButton33()->click();
   EXPECT_EQ(Shown(), QDate(2025, 2, 28));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2025, 2, 28));
-  Form->MiniView().SpeedButton31->click(); // +D
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2025, 2, 28));
+  SpeedButton31()->click(); // +D
   EXPECT_EQ(Shown(), QDate(2025, 3, 1));
 }
 
 // The picker's narrow box shows the longest date whole, in whatever font the
 // desktop gives it (a smaller size where that font is wide).
 TEST_F(MiniViewWindow, TheLongestDateFitsThePicker) {
-  QDateEdit *picker = Form->MiniView().DateTimePicker3;
+  QDateEdit *picker = DateTimePicker3();
   picker->setDate(QDate(2026, 9, 28));
   QStyleOptionSpinBox option;
   option.initFrom(picker);
@@ -74,71 +109,71 @@ TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
   Form->CheckBox22Click();
   Julian(true);
   EXPECT_EQ(Form->CalendarMode, 1);
-  EXPECT_FALSE(Form->MiniView().SpeedButton30->isEnabled());
-  EXPECT_TRUE(Form->MiniView().DateTimePicker3->isHidden());
-  EXPECT_FALSE(Form->MiniView().Panel33->isHidden());
-  EXPECT_EQ(Form->MiniView().JulLabel->text(), "October");
-  EXPECT_EQ(Form->MiniView().JulYearEdit2->text(), "1582");
-  EXPECT_EQ(Form->MiniView().Label446->text(), "Gregorian Calendar starts 15th Oct 1582 AD");
-  EXPECT_EQ(Form->MiniView().Label448->text(), "Click on any date to view the rise/set times!");
+  EXPECT_FALSE(SpeedButton30()->isEnabled());
+  EXPECT_TRUE(DateTimePicker3()->isHidden());
+  EXPECT_FALSE(Panel33()->isHidden());
+  EXPECT_EQ(JulLabel()->text(), "October");
+  EXPECT_EQ(JulYearEdit2()->text(), "1582");
+  EXPECT_EQ(Label446()->text(), "Gregorian Calendar starts 15th Oct 1582 AD");
+  EXPECT_EQ(Label448()->text(), "Click on any date to view the rise/set times!");
   // Monday-first October 1582: Monday 1 .. Thursday 4, then Friday 15.
   const QStringList cells = Cells();
   EXPECT_EQ(cells.mid(0, 7), QStringList({"1", "2", "3", "4", "15", "16", "17"}));
-  EXPECT_EQ(Form->MiniView().MiniViewCells[4].DayText, "15");
+  EXPECT_EQ(Form->MiniView().JulianCells()[4].DayText, "15");
 
   // The steps: December 1582 + M is January 1583.
   Form->MiniViewMonth = 12;
-  Form->MiniView().SpeedButton32->click();
+  SpeedButton32()->click();
   EXPECT_EQ(Form->MiniViewMonth, 1);
   EXPECT_EQ(Form->MiniViewYear, 1583);
-  EXPECT_EQ(Form->MiniView().JulYearEdit2->text(), "1583");
+  EXPECT_EQ(JulYearEdit2()->text(), "1583");
 
   // The 1752 reform: September 1752 goes from Wednesday 2 to Thursday 14.
   Form->Options().CheckBox22->setChecked(true);
   Form->CheckBox22Click();
-  Press(Form->MiniView().Panel8, Qt::RightButton, QPoint(250, 140));
+  Press(Panel8(), Qt::RightButton, QPoint(250, 140));
   EXPECT_EQ(Form->MiniViewMonth, 9);
   EXPECT_EQ(Form->MiniViewYear, 1752);
-  EXPECT_EQ(Form->MiniView().Label446->text(), "Gregorian Calendar starts 14th Sep 1752 AD");
+  EXPECT_EQ(Label446()->text(), "Gregorian Calendar starts 14th Sep 1752 AD");
   EXPECT_EQ(Cells().mid(0, 7), QStringList({"31", "1", "2", "14", "15", "16", "17"}));
   Form->MiniViewMonth = 12;
-  Form->MiniView().SpeedButton32->click();
+  SpeedButton32()->click();
   EXPECT_EQ(Form->MiniViewMonth, 12);
   EXPECT_EQ(Form->MiniViewYear, 1752);
 
   // Typed years are drawn one keystroke at a time; a year out of range is drawn
   // corrected at once.
-  Form->MiniView().JulYearEdit2->clear();
+  JulYearEdit2()->clear();
   for (const char *typed : {"1", "16", "160", "1600"}) {
-    Form->MiniView().JulYearEdit2->setText(typed);
+    JulYearEdit2()->setText(typed);
     EXPECT_EQ(Form->MiniViewYear, QString(typed).toInt());
   }
-  Form->MiniView().JulYearEdit2->setText("4000");
+  JulYearEdit2()->setText("4000");
   EXPECT_EQ(Form->MiniViewYear, 1752);
   // December 1752 drawn at once: Friday 1 December in the fifth Monday-first column.
-  EXPECT_EQ(Form->MiniView().JulLabel->text(), "December");
-  EXPECT_EQ(Form->MiniView().MiniViewCells[4].DayText, "1");
+  EXPECT_EQ(JulLabel()->text(), "December");
+  EXPECT_EQ(Form->MiniView().JulianCells()[4].DayText, "1");
 
   // A day click selects the cell and shows its sun; a silver cell does nothing.
   Form->MiniViewMonth = 1;
   Form->MiniViewYear = 1;
-  Form->MiniView().SpeedButton29->click(); // -M holds January of year 1
+  SpeedButton29()->click(); // -M holds January of year 1
   EXPECT_EQ(Form->MiniViewMonth, 1);
   EXPECT_EQ(Form->MiniViewYear, 1);
   int firstDay = 0;
-  while (Form->MiniView().MiniViewCells[static_cast<std::size_t>(firstDay)].TextColour == 0xC0C0C0)
+  while (Form->MiniView().JulianCells()[static_cast<std::size_t>(firstDay)].TextColour == 0xC0C0C0)
     ++firstDay;
-  Press(Form->MiniView().MiniViewCellLabels[firstDay], Qt::LeftButton);
+  Press(MiniViewCell(*Form, firstDay), Qt::LeftButton);
   EXPECT_EQ(Form->MiniViewSelectedCell, firstDay + 1);
-  EXPECT_EQ(ColourOf(Form->MiniView().MiniViewCellLabels[firstDay]), kWhite);
-  EXPECT_NE(Form->MiniView().Label448->text(), "Click on any date to view the rise/set times!");
+  EXPECT_EQ(ColourOf(MiniViewCell(*Form, firstDay)), kWhite);
+  EXPECT_NE(Label448()->text(), "Click on any date to view the rise/set times!");
 
   // Leaving the page ends the Julian view.
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
   Form->MiniView().ClearJulianCalendar();
   EXPECT_EQ(Form->CalendarMode, 0);
-  EXPECT_FALSE(Form->MiniView().ToolButton9->isChecked());
-  EXPECT_TRUE(Form->MiniView().SpeedButton30->isEnabled());
+  EXPECT_FALSE(JulianToggle(*Form)->isChecked());
+  EXPECT_TRUE(SpeedButton30()->isEnabled());
 }
 
 TEST_F(MiniViewWindow, JewishDatesOfTheDoubleClick) {

@@ -443,8 +443,8 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
     FAIL() << (Dialogs.Shown.isEmpty() ? std::string() : Dialogs.Shown.last().Text.toStdString());
   }
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2009, 2, 28));
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2009, 2, 28));
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2009, 2, 28));
   EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2009);
   EXPECT_EQ(Text("Label195"), "2009");
   EXPECT_EQ(Form->ShownYear, 2009);

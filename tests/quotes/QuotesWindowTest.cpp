@@ -86,8 +86,73 @@ protected:
     Form->OnThisDay().OpenQuotesFile();
   }
 
-  QString Editor() const { return Form->OnThisDay().Memo3->toPlainText(); }
-  QString Position() const { return Form->OnThisDay().Label333->text(); }
+  // The page's controls, by their names on the page.
+  QLineEdit *AuthorEdit() const {
+    return PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit");
+  }
+  QPushButton *AuthorNextButton() const {
+    return PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "AuthorNextButton");
+  }
+  QToolButton *AuthorSearchButton() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "AuthorSearchButton");
+  }
+  QPushButton *Button13() const {
+    return PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "Button13");
+  }
+  QPushButton *Button18() const {
+    return PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "Button18");
+  }
+  QPushButton *Button20() const {
+    return PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "Button20");
+  }
+  QPushButton *Button6() const {
+    return PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "Button6");
+  }
+  QLineEdit *CategoryEdit() const {
+    return PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "CategoryEdit");
+  }
+  QPushButton *InsertButton() const {
+    return PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "InsertButton");
+  }
+  QLabel *Label333() const { return PageControl<QLabel>(*Form, TForm1::OnThisDayPage, "Label333"); }
+  QPlainTextEdit *Memo1() const {
+    return PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo1");
+  }
+  QPlainTextEdit *Memo3() const {
+    return PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3");
+  }
+  QDateEdit *OnThisDayPicker() const {
+    return PageControl<QDateEdit>(*Form, TForm1::OnThisDayPage, "OnThisDayPicker");
+  }
+  QToolButton *QuoteBut() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "QuoteBut");
+  }
+  QFrame *QuotePanel() const {
+    return PageControl<QFrame>(*Form, TForm1::OnThisDayPage, "QuotePanel");
+  }
+  QToolButton *SpeedButton6() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "SpeedButton6");
+  }
+  QToolButton *SpeedButton7() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "SpeedButton7");
+  }
+  QToolButton *SpeedButton8() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "SpeedButton8");
+  }
+  QToolButton *SpeedButton9() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "SpeedButton9");
+  }
+  QToolButton *ToolButton19() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "ToolButton19");
+  }
+  QToolButton *ToolButton27() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "ToolButton27");
+  }
+  QToolButton *TypeSearchButton() const {
+    return PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "TypeSearchButton");
+  }
+  QString Editor() const { return Memo3()->toPlainText(); }
+  QString Position() const { return Label333()->text(); }
 
   // The month pictures of one pack for the day view's refresh.
   TempProgramFolder Folder{{"On This Day", "Sounds/SNAP.WAV", "DIAGNOSTICS", "Seasons_Nature_01"}};
@@ -102,11 +167,11 @@ protected:
 TEST_F(QuotesWindowTest, OpenShowsTheFirstQuotationAndItsNumber) {
   Open();
   EXPECT_EQ(Editor(), "One");
-  EXPECT_EQ(Form->OnThisDay().AuthorEdit->text(), "Mark Twain");
-  EXPECT_EQ(Form->OnThisDay().CategoryEdit->text(), "Wit");
+  EXPECT_EQ(AuthorEdit()->text(), "Mark Twain");
+  EXPECT_EQ(CategoryEdit()->text(), "Wit");
   EXPECT_EQ(Position(), "1/3");
-  EXPECT_EQ(Form->OnThisDay().QuoteCount, 3);
-  EXPECT_FALSE(Form->OnThisDay().NewQuotationPending);
+  EXPECT_EQ(Form->OnThisDay().StoredQuoteCount(), 3);
+  EXPECT_FALSE(Form->OnThisDay().QuotationPending());
 }
 
 TEST_F(QuotesWindowTest, EmptyFileShowsNothingAndRandomShowsZeroOverZero) {
@@ -139,25 +204,25 @@ TEST_F(QuotesWindowTest, MovesRefreshTheLabelsAndStopSilentlyAtTheEnds) {
 
 TEST_F(QuotesWindowTest, SavingANewQuotationAppendsItOnceAndKeepsItCurrent) {
   Open();
-  Form->OnThisDay().Button18->click(); // New
-  EXPECT_FALSE(Form->OnThisDay().Button18->isEnabled());
-  EXPECT_FALSE(Form->OnThisDay().Button6->isEnabled());
-  EXPECT_FALSE(Form->OnThisDay().InsertButton->isEnabled());
+  Button18()->click(); // New
+  EXPECT_FALSE(Button18()->isEnabled());
+  EXPECT_FALSE(Button6()->isEnabled());
+  EXPECT_FALSE(InsertButton()->isEnabled());
   EXPECT_EQ(Editor(), "");
-  Form->OnThisDay().Memo3->setPlainText("Four");
-  Form->OnThisDay().AuthorEdit->setText("Aesop");
-  Form->OnThisDay().Button20->click(); // Save
+  Memo3()->setPlainText("Four");
+  AuthorEdit()->setText("Aesop");
+  Button20()->click(); // Save
   EXPECT_EQ(DiskCount(), 4);
   EXPECT_EQ(Position(), "4/4");
   EXPECT_EQ(Form->Calendar().Label109->text(), "\"Four\"");
-  EXPECT_TRUE(Form->OnThisDay().Button18->isEnabled());
-  EXPECT_TRUE(Form->OnThisDay().Button6->isEnabled());
+  EXPECT_TRUE(Button18()->isEnabled());
+  EXPECT_TRUE(Button6()->isEnabled());
   ASSERT_EQ(Sound.Played.size(), 1);
   EXPECT_TRUE(Sound.Played[0].endsWith("SNAP.WAV"));
 
   // A second Save writes over the new quotation instead of adding it again.
-  Form->OnThisDay().Memo3->setPlainText("Four, amended");
-  Form->OnThisDay().Button20->click();
+  Memo3()->setPlainText("Four, amended");
+  Button20()->click();
   EXPECT_EQ(DiskCount(), 4);
   EXPECT_EQ(Position(), "4/4");
   TQuotationRecord last;
@@ -172,8 +237,8 @@ TEST_F(QuotesWindowTest, SavingAnEditedQuotationKeepsItsNumberAndCutsTo255) {
   Open();
   Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   const QString longText(300, QLatin1Char('x'));
-  Form->OnThisDay().Memo3->setPlainText(longText);
-  Form->OnThisDay().Button20->click();
+  Memo3()->setPlainText(longText);
+  Button20()->click();
   EXPECT_EQ(Position(), "2/3");
   EXPECT_EQ(DiskCount(), 3);
   // The editor and the day view keep the uncut text until the record is shown again.
@@ -186,19 +251,19 @@ TEST_F(QuotesWindowTest, SavingAnEditedQuotationKeepsItsNumberAndCutsTo255) {
 
 TEST_F(QuotesWindowTest, AFailedSaveSaysSoAndKeepsTheNewQuotationPending) {
   Open();
-  Form->OnThisDay().Button18->click();
-  Form->OnThisDay().Memo3->setPlainText("Unsaved");
+  Button18()->click();
+  Memo3()->setPlainText("Unsaved");
   // The file can no longer be written.
   Form->QuotesFile.close();
   ASSERT_TRUE(Form->QuotesFile.open(QIODevice::ReadOnly));
-  Form->OnThisDay().Button20->click();
+  Button20()->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Unable to write to "));
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
   EXPECT_EQ(DiskCount(), 3);
   EXPECT_EQ(Editor(), "Unsaved");
-  EXPECT_TRUE(Form->OnThisDay().NewQuotationPending);
-  EXPECT_FALSE(Form->OnThisDay().Button18->isEnabled()); // a later Save still appends
+  EXPECT_TRUE(Form->OnThisDay().QuotationPending());
+  EXPECT_FALSE(Button18()->isEnabled()); // a later Save still appends
 }
 
 TEST_F(QuotesWindowTest, OnlyYesDeletes) {
@@ -206,11 +271,11 @@ TEST_F(QuotesWindowTest, OnlyYesDeletes) {
   Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   for (TMsgResult answer : {TMsgResult::No, TMsgResult::Cancel}) {
     Dialogs.Answer(answer);
-    Form->OnThisDay().Button6->click();
+    Button6()->click();
     EXPECT_EQ(DiskCount(), 3);
   }
   Dialogs.Answer(TMsgResult::Yes);
-  Form->OnThisDay().Button6->click();
+  Button6()->click();
   ASSERT_EQ(Dialogs.Shown.size(), 3);
   EXPECT_EQ(Dialogs.Shown[2].Text, "Are you sure you want to delete this quotation?");
   EXPECT_EQ(Dialogs.Shown[2].Buttons, TMsgButtons::YesNo);
@@ -222,24 +287,24 @@ TEST_F(QuotesWindowTest, OnlyYesDeletes) {
 
   // Deleting the last quotation makes the one before it current.
   Dialogs.Answer(TMsgResult::Yes);
-  Form->OnThisDay().Button6->click();
+  Button6()->click();
   EXPECT_EQ(Editor(), "One");
   EXPECT_EQ(Position(), "1/1");
 
   // The only remaining quotation stays.
-  Form->OnThisDay().Button6->click();
+  Button6()->click();
   EXPECT_EQ(Dialogs.Shown.last().Text, "You cannot delete the only remaining quotation");
   EXPECT_EQ(DiskCount(), 1);
 }
 
 TEST_F(QuotesWindowTest, DeleteRightAfterSavingANewQuotationDeletesThatQuotation) {
   Open();
-  Form->OnThisDay().Button18->click();
-  Form->OnThisDay().Memo3->setPlainText("Mistake");
-  Form->OnThisDay().Button20->click();
+  Button18()->click();
+  Memo3()->setPlainText("Mistake");
+  Button20()->click();
   ASSERT_EQ(DiskCount(), 4);
   Dialogs.Answer(TMsgResult::Yes);
-  Form->OnThisDay().Button6->click();
+  Button6()->click();
   EXPECT_EQ(DiskCount(), 3);
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "3/3");
@@ -248,14 +313,14 @@ TEST_F(QuotesWindowTest, DeleteRightAfterSavingANewQuotationDeletesThatQuotation
 TEST_F(QuotesWindowTest, InsertShowsTheNewQuotationButKeepsTheStoredCount) {
   WriteQuotes({Record("One", "Mark Twain", "Wit")});
   Open();
-  Form->OnThisDay().Memo3->setPlainText("Before one");
-  Form->OnThisDay().InsertButton->click();
+  Memo3()->setPlainText("Before one");
+  InsertButton()->click();
   EXPECT_EQ(DiskCount(), 2);
   EXPECT_EQ(Editor(), "Before one");
   EXPECT_EQ(Position(), "1/1");
-  EXPECT_EQ(Form->OnThisDay().QuoteCount, 1);
+  EXPECT_EQ(Form->OnThisDay().StoredQuoteCount(), 1);
   // Delete judges by the stored count.
-  Form->OnThisDay().Button6->click();
+  Button6()->click();
   EXPECT_EQ(Dialogs.Shown.last().Text, "You cannot delete the only remaining quotation");
   EXPECT_EQ(DiskCount(), 2);
 }
@@ -263,7 +328,7 @@ TEST_F(QuotesWindowTest, InsertShowsTheNewQuotationButKeepsTheStoredCount) {
 TEST_F(QuotesWindowTest, SearchesAskFirstAndMissesLeaveEverythingAsItWas) {
   Open();
   Dialogs.AnswerInput("mark twain");
-  Form->OnThisDay().AuthorSearchButton->click();
+  AuthorSearchButton()->click();
   ASSERT_EQ(Dialogs.Asked.size(), 1);
   EXPECT_EQ(Dialogs.Asked[0], "Search Quotations By Author|Please enter your author name.");
   ASSERT_EQ(Dialogs.Shown.size(), 1);
@@ -273,34 +338,34 @@ TEST_F(QuotesWindowTest, SearchesAskFirstAndMissesLeaveEverythingAsItWas) {
   EXPECT_EQ(Position(), "1/3");
 
   // After the miss Save still writes over the quotation shown.
-  Form->OnThisDay().Memo3->setPlainText("One!");
-  Form->OnThisDay().Button20->click();
+  Memo3()->setPlainText("One!");
+  Button20()->click();
   EXPECT_EQ(DiskCount(), 3);
   TQuotationRecord first;
   first.SetBytes(Disk().left(768));
   EXPECT_EQ(first.Field(TQuotationRecord::QuoteText), "One!");
 
   Dialogs.AnswerInput("Philosophy");
-  Form->OnThisDay().TypeSearchButton->click();
+  TypeSearchButton()->click();
   EXPECT_EQ(Dialogs.Asked.last(), "Search Quotations By Type|Please enter the type name.");
   EXPECT_EQ(Editor(), "Two");
   EXPECT_EQ(Position(), "2/3");
   EXPECT_EQ(Form->Calendar().Label102->text(), "Mark Twain"); // the day view is not touched
 
   Dialogs.AnswerInputCancel();
-  Form->OnThisDay().AuthorSearchButton->click();
+  AuthorSearchButton()->click();
   Dialogs.AnswerInput("");
-  Form->OnThisDay().AuthorSearchButton->click();
+  AuthorSearchButton()->click();
   EXPECT_EQ(Editor(), "Two");
   EXPECT_EQ(Dialogs.Shown.size(), 1);
 }
 
 TEST_F(QuotesWindowTest, NextBesideAuthorFindsTheAuthorsNextQuotationThenNone) {
   Open();
-  Form->OnThisDay().AuthorNextButton->click();
+  AuthorNextButton()->click();
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "3/3");
-  Form->OnThisDay().AuthorNextButton->click();
+  AuthorNextButton()->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Record not found in database!");
   EXPECT_EQ(Editor(), "Three");
@@ -308,15 +373,15 @@ TEST_F(QuotesWindowTest, NextBesideAuthorFindsTheAuthorsNextQuotationThenNone) {
 
 TEST_F(QuotesWindowTest, SearchWithANewQuotationPendingSavesItFirst) {
   Open();
-  Form->OnThisDay().Button18->click();
-  Form->OnThisDay().Memo3->setPlainText("Pending");
-  Form->OnThisDay().AuthorEdit->setText("Aesop");
+  Button18()->click();
+  Memo3()->setPlainText("Pending");
+  AuthorEdit()->setText("Aesop");
   Dialogs.AnswerInput("Aesop");
-  Form->OnThisDay().AuthorSearchButton->click();
+  AuthorSearchButton()->click();
   EXPECT_EQ(DiskCount(), 4);
   EXPECT_EQ(Editor(), "Pending");
   EXPECT_EQ(Position(), "4/4");
-  EXPECT_FALSE(Form->OnThisDay().NewQuotationPending);
+  EXPECT_FALSE(Form->OnThisDay().QuotationPending());
 }
 
 TEST_F(QuotesWindowTest, RightPressOnSaveExportsEveryQuotation) {
@@ -348,12 +413,12 @@ TEST_F(QuotesWindowTest, QButtonShowsAndHidesTheEditor) {
   Open();
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
-  Form->OnThisDay().QuoteBut->setChecked(false);
-  Form->OnThisDay().QuoteBut->click();
-  EXPECT_TRUE(Form->OnThisDay().QuotePanel->isVisible());
+  QuoteBut()->setChecked(false);
+  QuoteBut()->click();
+  EXPECT_TRUE(QuotePanel()->isVisible());
   EXPECT_FALSE(Form->HideQuoteEditor);
-  Form->OnThisDay().QuoteBut->click();
-  EXPECT_FALSE(Form->OnThisDay().QuotePanel->isVisible());
+  QuoteBut()->click();
+  EXPECT_FALSE(QuotePanel()->isVisible());
   EXPECT_TRUE(Form->HideQuoteEditor);
 }
 
@@ -366,59 +431,58 @@ QString DayText(const TempProgramFolder &folder, int day, int month, int year) {
 
 TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefresh) {
   Open();
-  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2007, 3, 1));
+  OnThisDayPicker()->setDate(QDate(2007, 3, 1));
   Form->OnThisDay().OnThisDayPickerChange();
-  EXPECT_EQ(Form->OnThisDay().OnThisDayFileBase,
+  EXPECT_EQ(Form->OnThisDay().DayFileBase(),
             Folder.Path() + "On This Day\\061 - 091 March\\061MAR01");
-  EXPECT_EQ(Form->OnThisDay().Memo1->toPlainText() + "\n",
-            DayText(Folder, 1, 3, 2007).replace("\r\n", "\n"));
-  EXPECT_FALSE(Form->OnThisDay().Memo1->toPlainText().isEmpty());
+  EXPECT_EQ(Memo1()->toPlainText() + "\n", DayText(Folder, 1, 3, 2007).replace("\r\n", "\n"));
+  EXPECT_FALSE(Memo1()->toPlainText().isEmpty());
   EXPECT_EQ(Form->ShownYear, 2007);
   EXPECT_EQ(Form->ShownMonth, 3);
   EXPECT_EQ(Form->ShownDay, 1);
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2007, 3, 1));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2007, 3, 1));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2007, 3, 1));
   EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2007);
 
-  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 2, 29));
+  OnThisDayPicker()->setDate(QDate(2008, 2, 29));
   Form->OnThisDay().OnThisDayPickerChange();
-  EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("060FEB29"));
+  EXPECT_TRUE(Form->OnThisDay().DayFileBase().endsWith("060FEB29"));
 
   // The user's own step of the picker loads the day; a date set by code does not.
-  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 3, 10));
-  EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("060FEB29"));
-  Form->OnThisDay().OnThisDayPicker->stepBy(1);
-  EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("071MAR11"));
+  OnThisDayPicker()->setDate(QDate(2008, 3, 10));
+  EXPECT_TRUE(Form->OnThisDay().DayFileBase().endsWith("060FEB29"));
+  OnThisDayPicker()->stepBy(1);
+  EXPECT_TRUE(Form->OnThisDay().DayFileBase().endsWith("071MAR11"));
 }
 
 TEST_F(QuotesWindowTest, StepsOnThePageLoadTheNewDayAndTodayRefreshesTheDayView) {
   Open();
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
-  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 2, 29));
+  OnThisDayPicker()->setDate(QDate(2008, 2, 29));
   Form->OnThisDay().OnThisDayPickerChange();
   struct {
     QToolButton *Button;
     QDate Date;
     const char *Stem;
   } steps[] = {
-      {Form->OnThisDay().SpeedButton8, QDate(2008, 3, 1), "061MAR01"},  // "+D"
-      {Form->OnThisDay().SpeedButton7, QDate(2008, 2, 29), "060FEB29"}, // "-D"
-      {Form->OnThisDay().SpeedButton9, QDate(2008, 3, 29), "089MAR29"}, // "+M"
-      {Form->OnThisDay().SpeedButton6, QDate(2008, 2, 29), "060FEB29"}, // "-M"
+      {SpeedButton8(), QDate(2008, 3, 1), "061MAR01"},  // "+D"
+      {SpeedButton7(), QDate(2008, 2, 29), "060FEB29"}, // "-D"
+      {SpeedButton9(), QDate(2008, 3, 29), "089MAR29"}, // "+M"
+      {SpeedButton6(), QDate(2008, 2, 29), "060FEB29"}, // "-M"
   };
   for (const auto &step : steps) {
     step.Button->click();
-    EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), step.Date) << step.Stem;
-    EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith(step.Stem)) << step.Stem;
+    EXPECT_EQ(Form->OnThisDay().PickedDate(), step.Date) << step.Stem;
+    EXPECT_TRUE(Form->OnThisDay().DayFileBase().endsWith(step.Stem)) << step.Stem;
     EXPECT_EQ(QDate(Form->ShownYear, Form->ShownMonth, Form->ShownDay), step.Date);
   }
 
   Form->LastShownDate = 0;
-  Form->OnThisDay().Button13->click(); // "Today": the fixed clock's 1 March 2008
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2008, 3, 1));
-  EXPECT_TRUE(Form->OnThisDay().OnThisDayFileBase.endsWith("061MAR01"));
+  Button13()->click(); // "Today": the fixed clock's 1 March 2008
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2008, 3, 1));
+  EXPECT_TRUE(Form->OnThisDay().DayFileBase().endsWith("061MAR01"));
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2008, 3, 1));
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2008, 3, 1));
   // The day view was refreshed for today.
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2008, 3, 1));
 }
@@ -427,7 +491,7 @@ TEST_F(QuotesWindowTest, AMissingDayFileEndsTheProgramNamingIt) {
   Open();
   ASSERT_TRUE(
       QFile::remove(ResolvePath(Folder.Path() + OnThisDayRelativeBase(31, 12, 2007) + ".TXT")));
-  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2007, 12, 31));
+  OnThisDayPicker()->setDate(QDate(2007, 12, 31));
   try {
     Form->OnThisDay().OnThisDayPickerChange();
     FAIL() << "the program went on";
@@ -440,30 +504,30 @@ TEST_F(QuotesWindowTest, AMissingDayFileEndsTheProgramNamingIt) {
 
 TEST_F(QuotesWindowTest, SaveTwiceThenRestoreFromTheToolbar) {
   Open();
-  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 3, 1));
+  OnThisDayPicker()->setDate(QDate(2008, 3, 1));
   Form->OnThisDay().OnThisDayPickerChange();
-  const QString original = Form->OnThisDay().Memo1->toPlainText();
-  Form->OnThisDay().Memo1->setPlainText("first edit");
-  Form->OnThisDay().ToolButton19->click();
+  const QString original = Memo1()->toPlainText();
+  Memo1()->setPlainText("first edit");
+  ToolButton19()->click();
   EXPECT_EQ(DayText(Folder, 1, 3, 2008), "first edit\r\n");
-  Form->OnThisDay().Memo1->setPlainText("second edit\nmore");
-  Form->OnThisDay().ToolButton19->click();
+  Memo1()->setPlainText("second edit\nmore");
+  ToolButton19()->click();
   EXPECT_EQ(DayText(Folder, 1, 3, 2008), "second edit\r\nmore\r\n");
   EXPECT_EQ(Sound.Played.size(), 2);
 
-  Form->OnThisDay().ToolButton27->click();
-  EXPECT_EQ(Form->OnThisDay().Memo1->toPlainText(), original);
+  ToolButton27()->click();
+  EXPECT_EQ(Memo1()->toPlainText(), original);
   EXPECT_EQ(DayText(Folder, 1, 3, 2008).replace("\r\n", "\n"), original + "\n");
   EXPECT_EQ(Dialogs.Shown.size(), 0);
 }
 
 TEST_F(QuotesWindowTest, RestoreWithoutABackupSwitchesAlwaysOnTopOffThenSaysSo) {
   Open();
-  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2008, 3, 1));
+  OnThisDayPicker()->setDate(QDate(2008, 3, 1));
   Form->OnThisDay().OnThisDayPickerChange();
   Form->Options().OnTopCheckBox->setChecked(true);
   Form->AlwaysOnTop = true;
-  Form->OnThisDay().ToolButton27->click();
+  ToolButton27()->click();
   EXPECT_FALSE(Form->Options().OnTopCheckBox->isChecked());
   EXPECT_FALSE(Form->AlwaysOnTop);
   ASSERT_EQ(Dialogs.Shown.size(), 1);

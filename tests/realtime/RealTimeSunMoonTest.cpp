@@ -6,7 +6,6 @@
 #include "timer/TimerFixture.h"
 
 #include "astronomy/RealTimeTexts.h"
-#include "calendar/MiniViewPage.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
 #include "support/OrganiserPageControls.h"
@@ -102,9 +101,9 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   EXPECT_NEAR(MinutesAfter(sun, "Sunrise: "), 6 * 60 + 42, 2) << sun.toStdString();
   EXPECT_NEAR(MinutesAfter(sun, "Sunset: "), 17 * 60 + 43, 2) << sun.toStdString();
   EXPECT_EQ(Form->Calendar().Label493->text(), sun);
-  EXPECT_TRUE(
-      Matches(Form->MiniView().Label448->text(), "^Rise: 06:4\\d, Transit: 12:1\\d, Set: 17:4\\d$"))
-      << Form->MiniView().Label448->text().toStdString();
+  EXPECT_TRUE(Matches(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text(),
+                      "^Rise: 06:4\\d, Transit: 12:1\\d, Set: 17:4\\d$"))
+      << PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text().toStdString();
   EXPECT_NEAR(Form->SunriseFraction * 24 * 60, 6 * 60 + 42, 2);
   EXPECT_NEAR(Form->SunsetFraction * 24 * 60, 17 * 60 + 43, 2);
   EXPECT_NEAR(Form->TwilightStartFraction * 24 * 60, 6 * 60 + 9, 2);
@@ -147,9 +146,9 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
                       "^(Moon's Altitude at Transit: +\\d+\\.\\d° \\(180\\.0°\\)|Altitude at "
                       "Transit: N/A)$"));
   // Shown date is today: the Mini-View's line of both bodies.
-  EXPECT_TRUE(
-      Matches(Form->MiniView().Label446->text(), "^Az: .*°, Alt: .*°, MAz: .*°, MAlt: .*°$"))
-      << Form->MiniView().Label446->text().toStdString();
+  EXPECT_TRUE(Matches(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label446")->text(),
+                      "^Az: .*°, Alt: .*°, MAz: .*°, MAlt: .*°$"))
+      << PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label446")->text().toStdString();
 
   // Distances in miles.
   EXPECT_TRUE(Matches(AstroLine("AstroLabel7")->text(),
@@ -348,7 +347,8 @@ TEST_F(RealTimeTest, PolarDayAndPolarNight) {
     const QString word = c.above ? "above" : "below";
     EXPECT_EQ(AstroLine("AstroLabel6")->text(), "The Sun is constantly " + word + " the horizon!");
     EXPECT_EQ(Form->Calendar().Label493->text(), "The Sun is constantly " + word + " the horizon!");
-    EXPECT_EQ(Form->MiniView().Label448->text(), "Sun constantly " + word + " the horizon!");
+    EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text(),
+              "Sun constantly " + word + " the horizon!");
     EXPECT_EQ(Form->Calendar().Label487->text(), "Sun constantly " + word + " the horizon!");
     EXPECT_EQ(Form->SunriseFraction, c.sunrise);
     EXPECT_EQ(Form->SunsetFraction, c.sunset);

@@ -141,8 +141,8 @@ TEST_F(TimerTest, BackToTodayIsTheHomesToday) {
   SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "3");
   CreateAt(Utc(2026, 12, 14, 5, 47).toLocalTime());
   const QDate sunday(2026, 12, 13);
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->date(), sunday);
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), sunday);
+  EXPECT_EQ(Form->MiniView().PickedDate(), sunday);
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), sunday);
   struct Way {
     const char *Name;
     std::function<void(TForm1 &)> Go;

@@ -2,7 +2,6 @@
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
-#include "calendar/MiniViewPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
@@ -49,7 +48,8 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
   EXPECT_EQ(EventLabel193(*Form)->text(), "Saturday, 2 March 2024 at 10:02");
 
   // The Mini-View's clock with the day count, and the am/pm clock.
-  EXPECT_EQ(Form->MiniView().Label447->text(), "Sat, 2 Mar, 2024 at 10:02:01, Day: 62-304");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label447")->text(),
+            "Sat, 2 Mar, 2024 at 10:02:01, Day: 62-304");
   EXPECT_FALSE(Form->Calendar().LeapImage->isHidden());
   Form->Use24HourClock = false;
   TickAt(14, 2, 2); // a jump: the day view is refreshed as well

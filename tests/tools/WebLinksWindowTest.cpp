@@ -1,7 +1,6 @@
 // The web links on the real main window: every link control opens its address
 // through the one routine, which records here instead of starting a browser.
 #include "app/PagesOnFirstVisit.h"
-#include "calendar/OnThisDayPage.h"
 #include "platform/Connection.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
@@ -64,6 +63,10 @@ protected:
     WindowFixture::TearDown();
   }
   QString Link(const char *key) { return Form->WebLinks.value(QString::fromLatin1(key)); }
+  // A link button of the On This Day page, by its name on the page.
+  QPushButton *OnThisDayButton(const char *name) const {
+    return PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, name);
+  }
   void Shot(const QString &name, int page) {
     const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -102,12 +105,13 @@ TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
 }
 
 TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
-  Form->OnThisDay().OnThisDayPicker->setDate(QDate(2009, 3, 5));
+  PageControl<QDateEdit>(*Form, TForm1::OnThisDayPage, "OnThisDayPicker")
+      ->setDate(QDate(2009, 3, 5));
   Form->Location().CountryEdit->setText("United Kingdom");
-  Form->OnThisDay().BitBtn46->click();
-  Press(Form->OnThisDay().BitBtn46, Qt::RightButton);
-  Press(Form->OnThisDay().BitBtn51, Qt::LeftButton);
-  Press(Form->OnThisDay().BitBtn51, Qt::RightButton);
+  OnThisDayButton("BitBtn46")->click();
+  Press(OnThisDayButton("BitBtn46"), Qt::RightButton);
+  Press(OnThisDayButton("BitBtn51"), Qt::LeftButton);
+  Press(OnThisDayButton("BitBtn51"), Qt::RightButton);
   EXPECT_EQ(Urls.Opened,
             QStringList(
                 {"https://h.example/?mon=3&day=05", FixedWebAddress(TFixedWebPage::YearByYear),
@@ -115,18 +119,18 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Urls.Opened.clear();
 
   // Finance, TV, News and Sport: the left button by country, the others the US page.
-  Press(Form->OnThisDay().BitBtn49, Qt::LeftButton);
-  Press(Form->OnThisDay().BitBtn49, Qt::RightButton);
-  Press(Form->OnThisDay().BitBtn49, Qt::MiddleButton);
+  Press(OnThisDayButton("BitBtn49"), Qt::LeftButton);
+  Press(OnThisDayButton("BitBtn49"), Qt::RightButton);
+  Press(OnThisDayButton("BitBtn49"), Qt::MiddleButton);
   Form->Location().CountryEdit->setText("USA");
-  Press(Form->OnThisDay().BitBtn49, Qt::LeftButton);
-  Press(Form->OnThisDay().BitBtn50, Qt::LeftButton);
-  Press(Form->OnThisDay().BitBtn52, Qt::LeftButton);
-  Press(Form->OnThisDay().BitBtn53, Qt::LeftButton);
+  Press(OnThisDayButton("BitBtn49"), Qt::LeftButton);
+  Press(OnThisDayButton("BitBtn50"), Qt::LeftButton);
+  Press(OnThisDayButton("BitBtn52"), Qt::LeftButton);
+  Press(OnThisDayButton("BitBtn53"), Qt::LeftButton);
   Form->Location().CountryEdit->setText("France");
-  Press(Form->OnThisDay().BitBtn50, Qt::LeftButton);
-  Press(Form->OnThisDay().BitBtn52, Qt::LeftButton);
-  Press(Form->OnThisDay().BitBtn53, Qt::RightButton);
+  Press(OnThisDayButton("BitBtn50"), Qt::LeftButton);
+  Press(OnThisDayButton("BitBtn52"), Qt::LeftButton);
+  Press(OnThisDayButton("BitBtn53"), Qt::RightButton);
   EXPECT_EQ(Urls.Opened,
             QStringList({Link("Finance"), Link("FinanceUS"), Link("FinanceUS"), Link("FinanceUS"),
                          Link("TVUS"), Link("NewsUS"), Link("SportsUS"), Link("TV"), Link("News"),
@@ -134,12 +138,12 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Urls.Opened.clear();
 
   Form->StarSignChoice = 3;
-  Form->OnThisDay().BitBtn47->click();
-  Press(Form->OnThisDay().BitBtn48, Qt::RightButton);
+  OnThisDayButton("BitBtn47")->click();
+  Press(OnThisDayButton("BitBtn48"), Qt::RightButton);
   EXPECT_EQ(Urls.Opened, QStringList({HoroscopeAddress(3), Link("Weather")}));
   // The keyboard reaches the left-button action of a mouse-down button too.
   Urls.Opened.clear();
-  Form->OnThisDay().BitBtn49->animateClick();
+  OnThisDayButton("BitBtn49")->animateClick();
   Settle(200);
   EXPECT_EQ(Urls.Opened, QStringList({Link("Finance")}));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
@@ -148,17 +152,17 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
 
 TEST_F(WebLinksWindow, TheWeatherAndComicsMenusOpenTheirKeys) {
   QStringList expected;
-  for (QAction *item : Form->OnThisDay().WeatherMenu->actions())
+  for (QAction *item : Form->findChild<QMenu *>("WeatherMenu")->actions())
     item->trigger();
   for (const TWebMenuItem &item : WeatherMenuItems())
     expected << Link(item.Key);
-  for (QAction *item : Form->OnThisDay().ComicsMenu->actions())
+  for (QAction *item : Form->findChild<QMenu *>("ComicsMenu")->actions())
     item->trigger();
   for (const TWebMenuItem &item : ComicsMenuItems())
     expected << Link(item.Key);
   EXPECT_EQ(Urls.Opened, expected);
-  EXPECT_EQ(Form->OnThisDay().WeatherMenu->actions().size(), 14);
-  EXPECT_EQ(Form->OnThisDay().WeatherMenu->actions().at(7)->text(), "Central America");
+  EXPECT_EQ(Form->findChild<QMenu *>("WeatherMenu")->actions().size(), 14);
+  EXPECT_EQ(Form->findChild<QMenu *>("WeatherMenu")->actions().at(7)->text(), "Central America");
 }
 
 TEST_F(WebLinksWindow, HelpPageAndMenuLinks) {

@@ -5,7 +5,6 @@
 #include "calendar/CalendarPage.h"
 
 #include "app/WindowPlacement.h"
-#include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "platform/KeyState.h"
@@ -205,7 +204,7 @@ TEST_F(Navigation, OnThisDayTakesTheMainDate) {
   Form->Calendar().DateTimePicker1->setDate(QDate(2024, 7, 14));
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
   Settle();
-  EXPECT_EQ(Form->OnThisDay().OnThisDayPicker->date(), QDate(2024, 7, 14));
+  EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2024, 7, 14));
 }
 
 struct ButtonCase {
@@ -242,18 +241,18 @@ TEST_F(Navigation, TheReportsButtonPrintsTheJulianYearInTheJulianView) {
 TEST_F(Navigation, TheMiniViewLabelsLeadToEventsAndAstronomy) {
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
   Settle();
-  Direct(QEvent::MouseButtonPress, Form->MiniView().Label448, {5, 5}, Qt::LeftButton,
-         Qt::LeftButton);
+  Direct(QEvent::MouseButtonPress, PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448"),
+         {5, 5}, Qt::LeftButton, Qt::LeftButton);
   Settle();
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::EventsPage);
 
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
   Settle();
-  Direct(QEvent::MouseButtonPress, Form->MiniView().Label446, {5, 5}, Qt::LeftButton,
-         Qt::LeftButton);
+  Direct(QEvent::MouseButtonPress, PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label446"),
+         {5, 5}, Qt::LeftButton, Qt::LeftButton);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::QZOriginalPage); // a click, not a press
-  Direct(QEvent::MouseButtonRelease, Form->MiniView().Label446, {5, 5}, Qt::LeftButton,
-         Qt::NoButton);
+  Direct(QEvent::MouseButtonRelease, PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label446"),
+         {5, 5}, Qt::LeftButton, Qt::NoButton);
   Settle();
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 }

@@ -137,27 +137,32 @@ TEST_F(WindowBehaviour, TheMiniViewTitleCentresOnTheRightAndTogglesTheToolbarOnT
   Settle();
   ASSERT_EQ(Form->height(), 288);
   Form->move(5, 5);
-  Direct(QEvent::MouseButtonPress, Form->MiniView().Label447, {4, 4}, Qt::RightButton,
-         Qt::RightButton);
+  Direct(QEvent::MouseButtonPress, PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label447"),
+         {4, 4}, Qt::RightButton, Qt::RightButton);
   EXPECT_EQ(Form->pos(), QPoint((1024 - 236) / 2, (768 - 288) / 2));
 
-  const int pickerTop =
-      Form->MiniView().DateTimePicker3->mapTo(Form->QZOriginalTabSheet, QPoint()).y();
-  Direct(QEvent::MouseButtonPress, Form->MiniView().Label447, {4, 4}, Qt::LeftButton,
-         Qt::LeftButton);
+  const int pickerTop = PageControl<QDateEdit>(*Form, TForm1::QZOriginalPage, "DateTimePicker3")
+                            ->mapTo(Form->QZOriginalTabSheet, QPoint())
+                            .y();
+  Direct(QEvent::MouseButtonPress, PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label447"),
+         {4, 4}, Qt::LeftButton, Qt::LeftButton);
   EXPECT_TRUE(Form->Panel11->isHidden());
   EXPECT_EQ(Form->height(), 258);
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->mapTo(Form->QZOriginalTabSheet, QPoint()).y(),
+  EXPECT_EQ(PageControl<QDateEdit>(*Form, TForm1::QZOriginalPage, "DateTimePicker3")
+                ->mapTo(Form->QZOriginalTabSheet, QPoint())
+                .y(),
             pickerTop - 30);
   // The page keeps the toolbar's state when it is shown again.
   Form->ShowPageHandler(TForm1::QZOriginalPage);
   EXPECT_EQ(Form->height(), 258);
 
-  Direct(QEvent::MouseButtonPress, Form->MiniView().Label447, {4, 4}, Qt::LeftButton,
-         Qt::LeftButton);
+  Direct(QEvent::MouseButtonPress, PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label447"),
+         {4, 4}, Qt::LeftButton, Qt::LeftButton);
   EXPECT_FALSE(Form->Panel11->isHidden());
   EXPECT_EQ(Form->height(), 288);
-  EXPECT_EQ(Form->MiniView().DateTimePicker3->mapTo(Form->QZOriginalTabSheet, QPoint()).y(),
+  EXPECT_EQ(PageControl<QDateEdit>(*Form, TForm1::QZOriginalPage, "DateTimePicker3")
+                ->mapTo(Form->QZOriginalTabSheet, QPoint())
+                .y(),
             pickerTop);
 }
 

@@ -6,11 +6,11 @@
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
+#include "support/MiniViewControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "ui/CatalogPage.h"
 
-#include "calendar/MiniViewPage.h"
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
@@ -214,7 +214,8 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
   EXPECT_EQ(TextColour(f.Calendar().Label489), QColor(255, 0, 0));
   EXPECT_EQ(BackColour(f.Calendar().Panel14), QColor(0, 255, 0));
   EXPECT_EQ(TextColour(f.Options().Label71), QColor(0, 0, 255));
-  EXPECT_EQ(BackColour(f.MiniView().Shape47), QColor(255, 255, 255));
+  EXPECT_EQ(BackColour(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape47")),
+            QColor(255, 255, 255));
   EXPECT_EQ(StoredScheme(Ini(), 7).BottomBack, 0);
   EXPECT_EQ(StoredScheme(Ini(), 11), f.CalendarSchemeTable[2]);
   EXPECT_EQ(StoredScheme(Ini(), 12),
@@ -318,11 +319,13 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     EXPECT_EQ(f.Options().Edit1->text(), QString::number(c.size));
     EXPECT_EQ(f.Bevel8->y(), 115) << c.size;
     EXPECT_EQ(f.Bevel7->y(), c.bevel7) << c.size;
-    EXPECT_EQ(f.Bevel2->y(), c.bevel2) << c.size;
+    EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Bevel2")->y(), c.bevel2) << c.size;
     EXPECT_EQ(f.Calendar().Shape9->height(), c.calendarHeight) << c.size;
     EXPECT_EQ(f.Calendar().Shape10->height(), c.calendarHeight) << c.size;
-    EXPECT_EQ(f.MiniView().Shape44->height(), c.miniHeight) << c.size;
-    EXPECT_EQ(f.MiniView().Shape46->height(), c.miniHeight) << c.size;
+    EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape44")->height(), c.miniHeight)
+        << c.size;
+    EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape46")->height(), c.miniHeight)
+        << c.size;
     EXPECT_EQ(f.LargeCalendarFont, c.large) << c.size;
     ASSERT_EQ(f.CalendarFontLabels().size(), 159u);
     // The two grids take the size; the Options sample as far as its cells hold it.
@@ -435,8 +438,7 @@ TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {
     ASSERT_EQ(label->font().family(), QStringLiteral("DejaVu Serif"));
   f.Options().fxFontBox->SetFontName(QStringLiteral("DejaVu Sans Mono"));
   f.fxFontBoxChange();
-  EXPECT_EQ(f.MiniView().MiniViewCellLabels[20]->font().family(),
-            QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(MiniViewCell(f, 20)->font().family(), QStringLiteral("DejaVu Sans Mono"));
   EXPECT_EQ(f.SampleHeadings[0]->font().family(), QStringLiteral("DejaVu Sans Mono"));
 }
 
@@ -482,7 +484,8 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   f.Label489MouseDown(Qt::RightButton);
   EXPECT_EQ(f.TopBackColour, SchemeColourValue(QColor(10, 20, 30)));
   EXPECT_EQ(BackColour(f.Calendar().Panel3), QColor(10, 20, 30));
-  EXPECT_EQ(BackColour(f.MiniView().Shape45), QColor(10, 20, 30));
+  EXPECT_EQ(BackColour(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape45")),
+            QColor(10, 20, 30));
   // The left button opens the Calendar page's grid for the top and bottom bands.
   f.Label374MouseDown(Qt::LeftButton);
   EXPECT_FALSE(f.ColorGrid1->isHidden());
@@ -500,7 +503,8 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   f.Options().ColorGrid2->SetForegroundIndex(12); // blue
   f.ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, 0xFF0000);
-  EXPECT_EQ(TextColour(f.MiniView().Label447), QColor(0, 0, 255));
+  EXPECT_EQ(TextColour(PageControl<QLabel>(f, TForm1::QZOriginalPage, "Label447")),
+            QColor(0, 0, 255));
   f.SaveColourButton2Click();
   EXPECT_TRUE(f.Options().ColorGrid2->isHidden());
   EXPECT_FALSE(f.Options().SunMonCheckBox->isHidden());

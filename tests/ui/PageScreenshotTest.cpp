@@ -9,6 +9,7 @@
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
+#include "support/MiniViewControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
@@ -180,9 +181,9 @@ TEST_F(PageShots, MiniView) {
   CreateAndShow();
   ShowPage(TForm1::QZOriginalPage);
   Save(Form.get(), "miniview.png");
-  Form->MiniView().ToolButton9->setChecked(true);
+  JulianToggle(*Form)->setChecked(true);
   Form->MiniView().ToolButton9Click();
-  QLabel *day = Form->MiniView().MiniViewCellLabels[10];
+  QLabel *day = MiniViewCell(*Form, 10);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3),
                     QPointF(day->mapToGlobal(QPoint(3, 3))), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);

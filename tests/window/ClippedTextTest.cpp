@@ -7,11 +7,11 @@
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
-#include "calendar/OnThisDayPage.h"
 #include "calendar/QuotesFile.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
+#include "support/MiniViewControls.h"
 #include "support/MoonSlotControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
@@ -341,16 +341,16 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   Form->Sundial().ToolButton50Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
-  Form->MiniView().ToolButton9->setChecked(true);
+  JulianToggle(*Form)->setChecked(true);
   Form->MiniView().ToolButton9Click();
   look(TForm1::QZOriginalPage, "Julian calendar");
   Form->Options().CheckBox22->setChecked(!Form->Options().CheckBox22->isChecked());
-  Form->MiniView().ToolButton9->setChecked(false);
+  JulianToggle(*Form)->setChecked(false);
   Form->MiniView().ToolButton9Click();
-  Form->MiniView().ToolButton9->setChecked(true);
+  JulianToggle(*Form)->setChecked(true);
   Form->MiniView().ToolButton9Click();
   look(TForm1::QZOriginalPage, "Julian calendar, other changeover");
-  Form->MiniView().ToolButton9->setChecked(false);
+  JulianToggle(*Form)->setChecked(false);
   Form->MiniView().ToolButton9Click();
 
   // The user types on the page on show: it is made on that first visit.
@@ -642,7 +642,7 @@ TEST_F(ClippedText, TheQuotationEditorShowsEveryAuthorWhole) {
       authors << author;
   }
   ASSERT_GT(authors.size(), 100);
-  QLineEdit *box = Form->OnThisDay().AuthorEdit;
+  QLineEdit *box = PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit");
   QStringList found;
   for (const QString &author : authors) {
     box->setText(author);
