@@ -148,7 +148,6 @@ private:
   friend class TReportsPage;
   friend class TConversionPage;
   friend class TSundialPage;
-  friend class TClocksPage;
   friend class THelpPage;
   friend class TLocationPage;
   friend class TEventEditorPage;

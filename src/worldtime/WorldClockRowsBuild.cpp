@@ -98,13 +98,7 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   c.SundialZone = form.Sundial().*kSundialZones[i];
   c.SundialRiseSet = form.Sundial().*kSundialRiseSets[i];
   c.SundialTime = form.Sundial().*kSundialTimes[i];
-  c.Face = form.Clocks().*TClocksPage::FaceMembers[i];
-  c.ClocksCity = form.Clocks().*TClocksPage::CityMembers[i];
-  c.ClocksShapeA = form.Clocks().*TClocksPage::ShapeAMembers[i];
-  c.ClocksShapeB = form.Clocks().*TClocksPage::ShapeBMembers[i];
-  c.ClocksTime = form.Clocks().*TClocksPage::TimeMembers[i];
-  c.ClocksDate = form.Clocks().*TClocksPage::DateMembers[i];
-  c.ClocksZone = form.Clocks().*TClocksPage::ZoneMembers[i];
+  form.Clocks().AddFavouriteControls(n, c);
   c.MenuItem = form.Sundial().FavouriteMenuItems[i];
   return c;
 }

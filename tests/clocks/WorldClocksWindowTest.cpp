@@ -9,8 +9,8 @@
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
+#include "support/PageControls.h"
 #include "worldtime/AnalogClock.h"
-#include "worldtime/ClocksPage.h"
 #include "worldtime/LocationPage.h"
 #include "worldtime/WorldClockControls.h"
 
@@ -26,6 +26,11 @@
 #include <numbers>
 
 namespace {
+
+// A control of the Clocks page, by its name on the page.
+template <class T = QLabel> T *OnClocks(const TForm1 &form, const char *name) {
+  return PageControl<T>(form, TForm1::ClockFacesPage, name);
+}
 
 std::string Std(const QString &s) {
   return s.toStdString();
@@ -132,34 +137,41 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
     int difHour, difMinute;
   };
   TForm1 &f = *Form;
-  TClocksPage &clocks = Form->Clocks();
   const Row rows[] = {
-      {clocks.TimeC1, clocks.DateC1, clocks.TimeZoneC1, f.Location().Label499,
-       f.Location().Label364, f.Sundial().TimeB1B, f.Sundial().TimeZoneB1B, clocks.Analog1, "12:00",
-       "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
-      {clocks.TimeC2, clocks.DateC2, clocks.TimeZoneC2, f.Location().Label107,
-       f.Location().Label509, f.Sundial().TimeB2B, f.Sundial().TimeZoneB2B, clocks.Analog2, "23:00",
-       "Mon 15 Jan 2024", "+11 hrs 0 mins", 11, 0},
-      {clocks.TimeC3, clocks.DateC3, clocks.TimeZoneC3, f.Location().Label108,
-       f.Location().Label510, f.Sundial().TimeB3B, f.Sundial().TimeZoneB3B, clocks.Analog3, "07:00",
-       "Mon 15 Jan 2024", "-5 hrs 0 mins", 19 % 12, 0},
-      {clocks.TimeC4, clocks.DateC4, clocks.TimeZoneC4, f.Location().Label110,
-       f.Location().Label511, f.Sundial().TimeB4B, f.Sundial().TimeZoneB4B, clocks.Analog4, "21:00",
-       "Mon 15 Jan 2024", "+9 hrs 0 mins", 9, 0},
+      {OnClocks(f, "TimeC1"), OnClocks(f, "DateC1"), OnClocks(f, "TimeZoneC1"),
+       f.Location().Label499, f.Location().Label364, f.Sundial().TimeB1B, f.Sundial().TimeZoneB1B,
+       OnClocks<TFenwelAnalogClock>(f, "Analog1"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
+       0},
+      {OnClocks(f, "TimeC2"), OnClocks(f, "DateC2"), OnClocks(f, "TimeZoneC2"),
+       f.Location().Label107, f.Location().Label509, f.Sundial().TimeB2B, f.Sundial().TimeZoneB2B,
+       OnClocks<TFenwelAnalogClock>(f, "Analog2"), "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11,
+       0},
+      {OnClocks(f, "TimeC3"), OnClocks(f, "DateC3"), OnClocks(f, "TimeZoneC3"),
+       f.Location().Label108, f.Location().Label510, f.Sundial().TimeB3B, f.Sundial().TimeZoneB3B,
+       OnClocks<TFenwelAnalogClock>(f, "Analog3"), "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins",
+       19 % 12, 0},
+      {OnClocks(f, "TimeC4"), OnClocks(f, "DateC4"), OnClocks(f, "TimeZoneC4"),
+       f.Location().Label110, f.Location().Label511, f.Sundial().TimeB4B, f.Sundial().TimeZoneB4B,
+       OnClocks<TFenwelAnalogClock>(f, "Analog4"), "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9,
+       0},
       // Apia and Pago Pago lie a few miles apart on either side of the date line:
       // the same clock time a day apart.
-      {clocks.TimeC5, clocks.DateC5, clocks.TimeZoneC5, f.Location().Label203,
-       f.Location().Label512, f.Sundial().TimeB5B, f.Sundial().TimeZoneB5B, clocks.Analog5, "01:00",
-       "Tue 16 Jan 2024", "+13 hrs 0 mins", 13 % 12, 0},
-      {clocks.TimeC6, clocks.DateC6, clocks.TimeZoneC6, f.Location().Label204,
-       f.Location().Label513, f.Sundial().TimeB6B, f.Sundial().TimeZoneB6B, clocks.Analog6, "01:00",
-       "Mon 15 Jan 2024", "-11 hrs 0 mins", 13 % 12, 0},
-      {clocks.TimeC7, clocks.DateC7, clocks.TimeZoneC7, f.Location().Label205,
-       f.Location().Label514, f.Sundial().TimeB7B, f.Sundial().TimeZoneB7B, clocks.Analog7, "12:00",
-       "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
-      {clocks.TimeC8, clocks.DateC8, clocks.TimeZoneC8, f.Location().Label206,
-       f.Location().Label515, f.Sundial().TimeB8B, f.Sundial().TimeZoneB8B, clocks.Analog8, "14:00",
-       "Mon 15 Jan 2024", "+2 hrs 0 mins", 2, 0},
+      {OnClocks(f, "TimeC5"), OnClocks(f, "DateC5"), OnClocks(f, "TimeZoneC5"),
+       f.Location().Label203, f.Location().Label512, f.Sundial().TimeB5B, f.Sundial().TimeZoneB5B,
+       OnClocks<TFenwelAnalogClock>(f, "Analog5"), "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins",
+       13 % 12, 0},
+      {OnClocks(f, "TimeC6"), OnClocks(f, "DateC6"), OnClocks(f, "TimeZoneC6"),
+       f.Location().Label204, f.Location().Label513, f.Sundial().TimeB6B, f.Sundial().TimeZoneB6B,
+       OnClocks<TFenwelAnalogClock>(f, "Analog6"), "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins",
+       13 % 12, 0},
+      {OnClocks(f, "TimeC7"), OnClocks(f, "DateC7"), OnClocks(f, "TimeZoneC7"),
+       f.Location().Label205, f.Location().Label514, f.Sundial().TimeB7B, f.Sundial().TimeZoneB7B,
+       OnClocks<TFenwelAnalogClock>(f, "Analog7"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
+       0},
+      {OnClocks(f, "TimeC8"), OnClocks(f, "DateC8"), OnClocks(f, "TimeZoneC8"),
+       f.Location().Label206, f.Location().Label515, f.Sundial().TimeB8B, f.Sundial().TimeZoneB8B,
+       OnClocks<TFenwelAnalogClock>(f, "Analog8"), "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2,
+       0},
   };
   for (int i = 0; i < FavouriteCount; ++i) {
     const Row &r = rows[i];
@@ -182,8 +194,8 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
 TEST_F(WorldClocksWindow, TwelveHourTexts) {
   Form->Use24HourClock = false;
   Refresh();
-  EXPECT_EQ(Std(Form->Clocks().TimeC2->text()), "11:00 pm");
-  EXPECT_EQ(Std(Form->Clocks().TimeC3->text()), "7:00 am");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC2")->text()), "11:00 pm");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3")->text()), "7:00 am");
   EXPECT_EQ(Std(Form->Location().Label203->text()), "Tue 16 Jan, 1:00 am");
 }
 
@@ -225,7 +237,8 @@ TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {
   Form->UpdateWorldLocations();
   EXPECT_EQ(Std(Form->Location().City5->text()), "Apia, Samoa");
   EXPECT_EQ(Std(Form->Sundial().CityB5B->text()), "Apia, Samoa");
-  EXPECT_EQ(Std(Form->Clocks().CityC5->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC5")->text()),
+            "Apia, Samoa");
   EXPECT_EQ(Std(Form->Location().Location5->text()), "decimal 5");
   // Until the clocks run, the difference line holds the sun times.
   EXPECT_EQ(Form->Location().Label364->text(), Form->Sundial().RiseSetB1B->text());
@@ -254,23 +267,28 @@ TEST_F(WorldClocksWindow, DayPartColours) {
     QColor background, text;
   };
   TForm1 &f = *Form;
-  TClocksPage &clocks = Form->Clocks();
   const Case cases[] = {
-      {"home by day: grey, white text", f.Location().Shape27, clocks.ShapeC1A, f.Sundial().Panel26,
-       f.Location().City1, clocks.TimeC1, f.Sundial().CityB1B, grey, white},
-      {"Sydney at 23:00: night", f.Location().Shape11, clocks.ShapeC2A, f.Sundial().Panel27,
-       f.Location().City2, clocks.TimeC2, f.Sundial().CityB2B, black, white},
+      {"home by day: grey, white text", f.Location().Shape27, OnClocks<QFrame>(f, "ShapeC1A"),
+       f.Sundial().Panel26, f.Location().City1, OnClocks(f, "TimeC1"), f.Sundial().CityB1B, grey,
+       white},
+      {"Sydney at 23:00: night", f.Location().Shape11, OnClocks<QFrame>(f, "ShapeC2A"),
+       f.Sundial().Panel27, f.Location().City2, OnClocks(f, "TimeC2"), f.Sundial().CityB2B, black,
+       white},
       {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Location().Shape12,
-       clocks.ShapeC3A, f.Sundial().Panel28, f.Location().City3, clocks.TimeC3, f.Sundial().CityB3B,
-       navy, white},
-      {"Tokyo at 21:00: night", f.Location().Shape14, clocks.ShapeC4A, f.Sundial().Panel29,
-       f.Location().City4, clocks.TimeC4, f.Sundial().CityB4B, black, white},
-      {"Apia at 01:00: night", f.Location().Shape15, clocks.ShapeC5A, f.Sundial().Panel25,
-       f.Location().City5, clocks.TimeC5, f.Sundial().CityB5B, black, white},
-      {"Reykjavik at noon in January: day", f.Location().Shape17, clocks.ShapeC7A,
-       f.Sundial().Panel23, f.Location().City7, clocks.TimeC7, f.Sundial().CityB7B, white, black},
-      {"Cape Town at 14:00 in summer: day", f.Location().Shape18, clocks.ShapeC8A,
-       f.Sundial().Panel22, f.Location().City8, clocks.TimeC8, f.Sundial().CityB8B, white, black},
+       OnClocks<QFrame>(f, "ShapeC3A"), f.Sundial().Panel28, f.Location().City3,
+       OnClocks(f, "TimeC3"), f.Sundial().CityB3B, navy, white},
+      {"Tokyo at 21:00: night", f.Location().Shape14, OnClocks<QFrame>(f, "ShapeC4A"),
+       f.Sundial().Panel29, f.Location().City4, OnClocks(f, "TimeC4"), f.Sundial().CityB4B, black,
+       white},
+      {"Apia at 01:00: night", f.Location().Shape15, OnClocks<QFrame>(f, "ShapeC5A"),
+       f.Sundial().Panel25, f.Location().City5, OnClocks(f, "TimeC5"), f.Sundial().CityB5B, black,
+       white},
+      {"Reykjavik at noon in January: day", f.Location().Shape17, OnClocks<QFrame>(f, "ShapeC7A"),
+       f.Sundial().Panel23, f.Location().City7, OnClocks(f, "TimeC7"), f.Sundial().CityB7B, white,
+       black},
+      {"Cape Town at 14:00 in summer: day", f.Location().Shape18, OnClocks<QFrame>(f, "ShapeC8A"),
+       f.Sundial().Panel22, f.Location().City8, OnClocks(f, "TimeC8"), f.Sundial().CityB8B, white,
+       black},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -350,11 +368,13 @@ TEST_F(WorldClocksWindow, KeptTextsAndColoursFollowEveryChange) {
 
 TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
   Refresh();
-  for (QLabel *name : {Form->Location().City2, Form->Sundial().CityB2B, Form->Clocks().CityC2}) {
+  for (QLabel *name : {Form->Location().City2, Form->Sundial().CityB2B,
+                       PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2")}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_TRUE(name->font().underline()) << Std(name->objectName());
   }
-  for (QLabel *name : {Form->Location().City3, Form->Sundial().CityB3B, Form->Clocks().CityC3}) {
+  for (QLabel *name : {Form->Location().City3, Form->Sundial().CityB3B,
+                       PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3")}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_FALSE(name->font().underline()) << Std(name->objectName());
   }

@@ -7,9 +7,9 @@
 #include "globe/SundialPage.h"
 #include "platform/Processes.h"
 #include "platform/TimeService.h"
+#include "support/PageControls.h"
 #include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
-#include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
@@ -126,7 +126,7 @@ TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLas
   EXPECT_EQ(disk.Record(3)[LocationLine::Marker].toStdString(), "8");
   EXPECT_EQ(disk.Record(2)[LocationLine::Marker].toStdString(), "0") << "London took Manila's mark";
   EXPECT_EQ(disk.FindCity("Los Angeles"), 0);
-  EXPECT_EQ(Form->Clocks().CityC3->text().toStdString(),
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3")->text().toStdString(),
             Form->FavouriteTable.Entry(3).FavouriteLabel.toStdString());
   EXPECT_TRUE(Form->FavouriteTable.Entry(3).FavouriteLabel.startsWith("Manila"));
 
@@ -432,13 +432,30 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   // the time, the shape's background and the name's colour.
   Form->UpdateWorldClocks();
   clock.UpdateMyClocks();
-  const TClocksPage &page = Form->Clocks();
-  const QLabel *const times[8] = {page.TimeC1, page.TimeC2, page.TimeC3, page.TimeC4,
-                                  page.TimeC5, page.TimeC6, page.TimeC7, page.TimeC8};
-  const QFrame *const shapes[8] = {page.ShapeC1A, page.ShapeC2A, page.ShapeC3A, page.ShapeC4A,
-                                   page.ShapeC5A, page.ShapeC6A, page.ShapeC7A, page.ShapeC8A};
-  const QLabel *const names[8] = {page.CityC1, page.CityC2, page.CityC3, page.CityC4,
-                                  page.CityC5, page.CityC6, page.CityC7, page.CityC8};
+  const QLabel *const times[8] = {PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC1"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC2"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC4"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC5"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC6"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC7"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC8")};
+  const QFrame *const shapes[8] = {PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC1A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC2A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC3A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC4A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC5A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC6A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC7A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC8A")};
+  const QLabel *const names[8] = {PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC1"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC4"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC5"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC6"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC7"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC8")};
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     EXPECT_FALSE(times[k]->text().isEmpty());
@@ -474,7 +491,8 @@ TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
   ASSERT_EQ(Create(), -1);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Clocks().TimeC3, &press); // every button acts
+  QApplication::sendEvent(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3"),
+                          &press); // every button acts
   EXPECT_EQ(Form->ComparedFavourite, 3);
   TForm4 &compare = *Form->Form4;
   EXPECT_TRUE(compare.isVisible());
@@ -505,23 +523,31 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   Form->Options().ComboBox20->setCurrentIndex(19); // Orange
   Form->ComboBox20Change();
   for (TFenwelAnalogClock *face :
-       {Form->Clocks().Analog1, Form->Clocks().Analog5, Form->Clocks().Analog8}) {
+       {PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1"),
+        PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog5"),
+        PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog8")}) {
     EXPECT_EQ(face->ColorFace(), QColor(0, 0, 128));
     EXPECT_EQ(face->ColorBack(), QColor(0, 0, 128));
     EXPECT_EQ(face->ColorHour(), QColor(255, 152, 0));
     EXPECT_EQ(face->ColorMinute(), QColor(255, 152, 0));
   }
-  const QColor seconds = Form->Clocks().Analog1->ColorSecond();
+  const QColor seconds =
+      PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1")->ColorSecond();
   Form->Options().CheckBox12->setChecked(true);
   Form->CheckBox12Click();
-  EXPECT_TRUE(Form->Clocks().Analog4->ShowDigitsOnClock());
-  EXPECT_EQ(Form->Clocks().Analog1->ColorSecond(), seconds);
+  EXPECT_TRUE(PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog4")
+                  ->ShowDigitsOnClock());
+  EXPECT_EQ(
+      PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1")->ColorSecond(),
+      seconds);
   // The dial shows the face colour away from the hands and ticks.
-  const QImage dial = Form->Clocks().Analog2->grab().toImage();
+  const QImage dial =
+      PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog2")->grab().toImage();
   EXPECT_EQ(dial.pixelColor(dial.width() / 2 + 20, dial.height() / 2 + 25), QColor(0, 0, 128));
   Form->Options().ComboBox8->setCurrentIndex(14); // White
   Form->ComboBox8Change();
-  const QImage white = Form->Clocks().Analog2->grab().toImage();
+  const QImage white =
+      PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog2")->grab().toImage();
   EXPECT_EQ(white.pixelColor(white.width() / 2 + 20, white.height() / 2 + 25), QColor(Qt::white));
   Form->Options().ComboBox8->setCurrentIndex(6);
   Form->ComboBox8Change();
