@@ -30,7 +30,6 @@
 #include "calendar/OnThisDayPage.h"
 #include "globe/Globe4.h"
 #include "globe/GlobeLoading.h"
-#include "globe/objects/Layers.h"
 #include "organiser/OutLookTools.h"
 #include "platform/AtomicFile.h"
 #include "platform/BulkWriter.h"
@@ -217,7 +216,7 @@ void TForm1::CreationBasicState() {
   const int firstRow = Reports().SpeedButton28->y();
   Reports().SpeedButton4->move(Reports().SpeedButton4->x(), firstRow + 216);
   Reports().SpeedButton12->move(Reports().SpeedButton12->x(), firstRow + 168);
-  Sundial().Compass->clear();
+  Sundial().ClearCompass();
   // The Location and Sundial pages' parsing sets are constants of their code.
 }
 
@@ -253,25 +252,22 @@ void TForm1::CreationGlobeFolderQuotes() {
   if (!unwritten.isEmpty())
     MessageDlg(Creation::UnwrittenFilesMessage(unwritten), TMsgKind::Warning, TMsgButtons::Ok);
   const QString folder = ProgramFolder;
-  Sundial().Globe41->ProgramFolder = Location().Globe42->ProgramFolder = folder;
-  Sundial().Globe41->SetPageGlobeDefaults(283, 126);
+  Sundial().SetGlobeFolder(folder);
+  Location().Globe42->ProgramFolder = folder;
   Location().Globe42->SetPageGlobeDefaults(192, 139);
   ConnectGlobePages();
   // The globe's environment and its layers.
   LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
-  auto *markerLayer = new TGlobeLayer(Sundial().Globe41);
-  markerLayer->SetAnimated(true);
-  Sundial().Globe41->Layers().GlobalPresenters.Add(
-      std::make_unique<TPointPresenter>(Sundial().Globe41, 99));
   for (const char *layer : Creation::kGlobeLayerFiles)
     FileError(folder + QString::fromLatin1(layer));
-  for (std::size_t i = 0; i < Creation::kGlobeLayerFiles.size(); ++i) {
-    const QString layer = folder + QString::fromLatin1(Creation::kGlobeLayerFiles[i]);
-    AddLayerFromFile(Sundial().Globe41, layer);
-    if (i < 2)
-      AddLayerFromFile(Location().Globe42, layer);
-  }
-  Sundial().Globe41->Projection().SetAltitude(0);
+  QStringList layers;
+  for (const char *layer : Creation::kGlobeLayerFiles)
+    layers << folder + QString::fromLatin1(layer);
+  // The Sundial globe takes its marker's layer and every layer file; the Location
+  // globe the first two files.
+  Sundial().AddGlobeLayers(layers);
+  for (int i = 0; i < 2 && i < layers.size(); ++i)
+    AddLayerFromFile(Location().Globe42, layers[i]);
   SundialBrightness = 128;
   DeskClockOpen = false;
   ShowCount = 0;

@@ -147,7 +147,6 @@ private:
   // when they were the window's members.
   friend class TReportsPage;
   friend class TConversionPage;
-  friend class TSundialPage;
   friend class THelpPage;
   friend class TLocationPage;
   friend class TEventEditorPage;

@@ -117,9 +117,8 @@ void TForm1::ReadZoneAndAlarmKeys() {
   Options().CheckBox22->setChecked(Changeover1752 != 0);
   MiniViewMonth = Changeover1752 ? 9 : 10;
   MiniViewYear = Changeover1752 ? 1752 : 1582;
-  Sundial().ToolButton49->setChecked(CursorPositionShown);
-  Sundial().ToolButton49Click();
-  Sundial().TrackBar2->setValue(this->SundialBrightness);
+  Sundial().ShowCursorReadout(CursorPositionShown);
+  Sundial().SetBrightness(this->SundialBrightness);
 }
 
 void TForm1::ReadFontSchemes() {

@@ -58,7 +58,7 @@ void TLocationPage::ToolButton39Click() {
     CityMarkerName = LocationPageRecord.CityName;
     p.SetCenterLongitude(-LocationPageRecord.Longitude);
     p.SetCenterLatitude(LocationPageRecord.Latitude);
-    Form.Sundial().Globe41->RequestRedraw();
+    Form.Sundial().RedrawGlobe();
   } else {
     p.SetProjectionClass(QStringLiteral("TMercatorPrj"));
     // The map takes the region's scale again, whether or not "Maximise

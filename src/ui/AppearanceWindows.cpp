@@ -37,15 +37,9 @@ void TForm1::BuildAppearanceControls() {
   });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.
-  const int titleWidth =
-      Sundial().Label488 ? Sundial().Label488->width() : Sundial().Panel13->width();
-  SpeedButton15 =
-      Place<QToolButton>(Sundial().Panel13, "SpeedButton15", titleWidth - 38, 1, 34, 20);
+  SpeedButton15 = Sundial().MakeTitleZoomButton();
   SpeedButton15->setText(QStringLiteral("Z"));
   SpeedButton15->setToolTip(QStringLiteral("Zoom"));
-  if (Sundial().Label488)
-    Sundial().Label488->setGeometry(38, Sundial().Label488->y(), titleWidth - 76,
-                                    Sundial().Label488->height());
   ConnectGuarded(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
 
   BuildSchemeControls();

@@ -1,8 +1,8 @@
 // The Clocks page's answers and actions: what a favourite's clock shows, its
 // controls for the world-clock routines, and the clock-face options applied to
 // every face.
-#include "worldtime/AnalogClock.h"
 #include "worldtime/ClocksPage.h"
+#include "worldtime/AnalogClock.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QFrame>

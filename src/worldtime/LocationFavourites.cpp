@@ -291,52 +291,15 @@ void TForm1::UseButtonClick() {
   ForceRefresh = true;
   Timer1Timer();
   MoonPhaseDisplayA();
-  for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = Sundial().FavouriteMenuItems[i]) {
-      item->setCheckable(true);
-      item->setChecked(i == HomeFavouriteIndex - 1);
-    }
+  Sundial().TickFavouriteItem(HomeFavouriteIndex);
 }
 
 void TForm1::CentreSundialGlobeOnHome() {
-  if (!Sundial().Globe41)
-    return;
-  Sundial().Globe41->Projection().SetCenterLongitude(-HomeLocation.HomeLongitude);
-  Sundial().Globe41->Projection().SetCenterLatitude(16);
-  using THandler = void (TSundialPage::*)();
-  static constexpr THandler kViews[] = {nullptr,
-                                        &TSundialPage::Europe1Click,
-                                        &TSundialPage::USA1Click,
-                                        &TSundialPage::Australasia1Click,
-                                        &TSundialPage::Asia1Click,
-                                        &TSundialPage::MiddleEast1Click,
-                                        &TSundialPage::Africa1Click,
-                                        &TSundialPage::SouthAmerica1Click,
-                                        &TSundialPage::AtlanticOcean1Click,
-                                        &TSundialPage::IndianOcean1Click,
-                                        nullptr,
-                                        &TSundialPage::CentralEurope1Click};
-  const int view = RegionView;
-  if (view == 10) {
-    if (Sundial().SundialShows3D()) {
-      Sundial().Globe41->Projection().SetAltitude(0);
-    } else {
-      Sundial().Globe41->Projection().SetScaleFactor(2.9e-07);
-      Sundial().Globe41->Projection().SetCenterLongitude(0);
-      Sundial().Globe41->Projection().SetCenterLatitude(16);
-    }
-  } else if (view >= 1 && view <= 11 && kViews[view]) {
-    (Sundial().*kViews[view])();
-  }
-  Sundial().Globe41->RequestRedraw();
+  Sundial().CentreOnHome(HomeLocation.HomeLongitude);
 }
 
 void TForm1::FavouriteMenuClick(int n) {
-  for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = Sundial().FavouriteMenuItems[i]) {
-      item->setCheckable(true);
-      item->setChecked(i == n - 1);
-    }
+  Sundial().TickFavouriteItem(n);
   Location().CityCombo->setCurrentIndex(n - 1 < Location().CityCombo->count() ? n - 1 : -1);
   Location().CityComboChange();
   UseButtonClick();

@@ -29,9 +29,7 @@ void TForm1::ConnectLocationPage() {
   static constexpr THandler kFavouriteItems[FavouriteCount] = {
       &TForm1::Test11Click, &TForm1::Test21Click, &TForm1::Test31Click, &TForm1::Test451Click,
       &TForm1::Test51Click, &TForm1::Test61Click, &TForm1::Test71Click, &TForm1::Test81Click};
-  for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = Sundial().FavouriteMenuItems[i])
-      ConnectGuarded(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
+  Sundial().OnFavouriteItem([this](int n) { (this->*kFavouriteItems[n - 1])(); });
   Location().BuildZoneMapControls();
   BuildHomeButtons();
   Sundial().BuildCityLabels();

@@ -40,29 +40,6 @@ const Members<QLabel, TLocationPage> kDateTimes = {
     &TLocationPage::Label499, &TLocationPage::Label107, &TLocationPage::Label108,
     &TLocationPage::Label110, &TLocationPage::Label203, &TLocationPage::Label204,
     &TLocationPage::Label205, &TLocationPage::Label206};
-// Sundial page.
-const Members<QFrame, TSundialPage> kPanels = {
-    &TSundialPage::Panel26, &TSundialPage::Panel27, &TSundialPage::Panel28, &TSundialPage::Panel29,
-    &TSundialPage::Panel25, &TSundialPage::Panel24, &TSundialPage::Panel23, &TSundialPage::Panel22};
-const Members<QLabel, TSundialPage> kSundialCities = {
-    &TSundialPage::CityB1B, &TSundialPage::CityB2B, &TSundialPage::CityB3B, &TSundialPage::CityB4B,
-    &TSundialPage::CityB5B, &TSundialPage::CityB6B, &TSundialPage::CityB7B, &TSundialPage::CityB8B};
-const Members<QLabel, TSundialPage> kSundialTwilights = {
-    &TSundialPage::LocationB1B, &TSundialPage::LocationB2B, &TSundialPage::LocationB3B,
-    &TSundialPage::LocationB4B, &TSundialPage::LocationB5B, &TSundialPage::LocationB6B,
-    &TSundialPage::LocationB7B, &TSundialPage::LocationB8B};
-const Members<QLabel, TSundialPage> kSundialZones = {
-    &TSundialPage::TimeZoneB1B, &TSundialPage::TimeZoneB2B, &TSundialPage::TimeZoneB3B,
-    &TSundialPage::TimeZoneB4B, &TSundialPage::TimeZoneB5B, &TSundialPage::TimeZoneB6B,
-    &TSundialPage::TimeZoneB7B, &TSundialPage::TimeZoneB8B};
-const Members<QLabel, TSundialPage> kSundialRiseSets = {
-    &TSundialPage::RiseSetB1B, &TSundialPage::RiseSetB2B, &TSundialPage::RiseSetB3B,
-    &TSundialPage::RiseSetB4B, &TSundialPage::RiseSetB5B, &TSundialPage::RiseSetB6B,
-    &TSundialPage::RiseSetB7B, &TSundialPage::RiseSetB8B};
-const Members<QLabel, TSundialPage> kSundialTimes = {
-    &TSundialPage::TimeB1B, &TSundialPage::TimeB2B, &TSundialPage::TimeB3B, &TSundialPage::TimeB4B,
-    &TSundialPage::TimeB5B, &TSundialPage::TimeB6B, &TSundialPage::TimeB7B, &TSundialPage::TimeB8B};
-
 QByteArray Named(const char *stem, int n, const char *tail = "") {
   return QByteArray(stem) + QByteArray::number(n) + QByteArray(tail);
 }
@@ -81,6 +58,28 @@ QLabel *Line(QWidget *parent, const QByteArray &name, int left, int top, int wid
 
 } // namespace
 
+const TSundialPage::TMembers<QFrame> TSundialPage::PanelMembers = {
+    &TSundialPage::Panel26, &TSundialPage::Panel27, &TSundialPage::Panel28, &TSundialPage::Panel29,
+    &TSundialPage::Panel25, &TSundialPage::Panel24, &TSundialPage::Panel23, &TSundialPage::Panel22};
+const TSundialPage::TMembers<QLabel> TSundialPage::CityMembers = {
+    &TSundialPage::CityB1B, &TSundialPage::CityB2B, &TSundialPage::CityB3B, &TSundialPage::CityB4B,
+    &TSundialPage::CityB5B, &TSundialPage::CityB6B, &TSundialPage::CityB7B, &TSundialPage::CityB8B};
+const TSundialPage::TMembers<QLabel> TSundialPage::TwilightMembers = {
+    &TSundialPage::LocationB1B, &TSundialPage::LocationB2B, &TSundialPage::LocationB3B,
+    &TSundialPage::LocationB4B, &TSundialPage::LocationB5B, &TSundialPage::LocationB6B,
+    &TSundialPage::LocationB7B, &TSundialPage::LocationB8B};
+const TSundialPage::TMembers<QLabel> TSundialPage::ZoneMembers = {
+    &TSundialPage::TimeZoneB1B, &TSundialPage::TimeZoneB2B, &TSundialPage::TimeZoneB3B,
+    &TSundialPage::TimeZoneB4B, &TSundialPage::TimeZoneB5B, &TSundialPage::TimeZoneB6B,
+    &TSundialPage::TimeZoneB7B, &TSundialPage::TimeZoneB8B};
+const TSundialPage::TMembers<QLabel> TSundialPage::RiseSetMembers = {
+    &TSundialPage::RiseSetB1B, &TSundialPage::RiseSetB2B, &TSundialPage::RiseSetB3B,
+    &TSundialPage::RiseSetB4B, &TSundialPage::RiseSetB5B, &TSundialPage::RiseSetB6B,
+    &TSundialPage::RiseSetB7B, &TSundialPage::RiseSetB8B};
+const TSundialPage::TMembers<QLabel> TSundialPage::TimeMembers = {
+    &TSundialPage::TimeB1B, &TSundialPage::TimeB2B, &TSundialPage::TimeB3B, &TSundialPage::TimeB4B,
+    &TSundialPage::TimeB5B, &TSundialPage::TimeB6B, &TSundialPage::TimeB7B, &TSundialPage::TimeB8B};
+
 TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   TFavouriteControls c;
   if (n < 1 || n > FavouriteCount)
@@ -92,14 +91,8 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   c.ZoneDistance = form.Location().*kZoneDistances[i];
   c.Difference = form.Location().*kDifferences[i];
   c.DateTime = form.Location().*kDateTimes[i];
-  c.SundialPanel = form.Sundial().*kPanels[i];
-  c.SundialCity = form.Sundial().*kSundialCities[i];
-  c.SundialTwilight = form.Sundial().*kSundialTwilights[i];
-  c.SundialZone = form.Sundial().*kSundialZones[i];
-  c.SundialRiseSet = form.Sundial().*kSundialRiseSets[i];
-  c.SundialTime = form.Sundial().*kSundialTimes[i];
+  form.Sundial().AddFavouriteControls(n, c);
   form.Clocks().AddFavouriteControls(n, c);
-  c.MenuItem = form.Sundial().FavouriteMenuItems[i];
   return c;
 }
 
@@ -137,18 +130,35 @@ void TForm1::BuildWorldClockRows() {
   // Sundial page: name, date and time, and zone with the difference on three
   // lines of each panel; the rise-and-set and twilight lines are kept for the
   // panel's tip, which shows them in full.
+  Sundial().BuildFavouritePanelLabels();
+}
+
+void TSundialPage::AddFavouriteControls(int n, TFavouriteControls &c) const {
+  if (n < 1 || n > FavouriteCount)
+    return;
+  const int i = n - 1;
+  c.SundialPanel = this->*PanelMembers[i];
+  c.SundialCity = this->*CityMembers[i];
+  c.SundialTwilight = this->*TwilightMembers[i];
+  c.SundialZone = this->*ZoneMembers[i];
+  c.SundialRiseSet = this->*RiseSetMembers[i];
+  c.SundialTime = this->*TimeMembers[i];
+  c.MenuItem = FavouriteMenuItems[i];
+}
+
+void TSundialPage::BuildFavouritePanelLabels() {
   for (int n = 1; n <= FavouriteCount; ++n) {
     const int i = n - 1;
-    QFrame *panel = Sundial().*kPanels[i];
+    QFrame *panel = this->*PanelMembers[i];
     if (!panel)
       continue;
     const int width = panel->width() - 4;
-    Sundial().*kSundialCities[i] = Line(panel, Named("CityB", n, "B"), 2, 0, width, 10, true);
-    Sundial().*kSundialTimes[i] = Line(panel, Named("TimeB", n, "B"), 2, 9, width, 10);
-    Sundial().*kSundialZones[i] = Line(panel, Named("TimeZoneB", n, "B"), 2, 18, width, 10);
-    Sundial().*kSundialRiseSets[i] = Line(panel, Named("RiseSetB", n, "B"), 2, 0, width, 10);
-    Sundial().*kSundialTwilights[i] = Line(panel, Named("LocationB", n, "B"), 2, 0, width, 10);
-    (Sundial().*kSundialRiseSets[i])->hide();
-    (Sundial().*kSundialTwilights[i])->hide();
+    this->*CityMembers[i] = Line(panel, Named("CityB", n, "B"), 2, 0, width, 10, true);
+    this->*TimeMembers[i] = Line(panel, Named("TimeB", n, "B"), 2, 9, width, 10);
+    this->*ZoneMembers[i] = Line(panel, Named("TimeZoneB", n, "B"), 2, 18, width, 10);
+    this->*RiseSetMembers[i] = Line(panel, Named("RiseSetB", n, "B"), 2, 0, width, 10);
+    this->*TwilightMembers[i] = Line(panel, Named("LocationB", n, "B"), 2, 0, width, 10);
+    (this->*RiseSetMembers[i])->hide();
+    (this->*TwilightMembers[i])->hide();
   }
 }

@@ -74,20 +74,21 @@ private:
 // The favourites' labels stand on the flat map only: they show and hide with it.
 class TCityLabelShows : public TWindowEventFilter {
 public:
-  TCityLabelShows(TSundialPage &page) : TWindowEventFilter(&page.Form), Page(page) {}
+  TCityLabelShows(TForm1 &form, QObject *map, const std::array<QLabel *, 8> &labels)
+      : TWindowEventFilter(&form), Map(map), Labels(labels) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Page.WorldmapImg &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-      for (QLabel *label : Page.CityLabelControls)
+    if (watched == Map && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+      for (QLabel *label : Labels)
         if (label)
           label->setVisible(event->type() == QEvent::Show);
     return QObject::eventFilter(watched, event);
   }
 
 private:
-  TSundialPage &Page;
+  QObject *Map;
+  std::array<QLabel *, 8> Labels;
 };
 
 // The Calendar page's home button's right press opens or closes the drive panel.
@@ -200,7 +201,7 @@ void TSundialPage::BuildCityLabels() {
     CityLabelControls[k] = label;
   }
   if (WorldmapImg)
-    WorldmapImg->installEventFilter(new TCityLabelShows(*this));
+    WorldmapImg->installEventFilter(new TCityLabelShows(Form, WorldmapImg, CityLabelControls));
 }
 
 void TLocationPage::LoadTimeZoneMap() {
@@ -286,17 +287,7 @@ void TLocationPage::ToolButton46Click() {
     Form.Options().CheckBox14->setChecked(false);
     Form.Options().CheckBox14Click();
   }
-  if (Form.Sundial().SundialShowsFullScreen()) {
-    Form.Sundial().ToolButton44->setChecked(false);
-    Form.Sundial().ToolButton44Click();
-  }
-  Form.Sundial().ToolButton44->show();
-  Form.Sundial().Panel13->show();
-  for (QFrame *panel : {Form.Sundial().Panel22, Form.Sundial().Panel23, Form.Sundial().Panel24,
-                        Form.Sundial().Panel25, Form.Sundial().Panel26, Form.Sundial().Panel27,
-                        Form.Sundial().Panel28, Form.Sundial().Panel29})
-    if (panel)
-      panel->show();
+  Form.Sundial().ShowNormalLayout();
 }
 
 void TLocationPage::Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint pointer) {
@@ -402,14 +393,14 @@ void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleH
   Location().CityCombo->setCurrentIndex(
       HomeLocation.LocationCode < Location().CityCombo->count() ? HomeLocation.LocationCode : -1);
   Location().CityComboChange();
-  if (!Sundial().PopupMenu3 || !button || !button->isVisible())
+  if (!Sundial().HasGlobeMenu() || !button || !button->isVisible())
     return;
   const bool titleHiddenNow = Options().CheckBox19 && Options().CheckBox19->isChecked();
   const QPoint client = mapToGlobal(QPoint(0, 0));
   const QPoint frame = frameGeometry().topLeft();
   const int caption = client.y() - frame.y();
   const QPoint at = titleHiddenNow ? frame + titleHidden : frame + titleShown + QPoint(0, caption);
-  Sundial().PopupMenu3->popup(at);
+  Sundial().PopUpGlobeMenu(at);
 }
 
 void TLocationPage::ToolButton38Click() {

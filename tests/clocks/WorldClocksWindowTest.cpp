@@ -139,37 +139,53 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
   TForm1 &f = *Form;
   const Row rows[] = {
       {OnClocks(f, "TimeC1"), OnClocks(f, "DateC1"), OnClocks(f, "TimeZoneC1"),
-       f.Location().Label499, f.Location().Label364, f.Sundial().TimeB1B, f.Sundial().TimeZoneB1B,
+       f.Location().Label499, f.Location().Label364,
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB1B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB1B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog1"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
        0},
       {OnClocks(f, "TimeC2"), OnClocks(f, "DateC2"), OnClocks(f, "TimeZoneC2"),
-       f.Location().Label107, f.Location().Label509, f.Sundial().TimeB2B, f.Sundial().TimeZoneB2B,
+       f.Location().Label107, f.Location().Label509,
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB2B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB2B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog2"), "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11,
        0},
       {OnClocks(f, "TimeC3"), OnClocks(f, "DateC3"), OnClocks(f, "TimeZoneC3"),
-       f.Location().Label108, f.Location().Label510, f.Sundial().TimeB3B, f.Sundial().TimeZoneB3B,
+       f.Location().Label108, f.Location().Label510,
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB3B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB3B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog3"), "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins",
        19 % 12, 0},
       {OnClocks(f, "TimeC4"), OnClocks(f, "DateC4"), OnClocks(f, "TimeZoneC4"),
-       f.Location().Label110, f.Location().Label511, f.Sundial().TimeB4B, f.Sundial().TimeZoneB4B,
+       f.Location().Label110, f.Location().Label511,
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB4B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB4B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog4"), "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9,
        0},
       // Apia and Pago Pago lie a few miles apart on either side of the date line:
       // the same clock time a day apart.
       {OnClocks(f, "TimeC5"), OnClocks(f, "DateC5"), OnClocks(f, "TimeZoneC5"),
-       f.Location().Label203, f.Location().Label512, f.Sundial().TimeB5B, f.Sundial().TimeZoneB5B,
+       f.Location().Label203, f.Location().Label512,
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB5B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB5B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog5"), "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins",
        13 % 12, 0},
       {OnClocks(f, "TimeC6"), OnClocks(f, "DateC6"), OnClocks(f, "TimeZoneC6"),
-       f.Location().Label204, f.Location().Label513, f.Sundial().TimeB6B, f.Sundial().TimeZoneB6B,
+       f.Location().Label204, f.Location().Label513,
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB6B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB6B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog6"), "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins",
        13 % 12, 0},
       {OnClocks(f, "TimeC7"), OnClocks(f, "DateC7"), OnClocks(f, "TimeZoneC7"),
-       f.Location().Label205, f.Location().Label514, f.Sundial().TimeB7B, f.Sundial().TimeZoneB7B,
+       f.Location().Label205, f.Location().Label514,
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB7B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB7B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog7"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
        0},
       {OnClocks(f, "TimeC8"), OnClocks(f, "DateC8"), OnClocks(f, "TimeZoneC8"),
-       f.Location().Label206, f.Location().Label515, f.Sundial().TimeB8B, f.Sundial().TimeZoneB8B,
+       f.Location().Label206, f.Location().Label515,
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB8B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB8B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog8"), "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2,
        0},
   };
@@ -224,7 +240,8 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
   EXPECT_TRUE(sydney.endsWith(" Earth radii")) << Std(sydney);
   EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(), GreatCircleKm(kPlaces[0], kPlaces[1]) / 6378.14,
               0.02);
-  EXPECT_EQ(Std(Form->Sundial().TimeZoneB2B->text()), Std(sydney));
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::SunDialPage, "TimeZoneB2B")->text()),
+            Std(sydney));
   Form->DistanceUnit = 3;
   Form->UpdateWorldLocations();
   sydney = Form->Location().Time2->text();
@@ -236,25 +253,29 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
 TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {
   Form->UpdateWorldLocations();
   EXPECT_EQ(Std(Form->Location().City5->text()), "Apia, Samoa");
-  EXPECT_EQ(Std(Form->Sundial().CityB5B->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB5B")->text()), "Apia, Samoa");
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC5")->text()),
             "Apia, Samoa");
   EXPECT_EQ(Std(Form->Location().Location5->text()), "decimal 5");
   // Until the clocks run, the difference line holds the sun times.
-  EXPECT_EQ(Form->Location().Label364->text(), Form->Sundial().RiseSetB1B->text());
-  EXPECT_FALSE(Form->Sundial().RiseSetB1B->text().isEmpty());
-  EXPECT_TRUE(Form->Sundial().LocationB2B->text().startsWith("Twilight: "))
-      << Std(Form->Sundial().LocationB2B->text());
+  EXPECT_EQ(Form->Location().Label364->text(),
+            PageControl<QLabel>(*Form, TForm1::SunDialPage, "RiseSetB1B")->text());
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::SunDialPage, "RiseSetB1B")->text().isEmpty());
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::SunDialPage, "LocationB2B")
+                  ->text()
+                  .startsWith("Twilight: "))
+      << Std(PageControl<QLabel>(*Form, TForm1::SunDialPage, "LocationB2B")->text());
   for (int n = 1; n <= FavouriteCount; ++n) {
-    QAction *item = Form->Sundial().FavouriteMenuItems[n - 1];
+    const QByteArray name = "FavouriteItem" + QByteArray::number(n);
+    QAction *item = MenuItemOf(*Form, "PopupMenu3", name.constData());
     EXPECT_EQ(Std(item->text()), kPlaces[n - 1].label);
     EXPECT_EQ(item->isChecked(), n == 1) << n;
   }
   // A new home favourite moves the check mark at the next refresh.
   Form->HomeFavouriteIndex = 4;
   Form->UpdateWorldLocations();
-  EXPECT_FALSE(Form->Sundial().FavouriteMenuItems[0]->isChecked());
-  EXPECT_TRUE(Form->Sundial().FavouriteMenuItems[3]->isChecked());
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "FavouriteItem1")->isChecked());
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "FavouriteItem4")->isChecked());
 }
 
 TEST_F(WorldClocksWindow, DayPartColours) {
@@ -269,26 +290,27 @@ TEST_F(WorldClocksWindow, DayPartColours) {
   TForm1 &f = *Form;
   const Case cases[] = {
       {"home by day: grey, white text", f.Location().Shape27, OnClocks<QFrame>(f, "ShapeC1A"),
-       f.Sundial().Panel26, f.Location().City1, OnClocks(f, "TimeC1"), f.Sundial().CityB1B, grey,
-       white},
+       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel26"), f.Location().City1,
+       OnClocks(f, "TimeC1"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB1B"), grey, white},
       {"Sydney at 23:00: night", f.Location().Shape11, OnClocks<QFrame>(f, "ShapeC2A"),
-       f.Sundial().Panel27, f.Location().City2, OnClocks(f, "TimeC2"), f.Sundial().CityB2B, black,
-       white},
+       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel27"), f.Location().City2,
+       OnClocks(f, "TimeC2"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB2B"), black, white},
       {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Location().Shape12,
-       OnClocks<QFrame>(f, "ShapeC3A"), f.Sundial().Panel28, f.Location().City3,
-       OnClocks(f, "TimeC3"), f.Sundial().CityB3B, navy, white},
+       OnClocks<QFrame>(f, "ShapeC3A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel28"),
+       f.Location().City3, OnClocks(f, "TimeC3"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB3B"), navy, white},
       {"Tokyo at 21:00: night", f.Location().Shape14, OnClocks<QFrame>(f, "ShapeC4A"),
-       f.Sundial().Panel29, f.Location().City4, OnClocks(f, "TimeC4"), f.Sundial().CityB4B, black,
-       white},
+       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel29"), f.Location().City4,
+       OnClocks(f, "TimeC4"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB4B"), black, white},
       {"Apia at 01:00: night", f.Location().Shape15, OnClocks<QFrame>(f, "ShapeC5A"),
-       f.Sundial().Panel25, f.Location().City5, OnClocks(f, "TimeC5"), f.Sundial().CityB5B, black,
-       white},
+       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel25"), f.Location().City5,
+       OnClocks(f, "TimeC5"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB5B"), black, white},
       {"Reykjavik at noon in January: day", f.Location().Shape17, OnClocks<QFrame>(f, "ShapeC7A"),
-       f.Sundial().Panel23, f.Location().City7, OnClocks(f, "TimeC7"), f.Sundial().CityB7B, white,
-       black},
+       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel23"), f.Location().City7,
+       OnClocks(f, "TimeC7"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB7B"), white, black},
       {"Cape Town at 14:00 in summer: day", f.Location().Shape18, OnClocks<QFrame>(f, "ShapeC8A"),
-       f.Sundial().Panel22, f.Location().City8, OnClocks(f, "TimeC8"), f.Sundial().CityB8B, white,
-       black},
+       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel22"), f.Location().City8,
+       OnClocks(f, "TimeC8"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB8B"), white, black},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -368,13 +390,15 @@ TEST_F(WorldClocksWindow, KeptTextsAndColoursFollowEveryChange) {
 
 TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
   Refresh();
-  for (QLabel *name : {Form->Location().City2, Form->Sundial().CityB2B,
-                       PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2")}) {
+  for (QLabel *name :
+       {Form->Location().City2, PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB2B"),
+        PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2")}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_TRUE(name->font().underline()) << Std(name->objectName());
   }
-  for (QLabel *name : {Form->Location().City3, Form->Sundial().CityB3B,
-                       PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3")}) {
+  for (QLabel *name :
+       {Form->Location().City3, PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB3B"),
+        PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3")}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_FALSE(name->font().underline()) << Std(name->objectName());
   }

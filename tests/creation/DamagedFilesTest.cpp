@@ -11,6 +11,7 @@
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/PageControls.h"
 #include "support/TestFiles.h"
 
 #include <QImageReader>
@@ -254,7 +255,8 @@ TEST_F(CreationTest, AnUnreadableLayerIsNamedToTheUserOnceAndTheGlobeGoesOn) {
   ASSERT_EQ(Create(), -1);
   Settle();
   EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(layer)), 1);
-  EXPECT_GT(Form->Sundial().Globe41->Layers().Count(), 3) << "the other layers are there";
+  EXPECT_GT(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Count(), 3)
+      << "the other layers are there";
   EXPECT_TRUE(ErrorLog().contains("Damaged map file: "));
   Settle();
   EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(layer)), 1);

@@ -24,6 +24,7 @@
 
 #include "app/TForm5.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -395,17 +396,19 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     SetKey("QZ2005.INI", "Sundial", "3D:", c.ThreeD);
     SetKey("QZ2005.INI", "Sundial", "Chosen Map:", c.Map);
     ASSERT_EQ(Create(), -1);
-    const TGlobeProjection &p = Form->Sundial().Globe41->Projection();
+    const TGlobeProjection &p =
+        PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Projection();
     EXPECT_EQ(p.ProjectionClass().toStdString(), c.Projection);
     // The centre is a whole pixel of the view: within half a pixel of the place.
     const double halfPixel = 0.5 / (double(p.ScaleFactor) * 5'400'000);
     EXPECT_NEAR(double(p.CenterLongitude()), c.Longitude, halfPixel);
     EXPECT_NEAR(double(p.CenterLatitude()), c.Latitude, halfPixel);
-    EXPECT_EQ(Form->Sundial().ToolButton22->isChecked(), *c.ThreeD == '1');
-    EXPECT_EQ(Form->Sundial().World1->isChecked(), QString(c.Map) == "10");
+    EXPECT_EQ(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton22")->isChecked(),
+              *c.ThreeD == '1');
+    EXPECT_EQ(MenuItemOf(*Form, "PopupMenu3", "World1")->isChecked(), QString(c.Map) == "10");
     // The sunlight controls: minutes of the day, days since 1 January.
-    EXPECT_EQ(Form->Sundial().sbtime->value(), 13 * 60 + 45);
-    EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
+    EXPECT_EQ(PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbtime")->value(), 13 * 60 + 45);
+    EXPECT_EQ(PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbdate")->value(), 33);
     EXPECT_EQ(Form->Events().TrackBar1->value(), -40);
     EXPECT_EQ(Form->Moon().TrackBar3->value(), 25);
     EXPECT_EQ(Form->Astronomy().TrackBar4->value(), 60);
@@ -468,9 +471,11 @@ TEST_F(CreationTest, HomeInAnotherZoneThanThePcRunsOnTheHomesClock) {
     // The tick's own clock and the Sundial read the home's hour too.
     EXPECT_TRUE(Form->Calendar().Label489->text().contains(c.Paris))
         << Form->Calendar().Label489->text().toStdString();
-    EXPECT_TRUE(Form->Sundial().Datetime77->text().contains(c.Paris))
-        << Form->Sundial().Datetime77->text().toStdString();
-    EXPECT_EQ(Form->Sundial().sbtime->value(), c.ParisMinutes);
+    EXPECT_TRUE(
+        PageControl<QLabel>(*Form, TForm1::SunDialPage, "Datetime77")->text().contains(c.Paris))
+        << PageControl<QLabel>(*Form, TForm1::SunDialPage, "Datetime77")->text().toStdString();
+    EXPECT_EQ(PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbtime")->value(),
+              c.ParisMinutes);
     // The Sundial's sun stands where it stands at the true instant.
     Form->Sundial().sbtimeChange();
     EXPECT_NEAR(Form->Sundial().PredictionUtcDays(), DateTimeToDays(utc), 1.0 / 1440);

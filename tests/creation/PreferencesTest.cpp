@@ -12,6 +12,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
+#include "support/PageControls.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QCheckBox>
@@ -100,7 +101,7 @@ const std::vector<SettingCase> &Cases() {
        {{"QZ2004.INI", "Contrast", "Sundial Brightness: ", nullptr}},
        [](TForm1 &f) {
          EXPECT_EQ(f.SundialBrightness, 128);
-         EXPECT_EQ(f.Sundial().TrackBar2->value(), 128);
+         EXPECT_EQ(PageControl<QSlider>(f, TForm1::SunDialPage, "TrackBar2")->value(), 128);
        }},
       {"Changeover1752",
        {{"QZ2004.INI", "Julian Calendar", "AD1752: ", "1"},
@@ -110,8 +111,8 @@ const std::vector<SettingCase> &Cases() {
          EXPECT_TRUE(f.Options().CheckBox22->isChecked());
          EXPECT_EQ(f.MiniViewMonth, 9);
          EXPECT_EQ(f.MiniViewYear, 1752);
-         EXPECT_TRUE(f.Sundial().ToolButton49->isChecked());
-         EXPECT_FALSE(f.Sundial().Compass->isHidden());
+         EXPECT_TRUE(PageControl<QToolButton>(f, TForm1::SunDialPage, "ToolButton49")->isChecked());
+         EXPECT_FALSE(PageControl<QLabel>(f, TForm1::SunDialPage, "Compass")->isHidden());
        }},
       {"AlarmSlots",
        {{"QZ2004.INI", "Alarm Clock 2", "Hours: ", "7"},

@@ -17,6 +17,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
+#include "support/PageControls.h"
 #include "support/RecordingSound.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SessionSeed.h"
@@ -334,9 +335,9 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_TRUE(Form->ForceRefresh);
 
   Form->Options().CheckBox14->setChecked(true);
-  EXPECT_TRUE(Form->Sundial().ToolButton44->isChecked());
+  EXPECT_TRUE(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked());
   Form->Options().CheckBox14->setChecked(false);
-  EXPECT_FALSE(Form->Sundial().ToolButton44->isChecked());
+  EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked());
 
   Form->Options().CheckBox11->setChecked(true);
   for (QLabel *label :
@@ -428,7 +429,9 @@ TEST_F(OptionsTest, RandomSessionKeepsBoxesAndSettingsInStep) {
       ASSERT_EQ((page.*c.Box)->isChecked(), (*Form).*c.Variable)
           << (page.*c.Box)->text().toStdString() << " at " << where;
     ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), Form->AlwaysOnTop) << where;
-    ASSERT_EQ(Form->Sundial().ToolButton44->isChecked(), Form->EnlargedSundial) << where;
+    ASSERT_EQ(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked(),
+              Form->EnlargedSundial)
+        << where;
     for (QLabel *label :
          {Form->Events().fxLabel15, Form->Moon().fxLabel16, Form->Astronomy().fxLabel17})
       ASSERT_EQ(label->isHidden(), !Form->ShowBrightnessControls) << where;

@@ -5,6 +5,8 @@
 
 #include "app/PagesF.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -17,4 +19,15 @@ template <class T> T *PageControl(const TForm1 &form, int page, const char *name
   if (!control)
     ADD_FAILURE() << "page " << page << " has no control " << name;
   return control;
+}
+
+// An item of one of the window's menus (a page's pop-up menu is the window's), by
+// the menu's and the item's object names, or nullptr (with the test's failure
+// recorded) when there is none.
+inline QAction *MenuItemOf(const TForm1 &form, const char *menu, const char *item) {
+  const QMenu *owner = form.findChild<QMenu *>(QString::fromLatin1(menu));
+  QAction *action = owner ? owner->findChild<QAction *>(QString::fromLatin1(item)) : nullptr;
+  if (!action)
+    ADD_FAILURE() << "menu " << menu << " has no item " << item;
+  return action;
 }

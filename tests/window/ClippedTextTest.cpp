@@ -14,6 +14,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -324,17 +325,19 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   Form->Location().SpeedButton17Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
-  Form->Sundial().ToolButton22->setChecked(!Form->Sundial().ToolButton22->isChecked());
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton22")
+      ->setChecked(
+          !PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton22")->isChecked());
   Form->Sundial().ToolButton22Click();
-  Form->Sundial().ToolButton50->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(true);
   Form->Sundial().ToolButton50Click();
   look(TForm1::SunDialPage, "other projection, predicting");
-  Form->Sundial().ToolButton44->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(true);
   Form->Sundial().ToolButton44Click();
   look(TForm1::SunDialPage, "full screen");
-  Form->Sundial().ToolButton44->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(false);
   Form->Sundial().ToolButton44Click();
-  Form->Sundial().ToolButton50->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(false);
   Form->Sundial().ToolButton50Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);

@@ -2,6 +2,7 @@
 // shows at the page's right edge beside their picture and globe is the content,
 // not a bare strip of the pane.
 #include "app/AboutPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 
 #include "globe/Globe4.h"
@@ -31,7 +32,10 @@ TEST_F(PageEdges, ThePictureAndTheGlobeReachTheRightEdge) {
     QWidget *(*Content)(TForm1 &); // its rows are checked at the page's right edge
   } pages[] = {
       {"About", TForm1::AboutPage, [](TForm1 &f) -> QWidget * { return f.About().AboutImg; }},
-      {"Sundial", TForm1::SunDialPage, [](TForm1 &f) -> QWidget * { return f.Sundial().Globe41; }},
+      {"Sundial", TForm1::SunDialPage,
+       [](TForm1 &f) -> QWidget * {
+         return PageControl<TGlobe4>(f, TForm1::SunDialPage, "Globe41");
+       }},
   };
   for (const auto &p : pages) {
     Form->PageControl1->setCurrentIndex(p.Page);

@@ -178,8 +178,8 @@ TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
   ASSERT_EQ(Create(), -1);
   Form->Test81Click(); // Tokyo
   EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Tokyo");
-  EXPECT_TRUE(Form->Sundial().FavouriteMenuItems[7]->isChecked());
-  EXPECT_FALSE(Form->Sundial().FavouriteMenuItems[1]->isChecked());
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "FavouriteItem8")->isChecked());
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "FavouriteItem2")->isChecked());
   EXPECT_EQ(Form->HomeFavouriteIndex, 8);
 }
 
@@ -404,10 +404,14 @@ TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundial
   // The labels carry the favourites' names.
   const TCityLabel london = CalculateLabelXY("London", 51.51, 0.13);
   bool found = false;
-  for (QLabel *label : Form->Sundial().CityLabelControls)
-    found |= label->text() == london.Caption;
-  EXPECT_TRUE(found) << Form->Sundial().CityLabelControls[1]->text().toStdString() << " / "
-                     << london.Caption.toStdString();
+  for (int n = 659; n <= 666; ++n) {
+    const QByteArray name = "City" + QByteArray::number(n);
+    found |=
+        PageControl<QLabel>(*Form, TForm1::SunDialPage, name.constData())->text() == london.Caption;
+  }
+  EXPECT_TRUE(found)
+      << PageControl<QLabel>(*Form, TForm1::SunDialPage, "City660")->text().toStdString() << " / "
+      << london.Caption.toStdString();
 }
 
 TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
