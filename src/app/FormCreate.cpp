@@ -185,8 +185,7 @@ void TForm1::CreationBasicState() {
     Calendar().MonthItems[m]->setText(formats.LongMonthNames[m]);
   Location().FillDaylightRuleNames();
   // The globes' captions.
-  Location().StaticText1->move(1, Location().Globe42->y());
-  Location().StaticText1->clear();
+  Location().ClearGlobeReadout();
   for (QImage &work : EventWorkPictures) {
     work = QImage(Events().EventsImage->size(), QImage::Format_RGB888);
     work.fill(QColor(128, 128, 128));
@@ -253,8 +252,7 @@ void TForm1::CreationGlobeFolderQuotes() {
     MessageDlg(Creation::UnwrittenFilesMessage(unwritten), TMsgKind::Warning, TMsgButtons::Ok);
   const QString folder = ProgramFolder;
   Sundial().SetGlobeFolder(folder);
-  Location().Globe42->ProgramFolder = folder;
-  Location().Globe42->SetPageGlobeDefaults(192, 139);
+  Location().SetGlobeFolder(folder);
   ConnectGlobePages();
   // The globe's environment and its layers.
   LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
@@ -266,8 +264,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   // The Sundial globe takes its marker's layer and every layer file; the Location
   // globe the first two files.
   Sundial().AddGlobeLayers(layers);
-  for (int i = 0; i < 2 && i < layers.size(); ++i)
-    AddLayerFromFile(Location().Globe42, layers[i]);
+  Location().AddGlobeLayers(layers.mid(0, 2));
   SundialBrightness = 128;
   DeskClockOpen = false;
   ShowCount = 0;

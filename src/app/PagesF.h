@@ -148,7 +148,6 @@ private:
   friend class TReportsPage;
   friend class TConversionPage;
   friend class THelpPage;
-  friend class TLocationPage;
   friend class TEventEditorPage;
   friend class TContactsPage;
   friend class TMoonPage;

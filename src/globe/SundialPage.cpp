@@ -421,13 +421,18 @@ void TForm1::ReportDamagedGlobeFile(const QString &fileName, const QString &erro
 }
 
 void TForm1::ConnectGlobePages() {
-  Location().Globe42->OnDamagedFile = [this](TCustomGlobe4 *, const QString &file,
-                                             const QString &error) {
-    ReportDamagedGlobeFile(file, error);
-  };
   Sundial().ConnectSundialPage();
-  TLocationPage *const location = &Location();
-  TGlobe4 *const Globe42 = location->Globe42;
+  Location().ConnectLocationGlobe();
+}
+
+// The Location page's globe and buttons are wired here, beside the Sundial
+// page's, with the same right-press helper.
+void TLocationPage::ConnectLocationGlobe() {
+  Globe42->OnDamagedFile = [this](TCustomGlobe4 *, const QString &file, const QString &error) {
+    Form.ReportDamagedGlobeFile(file, error);
+  };
+  TLocationPage *const location = this;
+  TForm1 *const form = &Form;
   Globe42->OnRender = [location](TCustomGlobe4 *) { location->Globe42Render(); };
   Globe42->OnMouseMove = [location](const TMouseShift &, int x, int y) {
     location->Globe42MouseMove(x, y);
@@ -439,20 +444,20 @@ void TForm1::ConnectGlobePages() {
 
   // The window is every connection's context: the page goes with it.
   if (location->ToolButton39)
-    ConnectGuarded(location->ToolButton39, &QToolButton::clicked, this,
+    ConnectGuarded(location->ToolButton39, &QToolButton::clicked, form,
                    [location] { location->ToolButton39Click(); });
   if (location->ToolButton47)
-    ConnectGuarded(location->ToolButton47, &QToolButton::clicked, this,
+    ConnectGuarded(location->ToolButton47, &QToolButton::clicked, form,
                    [location] { location->ToolButton47Click(); });
   if (location->BitBtn40)
-    ConnectGuarded(location->BitBtn40, &QPushButton::clicked, this,
+    ConnectGuarded(location->BitBtn40, &QPushButton::clicked, form,
                    [location] { location->BitBtn40Click(); });
   if (location->BitBtn41)
-    ConnectGuarded(location->BitBtn41, &QPushButton::clicked, this,
+    ConnectGuarded(location->BitBtn41, &QPushButton::clicked, form,
                    [location] { location->BitBtn41Click(); });
-  OnRightPress(location->BitBtn40, this, location, &TLocationPage::BitBtn40MouseDown);
-  OnRightPress(location->BitBtn41, this, location, &TLocationPage::BitBtn41MouseDown);
-  OnRightPress(location->BitBtn45, this, location, &TLocationPage::BitBtn41MouseDown);
+  OnRightPress(location->BitBtn40, form, location, &TLocationPage::BitBtn40MouseDown);
+  OnRightPress(location->BitBtn41, form, location, &TLocationPage::BitBtn41MouseDown);
+  OnRightPress(location->BitBtn45, form, location, &TLocationPage::BitBtn41MouseDown);
   if (location->Image7 && !location->LocationLabel) {
     location->LocationLabel = new QLabel(location->Image7);
     location->LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
@@ -464,7 +469,7 @@ void TForm1::ConnectGlobePages() {
     location->Button31->setObjectName(QStringLiteral("Button31"));
     location->Button31->setGeometry(zoom->x() - 52, zoom->y(), 50, zoom->height());
     location->Button31->setToolTip(QStringLiteral("The Location globe's scale factor"));
-    ConnectGuarded(location->Button31, &QPushButton::clicked, this,
+    ConnectGuarded(location->Button31, &QPushButton::clicked, form,
                    [location] { location->Button31Click(); });
   }
 }

@@ -79,13 +79,12 @@ void TForm1::GiveButtonImages() {
   const struct {
     QAbstractButton *Button;
     QIcon Picture;
-  } pagePictures[] = {
-      {Location().UseButton, MainListIcon(88)},       {Location().Button16, MainListIcon(50)},
-      {Location().Button1, MainListIcon(86)},         {Location().Button5, MainListIcon(87)},
-      {Location().MemoriseButton, MainListIcon(89)},  {Button12, MainListIcon(90)},
-      {Reports().SpeedButton37, MainListIcon(91)},    {Reports().SpeedButton14, MainListIcon(92)},
-      {Options().Button19, MainListIcon(81)},         {BitBtn24, MainListIcon(84)},
-      {Options().SaveColourButton2, MainListIcon(50)}};
+  } pagePictures[] = {{Button12, MainListIcon(90)},
+                      {Reports().SpeedButton37, MainListIcon(91)},
+                      {Reports().SpeedButton14, MainListIcon(92)},
+                      {Options().Button19, MainListIcon(81)},
+                      {BitBtn24, MainListIcon(84)},
+                      {Options().SaveColourButton2, MainListIcon(50)}};
   for (const auto &picture : pagePictures) {
     if (!picture.Button)
       continue;
@@ -94,6 +93,8 @@ void TForm1::GiveButtonImages() {
     if (auto *tool = qobject_cast<QToolButton *>(picture.Button))
       tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
+  Location().GivePlaceButtonPictures(MainListIcon(88), MainListIcon(50), MainListIcon(86),
+                                     MainListIcon(87), MainListIcon(89));
   // The tool launchers and the desktop, CD and power commands of the program's
   // and the tray's menus.
   if (OSVersionCode() > 5) {

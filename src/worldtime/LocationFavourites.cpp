@@ -118,7 +118,7 @@ void TForm1::Button16Click() {
   }
   FillReplaceForm(records);
 
-  if (records.FindCity(Location().LocationPageRecord.Record[LocationLine::City]) != 0) {
+  if (records.FindCity(Location().ShownPlace().Record[LocationLine::City]) != 0) {
     MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
@@ -143,7 +143,7 @@ void TForm1::FillReplaceForm(const TFavouriteRecords &records) {
     ReplaceForm->SetSlotTexts(k, texts.Name, texts.Position);
     ReplaceForm->SetSlotEnabled(k, k != home && record[LocationLine::City] != homeCity);
   }
-  const TLocationRecord &place = Location().LocationPageRecord.Record;
+  const TLocationRecord &place = Location().ShownPlace().Record;
   const TReplaceSlotTexts placeTexts = ReplacePlaceTexts(
       place, TimeZones.ZoneOffsetText(LocationLineInt(place[LocationLine::Zone])), degreesMinutes);
   ReplaceForm->SetPlaceTexts(placeTexts.Name, placeTexts.Position);
@@ -175,7 +175,7 @@ bool TForm1::MemoriseButtonClickSaved() {
   if (!ReadFavouritesFile(records))
     return false;
   TStoreOverInput input;
-  input.PageRecord = Location().LocationPageRecord.Record;
+  input.PageRecord = Location().ShownPlace().Record;
   input.ReplaceSlot = FavouriteTable.ReplaceSlot;
   input.HomeCity = HomeLocation.HomeRecord[LocationLine::City];
   input.MemLocation = HomeLocation.MemLocation;
@@ -213,7 +213,7 @@ void TForm1::UseButtonClick() {
   TFavouriteRecords records;
   if (!ReadFavouritesFile(records))
     return;
-  const TUseResult use = UseFavourite(records, Location().LocationPageRecord.Record,
+  const TUseResult use = UseFavourite(records, Location().ShownPlace().Record,
                                       HomeLocation.HomeRecord[LocationLine::City]);
   if (use.Refusal == TUseRefusal::AlreadyHome) {
     MessageDlg(QStringLiteral("Your chosen city is already the default home location!\rPlease "
@@ -235,7 +235,7 @@ void TForm1::UseButtonClick() {
   // opens it afresh.
   if (ReplaceForm)
     ReplaceForm->hide();
-  HomeLocation.HomeRecord = Location().LocationPageRecord.Record;
+  HomeLocation.HomeRecord = Location().ShownPlace().Record;
   HomeLocation.MemContinent = HomeLocation.Continent;
   HomeLocation.MemLocation = use.MemLocation;
   ReloadFavouriteTable();
@@ -300,8 +300,7 @@ void TForm1::CentreSundialGlobeOnHome() {
 
 void TForm1::FavouriteMenuClick(int n) {
   Sundial().TickFavouriteItem(n);
-  Location().CityCombo->setCurrentIndex(n - 1 < Location().CityCombo->count() ? n - 1 : -1);
-  Location().CityComboChange();
+  Location().ChooseCity(n - 1 < Location().CityCount() ? n - 1 : -1);
   UseButtonClick();
   // The month picture follows the new home's hemisphere.
   ChangeView();
@@ -340,13 +339,13 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button5Click() {
-  if (Location().ContinentCombo->currentIndex() != UserDefinedList) {
+  if (Location().ChosenList() != UserDefinedList) {
     MessageDlg(QStringLiteral("You can only edit your user defined locations! Please choose "
                               "another city."),
                TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  const TLocationRecord &place = Location().LocationPageRecord.Record;
+  const TLocationRecord &place = Location().ShownPlace().Record;
   const QString key = place[LocationLine::City] + place[LocationLine::Country];
   for (const TFavouriteEntry &entry : FavouriteTable.Entries)
     if (entry.SearchKey == key) {

@@ -15,31 +15,6 @@ using namespace PageBuild;
 
 namespace {
 
-template <typename T, typename Page> using Members = T *Page::*const[FavouriteCount];
-
-// Location page.
-const Members<QFrame, TLocationPage> kLocationShapes = {
-    &TLocationPage::Shape27, &TLocationPage::Shape11, &TLocationPage::Shape12,
-    &TLocationPage::Shape14, &TLocationPage::Shape15, &TLocationPage::Shape16,
-    &TLocationPage::Shape17, &TLocationPage::Shape18};
-const Members<QLabel, TLocationPage> kCities = {
-    &TLocationPage::City1, &TLocationPage::City2, &TLocationPage::City3, &TLocationPage::City4,
-    &TLocationPage::City5, &TLocationPage::City6, &TLocationPage::City7, &TLocationPage::City8};
-const Members<QLabel, TLocationPage> kLocations = {
-    &TLocationPage::Location1, &TLocationPage::Location2, &TLocationPage::Location3,
-    &TLocationPage::Location4, &TLocationPage::Location5, &TLocationPage::Location6,
-    &TLocationPage::Location7, &TLocationPage::Location8};
-const Members<QLabel, TLocationPage> kZoneDistances = {
-    &TLocationPage::Time1, &TLocationPage::Time2, &TLocationPage::Time3, &TLocationPage::Time4,
-    &TLocationPage::Time5, &TLocationPage::Time6, &TLocationPage::Time7, &TLocationPage::Time8};
-const Members<QLabel, TLocationPage> kDifferences = {
-    &TLocationPage::Label364, &TLocationPage::Label509, &TLocationPage::Label510,
-    &TLocationPage::Label511, &TLocationPage::Label512, &TLocationPage::Label513,
-    &TLocationPage::Label514, &TLocationPage::Label515};
-const Members<QLabel, TLocationPage> kDateTimes = {
-    &TLocationPage::Label499, &TLocationPage::Label107, &TLocationPage::Label108,
-    &TLocationPage::Label110, &TLocationPage::Label203, &TLocationPage::Label204,
-    &TLocationPage::Label205, &TLocationPage::Label206};
 QByteArray Named(const char *stem, int n, const char *tail = "") {
   return QByteArray(stem) + QByteArray::number(n) + QByteArray(tail);
 }
@@ -58,6 +33,28 @@ QLabel *Line(QWidget *parent, const QByteArray &name, int left, int top, int wid
 
 } // namespace
 
+const TLocationPage::TMembers<QFrame> TLocationPage::ShapeMembers = {
+    &TLocationPage::Shape27, &TLocationPage::Shape11, &TLocationPage::Shape12,
+    &TLocationPage::Shape14, &TLocationPage::Shape15, &TLocationPage::Shape16,
+    &TLocationPage::Shape17, &TLocationPage::Shape18};
+const TLocationPage::TMembers<QLabel> TLocationPage::CityMembers = {
+    &TLocationPage::City1, &TLocationPage::City2, &TLocationPage::City3, &TLocationPage::City4,
+    &TLocationPage::City5, &TLocationPage::City6, &TLocationPage::City7, &TLocationPage::City8};
+const TLocationPage::TMembers<QLabel> TLocationPage::PositionMembers = {
+    &TLocationPage::Location1, &TLocationPage::Location2, &TLocationPage::Location3,
+    &TLocationPage::Location4, &TLocationPage::Location5, &TLocationPage::Location6,
+    &TLocationPage::Location7, &TLocationPage::Location8};
+const TLocationPage::TMembers<QLabel> TLocationPage::ZoneDistanceMembers = {
+    &TLocationPage::Time1, &TLocationPage::Time2, &TLocationPage::Time3, &TLocationPage::Time4,
+    &TLocationPage::Time5, &TLocationPage::Time6, &TLocationPage::Time7, &TLocationPage::Time8};
+const TLocationPage::TMembers<QLabel> TLocationPage::DifferenceMembers = {
+    &TLocationPage::Label364, &TLocationPage::Label509, &TLocationPage::Label510,
+    &TLocationPage::Label511, &TLocationPage::Label512, &TLocationPage::Label513,
+    &TLocationPage::Label514, &TLocationPage::Label515};
+const TLocationPage::TMembers<QLabel> TLocationPage::DateTimeMembers = {
+    &TLocationPage::Label499, &TLocationPage::Label107, &TLocationPage::Label108,
+    &TLocationPage::Label110, &TLocationPage::Label203, &TLocationPage::Label204,
+    &TLocationPage::Label205, &TLocationPage::Label206};
 const TSundialPage::TMembers<QFrame> TSundialPage::PanelMembers = {
     &TSundialPage::Panel26, &TSundialPage::Panel27, &TSundialPage::Panel28, &TSundialPage::Panel29,
     &TSundialPage::Panel25, &TSundialPage::Panel24, &TSundialPage::Panel23, &TSundialPage::Panel22};
@@ -84,48 +81,14 @@ TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   TFavouriteControls c;
   if (n < 1 || n > FavouriteCount)
     return c;
-  const int i = n - 1;
-  c.LocationShape = form.Location().*kLocationShapes[i];
-  c.City = form.Location().*kCities[i];
-  c.Location = form.Location().*kLocations[i];
-  c.ZoneDistance = form.Location().*kZoneDistances[i];
-  c.Difference = form.Location().*kDifferences[i];
-  c.DateTime = form.Location().*kDateTimes[i];
+  form.Location().AddFavouriteControls(n, c);
   form.Sundial().AddFavouriteControls(n, c);
   form.Clocks().AddFavouriteControls(n, c);
   return c;
 }
 
 void TForm1::BuildWorldClockRows() {
-  // Location page: the eight rows stand to the right of the globe, below the
-  // place buttons; the enlarged globe covers them.
-  if (LocationTabSheet) {
-    static const char *const shapeNames[FavouriteCount] = {
-        "Shape27", "Shape11", "Shape12", "Shape14", "Shape15", "Shape16", "Shape17", "Shape18"};
-    static const char *const differenceNames[FavouriteCount] = {"Label364", "Label509", "Label510",
-                                                                "Label511", "Label512", "Label513",
-                                                                "Label514", "Label515"};
-    static const char *const dateTimeNames[FavouriteCount] = {"Label499", "Label107", "Label108",
-                                                              "Label110", "Label203", "Label204",
-                                                              "Label205", "Label206"};
-    for (int n = 1; n <= FavouriteCount; ++n) {
-      const int i = n - 1;
-      const int left = 387, top = 161 + i * 31;
-      Location().*kLocationShapes[i] = Panel(LocationTabSheet, shapeNames[i], left, top, 182, 30);
-      Location().*kCities[i] =
-          Line(LocationTabSheet, Named("City", n), left + 3, top + 1, 176, 10, true);
-      // Two texts share each lower line: a point smaller than the name, so that
-      // "33.87° S, 151.21° E" and "TZ: +10.00, 16994 km" both fit the row.
-      Location().*kLocations[i] =
-          Line(LocationTabSheet, Named("Location", n), left + 3, top + 10, 87, 9);
-      Location().*kZoneDistances[i] =
-          Line(LocationTabSheet, Named("Time", n), left + 91, top + 10, 90, 9);
-      Location().*kDateTimes[i] =
-          Line(LocationTabSheet, dateTimeNames[i], left + 3, top + 19, 87, 9);
-      Location().*kDifferences[i] =
-          Line(LocationTabSheet, differenceNames[i], left + 91, top + 19, 90, 9);
-    }
-  }
+  Location().BuildFavouriteRows();
 
   // Sundial page: name, date and time, and zone with the difference on three
   // lines of each panel; the rise-and-set and twilight lines are kept for the
@@ -161,4 +124,44 @@ void TSundialPage::BuildFavouritePanelLabels() {
     (this->*RiseSetMembers[i])->hide();
     (this->*TwilightMembers[i])->hide();
   }
+}
+
+void TLocationPage::BuildFavouriteRows() {
+  // Location page: the eight rows stand to the right of the globe, below the
+  // place buttons; the enlarged globe covers them.
+  QWidget *const sheet = Form.LocationTabSheet;
+  if (sheet) {
+    static const char *const shapeNames[FavouriteCount] = {
+        "Shape27", "Shape11", "Shape12", "Shape14", "Shape15", "Shape16", "Shape17", "Shape18"};
+    static const char *const differenceNames[FavouriteCount] = {"Label364", "Label509", "Label510",
+                                                                "Label511", "Label512", "Label513",
+                                                                "Label514", "Label515"};
+    static const char *const dateTimeNames[FavouriteCount] = {"Label499", "Label107", "Label108",
+                                                              "Label110", "Label203", "Label204",
+                                                              "Label205", "Label206"};
+    for (int n = 1; n <= FavouriteCount; ++n) {
+      const int i = n - 1;
+      const int left = 387, top = 161 + i * 31;
+      this->*ShapeMembers[i] = Panel(sheet, shapeNames[i], left, top, 182, 30);
+      this->*CityMembers[i] = Line(sheet, Named("City", n), left + 3, top + 1, 176, 10, true);
+      // Two texts share each lower line: a point smaller than the name, so that
+      // "33.87° S, 151.21° E" and "TZ: +10.00, 16994 km" both fit the row.
+      this->*PositionMembers[i] = Line(sheet, Named("Location", n), left + 3, top + 10, 87, 9);
+      this->*ZoneDistanceMembers[i] = Line(sheet, Named("Time", n), left + 91, top + 10, 90, 9);
+      this->*DateTimeMembers[i] = Line(sheet, dateTimeNames[i], left + 3, top + 19, 87, 9);
+      this->*DifferenceMembers[i] = Line(sheet, differenceNames[i], left + 91, top + 19, 90, 9);
+    }
+  }
+}
+
+void TLocationPage::AddFavouriteControls(int n, TFavouriteControls &c) const {
+  if (n < 1 || n > FavouriteCount)
+    return;
+  const int i = n - 1;
+  c.LocationShape = this->*ShapeMembers[i];
+  c.City = this->*CityMembers[i];
+  c.Location = this->*PositionMembers[i];
+  c.ZoneDistance = this->*ZoneDistanceMembers[i];
+  c.Difference = this->*DifferenceMembers[i];
+  c.DateTime = this->*DateTimeMembers[i];
 }

@@ -225,8 +225,6 @@ void TForm1::DMS_CheckBoxClick() {
   const auto coordinate = [this](double value) {
     return ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
   };
-  if (Location().LatitudeEdit)
-    Location().LatitudeEdit->setText(coordinate(HomeLocation.HomeLatitude));
-  if (Location().LongitudeEdit)
-    Location().LongitudeEdit->setText(coordinate(HomeLocation.HomeLongitude));
+  Location().ShowCoordinates(coordinate(HomeLocation.HomeLatitude),
+                             coordinate(HomeLocation.HomeLongitude));
 }

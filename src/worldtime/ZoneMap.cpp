@@ -36,11 +36,14 @@ constexpr int kSmallPanelWidth = 385, kLargePanelWidth = 566;
 // with its other filters, before the page goes.
 class TZoneMapEvents : public TWindowEventFilter {
 public:
-  TZoneMapEvents(TLocationPage &page) : TWindowEventFilter(&page.Form), Page(page) {}
+  TZoneMapEvents(TForm1 &form, TLocationPage &page, QObject *map, QObject *sheet,
+                 QObject *continentCaption)
+      : TWindowEventFilter(&form), Page(page), Map(map), Sheet(sheet),
+        ContinentCaption(continentCaption) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Page.Image7) {
+    if (watched == Map) {
       // The map sees every kind of event (children added, paints): only a mouse
       // event may be taken as one.
       const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
@@ -57,9 +60,9 @@ protected:
       default:
         break;
       }
-    } else if (watched == Page.Form.LocationTabSheet && event->type() == QEvent::MouseMove) {
+    } else if (watched == Sheet && event->type() == QEvent::MouseMove) {
       Page.LocationTabSheetMouseMove();
-    } else if (watched == Page.Label494 && event->type() == QEvent::MouseButtonPress &&
+    } else if (watched == ContinentCaption && event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
       Page.Label494MouseDown(Qt::RightButton);
       return false;
@@ -69,6 +72,7 @@ protected:
 
 private:
   TLocationPage &Page;
+  QObject *Map, *Sheet, *ContinentCaption;
 };
 
 // The favourites' labels stand on the flat map only: they show and hide with it.
@@ -137,7 +141,7 @@ void TLocationPage::BuildZoneMapControls() {
   BitBtn45->setText(BitBtn40->text());
   Label494 = Form.LocationTabSheet->findChild<QLabel *>(QStringLiteral("Label494"));
 
-  auto *events = new TZoneMapEvents(*this);
+  auto *events = new TZoneMapEvents(Form, *this, Image7, Form.LocationTabSheet, Label494);
   for (QObject *watched :
        {static_cast<QObject *>(Image7), static_cast<QObject *>(Form.LocationTabSheet),
         static_cast<QObject *>(Label494)})
@@ -388,11 +392,9 @@ void TSundialPage::DisplayLabel() {
 }
 
 void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleHidden) {
-  Location().ContinentCombo->setCurrentIndex(HomeLocation.Continent);
-  Location().ContinentComboChange();
-  Location().CityCombo->setCurrentIndex(
-      HomeLocation.LocationCode < Location().CityCombo->count() ? HomeLocation.LocationCode : -1);
-  Location().CityComboChange();
+  Location().ChooseList(HomeLocation.Continent);
+  Location().ChooseCity(
+      HomeLocation.LocationCode < Location().CityCount() ? HomeLocation.LocationCode : -1);
   if (!Sundial().HasGlobeMenu() || !button || !button->isVisible())
     return;
   const bool titleHiddenNow = Options().CheckBox19 && Options().CheckBox19->isChecked();
@@ -447,4 +449,19 @@ void TForm1::FillFixedDriveList() {
 void TLocationPage::Label494MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
     Form.SetClientSize(Form.width(), 172);
+}
+
+void TLocationPage::RestoreSavedView(QPoint mapPlace, bool globe3D, bool lockedZoom,
+                                     bool showZoneMap) {
+  Image7->move(mapPlace);
+  // The map was loaded before its place was read: its drag starts from the place
+  // it now lies at, or the next enlarge would record a place it is not at.
+  ZoneMapDrag.Position = ZoneMapDrag.Offset = mapPlace;
+  ToolButton39->setChecked(globe3D);
+  ToolButton47->setChecked(lockedZoom);
+  ToolButton46->setChecked(showZoneMap);
+  for (QWidget *view : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
+                        static_cast<QWidget *>(BitBtn41)})
+    view->setVisible(!showZoneMap);
+  StackZoneMapView();
 }

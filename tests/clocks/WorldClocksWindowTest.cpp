@@ -139,25 +139,29 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
   TForm1 &f = *Form;
   const Row rows[] = {
       {OnClocks(f, "TimeC1"), OnClocks(f, "DateC1"), OnClocks(f, "TimeZoneC1"),
-       f.Location().Label499, f.Location().Label364,
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label499"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label364"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB1B"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB1B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog1"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
        0},
       {OnClocks(f, "TimeC2"), OnClocks(f, "DateC2"), OnClocks(f, "TimeZoneC2"),
-       f.Location().Label107, f.Location().Label509,
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label107"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label509"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB2B"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB2B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog2"), "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11,
        0},
       {OnClocks(f, "TimeC3"), OnClocks(f, "DateC3"), OnClocks(f, "TimeZoneC3"),
-       f.Location().Label108, f.Location().Label510,
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label108"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label510"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB3B"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB3B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog3"), "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins",
        19 % 12, 0},
       {OnClocks(f, "TimeC4"), OnClocks(f, "DateC4"), OnClocks(f, "TimeZoneC4"),
-       f.Location().Label110, f.Location().Label511,
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label110"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label511"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB4B"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB4B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog4"), "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9,
@@ -165,25 +169,29 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
       // Apia and Pago Pago lie a few miles apart on either side of the date line:
       // the same clock time a day apart.
       {OnClocks(f, "TimeC5"), OnClocks(f, "DateC5"), OnClocks(f, "TimeZoneC5"),
-       f.Location().Label203, f.Location().Label512,
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label203"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label512"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB5B"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB5B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog5"), "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins",
        13 % 12, 0},
       {OnClocks(f, "TimeC6"), OnClocks(f, "DateC6"), OnClocks(f, "TimeZoneC6"),
-       f.Location().Label204, f.Location().Label513,
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label204"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label513"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB6B"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB6B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog6"), "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins",
        13 % 12, 0},
       {OnClocks(f, "TimeC7"), OnClocks(f, "DateC7"), OnClocks(f, "TimeZoneC7"),
-       f.Location().Label205, f.Location().Label514,
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label205"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label514"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB7B"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB7B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog7"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
        0},
       {OnClocks(f, "TimeC8"), OnClocks(f, "DateC8"), OnClocks(f, "TimeZoneC8"),
-       f.Location().Label206, f.Location().Label515,
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label206"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label515"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB8B"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB8B"),
        OnClocks<TFenwelAnalogClock>(f, "Analog8"), "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2,
@@ -212,15 +220,20 @@ TEST_F(WorldClocksWindow, TwelveHourTexts) {
   Refresh();
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC2")->text()), "11:00 pm");
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3")->text()), "7:00 am");
-  EXPECT_EQ(Std(Form->Location().Label203->text()), "Tue 16 Jan, 1:00 am");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Label203")->text()),
+            "Tue 16 Jan, 1:00 am");
 }
 
 TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
   Refresh();
-  QLabel *const zones[FavouriteCount] = {Form->Location().Time1, Form->Location().Time2,
-                                         Form->Location().Time3, Form->Location().Time4,
-                                         Form->Location().Time5, Form->Location().Time6,
-                                         Form->Location().Time7, Form->Location().Time8};
+  QLabel *const zones[FavouriteCount] = {PageControl<QLabel>(*Form, TForm1::LocationPage, "Time1"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time3"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time4"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time5"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time6"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time7"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time8")};
   for (int i = 0; i < FavouriteCount; ++i) {
     const QString text = zones[i]->text();
     SCOPED_TRACE(Std(text));
@@ -230,13 +243,14 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
     EXPECT_NEAR(text.section(' ', 2, 2).toDouble(), miles, 1.0);
     // The Sundial panel's zone line was the same until the clocks replaced it.
   }
-  EXPECT_EQ(Std(Form->Location().Time1->text()), "TZ: +00.00, 0 miles");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Time1")->text()),
+            "TZ: +00.00, 0 miles");
 
   // Earth radii and astronomical units on the Options page: the number is in the
   // unit chosen and the label names it.
   Form->DistanceUnit = 2;
   Form->UpdateWorldLocations();
-  QString sydney = Form->Location().Time2->text();
+  QString sydney = PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2")->text();
   EXPECT_TRUE(sydney.endsWith(" Earth radii")) << Std(sydney);
   EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(), GreatCircleKm(kPlaces[0], kPlaces[1]) / 6378.14,
               0.02);
@@ -244,7 +258,7 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
             Std(sydney));
   Form->DistanceUnit = 3;
   Form->UpdateWorldLocations();
-  sydney = Form->Location().Time2->text();
+  sydney = PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2")->text();
   EXPECT_TRUE(sydney.endsWith(" AU")) << Std(sydney);
   EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(),
               GreatCircleKm(kPlaces[0], kPlaces[1]) / 149597870.7, 0.000001);
@@ -252,13 +266,14 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
 
 TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {
   Form->UpdateWorldLocations();
-  EXPECT_EQ(Std(Form->Location().City5->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "City5")->text()), "Apia, Samoa");
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB5B")->text()), "Apia, Samoa");
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC5")->text()),
             "Apia, Samoa");
-  EXPECT_EQ(Std(Form->Location().Location5->text()), "decimal 5");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location5")->text()),
+            "decimal 5");
   // Until the clocks run, the difference line holds the sun times.
-  EXPECT_EQ(Form->Location().Label364->text(),
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "Label364")->text(),
             PageControl<QLabel>(*Form, TForm1::SunDialPage, "RiseSetB1B")->text());
   EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::SunDialPage, "RiseSetB1B")->text().isEmpty());
   EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::SunDialPage, "LocationB2B")
@@ -289,28 +304,35 @@ TEST_F(WorldClocksWindow, DayPartColours) {
   };
   TForm1 &f = *Form;
   const Case cases[] = {
-      {"home by day: grey, white text", f.Location().Shape27, OnClocks<QFrame>(f, "ShapeC1A"),
-       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel26"), f.Location().City1,
-       OnClocks(f, "TimeC1"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB1B"), grey, white},
-      {"Sydney at 23:00: night", f.Location().Shape11, OnClocks<QFrame>(f, "ShapeC2A"),
-       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel27"), f.Location().City2,
-       OnClocks(f, "TimeC2"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB2B"), black, white},
-      {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Location().Shape12,
-       OnClocks<QFrame>(f, "ShapeC3A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel28"),
-       f.Location().City3, OnClocks(f, "TimeC3"),
+      {"home by day: grey, white text", PageControl<QFrame>(f, TForm1::LocationPage, "Shape27"),
+       OnClocks<QFrame>(f, "ShapeC1A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel26"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City1"), OnClocks(f, "TimeC1"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB1B"), grey, white},
+      {"Sydney at 23:00: night", PageControl<QFrame>(f, TForm1::LocationPage, "Shape11"),
+       OnClocks<QFrame>(f, "ShapeC2A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel27"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City2"), OnClocks(f, "TimeC2"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB2B"), black, white},
+      {"New York at 07:00, before its 07:19 sunrise: morning twilight",
+       PageControl<QFrame>(f, TForm1::LocationPage, "Shape12"), OnClocks<QFrame>(f, "ShapeC3A"),
+       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel28"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City3"), OnClocks(f, "TimeC3"),
        PageControl<QLabel>(f, TForm1::SunDialPage, "CityB3B"), navy, white},
-      {"Tokyo at 21:00: night", f.Location().Shape14, OnClocks<QFrame>(f, "ShapeC4A"),
-       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel29"), f.Location().City4,
-       OnClocks(f, "TimeC4"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB4B"), black, white},
-      {"Apia at 01:00: night", f.Location().Shape15, OnClocks<QFrame>(f, "ShapeC5A"),
-       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel25"), f.Location().City5,
-       OnClocks(f, "TimeC5"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB5B"), black, white},
-      {"Reykjavik at noon in January: day", f.Location().Shape17, OnClocks<QFrame>(f, "ShapeC7A"),
-       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel23"), f.Location().City7,
-       OnClocks(f, "TimeC7"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB7B"), white, black},
-      {"Cape Town at 14:00 in summer: day", f.Location().Shape18, OnClocks<QFrame>(f, "ShapeC8A"),
-       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel22"), f.Location().City8,
-       OnClocks(f, "TimeC8"), PageControl<QLabel>(f, TForm1::SunDialPage, "CityB8B"), white, black},
+      {"Tokyo at 21:00: night", PageControl<QFrame>(f, TForm1::LocationPage, "Shape14"),
+       OnClocks<QFrame>(f, "ShapeC4A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel29"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City4"), OnClocks(f, "TimeC4"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB4B"), black, white},
+      {"Apia at 01:00: night", PageControl<QFrame>(f, TForm1::LocationPage, "Shape15"),
+       OnClocks<QFrame>(f, "ShapeC5A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel25"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City5"), OnClocks(f, "TimeC5"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB5B"), black, white},
+      {"Reykjavik at noon in January: day", PageControl<QFrame>(f, TForm1::LocationPage, "Shape17"),
+       OnClocks<QFrame>(f, "ShapeC7A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel23"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City7"), OnClocks(f, "TimeC7"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB7B"), white, black},
+      {"Cape Town at 14:00 in summer: day", PageControl<QFrame>(f, TForm1::LocationPage, "Shape18"),
+       OnClocks<QFrame>(f, "ShapeC8A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel22"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City8"), OnClocks(f, "TimeC8"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB8B"), white, black},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -390,15 +412,15 @@ TEST_F(WorldClocksWindow, KeptTextsAndColoursFollowEveryChange) {
 
 TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
   Refresh();
-  for (QLabel *name :
-       {Form->Location().City2, PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB2B"),
-        PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2")}) {
+  for (QLabel *name : {PageControl<QLabel>(*Form, TForm1::LocationPage, "City2"),
+                       PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB2B"),
+                       PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2")}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_TRUE(name->font().underline()) << Std(name->objectName());
   }
-  for (QLabel *name :
-       {Form->Location().City3, PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB3B"),
-        PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3")}) {
+  for (QLabel *name : {PageControl<QLabel>(*Form, TForm1::LocationPage, "City3"),
+                       PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB3B"),
+                       PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3")}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_FALSE(name->font().underline()) << Std(name->objectName());
   }
@@ -409,32 +431,40 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   Form->Options().DMS_CheckBox->setChecked(true);
   Form->DMS_CheckBoxClick();
   EXPECT_TRUE(Form->ShowDegreesMinutes);
-  EXPECT_EQ(Std(Form->Location().Location1->text()), "dms 1");
-  EXPECT_EQ(Std(Form->Location().Location8->text()), "dms 8");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()), "dms 1");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location8")->text()), "dms 8");
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
   EXPECT_EQ(Std(Form->Calendar().Label492->text()), caption);
   EXPECT_EQ(Std(Form->Astronomy().AstroLabel319->text()), caption);
   EXPECT_EQ(Std(Form->Planets().Label11->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");
-  EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51°30'");
-  EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0°07'");
+  EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LatitudeEdit")->text()),
+            "51°30'");
+  EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LongitudeEdit")->text()),
+            "0°07'");
 
   Form->Options().DMS_CheckBox->setChecked(false);
   Form->DMS_CheckBoxClick();
-  EXPECT_EQ(Std(Form->Location().Location1->text()), "decimal 1");
-  EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51.51");
-  EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0.13");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
+            "decimal 1");
+  EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LatitudeEdit")->text()),
+            "51.51");
+  EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LongitudeEdit")->text()),
+            "0.13");
 }
 
 TEST_F(WorldClocksWindow, ClickingTheOptionRefreshesButSettingItDoesNot) {
   Refresh(); // the first refresh wires the Options page's box
-  Form->Location().Location1->setText(QStringLiteral("untouched"));
+  PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")
+      ->setText(QStringLiteral("untouched"));
   Form->Options().DMS_CheckBox->setChecked(true); // as the start-up sets it
-  EXPECT_EQ(Std(Form->Location().Location1->text()), "untouched");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
+            "untouched");
   Form->Options().DMS_CheckBox->click(); // the user: off again, with a refresh
   EXPECT_FALSE(Form->ShowDegreesMinutes);
-  EXPECT_EQ(Std(Form->Location().Location1->text()), "decimal 1");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
+            "decimal 1");
 }
 
 } // namespace

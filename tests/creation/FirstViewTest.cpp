@@ -46,12 +46,21 @@ TEST_F(CreationTest, HomeWithoutDaylightSavingShowsNoRule) {
   SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "8");
   Clock.Set(QDateTime(QDate(2024, 7, 1), QTime(12, 0, 0)));
   ASSERT_EQ(Create(), -1);
-  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Tokyo");
-  EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "Japan");
-  EXPECT_EQ(Form->Location().BearingWEEdit->text().toStdString(), "E");
-  for (QComboBox *rule : {Form->Location().DSTStartDayCombo, Form->Location().DSTStartWeekCombo,
-                          Form->Location().DSTStartMonthCombo, Form->Location().DSTEndDayCombo,
-                          Form->Location().DSTEndWeekCombo, Form->Location().DSTEndMonthCombo})
+  EXPECT_EQ(
+      PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")->currentText().toStdString(),
+      "Tokyo");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->text().toStdString(),
+      "Japan");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "BearingWEEdit")->text().toStdString(),
+      "E");
+  for (QComboBox *rule : {PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartDayCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartWeekCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartMonthCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndDayCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndWeekCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndMonthCombo")})
     EXPECT_EQ(rule->currentText().toStdString(), "N/A") << rule->objectName().toStdString();
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Inactive"))
       << Form->HomeLocation.HomeLocationText.toStdString();
@@ -78,20 +87,40 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
   EXPECT_EQ(Form->Planets().Label12->text().toStdString(), "Wednesday, 25 December 2024 at 09:30");
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 25));
   // The Location page shows the home's record: coordinates, zone and the British rule.
-  EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "United Kingdom");
-  EXPECT_EQ(Form->Location().LatitudeEdit->text().toStdString(), "51.51");
-  EXPECT_EQ(Form->Location().BearingNSEdit->text().toStdString(), "N");
-  EXPECT_EQ(Form->Location().LongitudeEdit->text().toStdString(), "0.13");
-  EXPECT_EQ(Form->Location().BearingWEEdit->text().toStdString(), "W");
-  EXPECT_EQ(Form->Location().TimeZoneEdit->text(), Form->Location().TimeZoneCombo->currentText());
-  EXPECT_TRUE(Form->Location().TimeZoneEdit->text().contains("+00.00"))
-      << Form->Location().TimeZoneEdit->text().toStdString();
-  for (QComboBox *day : {Form->Location().DSTStartDayCombo, Form->Location().DSTEndDayCombo})
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->text().toStdString(),
+      "United Kingdom");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LatitudeEdit")->text().toStdString(),
+      "51.51");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "BearingNSEdit")->text().toStdString(),
+      "N");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LongitudeEdit")->text().toStdString(),
+      "0.13");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "BearingWEEdit")->text().toStdString(),
+      "W");
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")->text(),
+            PageControl<QComboBox>(*Form, TForm1::LocationPage, "TimeZoneCombo")->currentText());
+  EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")
+                  ->text()
+                  .contains("+00.00"))
+      << PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")->text().toStdString();
+  for (QComboBox *day : {PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartDayCombo"),
+                         PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndDayCombo")})
     EXPECT_EQ(day->currentText().toStdString(), "Last");
-  for (QComboBox *weekday : {Form->Location().DSTStartWeekCombo, Form->Location().DSTEndWeekCombo})
+  for (QComboBox *weekday :
+       {PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartWeekCombo"),
+        PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndWeekCombo")})
     EXPECT_EQ(weekday->currentIndex(), 6) << "Sunday";
-  EXPECT_EQ(Form->Location().DSTStartMonthCombo->currentIndex(), 2) << "March";
-  EXPECT_EQ(Form->Location().DSTEndMonthCombo->currentIndex(), 9) << "October";
+  EXPECT_EQ(
+      PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartMonthCombo")->currentIndex(), 2)
+      << "March";
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndMonthCombo")->currentIndex(),
+            9)
+      << "October";
   EXPECT_EQ(Form->Calendar().Label374->text().toStdString(),
             "Event - Christmas Day: Wed, 25 Dec, 2024; Saint: Anastasia of Sirmium");
   EXPECT_EQ(Form->Calendar().Label279->text().toStdString(),

@@ -149,7 +149,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Form->MoonWorkPictures[0].size(), QSize(103, 103));
   EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Count(),
             10); // the marker layer and nine map files
-  EXPECT_EQ(Form->Location().Globe42->Layers().Count(), 2);
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Layers().Count(), 2);
   EXPECT_NE(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
                 ->Layers()
                 .GlobalPresenters.Find(99, false),

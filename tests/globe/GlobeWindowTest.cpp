@@ -62,7 +62,7 @@ TEST_F(GlobeWindowTest, BothGlobesHoldTheirLayersWithEverySourceActive) {
   // The marker layer and the nine map layers on the Sundial globe, two on the
   // Location globe.
   ASSERT_EQ(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Count(), 10);
-  ASSERT_EQ(Form->Location().Globe42->Layers().Count(), 2);
+  ASSERT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Layers().Count(), 2);
   EXPECT_TRUE(
       PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Layers(0)->Animated);
   EXPECT_NE(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
@@ -71,7 +71,7 @@ TEST_F(GlobeWindowTest, BothGlobesHoldTheirLayersWithEverySourceActive) {
             nullptr);
   for (TCustomGlobe4 *globe :
        {static_cast<TCustomGlobe4 *>(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")),
-        static_cast<TCustomGlobe4 *>(Form->Location().Globe42)})
+        static_cast<TCustomGlobe4 *>(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42"))})
     for (int i = 0; i < globe->Layers().Count(); ++i) {
       // The marker layer's plain source is made on first use and never opened.
       if (i == 0 && globe == PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41"))
@@ -168,7 +168,7 @@ TEST_F(GlobeWindowTest, TheGlobesDrawGreenLandOnTheirSea) {
     Settle();
     TGlobe4 *globe = page == TForm1::SunDialPage
                          ? PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
-                         : Form->Location().Globe42;
+                         : PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42");
     const QImage picture = globe->grab().toImage();
     const TCounts c = Count(picture);
     EXPECT_GT(c.Green, picture.width() * picture.height() / 50) << page;
@@ -208,7 +208,8 @@ protected:
     std::vector<std::pair<QString, TGlobeLYRReader *>> readers;
     for (TCustomGlobe4 *globe :
          {static_cast<TCustomGlobe4 *>(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")),
-          static_cast<TCustomGlobe4 *>(Form->Location().Globe42)})
+          static_cast<TCustomGlobe4 *>(
+              PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42"))})
       for (int i = 0; i < globe->Layers().Count(); ++i)
         if (auto *reader = dynamic_cast<TGlobeLYRReader *>(globe->Layers().Layers(i)->Source()))
           readers.emplace_back(globe->Layers().Layers(i)->Name(), reader);
@@ -224,7 +225,7 @@ protected:
       Settle();
       pictures.push_back((page == TForm1::SunDialPage
                               ? PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
-                              : Form->Location().Globe42)
+                              : PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42"))
                              ->grab()
                              .toImage());
       EXPECT_FALSE(pictures.back().isNull()) << page;
@@ -396,52 +397,71 @@ TEST_F(GlobePagesTest, ReadoutsOfTheWorldMapAndTheLocationGlobe) {
   Form->Sundial().WorldmapImgMouseMove(0, 0);
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::SunDialPage, "Compass")->text(),
             QString::fromUtf8("87.00\u00B0 N, 180.00\u00B0 W"));
-  Form->Location().StaticText1->setText("something");
+  PageControl<QLabel>(*Form, TForm1::LocationPage, "StaticText1")->setText("something");
   Form->Location().Globe42MouseMove(0, 50);
-  EXPECT_TRUE(Form->Location().StaticText1->text().isEmpty());
-  Form->Location().Globe42MouseMove(Form->Location().Globe42->width() / 2,
-                                    Form->Location().Globe42->height() / 2);
-  EXPECT_FALSE(Form->Location().StaticText1->text().isEmpty());
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::LocationPage, "StaticText1")->text().isEmpty());
+  Form->Location().Globe42MouseMove(
+      PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->width() / 2,
+      PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->height() / 2);
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::LocationPage, "StaticText1")->text().isEmpty());
 }
 
 TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
-  Form->Location().LocationPageRecord.Latitude = 48.85;
-  Form->Location().LocationPageRecord.Longitude = -2.35; // west positive: 2.35° E
-  Form->Location().LocationPageRecord.CityName = "Paris";
-  Form->Location().ToolButton47->setChecked(false);
+  TLocationPage::TLocationPageRecord paris = Form->Location().ShownPlace();
+  paris.Latitude = 48.85;
+  paris.Longitude = -2.35; // west positive: 2.35° E
+  paris.CityName = "Paris";
+  Form->Location().SetShownPlace(paris);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->setChecked(false);
   Form->Location().ShowCityOnLocationGlobe(9);
-  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), 4.2438e-06, 1e-15);
-  EXPECT_EQ(Form->Location().CityMarkerName, "Paris");
+  EXPECT_NEAR(
+      double(
+          PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor),
+      4.2438e-06, 1e-15);
+  EXPECT_EQ(Form->Location().MarkerName(), "Paris");
   // The country under the city is selected.
-  ASSERT_EQ(Form->Location().Globe42->Layers().SelectedCount(), 1);
-  EXPECT_EQ(Form->Location().Globe42->Layers().Selected(0)->Title.toStdString(), "France");
+  ASSERT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Layers().SelectedCount(),
+            1);
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")
+                ->Layers()
+                .Selected(0)
+                ->Title.toStdString(),
+            "France");
   // The 3D switch moves the Sundial marker to the city.
-  Form->Location().ToolButton39->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton39")->setChecked(true);
   Form->Location().ToolButton39Click();
   EXPECT_EQ(Form->SundialMarker.Name, "Paris");
   EXPECT_EQ(Form->SundialMarker.Longitude, -2.35);
   // "Maximise Sundial" shows the whole globe.
-  Form->Location().ToolButton47->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->setChecked(true);
   Form->Location().ToolButton47Click();
-  EXPECT_EQ(Form->Location().Globe42->Projection().ScaleFactor,
-            std::min<long double>(Form->Location().Globe42->GlobeCanvas().Height,
-                                  Form->Location().Globe42->GlobeCanvas().Width) /
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor,
+            std::min<long double>(
+                PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->GlobeCanvas().Height,
+                PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->GlobeCanvas().Width) /
                 (2.0L * SphereRadius));
   // Its place label on the world-map picture stays hidden.
-  ASSERT_NE(Form->Location().LocationLabel, nullptr);
-  EXPECT_FALSE(Form->Location().LocationLabel->isVisibleTo(Form.get()));
-  EXPECT_EQ(Form->Location().LocationLabel->text(), "' Paris");
-  EXPECT_EQ(Form->Location().LocationLabel->geometry().topLeft(), QPoint(196, 185));
-  EXPECT_EQ(Form->Location().LocationLabel->width(), CityLabelWidth("' Paris"));
+  ASSERT_NE(PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel"), nullptr);
+  EXPECT_FALSE(
+      PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->isVisibleTo(Form.get()));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->text(), "' Paris");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->geometry().topLeft(),
+            QPoint(196, 185));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->width(),
+            CityLabelWidth("' Paris"));
   // "Zoom?" tells the globe's scale factor.
-  Form->Location().Button31->click();
+  PageControl<QPushButton>(*Form, TForm1::LocationPage, "Button31")->click();
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Dialogs.Shown.last().Text,
-            QString::number(double(Form->Location().Globe42->Projection().ScaleFactor), 'g', 15));
+            QString::number(double(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")
+                                       ->Projection()
+                                       .ScaleFactor),
+                            'g', 15));
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
-  Form->Location().ToolButton47->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->setChecked(false);
   Form->Location().ToolButton47Click();
-  EXPECT_FALSE(Form->Location().LocationLabel->isVisibleTo(Form.get()));
+  EXPECT_FALSE(
+      PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->isVisibleTo(Form.get()));
   Shot("location-paris");
 }
 
@@ -542,18 +562,24 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
 // Switching the Location globe to the flat map puts the region's scale back,
 // whether or not "Maximise Sundial" was down.
 TEST_F(GlobePagesTest, TheFlatLocationMapTakesTheRegionScale) {
-  Form->Location().ToolButton47->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->setChecked(false);
   Form->Location().ToolButton47Click();
-  const long double regionScale = Form->Location().Globe42->Projection().ScaleFactor;
-  Form->Location().ToolButton39->setChecked(true);
+  const long double regionScale =
+      PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor;
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton39")->setChecked(true);
   Form->Location().ToolButton39Click();
   Form->Location().BitBtn40Click(); // zoomed in on the globe
-  ASSERT_NE(Form->Location().Globe42->Projection().ScaleFactor, regionScale);
-  Form->Location().ToolButton39->setChecked(false);
+  ASSERT_NE(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor,
+            regionScale);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton39")->setChecked(false);
   Form->Location().ToolButton39Click();
-  EXPECT_EQ(Form->Location().Globe42->Projection().ProjectionClass(), "TMercatorPrj");
-  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), double(regionScale),
-              double(regionScale) * 1e-9);
+  EXPECT_EQ(
+      PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ProjectionClass(),
+      "TMercatorPrj");
+  EXPECT_NEAR(
+      double(
+          PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor),
+      double(regionScale), double(regionScale) * 1e-9);
 }
 
 TEST(LocationLabel, StandsBesideThePlaceOrToItsLeftNearTheEdge) {

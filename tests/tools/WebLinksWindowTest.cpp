@@ -8,6 +8,7 @@
 #include "platform/KeyStore.h"
 #include "platform/UrlOpener.h"
 #include "printing/preview/PrevPrinter.h"
+#include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
@@ -104,7 +105,7 @@ TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
 
 TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Form->OnThisDay().OnThisDayPicker->setDate(QDate(2009, 3, 5));
-  Form->Location().CountryEdit->setText("United Kingdom");
+  PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->setText("United Kingdom");
   Form->OnThisDay().BitBtn46->click();
   Press(Form->OnThisDay().BitBtn46, Qt::RightButton);
   Press(Form->OnThisDay().BitBtn51, Qt::LeftButton);
@@ -119,12 +120,12 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Press(Form->OnThisDay().BitBtn49, Qt::LeftButton);
   Press(Form->OnThisDay().BitBtn49, Qt::RightButton);
   Press(Form->OnThisDay().BitBtn49, Qt::MiddleButton);
-  Form->Location().CountryEdit->setText("USA");
+  PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->setText("USA");
   Press(Form->OnThisDay().BitBtn49, Qt::LeftButton);
   Press(Form->OnThisDay().BitBtn50, Qt::LeftButton);
   Press(Form->OnThisDay().BitBtn52, Qt::LeftButton);
   Press(Form->OnThisDay().BitBtn53, Qt::LeftButton);
-  Form->Location().CountryEdit->setText("France");
+  PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->setText("France");
   Press(Form->OnThisDay().BitBtn50, Qt::LeftButton);
   Press(Form->OnThisDay().BitBtn52, Qt::LeftButton);
   Press(Form->OnThisDay().BitBtn53, Qt::RightButton);
