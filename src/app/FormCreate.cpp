@@ -29,7 +29,6 @@
 #include "calendar/OnThisDayPage.h"
 #include "globe/Globe4.h"
 #include "globe/GlobeLoading.h"
-#include "globe/objects/Layers.h"
 #include "organiser/OutLookTools.h"
 #include "platform/AtomicFile.h"
 #include "platform/BulkWriter.h"
@@ -183,8 +182,7 @@ void TForm1::CreationBasicState() {
     Calendar().MonthItems[m]->setText(formats.LongMonthNames[m]);
   Location().FillDaylightRuleNames();
   // The globes' captions.
-  Location().StaticText1->move(1, Location().Globe42->y());
-  Location().StaticText1->clear();
+  Location().ClearGlobeReadout();
   for (QImage &work : EventWorkPictures) {
     work = QImage(Events().PictureSize(), QImage::Format_RGB888);
     work.fill(QColor(128, 128, 128));
@@ -208,7 +206,7 @@ void TForm1::CreationBasicState() {
   CalendarMode = 0;
   MiniViewSelectedCell = 0;
   Reports().PlaceLongReportButtons();
-  Sundial().Compass->clear();
+  Sundial().ClearCompass();
   // The Location and Sundial pages' parsing sets are constants of their code.
 }
 
@@ -244,25 +242,20 @@ void TForm1::CreationGlobeFolderQuotes() {
   if (!unwritten.isEmpty())
     MessageDlg(Creation::UnwrittenFilesMessage(unwritten), TMsgKind::Warning, TMsgButtons::Ok);
   const QString folder = ProgramFolder;
-  Sundial().Globe41->ProgramFolder = Location().Globe42->ProgramFolder = folder;
-  Sundial().Globe41->SetPageGlobeDefaults(283, 126);
-  Location().Globe42->SetPageGlobeDefaults(192, 139);
+  Sundial().SetGlobeFolder(folder);
+  Location().SetGlobeFolder(folder);
   ConnectGlobePages();
   // The globe's environment and its layers.
   LoadGlobeEnvironment(QStringLiteral("tglobe.env"));
-  auto *markerLayer = new TGlobeLayer(Sundial().Globe41);
-  markerLayer->SetAnimated(true);
-  Sundial().Globe41->Layers().GlobalPresenters.Add(
-      std::make_unique<TPointPresenter>(Sundial().Globe41, 99));
   for (const char *layer : Creation::kGlobeLayerFiles)
     FileError(folder + QString::fromLatin1(layer));
-  for (std::size_t i = 0; i < Creation::kGlobeLayerFiles.size(); ++i) {
-    const QString layer = folder + QString::fromLatin1(Creation::kGlobeLayerFiles[i]);
-    AddLayerFromFile(Sundial().Globe41, layer);
-    if (i < 2)
-      AddLayerFromFile(Location().Globe42, layer);
-  }
-  Sundial().Globe41->Projection().SetAltitude(0);
+  QStringList layers;
+  for (const char *layer : Creation::kGlobeLayerFiles)
+    layers << folder + QString::fromLatin1(layer);
+  // The Sundial globe takes its marker's layer and every layer file; the Location
+  // globe the first two files.
+  Sundial().AddGlobeLayers(layers);
+  Location().AddGlobeLayers(layers.mid(0, 2));
   SundialBrightness = 128;
   DeskClockOpen = false;
   ShowCount = 0;

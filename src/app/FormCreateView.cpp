@@ -65,42 +65,6 @@ const QString kVersion = QStringLiteral("v1.02");
 const QString kBuild = QStringLiteral("1");
 const QString kReleaseDate = QStringLiteral("15th September 2008");
 
-// The Sundial globe's region views by the stored number; 10 (the whole world) is
-// the start-up's own and 0 is none.
-struct TRegionView {
-  QAction *TSundialPage::*Item;
-  void (TSundialPage::*Show)();
-};
-
-TRegionView RegionViewItem(int number) {
-  switch (number) {
-  case 1:
-    return {&TSundialPage::Europe1, &TSundialPage::Europe1Click};
-  case 2:
-    return {&TSundialPage::USA1, &TSundialPage::USA1Click};
-  case 3:
-    return {&TSundialPage::Australasia1, &TSundialPage::Australasia1Click};
-  case 4:
-    return {&TSundialPage::Asia1, &TSundialPage::Asia1Click};
-  case 5:
-    return {&TSundialPage::MiddleEast1, &TSundialPage::MiddleEast1Click};
-  case 6:
-    return {&TSundialPage::Africa1, &TSundialPage::Africa1Click};
-  case 7:
-    return {&TSundialPage::SouthAmerica1, &TSundialPage::SouthAmerica1Click};
-  case 8:
-    return {&TSundialPage::AtlanticOcean1, &TSundialPage::AtlanticOcean1Click};
-  case 9:
-    return {&TSundialPage::IndianOcean1, &TSundialPage::IndianOcean1Click};
-  case 10:
-    return {&TSundialPage::World1, &TSundialPage::World1Click};
-  case 11:
-    return {&TSundialPage::CentralEurope1, &TSundialPage::CentralEurope1Click};
-  default:
-    return {nullptr, nullptr};
-  }
-}
-
 QString NowText(const QString &pattern) {
   return FormatDateTime(pattern, QDateTimeToDateTime(HomeNow()));
 }
@@ -464,31 +428,8 @@ void TForm1::ShowStartCountMessages() {
 }
 
 void TForm1::ShowSundialGlobe() {
-  Sundial().LastMagnifyPosition = Sundial().UpDown13->value();
-  Sundial().ResetPrediction();
-  TGlobeProjection &projection = Sundial().Globe41->Projection();
-  if (SundialIs3D) {
-    Sundial().ToolButton22->setChecked(true);
-    projection.SetProjectionClass(QStringLiteral("TSphericalPrj"));
-    projection.SetAltitude(0);
-    projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
-    projection.SetCenterLatitude(HomeLocation.HomeLatitude);
-  } else {
-    Sundial().ToolButton22->setChecked(false);
-    projection.SetProjectionClass(QStringLiteral("TMercatorPrj"));
-    projection.SetScaleFactor(2.9E-7);
-    projection.SetCenterLongitude(-HomeLocation.HomeLongitude);
-    projection.SetCenterLatitude(16);
-  }
-  Sundial().Globe41->RequestRedraw();
+  Sundial().ShowGlobeAtStart(HomeLocation.HomeLongitude, HomeLocation.HomeLatitude);
   // The Location page's globe takes its saved projection.
   Location().ToolButton39Click();
-  // The menu ticks the view in force, Home included.
-  Sundial().CheckRegionItem(RegionView);
-  const TRegionView view = RegionViewItem(RegionView);
-  if (!view.Item)
-    return;
-  if (view.Show)
-    (Sundial().*view.Show)();
-  Sundial().Globe41->RequestRedraw();
+  Sundial().ShowSavedRegion(RegionView);
 }

@@ -138,8 +138,7 @@ void TForm1::Timer1Timer() {
     GridRebuildPending = true;
     RightButtonCal();
     ForceRefresh = true;
-    if (Sundial().Globe41)
-      Sundial().Globe41->RequestRedraw();
+    Sundial().RedrawGlobe();
   }
 
   // Scheduled online tasks (they act on second 45). A tick that runs inside an
@@ -149,8 +148,7 @@ void TForm1::Timer1Timer() {
 
   // Date change.
   if (QDate(startYear, startMonth, startDay) != today) {
-    if (Sundial().Globe41)
-      Sundial().Globe41->RequestRedraw();
+    Sundial().RedrawGlobe();
     // A new day in a year the diary does not cover leaves the daily diary.
     if (!IsDiaryYear(TodayYear) && Pressed(Calendar().ToolButton55) && Calendar().ToolButton56) {
       Calendar().ToolButton56->setChecked(true);
@@ -186,9 +184,7 @@ void TForm1::Timer1Timer() {
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
   SetText(Calendar().Label489, Tick.LongNowText);
   SetText(Options().Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
-  SetText(Sundial().Datetime77, FormatDateTime(patterns.Sundial, now));
-  if (Sundial().SundialTitleShowsClock())
-    SetText(Sundial().Label488, Tick.LongNowText);
+  Sundial().ShowClock(FormatDateTime(patterns.Sundial, now), Tick.LongNowText);
 
   // System line.
   Tick.EachMinute = MinuteWorkDue(ForceRefresh, previousSecond, nowSecond);
@@ -224,8 +220,7 @@ void TForm1::Timer1Timer() {
   // Globe redraw: the first tick, then every 40th.
   if (--GlobeRedrawCountdown <= 0) {
     GlobeRedrawCountdown = 40;
-    if (Sundial().Globe41)
-      Sundial().Globe41->RequestRedraw();
+    Sundial().RedrawGlobe();
   }
 
   // Sun texts, first run.

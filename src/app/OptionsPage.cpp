@@ -180,12 +180,7 @@ void TOptionsPage::CheckBox13Click() {
 
 void TOptionsPage::CheckBox14Click() {
   Form.EnlargedSundial = CheckBox14->isChecked();
-  if (!Form.Sundial().ToolButton44)
-    return;
-  Form.Sundial().ToolButton44->setChecked(Form.EnlargedSundial);
-  // Back to the page's normal layout.
-  if (!Form.EnlargedSundial)
-    Form.Sundial().ToolButton44Click();
+  Form.Sundial().SetEnlarged(Form.EnlargedSundial);
 }
 
 void TOptionsPage::CheckBox15Click() {

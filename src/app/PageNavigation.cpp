@@ -241,14 +241,7 @@ void TForm1::PageControl1Change() {
     EventEditor().ShowFirstEvent();
   // The region menu belongs to the Sundial page.
   const bool sundial = page == SunDialPage;
-  for (QAction *region :
-       {Sundial().Europe1, Sundial().USA1, Sundial().Australasia1, Sundial().Asia1,
-        Sundial().MiddleEast1, Sundial().Africa1, Sundial().SouthAmerica1, Sundial().Home1,
-        Sundial().World1, Sundial().CentralEurope1})
-    region->setVisible(sundial);
-  // The ocean views belong to the full-screen sundial only.
-  Sundial().IndianOcean1->setVisible(sundial && Sundial().SundialShowsFullScreen());
-  Sundial().AtlanticOcean1->setVisible(sundial && Sundial().SundialShowsFullScreen());
+  Sundial().ShowRegionItems(sundial);
   if (sundial && EnlargedSundial)
     Sundial().ToolButton44Click();
   // The About picture fades in.

@@ -73,23 +73,13 @@ void TForm1::ReadLocationAndSundialKeys() {
   Options().DMS_CheckBox->setChecked(ShowDegreesMinutes);
   ReadSettings(ProgramFolder, {{SK::Outlook, &OutlookCalendarAccess}});
   Options().OutLook_Checkbox->setChecked(OutlookCalendarAccess);
-  Location().Image7->move(ZoneMapX, ZoneMapY);
   ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
-  // The map was loaded before its place was read: its drag starts from the place
-  // it now lies at, or the next enlarge would record a place it is not at.
-  Location().ZoneMapDrag.Position = Location().ZoneMapDrag.Offset = ZoneMapOffset;
   ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->SundialIs3D},
                                {SK::ChosenMap, &this->RegionView},
                                {SK::UserImage, &UserCalendarImage},
                                {SK::UserImagePath, &UserCalendarImageFile}});
-  Location().ToolButton39->setChecked(this->LocationGlobeIs3D);
-  Location().ToolButton47->setChecked(this->LockedZoom);
-  Location().ToolButton46->setChecked(this->ShowTimeZoneMap);
-  for (QWidget *view :
-       {static_cast<QWidget *>(Location().Globe42), static_cast<QWidget *>(Location().BitBtn40),
-        static_cast<QWidget *>(Location().BitBtn41)})
-    view->setVisible(!this->ShowTimeZoneMap);
-  Location().StackZoneMapView();
+  Location().RestoreSavedView(ZoneMapOffset, this->LocationGlobeIs3D, this->LockedZoom,
+                              this->ShowTimeZoneMap);
 }
 
 void TForm1::ReadZoneAndAlarmKeys() {
@@ -110,9 +100,8 @@ void TForm1::ReadZoneAndAlarmKeys() {
   Options().CheckBox22->setChecked(Changeover1752 != 0);
   MiniViewMonth = Changeover1752 ? 9 : 10;
   MiniViewYear = Changeover1752 ? 1752 : 1582;
-  Sundial().ToolButton49->setChecked(CursorPositionShown);
-  Sundial().ToolButton49Click();
-  Sundial().TrackBar2->setValue(this->SundialBrightness);
+  Sundial().ShowCursorReadout(CursorPositionShown);
+  Sundial().SetBrightness(this->SundialBrightness);
 }
 
 void TForm1::ReadFontSchemes() {

@@ -83,11 +83,9 @@ void TLocationPage::Button31Click() {
 }
 
 void TSundialPage::ToolButton41Click() {
-  if (Form.Location().ContinentCombo && Form.Location().CityCombo) {
-    Form.Location().ContinentCombo->setCurrentIndex(Form.HomeLocation.Continent);
-    Form.Location().ContinentComboChange();
-    Form.Location().CityCombo->setCurrentIndex(Form.HomeLocation.LocationCode);
-    Form.Location().CityComboChange();
+  if (Form.Location().PlaceBoxesMade()) {
+    Form.Location().ChooseList(Form.HomeLocation.Continent);
+    Form.Location().ChooseCity(Form.HomeLocation.LocationCode);
   }
   const int caption = Form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   int dx = 7, dy = 132;

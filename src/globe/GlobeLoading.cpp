@@ -10,7 +10,7 @@
 #include <cstdio>
 
 void TForm1::NewGlobeClick() {
-  Sundial().Globe41->Clear();
+  Sundial().ClearGlobe();
 }
 
 void TForm1::LoadGlobeEnvironment(const QString &fileName) {
@@ -19,9 +19,9 @@ void TForm1::LoadGlobeEnvironment(const QString &fileName) {
   // load leaves the globe with its own settings and no environment file, and a
   // damaged one stops only its own loading.
   const QString path =
-      QFileInfo(fileName).isAbsolute() ? fileName : Sundial().Globe41->ProgramFolder + fileName;
+      QFileInfo(fileName).isAbsolute() ? fileName : Sundial().GlobeFolder() + fileName;
   try {
-    Sundial().Globe41->SetEnvironmentFile(path);
+    Sundial().LoadGlobeEnvironment(path);
   } catch (const std::exception &e) {
     std::fprintf(stderr, "Globe environment %s not loaded: %s\n", qPrintable(path), e.what());
     ReportDamagedGlobeFile(path, QString::fromUtf8(e.what()));

@@ -4,6 +4,7 @@
 #include "app/PagesF.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
+#include "globe/control/LayerFiles.h"
 #include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
 #include "platform/Dialogs.h"
@@ -58,7 +59,7 @@ void TLocationPage::ToolButton39Click() {
     CityMarkerName = LocationPageRecord.CityName;
     p.SetCenterLongitude(-LocationPageRecord.Longitude);
     p.SetCenterLatitude(LocationPageRecord.Latitude);
-    Form.Sundial().Globe41->RequestRedraw();
+    Form.Sundial().RedrawGlobe();
   } else {
     p.SetProjectionClass(QStringLiteral("TMercatorPrj"));
     // The map takes the region's scale again, whether or not "Maximise
@@ -111,4 +112,19 @@ QString WorldMapReadout(int x, int y, bool titleStripShown) {
 void TSundialPage::WorldmapImgMouseMove(int x, int y) {
   if (ToolButton49 && ToolButton49->isChecked())
     Compass->setText(WorldMapReadout(x, y, Panel13->isVisible()));
+}
+
+void TLocationPage::SetGlobeFolder(const QString &folder) {
+  Globe42->ProgramFolder = folder;
+  Globe42->SetPageGlobeDefaults(192, 139);
+}
+
+void TLocationPage::AddGlobeLayers(const QStringList &files) {
+  for (const QString &file : files)
+    AddLayerFromFile(Globe42, file);
+}
+
+void TLocationPage::ClearGlobeReadout() {
+  StaticText1->move(1, Globe42->y());
+  StaticText1->clear();
 }

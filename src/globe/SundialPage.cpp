@@ -3,20 +3,25 @@
 #include "globe/SundialPage.h"
 #include "app/GuardedSlot.h"
 #include "app/Logs.h"
+#include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 #include "app/WindowPlacement.h"
 #include "globe/Globe4.h"
 #include "globe/canvas/GlobeCanvas.h"
+#include "globe/control/LayerFiles.h"
 #include "globe/control/Sundial.h"
 #include "globe/objects/Layers.h"
+#include "globe/objects/Presenters.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/Screen.h"
+#include "ui/components/fxLabel.h"
 #include "worldtime/LocationPage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -366,9 +371,10 @@ namespace {
 // The window deletes it with its other filters, before the page goes.
 class TWorldMapMoves : public TWindowEventFilter {
 public:
-  TWorldMapMoves(TSundialPage &page) : TWindowEventFilter(&page.Form), Page(page) {}
+  TWorldMapMoves(TForm1 &form, TSundialPage &page, QObject *map)
+      : TWindowEventFilter(&form), Page(page), Map(map) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Page.WorldmapImg && event->type() == QEvent::MouseMove) {
+    if (watched == Map && event->type() == QEvent::MouseMove) {
       const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
       Page.WorldmapImgMouseMove(p.x(), p.y());
     }
@@ -377,6 +383,7 @@ public:
 
 private:
   TSundialPage &Page;
+  QObject *Map;
 };
 
 // A right press on a button reaches its handler through the context-menu signal;
@@ -414,13 +421,18 @@ void TForm1::ReportDamagedGlobeFile(const QString &fileName, const QString &erro
 }
 
 void TForm1::ConnectGlobePages() {
-  for (TGlobe4 *globe : {Sundial().Globe41, Location().Globe42})
-    globe->OnDamagedFile = [this](TCustomGlobe4 *, const QString &file, const QString &error) {
-      ReportDamagedGlobeFile(file, error);
-    };
   Sundial().ConnectSundialPage();
-  TLocationPage *const location = &Location();
-  TGlobe4 *const Globe42 = location->Globe42;
+  Location().ConnectLocationGlobe();
+}
+
+// The Location page's globe and buttons are wired here, beside the Sundial
+// page's, with the same right-press helper.
+void TLocationPage::ConnectLocationGlobe() {
+  Globe42->OnDamagedFile = [this](TCustomGlobe4 *, const QString &file, const QString &error) {
+    Form.ReportDamagedGlobeFile(file, error);
+  };
+  TLocationPage *const location = this;
+  TForm1 *const form = &Form;
   Globe42->OnRender = [location](TCustomGlobe4 *) { location->Globe42Render(); };
   Globe42->OnMouseMove = [location](const TMouseShift &, int x, int y) {
     location->Globe42MouseMove(x, y);
@@ -432,20 +444,20 @@ void TForm1::ConnectGlobePages() {
 
   // The window is every connection's context: the page goes with it.
   if (location->ToolButton39)
-    ConnectGuarded(location->ToolButton39, &QToolButton::clicked, this,
+    ConnectGuarded(location->ToolButton39, &QToolButton::clicked, form,
                    [location] { location->ToolButton39Click(); });
   if (location->ToolButton47)
-    ConnectGuarded(location->ToolButton47, &QToolButton::clicked, this,
+    ConnectGuarded(location->ToolButton47, &QToolButton::clicked, form,
                    [location] { location->ToolButton47Click(); });
   if (location->BitBtn40)
-    ConnectGuarded(location->BitBtn40, &QPushButton::clicked, this,
+    ConnectGuarded(location->BitBtn40, &QPushButton::clicked, form,
                    [location] { location->BitBtn40Click(); });
   if (location->BitBtn41)
-    ConnectGuarded(location->BitBtn41, &QPushButton::clicked, this,
+    ConnectGuarded(location->BitBtn41, &QPushButton::clicked, form,
                    [location] { location->BitBtn41Click(); });
-  OnRightPress(location->BitBtn40, this, location, &TLocationPage::BitBtn40MouseDown);
-  OnRightPress(location->BitBtn41, this, location, &TLocationPage::BitBtn41MouseDown);
-  OnRightPress(location->BitBtn45, this, location, &TLocationPage::BitBtn41MouseDown);
+  OnRightPress(location->BitBtn40, form, location, &TLocationPage::BitBtn40MouseDown);
+  OnRightPress(location->BitBtn41, form, location, &TLocationPage::BitBtn41MouseDown);
+  OnRightPress(location->BitBtn45, form, location, &TLocationPage::BitBtn41MouseDown);
   if (location->Image7 && !location->LocationLabel) {
     location->LocationLabel = new QLabel(location->Image7);
     location->LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
@@ -457,7 +469,7 @@ void TForm1::ConnectGlobePages() {
     location->Button31->setObjectName(QStringLiteral("Button31"));
     location->Button31->setGeometry(zoom->x() - 52, zoom->y(), 50, zoom->height());
     location->Button31->setToolTip(QStringLiteral("The Location globe's scale factor"));
-    ConnectGuarded(location->Button31, &QPushButton::clicked, this,
+    ConnectGuarded(location->Button31, &QPushButton::clicked, form,
                    [location] { location->Button31Click(); });
   }
 }
@@ -465,6 +477,9 @@ void TForm1::ConnectGlobePages() {
 TSundialPage::TSundialPage(TForm1 &form) : Form(form) {}
 
 void TSundialPage::ConnectSundialPage() {
+  Globe41->OnDamagedFile = [this](TCustomGlobe4 *, const QString &file, const QString &error) {
+    Form.ReportDamagedGlobeFile(file, error);
+  };
   Globe41->OnRender = [this](TCustomGlobe4 *) { Globe41Render(); };
   Globe41->OnPaint = [this](TCustomGlobe4 *) { Globe41Paint(); };
   Globe41->OnMouseMove = [this](const TMouseShift &, int x, int y) { Globe41MouseMove(x, y); };
@@ -511,7 +526,7 @@ void TSundialPage::ConnectSundialPage() {
 
   if (WorldmapImg) {
     WorldmapImg->setMouseTracking(true);
-    WorldmapImg->installEventFilter(new TWorldMapMoves(*this));
+    WorldmapImg->installEventFilter(new TWorldMapMoves(Form, *this, WorldmapImg));
   }
 }
 
@@ -530,4 +545,212 @@ bool TSundialPage::SundialTitleShowsClock() const {
 
 bool TSundialPage::SundialShowsWorldMap() const {
   return WorldmapImg && WorldmapImg->isVisible();
+}
+
+void TSundialPage::NameFavouriteItems(const std::function<QString(int n)> &label, int home) {
+  for (int n = 1; n <= 8; ++n)
+    if (QAction *item = FavouriteMenuItems[n - 1]) {
+      item->setText(label(n));
+      item->setCheckable(true);
+      item->setChecked(false);
+    }
+  if (home >= 1 && home <= 8 && FavouriteMenuItems[home - 1])
+    FavouriteMenuItems[home - 1]->setChecked(true);
+}
+
+void TSundialPage::TickFavouriteItem(int home) {
+  for (int i = 0; i < 8; ++i)
+    if (QAction *item = FavouriteMenuItems[i]) {
+      item->setCheckable(true);
+      item->setChecked(i == home - 1);
+    }
+}
+
+void TSundialPage::OnFavouriteItem(const std::function<void(int n)> &chosen) {
+  for (int i = 0; i < 8; ++i)
+    if (QAction *item = FavouriteMenuItems[i])
+      ConnectGuarded(item, &QAction::triggered, &Form, [chosen, i] { chosen(i + 1); });
+}
+
+void TSundialPage::ShowRegionItems(bool onSundialPage) {
+  for (QAction *region : {Europe1, USA1, Australasia1, Asia1, MiddleEast1, Africa1, SouthAmerica1,
+                          Home1, World1, CentralEurope1})
+    region->setVisible(onSundialPage);
+  IndianOcean1->setVisible(onSundialPage && SundialShowsFullScreen());
+  AtlanticOcean1->setVisible(onSundialPage && SundialShowsFullScreen());
+}
+
+bool TSundialPage::HasGlobeMenu() const {
+  return PopupMenu3 != nullptr;
+}
+
+void TSundialPage::PopUpGlobeMenu(QPoint at) {
+  if (PopupMenu3)
+    PopupMenu3->popup(at);
+}
+
+void TSundialPage::SetGlobeFolder(const QString &folder) {
+  Globe41->ProgramFolder = folder;
+  Globe41->SetPageGlobeDefaults(283, 126);
+}
+
+QString TSundialPage::GlobeFolder() const {
+  return Globe41->ProgramFolder;
+}
+
+void TSundialPage::ClearGlobe() {
+  Globe41->Clear();
+}
+
+void TSundialPage::LoadGlobeEnvironment(const QString &path) {
+  Globe41->SetEnvironmentFile(path);
+}
+
+void TSundialPage::AddGlobeLayers(const QStringList &files) {
+  auto *markerLayer = new TGlobeLayer(Globe41);
+  markerLayer->SetAnimated(true);
+  Globe41->Layers().GlobalPresenters.Add(std::make_unique<TPointPresenter>(Globe41, 99));
+  for (const QString &file : files)
+    AddLayerFromFile(Globe41, file);
+  Globe41->Projection().SetAltitude(0);
+}
+
+void TSundialPage::RedrawGlobe() {
+  if (Globe41)
+    Globe41->RequestRedraw();
+}
+
+void TSundialPage::ShowGlobeAtStart(double homeLongitude, double homeLatitude) {
+  LastMagnifyPosition = UpDown13->value();
+  ResetPrediction();
+  TGlobeProjection &projection = Globe41->Projection();
+  if (Form.SundialIs3D) {
+    ToolButton22->setChecked(true);
+    projection.SetProjectionClass(QStringLiteral("TSphericalPrj"));
+    projection.SetAltitude(0);
+    projection.SetCenterLongitude(-homeLongitude);
+    projection.SetCenterLatitude(homeLatitude);
+  } else {
+    ToolButton22->setChecked(false);
+    projection.SetProjectionClass(QStringLiteral("TMercatorPrj"));
+    projection.SetScaleFactor(2.9E-7);
+    projection.SetCenterLongitude(-homeLongitude);
+    projection.SetCenterLatitude(16);
+  }
+  Globe41->RequestRedraw();
+}
+
+void TSundialPage::ShowSavedRegion(int view) {
+  CheckRegionItem(view);
+  // The stored numbers with a view of their own; 10 (the whole world) is the
+  // start-up's own and 0 is none.
+  using THandler = void (TSundialPage::*)();
+  static constexpr THandler kViews[12] = {nullptr,
+                                          &TSundialPage::Europe1Click,
+                                          &TSundialPage::USA1Click,
+                                          &TSundialPage::Australasia1Click,
+                                          &TSundialPage::Asia1Click,
+                                          &TSundialPage::MiddleEast1Click,
+                                          &TSundialPage::Africa1Click,
+                                          &TSundialPage::SouthAmerica1Click,
+                                          &TSundialPage::AtlanticOcean1Click,
+                                          &TSundialPage::IndianOcean1Click,
+                                          &TSundialPage::World1Click,
+                                          &TSundialPage::CentralEurope1Click};
+  if (view < 1 || view > 11)
+    return;
+  (this->*kViews[view])();
+  Globe41->RequestRedraw();
+}
+
+void TSundialPage::CentreOnHome(double homeLongitude) {
+  if (!Globe41)
+    return;
+  Globe41->Projection().SetCenterLongitude(-homeLongitude);
+  Globe41->Projection().SetCenterLatitude(16);
+  using THandler = void (TSundialPage::*)();
+  static constexpr THandler kViews[] = {nullptr,
+                                        &TSundialPage::Europe1Click,
+                                        &TSundialPage::USA1Click,
+                                        &TSundialPage::Australasia1Click,
+                                        &TSundialPage::Asia1Click,
+                                        &TSundialPage::MiddleEast1Click,
+                                        &TSundialPage::Africa1Click,
+                                        &TSundialPage::SouthAmerica1Click,
+                                        &TSundialPage::AtlanticOcean1Click,
+                                        &TSundialPage::IndianOcean1Click,
+                                        nullptr,
+                                        &TSundialPage::CentralEurope1Click};
+  const int view = Form.RegionView;
+  if (view == 10) {
+    if (SundialShows3D()) {
+      Globe41->Projection().SetAltitude(0);
+    } else {
+      Globe41->Projection().SetScaleFactor(2.9e-07);
+      Globe41->Projection().SetCenterLongitude(0);
+      Globe41->Projection().SetCenterLatitude(16);
+    }
+  } else if (view >= 1 && view <= 11 && kViews[view]) {
+    (this->*kViews[view])();
+  }
+  Globe41->RequestRedraw();
+}
+
+void TSundialPage::ShowClock(const QString &dateText, const QString &titleText) {
+  // Only a changed text is set: a label fitted to its caption fits the new one.
+  const auto setText = [](QLabel *label, const QString &text) {
+    if (label && label->text() != text)
+      SetCaption(label, text);
+  };
+  setText(Datetime77, dateText);
+  if (SundialTitleShowsClock())
+    setText(Label488, titleText);
+}
+
+void TSundialPage::ShowCursorReadout(bool on) {
+  ToolButton49->setChecked(on);
+  ToolButton49Click();
+}
+
+void TSundialPage::SetBrightness(int brightness) {
+  TrackBar2->setValue(brightness);
+}
+
+void TSundialPage::ClearCompass() {
+  Compass->clear();
+}
+
+void TSundialPage::SetEnlarged(bool on) {
+  if (!ToolButton44)
+    return;
+  ToolButton44->setChecked(on);
+  // Back to the page's normal layout.
+  if (!on)
+    ToolButton44Click();
+}
+
+void TSundialPage::ShowNormalLayout() {
+  if (SundialShowsFullScreen()) {
+    ToolButton44->setChecked(false);
+    ToolButton44Click();
+  }
+  ToolButton44->show();
+  Panel13->show();
+  for (QFrame *panel : {Panel22, Panel23, Panel24, Panel25, Panel26, Panel27, Panel28, Panel29})
+    if (panel)
+      panel->show();
+}
+
+QToolButton *TSundialPage::MakeTitleZoomButton() {
+  const int titleWidth = Label488 ? Label488->width() : Panel13->width();
+  auto *button =
+      PageBuild::Place<QToolButton>(Panel13, "SpeedButton15", titleWidth - 38, 1, 34, 20);
+  if (Label488)
+    Label488->setGeometry(38, Label488->y(), titleWidth - 76, Label488->height());
+  return button;
+}
+
+void TSundialPage::SetPrediction(const QDateTime &moment, int32_t longitude) {
+  PredictionDateTime = moment;
+  PredictionLongitude = longitude;
 }

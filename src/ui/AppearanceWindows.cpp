@@ -28,15 +28,9 @@ void TForm1::BuildAppearanceControls() {
   WhenPageMade(*this, HelpPage, [this] { Help().BuildTipsButton(); });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.
-  const int titleWidth =
-      Sundial().Label488 ? Sundial().Label488->width() : Sundial().Panel13->width();
-  SpeedButton15 =
-      Place<QToolButton>(Sundial().Panel13, "SpeedButton15", titleWidth - 38, 1, 34, 20);
+  SpeedButton15 = Sundial().MakeTitleZoomButton();
   SpeedButton15->setText(QStringLiteral("Z"));
   SpeedButton15->setToolTip(QStringLiteral("Zoom"));
-  if (Sundial().Label488)
-    Sundial().Label488->setGeometry(38, Sundial().Label488->y(), titleWidth - 76,
-                                    Sundial().Label488->height());
   ConnectGuarded(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
 
   BuildSchemeControls();
@@ -72,13 +66,10 @@ void TForm1::GiveButtonImages() {
   const struct {
     QAbstractButton *Button;
     QIcon Picture;
-  } pagePictures[] = {
-      {Location().UseButton, MainListIcon(88)},       {Location().Button16, MainListIcon(50)},
-      {Location().Button1, MainListIcon(86)},         {Location().Button5, MainListIcon(87)},
-      {Location().MemoriseButton, MainListIcon(89)},  {Button12, MainListIcon(90)},
-
-      {Options().Button19, MainListIcon(81)},         {BitBtn24, MainListIcon(84)},
-      {Options().SaveColourButton2, MainListIcon(50)}};
+  } pagePictures[] = {{Button12, MainListIcon(90)},
+                      {Options().Button19, MainListIcon(81)},
+                      {BitBtn24, MainListIcon(84)},
+                      {Options().SaveColourButton2, MainListIcon(50)}};
   for (const auto &picture : pagePictures) {
     if (!picture.Button)
       continue;
@@ -87,6 +78,8 @@ void TForm1::GiveButtonImages() {
     if (auto *tool = qobject_cast<QToolButton *>(picture.Button))
       tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
+  Location().GivePlaceButtonPictures(MainListIcon(88), MainListIcon(50), MainListIcon(86),
+                                     MainListIcon(87), MainListIcon(89));
   // The tool launchers and the desktop, CD and power commands of the program's
   // and the tray's menus.
   if (OSVersionCode() > 5) {

@@ -3,7 +3,6 @@
 #include "app/GuardedSlot.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "worldtime/AnalogClock.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/CompareLogic.h"
 
@@ -38,10 +37,6 @@ public:
     return QSize(QStyledItemDelegate::sizeHint(option, index).width() + 20, 16);
   }
 };
-
-std::array<TFenwelAnalogClock *, 8> Faces(TForm1 &form) {
-  return form.Clocks().Faces();
-}
 } // namespace
 
 void TForm1::ConnectClockFaceOptions() {
@@ -53,12 +48,7 @@ void TForm1::ConnectClockFaceOptions() {
   ConnectGuarded(Options().ComboBox20, &QComboBox::activated, this, [this] { ComboBox20Change(); });
   ConnectGuarded(Options().CheckBox12, &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
   ConnectGuarded(Options().CheckBox18, &QCheckBox::clicked, this, [this] { CheckBox18Click(); });
-  const auto faces = Faces(*this);
-  for (int n = 1; n <= 8; ++n)
-    if (TFenwelAnalogClock *face = faces[n - 1]) {
-      face->setCursor(Qt::PointingHandCursor);
-      face->OnMouseDown = [this, n](QMouseEvent *) { CompareFavourite(n); };
-    }
+  Clocks().OnFacePressed([this](int favourite) { CompareFavourite(favourite); });
 }
 
 void TForm1::ComboBox8Change() {
@@ -66,12 +56,7 @@ void TForm1::ComboBox8Change() {
   const QColor colour = ClockFaceTableColour(ClockFaceColour);
   if (!colour.isValid())
     return;
-  for (TFenwelAnalogClock *face : Faces(*this))
-    if (face) {
-      face->SetColorBack(colour);
-      face->SetColorFace(colour);
-      face->SetColorFaceOutline(colour);
-    }
+  Clocks().PaintFaces(colour);
 }
 
 void TForm1::ComboBox20Change() {
@@ -79,23 +64,15 @@ void TForm1::ComboBox20Change() {
   const QColor colour = ClockFaceTableColour(ClockHandsColour);
   if (!colour.isValid())
     return;
-  for (TFenwelAnalogClock *face : Faces(*this))
-    if (face) {
-      face->SetColorHour(colour);
-      face->SetColorMinute(colour);
-    }
+  Clocks().PaintHands(colour);
 }
 
 void TForm1::CheckBox12Click() {
   ClockShowDigits = Options().CheckBox12->isChecked();
-  for (TFenwelAnalogClock *face : Faces(*this))
-    if (face)
-      face->SetShowDigitsOnClock(ClockShowDigits);
+  Clocks().ShowDigitsOnFaces(ClockShowDigits);
 }
 
 void TForm1::CheckBox18Click() {
   ClockWhiteText = Options().CheckBox18->isChecked();
-  for (TFenwelAnalogClock *face : Faces(*this))
-    if (face)
-      face->SetTextColor(ClockWhiteText ? QColor(255, 255, 255) : QColor(0, 0, 0));
+  Clocks().SetFaceTextColour(ClockWhiteText ? QColor(255, 255, 255) : QColor(0, 0, 0));
 }

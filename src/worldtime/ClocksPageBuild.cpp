@@ -85,17 +85,3 @@ void TClocksPage::BuildClocksPage() {
   // pages are made before this one.
   Form.BuildWorldClockRows();
 }
-
-TClocksPage::TClockShown TClocksPage::ClockShown(int n) const {
-  TClockShown shown{QString(), Qt::white, Qt::black};
-  if (n < 1 || n > 8)
-    return shown;
-  const int f = n - 1;
-  if (QLabel *time = this->*TimeMembers[f])
-    shown.Time = time->text();
-  if (QFrame *shape = this->*ShapeAMembers[f])
-    shown.Background = shape->palette().color(QPalette::Window);
-  if (QLabel *city = this->*CityMembers[f])
-    shown.Text = city->palette().color(QPalette::WindowText);
-  return shown;
-}

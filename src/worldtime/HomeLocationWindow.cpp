@@ -10,12 +10,6 @@
 #include "worldtime/LocationStartup.h"
 #include "worldtime/LocationTexts.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSignalBlocker>
-
 namespace {
 // What the start-up shows on the Location page and the home captions.
 class TForm1LocationView : public TLocationStartupView {
@@ -23,16 +17,11 @@ public:
   explicit TForm1LocationView(TForm1 &form) : Form(form) {}
 
   void SetTimeZoneLines(const QStringList &lines) override {
-    const QSignalBlocker block(Form.Location().TimeZoneCombo);
-    Form.Location().TimeZoneCombo->clear();
-    Form.Location().TimeZoneCombo->addItems(lines);
+    Form.Location().SetTimeZoneLines(lines);
   }
 
   void SetPageRecord(const TLocationRecord &record) override {
-    Form.Location().LocationPageRecord.Record = record;
-    Form.Location().LocationPageRecord.Latitude = RecordLatitude(record);
-    Form.Location().LocationPageRecord.Longitude = RecordLongitude(record);
-    Form.Location().LocationPageRecord.CityName = record[LocationLine::City];
+    Form.Location().SetShownRecord(record);
   }
 
   void ShowCityRecord(const TLocationRecord &record) override {
@@ -40,24 +29,7 @@ public:
   }
 
   void ShowList(int listIndex, const QStringList &cities, int cityIndex) override {
-    {
-      const QSignalBlocker block(Form.Location().ContinentCombo);
-      if (Form.Location().ContinentCombo->count() != LocationListCount) {
-        Form.Location().ContinentCombo->clear();
-        for (int i = 0; i < LocationListCount; ++i)
-          Form.Location().ContinentCombo->addItem(LocationListCaption(i));
-      }
-      Form.Location().ContinentCombo->setCurrentIndex(listIndex);
-    }
-    // As after a list change: only user-defined places can be edited, and the
-    // favourites cannot be stored over themselves.
-    Form.Location().Button5->setEnabled(listIndex == UserDefinedList);
-    Form.Location().MemoriseButton->setEnabled(listIndex != MemorisedList);
-    Form.Location().Button4->setEnabled(listIndex != MemorisedList);
-    const QSignalBlocker block(Form.Location().CityCombo);
-    Form.Location().CityCombo->clear();
-    Form.Location().CityCombo->addItems(cities);
-    Form.Location().CityCombo->setCurrentIndex(cityIndex < cities.size() ? cityIndex : -1);
+    Form.Location().ShowList(listIndex, cities, cityIndex);
   }
 
   void ShowHome(const THomeLocation &) override { Form.ShowHomeCaptions(); }

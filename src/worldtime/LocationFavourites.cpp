@@ -118,7 +118,7 @@ void TForm1::Button16Click() {
   }
   FillReplaceForm(records);
 
-  if (records.FindCity(Location().LocationPageRecord.Record[LocationLine::City]) != 0) {
+  if (records.FindCity(Location().ShownPlace().Record[LocationLine::City]) != 0) {
     MessageDlg(kAlreadyFavourite, TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
@@ -143,7 +143,7 @@ void TForm1::FillReplaceForm(const TFavouriteRecords &records) {
     ReplaceForm->SetSlotTexts(k, texts.Name, texts.Position);
     ReplaceForm->SetSlotEnabled(k, k != home && record[LocationLine::City] != homeCity);
   }
-  const TLocationRecord &place = Location().LocationPageRecord.Record;
+  const TLocationRecord &place = Location().ShownPlace().Record;
   const TReplaceSlotTexts placeTexts = ReplacePlaceTexts(
       place, TimeZones.ZoneOffsetText(LocationLineInt(place[LocationLine::Zone])), degreesMinutes);
   ReplaceForm->SetPlaceTexts(placeTexts.Name, placeTexts.Position);
@@ -175,7 +175,7 @@ bool TForm1::MemoriseButtonClickSaved() {
   if (!ReadFavouritesFile(records))
     return false;
   TStoreOverInput input;
-  input.PageRecord = Location().LocationPageRecord.Record;
+  input.PageRecord = Location().ShownPlace().Record;
   input.ReplaceSlot = FavouriteTable.ReplaceSlot;
   input.HomeCity = HomeLocation.HomeRecord[LocationLine::City];
   input.MemLocation = HomeLocation.MemLocation;
@@ -213,7 +213,7 @@ void TForm1::UseButtonClick() {
   TFavouriteRecords records;
   if (!ReadFavouritesFile(records))
     return;
-  const TUseResult use = UseFavourite(records, Location().LocationPageRecord.Record,
+  const TUseResult use = UseFavourite(records, Location().ShownPlace().Record,
                                       HomeLocation.HomeRecord[LocationLine::City]);
   if (use.Refusal == TUseRefusal::AlreadyHome) {
     MessageDlg(QStringLiteral("Your chosen city is already the default home location!\rPlease "
@@ -235,7 +235,7 @@ void TForm1::UseButtonClick() {
   // opens it afresh.
   if (ReplaceForm)
     ReplaceForm->hide();
-  HomeLocation.HomeRecord = Location().LocationPageRecord.Record;
+  HomeLocation.HomeRecord = Location().ShownPlace().Record;
   HomeLocation.MemContinent = HomeLocation.Continent;
   HomeLocation.MemLocation = use.MemLocation;
   ReloadFavouriteTable();
@@ -291,54 +291,16 @@ void TForm1::UseButtonClick() {
   ForceRefresh = true;
   Timer1Timer();
   MoonPhaseDisplayA();
-  for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = Sundial().FavouriteMenuItems[i]) {
-      item->setCheckable(true);
-      item->setChecked(i == HomeFavouriteIndex - 1);
-    }
+  Sundial().TickFavouriteItem(HomeFavouriteIndex);
 }
 
 void TForm1::CentreSundialGlobeOnHome() {
-  if (!Sundial().Globe41)
-    return;
-  Sundial().Globe41->Projection().SetCenterLongitude(-HomeLocation.HomeLongitude);
-  Sundial().Globe41->Projection().SetCenterLatitude(16);
-  using THandler = void (TSundialPage::*)();
-  static constexpr THandler kViews[] = {nullptr,
-                                        &TSundialPage::Europe1Click,
-                                        &TSundialPage::USA1Click,
-                                        &TSundialPage::Australasia1Click,
-                                        &TSundialPage::Asia1Click,
-                                        &TSundialPage::MiddleEast1Click,
-                                        &TSundialPage::Africa1Click,
-                                        &TSundialPage::SouthAmerica1Click,
-                                        &TSundialPage::AtlanticOcean1Click,
-                                        &TSundialPage::IndianOcean1Click,
-                                        nullptr,
-                                        &TSundialPage::CentralEurope1Click};
-  const int view = RegionView;
-  if (view == 10) {
-    if (Sundial().SundialShows3D()) {
-      Sundial().Globe41->Projection().SetAltitude(0);
-    } else {
-      Sundial().Globe41->Projection().SetScaleFactor(2.9e-07);
-      Sundial().Globe41->Projection().SetCenterLongitude(0);
-      Sundial().Globe41->Projection().SetCenterLatitude(16);
-    }
-  } else if (view >= 1 && view <= 11 && kViews[view]) {
-    (Sundial().*kViews[view])();
-  }
-  Sundial().Globe41->RequestRedraw();
+  Sundial().CentreOnHome(HomeLocation.HomeLongitude);
 }
 
 void TForm1::FavouriteMenuClick(int n) {
-  for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = Sundial().FavouriteMenuItems[i]) {
-      item->setCheckable(true);
-      item->setChecked(i == n - 1);
-    }
-  Location().CityCombo->setCurrentIndex(n - 1 < Location().CityCombo->count() ? n - 1 : -1);
-  Location().CityComboChange();
+  Sundial().TickFavouriteItem(n);
+  Location().ChooseCity(n - 1 < Location().CityCount() ? n - 1 : -1);
   UseButtonClick();
   // The month picture follows the new home's hemisphere.
   ChangeView();
@@ -377,13 +339,13 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button5Click() {
-  if (Location().ContinentCombo->currentIndex() != UserDefinedList) {
+  if (Location().ChosenList() != UserDefinedList) {
     MessageDlg(QStringLiteral("You can only edit your user defined locations! Please choose "
                               "another city."),
                TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
-  const TLocationRecord &place = Location().LocationPageRecord.Record;
+  const TLocationRecord &place = Location().ShownPlace().Record;
   const QString key = place[LocationLine::City] + place[LocationLine::Country];
   for (const TFavouriteEntry &entry : FavouriteTable.Entries)
     if (entry.SearchKey == key) {

@@ -20,7 +20,7 @@
 #include <QToolButton>
 
 void TForm1::ConnectLocationPage() {
-  if (LocationPageConnected || !Location().ContinentCombo || !Options().DaylightCombo)
+  if (LocationPageConnected || !Location().PlaceBoxesMade() || !Options().DaylightCombo)
     return;
   Location().ConnectLocationPage();
   ConnectGuarded(Options().DaylightCombo, &QComboBox::activated, this,
@@ -29,9 +29,7 @@ void TForm1::ConnectLocationPage() {
   static constexpr THandler kFavouriteItems[FavouriteCount] = {
       &TForm1::Test11Click, &TForm1::Test21Click, &TForm1::Test31Click, &TForm1::Test451Click,
       &TForm1::Test51Click, &TForm1::Test61Click, &TForm1::Test71Click, &TForm1::Test81Click};
-  for (int i = 0; i < FavouriteCount; ++i)
-    if (QAction *item = Sundial().FavouriteMenuItems[i])
-      ConnectGuarded(item, &QAction::triggered, this, [this, i] { (this->*kFavouriteItems[i])(); });
+  Sundial().OnFavouriteItem([this](int n) { (this->*kFavouriteItems[n - 1])(); });
   Location().BuildZoneMapControls();
   BuildHomeButtons();
   Sundial().BuildCityLabels();
@@ -189,4 +187,75 @@ int TLocationPage::ChosenList() const {
 
 QString TLocationPage::ShownCountry() const {
   return CountryEdit ? CountryEdit->text() : QString();
+}
+
+void TLocationPage::SetShownRecord(const TLocationRecord &record) {
+  LocationPageRecord.Record = record;
+  LocationPageRecord.Latitude = RecordLatitude(record);
+  LocationPageRecord.Longitude = RecordLongitude(record);
+  LocationPageRecord.CityName = record[LocationLine::City];
+}
+
+bool TLocationPage::PlaceBoxesMade() const {
+  return ContinentCombo && CityCombo;
+}
+
+void TLocationPage::SetTimeZoneLines(const QStringList &lines) {
+  const QSignalBlocker block(TimeZoneCombo);
+  TimeZoneCombo->clear();
+  TimeZoneCombo->addItems(lines);
+}
+
+void TLocationPage::ShowList(int listIndex, const QStringList &cities, int cityIndex) {
+  {
+    const QSignalBlocker block(ContinentCombo);
+    if (ContinentCombo->count() != LocationListCount) {
+      ContinentCombo->clear();
+      for (int i = 0; i < LocationListCount; ++i)
+        ContinentCombo->addItem(LocationListCaption(i));
+    }
+    ContinentCombo->setCurrentIndex(listIndex);
+  }
+  // As after a list change: only user-defined places can be edited, and the
+  // favourites cannot be stored over themselves.
+  Button5->setEnabled(listIndex == UserDefinedList);
+  MemoriseButton->setEnabled(listIndex != MemorisedList);
+  Button4->setEnabled(listIndex != MemorisedList);
+  const QSignalBlocker block(CityCombo);
+  CityCombo->clear();
+  CityCombo->addItems(cities);
+  CityCombo->setCurrentIndex(cityIndex < cities.size() ? cityIndex : -1);
+}
+
+void TLocationPage::ChooseList(int listIndex) {
+  ContinentCombo->setCurrentIndex(listIndex);
+  ContinentComboChange();
+}
+
+void TLocationPage::ChooseCity(int cityIndex) {
+  CityCombo->setCurrentIndex(cityIndex);
+  CityComboChange();
+}
+
+int TLocationPage::CityCount() const {
+  return CityCombo ? CityCombo->count() : 0;
+}
+
+void TLocationPage::ShowCoordinates(const QString &latitude, const QString &longitude) {
+  if (LatitudeEdit)
+    LatitudeEdit->setText(latitude);
+  if (LongitudeEdit)
+    LongitudeEdit->setText(longitude);
+}
+
+void TLocationPage::GivePlaceButtonPictures(const QIcon &use, const QIcon &store, const QIcon &add,
+                                            const QIcon &edit, const QIcon &memorise) {
+  const std::pair<QPushButton *, const QIcon *> pictures[] = {{UseButton, &use},
+                                                              {Button16, &store},
+                                                              {Button1, &add},
+                                                              {Button5, &edit},
+                                                              {MemoriseButton, &memorise}};
+  for (const auto &[button, picture] : pictures)
+    if (button)
+      button->setIcon(*picture);
 }

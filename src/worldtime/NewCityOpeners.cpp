@@ -23,15 +23,12 @@ void TForm1::OpenNewCityDialog() {
     host.UserPlacesPath = ResolvePath(LocationListPath(ProgramFolder, UserDefinedList));
     host.RefreshLocationPage = [this] {
       Location().CityComboChange();
-      if (Location().ContinentCombo->currentIndex() == UserDefinedList)
+      if (Location().ChosenList() == UserDefinedList)
         Location().ContinentComboChange();
     };
     host.StoreAsFavourite = [this](int position) {
-      Location().ContinentCombo->setCurrentIndex(UserDefinedList);
-      Location().ContinentComboChange();
-      Location().CityCombo->setCurrentIndex(
-          position >= 0 && position < Location().CityCombo->count() ? position : 0);
-      Location().CityComboChange();
+      Location().ChooseList(UserDefinedList);
+      Location().ChooseCity(position >= 0 && position < Location().CityCount() ? position : 0);
       Button16Click();
     };
     host.EditMode = [this] { return NewCityEditMode; };
@@ -40,7 +37,7 @@ void TForm1::OpenNewCityDialog() {
   // Both modes show the place in the unit the rest of the program shows.
   NewCityForm->DegreesMinutes->setChecked(ShowDegreesMinutes);
   if (NewCityEditMode)
-    NewCityForm->ShowRecord(Location().LocationPageRecord.Record);
+    NewCityForm->ShowRecord(Location().ShownPlace().Record);
   else
     NewCityForm->ClearForNew();
   ShowNearOwner(NewCityForm, this);

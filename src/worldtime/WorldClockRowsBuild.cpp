@@ -15,54 +15,6 @@ using namespace PageBuild;
 
 namespace {
 
-template <typename T, typename Page> using Members = T *Page::*const[FavouriteCount];
-
-// Location page.
-const Members<QFrame, TLocationPage> kLocationShapes = {
-    &TLocationPage::Shape27, &TLocationPage::Shape11, &TLocationPage::Shape12,
-    &TLocationPage::Shape14, &TLocationPage::Shape15, &TLocationPage::Shape16,
-    &TLocationPage::Shape17, &TLocationPage::Shape18};
-const Members<QLabel, TLocationPage> kCities = {
-    &TLocationPage::City1, &TLocationPage::City2, &TLocationPage::City3, &TLocationPage::City4,
-    &TLocationPage::City5, &TLocationPage::City6, &TLocationPage::City7, &TLocationPage::City8};
-const Members<QLabel, TLocationPage> kLocations = {
-    &TLocationPage::Location1, &TLocationPage::Location2, &TLocationPage::Location3,
-    &TLocationPage::Location4, &TLocationPage::Location5, &TLocationPage::Location6,
-    &TLocationPage::Location7, &TLocationPage::Location8};
-const Members<QLabel, TLocationPage> kZoneDistances = {
-    &TLocationPage::Time1, &TLocationPage::Time2, &TLocationPage::Time3, &TLocationPage::Time4,
-    &TLocationPage::Time5, &TLocationPage::Time6, &TLocationPage::Time7, &TLocationPage::Time8};
-const Members<QLabel, TLocationPage> kDifferences = {
-    &TLocationPage::Label364, &TLocationPage::Label509, &TLocationPage::Label510,
-    &TLocationPage::Label511, &TLocationPage::Label512, &TLocationPage::Label513,
-    &TLocationPage::Label514, &TLocationPage::Label515};
-const Members<QLabel, TLocationPage> kDateTimes = {
-    &TLocationPage::Label499, &TLocationPage::Label107, &TLocationPage::Label108,
-    &TLocationPage::Label110, &TLocationPage::Label203, &TLocationPage::Label204,
-    &TLocationPage::Label205, &TLocationPage::Label206};
-// Sundial page.
-const Members<QFrame, TSundialPage> kPanels = {
-    &TSundialPage::Panel26, &TSundialPage::Panel27, &TSundialPage::Panel28, &TSundialPage::Panel29,
-    &TSundialPage::Panel25, &TSundialPage::Panel24, &TSundialPage::Panel23, &TSundialPage::Panel22};
-const Members<QLabel, TSundialPage> kSundialCities = {
-    &TSundialPage::CityB1B, &TSundialPage::CityB2B, &TSundialPage::CityB3B, &TSundialPage::CityB4B,
-    &TSundialPage::CityB5B, &TSundialPage::CityB6B, &TSundialPage::CityB7B, &TSundialPage::CityB8B};
-const Members<QLabel, TSundialPage> kSundialTwilights = {
-    &TSundialPage::LocationB1B, &TSundialPage::LocationB2B, &TSundialPage::LocationB3B,
-    &TSundialPage::LocationB4B, &TSundialPage::LocationB5B, &TSundialPage::LocationB6B,
-    &TSundialPage::LocationB7B, &TSundialPage::LocationB8B};
-const Members<QLabel, TSundialPage> kSundialZones = {
-    &TSundialPage::TimeZoneB1B, &TSundialPage::TimeZoneB2B, &TSundialPage::TimeZoneB3B,
-    &TSundialPage::TimeZoneB4B, &TSundialPage::TimeZoneB5B, &TSundialPage::TimeZoneB6B,
-    &TSundialPage::TimeZoneB7B, &TSundialPage::TimeZoneB8B};
-const Members<QLabel, TSundialPage> kSundialRiseSets = {
-    &TSundialPage::RiseSetB1B, &TSundialPage::RiseSetB2B, &TSundialPage::RiseSetB3B,
-    &TSundialPage::RiseSetB4B, &TSundialPage::RiseSetB5B, &TSundialPage::RiseSetB6B,
-    &TSundialPage::RiseSetB7B, &TSundialPage::RiseSetB8B};
-const Members<QLabel, TSundialPage> kSundialTimes = {
-    &TSundialPage::TimeB1B, &TSundialPage::TimeB2B, &TSundialPage::TimeB3B, &TSundialPage::TimeB4B,
-    &TSundialPage::TimeB5B, &TSundialPage::TimeB6B, &TSundialPage::TimeB7B, &TSundialPage::TimeB8B};
-
 QByteArray Named(const char *stem, int n, const char *tail = "") {
   return QByteArray(stem) + QByteArray::number(n) + QByteArray(tail);
 }
@@ -81,38 +33,104 @@ QLabel *Line(QWidget *parent, const QByteArray &name, int left, int top, int wid
 
 } // namespace
 
+const TLocationPage::TMembers<QFrame> TLocationPage::ShapeMembers = {
+    &TLocationPage::Shape27, &TLocationPage::Shape11, &TLocationPage::Shape12,
+    &TLocationPage::Shape14, &TLocationPage::Shape15, &TLocationPage::Shape16,
+    &TLocationPage::Shape17, &TLocationPage::Shape18};
+const TLocationPage::TMembers<QLabel> TLocationPage::CityMembers = {
+    &TLocationPage::City1, &TLocationPage::City2, &TLocationPage::City3, &TLocationPage::City4,
+    &TLocationPage::City5, &TLocationPage::City6, &TLocationPage::City7, &TLocationPage::City8};
+const TLocationPage::TMembers<QLabel> TLocationPage::PositionMembers = {
+    &TLocationPage::Location1, &TLocationPage::Location2, &TLocationPage::Location3,
+    &TLocationPage::Location4, &TLocationPage::Location5, &TLocationPage::Location6,
+    &TLocationPage::Location7, &TLocationPage::Location8};
+const TLocationPage::TMembers<QLabel> TLocationPage::ZoneDistanceMembers = {
+    &TLocationPage::Time1, &TLocationPage::Time2, &TLocationPage::Time3, &TLocationPage::Time4,
+    &TLocationPage::Time5, &TLocationPage::Time6, &TLocationPage::Time7, &TLocationPage::Time8};
+const TLocationPage::TMembers<QLabel> TLocationPage::DifferenceMembers = {
+    &TLocationPage::Label364, &TLocationPage::Label509, &TLocationPage::Label510,
+    &TLocationPage::Label511, &TLocationPage::Label512, &TLocationPage::Label513,
+    &TLocationPage::Label514, &TLocationPage::Label515};
+const TLocationPage::TMembers<QLabel> TLocationPage::DateTimeMembers = {
+    &TLocationPage::Label499, &TLocationPage::Label107, &TLocationPage::Label108,
+    &TLocationPage::Label110, &TLocationPage::Label203, &TLocationPage::Label204,
+    &TLocationPage::Label205, &TLocationPage::Label206};
+const TSundialPage::TMembers<QFrame> TSundialPage::PanelMembers = {
+    &TSundialPage::Panel26, &TSundialPage::Panel27, &TSundialPage::Panel28, &TSundialPage::Panel29,
+    &TSundialPage::Panel25, &TSundialPage::Panel24, &TSundialPage::Panel23, &TSundialPage::Panel22};
+const TSundialPage::TMembers<QLabel> TSundialPage::CityMembers = {
+    &TSundialPage::CityB1B, &TSundialPage::CityB2B, &TSundialPage::CityB3B, &TSundialPage::CityB4B,
+    &TSundialPage::CityB5B, &TSundialPage::CityB6B, &TSundialPage::CityB7B, &TSundialPage::CityB8B};
+const TSundialPage::TMembers<QLabel> TSundialPage::TwilightMembers = {
+    &TSundialPage::LocationB1B, &TSundialPage::LocationB2B, &TSundialPage::LocationB3B,
+    &TSundialPage::LocationB4B, &TSundialPage::LocationB5B, &TSundialPage::LocationB6B,
+    &TSundialPage::LocationB7B, &TSundialPage::LocationB8B};
+const TSundialPage::TMembers<QLabel> TSundialPage::ZoneMembers = {
+    &TSundialPage::TimeZoneB1B, &TSundialPage::TimeZoneB2B, &TSundialPage::TimeZoneB3B,
+    &TSundialPage::TimeZoneB4B, &TSundialPage::TimeZoneB5B, &TSundialPage::TimeZoneB6B,
+    &TSundialPage::TimeZoneB7B, &TSundialPage::TimeZoneB8B};
+const TSundialPage::TMembers<QLabel> TSundialPage::RiseSetMembers = {
+    &TSundialPage::RiseSetB1B, &TSundialPage::RiseSetB2B, &TSundialPage::RiseSetB3B,
+    &TSundialPage::RiseSetB4B, &TSundialPage::RiseSetB5B, &TSundialPage::RiseSetB6B,
+    &TSundialPage::RiseSetB7B, &TSundialPage::RiseSetB8B};
+const TSundialPage::TMembers<QLabel> TSundialPage::TimeMembers = {
+    &TSundialPage::TimeB1B, &TSundialPage::TimeB2B, &TSundialPage::TimeB3B, &TSundialPage::TimeB4B,
+    &TSundialPage::TimeB5B, &TSundialPage::TimeB6B, &TSundialPage::TimeB7B, &TSundialPage::TimeB8B};
+
 TFavouriteControls FavouriteControls(const TForm1 &form, int n) {
   TFavouriteControls c;
   if (n < 1 || n > FavouriteCount)
     return c;
-  const int i = n - 1;
-  c.LocationShape = form.Location().*kLocationShapes[i];
-  c.City = form.Location().*kCities[i];
-  c.Location = form.Location().*kLocations[i];
-  c.ZoneDistance = form.Location().*kZoneDistances[i];
-  c.Difference = form.Location().*kDifferences[i];
-  c.DateTime = form.Location().*kDateTimes[i];
-  c.SundialPanel = form.Sundial().*kPanels[i];
-  c.SundialCity = form.Sundial().*kSundialCities[i];
-  c.SundialTwilight = form.Sundial().*kSundialTwilights[i];
-  c.SundialZone = form.Sundial().*kSundialZones[i];
-  c.SundialRiseSet = form.Sundial().*kSundialRiseSets[i];
-  c.SundialTime = form.Sundial().*kSundialTimes[i];
-  c.Face = form.Clocks().*TClocksPage::FaceMembers[i];
-  c.ClocksCity = form.Clocks().*TClocksPage::CityMembers[i];
-  c.ClocksShapeA = form.Clocks().*TClocksPage::ShapeAMembers[i];
-  c.ClocksShapeB = form.Clocks().*TClocksPage::ShapeBMembers[i];
-  c.ClocksTime = form.Clocks().*TClocksPage::TimeMembers[i];
-  c.ClocksDate = form.Clocks().*TClocksPage::DateMembers[i];
-  c.ClocksZone = form.Clocks().*TClocksPage::ZoneMembers[i];
-  c.MenuItem = form.Sundial().FavouriteMenuItems[i];
+  form.Location().AddFavouriteControls(n, c);
+  form.Sundial().AddFavouriteControls(n, c);
+  form.Clocks().AddFavouriteControls(n, c);
   return c;
 }
 
 void TForm1::BuildWorldClockRows() {
+  Location().BuildFavouriteRows();
+
+  // Sundial page: name, date and time, and zone with the difference on three
+  // lines of each panel; the rise-and-set and twilight lines are kept for the
+  // panel's tip, which shows them in full.
+  Sundial().BuildFavouritePanelLabels();
+}
+
+void TSundialPage::AddFavouriteControls(int n, TFavouriteControls &c) const {
+  if (n < 1 || n > FavouriteCount)
+    return;
+  const int i = n - 1;
+  c.SundialPanel = this->*PanelMembers[i];
+  c.SundialCity = this->*CityMembers[i];
+  c.SundialTwilight = this->*TwilightMembers[i];
+  c.SundialZone = this->*ZoneMembers[i];
+  c.SundialRiseSet = this->*RiseSetMembers[i];
+  c.SundialTime = this->*TimeMembers[i];
+  c.MenuItem = FavouriteMenuItems[i];
+}
+
+void TSundialPage::BuildFavouritePanelLabels() {
+  for (int n = 1; n <= FavouriteCount; ++n) {
+    const int i = n - 1;
+    QFrame *panel = this->*PanelMembers[i];
+    if (!panel)
+      continue;
+    const int width = panel->width() - 4;
+    this->*CityMembers[i] = Line(panel, Named("CityB", n, "B"), 2, 0, width, 10, true);
+    this->*TimeMembers[i] = Line(panel, Named("TimeB", n, "B"), 2, 9, width, 10);
+    this->*ZoneMembers[i] = Line(panel, Named("TimeZoneB", n, "B"), 2, 18, width, 10);
+    this->*RiseSetMembers[i] = Line(panel, Named("RiseSetB", n, "B"), 2, 0, width, 10);
+    this->*TwilightMembers[i] = Line(panel, Named("LocationB", n, "B"), 2, 0, width, 10);
+    (this->*RiseSetMembers[i])->hide();
+    (this->*TwilightMembers[i])->hide();
+  }
+}
+
+void TLocationPage::BuildFavouriteRows() {
   // Location page: the eight rows stand to the right of the globe, below the
   // place buttons; the enlarged globe covers them.
-  if (LocationTabSheet) {
+  QWidget *const sheet = Form.LocationTabSheet;
+  if (sheet) {
     static const char *const shapeNames[FavouriteCount] = {
         "Shape27", "Shape11", "Shape12", "Shape14", "Shape15", "Shape16", "Shape17", "Shape18"};
     static const char *const differenceNames[FavouriteCount] = {"Label364", "Label509", "Label510",
@@ -124,37 +142,26 @@ void TForm1::BuildWorldClockRows() {
     for (int n = 1; n <= FavouriteCount; ++n) {
       const int i = n - 1;
       const int left = 387, top = 161 + i * 31;
-      Location().*kLocationShapes[i] = Panel(LocationTabSheet, shapeNames[i], left, top, 182, 30);
-      Location().*kCities[i] =
-          Line(LocationTabSheet, Named("City", n), left + 3, top + 1, 176, 10, true);
+      this->*ShapeMembers[i] = Panel(sheet, shapeNames[i], left, top, 182, 30);
+      this->*CityMembers[i] = Line(sheet, Named("City", n), left + 3, top + 1, 176, 10, true);
       // Two texts share each lower line: a point smaller than the name, so that
       // "33.87° S, 151.21° E" and "TZ: +10.00, 16994 km" both fit the row.
-      Location().*kLocations[i] =
-          Line(LocationTabSheet, Named("Location", n), left + 3, top + 10, 87, 9);
-      Location().*kZoneDistances[i] =
-          Line(LocationTabSheet, Named("Time", n), left + 91, top + 10, 90, 9);
-      Location().*kDateTimes[i] =
-          Line(LocationTabSheet, dateTimeNames[i], left + 3, top + 19, 87, 9);
-      Location().*kDifferences[i] =
-          Line(LocationTabSheet, differenceNames[i], left + 91, top + 19, 90, 9);
+      this->*PositionMembers[i] = Line(sheet, Named("Location", n), left + 3, top + 10, 87, 9);
+      this->*ZoneDistanceMembers[i] = Line(sheet, Named("Time", n), left + 91, top + 10, 90, 9);
+      this->*DateTimeMembers[i] = Line(sheet, dateTimeNames[i], left + 3, top + 19, 87, 9);
+      this->*DifferenceMembers[i] = Line(sheet, differenceNames[i], left + 91, top + 19, 90, 9);
     }
   }
+}
 
-  // Sundial page: name, date and time, and zone with the difference on three
-  // lines of each panel; the rise-and-set and twilight lines are kept for the
-  // panel's tip, which shows them in full.
-  for (int n = 1; n <= FavouriteCount; ++n) {
-    const int i = n - 1;
-    QFrame *panel = Sundial().*kPanels[i];
-    if (!panel)
-      continue;
-    const int width = panel->width() - 4;
-    Sundial().*kSundialCities[i] = Line(panel, Named("CityB", n, "B"), 2, 0, width, 10, true);
-    Sundial().*kSundialTimes[i] = Line(panel, Named("TimeB", n, "B"), 2, 9, width, 10);
-    Sundial().*kSundialZones[i] = Line(panel, Named("TimeZoneB", n, "B"), 2, 18, width, 10);
-    Sundial().*kSundialRiseSets[i] = Line(panel, Named("RiseSetB", n, "B"), 2, 0, width, 10);
-    Sundial().*kSundialTwilights[i] = Line(panel, Named("LocationB", n, "B"), 2, 0, width, 10);
-    (Sundial().*kSundialRiseSets[i])->hide();
-    (Sundial().*kSundialTwilights[i])->hide();
-  }
+void TLocationPage::AddFavouriteControls(int n, TFavouriteControls &c) const {
+  if (n < 1 || n > FavouriteCount)
+    return;
+  const int i = n - 1;
+  c.LocationShape = this->*ShapeMembers[i];
+  c.City = this->*CityMembers[i];
+  c.Location = this->*PositionMembers[i];
+  c.ZoneDistance = this->*ZoneDistanceMembers[i];
+  c.Difference = this->*DifferenceMembers[i];
+  c.DateTime = this->*DateTimeMembers[i];
 }

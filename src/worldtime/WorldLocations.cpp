@@ -82,14 +82,8 @@ void TForm1::UpdateWorldLocations() {
   TWorldLocationsRun run;
 
   // The Sundial globe's menu: the eight names, home ticked.
-  for (int n = 1; n <= FavouriteCount; ++n)
-    if (QAction *item = Sundial().FavouriteMenuItems[n - 1]) {
-      item->setText(FavouriteTable.Entry(n).FavouriteLabel);
-      item->setCheckable(true);
-      item->setChecked(false);
-    }
-  if (home >= 1 && home <= FavouriteCount && Sundial().FavouriteMenuItems[home - 1])
-    Sundial().FavouriteMenuItems[home - 1]->setChecked(true);
+  Sundial().NameFavouriteItems([this](int n) { return FavouriteTable.Entry(n).FavouriteLabel; },
+                               home);
 
   // Distances from home, in the unit the labels name.
   const double unit = LibraryDistanceUnit(DistanceUnit);
@@ -232,8 +226,6 @@ void TForm1::DMS_CheckBoxClick() {
   const auto coordinate = [this](double value) {
     return ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
   };
-  if (Location().LatitudeEdit)
-    Location().LatitudeEdit->setText(coordinate(HomeLocation.HomeLatitude));
-  if (Location().LongitudeEdit)
-    Location().LongitudeEdit->setText(coordinate(HomeLocation.HomeLongitude));
+  Location().ShowCoordinates(coordinate(HomeLocation.HomeLatitude),
+                             coordinate(HomeLocation.HomeLongitude));
 }

@@ -36,11 +36,14 @@ constexpr int kSmallPanelWidth = 385, kLargePanelWidth = 566;
 // with its other filters, before the page goes.
 class TZoneMapEvents : public TWindowEventFilter {
 public:
-  TZoneMapEvents(TLocationPage &page) : TWindowEventFilter(&page.Form), Page(page) {}
+  TZoneMapEvents(TForm1 &form, TLocationPage &page, QObject *map, QObject *sheet,
+                 QObject *continentCaption)
+      : TWindowEventFilter(&form), Page(page), Map(map), Sheet(sheet),
+        ContinentCaption(continentCaption) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Page.Image7) {
+    if (watched == Map) {
       // The map sees every kind of event (children added, paints): only a mouse
       // event may be taken as one.
       const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
@@ -57,9 +60,9 @@ protected:
       default:
         break;
       }
-    } else if (watched == Page.Form.LocationTabSheet && event->type() == QEvent::MouseMove) {
+    } else if (watched == Sheet && event->type() == QEvent::MouseMove) {
       Page.LocationTabSheetMouseMove();
-    } else if (watched == Page.Label494 && event->type() == QEvent::MouseButtonPress &&
+    } else if (watched == ContinentCaption && event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
       Page.Label494MouseDown(Qt::RightButton);
       return false;
@@ -69,25 +72,27 @@ protected:
 
 private:
   TLocationPage &Page;
+  QObject *Map, *Sheet, *ContinentCaption;
 };
 
 // The favourites' labels stand on the flat map only: they show and hide with it.
 class TCityLabelShows : public TWindowEventFilter {
 public:
-  TCityLabelShows(TSundialPage &page) : TWindowEventFilter(&page.Form), Page(page) {}
+  TCityLabelShows(TForm1 &form, QObject *map, const std::array<QLabel *, 8> &labels)
+      : TWindowEventFilter(&form), Map(map), Labels(labels) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Page.WorldmapImg &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-      for (QLabel *label : Page.CityLabelControls)
+    if (watched == Map && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+      for (QLabel *label : Labels)
         if (label)
           label->setVisible(event->type() == QEvent::Show);
     return QObject::eventFilter(watched, event);
   }
 
 private:
-  TSundialPage &Page;
+  QObject *Map;
+  std::array<QLabel *, 8> Labels;
 };
 
 // The Calendar page's home button's right press opens or closes the drive panel.
@@ -136,7 +141,7 @@ void TLocationPage::BuildZoneMapControls() {
   BitBtn45->setText(BitBtn40->text());
   Label494 = Form.LocationTabSheet->findChild<QLabel *>(QStringLiteral("Label494"));
 
-  auto *events = new TZoneMapEvents(*this);
+  auto *events = new TZoneMapEvents(Form, *this, Image7, Form.LocationTabSheet, Label494);
   for (QObject *watched :
        {static_cast<QObject *>(Image7), static_cast<QObject *>(Form.LocationTabSheet),
         static_cast<QObject *>(Label494)})
@@ -200,7 +205,7 @@ void TSundialPage::BuildCityLabels() {
     CityLabelControls[k] = label;
   }
   if (WorldmapImg)
-    WorldmapImg->installEventFilter(new TCityLabelShows(*this));
+    WorldmapImg->installEventFilter(new TCityLabelShows(Form, WorldmapImg, CityLabelControls));
 }
 
 void TLocationPage::LoadTimeZoneMap() {
@@ -286,17 +291,7 @@ void TLocationPage::ToolButton46Click() {
     Form.Options().CheckBox14->setChecked(false);
     Form.Options().CheckBox14Click();
   }
-  if (Form.Sundial().SundialShowsFullScreen()) {
-    Form.Sundial().ToolButton44->setChecked(false);
-    Form.Sundial().ToolButton44Click();
-  }
-  Form.Sundial().ToolButton44->show();
-  Form.Sundial().Panel13->show();
-  for (QFrame *panel : {Form.Sundial().Panel22, Form.Sundial().Panel23, Form.Sundial().Panel24,
-                        Form.Sundial().Panel25, Form.Sundial().Panel26, Form.Sundial().Panel27,
-                        Form.Sundial().Panel28, Form.Sundial().Panel29})
-    if (panel)
-      panel->show();
+  Form.Sundial().ShowNormalLayout();
 }
 
 void TLocationPage::Image7MouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint pointer) {
@@ -397,19 +392,17 @@ void TSundialPage::DisplayLabel() {
 }
 
 void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleHidden) {
-  Location().ContinentCombo->setCurrentIndex(HomeLocation.Continent);
-  Location().ContinentComboChange();
-  Location().CityCombo->setCurrentIndex(
-      HomeLocation.LocationCode < Location().CityCombo->count() ? HomeLocation.LocationCode : -1);
-  Location().CityComboChange();
-  if (!Sundial().PopupMenu3 || !button || !button->isVisible())
+  Location().ChooseList(HomeLocation.Continent);
+  Location().ChooseCity(
+      HomeLocation.LocationCode < Location().CityCount() ? HomeLocation.LocationCode : -1);
+  if (!Sundial().HasGlobeMenu() || !button || !button->isVisible())
     return;
   const bool titleHiddenNow = Options().CheckBox19 && Options().CheckBox19->isChecked();
   const QPoint client = mapToGlobal(QPoint(0, 0));
   const QPoint frame = frameGeometry().topLeft();
   const int caption = client.y() - frame.y();
   const QPoint at = titleHiddenNow ? frame + titleHidden : frame + titleShown + QPoint(0, caption);
-  Sundial().PopupMenu3->popup(at);
+  Sundial().PopUpGlobeMenu(at);
 }
 
 void TLocationPage::ToolButton38Click() {
@@ -456,4 +449,19 @@ void TForm1::FillFixedDriveList() {
 void TLocationPage::Label494MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
     Form.SetClientSize(Form.width(), 172);
+}
+
+void TLocationPage::RestoreSavedView(QPoint mapPlace, bool globe3D, bool lockedZoom,
+                                     bool showZoneMap) {
+  Image7->move(mapPlace);
+  // The map was loaded before its place was read: its drag starts from the place
+  // it now lies at, or the next enlarge would record a place it is not at.
+  ZoneMapDrag.Position = ZoneMapDrag.Offset = mapPlace;
+  ToolButton39->setChecked(globe3D);
+  ToolButton47->setChecked(lockedZoom);
+  ToolButton46->setChecked(showZoneMap);
+  for (QWidget *view : {static_cast<QWidget *>(Globe42), static_cast<QWidget *>(BitBtn40),
+                        static_cast<QWidget *>(BitBtn41)})
+    view->setVisible(!showZoneMap);
+  StackZoneMapView();
 }

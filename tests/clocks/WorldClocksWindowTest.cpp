@@ -9,7 +9,6 @@
 #include "platform/Clock.h"
 #include "support/PageControls.h"
 #include "worldtime/AnalogClock.h"
-#include "worldtime/ClocksPage.h"
 #include "worldtime/LocationPage.h"
 #include "worldtime/WorldClockControls.h"
 
@@ -25,6 +24,11 @@
 #include <numbers>
 
 namespace {
+
+// A control of the Clocks page, by its name on the page.
+template <class T = QLabel> T *OnClocks(const TForm1 &form, const char *name) {
+  return PageControl<T>(form, TForm1::ClockFacesPage, name);
+}
 
 std::string Std(const QString &s) {
   return s.toStdString();
@@ -131,34 +135,65 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
     int difHour, difMinute;
   };
   TForm1 &f = *Form;
-  TClocksPage &clocks = Form->Clocks();
   const Row rows[] = {
-      {clocks.TimeC1, clocks.DateC1, clocks.TimeZoneC1, f.Location().Label499,
-       f.Location().Label364, f.Sundial().TimeB1B, f.Sundial().TimeZoneB1B, clocks.Analog1, "12:00",
-       "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
-      {clocks.TimeC2, clocks.DateC2, clocks.TimeZoneC2, f.Location().Label107,
-       f.Location().Label509, f.Sundial().TimeB2B, f.Sundial().TimeZoneB2B, clocks.Analog2, "23:00",
-       "Mon 15 Jan 2024", "+11 hrs 0 mins", 11, 0},
-      {clocks.TimeC3, clocks.DateC3, clocks.TimeZoneC3, f.Location().Label108,
-       f.Location().Label510, f.Sundial().TimeB3B, f.Sundial().TimeZoneB3B, clocks.Analog3, "07:00",
-       "Mon 15 Jan 2024", "-5 hrs 0 mins", 19 % 12, 0},
-      {clocks.TimeC4, clocks.DateC4, clocks.TimeZoneC4, f.Location().Label110,
-       f.Location().Label511, f.Sundial().TimeB4B, f.Sundial().TimeZoneB4B, clocks.Analog4, "21:00",
-       "Mon 15 Jan 2024", "+9 hrs 0 mins", 9, 0},
+      {OnClocks(f, "TimeC1"), OnClocks(f, "DateC1"), OnClocks(f, "TimeZoneC1"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label499"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label364"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB1B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB1B"),
+       OnClocks<TFenwelAnalogClock>(f, "Analog1"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
+       0},
+      {OnClocks(f, "TimeC2"), OnClocks(f, "DateC2"), OnClocks(f, "TimeZoneC2"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label107"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label509"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB2B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB2B"),
+       OnClocks<TFenwelAnalogClock>(f, "Analog2"), "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11,
+       0},
+      {OnClocks(f, "TimeC3"), OnClocks(f, "DateC3"), OnClocks(f, "TimeZoneC3"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label108"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label510"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB3B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB3B"),
+       OnClocks<TFenwelAnalogClock>(f, "Analog3"), "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins",
+       19 % 12, 0},
+      {OnClocks(f, "TimeC4"), OnClocks(f, "DateC4"), OnClocks(f, "TimeZoneC4"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label110"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label511"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB4B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB4B"),
+       OnClocks<TFenwelAnalogClock>(f, "Analog4"), "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9,
+       0},
       // Apia and Pago Pago lie a few miles apart on either side of the date line:
       // the same clock time a day apart.
-      {clocks.TimeC5, clocks.DateC5, clocks.TimeZoneC5, f.Location().Label203,
-       f.Location().Label512, f.Sundial().TimeB5B, f.Sundial().TimeZoneB5B, clocks.Analog5, "01:00",
-       "Tue 16 Jan 2024", "+13 hrs 0 mins", 13 % 12, 0},
-      {clocks.TimeC6, clocks.DateC6, clocks.TimeZoneC6, f.Location().Label204,
-       f.Location().Label513, f.Sundial().TimeB6B, f.Sundial().TimeZoneB6B, clocks.Analog6, "01:00",
-       "Mon 15 Jan 2024", "-11 hrs 0 mins", 13 % 12, 0},
-      {clocks.TimeC7, clocks.DateC7, clocks.TimeZoneC7, f.Location().Label205,
-       f.Location().Label514, f.Sundial().TimeB7B, f.Sundial().TimeZoneB7B, clocks.Analog7, "12:00",
-       "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
-      {clocks.TimeC8, clocks.DateC8, clocks.TimeZoneC8, f.Location().Label206,
-       f.Location().Label515, f.Sundial().TimeB8B, f.Sundial().TimeZoneB8B, clocks.Analog8, "14:00",
-       "Mon 15 Jan 2024", "+2 hrs 0 mins", 2, 0},
+      {OnClocks(f, "TimeC5"), OnClocks(f, "DateC5"), OnClocks(f, "TimeZoneC5"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label203"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label512"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB5B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB5B"),
+       OnClocks<TFenwelAnalogClock>(f, "Analog5"), "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins",
+       13 % 12, 0},
+      {OnClocks(f, "TimeC6"), OnClocks(f, "DateC6"), OnClocks(f, "TimeZoneC6"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label204"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label513"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB6B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB6B"),
+       OnClocks<TFenwelAnalogClock>(f, "Analog6"), "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins",
+       13 % 12, 0},
+      {OnClocks(f, "TimeC7"), OnClocks(f, "DateC7"), OnClocks(f, "TimeZoneC7"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label205"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label514"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB7B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB7B"),
+       OnClocks<TFenwelAnalogClock>(f, "Analog7"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
+       0},
+      {OnClocks(f, "TimeC8"), OnClocks(f, "DateC8"), OnClocks(f, "TimeZoneC8"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label206"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "Label515"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB8B"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB8B"),
+       OnClocks<TFenwelAnalogClock>(f, "Analog8"), "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2,
+       0},
   };
   for (int i = 0; i < FavouriteCount; ++i) {
     const Row &r = rows[i];
@@ -181,17 +216,22 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
 TEST_F(WorldClocksWindow, TwelveHourTexts) {
   Form->Use24HourClock = false;
   Refresh();
-  EXPECT_EQ(Std(Form->Clocks().TimeC2->text()), "11:00 pm");
-  EXPECT_EQ(Std(Form->Clocks().TimeC3->text()), "7:00 am");
-  EXPECT_EQ(Std(Form->Location().Label203->text()), "Tue 16 Jan, 1:00 am");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC2")->text()), "11:00 pm");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3")->text()), "7:00 am");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Label203")->text()),
+            "Tue 16 Jan, 1:00 am");
 }
 
 TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
   Refresh();
-  QLabel *const zones[FavouriteCount] = {Form->Location().Time1, Form->Location().Time2,
-                                         Form->Location().Time3, Form->Location().Time4,
-                                         Form->Location().Time5, Form->Location().Time6,
-                                         Form->Location().Time7, Form->Location().Time8};
+  QLabel *const zones[FavouriteCount] = {PageControl<QLabel>(*Form, TForm1::LocationPage, "Time1"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time3"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time4"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time5"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time6"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time7"),
+                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time8")};
   for (int i = 0; i < FavouriteCount; ++i) {
     const QString text = zones[i]->text();
     SCOPED_TRACE(Std(text));
@@ -201,20 +241,22 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
     EXPECT_NEAR(text.section(' ', 2, 2).toDouble(), miles, 1.0);
     // The Sundial panel's zone line was the same until the clocks replaced it.
   }
-  EXPECT_EQ(Std(Form->Location().Time1->text()), "TZ: +00.00, 0 miles");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Time1")->text()),
+            "TZ: +00.00, 0 miles");
 
   // Earth radii and astronomical units on the Options page: the number is in the
   // unit chosen and the label names it.
   Form->DistanceUnit = 2;
   Form->UpdateWorldLocations();
-  QString sydney = Form->Location().Time2->text();
+  QString sydney = PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2")->text();
   EXPECT_TRUE(sydney.endsWith(" Earth radii")) << Std(sydney);
   EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(), GreatCircleKm(kPlaces[0], kPlaces[1]) / 6378.14,
               0.02);
-  EXPECT_EQ(Std(Form->Sundial().TimeZoneB2B->text()), Std(sydney));
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::SunDialPage, "TimeZoneB2B")->text()),
+            Std(sydney));
   Form->DistanceUnit = 3;
   Form->UpdateWorldLocations();
-  sydney = Form->Location().Time2->text();
+  sydney = PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2")->text();
   EXPECT_TRUE(sydney.endsWith(" AU")) << Std(sydney);
   EXPECT_NEAR(sydney.section(' ', 2, 2).toDouble(),
               GreatCircleKm(kPlaces[0], kPlaces[1]) / 149597870.7, 0.000001);
@@ -222,25 +264,31 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
 
 TEST_F(WorldClocksWindow, NamesPositionsSunTimesAndMenu) {
   Form->UpdateWorldLocations();
-  EXPECT_EQ(Std(Form->Location().City5->text()), "Apia, Samoa");
-  EXPECT_EQ(Std(Form->Sundial().CityB5B->text()), "Apia, Samoa");
-  EXPECT_EQ(Std(Form->Clocks().CityC5->text()), "Apia, Samoa");
-  EXPECT_EQ(Std(Form->Location().Location5->text()), "decimal 5");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "City5")->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB5B")->text()), "Apia, Samoa");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC5")->text()),
+            "Apia, Samoa");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location5")->text()),
+            "decimal 5");
   // Until the clocks run, the difference line holds the sun times.
-  EXPECT_EQ(Form->Location().Label364->text(), Form->Sundial().RiseSetB1B->text());
-  EXPECT_FALSE(Form->Sundial().RiseSetB1B->text().isEmpty());
-  EXPECT_TRUE(Form->Sundial().LocationB2B->text().startsWith("Twilight: "))
-      << Std(Form->Sundial().LocationB2B->text());
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "Label364")->text(),
+            PageControl<QLabel>(*Form, TForm1::SunDialPage, "RiseSetB1B")->text());
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::SunDialPage, "RiseSetB1B")->text().isEmpty());
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::SunDialPage, "LocationB2B")
+                  ->text()
+                  .startsWith("Twilight: "))
+      << Std(PageControl<QLabel>(*Form, TForm1::SunDialPage, "LocationB2B")->text());
   for (int n = 1; n <= FavouriteCount; ++n) {
-    QAction *item = Form->Sundial().FavouriteMenuItems[n - 1];
+    const QByteArray name = "FavouriteItem" + QByteArray::number(n);
+    QAction *item = MenuItemOf(*Form, "PopupMenu3", name.constData());
     EXPECT_EQ(Std(item->text()), kPlaces[n - 1].label);
     EXPECT_EQ(item->isChecked(), n == 1) << n;
   }
   // A new home favourite moves the check mark at the next refresh.
   Form->HomeFavouriteIndex = 4;
   Form->UpdateWorldLocations();
-  EXPECT_FALSE(Form->Sundial().FavouriteMenuItems[0]->isChecked());
-  EXPECT_TRUE(Form->Sundial().FavouriteMenuItems[3]->isChecked());
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "FavouriteItem1")->isChecked());
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "FavouriteItem4")->isChecked());
 }
 
 TEST_F(WorldClocksWindow, DayPartColours) {
@@ -253,23 +301,36 @@ TEST_F(WorldClocksWindow, DayPartColours) {
     QColor background, text;
   };
   TForm1 &f = *Form;
-  TClocksPage &clocks = Form->Clocks();
   const Case cases[] = {
-      {"home by day: grey, white text", f.Location().Shape27, clocks.ShapeC1A, f.Sundial().Panel26,
-       f.Location().City1, clocks.TimeC1, f.Sundial().CityB1B, grey, white},
-      {"Sydney at 23:00: night", f.Location().Shape11, clocks.ShapeC2A, f.Sundial().Panel27,
-       f.Location().City2, clocks.TimeC2, f.Sundial().CityB2B, black, white},
-      {"New York at 07:00, before its 07:19 sunrise: morning twilight", f.Location().Shape12,
-       clocks.ShapeC3A, f.Sundial().Panel28, f.Location().City3, clocks.TimeC3, f.Sundial().CityB3B,
-       navy, white},
-      {"Tokyo at 21:00: night", f.Location().Shape14, clocks.ShapeC4A, f.Sundial().Panel29,
-       f.Location().City4, clocks.TimeC4, f.Sundial().CityB4B, black, white},
-      {"Apia at 01:00: night", f.Location().Shape15, clocks.ShapeC5A, f.Sundial().Panel25,
-       f.Location().City5, clocks.TimeC5, f.Sundial().CityB5B, black, white},
-      {"Reykjavik at noon in January: day", f.Location().Shape17, clocks.ShapeC7A,
-       f.Sundial().Panel23, f.Location().City7, clocks.TimeC7, f.Sundial().CityB7B, white, black},
-      {"Cape Town at 14:00 in summer: day", f.Location().Shape18, clocks.ShapeC8A,
-       f.Sundial().Panel22, f.Location().City8, clocks.TimeC8, f.Sundial().CityB8B, white, black},
+      {"home by day: grey, white text", PageControl<QFrame>(f, TForm1::LocationPage, "Shape27"),
+       OnClocks<QFrame>(f, "ShapeC1A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel26"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City1"), OnClocks(f, "TimeC1"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB1B"), grey, white},
+      {"Sydney at 23:00: night", PageControl<QFrame>(f, TForm1::LocationPage, "Shape11"),
+       OnClocks<QFrame>(f, "ShapeC2A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel27"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City2"), OnClocks(f, "TimeC2"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB2B"), black, white},
+      {"New York at 07:00, before its 07:19 sunrise: morning twilight",
+       PageControl<QFrame>(f, TForm1::LocationPage, "Shape12"), OnClocks<QFrame>(f, "ShapeC3A"),
+       PageControl<QFrame>(f, TForm1::SunDialPage, "Panel28"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City3"), OnClocks(f, "TimeC3"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB3B"), navy, white},
+      {"Tokyo at 21:00: night", PageControl<QFrame>(f, TForm1::LocationPage, "Shape14"),
+       OnClocks<QFrame>(f, "ShapeC4A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel29"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City4"), OnClocks(f, "TimeC4"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB4B"), black, white},
+      {"Apia at 01:00: night", PageControl<QFrame>(f, TForm1::LocationPage, "Shape15"),
+       OnClocks<QFrame>(f, "ShapeC5A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel25"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City5"), OnClocks(f, "TimeC5"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB5B"), black, white},
+      {"Reykjavik at noon in January: day", PageControl<QFrame>(f, TForm1::LocationPage, "Shape17"),
+       OnClocks<QFrame>(f, "ShapeC7A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel23"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City7"), OnClocks(f, "TimeC7"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB7B"), white, black},
+      {"Cape Town at 14:00 in summer: day", PageControl<QFrame>(f, TForm1::LocationPage, "Shape18"),
+       OnClocks<QFrame>(f, "ShapeC8A"), PageControl<QFrame>(f, TForm1::SunDialPage, "Panel22"),
+       PageControl<QLabel>(f, TForm1::LocationPage, "City8"), OnClocks(f, "TimeC8"),
+       PageControl<QLabel>(f, TForm1::SunDialPage, "CityB8B"), white, black},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -349,11 +410,15 @@ TEST_F(WorldClocksWindow, KeptTextsAndColoursFollowEveryChange) {
 
 TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
   Refresh();
-  for (QLabel *name : {Form->Location().City2, Form->Sundial().CityB2B, Form->Clocks().CityC2}) {
+  for (QLabel *name : {PageControl<QLabel>(*Form, TForm1::LocationPage, "City2"),
+                       PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB2B"),
+                       PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2")}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_TRUE(name->font().underline()) << Std(name->objectName());
   }
-  for (QLabel *name : {Form->Location().City3, Form->Sundial().CityB3B, Form->Clocks().CityC3}) {
+  for (QLabel *name : {PageControl<QLabel>(*Form, TForm1::LocationPage, "City3"),
+                       PageControl<QLabel>(*Form, TForm1::SunDialPage, "CityB3B"),
+                       PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3")}) {
     EXPECT_TRUE(name->font().bold());
     EXPECT_FALSE(name->font().underline()) << Std(name->objectName());
   }
@@ -364,8 +429,8 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   Form->Options().DMS_CheckBox->setChecked(true);
   Form->DMS_CheckBoxClick();
   EXPECT_TRUE(Form->ShowDegreesMinutes);
-  EXPECT_EQ(Std(Form->Location().Location1->text()), "dms 1");
-  EXPECT_EQ(Std(Form->Location().Location8->text()), "dms 8");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()), "dms 1");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location8")->text()), "dms 8");
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
   EXPECT_EQ(Std(Form->Calendar().Label492->text()), caption);
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319")->text()),
@@ -373,24 +438,32 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")->text()), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationText), caption);
   EXPECT_EQ(Std(Form->HomeLocation.HomeLocationZoneText), "London, UK [dms 1], TZ: +00.00");
-  EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51°30'");
-  EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0°07'");
+  EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LatitudeEdit")->text()),
+            "51°30'");
+  EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LongitudeEdit")->text()),
+            "0°07'");
 
   Form->Options().DMS_CheckBox->setChecked(false);
   Form->DMS_CheckBoxClick();
-  EXPECT_EQ(Std(Form->Location().Location1->text()), "decimal 1");
-  EXPECT_EQ(Std(Form->Location().LatitudeEdit->text()), "51.51");
-  EXPECT_EQ(Std(Form->Location().LongitudeEdit->text()), "0.13");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
+            "decimal 1");
+  EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LatitudeEdit")->text()),
+            "51.51");
+  EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LongitudeEdit")->text()),
+            "0.13");
 }
 
 TEST_F(WorldClocksWindow, ClickingTheOptionRefreshesButSettingItDoesNot) {
   Refresh(); // the first refresh wires the Options page's box
-  Form->Location().Location1->setText(QStringLiteral("untouched"));
+  PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")
+      ->setText(QStringLiteral("untouched"));
   Form->Options().DMS_CheckBox->setChecked(true); // as the start-up sets it
-  EXPECT_EQ(Std(Form->Location().Location1->text()), "untouched");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
+            "untouched");
   Form->Options().DMS_CheckBox->click(); // the user: off again, with a refresh
   EXPECT_FALSE(Form->ShowDegreesMinutes);
-  EXPECT_EQ(Std(Form->Location().Location1->text()), "decimal 1");
+  EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
+            "decimal 1");
 }
 
 } // namespace

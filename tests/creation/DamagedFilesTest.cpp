@@ -256,7 +256,8 @@ TEST_F(CreationTest, AnUnreadableLayerIsNamedToTheUserOnceAndTheGlobeGoesOn) {
   ASSERT_EQ(Create(), -1);
   Settle();
   EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(layer)), 1);
-  EXPECT_GT(Form->Sundial().Globe41->Layers().Count(), 3) << "the other layers are there";
+  EXPECT_GT(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Count(), 3)
+      << "the other layers are there";
   EXPECT_TRUE(ErrorLog().contains("Damaged map file: "));
   Settle();
   EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(layer)), 1);

@@ -47,12 +47,21 @@ TEST_F(CreationTest, HomeWithoutDaylightSavingShowsNoRule) {
   SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "8");
   Clock.Set(QDateTime(QDate(2024, 7, 1), QTime(12, 0, 0)));
   ASSERT_EQ(Create(), -1);
-  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Tokyo");
-  EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "Japan");
-  EXPECT_EQ(Form->Location().BearingWEEdit->text().toStdString(), "E");
-  for (QComboBox *rule : {Form->Location().DSTStartDayCombo, Form->Location().DSTStartWeekCombo,
-                          Form->Location().DSTStartMonthCombo, Form->Location().DSTEndDayCombo,
-                          Form->Location().DSTEndWeekCombo, Form->Location().DSTEndMonthCombo})
+  EXPECT_EQ(
+      PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")->currentText().toStdString(),
+      "Tokyo");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->text().toStdString(),
+      "Japan");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "BearingWEEdit")->text().toStdString(),
+      "E");
+  for (QComboBox *rule : {PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartDayCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartWeekCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartMonthCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndDayCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndWeekCombo"),
+                          PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndMonthCombo")})
     EXPECT_EQ(rule->currentText().toStdString(), "N/A") << rule->objectName().toStdString();
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(", DST: Inactive"))
       << Form->HomeLocation.HomeLocationText.toStdString();
@@ -81,20 +90,40 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
             "Wednesday, 25 December 2024 at 09:30");
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 25));
   // The Location page shows the home's record: coordinates, zone and the British rule.
-  EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "United Kingdom");
-  EXPECT_EQ(Form->Location().LatitudeEdit->text().toStdString(), "51.51");
-  EXPECT_EQ(Form->Location().BearingNSEdit->text().toStdString(), "N");
-  EXPECT_EQ(Form->Location().LongitudeEdit->text().toStdString(), "0.13");
-  EXPECT_EQ(Form->Location().BearingWEEdit->text().toStdString(), "W");
-  EXPECT_EQ(Form->Location().TimeZoneEdit->text(), Form->Location().TimeZoneCombo->currentText());
-  EXPECT_TRUE(Form->Location().TimeZoneEdit->text().contains("+00.00"))
-      << Form->Location().TimeZoneEdit->text().toStdString();
-  for (QComboBox *day : {Form->Location().DSTStartDayCombo, Form->Location().DSTEndDayCombo})
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->text().toStdString(),
+      "United Kingdom");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LatitudeEdit")->text().toStdString(),
+      "51.51");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "BearingNSEdit")->text().toStdString(),
+      "N");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LongitudeEdit")->text().toStdString(),
+      "0.13");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "BearingWEEdit")->text().toStdString(),
+      "W");
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")->text(),
+            PageControl<QComboBox>(*Form, TForm1::LocationPage, "TimeZoneCombo")->currentText());
+  EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")
+                  ->text()
+                  .contains("+00.00"))
+      << PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")->text().toStdString();
+  for (QComboBox *day : {PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartDayCombo"),
+                         PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndDayCombo")})
     EXPECT_EQ(day->currentText().toStdString(), "Last");
-  for (QComboBox *weekday : {Form->Location().DSTStartWeekCombo, Form->Location().DSTEndWeekCombo})
+  for (QComboBox *weekday :
+       {PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartWeekCombo"),
+        PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndWeekCombo")})
     EXPECT_EQ(weekday->currentIndex(), 6) << "Sunday";
-  EXPECT_EQ(Form->Location().DSTStartMonthCombo->currentIndex(), 2) << "March";
-  EXPECT_EQ(Form->Location().DSTEndMonthCombo->currentIndex(), 9) << "October";
+  EXPECT_EQ(
+      PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartMonthCombo")->currentIndex(), 2)
+      << "March";
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndMonthCombo")->currentIndex(),
+            9)
+      << "October";
   EXPECT_EQ(Form->Calendar().Label374->text().toStdString(),
             "Event - Christmas Day: Wed, 25 Dec, 2024; Saint: Anastasia of Sirmium");
   EXPECT_EQ(Form->Calendar().Label279->text().toStdString(),
@@ -414,17 +443,19 @@ TEST_F(CreationTest, SundialGlobeAndSlidersStartFromTheStoredChoices) {
     SetKey("QZ2005.INI", "Sundial", "3D:", c.ThreeD);
     SetKey("QZ2005.INI", "Sundial", "Chosen Map:", c.Map);
     ASSERT_EQ(Create(), -1);
-    const TGlobeProjection &p = Form->Sundial().Globe41->Projection();
+    const TGlobeProjection &p =
+        PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Projection();
     EXPECT_EQ(p.ProjectionClass().toStdString(), c.Projection);
     // The centre is a whole pixel of the view: within half a pixel of the place.
     const double halfPixel = 0.5 / (double(p.ScaleFactor) * 5'400'000);
     EXPECT_NEAR(double(p.CenterLongitude()), c.Longitude, halfPixel);
     EXPECT_NEAR(double(p.CenterLatitude()), c.Latitude, halfPixel);
-    EXPECT_EQ(Form->Sundial().ToolButton22->isChecked(), *c.ThreeD == '1');
-    EXPECT_EQ(Form->Sundial().World1->isChecked(), QString(c.Map) == "10");
+    EXPECT_EQ(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton22")->isChecked(),
+              *c.ThreeD == '1');
+    EXPECT_EQ(MenuItemOf(*Form, "PopupMenu3", "World1")->isChecked(), QString(c.Map) == "10");
     // The sunlight controls: minutes of the day, days since 1 January.
-    EXPECT_EQ(Form->Sundial().sbtime->value(), 13 * 60 + 45);
-    EXPECT_EQ(Form->Sundial().sbdate->value(), 33);
+    EXPECT_EQ(PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbtime")->value(), 13 * 60 + 45);
+    EXPECT_EQ(PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbdate")->value(), 33);
     EXPECT_EQ(TrackBar1(*Form)->value(), -40);
     EXPECT_EQ(PageControl<QSlider>(*Form, TForm1::MoonPage, "TrackBar3")->value(), 25);
     EXPECT_EQ(PageControl<QSlider>(*Form, TForm1::AstronomyPage, "TrackBar4")->value(), 60);
@@ -487,9 +518,11 @@ TEST_F(CreationTest, HomeInAnotherZoneThanThePcRunsOnTheHomesClock) {
     // The tick's own clock and the Sundial read the home's hour too.
     EXPECT_TRUE(Form->Calendar().Label489->text().contains(c.Paris))
         << Form->Calendar().Label489->text().toStdString();
-    EXPECT_TRUE(Form->Sundial().Datetime77->text().contains(c.Paris))
-        << Form->Sundial().Datetime77->text().toStdString();
-    EXPECT_EQ(Form->Sundial().sbtime->value(), c.ParisMinutes);
+    EXPECT_TRUE(
+        PageControl<QLabel>(*Form, TForm1::SunDialPage, "Datetime77")->text().contains(c.Paris))
+        << PageControl<QLabel>(*Form, TForm1::SunDialPage, "Datetime77")->text().toStdString();
+    EXPECT_EQ(PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbtime")->value(),
+              c.ParisMinutes);
     // The Sundial's sun stands where it stands at the true instant.
     Form->Sundial().sbtimeChange();
     EXPECT_NEAR(Form->Sundial().PredictionUtcDays(), DateTimeToDays(utc), 1.0 / 1440);

@@ -146,9 +146,13 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   for (const QImage &picture : Form->CategoryPictures)
     EXPECT_FALSE(picture.isNull());
   EXPECT_EQ(Form->MoonWorkPictures[0].size(), QSize(103, 103));
-  EXPECT_EQ(Form->Sundial().Globe41->Layers().Count(), 10); // the marker layer and nine map files
-  EXPECT_EQ(Form->Location().Globe42->Layers().Count(), 2);
-  EXPECT_NE(Form->Sundial().Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Count(),
+            10); // the marker layer and nine map files
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Layers().Count(), 2);
+  EXPECT_NE(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+                ->Layers()
+                .GlobalPresenters.Find(99, false),
+            nullptr);
   EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::AboutPage, "AboutImg")->pixmap().isNull());

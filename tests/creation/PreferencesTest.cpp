@@ -103,7 +103,7 @@ const std::vector<SettingCase> &Cases() {
        {{"QZ2004.INI", "Contrast", "Sundial Brightness: ", nullptr}},
        [](TForm1 &f) {
          EXPECT_EQ(f.SundialBrightness, 128);
-         EXPECT_EQ(f.Sundial().TrackBar2->value(), 128);
+         EXPECT_EQ(PageControl<QSlider>(f, TForm1::SunDialPage, "TrackBar2")->value(), 128);
        }},
       {"Changeover1752",
        {{"QZ2004.INI", "Julian Calendar", "AD1752: ", "1"},
@@ -113,8 +113,8 @@ const std::vector<SettingCase> &Cases() {
          EXPECT_TRUE(f.Options().CheckBox22->isChecked());
          EXPECT_EQ(f.MiniViewMonth, 9);
          EXPECT_EQ(f.MiniViewYear, 1752);
-         EXPECT_TRUE(f.Sundial().ToolButton49->isChecked());
-         EXPECT_FALSE(f.Sundial().Compass->isHidden());
+         EXPECT_TRUE(PageControl<QToolButton>(f, TForm1::SunDialPage, "ToolButton49")->isChecked());
+         EXPECT_FALSE(PageControl<QLabel>(f, TForm1::SunDialPage, "Compass")->isHidden());
        }},
       {"AlarmSlots",
        {{"QZ2004.INI", "Alarm Clock 2", "Hours: ", "7"},
@@ -132,15 +132,17 @@ const std::vector<SettingCase> &Cases() {
         {"QZ2005.INI", "Location", "DMS:", "1"},
         {"QZ2005.INI", "Location", "3D:", "1"}},
        [](TForm1 &f) {
-         EXPECT_TRUE(f.Location().ToolButton46->isChecked());
-         EXPECT_TRUE(f.Location().Globe42->isHidden());
-         EXPECT_TRUE(f.Location().BitBtn40->isHidden());
-         EXPECT_TRUE(f.Location().BitBtn41->isHidden());
-         EXPECT_EQ(f.Location().Image7->pos(), QPoint(-40, -12));
+         EXPECT_TRUE(
+             PageControl<QToolButton>(f, TForm1::LocationPage, "ToolButton46")->isChecked());
+         EXPECT_TRUE(PageControl<TGlobe4>(f, TForm1::LocationPage, "Globe42")->isHidden());
+         EXPECT_TRUE(PageControl<QPushButton>(f, TForm1::LocationPage, "BitBtn40")->isHidden());
+         EXPECT_TRUE(PageControl<QPushButton>(f, TForm1::LocationPage, "BitBtn41")->isHidden());
+         EXPECT_EQ(PageControl<QLabel>(f, TForm1::LocationPage, "Image7")->pos(), QPoint(-40, -12));
          EXPECT_EQ(f.ZoneMapResetOffset, QPoint(-40, -12));
          EXPECT_TRUE(f.ShowDegreesMinutes);
          EXPECT_TRUE(f.Options().DMS_CheckBox->isChecked());
-         EXPECT_TRUE(f.Location().ToolButton39->isChecked());
+         EXPECT_TRUE(
+             PageControl<QToolButton>(f, TForm1::LocationPage, "ToolButton39")->isChecked());
        }},
       {"FontSchemeInUse",
        {{"QZ600.INI", "Fonts", "Font Size: 12", "9"},
@@ -308,7 +310,7 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   EXPECT_FALSE(Form->Options().DateTimePicker5->isEnabled());
   EXPECT_EQ(Form->Options().DateTimePicker4->date(), QDate(2024, 3, 2));
   // "Zone Map: " set puts "Maximise Sundial" up.
-  EXPECT_FALSE(Form->Location().ToolButton47->isChecked());
+  EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->isChecked());
 
   SetKey("QZCLOCK.INI", "Settings", "Opened: ", "1");
   SetKey("QZCLOCK.INI", "Settings", "Clock Size: ", "2");
@@ -328,10 +330,11 @@ TEST_F(CreationTest, ZoneMapKeepsItsSavedPlaceThroughTheEnlargeButton) {
   SetKey("QZ2005.INI", "Location", "Y:", "-12");
   ASSERT_EQ(Create(), -1);
   TLocationPage &page = Form->Location();
-  ASSERT_TRUE(page.ToolButton46->isChecked());
+  QLabel *map = PageControl<QLabel>(*Form, TForm1::LocationPage, "Image7");
+  ASSERT_TRUE(PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")->isChecked());
   for (const char *step : {"enlarged", "small again"}) {
     page.BitBtn45Click();
-    EXPECT_EQ(page.Image7->pos(), QPoint(-40, -12)) << step;
-    EXPECT_EQ(QPoint(Form->ZoneMapX, Form->ZoneMapY), page.Image7->pos()) << step;
+    EXPECT_EQ(map->pos(), QPoint(-40, -12)) << step;
+    EXPECT_EQ(QPoint(Form->ZoneMapX, Form->ZoneMapY), map->pos()) << step;
   }
 }

@@ -7,6 +7,7 @@
 #include "globe/readers/LYRReader.h"
 #include "globe/readers/MIFReader.h"
 #include "globe/readers/SHPReader.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "worldtime/LocationPage.h"
 
@@ -60,21 +61,27 @@ TEST_F(GlobeWindowTest, BothGlobesHoldTheirLayersWithEverySourceActive) {
   ASSERT_EQ(Create(), -1);
   // The marker layer and the nine map layers on the Sundial globe, two on the
   // Location globe.
-  ASSERT_EQ(Form->Sundial().Globe41->Layers().Count(), 10);
-  ASSERT_EQ(Form->Location().Globe42->Layers().Count(), 2);
-  EXPECT_TRUE(Form->Sundial().Globe41->Layers().Layers(0)->Animated);
-  EXPECT_NE(Form->Sundial().Globe41->Layers().GlobalPresenters.Find(99, false), nullptr);
-  for (TCustomGlobe4 *globe : {static_cast<TCustomGlobe4 *>(Form->Sundial().Globe41),
-                               static_cast<TCustomGlobe4 *>(Form->Location().Globe42)})
+  ASSERT_EQ(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Count(), 10);
+  ASSERT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Layers().Count(), 2);
+  EXPECT_TRUE(
+      PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Layers(0)->Animated);
+  EXPECT_NE(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+                ->Layers()
+                .GlobalPresenters.Find(99, false),
+            nullptr);
+  for (TCustomGlobe4 *globe :
+       {static_cast<TCustomGlobe4 *>(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")),
+        static_cast<TCustomGlobe4 *>(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42"))})
     for (int i = 0; i < globe->Layers().Count(); ++i) {
       // The marker layer's plain source is made on first use and never opened.
-      if (i == 0 && globe == Form->Sundial().Globe41)
+      if (i == 0 && globe == PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41"))
         continue;
       TGlobeObjectSource *source = globe->Layers().Layers(i)->Source();
       EXPECT_TRUE(source->Active()) << i;
       EXPECT_GT(source->Count(), 0) << i;
     }
-  EXPECT_EQ(Form->Sundial().Globe41->Layers().Layers(1)->Name(), "TGWorld_Green.lyr");
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers().Layers(1)->Name(),
+            "TGWorld_Green.lyr");
   // The metadata files are written beside the layers.
   EXPECT_TRUE(QFileInfo::exists(Folder.Path() + "Data/TGWorld_Green.lyr.md"));
   EXPECT_TRUE(QFileInfo::exists(Folder.Path() + "Data/Mx_Caps4.lyr.md"));
@@ -83,14 +90,23 @@ TEST_F(GlobeWindowTest, BothGlobesHoldTheirLayersWithEverySourceActive) {
 TEST_F(GlobeWindowTest, TheSecondStartReadsTheMetadataFiles) {
   NotTheFirstStart();
   ASSERT_EQ(Create(), -1);
-  const int count = Form->Sundial().Globe41->Layers().Layers(1)->Source()->Count();
+  const int count = PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+                        ->Layers()
+                        .Layers(1)
+                        ->Source()
+                        ->Count();
   Form.reset();
   // A metadata file that is not the data file's would give another count: a
   // changed entry count in the .md file proves it is read.
   const QString md = Folder.Path() + "Data/TGWorld_Green.lyr.md";
   const QDateTime stamp = QFileInfo(md).lastModified();
   ASSERT_EQ(Create(), -1);
-  EXPECT_EQ(Form->Sundial().Globe41->Layers().Layers(1)->Source()->Count(), count);
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+                ->Layers()
+                .Layers(1)
+                ->Source()
+                ->Count(),
+            count);
   EXPECT_EQ(QFileInfo(md).lastModified(), stamp) << "rewritten instead of read";
 }
 
@@ -113,7 +129,7 @@ TEST_F(GlobeWindowTest, AnEnvironmentFileAddsShapefileAndMapInfoLayers) {
             "  </Layer>\r\n </LayerStore>\r\n</TGlobe>\r\n");
   env.close();
   ASSERT_EQ(Create(), -1);
-  TGlobeLayerStore &layers = Form->Sundial().Globe41->Layers();
+  TGlobeLayerStore &layers = PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Layers();
   ASSERT_EQ(layers.Count(), 12); // the two, the marker layer and the nine shipped
   auto *shapes = dynamic_cast<TGlobeSHPReader *>(layers.Layers(0)->Source());
   auto *interchange = dynamic_cast<TGlobeMIFReader *>(layers.Layers(1)->Source());
@@ -129,13 +145,17 @@ TEST_F(GlobeWindowTest, AnEnvironmentFileAddsShapefileAndMapInfoLayers) {
   Settle();
   const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
   if (!folder.isEmpty()) {
-    Form->Sundial().Globe41->grab().save(folder + "/sundial-extra-layers.png");
+    PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+        ->grab()
+        .save(folder + "/sundial-extra-layers.png");
     // The two layers alone, the shipped ones hidden, to look at their shapes.
     for (int i = 2; i < layers.Count(); ++i)
       layers.Layers(i)->SetVisible(false);
-    Form->Sundial().Globe41->RequestRedraw();
+    PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->RequestRedraw();
     Settle();
-    Form->Sundial().Globe41->grab().save(folder + "/sundial-extra-layers-only.png");
+    PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+        ->grab()
+        .save(folder + "/sundial-extra-layers-only.png");
   }
 }
 
@@ -146,8 +166,9 @@ TEST_F(GlobeWindowTest, TheGlobesDrawGreenLandOnTheirSea) {
   for (int page : {int(TForm1::SunDialPage), int(TForm1::LocationPage)}) {
     Form->PageControl1->setCurrentIndex(page);
     Settle();
-    TGlobe4 *globe =
-        page == TForm1::SunDialPage ? Form->Sundial().Globe41 : Form->Location().Globe42;
+    TGlobe4 *globe = page == TForm1::SunDialPage
+                         ? PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+                         : PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42");
     const QImage picture = globe->grab().toImage();
     const TCounts c = Count(picture);
     EXPECT_GT(c.Green, picture.width() * picture.height() / 50) << page;
@@ -185,8 +206,10 @@ protected:
   // The layer readers of both globes, by layer file name.
   std::vector<std::pair<QString, TGlobeLYRReader *>> Readers() const {
     std::vector<std::pair<QString, TGlobeLYRReader *>> readers;
-    for (TCustomGlobe4 *globe : {static_cast<TCustomGlobe4 *>(Form->Sundial().Globe41),
-                                 static_cast<TCustomGlobe4 *>(Form->Location().Globe42)})
+    for (TCustomGlobe4 *globe :
+         {static_cast<TCustomGlobe4 *>(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")),
+          static_cast<TCustomGlobe4 *>(
+              PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42"))})
       for (int i = 0; i < globe->Layers().Count(); ++i)
         if (auto *reader = dynamic_cast<TGlobeLYRReader *>(globe->Layers().Layers(i)->Source()))
           readers.emplace_back(globe->Layers().Layers(i)->Name(), reader);
@@ -200,10 +223,11 @@ protected:
     for (int page : {int(TForm1::SunDialPage), int(TForm1::LocationPage)}) {
       Form->PageControl1->setCurrentIndex(page);
       Settle();
-      pictures.push_back(
-          (page == TForm1::SunDialPage ? Form->Sundial().Globe41 : Form->Location().Globe42)
-              ->grab()
-              .toImage());
+      pictures.push_back((page == TForm1::SunDialPage
+                              ? PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+                              : PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42"))
+                             ->grab()
+                             .toImage());
       EXPECT_FALSE(pictures.back().isNull()) << page;
     }
     return pictures;
@@ -254,7 +278,7 @@ TEST_F(GlobeFirstStart, ReadsTheShippedIndexesAndMakesOnlyAChangedLayersAgain) {
   ASSERT_EQ(Create(), -1);
   for (const auto &[name, reader] : Readers()) {
     // The second globe opens its two layers after the first globe made their indexes.
-    if (reader->Globe == Form->Sundial().Globe41) {
+    if (reader->Globe == PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")) {
       EXPECT_FALSE(reader->MetaDataWasRead()) << name.toStdString();
     }
     EXPECT_EQ(ReadAll(CopiedData() + name + ".md"), ReadAll(ShippedData() + name + ".md"))
@@ -306,108 +330,138 @@ TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
                {true, 1024, 768, 2.3e-06}};
   for (const auto &c : cases) {
     Screen(c.Width, c.Height);
-    Form->Sundial().FullScreenSundial = c.FullScreen;
+    Form->Sundial().SetFullScreenLayout(c.FullScreen);
     Form->Sundial().Europe1Click();
-    EXPECT_NEAR(double(Form->Sundial().Globe41->Projection().ScaleFactor), c.Scale, 1e-15)
+    EXPECT_NEAR(
+        double(
+            PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Projection().ScaleFactor),
+        c.Scale, 1e-15)
         << c.Width;
     EXPECT_EQ(Form->RegionView, 1);
-    EXPECT_TRUE(Form->Sundial().Europe1->isChecked());
-    EXPECT_FALSE(Form->Sundial().Home1->isChecked());
+    EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "Europe1")->isChecked());
+    EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "Home1")->isChecked());
   }
   // The oceans outside full screen show South America's view.
-  Form->Sundial().FullScreenSundial = false;
+  Form->Sundial().SetFullScreenLayout(false);
   Form->Sundial().AtlanticOcean1Click();
-  EXPECT_NEAR(double(Form->Sundial().Globe41->Projection().ScaleFactor), 5e-07, 1e-15);
-  EXPECT_NEAR(double(Form->Sundial().Globe41->Projection().CenterLongitude()), -59.99, 0.5);
+  EXPECT_NEAR(
+      double(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->Projection().ScaleFactor),
+      5e-07, 1e-15);
+  EXPECT_NEAR(double(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+                         ->Projection()
+                         .CenterLongitude()),
+              -59.99, 0.5);
 }
 
 TEST_F(GlobePagesTest, AnOceanChosenInFullScreenBecomesHomeOnLeavingIt) {
   Screen(1280, 1024);
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
-  Form->Sundial().ToolButton44->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(true);
   Form->Sundial().ToolButton44Click();
-  EXPECT_TRUE(Form->Sundial().FullScreenSundial);
-  EXPECT_GT(Form->Sundial().Globe41->width(), 1000);
+  EXPECT_TRUE(Form->Sundial().FullScreenLayout());
+  EXPECT_GT(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->width(), 1000);
   Form->Sundial().AtlanticOcean1Click();
   EXPECT_EQ(Form->RegionView, 8);
   Shot("sundial-full-screen");
-  Form->Sundial().ToolButton44->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(false);
   Form->Sundial().ToolButton44Click();
-  EXPECT_FALSE(Form->Sundial().FullScreenSundial);
+  EXPECT_FALSE(Form->Sundial().FullScreenLayout());
   EXPECT_EQ(Form->RegionView, 0);
-  EXPECT_TRUE(Form->Sundial().Home1->isChecked());
-  EXPECT_EQ(Form->Sundial().Globe41->width(), 567);
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "Home1")->isChecked());
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->width(), 567);
 }
 
 TEST_F(GlobePagesTest, PredictionCaptionMovesByWholeHoursOfLongitude) {
   Form->Use24HourClock = true;
-  Form->Sundial().ToolButton50->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(true);
   Form->Sundial().ToolButton50Click();
-  EXPECT_FALSE(Form->Sundial().sbtime->isHidden());
-  Form->Sundial().PredictionDateTime = QDateTime(QDate(2024, 6, 21), QTime(12, 0));
-  Form->Sundial().PredictionLongitude = DegreesToGlobeUnits(-20);
+  EXPECT_FALSE(PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbtime")->isHidden());
+  Form->Sundial().SetPrediction(QDateTime(QDate(2024, 6, 21), QTime(12, 0)),
+                                DegreesToGlobeUnits(-20));
   Form->Sundial().Globe41Paint();
-  EXPECT_EQ(Form->Sundial().Label488->text().toStdString(), "Friday, 21 June 2024 at 11:00:00");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->text().toStdString(),
+            "Friday, 21 June 2024 at 11:00:00");
   Form->Use24HourClock = false;
   Form->Sundial().Globe41Paint();
-  EXPECT_EQ(Form->Sundial().Label488->text().toStdString(), "Friday, 21 June 2024 at 11:00 am");
-  Form->Sundial().ToolButton50->setChecked(false);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->text().toStdString(),
+            "Friday, 21 June 2024 at 11:00 am");
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(false);
   Form->Sundial().ToolButton50Click();
-  EXPECT_EQ(Form->Sundial().PredictionLongitude, 0);
+  EXPECT_EQ(Form->Sundial().PredictionGlobeLongitude(), 0);
 }
 
 TEST_F(GlobePagesTest, ReadoutsOfTheWorldMapAndTheLocationGlobe) {
-  Form->Sundial().ToolButton49->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton49")->setChecked(true);
   Form->Sundial().ToolButton49Click();
   Form->Sundial().WorldmapImgMouseMove(0, 0);
-  EXPECT_EQ(Form->Sundial().Compass->text(), QString::fromUtf8("87.00\u00B0 N, 180.00\u00B0 W"));
-  Form->Location().StaticText1->setText("something");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::SunDialPage, "Compass")->text(),
+            QString::fromUtf8("87.00\u00B0 N, 180.00\u00B0 W"));
+  PageControl<QLabel>(*Form, TForm1::LocationPage, "StaticText1")->setText("something");
   Form->Location().Globe42MouseMove(0, 50);
-  EXPECT_TRUE(Form->Location().StaticText1->text().isEmpty());
-  Form->Location().Globe42MouseMove(Form->Location().Globe42->width() / 2,
-                                    Form->Location().Globe42->height() / 2);
-  EXPECT_FALSE(Form->Location().StaticText1->text().isEmpty());
+  EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::LocationPage, "StaticText1")->text().isEmpty());
+  Form->Location().Globe42MouseMove(
+      PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->width() / 2,
+      PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->height() / 2);
+  EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::LocationPage, "StaticText1")->text().isEmpty());
 }
 
 TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
-  Form->Location().LocationPageRecord.Latitude = 48.85;
-  Form->Location().LocationPageRecord.Longitude = -2.35; // west positive: 2.35° E
-  Form->Location().LocationPageRecord.CityName = "Paris";
-  Form->Location().ToolButton47->setChecked(false);
+  TLocationPage::TLocationPageRecord paris = Form->Location().ShownPlace();
+  paris.Latitude = 48.85;
+  paris.Longitude = -2.35; // west positive: 2.35° E
+  paris.CityName = "Paris";
+  Form->Location().SetShownPlace(paris);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->setChecked(false);
   Form->Location().ShowCityOnLocationGlobe(9);
-  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), 4.2438e-06, 1e-15);
-  EXPECT_EQ(Form->Location().CityMarkerName, "Paris");
+  EXPECT_NEAR(
+      double(
+          PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor),
+      4.2438e-06, 1e-15);
+  EXPECT_EQ(Form->Location().MarkerName(), "Paris");
   // The country under the city is selected.
-  ASSERT_EQ(Form->Location().Globe42->Layers().SelectedCount(), 1);
-  EXPECT_EQ(Form->Location().Globe42->Layers().Selected(0)->Title.toStdString(), "France");
+  ASSERT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Layers().SelectedCount(),
+            1);
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")
+                ->Layers()
+                .Selected(0)
+                ->Title.toStdString(),
+            "France");
   // The 3D switch moves the Sundial marker to the city.
-  Form->Location().ToolButton39->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton39")->setChecked(true);
   Form->Location().ToolButton39Click();
   EXPECT_EQ(Form->SundialMarker.Name, "Paris");
   EXPECT_EQ(Form->SundialMarker.Longitude, -2.35);
   // "Maximise Sundial" shows the whole globe.
-  Form->Location().ToolButton47->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->setChecked(true);
   Form->Location().ToolButton47Click();
-  EXPECT_EQ(Form->Location().Globe42->Projection().ScaleFactor,
-            std::min<long double>(Form->Location().Globe42->GlobeCanvas().Height,
-                                  Form->Location().Globe42->GlobeCanvas().Width) /
+  EXPECT_EQ(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor,
+            std::min<long double>(
+                PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->GlobeCanvas().Height,
+                PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->GlobeCanvas().Width) /
                 (2.0L * SphereRadius));
   // Its place label on the world-map picture stays hidden.
-  ASSERT_NE(Form->Location().LocationLabel, nullptr);
-  EXPECT_FALSE(Form->Location().LocationLabel->isVisibleTo(Form.get()));
-  EXPECT_EQ(Form->Location().LocationLabel->text(), "' Paris");
-  EXPECT_EQ(Form->Location().LocationLabel->geometry().topLeft(), QPoint(196, 185));
-  EXPECT_EQ(Form->Location().LocationLabel->width(), CityLabelWidth("' Paris"));
+  ASSERT_NE(PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel"), nullptr);
+  EXPECT_FALSE(
+      PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->isVisibleTo(Form.get()));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->text(), "' Paris");
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->geometry().topLeft(),
+            QPoint(196, 185));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->width(),
+            CityLabelWidth("' Paris"));
   // "Zoom?" tells the globe's scale factor.
-  Form->Location().Button31->click();
+  PageControl<QPushButton>(*Form, TForm1::LocationPage, "Button31")->click();
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Dialogs.Shown.last().Text,
-            QString::number(double(Form->Location().Globe42->Projection().ScaleFactor), 'g', 15));
+            QString::number(double(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")
+                                       ->Projection()
+                                       .ScaleFactor),
+                            'g', 15));
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
-  Form->Location().ToolButton47->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->setChecked(false);
   Form->Location().ToolButton47Click();
-  EXPECT_FALSE(Form->Location().LocationLabel->isVisibleTo(Form.get()));
+  EXPECT_FALSE(
+      PageControl<QLabel>(*Form, TForm1::LocationPage, "LocationLabel")->isVisibleTo(Form.get()));
   Shot("location-paris");
 }
 
@@ -416,11 +470,18 @@ TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
 // scroll bars are named on the page beside them, no two buttons read alike and
 // the title strip's "Z" stays clear of the centred title.
 TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
-  QAction *regions[12] = {
-      Form->Sundial().Home1,        Form->Sundial().Europe1,       Form->Sundial().USA1,
-      Form->Sundial().Australasia1, Form->Sundial().Asia1,         Form->Sundial().MiddleEast1,
-      Form->Sundial().Africa1,      Form->Sundial().SouthAmerica1, Form->Sundial().AtlanticOcean1,
-      Form->Sundial().IndianOcean1, Form->Sundial().World1,        Form->Sundial().CentralEurope1};
+  QAction *regions[12] = {MenuItemOf(*Form, "PopupMenu3", "Home1"),
+                          MenuItemOf(*Form, "PopupMenu3", "Europe1"),
+                          MenuItemOf(*Form, "PopupMenu3", "USA1"),
+                          MenuItemOf(*Form, "PopupMenu3", "Australasia1"),
+                          MenuItemOf(*Form, "PopupMenu3", "Asia1"),
+                          MenuItemOf(*Form, "PopupMenu3", "MiddleEast1"),
+                          MenuItemOf(*Form, "PopupMenu3", "Africa1"),
+                          MenuItemOf(*Form, "PopupMenu3", "SouthAmerica1"),
+                          MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1"),
+                          MenuItemOf(*Form, "PopupMenu3", "IndianOcean1"),
+                          MenuItemOf(*Form, "PopupMenu3", "World1"),
+                          MenuItemOf(*Form, "PopupMenu3", "CentralEurope1")};
   int ticked = 0;
   for (QAction *region : regions)
     ticked += region->isChecked() ? 1 : 0;
@@ -433,9 +494,9 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
   Settle();
-  EXPECT_FALSE(Form->Sundial().AtlanticOcean1->isVisible());
-  EXPECT_FALSE(Form->Sundial().IndianOcean1->isVisible());
-  EXPECT_TRUE(Form->Sundial().Europe1->isVisible());
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "IndianOcean1")->isVisible());
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "Europe1")->isVisible());
 
   // Every tool button of the page reads differently.
   QStringList captions;
@@ -447,12 +508,14 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
   EXPECT_EQ(captions.size(), count) << captions.join(' ').toStdString();
 
   // The captions of the prediction's scroll bars stand left of them, on the page.
-  Form->Sundial().ToolButton22->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton22")->setChecked(false);
   Form->Sundial().ToolButton22Click();
   auto captionsBesideTheBars = [&](const char *layout) {
     for (auto [caption, bar, text] :
-         {std::tuple{Form->Sundial().sbtimeCaption, Form->Sundial().sbtime, "Time"},
-          std::tuple{Form->Sundial().sbdateCaption, Form->Sundial().sbdate, "Date"}}) {
+         {std::tuple{PageControl<QLabel>(*Form, TForm1::SunDialPage, "sbtimeCaption"),
+                     PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbtime"), "Time"},
+          std::tuple{PageControl<QLabel>(*Form, TForm1::SunDialPage, "sbdateCaption"),
+                     PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbdate"), "Date"}}) {
       ASSERT_NE(caption, nullptr);
       EXPECT_EQ(caption->text(), text);
       EXPECT_EQ(caption->isVisible(), bar->isVisible()) << layout;
@@ -465,29 +528,33 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
     }
   };
   captionsBesideTheBars("before prediction");
-  Form->Sundial().ToolButton50->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(true);
   Form->Sundial().ToolButton50Click();
   Settle();
   captionsBesideTheBars("normal");
 
   // Full screen: the ocean views offered, "Z" at the right end clear of the title.
-  Form->Sundial().ToolButton44->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(true);
   Form->Sundial().ToolButton44Click();
   Settle();
   captionsBesideTheBars("full screen");
-  EXPECT_TRUE(Form->Sundial().AtlanticOcean1->isVisible());
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
   ASSERT_NE(Form->SpeedButton15, nullptr);
-  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(Form->Sundial().Label488->geometry()));
-  EXPECT_GT(Form->SpeedButton15->x(), Form->Sundial().Panel13->width() / 2);
-  EXPECT_LE(Form->SpeedButton15->geometry().right(), Form->Sundial().Panel13->width());
-  EXPECT_EQ(Form->Sundial().Label488->geometry().center().x(),
-            Form->Sundial().Panel13->rect().center().x());
-  Form->Sundial().ToolButton44->setChecked(false);
+  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(
+      PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->geometry()));
+  EXPECT_GT(Form->SpeedButton15->x(),
+            PageControl<QFrame>(*Form, TForm1::SunDialPage, "Panel13")->width() / 2);
+  EXPECT_LE(Form->SpeedButton15->geometry().right(),
+            PageControl<QFrame>(*Form, TForm1::SunDialPage, "Panel13")->width());
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->geometry().center().x(),
+            PageControl<QFrame>(*Form, TForm1::SunDialPage, "Panel13")->rect().center().x());
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(false);
   Form->Sundial().ToolButton44Click();
   Settle();
-  EXPECT_FALSE(Form->Sundial().AtlanticOcean1->isVisible());
-  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(Form->Sundial().Label488->geometry()));
-  Form->Sundial().ToolButton50->setChecked(false);
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
+  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(
+      PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->geometry()));
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(false);
   Form->Sundial().ToolButton50Click();
   captionsBesideTheBars("after prediction");
 }
@@ -495,18 +562,24 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
 // Switching the Location globe to the flat map puts the region's scale back,
 // whether or not "Maximise Sundial" was down.
 TEST_F(GlobePagesTest, TheFlatLocationMapTakesTheRegionScale) {
-  Form->Location().ToolButton47->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->setChecked(false);
   Form->Location().ToolButton47Click();
-  const long double regionScale = Form->Location().Globe42->Projection().ScaleFactor;
-  Form->Location().ToolButton39->setChecked(true);
+  const long double regionScale =
+      PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor;
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton39")->setChecked(true);
   Form->Location().ToolButton39Click();
   Form->Location().BitBtn40Click(); // zoomed in on the globe
-  ASSERT_NE(Form->Location().Globe42->Projection().ScaleFactor, regionScale);
-  Form->Location().ToolButton39->setChecked(false);
+  ASSERT_NE(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor,
+            regionScale);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton39")->setChecked(false);
   Form->Location().ToolButton39Click();
-  EXPECT_EQ(Form->Location().Globe42->Projection().ProjectionClass(), "TMercatorPrj");
-  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), double(regionScale),
-              double(regionScale) * 1e-9);
+  EXPECT_EQ(
+      PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ProjectionClass(),
+      "TMercatorPrj");
+  EXPECT_NEAR(
+      double(
+          PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor),
+      double(regionScale), double(regionScale) * 1e-9);
 }
 
 TEST(LocationLabel, StandsBesideThePlaceOrToItsLeftNearTheEdge) {
@@ -544,23 +617,26 @@ TEST_F(GlobePagesTest, SundialLightsTheSunsSideAtTwoInstantsAsGlobeAndMap) {
                            {"opposite the 18:00 sun", 90, -23.44}};
   for (bool globe : {true, false}) {
     SCOPED_TRACE(globe ? "globe" : "map");
-    Form->Sundial().ToolButton22->setChecked(globe);
+    PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton22")->setChecked(globe);
     Form->Sundial().ToolButton22Click();
     std::map<int, QImage> pictures;
     for (int hour : {6, 18}) {
       Clock.Set(QDateTime(QDate(2024, 6, 21), QTime(hour, 0), QTimeZone::utc()).toLocalTime());
-      Form->Sundial().Globe41->RequestRedraw();
+      PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->RequestRedraw();
       Settle();
-      pictures[hour] = Form->Sundial().Globe41->grab().toImage();
+      pictures[hour] =
+          PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->grab().toImage();
       Shot(QString("sundial-%1-%2h").arg(globe ? "globe" : "map").arg(hour),
-           Form->Sundial().Globe41);
+           PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41"));
     }
     // Mean brightness of a small patch around a place; false when the place is on
     // the far side of the globe or off the picture.
     const auto brightness = [&](const TPlace &place, int hour, double &value) {
       TScreenPoint point{};
-      if (!Form->Sundial().Globe41->Projection().LonLatToScreenPoint(
-              int32_t(place.Longitude * GU_DEGREE), int32_t(place.Latitude * GU_DEGREE), point))
+      if (!PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")
+               ->Projection()
+               .LonLatToScreenPoint(int32_t(place.Longitude * GU_DEGREE),
+                                    int32_t(place.Latitude * GU_DEGREE), point))
         return false;
       const QImage &picture = pictures[hour];
       const QRect patch = QRect(point.X - 2, point.Y - 2, 5, 5) & picture.rect();
@@ -588,10 +664,10 @@ TEST_F(GlobePagesTest, SundialLightsTheSunsSideAtTwoInstantsAsGlobeAndMap) {
     EXPECT_GT(comparedLitAt6, 0) << "no place lit at 06:00 is on the picture";
     EXPECT_GT(comparedLitAt18, 0) << "no place lit at 18:00 is on the picture";
   }
-  Form->Sundial().ToolButton50->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(true);
   Form->Sundial().ToolButton50Click();
-  Form->Sundial().sbdate->setValue(170);
-  Form->Sundial().sbtime->setValue(12 * 60);
+  PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbdate")->setValue(170);
+  PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbtime")->setValue(12 * 60);
   Shot("sundial-prediction");
 }
 } // namespace

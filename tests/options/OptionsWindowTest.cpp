@@ -334,9 +334,9 @@ TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
   EXPECT_TRUE(Form->ForceRefresh);
 
   Form->Options().CheckBox14->setChecked(true);
-  EXPECT_TRUE(Form->Sundial().ToolButton44->isChecked());
+  EXPECT_TRUE(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked());
   Form->Options().CheckBox14->setChecked(false);
-  EXPECT_FALSE(Form->Sundial().ToolButton44->isChecked());
+  EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked());
 
   Form->Options().CheckBox11->setChecked(true);
   for (QLabel *label : {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
@@ -429,7 +429,9 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
       ASSERT_EQ((page.*c.Box)->isChecked(), (*Form).*c.Variable)
           << (page.*c.Box)->text().toStdString() << " at " << where;
     ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), Form->AlwaysOnTop) << where;
-    ASSERT_EQ(Form->Sundial().ToolButton44->isChecked(), Form->EnlargedSundial) << where;
+    ASSERT_EQ(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked(),
+              Form->EnlargedSundial)
+        << where;
     for (QLabel *label :
          {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
           PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})

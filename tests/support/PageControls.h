@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -27,4 +28,15 @@ inline QAction *WindowMenuItem(const TForm1 &form, const char *name) {
   if (!item)
     ADD_FAILURE() << "the window's menus have no item " << name;
   return item;
+}
+
+// An item of one of the window's menus (a page's pop-up menu is the window's), by
+// the menu's and the item's object names, or nullptr (with the test's failure
+// recorded) when there is none.
+inline QAction *MenuItemOf(const TForm1 &form, const char *menu, const char *item) {
+  const QMenu *owner = form.findChild<QMenu *>(QString::fromLatin1(menu));
+  QAction *action = owner ? owner->findChild<QAction *>(QString::fromLatin1(item)) : nullptr;
+  if (!action)
+    ADD_FAILURE() << "menu " << menu << " has no item " << item;
+  return action;
 }

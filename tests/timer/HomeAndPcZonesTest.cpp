@@ -7,7 +7,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "platform/HomeClock.h"
-#include "worldtime/ClocksPage.h"
+#include "support/PageControls.h"
 #include "worldtime/LocationRecord.h"
 
 #include <QDateEdit>
@@ -111,8 +111,10 @@ TEST_P(HomeAndPcZones, EveryReaderOfThePresentTakesTheHomesClock) {
   EXPECT_TRUE(Form->windowTitle().startsWith(QStringLiteral("Veltrano - ") + c.Title))
       << Form->windowTitle().toStdString();
   EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.HomeDate);
-  EXPECT_EQ(Form->Clocks().TimeC5->text().toStdString(), c.NewYork);
-  EXPECT_EQ(Form->Clocks().DateC5->text().toStdString(), c.NewYorkDate);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC5")->text().toStdString(),
+            c.NewYork);
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "DateC5")->text().toStdString(),
+            c.NewYorkDate);
   // The live sky is that of the home's clock.
   const QString sky = Form->Calendar().Label492->text();
   const QRegularExpressionMatch jd = QRegularExpression("^JD: (\\d+\\.\\d+)").match(sky);

@@ -230,12 +230,12 @@ TEST_F(TimerTest, HomeDaylightSavingFollowsTheClock) {
 
 TEST_F(TimerTest, TheSundialGlobeIsRedrawnEveryFortiethTick) {
   CreateAt(On(kSaturday, 10, 0, 0));
-  Form->Sundial().ShowSun = true;
+  Form->Sundial().SetShowSun(true);
   std::vector<int> redrawn;
   for (int second = 0; second < 81; ++second) {
-    Form->Sundial().Globe41->RedrawNeeded = false;
+    PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->RedrawNeeded = false;
     TickAt(10, second / 60, second % 60);
-    if (Form->Sundial().Globe41->RedrawNeeded)
+    if (PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41")->RedrawNeeded)
       redrawn.push_back(second);
   }
   // The creation's own tick started the count: then every 40th, and only those.

@@ -107,7 +107,7 @@ TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
 TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   PageControl<QDateEdit>(*Form, TForm1::OnThisDayPage, "OnThisDayPicker")
       ->setDate(QDate(2009, 3, 5));
-  Form->Location().CountryEdit->setText("United Kingdom");
+  PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->setText("United Kingdom");
   OnThisDayButton("BitBtn46")->click();
   Press(OnThisDayButton("BitBtn46"), Qt::RightButton);
   Press(OnThisDayButton("BitBtn51"), Qt::LeftButton);
@@ -122,12 +122,12 @@ TEST_F(WebLinksWindow, OnThisDayButtonsBuildTheirAddressesFromTheDate) {
   Press(OnThisDayButton("BitBtn49"), Qt::LeftButton);
   Press(OnThisDayButton("BitBtn49"), Qt::RightButton);
   Press(OnThisDayButton("BitBtn49"), Qt::MiddleButton);
-  Form->Location().CountryEdit->setText("USA");
+  PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->setText("USA");
   Press(OnThisDayButton("BitBtn49"), Qt::LeftButton);
   Press(OnThisDayButton("BitBtn50"), Qt::LeftButton);
   Press(OnThisDayButton("BitBtn52"), Qt::LeftButton);
   Press(OnThisDayButton("BitBtn53"), Qt::LeftButton);
-  Form->Location().CountryEdit->setText("France");
+  PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->setText("France");
   Press(OnThisDayButton("BitBtn50"), Qt::LeftButton);
   Press(OnThisDayButton("BitBtn52"), Qt::LeftButton);
   Press(OnThisDayButton("BitBtn53"), Qt::RightButton);

@@ -154,27 +154,32 @@ TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
 }
 
 TEST_F(Navigation, TheSundialShowsItsRegionItemsAndOtherPagesHideThem) {
-  const QList<QAction *> regions = {Form->Sundial().Europe1,       Form->Sundial().USA1,
-                                    Form->Sundial().Australasia1,  Form->Sundial().Asia1,
-                                    Form->Sundial().MiddleEast1,   Form->Sundial().Africa1,
-                                    Form->Sundial().SouthAmerica1, Form->Sundial().Home1,
-                                    Form->Sundial().World1,        Form->Sundial().CentralEurope1};
+  const QList<QAction *> regions = {MenuItemOf(*Form, "PopupMenu3", "Europe1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "USA1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "Australasia1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "Asia1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "MiddleEast1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "Africa1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "SouthAmerica1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "Home1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "World1"),
+                                    MenuItemOf(*Form, "PopupMenu3", "CentralEurope1")};
   Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
   Settle();
-  Form->Sundial().ToolButton44->setCheckable(true);
-  Form->Sundial().ToolButton44->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setCheckable(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(true);
   KeyOnTabs(Qt::Key_Left); // to the Sundial
   ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::SunDialPage);
   for (QAction *region : regions)
     EXPECT_TRUE(region->isVisible()) << region->text().toStdString();
-  EXPECT_TRUE(Form->Sundial().IndianOcean1->isVisible());
-  EXPECT_TRUE(Form->Sundial().AtlanticOcean1->isVisible());
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "IndianOcean1")->isVisible());
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
 
   KeyOnTabs(Qt::Key_Right); // to the Clocks
   for (QAction *region : regions)
     EXPECT_FALSE(region->isVisible()) << region->text().toStdString();
-  EXPECT_FALSE(Form->Sundial().IndianOcean1->isVisible());
-  EXPECT_FALSE(Form->Sundial().AtlanticOcean1->isVisible());
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "IndianOcean1")->isVisible());
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
 }
 
 TEST_F(Navigation, ShiftOnTheWayToTheNaturePackShowsItsNotice) {

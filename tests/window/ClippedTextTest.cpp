@@ -29,6 +29,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,31 +314,35 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   };
 
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
-  Form->Location().ToolButton39->setChecked(!Form->Location().ToolButton39->isChecked());
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton39")
+      ->setChecked(
+          !PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton39")->isChecked());
   Form->Location().ToolButton39Click();
   look(TForm1::LocationPage, "other projection");
   Form->Location().BitBtn45Click();
   look(TForm1::LocationPage, "enlarged globe");
   Form->Location().BitBtn45Click();
   Form->Location().ToolButton46MouseDown();
-  Form->Location().ToolButton46->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")->setChecked(true);
   look(TForm1::LocationPage, "time-zone map");
   Form->Location().SpeedButton18Click();
   look(TForm1::LocationPage, "large time-zone map");
   Form->Location().SpeedButton17Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
-  Form->Sundial().ToolButton22->setChecked(!Form->Sundial().ToolButton22->isChecked());
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton22")
+      ->setChecked(
+          !PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton22")->isChecked());
   Form->Sundial().ToolButton22Click();
-  Form->Sundial().ToolButton50->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(true);
   Form->Sundial().ToolButton50Click();
   look(TForm1::SunDialPage, "other projection, predicting");
-  Form->Sundial().ToolButton44->setChecked(true);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(true);
   Form->Sundial().ToolButton44Click();
   look(TForm1::SunDialPage, "full screen");
-  Form->Sundial().ToolButton44->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setChecked(false);
   Form->Sundial().ToolButton44Click();
-  Form->Sundial().ToolButton50->setChecked(false);
+  PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(false);
   Form->Sundial().ToolButton50Click();
 
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
@@ -515,12 +520,13 @@ TEST_F(ClippedText, TheLocationPagesZoneLineShowsEveryZoneWhole) {
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
   Settle();
   TLocationPage &page = Form->Location();
-  QLineEdit *line = page.TimeZoneEdit;
+  QLineEdit *line = PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit");
+  QComboBox *zones = PageControl<QComboBox>(*Form, TForm1::LocationPage, "TimeZoneCombo");
   const int frame = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line);
   QStringList found;
-  TLocationRecord record = page.LocationPageRecord.Record;
-  ASSERT_GT(page.TimeZoneCombo->count(), 20);
-  for (int zone = 1; zone <= page.TimeZoneCombo->count(); ++zone) {
+  TLocationRecord record = page.ShownPlace().Record;
+  ASSERT_GT(zones->count(), 20);
+  for (int zone = 1; zone <= zones->count(); ++zone) {
     record[LocationLine::Zone] = QString::number(zone);
     page.ShowLocationRecord(record);
     const int needed = line->fontMetrics().horizontalAdvance(line->text()) + 2 * frame + 2 * 2 + 1;

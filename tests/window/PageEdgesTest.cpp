@@ -1,6 +1,7 @@
 // Pages whose content is narrower than the window's fixed client width: what
 // shows at the page's right edge beside their picture and globe is the content,
 // not a bare strip of the pane.
+#include "app/AboutPage.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 
@@ -34,7 +35,10 @@ TEST_F(PageEdges, ThePictureAndTheGlobeReachTheRightEdge) {
        [](TForm1 &f) -> QWidget * {
          return PageControl<QLabel>(f, TForm1::AboutPage, "AboutImg");
        }},
-      {"Sundial", TForm1::SunDialPage, [](TForm1 &f) -> QWidget * { return f.Sundial().Globe41; }},
+      {"Sundial", TForm1::SunDialPage,
+       [](TForm1 &f) -> QWidget * {
+         return PageControl<TGlobe4>(f, TForm1::SunDialPage, "Globe41");
+       }},
   };
   for (const auto &p : pages) {
     Form->PageControl1->setCurrentIndex(p.Page);

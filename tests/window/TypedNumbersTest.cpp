@@ -440,12 +440,17 @@ TEST_P(TypedNumbers, ANewCityKeepsItsPlaceAcrossARestartInTheCLocale) {
 // New after an Edit starts from an empty form: no daylight-saving rule is kept
 // from the edited place.
 TEST_P(TypedNumbers, NewAfterAnEditKeepsNoRule) {
-  Form->Location().ContinentCombo->setCurrentIndex(
-      Form->Location().ContinentCombo->findText(QStringLiteral("USER-DEFINED")));
-  emit Form->Location().ContinentCombo->activated(Form->Location().ContinentCombo->currentIndex());
-  Form->Location().CityCombo->setCurrentIndex(
-      Form->Location().CityCombo->findText(QStringLiteral("Auckland")));
-  emit Form->Location().CityCombo->activated(Form->Location().CityCombo->currentIndex());
+  PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo")
+      ->setCurrentIndex(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo")
+                            ->findText(QStringLiteral("USER-DEFINED")));
+  emit PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo")
+      ->activated(
+          PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo")->currentIndex());
+  PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")
+      ->setCurrentIndex(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")
+                            ->findText(QStringLiteral("Auckland")));
+  emit PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")
+      ->activated(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")->currentIndex());
   Form->Button5Click(); // Edit
   ASSERT_NE(Form->NewCityForm, nullptr);
   ASSERT_TRUE(Form->NewCityForm->PerRule->isChecked()) << "Auckland keeps summer time";

@@ -31,17 +31,24 @@ TEST(HomeLocationWindow, StartUpShowsTheHomeAndItsList) {
   EXPECT_EQ(Std(PageControl<QLabel>(form, TForm1::AstronomyPage, "AstroLabel319")->text()),
             Std(home.HomeLocationText));
   EXPECT_TRUE(home.HomeLocationText.startsWith(home.HomeRecord[LocationLine::City] + ", "));
-  EXPECT_EQ(form.Location().TimeZoneCombo->count(), form.TimeZones.Count());
+  EXPECT_EQ(PageControl<QComboBox>(form, TForm1::LocationPage, "TimeZoneCombo")->count(),
+            form.TimeZones.Count());
   EXPECT_GT(form.TimeZones.Count(), 0);
-  EXPECT_EQ(form.Location().ContinentCombo->count(), LocationListCount);
-  EXPECT_EQ(Std(form.Location().ContinentCombo->currentText()), "MEMORISED");
-  EXPECT_EQ(form.Location().CityCombo->count(), FavouriteCount);
-  EXPECT_EQ(form.Location().CityCombo->currentIndex(), home.LocationCode);
-  EXPECT_EQ(form.Location().CityCombo->currentText(), home.HomeRecord[LocationLine::City]);
+  EXPECT_EQ(PageControl<QComboBox>(form, TForm1::LocationPage, "ContinentCombo")->count(),
+            LocationListCount);
+  EXPECT_EQ(
+      Std(PageControl<QComboBox>(form, TForm1::LocationPage, "ContinentCombo")->currentText()),
+      "MEMORISED");
+  EXPECT_EQ(PageControl<QComboBox>(form, TForm1::LocationPage, "CityCombo")->count(),
+            FavouriteCount);
+  EXPECT_EQ(PageControl<QComboBox>(form, TForm1::LocationPage, "CityCombo")->currentIndex(),
+            home.LocationCode);
+  EXPECT_EQ(PageControl<QComboBox>(form, TForm1::LocationPage, "CityCombo")->currentText(),
+            home.HomeRecord[LocationLine::City]);
   EXPECT_EQ(form.HomeFavouriteIndex, home.MemLocation);
-  EXPECT_FALSE(form.Location().MemoriseButton->isEnabled());
-  EXPECT_FALSE(form.Location().Button4->isEnabled());
-  EXPECT_FALSE(form.Location().Button5->isEnabled());
+  EXPECT_FALSE(PageControl<QPushButton>(form, TForm1::LocationPage, "MemoriseButton")->isEnabled());
+  EXPECT_FALSE(PageControl<QPushButton>(form, TForm1::LocationPage, "Button4")->isEnabled());
+  EXPECT_FALSE(PageControl<QPushButton>(form, TForm1::LocationPage, "Button5")->isEnabled());
   EXPECT_EQ(form.SundialMarker.Name, home.HomeRecord[LocationLine::City]);
 }
 } // namespace

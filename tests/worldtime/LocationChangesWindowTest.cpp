@@ -2,6 +2,7 @@
 // left open while the favourites or the home change never replaces the home, and
 // the home the next start finds is the one the favourites file marks.
 #include "app/OptionsPage.h"
+#include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
@@ -95,8 +96,8 @@ protected:
   }
 
   void EditUserPlace(const QString &city) {
-    Choose(Form->Location().ContinentCombo, "USER-DEFINED");
-    Choose(Form->Location().CityCombo, city);
+    Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "USER-DEFINED");
+    Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), city);
     Form->Button5Click();
     ASSERT_NE(Form->NewCityForm, nullptr);
     ASSERT_TRUE(Form->NewCityForm->isVisible());
@@ -107,14 +108,14 @@ protected:
 // replaces a slot: New York must stay a favourite and stay home, now and after a
 // restart.
 TEST_F(LocationChangesTest, UseClosesAnOpenReplaceDialogAndTheHomeSurvivesAStore) {
-  Choose(Form->Location().ContinentCombo, "Asia");
-  Choose(Form->Location().CityCombo, "Manila");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Asia");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Manila");
   Form->Button16Click();
   ASSERT_NE(Form->ReplaceForm, nullptr);
   ASSERT_TRUE(Form->ReplaceForm->isVisible());
 
-  Choose(Form->Location().ContinentCombo, "MEMORISED");
-  Choose(Form->Location().CityCombo, "New York");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "MEMORISED");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "New York");
   Form->UseButtonClick(); // the system's zone stays as it is
 
   ExpectHomeIs("New York");
@@ -122,8 +123,8 @@ TEST_F(LocationChangesTest, UseClosesAnOpenReplaceDialogAndTheHomeSurvivesAStore
 
   // Whatever the dialog showed, replacing New York's slot is refused.
   const int newYork = SlotOf("New York");
-  Choose(Form->Location().ContinentCombo, "Asia");
-  Choose(Form->Location().CityCombo, "Manila");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Asia");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Manila");
   Form->FavouriteTable.ReplaceSlot = newYork;
   const QStringList before = FavouriteFileLines(FavouritesOnDisk());
   EXPECT_FALSE(Form->MemoriseButtonClickSaved());
@@ -145,14 +146,16 @@ TEST_F(LocationChangesTest, UseClosesAnOpenReplaceDialogAndTheHomeSurvivesAStore
   Form.reset();
   ASSERT_EQ(Create(), -1);
   ExpectHomeIs("New York");
-  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "New York");
+  EXPECT_EQ(
+      PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")->currentText().toStdString(),
+      "New York");
 }
 
 // An Original Store while the dialog is open moves every slot down one: the click
 // on what the dialog shows as Los Angeles must not land on London, the home.
 TEST_F(LocationChangesTest, AnOpenReplaceDialogFollowsTheFavouritesWhenTheyChange) {
-  Choose(Form->Location().ContinentCombo, "Asia");
-  Choose(Form->Location().CityCombo, "Manila");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Asia");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Manila");
   Form->Button16Click();
   ASSERT_TRUE(Form->ReplaceForm->isVisible());
   ASSERT_EQ(SlotOf("London"), 2);
@@ -160,16 +163,16 @@ TEST_F(LocationChangesTest, AnOpenReplaceDialogFollowsTheFavouritesWhenTheyChang
   EXPECT_EQ(Form->ReplaceForm->Labels[4]->text().toStdString(), "Los Angeles, USA");
 
   // Amsterdam over Tokyo (the slot marked "1") sorts first: London moves to slot 3.
-  Choose(Form->Location().ContinentCombo, "Europe");
-  Choose(Form->Location().CityCombo, "Amsterdam");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Europe");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Amsterdam");
   Form->FavouriteTable.ReplaceSlot = SlotOf("Tokyo");
   Form->MemoriseButtonClick();
   ASSERT_EQ(SlotOf("London"), 3);
   ASSERT_EQ(SlotOf("Amsterdam"), 1);
 
   // The user, back on Manila, clicks the third slot and Replace.
-  Choose(Form->Location().ContinentCombo, "Asia");
-  Choose(Form->Location().CityCombo, "Manila");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Asia");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Manila");
   Press(Form->ReplaceForm->Labels[4]);
   EXPECT_NE(Form->FavouriteTable.ReplaceSlot, 3);
   EXPECT_FALSE(Form->ReplaceForm->SlotEnabled(3));
@@ -193,11 +196,11 @@ TEST_F(LocationChangesTest, AnOpenReplaceDialogFollowsTheFavouritesWhenTheyChang
 // Location page after the dialog opened is shown first, and stored only on the
 // next Replace.
 TEST_F(LocationChangesTest, ReplaceStoresOnlyWhatTheDialogShows) {
-  Choose(Form->Location().ContinentCombo, "Asia");
-  Choose(Form->Location().CityCombo, "Manila");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Asia");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Manila");
   Form->Button16Click();
   Form->ReplaceForm->SelectSlot(SlotOf("Paris"));
-  Choose(Form->Location().CityCombo, "Agra");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Agra");
   const QStringList before = FavouriteFileLines(FavouritesOnDisk());
   Form->ReplaceForm->Button2Click();
   EXPECT_EQ(FavouriteFileLines(FavouritesOnDisk()), before);
@@ -215,12 +218,12 @@ TEST_F(LocationChangesTest, ReplaceStoresOnlyWhatTheDialogShows) {
 // The place the dialog offers becomes a favourite meanwhile: Replace refuses it and
 // stops there, without asking whether the refused place should be home.
 TEST_F(LocationChangesTest, ReplaceRefusingAFavouriteAsksNothingMore) {
-  Choose(Form->Location().ContinentCombo, "Asia");
-  Choose(Form->Location().CityCombo, "Manila");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Asia");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Manila");
   Form->Button16Click();
   ASSERT_TRUE(Form->ReplaceForm->isVisible());
-  Choose(Form->Location().ContinentCombo, "MEMORISED");
-  Choose(Form->Location().CityCombo, "Paris");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "MEMORISED");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Paris");
   Form->ReplaceForm->Button2Click(); // shows Paris as the place to store
   ASSERT_EQ(Form->ReplaceForm->Labels[16]->text().toStdString(), "Paris, France");
   const QStringList before = FavouriteFileLines(FavouritesOnDisk());
@@ -301,7 +304,7 @@ TEST_F(LocationChangesTest, EditKeepsItsOwnRankWhateverThePageShows) {
   const std::map<QString, TLocationRecord> before = UserPlacesOnDisk();
   EditUserPlace("Cairo");
   Form->NewCityForm->CountryEdit->setText("Misr");
-  Choose(Form->Location().CityCombo, "Vancouver");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Vancouver");
   ASSERT_TRUE(Form->NewCityForm->Button2Click());
   std::map<QString, TLocationRecord> after = UserPlacesOnDisk();
   EXPECT_EQ(after["Cairo"][Country], "Misr");

@@ -9,7 +9,6 @@
 #include "support/PageControls.h"
 #include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
-#include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
@@ -65,44 +64,69 @@ protected:
 
 TEST_F(LocationPageTest, ChoosingAListAndACityShowsThePlaceAndTurnsTheGlobe) {
   ASSERT_EQ(Create(), -1);
-  Choose(Form->Location().ContinentCombo, "Asia");
-  EXPECT_EQ(Form->Location().CityCombo->currentIndex(), 0);
-  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Agra");
-  EXPECT_FALSE(Form->Location().Button5->isEnabled());
-  EXPECT_TRUE(Form->Location().MemoriseButton->isEnabled());
-  EXPECT_NEAR(double(Form->Location().Globe42->Projection().ScaleFactor), 1.3906e-06, 1e-15);
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Asia");
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")->currentIndex(), 0);
+  EXPECT_EQ(
+      PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")->currentText().toStdString(),
+      "Agra");
+  EXPECT_FALSE(PageControl<QPushButton>(*Form, TForm1::LocationPage, "Button5")->isEnabled());
+  EXPECT_TRUE(PageControl<QPushButton>(*Form, TForm1::LocationPage, "MemoriseButton")->isEnabled());
+  EXPECT_NEAR(
+      double(
+          PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor),
+      1.3906e-06, 1e-15);
 
-  Choose(Form->Location().CityCombo, "Manila");
-  EXPECT_EQ(Form->Location().CountryEdit->text().toStdString(), "Philippines");
-  EXPECT_EQ(Form->Location().BearingNSEdit->text().toStdString(), "N");
-  EXPECT_EQ(Form->Location().BearingWEEdit->text().toStdString(), "E");
-  EXPECT_TRUE(Form->Location().TimeZoneEdit->text().contains("+08.00"))
-      << Form->Location().TimeZoneEdit->text().toStdString();
-  EXPECT_EQ(Form->Location().TimeZoneEdit->toolTip(),
-            Form->Location().TimeZoneEdit->text()); // the whole zone line
-  EXPECT_EQ(Form->Location().DSTStartWeekCombo->currentText().toStdString(), "N/A");
-  EXPECT_EQ(Form->Location().LocationPageRecord.CityName.toStdString(), "Manila");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Manila");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->text().toStdString(),
+      "Philippines");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "BearingNSEdit")->text().toStdString(),
+      "N");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "BearingWEEdit")->text().toStdString(),
+      "E");
+  EXPECT_TRUE(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")
+                  ->text()
+                  .contains("+08.00"))
+      << PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")->text().toStdString();
+  EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")->toolTip(),
+            PageControl<QLineEdit>(*Form, TForm1::LocationPage, "TimeZoneEdit")
+                ->text()); // the whole zone line
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartWeekCombo")
+                ->currentText()
+                .toStdString(),
+            "N/A");
+  EXPECT_EQ(Form->Location().ShownPlace().CityName.toStdString(), "Manila");
   // East is negative in the program's own state, positive on the globe.
-  EXPECT_LT(Form->Location().LocationPageRecord.Longitude, 0);
+  EXPECT_LT(Form->Location().ShownPlace().Longitude, 0);
   // The centre is a whole pixel of the view: within half a pixel of the place.
   const double halfPixel =
-      0.5 / (double(Form->Location().Globe42->Projection().ScaleFactor) * 5'400'000);
-  EXPECT_NEAR(double(Form->Location().Globe42->Projection().CenterLongitude()),
-              -Form->Location().LocationPageRecord.Longitude, halfPixel);
-  EXPECT_NEAR(double(Form->Location().Globe42->Projection().CenterLatitude()),
-              Form->Location().LocationPageRecord.Latitude, halfPixel);
+      0.5 /
+      (double(
+           PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->Projection().ScaleFactor) *
+       5'400'000);
+  EXPECT_NEAR(double(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")
+                         ->Projection()
+                         .CenterLongitude()),
+              -Form->Location().ShownPlace().Longitude, halfPixel);
+  EXPECT_NEAR(double(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")
+                         ->Projection()
+                         .CenterLatitude()),
+              Form->Location().ShownPlace().Latitude, halfPixel);
 
-  Choose(Form->Location().ContinentCombo, "USER-DEFINED");
-  EXPECT_TRUE(Form->Location().Button5->isEnabled());
-  Choose(Form->Location().ContinentCombo, "MEMORISED");
-  EXPECT_FALSE(Form->Location().MemoriseButton->isEnabled());
-  EXPECT_FALSE(Form->Location().Button4->isEnabled());
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "USER-DEFINED");
+  EXPECT_TRUE(PageControl<QPushButton>(*Form, TForm1::LocationPage, "Button5")->isEnabled());
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "MEMORISED");
+  EXPECT_FALSE(
+      PageControl<QPushButton>(*Form, TForm1::LocationPage, "MemoriseButton")->isEnabled());
+  EXPECT_FALSE(PageControl<QPushButton>(*Form, TForm1::LocationPage, "Button4")->isEnabled());
 }
 
 TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLasts) {
   ASSERT_EQ(Create(), -1);
-  Choose(Form->Location().ContinentCombo, "Asia");
-  Choose(Form->Location().CityCombo, "Manila");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Asia");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Manila");
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
   Shot("location-before-use");
   Form->Button16Click();
@@ -126,7 +150,7 @@ TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLas
   EXPECT_EQ(disk.Record(3)[LocationLine::Marker].toStdString(), "8");
   EXPECT_EQ(disk.Record(2)[LocationLine::Marker].toStdString(), "0") << "London took Manila's mark";
   EXPECT_EQ(disk.FindCity("Los Angeles"), 0);
-  EXPECT_EQ(Form->Clocks().CityC3->text().toStdString(),
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3")->text().toStdString(),
             Form->FavouriteTable.Entry(3).FavouriteLabel.toStdString());
   EXPECT_TRUE(Form->FavouriteTable.Entry(3).FavouriteLabel.startsWith("Manila"));
 
@@ -157,7 +181,9 @@ TEST_F(LocationPageTest, StoreThroughTheReplaceDialogThenUseMakesANewHomeThatLas
   Form.reset();
   ASSERT_EQ(Create(), -1);
   EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Manila");
-  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Manila");
+  EXPECT_EQ(
+      PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")->currentText().toStdString(),
+      "Manila");
   EXPECT_TRUE(Form->HomeLocation.HomeLocationText.startsWith("Manila"));
 }
 
@@ -165,8 +191,8 @@ TEST_F(LocationPageTest, UseRefusesWithoutChangingAnything) {
   ASSERT_EQ(Create(), -1);
   const QStringList before = FavouriteFileLines(FavouritesOnDisk());
   Form->UseButtonClick(); // the page shows the home itself at start-up
-  Choose(Form->Location().ContinentCombo, "Europe");
-  Choose(Form->Location().CityCombo, "Madrid");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Europe");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Madrid");
   Form->UseButtonClick();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Your chosen city is already the default home"));
@@ -179,8 +205,8 @@ TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
   ASSERT_EQ(Create(), -1);
   Form->Test81Click(); // Tokyo
   EXPECT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Tokyo");
-  EXPECT_TRUE(Form->Sundial().FavouriteMenuItems[7]->isChecked());
-  EXPECT_FALSE(Form->Sundial().FavouriteMenuItems[1]->isChecked());
+  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "FavouriteItem8")->isChecked());
+  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "FavouriteItem2")->isChecked());
   EXPECT_EQ(Form->HomeFavouriteIndex, 8);
 }
 
@@ -206,12 +232,16 @@ TEST_F(LocationPageTest, TheRuleListsOnlyShowTheRule) {
   ASSERT_EQ(Create(), -1);
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
-  Choose(Form->Location().ContinentCombo, "Europe");
-  Choose(Form->Location().CityCombo, "Madrid");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Europe");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), "Madrid");
   Settle();
-  for (QComboBox *rule : {Form->Location().DSTStartDayCombo, Form->Location().DSTStartWeekCombo,
-                          Form->Location().DSTStartMonthCombo, Form->Location().DSTEndDayCombo,
-                          Form->Location().DSTEndWeekCombo, Form->Location().DSTEndMonthCombo}) {
+  for (QComboBox *rule :
+       {PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartDayCombo"),
+        PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartWeekCombo"),
+        PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartMonthCombo"),
+        PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndDayCombo"),
+        PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndWeekCombo"),
+        PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndMonthCombo")}) {
     const std::string name = rule->objectName().toStdString();
     EXPECT_FALSE(rule->isEnabled()) << name;
     const int shown = rule->currentIndex();
@@ -224,12 +254,13 @@ TEST_F(LocationPageTest, TheRuleListsOnlyShowTheRule) {
     QApplication::sendEvent(rule, &down);
     EXPECT_EQ(rule->currentIndex(), shown) << name;
   }
-  EXPECT_EQ(Form->Location().UseButton->toolTip(), "Use As Home Location");
+  EXPECT_EQ(PageControl<QPushButton>(*Form, TForm1::LocationPage, "UseButton")->toolTip(),
+            "Use As Home Location");
 }
 
 TEST_F(LocationPageTest, EditIsOnlyForUserDefinedPlacesThatAreNoFavourites) {
   ASSERT_EQ(Create(), -1);
-  Choose(Form->Location().ContinentCombo, "Europe");
+  Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "Europe");
   Form->Button5Click();
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown.last().Text.startsWith("You can only edit your user defined"));
@@ -270,10 +301,18 @@ TEST_F(LocationPageTest, ANewCityIsAddedStoredAsFavouriteAndUsedAsHome) {
   ASSERT_TRUE(dialog->Button2Click());
   EXPECT_FALSE(dialog->isVisible());
   // Store has opened the replace dialog with the new place on the page.
-  EXPECT_EQ(Form->Location().ContinentCombo->currentIndex(), UserDefinedList);
-  EXPECT_EQ(Form->Location().CityCombo->currentText().toStdString(), "Ambridge");
-  EXPECT_EQ(Form->Location().LatitudeEdit->text().toStdString(), "52.50");
-  EXPECT_EQ(Form->Location().DSTStartMonthCombo->currentText().toStdString(), "March");
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo")->currentIndex(),
+            UserDefinedList);
+  EXPECT_EQ(
+      PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo")->currentText().toStdString(),
+      "Ambridge");
+  EXPECT_EQ(
+      PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LatitudeEdit")->text().toStdString(),
+      "52.50");
+  EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTStartMonthCombo")
+                ->currentText()
+                .toStdString(),
+            "March");
   ASSERT_NE(Form->ReplaceForm, nullptr);
   EXPECT_TRUE(Form->ReplaceForm->isVisible());
   Form->ReplaceForm->SelectSlot(1);
@@ -309,8 +348,10 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
   Settle();
   QWidget *page = Form->LocationTabSheet;
   const char *names[] = {"Large", "Small", "Enlarge", "TZ"};
-  QWidget *buttons[] = {Form->Location().SpeedButton18, Form->Location().SpeedButton17,
-                        Form->Location().BitBtn45, Form->Location().ToolButton46};
+  QWidget *buttons[] = {PageControl<QToolButton>(*Form, TForm1::LocationPage, "SpeedButton18"),
+                        PageControl<QToolButton>(*Form, TForm1::LocationPage, "SpeedButton17"),
+                        PageControl<QPushButton>(*Form, TForm1::LocationPage, "BitBtn45"),
+                        PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")};
   ASSERT_FALSE(Form->ShowTimeZoneMap);
   for (int sequence = 0; sequence < 4 * 4 * 4 * 4; ++sequence) {
     std::string steps;
@@ -329,20 +370,29 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(button, &release);
 
-      const bool map = Form->Location().ToolButton46->isChecked();
+      const bool map =
+          PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")->isChecked();
       ASSERT_EQ(Form->ShowTimeZoneMap, map) << steps;
-      const bool globeLarge = !map && Form->Location().Globe42->width() > 385;
-      EXPECT_EQ(Reached(page, Form->Location().BitBtn45), Form->Location().BitBtn45) << steps;
+      const bool globeLarge =
+          !map && PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->width() > 385;
+      EXPECT_EQ(Reached(page, PageControl<QPushButton>(*Form, TForm1::LocationPage, "BitBtn45")),
+                PageControl<QPushButton>(*Form, TForm1::LocationPage, "BitBtn45"))
+          << steps;
       if (!globeLarge) {
-        EXPECT_EQ(Reached(page, Form->Location().ToolButton46), Form->Location().ToolButton46)
+        EXPECT_EQ(
+            Reached(page, PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")),
+            PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46"))
             << steps;
       }
       const QPoint beside(480, 250); // right of the small view, where the favourites stand
       if (map) {
-        for (QWidget *size : {Form->Location().SpeedButton17, Form->Location().SpeedButton18})
+        for (QWidget *size :
+             {PageControl<QToolButton>(*Form, TForm1::LocationPage, "SpeedButton17"),
+              PageControl<QToolButton>(*Form, TForm1::LocationPage, "SpeedButton18")})
           EXPECT_EQ(Reached(page, size), size) << steps;
         // The map, large or small, keeps clear of the button column beside it.
-        for (QWidget *column : {static_cast<QWidget *>(Form->Location().MemoriseButton),
+        for (QWidget *column : {static_cast<QWidget *>(PageControl<QPushButton>(
+                                    *Form, TForm1::LocationPage, "MemoriseButton")),
                                 static_cast<QWidget *>(Form->Button12)}) {
           EXPECT_TRUE(column->isVisible()) << steps;
           for (const QPoint corner : {column->rect().topLeft(), column->rect().bottomRight(),
@@ -352,28 +402,39 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
                 << steps << column->objectName().toStdString();
           }
         }
-        EXPECT_EQ(page->childAt(QPoint(200, 200)), Form->Location().Image7) << steps;
-        if (Form->Location().Panel35->width() > 385)
-          EXPECT_EQ(page->childAt(beside), Form->Location().Image7) << steps;
+        EXPECT_EQ(page->childAt(QPoint(200, 200)),
+                  PageControl<QLabel>(*Form, TForm1::LocationPage, "Image7"))
+            << steps;
+        if (PageControl<QFrame>(*Form, TForm1::LocationPage, "Panel35")->width() > 385)
+          EXPECT_EQ(page->childAt(beside),
+                    PageControl<QLabel>(*Form, TForm1::LocationPage, "Image7"))
+              << steps;
         else
-          EXPECT_NE(page->childAt(beside), Form->Location().Image7) << steps;
+          EXPECT_NE(page->childAt(beside),
+                    PageControl<QLabel>(*Form, TForm1::LocationPage, "Image7"))
+              << steps;
       } else {
-        EXPECT_FALSE(Form->Location().SpeedButton17->isVisible()) << steps;
-        for (QWidget *zoom : {Form->Location().BitBtn40, Form->Location().BitBtn41})
+        EXPECT_FALSE(
+            PageControl<QToolButton>(*Form, TForm1::LocationPage, "SpeedButton17")->isVisible())
+            << steps;
+        for (QWidget *zoom : {PageControl<QPushButton>(*Form, TForm1::LocationPage, "BitBtn40"),
+                              PageControl<QPushButton>(*Form, TForm1::LocationPage, "BitBtn41")})
           EXPECT_EQ(Reached(page, zoom), zoom) << steps;
         QWidget *atGlobe = page->childAt(QPoint(200, 200));
-        EXPECT_TRUE(atGlobe == Form->Location().Globe42 ||
-                    Form->Location().Globe42->isAncestorOf(atGlobe))
+        EXPECT_TRUE(
+            atGlobe == PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42") ||
+            PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->isAncestorOf(atGlobe))
             << steps;
-        EXPECT_NE(page->childAt(beside), Form->Location().Image7) << steps;
+        EXPECT_NE(page->childAt(beside), PageControl<QLabel>(*Form, TForm1::LocationPage, "Image7"))
+            << steps;
       }
     }
     // Back to the small globe for the next order.
-    if (Form->Location().ToolButton46->isChecked()) {
+    if (PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")->isChecked()) {
       Form->Location().ToolButton46MouseDown();
-      Form->Location().ToolButton46->setChecked(false);
+      PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")->setChecked(false);
     }
-    if (Form->Location().Globe42->width() > 385)
+    if (PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->width() > 385)
       Form->Location().BitBtn45Click();
     Form->Location().SpeedButton17Click();
   }
@@ -381,34 +442,38 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
 
 TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundialMap) {
   ASSERT_EQ(Create(), -1);
-  EXPECT_GT(Form->Location().ZoneMapDrag.MapSize.width(), 385);
+  EXPECT_GT(Form->Location().ZoneMap().MapSize.width(), 385);
   // From the globe to the map, as a click does: the press first, then the state.
-  Form->Location().ToolButton46->setChecked(false);
-  emit Form->Location().ToolButton46->pressed();
-  Form->Location().ToolButton46->setChecked(true);
-  EXPECT_TRUE(Form->Location().Globe42->isHidden());
-  EXPECT_FALSE(Form->Location().SpeedButton17->isHidden());
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")->setChecked(false);
+  emit PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")->pressed();
+  PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton46")->setChecked(true);
+  EXPECT_TRUE(PageControl<TGlobe4>(*Form, TForm1::LocationPage, "Globe42")->isHidden());
+  EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::LocationPage, "SpeedButton17")->isHidden());
   EXPECT_TRUE(Form->ShowTimeZoneMap);
   // A drag to the upper left, then a right press puts the map back.
   Form->Location().Image7MouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(200, 200));
   Form->Location().Image7MouseMove(QPoint(201, 200));
   Form->Location().Image7MouseMove(QPoint(150, 170));
   Form->Location().Image7MouseUp(QPoint(150, 170));
-  EXPECT_LT(Form->Location().Image7->x(), 0);
-  EXPECT_EQ(Form->ZoneMapX, Form->Location().Image7->x())
+  EXPECT_LT(PageControl<QLabel>(*Form, TForm1::LocationPage, "Image7")->x(), 0);
+  EXPECT_EQ(Form->ZoneMapX, PageControl<QLabel>(*Form, TForm1::LocationPage, "Image7")->x())
       << "Save Settings writes the dragged place";
   Form->Location().Image7MouseDown(Qt::RightButton, Qt::RightButton, QPoint(10, 10));
   Form->Location().Image7MouseUp(QPoint(10, 10));
-  EXPECT_EQ(Form->Location().Image7->pos(), QPoint(0, 0));
+  EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::LocationPage, "Image7")->pos(), QPoint(0, 0));
   Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
   Shot("zone-map");
   // The labels carry the favourites' names.
   const TCityLabel london = CalculateLabelXY("London", 51.51, 0.13);
   bool found = false;
-  for (QLabel *label : Form->Sundial().CityLabelControls)
-    found |= label->text() == london.Caption;
-  EXPECT_TRUE(found) << Form->Sundial().CityLabelControls[1]->text().toStdString() << " / "
-                     << london.Caption.toStdString();
+  for (int n = 659; n <= 666; ++n) {
+    const QByteArray name = "City" + QByteArray::number(n);
+    found |=
+        PageControl<QLabel>(*Form, TForm1::SunDialPage, name.constData())->text() == london.Caption;
+  }
+  EXPECT_TRUE(found)
+      << PageControl<QLabel>(*Form, TForm1::SunDialPage, "City660")->text().toStdString() << " / "
+      << london.Caption.toStdString();
 }
 
 TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
@@ -433,13 +498,30 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   // the time, the shape's background and the name's colour.
   Form->UpdateWorldClocks();
   clock.UpdateMyClocks();
-  const TClocksPage &page = Form->Clocks();
-  const QLabel *const times[8] = {page.TimeC1, page.TimeC2, page.TimeC3, page.TimeC4,
-                                  page.TimeC5, page.TimeC6, page.TimeC7, page.TimeC8};
-  const QFrame *const shapes[8] = {page.ShapeC1A, page.ShapeC2A, page.ShapeC3A, page.ShapeC4A,
-                                   page.ShapeC5A, page.ShapeC6A, page.ShapeC7A, page.ShapeC8A};
-  const QLabel *const names[8] = {page.CityC1, page.CityC2, page.CityC3, page.CityC4,
-                                  page.CityC5, page.CityC6, page.CityC7, page.CityC8};
+  const QLabel *const times[8] = {PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC1"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC2"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC4"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC5"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC6"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC7"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC8")};
+  const QFrame *const shapes[8] = {PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC1A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC2A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC3A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC4A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC5A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC6A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC7A"),
+                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC8A")};
+  const QLabel *const names[8] = {PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC1"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC4"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC5"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC6"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC7"),
+                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC8")};
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     EXPECT_FALSE(times[k]->text().isEmpty());
@@ -475,7 +557,8 @@ TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
   ASSERT_EQ(Create(), -1);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Clocks().TimeC3, &press); // every button acts
+  QApplication::sendEvent(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3"),
+                          &press); // every button acts
   EXPECT_EQ(Form->ComparedFavourite, 3);
   TForm4 &compare = *Form->Form4;
   EXPECT_TRUE(compare.isVisible());
@@ -506,23 +589,31 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   Form->Options().ComboBox20->setCurrentIndex(19); // Orange
   Form->ComboBox20Change();
   for (TFenwelAnalogClock *face :
-       {Form->Clocks().Analog1, Form->Clocks().Analog5, Form->Clocks().Analog8}) {
+       {PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1"),
+        PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog5"),
+        PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog8")}) {
     EXPECT_EQ(face->ColorFace(), QColor(0, 0, 128));
     EXPECT_EQ(face->ColorBack(), QColor(0, 0, 128));
     EXPECT_EQ(face->ColorHour(), QColor(255, 152, 0));
     EXPECT_EQ(face->ColorMinute(), QColor(255, 152, 0));
   }
-  const QColor seconds = Form->Clocks().Analog1->ColorSecond();
+  const QColor seconds =
+      PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1")->ColorSecond();
   Form->Options().CheckBox12->setChecked(true);
   Form->CheckBox12Click();
-  EXPECT_TRUE(Form->Clocks().Analog4->ShowDigitsOnClock());
-  EXPECT_EQ(Form->Clocks().Analog1->ColorSecond(), seconds);
+  EXPECT_TRUE(PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog4")
+                  ->ShowDigitsOnClock());
+  EXPECT_EQ(
+      PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1")->ColorSecond(),
+      seconds);
   // The dial shows the face colour away from the hands and ticks.
-  const QImage dial = Form->Clocks().Analog2->grab().toImage();
+  const QImage dial =
+      PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog2")->grab().toImage();
   EXPECT_EQ(dial.pixelColor(dial.width() / 2 + 20, dial.height() / 2 + 25), QColor(0, 0, 128));
   Form->Options().ComboBox8->setCurrentIndex(14); // White
   Form->ComboBox8Change();
-  const QImage white = Form->Clocks().Analog2->grab().toImage();
+  const QImage white =
+      PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog2")->grab().toImage();
   EXPECT_EQ(white.pixelColor(white.width() / 2 + 20, white.height() / 2 + 25), QColor(Qt::white));
   Form->Options().ComboBox8->setCurrentIndex(6);
   Form->ComboBox8Change();

@@ -9,6 +9,7 @@
 // a place saved from the dialog stands at once at what was typed. Each seed of
 // the fixed list is a session of its own (SessionSeed.h).
 #include "app/OptionsPage.h"
+#include "support/PageControls.h"
 #include "support/SessionSeed.h"
 #include "support/WindowFixture.h"
 #include "worldtime/Favourites.h"
@@ -293,14 +294,16 @@ protected:
     case 0: {
       const int list = int(Random() % LocationListCount);
       Log("list " + QString::number(list));
-      Choose(f.Location().ContinentCombo, list);
+      Choose(PageControl<QComboBox>(f, TForm1::LocationPage, "ContinentCombo"), list);
       break;
     }
     case 1:
     case 2: {
-      const int city = int(Random() % std::max(1, f.Location().CityCombo->count()));
-      Log("city " + f.Location().CityCombo->itemText(city));
-      Choose(f.Location().CityCombo, city);
+      const int city =
+          int(Random() %
+              std::max(1, PageControl<QComboBox>(f, TForm1::LocationPage, "CityCombo")->count()));
+      Log("city " + PageControl<QComboBox>(f, TForm1::LocationPage, "CityCombo")->itemText(city));
+      Choose(PageControl<QComboBox>(f, TForm1::LocationPage, "CityCombo"), city);
       break;
     }
     case 3:
@@ -327,7 +330,7 @@ protected:
       }
       break;
     case 7:
-      Log("Use " + f.Location().LocationPageRecord.Record[City]);
+      Log("Use " + f.Location().ShownPlace().Record[City]);
       f.UseButtonClick();
       break;
     case 8: {
@@ -337,8 +340,8 @@ protected:
       break;
     }
     case 9:
-      if (f.Location().MemoriseButton->isEnabled()) {
-        Log("Original Store " + f.Location().LocationPageRecord.Record[City] + " over " +
+      if (PageControl<QPushButton>(f, TForm1::LocationPage, "MemoriseButton")->isEnabled()) {
+        Log("Original Store " + f.Location().ShownPlace().Record[City] + " over " +
             QString::number(f.FavouriteTable.ReplaceSlot));
         f.MemoriseButtonClick();
       }
@@ -354,8 +357,9 @@ protected:
       }
       break;
     case 11:
-      if (f.Location().ContinentCombo->currentIndex() == UserDefinedList) {
-        Log("Edit " + f.Location().LocationPageRecord.Record[City]);
+      if (PageControl<QComboBox>(f, TForm1::LocationPage, "ContinentCombo")->currentIndex() ==
+          UserDefinedList) {
+        Log("Edit " + f.Location().ShownPlace().Record[City]);
         const int shown = Answers->Count;
         f.Button5Click();
         if (Answers->Count == shown) // not refused: the dialog shows the page's place
