@@ -49,10 +49,14 @@ void TForm1::ConnectClockFaceOptions() {
     list->setItemDelegate(new TColourListDelegate(list));
     list->setMaxVisibleItems(22);
   }
-  ConnectGuarded(Options().ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
-  ConnectGuarded(Options().ComboBox20, &QComboBox::activated, this, [this] { ComboBox20Change(); });
-  ConnectGuarded(Options().CheckBox12, &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
-  ConnectGuarded(Options().CheckBox18, &QCheckBox::clicked, this, [this] { CheckBox18Click(); });
+  ConnectGuarded(Options().ComboBox8, &QComboBox::activated, this,
+                 [this] { Options().ComboBox8Change(); });
+  ConnectGuarded(Options().ComboBox20, &QComboBox::activated, this,
+                 [this] { Options().ComboBox20Change(); });
+  ConnectGuarded(Options().CheckBox12, &QCheckBox::clicked, this,
+                 [this] { Options().CheckBox12Click(); });
+  ConnectGuarded(Options().CheckBox18, &QCheckBox::clicked, this,
+                 [this] { Options().CheckBox18Click(); });
   const auto faces = Faces(*this);
   for (int n = 1; n <= 8; ++n)
     if (TFenwelAnalogClock *face = faces[n - 1]) {
@@ -61,12 +65,12 @@ void TForm1::ConnectClockFaceOptions() {
     }
 }
 
-void TForm1::ComboBox8Change() {
-  ClockFaceColour = Options().ComboBox8->currentIndex();
-  const QColor colour = ClockFaceTableColour(ClockFaceColour);
+void TOptionsPage::ComboBox8Change() {
+  Form.ClockFaceColour = ComboBox8->currentIndex();
+  const QColor colour = ClockFaceTableColour(Form.ClockFaceColour);
   if (!colour.isValid())
     return;
-  for (TFenwelAnalogClock *face : Faces(*this))
+  for (TFenwelAnalogClock *face : Faces(Form))
     if (face) {
       face->SetColorBack(colour);
       face->SetColorFace(colour);
@@ -74,28 +78,28 @@ void TForm1::ComboBox8Change() {
     }
 }
 
-void TForm1::ComboBox20Change() {
-  ClockHandsColour = Options().ComboBox20->currentIndex();
-  const QColor colour = ClockFaceTableColour(ClockHandsColour);
+void TOptionsPage::ComboBox20Change() {
+  Form.ClockHandsColour = ComboBox20->currentIndex();
+  const QColor colour = ClockFaceTableColour(Form.ClockHandsColour);
   if (!colour.isValid())
     return;
-  for (TFenwelAnalogClock *face : Faces(*this))
+  for (TFenwelAnalogClock *face : Faces(Form))
     if (face) {
       face->SetColorHour(colour);
       face->SetColorMinute(colour);
     }
 }
 
-void TForm1::CheckBox12Click() {
-  ClockShowDigits = Options().CheckBox12->isChecked();
-  for (TFenwelAnalogClock *face : Faces(*this))
+void TOptionsPage::CheckBox12Click() {
+  Form.ClockShowDigits = CheckBox12->isChecked();
+  for (TFenwelAnalogClock *face : Faces(Form))
     if (face)
-      face->SetShowDigitsOnClock(ClockShowDigits);
+      face->SetShowDigitsOnClock(Form.ClockShowDigits);
 }
 
-void TForm1::CheckBox18Click() {
-  ClockWhiteText = Options().CheckBox18->isChecked();
-  for (TFenwelAnalogClock *face : Faces(*this))
+void TOptionsPage::CheckBox18Click() {
+  Form.ClockWhiteText = CheckBox18->isChecked();
+  for (TFenwelAnalogClock *face : Faces(Form))
     if (face)
-      face->SetTextColor(ClockWhiteText ? QColor(255, 255, 255) : QColor(0, 0, 0));
+      face->SetTextColor(Form.ClockWhiteText ? QColor(255, 255, 255) : QColor(0, 0, 0));
 }

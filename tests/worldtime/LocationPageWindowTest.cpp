@@ -187,7 +187,7 @@ TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
 TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
   ASSERT_EQ(Create(), -1);
   Form->Options().CheckBox20->setChecked(true);
-  Form->CheckBox20Click();
+  Form->Options().CheckBox20Click();
   EXPECT_TRUE(Form->windowTitle().contains("London")) << Form->windowTitle().toStdString();
   Form->Test81Click(); // Tokyo
   ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Tokyo");
@@ -195,7 +195,7 @@ TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
   EXPECT_FALSE(Form->windowTitle().contains("London"));
   // Without real-time astronomy the title is the program's alone.
   Form->Options().CheckBox20->setChecked(false);
-  Form->CheckBox20Click();
+  Form->Options().CheckBox20Click();
   EXPECT_FALSE(Form->windowTitle().contains("Tokyo"));
 }
 
@@ -501,9 +501,9 @@ TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
 TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   ASSERT_EQ(Create(), -1);
   Form->Options().ComboBox8->setCurrentIndex(4); // Navy
-  Form->ComboBox8Change();
+  Form->Options().ComboBox8Change();
   Form->Options().ComboBox20->setCurrentIndex(19); // Orange
-  Form->ComboBox20Change();
+  Form->Options().ComboBox20Change();
   for (TFenwelAnalogClock *face :
        {Form->Clocks().Analog1, Form->Clocks().Analog5, Form->Clocks().Analog8}) {
     EXPECT_EQ(face->ColorFace(), QColor(0, 0, 128));
@@ -513,18 +513,18 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   }
   const QColor seconds = Form->Clocks().Analog1->ColorSecond();
   Form->Options().CheckBox12->setChecked(true);
-  Form->CheckBox12Click();
+  Form->Options().CheckBox12Click();
   EXPECT_TRUE(Form->Clocks().Analog4->ShowDigitsOnClock());
   EXPECT_EQ(Form->Clocks().Analog1->ColorSecond(), seconds);
   // The dial shows the face colour away from the hands and ticks.
   const QImage dial = Form->Clocks().Analog2->grab().toImage();
   EXPECT_EQ(dial.pixelColor(dial.width() / 2 + 20, dial.height() / 2 + 25), QColor(0, 0, 128));
   Form->Options().ComboBox8->setCurrentIndex(14); // White
-  Form->ComboBox8Change();
+  Form->Options().ComboBox8Change();
   const QImage white = Form->Clocks().Analog2->grab().toImage();
   EXPECT_EQ(white.pixelColor(white.width() / 2 + 20, white.height() / 2 + 25), QColor(Qt::white));
   Form->Options().ComboBox8->setCurrentIndex(6);
-  Form->ComboBox8Change();
+  Form->Options().ComboBox8Change();
   Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
   Shot("clocks-teal-orange");
 }
