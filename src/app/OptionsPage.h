@@ -23,9 +23,6 @@ public:
   TOptionsPage(const TOptionsPage &) = delete;
   TOptionsPage &operator=(const TOptionsPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
   // Controls of the Options page (OptionsPageBuild.cpp).
   void BuildOptionsPage();
   class QCheckBox *CheckBox1 = nullptr;  // "Hide Desk Icons"
@@ -160,4 +157,8 @@ public:
   void Thumbnail2Click();
   void Thumbnail3Click();
   void BitBtnApplyMouseDown(Qt::MouseButton button);
+
+private:
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
 };

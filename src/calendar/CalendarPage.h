@@ -21,9 +21,6 @@ public:
   TCalendarPage(const TCalendarPage &) = delete;
   TCalendarPage &operator=(const TCalendarPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
   // Controls of the Calendar page (CalendarPageBuild.cpp).
   void BuildCalendarPage();
   class QFrame *Panel14 = nullptr; // top band
@@ -129,4 +126,8 @@ public:
   void Memo4Change();
   void TransMemo2Change();
   void ShowDiaryLengthCounter(const QString &boxText);
+
+private:
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
 };
