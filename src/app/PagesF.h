@@ -159,8 +159,6 @@ private:
   friend class TOnThisDayPage;
   friend class TAstronomyPage;
   friend class TEventsPage;
-  friend class TCalendarPage;
-  friend class TOptionsPage;
 
   void CreatePages();
 
