@@ -104,12 +104,12 @@ void TOptionsPage::CheckBox20Click() {
                               QDateTimeToDateTime(HomeNow())));
 }
 
-void TForm1::Label492MouseDown() {
+void TCalendarPage::Label492MouseDown() {
   {
-    const QSignalBlocker quiet(Options().CheckBox20);
-    Options().CheckBox20->setChecked(!RealTimeAstronomy);
+    const QSignalBlocker quiet(Form.Options().CheckBox20);
+    Form.Options().CheckBox20->setChecked(!Form.RealTimeAstronomy);
   }
-  Options().CheckBox20Click();
+  Form.Options().CheckBox20Click();
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton Button) {
@@ -147,7 +147,7 @@ void TForm1::ConnectAstronomyControls() {
   ConnectGuarded(Options().CheckBox20, &QCheckBox::toggled, this,
                  [this] { Options().CheckBox20Click(); });
   OnPress(Calendar().Label492, [this](QMouseEvent *) {
-    Label492MouseDown();
+    Calendar().Label492MouseDown();
     return true;
   });
 

@@ -126,6 +126,17 @@ public:
   void Memo4Change();
   void TransMemo2Change();
   void ShowDiaryLengthCounter(const QString &boxText);
+  // The top band's lines (Label489, Label490, Label493) and the bottom band's
+  // (Label279, Label374) choose which colours a press changes: the right button
+  // a background, the left one the text through the colour grid
+  // (CalendarFonts.cpp).
+  void Label489MouseDown(Qt::MouseButton button);
+  void Label490MouseDown(Qt::MouseButton button);
+  void Label493MouseDown(Qt::MouseButton button);
+  void Label279MouseDown(Qt::MouseButton button);
+  void Label374MouseDown(Qt::MouseButton button);
+  // "Real-Time Astronomy" switched from the top band (AstronomyOptions.cpp).
+  void Label492MouseDown();
 
 private:
   // The window whose shared state the page reads and writes.

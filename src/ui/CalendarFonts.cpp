@@ -145,11 +145,11 @@ void TForm1::BuildSchemeControls() {
   ConnectGuarded(Options().Button3, &QPushButton::clicked, this,
                  [this] { Options().Button3Click(); });
 
-  OnMouseDown(Calendar().Label489, [this](Qt::MouseButton b) { Label489MouseDown(b); });
-  OnMouseDown(Calendar().Label490, [this](Qt::MouseButton b) { Label490MouseDown(b); });
-  OnMouseDown(Calendar().Label493, [this](Qt::MouseButton b) { Label493MouseDown(b); });
-  OnMouseDown(Calendar().Label279, [this](Qt::MouseButton b) { Label279MouseDown(b); });
-  OnMouseDown(Calendar().Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
+  OnMouseDown(Calendar().Label489, [this](Qt::MouseButton b) { Calendar().Label489MouseDown(b); });
+  OnMouseDown(Calendar().Label490, [this](Qt::MouseButton b) { Calendar().Label490MouseDown(b); });
+  OnMouseDown(Calendar().Label493, [this](Qt::MouseButton b) { Calendar().Label493MouseDown(b); });
+  OnMouseDown(Calendar().Label279, [this](Qt::MouseButton b) { Calendar().Label279MouseDown(b); });
+  OnMouseDown(Calendar().Label374, [this](Qt::MouseButton b) { Calendar().Label374MouseDown(b); });
   OnMouseDown(Options().Label70, [this](Qt::MouseButton b) { Options().Label70MouseDown(b); });
   OnMouseDown(Options().Label71, [this](Qt::MouseButton b) { Options().Label71MouseDown(b); });
   OnMouseDown(MiniView().Shape45, [this](Qt::MouseButton b) { Shape45MouseDown(b); });
@@ -428,25 +428,25 @@ void TOptionsPage::SaveColourButton2Click() {
   Hour24CheckBox->setVisible(true);
 }
 
-void TForm1::Label489MouseDown(Qt::MouseButton button) {
-  ColourTarget = 1;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label489MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 1;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label490MouseDown(Qt::MouseButton button) {
-  ColourTarget = 1;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label490MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 1;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label493MouseDown(Qt::MouseButton button) {
-  ColourTarget = 1;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label493MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 1;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label279MouseDown(Qt::MouseButton button) {
-  ColourTarget = 2;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label279MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 2;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label374MouseDown(Qt::MouseButton button) {
-  ColourTarget = 2;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label374MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 2;
+  Form.ChangeBackground1Colour(button);
 }
 void TOptionsPage::Label70MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 3;

@@ -443,11 +443,11 @@ TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
     QWidget *presetFrom;
   };
   const Case cases[] = {
-      {[&f](Qt::MouseButton b) { f.Label489MouseDown(b); }, 1, f.Calendar().Panel14},
-      {[&f](Qt::MouseButton b) { f.Label490MouseDown(b); }, 1, f.Calendar().Panel14},
-      {[&f](Qt::MouseButton b) { f.Label493MouseDown(b); }, 1, f.Calendar().Panel14},
-      {[&f](Qt::MouseButton b) { f.Label279MouseDown(b); }, 2, f.Calendar().Shape6},
-      {[&f](Qt::MouseButton b) { f.Label374MouseDown(b); }, 2, f.Calendar().Shape6},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label489MouseDown(b); }, 1, f.Calendar().Panel14},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label490MouseDown(b); }, 1, f.Calendar().Panel14},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label493MouseDown(b); }, 1, f.Calendar().Panel14},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label279MouseDown(b); }, 2, f.Calendar().Shape6},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label374MouseDown(b); }, 2, f.Calendar().Shape6},
       {[&f](Qt::MouseButton b) { f.Options().Label70MouseDown(b); }, 3, f.Calendar().Panel14},
       {[&f](Qt::MouseButton b) { f.Options().Label71MouseDown(b); }, 4, f.Calendar().Shape6},
   };
@@ -470,15 +470,15 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   const int topBack = f.TopBackColour;
   // The right button picks a background; a cancelled dialog changes nothing.
   Dialogs.AnswerColourCancel();
-  f.Label489MouseDown(Qt::RightButton);
+  f.Calendar().Label489MouseDown(Qt::RightButton);
   EXPECT_EQ(f.TopBackColour, topBack);
   Dialogs.AnswerColour(QColor(10, 20, 30));
-  f.Label489MouseDown(Qt::RightButton);
+  f.Calendar().Label489MouseDown(Qt::RightButton);
   EXPECT_EQ(f.TopBackColour, SchemeColourValue(QColor(10, 20, 30)));
   EXPECT_EQ(BackColour(f.Calendar().Panel3), QColor(10, 20, 30));
   EXPECT_EQ(BackColour(f.MiniView().Shape45), QColor(10, 20, 30));
   // The left button opens the Calendar page's grid for the top and bottom bands.
-  f.Label374MouseDown(Qt::LeftButton);
+  f.Calendar().Label374MouseDown(Qt::LeftButton);
   EXPECT_FALSE(f.ColorGrid1->isHidden());
   EXPECT_FALSE(f.SaveColourButton->isHidden());
   f.ColorGrid1->SetForegroundIndex(9); // red

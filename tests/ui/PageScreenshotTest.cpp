@@ -273,7 +273,7 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.Options().ComboBox3Change();
   f.PageControl1->setCurrentIndex(TForm1::CalendarPage);
   f.DateTimePicker1Change();
-  f.Label489MouseDown(Qt::LeftButton);
+  f.Calendar().Label489MouseDown(Qt::LeftButton);
   Settle(50);
   Save(Form.get(), "calendar-scheme-loaded.png");
   f.SaveColourButtonClick();
