@@ -701,7 +701,7 @@ void TForm1::FirstStartTasks(bool afterReset) {
   RegWriteMachineString(key, QStringLiteral("Date"), QStringLiteral("15th September 2008"), status);
   // The font list.
   FillPlainFontList();
-  ComboBox3Change();
+  Options().ComboBox3Change();
   const QString inUse = CalendarSchemeTable[kCurrentScheme].FontName;
   const int stored = Options().ComboBox1->findText(inUse);
   if (stored >= 0)

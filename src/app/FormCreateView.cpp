@@ -252,7 +252,7 @@ void TForm1::CreationFirstView() {
   AppendRunLog(CreationCheckpoint(75));
   if (!IsDiaryYear(HomeToday().year()) && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
     Calendar().ToolButton56->setChecked(true);
-    ToolButton56Click();
+    Calendar().ToolButton56Click();
   }
   AppendRunLog(CreationCheckpoint(76));
   ShowNewVersionNotice();
@@ -330,14 +330,14 @@ void TForm1::ShowLowerCalendarPanel() {
   switch (CalendarPanelMode) {
   case 0:
     Calendar().ToolButton56->setChecked(true);
-    ToolButton56Click();
+    Calendar().ToolButton56Click();
     break;
   case 1:
   case 2:
     Calendar().ToolButton57->setChecked(true);
     SetQuietly(Options().MiniCalendarBox, CalendarPanelMode);
-    CalcMiniCalendar();
-    ShowMiniCalendarsPanel();
+    Calendar().CalcMiniCalendar();
+    Calendar().ShowMiniCalendarsPanel();
     break;
   case 3:
     Calendar().ToolButton55->setChecked(true);

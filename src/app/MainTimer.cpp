@@ -152,7 +152,7 @@ void TForm1::Timer1Timer() {
     // A new day in a year the diary does not cover leaves the daily diary.
     if (!IsDiaryYear(TodayYear) && Pressed(Calendar().ToolButton55) && Calendar().ToolButton56) {
       Calendar().ToolButton56->setChecked(true);
-      ToolButton56Click();
+      Calendar().ToolButton56Click();
     }
     ReevaluateFavouriteDaylight(FavouriteTable, HomeLocation.DaylightType, TodayYear, TodayMonth,
                                 TodayDay, Tick.Hour);

@@ -7,22 +7,21 @@ class TForm1;
 // The Options page: its preference boxes and lists, the statistics, clock-face
 // and alarm groups, the calendar font group with the sample's lines and colour
 // grid, the picture thumbnails, the two file buttons and "Save Settings", with
-// the handlers of its general boxes, the start-page list, the chime's "New" and
-// the file buttons. The window owns one (TForm1::Options()) and makes its
-// controls with the other pages at start-up. The settings the controls show stay
-// with the window, which the start-up, the other pages and the settings files
-// share; so do "Save Settings" with the settings writer, the menus' commands the
-// page's boxes share, the colour-scheme and picture routines and the other
-// subsystems' handlers of the page's lists, which reach the controls through
-// Options(). Only the sources that use the page include this header.
+// the handlers of its general boxes, the start-page list, the chime's "New", the
+// file buttons, and of the groups that set the other subsystems' state (week
+// start, calendar statistics, clock faces, astronomy, calendar fonts, pictures;
+// defined beside the subsystem they serve). The window owns one
+// (TForm1::Options()) and makes its controls with the other pages at start-up.
+// The settings the controls show stay with the window, which the start-up, the
+// other pages and the settings files share; so do "Save Settings" with the
+// settings writer, the menus' commands the page's boxes share, the colour-scheme
+// and picture routines and the alarms' handlers, which reach the controls
+// through Options(). Only the sources that use the page include this header.
 class TOptionsPage {
 public:
   explicit TOptionsPage(TForm1 &form);
   TOptionsPage(const TOptionsPage &) = delete;
   TOptionsPage &operator=(const TOptionsPage &) = delete;
-
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
 
   // Controls of the Options page (OptionsPageBuild.cpp).
   void BuildOptionsPage();
@@ -115,4 +114,51 @@ public:
   // "Backups": the left button opens the file operations window on "Backup Data
   // to Hard Disk".
   void Button19MouseDown(Qt::MouseButton button);
+
+  // The handlers of the page's groups that set the other subsystems' state.
+  // "Week Start: Sunday" and "AD 1752 Changeover" (CalendarPage.cpp).
+  void SunMonCheckBoxClick();
+  void CheckBox22Click();
+  // The Calendar page's lower panel view (MiniCalendarPanel.cpp).
+  void MiniCalendarBoxChange();
+  // "Calendar Stats" (DayViewSunMoon.cpp).
+  void DateTimePicker2Change();
+  void CurrentdateButton1Click();
+  void CurrentDateButton2Click();
+  // The clock faces' colours, digits and text (ClockFaceOptions.cpp).
+  void ComboBox8Change();
+  void ComboBox20Change();
+  void CheckBox12Click();
+  void CheckBox18Click();
+  // Astronomy's distance unit, twilight, star sign and "Real-Time Astronomy"
+  // (AstronomyOptions.cpp).
+  void DistanceBoxChange();
+  void TwilightBoxChange();
+  void HoroscopeListChange();
+  void CheckBox20Click();
+  // The calendar font group (CalendarFonts.cpp): the two font boxes, the size,
+  // "Save Scheme", the scheme list, the sample's two lines and its colour grid.
+  void fxFontBoxChange();
+  void ComboBox1Change();
+  void Edit1Change();
+  void Button3Click();    // "Save Scheme"
+  void ComboBox3Change(); // a scheme picked from the list
+  void ColorGrid2Click();
+  void SaveColourButton2Click();
+  void Label70MouseDown(Qt::MouseButton button);
+  void Label71MouseDown(Qt::MouseButton button);
+  // The picture group (PagePictures.cpp): the pack chosen from ComboBox6, the
+  // thumbnails (the calendar's own picture, and the Moon Phases, Events and
+  // Astronomy pages' pictures), and the right button on "Save Settings", which
+  // restores the default look.
+  void ComboBox6Change();
+  void ThumbNail0Click();
+  void ThumbNail1Click();
+  void Thumbnail2Click();
+  void Thumbnail3Click();
+  void BitBtnApplyMouseDown(Qt::MouseButton button);
+
+private:
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
 };

@@ -217,7 +217,7 @@ void TOptionsPage::BuildOptionsPage() {
   fxFontBox = Place<TfxFontNameComboBox>(page, "fxFontBox", 332, 18, 192, 21);
   fxFontBox->setToolTip(QStringLiteral("Select Calendar Font"));
   SetUpCalendarFontBox(fxFontBox);
-  fxFontBox->OnChange = [this](TfxCustomComboBox *) { Form.fxFontBoxChange(); };
+  fxFontBox->OnChange = [this](TfxCustomComboBox *) { fxFontBoxChange(); };
   ComboBox1 = Place<QComboBox>(page, "ComboBox1", 332, 42, 192, 22);
   Label(page, "FontSizeLabel", QStringLiteral("Font Size"), 332, 68, 56, 16);
   // The up-down is only its arrows, beside the edit that shows the size.

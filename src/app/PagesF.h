@@ -145,8 +145,6 @@ public:
 private:
   // A page of its own reaches the window's private state as the handlers did
   // when they were the window's members.
-  friend class TCalendarPage;
-  friend class TOptionsPage;
 
   void CreatePages();
 

@@ -131,9 +131,9 @@ void TForm1::ReadFontSchemes() {
     Options().fxFontBox->SetFontName(inUse.FontName);
     Options().UpDown4->setValue(inUse.FontSize);
     Options().ComboBox3->setCurrentIndex(Options().ComboBox3->findText(SchemeListEntry(inUse)));
-    fxFontBoxChange();
-    ComboBox1Change();
-    Edit1Change();
+    Options().fxFontBoxChange();
+    Options().ComboBox1Change();
+    Options().Edit1Change();
     TopTextColour = inUse.TopText;
     TopBackColour = inUse.TopBack;
     BottomTextColour = inUse.BottomText;
@@ -153,7 +153,7 @@ void TForm1::ReadFontSchemes() {
     BottomTextColour =
         SchemeColourValue(Calendar().Label374->palette().color(QPalette::WindowText));
     BottomBackColour = SchemeColourValue(Calendar().Shape6->palette().color(QPalette::Window));
-    Button3Click();
+    Options().Button3Click();
   }
   ApplySchemeColours();
 }

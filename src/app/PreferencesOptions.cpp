@@ -5,6 +5,7 @@
 // events, mini calendars and quotation.
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "worldtime/LocationPage.h"
 
 #include "app/SettingsCatalogue.h"
@@ -78,10 +79,10 @@ void TForm1::PreferencesOptionsStage() {
   Options().CheckBox18->setChecked(ClockWhiteText);
   // The faces they dress are on the Clocks page alone.
   AfterFirstFrame({ClockFacesPage}, [this] {
-    ComboBox8Change();
-    ComboBox20Change();
-    CheckBox12Click();
-    CheckBox18Click();
+    Options().ComboBox8Change();
+    Options().ComboBox20Change();
+    Options().CheckBox12Click();
+    Options().CheckBox18Click();
   });
   Options().CheckBox2->setChecked(PromptOnRestart);
   Options().CheckBox17->setChecked(ShowQuotations);
@@ -113,6 +114,6 @@ void TForm1::PreferencesDeskClockStage() {
     SortByDateButtonClick();
   EventDisplay2(ForceRefresh, false, true, false);
   ForceRefresh = false;
-  CalcMiniCalendar();
+  Calendar().CalcMiniCalendar();
   OnThisDay().SpeedButton81Click();
 }

@@ -55,26 +55,26 @@ void OnLeftPress(QWidget *widget, std::function<void()> handler) {
 
 } // namespace
 
-void TForm1::DistanceBoxChange() {
-  const int index = Options().DistanceBox->currentIndex();
+void TOptionsPage::DistanceBoxChange() {
+  const int index = DistanceBox->currentIndex();
   if (index < 0 || index > 3)
     return;
-  DistanceUnit = index;
-  ForceRefresh = true;
+  Form.DistanceUnit = index;
+  Form.ForceRefresh = true;
 }
 
-void TForm1::TwilightBoxChange() {
-  const int index = Options().TwilightBox->currentIndex();
+void TOptionsPage::TwilightBoxChange() {
+  const int index = TwilightBox->currentIndex();
   if (index < 0 || index > 2)
     return;
-  TwilightKind = index;
-  ForceRefresh = true;
+  Form.TwilightKind = index;
+  Form.ForceRefresh = true;
 }
 
-void TForm1::HoroscopeListChange() {
-  const int index = Options().HoroscopeList->currentIndex();
+void TOptionsPage::HoroscopeListChange() {
+  const int index = HoroscopeList->currentIndex();
   if (index >= 0 && index <= 11)
-    StarSignChoice = index;
+    Form.StarSignChoice = index;
 }
 
 void TForm1::ShowHomeInTitle() {
@@ -96,23 +96,24 @@ void TForm1::ShowHomeInTitle() {
   setWindowTitle(ApplicationTitle());
 }
 
-void TForm1::CheckBox20Click() {
-  RealTimeAstronomy = Options().CheckBox20->isChecked();
-  ForceRefresh = true;
-  ShowHomeInTitle();
-  if (RealTimeAstronomy)
+void TOptionsPage::CheckBox20Click() {
+  Form.RealTimeAstronomy = CheckBox20->isChecked();
+  Form.ForceRefresh = true;
+  Form.ShowHomeInTitle();
+  if (Form.RealTimeAstronomy)
     return;
-  Astronomy().SetLineCaption(TAstronomyPage::TLine::Date,
-                             FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
-                                            QDateTimeToDateTime(HomeNow())));
+  Form.Astronomy().SetLineCaption(
+      TAstronomyPage::TLine::Date,
+      FormatDateTime(QStringLiteral("dddd, d mmmm yyyy \"at\" h:mm am/pm"),
+                     QDateTimeToDateTime(HomeNow())));
 }
 
-void TForm1::Label492MouseDown() {
+void TCalendarPage::Label492MouseDown() {
   {
-    const QSignalBlocker quiet(Options().CheckBox20);
-    Options().CheckBox20->setChecked(!RealTimeAstronomy);
+    const QSignalBlocker quiet(Form.Options().CheckBox20);
+    Form.Options().CheckBox20->setChecked(!Form.RealTimeAstronomy);
   }
-  CheckBox20Click();
+  Form.Options().CheckBox20Click();
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton Button) {
@@ -141,15 +142,16 @@ void TAstronomyPage::BitBtn42Click() {
 void TForm1::ConnectAstronomyControls() {
   // The lists act on the user's choice only; the start-up sets them quietly.
   ConnectGuarded(Options().DistanceBox, &QComboBox::activated, this,
-                 [this] { DistanceBoxChange(); });
+                 [this] { Options().DistanceBoxChange(); });
   ConnectGuarded(Options().TwilightBox, &QComboBox::activated, this,
-                 [this] { TwilightBoxChange(); });
+                 [this] { Options().TwilightBoxChange(); });
   ConnectGuarded(Options().HoroscopeList, &QComboBox::activated, this,
-                 [this] { HoroscopeListChange(); });
+                 [this] { Options().HoroscopeListChange(); });
   // Setting the box, by the user or by the start-up, runs its handler.
-  ConnectGuarded(Options().CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(); });
+  ConnectGuarded(Options().CheckBox20, &QCheckBox::toggled, this,
+                 [this] { Options().CheckBox20Click(); });
   OnPress(Calendar().Label492, [this](QMouseEvent *) {
-    Label492MouseDown();
+    Calendar().Label492MouseDown();
     return true;
   });
 

@@ -73,7 +73,7 @@ protected:
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
       return false;
-    return Form->DayGridKey(key->key());
+    return Form->Calendar().DayGridKey(key->key());
   }
 
 private:
@@ -97,7 +97,7 @@ void TForm1::ConnectCalendarControls() {
     picker->OnRefused = refuseYear;
   }
   if (auto *year = dynamic_cast<TUserSpinBox *>(Calendar().UpDown7)) {
-    year->OnUserChange = [this] { UpDown7Click(); };
+    year->OnUserChange = [this] { Calendar().UpDown7Click(); };
     year->AllowTyping(
         [](const QString &text) -> std::optional<int> {
           bool number = false;
@@ -111,7 +111,7 @@ void TForm1::ConnectCalendarControls() {
         });
   }
   if (auto *month = dynamic_cast<TUserSpinBox *>(Calendar().UpDown10)) {
-    month->OnUserChange = [this] { UpDown10Click(); };
+    month->OnUserChange = [this] { Calendar().UpDown10Click(); };
     month->AllowTyping(MonthFromText, 1, 12, [] {
       MessageDlg(QStringLiteral("Please enter a month from 1 to 12, or its name."),
                  TMsgKind::Warning, TMsgButtons::Ok);
@@ -136,12 +136,12 @@ void TForm1::ConnectCalendarControls() {
   });
   for (int i = 0; i < 42; ++i)
     new TMouseDownFilter(Calendar().DayCellLabels[i], [this, i](QMouseEvent *e) {
-      DayCellMouseDown(i, e->button());
+      Calendar().DayCellMouseDown(i, e->button());
       return true;
     });
   for (int c = 0; c < 7; ++c)
     new TMouseDownFilter(Calendar().WeekdayHeadings[c], [this, c](QMouseEvent *e) {
-      WeekdayHeadingMouseDown(c, e->button());
+      Calendar().WeekdayHeadingMouseDown(c, e->button());
       return true;
     });
   new TMouseDownFilter(Calendar().Shape5, [this](QMouseEvent *e) {
@@ -174,15 +174,15 @@ void TForm1::ConnectCalendarControls() {
     ConnectGuarded(Calendar().MonthItems[m], &QAction::triggered, this,
                    [this, m] { Calendar().MonthSelectorClick(m + 1); });
   ConnectGuarded(Calendar().SpeedButton1, &QToolButton::clicked, this,
-                 [this] { SpeedButton1Click(); });
+                 [this] { Calendar().SpeedButton1Click(); });
   ConnectGuarded(Calendar().DayLessButton, &QToolButton::clicked, this,
-                 [this] { DayLessButtonClick(); });
+                 [this] { Calendar().DayLessButtonClick(); });
   ConnectGuarded(Calendar().SpeedButton13, &QToolButton::clicked, this,
-                 [this] { SpeedButton13Click(); });
+                 [this] { Calendar().SpeedButton13Click(); });
   ConnectGuarded(Calendar().SpeedButton2, &QToolButton::clicked, this,
-                 [this] { SpeedButton2Click(); });
+                 [this] { Calendar().SpeedButton2Click(); });
   ConnectGuarded(Calendar().ToolButton56, &QToolButton::clicked, this,
-                 [this] { ToolButton56Click(); });
+                 [this] { Calendar().ToolButton56Click(); });
   ConnectGuarded(Calendar().ToolButton57, &QToolButton::clicked, this,
                  [this] { Calendar().ToolButton57Click(); });
   ConnectGuarded(Calendar().ToolButton55, &QToolButton::clicked, this,
@@ -193,10 +193,11 @@ void TForm1::ConnectCalendarControls() {
   // A box changed from code runs its handler as a click does; the list's handler
   // is for the user's choice only.
   ConnectGuarded(Options().SunMonCheckBox, &QCheckBox::toggled, this,
-                 [this] { SunMonCheckBoxClick(); });
-  ConnectGuarded(Options().CheckBox22, &QCheckBox::toggled, this, [this] { CheckBox22Click(); });
+                 [this] { Options().SunMonCheckBoxClick(); });
+  ConnectGuarded(Options().CheckBox22, &QCheckBox::toggled, this,
+                 [this] { Options().CheckBox22Click(); });
   ConnectGuarded(Options().MiniCalendarBox, &QComboBox::activated, this,
-                 [this] { MiniCalendarBoxChange(); });
+                 [this] { Options().MiniCalendarBoxChange(); });
 }
 
 // --- Month displays ---
@@ -237,22 +238,22 @@ void TForm1::PrefCalDisplay() {
   }
 }
 
-void TForm1::SunMonCheckBoxClick() {
-  WeekStartsSunday = Options().SunMonCheckBox->isChecked();
-  CalcMiniCalendar();
-  const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
+void TOptionsPage::SunMonCheckBoxClick() {
+  Form.WeekStartsSunday = SunMonCheckBox->isChecked();
+  Form.Calendar().CalcMiniCalendar();
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.WeekStartsSunday);
   for (int c = 0; c < 7; ++c)
-    SetText(SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
-  GridRebuildPending = true;
-  RightButtonCal();
+    SetText(Form.SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
+  Form.GridRebuildPending = true;
+  Form.RightButtonCal();
 }
 
-void TForm1::CheckBox22Click() {
+void TOptionsPage::CheckBox22Click() {
   // The Mini-View shows the reform month the next time it draws its Julian view.
-  const bool ticked = Options().CheckBox22->isChecked();
-  Changeover1752 = ticked ? 1 : 0;
-  MiniViewMonth = ticked ? 9 : 10;
-  MiniViewYear = ticked ? 1752 : 1582;
+  const bool ticked = CheckBox22->isChecked();
+  Form.Changeover1752 = ticked ? 1 : 0;
+  Form.MiniViewMonth = ticked ? 9 : 10;
+  Form.MiniViewYear = ticked ? 1752 : 1582;
 }
 
 // --- Moving the shown date ---
@@ -275,8 +276,8 @@ void TForm1::ShowSteppedDate() {
   }
 }
 
-bool TForm1::DayGridKey(int key) {
-  const QDate shown = Calendar().DateTimePicker1->date();
+bool TCalendarPage::DayGridKey(int key) {
+  const QDate shown = DateTimePicker1->date();
   QDate date;
   switch (key) {
   case Qt::Key_Left:
@@ -298,39 +299,40 @@ bool TForm1::DayGridKey(int key) {
     date = shown.addMonths(1);
     break;
   case Qt::Key_Home:
-    RightButtonCal();
+    Form.RightButtonCal();
     return true;
   default:
     return false;
   }
   date = std::clamp(date, QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
   if (date != shown) {
-    SetQuietly(Calendar().DateTimePicker1, date);
-    LeftButtonCal();
+    SetQuietly(DateTimePicker1, date);
+    Form.LeftButtonCal();
   }
   return true;
 }
 
-void TForm1::DayCellMouseDown(int cell, Qt::MouseButton button) {
+void TCalendarPage::DayCellMouseDown(int cell, Qt::MouseButton button) {
   // A click in the grid gives it the keys.
-  CalendarTabSheet->setFocus(Qt::MouseFocusReason);
+  Form.CalendarTabSheet->setFocus(Qt::MouseFocusReason);
   if (button == Qt::RightButton) {
-    RightButtonCal();
+    Form.RightButtonCal();
     return;
   }
   if (cell < 0 || cell >= 42)
     return;
   const int row = cell / 7 + 1, column = cell % 7 + 1;
-  const int day = 7 * (row - 1) + column - ShownMonthStartWeekday - (WeekStartsSunday ? 1 : 0);
-  const TCalendarMode mode{CalendarMode, Changeover1752};
+  const int day =
+      7 * (row - 1) + column - Form.ShownMonthStartWeekday - (Form.WeekStartsSunday ? 1 : 0);
+  const TCalendarMode mode{Form.CalendarMode, Form.Changeover1752};
   // Cells of the months around the shown one do nothing.
-  if (day < 1 || (row >= 5 && day > CalDaysInMonth(ShownMonth, ShownYear, mode)))
+  if (day < 1 || (row >= 5 && day > CalDaysInMonth(Form.ShownMonth, Form.ShownYear, mode)))
     return;
-  const QDate date(ShownYear, ShownMonth, day);
+  const QDate date(Form.ShownYear, Form.ShownMonth, day);
   if (!date.isValid())
     return;
-  SetQuietly(Calendar().DateTimePicker1, date);
-  LeftButtonCal();
+  SetQuietly(DateTimePicker1, date);
+  Form.LeftButtonCal();
 }
 
 void TCalendarPage::Shape5MouseDown(Qt::MouseButton button) {
@@ -390,16 +392,16 @@ void TForm1::FormMouseDown(Qt::MouseButton button) {
   DateTimePicker1Change();
 }
 
-void TForm1::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) {
+void TCalendarPage::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  WeekStartsSunday = !WeekStartsSunday;
+  Form.WeekStartsSunday = !Form.WeekStartsSunday;
   // The box's change runs the week-start handler (mini calendars, the sample
   // headings, the grid rebuild and a jump to today).
-  Options().SunMonCheckBox->setChecked(WeekStartsSunday);
+  Form.Options().SunMonCheckBox->setChecked(Form.WeekStartsSunday);
   if (column == 0)
     CalcMiniCalendar();
-  DateTimePicker1Change();
+  Form.DateTimePicker1Change();
 }
 
 void TCalendarPage::MonthSelectorClick(int month) {
@@ -431,8 +433,8 @@ void TForm1::Image5MouseDown(const QPoint &globalPosition) {
   Calendar().MonthSelector->popup(globalPosition + QPoint(0, 13));
 }
 
-void TForm1::SpeedButton1Click() {
-  int day = ShownDay + 1, month = ShownMonth, year = ShownYear;
+void TCalendarPage::SpeedButton1Click() {
+  int day = Form.ShownDay + 1, month = Form.ShownMonth, year = Form.ShownYear;
   if (day > CalDaysInMonth(month, year)) {
     day = 1;
     if (++month > 12) {
@@ -445,14 +447,14 @@ void TForm1::SpeedButton1Click() {
     month = 12;
     day = 31;
   }
-  ShownYear = year;
-  ShownMonth = month;
-  ShownDay = day;
-  ShowSteppedDate();
+  Form.ShownYear = year;
+  Form.ShownMonth = month;
+  Form.ShownDay = day;
+  Form.ShowSteppedDate();
 }
 
-void TForm1::DayLessButtonClick() {
-  int day = ShownDay - 1, month = ShownMonth, year = ShownYear;
+void TCalendarPage::DayLessButtonClick() {
+  int day = Form.ShownDay - 1, month = Form.ShownMonth, year = Form.ShownYear;
   if (day < 1) {
     if (--month < 1) {
       month = 12;
@@ -465,90 +467,88 @@ void TForm1::DayLessButtonClick() {
     month = 1;
     day = 1;
   }
-  ShownYear = year;
-  ShownMonth = month;
-  ShownDay = day;
-  ShowSteppedDate();
+  Form.ShownYear = year;
+  Form.ShownMonth = month;
+  Form.ShownDay = day;
+  Form.ShowSteppedDate();
 }
 
-void TForm1::SpeedButton13Click() {
-  LastShownDate = QDateToDateTime(Calendar().DateTimePicker1->date());
-  if (++ShownMonth > 12) {
-    ShownMonth = 1;
-    ++ShownYear;
+void TCalendarPage::SpeedButton13Click() {
+  Form.LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  if (++Form.ShownMonth > 12) {
+    Form.ShownMonth = 1;
+    ++Form.ShownYear;
   }
-  if (ShownYear > kLastYear) {
-    ShownYear = kLastYear;
-    ShownMonth = 12;
+  if (Form.ShownYear > kLastYear) {
+    Form.ShownYear = kLastYear;
+    Form.ShownMonth = 12;
   }
-  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
-  ShowSteppedDate();
-  SetQuietly(Calendar().UpDown10, ShownMonth);
+  Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
+  Form.ShowSteppedDate();
+  SetQuietly(UpDown10, Form.ShownMonth);
 }
 
-void TForm1::SpeedButton2Click() {
-  LastShownDate = QDateToDateTime(Calendar().DateTimePicker1->date());
-  if (--ShownMonth < 1) {
-    ShownMonth = 12;
-    --ShownYear;
+void TCalendarPage::SpeedButton2Click() {
+  Form.LastShownDate = QDateToDateTime(DateTimePicker1->date());
+  if (--Form.ShownMonth < 1) {
+    Form.ShownMonth = 12;
+    --Form.ShownYear;
   }
-  if (ShownYear < kFirstYear) {
-    ShownYear = kFirstYear;
-    ShownMonth = 1;
+  if (Form.ShownYear < kFirstYear) {
+    Form.ShownYear = kFirstYear;
+    Form.ShownMonth = 1;
   }
-  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
-  ShowSteppedDate();
+  Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
+  Form.ShowSteppedDate();
 }
 
-void TForm1::UpDown7Click() {
-  ShownYear = std::clamp(Calendar().UpDown7->value(), kFirstYear, kLastYear);
-  const bool diaryView = CalendarPanelMode == 3 || CalendarPanelMode == 4;
-  SetDiaryBoxesLocked(diaryView && !IsDiaryYear(ShownYear), true);
-  EnableDiaryButtons(ShownYear);
-  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
-  ShowSteppedDate();
-  Reports().ShowReportYear(ShownYear);
+void TCalendarPage::UpDown7Click() {
+  Form.ShownYear = std::clamp(UpDown7->value(), kFirstYear, kLastYear);
+  const bool diaryView = Form.CalendarPanelMode == 3 || Form.CalendarPanelMode == 4;
+  SetDiaryBoxesLocked(diaryView && !IsDiaryYear(Form.ShownYear), true);
+  Form.EnableDiaryButtons(Form.ShownYear);
+  Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
+  Form.ShowSteppedDate();
+  Form.Reports().ShowReportYear(Form.ShownYear);
 }
 
-void TForm1::UpDown10Click() {
-  int position = Calendar().UpDown10->value();
+void TCalendarPage::UpDown10Click() {
+  int position = UpDown10->value();
   if (position >= 13) {
-    if (ShownYear >= kLastYear) {
+    if (Form.ShownYear >= kLastYear) {
       position = 12;
     } else {
-      ++ShownYear;
+      ++Form.ShownYear;
       position = 1;
     }
   } else if (position <= 0) {
-    if (ShownYear <= kFirstYear) {
+    if (Form.ShownYear <= kFirstYear) {
       position = 1;
     } else {
-      --ShownYear;
+      --Form.ShownYear;
       position = 12;
     }
   }
-  SetQuietly(Calendar().UpDown10, position);
-  ShownMonth = position;
-  EnableDiaryButtons(ShownYear);
-  SetDiaryBoxesLocked(!IsDiaryYear(ShownYear), false);
-  ShownDay = std::min(ShownDay, CalDaysInMonth(ShownMonth, ShownYear));
-  ShowSteppedDate();
+  SetQuietly(UpDown10, position);
+  Form.ShownMonth = position;
+  Form.EnableDiaryButtons(Form.ShownYear);
+  SetDiaryBoxesLocked(!IsDiaryYear(Form.ShownYear), false);
+  Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
+  Form.ShowSteppedDate();
 }
 
-void TForm1::SetDiaryBoxesLocked(bool locked, bool dayBoxToo) {
+void TCalendarPage::SetDiaryBoxesLocked(bool locked, bool dayBoxToo) {
   // Unsaved text is the refresh's to ask about before anything of it goes.
-  if (DiaryHasUnsavedEdits())
+  if (Form.DiaryHasUnsavedEdits())
     return;
   // Unlocked, the refresh that follows makes the weekly days no store holds
   // (before 2000, after 2150) read-only once more.
-  for (QPlainTextEdit *memo :
-       {Calendar().Memo5, Calendar().Memo6, Calendar().Memo7, Calendar().Memo8, Calendar().Memo9,
-        Calendar().Memo10, Calendar().Memo11})
+  for (QPlainTextEdit *memo : {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11})
     memo->setReadOnly(locked);
   if (dayBoxToo)
-    Calendar().TransMemo2->setReadOnly(locked);
+    TransMemo2->setReadOnly(locked);
   if (locked)
-    Calendar().TransMemo2->clear();
+    TransMemo2->clear();
 }
 
 void TCalendarPage::UpDown7MouseDown(Qt::MouseButton button) {
@@ -563,21 +563,21 @@ void TCalendarPage::UpDown10MouseDown(Qt::MouseButton button) {
 
 // --- The lower panel's two toolbar views ---
 
-void TForm1::ToolButton56Click() {
-  if (!DiaryViewMayChange(0))
+void TCalendarPage::ToolButton56Click() {
+  if (!Form.DiaryViewMayChange(0))
     return;
-  CalendarPanelMode = 0;
-  MoonPhaseDisplayA();
-  Calendar().Panel17->move(285, 246);
-  Calendar().Panel17->hide();
-  Calendar().Panel19->show();
-  Calendar().Memo4->hide();
-  Calendar().TransMemo2->hide();
-  SetQuietly(Options().MiniCalendarBox, 0);
-  Calendar().Panel50->hide();
-  Calendar().Panel51->hide();
-  Calendar().Panel30->hide();
-  Calendar().ToolButton53->setEnabled(true);
+  Form.CalendarPanelMode = 0;
+  Form.MoonPhaseDisplayA();
+  Panel17->move(285, 246);
+  Panel17->hide();
+  Panel19->show();
+  Memo4->hide();
+  TransMemo2->hide();
+  SetQuietly(Form.Options().MiniCalendarBox, 0);
+  Panel50->hide();
+  Panel51->hide();
+  Panel30->hide();
+  ToolButton53->setEnabled(true);
 }
 
 void TCalendarPage::ToolButton57Click() {
@@ -586,8 +586,8 @@ void TCalendarPage::ToolButton57Click() {
   Form.CalendarPanelMode = 2;
   // Filled for the new mode, so that the months shown are the two after the
   // shown one whatever view the panel had before.
-  Form.CalcMiniCalendar();
-  Form.ShowMiniCalendarsPanel();
+  Form.Calendar().CalcMiniCalendar();
+  Form.Calendar().ShowMiniCalendarsPanel();
   Panel30->hide();
   SetQuietly(Form.Options().MiniCalendarBox, 2);
   ToolButton53->setEnabled(true);

@@ -21,9 +21,6 @@ public:
   TCalendarPage(const TCalendarPage &) = delete;
   TCalendarPage &operator=(const TCalendarPage &) = delete;
 
-  // The window whose shared state the page reads and writes.
-  TForm1 &Form;
-
   // Controls of the Calendar page (CalendarPageBuild.cpp).
   void BuildCalendarPage();
   class QFrame *Panel14 = nullptr; // top band
@@ -81,6 +78,30 @@ public:
   // shows it (Label347).
   class QLabel *Label347 = nullptr, *TextDiary = nullptr;
 
+  // --- The page's navigation (CalendarPage.cpp): they move the window's shown
+  // date and end in its refresh ---
+  // A key on the focused day grid: arrows, Page Up/Down and Home move the shown
+  // date; false for any other key.
+  bool DayGridKey(int key);
+  // Cell 0..41 in row order, column 0..6; the Mini-View's Gregorian grid hands
+  // its presses to the same two handlers.
+  void DayCellMouseDown(int cell, Qt::MouseButton button);
+  void WeekdayHeadingMouseDown(int column, Qt::MouseButton button);
+  void SpeedButton1Click();  // "+D"
+  void DayLessButtonClick(); // "-D"
+  void SpeedButton13Click(); // "+M"
+  void SpeedButton2Click();  // "-M"
+  void UpDown7Click();       // year up-down moved
+  void UpDown10Click();      // month up-down moved
+  // The up-downs' diary rule: locked, the weekly boxes (and the day's box too when
+  // asked) take no text and the day's box is emptied; unlocked, they take text
+  // again. Nothing changes while the boxes hold unsaved text.
+  void SetDiaryBoxesLocked(bool locked, bool dayBoxToo);
+  void ToolButton56Click(); // "Moon Phases"
+  // Fills the mini calendars of the lower panel (MiniCalendarPanel.cpp).
+  void CalcMiniCalendar();
+  void ShowMiniCalendarsPanel(); // Panel17 shown in place, the diary boxes hidden
+
   // --- The page's own handlers (CalendarPage.cpp, MiniCalendarPanel.cpp,
   // DayViewSunMoon.cpp); the window's ConnectCalendarControls and
   // ConnectDayViewTexts wire them ---
@@ -105,4 +126,19 @@ public:
   void Memo4Change();
   void TransMemo2Change();
   void ShowDiaryLengthCounter(const QString &boxText);
+  // The top band's lines (Label489, Label490, Label493) and the bottom band's
+  // (Label279, Label374) choose which colours a press changes: the right button
+  // a background, the left one the text through the colour grid
+  // (CalendarFonts.cpp).
+  void Label489MouseDown(Qt::MouseButton button);
+  void Label490MouseDown(Qt::MouseButton button);
+  void Label493MouseDown(Qt::MouseButton button);
+  void Label279MouseDown(Qt::MouseButton button);
+  void Label374MouseDown(Qt::MouseButton button);
+  // "Real-Time Astronomy" switched from the top band (AstronomyOptions.cpp).
+  void Label492MouseDown();
+
+private:
+  // The window whose shared state the page reads and writes.
+  TForm1 &Form;
 };

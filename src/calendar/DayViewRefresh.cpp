@@ -136,7 +136,7 @@ void TForm1::DateTimePicker1Change() {
   ShownDay = picked.day();
   // The mini calendars follow the month now shown, so that with the grid they
   // show three months in a row whichever control moved the date.
-  CalcMiniCalendar();
+  Calendar().CalcMiniCalendar();
   TDayView view;
   BuildDayView(ShownYear, ShownMonth, ShownDay, WeekStartsSunday, HomeToday(),
                TCalendarMode{CalendarMode, Changeover1752}, view);

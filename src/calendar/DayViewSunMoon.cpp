@@ -158,19 +158,19 @@ void TCalendarPage::Label487MouseDown(Qt::MouseButton button) {
   }
 }
 
-void TForm1::DateTimePicker2Change() {
-  StatsChosenDate = Options().DateTimePicker2->date();
+void TOptionsPage::DateTimePicker2Change() {
+  Form.StatsChosenDate = DateTimePicker2->date();
 }
 
-void TForm1::CurrentdateButton1Click() {
-  StatsFromToday = true;
-  Options().DateTimePicker2->setEnabled(false);
+void TOptionsPage::CurrentdateButton1Click() {
+  Form.StatsFromToday = true;
+  DateTimePicker2->setEnabled(false);
 }
 
-void TForm1::CurrentDateButton2Click() {
-  StatsFromToday = false;
-  Options().DateTimePicker2->setEnabled(true);
-  StatsChosenDate = Options().DateTimePicker2->date();
+void TOptionsPage::CurrentDateButton2Click() {
+  Form.StatsFromToday = false;
+  DateTimePicker2->setEnabled(true);
+  Form.StatsChosenDate = DateTimePicker2->date();
 }
 
 void TCalendarPage::ShowDiaryLengthCounter(const QString &boxText) {
@@ -203,15 +203,15 @@ void TForm1::ConnectDayViewTexts() {
     return true;
   });
   ConnectGuarded(Options().DateTimePicker2, &QDateEdit::dateChanged, this,
-                 [this] { DateTimePicker2Change(); });
+                 [this] { Options().DateTimePicker2Change(); });
   // Checking a button from code (the start-up's settings) runs its handler too.
   ConnectGuarded(Options().CurrentdateButton1, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
-      CurrentdateButton1Click();
+      Options().CurrentdateButton1Click();
   });
   ConnectGuarded(Options().CurrentDateButton2, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
-      CurrentDateButton2Click();
+      Options().CurrentDateButton2Click();
   });
   if (Calendar().Memo4)
     ConnectGuarded(Calendar().Memo4, &QPlainTextEdit::textChanged, this,

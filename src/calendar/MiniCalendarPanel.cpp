@@ -27,17 +27,17 @@ const QString &EnglishLanguageName() {
 
 } // namespace
 
-void TForm1::CalcMiniCalendar() {
+void TCalendarPage::CalcMiniCalendar() {
   int months[2], years[2];
-  MiniCalendarMonths(ShownMonth, ShownYear, CalendarPanelMode, months[0], years[0], months[1],
-                     years[1]);
-  const TMiniHeadings headings = MiniCalendarHeadings(EnglishLanguageName(), WeekStartsSunday);
-  const TCalendarMode mode{CalendarMode, Changeover1752};
-  TDayGrid *grids[2] = {&MiniMonthGrid1, &MiniMonthGrid2};
+  MiniCalendarMonths(Form.ShownMonth, Form.ShownYear, Form.CalendarPanelMode, months[0], years[0],
+                     months[1], years[1]);
+  const TMiniHeadings headings = MiniCalendarHeadings(EnglishLanguageName(), Form.WeekStartsSunday);
+  const TCalendarMode mode{Form.CalendarMode, Form.Changeover1752};
+  TDayGrid *grids[2] = {&Form.MiniMonthGrid1, &Form.MiniMonthGrid2};
   for (int side = 0; side < 2; ++side) {
-    SetText(Calendar().MiniMonthTitles[side], MiniMonthTitle(months[side], years[side]));
+    SetText(MiniMonthTitles[side], MiniMonthTitle(months[side], years[side]));
     for (int c = 0; c < 7; ++c) {
-      QLabel *heading = Calendar().MiniMonthHeadings[side][c];
+      QLabel *heading = MiniMonthHeadings[side][c];
       if (!heading)
         continue;
       SetText(heading, headings.Texts[static_cast<std::size_t>(c)]);
@@ -47,72 +47,71 @@ void TForm1::CalcMiniCalendar() {
         heading->move(headings.Column1Left, heading->y());
     }
     std::array<int, 6> weeks{};
-    BuildMiniMonth(months[side], years[side], WeekStartsSunday, mode, *grids[side], weeks);
+    BuildMiniMonth(months[side], years[side], Form.WeekStartsSunday, mode, *grids[side], weeks);
     for (int i = 0; i < 42; ++i) {
-      SetText(Calendar().MiniMonthCells[side][i],
-              (*grids[side])[static_cast<std::size_t>(i)].DayText);
-      SetTextColour(Calendar().MiniMonthCells[side][i],
+      SetText(MiniMonthCells[side][i], (*grids[side])[static_cast<std::size_t>(i)].DayText);
+      SetTextColour(MiniMonthCells[side][i],
                     (*grids[side])[static_cast<std::size_t>(i)].TextColour);
     }
     for (int r = 0; r < 6; ++r)
-      SetText(Calendar().MiniMonthWeeks[side][r],
-              WeekStartsSunday ? QString() : QString::number(weeks[static_cast<std::size_t>(r)]));
+      SetText(MiniMonthWeeks[side][r], Form.WeekStartsSunday
+                                           ? QString()
+                                           : QString::number(weeks[static_cast<std::size_t>(r)]));
   }
 }
 
 // The two mini months in their place over the lower panel, the diary's boxes and
 // panels out of the way.
-void TForm1::ShowMiniCalendarsPanel() {
-  Calendar().Panel17->move(285, 246);
-  Calendar().Panel17->show();
-  for (QWidget *other :
-       {static_cast<QWidget *>(Calendar().Panel19), static_cast<QWidget *>(Calendar().Memo4),
-        static_cast<QWidget *>(Calendar().TransMemo2), static_cast<QWidget *>(Calendar().Panel50),
-        static_cast<QWidget *>(Calendar().Panel51)})
+void TCalendarPage::ShowMiniCalendarsPanel() {
+  Panel17->move(285, 246);
+  Panel17->show();
+  for (QWidget *other : {static_cast<QWidget *>(Panel19), static_cast<QWidget *>(Memo4),
+                         static_cast<QWidget *>(TransMemo2), static_cast<QWidget *>(Panel50),
+                         static_cast<QWidget *>(Panel51)})
     other->hide();
 }
 
-void TForm1::MiniCalendarBoxChange() {
-  const int item = Options().MiniCalendarBox->currentIndex();
+void TOptionsPage::MiniCalendarBoxChange() {
+  const int item = MiniCalendarBox->currentIndex();
   // Unsaved diary text is asked about before the view changes; Cancel keeps it.
-  if (!DiaryViewMayChange(item)) {
-    SetQuietly(Options().MiniCalendarBox, CalendarPanelMode);
+  if (!Form.DiaryViewMayChange(item)) {
+    SetQuietly(MiniCalendarBox, Form.CalendarPanelMode);
     return;
   }
   switch (item) {
   case 0:
-    CalendarPanelMode = 0;
-    ToolButton56Click();
-    Calendar().Panel17->move(285, 246);
-    Calendar().Panel17->hide();
-    Calendar().Panel19->show();
-    Calendar().Memo4->hide();
-    Calendar().TransMemo2->hide();
-    Calendar().ToolButton56->setChecked(true);
+    Form.CalendarPanelMode = 0;
+    Form.Calendar().ToolButton56Click();
+    Form.Calendar().Panel17->move(285, 246);
+    Form.Calendar().Panel17->hide();
+    Form.Calendar().Panel19->show();
+    Form.Calendar().Memo4->hide();
+    Form.Calendar().TransMemo2->hide();
+    Form.Calendar().ToolButton56->setChecked(true);
     break;
   case 1:
   case 2:
-    CalendarPanelMode = item;
-    ShowMiniCalendarsPanel();
-    Calendar().ToolButton57->setChecked(true);
-    DateTimePicker1Change();
+    Form.CalendarPanelMode = item;
+    Form.Calendar().ShowMiniCalendarsPanel();
+    Form.Calendar().ToolButton57->setChecked(true);
+    Form.DateTimePicker1Change();
     break;
   case 3:
-    CalendarPanelMode = 3;
-    Calendar().ToolButton55->setChecked(true);
-    ToolButton55Click();
+    Form.CalendarPanelMode = 3;
+    Form.Calendar().ToolButton55->setChecked(true);
+    Form.ToolButton55Click();
     // The entry box alone: its hidden twin under the see-through box would cover
     // the panel behind the text with a stale copy and hide what is typed.
-    Calendar().TransMemo2->show();
-    Calendar().Panel50->hide();
-    Calendar().Panel51->hide();
+    Form.Calendar().TransMemo2->show();
+    Form.Calendar().Panel50->hide();
+    Form.Calendar().Panel51->hide();
     break;
   case 4:
-    CalendarPanelMode = 4;
-    Calendar().ToolButton58->setChecked(true);
-    ToolButton58Click();
-    Calendar().Panel50->show();
-    Calendar().Panel51->show();
+    Form.CalendarPanelMode = 4;
+    Form.Calendar().ToolButton58->setChecked(true);
+    Form.ToolButton58Click();
+    Form.Calendar().Panel50->show();
+    Form.Calendar().Panel51->show();
     break;
   default:
     break;
@@ -127,7 +126,7 @@ void TCalendarPage::Label3MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton) {
     Form.CalendarPanelMode = Form.CalendarPanelMode == 0 || Form.CalendarPanelMode == 1 ? 2 : 1;
     SetQuietly(Form.Options().MiniCalendarBox, Form.CalendarPanelMode);
-    Form.CalcMiniCalendar();
+    Form.Calendar().CalcMiniCalendar();
     Panel17->move(285, 246);
     Panel17->show();
     Panel19->hide();

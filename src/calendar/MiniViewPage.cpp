@@ -154,7 +154,7 @@ void TMiniViewPage::MiniViewCellMouseDown(int cell, Qt::MouseButton button) {
     return;
   if (Form.CalendarMode == 0) {
     // The same as the Calendar page's cell in that row and column.
-    Form.DayCellMouseDown(cell - 1, button);
+    Form.Calendar().DayCellMouseDown(cell - 1, button);
     return;
   }
   if (button == Qt::RightButton) {
@@ -175,7 +175,7 @@ void TMiniViewPage::MiniViewCellMouseDown(int cell, Qt::MouseButton button) {
 
 void TMiniViewPage::MiniViewHeadingMouseDown(int column, Qt::MouseButton button) {
   if (Form.CalendarMode == 0) {
-    Form.WeekdayHeadingMouseDown(column, button);
+    Form.Calendar().WeekdayHeadingMouseDown(column, button);
     return;
   }
   Form.WeekStartsSunday = !Form.WeekStartsSunday;
@@ -183,7 +183,7 @@ void TMiniViewPage::MiniViewHeadingMouseDown(int column, Qt::MouseButton button)
     const QSignalBlocker block(Form.Options().SunMonCheckBox);
     Form.Options().SunMonCheckBox->setChecked(Form.WeekStartsSunday);
   }
-  Form.SunMonCheckBoxClick();
+  Form.Options().SunMonCheckBoxClick();
   RootJulianCal(Form.MiniViewMonth, Form.MiniViewYear);
 }
 
@@ -203,9 +203,9 @@ void TMiniViewPage::Panel8MouseDown(Qt::MouseButton button) {
 void TMiniViewPage::MiniViewStepMonthClick(int delta) {
   if (Form.CalendarMode == 0) {
     if (delta > 0)
-      Form.SpeedButton13Click();
+      Form.Calendar().SpeedButton13Click();
     else
-      Form.SpeedButton2Click();
+      Form.Calendar().SpeedButton2Click();
     return;
   }
   HideMiniViewHighlight();
@@ -240,10 +240,10 @@ void TMiniViewPage::SpeedButton23Click() {
   MiniViewStepYearClick(-1);
 }
 void TMiniViewPage::SpeedButton31Click() {
-  Form.SpeedButton1Click();
+  Form.Calendar().SpeedButton1Click();
 }
 void TMiniViewPage::SpeedButton30Click() {
-  Form.DayLessButtonClick();
+  Form.Calendar().DayLessButtonClick();
 }
 
 void TMiniViewPage::JulYearEdit2Change() {

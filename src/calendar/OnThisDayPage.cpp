@@ -153,19 +153,19 @@ void TOnThisDayPage::OnThisDayImgMouseDown(int x, int y) {
 }
 
 void TOnThisDayPage::SpeedButton6Click() {
-  Form.SpeedButton2Click();
+  Form.Calendar().SpeedButton2Click();
 }
 
 void TOnThisDayPage::SpeedButton7Click() {
-  Form.DayLessButtonClick();
+  Form.Calendar().DayLessButtonClick();
 }
 
 void TOnThisDayPage::SpeedButton8Click() {
-  Form.SpeedButton1Click();
+  Form.Calendar().SpeedButton1Click();
 }
 
 void TOnThisDayPage::SpeedButton9Click() {
-  Form.SpeedButton13Click();
+  Form.Calendar().SpeedButton13Click();
 }
 
 void TOnThisDayPage::Button13Click() {

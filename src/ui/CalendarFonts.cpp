@@ -127,26 +127,30 @@ void TForm1::BuildSchemeControls() {
     shown->raise();
   }
   ColorGrid1->OnClick = [this] { ColorGrid1Click(); };
-  Options().ColorGrid2->OnClick = [this] { ColorGrid2Click(); };
+  Options().ColorGrid2->OnClick = [this] { Options().ColorGrid2Click(); };
   ConnectGuarded(SaveColourButton, &QPushButton::clicked, this, &TForm1::SaveColourButtonClick);
   ConnectGuarded(Options().SaveColourButton2, &QPushButton::clicked, this,
-                 &TForm1::SaveColourButton2Click);
+                 [this] { Options().SaveColourButton2Click(); });
 
   // The up-down holds the size; the edit beside it shows it and takes a typed one.
   ConnectGuarded(Options().UpDown4, &QSpinBox::valueChanged, this,
                  [this](int size) { Options().Edit1->setText(QString::number(size)); });
-  ConnectGuarded(Options().Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
-  ConnectGuarded(Options().ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-  ConnectGuarded(Options().ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-  ConnectGuarded(Options().Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  ConnectGuarded(Options().Edit1, &QLineEdit::textChanged, this,
+                 [this] { Options().Edit1Change(); });
+  ConnectGuarded(Options().ComboBox1, &QComboBox::activated, this,
+                 [this] { Options().ComboBox1Change(); });
+  ConnectGuarded(Options().ComboBox3, &QComboBox::activated, this,
+                 [this] { Options().ComboBox3Change(); });
+  ConnectGuarded(Options().Button3, &QPushButton::clicked, this,
+                 [this] { Options().Button3Click(); });
 
-  OnMouseDown(Calendar().Label489, [this](Qt::MouseButton b) { Label489MouseDown(b); });
-  OnMouseDown(Calendar().Label490, [this](Qt::MouseButton b) { Label490MouseDown(b); });
-  OnMouseDown(Calendar().Label493, [this](Qt::MouseButton b) { Label493MouseDown(b); });
-  OnMouseDown(Calendar().Label279, [this](Qt::MouseButton b) { Label279MouseDown(b); });
-  OnMouseDown(Calendar().Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
-  OnMouseDown(Options().Label70, [this](Qt::MouseButton b) { Label70MouseDown(b); });
-  OnMouseDown(Options().Label71, [this](Qt::MouseButton b) { Label71MouseDown(b); });
+  OnMouseDown(Calendar().Label489, [this](Qt::MouseButton b) { Calendar().Label489MouseDown(b); });
+  OnMouseDown(Calendar().Label490, [this](Qt::MouseButton b) { Calendar().Label490MouseDown(b); });
+  OnMouseDown(Calendar().Label493, [this](Qt::MouseButton b) { Calendar().Label493MouseDown(b); });
+  OnMouseDown(Calendar().Label279, [this](Qt::MouseButton b) { Calendar().Label279MouseDown(b); });
+  OnMouseDown(Calendar().Label374, [this](Qt::MouseButton b) { Calendar().Label374MouseDown(b); });
+  OnMouseDown(Options().Label70, [this](Qt::MouseButton b) { Options().Label70MouseDown(b); });
+  OnMouseDown(Options().Label71, [this](Qt::MouseButton b) { Options().Label71MouseDown(b); });
   for (QLabel *text :
        {Calendar().Label489, Calendar().Label490, Calendar().Label493, Calendar().Label279,
         Calendar().Label374, Options().Label70, Options().Label71})
@@ -242,48 +246,48 @@ void TForm1::FitOptionsSample(int size) {
 
 // The two font boxes name one font, the one on screen, so that Save Scheme stores
 // the font the user sees whichever box chose it.
-void TForm1::fxFontBoxChange() {
-  const QString name = Options().fxFontBox->FontName();
-  SetFamily(CalendarFontLabels(), name);
+void TOptionsPage::fxFontBoxChange() {
+  const QString name = fxFontBox->FontName();
+  SetFamily(Form.CalendarFontLabels(), name);
   if (!name.isEmpty())
-    Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(name, Qt::MatchFixedString));
-  FitOptionsSample(Options().UpDown4->value());
+    ComboBox1->setCurrentIndex(ComboBox1->findText(name, Qt::MatchFixedString));
+  Form.FitOptionsSample(UpDown4->value());
 }
 
-void TForm1::ComboBox1Change() {
+void TOptionsPage::ComboBox1Change() {
   // Text typed into the list names no entry; nothing changes.
-  if (Options().ComboBox1->currentIndex() < 0)
+  if (ComboBox1->currentIndex() < 0)
     return;
-  SetFamily(CalendarFontLabels(), Options().ComboBox1->currentText());
-  Options().fxFontBox->SetFontName(Options().ComboBox1->currentText());
-  FitOptionsSample(Options().UpDown4->value());
+  SetFamily(Form.CalendarFontLabels(), ComboBox1->currentText());
+  fxFontBox->SetFontName(ComboBox1->currentText());
+  Form.FitOptionsSample(UpDown4->value());
 }
 
-void TForm1::Edit1Change() {
+void TOptionsPage::Edit1Change() {
   // A size typed into the edit moves the up-down when it is one the up-down
   // offers; anything else leaves the size as it stands.
   bool number = false;
-  const int typed = Options().Edit1->text().trimmed().toInt(&number);
-  if (number && typed >= Options().UpDown4->minimum() && typed <= Options().UpDown4->maximum() &&
-      typed != Options().UpDown4->value()) {
-    const QSignalBlocker block(Options().UpDown4);
-    Options().UpDown4->setValue(typed);
+  const int typed = Edit1->text().trimmed().toInt(&number);
+  if (number && typed >= UpDown4->minimum() && typed <= UpDown4->maximum() &&
+      typed != UpDown4->value()) {
+    const QSignalBlocker block(UpDown4);
+    UpDown4->setValue(typed);
   }
-  const int size = Options().UpDown4->value();
+  const int size = UpDown4->value();
   const TCalendarFontLayout layout = CalendarFontLayout(size);
-  Bevel8->move(Bevel8->x(), layout.Bevel8Top);
-  Bevel7->move(Bevel7->x(), layout.Bevel7Top);
-  MiniView().SetHeadingLineTop(layout.Bevel2Top);
-  for (QWidget *shape : {Calendar().Shape9, Calendar().Shape10})
+  Form.Bevel8->move(Form.Bevel8->x(), layout.Bevel8Top);
+  Form.Bevel7->move(Form.Bevel7->x(), layout.Bevel7Top);
+  Form.MiniView().SetHeadingLineTop(layout.Bevel2Top);
+  for (QWidget *shape : {Form.Calendar().Shape9, Form.Calendar().Shape10})
     shape->resize(shape->width(), layout.CalendarHighlightHeight);
-  MiniView().SetMarkerHeight(layout.MiniViewHighlightHeight);
-  if (LargeCalendarFont != layout.LargeCalendarFont) {
-    LargeCalendarFont = layout.LargeCalendarFont;
+  Form.MiniView().SetMarkerHeight(layout.MiniViewHighlightHeight);
+  if (Form.LargeCalendarFont != layout.LargeCalendarFont) {
+    Form.LargeCalendarFont = layout.LargeCalendarFont;
     // The highlights take their new place with the next refresh.
-    ForceRefresh = true;
+    Form.ForceRefresh = true;
   }
-  SetPointSize(CalendarFontLabels(), size);
-  FitOptionsSample(size);
+  SetPointSize(Form.CalendarFontLabels(), size);
+  Form.FitOptionsSample(size);
 }
 
 bool TForm1::WriteCalendarSchemes() {
@@ -314,55 +318,52 @@ void TForm1::ListAllSchemes() {
       Options().ComboBox3->addItem(SchemeListEntry(CalendarSchemeTable[slot]), slot);
 }
 
-void TForm1::Button3Click() {
-  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+void TOptionsPage::Button3Click() {
+  const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  const CalendarFontScheme scheme{Options().fxFontBox->FontName(),
-                                  Options().UpDown4->value(),
-                                  TopTextColour,
-                                  TopBackColour,
-                                  BottomTextColour,
-                                  BottomBackColour};
-  const int saved = StoreScheme(CalendarSchemeTable, NextSchemeSlot, scheme);
+  const CalendarFontScheme scheme{fxFontBox->FontName(), UpDown4->value(),
+                                  Form.TopTextColour,    Form.TopBackColour,
+                                  Form.BottomTextColour, Form.BottomBackColour};
+  const int saved = StoreScheme(Form.CalendarSchemeTable, Form.NextSchemeSlot, scheme);
   // A file that cannot be written has said so; the schemes stay in memory.
-  WriteCalendarSchemes();
-  ListAllSchemes();
-  Options().ComboBox3->setCurrentIndex(Options().ComboBox3->findData(saved));
+  Form.WriteCalendarSchemes();
+  Form.ListAllSchemes();
+  ComboBox3->setCurrentIndex(ComboBox3->findData(saved));
   QApplication::restoreOverrideCursor();
 }
 
-void TForm1::ComboBox3Change() {
-  const int entry = Options().ComboBox3->currentIndex();
+void TOptionsPage::ComboBox3Change() {
+  const int entry = ComboBox3->currentIndex();
   // Text typed into the list names no scheme.
   if (entry < 0)
     return;
   // Each entry carries its slot; the list read at start-up leaves out empty slots.
   bool known = false;
-  const int stored = Options().ComboBox3->itemData(entry).toInt(&known);
+  const int stored = ComboBox3->itemData(entry).toInt(&known);
   const int slot = known ? stored : entry + 1;
   // An empty slot would load colour 0 on 0 and size 0: the look stays as it is.
-  if (slot < 1 || slot > kSavedSchemes || CalendarSchemeTable[slot].FontSize == 0)
+  if (slot < 1 || slot > kSavedSchemes || Form.CalendarSchemeTable[slot].FontSize == 0)
     return;
-  const CalendarFontScheme scheme = LoadScheme(CalendarSchemeTable, NextSchemeSlot, slot);
-  TopTextColour = scheme.TopText;
-  TopBackColour = scheme.TopBack;
-  BottomTextColour = scheme.BottomText;
-  BottomBackColour = scheme.BottomBack;
+  const CalendarFontScheme scheme = LoadScheme(Form.CalendarSchemeTable, Form.NextSchemeSlot, slot);
+  Form.TopTextColour = scheme.TopText;
+  Form.TopBackColour = scheme.TopBack;
+  Form.BottomTextColour = scheme.BottomText;
+  Form.BottomBackColour = scheme.BottomBack;
 
-  Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(scheme.FontName));
-  Options().fxFontBox->SetFontName(scheme.FontName);
-  Options().UpDown4->setValue(scheme.FontSize);
+  ComboBox1->setCurrentIndex(ComboBox1->findText(scheme.FontName));
+  fxFontBox->SetFontName(scheme.FontName);
+  UpDown4->setValue(scheme.FontSize);
 
-  WriteCalendarSchemes();
-  ApplySchemeColours();
-  SetFamily(CalendarFontLabels(), scheme.FontName);
-  std::vector<QLabel *> sized = CalendarGridLabels();
-  const std::vector<QLabel *> sample = OptionsSampleLabels();
+  Form.WriteCalendarSchemes();
+  Form.ApplySchemeColours();
+  SetFamily(Form.CalendarFontLabels(), scheme.FontName);
+  std::vector<QLabel *> sized = Form.CalendarGridLabels();
+  const std::vector<QLabel *> sample = Form.OptionsSampleLabels();
   sized.insert(sized.end(), sample.begin(), sample.end());
   SetPointSize(sized, scheme.FontSize);
-  FitOptionsSample(scheme.FontSize);
+  Form.FitOptionsSample(scheme.FontSize);
 }
 
 void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
@@ -397,15 +398,15 @@ void TForm1::ColorGrid1Click() {
   ApplySchemeColours();
 }
 
-void TForm1::ColorGrid2Click() {
-  const int colour = SchemeColourValue(Options().ColorGrid2->ForegroundColor());
-  if (ColourTarget == 1 || ColourTarget == 3)
-    TopTextColour = colour;
-  else if (ColourTarget == 2 || ColourTarget == 4)
-    BottomTextColour = colour;
+void TOptionsPage::ColorGrid2Click() {
+  const int colour = SchemeColourValue(ColorGrid2->ForegroundColor());
+  if (Form.ColourTarget == 1 || Form.ColourTarget == 3)
+    Form.TopTextColour = colour;
+  else if (Form.ColourTarget == 2 || Form.ColourTarget == 4)
+    Form.BottomTextColour = colour;
   else
     return;
-  ApplySchemeColours();
+  Form.ApplySchemeColours();
 }
 
 void TForm1::SaveColourButtonClick() {
@@ -413,40 +414,40 @@ void TForm1::SaveColourButtonClick() {
   SaveColourButton->hide();
 }
 
-void TForm1::SaveColourButton2Click() {
-  Options().ColorGrid2->hide();
-  Options().SaveColourButton2->hide();
-  Options().SunMonCheckBox->setVisible(true);
-  Options().Hour24CheckBox->setVisible(true);
+void TOptionsPage::SaveColourButton2Click() {
+  ColorGrid2->hide();
+  SaveColourButton2->hide();
+  SunMonCheckBox->setVisible(true);
+  Hour24CheckBox->setVisible(true);
 }
 
-void TForm1::Label489MouseDown(Qt::MouseButton button) {
-  ColourTarget = 1;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label489MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 1;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label490MouseDown(Qt::MouseButton button) {
-  ColourTarget = 1;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label490MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 1;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label493MouseDown(Qt::MouseButton button) {
-  ColourTarget = 1;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label493MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 1;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label279MouseDown(Qt::MouseButton button) {
-  ColourTarget = 2;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label279MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 2;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label374MouseDown(Qt::MouseButton button) {
-  ColourTarget = 2;
-  ChangeBackground1Colour(button);
+void TCalendarPage::Label374MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 2;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label70MouseDown(Qt::MouseButton button) {
-  ColourTarget = 3;
-  ChangeBackground1Colour(button);
+void TOptionsPage::Label70MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 3;
+  Form.ChangeBackground1Colour(button);
 }
-void TForm1::Label71MouseDown(Qt::MouseButton button) {
-  ColourTarget = 4;
-  ChangeBackground1Colour(button);
+void TOptionsPage::Label71MouseDown(Qt::MouseButton button) {
+  Form.ColourTarget = 4;
+  Form.ChangeBackground1Colour(button);
 }
 void TForm1::Shape45MouseDown(Qt::MouseButton button) {
   ChangeBackground1Colour(button);

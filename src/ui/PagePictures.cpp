@@ -36,19 +36,15 @@ QString PositionCaption(int position) {
   return QStringLiteral("[") + QString::number(position) + QStringLiteral("]");
 }
 
-void Toggle(QWidget *slider) {
-  slider->setVisible(slider->isHidden());
-}
-
 const char *const kPackCaptions[3] = {"Nature 1", "Nature 2", "Nature 3"};
 
 } // namespace
 
 void TForm1::ConnectPictureControls() {
-  new TPictureButton(Options().ThumbNail0, [this] { ThumbNail0Click(); });
-  new TPictureButton(Options().ThumbNail1, [this] { ThumbNail1Click(); });
-  new TPictureButton(Options().Thumbnail2, [this] { Thumbnail2Click(); });
-  new TPictureButton(Options().Thumbnail3, [this] { Thumbnail3Click(); });
+  new TPictureButton(Options().ThumbNail0, [this] { Options().ThumbNail0Click(); });
+  new TPictureButton(Options().ThumbNail1, [this] { Options().ThumbNail1Click(); });
+  new TPictureButton(Options().Thumbnail2, [this] { Options().Thumbnail2Click(); });
+  new TPictureButton(Options().Thumbnail3, [this] { Options().Thumbnail3Click(); });
   Options().ThumbNail0->setToolTip(QStringLiteral("Calendar Image"));
   Options().ThumbNail1->setToolTip(QStringLiteral("Moon Phases Image"));
   Options().Thumbnail2->setToolTip(QStringLiteral("Events Image"));
@@ -56,9 +52,10 @@ void TForm1::ConnectPictureControls() {
   Events().OnBrightnessLabelClick([this] { fxLabel15Click(); });
   Moon().ConnectPicturePane();
   Astronomy().ConnectPicturePane();
-  ConnectGuarded(Options().ComboBox6, &QComboBox::activated, this, &TForm1::ComboBox6Change);
+  ConnectGuarded(Options().ComboBox6, &QComboBox::activated, this,
+                 [this] { Options().ComboBox6Change(); });
   new TMouseDownFilter(Options().BitBtnApply, [this](QMouseEvent *event) {
-    BitBtnApplyMouseDown(event->button());
+    Options().BitBtnApplyMouseDown(event->button());
     return false;
   });
 }
@@ -78,35 +75,36 @@ void TForm1::ChangeView() {
   ShowPicture(Options().ThumbNail0, MonthPicture);
 }
 
-void TForm1::ComboBox6Change() {
-  DecodePendingPictures();
-  UserCalendarImage = false;
-  const int entry = Options().ComboBox6->currentIndex();
+void TOptionsPage::ComboBox6Change() {
+  Form.DecodePendingPictures();
+  Form.UserCalendarImage = false;
+  const int entry = ComboBox6->currentIndex();
   bool shown = false;
   if (entry >= 0 && entry < 3) {
-    NaturePack = entry + 1;
-    const QString folder = QStringLiteral("Seasons_Nature_0%1").arg(NaturePack);
-    const QString file = ResolvePath(ProgramFolder + folder + QStringLiteral("\\Template.jpg"));
+    Form.NaturePack = entry + 1;
+    const QString folder = QStringLiteral("Seasons_Nature_0%1").arg(Form.NaturePack);
+    const QString file =
+        ResolvePath(Form.ProgramFolder + folder + QStringLiteral("\\Template.jpg"));
     QString error;
     QImage picture;
     // A pack whose sample is missing or unreadable is not a pack to show.
     if (QFileInfo(file).isFile() && ReadJpegFile(file, picture, error)) {
-      NaturePackPicture = picture;
-      Catalog().SetPackCaption(QString::fromLatin1(kPackCaptions[entry]));
+      Form.NaturePackPicture = picture;
+      Form.Catalog().SetPackCaption(QString::fromLatin1(kPackCaptions[entry]));
       shown = true;
     }
   }
   if (!shown) {
-    NaturePack = 1;
-    const QString file = ProgramFolder + QStringLiteral("Seasons_Nature_01\\Template.jpg");
-    FileError(file);
+    Form.NaturePack = 1;
+    const QString file = Form.ProgramFolder + QStringLiteral("Seasons_Nature_01\\Template.jpg");
+    Form.FileError(file);
     QString error;
-    if (!ReadJpegFile(ResolvePath(file), NaturePackPicture, error))
+    if (!ReadJpegFile(ResolvePath(file), Form.NaturePackPicture, error))
       throw EAppError(QStringLiteral("Unable to read the picture %1: %2").arg(file, error));
-    Catalog().SetPackCaption(QString::fromLatin1(kPackCaptions[0]));
+    Form.Catalog().SetPackCaption(QString::fromLatin1(kPackCaptions[0]));
   }
-  Catalog().ShowPackSample(NaturePackPicture);
-  ChangeView();
+  Form.Catalog().ShowPackSample(Form.NaturePackPicture);
+  Form.ChangeView();
 }
 
 void TForm1::KeepOnTopAround(const std::function<void()> &action) {
@@ -163,53 +161,53 @@ void TForm1::SetPagePicture(int pane, const QString &file, const QImage &picture
   (this->*p.Apply)();
 }
 
-void TForm1::ThumbNail1Click() {
-  KeepOnTopAround([this] {
+void TOptionsPage::ThumbNail1Click() {
+  Form.KeepOnTopAround([this] {
     QString file;
     QImage picture;
-    if (ChoosePicture(file, picture))
-      SetPagePicture(0, file, picture);
+    if (Form.ChoosePicture(file, picture))
+      Form.SetPagePicture(0, file, picture);
   });
 }
 
-void TForm1::Thumbnail2Click() {
-  KeepOnTopAround([this] {
+void TOptionsPage::Thumbnail2Click() {
+  Form.KeepOnTopAround([this] {
     QString file;
     QImage picture;
-    if (ChoosePicture(file, picture))
-      SetPagePicture(1, file, picture);
+    if (Form.ChoosePicture(file, picture))
+      Form.SetPagePicture(1, file, picture);
   });
 }
 
-void TForm1::Thumbnail3Click() {
-  KeepOnTopAround([this] {
+void TOptionsPage::Thumbnail3Click() {
+  Form.KeepOnTopAround([this] {
     QString file;
     QImage picture;
-    if (ChoosePicture(file, picture))
-      SetPagePicture(2, file, picture);
+    if (Form.ChoosePicture(file, picture))
+      Form.SetPagePicture(2, file, picture);
   });
 }
 
-void TForm1::ThumbNail0Click() {
-  KeepOnTopAround([this] {
+void TOptionsPage::ThumbNail0Click() {
+  Form.KeepOnTopAround([this] {
     if (MessageDlg(QStringLiteral("Do you wish to use a user-defined calendar image?"),
                    TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes) {
-      UserCalendarImage = false;
-      Options().UserImageCheckBox->setChecked(false);
-      ChangeView();
+      Form.UserCalendarImage = false;
+      UserImageCheckBox->setChecked(false);
+      Form.ChangeView();
       return;
     }
     QString file;
     QImage picture;
-    if (!ChoosePicture(file, picture))
+    if (!Form.ChoosePicture(file, picture))
       return;
-    UserCalendarImageFile = file;
-    MonthPicture = picture;
-    PictureMonth = ShownMonth;
-    ShowPicture(Calendar().StarSignImage, MonthPicture);
-    ShowPicture(Options().ThumbNail0, MonthPicture);
-    UserCalendarImage = true;
-    Options().UserImageCheckBox->setChecked(true);
+    Form.UserCalendarImageFile = file;
+    Form.MonthPicture = picture;
+    Form.PictureMonth = Form.ShownMonth;
+    Form.ShowPicture(Form.Calendar().StarSignImage, Form.MonthPicture);
+    Form.ShowPicture(ThumbNail0, Form.MonthPicture);
+    Form.UserCalendarImage = true;
+    UserImageCheckBox->setChecked(true);
   });
 }
 
@@ -241,31 +239,27 @@ void TForm1::fxLabel17Click() {
   Moon().HideBrightnessSlider();
 }
 
-void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {
+void TOptionsPage::BitBtnApplyMouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   // Each box whose state changes runs its own click behaviour.
-  Options().MiniCalendarBox->setCurrentIndex(
-      Options().MiniCalendarBox->findText(QStringLiteral("Next Two Months")));
+  MiniCalendarBox->setCurrentIndex(MiniCalendarBox->findText(QStringLiteral("Next Two Months")));
   MiniCalendarBoxChange();
-  Options().CheckBox13->setChecked(false);
-  Options().CheckBox15->setChecked(true);
-  Options().CheckBox21->setChecked(true);
-  Options().CheckBox22->setChecked(true);
-  Options().CheckBox14->setChecked(false);
-  Options().DateTimePicker2->setDate(HomeToday());
-  OnThisDay().QuoteButClick();
+  CheckBox13->setChecked(false);
+  CheckBox15->setChecked(true);
+  CheckBox21->setChecked(true);
+  CheckBox22->setChecked(true);
+  CheckBox14->setChecked(false);
+  DateTimePicker2->setDate(HomeToday());
+  Form.OnThisDay().QuoteButClick();
   const struct {
     QCheckBox *Box;
     bool On;
-  } boxes[] = {{Options().SunMonCheckBox, false}, {Options().OnTopCheckBox, false},
-               {Options().Hour24CheckBox, false}, {Options().CheckBox16, true},
-               {Options().CheckBox17, true},      {Options().CheckBox6, true},
-               {Options().CheckBox10, true},      {Options().CheckBox1, false},
-               {Options().CheckBox5, true},       {Options().CheckBox11, false},
-               {Options().CheckBox2, false},      {Options().CheckBox19, false},
-               {Options().CheckBox20, false},     {Options().CheckBox3, true},
-               {Options().CheckBox4, true}};
+  } boxes[] = {{SunMonCheckBox, false}, {OnTopCheckBox, false}, {Hour24CheckBox, false},
+               {CheckBox16, true},      {CheckBox17, true},     {CheckBox6, true},
+               {CheckBox10, true},      {CheckBox1, false},     {CheckBox5, true},
+               {CheckBox11, false},     {CheckBox2, false},     {CheckBox19, false},
+               {CheckBox20, false},     {CheckBox3, true},      {CheckBox4, true}};
   for (const auto &b : boxes)
     b.Box->setChecked(b.On);
   // Each default picture that is there becomes its page's picture; one that is
@@ -277,13 +271,13 @@ void TForm1::BitBtnApplyMouseDown(Qt::MouseButton button) {
                   {"Backgrounds\\NEBULA.JPG", 2},
                   {"Backgrounds\\Apollo 11 Spaceman_580.JPG", 0}};
   for (const auto &p : pictures) {
-    const QString file = ProgramFolder + QString::fromLatin1(p.File);
+    const QString file = Form.ProgramFolder + QString::fromLatin1(p.File);
     QImage picture;
     QString error;
     if (QFileInfo(ResolvePath(file)).isFile() && ReadJpegFile(ResolvePath(file), picture, error))
-      SetPagePicture(p.Pane, file, picture);
+      Form.SetPagePicture(p.Pane, file, picture);
   }
-  Options().ComboBox6->setCurrentIndex(0);
+  ComboBox6->setCurrentIndex(0);
   ComboBox6Change();
   MessageDlg(QStringLiteral("Saxbrin default settings now activated."), TMsgKind::Information,
              TMsgButtons::Ok);

@@ -11,14 +11,6 @@
 #include <QPixmap>
 #include <QSlider>
 
-namespace {
-void ShowBrightened(QLabel *image, const QImage &base, const QSlider *slider) {
-  if (!image)
-    return;
-  image->setPixmap(QPixmap::fromImage(BrightenedImage(base, slider ? slider->value() : 0)));
-}
-} // namespace
-
 void TForm1::ApplyEventsImageBrightness() {
   DecodePendingPictures();
   Events().ShowBrightened(EventsBaseBitmap);

@@ -44,35 +44,39 @@ void TForm1::ConnectClockFaceOptions() {
     list->setItemDelegate(new TColourListDelegate(list));
     list->setMaxVisibleItems(22);
   }
-  ConnectGuarded(Options().ComboBox8, &QComboBox::activated, this, [this] { ComboBox8Change(); });
-  ConnectGuarded(Options().ComboBox20, &QComboBox::activated, this, [this] { ComboBox20Change(); });
-  ConnectGuarded(Options().CheckBox12, &QCheckBox::clicked, this, [this] { CheckBox12Click(); });
-  ConnectGuarded(Options().CheckBox18, &QCheckBox::clicked, this, [this] { CheckBox18Click(); });
+  ConnectGuarded(Options().ComboBox8, &QComboBox::activated, this,
+                 [this] { Options().ComboBox8Change(); });
+  ConnectGuarded(Options().ComboBox20, &QComboBox::activated, this,
+                 [this] { Options().ComboBox20Change(); });
+  ConnectGuarded(Options().CheckBox12, &QCheckBox::clicked, this,
+                 [this] { Options().CheckBox12Click(); });
+  ConnectGuarded(Options().CheckBox18, &QCheckBox::clicked, this,
+                 [this] { Options().CheckBox18Click(); });
   Clocks().OnFacePressed([this](int favourite) { CompareFavourite(favourite); });
 }
 
-void TForm1::ComboBox8Change() {
-  ClockFaceColour = Options().ComboBox8->currentIndex();
-  const QColor colour = ClockFaceTableColour(ClockFaceColour);
+void TOptionsPage::ComboBox8Change() {
+  Form.ClockFaceColour = ComboBox8->currentIndex();
+  const QColor colour = ClockFaceTableColour(Form.ClockFaceColour);
   if (!colour.isValid())
     return;
-  Clocks().PaintFaces(colour);
+  Form.Clocks().PaintFaces(colour);
 }
 
-void TForm1::ComboBox20Change() {
-  ClockHandsColour = Options().ComboBox20->currentIndex();
-  const QColor colour = ClockFaceTableColour(ClockHandsColour);
+void TOptionsPage::ComboBox20Change() {
+  Form.ClockHandsColour = ComboBox20->currentIndex();
+  const QColor colour = ClockFaceTableColour(Form.ClockHandsColour);
   if (!colour.isValid())
     return;
-  Clocks().PaintHands(colour);
+  Form.Clocks().PaintHands(colour);
 }
 
-void TForm1::CheckBox12Click() {
-  ClockShowDigits = Options().CheckBox12->isChecked();
-  Clocks().ShowDigitsOnFaces(ClockShowDigits);
+void TOptionsPage::CheckBox12Click() {
+  Form.ClockShowDigits = CheckBox12->isChecked();
+  Form.Clocks().ShowDigitsOnFaces(Form.ClockShowDigits);
 }
 
-void TForm1::CheckBox18Click() {
-  ClockWhiteText = Options().CheckBox18->isChecked();
-  Clocks().SetFaceTextColour(ClockWhiteText ? QColor(255, 255, 255) : QColor(0, 0, 0));
+void TOptionsPage::CheckBox18Click() {
+  Form.ClockWhiteText = CheckBox18->isChecked();
+  Form.Clocks().SetFaceTextColour(Form.ClockWhiteText ? QColor(255, 255, 255) : QColor(0, 0, 0));
 }

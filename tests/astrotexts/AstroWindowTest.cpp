@@ -532,7 +532,7 @@ TEST_F(AstroWindowTest, TheListsSetTheirSettingAndAskForARefresh) {
   EXPECT_TRUE(Form->ForceRefresh);
   Form->ForceRefresh = false;
   Form->Options().DistanceBox->setCurrentIndex(-1); // no choice changes nothing
-  Form->DistanceBoxChange();
+  Form->Options().DistanceBoxChange();
   EXPECT_EQ(Form->DistanceUnit, 2);
   EXPECT_FALSE(Form->ForceRefresh);
 

@@ -170,7 +170,6 @@ protected:
   // Types into the boxes as a user does, and keeps in Typed what the file must
   // then hold. A new contact's type is always chosen.
   void Fill(bool adding) {
-    TContactsPage &f = Form->Contacts();
     const int changes = 1 + int(Random() % 4);
     for (int c = 0; c < changes; ++c) {
       const int field = int(Random() % 19);

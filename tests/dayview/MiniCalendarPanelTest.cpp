@@ -41,7 +41,7 @@ TEST_P(PanelCases, MonthsOfTheTwoMiniCalendars) {
   const TPanelCase &c = GetParam();
   Show(c.Shown);
   Form->CalendarPanelMode = c.Mode;
-  Form->CalcMiniCalendar();
+  Form->Calendar().CalcMiniCalendar();
   EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), c.LeftTitle);
   EXPECT_EQ(Form->Calendar().MiniMonthTitles[1]->text().toStdString(), c.RightTitle);
 }
@@ -55,7 +55,7 @@ TEST_F(DayViewWindow, MiniMonthStartingOnSundayWithTheWeekStartingOnSunday) {
   Form->WeekStartsSunday = true;
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 8, 10)); // left: September 2024, which begins on a Sunday
-  Form->CalcMiniCalendar();
+  Form->Calendar().CalcMiniCalendar();
   EXPECT_EQ(Texts(Form->Calendar().MiniMonthCells[0], 0, 8).toStdString(),
             "25 26 27 28 29 30 31 1");
   for (int i = 0; i < 7; ++i)
@@ -76,7 +76,7 @@ TEST_F(DayViewWindow, MiniMonthStartingOnMondayWithTheWeekStartingOnMonday) {
   Form->WeekStartsSunday = false;
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 3, 10)); // left: April 2024, which begins on a Monday
-  Form->CalcMiniCalendar();
+  Form->Calendar().CalcMiniCalendar();
   EXPECT_EQ(Texts(Form->Calendar().MiniMonthCells[0], 0, 7).toStdString(), "1 2 3 4 5 6 7");
   EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][0]), kBlack);
   EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][5]), kRed);

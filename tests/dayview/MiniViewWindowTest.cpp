@@ -106,7 +106,7 @@ TEST_F(MiniViewWindow, TheLongestDateFitsThePicker) {
 
 TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
   Form->Options().CheckBox22->setChecked(false);
-  Form->CheckBox22Click();
+  Form->Options().CheckBox22Click();
   Julian(true);
   EXPECT_EQ(Form->CalendarMode, 1);
   EXPECT_FALSE(SpeedButton30()->isEnabled());
@@ -130,7 +130,7 @@ TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
 
   // The 1752 reform: September 1752 goes from Wednesday 2 to Thursday 14.
   Form->Options().CheckBox22->setChecked(true);
-  Form->CheckBox22Click();
+  Form->Options().CheckBox22Click();
   Press(Panel8(), Qt::RightButton, QPoint(250, 140));
   EXPECT_EQ(Form->MiniViewMonth, 9);
   EXPECT_EQ(Form->MiniViewYear, 1752);

@@ -305,11 +305,11 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
     check(r.Diary, "picker");
     ShowDate(QDate(2026, 6, 1));
     Form->Calendar().UpDown7->setValue(r.Date.year());
-    Form->UpDown7Click();
+    Form->Calendar().UpDown7Click();
     check(r.Diary, "year up-down");
     ShowDate(QDate(r.Date.year(), 6, 1));
     Form->Calendar().UpDown10->setValue(r.Date.month() == 12 ? 12 : 1);
-    Form->UpDown10Click();
+    Form->Calendar().UpDown10Click();
     check(r.Diary, "month up-down");
   }
   // Today from a year without a diary.
@@ -380,7 +380,7 @@ TEST_F(DiaryYearsTest, TheSpinnersAskBeforeAYearWithoutDiaryEmptiesTheBox) {
   Type(Form->Calendar().TransMemo2, "Typed in 2000");
   Dialogs.Answer(TMsgResult::Yes);
   Form->Calendar().UpDown7->setValue(1999);
-  Form->UpDown7Click();
+  Form->Calendar().UpDown7Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Save diary changes?"));
   // Saved to the day it was typed for: 15 March 2000 is slot 75 of the ten-year file.
@@ -394,7 +394,7 @@ TEST_F(DiaryYearsTest, TheSpinnersAskBeforeAYearWithoutDiaryEmptiesTheBox) {
   Dialogs.Shown.clear();
   Dialogs.Answer(TMsgResult::Yes);
   Form->Calendar().UpDown10->setValue(0);
-  Form->UpDown10Click();
+  Form->Calendar().UpDown10Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Form->ShownYear, 1999);
   EXPECT_EQ(Lines("DATA\\DIARY.TXT").value((20 - 1) * 10), "Typed in January");

@@ -200,13 +200,13 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
       {"month up-down",
        [](TForm1 &f) {
          f.Calendar().UpDown10->setValue(11);
-         f.UpDown10Click();
+         f.Calendar().UpDown10Click();
        },
        "November 2026"},
       {"year up-down",
        [](TForm1 &f) {
          f.Calendar().UpDown7->setValue(2027);
-         f.UpDown7Click();
+         f.Calendar().UpDown7Click();
        },
        "December 2027"},
       {"typed report year",

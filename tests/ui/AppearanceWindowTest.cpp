@@ -174,7 +174,7 @@ TEST_F(SchemeWindow, SavesFillTheRingOfTenAndTheFileKeyByKey) {
   for (int save = 2; save <= 11; ++save) {
     SetColours(save, save * 10, save * 100, save * 1000);
     f.Options().UpDown4->setValue(9 + save % 7);
-    f.Button3Click();
+    f.Options().Button3Click();
     const int slot = save <= 10 ? save : 1;
     EXPECT_EQ(f.Options().ComboBox3->currentIndex(), slot - 1) << save;
     EXPECT_EQ(f.NextSchemeSlot, slot % 10 + 1) << save;
@@ -197,7 +197,7 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
   TForm1 &f = *Form;
   SetColours(0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF);
   f.Options().UpDown4->setValue(14);
-  f.Button3Click(); // slot 2
+  f.Options().Button3Click(); // slot 2
   SetColours(1, 2, 3, 4);
   f.Options().UpDown4->setValue(10);
   // The file loses a key; a load writes all 72 again.
@@ -206,7 +206,7 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
     ASSERT_TRUE(ini.DeleteKey("Colours", "Bottom Back: 7"));
   }
   f.Options().ComboBox3->setCurrentIndex(1);
-  f.ComboBox3Change();
+  f.Options().ComboBox3Change();
   EXPECT_EQ(f.TopTextColour, 0x0000FF);
   EXPECT_EQ(f.BottomBackColour, 0xFFFFFF);
   EXPECT_EQ(f.Options().UpDown4->value(), 14);
@@ -221,7 +221,7 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
   EXPECT_EQ(StoredScheme(Ini(), 12),
             (CalendarFontScheme{"CurrentPosition", 3, 0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}));
   // Saving now stores the loaded colours, not the ones set before the load.
-  f.Button3Click();
+  f.Options().Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), 3).TopBack, 0x00FF00);
   EXPECT_EQ(StoredScheme(Ini(), 3).FontSize, 14);
 }
@@ -233,7 +233,7 @@ TEST_F(SchemeWindow, NoPickOfTheSchemeListGivesBlackOnBlack) {
   StartWithoutSchemes();
   TForm1 &f = *Form;
   SetColours(0x0000FF, 0x00FFFF, 0xFF0000, 0xFFFFFF);
-  f.Button3Click(); // slot 2
+  f.Options().Button3Click(); // slot 2
   for (int i = 0; i < f.Options().ComboBox3->count(); ++i) {
     f.Options().ComboBox3->setCurrentIndex(i);
     emit f.Options().ComboBox3->activated(i);
@@ -247,7 +247,7 @@ TEST_F(SchemeWindow, NoPickOfTheSchemeListGivesBlackOnBlack) {
   const QFont font = f.Calendar().DayCellLabels[10]->font();
   f.Options().ComboBox3->addItem(QStringLiteral(" (0)"), 6);
   f.Options().ComboBox3->setCurrentIndex(f.Options().ComboBox3->count() - 1);
-  f.ComboBox3Change();
+  f.Options().ComboBox3Change();
   EXPECT_EQ(f.CalendarSchemeTable, before);
   EXPECT_NE(f.TopTextColour, f.TopBackColour);
   EXPECT_EQ(f.Calendar().DayCellLabels[10]->font(), font);
@@ -270,16 +270,16 @@ TEST_F(SchemeWindow, SaveSchemeStoresTheFontOnScreen) {
   emit f.Options().ComboBox1->activated(entry);
   ASSERT_EQ(f.Calendar().DayCellLabels[0]->font().family(), fonts[0]);
   int slot = f.NextSchemeSlot;
-  f.Button3Click();
+  f.Options().Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[0]);
   EXPECT_EQ(StoredScheme(Ini(), 11).FontName, fonts[0]);
 
   f.Options().fxFontBox->SetFontName(fonts[1]);
-  f.fxFontBoxChange();
+  f.Options().fxFontBoxChange();
   ASSERT_EQ(f.Calendar().DayCellLabels[0]->font().family(), fonts[1]);
   EXPECT_EQ(f.Options().ComboBox1->currentText(), fonts[1]);
   slot = f.NextSchemeSlot;
-  f.Button3Click();
+  f.Options().Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[1]);
 }
 
@@ -293,9 +293,9 @@ TEST_F(SchemeWindow, AChangeWithNoEntrySelectedIsIgnored) {
   }();
   const QString family = f.Calendar().DayCellLabels[0]->font().family();
   f.Options().ComboBox3->setCurrentIndex(-1);
-  f.ComboBox3Change();
+  f.Options().ComboBox3Change();
   f.Options().ComboBox1->setCurrentIndex(-1);
-  f.ComboBox1Change();
+  f.Options().ComboBox1Change();
   EXPECT_EQ(f.CalendarSchemeTable, before);
   EXPECT_EQ(f.Calendar().DayCellLabels[0]->font().family(), family);
   QFile ini(Ini());
@@ -359,7 +359,7 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
     const int entry = f.Options().ComboBox1->findText(QString::fromLatin1(family));
     ASSERT_GE(entry, 0) << family;
     f.Options().ComboBox1->setCurrentIndex(entry);
-    f.ComboBox1Change();
+    f.Options().ComboBox1Change();
     int last = 0;
     for (int size = f.Options().UpDown4->minimum(); size <= f.Options().UpDown4->maximum();
          ++size) {
@@ -433,11 +433,11 @@ TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {
   const int entry = f.Options().ComboBox1->findText(QStringLiteral("DejaVu Serif"));
   ASSERT_GE(entry, 0);
   f.Options().ComboBox1->setCurrentIndex(entry);
-  f.ComboBox1Change();
+  f.Options().ComboBox1Change();
   for (QLabel *label : f.CalendarFontLabels())
     ASSERT_EQ(label->font().family(), QStringLiteral("DejaVu Serif"));
   f.Options().fxFontBox->SetFontName(QStringLiteral("DejaVu Sans Mono"));
-  f.fxFontBoxChange();
+  f.Options().fxFontBoxChange();
   EXPECT_EQ(MiniViewCell(f, 20)->font().family(), QStringLiteral("DejaVu Sans Mono"));
   EXPECT_EQ(f.SampleHeadings[0]->font().family(), QStringLiteral("DejaVu Sans Mono"));
 }
@@ -446,22 +446,22 @@ TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   struct Case {
-    void (TForm1::*handler)(Qt::MouseButton);
+    std::function<void(Qt::MouseButton)> press;
     int target;
     QWidget *presetFrom;
   };
   const Case cases[] = {
-      {&TForm1::Label489MouseDown, 1, f.Calendar().Panel14},
-      {&TForm1::Label490MouseDown, 1, f.Calendar().Panel14},
-      {&TForm1::Label493MouseDown, 1, f.Calendar().Panel14},
-      {&TForm1::Label279MouseDown, 2, f.Calendar().Shape6},
-      {&TForm1::Label374MouseDown, 2, f.Calendar().Shape6},
-      {&TForm1::Label70MouseDown, 3, f.Calendar().Panel14},
-      {&TForm1::Label71MouseDown, 4, f.Calendar().Shape6},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label489MouseDown(b); }, 1, f.Calendar().Panel14},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label490MouseDown(b); }, 1, f.Calendar().Panel14},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label493MouseDown(b); }, 1, f.Calendar().Panel14},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label279MouseDown(b); }, 2, f.Calendar().Shape6},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label374MouseDown(b); }, 2, f.Calendar().Shape6},
+      {[&f](Qt::MouseButton b) { f.Options().Label70MouseDown(b); }, 3, f.Calendar().Panel14},
+      {[&f](Qt::MouseButton b) { f.Options().Label71MouseDown(b); }, 4, f.Calendar().Shape6},
   };
   for (const Case &c : cases) {
     Dialogs.AnswerColourCancel();
-    (f.*c.handler)(Qt::RightButton);
+    c.press(Qt::RightButton);
     EXPECT_EQ(f.ColourTarget, c.target);
     ASSERT_FALSE(Dialogs.ColoursAsked.isEmpty());
     EXPECT_EQ(Dialogs.ColoursAsked.back(), BackColour(c.presetFrom)) << c.target;
@@ -478,16 +478,16 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   const int topBack = f.TopBackColour;
   // The right button picks a background; a cancelled dialog changes nothing.
   Dialogs.AnswerColourCancel();
-  f.Label489MouseDown(Qt::RightButton);
+  f.Calendar().Label489MouseDown(Qt::RightButton);
   EXPECT_EQ(f.TopBackColour, topBack);
   Dialogs.AnswerColour(QColor(10, 20, 30));
-  f.Label489MouseDown(Qt::RightButton);
+  f.Calendar().Label489MouseDown(Qt::RightButton);
   EXPECT_EQ(f.TopBackColour, SchemeColourValue(QColor(10, 20, 30)));
   EXPECT_EQ(BackColour(f.Calendar().Panel3), QColor(10, 20, 30));
   EXPECT_EQ(BackColour(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape45")),
             QColor(10, 20, 30));
   // The left button opens the Calendar page's grid for the top and bottom bands.
-  f.Label374MouseDown(Qt::LeftButton);
+  f.Calendar().Label374MouseDown(Qt::LeftButton);
   EXPECT_FALSE(f.ColorGrid1->isHidden());
   EXPECT_FALSE(f.SaveColourButton->isHidden());
   f.ColorGrid1->SetForegroundIndex(9); // red
@@ -498,14 +498,14 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   EXPECT_TRUE(f.ColorGrid1->isHidden());
   EXPECT_TRUE(f.SaveColourButton->isHidden());
   // The Options sample's lines open the Options grid.
-  f.Label70MouseDown(Qt::LeftButton);
+  f.Options().Label70MouseDown(Qt::LeftButton);
   EXPECT_FALSE(f.Options().ColorGrid2->isHidden());
   f.Options().ColorGrid2->SetForegroundIndex(12); // blue
-  f.ColorGrid2Click();
+  f.Options().ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, 0xFF0000);
   EXPECT_EQ(TextColour(PageControl<QLabel>(f, TForm1::QZOriginalPage, "Label447")),
             QColor(0, 0, 255));
-  f.SaveColourButton2Click();
+  f.Options().SaveColourButton2Click();
   EXPECT_TRUE(f.Options().ColorGrid2->isHidden());
   EXPECT_FALSE(f.Options().SunMonCheckBox->isHidden());
   // Picked colours are not written until a scheme is saved.
@@ -527,7 +527,7 @@ TEST_F(SchemeWindow, WithNoTargetYetOnlyTheBottomBackgroundChanges) {
   EXPECT_FALSE(f.Options().ColorGrid2->isHidden());
   EXPECT_TRUE(f.ColorGrid1->isHidden());
   f.Options().ColorGrid2->SetForegroundIndex(3);
-  f.ColorGrid2Click();
+  f.Options().ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, top);
   EXPECT_EQ(f.BottomTextColour, bottom);
 }
@@ -540,7 +540,7 @@ TEST_F(SchemeWindow, AnUnwritableFileSaysSoAndKeepsTheSchemes) {
   ASSERT_TRUE(QDir().mkpath(Ini()));
   SetColours(5, 6, 7, 8);
   const int slot = f.NextSchemeSlot;
-  f.Button3Click();
+  f.Options().Button3Click();
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown.back().Text.startsWith(QStringLiteral("Unable to write to ")));
   EXPECT_EQ(f.CalendarSchemeTable[slot].TopText, 5);
@@ -561,7 +561,7 @@ TEST_F(SchemeWindow, HostileStoredSchemesStartSafely) {
   EXPECT_EQ(f.CalendarSchemeTable[1].FontSize, 15);
   EXPECT_EQ(f.CalendarSchemeTable[1].FontName.size(), 255);
   EXPECT_EQ(f.CalendarSchemeTable[11].FontSize, 0);
-  f.Button3Click();
+  f.Options().Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, 2);
 }
 
@@ -592,7 +592,7 @@ TEST_F(PictureWindow, ANewEventsPictureShowsWithTheSliderBrightness) {
   TrackBar1(f)->setValue(30);
   const QString file = Shipped("Backgrounds/Sea3.JPG");
   Dialogs.AnswerOpen(file);
-  f.Thumbnail2Click();
+  f.Options().Thumbnail2Click();
   ASSERT_EQ(Dialogs.OpensAsked.size(), 1);
   EXPECT_TRUE(Dialogs.OpensAsked[0].endsWith("/Backgrounds|JPEG files (*.jpg)|*.JPG"))
       << Dialogs.OpensAsked[0].toStdString();
@@ -626,7 +626,7 @@ TEST_F(PictureWindow, RefusedChoicesKeepThePagePicture) {
       Dialogs.AnswerOpenCancel();
     else
       Dialogs.AnswerOpen(c.answer);
-    f.Thumbnail3Click();
+    f.Options().Thumbnail3Click();
     EXPECT_EQ(f.SunMoonPictureFile, before);
     EXPECT_EQ(Shown(PageControl<QLabel>(f, TForm1::AstronomyPage, "SunAndMoonImage")), shown);
     if (c.message.isEmpty()) {
@@ -646,7 +646,7 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   const QString mine = Shipped("Backgrounds/NEBULA.JPG");
   Dialogs.Answer(TMsgResult::Yes);
   Dialogs.AnswerOpen(mine);
-  f.ThumbNail0Click();
+  f.Options().ThumbNail0Click();
   EXPECT_EQ(Dialogs.Shown[0].Text,
             QStringLiteral("Do you wish to use a user-defined calendar image?"));
   EXPECT_TRUE(f.UserCalendarImage);
@@ -655,7 +655,7 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   EXPECT_EQ(Shown(f.Calendar().StarSignImage), Read(mine).convertToFormat(QImage::Format_RGB888));
   // No goes back to the pack's picture of the month (March, north of the equator).
   Dialogs.Answer(TMsgResult::No);
-  f.ThumbNail0Click();
+  f.Options().ThumbNail0Click();
   EXPECT_FALSE(f.UserCalendarImage);
   EXPECT_FALSE(f.Options().UserImageCheckBox->isChecked());
   const QImage march =
@@ -698,7 +698,7 @@ TEST_F(PictureWindow, TheUserPictureBoxOnlyShowsTheThumbnailsChoice) {
 
   Dialogs.Answer(TMsgResult::Yes);
   Dialogs.AnswerOpen(Shipped("Backgrounds/NEBULA.JPG"));
-  f.ThumbNail0Click();
+  f.Options().ThumbNail0Click();
   ASSERT_TRUE(box->isChecked());
   for (const std::function<void()> &press : {click, space}) {
     press();
@@ -718,7 +718,7 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   f.Options().ComboBox6->setCurrentIndex(1);
-  f.ComboBox6Change();
+  f.Options().ComboBox6Change();
   EXPECT_EQ(f.NaturePack, 2);
   EXPECT_EQ(f.Catalog().PackCaption(), QStringLiteral("Nature 2"));
   EXPECT_EQ(f.Catalog().ShownPackSample().convertToFormat(QImage::Format_RGB888),
@@ -735,7 +735,7 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   ASSERT_TRUE(QFile::remove(Shipped("Seasons_Nature_03/Template.jpg")));
   f.UserCalendarImage = true;
   f.Options().ComboBox6->setCurrentIndex(2);
-  f.ComboBox6Change();
+  f.Options().ComboBox6Change();
   EXPECT_EQ(f.NaturePack, 1);
   EXPECT_FALSE(f.UserCalendarImage);
   EXPECT_EQ(f.Catalog().PackCaption(), QStringLiteral("Nature 1"));
@@ -806,14 +806,14 @@ TEST_F(PictureWindow, RightButtonOnSaveSettingsRestoresTheDefaultLook) {
   f.Options().CheckBox11->setChecked(true);
   f.Options().Hour24CheckBox->setChecked(true);
   f.Options().ComboBox6->setCurrentIndex(2);
-  f.ComboBox6Change();
+  f.Options().ComboBox6Change();
   const QByteArray settings = [&] {
     QFile ini(Folder.FilePath("QZ600.INI"));
     return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
   }();
-  f.BitBtnApplyMouseDown(Qt::LeftButton);
+  f.Options().BitBtnApplyMouseDown(Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  f.BitBtnApplyMouseDown(Qt::RightButton);
+  f.Options().BitBtnApplyMouseDown(Qt::RightButton);
   EXPECT_EQ(f.Options().MiniCalendarBox->currentText(), QStringLiteral("Next Two Months"));
   EXPECT_FALSE(f.SundialDisabled);
   EXPECT_FALSE(f.ShowBrightnessControls);
@@ -964,10 +964,10 @@ TEST_F(PictureWindow, AlwaysOnTopComesBackAfterThePictureDialog) {
   f.Options().OnTopCheckBox->setChecked(true);
   ASSERT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   Dialogs.AnswerOpenCancel();
-  f.Thumbnail2Click();
+  f.Options().Thumbnail2Click();
   EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   Dialogs.Answer(TMsgResult::No);
-  f.ThumbNail0Click();
+  f.Options().ThumbNail0Click();
   EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(Dialogs.Unanswered, 0);
 }

@@ -257,10 +257,10 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   Settle(50);
   Save(window, "file-operations.png");
   window->close();
-  f.Label71MouseDown(Qt::LeftButton);
+  f.Options().Label71MouseDown(Qt::LeftButton);
   Settle(50);
   Save(Form.get(), "options-colour-grid.png");
-  f.SaveColourButton2Click();
+  f.Options().SaveColourButton2Click();
   // Serif, 14 points, yellow on dark green over dark red.
   f.TopTextColour = 0x00FFFF;
   f.TopBackColour = 0x004000;
@@ -268,23 +268,23 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.BottomBackColour = 0x000080;
   f.Options().fxFontBox->SetFontName(QStringLiteral("DejaVu Serif"));
   f.Options().UpDown4->setValue(14);
-  f.Button3Click();
+  f.Options().Button3Click();
   f.TopTextColour = 0;
   f.TopBackColour = 0xFFFFFF;
   f.BottomTextColour = 0;
   f.BottomBackColour = 0xFFFFFF;
   f.Options().ComboBox3->setCurrentIndex(f.NextSchemeSlot == 1 ? 9 : f.NextSchemeSlot - 2);
-  f.ComboBox3Change();
+  f.Options().ComboBox3Change();
   f.PageControl1->setCurrentIndex(TForm1::CalendarPage);
   f.DateTimePicker1Change();
-  f.Label489MouseDown(Qt::LeftButton);
+  f.Calendar().Label489MouseDown(Qt::LeftButton);
   Settle(50);
   Save(Form.get(), "calendar-scheme-loaded.png");
   f.SaveColourButtonClick();
   ShowPage(TForm1::QZOriginalPage);
   Save(Form.get(), "miniview-scheme-loaded.png");
   // The default look, then the Moon Phases page with its slider open.
-  f.BitBtnApplyMouseDown(Qt::RightButton);
+  f.Options().BitBtnApplyMouseDown(Qt::RightButton);
   ShowPage(TForm1::PreferencesPage);
   Save(Form.get(), "options-default-look.png");
   f.Options().CheckBox11->setChecked(true);

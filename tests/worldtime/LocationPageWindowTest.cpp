@@ -214,7 +214,7 @@ TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
 TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
   ASSERT_EQ(Create(), -1);
   Form->Options().CheckBox20->setChecked(true);
-  Form->CheckBox20Click();
+  Form->Options().CheckBox20Click();
   EXPECT_TRUE(Form->windowTitle().contains("London")) << Form->windowTitle().toStdString();
   Form->Test81Click(); // Tokyo
   ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), "Tokyo");
@@ -222,7 +222,7 @@ TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
   EXPECT_FALSE(Form->windowTitle().contains("London"));
   // Without real-time astronomy the title is the program's alone.
   Form->Options().CheckBox20->setChecked(false);
-  Form->CheckBox20Click();
+  Form->Options().CheckBox20Click();
   EXPECT_FALSE(Form->windowTitle().contains("Tokyo"));
 }
 
@@ -585,9 +585,9 @@ TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
 TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   ASSERT_EQ(Create(), -1);
   Form->Options().ComboBox8->setCurrentIndex(4); // Navy
-  Form->ComboBox8Change();
+  Form->Options().ComboBox8Change();
   Form->Options().ComboBox20->setCurrentIndex(19); // Orange
-  Form->ComboBox20Change();
+  Form->Options().ComboBox20Change();
   for (TFenwelAnalogClock *face :
        {PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1"),
         PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog5"),
@@ -600,7 +600,7 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   const QColor seconds =
       PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1")->ColorSecond();
   Form->Options().CheckBox12->setChecked(true);
-  Form->CheckBox12Click();
+  Form->Options().CheckBox12Click();
   EXPECT_TRUE(PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog4")
                   ->ShowDigitsOnClock());
   EXPECT_EQ(
@@ -611,12 +611,12 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
       PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog2")->grab().toImage();
   EXPECT_EQ(dial.pixelColor(dial.width() / 2 + 20, dial.height() / 2 + 25), QColor(0, 0, 128));
   Form->Options().ComboBox8->setCurrentIndex(14); // White
-  Form->ComboBox8Change();
+  Form->Options().ComboBox8Change();
   const QImage white =
       PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog2")->grab().toImage();
   EXPECT_EQ(white.pixelColor(white.width() / 2 + 20, white.height() / 2 + 25), QColor(Qt::white));
   Form->Options().ComboBox8->setCurrentIndex(6);
-  Form->ComboBox8Change();
+  Form->Options().ComboBox8Change();
   Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
   Shot("clocks-teal-orange");
 }
