@@ -8,7 +8,8 @@
 #include <utility>
 
 // Every slot of the window code is connected through ConnectGuarded (or wrapped
-// in GuardSlot where Qt takes a callable, as QTimer::singleShot does), so that an
+// in GuardSlot where Qt takes a callable, as QTimer::singleShot does), and every
+// event filter that runs program code does it inside GuardedFilterCall, so that an
 // exception thrown by a handler stops inside the slot and goes to the
 // application's error routine instead of unwinding through Qt's event loop, which
 // Qt leaves undefined.
@@ -42,6 +43,19 @@ private:
 
 template <typename Slot> TGuardedSlot<std::decay_t<Slot>> GuardSlot(Slot &&slot) {
   return TGuardedSlot<std::decay_t<Slot>>(std::forward<Slot>(slot));
+}
+
+// An event filter's work (a callable that says whether the event is taken) run
+// inside the guard: an event filter runs from Qt's event delivery as a slot does.
+// What the work throws goes to HandleSlotException, and the event it failed on is
+// taken, so that it goes no further into the control.
+template <typename Work> bool GuardedFilterCall(Work &&work) {
+  try {
+    return std::invoke(std::forward<Work>(work));
+  } catch (...) {
+    HandleSlotException(std::current_exception());
+    return true;
+  }
 }
 
 namespace GuardedSlotDetail {

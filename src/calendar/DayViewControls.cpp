@@ -19,7 +19,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <exception>
 
 TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
   SelectPartOnClick(this);
@@ -204,29 +203,23 @@ TMouseDownFilter::TMouseDownFilter(QWidget *watched, THandler onPress, bool only
 }
 
 bool TMouseDownFilter::eventFilter(QObject *watched, QEvent *event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::MouseButtonPress) {
-    auto *press = static_cast<QMouseEvent *>(event);
-    if (OnlyBare) {
-      auto *widget = static_cast<QWidget *>(watched);
-      if (widget->childAt(press->position().toPoint()))
-        return false;
+  // What the handler throws stops here, and the press it failed on goes no further.
+  return GuardedFilterCall([&] {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+      auto *press = static_cast<QMouseEvent *>(event);
+      if (OnlyBare) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->childAt(press->position().toPoint()))
+          return false;
+      }
+      return OnPress && OnPress(press);
     }
-    if (!OnPress)
-      return false;
-    // The handler is program code run from Qt's event delivery, as a slot is: what
-    // it throws stops here, and the press it failed on goes no further.
-    try {
-      return OnPress(press);
-    } catch (...) {
-      HandleSlotException(std::current_exception());
+    // The right button belongs to the handlers here, not to a context menu.
+    if (type == QEvent::ContextMenu && !OnlyBare)
       return true;
-    }
-  }
-  // The right button belongs to the handlers here, not to a context menu.
-  if (type == QEvent::ContextMenu && !OnlyBare)
-    return true;
-  return QObject::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
+  });
 }
 
 TRepaintArea::TRepaintArea(QWidget *parent, const QRect &area) : QWidget(parent) {
