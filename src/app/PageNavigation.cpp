@@ -69,31 +69,33 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      if (watched == Form->PageControl1->tabBar())
+    return GuardedFilterCall([&] {
+      switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (watched == Form->PageControl1->tabBar())
+          Mark();
+        break;
+      case QEvent::KeyPress: {
         Mark();
-      break;
-    case QEvent::KeyPress: {
-      Mark();
-      // A Ctrl+Page key that reaches the tabs without passing the window's
-      // shortcuts (sent to a page directly) steps as the shortcut does.
-      const auto *key = static_cast<QKeyEvent *>(event);
-      const int step = key->key() == Qt::Key_PageDown ? 1 : key->key() == Qt::Key_PageUp ? -1 : 0;
-      if (step != 0 && key->modifiers() == Qt::ControlModifier) {
-        StepPageByKey(Form, step);
-        return true;
+        // A Ctrl+Page key that reaches the tabs without passing the window's
+        // shortcuts (sent to a page directly) steps as the shortcut does.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int step = key->key() == Qt::Key_PageDown ? 1 : key->key() == Qt::Key_PageUp ? -1 : 0;
+        if (step != 0 && key->modifiers() == Qt::ControlModifier) {
+          StepPageByKey(Form, step);
+          return true;
+        }
+        break;
       }
-      break;
-    }
-    case QEvent::Wheel:
-      Mark();
-      break;
-    default:
-      break;
-    }
-    return false;
+      case QEvent::Wheel:
+        Mark();
+        break;
+      default:
+        break;
+      }
+      return false;
+    });
   }
 
 private:

@@ -53,11 +53,13 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched != Form || event->type() != QEvent::Close)
-      return false;
-    event->ignore();
-    Form->FormClose();
-    return true;
+    return GuardedFilterCall([&] {
+      if (watched != Form || event->type() != QEvent::Close)
+        return false;
+      event->ignore();
+      Form->FormClose();
+      return true;
+    });
   }
 
 private:

@@ -37,18 +37,20 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Form)
-      FormEvent(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-      return Press(watched, static_cast<QMouseEvent *>(event));
-    case QEvent::MouseMove:
-      return Move(static_cast<QMouseEvent *>(event));
-    case QEvent::MouseButtonRelease:
-      return Release(watched, static_cast<QMouseEvent *>(event));
-    default:
-      return false;
-    }
+    return GuardedFilterCall([&] {
+      if (watched == Form)
+        FormEvent(event);
+      switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        return Press(watched, static_cast<QMouseEvent *>(event));
+      case QEvent::MouseMove:
+        return Move(static_cast<QMouseEvent *>(event));
+      case QEvent::MouseButtonRelease:
+        return Release(watched, static_cast<QMouseEvent *>(event));
+      default:
+        return false;
+      }
+    });
   }
 
 private:

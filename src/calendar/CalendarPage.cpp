@@ -68,12 +68,14 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress || watched != Form->CalendarTabSheet)
-      return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-      return false;
-    return Form->Calendar().DayGridKey(key->key());
+    return GuardedFilterCall([&] {
+      if (event->type() != QEvent::KeyPress || watched != Form->CalendarTabSheet)
+        return false;
+      const auto *key = static_cast<QKeyEvent *>(event);
+      if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+      return Form->Calendar().DayGridKey(key->key());
+    });
   }
 
 private:

@@ -3,6 +3,7 @@
 // press is ever synthesised: with that option stored, the message is shown.
 #include "calendar/JewishDateDialog.h"
 
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
 #include "calendar/CalendarArithmetic.h"
@@ -53,11 +54,13 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-      Form->JewishDateConversion();
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
+    return GuardedFilterCall([&] {
+      if (event->type() == QEvent::MouseButtonDblClick) {
+        Form->JewishDateConversion();
+        return true;
+      }
+      return QObject::eventFilter(watched, event);
+    });
   }
 
 private:

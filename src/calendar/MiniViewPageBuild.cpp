@@ -63,12 +63,14 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Picker && event->type() == QEvent::Show) {
-      Picker->removeEventFilter(this);
-      Picker->setFont(QFont());
-      FitLongestDate(Picker);
-    }
-    return QObject::eventFilter(watched, event);
+    return GuardedFilterCall([&] {
+      if (watched == Picker && event->type() == QEvent::Show) {
+        Picker->removeEventFilter(this);
+        Picker->setFont(QFont());
+        FitLongestDate(Picker);
+      }
+      return QObject::eventFilter(watched, event);
+    });
   }
 
 private:

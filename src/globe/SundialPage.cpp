@@ -374,11 +374,13 @@ public:
   TWorldMapMoves(TForm1 &form, TSundialPage &page, QObject *map)
       : TWindowEventFilter(&form), Page(page), Map(map) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Map && event->type() == QEvent::MouseMove) {
-      const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
-      Page.WorldmapImgMouseMove(p.x(), p.y());
-    }
-    return QObject::eventFilter(watched, event);
+    return GuardedFilterCall([&] {
+      if (watched == Map && event->type() == QEvent::MouseMove) {
+        const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+        Page.WorldmapImgMouseMove(p.x(), p.y());
+      }
+      return QObject::eventFilter(watched, event);
+    });
   }
 
 private:

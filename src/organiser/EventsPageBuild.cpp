@@ -65,9 +65,11 @@ protected:
     QSpinBox::mousePressEvent(event);
   }
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && OnMouseDown)
-      OnMouseDown(static_cast<QMouseEvent *>(event)->button());
-    return QSpinBox::eventFilter(watched, event);
+    return GuardedFilterCall([&] {
+      if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && OnMouseDown)
+        OnMouseDown(static_cast<QMouseEvent *>(event)->button());
+      return QSpinBox::eventFilter(watched, event);
+    });
   }
 };
 
@@ -79,9 +81,11 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonPress)
-      OnPress(static_cast<QMouseEvent *>(event)->button());
-    return QObject::eventFilter(watched, event);
+    return GuardedFilterCall([&] {
+      if (event->type() == QEvent::MouseButtonPress)
+        OnPress(static_cast<QMouseEvent *>(event)->button());
+      return QObject::eventFilter(watched, event);
+    });
   }
 
 private:

@@ -309,14 +309,16 @@ void TForm2::EnableWeekendChoices() {
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == MaskEdit1 && event->type() == QEvent::KeyPress && UpDown1->isEnabled()) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      UpDown1->stepBy(key == Qt::Key_Up ? 1 : -1);
-      return true;
+  return GuardedFilterCall([&] {
+    if (watched == MaskEdit1 && event->type() == QEvent::KeyPress && UpDown1->isEnabled()) {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        UpDown1->stepBy(key == Qt::Key_Up ? 1 : -1);
+        return true;
+      }
     }
-  }
-  return QDialog::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
+  });
 }
 
 void TForm2::EventDayChange() {

@@ -121,16 +121,18 @@ void TNewAutoRunForm::FormShow() {
 }
 
 bool TNewAutoRunForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == ListView1->viewport()) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      MousePressing = true;
-      ListView1MouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-      // The check box changes as the button comes up; the mark lasts until then.
-      QTimer::singleShot(0, this, GuardSlot([this] { MousePressing = false; }));
+  return GuardedFilterCall([&] {
+    if (watched == ListView1->viewport()) {
+      if (event->type() == QEvent::MouseButtonPress) {
+        MousePressing = true;
+        ListView1MouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
+      } else if (event->type() == QEvent::MouseButtonRelease) {
+        // The check box changes as the button comes up; the mark lasts until then.
+        QTimer::singleShot(0, this, GuardSlot([this] { MousePressing = false; }));
+      }
     }
-  }
-  return QDialog::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
+  });
 }
 
 void TNewAutoRunForm::ListView1MouseDown(const QPoint &at) {

@@ -64,13 +64,15 @@ void TEditUpDown::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 bool TEditUpDown::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == Edit && event->type() == QEvent::KeyPress && isEnabled()) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      stepBy(key == Qt::Key_Up ? 1 : -1);
-      emit MouseDown(Qt::LeftButton); // a key step is a press on the arrows
-      return true;
+  return GuardedFilterCall([&] {
+    if (watched == Edit && event->type() == QEvent::KeyPress && isEnabled()) {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        stepBy(key == Qt::Key_Up ? 1 : -1);
+        emit MouseDown(Qt::LeftButton); // a key step is a press on the arrows
+        return true;
+      }
     }
-  }
-  return QSpinBox::eventFilter(watched, event);
+    return QSpinBox::eventFilter(watched, event);
+  });
 }

@@ -666,10 +666,12 @@ bool TFc_Form1::EditKeyDown(int key) {
 }
 
 bool TFc_Form1::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress &&
-      (watched == InputEdit4 || watched == RepaymentsPerMonthEdit))
-    return EditKeyDown(static_cast<QKeyEvent *>(event)->key());
-  return QWidget::eventFilter(watched, event);
+  return GuardedFilterCall([&] {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == InputEdit4 || watched == RepaymentsPerMonthEdit))
+      return EditKeyDown(static_cast<QKeyEvent *>(event)->key());
+    return QWidget::eventFilter(watched, event);
+  });
 }
 
 bool TFc_Form1::event(QEvent *event) {

@@ -1,6 +1,7 @@
 // The Help page's picture and web-site button: a right click on the picture says
 // whether and how the machine is online; a right click on the button would dial
 // the default connection, which this system does not need.
+#include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
@@ -28,9 +29,11 @@ public:
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonPress)
-      Handler(static_cast<QMouseEvent *>(event)->button());
-    return false;
+    return GuardedFilterCall([&] {
+      if (event->type() == QEvent::MouseButtonPress)
+        Handler(static_cast<QMouseEvent *>(event)->button());
+      return false;
+    });
   }
 
 private:

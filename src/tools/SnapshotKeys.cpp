@@ -1,5 +1,6 @@
 // The main window's key preview: Shift+Esc and Shift+F1 take a snapshot of the
 // active window, Esc alone puts the window away.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 #include "platform/AtomicFile.h"
@@ -28,13 +29,15 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress)
-      return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != Form)
-      return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    return Form->FormKeyDown(key->key(), key->modifiers());
+    return GuardedFilterCall([&] {
+      if (event->type() != QEvent::KeyPress)
+        return false;
+      auto *widget = qobject_cast<QWidget *>(watched);
+      if (!widget || widget->window() != Form)
+        return false;
+      const auto *key = static_cast<QKeyEvent *>(event);
+      return Form->FormKeyDown(key->key(), key->modifiers());
+    });
   }
 
 private:

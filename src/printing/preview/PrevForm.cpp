@@ -315,12 +315,14 @@ void TPreviewForm::closeEvent(QCloseEvent *event) {
 }
 
 bool TPreviewForm::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize)
-    ScrollBox1Resize();
-  if (event->type() == QEvent::Enter)
-    if (auto *w = qobject_cast<QWidget *>(watched))
-      HintLabel->setText(w->toolTip());
-  return QDialog::eventFilter(watched, event);
+  return GuardedFilterCall([&] {
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize)
+      ScrollBox1Resize();
+    if (event->type() == QEvent::Enter)
+      if (auto *w = qobject_cast<QWidget *>(watched))
+        HintLabel->setText(w->toolTip());
+    return QDialog::eventFilter(watched, event);
+  });
 }
 
 void TPreviewForm::ScrollBox1Resize() {
