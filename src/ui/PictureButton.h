@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/GuardedSlot.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,19 +24,21 @@ public:
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-      OnClick();
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent *>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+    return GuardedFilterCall([&] {
+      if (event->type() == QEvent::MouseButtonPress &&
+          static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         OnClick();
         return true;
       }
-    }
-    return false;
+      if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+          OnClick();
+          return true;
+        }
+      }
+      return false;
+    });
   }
 
 private:

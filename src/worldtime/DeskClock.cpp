@@ -449,34 +449,36 @@ void TForm6::closeEvent(QCloseEvent *event) {
 }
 
 bool TForm6::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonPress) {
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() == Qt::RightButton && (watched == ClockArea || watched == TimeLabel)) {
-      // A right-button colour is for now only: Save keeps the chosen colours.
-      ChooseColour(watched == TimeLabel, false);
-      return true;
+  return GuardedFilterCall([&] {
+    if (event->type() == QEvent::MouseButtonPress) {
+      auto *mouse = static_cast<QMouseEvent *>(event);
+      if (mouse->button() == Qt::RightButton && (watched == ClockArea || watched == TimeLabel)) {
+        // A right-button colour is for now only: Save keeps the chosen colours.
+        ChooseColour(watched == TimeLabel, false);
+        return true;
+      }
+      if (mouse->button() == Qt::LeftButton) {
+        if (watched == TimeLabel)
+          Dragging = true;
+        if (windowHandle())
+          windowHandle()->startSystemMove();
+        return true;
+      }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+      Dragging = false;
+    } else if (watched == &Main && event->type() == QEvent::WindowStateChange) {
+      // The desk clock goes and comes back with the main window.
+      if (Main.isMinimized())
+        hide();
+      else if (Main.DeskClockOpen)
+        show();
+    } else if (event->type() == QEvent::Move && watched == this && Dragging) {
+      Settings.X = x();
+      Settings.Y = y();
+      PositionLabel->setText(QStringLiteral("X:%1, Y:%2").arg(x()).arg(y()));
     }
-    if (mouse->button() == Qt::LeftButton) {
-      if (watched == TimeLabel)
-        Dragging = true;
-      if (windowHandle())
-        windowHandle()->startSystemMove();
-      return true;
-    }
-  } else if (event->type() == QEvent::MouseButtonRelease) {
-    Dragging = false;
-  } else if (watched == &Main && event->type() == QEvent::WindowStateChange) {
-    // The desk clock goes and comes back with the main window.
-    if (Main.isMinimized())
-      hide();
-    else if (Main.DeskClockOpen)
-      show();
-  } else if (event->type() == QEvent::Move && watched == this && Dragging) {
-    Settings.X = x();
-    Settings.Y = y();
-    PositionLabel->setText(QStringLiteral("X:%1, Y:%2").arg(x()).arg(y()));
-  }
-  return QWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
+  });
 }
 
 void TForm1::Image3Click() {

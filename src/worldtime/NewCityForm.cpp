@@ -243,13 +243,15 @@ void TNewCityForm::ApplyPreset(int preset) {
 }
 
 bool TNewCityForm::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonPress)
-    for (int i = 0; i < 6; ++i)
-      if (watched == Presets[i]) {
-        ApplyPreset(kPresets[i].Preset);
-        return true;
-      }
-  return QDialog::eventFilter(watched, event);
+  return GuardedFilterCall([&] {
+    if (event->type() == QEvent::MouseButtonPress)
+      for (int i = 0; i < 6; ++i)
+        if (watched == Presets[i]) {
+          ApplyPreset(kPresets[i].Preset);
+          return true;
+        }
+    return QDialog::eventFilter(watched, event);
+  });
 }
 
 TNewCityInput TNewCityForm::Input() const {

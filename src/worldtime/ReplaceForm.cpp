@@ -123,20 +123,22 @@ void TReplaceForm::Highlight() {
 }
 
 bool TReplaceForm::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonPress) {
-    for (int k = 1; k <= kSlots; ++k) {
-      const bool inSlot =
-          watched == Boxes[k - 1] || watched == Labels[2 * k - 2] || watched == Labels[2 * k - 1];
-      if (inSlot) {
-        if (RefreshSlots)
-          RefreshSlots();
-        if (Boxes[k - 1]->isEnabled())
-          SelectSlot(k);
-        return true;
+  return GuardedFilterCall([&] {
+    if (event->type() == QEvent::MouseButtonPress) {
+      for (int k = 1; k <= kSlots; ++k) {
+        const bool inSlot =
+            watched == Boxes[k - 1] || watched == Labels[2 * k - 2] || watched == Labels[2 * k - 1];
+        if (inSlot) {
+          if (RefreshSlots)
+            RefreshSlots();
+          if (Boxes[k - 1]->isEnabled())
+            SelectSlot(k);
+          return true;
+        }
       }
     }
-  }
-  return QDialog::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
+  });
 }
 
 void TReplaceForm::Button1Click() {

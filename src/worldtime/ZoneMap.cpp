@@ -43,31 +43,34 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Map) {
-      // The map sees every kind of event (children added, paints): only a mouse
-      // event may be taken as one.
-      const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
-      switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        Page.Image7MouseDown(mouse()->button(), mouse()->buttons(), mouse()->position().toPoint());
-        return true;
-      case QEvent::MouseMove:
-        Page.Image7MouseMove(mouse()->position().toPoint());
-        return true;
-      case QEvent::MouseButtonRelease:
-        Page.Image7MouseUp(mouse()->position().toPoint());
-        return true;
-      default:
-        break;
+    return GuardedFilterCall([&] {
+      if (watched == Map) {
+        // The map sees every kind of event (children added, paints): only a mouse
+        // event may be taken as one.
+        const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+          Page.Image7MouseDown(mouse()->button(), mouse()->buttons(),
+                               mouse()->position().toPoint());
+          return true;
+        case QEvent::MouseMove:
+          Page.Image7MouseMove(mouse()->position().toPoint());
+          return true;
+        case QEvent::MouseButtonRelease:
+          Page.Image7MouseUp(mouse()->position().toPoint());
+          return true;
+        default:
+          break;
+        }
+      } else if (watched == Sheet && event->type() == QEvent::MouseMove) {
+        Page.LocationTabSheetMouseMove();
+      } else if (watched == ContinentCaption && event->type() == QEvent::MouseButtonPress &&
+                 static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        Page.Label494MouseDown(Qt::RightButton);
+        return false;
       }
-    } else if (watched == Sheet && event->type() == QEvent::MouseMove) {
-      Page.LocationTabSheetMouseMove();
-    } else if (watched == ContinentCaption && event->type() == QEvent::MouseButtonPress &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-      Page.Label494MouseDown(Qt::RightButton);
-      return false;
-    }
-    return QObject::eventFilter(watched, event);
+      return QObject::eventFilter(watched, event);
+    });
   }
 
 private:
@@ -102,12 +105,14 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Form.ToolButton52 && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-      Form.ToolButton52MouseDown(Qt::RightButton);
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
+    return GuardedFilterCall([&] {
+      if (watched == Form.ToolButton52 && event->type() == QEvent::MouseButtonPress &&
+          static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        Form.ToolButton52MouseDown(Qt::RightButton);
+        return true;
+      }
+      return QObject::eventFilter(watched, event);
+    });
   }
 
 private:

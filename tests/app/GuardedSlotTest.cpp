@@ -5,10 +5,13 @@
 #include "calendar/DayViewControls.h"
 #include "platform/ProcessEnd.h"
 #include "support/TempProgramFolder.h"
+#include "ui/PictureButton.h"
+#include "worldtime/ReplaceForm.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -47,6 +50,12 @@ public:
   void Fail() { throw std::runtime_error("Unable to write to /p/QZ600.INI"); }
   std::vector<int> Values;
 };
+
+QMouseEvent LeftPress(QWidget &widget) {
+  const QPointF inside(widget.width() / 2.0, widget.height() / 2.0);
+  return QMouseEvent(QEvent::MouseButtonPress, inside, widget.mapToGlobal(inside), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+}
 
 } // namespace
 
@@ -149,4 +158,54 @@ TEST_F(GuardedSlotTest, APressHandlerThrowingFromItsFilterReachesTheErrorRoutine
   EXPECT_NO_THROW(taken = filter->eventFilter(&label, &press));
   EXPECT_TRUE(taken) << "a press whose handler failed went on to the control";
   EXPECT_EQ(Reported, QStringList{"Unable to read the diary"});
+}
+
+// A picture that acts as a button (the help and web links) runs its click from an
+// event filter: the failure stops in the filter, and the next click is handled.
+TEST_F(GuardedSlotTest, APictureButtonsThrowingClickReachesTheErrorRoutineAndTheProgramGoesOn) {
+  QLabel picture;
+  picture.resize(40, 20);
+  int clicks = 0;
+  QObject *filter = new TPictureButton(&picture, [&clicks] {
+    if (++clicks == 1)
+      throw std::runtime_error("Unable to open the help file");
+  });
+  QMouseEvent press = LeftPress(picture);
+  bool taken = false;
+  EXPECT_NO_THROW(taken = filter->eventFilter(&picture, &press));
+  EXPECT_TRUE(taken) << "a click whose handler failed went on to the picture";
+  EXPECT_EQ(Reported, QStringList{"Unable to open the help file"});
+
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  EXPECT_TRUE(QCoreApplication::sendEvent(&picture, &space));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(Reported.size(), 1);
+}
+
+// A press on a slot of "Replace Favourite" refreshes the slots from the favourites
+// file first: when that fails, the slot is not chosen, and the next press chooses
+// it once the refresh works again.
+TEST_F(GuardedSlotTest, AFailedRefreshOfAReplaceSlotsPressReachesTheErrorRoutineAndTheSlotStays) {
+  int replaceSlot = 0;
+  TReplaceForm form(
+      nullptr, replaceSlot, 5, [] { return true; }, [] {});
+  ASSERT_EQ(replaceSlot, 1);
+  bool readable = false;
+  form.RefreshSlots = [&readable] {
+    if (!readable)
+      throw std::runtime_error("Unable to read the favourites file");
+  };
+  QWidget *third = form.Labels[5]; // the second line of slot 3
+  QMouseEvent press = LeftPress(*third);
+  bool taken = false;
+  EXPECT_NO_THROW(taken = static_cast<QObject &>(form).eventFilter(third, &press));
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(Reported, QStringList{"Unable to read the favourites file"});
+  EXPECT_EQ(replaceSlot, 1) << "a slot was chosen from favourites that could not be read";
+
+  readable = true;
+  QMouseEvent again = LeftPress(*third);
+  QCoreApplication::sendEvent(third, &again);
+  EXPECT_EQ(replaceSlot, 3);
+  EXPECT_EQ(Reported.size(), 1);
 }

@@ -1,5 +1,6 @@
 #include "ui/components/NumberKeyFilter.h"
 
+#include "app/GuardedSlot.h"
 #include "platform/TypedNumber.h"
 
 #include <QClipboard>
@@ -20,10 +21,12 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == Edit && event->type() == QEvent::KeyPress &&
-        RefuseNumberKey(Edit, static_cast<QKeyEvent *>(event)))
-      return true;
-    return QObject::eventFilter(watched, event);
+    return GuardedFilterCall([&] {
+      if (watched == Edit && event->type() == QEvent::KeyPress &&
+          RefuseNumberKey(Edit, static_cast<QKeyEvent *>(event)))
+        return true;
+      return QObject::eventFilter(watched, event);
+    });
   }
 
 private:

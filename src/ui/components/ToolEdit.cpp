@@ -621,12 +621,14 @@ bool TCustomComboEdit::InsideControl(QObject *object) const {
 }
 
 bool TCustomComboEdit::eventFilter(QObject *watched, QEvent *event) {
-  // A press anywhere but on the edit, its button or the pop-up closes the pop-up
-  // without taking its value.
-  if (FPopupVisible &&
-      (event->type() == QEvent::MouseButtonPress ||
-       event->type() == QEvent::NonClientAreaMouseButtonPress) &&
-      watched->isWidgetType() && !InsideControl(watched))
-    ClosePopup(false);
-  return false;
+  return GuardedFilterCall([&] {
+    // A press anywhere but on the edit, its button or the pop-up closes the pop-up
+    // without taking its value.
+    if (FPopupVisible &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::NonClientAreaMouseButtonPress) &&
+        watched->isWidgetType() && !InsideControl(watched))
+      ClosePopup(false);
+    return false;
+  });
 }

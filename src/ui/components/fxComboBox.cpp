@@ -697,18 +697,20 @@ void TPopupWindow::HidePopup() {
 }
 
 bool TPopupWindow::eventFilter(QObject *watched, QEvent *event) {
-  const auto type = event->type();
-  if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
-      watched->isWidgetType()) {
-    const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-    if (!geometry().contains(global)) {
+  return GuardedFilterCall([&] {
+    const auto type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        watched->isWidgetType()) {
+      const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+      if (!geometry().contains(global)) {
+        FBox->CloseUp();
+        return true; // the press that closed the list goes no further
+      }
+    } else if (type == QEvent::ApplicationDeactivate) {
       FBox->CloseUp();
-      return true; // the press that closed the list goes no further
     }
-  } else if (type == QEvent::ApplicationDeactivate) {
-    FBox->CloseUp();
-  }
-  return QWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
+  });
 }
 
 QRect TPopupWindow::BarRect() const {
