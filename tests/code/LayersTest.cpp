@@ -411,6 +411,80 @@ QStringList MacroIncludes(const QString &text) {
   return found;
 }
 
+// The index of the bracket that closes the one at `open`, or -1.
+qsizetype ClosingOf(const QString &code, qsizetype open) {
+  int depth = 0;
+  for (qsizetype i = open; i < code.size(); ++i) {
+    const QChar c = code[i];
+    if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+      ++depth;
+    else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) &&
+             --depth == 0)
+      return i;
+  }
+  return -1;
+}
+
+// The bodies of the eventFilter overrides defined in the code, as the index of
+// their opening and closing braces; a declaration or a call of the base's filter
+// has no body.
+std::vector<std::pair<qsizetype, qsizetype>> FilterBodies(const QString &code) {
+  static const QRegularExpression filter(QStringLiteral(R"(\beventFilter\s*\()"));
+  static const QRegularExpression qualifiers(
+      QStringLiteral(R"((\s|\boverride\b|\bfinal\b|\bconst\b|\bnoexcept\b)*\{)"));
+  std::vector<std::pair<qsizetype, qsizetype>> bodies;
+  for (auto it = filter.globalMatch(code); it.hasNext();) {
+    const qsizetype parameters = ClosingOf(code, it.next().capturedEnd() - 1);
+    if (parameters < 0)
+      continue;
+    const QRegularExpressionMatch body =
+        qualifiers.match(code, parameters + 1, QRegularExpression::NormalMatch,
+                         QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!body.hasMatch())
+      continue;
+    const qsizetype open = body.capturedEnd() - 1;
+    const qsizetype close = ClosingOf(code, open);
+    if (close > open)
+      bodies.emplace_back(open, close);
+  }
+  return bodies;
+}
+
+// Calls of program code in an event filter's body outside the guard: a filter
+// runs from Qt's event delivery, as a slot does, so its handlers, callbacks and
+// window methods run inside GuardedFilterCall (or a GuardSlot it hands to a
+// timer). The program's functions are named with a capital; Qt's are not, and
+// its types and macros begin with Q and a capital.
+std::vector<TUnguarded> UnguardedFilterCalls(const QString &text) {
+  static const QRegularExpression guard(QStringLiteral(R"(\b(GuardedFilterCall|GuardSlot)\s*\()"));
+  static const QRegularExpression call(QStringLiteral(R"(\b([A-Z]\w*)\s*\()"));
+  static const QRegularExpression qtName(QStringLiteral(R"(^(Q[A-Z_]|[A-Z0-9_]+$))"));
+  QString code = CodeOnly(text);
+  std::vector<TUnguarded> found;
+  for (const auto &[open, close] : FilterBodies(code)) {
+    // What the guard runs is blanked, so that only the body's own calls are left.
+    for (auto it = guard.globalMatch(code.left(close)); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      if (m.capturedStart() < open)
+        continue;
+      const qsizetype end = ClosingOf(code, m.capturedEnd() - 1);
+      for (qsizetype i = m.capturedEnd(); i < end; ++i)
+        if (code[i] != QLatin1Char('\n'))
+          code[i] = QLatin1Char(' ');
+    }
+    const QString body = code.left(close);
+    for (auto it = call.globalMatch(body, open); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const QString name = m.captured(1);
+      if (qtName.match(name).hasMatch() || guard.match(m.captured(0)).hasMatch())
+        continue;
+      found.push_back(
+          {static_cast<int>(body.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1, name});
+    }
+  }
+  return found;
+}
+
 } // namespace
 
 // The scanner finds each way of running program code from Qt unguarded, and lets
@@ -469,6 +543,58 @@ TEST(Layers, WindowCodeConnectsItsSlotsGuarded) {
       ADD_FAILURE() << Relative(path).toStdString() << ":" << call.Line
                     << ": program code run from Qt without the guard: "
                     << call.Callable.toStdString();
+}
+
+// The filter scanner finds program code that an event filter runs outside the
+// guard, and lets pass what the guard runs, Qt's own calls, and the base class's
+// filter called or declared.
+TEST(Layers, TheFilterScannerFindsProgramCodeOutsideTheGuard) {
+  struct TCase {
+    const char *Text;
+    std::vector<int> Lines; // of the unguarded calls
+  };
+  // clang-format off
+  const TCase cases[] = {
+      {"bool TForm6::eventFilter(QObject *w, QEvent *e) {\n  if (e->type() == QEvent::Close)\n    Form->FormClose();\n  return QWidget::eventFilter(w, e);\n}", {3}},
+      {"bool eventFilter(QObject *, QEvent *e) override { if (OnPress) OnPress(e); return false; }", {1}},
+      {"bool eventFilter(QObject *, QEvent *) override {\n  emit MouseDown(Qt::LeftButton);\n  return true;\n}", {2}},
+      {"bool eventFilter(QObject *w, QEvent *e) override { return Page.Image7MouseDown(w, e); }", {1}},
+      {"bool eventFilter(QObject *w, QEvent *e) override {\n  return RefuseNumberKey(Edit, static_cast<QKeyEvent *>(e));\n}", {2}},
+      {"bool eventFilter(QObject *w, QEvent *e) override {\n  GuardedFilterCall([&] { Mark(); return false; });\n  return StepPageByKey(Form, 1);\n}", {3}},
+      {"bool eventFilter(QObject *w, QEvent *e) override {\n  return GuardedFilterCall([&] {\n    Form->FormClose();\n    return QObject::eventFilter(w, e);\n  });\n}", {}},
+      {"bool eventFilter(QObject *, QEvent *e) override {\n  QTimer::singleShot(0, this, GuardSlot([this] { Fire(); }));\n  return false;\n}", {}},
+      {"bool eventFilter(QObject *w, QEvent *e) override {\n  w->setProperty(\"x\", QVariant(QStringLiteral(\"Refresh()\")));\n  Q_UNUSED(e);\n  return QDialog::eventFilter(w, e);\n}", {}},
+      {"bool eventFilter(QObject *, QEvent *) override { // Refresh() comes later\n  return false; }", {}},
+      {"bool eventFilter(QObject *watched, QEvent *event) override;\nvoid Other() { Refresh(); }", {}},
+      {"bool F::event(QEvent *e) { Refresh(); return QObject::eventFilter(this, e); }", {}},
+      {"bool eventFilter(QObject *, QEvent *e) override {\n  try {\n    return OnPress(e);\n  } catch (...) {\n    HandleSlotException(std::current_exception());\n    return true;\n  }\n}", {3, 5}},
+  };
+  // clang-format on
+  for (const TCase &c : cases) {
+    std::vector<int> lines;
+    for (const TUnguarded &call : UnguardedFilterCalls(QString::fromUtf8(c.Text)))
+      lines.push_back(call.Line);
+    EXPECT_EQ(lines, c.Lines) << c.Text;
+  }
+}
+
+// Every event filter of the program runs its handlers, callbacks and window
+// methods inside the guard, as the slots do.
+TEST(Layers, EveryEventFilterRunsItsProgramCodeGuarded) {
+  ASSERT_FALSE(
+      FilterBodies(CodeOnly(ReadText(kSource + QStringLiteral("calendar/DayViewControls.cpp"))))
+          .empty())
+      << "the scanner does not see the day cells' press filter";
+  for (QDirIterator it(kSource,
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.inc")},
+                       QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    for (const TUnguarded &call : UnguardedFilterCalls(ReadText(path)))
+      ADD_FAILURE() << Relative(path).toStdString() << ":" << call.Line
+                    << ": an event filter runs program code without the guard: "
+                    << call.Callable.toStdString();
+  }
 }
 
 TEST(Layers, AnIncludeThroughAMacroIsFound) {
