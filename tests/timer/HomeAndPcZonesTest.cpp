@@ -2,7 +2,9 @@
 // fixed instant: every reader of the present shows the home's clock and date,
 // and an alarm set at home rings at that minute of the home's clock.
 #include "TimerFixture.h"
+#include "app/AstroLibrary.h"
 #include "astronomy/AstroTexts.h"
+#include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/RealTimeTexts.h"
 #include "astronomy/moon.h"
 #include "calendar/CalendarPage.h"
@@ -258,6 +260,29 @@ TEST_P(LiveSky, LinesAreThoseOfTheInstant) {
           << line.Name << ": " << text.toStdString();
     }
   }
+  // The places of the Sun and the Moon: the library asked at the instant's own
+  // Julian day with no zone gives the same sky as the window's clock with the
+  // home's zone.
+  const TNowTimesResult sky =
+      TLibraryAstroEntries(AstroLibHandle())
+          .NowTimes(false, 3, JulianDay(c.Utc), Form->HomeLocation.HomeLatitude,
+                    Form->HomeLocation.HomeLongitude, 0);
+  const struct {
+    const char *Label, *After;
+    double Expected, Within;
+  } places[] = {
+      {"AstroLabel23", "Sun's Azimuth: ", sky.D[4], 0.051},
+      {"AstroLabel23", "Sun's Altitude: ", sky.D[3], 0.051},
+      {"AstroLabel9", "Moon's Azimuth: ", sky.D[6], 0.051},
+      {"AstroLabel9", "Moon's Altitude: ", sky.D[5], 0.051},
+      {"AstroLabel16", "Moon's Illuminated Fraction: ", sky.D[7], 0.0051},
+  };
+  for (const auto &place : places) {
+    const QString text = astro(place.Label);
+    EXPECT_NEAR(NumberAfter(text, place.After), place.Expected, place.Within)
+        << place.After << text.toStdString();
+  }
+
   // The equation of time on the Sun's transit line, of the instant too.
   QString unused;
   const QString eot =
