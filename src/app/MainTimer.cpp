@@ -9,6 +9,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
+#include "astronomy/moon.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
@@ -207,8 +208,12 @@ void TForm1::Timer1Timer() {
                              TodayDay +
                                  (Tick.Hour + Tick.Minute / 60.0 + Tick.Second / 3600.0) / 24.0);
   Tick.NowJD = jd;
+  // The library takes the home's zone off the clock's Julian day itself; the
+  // Julian day shown is that of the instant, counted in universal time.
+  Tick.UtcNow = QDateTimeToDateTime(reading.toUTC().addMSecs(-Tick.MSec));
+  Tick.UtcJD = Tick.UtcNow + double(JDOffset);
   if (Tick.EachMinute)
-    ShowJulianDateLine(JulianDateText(Tick.NowJD));
+    ShowJulianDateLine(JulianDateText(Tick.UtcJD));
 
   // Today's weekday, 0 Monday.
   Tick.Weekday = today.dayOfWeek() - 1;

@@ -159,7 +159,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   QString lengthText;
   const TDayLength length =
       DayLengthText(r.Status, TwilightKind, home.HomeLatitude, sun.Declination, sun.RiseHourAngle,
-                    Tick.NowJD, lengthText);
+                    Tick.UtcJD, lengthText);
 
   // C1, C2.
   std::optional<double> transitAltitude;
@@ -279,6 +279,10 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   const TDateTime minuteStart =
       EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, 0);
   const TDateTime now = minuteStart + Tick.Second / 86400.0;
+  // The distances are those of the instant: universal time, whatever the home's
+  // clock reads.
+  const TDateTime nowUt = Tick.UtcNow;
+  const TDateTime minuteStartUt = nowUt - Tick.Second / 86400.0;
   const auto sunText = [this](double au) {
     return FormatAstroDistance(SunDistanceInUnit(au, DistanceUnit), DistanceUnit);
   };
@@ -290,8 +294,9 @@ void TForm1::RealTimeSunMoonStepsGToN() {
     // Between minutes the real-time line follows the clock while it is shown.
     if (RealTimeAstronomy && distancesShown)
       SetText(Calendar().Label492,
-              RealTimeDistanceText(Tick.NowJD, sunText(SunDistanceWithinMinute(minuteStart, now)),
-                                   moonText(double(MoonDistanceKm(now)))));
+              RealTimeDistanceText(Tick.UtcJD,
+                                   sunText(SunDistanceWithinMinute(minuteStartUt, nowUt)),
+                                   moonText(double(MoonDistanceKm(nowUt)))));
     return;
   }
   const TLibraryAstroEntries lib(AstroLibHandle());
@@ -323,10 +328,10 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
   // Distances.
   if (ForceRefresh || distancesShown) {
-    const QString sun = sunText(SunDistanceWithinMinute(minuteStart, now)),
-                  moon = moonText(double(MoonDistanceKm(now)));
+    const QString sun = sunText(SunDistanceWithinMinute(minuteStartUt, nowUt)),
+                  moon = moonText(double(MoonDistanceKm(nowUt)));
     Astronomy().ShowLine(TLine::SunDistance, QStringLiteral("Sun's Distance to Earth: ") + sun);
-    SetText(Calendar().Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.NowJD, sun, moon)
+    SetText(Calendar().Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.UtcJD, sun, moon)
                                                    : home.HomeLocationText);
     Astronomy().ShowLine(TLine::MoonDistance, QStringLiteral("Moon's Distance to Earth: ") + moon);
   }

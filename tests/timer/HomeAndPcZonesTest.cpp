@@ -2,6 +2,11 @@
 // fixed instant: every reader of the present shows the home's clock and date,
 // and an alarm set at home rings at that minute of the home's clock.
 #include "TimerFixture.h"
+#include "app/AstroLibrary.h"
+#include "astronomy/AstroTexts.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/RealTimeTexts.h"
+#include "astronomy/moon.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -14,6 +19,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -67,10 +73,10 @@ const THomeAndPc kCases[] = {
      "10:47", "Wed 15 Jul 2026", true},
 };
 
-// The Julian day of a wall-clock reading, as the live sky counts it (the
-// library takes the zone and summer time off itself).
-double JulianDay(const QDate &date, const QTime &time) {
-  return double(date.toJulianDay()) - 0.5 + time.msecsSinceStartOfDay() / 86400000.0;
+// The Julian day of an instant: counted in universal time, whatever the clocks
+// read.
+double JulianDay(const QDateTime &instant) {
+  return instant.toMSecsSinceEpoch() / 86400000.0 + 2440587.5;
 }
 
 // Minutes from `from` to "hh:mm" forward through the day.
@@ -115,12 +121,11 @@ TEST_P(HomeAndPcZones, EveryReaderOfThePresentTakesTheHomesClock) {
             c.NewYork);
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "DateC5")->text().toStdString(),
             c.NewYorkDate);
-  // The live sky is that of the home's clock.
+  // The live sky is that of the instant.
   const QString sky = Form->Calendar().Label492->text();
   const QRegularExpressionMatch jd = QRegularExpression("^JD: (\\d+\\.\\d+)").match(sky);
   ASSERT_TRUE(jd.hasMatch()) << sky.toStdString();
-  EXPECT_NEAR(jd.captured(1).toDouble(), JulianDay(c.HomeDate, c.HomeTime), 1.0 / 1440)
-      << sky.toStdString();
+  EXPECT_NEAR(jd.captured(1).toDouble(), JulianDay(c.Utc), 1.0 / 86400) << sky.toStdString();
   // The sun line counts from the home's clock to the home's time of the event.
   const QString sun = Form->Calendar().Label487->text();
   const QRegularExpressionMatch line =
@@ -167,6 +172,129 @@ TEST_F(TimerTest, BackToTodayIsTheHomesToday) {
     EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), sunday);
   }
 }
+
+// The live Julian day, the distances and the equation of time are those of the
+// instant, in universal time, however far the home's clock runs from UTC and
+// whether or not the PC keeps the home's zone: on the minute's tick and on the
+// seconds between.
+struct TLiveSky {
+  const char *Name;
+  int Favourite;
+  const char *PcZone;
+  QDateTime Utc;
+};
+
+const TLiveSky kLiveSkies[] = {
+    {"TokyoOnTokyo", 8, "Asia/Tokyo", Utc(2026, 12, 13, 16, 0)},
+    {"TokyoOnLosAngeles", 8, "America/Los_Angeles", Utc(2026, 12, 13, 16, 0)},
+    {"LondonOnUtcInJuly", 2, "UTC", Utc(2026, 7, 15, 15, 47)},
+    {"ParisOnParisInJuly", 6, "Europe/Paris", Utc(2026, 7, 15, 14, 47)},
+};
+
+// The first number of a text after `after`, with its thousands separators taken
+// out; NaN when there is none.
+double NumberAfter(const QString &text, const QString &after) {
+  const int at = text.indexOf(after);
+  if (at < 0)
+    return std::nan("");
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("-?[\\d,]+(\\.\\d+)?")).match(text, at + after.size());
+  return m.hasMatch() ? m.captured(0).remove(QLatin1Char(',')).toDouble() : std::nan("");
+}
+
+class LiveSky : public TimerTest, public ::testing::WithParamInterface<TLiveSky> {};
+
+TEST_P(LiveSky, LinesAreThoseOfTheInstant) {
+  const TLiveSky &c = GetParam();
+  PcZone.Set(c.PcZone);
+  SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", QString::number(c.Favourite - 1));
+  SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", QString::number(c.Favourite));
+  const QDateTime reading = c.Utc.toLocalTime();
+  CreateAt(reading.addSecs(-2));
+  Form->DistanceUnit = 0; // miles
+  Form->RealTimeAstronomy = true;
+  Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+
+  const auto astro = [this](const char *name) {
+    return PageControl<QLabel>(*Form, TForm1::AstronomyPage, name)->text();
+  };
+  const auto calendar = [this] { return Form->Calendar().Label492->text(); };
+  struct TLine {
+    const char *Name;
+    std::function<QString()> Text;
+    QString After; // the number follows this
+    double Expected;
+    double Within;
+  };
+  const auto expected = [](const QDateTime &utc) {
+    const TDateTime ut = utc.toMSecsSinceEpoch() / 86400000.0 + 2440587.5 - double(JDOffset);
+    struct {
+      double Jd, SunMiles, MoonMiles;
+    } e{JulianDay(utc), double(SunDistanceAU(ut)) * 149600000.0 * 0.6214,
+        double(MoonDistanceKm(ut)) * 0.6214};
+    return e;
+  };
+  for (const int seconds : {0, 1}) {
+    SCOPED_TRACE(seconds == 0 ? "the minute's tick" : "a second later");
+    const QDateTime at = c.Utc.addSecs(seconds);
+    if (seconds == 0) {
+      TickAt(reading.addSecs(-1));
+      Form->ForceRefresh = true;
+    }
+    TickAt(reading.addSecs(seconds));
+    const auto e = expected(at);
+    const TLine lines[] = {
+        {"calendar JD", calendar, "JD: ", e.Jd, 0.5 / 86400},
+        {"calendar Sun", calendar, "Sun: ", e.SunMiles, 2},
+        {"calendar Moon", calendar, "Moon: ", e.MoonMiles, 0.01},
+        {"Julian Date", [&] { return astro("AstroLabel5"); }, "Julian Date: ", expected(c.Utc).Jd,
+         0.5 / 86400},
+        {"Sun's distance", [&] { return astro("AstroLabel7"); },
+         "Sun's Distance to Earth: ", expected(c.Utc).SunMiles, 2},
+        {"Moon's distance", [&] { return astro("AstroLabel565"); },
+         "Moon's Distance to Earth: ", expected(c.Utc).MoonMiles, 0.01},
+    };
+    for (const TLine &line : lines) {
+      const QString text = line.Text();
+      EXPECT_NEAR(NumberAfter(text, line.After), line.Expected, line.Within)
+          << line.Name << ": " << text.toStdString();
+    }
+  }
+  // The places of the Sun and the Moon: the library asked at the instant's own
+  // Julian day with no zone gives the same sky as the window's clock with the
+  // home's zone.
+  const TNowTimesResult sky =
+      TLibraryAstroEntries(AstroLibHandle())
+          .NowTimes(false, 3, JulianDay(c.Utc), Form->HomeLocation.HomeLatitude,
+                    Form->HomeLocation.HomeLongitude, 0);
+  const struct {
+    const char *Label, *After;
+    double Expected, Within;
+  } places[] = {
+      {"AstroLabel23", "Sun's Azimuth: ", sky.D[4], 0.051},
+      {"AstroLabel23", "Sun's Altitude: ", sky.D[3], 0.051},
+      {"AstroLabel9", "Moon's Azimuth: ", sky.D[6], 0.051},
+      {"AstroLabel9", "Moon's Altitude: ", sky.D[5], 0.051},
+      {"AstroLabel16", "Moon's Illuminated Fraction: ", sky.D[7], 0.0051},
+  };
+  for (const auto &place : places) {
+    const QString text = astro(place.Label);
+    EXPECT_NEAR(NumberAfter(text, place.After), place.Expected, place.Within)
+        << place.After << text.toStdString();
+  }
+
+  // The equation of time on the Sun's transit line, of the instant too.
+  QString unused;
+  const QString eot =
+      EquationOfTimeText(DayLengthText(0, 0, 0, 0, 0, JulianDay(c.Utc), unused).EquationOfTime);
+  EXPECT_TRUE(astro("AstroLabel8").endsWith(eot))
+      << astro("AstroLabel8").toStdString() << " / " << eot.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, LiveSky, ::testing::ValuesIn(kLiveSkies),
+                         [](const ::testing::TestParamInfo<TLiveSky> &info) {
+                           return std::string(info.param.Name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Pairs, HomeAndPcZones, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<THomeAndPc> &info) {
