@@ -10,8 +10,8 @@
 
 using namespace PageBuild;
 
-void TBrightenedPicture::BuildPicture(QWidget *page, const char *pictureName,
-                                      const char *labelName, const char *sliderName, int width) {
+void TBrightenedPicture::BuildPicture(QWidget *page, const char *pictureName, const char *labelName,
+                                      const char *sliderName, int width) {
   Picture = Image(page, pictureName, 0, 0, width, 424);
   BrightnessLabel = InfoLabel(page, labelName, QStringLiteral("[0]"), 4, 4, 36, 16);
   BrightnessLabel->hide();

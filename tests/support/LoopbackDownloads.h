@@ -15,8 +15,9 @@
 class TLoopbackDownloads : public ::testing::Test {
 protected:
   TLoopbackDownloads(const char *fileName, int idleMs)
-      : FileName(QString::fromLatin1(fileName)),
-        Quick{TDownloadLimits{2000, idleMs, 8 * 1024 * 1024, 5}, true} {}
+      : FileName(QString::fromLatin1(fileName)), Quick{TDownloadLimits{2000, idleMs,
+                                                                       8 * 1024 * 1024, 5},
+                                                       true} {}
 
   void SetUp() override {
     Saved = &CurrentDownloader();
