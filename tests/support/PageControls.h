@@ -52,3 +52,13 @@ inline QList<QAction *> SundialRegionItems(const TForm1 &form) {
     items << MenuItemOf(form, "PopupMenu3", name);
   return items;
 }
+
+// The eight favourites' controls of one kind on a page, by the names that
+// `pattern` gives with %1 for 1 to 8 (the first favourite, home, first).
+template <class T> QList<T *> FavouriteControls(const TForm1 &form, int page, const char *pattern) {
+  QList<T *> controls;
+  for (int n = 1; n <= 8; ++n)
+    controls << PageControl<T>(form, page,
+                               QString::fromLatin1(pattern).arg(n).toLatin1().constData());
+  return controls;
+}
