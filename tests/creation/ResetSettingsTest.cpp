@@ -11,13 +11,6 @@
 
 namespace {
 
-int ShownWith(const TScriptedDialogs &dialogs, const QString &part) {
-  int n = 0;
-  for (const TMessage &m : dialogs.Shown)
-    n += m.Text.contains(part);
-  return n;
-}
-
 class ResetSettings : public CreationTest {
 protected:
   // The first start, then what a user does afterwards: today's On This Day text
