@@ -59,6 +59,9 @@ public:
 private:
   void BuildHelpPageInternet();
   void ConnectHelpButtons();
+  // Writes one of the page's lines once the page is made; a later write of the
+  // same line takes the place of one still waiting.
+  void WriteLineWhenMade(class QLabel *THelpPage::*line, const QString &text);
 
   TForm1 &Form;
   class QPushButton *Button8 = nullptr, *BitBtn32 = nullptr, *Button10 = nullptr,

@@ -107,14 +107,18 @@ void THelpPage::BuildWebLinkButtons() {
   ConnectGuarded(BitBtn9, &QPushButton::clicked, &Form, [this] { Form.BitBtn9Click(); });
 }
 
-void THelpPage::ShowClockSyncLine(const QString &line) {
+void THelpPage::WriteLineWhenMade(QLabel *THelpPage::*line, const QString &text) {
   WhenPageMade(
       Form, TForm1::HelpPage,
-      [this, line] {
-        if (Help19)
-          Help19->setText(line);
+      [this, line, text] {
+        if (this->*line)
+          (this->*line)->setText(text);
       },
-      &Help19);
+      &(this->*line));
+}
+
+void THelpPage::ShowClockSyncLine(const QString &line) {
+  WriteLineWhenMade(&THelpPage::Help19, line);
 }
 
 void THelpPage::ShowStatusLine(const QString &line) {
@@ -122,13 +126,7 @@ void THelpPage::ShowStatusLine(const QString &line) {
 }
 
 void THelpPage::ReplaceStatusLine(const QString &line) {
-  WhenPageMade(
-      Form, TForm1::HelpPage,
-      [this, line] {
-        if (Help526)
-          Help526->setText(line);
-      },
-      &Help526);
+  WriteLineWhenMade(&THelpPage::Help526, line);
 }
 
 void THelpPage::ShowSupportAddress(const QString &support) {

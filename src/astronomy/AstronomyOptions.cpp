@@ -174,8 +174,8 @@ void TAstronomyPage::ConnectLinks() {
 }
 
 void TAstronomyPage::ConnectPicturePane() {
-  new TPictureButton(fxLabel17, [this] { Form.fxLabel17Click(); });
-  ConnectGuarded(TrackBar4, &QSlider::valueChanged, &Form, &TForm1::TrackBar4Change);
+  new TPictureButton(BrightnessLabel, [this] { Form.fxLabel17Click(); });
+  ConnectGuarded(BrightnessSlider, &QSlider::valueChanged, &Form, &TForm1::TrackBar4Change);
 }
 
 QLabel *TAstronomyPage::LineLabel(TLine line) const {
@@ -253,41 +253,6 @@ std::optional<QString> TAstronomyPage::HomeCaption() const {
 
 void TAstronomyPage::SetLineCaption(TLine line, const QString &caption) {
   SetCaption(LineLabel(line), caption);
-}
-
-void TAstronomyPage::ShowPicture(const QImage &picture) {
-  if (SunAndMoonImage)
-    SunAndMoonImage->setPixmap(QPixmap::fromImage(picture));
-}
-
-void TAstronomyPage::ShowBrightened(const QImage &base) {
-  if (SunAndMoonImage)
-    ShowPicture(BrightenedImage(base, Brightness()));
-}
-
-int TAstronomyPage::Brightness() const {
-  return TrackBar4 ? TrackBar4->value() : 0;
-}
-
-void TAstronomyPage::SetBrightness(int offset) {
-  TrackBar4->setValue(offset);
-}
-
-void TAstronomyPage::ShowBrightnessCaption(const QString &caption) {
-  fxLabel17->setText(caption);
-}
-
-void TAstronomyPage::ShowBrightnessLabel(bool shown) {
-  if (fxLabel17)
-    fxLabel17->setVisible(shown);
-}
-
-void TAstronomyPage::ToggleBrightnessSlider() {
-  TrackBar4->setVisible(TrackBar4->isHidden());
-}
-
-void TAstronomyPage::HideBrightnessSlider() {
-  TrackBar4->hide();
 }
 
 void TAstronomyPage::ShowCloudsLater(const QString &relativeName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "astronomy/BrightenedPicture.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,7 +16,7 @@ class TForm1;
 // slider), the home caption and the tick's texts with their state, which it
 // hands to the page's named lines. Only the sources that use the page include this
 // header.
-class TAstronomyPage {
+class TAstronomyPage : public TBrightenedPicture {
 public:
   explicit TAstronomyPage(TForm1 &form);
   TAstronomyPage(const TAstronomyPage &) = delete;
@@ -79,18 +81,6 @@ public:
   // and a new home write it, the date line when the real-time texts go off).
   void SetLineCaption(TLine line, const QString &caption);
 
-  // The picture pane: the picture as shown, or the base picture brightened by
-  // the slider's offset; the offset (-75..75), set as the user would set it;
-  // the caption of the label that opens the slider, whether that label shows,
-  // and the slider opened and closed.
-  void ShowPicture(const QImage &picture);
-  void ShowBrightened(const QImage &base);
-  int Brightness() const;
-  void SetBrightness(int offset);
-  void ShowBrightnessCaption(const QString &caption);
-  void ShowBrightnessLabel(bool shown);
-  void ToggleBrightnessSlider();
-  void HideBrightnessSlider();
   // The clouds picture, from the program folder.
   void ShowCloudsLater(const QString &relativeName);
 
@@ -98,9 +88,6 @@ private:
   class QLabel *LineLabel(TLine line) const;
 
   TForm1 &Form;
-  class QLabel *SunAndMoonImage = nullptr;
-  class QLabel *fxLabel17 = nullptr;
-  class QSlider *TrackBar4 = nullptr;
   class QLabel *AstroLabel319 = nullptr, *AstroLabel6 = nullptr, *AstroLabel644 = nullptr,
                *AstroLabel17 = nullptr, *VtAstroLabel22 = nullptr, *AstroLabel20 = nullptr;
 

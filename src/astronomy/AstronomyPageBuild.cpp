@@ -19,13 +19,7 @@ TAstronomyPage::TAstronomyPage(TForm1 &form) : Form(form) {}
 void TAstronomyPage::BuildAstronomyPage() {
   QWidget *page = Form.AstronomyTabSheet;
 
-  SunAndMoonImage = Image(page, "SunAndMoonImage", 0, 0, 528, 424);
-  fxLabel17 = InfoLabel(page, "fxLabel17", QStringLiteral("[0]"), 4, 4, 36, 16);
-  fxLabel17->hide();
-  TrackBar4 = Place<QSlider>(page, "TrackBar4", 44, 2, 160, 20);
-  TrackBar4->setOrientation(Qt::Horizontal);
-  TrackBar4->setRange(-75, 75);
-  TrackBar4->hide();
+  BuildPicture(page, "SunAndMoonImage", "fxLabel17", "TrackBar4", 528);
 
   // The home across the page, then the date and today's short lines left of the
   // clouds picture and its two buttons. Each line is a white text over the

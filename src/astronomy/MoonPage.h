@@ -1,5 +1,7 @@
 #pragma once
 
+#include "astronomy/BrightenedPicture.h"
+
 #include <QImage>
 #include <QString>
 #include <Qt>
@@ -18,7 +20,7 @@ struct TPageSlot;
 // that drive the page's slider), the home caption and the tick's texts, which it
 // hands to the page's named actions. Only the sources that use the page include this
 // header.
-class TMoonPage {
+class TMoonPage : public TBrightenedPicture {
 public:
   explicit TMoonPage(TForm1 &form);
   TMoonPage(const TMoonPage &) = delete;
@@ -61,25 +63,10 @@ public:
   void ShowClockLine(const QString &line);
   void ShowDayCountLine(const QString &line);
   void ShowNextPhaseBanner(const QString &text);
-  // The picture pane: the picture as shown, or the base picture brightened by
-  // the slider's offset; the offset (-75..75), set as the user would set it;
-  // the caption of the label that opens the slider, whether that label shows,
-  // and the slider opened and closed.
-  void ShowPicture(const QImage &picture);
-  void ShowBrightened(const QImage &base);
-  int Brightness() const;
-  void SetBrightness(int offset);
-  void ShowBrightnessCaption(const QString &caption);
-  void ShowBrightnessLabel(bool shown);
-  void ToggleBrightnessSlider();
-  void HideBrightnessSlider();
 
 private:
   TForm1 &Form;
-  class QLabel *MoonPhaseImage = nullptr;
-  class QLabel *fxLabel16 = nullptr;
   class QLabel *MoonLabel353 = nullptr; // the home with its daylight-saving state
-  class QSlider *TrackBar3 = nullptr;
   class QLabel *MoonLabel196 = nullptr, *MoonLabel197 = nullptr, *VtMoonLabel198 = nullptr;
 
   // --- The phase grid (MoonPageBuild.cpp, MoonPhasePage.cpp) ---

@@ -49,13 +49,7 @@ void TMoonPage::BuildMoonPage() {
   QWidget *page = Form.MoonTabSheet;
 
   // The picture spans the whole page: the window is wider than the picture was.
-  MoonPhaseImage = Image(page, "MoonPhaseImage", 0, 0, 572, 424);
-  fxLabel16 = InfoLabel(page, "fxLabel16", QStringLiteral("[0]"), 4, 4, 36, 16);
-  fxLabel16->hide();
-  TrackBar3 = Place<QSlider>(page, "TrackBar3", 44, 2, 160, 20);
-  TrackBar3->setOrientation(Qt::Horizontal);
-  TrackBar3->setRange(-75, 75);
-  TrackBar3->hide();
+  BuildPicture(page, "MoonPhaseImage", "fxLabel16", "TrackBar3", 572);
 
   ToolButton15 = Place<QToolButton>(page, "ToolButton15", 396, 4, 52, 22);
   ToolButton15->setText(QStringLiteral("Phases"));

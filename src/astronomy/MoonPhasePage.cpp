@@ -237,9 +237,9 @@ std::optional<QString> TMoonPage::MoonPageBannerText() const {
 }
 
 QImage TMoonPage::MoonPageShownPicture() const {
-  if (!MoonPhaseImage)
+  if (!Picture)
     return QImage();
-  return MoonPhaseImage->pixmap().toImage();
+  return Picture->pixmap().toImage();
 }
 
 namespace {
@@ -282,8 +282,8 @@ void TMoonPage::ConnectPhaseGrid() {
 }
 
 void TMoonPage::ConnectPicturePane() {
-  new TPictureButton(fxLabel16, [this] { Form.fxLabel16Click(); });
-  ConnectGuarded(TrackBar3, &QSlider::valueChanged, &Form, &TForm1::TrackBar3Change);
+  new TPictureButton(BrightnessLabel, [this] { Form.fxLabel16Click(); });
+  ConnectGuarded(BrightnessSlider, &QSlider::valueChanged, &Form, &TForm1::TrackBar3Change);
 }
 
 std::array<int, 3> TMoonPage::SlotDate(int slot) const {
@@ -306,39 +306,4 @@ void TMoonPage::ShowDayCountLine(const QString &line) {
 
 void TMoonPage::ShowNextPhaseBanner(const QString &text) {
   SetChangedCaption(VtMoonLabel198, text);
-}
-
-void TMoonPage::ShowPicture(const QImage &picture) {
-  if (MoonPhaseImage)
-    MoonPhaseImage->setPixmap(QPixmap::fromImage(picture));
-}
-
-void TMoonPage::ShowBrightened(const QImage &base) {
-  if (MoonPhaseImage)
-    ShowPicture(BrightenedImage(base, Brightness()));
-}
-
-int TMoonPage::Brightness() const {
-  return TrackBar3 ? TrackBar3->value() : 0;
-}
-
-void TMoonPage::SetBrightness(int offset) {
-  TrackBar3->setValue(offset);
-}
-
-void TMoonPage::ShowBrightnessCaption(const QString &caption) {
-  fxLabel16->setText(caption);
-}
-
-void TMoonPage::ShowBrightnessLabel(bool shown) {
-  if (fxLabel16)
-    fxLabel16->setVisible(shown);
-}
-
-void TMoonPage::ToggleBrightnessSlider() {
-  TrackBar3->setVisible(TrackBar3->isHidden());
-}
-
-void TMoonPage::HideBrightnessSlider() {
-  TrackBar3->hide();
 }

@@ -12,6 +12,7 @@
 #include "calendar/MiniViewJulian.h"
 #include "calendar/MonthGrid.h"
 #include "platform/HomeClock.h"
+#include "ui/SchemeColours.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -347,33 +348,12 @@ void TMiniViewPage::SetHeadingLineTop(int top) {
   Bevel2->move(Bevel2->x(), top);
 }
 
-namespace {
-// As the window's scheme paints its other bands: the text colour, or the
-// background filled.
-void PaintText(QWidget *widget, const QColor &colour) {
-  if (!widget)
-    return;
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
-void PaintBack(QWidget *widget, const QColor &colour) {
-  if (!widget)
-    return;
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-} // namespace
-
 void TMiniViewPage::ApplySchemeColours(const QColor &topText, const QColor &topBack,
                                        const QColor &bottomText, const QColor &bottomBack) {
-  PaintText(Label447, topText);
-  PaintBack(Shape45, topBack);
-  PaintText(Label448, bottomText);
-  PaintBack(Shape47, bottomBack);
+  SchemeColours::SetTextColour(Label447, topText);
+  SchemeColours::SetBackColour(Shape45, topBack);
+  SchemeColours::SetTextColour(Label448, bottomText);
+  SchemeColours::SetBackColour(Shape47, bottomBack);
 }
 
 void TMiniViewPage::ShowJulianView() {

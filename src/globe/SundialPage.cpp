@@ -642,26 +642,29 @@ void TSundialPage::ShowGlobeAtStart(double homeLongitude, double homeLatitude) {
   Globe41->RequestRedraw();
 }
 
+namespace {
+// The region views by their stored numbers (0 is none), each with its menu
+// item's handler.
+using TRegionHandler = void (TSundialPage::*)();
+constexpr TRegionHandler kRegionViews[12] = {nullptr,
+                                             &TSundialPage::Europe1Click,
+                                             &TSundialPage::USA1Click,
+                                             &TSundialPage::Australasia1Click,
+                                             &TSundialPage::Asia1Click,
+                                             &TSundialPage::MiddleEast1Click,
+                                             &TSundialPage::Africa1Click,
+                                             &TSundialPage::SouthAmerica1Click,
+                                             &TSundialPage::AtlanticOcean1Click,
+                                             &TSundialPage::IndianOcean1Click,
+                                             &TSundialPage::World1Click,
+                                             &TSundialPage::CentralEurope1Click};
+} // namespace
+
 void TSundialPage::ShowSavedRegion(int view) {
   CheckRegionItem(view);
-  // The stored numbers with a view of their own; 10 (the whole world) is the
-  // start-up's own and 0 is none.
-  using THandler = void (TSundialPage::*)();
-  static constexpr THandler kViews[12] = {nullptr,
-                                          &TSundialPage::Europe1Click,
-                                          &TSundialPage::USA1Click,
-                                          &TSundialPage::Australasia1Click,
-                                          &TSundialPage::Asia1Click,
-                                          &TSundialPage::MiddleEast1Click,
-                                          &TSundialPage::Africa1Click,
-                                          &TSundialPage::SouthAmerica1Click,
-                                          &TSundialPage::AtlanticOcean1Click,
-                                          &TSundialPage::IndianOcean1Click,
-                                          &TSundialPage::World1Click,
-                                          &TSundialPage::CentralEurope1Click};
   if (view < 1 || view > 11)
     return;
-  (this->*kViews[view])();
+  (this->*kRegionViews[view])();
   Globe41->RequestRedraw();
 }
 
@@ -670,19 +673,6 @@ void TSundialPage::CentreOnHome(double homeLongitude) {
     return;
   Globe41->Projection().SetCenterLongitude(-homeLongitude);
   Globe41->Projection().SetCenterLatitude(16);
-  using THandler = void (TSundialPage::*)();
-  static constexpr THandler kViews[] = {nullptr,
-                                        &TSundialPage::Europe1Click,
-                                        &TSundialPage::USA1Click,
-                                        &TSundialPage::Australasia1Click,
-                                        &TSundialPage::Asia1Click,
-                                        &TSundialPage::MiddleEast1Click,
-                                        &TSundialPage::Africa1Click,
-                                        &TSundialPage::SouthAmerica1Click,
-                                        &TSundialPage::AtlanticOcean1Click,
-                                        &TSundialPage::IndianOcean1Click,
-                                        nullptr,
-                                        &TSundialPage::CentralEurope1Click};
   const int view = Form.RegionView;
   if (view == 10) {
     if (SundialShows3D()) {
@@ -692,8 +682,8 @@ void TSundialPage::CentreOnHome(double homeLongitude) {
       Globe41->Projection().SetCenterLongitude(0);
       Globe41->Projection().SetCenterLatitude(16);
     }
-  } else if (view >= 1 && view <= 11 && kViews[view]) {
-    (this->*kViews[view])();
+  } else if (view >= 1 && view <= 11) {
+    (this->*kRegionViews[view])();
   }
   Globe41->RequestRedraw();
 }

@@ -14,6 +14,7 @@
 #include "platform/Sound.h"
 #include "ui/CalendarSchemes.h"
 #include "ui/ColorGrid.h"
+#include "ui/SchemeColours.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@
 #include <algorithm>
 
 using namespace PageBuild;
+using SchemeColours::SetBackColour;
+using SchemeColours::SetTextColour;
 
 namespace {
 
@@ -51,23 +54,6 @@ QFrame *GridLine(QWidget *parent, const char *name, QFrame::Shape shape, int lef
   line->setFrameShape(shape);
   line->setFrameShadow(QFrame::Sunken);
   return line;
-}
-
-void SetTextColour(QWidget *widget, const QColor &colour) {
-  if (!widget)
-    return;
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
-void SetBackColour(QWidget *widget, const QColor &colour) {
-  if (!widget)
-    return;
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
 }
 
 QColor BackColourOf(const QWidget *widget) {

@@ -224,14 +224,7 @@ TEST_F(WorldClocksWindow, TwelveHourTexts) {
 
 TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
   Refresh();
-  QLabel *const zones[FavouriteCount] = {PageControl<QLabel>(*Form, TForm1::LocationPage, "Time1"),
-                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2"),
-                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time3"),
-                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time4"),
-                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time5"),
-                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time6"),
-                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time7"),
-                                         PageControl<QLabel>(*Form, TForm1::LocationPage, "Time8")};
+  const QList<QLabel *> zones = FavouriteControls<QLabel>(*Form, TForm1::LocationPage, "Time%1");
   for (int i = 0; i < FavouriteCount; ++i) {
     const QString text = zones[i]->text();
     SCOPED_TRACE(Std(text));

@@ -22,6 +22,14 @@
 
 #include <memory>
 
+// The messages shown whose text contains part.
+inline int ShownWith(const TScriptedDialogs &dialogs, const QString &part) {
+  int n = 0;
+  for (const TMessage &m : dialogs.Shown)
+    n += m.Text.contains(part);
+  return n;
+}
+
 class CreationTest : public WindowFixture {
 protected:
   // The real path of a program-folder file given the program's way.

@@ -20,18 +20,6 @@
 
 #include <unistd.h>
 
-namespace {
-
-// The messages shown whose text contains part.
-int ShownWith(const TScriptedDialogs &dialogs, const QString &part) {
-  int n = 0;
-  for (const TMessage &m : dialogs.Shown)
-    n += m.Text.contains(part);
-  return n;
-}
-
-} // namespace
-
 // A settings file that cannot be read gave a start count of 0: the first
 // start's tasks ran again and split the On This Day texts over the user's own.
 TEST_F(CreationTest, ADamagedMainSettingsFileIsSetAsideAndNeverTakenForAFirstStart) {

@@ -7,25 +7,9 @@
 #include "calendar/OnThisDayFiles.h"
 #include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
+#include "support/TestFiles.h"
 
 namespace {
-
-QByteArray ReadAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-int ShownWith(const TScriptedDialogs &dialogs, const QString &part) {
-  int n = 0;
-  for (const TMessage &m : dialogs.Shown)
-    n += m.Text.contains(part);
-  return n;
-}
 
 class ResetSettings : public CreationTest {
 protected:

@@ -70,6 +70,19 @@ protected:
     return Cp1252Lines(f.readAll());
   }
   int Snaps() const { return int(Sound.Calls.filter("SNAP.WAV", Qt::CaseInsensitive).size()); }
+  // The page saved while no file larger than `bytes` may be written, as on a
+  // full disk; the limit is lifted again before it returns.
+  void SaveWithFileSizeLimit(rlim_t bytes, bool &savedOk) {
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = bytes;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    savedOk = Form->SaveDiaryPage();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+  }
 };
 
 } // namespace
@@ -229,16 +242,8 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   ShowDaily(QDate(2011, 4, 5));
   Type(Form->Calendar().TransMemo2, QString(200, QLatin1Char('w')));
   const int before = Snaps();
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  // Less than the year file needs.
-  small.rlim_cur = 512;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool savedOk = Form->SaveDiaryPage();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  bool savedOk = true;
+  ASSERT_NO_FATAL_FAILURE(SaveWithFileSizeLimit(512, savedOk)); // less than the year file needs
   EXPECT_FALSE(savedOk);
   // Nothing was written: no ten-year file is made.
   EXPECT_FALSE(QFileInfo::exists(Real(kLegacy)));
@@ -270,15 +275,9 @@ TEST_F(DiaryPageTest, ASaveThatStoredTheTextSaysNothingFailed) {
   Type(Form->Calendar().TransMemo2, "a day of 2011");
   Dialogs.Shown.clear();
   const int before = Snaps();
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096; // room for the year file, not for the ten-year one
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool savedOk = Form->SaveDiaryPage();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  bool savedOk = false;
+  // Room for the year file, not for the ten-year one.
+  ASSERT_NO_FATAL_FAILURE(SaveWithFileSizeLimit(4096, savedOk));
   EXPECT_TRUE(savedOk);
   EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.value(0).Text.toStdString();
   EXPECT_EQ(Snaps(), before + 1);
@@ -289,11 +288,8 @@ TEST_F(DiaryPageTest, ASaveThatStoredTheTextSaysNothingFailed) {
   // A save that does fail names the file and the reason.
   ShowDaily(QDate(2005, 3, 11));
   Type(Form->Calendar().TransMemo2, "another day of 2005");
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::signal(SIGXFSZ, SIG_IGN);
-  EXPECT_FALSE(Form->SaveDiaryPage());
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  ASSERT_NO_FATAL_FAILURE(SaveWithFileSizeLimit(4096, savedOk));
+  EXPECT_FALSE(savedOk);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains(QDir::toNativeSeparators(Real(kLegacy)) +
                                              " could not be saved: File too large."))

@@ -13,6 +13,7 @@
 // leave the screen. Each seed of the fixed list is a session of its own
 // (SessionSeed.h), so any seed replays alone.
 #include "calendar/CalendarPage.h"
+#include "diary/ChooseMiniCalendarView.h"
 #include "diary/DiaryOnScreen.h"
 #include "timer/TimerFixture.h"
 
@@ -332,13 +333,7 @@ protected:
     Form->Calendar().DateTimePicker1->setDate(date);
     Form->DateTimePicker1Change();
   }
-  void ChooseView(int item) {
-    Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-    QComboBox *box = Form->Options().MiniCalendarBox;
-    box->setCurrentIndex(item);
-    emit box->activated(item);
-    Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  }
+  void ChooseView(int item) { ChooseMiniCalendarView(*Form, item); }
 
   void Step() {
     static const QDate anchors[] = {

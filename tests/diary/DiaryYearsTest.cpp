@@ -5,6 +5,7 @@
 // asked about before a view, a date or a year takes it away; and the printed
 // monthly diaries of any year.
 #include "calendar/CalendarPage.h"
+#include "diary/ChooseMiniCalendarView.h"
 #include "diary/DiaryOnScreen.h"
 #include "timer/TimerFixture.h"
 
@@ -112,15 +113,7 @@ protected:
     return PrintedTexts;
   }
 
-  // A view chosen in the Options page's combo, as the user picks an item there,
-  // then back to the Calendar page.
-  void ChooseView(int item) {
-    Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-    QComboBox *box = Form->Options().MiniCalendarBox;
-    box->setCurrentIndex(item);
-    emit box->activated(item);
-    Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  }
+  void ChooseView(int item) { ChooseMiniCalendarView(*Form, item); }
 
   QWidget *Page() const { return Form->CalendarTabSheet; }
   // What the user sees where the daily view's entry box stands, and where the

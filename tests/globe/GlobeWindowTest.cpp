@@ -470,18 +470,7 @@ TEST_F(GlobePagesTest, ACityOnTheLocationGlobeAndTheThreeDimensionalSwitch) {
 // scroll bars are named on the page beside them, no two buttons read alike and
 // the title strip's "Z" stays clear of the centred title.
 TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
-  QAction *regions[12] = {MenuItemOf(*Form, "PopupMenu3", "Home1"),
-                          MenuItemOf(*Form, "PopupMenu3", "Europe1"),
-                          MenuItemOf(*Form, "PopupMenu3", "USA1"),
-                          MenuItemOf(*Form, "PopupMenu3", "Australasia1"),
-                          MenuItemOf(*Form, "PopupMenu3", "Asia1"),
-                          MenuItemOf(*Form, "PopupMenu3", "MiddleEast1"),
-                          MenuItemOf(*Form, "PopupMenu3", "Africa1"),
-                          MenuItemOf(*Form, "PopupMenu3", "SouthAmerica1"),
-                          MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1"),
-                          MenuItemOf(*Form, "PopupMenu3", "IndianOcean1"),
-                          MenuItemOf(*Form, "PopupMenu3", "World1"),
-                          MenuItemOf(*Form, "PopupMenu3", "CentralEurope1")};
+  const QList<QAction *> regions = SundialRegionItems(*Form);
   int ticked = 0;
   for (QAction *region : regions)
     ticked += region->isChecked() ? 1 : 0;

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace EventsControls;
 
@@ -46,6 +47,24 @@ double NumberIn(const QString &text) {
 
 bool Matches(const QString &text, const char *pattern) {
   return QRegularExpression(QString::fromUtf8(pattern)).match(text).hasMatch();
+}
+
+// An apsis line as the Astronomy page shows it: its head up to the time, and
+// the time on the home's clock in minutes after midnight, give or take the
+// tolerance; the distance follows.
+struct TApsis {
+  QLabel *Label;
+  const char *Head;
+  int Minutes, Tolerance;
+};
+
+void ExpectApsides(std::initializer_list<TApsis> apsides) {
+  for (const TApsis &a : apsides) {
+    const QString text = a.Label->text();
+    ASSERT_TRUE(text.startsWith(QString::fromLatin1(a.Head))) << text.toStdString();
+    EXPECT_NEAR(MinutesAfter(text, " at "), a.Minutes, a.Tolerance) << text.toStdString();
+    EXPECT_TRUE(text.contains(", Distance: ")) << text.toStdString();
+  }
 }
 
 class RealTimeTest : public TimerTest {
@@ -161,22 +180,12 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   // clock: the aphelion in summer time. The Moon's distance is flat near its
   // extremes, so the lunar theory's small errors move the minute found by up to
   // about half an hour.
-  struct Apsis {
-    QLabel *label;
-    const char *head;
-    int minutes, tolerance;
-  } apsides[] = {
+  ExpectApsides({
       {AstroLine("AstroLabel528"), "Next Perigee: Sun, 10 March 2024 at ", 7 * 60 + 13, 30},
       {AstroLine("AstroLabel641"), "Next Apogee: Sat, 23 March 2024 at ", 15 * 60 + 57, 30},
       {AstroLine("AstroLabel643"), "Next Aphelion: Fri, 5 July 2024 at ", 6 * 60 + 7, 10},
       {AstroLine("AstroLabel642"), "Next Perihelion: Sat, 4 January 2025 at ", 13 * 60 + 29, 10},
-  };
-  for (const Apsis &a : apsides) {
-    const QString text = a.label->text();
-    ASSERT_TRUE(text.startsWith(QString::fromLatin1(a.head))) << text.toStdString();
-    EXPECT_NEAR(MinutesAfter(text, " at "), a.minutes, a.tolerance) << text.toStdString();
-    EXPECT_TRUE(text.contains(", Distance: ")) << text.toStdString();
-  }
+  });
 
   // The total solar eclipse of 8 April 2024 (18:17 UT, in summer time at home)
   // and the penumbral lunar eclipse of 25 March 2024 (07:13 UT).
@@ -221,21 +230,12 @@ TEST_F(RealTimeTest, ApsidesAreShownOnTheHomesClock) {
   CreateHomeAt(On(kSaturday, 10, 0));
   Home(35.7, -139.7, 9);
   ForcedTickAt(On(kSaturday, 10, 0));
-  struct Apsis {
-    QLabel *label;
-    const char *head;
-    int minutes, tolerance;
-  } apsides[] = {
+  ExpectApsides({
       {AstroLine("AstroLabel528"), "Next Perigee: Sun, 10 March 2024 at ", 16 * 60 + 13, 30},
       {AstroLine("AstroLabel641"), "Next Apogee: Sun, 24 March 2024 at ", 0 * 60 + 57, 30},
       {AstroLine("AstroLabel643"), "Next Aphelion: Fri, 5 July 2024 at ", 14 * 60 + 7, 10},
       {AstroLine("AstroLabel642"), "Next Perihelion: Sat, 4 January 2025 at ", 22 * 60 + 29, 10},
-  };
-  for (const Apsis &a : apsides) {
-    const QString text = a.label->text();
-    ASSERT_TRUE(text.startsWith(QString::fromLatin1(a.head))) << text.toStdString();
-    EXPECT_NEAR(MinutesAfter(text, " at "), a.minutes, a.tolerance) << text.toStdString();
-  }
+  });
 }
 
 // The light and heavy parts on their cadences: ordinary seconds write nothing of

@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 
 #include <QAction>
+#include <QList>
 #include <QMenu>
 #include <QString>
 #include <QWidget>
@@ -39,4 +40,25 @@ inline QAction *MenuItemOf(const TForm1 &form, const char *menu, const char *ite
   if (!action)
     ADD_FAILURE() << "menu " << menu << " has no item " << item;
   return action;
+}
+
+// The Sundial's region items, in the order of the window's region view numbers
+// (item n is the one ticked while the view is n).
+inline QList<QAction *> SundialRegionItems(const TForm1 &form) {
+  QList<QAction *> items;
+  for (const char *name :
+       {"Home1", "Europe1", "USA1", "Australasia1", "Asia1", "MiddleEast1", "Africa1",
+        "SouthAmerica1", "AtlanticOcean1", "IndianOcean1", "World1", "CentralEurope1"})
+    items << MenuItemOf(form, "PopupMenu3", name);
+  return items;
+}
+
+// The eight favourites' controls of one kind on a page, by the names that
+// `pattern` gives with %1 for 1 to 8 (the first favourite, home, first).
+template <class T> QList<T *> FavouriteControls(const TForm1 &form, int page, const char *pattern) {
+  QList<T *> controls;
+  for (int n = 1; n <= 8; ++n)
+    controls << PageControl<T>(form, page,
+                               QString::fromLatin1(pattern).arg(n).toLatin1().constData());
+  return controls;
 }

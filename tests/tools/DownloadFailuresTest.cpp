@@ -2,7 +2,7 @@
 // happened, never a neighbouring cause. One table, served by the loopback server.
 #include "platform/AtomicFile.h"
 #include "platform/Download.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/LoopbackDownloads.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,25 +13,10 @@
 
 namespace {
 
-class DownloadFailures : public ::testing::Test {
+class DownloadFailures : public TLoopbackDownloads {
 protected:
-  void SetUp() override {
-    Saved = &CurrentDownloader();
-    SetDownloader(&Quick);
-    ASSERT_TRUE(Server.IsListening());
-  }
-  void TearDown() override { SetDownloader(Saved); }
-  QString Target() const { return Dir.path() + QStringLiteral("/news2008.ini"); }
-  QByteArray Content() const {
-    QFile f(Target());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-  }
-
-  TDownloader *Saved = nullptr;
-  // (total 2 s, idle 1.5 s, 8 MiB, 5 redirects), to this machine only.
-  TNetworkDownloader Quick{TDownloadLimits{2000, 1500, 8 * 1024 * 1024, 5}, true};
-  TLoopbackHttpServer Server;
-  QTemporaryDir Dir;
+  // An idle limit of 1.5 s: a dribble inside it meets the total limit first.
+  DownloadFailures() : TLoopbackDownloads("news2008.ini", 1500) {}
 };
 
 // A body the server compressed with "deflate": small on the wire, `size` bytes

@@ -1,6 +1,6 @@
 #include "platform/Download.h"
 #include "platform/Connection.h"
-#include "support/LoopbackHttpServer.h"
+#include "support/LoopbackDownloads.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,32 +17,15 @@
 
 namespace {
 
-// Downloads with time-outs short enough for a test, through the real network
-// code, to the loopback server only.
-class Download : public ::testing::Test {
+// Downloads with an idle limit of 0.5 s.
+class Download : public TLoopbackDownloads {
 protected:
-  void SetUp() override {
-    Saved = &CurrentDownloader();
-    SetDownloader(&Quick);
-    ASSERT_TRUE(Server.IsListening());
-  }
-  void TearDown() override { SetDownloader(Saved); }
-  QString Target() const { return Dir.path() + QStringLiteral("/EURO.WML"); }
-  QByteArray Content() const {
-    QFile f(Target());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-  }
+  Download() : TLoopbackDownloads("EURO.WML", 500) {}
   void Old() const {
     QFile f(Target());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("old");
   }
-
-  TDownloader *Saved = nullptr;
-  TNetworkDownloader Quick{TDownloadLimits{2000, 500, 8 * 1024 * 1024, 5}, true};
-  // (total 2 s, idle 0.5 s, 8 MiB, 5 redirects)
-  TLoopbackHttpServer Server;
-  QTemporaryDir Dir;
 };
 
 TEST_F(Download, ACompleteAnswerReplacesTheFile) {

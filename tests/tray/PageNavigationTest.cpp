@@ -154,16 +154,7 @@ TEST_F(Navigation, AChangeByTheTabsHidesTheBrightnessSliders) {
 }
 
 TEST_F(Navigation, TheSundialShowsItsRegionItemsAndOtherPagesHideThem) {
-  const QList<QAction *> regions = {MenuItemOf(*Form, "PopupMenu3", "Europe1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "USA1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "Australasia1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "Asia1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "MiddleEast1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "Africa1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "SouthAmerica1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "Home1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "World1"),
-                                    MenuItemOf(*Form, "PopupMenu3", "CentralEurope1")};
+  const QList<QAction *> regions = SundialRegionItems(*Form);
   Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
   Settle();
   PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->setCheckable(true);
@@ -172,14 +163,10 @@ TEST_F(Navigation, TheSundialShowsItsRegionItemsAndOtherPagesHideThem) {
   ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::SunDialPage);
   for (QAction *region : regions)
     EXPECT_TRUE(region->isVisible()) << region->text().toStdString();
-  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "IndianOcean1")->isVisible());
-  EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
 
   KeyOnTabs(Qt::Key_Right); // to the Clocks
   for (QAction *region : regions)
     EXPECT_FALSE(region->isVisible()) << region->text().toStdString();
-  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "IndianOcean1")->isVisible());
-  EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
 }
 
 TEST_F(Navigation, ShiftOnTheWayToTheNaturePackShowsItsNotice) {

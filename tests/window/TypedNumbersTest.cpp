@@ -253,14 +253,19 @@ TEST_P(TypedNumbers, FinancialCalculatorEveryMode) {
 TEST_P(TypedNumbers, TheLoanCaseAndItsRefusals) {
   TFc_Form1 *f = Calculator();
   ASSERT_NE(f, nullptr);
-  const auto calculate = [&](const QString &a, const QString &b, const QString &c,
-                             const QString &d) {
-    f->Payment1Click();
+  // The four inputs of a mode filled in, then Calculate.
+  const auto calculateIn = [&](void (TFc_Form1::*mode)(), const QString &a, const QString &b,
+                               const QString &c, const QString &d) {
+    (f->*mode)();
     f->InputEdit1->setText(a);
     f->InputEdit2->setText(b);
     f->InputEdit3->setText(c);
     f->InputEdit4->setText(d);
     f->CalcBtn->click();
+  };
+  const auto calculate = [&](const QString &a, const QString &b, const QString &c,
+                             const QString &d) {
+    calculateIn(&TFc_Form1::Payment1Click, a, b, c, d);
   };
   f->Payment1Click();
   TypeInto(f->InputEdit1, "10000");
@@ -307,19 +312,9 @@ TEST_P(TypedNumbers, TheLoanCaseAndItsRefusals) {
   // A rate of 0 in the loan modes: the answer without interest.
   calculate("1200", "0", "12", "12");
   EXPECT_EQ(f->ResultEdit->text(), InLocale("100.00"));
-  f->Principal1Click();
-  f->InputEdit1->setText("100");
-  f->InputEdit2->setText("0");
-  f->InputEdit3->setText("12");
-  f->InputEdit4->setText("12");
-  f->CalcBtn->click();
+  calculateIn(&TFc_Form1::Principal1Click, "100", "0", "12", "12");
   EXPECT_EQ(f->ResultEdit->text(), FormatMoney(1200));
-  f->LoanTerm1Click();
-  f->InputEdit1->setText("1000");
-  f->InputEdit2->setText("300");
-  f->InputEdit3->setText("0");
-  f->InputEdit4->setText("12");
-  f->CalcBtn->click();
+  calculateIn(&TFc_Form1::LoanTerm1Click, "1000", "300", "0", "12");
   EXPECT_EQ(f->ResultEdit->text().trimmed(), "4");
   f->close();
 }

@@ -498,30 +498,10 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   // the time, the shape's background and the name's colour.
   Form->UpdateWorldClocks();
   clock.UpdateMyClocks();
-  const QLabel *const times[8] = {PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC1"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC2"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC4"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC5"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC6"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC7"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC8")};
-  const QFrame *const shapes[8] = {PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC1A"),
-                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC2A"),
-                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC3A"),
-                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC4A"),
-                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC5A"),
-                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC6A"),
-                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC7A"),
-                                   PageControl<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC8A")};
-  const QLabel *const names[8] = {PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC1"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC2"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC3"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC4"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC5"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC6"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC7"),
-                                  PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "CityC8")};
+  const QList<QLabel *> times = FavouriteControls<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC%1");
+  const QList<QFrame *> shapes =
+      FavouriteControls<QFrame>(*Form, TForm1::ClockFacesPage, "ShapeC%1A");
+  const QList<QLabel *> names = FavouriteControls<QLabel>(*Form, TForm1::ClockFacesPage, "CityC%1");
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     EXPECT_FALSE(times[k]->text().isEmpty());
