@@ -9,10 +9,10 @@
 
 // Every slot of the window code is connected through ConnectGuarded (or wrapped
 // in GuardSlot where Qt takes a callable, as QTimer::singleShot does), and every
-// event filter that runs program code does it inside GuardedFilterCall, so that an
-// exception thrown by a handler stops inside the slot and goes to the
-// application's error routine instead of unwinding through Qt's event loop, which
-// Qt leaves undefined.
+// event filter or override of Qt's event handlers that runs program code does it
+// inside GuardedFilterCall or GuardedHandlerCall, so that an exception thrown by
+// a handler stops inside the slot and goes to the application's error routine
+// instead of unwinding through Qt's event loop, which Qt leaves undefined.
 
 // Hands the exception in flight from a slot to the application's error routine
 // (TApplication::HandleException: the error box, then the end of the program).
@@ -55,6 +55,18 @@ template <typename Work> bool GuardedFilterCall(Work &&work) {
   } catch (...) {
     HandleSlotException(std::current_exception());
     return true;
+  }
+}
+
+// The work of an override of Qt's event handlers that returns nothing (a press,
+// a paint, a step of a spin box) run inside the guard, as GuardedFilterCall runs
+// a filter's; an override that answers whether it took the event uses that.
+// A painter made inside the work ends before the error routine runs.
+template <typename Work> void GuardedHandlerCall(Work &&work) {
+  try {
+    std::invoke(std::forward<Work>(work));
+  } catch (...) {
+    HandleSlotException(std::current_exception());
   }
 }
 

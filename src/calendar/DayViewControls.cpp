@@ -44,10 +44,12 @@ TUserDateEdit::TUserDateEdit(QWidget *parent) : QDateEdit(parent) {
 }
 
 void TUserDateEdit::stepBy(int steps) {
-  RememberDate();
-  ++UserEditing;
-  QDateEdit::stepBy(steps);
-  --UserEditing;
+  GuardedHandlerCall([&] {
+    RememberDate();
+    ++UserEditing;
+    QDateEdit::stepBy(steps);
+    --UserEditing;
+  });
 }
 
 namespace {
@@ -77,28 +79,36 @@ void TUserDateEdit::RememberDate() {
 }
 
 void TUserDateEdit::keyPressEvent(QKeyEvent *event) {
-  RememberDate();
-  ++UserEditing;
-  QDateEdit::keyPressEvent(event);
-  --UserEditing;
+  GuardedHandlerCall([&] {
+    RememberDate();
+    ++UserEditing;
+    QDateEdit::keyPressEvent(event);
+    --UserEditing;
+  });
 }
 
 void TUserDateEdit::focusInEvent(QFocusEvent *event) {
-  RememberDate();
-  QDateEdit::focusInEvent(event);
+  GuardedHandlerCall([&] {
+    RememberDate();
+    QDateEdit::focusInEvent(event);
+  });
 }
 
 void TUserDateEdit::mousePressEvent(QMouseEvent *event) {
-  RememberDate();
-  QDateEdit::mousePressEvent(event);
+  GuardedHandlerCall([&] {
+    RememberDate();
+    QDateEdit::mousePressEvent(event);
+  });
 }
 
 void TUserDateEdit::focusOutEvent(QFocusEvent *event) {
-  RememberDate();
-  // Leaving the box completes a date typed only in part.
-  ++UserEditing;
-  QDateEdit::focusOutEvent(event);
-  --UserEditing;
+  GuardedHandlerCall([&] {
+    RememberDate();
+    // Leaving the box completes a date typed only in part.
+    ++UserEditing;
+    QDateEdit::focusOutEvent(event);
+    --UserEditing;
+  });
 }
 
 TUserSpinBox::TUserSpinBox(QWidget *parent) : QSpinBox(parent) {
@@ -159,14 +169,18 @@ void TUserSpinBox::TakeTyped() {
 }
 
 void TUserSpinBox::keyPressEvent(QKeyEvent *event) {
-  if (IsEnter(event))
-    TakeTyped();
-  QSpinBox::keyPressEvent(event);
+  GuardedHandlerCall([&] {
+    if (IsEnter(event))
+      TakeTyped();
+    QSpinBox::keyPressEvent(event);
+  });
 }
 
 void TUserSpinBox::focusOutEvent(QFocusEvent *event) {
-  TakeTyped();
-  QSpinBox::focusOutEvent(event);
+  GuardedHandlerCall([&] {
+    TakeTyped();
+    QSpinBox::focusOutEvent(event);
+  });
 }
 
 std::optional<int> MonthFromText(const QString &text) {
@@ -187,10 +201,12 @@ std::optional<int> MonthFromText(const QString &text) {
 }
 
 void TUserSpinBox::stepBy(int steps) {
-  const int before = value();
-  QSpinBox::stepBy(steps);
-  if (value() != before && OnUserChange)
-    OnUserChange();
+  GuardedHandlerCall([&] {
+    const int before = value();
+    QSpinBox::stepBy(steps);
+    if (value() != before && OnUserChange)
+      OnUserChange();
+  });
 }
 
 TMouseDownFilter::TMouseDownFilter(QWidget *watched, THandler onPress, bool onlyBare)
@@ -330,24 +346,26 @@ void TFittingLabel::DrawOwnLine() {
 }
 
 void TFittingLabel::paintEvent(QPaintEvent *event) {
-  const QRect area = contentsRect();
-  // A repaint of the same line in the same font and width keeps the fit found for
-  // it; only a new text, font or width is measured again.
-  if (FittedWidth != area.width() || FittedText != text() || FittedBase != font() ||
-      (Line && !DrawsItsOwnLine()))
-    Fit(area.width());
-  if (FittedFont == font() && !Cut) {
-    if (Line)
-      DrawOwnLine();
-    else
-      QLabel::paintEvent(event);
-    return;
-  }
-  QPainter painter(this);
-  painter.setFont(FittedFont);
-  painter.setPen(palette().color(foregroundRole()));
-  const QString shown = QFontMetrics(FittedFont).elidedText(text(), Qt::ElideRight, area.width());
-  painter.drawText(area, static_cast<int>(alignment()), shown);
+  GuardedHandlerCall([&] {
+    const QRect area = contentsRect();
+    // A repaint of the same line in the same font and width keeps the fit found for
+    // it; only a new text, font or width is measured again.
+    if (FittedWidth != area.width() || FittedText != text() || FittedBase != font() ||
+        (Line && !DrawsItsOwnLine()))
+      Fit(area.width());
+    if (FittedFont == font() && !Cut) {
+      if (Line)
+        DrawOwnLine();
+      else
+        QLabel::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    painter.setFont(FittedFont);
+    painter.setPen(palette().color(foregroundRole()));
+    const QString shown = QFontMetrics(FittedFont).elidedText(text(), Qt::ElideRight, area.width());
+    painter.drawText(area, static_cast<int>(alignment()), shown);
+  });
 }
 
 bool TFittingLabel::event(QEvent *event) {

@@ -82,55 +82,71 @@ void TGlobe4::LayoutBars() {
 }
 
 void TGlobe4::paintEvent(QPaintEvent *) {
-  try {
-    Paint(this);
-  } catch (const std::exception &e) {
-    std::fprintf(stderr, "Globe paint failed: %s\n", e.what());
-  }
+  GuardedHandlerCall([&] {
+    try {
+      Paint(this);
+    } catch (const std::exception &e) {
+      std::fprintf(stderr, "Globe paint failed: %s\n", e.what());
+    }
+  });
 }
 
 void TGlobe4::resizeEvent(QResizeEvent *) {
-  const QSize c = ClientSize();
-  LayoutBars();
-  Resize(c.width(), c.height());
-  UpdateScrollBars();
+  GuardedHandlerCall([&] {
+    const QSize c = ClientSize();
+    LayoutBars();
+    Resize(c.width(), c.height());
+    UpdateScrollBars();
+  });
 }
 
 void TGlobe4::mousePressEvent(QMouseEvent *event) {
-  const QPoint p = event->position().toPoint();
-  MouseDown(event->button(), ShiftOf(event), p.x(), p.y());
-  if (ZoomDragging()) {
-    Band->setGeometry(ZoomRectangle().normalized());
-    Band->show();
-  }
+  GuardedHandlerCall([&] {
+    const QPoint p = event->position().toPoint();
+    MouseDown(event->button(), ShiftOf(event), p.x(), p.y());
+    if (ZoomDragging()) {
+      Band->setGeometry(ZoomRectangle().normalized());
+      Band->show();
+    }
+  });
 }
 
 void TGlobe4::mouseMoveEvent(QMouseEvent *event) {
-  const QPoint p = event->position().toPoint();
-  MouseMove(ShiftOf(event), p.x(), p.y());
-  if (ZoomDragging())
-    Band->setGeometry(ZoomRectangle().normalized());
+  GuardedHandlerCall([&] {
+    const QPoint p = event->position().toPoint();
+    MouseMove(ShiftOf(event), p.x(), p.y());
+    if (ZoomDragging())
+      Band->setGeometry(ZoomRectangle().normalized());
+  });
 }
 
 void TGlobe4::mouseReleaseEvent(QMouseEvent *event) {
-  const QPoint p = event->position().toPoint();
-  Band->hide();
-  MouseUp(event->button(), ShiftOf(event), p.x(), p.y());
+  GuardedHandlerCall([&] {
+    const QPoint p = event->position().toPoint();
+    Band->hide();
+    MouseUp(event->button(), ShiftOf(event), p.x(), p.y());
+  });
 }
 
 void TGlobe4::mouseDoubleClickEvent(QMouseEvent *event) {
-  const QPoint p = event->position().toPoint();
-  MouseDown(event->button(), ShiftOf(event, true), p.x(), p.y());
+  GuardedHandlerCall([&] {
+    const QPoint p = event->position().toPoint();
+    MouseDown(event->button(), ShiftOf(event, true), p.x(), p.y());
+  });
 }
 
 void TGlobe4::enterEvent(QEnterEvent *) {
-  if (OnMouseEnter)
-    OnMouseEnter(this);
+  GuardedHandlerCall([&] {
+    if (OnMouseEnter)
+      OnMouseEnter(this);
+  });
 }
 
 void TGlobe4::leaveEvent(QEvent *) {
-  if (OnMouseLeave)
-    OnMouseLeave(this);
+  GuardedHandlerCall([&] {
+    if (OnMouseLeave)
+      OnMouseLeave(this);
+  });
 }
 
 void TGlobe4::InvalidateWindow() {

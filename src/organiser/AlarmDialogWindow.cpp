@@ -66,12 +66,14 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent *event) override {
-    if (event->key() == Qt::Key_Escape) {
-      if (EscapeSet)
-        done(ModalResultOf(Escape));
-      return; // a set without a cancelling button ignores Escape
-    }
-    QDialog::keyPressEvent(event);
+    GuardedHandlerCall([&] {
+      if (event->key() == Qt::Key_Escape) {
+        if (EscapeSet)
+          done(ModalResultOf(Escape));
+        return; // a set without a cancelling button ignores Escape
+      }
+      QDialog::keyPressEvent(event);
+    });
   }
   // The title bar's close box.
   void reject() override { done(ModalResult::Cancel); }

@@ -34,17 +34,23 @@ public:
 
 protected:
   void enterEvent(QEnterEvent *event) override {
-    SetHot(true);
-    QLabel::enterEvent(event);
+    GuardedHandlerCall([&] {
+      SetHot(true);
+      QLabel::enterEvent(event);
+    });
   }
   void leaveEvent(QEvent *event) override {
-    SetHot(false);
-    QLabel::leaveEvent(event);
+    GuardedHandlerCall([&] {
+      SetHot(false);
+      QLabel::leaveEvent(event);
+    });
   }
   void mousePressEvent(QMouseEvent *event) override {
-    QLabel::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && OnClick)
-      OnClick();
+    GuardedHandlerCall([&] {
+      QLabel::mousePressEvent(event);
+      if (event->button() == Qt::LeftButton && OnClick)
+        OnClick();
+    });
   }
 
 private:
@@ -66,9 +72,11 @@ public:
 
 protected:
   void mousePressEvent(QMouseEvent *event) override {
-    QPushButton::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton && OnPress)
-      OnPress(event->button());
+    GuardedHandlerCall([&] {
+      QPushButton::mousePressEvent(event);
+      if (event->button() != Qt::LeftButton && OnPress)
+        OnPress(event->button());
+    });
   }
 };
 } // namespace

@@ -76,11 +76,13 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent *event) override {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && OnEnter) {
-      OnEnter();
-      return;
-    }
-    QListWidget::keyPressEvent(event);
+    GuardedHandlerCall([&] {
+      if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && OnEnter) {
+        OnEnter();
+        return;
+      }
+      QListWidget::keyPressEvent(event);
+    });
   }
 };
 

@@ -29,9 +29,11 @@ public:
 
 protected:
   void mousePressEvent(QMouseEvent *event) override {
-    TFittingLabel::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && OnClick)
-      OnClick();
+    GuardedHandlerCall([&] {
+      TFittingLabel::mousePressEvent(event);
+      if (event->button() == Qt::LeftButton && OnClick)
+        OnClick();
+    });
   }
 };
 
@@ -53,16 +55,20 @@ public:
   std::function<void(Qt::MouseButton)> OnMouseDown;
 
   void stepBy(int steps) override {
-    QSpinBox::stepBy(steps);
-    if (OnStep)
-      OnStep();
+    GuardedHandlerCall([&] {
+      QSpinBox::stepBy(steps);
+      if (OnStep)
+        OnStep();
+    });
   }
 
 protected:
   void mousePressEvent(QMouseEvent *event) override {
-    if (OnMouseDown)
-      OnMouseDown(event->button());
-    QSpinBox::mousePressEvent(event);
+    GuardedHandlerCall([&] {
+      if (OnMouseDown)
+        OnMouseDown(event->button());
+      QSpinBox::mousePressEvent(event);
+    });
   }
   bool eventFilter(QObject *watched, QEvent *event) override {
     return GuardedFilterCall([&] {

@@ -62,16 +62,18 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *event) override {
-    QComboBox::paintEvent(event);
-    if (currentIndex() < 0)
-      return;
-    QPainter painter(this);
-    const TColor c = ReportColourAt(currentIndex());
-    painter.setPen(isEnabled() ? Qt::black : Qt::gray);
-    painter.setBrush(isEnabled() ? QColor(ColorRed(c), ColorGreen(c), ColorBlue(c))
-                                 : QColor(Qt::lightGray));
-    const int top = height() / 2 - 6;
-    painter.drawRect(QRect(5, top, 16, 11));
+    GuardedHandlerCall([&] {
+      QComboBox::paintEvent(event);
+      if (currentIndex() < 0)
+        return;
+      QPainter painter(this);
+      const TColor c = ReportColourAt(currentIndex());
+      painter.setPen(isEnabled() ? Qt::black : Qt::gray);
+      painter.setBrush(isEnabled() ? QColor(ColorRed(c), ColorGreen(c), ColorBlue(c))
+                                   : QColor(Qt::lightGray));
+      const int top = height() / 2 - 6;
+      painter.drawRect(QRect(5, top, 16, 11));
+    });
   }
 };
 

@@ -110,8 +110,10 @@ TNewAutoRunForm::TNewAutoRunForm(QWidget *parent) : QDialog(parent) {
 }
 
 void TNewAutoRunForm::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  FormShow();
+  GuardedHandlerCall([&] {
+    QDialog::showEvent(event);
+    FormShow();
+  });
 }
 
 void TNewAutoRunForm::FormShow() {

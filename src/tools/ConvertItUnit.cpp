@@ -125,8 +125,10 @@ TConvertForm1::TConvertForm1(QWidget *owner)
 }
 
 void TConvertForm1::showEvent(QShowEvent *event) {
-  QWidget::showEvent(event);
-  FormShow();
+  GuardedHandlerCall([&] {
+    QWidget::showEvent(event);
+    FormShow();
+  });
 }
 
 void TConvertForm1::AddSorted(QListWidget *list, const QString &text, int id) {

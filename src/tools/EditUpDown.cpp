@@ -29,34 +29,38 @@ void TEditUpDown::Associate(QLineEdit *edit) {
 }
 
 void TEditUpDown::stepBy(int steps) {
-  if (!Edit) {
-    QSpinBox::stepBy(steps);
-    return;
-  }
-  // The step starts from what the edit reads (in the user's locale, "." as a
-  // decimal point too); a text that is no number steps from the position. The new
-  // value goes back as plain digits, without thousands separators, so the edit
-  // reads it back as the same number in every locale.
-  const TTypedNumber read = ReadTypedNumber(Edit->text());
-  const double from =
-      read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
-  const double to =
-      std::clamp(from + steps, static_cast<double>(minimum()), static_cast<double>(maximum()));
-  {
-    const QSignalBlocker quiet(this);
-    setValue(static_cast<int>(std::trunc(to)));
-  }
-  Edit->setText(LocaleNumberText(to, 10));
+  GuardedHandlerCall([&] {
+    if (!Edit) {
+      QSpinBox::stepBy(steps);
+      return;
+    }
+    // The step starts from what the edit reads (in the user's locale, "." as a
+    // decimal point too); a text that is no number steps from the position. The new
+    // value goes back as plain digits, without thousands separators, so the edit
+    // reads it back as the same number in every locale.
+    const TTypedNumber read = ReadTypedNumber(Edit->text());
+    const double from =
+        read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
+    const double to =
+        std::clamp(from + steps, static_cast<double>(minimum()), static_cast<double>(maximum()));
+    {
+      const QSignalBlocker quiet(this);
+      setValue(static_cast<int>(std::trunc(to)));
+    }
+    Edit->setText(LocaleNumberText(to, 10));
+  });
 }
 
 void TEditUpDown::mousePressEvent(QMouseEvent *event) {
-  // The left button steps first and is reported after, so a handler sees the new
-  // position; the others only report.
-  if (event->button() == Qt::LeftButton)
-    QSpinBox::mousePressEvent(event);
-  else
-    event->accept();
-  emit MouseDown(event->button());
+  GuardedHandlerCall([&] {
+    // The left button steps first and is reported after, so a handler sees the new
+    // position; the others only report.
+    if (event->button() == Qt::LeftButton)
+      QSpinBox::mousePressEvent(event);
+    else
+      event->accept();
+    emit MouseDown(event->button());
+  });
 }
 
 void TEditUpDown::contextMenuEvent(QContextMenuEvent *event) {

@@ -396,8 +396,10 @@ void TFc_Form1::Relayout() {
 }
 
 void TFc_Form1::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  Relayout();
+  GuardedHandlerCall([&] {
+    QWidget::resizeEvent(event);
+    Relayout();
+  });
 }
 
 void TFc_Form1::ClearModeInputs() {
@@ -675,9 +677,11 @@ bool TFc_Form1::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool TFc_Form1::event(QEvent *event) {
-  if (event->type() == QEvent::WindowActivate)
-    FormActivate();
-  return QWidget::event(event);
+  return GuardedFilterCall([&]() -> bool {
+    if (event->type() == QEvent::WindowActivate)
+      FormActivate();
+    return QWidget::event(event);
+  });
 }
 
 void TFc_Form1::FormActivate() {

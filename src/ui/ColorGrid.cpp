@@ -1,4 +1,5 @@
 #include "ui/ColorGrid.h"
+#include "app/GuardedSlot.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,57 +43,63 @@ int TColorGrid::CellAt(const QPoint &point) const {
 }
 
 void TColorGrid::paintEvent(QPaintEvent *) {
-  QPainter p(this);
-  for (int i = 0; i < 16; ++i) {
-    const QRect cell = CellRect(i);
-    p.fillRect(cell, StandardColours()[i]);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(cell.adjusted(0, 0, -1, -1));
-  }
-  // The picked colour is framed black and white, so the frame shows on any colour.
-  const QRect picked = CellRect(Foreground).adjusted(1, 1, -2, -2);
-  p.setPen(QPen(Qt::white, 1));
-  p.drawRect(picked);
-  p.setPen(QPen(hasFocus() ? Qt::black : QColor(64, 64, 64), 1, Qt::DotLine));
-  p.drawRect(picked);
+  GuardedHandlerCall([&] {
+    QPainter p(this);
+    for (int i = 0; i < 16; ++i) {
+      const QRect cell = CellRect(i);
+      p.fillRect(cell, StandardColours()[i]);
+      p.setPen(QColor(128, 128, 128));
+      p.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+    // The picked colour is framed black and white, so the frame shows on any colour.
+    const QRect picked = CellRect(Foreground).adjusted(1, 1, -2, -2);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(picked);
+    p.setPen(QPen(hasFocus() ? Qt::black : QColor(64, 64, 64), 1, Qt::DotLine));
+    p.drawRect(picked);
+  });
 }
 
 void TColorGrid::mousePressEvent(QMouseEvent *event) {
-  setFocus(Qt::MouseFocusReason);
-  if (event->button() != Qt::LeftButton)
-    return;
-  const int cell = CellAt(event->position().toPoint());
-  if (cell < 0)
-    return;
-  SetForegroundIndex(cell);
-  if (OnClick)
-    OnClick();
+  GuardedHandlerCall([&] {
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton)
+      return;
+    const int cell = CellAt(event->position().toPoint());
+    if (cell < 0)
+      return;
+    SetForegroundIndex(cell);
+    if (OnClick)
+      OnClick();
+  });
 }
 
 void TColorGrid::keyPressEvent(QKeyEvent *event) {
-  int index = Foreground;
-  switch (event->key()) {
-  case Qt::Key_Left:
-    index = std::max(0, index - 1);
-    break;
-  case Qt::Key_Right:
-    index = std::min(15, index + 1);
-    break;
-  case Qt::Key_Up:
-    index = index - Columns >= 0 ? index - Columns : index;
-    break;
-  case Qt::Key_Down:
-    index = index + Columns <= 15 ? index + Columns : index;
-    break;
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-  case Qt::Key_Space:
-    if (OnClick)
-      OnClick();
-    return;
-  default:
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  SetForegroundIndex(index);
+  GuardedHandlerCall([&] {
+    int index = Foreground;
+    switch (event->key()) {
+    case Qt::Key_Left:
+      index = std::max(0, index - 1);
+      break;
+    case Qt::Key_Right:
+      index = std::min(15, index + 1);
+      break;
+    case Qt::Key_Up:
+      index = index - Columns >= 0 ? index - Columns : index;
+      break;
+    case Qt::Key_Down:
+      index = index + Columns <= 15 ? index + Columns : index;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (OnClick)
+        OnClick();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+    }
+    SetForegroundIndex(index);
+  });
 }

@@ -1,4 +1,5 @@
 #include "ui/GridLabel.h"
+#include "app/GuardedSlot.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -104,47 +105,49 @@ bool TGridLabel::DrawsFromLayout() const {
 }
 
 void TGridLabel::paintEvent(QPaintEvent *event) {
-  if (!DrawsFromLayout()) {
-    QLabel::paintEvent(event);
-    return;
-  }
-  const QTextLayout &layout = LaidOut(text(), this);
-  // As QLabel draws: the frame, then the text in the palette's foreground of the
-  // widget's state, placed and clipped in the contents as QPainter::drawText
-  // places and clips a single line.
-  QPainter painter(this);
-  if (frameShape() != QFrame::NoFrame)
-    drawFrame(&painter);
-  QStyleOption option;
-  option.initFrom(this);
-  painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-  const QRectF area = contentsRect();
-  const int align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
-  const QTextLine line = layout.lineAt(0);
-  const qreal width = line.naturalTextWidth();
-  const qreal height = line.ascent() + qMax(line.descent(), qreal(0));
-  qreal top = 0, left = 0;
-  if (align & Qt::AlignBottom)
-    top = area.height() - height;
-  else if (align & Qt::AlignVCenter)
-    top = (area.height() - height) / 2;
-  if (align & Qt::AlignRight)
-    left = area.width() - width;
-  else if (align & Qt::AlignHCenter)
-    left = (area.width() - width) / 2;
-  const bool clip = !area.contains(QRectF(area.x() + left, area.y() + top, width, height));
-  if (clip) {
-    painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-  }
-  // The line is placed by its advance, as drawText places it.
-  const qreal advance = line.horizontalAdvance();
-  left = 0;
-  if (align & Qt::AlignRight)
-    left = area.width() - advance;
-  else if (align & Qt::AlignHCenter)
-    left = (area.width() - advance) / 2;
-  line.draw(&painter, QPointF(area.x() + left, area.y() + top));
-  if (clip)
-    painter.restore();
+  GuardedHandlerCall([&] {
+    if (!DrawsFromLayout()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    const QTextLayout &layout = LaidOut(text(), this);
+    // As QLabel draws: the frame, then the text in the palette's foreground of the
+    // widget's state, placed and clipped in the contents as QPainter::drawText
+    // places and clips a single line.
+    QPainter painter(this);
+    if (frameShape() != QFrame::NoFrame)
+      drawFrame(&painter);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    const QRectF area = contentsRect();
+    const int align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    const QTextLine line = layout.lineAt(0);
+    const qreal width = line.naturalTextWidth();
+    const qreal height = line.ascent() + qMax(line.descent(), qreal(0));
+    qreal top = 0, left = 0;
+    if (align & Qt::AlignBottom)
+      top = area.height() - height;
+    else if (align & Qt::AlignVCenter)
+      top = (area.height() - height) / 2;
+    if (align & Qt::AlignRight)
+      left = area.width() - width;
+    else if (align & Qt::AlignHCenter)
+      left = (area.width() - width) / 2;
+    const bool clip = !area.contains(QRectF(area.x() + left, area.y() + top, width, height));
+    if (clip) {
+      painter.save();
+      painter.setClipRect(area, Qt::IntersectClip);
+    }
+    // The line is placed by its advance, as drawText places it.
+    const qreal advance = line.horizontalAdvance();
+    left = 0;
+    if (align & Qt::AlignRight)
+      left = area.width() - advance;
+    else if (align & Qt::AlignHCenter)
+      left = (area.width() - advance) / 2;
+    line.draw(&painter, QPointF(area.x() + left, area.y() + top));
+    if (clip)
+      painter.restore();
+  });
 }

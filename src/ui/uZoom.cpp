@@ -139,8 +139,10 @@ void TForm11::hideEvent(QHideEvent *event) {
 }
 
 void TForm11::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  FormResize();
+  GuardedHandlerCall([&] {
+    QWidget::resizeEvent(event);
+    FormResize();
+  });
 }
 
 void TForm11::FormResize() {

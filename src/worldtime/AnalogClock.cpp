@@ -297,12 +297,14 @@ void TFenwelAnalogClock::Tick() {
 }
 
 void TFenwelAnalogClock::paintEvent(QPaintEvent *) {
-  if (BackgroundStale || BackgroundImage.size() != size()) {
-    RebuildBackground();
-    ComposeHands();
-  }
-  QPainter painter(this);
-  painter.drawImage(0, 0, ComposedImage);
+  GuardedHandlerCall([&] {
+    if (BackgroundStale || BackgroundImage.size() != size()) {
+      RebuildBackground();
+      ComposeHands();
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, ComposedImage);
+  });
 }
 
 void TFenwelAnalogClock::showEvent(QShowEvent *event) {
@@ -317,28 +319,36 @@ void TFenwelAnalogClock::resizeEvent(QResizeEvent *event) {
 }
 
 void TFenwelAnalogClock::mousePressEvent(QMouseEvent *event) {
-  PressedInside = true;
-  if (OnMouseDown)
-    OnMouseDown(event);
+  GuardedHandlerCall([&] {
+    PressedInside = true;
+    if (OnMouseDown)
+      OnMouseDown(event);
+  });
 }
 
 void TFenwelAnalogClock::mouseReleaseEvent(QMouseEvent *event) {
-  if (OnMouseUp)
-    OnMouseUp(event);
-  const bool click = PressedInside && rect().contains(event->position().toPoint());
-  PressedInside = false;
-  if (click && OnClick)
-    OnClick();
+  GuardedHandlerCall([&] {
+    if (OnMouseUp)
+      OnMouseUp(event);
+    const bool click = PressedInside && rect().contains(event->position().toPoint());
+    PressedInside = false;
+    if (click && OnClick)
+      OnClick();
+  });
 }
 
 void TFenwelAnalogClock::mouseMoveEvent(QMouseEvent *event) {
-  if (OnMouseMove)
-    OnMouseMove(event);
+  GuardedHandlerCall([&] {
+    if (OnMouseMove)
+      OnMouseMove(event);
+  });
 }
 
 void TFenwelAnalogClock::mouseDoubleClickEvent(QMouseEvent *event) {
-  if (OnMouseDown)
-    OnMouseDown(event);
-  if (OnDBLClick)
-    OnDBLClick();
+  GuardedHandlerCall([&] {
+    if (OnMouseDown)
+      OnMouseDown(event);
+    if (OnDBLClick)
+      OnDBLClick();
+  });
 }

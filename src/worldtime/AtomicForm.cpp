@@ -255,8 +255,10 @@ void TAtomicForm::FormClose() {
 }
 
 void TAtomicForm::closeEvent(QCloseEvent *event) {
-  FormClose();
-  event->ignore();
+  GuardedHandlerCall([&] {
+    FormClose();
+    event->ignore();
+  });
 }
 
 void TAtomicForm::showEvent(QShowEvent *event) {

@@ -5,7 +5,9 @@
 #include "calendar/DayViewControls.h"
 #include "platform/ProcessEnd.h"
 #include "support/TempProgramFolder.h"
+#include "tools/EditUpDown.h"
 #include "ui/PictureButton.h"
+#include "ui/components/fxLabel.h"
 #include "worldtime/ReplaceForm.h"
 
 #include <QComboBox>
@@ -208,4 +210,44 @@ TEST_F(GuardedSlotTest, AFailedRefreshOfAReplaceSlotsPressReachesTheErrorRoutine
   QCoreApplication::sendEvent(third, &again);
   EXPECT_EQ(replaceSlot, 3);
   EXPECT_EQ(Reported.size(), 1);
+}
+
+// An override of Qt's handlers runs its callbacks inside the guard too: the
+// events are handed to the controls' own event() here, past the application's
+// top-level catch, so only the override's guard can stop what a handler throws.
+TEST_F(GuardedSlotTest,
+       AThrowingHandlerInAControlsOverrideReachesTheErrorRoutineAndTheProgramGoesOn) {
+  TfxLabel label;
+  label.resize(40, 20);
+  int clicks = 0;
+  label.OnClick = [&clicks] {
+    if (++clicks == 1)
+      throw std::runtime_error("Unable to read the diary");
+  };
+  const QPointF centre(20, 10);
+  const auto click = [&] {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, centre, label.mapToGlobal(centre), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      static_cast<QObject &>(label).event(&event);
+    }
+  };
+  EXPECT_NO_THROW(click());
+  EXPECT_EQ(Reported, QStringList{"Unable to read the diary"});
+  EXPECT_NO_THROW(click());
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(Reported.size(), 1);
+
+  // A step of the up-down button whose handler fails leaves the button working.
+  TEditUpDown upDown;
+  upDown.setRange(0, 10);
+  QObject::connect(&upDown, &QSpinBox::valueChanged, &upDown, [](int value) {
+    if (value == 1)
+      throw std::runtime_error("Unable to write to /p/QZ600.INI");
+  });
+  EXPECT_NO_THROW(upDown.stepBy(1));
+  EXPECT_NO_THROW(upDown.stepBy(1));
+  EXPECT_EQ(upDown.value(), 2);
+  EXPECT_EQ(Reported, (QStringList{"Unable to read the diary", "Unable to write to /p/QZ600.INI"}));
 }

@@ -425,15 +425,19 @@ qsizetype ClosingOf(const QString &code, qsizetype open) {
   return -1;
 }
 
-// The bodies of the eventFilter overrides defined in the code, as the index of
-// their opening and closing braces; a declaration or a call of the base's filter
+// The bodies of the event handlers defined in the code (the event filters and
+// the overrides of Qt's handlers that its event delivery calls), as the index of
+// their opening and closing braces; a declaration or a call of the base's handler
 // has no body.
-std::vector<std::pair<qsizetype, qsizetype>> FilterBodies(const QString &code) {
-  static const QRegularExpression filter(QStringLiteral(R"(\beventFilter\s*\()"));
+std::vector<std::pair<qsizetype, qsizetype>> HandlerBodies(const QString &code) {
+  static const QRegularExpression handler(QStringLiteral(
+      R"(\b(eventFilter|event|stepBy|(mouse(Press|Release|DoubleClick|Move)|key(Press|Release)|)"
+      R"(wheel|paint|resize|show|hide|close|timer|focus(In|Out)|contextMenu|change|move|enter|)"
+      R"(leave|drag(Enter|Move|Leave)|drop|inputMethod|action|tablet)Event)\s*\()"));
   static const QRegularExpression qualifiers(
       QStringLiteral(R"((\s|\boverride\b|\bfinal\b|\bconst\b|\bnoexcept\b)*\{)"));
   std::vector<std::pair<qsizetype, qsizetype>> bodies;
-  for (auto it = filter.globalMatch(code); it.hasNext();) {
+  for (auto it = handler.globalMatch(code); it.hasNext();) {
     const qsizetype parameters = ClosingOf(code, it.next().capturedEnd() - 1);
     if (parameters < 0)
       continue;
@@ -450,18 +454,20 @@ std::vector<std::pair<qsizetype, qsizetype>> FilterBodies(const QString &code) {
   return bodies;
 }
 
-// Calls of program code in an event filter's body outside the guard: a filter
-// runs from Qt's event delivery, as a slot does, so its handlers, callbacks and
-// window methods run inside GuardedFilterCall (or a GuardSlot it hands to a
-// timer). The program's functions are named with a capital; Qt's are not, and
-// its types and macros begin with Q and a capital.
-std::vector<TUnguarded> UnguardedFilterCalls(const QString &text) {
-  static const QRegularExpression guard(QStringLiteral(R"(\b(GuardedFilterCall|GuardSlot)\s*\()"));
+// Calls of program code in an event handler's body outside the guard: a filter
+// or an override of Qt's handlers runs from Qt's event delivery, as a slot does,
+// so its handlers, callbacks and window methods run inside GuardedFilterCall or
+// GuardedHandlerCall (or a GuardSlot it hands to a timer). The program's
+// functions are named with a capital; Qt's are not, and its types and macros
+// begin with Q and a capital.
+std::vector<TUnguarded> UnguardedHandlerCalls(const QString &text) {
+  static const QRegularExpression guard(
+      QStringLiteral(R"(\b(GuardedFilterCall|GuardedHandlerCall|GuardSlot)\s*\()"));
   static const QRegularExpression call(QStringLiteral(R"(\b([A-Z]\w*)\s*\()"));
   static const QRegularExpression qtName(QStringLiteral(R"(^(Q[A-Z_]|[A-Z0-9_]+$))"));
   QString code = CodeOnly(text);
   std::vector<TUnguarded> found;
-  for (const auto &[open, close] : FilterBodies(code)) {
+  for (const auto &[open, close] : HandlerBodies(code)) {
     // What the guard runs is blanked, so that only the body's own calls are left.
     for (auto it = guard.globalMatch(code.left(close)); it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
@@ -545,10 +551,10 @@ TEST(Layers, WindowCodeConnectsItsSlotsGuarded) {
                     << call.Callable.toStdString();
 }
 
-// The filter scanner finds program code that an event filter runs outside the
-// guard, and lets pass what the guard runs, Qt's own calls, and the base class's
-// filter called or declared.
-TEST(Layers, TheFilterScannerFindsProgramCodeOutsideTheGuard) {
+// The handler scanner finds program code that an event filter or an override of
+// Qt's handlers runs outside the guard, and lets pass what the guard runs, Qt's
+// own calls, and the base class's handler called or declared.
+TEST(Layers, TheHandlerScannerFindsProgramCodeOutsideTheGuard) {
   struct TCase {
     const char *Text;
     std::vector<int> Lines; // of the unguarded calls
@@ -566,33 +572,46 @@ TEST(Layers, TheFilterScannerFindsProgramCodeOutsideTheGuard) {
       {"bool eventFilter(QObject *w, QEvent *e) override {\n  w->setProperty(\"x\", QVariant(QStringLiteral(\"Refresh()\")));\n  Q_UNUSED(e);\n  return QDialog::eventFilter(w, e);\n}", {}},
       {"bool eventFilter(QObject *, QEvent *) override { // Refresh() comes later\n  return false; }", {}},
       {"bool eventFilter(QObject *watched, QEvent *event) override;\nvoid Other() { Refresh(); }", {}},
-      {"bool F::event(QEvent *e) { Refresh(); return QObject::eventFilter(this, e); }", {}},
+      {"bool F::event(QEvent *e) { Refresh(); return QObject::eventFilter(this, e); }", {1}},
+      {"bool TFc_Form1::event(QEvent *e) {\n  if (e->type() == QEvent::WindowActivate)\n    FormActivate(this);\n  return QWidget::event(e);\n}", {3}},
+      {"void stepBy(int steps) override {\n  if (OnStep)\n    OnStep(steps);\n  else\n    QSpinBox::stepBy(steps);\n}", {3}},
+      {"void mousePressEvent(QMouseEvent *event) override {\n  QWidget::mousePressEvent(event);\n  emit Clicked();\n}", {3}},
+      {"void paintEvent(QPaintEvent *) override {\n  QPainter painter(this);\n  DrawFace(painter, rect());\n}", {3}},
+      {"void keyPressEvent(QKeyEvent *e) override {\n  GuardedHandlerCall([&] {\n    if (OnKey)\n      OnKey(e);\n  });\n}", {}},
+      {"void paintEvent(QPaintEvent *) override {\n  GuardedHandlerCall([this] {\n    QPainter painter(this);\n    DrawFace(painter, rect());\n  });\n}", {}},
+      {"void resizeEvent(QResizeEvent *e) override { QLabel::resizeEvent(e); update(); }", {}},
+      {"void showEvent(QShowEvent *e) override;\nvoid Shown() { Refresh(); }\nQWidget::showEvent(e);", {}},
       {"bool eventFilter(QObject *, QEvent *e) override {\n  try {\n    return OnPress(e);\n  } catch (...) {\n    HandleSlotException(std::current_exception());\n    return true;\n  }\n}", {3, 5}},
   };
   // clang-format on
   for (const TCase &c : cases) {
     std::vector<int> lines;
-    for (const TUnguarded &call : UnguardedFilterCalls(QString::fromUtf8(c.Text)))
+    for (const TUnguarded &call : UnguardedHandlerCalls(QString::fromUtf8(c.Text)))
       lines.push_back(call.Line);
     EXPECT_EQ(lines, c.Lines) << c.Text;
   }
 }
 
-// Every event filter of the program runs its handlers, callbacks and window
-// methods inside the guard, as the slots do.
-TEST(Layers, EveryEventFilterRunsItsProgramCodeGuarded) {
+// Every event filter and override of Qt's handlers in the program runs its
+// handlers, callbacks and window methods inside the guard, as the slots do.
+TEST(Layers, EveryEventHandlerRunsItsProgramCodeGuarded) {
   ASSERT_FALSE(
-      FilterBodies(CodeOnly(ReadText(kSource + QStringLiteral("calendar/DayViewControls.cpp"))))
+      HandlerBodies(CodeOnly(ReadText(kSource + QStringLiteral("calendar/DayViewControls.cpp"))))
           .empty())
       << "the scanner does not see the day cells' press filter";
+  ASSERT_GE(
+      HandlerBodies(CodeOnly(ReadText(kSource + QStringLiteral("organiser/EventsPageBuild.cpp"))))
+          .size(),
+      3u)
+      << "the scanner does not see the overrides of the events page's spin box";
   for (QDirIterator it(kSource,
                        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.inc")},
                        QDir::Files, QDirIterator::Subdirectories);
        it.hasNext();) {
     const QString path = it.next();
-    for (const TUnguarded &call : UnguardedFilterCalls(ReadText(path)))
+    for (const TUnguarded &call : UnguardedHandlerCalls(ReadText(path)))
       ADD_FAILURE() << Relative(path).toStdString() << ":" << call.Line
-                    << ": an event filter runs program code without the guard: "
+                    << ": an event handler runs program code without the guard: "
                     << call.Callable.toStdString();
   }
 }

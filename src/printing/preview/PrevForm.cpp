@@ -30,23 +30,31 @@ TPreviewPaintBox::TPreviewPaintBox(TPreviewForm *form, QWidget *parent)
 }
 
 void TPreviewPaintBox::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  Form->PaintPage(this, painter);
+  GuardedHandlerCall([&] {
+    QPainter painter(this);
+    Form->PaintPage(this, painter);
+  });
 }
 
 void TPreviewPaintBox::mousePressEvent(QMouseEvent *e) {
-  if (this == Form->PB1)
-    Form->PB1MouseDown(e->button(), e->position().toPoint());
+  GuardedHandlerCall([&] {
+    if (this == Form->PB1)
+      Form->PB1MouseDown(e->button(), e->position().toPoint());
+  });
 }
 
 void TPreviewPaintBox::mouseMoveEvent(QMouseEvent *e) {
-  if (this == Form->PB1)
-    Form->PB1MouseMove(e->position().toPoint());
+  GuardedHandlerCall([&] {
+    if (this == Form->PB1)
+      Form->PB1MouseMove(e->position().toPoint());
+  });
 }
 
 void TPreviewPaintBox::mouseReleaseEvent(QMouseEvent *e) {
-  if (this == Form->PB1)
-    Form->PB1MouseUp(e->button(), e->position().toPoint());
+  GuardedHandlerCall([&] {
+    if (this == Form->PB1)
+      Form->PB1MouseUp(e->button(), e->position().toPoint());
+  });
 }
 
 namespace {
@@ -302,12 +310,14 @@ void TPreviewForm::ApplyPrinterOptions() {
 }
 
 void TPreviewForm::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  GoToPage(0);
-  UpdateNavigation();
-  if (gOnTopOff)
-    gOnTopOff();
-  ScrollBox1Resize();
+  GuardedHandlerCall([&] {
+    QDialog::showEvent(event);
+    GoToPage(0);
+    UpdateNavigation();
+    if (gOnTopOff)
+      gOnTopOff();
+    ScrollBox1Resize();
+  });
 }
 
 void TPreviewForm::closeEvent(QCloseEvent *event) {

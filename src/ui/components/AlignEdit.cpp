@@ -1,4 +1,5 @@
 #include "ui/components/AlignEdit.h"
+#include "app/GuardedSlot.h"
 #include "ui/components/NumberKeyFilter.h"
 
 #include <QFocusEvent>
@@ -50,35 +51,41 @@ void TAlignEdit::SetFocused(bool focused) {
 }
 
 void TAlignEdit::focusInEvent(QFocusEvent *event) {
-  SetFocused(true);
-  QLineEdit::focusInEvent(event);
-  // A click places the caret; any other way in selects the whole text.
-  if (event->reason() == Qt::MouseFocusReason)
-    deselect();
-  else if (AutoSelect && event->reason() != Qt::PopupFocusReason &&
-           event->reason() != Qt::ActiveWindowFocusReason)
-    selectAll();
-  SetBackground(FColorFocused);
+  GuardedHandlerCall([&] {
+    SetFocused(true);
+    QLineEdit::focusInEvent(event);
+    // A click places the caret; any other way in selects the whole text.
+    if (event->reason() == Qt::MouseFocusReason)
+      deselect();
+    else if (AutoSelect && event->reason() != Qt::PopupFocusReason &&
+             event->reason() != Qt::ActiveWindowFocusReason)
+      selectAll();
+    SetBackground(FColorFocused);
+  });
 }
 
 void TAlignEdit::focusOutEvent(QFocusEvent *event) {
-  SetFocused(false);
-  QLineEdit::focusOutEvent(event);
-  SetBackground(FColorNormal);
+  GuardedHandlerCall([&] {
+    SetFocused(false);
+    QLineEdit::focusOutEvent(event);
+    SetBackground(FColorNormal);
+  });
 }
 
 void TAlignEdit::keyPressEvent(QKeyEvent *event) {
-  if (RealValueOnly) {
-    // The clipboard shortcuts have no effect here; every other character goes in
-    // only while the text stays a number or the start of one (the locale's
-    // decimal point and "." alike), and a refused one says why in the tip.
-    const bool clipboard = event->matches(QKeySequence::Paste) ||
-                           event->matches(QKeySequence::Copy) ||
-                           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo);
-    if (clipboard || RefuseNumberKey(this, event)) {
-      event->accept();
-      return;
+  GuardedHandlerCall([&] {
+    if (RealValueOnly) {
+      // The clipboard shortcuts have no effect here; every other character goes in
+      // only while the text stays a number or the start of one (the locale's
+      // decimal point and "." alike), and a refused one says why in the tip.
+      const bool clipboard =
+          event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy) ||
+          event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo);
+      if (clipboard || RefuseNumberKey(this, event)) {
+        event->accept();
+        return;
+      }
     }
-  }
-  QLineEdit::keyPressEvent(event);
+    QLineEdit::keyPressEvent(event);
+  });
 }

@@ -313,15 +313,17 @@ void TCustomNumEdit::SetEditing(bool editing) {
 }
 
 void TCustomNumEdit::focusInEvent(QFocusEvent *event) {
-  if (!FEditing) {
-    const bool was = FFormatting;
-    FFormatting = true;
-    SetEditing(true);
-    FFormatting = was;
-    if (FFormatOnEditing)
-      ReformatWhileEditing();
-  }
-  TCustomComboEdit::focusInEvent(event);
+  GuardedHandlerCall([&] {
+    if (!FEditing) {
+      const bool was = FFormatting;
+      FFormatting = true;
+      SetEditing(true);
+      FFormatting = was;
+      if (FFormatOnEditing)
+        ReformatWhileEditing();
+    }
+    TCustomComboEdit::focusInEvent(event);
+  });
 }
 
 bool TCustomNumEdit::ExitEdit(QString &error) {
@@ -341,30 +343,32 @@ bool TCustomNumEdit::ExitEdit(QString &error) {
 }
 
 void TCustomNumEdit::focusOutEvent(QFocusEvent *event) {
-  TCustomComboEdit::focusOutEvent(event);
-  // Switching windows or opening the context menu does not leave the edit.
-  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason ||
-      !FEditing)
-    return;
-  QString error;
-  if (!ExitEdit(error)) {
-    // The text stays for correcting: selected, with the focus back in the edit.
-    QPointer<TCustomNumEdit> self(this);
-    QTimer::singleShot(0, this, GuardSlot([self, error] {
-                         if (!self)
-                           return;
-                         MessageDlg(error, TMsgKind::Error, TMsgButtons::Ok);
-                         if (self->isVisible() && self->isEnabled())
-                           self->setFocus(Qt::OtherFocusReason);
-                         self->selectAll();
-                       }));
-    return;
-  }
-  const bool was = FFormatting;
-  FFormatting = true;
-  SetEditing(false);
-  FFormatting = was;
-  setCursorPosition(0);
+  GuardedHandlerCall([&] {
+    TCustomComboEdit::focusOutEvent(event);
+    // Switching windows or opening the context menu does not leave the edit.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason ||
+        !FEditing)
+      return;
+    QString error;
+    if (!ExitEdit(error)) {
+      // The text stays for correcting: selected, with the focus back in the edit.
+      QPointer<TCustomNumEdit> self(this);
+      QTimer::singleShot(0, this, GuardSlot([self, error] {
+                           if (!self)
+                             return;
+                           MessageDlg(error, TMsgKind::Error, TMsgButtons::Ok);
+                           if (self->isVisible() && self->isEnabled())
+                             self->setFocus(Qt::OtherFocusReason);
+                           self->selectAll();
+                         }));
+      return;
+    }
+    const bool was = FFormatting;
+    FFormatting = true;
+    SetEditing(false);
+    FFormatting = was;
+    setCursorPosition(0);
+  });
 }
 
 void TCustomNumEdit::changeEvent(QEvent *event) {
@@ -418,12 +422,14 @@ void TCustomNumEdit::PaintInactiveText(QPainter &p) {
 }
 
 void TCustomNumEdit::paintEvent(QPaintEvent *event) {
-  if (FEditing && !IsPopupOpen()) {
-    TCustomComboEdit::paintEvent(event);
-    return;
-  }
-  QPainter p(this);
-  PaintInactiveText(p);
+  GuardedHandlerCall([&] {
+    if (FEditing && !IsPopupOpen()) {
+      TCustomComboEdit::paintEvent(event);
+      return;
+    }
+    QPainter p(this);
+    PaintInactiveText(p);
+  });
 }
 
 // ---------------------------------------------------------------------------

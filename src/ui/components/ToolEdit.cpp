@@ -46,8 +46,10 @@ void TPopupWindow::paintEvent(QPaintEvent *) {
 }
 
 void TPopupWindow::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton)
-    RequestClose(rect().contains(event->position().toPoint()));
+  GuardedHandlerCall([&] {
+    if (event->button() == Qt::LeftButton)
+      RequestClose(rect().contains(event->position().toPoint()));
+  });
 }
 
 } // namespace ToolEdit
@@ -85,25 +87,29 @@ TEditButton::TEditButton(TCustomComboEdit *edit, QWidget *container)
 }
 
 void TEditButton::paintEvent(QPaintEvent *event) {
-  TVtSpeedButton::paintEvent(event);
-  if (State() == TVtButtonState::bsDown)
-    return;
-  QPainter p(this);
-  p.setPen(palette().color(QPalette::Button));
-  p.drawLine(0, 0, 0, height() - 1);
-  p.setPen(palette().color(QPalette::Light));
-  p.drawLine(1, 1, 1, height() - 2);
+  GuardedHandlerCall([&] {
+    TVtSpeedButton::paintEvent(event);
+    if (State() == TVtButtonState::bsDown)
+      return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Button));
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(1, 1, 1, height() - 2);
+  });
 }
 
 void TEditButton::mousePressEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton) {
-    FNoAction = FEdit->IsPopupOpen();
-    if (FNoAction)
-      FEdit->ClosePopup(true);
-    else if (FEdit->focusPolicy() != Qt::NoFocus && FEdit->isEnabled() && !FEdit->hasFocus())
-      FEdit->setFocus(Qt::MouseFocusReason);
-  }
-  TVtSpeedButton::mousePressEvent(event);
+  GuardedHandlerCall([&] {
+    if (event->button() == Qt::LeftButton) {
+      FNoAction = FEdit->IsPopupOpen();
+      if (FNoAction)
+        FEdit->ClosePopup(true);
+      else if (FEdit->focusPolicy() != Qt::NoFocus && FEdit->isEnabled() && !FEdit->hasFocus())
+        FEdit->setFocus(Qt::MouseFocusReason);
+    }
+    TVtSpeedButton::mousePressEvent(event);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -296,22 +302,26 @@ QPoint TCustomComboEdit::TextMargins() const {
 }
 
 void TCustomComboEdit::resizeEvent(QResizeEvent *event) {
-  QLineEdit::resizeEvent(event);
-  if (height() < MinimumHeight()) {
-    resize(width(), MinimumHeight());
-    return;
-  }
-  LayoutButton();
+  GuardedHandlerCall([&] {
+    QLineEdit::resizeEvent(event);
+    if (height() < MinimumHeight()) {
+      resize(width(), MinimumHeight());
+      return;
+    }
+    LayoutButton();
+  });
 }
 
 void TCustomComboEdit::changeEvent(QEvent *event) {
-  QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange)
-    UpdateEditRect();
-  else if (event->type() == QEvent::EnabledChange)
-    FButton->setEnabled(isEnabled());
-  else if (event->type() == QEvent::LayoutDirectionChange && FPopup)
-    FPopup->setLayoutDirection(layoutDirection());
+  GuardedHandlerCall([&] {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+      UpdateEditRect();
+    else if (event->type() == QEvent::EnabledChange)
+      FButton->setEnabled(isEnabled());
+    else if (event->type() == QEvent::LayoutDirectionChange && FPopup)
+      FPopup->setLayoutDirection(layoutDirection());
+  });
 }
 
 void TCustomComboEdit::SetPopup(TPopupWindow *popup) {
@@ -427,72 +437,80 @@ void TCustomComboEdit::Paste() {
 }
 
 void TCustomComboEdit::keyPressEvent(QKeyEvent *event) {
-  if (MatchesClickKey(event)) {
-    if (ButtonWidth() > 0)
-      TriggerButton();
-    event->accept();
-    return;
-  }
-  if (event->matches(QKeySequence::Paste)) {
-    Paste();
-    event->accept();
-    return;
-  }
-  if (event->matches(QKeySequence::Cut) && (!FDirectInput || FReadOnly)) {
-    event->accept();
-    return;
-  }
-  const QChar original = KeyChar(event);
-  if (!original.isNull()) {
-    QChar c = original;
-    if (KeyPress(c)) {
+  GuardedHandlerCall([&] {
+    if (MatchesClickKey(event)) {
+      if (ButtonWidth() > 0)
+        TriggerButton();
       event->accept();
       return;
     }
-    if (c != original) {
-      QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(c));
-      QLineEdit::keyPressEvent(&changed);
+    if (event->matches(QKeySequence::Paste)) {
+      Paste();
       event->accept();
       return;
     }
-    if (original.unicode() == 27) {
-      // Already offered to the window as a dialog key.
-      QLineEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::Cut) && (!FDirectInput || FReadOnly)) {
       event->accept();
       return;
     }
-  }
-  QLineEdit::keyPressEvent(event);
+    const QChar original = KeyChar(event);
+    if (!original.isNull()) {
+      QChar c = original;
+      if (KeyPress(c)) {
+        event->accept();
+        return;
+      }
+      if (c != original) {
+        QKeyEvent changed(event->type(), event->key(), event->modifiers(), QString(c));
+        QLineEdit::keyPressEvent(&changed);
+        event->accept();
+        return;
+      }
+      if (original.unicode() == 27) {
+        // Already offered to the window as a dialog key.
+        QLineEdit::keyPressEvent(event);
+        event->accept();
+        return;
+      }
+    }
+    QLineEdit::keyPressEvent(event);
+  });
 }
 
 void TCustomComboEdit::mousePressEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton && FPopup) {
-    if (!hasFocus())
-      setFocus(Qt::MouseFocusReason);
-    if (!hasFocus() && focusPolicy() != Qt::NoFocus && window()->isActiveWindow())
-      return;
-    if (FPopupVisible)
-      ClosePopup(false);
-  }
-  QLineEdit::mousePressEvent(event);
+  GuardedHandlerCall([&] {
+    if (event->button() == Qt::LeftButton && FPopup) {
+      if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+      if (!hasFocus() && focusPolicy() != Qt::NoFocus && window()->isActiveWindow())
+        return;
+      if (FPopupVisible)
+        ClosePopup(false);
+    }
+    QLineEdit::mousePressEvent(event);
+  });
 }
 
 void TCustomComboEdit::focusInEvent(QFocusEvent *event) {
-  FFocused = true;
-  QLineEdit::focusInEvent(event);
-  if (AutoSelect && event->reason() != Qt::MouseFocusReason &&
-      event->reason() != Qt::PopupFocusReason)
-    SelectAllIfDirect();
+  GuardedHandlerCall([&] {
+    FFocused = true;
+    QLineEdit::focusInEvent(event);
+    if (AutoSelect && event->reason() != Qt::MouseFocusReason &&
+        event->reason() != Qt::PopupFocusReason)
+      SelectAllIfDirect();
+  });
 }
 
 void TCustomComboEdit::focusOutEvent(QFocusEvent *event) {
-  FFocused = false;
-  // A window manager that hands the activation to the pop-up itself (a click on
-  // its keys) does not end it.
-  const bool toPopup = FPopup && QApplication::activeWindow() == FPopup.data();
-  if (event->reason() != Qt::PopupFocusReason && !toPopup)
-    ClosePopup(false);
-  QLineEdit::focusOutEvent(event);
+  GuardedHandlerCall([&] {
+    FFocused = false;
+    // A window manager that hands the activation to the pop-up itself (a click on
+    // its keys) does not end it.
+    const bool toPopup = FPopup && QApplication::activeWindow() == FPopup.data();
+    if (event->reason() != Qt::PopupFocusReason && !toPopup)
+      ClosePopup(false);
+    QLineEdit::focusOutEvent(event);
+  });
 }
 
 void TCustomComboEdit::SelectAllIfDirect() {
@@ -503,16 +521,18 @@ void TCustomComboEdit::SelectAllIfDirect() {
 }
 
 void TCustomComboEdit::contextMenuEvent(QContextMenuEvent *event) {
-  QMenu *menu = createStandardContextMenu();
-  // The menu's paste takes the same way as the keyboard's.
-  for (QAction *action : menu->actions())
-    if (action->objectName() == QLatin1String("edit-paste")) {
-      disconnect(action, nullptr, nullptr, nullptr);
-      action->setEnabled(FDirectInput && !FReadOnly && !isReadOnly());
-      ConnectGuarded(action, &QAction::triggered, this, [this] { Paste(); });
-    }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
+  GuardedHandlerCall([&] {
+    QMenu *menu = createStandardContextMenu();
+    // The menu's paste takes the same way as the keyboard's.
+    for (QAction *action : menu->actions())
+      if (action->objectName() == QLatin1String("edit-paste")) {
+        disconnect(action, nullptr, nullptr, nullptr);
+        action->setEnabled(FDirectInput && !FReadOnly && !isReadOnly());
+        ConnectGuarded(action, &QAction::triggered, this, [this] { Paste(); });
+      }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+  });
 }
 
 void TCustomComboEdit::TriggerButton() {

@@ -1,4 +1,5 @@
 #include "ui/components/VtCalc.h"
+#include "app/GuardedSlot.h"
 #include "ui/components/NumEditText.h"
 
 #include <QApplication>
@@ -140,14 +141,16 @@ QColor TCalcButton::KeyColour(int kind) {
 }
 
 void TCalcButton::changeEvent(QEvent *event) {
-  TVtSpeedButton::changeEvent(event);
-  if (event->type() == QEvent::FontChange && !FFontChanging) {
-    FFontChanging = true;
-    QPalette pal = palette();
-    pal.setColor(QPalette::ButtonText, KeyColour(FKind));
-    setPalette(pal);
-    FFontChanging = false;
-  }
+  GuardedHandlerCall([&] {
+    TVtSpeedButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !FFontChanging) {
+      FFontChanging = true;
+      QPalette pal = palette();
+      pal.setColor(QPalette::ButtonText, KeyColour(FKind));
+      setPalette(pal);
+      FFontChanging = false;
+    }
+  });
 }
 
 // ---------------------------------------------------------------------------

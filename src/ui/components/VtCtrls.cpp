@@ -276,8 +276,10 @@ QImage TVtSpeedButton::Render() {
 }
 
 void TVtSpeedButton::paintEvent(QPaintEvent *) {
-  const QImage picture = Render();
-  QPainter(this).drawImage(0, 0, picture);
+  GuardedHandlerCall([&] {
+    const QImage picture = Render();
+    QPainter(this).drawImage(0, 0, picture);
+  });
 }
 
 bool TVtSpeedButton::Inside(QPoint pos) const {
@@ -297,43 +299,49 @@ void TVtSpeedButton::SetRepeatTimer(std::unique_ptr<TRepeatTimer> timer) {
 }
 
 void TVtSpeedButton::mousePressEvent(QMouseEvent *event) {
-  if (FMenuTracking)
-    return;
-  FMouseInControl = true;
-  if (event->button() == Qt::LeftButton && isEnabled()) {
-    if (!FDown) {
-      FState = TVtButtonState::bsDown;
-      repaint();
+  GuardedHandlerCall([&] {
+    if (FMenuTracking)
+      return;
+    FMouseInControl = true;
+    if (event->button() == Qt::LeftButton && isEnabled()) {
+      if (!FDown) {
+        FState = TVtButtonState::bsDown;
+        repaint();
+      }
+      FDragging = true;
+      if (FDropDownMenu && ShowDropDownMenu()) {
+        FinishPress(Qt::LeftButton, event->position().toPoint());
+        DropPendingMessage(this, QEvent::MouseButtonPress);
+        DropPendingMessage(this, QEvent::MouseButtonDblClick);
+      }
+      if (FAllowTimer)
+        Timer().Start(FInitPause);
     }
-    FDragging = true;
-    if (FDropDownMenu && ShowDropDownMenu()) {
-      FinishPress(Qt::LeftButton, event->position().toPoint());
-      DropPendingMessage(this, QEvent::MouseButtonPress);
-      DropPendingMessage(this, QEvent::MouseButtonDblClick);
-    }
-    if (FAllowTimer)
-      Timer().Start(FInitPause);
-  }
-  if (event->button() == Qt::RightButton)
-    TrackMouse();
+    if (event->button() == Qt::RightButton)
+      TrackMouse();
+  });
 }
 
 void TVtSpeedButton::mouseMoveEvent(QMouseEvent *event) {
-  if (!FDragging)
-    return;
-  const TVtButtonState next = Inside(event->position().toPoint())
-                                  ? (FDown ? TVtButtonState::bsExclusive : TVtButtonState::bsDown)
-                                  : (FDown ? TVtButtonState::bsExclusive : TVtButtonState::bsUp);
-  if (next != FState) {
-    FState = next;
-    update();
-  }
+  GuardedHandlerCall([&] {
+    if (!FDragging)
+      return;
+    const TVtButtonState next = Inside(event->position().toPoint())
+                                    ? (FDown ? TVtButtonState::bsExclusive : TVtButtonState::bsDown)
+                                    : (FDown ? TVtButtonState::bsExclusive : TVtButtonState::bsUp);
+    if (next != FState) {
+      FState = next;
+      update();
+    }
+  });
 }
 
 void TVtSpeedButton::mouseReleaseEvent(QMouseEvent *event) {
-  FinishPress(event->button(), event->position().toPoint());
-  if (FRepeatTimer)
-    FRepeatTimer->Stop();
+  GuardedHandlerCall([&] {
+    FinishPress(event->button(), event->position().toPoint());
+    if (FRepeatTimer)
+      FRepeatTimer->Stop();
+  });
 }
 
 void TVtSpeedButton::FinishPress(Qt::MouseButton button, QPoint pos) {
@@ -373,11 +381,13 @@ void TVtSpeedButton::RepeatTick() {
 }
 
 void TVtSpeedButton::mouseDoubleClickEvent(QMouseEvent *event) {
-  if (FMenuTracking)
-    return;
-  mousePressEvent(event);
-  if (FDown && OnDblClick)
-    OnDblClick();
+  GuardedHandlerCall([&] {
+    if (FMenuTracking)
+      return;
+    mousePressEvent(event);
+    if (FDown && OnDblClick)
+      OnDblClick();
+  });
 }
 
 void TVtSpeedButton::Click() {
@@ -439,57 +449,67 @@ void TVtSpeedButton::TrackMouse() {
 }
 
 void TVtSpeedButton::enterEvent(QEnterEvent *event) {
-  QWidget::enterEvent(event);
-  if (!isEnabled() || FMouseInControl)
-    return;
-  FMouseInControl = true;
-  if (FFlat)
-    update();
-  if (OnMouseEnter)
-    OnMouseEnter();
+  GuardedHandlerCall([&] {
+    QWidget::enterEvent(event);
+    if (!isEnabled() || FMouseInControl)
+      return;
+    FMouseInControl = true;
+    if (FFlat)
+      update();
+    if (OnMouseEnter)
+      OnMouseEnter();
+  });
 }
 
 void TVtSpeedButton::leaveEvent(QEvent *event) {
-  QWidget::leaveEvent(event);
-  if (FDragging || !FMouseInControl)
-    return;
-  FMouseInControl = false;
-  if (FFlat)
-    update();
-  if (OnMouseLeave)
-    OnMouseLeave();
+  GuardedHandlerCall([&] {
+    QWidget::leaveEvent(event);
+    if (FDragging || !FMouseInControl)
+      return;
+    FMouseInControl = false;
+    if (FFlat)
+      update();
+    if (OnMouseLeave)
+      OnMouseLeave();
+  });
 }
 
 void TVtSpeedButton::changeEvent(QEvent *event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) {
-    if (!isEnabled()) {
-      FState = TVtButtonState::bsDisabled;
-      FDragging = false;
-    } else if (FState == TVtButtonState::bsDisabled) {
-      FState = FDown && FGroupIndex != 0 ? TVtButtonState::bsExclusive : TVtButtonState::bsUp;
+  GuardedHandlerCall([&] {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+      if (!isEnabled()) {
+        FState = TVtButtonState::bsDisabled;
+        FDragging = false;
+      } else if (FState == TVtButtonState::bsDisabled) {
+        FState = FDown && FGroupIndex != 0 ? TVtButtonState::bsExclusive : TVtButtonState::bsUp;
+      }
+      FGlyph.StateImage(FState); // the picture of the new look is ready before it is shown
+      TrackMouse();
+      update();
+    } else if (event->type() == QEvent::PaletteChange) {
+      FGlyph.SystemColoursChanged();
     }
-    FGlyph.StateImage(FState); // the picture of the new look is ready before it is shown
-    TrackMouse();
-    update();
-  } else if (event->type() == QEvent::PaletteChange) {
-    FGlyph.SystemColoursChanged();
-  }
+  });
 }
 
 void TVtSpeedButton::showEvent(QShowEvent *event) {
-  QWidget::showEvent(event);
-  TrackMouse();
+  GuardedHandlerCall([&] {
+    QWidget::showEvent(event);
+    TrackMouse();
+  });
 }
 
 bool TVtSpeedButton::event(QEvent *event) {
-  if (event->type() == QEvent::Shortcut &&
-      static_cast<QShortcutEvent *>(event)->shortcutId() == FShortcutId) {
-    if (isEnabled())
-      Click();
-    return true;
-  }
-  return QWidget::event(event);
+  return GuardedFilterCall([&]() -> bool {
+    if (event->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent *>(event)->shortcutId() == FShortcutId) {
+      if (isEnabled())
+        Click();
+      return true;
+    }
+    return QWidget::event(event);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -756,34 +776,42 @@ QImage TVtCustomLabel::Render() {
 }
 
 void TVtCustomLabel::paintEvent(QPaintEvent *) {
-  const QImage picture = Render();
-  QPainter(this).drawImage(0, 0, picture);
+  GuardedHandlerCall([&] {
+    const QImage picture = Render();
+    QPainter(this).drawImage(0, 0, picture);
+  });
 }
 
 void TVtCustomLabel::changeEvent(QEvent *event) {
-  QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange)
-    FitToText();
-  if (event->type() == QEvent::EnabledChange && !isEnabled())
-    FDragging = false;
+  GuardedHandlerCall([&] {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+      FitToText();
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+      FDragging = false;
+  });
 }
 
 void TVtCustomLabel::enterEvent(QEnterEvent *event) {
-  QLabel::enterEvent(event);
-  if (!isEnabled())
-    return;
-  FMouseInControl = true;
-  if (OnMouseEnter)
-    OnMouseEnter();
+  GuardedHandlerCall([&] {
+    QLabel::enterEvent(event);
+    if (!isEnabled())
+      return;
+    FMouseInControl = true;
+    if (OnMouseEnter)
+      OnMouseEnter();
+  });
 }
 
 void TVtCustomLabel::leaveEvent(QEvent *event) {
-  QLabel::leaveEvent(event);
-  if (FDragging)
-    return;
-  FMouseInControl = false;
-  if (OnMouseLeave)
-    OnMouseLeave();
+  GuardedHandlerCall([&] {
+    QLabel::leaveEvent(event);
+    if (FDragging)
+      return;
+    FMouseInControl = false;
+    if (OnMouseLeave)
+      OnMouseLeave();
+  });
 }
 
 void TVtCustomLabel::mousePressEvent(QMouseEvent *event) {
@@ -793,11 +821,13 @@ void TVtCustomLabel::mousePressEvent(QMouseEvent *event) {
 }
 
 void TVtCustomLabel::mouseReleaseEvent(QMouseEvent *event) {
-  const bool click = FDragging && rect().contains(event->position().toPoint());
-  FDragging = false;
-  if (click && OnClick)
-    OnClick();
-  QLabel::mouseReleaseEvent(event);
+  GuardedHandlerCall([&] {
+    const bool click = FDragging && rect().contains(event->position().toPoint());
+    FDragging = false;
+    if (click && OnClick)
+      OnClick();
+    QLabel::mouseReleaseEvent(event);
+  });
 }
 
 bool TVtCustomLabel::event(QEvent *event) {

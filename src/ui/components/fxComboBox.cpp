@@ -39,39 +39,49 @@ TValueEdit::TValueEdit(TfxCustomComboBox *box) : QLineEdit(box), FBox(box) {
 }
 
 void TValueEdit::keyPressEvent(QKeyEvent *event) {
-  if (FBox->BoxKeyDown(event))
-    return;
-  switch (event->key()) {
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-  case Qt::Key_Escape:
-  case Qt::Key_Up:
-  case Qt::Key_Down:
-    event->accept(); // the edit itself does nothing with them
-    return;
-  default:
-    QLineEdit::keyPressEvent(event);
-  }
+  GuardedHandlerCall([&] {
+    if (FBox->BoxKeyDown(event))
+      return;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      event->accept(); // the edit itself does nothing with them
+      return;
+    default:
+      QLineEdit::keyPressEvent(event);
+    }
+  });
 }
 
 void TValueEdit::keyReleaseEvent(QKeyEvent *event) {
-  QLineEdit::keyReleaseEvent(event);
-  FBox->EditKeyUp(event->key());
+  GuardedHandlerCall([&] {
+    QLineEdit::keyReleaseEvent(event);
+    FBox->EditKeyUp(event->key());
+  });
 }
 
 void TValueEdit::mouseReleaseEvent(QMouseEvent *event) {
-  QLineEdit::mouseReleaseEvent(event);
-  FBox->EditClicked(false);
+  GuardedHandlerCall([&] {
+    QLineEdit::mouseReleaseEvent(event);
+    FBox->EditClicked(false);
+  });
 }
 
 void TValueEdit::mouseDoubleClickEvent(QMouseEvent *event) {
-  QLineEdit::mouseDoubleClickEvent(event);
-  FBox->EditClicked(true);
+  GuardedHandlerCall([&] {
+    QLineEdit::mouseDoubleClickEvent(event);
+    FBox->EditClicked(true);
+  });
 }
 
 void TValueEdit::focusOutEvent(QFocusEvent *event) {
-  QLineEdit::focusOutEvent(event);
-  FBox->EditFocusLost();
+  GuardedHandlerCall([&] {
+    QLineEdit::focusOutEvent(event);
+    FBox->EditFocusLost();
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -140,8 +150,10 @@ void TfxCustomComboBox::EnsureItems() const {
 }
 
 void TfxCustomComboBox::showEvent(QShowEvent *event) {
-  EnsureItems();
-  QWidget::showEvent(event);
+  GuardedHandlerCall([&] {
+    EnsureItems();
+    QWidget::showEvent(event);
+  });
 }
 
 void TfxCustomComboBox::ItemsChanged() {
@@ -298,24 +310,28 @@ void TfxCustomComboBox::LayoutBox() {
 }
 
 void TfxCustomComboBox::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  LayoutBox();
+  GuardedHandlerCall([&] {
+    QWidget::resizeEvent(event);
+    LayoutBox();
+  });
 }
 
 void TfxCustomComboBox::changeEvent(QEvent *event) {
-  QWidget::changeEvent(event);
-  switch (event->type()) {
-  case QEvent::FontChange:
-    LayoutBox();
-    update();
-    break;
-  case QEvent::EnabledChange:
-    FEdit->setEnabled(isEnabled());
-    update();
-    break;
-  default:
-    break;
-  }
+  GuardedHandlerCall([&] {
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+      LayoutBox();
+      update();
+      break;
+    case QEvent::EnabledChange:
+      FEdit->setEnabled(isEnabled());
+      update();
+      break;
+    default:
+      break;
+    }
+  });
 }
 
 bool TfxCustomComboBox::HasFocusInside() const {
@@ -329,104 +345,112 @@ void TfxCustomComboBox::focusInEvent(QFocusEvent *event) {
 }
 
 void TfxCustomComboBox::paintEvent(QPaintEvent *) {
-  EnsureItems();
-  QPainter p(this);
-  const QRect outer = rect();
-  p.fillRect(outer, FColor);
-  // The sunken client edge.
-  const QPalette &pal = palette();
-  p.setPen(pal.color(QPalette::Dark));
-  p.drawLine(0, 0, outer.width() - 2, 0);
-  p.drawLine(0, 0, 0, outer.height() - 2);
-  p.setPen(Qt::black);
-  p.drawLine(1, 1, outer.width() - 3, 1);
-  p.drawLine(1, 1, 1, outer.height() - 3);
-  p.setPen(pal.color(QPalette::Light));
-  p.drawLine(0, outer.height() - 1, outer.width() - 1, outer.height() - 1);
-  p.drawLine(outer.width() - 1, 0, outer.width() - 1, outer.height() - 1);
-  p.setPen(pal.color(QPalette::Button));
-  p.drawLine(1, outer.height() - 2, outer.width() - 2, outer.height() - 2);
-  p.drawLine(outer.width() - 2, 1, outer.width() - 2, outer.height() - 2);
+  GuardedHandlerCall([&] {
+    EnsureItems();
+    QPainter p(this);
+    const QRect outer = rect();
+    p.fillRect(outer, FColor);
+    // The sunken client edge.
+    const QPalette &pal = palette();
+    p.setPen(pal.color(QPalette::Dark));
+    p.drawLine(0, 0, outer.width() - 2, 0);
+    p.drawLine(0, 0, 0, outer.height() - 2);
+    p.setPen(Qt::black);
+    p.drawLine(1, 1, outer.width() - 3, 1);
+    p.drawLine(1, 1, 1, outer.height() - 3);
+    p.setPen(pal.color(QPalette::Light));
+    p.drawLine(0, outer.height() - 1, outer.width() - 1, outer.height() - 1);
+    p.drawLine(outer.width() - 1, 0, outer.width() - 1, outer.height() - 1);
+    p.setPen(pal.color(QPalette::Button));
+    p.drawLine(1, outer.height() - 2, outer.width() - 2, outer.height() - 2);
+    p.drawLine(outer.width() - 2, 1, outer.width() - 2, outer.height() - 2);
 
-  // The drop button at the client area's right end.
-  const QRect button(outer.width() - kEdge - FButtonWidth, kEdge, FButtonWidth,
-                     outer.height() - 2 * kEdge);
-  QStyleOptionButton panel;
-  panel.initFrom(this);
-  panel.rect = button;
-  panel.state = isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
-  panel.state |= FButtonPressed ? QStyle::State_Sunken : QStyle::State_Raised;
-  if (FButtonPressed)
-    panel.features = QStyleOptionButton::Flat;
-  style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &panel, &p, this);
-  QStyleOption arrow;
-  arrow.initFrom(this);
-  arrow.state = panel.state;
-  arrow.rect =
-      button.adjusted(3, 5, -3, -5).translated(FButtonPressed ? 1 : 0, FButtonPressed ? 1 : 0);
-  style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+    // The drop button at the client area's right end.
+    const QRect button(outer.width() - kEdge - FButtonWidth, kEdge, FButtonWidth,
+                       outer.height() - 2 * kEdge);
+    QStyleOptionButton panel;
+    panel.initFrom(this);
+    panel.rect = button;
+    panel.state = isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+    panel.state |= FButtonPressed ? QStyle::State_Sunken : QStyle::State_Raised;
+    if (FButtonPressed)
+      panel.features = QStyleOptionButton::Flat;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &panel, &p, this);
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.state = panel.state;
+    arrow.rect =
+        button.adjusted(3, 5, -3, -5).translated(FButtonPressed ? 1 : 0, FButtonPressed ? 1 : 0);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
 
-  if (FImages && FItemIndex != -1 && FShowImage && FCurrentImage >= 0 &&
-      FCurrentImage < FImages->Count()) {
-    const QRect place = FImageRect.translated(kEdge, kEdge);
-    const QImage &image = FImages->Images[FCurrentImage];
-    if (FImageRect.width() == FImages->Height)
-      p.drawImage(place.topLeft(), image);
-    else
-      p.drawImage(place, image);
-  }
-
-  if (FStyle == TfxComboBoxStyle::dcsDropDownList) {
-    QRect text = FTextArea.adjusted(-1, -1, 1, 1);
-    text.setBottom(text.bottom() - 2);
-    text.translate(kEdge, kEdge);
-    const bool focused = HasFocusInside() && !FDroppedDown;
-    p.fillRect(text, focused ? pal.color(QPalette::Highlight) : FColor);
-    p.setPen(focused ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
-    p.setFont(font());
-    p.setClipRect(text);
-    p.drawText(FTextArea.translated(kEdge, kEdge),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FEdit->text());
-    p.setClipping(false);
-    if (focused) {
-      QStyleOptionFocusRect focus;
-      focus.initFrom(this);
-      focus.rect = text;
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    if (FImages && FItemIndex != -1 && FShowImage && FCurrentImage >= 0 &&
+        FCurrentImage < FImages->Count()) {
+      const QRect place = FImageRect.translated(kEdge, kEdge);
+      const QImage &image = FImages->Images[FCurrentImage];
+      if (FImageRect.width() == FImages->Height)
+        p.drawImage(place.topLeft(), image);
+      else
+        p.drawImage(place, image);
     }
-  }
+
+    if (FStyle == TfxComboBoxStyle::dcsDropDownList) {
+      QRect text = FTextArea.adjusted(-1, -1, 1, 1);
+      text.setBottom(text.bottom() - 2);
+      text.translate(kEdge, kEdge);
+      const bool focused = HasFocusInside() && !FDroppedDown;
+      p.fillRect(text, focused ? pal.color(QPalette::Highlight) : FColor);
+      p.setPen(focused ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text));
+      p.setFont(font());
+      p.setClipRect(text);
+      p.drawText(FTextArea.translated(kEdge, kEdge),
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FEdit->text());
+      p.setClipping(false);
+      if (focused) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = text;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+      }
+    }
+  });
 }
 
 void TfxCustomComboBox::mousePressEvent(QMouseEvent *event) {
-  FEdit->setFocus();
-  if (event->button() != Qt::LeftButton)
-    return;
-  const QPoint pos = event->position().toPoint() - QPoint(kEdge, kEdge);
-  const int w = width(), h = height();
-  const QRect buttonBand(QPoint(w - 4 - FButtonWidth, 0), QPoint(w - 4 - 1, h - 4 - 1));
-  const bool onButton = buttonBand.contains(pos);
-  if (onButton) {
-    FButtonPressed = true;
-    repaint();
-  }
-  if (onButton || FStyle == TfxComboBoxStyle::dcsDropDownList) {
-    if (FDroppedDown)
-      CloseUp();
-    else
-      DropDown();
-  }
+  GuardedHandlerCall([&] {
+    FEdit->setFocus();
+    if (event->button() != Qt::LeftButton)
+      return;
+    const QPoint pos = event->position().toPoint() - QPoint(kEdge, kEdge);
+    const int w = width(), h = height();
+    const QRect buttonBand(QPoint(w - 4 - FButtonWidth, 0), QPoint(w - 4 - 1, h - 4 - 1));
+    const bool onButton = buttonBand.contains(pos);
+    if (onButton) {
+      FButtonPressed = true;
+      repaint();
+    }
+    if (onButton || FStyle == TfxComboBoxStyle::dcsDropDownList) {
+      if (FDroppedDown)
+        CloseUp();
+      else
+        DropDown();
+    }
+  });
 }
 
 void TfxCustomComboBox::mouseMoveEvent(QMouseEvent *event) {
-  if (FDroppedDown && FPopup && (event->buttons() & Qt::LeftButton))
-    FPopup->DragOver(event->globalPosition().toPoint());
+  GuardedHandlerCall([&] {
+    if (FDroppedDown && FPopup && (event->buttons() & Qt::LeftButton))
+      FPopup->DragOver(event->globalPosition().toPoint());
+  });
 }
 
 void TfxCustomComboBox::mouseReleaseEvent(QMouseEvent *event) {
-  ReleaseButton();
-  if (FDroppedDown && FPopup && event->button() == Qt::LeftButton &&
-      FPopup->geometry().contains(event->globalPosition().toPoint()))
-    FPopup->DragRelease(event->globalPosition().toPoint());
+  GuardedHandlerCall([&] {
+    ReleaseButton();
+    if (FDroppedDown && FPopup && event->button() == Qt::LeftButton &&
+        FPopup->geometry().contains(event->globalPosition().toPoint()))
+      FPopup->DragRelease(event->globalPosition().toPoint());
+  });
 }
 
 void TfxCustomComboBox::ReleaseButton() {
@@ -833,10 +857,12 @@ int TPopupWindow::RowAt(QPoint pos) const {
 }
 
 void TPopupWindow::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  if (!FOverGrip && !FResizing)
-    ComputeCorner();
-  LayoutFrame();
+  GuardedHandlerCall([&] {
+    QWidget::resizeEvent(event);
+    if (!FOverGrip && !FResizing)
+      ComputeCorner();
+    LayoutFrame();
+  });
 }
 
 void TPopupWindow::PaintRow(QPainter &target, int r, const QRect &place) {
@@ -943,19 +969,21 @@ void TPopupWindow::PaintBar(QPainter &p) {
 }
 
 void TPopupWindow::paintEvent(QPaintEvent *) {
-  QPainter p(this);
-  p.setPen(palette().color(QPalette::WindowText));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-  PaintBar(p);
-  const QRect list = ListRect();
-  p.setClipRect(list);
-  int y = list.top();
-  for (int r = FTopRow; r < FRows.size() && y < list.bottom() + 1; ++r) {
-    PaintRow(p, r, QRect(list.left(), y, list.width(), FRows[r].Height));
-    y += FRows[r].Height;
-  }
-  if (y <= list.bottom())
-    p.fillRect(QRect(list.left(), y, list.width(), list.bottom() - y + 1), FBox->Color());
+  GuardedHandlerCall([&] {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    PaintBar(p);
+    const QRect list = ListRect();
+    p.setClipRect(list);
+    int y = list.top();
+    for (int r = FTopRow; r < FRows.size() && y < list.bottom() + 1; ++r) {
+      PaintRow(p, r, QRect(list.left(), y, list.width(), FRows[r].Height));
+      y += FRows[r].Height;
+    }
+    if (y <= list.bottom())
+      p.fillRect(QRect(list.left(), y, list.width(), list.bottom() - y + 1), FBox->Color());
+  });
 }
 
 void TPopupWindow::HoverAt(QPoint pos) {
@@ -972,80 +1000,86 @@ void TPopupWindow::HoverAt(QPoint pos) {
 }
 
 void TPopupWindow::mousePressEvent(QMouseEvent *event) {
-  const QPoint pos = event->position().toPoint();
-  if (event->button() != Qt::LeftButton)
-    return;
-  if (FGripHit.contains(pos) && FBox->ResizePopup()) {
-    FResizing = true;
-    FOverGrip = true;
-    FResizeStart = event->globalPosition().toPoint();
-    FResizeGeometry = geometry();
-    return;
-  }
-  FButtonDown = true;
-  if (FCloseHit.contains(pos)) {
-    FHot = true;
-    FPressed = true;
-    update();
-  }
+  GuardedHandlerCall([&] {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() != Qt::LeftButton)
+      return;
+    if (FGripHit.contains(pos) && FBox->ResizePopup()) {
+      FResizing = true;
+      FOverGrip = true;
+      FResizeStart = event->globalPosition().toPoint();
+      FResizeGeometry = geometry();
+      return;
+    }
+    FButtonDown = true;
+    if (FCloseHit.contains(pos)) {
+      FHot = true;
+      FPressed = true;
+      update();
+    }
+  });
 }
 
 void TPopupWindow::mouseMoveEvent(QMouseEvent *event) {
-  const QPoint pos = event->position().toPoint();
-  if (FResizing) {
-    const QPoint delta = event->globalPosition().toPoint() - FResizeStart;
-    QRect g = FResizeGeometry;
-    const int minW = FBox->MinPopupWidth(), minH = FBox->MinPopupHeight();
-    if (CornerGripLeft(FCorner))
-      g.setLeft(std::min(g.left() + delta.x(), g.right() + 1 - minW));
-    else
-      g.setRight(std::max(g.right() + delta.x(), g.left() + minW - 1));
-    if (CornerBarOnTop(FCorner))
-      g.setTop(std::min(g.top() + delta.y(), g.bottom() + 1 - minH));
-    else
-      g.setBottom(std::max(g.bottom() + delta.y(), g.top() + minH - 1));
-    setGeometry(g);
-    return;
-  }
-  const bool overGrip = FGripHit.contains(pos) && FBox->ResizePopup();
-  FOverGrip = overGrip;
-  if (overGrip) {
-    const bool diagonal = CornerGripLeft(FCorner) == CornerBarOnTop(FCorner);
-    setCursor(diagonal ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
-  } else {
-    unsetCursor();
-  }
-  const bool hot = FCloseHit.contains(pos);
-  if (hot != FHot) {
-    FHot = hot;
-    update();
-  }
-  if (!(event->buttons() & Qt::LeftButton))
-    HoverAt(pos);
+  GuardedHandlerCall([&] {
+    const QPoint pos = event->position().toPoint();
+    if (FResizing) {
+      const QPoint delta = event->globalPosition().toPoint() - FResizeStart;
+      QRect g = FResizeGeometry;
+      const int minW = FBox->MinPopupWidth(), minH = FBox->MinPopupHeight();
+      if (CornerGripLeft(FCorner))
+        g.setLeft(std::min(g.left() + delta.x(), g.right() + 1 - minW));
+      else
+        g.setRight(std::max(g.right() + delta.x(), g.left() + minW - 1));
+      if (CornerBarOnTop(FCorner))
+        g.setTop(std::min(g.top() + delta.y(), g.bottom() + 1 - minH));
+      else
+        g.setBottom(std::max(g.bottom() + delta.y(), g.top() + minH - 1));
+      setGeometry(g);
+      return;
+    }
+    const bool overGrip = FGripHit.contains(pos) && FBox->ResizePopup();
+    FOverGrip = overGrip;
+    if (overGrip) {
+      const bool diagonal = CornerGripLeft(FCorner) == CornerBarOnTop(FCorner);
+      setCursor(diagonal ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+    } else {
+      unsetCursor();
+    }
+    const bool hot = FCloseHit.contains(pos);
+    if (hot != FHot) {
+      FHot = hot;
+      update();
+    }
+    if (!(event->buttons() & Qt::LeftButton))
+      HoverAt(pos);
+  });
 }
 
 void TPopupWindow::mouseReleaseEvent(QMouseEvent *event) {
-  FBox->ReleaseButton();
-  if (FResizing) {
-    FResizing = false;
-    FOverGrip = false;
-    return;
-  }
-  if (event->button() != Qt::LeftButton)
-    return;
-  FButtonDown = false;
-  const QPoint pos = event->position().toPoint();
-  if (FPressed) {
-    FPressed = false;
-    if (FCloseHit.contains(pos))
-      FBox->CloseUp();
-    else
-      update();
-    return;
-  }
-  const int row = RowAt(pos);
-  if (row >= 0 && row < FRows.size())
-    Choose(row);
+  GuardedHandlerCall([&] {
+    FBox->ReleaseButton();
+    if (FResizing) {
+      FResizing = false;
+      FOverGrip = false;
+      return;
+    }
+    if (event->button() != Qt::LeftButton)
+      return;
+    FButtonDown = false;
+    const QPoint pos = event->position().toPoint();
+    if (FPressed) {
+      FPressed = false;
+      if (FCloseHit.contains(pos))
+        FBox->CloseUp();
+      else
+        update();
+      return;
+    }
+    const int row = RowAt(pos);
+    if (row >= 0 && row < FRows.size())
+      Choose(row);
+  });
 }
 
 void TPopupWindow::leaveEvent(QEvent *event) {

@@ -1,4 +1,5 @@
 #include "ui/components/fxLabel.h"
+#include "app/GuardedSlot.h"
 
 #include "platform/Dialogs.h"
 #include "ui/components/fxRes.h"
@@ -296,8 +297,10 @@ QImage TfxLabel::Render() {
 }
 
 void TfxLabel::paintEvent(QPaintEvent *) {
-  const QImage picture = Render();
-  QPainter(this).drawImage(0, 0, picture);
+  GuardedHandlerCall([&] {
+    const QImage picture = Render();
+    QPainter(this).drawImage(0, 0, picture);
+  });
 }
 
 void TfxLabel::resizeEvent(QResizeEvent *event) {
@@ -306,33 +309,41 @@ void TfxLabel::resizeEvent(QResizeEvent *event) {
 }
 
 void TfxLabel::changeEvent(QEvent *event) {
-  QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange)
-    AdjustSize();
+  GuardedHandlerCall([&] {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+      AdjustSize();
+  });
 }
 
 void TfxLabel::mousePressEvent(QMouseEvent *event) {
-  FPressed = event->button() == Qt::LeftButton;
-  if (OnMouseDown)
-    OnMouseDown(event->button(), event->position().toPoint());
-  else
-    QLabel::mousePressEvent(event);
+  GuardedHandlerCall([&] {
+    FPressed = event->button() == Qt::LeftButton;
+    if (OnMouseDown)
+      OnMouseDown(event->button(), event->position().toPoint());
+    else
+      QLabel::mousePressEvent(event);
+  });
 }
 
 void TfxLabel::mouseReleaseEvent(QMouseEvent *event) {
-  const bool click = FPressed && rect().contains(event->position().toPoint());
-  FPressed = false;
-  if (click && OnClick)
-    OnClick();
-  else
-    QLabel::mouseReleaseEvent(event);
+  GuardedHandlerCall([&] {
+    const bool click = FPressed && rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (click && OnClick)
+      OnClick();
+    else
+      QLabel::mouseReleaseEvent(event);
+  });
 }
 
 void TfxLabel::mouseDoubleClickEvent(QMouseEvent *event) {
-  if (OnDblClick)
-    OnDblClick();
-  else
-    QLabel::mouseDoubleClickEvent(event);
+  GuardedHandlerCall([&] {
+    if (OnDblClick)
+      OnDblClick();
+    else
+      QLabel::mouseDoubleClickEvent(event);
+  });
 }
 
 TfxLabel *PaneLabel(QWidget *parent, const char *name, const QString &caption, int left, int top,
