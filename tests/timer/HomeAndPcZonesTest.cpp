@@ -85,16 +85,25 @@ int MinutesFrom(const QTime &from, int hour, int minute) {
   return ((to - (from.hour() * 60 + from.minute())) % 1440 + 1440) % 1440;
 }
 
-class HomeAndPcZones : public TimerTest, public ::testing::WithParamInterface<THomeAndPc> {};
+// The window made two seconds before `utc` on a PC in `pcZone`, its home the
+// shipped favourite `favourite`; the PC's clock reads its own local time.
+class AtHome : public TimerTest {
+protected:
+  QDateTime StartAtHome(const char *pcZone, int favourite, const QDateTime &utc) {
+    PcZone.Set(pcZone);
+    SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", QString::number(favourite - 1));
+    SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", QString::number(favourite));
+    const QDateTime reading = utc.toLocalTime();
+    CreateAt(reading.addSecs(-2));
+    return reading;
+  }
+};
+
+class HomeAndPcZones : public AtHome, public ::testing::WithParamInterface<THomeAndPc> {};
 
 TEST_P(HomeAndPcZones, EveryReaderOfThePresentTakesTheHomesClock) {
   const THomeAndPc &c = GetParam();
-  PcZone.Set(c.PcZone);
-  SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", QString::number(c.Favourite - 1));
-  SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", QString::number(c.Favourite));
-  // The PC's clock reads its own local time.
-  const QDateTime reading = c.Utc.toLocalTime();
-  CreateAt(reading.addSecs(-2));
+  const QDateTime reading = StartAtHome(c.PcZone, c.Favourite, c.Utc);
   ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), c.City);
 
   // The start shows the home's today: the date box and the today mark on it.
@@ -202,15 +211,11 @@ double NumberAfter(const QString &text, const QString &after) {
   return m.hasMatch() ? m.captured(0).remove(QLatin1Char(',')).toDouble() : std::nan("");
 }
 
-class LiveSky : public TimerTest, public ::testing::WithParamInterface<TLiveSky> {};
+class LiveSky : public AtHome, public ::testing::WithParamInterface<TLiveSky> {};
 
 TEST_P(LiveSky, LinesAreThoseOfTheInstant) {
   const TLiveSky &c = GetParam();
-  PcZone.Set(c.PcZone);
-  SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", QString::number(c.Favourite - 1));
-  SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", QString::number(c.Favourite));
-  const QDateTime reading = c.Utc.toLocalTime();
-  CreateAt(reading.addSecs(-2));
+  const QDateTime reading = StartAtHome(c.PcZone, c.Favourite, c.Utc);
   Form->DistanceUnit = 0; // miles
   Form->RealTimeAstronomy = true;
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
