@@ -129,87 +129,60 @@ protected:
 TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
   Refresh();
   struct Row {
-    QLabel *time, *date, *zone, *dateTime, *difference, *sundialTime, *sundialZone;
-    TFenwelAnalogClock *face;
     const char *clocksTime, *clocksDate, *difference_;
     int difHour, difMinute;
   };
-  TForm1 &f = *Form;
+  // clang-format off
   const Row rows[] = {
-      {OnClocks(f, "TimeC1"), OnClocks(f, "DateC1"), OnClocks(f, "TimeZoneC1"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label499"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label364"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB1B"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB1B"),
-       OnClocks<TFenwelAnalogClock>(f, "Analog1"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
-       0},
-      {OnClocks(f, "TimeC2"), OnClocks(f, "DateC2"), OnClocks(f, "TimeZoneC2"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label107"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label509"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB2B"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB2B"),
-       OnClocks<TFenwelAnalogClock>(f, "Analog2"), "23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11,
-       0},
-      {OnClocks(f, "TimeC3"), OnClocks(f, "DateC3"), OnClocks(f, "TimeZoneC3"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label108"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label510"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB3B"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB3B"),
-       OnClocks<TFenwelAnalogClock>(f, "Analog3"), "07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins",
-       19 % 12, 0},
-      {OnClocks(f, "TimeC4"), OnClocks(f, "DateC4"), OnClocks(f, "TimeZoneC4"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label110"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label511"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB4B"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB4B"),
-       OnClocks<TFenwelAnalogClock>(f, "Analog4"), "21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9,
-       0},
+      {"12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
+      {"23:00", "Mon 15 Jan 2024", "+11 hrs 0 mins", 11, 0},
+      {"07:00", "Mon 15 Jan 2024", "-5 hrs 0 mins", 19 % 12, 0},
+      {"21:00", "Mon 15 Jan 2024", "+9 hrs 0 mins", 9, 0},
       // Apia and Pago Pago lie a few miles apart on either side of the date line:
       // the same clock time a day apart.
-      {OnClocks(f, "TimeC5"), OnClocks(f, "DateC5"), OnClocks(f, "TimeZoneC5"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label203"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label512"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB5B"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB5B"),
-       OnClocks<TFenwelAnalogClock>(f, "Analog5"), "01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins",
-       13 % 12, 0},
-      {OnClocks(f, "TimeC6"), OnClocks(f, "DateC6"), OnClocks(f, "TimeZoneC6"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label204"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label513"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB6B"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB6B"),
-       OnClocks<TFenwelAnalogClock>(f, "Analog6"), "01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins",
-       13 % 12, 0},
-      {OnClocks(f, "TimeC7"), OnClocks(f, "DateC7"), OnClocks(f, "TimeZoneC7"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label205"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label514"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB7B"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB7B"),
-       OnClocks<TFenwelAnalogClock>(f, "Analog7"), "12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0,
-       0},
-      {OnClocks(f, "TimeC8"), OnClocks(f, "DateC8"), OnClocks(f, "TimeZoneC8"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label206"),
-       PageControl<QLabel>(f, TForm1::LocationPage, "Label515"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeB8B"),
-       PageControl<QLabel>(f, TForm1::SunDialPage, "TimeZoneB8B"),
-       OnClocks<TFenwelAnalogClock>(f, "Analog8"), "14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2,
-       0},
+      {"01:00", "Tue 16 Jan 2024", "+13 hrs 0 mins", 13 % 12, 0},
+      {"01:00", "Mon 15 Jan 2024", "-11 hrs 0 mins", 13 % 12, 0},
+      {"12:00", "Mon 15 Jan 2024", "0 hrs 0 mins", 0, 0},
+      {"14:00", "Mon 15 Jan 2024", "+2 hrs 0 mins", 2, 0},
   };
+  // clang-format on
+  TForm1 &f = *Form;
+  const auto clocks = [&f](const char *pattern) {
+    return FavouriteControls<QLabel>(f, TForm1::ClockFacesPage, pattern);
+  };
+  const auto sundial = [&f](const char *pattern) {
+    return FavouriteControls<QLabel>(f, TForm1::SunDialPage, pattern);
+  };
+  const auto location = [&f](std::initializer_list<const char *> names) {
+    QList<QLabel *> labels;
+    for (const char *name : names)
+      labels << PageControl<QLabel>(f, TForm1::LocationPage, name);
+    return labels;
+  };
+  const QList<QLabel *> times = clocks("TimeC%1"), dates = clocks("DateC%1"),
+                        zones = clocks("TimeZoneC%1"), sundialTimes = sundial("TimeB%1B"),
+                        sundialZones = sundial("TimeZoneB%1B");
+  const QList<QLabel *> dateTimes = location({"Label499", "Label107", "Label108", "Label110",
+                                              "Label203", "Label204", "Label205", "Label206"});
+  const QList<QLabel *> differences = location({"Label364", "Label509", "Label510", "Label511",
+                                                "Label512", "Label513", "Label514", "Label515"});
+  const QList<TFenwelAnalogClock *> faces =
+      FavouriteControls<TFenwelAnalogClock>(f, TForm1::ClockFacesPage, "Analog%1");
   for (int i = 0; i < FavouriteCount; ++i) {
     const Row &r = rows[i];
     SCOPED_TRACE(kPlaces[i].label);
-    EXPECT_EQ(Std(r.time->text()), r.clocksTime);
-    EXPECT_EQ(Std(r.date->text()), r.clocksDate);
+    EXPECT_EQ(Std(times[i]->text()), r.clocksTime);
+    EXPECT_EQ(Std(dates[i]->text()), r.clocksDate);
     const std::string zone = "TZ: " + std::string(kPlaces[i].zoneText) + "; " + r.difference_;
-    EXPECT_EQ(Std(r.zone->text()), zone);
-    EXPECT_EQ(Std(r.sundialZone->text()), zone);
+    EXPECT_EQ(Std(zones[i]->text()), zone);
+    EXPECT_EQ(Std(sundialZones[i]->text()), zone);
     const std::string dateTime =
-        Std(r.date->text().section(' ', 0, 2)) + ", " + std::string(r.clocksTime);
-    EXPECT_EQ(Std(r.dateTime->text()), dateTime);
-    EXPECT_EQ(Std(r.sundialTime->text()), dateTime);
-    EXPECT_EQ(Std(r.difference->text()), r.difference_);
-    EXPECT_EQ(r.face->DifHour(), r.difHour);
-    EXPECT_EQ(r.face->DifMinute(), r.difMinute);
+        Std(dates[i]->text().section(' ', 0, 2)) + ", " + std::string(r.clocksTime);
+    EXPECT_EQ(Std(dateTimes[i]->text()), dateTime);
+    EXPECT_EQ(Std(sundialTimes[i]->text()), dateTime);
+    EXPECT_EQ(Std(differences[i]->text()), r.difference_);
+    EXPECT_EQ(faces[i]->DifHour(), r.difHour);
+    EXPECT_EQ(faces[i]->DifMinute(), r.difMinute);
   }
 }
 
