@@ -235,9 +235,7 @@ QLabel *TAstronomyPage::LineLabel(TLine line) const {
 }
 
 void TAstronomyPage::ShowLine(TLine line, const QString &text) {
-  QLabel *const label = LineLabel(line);
-  if (label && label->text() != text)
-    SetCaption(label, text);
+  SetChangedCaption(LineLabel(line), text);
 }
 
 QString TAstronomyPage::LineText(TLine line) const {
