@@ -238,11 +238,6 @@ void TAstronomyPage::ShowLine(TLine line, const QString &text) {
   SetChangedCaption(LineLabel(line), text);
 }
 
-QString TAstronomyPage::LineText(TLine line) const {
-  const QLabel *const label = LineLabel(line);
-  return label ? label->text() : QString();
-}
-
 std::optional<QString> TAstronomyPage::HomeCaption() const {
   if (!AstroLabel319)
     return std::nullopt;
