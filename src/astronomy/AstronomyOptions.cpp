@@ -235,14 +235,7 @@ QLabel *TAstronomyPage::LineLabel(TLine line) const {
 }
 
 void TAstronomyPage::ShowLine(TLine line, const QString &text) {
-  QLabel *const label = LineLabel(line);
-  if (label && label->text() != text)
-    SetCaption(label, text);
-}
-
-QString TAstronomyPage::LineText(TLine line) const {
-  const QLabel *const label = LineLabel(line);
-  return label ? label->text() : QString();
+  SetChangedCaption(LineLabel(line), text);
 }
 
 std::optional<QString> TAstronomyPage::HomeCaption() const {

@@ -73,8 +73,6 @@ public:
   // Writes a line as the tick writes its texts: only a changed text, and a label
   // fitted to its caption fits the new one. Nothing before the page is made.
   void ShowLine(TLine line, const QString &text);
-  // A line's text as the page shows it; empty before the page is made.
-  QString LineText(TLine line) const;
   // The home caption, none before the page is made: the Planets page copies it.
   std::optional<QString> HomeCaption() const;
   // Writes a line always, fitted to its caption (the home caption as the start

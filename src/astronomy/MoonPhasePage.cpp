@@ -255,13 +255,6 @@ void OnLeftPress(QWidget *widget, std::function<void()> handler) {
     return true;
   });
 }
-
-// As the tick's texts are written: only a changed text is set, and a label
-// fitted to its caption fits the new one.
-void SetChangedCaption(QLabel *label, const QString &text) {
-  if (label && label->text() != text)
-    SetCaption(label, text);
-}
 } // namespace
 
 void TMoonPage::ConnectPhaseGrid() {

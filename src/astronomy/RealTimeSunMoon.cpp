@@ -38,11 +38,6 @@ namespace {
 
 using TLine = TAstronomyPage::TLine;
 
-void SetText(QLabel *label, const QString &text) {
-  if (label && label->text() != text)
-    SetCaption(label, text); // a label fitted to its caption fits the new one
-}
-
 QString ClockText(int hour, int minute, bool use24Hour) {
   QString text;
   ClockTimeText(hour, minute, use24Hour ? 1 : 0, text);
@@ -126,12 +121,12 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunriseFraction = r.Above ? 1.0 : 0.0;
     SunsetFraction = r.Above ? 0.0 : 1.0;
     Astronomy().ShowLine(TLine::SunRiseSet, SunConstantLongText(r.Above));
-    SetText(Calendar().Label493, SunConstantLongText(r.Above));
+    SetChangedCaption(Calendar().Label493, SunConstantLongText(r.Above));
     MiniView().SetSunLine(SunConstantShortText(r.Above));
     // The day view's sun line describes the shown date: today's state goes there
     // only while today is shown.
     if (showingToday)
-      SetText(Calendar().Label487, SunConstantShortText(r.Above));
+      SetChangedCaption(Calendar().Label487, SunConstantShortText(r.Above));
   } else {
     // A5, A6.
     const QString rise = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
@@ -140,12 +135,13 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunriseFraction = HoursOf(r.RiseHour, r.RiseMinute) / 24.0;
     SunsetFraction = HoursOf(r.SetHour, r.SetMinute) / 24.0;
     if (showingToday && SolarEventCountdown)
-      SetText(Calendar().Label487,
-              SolarCountdownText({r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
-                                 {r.SetHour, r.SetMinute}, {Tick.Hour, Tick.Minute}, rise, transit,
-                                 set));
+      SetChangedCaption(Calendar().Label487,
+                        SolarCountdownText({r.RiseHour, r.RiseMinute},
+                                           {r.TransitHour, r.TransitMinute},
+                                           {r.SetHour, r.SetMinute}, {Tick.Hour, Tick.Minute}, rise,
+                                           transit, set));
     const QString line = SunRiseTransitSetText(rise, transit, set, r.Text);
-    SetText(Calendar().Label493, line);
+    SetChangedCaption(Calendar().Label493, line);
     Astronomy().ShowLine(TLine::SunRiseSet, line);
     if (CalendarMode == 0)
       MiniView().SetSunLine(QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
@@ -210,8 +206,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     sky.MoonTilt = TiltBelow360(now.D[8]);
     sky.SunUp = later.D[3] > now.D[3];
     sky.MoonUp = later.D[5] > now.D[5];
-    SetText(SAzText, AzimuthCompassText(sky.SunAzimuth));
-    SetText(SaltText, AltitudeTrendText(sky.SunAltitude, sky.SunUp));
+    SetChangedCaption(SAzText, AzimuthCompassText(sky.SunAzimuth));
+    SetChangedCaption(SaltText, AltitudeTrendText(sky.SunAltitude, sky.SunUp));
     Astronomy().ShowLine(TLine::SunPosition, SkyPositionText(QStringLiteral("Sun"), sky.SunAzimuth,
                                                              sky.SunAltitude, sky.SunUp));
   }
@@ -293,10 +289,10 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   if (!Tick.EachMinute) {
     // Between minutes the real-time line follows the clock while it is shown.
     if (RealTimeAstronomy && distancesShown)
-      SetText(Calendar().Label492,
-              RealTimeDistanceText(Tick.UtcJD,
-                                   sunText(SunDistanceWithinMinute(minuteStartUt, nowUt)),
-                                   moonText(double(MoonDistanceKm(nowUt)))));
+      SetChangedCaption(Calendar().Label492,
+                        RealTimeDistanceText(Tick.UtcJD,
+                                             sunText(SunDistanceWithinMinute(minuteStartUt, nowUt)),
+                                             moonText(double(MoonDistanceKm(nowUt)))));
     return;
   }
   const TLibraryAstroEntries lib(AstroLibHandle());
@@ -307,8 +303,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
       lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD + (home.HomeLatitude >= 0 ? 0.09 : 0.01),
                    home.HomeLatitude, home.HomeLongitude, home.HomeTimeZone);
   const double pictureTilt = TiltBelow360(ahead.D[8]);
-  SetText(MAzText, AzimuthCompassText(sky.MoonAzimuth));
-  SetText(MAltText, AltitudeTrendText(sky.MoonAltitude, sky.MoonUp));
+  SetChangedCaption(MAzText, AzimuthCompassText(sky.MoonAzimuth));
+  SetChangedCaption(MAltText, AltitudeTrendText(sky.MoonAltitude, sky.MoonUp));
   Astronomy().ShowLine(TLine::MoonPosition, SkyPositionText(QStringLiteral("Moon"), sky.MoonAzimuth,
                                                             sky.MoonAltitude, sky.MoonUp));
   if (ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay &&
@@ -318,7 +314,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   // Waxing or waning, the lit part and its tilt, the picture every
   // fifth minute.
   Astronomy().ShowLine(TLine::MoonIllumination, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));
-  SetText(Label517, FixedText(sky.MoonLitPercent, 3, 2) + QStringLiteral("%"));
+  SetChangedCaption(Label517, FixedText(sky.MoonLitPercent, 3, 2) + QStringLiteral("%"));
   if (ForceRefresh || Tick.Minute % 5 == 0)
     UpdateMoonImage(MoonWaxingAt(Tick.NowJD) ? 1 : 0, sky.MoonLitPercent, pictureTilt);
 
@@ -331,8 +327,9 @@ void TForm1::RealTimeSunMoonStepsGToN() {
     const QString sun = sunText(SunDistanceWithinMinute(minuteStartUt, nowUt)),
                   moon = moonText(double(MoonDistanceKm(nowUt)));
     Astronomy().ShowLine(TLine::SunDistance, QStringLiteral("Sun's Distance to Earth: ") + sun);
-    SetText(Calendar().Label492, RealTimeAstronomy ? RealTimeDistanceText(Tick.UtcJD, sun, moon)
-                                                   : home.HomeLocationText);
+    SetChangedCaption(Calendar().Label492, RealTimeAstronomy
+                                               ? RealTimeDistanceText(Tick.UtcJD, sun, moon)
+                                               : home.HomeLocationText);
     Astronomy().ShowLine(TLine::MoonDistance, QStringLiteral("Moon's Distance to Earth: ") + moon);
   }
 
@@ -370,7 +367,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
   Astronomy().ShowLine(TLine::DayCount, count);
-  SetText(Calendar().Label490, count);
+  SetChangedCaption(Calendar().Label490, count);
   Events().ShowDayCount(count);
   Moon().ShowDayCountLine(count);
 

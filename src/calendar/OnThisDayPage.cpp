@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -95,10 +94,7 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
 void TOnThisDayPage::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
   // The other pickers follow without refreshing their pages.
-  {
-    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
-    Form.Calendar().DateTimePicker1->setDate(date);
-  }
+  SetQuietly(Form.Calendar().DateTimePicker1, date);
   Form.MiniView().SetDateQuietly(date);
   Form.ShownDay = date.day();
   Form.ShownMonth = date.month();
@@ -172,10 +168,7 @@ void TOnThisDayPage::Button13Click() {
   const QDate today = HomeToday();
   OnThisDayPicker->setDate(today);
   OnThisDayPickerChange();
-  {
-    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
-    Form.Calendar().DateTimePicker1->setDate(today);
-  }
+  SetQuietly(Form.Calendar().DateTimePicker1, today);
   Form.DateTimePicker1Change();
   Form.MiniView().SetDateQuietly(today);
   Form.DateTimePicker3Change();

@@ -689,14 +689,9 @@ void TSundialPage::CentreOnHome(double homeLongitude) {
 }
 
 void TSundialPage::ShowClock(const QString &dateText, const QString &titleText) {
-  // Only a changed text is set: a label fitted to its caption fits the new one.
-  const auto setText = [](QLabel *label, const QString &text) {
-    if (label && label->text() != text)
-      SetCaption(label, text);
-  };
-  setText(Datetime77, dateText);
+  SetChangedCaption(Datetime77, dateText);
   if (SundialTitleShowsClock())
-    setText(Label488, titleText);
+    SetChangedCaption(Label488, titleText);
 }
 
 void TSundialPage::ShowCursorReadout(bool on) {

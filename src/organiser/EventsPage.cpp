@@ -42,13 +42,6 @@ void SetText(QLabel *label, const QString &text) {
     label->setText(text);
 }
 
-// A line the main timer writes every tick: changed only when its text changes, and
-// a label fitted to its caption fits the new one.
-void SetFittedText(QLabel *label, const QString &text) {
-  if (label && label->text() != text)
-    SetCaption(label, text);
-}
-
 // The equinoxes and solstices of a year at home, from the astronomy library: its
 // day, hour and minute on the home's clock, with summer time when it is in force
 // then, as the moon's phases are shown. A season the library does not give
@@ -333,11 +326,11 @@ void TEventsPage::ShowYearLine(int year) {
 }
 
 void TEventsPage::ShowClockLine(const QString &text) {
-  SetFittedText(EventLabel193, text);
+  SetChangedCaption(EventLabel193, text);
 }
 
 void TEventsPage::ShowDayCount(const QString &text) {
-  SetFittedText(EventLabel194, text);
+  SetChangedCaption(EventLabel194, text);
 }
 
 void TEventsPage::ShowCountdown(const QString &text) {

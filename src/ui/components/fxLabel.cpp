@@ -158,6 +158,11 @@ void SetCaption(QLabel *label, const QString &caption) {
     label->setText(caption);
 }
 
+void SetChangedCaption(QLabel *label, const QString &caption) {
+  if (label && label->text() != caption)
+    SetCaption(label, caption);
+}
+
 QFont TfxLabel::DrawingFont() const {
   QFont drawing = font();
   // An antialiased edge has neither the label's colour nor the text's, so over a

@@ -63,6 +63,9 @@ TfxLabel *PaneLabel(QWidget *parent, const char *name, const QString &caption, i
 // Sets a label's caption; an auto-sized TfxLabel fits it (see TfxLabel::setText).
 // For the displays, which hold their labels as QLabels.
 void SetCaption(QLabel *label, const QString &caption);
+// SetCaption only when the caption differs: the lines written on every tick of
+// the clock leave an unchanged label alone (no relayout, no repaint).
+void SetChangedCaption(QLabel *label, const QString &caption);
 
 class TfxLabel : public QLabel {
 public:
