@@ -55,11 +55,6 @@ private:
   int &Count;
 };
 
-void SetText(QLabel *label, const QString &text) {
-  if (label && label->text() != text)
-    SetCaption(label, text); // a label fitted to its caption fits the new one
-}
-
 void SetVisible(QWidget *widget, bool visible) {
   if (widget && widget->isHidden() == visible)
     widget->setVisible(visible);
@@ -183,8 +178,9 @@ void TForm1::Timer1Timer() {
   const TClockPatterns &patterns = ClockPatterns(Use24HourClock);
   Tick.LongNowText = FormatDateTime(patterns.LongNow, now);
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
-  SetText(Calendar().Label489, Tick.LongNowText);
-  SetText(Options().Label70, FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
+  SetChangedCaption(Calendar().Label489, Tick.LongNowText);
+  SetChangedCaption(Options().Label70,
+                    FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
   Sundial().ShowClock(FormatDateTime(patterns.Sundial, now), Tick.LongNowText);
 
   // System line.
