@@ -109,7 +109,7 @@ public:
   void BitBtn53MouseDown(Qt::MouseButton button);
   // Finance, TV, News and Sports: opens the link of Base, or its US variant as
   // CountryLinkKey chooses for the button and the shown place's country.
-  void OpenCountryLink(const QString &base, Qt::MouseButton button, class QObject *sender);
+  void OpenCountryLink(const QString &base, Qt::MouseButton button);
   void ComicsButtonClick();
   // An item of the weather or comics menu: opens the link of its key.
   void WebMenuItemClick(const QString &key);

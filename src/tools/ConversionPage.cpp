@@ -195,22 +195,16 @@ void TConversionPage::RecomputeConversionGroup(int group) {
   // What the box reads is what converts: the locale's decimal point or ".", an
   // exponent; an empty box or a lone sign is 0. Anything else converts to nothing,
   // and the box says why.
-  const QString typed = edit->text().trimmed();
-  const bool zero = typed.isEmpty() || typed == QLatin1String("-") || typed == QLatin1String("+");
-  const TTypedNumber read = ReadTypedNumber(edit->text(), kConversionInputRange);
-  const QString problem = zero ? QString()
-                               : TypedNumberMessage(QString::fromLatin1(g.Caption), edit->text(),
-                                                    read, kConversionInputRange)
-                                     .replace(QLatin1Char('\r'), QLatin1Char(' '));
-  SetNumberBoxProblem(edit, problem);
-  if (!problem.isEmpty()) {
+  const TNumberBoxReading read =
+      ReadNumberBox(edit, QString::fromLatin1(g.Caption), kConversionInputRange);
+  if (!read.Problem.isEmpty()) {
     for (int u = 0; u < g.UnitCount; ++u) {
       (this->*g.Units[u].Output)->clear();
       (this->*g.Units[u].Output)->setToolTip(QString());
     }
     return;
   }
-  const long double x = zero ? 0.0L : static_cast<long double>(read.Value);
+  const long double x = static_cast<long double>(read.Value);
   // The first chosen unit in the group's order wins; none chosen counts as the last.
   int chosen = g.UnitCount - 1;
   for (int u = 0; u < g.UnitCount; ++u)

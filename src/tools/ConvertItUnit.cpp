@@ -209,22 +209,15 @@ void TConvertForm1::ConvValueChange() {
   // The value as the user typed it (the locale's decimal point or "."); an empty
   // box or a lone sign is 0. Anything else converts to nothing: the list and the
   // box's tip say why.
-  const QString typed = ConvValue->text().trimmed();
-  const bool zero = typed.isEmpty() || typed == QLatin1String("-") || typed == QLatin1String("+");
-  const TNumberRange range{-1e100, 1e100, false};
-  const TTypedNumber read = ReadTypedNumber(ConvValue->text(), range);
-  const QString problem =
-      zero ? QString()
-           : TypedNumberMessage(QStringLiteral("Value"), ConvValue->text(), read, range)
-                 .replace(QLatin1Char('\r'), QLatin1Char(' '));
-  SetNumberBoxProblem(ConvValue, problem);
-  if (!problem.isEmpty()) {
-    ConvResults->addItem(problem);
+  const TNumberBoxReading read =
+      ReadNumberBox(ConvValue, QStringLiteral("Value"), TNumberRange{-1e100, 1e100, false});
+  if (!read.Problem.isEmpty()) {
+    ConvResults->addItem(read.Problem);
     ConvResults->setUpdatesEnabled(true);
     return;
   }
   try {
-    const long double value = zero ? 0.0L : static_cast<long double>(read.Value);
+    const long double value = static_cast<long double>(read.Value);
     const int selected = ConvTypes->currentRow();
     if (selected < 0) {
       ConvResults->addItem(QStringLiteral("No base type!"));

@@ -214,12 +214,10 @@ TToolSearch SearchFor(TDesktopTool tool) {
   return {};
 }
 
-TToolCommand FindTool(TDesktopTool tool, TProcessStarter &starter);
-
 // The desktop's terminal, running `command` in its window; an empty command when
 // there is no terminal. Each terminal has its own way of being given a command.
 TToolCommand InTerminal(const TToolCommand &command, TProcessStarter &starter) {
-  TToolCommand terminal = FindTool(TDesktopTool::Terminal, starter);
+  TToolCommand terminal = FindDesktopTool(TDesktopTool::Terminal, starter);
   if (!terminal.Found())
     return {};
   const QString name = QFileInfo(terminal.Program).fileName();
@@ -299,11 +297,6 @@ QStringList SplitExecLine(const QString &exec) {
 }
 
 TToolCommand FindDesktopTool(TDesktopTool tool, TProcessStarter &starter) {
-  return FindTool(tool, starter);
-}
-
-namespace {
-TToolCommand FindTool(TDesktopTool tool, TProcessStarter &starter) {
   const bool forTerminal = tool == TDesktopTool::Terminal;
   const TToolSearch search = SearchFor(tool);
   // The system's chosen terminal comes before any other.
@@ -355,7 +348,6 @@ TToolCommand FindTool(TDesktopTool tool, TProcessStarter &starter) {
   }
   return {};
 }
-} // namespace
 
 QString DesktopToolSuggestions(TDesktopTool tool) {
   return SearchFor(tool).Suggestions;

@@ -127,5 +127,5 @@ void TRssPage::LvClick() {
   const int row = Lv->indexOfTopLevelItem(selected.first());
   if (row < 0 || row + 1 >= kRssSlots)
     return;
-  Form.OpenWebSite(RssState->Headlines[std::size_t(row + 1)].Link.trimmed(), Lv);
+  Form.OpenWebSite(RssState->Headlines[std::size_t(row + 1)].Link.trimmed());
 }

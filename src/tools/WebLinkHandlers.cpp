@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-void TForm1::OpenWebSite(const QString &address, QObject *) {
+void TForm1::OpenWebSite(const QString &address) {
   // A link whose key the news file never held has no address: the browser would
   // open nothing and the warning would blame it.
   if (address.trimmed().isEmpty()) {
@@ -108,17 +108,16 @@ void TForm1::BitBtn35Click() {
 
 void TOnThisDayPage::BitBtn46Click() {
   Form.OpenWebSite(
-      BirthdaysAddress(Form.WebLinkText(QStringLiteral("History2")), OnThisDayPicker->date()),
-      BitBtn46);
+      BirthdaysAddress(Form.WebLinkText(QStringLiteral("History2")), OnThisDayPicker->date()));
 }
 
 void TOnThisDayPage::BitBtn46MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    Form.OpenWebSite(FixedWebAddress(TFixedWebPage::YearByYear), BitBtn46);
+    Form.OpenWebSite(FixedWebAddress(TFixedWebPage::YearByYear));
 }
 
 void TOnThisDayPage::BitBtn47Click() {
-  Form.OpenWebSite(HoroscopeAddress(Form.StarSignChoice), BitBtn47);
+  Form.OpenWebSite(HoroscopeAddress(Form.StarSignChoice));
 }
 
 void TOnThisDayPage::BitBtn48Click() {
@@ -127,21 +126,20 @@ void TOnThisDayPage::BitBtn48Click() {
 
 void TOnThisDayPage::BitBtn48MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Weather")), BitBtn48);
+    Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Weather")));
 }
 
-void TOnThisDayPage::OpenCountryLink(const QString &base, Qt::MouseButton button, QObject *sender) {
-  Form.OpenWebSite(Form.WebLinkText(CountryLinkKey(base, Form.Location().ShownCountry(),
-                                                   button == Qt::LeftButton)),
-                   sender);
+void TOnThisDayPage::OpenCountryLink(const QString &base, Qt::MouseButton button) {
+  Form.OpenWebSite(Form.WebLinkText(
+      CountryLinkKey(base, Form.Location().ShownCountry(), button == Qt::LeftButton)));
 }
 
 void TOnThisDayPage::BitBtn49MouseDown(Qt::MouseButton button) {
-  OpenCountryLink(QStringLiteral("Finance"), button, BitBtn49);
+  OpenCountryLink(QStringLiteral("Finance"), button);
 }
 
 void TOnThisDayPage::BitBtn50MouseDown(Qt::MouseButton button) {
-  OpenCountryLink(QStringLiteral("TV"), button, BitBtn50);
+  OpenCountryLink(QStringLiteral("TV"), button);
 }
 
 void TOnThisDayPage::BitBtn51MouseDown(Qt::MouseButton button) {
@@ -149,20 +147,18 @@ void TOnThisDayPage::BitBtn51MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton) {
     QString month;
     LongMonthNameText(date.month(), month);
-    Form.OpenWebSite(ChronicleAddress(Form.WebLinkText(QStringLiteral("Chronicle")), month, date),
-                     BitBtn51);
+    Form.OpenWebSite(ChronicleAddress(Form.WebLinkText(QStringLiteral("Chronicle")), month, date));
   } else {
-    Form.OpenWebSite(Chronicle2Address(Form.WebLinkText(QStringLiteral("Chronicle2")), date),
-                     BitBtn51);
+    Form.OpenWebSite(Chronicle2Address(Form.WebLinkText(QStringLiteral("Chronicle2")), date));
   }
 }
 
 void TOnThisDayPage::BitBtn52MouseDown(Qt::MouseButton button) {
-  OpenCountryLink(QStringLiteral("News"), button, BitBtn52);
+  OpenCountryLink(QStringLiteral("News"), button);
 }
 
 void TOnThisDayPage::BitBtn53MouseDown(Qt::MouseButton button) {
-  OpenCountryLink(QStringLiteral("Sports"), button, BitBtn53);
+  OpenCountryLink(QStringLiteral("Sports"), button);
 }
 
 void TOnThisDayPage::ComicsButtonClick() {
@@ -190,5 +186,5 @@ void TForm1::BitBtn9Click() {
 }
 
 void TForm1::InternetExplorer1Click() {
-  OpenWebSite(FixedWebAddress(TFixedWebPage::SearchEngine), InternetExplorer1);
+  OpenWebSite(FixedWebAddress(TFixedWebPage::SearchEngine));
 }

@@ -2,7 +2,6 @@
 #include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
-#include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "globe/SundialPage.h"
@@ -15,13 +14,8 @@
 #include "ui/uZoom.h"
 #include "worldtime/LocationPage.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QToolButton>
-
-using namespace PageBuild;
 
 void TForm1::BuildAppearanceControls() {
   // The Help page's "Tips" button, made with that page.

@@ -23,12 +23,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSlider>
 
 namespace {
 

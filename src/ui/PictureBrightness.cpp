@@ -4,12 +4,6 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "organiser/EventsPage.h"
-#include "ui/Brightness.h"
-#include "ui/components/fxLabel.h"
-
-#include <QLabel>
-#include <QPixmap>
-#include <QSlider>
 
 void TForm1::ApplyEventsImageBrightness() {
   DecodePendingPictures();

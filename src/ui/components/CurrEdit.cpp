@@ -165,14 +165,7 @@ bool TCustomNumEdit::ParseEditText() {
 
 bool TCustomNumEdit::AcceptsKey(QChar c) {
   const TNumberSeparators seps = TNumberSeparators::Current();
-  QString result = text();
-  int at = cursorPosition();
-  if (hasSelectedText()) {
-    at = selectionStart();
-    result.remove(at, selectedText().size());
-  }
-  result.insert(at, c);
-  result = NormaliseNumberText(result, seps, GroupRule());
+  const QString result = NormaliseNumberText(TextAfterInsert(this, QString(c)), seps, GroupRule());
   const qsizetype point = result.indexOf(seps.Decimal);
   if (point >= 0) {
     qsizetype end = result.size();

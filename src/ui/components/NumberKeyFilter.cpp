@@ -97,3 +97,19 @@ void SetNumberBoxProblem(QLineEdit *edit, const QString &problem) {
 void FilterNumberKeys(QLineEdit *edit) {
   edit->installEventFilter(new TNumberKeyFilter(edit));
 }
+
+TNumberBoxReading ReadNumberBox(QLineEdit *edit, const QString &caption,
+                                const TNumberRange &range) {
+  const QString text = edit->text();
+  const QString typed = text.trimmed();
+  TNumberBoxReading reading;
+  if (!typed.isEmpty() && typed != QLatin1String("-") && typed != QLatin1String("+")) {
+    const TTypedNumber read = ReadTypedNumber(text, range);
+    reading.Problem =
+        TypedNumberMessage(caption, text, read, range).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    if (reading.Problem.isEmpty())
+      reading.Value = read.Value;
+  }
+  SetNumberBoxProblem(edit, reading.Problem);
+  return reading;
+}

@@ -4,6 +4,8 @@
 // number nor the start of one (see platform/TypedNumber.h) is not taken, and the
 // box says why in its tip, shown at once; nothing is dropped in silence.
 
+#include "platform/TypedNumber.h"
+
 #include <QString>
 
 class QKeyEvent;
@@ -25,3 +27,12 @@ void SetNumberBoxProblem(QLineEdit *edit, const QString &problem);
 
 // Filters a plain line edit's keys as above (the filter is the edit's child).
 void FilterNumberKeys(QLineEdit *edit);
+
+// What a box that converts as the user types reads: the number (the locale's
+// decimal point or ".", an exponent), 0 for an empty box or a lone sign, and for
+// anything else the problem, which the box then shows (SetNumberBoxProblem).
+struct TNumberBoxReading {
+  double Value = 0;
+  QString Problem;
+};
+TNumberBoxReading ReadNumberBox(QLineEdit *edit, const QString &caption, const TNumberRange &range);
