@@ -359,9 +359,6 @@ void TForm1::CreationPicturesWindowLibrary() {
   // The tab bar of this toolkit has one row and scrolls.
   // Today, and a PC date before 2000 refused.
   const QDate today = HomeToday();
-  ShownYear = today.year();
-  ShownMonth = today.month();
-  ShownDay = today.day();
   if (today.year() < 2000) {
     AppendRunLog(19880);
     ShuttingDown = true;
