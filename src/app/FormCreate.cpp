@@ -4,7 +4,6 @@
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
@@ -27,7 +26,6 @@
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayPage.h"
-#include "globe/Globe4.h"
 #include "globe/GlobeLoading.h"
 #include "organiser/OutLookTools.h"
 #include "platform/AtomicFile.h"
@@ -50,7 +48,6 @@
 
 #include <cstdio>
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,9 +65,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimeEdit>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
