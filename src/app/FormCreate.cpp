@@ -4,7 +4,6 @@
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "app/PagesOnFirstVisit.h"
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
@@ -27,7 +26,6 @@
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayPage.h"
-#include "globe/Globe4.h"
 #include "globe/GlobeLoading.h"
 #include "organiser/OutLookTools.h"
 #include "platform/AtomicFile.h"
@@ -50,7 +48,6 @@
 
 #include <cstdio>
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,9 +65,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimeEdit>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
@@ -359,9 +354,6 @@ void TForm1::CreationPicturesWindowLibrary() {
   // The tab bar of this toolkit has one row and scrolls.
   // Today, and a PC date before 2000 refused.
   const QDate today = HomeToday();
-  ShownYear = today.year();
-  ShownMonth = today.month();
-  ShownDay = today.day();
   if (today.year() < 2000) {
     AppendRunLog(19880);
     ShuttingDown = true;
@@ -468,6 +460,27 @@ void TForm1::CreationFilesPreferences() {
 }
 
 namespace {
+// The program's own copy of a file of the program folder: the shipped file, else
+// the factory copy the first start kept ("Backups\\" + the file, the settings
+// files of the folder itself under "Backups\\INI\\").
+QString OwnCopyOf(const QString &programFolder, const QString &file) {
+  const QString shipped = ResolvePath(ShippedFolder() + file);
+  if (QFileInfo(shipped).isFile())
+    return shipped;
+  return ResolvePath(programFolder + QStringLiteral("Backups\\") +
+                     (file.contains(QLatin1Char('\\')) ? file : QStringLiteral("INI\\") + file));
+}
+
+// Puts the settings file source whole in path's place; false when it cannot be
+// read whole, is larger than any settings file, or cannot be written.
+bool PutSettingsCopy(const QString &source, const QString &path) {
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly) || in.size() > TSettingsFile::kMaxFileSize)
+    return false;
+  const QByteArray bytes = in.readAll();
+  return in.error() == QFileDevice::NoError && WriteFileAtomically(path, bytes);
+}
+
 // Why a settings file cannot be read as one, or empty when it can.
 QString SettingsFileDamage(const QString &path, bool needsStartCount) {
   const QFileInfo info(path);
@@ -500,14 +513,8 @@ void TForm1::RestoreMissingMainSettings(const TUserCopyResult &copied) {
   if (!copied.Copied.contains(file, Qt::CaseInsensitive)) {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
       return;
-    QString source = ResolvePath(ShippedFolder() + file);
-    if (!QFileInfo(source).isFile())
-      source = ResolvePath(ProgramFolder + QStringLiteral("Backups\\INI\\") + file);
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > TSettingsFile::kMaxFileSize)
-      return; // the check of the settings files ends the start with its message
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError || !WriteFileAtomically(path, bytes))
+    // None to put back: the check of the settings files ends the start with its message.
+    if (!PutSettingsCopy(OwnCopyOf(ProgramFolder, file), path))
       return;
   }
   MainSettingsWereMissing = true;
@@ -569,10 +576,10 @@ void TForm1::SetAsideOversizedStartFiles() {
   for (const TStartFileLimit &limit : limits) {
     const QString file = QString::fromLatin1(limit.File);
     const QString path = ResolvePath(ProgramFolder + file);
-    // The shipped file, else the factory copy the first start kept.
-    QString replacement = ResolvePath(ShippedFolder() + file);
-    if (!QFileInfo(replacement).isFile() && file.startsWith(QStringLiteral("Data\\")))
-      replacement = ResolvePath(ProgramFolder + QStringLiteral("Backups\\") + file);
+    // The factory backup keeps only the data files.
+    const QString replacement = file.startsWith(QStringLiteral("Data\\"))
+                                    ? OwnCopyOf(ProgramFolder, file)
+                                    : ResolvePath(ShippedFolder() + file);
     const std::optional<TOversizedFile> aside =
         SetAsideIfOversized(path, limit.MaxBytes, replacement);
     if (!aside)
@@ -622,22 +629,13 @@ bool TForm1::ReplaceDamagedSettingsFiles() {
     if (mainFile)
       countUnknown = true;
     const QString shown = QDir::toNativeSeparators(path);
-    // The shipped file, else the factory copy the first start kept in the folder.
-    QString shipped = ResolvePath(ShippedFolder() + file);
-    if (!QFileInfo(shipped).isFile())
-      shipped =
-          ResolvePath(ProgramFolder + QStringLiteral("Backups\\") +
-                      (file.contains(QLatin1Char('\\')) ? file : QStringLiteral("INI\\") + file));
     const QString aside = UnusedAsideName(path);
     // A folder moves aside as a whole; a file that cannot be read still can.
     const bool movedAside = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
                                 ? QDir().rename(path, aside)
                                 : QFile::rename(path, aside);
     // The copy is written whole, so a full disk leaves no half a settings file.
-    QFile source(shipped);
-    const bool replaced = movedAside && source.open(QIODevice::ReadOnly) &&
-                          source.size() <= TSettingsFile::kMaxFileSize &&
-                          WriteFileAtomically(path, source.readAll());
+    const bool replaced = movedAside && PutSettingsCopy(OwnCopyOf(ProgramFolder, file), path);
     AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Damaged settings file: ") +
                                                    LogDateTimeText(CurrentClock().Now()) +
                                                    QStringLiteral(", ") + shown +

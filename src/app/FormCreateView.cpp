@@ -25,7 +25,6 @@
 #include "calendar/DateTime.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/FormatDateTime.h"
-#include "globe/Globe4.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
@@ -35,7 +34,6 @@
 #include "platform/SettingsFile.h"
 #include "platform/Sound.h"
 #include "tools/SystemServices.h"
-#include "ui/components/fxLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,17 +42,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace SK = SettingsKeys;
 using DayViewDrawing::SetQuietly;

@@ -23,7 +23,6 @@
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
 #include "calendar/MiniViewPage.h"
-#include "globe/Globe4.h"
 #include "organiser/AlarmClock.h"
 #include "organiser/Chime.h"
 #include "organiser/DiaryFiles.h"

@@ -6,7 +6,6 @@
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
@@ -14,7 +13,6 @@
 #include "worldtime/LocationPage.h"
 
 #include "app/SettingsCatalogue.h"
-#include "globe/Globe4.h"
 #include "platform/SettingsFile.h"
 
 #include <QCheckBox>
@@ -24,8 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextDocument>
-#include <QToolButton>
 
 namespace SK = SettingsKeys;
 

@@ -1,6 +1,7 @@
 #include "platform/Download.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/OversizedFiles.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -169,11 +170,6 @@ private:
   QByteArray Piece, Seen;
   bool Ready = false, Done = false, AnyOutput = false, Bare = false;
 };
-
-QString SizeText(qint64 bytes) {
-  return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
-                              : QStringLiteral("%1 KB").arg(bytes / 1024);
-}
 
 bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;

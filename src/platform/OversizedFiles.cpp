@@ -36,11 +36,13 @@ std::optional<TOversizedFile> SetAsideIfOversized(const QString &path, qint64 ma
   return file;
 }
 
+QString SizeText(qint64 bytes) {
+  return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
+                              : QStringLiteral("%1 KB").arg(bytes / 1024);
+}
+
 QString OversizedFileLine(const TOversizedFile &file) {
-  const QString size = file.Size >= 1024 * 1024
-                           ? QStringLiteral("%1 MB").arg(file.Size / (1024 * 1024))
-                           : QStringLiteral("%1 KB").arg(file.Size / 1024);
-  return QDir::toNativeSeparators(file.Path) + QStringLiteral(" (") + size +
+  return QDir::toNativeSeparators(file.Path) + QStringLiteral(" (") + SizeText(file.Size) +
          QStringLiteral(") was kept as ") + QDir::toNativeSeparators(file.Aside) +
          (file.Replaced ? QStringLiteral("; a fresh copy is in its place.")
                         : QStringLiteral("; nothing could be put in its place."));

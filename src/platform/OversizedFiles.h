@@ -29,6 +29,9 @@ QString UnusedAsideName(const QString &path);
 std::optional<TOversizedFile> SetAsideIfOversized(const QString &path, qint64 maxBytes,
                                                   const QString &replacement = QString());
 
+// A size for the user, rounded down: "3 MB" from a megabyte on, else "512 KB".
+QString SizeText(qint64 bytes);
+
 // One line for the user about a file set aside: its name, size, where it was kept
 // and what took its place.
 QString OversizedFileLine(const TOversizedFile &file);
