@@ -12,6 +12,7 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/AlarmClockGroup.h"
 #include "organiser/ContactsPage.h"
 #include "organiser/DiaryFiles.h"
 #include "organiser/EventsPage.h"
@@ -285,8 +286,7 @@ void TForm1::CreationFirstView() {
   // The start count on the About page and the first alarm slot on show.
   AppendRunLog(CreationCheckpoint(82));
   About().ShowStartCount(StartCount);
-  Options().Alarm1Button->setChecked(true);
-  Alarm1ButtonClick();
+  Options().AlarmClock().Alarm1ButtonClick();
   // The pages not on show give back what they hold.
   AppendRunLog(CreationCheckpoint(83));
   for (int page = 0; page < PageControl1->count(); ++page)

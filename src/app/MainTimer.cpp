@@ -12,6 +12,7 @@
 #include "astronomy/moon.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/AlarmClockGroup.h"
 #include "organiser/EventsPage.h"
 #include "platform/Download.h"
 
@@ -74,7 +75,7 @@ void TForm1::ConnectMainTimer() {
   // on inside the box's message loop.
   ConnectGuarded(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer, Qt::QueuedConnection);
   ConnectGuarded(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-  ConnectAlarmControls();
+  Options().AlarmClock().ConnectAlarmControls();
 }
 
 void TForm1::Timer2Timer() {}
@@ -215,7 +216,7 @@ void TForm1::Timer1Timer() {
 
   // The hourly chime.
   if (ChimeDue(previousSecond, nowSecond))
-    SoundHourlyChime();
+    Options().AlarmClock().SoundHourlyChime();
 
   // Globe redraw: the first tick, then every 40th.
   if (--GlobeRedrawCountdown <= 0) {
@@ -273,7 +274,7 @@ void TForm1::Timer1Timer() {
         AlarmsTestedSecond < 0 ? previousSecond : std::min(AlarmsTestedSecond, previousSecond);
     AlarmsTestedSecond = nowSecond;
     TCounted waiting(TicksWaitingAtAlarms);
-    TestAlarms(from, nowSecond);
+    Options().AlarmClock().TestAlarms(from, nowSecond);
   }
 
   // Caption clock, with the clock read again after any alarm box.

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <memory>
+
 class TForm1;
 
 // The Options page: its preference boxes and lists, the statistics, clock-face
@@ -158,7 +160,15 @@ public:
   void Thumbnail3Click();
   void BitBtnApplyMouseDown(Qt::MouseButton button);
 
+  // The alarm clock and chime groups, with the ringing the main timer asks for
+  // (organiser/AlarmClockGroup.h).
+  class TAlarmClockGroup &AlarmClock() const {
+    return *FAlarmClock;
+  }
+  ~TOptionsPage();
+
 private:
   // The window whose shared state the page reads and writes.
   TForm1 &Form;
+  std::unique_ptr<TAlarmClockGroup> FAlarmClock;
 };

@@ -7,6 +7,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarRange.h"
+#include "organiser/AlarmClockGroup.h"
 #include "ui/components/fxComboBox.h"
 
 #include <QButtonGroup>
@@ -63,7 +64,10 @@ QComboBox *List(QWidget *page, const char *name, const char *hint,
 }
 } // namespace
 
-TOptionsPage::TOptionsPage(TForm1 &form) : Form(form) {}
+TOptionsPage::TOptionsPage(TForm1 &form)
+    : Form(form),
+      FAlarmClock(std::make_unique<TAlarmClockGroup>(form, form.AlarmSlots, form.AlarmPanel)) {}
+TOptionsPage::~TOptionsPage() = default;
 
 void TOptionsPage::BuildOptionsPage() {
   QWidget *page = Form.PreferencesTabSheet;

@@ -6,19 +6,15 @@
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "calendar/CalendarPage.h"
+#include "organiser/AlarmClockGroup.h"
 #include "worldtime/LocationPage.h"
 
 #include "app/SettingsCatalogue.h"
 #include "calendar/DateTime.h"
 #include "calendar/OnThisDayPage.h"
-#include "organiser/AlarmClock.h"
-#include "platform/HomeClock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QTimeEdit>
-#include <QToolButton>
 
 namespace SK = SettingsKeys;
 
@@ -55,21 +51,7 @@ void TForm1::PreferencesOptionsStage() {
     std::vector<TSettingBinding> bindings;
     AppendAlarmSlotBindings(bindings, 0, a);
     ReadSettings(ProgramFolder, bindings);
-    // Keys that name no real date or time (all zero when the file lacks them) give
-    // today and midnight.
-    const QDate date(a.Year, a.Month, a.Day);
-    Options().DateTimePicker4->setDate(date.isValid() ? date : HomeToday());
-    const QTime time(a.Hours, a.Minutes, a.Seconds, 0);
-    Options().DateTimePicker5->setTime(time.isValid() ? time : QTime(0, 0));
-    Options().ComboBox9->setCurrentIndex(Options().ComboBox9->findText(AlarmSoundEntry(a.Sound)));
-    Options().DateCheck->setChecked(a.AlarmDate);
-    Options().DateTimePicker4->setEnabled(a.AlarmDate);
-    Options().TimeCheck->setChecked(a.AlarmTime);
-    Options().DateTimePicker5->setEnabled(a.AlarmTime);
-    Options().ToolButton59->setEnabled(a.Sound == 2);
-    Options().ToolButton54->setChecked(a.AlarmOn);
-    Options().DateTimePicker4->setEnabled(a.AlarmOn && Options().DateCheck->isChecked());
-    Options().DateTimePicker5->setEnabled(a.AlarmOn && Options().TimeCheck->isChecked());
+    Options().AlarmClock().ShowOlderAlarmRecord(a);
   }
   // (Each file was read and closed in its step.)
   // The lists and boxes take the stored choices.

@@ -12,6 +12,7 @@
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
+#include "organiser/AlarmClockGroup.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/CatalogPage.h"
@@ -21,7 +22,6 @@
 #include "app/FirstFrameWork.h"
 #include "app/GuardedSlot.h"
 #include "app/SettingsCatalogue.h"
-#include "organiser/Chime.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
@@ -36,7 +36,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -104,14 +103,10 @@ void TForm1::PreferencesPictureStage() {
   // The optional sounds that are there.
   for (const TOptionalSound &sound : kOptionalSounds)
     if (QFileInfo(ResolvePath(ProgramFolder + QString::fromLatin1(sound.File))).isFile())
-      (sound.Chime ? Options().ChimeComboBox : Options().ComboBox9)
-          ->addItem(QString::fromLatin1(sound.Entry));
+      Options().AlarmClock().AddOptionalSound(QString::fromLatin1(sound.Entry), sound.Chime);
   // The chime.
   ReadSettings(ProgramFolder, {{SK::Chime, &ChimeChoice}, {SK::ChimePath, &ChimeUserSound}});
-  // By name: with an optional chime file missing, positions no longer match.
-  Options().ChimeComboBox->setCurrentIndex(
-      Options().ChimeComboBox->findText(ChimeEntry(ChimeChoice)));
-  Options().SoundButton->setEnabled(ChimeChoice == 3);
+  Options().AlarmClock().ShowChimeChoice(ChimeChoice);
   FileError2(MoonPhasePictureFile, SunMoonPictureFile, EventsPictureFile);
   // The brightness of the three picture panes.
   ReadSettings(ProgramFolder, {{SK::AutoBrightness, &ShowBrightnessControls},

@@ -1,5 +1,7 @@
 #include "TimerFixture.h"
 #include "app/OptionsPage.h"
+#include "organiser/AlarmClockGroup.h"
+#include "support/PageControls.h"
 
 #include "organiser/AlarmDialogWindow.h"
 #include "platform/SettingsFile.h"
@@ -34,7 +36,7 @@ TEST_F(TimerTest, SlotButtonsShowTheirSlotInTheControls) {
   SetSlot(2, true, false, QTime(6, 45, 10), QDate(2024, 12, 24), 5);
   SetSlot(3, false, true, QTime(22, 0, 0), QDate(2024, 1, 1), 1).AlarmOn = false;
   Form->Options().Alarm2Button->click();
-  EXPECT_EQ(Form->SelectedAlarmSlot, 2);
+  EXPECT_EQ(Form->Options().AlarmClock().SelectedSlot(), 2);
   EXPECT_EQ(Form->Options().DateTimePicker4->date(), QDate(2024, 12, 24));
   EXPECT_EQ(Form->Options().DateTimePicker5->time(), QTime(6, 45, 10));
   EXPECT_EQ(Form->Options().ComboBox9->currentText(), "Laser Beam");
@@ -83,7 +85,7 @@ TEST_F(TimerTest, EditingChangesOnlyTheSelectedSlot) {
   CreateAt(Morning());
   SetSlot(1, false, false, QTime(7, 0, 0)).AlarmOn = false;
   SetSlot(4, false, false, QTime(8, 0, 0)).AlarmOn = false;
-  Form->LoadAlarmSlot(4);
+  Form->Options().AlarmClock().LoadAlarmSlot(4);
   Form->Options().DateTimePicker5->setTime(QTime(6, 15, 30));
   Form->Options().DateTimePicker4->setDate(QDate(2025, 7, 14));
   Form->Options().TimeCheck->setChecked(true);
@@ -99,12 +101,12 @@ TEST_F(TimerTest, EditingChangesOnlyTheSelectedSlot) {
   EXPECT_FALSE(Form->Options().DateTimePicker4->isEnabled());
 
   Choose(Form->Options().ComboBox9, "User Sound");
-  Form->ComboBox9Change();
+  Form->Options().AlarmClock().ComboBox9Change();
   EXPECT_EQ(a.Sound, 2);
   EXPECT_EQ(Form->AlarmPanel.Sound, 2);
   EXPECT_TRUE(Form->Options().ToolButton59->isEnabled());
   Choose(Form->Options().ComboBox9, "Rooster");
-  Form->ComboBox9Change();
+  Form->Options().AlarmClock().ComboBox9Change();
   EXPECT_EQ(a.Sound, 7);
   EXPECT_FALSE(Form->Options().ToolButton59->isEnabled());
 
@@ -115,15 +117,15 @@ TEST_F(TimerTest, EditingChangesOnlyTheSelectedSlot) {
 TEST_F(TimerTest, UserSoundNoteAndTests) {
   CreateAt(Morning());
   SetSlot(1, false, true, QTime(7, 0, 0));
-  Form->LoadAlarmSlot(1);
+  Form->Options().AlarmClock().LoadAlarmSlot(1);
   Choose(Form->Options().ComboBox9, "User Sound");
-  Form->ComboBox9Change();
+  Form->Options().AlarmClock().ComboBox9Change();
 
   // A file of another kind is refused with its message and changes nothing.
   Form->AskSoundFileName = [](const QString &, const QString &) {
     return QStringLiteral("/tmp/notes.txt");
   };
-  Form->ToolButton59Click();
+  Form->Options().AlarmClock().ToolButton59Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Not a recognized file type!");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
@@ -135,30 +137,30 @@ TEST_F(TimerTest, UserSoundNoteAndTests) {
     startFolder = folder;
     return wave;
   };
-  Form->ToolButton59Click();
+  Form->Options().AlarmClock().ToolButton59Click();
   EXPECT_EQ(startFolder, Real("Sounds"));
   EXPECT_EQ(Form->AlarmSlots[1].Path, wave);
   EXPECT_EQ(Form->AlarmSlots[1].Sound, 2);
 
   // "Test Alarm" plays the slot's own file for "User Sound", nothing for "None".
-  Form->BitBtn23Click();
+  Form->Options().AlarmClock().BitBtn23Click();
   EXPECT_EQ(Sound.Calls, QStringList{"play " + wave});
   Choose(Form->Options().ComboBox9, "None");
-  Form->BitBtn23Click();
+  Form->Options().AlarmClock().BitBtn23Click();
   EXPECT_EQ(Sound.Calls.size(), 1);
   Choose(Form->Options().ComboBox9, "Notify");
-  Form->BitBtn23Click();
+  Form->Options().AlarmClock().BitBtn23Click();
   ASSERT_EQ(Sound.Calls.size(), 2);
   EXPECT_EQ(Sound.Calls.last(), "play " + Real("Sounds\\NOTIFY.WAV"));
 
   // The note's input box; Cancel keeps the note.
   Dialogs.AnswerInput("Take the pills");
-  Form->BitBtn22Click();
+  Form->Options().AlarmClock().BitBtn22Click();
   ASSERT_FALSE(Dialogs.Asked.isEmpty());
   EXPECT_EQ(Dialogs.Asked.last(), "Alarm Note|Please enter your alarm note.");
   EXPECT_EQ(Form->AlarmSlots[1].Note, "Take the pills");
   Dialogs.AnswerInputCancel();
-  Form->BitBtn22Click();
+  Form->Options().AlarmClock().BitBtn22Click();
   EXPECT_EQ(Form->AlarmSlots[1].Note, "Take the pills");
 }
 
@@ -173,7 +175,7 @@ TEST_F(TimerTest, TheSoundDialogOpensAboveAnAlwaysOnTopWindow) {
     topMostDuringDialog = Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     return QString();
   };
-  Form->ToolButton59Click();
+  Form->Options().AlarmClock().ToolButton59Click();
   EXPECT_FALSE(topMostDuringDialog);
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(Form->isVisible());
@@ -181,7 +183,7 @@ TEST_F(TimerTest, TheSoundDialogOpensAboveAnAlwaysOnTopWindow) {
   // Without the option the window stays out of the band afterwards.
   Form->Options().OnTopCheckBox->setChecked(false);
   Form->Options().OnTopCheckBoxClick();
-  Form->ToolButton59Click();
+  Form->Options().AlarmClock().ToolButton59Click();
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   // A ringing alarm passes through the band and leaves it again.
   Form->BringToFrontWithoutActivating();
@@ -205,18 +207,18 @@ TEST_F(TimerTest, TheListsShowTheStoredSoundByNameWhenAnOptionalFileIsMissing) {
 TEST_F(TimerTest, ChimeListAndTest) {
   CreateAt(Morning());
   Choose(Form->Options().ChimeComboBox, "Big Ben");
-  Form->ChimeComboBoxChange();
+  Form->Options().AlarmClock().ChimeComboBoxChange();
   EXPECT_EQ(Form->ChimeChoice, 6);
   EXPECT_FALSE(Form->Options().SoundButton->isEnabled());
-  ASSERT_NE(Form->BitBtn21, nullptr);
-  Form->BitBtn21->click();
+  ASSERT_NE(PageControl<QToolButton>(*Form, TForm1::PreferencesPage, "BitBtn21"), nullptr);
+  PageControl<QToolButton>(*Form, TForm1::PreferencesPage, "BitBtn21")->click();
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds\\BIG BEN.WAV")});
   Choose(Form->Options().ChimeComboBox, "User Sound");
-  Form->ChimeComboBoxChange();
+  Form->Options().AlarmClock().ChimeComboBoxChange();
   EXPECT_EQ(Form->ChimeChoice, 3);
   EXPECT_TRUE(Form->Options().SoundButton->isEnabled());
   Form->ChimeUserSound.clear();
-  Form->BitBtn21Click(); // no file chosen: silent
+  Form->Options().AlarmClock().BitBtn21Click(); // no file chosen: silent
   EXPECT_EQ(Sound.Calls.size(), 1);
 }
 
@@ -275,14 +277,14 @@ TEST_F(TimerTest, TheAlarmTimeTakesTypedDigits) {
   Form->show();
   QApplication::setActiveWindow(Form.get());
   Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-  Form->LoadAlarmSlot(1);
+  Form->Options().AlarmClock().LoadAlarmSlot(1);
   ASSERT_TRUE(Form->Options().DateTimePicker5->isEnabled());
   const struct {
     const char *Typed;
     QTime Expected;
   } cases[] = {{"045900", QTime(4, 59, 0)}, {"04", QTime(4, 30, 15)}, {"2315", QTime(23, 15, 15)}};
   for (const auto &c : cases) {
-    Form->LoadAlarmSlot(1);
+    Form->Options().AlarmClock().LoadAlarmSlot(1);
     Form->Options().ToolButton54->setFocus(Qt::TabFocusReason);
     Form->Options().DateTimePicker5->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(Form->Options().DateTimePicker5, QString::fromLatin1(c.Typed));
@@ -301,7 +303,7 @@ TEST_F(TimerTest, AClickedPartOfTheAlarmTimeIsTypedOver) {
   Form->show();
   QApplication::setActiveWindow(Form.get());
   Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-  Form->LoadAlarmSlot(1);
+  Form->Options().AlarmClock().LoadAlarmSlot(1);
   QTimeEdit *box = Form->Options().DateTimePicker5;
   // A click on the box's text lands on its text line.
   QWidget *text = box->findChild<QLineEdit *>();

@@ -1,6 +1,7 @@
 #include "TimerFixture.h"
 #include "app/OptionsPage.h"
 #include "calendar/CalendarPage.h"
+#include "organiser/AlarmClockGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,7 +214,7 @@ TEST_F(TimerTest, LoopingAlarmSoundStopsWhenTheBoxIsAnswered) {
 TEST_F(TimerTest, DateReminderRingsOnceAndSwitchesItselfOff) {
   CreateAt(On(kSaturday, 23, 59, 58));
   TAlarmSlot &a = SetSlot(3, true, false, QTime(0, 0, 0), kSunday, 4);
-  Form->LoadAlarmSlot(3);
+  Form->Options().AlarmClock().LoadAlarmSlot(3);
   ASSERT_TRUE(Form->Options().ToolButton54->isChecked());
   TickAt(23, 59, 59);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
@@ -237,7 +238,7 @@ TEST_F(TimerTest, RingingSlotUsesItsOwnSoundAndLeavesTheSelectedSlotAlone) {
   CreateAt(On(kSaturday, 8, 59, 58));
   SetSlot(1, false, true, QTime(9, 0, 0), kSaturday, 1); // "Drum Roll"
   TAlarmSlot &selected = SetSlot(2, false, true, QTime(18, 30, 0), kSaturday, 0);
-  Form->LoadAlarmSlot(2);
+  Form->Options().AlarmClock().LoadAlarmSlot(2);
   ASSERT_EQ(Form->Options().DateTimePicker5->time(), QTime(18, 30, 0));
   TickAt(8, 59, 59);
   Captioned.Answer(ModalResult::Ignore);
@@ -248,7 +249,7 @@ TEST_F(TimerTest, RingingSlotUsesItsOwnSoundAndLeavesTheSelectedSlotAlone) {
   EXPECT_EQ(Form->Options().DateTimePicker5->time(), QTime(18, 30, 0));
 
   // A snooze of the selected slot shows in its time picker.
-  Form->LoadAlarmSlot(1);
+  Form->Options().AlarmClock().LoadAlarmSlot(1);
   TickAt(9, 9, 59);
   Captioned.Answer(ModalResult::Retry);
   TickAt(9, 10, 0);
