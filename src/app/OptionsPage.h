@@ -17,7 +17,7 @@ class TForm1;
 // The settings the controls show stay with the window, which the start-up, the
 // other pages and the settings files share; so do "Save Settings" with the
 // settings writer, the menus' commands the page's boxes share, the colour-scheme
-// and picture routines and the alarms' handlers, which reach the controls
+// and picture routines, which reach the controls
 // through Options(). Only the sources that use the page include this header.
 class TOptionsPage {
 public:
