@@ -22,10 +22,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <QToolButton>
-
-#include <algorithm>
 
 using DayViewDrawing::SetQuietly;
 

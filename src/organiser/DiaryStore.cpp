@@ -2,7 +2,6 @@
 // the diary views show and the save of the texts they hand back. The formats live
 // in DiaryFiles; the boxes are the Calendar page's (DiaryPage.cpp).
 #include "app/PagesF.h"
-#include "calendar/CalendarArithmetic.h"
 #include "organiser/DiaryFiles.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
