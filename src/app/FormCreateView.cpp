@@ -333,11 +333,11 @@ void TForm1::ShowLowerCalendarPanel() {
     break;
   case 3:
     Calendar().ToolButton55->setChecked(true);
-    ToolButton55Click();
+    Calendar().ToolButton55Click();
     break;
   case 4:
     Calendar().ToolButton58->setChecked(true);
-    ToolButton58Click();
+    Calendar().ToolButton58Click();
     break;
   default:
     break;

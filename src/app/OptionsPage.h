@@ -167,6 +167,11 @@ public:
   }
   ~TOptionsPage();
 
+  // --- For the Calendar page's diary views (DiaryPage.cpp) ---
+  // Shows the lower panel's view (CalendarPanelMode) in MiniCalendarBox without
+  // running its handler.
+  void ShowCalendarPanelMode(int mode);
+
 private:
   // The window whose shared state the page reads and writes.
   TForm1 &Form;

@@ -10,6 +10,7 @@
 #include "app/WindowEventFilter.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
@@ -221,7 +222,7 @@ void TForm1::ShowMiniViewToolbar(bool shown) {
 
 void TForm1::PageControl1Changing() {
   // Leaving the Calendar page with unsaved diary text asks first; Cancel stays.
-  if (PageBeforeChange == CalendarPage && !ConfirmDiaryChanges()) {
+  if (PageBeforeChange == CalendarPage && !Calendar().ConfirmDiaryChanges()) {
     QTimer::singleShot(0, this, GuardSlot([this] { PageControl1->setCurrentIndex(CalendarPage); }));
     return;
   }

@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
+#include "calendar/CalendarPage.h"
 
 #include "app/Registry.h"
 #include "platform/Dialogs.h"
@@ -225,7 +226,7 @@ void TForm1::PutWindowAway() {
 
 void TForm1::About1Click() {
   // Unsaved diary text is not lost by the end without a question.
-  if (!ConfirmDiaryChanges())
+  if (!Calendar().ConfirmDiaryChanges())
     return;
   ShuttingDown = true;
   StopTimers();

@@ -188,10 +188,10 @@ void TForm1::ConnectCalendarControls() {
   ConnectGuarded(Calendar().ToolButton57, &QToolButton::clicked, this,
                  [this] { Calendar().ToolButton57Click(); });
   ConnectGuarded(Calendar().ToolButton55, &QToolButton::clicked, this,
-                 [this] { ToolButton55Click(); });
+                 [this] { Calendar().ToolButton55Click(); });
   ConnectGuarded(Calendar().ToolButton58, &QToolButton::clicked, this,
-                 [this] { ToolButton58Click(); });
-  ConnectDiaryPage();
+                 [this] { Calendar().ToolButton58Click(); });
+  Calendar().ConnectDiaryPage();
   // A box changed from code runs its handler as a click does; the list's handler
   // is for the user's choice only.
   ConnectGuarded(Options().SunMonCheckBox, &QCheckBox::toggled, this,
@@ -367,7 +367,7 @@ void TForm1::RightButtonCal() {
     SetQuietly(Calendar().DateTimePicker1, today);
     MiniView().SetDateQuietly(today);
     OnThisDay().SetDateQuietly(today);
-    EnableDiaryButtons(ShownYear);
+    Calendar().EnableDiaryButtons(ShownYear);
     if (PageControl1->currentIndex() == CalendarPage)
       DateTimePicker1Change();
     else
@@ -508,7 +508,7 @@ void TCalendarPage::UpDown7Click() {
   Form.ShownYear = std::clamp(UpDown7->value(), kFirstYear, kLastYear);
   const bool diaryView = Form.CalendarPanelMode == 3 || Form.CalendarPanelMode == 4;
   SetDiaryBoxesLocked(diaryView && !IsDiaryYear(Form.ShownYear), true);
-  Form.EnableDiaryButtons(Form.ShownYear);
+  EnableDiaryButtons(Form.ShownYear);
   Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   Form.ShowSteppedDate();
   Form.Reports().ShowReportYear(Form.ShownYear);
@@ -533,7 +533,7 @@ void TCalendarPage::UpDown10Click() {
   }
   SetQuietly(UpDown10, position);
   Form.ShownMonth = position;
-  Form.EnableDiaryButtons(Form.ShownYear);
+  EnableDiaryButtons(Form.ShownYear);
   SetDiaryBoxesLocked(!IsDiaryYear(Form.ShownYear), false);
   Form.ShownDay = std::min(Form.ShownDay, CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   Form.ShowSteppedDate();
@@ -541,7 +541,7 @@ void TCalendarPage::UpDown10Click() {
 
 void TCalendarPage::SetDiaryBoxesLocked(bool locked, bool dayBoxToo) {
   // Unsaved text is the refresh's to ask about before anything of it goes.
-  if (Form.DiaryHasUnsavedEdits())
+  if (DiaryHasUnsavedEdits())
     return;
   // Unlocked, the refresh that follows makes the weekly days no store holds
   // (before 2000, after 2150) read-only once more.
@@ -566,7 +566,7 @@ void TCalendarPage::UpDown10MouseDown(Qt::MouseButton button) {
 // --- The lower panel's two toolbar views ---
 
 void TCalendarPage::ToolButton56Click() {
-  if (!Form.DiaryViewMayChange(0))
+  if (!DiaryViewMayChange(0))
     return;
   Form.CalendarPanelMode = 0;
   Form.MoonPhaseDisplayA();
@@ -583,7 +583,7 @@ void TCalendarPage::ToolButton56Click() {
 }
 
 void TCalendarPage::ToolButton57Click() {
-  if (!Form.DiaryViewMayChange(2))
+  if (!DiaryViewMayChange(2))
     return;
   Form.CalendarPanelMode = 2;
   // Filled for the new mode, so that the months shown are the two after the

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <Qt>
+
+#include <array>
 
 class QPoint;
 class QString;
@@ -138,7 +141,59 @@ public:
   // "Real-Time Astronomy" switched from the top band (AstronomyOptions.cpp).
   void Label492MouseDown();
 
+  // --- The diary panel: the day and weekly boxes with their buttons, filled from
+  // the window's diary store and handed back to it to save (DiaryPage.cpp,
+  // DayViewDiary.cpp) ---
+  // Wires ToolButton53 and keeps every diary box at 255 characters.
+  void ConnectDiaryPage();
+  // The diary buttons of the page's toolbar: each acts while its button is pressed
+  // and the shown year is a diary year, and shows its own boxes only.
+  void ToolButton55Click(); // "Diary"
+  void ToolButton58Click(); // "Weekly Diary"
+  // Saves while a diary view is on, else opens the Mini-View's Julian calendar.
+  void ToolButton53Click();
+  // The diary buttons follow the shown year: enabled in the diary years, and
+  // their tips say which years those are when they are not.
+  void EnableDiaryButtons(int year);
+  // Before the lower panel leaves the diary view it shows: asks about unsaved
+  // text; on Cancel the shown view's button is pressed again and false returned.
+  bool DiaryViewMayChange(int mode);
+  // The refresh's part: the Daily or Weekly Diary's boxes filled for the shown
+  // date, unless that would drop unsaved edits the user keeps.
+  void ShowDiaryPanel();
+  bool DiaryHasUnsavedEdits() const;
+  // Asks "Save diary changes?" when the boxes hold unsaved edits: Yes saves, No
+  // drops them; false for Cancel (or a failed save), when the caller must not
+  // go on.
+  bool ConfirmDiaryChanges();
+  // Hands what the boxes hold to the diary store, which writes the diary files;
+  // SNAP.WAV sounds when they are written. False, with the text left in the boxes
+  // and the user told, when a file could not be written.
+  bool SaveDiaryPage();
+  // The day whose entries the diary boxes hold, invalid before the first diary view.
+  QDate DiaryShownDate() const;
+  // While the Weekly Diary view is on (CalendarPanelMode 4): the seven entries of
+  // the shown date's Monday-to-Sunday week from the loaded year files into
+  // Memo5..Memo11, or the boxes' texts back into those entries. Otherwise they do
+  // nothing.
+  void LoadDiaryPosition();
+  void SaveDiaryPosition();
+
 private:
   // The window whose shared state the page reads and writes.
   TForm1 &Form;
+
+  // The diary panel's own (DiaryPage.cpp, DayViewDiary.cpp).
+  std::array<class QPlainTextEdit *, 7> WeeklyDiaryMemos() const; // Memo5..Memo11
+  void ShowDailyDiary();
+  void ShowWeeklyDiary();
+  // For the refresh: whether the boxes may be filled for the day now shown (asks
+  // first when that would drop unsaved edits of another day).
+  bool DiaryMayBeRefilled();
+  // The refresh has filled the boxes for the day shown.
+  void DiaryPanelShown();
+  void MarkDiarySaved();
+  // The day and view (3 daily, 4 weekly) whose entries the diary boxes hold.
+  QDate ShownDiaryDate;
+  int ShownDiaryMode = 0;
 };

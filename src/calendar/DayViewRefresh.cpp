@@ -115,7 +115,7 @@ void TForm1::DateTimePicker1Change() {
   // The whole-year reports keep their own month.
   if (!Reports().ReportsPageShowsWholeYear() && monthAtStart >= 1 && monthAtStart <= 12)
     Reports().ShowReportStartMonth(monthAtStart - 1);
-  EnableDiaryButtons(picked.year());
+  Calendar().EnableDiaryButtons(picked.year());
 
   // The month picture.
   ShowMonthPicture(picked.month());
@@ -203,7 +203,7 @@ void TForm1::DateTimePicker1Change() {
   MiniView().SetDateQuietly(Calendar().DateTimePicker1->date());
 
   // The diary of the day.
-  ShowDiaryPanel();
+  Calendar().ShowDiaryPanel();
 
   // The About page's title answers to a click from now on.
   if (picked == QDate(1971, 1, 23))

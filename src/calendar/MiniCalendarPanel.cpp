@@ -74,7 +74,7 @@ void TCalendarPage::ShowMiniCalendarsPanel() {
 void TOptionsPage::MiniCalendarBoxChange() {
   const int item = MiniCalendarBox->currentIndex();
   // Unsaved diary text is asked about before the view changes; Cancel keeps it.
-  if (!Form.DiaryViewMayChange(item)) {
+  if (!Form.Calendar().DiaryViewMayChange(item)) {
     SetQuietly(MiniCalendarBox, Form.CalendarPanelMode);
     return;
   }
@@ -99,7 +99,7 @@ void TOptionsPage::MiniCalendarBoxChange() {
   case 3:
     Form.CalendarPanelMode = 3;
     Form.Calendar().ToolButton55->setChecked(true);
-    Form.ToolButton55Click();
+    Form.Calendar().ToolButton55Click();
     // The entry box alone: its hidden twin under the see-through box would cover
     // the panel behind the text with a stale copy and hide what is typed.
     Form.Calendar().TransMemo2->show();
@@ -109,7 +109,7 @@ void TOptionsPage::MiniCalendarBoxChange() {
   case 4:
     Form.CalendarPanelMode = 4;
     Form.Calendar().ToolButton58->setChecked(true);
-    Form.ToolButton58Click();
+    Form.Calendar().ToolButton58Click();
     Form.Calendar().Panel50->show();
     Form.Calendar().Panel51->show();
     break;
@@ -121,7 +121,7 @@ void TOptionsPage::MiniCalendarBoxChange() {
 void TCalendarPage::Label3MouseDown(Qt::MouseButton button) {
   const bool acts =
       button == Qt::RightButton || (button == Qt::LeftButton && Form.CalendarPanelMode != 0);
-  if (acts && !Form.DiaryViewMayChange(button == Qt::RightButton ? 1 : 0))
+  if (acts && !DiaryViewMayChange(button == Qt::RightButton ? 1 : 0))
     return;
   if (button == Qt::RightButton) {
     Form.CalendarPanelMode = Form.CalendarPanelMode == 0 || Form.CalendarPanelMode == 1 ? 2 : 1;

@@ -1,7 +1,8 @@
-// The diary views' save and their context button: the Daily Diary's entry or the
-// Weekly Diary's seven entries go into the stores of their years and are written
-// to the diary files; unsaved edits are never dropped without asking, and every
-// diary box takes at most 255 characters.
+// The Calendar page's diary boxes: the diary views' buttons, their save and the
+// context button. The Daily Diary's entry or the Weekly Diary's seven entries are
+// handed to the window's diary store, which puts them into the stores of their
+// years and writes the diary files; unsaved edits are never dropped without asking,
+// and every diary box takes at most 255 characters.
 #include "app/GuardedSlot.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
@@ -21,10 +22,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <QToolButton>
-
-#include <algorithm>
 
 using DayViewDrawing::SetQuietly;
 
@@ -69,42 +67,44 @@ QString DiaryFilesText(const QString &folder) {
 
 } // namespace
 
-std::array<QPlainTextEdit *, 7> TForm1::WeeklyDiaryMemos() const {
-  return {Calendar().Memo5, Calendar().Memo6,  Calendar().Memo7, Calendar().Memo8,
-          Calendar().Memo9, Calendar().Memo10, Calendar().Memo11};
+std::array<QPlainTextEdit *, 7> TCalendarPage::WeeklyDiaryMemos() const {
+  return {Memo5, Memo6, Memo7, Memo8, Memo9, Memo10, Memo11};
 }
 
-void TForm1::ConnectDiaryPage() {
+QDate TCalendarPage::DiaryShownDate() const {
+  return ShownDiaryDate;
+}
+
+void TCalendarPage::ConnectDiaryPage() {
   for (QPlainTextEdit *box : WeeklyDiaryMemos())
     LimitToShortText(box);
-  LimitToShortText(Calendar().TransMemo2);
-  LimitToShortText(Calendar().Memo4);
+  LimitToShortText(TransMemo2);
+  LimitToShortText(Memo4);
   // Tab leaves a diary box as it leaves every other box of the page: an entry is
   // one line of its file and never holds a tab the user did not mean to type.
   for (QPlainTextEdit *box : WeeklyDiaryMemos())
     box->setTabChangesFocus(true);
-  Calendar().TransMemo2->setTabChangesFocus(true);
-  Calendar().Memo4->setTabChangesFocus(true);
-  ConnectGuarded(Calendar().ToolButton53, &QToolButton::clicked, this,
-                 [this] { ToolButton53Click(); });
+  TransMemo2->setTabChangesFocus(true);
+  Memo4->setTabChangesFocus(true);
+  ConnectGuarded(ToolButton53, &QToolButton::clicked, &Form, [this] { ToolButton53Click(); });
   // The context button saves while a diary view is on and opens the Julian
   // calendar otherwise; its face says which.
   const auto showFace = [this] {
-    const bool diary = Calendar().ToolButton55->isChecked() || Calendar().ToolButton58->isChecked();
-    Calendar().ToolButton53->setText(diary ? QStringLiteral("S") : QStringLiteral("J"));
-    Calendar().ToolButton53->setToolTip(diary ? QStringLiteral("Save Diary")
-                                              : QStringLiteral("Julian Calendar"));
+    const bool diary = ToolButton55->isChecked() || ToolButton58->isChecked();
+    ToolButton53->setText(diary ? QStringLiteral("S") : QStringLiteral("J"));
+    ToolButton53->setToolTip(diary ? QStringLiteral("Save Diary")
+                                   : QStringLiteral("Julian Calendar"));
   };
-  ConnectGuarded(Calendar().CalendarPanelButtons, &QButtonGroup::buttonToggled, this, showFace);
+  ConnectGuarded(CalendarPanelButtons, &QButtonGroup::buttonToggled, &Form, showFace);
   showFace();
   // No box holds anything to save before the first text is typed.
   MarkDiarySaved();
 }
 
-void TForm1::EnableDiaryButtons(int year) {
+void TCalendarPage::EnableDiaryButtons(int year) {
   const bool diaryYear = IsDiaryYear(year);
-  const std::pair<QToolButton *, const char *> buttons[] = {
-      {Calendar().ToolButton55, "Diary"}, {Calendar().ToolButton58, "Weekly Diary"}};
+  const std::pair<QToolButton *, const char *> buttons[] = {{ToolButton55, "Diary"},
+                                                            {ToolButton58, "Weekly Diary"}};
   for (const auto &[button, hint] : buttons) {
     button->setEnabled(diaryYear);
     // A greyed button says why.
@@ -114,79 +114,79 @@ void TForm1::EnableDiaryButtons(int year) {
   }
 }
 
-bool TForm1::DiaryViewMayChange(int mode) {
+bool TCalendarPage::DiaryViewMayChange(int mode) {
   // The same view again keeps what is being typed; the refresh leaves it.
-  if (mode == DiaryShownMode || ConfirmDiaryChanges())
+  if (mode == ShownDiaryMode || ConfirmDiaryChanges())
     return true;
-  if (DiaryShownMode == 3 || DiaryShownMode == 4)
-    (DiaryShownMode == 3 ? Calendar().ToolButton55 : Calendar().ToolButton58)->setChecked(true);
+  if (ShownDiaryMode == 3 || ShownDiaryMode == 4)
+    (ShownDiaryMode == 3 ? ToolButton55 : ToolButton58)->setChecked(true);
   return false;
 }
 
-void TForm1::ToolButton55Click() {
-  if (!Calendar().ToolButton55->isChecked() || !IsDiaryYear(ShownYear))
+void TCalendarPage::ToolButton55Click() {
+  if (!ToolButton55->isChecked() || !IsDiaryYear(Form.ShownYear))
     return;
   if (!DiaryViewMayChange(3))
     return;
-  CalendarPanelMode = 3;
-  SetQuietly(Options().MiniCalendarBox, 3);
+  Form.CalendarPanelMode = 3;
+  Form.Options().ShowCalendarPanelMode(3);
   // The weekly boxes go first, so that no box the daily view does not own is left
   // over it.
-  Calendar().Panel50->hide();
-  Calendar().Panel51->hide();
-  DateTimePicker1Change();
-  Calendar().Panel17->hide();
-  Calendar().Panel30->show();
-  Calendar().TransMemo2->show();
-  Calendar().Panel19->show();
+  Panel50->hide();
+  Panel51->hide();
+  Form.DateTimePicker1Change();
+  Panel17->hide();
+  Panel30->show();
+  TransMemo2->show();
+  Panel19->show();
 }
 
-void TForm1::ToolButton58Click() {
-  if (!Calendar().ToolButton58->isChecked())
+void TCalendarPage::ToolButton58Click() {
+  if (!ToolButton58->isChecked())
     return;
-  if (!IsDiaryYear(ShownYear)) {
-    Calendar().Panel50->hide();
-    Calendar().Panel51->hide();
+  if (!IsDiaryYear(Form.ShownYear)) {
+    Panel50->hide();
+    Panel51->hide();
   } else {
     if (!DiaryViewMayChange(4))
       return;
-    CalendarPanelMode = 4;
-    SetQuietly(Options().MiniCalendarBox, 4);
-    Calendar().Panel50->show();
-    Calendar().Panel51->show();
-    DateTimePicker1Change();
+    Form.CalendarPanelMode = 4;
+    Form.Options().ShowCalendarPanelMode(4);
+    Panel50->show();
+    Panel51->show();
+    Form.DateTimePicker1Change();
   }
-  Calendar().Panel30->hide();
+  Panel30->hide();
 }
 
-void TForm1::ToolButton53Click() {
-  if (Calendar().ToolButton55->isChecked() || Calendar().ToolButton58->isChecked())
+void TCalendarPage::ToolButton53Click() {
+  if (ToolButton55->isChecked() || ToolButton58->isChecked())
     SaveDiaryPage();
   else
-    JulianShortcut();
+    Form.JulianShortcut();
 }
 
-bool TForm1::DiaryHasUnsavedEdits() const {
+bool TCalendarPage::DiaryHasUnsavedEdits() const {
   const auto edited = [](const QPlainTextEdit *box) {
     return box && !box->isReadOnly() && box->document()->isModified();
   };
-  if (DiaryShownMode == 3)
-    return edited(Calendar().TransMemo2);
-  if (DiaryShownMode == 4)
+  if (ShownDiaryMode == 3)
+    return edited(TransMemo2);
+  if (ShownDiaryMode == 4)
     for (const QPlainTextEdit *box : WeeklyDiaryMemos())
       if (edited(box))
         return true;
   return false;
 }
 
-void TForm1::MarkDiarySaved() {
+void TCalendarPage::MarkDiarySaved() {
   for (QPlainTextEdit *box : WeeklyDiaryMemos())
     box->document()->setModified(false);
-  Calendar().TransMemo2->document()->setModified(false);
-  Calendar().Memo4->document()->setModified(false);
+  TransMemo2->document()->setModified(false);
+  Memo4->document()->setModified(false);
 }
 
-bool TForm1::ConfirmDiaryChanges() {
+bool TCalendarPage::ConfirmDiaryChanges() {
   if (!DiaryHasUnsavedEdits())
     return true;
   switch (MessageDlg(QStringLiteral("Save diary changes?"), TMsgKind::Confirmation,
@@ -202,85 +202,55 @@ bool TForm1::ConfirmDiaryChanges() {
   }
 }
 
-bool TForm1::DiaryMayBeRefilled() {
+bool TCalendarPage::DiaryMayBeRefilled() {
   if (!DiaryHasUnsavedEdits())
     return true;
   // The same day shown again keeps what is being typed.
-  if (DiaryShownDate == QDate(ShownYear, ShownMonth, ShownDay) &&
-      DiaryShownMode == CalendarPanelMode)
+  if (ShownDiaryDate == QDate(Form.ShownYear, Form.ShownMonth, Form.ShownDay) &&
+      ShownDiaryMode == Form.CalendarPanelMode)
     return false;
   return ConfirmDiaryChanges();
 }
 
-void TForm1::DiaryPanelShown() {
-  DiaryShownDate = QDate(ShownYear, ShownMonth, ShownDay);
-  DiaryShownMode = CalendarPanelMode;
+void TCalendarPage::DiaryPanelShown() {
+  ShownDiaryDate = QDate(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
+  ShownDiaryMode = Form.CalendarPanelMode;
   MarkDiarySaved();
 }
 
-bool TForm1::SaveDiaryPage() {
+bool TCalendarPage::SaveDiaryPage() {
   // The day the boxes show, which a date change waiting on the question has not
   // yet replaced.
-  const QDate date = DiaryShownDate;
+  const QDate date = ShownDiaryDate;
   if (!date.isValid())
     return true;
-  const int year = date.year();
-  const int slot = date.dayOfYear();
-  const int weekday = date.dayOfWeek() - 1;
-  const auto memos = WeeklyDiaryMemos();
 
   // The Mini-View's day steps come back with the diary.
-  MiniView().EnableMiniViewDaySteps(true);
+  Form.MiniView().EnableMiniViewDaySteps(true);
 
-  if (year < kDiaryFirstYear || year > kDiaryLastYear) {
-    Calendar().TransMemo2->clear();
-    for (QPlainTextEdit *box : memos)
+  // What the boxes of the shown view hold, the day's box or the week's, Monday
+  // first; outside the diary years they are emptied and nothing is stored.
+  QStringList texts;
+  if (!IsDiaryYear(date.year())) {
+    TransMemo2->clear();
+    for (QPlainTextEdit *box : WeeklyDiaryMemos())
       box->clear();
-  } else if (DiaryShownMode == 3) {
-    const QString text = Calendar().TransMemo2->toPlainText();
-    if (year <= kLegacyDiaryLastYear)
-      StoreLegacyEntry(year, slot, text);
-    else if (year == 2010)
-      Diary2010Year[static_cast<std::size_t>(slot - 1)] = MakeDiaryEntry(text);
-  } else if (DiaryShownMode == 4 && year <= 2010) {
-    // Days shown read-only belong to no store.
-    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
-    for (int k = 0; k < 7; ++k) {
-      const TDiaryPlace place = LegacyWeekPlace(year, week[static_cast<std::size_t>(k)]);
-      const QString text = memos[static_cast<std::size_t>(k)]->toPlainText();
-      if (place.Store == TDiaryStoreKind::Legacy)
-        StoreLegacyEntry(place.Year, place.Entry, text);
-      else if (place.Store == TDiaryStoreKind::Year2010 && place.Entry >= 1 &&
-               place.Entry <= kDiarySlots)
-        Diary2010Year[static_cast<std::size_t>(place.Entry - 1)] = MakeDiaryEntry(text);
-    }
-  } else if (DiaryShownMode == 4 && year == kDiaryYearFilesFrom) {
-    // The days of 2010 in the first week of 2011 go to the 2010 store, where the
-    // views of 2010 and the printed diary find them; the year files take the rest.
-    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
-    for (int k = 0; k < 7; ++k) {
-      const TDiaryWeekDay &day = week[static_cast<std::size_t>(k)];
-      if (day.YearOffset < 0)
-        Diary2010Year[static_cast<std::size_t>(day.Slot - 1)] =
-            MakeDiaryEntry(memos[static_cast<std::size_t>(k)]->toPlainText());
-    }
+  } else if (ShownDiaryMode == 3) {
+    texts << TransMemo2->toPlainText();
+  } else if (ShownDiaryMode == 4) {
+    for (const QPlainTextEdit *box : WeeklyDiaryMemos())
+      texts << box->toPlainText();
   }
-
-  // The diary files are written.
-  ClearDiaryWriteFailure();
-  bool written = WriteLegacyDiaryFiles();
-  if (year >= kDiaryYearFilesFrom && year <= kDiaryLastYear)
-    written = SaveDiaryYearFiles(year, slot, weekday) && written;
-  if (!written) {
+  if (!Form.SaveDiaryDays(date, ShownDiaryMode, texts)) {
     const QString failure = DiaryWriteFailure();
     MessageDlg(QStringLiteral("Veltrano could not save the diary!\r\r") +
-                   (failure.isEmpty() ? DiaryFilesText(ProgramFolder) : failure) +
+                   (failure.isEmpty() ? DiaryFilesText(Form.ProgramFolder) : failure) +
                    QStringLiteral("\r\rYour text stays in the diary until it is saved."),
                TMsgKind::Error, TMsgButtons::Ok);
     return false;
   }
   // The sound says the diary is on disk, so it follows the write.
-  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
   // The boxes keep their texts, now saved.
@@ -288,52 +258,15 @@ bool TForm1::SaveDiaryPage() {
   return true;
 }
 
-bool TForm1::SaveDiaryYearFiles(int year, int slot, int weekday) {
-  const auto memos = WeeklyDiaryMemos();
-  // The days the boxes show, each with its year (-1, 0, +1 from the picked one).
-  struct TShownDay {
-    TDiaryWeekDay Day;
-    QString Text;
-  };
-  QList<TShownDay> shown;
-  if (DiaryShownMode == 4) {
-    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
-    for (int k = 0; k < 7; ++k)
-      shown.append(
-          {week[static_cast<std::size_t>(k)], memos[static_cast<std::size_t>(k)]->toPlainText()});
-  } else if (DiaryShownMode == 3) {
-    shown.append({TDiaryWeekDay{0, slot}, Calendar().TransMemo2->toPlainText()});
-  }
-  bool written = true;
-  DiaryYear *const window[3] = {&DiaryWindow.Previous, &DiaryWindow.Current, &DiaryWindow.Next};
-  for (int offset = -1; offset <= 1; ++offset) {
-    // The days past 2150 belong to no year of the diary, the days of 2010 to the
-    // 2010 store; a year with no day shown is left alone.
-    const bool shows = std::any_of(shown.begin(), shown.end(), [offset](const TShownDay &day) {
-      return day.Day.YearOffset == offset;
-    });
-    if (!IsDiaryYear(year + offset) || year + offset < kDiaryYearFilesFrom || !shows)
-      continue;
-    // The year file is read again first, so that only the days shown change.
-    DiaryYear &days = *window[offset + 1];
-    const bool readable = ReloadDiaryYear(year + offset, days);
-    const DiaryYear before = days;
-    for (const TShownDay &day : shown)
-      if (day.Day.YearOffset == offset)
-        if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, day.Day))
-          *entry = MakeDiaryEntry(day.Text);
-    // A year is written when the save changes it, so its file is made with its
-    // first entry; a file that is there but could not be read is never replaced.
-    if (days == before)
-      continue;
-    written = readable && WriteDiaryYear(year + offset, days) && written;
-  }
-  return written;
-}
-
 void TForm1::JulianShortcut() {
   MiniView().EnableMiniViewDaySteps(false);
   PageControl1->setCurrentIndex(QZOriginalPage);
   SetTabsMultiLine(false);
   MiniView().ShowJulianView();
+}
+
+// The lower panel's view as the Options page's list shows it; the diary views and
+// the Calendar page's toolbar set it without running the list's handler.
+void TOptionsPage::ShowCalendarPanelMode(int mode) {
+  SetQuietly(MiniCalendarBox, mode);
 }

@@ -1,17 +1,16 @@
-// The main window's diary store: the start-up load, the year files and the weekly
-// memos' mapping onto the three loaded years. The formats live in DiaryFiles.
+// The main window's diary store: the start-up load, the year files, the entries
+// the diary views show and the save of the texts they hand back. The formats live
+// in DiaryFiles; the boxes are the Calendar page's (DiaryPage.cpp).
 #include "app/PagesF.h"
-#include "calendar/CalendarArithmetic.h"
-#include "calendar/CalendarPage.h"
 #include "organiser/DiaryFiles.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,42 +80,155 @@ void TForm1::LoadDiaryStore() {
   LegacyDiaryTable.FillMirrorSlots();
 }
 
-void TForm1::LoadDiaryPosition() {
-  if (CalendarPanelMode != 4)
-    return;
-  QPlainTextEdit *const memos[7] = {Calendar().Memo5, Calendar().Memo6, Calendar().Memo7,
-                                    Calendar().Memo8, Calendar().Memo9, Calendar().Memo10,
-                                    Calendar().Memo11};
-  const TDiaryWeek week =
-      DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
-  for (int k = 0; k < 7; ++k) {
-    const TDiaryWeekDay &day = week[static_cast<std::size_t>(k)];
-    // The days after 2150 have no store: shown empty.
-    const DiaryEntry *entry =
-        IsDiaryDay(ShownYear, day) ? DiaryWindowEntry(DiaryWindow, day) : nullptr;
-    memos[k]->setPlainText(entry ? *entry : DiaryEntry());
+void TForm1::LoadDiaryWindow(int year) {
+  // The days of 2010 in the first week of 2011 come from the 2010 store, which the
+  // views of 2010 and the printed diary read too.
+  bool found = false;
+  if (year - 1 < kDiaryYearFilesFrom)
+    DiaryWindow.Previous = DiaryYearEntries(year - 1);
+  else
+    LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
+  LoadDiaryYear(year, DiaryWindow.Current, found);
+  LoadDiaryYear(year + 1, DiaryWindow.Next, found);
+}
+
+std::array<std::optional<DiaryEntry>, 7> TForm1::DiaryWeekEntries(int year, int slot, int weekday) {
+  std::array<std::optional<DiaryEntry>, 7> entries;
+  const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+  for (std::size_t k = 0; k < 7; ++k) {
+    // The days after 2150 have no store.
+    if (!IsDiaryDay(year, week[k]))
+      continue;
+    const DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, week[k]);
+    entries[k] = entry ? *entry : DiaryEntry();
+  }
+  return entries;
+}
+
+void TForm1::StoreDiaryWeek(int year, int slot, int weekday, const std::array<QString, 7> &texts) {
+  const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+  for (std::size_t k = 0; k < 7; ++k) {
+    if (!IsDiaryDay(year, week[k]))
+      continue;
+    if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, week[k]))
+      *entry = MakeDiaryEntry(texts[k]);
   }
 }
 
-void TForm1::SaveDiaryPosition() {
-  if (CalendarPanelMode != 4)
-    return;
-  QPlainTextEdit *const memos[7] = {Calendar().Memo5, Calendar().Memo6, Calendar().Memo7,
-                                    Calendar().Memo8, Calendar().Memo9, Calendar().Memo10,
-                                    Calendar().Memo11};
-  // Every text is read before any entry changes.
-  QString texts[7];
-  for (int k = 0; k < 7; ++k)
-    texts[k] = memos[k]->toPlainText();
-  const TDiaryWeek week =
-      DiaryWeek(ShownYear, CalDayOfYear(ShownDay, ShownMonth, ShownYear), ShownWeekday);
-  for (int k = 0; k < 7; ++k) {
-    const TDiaryWeekDay &day = week[static_cast<std::size_t>(k)];
-    if (!IsDiaryDay(ShownYear, day))
-      continue;
-    if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, day))
-      *entry = MakeDiaryEntry(texts[k]);
+std::array<std::optional<DiaryEntry>, 7> TForm1::LegacyDiaryWeek(int year, int slot,
+                                                                 int weekday) const {
+  std::array<std::optional<DiaryEntry>, 7> entries;
+  const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+  for (std::size_t k = 0; k < 7; ++k) {
+    const TDiaryPlace place = LegacyWeekPlace(year, week[k]);
+    if (place.Store == TDiaryStoreKind::Legacy)
+      entries[k] = LegacyDiaryTable.At(place.Year, place.Entry);
+    else if (place.Store == TDiaryStoreKind::Year2010)
+      entries[k] = place.Entry >= 1 && place.Entry <= kDiarySlots
+                       ? Diary2010Year[static_cast<std::size_t>(place.Entry - 1)]
+                       : DiaryEntry();
   }
+  return entries;
+}
+
+DiaryEntry TForm1::LoadDiaryDay(int year, int slot) {
+  if (slot < 1 || slot > kDiarySlots)
+    return DiaryEntry();
+  if (year >= kLegacyDiaryFirstYear && year <= kLegacyDiaryLastYear)
+    return LegacyDiaryTable.At(year, slot);
+  if (year == 2010)
+    return Diary2010Year[static_cast<std::size_t>(slot - 1)];
+  if (!IsDiaryYear(year))
+    return DiaryEntry();
+  bool found = false;
+  LoadDiaryYear(year, DiaryWindow.Current, found);
+  return DiaryWindow.Current[static_cast<std::size_t>(slot - 1)];
+}
+
+bool TForm1::SaveDiaryDays(const QDate &date, int mode, const QStringList &texts) {
+  const int year = date.year();
+  const int slot = date.dayOfYear();
+  const int weekday = date.dayOfWeek() - 1;
+  if (!IsDiaryYear(year)) {
+    // Nothing of the boxes is stored; the files are written all the same.
+  } else if (mode == 3) {
+    const QString text = texts.value(0);
+    if (year <= kLegacyDiaryLastYear)
+      StoreLegacyEntry(year, slot, text);
+    else if (year == 2010)
+      Diary2010Year[static_cast<std::size_t>(slot - 1)] = MakeDiaryEntry(text);
+  } else if (mode == 4 && year <= 2010) {
+    // Days shown read-only belong to no store.
+    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+    for (int k = 0; k < 7; ++k) {
+      const TDiaryPlace place = LegacyWeekPlace(year, week[static_cast<std::size_t>(k)]);
+      if (place.Store == TDiaryStoreKind::Legacy)
+        StoreLegacyEntry(place.Year, place.Entry, texts.value(k));
+      else if (place.Store == TDiaryStoreKind::Year2010 && place.Entry >= 1 &&
+               place.Entry <= kDiarySlots)
+        Diary2010Year[static_cast<std::size_t>(place.Entry - 1)] = MakeDiaryEntry(texts.value(k));
+    }
+  } else if (mode == 4 && year == kDiaryYearFilesFrom) {
+    // The days of 2010 in the first week of 2011 go to the 2010 store, where the
+    // views of 2010 and the printed diary find them; the year files take the rest.
+    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+    for (int k = 0; k < 7; ++k) {
+      const TDiaryWeekDay &day = week[static_cast<std::size_t>(k)];
+      if (day.YearOffset < 0)
+        Diary2010Year[static_cast<std::size_t>(day.Slot - 1)] = MakeDiaryEntry(texts.value(k));
+    }
+  }
+
+  // The diary files are written.
+  ClearDiaryWriteFailure();
+  bool written = WriteLegacyDiaryFiles();
+  if (year >= kDiaryYearFilesFrom && year <= kDiaryLastYear)
+    written = SaveDiaryYearFiles(date, mode, texts) && written;
+  return written;
+}
+
+bool TForm1::SaveDiaryYearFiles(const QDate &date, int mode, const QStringList &texts) {
+  const int year = date.year();
+  const int slot = date.dayOfYear();
+  const int weekday = date.dayOfWeek() - 1;
+  // The days the boxes show, each with its year (-1, 0, +1 from the picked one).
+  struct TShownDay {
+    TDiaryWeekDay Day;
+    QString Text;
+  };
+  QList<TShownDay> shown;
+  if (mode == 4) {
+    const TDiaryWeek week = DiaryWeek(year, slot, weekday);
+    for (int k = 0; k < 7; ++k)
+      shown.append({week[static_cast<std::size_t>(k)], texts.value(k)});
+  } else if (mode == 3) {
+    shown.append({TDiaryWeekDay{0, slot}, texts.value(0)});
+  }
+  bool written = true;
+  DiaryYear *const window[3] = {&DiaryWindow.Previous, &DiaryWindow.Current, &DiaryWindow.Next};
+  for (int offset = -1; offset <= 1; ++offset) {
+    // The days past 2150 belong to no year of the diary, the days of 2010 to the
+    // 2010 store; a year with no day shown is left alone.
+    const bool shows = std::any_of(shown.begin(), shown.end(), [offset](const TShownDay &day) {
+      return day.Day.YearOffset == offset;
+    });
+    if (!IsDiaryYear(year + offset) || year + offset < kDiaryYearFilesFrom || !shows)
+      continue;
+    // The year file is read again first, so that only the days shown change.
+    DiaryYear &days = *window[offset + 1];
+    const bool readable = ReloadDiaryYear(year + offset, days);
+    const DiaryYear before = days;
+    for (const TShownDay &day : shown)
+      if (day.Day.YearOffset == offset)
+        if (DiaryEntry *entry = DiaryWindowEntry(DiaryWindow, day.Day))
+          *entry = MakeDiaryEntry(day.Text);
+    // A year is written when the save changes it, so its file is made with its
+    // first entry; a file that is there but could not be read is never replaced.
+    if (days == before)
+      continue;
+    written = readable && WriteDiaryYear(year + offset, days) && written;
+  }
+  return written;
 }
 
 bool TForm1::ReloadDiaryYear(int year, DiaryYear &days) {

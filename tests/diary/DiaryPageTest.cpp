@@ -3,6 +3,7 @@
 // the boxes hold 255 characters, unsaved text is never dropped without asking, and
 // a failed save keeps the text and plays no sound.
 #include "calendar/CalendarPage.h"
+#include "support/PageControls.h"
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
@@ -45,13 +46,13 @@ protected:
   void ShowDaily(const QDate &date) {
     ShowDate(date);
     Form->Calendar().ToolButton55->setChecked(true);
-    Form->ToolButton55Click();
+    Form->Calendar().ToolButton55Click();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void ShowWeekly(const QDate &date) {
     ShowDate(date);
     Form->Calendar().ToolButton58->setChecked(true);
-    Form->ToolButton58Click();
+    Form->Calendar().ToolButton58Click();
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
   // Types at the end of a box, as the keyboard does.
@@ -61,7 +62,10 @@ protected:
     box->setTextCursor(cursor);
     box->insertPlainText(text);
   }
-  QPlainTextEdit *Day(int k) const { return Form->WeeklyDiaryMemos()[static_cast<std::size_t>(k)]; }
+  QPlainTextEdit *Day(int k) const {
+    return PageControl<QPlainTextEdit>(*Form, TForm1::CalendarPage,
+                                       ("Memo" + QByteArray::number(5 + k)).constData());
+  }
 
   QStringList Lines(const QString &relative) const {
     QFile f(Real(relative));
@@ -79,7 +83,7 @@ protected:
     small.rlim_cur = bytes;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    savedOk = Form->SaveDiaryPage();
+    savedOk = Form->Calendar().SaveDiaryPage();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
   }
@@ -103,11 +107,11 @@ TEST_F(DiaryPageTest, DailyTextIsSavedAndReadBackAfterARestart) {
     EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
     const QString text = QStringLiteral("Day ") + r.Date.toString(Qt::ISODate);
     Type(Form->Calendar().TransMemo2, text);
-    EXPECT_TRUE(Form->DiaryHasUnsavedEdits());
+    EXPECT_TRUE(Form->Calendar().DiaryHasUnsavedEdits());
     const int before = Snaps();
     Form->Calendar().ToolButton53->click();
     EXPECT_EQ(Snaps(), before + 1);
-    EXPECT_FALSE(Form->DiaryHasUnsavedEdits());
+    EXPECT_FALSE(Form->Calendar().DiaryHasUnsavedEdits());
     EXPECT_EQ(Lines(r.File).value(r.Line - 1), text) << r.File.toStdString();
   }
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
@@ -126,7 +130,7 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
   ShowWeekly(QDate(2001, 12, 31));
   Type(Day(0), "Mon 31 Dec 2001");
   Type(Day(1), "Tue 1 Jan 2002");
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2001, 365) - 1), "Mon 31 Dec 2001");
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2002, 1) - 1), "Tue 1 Jan 2002");
   ShowDaily(QDate(2002, 1, 1));
@@ -140,7 +144,7 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
     EXPECT_TRUE(Day(k)->isReadOnly()) << k;
   Type(Day(5), "Sat 1 Jan 2000");
   Type(Day(6), "Sun 2 Jan 2000");
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2000, 1) - 1), "Sat 1 Jan 2000");
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2000, 2) - 1), "Sun 2 Jan 2000");
 
@@ -153,7 +157,7 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
   ShowWeekly(QDate(2010, 1, 1));
   Type(Day(0), "Mon 28 Dec 2009");
   Type(Day(4), "Fri 1 Jan 2010");
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2009, 362) - 1), "Mon 28 Dec 2009");
   EXPECT_EQ(Lines(k2010).value(0), "Fri 1 Jan 2010");
 
@@ -162,7 +166,7 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
   ShowWeekly(QDate(2011, 1, 1));
   Type(Day(0), "Mon 27 Dec 2010");
   Type(Day(6), "Sun 2 Jan 2011");
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
   EXPECT_EQ(Lines(k2010).value(360), "Mon 27 Dec 2010");
   EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(1), "Sun 2 Jan 2011");
   EXPECT_FALSE(QFileInfo(Real(DiaryYearFileName(2010))).exists());
@@ -183,16 +187,16 @@ TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
   EXPECT_TRUE(Form->Calendar().Label347->text().endsWith("(255/255)"))
       << Form->Calendar().Label347->text().toStdString();
   // Saved before the view changes: unsaved text would be asked about.
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
   ShowWeekly(QDate(2003, 6, 2));
   Type(Day(0), QString(254, QLatin1Char('a')));
   Type(Day(0), "bcd");
   EXPECT_EQ(Day(0)->toPlainText(), QString(254, QLatin1Char('a')) + "b");
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
 
   ShowDaily(QDate(2003, 6, 3));
   Type(Form->Calendar().TransMemo2, "first line\nsecond line");
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2003, 154) - 1), "first line second line");
   EXPECT_EQ(Lines(kLegacy).size(), 3660);
 }
@@ -212,7 +216,7 @@ TEST_F(DiaryPageTest, UnsavedTextIsNotDroppedWithoutAsking) {
   EXPECT_EQ(Dialogs.Shown[0].Text, "Save diary changes?");
   EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::YesNoCancel);
   EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "kept");
-  EXPECT_EQ(Form->DiaryShownDate, QDate(2005, 3, 10));
+  EXPECT_EQ(Form->Calendar().DiaryShownDate(), QDate(2005, 3, 10));
 
   // Yes saves it to the day it was typed for, then the new day is shown.
   Dialogs.Answer(TMsgResult::Yes);
@@ -252,9 +256,9 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano could not save the diary!"));
   EXPECT_EQ(Snaps(), before);
   EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QString(200, QLatin1Char('w')));
-  EXPECT_TRUE(Form->DiaryHasUnsavedEdits());
+  EXPECT_TRUE(Form->Calendar().DiaryHasUnsavedEdits());
   // The same button saves it once files can be written.
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
   EXPECT_EQ(Snaps(), before + 1);
   EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(94), QString(200, QLatin1Char('w')));
 }
@@ -265,7 +269,7 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
 TEST_F(DiaryPageTest, ASaveThatStoredTheTextSaysNothingFailed) {
   ShowDaily(QDate(2005, 3, 10));
   Type(Form->Calendar().TransMemo2, "a day of 2005");
-  ASSERT_TRUE(Form->SaveDiaryPage());
+  ASSERT_TRUE(Form->Calendar().SaveDiaryPage());
   ASSERT_GT(QFileInfo(Real(kLegacy)).size(), 4096);
   const QByteArray legacy = [&] {
     QFile f(Real(kLegacy));

@@ -15,6 +15,7 @@
 #include "calendar/CalendarPage.h"
 #include "diary/ChooseMiniCalendarView.h"
 #include "diary/DiaryOnScreen.h"
+#include "support/PageControls.h"
 #include "timer/TimerFixture.h"
 
 #include "app/OptionsPage.h"
@@ -145,7 +146,10 @@ protected:
   }
   TSeenText SeenWeekly(int k) const {
     return DiaryOnScreen::SeenAt(
-        Page(), DiaryOnScreen::CentreOn(Form->WeeklyDiaryMemos()[std::size_t(k)], Page()));
+        Page(), DiaryOnScreen::CentreOn(
+                    PageControl<QPlainTextEdit>(*Form, TForm1::CalendarPage,
+                                                ("Memo" + QByteArray::number(5 + k)).constData()),
+                    Page()));
   }
   QLabel *WeeklyTitleLabel(int k) const {
     QLabel *const titles[7] = {Form->Calendar().TextMonday,    Form->Calendar().TextTuesday,

@@ -58,13 +58,13 @@ protected:
   void ShowDaily(const QDate &date) {
     ShowDate(date);
     Form->Calendar().ToolButton55->setChecked(true);
-    Form->ToolButton55Click();
+    Form->Calendar().ToolButton55Click();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void ShowWeekly(const QDate &date) {
     ShowDate(date);
     Form->Calendar().ToolButton58->setChecked(true);
-    Form->ToolButton58Click();
+    Form->Calendar().ToolButton58Click();
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
 
@@ -256,7 +256,7 @@ TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
             (std::array<QString, 7>{"31 Dec 2012", "1 Jan 2013", "", "", "", "", "6 Jan 2013"}));
   Form->Calendar().Memo6->setPlainText(QStringLiteral("new year's day\nparty"));
   Form->Calendar().Memo11->setPlainText(QString(300, QLatin1Char('s')));
-  Form->SaveDiaryPosition();
+  Form->Calendar().SaveDiaryPosition();
   EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
   EXPECT_EQ(Form->DiaryWindow.Next[5], QString(255, QLatin1Char('s')));
   ASSERT_TRUE(Form->WriteDiaryYear(2013, Form->DiaryWindow.Next));
@@ -265,10 +265,10 @@ TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
   // In another view neither the memos nor the entries change.
   Form->CalendarPanelMode = 3;
   Form->Calendar().Memo6->setPlainText(QStringLiteral("not stored"));
-  Form->SaveDiaryPosition();
+  Form->Calendar().SaveDiaryPosition();
   EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
   Form->DiaryWindow.Next[0] = QStringLiteral("not shown");
-  Form->LoadDiaryPosition();
+  Form->Calendar().LoadDiaryPosition();
   EXPECT_EQ(Form->Calendar().Memo6->toPlainText(), QStringLiteral("not stored"));
 }
 

@@ -82,7 +82,10 @@ protected:
     box->setTextCursor(cursor);
     box->insertPlainText(text);
   }
-  QPlainTextEdit *Day(int k) const { return Form->WeeklyDiaryMemos()[static_cast<std::size_t>(k)]; }
+  QPlainTextEdit *Day(int k) const {
+    return PageControl<QPlainTextEdit>(*Form, TForm1::CalendarPage,
+                                       ("Memo" + QByteArray::number(5 + k)).constData());
+  }
 
   bool Exists(const QString &relative) const { return QFileInfo(Real(relative)).isFile(); }
   QByteArray Bytes(const QString &relative) const {
@@ -362,7 +365,7 @@ TEST_F(DiaryYearsTest, ChangingTheViewAsksAboutUnsavedText) {
     Dialogs.Answer(TMsgResult::No);
     away->click();
     EXPECT_NE(Form->CalendarPanelMode, 3);
-    EXPECT_FALSE(Form->DiaryHasUnsavedEdits());
+    EXPECT_FALSE(Form->Calendar().DiaryHasUnsavedEdits());
   }
   EXPECT_TRUE(Lines(DiaryYearFileName(2026)).value(346).isEmpty());
 }
@@ -455,7 +458,7 @@ TEST_F(DiaryYearsTest, AYearFileThatCannotBeReadIsNeverReplaced) {
   QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::WriteOwner);
   PressDaily();
   Type(Form->Calendar().TransMemo2, "new");
-  EXPECT_FALSE(Form->SaveDiaryPage());
+  EXPECT_FALSE(Form->Calendar().SaveDiaryPage());
   QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::ReadOwner | QFile::WriteOwner);
   EXPECT_EQ(Bytes(DiaryYearFileName(2026)), QByteArray("kept\r\n"));
   ASSERT_EQ(Dialogs.Shown.size(), 1);

@@ -198,20 +198,23 @@ TEST_F(PageShots, DailyAndWeeklyDiary) {
   ShowPage(TForm1::CalendarPage);
   ShowDate(QDate(2004, 2, 29));
   Form->Calendar().ToolButton55->setChecked(true);
-  Form->ToolButton55Click();
+  Form->Calendar().ToolButton55Click();
   Type(Form->Calendar().TransMemo2,
        QString::fromUtf8("Leap day: call Anna about the garden party, 3 pm."));
   Settle(50);
   Save(Form.get(), "diary-daily.png");
-  Form->ToolButton53Click();
+  Form->Calendar().ToolButton53Click();
   ShowDate(QDate(2001, 12, 31));
   Form->Calendar().ToolButton58->setChecked(true);
-  Form->ToolButton58Click();
-  const auto days = Form->WeeklyDiaryMemos();
-  Type(days[0], "New Year's Eve party");
-  Type(days[1], "Quiet day");
-  Type(days[3], QString::fromUtf8("Train to Leeds 07:12 \u2013 platform 4"));
-  Type(days[5], QString::fromUtf8("Pay the gas bill (\u20ac 48)"));
+  Form->Calendar().ToolButton58Click();
+  const auto days = [this](int k) {
+    return PageControl<QPlainTextEdit>(*Form, TForm1::CalendarPage,
+                                       ("Memo" + QByteArray::number(5 + k)).constData());
+  };
+  Type(days(0), "New Year's Eve party");
+  Type(days(1), "Quiet day");
+  Type(days(3), QString::fromUtf8("Train to Leeds 07:12 \u2013 platform 4"));
+  Type(days(5), QString::fromUtf8("Pay the gas bill (\u20ac 48)"));
   Settle(50);
   Save(Form.get(), "diary-weekly.png");
 }

@@ -186,7 +186,7 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   Form->Calendar().DateTimePicker1->setDate(QDate(2010, 3, 2));
   Form->DateTimePicker1Change();
   Form->Calendar().ToolButton55->setChecked(true);
-  Form->ToolButton55Click();
+  Form->Calendar().ToolButton55Click();
   Form->Calendar().TransMemo2->setPlainText(
       QStringLiteral("Dentist at ten.\nCall the garage about the car."));
   Settle(50);
