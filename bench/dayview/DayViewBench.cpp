@@ -8,7 +8,6 @@
 // timed on its own too. The event loop paints only what changed ("ChangedOnly");
 // the whole page repainted is the figure compared with earlier measurements.
 #include "app/PagesF.h"
-#include "calendar/CalendarPage.h"
 #include "platform/KeyStore.h"
 #include "platform/ProgramFolder.h"
 #include "support/TempProgramFolder.h"
@@ -28,6 +27,8 @@
 namespace {
 
 TForm1 *Window = nullptr;
+// The main date picker, found by its name on the Calendar page once.
+QDateEdit *Picker = nullptr;
 QString Folder;
 
 // Sets the picker as the callers of the refresh do, runs it and paints the page:
@@ -35,8 +36,8 @@ QString Folder;
 // refresh changed.
 void ShowDate(const QDate &date, bool wholePage = true) {
   {
-    const QSignalBlocker block(Window->Calendar().DateTimePicker1);
-    Window->Calendar().DateTimePicker1->setDate(date);
+    const QSignalBlocker block(Picker);
+    Picker->setDate(date);
   }
   Window->DateTimePicker1Change();
   if (wholePage)
@@ -179,6 +180,12 @@ int main(int argc, char **argv) {
   window->FormCreate();
   Window = window.get();
   Window->PageControl1->setCurrentIndex(TForm1::CalendarPage);
+  Picker =
+      Window->Page(TForm1::CalendarPage)->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"));
+  if (!Picker) {
+    std::fprintf(stderr, "the Calendar page has no date picker DateTimePicker1\n");
+    return 1;
+  }
   Window->show();
   QCoreApplication::processEvents();
   // The month pictures decoded ahead after the first month is shown are made

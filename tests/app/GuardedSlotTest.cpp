@@ -1,9 +1,9 @@
 #include "app/GuardedSlot.h"
-#include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/TApplication.h"
 #include "calendar/DayViewControls.h"
 #include "platform/ProcessEnd.h"
+#include "support/OptionsPageControls.h"
 #include "support/TempProgramFolder.h"
 #include "tools/EditUpDown.h"
 #include "ui/PictureButton.h"
@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+using namespace OptionsControls;
 
 namespace {
 
@@ -79,7 +81,7 @@ TEST_F(GuardedSlotTest, PageHandlerThrowingFromItsSignalReachesTheErrorRoutineAn
   form.ProgramFolder = folder.Path();
   form.ShownMonth = 3;
   // The handler throws on the damaged sample of the only pack left to show.
-  EXPECT_NO_THROW(emit form.Options().ComboBox6->activated(0));
+  EXPECT_NO_THROW(emit ComboBox6(form)->activated(0));
   ASSERT_EQ(Reported.size(), 1);
   EXPECT_TRUE(Reported[0].startsWith("Unable to read the picture")) << Reported[0].toStdString();
 
@@ -89,7 +91,7 @@ TEST_F(GuardedSlotTest, PageHandlerThrowingFromItsSignalReachesTheErrorRoutineAn
     ASSERT_TRUE(mended.open(QIODevice::WriteOnly | QIODevice::Truncate));
     mended.write(picture);
   }
-  EXPECT_NO_THROW(emit form.Options().ComboBox6->activated(0));
+  EXPECT_NO_THROW(emit ComboBox6(form)->activated(0));
   EXPECT_EQ(Reported.size(), 1);
   EXPECT_EQ(form.NaturePack, 1);
   EXPECT_FALSE(form.NaturePackPicture.isNull());

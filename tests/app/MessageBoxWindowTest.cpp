@@ -3,7 +3,7 @@
 // start brings an open box back with the window, and the window's clock goes on
 // while a box waits, the first start's box among them.
 #include "app/MessageDialogs.h"
-#include "calendar/CalendarPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/WindowFixture.h"
 
 #include <QAbstractButton>
@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST_F(MessageBoxWindow, TheClockGoesOnUnderTheFirstStartsBox) {
     Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(10, 0, 5)));
     Settle(1300);
     tickerRunning = Form->Timer1->isActive();
-    clockWhileOpen = Form->Calendar().Label489->text();
+    clockWhileOpen = Label489(*Form)->text();
   };
   ASSERT_EQ(Create(), -1);
   ASSERT_FALSE(Dialogs.Shown.isEmpty());

@@ -8,12 +8,13 @@
 #include "astronomy/MoonPage.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/SunMoonTexts.h"
-#include "calendar/CalendarPage.h"
 #include "platform/Clock.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/UrlOpener.h"
+#include "support/CalendarPageControls.h"
 #include "support/MoonSlotControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/ScriptedDialogs.h"
@@ -34,6 +35,9 @@
 
 #include <cmath>
 #include <memory>
+
+using namespace CalendarControls;
+using namespace OptionsControls;
 
 namespace {
 
@@ -322,13 +326,13 @@ TEST_F(AstroWindowTest, TheMoonPhasesPageFillsItsSlotsAndJumpsToTheirDates) {
 
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
   Press(MoonSlotWeekdayLabel(*Form, 1), Qt::LeftButton); // M40: slot 2
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 1, 11));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   EXPECT_EQ(Form->ShownDay, 11); // the day view followed
   // An empty slot selects nothing.
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
   Form->Moon().SelectMoonWindow(5);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 1, 11));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 1, 11));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
 }
 
@@ -337,7 +341,7 @@ TEST_F(AstroWindowTest, TheMonthPictureShowsTodaysMonthsOnItsRightButton) {
   Form->Moon().MoonPhaseDisplayB();
   Press(PageControl<QLabel>(*Form, TForm1::MoonPage, "Image8"),
         Qt::RightButton); // the clock reads 2 March 2024
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 3, 2));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->Moon().SlotDate(1)[1], 3);
   EXPECT_EQ(Form->Moon().SlotDate(1)[2], 2024);
   EXPECT_EQ(Form->Moon().SlotDate(11)[1], 5);
@@ -526,38 +530,38 @@ TEST_F(AstroWindowTest, AMissingMoonPictureEndsTheProgramWithItsName) {
 
 TEST_F(AstroWindowTest, TheListsSetTheirSettingAndAskForARefresh) {
   Form->ForceRefresh = false;
-  Form->Options().DistanceBox->setCurrentIndex(2);
-  emit Form->Options().DistanceBox->activated(2);
+  DistanceBox(*Form)->setCurrentIndex(2);
+  emit DistanceBox(*Form)->activated(2);
   EXPECT_EQ(Form->DistanceUnit, 2);
   EXPECT_TRUE(Form->ForceRefresh);
   Form->ForceRefresh = false;
-  Form->Options().DistanceBox->setCurrentIndex(-1); // no choice changes nothing
+  DistanceBox(*Form)->setCurrentIndex(-1); // no choice changes nothing
   Form->Options().DistanceBoxChange();
   EXPECT_EQ(Form->DistanceUnit, 2);
   EXPECT_FALSE(Form->ForceRefresh);
 
-  Form->Options().TwilightBox->setCurrentIndex(1);
-  emit Form->Options().TwilightBox->activated(1);
+  TwilightBox(*Form)->setCurrentIndex(1);
+  emit TwilightBox(*Form)->activated(1);
   EXPECT_EQ(Form->TwilightKind, 1);
   EXPECT_TRUE(Form->ForceRefresh);
 
-  Form->Options().HoroscopeList->setCurrentIndex(11);
-  emit Form->Options().HoroscopeList->activated(11);
+  HoroscopeList(*Form)->setCurrentIndex(11);
+  emit HoroscopeList(*Form)->activated(11);
   EXPECT_EQ(Form->StarSignChoice, 11);
 }
 
 TEST_F(AstroWindowTest, TheHomeLineTogglesRealTimeAstronomy) {
   Form->RealTimeAstronomy = false;
-  Form->Options().CheckBox20->setChecked(false);
+  CheckBox20(*Form)->setChecked(false);
   const QString title = Form->windowTitle();
-  Press(Form->Calendar().Label492, Qt::LeftButton);
+  Press(Label492(*Form), Qt::LeftButton);
   EXPECT_TRUE(Form->RealTimeAstronomy);
-  EXPECT_TRUE(Form->Options().CheckBox20->isChecked());
+  EXPECT_TRUE(CheckBox20(*Form)->isChecked());
   EXPECT_TRUE(Form->ForceRefresh);
   EXPECT_EQ(Form->windowTitle(), title + QStringLiteral(" - London, United Kingdom"));
-  Press(Form->Calendar().Label492, Qt::RightButton);
+  Press(Label492(*Form), Qt::RightButton);
   EXPECT_FALSE(Form->RealTimeAstronomy);
-  EXPECT_FALSE(Form->Options().CheckBox20->isChecked());
+  EXPECT_FALSE(CheckBox20(*Form)->isChecked());
   EXPECT_EQ(Form->windowTitle(), title);
   // Switching it off writes the present moment into the date line at once.
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel4")->text(),

@@ -2,11 +2,11 @@
 // and south of the equator and on both sides of the date line, at a fixed instant,
 // with distances and sun times from the built astronomy library.
 #include "app/AstroLibrary.h"
-#include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/LocationPage.h"
@@ -22,6 +22,9 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+
+using namespace CalendarControls;
+using namespace OptionsControls;
 
 namespace {
 
@@ -392,13 +395,13 @@ TEST_F(WorldClocksWindow, NamesUnderlinedWhileDaylightSavingIsInEffect) {
 
 TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   Refresh();
-  Form->Options().DMS_CheckBox->setChecked(true);
+  DMS_CheckBox(*Form)->setChecked(true);
   Form->DMS_CheckBoxClick();
   EXPECT_TRUE(Form->ShowDegreesMinutes);
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()), "dms 1");
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location8")->text()), "dms 8");
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
-  EXPECT_EQ(Std(Form->Calendar().Label492->text()), caption);
+  EXPECT_EQ(Std(Label492(*Form)->text()), caption);
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319")->text()),
             caption);
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label11")->text()), caption);
@@ -409,7 +412,7 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   EXPECT_EQ(Std(PageControl<QLineEdit>(*Form, TForm1::LocationPage, "LongitudeEdit")->text()),
             "0°07'");
 
-  Form->Options().DMS_CheckBox->setChecked(false);
+  DMS_CheckBox(*Form)->setChecked(false);
   Form->DMS_CheckBoxClick();
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
             "decimal 1");
@@ -423,10 +426,10 @@ TEST_F(WorldClocksWindow, ClickingTheOptionRefreshesButSettingItDoesNot) {
   Refresh(); // the first refresh wires the Options page's box
   PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")
       ->setText(QStringLiteral("untouched"));
-  Form->Options().DMS_CheckBox->setChecked(true); // as the start-up sets it
+  DMS_CheckBox(*Form)->setChecked(true); // as the start-up sets it
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
             "untouched");
-  Form->Options().DMS_CheckBox->click(); // the user: off again, with a refresh
+  DMS_CheckBox(*Form)->click(); // the user: off again, with a refresh
   EXPECT_FALSE(Form->ShowDegreesMinutes);
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
             "decimal 1");

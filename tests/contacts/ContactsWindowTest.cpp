@@ -1,12 +1,12 @@
 // The Contacts page on the real main window: contacts are added, edited, filtered
 // and deleted with Data\CONTACTS.TXT compared against what it must hold, the export
 // is compared byte for byte, and the actions without a counterpart here say so.
-#include "app/OptionsPage.h"
 #include "support/WindowFixture.h"
 
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "platform/UrlOpener.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/TestFiles.h"
@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using namespace OptionsControls;
 using namespace ContactsControls;
 
 namespace {
@@ -227,10 +228,10 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   EXPECT_EQ(Dialogs.Shown[0].Text, "Outlook is not available on this system.");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
   EXPECT_FALSE(Form->OutlookFound);
-  Form->Options().OutLook_Checkbox->setChecked(true);
+  OutLook_Checkbox(*Form)->setChecked(true);
   EXPECT_FALSE(Form->OutlookCalendarAccess);
   Form->OutlookCalendarAccess = true;
-  Form->Options().OutLook_Checkbox->setChecked(false);
+  OutLook_Checkbox(*Form)->setChecked(false);
   EXPECT_FALSE(Form->OutlookCalendarAccess);
 
   // The dialling codes.

@@ -5,7 +5,6 @@
 #include "app/HelpPage.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
-#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "worldtime/LocationPage.h"
 
@@ -22,6 +21,7 @@
 
 #include "app/TForm5.h"
 #include "printing/ReportsPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 
@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using namespace CalendarControls;
 using namespace EventsControls;
 
 // A home that keeps no daylight saving (the favourite Tokyo) shows "N/A" in every
@@ -79,8 +80,8 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
   // "Real Time Astronomy" is on as shipped: the first tick replaces the location line
   // with the Julian day and the distances.
   ASSERT_TRUE(Form->RealTimeAstronomy);
-  EXPECT_TRUE(Form->Calendar().Label492->text().startsWith("JD: 2460669.89"))
-      << Form->Calendar().Label492->text().toStdString();
+  EXPECT_TRUE(Label492(*Form)->text().startsWith("JD: 2460669.89"))
+      << Label492(*Form)->text().toStdString();
   EXPECT_EQ(Form->HomeLocation.HomeLocationText.toStdString(),
             (place + ", DST: Inactive").toStdString());
   for (QLabel *caption : {PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319"),
@@ -88,7 +89,7 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
     EXPECT_EQ(caption->text().toStdString(), (place + ", DST: Inactive").toStdString());
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::PlanetsPage, "Label12")->text().toStdString(),
             "Wednesday, 25 December 2024 at 09:30");
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 25));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 12, 25));
   // The Location page shows the home's record: coordinates, zone and the British rule.
   EXPECT_EQ(
       PageControl<QLineEdit>(*Form, TForm1::LocationPage, "CountryEdit")->text().toStdString(),
@@ -124,26 +125,26 @@ TEST_F(CreationTest, FirstViewShowsTodayAtHome) {
   EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::LocationPage, "DSTEndMonthCombo")->currentIndex(),
             9)
       << "October";
-  EXPECT_EQ(Form->Calendar().Label374->text().toStdString(),
+  EXPECT_EQ(Label374(*Form)->text().toStdString(),
             "Event - Christmas Day: Wed, 25 Dec, 2024; Saint: Anastasia of Sirmium");
-  EXPECT_EQ(Form->Calendar().Label279->text().toStdString(),
+  EXPECT_EQ(Label279(*Form)->text().toStdString(),
             "Next event in 1 day >> Boxing Day: Thu, 26 Dec, 2024");
   // "Show Quotes" is on as shipped: the random quotation of the start is the day's.
   EXPECT_FALSE(
       PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")->toPlainText().isEmpty());
-  EXPECT_EQ(Form->Calendar().Label109->text(),
+  EXPECT_EQ(Label109(*Form)->text(),
             '"' +
                 PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")
                     ->toPlainText()
                     .simplified() +
                 '"');
-  EXPECT_EQ(Form->Calendar().Label102->text(),
+  EXPECT_EQ(Label102(*Form)->text(),
             PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit")->text());
   // The day view's quotation is one line whatever the editor's line breaks.
   PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")
       ->setPlainText("I saw a man pursuing the horizon;\nRound and round they sped.");
   Form->OnThisDay().ShowDayQuotation();
-  EXPECT_EQ(Form->Calendar().Label109->text().toStdString(),
+  EXPECT_EQ(Label109(*Form)->text().toStdString(),
             "\"I saw a man pursuing the horizon; Round and round they sped.\"");
   EXPECT_TRUE(PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo1")
                   ->toPlainText()
@@ -306,17 +307,17 @@ TEST_F(CreationTest, LowerPanelFollowsTheStoredMode) {
   SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "2");
   ASSERT_EQ(Create(), -1);
   Form->show();
-  EXPECT_TRUE(Form->Calendar().Panel17->isVisible());
-  EXPECT_FALSE(Form->Calendar().Panel19->isVisible());
-  EXPECT_EQ(Form->Calendar().Panel17->pos(), QPoint(285, 246));
-  EXPECT_TRUE(Form->Calendar().ToolButton57->isChecked());
+  EXPECT_TRUE(Panel17(*Form)->isVisible());
+  EXPECT_FALSE(Panel19(*Form)->isVisible());
+  EXPECT_EQ(Panel17(*Form)->pos(), QPoint(285, 246));
+  EXPECT_TRUE(ToolButton57(*Form)->isChecked());
   Form.reset();
   SetKey("QZ2003.INI", "Prefs 2003", "Mini Calendar: ", "0");
   ASSERT_EQ(Create(), -1);
   Form->show();
-  EXPECT_FALSE(Form->Calendar().Panel17->isVisible());
-  EXPECT_TRUE(Form->Calendar().Panel19->isVisible());
-  EXPECT_TRUE(Form->Calendar().ToolButton56->isChecked());
+  EXPECT_FALSE(Panel17(*Form)->isVisible());
+  EXPECT_TRUE(Panel19(*Form)->isVisible());
+  EXPECT_TRUE(ToolButton56(*Form)->isChecked());
 }
 
 TEST_F(CreationTest, UpgradeStageRunsOnceAndSaysSo) {
@@ -478,7 +479,7 @@ TEST_F(CreationTest, FirstViewShowsTodaysDiaryEntry) {
   ASSERT_EQ(Create(), -1);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Form->CalendarPanelMode, 3);
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText().toStdString(), "Dentist at ten");
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText().toStdString(), "Dentist at ten");
 }
 
 // A home in another zone than the PC's: every clock takes the instant from the
@@ -516,8 +517,7 @@ TEST_F(CreationTest, HomeInAnotherZoneThanThePcRunsOnTheHomesClock) {
           << controls.SundialTime->text().toStdString();
     }
     // The tick's own clock and the Sundial read the home's hour too.
-    EXPECT_TRUE(Form->Calendar().Label489->text().contains(c.Paris))
-        << Form->Calendar().Label489->text().toStdString();
+    EXPECT_TRUE(Label489(*Form)->text().contains(c.Paris)) << Label489(*Form)->text().toStdString();
     EXPECT_TRUE(
         PageControl<QLabel>(*Form, TForm1::SunDialPage, "Datetime77")->text().contains(c.Paris))
         << PageControl<QLabel>(*Form, TForm1::SunDialPage, "Datetime77")->text().toStdString();

@@ -1,8 +1,6 @@
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
 #include "app/HelpPage.h"
-#include "app/OptionsPage.h"
-#include "calendar/CalendarPage.h"
 
 #include "app/AstroLibrary.h"
 #include "app/FileOperations.h"
@@ -16,6 +14,8 @@
 #include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
 #include "printing/ReportsPage.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/TestFiles.h"
 #include "worldtime/LocationPage.h"
@@ -32,6 +32,9 @@
 
 #include <chrono>
 #include <thread>
+
+using namespace CalendarControls;
+using namespace OptionsControls;
 
 namespace {
 
@@ -141,7 +144,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(Form->ShownMonth, 3);
   EXPECT_EQ(Form->ShownDay, 2);
   EXPECT_EQ(Form->OnThisDayStem.toStdString(), "061 - 091 March\\062MAR02");
-  EXPECT_FALSE(Form->Calendar().LeapImage->isHidden());
+  EXPECT_FALSE(LeapImage(*Form)->isHidden());
   // The pictures, the globes and the page pictures are in place.
   for (const QImage &picture : Form->CategoryPictures)
     EXPECT_FALSE(picture.isNull());
@@ -153,7 +156,7 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
                 ->Layers()
                 .GlobalPresenters.Find(99, false),
             nullptr);
-  EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
+  EXPECT_FALSE(StarSignImage(*Form)->pixmap().isNull());
   EnsurePageBuilt(*Form, TForm1::AboutPage);
   EXPECT_FALSE(PageControl<QLabel>(*Form, TForm1::AboutPage, "AboutImg")->pixmap().isNull());
   EXPECT_EQ(Form->PictureMonth, 3);
@@ -435,8 +438,8 @@ TEST_F(CreationTest, UserPictureThatIsGoneOrUndecodableGivesTheMonthPictureAndDr
     EXPECT_EQ(Dialogs.Shown.size(), 0);
     EXPECT_FALSE(Form->UserCalendarImage);
     EXPECT_TRUE(Form->UserCalendarImageFile.isEmpty());
-    EXPECT_FALSE(Form->Options().UserImageCheckBox->isChecked());
-    EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
+    EXPECT_FALSE(UserImageCheckBox(*Form)->isChecked());
+    EXPECT_FALSE(StarSignImage(*Form)->pixmap().isNull());
     Form.reset();
   }
 }
@@ -446,9 +449,8 @@ TEST_F(CreationTest, UserPictureThatExistsIsShown) {
   SetKey("QZ2005.INI", "Image", "Report Path:", Real("Backgrounds\\Clouds.jpg"));
   EXPECT_EQ(Create(), -1);
   EXPECT_TRUE(Form->UserCalendarImage);
-  EXPECT_TRUE(Form->Options().UserImageCheckBox->isChecked());
-  EXPECT_EQ(Form->Calendar().StarSignImage->pixmap().size(),
-            QImage(Real("Backgrounds\\Clouds.jpg")).size());
+  EXPECT_TRUE(UserImageCheckBox(*Form)->isChecked());
+  EXPECT_EQ(StarSignImage(*Form)->pixmap().size(), QImage(Real("Backgrounds\\Clouds.jpg")).size());
 }
 
 TEST_F(CreationTest, EmptyPanePicturesTakeTheirFallbacks) {
@@ -487,18 +489,18 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
       << Form->HomeLocation.HomeLocationText.toStdString();
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text(),
             Form->HomeLocation.HomeLocationText);
-  EXPECT_FALSE(Form->Calendar().DSTClockImage->isHidden());
+  EXPECT_FALSE(DSTClockImage(*Form)->isHidden());
   EXPECT_FALSE(Form->DSTClockImage2->isHidden());
 
   // The tick follows the clock out of summer time.
   Clock.Set(QDateTime(QDate(2024, 11, 2), QTime(10, 0, 0)));
   Form->Timer1Timer();
-  EXPECT_TRUE(Form->Calendar().DSTClockImage->isHidden());
+  EXPECT_TRUE(DSTClockImage(*Form)->isHidden());
   EXPECT_TRUE(Form->DSTClockImage2->isHidden());
 
   // The degrees-minutes switch writes the Moon page's caption too.
   PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->clear();
-  Form->Options().DMS_CheckBox->setChecked(!Form->Options().DMS_CheckBox->isChecked());
+  DMS_CheckBox(*Form)->setChecked(!DMS_CheckBox(*Form)->isChecked());
   Form->DMS_CheckBoxClick();
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text(),
             Form->HomeLocation.HomeLocationText);

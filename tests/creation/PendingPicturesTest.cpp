@@ -2,14 +2,14 @@
 // is there and leaves the decoding to the event loop after the window's first
 // frame; whatever reads one before then gets it decoded first.
 #include "app/AboutPage.h"
-#include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "calendar/CalendarPage.h"
 #include "creation/CreationFixture.h"
 #include "ui/CatalogPage.h"
 
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/TestFiles.h"
@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+using namespace CalendarControls;
+using namespace OptionsControls;
 using namespace EventsControls;
 
 namespace {
@@ -34,8 +36,7 @@ void ExpectOtherPagesPictures(TForm1 &form) {
         PageControl<QLabel>(form, TForm1::AboutPage, "AboutImg"),
         PageControl<QLabel>(form, TForm1::ReportsPage, "PreviewImg"),
         PageControl<QLabel>(form, TForm1::MoonPage, "MoonPhaseImage"), EventsImage(form),
-        PageControl<QLabel>(form, TForm1::AstronomyPage, "SunAndMoonImage"),
-        form.Options().Thumbnail2})
+        PageControl<QLabel>(form, TForm1::AstronomyPage, "SunAndMoonImage"), Thumbnail2(form)})
     EXPECT_FALSE(image->pixmap().isNull()) << image->objectName().toStdString();
   EXPECT_FALSE(form.Catalog().ShownPicture().isNull());
   EXPECT_FALSE(form.Catalog().ShownPackSample().isNull());
@@ -52,7 +53,7 @@ TEST_F(CreationTest, OtherPagesPicturesAreDecodedByTheEventLoopAfterTheCreation)
   NotTheFirstStart();
   ASSERT_EQ(CreateOnly(), -1);
   // The start page's own pictures are there at once.
-  EXPECT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
+  EXPECT_FALSE(StarSignImage(*Form)->pixmap().isNull());
   for (const QImage &mark : Form->MoonPhaseMarks)
     EXPECT_FALSE(mark.isNull());
   // The other pages' wait for the event loop.

@@ -1,6 +1,4 @@
 #include "CreationFixture.h"
-#include "app/OptionsPage.h"
-#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
@@ -11,6 +9,8 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportsPage.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "ui/components/fxComboBox.h"
@@ -30,6 +30,8 @@
 
 #include <functional>
 
+using namespace CalendarControls;
+using namespace OptionsControls;
 using namespace EventEditorControls;
 
 namespace {
@@ -56,14 +58,14 @@ const std::vector<SettingCase> &Cases() {
         {"QZ600.INI", "Settings", "Disable Sundial: ", "1"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.DistanceUnit, 2);
-         EXPECT_EQ(f.Options().DistanceBox->currentIndex(), 2);
+         EXPECT_EQ(DistanceBox(f)->currentIndex(), 2);
          EXPECT_EQ(f.TwilightKind, 1);
-         EXPECT_EQ(f.Options().TwilightBox->currentIndex(), 1);
+         EXPECT_EQ(TwilightBox(f)->currentIndex(), 1);
          EXPECT_FALSE(f.Use24HourClock);
          EXPECT_TRUE(f.WeekStartsSunday); // a flag stored as 2 reads as true
          EXPECT_TRUE(f.AlwaysOnTop);
          EXPECT_TRUE(f.SundialDisabled);
-         EXPECT_TRUE(f.Options().CheckBox13->isChecked());
+         EXPECT_TRUE(CheckBox13(f)->isChecked());
        }},
       {"SchemesFileOverridesTheLocationNumbers",
        {{"QZ600.INI", "Settings", "Mem Location: ", "3"},
@@ -91,13 +93,13 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_EQ(f.StartPage, 16);
          EXPECT_EQ(f.PageControl1->currentIndex(), 16);
-         EXPECT_EQ(f.Options().PageSelector->currentIndex(), 16);
+         EXPECT_EQ(PageSelector(f)->currentIndex(), 16);
        }},
       {"DaylightTypeOneReadsAsAutomatic",
        {{"QZ600.INI", "Settings", "Daylight Type: ", "1"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.HomeLocation.DaylightType, 0);
-         EXPECT_EQ(f.Options().DaylightCombo->currentIndex(), 0);
+         EXPECT_EQ(DaylightCombo(f)->currentIndex(), 0);
        }},
       {"SundialBrightnessDefaultsTo128",
        {{"QZ2004.INI", "Contrast", "Sundial Brightness: ", nullptr}},
@@ -110,7 +112,7 @@ const std::vector<SettingCase> &Cases() {
         {"QZ2004.INI", "Cursor", "Cursor Position: ", "1"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.Changeover1752, 1);
-         EXPECT_TRUE(f.Options().CheckBox22->isChecked());
+         EXPECT_TRUE(CheckBox22(f)->isChecked());
          EXPECT_EQ(f.MiniViewMonth, 9);
          EXPECT_EQ(f.MiniViewYear, 1752);
          EXPECT_TRUE(PageControl<QToolButton>(f, TForm1::SunDialPage, "ToolButton49")->isChecked());
@@ -140,7 +142,7 @@ const std::vector<SettingCase> &Cases() {
          EXPECT_EQ(PageControl<QLabel>(f, TForm1::LocationPage, "Image7")->pos(), QPoint(-40, -12));
          EXPECT_EQ(f.ZoneMapResetOffset, QPoint(-40, -12));
          EXPECT_TRUE(f.ShowDegreesMinutes);
-         EXPECT_TRUE(f.Options().DMS_CheckBox->isChecked());
+         EXPECT_TRUE(DMS_CheckBox(f)->isChecked());
          EXPECT_TRUE(
              PageControl<QToolButton>(f, TForm1::LocationPage, "ToolButton39")->isChecked());
        }},
@@ -150,12 +152,12 @@ const std::vector<SettingCase> &Cases() {
         {"QZ600.INI", "Fonts", "Font Size: 11", "11"},
         {"QZ600.INI", "Colours", "Top Back: 11", "255"}},
        [](TForm1 &f) {
-         EXPECT_EQ(f.Options().fxFontBox->FontName().toStdString(), "DejaVu Sans");
-         EXPECT_EQ(f.Options().UpDown4->value(), 11);
-         EXPECT_EQ(f.Calendar().Panel14->palette().color(QPalette::Window), QColor(255, 0, 0));
+         EXPECT_EQ(fxFontBox(f)->FontName().toStdString(), "DejaVu Sans");
+         EXPECT_EQ(UpDown4(f)->value(), 11);
+         EXPECT_EQ(Panel14(f)->palette().color(QPalette::Window), QColor(255, 0, 0));
          // Scheme 11 is the one in use, never an entry of the scheme list.
-         for (int i = 0; i < f.Options().ComboBox3->count(); ++i)
-           EXPECT_NE(f.Options().ComboBox3->itemText(i).toStdString(), "DejaVu Sans (11)");
+         for (int i = 0; i < ComboBox3(f)->count(); ++i)
+           EXPECT_NE(ComboBox3(f)->itemText(i).toStdString(), "DejaVu Sans (11)");
        }},
       {"HoroscopeAndSchemeNames",
        {{"QZ2002.INI", "Horoscope", "Starsign: ", "7"},
@@ -163,7 +165,7 @@ const std::vector<SettingCase> &Cases() {
         {"Data\\SCHEMES.INI", "Events", "Scheme Name: 2", "Holidays"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.StarSignChoice, 7);
-         EXPECT_EQ(f.Options().HoroscopeList->currentIndex(), 7);
+         EXPECT_EQ(HoroscopeList(f)->currentIndex(), 7);
          ASSERT_EQ(SchemeBox(f)->count(), 2);
          EXPECT_EQ(SchemeBox(f)->itemText(1).toStdString(), "Holidays");
        }},
@@ -202,18 +204,18 @@ const std::vector<SettingCase> &Cases() {
        [](TForm1 &f) {
          EXPECT_FALSE(f.StatsFromToday);
          EXPECT_EQ(f.StatsChosenDate, QDate(1899, 12, 30));
-         EXPECT_TRUE(f.Options().CurrentDateButton2->isChecked());
+         EXPECT_TRUE(CurrentDateButton2(f)->isChecked());
        }},
       {"ChimeUserSoundEnablesNew",
        {{"QZ600.INI", "Chimes", "Chime ", "3"}},
        [](TForm1 &f) {
          EXPECT_EQ(f.ChimeChoice, 3);
-         EXPECT_EQ(f.Options().ChimeComboBox->currentIndex(), 3);
-         EXPECT_TRUE(f.Options().SoundButton->isEnabled());
+         EXPECT_EQ(ChimeComboBox(f)->currentIndex(), 3);
+         EXPECT_TRUE(SoundButton(f)->isEnabled());
        }},
       {"OtherChimeLeavesNewDisabled",
        {{"QZ600.INI", "Chimes", "Chime ", "1"}},
-       [](TForm1 &f) { EXPECT_FALSE(f.Options().SoundButton->isEnabled()); }},
+       [](TForm1 &f) { EXPECT_FALSE(SoundButton(f)->isEnabled()); }},
       {"Brightness",
        {{"CONTRAST.INI", "Contrast", "AutoBrightness: ", "1"},
         {"CONTRAST.INI", "Contrast", "Events Contrast: ", "-30"}},
@@ -226,21 +228,21 @@ const std::vector<SettingCase> &Cases() {
         {"QZ2006.INI", "Auto Backups", "Automatic:", "1"}},
        [](TForm1 &f) {
          EXPECT_TRUE(f.ClockSyncEnabled);
-         EXPECT_TRUE(f.Options().SynchCheckBox->isChecked());
+         EXPECT_TRUE(SynchCheckBox(f)->isChecked());
          EXPECT_TRUE(f.AutoBackups);
-         EXPECT_TRUE(f.Options().AutoBackCheckBox->isChecked());
+         EXPECT_TRUE(AutoBackCheckBox(f)->isChecked());
        }},
       {"StoredOptionBoxes",
        {{"QZ600.INI", "Settings", "Hide Icons: ", "1"},
         {"QZ600.INI", "Settings", "Run At Startup: ", "1"},
         {"QZ600.INI", "Settings", "Show At Startup: ", "0"}},
        [](TForm1 &f) {
-         EXPECT_TRUE(f.Options().CheckBox1->isChecked());
+         EXPECT_TRUE(CheckBox1(f)->isChecked());
          EXPECT_TRUE(f.HideDesktopIcons);
          EXPECT_EQ(WindowMenuItem(f, "HideDesktopIcons1")->text().toStdString(),
                    "Show Desktop Icons");
-         EXPECT_TRUE(f.Options().CheckBox4->isChecked());
-         EXPECT_FALSE(f.Options().CheckBox3->isChecked());
+         EXPECT_TRUE(CheckBox4(f)->isChecked());
+         EXPECT_FALSE(CheckBox3(f)->isChecked());
        }},
   };
   return cases;
@@ -276,9 +278,9 @@ TEST_F(CreationTest, OptionalSoundsAreOfferedWhenPresent) {
   // The shipped folder has every optional sound; one of them goes.
   Remove("Sounds\\GRANDFATHER.WAV");
   ASSERT_EQ(Create(), -1);
-  ASSERT_GE(Form->Options().ChimeComboBox->count(), 6);
-  EXPECT_EQ(Form->Options().ChimeComboBox->itemText(5).toStdString(), "Big Ben");
-  EXPECT_EQ(Form->Options().ComboBox9->itemText(4).toStdString(), "Alarm");
+  ASSERT_GE(ChimeComboBox(*Form)->count(), 6);
+  EXPECT_EQ(ChimeComboBox(*Form)->itemText(5).toStdString(), "Big Ben");
+  EXPECT_EQ(ComboBox9(*Form)->itemText(4).toStdString(), "Alarm");
 }
 
 TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
@@ -295,20 +297,20 @@ TEST_F(CreationTest, OptionsStageSetsThePageFromPrefs2003AndTheAlarmPanel) {
   ASSERT_EQ(Create(), -1);
   Form->PreferencesOptionsStage();
   EXPECT_TRUE(Form->EnlargedSundial);
-  EXPECT_TRUE(Form->Options().CheckBox14->isChecked());
+  EXPECT_TRUE(CheckBox14(*Form)->isChecked());
   EXPECT_EQ(Form->CalendarPanelMode, 2);
-  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 2);
+  EXPECT_EQ(MiniCalendarBox(*Form)->currentIndex(), 2);
   EXPECT_TRUE(Form->AutoDetectNews); // whatever is stored
   EXPECT_TRUE(PageControl<QFrame>(*Form, TForm1::OnThisDayPage, "QuotePanel")->isHidden());
   EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "QuoteBut")->isChecked());
-  EXPECT_EQ(Form->Options().ComboBox8->currentIndex(), 3);
+  EXPECT_EQ(ComboBox8(*Form)->currentIndex(), 3);
   EXPECT_EQ(Form->ClockFaceColour, 3);
-  EXPECT_TRUE(Form->Options().ToolButton59->isEnabled());
+  EXPECT_TRUE(ToolButton59(*Form)->isEnabled());
   // "Alarm On: " clear disables both pickers even with a box checked.
-  EXPECT_TRUE(Form->Options().DateCheck->isChecked());
-  EXPECT_FALSE(Form->Options().DateTimePicker4->isEnabled());
-  EXPECT_FALSE(Form->Options().DateTimePicker5->isEnabled());
-  EXPECT_EQ(Form->Options().DateTimePicker4->date(), QDate(2024, 3, 2));
+  EXPECT_TRUE(DateCheck(*Form)->isChecked());
+  EXPECT_FALSE(DateTimePicker4(*Form)->isEnabled());
+  EXPECT_FALSE(DateTimePicker5(*Form)->isEnabled());
+  EXPECT_EQ(DateTimePicker4(*Form)->date(), QDate(2024, 3, 2));
   // "Zone Map: " set puts "Maximise Sundial" up.
   EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::LocationPage, "ToolButton47")->isChecked());
 

@@ -1,13 +1,13 @@
 // The main window on the per-user copy of the program folder: settings saved on
 // one start are there on the next, whatever a rebuild does to the shipped folder,
 // and a file lost from the copy comes back from the shipped original.
-#include "app/OptionsPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "creation/CreationFixture.h"
 
 #include "app/AppError.h"
 #include "app/Logs.h"
 #include "platform/UserCopy.h"
+#include "support/OptionsPageControls.h"
 #include "support/TestFiles.h"
 
 #include <QCheckBox>
@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+
+using namespace OptionsControls;
 
 namespace {
 
@@ -67,7 +69,7 @@ TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
 
   // The user saves a setting through the Options page.
   const bool hour24 = !Form->Use24HourClock;
-  Form->Options().Hour24CheckBox->setChecked(hour24);
+  Hour24CheckBox(*Form)->setChecked(hour24);
   Form->BitBtnApplyClick();
   const QByteArray savedSettings = ReadAll(Copy() + "QZ600.INI");
   Form.reset();

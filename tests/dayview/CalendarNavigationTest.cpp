@@ -3,13 +3,13 @@
 // the rule that a value set by code never runs a handler while the user's change
 // always does.
 #include "DayViewFixture.h"
-#include "app/OptionsPage.h"
-#include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/MiniViewControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 
@@ -28,6 +28,8 @@
 
 #include <cmath>
 
+using namespace CalendarControls;
+using namespace OptionsControls;
 using namespace EventsControls;
 
 namespace {
@@ -63,18 +65,18 @@ class StepCases : public DayViewWindow, public ::testing::WithParamInterface<TSt
 TEST_P(StepCases, StepsEndOnTheRightDate) {
   const TStepCase &c = GetParam();
   Show(c.From);
-  QToolButton *buttons[] = {Form->Calendar().SpeedButton1, Form->Calendar().DayLessButton,
-                            Form->Calendar().SpeedButton13, Form->Calendar().SpeedButton2};
+  QToolButton *buttons[] = {SpeedButton1(*Form), DayLessButton(*Form), SpeedButton13(*Form),
+                            SpeedButton2(*Form)};
   buttons[static_cast<int>(c.Step)]->click();
   EXPECT_EQ(Shown(), c.To);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.To);
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), c.To);
   EXPECT_EQ(Form->MiniView().PickedDate(), c.To);
   EXPECT_EQ(Form->OnThisDay().PickedDate(), c.To);
   // The refresh ran for the new date.
   EXPECT_EQ(Form->LastShownDate, QDateToDateTime(c.To));
   EXPECT_EQ(Form->DayGrid[Form->ShownCell - 1].DayText, QString::number(c.To.day()));
   if (c.Step == TStep::PlusMonth) {
-    EXPECT_EQ(Form->Calendar().UpDown10->value(), c.To.month());
+    EXPECT_EQ(UpDown10(*Form)->value(), c.To.month());
   }
 }
 
@@ -85,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepCases, ::testing::ValuesIn(kStepCases),
 
 TEST_F(DayViewWindow, MonthMenuCutsTheDayToTheChosenMonth) {
   Show(QDate(2024, 3, 30));
-  Form->Calendar().MonthItems[1]->trigger(); // February
+  MonthItems(*Form)[1]->trigger(); // February
   EXPECT_EQ(Shown(), QDate(2024, 2, 29));
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 2, 29));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 2, 29));
   EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2024, 2, 29));
-  EXPECT_EQ(Form->Calendar().UpDown10->value(), 2);
-  EXPECT_EQ(Form->ShownCell, 29 + 3);        // 1 February 2024 was a Thursday
-  Form->Calendar().MonthItems[6]->trigger(); // July keeps the 29th
+  EXPECT_EQ(UpDown10(*Form)->value(), 2);
+  EXPECT_EQ(Form->ShownCell, 29 + 3); // 1 February 2024 was a Thursday
+  MonthItems(*Form)[6]->trigger();    // July keeps the 29th
   EXPECT_EQ(Shown(), QDate(2024, 7, 29));
 }
 
@@ -100,7 +102,7 @@ TEST_F(DayViewWindow, MonthMenuInTheJulianViewDrawsTheMiniViewMonth) {
   Form->CalendarMode = 1;
   Form->Changeover1752 = 0;
   Form->MiniViewYear = 1582;
-  Form->Calendar().MonthItems[9]->trigger(); // October
+  MonthItems(*Form)[9]->trigger(); // October
   Form->CalendarMode = 0;
   EXPECT_EQ(Shown(), QDate(2024, 3, 30)); // the main date stays
   EXPECT_EQ(Form->MiniViewMonth, 10);
@@ -117,54 +119,54 @@ TEST_F(DayViewWindow, MonthMenuInTheJulianViewDrawsTheMiniViewMonth) {
 TEST_F(DayViewWindow, MonthUpDownRollsIntoTheNextYearAndHoldsAtTheFirstMonth) {
   Show(QDate(2024, 12, 15));
   SetMonthUpDown(12);
-  Form->Calendar().UpDown10->stepBy(1); // the user's arrow: 12 to 13
+  UpDown10(*Form)->stepBy(1); // the user's arrow: 12 to 13
   EXPECT_EQ(Shown(), QDate(2025, 1, 15));
-  EXPECT_EQ(Form->Calendar().UpDown10->value(), 1);
+  EXPECT_EQ(UpDown10(*Form)->value(), 1);
 
   Show(QDate(1753, 1, 15));
   SetMonthUpDown(1);
-  Form->Calendar().UpDown10->stepBy(-1); // 1 to 0
+  UpDown10(*Form)->stepBy(-1); // 1 to 0
   EXPECT_EQ(Shown(), QDate(1753, 1, 15));
-  EXPECT_EQ(Form->Calendar().UpDown10->value(), 1);
+  EXPECT_EQ(UpDown10(*Form)->value(), 1);
 
   Show(QDate(2150, 12, 15));
   SetMonthUpDown(12);
-  Form->Calendar().UpDown10->stepBy(1); // 12 to 13 in the last year
+  UpDown10(*Form)->stepBy(1); // 12 to 13 in the last year
   EXPECT_EQ(Shown(), QDate(2150, 12, 15));
-  EXPECT_EQ(Form->Calendar().UpDown10->value(), 12);
+  EXPECT_EQ(UpDown10(*Form)->value(), 12);
 }
 
 TEST_F(DayViewWindow, YearUpDownCutsTheDayAndMovesTheReportsYear) {
   Show(QDate(2024, 2, 29));
-  ASSERT_EQ(Form->Calendar().UpDown7->value(), 2024);
-  Form->Calendar().UpDown7->stepBy(1);
+  ASSERT_EQ(UpDown7(*Form)->value(), 2024);
+  UpDown7(*Form)->stepBy(1);
   EXPECT_EQ(Shown(), QDate(2025, 2, 28));
   EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2025);
-  EXPECT_EQ(Form->Calendar().UpDown7->value(), 2025);
+  EXPECT_EQ(UpDown7(*Form)->value(), 2025);
 }
 
 TEST_F(DayViewWindow, ValuesSetByCodeRunNoHandlerButTheUsersChangesDo) {
   Show(QDate(2024, 4, 10));
   const TDateTime shown = Form->LastShownDate;
-  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 6, 1));
-  Form->Calendar().UpDown7->setValue(2030);
-  Form->Calendar().UpDown10->setValue(8);
+  DateTimePicker1(*Form)->setDate(QDate(2024, 6, 1));
+  UpDown7(*Form)->setValue(2030);
+  UpDown10(*Form)->setValue(8);
   EXPECT_EQ(Shown(), QDate(2024, 4, 10));
   EXPECT_EQ(Form->LastShownDate, shown);
 
   // The user's arrow on the picker's day section, then the up key.
   Show(QDate(2024, 4, 10));
-  Form->Calendar().DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
-  Form->Calendar().DateTimePicker1->stepBy(1);
+  DateTimePicker1(*Form)->setCurrentSection(QDateTimeEdit::DaySection);
+  DateTimePicker1(*Form)->stepBy(1);
   EXPECT_EQ(Shown(), QDate(2024, 4, 11));
   QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-  QCoreApplication::sendEvent(Form->Calendar().DateTimePicker1, &up);
+  QCoreApplication::sendEvent(DateTimePicker1(*Form), &up);
   EXPECT_EQ(Shown(), QDate(2024, 4, 12));
   // A value typed into an up-down is the user's change too.
   Show(QDate(2024, 4, 10));
-  Form->Calendar().UpDown7->findChild<QLineEdit *>()->setText("2025");
+  UpDown7(*Form)->findChild<QLineEdit *>()->setText("2025");
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(Form->Calendar().UpDown7, &enter);
+  QCoreApplication::sendEvent(UpDown7(*Form), &enter);
   EXPECT_EQ(Shown(), QDate(2025, 4, 10));
 }
 
@@ -199,29 +201,29 @@ TEST_F(DayViewWindow, TheSampleMonthHasItsHeadingsFromTheStart) {
 }
 
 TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
-  Form->Options().SunMonCheckBox->setChecked(false);
+  SunMonCheckBox(*Form)->setChecked(false);
   Form->WeekStartsSunday = false;
   Show(QDate(2024, 4, 10));
-  Press(Form->Calendar().WeekdayHeadings[3], Qt::LeftButton);
+  Press(WeekdayHeadings(*Form)[3], Qt::LeftButton);
   EXPECT_FALSE(Form->WeekStartsSunday);
   EXPECT_EQ(Shown(), QDate(2024, 4, 10));
 
-  Press(Form->Calendar().WeekdayHeadings[3], Qt::RightButton);
+  Press(WeekdayHeadings(*Form)[3], Qt::RightButton);
   EXPECT_TRUE(Form->WeekStartsSunday);
-  EXPECT_TRUE(Form->Options().SunMonCheckBox->isChecked());
+  EXPECT_TRUE(SunMonCheckBox(*Form)->isChecked());
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
-  EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Su");
+  EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Su");
   EXPECT_EQ(Form->SampleHeadings[0]->text().toStdString(), "Su");
   EXPECT_EQ(Form->SampleHeadings[6]->text().toStdString(), "Sa");
   // The sample month was redrawn for the new week start: 1 March 2024 a Friday.
   EXPECT_EQ(Form->SampleCells[5]->text().toStdString(), "1");
   for (int r = 0; r < 6; ++r)
-    EXPECT_TRUE(Form->Calendar().WeekNumberLabels[r]->text().isEmpty());
+    EXPECT_TRUE(WeekNumberLabels(*Form)[r]->text().isEmpty());
 
-  Press(Form->Calendar().WeekdayHeadings[0], Qt::RightButton);
+  Press(WeekdayHeadings(*Form)[0], Qt::RightButton);
   EXPECT_FALSE(Form->WeekStartsSunday);
-  EXPECT_FALSE(Form->Options().SunMonCheckBox->isChecked());
-  EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Mo");
+  EXPECT_FALSE(SunMonCheckBox(*Form)->isChecked());
+  EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Mo");
   EXPECT_EQ(Form->SampleCells[4]->text().toStdString(), "1");
 }
 
@@ -243,10 +245,10 @@ TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
   PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit")->setText("Pericles");
   Form->RightButtonCal();
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
-  EXPECT_EQ(Form->Calendar().Label109->text().toStdString(), "\"Time is the wisest counsellor.\"");
-  EXPECT_EQ(Form->Calendar().Label102->text().toStdString(), "Pericles");
+  EXPECT_EQ(Label109(*Form)->text().toStdString(), "\"Time is the wisest counsellor.\"");
+  EXPECT_EQ(Label102(*Form)->text().toStdString(), "Pericles");
   EXPECT_EQ(UpDown5(*Form)->value(), 2024);
-  EXPECT_EQ(Form->Calendar().UpDown10->value(), 3);
+  EXPECT_EQ(UpDown10(*Form)->value(), 3);
 
   Show(QDate(2024, 4, 10));
   Form->CalendarMode = 1;
@@ -258,64 +260,62 @@ TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
 TEST_F(DayViewWindow, ChangingTheYearOutsideTheDiaryYearsLocksTheDiaryBoxes) {
   Show(QDate(1999, 6, 15));
   Form->CalendarPanelMode = 4; // the weekly diary
-  Form->Calendar().TransMemo2->setPlainText("a day page");
-  Form->Calendar().UpDown7->stepBy(-1);
+  TransMemo2(*Form)->setPlainText("a day page");
+  UpDown7(*Form)->stepBy(-1);
   EXPECT_EQ(Shown(), QDate(1998, 6, 15));
-  EXPECT_TRUE(Form->Calendar().TransMemo2->toPlainText().isEmpty());
-  for (QPlainTextEdit *memo : {Form->Calendar().TransMemo2, Form->Calendar().Memo5,
-                               Form->Calendar().Memo8, Form->Calendar().Memo11})
+  EXPECT_TRUE(TransMemo2(*Form)->toPlainText().isEmpty());
+  for (QPlainTextEdit *memo : {TransMemo2(*Form), Memo5(*Form), Memo8(*Form), Memo11(*Form)})
     EXPECT_TRUE(memo->isReadOnly()) << memo->objectName().toStdString();
-  EXPECT_FALSE(Form->Calendar().ToolButton55->isEnabled());
-  EXPECT_FALSE(Form->Calendar().ToolButton58->isEnabled());
+  EXPECT_FALSE(ToolButton55(*Form)->isEnabled());
+  EXPECT_FALSE(ToolButton58(*Form)->isEnabled());
 
   Show(QDate(2004, 6, 15));
-  Form->Calendar().UpDown7->stepBy(1);
-  for (QPlainTextEdit *memo : {Form->Calendar().TransMemo2, Form->Calendar().Memo5,
-                               Form->Calendar().Memo8, Form->Calendar().Memo11})
+  UpDown7(*Form)->stepBy(1);
+  for (QPlainTextEdit *memo : {TransMemo2(*Form), Memo5(*Form), Memo8(*Form), Memo11(*Form)})
     EXPECT_FALSE(memo->isReadOnly()) << memo->objectName().toStdString();
-  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
-  EXPECT_TRUE(Form->Calendar().ToolButton58->isEnabled());
+  EXPECT_TRUE(ToolButton55(*Form)->isEnabled());
+  EXPECT_TRUE(ToolButton58(*Form)->isEnabled());
 }
 
 TEST_F(DayViewWindow, PanelButtonsSwitchBetweenMoonPhasesAndMiniCalendars) {
   Show(QDate(2024, 4, 10));
-  Form->Calendar().ToolButton57->click();
+  ToolButton57(*Form)->click();
   EXPECT_EQ(Form->CalendarPanelMode, 2);
-  EXPECT_TRUE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_FALSE(Form->Calendar().Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 2);
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "May 2024");
+  EXPECT_TRUE(Panel17(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Panel19(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(MiniCalendarBox(*Form)->currentIndex(), 2);
+  EXPECT_EQ(MiniMonthTitles(*Form)[0]->text().toStdString(), "May 2024");
 
-  Form->Calendar().ToolButton56->click();
+  ToolButton56(*Form)->click();
   EXPECT_EQ(Form->CalendarPanelMode, 0);
-  EXPECT_FALSE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_TRUE(Form->Calendar().Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 0);
-  EXPECT_TRUE(Form->Calendar().ToolButton56->isChecked());
+  EXPECT_FALSE(Panel17(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Panel19(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(MiniCalendarBox(*Form)->currentIndex(), 0);
+  EXPECT_TRUE(ToolButton56(*Form)->isChecked());
 }
 
 TEST_F(DayViewWindow, ReformBoxSetsTheMiniViewToTheReformMonth) {
   {
-    const QSignalBlocker block(Form->Options().CheckBox22);
-    Form->Options().CheckBox22->setChecked(false);
+    const QSignalBlocker block(CheckBox22(*Form));
+    CheckBox22(*Form)->setChecked(false);
   }
   Form->MiniViewMonth = 3;
   Form->MiniViewYear = 1200;
-  Form->Options().CheckBox22->setChecked(true);
+  CheckBox22(*Form)->setChecked(true);
   EXPECT_EQ(Form->Changeover1752, 1);
   EXPECT_EQ(Form->MiniViewMonth, 9);
   EXPECT_EQ(Form->MiniViewYear, 1752);
   Form->MiniViewMonth = 5;
-  Form->Options().CheckBox22->setChecked(false);
+  CheckBox22(*Form)->setChecked(false);
   EXPECT_EQ(Form->Changeover1752, 0);
   EXPECT_EQ(Form->MiniViewMonth, 10);
   EXPECT_EQ(Form->MiniViewYear, 1582);
 }
 
 TEST_F(DayViewWindow, MonthMenuOpensBesideItsPicture) {
-  Press(Form->Calendar().Image2, Qt::LeftButton);
-  EXPECT_TRUE(Form->Calendar().MonthSelector->isVisible());
-  Form->Calendar().MonthSelector->hide();
+  Press(Image2(*Form), Qt::LeftButton);
+  EXPECT_TRUE(MonthSelector(*Form)->isVisible());
+  MonthSelector(*Form)->hide();
 }
 
 namespace {
@@ -338,7 +338,7 @@ void Key(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 
 TEST_F(DayViewWindow, TypedYearsAndMonthsAreTakenAndOutOfRangeOnesRefused) {
   Show(QDate(2024, 4, 10));
-  TypeAndEnter(Form->Calendar().UpDown7, "1999");
+  TypeAndEnter(UpDown7(*Form), "1999");
   EXPECT_EQ(Shown(), QDate(1999, 4, 10));
   struct Case {
     const char *typed;
@@ -349,7 +349,7 @@ TEST_F(DayViewWindow, TypedYearsAndMonthsAreTakenAndOutOfRangeOnesRefused) {
   for (const Case &c : months) {
     Dialogs.Shown.clear();
     Show(QDate(1999, 4, 10));
-    TypeAndEnter(Form->Calendar().UpDown10, c.typed);
+    TypeAndEnter(UpDown10(*Form), c.typed);
     if (c.month) {
       EXPECT_EQ(Shown(), QDate(1999, c.month, 10)) << c.typed;
       EXPECT_TRUE(Dialogs.Shown.isEmpty()) << c.typed;
@@ -358,12 +358,12 @@ TEST_F(DayViewWindow, TypedYearsAndMonthsAreTakenAndOutOfRangeOnesRefused) {
       ASSERT_EQ(Dialogs.Shown.size(), 1) << c.typed;
       EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
                 "Please enter a month from 1 to 12, or its name.");
-      EXPECT_EQ(Form->Calendar().UpDown10->findChild<QLineEdit *>()->text().toStdString(), "4");
+      EXPECT_EQ(UpDown10(*Form)->findChild<QLineEdit *>()->text().toStdString(), "4");
     }
   }
   for (const char *year : {"1700", "2151", "abc"}) {
     Dialogs.Shown.clear();
-    TypeAndEnter(Form->Calendar().UpDown7, year);
+    TypeAndEnter(UpDown7(*Form), year);
     EXPECT_EQ(Form->ShownYear, 1999) << year;
     ASSERT_EQ(Dialogs.Shown.size(), 1) << year;
     EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), "Please enter a year from 1753 to 2150.");
@@ -372,14 +372,14 @@ TEST_F(DayViewWindow, TypedYearsAndMonthsAreTakenAndOutOfRangeOnesRefused) {
 
 TEST_F(DayViewWindow, ATypedDateOutsideTheCalendarIsRefusedWithItsRange) {
   Show(QDate(2024, 4, 10));
-  TypeAndEnter(Form->Calendar().DateTimePicker1, "10 April 1700");
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 4, 10));
+  TypeAndEnter(DateTimePicker1(*Form), "10 April 1700");
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 4, 10));
   EXPECT_EQ(Shown(), QDate(2024, 4, 10));
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(), "Please enter a date from the year 1753 to 2150.");
   // A date inside is taken.
   Dialogs.Shown.clear();
-  TypeAndEnter(Form->Calendar().DateTimePicker1, "05 June 1990");
+  TypeAndEnter(DateTimePicker1(*Form), "05 June 1990");
   EXPECT_EQ(Shown(), QDate(1990, 6, 5));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -400,12 +400,12 @@ TEST_F(DayViewWindow, TheDayGridMovesTheDateByKeyboard) {
   for (const Case &c : cases) {
     Key(Form->CalendarTabSheet, c.key);
     EXPECT_EQ(Shown(), c.to) << c.key;
-    EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.to) << c.key;
+    EXPECT_EQ(DateTimePicker1(*Form)->date(), c.to) << c.key;
   }
   // The calendar's first day holds.
   Show(QDate(1753, 1, 1));
   Key(Form->CalendarTabSheet, Qt::Key_Left);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(1753, 1, 1));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(1753, 1, 1));
 }
 
 TEST_F(DayViewWindow, CtrlTabAndCtrlPageDownChangeThePage) {

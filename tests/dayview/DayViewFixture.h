@@ -6,7 +6,6 @@
 // date the way the program does and read the Calendar page's controls.
 
 #include "app/PagesF.h"
-#include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
 #include "platform/Clock.h"
 #include "platform/KeyStore.h"
@@ -27,6 +26,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "support/CalendarPageControls.h"
 #include "support/WindowFixture.h"
 
 #include <memory>
@@ -46,22 +46,22 @@ protected:
   // the refresh does.
   void Show(const QDate &date) {
     {
-      const QSignalBlocker block(Form->Calendar().DateTimePicker1);
-      Form->Calendar().DateTimePicker1->setDate(date);
+      const QSignalBlocker block(CalendarControls::DateTimePicker1(*Form));
+      CalendarControls::DateTimePicker1(*Form)->setDate(date);
     }
     Form->DateTimePicker1Change();
   }
 
   // Puts the month up-down where the user's next arrow starts from.
   void SetMonthUpDown(int position) {
-    const QSignalBlocker block(Form->Calendar().UpDown10);
-    Form->Calendar().UpDown10->setValue(position);
+    const QSignalBlocker block(CalendarControls::UpDown10(*Form));
+    CalendarControls::UpDown10(*Form)->setValue(position);
   }
 
   QDate Shown() const { return QDate(Form->ShownYear, Form->ShownMonth, Form->ShownDay); }
 
   // The Calendar page's cell 1..42 as drawn.
-  QLabel *Cell(int n) const { return Form->Calendar().DayCellLabels[n - 1]; }
+  QLabel *Cell(int n) const { return CalendarControls::DayCellLabels(*Form)[n - 1]; }
 
   static QColor ColourOf(QLabel *label) { return label->palette().color(QPalette::WindowText); }
 

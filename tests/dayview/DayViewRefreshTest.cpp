@@ -3,12 +3,12 @@
 // shown-date state the other pages read.
 #include "DayViewFixture.h"
 #include "app/PagesOnFirstVisit.h"
-#include "calendar/CalendarPage.h"
 
 #include "calendar/MiniViewPage.h"
 #include "calendar/MonthGrid.h"
 #include "platform/SettingsFile.h"
 #include "printing/ReportsPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/MiniViewControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
@@ -24,6 +24,7 @@
 
 #include <vector>
 
+using namespace CalendarControls;
 using namespace EventsControls;
 
 namespace {
@@ -133,15 +134,14 @@ TEST_P(GridCases, CellsColoursWeeksAndMarker) {
               check.Colour == kSilver ? Qt::ArrowCursor : Qt::PointingHandCursor);
   }
   for (int r = 0; r < 6; ++r)
-    EXPECT_EQ(Form->Calendar().WeekNumberLabels[r]->text().toStdString(), c.Weeks[r])
-        << "row " << r;
+    EXPECT_EQ(WeekNumberLabels(*Form)[r]->text().toStdString(), c.Weeks[r]) << "row " << r;
   EXPECT_EQ(Form->ShownCell, c.ShownCell);
-  EXPECT_TRUE(Form->Calendar().Shape9->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Shape9(*Form)->isVisibleTo(Form->CalendarTabSheet));
   const QPoint marker(c.Marker.Column * 32 + 297, c.Marker.Row * 19 + 97 + c.Marker.Extra);
-  EXPECT_EQ(Form->Calendar().Shape9->pos(), marker);
+  EXPECT_EQ(Shape9(*Form)->pos(), marker);
   // The Mini-View shows the same month.
   for (int i = 0; i < 42; ++i)
-    ASSERT_EQ(MiniViewCell(*Form, i)->text(), Form->Calendar().DayCellLabels[i]->text()) << i;
+    ASSERT_EQ(MiniViewCell(*Form, i)->text(), DayCellLabels(*Form)[i]->text()) << i;
   EXPECT_EQ(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Shape46")->pos(),
             QPoint(c.Marker.Column * 30 + 2, c.Marker.Row * 20 + c.Marker.Extra + 2));
   // The print layouts read the same cells.
@@ -174,21 +174,21 @@ TEST_F(DayViewWindow, TodaysMarkerStaysOnTodayWithinTheMonthAndHidesOutsideIt) {
   Show(QDate(2024, 3, 2));
   const QPoint todayCell(5 * 32 + 297, 1 * 19 + 97);
   EXPECT_EQ(ColourOf(Cell(6)), kNavy);
-  EXPECT_EQ(Form->Calendar().Shape9->pos(), todayCell);
-  EXPECT_EQ(Form->Calendar().Shape10->pos(), todayCell);
-  EXPECT_TRUE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Shape9(*Form)->pos(), todayCell);
+  EXPECT_EQ(Shape10(*Form)->pos(), todayCell);
+  EXPECT_TRUE(Shape10(*Form)->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_TRUE(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Shape44")
                   ->isVisibleTo(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Panel8")));
 
   Show(QDate(2024, 3, 20));
-  EXPECT_EQ(Form->Calendar().Shape9->pos(), QPoint(2 * 32 + 297, 4 * 19 + 97));
-  EXPECT_EQ(Form->Calendar().Shape10->pos(), todayCell);
-  EXPECT_TRUE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Shape9(*Form)->pos(), QPoint(2 * 32 + 297, 4 * 19 + 97));
+  EXPECT_EQ(Shape10(*Form)->pos(), todayCell);
+  EXPECT_TRUE(Shape10(*Form)->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_EQ(ColourOf(Cell(6)), kRed); // today, not selected: its column's colour
   EXPECT_EQ(ColourOf(Cell(24)), kWhite);
 
   Show(QDate(2024, 4, 2));
-  EXPECT_FALSE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Shape10(*Form)->isVisibleTo(Form->CalendarTabSheet));
   EXPECT_FALSE(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Shape44")
                    ->isVisibleTo(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Panel8")));
 }
@@ -196,7 +196,7 @@ TEST_F(DayViewWindow, TodaysMarkerStaysOnTodayWithinTheMonthAndHidesOutsideIt) {
 TEST_F(DayViewWindow, MarkersMoveDownWithALargeCalendarFont) {
   Form->LargeCalendarFont = 1;
   Show(QDate(2024, 4, 10));
-  EXPECT_EQ(Form->Calendar().Shape9->pos(), QPoint(361, 2 * 19 + 97 + 1));
+  EXPECT_EQ(Shape9(*Form)->pos(), QPoint(361, 2 * 19 + 97 + 1));
   EXPECT_EQ(PageControl<QFrame>(*Form, TForm1::QZOriginalPage, "Shape46")->pos(),
             QPoint(2 * 30 + 2, 2 * 20 + 2 + 1));
 }
@@ -210,19 +210,19 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(Form->ShownMonthStartWeekday, 0); // 1 February 2016 was a Monday
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2016, 2, 29));
   EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2016, 2, 29));
-  EXPECT_EQ(Form->Calendar().UpDown7->value(), 2016);
+  EXPECT_EQ(UpDown7(*Form)->value(), 2016);
   EXPECT_EQ(UpDown5(*Form)->value(), 2016);
   EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2016);
-  EXPECT_EQ(Form->Calendar().UpDown10->value(), 2);
+  EXPECT_EQ(UpDown10(*Form)->value(), 2);
   EXPECT_EQ(Label195(*Form)->text().toStdString(), "2016");
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->displayFormat().toStdString(), "dd MMMM yyyy");
-  EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Mo");
-  EXPECT_EQ(Form->Calendar().WeekdayHeadings[6]->text().toStdString(), "Su");
+  EXPECT_EQ(DateTimePicker1(*Form)->displayFormat().toStdString(), "dd MMMM yyyy");
+  EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Mo");
+  EXPECT_EQ(WeekdayHeadings(*Form)[6]->text().toStdString(), "Su");
   EXPECT_EQ(MiniViewHeading(*Form, 6)->text().toStdString(), "Su");
   Form->WeekStartsSunday = true;
   Show(QDate(2016, 2, 29));
-  EXPECT_EQ(Form->Calendar().WeekdayHeadings[0]->text().toStdString(), "Su");
-  EXPECT_EQ(Form->Calendar().WeekdayHeadings[6]->text().toStdString(), "Sa");
+  EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Su");
+  EXPECT_EQ(WeekdayHeadings(*Form)[6]->text().toStdString(), "Sa");
 }
 
 TEST_F(DayViewWindow, ReportMonthListTakesTheMonthShownBeforeUnlessAWholeYearReportIsChosen) {
@@ -241,16 +241,16 @@ TEST_F(DayViewWindow, ReportMonthListTakesTheMonthShownBeforeUnlessAWholeYearRep
 
 TEST_F(DayViewWindow, DiaryButtonOnlyForTheDiaryYears) {
   Show(QDate(1999, 12, 31));
-  EXPECT_FALSE(Form->Calendar().ToolButton55->isEnabled());
+  EXPECT_FALSE(ToolButton55(*Form)->isEnabled());
   Show(QDate(2000, 1, 1));
-  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
+  EXPECT_TRUE(ToolButton55(*Form)->isEnabled());
   // Every year from 2000 to the calendar's last has a diary.
   Show(QDate(2013, 1, 1));
-  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
+  EXPECT_TRUE(ToolButton55(*Form)->isEnabled());
   Show(QDate(2150, 12, 31));
-  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
+  EXPECT_TRUE(ToolButton55(*Form)->isEnabled());
   Show(QDate(1753, 1, 1));
-  EXPECT_FALSE(Form->Calendar().ToolButton55->isEnabled());
+  EXPECT_FALSE(ToolButton55(*Form)->isEnabled());
 }
 
 TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
@@ -308,8 +308,8 @@ TEST_F(DayViewWindow, MonthPictureIsDecodedOncePerChangeOfMonth) {
   EXPECT_EQ(Form->PictureMonth, 2);
   EXPECT_FALSE(Form->MonthPicture.isNull());
   EXPECT_EQ(Form->MonthPicture.size(), QSize(560, 380));
-  ASSERT_FALSE(Form->Calendar().StarSignImage->pixmap().isNull());
-  EXPECT_EQ(Form->Calendar().StarSignImage->pixmap().size(), QSize(560, 380));
+  ASSERT_FALSE(StarSignImage(*Form)->pixmap().isNull());
+  EXPECT_EQ(StarSignImage(*Form)->pixmap().size(), QSize(560, 380));
 }
 
 TEST_F(DayViewWindow, SouthernHomeShowsTheSeasonSixMonthsOn) {
@@ -483,12 +483,11 @@ protected:
     QString error;
     ASSERT_TRUE(ReadJpegFile(file, expected, error, QImage::Format_RGB32)) << error.toStdString();
     EXPECT_EQ(Form->MonthPicture, expected);
-    EXPECT_EQ(Form->Calendar().StarSignImage->pixmap().toImage(), expected);
-    EXPECT_EQ(Painted(Form->Calendar().StarSignImage),
-              PaintedByQLabel(Form->Calendar().StarSignImage->pixmap(),
-                              Form->Calendar().StarSignImage->size(),
-                              Form->Calendar().StarSignImage->frameStyle(),
-                              Form->Calendar().StarSignImage->margin(), true));
+    EXPECT_EQ(StarSignImage(*Form)->pixmap().toImage(), expected);
+    EXPECT_EQ(Painted(StarSignImage(*Form)),
+              PaintedByQLabel(StarSignImage(*Form)->pixmap(), StarSignImage(*Form)->size(),
+                              StarSignImage(*Form)->frameStyle(), StarSignImage(*Form)->margin(),
+                              true));
   }
 };
 

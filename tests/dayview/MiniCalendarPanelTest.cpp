@@ -1,11 +1,15 @@
 // The two mini months under the grid, the view chosen on the Options page and the
 // title bar's switch, on the real main window.
 #include "DayViewFixture.h"
-#include "app/OptionsPage.h"
 #include "calendar/CalendarPage.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 
 #include <QComboBox>
 #include <QToolButton>
+
+using namespace CalendarControls;
+using namespace OptionsControls;
 
 namespace {
 
@@ -28,7 +32,7 @@ const TPanelCase kPanelCases[] = {
 
 class PanelCases : public DayViewWindow, public ::testing::WithParamInterface<TPanelCase> {};
 
-QString Texts(QLabel *const (&cells)[42], int from, int count) {
+QString Texts(const std::array<QLabel *, 42> &cells, int from, int count) {
   QStringList texts;
   for (int i = from; i < from + count; ++i)
     texts << cells[i]->text();
@@ -42,8 +46,8 @@ TEST_P(PanelCases, MonthsOfTheTwoMiniCalendars) {
   Show(c.Shown);
   Form->CalendarPanelMode = c.Mode;
   Form->Calendar().CalcMiniCalendar();
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), c.LeftTitle);
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[1]->text().toStdString(), c.RightTitle);
+  EXPECT_EQ(MiniMonthTitles(*Form)[0]->text().toStdString(), c.LeftTitle);
+  EXPECT_EQ(MiniMonthTitles(*Form)[1]->text().toStdString(), c.RightTitle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PanelCases, ::testing::ValuesIn(kPanelCases),
@@ -56,16 +60,15 @@ TEST_F(DayViewWindow, MiniMonthStartingOnSundayWithTheWeekStartingOnSunday) {
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 8, 10)); // left: September 2024, which begins on a Sunday
   Form->Calendar().CalcMiniCalendar();
-  EXPECT_EQ(Texts(Form->Calendar().MiniMonthCells[0], 0, 8).toStdString(),
-            "25 26 27 28 29 30 31 1");
+  EXPECT_EQ(Texts(MiniMonthCells(*Form)[0], 0, 8).toStdString(), "25 26 27 28 29 30 31 1");
   for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][i]), kSilver) << i;
-  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][7]), kRed);   // Sunday 1st
-  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][8]), kBlack); // Monday 2nd
-  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][13]), kRed);  // Saturday 7th
+    EXPECT_EQ(ColourOf(MiniMonthCells(*Form)[0][i]), kSilver) << i;
+  EXPECT_EQ(ColourOf(MiniMonthCells(*Form)[0][7]), kRed);   // Sunday 1st
+  EXPECT_EQ(ColourOf(MiniMonthCells(*Form)[0][8]), kBlack); // Monday 2nd
+  EXPECT_EQ(ColourOf(MiniMonthCells(*Form)[0][13]), kRed);  // Saturday 7th
   for (int side = 0; side < 2; ++side)
     for (int r = 0; r < 6; ++r)
-      EXPECT_TRUE(Form->Calendar().MiniMonthWeeks[side][r]->text().isEmpty());
+      EXPECT_TRUE(MiniMonthWeeks(*Form)[side][r]->text().isEmpty());
   // The print layouts read the same cells.
   EXPECT_EQ(Form->MiniMonthGrid1[0].DayText.toStdString(), "25");
   EXPECT_EQ(Form->MiniMonthGrid1[0].TextColour, kDayColourSilver);
@@ -77,13 +80,13 @@ TEST_F(DayViewWindow, MiniMonthStartingOnMondayWithTheWeekStartingOnMonday) {
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 3, 10)); // left: April 2024, which begins on a Monday
   Form->Calendar().CalcMiniCalendar();
-  EXPECT_EQ(Texts(Form->Calendar().MiniMonthCells[0], 0, 7).toStdString(), "1 2 3 4 5 6 7");
-  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][0]), kBlack);
-  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][5]), kRed);
-  EXPECT_EQ(ColourOf(Form->Calendar().MiniMonthCells[0][30]), kSilver); // 1 May
-  EXPECT_EQ(Form->Calendar().MiniMonthWeeks[0][0]->text().toStdString(), "14");
-  EXPECT_EQ(Form->Calendar().MiniMonthWeeks[0][5]->text().toStdString(), "19");
-  EXPECT_EQ(Form->Calendar().MiniMonthHeadings[0][0]->text().toStdString().substr(0, 2), "Mo");
+  EXPECT_EQ(Texts(MiniMonthCells(*Form)[0], 0, 7).toStdString(), "1 2 3 4 5 6 7");
+  EXPECT_EQ(ColourOf(MiniMonthCells(*Form)[0][0]), kBlack);
+  EXPECT_EQ(ColourOf(MiniMonthCells(*Form)[0][5]), kRed);
+  EXPECT_EQ(ColourOf(MiniMonthCells(*Form)[0][30]), kSilver); // 1 May
+  EXPECT_EQ(MiniMonthWeeks(*Form)[0][0]->text().toStdString(), "14");
+  EXPECT_EQ(MiniMonthWeeks(*Form)[0][5]->text().toStdString(), "19");
+  EXPECT_EQ(MiniMonthHeadings(*Form)[0][0]->text().toStdString().substr(0, 2), "Mo");
 }
 
 TEST_F(DayViewWindow, RefreshFillsTheMiniMonthsForTheMonthItShows) {
@@ -92,57 +95,57 @@ TEST_F(DayViewWindow, RefreshFillsTheMiniMonthsForTheMonthItShows) {
   // A date typed straight into the picker: the mini months follow it at once, so
   // that with the grid they show three months in a row.
   Show(QDate(2024, 7, 10));
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "August 2024");
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[1]->text().toStdString(), "September 2024");
+  EXPECT_EQ(MiniMonthTitles(*Form)[0]->text().toStdString(), "August 2024");
+  EXPECT_EQ(MiniMonthTitles(*Form)[1]->text().toStdString(), "September 2024");
   Form->CalendarPanelMode = 1;
   Show(QDate(2025, 1, 5));
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "December 2024");
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[1]->text().toStdString(), "February 2025");
+  EXPECT_EQ(MiniMonthTitles(*Form)[0]->text().toStdString(), "December 2024");
+  EXPECT_EQ(MiniMonthTitles(*Form)[1]->text().toStdString(), "February 2025");
 }
 
 TEST_F(DayViewWindow, TitleBarSwitchesTheLowerPanel) {
   Show(QDate(2024, 4, 10));
   Form->CalendarPanelMode = 3; // the daily diary
-  Press(Form->Calendar().Label3, Qt::RightButton);
+  Press(Label3(*Form), Qt::RightButton);
   EXPECT_EQ(Form->CalendarPanelMode, 1); // "Previous Month"
-  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 1);
-  EXPECT_TRUE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_FALSE(Form->Calendar().Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_TRUE(Form->Calendar().ToolButton57->isChecked());
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "March 2024");
+  EXPECT_EQ(MiniCalendarBox(*Form)->currentIndex(), 1);
+  EXPECT_TRUE(Panel17(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Panel19(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(ToolButton57(*Form)->isChecked());
+  EXPECT_EQ(MiniMonthTitles(*Form)[0]->text().toStdString(), "March 2024");
 
-  Press(Form->Calendar().Label3, Qt::RightButton);
+  Press(Label3(*Form), Qt::RightButton);
   EXPECT_EQ(Form->CalendarPanelMode, 2);
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "May 2024");
+  EXPECT_EQ(MiniMonthTitles(*Form)[0]->text().toStdString(), "May 2024");
 
-  Press(Form->Calendar().Label3, Qt::LeftButton);
+  Press(Label3(*Form), Qt::LeftButton);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
-  EXPECT_EQ(Form->Options().MiniCalendarBox->currentIndex(), 0);
-  EXPECT_FALSE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_TRUE(Form->Calendar().Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_TRUE(Form->Calendar().ToolButton56->isChecked());
+  EXPECT_EQ(MiniCalendarBox(*Form)->currentIndex(), 0);
+  EXPECT_FALSE(Panel17(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(Panel19(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(ToolButton56(*Form)->isChecked());
 
-  Press(Form->Calendar().Label3, Qt::LeftButton); // already the moon phases: nothing
-  Press(Form->Calendar().Label3, Qt::MiddleButton);
+  Press(Label3(*Form), Qt::LeftButton); // already the moon phases: nothing
+  Press(Label3(*Form), Qt::MiddleButton);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
 }
 
 TEST_F(DayViewWindow, OptionsListChoosesTheViewOnlyWhenTheUserChooses) {
   Show(QDate(2024, 4, 10));
   Form->CalendarPanelMode = 0;
-  Form->Options().MiniCalendarBox->setCurrentIndex(1); // from code: no switch
+  MiniCalendarBox(*Form)->setCurrentIndex(1); // from code: no switch
   EXPECT_EQ(Form->CalendarPanelMode, 0);
 
-  emit Form->Options().MiniCalendarBox->activated(1); // the user's choice of item 1
+  emit MiniCalendarBox(*Form)->activated(1); // the user's choice of item 1
   EXPECT_EQ(Form->CalendarPanelMode, 1);
-  EXPECT_TRUE(Form->Calendar().ToolButton57->isChecked());
-  EXPECT_TRUE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_EQ(Form->Calendar().MiniMonthTitles[0]->text().toStdString(), "March 2024");
+  EXPECT_TRUE(ToolButton57(*Form)->isChecked());
+  EXPECT_TRUE(Panel17(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(MiniMonthTitles(*Form)[0]->text().toStdString(), "March 2024");
 
-  Form->Options().MiniCalendarBox->setCurrentIndex(0);
-  emit Form->Options().MiniCalendarBox->activated(0);
+  MiniCalendarBox(*Form)->setCurrentIndex(0);
+  emit MiniCalendarBox(*Form)->activated(0);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
-  EXPECT_TRUE(Form->Calendar().ToolButton56->isChecked());
-  EXPECT_TRUE(Form->Calendar().Panel19->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_FALSE(Form->Calendar().Panel17->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_TRUE(ToolButton56(*Form)->isChecked());
+  EXPECT_TRUE(Panel19(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_FALSE(Panel17(*Form)->isVisibleTo(Form->CalendarTabSheet));
 }

@@ -7,7 +7,9 @@
 
 #include "calendar/JewishDateDialog.h"
 #include "calendar/MiniViewPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/MiniViewControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 
 #include <QCheckBox>
@@ -16,6 +18,9 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QToolButton>
+
+using namespace CalendarControls;
+using namespace OptionsControls;
 
 namespace {
 class MiniViewWindow : public DayViewWindow {
@@ -77,7 +82,7 @@ TEST_F(MiniViewWindow, DayCellsAndStepsMoveTheMainDate) {
   // Monday-first March 2024 starts on a Friday: cell 5 is the 1st, cell 18 the 14th.
   ASSERT_EQ(MiniViewCell(*Form, 17)->text(), "14");
   Press(MiniViewCell(*Form, 17), Qt::LeftButton);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 3, 14));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 3, 14));
   EXPECT_EQ(Shown(), QDate(2024, 3, 14));
   SpeedButton33()->click(); // +Y
   EXPECT_EQ(Shown(), QDate(2025, 3, 14));
@@ -105,7 +110,7 @@ TEST_F(MiniViewWindow, TheLongestDateFitsThePicker) {
 }
 
 TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
-  Form->Options().CheckBox22->setChecked(false);
+  CheckBox22(*Form)->setChecked(false);
   Form->Options().CheckBox22Click();
   Julian(true);
   EXPECT_EQ(Form->CalendarMode, 1);
@@ -129,7 +134,7 @@ TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
   EXPECT_EQ(JulYearEdit2()->text(), "1583");
 
   // The 1752 reform: September 1752 goes from Wednesday 2 to Thursday 14.
-  Form->Options().CheckBox22->setChecked(true);
+  CheckBox22(*Form)->setChecked(true);
   Form->Options().CheckBox22Click();
   Press(Panel8(), Qt::RightButton, QPoint(250, 140));
   EXPECT_EQ(Form->MiniViewMonth, 9);
@@ -201,7 +206,7 @@ TEST_F(MiniViewWindow, JewishDatesOfTheDoubleClick) {
   Show(QDate(2024, 3, 21));
   Form->OutlookCalendarAccess = true;
   Dialogs.Shown.clear();
-  QLabel *cell = Form->Calendar().DayCellLabels[24]; // Thursday 21 March 2024, Monday first
+  QLabel *cell = DayCellLabels(*Form)[24]; // Thursday 21 March 2024, Monday first
   ASSERT_EQ(cell->text(), "21");
   QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3),
                     QPointF(cell->mapToGlobal(QPoint(3, 3))), Qt::LeftButton, Qt::LeftButton,

@@ -3,15 +3,15 @@
 // The mini calendar's view chosen in the Options page's combo, as the user
 // picks an item there, then back to the Calendar page.
 
-#include "app/OptionsPage.h"
 #include "app/PagesF.h"
+#include "support/OptionsPageControls.h"
 
 #include <QComboBox>
 #include <QTabWidget>
 
 inline void ChooseMiniCalendarView(TForm1 &form, int item) {
   form.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-  QComboBox *box = form.Options().MiniCalendarBox;
+  QComboBox *box = OptionsControls::MiniCalendarBox(form);
   box->setCurrentIndex(item);
   emit box->activated(item);
   form.PageControl1->setCurrentIndex(TForm1::CalendarPage);

@@ -7,6 +7,7 @@
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
+#include "support/CalendarPageControls.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -40,18 +43,18 @@ protected:
   }
 
   void ShowDate(const QDate &date) {
-    Form->Calendar().DateTimePicker1->setDate(date);
+    DateTimePicker1(*Form)->setDate(date);
     Form->DateTimePicker1Change();
   }
   void ShowDaily(const QDate &date) {
     ShowDate(date);
-    Form->Calendar().ToolButton55->setChecked(true);
+    ToolButton55(*Form)->setChecked(true);
     Form->Calendar().ToolButton55Click();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void ShowWeekly(const QDate &date) {
     ShowDate(date);
-    Form->Calendar().ToolButton58->setChecked(true);
+    ToolButton58(*Form)->setChecked(true);
     Form->Calendar().ToolButton58Click();
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
@@ -104,12 +107,12 @@ TEST_F(DiaryPageTest, DailyTextIsSavedAndReadBackAfterARestart) {
   };
   for (const auto &r : rows) {
     ShowDaily(r.Date);
-    EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
+    EXPECT_FALSE(TransMemo2(*Form)->isReadOnly());
     const QString text = QStringLiteral("Day ") + r.Date.toString(Qt::ISODate);
-    Type(Form->Calendar().TransMemo2, text);
+    Type(TransMemo2(*Form), text);
     EXPECT_TRUE(Form->Calendar().DiaryHasUnsavedEdits());
     const int before = Snaps();
-    Form->Calendar().ToolButton53->click();
+    ToolButton53(*Form)->click();
     EXPECT_EQ(Snaps(), before + 1);
     EXPECT_FALSE(Form->Calendar().DiaryHasUnsavedEdits());
     EXPECT_EQ(Lines(r.File).value(r.Line - 1), text) << r.File.toStdString();
@@ -119,7 +122,7 @@ TEST_F(DiaryPageTest, DailyTextIsSavedAndReadBackAfterARestart) {
   Restart();
   for (const auto &r : rows) {
     ShowDaily(r.Date);
-    EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(),
+    EXPECT_EQ(TransMemo2(*Form)->toPlainText(),
               QStringLiteral("Day ") + r.Date.toString(Qt::ISODate));
   }
 }
@@ -134,7 +137,7 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2001, 365) - 1), "Mon 31 Dec 2001");
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2002, 1) - 1), "Tue 1 Jan 2002");
   ShowDaily(QDate(2002, 1, 1));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "Tue 1 Jan 2002");
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), "Tue 1 Jan 2002");
   ShowWeekly(QDate(2002, 1, 3));
   EXPECT_EQ(Day(1)->toPlainText(), "Tue 1 Jan 2002");
 
@@ -182,10 +185,10 @@ TEST_F(DiaryPageTest, WeeksAcrossYearEndsGoToTheStoresOfTheirDays) {
 
 TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
   ShowDaily(QDate(2003, 6, 1));
-  Type(Form->Calendar().TransMemo2, QString(300, QLatin1Char('x')));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText().size(), 255);
-  EXPECT_TRUE(Form->Calendar().Label347->text().endsWith("(255/255)"))
-      << Form->Calendar().Label347->text().toStdString();
+  Type(TransMemo2(*Form), QString(300, QLatin1Char('x')));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText().size(), 255);
+  EXPECT_TRUE(Label347(*Form)->text().endsWith("(255/255)"))
+      << Label347(*Form)->text().toStdString();
   // Saved before the view changes: unsaved text would be asked about.
   Form->Calendar().ToolButton53Click();
   ShowWeekly(QDate(2003, 6, 2));
@@ -195,7 +198,7 @@ TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
   Form->Calendar().ToolButton53Click();
 
   ShowDaily(QDate(2003, 6, 3));
-  Type(Form->Calendar().TransMemo2, "first line\nsecond line");
+  Type(TransMemo2(*Form), "first line\nsecond line");
   Form->Calendar().ToolButton53Click();
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2003, 154) - 1), "first line second line");
   EXPECT_EQ(Lines(kLegacy).size(), 3660);
@@ -203,11 +206,11 @@ TEST_F(DiaryPageTest, BoxesHoldAShortTextAndBreaksAreStoredAsBlanks) {
 
 TEST_F(DiaryPageTest, UnsavedTextIsNotDroppedWithoutAsking) {
   ShowDaily(QDate(2005, 3, 10));
-  Type(Form->Calendar().TransMemo2, "kept");
+  Type(TransMemo2(*Form), "kept");
   // The same day shown again keeps the text without a question.
   ShowDate(QDate(2005, 3, 10));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "kept");
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), "kept");
 
   // Another day: Cancel keeps the text and its day.
   Dialogs.Answer(TMsgResult::Cancel);
@@ -215,23 +218,23 @@ TEST_F(DiaryPageTest, UnsavedTextIsNotDroppedWithoutAsking) {
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Save diary changes?");
   EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::YesNoCancel);
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "kept");
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), "kept");
   EXPECT_EQ(Form->Calendar().DiaryShownDate(), QDate(2005, 3, 10));
 
   // Yes saves it to the day it was typed for, then the new day is shown.
   Dialogs.Answer(TMsgResult::Yes);
   ShowDate(QDate(2005, 3, 12));
   EXPECT_EQ(Lines(kLegacy).value(LegacyLine(2005, 69) - 1), "kept");
-  EXPECT_TRUE(Form->Calendar().TransMemo2->toPlainText().isEmpty());
+  EXPECT_TRUE(TransMemo2(*Form)->toPlainText().isEmpty());
 
   // No drops it.
-  Type(Form->Calendar().TransMemo2, "dropped");
+  Type(TransMemo2(*Form), "dropped");
   Dialogs.Answer(TMsgResult::No);
   ShowDate(QDate(2005, 3, 13));
   EXPECT_TRUE(Lines(kLegacy).value(LegacyLine(2005, 71) - 1).isEmpty());
 
   // Leaving the page asks, and so does Exit; Cancel stays.
-  Type(Form->Calendar().TransMemo2, "again");
+  Type(TransMemo2(*Form), "again");
   Dialogs.Shown.clear();
   Dialogs.Answer(TMsgResult::Cancel);
   Form->About1Click();
@@ -244,7 +247,7 @@ TEST_F(DiaryPageTest, UnsavedTextIsNotDroppedWithoutAsking) {
 
 TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   ShowDaily(QDate(2011, 4, 5));
-  Type(Form->Calendar().TransMemo2, QString(200, QLatin1Char('w')));
+  Type(TransMemo2(*Form), QString(200, QLatin1Char('w')));
   const int before = Snaps();
   bool savedOk = true;
   ASSERT_NO_FATAL_FAILURE(SaveWithFileSizeLimit(512, savedOk)); // less than the year file needs
@@ -255,7 +258,7 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano could not save the diary!"));
   EXPECT_EQ(Snaps(), before);
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QString(200, QLatin1Char('w')));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QString(200, QLatin1Char('w')));
   EXPECT_TRUE(Form->Calendar().DiaryHasUnsavedEdits());
   // The same button saves it once files can be written.
   Form->Calendar().ToolButton53Click();
@@ -268,7 +271,7 @@ TEST_F(DiaryPageTest, AFailedSaveKeepsTheTextAndPlaysNoSound) {
 // though the day's text was stored.
 TEST_F(DiaryPageTest, ASaveThatStoredTheTextSaysNothingFailed) {
   ShowDaily(QDate(2005, 3, 10));
-  Type(Form->Calendar().TransMemo2, "a day of 2005");
+  Type(TransMemo2(*Form), "a day of 2005");
   ASSERT_TRUE(Form->Calendar().SaveDiaryPage());
   ASSERT_GT(QFileInfo(Real(kLegacy)).size(), 4096);
   const QByteArray legacy = [&] {
@@ -276,7 +279,7 @@ TEST_F(DiaryPageTest, ASaveThatStoredTheTextSaysNothingFailed) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }();
   ShowDaily(QDate(2011, 4, 5));
-  Type(Form->Calendar().TransMemo2, "a day of 2011");
+  Type(TransMemo2(*Form), "a day of 2011");
   Dialogs.Shown.clear();
   const int before = Snaps();
   bool savedOk = false;
@@ -291,7 +294,7 @@ TEST_F(DiaryPageTest, ASaveThatStoredTheTextSaysNothingFailed) {
   EXPECT_EQ(f.readAll(), legacy);
   // A save that does fail names the file and the reason.
   ShowDaily(QDate(2005, 3, 11));
-  Type(Form->Calendar().TransMemo2, "another day of 2005");
+  Type(TransMemo2(*Form), "another day of 2005");
   ASSERT_NO_FATAL_FAILURE(SaveWithFileSizeLimit(4096, savedOk));
   EXPECT_FALSE(savedOk);
   ASSERT_EQ(Dialogs.Shown.size(), 1);

@@ -12,14 +12,13 @@
 // one store); and the questions asked, exactly when typed text would otherwise
 // leave the screen. Each seed of the fixed list is a session of its own
 // (SessionSeed.h), so any seed replays alone.
-#include "calendar/CalendarPage.h"
 #include "diary/ChooseMiniCalendarView.h"
 #include "diary/DiaryOnScreen.h"
 #include "support/PageControls.h"
 #include "timer/TimerFixture.h"
 
-#include "app/OptionsPage.h"
 #include "platform/Cp1252.h"
+#include "support/CalendarPageControls.h"
 #include "support/SessionSeed.h"
 
 #include <QComboBox>
@@ -37,6 +36,8 @@
 #include <map>
 #include <optional>
 #include <random>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -139,10 +140,9 @@ protected:
 
   // --- What the user sees ---
   QWidget *Page() const { return Form->CalendarTabSheet; }
-  QDate PickerDate() const { return Form->Calendar().DateTimePicker1->date(); }
+  QDate PickerDate() const { return DateTimePicker1(*Form)->date(); }
   TSeenText SeenDaily() const {
-    return DiaryOnScreen::SeenAt(Page(),
-                                 DiaryOnScreen::CentreOn(Form->Calendar().TransMemo2, Page()));
+    return DiaryOnScreen::SeenAt(Page(), DiaryOnScreen::CentreOn(TransMemo2(*Form), Page()));
   }
   TSeenText SeenWeekly(int k) const {
     return DiaryOnScreen::SeenAt(
@@ -152,10 +152,9 @@ protected:
                     Page()));
   }
   QLabel *WeeklyTitleLabel(int k) const {
-    QLabel *const titles[7] = {Form->Calendar().TextMonday,    Form->Calendar().TextTuesday,
-                               Form->Calendar().TextWednesday, Form->Calendar().TextThursday,
-                               Form->Calendar().TextFriday,    Form->Calendar().TextSaturday,
-                               Form->Calendar().TextSunday};
+    QLabel *const titles[7] = {TextMonday(*Form),   TextTuesday(*Form), TextWednesday(*Form),
+                               TextThursday(*Form), TextFriday(*Form),  TextSaturday(*Form),
+                               TextSunday(*Form)};
     return titles[k];
   }
 
@@ -282,12 +281,11 @@ protected:
 
   void CheckScreen() {
     // The buttons show the view, and the diary's are offered in the diary years.
-    QToolButton *const buttons[] = {Form->Calendar().ToolButton56, Form->Calendar().ToolButton57,
-                                    Form->Calendar().ToolButton57, Form->Calendar().ToolButton55,
-                                    Form->Calendar().ToolButton58};
+    QToolButton *const buttons[] = {ToolButton56(*Form), ToolButton57(*Form), ToolButton57(*Form),
+                                    ToolButton55(*Form), ToolButton58(*Form)};
     ASSERT_TRUE(buttons[View]->isChecked()) << "the view is not " << View;
-    ASSERT_EQ(Form->Calendar().ToolButton55->isEnabled(), DiaryYear(PickerDate().year()));
-    ASSERT_EQ(Form->Calendar().ToolButton58->isEnabled(), DiaryYear(PickerDate().year()));
+    ASSERT_EQ(ToolButton55(*Form)->isEnabled(), DiaryYear(PickerDate().year()));
+    ASSERT_EQ(ToolButton58(*Form)->isEnabled(), DiaryYear(PickerDate().year()));
 
     const TSeenText daily = SeenDaily();
     if (View != 3) {
@@ -298,8 +296,8 @@ protected:
       ASSERT_EQ(daily.Boxes, 1) << "text boxes over one another";
       ASSERT_TRUE(daily.Legible())
           << daily.Ink.name().toStdString() << " on " << daily.Paper.name().toStdString();
-      ASSERT_TRUE(Form->Calendar().Label347->text().startsWith(DailyTitle(PanelDate)))
-          << Form->Calendar().Label347->text().toStdString() << ", not "
+      ASSERT_TRUE(Label347(*Form)->text().startsWith(DailyTitle(PanelDate)))
+          << Label347(*Form)->text().toStdString() << ", not "
           << DailyTitle(PanelDate).toStdString();
       const bool writable = DiaryYear(PanelDate.year());
       ASSERT_EQ(daily.Box->isReadOnly(), !writable);
@@ -334,7 +332,7 @@ protected:
 
   // --- The user's steps ---
   void ShowDate(const QDate &date) {
-    Form->Calendar().DateTimePicker1->setDate(date);
+    DateTimePicker1(*Form)->setDate(date);
     Form->DateTimePicker1Change();
   }
   void ChooseView(int item) { ChooseMiniCalendarView(*Form, item); }
@@ -352,9 +350,8 @@ protected:
     case 17: {
       // The diary views come up twice as often as the others.
       const int views[] = {3, 4, 0, 2, 3, 4};
-      QToolButton *buttons[] = {Form->Calendar().ToolButton55, Form->Calendar().ToolButton58,
-                                Form->Calendar().ToolButton56, Form->Calendar().ToolButton57,
-                                Form->Calendar().ToolButton55, Form->Calendar().ToolButton58};
+      QToolButton *buttons[] = {ToolButton55(*Form), ToolButton58(*Form), ToolButton56(*Form),
+                                ToolButton57(*Form), ToolButton55(*Form), ToolButton58(*Form)};
       const int which = Pick(6);
       if (!buttons[which]->isEnabled())
         break;
@@ -376,15 +373,15 @@ protected:
       break;
     }
     case 5: {
-      QToolButton *steps[] = {Form->Calendar().SpeedButton1, Form->Calendar().DayLessButton,
-                              Form->Calendar().SpeedButton13, Form->Calendar().SpeedButton2};
+      QToolButton *steps[] = {SpeedButton1(*Form), DayLessButton(*Form), SpeedButton13(*Form),
+                              SpeedButton2(*Form)};
       QToolButton *step = steps[Pick(4)];
       Act("step " + step->objectName(), std::nullopt, true, [&] { step->click(); });
       break;
     }
     case 6: {
       const bool year = Pick(2) == 0;
-      QSpinBox *upDown = year ? Form->Calendar().UpDown7 : Form->Calendar().UpDown10;
+      QSpinBox *upDown = year ? UpDown7(*Form) : UpDown10(*Form);
       const int by = Pick(2) ? 1 : -1;
       Act(QStringLiteral("%1 %2").arg(year ? "year" : "month").arg(by > 0 ? "up" : "down"),
           std::nullopt, true, [&] { upDown->stepBy(by); });
@@ -423,7 +420,7 @@ protected:
     case 12:
       if (DiaryView(View))
         Act("save", std::nullopt, false, [&] {
-          Form->Calendar().ToolButton53->click();
+          ToolButton53(*Form)->click();
           Save();
         });
       break;

@@ -1,11 +1,11 @@
 // The diary store and the day view's diary panel in the real main window, on a
 // fresh program folder: the start-up load, the year files, the weekly mapping and
 // what the Daily and Weekly Diary views show and leave read-only.
-#include "calendar/CalendarPage.h"
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/CalendarPageControls.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -19,6 +19,8 @@
 
 #include <csignal>
 #include <map>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -52,26 +54,25 @@ protected:
 
   // Shows a date in the day view as the date picker does.
   void ShowDate(const QDate &date) {
-    Form->Calendar().DateTimePicker1->setDate(date);
+    DateTimePicker1(*Form)->setDate(date);
     Form->DateTimePicker1Change();
   }
   void ShowDaily(const QDate &date) {
     ShowDate(date);
-    Form->Calendar().ToolButton55->setChecked(true);
+    ToolButton55(*Form)->setChecked(true);
     Form->Calendar().ToolButton55Click();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void ShowWeekly(const QDate &date) {
     ShowDate(date);
-    Form->Calendar().ToolButton58->setChecked(true);
+    ToolButton58(*Form)->setChecked(true);
     Form->Calendar().ToolButton58Click();
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
 
   std::array<QPlainTextEdit *, 7> Week() const {
-    return {Form->Calendar().Memo5, Form->Calendar().Memo6, Form->Calendar().Memo7,
-            Form->Calendar().Memo8, Form->Calendar().Memo9, Form->Calendar().Memo10,
-            Form->Calendar().Memo11};
+    return {Memo5(*Form), Memo6(*Form),  Memo7(*Form), Memo8(*Form),
+            Memo9(*Form), Memo10(*Form), Memo11(*Form)};
   }
   std::array<QString, 7> WeekTexts() const {
     std::array<QString, 7> texts;
@@ -86,10 +87,9 @@ protected:
     return readOnly;
   }
   std::array<QString, 7> WeekTitles() const {
-    const QLabel *titles[7] = {Form->Calendar().TextMonday,    Form->Calendar().TextTuesday,
-                               Form->Calendar().TextWednesday, Form->Calendar().TextThursday,
-                               Form->Calendar().TextFriday,    Form->Calendar().TextSaturday,
-                               Form->Calendar().TextSunday};
+    const QLabel *titles[7] = {TextMonday(*Form),   TextTuesday(*Form), TextWednesday(*Form),
+                               TextThursday(*Form), TextFriday(*Form),  TextSaturday(*Form),
+                               TextSunday(*Form)};
     std::array<QString, 7> texts;
     for (int k = 0; k < 7; ++k)
       texts[static_cast<std::size_t>(k)] = titles[k]->text();
@@ -116,7 +116,7 @@ TEST_F(DiaryTest, StartUpLoadFillsTheTablesAndTheirMirrorSlots) {
   WriteDiary(DiaryYearFileName(2023), 366, {{365, "31 Dec 2023"}});
   WriteDiary(DiaryYearFileName(2025), 10, {{1, "1 Jan 2025"}});
   // The creation has set the picked date to today before the load.
-  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 2));
+  DateTimePicker1(*Form)->setDate(QDate(2024, 3, 2));
   Form->LoadDiaryStore();
 
   EXPECT_EQ(Form->LegacyDiaryTable.At(2004, 60), QStringLiteral("29 Feb 2004"));
@@ -254,8 +254,8 @@ TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
   ShowWeekly(QDate(2012, 12, 31));
   EXPECT_EQ(WeekTexts(),
             (std::array<QString, 7>{"31 Dec 2012", "1 Jan 2013", "", "", "", "", "6 Jan 2013"}));
-  Form->Calendar().Memo6->setPlainText(QStringLiteral("new year's day\nparty"));
-  Form->Calendar().Memo11->setPlainText(QString(300, QLatin1Char('s')));
+  Memo6(*Form)->setPlainText(QStringLiteral("new year's day\nparty"));
+  Memo11(*Form)->setPlainText(QString(300, QLatin1Char('s')));
   Form->Calendar().SaveDiaryPosition();
   EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
   EXPECT_EQ(Form->DiaryWindow.Next[5], QString(255, QLatin1Char('s')));
@@ -264,12 +264,12 @@ TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
 
   // In another view neither the memos nor the entries change.
   Form->CalendarPanelMode = 3;
-  Form->Calendar().Memo6->setPlainText(QStringLiteral("not stored"));
+  Memo6(*Form)->setPlainText(QStringLiteral("not stored"));
   Form->Calendar().SaveDiaryPosition();
   EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
   Form->DiaryWindow.Next[0] = QStringLiteral("not shown");
   Form->Calendar().LoadDiaryPosition();
-  EXPECT_EQ(Form->Calendar().Memo6->toPlainText(), QStringLiteral("not stored"));
+  EXPECT_EQ(Memo6(*Form)->toPlainText(), QStringLiteral("not stored"));
 }
 
 // ------------------------------------------------------------------ the panel
@@ -279,26 +279,26 @@ TEST_F(DiaryTest, DailyDiaryShowsTheRealDayOfTheYear) {
              {{LegacyLine(2004, 60), "29 Feb 2004"}, {LegacyLine(2004, 61), "1 Mar 2004"}});
   Form->LoadDiaryStore();
   ShowDaily(QDate(2004, 2, 29));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("29 Feb 2004"));
-  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("29 Feb 2004"));
-  EXPECT_EQ(Form->Calendar().TextDiary->text(), QStringLiteral("Sunday 29 February 2004"));
-  EXPECT_EQ(Form->Calendar().Label347->text(), Form->Calendar().TextDiary->text());
-  EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("29 Feb 2004"));
+  EXPECT_EQ(Memo4(*Form)->toPlainText(), QStringLiteral("29 Feb 2004"));
+  EXPECT_EQ(TextDiary(*Form)->text(), QStringLiteral("Sunday 29 February 2004"));
+  EXPECT_EQ(Label347(*Form)->text(), TextDiary(*Form)->text());
+  EXPECT_FALSE(TransMemo2(*Form)->isReadOnly());
   ShowDate(QDate(2004, 3, 1));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("1 Mar 2004"));
-  EXPECT_EQ(Form->Calendar().Label347->text(), QStringLiteral("Monday 1 March 2004"));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("1 Mar 2004"));
+  EXPECT_EQ(Label347(*Form)->text(), QStringLiteral("Monday 1 March 2004"));
   // Typing shows the counter after the title.
-  Form->Calendar().TransMemo2->setPlainText(QStringLiteral("12345"));
-  EXPECT_EQ(Form->Calendar().Label347->text(), QStringLiteral("Monday 1 March 2004 (5/255)"));
+  TransMemo2(*Form)->setPlainText(QStringLiteral("12345"));
+  EXPECT_EQ(Label347(*Form)->text(), QStringLiteral("Monday 1 March 2004 (5/255)"));
 
   // 1999: both boxes read-only and unchanged.
   ShowDate(QDate(1999, 6, 1));
-  EXPECT_TRUE(Form->Calendar().TransMemo2->isReadOnly());
-  EXPECT_TRUE(Form->Calendar().Memo4->isReadOnly());
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("12345"));
-  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("1 Mar 2004"));
+  EXPECT_TRUE(TransMemo2(*Form)->isReadOnly());
+  EXPECT_TRUE(Memo4(*Form)->isReadOnly());
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("12345"));
+  EXPECT_EQ(Memo4(*Form)->toPlainText(), QStringLiteral("1 Mar 2004"));
   ShowDate(QDate(2004, 3, 1));
-  EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
+  EXPECT_FALSE(TransMemo2(*Form)->isReadOnly());
 }
 
 TEST_F(DiaryTest, DailyDiaryOf2010ChangesOnlyTheVisibleBox) {
@@ -306,26 +306,26 @@ TEST_F(DiaryTest, DailyDiaryOf2010ChangesOnlyTheVisibleBox) {
   WriteDiary(k2010, 366, {{100, "10 Apr 2010"}, {361, "27 Dec 2010"}});
   Form->LoadDiaryStore();
   ShowDaily(QDate(2009, 4, 10));
-  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
+  EXPECT_EQ(Memo4(*Form)->toPlainText(), QStringLiteral("10 Apr 2009"));
   ShowDate(QDate(2010, 4, 10));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("10 Apr 2010"));
-  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("10 Apr 2009"));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("10 Apr 2010"));
+  EXPECT_EQ(Memo4(*Form)->toPlainText(), QStringLiteral("10 Apr 2009"));
   ShowDate(QDate(2010, 12, 27));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010"));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("27 Dec 2010"));
 }
 
 TEST_F(DiaryTest, DailyDiaryOf2011ReadsTheYearFileEachTime) {
   WriteDiary(DiaryYearFileName(2011), 366, {{32, "1 Feb 2011"}});
   ShowDaily(QDate(2011, 2, 1));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("1 Feb 2011"));
-  EXPECT_EQ(Form->Calendar().Memo4->toPlainText(), QStringLiteral("1 Feb 2011"));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("1 Feb 2011"));
+  EXPECT_EQ(Memo4(*Form)->toPlainText(), QStringLiteral("1 Feb 2011"));
   WriteDiary(DiaryYearFileName(2011), 366, {{32, "changed on disk"}});
   ShowDate(QDate(2011, 2, 2));
   ShowDate(QDate(2011, 2, 1));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("changed on disk"));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("changed on disk"));
   // A year without a file shows empty days, not the last year's.
   ShowDate(QDate(2012, 2, 1));
-  EXPECT_TRUE(Form->Calendar().TransMemo2->toPlainText().isEmpty());
+  EXPECT_TRUE(TransMemo2(*Form)->toPlainText().isEmpty());
 }
 
 TEST_F(DiaryTest, WeeklyDiaryOfAWeekAcrossTheNewYear) {
@@ -397,5 +397,5 @@ TEST_F(DiaryTest, WeeklyDiaryOf2011ReadsThe2010StoreAndTheYearFile) {
                                                  "1 Jan 2011", "2 Jan 2011"}));
   EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{}));
   ShowDaily(QDate(2010, 12, 27));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), QStringLiteral("27 Dec 2010 (2010 file)"));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("27 Dec 2010 (2010 file)"));
 }

@@ -9,12 +9,11 @@
 #include "diary/DiaryOnScreen.h"
 #include "timer/TimerFixture.h"
 
-#include "app/OptionsPage.h"
-
 #include "platform/Cp1252.h"
 #include "printing/preview/PageCanvas.h"
 #include "printing/preview/PrevPrinter.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
@@ -33,6 +32,8 @@
 #include <QToolButton>
 
 #include <unistd.h>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -64,16 +65,16 @@ protected:
   }
 
   void ShowDate(const QDate &date) {
-    Form->Calendar().DateTimePicker1->setDate(date);
+    DateTimePicker1(*Form)->setDate(date);
     Form->DateTimePicker1Change();
   }
   // The diary buttons as the user presses them.
   void PressDaily() {
-    Form->Calendar().ToolButton55->click();
+    ToolButton55(*Form)->click();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void PressWeekly() {
-    Form->Calendar().ToolButton58->click();
+    ToolButton58(*Form)->click();
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
   static void Type(QPlainTextEdit *box, const QString &text) {
@@ -122,8 +123,7 @@ protected:
   // What the user sees where the daily view's entry box stands, and where the
   // weekly view's box of day k (0 Monday) stands.
   TSeenText SeenDaily() const {
-    return DiaryOnScreen::SeenAt(Page(),
-                                 DiaryOnScreen::CentreOn(Form->Calendar().TransMemo2, Page()));
+    return DiaryOnScreen::SeenAt(Page(), DiaryOnScreen::CentreOn(TransMemo2(*Form), Page()));
   }
   TSeenText SeenWeekly(int k) const {
     return DiaryOnScreen::SeenAt(Page(), DiaryOnScreen::CentreOn(Day(k), Page()));
@@ -151,15 +151,15 @@ protected:
 
 TEST_F(DiaryYearsTest, ANewUserWritesTodayReadsItBackAfterARestartAndPrintsIt) {
   // Today is a diary year: both buttons work and say no more than their names.
-  EXPECT_TRUE(Form->Calendar().ToolButton55->isEnabled());
-  EXPECT_TRUE(Form->Calendar().ToolButton58->isEnabled());
-  EXPECT_EQ(Form->Calendar().ToolButton55->toolTip(), QStringLiteral("Diary"));
-  EXPECT_EQ(Form->Calendar().ToolButton58->toolTip(), QStringLiteral("Weekly Diary"));
+  EXPECT_TRUE(ToolButton55(*Form)->isEnabled());
+  EXPECT_TRUE(ToolButton58(*Form)->isEnabled());
+  EXPECT_EQ(ToolButton55(*Form)->toolTip(), QStringLiteral("Diary"));
+  EXPECT_EQ(ToolButton58(*Form)->toolTip(), QStringLiteral("Weekly Diary"));
   PressDaily();
-  EXPECT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
-  EXPECT_EQ(Form->Calendar().TextDiary->text(), QStringLiteral("Sunday 13 December 2026"));
-  Type(Form->Calendar().TransMemo2, QStringLiteral("Carol concert at St Mary's, 6 pm"));
-  Form->Calendar().ToolButton53->click();
+  EXPECT_FALSE(TransMemo2(*Form)->isReadOnly());
+  EXPECT_EQ(TextDiary(*Form)->text(), QStringLiteral("Sunday 13 December 2026"));
+  Type(TransMemo2(*Form), QStringLiteral("Carol concert at St Mary's, 6 pm"));
+  ToolButton53(*Form)->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   // 13 December 2026 is day 347; only its own year's file is made.
   EXPECT_EQ(Lines(DiaryYearFileName(2026)).size(), 366);
@@ -170,8 +170,7 @@ TEST_F(DiaryYearsTest, ANewUserWritesTodayReadsItBackAfterARestartAndPrintsIt) {
 
   Restart();
   PressDaily();
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(),
-            QStringLiteral("Carol concert at St Mary's, 6 pm"));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("Carol concert at St Mary's, 6 pm"));
   for (const bool at360 : {false, true})
     EXPECT_TRUE(PrintedDiary(at360).contains(QStringLiteral("Carol concert at St Mary's, 6 pm")))
         << at360;
@@ -211,20 +210,20 @@ TEST_F(DiaryYearsTest, EntriesOfLaterYearsAndAcrossTheNewYearAreKeptAndPrinted) 
   for (const TEntry &e : daily) {
     ShowDate(e.Date);
     PressDaily();
-    Type(Form->Calendar().TransMemo2, e.Text);
-    Form->Calendar().ToolButton53->click();
+    Type(TransMemo2(*Form), e.Text);
+    ToolButton53(*Form)->click();
   }
   // Monday 28 December 2026: Monday to Thursday in 2026, Friday to Sunday 1 to 3
   // January 2027.
   ShowDate(QDate(2026, 12, 30));
   PressWeekly();
-  EXPECT_EQ(Form->Calendar().TextMonday->text(), QStringLiteral("Monday, 28 December 2026"));
-  EXPECT_EQ(Form->Calendar().TextFriday->text(), QStringLiteral("Friday, 1 January 2027"));
+  EXPECT_EQ(TextMonday(*Form)->text(), QStringLiteral("Monday, 28 December 2026"));
+  EXPECT_EQ(TextFriday(*Form)->text(), QStringLiteral("Friday, 1 January 2027"));
   for (int k = 0; k < 7; ++k)
     EXPECT_FALSE(Day(k)->isReadOnly()) << k;
   Type(Day(3), "Thursday 31 December 2026");
   Type(Day(4), "Friday 1 January 2027");
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(364), "Thursday 31 December 2026");
   EXPECT_EQ(Lines(DiaryYearFileName(2027)).value(0), "Friday 1 January 2027");
@@ -240,7 +239,7 @@ TEST_F(DiaryYearsTest, EntriesOfLaterYearsAndAcrossTheNewYearAreKeptAndPrinted) 
   for (const TEntry &e : daily) {
     ShowDate(e.Date);
     PressDaily();
-    EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), e.Text);
+    EXPECT_EQ(TransMemo2(*Form)->toPlainText(), e.Text);
   }
   const TEntry printed[] = {
       {QDate(2013, 7, 4), "Picnic by the river"},
@@ -270,7 +269,7 @@ TEST_F(DiaryYearsTest, TheDaysAfter2150TakeNoText) {
     }
   }
   Type(Day(0), "Monday 28 December 2150");
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   EXPECT_EQ(Lines(DiaryYearFileName(2150)).value(361), "Monday 28 December 2150");
   EXPECT_EQ(Bytes(DiaryYearFileName(2151)), QByteArray("not a diary year\r\n"));
   // The week before is writable all through again.
@@ -289,7 +288,7 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
               {QDate(2150, 12, 31), true},
               {QDate(1753, 1, 1), false}};
   const auto check = [this](bool diary, const char *how) {
-    for (QToolButton *button : {Form->Calendar().ToolButton55, Form->Calendar().ToolButton58}) {
+    for (QToolButton *button : {ToolButton55(*Form), ToolButton58(*Form)}) {
       EXPECT_EQ(button->isEnabled(), diary) << how;
       // A greyed button says which years the diary covers.
       EXPECT_EQ(button->toolTip().contains(QStringLiteral("2000 to 2150")), !diary) << how;
@@ -300,11 +299,11 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
     ShowDate(r.Date);
     check(r.Diary, "picker");
     ShowDate(QDate(2026, 6, 1));
-    Form->Calendar().UpDown7->setValue(r.Date.year());
+    UpDown7(*Form)->setValue(r.Date.year());
     Form->Calendar().UpDown7Click();
     check(r.Diary, "year up-down");
     ShowDate(QDate(r.Date.year(), 6, 1));
-    Form->Calendar().UpDown10->setValue(r.Date.month() == 12 ? 12 : 1);
+    UpDown10(*Form)->setValue(r.Date.month() == 12 ? 12 : 1);
     Form->Calendar().UpDown10Click();
     check(r.Diary, "month up-down");
   }
@@ -316,19 +315,19 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
 
 TEST_F(DiaryYearsTest, WeeklyThenDailyShowsTheDailyBoxesAlone) {
   PressWeekly();
-  EXPECT_FALSE(Form->Calendar().Panel50->isHidden());
-  EXPECT_FALSE(Form->Calendar().Panel51->isHidden());
+  EXPECT_FALSE(Panel50(*Form)->isHidden());
+  EXPECT_FALSE(Panel51(*Form)->isHidden());
   PressDaily();
-  EXPECT_TRUE(Form->Calendar().Panel50->isHidden());
-  EXPECT_TRUE(Form->Calendar().Panel51->isHidden());
-  EXPECT_FALSE(Form->Calendar().Panel30->isHidden());
+  EXPECT_TRUE(Panel50(*Form)->isHidden());
+  EXPECT_TRUE(Panel51(*Form)->isHidden());
+  EXPECT_FALSE(Panel30(*Form)->isHidden());
   PressWeekly();
-  EXPECT_TRUE(Form->Calendar().Panel30->isHidden());
+  EXPECT_TRUE(Panel30(*Form)->isHidden());
   // The moon-phase panel's title bar switches away from the weekly view too.
   Form->Calendar().Label3MouseDown(Qt::LeftButton);
   EXPECT_EQ(Form->CalendarPanelMode, 0);
-  EXPECT_TRUE(Form->Calendar().Panel50->isHidden());
-  EXPECT_TRUE(Form->Calendar().Panel51->isHidden());
+  EXPECT_TRUE(Panel50(*Form)->isHidden());
+  EXPECT_TRUE(Panel51(*Form)->isHidden());
 }
 
 TEST_F(DiaryYearsTest, ChangingTheViewAsksAboutUnsavedText) {
@@ -336,32 +335,32 @@ TEST_F(DiaryYearsTest, ChangingTheViewAsksAboutUnsavedText) {
   Type(Day(2), "Wednesday's note");
   // Cancel keeps the weekly view with its text.
   Dialogs.Answer(TMsgResult::Cancel);
-  Form->Calendar().ToolButton55->click();
+  ToolButton55(*Form)->click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Save diary changes?"));
   EXPECT_EQ(Form->CalendarPanelMode, 4);
-  EXPECT_TRUE(Form->Calendar().ToolButton58->isChecked());
-  EXPECT_FALSE(Form->Calendar().ToolButton55->isChecked());
-  EXPECT_FALSE(Form->Calendar().Panel50->isHidden());
+  EXPECT_TRUE(ToolButton58(*Form)->isChecked());
+  EXPECT_FALSE(ToolButton55(*Form)->isChecked());
+  EXPECT_FALSE(Panel50(*Form)->isHidden());
   EXPECT_EQ(Day(2)->toPlainText(), "Wednesday's note");
   // Yes saves it to its day, then the daily view shows.
   Dialogs.Answer(TMsgResult::Yes);
-  Form->Calendar().ToolButton55->click();
+  ToolButton55(*Form)->click();
   EXPECT_EQ(Form->CalendarPanelMode, 3);
-  EXPECT_TRUE(Form->Calendar().Panel50->isHidden());
+  EXPECT_TRUE(Panel50(*Form)->isHidden());
   EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(CalDayOfYear(9, 12, 2026) - 1),
             "Wednesday's note");
 
   // Moon Phases and Mini-Calendars ask too; No drops the text.
-  for (QToolButton *away : {Form->Calendar().ToolButton56, Form->Calendar().ToolButton57}) {
+  for (QToolButton *away : {ToolButton56(*Form), ToolButton57(*Form)}) {
     PressDaily();
-    Type(Form->Calendar().TransMemo2, " and more");
+    Type(TransMemo2(*Form), " and more");
     Dialogs.Shown.clear();
     Dialogs.Answer(TMsgResult::Cancel);
     away->click();
     ASSERT_EQ(Dialogs.Shown.size(), 1);
     EXPECT_EQ(Form->CalendarPanelMode, 3);
-    EXPECT_TRUE(Form->Calendar().ToolButton55->isChecked());
+    EXPECT_TRUE(ToolButton55(*Form)->isChecked());
     Dialogs.Answer(TMsgResult::No);
     away->click();
     EXPECT_NE(Form->CalendarPanelMode, 3);
@@ -373,23 +372,23 @@ TEST_F(DiaryYearsTest, ChangingTheViewAsksAboutUnsavedText) {
 TEST_F(DiaryYearsTest, TheSpinnersAskBeforeAYearWithoutDiaryEmptiesTheBox) {
   ShowDate(QDate(2000, 3, 15));
   PressDaily();
-  Type(Form->Calendar().TransMemo2, "Typed in 2000");
+  Type(TransMemo2(*Form), "Typed in 2000");
   Dialogs.Answer(TMsgResult::Yes);
-  Form->Calendar().UpDown7->setValue(1999);
+  UpDown7(*Form)->setValue(1999);
   Form->Calendar().UpDown7Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("Save diary changes?"));
   // Saved to the day it was typed for: 15 March 2000 is slot 75 of the ten-year file.
   EXPECT_EQ(Lines("DATA\\DIARY.TXT").value((75 - 1) * 10), "Typed in 2000");
-  EXPECT_TRUE(Form->Calendar().TransMemo2->isReadOnly());
+  EXPECT_TRUE(TransMemo2(*Form)->isReadOnly());
 
   // The month spinner likewise, from January 2000 back into December 1999.
   ShowDate(QDate(2000, 1, 20));
-  ASSERT_FALSE(Form->Calendar().TransMemo2->isReadOnly());
-  Type(Form->Calendar().TransMemo2, "Typed in January");
+  ASSERT_FALSE(TransMemo2(*Form)->isReadOnly());
+  Type(TransMemo2(*Form), "Typed in January");
   Dialogs.Shown.clear();
   Dialogs.Answer(TMsgResult::Yes);
-  Form->Calendar().UpDown10->setValue(0);
+  UpDown10(*Form)->setValue(0);
   Form->Calendar().UpDown10Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Form->ShownYear, 1999);
@@ -401,17 +400,17 @@ TEST_F(DiaryYearsTest, YearFilesAreMadeWithTheirFirstEntry) {
   ShowDate(QDate(2026, 6, 10));
   PressWeekly();
   Type(Day(0), "June");
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   EXPECT_TRUE(Exists(DiaryYearFileName(2026)));
   EXPECT_FALSE(Exists(DiaryYearFileName(2025)));
   EXPECT_FALSE(Exists(DiaryYearFileName(2027)));
   // The week into 2027 makes 2027's file once one of its days is written.
   ShowDate(QDate(2026, 12, 28));
   Type(Day(0), "Monday");
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   EXPECT_FALSE(Exists(DiaryYearFileName(2027)));
   Type(Day(6), "Sunday 3 January");
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   EXPECT_EQ(Lines(DiaryYearFileName(2027)).value(2), "Sunday 3 January");
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -431,7 +430,7 @@ TEST_F(DiaryYearsTest, AMissingEmptyOrCutYearFileIsAnEmptyYearAndNoReadReplacesI
     ShowDate(date);
     PressWeekly();
     PressDaily();
-    EXPECT_TRUE(date.year() == 2024 || Form->Calendar().TransMemo2->toPlainText().isEmpty());
+    EXPECT_TRUE(date.year() == 2024 || TransMemo2(*Form)->toPlainText().isEmpty());
   }
   // A save in a week next to them that changes none of their days.
   ShowDate(QDate(2024, 12, 30)); // Monday: Wednesday on is 2025
@@ -441,7 +440,7 @@ TEST_F(DiaryYearsTest, AMissingEmptyOrCutYearFileIsAnEmptyYearAndNoReadReplacesI
   Dialogs.Answer(TMsgResult::Yes);
   ShowDate(QDate(2026, 1, 2));
   Type(Day(6), "Sunday 4 January 2026");
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   EXPECT_EQ(Bytes(DiaryYearFileName(2025)), QByteArray());
   EXPECT_FALSE(Exists(DiaryYearFileName(2023)));
   // The cut file changed only in the day that was written.
@@ -457,13 +456,13 @@ TEST_F(DiaryYearsTest, AYearFileThatCannotBeReadIsNeverReplaced) {
   WriteBytes(DiaryYearFileName(2026), "kept\r\n");
   QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::WriteOwner);
   PressDaily();
-  Type(Form->Calendar().TransMemo2, "new");
+  Type(TransMemo2(*Form), "new");
   EXPECT_FALSE(Form->Calendar().SaveDiaryPage());
   QFile::setPermissions(Real(DiaryYearFileName(2026)), QFile::ReadOwner | QFile::WriteOwner);
   EXPECT_EQ(Bytes(DiaryYearFileName(2026)), QByteArray("kept\r\n"));
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano could not save the diary!"));
-  EXPECT_EQ(Form->Calendar().TransMemo2->toPlainText(), "new");
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText(), "new");
 }
 
 // Whichever control turns the daily view on, the user types into the one box seen
@@ -494,7 +493,7 @@ TEST_F(DiaryYearsTest, EveryRouteToTheDailyViewShowsOneLegibleBoxHoldingWhatIsSa
   int n = 0;
   for (const auto &route : routes) {
     SCOPED_TRACE(route.Route);
-    Form->Calendar().ToolButton56->click();
+    ToolButton56(*Form)->click();
     const QString before = Lines(DiaryYearFileName(2026)).value(346);
     route.Go();
     ASSERT_EQ(Form->CalendarPanelMode, 3);
@@ -502,7 +501,7 @@ TEST_F(DiaryYearsTest, EveryRouteToTheDailyViewShowsOneLegibleBoxHoldingWhatIsSa
     const QString text = QStringLiteral("entry %1").arg(++n);
     Retype(SeenDaily().Box, text);
     ExpectOneLegibleBox(SeenDaily(), text, "typed");
-    Form->Calendar().ToolButton53->click();
+    ToolButton53(*Form)->click();
     EXPECT_EQ(Lines(DiaryYearFileName(2026)).value(346), text);
     ExpectOneLegibleBox(SeenDaily(), text, "saved");
     // The page as the user sees it, kept in VELTRANO_SCREENSHOT_DIR when that is set.
@@ -516,7 +515,7 @@ TEST_F(DiaryYearsTest, EveryRouteToTheDailyViewShowsOneLegibleBoxHoldingWhatIsSa
 TEST_F(DiaryYearsTest, TheWeeklyViewShowsSevenLegibleBoxesHoldingWhatIsSaved) {
   for (const bool combo : {false, true}) {
     SCOPED_TRACE(combo ? "combo" : "button");
-    Form->Calendar().ToolButton56->click();
+    ToolButton56(*Form)->click();
     if (combo)
       ChooseView(4);
     else
@@ -527,7 +526,7 @@ TEST_F(DiaryYearsTest, TheWeeklyViewShowsSevenLegibleBoxesHoldingWhatIsSaved) {
       ASSERT_NE(box, nullptr) << k;
       Retype(box, QStringLiteral("day %1 %2").arg(k).arg(combo));
     }
-    Form->Calendar().ToolButton53->click();
+    ToolButton53(*Form)->click();
     // The week of Sunday 13 December 2026: Monday 7 December is day 341.
     for (int k = 0; k < 7; ++k) {
       const QString text = QStringLiteral("day %1 %2").arg(k).arg(combo);
@@ -542,10 +541,10 @@ TEST_F(DiaryYearsTest, TheWeeklyViewShowsSevenLegibleBoxesHoldingWhatIsSaved) {
 TEST_F(DiaryYearsTest, TheDaysOf2010InTheFirstWeekOf2011AreThe2010Entries) {
   ShowDate(QDate(2011, 1, 1));
   PressWeekly();
-  EXPECT_EQ(Form->Calendar().TextFriday->text(), QStringLiteral("Friday, 31 December 2010"));
+  EXPECT_EQ(TextFriday(*Form)->text(), QStringLiteral("Friday, 31 December 2010"));
   Type(SeenWeekly(4).Box, QStringLiteral("Hogmanay party"));
   Type(SeenWeekly(5).Box, QStringLiteral("New Year's Day walk"));
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   EXPECT_EQ(Lines("DATA\\DIARY_2010.TXT").value(364), QStringLiteral("Hogmanay party"));
   EXPECT_EQ(Lines(DiaryYearFileName(2011)).value(0), QStringLiteral("New Year's Day walk"));
   EXPECT_FALSE(Exists(DiaryYearFileName(2010)));
@@ -557,7 +556,7 @@ TEST_F(DiaryYearsTest, TheDaysOf2010InTheFirstWeekOf2011AreThe2010Entries) {
   EXPECT_TRUE(PrintedDiary(true).contains(QStringLiteral("Hogmanay party")));
   // The daily view's change shows in the week of 2011 too, after a restart.
   Retype(SeenDaily().Box, QStringLiteral("Hogmanay at the Smiths'"));
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   Restart();
   ShowDate(QDate(2011, 1, 2));
   PressWeekly();
@@ -584,7 +583,7 @@ TEST_F(DiaryYearsTest, EntriesOf2010SavedInAYearFileJoinThe2010Store) {
   EXPECT_EQ(SeenDaily().Text, "28 Dec");
   // Deleted in the 2010 view, it stays deleted after a restart.
   SeenDaily().Box->clear();
-  Form->Calendar().ToolButton53->click();
+  ToolButton53(*Form)->click();
   Restart();
   ShowDate(QDate(2010, 12, 28));
   PressDaily();
@@ -600,8 +599,7 @@ TEST_F(DiaryYearsTest, TheStoredDiaryViewIsKeptAtStartAndAcrossMidnight) {
     Form.reset();
     CreateAt(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59)));
     EXPECT_EQ(Form->CalendarPanelMode, mode);
-    EXPECT_TRUE(
-        (mode == 3 ? Form->Calendar().ToolButton55 : Form->Calendar().ToolButton58)->isChecked());
+    EXPECT_TRUE((mode == 3 ? ToolButton55(*Form) : ToolButton58(*Form))->isChecked());
     const auto seen = [&] { return mode == 3 ? SeenDaily() : SeenWeekly(0); };
     EXPECT_NE(seen().Box, nullptr);
     TickAt(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59)));
@@ -609,9 +607,9 @@ TEST_F(DiaryYearsTest, TheStoredDiaryViewIsKeptAtStartAndAcrossMidnight) {
     EXPECT_EQ(Form->CalendarPanelMode, mode);
     EXPECT_NE(seen().Box, nullptr);
     if (mode == 3)
-      EXPECT_EQ(Form->Calendar().TextDiary->text(), QStringLiteral("Monday 14 December 2026"));
+      EXPECT_EQ(TextDiary(*Form)->text(), QStringLiteral("Monday 14 December 2026"));
     else
-      EXPECT_EQ(Form->Calendar().TextMonday->text(), QStringLiteral("Monday, 14 December 2026"));
+      EXPECT_EQ(TextMonday(*Form)->text(), QStringLiteral("Monday, 14 December 2026"));
   }
 }
 

@@ -3,13 +3,13 @@
 // deleted, the scheme files match what was stored, computed events are protected,
 // the 51st tick is refused, schemes are made and switched, a failed save loses
 // nothing, and a random session of these steps keeps the list and the file in step.
-#include "calendar/CalendarPage.h"
 #include "support/WindowFixture.h"
 
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
+#include "support/CalendarPageControls.h"
 #include "support/EventRowLabels.h"
 #include "support/OrganiserPageControls.h"
 #include "support/SessionSeed.h"
@@ -28,6 +28,7 @@
 #include <random>
 #include <string>
 
+using namespace CalendarControls;
 using namespace EventEditorControls;
 using namespace EventsControls;
 
@@ -89,7 +90,7 @@ protected:
   }
 
   void ShowDate(const QDate &date) {
-    Form->Calendar().DateTimePicker1->setDate(date);
+    DateTimePicker1(*Form)->setDate(date);
     Form->DateTimePicker1Change();
   }
 
@@ -177,8 +178,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
 
   Tick("Dentist", true);
   ShowDate(QDate(2024, 3, 14));
-  EXPECT_TRUE(Form->Calendar().Label374->text().contains("Dentist"))
-      << Form->Calendar().Label374->text().toStdString();
+  EXPECT_TRUE(Label374(*Form)->text().contains("Dentist")) << Label374(*Form)->text().toStdString();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   Settle();
   EXPECT_TRUE(EventsPageShows("Dentist"));
@@ -202,7 +202,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   ASSERT_GE(Row("Dentist (check-up)"), 0);
   EXPECT_GE(Row("Advent Sunday"), 0);
   ShowDate(QDate(2024, 3, 15));
-  EXPECT_TRUE(Form->Calendar().Label374->text().contains("Dentist (check-up)"));
+  EXPECT_TRUE(Label374(*Form)->text().contains("Dentist (check-up)"));
   QStringList edited = dentist;
   edited[0] = "Dentist (check-up)";
   edited[1] = "15";
@@ -224,7 +224,7 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   EXPECT_EQ(EventEditorListBox(*Form)->currentRow(), row);
   EXPECT_EQ(FileBytes(Scheme(1)), Base);
   ShowDate(QDate(2024, 3, 15));
-  EXPECT_FALSE(Form->Calendar().Label374->text().contains("Dentist"));
+  EXPECT_FALSE(Label374(*Form)->text().contains("Dentist"));
 }
 
 // After a save the list selects the event just saved, wherever the sort put it,

@@ -3,7 +3,6 @@
 // jumps, the start-up's choice of scheme, a missing scheme and a failed write.
 #include "app/AstroLibrary.h"
 #include "app/PagesF.h"
-#include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
@@ -16,6 +15,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "printing/ReportsPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/EventRowLabels.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
@@ -35,6 +35,7 @@
 
 #include <memory>
 
+using namespace CalendarControls;
 using namespace EventEditorControls;
 using namespace EventsControls;
 
@@ -85,8 +86,8 @@ protected:
     Form->ShownYear = y;
     Form->ShownMonth = m;
     Form->ShownDay = d;
-    const QSignalBlocker block(Form->Calendar().DateTimePicker1);
-    Form->Calendar().DateTimePicker1->setDate(QDate(y, m, d));
+    const QSignalBlocker block(DateTimePicker1(*Form));
+    DateTimePicker1(*Form)->setDate(QDate(y, m, d));
   }
 
   QString SchemePath(int slot = 1) const {
@@ -198,7 +199,7 @@ TEST_F(EventsWindowTest, ReadEventsAndEventDisplay2FillTheDayViewAndTheEventsPag
 TEST_F(EventsWindowTest, FillingTheEventsPageLeavesTheDayViewAlone) {
   WriteFixtureScheme();
   Form->ReadEvents(true);
-  Form->Calendar().Label374->setText("before");
+  Label374(*Form)->setText("before");
   Form->EventDisplay2(Form->ForceRefresh, false, false, true);
   EXPECT_EQ(Text("Label374"), "before");
   // Not re-sorted: the rows are in stored order.
@@ -236,16 +237,16 @@ TEST_F(EventsWindowTest, RowJumpsToTheEventsDate) {
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
   // The one-off event of another year changes nothing.
   Form->Events().SelectWindow(50);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 3, 31));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 3, 31));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::EventsPage);
   // Christmas Day.
   Form->Events().SelectWindow(5);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 25));
-  EXPECT_EQ(Form->Calendar().UpDown10->value(), 12);
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 12, 25));
+  EXPECT_EQ(UpDown10(*Form)->value(), 12);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   // A blank row leads to 31 December.
   Form->Events().SelectWindow(20);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 12, 31));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 12, 31));
 }
 
 TEST_F(EventsWindowTest, StartUpReadsTheChosenSchemeAndFallsBackToTheFirst) {
@@ -384,7 +385,7 @@ TEST_F(EventsWindowTest, RightClickResetsTheYear) {
   EXPECT_EQ(UpDown5(*Form)->value(), 2024);
   EXPECT_EQ(Form->ShownYear, 2024);
   EXPECT_EQ(Text("Label195"), "2024");
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2024, 5, 1));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2024, 5, 1));
   EXPECT_EQ(Text("Label466"), "Trip: "); // the events of 2024 are listed
 }
 
@@ -430,8 +431,8 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   Form->SchemeChosen = 1;
   Form->LoadChosenEventScheme();
   {
-    const QSignalBlocker block(Form->Calendar().DateTimePicker1);
-    Form->Calendar().DateTimePicker1->setDate(QDate(2008, 2, 29));
+    const QSignalBlocker block(DateTimePicker1(*Form));
+    DateTimePicker1(*Form)->setDate(QDate(2008, 2, 29));
   }
   {
     const QSignalBlocker block(UpDown5(*Form));
@@ -442,7 +443,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   } catch (const EProcessEnded &) {
     FAIL() << (Dialogs.Shown.isEmpty() ? std::string() : Dialogs.Shown.last().Text.toStdString());
   }
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2009, 2, 28));
   EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2009, 2, 28));
   EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2009);
@@ -456,7 +457,7 @@ TEST_F(EventsCreatedWindowTest, YearArrowsKeepTheDayWithinTheMonth) {
   EXPECT_TRUE(easter);
   // Setting the value from code is no user's change.
   UpDown5(*Form)->setValue(2020);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2009, 2, 28));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2009, 2, 28));
 }
 
 TEST_F(EventsWindowTest, UpgradeOfThePreviousGenerationsSchemes) {
@@ -501,8 +502,8 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
   Form->SchemeChosen = 1;
   Form->LoadChosenEventScheme();
   {
-    const QSignalBlocker block(Form->Calendar().DateTimePicker1);
-    Form->Calendar().DateTimePicker1->setDate(QDate(2008, 3, 1));
+    const QSignalBlocker block(DateTimePicker1(*Form));
+    DateTimePicker1(*Form)->setDate(QDate(2008, 3, 1));
   }
   Form->ApplyEventsRefreshRule();
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
@@ -515,15 +516,15 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
     QApplication::sendEvent(label, &press);
   };
   // The one-off event of 2030 jumps nowhere, but the day view is refreshed.
-  Form->Calendar().Label374->setText("stale");
+  Label374(*Form)->setText("stale");
   click("Label461");
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2008, 3, 1));
   EXPECT_EQ(Text("Label374"),
             "Event - N/A" +
                 QString(Form->ShowSaints ? "; Saint: " + SaintText(SaintIdOfDay(61, 2008)) : ""));
   // Zoo Day's weekday label jumps to 5 May.
   click("Label127");
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2008, 5, 5));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2008, 5, 5));
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::CalendarPage);
   EXPECT_TRUE(Text("Label374").startsWith("Event - Zoo Day: ")) << Text("Label374").toStdString();
 }
@@ -531,7 +532,7 @@ TEST_F(EventsCreatedWindowTest, RowClicksRunTheDayViewRefresh) {
 TEST_F(EventsCreatedWindowTest, ADateChangeRefillsTheEventsPageRows) {
   for (int k = 0; k < kMaxActiveEvents; ++k)
     EventRowLabel(*Form, k, 2)->setText("stale");
-  Form->Calendar().DateTimePicker1->setDate(QDate(2009, 2, 10));
+  DateTimePicker1(*Form)->setDate(QDate(2009, 2, 10));
   Form->DateTimePicker1Change();
   bool easter = false, stale = false;
   for (int k = 0; k < kMaxActiveEvents; ++k) {

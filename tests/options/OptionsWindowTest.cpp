@@ -35,6 +35,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/TestFiles.h"
@@ -44,6 +45,7 @@
 #include <random>
 #include <string>
 
+using namespace OptionsControls;
 using namespace EventsControls;
 
 namespace {
@@ -200,7 +202,7 @@ TEST_F(OptionsTest, SaveSettingsWritesEveryFileAsTheGolden) {
   SetFixtureState();
   Form->BitBtnApplyClick();
   EXPECT_TRUE(Dialogs.Shown.isEmpty()); // "Save Settings" shows no message
-  EXPECT_EQ(Form->Options().SaveStatusLabel->text().toStdString(), "Settings saved at 09:05:07");
+  EXPECT_EQ(SaveStatusLabel(*Form)->text().toStdString(), "Settings saved at 09:05:07");
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds/SNAP.WAV")});
   EXPECT_TRUE(Form->ForceRefresh);
   EXPECT_EQ(Form->ZoneMapResetOffset, QPoint(-120, 33));
@@ -233,7 +235,7 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   const QString onceFile = AutostartFile(TAutostartKind::RunOnce);
   ASSERT_TRUE(runFile.startsWith(Folder.ConfigHome()));
 
-  Form->Options().CheckBox4->setChecked(true);
+  CheckBox4(*Form)->setChecked(true);
   EXPECT_TRUE(Form->RunAtStartup);
   Form->BitBtnApplyClick();
   EXPECT_TRUE(QFile::exists(runFile));
@@ -243,15 +245,15 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   // The right button switches to the run-once entry, and back on a second press.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Options().CheckBox4, &press);
-  EXPECT_EQ(Form->Options().CheckBox4->text(), "Run Once at Startup");
-  EXPECT_TRUE(Form->Options().CheckBox4->isChecked());
+  QApplication::sendEvent(CheckBox4(*Form), &press);
+  EXPECT_EQ(CheckBox4(*Form)->text(), "Run Once at Startup");
+  EXPECT_TRUE(CheckBox4(*Form)->isChecked());
   Form->BitBtnApplyClick();
   EXPECT_TRUE(QFile::exists(onceFile));
   EXPECT_EQ(machine.ReadString(RegistryKeys::RunOnce, RegistryKeys::RunValueName),
             ExecutablePath());
 
-  Form->Options().CheckBox4->setChecked(false);
+  CheckBox4(*Form)->setChecked(false);
   EXPECT_FALSE(Form->RunAtStartup);
   Form->BitBtnApplyClick();
   EXPECT_FALSE(QFile::exists(runFile));
@@ -261,9 +263,9 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 
   Form->Options().CheckBox4MouseDown(Qt::RightButton);
-  EXPECT_EQ(Form->Options().CheckBox4->text(), "Run at Startup");
+  EXPECT_EQ(CheckBox4(*Form)->text(), "Run at Startup");
   Form->Options().CheckBox4MouseDown(Qt::LeftButton);
-  EXPECT_EQ(Form->Options().CheckBox4->text(), "Run at Startup");
+  EXPECT_EQ(CheckBox4(*Form)->text(), "Run at Startup");
 }
 
 // A settings file that cannot be replaced is reported; the files before it stay
@@ -273,7 +275,7 @@ TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
   ASSERT_TRUE(QDir().mkpath(Folder.FilePath("QZ2004.INI"))); // a folder in the file's place
   const QByteArray qz2005 = ReadAll(Real("QZ2005.INI"));
   SetFixtureState();
-  Form->Options().CheckBox4->setChecked(true);
+  CheckBox4(*Form)->setChecked(true);
   Form->BitBtnApplyClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Unable to write to " + Folder.FilePath("QZ2004.INI"));
@@ -287,32 +289,32 @@ TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
 // The boxes whose click behaviour sets one variable of the window to their check
 // mark.
 struct TPlainBox {
-  QCheckBox *TOptionsPage::*Box;
+  const char *Box;
   bool TForm1::*Variable;
 };
 const TPlainBox kPlainBoxes[] = {
-    {&TOptionsPage::CheckBox16, &TForm1::ShowSaints},
-    {&TOptionsPage::CheckBox17, &TForm1::ShowQuotations},
-    {&TOptionsPage::CheckBox15, &TForm1::SolarEventCountdown},
-    {&TOptionsPage::CheckBox21, &TForm1::NightDayIcon},
-    {&TOptionsPage::CheckBox5, &TForm1::FullScreenBrowser},
-    {&TOptionsPage::CheckBox2, &TForm1::PromptOnRestart},
-    {&TOptionsPage::CheckBox4, &TForm1::RunAtStartup},
-    {&TOptionsPage::CheckBox3, &TForm1::ShowAtStartup},
-    {&TOptionsPage::CheckBox6, &TForm1::OneClickOpen},
-    {&TOptionsPage::CheckBox10, &TForm1::AutoCentre},
-    {&TOptionsPage::AutoBackCheckBox, &TForm1::AutoBackups},
-    {&TOptionsPage::Hour24CheckBox, &TForm1::Use24HourClock},
-    {&TOptionsPage::CheckBox13, &TForm1::SundialDisabled},
-    {&TOptionsPage::CheckBox14, &TForm1::EnlargedSundial},
-    {&TOptionsPage::CheckBox11, &TForm1::ShowBrightnessControls},
-    {&TOptionsPage::OnTopCheckBox, &TForm1::AlwaysOnTop},
+    {"CheckBox16", &TForm1::ShowSaints},
+    {"CheckBox17", &TForm1::ShowQuotations},
+    {"CheckBox15", &TForm1::SolarEventCountdown},
+    {"CheckBox21", &TForm1::NightDayIcon},
+    {"CheckBox5", &TForm1::FullScreenBrowser},
+    {"CheckBox2", &TForm1::PromptOnRestart},
+    {"CheckBox4", &TForm1::RunAtStartup},
+    {"CheckBox3", &TForm1::ShowAtStartup},
+    {"CheckBox6", &TForm1::OneClickOpen},
+    {"CheckBox10", &TForm1::AutoCentre},
+    {"AutoBackCheckBox", &TForm1::AutoBackups},
+    {"Hour24CheckBox", &TForm1::Use24HourClock},
+    {"CheckBox13", &TForm1::SundialDisabled},
+    {"CheckBox14", &TForm1::EnlargedSundial},
+    {"CheckBox11", &TForm1::ShowBrightnessControls},
+    {"OnTopCheckBox", &TForm1::AlwaysOnTop},
 };
 
 // Setting a box from code runs its click behaviour as a click does.
 TEST_F(OptionsTest, PlainBoxesFollowTheirCheckMark) {
   for (const TPlainBox &c : kPlainBoxes) {
-    QCheckBox *box = Form->Options().*c.Box;
+    QCheckBox *box = OptionsControls::Control<QCheckBox>(*Form, c.Box);
     for (const bool checked : {!box->isChecked(), box->isChecked()}) {
       box->setChecked(checked);
       EXPECT_EQ((*Form).*c.Variable, checked) << box->text().toStdString();
@@ -321,56 +323,56 @@ TEST_F(OptionsTest, PlainBoxesFollowTheirCheckMark) {
 }
 
 TEST_F(OptionsTest, BoxesWithMoreThanTheirVariable) {
-  Form->Options().Hour24CheckBox->setChecked(!Form->Options().Hour24CheckBox->isChecked());
+  Hour24CheckBox(*Form)->setChecked(!Hour24CheckBox(*Form)->isChecked());
   Form->ForceRefresh = false;
-  Form->Options().Hour24CheckBox->setChecked(!Form->Options().Hour24CheckBox->isChecked());
+  Hour24CheckBox(*Form)->setChecked(!Hour24CheckBox(*Form)->isChecked());
   EXPECT_TRUE(Form->ForceRefresh);
 
-  Form->Options().CheckBox13->setChecked(false);
+  CheckBox13(*Form)->setChecked(false);
   Form->ForceRefresh = false;
-  Form->Options().CheckBox13->setChecked(true);
+  CheckBox13(*Form)->setChecked(true);
   EXPECT_FALSE(Form->ForceRefresh); // disabling needs no new drawing
-  Form->Options().CheckBox13->setChecked(false);
+  CheckBox13(*Form)->setChecked(false);
   EXPECT_TRUE(Form->ForceRefresh);
 
-  Form->Options().CheckBox14->setChecked(true);
+  CheckBox14(*Form)->setChecked(true);
   EXPECT_TRUE(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked());
-  Form->Options().CheckBox14->setChecked(false);
+  CheckBox14(*Form)->setChecked(false);
   EXPECT_FALSE(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked());
 
-  Form->Options().CheckBox11->setChecked(true);
+  CheckBox11(*Form)->setChecked(true);
   for (QLabel *label : {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
                         PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
     EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
-  Form->Options().CheckBox11->setChecked(false);
+  CheckBox11(*Form)->setChecked(false);
   for (QLabel *label : {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
                         PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
     EXPECT_TRUE(label->isHidden()) << label->objectName().toStdString();
 
-  Form->Options().OnTopCheckBox->setChecked(true);
+  OnTopCheckBox(*Form)->setChecked(true);
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  Form->Options().OnTopCheckBox->setChecked(false);
+  OnTopCheckBox(*Form)->setChecked(false);
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-  Form->Options().CheckBox19->setChecked(true);
+  CheckBox19(*Form)->setChecked(true);
   EXPECT_TRUE(Form->HideTitleBar);
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowTitleHint));
-  Form->Options().CheckBox19->setChecked(false);
+  CheckBox19(*Form)->setChecked(false);
   EXPECT_FALSE(Form->HideTitleBar);
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowTitleHint));
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
   // "Hide Desk Icons" keeps the flag, the tray item's caption and the box in step.
   const bool hidden = Form->HideDesktopIcons;
-  Form->Options().CheckBox1->setChecked(!hidden);
+  CheckBox1(*Form)->setChecked(!hidden);
   EXPECT_EQ(Form->HideDesktopIcons, !hidden);
   EXPECT_EQ(WindowMenuItem(*Form, "HideDesktopIcons2")->text(),
             !hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
   WindowMenuItem(*Form, "HideDesktopIcons2")->trigger();
   EXPECT_EQ(Form->HideDesktopIcons, hidden);
-  EXPECT_EQ(Form->Options().CheckBox1->isChecked(), hidden);
+  EXPECT_EQ(CheckBox1(*Form)->isChecked(), hidden);
 
-  Form->Options().PageSelector->setCurrentIndex(14);
+  PageSelector(*Form)->setCurrentIndex(14);
   Form->Options().PageSelectorChange();
   EXPECT_EQ(Form->StartPage, 14);
 }
@@ -395,20 +397,20 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
   for (int step = 1; step <= 150; ++step) {
     switch (pick(6)) {
     case 0: {
-      QCheckBox *box = page.*kPlainBoxes[pick(plain)].Box;
+      QCheckBox *box = OptionsControls::Control<QCheckBox>(*Form, kPlainBoxes[pick(plain)].Box);
       box->click();
       trail += QStringLiteral(" click ") + box->objectName();
       break;
     }
     case 1: {
-      QCheckBox *box = page.*kPlainBoxes[pick(plain)].Box;
+      QCheckBox *box = OptionsControls::Control<QCheckBox>(*Form, kPlainBoxes[pick(plain)].Box);
       const bool checked = pick(2) == 1;
       box->setChecked(checked);
       trail += QStringLiteral(" set ") + box->objectName() + (checked ? "+" : "-");
       break;
     }
     case 2:
-      (pick(2) ? page.CheckBox1->click() : WindowMenuItem(*Form, "HideDesktopIcons2")->trigger());
+      (pick(2) ? CheckBox1(*Form)->click() : WindowMenuItem(*Form, "HideDesktopIcons2")->trigger());
       trail += QStringLiteral(" icons");
       break;
     case 3:
@@ -416,7 +418,7 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
       trail += QStringLiteral(" on-top-off");
       break;
     case 4:
-      page.CheckBox19->setChecked(pick(2) == 1);
+      CheckBox19(*Form)->setChecked(pick(2) == 1);
       trail += QStringLiteral(" title");
       break;
     default:
@@ -426,8 +428,9 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
     }
     const std::string where = "step " + std::to_string(step) + ":" + trail.right(200).toStdString();
     for (const TPlainBox &c : kPlainBoxes)
-      ASSERT_EQ((page.*c.Box)->isChecked(), (*Form).*c.Variable)
-          << (page.*c.Box)->text().toStdString() << " at " << where;
+      ASSERT_EQ(OptionsControls::Control<QCheckBox>(*Form, c.Box)->isChecked(), (*Form).*c.Variable)
+          << OptionsControls::Control<QCheckBox>(*Form, c.Box)->text().toStdString() << " at "
+          << where;
     ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), Form->AlwaysOnTop) << where;
     ASSERT_EQ(PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44")->isChecked(),
               Form->EnlargedSundial)
@@ -436,14 +439,14 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
          {fxLabel15(*Form), PageControl<QLabel>(*Form, TForm1::MoonPage, "fxLabel16"),
           PageControl<QLabel>(*Form, TForm1::AstronomyPage, "fxLabel17")})
       ASSERT_EQ(label->isHidden(), !Form->ShowBrightnessControls) << where;
-    ASSERT_EQ(page.CheckBox1->isChecked(), Form->HideDesktopIcons) << where;
+    ASSERT_EQ(CheckBox1(*Form)->isChecked(), Form->HideDesktopIcons) << where;
     ASSERT_EQ(WindowMenuItem(*Form, "HideDesktopIcons2")->text(),
               Form->HideDesktopIcons ? "Show Desktop Icons" : "Hide Desktop Icons")
         << where;
-    ASSERT_EQ(page.CheckBox19->isChecked(), Form->HideTitleBar) << where;
+    ASSERT_EQ(CheckBox19(*Form)->isChecked(), Form->HideTitleBar) << where;
     ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowTitleHint), !Form->HideTitleBar) << where;
-    ASSERT_TRUE(page.CheckBox4->text() == "Run at Startup" ||
-                page.CheckBox4->text() == "Run Once at Startup")
+    ASSERT_TRUE(CheckBox4(*Form)->text() == "Run at Startup" ||
+                CheckBox4(*Form)->text() == "Run Once at Startup")
         << where;
     Dialogs.Shown.clear();
   }
@@ -459,8 +462,8 @@ TEST_F(OptionsTest, ChimeNewButtonTakesOnlyASoundFile) {
     offered = folder;
     return Real("QZ600.INI");
   };
-  Form->Options().SoundButton->setEnabled(true);
-  Form->Options().SoundButton->click();
+  SoundButton(*Form)->setEnabled(true);
+  SoundButton(*Form)->click();
   EXPECT_EQ(offered, Real("Sounds"));
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Not a recognized file type!");
@@ -468,7 +471,7 @@ TEST_F(OptionsTest, ChimeNewButtonTakesOnlyASoundFile) {
   EXPECT_TRUE(Form->ChimeUserSound.isEmpty());
 
   Form->AskSoundFileName = [&](const QString &, const QString &) { return wave; };
-  Form->Options().SoundButton->click();
+  SoundButton(*Form)->click();
   EXPECT_EQ(Form->ChimeChoice, 3);
   EXPECT_EQ(Form->ChimeUserSound, wave);
 }
@@ -518,17 +521,17 @@ TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
     EXPECT_FALSE(choice->isChecked());
   // "Execute" with nothing chosen does nothing but put the main window back on
   // top when it stays there.
-  Form->Options().OnTopCheckBox->setChecked(true);
+  OnTopCheckBox(*Form)->setChecked(true);
   Form->setWindowFlag(Qt::WindowStaysOnTopHint, false);
   EXPECT_EQ(Execute(), -1);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_FALSE(QFile::exists(Backup() + "/DATA.INI"));
   EXPECT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  Form->Options().OnTopCheckBox->setChecked(false);
+  OnTopCheckBox(*Form)->setChecked(false);
 
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Options().Button19, &press);
+  QApplication::sendEvent(Button19(*Form), &press);
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->Restore6->isChecked());
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -540,7 +543,7 @@ TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
 
 // The start-up's backup: chosen and run without showing the window.
 TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
-  Form->Options().AutoBackCheckBox->setChecked(true);
+  AutoBackCheckBox(*Form)->setChecked(true);
   Window()->Restore6->setChecked(true);
   EXPECT_EQ(Execute(), -1);
   ASSERT_EQ(Dialogs.Shown.size(), 1); // no question, only the outcome
@@ -552,7 +555,7 @@ TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
   EXPECT_EQ(ReadAll(Backup() + "/Data/QUOTES.DAT"), ReadAll(Real("Data/QUOTES.DAT")));
 
   // With the box clear it asks first; Cancel keeps the backup as it was.
-  Form->Options().AutoBackCheckBox->setChecked(false);
+  AutoBackCheckBox(*Form)->setChecked(false);
   Dialogs.Answer(TMsgResult::Cancel);
   EXPECT_EQ(Execute(), -1);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
@@ -644,7 +647,7 @@ TEST_F(FileOperationsWindowTest, RestoreEventSchemesWritesTheFactoryNames) {
 }
 
 TEST_F(FileOperationsWindowTest, DataCopyByTheRightButton) {
-  Form->Options().AutoBackCheckBox->setChecked(true);
+  AutoBackCheckBox(*Form)->setChecked(true);
   Window()->Restore6->setChecked(true);
   ASSERT_EQ(Execute(), -1);
   Dialogs.Shown.clear();

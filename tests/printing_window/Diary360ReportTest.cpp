@@ -2,7 +2,7 @@
 // the fill patterns of the program folder, and what a missing or broken pattern
 // file does.
 #include "ReportWindowFixture.h"
-#include "calendar/CalendarPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -27,7 +29,7 @@ protected:
     ReportWindowFixture::Start();
     if (HasFatalFailure())
       return;
-    Form->Calendar().DateTimePicker1->setDate(QDate(2009, 2, 10));
+    DateTimePicker1(*Form)->setDate(QDate(2009, 2, 10));
     Form->DateTimePicker1Change();
     Form->findChild<QToolButton *>(QStringLiteral("SpeedButton3"))->click();
     PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
@@ -110,7 +112,7 @@ TEST_F(Diary360ReportTest, PrintsToPdfWithoutAPrinter) {
   Start();
   QTemporaryDir dir;
   for (int month : {2, 3}) {
-    Form->Calendar().DateTimePicker1->setDate(QDate(2009, month, 10));
+    DateTimePicker1(*Form)->setDate(QDate(2009, month, 10));
     Form->DateTimePicker1Change();
     const QString pdf = dir.path() + QStringLiteral("/report-diary360-2009-%1.pdf").arg(month);
     Dialogs.AnswerSave(pdf);

@@ -4,8 +4,8 @@
 #include "ReportWindowFixture.h"
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
-#include "calendar/CalendarPage.h"
 #include "printing/layouts/MoonPhaseYear.h"
+#include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/PdfPrinters.h"
@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using namespace CalendarControls;
 using namespace EventEditorControls;
 using namespace EventsControls;
 
@@ -124,7 +125,7 @@ TEST_F(MonthReportsTest, YearlyMoonPhasesPreviewAndPrint) {
 TEST_F(MonthReportsTest, OneMonthEventPagesPreviewAndPrint) {
   Start();
   // March 2024 shown: the day view's grid is the one the pages take.
-  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 2));
+  DateTimePicker1(*Form)->setDate(QDate(2024, 3, 2));
   Form->DateTimePicker1Change();
   ASSERT_EQ(Form->PrintDayGrid[4].DayText.trimmed(), QStringLiteral("1"));
   const QString scheme = Form->SchemeNames.value(SchemeBox(*Form)->currentIndex());
@@ -195,7 +196,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
   ASSERT_EQ(Create(), -1);
   Form->Reports().Printer().TextMeasure = TTextMeasure::Fixed;
   ShownBefore = Dialogs.Shown.size();
-  Form->Calendar().DateTimePicker1->setDate(QDate(2005, 3, 2));
+  DateTimePicker1(*Form)->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
   ASSERT_EQ(UpDown5(*Form)->value(), 2005);
   struct Case {
@@ -242,7 +243,7 @@ TEST_F(MonthReportsTest, AstronomyGazetteAndDiaryPreviewAndPrint) {
 
 TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoesOn) {
   Start();
-  Form->Calendar().DateTimePicker1->setDate(QDate(2005, 3, 2));
+  DateTimePicker1(*Form)->setDate(QDate(2005, 3, 2));
   Form->DateTimePicker1Change();
   {
     QFile pattern(Folder.Path() + "Backgrounds/MyBrushBitmap2.bmp");
@@ -271,7 +272,7 @@ TEST_F(MonthReportsTest, ADiaryPatternThatDoesNotLoadIsReportedAndTheProgramGoes
 
 TEST_F(MonthReportsTest, OneMonthWithPlanetsPreviewAndPrint) {
   Start();
-  Form->Calendar().DateTimePicker1->setDate(QDate(2025, 3, 2));
+  DateTimePicker1(*Form)->setDate(QDate(2025, 3, 2));
   Form->DateTimePicker1Change();
   Choose("SpeedButton20");
   PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox12")

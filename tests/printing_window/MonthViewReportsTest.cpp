@@ -3,6 +3,7 @@
 // from the Reports page's Preview and Print, with what they leave in the grids.
 #include "ReportWindowFixture.h"
 #include "calendar/CalendarPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using namespace CalendarControls;
+
 namespace {
 
 class MonthViewReportsTest : public ReportWindowFixture {
@@ -22,7 +25,7 @@ protected:
   void Previewed() override { ModeDuringLayout = Form->CalendarPanelMode; }
   // Moves the calendar page to a date as the user does, through the main picker.
   void ShowDate(int year, int month, int day) {
-    Form->Calendar().DateTimePicker1->setDate(QDate(year, month, day));
+    DateTimePicker1(*Form)->setDate(QDate(year, month, day));
     Form->DateTimePicker1Change();
   }
   std::vector<const TPageOp *> Texts() const { return Ops(TPageOpKind::TextOut); }
@@ -39,7 +42,7 @@ protected:
 TEST_F(MonthViewReportsTest, EachPagePreviewsWithTheCalendarPagesPictureAndGrids) {
   Start();
   ShowDate(2026, 3, 11);
-  const QImage picture = Form->Calendar().StarSignImage->pixmap().toImage();
+  const QImage picture = StarSignImage(*Form)->pixmap().toImage();
   ASSERT_FALSE(picture.isNull());
   struct Case {
     const char *button;
@@ -190,22 +193,21 @@ TEST_F(MonthViewReportsTest, SmallMonthsAreTheMonthsTheirTitlesNameAfterEveryDat
   const Step steps[] = {
       {"picker",
        [](TForm1 &f) {
-         f.Calendar().DateTimePicker1->setDate(QDate(2026, 11, 15));
+         DateTimePicker1(f)->setDate(QDate(2026, 11, 15));
          f.DateTimePicker1Change();
        },
        "November 2026"},
-      {"previous-month arrow", [](TForm1 &f) { f.Calendar().SpeedButton2->click(); },
-       "November 2026"},
-      {"next-month arrow", [](TForm1 &f) { f.Calendar().SpeedButton13->click(); }, "January 2027"},
+      {"previous-month arrow", [](TForm1 &f) { SpeedButton2(f)->click(); }, "November 2026"},
+      {"next-month arrow", [](TForm1 &f) { SpeedButton13(f)->click(); }, "January 2027"},
       {"month up-down",
        [](TForm1 &f) {
-         f.Calendar().UpDown10->setValue(11);
+         UpDown10(f)->setValue(11);
          f.Calendar().UpDown10Click();
        },
        "November 2026"},
       {"year up-down",
        [](TForm1 &f) {
-         f.Calendar().UpDown7->setValue(2027);
+         UpDown7(f)->setValue(2027);
          f.Calendar().UpDown7Click();
        },
        "December 2027"},

@@ -2,9 +2,9 @@
 // the Print dispatch's Shift variants, and what the pages take from the window
 // (the events table and scheme, the month picture, the planner's controls).
 #include "ReportWindowFixture.h"
-#include "calendar/CalendarPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/PdfPrinters.h"
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using namespace CalendarControls;
 using namespace EventEditorControls;
 using namespace EventsControls;
 
@@ -132,10 +133,10 @@ TEST_F(MultiYearReportsTest, YearWithViewDrawsTheMonthPicture) {
   Form->ShownYear = 2024;
   Choose("SpeedButton10");
   PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
-  const bool hasPicture = !Form->Calendar().StarSignImage->pixmap().isNull();
+  const bool hasPicture = !StarSignImage(*Form)->pixmap().isNull();
   EXPECT_EQ(PageHas(QStringLiteral("StretchDraw lo ")), hasPicture);
   // Without a month picture the area stays empty and the months still print.
-  Form->Calendar().StarSignImage->clear();
+  StarSignImage(*Form)->clear();
   PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
   EXPECT_FALSE(PageHas(QStringLiteral("StretchDraw")));
   EXPECT_TRUE(PageHas(QStringLiteral("\"December 2024\"")));

@@ -6,16 +6,18 @@
 // ("sheet-<paper>-<orientation>-<dpi>-<report>"), for scripts/report-pdfs.
 #include "ReportWindowFixture.h"
 #include "app/AstroLibrary.h"
-#include "calendar/CalendarPage.h"
 #include "organiser/DiaryFiles.h"
 #include "organiser/EventEditorPage.h"
 #include "printing/ReportTable.h"
+#include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "support/PdfPrinters.h"
 
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -63,7 +65,7 @@ protected:
     // Pages are measured with the fonts they print in.
     Form->Reports().Printer().TextMeasure = TTextMeasure::Font;
     // A month of 31 days over six weeks: the longest tables and grids.
-    Form->Calendar().DateTimePicker1->setDate(QDate(2025, 3, 2));
+    DateTimePicker1(*Form)->setDate(QDate(2025, 3, 2));
     Form->DateTimePicker1Change();
   }
 

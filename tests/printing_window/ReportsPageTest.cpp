@@ -4,8 +4,9 @@
 #include "ReportWindowFixture.h"
 #include "app/OptionsPage.h"
 #include "app/SettingsCatalogue.h"
-#include "calendar/CalendarPage.h"
 #include "organiser/EventsPage.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/PdfPrinters.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using namespace CalendarControls;
+using namespace OptionsControls;
 using namespace EventsControls;
 
 namespace {
@@ -207,7 +210,7 @@ TEST_F(ReportsPageTest, YearFieldAndUpDown) {
     PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "ReportYearEdit")
         ->setText(QString::fromLatin1(c.text));
     EXPECT_EQ(Form->ShownYear, c.want) << c.text;
-    EXPECT_EQ(Form->Calendar().DateTimePicker1->date().year(), c.want) << c.text;
+    EXPECT_EQ(DateTimePicker1(*Form)->date().year(), c.want) << c.text;
     EXPECT_EQ(UpDown5(*Form)->value(), c.want) << c.text;
     const QString tip =
         PageControl<QLineEdit>(*Form, TForm1::ReportsPage, "ReportYearEdit")->toolTip();
@@ -254,8 +257,8 @@ TEST_F(ReportsPageTest, PreviewRunsTheTwelveMonthPageAndPutsTheDateBack) {
   EXPECT_EQ(Form->Reports().ReportPrints(), false);
   EXPECT_EQ(Form->Reports().ReportStyle(), 0);
   EXPECT_EQ(Form->ShownMonth, 5);
-  EXPECT_EQ(Form->Calendar().UpDown10->value(), 5);
-  EXPECT_EQ(Form->Calendar().UpDown7->value(), 2024);
+  EXPECT_EQ(UpDown10(*Form)->value(), 5);
+  EXPECT_EQ(UpDown7(*Form)->value(), 2024);
   // 360 dpi runs the other layout; Shift sets the style flag.
   PageControl<QRadioButton>(*Form, TForm1::ReportsPage, "DPIBut2")->click();
   Keys.Held = Qt::ShiftModifier;
@@ -298,7 +301,7 @@ TEST_F(ReportsPageTest, ThreeMonthRuleAndUnbuiltLayouts) {
 
 TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   Start();
-  Form->Options().OnTopCheckBox->setChecked(true);
+  OnTopCheckBox(*Form)->setChecked(true);
   Form->Options().OnTopCheckBoxClick();
   QTemporaryDir dir;
   const QString pdf = dir.path() + QStringLiteral("/year.pdf");
@@ -306,7 +309,7 @@ TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   Form->ShownYear = 2024;
   PageControl<QToolButton>(*Form, TForm1::ReportsPage, "ToolButton18")->setChecked(true);
   PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
-  EXPECT_FALSE(Form->Options().OnTopCheckBox->isChecked());
+  EXPECT_FALSE(OnTopCheckBox(*Form)->isChecked());
   EXPECT_EQ(Form->Reports().ReportPrints(), true);
   EXPECT_EQ(Form->Reports().ReportStyle(), 1);
   EXPECT_EQ(Previews, 0);
@@ -422,8 +425,8 @@ TEST_F(ReportsPageTest, AWholeYearReportKeepsItsStartMonthWhenTheDateMoves) {
     // the month that was shown.
     Form->ShownMonth = 4;
     {
-      const QSignalBlocker quiet(Form->Calendar().DateTimePicker1);
-      Form->Calendar().DateTimePicker1->setDate(QDate(Form->ShownYear, 9, 10));
+      const QSignalBlocker quiet(DateTimePicker1(*Form));
+      DateTimePicker1(*Form)->setDate(QDate(Form->ShownYear, 9, 10));
     }
     Form->DateTimePicker1Change();
     EXPECT_EQ(Form->Reports().ReportsPageShowsWholeYear(), c.wholeYear) << c.button;

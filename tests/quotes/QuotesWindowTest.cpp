@@ -1,8 +1,6 @@
 // The quotation editor and the On This Day page on the real main window: labels,
 // buttons and messages around the file operations, and the page's day text.
-#include "app/OptionsPage.h"
 #include "app/PagesF.h"
-#include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 
 #include "calendar/MiniViewPage.h"
@@ -13,6 +11,8 @@
 #include "platform/ProcessEnd.h"
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/ScriptedDialogs.h"
@@ -31,6 +31,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace CalendarControls;
+using namespace OptionsControls;
 
 namespace {
 
@@ -177,11 +180,11 @@ TEST_F(QuotesWindowTest, OpenShowsTheFirstQuotationAndItsNumber) {
 TEST_F(QuotesWindowTest, EmptyFileShowsNothingAndRandomShowsZeroOverZero) {
   WriteQuotes({});
   Open();
-  Form->Calendar().Label109->setText("statistics");
+  Label109(*Form)->setText("statistics");
   Form->OnThisDay().SpeedButton81Click();
   EXPECT_EQ(Position(), "0/0");
   EXPECT_EQ(Editor(), "");
-  EXPECT_EQ(Form->Calendar().Label109->text(), "statistics");
+  EXPECT_EQ(Label109(*Form)->text(), "statistics");
   Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   EXPECT_EQ(Position(), "0/0");
   EXPECT_EQ(Dialogs.Shown.size(), 0);
@@ -192,11 +195,11 @@ TEST_F(QuotesWindowTest, MovesRefreshTheLabelsAndStopSilentlyAtTheEnds) {
   Form->OnThisDay().GoToQuotation(TQuotationMove::Last);
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "3/3");
-  EXPECT_EQ(Form->Calendar().Label109->text(), "\"Three\"");
-  EXPECT_EQ(Form->Calendar().Label102->text(), "Mark Twain");
-  Form->Calendar().Label109->setText("statistics");
+  EXPECT_EQ(Label109(*Form)->text(), "\"Three\"");
+  EXPECT_EQ(Label102(*Form)->text(), "Mark Twain");
+  Label109(*Form)->setText("statistics");
   Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
-  EXPECT_EQ(Form->Calendar().Label109->text(), "statistics");
+  EXPECT_EQ(Label109(*Form)->text(), "statistics");
   Form->OnThisDay().GoToQuotation(TQuotationMove::Previous);
   EXPECT_EQ(Position(), "2/3");
   EXPECT_EQ(Dialogs.Shown.size(), 0);
@@ -214,7 +217,7 @@ TEST_F(QuotesWindowTest, SavingANewQuotationAppendsItOnceAndKeepsItCurrent) {
   Button20()->click(); // Save
   EXPECT_EQ(DiskCount(), 4);
   EXPECT_EQ(Position(), "4/4");
-  EXPECT_EQ(Form->Calendar().Label109->text(), "\"Four\"");
+  EXPECT_EQ(Label109(*Form)->text(), "\"Four\"");
   EXPECT_TRUE(Button18()->isEnabled());
   EXPECT_TRUE(Button6()->isEnabled());
   ASSERT_EQ(Sound.Played.size(), 1);
@@ -243,7 +246,7 @@ TEST_F(QuotesWindowTest, SavingAnEditedQuotationKeepsItsNumberAndCutsTo255) {
   EXPECT_EQ(DiskCount(), 3);
   // The editor and the day view keep the uncut text until the record is shown again.
   EXPECT_EQ(Editor(), longText);
-  EXPECT_EQ(Form->Calendar().Label109->text(), "\"" + longText + "\"");
+  EXPECT_EQ(Label109(*Form)->text(), "\"" + longText + "\"");
   Form->OnThisDay().GoToQuotation(TQuotationMove::First);
   Form->OnThisDay().GoToQuotation(TQuotationMove::Next);
   EXPECT_EQ(Editor(), QString(255, QLatin1Char('x')));
@@ -283,7 +286,7 @@ TEST_F(QuotesWindowTest, OnlyYesDeletes) {
   // The follower takes the deleted quotation's number.
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "2/2");
-  EXPECT_EQ(Form->Calendar().Label109->text(), "\"Three\"");
+  EXPECT_EQ(Label109(*Form)->text(), "\"Three\"");
 
   // Deleting the last quotation makes the one before it current.
   Dialogs.Answer(TMsgResult::Yes);
@@ -350,7 +353,7 @@ TEST_F(QuotesWindowTest, SearchesAskFirstAndMissesLeaveEverythingAsItWas) {
   EXPECT_EQ(Dialogs.Asked.last(), "Search Quotations By Type|Please enter the type name.");
   EXPECT_EQ(Editor(), "Two");
   EXPECT_EQ(Position(), "2/3");
-  EXPECT_EQ(Form->Calendar().Label102->text(), "Mark Twain"); // the day view is not touched
+  EXPECT_EQ(Label102(*Form)->text(), "Mark Twain"); // the day view is not touched
 
   Dialogs.AnswerInputCancel();
   AuthorSearchButton()->click();
@@ -395,7 +398,7 @@ TEST_F(QuotesWindowTest, RightPressOnSaveExportsEveryQuotation) {
   // The editor ends on the last quotation, the labels stay on the first.
   EXPECT_EQ(Editor(), "Three");
   EXPECT_EQ(Position(), "1/3");
-  EXPECT_EQ(Form->Calendar().Label109->text(), "\"One\"");
+  EXPECT_EQ(Label109(*Form)->text(), "\"One\"");
   EXPECT_EQ(DiskCount(), 3);
   EXPECT_EQ(Dialogs.Shown.size(), 0);
 }
@@ -440,7 +443,7 @@ TEST_F(QuotesWindowTest, PickingADayLoadsItsTextAndMovesTheShownDateWithoutARefr
   EXPECT_EQ(Form->ShownYear, 2007);
   EXPECT_EQ(Form->ShownMonth, 3);
   EXPECT_EQ(Form->ShownDay, 1);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2007, 3, 1));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2007, 3, 1));
   EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2007, 3, 1));
   EXPECT_EQ(PageControl<QSpinBox>(*Form, TForm1::ReportsPage, "UpDown12")->value(), 2007);
 
@@ -481,7 +484,7 @@ TEST_F(QuotesWindowTest, StepsOnThePageLoadTheNewDayAndTodayRefreshesTheDayView)
   Button13()->click(); // "Today": the fixed clock's 1 March 2008
   EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2008, 3, 1));
   EXPECT_TRUE(Form->OnThisDay().DayFileBase().endsWith("061MAR01"));
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), QDate(2008, 3, 1));
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), QDate(2008, 3, 1));
   EXPECT_EQ(Form->MiniView().PickedDate(), QDate(2008, 3, 1));
   // The day view was refreshed for today.
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2008, 3, 1));
@@ -525,10 +528,10 @@ TEST_F(QuotesWindowTest, RestoreWithoutABackupSwitchesAlwaysOnTopOffThenSaysSo) 
   Open();
   OnThisDayPicker()->setDate(QDate(2008, 3, 1));
   Form->OnThisDay().OnThisDayPickerChange();
-  Form->Options().OnTopCheckBox->setChecked(true);
+  OnTopCheckBox(*Form)->setChecked(true);
   Form->AlwaysOnTop = true;
   ToolButton27()->click();
-  EXPECT_FALSE(Form->Options().OnTopCheckBox->isChecked());
+  EXPECT_FALSE(OnTopCheckBox(*Form)->isChecked());
   EXPECT_FALSE(Form->AlwaysOnTop);
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "No On This Day record to restore!");

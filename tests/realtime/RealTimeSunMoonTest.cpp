@@ -8,6 +8,7 @@
 #include "astronomy/RealTimeTexts.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
+#include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <initializer_list>
 
+using namespace CalendarControls;
 using namespace EventsControls;
 
 namespace {
@@ -79,7 +81,7 @@ protected:
     CreateAt(when);
     Form->LoadLocations();
     Form->DistanceUnit = 0;
-    Form->Calendar().DateTimePicker1->setDate(when.date());
+    DateTimePicker1(*Form)->setDate(when.date());
     Form->DateTimePicker1Change();
   }
 
@@ -119,7 +121,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
       << sun.toStdString();
   EXPECT_NEAR(MinutesAfter(sun, "Sunrise: "), 6 * 60 + 42, 2) << sun.toStdString();
   EXPECT_NEAR(MinutesAfter(sun, "Sunset: "), 17 * 60 + 43, 2) << sun.toStdString();
-  EXPECT_EQ(Form->Calendar().Label493->text(), sun);
+  EXPECT_EQ(Label493(*Form)->text(), sun);
   EXPECT_TRUE(Matches(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text(),
                       "^Rise: 06:4\\d, Transit: 12:1\\d, Set: 17:4\\d$"))
       << PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text().toStdString();
@@ -202,7 +204,7 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
 
   // Today's count on its four pages, the Moon's age and phases, the clocks.
   const QString count = "Week: 9, Days Gone: 62, Days Left: 304; Star Sign: Pisces";
-  for (QLabel *label : {AstroLine("AstroLabel20"), Form->Calendar().Label490, EventLabel194(*Form),
+  for (QLabel *label : {AstroLine("AstroLabel20"), Label490(*Form), EventLabel194(*Form),
                         PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel197")})
     EXPECT_EQ(label->text(), count) << label->objectName().toStdString();
   // New moon of 9 February 2024 at 22:59 UT.
@@ -294,20 +296,20 @@ TEST_F(RealTimeTest, RealTimeDistanceLineEverySecondOnlyWhileShown) {
   Form->RealTimeAstronomy = true;
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
   ForcedTickAt(On(kSaturday, 10, 0, 10));
-  const QString first = Form->Calendar().Label492->text();
+  const QString first = Label492(*Form)->text();
   EXPECT_TRUE(Matches(first, "^JD: 2460371\\.91678\\d, Sun: 92,.* miles, Moon: .* miles$"))
       << first.toStdString();
   TickAt(10, 0, 11);
-  EXPECT_NE(Form->Calendar().Label492->text(), first);
+  EXPECT_NE(Label492(*Form)->text(), first);
 
   Form->PageControl1->setCurrentIndex(TForm1::EventsPage);
-  const QString held = Form->Calendar().Label492->text();
+  const QString held = Label492(*Form)->text();
   TickAt(10, 0, 12);
-  EXPECT_EQ(Form->Calendar().Label492->text(), held);
+  EXPECT_EQ(Label492(*Form)->text(), held);
 
   Form->RealTimeAstronomy = false;
   ForcedTickAt(On(kSaturday, 10, 0, 13));
-  EXPECT_EQ(Form->Calendar().Label492->text(), Form->HomeLocation.HomeLocationText);
+  EXPECT_EQ(Label492(*Form)->text(), Form->HomeLocation.HomeLocationText);
 }
 
 // The moon picture is drawn again at minutes 0, 5, 10, ... and on a forced
@@ -346,10 +348,10 @@ TEST_F(RealTimeTest, PolarDayAndPolarNight) {
     ForcedTickAt(On(c.date, 12, 0));
     const QString word = c.above ? "above" : "below";
     EXPECT_EQ(AstroLine("AstroLabel6")->text(), "The Sun is constantly " + word + " the horizon!");
-    EXPECT_EQ(Form->Calendar().Label493->text(), "The Sun is constantly " + word + " the horizon!");
+    EXPECT_EQ(Label493(*Form)->text(), "The Sun is constantly " + word + " the horizon!");
     EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text(),
               "Sun constantly " + word + " the horizon!");
-    EXPECT_EQ(Form->Calendar().Label487->text(), "Sun constantly " + word + " the horizon!");
+    EXPECT_EQ(Label487(*Form)->text(), "Sun constantly " + word + " the horizon!");
     EXPECT_EQ(Form->SunriseFraction, c.sunrise);
     EXPECT_EQ(Form->SunsetFraction, c.sunset);
     EXPECT_EQ(AstroLine("AstroLabel10")->text(), "Azimuth at rise: N/A, Azimuth at set: N/A");
@@ -365,10 +367,10 @@ TEST_F(RealTimeTest, PolarDayAndPolarNight) {
   PcZone.Set("Etc/GMT-1");
   CreateHomeAt(On(QDate(2024, 6, 21), 12, 0));
   Home(69.6492, -18.9553, 1);
-  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 1));
-  Form->Calendar().Label487->setText(QStringLiteral("the shown date's line"));
+  DateTimePicker1(*Form)->setDate(QDate(2024, 3, 1));
+  Label487(*Form)->setText(QStringLiteral("the shown date's line"));
   TickAt(12, 1, 0);
-  EXPECT_EQ(Form->Calendar().Label487->text(), "the shown date's line");
+  EXPECT_EQ(Label487(*Form)->text(), "the shown date's line");
   EXPECT_EQ(AstroLine("AstroLabel6")->text(), "The Sun is constantly above the horizon!");
 }
 
@@ -400,23 +402,22 @@ TEST_F(RealTimeTest, CountdownOnTheSunLine) {
   CreateHomeAt(On(kSaturday, 5, 0));
   Form->SolarEventCountdown = true;
   ForcedTickAt(On(kSaturday, 5, 0));
-  const QString morning = Form->Calendar().Label487->text();
+  const QString morning = Label487(*Form)->text();
   EXPECT_TRUE(Matches(morning, "^The sun will rise in 1 hr 4\\d mins time \\(06:4\\d\\)$"))
       << morning.toStdString();
   TickAt(12, 0, 0);
-  EXPECT_TRUE(Matches(Form->Calendar().Label487->text(),
+  EXPECT_TRUE(Matches(Label487(*Form)->text(),
                       "^The sun (is at Transit in 0 hrs 1\\d mins time \\(12:1\\d\\)|will set in)"))
-      << Form->Calendar().Label487->text().toStdString();
+      << Label487(*Form)->text().toStdString();
   TickAt(20, 0, 0);
-  EXPECT_TRUE(
-      Matches(Form->Calendar().Label487->text(), "^The sun set 2 hrs 1\\d mins ago \\(17:4\\d\\)$"))
-      << Form->Calendar().Label487->text().toStdString();
+  EXPECT_TRUE(Matches(Label487(*Form)->text(), "^The sun set 2 hrs 1\\d mins ago \\(17:4\\d\\)$"))
+      << Label487(*Form)->text().toStdString();
 
   // Off, the tick leaves the line to the day view.
   Form->SolarEventCountdown = false;
-  Form->Calendar().Label487->setText(QStringLiteral("day view"));
+  Label487(*Form)->setText(QStringLiteral("day view"));
   TickAt(20, 1, 0);
-  EXPECT_EQ(Form->Calendar().Label487->text(), "day view");
+  EXPECT_EQ(Label487(*Form)->text(), "day view");
 }
 
 // The coming eclipse on its day and the day before (8 April 2024).
@@ -506,9 +507,9 @@ TEST_F(RealTimeTest, DayViewSunLineAgainstTheReference) {
                {QDate(2010, 9, 25), 21066.0, 64340.7, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
-    Form->Calendar().DateTimePicker1->setDate(c.date);
+    DateTimePicker1(*Form)->setDate(c.date);
     Form->DateTimePicker1Change();
-    const QString line = Form->Calendar().Label487->text();
+    const QString line = Label487(*Form)->text();
     ASSERT_TRUE(Matches(line, "^Rise: \\d\\d:\\d\\d, Set: \\d\\d:\\d\\d, Twilight: "))
         << line.toStdString();
     const int hour = c.summerTime ? 60 : 0;
@@ -535,10 +536,10 @@ TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
   };
   for (const Case &c : cases) {
     keys.Held = c.held;
-    Form->Calendar().DateTimePicker1->setDate(other);
+    DateTimePicker1(*Form)->setDate(other);
     Form->DateTimePicker1Change();
-    EXPECT_TRUE(Matches(Form->Calendar().Label487->text(), c.pattern))
-        << c.held.toInt() << " " << Form->Calendar().Label487->text().toStdString();
+    EXPECT_TRUE(Matches(Label487(*Form)->text(), c.pattern))
+        << c.held.toInt() << " " << Label487(*Form)->text().toStdString();
   }
 
   // Today after a jump to today, from today: the countdown stays whatever key.
@@ -546,18 +547,17 @@ TEST_F(RealTimeTest, DayViewSunLineFormsAndClicks) {
   Form->StatsFromToday = true;
   Form->ShowingToday = true;
   keys.Held = Qt::ShiftModifier;
-  Form->Calendar().DateTimePicker1->setDate(kSaturday);
+  DateTimePicker1(*Form)->setDate(kSaturday);
   Form->DateTimePicker1Change();
-  EXPECT_TRUE(
-      Matches(Form->Calendar().Label487->text(), "^The sun is at Transit in 2 hrs 1\\d mins time"))
-      << Form->Calendar().Label487->text().toStdString();
+  EXPECT_TRUE(Matches(Label487(*Form)->text(), "^The sun is at Transit in 2 hrs 1\\d mins time"))
+      << Label487(*Form)->text().toStdString();
   SetKeyState(nullptr);
 
   // Left button: the next phase into the moon line; right: the Astronomy page.
   PageControl<QLabel>(*Form, TForm1::MoonPage, "VtMoonLabel198")
       ->setText(QStringLiteral("Next Phase - Last Quarter"));
   Form->Calendar().Label487MouseDown(Qt::LeftButton);
-  EXPECT_EQ(Form->Calendar().Label3->text(), "Next Phase - Last Quarter");
+  EXPECT_EQ(Label3(*Form)->text(), "Next Phase - Last Quarter");
   Form->Calendar().Label487MouseDown(Qt::RightButton);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 }

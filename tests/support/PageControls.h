@@ -13,13 +13,17 @@
 #include <gtest/gtest.h>
 
 // The control of that type and object name on the page of the fixed index, or
-// nullptr (with the test's failure recorded) when the page has none.
+// nullptr (with the test's failure recorded) when the page has none. Two of that
+// name would leave the test reading whichever comes first: that is a failure too.
 template <class T> T *PageControl(const TForm1 &form, int page, const char *name) {
   QWidget *sheet = form.Page(page);
-  T *control = sheet ? sheet->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-  if (!control)
+  const QList<T *> found =
+      sheet ? sheet->findChildren<T *>(QString::fromLatin1(name)) : QList<T *>();
+  if (found.isEmpty())
     ADD_FAILURE() << "page " << page << " has no control " << name;
-  return control;
+  else if (found.size() > 1)
+    ADD_FAILURE() << "page " << page << " has " << found.size() << " controls named " << name;
+  return found.value(0);
 }
 
 // An item of the window's menus (the program's and the tray's), by its name, or

@@ -5,6 +5,7 @@
 
 #include "organiser/AlarmDialogWindow.h"
 #include "platform/SettingsFile.h"
+#include "support/OptionsPageControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace OptionsControls;
 
 namespace {
 QDateTime Morning() {
@@ -35,23 +38,23 @@ TEST_F(TimerTest, SlotButtonsShowTheirSlotInTheControls) {
   CreateAt(Morning());
   SetSlot(2, true, false, QTime(6, 45, 10), QDate(2024, 12, 24), 5);
   SetSlot(3, false, true, QTime(22, 0, 0), QDate(2024, 1, 1), 1).AlarmOn = false;
-  Form->Options().Alarm2Button->click();
+  Alarm2Button(*Form)->click();
   EXPECT_EQ(Form->Options().AlarmClock().SelectedSlot(), 2);
-  EXPECT_EQ(Form->Options().DateTimePicker4->date(), QDate(2024, 12, 24));
-  EXPECT_EQ(Form->Options().DateTimePicker5->time(), QTime(6, 45, 10));
-  EXPECT_EQ(Form->Options().ComboBox9->currentText(), "Laser Beam");
-  EXPECT_TRUE(Form->Options().DateCheck->isChecked());
-  EXPECT_FALSE(Form->Options().TimeCheck->isChecked());
-  EXPECT_TRUE(Form->Options().ToolButton54->isChecked());
-  EXPECT_TRUE(Form->Options().DateTimePicker4->isEnabled());
-  EXPECT_FALSE(Form->Options().DateTimePicker5->isEnabled());
-  EXPECT_FALSE(Form->Options().ToolButton59->isEnabled());
+  EXPECT_EQ(DateTimePicker4(*Form)->date(), QDate(2024, 12, 24));
+  EXPECT_EQ(DateTimePicker5(*Form)->time(), QTime(6, 45, 10));
+  EXPECT_EQ(ComboBox9(*Form)->currentText(), "Laser Beam");
+  EXPECT_TRUE(DateCheck(*Form)->isChecked());
+  EXPECT_FALSE(TimeCheck(*Form)->isChecked());
+  EXPECT_TRUE(ToolButton54(*Form)->isChecked());
+  EXPECT_TRUE(DateTimePicker4(*Form)->isEnabled());
+  EXPECT_FALSE(DateTimePicker5(*Form)->isEnabled());
+  EXPECT_FALSE(ToolButton59(*Form)->isEnabled());
 
-  Form->Options().Alarm3Button->click();
-  EXPECT_EQ(Form->Options().ComboBox9->currentText(), "Drum Roll");
-  EXPECT_FALSE(Form->Options().ToolButton54->isChecked());
-  EXPECT_FALSE(Form->Options().DateTimePicker4->isEnabled());
-  EXPECT_FALSE(Form->Options().DateTimePicker5->isEnabled());
+  Alarm3Button(*Form)->click();
+  EXPECT_EQ(ComboBox9(*Form)->currentText(), "Drum Roll");
+  EXPECT_FALSE(ToolButton54(*Form)->isChecked());
+  EXPECT_FALSE(DateTimePicker4(*Form)->isEnabled());
+  EXPECT_FALSE(DateTimePicker5(*Form)->isEnabled());
   // Showing a slot changed none of the others.
   EXPECT_EQ(Form->AlarmSlots[2].Hours, 6);
   EXPECT_EQ(Form->AlarmSlots[2].Sound, 5);
@@ -73,8 +76,8 @@ TEST_F(TimerTest, OlderAlarmRecordShownAtStartLeavesSlotOneAsStored) {
   Form->StartingUp = true;
   Form->PreferencesOptionsStage();
   Form->StartingUp = false;
-  ASSERT_TRUE(Form->Options().DateCheck->isChecked());
-  ASSERT_EQ(Form->Options().DateTimePicker5->time().hour(), 5);
+  ASSERT_TRUE(DateCheck(*Form)->isChecked());
+  ASSERT_EQ(DateTimePicker5(*Form)->time().hour(), 5);
   const TAlarmSlot &a = Form->AlarmSlots[1];
   EXPECT_EQ(a.Hours, 7);
   EXPECT_FALSE(a.AlarmDate);
@@ -86,10 +89,10 @@ TEST_F(TimerTest, EditingChangesOnlyTheSelectedSlot) {
   SetSlot(1, false, false, QTime(7, 0, 0)).AlarmOn = false;
   SetSlot(4, false, false, QTime(8, 0, 0)).AlarmOn = false;
   Form->Options().AlarmClock().LoadAlarmSlot(4);
-  Form->Options().DateTimePicker5->setTime(QTime(6, 15, 30));
-  Form->Options().DateTimePicker4->setDate(QDate(2025, 7, 14));
-  Form->Options().TimeCheck->setChecked(true);
-  Form->Options().ToolButton54->click();
+  DateTimePicker5(*Form)->setTime(QTime(6, 15, 30));
+  DateTimePicker4(*Form)->setDate(QDate(2025, 7, 14));
+  TimeCheck(*Form)->setChecked(true);
+  ToolButton54(*Form)->click();
   const TAlarmSlot &a = Form->AlarmSlots[4];
   EXPECT_EQ(QTime(a.Hours, a.Minutes, a.Seconds), QTime(6, 15, 30));
   EXPECT_EQ(QDate(a.Year, a.Month, a.Day), QDate(2025, 7, 14));
@@ -97,18 +100,18 @@ TEST_F(TimerTest, EditingChangesOnlyTheSelectedSlot) {
   EXPECT_FALSE(a.AlarmDate);
   EXPECT_TRUE(a.AlarmOn);
   EXPECT_TRUE(Form->AlarmPanel.AlarmOn); // the older record follows the button
-  EXPECT_TRUE(Form->Options().DateTimePicker5->isEnabled());
-  EXPECT_FALSE(Form->Options().DateTimePicker4->isEnabled());
+  EXPECT_TRUE(DateTimePicker5(*Form)->isEnabled());
+  EXPECT_FALSE(DateTimePicker4(*Form)->isEnabled());
 
-  Choose(Form->Options().ComboBox9, "User Sound");
+  Choose(ComboBox9(*Form), "User Sound");
   Form->Options().AlarmClock().ComboBox9Change();
   EXPECT_EQ(a.Sound, 2);
   EXPECT_EQ(Form->AlarmPanel.Sound, 2);
-  EXPECT_TRUE(Form->Options().ToolButton59->isEnabled());
-  Choose(Form->Options().ComboBox9, "Rooster");
+  EXPECT_TRUE(ToolButton59(*Form)->isEnabled());
+  Choose(ComboBox9(*Form), "Rooster");
   Form->Options().AlarmClock().ComboBox9Change();
   EXPECT_EQ(a.Sound, 7);
-  EXPECT_FALSE(Form->Options().ToolButton59->isEnabled());
+  EXPECT_FALSE(ToolButton59(*Form)->isEnabled());
 
   EXPECT_FALSE(Form->AlarmSlots[1].AlarmOn);
   EXPECT_EQ(Form->AlarmSlots[1].Hours, 7);
@@ -118,7 +121,7 @@ TEST_F(TimerTest, UserSoundNoteAndTests) {
   CreateAt(Morning());
   SetSlot(1, false, true, QTime(7, 0, 0));
   Form->Options().AlarmClock().LoadAlarmSlot(1);
-  Choose(Form->Options().ComboBox9, "User Sound");
+  Choose(ComboBox9(*Form), "User Sound");
   Form->Options().AlarmClock().ComboBox9Change();
 
   // A file of another kind is refused with its message and changes nothing.
@@ -145,10 +148,10 @@ TEST_F(TimerTest, UserSoundNoteAndTests) {
   // "Test Alarm" plays the slot's own file for "User Sound", nothing for "None".
   Form->Options().AlarmClock().BitBtn23Click();
   EXPECT_EQ(Sound.Calls, QStringList{"play " + wave});
-  Choose(Form->Options().ComboBox9, "None");
+  Choose(ComboBox9(*Form), "None");
   Form->Options().AlarmClock().BitBtn23Click();
   EXPECT_EQ(Sound.Calls.size(), 1);
-  Choose(Form->Options().ComboBox9, "Notify");
+  Choose(ComboBox9(*Form), "Notify");
   Form->Options().AlarmClock().BitBtn23Click();
   ASSERT_EQ(Sound.Calls.size(), 2);
   EXPECT_EQ(Sound.Calls.last(), "play " + Real("Sounds\\NOTIFY.WAV"));
@@ -167,7 +170,7 @@ TEST_F(TimerTest, UserSoundNoteAndTests) {
 TEST_F(TimerTest, TheSoundDialogOpensAboveAnAlwaysOnTopWindow) {
   CreateAt(Morning());
   Form->show();
-  Form->Options().OnTopCheckBox->setChecked(true);
+  OnTopCheckBox(*Form)->setChecked(true);
   Form->Options().OnTopCheckBoxClick();
   ASSERT_TRUE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   bool topMostDuringDialog = true;
@@ -181,7 +184,7 @@ TEST_F(TimerTest, TheSoundDialogOpensAboveAnAlwaysOnTopWindow) {
   EXPECT_TRUE(Form->isVisible());
 
   // Without the option the window stays out of the band afterwards.
-  Form->Options().OnTopCheckBox->setChecked(false);
+  OnTopCheckBox(*Form)->setChecked(false);
   Form->Options().OnTopCheckBoxClick();
   Form->Options().AlarmClock().ToolButton59Click();
   EXPECT_FALSE(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -199,24 +202,24 @@ TEST_F(TimerTest, TheListsShowTheStoredSoundByNameWhenAnOptionalFileIsMissing) {
   SetKey("QZ600.INI", "Chimes", "Chime ", "6");
   SetKey("QZ2004.INI", "Alarm Clock 1", "Sound: ", "5");
   CreateAt(Morning());
-  EXPECT_EQ(Form->Options().ChimeComboBox->currentText().toStdString(), "Big Ben");
+  EXPECT_EQ(ChimeComboBox(*Form)->currentText().toStdString(), "Big Ben");
   EXPECT_EQ(Form->ChimeChoice, 6);
-  EXPECT_EQ(Form->Options().ComboBox9->currentText().toStdString(), "Laser Beam");
+  EXPECT_EQ(ComboBox9(*Form)->currentText().toStdString(), "Laser Beam");
 }
 
 TEST_F(TimerTest, ChimeListAndTest) {
   CreateAt(Morning());
-  Choose(Form->Options().ChimeComboBox, "Big Ben");
+  Choose(ChimeComboBox(*Form), "Big Ben");
   Form->Options().AlarmClock().ChimeComboBoxChange();
   EXPECT_EQ(Form->ChimeChoice, 6);
-  EXPECT_FALSE(Form->Options().SoundButton->isEnabled());
-  ASSERT_NE(PageControl<QToolButton>(*Form, TForm1::PreferencesPage, "BitBtn21"), nullptr);
-  PageControl<QToolButton>(*Form, TForm1::PreferencesPage, "BitBtn21")->click();
+  EXPECT_FALSE(SoundButton(*Form)->isEnabled());
+  ASSERT_NE(Form->BitBtn21, nullptr);
+  Form->BitBtn21->click();
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds\\BIG BEN.WAV")});
-  Choose(Form->Options().ChimeComboBox, "User Sound");
+  Choose(ChimeComboBox(*Form), "User Sound");
   Form->Options().AlarmClock().ChimeComboBoxChange();
   EXPECT_EQ(Form->ChimeChoice, 3);
-  EXPECT_TRUE(Form->Options().SoundButton->isEnabled());
+  EXPECT_TRUE(SoundButton(*Form)->isEnabled());
   Form->ChimeUserSound.clear();
   Form->Options().AlarmClock().BitBtn21Click(); // no file chosen: silent
   EXPECT_EQ(Sound.Calls.size(), 1);
@@ -278,17 +281,17 @@ TEST_F(TimerTest, TheAlarmTimeTakesTypedDigits) {
   QApplication::setActiveWindow(Form.get());
   Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
   Form->Options().AlarmClock().LoadAlarmSlot(1);
-  ASSERT_TRUE(Form->Options().DateTimePicker5->isEnabled());
+  ASSERT_TRUE(DateTimePicker5(*Form)->isEnabled());
   const struct {
     const char *Typed;
     QTime Expected;
   } cases[] = {{"045900", QTime(4, 59, 0)}, {"04", QTime(4, 30, 15)}, {"2315", QTime(23, 15, 15)}};
   for (const auto &c : cases) {
     Form->Options().AlarmClock().LoadAlarmSlot(1);
-    Form->Options().ToolButton54->setFocus(Qt::TabFocusReason);
-    Form->Options().DateTimePicker5->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(Form->Options().DateTimePicker5, QString::fromLatin1(c.Typed));
-    EXPECT_EQ(Form->Options().DateTimePicker5->time(), c.Expected) << c.Typed;
+    ToolButton54(*Form)->setFocus(Qt::TabFocusReason);
+    DateTimePicker5(*Form)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(DateTimePicker5(*Form), QString::fromLatin1(c.Typed));
+    EXPECT_EQ(DateTimePicker5(*Form)->time(), c.Expected) << c.Typed;
     const TAlarmSlot &a = Form->AlarmSlots[1];
     EXPECT_EQ(QTime(a.Hours, a.Minutes, a.Seconds), c.Expected) << c.Typed;
     SetSlot(1, false, true, QTime(7, 30, 15));
@@ -304,7 +307,7 @@ TEST_F(TimerTest, AClickedPartOfTheAlarmTimeIsTypedOver) {
   QApplication::setActiveWindow(Form.get());
   Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
   Form->Options().AlarmClock().LoadAlarmSlot(1);
-  QTimeEdit *box = Form->Options().DateTimePicker5;
+  QTimeEdit *box = DateTimePicker5(*Form);
   // A click on the box's text lands on its text line.
   QWidget *text = box->findChild<QLineEdit *>();
   ASSERT_NE(text, nullptr);

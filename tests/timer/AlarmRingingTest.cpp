@@ -2,6 +2,8 @@
 #include "app/OptionsPage.h"
 #include "calendar/CalendarPage.h"
 #include "organiser/AlarmClockGroup.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,9 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace CalendarControls;
+using namespace OptionsControls;
 
 namespace {
 const QDate kSaturday(2024, 3, 2);
@@ -113,7 +118,7 @@ TEST_F(TimerTest, DatedAlarmComparesWithTodayNotTheShownDate) {
   CreateAt(On(kSaturday, 8, 59, 58));
   SetSlot(1, true, true, QTime(9, 0, 0), kSaturday);
   TickAt(8, 59, 59);
-  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 5, 1));
+  DateTimePicker1(*Form)->setDate(QDate(2024, 5, 1));
   Captioned.Answer(ModalResult::Abort);
   TickAt(9, 0, 0);
   EXPECT_EQ(Captioned.Shown.size(), 1);
@@ -137,7 +142,7 @@ TEST_F(TimerTest, TicksGoOnWhileTheAlarmBoxWaits) {
   TAlarmSlot &second = SetSlot(2, false, true, QTime(0, 0, 0), kSaturday, 0); // "Notify"
   second.Note = QStringLiteral("Second");
   TickAt(23, 59, 57);
-  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 3, 10));
+  DateTimePicker1(*Form)->setDate(QDate(2024, 3, 10));
 
   QStringList clockWhileOpen;
   Captioned.WhileOpen = [&] {
@@ -145,7 +150,7 @@ TEST_F(TimerTest, TicksGoOnWhileTheAlarmBoxWaits) {
     for (const QDateTime &t :
          {On(kSaturday, 23, 59, 59), On(kSunday, 0, 0, 0), On(kSunday, 0, 0, 1)}) {
       TickAt(t);
-      clockWhileOpen << Form->Calendar().Label489->text();
+      clockWhileOpen << Label489(*Form)->text();
     }
   };
   Captioned.Answer(ModalResult::Abort); // the first box: "Cancel"
@@ -160,8 +165,8 @@ TEST_F(TimerTest, TicksGoOnWhileTheAlarmBoxWaits) {
                          "Sunday, 3 March 2024 at 00:00:01"}));
   // Midnight was handled by the tick inside the box, once; the waiting tick did
   // not ring the first alarm again nor take the day back.
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kSunday);
-  EXPECT_EQ(Form->Calendar().Label489->text(), "Sunday, 3 March 2024 at 00:00:01");
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kSunday);
+  EXPECT_EQ(Label489(*Form)->text(), "Sunday, 3 March 2024 at 00:00:01");
   EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSunday, 0, 0, 1)));
   EXPECT_EQ(Sound.Calls, (QStringList{"loop " + Real("Sounds\\ALARM.WAV"), "stop"}));
 
@@ -215,7 +220,7 @@ TEST_F(TimerTest, DateReminderRingsOnceAndSwitchesItselfOff) {
   CreateAt(On(kSaturday, 23, 59, 58));
   TAlarmSlot &a = SetSlot(3, true, false, QTime(0, 0, 0), kSunday, 4);
   Form->Options().AlarmClock().LoadAlarmSlot(3);
-  ASSERT_TRUE(Form->Options().ToolButton54->isChecked());
+  ASSERT_TRUE(ToolButton54(*Form)->isChecked());
   TickAt(23, 59, 59);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   TickAt(On(kSunday, 0, 0, 0));
@@ -225,8 +230,8 @@ TEST_F(TimerTest, DateReminderRingsOnceAndSwitchesItselfOff) {
   EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::Ok);
   EXPECT_TRUE(Captioned.Shown.isEmpty());
   EXPECT_FALSE(a.AlarmOn);
-  EXPECT_FALSE(Form->Options().ToolButton54->isChecked());
-  EXPECT_FALSE(Form->Options().DateTimePicker4->isEnabled());
+  EXPECT_FALSE(ToolButton54(*Form)->isChecked());
+  EXPECT_FALSE(DateTimePicker4(*Form)->isEnabled());
   EXPECT_EQ(a.Note, "Your Veltrano alarm call is ready!");
   EXPECT_EQ(Sound.Calls, (QStringList{"loop " + Real("Sounds\\ALARM.WAV"), "stop"}));
   TickAt(On(kSunday, 0, 0, 1));
@@ -239,21 +244,21 @@ TEST_F(TimerTest, RingingSlotUsesItsOwnSoundAndLeavesTheSelectedSlotAlone) {
   SetSlot(1, false, true, QTime(9, 0, 0), kSaturday, 1); // "Drum Roll"
   TAlarmSlot &selected = SetSlot(2, false, true, QTime(18, 30, 0), kSaturday, 0);
   Form->Options().AlarmClock().LoadAlarmSlot(2);
-  ASSERT_EQ(Form->Options().DateTimePicker5->time(), QTime(18, 30, 0));
+  ASSERT_EQ(DateTimePicker5(*Form)->time(), QTime(18, 30, 0));
   TickAt(8, 59, 59);
   Captioned.Answer(ModalResult::Ignore);
   TickAt(9, 0, 0);
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds\\DRUM.WAV")});
   EXPECT_EQ(TimeOf(Form->AlarmSlots[1]), QTime(9, 10, 0));
   EXPECT_EQ(TimeOf(selected), QTime(18, 30, 0));
-  EXPECT_EQ(Form->Options().DateTimePicker5->time(), QTime(18, 30, 0));
+  EXPECT_EQ(DateTimePicker5(*Form)->time(), QTime(18, 30, 0));
 
   // A snooze of the selected slot shows in its time picker.
   Form->Options().AlarmClock().LoadAlarmSlot(1);
   TickAt(9, 9, 59);
   Captioned.Answer(ModalResult::Retry);
   TickAt(9, 10, 0);
-  EXPECT_EQ(Form->Options().DateTimePicker5->time(), QTime(9, 15, 0));
+  EXPECT_EQ(DateTimePicker5(*Form)->time(), QTime(9, 15, 0));
   EXPECT_EQ(TimeOf(Form->AlarmSlots[1]), QTime(9, 15, 0));
 }
 
@@ -281,7 +286,7 @@ TEST_F(TimerTest, TheRunningTimerKeepsTickingWhileItsAlarmBoxWaits) {
     QEventLoop box;
     QTimer::singleShot(300, &box, &QEventLoop::quit);
     box.exec();
-    clockInsideTheBox = Form->Calendar().Label489->text();
+    clockInsideTheBox = Label489(*Form)->text();
     program.quit();
   };
   Form->Timer1->setInterval(20);

@@ -12,6 +12,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
 #include "platform/HomeClock.h"
+#include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "worldtime/LocationRecord.h"
 
@@ -21,6 +22,8 @@
 
 #include <cmath>
 #include <functional>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -107,9 +110,9 @@ TEST_P(HomeAndPcZones, EveryReaderOfThePresentTakesTheHomesClock) {
   ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City].toStdString(), c.City);
 
   // The start shows the home's today: the date box and the today mark on it.
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.HomeDate);
-  EXPECT_TRUE(Form->Calendar().Shape10->isVisibleTo(Form->CalendarTabSheet));
-  EXPECT_EQ(Form->Calendar().Shape10->pos(), Form->Calendar().Shape9->pos());
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), c.HomeDate);
+  EXPECT_TRUE(Shape10(*Form)->isVisibleTo(Form->CalendarTabSheet));
+  EXPECT_EQ(Shape10(*Form)->pos(), Shape9(*Form)->pos());
 
   Form->CaptionClock = true;
   Form->SolarEventCountdown = true;
@@ -122,21 +125,21 @@ TEST_P(HomeAndPcZones, EveryReaderOfThePresentTakesTheHomesClock) {
 
   EXPECT_EQ(HomeNow().timeSpec() == Qt::LocalTime, c.PcReading);
   EXPECT_EQ(HomeToday(), c.HomeDate);
-  EXPECT_EQ(Form->Calendar().Label489->text().toStdString(), c.Caption);
+  EXPECT_EQ(Label489(*Form)->text().toStdString(), c.Caption);
   EXPECT_TRUE(Form->windowTitle().startsWith(QStringLiteral("Veltrano - ") + c.Title))
       << Form->windowTitle().toStdString();
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), c.HomeDate);
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), c.HomeDate);
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC5")->text().toStdString(),
             c.NewYork);
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "DateC5")->text().toStdString(),
             c.NewYorkDate);
   // The live sky is that of the instant.
-  const QString sky = Form->Calendar().Label492->text();
+  const QString sky = Label492(*Form)->text();
   const QRegularExpressionMatch jd = QRegularExpression("^JD: (\\d+\\.\\d+)").match(sky);
   ASSERT_TRUE(jd.hasMatch()) << sky.toStdString();
   EXPECT_NEAR(jd.captured(1).toDouble(), JulianDay(c.Utc), 1.0 / 86400) << sky.toStdString();
   // The sun line counts from the home's clock to the home's time of the event.
-  const QString sun = Form->Calendar().Label487->text();
+  const QString sun = Label487(*Form)->text();
   const QRegularExpressionMatch line =
       QRegularExpression("^The sun (will rise in|is at Transit in|will set in|set) (\\d+) hrs? "
                          "(\\d+) mins? (time|ago) \\((\\d\\d):(\\d\\d)\\)$")
@@ -175,10 +178,10 @@ TEST_F(TimerTest, BackToTodayIsTheHomesToday) {
   };
   for (const Way &way : ways) {
     SCOPED_TRACE(way.Name);
-    Form->Calendar().DateTimePicker1->setDate(QDate(2026, 1, 1));
+    DateTimePicker1(*Form)->setDate(QDate(2026, 1, 1));
     Form->DateTimePicker1Change();
     way.Go(*Form);
-    EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), sunday);
+    EXPECT_EQ(DateTimePicker1(*Form)->date(), sunday);
   }
 }
 
@@ -223,7 +226,7 @@ TEST_P(LiveSky, LinesAreThoseOfTheInstant) {
   const auto astro = [this](const char *name) {
     return PageControl<QLabel>(*Form, TForm1::AstronomyPage, name)->text();
   };
-  const auto calendar = [this] { return Form->Calendar().Label492->text(); };
+  const auto calendar = [this] { return Label492(*Form)->text(); };
   struct TLine {
     const char *Name;
     std::function<QString()> Text;

@@ -1,10 +1,10 @@
 #include "TimerFixture.h"
-#include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
-#include "calendar/CalendarPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 
@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+using namespace CalendarControls;
+using namespace OptionsControls;
 using namespace EventsControls;
 
 namespace {
@@ -29,12 +31,12 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
   Form->ForceRefresh = true; // as the creation leaves it for its first tick
   TickAt(10, 0, 58);
   EXPECT_FALSE(Form->ForceRefresh);
-  EXPECT_EQ(Form->Calendar().Label489->text(), "Saturday, 2 March 2024 at 10:00:58");
+  EXPECT_EQ(Label489(*Form)->text(), "Saturday, 2 March 2024 at 10:00:58");
   EXPECT_EQ(EventLabel193(*Form)->text(), "Saturday, 2 March 2024 at 10:00");
 
   TickAt(10, 0, 59);
-  EXPECT_EQ(Form->Calendar().Label489->text(), "Saturday, 2 March 2024 at 10:00:59");
-  EXPECT_EQ(Form->Options().Label70->text(), "Saturday, 2 March 2024 ");
+  EXPECT_EQ(Label489(*Form)->text(), "Saturday, 2 March 2024 at 10:00:59");
+  EXPECT_EQ(Label70(*Form)->text(), "Saturday, 2 March 2024 ");
   EXPECT_EQ(EventLabel193(*Form)->text(), "Saturday, 2 March 2024 at 10:00");
 
   TickAt(10, 1, 0);
@@ -50,10 +52,10 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
   // The Mini-View's clock with the day count, and the am/pm clock.
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label447")->text(),
             "Sat, 2 Mar, 2024 at 10:02:01, Day: 62-304");
-  EXPECT_FALSE(Form->Calendar().LeapImage->isHidden());
+  EXPECT_FALSE(LeapImage(*Form)->isHidden());
   Form->Use24HourClock = false;
   TickAt(14, 2, 2); // a jump: the day view is refreshed as well
-  EXPECT_EQ(Form->Calendar().Label489->text(), "Saturday, 2 March 2024 at 2:02:02 pm");
+  EXPECT_EQ(Label489(*Form)->text(), "Saturday, 2 March 2024 at 2:02:02 pm");
 }
 
 TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
@@ -75,44 +77,44 @@ TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
 TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {
   CreateAt(On(kSaturday, 23, 59, 58));
   TickAt(23, 59, 58);
-  Form->Calendar().DateTimePicker1->setDate(kElsewhere);
-  Form->Calendar().ToolButton55->setChecked(true); // the diary is on show
+  DateTimePicker1(*Form)->setDate(kElsewhere);
+  ToolButton55(*Form)->setChecked(true); // the diary is on show
   TickAt(23, 59, 59);
   // Another shown date does not stop the clock.
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kElsewhere);
-  EXPECT_EQ(Form->Calendar().Label489->text(), "Saturday, 2 March 2024 at 23:59:59");
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kElsewhere);
+  EXPECT_EQ(Label489(*Form)->text(), "Saturday, 2 March 2024 at 23:59:59");
 
   TickAt(On(kSunday, 0, 0, 0));
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kSunday);
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kSunday);
   EXPECT_EQ(Form->TodayDay, 3);
-  EXPECT_EQ(Form->Calendar().Label489->text(), "Sunday, 3 March 2024 at 00:00:00");
+  EXPECT_EQ(Label489(*Form)->text(), "Sunday, 3 March 2024 at 00:00:00");
   EXPECT_EQ(EventLabel193(*Form)->text(), "Sunday, 3 March 2024 at 00:00");
   EXPECT_FALSE(Form->ForceRefresh);
   EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSunday, 0, 0, 0)));
   // A new day in a year the diary covers keeps the diary on show.
-  EXPECT_TRUE(Form->Calendar().ToolButton55->isChecked());
-  EXPECT_FALSE(Form->Calendar().ToolButton56->isChecked());
+  EXPECT_TRUE(ToolButton55(*Form)->isChecked());
+  EXPECT_FALSE(ToolButton56(*Form)->isChecked());
 
   // The next second is an ordinary one again.
-  Form->Calendar().DateTimePicker1->setDate(kElsewhere);
+  DateTimePicker1(*Form)->setDate(kElsewhere);
   TickAt(0, 0, 1);
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kElsewhere);
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kElsewhere);
 }
 
 TEST_F(TimerTest, ClockJumpsForwardAndBack) {
   CreateAt(On(kSaturday, 10, 0, 0));
   TickAt(10, 0, 0);
-  Form->Calendar().DateTimePicker1->setDate(kElsewhere);
+  DateTimePicker1(*Form)->setDate(kElsewhere);
   TickAt(10, 1, 0); // a minute is no jump
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kElsewhere);
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kElsewhere);
   TickAt(10, 6, 0); // five minutes forward: today again, everything renewed
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kSaturday);
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kSaturday);
   EXPECT_FALSE(Form->ForceRefresh);
 
-  Form->Calendar().DateTimePicker1->setDate(kElsewhere);
+  DateTimePicker1(*Form)->setDate(kElsewhere);
   TickAt(10, 0, 30); // and back
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kSaturday);
-  EXPECT_EQ(Form->Calendar().Label489->text(), "Saturday, 2 March 2024 at 10:00:30");
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kSaturday);
+  EXPECT_EQ(Label489(*Form)->text(), "Saturday, 2 March 2024 at 10:00:30");
 }
 
 TEST_F(TimerTest, ChimeSoundsOnceAtTheFullHour) {
@@ -147,7 +149,7 @@ TEST_F(TimerTest, TickThatComesWhileAnEarlierOneIsBusyWaitsForTheNext) {
   CreateAt(On(kSaturday, 13, 59, 59));
   Form->ChimeChoice = 0;
   TickAt(13, 59, 59);
-  Form->Calendar().DateTimePicker1->setDate(kElsewhere);
+  DateTimePicker1(*Form)->setDate(kElsewhere);
   QString seenInside;
   // The chime's start lets the event loop run here: a tick arrives, with the
   // clock put forward ten minutes, while the 14:00:00 tick is still at its chime.
@@ -155,17 +157,17 @@ TEST_F(TimerTest, TickThatComesWhileAnEarlierOneIsBusyWaitsForTheNext) {
     Sound.OnPlay = nullptr;
     Clock.Set(On(kSaturday, 14, 10, 0));
     Form->Timer1Timer();
-    seenInside = Form->Calendar().Label489->text();
+    seenInside = Label489(*Form)->text();
   };
   TickAt(14, 0, 0);
   // The inner tick did nothing: no refresh inside the busy tick, no clock text.
   EXPECT_EQ(seenInside, "Saturday, 2 March 2024 at 14:00:00");
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kElsewhere);
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kElsewhere);
   EXPECT_EQ(Form->StartTime, QDateTimeToDateTime(On(kSaturday, 14, 0, 0)));
   // The next tick sees the jump and refreshes.
   Form->Timer1Timer();
-  EXPECT_EQ(Form->Calendar().DateTimePicker1->date(), kSaturday);
-  EXPECT_EQ(Form->Calendar().Label489->text(), "Saturday, 2 March 2024 at 14:10:00");
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kSaturday);
+  EXPECT_EQ(Label489(*Form)->text(), "Saturday, 2 March 2024 at 14:10:00");
 }
 
 TEST_F(TimerTest, TrayPictureByTimeOfDay) {

@@ -1,12 +1,12 @@
 // The menus' power, screen-saver and CD commands over a recording power service,
 // the desktop icon commands and the hide switch, and the start-up programs
 // manager as the user works it.
-#include "app/OptionsPage.h"
 #include "app/Registry.h"
-#include "calendar/CalendarPage.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
 #include "platform/PowerService.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "tools/AUTORUN.h"
@@ -26,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+
+using namespace CalendarControls;
+using namespace OptionsControls;
 
 namespace {
 
@@ -242,7 +245,7 @@ TEST(CdDrives, FromTheBlockDeviceList) {
 // --- Desktop icons ---
 
 TEST_F(PowerTest, SaveAndRestoreSayThisDesktopHasNoIconList) {
-  Form->Options().BitBtn31->click();
+  BitBtn31(*Form)->click();
   WindowMenuItem(*Form, "RestoreDesktop1")->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("cannot save their positions"));
@@ -254,7 +257,7 @@ TEST_F(PowerTest, SaveAndRestoreSayThisDesktopHasNoIconList) {
 TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
   ASSERT_FALSE(Form->HideDesktopIcons);
   // By the box: the box's own change runs the toggle once, not twice.
-  Form->Options().CheckBox1->setChecked(true);
+  CheckBox1(*Form)->setChecked(true);
   EXPECT_TRUE(Form->HideDesktopIcons);
   EXPECT_EQ(WindowMenuItem(*Form, "HideDesktopIcons2")->text(), "Show Desktop Icons");
   EXPECT_EQ(WindowMenuItem(*Form, "HideDesktopIcons1")->text(),
@@ -262,12 +265,12 @@ TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
   // By the right button on "Weekly Diary", and by the menu.
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
-  QApplication::sendEvent(Form->Calendar().ToolButton58, &press);
+  QApplication::sendEvent(ToolButton58(*Form), &press);
   EXPECT_FALSE(Form->HideDesktopIcons);
-  EXPECT_FALSE(Form->Options().CheckBox1->isChecked());
+  EXPECT_FALSE(CheckBox1(*Form)->isChecked());
   WindowMenuItem(*Form, "HideDesktopIcons1")->trigger();
   EXPECT_TRUE(Form->HideDesktopIcons);
-  EXPECT_TRUE(Form->Options().CheckBox1->isChecked());
+  EXPECT_TRUE(CheckBox1(*Form)->isChecked());
   ASSERT_EQ(Dialogs.Shown.size(), 1); // said the first time only
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("does not let programs hide its icons"));
 }

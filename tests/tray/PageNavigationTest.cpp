@@ -2,12 +2,12 @@
 // the task bar on every edge, the steps of a change by the tabs, the Julian view's
 // end, the tab highlight and the page buttons.
 #include "CreatedWindow.h"
-#include "calendar/CalendarPage.h"
 
 #include "app/WindowPlacement.h"
 #include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "platform/KeyState.h"
+#include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 
@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+using namespace CalendarControls;
 using namespace EventsControls;
 
 namespace {
@@ -193,7 +194,7 @@ TEST_F(Navigation, TheMiniViewHasOneRowOfTabsAndTheOthersSeveral) {
 }
 
 TEST_F(Navigation, OnThisDayTakesTheMainDate) {
-  Form->Calendar().DateTimePicker1->setDate(QDate(2024, 7, 14));
+  DateTimePicker1(*Form)->setDate(QDate(2024, 7, 14));
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
   Settle();
   EXPECT_EQ(Form->OnThisDay().PickedDate(), QDate(2024, 7, 14));

@@ -2,9 +2,9 @@
 // background, the window menu on the tabs, the first show and paint, the right
 // button's switches and the compare-locations window's "Ok".
 #include "CreatedWindow.h"
-#include "calendar/CalendarPage.h"
 
 #include "calendar/MiniViewPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "worldtime/CompareLocations.h"
 
@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+
+using namespace CalendarControls;
 
 namespace {
 
@@ -123,11 +125,11 @@ TEST_F(WindowBehaviour, RightClickOnTheMonthPictureCentresTheWindow) {
   Screen = {{0, 0, 1280, 1024}, {0, 0, 1280, 994}};
   Form->TaskbarOffset = 0;
   Form->move(5, 5);
-  Press(Form->Calendar().StarSignImage, {4, 4}, Qt::RightButton);
+  Press(StarSignImage(*Form), {4, 4}, Qt::RightButton);
   EXPECT_EQ(Form->pos(), QPoint((1280 - 576) / 2, (1024 - 480) / 2));
   Form->move(5, 5);
-  Press(Form->Calendar().StarSignImage, {4, 4}, Qt::LeftButton);
-  Release(Form->Calendar().StarSignImage, {4, 4}, Qt::LeftButton);
+  Press(StarSignImage(*Form), {4, 4}, Qt::LeftButton);
+  Release(StarSignImage(*Form), {4, 4}, Qt::LeftButton);
   EXPECT_EQ(Form->pos(), QPoint(5, 5));
 }
 
@@ -168,11 +170,9 @@ TEST_F(WindowBehaviour, TheMiniViewTitleCentresOnTheRightAndTogglesTheToolbarOnT
 
 TEST_F(WindowBehaviour, TheCalendarButtonsSwitchTheCaptionClock) {
   Form->setWindowTitle("12:00:00");
-  Direct(QEvent::MouseButtonPress, Form->Calendar().ToolButton56, {3, 3}, Qt::RightButton,
-         Qt::RightButton);
+  Direct(QEvent::MouseButtonPress, ToolButton56(*Form), {3, 3}, Qt::RightButton, Qt::RightButton);
   EXPECT_TRUE(Form->CaptionClock);
-  Direct(QEvent::MouseButtonPress, Form->Calendar().ToolButton55, {3, 3}, Qt::RightButton,
-         Qt::RightButton);
+  Direct(QEvent::MouseButtonPress, ToolButton55(*Form), {3, 3}, Qt::RightButton, Qt::RightButton);
   EXPECT_FALSE(Form->CaptionClock);
   EXPECT_EQ(Form->windowTitle(), "Veltrano 2008");
 }

@@ -14,6 +14,8 @@
 #include "organiser/ContactsPage.h"
 #include "platform/PathResolver.h"
 #include "printing/ReportsPage.h"
+#include "support/CalendarPageControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "tools/SystemServices.h"
@@ -49,6 +51,8 @@
 #include <functional>
 #include <vector>
 
+using namespace CalendarControls;
+using namespace OptionsControls;
 using namespace ContactsControls;
 using namespace EventsControls;
 
@@ -153,7 +157,7 @@ TEST_F(SchemeWindow, StartWithoutSchemesStoresTheFirstInItsOwnLook) {
   StartWithoutSchemes();
   TForm1 &f = *Form;
   EXPECT_EQ(f.NextSchemeSlot, 2);
-  EXPECT_EQ(f.Options().UpDown4->value(), 9);
+  EXPECT_EQ(UpDown4(f)->value(), 9);
   const CalendarFontScheme first = StoredScheme(Ini(), 1);
   EXPECT_EQ(first.FontSize, 9);
   EXPECT_FALSE(first.FontName.isEmpty());
@@ -163,9 +167,9 @@ TEST_F(SchemeWindow, StartWithoutSchemesStoresTheFirstInItsOwnLook) {
   EXPECT_EQ(StoredScheme(Ini(), 12).FontName, QStringLiteral("CurrentPosition"));
   EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, 2);
   // The list offers the saved scheme, picked; the empty slots hold no look to load.
-  ASSERT_EQ(f.Options().ComboBox3->count(), 1);
-  EXPECT_EQ(f.Options().ComboBox3->itemText(0), SchemeListEntry(first));
-  EXPECT_EQ(f.Options().ComboBox3->currentIndex(), 0);
+  ASSERT_EQ(ComboBox3(f)->count(), 1);
+  EXPECT_EQ(ComboBox3(f)->itemText(0), SchemeListEntry(first));
+  EXPECT_EQ(ComboBox3(f)->currentIndex(), 0);
 }
 
 TEST_F(SchemeWindow, SavesFillTheRingOfTenAndTheFileKeyByKey) {
@@ -173,10 +177,10 @@ TEST_F(SchemeWindow, SavesFillTheRingOfTenAndTheFileKeyByKey) {
   TForm1 &f = *Form;
   for (int save = 2; save <= 11; ++save) {
     SetColours(save, save * 10, save * 100, save * 1000);
-    f.Options().UpDown4->setValue(9 + save % 7);
+    UpDown4(f)->setValue(9 + save % 7);
     f.Options().Button3Click();
     const int slot = save <= 10 ? save : 1;
-    EXPECT_EQ(f.Options().ComboBox3->currentIndex(), slot - 1) << save;
+    EXPECT_EQ(ComboBox3(f)->currentIndex(), slot - 1) << save;
     EXPECT_EQ(f.NextSchemeSlot, slot % 10 + 1) << save;
     EXPECT_EQ(StoredScheme(Ini(), 12).FontSize, slot % 10 + 1) << save;
   }
@@ -188,7 +192,7 @@ TEST_F(SchemeWindow, SavesFillTheRingOfTenAndTheFileKeyByKey) {
     EXPECT_EQ(StoredScheme(Ini(), slot), f.CalendarSchemeTable[slot]) << slot;
   const CalendarFontScheme marker = StoredScheme(Ini(), 12);
   EXPECT_EQ(marker, (CalendarFontScheme{"CurrentPosition", 2, 0, 0, 0, 0}));
-  EXPECT_EQ(f.Options().ComboBox3->count(), 10);
+  EXPECT_EQ(ComboBox3(f)->count(), 10);
   EXPECT_EQ(Dialogs.Unanswered, 0);
 }
 
@@ -196,24 +200,24 @@ TEST_F(SchemeWindow, LoadingMakesTheSchemeCurrentAndWritesEveryKey) {
   StartWithoutSchemes();
   TForm1 &f = *Form;
   SetColours(0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF);
-  f.Options().UpDown4->setValue(14);
+  UpDown4(f)->setValue(14);
   f.Options().Button3Click(); // slot 2
   SetColours(1, 2, 3, 4);
-  f.Options().UpDown4->setValue(10);
+  UpDown4(f)->setValue(10);
   // The file loses a key; a load writes all 72 again.
   {
     TSettingsFile ini(Ini());
     ASSERT_TRUE(ini.DeleteKey("Colours", "Bottom Back: 7"));
   }
-  f.Options().ComboBox3->setCurrentIndex(1);
+  ComboBox3(f)->setCurrentIndex(1);
   f.Options().ComboBox3Change();
   EXPECT_EQ(f.TopTextColour, 0x0000FF);
   EXPECT_EQ(f.BottomBackColour, 0xFFFFFF);
-  EXPECT_EQ(f.Options().UpDown4->value(), 14);
+  EXPECT_EQ(UpDown4(f)->value(), 14);
   EXPECT_EQ(f.LargeCalendarFont, 1);
-  EXPECT_EQ(TextColour(f.Calendar().Label489), QColor(255, 0, 0));
-  EXPECT_EQ(BackColour(f.Calendar().Panel14), QColor(0, 255, 0));
-  EXPECT_EQ(TextColour(f.Options().Label71), QColor(0, 0, 255));
+  EXPECT_EQ(TextColour(Label489(f)), QColor(255, 0, 0));
+  EXPECT_EQ(BackColour(Panel14(f)), QColor(0, 255, 0));
+  EXPECT_EQ(TextColour(Label71(f)), QColor(0, 0, 255));
   EXPECT_EQ(BackColour(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape47")),
             QColor(255, 255, 255));
   EXPECT_EQ(StoredScheme(Ini(), 7).BottomBack, 0);
@@ -234,27 +238,27 @@ TEST_F(SchemeWindow, NoPickOfTheSchemeListGivesBlackOnBlack) {
   TForm1 &f = *Form;
   SetColours(0x0000FF, 0x00FFFF, 0xFF0000, 0xFFFFFF);
   f.Options().Button3Click(); // slot 2
-  for (int i = 0; i < f.Options().ComboBox3->count(); ++i) {
-    f.Options().ComboBox3->setCurrentIndex(i);
-    emit f.Options().ComboBox3->activated(i);
-    EXPECT_NE(f.Options().ComboBox3->itemText(i), QStringLiteral(" (0)")) << i;
+  for (int i = 0; i < ComboBox3(f)->count(); ++i) {
+    ComboBox3(f)->setCurrentIndex(i);
+    emit ComboBox3(f)->activated(i);
+    EXPECT_NE(ComboBox3(f)->itemText(i), QStringLiteral(" (0)")) << i;
     EXPECT_NE(f.CalendarSchemeTable[kCurrentScheme].FontSize, 0) << i;
-    EXPECT_NE(TextColour(f.Calendar().Label489), BackColour(f.Calendar().Panel14)) << i;
-    EXPECT_NE(BackColour(f.Calendar().Shape6), TextColour(f.Calendar().Label374)) << i;
+    EXPECT_NE(TextColour(Label489(f)), BackColour(Panel14(f))) << i;
+    EXPECT_NE(BackColour(Shape6(f)), TextColour(Label374(f))) << i;
   }
   // An entry naming an empty slot, as a list made before the slot emptied would.
   const TCalendarSchemeTable before = f.CalendarSchemeTable;
-  const QFont font = f.Calendar().DayCellLabels[10]->font();
-  f.Options().ComboBox3->addItem(QStringLiteral(" (0)"), 6);
-  f.Options().ComboBox3->setCurrentIndex(f.Options().ComboBox3->count() - 1);
+  const QFont font = DayCellLabels(f)[10]->font();
+  ComboBox3(f)->addItem(QStringLiteral(" (0)"), 6);
+  ComboBox3(f)->setCurrentIndex(ComboBox3(f)->count() - 1);
   f.Options().ComboBox3Change();
   EXPECT_EQ(f.CalendarSchemeTable, before);
   EXPECT_NE(f.TopTextColour, f.TopBackColour);
-  EXPECT_EQ(f.Calendar().DayCellLabels[10]->font(), font);
+  EXPECT_EQ(DayCellLabels(f)[10]->font(), font);
 
   Form.reset();
   ASSERT_EQ(Create(), -1);
-  EXPECT_NE(TextColour(Form->Calendar().Label489), BackColour(Form->Calendar().Panel14));
+  EXPECT_NE(TextColour(Label489(*Form)), BackColour(Panel14(*Form)));
   EXPECT_NE(Form->CalendarSchemeTable[kCurrentScheme].FontSize, 0);
 }
 
@@ -263,21 +267,21 @@ TEST_F(SchemeWindow, SaveSchemeStoresTheFontOnScreen) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   const QString fonts[2] = {QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono")};
-  ASSERT_GE(f.Options().ComboBox1->findText(fonts[0]), 0);
-  ASSERT_NE(f.Options().fxFontBox->FontName(), fonts[0]);
-  const int entry = f.Options().ComboBox1->findText(fonts[0]);
-  f.Options().ComboBox1->setCurrentIndex(entry);
-  emit f.Options().ComboBox1->activated(entry);
-  ASSERT_EQ(f.Calendar().DayCellLabels[0]->font().family(), fonts[0]);
+  ASSERT_GE(ComboBox1(f)->findText(fonts[0]), 0);
+  ASSERT_NE(fxFontBox(f)->FontName(), fonts[0]);
+  const int entry = ComboBox1(f)->findText(fonts[0]);
+  ComboBox1(f)->setCurrentIndex(entry);
+  emit ComboBox1(f)->activated(entry);
+  ASSERT_EQ(DayCellLabels(f)[0]->font().family(), fonts[0]);
   int slot = f.NextSchemeSlot;
   f.Options().Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[0]);
   EXPECT_EQ(StoredScheme(Ini(), 11).FontName, fonts[0]);
 
-  f.Options().fxFontBox->SetFontName(fonts[1]);
+  fxFontBox(f)->SetFontName(fonts[1]);
   f.Options().fxFontBoxChange();
-  ASSERT_EQ(f.Calendar().DayCellLabels[0]->font().family(), fonts[1]);
-  EXPECT_EQ(f.Options().ComboBox1->currentText(), fonts[1]);
+  ASSERT_EQ(DayCellLabels(f)[0]->font().family(), fonts[1]);
+  EXPECT_EQ(ComboBox1(f)->currentText(), fonts[1]);
   slot = f.NextSchemeSlot;
   f.Options().Button3Click();
   EXPECT_EQ(StoredScheme(Ini(), slot).FontName, fonts[1]);
@@ -291,13 +295,13 @@ TEST_F(SchemeWindow, AChangeWithNoEntrySelectedIsIgnored) {
     QFile ini(Ini());
     return ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
   }();
-  const QString family = f.Calendar().DayCellLabels[0]->font().family();
-  f.Options().ComboBox3->setCurrentIndex(-1);
+  const QString family = DayCellLabels(f)[0]->font().family();
+  ComboBox3(f)->setCurrentIndex(-1);
   f.Options().ComboBox3Change();
-  f.Options().ComboBox1->setCurrentIndex(-1);
+  ComboBox1(f)->setCurrentIndex(-1);
   f.Options().ComboBox1Change();
   EXPECT_EQ(f.CalendarSchemeTable, before);
-  EXPECT_EQ(f.Calendar().DayCellLabels[0]->font().family(), family);
+  EXPECT_EQ(DayCellLabels(f)[0]->font().family(), family);
   QFile ini(Ini());
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
   EXPECT_EQ(ini.readAll(), file);
@@ -315,13 +319,13 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
       {15, 116, 19, 20, 20, 1},
   };
   for (const Case &c : cases) {
-    f.Options().UpDown4->setValue(c.size);
-    EXPECT_EQ(f.Options().Edit1->text(), QString::number(c.size));
+    UpDown4(f)->setValue(c.size);
+    EXPECT_EQ(Edit1(f)->text(), QString::number(c.size));
     EXPECT_EQ(f.Bevel8->y(), 115) << c.size;
     EXPECT_EQ(f.Bevel7->y(), c.bevel7) << c.size;
     EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Bevel2")->y(), c.bevel2) << c.size;
-    EXPECT_EQ(f.Calendar().Shape9->height(), c.calendarHeight) << c.size;
-    EXPECT_EQ(f.Calendar().Shape10->height(), c.calendarHeight) << c.size;
+    EXPECT_EQ(Shape9(f)->height(), c.calendarHeight) << c.size;
+    EXPECT_EQ(Shape10(f)->height(), c.calendarHeight) << c.size;
     EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape44")->height(), c.miniHeight)
         << c.size;
     EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape46")->height(), c.miniHeight)
@@ -338,12 +342,12 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
       ASSERT_LE(label->font().pointSize(), c.size) << label->objectName().toStdString();
   }
   // A size typed into the edit moves the up-down; one it does not offer is refused.
-  f.Options().Edit1->setText(QStringLiteral("12"));
-  EXPECT_EQ(f.Options().UpDown4->value(), 12);
-  EXPECT_EQ(f.Calendar().DayCellLabels[3]->font().pointSize(), 12);
-  f.Options().Edit1->setText(QStringLiteral("40"));
-  EXPECT_EQ(f.Options().UpDown4->value(), 12);
-  EXPECT_EQ(f.Calendar().DayCellLabels[3]->font().pointSize(), 12);
+  Edit1(f)->setText(QStringLiteral("12"));
+  EXPECT_EQ(UpDown4(f)->value(), 12);
+  EXPECT_EQ(DayCellLabels(f)[3]->font().pointSize(), 12);
+  Edit1(f)->setText(QStringLiteral("40"));
+  EXPECT_EQ(UpDown4(f)->value(), 12);
+  EXPECT_EQ(DayCellLabels(f)[3]->font().pointSize(), 12);
 }
 
 // The Options page's sample month stays readable at every size the box offers,
@@ -356,14 +360,13 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
   f.show();
   f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
   for (const char *family : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}) {
-    const int entry = f.Options().ComboBox1->findText(QString::fromLatin1(family));
+    const int entry = ComboBox1(f)->findText(QString::fromLatin1(family));
     ASSERT_GE(entry, 0) << family;
-    f.Options().ComboBox1->setCurrentIndex(entry);
+    ComboBox1(f)->setCurrentIndex(entry);
     f.Options().ComboBox1Change();
     int last = 0;
-    for (int size = f.Options().UpDown4->minimum(); size <= f.Options().UpDown4->maximum();
-         ++size) {
-      f.Options().UpDown4->setValue(size);
+    for (int size = UpDown4(f)->minimum(); size <= UpDown4(f)->maximum(); ++size) {
+      UpDown4(f)->setValue(size);
       const int shown = f.SampleCells[0]->font().pointSize();
       EXPECT_GE(shown, last) << family << " at " << size;
       last = shown;
@@ -404,8 +407,8 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
 TEST_F(SchemeWindow, ThePlainFontListHoldsFamilyNamesOnly) {
   ASSERT_EQ(Create(), -1);
   QStringList listed;
-  for (int i = 0; i < Form->Options().ComboBox1->count(); ++i)
-    listed << Form->Options().ComboBox1->itemText(i);
+  for (int i = 0; i < ComboBox1(*Form)->count(); ++i)
+    listed << ComboBox1(*Form)->itemText(i);
   EXPECT_EQ(listed, PlainFontFamilies());
   EXPECT_EQ(listed.removeDuplicates(), 0);
   for (const QString &family : listed)
@@ -430,13 +433,13 @@ TEST_F(SchemeWindow, ThePlainFontListHoldsFamilyNamesOnly) {
 TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  const int entry = f.Options().ComboBox1->findText(QStringLiteral("DejaVu Serif"));
+  const int entry = ComboBox1(f)->findText(QStringLiteral("DejaVu Serif"));
   ASSERT_GE(entry, 0);
-  f.Options().ComboBox1->setCurrentIndex(entry);
+  ComboBox1(f)->setCurrentIndex(entry);
   f.Options().ComboBox1Change();
   for (QLabel *label : f.CalendarFontLabels())
     ASSERT_EQ(label->font().family(), QStringLiteral("DejaVu Serif"));
-  f.Options().fxFontBox->SetFontName(QStringLiteral("DejaVu Sans Mono"));
+  fxFontBox(f)->SetFontName(QStringLiteral("DejaVu Sans Mono"));
   f.Options().fxFontBoxChange();
   EXPECT_EQ(MiniViewCell(f, 20)->font().family(), QStringLiteral("DejaVu Sans Mono"));
   EXPECT_EQ(f.SampleHeadings[0]->font().family(), QStringLiteral("DejaVu Sans Mono"));
@@ -451,13 +454,13 @@ TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
     QWidget *presetFrom;
   };
   const Case cases[] = {
-      {[&f](Qt::MouseButton b) { f.Calendar().Label489MouseDown(b); }, 1, f.Calendar().Panel14},
-      {[&f](Qt::MouseButton b) { f.Calendar().Label490MouseDown(b); }, 1, f.Calendar().Panel14},
-      {[&f](Qt::MouseButton b) { f.Calendar().Label493MouseDown(b); }, 1, f.Calendar().Panel14},
-      {[&f](Qt::MouseButton b) { f.Calendar().Label279MouseDown(b); }, 2, f.Calendar().Shape6},
-      {[&f](Qt::MouseButton b) { f.Calendar().Label374MouseDown(b); }, 2, f.Calendar().Shape6},
-      {[&f](Qt::MouseButton b) { f.Options().Label70MouseDown(b); }, 3, f.Calendar().Panel14},
-      {[&f](Qt::MouseButton b) { f.Options().Label71MouseDown(b); }, 4, f.Calendar().Shape6},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label489MouseDown(b); }, 1, Panel14(f)},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label490MouseDown(b); }, 1, Panel14(f)},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label493MouseDown(b); }, 1, Panel14(f)},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label279MouseDown(b); }, 2, Shape6(f)},
+      {[&f](Qt::MouseButton b) { f.Calendar().Label374MouseDown(b); }, 2, Shape6(f)},
+      {[&f](Qt::MouseButton b) { f.Options().Label70MouseDown(b); }, 3, Panel14(f)},
+      {[&f](Qt::MouseButton b) { f.Options().Label71MouseDown(b); }, 4, Shape6(f)},
   };
   for (const Case &c : cases) {
     Dialogs.AnswerColourCancel();
@@ -483,7 +486,7 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   Dialogs.AnswerColour(QColor(10, 20, 30));
   f.Calendar().Label489MouseDown(Qt::RightButton);
   EXPECT_EQ(f.TopBackColour, SchemeColourValue(QColor(10, 20, 30)));
-  EXPECT_EQ(BackColour(f.Calendar().Panel3), QColor(10, 20, 30));
+  EXPECT_EQ(BackColour(Panel3(f)), QColor(10, 20, 30));
   EXPECT_EQ(BackColour(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape45")),
             QColor(10, 20, 30));
   // The left button opens the Calendar page's grid for the top and bottom bands.
@@ -493,21 +496,21 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
   f.ColorGrid1->SetForegroundIndex(9); // red
   f.ColorGrid1Click();
   EXPECT_EQ(f.BottomTextColour, 0x0000FF);
-  EXPECT_EQ(TextColour(f.Calendar().Label102), QColor(255, 0, 0));
+  EXPECT_EQ(TextColour(Label102(f)), QColor(255, 0, 0));
   f.SaveColourButtonClick();
   EXPECT_TRUE(f.ColorGrid1->isHidden());
   EXPECT_TRUE(f.SaveColourButton->isHidden());
   // The Options sample's lines open the Options grid.
   f.Options().Label70MouseDown(Qt::LeftButton);
-  EXPECT_FALSE(f.Options().ColorGrid2->isHidden());
-  f.Options().ColorGrid2->SetForegroundIndex(12); // blue
+  EXPECT_FALSE(ColorGrid2(f)->isHidden());
+  ColorGrid2(f)->SetForegroundIndex(12); // blue
   f.Options().ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, 0xFF0000);
   EXPECT_EQ(TextColour(PageControl<QLabel>(f, TForm1::QZOriginalPage, "Label447")),
             QColor(0, 0, 255));
   f.Options().SaveColourButton2Click();
-  EXPECT_TRUE(f.Options().ColorGrid2->isHidden());
-  EXPECT_FALSE(f.Options().SunMonCheckBox->isHidden());
+  EXPECT_TRUE(ColorGrid2(f)->isHidden());
+  EXPECT_FALSE(SunMonCheckBox(f)->isHidden());
   // Picked colours are not written until a scheme is saved.
   EXPECT_NE(StoredScheme(Ini(), 11).TopText, 0xFF0000);
 }
@@ -516,17 +519,17 @@ TEST_F(SchemeWindow, WithNoTargetYetOnlyTheBottomBackgroundChanges) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
   ASSERT_EQ(f.ColourTarget, 0);
-  const QColor bottom0 = BackColour(f.Calendar().Shape6);
+  const QColor bottom0 = BackColour(Shape6(f));
   Dialogs.AnswerColour(QColor(200, 0, 0));
   f.Shape45MouseDown(Qt::RightButton);
   EXPECT_EQ(Dialogs.ColoursAsked.back(), bottom0);
   EXPECT_EQ(f.BottomBackColour, 200);
-  EXPECT_EQ(BackColour(f.Options().Shape8), QColor(200, 0, 0));
+  EXPECT_EQ(BackColour(Shape8(f)), QColor(200, 0, 0));
   const int top = f.TopTextColour, bottom = f.BottomTextColour;
   f.Shape45MouseDown(Qt::LeftButton);
-  EXPECT_FALSE(f.Options().ColorGrid2->isHidden());
+  EXPECT_FALSE(ColorGrid2(f)->isHidden());
   EXPECT_TRUE(f.ColorGrid1->isHidden());
-  f.Options().ColorGrid2->SetForegroundIndex(3);
+  ColorGrid2(f)->SetForegroundIndex(3);
   f.Options().ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, top);
   EXPECT_EQ(f.BottomTextColour, bottom);
@@ -544,9 +547,8 @@ TEST_F(SchemeWindow, AnUnwritableFileSaysSoAndKeepsTheSchemes) {
   ASSERT_FALSE(Dialogs.Shown.isEmpty());
   EXPECT_TRUE(Dialogs.Shown.back().Text.startsWith(QStringLiteral("Unable to write to ")));
   EXPECT_EQ(f.CalendarSchemeTable[slot].TopText, 5);
-  EXPECT_EQ(f.Options().ComboBox3->currentIndex(), slot - 1);
-  EXPECT_EQ(f.Options().ComboBox3->itemText(slot - 1),
-            SchemeListEntry(f.CalendarSchemeTable[slot]));
+  EXPECT_EQ(ComboBox3(f)->currentIndex(), slot - 1);
+  EXPECT_EQ(ComboBox3(f)->itemText(slot - 1), SchemeListEntry(f.CalendarSchemeTable[slot]));
 }
 
 TEST_F(SchemeWindow, HostileStoredSchemesStartSafely) {
@@ -600,7 +602,7 @@ TEST_F(PictureWindow, ANewEventsPictureShowsWithTheSliderBrightness) {
   const QImage picture = Read(file);
   EXPECT_EQ(f.EventsBaseBitmap, picture);
   EXPECT_EQ(Shown(EventsImage(f)), BrightenedImage(picture, 30));
-  EXPECT_EQ(Shown(f.Options().Thumbnail2), picture);
+  EXPECT_EQ(Shown(Thumbnail2(f)), picture);
   EXPECT_EQ(fxLabel15(f)->text(), QStringLiteral("[30]"));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
@@ -650,18 +652,18 @@ TEST_F(PictureWindow, UserCalendarPictureAndBackToTheMonthPicture) {
   EXPECT_EQ(Dialogs.Shown[0].Text,
             QStringLiteral("Do you wish to use a user-defined calendar image?"));
   EXPECT_TRUE(f.UserCalendarImage);
-  EXPECT_TRUE(f.Options().UserImageCheckBox->isChecked());
+  EXPECT_TRUE(UserImageCheckBox(f)->isChecked());
   EXPECT_EQ(f.UserCalendarImageFile, mine);
-  EXPECT_EQ(Shown(f.Calendar().StarSignImage), Read(mine).convertToFormat(QImage::Format_RGB888));
+  EXPECT_EQ(Shown(StarSignImage(f)), Read(mine).convertToFormat(QImage::Format_RGB888));
   // No goes back to the pack's picture of the month (March, north of the equator).
   Dialogs.Answer(TMsgResult::No);
   f.Options().ThumbNail0Click();
   EXPECT_FALSE(f.UserCalendarImage);
-  EXPECT_FALSE(f.Options().UserImageCheckBox->isChecked());
+  EXPECT_FALSE(UserImageCheckBox(f)->isChecked());
   const QImage march =
       Read(Shipped("Seasons_Nature_01/March.JPG")).convertToFormat(QImage::Format_RGB888);
-  EXPECT_EQ(Shown(f.Calendar().StarSignImage), march);
-  EXPECT_EQ(Shown(f.Options().ThumbNail0), march);
+  EXPECT_EQ(Shown(StarSignImage(f)), march);
+  EXPECT_EQ(Shown(ThumbNail0(f)), march);
   EXPECT_EQ(Dialogs.OpensAsked.size(), 1);
 }
 
@@ -674,7 +676,7 @@ TEST_F(PictureWindow, TheUserPictureBoxOnlyShowsTheThumbnailsChoice) {
   f.PageControl1->setCurrentIndex(TForm1::PreferencesPage);
   f.show();
   Settle();
-  QCheckBox *box = f.Options().UserImageCheckBox;
+  QCheckBox *box = UserImageCheckBox(f);
   const std::function<void()> click = [box] {
     const QPointF at(8, box->height() / 2);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -711,36 +713,36 @@ TEST_F(PictureWindow, TheUserPictureBoxOnlyShowsTheThumbnailsChoice) {
   const QString text = QString::fromLatin1(tips.readAll());
   EXPECT_FALSE(text.contains(QStringLiteral("Tick \"User Calendar Image\"")));
   EXPECT_TRUE(text.contains(QStringLiteral("Click the \"Calendar Image\" picture on the Options")));
-  EXPECT_EQ(f.Options().ThumbNail0->toolTip(), QStringLiteral("Calendar Image"));
+  EXPECT_EQ(ThumbNail0(f)->toolTip(), QStringLiteral("Calendar Image"));
 }
 
 TEST_F(PictureWindow, PacksAndTheirFallback) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  f.Options().ComboBox6->setCurrentIndex(1);
+  ComboBox6(f)->setCurrentIndex(1);
   f.Options().ComboBox6Change();
   EXPECT_EQ(f.NaturePack, 2);
   EXPECT_EQ(f.Catalog().PackCaption(), QStringLiteral("Nature 2"));
   EXPECT_EQ(f.Catalog().ShownPackSample().convertToFormat(QImage::Format_RGB888),
             Read(Shipped("Seasons_Nature_02/Template.jpg")).convertToFormat(QImage::Format_RGB888));
-  EXPECT_EQ(Shown(f.Calendar().StarSignImage),
+  EXPECT_EQ(Shown(StarSignImage(f)),
             Read(Shipped("Seasons_Nature_02/March.JPG")).convertToFormat(QImage::Format_RGB888));
   // South of the equator March shows the September picture.
   f.HomeLocation.HomeLatitude = -33.9;
   f.ChangeView();
   EXPECT_EQ(
-      Shown(f.Calendar().StarSignImage),
+      Shown(StarSignImage(f)),
       Read(Shipped("Seasons_Nature_02/September.JPG")).convertToFormat(QImage::Format_RGB888));
   // A pack without its sample falls back to the first.
   ASSERT_TRUE(QFile::remove(Shipped("Seasons_Nature_03/Template.jpg")));
   f.UserCalendarImage = true;
-  f.Options().ComboBox6->setCurrentIndex(2);
+  ComboBox6(f)->setCurrentIndex(2);
   f.Options().ComboBox6Change();
   EXPECT_EQ(f.NaturePack, 1);
   EXPECT_FALSE(f.UserCalendarImage);
   EXPECT_EQ(f.Catalog().PackCaption(), QStringLiteral("Nature 1"));
   EXPECT_EQ(
-      Shown(f.Calendar().StarSignImage),
+      Shown(StarSignImage(f)),
       Read(Shipped("Seasons_Nature_01/September.JPG")).convertToFormat(QImage::Format_RGB888));
 }
 
@@ -802,10 +804,10 @@ TEST_F(PictureWindow, PositionLabelsShowAndHideTheSliders) {
 TEST_F(PictureWindow, RightButtonOnSaveSettingsRestoresTheDefaultLook) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  f.Options().CheckBox13->setChecked(true);
-  f.Options().CheckBox11->setChecked(true);
-  f.Options().Hour24CheckBox->setChecked(true);
-  f.Options().ComboBox6->setCurrentIndex(2);
+  CheckBox13(f)->setChecked(true);
+  CheckBox11(f)->setChecked(true);
+  Hour24CheckBox(f)->setChecked(true);
+  ComboBox6(f)->setCurrentIndex(2);
   f.Options().ComboBox6Change();
   const QByteArray settings = [&] {
     QFile ini(Folder.FilePath("QZ600.INI"));
@@ -814,12 +816,12 @@ TEST_F(PictureWindow, RightButtonOnSaveSettingsRestoresTheDefaultLook) {
   f.Options().BitBtnApplyMouseDown(Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   f.Options().BitBtnApplyMouseDown(Qt::RightButton);
-  EXPECT_EQ(f.Options().MiniCalendarBox->currentText(), QStringLiteral("Next Two Months"));
+  EXPECT_EQ(MiniCalendarBox(f)->currentText(), QStringLiteral("Next Two Months"));
   EXPECT_FALSE(f.SundialDisabled);
   EXPECT_FALSE(f.ShowBrightnessControls);
   EXPECT_FALSE(f.Use24HourClock);
-  EXPECT_TRUE(f.Options().CheckBox22->isChecked());
-  EXPECT_TRUE(f.Options().CheckBox4->isChecked());
+  EXPECT_TRUE(CheckBox22(f)->isChecked());
+  EXPECT_TRUE(CheckBox4(f)->isChecked());
   EXPECT_EQ(f.EventsPictureFile, Folder.FilePath("Backgrounds\\Sea3.JPG"));
   EXPECT_EQ(f.SunMoonPictureFile, Folder.FilePath("Backgrounds\\NEBULA.JPG"));
   EXPECT_EQ(f.MoonPhasePictureFile, Folder.FilePath("Backgrounds\\Apollo 11 Spaceman_580.JPG"));
@@ -961,7 +963,7 @@ TEST_F(AppearanceWindow, NewContactsPictureFollowsItsCaption) {
 TEST_F(PictureWindow, AlwaysOnTopComesBackAfterThePictureDialog) {
   ASSERT_EQ(Create(), -1);
   TForm1 &f = *Form;
-  f.Options().OnTopCheckBox->setChecked(true);
+  OnTopCheckBox(f)->setChecked(true);
   ASSERT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   Dialogs.AnswerOpenCancel();
   f.Options().Thumbnail2Click();

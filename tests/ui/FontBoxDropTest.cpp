@@ -1,7 +1,7 @@
 // The font boxes of the Reports and Options pages dropped down in the real main
 // window: the list shows beside the box, with the box's font chosen and drawn as
 // the highlighted row.
-#include "app/OptionsPage.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "ui/components/fxComboBox.h"
@@ -11,6 +11,8 @@
 #include <QTabWidget>
 
 #include <cstdlib>
+
+using namespace OptionsControls;
 
 namespace {
 
@@ -86,6 +88,6 @@ TEST_F(FontBoxDrop, ReportsAndOptionsFontBoxesDropTheirListsAtTheBox) {
   CheckDropped(TForm1::ReportsPage,
                PageControl<TfxFontNameComboBox>(*Form, TForm1::ReportsPage, "fxFontBox2"),
                QStringLiteral("DejaVu Sans"), "reports-fontbox-dropped.png");
-  CheckDropped(TForm1::PreferencesPage, Form->Options().fxFontBox,
-               Form->Options().fxFontBox->FontName(), "options-fontbox-dropped.png");
+  CheckDropped(TForm1::PreferencesPage, fxFontBox(*Form), fxFontBox(*Form)->FontName(),
+               "options-fontbox-dropped.png");
 }

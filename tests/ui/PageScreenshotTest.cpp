@@ -9,7 +9,9 @@
 #include "organiser/EventEditorPage.h"
 #include "organiser/NewEvent.h"
 #include "platform/HelpViewer.h"
+#include "support/CalendarPageControls.h"
 #include "support/MiniViewControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
@@ -42,6 +44,8 @@
 
 #include <utility>
 
+using namespace CalendarControls;
+using namespace OptionsControls;
 using namespace ContactsControls;
 using namespace EventEditorControls;
 
@@ -82,7 +86,7 @@ protected:
     Settle(ms);
   }
   void ShowDate(const QDate &date) {
-    Form->Calendar().DateTimePicker1->setDate(date);
+    DateTimePicker1(*Form)->setDate(date);
     Form->DateTimePicker1Change();
   }
 };
@@ -197,24 +201,20 @@ TEST_F(PageShots, DailyAndWeeklyDiary) {
   CreateAndShow();
   ShowPage(TForm1::CalendarPage);
   ShowDate(QDate(2004, 2, 29));
-  Form->Calendar().ToolButton55->setChecked(true);
+  ToolButton55(*Form)->setChecked(true);
   Form->Calendar().ToolButton55Click();
-  Type(Form->Calendar().TransMemo2,
-       QString::fromUtf8("Leap day: call Anna about the garden party, 3 pm."));
+  Type(TransMemo2(*Form), QString::fromUtf8("Leap day: call Anna about the garden party, 3 pm."));
   Settle(50);
   Save(Form.get(), "diary-daily.png");
   Form->Calendar().ToolButton53Click();
   ShowDate(QDate(2001, 12, 31));
-  Form->Calendar().ToolButton58->setChecked(true);
+  ToolButton58(*Form)->setChecked(true);
   Form->Calendar().ToolButton58Click();
-  const auto days = [this](int k) {
-    return PageControl<QPlainTextEdit>(*Form, TForm1::CalendarPage,
-                                       ("Memo" + QByteArray::number(5 + k)).constData());
-  };
-  Type(days(0), "New Year's Eve party");
-  Type(days(1), "Quiet day");
-  Type(days(3), QString::fromUtf8("Train to Leeds 07:12 \u2013 platform 4"));
-  Type(days(5), QString::fromUtf8("Pay the gas bill (\u20ac 48)"));
+  const auto days = Form->WeeklyDiaryMemos();
+  Type(days[0], "New Year's Eve party");
+  Type(days[1], "Quiet day");
+  Type(days[3], QString::fromUtf8("Train to Leeds 07:12 \u2013 platform 4"));
+  Type(days[5], QString::fromUtf8("Pay the gas bill (\u20ac 48)"));
   Settle(50);
   Save(Form.get(), "diary-weekly.png");
 }
@@ -269,14 +269,14 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.TopBackColour = 0x004000;
   f.BottomTextColour = 0xFFFFFF;
   f.BottomBackColour = 0x000080;
-  f.Options().fxFontBox->SetFontName(QStringLiteral("DejaVu Serif"));
-  f.Options().UpDown4->setValue(14);
+  fxFontBox(f)->SetFontName(QStringLiteral("DejaVu Serif"));
+  UpDown4(f)->setValue(14);
   f.Options().Button3Click();
   f.TopTextColour = 0;
   f.TopBackColour = 0xFFFFFF;
   f.BottomTextColour = 0;
   f.BottomBackColour = 0xFFFFFF;
-  f.Options().ComboBox3->setCurrentIndex(f.NextSchemeSlot == 1 ? 9 : f.NextSchemeSlot - 2);
+  ComboBox3(f)->setCurrentIndex(f.NextSchemeSlot == 1 ? 9 : f.NextSchemeSlot - 2);
   f.Options().ComboBox3Change();
   f.PageControl1->setCurrentIndex(TForm1::CalendarPage);
   f.DateTimePicker1Change();
@@ -290,7 +290,7 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.Options().BitBtnApplyMouseDown(Qt::RightButton);
   ShowPage(TForm1::PreferencesPage);
   Save(Form.get(), "options-default-look.png");
-  f.Options().CheckBox11->setChecked(true);
+  CheckBox11(f)->setChecked(true);
   f.PageControl1->setCurrentIndex(TForm1::MoonPage);
   f.fxLabel16Click();
   PageControl<QSlider>(f, TForm1::MoonPage, "TrackBar3")->setValue(40);
@@ -385,7 +385,7 @@ TEST_F(RealTimeShots, SunAndMoonInRealTime) {
   Form->ForceRefresh = true;
   TickAt(start);
   for (const QDate &date : {QDate(2024, 6, 21), QDate(2024, 12, 21), QDate(2025, 3, 29)}) {
-    Form->Calendar().DateTimePicker1->setDate(date);
+    DateTimePicker1(*Form)->setDate(date);
     Form->DateTimePicker1Change();
     TickAt(10, 0, 1);
     Settle(50);

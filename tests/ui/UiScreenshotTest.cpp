@@ -1,9 +1,9 @@
 #include "UiFonts.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
-#include "calendar/CalendarPage.h"
 #include "globe/GlobeTestSupport.h"
 #include "organiser/EventsPage.h"
+#include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QTabWidget>
 
+using namespace CalendarControls;
 using namespace EventsControls;
 
 // Pictures of the components and windows for a person to look at, written into
@@ -183,11 +184,11 @@ TEST_F(UiScreenshots, BannersTipsZoomAndDiary) {
   EXPECT_TRUE(Form->grab().save(ShotFolder() + "/nature-pack-title.png"));
   // The daily diary is shown for its years only.
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-  Form->Calendar().DateTimePicker1->setDate(QDate(2010, 3, 2));
+  DateTimePicker1(*Form)->setDate(QDate(2010, 3, 2));
   Form->DateTimePicker1Change();
-  Form->Calendar().ToolButton55->setChecked(true);
+  ToolButton55(*Form)->setChecked(true);
   Form->Calendar().ToolButton55Click();
-  Form->Calendar().TransMemo2->setPlainText(
+  TransMemo2(*Form)->setPlainText(
       QStringLiteral("Dentist at ten.\nCall the garage about the car."));
   Settle(50);
   EXPECT_TRUE(Form->grab().save(ShotFolder() + "/calendar-diary.png"));

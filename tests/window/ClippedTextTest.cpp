@@ -3,7 +3,6 @@
 // (or, wrapped, taller) is named with its page and text. Controls that shrink or
 // elide a long text themselves, and show it whole as a tip, are left out. And no
 // captioned control stands partly past the edge of its page or window.
-#include "app/OptionsPage.h"
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
@@ -13,6 +12,7 @@
 #include "organiser/NewEvent.h"
 #include "support/MiniViewControls.h"
 #include "support/MoonSlotControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
@@ -44,6 +44,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+using namespace OptionsControls;
 using namespace EventEditorControls;
 
 namespace {
@@ -349,7 +350,7 @@ TEST_F(ClippedText, NothingIsCutOffInThePagesOtherModes) {
   JulianToggle(*Form)->setChecked(true);
   Form->MiniView().ToolButton9Click();
   look(TForm1::QZOriginalPage, "Julian calendar");
-  Form->Options().CheckBox22->setChecked(!Form->Options().CheckBox22->isChecked());
+  CheckBox22(*Form)->setChecked(!CheckBox22(*Form)->isChecked());
   JulianToggle(*Form)->setChecked(false);
   Form->MiniView().ToolButton9Click();
   JulianToggle(*Form)->setChecked(true);

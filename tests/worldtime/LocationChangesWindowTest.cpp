@@ -1,7 +1,7 @@
 // The favourites as a user changes them on the Location page: the replace dialog
 // left open while the favourites or the home change never replaces the home, and
 // the home the next start finds is the one the favourites file marks.
-#include "app/OptionsPage.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "worldtime/Favourites.h"
@@ -20,6 +20,8 @@
 #include <QPushButton>
 
 #include <map>
+
+using namespace OptionsControls;
 
 namespace {
 using namespace LocationLine;
@@ -242,7 +244,7 @@ namespace {
 // With degrees and minutes on screen, New, Cancel, then Edit of Cairo and Save
 // without a change: Cairo keeps its place; it is not moved to 0° 0'.
 TEST_F(LocationChangesTest, EditInDegreesAndMinutesKeepsThePlace) {
-  Form->Options().DMS_CheckBox->click();
+  DMS_CheckBox(*Form)->click();
   ASSERT_TRUE(Form->ShowDegreesMinutes);
   const TLocationRecord cairo = UserPlacesOnDisk()["Cairo"];
   Form->Button1Click(); // New
@@ -266,7 +268,7 @@ TEST_F(LocationChangesTest, EditInDegreesAndMinutesKeepsThePlace) {
 
 // A degrees box left empty is refused with a message; nothing is written.
 TEST_F(LocationChangesTest, AnEmptyDegreesBoxIsRefused) {
-  Form->Options().DMS_CheckBox->click();
+  DMS_CheckBox(*Form)->click();
   EditUserPlace("Cairo");
   QStringList before;
   ASSERT_TRUE(ReadLocationListFile(Folder.Path(), UserDefinedList, before));

@@ -6,6 +6,7 @@
 #include "globe/SundialPage.h"
 #include "platform/Processes.h"
 #include "platform/TimeService.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
@@ -28,6 +29,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWheelEvent>
+
+using namespace OptionsControls;
 
 namespace {
 class LocationPageTest : public WindowFixture {
@@ -213,7 +216,7 @@ TEST_F(LocationPageTest, TheFavouritesMenuMakesAFavouriteHome) {
 // The window title names the new home at once, not from the next start on.
 TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
   ASSERT_EQ(Create(), -1);
-  Form->Options().CheckBox20->setChecked(true);
+  CheckBox20(*Form)->setChecked(true);
   Form->Options().CheckBox20Click();
   EXPECT_TRUE(Form->windowTitle().contains("London")) << Form->windowTitle().toStdString();
   Form->Test81Click(); // Tokyo
@@ -221,7 +224,7 @@ TEST_F(LocationPageTest, TheTitleFollowsANewHome) {
   EXPECT_TRUE(Form->windowTitle().endsWith(" - Tokyo, Japan")) << Form->windowTitle().toStdString();
   EXPECT_FALSE(Form->windowTitle().contains("London"));
   // Without real-time astronomy the title is the program's alone.
-  Form->Options().CheckBox20->setChecked(false);
+  CheckBox20(*Form)->setChecked(false);
   Form->Options().CheckBox20Click();
   EXPECT_FALSE(Form->windowTitle().contains("Tokyo"));
 }
@@ -268,11 +271,11 @@ TEST_F(LocationPageTest, EditIsOnlyForUserDefinedPlacesThatAreNoFavourites) {
 
 TEST_F(LocationPageTest, DaylightChoiceManualMeansAutomatic) {
   ASSERT_EQ(Create(), -1);
-  Form->Options().DaylightCombo->setCurrentIndex(1);
-  emit Form->Options().DaylightCombo->activated(1);
+  DaylightCombo(*Form)->setCurrentIndex(1);
+  emit DaylightCombo(*Form)->activated(1);
   EXPECT_EQ(Form->HomeLocation.DaylightType, 0);
-  Form->Options().DaylightCombo->setCurrentIndex(2);
-  emit Form->Options().DaylightCombo->activated(2);
+  DaylightCombo(*Form)->setCurrentIndex(2);
+  emit DaylightCombo(*Form)->activated(2);
   EXPECT_EQ(Form->HomeLocation.DaylightType, 2);
 }
 } // namespace
@@ -564,9 +567,9 @@ TEST_F(LocationPageTest, AClickOnAFavouritesRowComparesItWithHome) {
 
 TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   ASSERT_EQ(Create(), -1);
-  Form->Options().ComboBox8->setCurrentIndex(4); // Navy
+  ComboBox8(*Form)->setCurrentIndex(4); // Navy
   Form->Options().ComboBox8Change();
-  Form->Options().ComboBox20->setCurrentIndex(19); // Orange
+  ComboBox20(*Form)->setCurrentIndex(19); // Orange
   Form->Options().ComboBox20Change();
   for (TFenwelAnalogClock *face :
        {PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1"),
@@ -579,7 +582,7 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   }
   const QColor seconds =
       PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog1")->ColorSecond();
-  Form->Options().CheckBox12->setChecked(true);
+  CheckBox12(*Form)->setChecked(true);
   Form->Options().CheckBox12Click();
   EXPECT_TRUE(PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog4")
                   ->ShowDigitsOnClock());
@@ -590,12 +593,12 @@ TEST_F(LocationPageTest, ClockFaceColoursReachEveryFace) {
   const QImage dial =
       PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog2")->grab().toImage();
   EXPECT_EQ(dial.pixelColor(dial.width() / 2 + 20, dial.height() / 2 + 25), QColor(0, 0, 128));
-  Form->Options().ComboBox8->setCurrentIndex(14); // White
+  ComboBox8(*Form)->setCurrentIndex(14); // White
   Form->Options().ComboBox8Change();
   const QImage white =
       PageControl<TFenwelAnalogClock>(*Form, TForm1::ClockFacesPage, "Analog2")->grab().toImage();
   EXPECT_EQ(white.pixelColor(white.width() / 2 + 20, white.height() / 2 + 25), QColor(Qt::white));
-  Form->Options().ComboBox8->setCurrentIndex(6);
+  ComboBox8(*Form)->setCurrentIndex(6);
   Form->Options().ComboBox8Change();
   Form->PageControl1->setCurrentIndex(TForm1::ClockFacesPage);
   Shot("clocks-teal-orange");

@@ -8,7 +8,7 @@
 // test (degrees and minutes, hemispheres), never by the program's conversions;
 // a place saved from the dialog stands at once at what was typed. Each seed of
 // the fixed list is a session of its own (SessionSeed.h).
-#include "app/OptionsPage.h"
+#include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/SessionSeed.h"
 #include "support/WindowFixture.h"
@@ -33,6 +33,8 @@
 #include <optional>
 #include <random>
 #include <set>
+
+using namespace OptionsControls;
 
 namespace {
 using namespace LocationLine;
@@ -385,7 +387,7 @@ protected:
       break;
     case 13:
       Log("D°M' option");
-      f.Options().DMS_CheckBox->click();
+      DMS_CheckBox(f)->click();
       break;
     case 14: {
       const int pages[] = {TForm1::LocationPage, TForm1::CalendarPage, TForm1::ClockFacesPage};
