@@ -1,6 +1,7 @@
 // The diary store and the day view's diary panel in the real main window, on a
 // fresh program folder: the start-up load, the year files, the weekly mapping and
 // what the Daily and Weekly Diary views show and leave read-only.
+#include "calendar/CalendarPage.h"
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"

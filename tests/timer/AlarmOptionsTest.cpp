@@ -213,8 +213,8 @@ TEST_F(TimerTest, ChimeListAndTest) {
   Form->Options().AlarmClock().ChimeComboBoxChange();
   EXPECT_EQ(Form->ChimeChoice, 6);
   EXPECT_FALSE(SoundButton(*Form)->isEnabled());
-  ASSERT_NE(Form->BitBtn21, nullptr);
-  Form->BitBtn21->click();
+  ASSERT_NE(PageControl<QToolButton>(*Form, TForm1::PreferencesPage, "BitBtn21"), nullptr);
+  PageControl<QToolButton>(*Form, TForm1::PreferencesPage, "BitBtn21")->click();
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds\\BIG BEN.WAV")});
   Choose(ChimeComboBox(*Form), "User Sound");
   Form->Options().AlarmClock().ChimeComboBoxChange();

@@ -210,11 +210,10 @@ TEST_F(PageShots, DailyAndWeeklyDiary) {
   ShowDate(QDate(2001, 12, 31));
   ToolButton58(*Form)->setChecked(true);
   Form->Calendar().ToolButton58Click();
-  const auto days = Form->WeeklyDiaryMemos();
-  Type(days[0], "New Year's Eve party");
-  Type(days[1], "Quiet day");
-  Type(days[3], QString::fromUtf8("Train to Leeds 07:12 \u2013 platform 4"));
-  Type(days[5], QString::fromUtf8("Pay the gas bill (\u20ac 48)"));
+  Type(Memo5(*Form), "New Year's Eve party");
+  Type(Memo6(*Form), "Quiet day");
+  Type(Memo8(*Form), QString::fromUtf8("Train to Leeds 07:12 \u2013 platform 4"));
+  Type(Memo10(*Form), QString::fromUtf8("Pay the gas bill (\u20ac 48)"));
   Settle(50);
   Save(Form.get(), "diary-weekly.png");
 }

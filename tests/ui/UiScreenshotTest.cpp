@@ -1,6 +1,7 @@
 #include "UiFonts.h"
 #include "app/PagesOnFirstVisit.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "globe/GlobeTestSupport.h"
 #include "organiser/EventsPage.h"
 #include "support/CalendarPageControls.h"
