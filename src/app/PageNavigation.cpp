@@ -10,6 +10,7 @@
 #include "app/WindowEventFilter.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
@@ -314,7 +315,7 @@ void TForm1::AstronomyTabSheetShow() {
 void TForm1::OnThisDayTabSheetShow() {
   LayoutMainPage(OnThisDayPage);
   // The picker's own change handler runs once, below.
-  OnThisDay().SetDateQuietly(CalendarPageDate());
+  OnThisDay().SetDateQuietly(Calendar().PickerDate());
   OnThisDay().OnThisDayPickerChange();
   MiniView().ClearJulianCalendar();
 }

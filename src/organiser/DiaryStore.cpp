@@ -71,7 +71,7 @@ void TForm1::LoadDiaryStore() {
   MergeStray2010YearFile();
 
   // The picked date is today here.
-  const QDate picked = CalendarPageDate();
+  const QDate picked = Calendar().PickerDate();
   const int year = picked.isValid() ? picked.year() : ShownYear;
   bool found = false;
   LoadDiaryYear(year - 1, DiaryWindow.Previous, found);

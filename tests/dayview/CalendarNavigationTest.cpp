@@ -241,7 +241,7 @@ TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
   PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")
       ->setPlainText("Time is the wisest counsellor.");
   PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit")->setText("Pericles");
-  Form->RightButtonCal();
+  Form->Calendar().RightButtonCal();
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(Form->Calendar().Label109->text().toStdString(), "\"Time is the wisest counsellor.\"");
   EXPECT_EQ(Form->Calendar().Label102->text().toStdString(), "Pericles");
@@ -250,7 +250,7 @@ TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
 
   Show(QDate(2024, 4, 10));
   Form->CalendarMode = 1;
-  Form->RightButtonCal();
+  Form->Calendar().RightButtonCal();
   Form->CalendarMode = 0;
   EXPECT_EQ(Shown(), QDate(2024, 4, 10));
 }
