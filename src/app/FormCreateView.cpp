@@ -24,7 +24,6 @@
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
 #include "calendar/DateTime.h"
-#include "calendar/DayViewDrawing.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
@@ -38,11 +37,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -50,7 +48,6 @@
 #include <algorithm>
 
 namespace SK = SettingsKeys;
-using DayViewDrawing::SetQuietly;
 
 namespace {
 
@@ -91,7 +88,7 @@ void TForm1::CreationLocations() {
   BringWindowToFront();
   if (AlwaysOnTop) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    Options().OnTopCheckBox->setChecked(true);
+    Options().SwitchOnAlwaysOnTop();
   }
 }
 
@@ -99,7 +96,7 @@ void TForm1::ShowHomeTexts() {
   // The location line of the Calendar page shows the place and its zone; the
   // real-time texts take it over while they are on.
   if (ForceRefresh || !RealTimeAstronomy)
-    Calendar().Label492->setText(HomeLocation.HomeLocationZoneText);
+    Calendar().ShowHomeLine(HomeLocation.HomeLocationZoneText);
   Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, HomeLocation.HomeLocationText);
   Moon().ShowHomeCaption(HomeLocation.HomeLocationText);
   Planets().ShowHomeCaption(HomeLocation.HomeLocationText);
@@ -138,7 +135,7 @@ void TForm1::CreationUpgradeDataFirstTick() {
   // The home country is line 2 of the home record, which the locations keep.
   AppendRunLog(CreationCheckpoint(62));
   LastShownDate = QDateTimeToDateTime(HomeNow());
-  SetQuietly(Calendar().DateTimePicker1, HomeToday());
+  Calendar().ShowPickerDateQuietly(HomeToday());
   AppendRunLog(CreationCheckpoint(63));
   ShowVersionTexts();
   // A scheme number outside 1..10 names no file: the first scheme stands in
@@ -220,10 +217,7 @@ void TForm1::ShowVersionTexts() {
 }
 
 void TForm1::ApplyStartOptionBoxes() {
-  Options().ComboBox6->setCurrentIndex(NaturePack - 1);
-  Options().CheckBox16->setChecked(ShowSaints);
-  Options().SunMonCheckBox->setChecked(WeekStartsSunday);
-  Options().Hour24CheckBox->setChecked(Use24HourClock);
+  Options().ShowStartChoices(NaturePack, ShowSaints, WeekStartsSunday, Use24HourClock);
   WriteSettings(ProgramFolder, {{SK::TimesQZUsed, &StartCount}});
 }
 
@@ -243,10 +237,8 @@ void TForm1::CreationFirstView() {
   RestoreChosenReport();
   // A year the diary does not cover leaves the diary views.
   AppendRunLog(CreationCheckpoint(75));
-  if (!IsDiaryYear(HomeToday().year()) && (CalendarPanelMode == 3 || CalendarPanelMode == 4)) {
-    Calendar().ToolButton56->setChecked(true);
-    Calendar().ToolButton56Click();
-  }
+  if (!IsDiaryYear(HomeToday().year()) && (CalendarPanelMode == 3 || CalendarPanelMode == 4))
+    Calendar().ShowMoonPhasesView();
   AppendRunLog(CreationCheckpoint(76));
   ShowNewVersionNotice();
   AppendRunLog(CreationCheckpoint(77));
@@ -269,10 +261,7 @@ void TForm1::CreationFirstView() {
   const QString pack = QStringLiteral("Seasons_Nature_0%1\\").arg(NaturePack);
   if (!QFileInfo(ResolvePath(ProgramFolder + pack + QStringLiteral("Template.jpg"))).isFile()) {
     NaturePack = 1;
-    const QSignalBlocker block(Options().ComboBox6);
-    Options().ComboBox6->clear();
-    Options().ComboBox6->addItem(QStringLiteral("Nature 1"));
-    Options().ComboBox6->setCurrentIndex(0);
+    Options().KeepFirstNaturePackOnly();
   }
   AppendRunLog(CreationCheckpoint(80));
   ShowStartCountMessages();
@@ -321,22 +310,21 @@ void TForm1::CreationFirstView() {
 void TForm1::ShowLowerCalendarPanel() {
   switch (CalendarPanelMode) {
   case 0:
-    Calendar().ToolButton56->setChecked(true);
-    Calendar().ToolButton56Click();
+    Calendar().ShowMoonPhasesView();
     break;
   case 1:
   case 2:
-    Calendar().ToolButton57->setChecked(true);
-    SetQuietly(Options().MiniCalendarBox, CalendarPanelMode);
+    Calendar().PressPanelButton(CalendarPanelMode);
+    Options().ShowCalendarPanelMode(CalendarPanelMode);
     Calendar().CalcMiniCalendar();
     Calendar().ShowMiniCalendarsPanel();
     break;
   case 3:
-    Calendar().ToolButton55->setChecked(true);
+    Calendar().PressPanelButton(3);
     Calendar().ToolButton55Click();
     break;
   case 4:
-    Calendar().ToolButton58->setChecked(true);
+    Calendar().PressPanelButton(4);
     Calendar().ToolButton58Click();
     break;
   default:
@@ -424,4 +412,23 @@ void TForm1::ShowSundialGlobe() {
   // The Location page's globe takes its saved projection.
   Location().ToolButton39Click();
   Sundial().ShowSavedRegion(RegionView);
+}
+
+void TOptionsPage::ShowStartChoices(int naturePack, bool showSaints, bool weekStartsSunday,
+                                    bool use24HourClock) {
+  ComboBox6->setCurrentIndex(naturePack - 1);
+  CheckBox16->setChecked(showSaints);
+  SunMonCheckBox->setChecked(weekStartsSunday);
+  Hour24CheckBox->setChecked(use24HourClock);
+}
+
+void TOptionsPage::KeepFirstNaturePackOnly() {
+  const QSignalBlocker block(ComboBox6);
+  ComboBox6->clear();
+  ComboBox6->addItem(QStringLiteral("Nature 1"));
+  ComboBox6->setCurrentIndex(0);
+}
+
+void TOptionsPage::SwitchOnAlwaysOnTop() {
+  OnTopCheckBox->setChecked(true);
 }

@@ -55,15 +55,6 @@ private:
   int &Count;
 };
 
-void SetVisible(QWidget *widget, bool visible) {
-  if (widget && widget->isHidden() == visible)
-    widget->setVisible(visible);
-}
-
-bool Pressed(const QToolButton *button) {
-  return button && button->isChecked();
-}
-
 // The program's short title, at the head of the caption clock.
 const char kShortTitle[] = "Veltrano";
 } // namespace
@@ -104,8 +95,7 @@ void TForm1::Timer1Timer() {
 
   // The library's entries are looked up by name at each call (AstroLibrary.h).
   // Dates.
-  if (Calendar().DateTimePicker1) {
-    const QDate shown = Calendar().DateTimePicker1->date();
+  if (const QDate shown = Calendar().PickerDate(); shown.isValid()) {
     ShownYear = shown.year();
     ShownMonth = shown.month();
     ShownDay = shown.day();
@@ -132,7 +122,7 @@ void TForm1::Timer1Timer() {
                  startMSec);
   if (ClockJumped(startHour, startMinute, Tick.Hour, Tick.Minute)) {
     GridRebuildPending = true;
-    RightButtonCal();
+    Calendar().RightButtonCal();
     ForceRefresh = true;
     Sundial().RedrawGlobe();
   }
@@ -146,16 +136,14 @@ void TForm1::Timer1Timer() {
   if (QDate(startYear, startMonth, startDay) != today) {
     Sundial().RedrawGlobe();
     // A new day in a year the diary does not cover leaves the daily diary.
-    if (!IsDiaryYear(TodayYear) && Pressed(Calendar().ToolButton55) && Calendar().ToolButton56) {
-      Calendar().ToolButton56->setChecked(true);
-      Calendar().ToolButton56Click();
-    }
+    if (!IsDiaryYear(TodayYear) && Calendar().DailyDiaryShown())
+      Calendar().ShowMoonPhasesView();
     ReevaluateFavouriteDaylight(FavouriteTable, HomeLocation.DaylightType, TodayYear, TodayMonth,
                                 TodayDay, Tick.Hour);
     const int home = HomeLocation.MemLocation;
     if (home >= 1 && home <= FavouriteCount)
       HomeLocation.HomeDstActive = FavouriteTable.Entry(home).InEffect;
-    RightButtonCal();
+    Calendar().RightButtonCal();
     ForceRefresh = true;
     if (EventsSortByName)
       SortByNameButtonClick();
@@ -178,9 +166,8 @@ void TForm1::Timer1Timer() {
   const TClockPatterns &patterns = ClockPatterns(Use24HourClock);
   Tick.LongNowText = FormatDateTime(patterns.LongNow, now);
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
-  SetChangedCaption(Calendar().Label489, Tick.LongNowText);
-  SetChangedCaption(Options().Label70,
-                    FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
+  Calendar().ShowClockLine(Tick.LongNowText);
+  Options().ShowSampleDateLine(FormatDateTime(QString::fromLatin1(kOptionsDatePattern), now));
   Sundial().ShowClock(FormatDateTime(patterns.Sundial, now), Tick.LongNowText);
 
   // System line.
@@ -194,7 +181,7 @@ void TForm1::Timer1Timer() {
   // Day of the year.
   const int doy = CalDayOfYear(TodayDay, TodayMonth, TodayYear);
   const bool leap = CalIsLeapYear(TodayYear);
-  SetVisible(Calendar().LeapImage, leap);
+  Calendar().ShowLeapYearSign(leap);
   MiniView().SetClockLine(FormatDateTime(patterns.MiniView, now) +
                           DayCountText(doy, (leap ? 366 : 365) - doy));
 
@@ -285,6 +272,16 @@ void TForm1::Timer1Timer() {
                          FormatDateTime(QString::fromLatin1(kCaptionClockPattern), after),
                          AvailablePhysicalMemoryMB()));
   }
+}
+
+void TForm1::ShowDaylightSavingClocks(bool shown) {
+  Calendar().ShowDaylightSavingClock(shown);
+  if (DSTClockImage2)
+    DSTClockImage2->setVisible(shown);
+}
+
+void TOptionsPage::ShowSampleDateLine(const QString &text) {
+  SetChangedCaption(Label70, text);
 }
 
 QIcon TForm1::TrayPicture(const QString &name) {

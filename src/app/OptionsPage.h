@@ -3,7 +3,9 @@
 #include <Qt>
 
 #include <memory>
+#include <optional>
 
+class QString;
 class TForm1;
 
 // The Options page: its preference boxes and lists, the statistics, clock-face
@@ -167,10 +169,32 @@ public:
   }
   ~TOptionsPage();
 
-  // --- For the Calendar page's diary views (DiaryPage.cpp) ---
+  // --- What the Calendar page, the start-up, the tick and the world clocks ask of
+  // the page (CalendarPage.cpp, MiniCalendarPanel.cpp, FormCreateView.cpp,
+  // MainTimer.cpp, EventsPage.cpp, WorldLocations.cpp) ---
+  // Wires the week start, the 1752 changeover and the lower panel's list.
+  void ConnectCalendarBoxes();
+  // "Week Start: Sunday" set: its handler runs as for a click, or not at all.
+  void SetWeekStartBox(bool sunday);
+  void SetWeekStartBoxQuietly(bool sunday);
+  bool Changeover1752Ticked() const; // "AD 1752 Changeover"
   // Shows the lower panel's view (CalendarPanelMode) in MiniCalendarBox without
   // running its handler.
   void ShowCalendarPanelMode(int mode);
+  // The calendar font sample's lines: the date the tick writes, the saints.
+  void ShowSampleDateLine(const QString &text);
+  void ShowSaintLine(const QString &text);
+  // The start-up's stored choices into the boxes, each box whose state changes
+  // running its handler: the picture pack, the saints, the week start and the
+  // 24-hour clock; the pack list down to its first pack; "Always On Top" ticked.
+  void ShowStartChoices(int naturePack, bool showSaints, bool weekStartsSunday,
+                        bool use24HourClock);
+  void KeepFirstNaturePackOnly();
+  void SwitchOnAlwaysOnTop();
+  // "Degrees/Minutes": wired to the world clocks' handler (false before the page
+  // is made) and its check mark (none before).
+  bool ConnectDegreesMinutesBox();
+  std::optional<bool> DegreesMinutesTicked() const;
 
 private:
   // The window whose shared state the page reads and writes.

@@ -238,7 +238,7 @@ void TOptionsPage::BuildOptionsPage() {
   Shape7 = Panel(page, "Shape7", 332, 116, 192, 18);
   Label70 = Label(Shape7, "Label70", QString(), 2, 1, 188, 16);
   Shape2 = Panel(page, "Shape2", 332, 134, 192, 92);
-  Form.BuildPreferencesSample();
+  Form.BuildPreferencesSample(Shape2);
   Shape8 = Panel(page, "Shape8", 332, 226, 192, 18);
   Label71 = Label(Shape8, "Label71", QString(), 2, 1, 188, 16);
 

@@ -64,7 +64,7 @@ void TForm1::CreatePageControls() {
     if (TTabSheet *sheet = Sheet(*this, later.Page))
       sheet->BeforeFirstShow = [this, &later] { BuildLater(*this, later); };
   Calendar().BuildCalendarPage();
-  BuildMoonPhasePanel();
+  Calendar().BuildMoonPhaseView();
   Moon().BuildMoonPage();
   Events().BuildEventsPage();
   Astronomy().BuildAstronomyPage();
@@ -81,7 +81,8 @@ void TForm1::CreatePageControls() {
   BuildAppearanceControls();
   BuildMainMenu();
   ConnectWindowHandlers();
-  ConnectCalendarControls();
+  Calendar().ConnectCalendarControls();
+  Options().ConnectCalendarBoxes();
   ConnectDayViewTexts();
   ConnectAstronomyControls();
   ConnectMainTimer();
@@ -89,6 +90,7 @@ void TForm1::CreatePageControls() {
   Planets().ConnectPlanetsPage();
   ConnectLocationPage();
   ConnectOrganiserControls();
+  Calendar().ConnectJewishDateConversion();
   ConnectWebLinks();
   ConnectHelpKey();
   if (EveryPageAtStart)

@@ -315,7 +315,7 @@ void TForm1::AstronomyTabSheetShow() {
 void TForm1::OnThisDayTabSheetShow() {
   LayoutMainPage(OnThisDayPage);
   // The picker's own change handler runs once, below.
-  OnThisDay().SetDateQuietly(CalendarPageDate());
+  OnThisDay().SetDateQuietly(Calendar().PickerDate());
   OnThisDay().OnThisDayPickerChange();
   MiniView().ClearJulianCalendar();
 }

@@ -74,7 +74,8 @@ private:
 
   bool Press(QObject *watched, QMouseEvent *event) {
     const Qt::MouseButton button = event->button();
-    if (watched == Form->Calendar().StarSignImage) {
+    const TCalendarPage::TWatched calendar = Form->Calendar().WatchedControl(watched);
+    if (calendar == TCalendarPage::TWatched::MonthPicture) {
       Form->StarSignImageMouseDown(button);
       return button == Qt::RightButton;
     }
@@ -82,11 +83,11 @@ private:
       Form->Label447MouseDown(button);
       return true;
     }
-    if (watched == Form->Calendar().ToolButton56) {
+    if (calendar == TCalendarPage::TWatched::MoonPhasesButton) {
       Form->ToolButton56MouseDown(button);
       return button == Qt::RightButton;
     }
-    if (watched == Form->Calendar().ToolButton55) {
+    if (calendar == TCalendarPage::TWatched::DiaryButton) {
       Form->ToolButton55MouseDown(button);
       return button == Qt::RightButton;
     }
@@ -154,10 +155,9 @@ void TForm1::ConnectWindowHandlers() {
   installEventFilter(events);
   for (int page = 0; page < PageCount; ++page)
     Page(page)->installEventFilter(events);
-  for (QWidget *control : std::initializer_list<QWidget *>{
-           PageControl1->tabBar(), Calendar().StarSignImage, Calendar().ToolButton56,
-           Calendar().ToolButton55, ToolButton12})
+  for (QWidget *control : std::initializer_list<QWidget *>{PageControl1->tabBar(), ToolButton12})
     control->installEventFilter(events);
+  Calendar().WatchControls(events);
   MiniView().WatchLines(events);
 
   SystemMenu = new QMenu(this);

@@ -42,7 +42,7 @@ void ShownMonthOf(const TForm1 &form, int &month, int &year) {
   month = form.ShownMonth;
   year = form.ShownYear;
   if (month < 1 || month > 12 || year < 1) {
-    const QDate picked = form.CalendarPageDate();
+    const QDate picked = form.Calendar().PickerDate();
     const QDate date = picked.isValid() ? picked : HomeNow().date();
     month = date.month();
     year = date.year();
@@ -143,9 +143,9 @@ void TMoonPage::SelectMoonWindow(int Slot) {
   if (entry[0] == 0 || entry[1] == 0)
     return;
   const QDate date(entry[2], entry[1], entry[0]);
-  if (!date.isValid() || !Form.Calendar().DateTimePicker1)
+  if (!date.isValid() || !Form.Calendar().PickerDate().isValid())
     return;
-  Form.Calendar().DateTimePicker1->setDate(date);
+  Form.Calendar().ShowPickerDateQuietly(date);
   Form.PageControl1->setCurrentIndex(TForm1::CalendarPage);
 }
 
@@ -164,12 +164,11 @@ void TMoonPage::ToolButton16Click() {
 
 void TMoonPage::Image8MouseDown(Qt::MouseButton Button, const QPoint &GlobalPosition) {
   if (Button == Qt::RightButton) {
-    Form.RightButtonCal();
+    Form.Calendar().RightButtonCal();
     MoonPhaseDisplayB();
     return;
   }
-  if (Form.Calendar().MonthSelector)
-    Form.Calendar().MonthSelector->popup(GlobalPosition + QPoint(-90, 10));
+  Form.Calendar().PopUpMonthSelector(GlobalPosition + QPoint(-90, 10));
 }
 
 namespace {

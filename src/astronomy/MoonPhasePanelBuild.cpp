@@ -3,13 +3,10 @@
 // and beside them the Sun's and the Moon's place now.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
-#include "calendar/CalendarPage.h"
 
 using namespace PageBuild;
 
-void TForm1::BuildMoonPhasePanel() {
-  QWidget *panel = Calendar().Panel19;
-
+void TForm1::BuildMoonPhasePanel(QWidget *panel) {
   Image1 = Label(panel, "Image1", QString(), 2, 3, 105, 105);
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setCursor(Qt::PointingHandCursor);
@@ -44,6 +41,4 @@ void TForm1::BuildMoonPhasePanel() {
     caption->setGeometry(296, top, 130, 16);
     *rows[i].Value = Label(panel, rows[i].Name, QString(), 430, top, 124, 16);
   }
-  if (Calendar().Panel30)
-    Calendar().Panel30->raise();
 }

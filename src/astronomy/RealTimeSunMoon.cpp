@@ -121,12 +121,12 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunriseFraction = r.Above ? 1.0 : 0.0;
     SunsetFraction = r.Above ? 0.0 : 1.0;
     Astronomy().ShowLine(TLine::SunRiseSet, SunConstantLongText(r.Above));
-    SetChangedCaption(Calendar().Label493, SunConstantLongText(r.Above));
+    Calendar().ShowSunRiseSetLine(SunConstantLongText(r.Above));
     MiniView().SetSunLine(SunConstantShortText(r.Above));
     // The day view's sun line describes the shown date: today's state goes there
     // only while today is shown.
     if (showingToday)
-      SetChangedCaption(Calendar().Label487, SunConstantShortText(r.Above));
+      Calendar().ShowSunLine(SunConstantShortText(r.Above));
   } else {
     // A5, A6.
     const QString rise = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
@@ -135,13 +135,11 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     SunriseFraction = HoursOf(r.RiseHour, r.RiseMinute) / 24.0;
     SunsetFraction = HoursOf(r.SetHour, r.SetMinute) / 24.0;
     if (showingToday && SolarEventCountdown)
-      SetChangedCaption(Calendar().Label487,
-                        SolarCountdownText({r.RiseHour, r.RiseMinute},
-                                           {r.TransitHour, r.TransitMinute},
-                                           {r.SetHour, r.SetMinute}, {Tick.Hour, Tick.Minute}, rise,
-                                           transit, set));
+      Calendar().ShowSunLine(SolarCountdownText(
+          {r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute}, {r.SetHour, r.SetMinute},
+          {Tick.Hour, Tick.Minute}, rise, transit, set));
     const QString line = SunRiseTransitSetText(rise, transit, set, r.Text);
-    SetChangedCaption(Calendar().Label493, line);
+    Calendar().ShowSunRiseSetLine(line);
     Astronomy().ShowLine(TLine::SunRiseSet, line);
     if (CalendarMode == 0)
       MiniView().SetSunLine(QStringLiteral("Rise: ") + rise + QStringLiteral(", Transit: ") +
@@ -289,10 +287,9 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   if (!Tick.EachMinute) {
     // Between minutes the real-time line follows the clock while it is shown.
     if (RealTimeAstronomy && distancesShown)
-      SetChangedCaption(Calendar().Label492,
-                        RealTimeDistanceText(Tick.UtcJD,
-                                             sunText(SunDistanceWithinMinute(minuteStartUt, nowUt)),
-                                             moonText(double(MoonDistanceKm(nowUt)))));
+      Calendar().ShowHomeLine(
+          RealTimeDistanceText(Tick.UtcJD, sunText(SunDistanceWithinMinute(minuteStartUt, nowUt)),
+                               moonText(double(MoonDistanceKm(nowUt)))));
     return;
   }
   const TLibraryAstroEntries lib(AstroLibHandle());
@@ -327,9 +324,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
     const QString sun = sunText(SunDistanceWithinMinute(minuteStartUt, nowUt)),
                   moon = moonText(double(MoonDistanceKm(nowUt)));
     Astronomy().ShowLine(TLine::SunDistance, QStringLiteral("Sun's Distance to Earth: ") + sun);
-    SetChangedCaption(Calendar().Label492, RealTimeAstronomy
-                                               ? RealTimeDistanceText(Tick.UtcJD, sun, moon)
-                                               : home.HomeLocationText);
+    Calendar().ShowHomeLine(RealTimeAstronomy ? RealTimeDistanceText(Tick.UtcJD, sun, moon)
+                                              : home.HomeLocationText);
     Astronomy().ShowLine(TLine::MoonDistance, QStringLiteral("Moon's Distance to Earth: ") + moon);
   }
 
@@ -367,7 +363,7 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   // Week, days gone and left, star sign.
   const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
   Astronomy().ShowLine(TLine::DayCount, count);
-  SetChangedCaption(Calendar().Label490, count);
+  Calendar().ShowDayCountLine(count);
   Events().ShowDayCount(count);
   Moon().ShowDayCountLine(count);
 

@@ -1,7 +1,8 @@
 // Handlers of the Calendar page: the month displays, the week-start and reform
 // boxes of the Options page, and everything that moves the shown date (day cells,
 // headings, the month menu, the day and month steps, the up-downs, "Today") or
-// switches the lower panel between the moon phases and the mini calendars.
+// switches the lower panel between the moon phases and the mini calendars; and
+// what the window, the tick and the other pages ask of the page or hand it.
 #include "calendar/CalendarPage.h"
 #include "app/GuardedSlot.h"
 #include "app/OptionsPage.h"
@@ -21,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "printing/ReportsPage.h"
+#include "ui/components/fxLabel.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -86,20 +89,20 @@ private:
 
 // --- Connections ---
 
-void TForm1::ConnectCalendarControls() {
+void TCalendarPage::ConnectCalendarControls() {
   // Typed dates, years and months are taken too; a value the calendar cannot
   // show is refused with the range it can.
   const auto refuseYear = [] {
     MessageDlg(QStringLiteral("Please enter a date from the year 1753 to 2150."), TMsgKind::Warning,
                TMsgButtons::Ok);
   };
-  if (auto *picker = dynamic_cast<TUserDateEdit *>(Calendar().DateTimePicker1)) {
-    picker->OnUserChange = [this] { DateTimePicker1Change(); };
+  if (auto *picker = dynamic_cast<TUserDateEdit *>(DateTimePicker1)) {
+    picker->OnUserChange = [this] { Form.DateTimePicker1Change(); };
     picker->SetAllowedRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
     picker->OnRefused = refuseYear;
   }
-  if (auto *year = dynamic_cast<TUserSpinBox *>(Calendar().UpDown7)) {
-    year->OnUserChange = [this] { Calendar().UpDown7Click(); };
+  if (auto *year = dynamic_cast<TUserSpinBox *>(UpDown7)) {
+    year->OnUserChange = [this] { UpDown7Click(); };
     year->AllowTyping(
         [](const QString &text) -> std::optional<int> {
           bool number = false;
@@ -112,8 +115,8 @@ void TForm1::ConnectCalendarControls() {
                      TMsgButtons::Ok);
         });
   }
-  if (auto *month = dynamic_cast<TUserSpinBox *>(Calendar().UpDown10)) {
-    month->OnUserChange = [this] { Calendar().UpDown10Click(); };
+  if (auto *month = dynamic_cast<TUserSpinBox *>(UpDown10)) {
+    month->OnUserChange = [this] { UpDown10Click(); };
     month->AllowTyping(MonthFromText, 1, 12, [] {
       MessageDlg(QStringLiteral("Please enter a month from 1 to 12, or its name."),
                  TMsgKind::Warning, TMsgButtons::Ok);
@@ -121,94 +124,100 @@ void TForm1::ConnectCalendarControls() {
   }
   // The day grid takes the focus and the keys: arrows move the day, Page Up and
   // Page Down the month, Home goes to today.
-  CalendarTabSheet->setFocusPolicy(Qt::StrongFocus);
-  CalendarTabSheet->installEventFilter(new TDayGridKeys(this));
+  Form.CalendarTabSheet->setFocusPolicy(Qt::StrongFocus);
+  Form.CalendarTabSheet->installEventFilter(new TDayGridKeys(&Form));
   // The up-downs keep their left button for their arrows.
-  new TMouseDownFilter(Calendar().UpDown7, [this](QMouseEvent *e) {
+  new TMouseDownFilter(UpDown7, [this](QMouseEvent *e) {
     if (e->button() != Qt::RightButton)
       return false;
-    Calendar().UpDown7MouseDown(e->button());
+    UpDown7MouseDown(e->button());
     return true;
   });
-  new TMouseDownFilter(Calendar().UpDown10, [this](QMouseEvent *e) {
+  new TMouseDownFilter(UpDown10, [this](QMouseEvent *e) {
     if (e->button() != Qt::RightButton)
       return false;
-    Calendar().UpDown10MouseDown(e->button());
+    UpDown10MouseDown(e->button());
     return true;
   });
   for (int i = 0; i < 42; ++i)
-    new TMouseDownFilter(Calendar().DayCellLabels[i], [this, i](QMouseEvent *e) {
-      Calendar().DayCellMouseDown(i, e->button());
+    new TMouseDownFilter(DayCellLabels[i], [this, i](QMouseEvent *e) {
+      DayCellMouseDown(i, e->button());
       return true;
     });
   for (int c = 0; c < 7; ++c)
-    new TMouseDownFilter(Calendar().WeekdayHeadings[c], [this, c](QMouseEvent *e) {
-      Calendar().WeekdayHeadingMouseDown(c, e->button());
+    new TMouseDownFilter(WeekdayHeadings[c], [this, c](QMouseEvent *e) {
+      WeekdayHeadingMouseDown(c, e->button());
       return true;
     });
-  new TMouseDownFilter(Calendar().Shape5, [this](QMouseEvent *e) {
-    Calendar().Shape5MouseDown(e->button());
+  new TMouseDownFilter(Shape5, [this](QMouseEvent *e) {
+    Shape5MouseDown(e->button());
     return true;
   });
-  new TMouseDownFilter(Calendar().Image2, [this](QMouseEvent *e) {
-    Calendar().Image2MouseDown(e->globalPosition().toPoint());
+  new TMouseDownFilter(Image2, [this](QMouseEvent *e) {
+    Image2MouseDown(e->globalPosition().toPoint());
     return true;
   });
-  new TMouseDownFilter(Calendar().Label3, [this](QMouseEvent *e) {
-    Calendar().Label3MouseDown(e->button());
+  new TMouseDownFilter(Label3, [this](QMouseEvent *e) {
+    Label3MouseDown(e->button());
     return true;
   });
   new TMouseDownFilter(
-      CalendarTabSheet,
+      Form.CalendarTabSheet,
       [this](QMouseEvent *e) {
-        Calendar().CalendarTabSheetMouseDown(e->button());
+        CalendarTabSheetMouseDown(e->button());
         return true;
       },
       true);
   new TMouseDownFilter(
-      this,
+      &Form,
       [this](QMouseEvent *e) {
         FormMouseDown(e->button());
         return true;
       },
       true);
   for (int m = 0; m < 12; ++m)
-    ConnectGuarded(Calendar().MonthItems[m], &QAction::triggered, this,
-                   [this, m] { Calendar().MonthSelectorClick(m + 1); });
-  ConnectGuarded(Calendar().SpeedButton1, &QToolButton::clicked, this,
-                 [this] { Calendar().SpeedButton1Click(); });
-  ConnectGuarded(Calendar().DayLessButton, &QToolButton::clicked, this,
-                 [this] { Calendar().DayLessButtonClick(); });
-  ConnectGuarded(Calendar().SpeedButton13, &QToolButton::clicked, this,
-                 [this] { Calendar().SpeedButton13Click(); });
-  ConnectGuarded(Calendar().SpeedButton2, &QToolButton::clicked, this,
-                 [this] { Calendar().SpeedButton2Click(); });
-  ConnectGuarded(Calendar().ToolButton56, &QToolButton::clicked, this,
-                 [this] { Calendar().ToolButton56Click(); });
-  ConnectGuarded(Calendar().ToolButton57, &QToolButton::clicked, this,
-                 [this] { Calendar().ToolButton57Click(); });
-  ConnectGuarded(Calendar().ToolButton55, &QToolButton::clicked, this,
-                 [this] { Calendar().ToolButton55Click(); });
-  ConnectGuarded(Calendar().ToolButton58, &QToolButton::clicked, this,
-                 [this] { Calendar().ToolButton58Click(); });
-  Calendar().ConnectDiaryPage();
+    ConnectGuarded(MonthItems[m], &QAction::triggered, &Form,
+                   [this, m] { MonthSelectorClick(m + 1); });
+  ConnectGuarded(SpeedButton1, &QToolButton::clicked, &Form, [this] { SpeedButton1Click(); });
+  ConnectGuarded(DayLessButton, &QToolButton::clicked, &Form, [this] { DayLessButtonClick(); });
+  ConnectGuarded(SpeedButton13, &QToolButton::clicked, &Form, [this] { SpeedButton13Click(); });
+  ConnectGuarded(SpeedButton2, &QToolButton::clicked, &Form, [this] { SpeedButton2Click(); });
+  ConnectGuarded(ToolButton56, &QToolButton::clicked, &Form, [this] { ToolButton56Click(); });
+  ConnectGuarded(ToolButton57, &QToolButton::clicked, &Form, [this] { ToolButton57Click(); });
+  ConnectGuarded(ToolButton55, &QToolButton::clicked, &Form, [this] { ToolButton55Click(); });
+  ConnectGuarded(ToolButton58, &QToolButton::clicked, &Form, [this] { ToolButton58Click(); });
+  ConnectDiaryPage();
+}
+
+void TOptionsPage::ConnectCalendarBoxes() {
   // A box changed from code runs its handler as a click does; the list's handler
   // is for the user's choice only.
-  ConnectGuarded(Options().SunMonCheckBox, &QCheckBox::toggled, this,
-                 [this] { Options().SunMonCheckBoxClick(); });
-  ConnectGuarded(Options().CheckBox22, &QCheckBox::toggled, this,
-                 [this] { Options().CheckBox22Click(); });
-  ConnectGuarded(Options().MiniCalendarBox, &QComboBox::activated, this,
-                 [this] { Options().MiniCalendarBoxChange(); });
+  ConnectGuarded(SunMonCheckBox, &QCheckBox::toggled, &Form, [this] { SunMonCheckBoxClick(); });
+  ConnectGuarded(CheckBox22, &QCheckBox::toggled, &Form, [this] { CheckBox22Click(); });
+  ConnectGuarded(MiniCalendarBox, &QComboBox::activated, &Form,
+                 [this] { MiniCalendarBoxChange(); });
+}
+
+void TOptionsPage::SetWeekStartBox(bool sunday) {
+  SunMonCheckBox->setChecked(sunday);
+}
+
+void TOptionsPage::SetWeekStartBoxQuietly(bool sunday) {
+  const QSignalBlocker block(SunMonCheckBox);
+  SunMonCheckBox->setChecked(sunday);
+}
+
+bool TOptionsPage::Changeover1752Ticked() const {
+  return CheckBox22->isChecked();
 }
 
 // --- Month displays ---
 
-void TForm1::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+void TCalendarPage::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
   // A few cells are cheaper repainted on their own.
-  if (Calendar().DayGridArea && ChangedCells(Calendar().DayCellLabels, grid) > 8)
-    Calendar().DayGridArea->Mark();
-  ShowGrid(Calendar().DayCellLabels, Calendar().WeekNumberLabels, grid, weeks, WeekStartsSunday);
+  if (DayGridArea && ChangedCells(DayCellLabels, grid) > 8)
+    DayGridArea->Mark();
+  ShowGrid(DayCellLabels, WeekNumberLabels, grid, weeks, Form.WeekStartsSunday);
 }
 
 void TForm1::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
@@ -220,12 +229,6 @@ void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks
   if (!WeekStartsSunday)
     ReformMonthWeekNumbers(Changeover1752 != 0, MiniViewMonth, MiniViewYear, shown);
   MiniView().ShowMonthGrid(grid, shown, WeekStartsSunday);
-}
-
-void TForm1::ShowDaylightSavingClocks(bool shown) {
-  for (QLabel *image : {Calendar().DSTClockImage, DSTClockImage2})
-    if (image)
-      image->setVisible(shown);
 }
 
 void TForm1::PrefCalDisplay() {
@@ -247,7 +250,7 @@ void TOptionsPage::SunMonCheckBoxClick() {
   for (int c = 0; c < 7; ++c)
     SetText(Form.SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
   Form.GridRebuildPending = true;
-  Form.RightButtonCal();
+  Form.Calendar().RightButtonCal();
 }
 
 void TOptionsPage::CheckBox22Click() {
@@ -262,7 +265,7 @@ void TOptionsPage::CheckBox22Click() {
 
 void TForm1::ShowSteppedDate() {
   const QDate date(ShownYear, ShownMonth, ShownDay);
-  SetQuietly(Calendar().DateTimePicker1, date);
+  Calendar().ShowPickerDateQuietly(date);
   MiniView().SetDateQuietly(date);
   OnThisDay().SetDateQuietly(date);
   switch (PageControl1->currentIndex()) {
@@ -301,7 +304,7 @@ bool TCalendarPage::DayGridKey(int key) {
     date = shown.addMonths(1);
     break;
   case Qt::Key_Home:
-    Form.RightButtonCal();
+    RightButtonCal();
     return true;
   default:
     return false;
@@ -309,7 +312,7 @@ bool TCalendarPage::DayGridKey(int key) {
   date = std::clamp(date, QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
   if (date != shown) {
     SetQuietly(DateTimePicker1, date);
-    Form.LeftButtonCal();
+    LeftButtonCal();
   }
   return true;
 }
@@ -318,7 +321,7 @@ void TCalendarPage::DayCellMouseDown(int cell, Qt::MouseButton button) {
   // A click in the grid gives it the keys.
   Form.CalendarTabSheet->setFocus(Qt::MouseFocusReason);
   if (button == Qt::RightButton) {
-    Form.RightButtonCal();
+    RightButtonCal();
     return;
   }
   if (cell < 0 || cell >= 42)
@@ -334,46 +337,46 @@ void TCalendarPage::DayCellMouseDown(int cell, Qt::MouseButton button) {
   if (!date.isValid())
     return;
   SetQuietly(DateTimePicker1, date);
-  Form.LeftButtonCal();
+  LeftButtonCal();
 }
 
 void TCalendarPage::Shape5MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    Form.RightButtonCal();
+    RightButtonCal();
 }
 
-void TForm1::LeftButtonCal() {
-  ShowingToday = false;
-  const QDate date = Calendar().DateTimePicker1->date();
-  MiniView().SetDateQuietly(date);
-  OnThisDay().SetDateQuietly(date);
-  if (PageControl1->currentIndex() == CalendarPage)
-    DateTimePicker1Change();
+void TCalendarPage::LeftButtonCal() {
+  Form.ShowingToday = false;
+  const QDate date = DateTimePicker1->date();
+  Form.MiniView().SetDateQuietly(date);
+  Form.OnThisDay().SetDateQuietly(date);
+  if (Form.PageControl1->currentIndex() == TForm1::CalendarPage)
+    Form.DateTimePicker1Change();
   else
-    DateTimePicker3Change();
+    Form.DateTimePicker3Change();
 }
 
-void TForm1::RightButtonCal() {
-  ShowingToday = true;
+void TCalendarPage::RightButtonCal() {
+  Form.ShowingToday = true;
   const QDate today = HomeToday();
   // With the Mini-View's Julian view open the shown date stays as it is.
-  if (CalendarMode == 0) {
-    ShownYear = today.year();
-    ShownMonth = today.month();
-    ShownDay = today.day();
-    Events().ShowYearQuietly(ShownYear);
-    SetQuietly(Calendar().UpDown10, ShownMonth);
-    Reports().ShowReportYear(ShownYear);
-    SetQuietly(Calendar().DateTimePicker1, today);
-    MiniView().SetDateQuietly(today);
-    OnThisDay().SetDateQuietly(today);
-    Calendar().EnableDiaryButtons(ShownYear);
-    if (PageControl1->currentIndex() == CalendarPage)
-      DateTimePicker1Change();
+  if (Form.CalendarMode == 0) {
+    Form.ShownYear = today.year();
+    Form.ShownMonth = today.month();
+    Form.ShownDay = today.day();
+    Form.Events().ShowYearQuietly(Form.ShownYear);
+    SetQuietly(UpDown10, Form.ShownMonth);
+    Form.Reports().ShowReportYear(Form.ShownYear);
+    SetQuietly(DateTimePicker1, today);
+    Form.MiniView().SetDateQuietly(today);
+    Form.OnThisDay().SetDateQuietly(today);
+    EnableDiaryButtons(Form.ShownYear);
+    if (Form.PageControl1->currentIndex() == TForm1::CalendarPage)
+      Form.DateTimePicker1Change();
     else
-      DateTimePicker3Change();
-    if (ShowQuotations)
-      OnThisDay().ShowDayQuotation();
+      Form.DateTimePicker3Change();
+    if (Form.ShowQuotations)
+      Form.OnThisDay().ShowDayQuotation();
   }
   // The weekly boxes' read-only states are the refresh's: it sets them for every
   // day it shows, and a day no store holds (before 2000, after 2150) must stay
@@ -387,11 +390,11 @@ void TCalendarPage::CalendarTabSheetMouseDown(Qt::MouseButton button) {
   Form.DateTimePicker1Change();
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton button) {
+void TCalendarPage::FormMouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  SetQuietly(Calendar().DateTimePicker1, HomeToday());
-  DateTimePicker1Change();
+  SetQuietly(DateTimePicker1, HomeToday());
+  Form.DateTimePicker1Change();
 }
 
 void TCalendarPage::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) {
@@ -400,7 +403,7 @@ void TCalendarPage::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) 
   Form.WeekStartsSunday = !Form.WeekStartsSunday;
   // The box's change runs the week-start handler (mini calendars, the sample
   // headings, the grid rebuild and a jump to today).
-  Form.Options().SunMonCheckBox->setChecked(Form.WeekStartsSunday);
+  Form.Options().SetWeekStartBox(Form.WeekStartsSunday);
   if (column == 0)
     CalcMiniCalendar();
   Form.DateTimePicker1Change();
@@ -431,8 +434,13 @@ void TCalendarPage::Image2MouseDown(const QPoint &globalPosition) {
   MonthSelector->popup(globalPosition + QPoint(-90, 10));
 }
 
-void TForm1::Image5MouseDown(const QPoint &globalPosition) {
-  Calendar().MonthSelector->popup(globalPosition + QPoint(0, 13));
+void TCalendarPage::Image5MouseDown(const QPoint &globalPosition) {
+  PopUpMonthSelector(globalPosition + QPoint(0, 13));
+}
+
+void TCalendarPage::PopUpMonthSelector(const QPoint &at) {
+  if (MonthSelector)
+    MonthSelector->popup(at);
 }
 
 void TCalendarPage::SpeedButton1Click() {
@@ -555,12 +563,12 @@ void TCalendarPage::SetDiaryBoxesLocked(bool locked, bool dayBoxToo) {
 
 void TCalendarPage::UpDown7MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    Form.RightButtonCal();
+    RightButtonCal();
 }
 
 void TCalendarPage::UpDown10MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    Form.RightButtonCal();
+    RightButtonCal();
 }
 
 // --- The lower panel's two toolbar views ---
@@ -575,7 +583,7 @@ void TCalendarPage::ToolButton56Click() {
   Panel19->show();
   Memo4->hide();
   TransMemo2->hide();
-  SetQuietly(Form.Options().MiniCalendarBox, 0);
+  Form.Options().ShowCalendarPanelMode(0);
   Panel50->hide();
   Panel51->hide();
   Panel30->hide();
@@ -588,17 +596,111 @@ void TCalendarPage::ToolButton57Click() {
   Form.CalendarPanelMode = 2;
   // Filled for the new mode, so that the months shown are the two after the
   // shown one whatever view the panel had before.
-  Form.Calendar().CalcMiniCalendar();
-  Form.Calendar().ShowMiniCalendarsPanel();
+  CalcMiniCalendar();
+  ShowMiniCalendarsPanel();
   Panel30->hide();
-  SetQuietly(Form.Options().MiniCalendarBox, 2);
+  Form.Options().ShowCalendarPanelMode(2);
   ToolButton53->setEnabled(true);
 }
 
-QDate TForm1::CalendarPageDate() const {
-  return Calendar().DateTimePicker1 ? Calendar().DateTimePicker1->date() : QDate();
+void TCalendarPage::PressPanelButton(int view) {
+  QToolButton *button = view == 0                ? ToolButton56
+                        : view == 1 || view == 2 ? ToolButton57
+                        : view == 3              ? ToolButton55
+                        : view == 4              ? ToolButton58
+                                                 : nullptr;
+  if (button)
+    button->setChecked(true);
 }
 
-QImage TForm1::CalendarPagePicture() const {
-  return Calendar().StarSignImage ? Calendar().StarSignImage->pixmap().toImage() : QImage();
+void TCalendarPage::ShowMoonPhasesView() {
+  PressPanelButton(0);
+  ToolButton56Click();
+}
+
+bool TCalendarPage::DailyDiaryShown() const {
+  return ToolButton55 && ToolButton55->isChecked();
+}
+
+// --- What the window, the tick and the other pages ask and hand ---
+
+QDate TCalendarPage::PickerDate() const {
+  return DateTimePicker1 ? DateTimePicker1->date() : QDate();
+}
+
+void TCalendarPage::ShowPickerDateQuietly(const QDate &date) {
+  SetQuietly(DateTimePicker1, date);
+}
+
+void TCalendarPage::ShowMonthQuietly(int month) {
+  SetQuietly(UpDown10, month);
+}
+
+void TCalendarPage::ShowYearQuietly(int year) {
+  SetQuietly(UpDown7, year);
+}
+
+QImage TCalendarPage::ShownMonthPicture() const {
+  return StarSignImage ? StarSignImage->pixmap().toImage() : QImage();
+}
+
+void TCalendarPage::ShowClockLine(const QString &text) {
+  SetChangedCaption(Label489, text);
+}
+
+void TCalendarPage::ShowDayCountLine(const QString &text) {
+  SetChangedCaption(Label490, text);
+}
+
+void TCalendarPage::ShowHomeLine(const QString &text) {
+  SetChangedCaption(Label492, text);
+}
+
+void TCalendarPage::ShowSunRiseSetLine(const QString &text) {
+  SetChangedCaption(Label493, text);
+}
+
+void TCalendarPage::ShowSunLine(const QString &text) {
+  SetChangedCaption(Label487, text);
+}
+
+void TCalendarPage::ShowDaylightSavingClock(bool shown) {
+  if (DSTClockImage)
+    DSTClockImage->setVisible(shown);
+}
+
+void TCalendarPage::ShowLeapYearSign(bool leap) {
+  if (LeapImage && LeapImage->isHidden() == leap)
+    LeapImage->setVisible(leap);
+}
+
+void TCalendarPage::ShowEventLines(const QString &eventLine, const QString &countdown) {
+  if (Label374)
+    Label374->setText(eventLine);
+  if (Label279)
+    Label279->setText(countdown);
+}
+
+void TCalendarPage::ShowQuotation(const QString &quotation, const QString &author) {
+  Label109->setText(quotation);
+  Label109->setToolTip(quotation);
+  Label102->setText(author);
+}
+
+TCalendarPage::TWatched TCalendarPage::WatchedControl(const QObject *watched) const {
+  if (!watched)
+    return TWatched::None;
+  if (watched == StarSignImage)
+    return TWatched::MonthPicture;
+  if (watched == ToolButton56)
+    return TWatched::MoonPhasesButton;
+  if (watched == ToolButton55)
+    return TWatched::DiaryButton;
+  return TWatched::None;
+}
+
+void TCalendarPage::WatchControls(QObject *filter) {
+  for (QWidget *control :
+       std::initializer_list<QWidget *>{StarSignImage, ToolButton56, ToolButton55})
+    control->installEventFilter(filter);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "calendar/DayCell.h"
+
 #include <QDate>
 #include <Qt>
 
 #include <array>
 
+class QImage;
+class QObject;
 class QPoint;
 class QString;
 class TForm1;
@@ -106,7 +110,7 @@ public:
   void ShowMiniCalendarsPanel(); // Panel17 shown in place, the diary boxes hidden
 
   // --- The page's own handlers (CalendarPage.cpp, MiniCalendarPanel.cpp,
-  // DayViewSunMoon.cpp); the window's ConnectCalendarControls and
+  // DayViewSunMoon.cpp); ConnectCalendarControls and the window's
   // ConnectDayViewTexts wire them ---
   // A mouse press on the page's background: the right button shows today.
   void CalendarTabSheetMouseDown(Qt::MouseButton button);
@@ -178,6 +182,62 @@ public:
   // nothing.
   void LoadDiaryPosition();
   void SaveDiaryPosition();
+  // --- The page's navigation, and what the window, the tick and the other pages
+  // ask of it and hand it (CalendarPage.cpp, CalendarPageBuild.cpp,
+  // JewishDateDialog.cpp) ---
+  // Wires the page's own controls to their handlers, once every page exists.
+  void ConnectCalendarControls();
+  // The day cells' double click shows the shown day's Jewish date.
+  void ConnectJewishDateConversion();
+  // The moon-phase view of the lower panel, made by the window on the page's
+  // panel, under the diary area.
+  void BuildMoonPhaseView();
+  // The month grid as the refresh drew it; a new month repaints it as one.
+  void OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks);
+  // The ends of the page's navigation: the picker's date shown everywhere, or
+  // today ("Today").
+  void LeftButtonCal();
+  void RightButtonCal();
+  // A press on the window's background: the right button shows today.
+  void FormMouseDown(Qt::MouseButton button);
+  // The Mini-View's month picture and the Moon Phases page open the month menu.
+  void Image5MouseDown(const QPoint &globalPosition);
+  void PopUpMonthSelector(const QPoint &at);
+  // The main picker's date (invalid before the page is made), and a date, month
+  // or year set without running the controls' handlers.
+  QDate PickerDate() const;
+  void ShowPickerDateQuietly(const QDate &date);
+  void ShowMonthQuietly(int month);
+  void ShowYearQuietly(int year);
+  // The month picture as the page shows it, null before the page is made.
+  QImage ShownMonthPicture() const;
+  // The top band's lines: the clock, the day count, the home (or the real-time
+  // distances) and the sun's rise and set; the daylight-saving clock and the
+  // leap-year sign.
+  void ShowClockLine(const QString &text);
+  void ShowDayCountLine(const QString &text);
+  void ShowHomeLine(const QString &text);
+  void ShowSunRiseSetLine(const QString &text);
+  void ShowDaylightSavingClock(bool shown);
+  void ShowLeapYearSign(bool leap);
+  // The sun line under the picture; the bottom band's event line and countdown,
+  // and its two lower lines given to a quotation and its author.
+  void ShowSunLine(const QString &text);
+  void ShowEventLines(const QString &eventLine, const QString &countdown);
+  void ShowQuotation(const QString &quotation, const QString &author);
+  // The lower panel: whether the daily diary is on, its toolbar button of a view
+  // (0 moon phases, 1 and 2 mini calendars, 3 daily and 4 weekly diary) pressed
+  // without running its handler, the moon phases shown, and a view chosen from
+  // the Options page's list.
+  bool DailyDiaryShown() const;
+  void PressPanelButton(int view);
+  void ShowMoonPhasesView();
+  void ShowPanelViewChosen(int view);
+  // The controls the window's mouse filter watches: the month picture and the
+  // moon-phase and diary buttons.
+  enum class TWatched { None, MonthPicture, MoonPhasesButton, DiaryButton };
+  TWatched WatchedControl(const QObject *watched) const;
+  void WatchControls(QObject *filter);
 
 private:
   // The window whose shared state the page reads and writes.

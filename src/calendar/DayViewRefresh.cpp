@@ -171,7 +171,7 @@ void TForm1::DateTimePicker1Change() {
     MiniView().ShowTodayMarker(false, QPoint());
 
   // The month grids.
-  OldCalDisplay(DayGrid, WeekNumbers);
+  Calendar().OldCalDisplay(DayGrid, WeekNumbers);
   // The Julian view keeps its own month in the Mini-View's grid.
   if (CalendarMode == 0)
     NewCalDisplay(DayGrid, WeekNumbers);

@@ -50,13 +50,13 @@ void TForm1::JewishDateConversion() {
 namespace {
 class TDoubleClickFilter : public QObject {
 public:
-  TDoubleClickFilter(QObject *parent, TForm1 *form) : QObject(parent), Form(form) {}
+  TDoubleClickFilter(QObject *parent, TForm1 &form) : QObject(parent), Form(form) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     return GuardedFilterCall([&] {
       if (event->type() == QEvent::MouseButtonDblClick) {
-        Form->JewishDateConversion();
+        Form.JewishDateConversion();
         return true;
       }
       return QObject::eventFilter(watched, event);
@@ -64,13 +64,13 @@ protected:
   }
 
 private:
-  TForm1 *Form;
+  TForm1 &Form;
 };
 } // namespace
 
-void TForm1::ConnectJewishDateConversion() {
-  // Label21DblClick .. Label244DblClick: every day cell of the Calendar page.
-  for (QLabel *cell : Calendar().DayCellLabels)
+void TCalendarPage::ConnectJewishDateConversion() {
+  // Label21DblClick .. Label244DblClick: every day cell of the page.
+  for (QLabel *cell : DayCellLabels)
     if (cell)
-      cell->installEventFilter(new TDoubleClickFilter(cell, this));
+      cell->installEventFilter(new TDoubleClickFilter(cell, Form));
 }

@@ -78,40 +78,48 @@ void TOptionsPage::MiniCalendarBoxChange() {
     SetQuietly(MiniCalendarBox, Form.CalendarPanelMode);
     return;
   }
-  switch (item) {
+  Form.Calendar().ShowPanelViewChosen(item);
+}
+
+void TOptionsPage::ShowCalendarPanelMode(int mode) {
+  SetQuietly(MiniCalendarBox, mode);
+}
+
+void TCalendarPage::ShowPanelViewChosen(int view) {
+  switch (view) {
   case 0:
     Form.CalendarPanelMode = 0;
-    Form.Calendar().ToolButton56Click();
-    Form.Calendar().Panel17->move(285, 246);
-    Form.Calendar().Panel17->hide();
-    Form.Calendar().Panel19->show();
-    Form.Calendar().Memo4->hide();
-    Form.Calendar().TransMemo2->hide();
-    Form.Calendar().ToolButton56->setChecked(true);
+    ToolButton56Click();
+    Panel17->move(285, 246);
+    Panel17->hide();
+    Panel19->show();
+    Memo4->hide();
+    TransMemo2->hide();
+    ToolButton56->setChecked(true);
     break;
   case 1:
   case 2:
-    Form.CalendarPanelMode = item;
-    Form.Calendar().ShowMiniCalendarsPanel();
-    Form.Calendar().ToolButton57->setChecked(true);
+    Form.CalendarPanelMode = view;
+    ShowMiniCalendarsPanel();
+    ToolButton57->setChecked(true);
     Form.DateTimePicker1Change();
     break;
   case 3:
     Form.CalendarPanelMode = 3;
-    Form.Calendar().ToolButton55->setChecked(true);
-    Form.Calendar().ToolButton55Click();
+    ToolButton55->setChecked(true);
+    ToolButton55Click();
     // The entry box alone: its hidden twin under the see-through box would cover
     // the panel behind the text with a stale copy and hide what is typed.
-    Form.Calendar().TransMemo2->show();
-    Form.Calendar().Panel50->hide();
-    Form.Calendar().Panel51->hide();
+    TransMemo2->show();
+    Panel50->hide();
+    Panel51->hide();
     break;
   case 4:
     Form.CalendarPanelMode = 4;
-    Form.Calendar().ToolButton58->setChecked(true);
-    Form.Calendar().ToolButton58Click();
-    Form.Calendar().Panel50->show();
-    Form.Calendar().Panel51->show();
+    ToolButton58->setChecked(true);
+    ToolButton58Click();
+    Panel50->show();
+    Panel51->show();
     break;
   default:
     break;
@@ -125,8 +133,8 @@ void TCalendarPage::Label3MouseDown(Qt::MouseButton button) {
     return;
   if (button == Qt::RightButton) {
     Form.CalendarPanelMode = Form.CalendarPanelMode == 0 || Form.CalendarPanelMode == 1 ? 2 : 1;
-    SetQuietly(Form.Options().MiniCalendarBox, Form.CalendarPanelMode);
-    Form.Calendar().CalcMiniCalendar();
+    Form.Options().ShowCalendarPanelMode(Form.CalendarPanelMode);
+    CalcMiniCalendar();
     Panel17->move(285, 246);
     Panel17->show();
     Panel19->hide();
@@ -137,7 +145,7 @@ void TCalendarPage::Label3MouseDown(Qt::MouseButton button) {
     Panel17->hide();
     Panel19->show();
     Panel30->hide();
-    SetQuietly(Form.Options().MiniCalendarBox, 0);
+    Form.Options().ShowCalendarPanelMode(0);
     Form.MoonPhaseDisplayA();
     ToolButton56->setChecked(true);
   } else {

@@ -14,12 +14,10 @@
 #include "platform/HomeClock.h"
 #include "ui/SchemeColours.h"
 
-#include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -49,7 +47,7 @@ void TMiniViewPage::ShowJulianNotes() {
   white.setColor(QPalette::Window, Qt::black);
   Label446->setPalette(white);
   Label446->setAutoFillBackground(true);
-  Label446->setText(Form.Options().CheckBox22->isChecked()
+  Label446->setText(Form.Options().Changeover1752Ticked()
                         ? QStringLiteral("Gregorian Calendar starts 14th Sep 1752 AD")
                         : QStringLiteral("Gregorian Calendar starts 15th Oct 1582 AD"));
   Label448->setText(QStringLiteral("Click on any date to view the rise/set times!"));
@@ -107,7 +105,7 @@ void TMiniViewPage::ToolButton9Click() {
     Panel33->hide();
     Panel34->hide();
     DateTimePicker3->show();
-    Form.RightButtonCal();
+    Form.Calendar().RightButtonCal();
     EnableMiniViewDaySteps(true);
     return;
   }
@@ -180,10 +178,7 @@ void TMiniViewPage::MiniViewHeadingMouseDown(int column, Qt::MouseButton button)
     return;
   }
   Form.WeekStartsSunday = !Form.WeekStartsSunday;
-  {
-    const QSignalBlocker block(Form.Options().SunMonCheckBox);
-    Form.Options().SunMonCheckBox->setChecked(Form.WeekStartsSunday);
-  }
+  Form.Options().SetWeekStartBoxQuietly(Form.WeekStartsSunday);
   Form.Options().SunMonCheckBoxClick();
   RootJulianCal(Form.MiniViewMonth, Form.MiniViewYear);
 }
@@ -195,9 +190,9 @@ void TMiniViewPage::Panel8MouseDown(Qt::MouseButton button) {
     ReformJump();
     return;
   }
-  SetQuietly(Form.Calendar().DateTimePicker1, HomeToday());
+  Form.Calendar().ShowPickerDateQuietly(HomeToday());
   Form.DateTimePicker1Change();
-  SetQuietly(DateTimePicker3, Form.Calendar().DateTimePicker1->date());
+  SetQuietly(DateTimePicker3, Form.Calendar().PickerDate());
   Form.DateTimePicker3Change();
 }
 
@@ -256,12 +251,11 @@ void TMiniViewPage::JulYearEdit2Change() {
 }
 
 void TMiniViewPage::JulLabelMouseDown(const QPoint &globalPosition) {
-  if (Form.Calendar().MonthSelector)
-    Form.Calendar().MonthSelector->popup(globalPosition + QPoint(0, 13));
+  Form.Calendar().PopUpMonthSelector(globalPosition + QPoint(0, 13));
 }
 
 void TForm1::DateTimePicker3Change() {
-  SetQuietly(Calendar().DateTimePicker1, MiniView().PickedDate());
+  Calendar().ShowPickerDateQuietly(MiniView().PickedDate());
   DateTimePicker1Change();
 }
 

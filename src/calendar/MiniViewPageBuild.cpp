@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
@@ -188,7 +189,7 @@ void TMiniViewPage::BuildMiniViewPage() {
       true);
   // The month menu's opener and the title band's colour choice are the window's.
   new TMouseDownFilter(Image5, [this](QMouseEvent *e) {
-    Form.Image5MouseDown(e->globalPosition().toPoint());
+    Form.Calendar().Image5MouseDown(e->globalPosition().toPoint());
     return true;
   });
   new TMouseDownFilter(Shape45, [this](QMouseEvent *e) {

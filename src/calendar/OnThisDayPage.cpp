@@ -94,7 +94,7 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
 void TOnThisDayPage::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
   // The other pickers follow without refreshing their pages.
-  SetQuietly(Form.Calendar().DateTimePicker1, date);
+  Form.Calendar().ShowPickerDateQuietly(date);
   Form.MiniView().SetDateQuietly(date);
   Form.ShownDay = date.day();
   Form.ShownMonth = date.month();
@@ -168,7 +168,7 @@ void TOnThisDayPage::Button13Click() {
   const QDate today = HomeToday();
   OnThisDayPicker->setDate(today);
   OnThisDayPickerChange();
-  SetQuietly(Form.Calendar().DateTimePicker1, today);
+  Form.Calendar().ShowPickerDateQuietly(today);
   Form.DateTimePicker1Change();
   Form.MiniView().SetDateQuietly(today);
   Form.DateTimePicker3Change();

@@ -73,9 +73,7 @@ void TOnThisDayPage::ShowDayQuotation() {
   // The day view has one line for the quotation: the editor's line breaks become
   // blanks, and the whole text stays at hand as the line's tip.
   const QString quotation = QLatin1Char('"') + Memo3->toPlainText().simplified() + QLatin1Char('"');
-  Form.Calendar().Label109->setText(quotation);
-  Form.Calendar().Label109->setToolTip(quotation);
-  Form.Calendar().Label102->setText(AuthorEdit->text());
+  Form.Calendar().ShowQuotation(quotation, AuthorEdit->text());
 }
 
 void TOnThisDayPage::ShowQuotationRecord() {

@@ -418,5 +418,4 @@ void TForm1::OutLook_CheckboxClick() {
 void TForm1::ConnectOrganiserControls() {
   ConnectGuarded(Options().OutLook_Checkbox, &QCheckBox::toggled, this,
                  [this] { OutLook_CheckboxClick(); });
-  ConnectJewishDateConversion();
 }

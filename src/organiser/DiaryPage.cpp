@@ -264,9 +264,3 @@ void TForm1::JulianShortcut() {
   SetTabsMultiLine(false);
   MiniView().ShowJulianView();
 }
-
-// The lower panel's view as the Options page's list shows it; the diary views and
-// the Calendar page's toolbar set it without running the list's handler.
-void TOptionsPage::ShowCalendarPanelMode(int mode) {
-  SetQuietly(MiniCalendarBox, mode);
-}

@@ -2,6 +2,7 @@
 // the diary views show and the save of the texts they hand back. The formats live
 // in DiaryFiles; the boxes are the Calendar page's (DiaryPage.cpp).
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/DiaryFiles.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
@@ -70,7 +71,7 @@ void TForm1::LoadDiaryStore() {
   MergeStray2010YearFile();
 
   // The picked date is today here.
-  const QDate picked = CalendarPageDate();
+  const QDate picked = Calendar().PickerDate();
   const int year = picked.isValid() ? picked.year() : ShownYear;
   bool found = false;
   LoadDiaryYear(year - 1, DiaryWindow.Previous, found);

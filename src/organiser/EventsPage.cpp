@@ -23,7 +23,6 @@
 #include "worldtime/HomeLocation.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -83,7 +82,7 @@ QDate TForm1::EventsShownDate() const {
   const QDate shown(ShownYear, ShownMonth, ShownDay);
   if (shown.isValid())
     return shown;
-  const QDate picked = CalendarPageDate();
+  const QDate picked = Calendar().PickerDate();
   return picked.isValid() ? picked : HomeToday();
 }
 
@@ -202,10 +201,9 @@ void TForm1::EventDisplay2(bool &, bool reread, bool calendarTexts, bool eventsL
     const TDayViewTexts texts =
         DayViewEventTexts(ActiveEvents, shown.year(), shown.month(), shown.day(), ShowSaints,
                           TCalendarMode{CalendarMode, Changeover1752});
-    SetText(Calendar().Label374, texts.EventLine);
-    SetText(Calendar().Label279, texts.Countdown);
+    Calendar().ShowEventLines(texts.EventLine, texts.Countdown);
     Events().ShowCountdown(texts.Countdown);
-    SetText(Options().Label71, texts.SaintLine);
+    Options().ShowSaintLine(texts.SaintLine);
   }
   if (eventsList)
     Events().ShowEventRows(ActiveEvents);
@@ -244,14 +242,8 @@ void TEventsPage::SelectWindow(int n) {
     return;
   Form.ShownMonth = record.Month;
   Form.ShownDay = record.Day;
-  if (Form.Calendar().UpDown10) {
-    const QSignalBlocker block(Form.Calendar().UpDown10);
-    Form.Calendar().UpDown10->setValue(record.Month);
-  }
-  if (Form.Calendar().DateTimePicker1) {
-    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
-    Form.Calendar().DateTimePicker1->setDate(target);
-  }
+  Form.Calendar().ShowMonthQuietly(record.Month);
+  Form.Calendar().ShowPickerDateQuietly(target);
   Form.PageControl1->setCurrentIndex(TForm1::CalendarPage);
 }
 
@@ -262,16 +254,13 @@ void TEventsPage::EventRowClick(int n) {
 
 void TEventsPage::UpDown5Click() {
   const int year = UpDown5->value();
-  const QDate picked = Form.CalendarPageDate();
+  const QDate picked = Form.Calendar().PickerDate();
   const QDate main = picked.isValid() ? picked : Form.EventsShownDate();
   const TCalendarMode mode{Form.CalendarMode, Form.Changeover1752};
   const int day = std::min(main.day(), CalDaysInMonth(main.month(), year, mode));
   const QDate date(year, main.month(), day);
   Form.ShownYear = year;
-  if (QDateEdit *picker = Form.Calendar().DateTimePicker1) {
-    const QSignalBlocker block(picker);
-    picker->setDate(date);
-  }
+  Form.Calendar().ShowPickerDateQuietly(date);
   Form.MiniView().SetDateQuietly(date);
   Form.OnThisDay().SetDateQuietly(date);
   Form.DateTimePicker1Change();
@@ -284,10 +273,7 @@ void TEventsPage::UpDown5MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   const QDate today = HomeToday();
-  if (Form.Calendar().DateTimePicker1) {
-    const QSignalBlocker block(Form.Calendar().DateTimePicker1);
-    Form.Calendar().DateTimePicker1->setDate(today);
-  }
+  Form.Calendar().ShowPickerDateQuietly(today);
   Form.ShownYear = today.year();
   {
     const QSignalBlocker block(UpDown5);
@@ -394,4 +380,9 @@ void TEventsPage::ShowBrightnessLabel(bool visible) {
 
 int TEventsPage::EventsPageYear() const {
   return UpDown5 ? UpDown5->value() : Form.ShownYear;
+}
+
+void TOptionsPage::ShowSaintLine(const QString &text) {
+  if (Label71)
+    Label71->setText(text);
 }

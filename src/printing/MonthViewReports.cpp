@@ -3,6 +3,7 @@
 // and the "Monthly Diary" at 360 dpi. The small months are built for the month the
 // page prints, never taken from what the calendar page showed last.
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "printing/ReportsPage.h"
 
 #include "calendar/MiniCalendar.h"
@@ -28,7 +29,7 @@ std::pair<TDayGrid, TDayGrid> ReportMiniGrids(const TForm1 &form) {
 
 void TReportsPage::OneMonthWithViewClick() {
   TMonthViewInput input{&Form.PrintDayGrid, &Form.MiniMonthGrid1, &Form.MiniMonthGrid2,
-                        Form.CalendarPagePicture()};
+                        Form.Calendar().ShownMonthPicture()};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawOneMonthWithView(canvas, context, input);
   });
@@ -46,7 +47,7 @@ void TReportsPage::ThreeMonthNoViewClick() {
 void TReportsPage::ThreeMonthWithViewBClick() {
   const auto minis = ReportMiniGrids(Form);
   TMonthViewInput input{&Form.PrintDayGrid, &minis.first, &minis.second,
-                        Form.CalendarPagePicture()};
+                        Form.Calendar().ShownMonthPicture()};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawThreeMonths(canvas, context, TThreeMonthPage::WithView, input);
   });
@@ -55,7 +56,7 @@ void TReportsPage::ThreeMonthWithViewBClick() {
 void TReportsPage::OneMonthWithViewClick2() {
   const auto minis = ReportMiniGrids(Form);
   TMonthViewInput input{&Form.PrintDayGrid, &minis.first, &minis.second,
-                        Form.CalendarPagePicture()};
+                        Form.Calendar().ShownMonthPicture()};
   RunReportFrame(0, false, [&input](TPageCanvas &canvas, const TReportContext &context) {
     DrawViewAndThreeMonths(canvas, context, input);
   });

@@ -2,6 +2,7 @@
 // events list or the month picture, the perpetual calendar and the yearly planner.
 // Each method hands what the page needs from the window to its drawing routine.
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
@@ -51,7 +52,7 @@ void TReportsPage::TwoYearCalendarBClick3() {
 
 void TReportsPage::TwoYearCalendarBClick4() {
   TMultiYearExtras extras;
-  extras.MonthPicture = Form.CalendarPagePicture();
+  extras.MonthPicture = Form.Calendar().ShownMonthPicture();
   RunMultiYear(*this, TMultiYearPage::YearWithView, extras);
 }
 

@@ -229,16 +229,16 @@ void TReportsPage::ComboBox2Change() {
   const int row = ComboBox2->currentIndex();
   if (row < 0)
     return;
-  Form.LastShownDate = QDateToDateTime(Form.CalendarPageDate());
+  Form.LastShownDate = QDateToDateTime(Form.Calendar().PickerDate());
   Form.ShownMonth = row + 1;
-  SetQuietly(Form.Calendar().UpDown10, Form.ShownMonth);
+  Form.Calendar().ShowMonthQuietly(Form.ShownMonth);
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   // With Shift held the months run from the start month to December.
   if (IsShiftDown())
     SetQuietly(ComboBox5, 11 - row);
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  SetQuietly(Form.Calendar().DateTimePicker1, date);
+  Form.Calendar().ShowPickerDateQuietly(date);
   Form.MiniView().SetDateQuietly(date);
   Form.DateTimePicker1Change();
 }
@@ -255,7 +255,7 @@ void TReportsPage::ReportYearEditChange() {
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  SetQuietly(Form.Calendar().DateTimePicker1, date);
+  Form.Calendar().ShowPickerDateQuietly(date);
   Form.MiniView().SetDateQuietly(date);
   Form.OnThisDay().SetDateQuietly(date);
   // The planner and the diary take their grid year from the Events page's year.
@@ -282,7 +282,7 @@ void TReportsPage::UpDown12Click() {
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));
   const QDate date(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
-  SetQuietly(Form.Calendar().DateTimePicker1, date);
+  Form.Calendar().ShowPickerDateQuietly(date);
   Form.Events().ShowYearQuietly(Form.ShownYear);
   Form.MiniView().SetDateQuietly(date);
   Form.OnThisDay().SetDateQuietly(date);
@@ -297,7 +297,7 @@ void TReportsPage::UpDown12Click() {
 
 void TReportsPage::UpDown12MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    Form.RightButtonCal();
+    Form.Calendar().RightButtonCal();
 }
 
 void TReportsPage::fxFontBox2Change() {

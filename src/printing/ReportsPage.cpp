@@ -100,7 +100,7 @@ TReportContext TReportsPage::ReportContext() const {
   c.HomeDstCaption = Form.HomeLocation.HomeLocationText;
   c.MoonPhasePicture = Form.Moon().MoonPageShownPicture();
   c.Grid = Form.PrintDayGrid;
-  c.MonthPicture = Form.CalendarPagePicture();
+  c.MonthPicture = Form.Calendar().ShownMonthPicture();
   c.PhaseMarks = Form.QuarterPictures;
   c.SchemeName = Form.SchemeNames.value(Form.EventEditor().SchemeShownIndex());
   c.Events = Form.ActiveEvents;
@@ -179,8 +179,8 @@ template <typename Run> void TReportsPage::Dispatch(Run run) {
   }
   Form.ShownMonth = month;
   Form.ShownYear = year;
-  SetQuietly(Form.Calendar().UpDown10, month);
-  SetQuietly(Form.Calendar().UpDown7, year);
+  Form.Calendar().ShowMonthQuietly(month);
+  Form.Calendar().ShowYearQuietly(year);
   if (!failure.isEmpty())
     MessageDlg(QStringLiteral("The report could not be drawn completely:\r") + failure,
                TMsgKind::Warning, TMsgButtons::Ok);

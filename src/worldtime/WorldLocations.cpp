@@ -64,13 +64,8 @@ void SetNameStyle(QLabel *label, bool daylightInEffect) {
 } // namespace
 
 void TForm1::ConnectWorldClockControls() {
-  if (WorldClockControlsConnected || !Options().DMS_CheckBox)
-    return;
-  // The user's clicks only: the start-up sets the box from the stored setting
-  // without refreshing the locations.
-  ConnectGuarded(Options().DMS_CheckBox, &QCheckBox::clicked, this,
-                 [this] { DMS_CheckBoxClick(); });
-  WorldClockControlsConnected = true;
+  if (!WorldClockControlsConnected)
+    WorldClockControlsConnected = Options().ConnectDegreesMinutesBox();
 }
 
 void TForm1::UpdateWorldLocations() {
@@ -207,8 +202,8 @@ int TForm1::HighlightLocation(int n, int hours, int minutes) {
 }
 
 void TForm1::DMS_CheckBoxClick() {
-  if (Options().DMS_CheckBox)
-    ShowDegreesMinutes = Options().DMS_CheckBox->isChecked();
+  if (const std::optional<bool> ticked = Options().DegreesMinutesTicked())
+    ShowDegreesMinutes = *ticked;
   // The box is connected to the user's clicks only, so the start-up, which sets it
   // from the stored setting, never gets here.
   UpdateWorldLocations();
@@ -216,7 +211,7 @@ void TForm1::DMS_CheckBoxClick() {
   const TFavouriteEntry &home = FavouriteTable.Entry(HomeFavouriteIndex);
   const QString caption = AfterUseHomeCaption(home, ShowDegreesMinutes);
   const QString withDaylight = CaptionWithDaylight(caption, home.InEffect);
-  SetText(Calendar().Label492, withDaylight);
+  Calendar().ShowHomeLine(withDaylight);
   Moon().ShowHomeCaption(withDaylight);
   Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, withDaylight);
   Planets().ShowHomeCaption(withDaylight);
@@ -228,4 +223,19 @@ void TForm1::DMS_CheckBoxClick() {
   };
   Location().ShowCoordinates(coordinate(HomeLocation.HomeLatitude),
                              coordinate(HomeLocation.HomeLongitude));
+}
+
+bool TOptionsPage::ConnectDegreesMinutesBox() {
+  if (!DMS_CheckBox)
+    return false;
+  // The user's clicks only: the start-up sets the box from the stored setting
+  // without refreshing the locations.
+  ConnectGuarded(DMS_CheckBox, &QCheckBox::clicked, &Form, [this] { Form.DMS_CheckBoxClick(); });
+  return true;
+}
+
+std::optional<bool> TOptionsPage::DegreesMinutesTicked() const {
+  if (!DMS_CheckBox)
+    return std::nullopt;
+  return DMS_CheckBox->isChecked();
 }

@@ -3,6 +3,7 @@
 // the rule that a value set by code never runs a handler while the user's change
 // always does.
 #include "DayViewFixture.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
@@ -243,7 +244,7 @@ TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
   PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3")
       ->setPlainText("Time is the wisest counsellor.");
   PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit")->setText("Pericles");
-  Form->RightButtonCal();
+  Form->Calendar().RightButtonCal();
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(Label109(*Form)->text().toStdString(), "\"Time is the wisest counsellor.\"");
   EXPECT_EQ(Label102(*Form)->text().toStdString(), "Pericles");
@@ -252,7 +253,7 @@ TEST_F(DayViewWindow, TodayWritesTheQuotationLinesAndKeepsTheJulianViewsDate) {
 
   Show(QDate(2024, 4, 10));
   Form->CalendarMode = 1;
-  Form->RightButtonCal();
+  Form->Calendar().RightButtonCal();
   Form->CalendarMode = 0;
   EXPECT_EQ(Shown(), QDate(2024, 4, 10));
 }

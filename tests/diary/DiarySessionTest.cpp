@@ -388,7 +388,7 @@ protected:
       break;
     }
     case 7:
-      Act("today", std::nullopt, true, [&] { Form->RightButtonCal(); });
+      Act("today", std::nullopt, true, [&] { Form->Calendar().RightButtonCal(); });
       break;
     case 8:
     case 9:

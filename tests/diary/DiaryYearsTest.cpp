@@ -309,7 +309,7 @@ TEST_F(DiaryYearsTest, TheButtonsFollowTheDiaryYears) {
   }
   // Today from a year without a diary.
   ShowDate(QDate(1999, 6, 1));
-  Form->RightButtonCal();
+  Form->Calendar().RightButtonCal();
   check(true, "today");
 }
 

@@ -166,10 +166,11 @@ TEST_F(TimerTest, BackToTodayIsTheHomesToday) {
     const char *Name;
     std::function<void(TForm1 &)> Go;
   } const ways[] = {
-      {"right button on the window", [](TForm1 &f) { f.FormMouseDown(Qt::RightButton); }},
+      {"right button on the window",
+       [](TForm1 &f) { f.Calendar().FormMouseDown(Qt::RightButton); }},
       {"right button on the calendar page",
        [](TForm1 &f) { f.Calendar().CalendarTabSheetMouseDown(Qt::RightButton); }},
-      {"the tick's return to today", [](TForm1 &f) { f.RightButtonCal(); }},
+      {"the tick's return to today", [](TForm1 &f) { f.Calendar().RightButtonCal(); }},
       {"right button on the Mini-View",
        [](TForm1 &f) { f.MiniView().Panel8MouseDown(Qt::RightButton); }},
       {"On This Day's today", [](TForm1 &f) { f.OnThisDay().Button13Click(); }},
