@@ -68,7 +68,7 @@ TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
   // The user saves a setting through the Options page.
   const bool hour24 = !Form->Use24HourClock;
   Form->Options().Hour24CheckBox->setChecked(hour24);
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   const QByteArray savedSettings = ReadAll(Copy() + "QZ600.INI");
   Form.reset();
 

@@ -198,7 +198,7 @@ TEST_F(OptionsTest, SaveSettingsWritesEveryFileAsTheGolden) {
   for (const QString &file : files)
     before[file] = Sections(ReadAll(Real(file)));
   SetFixtureState();
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_TRUE(Dialogs.Shown.isEmpty()); // "Save Settings" shows no message
   EXPECT_EQ(Form->Options().SaveStatusLabel->text().toStdString(), "Settings saved at 09:05:07");
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds/SNAP.WAV")});
@@ -235,7 +235,7 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
 
   Form->Options().CheckBox4->setChecked(true);
   EXPECT_TRUE(Form->RunAtStartup);
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_TRUE(QFile::exists(runFile));
   EXPECT_EQ(machine.ReadString(RegistryKeys::Run, RegistryKeys::RunValueName), ExecutablePath());
   EXPECT_FALSE(QFile::exists(onceFile));
@@ -246,14 +246,14 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   QApplication::sendEvent(Form->Options().CheckBox4, &press);
   EXPECT_EQ(Form->Options().CheckBox4->text(), "Run Once at Startup");
   EXPECT_TRUE(Form->Options().CheckBox4->isChecked());
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_TRUE(QFile::exists(onceFile));
   EXPECT_EQ(machine.ReadString(RegistryKeys::RunOnce, RegistryKeys::RunValueName),
             ExecutablePath());
 
   Form->Options().CheckBox4->setChecked(false);
   EXPECT_FALSE(Form->RunAtStartup);
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_FALSE(QFile::exists(runFile));
   EXPECT_FALSE(machine.ReadValue(RegistryKeys::Run, RegistryKeys::RunValueName).has_value());
   // Clearing the box deletes the Run entry only.
@@ -274,7 +274,7 @@ TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
   const QByteArray qz2005 = ReadAll(Real("QZ2005.INI"));
   SetFixtureState();
   Form->Options().CheckBox4->setChecked(true);
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Unable to write to " + Folder.FilePath("QZ2004.INI"));
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
@@ -565,7 +565,7 @@ TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
 // the program; declining changes nothing.
 TEST_F(FileOperationsWindowTest, RestoreAllPreferences) {
   SetFixtureState();
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   const QByteArray saved = ReadAll(Real("QZ600.INI"));
   ASSERT_NE(saved, ReadAll(Real("Backups/INI/QZ600.INI")));
 
