@@ -9,7 +9,6 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
-#include "ui/components/fxComboBox.h"
 #include "worldtime/LocationPage.h"
 
 #include "app/AppError.h"
@@ -48,9 +47,8 @@
 
 #include <cstdio>
 
+#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
@@ -173,8 +171,7 @@ void TForm1::CreationBasicState() {
   // The diary tables start empty.
   for (QString &note : Diary2010Year)
     note.clear();
-  for (int m = 0; m < 12; ++m)
-    Calendar().MonthItems[m]->setText(formats.LongMonthNames[m]);
+  Calendar().ShowMonthNames(formats.LongMonthNames);
   Location().FillDaylightRuleNames();
   // The globes' captions.
   Location().ClearGlobeReadout();
@@ -266,8 +263,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   NewsletterOnly = false;
   ShowingToday = true;
   // The busy cursor is the toolkit's own; the pickers get their formats.
-  Calendar().DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
-  Options().DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  Calendar().SetDatePickerFormat(QStringLiteral("dd MMMM yyyy"));
   AppendRunLog(18946);
   // A Linux desktop has no hidden application window to keep off the task bar.
   PageChangeStamp = Now();
@@ -276,10 +272,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   QStringList colourNames;
   for (const char *name : Creation::kColourNames)
     colourNames << QString::fromLatin1(name);
-  for (QComboBox *colours : {Options().ComboBox8, Options().ComboBox20}) {
-    colours->clear();
-    colours->addItems(colourNames);
-  }
+  Options().ShowClockColourNames(colourNames);
   Reports().SetColourNames(colourNames);
   Reports().ShowReportColour(4);
   SundialStamp = Now();
@@ -374,13 +367,26 @@ void TForm1::ShowTodayInDateControls(const QDate &today) {
   ShownYear = today.year();
   ShownMonth = today.month();
   ShownDay = today.day();
-  Calendar().UpDown10->setValue(today.month());
-  Calendar().UpDown7->setValue(today.year());
-  Calendar().LeapImage->setVisible(CalIsLeapYear(today.year()));
+  Calendar().ShowMonthAndYear(today);
   OnThisDayStem = Creation::OnThisDayStem(today.year(), today.month(), today.day());
   OnThisDay().SetDateQuietly(today);
   MiniView().SetDateQuietly(today);
   Events().ShowYear(today.year());
+}
+
+void TCalendarPage::ShowMonthNames(const std::array<QString, 12> &names) {
+  for (int m = 0; m < 12; ++m)
+    MonthItems[m]->setText(names[static_cast<std::size_t>(m)]);
+}
+
+void TCalendarPage::SetDatePickerFormat(const QString &format) {
+  DateTimePicker1->setDisplayFormat(format);
+}
+
+void TCalendarPage::ShowMonthAndYear(const QDate &date) {
+  UpDown10->setValue(date.month());
+  UpDown7->setValue(date.year());
+  LeapImage->setVisible(CalIsLeapYear(date.year()));
 }
 
 void TForm1::AddTrayIcon() {
@@ -426,14 +432,9 @@ void TForm1::CreationFilesPreferences() {
     CheckRequiredFont(QString::fromLatin1(font));
   RegisterWindowsFonts();
   // The font boxes were filled before the shipped fonts were registered.
-  {
-    TfxFontNameComboBox *fontBox = Options().fxFontBox;
-    const QString name = fontBox->FontName();
-    fontBox->RefreshFontList();
-    fontBox->SetFontName(name);
-  }
+  Options().RefreshFontList();
   Reports().RefreshReportFontList();
-  FillPlainFontList();
+  Options().FillPlainFontList();
   // The first start's tasks, then the start count. A count lost with a damaged
   // or missing settings file is no first start: its tasks would overwrite the
   // user's files (the On This Day texts, the factory backup) and its messages
@@ -698,13 +699,9 @@ void TForm1::FirstStartTasks(bool afterReset) {
   RegWriteMachineString(key, QStringLiteral("Build"), QStringLiteral("1"), status);
   RegWriteMachineString(key, QStringLiteral("Date"), QStringLiteral("15th September 2008"), status);
   // The font list.
-  FillPlainFontList();
+  Options().FillPlainFontList();
   Options().ComboBox3Change();
-  const QString inUse = CalendarSchemeTable[kCurrentScheme].FontName;
-  const int stored = Options().ComboBox1->findText(inUse);
-  if (stored >= 0)
-    Options().ComboBox1->setCurrentIndex(stored);
-  Options().fxFontBox->SetFontName(inUse);
+  Options().ShowSchemeFontName(CalendarSchemeTable[kCurrentScheme].FontName);
   // The uninstall entry.
   const QString uninstall =
       QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrano");
@@ -720,27 +717,13 @@ void TForm1::FirstStartTasks(bool afterReset) {
 }
 
 void TForm1::ApplyStoredOptions() {
-  // "Hide Desk Icons" takes the stored state without toggling it: the desktop's
-  // own icons are the desktop's business here, only the captions follow.
-  {
-    const QSignalBlocker block(Options().CheckBox1);
-    Options().CheckBox1->setChecked(HideDesktopIcons);
-  }
+  // "Manual" has always meant the same as "Automatic".
+  if (HomeLocation.DaylightType == 1)
+    HomeLocation.DaylightType = 0;
   const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
                                            : QStringLiteral("Hide Desktop Icons");
   ToolMenus().ShowHideDesktopIconsCaption(caption);
-  // Setting a box runs its own change behaviour.
-  Options().CheckBox19->setChecked(HideTitleBar);
-  Options().CheckBox4->setChecked(RunAtStartup);
-  Options().CheckBox3->setChecked(ShowAtStartup);
-  Options().CheckBox6->setChecked(OneClickOpen);
-  Options().CheckBox10->setChecked(AutoCentre);
-  // The lists take their stored entries.
-  Options().DistanceBox->setCurrentIndex(DistanceUnit);
-  Options().TwilightBox->setCurrentIndex(TwilightKind);
-  if (HomeLocation.DaylightType == 1)
-    HomeLocation.DaylightType = 0;
-  Options().DaylightCombo->setCurrentIndex(HomeLocation.DaylightType);
+  Options().ShowStoredOptions();
 }
 
 void TForm1::ApplyStartPage() {
@@ -749,6 +732,6 @@ void TForm1::ApplyStartPage() {
   // A page number outside the page control starts on the Calendar page.
   if (StartPage < 0 || StartPage >= PageCount)
     StartPage = 0;
-  Options().PageSelector->setCurrentIndex(StartPage);
+  Options().ShowStartPage(StartPage);
   PageControl1->setCurrentIndex(StartPage);
 }

@@ -28,11 +28,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -58,8 +60,6 @@ const QString kRunOnceCaption = QStringLiteral("Run Once at Startup");
 
 void TForm1::ConnectOptionsControls() {
   Options().ConnectOptionsPage();
-  if (Options().BitBtnApply)
-    ConnectGuarded(Options().BitBtnApply, &QPushButton::clicked, this, &TForm1::BitBtnApplyClick);
   ToolMenus().ConnectAutorunAndDesktopIconItems();
   ConnectDesktopIcons();
 }
@@ -74,6 +74,8 @@ void TOptionsPage::ConnectOptionsPage() {
   BitBtn31 = new QPushButton(QStringLiteral("Save Desktop"), page);
   BitBtn31->setObjectName(QStringLiteral("BitBtn31"));
   BitBtn31->setGeometry(430, 292, 94, 24);
+  if (BitBtnApply)
+    ConnectGuarded(BitBtnApply, &QPushButton::clicked, &Form, [this] { BitBtnApplyClick(); });
 
   const struct {
     QCheckBox *box;
@@ -146,10 +148,18 @@ void TForm1::RestoreTopMosts() {
 }
 
 void TForm1::SwitchOffAlwaysOnTop() {
-  if (Options().OnTopCheckBox && Options().OnTopCheckBox->isChecked()) {
-    Options().OnTopCheckBox->setChecked(false);
-    Options().OnTopCheckBoxClick();
+  Options().SwitchOffAlwaysOnTop();
+}
+
+void TOptionsPage::SwitchOffAlwaysOnTop() {
+  if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
+    OnTopCheckBox->setChecked(false);
+    OnTopCheckBoxClick();
   }
+}
+
+bool TOptionsPage::AlwaysOnTopChecked() const {
+  return OnTopCheckBox->isChecked();
 }
 
 // --- The preference boxes ---
@@ -191,19 +201,23 @@ void TOptionsPage::CheckBox21Click() {
 }
 
 void TForm1::HideDesktopIconsInMenuClick() {
+  Options().HideDesktopIconsInMenuClick();
+}
+
+void TOptionsPage::HideDesktopIconsInMenuClick() {
   // The desktop's own icons belong to the desktop session here; the program keeps
   // its setting, the tray item's caption and its box in step. The box's own change
   // runs this again: the flag changes last, so the nested run finds them in step.
-  const bool hide = !HideDesktopIcons;
-  ToolMenus().ShowTrayHideDesktopIconsCaption(hide ? QStringLiteral("Show Desktop Icons")
-                                                   : QStringLiteral("Hide Desktop Icons"));
-  if (Options().CheckBox1) {
-    const QSignalBlocker block(Options().CheckBox1);
-    Options().CheckBox1->setChecked(hide);
+  const bool hide = !Form.HideDesktopIcons;
+  Form.ToolMenus().ShowTrayHideDesktopIconsCaption(hide ? QStringLiteral("Show Desktop Icons")
+                                                        : QStringLiteral("Hide Desktop Icons"));
+  if (CheckBox1) {
+    const QSignalBlocker block(CheckBox1);
+    CheckBox1->setChecked(hide);
   }
-  HideDesktopIcons = hide;
-  if (hide && !HideIconsNoticeShown) {
-    HideIconsNoticeShown = true;
+  Form.HideDesktopIcons = hide;
+  if (hide && !Form.HideIconsNoticeShown) {
+    Form.HideIconsNoticeShown = true;
     MessageDlg(QStringLiteral("This desktop does not let programs hide its icons: Veltrano keeps "
                               "the setting, but the icons stay on the desktop."),
                TMsgKind::Information, TMsgButtons::Ok);
@@ -212,7 +226,7 @@ void TForm1::HideDesktopIconsInMenuClick() {
 
 void TOptionsPage::CheckBox1Click() {
   if (CheckBox1->isChecked() != Form.HideDesktopIcons)
-    Form.HideDesktopIconsInMenuClick();
+    HideDesktopIconsInMenuClick();
 }
 void TOptionsPage::CheckBox2Click() {
   Form.PromptOnRestart = CheckBox2->isChecked();
@@ -317,87 +331,89 @@ void TOptionsPage::SoundButtonClick() {
 
 // --- "Save Settings" ---
 
-void TForm1::BitBtnApplyClick() {
+void TOptionsPage::BitBtnApplyClick() {
+  // The settings are the window's; the steps below name many of them.
+  TForm1 &f = Form;
   // A chosen page picture that does not decode is dropped when it is decoded:
   // the settings store the choice as it then stands.
-  DecodePendingPictures();
-  QDir::setCurrent(ProgramFolder);
+  f.DecodePendingPictures();
+  QDir::setCurrent(f.ProgramFolder);
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  ForceRefresh = true;
-  const QString snap = ResolvePath(ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
+  f.ForceRefresh = true;
+  const QString snap = ResolvePath(f.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
 
-  THomeLocation &home = HomeLocation;
-  bool changeover = Changeover1752 != 0;
+  THomeLocation &home = f.HomeLocation;
+  bool changeover = f.Changeover1752 != 0;
   std::vector<std::vector<TSettingBinding>> steps;
   // QZ600.INI
-  steps.push_back(MainSettingsBindings());
-  steps.back().insert(steps.back().end(), {{SK::PicturesWallpapersBy, &WallpapersByText},
-                                           {SK::EventsImage, &EventsPictureFile},
-                                           {SK::AstronomyImage, &SunMoonPictureFile},
-                                           {SK::MoonPhaseImage, &MoonPhasePictureFile},
-                                           {SK::StatsCurrentDate, &StatsFromToday},
-                                           {SK::StatsChosenDate, &StatsChosenDate},
-                                           {SK::Chime, &ChimeChoice},
-                                           {SK::ChimePath, &ChimeUserSound}});
+  steps.push_back(f.MainSettingsBindings());
+  steps.back().insert(steps.back().end(), {{SK::PicturesWallpapersBy, &f.WallpapersByText},
+                                           {SK::EventsImage, &f.EventsPictureFile},
+                                           {SK::AstronomyImage, &f.SunMoonPictureFile},
+                                           {SK::MoonPhaseImage, &f.MoonPhasePictureFile},
+                                           {SK::StatsCurrentDate, &f.StatsFromToday},
+                                           {SK::StatsChosenDate, &f.StatsChosenDate},
+                                           {SK::Chime, &f.ChimeChoice},
+                                           {SK::ChimePath, &f.ChimeUserSound}});
   // QZ2002.INI
-  steps.push_back({{SK::Starsign, &StarSignChoice}, {SK::ShowSaints, &ShowSaints}});
+  steps.push_back({{SK::Starsign, &f.StarSignChoice}, {SK::ShowSaints, &f.ShowSaints}});
   // QZ2003.INI
-  steps.push_back(Prefs2003Bindings());
-  AppendAlarmSlotBindings(steps.back(), 0, AlarmPanel);
+  steps.push_back(f.Prefs2003Bindings());
+  f.AppendAlarmSlotBindings(steps.back(), 0, f.AlarmPanel);
   // Data\SCHEMES.INI
   steps.push_back({{SK::SchemesLocationCode, &home.LocationCode},
                    {SK::SchemesContinent, &home.Continent},
                    {SK::SchemesMemLocation, &home.MemLocation},
                    {SK::SchemesMemContinent, &home.MemContinent},
-                   {SK::SchemesSchemeCount, &SchemeCount},
-                   {SK::SchemesSchemeChosen, &SchemeChosen}});
+                   {SK::SchemesSchemeCount, &f.SchemeCount},
+                   {SK::SchemesSchemeChosen, &f.SchemeChosen}});
   // QZ2004.INI
-  steps.push_back({{SK::ZoneMap, &ZoneMapSetting},
-                   {SK::CursorPosition, &CursorPositionShown},
-                   {SK::CityLabels, &CityLabels},
-                   {SK::SundialBrightness, &SundialBrightness},
-                   {SK::Holiday, &HolidayLocation},
+  steps.push_back({{SK::ZoneMap, &f.ZoneMapSetting},
+                   {SK::CursorPosition, &f.CursorPositionShown},
+                   {SK::CityLabels, &f.CityLabels},
+                   {SK::SundialBrightness, &f.SundialBrightness},
+                   {SK::Holiday, &f.HolidayLocation},
                    {SK::AD1752, &changeover}});
   for (int slot = 1; slot <= 4; ++slot)
-    AppendAlarmSlotBindings(steps.back(), slot, AlarmSlots[slot]);
+    f.AppendAlarmSlotBindings(steps.back(), slot, f.AlarmSlots[slot]);
   // QZ2005.INI
-  steps.push_back({{SK::Location3D, &LocationGlobeIs3D},
-                   {SK::LockedZoom, &LockedZoom},
-                   {SK::ShowTimeZoneMap, &ShowTimeZoneMap},
-                   {SK::ZoneMapX, &ZoneMapX},
-                   {SK::ZoneMapY, &ZoneMapY},
-                   {SK::DMS, &ShowDegreesMinutes},
-                   {SK::Outlook, &OutlookCalendarAccess},
-                   {SK::Sundial3D, &SundialIs3D},
-                   {SK::ChosenMap, &RegionView},
-                   {SK::UserImage, &UserCalendarImage},
-                   {SK::UserImagePath, &UserCalendarImageFile}});
+  steps.push_back({{SK::Location3D, &f.LocationGlobeIs3D},
+                   {SK::LockedZoom, &f.LockedZoom},
+                   {SK::ShowTimeZoneMap, &f.ShowTimeZoneMap},
+                   {SK::ZoneMapX, &f.ZoneMapX},
+                   {SK::ZoneMapY, &f.ZoneMapY},
+                   {SK::DMS, &f.ShowDegreesMinutes},
+                   {SK::Outlook, &f.OutlookCalendarAccess},
+                   {SK::Sundial3D, &f.SundialIs3D},
+                   {SK::ChosenMap, &f.RegionView},
+                   {SK::UserImage, &f.UserCalendarImage},
+                   {SK::UserImagePath, &f.UserCalendarImageFile}});
   // CONTRAST.INI
-  steps.push_back({{SK::AutoBrightness, &ShowBrightnessControls},
-                   {SK::MoonContrast, &MoonBrightness},
-                   {SK::EventsContrast, &EventsBrightness},
-                   {SK::AstronomyContrast, &AstronomyBrightness}});
+  steps.push_back({{SK::AutoBrightness, &f.ShowBrightnessControls},
+                   {SK::MoonContrast, &f.MoonBrightness},
+                   {SK::EventsContrast, &f.EventsBrightness},
+                   {SK::AstronomyContrast, &f.AstronomyBrightness}});
   // QZ2006.INI
-  steps.push_back({{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
+  steps.push_back({{SK::Synchro, &f.ClockSyncEnabled}, {SK::AutomaticBackups, &f.AutoBackups}});
 
   // A file that cannot be written has been reported; the files before it stay
   // written and nothing after it is touched.
   bool written = true;
   for (const auto &step : steps) {
-    if (!WriteSettings(ProgramFolder, step)) {
+    if (!WriteSettings(f.ProgramFolder, step)) {
       written = false;
       break;
     }
   }
   if (written) {
-    ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
+    f.ZoneMapResetOffset = QPoint(f.ZoneMapX, f.ZoneMapY);
     // The start-with-session entry.
     bool ok;
-    if (Options().CheckBox4->isChecked())
-      ok = WriteStartWithSession(Options().CheckBox4->text() == kRunCaption ? RegistryKeys::Run
-                                                                            : RegistryKeys::RunOnce,
+    if (CheckBox4->isChecked())
+      ok = WriteStartWithSession(CheckBox4->text() == kRunCaption ? RegistryKeys::Run
+                                                                  : RegistryKeys::RunOnce,
                                  ExecutablePath());
     else
       ok = DeleteStartWithSession(RegistryKeys::Run);
@@ -408,10 +424,10 @@ void TForm1::BitBtnApplyClick() {
   }
   QApplication::restoreOverrideCursor();
   // A short sign that the press did something; a failure has had its message.
-  if (Options().SaveStatusLabel)
-    Options().SaveStatusLabel->setText(written ? QStringLiteral("Settings saved at ") +
-                                                     HomeNow().toString(QStringLiteral("HH:mm:ss"))
-                                               : QString());
+  if (SaveStatusLabel)
+    SaveStatusLabel->setText(written ? QStringLiteral("Settings saved at ") +
+                                           HomeNow().toString(QStringLiteral("HH:mm:ss"))
+                                     : QString());
 }
 
 // --- CD autorun ---
@@ -476,4 +492,107 @@ void TOptionsPage::BitBtn31MouseDown(Qt::MouseButton button) {
   else
     MessageDlg(QStringLiteral("Unable to copy Veltrano Data to:\r") + ResolvePath(copies),
                TMsgKind::Error, TMsgButtons::Ok);
+}
+
+// --- The stored settings onto the page ---
+
+void TOptionsPage::ShowStoredOptions() {
+  // "Hide Desk Icons" takes the stored state without toggling it: the desktop's
+  // own icons are the desktop's business here, only the captions follow.
+  {
+    const QSignalBlocker block(CheckBox1);
+    CheckBox1->setChecked(Form.HideDesktopIcons);
+  }
+  // Setting a box runs its own change behaviour.
+  CheckBox19->setChecked(Form.HideTitleBar);
+  CheckBox4->setChecked(Form.RunAtStartup);
+  CheckBox3->setChecked(Form.ShowAtStartup);
+  CheckBox6->setChecked(Form.OneClickOpen);
+  CheckBox10->setChecked(Form.AutoCentre);
+  // The lists take their stored entries.
+  DistanceBox->setCurrentIndex(Form.DistanceUnit);
+  TwilightBox->setCurrentIndex(Form.TwilightKind);
+  DaylightCombo->setCurrentIndex(Form.HomeLocation.DaylightType);
+}
+
+void TOptionsPage::ShowStartPage(int page) {
+  PageSelector->setCurrentIndex(page);
+}
+
+void TOptionsPage::ShowStartUpPreferences() {
+  CheckBox2->setChecked(Form.PromptOnRestart);
+  CheckBox17->setChecked(Form.ShowQuotations);
+  CheckBox20->setChecked(Form.RealTimeAstronomy);
+  CheckBox14->setChecked(Form.EnlargedSundial);
+  CheckBox15->setChecked(Form.SolarEventCountdown);
+  CheckBox5->setChecked(Form.FullScreenBrowser);
+  CheckBox11->setChecked(Form.ShowBrightnessControls);
+  CheckBox21->setChecked(Form.NightDayIcon);
+  MiniCalendarBox->setCurrentIndex(Form.CalendarPanelMode);
+}
+
+void TOptionsPage::ShowStatisticsDate(bool fromToday, const QDate &chosen) {
+  DateTimePicker2->setDate(chosen);
+  (fromToday ? CurrentdateButton1 : CurrentDateButton2)->setChecked(true);
+}
+
+void TOptionsPage::ShowSundialDisabled(bool disabled) {
+  CheckBox13->setChecked(disabled);
+}
+
+void TOptionsPage::ShowClockSyncAndBackups(bool sync, bool backups) {
+  SynchCheckBox->setChecked(sync);
+  AutoBackCheckBox->setChecked(backups);
+}
+
+void TOptionsPage::ShowDegreesAndOutlookAccess(bool degreesMinutes, bool outlook) {
+  DMS_CheckBox->setChecked(degreesMinutes);
+  OutLook_Checkbox->setChecked(outlook);
+}
+
+void TOptionsPage::ShowChangeover(bool on) {
+  CheckBox22->setChecked(on);
+}
+
+void TOptionsPage::ShowStarSign(int sign) {
+  HoroscopeList->setCurrentIndex(sign);
+}
+
+void TOptionsPage::ShowUserImageChosen(bool chosen) {
+  UserImageCheckBox->setChecked(chosen);
+}
+
+void TOptionsPage::ShowThumbnail(int thumbnail, const QImage &picture) {
+  QLabel *const thumbnails[4] = {ThumbNail0, ThumbNail1, Thumbnail2, Thumbnail3};
+  if (thumbnail >= 0 && thumbnail < 4 && thumbnails[thumbnail])
+    thumbnails[thumbnail]->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TOptionsPage::GiveButtonPictures(const QIcon &backups, const QIcon &saveColour) {
+  if (Button19)
+    Button19->setIcon(backups);
+  if (SaveColourButton2)
+    SaveColourButton2->setIcon(saveColour);
+}
+
+// --- The boxes the Sundial page and the zone map share ---
+
+bool TOptionsPage::EnlargedSundialChecked() const {
+  return CheckBox14 && CheckBox14->isChecked();
+}
+
+void TOptionsPage::CheckEnlargedSundial(bool on) {
+  if (CheckBox14)
+    CheckBox14->setChecked(on);
+}
+
+void TOptionsPage::SwitchOffEnlargedSundial() {
+  if (CheckBox14 && CheckBox14->isChecked()) {
+    CheckBox14->setChecked(false);
+    CheckBox14Click();
+  }
+}
+
+bool TOptionsPage::HideTitleBarChecked() const {
+  return CheckBox19 && CheckBox19->isChecked();
 }

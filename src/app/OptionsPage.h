@@ -1,10 +1,15 @@
 #pragma once
 
 #include <Qt>
+#include <QtContainerFwd>
 
 #include <memory>
 #include <optional>
 
+class QColor;
+class QDate;
+class QIcon;
+class QImage;
 class QString;
 class TForm1;
 
@@ -12,15 +17,14 @@ class TForm1;
 // and alarm groups, the calendar font group with the sample's lines and colour
 // grid, the picture thumbnails, the two file buttons and "Save Settings", with
 // the handlers of its general boxes, the start-page list, the chime's "New", the
-// file buttons, and of the groups that set the other subsystems' state (week
-// start, calendar statistics, clock faces, astronomy, calendar fonts, pictures;
-// defined beside the subsystem they serve). The window owns one
-// (TForm1::Options()) and makes its controls with the other pages at start-up.
-// The settings the controls show stay with the window, which the start-up, the
-// other pages and the settings files share; so do "Save Settings" with the
-// settings writer, the menus' commands the page's boxes share, the colour-scheme
-// and picture routines, which reach the controls
-// through Options(). Only the sources that use the page include this header.
+// file buttons, "Save Settings", and of the groups that set the other
+// subsystems' state (week start, calendar statistics, clock faces, astronomy,
+// calendar fonts, pictures; defined beside the subsystem they serve). The window
+// owns one (TForm1::Options()) and makes its controls with the other pages at
+// start-up. The settings the controls show stay with the window, which the
+// start-up, the other pages and the settings files share: the settings readers
+// show them on the page through its named actions, and the page's handlers write
+// them back. Only the sources that use the page include this header.
 class TOptionsPage {
 public:
   explicit TOptionsPage(TForm1 &form);
@@ -195,6 +199,75 @@ public:
   // is made) and its check mark (none before).
   bool ConnectDegreesMinutesBox();
   std::optional<bool> DegreesMinutesTicked() const;
+  // --- What the start-up, the settings, the menus and the other subsystems ask of
+  // the page, so that its controls stay its own ---
+  // "Save Settings": every preference file, then the start-with-session entry. A
+  // file that cannot be written is reported and the later steps are left out; the
+  // program goes on with its values in memory (OptionsPage.cpp).
+  void BitBtnApplyClick();
+  // Unchecks "Always On Top" and runs its handler when the window stays on top.
+  void SwitchOffAlwaysOnTop();
+  bool AlwaysOnTopChecked() const;
+  // The menus' "Hide Desktop Icons" / "Show Desktop Icons" and the page's box.
+  void HideDesktopIconsInMenuClick();
+  // The stored general options, the start page and the statistics' date into the
+  // boxes; each box whose state changes runs its own click behaviour ("Hide Desk
+  // Icons" alone takes its state quietly).
+  void ShowStoredOptions();
+  void ShowStartPage(int page);
+  void ShowStartUpPreferences();
+  void ShowStatisticsDate(bool fromToday, const QDate &chosen);
+  void ShowSundialDisabled(bool disabled);
+  void ShowClockSyncAndBackups(bool sync, bool backups);
+  void ShowDegreesAndOutlookAccess(bool degreesMinutes, bool outlook);
+  void ShowChangeover(bool on);
+  void ShowStarSign(int sign);
+  void ShowUserImageChosen(bool chosen);
+  // The Calendar page's picture (0) and the Moon Phases (1), Events (2) and
+  // Astronomy (3) pages' pictures onto their thumbnails.
+  void ShowThumbnail(int thumbnail, const QImage &picture);
+  // The start-up's pictures for "Backups" and "Save Font Colour".
+  void GiveButtonPictures(const QIcon &backups, const QIcon &saveColour);
+  // The enlarged sundial's box, the title bar's box and the real-time switch,
+  // which the Sundial page's globe buttons, the zone map and the Calendar page's
+  // home line share with the page.
+  bool EnlargedSundialChecked() const;
+  void CheckEnlargedSundial(bool on);
+  void SwitchOffEnlargedSundial();
+  bool HideTitleBarChecked() const;
+  void SwitchRealTimeAstronomy(bool on);
+  // The clock faces' group: the colour names, then the stored choices.
+  void ShowClockColourNames(const QStringList &names);
+  void ShowClockFaceSettings();
+  // The calendar font group (CalendarFonts.cpp): the font lists filled again with
+  // the families installed, the saved schemes listed, the scheme in use or the
+  // first one (from the Calendar page's own font) shown, the colours in use on
+  // the sample's lines, and the sample's colour grid shown for a pick.
+  void RefreshFontList();
+  void FillPlainFontList();
+  void ListAllSchemes();
+  void ShowSchemeInUse(const struct CalendarFontScheme &scheme);
+  void ShowFirstSchemeFont(const QString &family);
+  void ShowSchemeFontName(const QString &family);
+  void ShowSchemeColours(const QColor &topText, const QColor &topBack, const QColor &bottomText,
+                         const QColor &bottomBack);
+  void ShowColourGrid();
+  // Each wires a group of the page's controls to its handlers when the window
+  // wires the subsystem the group serves: the font group with its colour grid,
+  // the pictures, astronomy, the clock faces, the home's daylight saving, clock
+  // synchronisation, Outlook access and "Save Desktop".
+  void ConnectFontGroup();
+  void ConnectPictureGroup();
+  void ConnectAstronomyOptions();
+  void ConnectClockFaceOptions();
+  void ConnectDaylightCombo();
+  void ConnectSynchCheckBox();
+  void ConnectOutlookCheckBox();
+  void ConnectSaveDesktop();
+  void DaylightComboChange();   // the home's daylight saving (LocationPage.cpp)
+  void SynchCheckBoxClick();    // "Synchronize PC Clock" (AtomicClockWindow.cpp)
+  void OutLook_CheckboxClick(); // Outlook access (ContactsPage.cpp)
+  void BitBtn31Click();         // "Save Desktop" (DesktopIconsWindow.cpp)
 
 private:
   // The window whose shared state the page reads and writes.

@@ -158,6 +158,7 @@ void TOptionsPage::BuildOptionsPage() {
   CurrentDateButton2 = Place<QRadioButton>(page, "CurrentDateButton2", 4, 330, 20, 18);
   DateTimePicker2 = Place<QDateEdit>(page, "DateTimePicker2", 24, 328, 100, 22);
   DateTimePicker2->setDateRange(CalendarFirstDate(), CalendarLastDate());
+  DateTimePicker2->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   auto *stats = new QButtonGroup(page);
   stats->addButton(CurrentdateButton1);
   stats->addButton(CurrentDateButton2);

@@ -9,19 +9,12 @@
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventEditorPage.h"
-#include "ui/components/fxComboBox.h"
 #include "worldtime/LocationPage.h"
 
 #include "app/SettingsCatalogue.h"
 #include "platform/SettingsFile.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFontDatabase>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <QSpinBox>
+#include <QColor>
 
 namespace SK = SettingsKeys;
 
@@ -66,9 +59,10 @@ void TForm1::ReadLocationAndSundialKeys() {
                                {SK::ZoneMapX, &this->ZoneMapX},
                                {SK::ZoneMapY, &this->ZoneMapY},
                                {SK::DMS, &ShowDegreesMinutes}});
-  Options().DMS_CheckBox->setChecked(ShowDegreesMinutes);
   ReadSettings(ProgramFolder, {{SK::Outlook, &OutlookCalendarAccess}});
-  Options().OutLook_Checkbox->setChecked(OutlookCalendarAccess);
+  // The Outlook box's own change behaviour keeps access off while Outlook is not
+  // found.
+  Options().ShowDegreesAndOutlookAccess(ShowDegreesMinutes, OutlookCalendarAccess);
   ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
   ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->SundialIs3D},
                                {SK::ChosenMap, &this->RegionView},
@@ -93,7 +87,7 @@ void TForm1::ReadZoneAndAlarmKeys() {
     AppendAlarmSlotBindings(bindings, slot, AlarmSlots[slot]);
     ReadSettings(ProgramFolder, bindings);
   }
-  Options().CheckBox22->setChecked(Changeover1752 != 0);
+  Options().ShowChangeover(Changeover1752 != 0);
   MiniViewMonth = Changeover1752 ? 9 : 10;
   MiniViewYear = Changeover1752 ? 1752 : 1582;
   Sundial().ShowCursorReadout(CursorPositionShown);
@@ -104,11 +98,10 @@ void TForm1::ReadFontSchemes() {
   const TSettingsFile fonts(SettingsFilePath(ProgramFolder, SettingsFiles::QZ600));
   int marker = CalendarSchemeTable[kSchemeMarker].FontSize;
   ReadSetting(fonts, FontSizeKey(kSchemeMarker), &marker);
-  FillPlainFontList();
+  Options().FillPlainFontList();
   if (marker != 0) {
     NextSchemeSlot = ValidSchemeSlot(marker);
     CalendarSchemeTable[kSchemeMarker].FontSize = NextSchemeSlot;
-    Options().ComboBox3->clear();
     for (int slot = 1; slot <= kCurrentScheme; ++slot) {
       CalendarFontScheme &scheme = CalendarSchemeTable[slot];
       ReadSetting(fonts, FontNameKey(slot), &scheme.FontName);
@@ -119,36 +112,23 @@ void TForm1::ReadFontSchemes() {
       scheme.FontName.truncate(kSchemeNameLength);
       // 0 marks an empty slot; any other size is one the size control offers.
       scheme.FontSize = scheme.FontSize <= 0 ? 0 : std::clamp(scheme.FontSize, 9, 15);
-      if (slot <= kSavedSchemes && scheme.FontSize != 0)
-        Options().ComboBox3->addItem(SchemeListEntry(scheme), slot);
     }
+    Options().ListAllSchemes();
     const CalendarFontScheme &inUse = CalendarSchemeTable[kCurrentScheme];
-    Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(inUse.FontName));
-    Options().fxFontBox->SetFontName(inUse.FontName);
-    Options().UpDown4->setValue(inUse.FontSize);
-    Options().ComboBox3->setCurrentIndex(Options().ComboBox3->findText(SchemeListEntry(inUse)));
-    Options().fxFontBoxChange();
-    Options().ComboBox1Change();
-    Options().Edit1Change();
+    Options().ShowSchemeInUse(inUse);
     TopTextColour = inUse.TopText;
     TopBackColour = inUse.TopBack;
     BottomTextColour = inUse.BottomText;
     BottomBackColour = inUse.BottomBack;
   } else {
     NextSchemeSlot = 1;
-    const QString family = Calendar().Label489->font().family();
-    if (Options().ComboBox1->findText(family) < 0)
-      Options().ComboBox1->addItem(family);
-    Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(family));
-    Options().fxFontBox->SetFontName(family);
-    Options().UpDown4->setValue(Options().UpDown4->minimum());
+    Options().ShowFirstSchemeFont(Calendar().BandFontFamily());
     // With no scheme stored the first one keeps the bands' look as the pages were
     // made, not four colours of 0, which would leave black text on black.
-    TopTextColour = SchemeColourValue(Calendar().Label489->palette().color(QPalette::WindowText));
-    TopBackColour = SchemeColourValue(Calendar().Panel14->palette().color(QPalette::Window));
-    BottomTextColour =
-        SchemeColourValue(Calendar().Label374->palette().color(QPalette::WindowText));
-    BottomBackColour = SchemeColourValue(Calendar().Shape6->palette().color(QPalette::Window));
+    TopTextColour = SchemeColourValue(Calendar().TopBandTextColour());
+    TopBackColour = SchemeColourValue(Calendar().TopBandColour());
+    BottomTextColour = SchemeColourValue(Calendar().BottomBandTextColour());
+    BottomBackColour = SchemeColourValue(Calendar().BottomBandColour());
     Options().Button3Click();
   }
   ApplySchemeColours();
@@ -206,7 +186,7 @@ void TForm1::ReadHoroscopeSaintsUpgrade() {
   ReadSettings(ProgramFolder, {{SK::Starsign, &StarSignChoice},
                                {SK::ShowSaints, &this->ShowSaints},
                                {SK::UpgradeStage, &this->UpgradeStage}});
-  Options().HoroscopeList->setCurrentIndex(StarSignChoice);
+  Options().ShowStarSign(StarSignChoice);
 }
 
 void TForm1::ReadSchemesLocation() {

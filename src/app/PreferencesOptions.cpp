@@ -55,10 +55,7 @@ void TForm1::PreferencesOptionsStage() {
   }
   // (Each file was read and closed in its step.)
   // The lists and boxes take the stored choices.
-  Options().ComboBox8->setCurrentIndex(ClockFaceColour);
-  Options().ComboBox20->setCurrentIndex(ClockHandsColour);
-  Options().CheckBox12->setChecked(ClockShowDigits);
-  Options().CheckBox18->setChecked(ClockWhiteText);
+  Options().ShowClockFaceSettings();
   // The faces they dress are on the Clocks page alone.
   AfterFirstFrame({ClockFacesPage}, [this] {
     Options().ComboBox8Change();
@@ -66,18 +63,11 @@ void TForm1::PreferencesOptionsStage() {
     Options().CheckBox12Click();
     Options().CheckBox18Click();
   });
-  Options().CheckBox2->setChecked(PromptOnRestart);
-  Options().CheckBox17->setChecked(ShowQuotations);
   Location().MaximiseSundial(!ZoneMapSetting);
   OnThisDay().ShowQuoteEditor(!this->HideQuoteEditor);
-  Options().CheckBox20->setChecked(this->RealTimeAstronomy);
-  Options().CheckBox14->setChecked(EnlargedSundial);
-  Options().CheckBox15->setChecked(SolarEventCountdown);
-  Options().CheckBox5->setChecked(FullScreenBrowser);
   this->AutoDetectNews = true;
-  Options().CheckBox11->setChecked(ShowBrightnessControls);
-  Options().CheckBox21->setChecked(this->NightDayIcon);
-  Options().MiniCalendarBox->setCurrentIndex(CalendarPanelMode);
+  // Each box whose state changes runs its own click behaviour.
+  Options().ShowStartUpPreferences();
   // (Nothing stays open.)
 }
 

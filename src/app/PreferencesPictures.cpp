@@ -16,7 +16,6 @@
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "ui/CatalogPage.h"
-#include "ui/components/fxComboBox.h"
 
 #include "app/AppError.h"
 #include "app/FirstFrameWork.h"
@@ -29,13 +28,11 @@
 #include "ui/JpegReader.h"
 #include "ui/MonthPicture.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -81,7 +78,7 @@ void TForm1::PreferencesPictureStage() {
   Astronomy().ShowCloudsLater(QStringLiteral("Backgrounds\\Clouds.jpg"));
   Planets().ShowPictureLater(QStringLiteral("Backgrounds\\Planets.jpg"));
   Catalog().ShowPictureLater(QStringLiteral("Seasons_Nature_01\\November.jpg"));
-  Options().CheckBox13->setChecked(SundialDisabled);
+  Options().ShowSundialDisabled(SundialDisabled);
   // The picture panes' files.
   ReadSettings(ProgramFolder, {{SK::PicturesWallpapersBy, &WallpapersByText},
                                {SK::EventsImage, &EventsPictureFile},
@@ -92,14 +89,12 @@ void TForm1::PreferencesPictureStage() {
   // Clock synchronisation and automatic backups.
   ReadSettings(ProgramFolder,
                {{SK::Synchro, &ClockSyncEnabled}, {SK::AutomaticBackups, &AutoBackups}});
-  Options().SynchCheckBox->setChecked(ClockSyncEnabled);
-  Options().AutoBackCheckBox->setChecked(AutoBackups);
+  Options().ShowClockSyncAndBackups(ClockSyncEnabled, AutoBackups);
   Reports().ReadReportSettings();
   // The statistics' date.
   ReadSettings(ProgramFolder,
                {{SK::StatsCurrentDate, &StatsFromToday}, {SK::StatsChosenDate, &StatsChosenDate}});
-  Options().DateTimePicker2->setDate(StatsChosenDate);
-  (StatsFromToday ? Options().CurrentdateButton1 : Options().CurrentDateButton2)->setChecked(true);
+  Options().ShowStatisticsDate(StatsFromToday, StatsChosenDate);
   // The optional sounds that are there.
   for (const TOptionalSound &sound : kOptionalSounds)
     if (QFileInfo(ResolvePath(ProgramFolder + QString::fromLatin1(sound.File))).isFile())
@@ -131,19 +126,17 @@ void TForm1::LoadPicturePanes() {
     const char *Fallback;
     QImage &Base;
     std::function<void(const QImage &)> Show; // the page's picture as shown
-    QLabel *Thumbnail;
+    int Thumbnail;                            // its thumbnail on the Options page
     int Brightness;
   };
-  const TPane panes[3] = {{MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG",
-                           MoonPhaseBaseBitmap,
-                           [this](const QImage &picture) { Moon().ShowPicture(picture); },
-                           Options().ThumbNail1, MoonBrightness},
-                          {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
-                           [this](const QImage &picture) { Events().ShowPicture(picture); },
-                           Options().Thumbnail2, EventsBrightness},
-                          {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
-                           [this](const QImage &picture) { Astronomy().ShowPicture(picture); },
-                           Options().Thumbnail3, AstronomyBrightness}};
+  const TPane panes[3] = {
+      {MoonPhasePictureFile, "Backgrounds\\Lunar Surface.JPG", MoonPhaseBaseBitmap,
+       [this](const QImage &picture) { Moon().ShowPicture(picture); }, 1, MoonBrightness},
+      {EventsPictureFile, "Backgrounds\\Seashore.JPG", EventsBaseBitmap,
+       [this](const QImage &picture) { Events().ShowPicture(picture); }, 2, EventsBrightness},
+      {SunMoonPictureFile, "Backgrounds\\Mars.JPG", AstronomyBaseBitmap,
+       [this](const QImage &picture) { Astronomy().ShowPicture(picture); }, 3,
+       AstronomyBrightness}};
   // The file names are full paths (the user's choice or its fallback).
   for (const TPane &pane : panes)
     FileError(pane.File);
@@ -162,7 +155,7 @@ void TForm1::LoadPicturePanes() {
       }
       pane.Base = picture;
       pane.Show(BrightenedImage(pane.Base, pane.Brightness));
-      ShowPicture(pane.Thumbnail, picture);
+      Options().ShowThumbnail(pane.Thumbnail, picture);
     });
 }
 
@@ -301,12 +294,9 @@ void TForm1::LoadMonthPicture() {
     UserCalendarImage = false;
     UserCalendarImageFile.clear();
   }
-  if (UserCalendarImage) {
-    Options().UserImageCheckBox->setChecked(true);
-  } else {
+  if (!UserCalendarImage)
     picture = LoadShownPicture(monthPicture);
-    Options().UserImageCheckBox->setChecked(false);
-  }
-  ShowPicture(Calendar().StarSignImage, picture);
-  ShowPicture(Options().ThumbNail0, picture);
+  Options().ShowUserImageChosen(UserCalendarImage);
+  Calendar().ShowMonthPicture(picture);
+  Options().ShowThumbnail(0, picture);
 }

@@ -109,11 +109,15 @@ void TOptionsPage::CheckBox20Click() {
 }
 
 void TCalendarPage::Label492MouseDown() {
+  Form.Options().SwitchRealTimeAstronomy(!Form.RealTimeAstronomy);
+}
+
+void TOptionsPage::SwitchRealTimeAstronomy(bool on) {
   {
-    const QSignalBlocker quiet(Form.Options().CheckBox20);
-    Form.Options().CheckBox20->setChecked(!Form.RealTimeAstronomy);
+    const QSignalBlocker quiet(CheckBox20);
+    CheckBox20->setChecked(on);
   }
-  Form.Options().CheckBox20Click();
+  CheckBox20Click();
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton Button) {
@@ -139,21 +143,25 @@ void TAstronomyPage::BitBtn42Click() {
   Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("Nasa")));
 }
 
-void TForm1::ConnectAstronomyControls() {
+void TOptionsPage::ConnectAstronomyOptions() {
   // The lists act on the user's choice only; the start-up sets them quietly.
-  ConnectGuarded(Options().DistanceBox, &QComboBox::activated, this,
-                 [this] { Options().DistanceBoxChange(); });
-  ConnectGuarded(Options().TwilightBox, &QComboBox::activated, this,
-                 [this] { Options().TwilightBoxChange(); });
-  ConnectGuarded(Options().HoroscopeList, &QComboBox::activated, this,
-                 [this] { Options().HoroscopeListChange(); });
+  ConnectGuarded(DistanceBox, &QComboBox::activated, &Form, [this] { DistanceBoxChange(); });
+  ConnectGuarded(TwilightBox, &QComboBox::activated, &Form, [this] { TwilightBoxChange(); });
+  ConnectGuarded(HoroscopeList, &QComboBox::activated, &Form, [this] { HoroscopeListChange(); });
   // Setting the box, by the user or by the start-up, runs its handler.
-  ConnectGuarded(Options().CheckBox20, &QCheckBox::toggled, this,
-                 [this] { Options().CheckBox20Click(); });
-  OnPress(Calendar().Label492, [this](QMouseEvent *) {
-    Calendar().Label492MouseDown();
+  ConnectGuarded(CheckBox20, &QCheckBox::toggled, &Form, [this] { CheckBox20Click(); });
+}
+
+void TCalendarPage::ConnectRealTimeSwitch() {
+  OnPress(Label492, [this](QMouseEvent *) {
+    Label492MouseDown();
     return true;
   });
+}
+
+void TForm1::ConnectAstronomyControls() {
+  Options().ConnectAstronomyOptions();
+  Calendar().ConnectRealTimeSwitch();
 
   OnPress(Image1, [this](QMouseEvent *event) {
     Image1MouseDown(event->button());

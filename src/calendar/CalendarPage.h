@@ -6,7 +6,9 @@
 #include <Qt>
 
 #include <array>
+#include <vector>
 
+class QColor;
 class QImage;
 class QObject;
 class QPoint;
@@ -238,6 +240,34 @@ public:
   enum class TWatched { None, MonthPicture, MoonPhasesButton, DiaryButton };
   TWatched WatchedControl(const QObject *watched) const;
   void WatchControls(QObject *filter);
+  // --- What the calendar font group, the start-up and the pictures ask of the
+  // page, so that its controls stay its own ---
+  // The grid's labels that take the calendar font: headings, day cells and week
+  // numbers (55).
+  std::vector<class QLabel *> GridLabels() const;
+  // The bands' colours and font as shown, and the scheme's colours onto them.
+  QColor TopBandTextColour() const;
+  QColor TopBandColour() const;
+  QColor BottomBandTextColour() const;
+  QColor BottomBandColour() const;
+  QString BandFontFamily() const;
+  void ShowSchemeColours(const QColor &topText, const QColor &topBack, const QColor &bottomText,
+                         const QColor &bottomBack);
+  // The selected-day and today markers' height, which follows the font size.
+  void SetDayMarkerHeight(int height);
+  // The bands' lines take colour picks (CalendarFonts.cpp); the home line
+  // switches "Real-Time Astronomy" (AstronomyOptions.cpp); a right press on
+  // ToolButton58 hides or shows the desktop icons (DesktopIconsWindow.cpp).
+  void ConnectBandColourPicking();
+  void ConnectRealTimeSwitch();
+  void ConnectDesktopIconsButton();
+  void ToolButton58MouseDown(Qt::MouseButton button);
+  // The start-up's month names for the month menu, the date picker's format,
+  // today's month, year and leap-year sign, and the month picture.
+  void ShowMonthNames(const std::array<QString, 12> &names);
+  void SetDatePickerFormat(const QString &format);
+  void ShowMonthAndYear(const QDate &date);
+  void ShowMonthPicture(const QImage &picture);
 
 private:
   // The window whose shared state the page reads and writes.

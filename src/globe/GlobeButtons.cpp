@@ -89,8 +89,8 @@ void TSundialPage::ToolButton41Click() {
   }
   const int caption = Form.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   int dx = 7, dy = 132;
-  const bool enlarged = Form.Options().CheckBox14 && Form.Options().CheckBox14->isChecked(),
-             noTitle = Form.Options().CheckBox19 && Form.Options().CheckBox19->isChecked();
+  const bool enlarged = Form.Options().EnlargedSundialChecked(),
+             noTitle = Form.Options().HideTitleBarChecked();
   if (enlarged && !noTitle)
     dy = 69;
   else if (enlarged && noTitle)
@@ -132,8 +132,7 @@ void TSundialPage::ToolButton44Click() {
       AtlanticOcean1->setVisible(true);
       IndianOcean1->setVisible(true);
     }
-    if (Form.Options().CheckBox14)
-      Form.Options().CheckBox14->setChecked(true);
+    Form.Options().CheckEnlargedSundial(true);
     WorldmapImg->setGeometry(WorldmapImg->x(), 0, WorldmapImg->width(), 406);
     for (QWidget *p : panels)
       if (p)
@@ -173,8 +172,7 @@ void TSundialPage::ToolButton44Click() {
     FullScreenSundial = false;
     AtlanticOcean1->setVisible(false);
     IndianOcean1->setVisible(false);
-    if (Form.Options().CheckBox14)
-      Form.Options().CheckBox14->setChecked(false);
+    Form.Options().CheckEnlargedSundial(false);
     WorldmapImg->setGeometry(WorldmapImg->x(), 88, WorldmapImg->width(), 253);
     Panel13->show();
     Datetime77->move(Datetime77->x(), 342);

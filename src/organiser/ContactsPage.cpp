@@ -406,16 +406,19 @@ void TContactsPage::BitBtn57Click() {
   }
 }
 
-void TForm1::OutLook_CheckboxClick() {
-  if (Options().OutLook_Checkbox->isChecked()) {
-    if (OutlookFound)
-      OutlookCalendarAccess = true;
+void TOptionsPage::OutLook_CheckboxClick() {
+  if (OutLook_Checkbox->isChecked()) {
+    if (Form.OutlookFound)
+      Form.OutlookCalendarAccess = true;
   } else {
-    OutlookCalendarAccess = false;
+    Form.OutlookCalendarAccess = false;
   }
 }
 
+void TOptionsPage::ConnectOutlookCheckBox() {
+  ConnectGuarded(OutLook_Checkbox, &QCheckBox::toggled, &Form, [this] { OutLook_CheckboxClick(); });
+}
+
 void TForm1::ConnectOrganiserControls() {
-  ConnectGuarded(Options().OutLook_Checkbox, &QCheckBox::toggled, this,
-                 [this] { OutLook_CheckboxClick(); });
+  Options().ConnectOutlookCheckBox();
 }

@@ -42,18 +42,26 @@ void TForm1::ConnectDesktopIcons() {
   BitBtn24 = Place<QPushButton>(page, "BitBtn24", 332, 318, 84, 24);
   BitBtn24->setText(QStringLiteral("AutoRun"));
   BitBtn24->setToolTip(QStringLiteral("AutoRun Entries"));
-  ConnectGuarded(Options().BitBtn31, &QPushButton::clicked, this, &TForm1::BitBtn31Click);
+  Options().ConnectSaveDesktop();
   ConnectGuarded(BitBtn34, &QPushButton::clicked, this, &TForm1::BitBtn34Click);
   ConnectGuarded(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
   ToolMenus().ConnectDesktopSaver();
-  new TMouseDownFilter(Calendar().ToolButton58, [this](QMouseEvent *event) {
+  Calendar().ConnectDesktopIconsButton();
+}
+
+void TOptionsPage::ConnectSaveDesktop() {
+  ConnectGuarded(BitBtn31, &QPushButton::clicked, &Form, [this] { BitBtn31Click(); });
+}
+
+void TOptionsPage::BitBtn31Click() {
+  Form.ToolMenus().SaveDesktop1Click();
+}
+
+void TCalendarPage::ConnectDesktopIconsButton() {
+  new TMouseDownFilter(ToolButton58, [this](QMouseEvent *event) {
     ToolButton58MouseDown(event->button());
     return false;
   });
-}
-
-void TForm1::BitBtn31Click() {
-  ToolMenus().SaveDesktop1Click();
 }
 
 void TForm1::BitBtn34Click() {
@@ -101,9 +109,9 @@ void TToolMenus::RestoreDesktop1Click() {
   RestoreIconPositions(*list, width, height);
 }
 
-void TForm1::ToolButton58MouseDown(Qt::MouseButton button) {
+void TCalendarPage::ToolButton58MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    HideDesktopIconsInMenuClick();
+    Form.Options().HideDesktopIconsInMenuClick();
 }
 
 void TForm1::BitBtn24Click() {

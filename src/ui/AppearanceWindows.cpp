@@ -60,10 +60,7 @@ void TForm1::GiveButtonImages() {
   const struct {
     QAbstractButton *Button;
     QIcon Picture;
-  } pagePictures[] = {{Button12, MainListIcon(90)},
-                      {Options().Button19, MainListIcon(81)},
-                      {BitBtn24, MainListIcon(84)},
-                      {Options().SaveColourButton2, MainListIcon(50)}};
+  } pagePictures[] = {{Button12, MainListIcon(90)}, {BitBtn24, MainListIcon(84)}};
   for (const auto &picture : pagePictures) {
     if (!picture.Button)
       continue;
@@ -72,6 +69,7 @@ void TForm1::GiveButtonImages() {
     if (auto *tool = qobject_cast<QToolButton *>(picture.Button))
       tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
+  Options().GiveButtonPictures(MainListIcon(81), MainListIcon(50));
   Location().GivePlaceButtonPictures(MainListIcon(88), MainListIcon(50), MainListIcon(86),
                                      MainListIcon(87), MainListIcon(89));
   // The tool launchers and the desktop, CD and power commands of the program's

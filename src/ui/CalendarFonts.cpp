@@ -99,56 +99,120 @@ void TForm1::BuildSchemeControls() {
   ColorGrid1->setGeometry(6, 76, 256, 20);
   SaveColourButton = Place<QPushButton>(CalendarTabSheet, "SaveColourButton", 266, 75, 96, 22);
   SaveColourButton->setText(QStringLiteral("Save Colour"));
-  Options().ColorGrid2 = new TColorGrid(8, PreferencesTabSheet);
-  Options().ColorGrid2->setObjectName(QStringLiteral("ColorGrid2"));
-  Options().ColorGrid2->setGeometry(336, 138, 184, 48);
-  Options().SaveColourButton2 =
-      Place<QPushButton>(PreferencesTabSheet, "SaveColourButton2", 336, 192, 184, 24);
-  Options().SaveColourButton2->setText(QStringLiteral("Save Font Colour"));
   for (QWidget *shown :
-       {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(Options().ColorGrid2),
-        static_cast<QWidget *>(SaveColourButton),
-        static_cast<QWidget *>(Options().SaveColourButton2)}) {
+       {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(SaveColourButton)}) {
     shown->hide();
     shown->raise();
   }
   ColorGrid1->OnClick = [this] { ColorGrid1Click(); };
-  Options().ColorGrid2->OnClick = [this] { Options().ColorGrid2Click(); };
   ConnectGuarded(SaveColourButton, &QPushButton::clicked, this, &TForm1::SaveColourButtonClick);
-  ConnectGuarded(Options().SaveColourButton2, &QPushButton::clicked, this,
-                 [this] { Options().SaveColourButton2Click(); });
+  Options().ConnectFontGroup();
+  Calendar().ConnectBandColourPicking();
+}
+
+void TOptionsPage::ConnectFontGroup() {
+  QWidget *page = Form.PreferencesTabSheet;
+  ColorGrid2 = new TColorGrid(8, page);
+  ColorGrid2->setObjectName(QStringLiteral("ColorGrid2"));
+  ColorGrid2->setGeometry(336, 138, 184, 48);
+  SaveColourButton2 = Place<QPushButton>(page, "SaveColourButton2", 336, 192, 184, 24);
+  SaveColourButton2->setText(QStringLiteral("Save Font Colour"));
+  for (QWidget *shown :
+       {static_cast<QWidget *>(ColorGrid2), static_cast<QWidget *>(SaveColourButton2)}) {
+    shown->hide();
+    shown->raise();
+  }
+  ColorGrid2->OnClick = [this] { ColorGrid2Click(); };
+  ConnectGuarded(SaveColourButton2, &QPushButton::clicked, &Form,
+                 [this] { SaveColourButton2Click(); });
 
   // The up-down holds the size; the edit beside it shows it and takes a typed one.
-  ConnectGuarded(Options().UpDown4, &QSpinBox::valueChanged, this,
-                 [this](int size) { Options().Edit1->setText(QString::number(size)); });
-  ConnectGuarded(Options().Edit1, &QLineEdit::textChanged, this,
-                 [this] { Options().Edit1Change(); });
-  ConnectGuarded(Options().ComboBox1, &QComboBox::activated, this,
-                 [this] { Options().ComboBox1Change(); });
-  ConnectGuarded(Options().ComboBox3, &QComboBox::activated, this,
-                 [this] { Options().ComboBox3Change(); });
-  ConnectGuarded(Options().Button3, &QPushButton::clicked, this,
-                 [this] { Options().Button3Click(); });
+  ConnectGuarded(UpDown4, &QSpinBox::valueChanged, &Form,
+                 [this](int size) { Edit1->setText(QString::number(size)); });
+  ConnectGuarded(Edit1, &QLineEdit::textChanged, &Form, [this] { Edit1Change(); });
+  ConnectGuarded(ComboBox1, &QComboBox::activated, &Form, [this] { ComboBox1Change(); });
+  ConnectGuarded(ComboBox3, &QComboBox::activated, &Form, [this] { ComboBox3Change(); });
+  ConnectGuarded(Button3, &QPushButton::clicked, &Form, [this] { Button3Click(); });
 
-  OnMouseDown(Calendar().Label489, [this](Qt::MouseButton b) { Calendar().Label489MouseDown(b); });
-  OnMouseDown(Calendar().Label490, [this](Qt::MouseButton b) { Calendar().Label490MouseDown(b); });
-  OnMouseDown(Calendar().Label493, [this](Qt::MouseButton b) { Calendar().Label493MouseDown(b); });
-  OnMouseDown(Calendar().Label279, [this](Qt::MouseButton b) { Calendar().Label279MouseDown(b); });
-  OnMouseDown(Calendar().Label374, [this](Qt::MouseButton b) { Calendar().Label374MouseDown(b); });
-  OnMouseDown(Options().Label70, [this](Qt::MouseButton b) { Options().Label70MouseDown(b); });
-  OnMouseDown(Options().Label71, [this](Qt::MouseButton b) { Options().Label71MouseDown(b); });
-  for (QLabel *text :
-       {Calendar().Label489, Calendar().Label490, Calendar().Label493, Calendar().Label279,
-        Calendar().Label374, Options().Label70, Options().Label71})
+  OnMouseDown(Label70, [this](Qt::MouseButton b) { Label70MouseDown(b); });
+  OnMouseDown(Label71, [this](Qt::MouseButton b) { Label71MouseDown(b); });
+  for (QLabel *text : {Label70, Label71})
     text->setToolTip(QStringLiteral("Left click: text colour. Right click: background colour."));
 }
 
-std::vector<QLabel *> TForm1::CalendarGridLabels() const {
+void TCalendarPage::ConnectBandColourPicking() {
+  OnMouseDown(Label489, [this](Qt::MouseButton b) { Label489MouseDown(b); });
+  OnMouseDown(Label490, [this](Qt::MouseButton b) { Label490MouseDown(b); });
+  OnMouseDown(Label493, [this](Qt::MouseButton b) { Label493MouseDown(b); });
+  OnMouseDown(Label279, [this](Qt::MouseButton b) { Label279MouseDown(b); });
+  OnMouseDown(Label374, [this](Qt::MouseButton b) { Label374MouseDown(b); });
+  for (QLabel *text : {Label489, Label490, Label493, Label279, Label374})
+    text->setToolTip(QStringLiteral("Left click: text colour. Right click: background colour."));
+}
+
+std::vector<QLabel *> TCalendarPage::GridLabels() const {
   std::vector<QLabel *> labels;
-  Append(labels, Calendar().WeekdayHeadings);
-  Append(labels, Calendar().DayCellLabels);
-  Append(labels, Calendar().WeekNumberLabels);
+  Append(labels, WeekdayHeadings);
+  Append(labels, DayCellLabels);
+  Append(labels, WeekNumberLabels);
   return labels;
+}
+
+QColor TCalendarPage::TopBandTextColour() const {
+  return Label489->palette().color(QPalette::WindowText);
+}
+
+QColor TCalendarPage::TopBandColour() const {
+  return BackColourOf(Panel14);
+}
+
+QColor TCalendarPage::BottomBandTextColour() const {
+  return Label374->palette().color(QPalette::WindowText);
+}
+
+QColor TCalendarPage::BottomBandColour() const {
+  return BackColourOf(Shape6);
+}
+
+QString TCalendarPage::BandFontFamily() const {
+  return Label489->font().family();
+}
+
+void TCalendarPage::ShowSchemeColours(const QColor &topText, const QColor &topBack,
+                                      const QColor &bottomText, const QColor &bottomBack) {
+  for (QLabel *text : {Label489, Label490, Label492, Label493, static_cast<QLabel *>(Label487)})
+    SetTextColour(text, topText);
+  for (QWidget *back : {static_cast<QWidget *>(Panel14), static_cast<QWidget *>(Panel3),
+                        static_cast<QWidget *>(Shape32)})
+    SetBackColour(back, topBack);
+  for (QLabel *text : {Label374, Label279, Label109, Label102})
+    SetTextColour(text, bottomText);
+  SetBackColour(Shape6, bottomBack);
+}
+
+void TCalendarPage::SetDayMarkerHeight(int height) {
+  for (QWidget *shape : {Shape9, Shape10})
+    shape->resize(shape->width(), height);
+}
+
+void TOptionsPage::ShowSchemeColours(const QColor &topText, const QColor &topBack,
+                                     const QColor &bottomText, const QColor &bottomBack) {
+  SetTextColour(Label70, topText);
+  SetBackColour(Shape7, topBack);
+  SetTextColour(Label71, bottomText);
+  SetBackColour(Shape8, bottomBack);
+}
+
+void TOptionsPage::ShowColourGrid() {
+  ColorGrid2->show();
+  ColorGrid2->raise();
+  SaveColourButton2->show();
+  SaveColourButton2->raise();
+  ColorGrid2->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<QLabel *> TForm1::CalendarGridLabels() const {
+  return Calendar().GridLabels();
 }
 
 std::vector<QLabel *> TForm1::MiniViewGridLabels() const {
@@ -170,30 +234,51 @@ std::vector<QLabel *> TForm1::CalendarFontLabels() const {
 }
 
 void TForm1::ApplySchemeColours() {
-  for (QLabel *text :
-       {Calendar().Label489, Calendar().Label490, Calendar().Label492, Calendar().Label493,
-        static_cast<QLabel *>(Calendar().Label487), Options().Label70})
-    SetTextColour(text, SchemeColour(TopTextColour));
-  for (QWidget *back :
-       {static_cast<QWidget *>(Calendar().Panel14), static_cast<QWidget *>(Calendar().Panel3),
-        static_cast<QWidget *>(Calendar().Shape32), static_cast<QWidget *>(Options().Shape7)})
-    SetBackColour(back, SchemeColour(TopBackColour));
-  for (QLabel *text : {Calendar().Label374, Calendar().Label279, Calendar().Label109,
-                       Calendar().Label102, Options().Label71})
-    SetTextColour(text, SchemeColour(BottomTextColour));
-  for (QWidget *back :
-       {static_cast<QWidget *>(Calendar().Shape6), static_cast<QWidget *>(Options().Shape8)})
-    SetBackColour(back, SchemeColour(BottomBackColour));
-  MiniView().ApplySchemeColours(SchemeColour(TopTextColour), SchemeColour(TopBackColour),
-                                SchemeColour(BottomTextColour), SchemeColour(BottomBackColour));
+  const QColor topText = SchemeColour(TopTextColour), topBack = SchemeColour(TopBackColour),
+               bottomText = SchemeColour(BottomTextColour),
+               bottomBack = SchemeColour(BottomBackColour);
+  Calendar().ShowSchemeColours(topText, topBack, bottomText, bottomBack);
+  Options().ShowSchemeColours(topText, topBack, bottomText, bottomBack);
+  MiniView().ApplySchemeColours(topText, topBack, bottomText, bottomBack);
 }
 
-void TForm1::FillPlainFontList() {
-  const QString chosen = Options().ComboBox1->currentText();
-  const QSignalBlocker quiet(Options().ComboBox1);
-  Options().ComboBox1->clear();
-  Options().ComboBox1->addItems(PlainFontFamilies());
-  Options().ComboBox1->setCurrentIndex(Options().ComboBox1->findText(chosen));
+void TOptionsPage::FillPlainFontList() {
+  const QString chosen = ComboBox1->currentText();
+  const QSignalBlocker quiet(ComboBox1);
+  ComboBox1->clear();
+  ComboBox1->addItems(PlainFontFamilies());
+  ComboBox1->setCurrentIndex(ComboBox1->findText(chosen));
+}
+
+void TOptionsPage::RefreshFontList() {
+  const QString name = fxFontBox->FontName();
+  fxFontBox->RefreshFontList();
+  fxFontBox->SetFontName(name);
+}
+
+void TOptionsPage::ShowSchemeInUse(const CalendarFontScheme &scheme) {
+  ComboBox1->setCurrentIndex(ComboBox1->findText(scheme.FontName));
+  fxFontBox->SetFontName(scheme.FontName);
+  UpDown4->setValue(scheme.FontSize);
+  ComboBox3->setCurrentIndex(ComboBox3->findText(SchemeListEntry(scheme)));
+  fxFontBoxChange();
+  ComboBox1Change();
+  Edit1Change();
+}
+
+void TOptionsPage::ShowFirstSchemeFont(const QString &family) {
+  if (ComboBox1->findText(family) < 0)
+    ComboBox1->addItem(family);
+  ComboBox1->setCurrentIndex(ComboBox1->findText(family));
+  fxFontBox->SetFontName(family);
+  UpDown4->setValue(UpDown4->minimum());
+}
+
+void TOptionsPage::ShowSchemeFontName(const QString &family) {
+  const int stored = ComboBox1->findText(family);
+  if (stored >= 0)
+    ComboBox1->setCurrentIndex(stored);
+  fxFontBox->SetFontName(family);
 }
 
 void TForm1::FitOptionsSample(int size) {
@@ -264,8 +349,7 @@ void TOptionsPage::Edit1Change() {
   Form.Bevel8->move(Form.Bevel8->x(), layout.Bevel8Top);
   Form.Bevel7->move(Form.Bevel7->x(), layout.Bevel7Top);
   Form.MiniView().SetHeadingLineTop(layout.Bevel2Top);
-  for (QWidget *shape : {Form.Calendar().Shape9, Form.Calendar().Shape10})
-    shape->resize(shape->width(), layout.CalendarHighlightHeight);
+  Form.Calendar().SetDayMarkerHeight(layout.CalendarHighlightHeight);
   Form.MiniView().SetMarkerHeight(layout.MiniViewHighlightHeight);
   if (Form.LargeCalendarFont != layout.LargeCalendarFont) {
     Form.LargeCalendarFont = layout.LargeCalendarFont;
@@ -294,14 +378,14 @@ bool TForm1::WriteCalendarSchemes() {
   return WriteSettings(ProgramFolder, keys);
 }
 
-void TForm1::ListAllSchemes() {
-  const QSignalBlocker block(Options().ComboBox3);
-  Options().ComboBox3->clear();
+void TOptionsPage::ListAllSchemes() {
+  const QSignalBlocker block(ComboBox3);
+  ComboBox3->clear();
   // An empty slot holds no look to load (its colours are all 0, black on black), so
-  // it is not offered, as at start-up.
+  // it is not offered.
   for (int slot = 1; slot <= kSavedSchemes; ++slot)
-    if (CalendarSchemeTable[slot].FontSize != 0)
-      Options().ComboBox3->addItem(SchemeListEntry(CalendarSchemeTable[slot]), slot);
+    if (Form.CalendarSchemeTable[slot].FontSize != 0)
+      ComboBox3->addItem(SchemeListEntry(Form.CalendarSchemeTable[slot]), slot);
 }
 
 void TOptionsPage::Button3Click() {
@@ -315,7 +399,7 @@ void TOptionsPage::Button3Click() {
   const int saved = StoreScheme(Form.CalendarSchemeTable, Form.NextSchemeSlot, scheme);
   // A file that cannot be written has said so; the schemes stay in memory.
   Form.WriteCalendarSchemes();
-  Form.ListAllSchemes();
+  ListAllSchemes();
   ComboBox3->setCurrentIndex(ComboBox3->findData(saved));
   QApplication::restoreOverrideCursor();
 }
@@ -354,7 +438,7 @@ void TOptionsPage::ComboBox3Change() {
 
 void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
   const bool top = ColourTarget == 1 || ColourTarget == 3;
-  QColor colour = top ? BackColourOf(Calendar().Panel14) : BackColourOf(Calendar().Shape6);
+  QColor colour = top ? Calendar().TopBandColour() : Calendar().BottomBandColour();
   if (button == Qt::RightButton) {
     if (!ChooseColour(colour))
       return;
@@ -364,14 +448,15 @@ void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
       BottomBackColour = SchemeColourValue(colour);
     ApplySchemeColours();
   } else if (button == Qt::LeftButton) {
-    const bool calendar = ColourTarget == 1 || ColourTarget == 2;
-    TColorGrid *grid = calendar ? ColorGrid1 : Options().ColorGrid2;
-    QPushButton *save = calendar ? SaveColourButton : Options().SaveColourButton2;
-    grid->show();
-    grid->raise();
-    save->show();
-    save->raise();
-    grid->setFocus(Qt::OtherFocusReason);
+    if (ColourTarget != 1 && ColourTarget != 2) {
+      Options().ShowColourGrid();
+      return;
+    }
+    ColorGrid1->show();
+    ColorGrid1->raise();
+    SaveColourButton->show();
+    SaveColourButton->raise();
+    ColorGrid1->setFocus(Qt::OtherFocusReason);
   }
 }
 

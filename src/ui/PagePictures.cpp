@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -38,21 +39,24 @@ const char *const kPackCaptions[3] = {"Nature 1", "Nature 2", "Nature 3"};
 } // namespace
 
 void TForm1::ConnectPictureControls() {
-  new TPictureButton(Options().ThumbNail0, [this] { Options().ThumbNail0Click(); });
-  new TPictureButton(Options().ThumbNail1, [this] { Options().ThumbNail1Click(); });
-  new TPictureButton(Options().Thumbnail2, [this] { Options().Thumbnail2Click(); });
-  new TPictureButton(Options().Thumbnail3, [this] { Options().Thumbnail3Click(); });
-  Options().ThumbNail0->setToolTip(QStringLiteral("Calendar Image"));
-  Options().ThumbNail1->setToolTip(QStringLiteral("Moon Phases Image"));
-  Options().Thumbnail2->setToolTip(QStringLiteral("Events Image"));
-  Options().Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
+  Options().ConnectPictureGroup();
   Events().OnBrightnessLabelClick([this] { fxLabel15Click(); });
   Moon().ConnectPicturePane();
   Astronomy().ConnectPicturePane();
-  ConnectGuarded(Options().ComboBox6, &QComboBox::activated, this,
-                 [this] { Options().ComboBox6Change(); });
-  new TMouseDownFilter(Options().BitBtnApply, [this](QMouseEvent *event) {
-    Options().BitBtnApplyMouseDown(event->button());
+}
+
+void TOptionsPage::ConnectPictureGroup() {
+  new TPictureButton(ThumbNail0, [this] { ThumbNail0Click(); });
+  new TPictureButton(ThumbNail1, [this] { ThumbNail1Click(); });
+  new TPictureButton(Thumbnail2, [this] { Thumbnail2Click(); });
+  new TPictureButton(Thumbnail3, [this] { Thumbnail3Click(); });
+  ThumbNail0->setToolTip(QStringLiteral("Calendar Image"));
+  ThumbNail1->setToolTip(QStringLiteral("Moon Phases Image"));
+  Thumbnail2->setToolTip(QStringLiteral("Events Image"));
+  Thumbnail3->setToolTip(QStringLiteral("Astronomy Image"));
+  ConnectGuarded(ComboBox6, &QComboBox::activated, &Form, [this] { ComboBox6Change(); });
+  new TMouseDownFilter(BitBtnApply, [this](QMouseEvent *event) {
+    BitBtnApplyMouseDown(event->button());
     return false;
   });
 }
@@ -68,8 +72,13 @@ void TForm1::ChangeView() {
   MonthPicture = picture;
   PictureMonth = ShownMonth;
   ++MonthPictureLoads;
-  ShowPicture(Calendar().StarSignImage, MonthPicture);
-  ShowPicture(Options().ThumbNail0, MonthPicture);
+  Calendar().ShowMonthPicture(MonthPicture);
+  Options().ShowThumbnail(0, MonthPicture);
+}
+
+void TCalendarPage::ShowMonthPicture(const QImage &picture) {
+  if (StarSignImage)
+    StarSignImage->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TOptionsPage::ComboBox6Change() {
@@ -108,7 +117,7 @@ void TForm1::KeepOnTopAround(const std::function<void()> &action) {
   if (AlwaysOnTop)
     RestoreTopMosts();
   action();
-  if (Options().OnTopCheckBox->isChecked()) {
+  if (Options().AlwaysOnTopChecked()) {
     NormalizeTopMosts();
     SetTopMostBand(this, true);
   }
@@ -140,21 +149,19 @@ void TForm1::SetPagePicture(int pane, const QString &file, const QImage &picture
   struct TPane {
     QString &File;
     QImage &Base;
-    QLabel *Thumbnail;
     void (TForm1::*Apply)();
   };
-  const TPane panes[3] = {{MoonPhasePictureFile, MoonPhaseBaseBitmap, Options().ThumbNail1,
-                           &TForm1::ApplyMoonPhaseImageBrightness},
-                          {EventsPictureFile, EventsBaseBitmap, Options().Thumbnail2,
-                           &TForm1::ApplyEventsImageBrightness},
-                          {SunMoonPictureFile, AstronomyBaseBitmap, Options().Thumbnail3,
-                           &TForm1::ApplySunAndMoonImageBrightness}};
+  const TPane panes[3] = {
+      {MoonPhasePictureFile, MoonPhaseBaseBitmap, &TForm1::ApplyMoonPhaseImageBrightness},
+      {EventsPictureFile, EventsBaseBitmap, &TForm1::ApplyEventsImageBrightness},
+      {SunMoonPictureFile, AstronomyBaseBitmap, &TForm1::ApplySunAndMoonImageBrightness}};
   DecodePendingPictures();
   const TPane &p = panes[pane];
   // The settings keep the name as a short text.
   p.File = file.left(255);
   p.Base = picture.convertToFormat(QImage::Format_RGB888);
-  ShowPicture(p.Thumbnail, picture);
+  // The thumbnails after the Calendar page's own: Moon Phases, Events, Astronomy.
+  Options().ShowThumbnail(pane + 1, picture);
   (this->*p.Apply)();
 }
 
@@ -201,8 +208,8 @@ void TOptionsPage::ThumbNail0Click() {
     Form.UserCalendarImageFile = file;
     Form.MonthPicture = picture;
     Form.PictureMonth = Form.ShownMonth;
-    Form.ShowPicture(Form.Calendar().StarSignImage, Form.MonthPicture);
-    Form.ShowPicture(ThumbNail0, Form.MonthPicture);
+    Form.Calendar().ShowMonthPicture(Form.MonthPicture);
+    ShowThumbnail(0, Form.MonthPicture);
     Form.UserCalendarImage = true;
     UserImageCheckBox->setChecked(true);
   });

@@ -18,9 +18,7 @@
 #include <QPushButton>
 
 void TForm1::ConnectAtomicClock() {
-  if (Options().SynchCheckBox)
-    ConnectGuarded(Options().SynchCheckBox, &QCheckBox::clicked, this,
-                   [this] { SynchCheckBoxClick(); });
+  Options().ConnectSynchCheckBox();
   AtomicClockButton = new QPushButton(QStringLiteral("Atomic Clock"), PreferencesTabSheet);
   AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
   AtomicClockButton->setGeometry(332, 344, 110, 24); // under "AutoRun"
@@ -58,8 +56,13 @@ void TForm1::AtomicClock1Click() {
     ShowInFront(AtomicForm, this);
 }
 
-void TForm1::SynchCheckBoxClick() {
-  ClockSyncEnabled = Options().SynchCheckBox->isChecked();
+void TOptionsPage::ConnectSynchCheckBox() {
+  if (SynchCheckBox)
+    ConnectGuarded(SynchCheckBox, &QCheckBox::clicked, &Form, [this] { SynchCheckBoxClick(); });
+}
+
+void TOptionsPage::SynchCheckBoxClick() {
+  Form.ClockSyncEnabled = SynchCheckBox->isChecked();
 }
 
 void TForm1::SynchroniseThroughAtomicForm() {

@@ -40,19 +40,33 @@ public:
 } // namespace
 
 void TForm1::ConnectClockFaceOptions() {
-  for (QComboBox *list : {Options().ComboBox8, Options().ComboBox20}) {
+  Options().ConnectClockFaceOptions();
+  Clocks().OnFacePressed([this](int favourite) { CompareFavourite(favourite); });
+}
+
+void TOptionsPage::ConnectClockFaceOptions() {
+  for (QComboBox *list : {ComboBox8, ComboBox20}) {
     list->setItemDelegate(new TColourListDelegate(list));
     list->setMaxVisibleItems(22);
   }
-  ConnectGuarded(Options().ComboBox8, &QComboBox::activated, this,
-                 [this] { Options().ComboBox8Change(); });
-  ConnectGuarded(Options().ComboBox20, &QComboBox::activated, this,
-                 [this] { Options().ComboBox20Change(); });
-  ConnectGuarded(Options().CheckBox12, &QCheckBox::clicked, this,
-                 [this] { Options().CheckBox12Click(); });
-  ConnectGuarded(Options().CheckBox18, &QCheckBox::clicked, this,
-                 [this] { Options().CheckBox18Click(); });
-  Clocks().OnFacePressed([this](int favourite) { CompareFavourite(favourite); });
+  ConnectGuarded(ComboBox8, &QComboBox::activated, &Form, [this] { ComboBox8Change(); });
+  ConnectGuarded(ComboBox20, &QComboBox::activated, &Form, [this] { ComboBox20Change(); });
+  ConnectGuarded(CheckBox12, &QCheckBox::clicked, &Form, [this] { CheckBox12Click(); });
+  ConnectGuarded(CheckBox18, &QCheckBox::clicked, &Form, [this] { CheckBox18Click(); });
+}
+
+void TOptionsPage::ShowClockColourNames(const QStringList &names) {
+  for (QComboBox *colours : {ComboBox8, ComboBox20}) {
+    colours->clear();
+    colours->addItems(names);
+  }
+}
+
+void TOptionsPage::ShowClockFaceSettings() {
+  ComboBox8->setCurrentIndex(Form.ClockFaceColour);
+  ComboBox20->setCurrentIndex(Form.ClockHandsColour);
+  CheckBox12->setChecked(Form.ClockShowDigits);
+  CheckBox18->setChecked(Form.ClockWhiteText);
 }
 
 void TOptionsPage::ComboBox8Change() {

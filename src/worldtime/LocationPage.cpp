@@ -20,11 +20,10 @@
 #include <QToolButton>
 
 void TForm1::ConnectLocationPage() {
-  if (LocationPageConnected || !Location().PlaceBoxesMade() || !Options().DaylightCombo)
+  if (LocationPageConnected || !Location().PlaceBoxesMade())
     return;
   Location().ConnectLocationPage();
-  ConnectGuarded(Options().DaylightCombo, &QComboBox::activated, this,
-                 [this] { DaylightComboChange(); });
+  Options().ConnectDaylightCombo();
   using THandler = void (TForm1::*)();
   static constexpr THandler kFavouriteItems[FavouriteCount] = {
       &TForm1::Test11Click, &TForm1::Test21Click, &TForm1::Test31Click, &TForm1::Test451Click,
@@ -145,10 +144,14 @@ void TLocationPage::ContinentComboChange() {
   CityComboChange();
 }
 
-void TForm1::DaylightComboChange() {
+void TOptionsPage::ConnectDaylightCombo() {
+  ConnectGuarded(DaylightCombo, &QComboBox::activated, &Form, [this] { DaylightComboChange(); });
+}
+
+void TOptionsPage::DaylightComboChange() {
   // "Manual" has always meant the same as "Automatic".
-  const int choice = Options().DaylightCombo->currentIndex();
-  HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
+  const int choice = DaylightCombo->currentIndex();
+  Form.HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
 }
 
 void TLocationPage::SpeedButton45Click() {

@@ -292,10 +292,7 @@ void TLocationPage::ToolButton46MouseDown() {
 void TLocationPage::ToolButton46Click() {
   // Every switch puts the Sundial page back into its normal layout: the enlarged
   // sundial off and the full-screen view left through its own button.
-  if (Form.Options().CheckBox14 && Form.Options().CheckBox14->isChecked()) {
-    Form.Options().CheckBox14->setChecked(false);
-    Form.Options().CheckBox14Click();
-  }
+  Form.Options().SwitchOffEnlargedSundial();
   Form.Sundial().ShowNormalLayout();
 }
 
@@ -402,7 +399,7 @@ void TForm1::ShowHomePlace(QToolButton *button, QPoint titleShown, QPoint titleH
       HomeLocation.LocationCode < Location().CityCount() ? HomeLocation.LocationCode : -1);
   if (!Sundial().HasGlobeMenu() || !button || !button->isVisible())
     return;
-  const bool titleHiddenNow = Options().CheckBox19 && Options().CheckBox19->isChecked();
+  const bool titleHiddenNow = Options().HideTitleBarChecked();
   const QPoint client = mapToGlobal(QPoint(0, 0));
   const QPoint frame = frameGeometry().topLeft();
   const int caption = client.y() - frame.y();

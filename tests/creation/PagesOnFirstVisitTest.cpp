@@ -5,6 +5,7 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/AboutPage.h"
 #include "app/HelpPage.h"
+#include "app/OptionsPage.h"
 #include "creation/CreationFixture.h"
 #include "creation/PageDescription.h"
 #include "organiser/ContactsPage.h"
@@ -103,7 +104,7 @@ protected:
     for (int page = 0; page < TForm1::PageCount; ++page)
       if (page != skipped)
         Visit(page);
-    Form->BitBtnApplyClick();
+    Form->Options().BitBtnApplyClick();
     Exit();
     return Snapshot(Folder.Path());
   }
@@ -315,7 +316,7 @@ protected:
         break;
       }
       case 2:
-        Form->BitBtnApplyClick();
+        Form->Options().BitBtnApplyClick();
         saved.push_back(Snapshot(Folder.Path()));
         break;
       default:

@@ -107,7 +107,7 @@ TEST_F(CreationTest, SettingsSavedBeforeThePicturesWereDecodedDropAChoiceThatDoe
   SetKey("QZ600.INI", "Pictures", "Events Image ", damaged);
   ASSERT_EQ(CreateOnly(), -1);
   ASSERT_FALSE(Form->PendingPictures.empty());
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_EQ(TSettingsFile(Folder.Path() + "QZ600.INI")
                 .ReadString("Pictures", "Events Image ", "unset")
                 .toStdString(),

@@ -70,7 +70,7 @@ TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
   // The user saves a setting through the Options page.
   const bool hour24 = !Form->Use24HourClock;
   Hour24CheckBox(*Form)->setChecked(hour24);
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   const QByteArray savedSettings = ReadAll(Copy() + "QZ600.INI");
   Form.reset();
 

@@ -435,7 +435,7 @@ protected:
     case 14:
       Act("Options Apply", std::nullopt, true, [&] {
         Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
-        Form->BitBtnApplyClick();
+        Form->Options().BitBtnApplyClick();
         Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
       });
       StoredView = View;

@@ -200,7 +200,7 @@ TEST_F(OptionsTest, SaveSettingsWritesEveryFileAsTheGolden) {
   for (const QString &file : files)
     before[file] = Sections(ReadAll(Real(file)));
   SetFixtureState();
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_TRUE(Dialogs.Shown.isEmpty()); // "Save Settings" shows no message
   EXPECT_EQ(SaveStatusLabel(*Form)->text().toStdString(), "Settings saved at 09:05:07");
   EXPECT_EQ(Sound.Calls, QStringList{"play " + Real("Sounds/SNAP.WAV")});
@@ -237,7 +237,7 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
 
   CheckBox4(*Form)->setChecked(true);
   EXPECT_TRUE(Form->RunAtStartup);
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_TRUE(QFile::exists(runFile));
   EXPECT_EQ(machine.ReadString(RegistryKeys::Run, RegistryKeys::RunValueName), ExecutablePath());
   EXPECT_FALSE(QFile::exists(onceFile));
@@ -248,14 +248,14 @@ TEST_F(OptionsTest, RunAtStartupWritesAndRemovesTheAutostartEntry) {
   QApplication::sendEvent(CheckBox4(*Form), &press);
   EXPECT_EQ(CheckBox4(*Form)->text(), "Run Once at Startup");
   EXPECT_TRUE(CheckBox4(*Form)->isChecked());
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_TRUE(QFile::exists(onceFile));
   EXPECT_EQ(machine.ReadString(RegistryKeys::RunOnce, RegistryKeys::RunValueName),
             ExecutablePath());
 
   CheckBox4(*Form)->setChecked(false);
   EXPECT_FALSE(Form->RunAtStartup);
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   EXPECT_FALSE(QFile::exists(runFile));
   EXPECT_FALSE(machine.ReadValue(RegistryKeys::Run, RegistryKeys::RunValueName).has_value());
   // Clearing the box deletes the Run entry only.
@@ -276,7 +276,7 @@ TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
   const QByteArray qz2005 = ReadAll(Real("QZ2005.INI"));
   SetFixtureState();
   CheckBox4(*Form)->setChecked(true);
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Unable to write to " + Folder.FilePath("QZ2004.INI"));
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
@@ -568,7 +568,7 @@ TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
 // the program; declining changes nothing.
 TEST_F(FileOperationsWindowTest, RestoreAllPreferences) {
   SetFixtureState();
-  Form->BitBtnApplyClick();
+  Form->Options().BitBtnApplyClick();
   const QByteArray saved = ReadAll(Real("QZ600.INI"));
   ASSERT_NE(saved, ReadAll(Real("Backups/INI/QZ600.INI")));
 
