@@ -158,6 +158,14 @@ public:
   void Thumbnail3Click();
   void BitBtnApplyMouseDown(Qt::MouseButton button);
 
+  // --- What the day view asks of the page (DayViewRefresh.cpp, DayViewSunMoon.cpp) ---
+  // "User Calendar Image" unchecked without running its handler: the user's
+  // picture is gone.
+  void ShowUserPictureOffQuietly();
+  // Connects the statistics date's controls to their handlers and enables the
+  // date as the choice stands.
+  void ConnectStatsDateControls();
+
 private:
   // The window whose shared state the page reads and writes.
   TForm1 &Form;

@@ -347,19 +347,21 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   const auto eclipseLine = [&](bool solar) -> const QString & {
     TKeptEclipseLine &kept = KeptEclipseLines[solar ? 0 : 1];
     if (!kept.Valid || kept.Today != today || kept.Zone != home.HomeTimeZone ||
-        kept.DstStartDay != home.DstStartDay || kept.DstEndDay != home.DstEndDay ||
-        kept.DaylightType != home.DaylightType || kept.Use24Hour != Use24HourClock)
-      kept = {true,
-              today,
-              home.HomeTimeZone,
-              home.DstStartDay,
-              home.DstEndDay,
-              home.DaylightType,
-              Use24HourClock,
-              EclipseText(solar,
-                          FindComingEclipse(solar, today, home.HomeTimeZone, home.DstStartDay,
-                                            home.DstEndDay, home.DaylightType),
-                          Use24HourClock)};
+        kept.DstStartDay != ShownYearDaylight.StartDay ||
+        kept.DstEndDay != ShownYearDaylight.EndDay || kept.DaylightType != home.DaylightType ||
+        kept.Use24Hour != Use24HourClock)
+      kept = {
+          true,
+          today,
+          home.HomeTimeZone,
+          ShownYearDaylight.StartDay,
+          ShownYearDaylight.EndDay,
+          home.DaylightType,
+          Use24HourClock,
+          EclipseText(solar,
+                      FindComingEclipse(solar, today, home.HomeTimeZone, ShownYearDaylight.StartDay,
+                                        ShownYearDaylight.EndDay, home.DaylightType),
+                      Use24HourClock)};
     return kept.Text;
   };
   Astronomy().ShowLine(TLine::SolarEclipse, eclipseLine(true));
@@ -426,8 +428,8 @@ void TForm1::ShowComingApsides(TDateTime now) {
                 a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
     }
     if (found)
-      found = HomeClockTime(*found, home.HomeTimeZone, home.DstStartDay, home.DstEndDay,
-                            home.DaylightType);
+      found = HomeClockTime(*found, home.HomeTimeZone, ShownYearDaylight.StartDay,
+                            ShownYearDaylight.EndDay, home.DaylightType);
     a.Stored = found ? *found : kNeverPassed;
     const QString distance = !found    ? QString()
                              : a.OfSun ? sunText(search.Distance)

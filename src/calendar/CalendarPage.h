@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QSize>
+#include <QString>
 #include <Qt>
 
+#include <array>
+#include <optional>
+
+class QDate;
+class QImage;
 class QPoint;
-class QString;
 class TForm1;
 
 // The Calendar page's controls: the top band, the date picker with the month and
@@ -137,6 +143,32 @@ public:
   void Label374MouseDown(Qt::MouseButton button);
   // "Real-Time Astronomy" switched from the top band (AstronomyOptions.cpp).
   void Label492MouseDown();
+
+  // --- What the day view hands the page and asks of it (DayViewRefresh.cpp,
+  // DayViewSunMoon.cpp) ---
+  // The main picker's date, invalid before the page is made.
+  QDate PickerDate() const;
+  // The picker and the year and month up-downs take a date without running
+  // their handlers; the picker keeps its long date.
+  void ShowPickerDateQuietly(const QDate &date);
+  void KeepPickerLongFormat();
+  void ShowYearQuietly(int year);
+  void ShowMonthQuietly(int month);
+  void ShowWeekdayHeadings(const std::array<QString, 7> &headings);
+  // The month picture; the size its box scales it to (none when the box is not
+  // the scaling picture box), and the picture already scaled to that size.
+  void ShowMonthPicture(const QImage &picture);
+  std::optional<QSize> MonthPictureScaledSize() const;
+  void ShowScaledMonthPicture(const QImage &scaled);
+  // The selected day's marker at `shown`, and today's at `today` or hidden.
+  void ShowDayMarkers(const QPoint &shown, bool todayShown, const QPoint &today);
+  // The two statistics lines under the grid, the sun line under the picture and
+  // the moon line in the lower panel's title bar.
+  void ShowStatisticsLines(const QString &counts, const QString &summary);
+  void ShowSunLine(const QString &text);
+  void ShowMoonLine(const QString &text);
+  // Connects the lines' presses and the diary boxes' counter to their handlers.
+  void ConnectDayViewTexts();
 
 private:
   // The window whose shared state the page reads and writes.

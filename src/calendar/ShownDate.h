@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+
+// The date the day view shows, as its refresh last stored it: one value that the
+// pages showing the date share. The window owns it and hands it by reference to
+// what reads it; the refresh sets it, and Changed tells whoever follows it.
+class TShownDate : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TShownDate(QObject *parent = nullptr);
+
+  // Invalid until the first refresh.
+  QDate Date() const { return FDate; }
+  int Year() const { return FDate.year(); }
+  int Month() const { return FDate.month(); }
+  int Day() const { return FDate.day(); }
+
+  // Stores date and sends Changed when it differs from the date stored; an
+  // invalid date is refused and changes nothing.
+  void Set(const QDate &date);
+
+signals:
+  void Changed(const QDate &date);
+
+private:
+  QDate FDate;
+};
