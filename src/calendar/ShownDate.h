@@ -5,7 +5,9 @@
 
 // The date the day view shows, as its refresh last stored it: one value that the
 // pages showing the date share. The window owns it and hands it by reference to
-// what reads it; the refresh sets it, and Changed tells whoever follows it.
+// what reads it. The refresh sets it at the step where it stores the shown date,
+// so Changed comes in the middle of the refresh, before the grids and the lines
+// are drawn.
 class TShownDate : public QObject {
   Q_OBJECT
 
