@@ -268,6 +268,13 @@ public:
   void SynchCheckBoxClick();    // "Synchronize PC Clock" (AtomicClockWindow.cpp)
   void OutLook_CheckboxClick(); // Outlook access (ContactsPage.cpp)
   void BitBtn31Click();         // "Save Desktop" (DesktopIconsWindow.cpp)
+  // --- What the day view asks of the page (DayViewRefresh.cpp, DayViewSunMoon.cpp) ---
+  // "User Calendar Image" unchecked without running its handler: the user's
+  // picture is gone.
+  void ShowUserPictureOffQuietly();
+  // Connects the statistics date's controls to their handlers and enables the
+  // date as the choice stands.
+  void ConnectStatsDateControls();
 
 private:
   // The window whose shared state the page reads and writes.

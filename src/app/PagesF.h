@@ -5,6 +5,7 @@
 #include "astronomy/U_Astronomy.h"
 #include "calendar/DateTime.h"
 #include "calendar/DayCell.h"
+#include "calendar/ShownDate.h"
 #include "organiser/Form1OrganiserTypes.h"
 #include "platform/Tray.h"
 #include "printing/ReportTable.h"

@@ -268,6 +268,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
 
 void TForm1::RealTimeSunMoonStepsGToN() {
   const THomeLocation &home = HomeLocation;
+  const TDaylightWindow &dst = ShownYearDaylight; // the shown year's
   const int page = PageControl1 ? PageControl1->currentIndex() : -1;
   const bool distancesShown = page == AstronomyPage || page == CalendarPage;
   const TDateTime minuteStart =
@@ -343,18 +344,18 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   const auto eclipseLine = [&](bool solar) -> const QString & {
     TKeptEclipseLine &kept = KeptEclipseLines[solar ? 0 : 1];
     if (!kept.Valid || kept.Today != today || kept.Zone != home.HomeTimeZone ||
-        kept.DstStartDay != home.DstStartDay || kept.DstEndDay != home.DstEndDay ||
+        kept.DstStartDay != dst.StartDay || kept.DstEndDay != dst.EndDay ||
         kept.DaylightType != home.DaylightType || kept.Use24Hour != Use24HourClock)
       kept = {true,
               today,
               home.HomeTimeZone,
-              home.DstStartDay,
-              home.DstEndDay,
+              dst.StartDay,
+              dst.EndDay,
               home.DaylightType,
               Use24HourClock,
               EclipseText(solar,
-                          FindComingEclipse(solar, today, home.HomeTimeZone, home.DstStartDay,
-                                            home.DstEndDay, home.DaylightType),
+                          FindComingEclipse(solar, today, home.HomeTimeZone, dst.StartDay,
+                                            dst.EndDay, home.DaylightType),
                           Use24HourClock)};
     return kept.Text;
   };
@@ -407,6 +408,7 @@ void TForm1::ShowComingApsides(TDateTime now) {
   // The searches and the distances run in universal time; the texts and the
   // moments kept for the next search show the home's clock, summer time included.
   const THomeLocation &home = HomeLocation;
+  const TDaylightWindow &dst = ShownYearDaylight; // the shown year's
   const TDateTime nowUt = now - (home.HomeTimeZone + (home.HomeDstActive ? 1.0 : 0.0)) / 24.0;
   for (std::size_t i = 0; i < 4; ++i) {
     const TApsis &a = apsides[i];
@@ -422,8 +424,7 @@ void TForm1::ShowComingApsides(TDateTime now) {
                 a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
     }
     if (found)
-      found = HomeClockTime(*found, home.HomeTimeZone, home.DstStartDay, home.DstEndDay,
-                            home.DaylightType);
+      found = HomeClockTime(*found, home.HomeTimeZone, dst.StartDay, dst.EndDay, home.DaylightType);
     a.Stored = found ? *found : kNeverPassed;
     const QString distance = !found    ? QString()
                              : a.OfSun ? sunText(search.Distance)

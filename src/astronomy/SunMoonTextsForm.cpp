@@ -28,8 +28,8 @@ TAstroHome TForm1::AstroHome() const {
   home.Longitude = HomeLocation.HomeLongitude;
   home.Zone = HomeLocation.HomeTimeZone;
   home.DaylightType = HomeLocation.DaylightType;
-  home.DstStartDay = HomeLocation.DstStartDay;
-  home.DstEndDay = HomeLocation.DstEndDay;
+  home.DstStartDay = ShownYearDaylight.StartDay;
+  home.DstEndDay = ShownYearDaylight.EndDay;
   home.DstActiveNow = HomeLocation.HomeDstActive;
   return home;
 }

@@ -3,16 +3,18 @@
 #include "calendar/DayCell.h"
 
 #include <QDate>
+#include <QSize>
+#include <QString>
 #include <Qt>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QColor;
 class QImage;
 class QObject;
 class QPoint;
-class QString;
 class TForm1;
 
 // The Calendar page's controls: the top band, the date picker with the month and
@@ -268,6 +270,23 @@ public:
   void SetDatePickerFormat(const QString &format);
   void ShowMonthAndYear(const QDate &date);
   void ShowMonthPicture(const QImage &picture);
+  // --- What the day view hands the page and asks of it (DayViewRefresh.cpp,
+  // DayViewSunMoon.cpp) ---
+  // The picker keeps its long date.
+  void KeepPickerLongFormat();
+  void ShowWeekdayHeadings(const std::array<QString, 7> &headings);
+  // The size the month picture's box scales it to (none when the box is not the
+  // scaling picture box), and the picture already scaled to that size.
+  std::optional<QSize> MonthPictureScaledSize() const;
+  void ShowScaledMonthPicture(const QImage &scaled);
+  // The selected day's marker at `shown`, and today's at `today` or hidden.
+  void ShowDayMarkers(const QPoint &shown, bool todayShown, const QPoint &today);
+  // The two statistics lines under the grid and the moon line in the lower
+  // panel's title bar.
+  void ShowStatisticsLines(const QString &counts, const QString &summary);
+  void ShowMoonLine(const QString &text);
+  // Connects the lines' presses and the diary boxes' counter to their handlers.
+  void ConnectDayViewTexts();
 
 private:
   // The window whose shared state the page reads and writes.

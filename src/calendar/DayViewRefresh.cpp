@@ -7,6 +7,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/DayView.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
@@ -27,6 +28,18 @@
 
 using namespace DayViewDrawing;
 
+namespace {
+
+// The date a refresh shows for `date`: kept to the calendar's range as the main
+// picker keeps a date set on it, and the picker's own (`shown`) for an invalid one.
+QDate ShowableDate(const QDate &date, const QDate &shown) {
+  if (!date.isValid())
+    return shown;
+  return std::clamp(date, CalendarFirstDate(), CalendarLastDate());
+}
+
+} // namespace
+
 void TForm1::ShowMonthPicture(int month) {
   if (month == PictureMonth)
     return;
@@ -38,10 +51,7 @@ void TForm1::ShowMonthPicture(int month) {
     if (!ReadUserCalendarPicture(ResolvePath(UserCalendarImageFile), picture)) {
       UserCalendarImage = false;
       UserCalendarImageFile.clear();
-      if (Options().UserImageCheckBox) {
-        const QSignalBlocker block(Options().UserImageCheckBox);
-        Options().UserImageCheckBox->setChecked(false);
-      }
+      Options().ShowUserPictureOffQuietly();
     } else {
       ++MonthPictureLoads;
       // The month pictures are not shown while the user's own is: not kept either.
@@ -71,17 +81,18 @@ void TForm1::ShowMonthPicture(int month) {
   }
   MonthPicture = picture;
   PictureMonth = month;
-  Calendar().StarSignImage->setPixmap(QPixmap::fromImage(MonthPicture));
-  auto *box = dynamic_cast<TPictureLabel *>(Calendar().StarSignImage);
-  if (!box || path.isEmpty())
+  Calendar().ShowMonthPicture(MonthPicture);
+  const std::optional<QSize> scaledSize = Calendar().MonthPictureScaledSize();
+  if (!scaledSize || path.isEmpty())
     return;
-  if (!scaled.isNull() && scaled.size() == box->ScaledSize())
-    box->SetScaledPixmap(scaled);
+  const QSize size = *scaledSize;
+  if (!scaled.isNull() && scaled.size() == size)
+    Calendar().ShowScaledMonthPicture(scaled);
   // The other months' pictures are made ready while the user looks at this one,
   // the next and the previous month first: started once the event loop has
   // painted the change, so that the decoding does not compete with it. All
   // twelve are kept (about 1 MB each), since a typed date may jump to any month.
-  QMetaObject::invokeMethod(this, GuardSlot([this, month, size = box->ScaledSize()] {
+  QMetaObject::invokeMethod(this, GuardSlot([this, month, size] {
                               if (!MonthPictures || UserCalendarImage)
                                 return;
                               QStringList files;
@@ -98,8 +109,15 @@ void TForm1::ShowMonthPicture(int month) {
 }
 
 void TForm1::DateTimePicker1Change() {
-  // The date picked and the one shown before it.
-  const QDate picked = Calendar().DateTimePicker1->date();
+  ShowDate(Calendar().PickerDate());
+}
+
+void TForm1::ShowDate(const QDate &date) {
+  // The date to show, kept to the picker's range as the picker keeps a date set
+  // on it (an invalid one leaves the picker's own); and the one shown before it.
+  const QDate picked = ShowableDate(date, Calendar().PickerDate());
+  if (!picked.isValid())
+    return; // no page made yet to show it on
   int lastYear = 0, lastMonth = 0, lastDay = 0;
   DecodeDate(LastShownDate, lastYear, lastMonth, lastDay);
   const int monthAtStart = ShownMonth;
@@ -108,9 +126,9 @@ void TForm1::DateTimePicker1Change() {
   // would step from a month that is not shown.
   Events().ShowYearLine(picked.year());
   Events().ShowYearQuietly(picked.year());
-  SetQuietly(Calendar().UpDown7, picked.year());
+  Calendar().ShowYearQuietly(picked.year());
   Reports().ShowReportYear(picked.year());
-  SetQuietly(Calendar().UpDown10, picked.month());
+  Calendar().ShowMonthQuietly(picked.month());
 
   // The whole-year reports keep their own month.
   if (!Reports().ReportsPageShowsWholeYear() && monthAtStart >= 1 && monthAtStart <= 12)
@@ -122,15 +140,12 @@ void TForm1::DateTimePicker1Change() {
 
   // Headings of both grids; the weekend colours come with the grid.
   const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
-  for (int c = 0; c < 7; ++c)
-    SetText(Calendar().WeekdayHeadings[c], headings[static_cast<std::size_t>(c)]);
+  Calendar().ShowWeekdayHeadings(headings);
   MiniView().ShowHeadings(headings);
 
   // The picker holds the date alone.
-  SetQuietly(Calendar().DateTimePicker1, picked);
-  ShownYearWord = static_cast<quint16>(picked.year());
-  ShownMonthWord = static_cast<quint16>(picked.month());
-  ShownDayWord = static_cast<quint16>(picked.day());
+  Calendar().ShowPickerDateQuietly(picked);
+  ShownDateModel.Set(picked);
   ShownYear = picked.year();
   ShownMonth = picked.month();
   ShownDay = picked.day();
@@ -145,7 +160,7 @@ void TForm1::DateTimePicker1Change() {
   WeekNumbers = view.WeekNumbers;
 
   // The daylight-saving window of the shown year.
-  RecomputeShownDaylightWindow(HomeLocation, ShownYear);
+  ShownYearDaylight = HomeDaylightWindow(HomeLocation, ShownYear);
 
   // The grid and its markers.
   DayGrid = view.Grid;
@@ -154,21 +169,17 @@ void TForm1::DateTimePicker1Change() {
       CalendarMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, LargeCalendarFont);
   const TMarkerPlace mini =
       MiniViewMarkerPlace(view.MarkerRow, view.MarkerColumn, view.MarkerExtra, LargeCalendarFont);
-  Calendar().Shape9->move(page.Left, page.Top);
-  Calendar().Shape9->show();
-  MiniView().ShowHighlightAt(QPoint(mini.Left, mini.Top));
   // Today's markers stand on today's cell while today's month is shown.
-  if (view.ShowsTodayMonth) {
-    const TMarkerPlace todayPage = CalendarMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
-                                                       view.MarkerExtra, LargeCalendarFont);
-    const TMarkerPlace todayMini = MiniViewMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
-                                                       view.MarkerExtra, LargeCalendarFont);
-    Calendar().Shape10->move(todayPage.Left, todayPage.Top);
-    MiniView().ShowTodayMarker(true, QPoint(todayMini.Left, todayMini.Top));
-  }
-  Calendar().Shape10->setVisible(view.ShowsTodayMonth);
-  if (!view.ShowsTodayMonth)
-    MiniView().ShowTodayMarker(false, QPoint());
+  const TMarkerPlace todayPage = CalendarMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
+                                                     view.MarkerExtra, LargeCalendarFont);
+  const TMarkerPlace todayMini = MiniViewMarkerPlace(view.TodayMarkerRow, view.TodayMarkerColumn,
+                                                     view.MarkerExtra, LargeCalendarFont);
+  Calendar().ShowDayMarkers(QPoint(page.Left, page.Top), view.ShowsTodayMonth,
+                            QPoint(todayPage.Left, todayPage.Top));
+  MiniView().ShowHighlightAt(QPoint(mini.Left, mini.Top));
+  MiniView().ShowTodayMarker(view.ShowsTodayMonth, view.ShowsTodayMonth
+                                                       ? QPoint(todayMini.Left, todayMini.Top)
+                                                       : QPoint());
 
   // The month grids.
   Calendar().OldCalDisplay(DayGrid, WeekNumbers);
@@ -198,9 +209,10 @@ void TForm1::DateTimePicker1Change() {
   // The moon and twilight lines.
   ShowMoonAndTwilightLines(now);
 
-  // The date is remembered and copied to the Mini-View.
-  LastShownDate = QDateToDateTime(Calendar().DateTimePicker1->date());
-  MiniView().SetDateQuietly(Calendar().DateTimePicker1->date());
+  // The date is remembered and copied to the Mini-View: the picker's, read again
+  // after the steps above as it always was.
+  LastShownDate = QDateToDateTime(Calendar().PickerDate());
+  MiniView().SetDateQuietly(Calendar().PickerDate());
 
   // The diary of the day.
   Calendar().ShowDiaryPanel();
@@ -210,7 +222,42 @@ void TForm1::DateTimePicker1Change() {
     About().ShowTitleAnswersClicks();
 
   // The picker keeps its long date.
+  Calendar().KeepPickerLongFormat();
+}
+
+void TCalendarPage::KeepPickerLongFormat() {
   const QString format = QStringLiteral("dd MMMM yyyy");
-  if (Calendar().DateTimePicker1->displayFormat() != format)
-    Calendar().DateTimePicker1->setDisplayFormat(format);
+  if (DateTimePicker1->displayFormat() != format)
+    DateTimePicker1->setDisplayFormat(format);
+}
+
+void TCalendarPage::ShowWeekdayHeadings(const std::array<QString, 7> &headings) {
+  for (int c = 0; c < 7; ++c)
+    SetText(WeekdayHeadings[c], headings[static_cast<std::size_t>(c)]);
+}
+
+std::optional<QSize> TCalendarPage::MonthPictureScaledSize() const {
+  if (const auto *box = dynamic_cast<const TPictureLabel *>(StarSignImage))
+    return box->ScaledSize();
+  return std::nullopt;
+}
+
+void TCalendarPage::ShowScaledMonthPicture(const QImage &scaled) {
+  if (auto *box = dynamic_cast<TPictureLabel *>(StarSignImage))
+    box->SetScaledPixmap(scaled);
+}
+
+void TCalendarPage::ShowDayMarkers(const QPoint &shown, bool todayShown, const QPoint &today) {
+  Shape9->move(shown);
+  Shape9->show();
+  if (todayShown)
+    Shape10->move(today);
+  Shape10->setVisible(todayShown);
+}
+
+void TOptionsPage::ShowUserPictureOffQuietly() {
+  if (UserImageCheckBox) {
+    const QSignalBlocker block(UserImageCheckBox);
+    UserImageCheckBox->setChecked(false);
+  }
 }

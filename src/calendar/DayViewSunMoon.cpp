@@ -55,11 +55,10 @@ void TForm1::ShowDateStatistics(const QDateTime &now) {
   const int weekday = shown.isValid() ? shown.dayOfWeek() - 1 : 0;
   const TDateStats stats =
       DateStatsText(days, weekday, r.day(), r.month(), r.year(), ShownDay, ShownMonth, ShownYear);
-  SetLabel(Calendar().Label109, stats.Text);
   const int dayOfYear = CalDayOfYear(ShownDay, ShownMonth, ShownYear);
   const int left = (CalIsLeapYear(ShownYear) ? 366 : 365) - dayOfYear;
-  SetLabel(Calendar().Label102,
-           DateStatsSummaryText(days, stats.Counts[5], stats.Work, dayOfYear, left));
+  Calendar().ShowStatisticsLines(
+      stats.Text, DateStatsSummaryText(days, stats.Counts[5], stats.Work, dayOfYear, left));
 }
 
 void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
@@ -74,7 +73,7 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   s.LibraryText = r.Text;
 
   if (r.Status == 1 || r.Status == 2) {
-    SetLabel(Calendar().Label487, SunConstantLine(r.Above));
+    Calendar().ShowSunLine(SunConstantLine(r.Above));
     return;
   }
   s.RiseText = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
@@ -82,15 +81,13 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   s.SetText = ClockText(r.SetHour, r.SetMinute, Use24HourClock);
   if (SolarEventCountdown) {
     if (QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now))
-      SetLabel(Calendar().Label487,
-               SolarCountdownText({r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute},
-                                  {r.SetHour, r.SetMinute},
-                                  {now.time().hour(), now.time().minute()}, s.RiseText,
-                                  s.TransitText, s.SetText));
+      Calendar().ShowSunLine(SolarCountdownText(
+          {r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute}, {r.SetHour, r.SetMinute},
+          {now.time().hour(), now.time().minute()}, s.RiseText, s.TransitText, s.SetText));
   } else {
-    SetLabel(Calendar().Label487,
-             SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth), s.SetText,
-                            s.SetAzimuth, CompassPointName(s.SetAzimuth)));
+    Calendar().ShowSunLine(SunCompassLine(s.RiseText, s.RiseAzimuth,
+                                          CompassPointName(s.RiseAzimuth), s.SetText, s.SetAzimuth,
+                                          CompassPointName(s.SetAzimuth)));
   }
 }
 
@@ -135,11 +132,10 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
     const QString compass =
         SunCompassLine(s.RiseText, s.RiseAzimuth, CompassPointName(s.RiseAzimuth), s.SetText,
                        s.SetAzimuth, CompassPointName(s.SetAzimuth));
-    SetLabel(Calendar().Label487,
-             FinalSunLineText(key, s.RiseText, s.TransitText, s.SetText, compass, s.LibraryText,
-                              DayViewTwilightText(twilight)));
+    Calendar().ShowSunLine(FinalSunLineText(key, s.RiseText, s.TransitText, s.SetText, compass,
+                                            s.LibraryText, DayViewTwilightText(twilight)));
   }
-  SetLabel(Calendar().Label3, moon.Medium);
+  Calendar().ShowMoonLine(moon.Medium);
 }
 
 void TCalendarPage::Label109MouseDown(Qt::MouseButton) {
@@ -188,35 +184,50 @@ void TCalendarPage::TransMemo2Change() {
     ShowDiaryLengthCounter(TransMemo2->toPlainText());
 }
 
+void TCalendarPage::ShowStatisticsLines(const QString &counts, const QString &summary) {
+  SetLabel(Label109, counts);
+  SetLabel(Label102, summary);
+}
+
+void TCalendarPage::ShowMoonLine(const QString &text) {
+  SetLabel(Label3, text);
+}
+
 void TForm1::ConnectDayViewTexts() {
-  Options().DateTimePicker2->setEnabled(!StatsFromToday);
-  new TMouseDownFilter(Calendar().Label109, [this](QMouseEvent *e) {
-    Calendar().Label109MouseDown(e->button());
-    return true;
-  });
-  new TMouseDownFilter(Calendar().Label102, [this](QMouseEvent *e) {
-    Calendar().Label102MouseDown(e->button());
-    return true;
-  });
-  new TMouseDownFilter(Calendar().Label487, [this](QMouseEvent *e) {
-    Calendar().Label487MouseDown(e->button());
-    return true;
-  });
-  ConnectGuarded(Options().DateTimePicker2, &QDateEdit::dateChanged, this,
-                 [this] { Options().DateTimePicker2Change(); });
+  Options().ConnectStatsDateControls();
+  Calendar().ConnectDayViewTexts();
+}
+
+void TOptionsPage::ConnectStatsDateControls() {
+  DateTimePicker2->setEnabled(!Form.StatsFromToday);
+  ConnectGuarded(DateTimePicker2, &QDateEdit::dateChanged, &Form,
+                 [this] { DateTimePicker2Change(); });
   // Checking a button from code (the start-up's settings) runs its handler too.
-  ConnectGuarded(Options().CurrentdateButton1, &QRadioButton::toggled, this, [this](bool on) {
+  ConnectGuarded(CurrentdateButton1, &QRadioButton::toggled, &Form, [this](bool on) {
     if (on)
-      Options().CurrentdateButton1Click();
+      CurrentdateButton1Click();
   });
-  ConnectGuarded(Options().CurrentDateButton2, &QRadioButton::toggled, this, [this](bool on) {
+  ConnectGuarded(CurrentDateButton2, &QRadioButton::toggled, &Form, [this](bool on) {
     if (on)
-      Options().CurrentDateButton2Click();
+      CurrentDateButton2Click();
   });
-  if (Calendar().Memo4)
-    ConnectGuarded(Calendar().Memo4, &QPlainTextEdit::textChanged, this,
-                   [this] { Calendar().Memo4Change(); });
-  if (Calendar().TransMemo2)
-    ConnectGuarded(Calendar().TransMemo2, &QPlainTextEdit::textChanged, this,
-                   [this] { Calendar().TransMemo2Change(); });
+}
+
+void TCalendarPage::ConnectDayViewTexts() {
+  new TMouseDownFilter(Label109, [this](QMouseEvent *e) {
+    Label109MouseDown(e->button());
+    return true;
+  });
+  new TMouseDownFilter(Label102, [this](QMouseEvent *e) {
+    Label102MouseDown(e->button());
+    return true;
+  });
+  new TMouseDownFilter(Label487, [this](QMouseEvent *e) {
+    Label487MouseDown(e->button());
+    return true;
+  });
+  if (Memo4)
+    ConnectGuarded(Memo4, &QPlainTextEdit::textChanged, &Form, [this] { Memo4Change(); });
+  if (TransMemo2)
+    ConnectGuarded(TransMemo2, &QPlainTextEdit::textChanged, &Form, [this] { TransMemo2Change(); });
 }

@@ -48,8 +48,7 @@ void SetText(QLabel *label, const QString &text) {
 TSeasonDates HomeSeasonDates(int year, const THomeLocation &home, TCalendarMode mode) {
   TSeasonDates seasons;
   const int jan1 = CalJan1Weekday(year, mode);
-  THomeLocation thatYear = home;
-  RecomputeShownDaylightWindow(thatYear, year);
+  const TDaylightWindow thatYear = HomeDaylightWindow(home, year);
   for (int s = 0; s < 4; ++s) {
     int32_t day = 0, month = 0, yearOut = 0, hour = LunarNoEventHour, minute = 0;
     AstroLibHandle().FirstEquinox(year, s, jan1, home.HomeTimeZone, 0, 0,
@@ -61,7 +60,7 @@ TSeasonDates HomeSeasonDates(int year, const THomeLocation &home, TCalendarMode 
     // equinox or solstice lies near a month's end, so the day stays in its month.
     int clockHour = hour, clockDay = day, clockMonth = 3 + 3 * s, clockYear = year;
     bool nextDay = false;
-    ApplyDaylightSavingHour(thatYear.DstStartDay, thatYear.DstEndDay, home.DaylightType, clockHour,
+    ApplyDaylightSavingHour(thatYear.StartDay, thatYear.EndDay, home.DaylightType, clockHour,
                             clockDay, clockMonth, clockYear, nextDay, mode);
     if (clockMonth == 3 + 3 * s)
       seasons[s] = TEventDate{clockDay, clockMonth, 0, clockHour, minute, true};

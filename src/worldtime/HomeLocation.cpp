@@ -53,8 +53,8 @@ void ApplyHomeRecord(const TLocationRecord &record, const TTimeZoneList &zones,
     home.HomeDstActive =
         DaylightInEffect(window, home.DaylightType, input.Year, input.Month, input.Day, input.Hour);
   }
-  home.DstStartDay = home.ClockDstStartDay = window.StartDay;
-  home.DstEndDay = home.ClockDstEndDay = window.EndDay;
+  home.ClockDstStartDay = window.StartDay;
+  home.ClockDstEndDay = window.EndDay;
 
   marker = {home.HomeLatitude, home.HomeLongitude, record[City]};
 
@@ -67,10 +67,8 @@ void ApplyHomeRecord(const TLocationRecord &record, const TTimeZoneList &zones,
   home.HomeLocationText = CaptionWithDaylight(caption, home.HomeDstActive).left(kShortTextLength);
 }
 
-void RecomputeShownDaylightWindow(THomeLocation &home, int year) {
-  TDaylightWindow window;
-  if (home.DaylightType < 2)
-    window = DaylightWindowForYear(HomeRule(home), year);
-  home.DstStartDay = window.StartDay;
-  home.DstEndDay = window.EndDay;
+TDaylightWindow HomeDaylightWindow(const THomeLocation &home, int year) {
+  if (home.DaylightType >= 2)
+    return {};
+  return DaylightWindowForYear(HomeRule(home), year);
 }

@@ -46,10 +46,8 @@ struct THomeLocation {
   // "1st".."31st"), weekday (0 Monday .. 6 Sunday, 7 "N/A"), month 1..12}.
   std::array<int, 3> DstStartRule{};
   std::array<int, 3> DstEndRule{};
-  // The window of the shown year, in days of the year.
-  int DstStartDay = 0;
-  int DstEndDay = 0;
-  // The window of the current year, used by the main timer's clock.
+  // The window of the current year, in days of the year, used by the main
+  // timer's clock (the day view keeps the shown year's: HomeDaylightWindow).
   int ClockDstStartDay = 0;
   int ClockDstEndDay = 0;
 
@@ -57,6 +55,8 @@ struct THomeLocation {
   // daylight-saving part (the home caption); each at most 255 characters.
   QString HomeLocationText;
   QString HomeLocationZoneText;
+
+  friend bool operator==(const THomeLocation &, const THomeLocation &) = default;
 };
 
 // Where the Sundial page's globe puts its marker and centres: the home at start-up
@@ -82,8 +82,8 @@ struct THomeApplyInput {
   const TFavouriteEntry *HomeFavourite = nullptr;
 };
 
-// Derives the home's position, zone offset, rule, both daylight-saving windows
-// (for the current year), whether daylight saving is in force now and the two
+// Derives the home's position, zone offset, rule, the clock's daylight-saving
+// window (for the current year), whether daylight saving is in force now and the two
 // captions from `record`, and puts the marker on it. HomeRecord itself, the four
 // home keys and DaylightType are left as they are (the favourites load and the
 // settings set them).
@@ -99,7 +99,7 @@ QString AfterUseHomeCaption(const TFavouriteEntry &favourite, bool showDegreesMi
 // The caption followed by ", DST: Active" or ", DST: Inactive".
 QString CaptionWithDaylight(const QString &caption, bool inEffect);
 
-// The day view's window for the year it shows: the rule evaluated for `year`, or 0
-// and 0 when daylight saving is switched off (DaylightType 2 or more) or the home
-// keeps none.
-void RecomputeShownDaylightWindow(THomeLocation &home, int year);
+// The home's daylight-saving window in `year` (the day view's for the year it
+// shows): the rule evaluated for `year`, or 0 and 0 when daylight saving is
+// switched off (DaylightType 2 or more) or the home keeps none.
+TDaylightWindow HomeDaylightWindow(const THomeLocation &home, int year);

@@ -63,6 +63,8 @@ void TForm1::LoadLocations() {
   const QDateTime homeNow = HomeTimeOf(pcNow);
   if (homeNow.date() != pcNow.date() || homeNow.time().hour() != pcNow.time().hour())
     load(homeNow);
+  // Until a date is shown the day view's window is the current year's.
+  ShownYearDaylight = {HomeLocation.ClockDstStartDay, HomeLocation.ClockDstEndDay};
   Sundial().DisplayLabel();
 }
 

@@ -260,7 +260,7 @@ void TForm1::UseButtonClick() {
     ReloadFavouriteTable();
     applyAt(after);
   }
-  RecomputeShownDaylightWindow(HomeLocation, ShownYear);
+  ShownYearDaylight = HomeDaylightWindow(HomeLocation, ShownYear);
   ShowHomeCaptions();
 
   CentreSundialGlobeOnHome();

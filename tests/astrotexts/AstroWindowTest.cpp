@@ -81,8 +81,7 @@ protected:
     Form->Use24HourClock = true;
     Home(kLondon);
     // 2024's summer time in London: 31 March (day 91) to 27 October (day 301).
-    Form->HomeLocation.DstStartDay = 91;
-    Form->HomeLocation.DstEndDay = 301;
+    Form->ShownYearDaylight = {91, 301};
     const QString shipped = TempProgramFolder::ShippedData() + "/Backgrounds/";
     const char *marks[8] = {"MOON1.BMP", "MOON1b.BMP", "MOON2.BMP",  "MOON2b.BMP",
                             "MOON3.BMP", "MOON4.BMP",  "MOON4b.BMP", "MOON5.BMP"};
@@ -103,7 +102,7 @@ protected:
     home.HomeLongitude = place.longitude;
     home.HomeTimeZone = place.zone;
     home.DaylightType = daylightType;
-    home.DstStartDay = home.DstEndDay = 0;
+    Form->ShownYearDaylight = {};
     home.HomeRecord[LocationLine::City] = QString::fromLatin1(place.city);
     home.HomeRecord[LocationLine::Country] = QString::fromLatin1(place.country);
   }

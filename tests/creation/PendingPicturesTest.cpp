@@ -2,6 +2,7 @@
 // is there and leaves the decoding to the event loop after the window's first
 // frame; whatever reads one before then gets it decoded first.
 #include "app/AboutPage.h"
+#include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "creation/CreationFixture.h"
 #include "ui/CatalogPage.h"

@@ -1,6 +1,7 @@
 // The main window on the per-user copy of the program folder: settings saved on
 // one start are there on the next, whatever a rebuild does to the shipped folder,
 // and a file lost from the copy comes back from the shipped original.
+#include "app/OptionsPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "creation/CreationFixture.h"
 

@@ -203,9 +203,7 @@ TEST_F(DayViewWindow, MarkersMoveDownWithALargeCalendarFont) {
 
 TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   Show(QDate(2016, 2, 29));
-  EXPECT_EQ(Form->ShownYearWord, 2016);
-  EXPECT_EQ(Form->ShownMonthWord, 2);
-  EXPECT_EQ(Form->ShownDayWord, 29);
+  EXPECT_EQ(Form->ShownDate().Date(), QDate(2016, 2, 29));
   EXPECT_EQ(Form->ShownWeekday, 0);           // Monday
   EXPECT_EQ(Form->ShownMonthStartWeekday, 0); // 1 February 2016 was a Monday
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2016, 2, 29));
@@ -259,15 +257,12 @@ TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
   Form->HomeLocation.DstStartRule = {0, 6, 3};
   Form->HomeLocation.DstEndRule = {0, 6, 10};
   Show(QDate(2024, 6, 1));
-  EXPECT_EQ(Form->HomeLocation.DstStartDay, 91); // 31 March 2024
-  EXPECT_EQ(Form->HomeLocation.DstEndDay, 301);  // 27 October 2024
+  EXPECT_EQ(Form->ShownYearDaylight, (TDaylightWindow{91, 301})); // 31 March, 27 October 2024
   Show(QDate(2023, 6, 1));
-  EXPECT_EQ(Form->HomeLocation.DstStartDay, 85); // 26 March 2023
-  EXPECT_EQ(Form->HomeLocation.DstEndDay, 302);  // 29 October 2023
-  Form->HomeLocation.DaylightType = 2;           // "None"
+  EXPECT_EQ(Form->ShownYearDaylight, (TDaylightWindow{85, 302})); // 26 March, 29 October 2023
+  Form->HomeLocation.DaylightType = 2;                            // "None"
   Show(QDate(2023, 6, 1));
-  EXPECT_EQ(Form->HomeLocation.DstStartDay, 0);
-  EXPECT_EQ(Form->HomeLocation.DstEndDay, 0);
+  EXPECT_EQ(Form->ShownYearDaylight, TDaylightWindow{});
 }
 
 TEST_F(DayViewWindow, OneDateMarksTheAboutTitleForGood) {

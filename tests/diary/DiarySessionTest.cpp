@@ -12,6 +12,8 @@
 // one store); and the questions asked, exactly when typed text would otherwise
 // leave the screen. Each seed of the fixed list is a session of its own
 // (SessionSeed.h), so any seed replays alone.
+#include "app/OptionsPage.h"
+#include "calendar/CalendarPage.h"
 #include "diary/ChooseMiniCalendarView.h"
 #include "diary/DiaryOnScreen.h"
 #include "support/PageControls.h"

@@ -468,11 +468,11 @@ TEST_F(RealTimeTest, KeptEclipseLinesFollowTheDayTheZoneAndTheClock) {
     const QDate homeDay = HomeTimeOf(step.at).date();
     const TDateTime today = EncodeDate(homeDay.year(), homeDay.month(), homeDay.day());
     for (const bool solar : {true, false}) {
-      const QString expected =
-          EclipseText(solar,
-                      FindComingEclipse(solar, today, home.HomeTimeZone, home.DstStartDay,
-                                        home.DstEndDay, home.DaylightType),
-                      step.use24Hour);
+      const QString expected = EclipseText(
+          solar,
+          FindComingEclipse(solar, today, home.HomeTimeZone, Form->ShownYearDaylight.StartDay,
+                            Form->ShownYearDaylight.EndDay, home.DaylightType),
+          step.use24Hour);
       EXPECT_EQ((solar ? AstroLine("SolarEclipseLabel") : AstroLine("LunarEclipseLabel"))
                     ->text()
                     .toStdString(),

@@ -47,8 +47,6 @@ TEST(ApplyHomeRecord, NorthernHomeInSummer) {
   EXPECT_DOUBLE_EQ(home.HomeTimeZone, 0.0);
   EXPECT_EQ(home.DstStartRule, (std::array<int, 3>{0, 6, 3}));
   EXPECT_EQ(home.DstEndRule, (std::array<int, 3>{0, 6, 10}));
-  EXPECT_EQ(home.DstStartDay, 91);
-  EXPECT_EQ(home.DstEndDay, 301);
   EXPECT_EQ(home.ClockDstStartDay, 91);
   EXPECT_EQ(home.ClockDstEndDay, 301);
   EXPECT_TRUE(home.HomeDstActive);
@@ -77,8 +75,8 @@ TEST(ApplyHomeRecord, SouthAndEastAreNegative) {
   EXPECT_DOUBLE_EQ(home.HomeLatitude, -33.87);
   EXPECT_DOUBLE_EQ(home.HomeLongitude, -151.21);
   EXPECT_DOUBLE_EQ(home.HomeTimeZone, 10.0);
-  EXPECT_EQ(home.DstStartDay, 280);
-  EXPECT_EQ(home.DstEndDay, 98);
+  EXPECT_EQ(home.ClockDstStartDay, 280);
+  EXPECT_EQ(home.ClockDstEndDay, 98);
   EXPECT_TRUE(home.HomeDstActive) << "January is summer in the south";
   // The caption shows the unsigned values with their letters.
   EXPECT_EQ(Std(home.HomeLocationZoneText), "Sydney, Australia [33.87° S, 151.21° E], TZ: +10.00");
@@ -98,12 +96,11 @@ TEST(ApplyHomeRecord, DaylightTypeNoneAndPlacesWithoutDaylightSaving) {
 
   home = THomeLocation{};
   home.DstStartRule = {1, 2, 3};
-  home.DstStartDay = 50;
+  home.ClockDstStartDay = 50;
   ApplyHomeRecord(kTokyo, Zones(), At(7, 1, 12), home, marker);
   EXPECT_FALSE(home.HomeDstActive);
-  EXPECT_EQ(home.DstStartDay, 0);
-  EXPECT_EQ(home.DstEndDay, 0);
   EXPECT_EQ(home.ClockDstStartDay, 0);
+  EXPECT_EQ(home.ClockDstEndDay, 0);
   EXPECT_EQ(home.DstStartRule, (std::array<int, 3>{0, 0, 0}));
   EXPECT_TRUE(home.HomeLocationText.endsWith(", DST: Inactive"));
 }
@@ -115,7 +112,7 @@ TEST(ApplyHomeRecord, DamagedRecordGivesSafeValues) {
                   Zones(), At(7, 1, 12), home, marker);
   EXPECT_DOUBLE_EQ(home.HomeLatitude, 0.0);
   EXPECT_DOUBLE_EQ(home.HomeTimeZone, 0.0);
-  EXPECT_EQ(home.DstStartDay, 0);
+  EXPECT_EQ(home.ClockDstStartDay, 0);
   EXPECT_FALSE(home.HomeDstActive);
   EXPECT_EQ(Std(home.HomeLocationZoneText), "Nowhere,  [0.00° N, 0.00° W], TZ: ");
 
@@ -151,22 +148,17 @@ TEST(ApplyHomeRecord, AfterUseCaptionComesFromTheFavourite) {
   EXPECT_EQ(Std(home.HomeLocationZoneText), "London, UK [51°30' N, 0°07' W], TZ: +00.00");
 }
 
-TEST(ApplyHomeRecord, ShownWindowFollowsTheYearOnDisplay) {
+TEST(ApplyHomeRecord, WindowOfAnotherYear) {
   THomeLocation home;
   TSundialMarker marker;
   ApplyHomeRecord(kLondon, Zones(), At(7, 1, 12), home, marker);
-  RecomputeShownDaylightWindow(home, 2025);
-  EXPECT_EQ(home.DstStartDay, 89);
-  EXPECT_EQ(home.DstEndDay, 299);
+  EXPECT_EQ(HomeDaylightWindow(home, 2025), (TDaylightWindow{89, 299}));
   EXPECT_EQ(home.ClockDstStartDay, 91) << "the clock keeps the current year's window";
   home.DaylightType = 2;
-  RecomputeShownDaylightWindow(home, 2025);
-  EXPECT_EQ(home.DstStartDay, 0);
-  EXPECT_EQ(home.DstEndDay, 0);
+  EXPECT_EQ(HomeDaylightWindow(home, 2025), TDaylightWindow{});
 
   ApplyHomeRecord(kTokyo, Zones(), At(7, 1, 12), home, marker);
   home.DaylightType = 0;
-  RecomputeShownDaylightWindow(home, 2025);
-  EXPECT_EQ(home.DstStartDay, 0);
+  EXPECT_EQ(HomeDaylightWindow(home, 2025), TDaylightWindow{});
 }
 } // namespace

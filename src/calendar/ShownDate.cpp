@@ -1,0 +1,10 @@
+#include "calendar/ShownDate.h"
+
+TShownDate::TShownDate(QObject *parent) : QObject(parent) {}
+
+void TShownDate::Set(const QDate &date) {
+  if (!date.isValid() || date == FDate)
+    return;
+  FDate = date;
+  emit Changed(FDate);
+}
