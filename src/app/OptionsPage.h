@@ -33,62 +33,6 @@ public:
 
   // Controls of the Options page (OptionsPageBuild.cpp).
   void BuildOptionsPage();
-  class QCheckBox *CheckBox1 = nullptr;  // "Hide Desk Icons"
-  class QCheckBox *CheckBox2 = nullptr;  // "Prompt On Restart"
-  class QCheckBox *CheckBox3 = nullptr;  // "Show at Startup"
-  class QCheckBox *CheckBox4 = nullptr;  // "Run at Startup" / "Run Once at Startup"
-  class QCheckBox *CheckBox5 = nullptr;  // "Full Screen I. Explorer"
-  class QCheckBox *CheckBox6 = nullptr;  // "One Click To Open"
-  class QCheckBox *CheckBox10 = nullptr; // "Auto-Centre View"
-  class QCheckBox *CheckBox11 = nullptr; // "View Brightness Controls"
-  class QCheckBox *CheckBox19 = nullptr; // "Hide Title Bar" (never shown)
-  class QCheckBox *OnTopCheckBox = nullptr, *AutoBackCheckBox = nullptr, *SynchCheckBox = nullptr,
-                  *UserImageCheckBox = nullptr, *Hour24CheckBox = nullptr,
-                  *SunMonCheckBox = nullptr;
-  class QCheckBox *CheckBox16 = nullptr; // "Show Saints"
-  class QCheckBox *CheckBox17 = nullptr; // "Show Quotations"
-  class QCheckBox *CheckBox13 = nullptr; // "Disable Sundial"
-  class QCheckBox *CheckBox14 = nullptr; // "Use Enlarged Sundial"
-  class QCheckBox *CheckBox15 = nullptr; // "Countdown Solar Event"
-  class QCheckBox *CheckBox20 = nullptr; // "Real-Time Astronomy"
-  class QCheckBox *CheckBox21 = nullptr; // "Enable Night/Day Icon"
-  class QCheckBox *CheckBox22 = nullptr; // "AD 1752 Changeover"
-  class QCheckBox *DMS_CheckBox = nullptr, *OutLook_Checkbox = nullptr;
-  class QComboBox *PageSelector = nullptr, *ChimeComboBox = nullptr, *DaylightCombo = nullptr,
-                  *HoroscopeList = nullptr, *MiniCalendarBox = nullptr, *ComboBox6 = nullptr,
-                  *DistanceBox = nullptr, *TwilightBox = nullptr;
-  class QPushButton *SoundButton = nullptr; // the chime's "New"
-  class QRadioButton *CurrentdateButton1 = nullptr, *CurrentDateButton2 = nullptr;
-  class QDateEdit *DateTimePicker2 = nullptr;                   // statistics date
-  class QComboBox *ComboBox8 = nullptr, *ComboBox20 = nullptr;  // clock and hands colour
-  class QCheckBox *CheckBox12 = nullptr, *CheckBox18 = nullptr; // "Show Digits", "White Text"
-  class QToolButton *Alarm1Button = nullptr, *Alarm2Button = nullptr, *Alarm3Button = nullptr,
-                    *Alarm4Button = nullptr;
-  class QCheckBox *DateCheck = nullptr, *TimeCheck = nullptr;
-  class QDateEdit *DateTimePicker4 = nullptr; // alarm date
-  class QTimeEdit *DateTimePicker5 = nullptr; // alarm time
-  class QComboBox *ComboBox9 = nullptr;       // alarm sound
-  class QToolButton *ToolButton54 = nullptr, *ToolButton59 = nullptr, *BitBtn22 = nullptr,
-                    *BitBtn23 = nullptr;
-  class TfxFontNameComboBox *fxFontBox = nullptr;
-  class QComboBox *ComboBox1 = nullptr, *ComboBox3 = nullptr;
-  class QLineEdit *Edit1 = nullptr;
-  class QSpinBox *UpDown4 = nullptr;    // calendar font size
-  class QPushButton *Button3 = nullptr; // "Save Scheme"
-  class QFrame *Shape7 = nullptr, *Shape2 = nullptr, *Shape8 = nullptr;
-  class QLabel *Label70 = nullptr, *Label71 = nullptr;
-  class QLabel *ThumbNail0 = nullptr, *ThumbNail1 = nullptr, *Thumbnail2 = nullptr,
-               *Thumbnail3 = nullptr;
-  class QPushButton *BitBtnApply = nullptr; // "Save Settings"
-  class QLabel *SaveStatusLabel = nullptr;  // says when the settings were saved
-  class QPushButton *BitBtn31 = nullptr;    // "Save Desktop"
-  class QPushButton *Button19 = nullptr;    // "Backups"
-  // The text colour grid over the sample, two rows of 8, shown by a left click on
-  // a sample line's text, and its "Save Font Colour" (the scheme controls make
-  // them, CalendarFonts.cpp).
-  class TColorGrid *ColorGrid2 = nullptr;
-  class QPushButton *SaveColourButton2 = nullptr;
-
   // --- The page's handlers (OptionsPage.cpp) ---
   // Makes the two file buttons and wires the page's general controls. Boxes run
   // their click behaviour on every change of their check mark, by the user or by
@@ -277,6 +221,63 @@ public:
   void ConnectStatsDateControls();
 
 private:
+  // The page's controls (OptionsPageBuild.cpp), its own to drive.
+  class QCheckBox *CheckBox1 = nullptr;  // "Hide Desk Icons"
+  class QCheckBox *CheckBox2 = nullptr;  // "Prompt On Restart"
+  class QCheckBox *CheckBox3 = nullptr;  // "Show at Startup"
+  class QCheckBox *CheckBox4 = nullptr;  // "Run at Startup" / "Run Once at Startup"
+  class QCheckBox *CheckBox5 = nullptr;  // "Full Screen I. Explorer"
+  class QCheckBox *CheckBox6 = nullptr;  // "One Click To Open"
+  class QCheckBox *CheckBox10 = nullptr; // "Auto-Centre View"
+  class QCheckBox *CheckBox11 = nullptr; // "View Brightness Controls"
+  class QCheckBox *CheckBox19 = nullptr; // "Hide Title Bar" (never shown)
+  class QCheckBox *OnTopCheckBox = nullptr, *AutoBackCheckBox = nullptr, *SynchCheckBox = nullptr,
+                  *UserImageCheckBox = nullptr, *Hour24CheckBox = nullptr,
+                  *SunMonCheckBox = nullptr;
+  class QCheckBox *CheckBox16 = nullptr; // "Show Saints"
+  class QCheckBox *CheckBox17 = nullptr; // "Show Quotations"
+  class QCheckBox *CheckBox13 = nullptr; // "Disable Sundial"
+  class QCheckBox *CheckBox14 = nullptr; // "Use Enlarged Sundial"
+  class QCheckBox *CheckBox15 = nullptr; // "Countdown Solar Event"
+  class QCheckBox *CheckBox20 = nullptr; // "Real-Time Astronomy"
+  class QCheckBox *CheckBox21 = nullptr; // "Enable Night/Day Icon"
+  class QCheckBox *CheckBox22 = nullptr; // "AD 1752 Changeover"
+  class QCheckBox *DMS_CheckBox = nullptr, *OutLook_Checkbox = nullptr;
+  class QComboBox *PageSelector = nullptr, *ChimeComboBox = nullptr, *DaylightCombo = nullptr,
+                  *HoroscopeList = nullptr, *MiniCalendarBox = nullptr, *ComboBox6 = nullptr,
+                  *DistanceBox = nullptr, *TwilightBox = nullptr;
+  class QPushButton *SoundButton = nullptr; // the chime's "New"
+  class QRadioButton *CurrentdateButton1 = nullptr, *CurrentDateButton2 = nullptr;
+  class QDateEdit *DateTimePicker2 = nullptr;                   // statistics date
+  class QComboBox *ComboBox8 = nullptr, *ComboBox20 = nullptr;  // clock and hands colour
+  class QCheckBox *CheckBox12 = nullptr, *CheckBox18 = nullptr; // "Show Digits", "White Text"
+  class QToolButton *Alarm1Button = nullptr, *Alarm2Button = nullptr, *Alarm3Button = nullptr,
+                    *Alarm4Button = nullptr;
+  class QCheckBox *DateCheck = nullptr, *TimeCheck = nullptr;
+  class QDateEdit *DateTimePicker4 = nullptr; // alarm date
+  class QTimeEdit *DateTimePicker5 = nullptr; // alarm time
+  class QComboBox *ComboBox9 = nullptr;       // alarm sound
+  class QToolButton *ToolButton54 = nullptr, *ToolButton59 = nullptr, *BitBtn22 = nullptr,
+                    *BitBtn23 = nullptr;
+  class TfxFontNameComboBox *fxFontBox = nullptr;
+  class QComboBox *ComboBox1 = nullptr, *ComboBox3 = nullptr;
+  class QLineEdit *Edit1 = nullptr;
+  class QSpinBox *UpDown4 = nullptr;    // calendar font size
+  class QPushButton *Button3 = nullptr; // "Save Scheme"
+  class QFrame *Shape7 = nullptr, *Shape2 = nullptr, *Shape8 = nullptr;
+  class QLabel *Label70 = nullptr, *Label71 = nullptr;
+  class QLabel *ThumbNail0 = nullptr, *ThumbNail1 = nullptr, *Thumbnail2 = nullptr,
+               *Thumbnail3 = nullptr;
+  class QPushButton *BitBtnApply = nullptr; // "Save Settings"
+  class QLabel *SaveStatusLabel = nullptr;  // says when the settings were saved
+  class QPushButton *BitBtn31 = nullptr;    // "Save Desktop"
+  class QPushButton *Button19 = nullptr;    // "Backups"
+  // The text colour grid over the sample, two rows of 8, shown by a left click on
+  // a sample line's text, and its "Save Font Colour" (the scheme controls make
+  // them, CalendarFonts.cpp).
+  class TColorGrid *ColorGrid2 = nullptr;
+  class QPushButton *SaveColourButton2 = nullptr;
+
   // The window whose shared state the page reads and writes.
   TForm1 &Form;
   std::unique_ptr<TAlarmClockGroup> FAlarmClock;

@@ -34,61 +34,6 @@ public:
 
   // Controls of the Calendar page (CalendarPageBuild.cpp).
   void BuildCalendarPage();
-  class QFrame *Panel14 = nullptr; // top band
-  class QLabel *Label489 = nullptr, *Label490 = nullptr, *Label492 = nullptr, *Label493 = nullptr;
-  // The daylight-saving clock picture (the Mini-View's twin stays with the window).
-  class QLabel *DSTClockImage = nullptr;
-  class QDateEdit *DateTimePicker1 = nullptr; // the main date picker
-  class QSpinBox *UpDown10 = nullptr;         // month, 0..13
-  class QSpinBox *UpDown7 = nullptr;          // year, 1753..2150
-  class QLabel *Image2 = nullptr;             // opens MonthSelector
-  class QLabel *LeapImage = nullptr;
-  class QToolButton *ToolButton55 = nullptr, *ToolButton56 = nullptr, *ToolButton57 = nullptr,
-                    *ToolButton58 = nullptr;
-  class QLabel *StarSignImage = nullptr; // the calendar (month) picture
-  class QFrame *Panel3 = nullptr, *Shape32 = nullptr;
-  class QLabel *Label487 = nullptr;
-  class QFrame *Shape5 = nullptr; // behind the month grid
-  // Label81, Label251..Label256; Label21, Label84, ..., Label244 in row order;
-  // Label245..Label250.
-  class QLabel *WeekdayHeadings[7] = {};
-  class QLabel *DayCellLabels[42] = {};
-  class QLabel *WeekNumberLabels[6] = {};
-  // The day cells and week numbers' area, repainted as one at a new month.
-  class TRepaintArea *DayGridArea = nullptr;
-  class QFrame *Panel19 = nullptr, *Panel17 = nullptr, *Panel50 = nullptr, *Panel51 = nullptr;
-  class QFrame *Shape6 = nullptr; // bottom band
-  class QLabel *Label374 = nullptr, *Label279 = nullptr, *Label109 = nullptr, *Label102 = nullptr;
-  class QMenu *MonthSelector = nullptr;
-  class QAction *MonthItems[12] = {}; // January1 .. December1
-  // The selected-day marker (navy) and today's marker (yellow) behind the grid.
-  class QFrame *Shape9 = nullptr, *Shape10 = nullptr;
-  // "+D", "-D", "+M", "-M": hidden when the window opens.
-  class QToolButton *SpeedButton1 = nullptr, *DayLessButton = nullptr, *SpeedButton13 = nullptr,
-                    *SpeedButton2 = nullptr;
-  class QToolButton *ToolButton53 = nullptr;          // the diary's save button
-  class QButtonGroup *CalendarPanelButtons = nullptr; // ToolButton55..58, one pressed
-  // The lower panel: its title bar, the diary area of the moon-phase panel with its
-  // two day boxes, the seven weekly boxes (Monday .. Sunday) and the mini months.
-  class QLabel *Label3 = nullptr;
-  class QFrame *Panel18 = nullptr, *Panel30 = nullptr;
-  class QPlainTextEdit *Memo4 = nullptr, *TransMemo2 = nullptr;
-  class QPlainTextEdit *Memo5 = nullptr, *Memo6 = nullptr, *Memo7 = nullptr, *Memo8 = nullptr,
-                       *Memo9 = nullptr, *Memo10 = nullptr, *Memo11 = nullptr;
-  class QLabel *TextMonday = nullptr, *TextTuesday = nullptr, *TextWednesday = nullptr,
-               *TextThursday = nullptr, *TextFriday = nullptr, *TextSaturday = nullptr,
-               *TextSunday = nullptr;
-  // The left (0) and right (1) mini month: title (Label553, Label640), headings
-  // (Label572.., Label627..), 42 day labels in row order and six week numbers
-  // (Label579.., Label634..).
-  class QLabel *MiniMonthTitles[2] = {};
-  class QLabel *MiniMonthHeadings[2][7] = {};
-  class QLabel *MiniMonthCells[2][42] = {};
-  class QLabel *MiniMonthWeeks[2][6] = {};
-  // The diary panel's day title (TextDiary, hidden) and the length counter that
-  // shows it (Label347).
-  class QLabel *Label347 = nullptr, *TextDiary = nullptr;
-
   // --- The page's navigation (CalendarPage.cpp): they move the window's shown
   // date and end in its refresh ---
   // A key on the focused day grid: arrows, Page Up/Down and Home move the shown
@@ -289,6 +234,62 @@ public:
   void ConnectDayViewTexts();
 
 private:
+  // The page's controls (CalendarPageBuild.cpp), its own to drive.
+  class QFrame *Panel14 = nullptr; // top band
+  class QLabel *Label489 = nullptr, *Label490 = nullptr, *Label492 = nullptr, *Label493 = nullptr;
+  // The daylight-saving clock picture (the Mini-View's twin stays with the window).
+  class QLabel *DSTClockImage = nullptr;
+  class QDateEdit *DateTimePicker1 = nullptr; // the main date picker
+  class QSpinBox *UpDown10 = nullptr;         // month, 0..13
+  class QSpinBox *UpDown7 = nullptr;          // year, 1753..2150
+  class QLabel *Image2 = nullptr;             // opens MonthSelector
+  class QLabel *LeapImage = nullptr;
+  class QToolButton *ToolButton55 = nullptr, *ToolButton56 = nullptr, *ToolButton57 = nullptr,
+                    *ToolButton58 = nullptr;
+  class QLabel *StarSignImage = nullptr; // the calendar (month) picture
+  class QFrame *Panel3 = nullptr, *Shape32 = nullptr;
+  class QLabel *Label487 = nullptr;
+  class QFrame *Shape5 = nullptr; // behind the month grid
+  // Label81, Label251..Label256; Label21, Label84, ..., Label244 in row order;
+  // Label245..Label250.
+  class QLabel *WeekdayHeadings[7] = {};
+  class QLabel *DayCellLabels[42] = {};
+  class QLabel *WeekNumberLabels[6] = {};
+  // The day cells and week numbers' area, repainted as one at a new month.
+  class TRepaintArea *DayGridArea = nullptr;
+  class QFrame *Panel19 = nullptr, *Panel17 = nullptr, *Panel50 = nullptr, *Panel51 = nullptr;
+  class QFrame *Shape6 = nullptr; // bottom band
+  class QLabel *Label374 = nullptr, *Label279 = nullptr, *Label109 = nullptr, *Label102 = nullptr;
+  class QMenu *MonthSelector = nullptr;
+  class QAction *MonthItems[12] = {}; // January1 .. December1
+  // The selected-day marker (navy) and today's marker (yellow) behind the grid.
+  class QFrame *Shape9 = nullptr, *Shape10 = nullptr;
+  // "+D", "-D", "+M", "-M": hidden when the window opens.
+  class QToolButton *SpeedButton1 = nullptr, *DayLessButton = nullptr, *SpeedButton13 = nullptr,
+                    *SpeedButton2 = nullptr;
+  class QToolButton *ToolButton53 = nullptr;          // the diary's save button
+  class QButtonGroup *CalendarPanelButtons = nullptr; // ToolButton55..58, one pressed
+  // The lower panel: its title bar, the diary area of the moon-phase panel with its
+  // two day boxes, the seven weekly boxes (Monday .. Sunday) and the mini months.
+  class QLabel *Label3 = nullptr;
+  class QFrame *Panel18 = nullptr, *Panel30 = nullptr;
+  class QPlainTextEdit *Memo4 = nullptr, *TransMemo2 = nullptr;
+  class QPlainTextEdit *Memo5 = nullptr, *Memo6 = nullptr, *Memo7 = nullptr, *Memo8 = nullptr,
+                       *Memo9 = nullptr, *Memo10 = nullptr, *Memo11 = nullptr;
+  class QLabel *TextMonday = nullptr, *TextTuesday = nullptr, *TextWednesday = nullptr,
+               *TextThursday = nullptr, *TextFriday = nullptr, *TextSaturday = nullptr,
+               *TextSunday = nullptr;
+  // The left (0) and right (1) mini month: title (Label553, Label640), headings
+  // (Label572.., Label627..), 42 day labels in row order and six week numbers
+  // (Label579.., Label634..).
+  class QLabel *MiniMonthTitles[2] = {};
+  class QLabel *MiniMonthHeadings[2][7] = {};
+  class QLabel *MiniMonthCells[2][42] = {};
+  class QLabel *MiniMonthWeeks[2][6] = {};
+  // The diary panel's day title (TextDiary, hidden) and the length counter that
+  // shows it (Label347).
+  class QLabel *Label347 = nullptr, *TextDiary = nullptr;
+
   // The window whose shared state the page reads and writes.
   TForm1 &Form;
 
