@@ -125,26 +125,40 @@ void TUserSpinBox::AllowTyping(TParse parse, int minimum, int maximum,
   lineEdit()->setReadOnly(false);
 }
 
+// Qt asks these two as the user types, from its event delivery: the reading of
+// the text runs inside the guard, and a text it failed on is refused.
 QValidator::State TUserSpinBox::validate(QString &input, int &pos) const {
   if (!Parse)
     return QSpinBox::validate(input, pos);
-  const std::optional<int> value = Parse(input.trimmed());
-  if (value && *value >= TypedMinimum && *value <= TypedMaximum)
-    return QValidator::Acceptable;
-  // Anything a value could be typed as may stand until it is taken.
-  if (input.size() > 12)
-    return QValidator::Invalid;
-  for (const QChar c : input)
-    if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-'))
-      return QValidator::Invalid;
-  return QValidator::Intermediate;
+  QValidator::State state = QValidator::Invalid;
+  GuardedHandlerCall([&] {
+    const std::optional<int> value = Parse(input.trimmed());
+    if (value && *value >= TypedMinimum && *value <= TypedMaximum) {
+      state = QValidator::Acceptable;
+      return;
+    }
+    // Anything a value could be typed as may stand until it is taken.
+    if (input.size() > 12)
+      return;
+    for (const QChar c : input)
+      if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-'))
+        return;
+    state = QValidator::Intermediate;
+  });
+  return state;
 }
 
 int TUserSpinBox::valueFromText(const QString &text) const {
-  if (Parse)
-    if (const std::optional<int> value = Parse(text.trimmed()))
-      return *value;
-  return QSpinBox::valueFromText(text);
+  if (!Parse)
+    return QSpinBox::valueFromText(text);
+  int result = value();
+  GuardedHandlerCall([&] {
+    if (const std::optional<int> typed = Parse(text.trimmed()))
+      result = *typed;
+    else
+      result = QSpinBox::valueFromText(text);
+  });
+  return result;
 }
 
 void TUserSpinBox::TakeTyped() {

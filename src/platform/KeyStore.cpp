@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,25 +44,30 @@ QString NormaliseKey(const QString &key) {
   return parts.join(QLatin1Char('\\'));
 }
 
+// Set by a test: the setting aside of an oversized store fails.
+std::atomic<bool> RenameFault{false};
+
 std::mutex ProblemsLock;
 QStringList ProblemsTold;    // every problem met in this process, each once
 QStringList ProblemsPending; // met while no handler was set
 std::function<void(const QString &)> ProblemHandler;
 
-void NoteProblem(const QString &text) {
+// True when the problem is new to this process.
+bool NoteProblem(const QString &text) {
   std::function<void(const QString &)> handler;
   {
     const std::lock_guard<std::mutex> hold(ProblemsLock);
     if (ProblemsTold.contains(text))
-      return;
+      return false;
     ProblemsTold.append(text);
     if (!ProblemHandler) {
       ProblemsPending.append(text);
-      return;
+      return true;
     }
     handler = ProblemHandler;
   }
   handler(text);
+  return true;
 }
 
 void Report(const QString &file, const char *why) {
@@ -200,7 +206,7 @@ TStore ReadStore(const QString &file, const TReadStore *previous = nullptr,
   constexpr qint64 kMaxStoreBytes = 16 * 1024 * 1024;
   if (info.isFile() && info.size() > kMaxStoreBytes) {
     const QString aside = UnusedAsideName(file);
-    if (QFile::rename(file, aside)) {
+    if (!RenameFault.load() && QFile::rename(file, aside)) {
       std::fprintf(stderr, "Veltrano: the key store %s is too large; it was kept as %s.\n",
                    QFile::encodeName(file).constData(), QFile::encodeName(aside).constData());
       NoteProblem(QStringLiteral("The settings store %1 was far larger than any settings store "
@@ -211,6 +217,23 @@ TStore ReadStore(const QString &file, const TReadStore *previous = nullptr,
                       .arg(QDir::toNativeSeparators(aside)));
       return store;
     }
+    // Left in its place it is no more a store than before: it is not read, and
+    // as a store that cannot be read it is never written over. Told once, as
+    // every look-up comes here again.
+    const QString text =
+        QStringLiteral("The settings store %1 is far larger than any settings store (%2 MB) and "
+                       "could not be kept aside, so Veltrano goes on with an empty one and leaves "
+                       "the file as it is.")
+            .arg(QDir::toNativeSeparators(file))
+            .arg(info.size() / (1024 * 1024));
+    if (NoteProblem(text))
+      std::fprintf(stderr,
+                   "Veltrano: the key store %s is too large and cannot be kept aside; it is not "
+                   "read and not replaced.\n",
+                   QFile::encodeName(file).constData());
+    store.Corrupt = true;
+    store.Unreadable = true;
+    return store;
   }
   QFile f(file);
   if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -567,6 +590,10 @@ void SetKeyStoreProblemHandler(std::function<void(const QString &)> handler) {
   }
   for (const QString &text : pending)
     handler(text);
+}
+
+void SetKeyStoreRenameFault(bool on) {
+  RenameFault.store(on);
 }
 
 void ResetKeyStoreProblems() {

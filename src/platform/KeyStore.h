@@ -18,8 +18,11 @@
 // no list of keys, a key without a name, values that are not a list, a value of
 // no known kind) is treated as empty and reported once per call on stderr; the
 // first write after that keeps the malformed file beside the new one as
-// "<name>.corrupt" before replacing it. A store that exists but cannot be read
-// (no permission, a folder of that name) is never replaced: every write fails.
+// "<name>.corrupt" before replacing it. A store far larger than any store (over
+// 16 MB) is renamed aside unread, and the program goes on with an empty one. A
+// store that exists but cannot be read (no permission, a folder of that name, an
+// oversized one that could not be renamed aside) is never replaced: every write
+// fails.
 
 #include <QList>
 
@@ -102,6 +105,10 @@ void ResetKeyStoreProblems();
 // changes) once the file was last changed this many seconds ago; 2 unless a
 // test sets another.
 void SetKeyStoreSettleSeconds(int seconds);
+
+// Test seam: makes the setting aside of an oversized store fail as a rename the
+// system refuses does; off again with false. Process-wide.
+void SetKeyStoreRenameFault(bool on);
 
 // A store file's content as every call reads it: its keys in file order, each
 // with its values by name.

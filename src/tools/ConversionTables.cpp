@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 namespace {
 
@@ -138,44 +137,6 @@ std::vector<double> ConvertGroupValues(TConversionGroup group, int chosen, long 
     return ApplyRow(kArea, chosen, x);
   }
   return {};
-}
-
-long double ParseConversionInput(const QString &text) {
-  const std::string s = text.toStdString();
-  std::size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-    ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    negative = s[i] == '-';
-    ++i;
-  }
-  if (i >= s.size() || s[i] < '0' || s[i] > '9')
-    return 0.0L;
-  // from_chars reads the longest number at the start, with "." whatever the
-  // locale, and leaves "e" without digits unread.
-  long double value = 0.0L;
-  const auto [end, error] =
-      std::from_chars(s.data() + i, s.data() + s.size(), value, std::chars_format::general);
-  (void)end;
-  if (error != std::errc() || !std::isfinite(value))
-    return 0.0L;
-  return negative ? -value : value;
-}
-
-int ParseConversionPrecision(const QString &text) {
-  int i = 0;
-  while (i < text.size() && text[i] == QLatin1Char(' '))
-    ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-    negative = text[i] == QLatin1Char('-');
-    ++i;
-  }
-  long long value = 0;
-  for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
-    value = std::min(value * 10 + (text[i].unicode() - '0'), 1000000000LL);
-  return negative ? 0 : int(value);
 }
 
 QString FormatConversionOutput(double value, int precision) {

@@ -26,17 +26,6 @@ int ConversionUnitCount(TConversionGroup group);
 // extended precision and each result is held as a double.
 std::vector<double> ConvertGroupValues(TConversionGroup group, int chosen, long double x);
 
-// The input edit's text as a number: optional blanks, an optional sign, digits
-// with "." as the decimal point whatever the locale, and an optional exponent.
-// The leading number of a text that goes on with something else counts ("12a" is
-// 12, "1e" is 1); an empty text, a lone sign, a text that does not begin with a
-// digit or a number beyond the range of an extended real gives 0.
-long double ParseConversionInput(const QString &text);
-
-// The Precision edit's text as a whole number: the value of its leading digits
-// (after blanks and a sign), 0 when it has none; a negative precision is 0.
-int ParseConversionPrecision(const QString &text);
-
 // An output text: fixed-point, "." as the decimal point, precision decimals
 // (0 to 18; more would only add noise digits), right-aligned in at least 3
 // characters.

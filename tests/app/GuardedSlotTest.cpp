@@ -253,3 +253,37 @@ TEST_F(GuardedSlotTest,
   EXPECT_EQ(upDown.value(), 2);
   EXPECT_EQ(Reported, (QStringList{"Unable to read the diary", "Unable to write to /p/QZ600.INI"}));
 }
+
+// Qt asks an up-down whether a text may stand and what value it is as the user
+// types: the program's reading of the text runs inside the guard there too, and
+// a text it failed on is refused and changes nothing.
+TEST_F(GuardedSlotTest, AnUpDownsThrowingReadingOfATypedTextReachesTheErrorRoutine) {
+  struct TOpenSpinBox : TUserSpinBox {
+    using TUserSpinBox::validate;
+    using TUserSpinBox::valueFromText;
+  } box;
+  box.setRange(1, 12);
+  box.setValue(3);
+  box.AllowTyping(
+      [](const QString &text) -> std::optional<int> {
+        if (text == QLatin1String("Mar"))
+          throw std::runtime_error("Unable to read the month names");
+        return MonthFromText(text);
+      },
+      1, 12, [] {});
+  QString typed = QStringLiteral("Mar");
+  int position = 3;
+  QValidator::State state = QValidator::Acceptable;
+  EXPECT_NO_THROW(state = box.validate(typed, position));
+  EXPECT_EQ(state, QValidator::Invalid);
+  int value = 0;
+  EXPECT_NO_THROW(value = box.valueFromText(typed));
+  EXPECT_EQ(value, 3);
+  EXPECT_EQ(Reported,
+            (QStringList{"Unable to read the month names", "Unable to read the month names"}));
+  // Texts it reads well go on as before.
+  typed = QStringLiteral("May");
+  EXPECT_EQ(box.validate(typed, position), QValidator::Acceptable);
+  EXPECT_EQ(box.valueFromText(typed), 5);
+  EXPECT_EQ(Reported.size(), 2);
+}

@@ -425,13 +425,14 @@ qsizetype ClosingOf(const QString &code, qsizetype open) {
   return -1;
 }
 
-// The bodies of the event handlers defined in the code (the event filters and
-// the overrides of Qt's handlers that its event delivery calls), as the index of
-// their opening and closing braces; a declaration or a call of the base's handler
-// has no body.
+// The bodies of the event handlers defined in the code (the event filters, the
+// overrides of Qt's handlers that its event delivery calls, and those of the
+// number boxes that Qt calls as the user types), as the index of their opening
+// and closing braces; a declaration or a call of the base's handler has no body.
 std::vector<std::pair<qsizetype, qsizetype>> HandlerBodies(const QString &code) {
   static const QRegularExpression handler(QStringLiteral(
-      R"(\b(eventFilter|event|stepBy|(mouse(Press|Release|DoubleClick|Move)|key(Press|Release)|)"
+      R"(\b(eventFilter|event|stepBy|validate|valueFromText|textFromValue|fixup|)"
+      R"((mouse(Press|Release|DoubleClick|Move)|key(Press|Release)|)"
       R"(wheel|paint|resize|show|hide|close|timer|focus(In|Out)|contextMenu|change|move|enter|)"
       R"(leave|drag(Enter|Move|Leave)|drop|inputMethod|action|tablet)Event)\s*\()"));
   static const QRegularExpression qualifiers(
@@ -581,6 +582,11 @@ TEST(Layers, TheHandlerScannerFindsProgramCodeOutsideTheGuard) {
       {"void paintEvent(QPaintEvent *) override {\n  GuardedHandlerCall([this] {\n    QPainter painter(this);\n    DrawFace(painter, rect());\n  });\n}", {}},
       {"void resizeEvent(QResizeEvent *e) override { QLabel::resizeEvent(e); update(); }", {}},
       {"void showEvent(QShowEvent *e) override;\nvoid Shown() { Refresh(); }\nQWidget::showEvent(e);", {}},
+      {"QValidator::State TBox::validate(QString &input, int &pos) const {\n  return Parse(input) ? QValidator::Acceptable : QSpinBox::validate(input, pos);\n}", {2}},
+      {"int valueFromText(const QString &text) const override { return MonthFromText(text).value_or(1); }", {1}},
+      {"QString textFromValue(int value) const final {\n  return MonthName(value);\n}\nvoid fixup(QString &input) const override { input = Trimmed(input); }", {2, 4}},
+      {"int valueFromText(const QString &text) const override {\n  int value = 0;\n  GuardedHandlerCall([&] { value = Parse(text); });\n  return value;\n}", {}},
+      {"if (typed == textFromValue(value()))\n  return QSpinBox::valueFromText(text);", {}},
       {"bool eventFilter(QObject *, QEvent *e) override {\n  try {\n    return OnPress(e);\n  } catch (...) {\n    HandleSlotException(std::current_exception());\n    return true;\n  }\n}", {3, 5}},
   };
   // clang-format on

@@ -2,51 +2,39 @@
 
 #include "platform/KeyStore.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-void Write(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-QByteArray Read(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-} // namespace
-
 TEST(CopyFilesToFolder, PatternMatchesIgnoringCaseAndOverwrites) {
   QTemporaryDir dir;
   const QString from = dir.filePath("prog/"), to = dir.filePath("backup/");
-  Write(from + "QZ600.INI", "new");
-  Write(from + "news2008.ini", "news");
-  Write(from + "README.TXT", "not an ini");
-  Write(to + "QZ600.INI", "old");
+  WriteAll(from + "QZ600.INI", "new");
+  WriteAll(from + "news2008.ini", "news");
+  WriteAll(from + "README.TXT", "not an ini");
+  WriteAll(to + "QZ600.INI", "old");
   EXPECT_TRUE(CopyFilesToFolder(QDir::toNativeSeparators(from) + "*.ini", to));
-  EXPECT_EQ(Read(to + "QZ600.INI"), "new");
-  EXPECT_EQ(Read(to + "news2008.ini"), "news");
+  EXPECT_EQ(ReadAll(to + "QZ600.INI"), "new");
+  EXPECT_EQ(ReadAll(to + "news2008.ini"), "news");
   EXPECT_FALSE(QFile::exists(to + "README.TXT"));
 }
 
 TEST(CopyFilesToFolder, FolderIsCopiedWithItsContentsUnderItsName) {
   QTemporaryDir dir;
-  Write(dir.filePath("prog/Data/SCHEMES.INI"), "schemes");
-  Write(dir.filePath("prog/Data/DIARIES/DIARY_2024.TXT"), "diary");
+  WriteAll(dir.filePath("prog/Data/SCHEMES.INI"), "schemes");
+  WriteAll(dir.filePath("prog/Data/DIARIES/DIARY_2024.TXT"), "diary");
   QDir().mkpath(dir.filePath("BACKUPS"));
   EXPECT_TRUE(CopyFilesToFolder(dir.filePath("prog/Data"), dir.filePath("BACKUPS")));
-  EXPECT_EQ(Read(dir.filePath("BACKUPS/Data/SCHEMES.INI")), "schemes");
-  EXPECT_EQ(Read(dir.filePath("BACKUPS/Data/DIARIES/DIARY_2024.TXT")), "diary");
+  EXPECT_EQ(ReadAll(dir.filePath("BACKUPS/Data/SCHEMES.INI")), "schemes");
+  EXPECT_EQ(ReadAll(dir.filePath("BACKUPS/Data/DIARIES/DIARY_2024.TXT")), "diary");
 }
 
 TEST(CopyFilesToFolder, MissingSourceOrDestinationFails) {
   QTemporaryDir dir;
-  Write(dir.filePath("prog/a.ini"), "a");
+  WriteAll(dir.filePath("prog/a.ini"), "a");
   EXPECT_FALSE(CopyFilesToFolder(dir.filePath("prog/*.ini"), dir.filePath("nowhere")));
   QDir().mkpath(dir.filePath("to"));
   EXPECT_FALSE(CopyFilesToFolder(dir.filePath("absent/*.ini"), dir.filePath("to")));

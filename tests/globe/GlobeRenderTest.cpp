@@ -5,6 +5,7 @@
 // in long double and the shading through the projection's own conversion.
 #include "GlobeTestSupport.h"
 
+#include "globe/canvas/BandedPainting.h"
 #include "globe/canvas/RenderBands.h"
 #include "globe/control/LayerFiles.h"
 #include "globe/control/Sundial.h"
@@ -12,11 +13,14 @@
 #include "globe/objects/Layers.h"
 #include "globe/projections/GlobeProjection.h"
 #include "globe/projections/ProjectionModels.h"
+#include "support/SessionSeed.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <random>
 #include <stdexcept>
@@ -185,11 +189,9 @@ TEST_F(SundialPictures, TheFastRenderPaintsThePlainRendersPixels) {
 
 // Random drawing on a canvas painted in bands and on one painted as it comes:
 // shapes, wide and dashed pens, pattern brushes, pixels, fills, pictures and
-// text at an angle, some reaching far past the picture.
-TEST(BandedPainting, RandomDrawingPaintsThePixelsOfOnePainter) {
-  const unsigned seed = qEnvironmentVariableIsSet("VELTRANO_TEST_SEED")
-                            ? unsigned(qEnvironmentVariableIntValue("VELTRANO_TEST_SEED"))
-                            : std::random_device{}();
+// text at an angle, some reaching far past the picture. Twelve sessions of one
+// seed.
+void RandomDrawingPaintsThePixelsOfOnePainter(unsigned seed) {
   std::mt19937 random(seed);
   auto pick = [&](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -289,8 +291,57 @@ TEST(BandedPainting, RandomDrawingPaintsThePixelsOfOnePainter) {
     while (end < steps.size() && paint(banded, end, end - 1) == paint(plain, end, end - 1))
       ++end;
     const QImage a = paint(banded, end, end - 1), b = paint(plain, end, end - 1);
-    FAIL() << "seed " << seed << ", session " << session << ", " << w << " x " << h << ", step "
-           << end - 1 << " (" << kinds[end - 1] << "): " << qPrintable(FirstDifference(a, b));
+    FAIL() << "session " << session << ", " << w << " x " << h << ", step " << end - 1 << " ("
+           << kinds[end - 1] << "): " << qPrintable(FirstDifference(a, b));
+  }
+}
+
+TEST(BandedPainting, RandomDrawingPaintsThePixelsOfOnePainter) {
+  for (const unsigned seed : SessionSeeds({1, 2, 3, 4, 5, 6, 7, 8})) {
+    SCOPED_TRACE(SessionSeedTrace(seed));
+    RandomDrawingPaintsThePixelsOfOnePainter(seed);
+    if (::testing::Test::HasFatalFailure())
+      return;
+  }
+}
+
+// The bands paint with the recorded pens at the same time, and a dashed pen
+// works out its pattern the first time it is asked, into data that its copies
+// share: worked out by several bands at once, the pattern came out doubled or
+// torn and the heap could be damaged. Many fresh pens on a narrow picture, each
+// line crossing every band, so that bands meet on a pen's first use often.
+TEST(BandedPainting, FreshDashedPensPaintAsOnePainterDoes) {
+  const int w = 16, h = 512, count = 256;
+  const Qt::PenStyle styles[] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+  const auto line = [&](int i) {
+    return std::array<QPoint, 2>{{{i % w, 0}, {w - 1 - i % w, h - 1}}};
+  };
+  for (int round = 0; round < 400; ++round) {
+    TBandedPainting banded;
+    std::vector<QPen> pens;
+    for (int i = 0; i < count; ++i) {
+      pens.emplace_back(QColor(i, 0, 255 - i), i % 3, styles[i % 4]);
+      banded.State(pens.back(), Qt::NoBrush, true, Qt::white);
+      banded.Polyline(line(i).data(), 2);
+    }
+    QImage picture(w, h, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    banded.PaintInto(picture);
+    // The plain painter's pens are new ones, so that nothing it works out
+    // reaches the pens the bands shared.
+    QImage plain(w, h, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    QPainter one(&plain);
+    for (int i = 0; i < count; ++i) {
+      const QPen &pen = pens[size_t(i)];
+      const QPen fresh(pen.color(), pen.width(), pen.style());
+      ASSERT_EQ(pen.dashPattern(), fresh.dashPattern()) << "round " << round << ", pen " << i;
+      one.setPen(fresh);
+      one.drawPolyline(line(i).data(), 2);
+    }
+    one.end();
+    ASSERT_EQ(picture, plain) << "round " << round << ": "
+                              << qPrintable(FirstDifference(picture, plain));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -237,6 +238,38 @@ TEST_F(KeyStoreTest, AStoreFarPastAnyStoresSizeIsKeptAsideUnread) {
   EXPECT_EQ(store.ReadString("K", "v").value_or(""), "x");
   SetKeyStoreProblemHandler(nullptr);
   ResetKeyStoreProblems();
+}
+
+// An oversized store that cannot be renamed aside was read whole at every
+// look-up, and the first write put an empty store over it: it is left as it is,
+// unread, and told once.
+TEST_F(KeyStoreTest, AnOversizedStoreThatCannotBeKeptAsideIsNeitherReadNorReplaced) {
+  ResetKeyStoreProblems();
+  QStringList told;
+  SetKeyStoreProblemHandler([&](const QString &text) { told << text; });
+  const qint64 size = 16 * 1024 * 1024 + 1;
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).path()));
+  {
+    QFile big(File());
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(size));
+  }
+  SetKeyStoreRenameFault(true);
+  TKeyStore store(File());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.ReadString("K", "v"));
+  EXPECT_TRUE(store.SubKeyNames("").isEmpty());
+  EXPECT_FALSE(store.WriteString("K", "v", "x"));
+  EXPECT_FALSE(store.ReadString("K", "v"));
+  const std::string err = testing::internal::GetCapturedStderr();
+  SetKeyStoreRenameFault(false);
+  SetKeyStoreProblemHandler(nullptr);
+  ResetKeyStoreProblems();
+  EXPECT_EQ(QFileInfo(File()).size(), size);
+  EXPECT_FALSE(QFile::exists(File() + ".corrupt"));
+  ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+  EXPECT_TRUE(told[0].contains(File()) && told[0].contains("16 MB")) << told[0].toStdString();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 TEST_F(KeyStoreTest, AStoreThatCannotBeReadIsNeverReplaced) {

@@ -3,6 +3,7 @@
 #include "platform/UserCopy.h"
 #include "platform/BulkWriter.h"
 #include "support/FuzzCorpus.h"
+#include "support/TestFiles.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -18,17 +19,6 @@
 
 namespace {
 
-bool Put(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray Read(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // Moves a file's modification time, as a rebuild that stages it again does.
 bool Touch(const QString &path, int secondsLater) {
   QFile f(path);
@@ -42,14 +32,14 @@ protected:
     ASSERT_TRUE(Root.isValid());
     Shipped = Root.path() + "/install/";
     Copy = Root.path() + "/share/Veltrano/";
-    ASSERT_TRUE(Put(Shipped + "QZ600.INI", "[Settings]\r\nTimes QZ Used: =0\r\n"));
-    ASSERT_TRUE(Put(Shipped + "TIMESERVER.TXT", "pool.ntp.org\r\n"));
-    ASSERT_TRUE(Put(Shipped + "Data/SCHEMES.INI", "[Location]\r\n"));
-    ASSERT_TRUE(Put(Shipped + "DIAGNOSTICS/.keep", ""));
+    ASSERT_TRUE(WriteAll(Shipped + "QZ600.INI", "[Settings]\r\nTimes QZ Used: =0\r\n"));
+    ASSERT_TRUE(WriteAll(Shipped + "TIMESERVER.TXT", "pool.ntp.org\r\n"));
+    ASSERT_TRUE(WriteAll(Shipped + "Data/SCHEMES.INI", "[Location]\r\n"));
+    ASSERT_TRUE(WriteAll(Shipped + "DIAGNOSTICS/.keep", ""));
     // The program itself: the executable and the astronomy library.
     for (const char *program : {"veltrano", "LUNAR_DX_32B.so"}) {
-      ASSERT_TRUE(Put(Shipped + program, "\x7f"
-                                         "ELF"));
+      ASSERT_TRUE(WriteAll(Shipped + program, "\x7f"
+                                              "ELF"));
       QFile::setPermissions(Shipped + program,
                             QFile::permissions(Shipped + program) | QFileDevice::ExeOwner);
     }
@@ -66,11 +56,11 @@ TEST_F(UserCopy, FirstStartCopiesTheWholeFolderButNotTheProgram) {
   EXPECT_TRUE(r.Created);
   EXPECT_TRUE(r.Failed.isEmpty()) << r.Failed.join(", ").toStdString();
   EXPECT_EQ(r.Copied.size(), 4);
-  EXPECT_EQ(Read(Copy + "Data/SCHEMES.INI"), "[Location]\r\n");
+  EXPECT_EQ(ReadAll(Copy + "Data/SCHEMES.INI"), "[Location]\r\n");
   EXPECT_TRUE(QFileInfo(Copy + "DIAGNOSTICS").isDir()); // kept by its placeholder
   EXPECT_FALSE(QFile::exists(Copy + "veltrano"));
   EXPECT_FALSE(QFile::exists(Copy + "LUNAR_DX_32B.so"));
-  const auto manifest = ParseShippedManifest(Read(Manifest()));
+  const auto manifest = ParseShippedManifest(ReadAll(Manifest()));
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->size(), 4u);
   // Manifests written by earlier versions hold SHA-256 in hexadecimal: the same
@@ -112,14 +102,14 @@ TEST_P(UserCopyUpdate, FollowsTheShippedFileOnlyWhereTheUserLeftItAlone) {
   const UpdateCase c = GetParam();
   ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
   if (c.UserContent) {
-    ASSERT_TRUE(Put(Copy + "TIMESERVER.TXT", c.UserContent));
+    ASSERT_TRUE(WriteAll(Copy + "TIMESERVER.TXT", c.UserContent));
   }
   if (c.Change == TShippedChange::NewContent) {
-    ASSERT_TRUE(Put(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
+    ASSERT_TRUE(WriteAll(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
   }
   ASSERT_TRUE(Touch(Shipped + "TIMESERVER.TXT", 60));
   const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
-  EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), QByteArray(c.Expected));
+  EXPECT_EQ(ReadAll(Copy + "TIMESERVER.TXT"), QByteArray(c.Expected));
   EXPECT_EQ(r.Replaced.contains("TIMESERVER.TXT"), c.Replaced);
   EXPECT_EQ(r.Kept.contains("TIMESERVER.TXT"), c.Kept);
   EXPECT_TRUE(r.Failed.isEmpty());
@@ -144,12 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UserCopy, AFileTheUserChangedStaysTheirsThroughLaterVersions) {
   ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
-  ASSERT_TRUE(Put(Copy + "QZ600.INI", "[Settings]\r\nTimes QZ Used: =7\r\n"));
+  ASSERT_TRUE(WriteAll(Copy + "QZ600.INI", "[Settings]\r\nTimes QZ Used: =7\r\n"));
   for (int version = 2; version <= 3; ++version) {
-    ASSERT_TRUE(Put(Shipped + "QZ600.INI", "[Settings]\r\nVersion=" + QByteArray::number(version)));
+    ASSERT_TRUE(
+        WriteAll(Shipped + "QZ600.INI", "[Settings]\r\nVersion=" + QByteArray::number(version)));
     ASSERT_TRUE(Touch(Shipped + "QZ600.INI", 60 * version));
     EXPECT_TRUE(UpdateUserCopy(Shipped, Copy).Kept.contains("QZ600.INI"));
-    EXPECT_EQ(Read(Copy + "QZ600.INI"), "[Settings]\r\nTimes QZ Used: =7\r\n");
+    EXPECT_EQ(ReadAll(Copy + "QZ600.INI"), "[Settings]\r\nTimes QZ Used: =7\r\n");
   }
 }
 
@@ -157,38 +148,38 @@ TEST_F(UserCopy, MissingFilesComeBackAndNewShippedFilesArrive) {
   ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
   ASSERT_TRUE(QFile::remove(Copy + "Data/SCHEMES.INI"));
   ASSERT_TRUE(QDir(Copy + "Data").removeRecursively());
-  ASSERT_TRUE(Put(Shipped + "Sounds/NEW.WAV", "RIFF"));
-  ASSERT_TRUE(Put(Copy + "Data/DIARIES/DIARY_2024.TXT", "the user's own\r\n"));
+  ASSERT_TRUE(WriteAll(Shipped + "Sounds/NEW.WAV", "RIFF"));
+  ASSERT_TRUE(WriteAll(Copy + "Data/DIARIES/DIARY_2024.TXT", "the user's own\r\n"));
   TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
   r.Copied.sort();
   EXPECT_EQ(r.Copied, (QStringList{"Data/SCHEMES.INI", "Sounds/NEW.WAV"}));
-  EXPECT_EQ(Read(Copy + "Sounds/NEW.WAV"), "RIFF");
-  EXPECT_EQ(Read(Copy + "Data/DIARIES/DIARY_2024.TXT"), "the user's own\r\n");
+  EXPECT_EQ(ReadAll(Copy + "Sounds/NEW.WAV"), "RIFF");
+  EXPECT_EQ(ReadAll(Copy + "Data/DIARIES/DIARY_2024.TXT"), "the user's own\r\n");
   // A file no longer shipped stays in the copy; only its entry goes.
   ASSERT_TRUE(QFile::remove(Shipped + "Sounds/NEW.WAV"));
   UpdateUserCopy(Shipped, Copy);
   EXPECT_TRUE(QFile::exists(Copy + "Sounds/NEW.WAV"));
-  EXPECT_EQ(ParseShippedManifest(Read(Manifest()))->count("Sounds/NEW.WAV"), 0u);
+  EXPECT_EQ(ParseShippedManifest(ReadAll(Manifest()))->count("Sounds/NEW.WAV"), 0u);
 }
 
 TEST_F(UserCopy, ACopyWithoutManifestKeepsEveryFileAsTheUsers) {
   // A copy made before it kept a manifest: one file as shipped, one changed, one
   // missing.
-  ASSERT_TRUE(Put(Copy + "QZ600.INI", Read(Shipped + "QZ600.INI")));
-  ASSERT_TRUE(Put(Copy + "TIMESERVER.TXT", "mine\r\n"));
+  ASSERT_TRUE(WriteAll(Copy + "QZ600.INI", ReadAll(Shipped + "QZ600.INI")));
+  ASSERT_TRUE(WriteAll(Copy + "TIMESERVER.TXT", "mine\r\n"));
   const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
   EXPECT_FALSE(r.Created);
   EXPECT_TRUE(r.Copied.contains("Data/SCHEMES.INI"));
-  EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), "mine\r\n");
-  const auto manifest = ParseShippedManifest(Read(Manifest()));
+  EXPECT_EQ(ReadAll(Copy + "TIMESERVER.TXT"), "mine\r\n");
+  const auto manifest = ParseShippedManifest(ReadAll(Manifest()));
   ASSERT_TRUE(manifest);
   EXPECT_TRUE(manifest->at("QZ600.INI").Hash.isEmpty());
   EXPECT_TRUE(manifest->at("TIMESERVER.TXT").Hash.isEmpty());
   // Even the file that was as shipped counts as the user's from now on.
-  ASSERT_TRUE(Put(Shipped + "QZ600.INI", "[Settings]\r\nVersion=2\r\n"));
+  ASSERT_TRUE(WriteAll(Shipped + "QZ600.INI", "[Settings]\r\nVersion=2\r\n"));
   ASSERT_TRUE(Touch(Shipped + "QZ600.INI", 60));
   EXPECT_TRUE(UpdateUserCopy(Shipped, Copy).Kept.contains("QZ600.INI"));
-  EXPECT_EQ(Read(Copy + "QZ600.INI"), "[Settings]\r\nTimes QZ Used: =0\r\n");
+  EXPECT_EQ(ReadAll(Copy + "QZ600.INI"), "[Settings]\r\nTimes QZ Used: =0\r\n");
 }
 
 TEST_F(UserCopy, ASpoiltManifestNeverLetsAFileBeOverwritten) {
@@ -196,14 +187,14 @@ TEST_F(UserCopy, ASpoiltManifestNeverLetsAFileBeOverwritten) {
                                    QByteArray("Veltrano shipped files 1\n012345"), QByteArray()}) {
     QDir(Copy).removeRecursively();
     ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
-    ASSERT_TRUE(Put(Manifest(), spoilt));
-    ASSERT_TRUE(Put(Copy + "TIMESERVER.TXT", "mine\r\n"));
-    ASSERT_TRUE(Put(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
+    ASSERT_TRUE(WriteAll(Manifest(), spoilt));
+    ASSERT_TRUE(WriteAll(Copy + "TIMESERVER.TXT", "mine\r\n"));
+    ASSERT_TRUE(WriteAll(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
     ASSERT_TRUE(Touch(Shipped + "TIMESERVER.TXT", 60));
     const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
     EXPECT_TRUE(r.Replaced.isEmpty());
-    EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), "mine\r\n");
-    EXPECT_TRUE(ParseShippedManifest(Read(Manifest()))); // a good one again
+    EXPECT_EQ(ReadAll(Copy + "TIMESERVER.TXT"), "mine\r\n");
+    EXPECT_TRUE(ParseShippedManifest(ReadAll(Manifest()))); // a good one again
   }
 }
 
@@ -212,16 +203,16 @@ TEST_F(UserCopy, AFileThatCannotBeWrittenIsNamedAndTheRestGoesOn) {
   // "Data" is a file now, so nothing can be written into it (even by root), and
   // a settings file is missing.
   ASSERT_TRUE(QDir(Copy + "Data").removeRecursively());
-  ASSERT_TRUE(Put(Copy + "Data", "not a folder"));
+  ASSERT_TRUE(WriteAll(Copy + "Data", "not a folder"));
   ASSERT_TRUE(QFile::remove(Copy + "QZ600.INI"));
   const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
   EXPECT_EQ(r.Failed, QStringList{Copy + "Data/SCHEMES.INI"});
   EXPECT_EQ(r.Copied, QStringList{"QZ600.INI"});
-  EXPECT_EQ(Read(Copy + "QZ600.INI"), Read(Shipped + "QZ600.INI"));
+  EXPECT_EQ(ReadAll(Copy + "QZ600.INI", "<missing>"), ReadAll(Shipped + "QZ600.INI"));
 }
 
 TEST_F(UserCopy, ACopyThatCannotBeMadeSaysSo) {
-  ASSERT_TRUE(Put(Root.path() + "/share", "a file where the folder should be"));
+  ASSERT_TRUE(WriteAll(Root.path() + "/share", "a file where the folder should be"));
   const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
   EXPECT_FALSE(r.Created);
   ASSERT_FALSE(r.Failed.isEmpty());
@@ -240,7 +231,7 @@ TShippedManifest ListOf(const QString &shipped, const QStringList &files) {
   for (const QString &file : files) {
     const QFileInfo info(shipped + file);
     list[file] = {info.size(), info.lastModified().toMSecsSinceEpoch(),
-                  Sha256(Read(shipped + file))};
+                  Sha256(ReadAll(shipped + file))};
   }
   return list;
 }
@@ -263,15 +254,16 @@ TEST_F(UserCopy, TheShippedListSparesHashingOnlyWhereItStillDescribesTheFile) {
     bool TrustsTimeserver;      // the recorded hash of TIMESERVER.TXT is the list's
   } rows[] = {
       {"no list", [&] { QFile::remove(list); }, false},
-      {"not a list", [&] { Put(list, QByteArray("\x00\xff garbage", 11)); }, false},
+      {"not a list", [&] { WriteAll(list, QByteArray("\x00\xff garbage", 11)); }, false},
       {"list with hostile lines",
-       [&] { Put(list, "Veltrano shipped files 1\n\t\t\t\nzz\t-1\tx\tTIMESERVER.TXT\n"); }, false},
+       [&] { WriteAll(list, "Veltrano shipped files 1\n\t\t\t\nzz\t-1\tx\tTIMESERVER.TXT\n"); },
+       false},
       {"right size, another time",
        [&] {
          TShippedManifest l = ListOf(Shipped, kShippedFiles);
          l["TIMESERVER.TXT"].Hash = bad;
          l["TIMESERVER.TXT"].Time -= 5000;
-         Put(list, FormatShippedManifest(l));
+         WriteAll(list, FormatShippedManifest(l));
        },
        false},
       {"right time, another size",
@@ -279,7 +271,7 @@ TEST_F(UserCopy, TheShippedListSparesHashingOnlyWhereItStillDescribesTheFile) {
          TShippedManifest l = ListOf(Shipped, kShippedFiles);
          l["TIMESERVER.TXT"].Hash = bad;
          l["TIMESERVER.TXT"].Size += 1;
-         Put(list, FormatShippedManifest(l));
+         WriteAll(list, FormatShippedManifest(l));
        },
        false},
       // Taken at its word where size and time match: that is what spares the
@@ -288,7 +280,7 @@ TEST_F(UserCopy, TheShippedListSparesHashingOnlyWhereItStillDescribesTheFile) {
        [&] {
          TShippedManifest l = ListOf(Shipped, kShippedFiles);
          l["TIMESERVER.TXT"].Hash = bad;
-         Put(list, FormatShippedManifest(l));
+         WriteAll(list, FormatShippedManifest(l));
        },
        true},
   };
@@ -299,12 +291,12 @@ TEST_F(UserCopy, TheShippedListSparesHashingOnlyWhereItStillDescribesTheFile) {
     ASSERT_TRUE(r.Created) << row.Name;
     EXPECT_EQ(r.Copied.size(), 4) << row.Name;
     EXPECT_FALSE(QFile::exists(Copy + kShippedDigests)) << row.Name; // not copied
-    const auto manifest = ParseShippedManifest(Read(Manifest()));
+    const auto manifest = ParseShippedManifest(ReadAll(Manifest()));
     ASSERT_TRUE(manifest) << row.Name;
     for (const QString &file : kShippedFiles) {
-      EXPECT_EQ(Read(Copy + file), Read(Shipped + file)) << row.Name;
+      EXPECT_EQ(ReadAll(Copy + file, "<missing>"), ReadAll(Shipped + file)) << row.Name;
       const bool listed = row.TrustsTimeserver && file == "TIMESERVER.TXT";
-      EXPECT_EQ(manifest->at(file).Hash, listed ? bad : Sha256(Read(Shipped + file)))
+      EXPECT_EQ(manifest->at(file).Hash, listed ? bad : Sha256(ReadAll(Shipped + file)))
           << row.Name << " " << file.toStdString();
     }
   }
@@ -318,35 +310,35 @@ TEST_F(UserCopy, ACopyWhoseMakingNeverFinishedIsMadeAgain) {
     TStartCommits start;
     ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
     // In place and usable before its sync, but not yet complete.
-    EXPECT_EQ(Read(Copy + "QZ600.INI"), Read(Shipped + "QZ600.INI"));
+    EXPECT_EQ(ReadAll(Copy + "QZ600.INI", "<missing>"), ReadAll(Shipped + "QZ600.INI"));
     EXPECT_TRUE(TBulkWriter::Unfinished(Copy + ".veltrano-copy-set"));
     start.Finish();
     EXPECT_TRUE(TBulkWriter::Complete(Copy + ".veltrano-copy-set"));
   }
   // What a kill before the sync leaves: the marker "pending", files written or
   // not, a manifest that may not say what the files hold.
-  ASSERT_TRUE(Put(Copy + ".veltrano-copy-set", "pending\n"));
-  ASSERT_TRUE(Put(Copy + "QZ600.INI", ""));
+  ASSERT_TRUE(WriteAll(Copy + ".veltrano-copy-set", "pending\n"));
+  ASSERT_TRUE(WriteAll(Copy + "QZ600.INI", ""));
   ASSERT_TRUE(QFile::remove(Copy + "Data/SCHEMES.INI"));
-  ASSERT_TRUE(Put(Manifest(), "Veltrano shipped files 1\n"));
-  ASSERT_TRUE(Put(Copy + "Data/DIARIES/mine.txt", "my own\r\n"));
+  ASSERT_TRUE(WriteAll(Manifest(), "Veltrano shipped files 1\n"));
+  ASSERT_TRUE(WriteAll(Copy + "Data/DIARIES/mine.txt", "my own\r\n"));
   const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
   EXPECT_FALSE(r.Created);
   EXPECT_EQ(r.Copied.size(), 4);
   EXPECT_TRUE(r.Failed.isEmpty());
   for (const QString &file : kShippedFiles)
-    EXPECT_EQ(Read(Copy + file), Read(Shipped + file)) << file.toStdString();
-  EXPECT_EQ(Read(Copy + "Data/DIARIES/mine.txt"), "my own\r\n");
+    EXPECT_EQ(ReadAll(Copy + file, "<missing>"), ReadAll(Shipped + file)) << file.toStdString();
+  EXPECT_EQ(ReadAll(Copy + "Data/DIARIES/mine.txt"), "my own\r\n");
   EXPECT_TRUE(TBulkWriter::Complete(Copy + ".veltrano-copy-set"));
-  const auto manifest = ParseShippedManifest(Read(Manifest()));
+  const auto manifest = ParseShippedManifest(ReadAll(Manifest()));
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->size(), 4u);
   // From then on it is a copy like any other: a change of the user's is kept.
-  ASSERT_TRUE(Put(Copy + "TIMESERVER.TXT", "mine\r\n"));
-  ASSERT_TRUE(Put(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
+  ASSERT_TRUE(WriteAll(Copy + "TIMESERVER.TXT", "mine\r\n"));
+  ASSERT_TRUE(WriteAll(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
   ASSERT_TRUE(Touch(Shipped + "TIMESERVER.TXT", 60));
   EXPECT_TRUE(UpdateUserCopy(Shipped, Copy).Kept.contains("TIMESERVER.TXT"));
-  EXPECT_EQ(Read(Copy + "TIMESERVER.TXT"), "mine\r\n");
+  EXPECT_EQ(ReadAll(Copy + "TIMESERVER.TXT"), "mine\r\n");
 }
 
 // A first start killed while it made the copy left its folder beside the copy's
@@ -355,7 +347,7 @@ TEST_F(UserCopy, WhatAKilledFirstStartLeftIsSweptButNeverARunningStartsCopy) {
   const QString share = Root.path() + "/share/";
   const auto leftover = [&](const QString &name, int secondsAgo) {
     const QString folder = share + name;
-    EXPECT_TRUE(Put(folder + "/QZ600.INI", "half a copy"));
+    EXPECT_TRUE(WriteAll(folder + "/QZ600.INI", "half a copy"));
     // A folder's time is that of its last new entry.
     const QDateTime when = QDateTime::currentDateTime().addSecs(-secondsAgo);
     const QByteArray path = QFile::encodeName(folder);
@@ -408,19 +400,19 @@ TEST_F(UserCopy, AFileTheNewCopyCannotHoldIsNamedAndTheCopyIsStillComplete) {
   while ((Shipped + relative).size() < 3980)
     relative += QString(qMin<qsizetype>(250, 3990 - (Shipped + relative).size()), 'd') + "/";
   relative += "far.txt";
-  ASSERT_TRUE(Put(Shipped + relative, "far\r\n"));
+  ASSERT_TRUE(WriteAll(Shipped + relative, "far\r\n"));
   const QString longCopy = Root.path() + "/" + QString(200, 'c') + "/Veltrano/";
   ASSERT_GT((longCopy + relative).size(), 4096);
   const TUserCopyResult r = UpdateUserCopy(Shipped, longCopy);
   ASSERT_TRUE(r.Created);
   ASSERT_EQ(r.Failed.size(), 1);
   EXPECT_TRUE(r.Failed.first().endsWith("far.txt"));
-  EXPECT_EQ(Read(longCopy + "QZ600.INI"), Read(Shipped + "QZ600.INI"));
+  EXPECT_EQ(ReadAll(longCopy + "QZ600.INI", "<missing>"), ReadAll(Shipped + "QZ600.INI"));
   EXPECT_TRUE(TBulkWriter::Complete(longCopy + ".veltrano-copy-set"));
   // The next start keeps what the user changed meanwhile.
-  ASSERT_TRUE(Put(longCopy + "QZ600.INI", "mine\r\n"));
+  ASSERT_TRUE(WriteAll(longCopy + "QZ600.INI", "mine\r\n"));
   UpdateUserCopy(Shipped, longCopy);
-  EXPECT_EQ(Read(longCopy + "QZ600.INI"), "mine\r\n");
+  EXPECT_EQ(ReadAll(longCopy + "QZ600.INI"), "mine\r\n");
 }
 
 TEST(ShippedManifest, ReadsWhatItWritesAndSkipsHostileLines) {

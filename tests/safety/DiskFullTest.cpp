@@ -6,6 +6,7 @@
 
 #include "platform/AtomicFile.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,18 +20,13 @@
 #include <sys/mount.h>
 
 namespace {
-QByteArray Read(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Every file of the folder with its bytes.
 std::map<QString, QByteArray> Snapshot(const QString &folder) {
   std::map<QString, QByteArray> files;
   QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
-    files[QDir(folder).relativeFilePath(path)] = Read(path);
+    files[QDir(folder).relativeFilePath(path)] = ReadAll(path);
   }
   return files;
 }
@@ -90,7 +86,7 @@ TEST(DiskFull, OnASmallTmpfsEverySaveReportsFailureAndLosesNothing) {
   for (const TSaveKind &kind : SaveKinds()) {
     ASSERT_TRUE(kind.Save(scratch.Path(), 1)) << kind.Name;
     versionOne[QString::fromLatin1(kind.Name)] =
-        Read(scratch.FilePath(QString::fromLatin1(kind.File)));
+        ReadAll(scratch.FilePath(QString::fromLatin1(kind.File)));
   }
 
   // Fill the disk to the last byte.

@@ -14,6 +14,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsFile.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 #include "ui/JpegReader.h"
 #include "worldtime/FavouriteTable.h"
 #include "worldtime/LocationFiles.h"
@@ -28,17 +29,6 @@
 #include <memory>
 
 namespace {
-QByteArray Read(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 // One start-up file and the reader the start-up reads it with.
 struct TStartReader {
   const char *File; // relative to the program folder
@@ -96,7 +86,7 @@ const std::vector<TStartReader> &StartReaders() {
        }},
       {"Data/DIARY_2010.TXT",
        [](const QString &, const QString &path) {
-         const DiaryYear year = ParseDiaryYear(Read(path));
+         const DiaryYear year = ParseDiaryYear(ReadAll(path));
          for (const DiaryEntry &e : year)
            EXPECT_LE(e.size(), kDiaryEntryLength);
        }},
@@ -141,20 +131,20 @@ TEST(HostileStart, EveryStartUpReaderTakesAnEmptyAndATruncatedFile) {
     const QString file = QString::fromLatin1(reader.File);
     const QString path =
         file == "LUNAR_DX_32B.so" ? folder.ShippedPath() + file : folder.FilePath(file);
-    const QByteArray whole = Read(path);
+    const QByteArray whole = ReadAll(path);
     ASSERT_FALSE(whole.isEmpty()) << reader.File;
     for (const QByteArray &bytes : {QByteArray(""), whole.left(whole.size() / 2), whole.left(1)}) {
       SCOPED_TRACE(std::string(reader.File) + ", " + std::to_string(bytes.size()) + " bytes");
-      Write(path, bytes);
+      WriteAll(path, bytes);
       reader.Read(folder.Path(), path);
     }
-    Write(path, whole);
+    WriteAll(path, whole);
   }
   // The key store read at every start.
   const QString store = TKeyStore(TRegRoot::LocalMachine).FileName();
-  const QByteArray whole = Read(store);
+  const QByteArray whole = ReadAll(store);
   for (const QByteArray &bytes : {QByteArray(""), whole.left(whole.size() / 2)}) {
-    Write(store, bytes);
+    WriteAll(store, bytes);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(TKeyStore(store).ReadString("Software\\Veltrano", "Path"));
     testing::internal::GetCapturedStderr();
@@ -206,13 +196,13 @@ TEST_F(HostileWindowStart, ALibraryCutShortIsReportedAndTheStartEndsCleanly) {
   const QString program = Folder.ShippedPath() + "veltrano";
   ASSERT_TRUE(QFile::copy(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano", program));
   const QString library = Folder.ShippedPath() + "LUNAR_DX_32B.so";
-  const QByteArray whole = Read(library);
-  Write(library, whole.left(whole.size() - 4096));
+  const QByteArray whole = ReadAll(library);
+  WriteAll(library, whole.left(whole.size() - 4096));
   QString messages;
   EXPECT_EQ(Start(messages, program), 1);
   EXPECT_TRUE(messages.contains("Veltrano file missing!")) << messages.toStdString();
   EXPECT_TRUE(messages.contains(library)) << messages.toStdString();
-  EXPECT_TRUE(Read(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT")).contains("LUNAR_DX_32B.so"));
+  EXPECT_TRUE(ReadAll(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT")).contains("LUNAR_DX_32B.so"));
 }
 
 TEST_F(HostileWindowStart, BrokenSettingsFilesGiveANormalStart) {
@@ -225,10 +215,10 @@ TEST_F(HostileWindowStart, BrokenSettingsFilesGiveANormalStart) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.File);
     const QString file = Folder.FilePath(c.File);
-    const QByteArray whole = Read(file);
-    Write(file, c.Bytes);
+    const QByteArray whole = ReadAll(file);
+    WriteAll(file, c.Bytes);
     QString messages;
     EXPECT_EQ(Start(messages), 0) << messages.toStdString();
-    Write(file, whole);
+    WriteAll(file, whole);
   }
 }

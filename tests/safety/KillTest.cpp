@@ -6,6 +6,7 @@
 
 #include "platform/AtomicFile.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,11 +21,6 @@
 #include <algorithm>
 
 namespace {
-QByteArray Read(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 int Kills() {
   bool ok = false;
   const int n = qEnvironmentVariable("VELTRANO_KILLS").toInt(&ok);
@@ -40,7 +36,7 @@ protected:
     const QString file = Scratch.FilePath(QString::fromLatin1(Kind().File));
     if (!Kind().Save(Scratch.Path(), g))
       ADD_FAILURE() << "the scratch save failed";
-    return Read(file);
+    return ReadAll(file);
   }
 
   TempProgramFolder Folder{false};
@@ -90,7 +86,7 @@ TEST_P(KillTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
       if (!line.isEmpty())
         inSave = line.startsWith('s');
     }
-    const QByteArray bytes = Read(file);
+    const QByteArray bytes = ReadAll(file);
     // Whole means exactly one version: the one before, the last saved, or the
     // one being saved when the kill came.
     QList<int> candidates{current};

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 QByteArray ReadAll(const QString &path) {
+  return ReadAll(path, QByteArray());
+}
+
+QByteArray ReadAll(const QString &path, const QByteArray &ifMissing) {
   QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : ifMissing;
 }
 
 bool WriteAll(const QString &path, const QByteArray &bytes) {

@@ -132,28 +132,6 @@ TEST(ConversionTables, AnUnknownChoiceCountsAsTheLastUnit) {
   EXPECT_EQ(ConvertGroupValues(G::Area, -1, 2.0L), ConvertGroupValues(G::Area, 7, 2.0L));
 }
 
-TEST(ConversionTables, InputTextsAsNumbers) {
-  struct Row {
-    const char *text;
-    long double value;
-  } const rows[] = {
-      {"", 0},     {"-", 0},        {"+", 0},   {"  ", 0},      {"abc", 0},
-      {".5", 0},   {"12a", 12},     {"1e", 1},  {"1e3", 1000},  {"2.5E-1", 0.25},
-      {" -7", -7}, {"+3.25", 3.25}, {"1,5", 1}, {"1e99999", 0}, {"0012", 12},
-  };
-  for (const Row &r : rows)
-    EXPECT_EQ(ParseConversionInput(QString::fromLatin1(r.text)), r.value) << r.text;
-}
-
-TEST(ConversionTables, PrecisionTexts) {
-  struct Row {
-    const char *text;
-    int value;
-  } const rows[] = {{"8", 8}, {"3x", 3}, {"x", 0}, {"", 0}, {"-2", 0}, {" 12", 12}};
-  for (const Row &r : rows)
-    EXPECT_EQ(ParseConversionPrecision(QString::fromLatin1(r.text)), r.value) << r.text;
-}
-
 TEST(ConversionTables, OutputsAreFixedPointAtLeastThreeWide) {
   struct Row {
     double value;

@@ -174,6 +174,10 @@ void TBandedPainting::PaintBand(const QImage &picture, uchar *bits, int top, int
 void TBandedPainting::PaintInto(QImage &picture) {
   if (Drawn > 0 && !picture.isNull()) {
     uchar *bits = picture.bits(); // detached here, before the bands share its pixels
+    // A dashed pen works out its pattern the first time it is asked, into data
+    // that every copy of the pen shares: asked here, the bands only read it.
+    for (const TState &s : States)
+      (void)s.Pen.dashPattern();
     const int height = picture.height();
     const int count = RenderBandCount(height);
     RunRenderBands(count, [&](int band) {
