@@ -7,6 +7,7 @@
 #include "astronomy/PlanetsPage.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
+#include "organiser/DiaryStore.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "worldtime/LocationPage.h"
@@ -169,7 +170,7 @@ void TForm1::CreationBasicState() {
   // locale gives only the day and month names.
   const TFormatSettings &formats = ProgramFormatSettings();
   // The diary tables start empty.
-  for (QString &note : Diary2010Year)
+  for (QString &note : Diary().Diary2010Year)
     note.clear();
   Calendar().ShowMonthNames(formats.LongMonthNames);
   Location().FillDaylightRuleNames();

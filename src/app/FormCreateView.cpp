@@ -14,7 +14,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/AlarmClockGroup.h"
 #include "organiser/ContactsPage.h"
-#include "organiser/DiaryFiles.h"
+#include "organiser/DiaryStore.h"
 #include "organiser/EventsPage.h"
 #include "printing/ReportsPage.h"
 #include "worldtime/LocationPage.h"
@@ -153,7 +153,9 @@ void TForm1::CreationUpgradeDataFirstTick() {
   // The diary years; the two extra marks frame the 2010 diary file.
   AppendRunLog(CreationCheckpoint(69));
   AppendRunLog(201002);
-  LoadDiaryStore();
+  // The picked date is today here.
+  const QDate picked = Calendar().PickerDate();
+  Diary().LoadDiaryStore(picked.isValid() ? picked.year() : ShownYear);
   AppendRunLog(201007);
 }
 

@@ -15,6 +15,7 @@
 #include "astronomy/PlanetsPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/ContactsPage.h"
+#include "organiser/DiaryStore.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventsPage.h"
 #include "platform/WindowFrames.h"
@@ -35,7 +36,10 @@
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent, MainWindowFrame()), FReports(std::make_unique<TReportsPage>(*this)),
+    : QMainWindow(parent, MainWindowFrame()),
+      FDiary(std::make_unique<TDiaryStore>(ProgramFolder,
+                                           [this](const QString &path) { FileError(path); })),
+      FReports(std::make_unique<TReportsPage>(*this)),
       FConversion(std::make_unique<TConversionPage>(*this)),
       FRss(std::make_unique<TRssPage>(*this)), FSundial(std::make_unique<TSundialPage>(*this)),
       FClocks(std::make_unique<TClocksPage>(*this)), FHelp(std::make_unique<THelpPage>(*this)),
@@ -49,7 +53,7 @@ TForm1::TForm1(QWidget *parent)
       FOnThisDay(std::make_unique<TOnThisDayPage>(*this)),
       FAstronomy(std::make_unique<TAstronomyPage>(*this)),
       FEvents(std::make_unique<TEventsPage>(*this)),
-      FCalendar(std::make_unique<TCalendarPage>(*this)),
+      FCalendar(std::make_unique<TCalendarPage>(*this, *FDiary)),
       FOptions(std::make_unique<TOptionsPage>(*this)) {
   setWindowTitle(QStringLiteral("Veltrano 2008"));
   CreateShell();

@@ -35,6 +35,7 @@ class TCatalogPage;
 class TClocksPage;
 class TContactsPage;
 class TConversionPage;
+class TDiaryStore;
 class TEventEditorPage;
 class TEventsPage;
 class THelpPage;
@@ -131,6 +132,8 @@ public:
   TEventsPage &Events() const { return *FEvents; }
   TCalendarPage &Calendar() const { return *FCalendar; }
   TOptionsPage &Options() const { return *FOptions; }
+  // The user's diary texts and their files (organiser/DiaryStore.h).
+  TDiaryStore &Diary() const { return *FDiary; }
 
 #include "app/Form1Creation.inc"
 #include "app/Form1Shell.inc"
@@ -148,6 +151,9 @@ private:
   // when they were the window's members.
 
   void CreatePages();
+
+  // The diary store, made before the Calendar page that is handed it.
+  std::unique_ptr<TDiaryStore> FDiary;
 
   std::unique_ptr<TReportsPage> FReports;
   std::unique_ptr<TConversionPage> FConversion;

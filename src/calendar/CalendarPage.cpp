@@ -18,6 +18,7 @@
 #include "calendar/MiniViewPage.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/OnThisDayPage.h"
+#include "organiser/DiaryFiles.h"
 #include "organiser/EventsPage.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"

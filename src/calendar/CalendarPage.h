@@ -15,6 +15,7 @@ class QColor;
 class QImage;
 class QObject;
 class QPoint;
+class TDiaryStore;
 class TForm1;
 
 // The Calendar page's controls: the top band, the date picker with the month and
@@ -23,12 +24,13 @@ class TForm1;
 // its diary boxes, weekly boxes and mini months, the bottom band's lines and the
 // month menu. The window owns one (TForm1::Calendar()) and makes its controls with
 // the other pages at start-up; the day view's state (the shown date, the grids as
-// drawn, the month picture), the diary store and the handlers that the other
-// pages, the tick and the print layouts share stay with the window, which fills
-// these controls. Only the sources that use the page include this header.
+// drawn, the month picture) and the handlers that the other pages, the tick and
+// the print layouts share stay with the window, which fills these controls. The
+// diary panel reads and saves through the diary store that the window hands it.
+// Only the sources that use the page include this header.
 class TCalendarPage {
 public:
-  explicit TCalendarPage(TForm1 &form);
+  TCalendarPage(TForm1 &form, TDiaryStore &diary);
   TCalendarPage(const TCalendarPage &) = delete;
   TCalendarPage &operator=(const TCalendarPage &) = delete;
 
@@ -292,6 +294,8 @@ private:
 
   // The window whose shared state the page reads and writes.
   TForm1 &Form;
+  // The diary texts that the diary panel shows and saves (the window's).
+  TDiaryStore &Diary;
 
   // The diary panel's own (DiaryPage.cpp, DayViewDiary.cpp).
   std::array<class QPlainTextEdit *, 7> WeeklyDiaryMemos() const; // Memo5..Memo11

@@ -126,7 +126,7 @@ void BuildMiniMonth(QWidget *parent, int left, QLabel *&title, QLabel *(&heading
 
 } // namespace
 
-TCalendarPage::TCalendarPage(TForm1 &form) : Form(form) {}
+TCalendarPage::TCalendarPage(TForm1 &form, TDiaryStore &diary) : Form(form), Diary(diary) {}
 
 void TCalendarPage::BuildCalendarPage() {
   QWidget *page = Form.CalendarTabSheet;

@@ -4,7 +4,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
-#include "organiser/DiaryFiles.h"
+#include "organiser/DiaryStore.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,7 +46,7 @@ void TCalendarPage::ShowDailyDiary() {
   Memo4->setReadOnly(!diaryYear);
   TransMemo2->setReadOnly(!diaryYear);
   if (diaryYear && slot >= 1 && slot <= kDiarySlots) {
-    const DiaryEntry entry = Form.LoadDiaryDay(year, slot);
+    const DiaryEntry entry = Diary.LoadDiaryDay(year, slot);
     ShowEntry(TransMemo2, entry);
     // The 2010 store fills the day's box only.
     if (year != 2010)
@@ -86,7 +86,7 @@ void TCalendarPage::ShowWeeklyDiary() {
     // holds (before 2000, or after 2009 in a week of 2009 or 2010) is shown empty
     // and read-only. The read-only state is set afresh for all seven boxes, so a
     // week after the first one of 2000 is writable again.
-    const auto entries = Form.LegacyDiaryWeek(year, slot, weekday);
+    const auto entries = Diary.LegacyDiaryWeek(year, slot, weekday);
     for (std::size_t k = 0; k < 7; ++k) {
       ShowEntry(memos[k], entries[k].value_or(DiaryEntry()));
       memos[k]->setReadOnly(!entries[k]);
@@ -94,10 +94,10 @@ void TCalendarPage::ShowWeeklyDiary() {
   } else if (IsDiaryYear(year)) {
     // The diary years around the shown one, from their year files; the days of
     // 2010 in the first week of 2011 come from the 2010 store.
-    Form.LoadDiaryWindow(year);
+    Diary.LoadDiaryWindow(year);
     LoadDiaryPosition();
     // The days after 2150 in its last week are shown empty and take no text.
-    const auto entries = Form.DiaryWeekEntries(year, slot, weekday);
+    const auto entries = Diary.DiaryWeekEntries(year, slot, weekday);
     for (std::size_t k = 0; k < 7; ++k)
       memos[k]->setReadOnly(!entries[k]);
   } else {
@@ -111,7 +111,7 @@ void TCalendarPage::LoadDiaryPosition() {
   if (Form.CalendarPanelMode != 4)
     return;
   const auto memos = WeeklyDiaryMemos();
-  const auto entries = Form.DiaryWeekEntries(
+  const auto entries = Diary.DiaryWeekEntries(
       Form.ShownYear, CalDayOfYear(Form.ShownDay, Form.ShownMonth, Form.ShownYear),
       Form.ShownWeekday);
   // The days after 2150 have no store: shown empty.
@@ -127,6 +127,6 @@ void TCalendarPage::SaveDiaryPosition() {
   const auto memos = WeeklyDiaryMemos();
   for (std::size_t k = 0; k < 7; ++k)
     texts[k] = memos[k]->toPlainText();
-  Form.StoreDiaryWeek(Form.ShownYear, CalDayOfYear(Form.ShownDay, Form.ShownMonth, Form.ShownYear),
-                      Form.ShownWeekday, texts);
+  Diary.StoreDiaryWeek(Form.ShownYear, CalDayOfYear(Form.ShownDay, Form.ShownMonth, Form.ShownYear),
+                       Form.ShownWeekday, texts);
 }

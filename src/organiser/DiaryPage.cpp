@@ -9,7 +9,7 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
-#include "organiser/DiaryFiles.h"
+#include "organiser/DiaryStore.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
@@ -241,7 +241,7 @@ bool TCalendarPage::SaveDiaryPage() {
     for (const QPlainTextEdit *box : WeeklyDiaryMemos())
       texts << box->toPlainText();
   }
-  if (!Form.SaveDiaryDays(date, ShownDiaryMode, texts)) {
+  if (!Diary.SaveDiaryDays(date, ShownDiaryMode, texts)) {
     const QString failure = DiaryWriteFailure();
     MessageDlg(QStringLiteral("Veltrano could not save the diary!\r\r") +
                    (failure.isEmpty() ? DiaryFilesText(Form.ProgramFolder) : failure) +

@@ -1,17 +1,16 @@
-// The main window's diary store: the start-up load, the year files, the entries
-// the diary views show and the save of the texts they hand back. The formats live
-// in DiaryFiles; the boxes are the Calendar page's (DiaryPage.cpp).
-#include "app/PagesF.h"
-#include "calendar/CalendarPage.h"
-#include "organiser/DiaryFiles.h"
-#include "platform/Cp1252.h"
+// The diary store: the start-up load, the year files, the entries the diary views
+// show and the save of the texts they hand back. The formats live in DiaryFiles;
+// the boxes are the Calendar page's (DiaryPage.cpp).
+#include "organiser/DiaryStore.h"
+
 #include "platform/PathResolver.h"
 
-#include <QDir>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,22 +25,25 @@ bool ReadDiaryFile(const QString &path, QByteArray &bytes) {
 
 } // namespace
 
-bool TForm1::DoesDiaryExist(const QString &path) {
+TDiaryStore::TDiaryStore(const QString &programFolder, TRequireFile requireFile)
+    : ProgramFolder(programFolder), RequireFile(std::move(requireFile)) {}
+
+bool TDiaryStore::DoesDiaryExist(const QString &path) const {
   return QFileInfo(ResolvePath(path)).isFile();
 }
 
-void TForm1::LoadDiaryYear(int year, DiaryYear &days, bool &found) {
+void TDiaryStore::LoadDiaryYear(int year, DiaryYear &days, bool &found) const {
   const QString path = ProgramFolder + DiaryYearFileName(year);
   QByteArray bytes;
   found = DoesDiaryExist(path) && ReadDiaryFile(path, bytes);
   days = found ? ParseDiaryYear(bytes) : DiaryYear();
 }
 
-bool TForm1::WriteDiaryYear(int year, DiaryYear days) {
+bool TDiaryStore::WriteDiaryYear(int year, const DiaryYear &days) const {
   return WriteDiaryFile(ProgramFolder + DiaryYearFileName(year), FormatDiaryYear(days));
 }
 
-bool TForm1::WriteLegacyDiaryFiles() {
+bool TDiaryStore::WriteLegacyDiaryFiles() const {
   const bool legacy = WriteDiaryFile(ProgramFolder + QString::fromLatin1(kLegacyDiaryFile),
                                      LegacyDiaryTable.Format());
   const bool year2010 = WriteDiaryFile(ProgramFolder + QString::fromLatin1(kDiary2010File),
@@ -49,11 +51,11 @@ bool TForm1::WriteLegacyDiaryFiles() {
   return legacy && year2010;
 }
 
-void TForm1::StoreLegacyEntry(int year, int entry, const QString &text) {
+void TDiaryStore::StoreLegacyEntry(int year, int entry, const QString &text) {
   LegacyDiaryTable.StoreLegacyEntry(year, entry, text);
 }
 
-void TForm1::LoadDiaryStore() {
+void TDiaryStore::LoadDiaryStore(int year) {
   // A missing or unreadable ten-year file leaves 2000..2009 empty; the next
   // save creates it.
   LegacyDiaryTable.Clear();
@@ -64,15 +66,13 @@ void TForm1::LoadDiaryStore() {
 
   // The 2010 diary and the older ten-year table.
   const QString file2010 = ProgramFolder + QString::fromLatin1(kDiary2010File);
-  FileError(file2010);
+  if (RequireFile)
+    RequireFile(file2010);
   bytes.clear();
   ReadDiaryFile(file2010, bytes);
   Diary2010Year = ParseDiaryYear(bytes);
   MergeStray2010YearFile();
 
-  // The picked date is today here.
-  const QDate picked = Calendar().PickerDate();
-  const int year = picked.isValid() ? picked.year() : ShownYear;
   bool found = false;
   LoadDiaryYear(year - 1, DiaryWindow.Previous, found);
   LoadDiaryYear(year, DiaryWindow.Current, found);
@@ -81,7 +81,7 @@ void TForm1::LoadDiaryStore() {
   LegacyDiaryTable.FillMirrorSlots();
 }
 
-void TForm1::LoadDiaryWindow(int year) {
+void TDiaryStore::LoadDiaryWindow(int year) {
   // The days of 2010 in the first week of 2011 come from the 2010 store, which the
   // views of 2010 and the printed diary read too.
   bool found = false;
@@ -93,7 +93,8 @@ void TForm1::LoadDiaryWindow(int year) {
   LoadDiaryYear(year + 1, DiaryWindow.Next, found);
 }
 
-std::array<std::optional<DiaryEntry>, 7> TForm1::DiaryWeekEntries(int year, int slot, int weekday) {
+std::array<std::optional<DiaryEntry>, 7> TDiaryStore::DiaryWeekEntries(int year, int slot,
+                                                                       int weekday) {
   std::array<std::optional<DiaryEntry>, 7> entries;
   const TDiaryWeek week = DiaryWeek(year, slot, weekday);
   for (std::size_t k = 0; k < 7; ++k) {
@@ -106,7 +107,8 @@ std::array<std::optional<DiaryEntry>, 7> TForm1::DiaryWeekEntries(int year, int 
   return entries;
 }
 
-void TForm1::StoreDiaryWeek(int year, int slot, int weekday, const std::array<QString, 7> &texts) {
+void TDiaryStore::StoreDiaryWeek(int year, int slot, int weekday,
+                                 const std::array<QString, 7> &texts) {
   const TDiaryWeek week = DiaryWeek(year, slot, weekday);
   for (std::size_t k = 0; k < 7; ++k) {
     if (!IsDiaryDay(year, week[k]))
@@ -116,8 +118,8 @@ void TForm1::StoreDiaryWeek(int year, int slot, int weekday, const std::array<QS
   }
 }
 
-std::array<std::optional<DiaryEntry>, 7> TForm1::LegacyDiaryWeek(int year, int slot,
-                                                                 int weekday) const {
+std::array<std::optional<DiaryEntry>, 7> TDiaryStore::LegacyDiaryWeek(int year, int slot,
+                                                                      int weekday) const {
   std::array<std::optional<DiaryEntry>, 7> entries;
   const TDiaryWeek week = DiaryWeek(year, slot, weekday);
   for (std::size_t k = 0; k < 7; ++k) {
@@ -132,7 +134,7 @@ std::array<std::optional<DiaryEntry>, 7> TForm1::LegacyDiaryWeek(int year, int s
   return entries;
 }
 
-DiaryEntry TForm1::LoadDiaryDay(int year, int slot) {
+DiaryEntry TDiaryStore::LoadDiaryDay(int year, int slot) {
   if (slot < 1 || slot > kDiarySlots)
     return DiaryEntry();
   if (year >= kLegacyDiaryFirstYear && year <= kLegacyDiaryLastYear)
@@ -146,7 +148,7 @@ DiaryEntry TForm1::LoadDiaryDay(int year, int slot) {
   return DiaryWindow.Current[static_cast<std::size_t>(slot - 1)];
 }
 
-bool TForm1::SaveDiaryDays(const QDate &date, int mode, const QStringList &texts) {
+bool TDiaryStore::SaveDiaryDays(const QDate &date, int mode, const QStringList &texts) {
   const int year = date.year();
   const int slot = date.dayOfYear();
   const int weekday = date.dayOfWeek() - 1;
@@ -188,7 +190,7 @@ bool TForm1::SaveDiaryDays(const QDate &date, int mode, const QStringList &texts
   return written;
 }
 
-bool TForm1::SaveDiaryYearFiles(const QDate &date, int mode, const QStringList &texts) {
+bool TDiaryStore::SaveDiaryYearFiles(const QDate &date, int mode, const QStringList &texts) {
   const int year = date.year();
   const int slot = date.dayOfYear();
   const int weekday = date.dayOfWeek() - 1;
@@ -232,13 +234,13 @@ bool TForm1::SaveDiaryYearFiles(const QDate &date, int mode, const QStringList &
   return written;
 }
 
-bool TForm1::ReloadDiaryYear(int year, DiaryYear &days) {
+bool TDiaryStore::ReloadDiaryYear(int year, DiaryYear &days) const {
   bool found = false;
   LoadDiaryYear(year, days, found);
   return found || !DoesDiaryExist(ProgramFolder + DiaryYearFileName(year));
 }
 
-DiaryYear TForm1::DiaryYearEntries(int year) {
+DiaryYear TDiaryStore::DiaryYearEntries(int year) const {
   if (year >= kLegacyDiaryFirstYear && year <= kLegacyDiaryLastYear)
     return LegacyDiaryTable.Year(year);
   if (year == 2010)
@@ -251,7 +253,7 @@ DiaryYear TForm1::DiaryYearEntries(int year) {
   return days;
 }
 
-void TForm1::MergeStray2010YearFile() {
+void TDiaryStore::MergeStray2010YearFile() {
   // Earlier versions saved the 2010 days of the first week of 2011 into a year
   // file of 2010, which no view of 2010 and no printed diary reads. Its entries
   // join the 2010 store, and the file is set aside once the store holds them, so

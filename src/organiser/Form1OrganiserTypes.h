@@ -4,7 +4,6 @@
 // (Form1Organiser.inc).
 #include "organiser/ActiveEvents.h"
 #include "organiser/Contacts.h"
-#include "organiser/DiaryFiles.h"
 #include "organiser/EventScheme.h"
 #include "organiser/OutLookTools.h"
 

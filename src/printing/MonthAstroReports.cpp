@@ -1,6 +1,7 @@
 // The one-month astronomy page, the monthly gazettes and the monthly diary of the
 // Reports page.
 #include "app/PagesF.h"
+#include "organiser/DiaryStore.h"
 #include "printing/ReportsPage.h"
 
 #include "app/AstroLibrary.h"
@@ -54,8 +55,8 @@ void TReportsPage::ViewDiary() {
   // as every missing data file does) and loads it; one that does not load is
   // reported by the dispatch with the page shown.
   RunReportFrame(360, false, [this](TPageCanvas &canvas, const TReportContext &context) {
-    DrawMonthlyDiary(canvas, context, Form.DiaryYearEntries(context.Year), [this, &context] {
-      return Form.LoadRequiredPicture(DiaryPatternFile(context.StyleFlag));
-    });
+    DrawMonthlyDiary(
+        canvas, context, Form.Diary().DiaryYearEntries(context.Year),
+        [this, &context] { return Form.LoadRequiredPicture(DiaryPatternFile(context.StyleFlag)); });
   });
 }

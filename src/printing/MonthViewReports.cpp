@@ -4,6 +4,7 @@
 // page prints, never taken from what the calendar page showed last.
 #include "app/PagesF.h"
 #include "calendar/CalendarPage.h"
+#include "organiser/DiaryStore.h"
 #include "printing/ReportsPage.h"
 
 #include "calendar/MiniCalendar.h"
@@ -64,7 +65,7 @@ void TReportsPage::OneMonthWithViewClick2() {
 
 void TReportsPage::ViewDiary360() {
   RunReportFrame(360, false, [this](TPageCanvas &canvas, const TReportContext &context) {
-    DrawDiary360(canvas, context, Form.DiaryYearEntries(context.Year),
+    DrawDiary360(canvas, context, Form.Diary().DiaryYearEntries(context.Year),
                  [this](const QString &name) { return Form.LoadRequiredPicture(name); });
   });
 }

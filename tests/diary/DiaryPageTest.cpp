@@ -3,6 +3,7 @@
 // the boxes hold 255 characters, unsaved text is never dropped without asking, and
 // a failed save keeps the text and plays no sound.
 #include "calendar/CalendarPage.h"
+#include "organiser/DiaryFiles.h"
 #include "support/PageControls.h"
 #include "timer/TimerFixture.h"
 

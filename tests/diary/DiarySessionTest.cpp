@@ -16,6 +16,7 @@
 #include "calendar/CalendarPage.h"
 #include "diary/ChooseMiniCalendarView.h"
 #include "diary/DiaryOnScreen.h"
+#include "organiser/DiaryFiles.h"
 #include "support/PageControls.h"
 #include "timer/TimerFixture.h"
 

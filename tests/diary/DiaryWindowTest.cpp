@@ -2,6 +2,7 @@
 // fresh program folder: the start-up load, the year files, the weekly mapping and
 // what the Daily and Weekly Diary views show and leave read-only.
 #include "calendar/CalendarPage.h"
+#include "organiser/DiaryStore.h"
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
@@ -118,21 +119,21 @@ TEST_F(DiaryTest, StartUpLoadFillsTheTablesAndTheirMirrorSlots) {
   WriteDiary(DiaryYearFileName(2025), 10, {{1, "1 Jan 2025"}});
   // The creation has set the picked date to today before the load.
   DateTimePicker1(*Form)->setDate(QDate(2024, 3, 2));
-  Form->LoadDiaryStore();
+  Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
 
-  EXPECT_EQ(Form->LegacyDiaryTable.At(2004, 60), QStringLiteral("29 Feb 2004"));
-  EXPECT_EQ(Form->LegacyDiaryTable.At(2000, 366), QStringLiteral("31 Dec 2000"));
-  EXPECT_EQ(Form->LegacyDiaryTable.At(2004, 367), QStringLiteral("1 Jan 2005"));
-  EXPECT_EQ(Form->LegacyDiaryTable.At(2004, 373), QStringLiteral("7 Jan 2005"));
-  EXPECT_TRUE(Form->LegacyDiaryTable.At(2009, 366).isEmpty());
-  EXPECT_EQ(Form->Diary2010Year[0], QStringLiteral("1 Jan 2010"));
+  EXPECT_EQ(Form->Diary().LegacyDiaryTable.At(2004, 60), QStringLiteral("29 Feb 2004"));
+  EXPECT_EQ(Form->Diary().LegacyDiaryTable.At(2000, 366), QStringLiteral("31 Dec 2000"));
+  EXPECT_EQ(Form->Diary().LegacyDiaryTable.At(2004, 367), QStringLiteral("1 Jan 2005"));
+  EXPECT_EQ(Form->Diary().LegacyDiaryTable.At(2004, 373), QStringLiteral("7 Jan 2005"));
+  EXPECT_TRUE(Form->Diary().LegacyDiaryTable.At(2009, 366).isEmpty());
+  EXPECT_EQ(Form->Diary().Diary2010Year[0], QStringLiteral("1 Jan 2010"));
   // The years around today (2 March 2024).
-  EXPECT_EQ(Form->DiaryWindow.Previous[364], QStringLiteral("31 Dec 2023"));
-  EXPECT_EQ(Form->DiaryWindow.Current, DiaryYear());
-  EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("1 Jan 2025"));
+  EXPECT_EQ(Form->Diary().DiaryWindow.Previous[364], QStringLiteral("31 Dec 2023"));
+  EXPECT_EQ(Form->Diary().DiaryWindow.Current, DiaryYear());
+  EXPECT_EQ(Form->Diary().DiaryWindow.Next[0], QStringLiteral("1 Jan 2025"));
 
   // Written back: slot 366 of 2010 as it was read, the 2009 mirror line empty.
-  ASSERT_TRUE(Form->WriteLegacyDiaryFiles());
+  ASSERT_TRUE(Form->Diary().WriteLegacyDiaryFiles());
   const QStringList legacy = ReadLines(kLegacy);
   ASSERT_EQ(legacy.size(), 3660);
   EXPECT_EQ(legacy[LegacyLine(2004, 60) - 1], QStringLiteral("29 Feb 2004"));
@@ -146,23 +147,23 @@ TEST_F(DiaryTest, StartUpLoadFillsTheTablesAndTheirMirrorSlots) {
 }
 
 TEST_F(DiaryTest, MissingTenYearFileGivesEmptyYearsWithoutAMessage) {
-  Form->LegacyDiaryTable.StoreLegacyEntry(2003, 5, QStringLiteral("left from before"));
+  Form->Diary().LegacyDiaryTable.StoreLegacyEntry(2003, 5, QStringLiteral("left from before"));
   ASSERT_TRUE(QFile::remove(Real(kLegacy)) || !QFileInfo::exists(Real(kLegacy)));
-  Form->LoadDiaryStore();
+  Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
   for (int year = 2000; year <= 2009; ++year)
     for (int entry = 1; entry <= 373; ++entry)
-      ASSERT_TRUE(Form->LegacyDiaryTable.At(year, entry).isEmpty()) << year << " " << entry;
+      ASSERT_TRUE(Form->Diary().LegacyDiaryTable.At(year, entry).isEmpty()) << year << " " << entry;
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   // The next save creates it.
-  Form->StoreLegacyEntry(2003, 5, QStringLiteral("new"));
-  ASSERT_TRUE(Form->WriteLegacyDiaryFiles());
+  Form->Diary().StoreLegacyEntry(2003, 5, QStringLiteral("new"));
+  ASSERT_TRUE(Form->Diary().WriteLegacyDiaryFiles());
   EXPECT_EQ(ReadLines(kLegacy)[LegacyLine(2003, 5) - 1], QStringLiteral("new"));
 }
 
 TEST_F(DiaryTest, Missing2010FileEndsTheProgramWithTheMissingFileMessage) {
   ASSERT_TRUE(QFile::remove(Real(k2010)));
   try {
-    Form->LoadDiaryStore();
+    Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
     FAIL() << "the load went on without DATA\\DIARY_2010.TXT";
   } catch (const EProcessEnded &ended) {
     EXPECT_EQ(ended.Code, 1);
@@ -175,15 +176,15 @@ TEST_F(DiaryTest, LoadDiaryYearOfAMissingYearEmptiesTheArray) {
   WriteDiary(DiaryYearFileName(2011), 366, {{5, "5 Jan 2011"}});
   DiaryYear year;
   bool found = false;
-  Form->LoadDiaryYear(2011, year, found);
+  Form->Diary().LoadDiaryYear(2011, year, found);
   EXPECT_TRUE(found);
   EXPECT_EQ(year[4], QStringLiteral("5 Jan 2011"));
-  Form->LoadDiaryYear(2012, year, found);
+  Form->Diary().LoadDiaryYear(2012, year, found);
   EXPECT_FALSE(found);
   EXPECT_EQ(year, DiaryYear());
-  EXPECT_TRUE(Form->DoesDiaryExist(Form->ProgramFolder + DiaryYearFileName(2011)));
-  EXPECT_FALSE(Form->DoesDiaryExist(Form->ProgramFolder + DiaryYearFileName(2012)));
-  EXPECT_FALSE(Form->DoesDiaryExist(Form->ProgramFolder + "DATA\\DIARIES"));
+  EXPECT_TRUE(Form->Diary().DoesDiaryExist(Form->ProgramFolder + DiaryYearFileName(2011)));
+  EXPECT_FALSE(Form->Diary().DoesDiaryExist(Form->ProgramFolder + DiaryYearFileName(2012)));
+  EXPECT_FALSE(Form->Diary().DoesDiaryExist(Form->ProgramFolder + "DATA\\DIARIES"));
 }
 
 TEST_F(DiaryTest, WriteDiaryYearMakesTheMissingFolderAndReadsBack) {
@@ -193,14 +194,14 @@ TEST_F(DiaryTest, WriteDiaryYearMakesTheMissingFolderAndReadsBack) {
   year[1] = QStringLiteral("typed\nwith a break");
   year[2] = QString(255, QLatin1Char('m'));
   const DiaryYear copy = year;
-  ASSERT_TRUE(Form->WriteDiaryYear(2012, year));
+  ASSERT_TRUE(Form->Diary().WriteDiaryYear(2012, year));
   EXPECT_EQ(year, copy); // the array itself is not touched
   const QStringList lines = ReadLines(DiaryYearFileName(2012));
   ASSERT_EQ(lines.size(), 366);
   EXPECT_EQ(lines[1], QStringLiteral("typed with a break"));
   DiaryYear back;
   bool found = false;
-  Form->LoadDiaryYear(2012, back, found);
+  Form->Diary().LoadDiaryYear(2012, back, found);
   EXPECT_TRUE(found);
   EXPECT_EQ(back[0], year[0]);
   EXPECT_EQ(back[1], QStringLiteral("typed with a break"));
@@ -219,9 +220,9 @@ TEST_F(DiaryTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   small.rlim_cur = 4096;
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool yearWritten = Form->WriteDiaryYear(2011, year);
-  Form->Diary2010Year.fill(QString(200, QLatin1Char('t')));
-  const bool legacyWritten = Form->WriteLegacyDiaryFiles();
+  const bool yearWritten = Form->Diary().WriteDiaryYear(2011, year);
+  Form->Diary().Diary2010Year.fill(QString(200, QLatin1Char('t')));
+  const bool legacyWritten = Form->Diary().WriteLegacyDiaryFiles();
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(yearWritten);
@@ -235,7 +236,7 @@ TEST_F(DiaryTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   // A DATA\DIARIES that is a file, not a folder, cannot take a year file.
   ASSERT_TRUE(QDir(Real("DATA\\DIARIES")).removeRecursively());
   WriteDiary("DATA\\DIARIES", 1, {{1, "in the way"}});
-  EXPECT_FALSE(Form->WriteDiaryYear(2011, year));
+  EXPECT_FALSE(Form->Diary().WriteDiaryYear(2011, year));
 }
 
 TEST_F(DiaryTest, AReadOnlyFolderIsAReportedFailure) {
@@ -243,7 +244,7 @@ TEST_F(DiaryTest, AReadOnlyFolderIsAReportedFailure) {
   WriteDiary(DiaryYearFileName(2012), 366, {{1, "old"}});
   const QString folder = Real("DATA\\DIARIES");
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-  const bool written = Form->WriteDiaryYear(2012, DiaryYear());
+  const bool written = Form->Diary().WriteDiaryYear(2012, DiaryYear());
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadLines(DiaryYearFileName(2012))[0], QStringLiteral("old"));
@@ -258,17 +259,17 @@ TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
   Memo6(*Form)->setPlainText(QStringLiteral("new year's day\nparty"));
   Memo11(*Form)->setPlainText(QString(300, QLatin1Char('s')));
   Form->Calendar().SaveDiaryPosition();
-  EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
-  EXPECT_EQ(Form->DiaryWindow.Next[5], QString(255, QLatin1Char('s')));
-  ASSERT_TRUE(Form->WriteDiaryYear(2013, Form->DiaryWindow.Next));
+  EXPECT_EQ(Form->Diary().DiaryWindow.Next[0], QStringLiteral("new year's day party"));
+  EXPECT_EQ(Form->Diary().DiaryWindow.Next[5], QString(255, QLatin1Char('s')));
+  ASSERT_TRUE(Form->Diary().WriteDiaryYear(2013, Form->Diary().DiaryWindow.Next));
   EXPECT_EQ(ReadLines(DiaryYearFileName(2013))[0], QStringLiteral("new year's day party"));
 
   // In another view neither the memos nor the entries change.
   Form->CalendarPanelMode = 3;
   Memo6(*Form)->setPlainText(QStringLiteral("not stored"));
   Form->Calendar().SaveDiaryPosition();
-  EXPECT_EQ(Form->DiaryWindow.Next[0], QStringLiteral("new year's day party"));
-  Form->DiaryWindow.Next[0] = QStringLiteral("not shown");
+  EXPECT_EQ(Form->Diary().DiaryWindow.Next[0], QStringLiteral("new year's day party"));
+  Form->Diary().DiaryWindow.Next[0] = QStringLiteral("not shown");
   Form->Calendar().LoadDiaryPosition();
   EXPECT_EQ(Memo6(*Form)->toPlainText(), QStringLiteral("not stored"));
 }
@@ -278,7 +279,7 @@ TEST_F(DiaryTest, WeekPositionsActOnlyInTheWeeklyView) {
 TEST_F(DiaryTest, DailyDiaryShowsTheRealDayOfTheYear) {
   WriteDiary(kLegacy, 3660,
              {{LegacyLine(2004, 60), "29 Feb 2004"}, {LegacyLine(2004, 61), "1 Mar 2004"}});
-  Form->LoadDiaryStore();
+  Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
   ShowDaily(QDate(2004, 2, 29));
   EXPECT_EQ(TransMemo2(*Form)->toPlainText(), QStringLiteral("29 Feb 2004"));
   EXPECT_EQ(Memo4(*Form)->toPlainText(), QStringLiteral("29 Feb 2004"));
@@ -305,7 +306,7 @@ TEST_F(DiaryTest, DailyDiaryShowsTheRealDayOfTheYear) {
 TEST_F(DiaryTest, DailyDiaryOf2010ChangesOnlyTheVisibleBox) {
   WriteDiary(kLegacy, 3660, {{LegacyLine(2009, 100), "10 Apr 2009"}});
   WriteDiary(k2010, 366, {{100, "10 Apr 2010"}, {361, "27 Dec 2010"}});
-  Form->LoadDiaryStore();
+  Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
   ShowDaily(QDate(2009, 4, 10));
   EXPECT_EQ(Memo4(*Form)->toPlainText(), QStringLiteral("10 Apr 2009"));
   ShowDate(QDate(2010, 4, 10));
@@ -334,7 +335,7 @@ TEST_F(DiaryTest, WeeklyDiaryOfAWeekAcrossTheNewYear) {
              {{LegacyLine(2001, 365), "31 Dec 2001"},
               {LegacyLine(2002, 1), "1 Jan 2002"},
               {LegacyLine(2002, 6), "6 Jan 2002"}});
-  Form->LoadDiaryStore();
+  Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
   ShowWeekly(QDate(2002, 1, 2));
   EXPECT_EQ(WeekTitles(),
             (std::array<QString, 7>{"Monday, 31 December 2001", "Tuesday, 1 January 2002",
@@ -352,7 +353,7 @@ TEST_F(DiaryTest, WeeklyDiaryOfAWeekAcrossTheNewYear) {
 
 TEST_F(DiaryTest, WeeklyDiaryBefore2000IsEmptyAndReadOnlyUntilALaterWeek) {
   WriteDiary(kLegacy, 3660, {{LegacyLine(2000, 1), "1 Jan 2000"}, {LegacyLine(2000, 2), "2 Jan"}});
-  Form->LoadDiaryStore();
+  Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
   ShowWeekly(QDate(2000, 1, 12));
   for (QPlainTextEdit *memo : Week())
     memo->setPlainText(QStringLiteral("unsaved"));
@@ -368,7 +369,7 @@ TEST_F(DiaryTest, WeeklyDiaryBefore2000IsEmptyAndReadOnlyUntilALaterWeek) {
 TEST_F(DiaryTest, WeeklyDiaryLeavesTheDaysNoStoreHoldsReadOnly) {
   WriteDiary(kLegacy, 3660, {{LegacyLine(2009, 362), "28 Dec 2009"}});
   WriteDiary(k2010, 366, {{1, "1 Jan 2010 (2010 file)"}, {365, "31 Dec 2010"}});
-  Form->LoadDiaryStore();
+  Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
   ShowWeekly(QDate(2009, 12, 31));
   EXPECT_EQ(WeekTexts(), (std::array<QString, 7>{"28 Dec 2009", "", "", "", "", "", ""}));
   EXPECT_EQ(WeekReadOnly(), (std::array<bool, 7>{false, false, false, false, true, true, true}));
@@ -392,7 +393,7 @@ TEST_F(DiaryTest, WeeklyDiaryLeavesTheDaysNoStoreHoldsReadOnly) {
 TEST_F(DiaryTest, WeeklyDiaryOf2011ReadsThe2010StoreAndTheYearFile) {
   WriteDiary(k2010, 366, {{361, "27 Dec 2010 (2010 file)"}});
   WriteDiary(DiaryYearFileName(2011), 366, {{1, "1 Jan 2011"}, {2, "2 Jan 2011"}});
-  Form->LoadDiaryStore();
+  Form->Diary().LoadDiaryStore(Form->Calendar().PickerDate().year());
   ShowWeekly(QDate(2011, 1, 1));
   EXPECT_EQ(WeekTexts(), (std::array<QString, 7>{"27 Dec 2010 (2010 file)", "", "", "", "",
                                                  "1 Jan 2011", "2 Jan 2011"}));

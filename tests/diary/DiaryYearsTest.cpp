@@ -7,6 +7,7 @@
 #include "calendar/CalendarPage.h"
 #include "diary/ChooseMiniCalendarView.h"
 #include "diary/DiaryOnScreen.h"
+#include "organiser/DiaryFiles.h"
 #include "timer/TimerFixture.h"
 
 #include "platform/Cp1252.h"
