@@ -251,14 +251,6 @@ private:
   class QDateEdit *DateTimePicker2 = nullptr;                   // statistics date
   class QComboBox *ComboBox8 = nullptr, *ComboBox20 = nullptr;  // clock and hands colour
   class QCheckBox *CheckBox12 = nullptr, *CheckBox18 = nullptr; // "Show Digits", "White Text"
-  class QToolButton *Alarm1Button = nullptr, *Alarm2Button = nullptr, *Alarm3Button = nullptr,
-                    *Alarm4Button = nullptr;
-  class QCheckBox *DateCheck = nullptr, *TimeCheck = nullptr;
-  class QDateEdit *DateTimePicker4 = nullptr; // alarm date
-  class QTimeEdit *DateTimePicker5 = nullptr; // alarm time
-  class QComboBox *ComboBox9 = nullptr;       // alarm sound
-  class QToolButton *ToolButton54 = nullptr, *ToolButton59 = nullptr, *BitBtn22 = nullptr,
-                    *BitBtn23 = nullptr;
   class TfxFontNameComboBox *fxFontBox = nullptr;
   class QComboBox *ComboBox1 = nullptr, *ComboBox3 = nullptr;
   class QLineEdit *Edit1 = nullptr;

@@ -173,49 +173,8 @@ void TOptionsPage::BuildOptionsPage() {
   CheckBox18 = Place<QCheckBox>(page, "CheckBox18", 230, 330, 96, 18);
   CheckBox18->setText(QStringLiteral("White Text"));
 
-  // Alarm Clock
-  struct Slot {
-    QToolButton *TOptionsPage::*button;
-    const char *name;
-  };
-  static const Slot alarmSlots[4] = {{&TOptionsPage::Alarm1Button, "Alarm1Button"},
-                                     {&TOptionsPage::Alarm2Button, "Alarm2Button"},
-                                     {&TOptionsPage::Alarm3Button, "Alarm3Button"},
-                                     {&TOptionsPage::Alarm4Button, "Alarm4Button"}};
-  auto *slotGroup = new QButtonGroup(page);
-  for (int s = 0; s < 4; ++s) {
-    auto *button = Place<QToolButton>(page, alarmSlots[s].name, 4 + s * 24, 356, 22, 22);
-    button->setText(QString::number(s + 1));
-    button->setCheckable(true);
-    slotGroup->addButton(button);
-    this->*alarmSlots[s].button = button;
-  }
-  DateCheck = Place<QCheckBox>(page, "DateCheck", 104, 358, 50, 18);
-  DateCheck->setText(QStringLiteral("Date"));
-  DateTimePicker4 = Place<QDateEdit>(page, "DateTimePicker4", 156, 356, 100, 22);
-  DateTimePicker4->setToolTip(
-      QStringLiteral("Alarm Date (tick \"Date\" and press \"On\" to set it)"));
-  TimeCheck = Place<QCheckBox>(page, "TimeCheck", 104, 382, 50, 18);
-  TimeCheck->setText(QStringLiteral("Time"));
-  DateTimePicker5 = Place<QTimeEdit>(page, "DateTimePicker5", 156, 380, 100, 22);
-  DateTimePicker5->setToolTip(
-      QStringLiteral("Alarm Time (tick \"Time\" and press \"On\" to set it)"));
-  DateTimePicker5->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-  ComboBox9 = List(page, "ComboBox9", "Alarm Sound", {"Notify", "Drum Roll", "User Sound", "None"},
-                   4, 404, 150);
-  ToolButton54 = Place<QToolButton>(page, "ToolButton54", 260, 356, 30, 22);
-  ToolButton54->setText(QStringLiteral("On"));
-  ToolButton54->setToolTip(QStringLiteral("Alarm On/Off"));
-  ToolButton54->setCheckable(true);
-  ToolButton59 = Place<QToolButton>(page, "ToolButton59", 294, 356, 30, 22);
-  ToolButton59->setText(QStringLiteral("..."));
-  ToolButton59->setToolTip(QStringLiteral("Choose User Sound"));
-  BitBtn22 = Place<QToolButton>(page, "BitBtn22", 260, 380, 30, 22);
-  BitBtn22->setText(QStringLiteral("N"));
-  BitBtn22->setToolTip(QStringLiteral("Alarm Note"));
-  BitBtn23 = Place<QToolButton>(page, "BitBtn23", 294, 380, 30, 22);
-  BitBtn23->setText(QStringLiteral("T"));
-  BitBtn23->setToolTip(QStringLiteral("Test Alarm"));
+  // The alarm clock group makes its own controls here, in the page's order.
+  FAlarmClock->BuildAlarmControls(page);
 
   // Calendar fonts and the sample of the current look.
   Label(page, "CalendarFontLabel", QStringLiteral("Calendar Font ..."), 332, 2, 192, 16);

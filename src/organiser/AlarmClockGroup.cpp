@@ -4,6 +4,7 @@
 // Settings".
 #include "organiser/AlarmClockGroup.h"
 #include "app/GuardedSlot.h"
+#include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
 #include "organiser/AlarmClock.h"
@@ -14,6 +15,7 @@
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,25 +68,56 @@ TAlarmClockGroup::TAlarmClockGroup(TForm1 &form,
                                    TAlarmSlot &panel)
     : Form(form), AlarmSlots(alarmSlots), AlarmPanel(panel) {}
 
+void TAlarmClockGroup::BuildAlarmControls(QWidget *page) {
+  using PageBuild::Place;
+  static const char *const slotNames[kAlarmSlotCount] = {"Alarm1Button", "Alarm2Button",
+                                                         "Alarm3Button", "Alarm4Button"};
+  QToolButton **slotButtons[kAlarmSlotCount] = {&Alarm1Button, &Alarm2Button, &Alarm3Button,
+                                                &Alarm4Button};
+  auto *slotGroup = new QButtonGroup(page);
+  for (int s = 0; s < kAlarmSlotCount; ++s) {
+    auto *button = Place<QToolButton>(page, slotNames[s], 4 + s * 24, 356, 22, 22);
+    button->setText(QString::number(s + 1));
+    button->setCheckable(true);
+    slotGroup->addButton(button);
+    *slotButtons[s] = button;
+  }
+  DateCheck = Place<QCheckBox>(page, "DateCheck", 104, 358, 50, 18);
+  DateCheck->setText(QStringLiteral("Date"));
+  DateTimePicker4 = Place<QDateEdit>(page, "DateTimePicker4", 156, 356, 100, 22);
+  DateTimePicker4->setToolTip(
+      QStringLiteral("Alarm Date (tick \"Date\" and press \"On\" to set it)"));
+  TimeCheck = Place<QCheckBox>(page, "TimeCheck", 104, 382, 50, 18);
+  TimeCheck->setText(QStringLiteral("Time"));
+  DateTimePicker5 = Place<QTimeEdit>(page, "DateTimePicker5", 156, 380, 100, 22);
+  DateTimePicker5->setToolTip(
+      QStringLiteral("Alarm Time (tick \"Time\" and press \"On\" to set it)"));
+  DateTimePicker5->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+  ComboBox9 = Place<QComboBox>(page, "ComboBox9", 4, 404, 150, 22);
+  ComboBox9->setToolTip(QStringLiteral("Alarm Sound"));
+  for (const char *sound : {"Notify", "Drum Roll", "User Sound", "None"})
+    ComboBox9->addItem(QString::fromLatin1(sound));
+  ToolButton54 = Place<QToolButton>(page, "ToolButton54", 260, 356, 30, 22);
+  ToolButton54->setText(QStringLiteral("On"));
+  ToolButton54->setToolTip(QStringLiteral("Alarm On/Off"));
+  ToolButton54->setCheckable(true);
+  ToolButton59 = Place<QToolButton>(page, "ToolButton59", 294, 356, 30, 22);
+  ToolButton59->setText(QStringLiteral("..."));
+  ToolButton59->setToolTip(QStringLiteral("Choose User Sound"));
+  BitBtn22 = Place<QToolButton>(page, "BitBtn22", 260, 380, 30, 22);
+  BitBtn22->setText(QStringLiteral("N"));
+  BitBtn22->setToolTip(QStringLiteral("Alarm Note"));
+  BitBtn23 = Place<QToolButton>(page, "BitBtn23", 294, 380, 30, 22);
+  BitBtn23->setText(QStringLiteral("T"));
+  BitBtn23->setToolTip(QStringLiteral("Test Alarm"));
+}
+
 void TAlarmClockGroup::ConnectAlarmControls() {
   QWidget *page = Form.Page(TForm1::PreferencesPage);
   const auto take = [page]<class T>(T *&control, const char *name) {
     control = page ? page->findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
                    : nullptr;
   };
-  take(Alarm1Button, "Alarm1Button");
-  take(Alarm2Button, "Alarm2Button");
-  take(Alarm3Button, "Alarm3Button");
-  take(Alarm4Button, "Alarm4Button");
-  take(DateCheck, "DateCheck");
-  take(TimeCheck, "TimeCheck");
-  take(DateTimePicker4, "DateTimePicker4");
-  take(DateTimePicker5, "DateTimePicker5");
-  take(ComboBox9, "ComboBox9");
-  take(ToolButton54, "ToolButton54");
-  take(ToolButton59, "ToolButton59");
-  take(BitBtn22, "BitBtn22");
-  take(BitBtn23, "BitBtn23");
   take(ChimeComboBox, "ChimeComboBox");
   take(SoundButton, "SoundButton");
 

@@ -25,8 +25,10 @@ public:
   TAlarmClockGroup(const TAlarmClockGroup &) = delete;
   TAlarmClockGroup &operator=(const TAlarmClockGroup &) = delete;
 
-  // Takes the group's controls from the made Options page, wires them, and puts
-  // "Test Chime" beside the chime's "New".
+  // Makes the group's alarm controls on the Options page, in the page's order.
+  void BuildAlarmControls(class QWidget *page);
+  // Takes the chime's list and "New" from the made Options page, wires the group's
+  // controls, and puts "Test Chime" beside the chime's "New".
   void ConnectAlarmControls();
 
   // --- The settings readers ---
@@ -86,8 +88,8 @@ private:
   // Set while the handlers fill the controls, so their change handlers keep still.
   bool LoadingAlarmControls = false;
 
-  // The controls, made by the Options page with the others and found there by
-  // their names; "Test Chime" is the group's own.
+  // The alarm controls and "Test Chime" are the group's own; the chime's list and
+  // "New" are the page's, found there by their names.
   class QToolButton *Alarm1Button = nullptr, *Alarm2Button = nullptr, *Alarm3Button = nullptr,
                     *Alarm4Button = nullptr;
   class QCheckBox *DateCheck = nullptr, *TimeCheck = nullptr;

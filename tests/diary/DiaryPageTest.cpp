@@ -4,6 +4,7 @@
 // a failed save keeps the text and plays no sound.
 #include "calendar/CalendarPage.h"
 #include "organiser/DiaryFiles.h"
+#include "support/FileSizeLimit.h"
 #include "support/PageControls.h"
 #include "timer/TimerFixture.h"
 
@@ -16,10 +17,6 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QToolButton>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace CalendarControls;
 
@@ -81,15 +78,8 @@ protected:
   // The page saved while no file larger than `bytes` may be written, as on a
   // full disk; the limit is lifted again before it returns.
   void SaveWithFileSizeLimit(rlim_t bytes, bool &savedOk) {
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = bytes;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const TFileSizeLimit limit(bytes);
     savedOk = Form->Calendar().SaveDiaryPage();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "organiser/DiaryStore.h"
 
 #include "platform/PathResolver.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
 
@@ -12,10 +13,6 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace {
 
@@ -100,16 +97,11 @@ TEST_F(DiaryStoreTest, AFailedWriteLeavesTheOldFileByteForByte) {
   DiaryYear year;
   year.fill(QString(200, QLatin1Char('n')));
   // A file size limit makes the write fail, also for the super-user.
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   ClearDiaryWriteFailure();
-  const bool written = Store.WriteDiaryYear(2033, year);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  const bool written = [&] {
+    const TFileSizeLimit limit(4096);
+    return Store.WriteDiaryYear(2033, year);
+  }();
   EXPECT_FALSE(written);
   EXPECT_FALSE(DiaryWriteFailure().isEmpty());
   EXPECT_EQ(ReadAll(RealYear(2033)), old);

@@ -8,6 +8,7 @@
 #include "platform/Cp1252.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/CalendarPageControls.h"
+#include "support/FileSizeLimit.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -16,10 +17,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <map>
 
 using namespace CalendarControls;
@@ -214,17 +213,13 @@ TEST_F(DiaryTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
   DiaryYear year;
   year.fill(QString(200, QLatin1Char('n')));
   // A file size limit makes every write fail, also for the super-user.
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool yearWritten = Form->Diary().WriteDiaryYear(2011, year);
-  Form->Diary().Diary2010Year.fill(QString(200, QLatin1Char('t')));
-  const bool legacyWritten = Form->Diary().WriteLegacyDiaryFiles();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  bool yearWritten = true, legacyWritten = true;
+  {
+    const TFileSizeLimit limit(4096);
+    yearWritten = Form->Diary().WriteDiaryYear(2011, year);
+    Form->Diary().Diary2010Year.fill(QString(200, QLatin1Char('t')));
+    legacyWritten = Form->Diary().WriteLegacyDiaryFiles();
+  }
   EXPECT_FALSE(yearWritten);
   EXPECT_FALSE(legacyWritten);
   EXPECT_EQ(ReadLines(DiaryYearFileName(2011))[0], QStringLiteral("old"));

@@ -18,6 +18,14 @@ class KeyStoreTest : public ::testing::Test {
 protected:
   QTemporaryDir Dir;
   QString File() const { return Dir.path() + "/Veltrano/HKLM.json"; }
+  // A store one byte past the size any store of the program reaches.
+  static constexpr qint64 kOversizedStore = 16 * 1024 * 1024 + 1;
+  void MakeOversizedStore() const {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).path()));
+    QFile big(File());
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kOversizedStore));
+  }
 };
 } // namespace
 
@@ -219,13 +227,8 @@ TEST_F(KeyStoreTest, AStoreFarPastAnyStoresSizeIsKeptAsideUnread) {
   ResetKeyStoreProblems();
   QStringList told;
   SetKeyStoreProblemHandler([&](const QString &text) { told << text; });
-  const qint64 size = 16 * 1024 * 1024 + 1;
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).path()));
-  {
-    QFile big(File());
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(size));
-  }
+  const qint64 size = kOversizedStore;
+  ASSERT_NO_FATAL_FAILURE(MakeOversizedStore());
   TKeyStore store(File());
   testing::internal::CaptureStderr();
   EXPECT_FALSE(store.ReadString("K", "v"));
@@ -247,13 +250,8 @@ TEST_F(KeyStoreTest, AnOversizedStoreThatCannotBeKeptAsideIsNeitherReadNorReplac
   ResetKeyStoreProblems();
   QStringList told;
   SetKeyStoreProblemHandler([&](const QString &text) { told << text; });
-  const qint64 size = 16 * 1024 * 1024 + 1;
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(File()).path()));
-  {
-    QFile big(File());
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(size));
-  }
+  const qint64 size = kOversizedStore;
+  ASSERT_NO_FATAL_FAILURE(MakeOversizedStore());
   SetKeyStoreRenameFault(true);
   TKeyStore store(File());
   testing::internal::CaptureStderr();
