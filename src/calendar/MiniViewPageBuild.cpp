@@ -8,6 +8,7 @@
 #include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
+#include "platform/Dialogs.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -97,8 +98,17 @@ void TMiniViewPage::BuildMiniViewPage() {
   SpeedButton23 = Step(page, "SpeedButton23", "-Y", 2);
   SpeedButton29 = Step(page, "SpeedButton29", "-M", 24);
   SpeedButton30 = Step(page, "SpeedButton30", "-D", 46);
-  DateTimePicker3 = Place<QDateEdit>(page, "DateTimePicker3", 69, 24, 120, 22);
-  DateTimePicker3->setDateRange(CalendarFirstDate(), CalendarLastDate());
+  // A date the user picks is shown everywhere. As on the Calendar page's picker, a
+  // typed one counts once Enter is pressed or the box is left, and one outside the
+  // calendar is refused with its range rather than taken as the range's end.
+  auto *picker = Place<TUserDateEdit>(page, "DateTimePicker3", 69, 24, 120, 22);
+  picker->OnUserChange = [this] { Form.DateTimePicker3Change(); };
+  picker->SetAllowedRange(CalendarFirstDate(), CalendarLastDate());
+  picker->OnRefused = [] {
+    MessageDlg(QStringLiteral("Please enter a date from the year 1753 to 2150."), TMsgKind::Warning,
+               TMsgButtons::Ok);
+  };
+  DateTimePicker3 = picker;
   FitLongestDate(DateTimePicker3);
   new TFitDateWhenShown(DateTimePicker3);
   DateTimePicker3->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
