@@ -282,7 +282,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   NewsCheckedOnce = false;
   Reports().EnableReportSpan(false);
   ComparedFavourite = 5;
-  HomeLocation.HomeUkFlag = 0;
+  Home().Update([](THomeLocation &h) { h.HomeUkFlag = 0; });
   EventsSortByName = true;
   CompareFormPending = FileOpsFormPending = DeskClockFormPending = true;
   AtomicFormPending = AtomicFormMayShow = true;
@@ -720,7 +720,7 @@ void TForm1::FirstStartTasks(bool afterReset) {
 void TForm1::ApplyStoredOptions() {
   // "Manual" has always meant the same as "Automatic".
   if (HomeLocation.DaylightType == 1)
-    HomeLocation.DaylightType = 0;
+    Home().Update([](THomeLocation &h) { h.DaylightType = 0; });
   const QString caption = HideDesktopIcons ? QStringLiteral("Show Desktop Icons")
                                            : QStringLiteral("Hide Desktop Icons");
   ToolMenus().ShowHideDesktopIconsCaption(caption);

@@ -141,8 +141,10 @@ void TForm1::Timer1Timer() {
     ReevaluateFavouriteDaylight(FavouriteTable, HomeLocation.DaylightType, TodayYear, TodayMonth,
                                 TodayDay, Tick.Hour);
     const int home = HomeLocation.MemLocation;
-    if (home >= 1 && home <= FavouriteCount)
-      HomeLocation.HomeDstActive = FavouriteTable.Entry(home).InEffect;
+    if (home >= 1 && home <= FavouriteCount) {
+      const bool inEffect = FavouriteTable.Entry(home).InEffect;
+      Home().Update([inEffect](THomeLocation &h) { h.HomeDstActive = inEffect; });
+    }
     Calendar().RightButtonCal();
     ForceRefresh = true;
     if (EventsSortByName)
@@ -158,7 +160,8 @@ void TForm1::Timer1Timer() {
     bool dayChanged = false;
     ApplyDaylightSavingHour(HomeLocation.ClockDstStartDay, HomeLocation.ClockDstEndDay,
                             HomeLocation.DaylightType, hour, day, month, year, dayChanged);
-    HomeLocation.HomeDstActive = hour != Tick.Hour && HomeLocation.DaylightType < 2;
+    const bool active = hour != Tick.Hour && HomeLocation.DaylightType < 2;
+    Home().Update([active](THomeLocation &h) { h.HomeDstActive = active; });
     ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   }
 

@@ -344,11 +344,12 @@ void TOptionsPage::BitBtnApplyClick() {
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
 
-  THomeLocation &home = f.HomeLocation;
+  // The bindings point at what they write from; the home's are a copy of it.
+  THomeLocation home = f.HomeLocation;
   bool changeover = f.Changeover1752 != 0;
   std::vector<std::vector<TSettingBinding>> steps;
   // QZ600.INI
-  steps.push_back(f.MainSettingsBindings());
+  steps.push_back(f.MainSettingsBindings(home));
   steps.back().insert(steps.back().end(), {{SK::PicturesWallpapersBy, &f.WallpapersByText},
                                            {SK::EventsImage, &f.EventsPictureFile},
                                            {SK::AstronomyImage, &f.SunMoonPictureFile},

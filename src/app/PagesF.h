@@ -11,7 +11,7 @@
 #include "printing/ReportTable.h"
 #include "printing/layouts/ReportFrame.h"
 #include "printing/preview/PrevPrinter.h"
-#include "worldtime/HomeLocation.h"
+#include "worldtime/Home.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -136,8 +136,7 @@ void TForm1::ReadFontSchemes() {
 
 // The [Settings] keys of QZ600.INI that the start-up reads and "Save Settings"
 // writes back, one list for both so that the two never name different keys.
-std::vector<TSettingBinding> TForm1::MainSettingsBindings() {
-  THomeLocation &home = HomeLocation;
+std::vector<TSettingBinding> TForm1::MainSettingsBindings(THomeLocation &home) {
   return {{SK::DistanceType, &DistanceUnit},
           {SK::TwilightType, &TwilightKind},
           {SK::Hour24Clock, &Use24HourClock},
@@ -175,8 +174,11 @@ void TForm1::AppendAlarmSlotBindings(std::vector<TSettingBinding> &bindings, int
 }
 
 void TForm1::ReadMainSettings() {
-  const std::vector<TSettingBinding> bindings = MainSettingsBindings();
+  // The home's keys are read into a copy that then replaces the home whole.
+  THomeLocation home = HomeLocation;
+  const std::vector<TSettingBinding> bindings = MainSettingsBindings(home);
   ReadSettings(ProgramFolder, std::span<const TSettingBinding>(bindings));
+  Home().Set(home);
   // A pack number outside the three shipped packs would name no picture folder;
   // the nearest pack stands in.
   NaturePack = std::clamp(NaturePack, 1, 3);
@@ -190,13 +192,14 @@ void TForm1::ReadHoroscopeSaintsUpgrade() {
 }
 
 void TForm1::ReadSchemesLocation() {
-  THomeLocation &home = HomeLocation;
+  THomeLocation home = HomeLocation;
   ReadSettings(ProgramFolder, {{SK::SchemesMemLocation, &home.MemLocation},
                                {SK::SchemesMemContinent, &home.MemContinent},
                                {SK::SchemesLocationCode, &home.LocationCode},
                                {SK::SchemesContinent, &home.Continent},
                                {SK::SchemesSchemeCount, &this->SchemeCount},
                                {SK::SchemesSchemeChosen, &this->SchemeChosen}});
+  Home().Set(home);
   // The schemes are the ten files Scheme601 .. Scheme610; a larger count read from
   // a damaged file names no more of them.
   const int count = std::clamp(this->SchemeCount, 0, 10);

@@ -156,8 +156,8 @@ void TForm5::RestoreLocations() {
   const QString folder = RestoreFolder();
   bool ok = FileOps::RunCopies(folder, FileOps::RestoreLocationsCopies());
   // SCHEMES.INI is read last at start-up, so home becomes favourite 2.
-  THomeLocation &home = Main->HomeLocation;
-  const THomeLocation before = home;
+  // The keys are written from a copy; the home takes it once both files are.
+  THomeLocation home = Main->HomeLocation;
   home.LocationCode = 0;
   home.Continent = 10;
   home.MemLocation = 1;
@@ -178,10 +178,10 @@ void TForm5::RestoreLocations() {
        ok;
   if (!ok) {
     // The program goes on with the home it has.
-    home = before;
     RestoreFailed();
     return;
   }
+  Main->Home().Set(home);
   EndAfterRestore(QStringLiteral("All location settings restored! Veltrano will now close down."));
 }
 

@@ -103,10 +103,11 @@ void TForm1::RealTimeSunMoonStepsAToC() {
       if (!sun.DstStartsToday)
         sun.DstEndsToday = doy == home.ClockDstEndDay;
     }
-    HomeLocation.HomeUkFlag = sun.DstStartsToday && home.HomeTimeZone == 0 &&
-                                      home.HomeLatitude > 49 && home.HomeLatitude < 62
-                                  ? 1
-                                  : 0;
+    const int ukFlag = sun.DstStartsToday && home.HomeTimeZone == 0 && home.HomeLatitude > 49 &&
+                               home.HomeLatitude < 62
+                           ? 1
+                           : 0;
+    Home().Update([ukFlag](THomeLocation &h) { h.HomeUkFlag = ukFlag; });
   }
 
   // The Sun today.

@@ -34,16 +34,31 @@ TAstroHome TForm1::AstroHome() const {
   return home;
 }
 
+namespace {
+// The rise-and-set texts judge the spring-change flag afresh for the date they
+// were asked about, and the home keeps what they found.
+void KeepSpringChangeFlag(THome &home, int flag) {
+  home.Update([flag](THomeLocation &h) { h.HomeUkFlag = flag; });
+}
+} // namespace
+
 TSunTexts TForm1::SunRiseSetText(int Weekday, int Day, int Month, int Year, int LayoutKind) {
   const TLibraryAstroEntries lib(AstroLibHandle());
-  return ::SunRiseSetText(lib, AstroHome(), HomeLocation.HomeUkFlag, Weekday, Day, Month, Year,
-                          LayoutKind, Use24HourClock, TCalendarMode{CalendarMode, Changeover1752});
+  int ukFlag = HomeLocation.HomeUkFlag;
+  TSunTexts texts =
+      ::SunRiseSetText(lib, AstroHome(), ukFlag, Weekday, Day, Month, Year, LayoutKind,
+                       Use24HourClock, TCalendarMode{CalendarMode, Changeover1752});
+  KeepSpringChangeFlag(Home(), ukFlag);
+  return texts;
 }
 
 TMoonTexts TForm1::MoonRiseSetText(int Weekday, int Day, int Month, int Year, bool Use24Hour) {
   const TLibraryAstroEntries lib(AstroLibHandle());
-  return ::MoonRiseSetText(lib, AstroHome(), HomeLocation.HomeUkFlag, Weekday, Day, Month, Year,
-                           Use24Hour, TCalendarMode{CalendarMode, Changeover1752});
+  int ukFlag = HomeLocation.HomeUkFlag;
+  TMoonTexts texts = ::MoonRiseSetText(lib, AstroHome(), ukFlag, Weekday, Day, Month, Year,
+                                       Use24Hour, TCalendarMode{CalendarMode, Changeover1752});
+  KeepSpringChangeFlag(Home(), ukFlag);
+  return texts;
 }
 
 TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, int Year,

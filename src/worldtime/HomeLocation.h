@@ -9,10 +9,11 @@
 
 #include <array>
 
-// The home location and how its clock runs: one state, held by the main window as
-// TForm1::HomeLocation and read by the clocks, the astronomy, the day view and the
-// globe. Start-up fills it from the settings and the favourites file; the Location
-// page's "Use" replaces it. Plain values: every item is read and assigned directly.
+// The home location and how its clock runs: one state, held by the main window's
+// home model (worldtime/Home.h), read as TForm1::HomeLocation by the clocks, the
+// astronomy, the day view and the globe. Start-up fills it from the settings and
+// the favourites file; the Location page's "Use" replaces it. Plain values: a
+// change is made on a copy, or through the model's Update, and stored whole.
 struct THomeLocation {
   // Which place is home: the city (record index in its list) and region list
   // (0..10) chosen on the Location page, and the favourite (1..8) that is home

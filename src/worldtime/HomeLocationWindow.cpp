@@ -32,7 +32,11 @@ public:
     Form.Location().ShowList(listIndex, cities, cityIndex);
   }
 
-  void ShowHome(const THomeLocation &) override { Form.ShowHomeCaptions(); }
+  // The home is loaded: it replaces the window's before the captions read it.
+  void ShowHome(const THomeLocation &home) override {
+    Form.Home().Set(home);
+    Form.ShowHomeCaptions();
+  }
 
 private:
   TForm1 &Form;
@@ -53,7 +57,8 @@ void TForm1::LoadLocations() {
     input.ShowDegreesMinutes = ShowDegreesMinutes;
     input.FileError = [this](const QString &path) { FileError(path); };
     TForm1LocationView view(*this);
-    LoadLocationsAtStartup(input, HomeLocation, TimeZones, FavouriteTable, HomeFavouriteIndex,
+    THomeLocation home = HomeLocation;
+    LoadLocationsAtStartup(input, home, TimeZones, FavouriteTable, HomeFavouriteIndex,
                            SundialMarker, view);
   };
   load(pcNow);

@@ -87,9 +87,11 @@ void TForm1::ReloadFavouriteTable() {
   load.SetReplaceSlot = true;
   const TFavouriteLoadResult loaded =
       LoadFavouriteTable(lines, TimeZones, load, FavouriteTable, HomeFavouriteIndex);
-  HomeLocation.MemLocation = loaded.HomeNumber;
-  if (loaded.HomeRecordRead)
-    HomeLocation.HomeRecord = loaded.HomeRecord;
+  Home().Update([&loaded](THomeLocation &h) {
+    h.MemLocation = loaded.HomeNumber;
+    if (loaded.HomeRecordRead)
+      h.HomeRecord = loaded.HomeRecord;
+  });
 }
 
 void TForm1::Button16Click() {
@@ -196,8 +198,12 @@ bool TForm1::MemoriseButtonClickSaved() {
   }
   if (!SaveFavourites(stored.Records))
     return false;
-  HomeLocation.MemLocation = stored.MemLocation;
-  HomeLocation.LocationCode = stored.LocationCode;
+  // The keys change, then the reload may set the home's favourite again: told once.
+  const THome::THold hold(Home());
+  Home().Update([&stored](THomeLocation &h) {
+    h.MemLocation = stored.MemLocation;
+    h.LocationCode = stored.LocationCode;
+  });
   const bool keysSaved = SaveHomeKeys();
   ReloadFavouriteTable();
   if (ReplaceForm && ReplaceForm->isVisible())
@@ -235,9 +241,14 @@ void TForm1::UseButtonClick() {
   // opens it afresh.
   if (ReplaceForm)
     ReplaceForm->hide();
-  HomeLocation.HomeRecord = Location().ShownPlace().Record;
-  HomeLocation.MemContinent = HomeLocation.Continent;
-  HomeLocation.MemLocation = use.MemLocation;
+  // The new home is made in steps that read the home between them (its clock
+  // among them): those that follow it are told once, when it is complete.
+  const THome::THold hold(Home());
+  Home().Update([&](THomeLocation &h) {
+    h.HomeRecord = Location().ShownPlace().Record;
+    h.MemContinent = h.Continent;
+    h.MemLocation = use.MemLocation;
+  });
   ReloadFavouriteTable();
 
   THomeApplyInput apply;
@@ -249,7 +260,9 @@ void TForm1::UseButtonClick() {
     apply.ShowDegreesMinutes = ShowDegreesMinutes;
     apply.CaptionForm = THomeCaptionForm::AfterUse;
     apply.HomeFavourite = &FavouriteTable.Entry(HomeFavouriteIndex);
-    ApplyHomeRecord(HomeLocation.HomeRecord, TimeZones, apply, HomeLocation, SundialMarker);
+    Home().Update([&](THomeLocation &h) {
+      ApplyHomeRecord(h.HomeRecord, TimeZones, apply, h, SundialMarker);
+    });
   };
   // The clock of the old home decided the first reading; the new home's own
   // date and hour decide its daylight saving.
@@ -275,8 +288,10 @@ void TForm1::UseButtonClick() {
                  QStringLiteral("]"),
              TMsgKind::Information, TMsgButtons::Ok);
 
-  HomeLocation.LocationCode = HomeLocation.MemLocation - 1;
-  HomeLocation.Continent = HomeLocation.MemContinent;
+  Home().Update([](THomeLocation &h) {
+    h.LocationCode = h.MemLocation - 1;
+    h.Continent = h.MemContinent;
+  });
   SaveHomeKeys();
 
   // The PC's zone and the new home's differ at some time of the coming year (their

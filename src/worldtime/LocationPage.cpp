@@ -151,7 +151,8 @@ void TOptionsPage::ConnectDaylightCombo() {
 void TOptionsPage::DaylightComboChange() {
   // "Manual" has always meant the same as "Automatic".
   const int choice = DaylightCombo->currentIndex();
-  Form.HomeLocation.DaylightType = choice == 1 ? 0 : std::max(choice, 0);
+  Form.Home().Update(
+      [choice](THomeLocation &h) { h.DaylightType = choice == 1 ? 0 : std::max(choice, 0); });
 }
 
 void TLocationPage::SpeedButton45Click() {

@@ -215,8 +215,10 @@ void TForm1::DMS_CheckBoxClick() {
   Moon().ShowHomeCaption(withDaylight);
   Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, withDaylight);
   Planets().ShowHomeCaption(withDaylight);
-  HomeLocation.HomeLocationText = withDaylight.left(255);
-  HomeLocation.HomeLocationZoneText = caption.left(255);
+  Home().Update([&](THomeLocation &h) {
+    h.HomeLocationText = withDaylight.left(255);
+    h.HomeLocationZoneText = caption.left(255);
+  });
 
   const auto coordinate = [this](double value) {
     return ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);

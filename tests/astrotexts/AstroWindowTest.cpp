@@ -97,7 +97,7 @@ protected:
   }
 
   void Home(const TPlace &place, int daylightType = 0) {
-    THomeLocation &home = Form->HomeLocation;
+    THomeLocation home = Form->HomeLocation;
     home.HomeLatitude = place.latitude;
     home.HomeLongitude = place.longitude;
     home.HomeTimeZone = place.zone;
@@ -105,6 +105,7 @@ protected:
     Form->ShownYearDaylight = {};
     home.HomeRecord[LocationLine::City] = QString::fromLatin1(place.city);
     home.HomeRecord[LocationLine::Country] = QString::fromLatin1(place.country);
+    Form->Home().Set(home);
   }
 
   void ShowMonth(int month, int year) {
@@ -439,7 +440,7 @@ TEST_F(AstroWindowTest, KeptPhaseMonthsAnswerAsTheLibrary) {
                  << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute
                  << (c.use24Hour ? " 24h" : " 12h") << " zone " << c.zone);
     Form->Use24HourClock = c.use24Hour;
-    Form->HomeLocation.HomeTimeZone = c.zone;
+    Form->Home().Update([&](THomeLocation &h) { h.HomeTimeZone = c.zone; });
     Clock.Set(QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute)));
     TPhaseSettings settings;
     settings.Home = Form->AstroHome();

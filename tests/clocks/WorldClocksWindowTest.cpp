@@ -107,11 +107,12 @@ protected:
       e.ZoneOffsetText = QString::fromLatin1(p.zoneText);
       e.InEffect = p.inEffect;
     }
-    THomeLocation &home = form.HomeLocation;
+    THomeLocation home = form.HomeLocation;
     home.HomeLatitude = kPlaces[0].latitude;
     home.HomeLongitude = kPlaces[0].longitude;
     home.HomeTimeZone = 0;
     home.HomeDstActive = false;
+    form.Home().Set(home);
   }
 
   void TearDown() override {

@@ -253,14 +253,14 @@ TEST_F(DayViewWindow, DiaryButtonOnlyForTheDiaryYears) {
 
 TEST_F(DayViewWindow, DaylightSavingWindowOfTheShownYear) {
   // Last Sunday of March to last Sunday of October.
-  Form->HomeLocation.DaylightType = 0;
-  Form->HomeLocation.DstStartRule = {0, 6, 3};
-  Form->HomeLocation.DstEndRule = {0, 6, 10};
+  Form->Home().Update([](THomeLocation &h) { h.DaylightType = 0; });
+  Form->Home().Update([](THomeLocation &h) { h.DstStartRule = {0, 6, 3}; });
+  Form->Home().Update([](THomeLocation &h) { h.DstEndRule = {0, 6, 10}; });
   Show(QDate(2024, 6, 1));
   EXPECT_EQ(Form->ShownYearDaylight, (TDaylightWindow{91, 301})); // 31 March, 27 October 2024
   Show(QDate(2023, 6, 1));
-  EXPECT_EQ(Form->ShownYearDaylight, (TDaylightWindow{85, 302})); // 26 March, 29 October 2023
-  Form->HomeLocation.DaylightType = 2;                            // "None"
+  EXPECT_EQ(Form->ShownYearDaylight, (TDaylightWindow{85, 302}));    // 26 March, 29 October 2023
+  Form->Home().Update([](THomeLocation &h) { h.DaylightType = 2; }); // "None"
   Show(QDate(2023, 6, 1));
   EXPECT_EQ(Form->ShownYearDaylight, TDaylightWindow{});
 }
@@ -309,7 +309,7 @@ TEST_F(DayViewWindow, MonthPictureIsDecodedOncePerChangeOfMonth) {
 
 TEST_F(DayViewWindow, SouthernHomeShowsTheSeasonSixMonthsOn) {
   Form->NaturePack = 1;
-  Form->HomeLocation.HomeLatitude = -33.9;
+  Form->Home().Update([](THomeLocation &h) { h.HomeLatitude = -33.9; });
   Show(QDate(2024, 7, 1));
   QImage january;
   ASSERT_TRUE(january.load(Folder.FilePath("Seasons_Nature_01/January.JPG")));
@@ -364,7 +364,7 @@ TEST_F(DayViewWindow, ChosenPictureIsShownForEveryMonth) {
 TEST_F(DayViewWindow, MissingMonthPictureEndsTheProgramWithItsMessage) {
   ASSERT_TRUE(QFile::remove(ResolvePath(Folder.Path() + "Seasons_Nature_01\\June.JPG")));
   Form->NaturePack = 1;
-  Form->HomeLocation.HomeLatitude = 51.5;
+  Form->Home().Update([](THomeLocation &h) { h.HomeLatitude = 51.5; });
   int code = -1;
   try {
     Show(QDate(2024, 6, 1));
@@ -490,7 +490,7 @@ protected:
 
 TEST_P(PicturesAhead, AnotherMonthShowsThePictureAsItIsOnDisk) {
   Form->NaturePack = 1;
-  Form->HomeLocation.HomeLatitude = 51.5;
+  Form->Home().Update([](THomeLocation &h) { h.HomeLatitude = 51.5; });
   Show(QDate(2024, 1, 15));
   ASSERT_NO_FATAL_FAILURE(AwaitPicturesAhead());
   const int month = GetParam().Month;
@@ -539,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(DayViewWindow, PicturesAhead,
 // was decoded ahead, was being decoded or was still waiting its turn.
 TEST_F(DayViewWindow, JumpsWhilePicturesAreDecodedShowTheirOwnPictures) {
   Form->NaturePack = 1;
-  Form->HomeLocation.HomeLatitude = 51.5;
+  Form->Home().Update([](THomeLocation &h) { h.HomeLatitude = 51.5; });
   for (const int month : {1, 7, 12, 6, 2, 8, 3, 9, 4, 10, 5, 11, 1}) {
     Show(QDate(2024, month, 15));
     QImage expected;

@@ -71,8 +71,8 @@ protected:
     ASSERT_TRUE(loaded) << AstroLibHandle().ErrorString().toStdString();
     Form = std::make_unique<TForm1>();
     Form->ProgramFolder = Folder.Path();
-    Form->HomeLocation.HomeLatitude = 51.5;
-    Form->HomeLocation.HomeTimeZone = 0;
+    Form->Home().Update([](THomeLocation &h) { h.HomeLatitude = 51.5; });
+    Form->Home().Update([](THomeLocation &h) { h.HomeTimeZone = 0; });
     Show(2024, 3, 31);
   }
 
@@ -281,7 +281,8 @@ TEST_F(EventsWindowTest, BeforeASchemeIsChosenNothingIsRead) {
 }
 
 TEST_F(EventsWindowTest, WriteEventsToDiskStoresTheSeasonNamesAndReadsBack) {
-  Form->HomeLocation.HomeLatitude = -33.9; // south: the March equinox is autumn
+  Form->Home().Update(
+      [](THomeLocation &h) { h.HomeLatitude = -33.9; }); // south: the March equinox is autumn
   WriteScheme("7.00", {Entry("Spring Begins", "47", "7", "0", "True", "True", "1"),
                        Entry("Zoo", "5", "7", "4", "False", "False", "4")});
   Form->ReadEvents(true);
@@ -302,8 +303,10 @@ TEST_F(EventsWindowTest, WriteEventsToDiskStoresTheSeasonNamesAndReadsBack) {
 // while it is in force (London 2024: summer begins at 20:51 GMT, 21:51 on the
 // clocks), in standard time when daylight saving is off.
 TEST_F(EventsWindowTest, SeasonTimesAreTheHomeClocksTime) {
-  Form->HomeLocation.DstStartRule = {0, 6, 3}; // last Sunday of March
-  Form->HomeLocation.DstEndRule = {0, 6, 10};  // last Sunday of October
+  Form->Home().Update([](THomeLocation &h) { h.DstStartRule = {0, 6, 3}; }); // last Sunday of March
+  Form->Home().Update([](THomeLocation &h) {
+    h.DstEndRule = {0, 6, 10};
+  }); // last Sunday of October
   WriteScheme("7.00", {Entry("Spring Begins", "47", "7", "0", "True", "True", "1"),
                        Entry("Summer Begins", "48", "7", "0", "True", "True", "1"),
                        Entry("Autumn Begins", "49", "7", "0", "True", "True", "1"),
@@ -329,14 +332,14 @@ TEST_F(EventsWindowTest, SeasonTimesAreTheHomeClocksTime) {
         "Winter Begins (9:20)"}},
   };
   for (const auto &c : cases) {
-    Form->HomeLocation.DaylightType = c.DaylightType;
+    Form->Home().Update([&](THomeLocation &h) { h.DaylightType = c.DaylightType; });
     Form->ReadEvents(true);
     EXPECT_EQ(seasons(), c.Names) << "daylight type " << c.DaylightType;
   }
   // A home whose rule differs (the same zone, summer time from the end of July)
   // is not served the times worked out for the last one.
-  Form->HomeLocation.DaylightType = 0;
-  Form->HomeLocation.DstStartRule = {0, 6, 7};
+  Form->Home().Update([](THomeLocation &h) { h.DaylightType = 0; });
+  Form->Home().Update([](THomeLocation &h) { h.DstStartRule = {0, 6, 7}; });
   Form->ReadEvents(true);
   EXPECT_EQ(seasons(), QStringList({"Autumn Begins (13:44)", "Spring Begins (3:06)",
                                     "Summer Begins (20:51)", "Winter Begins (9:20)"}));

@@ -89,11 +89,11 @@ protected:
     f.TwilightKind = 1;
     f.Use24HourClock = false;
     f.NaturePack = 3;
-    f.HomeLocation.LocationCode = 17;
-    f.HomeLocation.Continent = 4;
-    f.HomeLocation.DaylightType = 2;
-    f.HomeLocation.MemLocation = 5;
-    f.HomeLocation.MemContinent = 6;
+    f.Home().Update([](THomeLocation &h) { h.LocationCode = 17; });
+    f.Home().Update([](THomeLocation &h) { h.Continent = 4; });
+    f.Home().Update([](THomeLocation &h) { h.DaylightType = 2; });
+    f.Home().Update([](THomeLocation &h) { h.MemLocation = 5; });
+    f.Home().Update([](THomeLocation &h) { h.MemContinent = 6; });
     f.WeekStartsSunday = true;
     f.StartPage = 14;
     f.SchemeCount = 7;
@@ -606,8 +606,8 @@ TEST_F(FileOperationsWindowTest, FailedRestoreIsReportedAndTheProgramGoesOn) {
 
 TEST_F(FileOperationsWindowTest, FailedLocationRestoreKeepsTheHomeInMemory) {
   ASSERT_TRUE(QFile::remove(Real("Backups/Data/User Defined.TXT")));
-  Form->HomeLocation.MemLocation = 7;
-  Form->HomeLocation.LocationCode = 33;
+  Form->Home().Update([](THomeLocation &h) { h.MemLocation = 7; });
+  Form->Home().Update([](THomeLocation &h) { h.LocationCode = 33; });
   Window()->Restore2->setChecked(true);
   Dialogs.Answer(TMsgResult::Yes);
   EXPECT_EQ(Execute(), -1);

@@ -99,10 +99,12 @@ protected:
   // each report, since "View + 1 Month" reads the events scheme afresh.
   void LengthenTexts() {
     Form->Use24HourClock = false;
-    Form->HomeLocation.HomeLocationZoneText =
-        QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, "
-                       "United Kingdom of Great Britain [53.22\u00B0 N, 4.20\u00B0 W], "
-                       "TZ: +00.00");
+    Form->Home().Update([](THomeLocation &h) {
+      h.HomeLocationZoneText =
+          QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, "
+                         "United Kingdom of Great Britain [53.22\u00B0 N, 4.20\u00B0 W], "
+                         "TZ: +00.00");
+    });
     Form->SchemeNames[Form->EventEditor().SchemeShownIndex()] = QString(60, QLatin1Char('W'));
     for (size_t k = 1; k <= static_cast<size_t>(kMaxActiveEvents); ++k)
       Form->ActiveEvents.Records[k] = {

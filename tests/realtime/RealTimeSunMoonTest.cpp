@@ -87,11 +87,12 @@ protected:
 
   // A home of our own, with no summer time unless said.
   void Home(double latitude, double longitudeWest, double zone, int daylightType = 2) {
-    THomeLocation &home = Form->HomeLocation;
+    THomeLocation home = Form->HomeLocation;
     home.HomeLatitude = latitude;
     home.HomeLongitude = longitudeWest;
     home.HomeTimeZone = zone;
     home.DaylightType = daylightType;
+    Form->Home().Set(home);
   }
 
   // A tick with ForceRefresh set, as the creation, a jump or new options leave it.
@@ -459,9 +460,10 @@ TEST_F(RealTimeTest, KeptEclipseLinesFollowTheDayTheZoneAndTheClock) {
   };
   for (const TStep &step : steps) {
     SCOPED_TRACE(step.what);
-    THomeLocation &home = Form->HomeLocation;
+    THomeLocation home = Form->HomeLocation;
     home.HomeTimeZone = step.zone;
     home.DaylightType = step.daylightType;
+    Form->Home().Set(home);
     Form->Use24HourClock = step.use24Hour;
     TickAt(step.at);
     // A home in another zone than the PC's has its own date at the PC's instant.

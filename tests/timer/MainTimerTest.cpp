@@ -218,14 +218,14 @@ TEST_F(TimerTest, CaptionClockWhenOn) {
 
 TEST_F(TimerTest, HomeDaylightSavingFollowsTheClock) {
   CreateAt(On(kSaturday, 12, 0, 0));
-  Form->HomeLocation.ClockDstStartDay = 91; // 31 March 2024
-  Form->HomeLocation.ClockDstEndDay = 301;  // 27 October 2024
-  Form->HomeLocation.DaylightType = 0;
+  Form->Home().Update([](THomeLocation &h) { h.ClockDstStartDay = 91; }); // 31 March 2024
+  Form->Home().Update([](THomeLocation &h) { h.ClockDstEndDay = 301; });  // 27 October 2024
+  Form->Home().Update([](THomeLocation &h) { h.DaylightType = 0; });
   TickAt(12, 0, 0);
   EXPECT_FALSE(Form->HomeLocation.HomeDstActive);
   TickAt(On(QDate(2024, 7, 1), 12, 0, 0));
   EXPECT_TRUE(Form->HomeLocation.HomeDstActive);
-  Form->HomeLocation.DaylightType = 2; // never
+  Form->Home().Update([](THomeLocation &h) { h.DaylightType = 2; }); // never
   TickAt(On(QDate(2024, 7, 1), 12, 0, 1));
   EXPECT_FALSE(Form->HomeLocation.HomeDstActive);
 }

@@ -95,7 +95,7 @@ TEST_F(WebLinksWindow, TheConvertPageButtonsOpenTheirKeys) {
                                       Link("Flexible"), Link("Convert"), Link("Unit")}));
   Urls.Opened.clear();
   for (double zone : {0.0, 1.0, -5.0}) {
-    Form->HomeLocation.HomeTimeZone = zone;
+    Form->Home().Update([&](THomeLocation &h) { h.HomeTimeZone = zone; });
     PageControl<QToolButton>(*Form, TForm1::ConversionPage, "ToolButton31")->click();
   }
   EXPECT_EQ(Urls.Opened, QStringList({FixedWebAddress(TFixedWebPage::ShareIndex),

@@ -728,7 +728,7 @@ TEST_F(PictureWindow, PacksAndTheirFallback) {
   EXPECT_EQ(Shown(StarSignImage(f)),
             Read(Shipped("Seasons_Nature_02/March.JPG")).convertToFormat(QImage::Format_RGB888));
   // South of the equator March shows the September picture.
-  f.HomeLocation.HomeLatitude = -33.9;
+  f.Home().Update([](THomeLocation &h) { h.HomeLatitude = -33.9; });
   f.ChangeView();
   EXPECT_EQ(
       Shown(StarSignImage(f)),
