@@ -37,7 +37,8 @@ TAstroHome TForm1::AstroHome() const {
 TSunTexts TForm1::SunRiseSetText(int Weekday, int Day, int Month, int Year, int LayoutKind) {
   const TLibraryAstroEntries lib(AstroLibHandle());
   return ::SunRiseSetText(lib, AstroHome(), HomeLocation.HomeUkFlag, Weekday, Day, Month, Year,
-                          LayoutKind, Use24HourClock, TCalendarMode{CalendarMode, Changeover1752});
+                          LayoutKind, Settings().Use24HourClock(),
+                          TCalendarMode{CalendarMode, Changeover1752});
 }
 
 TMoonTexts TForm1::MoonRiseSetText(int Weekday, int Day, int Month, int Year, bool Use24Hour) {
@@ -50,9 +51,10 @@ TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, 
                                                double Latitude, double Longitude, double Zone,
                                                bool PlaceDst, int LayoutKind, int Favourite) {
   const TLibraryAstroEntries lib(AstroLibHandle());
-  const TLocationSunTexts texts = ::LocationSunTimesText(
-      lib, HomeLocation.HomeUkFlag, HomeLocation.DaylightType, TwilightKind, Use24HourClock,
-      ClockJulianDay(), Weekday, Day, Month, Year, Latitude, Longitude, Zone, PlaceDst, LayoutKind);
+  const TLocationSunTexts texts =
+      ::LocationSunTimesText(lib, HomeLocation.HomeUkFlag, HomeLocation.DaylightType, TwilightKind,
+                             Settings().Use24HourClock(), ClockJulianDay(), Weekday, Day, Month,
+                             Year, Latitude, Longitude, Zone, PlaceDst, LayoutKind);
   if (Favourite >= 1 && Favourite <= 8)
     LocationSunFractions.Take(Favourite, texts);
   return texts;
@@ -86,7 +88,7 @@ void TForm1::JulianSunAstronomy(int Day) {
   query.Latitude = HomeLocation.HomeLatitude;
   query.Longitude = HomeLocation.HomeLongitude;
   query.Zone = HomeLocation.HomeTimeZone;
-  MiniView().SetSunLine(MiniViewSunText(lib.RiseAndSet(query), Use24HourClock));
-  const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Use24HourClock);
+  MiniView().SetSunLine(MiniViewSunText(lib.RiseAndSet(query), Settings().Use24HourClock()));
+  const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Settings().Use24HourClock());
   MiniView().SetMoonLine(moon.Short);
 }

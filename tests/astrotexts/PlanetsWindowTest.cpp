@@ -107,7 +107,8 @@ TEST_F(PlanetsPageTest, KeptDayLinesFollowTheDateTheHomeAndTheClock) {
        QDateTime(day.addDays(1), QTime(0, 3))},
       {"no summer time", [](TForm1 &f) { f.HomeLocation.DaylightType = 2; },
        QDateTime(day.addDays(1), QTime(0, 4))},
-      {"twelve-hour clock", [](TForm1 &f) { f.Use24HourClock = !f.Use24HourClock; },
+      {"twelve-hour clock",
+       [](TForm1 &f) { f.Settings().SetUse24HourClock(!f.Settings().Use24HourClock()); },
        QDateTime(day.addDays(1), QTime(0, 5))},
   };
   for (const TStep &step : steps) {

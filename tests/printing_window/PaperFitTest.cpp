@@ -98,7 +98,7 @@ protected:
   // it be, in the widest letters, and the longer 12-hour times. Set again before
   // each report, since "View + 1 Month" reads the events scheme afresh.
   void LengthenTexts() {
-    Form->Use24HourClock = false;
+    Form->Settings().SetUse24HourClock(false);
     Form->HomeLocation.HomeLocationZoneText =
         QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, "
                        "United Kingdom of Great Britain [53.22\u00B0 N, 4.20\u00B0 W], "
