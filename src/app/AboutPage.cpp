@@ -209,7 +209,7 @@ void TAboutPage::Benchmark() {
   // The monotonic clock always has a high-resolution counter on this system.
   QElapsedTimer counter;
   counter.start();
-  TenYearsOfSunAndMoonTexts(lib, Form.AstroHome(), spring, 2000, Form.Use24HourClock,
+  TenYearsOfSunAndMoonTexts(lib, Form.AstroHome(), spring, 2000, Form.Settings().Use24HourClock(),
                             TCalendarMode{Form.CalendarMode, Form.Changeover1752},
                             [this](int years) {
                               ProgressBar2->setValue(years);

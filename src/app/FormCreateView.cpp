@@ -102,9 +102,9 @@ void TForm1::ShowHomeTexts() {
   Planets().ShowHomeCaption(HomeLocation.HomeLocationText);
   ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   if (!Planets().ManualPickersShown())
-    Planets().ShowMomentLine(
-        NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +
-        NowText(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm")));
+    Planets().ShowMomentLine(NowText(QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral(" at ") +
+                             NowText(Settings().Use24HourClock() ? QStringLiteral("hh:nn")
+                                                                 : QStringLiteral("h:nn am/pm")));
 }
 
 void TForm1::ReadSchemeNamesAgain() {
@@ -219,7 +219,8 @@ void TForm1::ShowVersionTexts() {
 }
 
 void TForm1::ApplyStartOptionBoxes() {
-  Options().ShowStartChoices(NaturePack, ShowSaints, WeekStartsSunday, Use24HourClock);
+  Options().ShowStartChoices(NaturePack, ShowSaints, Settings().WeekStartsSunday(),
+                             Settings().Use24HourClock());
   WriteSettings(ProgramFolder, {{SK::TimesQZUsed, &StartCount}});
 }
 

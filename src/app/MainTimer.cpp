@@ -166,7 +166,7 @@ void TForm1::Timer1Timer() {
   }
 
   // Clock texts.
-  const TClockPatterns &patterns = ClockPatterns(Use24HourClock);
+  const TClockPatterns &patterns = ClockPatterns(Settings().Use24HourClock());
   Tick.LongNowText = FormatDateTime(patterns.LongNow, now);
   Tick.MinuteNowText = FormatDateTime(patterns.MinuteNow, now);
   Calendar().ShowClockLine(Tick.LongNowText);

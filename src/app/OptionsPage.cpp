@@ -171,7 +171,7 @@ void TOptionsPage::OnTopCheckBoxClick() {
 }
 
 void TOptionsPage::Hour24CheckBoxClick() {
-  Form.Use24HourClock = Hour24CheckBox->isChecked();
+  Form.Settings().SetUse24HourClock(Hour24CheckBox->isChecked());
   Form.ForceRefresh = true;
 }
 
@@ -244,7 +244,7 @@ void TOptionsPage::CheckBox6Click() {
   Form.OneClickOpen = CheckBox6->isChecked();
 }
 void TOptionsPage::CheckBox10Click() {
-  Form.AutoCentre = CheckBox10->isChecked();
+  Form.Settings().SetAutoCentre(CheckBox10->isChecked());
 }
 
 void TOptionsPage::CheckBox11Click() {
@@ -349,7 +349,9 @@ void TOptionsPage::BitBtnApplyClick() {
   bool changeover = f.Changeover1752 != 0;
   std::vector<std::vector<TSettingBinding>> steps;
   // QZ600.INI
-  steps.push_back(f.MainSettingsBindings(home));
+  // The display choices are written from a copy that outlives the writes.
+  TDisplayChoices display = f.Settings().Choices();
+  steps.push_back(f.MainSettingsBindings(home, display));
   steps.back().insert(steps.back().end(), {{SK::PicturesWallpapersBy, &f.WallpapersByText},
                                            {SK::EventsImage, &f.EventsPictureFile},
                                            {SK::AstronomyImage, &f.SunMoonPictureFile},
@@ -385,7 +387,7 @@ void TOptionsPage::BitBtnApplyClick() {
                    {SK::ShowTimeZoneMap, &f.ShowTimeZoneMap},
                    {SK::ZoneMapX, &f.ZoneMapX},
                    {SK::ZoneMapY, &f.ZoneMapY},
-                   {SK::DMS, &f.ShowDegreesMinutes},
+                   {SK::DMS, &display.ShowDegreesMinutes},
                    {SK::Outlook, &f.OutlookCalendarAccess},
                    {SK::Sundial3D, &f.SundialIs3D},
                    {SK::ChosenMap, &f.RegionView},
@@ -509,9 +511,9 @@ void TOptionsPage::ShowStoredOptions() {
   CheckBox4->setChecked(Form.RunAtStartup);
   CheckBox3->setChecked(Form.ShowAtStartup);
   CheckBox6->setChecked(Form.OneClickOpen);
-  CheckBox10->setChecked(Form.AutoCentre);
+  CheckBox10->setChecked(Form.Settings().AutoCentre());
   // The lists take their stored entries.
-  DistanceBox->setCurrentIndex(Form.DistanceUnit);
+  DistanceBox->setCurrentIndex(Form.Settings().DistanceUnit());
   TwilightBox->setCurrentIndex(Form.TwilightKind);
   DaylightCombo->setCurrentIndex(Form.HomeLocation.DaylightType);
 }

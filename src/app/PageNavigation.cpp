@@ -269,7 +269,7 @@ void TForm1::SetClientSize(int width, int height) {
 }
 
 void TForm1::LayoutMainPage(int page, int width) {
-  if (AutoCentre)
+  if (Settings().AutoCentre())
     move(MainPagePosition(PrimaryScreenMetrics().Geometry.size(), TaskbarOffset));
   SetClientSize(width, kPageClientHeight);
   UnhighlightTabs();
@@ -362,11 +362,11 @@ void TForm1::QZOriginalTabSheetShow() {
   const QSize screen = PrimaryScreenMetrics().Geometry.size();
   const int height = MiniViewClientHeight(!Panel11->isHidden());
   const QPoint centre = MiniViewPosition(screen, height);
-  if (AutoCentre)
+  if (Settings().AutoCentre())
     move(centre.x(), y());
   // The controls under the toolbar already stand where its state puts them.
   SetClientSize(kMiniViewClientWidth, height);
-  if (AutoCentre)
+  if (Settings().AutoCentre())
     move(x(), centre.y());
   UnhighlightTabs();
   HighlightTab(QZOriginalPage);

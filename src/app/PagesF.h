@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DisplaySettings.h"
 #include "app/Form1CreationTypes.h"
 #include "astronomy/AstroEntries.h"
 #include "astronomy/U_Astronomy.h"

@@ -53,16 +53,18 @@ void TForm1::ReadWebLinks() {
 
 void TForm1::ReadLocationAndSundialKeys() {
   Location().LoadTimeZoneMap();
+  TDisplayChoices display = Settings().Choices();
   ReadSettings(ProgramFolder, {{SK::Location3D, &this->LocationGlobeIs3D},
                                {SK::LockedZoom, &this->LockedZoom},
                                {SK::ShowTimeZoneMap, &this->ShowTimeZoneMap},
                                {SK::ZoneMapX, &this->ZoneMapX},
                                {SK::ZoneMapY, &this->ZoneMapY},
-                               {SK::DMS, &ShowDegreesMinutes}});
+                               {SK::DMS, &display.ShowDegreesMinutes}});
+  Settings().SetChoices(display);
   ReadSettings(ProgramFolder, {{SK::Outlook, &OutlookCalendarAccess}});
   // The Outlook box's own change behaviour keeps access off while Outlook is not
   // found.
-  Options().ShowDegreesAndOutlookAccess(ShowDegreesMinutes, OutlookCalendarAccess);
+  Options().ShowDegreesAndOutlookAccess(Settings().ShowDegreesMinutes(), OutlookCalendarAccess);
   ZoneMapOffset = ZoneMapResetOffset = QPoint(ZoneMapX, ZoneMapY);
   ReadSettings(ProgramFolder, {{SK::Sundial3D, &this->SundialIs3D},
                                {SK::ChosenMap, &this->RegionView},
@@ -136,17 +138,18 @@ void TForm1::ReadFontSchemes() {
 
 // The [Settings] keys of QZ600.INI that the start-up reads and "Save Settings"
 // writes back, one list for both so that the two never name different keys.
-std::vector<TSettingBinding> TForm1::MainSettingsBindings(THomeLocation &home) {
-  return {{SK::DistanceType, &DistanceUnit},
+std::vector<TSettingBinding> TForm1::MainSettingsBindings(THomeLocation &home,
+                                                          TDisplayChoices &display) {
+  return {{SK::DistanceType, &display.DistanceUnit},
           {SK::TwilightType, &TwilightKind},
-          {SK::Hour24Clock, &Use24HourClock},
+          {SK::Hour24Clock, &display.Use24HourClock},
           {SK::WallpapersBy, &NaturePack},
           {SK::LocationCode, &home.LocationCode},
           {SK::Continent, &home.Continent},
           {SK::DaylightType, &home.DaylightType},
           {SK::MemLocation, &home.MemLocation},
           {SK::MemContinent, &home.MemContinent},
-          {SK::SundayMonday, &WeekStartsSunday},
+          {SK::SundayMonday, &display.WeekStartsSunday},
           {SK::PageIndex, &StartPage},
           {SK::SchemeCount, &this->SchemeCount},
           {SK::SchemeChosen, &this->SchemeChosen},
@@ -159,7 +162,7 @@ std::vector<TSettingBinding> TForm1::MainSettingsBindings(THomeLocation &home) {
           {SK::ShowAtStartup, &this->ShowAtStartup},
           {SK::DisableSundial, &SundialDisabled},
           {SK::OneClick, &OneClickOpen},
-          {SK::AutoCentre, &this->AutoCentre}};
+          {SK::AutoCentre, &display.AutoCentre}};
 }
 
 // The twelve keys of an alarm slot (0 the Options page's panel, 1..4 the slots),
@@ -174,11 +177,14 @@ void TForm1::AppendAlarmSlotBindings(std::vector<TSettingBinding> &bindings, int
 }
 
 void TForm1::ReadMainSettings() {
-  // The home's keys are read into a copy that then replaces the home whole.
+  // The home's keys and the display choices are read into copies that then
+  // replace the home and the choices whole.
   THomeLocation home = HomeLocation;
-  const std::vector<TSettingBinding> bindings = MainSettingsBindings(home);
+  TDisplayChoices display = Settings().Choices();
+  const std::vector<TSettingBinding> bindings = MainSettingsBindings(home, display);
   ReadSettings(ProgramFolder, std::span<const TSettingBinding>(bindings));
   Home().Set(home);
+  Settings().SetChoices(display);
   // A pack number outside the three shipped packs would name no picture folder;
   // the nearest pack stands in.
   NaturePack = std::clamp(NaturePack, 1, 3);

@@ -245,13 +245,13 @@ void TForm1::ToolButton12MouseDown(Qt::MouseButton button) {
   int startWeekday = 0;
   TDayGrid grid;
   std::array<int, 6> weeks{};
-  BuildMonthGrid(WeekStartsSunday, Changeover1752, MiniViewMonth, MiniViewYear, startWeekday, grid,
-                 weeks);
+  BuildMonthGrid(Settings().WeekStartsSunday(), Changeover1752, MiniViewMonth, MiniViewYear,
+                 startWeekday, grid, weeks);
   JulCalDisplay(grid, weeks);
 }
 
 void TForm1::CentreAfterCompareLocations() {
   const QSize screen = PrimaryScreenMetrics().Geometry.size();
-  if (AutoCentre && screen.width() >= 1024)
+  if (Settings().AutoCentre() && screen.width() >= 1024)
     move(MainPagePosition(screen, TaskbarOffset));
 }

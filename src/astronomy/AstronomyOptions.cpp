@@ -59,7 +59,7 @@ void TOptionsPage::DistanceBoxChange() {
   const int index = DistanceBox->currentIndex();
   if (index < 0 || index > 3)
     return;
-  Form.DistanceUnit = index;
+  Form.Settings().SetDistanceUnit(index);
   Form.ForceRefresh = true;
 }
 

@@ -32,7 +32,7 @@ TPhaseSettings PhaseSettingsOf(const TForm1 &form) {
   TPhaseSettings settings;
   settings.Home = form.AstroHome();
   settings.SpringChangeFlag = form.HomeLocation.HomeUkFlag;
-  settings.Use24Hour = form.Use24HourClock;
+  settings.Use24Hour = form.Settings().Use24HourClock();
   return settings;
 }
 

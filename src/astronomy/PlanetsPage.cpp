@@ -137,7 +137,7 @@ void TPlanetsPage::DisplayPlanetsClick() {
     return;
   PlanetsComputing = true;
   const QTime t = DateTimePicker7->time();
-  const bool hour24 = Form.Use24HourClock;
+  const bool hour24 = Form.Settings().Use24HourClock();
   const double tFraction = t.msecsSinceStartOfDay() / 86400000.0;
   const QDate date = DateTimePicker6->date();
   if (!DateTimePicker6->isHidden())
@@ -241,7 +241,7 @@ void TPlanetsPage::Label11Click() {
     const TDateTime value = QDateTimeToDateTime(now);
     Label12->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), value) +
                      QStringLiteral(" at ") +
-                     Clock(value - std::floor(value), Form.Use24HourClock));
+                     Clock(value - std::floor(value), Form.Settings().Use24HourClock()));
     DisplayPlanetsClick();
   } else {
     Button2->show();

@@ -130,9 +130,9 @@ void TForm1::RealTimeSunMoonStepsAToC() {
       Calendar().ShowSunLine(SunConstantShortText(r.Above));
   } else {
     // A5, A6.
-    const QString rise = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
-    const QString transit = ClockText(r.TransitHour, r.TransitMinute, Use24HourClock);
-    const QString set = ClockText(r.SetHour, r.SetMinute, Use24HourClock);
+    const QString rise = ClockText(r.RiseHour, r.RiseMinute, Settings().Use24HourClock());
+    const QString transit = ClockText(r.TransitHour, r.TransitMinute, Settings().Use24HourClock());
+    const QString set = ClockText(r.SetHour, r.SetMinute, Settings().Use24HourClock());
     SunriseFraction = HoursOf(r.RiseHour, r.RiseMinute) / 24.0;
     SunsetFraction = HoursOf(r.SetHour, r.SetMinute) / 24.0;
     if (showingToday && SolarEventCountdown)
@@ -173,7 +173,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   // C4.
   const TTwilightTimes twilight =
       TwilightTimes(HoursOf(r.RiseHour, r.RiseMinute), HoursOf(r.SetHour, r.SetMinute),
-                    length.TwilightLength, Use24HourClock);
+                    length.TwilightLength, Settings().Use24HourClock());
   if (!twilight.None) {
     TwilightStartFraction = twilight.StartValid ? twilight.StartFraction : 0.0;
     TwilightEndFraction = twilight.EndValid ? twilight.EndFraction : 1.0;
@@ -215,7 +215,7 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   // transit altitude (in the third run) needs its transit.
   if (ForceRefresh) {
     const TMoonTexts moon =
-        MoonRiseSetText(Tick.Weekday, TodayDay, TodayMonth, TodayYear, Use24HourClock);
+        MoonRiseSetText(Tick.Weekday, TodayDay, TodayMonth, TodayYear, Settings().Use24HourClock());
     Astronomy().ShowLine(TLine::MoonRiseSet, moon.Short);
     const TRiseSetResult m = lib.RiseAndSet(TodayAtHomeQuery(0, Tick.Weekday));
     // The Moon's azimuth at an event of today; an event that does not happen today
@@ -259,7 +259,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
   if (planetsFollowClock)
     planets.ShowMomentLine(
         FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), now) + QStringLiteral(" at ") +
-        FormatDateTime(Use24HourClock ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
+        FormatDateTime(Settings().Use24HourClock() ? QStringLiteral("hh:nn")
+                                                   : QStringLiteral("h:nn am/pm"),
                        now));
   if (const std::optional<QString> caption = Astronomy().HomeCaption())
     planets.ShowHomeCaption(*caption);
@@ -280,10 +281,12 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   const TDateTime nowUt = Tick.UtcNow;
   const TDateTime minuteStartUt = nowUt - Tick.Second / 86400.0;
   const auto sunText = [this](double au) {
-    return FormatAstroDistance(SunDistanceInUnit(au, DistanceUnit), DistanceUnit);
+    return FormatAstroDistance(SunDistanceInUnit(au, Settings().DistanceUnit()),
+                               Settings().DistanceUnit());
   };
   const auto moonText = [this](double km) {
-    return FormatDistanceWithUnit(MoonDistanceInUnit(km, DistanceUnit), DistanceUnit);
+    return FormatDistanceWithUnit(MoonDistanceInUnit(km, Settings().DistanceUnit()),
+                                  Settings().DistanceUnit());
   };
 
   if (!Tick.EachMinute) {
@@ -346,24 +349,25 @@ void TForm1::RealTimeSunMoonStepsGToN() {
     TKeptEclipseLine &kept = KeptEclipseLines[solar ? 0 : 1];
     if (!kept.Valid || kept.Today != today || kept.Zone != home.HomeTimeZone ||
         kept.DstStartDay != dst.StartDay || kept.DstEndDay != dst.EndDay ||
-        kept.DaylightType != home.DaylightType || kept.Use24Hour != Use24HourClock)
+        kept.DaylightType != home.DaylightType || kept.Use24Hour != Settings().Use24HourClock())
       kept = {true,
               today,
               home.HomeTimeZone,
               dst.StartDay,
               dst.EndDay,
               home.DaylightType,
-              Use24HourClock,
+              Settings().Use24HourClock(),
               EclipseText(solar,
                           FindComingEclipse(solar, today, home.HomeTimeZone, dst.StartDay,
                                             dst.EndDay, home.DaylightType),
-                          Use24HourClock)};
+                          Settings().Use24HourClock())};
     return kept.Text;
   };
   Astronomy().ShowLine(TLine::SolarEclipse, eclipseLine(true));
 
   // Week, days gone and left, star sign.
-  const QString count = WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, WeekStartsSunday);
+  const QString count =
+      WeekAndDayCountText(TodayDay, TodayMonth, TodayYear, Settings().WeekStartsSunday());
   Astronomy().ShowLine(TLine::DayCount, count);
   Calendar().ShowDayCountLine(count);
   Events().ShowDayCount(count);
@@ -385,10 +389,12 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
 void TForm1::ShowComingApsides(TDateTime now) {
   const auto sunText = [this](double au) {
-    return FormatAstroDistance(SunDistanceInUnit(au, DistanceUnit), DistanceUnit);
+    return FormatAstroDistance(SunDistanceInUnit(au, Settings().DistanceUnit()),
+                               Settings().DistanceUnit());
   };
   const auto moonText = [this](double km) {
-    return FormatDistanceWithUnit(MoonDistanceInUnit(km, DistanceUnit), DistanceUnit);
+    return FormatDistanceWithUnit(MoonDistanceInUnit(km, Settings().DistanceUnit()),
+                                  Settings().DistanceUnit());
   };
   const auto sunMiles = [](TDateTime t) {
     return double(SunDistanceAU(t)) * kKmPerAU * kMilesPerKm;
@@ -430,7 +436,7 @@ void TForm1::ShowComingApsides(TDateTime now) {
     const QString distance = !found    ? QString()
                              : a.OfSun ? sunText(search.Distance)
                                        : moonText(search.Distance);
-    Astronomy().ShowLine(a.Line,
-                         ApsisText(QString::fromLatin1(a.Name), found, Use24HourClock, distance));
+    Astronomy().ShowLine(a.Line, ApsisText(QString::fromLatin1(a.Name), found,
+                                           Settings().Use24HourClock(), distance));
   }
 }

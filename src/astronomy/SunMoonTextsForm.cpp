@@ -47,7 +47,7 @@ TSunTexts TForm1::SunRiseSetText(int Weekday, int Day, int Month, int Year, int 
   int ukFlag = HomeLocation.HomeUkFlag;
   TSunTexts texts =
       ::SunRiseSetText(lib, AstroHome(), ukFlag, Weekday, Day, Month, Year, LayoutKind,
-                       Use24HourClock, TCalendarMode{CalendarMode, Changeover1752});
+                       Settings().Use24HourClock(), TCalendarMode{CalendarMode, Changeover1752});
   KeepSpringChangeFlag(Home(), ukFlag);
   return texts;
 }
@@ -65,9 +65,10 @@ TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, 
                                                double Latitude, double Longitude, double Zone,
                                                bool PlaceDst, int LayoutKind, int Favourite) {
   const TLibraryAstroEntries lib(AstroLibHandle());
-  const TLocationSunTexts texts = ::LocationSunTimesText(
-      lib, HomeLocation.HomeUkFlag, HomeLocation.DaylightType, TwilightKind, Use24HourClock,
-      ClockJulianDay(), Weekday, Day, Month, Year, Latitude, Longitude, Zone, PlaceDst, LayoutKind);
+  const TLocationSunTexts texts =
+      ::LocationSunTimesText(lib, HomeLocation.HomeUkFlag, HomeLocation.DaylightType, TwilightKind,
+                             Settings().Use24HourClock(), ClockJulianDay(), Weekday, Day, Month,
+                             Year, Latitude, Longitude, Zone, PlaceDst, LayoutKind);
   if (Favourite >= 1 && Favourite <= 8)
     LocationSunFractions.Take(Favourite, texts);
   return texts;
@@ -101,7 +102,7 @@ void TForm1::JulianSunAstronomy(int Day) {
   query.Latitude = HomeLocation.HomeLatitude;
   query.Longitude = HomeLocation.HomeLongitude;
   query.Zone = HomeLocation.HomeTimeZone;
-  MiniView().SetSunLine(MiniViewSunText(lib.RiseAndSet(query), Use24HourClock));
-  const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Use24HourClock);
+  MiniView().SetSunLine(MiniViewSunText(lib.RiseAndSet(query), Settings().Use24HourClock()));
+  const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Settings().Use24HourClock());
   MiniView().SetMoonLine(moon.Short);
 }

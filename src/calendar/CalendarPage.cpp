@@ -218,24 +218,24 @@ void TCalendarPage::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6>
   // A few cells are cheaper repainted on their own.
   if (DayGridArea && ChangedCells(DayCellLabels, grid) > 8)
     DayGridArea->Mark();
-  ShowGrid(DayCellLabels, WeekNumberLabels, grid, weeks, Form.WeekStartsSunday);
+  ShowGrid(DayCellLabels, WeekNumberLabels, grid, weeks, Form.Settings().WeekStartsSunday());
 }
 
 void TForm1::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
-  MiniView().ShowMonthGrid(grid, weeks, WeekStartsSunday);
+  MiniView().ShowMonthGrid(grid, weeks, Settings().WeekStartsSunday());
 }
 
 void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
   std::array<int, 6> shown = weeks;
-  if (!WeekStartsSunday)
+  if (!Settings().WeekStartsSunday())
     ReformMonthWeekNumbers(Changeover1752 != 0, MiniViewMonth, MiniViewYear, shown);
-  MiniView().ShowMonthGrid(grid, shown, WeekStartsSunday);
+  MiniView().ShowMonthGrid(grid, shown, Settings().WeekStartsSunday());
 }
 
 void TForm1::PrefCalDisplay() {
   // The headings follow the week start from the first drawing on, not only once
   // the box has been toggled.
-  const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(Settings().WeekStartsSunday());
   for (int c = 0; c < 7; ++c)
     SetText(SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
   for (int i = 0; i < 42; ++i) {
@@ -245,9 +245,9 @@ void TForm1::PrefCalDisplay() {
 }
 
 void TOptionsPage::SunMonCheckBoxClick() {
-  Form.WeekStartsSunday = SunMonCheckBox->isChecked();
+  Form.Settings().SetWeekStartsSunday(SunMonCheckBox->isChecked());
   Form.Calendar().CalcMiniCalendar();
-  const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.WeekStartsSunday);
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.Settings().WeekStartsSunday());
   for (int c = 0; c < 7; ++c)
     SetText(Form.SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
   Form.GridRebuildPending = true;
@@ -328,8 +328,8 @@ void TCalendarPage::DayCellMouseDown(int cell, Qt::MouseButton button) {
   if (cell < 0 || cell >= 42)
     return;
   const int row = cell / 7 + 1, column = cell % 7 + 1;
-  const int day =
-      7 * (row - 1) + column - Form.ShownMonthStartWeekday - (Form.WeekStartsSunday ? 1 : 0);
+  const int day = 7 * (row - 1) + column - Form.ShownMonthStartWeekday -
+                  (Form.Settings().WeekStartsSunday() ? 1 : 0);
   const TCalendarMode mode{Form.CalendarMode, Form.Changeover1752};
   // Cells of the months around the shown one do nothing.
   if (day < 1 || (row >= 5 && day > CalDaysInMonth(Form.ShownMonth, Form.ShownYear, mode)))
@@ -401,10 +401,10 @@ void TCalendarPage::FormMouseDown(Qt::MouseButton button) {
 void TCalendarPage::WeekdayHeadingMouseDown(int column, Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
-  Form.WeekStartsSunday = !Form.WeekStartsSunday;
+  Form.Settings().SetWeekStartsSunday(!Form.Settings().WeekStartsSunday());
   // The box's change runs the week-start handler (mini calendars, the sample
   // headings, the grid rebuild and a jump to today).
-  Form.Options().SetWeekStartBox(Form.WeekStartsSunday);
+  Form.Options().SetWeekStartBox(Form.Settings().WeekStartsSunday());
   if (column == 0)
     CalcMiniCalendar();
   Form.DateTimePicker1Change();

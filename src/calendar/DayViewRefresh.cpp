@@ -139,7 +139,7 @@ void TForm1::ShowDate(const QDate &date) {
   ShowMonthPicture(picked.month());
 
   // Headings of both grids; the weekend colours come with the grid.
-  const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(Settings().WeekStartsSunday());
   Calendar().ShowWeekdayHeadings(headings);
   MiniView().ShowHeadings(headings);
 
@@ -153,7 +153,7 @@ void TForm1::ShowDate(const QDate &date) {
   // show three months in a row whichever control moved the date.
   Calendar().CalcMiniCalendar();
   TDayView view;
-  BuildDayView(ShownYear, ShownMonth, ShownDay, WeekStartsSunday, HomeToday(),
+  BuildDayView(ShownYear, ShownMonth, ShownDay, Settings().WeekStartsSunday(), HomeToday(),
                TCalendarMode{CalendarMode, Changeover1752}, view);
   ShownWeekday = static_cast<quint16>(view.ShownWeekday);
   ShownMonthStartWeekday = view.StartWeekday;

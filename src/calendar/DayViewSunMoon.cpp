@@ -76,9 +76,9 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
     Calendar().ShowSunLine(SunConstantLine(r.Above));
     return;
   }
-  s.RiseText = ClockText(r.RiseHour, r.RiseMinute, Use24HourClock);
-  s.TransitText = ClockText(r.TransitHour, r.TransitMinute, Use24HourClock);
-  s.SetText = ClockText(r.SetHour, r.SetMinute, Use24HourClock);
+  s.RiseText = ClockText(r.RiseHour, r.RiseMinute, Settings().Use24HourClock());
+  s.TransitText = ClockText(r.TransitHour, r.TransitMinute, Settings().Use24HourClock());
+  s.SetText = ClockText(r.SetHour, r.SetMinute, Settings().Use24HourClock());
   if (SolarEventCountdown) {
     if (QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now))
       Calendar().ShowSunLine(SolarCountdownText(
@@ -95,7 +95,7 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
   const TDayViewSun &s = DayViewSun;
   const int todayWeekday = now.date().dayOfWeek() - 1;
   const TMoonTexts moon =
-      MoonRiseSetText(todayWeekday, ShownDay, ShownMonth, ShownYear, Use24HourClock);
+      MoonRiseSetText(todayWeekday, ShownDay, ShownMonth, ShownYear, Settings().Use24HourClock());
   if (CalendarMode == 0) {
     MiniView().SetMoonLine(moon.Short);
     MiniView().SetSunLine(QStringLiteral("Rise: ") + s.RiseText + QStringLiteral(", Transit: ") +
@@ -109,8 +109,9 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
   const double length = DayLengthText(s.Status, TwilightKind, HomeLocation.HomeLatitude,
                                       s.Declination, s.RiseHourAngle, jd, lengthText)
                             .TwilightLength;
-  const TTwilightTimes twilight = TwilightTimes(
-      s.RiseHour + s.RiseMinute / 60.0, s.SetHour + s.SetMinute / 60.0, length, Use24HourClock);
+  const TTwilightTimes twilight =
+      TwilightTimes(s.RiseHour + s.RiseMinute / 60.0, s.SetHour + s.SetMinute / 60.0, length,
+                    Settings().Use24HourClock());
   // The home's twilight goes to slot 0 of the locations' twilight table (the
   // favourites use 1..8), where the location highlighting finds it.
   if (twilight.StartValid)

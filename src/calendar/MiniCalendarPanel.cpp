@@ -31,7 +31,8 @@ void TCalendarPage::CalcMiniCalendar() {
   int months[2], years[2];
   MiniCalendarMonths(Form.ShownMonth, Form.ShownYear, Form.CalendarPanelMode, months[0], years[0],
                      months[1], years[1]);
-  const TMiniHeadings headings = MiniCalendarHeadings(EnglishLanguageName(), Form.WeekStartsSunday);
+  const TMiniHeadings headings =
+      MiniCalendarHeadings(EnglishLanguageName(), Form.Settings().WeekStartsSunday());
   const TCalendarMode mode{Form.CalendarMode, Form.Changeover1752};
   TDayGrid *grids[2] = {&Form.MiniMonthGrid1, &Form.MiniMonthGrid2};
   for (int side = 0; side < 2; ++side) {
@@ -47,14 +48,15 @@ void TCalendarPage::CalcMiniCalendar() {
         heading->move(headings.Column1Left, heading->y());
     }
     std::array<int, 6> weeks{};
-    BuildMiniMonth(months[side], years[side], Form.WeekStartsSunday, mode, *grids[side], weeks);
+    BuildMiniMonth(months[side], years[side], Form.Settings().WeekStartsSunday(), mode,
+                   *grids[side], weeks);
     for (int i = 0; i < 42; ++i) {
       SetText(MiniMonthCells[side][i], (*grids[side])[static_cast<std::size_t>(i)].DayText);
       SetTextColour(MiniMonthCells[side][i],
                     (*grids[side])[static_cast<std::size_t>(i)].TextColour);
     }
     for (int r = 0; r < 6; ++r)
-      SetText(MiniMonthWeeks[side][r], Form.WeekStartsSunday
+      SetText(MiniMonthWeeks[side][r], Form.Settings().WeekStartsSunday()
                                            ? QString()
                                            : QString::number(weeks[static_cast<std::size_t>(r)]));
   }

@@ -57,7 +57,7 @@ void TMiniViewPage::DrawJulianMonth() {
   int startWeekday = 0;
   TDayGrid grid;
   std::array<int, 6> weeks{};
-  BuildMonthGrid(Form.WeekStartsSunday, Form.Changeover1752 != 0, Form.MiniViewMonth,
+  BuildMonthGrid(Form.Settings().WeekStartsSunday(), Form.Changeover1752 != 0, Form.MiniViewMonth,
                  Form.MiniViewYear, startWeekday, grid, weeks);
   Form.JulCalDisplay(grid, weeks);
   QString name;
@@ -123,7 +123,7 @@ void TMiniViewPage::ToolButton9Click() {
 void TMiniViewPage::RootJulianCal(int month, int year) {
   Form.MiniViewMonth = month;
   Form.MiniViewYear = year;
-  const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.WeekStartsSunday);
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.Settings().WeekStartsSunday());
   for (int c = 0; c < 7; ++c)
     MiniViewHeadings[c]->setText(headings[static_cast<std::size_t>(c)].left(2));
   JulianRedraw();
@@ -144,8 +144,9 @@ void TMiniViewPage::CleanJulCalendar(int cell) {
   const TDayCell &day = MiniViewCells[static_cast<std::size_t>(cell - 1)];
   if (day.TextColour == kSilver)
     return;
-  SetTextColour(MiniViewCellLabels[cell - 1], static_cast<std::uint32_t>(MiniViewDayColour(
-                                                  (cell - 1) % 7, Form.WeekStartsSunday)));
+  SetTextColour(MiniViewCellLabels[cell - 1],
+                static_cast<std::uint32_t>(
+                    MiniViewDayColour((cell - 1) % 7, Form.Settings().WeekStartsSunday())));
 }
 
 void TMiniViewPage::MiniViewCellMouseDown(int cell, Qt::MouseButton button) {
@@ -177,8 +178,8 @@ void TMiniViewPage::MiniViewHeadingMouseDown(int column, Qt::MouseButton button)
     Form.Calendar().WeekdayHeadingMouseDown(column, button);
     return;
   }
-  Form.WeekStartsSunday = !Form.WeekStartsSunday;
-  Form.Options().SetWeekStartBoxQuietly(Form.WeekStartsSunday);
+  Form.Settings().SetWeekStartsSunday(!Form.Settings().WeekStartsSunday());
+  Form.Options().SetWeekStartBoxQuietly(Form.Settings().WeekStartsSunday());
   Form.Options().SunMonCheckBoxClick();
   RootJulianCal(Form.MiniViewMonth, Form.MiniViewYear);
 }
@@ -360,8 +361,8 @@ void TMiniViewPage::ShowJulianMonth(int month) {
   int startWeekday = 0;
   TDayGrid grid;
   std::array<int, 6> weeks{};
-  BuildMonthGrid(Form.WeekStartsSunday, Form.Changeover1752 != 0, month, Form.MiniViewYear,
-                 startWeekday, grid, weeks);
+  BuildMonthGrid(Form.Settings().WeekStartsSunday(), Form.Changeover1752 != 0, month,
+                 Form.MiniViewYear, startWeekday, grid, weeks);
   Form.JulCalDisplay(grid, weeks);
   QString name;
   LongMonthNameText(month, name);

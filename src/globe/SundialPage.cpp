@@ -249,7 +249,7 @@ void TSundialPage::Globe41Paint() {
   if (!ToolButton50 || !ToolButton50->isChecked())
     return;
   const QDateTime t = PredictionDateTime.addSecs(qint64(PredictionLongitude / 81'000'000) * 3600);
-  Label488->setText(Form.Use24HourClock
+  Label488->setText(Form.Settings().Use24HourClock()
                         ? t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' hh:mm:ss"))
                         : t.toString(QStringLiteral("dddd, d MMMM yyyy 'at' h:mm ap")));
 }

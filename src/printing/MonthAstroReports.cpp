@@ -13,7 +13,7 @@
 #include "printing/layouts/MonthlyDiary.h"
 
 void TReportsPage::OneMonthWithAstro() {
-  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
+  RecolourReportGrid(Form.PrintDayGrid, Form.Settings().WeekStartsSunday());
   const TLibraryAstroEntries library(AstroLibHandle());
   const bool fraction = AstroLibHandle().Entry<TCalcMoonsFraction>("CalcMoonsFraction") != nullptr;
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {

@@ -21,12 +21,12 @@ void RunMonthPage(TReportsPage &form, TMonthEventsPage page) {
 } // namespace
 
 void TReportsPage::OneMonthWithEvents() {
-  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
+  RecolourReportGrid(Form.PrintDayGrid, Form.Settings().WeekStartsSunday());
   RunMonthPage(*this, TMonthEventsPage::Events);
 }
 
 void TReportsPage::OneMonthWithEventsAndView() {
-  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
+  RecolourReportGrid(Form.PrintDayGrid, Form.Settings().WeekStartsSunday());
   RunMonthPage(*this, TMonthEventsPage::EventsAndView);
 }
 
@@ -34,6 +34,6 @@ void TReportsPage::OneMonthWithEventsAndView2() {
   // The scheme is read again and sorted by date, and the Events page's list shown
   // afresh, before the page: nothing of it is printed.
   Form.EventDisplay2(Form.ForceRefresh, true, false, true);
-  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
+  RecolourReportGrid(Form.PrintDayGrid, Form.Settings().WeekStartsSunday());
   RunMonthPage(*this, TMonthEventsPage::ViewAndMonth);
 }

@@ -15,7 +15,7 @@
 #include <QComboBox>
 
 void TReportsPage::OneMonthWithAstroPlanets() {
-  RecolourReportGrid(Form.PrintDayGrid, Form.WeekStartsSunday);
+  RecolourReportGrid(Form.PrintDayGrid, Form.Settings().WeekStartsSunday());
   const TLibraryAstroEntries library(AstroLibHandle());
   const int index = ComboBox12 ? ComboBox12->currentIndex() : 0;
   const QString planetName = ReportPlanetName(index);

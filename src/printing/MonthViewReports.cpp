@@ -21,8 +21,10 @@ std::pair<TDayGrid, TDayGrid> ReportMiniGrids(const TForm1 &form) {
   const TCalendarMode mode{form.CalendarMode, form.Changeover1752};
   std::pair<TDayGrid, TDayGrid> grids;
   std::array<int, 6> weeks{};
-  BuildMiniMonth(months.Month1, months.Year1, form.WeekStartsSunday, mode, grids.first, weeks);
-  BuildMiniMonth(months.Month2, months.Year2, form.WeekStartsSunday, mode, grids.second, weeks);
+  BuildMiniMonth(months.Month1, months.Year1, form.Settings().WeekStartsSunday(), mode, grids.first,
+                 weeks);
+  BuildMiniMonth(months.Month2, months.Year2, form.Settings().WeekStartsSunday(), mode,
+                 grids.second, weeks);
   return grids;
 }
 

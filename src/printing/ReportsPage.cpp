@@ -46,7 +46,7 @@ void BringPrintGridToShownMonth(TForm1 &form) {
   const int month = std::clamp(form.ShownMonth, 1, 12);
   const int day = std::clamp(form.ShownDay, 1, CalDaysInMonth(month, form.ShownYear));
   TDayView view;
-  BuildDayView(form.ShownYear, month, day, form.WeekStartsSunday, HomeToday(),
+  BuildDayView(form.ShownYear, month, day, form.Settings().WeekStartsSunday(), HomeToday(),
                TCalendarMode{form.CalendarMode, form.Changeover1752}, view);
   for (std::size_t i = 0; i < view.Grid.size(); ++i)
     if (view.Grid[i].DayText != form.PrintDayGrid[i].DayText) {
@@ -76,7 +76,7 @@ TReportContext TReportsPage::ReportContext() const {
   c.Dpi = Form.ReportDpi;
   c.Year = Form.ShownYear;
   c.Month = std::clamp(Form.ShownMonth, 1, 12);
-  c.WeekStartsSunday = Form.WeekStartsSunday;
+  c.WeekStartsSunday = Form.Settings().WeekStartsSunday();
   c.MiniCalendarMode = Form.CalendarPanelMode;
   c.Changeover1752 = Form.Changeover1752;
   c.MiniViewYear = Form.MiniViewYear;
@@ -92,7 +92,7 @@ TReportContext TReportsPage::ReportContext() const {
   c.ReportColour = ReportColourAt(ComboBox4->currentIndex());
   c.StyleFlag = ReportStyleFlag;
   c.PrintFlag = ReportPrintFlag;
-  c.Use24HourClock = Form.Use24HourClock;
+  c.Use24HourClock = Form.Settings().Use24HourClock();
   c.Names = ProgramFormatSettings();
   c.Home = Form.AstroHome();
   c.SpringChangeFlag = Form.HomeLocation.HomeUkFlag;

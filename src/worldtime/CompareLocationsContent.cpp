@@ -76,9 +76,9 @@ void TForm1::ShowCompareClocks(const TWorldClocksRun &run) {
   const TFavouriteEntry &h = FavouriteTable.Entry(home), &o = FavouriteTable.Entry(other);
   const TFavouriteClock &hc = run.Rows[home - 1].Clock, &oc = run.Rows[other - 1].Clock;
   f.Label3->setText(hc.DateText + QStringLiteral(", ") + hc.TimeText);
-  f.Label2->setText(PositionText(h, ShowDegreesMinutes));
+  f.Label2->setText(PositionText(h, Settings().ShowDegreesMinutes()));
   f.Label6->setText(oc.DateText + QStringLiteral(", ") + oc.TimeText);
-  f.Label5->setText(PositionText(o, ShowDegreesMinutes));
+  f.Label5->setText(PositionText(o, Settings().ShowDegreesMinutes()));
   f.HolidayAnalogClock->SetDifHour(oc.Offset.Hours);
   f.HolidayAnalogClock->SetDifMinute(oc.Offset.Minutes);
   f.Label9->setText(QStringLiteral("0 hours, 0 mins"));

@@ -306,7 +306,7 @@ void TForm6::UpdateMyClocks() {
 
 void TForm6::ShowDate() {
   const QDateTime now = HomeNow();
-  const bool hour24 = Main.Use24HourClock;
+  const bool hour24 = Main.Settings().Use24HourClock();
   TimeLabel->setText(TimeText(now.time(), hour24));
   if (Settings.ClockSize == 3) {
     MonthLabel->setText(QLocale().toString(now.date(), QStringLiteral("dddd, d MMMM yyyy")));

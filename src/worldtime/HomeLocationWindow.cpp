@@ -54,7 +54,7 @@ void TForm1::LoadLocations() {
     input.Month = now.date().month();
     input.Day = now.date().day();
     input.Hour = now.time().hour();
-    input.ShowDegreesMinutes = ShowDegreesMinutes;
+    input.ShowDegreesMinutes = Settings().ShowDegreesMinutes();
     input.FileError = [this](const QString &path) { FileError(path); };
     TForm1LocationView view(*this);
     THomeLocation home = HomeLocation;

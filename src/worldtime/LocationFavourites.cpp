@@ -131,7 +131,7 @@ void TForm1::Button16Click() {
 void TForm1::FillReplaceForm(const TFavouriteRecords &records) {
   if (!ReplaceForm)
     return;
-  const bool degreesMinutes = ShowDegreesMinutes;
+  const bool degreesMinutes = Settings().ShowDegreesMinutes();
   // The home as the file marks it now, not as it was when the dialog was opened.
   int home = records.FindHomeMark();
   if (home == 0)
@@ -257,7 +257,7 @@ void TForm1::UseButtonClick() {
     apply.Month = now.date().month();
     apply.Day = now.date().day();
     apply.Hour = now.time().hour();
-    apply.ShowDegreesMinutes = ShowDegreesMinutes;
+    apply.ShowDegreesMinutes = Settings().ShowDegreesMinutes();
     apply.CaptionForm = THomeCaptionForm::AfterUse;
     apply.HomeFavourite = &FavouriteTable.Entry(HomeFavouriteIndex);
     Home().Update([&](THomeLocation &h) {
@@ -284,7 +284,7 @@ void TForm1::UseButtonClick() {
   const TFavouriteEntry &home = FavouriteTable.Entry(HomeFavouriteIndex);
   MessageDlg(QStringLiteral("New home location for Veltrano chosen!\r") + home.FavouriteLabel +
                  QStringLiteral(" [") +
-                 (ShowDegreesMinutes ? home.DegreesMinutesText : home.DecimalText) +
+                 (Settings().ShowDegreesMinutes() ? home.DegreesMinutesText : home.DecimalText) +
                  QStringLiteral("]"),
              TMsgKind::Information, TMsgButtons::Ok);
 

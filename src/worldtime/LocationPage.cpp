@@ -66,7 +66,7 @@ void TLocationPage::ShowLocationRecord(const TLocationRecord &record) {
   CountryEdit->setText(record[Country]);
   const auto coordinate = [this](const QString &line) {
     const double value = LocationLineDouble(line);
-    return Form.ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
+    return Form.Settings().ShowDegreesMinutes() ? DegreesMinutesText(value) : TwoDecimalText(value);
   };
   LatitudeEdit->setText(coordinate(record[Latitude]));
   BearingNSEdit->setText(record[NorthSouth]);

@@ -35,7 +35,7 @@ void TForm1::OpenNewCityDialog() {
     NewCityForm = new TNewCityForm(this, TimeZones.Lines, std::move(host));
   }
   // Both modes show the place in the unit the rest of the program shows.
-  NewCityForm->DegreesMinutes->setChecked(ShowDegreesMinutes);
+  NewCityForm->DegreesMinutes->setChecked(Settings().ShowDegreesMinutes());
   if (NewCityEditMode)
     NewCityForm->ShowRecord(Location().ShownPlace().Record);
   else

@@ -22,7 +22,8 @@ void TForm1::UpdateWorldClocks() {
   run.Pc = {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
             now.time().minute()};
   const THomeClock home{HomeLocation.HomeTimeZone, HomeLocation.HomeDstActive};
-  run.Rows = WorldClockRows(run.Pc, home, FavouriteTable, HomeFavouriteIndex, Use24HourClock);
+  run.Rows =
+      WorldClockRows(run.Pc, home, FavouriteTable, HomeFavouriteIndex, Settings().Use24HourClock());
 
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TWorldClockRow &row = run.Rows[n - 1];

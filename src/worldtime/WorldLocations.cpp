@@ -81,14 +81,14 @@ void TForm1::UpdateWorldLocations() {
                                home);
 
   // Distances from home, in the unit the labels name.
-  const double unit = LibraryDistanceUnit(DistanceUnit);
-  const QString unitText = DistanceUnitText(DistanceUnit);
+  const double unit = LibraryDistanceUnit(Settings().DistanceUnit());
+  const QString unitText = DistanceUnitText(Settings().DistanceUnit());
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TFavouriteEntry &entry = FavouriteTable.Entry(n);
     double distance = 0;
     AstroLibHandle().EarthDistance(&distance, HomeLocation.HomeLatitude, HomeLocation.HomeLongitude,
                                    entry.Latitude, entry.Longitude, unit);
-    run.Favourites[n - 1].DistanceText = DistanceText(distance, DistanceUnit);
+    run.Favourites[n - 1].DistanceText = DistanceText(distance, Settings().DistanceUnit());
     run.Favourites[n - 1].UnitText = unitText;
   }
 
@@ -97,13 +97,13 @@ void TForm1::UpdateWorldLocations() {
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TFavouriteEntry &entry = FavouriteTable.Entry(n);
     TFavouriteSunDay &day = FavouriteSunDays[n - 1];
-    const bool known = day.Valid && day.Jan1Weekday == jan1 && day.Day == today.day() &&
-                       day.Month == today.month() && day.Year == today.year() &&
-                       day.Latitude == entry.Latitude && day.Longitude == entry.Longitude &&
-                       day.Zone == entry.ZoneOffset && day.InEffect == entry.InEffect &&
-                       day.UkFlag == HomeLocation.HomeUkFlag &&
-                       day.DaylightType == HomeLocation.DaylightType &&
-                       day.TwilightKind == TwilightKind && day.Hour24 == Use24HourClock;
+    const bool known =
+        day.Valid && day.Jan1Weekday == jan1 && day.Day == today.day() &&
+        day.Month == today.month() && day.Year == today.year() && day.Latitude == entry.Latitude &&
+        day.Longitude == entry.Longitude && day.Zone == entry.ZoneOffset &&
+        day.InEffect == entry.InEffect && day.UkFlag == HomeLocation.HomeUkFlag &&
+        day.DaylightType == HomeLocation.DaylightType && day.TwilightKind == TwilightKind &&
+        day.Hour24 == Settings().Use24HourClock();
     if (known) {
       // The fractions as LocationSunTimesText writes them.
       LocationSunFractions.Take(n, day);
@@ -125,7 +125,7 @@ void TForm1::UpdateWorldLocations() {
              HomeLocation.HomeUkFlag,
              HomeLocation.DaylightType,
              TwilightKind,
-             Use24HourClock,
+             Settings().Use24HourClock(),
              texts.SunText,
              texts.TwilightText,
              texts.SunriseFraction,
@@ -149,7 +149,7 @@ void TForm1::UpdateWorldLocations() {
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TFavouriteEntry &entry = FavouriteTable.Entry(n);
     TWorldLocationTexts &texts = run.Favourites[n - 1];
-    texts.PositionText = PositionText(entry, ShowDegreesMinutes);
+    texts.PositionText = PositionText(entry, Settings().ShowDegreesMinutes());
     const TFavouriteControls c = FavouriteControls(*this, n);
     // The clocks replace the difference and the Sundial zone lines when they run.
     SetText(c.Difference, texts.SunText);
@@ -203,13 +203,13 @@ int TForm1::HighlightLocation(int n, int hours, int minutes) {
 
 void TForm1::DMS_CheckBoxClick() {
   if (const std::optional<bool> ticked = Options().DegreesMinutesTicked())
-    ShowDegreesMinutes = *ticked;
+    Settings().SetShowDegreesMinutes(*ticked);
   // The box is connected to the user's clicks only, so the start-up, which sets it
   // from the stored setting, never gets here.
   UpdateWorldLocations();
 
   const TFavouriteEntry &home = FavouriteTable.Entry(HomeFavouriteIndex);
-  const QString caption = AfterUseHomeCaption(home, ShowDegreesMinutes);
+  const QString caption = AfterUseHomeCaption(home, Settings().ShowDegreesMinutes());
   const QString withDaylight = CaptionWithDaylight(caption, home.InEffect);
   Calendar().ShowHomeLine(withDaylight);
   Moon().ShowHomeCaption(withDaylight);
@@ -221,7 +221,7 @@ void TForm1::DMS_CheckBoxClick() {
   });
 
   const auto coordinate = [this](double value) {
-    return ShowDegreesMinutes ? DegreesMinutesText(value) : TwoDecimalText(value);
+    return Settings().ShowDegreesMinutes() ? DegreesMinutesText(value) : TwoDecimalText(value);
   };
   Location().ShowCoordinates(coordinate(HomeLocation.HomeLatitude),
                              coordinate(HomeLocation.HomeLongitude));

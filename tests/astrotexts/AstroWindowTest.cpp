@@ -78,7 +78,7 @@ protected:
     Form = std::make_unique<TForm1>();
     Form->ProgramFolder = Folder.Path();
     Form->NaturePack = 1; // the day view's month pictures
-    Form->Use24HourClock = true;
+    Form->Settings().SetUse24HourClock(true);
     Home(kLondon);
     // 2024's summer time in London: 31 March (day 91) to 27 October (day 301).
     Form->ShownYearDaylight = {91, 301};
@@ -147,7 +147,7 @@ TEST_F(AstroWindowTest, SunRiseTransitAndSetOfLondonAgainstTheAlmanac) {
     EXPECT_NEAR(t.RiseAzimuthText.toInt(), c.riseAzimuth, 1);
     EXPECT_NEAR(t.SetAzimuthText.toInt(), c.setAzimuth, 1);
   }
-  Form->Use24HourClock = false;
+  Form->Settings().SetUse24HourClock(false);
   const TSunTexts compact = Form->SunRiseSetText(0, 21, 6, 2024, 2);
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^4:4\\d am  01:0\\d pm  9:2\\d pm$"))
                   .match(compact.SunText)
@@ -439,7 +439,7 @@ TEST_F(AstroWindowTest, KeptPhaseMonthsAnswerAsTheLibrary) {
     SCOPED_TRACE(testing::Message()
                  << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute
                  << (c.use24Hour ? " 24h" : " 12h") << " zone " << c.zone);
-    Form->Use24HourClock = c.use24Hour;
+    Form->Settings().SetUse24HourClock(c.use24Hour);
     Form->Home().Update([&](THomeLocation &h) { h.HomeTimeZone = c.zone; });
     Clock.Set(QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute)));
     TPhaseSettings settings;
@@ -532,12 +532,12 @@ TEST_F(AstroWindowTest, TheListsSetTheirSettingAndAskForARefresh) {
   Form->ForceRefresh = false;
   DistanceBox(*Form)->setCurrentIndex(2);
   emit DistanceBox(*Form)->activated(2);
-  EXPECT_EQ(Form->DistanceUnit, 2);
+  EXPECT_EQ(Form->Settings().DistanceUnit(), 2);
   EXPECT_TRUE(Form->ForceRefresh);
   Form->ForceRefresh = false;
   DistanceBox(*Form)->setCurrentIndex(-1); // no choice changes nothing
   Form->Options().DistanceBoxChange();
-  EXPECT_EQ(Form->DistanceUnit, 2);
+  EXPECT_EQ(Form->Settings().DistanceUnit(), 2);
   EXPECT_FALSE(Form->ForceRefresh);
 
   TwilightBox(*Form)->setCurrentIndex(1);

@@ -111,7 +111,8 @@ TEST_F(PlanetsPageTest, KeptDayLinesFollowTheDateTheHomeAndTheClock) {
       {"no summer time",
        [](TForm1 &f) { f.Home().Update([](THomeLocation &h) { h.DaylightType = 2; }); },
        QDateTime(day.addDays(1), QTime(0, 4))},
-      {"twelve-hour clock", [](TForm1 &f) { f.Use24HourClock = !f.Use24HourClock; },
+      {"twelve-hour clock",
+       [](TForm1 &f) { f.Settings().SetUse24HourClock(!f.Settings().Use24HourClock()); },
        QDateTime(day.addDays(1), QTime(0, 5))},
   };
   for (const TStep &step : steps) {

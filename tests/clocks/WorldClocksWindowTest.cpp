@@ -90,9 +90,9 @@ protected:
   }
 
   static void SetUpFavourites(TForm1 &form) {
-    form.Use24HourClock = true;
-    form.DistanceUnit = 0;
-    form.ShowDegreesMinutes = false;
+    form.Settings().SetUse24HourClock(true);
+    form.Settings().SetDistanceUnit(0);
+    form.Settings().SetShowDegreesMinutes(false);
     form.HomeFavouriteIndex = 1;
     for (int n = 1; n <= FavouriteCount; ++n) {
       const TPlace &p = kPlaces[n - 1];
@@ -191,7 +191,7 @@ TEST_F(WorldClocksWindow, ClocksOfEveryFavourite) {
 }
 
 TEST_F(WorldClocksWindow, TwelveHourTexts) {
-  Form->Use24HourClock = false;
+  Form->Settings().SetUse24HourClock(false);
   Refresh();
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC2")->text()), "11:00 pm");
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::ClockFacesPage, "TimeC3")->text()), "7:00 am");
@@ -216,7 +216,7 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
 
   // Earth radii and astronomical units on the Options page: the number is in the
   // unit chosen and the label names it.
-  Form->DistanceUnit = 2;
+  Form->Settings().SetDistanceUnit(2);
   Form->UpdateWorldLocations();
   QString sydney = PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2")->text();
   EXPECT_TRUE(sydney.endsWith(" Earth radii")) << Std(sydney);
@@ -224,7 +224,7 @@ TEST_F(WorldClocksWindow, DistancesFromHomeInTheChosenUnit) {
               0.02);
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::SunDialPage, "TimeZoneB2B")->text()),
             Std(sydney));
-  Form->DistanceUnit = 3;
+  Form->Settings().SetDistanceUnit(3);
   Form->UpdateWorldLocations();
   sydney = PageControl<QLabel>(*Form, TForm1::LocationPage, "Time2")->text();
   EXPECT_TRUE(sydney.endsWith(" AU")) << Std(sydney);
@@ -346,7 +346,7 @@ TEST_F(WorldClocksWindow, KeptTextsAndColoursFollowEveryChange) {
   };
   const auto configure = [](TForm1 &form, const TStep &step) {
     form.FavouriteTable.Entry(2).Latitude = step.sydneyLatitude;
-    form.Use24HourClock = step.use24Hour;
+    form.Settings().SetUse24HourClock(step.use24Hour);
     form.TwilightKind = step.twilightKind;
     form.FavouriteTable.Entry(7).InEffect = step.reykjavikDst;
   };
@@ -398,7 +398,7 @@ TEST_F(WorldClocksWindow, DegreesMinutesOptionSwitchesEveryPositionText) {
   Refresh();
   DMS_CheckBox(*Form)->setChecked(true);
   Form->DMS_CheckBoxClick();
-  EXPECT_TRUE(Form->ShowDegreesMinutes);
+  EXPECT_TRUE(Form->Settings().ShowDegreesMinutes());
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()), "dms 1");
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location8")->text()), "dms 8");
   const std::string caption = "London, UK [dms 1], TZ: +00.00, DST: Inactive";
@@ -431,7 +431,7 @@ TEST_F(WorldClocksWindow, ClickingTheOptionRefreshesButSettingItDoesNot) {
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
             "untouched");
   DMS_CheckBox(*Form)->click(); // the user: off again, with a refresh
-  EXPECT_FALSE(Form->ShowDegreesMinutes);
+  EXPECT_FALSE(Form->Settings().ShowDegreesMinutes());
   EXPECT_EQ(Std(PageControl<QLabel>(*Form, TForm1::LocationPage, "Location1")->text()),
             "decimal 1");
 }

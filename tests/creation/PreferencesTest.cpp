@@ -57,12 +57,12 @@ const std::vector<SettingCase> &Cases() {
         {"QZ600.INI", "Settings", "Always On Top: ", "1"},
         {"QZ600.INI", "Settings", "Disable Sundial: ", "1"}},
        [](TForm1 &f) {
-         EXPECT_EQ(f.DistanceUnit, 2);
+         EXPECT_EQ(f.Settings().DistanceUnit(), 2);
          EXPECT_EQ(DistanceBox(f)->currentIndex(), 2);
          EXPECT_EQ(f.TwilightKind, 1);
          EXPECT_EQ(TwilightBox(f)->currentIndex(), 1);
-         EXPECT_FALSE(f.Use24HourClock);
-         EXPECT_TRUE(f.WeekStartsSunday); // a flag stored as 2 reads as true
+         EXPECT_FALSE(f.Settings().Use24HourClock());
+         EXPECT_TRUE(f.Settings().WeekStartsSunday()); // a flag stored as 2 reads as true
          EXPECT_TRUE(f.AlwaysOnTop);
          EXPECT_TRUE(f.SundialDisabled);
          EXPECT_TRUE(CheckBox13(f)->isChecked());
@@ -141,7 +141,7 @@ const std::vector<SettingCase> &Cases() {
          EXPECT_TRUE(PageControl<QPushButton>(f, TForm1::LocationPage, "BitBtn41")->isHidden());
          EXPECT_EQ(PageControl<QLabel>(f, TForm1::LocationPage, "Image7")->pos(), QPoint(-40, -12));
          EXPECT_EQ(f.ZoneMapResetOffset, QPoint(-40, -12));
-         EXPECT_TRUE(f.ShowDegreesMinutes);
+         EXPECT_TRUE(f.Settings().ShowDegreesMinutes());
          EXPECT_TRUE(DMS_CheckBox(f)->isChecked());
          EXPECT_TRUE(
              PageControl<QToolButton>(f, TForm1::LocationPage, "ToolButton39")->isChecked());

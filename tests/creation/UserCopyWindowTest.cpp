@@ -69,7 +69,7 @@ TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
   EXPECT_TRUE(QFile::exists(Copy() + kUserCopyManifest));
 
   // The user saves a setting through the Options page.
-  const bool hour24 = !Form->Use24HourClock;
+  const bool hour24 = !Form->Settings().Use24HourClock();
   Hour24CheckBox(*Form)->setChecked(hour24);
   Form->Options().BitBtnApplyClick();
   const QByteArray savedSettings = ReadAll(Copy() + "QZ600.INI");
@@ -88,7 +88,7 @@ TEST_F(PerUserCopy, SettingsSurviveARebuildAndTheFirstStartRunsOnce) {
   Dialogs.Shown.clear();
   ASSERT_EQ(Create(), -1);
   EXPECT_EQ(Form->StartCount, 2);
-  EXPECT_EQ(Form->Use24HourClock, hour24);
+  EXPECT_EQ(Form->Settings().Use24HourClock(), hour24);
   for (const TMessage &m : Dialogs.Shown)
     EXPECT_FALSE(IsFirstRunBox(m)) << m.Text.toStdString();
   EXPECT_EQ(ReadAll(Copy() + "Sounds/NEWCHIME.WAV"), ReadAll(Shipped("Sounds/CHIME.WAV")));

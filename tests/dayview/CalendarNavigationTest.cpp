@@ -185,7 +185,7 @@ TEST_F(DayViewWindow, DayCellsPickTheirDayAndTheRightButtonShowsToday) {
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_TRUE(Form->ShowingToday);
 
-  Form->WeekStartsSunday = true;
+  Form->Settings().SetWeekStartsSunday(true);
   Show(QDate(2024, 9, 10)); // the first row is all August
   Press(Cell(3), Qt::LeftButton);
   EXPECT_EQ(Shown(), QDate(2024, 9, 10));
@@ -198,19 +198,19 @@ TEST_F(DayViewWindow, TheSampleMonthHasItsHeadingsFromTheStart) {
   const char *sunday[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
   for (int c = 0; c < 7; ++c)
     EXPECT_EQ(Form->SampleHeadings[c]->text().toStdString(),
-              (Form->WeekStartsSunday ? sunday : monday)[c]);
+              (Form->Settings().WeekStartsSunday() ? sunday : monday)[c]);
 }
 
 TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
   SunMonCheckBox(*Form)->setChecked(false);
-  Form->WeekStartsSunday = false;
+  Form->Settings().SetWeekStartsSunday(false);
   Show(QDate(2024, 4, 10));
   Press(WeekdayHeadings(*Form)[3], Qt::LeftButton);
-  EXPECT_FALSE(Form->WeekStartsSunday);
+  EXPECT_FALSE(Form->Settings().WeekStartsSunday());
   EXPECT_EQ(Shown(), QDate(2024, 4, 10));
 
   Press(WeekdayHeadings(*Form)[3], Qt::RightButton);
-  EXPECT_TRUE(Form->WeekStartsSunday);
+  EXPECT_TRUE(Form->Settings().WeekStartsSunday());
   EXPECT_TRUE(SunMonCheckBox(*Form)->isChecked());
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Su");
@@ -222,7 +222,7 @@ TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
     EXPECT_TRUE(WeekNumberLabels(*Form)[r]->text().isEmpty());
 
   Press(WeekdayHeadings(*Form)[0], Qt::RightButton);
-  EXPECT_FALSE(Form->WeekStartsSunday);
+  EXPECT_FALSE(Form->Settings().WeekStartsSunday());
   EXPECT_FALSE(SunMonCheckBox(*Form)->isChecked());
   EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Mo");
   EXPECT_EQ(Form->SampleCells[4]->text().toStdString(), "1");

@@ -156,9 +156,7 @@ protected:
   }
 
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
-  bool OnCalendarPage() const {
-    return Form->PageControl1->currentIndex() == TForm1::CalendarPage;
-  }
+  bool OnCalendarPage() const { return Form->PageControl1->currentIndex() == TForm1::CalendarPage; }
   QWidget *MiniViewWidget(const char *name) const {
     return PageControl<QWidget>(*Form, TForm1::QZOriginalPage, name);
   }
@@ -172,9 +170,9 @@ protected:
   // A date the session jumps to: near the calendar's ends, a leap day, a month's
   // end, or any day of the range; now and then one outside it.
   QDate RandomDate() {
-    static const QDate anchors[] = {QDate(1753, 1, 1),  QDate(1753, 1, 31), QDate(1753, 2, 28),
-                                    QDate(1800, 2, 28), QDate(1900, 3, 1),  QDate(2000, 2, 29),
-                                    QDate(2024, 1, 31), QDate(2024, 2, 29), QDate(2023, 12, 31),
+    static const QDate anchors[] = {QDate(1753, 1, 1),  QDate(1753, 1, 31),  QDate(1753, 2, 28),
+                                    QDate(1800, 2, 28), QDate(1900, 3, 1),   QDate(2000, 2, 29),
+                                    QDate(2024, 1, 31), QDate(2024, 2, 29),  QDate(2023, 12, 31),
                                     QDate(2150, 12, 1), QDate(2150, 12, 31), QDate(2150, 11, 30)};
     switch (Pick(4)) {
     case 0:
@@ -245,8 +243,8 @@ protected:
       // Each part is held in its own range: the day in its month, the month in its
       // year; a year outside the calendar is refused.
       if (part == 0)
-        Date = QDate(Date.year(), Date.month(),
-                     std::clamp(Date.day() + step, 1, Date.daysInMonth()));
+        Date =
+            QDate(Date.year(), Date.month(), std::clamp(Date.day() + step, 1, Date.daysInMonth()));
       else if (part == 1)
         Date = Cut(Date.year(), std::clamp(Date.month() + step, 1, 12), Date.day());
       else if (Date.year() + step < kFirst.year() || Date.year() + step > kLast.year())
@@ -399,8 +397,8 @@ protected:
       Log += QStringLiteral(" mini picker %1 %2").arg(QChar("dmy"[part])).arg(step);
       StepPart(MiniViewPicker(), part, step);
       if (part == 0)
-        Date = QDate(Date.year(), Date.month(),
-                     std::clamp(Date.day() + step, 1, Date.daysInMonth()));
+        Date =
+            QDate(Date.year(), Date.month(), std::clamp(Date.day() + step, 1, Date.daysInMonth()));
       else if (part == 1)
         Date = Cut(Date.year(), std::clamp(Date.month() + step, 1, 12), Date.day());
       else if (Date.year() + step < kFirst.year() || Date.year() + step > kLast.year())
@@ -510,7 +508,8 @@ protected:
   void CheckGrid(const std::array<QLabel *, 7> &headings, const std::array<QLabel *, 42> &cells,
                  QWidget *selected, QWidget *todayMarker) {
     for (int c = 0; c < 7; ++c) {
-      ASSERT_EQ(headings[std::size_t(c)]->text().toStdString(), (SundayFirst ? kSunday : kMonday)[c])
+      ASSERT_EQ(headings[std::size_t(c)]->text().toStdString(),
+                (SundayFirst ? kSunday : kMonday)[c])
           << "heading " << c;
     }
     const std::vector<TGridCell> expected = MonthCells(Date, SundayFirst);
@@ -555,8 +554,8 @@ protected:
       ASSERT_TRUE(known->second == picture) << "another picture for month " << Date.month();
     }
     if (OnCalendarPage()) {
-      ASSERT_NO_FATAL_FAILURE(CheckGrid(WeekdayHeadings(*Form), DayCellLabels(*Form),
-                                        Shape9(*Form), Shape10(*Form)));
+      ASSERT_NO_FATAL_FAILURE(
+          CheckGrid(WeekdayHeadings(*Form), DayCellLabels(*Form), Shape9(*Form), Shape10(*Form)));
     } else if (!Julian) {
       std::array<QLabel *, 7> headings{};
       std::array<QLabel *, 42> cells{};
@@ -617,14 +616,13 @@ TEST_P(CalendarSession, EveryPathShowsTheDateOfItsRule) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seeds, CalendarSession,
-    ::testing::Combine(::testing::Range(0, int(std::size(kZones))),
-                       ::testing::ValuesIn(SessionSeeds())),
-    [](const ::testing::TestParamInfo<std::tuple<int, unsigned>> &info) {
-      return std::string(kZones[std::get<0>(info.param)].Name) + "_" +
-             std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Seeds, CalendarSession,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kZones))),
+                                            ::testing::ValuesIn(SessionSeeds())),
+                         [](const ::testing::TestParamInfo<std::tuple<int, unsigned>> &info) {
+                           return std::string(kZones[std::get<0>(info.param)].Name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 namespace {
 class CalendarSessionCase : public WindowFixture {

@@ -39,7 +39,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(NotTheFirstStart());
     ASSERT_EQ(Create(), -1) << "the creation ended the program";
     Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
-    Form->WeekStartsSunday = false;
+    Form->Settings().SetWeekStartsSunday(false);
   }
 
   // Sets the main date picker from code and runs the refresh, as every caller of

@@ -122,7 +122,7 @@ class GridCases : public DayViewWindow, public ::testing::WithParamInterface<TGr
 
 TEST_P(GridCases, CellsColoursWeeksAndMarker) {
   const TGridCase &c = GetParam();
-  Form->WeekStartsSunday = c.SundayFirst;
+  Form->Settings().SetWeekStartsSunday(c.SundayFirst);
   Show(c.Date);
   EXPECT_EQ(Shown(), c.Date);
   for (const TCellCheck &check : c.Cells) {
@@ -163,7 +163,7 @@ TEST_F(DayViewWindow, CellsNameTheMonthAndYearTheirDayBelongsTo) {
   EXPECT_EQ(Form->DayGrid[31].MonthName.toStdString(), "December");
   EXPECT_EQ(Form->DayGrid[41].MonthName.toStdString(), "January");
   EXPECT_EQ(Form->DayGrid[41].YearText.toStdString(), "2151");
-  Form->WeekStartsSunday = true;
+  Form->Settings().SetWeekStartsSunday(true);
   Show(QDate(1753, 1, 20));
   EXPECT_EQ(Form->DayGrid[0].MonthName.toStdString(), "December");
   EXPECT_EQ(Form->DayGrid[0].YearText.toStdString(), "1752");
@@ -217,7 +217,7 @@ TEST_F(DayViewWindow, ShownDateStateFollowsThePicker) {
   EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Mo");
   EXPECT_EQ(WeekdayHeadings(*Form)[6]->text().toStdString(), "Su");
   EXPECT_EQ(MiniViewHeading(*Form, 6)->text().toStdString(), "Su");
-  Form->WeekStartsSunday = true;
+  Form->Settings().SetWeekStartsSunday(true);
   Show(QDate(2016, 2, 29));
   EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Su");
   EXPECT_EQ(WeekdayHeadings(*Form)[6]->text().toStdString(), "Sa");
@@ -576,7 +576,7 @@ TEST_F(DayViewWindow, PaintingWhatChangedLeavesThePageAsAWholePaintingShowsIt) {
     EXPECT_EQ(painted.copy(page).convertToFormat(QImage::Format_RGB32), whole)
         << date.toString(Qt::ISODate).toStdString();
   }
-  Form->WeekStartsSunday = true;
+  Form->Settings().SetWeekStartsSunday(true);
   Show(QDate(2024, 3, 2));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   EXPECT_EQ(painted.copy(page).convertToFormat(QImage::Format_RGB32),
@@ -635,7 +635,7 @@ TEST_P(JulianDisplay, ReformMonthDrawnWithItsFixedWeekNumbers) {
   for (int r = 0; r < 6; ++r)
     EXPECT_EQ(MiniViewWeek(*Form, r)->text().toStdString(), c.Weeks[r]) << r;
   // With the week starting on Sunday the column is blank.
-  Form->WeekStartsSunday = true;
+  Form->Settings().SetWeekStartsSunday(true);
   BuildMonthGrid(true, c.Reform1752, c.Month, c.Year, start, grid, weeks);
   Form->JulCalDisplay(grid, weeks);
   for (int r = 0; r < 6; ++r)

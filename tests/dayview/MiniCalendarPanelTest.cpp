@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PanelCases, ::testing::ValuesIn(kPanelCases),
                          });
 
 TEST_F(DayViewWindow, MiniMonthStartingOnSundayWithTheWeekStartingOnSunday) {
-  Form->WeekStartsSunday = true;
+  Form->Settings().SetWeekStartsSunday(true);
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 8, 10)); // left: September 2024, which begins on a Sunday
   Form->Calendar().CalcMiniCalendar();
@@ -76,7 +76,7 @@ TEST_F(DayViewWindow, MiniMonthStartingOnSundayWithTheWeekStartingOnSunday) {
 }
 
 TEST_F(DayViewWindow, MiniMonthStartingOnMondayWithTheWeekStartingOnMonday) {
-  Form->WeekStartsSunday = false;
+  Form->Settings().SetWeekStartsSunday(false);
   Form->CalendarPanelMode = 2;
   Show(QDate(2024, 3, 10)); // left: April 2024, which begins on a Monday
   Form->Calendar().CalcMiniCalendar();

@@ -373,7 +373,7 @@ TEST_F(GlobePagesTest, AnOceanChosenInFullScreenBecomesHomeOnLeavingIt) {
 }
 
 TEST_F(GlobePagesTest, PredictionCaptionMovesByWholeHoursOfLongitude) {
-  Form->Use24HourClock = true;
+  Form->Settings().SetUse24HourClock(true);
   PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(true);
   Form->Sundial().ToolButton50Click();
   EXPECT_FALSE(PageControl<QScrollBar>(*Form, TForm1::SunDialPage, "sbtime")->isHidden());
@@ -382,7 +382,7 @@ TEST_F(GlobePagesTest, PredictionCaptionMovesByWholeHoursOfLongitude) {
   Form->Sundial().Globe41Paint();
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->text().toStdString(),
             "Friday, 21 June 2024 at 11:00:00");
-  Form->Use24HourClock = false;
+  Form->Settings().SetUse24HourClock(false);
   Form->Sundial().Globe41Paint();
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->text().toStdString(),
             "Friday, 21 June 2024 at 11:00 am");

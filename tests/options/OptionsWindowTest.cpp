@@ -85,16 +85,16 @@ protected:
   // key written from the wrong variable shows.
   void SetFixtureState() {
     TForm1 &f = *Form;
-    f.DistanceUnit = 2;
+    f.Settings().SetDistanceUnit(2);
     f.TwilightKind = 1;
-    f.Use24HourClock = false;
+    f.Settings().SetUse24HourClock(false);
     f.NaturePack = 3;
     f.Home().Update([](THomeLocation &h) { h.LocationCode = 17; });
     f.Home().Update([](THomeLocation &h) { h.Continent = 4; });
     f.Home().Update([](THomeLocation &h) { h.DaylightType = 2; });
     f.Home().Update([](THomeLocation &h) { h.MemLocation = 5; });
     f.Home().Update([](THomeLocation &h) { h.MemContinent = 6; });
-    f.WeekStartsSunday = true;
+    f.Settings().SetWeekStartsSunday(true);
     f.StartPage = 14;
     f.SchemeCount = 7;
     f.SchemeChosen = 3;
@@ -107,7 +107,7 @@ protected:
     f.ShowAtStartup = false;
     f.SundialDisabled = true;
     f.OneClickOpen = false;
-    f.AutoCentre = false;
+    f.Settings().SetAutoCentre(false);
     f.WallpapersByText = "Autumn";
     f.EventsPictureFile = "/pictures/events.jpg";
     f.SunMoonPictureFile = "/pictures/sun.jpg";
@@ -174,7 +174,7 @@ protected:
     f.ShowTimeZoneMap = true;
     f.ZoneMapX = -120;
     f.ZoneMapY = 33;
-    f.ShowDegreesMinutes = true;
+    f.Settings().SetShowDegreesMinutes(true);
     f.OutlookCalendarAccess = true;
     f.SundialIs3D = true;
     f.RegionView = 7;
@@ -291,6 +291,9 @@ TEST_F(OptionsTest, SaveIntoAnUnwritableFileSaysSoAndGoesOn) {
 struct TPlainBox {
   const char *Box;
   bool TForm1::*Variable;
+  // A display choice, read from the settings model, where Variable is null.
+  bool (TDisplaySettings::*Setting)() const = nullptr;
+  bool Value(const TForm1 &f) const { return Variable ? f.*Variable : (f.Settings().*Setting)(); }
 };
 const TPlainBox kPlainBoxes[] = {
     {"CheckBox16", &TForm1::ShowSaints},
@@ -302,9 +305,9 @@ const TPlainBox kPlainBoxes[] = {
     {"CheckBox4", &TForm1::RunAtStartup},
     {"CheckBox3", &TForm1::ShowAtStartup},
     {"CheckBox6", &TForm1::OneClickOpen},
-    {"CheckBox10", &TForm1::AutoCentre},
+    {"CheckBox10", nullptr, &TDisplaySettings::AutoCentre},
     {"AutoBackCheckBox", &TForm1::AutoBackups},
-    {"Hour24CheckBox", &TForm1::Use24HourClock},
+    {"Hour24CheckBox", nullptr, &TDisplaySettings::Use24HourClock},
     {"CheckBox13", &TForm1::SundialDisabled},
     {"CheckBox14", &TForm1::EnlargedSundial},
     {"CheckBox11", &TForm1::ShowBrightnessControls},
@@ -317,7 +320,7 @@ TEST_F(OptionsTest, PlainBoxesFollowTheirCheckMark) {
     QCheckBox *box = OptionsControls::Control<QCheckBox>(*Form, c.Box);
     for (const bool checked : {!box->isChecked(), box->isChecked()}) {
       box->setChecked(checked);
-      EXPECT_EQ((*Form).*c.Variable, checked) << box->text().toStdString();
+      EXPECT_EQ(c.Value(*Form), checked) << box->text().toStdString();
     }
   }
 }
@@ -428,7 +431,7 @@ TEST_P(OptionsSession, RandomSessionKeepsBoxesAndSettingsInStep) {
     }
     const std::string where = "step " + std::to_string(step) + ":" + trail.right(200).toStdString();
     for (const TPlainBox &c : kPlainBoxes)
-      ASSERT_EQ(OptionsControls::Control<QCheckBox>(*Form, c.Box)->isChecked(), (*Form).*c.Variable)
+      ASSERT_EQ(OptionsControls::Control<QCheckBox>(*Form, c.Box)->isChecked(), c.Value(*Form))
           << OptionsControls::Control<QCheckBox>(*Form, c.Box)->text().toStdString() << " at "
           << where;
     ASSERT_EQ(Form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), Form->AlwaysOnTop) << where;

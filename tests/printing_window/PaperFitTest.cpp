@@ -98,7 +98,7 @@ protected:
   // it be, in the widest letters, and the longer 12-hour times. Set again before
   // each report, since "View + 1 Month" reads the events scheme afresh.
   void LengthenTexts() {
-    Form->Use24HourClock = false;
+    Form->Settings().SetUse24HourClock(false);
     Form->Home().Update([](THomeLocation &h) {
       h.HomeLocationZoneText =
           QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, "

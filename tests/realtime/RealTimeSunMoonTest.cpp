@@ -80,7 +80,7 @@ protected:
   void CreateHomeAt(const QDateTime &when) {
     CreateAt(when);
     Form->LoadLocations();
-    Form->DistanceUnit = 0;
+    Form->Settings().SetDistanceUnit(0);
     DateTimePicker1(*Form)->setDate(when.date());
     Form->DateTimePicker1Change();
   }
@@ -464,7 +464,7 @@ TEST_F(RealTimeTest, KeptEclipseLinesFollowTheDayTheZoneAndTheClock) {
     home.HomeTimeZone = step.zone;
     home.DaylightType = step.daylightType;
     Form->Home().Set(home);
-    Form->Use24HourClock = step.use24Hour;
+    Form->Settings().SetUse24HourClock(step.use24Hour);
     TickAt(step.at);
     // A home in another zone than the PC's has its own date at the PC's instant.
     const QDate homeDay = HomeTimeOf(step.at).date();
@@ -487,7 +487,7 @@ TEST_F(RealTimeTest, KeptEclipseLinesFollowTheDayTheZoneAndTheClock) {
 // radii, the Moon at about 60.
 TEST_F(RealTimeTest, DistancesInEarthRadii) {
   CreateHomeAt(On(kSaturday, 10, 0));
-  Form->DistanceUnit = 2;
+  Form->Settings().SetDistanceUnit(2);
   ForcedTickAt(On(kSaturday, 10, 0));
   const QString sun = AstroLine("AstroLabel7")->text();
   EXPECT_TRUE(sun.startsWith("Sun's Distance to Earth: 23")) << sun.toStdString();

@@ -220,7 +220,7 @@ class LiveSky : public AtHome, public ::testing::WithParamInterface<TLiveSky> {}
 TEST_P(LiveSky, LinesAreThoseOfTheInstant) {
   const TLiveSky &c = GetParam();
   const QDateTime reading = StartAtHome(c.PcZone, c.Favourite, c.Utc);
-  Form->DistanceUnit = 0; // miles
+  Form->Settings().SetDistanceUnit(0); // miles
   Form->RealTimeAstronomy = true;
   Form->PageControl1->setCurrentIndex(TForm1::CalendarPage);
 

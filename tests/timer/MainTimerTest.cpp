@@ -53,7 +53,7 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label447")->text(),
             "Sat, 2 Mar, 2024 at 10:02:01, Day: 62-304");
   EXPECT_FALSE(LeapImage(*Form)->isHidden());
-  Form->Use24HourClock = false;
+  Form->Settings().SetUse24HourClock(false);
   TickAt(14, 2, 2); // a jump: the day view is refreshed as well
   EXPECT_EQ(Label489(*Form)->text(), "Saturday, 2 March 2024 at 2:02:02 pm");
 }

@@ -76,7 +76,7 @@ protected:
   void CreateAt(const QDateTime &when) {
     Clock.Set(when);
     ASSERT_EQ(Create(), -1) << "the creation ended the program";
-    Form->Use24HourClock = true;
+    Form->Settings().SetUse24HourClock(true);
   }
 
   // One tick of the main timer with the clock at that moment.

@@ -53,7 +53,7 @@ TEST_P(PageLayout, EveryPageTakesItsSizeAndCentresOnTheScreen) {
   TRect bar;
   const bool found = GetTaskbarEdge(edge, bar);
   Form->TaskbarOffset = TaskbarOffsetFor(found, edge, c.Geometry.height());
-  Form->AutoCentre = true;
+  Form->Settings().SetAutoCentre(true);
   const int w = c.Geometry.width(), h = c.Geometry.height();
   for (int page = 0; page < TForm1::PageCount; ++page) {
     SCOPED_TRACE(page);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(TaskbarOnEachEdge, PageLayout, ::testing::ValuesIn(kScr
 class Navigation : public CreatedWindow {};
 
 TEST_F(Navigation, WithoutAutoCentreTheWindowKeepsItsPlace) {
-  Form->AutoCentre = false;
+  Form->Settings().SetAutoCentre(false);
   Form->move(17, 23);
   for (int page : {1, 12, 3, 17, 0}) {
     Form->PageControl1->setCurrentIndex(page);
@@ -93,7 +93,7 @@ TEST_F(Navigation, WithoutAutoCentreTheWindowKeepsItsPlace) {
 
 TEST_F(Navigation, TheTopBarOffsetOnlyMattersOnSmallScreens) {
   Screen = {{0, 0, 640, 480}, {0, 25, 640, 455}};
-  Form->AutoCentre = true;
+  Form->Settings().SetAutoCentre(true);
   Form->TaskbarOffset = 56;
   Form->PageControl1->setCurrentIndex(TForm1::MoonPage);
   Settle();

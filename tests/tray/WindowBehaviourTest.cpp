@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(WindowBehaviour, DraggingAnEmptySpotOfAPageMovesTheWindow) {
-  Form->AutoCentre = false;
+  Form->Settings().SetAutoCentre(false);
   Form->PageControl1->setCurrentIndex(TForm1::ConversionPage);
   Settle();
   Form->move(100, 100);
@@ -45,7 +45,7 @@ TEST_F(WindowBehaviour, DraggingAnEmptySpotOfAPageMovesTheWindow) {
 }
 
 TEST_F(WindowBehaviour, AClickOnAControlStillReachesTheControl) {
-  Form->AutoCentre = false;
+  Form->Settings().SetAutoCentre(false);
   Form->PageControl1->setCurrentIndex(TForm1::HelpPage);
   Settle();
   Form->move(100, 100);
@@ -134,7 +134,7 @@ TEST_F(WindowBehaviour, RightClickOnTheMonthPictureCentresTheWindow) {
 }
 
 TEST_F(WindowBehaviour, TheMiniViewTitleCentresOnTheRightAndTogglesTheToolbarOnTheLeft) {
-  Form->AutoCentre = false;
+  Form->Settings().SetAutoCentre(false);
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
   Settle();
   ASSERT_EQ(Form->height(), 288);
@@ -211,7 +211,7 @@ class CompareOk : public WindowBehaviour, public ::testing::WithParamInterface<C
 TEST_P(CompareOk, HidesTheWindowAndCentresOnlyWhenAsked) {
   const CompareCase c = GetParam();
   Screen = {{0, 0, c.ScreenWidth, 768}, {0, 0, c.ScreenWidth, 768}};
-  Form->AutoCentre = c.AutoCentre;
+  Form->Settings().SetAutoCentre(c.AutoCentre);
   Form->TaskbarOffset = 0;
   Form->move(3, 4);
   ASSERT_NE(Form->Form4, nullptr);

@@ -819,7 +819,7 @@ TEST_F(PictureWindow, RightButtonOnSaveSettingsRestoresTheDefaultLook) {
   EXPECT_EQ(MiniCalendarBox(f)->currentText(), QStringLiteral("Next Two Months"));
   EXPECT_FALSE(f.SundialDisabled);
   EXPECT_FALSE(f.ShowBrightnessControls);
-  EXPECT_FALSE(f.Use24HourClock);
+  EXPECT_FALSE(f.Settings().Use24HourClock());
   EXPECT_TRUE(CheckBox22(f)->isChecked());
   EXPECT_TRUE(CheckBox4(f)->isChecked());
   EXPECT_EQ(f.EventsPictureFile, Folder.FilePath("Backgrounds\\Sea3.JPG"));

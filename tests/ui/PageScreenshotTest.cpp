@@ -134,7 +134,7 @@ TEST_F(PageShots, PageButtonPictures) {
 // page's phase panel, in January 2024 on a 12-hour clock.
 TEST_F(PageShots, MoonPhases) {
   CreateAndShow();
-  Form->Use24HourClock = false;
+  Form->Settings().SetUse24HourClock(false);
   ShowDate(QDate(2024, 1, 15));
   Form->MoonPhaseDisplayA();
   Form->UpdateMoonImage(1, 72.5, 30);
@@ -376,8 +376,8 @@ TEST_F(RealTimeShots, SunAndMoonInRealTime) {
   const QDateTime start(QDate(2024, 3, 2), QTime(10, 0));
   CreateAt(start);
   Form->LoadLocations();
-  Form->DistanceUnit = 0;
-  Form->Use24HourClock = false;
+  Form->Settings().SetDistanceUnit(0);
+  Form->Settings().SetUse24HourClock(false);
   Form->RealTimeAstronomy = true;
   Form->move(0, 0);
   Form->show();

@@ -677,7 +677,7 @@ TEST_F(ClippedText, TheMiniViewsTitleAndDateShowWholeInSeptember) {
   Form->show();
   Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
   Settle();
-  Form->Use24HourClock = false;
+  Form->Settings().SetUse24HourClock(false);
   Form->Timer1Timer();
   Settle();
   QWidget *page = Form->Page(TForm1::QZOriginalPage);

@@ -245,7 +245,7 @@ namespace {
 // without a change: Cairo keeps its place; it is not moved to 0° 0'.
 TEST_F(LocationChangesTest, EditInDegreesAndMinutesKeepsThePlace) {
   DMS_CheckBox(*Form)->click();
-  ASSERT_TRUE(Form->ShowDegreesMinutes);
+  ASSERT_TRUE(Form->Settings().ShowDegreesMinutes());
   const TLocationRecord cairo = UserPlacesOnDisk()["Cairo"];
   Form->Button1Click(); // New
   ASSERT_TRUE(Form->NewCityForm->DegreesMinutes->isChecked());
