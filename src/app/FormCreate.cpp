@@ -196,7 +196,7 @@ void TForm1::CreationBasicState() {
   // The shared state's start values.
   GridRebuildPending = true;
   CalendarMode = 0;
-  MiniViewSelectedCell = 0;
+  MiniView().ClearSelectedCell();
   Reports().PlaceLongReportButtons();
   Sundial().ClearCompass();
   // The Location and Sundial pages' parsing sets are constants of their code.

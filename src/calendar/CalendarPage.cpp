@@ -220,15 +220,15 @@ void TCalendarPage::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6>
   ShowGrid(DayCellLabels, WeekNumberLabels, grid, weeks, Form.WeekStartsSunday);
 }
 
-void TForm1::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
-  MiniView().ShowMonthGrid(grid, weeks, WeekStartsSunday);
+void TMiniViewPage::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+  ShowMonthGrid(grid, weeks, Form.WeekStartsSunday);
 }
 
-void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+void TMiniViewPage::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
   std::array<int, 6> shown = weeks;
-  if (!WeekStartsSunday)
-    ReformMonthWeekNumbers(Changeover1752 != 0, MiniViewMonth, MiniViewYear, shown);
-  MiniView().ShowMonthGrid(grid, shown, WeekStartsSunday);
+  if (!Form.WeekStartsSunday)
+    ReformMonthWeekNumbers(Form.Changeover1752 != 0, Form.MiniViewMonth, Form.MiniViewYear, shown);
+  ShowMonthGrid(grid, shown, Form.WeekStartsSunday);
 }
 
 void TForm1::PrefCalDisplay() {
@@ -273,7 +273,7 @@ void TForm1::ShowSteppedDate() {
     DateTimePicker1Change();
     break;
   case QZOriginalPage:
-    DateTimePicker3Change();
+    MiniView().DateTimePicker3Change();
     break;
   default:
     OnThisDay().OnThisDayPickerChange();
@@ -353,7 +353,7 @@ void TCalendarPage::LeftButtonCal() {
   if (Form.PageControl1->currentIndex() == TForm1::CalendarPage)
     Form.DateTimePicker1Change();
   else
-    Form.DateTimePicker3Change();
+    Form.MiniView().DateTimePicker3Change();
 }
 
 void TCalendarPage::RightButtonCal() {
@@ -374,7 +374,7 @@ void TCalendarPage::RightButtonCal() {
     if (Form.PageControl1->currentIndex() == TForm1::CalendarPage)
       Form.DateTimePicker1Change();
     else
-      Form.DateTimePicker3Change();
+      Form.MiniView().DateTimePicker3Change();
     if (Form.ShowQuotations)
       Form.OnThisDay().ShowDayQuotation();
   }

@@ -185,7 +185,7 @@ void TForm1::ShowDate(const QDate &date) {
   Calendar().OldCalDisplay(DayGrid, WeekNumbers);
   // The Julian view keeps its own month in the Mini-View's grid.
   if (CalendarMode == 0)
-    NewCalDisplay(DayGrid, WeekNumbers);
+    MiniView().NewCalDisplay(DayGrid, WeekNumbers);
   if (GridRebuildPending) {
     PrefCalDisplay();
     GridRebuildPending = false;

@@ -167,7 +167,7 @@ void TMiniViewPage::BuildMiniViewPage() {
   Label446 = Place<TFittingLabel>(Panel7, "Label446", 0, 18, kPageWidth, 17);
   // Clear of the daylight-saving clock at the right end.
   Label446->setContentsMargins(4, 0, 18, 0);
-  Form.DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", kPageWidth - 18, 18);
+  DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", kPageWidth - 18, 18);
 
   for (int i = 0; i < 42; ++i)
     new TMouseDownFilter(MiniViewCellLabels[i], [this, i](QMouseEvent *e) {
@@ -193,7 +193,7 @@ void TMiniViewPage::BuildMiniViewPage() {
     return true;
   });
   new TMouseDownFilter(Shape45, [this](QMouseEvent *e) {
-    Form.Shape45MouseDown(e->button());
+    Shape45MouseDown(e->button());
     return false;
   });
   new TMouseDownFilter(JulLabel, [this](QMouseEvent *e) {

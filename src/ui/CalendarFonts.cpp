@@ -215,10 +215,6 @@ std::vector<QLabel *> TForm1::CalendarGridLabels() const {
   return Calendar().GridLabels();
 }
 
-std::vector<QLabel *> TForm1::MiniViewGridLabels() const {
-  return MiniView().GridLabels();
-}
-
 std::vector<QLabel *> TForm1::OptionsSampleLabels() const {
   std::vector<QLabel *> labels;
   Append(labels, SampleHeadings);
@@ -228,7 +224,7 @@ std::vector<QLabel *> TForm1::OptionsSampleLabels() const {
 
 std::vector<QLabel *> TForm1::CalendarFontLabels() const {
   std::vector<QLabel *> labels = CalendarGridLabels();
-  for (const auto &group : {MiniViewGridLabels(), OptionsSampleLabels()})
+  for (const auto &group : {MiniView().GridLabels(), OptionsSampleLabels()})
     labels.insert(labels.end(), group.begin(), group.end());
   return labels;
 }
@@ -520,6 +516,6 @@ void TOptionsPage::Label71MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 4;
   Form.ChangeBackground1Colour(button);
 }
-void TForm1::Shape45MouseDown(Qt::MouseButton button) {
-  ChangeBackground1Colour(button);
+void TMiniViewPage::Shape45MouseDown(Qt::MouseButton button) {
+  Form.ChangeBackground1Colour(button);
 }

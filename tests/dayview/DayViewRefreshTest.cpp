@@ -629,7 +629,7 @@ TEST_P(JulianDisplay, ReformMonthDrawnWithItsFixedWeekNumbers) {
   int start = 0;
   BuildMonthGrid(false, c.Reform1752, c.Month, c.Year, start, grid, weeks);
   // The display itself puts the reform month's week numbers in place.
-  Form->JulCalDisplay(grid, std::array<int, 6>{});
+  Form->MiniView().JulCalDisplay(grid, std::array<int, 6>{});
   for (std::size_t i = 0; i < c.FirstCells.size(); ++i)
     EXPECT_EQ(MiniViewCell(*Form, i)->text().toStdString(), c.FirstCells[i]) << i;
   for (int r = 0; r < 6; ++r)
@@ -637,7 +637,7 @@ TEST_P(JulianDisplay, ReformMonthDrawnWithItsFixedWeekNumbers) {
   // With the week starting on Sunday the column is blank.
   Form->WeekStartsSunday = true;
   BuildMonthGrid(true, c.Reform1752, c.Month, c.Year, start, grid, weeks);
-  Form->JulCalDisplay(grid, weeks);
+  Form->MiniView().JulCalDisplay(grid, weeks);
   for (int r = 0; r < 6; ++r)
     EXPECT_TRUE(MiniViewWeek(*Form, r)->text().isEmpty()) << r;
 }

@@ -5,6 +5,7 @@
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/MiniViewPage.h"
 #include "organiser/EventsPage.h"
 #include "support/MiniViewControls.h"
 #include "support/PageControls.h"
@@ -334,7 +335,7 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     ASSERT_EQ(f.CalendarFontLabels().size(), 159u);
     // The two grids take the size; the Options sample as far as its cells hold it.
     std::vector<QLabel *> grids = f.CalendarGridLabels();
-    const std::vector<QLabel *> mini = f.MiniViewGridLabels();
+    const std::vector<QLabel *> mini = f.MiniView().GridLabels();
     grids.insert(grids.end(), mini.begin(), mini.end());
     for (QLabel *label : grids)
       ASSERT_EQ(label->font().pointSize(), c.size) << label->objectName().toStdString();
@@ -470,7 +471,7 @@ TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
     EXPECT_EQ(Dialogs.ColoursAsked.back(), BackColour(c.presetFrom)) << c.target;
   }
   // The Mini-View's top shape keeps the target of the last text clicked.
-  f.Shape45MouseDown(Qt::MiddleButton);
+  f.MiniView().Shape45MouseDown(Qt::MiddleButton);
   EXPECT_EQ(f.ColourTarget, 4);
   EXPECT_EQ(Dialogs.Unanswered, 0);
 }
@@ -521,12 +522,12 @@ TEST_F(SchemeWindow, WithNoTargetYetOnlyTheBottomBackgroundChanges) {
   ASSERT_EQ(f.ColourTarget, 0);
   const QColor bottom0 = BackColour(Shape6(f));
   Dialogs.AnswerColour(QColor(200, 0, 0));
-  f.Shape45MouseDown(Qt::RightButton);
+  f.MiniView().Shape45MouseDown(Qt::RightButton);
   EXPECT_EQ(Dialogs.ColoursAsked.back(), bottom0);
   EXPECT_EQ(f.BottomBackColour, 200);
   EXPECT_EQ(BackColour(Shape8(f)), QColor(200, 0, 0));
   const int top = f.TopTextColour, bottom = f.BottomTextColour;
-  f.Shape45MouseDown(Qt::LeftButton);
+  f.MiniView().Shape45MouseDown(Qt::LeftButton);
   EXPECT_FALSE(ColorGrid2(f)->isHidden());
   EXPECT_TRUE(f.ColorGrid1->isHidden());
   ColorGrid2(f)->SetForegroundIndex(3);
