@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QColor;
 class QDate;
@@ -220,7 +221,25 @@ public:
   // date as the choice stands.
   void ConnectStatsDateControls();
 
+  // --- The sample month in Shape2 and the labels that take the calendar font ---
+  // Draws the shown month as the refresh built it, under the week start's
+  // headings (CalendarPage.cpp).
+  void PrefCalDisplay();
+  // The sample's 49 labels (headings, then the day cells in row order), and all
+  // 159 labels that take the calendar font: the Calendar page's grid (55), the
+  // Mini-View's grid (55) and the sample (CalendarFonts.cpp).
+  std::vector<class QLabel *> OptionsSampleLabels() const;
+  std::vector<class QLabel *> CalendarFontLabels() const;
+
 private:
+  // The sample month: the headings Label282.. and the 42 day labels, made on
+  // Shape2 (CalendarPageBuild.cpp) and fitted to the calendar size as far as its
+  // cells hold (CalendarFonts.cpp).
+  void BuildPreferencesSample(class QWidget *sample);
+  void FitOptionsSample(int size);
+  class QLabel *SampleHeadings[7] = {};
+  class QLabel *SampleCells[42] = {};
+
   // The page's controls (OptionsPageBuild.cpp), its own to drive.
   class QCheckBox *CheckBox1 = nullptr;  // "Hide Desk Icons"
   class QCheckBox *CheckBox2 = nullptr;  // "Prompt On Restart"

@@ -231,15 +231,16 @@ void TMiniViewPage::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6>
   ShowMonthGrid(grid, shown, Form.WeekStartsSunday);
 }
 
-void TForm1::PrefCalDisplay() {
+void TOptionsPage::PrefCalDisplay() {
   // The headings follow the week start from the first drawing on, not only once
   // the box has been toggled.
-  const std::array<QString, 7> headings = WeekdayHeadingTexts(WeekStartsSunday);
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.WeekStartsSunday);
   for (int c = 0; c < 7; ++c)
     SetText(SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
   for (int i = 0; i < 42; ++i) {
-    SetText(SampleCells[i], DayGrid[static_cast<std::size_t>(i)].DayText);
-    SetTextColour(SampleCells[i], DayGrid[static_cast<std::size_t>(i)].TextColour);
+    const TDayCell &day = Form.DayGrid[static_cast<std::size_t>(i)];
+    SetText(SampleCells[i], day.DayText);
+    SetTextColour(SampleCells[i], day.TextColour);
   }
 }
 
@@ -248,7 +249,7 @@ void TOptionsPage::SunMonCheckBoxClick() {
   Form.Calendar().CalcMiniCalendar();
   const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.WeekStartsSunday);
   for (int c = 0; c < 7; ++c)
-    SetText(Form.SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
+    SetText(SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
   Form.GridRebuildPending = true;
   Form.Calendar().RightButtonCal();
 }

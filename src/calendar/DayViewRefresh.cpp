@@ -187,7 +187,7 @@ void TForm1::ShowDate(const QDate &date) {
   if (CalendarMode == 0)
     MiniView().NewCalDisplay(DayGrid, WeekNumbers);
   if (GridRebuildPending) {
-    PrefCalDisplay();
+    Options().PrefCalDisplay();
     GridRebuildPending = false;
   }
   PrintDayGrid = DayGrid;

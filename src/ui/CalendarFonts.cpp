@@ -215,16 +215,16 @@ std::vector<QLabel *> TForm1::CalendarGridLabels() const {
   return Calendar().GridLabels();
 }
 
-std::vector<QLabel *> TForm1::OptionsSampleLabels() const {
+std::vector<QLabel *> TOptionsPage::OptionsSampleLabels() const {
   std::vector<QLabel *> labels;
   Append(labels, SampleHeadings);
   Append(labels, SampleCells);
   return labels;
 }
 
-std::vector<QLabel *> TForm1::CalendarFontLabels() const {
-  std::vector<QLabel *> labels = CalendarGridLabels();
-  for (const auto &group : {MiniView().GridLabels(), OptionsSampleLabels()})
+std::vector<QLabel *> TOptionsPage::CalendarFontLabels() const {
+  std::vector<QLabel *> labels = Form.Calendar().GridLabels();
+  for (const auto &group : {Form.MiniView().GridLabels(), OptionsSampleLabels()})
     labels.insert(labels.end(), group.begin(), group.end());
   return labels;
 }
@@ -277,10 +277,10 @@ void TOptionsPage::ShowSchemeFontName(const QString &family) {
   fxFontBox->SetFontName(family);
 }
 
-void TForm1::FitOptionsSample(int size) {
+void TOptionsPage::FitOptionsSample(int size) {
   // Only the Options page shows the sample; every change of its labels' font
   // ends with a fitting, so fittings kept in order leave the same sizes.
-  AfterFirstFrame({PreferencesPage}, [this, size] {
+  Form.AfterFirstFrame({TForm1::PreferencesPage}, [this, size] {
     if (size <= 0 || !SampleCells[0] || !SampleHeadings[0])
       return;
     // The widest texts a cell or a heading holds, whatever the month and the
@@ -315,19 +315,19 @@ void TForm1::FitOptionsSample(int size) {
 // the font the user sees whichever box chose it.
 void TOptionsPage::fxFontBoxChange() {
   const QString name = fxFontBox->FontName();
-  SetFamily(Form.CalendarFontLabels(), name);
+  SetFamily(CalendarFontLabels(), name);
   if (!name.isEmpty())
     ComboBox1->setCurrentIndex(ComboBox1->findText(name, Qt::MatchFixedString));
-  Form.FitOptionsSample(UpDown4->value());
+  FitOptionsSample(UpDown4->value());
 }
 
 void TOptionsPage::ComboBox1Change() {
   // Text typed into the list names no entry; nothing changes.
   if (ComboBox1->currentIndex() < 0)
     return;
-  SetFamily(Form.CalendarFontLabels(), ComboBox1->currentText());
+  SetFamily(CalendarFontLabels(), ComboBox1->currentText());
   fxFontBox->SetFontName(ComboBox1->currentText());
-  Form.FitOptionsSample(UpDown4->value());
+  FitOptionsSample(UpDown4->value());
 }
 
 void TOptionsPage::Edit1Change() {
@@ -352,8 +352,8 @@ void TOptionsPage::Edit1Change() {
     // The highlights take their new place with the next refresh.
     Form.ForceRefresh = true;
   }
-  SetPointSize(Form.CalendarFontLabels(), size);
-  Form.FitOptionsSample(size);
+  SetPointSize(CalendarFontLabels(), size);
+  FitOptionsSample(size);
 }
 
 bool TForm1::WriteCalendarSchemes() {
@@ -424,12 +424,12 @@ void TOptionsPage::ComboBox3Change() {
 
   Form.WriteCalendarSchemes();
   Form.ApplySchemeColours();
-  SetFamily(Form.CalendarFontLabels(), scheme.FontName);
+  SetFamily(CalendarFontLabels(), scheme.FontName);
   std::vector<QLabel *> sized = Form.CalendarGridLabels();
-  const std::vector<QLabel *> sample = Form.OptionsSampleLabels();
+  const std::vector<QLabel *> sample = OptionsSampleLabels();
   sized.insert(sized.end(), sample.begin(), sample.end());
   SetPointSize(sized, scheme.FontSize);
-  Form.FitOptionsSample(scheme.FontSize);
+  FitOptionsSample(scheme.FontSize);
 }
 
 void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {

@@ -10,6 +10,7 @@
 #include "printing/ReportsPage.h"
 #include "support/CalendarPageControls.h"
 #include "support/MiniViewControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "ui/JpegReader.h"
@@ -282,11 +283,11 @@ TEST_F(DayViewWindow, SampleMonthIsRedrawnOnlyWhenTheGridAsksForIt) {
   Form->GridRebuildPending = true;
   Show(QDate(2024, 4, 10));
   EXPECT_FALSE(Form->GridRebuildPending);
-  EXPECT_EQ(Form->SampleCells[0]->text().toStdString(), "1");
-  EXPECT_EQ(ColourOf(Form->SampleCells[9]), kWhite);
+  EXPECT_EQ(OptionsControls::SampleCell(*Form, 0)->text().toStdString(), "1");
+  EXPECT_EQ(ColourOf(OptionsControls::SampleCell(*Form, 9)), kWhite);
   Show(QDate(2016, 2, 29));
-  EXPECT_EQ(Form->SampleCells[0]->text().toStdString(), "1"); // still April
-  EXPECT_EQ(Form->SampleCells[29]->text().toStdString(), "30");
+  EXPECT_EQ(OptionsControls::SampleCell(*Form, 0)->text().toStdString(), "1"); // still April
+  EXPECT_EQ(OptionsControls::SampleCell(*Form, 29)->text().toStdString(), "30");
 }
 
 // --- The month picture ---

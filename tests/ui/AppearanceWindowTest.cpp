@@ -332,14 +332,14 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape46")->height(), c.miniHeight)
         << c.size;
     EXPECT_EQ(f.LargeCalendarFont, c.large) << c.size;
-    ASSERT_EQ(f.CalendarFontLabels().size(), 159u);
+    ASSERT_EQ(f.Options().CalendarFontLabels().size(), 159u);
     // The two grids take the size; the Options sample as far as its cells hold it.
     std::vector<QLabel *> grids = f.CalendarGridLabels();
     const std::vector<QLabel *> mini = f.MiniView().GridLabels();
     grids.insert(grids.end(), mini.begin(), mini.end());
     for (QLabel *label : grids)
       ASSERT_EQ(label->font().pointSize(), c.size) << label->objectName().toStdString();
-    for (QLabel *label : f.OptionsSampleLabels())
+    for (QLabel *label : f.Options().OptionsSampleLabels())
       ASSERT_LE(label->font().pointSize(), c.size) << label->objectName().toStdString();
   }
   // A size typed into the edit moves the up-down; one it does not offer is refused.
@@ -368,10 +368,10 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
     int last = 0;
     for (int size = UpDown4(f)->minimum(); size <= UpDown4(f)->maximum(); ++size) {
       UpDown4(f)->setValue(size);
-      const int shown = f.SampleCells[0]->font().pointSize();
+      const int shown = SampleCell(f, 0)->font().pointSize();
       EXPECT_GE(shown, last) << family << " at " << size;
       last = shown;
-      for (QLabel *label : f.OptionsSampleLabels()) {
+      for (QLabel *label : f.Options().OptionsSampleLabels()) {
         if (label->text().isEmpty())
           continue;
         EXPECT_EQ(label->font().pointSize(), shown) << label->objectName().toStdString();
@@ -386,7 +386,7 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
     EXPECT_GE(last, 9) << family << ": the sample shows at least the smallest size";
   }
   // The sample's cells themselves never overlap.
-  const std::vector<QLabel *> sample = f.OptionsSampleLabels();
+  const std::vector<QLabel *> sample = f.Options().OptionsSampleLabels();
   for (QLabel *a : sample)
     for (QLabel *b : sample)
       if (a != b) {
@@ -438,12 +438,12 @@ TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {
   ASSERT_GE(entry, 0);
   ComboBox1(f)->setCurrentIndex(entry);
   f.Options().ComboBox1Change();
-  for (QLabel *label : f.CalendarFontLabels())
+  for (QLabel *label : f.Options().CalendarFontLabels())
     ASSERT_EQ(label->font().family(), QStringLiteral("DejaVu Serif"));
   fxFontBox(f)->SetFontName(QStringLiteral("DejaVu Sans Mono"));
   f.Options().fxFontBoxChange();
   EXPECT_EQ(MiniViewCell(f, 20)->font().family(), QStringLiteral("DejaVu Sans Mono"));
-  EXPECT_EQ(f.SampleHeadings[0]->font().family(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(SampleHeading(f, 0)->font().family(), QStringLiteral("DejaVu Sans Mono"));
 }
 
 TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
