@@ -91,13 +91,20 @@ void SetPointSize(const std::vector<QLabel *> &labels, int size) {
 } // namespace
 
 void TForm1::BuildSchemeControls() {
-  Bevel8 = GridLine(CalendarTabSheet, "Bevel8", QFrame::HLine, 297, 115, 224, 2);
-  Bevel7 = GridLine(CalendarTabSheet, "Bevel7", QFrame::VLine, 520, 116, 2, 114);
+  Calendar().BuildColourGrid();
+  Options().ConnectFontGroup();
+  Calendar().ConnectBandColourPicking();
+}
 
-  ColorGrid1 = new TColorGrid(16, CalendarTabSheet);
+void TCalendarPage::BuildColourGrid() {
+  QWidget *page = Form.CalendarTabSheet;
+  Bevel8 = GridLine(page, "Bevel8", QFrame::HLine, 297, 115, 224, 2);
+  Bevel7 = GridLine(page, "Bevel7", QFrame::VLine, 520, 116, 2, 114);
+
+  ColorGrid1 = new TColorGrid(16, page);
   ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
   ColorGrid1->setGeometry(6, 76, 256, 20);
-  SaveColourButton = Place<QPushButton>(CalendarTabSheet, "SaveColourButton", 266, 75, 96, 22);
+  SaveColourButton = Place<QPushButton>(page, "SaveColourButton", 266, 75, 96, 22);
   SaveColourButton->setText(QStringLiteral("Save Colour"));
   for (QWidget *shown :
        {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(SaveColourButton)}) {
@@ -105,9 +112,13 @@ void TForm1::BuildSchemeControls() {
     shown->raise();
   }
   ColorGrid1->OnClick = [this] { ColorGrid1Click(); };
-  ConnectGuarded(SaveColourButton, &QPushButton::clicked, this, &TForm1::SaveColourButtonClick);
-  Options().ConnectFontGroup();
-  Calendar().ConnectBandColourPicking();
+  ConnectGuarded(SaveColourButton, &QPushButton::clicked, &Form,
+                 [this] { SaveColourButtonClick(); });
+}
+
+void TCalendarPage::SetGridLineTops(int headingLineTop, int weekLineTop) {
+  Bevel8->move(Bevel8->x(), headingLineTop);
+  Bevel7->move(Bevel7->x(), weekLineTop);
 }
 
 void TOptionsPage::ConnectFontGroup() {
@@ -209,10 +220,6 @@ void TOptionsPage::ShowColourGrid() {
   SaveColourButton2->show();
   SaveColourButton2->raise();
   ColorGrid2->setFocus(Qt::OtherFocusReason);
-}
-
-std::vector<QLabel *> TForm1::CalendarGridLabels() const {
-  return Calendar().GridLabels();
 }
 
 std::vector<QLabel *> TOptionsPage::OptionsSampleLabels() const {
@@ -342,8 +349,7 @@ void TOptionsPage::Edit1Change() {
   }
   const int size = UpDown4->value();
   const TCalendarFontLayout layout = CalendarFontLayout(size);
-  Form.Bevel8->move(Form.Bevel8->x(), layout.Bevel8Top);
-  Form.Bevel7->move(Form.Bevel7->x(), layout.Bevel7Top);
+  Form.Calendar().SetGridLineTops(layout.Bevel8Top, layout.Bevel7Top);
   Form.MiniView().SetHeadingLineTop(layout.Bevel2Top);
   Form.Calendar().SetDayMarkerHeight(layout.CalendarHighlightHeight);
   Form.MiniView().SetMarkerHeight(layout.MiniViewHighlightHeight);
@@ -425,27 +431,27 @@ void TOptionsPage::ComboBox3Change() {
   Form.WriteCalendarSchemes();
   Form.ApplySchemeColours();
   SetFamily(CalendarFontLabels(), scheme.FontName);
-  std::vector<QLabel *> sized = Form.CalendarGridLabels();
+  std::vector<QLabel *> sized = Form.Calendar().GridLabels();
   const std::vector<QLabel *> sample = OptionsSampleLabels();
   sized.insert(sized.end(), sample.begin(), sample.end());
   SetPointSize(sized, scheme.FontSize);
   FitOptionsSample(scheme.FontSize);
 }
 
-void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
-  const bool top = ColourTarget == 1 || ColourTarget == 3;
-  QColor colour = top ? Calendar().TopBandColour() : Calendar().BottomBandColour();
+void TCalendarPage::ChangeBackground1Colour(Qt::MouseButton button) {
+  const bool top = Form.ColourTarget == 1 || Form.ColourTarget == 3;
+  QColor colour = top ? TopBandColour() : BottomBandColour();
   if (button == Qt::RightButton) {
     if (!ChooseColour(colour))
       return;
     if (top)
-      TopBackColour = SchemeColourValue(colour);
+      Form.TopBackColour = SchemeColourValue(colour);
     else
-      BottomBackColour = SchemeColourValue(colour);
-    ApplySchemeColours();
+      Form.BottomBackColour = SchemeColourValue(colour);
+    Form.ApplySchemeColours();
   } else if (button == Qt::LeftButton) {
-    if (ColourTarget != 1 && ColourTarget != 2) {
-      Options().ShowColourGrid();
+    if (Form.ColourTarget != 1 && Form.ColourTarget != 2) {
+      Form.Options().ShowColourGrid();
       return;
     }
     ColorGrid1->show();
@@ -456,13 +462,13 @@ void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
   }
 }
 
-void TForm1::ColorGrid1Click() {
+void TCalendarPage::ColorGrid1Click() {
   const int colour = SchemeColourValue(ColorGrid1->ForegroundColor());
-  if (ColourTarget == 1 || ColourTarget == 3)
-    TopTextColour = colour;
+  if (Form.ColourTarget == 1 || Form.ColourTarget == 3)
+    Form.TopTextColour = colour;
   else
-    BottomTextColour = colour;
-  ApplySchemeColours();
+    Form.BottomTextColour = colour;
+  Form.ApplySchemeColours();
 }
 
 void TOptionsPage::ColorGrid2Click() {
@@ -476,7 +482,7 @@ void TOptionsPage::ColorGrid2Click() {
   Form.ApplySchemeColours();
 }
 
-void TForm1::SaveColourButtonClick() {
+void TCalendarPage::SaveColourButtonClick() {
   ColorGrid1->hide();
   SaveColourButton->hide();
 }
@@ -490,32 +496,32 @@ void TOptionsPage::SaveColourButton2Click() {
 
 void TCalendarPage::Label489MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 1;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TCalendarPage::Label490MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 1;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TCalendarPage::Label493MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 1;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TCalendarPage::Label279MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 2;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TCalendarPage::Label374MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 2;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TOptionsPage::Label70MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 3;
-  Form.ChangeBackground1Colour(button);
+  Form.Calendar().ChangeBackground1Colour(button);
 }
 void TOptionsPage::Label71MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 4;
-  Form.ChangeBackground1Colour(button);
+  Form.Calendar().ChangeBackground1Colour(button);
 }
 void TMiniViewPage::Shape45MouseDown(Qt::MouseButton button) {
-  Form.ChangeBackground1Colour(button);
+  Form.Calendar().ChangeBackground1Colour(button);
 }

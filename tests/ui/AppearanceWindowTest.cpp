@@ -322,8 +322,8 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
   for (const Case &c : cases) {
     UpDown4(f)->setValue(c.size);
     EXPECT_EQ(Edit1(f)->text(), QString::number(c.size));
-    EXPECT_EQ(f.Bevel8->y(), 115) << c.size;
-    EXPECT_EQ(f.Bevel7->y(), c.bevel7) << c.size;
+    EXPECT_EQ(Bevel8(f)->y(), 115) << c.size;
+    EXPECT_EQ(Bevel7(f)->y(), c.bevel7) << c.size;
     EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Bevel2")->y(), c.bevel2) << c.size;
     EXPECT_EQ(Shape9(f)->height(), c.calendarHeight) << c.size;
     EXPECT_EQ(Shape10(f)->height(), c.calendarHeight) << c.size;
@@ -334,7 +334,7 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     EXPECT_EQ(f.LargeCalendarFont, c.large) << c.size;
     ASSERT_EQ(f.Options().CalendarFontLabels().size(), 159u);
     // The two grids take the size; the Options sample as far as its cells hold it.
-    std::vector<QLabel *> grids = f.CalendarGridLabels();
+    std::vector<QLabel *> grids = f.Calendar().GridLabels();
     const std::vector<QLabel *> mini = f.MiniView().GridLabels();
     grids.insert(grids.end(), mini.begin(), mini.end());
     for (QLabel *label : grids)
@@ -492,15 +492,15 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
             QColor(10, 20, 30));
   // The left button opens the Calendar page's grid for the top and bottom bands.
   f.Calendar().Label374MouseDown(Qt::LeftButton);
-  EXPECT_FALSE(f.ColorGrid1->isHidden());
-  EXPECT_FALSE(f.SaveColourButton->isHidden());
-  f.ColorGrid1->SetForegroundIndex(9); // red
-  f.ColorGrid1Click();
+  EXPECT_FALSE(ColorGrid1(f)->isHidden());
+  EXPECT_FALSE(SaveColourButton(f)->isHidden());
+  ColorGrid1(f)->SetForegroundIndex(9); // red
+  f.Calendar().ColorGrid1Click();
   EXPECT_EQ(f.BottomTextColour, 0x0000FF);
   EXPECT_EQ(TextColour(Label102(f)), QColor(255, 0, 0));
-  f.SaveColourButtonClick();
-  EXPECT_TRUE(f.ColorGrid1->isHidden());
-  EXPECT_TRUE(f.SaveColourButton->isHidden());
+  f.Calendar().SaveColourButtonClick();
+  EXPECT_TRUE(ColorGrid1(f)->isHidden());
+  EXPECT_TRUE(SaveColourButton(f)->isHidden());
   // The Options sample's lines open the Options grid.
   f.Options().Label70MouseDown(Qt::LeftButton);
   EXPECT_FALSE(ColorGrid2(f)->isHidden());
@@ -529,7 +529,7 @@ TEST_F(SchemeWindow, WithNoTargetYetOnlyTheBottomBackgroundChanges) {
   const int top = f.TopTextColour, bottom = f.BottomTextColour;
   f.MiniView().Shape45MouseDown(Qt::LeftButton);
   EXPECT_FALSE(ColorGrid2(f)->isHidden());
-  EXPECT_TRUE(f.ColorGrid1->isHidden());
+  EXPECT_TRUE(ColorGrid1(f)->isHidden());
   ColorGrid2(f)->SetForegroundIndex(3);
   f.Options().ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, top);
