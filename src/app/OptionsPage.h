@@ -239,6 +239,17 @@ private:
   void FitOptionsSample(int size);
   class QLabel *SampleHeadings[7] = {};
   class QLabel *SampleCells[42] = {};
+  // The page's own helpers and state, which the window held: the open-picture
+  // dialog (true with the chosen file read into `picture`; false when cancelled
+  // or refused, each refusal said), one page picture (0 Moon Phases, 1 Events, 2
+  // Astronomy) set from a chosen file with its setting, base bitmap, thumbnail
+  // and brightness (PagePictures.cpp), the scheme slots written to QZ600.INI
+  // (false, with the message shown, when the file could not be written;
+  // CalendarFonts.cpp), and whether this run has said that icons cannot be hidden.
+  bool ChoosePicture(QString &file, QImage &picture);
+  void SetPagePicture(int pane, const QString &file, const QImage &picture);
+  bool WriteCalendarSchemes();
+  bool HideIconsNoticeShown = false;
 
   // The page's controls (OptionsPageBuild.cpp), its own to drive.
   class QCheckBox *CheckBox1 = nullptr;  // "Hide Desk Icons"

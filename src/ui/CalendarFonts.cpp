@@ -362,11 +362,11 @@ void TOptionsPage::Edit1Change() {
   FitOptionsSample(size);
 }
 
-bool TForm1::WriteCalendarSchemes() {
+bool TOptionsPage::WriteCalendarSchemes() {
   std::vector<TSettingBinding> keys;
   keys.reserve(72);
   for (int slot = 1; slot <= kSchemeMarker; ++slot) {
-    CalendarFontScheme &s = CalendarSchemeTable[slot];
+    CalendarFontScheme &s = Form.CalendarSchemeTable[slot];
     keys.push_back({FontNameKey(slot), &s.FontName});
     keys.push_back({FontSizeKey(slot), &s.FontSize});
     int *colours[4] = {&s.TopText, &s.TopBack, &s.BottomText, &s.BottomBack};
@@ -377,7 +377,7 @@ bool TForm1::WriteCalendarSchemes() {
   std::stable_partition(keys.begin(), keys.end(), [](const TSettingBinding &b) {
     return qstrcmp(b.Key.Section, "Fonts") == 0;
   });
-  return WriteSettings(ProgramFolder, keys);
+  return WriteSettings(Form.ProgramFolder, keys);
 }
 
 void TOptionsPage::ListAllSchemes() {
@@ -400,7 +400,7 @@ void TOptionsPage::Button3Click() {
                                   Form.BottomTextColour, Form.BottomBackColour};
   const int saved = StoreScheme(Form.CalendarSchemeTable, Form.NextSchemeSlot, scheme);
   // A file that cannot be written has said so; the schemes stay in memory.
-  Form.WriteCalendarSchemes();
+  WriteCalendarSchemes();
   ListAllSchemes();
   ComboBox3->setCurrentIndex(ComboBox3->findData(saved));
   QApplication::restoreOverrideCursor();
@@ -428,7 +428,7 @@ void TOptionsPage::ComboBox3Change() {
   fxFontBox->SetFontName(scheme.FontName);
   UpDown4->setValue(scheme.FontSize);
 
-  Form.WriteCalendarSchemes();
+  WriteCalendarSchemes();
   Form.ApplySchemeColours();
   SetFamily(CalendarFontLabels(), scheme.FontName);
   std::vector<QLabel *> sized = Form.Calendar().GridLabels();
