@@ -42,7 +42,7 @@ void THelpPage::ConnectHelpButtons() {
   // Its right button belongs to the system-information launcher.
   new TMouseDownFilter(Button45, [this](QMouseEvent *event) {
     if (event->button() == Qt::RightButton)
-      Form.Button45MouseDown(event->button());
+      Button45MouseDown(event->button());
     return false;
   });
   Button45->setToolTip(QStringLiteral("Write a report of this computer and the program's files "

@@ -331,7 +331,7 @@ void TConversionPage::ConnectConversionPage() {
   ConnectGuarded(BitBtn4, &QPushButton::clicked, &Form, [this] { BitBtn4Click(); });
   ConnectGuarded(BitBtn2, &QPushButton::clicked, &Form, [this] { BitBtn2Click(); });
   ConnectGuarded(BitBtn5, &QPushButton::clicked, &Form, [this] { BitBtn5Click(); });
-  ConnectGuarded(ToolButton32, &QToolButton::clicked, &Form, &TForm1::ToolButton32Click);
+  ConnectGuarded(ToolButton32, &QToolButton::clicked, &Form, [this] { ToolButton32Click(); });
   // The link buttons.
   ConnectGuarded(ToolButton30, &QToolButton::clicked, &Form, [this] { ToolButton30Click(); });
   ConnectGuarded(ToolButton31, &QToolButton::clicked, &Form, [this] { ToolButton31Click(); });

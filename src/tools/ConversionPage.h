@@ -100,6 +100,8 @@ public:
   void BitBtn37Click();
   void BitBtn3Click();
   void BitBtn35Click();
+  // "Calculator": the menus' calculator (ToolLaunchers.cpp).
+  void ToolButton32Click();
 
 private:
   // The groups' controls by member, for the builder and the handlers.
