@@ -162,7 +162,6 @@ void TForm1::ShowPicture(QLabel *image, const QImage &picture) {
 void TForm1::CreationBasicState() {
   StartingUp = true;
   RssLoaded = false;
-  RssFeedListLoaded = false;
   const QDateTime now = HomeNow();
   Planets().SetMoment(now.date(), now.time());
   // The separators and formats are fixed for the whole process here; the user's

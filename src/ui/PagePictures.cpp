@@ -215,16 +215,16 @@ void TOptionsPage::ThumbNail0Click() {
   });
 }
 
-void TForm1::TrackBar3Change() {
-  ApplyMoonPhaseImageBrightness();
-  Moon().ShowBrightnessCaption(PositionCaption(Moon().Brightness()));
-  MoonBrightness = Moon().Brightness();
+void TMoonPage::TrackBar3Change() {
+  Form.ApplyMoonPhaseImageBrightness();
+  ShowBrightnessCaption(PositionCaption(Brightness()));
+  Form.MoonBrightness = Brightness();
 }
 
-void TForm1::TrackBar4Change() {
-  ApplySunAndMoonImageBrightness();
-  Astronomy().ShowBrightnessCaption(PositionCaption(Astronomy().Brightness()));
-  AstronomyBrightness = Astronomy().Brightness();
+void TAstronomyPage::TrackBar4Change() {
+  Form.ApplySunAndMoonImageBrightness();
+  ShowBrightnessCaption(PositionCaption(Brightness()));
+  Form.AstronomyBrightness = Brightness();
 }
 
 void TForm1::fxLabel15Click() {
