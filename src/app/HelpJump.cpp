@@ -50,8 +50,6 @@ void THelpPage::ConnectHelpButtons() {
 }
 
 void TForm1::ConnectHelpKey() {
-  if (ToolButton34)
-    ConnectGuarded(ToolButton34, &QToolButton::clicked, this, &TForm1::ToolButton34Click);
   // A desktop window has no help button in its title bar: the help key stands in.
   auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   helpKey->setObjectName(QStringLiteral("HelpKey"));
