@@ -2,6 +2,7 @@
 // right button, the timing test, the date action and the picture's fade; and the
 // Help page's installation notices.
 #include "app/AboutPage.h"
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 
 #include "app/AstroLibrary.h"
@@ -173,7 +174,7 @@ void TAboutPage::Label645MouseDown(Qt::MouseButton button) {
                TMsgButtons::Ok);
 }
 
-void TForm1::Help19MouseDown(Qt::MouseButton) {
+void THelpPage::Help19MouseDown(Qt::MouseButton) {
   if (IsCtrlDown()) {
     MessageDlg(QStringLiteral("Upgrade to Veltrano 2008, v1.02 successful.\r"
                               "Build 1, Monday 15th September 2008."),
@@ -188,8 +189,8 @@ void TForm1::Help19MouseDown(Qt::MouseButton) {
                                   "2008 for USA.\r\rPlease now choose your home and favoured "
                                   "locations."),
                    TMsgKind::Warning, TMsgButtons::Ok) == TMsgResult::Ok) {
-      PageControl1->setCurrentIndex(LocationPage);
-      Details1Click();
+      Form.PageControl1->setCurrentIndex(TForm1::LocationPage);
+      Form.Details1Click();
     }
   }
 }

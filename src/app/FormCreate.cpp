@@ -163,7 +163,6 @@ void TForm1::ShowPicture(QLabel *image, const QImage &picture) {
 void TForm1::CreationBasicState() {
   StartingUp = true;
   RssLoaded = false;
-  RssFeedListLoaded = false;
   const QDateTime now = HomeNow();
   Planets().SetMoment(now.date(), now.time());
   // The separators and formats are fixed for the whole process here; the user's
@@ -197,7 +196,7 @@ void TForm1::CreationBasicState() {
   // The shared state's start values.
   GridRebuildPending = true;
   CalendarMode = 0;
-  MiniViewSelectedCell = 0;
+  MiniView().ClearSelectedCell();
   Reports().PlaceLongReportButtons();
   Sundial().ClearCompass();
   // The Location and Sundial pages' parsing sets are constants of their code.

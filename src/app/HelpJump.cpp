@@ -42,7 +42,7 @@ void THelpPage::ConnectHelpButtons() {
   // Its right button belongs to the system-information launcher.
   new TMouseDownFilter(Button45, [this](QMouseEvent *event) {
     if (event->button() == Qt::RightButton)
-      Form.Button45MouseDown(event->button());
+      Button45MouseDown(event->button());
     return false;
   });
   Button45->setToolTip(QStringLiteral("Write a report of this computer and the program's files "
@@ -50,8 +50,6 @@ void THelpPage::ConnectHelpButtons() {
 }
 
 void TForm1::ConnectHelpKey() {
-  if (ToolButton34)
-    ConnectGuarded(ToolButton34, &QToolButton::clicked, this, &TForm1::ToolButton34Click);
   // A desktop window has no help button in its title bar: the help key stands in.
   auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
   helpKey->setObjectName(QStringLiteral("HelpKey"));

@@ -33,6 +33,16 @@ public:
   // the picture reports the connection, on the button it would dial.
   void Image4MouseDown(Qt::MouseButton button);
   void BitBtn8MouseDown(Qt::MouseButton button);
+  // --- The page's own commands, which the window held ---
+  // The web-site button and "Latest Updates" (WebLinkHandlers.cpp).
+  void BitBtn8Click();
+  void BitBtn9Click();
+  // The label that tells of an installation, an upgrade or the reset of the
+  // favourites (AboutPage.cpp).
+  void Help19MouseDown(Qt::MouseButton button);
+  // The right button on "Diagnostics" would start the system's diagnostics
+  // program (ToolLaunchers.cpp).
+  void Button45MouseDown(Qt::MouseButton button);
 
   // What other code shows on the page. Each waits for the page to be made (the
   // keyed ones take the place of the same line's write still waiting), so they

@@ -70,7 +70,7 @@ void THelpPage::BuildHelpPage() {
   BuildHelpPageInternet();
   ConnectHelpButtons();
   new TMouseDownFilter(Help19, [this](QMouseEvent *event) {
-    Form.Help19MouseDown(event->button());
+    Help19MouseDown(event->button());
     return false;
   });
   const struct {
@@ -103,8 +103,8 @@ void THelpPage::BuildWebLinkButtons() {
   for (QPushButton *b : {BitBtn7, BitBtn9})
     b->stackUnder(RichEdit1);
   ConnectGuarded(BitBtn7, &QPushButton::clicked, &Form, [this] { Form.BitBtn7Click(); });
-  ConnectGuarded(BitBtn8, &QPushButton::clicked, &Form, [this] { Form.BitBtn8Click(); });
-  ConnectGuarded(BitBtn9, &QPushButton::clicked, &Form, [this] { Form.BitBtn9Click(); });
+  ConnectGuarded(BitBtn8, &QPushButton::clicked, &Form, [this] { BitBtn8Click(); });
+  ConnectGuarded(BitBtn9, &QPushButton::clicked, &Form, [this] { BitBtn9Click(); });
 }
 
 void THelpPage::WriteLineWhenMade(QLabel *THelpPage::*line, const QString &text) {

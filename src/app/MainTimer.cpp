@@ -279,8 +279,7 @@ void TForm1::Timer1Timer() {
 
 void TForm1::ShowDaylightSavingClocks(bool shown) {
   Calendar().ShowDaylightSavingClock(shown);
-  if (DSTClockImage2)
-    DSTClockImage2->setVisible(shown);
+  MiniView().ShowDaylightSavingClock(shown);
 }
 
 void TOptionsPage::ShowSampleDateLine(const QString &text) {

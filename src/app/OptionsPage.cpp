@@ -216,8 +216,8 @@ void TOptionsPage::HideDesktopIconsInMenuClick() {
     CheckBox1->setChecked(hide);
   }
   Form.HideDesktopIcons = hide;
-  if (hide && !Form.HideIconsNoticeShown) {
-    Form.HideIconsNoticeShown = true;
+  if (hide && !HideIconsNoticeShown) {
+    HideIconsNoticeShown = true;
     MessageDlg(QStringLiteral("This desktop does not let programs hide its icons: Veltrano keeps "
                               "the setting, but the icons stay on the desktop."),
                TMsgKind::Information, TMsgButtons::Ok);

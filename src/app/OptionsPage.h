@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QColor;
 class QDate;
@@ -220,7 +221,36 @@ public:
   // date as the choice stands.
   void ConnectStatsDateControls();
 
+  // --- The sample month in Shape2 and the labels that take the calendar font ---
+  // Draws the shown month as the refresh built it, under the week start's
+  // headings (CalendarPage.cpp).
+  void PrefCalDisplay();
+  // The sample's 49 labels (headings, then the day cells in row order), and all
+  // 159 labels that take the calendar font: the Calendar page's grid (55), the
+  // Mini-View's grid (55) and the sample (CalendarFonts.cpp).
+  std::vector<class QLabel *> OptionsSampleLabels() const;
+  std::vector<class QLabel *> CalendarFontLabels() const;
+
 private:
+  // The sample month: the headings Label282.. and the 42 day labels, made on
+  // Shape2 (CalendarPageBuild.cpp) and fitted to the calendar size as far as its
+  // cells hold (CalendarFonts.cpp).
+  void BuildPreferencesSample(class QWidget *sample);
+  void FitOptionsSample(int size);
+  class QLabel *SampleHeadings[7] = {};
+  class QLabel *SampleCells[42] = {};
+  // The page's own helpers and state, which the window held: the open-picture
+  // dialog (true with the chosen file read into `picture`; false when cancelled
+  // or refused, each refusal said), one page picture (0 Moon Phases, 1 Events, 2
+  // Astronomy) set from a chosen file with its setting, base bitmap, thumbnail
+  // and brightness (PagePictures.cpp), the scheme slots written to QZ600.INI
+  // (false, with the message shown, when the file could not be written;
+  // CalendarFonts.cpp), and whether this run has said that icons cannot be hidden.
+  bool ChoosePicture(QString &file, QImage &picture);
+  void SetPagePicture(int pane, const QString &file, const QImage &picture);
+  bool WriteCalendarSchemes();
+  bool HideIconsNoticeShown = false;
+
   // The page's controls (OptionsPageBuild.cpp), its own to drive.
   class QCheckBox *CheckBox1 = nullptr;  // "Hide Desk Icons"
   class QCheckBox *CheckBox2 = nullptr;  // "Prompt On Restart"

@@ -198,7 +198,7 @@ void TOptionsPage::BuildOptionsPage() {
   Shape7 = Panel(page, "Shape7", 332, 116, 192, 18);
   Label70 = Label(Shape7, "Label70", QString(), 2, 1, 188, 16);
   Shape2 = Panel(page, "Shape2", 332, 134, 192, 92);
-  Form.BuildPreferencesSample(Shape2);
+  BuildPreferencesSample(Shape2);
   Shape8 = Panel(page, "Shape8", 332, 226, 192, 18);
   Label71 = Label(Shape8, "Label71", QString(), 2, 1, 188, 16);
 
@@ -213,4 +213,32 @@ void TOptionsPage::BuildOptionsPage() {
   BitBtnApply->setToolTip(QStringLiteral("Save Preferences"));
   SaveStatusLabel = Label(page, "SaveStatusLabel", QString(), 332, 376, 192, 16);
   SaveStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+namespace {
+// A heading or day label of the sample month: "Label<number>", right-aligned in
+// a 25 by 13 cell at 7 points.
+QLabel *SampleLabel(QWidget *sample, int number, int left, int top, bool bold) {
+  const QByteArray name = "Label" + QByteArray::number(number);
+  QLabel *label = Label(sample, name.constData(), QString(), left, top, 25, 13);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont font = label->font();
+  font.setPointSize(7);
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+} // namespace
+
+void TOptionsPage::BuildPreferencesSample(QWidget *sample) {
+  // A small copy of the day view's month in the colour-scheme sample.
+  const int headings[7] = {282, 288, 294, 300, 306, 312, 322};
+  const int firstRows[7] = {283, 289, 295, 301, 307, 313, 323};
+  for (int c = 0; c < 7; ++c)
+    SampleHeadings[c] = SampleLabel(sample, headings[c], 2 + 27 * c, 0, true);
+  for (int i = 0; i < 42; ++i) {
+    const int r = i / 7, c = i % 7;
+    const int number = r < 5 ? firstRows[c] + r : 334 + c;
+    SampleCells[i] = SampleLabel(sample, number, 2 + 27 * c, 13 + 13 * r, false);
+  }
 }

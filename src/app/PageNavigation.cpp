@@ -370,7 +370,7 @@ void TForm1::QZOriginalTabSheetShow() {
     move(x(), centre.y());
   UnhighlightTabs();
   HighlightTab(QZOriginalPage);
-  DateTimePicker3Change();
+  MiniView().DateTimePicker3Change();
 }
 
 void TForm1::RSSTabSheetShow() {

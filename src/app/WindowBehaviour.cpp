@@ -247,7 +247,7 @@ void TForm1::ToolButton12MouseDown(Qt::MouseButton button) {
   std::array<int, 6> weeks{};
   BuildMonthGrid(Settings().WeekStartsSunday(), Changeover1752, MiniViewMonth, MiniViewYear,
                  startWeekday, grid, weeks);
-  JulCalDisplay(grid, weeks);
+  MiniView().JulCalDisplay(grid, weeks);
 }
 
 void TForm1::CentreAfterCompareLocations() {

@@ -183,7 +183,7 @@ void TAstronomyPage::ConnectLinks() {
 
 void TAstronomyPage::ConnectPicturePane() {
   new TPictureButton(BrightnessLabel, [this] { Form.fxLabel17Click(); });
-  ConnectGuarded(BrightnessSlider, &QSlider::valueChanged, &Form, &TForm1::TrackBar4Change);
+  ConnectGuarded(BrightnessSlider, &QSlider::valueChanged, &Form, [this] { TrackBar4Change(); });
 }
 
 QLabel *TAstronomyPage::LineLabel(TLine line) const {

@@ -26,9 +26,12 @@ public:
   void BuildAstronomyPage();
   // Connects the lines and links to the page's handlers (AstronomyOptions.cpp).
   void ConnectLinks();
-  // Connects the picture pane's brightness label and slider to the window's
-  // picture-pane handlers.
+  // Connects the picture pane's brightness label to the window's picture-pane
+  // handler, which keeps one slider open at a time, and the slider to the page's.
   void ConnectPicturePane();
+  // The slider's change: the picture brightened from its base, the caption and
+  // the setting (PagePictures.cpp).
+  void TrackBar4Change();
 
   // --- The right ascension and declination message (MoonPictureForm.cpp) ---
   void CalculateSunMoonRaDec();

@@ -31,9 +31,12 @@ public:
   // Connects the phase grid's slots, its two buttons and the month menu to the
   // page's handlers.
   void ConnectPhaseGrid();
-  // Connects the picture pane's brightness label and slider to the window's
-  // picture-pane handlers.
+  // Connects the picture pane's brightness label to the window's picture-pane
+  // handler, which keeps one slider open at a time, and the slider to the page's.
   void ConnectPicturePane();
+  // The slider's change: the picture brightened from its base, the caption and
+  // the setting (PagePictures.cpp).
+  void TrackBar3Change();
 
   // --- The page's displays and handlers (MoonPhasePage.cpp) ---
   void MoonPhaseDisplayB(); // the shown month and the next two

@@ -275,7 +275,7 @@ void TMoonPage::ConnectPhaseGrid() {
 
 void TMoonPage::ConnectPicturePane() {
   new TPictureButton(BrightnessLabel, [this] { Form.fxLabel16Click(); });
-  ConnectGuarded(BrightnessSlider, &QSlider::valueChanged, &Form, &TForm1::TrackBar3Change);
+  ConnectGuarded(BrightnessSlider, &QSlider::valueChanged, &Form, [this] { TrackBar3Change(); });
 }
 
 std::array<int, 3> TMoonPage::SlotDate(int slot) const {

@@ -83,7 +83,7 @@ TSeasonDate TForm1::SeasonDateOfYear(int Season, int Jan1Weekday, int Year) cons
 void TForm1::JulianSunAstronomy(int Day) {
   int month = MiniViewMonth, year = MiniViewYear;
   if (month < 1 || month > 12 || year < 1) {
-    const QDate picked = MiniViewPageDate();
+    const QDate picked = MiniView().PickedDate();
     const QDate shown = picked.isValid() ? picked : HomeNow().date();
     month = shown.month();
     year = shown.year();

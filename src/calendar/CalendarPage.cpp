@@ -221,26 +221,27 @@ void TCalendarPage::OldCalDisplay(const TDayGrid &grid, const std::array<int, 6>
   ShowGrid(DayCellLabels, WeekNumberLabels, grid, weeks, Form.Settings().WeekStartsSunday());
 }
 
-void TForm1::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
-  MiniView().ShowMonthGrid(grid, weeks, Settings().WeekStartsSunday());
+void TMiniViewPage::NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+  ShowMonthGrid(grid, weeks, Form.Settings().WeekStartsSunday());
 }
 
-void TForm1::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
+void TMiniViewPage::JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks) {
   std::array<int, 6> shown = weeks;
-  if (!Settings().WeekStartsSunday())
-    ReformMonthWeekNumbers(Changeover1752 != 0, MiniViewMonth, MiniViewYear, shown);
-  MiniView().ShowMonthGrid(grid, shown, Settings().WeekStartsSunday());
+  if (!Form.Settings().WeekStartsSunday())
+    ReformMonthWeekNumbers(Form.Changeover1752 != 0, Form.MiniViewMonth, Form.MiniViewYear, shown);
+  ShowMonthGrid(grid, shown, Form.Settings().WeekStartsSunday());
 }
 
-void TForm1::PrefCalDisplay() {
+void TOptionsPage::PrefCalDisplay() {
   // The headings follow the week start from the first drawing on, not only once
   // the box has been toggled.
-  const std::array<QString, 7> headings = WeekdayHeadingTexts(Settings().WeekStartsSunday());
+  const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.Settings().WeekStartsSunday());
   for (int c = 0; c < 7; ++c)
     SetText(SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
   for (int i = 0; i < 42; ++i) {
-    SetText(SampleCells[i], DayGrid[static_cast<std::size_t>(i)].DayText);
-    SetTextColour(SampleCells[i], DayGrid[static_cast<std::size_t>(i)].TextColour);
+    const TDayCell &day = Form.DayGrid[static_cast<std::size_t>(i)];
+    SetText(SampleCells[i], day.DayText);
+    SetTextColour(SampleCells[i], day.TextColour);
   }
 }
 
@@ -249,7 +250,7 @@ void TOptionsPage::SunMonCheckBoxClick() {
   Form.Calendar().CalcMiniCalendar();
   const std::array<QString, 7> headings = WeekdayHeadingTexts(Form.Settings().WeekStartsSunday());
   for (int c = 0; c < 7; ++c)
-    SetText(Form.SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
+    SetText(SampleHeadings[c], headings[static_cast<std::size_t>(c)]);
   Form.GridRebuildPending = true;
   Form.Calendar().RightButtonCal();
 }
@@ -274,7 +275,7 @@ void TForm1::ShowSteppedDate() {
     DateTimePicker1Change();
     break;
   case QZOriginalPage:
-    DateTimePicker3Change();
+    MiniView().DateTimePicker3Change();
     break;
   default:
     OnThisDay().OnThisDayPickerChange();
@@ -354,7 +355,7 @@ void TCalendarPage::LeftButtonCal() {
   if (Form.PageControl1->currentIndex() == TForm1::CalendarPage)
     Form.DateTimePicker1Change();
   else
-    Form.DateTimePicker3Change();
+    Form.MiniView().DateTimePicker3Change();
 }
 
 void TCalendarPage::RightButtonCal() {
@@ -375,7 +376,7 @@ void TCalendarPage::RightButtonCal() {
     if (Form.PageControl1->currentIndex() == TForm1::CalendarPage)
       Form.DateTimePicker1Change();
     else
-      Form.DateTimePicker3Change();
+      Form.MiniView().DateTimePicker3Change();
     if (Form.ShowQuotations)
       Form.OnThisDay().ShowDayQuotation();
   }

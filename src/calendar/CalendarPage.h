@@ -208,6 +208,20 @@ public:
   // switches "Real-Time Astronomy" (AstronomyOptions.cpp); a right press on
   // ToolButton58 hides or shows the desktop icons (DesktopIconsWindow.cpp).
   void ConnectBandColourPicking();
+  // --- The text colour grid under the top band and the grid lines that follow
+  // the calendar font (CalendarFonts.cpp) ---
+  // Makes the two grid lines, the grid of 16 colours and its "Save Colour".
+  void BuildColourGrid();
+  // A press on a band's text (here, on the Options sample's lines or on the
+  // Mini-View's title band): the right button picks the background of the band
+  // the last text clicked names, the left one shows a text colour grid, this
+  // page's for its own bands and the Options page's for the sample's lines.
+  void ChangeBackground1Colour(Qt::MouseButton button);
+  void ColorGrid1Click();
+  void SaveColourButtonClick();
+  // The tops of the line under the headings and of the line before the week
+  // numbers.
+  void SetGridLineTops(int headingLineTop, int weekLineTop);
   void ConnectRealTimeSwitch();
   void ConnectDesktopIconsButton();
   void ToolButton58MouseDown(Qt::MouseButton button);
@@ -239,7 +253,7 @@ private:
   // The page's controls (CalendarPageBuild.cpp), its own to drive.
   class QFrame *Panel14 = nullptr; // top band
   class QLabel *Label489 = nullptr, *Label490 = nullptr, *Label492 = nullptr, *Label493 = nullptr;
-  // The daylight-saving clock picture (the Mini-View's twin stays with the window).
+  // The daylight-saving clock picture (the Mini-View has its own twin).
   class QLabel *DSTClockImage = nullptr;
   class QDateEdit *DateTimePicker1 = nullptr; // the main date picker
   class QSpinBox *UpDown10 = nullptr;         // month, 0..13
@@ -291,6 +305,13 @@ private:
   // The diary panel's day title (TextDiary, hidden) and the length counter that
   // shows it (Label347).
   class QLabel *Label347 = nullptr, *TextDiary = nullptr;
+
+  // The text colour grid with its "Save Colour", hidden until a band's text is
+  // clicked, and the grid lines under the headings (Bevel8) and before the week
+  // numbers (Bevel7) (CalendarFonts.cpp).
+  class TColorGrid *ColorGrid1 = nullptr;
+  class QPushButton *SaveColourButton = nullptr;
+  class QFrame *Bevel8 = nullptr, *Bevel7 = nullptr;
 
   // The window whose shared state the page reads and writes.
   TForm1 &Form;

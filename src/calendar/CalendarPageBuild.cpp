@@ -330,21 +330,3 @@ void TCalendarPage::BuildMoonPhaseView() {
   Form.BuildMoonPhasePanel(Panel19);
   Panel30->raise();
 }
-
-void TForm1::BuildPreferencesSample(QWidget *sample) {
-  // A small copy of the day view's month in the colour-scheme sample.
-  const int headings[7] = {282, 288, 294, 300, 306, 312, 322};
-  const int firstRows[7] = {283, 289, 295, 301, 307, 313, 323};
-  for (int c = 0; c < 7; ++c) {
-    SampleHeadings[c] = NumberedLabel(sample, headings[c], 2 + 27 * c, 0, 25, 13);
-    SampleHeadings[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetFontSize(SampleHeadings[c], 7, true);
-  }
-  for (int i = 0; i < 42; ++i) {
-    const int r = i / 7, c = i % 7;
-    const int number = r < 5 ? firstRows[c] + r : 334 + c;
-    SampleCells[i] = NumberedLabel(sample, number, 2 + 27 * c, 13 + 13 * r, 25, 13);
-    SampleCells[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetFontSize(SampleCells[i], 7);
-  }
-}

@@ -185,9 +185,9 @@ void TForm1::ShowDate(const QDate &date) {
   Calendar().OldCalDisplay(DayGrid, WeekNumbers);
   // The Julian view keeps its own month in the Mini-View's grid.
   if (CalendarMode == 0)
-    NewCalDisplay(DayGrid, WeekNumbers);
+    MiniView().NewCalDisplay(DayGrid, WeekNumbers);
   if (GridRebuildPending) {
-    PrefCalDisplay();
+    Options().PrefCalDisplay();
     GridRebuildPending = false;
   }
   PrintDayGrid = DayGrid;

@@ -59,7 +59,7 @@ void TMiniViewPage::DrawJulianMonth() {
   std::array<int, 6> weeks{};
   BuildMonthGrid(Form.Settings().WeekStartsSunday(), Form.Changeover1752 != 0, Form.MiniViewMonth,
                  Form.MiniViewYear, startWeekday, grid, weeks);
-  Form.JulCalDisplay(grid, weeks);
+  JulCalDisplay(grid, weeks);
   QString name;
   LongMonthNameText(Form.MiniViewMonth, name);
   JulLabel->setText(name);
@@ -167,9 +167,9 @@ void TMiniViewPage::MiniViewCellMouseDown(int cell, Qt::MouseButton button) {
   const int row = (cell - 1) / 7, column = (cell - 1) % 7;
   Shape46->move(2 + 30 * column, 22 + 20 * row);
   Shape46->lower();
-  CleanJulCalendar(Form.MiniViewSelectedCell);
+  CleanJulCalendar(MiniViewSelectedCell);
   SetTextColour(MiniViewCellLabels[cell - 1], kWhite);
-  Form.MiniViewSelectedCell = cell;
+  MiniViewSelectedCell = cell;
   Form.JulianSunAstronomy(day.DayText.toInt());
 }
 
@@ -194,7 +194,7 @@ void TMiniViewPage::Panel8MouseDown(Qt::MouseButton button) {
   Form.Calendar().ShowPickerDateQuietly(HomeToday());
   Form.DateTimePicker1Change();
   SetQuietly(DateTimePicker3, Form.Calendar().PickerDate());
-  Form.DateTimePicker3Change();
+  DateTimePicker3Change();
 }
 
 void TMiniViewPage::MiniViewStepMonthClick(int delta) {
@@ -251,17 +251,18 @@ void TMiniViewPage::JulYearEdit2Change() {
   DrawJulianMonth();
 }
 
+void TMiniViewPage::ShowDaylightSavingClock(bool shown) {
+  if (DSTClockImage2)
+    DSTClockImage2->setVisible(shown);
+}
+
 void TMiniViewPage::JulLabelMouseDown(const QPoint &globalPosition) {
   Form.Calendar().PopUpMonthSelector(globalPosition + QPoint(0, 13));
 }
 
-void TForm1::DateTimePicker3Change() {
-  Calendar().ShowPickerDateQuietly(MiniView().PickedDate());
-  DateTimePicker1Change();
-}
-
-QDate TForm1::MiniViewPageDate() const {
-  return MiniView().PickedDate();
+void TMiniViewPage::DateTimePicker3Change() {
+  Form.Calendar().ShowPickerDateQuietly(PickedDate());
+  Form.DateTimePicker1Change();
 }
 
 QDate TMiniViewPage::PickedDate() const {
@@ -363,7 +364,7 @@ void TMiniViewPage::ShowJulianMonth(int month) {
   std::array<int, 6> weeks{};
   BuildMonthGrid(Form.Settings().WeekStartsSunday(), Form.Changeover1752 != 0, month,
                  Form.MiniViewYear, startWeekday, grid, weeks);
-  Form.JulCalDisplay(grid, weeks);
+  JulCalDisplay(grid, weeks);
   QString name;
   LongMonthNameText(month, name);
   JulLabel->setText(name);

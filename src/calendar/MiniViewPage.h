@@ -105,8 +105,28 @@ public:
   void JulYearEdit2Change();
   void JulLabelMouseDown(const QPoint &globalPosition);
 
+  // --- The page's own drawing, picking and colour choice, which the window held ---
+  // The daylight-saving clock picture in the title band, shown with the Calendar
+  // page's.
+  void ShowDaylightSavingClock(bool shown);
+  // The month as the refresh drew it in the Gregorian view, and a month of the
+  // Julian view, whose week numbers count across the reform.
+  void NewCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks);
+  void JulCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks);
+  // The Julian view's picked day cell (1..42), 0 for none.
+  int SelectedCell() const { return MiniViewSelectedCell; }
+  void ClearSelectedCell() { MiniViewSelectedCell = 0; }
+  // The picker's change: the main date follows it, then the refresh.
+  void DateTimePicker3Change();
+  // The title band's colour choice, for the band of the text clicked last.
+  void Shape45MouseDown(Qt::MouseButton button);
+
 private:
   TForm1 &Form;
+  // The page's own state, which the window held: the daylight-saving clock picture
+  // and the Julian view's picked day cell.
+  class QLabel *DSTClockImage2 = nullptr;
+  int MiniViewSelectedCell = 0;
 
   class QFrame *Panel5 = nullptr, *Shape45 = nullptr, *Panel7 = nullptr, *Shape47 = nullptr;
   class QLabel *Label446 = nullptr, *Label447 = nullptr, *Label448 = nullptr;

@@ -102,7 +102,7 @@ void TMiniViewPage::BuildMiniViewPage() {
   // typed one counts once Enter is pressed or the box is left, and one outside the
   // calendar is refused with its range rather than taken as the range's end.
   auto *picker = Place<TUserDateEdit>(page, "DateTimePicker3", 69, 24, 120, 22);
-  picker->OnUserChange = [this] { Form.DateTimePicker3Change(); };
+  picker->OnUserChange = [this] { DateTimePicker3Change(); };
   picker->SetAllowedRange(CalendarFirstDate(), CalendarLastDate());
   picker->OnRefused = [] {
     MessageDlg(QStringLiteral("Please enter a date from the year 1753 to 2150."), TMsgKind::Warning,
@@ -177,7 +177,7 @@ void TMiniViewPage::BuildMiniViewPage() {
   Label446 = Place<TFittingLabel>(Panel7, "Label446", 0, 18, kPageWidth, 17);
   // Clear of the daylight-saving clock at the right end.
   Label446->setContentsMargins(4, 0, 18, 0);
-  Form.DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", kPageWidth - 18, 18);
+  DSTClockImage2 = DaylightClockImage(Panel7, "DSTClockImage2", kPageWidth - 18, 18);
 
   for (int i = 0; i < 42; ++i)
     new TMouseDownFilter(MiniViewCellLabels[i], [this, i](QMouseEvent *e) {
@@ -203,7 +203,7 @@ void TMiniViewPage::BuildMiniViewPage() {
     return true;
   });
   new TMouseDownFilter(Shape45, [this](QMouseEvent *e) {
-    Form.Shape45MouseDown(e->button());
+    Shape45MouseDown(e->button());
     return false;
   });
   new TMouseDownFilter(JulLabel, [this](QMouseEvent *e) {

@@ -171,7 +171,7 @@ void TOnThisDayPage::Button13Click() {
   Form.Calendar().ShowPickerDateQuietly(today);
   Form.DateTimePicker1Change();
   Form.MiniView().SetDateQuietly(today);
-  Form.DateTimePicker3Change();
+  Form.MiniView().DateTimePicker3Change();
 }
 
 void TOnThisDayPage::ToolButton20Click() {

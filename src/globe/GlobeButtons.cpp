@@ -114,8 +114,8 @@ void TSundialPage::ToolButton44Click() {
   auto placeTitle = [&](int width, int panelWidth) {
     Panel13->resize(panelWidth, Panel13->height());
     Label488->resize(width, Label488->height());
-    if (Form.SpeedButton15) {
-      Form.SpeedButton15->move(width - 38, Form.SpeedButton15->y());
+    if (SpeedButton15) {
+      SpeedButton15->move(width - 38, SpeedButton15->y());
       Label488->setGeometry(38, Label488->y(), width - 76, Label488->height());
     }
   };

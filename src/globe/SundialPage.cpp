@@ -730,11 +730,11 @@ void TSundialPage::ShowNormalLayout() {
 
 QToolButton *TSundialPage::MakeTitleZoomButton() {
   const int titleWidth = Label488 ? Label488->width() : Panel13->width();
-  auto *button =
+  SpeedButton15 =
       PageBuild::Place<QToolButton>(Panel13, "SpeedButton15", titleWidth - 38, 1, 34, 20);
   if (Label488)
     Label488->setGeometry(38, Label488->y(), titleWidth - 76, Label488->height());
-  return button;
+  return SpeedButton15;
 }
 
 void TSundialPage::SetPrediction(const QDateTime &moment, int32_t longitude) {

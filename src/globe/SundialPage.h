@@ -94,8 +94,9 @@ public:
   void SetEnlarged(bool on);
   // The page's normal layout with every panel on show, full screen left.
   void ShowNormalLayout();
-  // Makes the title strip's zoom button at its right end, clear of the tool bar's
-  // cursor readout, and narrows the title to leave room for it.
+  // Makes the title strip's zoom button "Z" (SpeedButton15) at its right end, clear
+  // of the tool bar's cursor readout, and narrows the title to leave room for it;
+  // the window wires it to its zoom window.
   class QToolButton *MakeTitleZoomButton();
   // The predicted moment shown: `moment` in the home's clock, `longitude` in globe
   // units east of the home's meridian, and the longitude in force.
@@ -135,6 +136,8 @@ public:
 
 private:
   TForm1 &Form;
+  // The title strip's zoom button (MakeTitleZoomButton), which the window held.
+  class QToolButton *SpeedButton15 = nullptr;
 
   class TGlobe4 *Globe41 = nullptr;
   class QFrame *Panel13 = nullptr, *Panel32 = nullptr;

@@ -24,7 +24,7 @@ public:
   TEventEditorPage &operator=(const TEventEditorPage &) = delete;
 
   // Makes the page's controls on the window's page (EventEditorPageBuild.cpp); its
-  // help button is the window's ToolButton34, wired with the help key.
+  // help button "?" (ToolButton34) opens the window's help topic of the page.
   void BuildEventEditorPage();
 
   // Asked by other pages instead of reading SchemeBox: the row and the caption of
@@ -78,6 +78,8 @@ private:
   bool DeleteCurrentEvent();
 
   TForm1 &Form;
+  // The help button "?", which the window held.
+  class QToolButton *ToolButton34 = nullptr;
   class QComboBox *SchemeBox = nullptr;
   class QListWidget *EventEditorListBox = nullptr, *CopyEventListBox = nullptr;
   class QLabel *Label257 = nullptr; // the counter line

@@ -102,9 +102,10 @@ void TEventEditorPage::BuildEventEditorPage() {
   Label(page, "SchemeBoxLabel", QStringLiteral("Events Scheme"), 4, 10, 95, 16);
   SchemeBox = Place<QComboBox>(page, "SchemeBox", 100, 6, 200, 24);
   NewSchemeButton = Button(page, "NewSchemeButton", "New Event Scheme", 308, 5, 140);
-  Form.ToolButton34 = Place<QToolButton>(page, "ToolButton34", 536, 5, 28, 26);
-  Form.ToolButton34->setText(QStringLiteral("?"));
-  Form.ToolButton34->setToolTip(QStringLiteral("Help"));
+  ToolButton34 = Place<QToolButton>(page, "ToolButton34", 536, 5, 28, 26);
+  ToolButton34->setText(QStringLiteral("?"));
+  ToolButton34->setToolTip(QStringLiteral("Help"));
+  ConnectGuarded(ToolButton34, &QToolButton::clicked, &Form, [this] { Form.ToolButton34Click(); });
 
   auto *checkList = Place<TEventCheckList>(page, "EventEditorListBox", 6, 36, 262, 292);
   checkList->OnEnter = [this] { EditEventButtonClick(); };

@@ -331,15 +331,15 @@ void TConversionPage::ConnectConversionPage() {
   ConnectGuarded(BitBtn4, &QPushButton::clicked, &Form, [this] { BitBtn4Click(); });
   ConnectGuarded(BitBtn2, &QPushButton::clicked, &Form, [this] { BitBtn2Click(); });
   ConnectGuarded(BitBtn5, &QPushButton::clicked, &Form, [this] { BitBtn5Click(); });
-  ConnectGuarded(ToolButton32, &QToolButton::clicked, &Form, &TForm1::ToolButton32Click);
+  ConnectGuarded(ToolButton32, &QToolButton::clicked, &Form, [this] { ToolButton32Click(); });
   // The link buttons.
-  ConnectGuarded(ToolButton30, &QToolButton::clicked, &Form, [this] { Form.ToolButton30Click(); });
-  ConnectGuarded(ToolButton31, &QToolButton::clicked, &Form, [this] { Form.ToolButton31Click(); });
-  ConnectGuarded(BitBtn39, &QToolButton::clicked, &Form, [this] { Form.BitBtn39Click(); });
-  ConnectGuarded(BitBtn36, &QToolButton::clicked, &Form, [this] { Form.BitBtn36Click(); });
-  ConnectGuarded(BitBtn6, &QPushButton::clicked, &Form, [this] { Form.BitBtn6Click(); });
-  ConnectGuarded(BitBtn38, &QToolButton::clicked, &Form, [this] { Form.BitBtn38Click(); });
-  ConnectGuarded(BitBtn37, &QToolButton::clicked, &Form, [this] { Form.BitBtn37Click(); });
-  ConnectGuarded(BitBtn3, &QPushButton::clicked, &Form, [this] { Form.BitBtn3Click(); });
-  ConnectGuarded(BitBtn35, &QToolButton::clicked, &Form, [this] { Form.BitBtn35Click(); });
+  ConnectGuarded(ToolButton30, &QToolButton::clicked, &Form, [this] { ToolButton30Click(); });
+  ConnectGuarded(ToolButton31, &QToolButton::clicked, &Form, [this] { ToolButton31Click(); });
+  ConnectGuarded(BitBtn39, &QToolButton::clicked, &Form, [this] { BitBtn39Click(); });
+  ConnectGuarded(BitBtn36, &QToolButton::clicked, &Form, [this] { BitBtn36Click(); });
+  ConnectGuarded(BitBtn6, &QPushButton::clicked, &Form, [this] { BitBtn6Click(); });
+  ConnectGuarded(BitBtn38, &QToolButton::clicked, &Form, [this] { BitBtn38Click(); });
+  ConnectGuarded(BitBtn37, &QToolButton::clicked, &Form, [this] { BitBtn37Click(); });
+  ConnectGuarded(BitBtn3, &QPushButton::clicked, &Form, [this] { BitBtn3Click(); });
+  ConnectGuarded(BitBtn35, &QToolButton::clicked, &Form, [this] { BitBtn35Click(); });
 }

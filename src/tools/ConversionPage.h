@@ -90,6 +90,19 @@ public:
   // window exists.
   void ShowRatesDate(const QString &date);
 
+  // --- The page's print button and link buttons (WebLinkHandlers.cpp) ---
+  void ToolButton30Click(); // prints a picture of the window
+  void ToolButton31Click(); // the home country's market page
+  void BitBtn39Click();
+  void BitBtn36Click();
+  void BitBtn6Click();
+  void BitBtn38Click();
+  void BitBtn37Click();
+  void BitBtn3Click();
+  void BitBtn35Click();
+  // "Calculator": the menus' calculator (ToolLaunchers.cpp).
+  void ToolButton32Click();
+
 private:
   // The groups' controls by member, for the builder and the handlers.
   friend const TConversionGroupControls &ConversionGroupControls(int group);

@@ -37,7 +37,7 @@ void TRssPage::ConnectRSSPage() {
 void TRssPage::BitBtn18Click() {
   // The online tasks load the feeds into a page that may not be made yet.
   EnsurePageBuilt(Form, TForm1::RSSPage);
-  Form.RssFeedListLoaded = true;
+  RssFeedListLoaded = true;
   ComboBox10->setMaxVisibleItems(26);
   ComboBox10->clear();
   const QString list = Form.ProgramFolder + QStringLiteral("Data\\BLOGS.TXT");
@@ -70,7 +70,7 @@ void TRssPage::ComboBox10Change() {
 
 void TRssPage::RSSRefreshClick() {
   EnsurePageBuilt(Form, TForm1::RSSPage);
-  if (!Form.RssFeedListLoaded || !RssState)
+  if (!RssFeedListLoaded || !RssState)
     return;
   // Asked by the user, a failure is a warning; asked by the timer, a line on the
   // page. Neither ends the program.

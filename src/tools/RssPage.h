@@ -36,6 +36,8 @@ private:
   void ConnectRSSPage();
 
   TForm1 &Form;
+  // The feed list has been loaded this run (the window held it).
+  bool RssFeedListLoaded = false;
   class QLabel *fxLabel18 = nullptr, *fxLabel19 = nullptr, *fxLabel20 = nullptr;
   class QComboBox *ComboBox10 = nullptr;
   class QTreeWidget *Lv = nullptr;

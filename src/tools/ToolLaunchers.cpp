@@ -3,6 +3,7 @@
 // home folder in the file manager, "MS-DOS Prompt" a terminal); the others, and
 // a tool of which no counterpart is installed, say so plainly.
 #include "app/GuardedSlot.h"
+#include "app/HelpPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 
@@ -10,6 +11,7 @@
 #include "platform/KeyState.h"
 #include "platform/Processes.h"
 #include "platform/UrlOpener.h"
+#include "tools/ConversionPage.h"
 #include "tools/DesktopTools.h"
 #include "tools/ToolMenus.h"
 
@@ -54,8 +56,8 @@ void TForm1::ToolNotAvailable(const QString &caption) {
 void TToolMenus::Calculator1Click() {
   StartDesktopTool(TDesktopTool::Calculator, QStringLiteral("Calculator"));
 }
-void TForm1::ToolButton32Click() {
-  ToolMenus().Calculator1Click();
+void TConversionPage::ToolButton32Click() {
+  Form.ToolMenus().Calculator1Click();
 }
 void TToolMenus::PhoneDialer1Click() {
   Form.ToolNotAvailable(QStringLiteral("Phone Dialer"));
@@ -160,10 +162,10 @@ void TForm1::ToolButton53MouseDown(Qt::MouseButton button) {
     ToolNotAvailable(QStringLiteral("System Properties ..."));
 }
 
-void TForm1::Button45MouseDown(Qt::MouseButton button) {
-  QDir::setCurrent(ProgramFolder);
+void THelpPage::Button45MouseDown(Qt::MouseButton button) {
+  QDir::setCurrent(Form.ProgramFolder);
   if (button == Qt::RightButton)
-    ToolNotAvailable(QStringLiteral("Microsoft Diagnostics"));
+    Form.ToolNotAvailable(QStringLiteral("Microsoft Diagnostics"));
 }
 
 void TToolMenus::BuildToolLaunchers(QMenu *programMenu, QMenu *trayMenu) {

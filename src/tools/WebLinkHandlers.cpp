@@ -1,5 +1,6 @@
 // The web links: the one routine that opens every web address of the program,
 // and the link handlers of the Convert, On This Day and Help pages and the menus.
+#include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "worldtime/LocationPage.h"
 
@@ -10,6 +11,7 @@
 #include "platform/KeyState.h"
 #include "platform/UrlOpener.h"
 #include "printing/preview/PrevPrinter.h"
+#include "tools/ConversionPage.h"
 #include "tools/NewsFile.h"
 #include "tools/WebLinks.h"
 
@@ -56,12 +58,12 @@ QWidget *TForm1::FindWindowWithTitleText(const QString &text) const {
 
 // --- The Convert page ---
 
-void TForm1::ToolButton30Click() {
+void TConversionPage::ToolButton30Click() {
   // The window as it stands, at the size it has on the screen, in the top left
   // corner of the page.
-  const QImage picture = grab().toImage();
+  const QImage picture = Form.grab().toImage();
   TPreviewPrinter printer;
-  printer.Title = windowTitle();
+  printer.Title = Form.windowTitle();
   printer.BeginDoc();
   TPageCanvas &canvas = printer.Canvas();
   const TDeviceMetrics &device = printer.Metrics();
@@ -79,29 +81,29 @@ void TForm1::ToolButton30Click() {
   PrintOrSavePdf(printer);
 }
 
-void TForm1::ToolButton31Click() {
-  OpenWebSite(MarketPageFor(HomeLocation.HomeTimeZone));
+void TConversionPage::ToolButton31Click() {
+  Form.OpenWebSite(MarketPageFor(Form.HomeLocation.HomeTimeZone));
 }
-void TForm1::BitBtn39Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Tax")));
+void TConversionPage::BitBtn39Click() {
+  Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Tax")));
 }
-void TForm1::BitBtn36Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Tourist")));
+void TConversionPage::BitBtn36Click() {
+  Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Tourist")));
 }
-void TForm1::BitBtn6Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Body")));
+void TConversionPage::BitBtn6Click() {
+  Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Body")));
 }
-void TForm1::BitBtn38Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Clothing")));
+void TConversionPage::BitBtn38Click() {
+  Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Clothing")));
 }
-void TForm1::BitBtn37Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Flexible")));
+void TConversionPage::BitBtn37Click() {
+  Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Flexible")));
 }
-void TForm1::BitBtn3Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Convert")));
+void TConversionPage::BitBtn3Click() {
+  Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Convert")));
 }
-void TForm1::BitBtn35Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Unit")));
+void TConversionPage::BitBtn35Click() {
+  Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Unit")));
 }
 
 // --- The On This Day page ---
@@ -171,18 +173,18 @@ void TOnThisDayPage::WebMenuItemClick(const QString &key) {
 
 // --- The Help page and the menus ---
 
-void TForm1::BitBtn8Click() {
+void THelpPage::BitBtn8Click() {
   const QString site = NewsServerAddress();
   if (site.isEmpty()) {
     MessageDlg(QStringLiteral("No web site is configured for Veltrano."), TMsgKind::Information,
                TMsgButtons::Ok);
     return;
   }
-  OpenWebSite(site + QLatin1Char('/'));
+  Form.OpenWebSite(site + QLatin1Char('/'));
 }
 
-void TForm1::BitBtn9Click() {
-  OpenWebSite(WebLinkText(QStringLiteral("Updates")));
+void THelpPage::BitBtn9Click() {
+  Form.OpenWebSite(Form.WebLinkText(QStringLiteral("Updates")));
 }
 
 void TForm1::InternetExplorer1Click() {

@@ -22,10 +22,10 @@ void TForm1::BuildAppearanceControls() {
   WhenPageMade(*this, HelpPage, [this] { Help().BuildTipsButton(); });
 
   // At the right end of the title strip, clear of the tool bar's cursor readout.
-  SpeedButton15 = Sundial().MakeTitleZoomButton();
-  SpeedButton15->setText(QStringLiteral("Z"));
-  SpeedButton15->setToolTip(QStringLiteral("Zoom"));
-  ConnectGuarded(SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+  QToolButton *zoom = Sundial().MakeTitleZoomButton();
+  zoom->setText(QStringLiteral("Z"));
+  zoom->setToolTip(QStringLiteral("Zoom"));
+  ConnectGuarded(zoom, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
 
   BuildSchemeControls();
   ConnectPictureControls();

@@ -91,13 +91,20 @@ void SetPointSize(const std::vector<QLabel *> &labels, int size) {
 } // namespace
 
 void TForm1::BuildSchemeControls() {
-  Bevel8 = GridLine(CalendarTabSheet, "Bevel8", QFrame::HLine, 297, 115, 224, 2);
-  Bevel7 = GridLine(CalendarTabSheet, "Bevel7", QFrame::VLine, 520, 116, 2, 114);
+  Calendar().BuildColourGrid();
+  Options().ConnectFontGroup();
+  Calendar().ConnectBandColourPicking();
+}
 
-  ColorGrid1 = new TColorGrid(16, CalendarTabSheet);
+void TCalendarPage::BuildColourGrid() {
+  QWidget *page = Form.CalendarTabSheet;
+  Bevel8 = GridLine(page, "Bevel8", QFrame::HLine, 297, 115, 224, 2);
+  Bevel7 = GridLine(page, "Bevel7", QFrame::VLine, 520, 116, 2, 114);
+
+  ColorGrid1 = new TColorGrid(16, page);
   ColorGrid1->setObjectName(QStringLiteral("ColorGrid1"));
   ColorGrid1->setGeometry(6, 76, 256, 20);
-  SaveColourButton = Place<QPushButton>(CalendarTabSheet, "SaveColourButton", 266, 75, 96, 22);
+  SaveColourButton = Place<QPushButton>(page, "SaveColourButton", 266, 75, 96, 22);
   SaveColourButton->setText(QStringLiteral("Save Colour"));
   for (QWidget *shown :
        {static_cast<QWidget *>(ColorGrid1), static_cast<QWidget *>(SaveColourButton)}) {
@@ -105,9 +112,13 @@ void TForm1::BuildSchemeControls() {
     shown->raise();
   }
   ColorGrid1->OnClick = [this] { ColorGrid1Click(); };
-  ConnectGuarded(SaveColourButton, &QPushButton::clicked, this, &TForm1::SaveColourButtonClick);
-  Options().ConnectFontGroup();
-  Calendar().ConnectBandColourPicking();
+  ConnectGuarded(SaveColourButton, &QPushButton::clicked, &Form,
+                 [this] { SaveColourButtonClick(); });
+}
+
+void TCalendarPage::SetGridLineTops(int headingLineTop, int weekLineTop) {
+  Bevel8->move(Bevel8->x(), headingLineTop);
+  Bevel7->move(Bevel7->x(), weekLineTop);
 }
 
 void TOptionsPage::ConnectFontGroup() {
@@ -211,24 +222,16 @@ void TOptionsPage::ShowColourGrid() {
   ColorGrid2->setFocus(Qt::OtherFocusReason);
 }
 
-std::vector<QLabel *> TForm1::CalendarGridLabels() const {
-  return Calendar().GridLabels();
-}
-
-std::vector<QLabel *> TForm1::MiniViewGridLabels() const {
-  return MiniView().GridLabels();
-}
-
-std::vector<QLabel *> TForm1::OptionsSampleLabels() const {
+std::vector<QLabel *> TOptionsPage::OptionsSampleLabels() const {
   std::vector<QLabel *> labels;
   Append(labels, SampleHeadings);
   Append(labels, SampleCells);
   return labels;
 }
 
-std::vector<QLabel *> TForm1::CalendarFontLabels() const {
-  std::vector<QLabel *> labels = CalendarGridLabels();
-  for (const auto &group : {MiniViewGridLabels(), OptionsSampleLabels()})
+std::vector<QLabel *> TOptionsPage::CalendarFontLabels() const {
+  std::vector<QLabel *> labels = Form.Calendar().GridLabels();
+  for (const auto &group : {Form.MiniView().GridLabels(), OptionsSampleLabels()})
     labels.insert(labels.end(), group.begin(), group.end());
   return labels;
 }
@@ -281,10 +284,10 @@ void TOptionsPage::ShowSchemeFontName(const QString &family) {
   fxFontBox->SetFontName(family);
 }
 
-void TForm1::FitOptionsSample(int size) {
+void TOptionsPage::FitOptionsSample(int size) {
   // Only the Options page shows the sample; every change of its labels' font
   // ends with a fitting, so fittings kept in order leave the same sizes.
-  AfterFirstFrame({PreferencesPage}, [this, size] {
+  Form.AfterFirstFrame({TForm1::PreferencesPage}, [this, size] {
     if (size <= 0 || !SampleCells[0] || !SampleHeadings[0])
       return;
     // The widest texts a cell or a heading holds, whatever the month and the
@@ -319,19 +322,19 @@ void TForm1::FitOptionsSample(int size) {
 // the font the user sees whichever box chose it.
 void TOptionsPage::fxFontBoxChange() {
   const QString name = fxFontBox->FontName();
-  SetFamily(Form.CalendarFontLabels(), name);
+  SetFamily(CalendarFontLabels(), name);
   if (!name.isEmpty())
     ComboBox1->setCurrentIndex(ComboBox1->findText(name, Qt::MatchFixedString));
-  Form.FitOptionsSample(UpDown4->value());
+  FitOptionsSample(UpDown4->value());
 }
 
 void TOptionsPage::ComboBox1Change() {
   // Text typed into the list names no entry; nothing changes.
   if (ComboBox1->currentIndex() < 0)
     return;
-  SetFamily(Form.CalendarFontLabels(), ComboBox1->currentText());
+  SetFamily(CalendarFontLabels(), ComboBox1->currentText());
   fxFontBox->SetFontName(ComboBox1->currentText());
-  Form.FitOptionsSample(UpDown4->value());
+  FitOptionsSample(UpDown4->value());
 }
 
 void TOptionsPage::Edit1Change() {
@@ -346,8 +349,7 @@ void TOptionsPage::Edit1Change() {
   }
   const int size = UpDown4->value();
   const TCalendarFontLayout layout = CalendarFontLayout(size);
-  Form.Bevel8->move(Form.Bevel8->x(), layout.Bevel8Top);
-  Form.Bevel7->move(Form.Bevel7->x(), layout.Bevel7Top);
+  Form.Calendar().SetGridLineTops(layout.Bevel8Top, layout.Bevel7Top);
   Form.MiniView().SetHeadingLineTop(layout.Bevel2Top);
   Form.Calendar().SetDayMarkerHeight(layout.CalendarHighlightHeight);
   Form.MiniView().SetMarkerHeight(layout.MiniViewHighlightHeight);
@@ -356,15 +358,15 @@ void TOptionsPage::Edit1Change() {
     // The highlights take their new place with the next refresh.
     Form.ForceRefresh = true;
   }
-  SetPointSize(Form.CalendarFontLabels(), size);
-  Form.FitOptionsSample(size);
+  SetPointSize(CalendarFontLabels(), size);
+  FitOptionsSample(size);
 }
 
-bool TForm1::WriteCalendarSchemes() {
+bool TOptionsPage::WriteCalendarSchemes() {
   std::vector<TSettingBinding> keys;
   keys.reserve(72);
   for (int slot = 1; slot <= kSchemeMarker; ++slot) {
-    CalendarFontScheme &s = CalendarSchemeTable[slot];
+    CalendarFontScheme &s = Form.CalendarSchemeTable[slot];
     keys.push_back({FontNameKey(slot), &s.FontName});
     keys.push_back({FontSizeKey(slot), &s.FontSize});
     int *colours[4] = {&s.TopText, &s.TopBack, &s.BottomText, &s.BottomBack};
@@ -375,7 +377,7 @@ bool TForm1::WriteCalendarSchemes() {
   std::stable_partition(keys.begin(), keys.end(), [](const TSettingBinding &b) {
     return qstrcmp(b.Key.Section, "Fonts") == 0;
   });
-  return WriteSettings(ProgramFolder, keys);
+  return WriteSettings(Form.ProgramFolder, keys);
 }
 
 void TOptionsPage::ListAllSchemes() {
@@ -398,7 +400,7 @@ void TOptionsPage::Button3Click() {
                                   Form.BottomTextColour, Form.BottomBackColour};
   const int saved = StoreScheme(Form.CalendarSchemeTable, Form.NextSchemeSlot, scheme);
   // A file that cannot be written has said so; the schemes stay in memory.
-  Form.WriteCalendarSchemes();
+  WriteCalendarSchemes();
   ListAllSchemes();
   ComboBox3->setCurrentIndex(ComboBox3->findData(saved));
   QApplication::restoreOverrideCursor();
@@ -426,30 +428,30 @@ void TOptionsPage::ComboBox3Change() {
   fxFontBox->SetFontName(scheme.FontName);
   UpDown4->setValue(scheme.FontSize);
 
-  Form.WriteCalendarSchemes();
+  WriteCalendarSchemes();
   Form.ApplySchemeColours();
-  SetFamily(Form.CalendarFontLabels(), scheme.FontName);
-  std::vector<QLabel *> sized = Form.CalendarGridLabels();
-  const std::vector<QLabel *> sample = Form.OptionsSampleLabels();
+  SetFamily(CalendarFontLabels(), scheme.FontName);
+  std::vector<QLabel *> sized = Form.Calendar().GridLabels();
+  const std::vector<QLabel *> sample = OptionsSampleLabels();
   sized.insert(sized.end(), sample.begin(), sample.end());
   SetPointSize(sized, scheme.FontSize);
-  Form.FitOptionsSample(scheme.FontSize);
+  FitOptionsSample(scheme.FontSize);
 }
 
-void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
-  const bool top = ColourTarget == 1 || ColourTarget == 3;
-  QColor colour = top ? Calendar().TopBandColour() : Calendar().BottomBandColour();
+void TCalendarPage::ChangeBackground1Colour(Qt::MouseButton button) {
+  const bool top = Form.ColourTarget == 1 || Form.ColourTarget == 3;
+  QColor colour = top ? TopBandColour() : BottomBandColour();
   if (button == Qt::RightButton) {
     if (!ChooseColour(colour))
       return;
     if (top)
-      TopBackColour = SchemeColourValue(colour);
+      Form.TopBackColour = SchemeColourValue(colour);
     else
-      BottomBackColour = SchemeColourValue(colour);
-    ApplySchemeColours();
+      Form.BottomBackColour = SchemeColourValue(colour);
+    Form.ApplySchemeColours();
   } else if (button == Qt::LeftButton) {
-    if (ColourTarget != 1 && ColourTarget != 2) {
-      Options().ShowColourGrid();
+    if (Form.ColourTarget != 1 && Form.ColourTarget != 2) {
+      Form.Options().ShowColourGrid();
       return;
     }
     ColorGrid1->show();
@@ -460,13 +462,13 @@ void TForm1::ChangeBackground1Colour(Qt::MouseButton button) {
   }
 }
 
-void TForm1::ColorGrid1Click() {
+void TCalendarPage::ColorGrid1Click() {
   const int colour = SchemeColourValue(ColorGrid1->ForegroundColor());
-  if (ColourTarget == 1 || ColourTarget == 3)
-    TopTextColour = colour;
+  if (Form.ColourTarget == 1 || Form.ColourTarget == 3)
+    Form.TopTextColour = colour;
   else
-    BottomTextColour = colour;
-  ApplySchemeColours();
+    Form.BottomTextColour = colour;
+  Form.ApplySchemeColours();
 }
 
 void TOptionsPage::ColorGrid2Click() {
@@ -480,7 +482,7 @@ void TOptionsPage::ColorGrid2Click() {
   Form.ApplySchemeColours();
 }
 
-void TForm1::SaveColourButtonClick() {
+void TCalendarPage::SaveColourButtonClick() {
   ColorGrid1->hide();
   SaveColourButton->hide();
 }
@@ -494,32 +496,32 @@ void TOptionsPage::SaveColourButton2Click() {
 
 void TCalendarPage::Label489MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 1;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TCalendarPage::Label490MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 1;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TCalendarPage::Label493MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 1;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TCalendarPage::Label279MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 2;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TCalendarPage::Label374MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 2;
-  Form.ChangeBackground1Colour(button);
+  ChangeBackground1Colour(button);
 }
 void TOptionsPage::Label70MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 3;
-  Form.ChangeBackground1Colour(button);
+  Form.Calendar().ChangeBackground1Colour(button);
 }
 void TOptionsPage::Label71MouseDown(Qt::MouseButton button) {
   Form.ColourTarget = 4;
-  Form.ChangeBackground1Colour(button);
+  Form.Calendar().ChangeBackground1Colour(button);
 }
-void TForm1::Shape45MouseDown(Qt::MouseButton button) {
-  ChangeBackground1Colour(button);
+void TMiniViewPage::Shape45MouseDown(Qt::MouseButton button) {
+  Form.Calendar().ChangeBackground1Colour(button);
 }

@@ -123,9 +123,9 @@ void TForm1::KeepOnTopAround(const std::function<void()> &action) {
   }
 }
 
-bool TForm1::ChoosePicture(QString &file, QImage &picture) {
+bool TOptionsPage::ChoosePicture(QString &file, QImage &picture) {
   QString name;
-  if (!OpenFileName(QString(), ResolvePath(ProgramFolder + QStringLiteral("Backgrounds")),
+  if (!OpenFileName(QString(), ResolvePath(Form.ProgramFolder + QStringLiteral("Backgrounds")),
                     QStringLiteral("JPEG files (*.jpg)|*.JPG"), name))
     return false;
   QString error;
@@ -145,32 +145,32 @@ bool TForm1::ChoosePicture(QString &file, QImage &picture) {
   return true;
 }
 
-void TForm1::SetPagePicture(int pane, const QString &file, const QImage &picture) {
+void TOptionsPage::SetPagePicture(int pane, const QString &file, const QImage &picture) {
   struct TPane {
     QString &File;
     QImage &Base;
     void (TForm1::*Apply)();
   };
   const TPane panes[3] = {
-      {MoonPhasePictureFile, MoonPhaseBaseBitmap, &TForm1::ApplyMoonPhaseImageBrightness},
-      {EventsPictureFile, EventsBaseBitmap, &TForm1::ApplyEventsImageBrightness},
-      {SunMoonPictureFile, AstronomyBaseBitmap, &TForm1::ApplySunAndMoonImageBrightness}};
-  DecodePendingPictures();
+      {Form.MoonPhasePictureFile, Form.MoonPhaseBaseBitmap, &TForm1::ApplyMoonPhaseImageBrightness},
+      {Form.EventsPictureFile, Form.EventsBaseBitmap, &TForm1::ApplyEventsImageBrightness},
+      {Form.SunMoonPictureFile, Form.AstronomyBaseBitmap, &TForm1::ApplySunAndMoonImageBrightness}};
+  Form.DecodePendingPictures();
   const TPane &p = panes[pane];
   // The settings keep the name as a short text.
   p.File = file.left(255);
   p.Base = picture.convertToFormat(QImage::Format_RGB888);
   // The thumbnails after the Calendar page's own: Moon Phases, Events, Astronomy.
-  Options().ShowThumbnail(pane + 1, picture);
-  (this->*p.Apply)();
+  ShowThumbnail(pane + 1, picture);
+  (Form.*p.Apply)();
 }
 
 void TOptionsPage::ThumbNail1Click() {
   Form.KeepOnTopAround([this] {
     QString file;
     QImage picture;
-    if (Form.ChoosePicture(file, picture))
-      Form.SetPagePicture(0, file, picture);
+    if (ChoosePicture(file, picture))
+      SetPagePicture(0, file, picture);
   });
 }
 
@@ -178,8 +178,8 @@ void TOptionsPage::Thumbnail2Click() {
   Form.KeepOnTopAround([this] {
     QString file;
     QImage picture;
-    if (Form.ChoosePicture(file, picture))
-      Form.SetPagePicture(1, file, picture);
+    if (ChoosePicture(file, picture))
+      SetPagePicture(1, file, picture);
   });
 }
 
@@ -187,8 +187,8 @@ void TOptionsPage::Thumbnail3Click() {
   Form.KeepOnTopAround([this] {
     QString file;
     QImage picture;
-    if (Form.ChoosePicture(file, picture))
-      Form.SetPagePicture(2, file, picture);
+    if (ChoosePicture(file, picture))
+      SetPagePicture(2, file, picture);
   });
 }
 
@@ -203,7 +203,7 @@ void TOptionsPage::ThumbNail0Click() {
     }
     QString file;
     QImage picture;
-    if (!Form.ChoosePicture(file, picture))
+    if (!ChoosePicture(file, picture))
       return;
     Form.UserCalendarImageFile = file;
     Form.MonthPicture = picture;
@@ -215,16 +215,16 @@ void TOptionsPage::ThumbNail0Click() {
   });
 }
 
-void TForm1::TrackBar3Change() {
-  ApplyMoonPhaseImageBrightness();
-  Moon().ShowBrightnessCaption(PositionCaption(Moon().Brightness()));
-  MoonBrightness = Moon().Brightness();
+void TMoonPage::TrackBar3Change() {
+  Form.ApplyMoonPhaseImageBrightness();
+  ShowBrightnessCaption(PositionCaption(Brightness()));
+  Form.MoonBrightness = Brightness();
 }
 
-void TForm1::TrackBar4Change() {
-  ApplySunAndMoonImageBrightness();
-  Astronomy().ShowBrightnessCaption(PositionCaption(Astronomy().Brightness()));
-  AstronomyBrightness = Astronomy().Brightness();
+void TAstronomyPage::TrackBar4Change() {
+  Form.ApplySunAndMoonImageBrightness();
+  ShowBrightnessCaption(PositionCaption(Brightness()));
+  Form.AstronomyBrightness = Brightness();
 }
 
 void TForm1::fxLabel15Click() {
@@ -279,7 +279,7 @@ void TOptionsPage::BitBtnApplyMouseDown(Qt::MouseButton button) {
     QImage picture;
     QString error;
     if (QFileInfo(ResolvePath(file)).isFile() && ReadJpegFile(ResolvePath(file), picture, error))
-      Form.SetPagePicture(p.Pane, file, picture);
+      SetPagePicture(p.Pane, file, picture);
   }
   ComboBox6->setCurrentIndex(0);
   ComboBox6Change();

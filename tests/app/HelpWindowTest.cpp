@@ -100,8 +100,9 @@ TEST_F(HelpBeforeTheHelpPage, TheHelpKeyAndTheEventEditorsButtonWorkFromTheStart
   PressHelpKey();
   EXPECT_EQ(Help.Topics, QStringList{"HDK3B9ACA1D"});
   Help.Topics.clear();
-  ASSERT_NE(Form->ToolButton34, nullptr);
-  Form->ToolButton34->click();
+  QToolButton *help = PageControl<QToolButton>(*Form, TForm1::EventEditorPage, "ToolButton34");
+  ASSERT_NE(help, nullptr);
+  help->click();
   EXPECT_EQ(Help.Topics, QStringList{"HDKEventEditor"});
   EXPECT_FALSE(IsPageBuilt(*Form, TForm1::HelpPage));
   // The page made later adds no second key or connection: one press, one topic.
@@ -109,7 +110,7 @@ TEST_F(HelpBeforeTheHelpPage, TheHelpKeyAndTheEventEditorsButtonWorkFromTheStart
   EXPECT_EQ(Form->findChildren<QShortcut *>("HelpKey").size(), 1);
   Help.Topics.clear();
   PressHelpKey();
-  Form->ToolButton34->click();
+  help->click();
   EXPECT_EQ(Help.Topics, (QStringList{"HDK3B9ACA1D", "HDKEventEditor"}));
 }
 
@@ -123,7 +124,7 @@ TEST_F(HelpTest, EachHelpButtonOpensItsTopic) {
       {PageControl<QPushButton>(*Form, TForm1::HelpPage, "BitBtn32"), "HDK3B9ACA1A"},
       {PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button10"), "New7"},
       {PageControl<QPushButton>(*Form, TForm1::HelpPage, "Button11"), "Bugs7"},
-      {Form->ToolButton34, "HDKEventEditor"},
+      {PageControl<QToolButton>(*Form, TForm1::EventEditorPage, "ToolButton34"), "HDKEventEditor"},
       {PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "ToolButton20"), "HDKOnThisDay"}};
   for (const Row &r : rows) {
     ASSERT_NE(r.button, nullptr) << r.topic;

@@ -15,6 +15,7 @@
 #include "platform/UserCopy.h"
 #include "printing/ReportsPage.h"
 #include "support/CalendarPageControls.h"
+#include "support/MiniViewControls.h"
 #include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/TestFiles.h"
@@ -490,13 +491,13 @@ TEST_F(CreationTest, SummerTimeShowsItsClocksAndTheMoonPageCaption) {
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->text(),
             Form->HomeLocation.HomeLocationText);
   EXPECT_FALSE(DSTClockImage(*Form)->isHidden());
-  EXPECT_FALSE(Form->DSTClockImage2->isHidden());
+  EXPECT_FALSE(MiniViewDaylightClock(*Form)->isHidden());
 
   // The tick follows the clock out of summer time.
   Clock.Set(QDateTime(QDate(2024, 11, 2), QTime(10, 0, 0)));
   Form->Timer1Timer();
   EXPECT_TRUE(DSTClockImage(*Form)->isHidden());
-  EXPECT_TRUE(Form->DSTClockImage2->isHidden());
+  EXPECT_TRUE(MiniViewDaylightClock(*Form)->isHidden());
 
   // The degrees-minutes switch writes the Moon page's caption too.
   PageControl<QLabel>(*Form, TForm1::MoonPage, "MoonLabel353")->clear();

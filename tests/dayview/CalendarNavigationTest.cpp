@@ -197,7 +197,7 @@ TEST_F(DayViewWindow, TheSampleMonthHasItsHeadingsFromTheStart) {
   const char *monday[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
   const char *sunday[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
   for (int c = 0; c < 7; ++c)
-    EXPECT_EQ(Form->SampleHeadings[c]->text().toStdString(),
+    EXPECT_EQ(SampleHeading(*Form, c)->text().toStdString(),
               (Form->Settings().WeekStartsSunday() ? sunday : monday)[c]);
 }
 
@@ -214,10 +214,10 @@ TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
   EXPECT_TRUE(SunMonCheckBox(*Form)->isChecked());
   EXPECT_EQ(Shown(), QDate(2024, 3, 2));
   EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Su");
-  EXPECT_EQ(Form->SampleHeadings[0]->text().toStdString(), "Su");
-  EXPECT_EQ(Form->SampleHeadings[6]->text().toStdString(), "Sa");
+  EXPECT_EQ(SampleHeading(*Form, 0)->text().toStdString(), "Su");
+  EXPECT_EQ(SampleHeading(*Form, 6)->text().toStdString(), "Sa");
   // The sample month was redrawn for the new week start: 1 March 2024 a Friday.
-  EXPECT_EQ(Form->SampleCells[5]->text().toStdString(), "1");
+  EXPECT_EQ(SampleCell(*Form, 5)->text().toStdString(), "1");
   for (int r = 0; r < 6; ++r)
     EXPECT_TRUE(WeekNumberLabels(*Form)[r]->text().isEmpty());
 
@@ -225,7 +225,7 @@ TEST_F(DayViewWindow, RightClickOnAHeadingSwitchesTheWeekStartAndShowsToday) {
   EXPECT_FALSE(Form->Settings().WeekStartsSunday());
   EXPECT_FALSE(SunMonCheckBox(*Form)->isChecked());
   EXPECT_EQ(WeekdayHeadings(*Form)[0]->text().toStdString(), "Mo");
-  EXPECT_EQ(Form->SampleCells[4]->text().toStdString(), "1");
+  EXPECT_EQ(SampleCell(*Form, 4)->text().toStdString(), "1");
 }
 
 TEST_F(DayViewWindow, RightClickOnThePageShowsTodayAndALeftClickNothing) {

@@ -10,6 +10,7 @@
 #include "printing/ReportsPage.h"
 #include "support/CalendarPageControls.h"
 #include "support/MiniViewControls.h"
+#include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "ui/JpegReader.h"
@@ -282,11 +283,11 @@ TEST_F(DayViewWindow, SampleMonthIsRedrawnOnlyWhenTheGridAsksForIt) {
   Form->GridRebuildPending = true;
   Show(QDate(2024, 4, 10));
   EXPECT_FALSE(Form->GridRebuildPending);
-  EXPECT_EQ(Form->SampleCells[0]->text().toStdString(), "1");
-  EXPECT_EQ(ColourOf(Form->SampleCells[9]), kWhite);
+  EXPECT_EQ(OptionsControls::SampleCell(*Form, 0)->text().toStdString(), "1");
+  EXPECT_EQ(ColourOf(OptionsControls::SampleCell(*Form, 9)), kWhite);
   Show(QDate(2016, 2, 29));
-  EXPECT_EQ(Form->SampleCells[0]->text().toStdString(), "1"); // still April
-  EXPECT_EQ(Form->SampleCells[29]->text().toStdString(), "30");
+  EXPECT_EQ(OptionsControls::SampleCell(*Form, 0)->text().toStdString(), "1"); // still April
+  EXPECT_EQ(OptionsControls::SampleCell(*Form, 29)->text().toStdString(), "30");
 }
 
 // --- The month picture ---
@@ -629,7 +630,7 @@ TEST_P(JulianDisplay, ReformMonthDrawnWithItsFixedWeekNumbers) {
   int start = 0;
   BuildMonthGrid(false, c.Reform1752, c.Month, c.Year, start, grid, weeks);
   // The display itself puts the reform month's week numbers in place.
-  Form->JulCalDisplay(grid, std::array<int, 6>{});
+  Form->MiniView().JulCalDisplay(grid, std::array<int, 6>{});
   for (std::size_t i = 0; i < c.FirstCells.size(); ++i)
     EXPECT_EQ(MiniViewCell(*Form, i)->text().toStdString(), c.FirstCells[i]) << i;
   for (int r = 0; r < 6; ++r)
@@ -637,7 +638,7 @@ TEST_P(JulianDisplay, ReformMonthDrawnWithItsFixedWeekNumbers) {
   // With the week starting on Sunday the column is blank.
   Form->Settings().SetWeekStartsSunday(true);
   BuildMonthGrid(true, c.Reform1752, c.Month, c.Year, start, grid, weeks);
-  Form->JulCalDisplay(grid, weeks);
+  Form->MiniView().JulCalDisplay(grid, weeks);
   for (int r = 0; r < 6; ++r)
     EXPECT_TRUE(MiniViewWeek(*Form, r)->text().isEmpty()) << r;
 }

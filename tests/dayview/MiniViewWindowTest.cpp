@@ -169,7 +169,7 @@ TEST_F(MiniViewWindow, JulianViewShowsTheReformMonths) {
   while (Form->MiniView().JulianCells()[static_cast<std::size_t>(firstDay)].TextColour == 0xC0C0C0)
     ++firstDay;
   Press(MiniViewCell(*Form, firstDay), Qt::LeftButton);
-  EXPECT_EQ(Form->MiniViewSelectedCell, firstDay + 1);
+  EXPECT_EQ(Form->MiniView().SelectedCell(), firstDay + 1);
   EXPECT_EQ(ColourOf(MiniViewCell(*Form, firstDay)), kWhite);
   EXPECT_NE(Label448()->text(), "Click on any date to view the rise/set times!");
 

@@ -528,12 +528,12 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
   Settle();
   captionsBesideTheBars("full screen");
   EXPECT_TRUE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
-  ASSERT_NE(Form->SpeedButton15, nullptr);
-  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(
+  QToolButton *zoom = PageControl<QToolButton>(*Form, TForm1::SunDialPage, "SpeedButton15");
+  ASSERT_NE(zoom, nullptr);
+  EXPECT_FALSE(zoom->geometry().intersects(
       PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->geometry()));
-  EXPECT_GT(Form->SpeedButton15->x(),
-            PageControl<QFrame>(*Form, TForm1::SunDialPage, "Panel13")->width() / 2);
-  EXPECT_LE(Form->SpeedButton15->geometry().right(),
+  EXPECT_GT(zoom->x(), PageControl<QFrame>(*Form, TForm1::SunDialPage, "Panel13")->width() / 2);
+  EXPECT_LE(zoom->geometry().right(),
             PageControl<QFrame>(*Form, TForm1::SunDialPage, "Panel13")->width());
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->geometry().center().x(),
             PageControl<QFrame>(*Form, TForm1::SunDialPage, "Panel13")->rect().center().x());
@@ -541,7 +541,7 @@ TEST_F(GlobePagesTest, TheSundialPageFromTheStartAndInFullScreen) {
   Form->Sundial().ToolButton44Click();
   Settle();
   EXPECT_FALSE(MenuItemOf(*Form, "PopupMenu3", "AtlanticOcean1")->isVisible());
-  EXPECT_FALSE(Form->SpeedButton15->geometry().intersects(
+  EXPECT_FALSE(zoom->geometry().intersects(
       PageControl<QLabel>(*Form, TForm1::SunDialPage, "Label488")->geometry()));
   PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton50")->setChecked(false);
   Form->Sundial().ToolButton50Click();

@@ -6,6 +6,7 @@
 
 #include "calendar/DayViewControls.h"
 #include "support/PageControls.h"
+#include "ui/ColorGrid.h"
 
 #include <QByteArray>
 #include <QDateEdit>
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -27,6 +29,8 @@ template <class T> T *Control(const TForm1 &form, const char *name) {
 }
 // clang-format off
 inline QDateEdit *DateTimePicker1(const TForm1 &f) { return Control<QDateEdit>(f, "DateTimePicker1"); }
+inline QFrame *Bevel7(const TForm1 &f) { return Control<QFrame>(f, "Bevel7"); }
+inline QFrame *Bevel8(const TForm1 &f) { return Control<QFrame>(f, "Bevel8"); }
 inline QFrame *Panel14(const TForm1 &f) { return Control<QFrame>(f, "Panel14"); }
 inline QFrame *Panel17(const TForm1 &f) { return Control<QFrame>(f, "Panel17"); }
 inline QFrame *Panel18(const TForm1 &f) { return Control<QFrame>(f, "Panel18"); }
@@ -83,6 +87,8 @@ inline QToolButton *ToolButton55(const TForm1 &f) { return Control<QToolButton>(
 inline QToolButton *ToolButton56(const TForm1 &f) { return Control<QToolButton>(f, "ToolButton56"); }
 inline QToolButton *ToolButton57(const TForm1 &f) { return Control<QToolButton>(f, "ToolButton57"); }
 inline QToolButton *ToolButton58(const TForm1 &f) { return Control<QToolButton>(f, "ToolButton58"); }
+inline QPushButton *SaveColourButton(const TForm1 &f) { return Control<QPushButton>(f, "SaveColourButton"); }
+inline TColorGrid *ColorGrid1(const TForm1 &f) { return dynamic_cast<TColorGrid *>(Control<QWidget>(f, "ColorGrid1")); }
 // clang-format on
 
 // The month menu that the picture beside the year opens (a menu of the window).

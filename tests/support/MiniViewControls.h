@@ -29,6 +29,11 @@ inline QLabel *MiniViewWeek(const TForm1 &form, int row) {
   return PageControl<QLabel>(form, TForm1::QZOriginalPage, name.constData());
 }
 
+// The daylight-saving clock picture in the title band.
+inline QLabel *MiniViewDaylightClock(const TForm1 &form) {
+  return PageControl<QLabel>(form, TForm1::QZOriginalPage, "DSTClockImage2");
+}
+
 // "J", the Julian view's toggle on the window's page toolbar.
 inline QToolButton *JulianToggle(const TForm1 &form) {
   auto *toggle = form.findChild<QToolButton *>(QStringLiteral("ToolButton9"));

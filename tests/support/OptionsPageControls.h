@@ -7,6 +7,7 @@
 #include "ui/ColorGrid.h"
 #include "ui/components/fxComboBox.h"
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -100,4 +101,17 @@ inline QToolButton *ToolButton59(const TForm1 &f) { return Control<QToolButton>(
 inline TColorGrid *ColorGrid2(const TForm1 &f) { return dynamic_cast<TColorGrid *>(Control<QWidget>(f, "ColorGrid2")); }
 inline TfxFontNameComboBox *fxFontBox(const TForm1 &f) { return dynamic_cast<TfxFontNameComboBox *>(Control<QWidget>(f, "fxFontBox")); }
 // clang-format on
+
+// The sample month's weekday heading of column 0..6, and its day cell 0..41 in
+// row order (the first five rows numbered down the columns, the sixth apart).
+inline QLabel *SampleHeading(const TForm1 &f, int column) {
+  static const int kNumbers[7] = {282, 288, 294, 300, 306, 312, 322};
+  return Control<QLabel>(f, ("Label" + QByteArray::number(kNumbers[column])).constData());
+}
+inline QLabel *SampleCell(const TForm1 &f, int index) {
+  static const int kFirstRows[7] = {283, 289, 295, 301, 307, 313, 323};
+  const int row = index / 7, column = index % 7;
+  const int number = row < 5 ? kFirstRows[column] + row : 334 + column;
+  return Control<QLabel>(f, ("Label" + QByteArray::number(number)).constData());
+}
 } // namespace OptionsControls

@@ -1,3 +1,4 @@
+#include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/KeyState.h"
@@ -8,6 +9,7 @@
 #include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
+#include "tools/ConversionPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/JpegReader.h"
 
@@ -250,17 +252,17 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
   }
   // The Convert page's "Calculator" is the menus' calculator.
   Dialogs.Shown.clear();
-  Form->ToolButton32Click();
+  Form->Conversion().ToolButton32Click();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text,
             "Calculator is not available on this system.\r"
             "Install GNOME Calculator, KCalc, Galculator or xcalc to use it.");
   Dialogs.Shown.clear();
   Form->ToolButton53MouseDown(Qt::LeftButton);
-  Form->Button45MouseDown(Qt::LeftButton);
+  Form->Help().Button45MouseDown(Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   Form->ToolButton53MouseDown(Qt::RightButton);
-  Form->Button45MouseDown(Qt::RightButton);
+  Form->Help().Button45MouseDown(Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text, "Microsoft Diagnostics is not available on this system.");
   EXPECT_EQ(Processes.Started.size(), 1); // nothing else was started

@@ -5,6 +5,7 @@
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/MiniViewPage.h"
 #include "organiser/EventsPage.h"
 #include "support/MiniViewControls.h"
 #include "support/PageControls.h"
@@ -321,8 +322,8 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
   for (const Case &c : cases) {
     UpDown4(f)->setValue(c.size);
     EXPECT_EQ(Edit1(f)->text(), QString::number(c.size));
-    EXPECT_EQ(f.Bevel8->y(), 115) << c.size;
-    EXPECT_EQ(f.Bevel7->y(), c.bevel7) << c.size;
+    EXPECT_EQ(Bevel8(f)->y(), 115) << c.size;
+    EXPECT_EQ(Bevel7(f)->y(), c.bevel7) << c.size;
     EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Bevel2")->y(), c.bevel2) << c.size;
     EXPECT_EQ(Shape9(f)->height(), c.calendarHeight) << c.size;
     EXPECT_EQ(Shape10(f)->height(), c.calendarHeight) << c.size;
@@ -331,14 +332,14 @@ TEST_F(SchemeWindow, FontSizeMovesTheGridLinesAndHighlights) {
     EXPECT_EQ(PageControl<QFrame>(f, TForm1::QZOriginalPage, "Shape46")->height(), c.miniHeight)
         << c.size;
     EXPECT_EQ(f.LargeCalendarFont, c.large) << c.size;
-    ASSERT_EQ(f.CalendarFontLabels().size(), 159u);
+    ASSERT_EQ(f.Options().CalendarFontLabels().size(), 159u);
     // The two grids take the size; the Options sample as far as its cells hold it.
-    std::vector<QLabel *> grids = f.CalendarGridLabels();
-    const std::vector<QLabel *> mini = f.MiniViewGridLabels();
+    std::vector<QLabel *> grids = f.Calendar().GridLabels();
+    const std::vector<QLabel *> mini = f.MiniView().GridLabels();
     grids.insert(grids.end(), mini.begin(), mini.end());
     for (QLabel *label : grids)
       ASSERT_EQ(label->font().pointSize(), c.size) << label->objectName().toStdString();
-    for (QLabel *label : f.OptionsSampleLabels())
+    for (QLabel *label : f.Options().OptionsSampleLabels())
       ASSERT_LE(label->font().pointSize(), c.size) << label->objectName().toStdString();
   }
   // A size typed into the edit moves the up-down; one it does not offer is refused.
@@ -367,10 +368,10 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
     int last = 0;
     for (int size = UpDown4(f)->minimum(); size <= UpDown4(f)->maximum(); ++size) {
       UpDown4(f)->setValue(size);
-      const int shown = f.SampleCells[0]->font().pointSize();
+      const int shown = SampleCell(f, 0)->font().pointSize();
       EXPECT_GE(shown, last) << family << " at " << size;
       last = shown;
-      for (QLabel *label : f.OptionsSampleLabels()) {
+      for (QLabel *label : f.Options().OptionsSampleLabels()) {
         if (label->text().isEmpty())
           continue;
         EXPECT_EQ(label->font().pointSize(), shown) << label->objectName().toStdString();
@@ -385,7 +386,7 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
     EXPECT_GE(last, 9) << family << ": the sample shows at least the smallest size";
   }
   // The sample's cells themselves never overlap.
-  const std::vector<QLabel *> sample = f.OptionsSampleLabels();
+  const std::vector<QLabel *> sample = f.Options().OptionsSampleLabels();
   for (QLabel *a : sample)
     for (QLabel *b : sample)
       if (a != b) {
@@ -437,12 +438,12 @@ TEST_F(SchemeWindow, FontChoicesGoToAllCalendarLabels) {
   ASSERT_GE(entry, 0);
   ComboBox1(f)->setCurrentIndex(entry);
   f.Options().ComboBox1Change();
-  for (QLabel *label : f.CalendarFontLabels())
+  for (QLabel *label : f.Options().CalendarFontLabels())
     ASSERT_EQ(label->font().family(), QStringLiteral("DejaVu Serif"));
   fxFontBox(f)->SetFontName(QStringLiteral("DejaVu Sans Mono"));
   f.Options().fxFontBoxChange();
   EXPECT_EQ(MiniViewCell(f, 20)->font().family(), QStringLiteral("DejaVu Sans Mono"));
-  EXPECT_EQ(f.SampleHeadings[0]->font().family(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(SampleHeading(f, 0)->font().family(), QStringLiteral("DejaVu Sans Mono"));
 }
 
 TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
@@ -470,7 +471,7 @@ TEST_F(SchemeWindow, EachBandTextSetsItsColourTarget) {
     EXPECT_EQ(Dialogs.ColoursAsked.back(), BackColour(c.presetFrom)) << c.target;
   }
   // The Mini-View's top shape keeps the target of the last text clicked.
-  f.Shape45MouseDown(Qt::MiddleButton);
+  f.MiniView().Shape45MouseDown(Qt::MiddleButton);
   EXPECT_EQ(f.ColourTarget, 4);
   EXPECT_EQ(Dialogs.Unanswered, 0);
 }
@@ -491,15 +492,15 @@ TEST_F(SchemeWindow, BackgroundAndTextColoursPickedOnTheBands) {
             QColor(10, 20, 30));
   // The left button opens the Calendar page's grid for the top and bottom bands.
   f.Calendar().Label374MouseDown(Qt::LeftButton);
-  EXPECT_FALSE(f.ColorGrid1->isHidden());
-  EXPECT_FALSE(f.SaveColourButton->isHidden());
-  f.ColorGrid1->SetForegroundIndex(9); // red
-  f.ColorGrid1Click();
+  EXPECT_FALSE(ColorGrid1(f)->isHidden());
+  EXPECT_FALSE(SaveColourButton(f)->isHidden());
+  ColorGrid1(f)->SetForegroundIndex(9); // red
+  f.Calendar().ColorGrid1Click();
   EXPECT_EQ(f.BottomTextColour, 0x0000FF);
   EXPECT_EQ(TextColour(Label102(f)), QColor(255, 0, 0));
-  f.SaveColourButtonClick();
-  EXPECT_TRUE(f.ColorGrid1->isHidden());
-  EXPECT_TRUE(f.SaveColourButton->isHidden());
+  f.Calendar().SaveColourButtonClick();
+  EXPECT_TRUE(ColorGrid1(f)->isHidden());
+  EXPECT_TRUE(SaveColourButton(f)->isHidden());
   // The Options sample's lines open the Options grid.
   f.Options().Label70MouseDown(Qt::LeftButton);
   EXPECT_FALSE(ColorGrid2(f)->isHidden());
@@ -521,14 +522,14 @@ TEST_F(SchemeWindow, WithNoTargetYetOnlyTheBottomBackgroundChanges) {
   ASSERT_EQ(f.ColourTarget, 0);
   const QColor bottom0 = BackColour(Shape6(f));
   Dialogs.AnswerColour(QColor(200, 0, 0));
-  f.Shape45MouseDown(Qt::RightButton);
+  f.MiniView().Shape45MouseDown(Qt::RightButton);
   EXPECT_EQ(Dialogs.ColoursAsked.back(), bottom0);
   EXPECT_EQ(f.BottomBackColour, 200);
   EXPECT_EQ(BackColour(Shape8(f)), QColor(200, 0, 0));
   const int top = f.TopTextColour, bottom = f.BottomTextColour;
-  f.Shape45MouseDown(Qt::LeftButton);
+  f.MiniView().Shape45MouseDown(Qt::LeftButton);
   EXPECT_FALSE(ColorGrid2(f)->isHidden());
-  EXPECT_TRUE(f.ColorGrid1->isHidden());
+  EXPECT_TRUE(ColorGrid1(f)->isHidden());
   ColorGrid2(f)->SetForegroundIndex(3);
   f.Options().ColorGrid2Click();
   EXPECT_EQ(f.TopTextColour, top);

@@ -282,7 +282,7 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   f.Calendar().Label489MouseDown(Qt::LeftButton);
   Settle(50);
   Save(Form.get(), "calendar-scheme-loaded.png");
-  f.SaveColourButtonClick();
+  f.Calendar().SaveColourButtonClick();
   ShowPage(TForm1::QZOriginalPage);
   Save(Form.get(), "miniview-scheme-loaded.png");
   // The default look, then the Moon Phases page with its slider open.
