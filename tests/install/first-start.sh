@@ -17,7 +17,9 @@ copy=$XDG_DATA_HOME/Veltrano
 # The main window; its caption gains the home location once the creation ran.
 window() { xwininfo -root -tree 2>/dev/null | grep '"Veltrano 2008' | awk '{print $1}' | head -1; }
 shown() { [ -z "${DISPLAY:-}" ] || [ -n "$(window)" ]; }
-for _ in $(seq 1 300); do
+# A first start under a sanitizer on a loaded machine takes far longer than the
+# usual second; the wait ends as soon as the start is seen.
+for _ in $(seq 1 1200); do
   grep -qs 'Times QZ Used: =1' "$copy/QZ600.INI" && shown && break
   kill -0 "$pid" 2>/dev/null || fail "the installed program ended at its start"
   sleep 0.1
