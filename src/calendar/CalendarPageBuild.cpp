@@ -6,6 +6,7 @@
 // pixels apart from left 297, rows 19 pixels apart below the headings at top 97.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "astronomy/MoonPhasePanel.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
@@ -126,7 +127,10 @@ void BuildMiniMonth(QWidget *parent, int left, QLabel *&title, QLabel *(&heading
 
 } // namespace
 
-TCalendarPage::TCalendarPage(TForm1 &form, TDiaryStore &diary) : Form(form), Diary(diary) {}
+TCalendarPage::TCalendarPage(TForm1 &form, TDiaryStore &diary)
+    : Form(form), Diary(diary), MoonPanel(std::make_unique<TMoonPhasePanel>(form)) {}
+
+TCalendarPage::~TCalendarPage() = default;
 
 void TCalendarPage::BuildCalendarPage() {
   QWidget *page = Form.CalendarTabSheet;
@@ -327,6 +331,6 @@ void TCalendarPage::BuildCalendarPage() {
 }
 
 void TCalendarPage::BuildMoonPhaseView() {
-  Form.BuildMoonPhasePanel(Panel19);
+  MoonPanel->Build(Panel19);
   Panel30->raise();
 }
