@@ -1,6 +1,5 @@
 // What the Calendar page's moon-phase view shows, and the moon picture's presses.
 #include "astronomy/MoonPhasePanel.h"
-#include "app/PagesF.h"
 #include "calendar/DayViewControls.h"
 #include "ui/components/fxLabel.h"
 
@@ -8,7 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTabWidget>
+
+#include <utility>
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr char kSkyChartAddress[] = "https://skyandtelescope.org/observing/skych
 
 } // namespace
 
-TMoonPhasePanel::TMoonPhasePanel(TForm1 &form) : Form(form) {}
+TMoonPhasePanel::TMoonPhasePanel(TActions actions) : Actions(std::move(actions)) {}
 
 bool TMoonPhasePanel::IsBuilt() const {
   return PhaseImages[0] != nullptr;
@@ -53,9 +53,9 @@ void TMoonPhasePanel::ShowMoonIllumination(const QString &percent) {
 
 void TMoonPhasePanel::Image1MouseDown(Qt::MouseButton button) {
   if (button == Qt::LeftButton)
-    Form.PageControl1->setCurrentIndex(TForm1::AstronomyPage);
+    Actions.ShowAstronomyPage();
   else
-    Form.OpenWebSite(QString::fromLatin1(kSkyChartAddress));
+    Actions.OpenWebSite(QString::fromLatin1(kSkyChartAddress));
 }
 
 void TMoonPhasePanel::ConnectMoonPicture() {

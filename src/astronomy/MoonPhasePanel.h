@@ -3,20 +3,28 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 class QImage;
 class QLabel;
 class QWidget;
-class TForm1;
 
 // The Calendar page's moon-phase view, on the left of the lower panel: the moon
 // picture, the shown month's five phase lines (picture, weekday, date and time)
 // and beside them the Sun's and the Moon's place now. The Calendar page owns one
 // (TCalendarPage::MoonPhasePanel()); the month's refresh hands it the phase
 // lines, and the main timer's tick the picture and the sky lines. Its controls
-// are its own.
+// are its own; of the window it knows only the two actions its picture's
+// presses lead to.
 class TMoonPhasePanel {
 public:
-  explicit TMoonPhasePanel(TForm1 &form);
+  // What the moon picture's presses do: show the Astronomy page, and open a web
+  // address in the browser.
+  struct TActions {
+    std::function<void()> ShowAstronomyPage;
+    std::function<void(const QString &address)> OpenWebSite;
+  };
+  explicit TMoonPhasePanel(TActions actions);
   TMoonPhasePanel(const TMoonPhasePanel &) = delete;
   TMoonPhasePanel &operator=(const TMoonPhasePanel &) = delete;
 
@@ -39,7 +47,7 @@ public:
   void Image1MouseDown(Qt::MouseButton button);
 
 private:
-  TForm1 &Form;
+  TActions Actions;
   class QLabel *Image1 = nullptr; // the moon picture, 105 x 105
   // Slot i (1..5) at index i - 1: Image16..Image20, Label646..Label650 (weekday),
   // Label652..Label656 (date and time).

@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace PageBuild;
@@ -128,7 +129,10 @@ void BuildMiniMonth(QWidget *parent, int left, QLabel *&title, QLabel *(&heading
 } // namespace
 
 TCalendarPage::TCalendarPage(TForm1 &form, TDiaryStore &diary)
-    : Form(form), Diary(diary), MoonPanel(std::make_unique<TMoonPhasePanel>(form)) {}
+    : Form(form), Diary(diary),
+      MoonPanel(std::make_unique<TMoonPhasePanel>(TMoonPhasePanel::TActions{
+          [&form] { form.PageControl1->setCurrentIndex(TForm1::AstronomyPage); },
+          [&form](const QString &address) { form.OpenWebSite(address); }})) {}
 
 TCalendarPage::~TCalendarPage() = default;
 
