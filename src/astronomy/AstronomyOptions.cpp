@@ -8,6 +8,7 @@
 #include "app/WindowPlacement.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "astronomy/MoonPhasePanel.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/FormatDateTime.h"
@@ -33,9 +34,6 @@
 #include <functional>
 
 namespace {
-
-// The sky chart the moon picture's other buttons open.
-constexpr char kSkyChartAddress[] = "https://skyandtelescope.org/observing/skychart/";
 
 // A press a handler takes (it answers true) goes no further: the page behind the
 // control does not see it too.
@@ -120,13 +118,6 @@ void TOptionsPage::SwitchRealTimeAstronomy(bool on) {
   CheckBox20Click();
 }
 
-void TForm1::Image1MouseDown(Qt::MouseButton Button) {
-  if (Button == Qt::LeftButton)
-    PageControl1->setCurrentIndex(AstronomyPage);
-  else
-    OpenWebSite(QString::fromLatin1(kSkyChartAddress));
-}
-
 void TAstronomyPage::SolarEclipseLabelClick() {
   Form.OpenWebSite(Form.WebLinks.value(QStringLiteral("Eclipses")));
 }
@@ -163,10 +154,7 @@ void TForm1::ConnectAstronomyControls() {
   Options().ConnectAstronomyOptions();
   Calendar().ConnectRealTimeSwitch();
 
-  OnPress(Image1, [this](QMouseEvent *event) {
-    Image1MouseDown(event->button());
-    return true;
-  });
+  Calendar().MoonPhasePanel().ConnectMoonPicture();
   Astronomy().ConnectLinks();
 
   Moon().ConnectPhaseGrid();

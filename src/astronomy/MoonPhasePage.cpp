@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPage.h"
+#include "astronomy/MoonPhasePanel.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
@@ -67,7 +68,8 @@ enum class TPageForm { ThreeMonths, FullMoons };
 } // namespace
 
 void TForm1::MoonPhaseDisplayA() {
-  if (!PanelPhaseImages[0])
+  TMoonPhasePanel &view = Calendar().MoonPhasePanel();
+  if (!view.IsBuilt())
     return;
   int month, year;
   ShownMonthOf(*this, month, year);
@@ -75,11 +77,8 @@ void TForm1::MoonPhaseDisplayA() {
   const TPhaseSettings settings = PhaseSettingsOf(*this);
   const auto panel =
       PhasePanelSlots(MonthPhases(lib, settings, month, year), month, year, settings);
-  for (int i = 0; i < 5; ++i) {
-    ShowMark(PanelPhaseImages[i], MoonPhaseMarks[panel[i].Picture]);
-    PanelWeekdayLabels[i]->setText(panel[i].Weekday);
-    PanelDateLabels[i]->setText(panel[i].Date);
-  }
+  for (int i = 0; i < 5; ++i)
+    view.ShowPhase(i, MoonPhaseMarks[panel[i].Picture], panel[i].Weekday, panel[i].Date);
 }
 
 void TMoonPage::ShowPageSlots(const TPageSlots &page, bool fullMoons) {

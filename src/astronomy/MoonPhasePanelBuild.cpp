@@ -2,11 +2,11 @@
 // phase lines, on the left of the lower panel (its diary area is on the right),
 // and beside them the Sun's and the Moon's place now.
 #include "app/PageBuilding.h"
-#include "app/PagesF.h"
+#include "astronomy/MoonPhasePanel.h"
 
 using namespace PageBuild;
 
-void TForm1::BuildMoonPhasePanel(QWidget *panel) {
+void TMoonPhasePanel::Build(QWidget *panel) {
   Image1 = Label(panel, "Image1", QString(), 2, 3, 105, 105);
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setCursor(Qt::PointingHandCursor);
@@ -15,11 +15,11 @@ void TForm1::BuildMoonPhasePanel(QWidget *panel) {
   for (int i = 0; i < 5; ++i) {
     const int top = 4 + 21 * i;
     const QByteArray image = "Image" + QByteArray::number(16 + i);
-    PanelPhaseImages[i] = Place<QLabel>(panel, image.constData(), 112, top, 18, 18);
+    PhaseImages[i] = Place<QLabel>(panel, image.constData(), 112, top, 18, 18);
     const QByteArray weekday = "Label" + QByteArray::number(646 + i);
-    PanelWeekdayLabels[i] = Label(panel, weekday.constData(), QString(), 134, top + 1, 30, 16);
+    WeekdayLabels[i] = Label(panel, weekday.constData(), QString(), 134, top + 1, 30, 16);
     const QByteArray date = "Label" + QByteArray::number(652 + i);
-    PanelDateLabels[i] = Label(panel, date.constData(), QString(), 164, top + 1, 114, 16);
+    DateLabels[i] = Label(panel, date.constData(), QString(), 164, top + 1, 114, 16);
   }
 
   // Where the Sun and the Moon stand now, right of the phase lines: captions and

@@ -5,7 +5,9 @@
 #include "astronomy/AstroTexts.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPhasePanel.h"
 #include "astronomy/MoonPicture.h"
+#include "calendar/CalendarPage.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 
@@ -33,8 +35,7 @@ void TForm1::UpdateMoonImage(int Waxing, double LitPercent, double Tilt) {
   const QImage dark = load(1, "Moons\\Dark_blue_moon_dark.bmp");
   const QImage mask = load(2, Waxing != 0 ? "Moons\\Leftmoon.bmp" : "Moons\\Rightmoon.bmp");
   const QImage picture = ComposeMoonPicture(mask, lit, dark, LitPercent, Tilt);
-  if (Image1)
-    Image1->setPixmap(QPixmap::fromImage(picture));
+  Calendar().MoonPhasePanel().ShowMoonPicture(picture);
 }
 
 void TAstronomyPage::CalculateSunMoonRaDec() {

@@ -11,6 +11,7 @@
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/MoonPage.h"
+#include "astronomy/MoonPhasePanel.h"
 #include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/PlanetsPage.h"
 #include "astronomy/RealTimeTexts.h"
@@ -205,8 +206,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     sky.MoonTilt = TiltBelow360(now.D[8]);
     sky.SunUp = later.D[3] > now.D[3];
     sky.MoonUp = later.D[5] > now.D[5];
-    SetChangedCaption(SAzText, AzimuthCompassText(sky.SunAzimuth));
-    SetChangedCaption(SaltText, AltitudeTrendText(sky.SunAltitude, sky.SunUp));
+    Calendar().MoonPhasePanel().ShowSunPlace(AzimuthCompassText(sky.SunAzimuth),
+                                             AltitudeTrendText(sky.SunAltitude, sky.SunUp));
     Astronomy().ShowLine(TLine::SunPosition, SkyPositionText(QStringLiteral("Sun"), sky.SunAzimuth,
                                                              sky.SunAltitude, sky.SunUp));
   }
@@ -305,8 +306,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
       lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD + (home.HomeLatitude >= 0 ? 0.09 : 0.01),
                    home.HomeLatitude, home.HomeLongitude, home.HomeTimeZone);
   const double pictureTilt = TiltBelow360(ahead.D[8]);
-  SetChangedCaption(MAzText, AzimuthCompassText(sky.MoonAzimuth));
-  SetChangedCaption(MAltText, AltitudeTrendText(sky.MoonAltitude, sky.MoonUp));
+  Calendar().MoonPhasePanel().ShowMoonPlace(AzimuthCompassText(sky.MoonAzimuth),
+                                            AltitudeTrendText(sky.MoonAltitude, sky.MoonUp));
   Astronomy().ShowLine(TLine::MoonPosition, SkyPositionText(QStringLiteral("Moon"), sky.MoonAzimuth,
                                                             sky.MoonAltitude, sky.MoonUp));
   if (ShownYear == TodayYear && ShownMonth == TodayMonth && ShownDay == TodayDay &&
@@ -316,7 +317,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
   // Waxing or waning, the lit part and its tilt, the picture every
   // fifth minute.
   Astronomy().ShowLine(TLine::MoonIllumination, IlluminationText(sky.MoonLitPercent, sky.MoonTilt));
-  SetChangedCaption(Label517, FixedText(sky.MoonLitPercent, 3, 2) + QStringLiteral("%"));
+  Calendar().MoonPhasePanel().ShowMoonIllumination(FixedText(sky.MoonLitPercent, 3, 2) +
+                                                   QStringLiteral("%"));
   if (ForceRefresh || Tick.Minute % 5 == 0)
     UpdateMoonImage(MoonWaxingAt(Tick.NowJD) ? 1 : 0, sky.MoonLitPercent, pictureTilt);
 

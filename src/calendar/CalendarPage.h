@@ -8,6 +8,7 @@
 #include <Qt>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@ class QObject;
 class QPoint;
 class TDiaryStore;
 class TForm1;
+class TMoonPhasePanel;
 
 // The Calendar page's controls: the top band, the date picker with the month and
 // year steps, the toolbar, the month picture, the month grid with its headings,
@@ -31,6 +33,7 @@ class TForm1;
 class TCalendarPage {
 public:
   TCalendarPage(TForm1 &form, TDiaryStore &diary);
+  ~TCalendarPage();
   TCalendarPage(const TCalendarPage &) = delete;
   TCalendarPage &operator=(const TCalendarPage &) = delete;
 
@@ -140,9 +143,10 @@ public:
   void ConnectCalendarControls();
   // The day cells' double click shows the shown day's Jewish date.
   void ConnectJewishDateConversion();
-  // The moon-phase view of the lower panel, made by the window on the page's
-  // panel, under the diary area.
+  // The moon-phase view of the lower panel, made on the page's panel under the
+  // diary area, and what the refresh and the tick hand it.
   void BuildMoonPhaseView();
+  TMoonPhasePanel &MoonPhasePanel() const { return *MoonPanel; }
   // The month grid as the refresh drew it; a new month repaints it as one.
   void OldCalDisplay(const TDayGrid &grid, const std::array<int, 6> &weeks);
   // The ends of the page's navigation: the picker's date shown everywhere, or
@@ -317,6 +321,8 @@ private:
   TForm1 &Form;
   // The diary texts that the diary panel shows and saves (the window's).
   TDiaryStore &Diary;
+  // The lower panel's moon-phase view (astronomy/MoonPhasePanel.h).
+  std::unique_ptr<TMoonPhasePanel> MoonPanel;
 
   // The diary panel's own (DiaryPage.cpp, DayViewDiary.cpp).
   std::array<class QPlainTextEdit *, 7> WeeklyDiaryMemos() const; // Memo5..Memo11

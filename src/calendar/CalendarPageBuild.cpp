@@ -6,6 +6,7 @@
 // pixels apart from left 297, rows 19 pixels apart below the headings at top 97.
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "astronomy/MoonPhasePanel.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
@@ -16,6 +17,7 @@
 #include <QButtonGroup>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace PageBuild;
@@ -126,7 +128,13 @@ void BuildMiniMonth(QWidget *parent, int left, QLabel *&title, QLabel *(&heading
 
 } // namespace
 
-TCalendarPage::TCalendarPage(TForm1 &form, TDiaryStore &diary) : Form(form), Diary(diary) {}
+TCalendarPage::TCalendarPage(TForm1 &form, TDiaryStore &diary)
+    : Form(form), Diary(diary),
+      MoonPanel(std::make_unique<TMoonPhasePanel>(TMoonPhasePanel::TActions{
+          [&form] { form.PageControl1->setCurrentIndex(TForm1::AstronomyPage); },
+          [&form](const QString &address) { form.OpenWebSite(address); }})) {}
+
+TCalendarPage::~TCalendarPage() = default;
 
 void TCalendarPage::BuildCalendarPage() {
   QWidget *page = Form.CalendarTabSheet;
@@ -327,6 +335,6 @@ void TCalendarPage::BuildCalendarPage() {
 }
 
 void TCalendarPage::BuildMoonPhaseView() {
-  Form.BuildMoonPhasePanel(Panel19);
+  MoonPanel->Build(Panel19);
   Panel30->raise();
 }

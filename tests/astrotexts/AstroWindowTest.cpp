@@ -286,16 +286,16 @@ TEST_F(AstroWindowTest, TheCalendarPagesPhasePanelForJanuary2024) {
                       {"18  Jan at  ", 3 * 60 + 52, kMoon1b},
                       {"25  Jan at  ", 17 * 60 + 54, kMoon3}};
   for (int i = 0; i < 4; ++i) {
-    const QString date = Form->PanelDateLabels[i]->text();
+    const QString date = PanelDateLabel(*Form, i)->text();
     EXPECT_TRUE(date.startsWith(QString::fromLatin1(rows[i].date))) << date.toStdString();
     EXPECT_NEAR(MinutesAt(date, 12), rows[i].minutes, 1) << date.toStdString();
-    EXPECT_EQ(Form->PanelWeekdayLabels[i]->text(), QStringLiteral("Thu"));
-    EXPECT_EQ(Form->PanelPhaseImages[i]->pixmap().toImage(),
+    EXPECT_EQ(PanelWeekdayLabel(*Form, i)->text(), QStringLiteral("Thu"));
+    EXPECT_EQ(PanelPhaseImage(*Form, i)->pixmap().toImage(),
               QPixmap::fromImage(Form->MoonPhaseMarks[rows[i].mark]).toImage());
   }
-  EXPECT_TRUE(Form->PanelDateLabels[4]->text().isEmpty());
-  EXPECT_TRUE(Form->PanelWeekdayLabels[4]->text().isEmpty());
-  EXPECT_EQ(Form->PanelPhaseImages[4]->pixmap().toImage(),
+  EXPECT_TRUE(PanelDateLabel(*Form, 4)->text().isEmpty());
+  EXPECT_TRUE(PanelWeekdayLabel(*Form, 4)->text().isEmpty());
+  EXPECT_EQ(PanelPhaseImage(*Form, 4)->pixmap().toImage(),
             QPixmap::fromImage(Form->MoonPhaseMarks[kMoon5]).toImage());
 }
 
@@ -470,7 +470,7 @@ TEST_F(AstroWindowTest, TheMoonWaxesInTheFirstHalfOfItsMonth) {
 
 TEST_F(AstroWindowTest, TheMoonPictureShowsTheLitSideOfAWaxingMoon) {
   Form->UpdateMoonImage(1, 50, 0);
-  const QImage picture = Form->Image1->pixmap().toImage();
+  const QImage picture = Image1(*Form)->pixmap().toImage();
   ASSERT_EQ(picture.size(), QSize(103, 103));
   auto brightness = [&picture](int x0, int x1) {
     long sum = 0;
@@ -481,7 +481,7 @@ TEST_F(AstroWindowTest, TheMoonPictureShowsTheLitSideOfAWaxingMoon) {
   };
   EXPECT_GT(brightness(60, 90), 2 * brightness(12, 42)); // lit on the right
   Form->UpdateMoonImage(0, 50, 0);
-  const QImage waning = Form->Image1->pixmap().toImage();
+  const QImage waning = Image1(*Form)->pixmap().toImage();
   EXPECT_NE(waning, picture);
   EXPECT_EQ(Dialogs.Shown.size(), 0);
 }
@@ -490,9 +490,9 @@ TEST_F(AstroWindowTest, TheMoonPictureShowsTheLitSideOfAWaxingMoon) {
 // file replaced by another picture of the same size is read again.
 TEST_F(AstroWindowTest, AChangedMoonPictureFileIsReadAgain) {
   Form->UpdateMoonImage(1, 50, 0);
-  const QImage before = Form->Image1->pixmap().toImage();
+  const QImage before = Image1(*Form)->pixmap().toImage();
   Form->UpdateMoonImage(1, 50, 0);
-  EXPECT_EQ(Form->Image1->pixmap().toImage(), before);
+  EXPECT_EQ(Image1(*Form)->pixmap().toImage(), before);
 
   const QString lit = ResolvePath(Folder.Path() + "Moons\\Dark_blue_moon.bmp");
   QImage red(lit);
@@ -508,7 +508,7 @@ TEST_F(AstroWindowTest, AChangedMoonPictureFileIsReadAgain) {
     ASSERT_TRUE(file.setFileTime(modified.addSecs(60), QFileDevice::FileModificationTime));
   }
   Form->UpdateMoonImage(1, 50, 0);
-  const QImage after = Form->Image1->pixmap().toImage();
+  const QImage after = Image1(*Form)->pixmap().toImage();
   EXPECT_NE(after, before);
   EXPECT_EQ(after.pixelColor(80, 50), QColor(Qt::red)) << "the lit side comes from the new file";
 }
@@ -576,7 +576,7 @@ TEST_F(AstroWindowTest, LinksOpenTheirAddressesAndSayWhenNoBrowserAnswers) {
   PageControl<QPushButton>(*Form, TForm1::AstronomyPage, "BitBtn42")->click();
   PageControl<QPushButton>(*Form, TForm1::AstronomyPage, "BitBtn43")
       ->click(); // "Sky" was never read: an empty address, which says so
-  Press(Form->Image1, Qt::RightButton);
+  Press(Image1(*Form), Qt::RightButton);
   ASSERT_EQ(Opener.Opened.size(), 4);
   EXPECT_EQ(Opener.Opened[0], QStringLiteral("https://eclipses.example/"));
   EXPECT_EQ(Opener.Opened[1], QStringLiteral("https://eclipses.example/"));
@@ -585,7 +585,7 @@ TEST_F(AstroWindowTest, LinksOpenTheirAddressesAndSayWhenNoBrowserAnswers) {
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, QStringLiteral("No web address is known for this link yet."));
 
-  Press(Form->Image1, Qt::LeftButton);
+  Press(Image1(*Form), Qt::LeftButton);
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::AstronomyPage);
 
   Opener.Reachable = false;

@@ -101,7 +101,7 @@ protected:
     TickAt(when);
   }
 
-  qint64 MoonPicture() const { return Form->Image1->pixmap().cacheKey(); }
+  qint64 MoonPicture() const { return Image1(*Form)->pixmap().cacheKey(); }
 };
 
 const QDate kSaturday(2024, 3, 2);
@@ -148,19 +148,19 @@ TEST_F(RealTimeTest, TheMinuteOfAForcedRefreshFillsEveryLine) {
   EXPECT_TRUE(Matches(AstroLine("AstroLabel23")->text(),
                       "^Sun's Azimuth: 1[34]\\d\\.\\d° SE, Sun's Altitude: 2\\d\\.\\d° \\(Up\\)$"))
       << AstroLine("AstroLabel23")->text().toStdString();
-  EXPECT_TRUE(Matches(Form->SAzText->text(), "^1[34]\\d\\.\\d° SE$"));
-  EXPECT_TRUE(Matches(Form->SaltText->text(), "^2\\d\\.\\d° Up$"));
+  EXPECT_TRUE(Matches(SAzText(*Form)->text(), "^1[34]\\d\\.\\d° SE$"));
+  EXPECT_TRUE(Matches(SaltText(*Form)->text(), "^2\\d\\.\\d° Up$"));
   EXPECT_TRUE(Matches(AstroLine("AstroLabel9")->text(),
                       "^Moon's Azimuth: +\\d+\\.\\d° [NESW]+, Moon's Altitude: -?\\d+\\.\\d° "
                       "\\((Up|Down)\\)$"))
       << AstroLine("AstroLabel9")->text().toStdString();
-  EXPECT_TRUE(AstroLine("AstroLabel9")->text().contains(Form->MAzText->text()));
+  EXPECT_TRUE(AstroLine("AstroLabel9")->text().contains(MAzText(*Form)->text()));
   // Four days before the last quarter: about two thirds lit.
-  EXPECT_NEAR(NumberIn(Form->Label517->text()), 68, 6) << Form->Label517->text().toStdString();
-  EXPECT_TRUE(Form->Label517->text().endsWith("%"));
+  EXPECT_NEAR(NumberIn(Label517(*Form)->text()), 68, 6) << Label517(*Form)->text().toStdString();
+  EXPECT_TRUE(Label517(*Form)->text().endsWith("%"));
   EXPECT_TRUE(AstroLine("AstroLabel16")
                   ->text()
-                  .startsWith("Moon's Illuminated Fraction: " + Form->Label517->text() +
+                  .startsWith("Moon's Illuminated Fraction: " + Label517(*Form)->text() +
                               ", Moon's Angle Of Tilt: "));
   EXPECT_FALSE(AstroLine("AstroLabel12")->text().isEmpty());
   EXPECT_TRUE(AstroLine("AstroLabel13")->text().startsWith("Azimuth at "));

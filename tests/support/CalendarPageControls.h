@@ -45,6 +45,7 @@ inline QFrame *Shape5(const TForm1 &f) { return Control<QFrame>(f, "Shape5"); }
 inline QFrame *Shape6(const TForm1 &f) { return Control<QFrame>(f, "Shape6"); }
 inline QFrame *Shape9(const TForm1 &f) { return Control<QFrame>(f, "Shape9"); }
 inline QLabel *DSTClockImage(const TForm1 &f) { return Control<QLabel>(f, "DSTClockImage"); }
+inline QLabel *Image1(const TForm1 &f) { return Control<QLabel>(f, "Image1"); }
 inline QLabel *Image2(const TForm1 &f) { return Control<QLabel>(f, "Image2"); }
 inline QLabel *Label102(const TForm1 &f) { return Control<QLabel>(f, "Label102"); }
 inline QLabel *Label109(const TForm1 &f) { return Control<QLabel>(f, "Label109"); }
@@ -57,7 +58,12 @@ inline QLabel *Label489(const TForm1 &f) { return Control<QLabel>(f, "Label489")
 inline QLabel *Label490(const TForm1 &f) { return Control<QLabel>(f, "Label490"); }
 inline QLabel *Label492(const TForm1 &f) { return Control<QLabel>(f, "Label492"); }
 inline QLabel *Label493(const TForm1 &f) { return Control<QLabel>(f, "Label493"); }
+inline QLabel *Label517(const TForm1 &f) { return Control<QLabel>(f, "Label517"); }
 inline QLabel *LeapImage(const TForm1 &f) { return Control<QLabel>(f, "LeapImage"); }
+inline QLabel *MAltText(const TForm1 &f) { return Control<QLabel>(f, "MAltText"); }
+inline QLabel *MAzText(const TForm1 &f) { return Control<QLabel>(f, "MAzText"); }
+inline QLabel *SAzText(const TForm1 &f) { return Control<QLabel>(f, "SAzText"); }
+inline QLabel *SaltText(const TForm1 &f) { return Control<QLabel>(f, "SaltText"); }
 inline QLabel *StarSignImage(const TForm1 &f) { return Control<QLabel>(f, "StarSignImage"); }
 inline QLabel *TextDiary(const TForm1 &f) { return Control<QLabel>(f, "TextDiary"); }
 inline QLabel *TextFriday(const TForm1 &f) { return Control<QLabel>(f, "TextFriday"); }
@@ -90,6 +96,18 @@ inline QToolButton *ToolButton58(const TForm1 &f) { return Control<QToolButton>(
 inline QPushButton *SaveColourButton(const TForm1 &f) { return Control<QPushButton>(f, "SaveColourButton"); }
 inline TColorGrid *ColorGrid1(const TForm1 &f) { return dynamic_cast<TColorGrid *>(Control<QWidget>(f, "ColorGrid1")); }
 // clang-format on
+
+// The moon-phase view's phase line i (0..4): its picture (Image16..), weekday
+// (Label646..) and date (Label652..).
+inline QLabel *PanelPhaseImage(const TForm1 &form, int i) {
+  return Control<QLabel>(form, ("Image" + QByteArray::number(16 + i)).constData());
+}
+inline QLabel *PanelWeekdayLabel(const TForm1 &form, int i) {
+  return Control<QLabel>(form, ("Label" + QByteArray::number(646 + i)).constData());
+}
+inline QLabel *PanelDateLabel(const TForm1 &form, int i) {
+  return Control<QLabel>(form, ("Label" + QByteArray::number(652 + i)).constData());
+}
 
 // The month menu that the picture beside the year opens (a menu of the window).
 inline QMenu *MonthSelector(const TForm1 &form) {
