@@ -396,7 +396,8 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
         // The map, large or small, keeps clear of the button column beside it.
         for (QWidget *column : {static_cast<QWidget *>(PageControl<QPushButton>(
                                     *Form, TForm1::LocationPage, "MemoriseButton")),
-                                static_cast<QWidget *>(Form->Button12)}) {
+                                static_cast<QWidget *>(PageControl<QPushButton>(
+                                    *Form, TForm1::LocationPage, "Button12"))}) {
           EXPECT_TRUE(column->isVisible()) << steps;
           for (const QPoint corner : {column->rect().topLeft(), column->rect().bottomRight(),
                                       column->rect().bottomLeft()}) {
