@@ -134,11 +134,12 @@ void TCalendarPage::ToolButton58MouseDown(Qt::MouseButton button) {
 }
 
 void TOptionsPage::BitBtn24Click() {
-  TNewAutoRunForm *&NewAutoRunForm = Form.NewAutoRunForm;
-  if (!NewAutoRunForm) {
-    NewAutoRunForm = new TNewAutoRunForm(&Form);
+  // The window keeps the manager for the whole run.
+  TNewAutoRunForm *&window = Form.NewAutoRunForm;
+  if (!window) {
+    window = new TNewAutoRunForm(&Form);
     // The program's own start value keeps its autostart entry in step.
-    NewAutoRunForm->RemoveOwnValue = [](const TAutorunEntry &entry) {
+    window->RemoveOwnValue = [](const TAutorunEntry &entry) {
       const QString own = QString::fromLatin1(RegistryKeys::RunValueName);
       if (entry.Root == QLatin1String("HKEY_LOCAL_MACHINE") && entry.Name == own) {
         for (const char *key : {RegistryKeys::Run, RegistryKeys::RunOnce})
@@ -148,5 +149,5 @@ void TOptionsPage::BitBtn24Click() {
       return RemoveAutorunValue(entry.Root, entry.Key, entry.Name);
     };
   }
-  ShowNearOwner(NewAutoRunForm, &Form);
+  ShowNearOwner(window, &Form);
 }
