@@ -200,7 +200,10 @@ public:
   // Each wires a group of the page's controls to its handlers when the window
   // wires the subsystem the group serves: the font group with its colour grid,
   // the pictures, astronomy, the clock faces, the home's daylight saving, clock
-  // synchronisation, Outlook access and "Save Desktop".
+  // synchronisation, Outlook access, and the desktop buttons "Save Desktop",
+  // "Restore Desktop" and "AutoRun" (made with the desktop icon saver's wiring,
+  // DesktopIconsWindow.cpp); "Atomic Clock" is made with the atomic clock's
+  // wiring and opens the window's atomic clock (AtomicClockWindow.cpp).
   void ConnectFontGroup();
   void ConnectPictureGroup();
   void ConnectAstronomyOptions();
@@ -208,7 +211,9 @@ public:
   void ConnectDaylightCombo();
   void ConnectSynchCheckBox();
   void ConnectOutlookCheckBox();
-  void ConnectSaveDesktop();
+  void BuildDesktopButtons();
+  void BuildAtomicClockButton();
+  void GiveAutoRunPicture(const QIcon &picture);
   void DaylightComboChange();   // the home's daylight saving (LocationPage.cpp)
   void SynchCheckBoxClick();    // "Synchronize PC Clock" (AtomicClockWindow.cpp)
   void OutLook_CheckboxClick(); // Outlook access (ContactsPage.cpp)
@@ -293,7 +298,15 @@ private:
   class QPushButton *BitBtnApply = nullptr; // "Save Settings"
   class QLabel *SaveStatusLabel = nullptr;  // says when the settings were saved
   class QPushButton *BitBtn31 = nullptr;    // "Save Desktop"
-  class QPushButton *Button19 = nullptr;    // "Backups"
+  class QPushButton *BitBtn34 = nullptr;    // "Restore Desktop"
+  class QPushButton *BitBtn24 = nullptr;    // "AutoRun Entries"
+  class QPushButton *AtomicClockButton = nullptr;
+  // "Restore Desktop" runs the tool menus' restore; "AutoRun" opens the start-up
+  // programs manager, made on first use and kept by the window
+  // (DesktopIconsWindow.cpp).
+  void BitBtn34Click();
+  void BitBtn24Click();
+  class QPushButton *Button19 = nullptr; // "Backups"
   // The text colour grid over the sample, two rows of 8, shown by a left click on
   // a sample line's text, and its "Save Font Colour" (the scheme controls make
   // them, CalendarFonts.cpp).

@@ -74,12 +74,6 @@ TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, 
   return texts;
 }
 
-TSeasonDate TForm1::SeasonDateOfYear(int Season, int Jan1Weekday, int Year) const {
-  const TLibraryAstroEntries lib(AstroLibHandle());
-  return ::SeasonDate(lib, Season, HomeLocation.DaylightType, Jan1Weekday, Year,
-                      HomeLocation.HomeTimeZone);
-}
-
 void TForm1::JulianSunAstronomy(int Day) {
   int month = MiniViewMonth, year = MiniViewYear;
   if (month < 1 || month > 12 || year < 1) {

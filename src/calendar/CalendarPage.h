@@ -229,6 +229,18 @@ public:
   void ConnectRealTimeSwitch();
   void ConnectDesktopIconsButton();
   void ToolButton58MouseDown(Qt::MouseButton button);
+  // Right presses on the diary's save button (System Properties) and on
+  // "Mini-Calendars" (the Internet Favorites backup) (DesktopIconsWindow.cpp,
+  // ToolLaunchers.cpp, ShortcutsWindow.cpp); other buttons do nothing here.
+  void ConnectToolButtonPresses();
+  void ToolButton53MouseDown(Qt::MouseButton button);
+  void ToolButton57MouseDown(Qt::MouseButton button);
+  // --- The title strip's "Home Location" and clock buttons and the drive panel
+  // that the home button's right press shows (ZoneMap.cpp) ---
+  void BuildHomeButtons();
+  void ToolButton52Click();
+  // The right button opens the drive panel, or closes it when it is open.
+  void ToolButton52MouseDown(Qt::MouseButton button);
   // The start-up's month names for the month menu, the date picker's format,
   // today's month, year and leap-year sign, and the month picture.
   void ShowMonthNames(const std::array<QString, 12> &names);
@@ -316,6 +328,13 @@ private:
   class TColorGrid *ColorGrid1 = nullptr;
   class QPushButton *SaveColourButton = nullptr;
   class QFrame *Bevel8 = nullptr, *Bevel7 = nullptr;
+
+  // "Home Location" and "Clock Control Panel" on the title strip, and the drive
+  // panel with its list (ZoneMap.cpp).
+  class QToolButton *ToolButton52 = nullptr, *Image3 = nullptr;
+  class QFrame *Panel21 = nullptr;
+  class QListWidget *ListBox1 = nullptr;
+  void FillFixedDriveList();
 
   // The window whose shared state the page reads and writes.
   TForm1 &Form;

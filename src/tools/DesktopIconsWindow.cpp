@@ -35,22 +35,28 @@ const char kNoIconList[] = "This desktop does not let programs read or move its 
 } // namespace
 
 void TForm1::ConnectDesktopIcons() {
-  QWidget *page = PreferencesTabSheet;
+  Options().BuildDesktopButtons();
+  ToolMenus().ConnectDesktopSaver();
+  Calendar().ConnectDesktopIconsButton();
+  Calendar().ConnectToolButtonPresses();
+}
+
+void TOptionsPage::BuildDesktopButtons() {
+  QWidget *page = Form.PreferencesTabSheet;
   // "Restore Desktop" takes the room its caption needs beside "AutoRun".
   BitBtn34 = Place<QPushButton>(page, "BitBtn34", 418, 318, 106, 24);
   BitBtn34->setText(QStringLiteral("Restore Desktop"));
   BitBtn24 = Place<QPushButton>(page, "BitBtn24", 332, 318, 84, 24);
   BitBtn24->setText(QStringLiteral("AutoRun"));
   BitBtn24->setToolTip(QStringLiteral("AutoRun Entries"));
-  Options().ConnectSaveDesktop();
-  ConnectGuarded(BitBtn34, &QPushButton::clicked, this, &TForm1::BitBtn34Click);
-  ConnectGuarded(BitBtn24, &QPushButton::clicked, this, &TForm1::BitBtn24Click);
-  ToolMenus().ConnectDesktopSaver();
-  Calendar().ConnectDesktopIconsButton();
+  ConnectGuarded(BitBtn31, &QPushButton::clicked, &Form, [this] { BitBtn31Click(); });
+  ConnectGuarded(BitBtn34, &QPushButton::clicked, &Form, [this] { BitBtn34Click(); });
+  ConnectGuarded(BitBtn24, &QPushButton::clicked, &Form, [this] { BitBtn24Click(); });
 }
 
-void TOptionsPage::ConnectSaveDesktop() {
-  ConnectGuarded(BitBtn31, &QPushButton::clicked, &Form, [this] { BitBtn31Click(); });
+void TOptionsPage::GiveAutoRunPicture(const QIcon &picture) {
+  if (BitBtn24)
+    BitBtn24->setIcon(picture);
 }
 
 void TOptionsPage::BitBtn31Click() {
@@ -64,8 +70,21 @@ void TCalendarPage::ConnectDesktopIconsButton() {
   });
 }
 
-void TForm1::BitBtn34Click() {
-  ToolMenus().RestoreDesktop1Click();
+void TCalendarPage::ConnectToolButtonPresses() {
+  // The left press goes on to the button: its click is the diary's save and the
+  // mini calendars' view.
+  new TMouseDownFilter(ToolButton53, [this](QMouseEvent *event) {
+    ToolButton53MouseDown(event->button());
+    return false;
+  });
+  new TMouseDownFilter(ToolButton57, [this](QMouseEvent *event) {
+    ToolButton57MouseDown(event->button());
+    return false;
+  });
+}
+
+void TOptionsPage::BitBtn34Click() {
+  Form.ToolMenus().RestoreDesktop1Click();
 }
 
 void TToolMenus::SaveDesktop1Click() {
@@ -114,11 +133,13 @@ void TCalendarPage::ToolButton58MouseDown(Qt::MouseButton button) {
     Form.Options().HideDesktopIconsInMenuClick();
 }
 
-void TForm1::BitBtn24Click() {
-  if (!NewAutoRunForm) {
-    NewAutoRunForm = new TNewAutoRunForm(this);
+void TOptionsPage::BitBtn24Click() {
+  // The window keeps the manager for the whole run.
+  TNewAutoRunForm *&window = Form.NewAutoRunForm;
+  if (!window) {
+    window = new TNewAutoRunForm(&Form);
     // The program's own start value keeps its autostart entry in step.
-    NewAutoRunForm->RemoveOwnValue = [](const TAutorunEntry &entry) {
+    window->RemoveOwnValue = [](const TAutorunEntry &entry) {
       const QString own = QString::fromLatin1(RegistryKeys::RunValueName);
       if (entry.Root == QLatin1String("HKEY_LOCAL_MACHINE") && entry.Name == own) {
         for (const char *key : {RegistryKeys::Run, RegistryKeys::RunOnce})
@@ -128,5 +149,5 @@ void TForm1::BitBtn24Click() {
       return RemoveAutorunValue(entry.Root, entry.Key, entry.Name);
     };
   }
-  ShowNearOwner(NewAutoRunForm, this);
+  ShowNearOwner(window, &Form);
 }

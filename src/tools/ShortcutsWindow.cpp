@@ -2,6 +2,7 @@
 // at the first start and by "Create Shortcuts/URLs", and the Favorites copies,
 // which need a Favorites folder that Linux does not have.
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
@@ -138,7 +139,7 @@ void TForm1::BackupFavourites() {
                TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-void TForm1::ToolButton57MouseDown(Qt::MouseButton button) {
+void TCalendarPage::ToolButton57MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    BackupFavourites();
+    Form.BackupFavourites();
 }

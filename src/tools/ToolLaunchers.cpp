@@ -6,6 +6,7 @@
 #include "app/HelpPage.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
@@ -157,9 +158,9 @@ void TToolMenus::RunProgram1Click() {
   Form.ToolNotAvailable(QStringLiteral("Run Program ..."));
 }
 
-void TForm1::ToolButton53MouseDown(Qt::MouseButton button) {
+void TCalendarPage::ToolButton53MouseDown(Qt::MouseButton button) {
   if (button == Qt::RightButton)
-    ToolNotAvailable(QStringLiteral("System Properties ..."));
+    Form.ToolNotAvailable(QStringLiteral("System Properties ..."));
 }
 
 void THelpPage::Button45MouseDown(Qt::MouseButton button) {

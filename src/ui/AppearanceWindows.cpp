@@ -57,18 +57,8 @@ void TForm1::GiveButtonImages() {
   // fits beside a picture with a few pixels to spare; the others keep their text
   // alone rather than a picture pressed against the frame. A page made on its
   // first visit gives its own buttons their pictures.
-  const struct {
-    QAbstractButton *Button;
-    QIcon Picture;
-  } pagePictures[] = {{Button12, MainListIcon(90)}, {BitBtn24, MainListIcon(84)}};
-  for (const auto &picture : pagePictures) {
-    if (!picture.Button)
-      continue;
-    picture.Button->setIcon(picture.Picture);
-    // A tool button shows only its picture unless told to keep the caption.
-    if (auto *tool = qobject_cast<QToolButton *>(picture.Button))
-      tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  }
+  Location().GiveMinimizePicture(MainListIcon(90));
+  Options().GiveAutoRunPicture(MainListIcon(84));
   Options().GiveButtonPictures(MainListIcon(81), MainListIcon(50));
   Location().GivePlaceButtonPictures(MainListIcon(88), MainListIcon(50), MainListIcon(86),
                                      MainListIcon(87), MainListIcon(89));

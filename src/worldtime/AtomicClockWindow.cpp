@@ -19,11 +19,7 @@
 
 void TForm1::ConnectAtomicClock() {
   Options().ConnectSynchCheckBox();
-  AtomicClockButton = new QPushButton(QStringLiteral("Atomic Clock"), PreferencesTabSheet);
-  AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
-  AtomicClockButton->setGeometry(332, 344, 110, 24); // under "AutoRun"
-  AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock"));
-  ConnectGuarded(AtomicClockButton, &QPushButton::clicked, this, [this] { AtomicClock1Click(); });
+  Options().BuildAtomicClockButton();
   if (PopupMenu1) {
     AtomicClock1 = new QAction(QStringLiteral("Atomic Clock ..."), PopupMenu1);
     AtomicClock1->setObjectName(QStringLiteral("AtomicClock1"));
@@ -54,6 +50,16 @@ void TForm1::AtomicClock1Click() {
   CreateAtomicForm();
   if (AtomicFormMayShow)
     ShowInFront(AtomicForm, this);
+}
+
+void TOptionsPage::BuildAtomicClockButton() {
+  AtomicClockButton = new QPushButton(QStringLiteral("Atomic Clock"), Form.PreferencesTabSheet);
+  AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
+  AtomicClockButton->setGeometry(332, 344, 110, 24); // under "AutoRun"
+  AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock"));
+  TForm1 *form = &Form;
+  ConnectGuarded(AtomicClockButton, &QPushButton::clicked, form,
+                 [form] { form->AtomicClock1Click(); });
 }
 
 void TOptionsPage::ConnectSynchCheckBox() {

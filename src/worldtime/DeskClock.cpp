@@ -499,11 +499,6 @@ void TForm1::ShowDeskClock() {
     Form6->show();
 }
 
-void TForm1::HideDeskClock() {
-  if (Form6)
-    Form6->hide();
-}
-
 void TForm1::RefreshDeskClockFavourites() {
   if (!Form6 || !DeskClockOpen)
     return;

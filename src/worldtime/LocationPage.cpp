@@ -4,6 +4,7 @@
 #include "app/GuardedSlot.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
+#include "calendar/CalendarPage.h"
 #include "calendar/FormatDateTime.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
@@ -30,7 +31,7 @@ void TForm1::ConnectLocationPage() {
       &TForm1::Test51Click, &TForm1::Test61Click, &TForm1::Test71Click, &TForm1::Test81Click};
   Sundial().OnFavouriteItem([this](int n) { (this->*kFavouriteItems[n - 1])(); });
   Location().BuildZoneMapControls();
-  BuildHomeButtons();
+  Calendar().BuildHomeButtons();
   Sundial().BuildCityLabels();
   ConnectWorldClockPanels();
   ConnectAtomicClock();

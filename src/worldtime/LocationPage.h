@@ -87,6 +87,10 @@ public:
   // The place buttons' pictures: "Use", "Store", "Add", "Edit" and "Memorise".
   void GivePlaceButtonPictures(const QIcon &use, const QIcon &store, const QIcon &add,
                                const QIcon &edit, const QIcon &memorise);
+  // The clocks' "Minimize", made beside the favourites' rows once they are wired
+  // (WorldClockPanels.cpp), and its picture.
+  void BuildMinimizeButton();
+  void GiveMinimizePicture(const QIcon &picture);
 
   // The time-zone map (ZoneMap.cpp): switched in for the globe, dragged and
   // enlarged; its place is the window's saved ZoneMapOffset.
@@ -157,6 +161,9 @@ private:
   class QPushButton *UseButton = nullptr, *Button16 = nullptr, *Button1 = nullptr,
                     *Button5 = nullptr, *Button4 = nullptr, *MemoriseButton = nullptr;
   class QToolButton *ToolButton38 = nullptr, *ToolButton46 = nullptr;
+  // "Minimize": the window shrinks to its title strip.
+  class QPushButton *Button12 = nullptr;
+  void Button12Click();
   class QFrame *Panel35 = nullptr;
   class QLabel *Image7 = nullptr; // the time-zone map
   class QLabel *StaticText1 = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "worldtime/CompareLocations.h"
 #include "worldtime/CompareLogic.h"
+#include "worldtime/LocationPage.h"
 #include "worldtime/WorldClockControls.h"
 
 #include <QLabel>
@@ -29,9 +30,7 @@ void TForm1::ConnectWorldClockPanels() {
       });
     }
   }
-  Button12 = PageBuild::Place<QPushButton>(LocationTabSheet, "Button12", 412, 136, 112, 21);
-  Button12->setText(QStringLiteral("Minimize"));
-  ConnectGuarded(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+  Location().BuildMinimizeButton();
   ConnectClockFaceOptions();
 }
 
@@ -50,6 +49,17 @@ void TForm1::CompareFavourite(int n) {
   Form4->raise();
 }
 
-void TForm1::Button12Click() {
-  SetClientSize(width(), 172);
+void TLocationPage::BuildMinimizeButton() {
+  Button12 = PageBuild::Place<QPushButton>(Form.LocationTabSheet, "Button12", 412, 136, 112, 21);
+  Button12->setText(QStringLiteral("Minimize"));
+  ConnectGuarded(Button12, &QPushButton::clicked, &Form, [this] { Button12Click(); });
+}
+
+void TLocationPage::GiveMinimizePicture(const QIcon &picture) {
+  if (Button12)
+    Button12->setIcon(picture);
+}
+
+void TLocationPage::Button12Click() {
+  Form.SetClientSize(Form.width(), 172);
 }

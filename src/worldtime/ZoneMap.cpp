@@ -6,6 +6,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
+#include "calendar/CalendarPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "platform/PathResolver.h"
@@ -101,14 +102,15 @@ private:
 // The Calendar page's home button's right press opens or closes the drive panel.
 class THomeButtonEvents : public TWindowEventFilter {
 public:
-  THomeButtonEvents(TForm1 &form) : TWindowEventFilter(&form), Form(form) {}
+  THomeButtonEvents(TForm1 &form, TCalendarPage &page, QObject *button)
+      : TWindowEventFilter(&form), Page(page), Button(button) {}
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     return GuardedFilterCall([&] {
-      if (watched == Form.ToolButton52 && event->type() == QEvent::MouseButtonPress &&
+      if (watched == Button && event->type() == QEvent::MouseButtonPress &&
           static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-        Form.ToolButton52MouseDown(Qt::RightButton);
+        Page.ToolButton52MouseDown(Qt::RightButton);
         return true;
       }
       return QObject::eventFilter(watched, event);
@@ -116,7 +118,8 @@ protected:
   }
 
 private:
-  TForm1 &Form;
+  TCalendarPage &Page;
+  QObject *Button;
 };
 
 void SetGlyph(QPushButton *to, const QPushButton *from) {
@@ -164,11 +167,11 @@ void TLocationPage::BuildZoneMapControls() {
   ConnectGuarded(ToolButton38, &QToolButton::clicked, form, [this] { ToolButton38Click(); });
 }
 
-void TForm1::BuildHomeButtons() {
+void TCalendarPage::BuildHomeButtons() {
   using namespace PageBuild;
   // The Calendar page's "Home Location" and clock icon on its title strip, and the
   // drive panel that the home button's right press shows.
-  QWidget *calendar = CalendarTabSheet;
+  QWidget *calendar = Form.CalendarTabSheet;
   ToolButton52 = Place<QToolButton>(calendar, "ToolButton52", 522, 1, 22, 17);
   ToolButton52->setText(QStringLiteral("H"));
   ToolButton52->setToolTip(QStringLiteral("Home Location"));
@@ -182,9 +185,11 @@ void TForm1::BuildHomeButtons() {
   ListBox1 = Place<QListWidget>(Panel21, "ListBox1", 0, 0, 567, 55);
   Panel21->hide();
 
-  ToolButton52->installEventFilter(new THomeButtonEvents(*this));
-  ConnectGuarded(ToolButton52, &QToolButton::clicked, this, [this] { ToolButton52Click(); });
-  ConnectGuarded(Image3, &QToolButton::clicked, this, [this] { Image3Click(); });
+  ToolButton52->installEventFilter(new THomeButtonEvents(Form, *this, ToolButton52));
+  // The window is every connection's context: the page goes with it.
+  TForm1 *form = &Form;
+  ConnectGuarded(ToolButton52, &QToolButton::clicked, form, [this] { ToolButton52Click(); });
+  ConnectGuarded(Image3, &QToolButton::clicked, form, [form] { form->Image3Click(); });
 }
 
 void TSundialPage::BuildCityLabels() {
@@ -255,7 +260,7 @@ void TLocationPage::StackZoneMapView() {
     Panel35->raise();
     QRegion shown(Panel35->rect());
     for (QWidget *column :
-         {static_cast<QWidget *>(MemoriseButton), static_cast<QWidget *>(Form.Button12)})
+         {static_cast<QWidget *>(MemoriseButton), static_cast<QWidget *>(Button12)})
       if (column && !column->isHidden())
         shown -= QRect(column->geometry().translated(-Panel35->pos())).adjusted(-2, -2, 2, 2);
     Panel35->setMask(shown);
@@ -411,11 +416,11 @@ void TLocationPage::ToolButton38Click() {
   Form.ShowHomePlace(ToolButton38, QPoint(481, 306), QPoint(479, 304));
 }
 
-void TForm1::ToolButton52Click() {
-  ShowHomePlace(ToolButton52, QPoint(293, 120), QPoint(291, 118));
+void TCalendarPage::ToolButton52Click() {
+  Form.ShowHomePlace(ToolButton52, QPoint(293, 120), QPoint(291, 118));
 }
 
-void TForm1::ToolButton52MouseDown(Qt::MouseButton button) {
+void TCalendarPage::ToolButton52MouseDown(Qt::MouseButton button) {
   if (button != Qt::RightButton)
     return;
   if (Panel21->isVisible()) {
@@ -430,7 +435,7 @@ void TForm1::ToolButton52MouseDown(Qt::MouseButton button) {
   Panel21->raise();
 }
 
-void TForm1::FillFixedDriveList() {
+void TCalendarPage::FillFixedDriveList() {
   ListBox1->clear();
   for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
     if (!volume.isValid() || !volume.isReady() || volume.bytesTotal() <= 0 ||

@@ -251,7 +251,8 @@ TEST_F(PowerTest, SaveAndRestoreSayThisDesktopHasNoIconList) {
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("cannot save their positions"));
   EXPECT_TRUE(Dialogs.Shown[1].Text.contains("cannot restore their positions"));
   EXPECT_FALSE(TKeyStore(TRegRoot::CurrentUser).KeyExists("Software\\Dovrel"));
-  EXPECT_EQ(Form->BitBtn34->text(), "Restore Desktop");
+  EXPECT_EQ(PageControl<QPushButton>(*Form, TForm1::PreferencesPage, "BitBtn34")->text(),
+            "Restore Desktop");
 }
 
 TEST_F(PowerTest, HideToggleKeepsFlagTrayCaptionAndBoxInStepAndSaysOnce) {
@@ -301,7 +302,7 @@ protected:
   }
   QString System() const { return Folder.DataHome() + "/xdg/autostart/"; }
   TNewAutoRunForm *Open() {
-    Form->BitBtn24->click();
+    PageControl<QPushButton>(*Form, TForm1::PreferencesPage, "BitBtn24")->click();
     return Form->NewAutoRunForm;
   }
   // A click of the mouse on a row's check box, as the user gives it.
@@ -334,8 +335,9 @@ TEST_F(AutorunWindowTest, ListsEveryEntryInAWindowOfItsSize) {
   EXPECT_EQ(list->topLevelItem(3)->text(0), "x.exe");
   EXPECT_EQ(list->topLevelItem(3)->data(0, Qt::CheckStateRole), QVariant()); // no check box
   EXPECT_EQ(list->height(), AutorunListHeight(4));
-  EXPECT_EQ(Form->BitBtn24->toolTip(), "AutoRun Entries");
-  Form->BitBtn24->click();
+  EXPECT_EQ(PageControl<QPushButton>(*Form, TForm1::PreferencesPage, "BitBtn24")->toolTip(),
+            "AutoRun Entries");
+  PageControl<QPushButton>(*Form, TForm1::PreferencesPage, "BitBtn24")->click();
   EXPECT_EQ(Form->NewAutoRunForm, window); // made once and kept
 }
 

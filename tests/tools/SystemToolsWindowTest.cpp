@@ -1,11 +1,13 @@
 #include "app/HelpPage.h"
 #include "app/OptionsPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/CalendarPage.h"
 #include "platform/KeyState.h"
 #include "platform/Processes.h"
 #include "platform/Sound.h"
 #include "platform/UrlOpener.h"
 #include "platform/WindowCapture.h"
+#include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
@@ -20,8 +22,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -258,10 +262,10 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
             "Calculator is not available on this system.\r"
             "Install GNOME Calculator, KCalc, Galculator or xcalc to use it.");
   Dialogs.Shown.clear();
-  Form->ToolButton53MouseDown(Qt::LeftButton);
+  Form->Calendar().ToolButton53MouseDown(Qt::LeftButton);
   Form->Help().Button45MouseDown(Qt::LeftButton);
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
-  Form->ToolButton53MouseDown(Qt::RightButton);
+  Form->Calendar().ToolButton53MouseDown(Qt::RightButton);
   Form->Help().Button45MouseDown(Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[1].Text, "Microsoft Diagnostics is not available on this system.");
@@ -300,7 +304,7 @@ TEST_F(SystemTools, SettingsPanelsStartTheDesktopsSettingsOnTheirPage) {
   shift.Held = Qt::ShiftModifier;
   SetKeyState(&shift);
   Form->ToolMenus().DateTimeSettings1Click();
-  Form->ToolButton53MouseDown(Qt::RightButton);
+  Form->Calendar().ToolButton53MouseDown(Qt::RightButton);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(Dialogs.Shown[0].Text, "System Properties is not available on this system.");
   EXPECT_EQ(Dialogs.Shown[1].Text, "System Properties is not available on this system.");
@@ -342,13 +346,35 @@ TEST_F(SystemTools, FavouritesNeedAFolderThatLinuxHasNot) {
             "Veltrano Internet links not copied as Favorites folder not found!");
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
   Form->Options().Button19MouseDown(Qt::RightButton);
-  Form->ToolButton57MouseDown(Qt::RightButton);
-  Form->ToolButton57MouseDown(Qt::LeftButton);
+  Form->Calendar().ToolButton57MouseDown(Qt::RightButton);
+  Form->Calendar().ToolButton57MouseDown(Qt::LeftButton);
   ASSERT_EQ(Dialogs.Shown.size(), 3);
   EXPECT_EQ(Dialogs.Shown[1].Text,
             "Internet Favorites not backed up as Favorites folder not found!");
   EXPECT_EQ(Dialogs.Shown[2].Text, Dialogs.Shown[1].Text);
   EXPECT_FALSE(QFileInfo::exists(Folder.Path() + "Internet Favorites"));
+}
+
+// A right press on the Calendar page's diary save button and on "Mini-Calendars"
+// runs their tools as the user presses them; the middle button runs nothing.
+TEST_F(SystemTools, RightPressesOnTheCalendarToolButtonsRunTheirTools) {
+  using CalendarControls::ToolButton53, CalendarControls::ToolButton57;
+  const auto press = [](QToolButton *button, Qt::MouseButton which) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(3, 3), button->mapToGlobal(QPointF(3, 3)),
+                      which, which, Qt::NoModifier);
+    QApplication::sendEvent(button, &event);
+  };
+  for (QToolButton *button : {ToolButton53(*Form), ToolButton57(*Form)})
+    press(button, Qt::MiddleButton);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  press(ToolButton53(*Form), Qt::RightButton);
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "System Properties is not available on this system.");
+  press(ToolButton57(*Form), Qt::RightButton);
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[1].Text,
+            "Internet Favorites not backed up as Favorites folder not found!");
+  EXPECT_EQ(Processes.Started.size(), 0);
 }
 
 TEST_F(SystemTools, TheGeneratorsMakeTheMenuGroupAndTheDesktopEntry) {

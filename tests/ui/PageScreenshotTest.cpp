@@ -350,7 +350,7 @@ TEST_F(PageShots, StartUpPrograms) {
   CreateAndShow();
   ShowPage(TForm1::PreferencesPage);
   Save(Form.get(), "options-autorun.png");
-  Form->BitBtn24->click();
+  PageControl<QPushButton>(*Form, TForm1::PreferencesPage, "BitBtn24")->click();
   TNewAutoRunForm *window = Form->NewAutoRunForm;
   ASSERT_NE(window, nullptr);
   window->show();

@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -195,7 +196,7 @@ TEST_F(WindowPlaces, EverySmallWindowOpensInFrontNearTheMainWindow) {
        Sizeable},
       {"AutoRun Entries",
        [](TForm1 &f) -> QWidget * {
-         f.BitBtn24Click();
+         PageControl<QPushButton>(f, TForm1::PreferencesPage, "BitBtn24")->click();
          return f.NewAutoRunForm;
        }},
       {"New City",

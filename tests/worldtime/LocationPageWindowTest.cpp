@@ -396,7 +396,8 @@ TEST_F(LocationPageTest, TheViewButtonsStayReachableInEveryOrder) {
         // The map, large or small, keeps clear of the button column beside it.
         for (QWidget *column : {static_cast<QWidget *>(PageControl<QPushButton>(
                                     *Form, TForm1::LocationPage, "MemoriseButton")),
-                                static_cast<QWidget *>(Form->Button12)}) {
+                                static_cast<QWidget *>(PageControl<QPushButton>(
+                                    *Form, TForm1::LocationPage, "Button12"))}) {
           EXPECT_TRUE(column->isVisible()) << steps;
           for (const QPoint corner : {column->rect().topLeft(), column->rect().bottomRight(),
                                       column->rect().bottomLeft()}) {
@@ -477,6 +478,28 @@ TEST_F(LocationPageTest, TheZoneMapTakesTheGlobesPlaceAndLabelsStandOnTheSundial
   EXPECT_TRUE(found)
       << PageControl<QLabel>(*Form, TForm1::SunDialPage, "City660")->text().toStdString() << " / "
       << london.Caption.toStdString();
+}
+
+// The Calendar page's title strip: the clock button opens the desk clock, and the
+// home button's right press opens the drive panel and closes it again.
+TEST_F(LocationPageTest, TheCalendarTitleStripOpensTheDeskClockAndTheDrivePanel) {
+  ASSERT_EQ(Create(), -1);
+  PageControl<QToolButton>(*Form, TForm1::CalendarPage, "Image3")->click();
+  ASSERT_NE(Form->Form6, nullptr);
+  EXPECT_TRUE(Form->DeskClockOpen);
+  QToolButton *home = PageControl<QToolButton>(*Form, TForm1::CalendarPage, "ToolButton52");
+  QWidget *panel = PageControl<QWidget>(*Form, TForm1::CalendarPage, "Panel21");
+  ASSERT_TRUE(panel->isHidden());
+  const auto rightPress = [home] {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), home->mapToGlobal(QPointF(3, 3)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(home, &press);
+  };
+  rightPress();
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_EQ(panel->pos(), QPoint(0, 355));
+  rightPress();
+  EXPECT_TRUE(panel->isHidden());
 }
 
 TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
