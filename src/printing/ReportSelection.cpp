@@ -251,6 +251,8 @@ void TReportsPage::ReportYearEditChange() {
   if (!year.Ok())
     return;
   Form.ShownYear = static_cast<int>(year.Value);
+  // The field's up-down steps from the year typed, not from the one it showed.
+  SetQuietly(UpDown12, Form.ShownYear);
   Form.ShownMonth = std::clamp(Form.ShownMonth, 1, 12);
   Form.ShownDay =
       std::min(std::max(Form.ShownDay, 1), CalDaysInMonth(Form.ShownMonth, Form.ShownYear));

@@ -54,8 +54,8 @@ public:
   // The report font box's list again, keeping its font, once the shipped fonts
   // are registered.
   void RefreshReportFontList();
-  // The report year's arrows and the start month's list follow the date on show,
-  // without running their own change.
+  // The report year (its field and its arrows) and the start month's list follow
+  // the date on show, without running their own change.
   void ShowReportYear(int year);
   void ShowReportStartMonth(int index);
   // The report sample's picture, decoded as the start's other pictures are.

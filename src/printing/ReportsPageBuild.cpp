@@ -287,6 +287,11 @@ void TReportsPage::RefreshReportFontList() {
 
 void TReportsPage::ShowReportYear(int year) {
   DayViewDrawing::SetQuietly(UpDown12, year);
+  // The field is the year a report draws: it shows the up-down's year, never an
+  // older one typed before the date moved.
+  const QSignalBlocker block(ReportYearEdit);
+  ReportYearEdit->setText(QString::number(year));
+  SetNumberBoxProblem(ReportYearEdit, QString());
 }
 
 void TReportsPage::ShowReportStartMonth(int index) {
