@@ -19,9 +19,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,30 +49,33 @@ struct TReportCase {
   int Slot;
   TStarts Starts;
   bool Defaults;
+  // The page's first text, its title: %Y the report year, %P the year before
+  // it, %M the shown month's name; none where the title is no date.
+  const char *Title = nullptr;
 };
 const TReportCase kReports[] = {
-    {"SpeedButton28", 1, TStarts::January, false},    // 12 Month Calendar
-    {"SpeedButton34", 2, TStarts::ShownMonth, false}, // 1 Month + Events
-    {"SpeedButton52", 12, TStarts::ShownMonth, false},
-    {"SpeedButton35", 3, TStarts::January, false}, // Yearly Moon Phases
-    {"SpeedButton36", 4, TStarts::ShownMonth, false},
-    {"SpeedButton21", 9, TStarts::ShownMonth, false},
-    {"SpeedButton61", 5, TStarts::ShownMonth, false},
-    {"SpeedButton43", 6, TStarts::ShownMonth, false},
-    {"SpeedButton62", 7, TStarts::ShownMonth, false},
-    {"SpeedButton4", 10, TStarts::January, false},  // 24 Month Calendar
-    {"SpeedButton63", 8, TStarts::January, false},  // 3 Year Vertical
-    {"SpeedButton66", 11, TStarts::Kept, false},    // Yearly Planner
-    {"SpeedButton3", 14, TStarts::ShownMonth, false},
-    {"SpeedButton12", 15, TStarts::ShownMonth, true},
-    {"SpeedButton10", 16, TStarts::ShownMonth, true},
+    {"SpeedButton28", 1, TStarts::January, false, "%Y"},       // 12 Month Calendar
+    {"SpeedButton34", 2, TStarts::ShownMonth, false, "%M %Y"}, // 1 Month + Events
+    {"SpeedButton52", 12, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton35", 3, TStarts::January, false, "Moon Phases %Y"}, // Yearly Moon Phases
+    {"SpeedButton36", 4, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton21", 9, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton61", 5, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton43", 6, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton62", 7, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton4", 10, TStarts::January, false, "January %Y"}, // 24 Month Calendar
+    {"SpeedButton63", 8, TStarts::January, false, "January %P"}, // 3 Year Vertical
+    {"SpeedButton66", 11, TStarts::Kept, false},                 // Yearly Planner
+    {"SpeedButton3", 14, TStarts::ShownMonth, false, "%M"},
+    {"SpeedButton12", 15, TStarts::ShownMonth, true, "%Y"},
+    {"SpeedButton10", 16, TStarts::ShownMonth, true, "%Y"},
     {"SpeedButton11", 17, TStarts::ShownMonth, true},
-    {"SpeedButton64", 18, TStarts::January, true}, // 3 Year Horizontal
-    {"SpeedButton20", 19, TStarts::ShownMonth, false},
-    {"SpeedButton55", 20, TStarts::ShownMonth, false},
-    {"SpeedButton19", 21, TStarts::ShownMonth, false},
-    {"SpeedButton22", 22, TStarts::ShownMonth, false},
-    {"SpeedButton24", 23, TStarts::ShownMonth, false},
+    {"SpeedButton64", 18, TStarts::January, true, "January %P"}, // 3 Year Horizontal
+    {"SpeedButton20", 19, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton55", 20, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton19", 21, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton22", 22, TStarts::ShownMonth, false, "%M %Y"},
+    {"SpeedButton24", 23, TStarts::ShownMonth, false, "%M %Y"},
 };
 
 // What one settings slot holds: the margins' texts and the font size's bit.
@@ -318,15 +321,20 @@ protected:
     }
     ASSERT_EQ(Previews, before + 1) << "no preview";
     ASSERT_EQ(Iso(DateDuringPreview), Iso(Date));
-    if (Report == &kReports[0]) {
-      // The twelve months of the report year on one page, the year as its title.
-      ASSERT_EQ(PreviewPages, 1);
-      ASSERT_FALSE(LastPage.isEmpty());
-      ASSERT_TRUE(LastPage[0].contains(QStringLiteral("\"%1\" font=").arg(Date.year())))
-          << LastPage[0].toStdString();
-    } else {
-      ASSERT_GE(PreviewPages, 1);
-    }
+    // Every report fits its months on one page, headed by the date it shows.
+    ASSERT_EQ(PreviewPages, 1);
+    if (!Report->Title)
+      return;
+    const QString title =
+        QString::fromLatin1(Report->Title)
+            .replace(QStringLiteral("%Y"), QString::number(Date.year()))
+            .replace(QStringLiteral("%P"), QString::number(Date.year() - 1))
+            .replace(QStringLiteral("%M"), QLocale().standaloneMonthName(Date.month()));
+    const auto first = std::find_if(LastPage.begin(), LastPage.end(), [](const QString &line) {
+      return line.startsWith(QStringLiteral("TextOut"));
+    });
+    ASSERT_NE(first, LastPage.end()) << "the page has no text";
+    ASSERT_TRUE(first->contains("\"" + title + "\" font=")) << first->toStdString();
   }
 
   // A press on the page's tab, as the user changes pages.
@@ -502,7 +510,8 @@ TEST_P(ReportsSession, EveryPathShowsTheYearMonthAndMarginsOfItsRule) {
     }
     EXPECT_EQ(Control<QLineEdit>("XOffset")->text(), expected.X);
     EXPECT_EQ(Control<QLineEdit>("YOffset")->text(), expected.Y);
-    const int row = expected.FontBit - 2 >= 0 && expected.FontBit - 2 < 5 ? expected.FontBit - 2 : -1;
+    const int row =
+        expected.FontBit - 2 >= 0 && expected.FontBit - 2 < 5 ? expected.FontBit - 2 : -1;
     EXPECT_EQ(Control<QComboBox>("FontCombo")->currentIndex(), row);
   }
 }
