@@ -47,8 +47,33 @@ void TEditUpDown::stepBy(int steps) {
       const QSignalBlocker quiet(this);
       setValue(static_cast<int>(std::trunc(to)));
     }
-    Edit->setText(LocaleNumberText(to, 10));
+    // As many decimals as the edit takes: a longer text would be cut short, and the
+    // edit would read a number no step made.
+    QString text = LocaleNumberText(to, 10);
+    for (int decimals = 9; decimals >= 0 && text.size() > Edit->maxLength(); --decimals)
+      text = LocaleNumberText(to, decimals);
+    Edit->setText(text);
   });
+}
+
+TEditUpDown::StepEnabled TEditUpDown::stepEnabled() const {
+  if (!Edit || !isEnabled())
+    return QSpinBox::stepEnabled();
+  // The arrows' own position is only where their last step left them: the edit
+  // may have been typed over since, so what it reads decides.
+  const TTypedNumber read = ReadTypedNumber(Edit->text());
+  const double from =
+      read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
+  const auto moves = [&](int step) {
+    return std::clamp(from + step, static_cast<double>(minimum()),
+                      static_cast<double>(maximum())) != from;
+  };
+  StepEnabled enabled = StepNone;
+  if (moves(1))
+    enabled |= StepUpEnabled;
+  if (moves(-1))
+    enabled |= StepDownEnabled;
+  return enabled;
 }
 
 void TEditUpDown::mousePressEvent(QMouseEvent *event) {

@@ -25,6 +25,8 @@ signals:
   void MouseDown(Qt::MouseButton button);
 
 protected:
+  // An arrow is refused only where a step from what the edit reads would stay put.
+  StepEnabled stepEnabled() const override;
   void mousePressEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
