@@ -14,20 +14,26 @@
 // shorter form of it, a refused input leaving the outputs empty and its reason in
 // the input's tip. Each seed of the fixed list is a session of its own
 // (SessionSeed.h), in the C locale and in German, where "," is the decimal point.
+// The unit conversion window the page opens has sessions of its own, below.
 #include "support/PageControls.h"
 #include "support/SessionSeed.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPageControls.h"
+#include "tools/ConvertItUnit.h"
 #include "tools/EditUpDown.h"
+#include "tools/EuroConv.h"
+#include "tools/StdConvs.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -48,8 +54,8 @@ const char *const kLocales[] = {"C", "de_DE"};
 // converted by formula. The page's factors are six-figure values, so its results
 // may differ from these by a few parts in a million.
 const std::vector<std::vector<double>> kUnitSize = {
-    {},                                            // temperature: by formula
-    {0.56826125, 1.0, 4.54609},                    // litres
+    {},                                                       // temperature: by formula
+    {0.56826125, 1.0, 4.54609},                               // litres
     {1609.344, 1000, 0.0254, 0.3048, 0.9144, 0.001, 1, 0.01}, // metres
     {28.349523125, 1, 453.59237, 1000, 1e6, 6350.29318},      // grams
     {0.44704, 1 / 3.6, 0.3048, 1, 1852.0 / 3600, 331.46},     // metres per second
@@ -210,8 +216,8 @@ protected:
       return sign + QString::number(Pick(1000)) + point + QString::number(Pick(1000));
     case 2: // an exponent, small or large
       return sign + QString::number(1 + Pick(9)) + (Pick(2) ? QString(point) + "25" : "") +
-             (Pick(2) ? "e" : "E") + (Pick(2) ? "-" : "") + QString::number(Pick(2) ? Pick(10)
-                                                                                 : 90 + Pick(10));
+             (Pick(2) ? "e" : "E") + (Pick(2) ? "-" : "") +
+             QString::number(Pick(2) ? Pick(10) : 90 + Pick(10));
     case 3: // a leading point
       return sign + point + QString::number(Pick(1000));
     default: // near the arrows' ends
@@ -333,9 +339,9 @@ protected:
   // The precision as typed: each key's text counts when it is a whole number 0 to
   // 9 (or nothing: 0); otherwise the precision stays and the box says why.
   void TypePrecision() {
-    const QString typed =
-        QStringList({QString::number(Pick(10)), QString::number(Pick(10)), "1" + QString::number(Pick(10)),
-                     "-" + QString::number(Pick(10)), ""})[Pick(5)];
+    const QString typed = QStringList({QString::number(Pick(10)), QString::number(Pick(10)),
+                                       "1" + QString::number(Pick(10)),
+                                       "-" + QString::number(Pick(10)), ""})[Pick(5)];
     Log += QString(" type '%1' into PrecisionEdit").arg(typed);
     TypeInto(Edit("PrecisionEdit"), typed);
     ApplyPrecisionText("");
@@ -374,8 +380,8 @@ protected:
       return;
     }
     const TReading read = Read(PrecisionText, Point);
-    const bool number = read.Number && !PrecisionText.trimmed().isEmpty() &&
-                        PrecisionText.trimmed() != "-";
+    const bool number =
+        read.Number && !PrecisionText.trimmed().isEmpty() && PrecisionText.trimmed() != "-";
     const double from = number ? read.Value : PrecisionPosition;
     const double to = std::clamp(from + step, 0.0, 9.0);
     if (how == 0 || to != from) {
@@ -464,8 +470,8 @@ protected:
       const QString tip = Input(g)->toolTip();
       const QString why = !m.Refused.isEmpty() ? "\"" + m.Refused + "\" is not taken here."
                           : read.Number ? QString::fromLatin1(group.Caption) + " must be between"
-                                      : QString::fromLatin1(group.Caption) + ": \"" + m.Text +
-                                            "\" is not a number.";
+                                        : QString::fromLatin1(group.Caption) + ": \"" + m.Text +
+                                              "\" is not a number.";
       EXPECT_TRUE(tip.startsWith(why)) << tip.toStdString() << " / " << why.toStdString();
       return;
     }
@@ -539,7 +545,8 @@ TEST_P(ConvertSession, EveryPathShowsItsConversion) {
     ASSERT_FALSE(HasFatalFailure()) << where(step);
     ASSERT_FALSE(HasFailure()) << where(step);
     // Nothing on this page shows a message box.
-    ASSERT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown[0].Text.toStdString() << " " << where(step);
+    ASSERT_TRUE(Dialogs.Shown.isEmpty())
+        << Dialogs.Shown[0].Text.toStdString() << " " << where(step);
   }
 }
 
@@ -610,3 +617,303 @@ TEST_F(ConvertSessionCase, AStepFitsItsNumberIntoTheBox) {
   EXPECT_EQ(PageControl<QLineEdit>(*Form, TForm1::ConversionPage, "OuncesEdit1")->toolTip(),
             "1.00000000");
 }
+
+// Random sessions of the unit conversion window: families chosen on their tabs,
+// units clicked in the list, values typed key by key, refused keys and texts, and
+// the arrows clicked. The test keeps its own model (the family, the unit chosen,
+// the text of the value, the arrows' position) and after every step compares the
+// whole list of results with its own conversion from the units' definitions.
+namespace {
+
+struct TWindowUnit {
+  const char *Name;
+  double Size; // in the family's base unit; temperatures by formula
+};
+struct TWindowFamily {
+  const char *Name;
+  std::vector<TWindowUnit> Units;
+};
+const TWindowFamily kWindowFamilies[] = {
+    {"Area",
+     {{"Square Millimeters", 1e-6},
+      {"Square Centimeters", 1e-4},
+      {"Square Meters", 1},
+      {"Hectares", 1e4},
+      {"Square Kilometers", 1e6},
+      {"Square Inches", 0.0254 * 0.0254},
+      {"Square Feet", 0.3048 * 0.3048},
+      {"Square Yards", 0.9144 * 0.9144},
+      {"Acres", 4840 * 0.9144 * 0.9144},
+      {"Square Miles", 1609.344 * 1609.344}}},
+    {"Distance",
+     {{"Millimeters", 1e-3},
+      {"Centimeters", 1e-2},
+      {"Meters", 1},
+      {"Kilometers", 1e3},
+      {"Inches", 0.0254},
+      {"Feet", 0.3048},
+      {"Yards", 0.9144},
+      {"Miles", 1609.344},
+      {"Nautical Miles", 1852}}},
+    {"Mass",
+     {{"Milligrams", 1e-6},
+      {"Grams", 1e-3},
+      {"Kilograms", 1},
+      {"Metric Tons", 1e3},
+      {"Ounces", 0.45359237 / 16},
+      {"Pounds", 0.45359237},
+      {"Stones", 0.45359237 * 14},
+      {"Short Tons", 0.45359237 * 2000},
+      {"Long Tons", 0.45359237 * 2240}}},
+    {"Time",
+     {{"Milliseconds", 1e-3},
+      {"Seconds", 1},
+      {"Minutes", 60},
+      {"Hours", 3600},
+      {"Days", 86400},
+      {"Weeks", 7 * 86400},
+      {"Fortnights", 14 * 86400},
+      {"Julian Years", 365.25 * 86400}}},
+    {"Volume",
+     {{"Milliliters", 1e-6},
+      {"Liters", 1e-3},
+      {"Cubic Meters", 1},
+      {"Cubic Inches", 0.0254 * 0.0254 * 0.0254},
+      {"Cubic Feet", 0.3048 * 0.3048 * 0.3048},
+      {"UK Pints", 4.54609e-3 / 8},
+      {"UK Gallons", 4.54609e-3},
+      {"US Pints", 231 * 0.0254 * 0.0254 * 0.0254 / 8},
+      {"US Gallons", 231 * 0.0254 * 0.0254 * 0.0254}}},
+    {"Temperature", {{"Celsius", 0}, {"Fahrenheit", 0}, {"Kelvin", 0}, {"Rankine", 0}}},
+};
+
+double WindowKelvin(const QString &unit, double x) {
+  if (unit == "Celsius")
+    return x + 273.15;
+  if (unit == "Fahrenheit")
+    return (x + 459.67) / 1.8;
+  if (unit == "Rankine")
+    return x / 1.8;
+  return x;
+}
+double WindowFromKelvin(const QString &unit, double k) {
+  if (unit == "Celsius")
+    return k - 273.15;
+  if (unit == "Fahrenheit")
+    return k * 1.8 - 459.67;
+  if (unit == "Rankine")
+    return k * 1.8;
+  return k;
+}
+
+class ConvertWindowSession : public ::testing::TestWithParam<std::tuple<int, unsigned>> {
+protected:
+  void SetUp() override {
+    Saved = QLocale();
+    QLocale::setDefault(QLocale(QString::fromLatin1(kLocales[std::get<0>(GetParam())])));
+    Point = QLocale().decimalPoint().at(0);
+    Random.seed(std::get<1>(GetParam()));
+    Rates = EuroRates;
+    EuroRates = ShippedEuroRates();
+    Form = std::make_unique<TConvertForm1>();
+    Form->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    Form.reset();
+    EuroRates = Rates;
+    QLocale::setDefault(Saved);
+  }
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
+
+  // The family's units as the list shows them: by name, whatever the case.
+  QStringList SortedUnits() const {
+    QStringList names;
+    for (const TWindowUnit &unit : kWindowFamilies[Family].Units)
+      names << QString::fromLatin1(unit.Name);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+      return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+  }
+  double Convert(const QString &from, const QString &to, double x) const {
+    const TWindowFamily &family = kWindowFamilies[Family];
+    if (QString::fromLatin1(family.Name) == "Temperature")
+      return WindowFromKelvin(to, WindowKelvin(from, x));
+    double fromSize = 0, toSize = 0;
+    for (const TWindowUnit &unit : family.Units) {
+      if (from == QString::fromLatin1(unit.Name))
+        fromSize = unit.Size;
+      if (to == QString::fromLatin1(unit.Name))
+        toSize = unit.Size;
+    }
+    return x * fromSize / toSize;
+  }
+
+  void ChooseFamily() {
+    const int before = Family;
+    Family = Pick(int(std::size(kWindowFamilies)));
+    const QString name = QString::fromLatin1(kWindowFamilies[Family].Name);
+    Log += " tab " + name;
+    int tab = -1;
+    for (int t = 0; t < Form->ConvFamilies->count(); ++t)
+      if (Form->ConvFamilies->tabText(t) == name)
+        tab = t;
+    ASSERT_GE(tab, 0) << name.toStdString();
+    Click(Form->ConvFamilies, Qt::LeftButton, Form->ConvFamilies->tabRect(tab).center());
+    // Another family lists its units with the first chosen; the same tab again
+    // changes nothing.
+    if (Family != before || Fresh)
+      Chosen = 0;
+    Fresh = false;
+  }
+  void ChooseUnit() {
+    const int row = Pick(int(SortedUnits().size()));
+    Log += " unit " + SortedUnits()[row];
+    QListWidgetItem *item = Form->ConvTypes->item(row);
+    ASSERT_NE(item, nullptr);
+    Form->ConvTypes->scrollToItem(item);
+    Click(Form->ConvTypes->viewport(), Qt::LeftButton,
+          Form->ConvTypes->visualItemRect(item).center());
+    Chosen = row;
+  }
+  void TypeValue() {
+    QString typed, kept;
+    switch (Pick(6)) {
+    case 0: { // a letter in the middle: the box refuses it and keeps the rest
+      kept = QStringList({"12", "-3" + QString(Point) + "5", "7e2", "0"})[Pick(4)];
+      const int at = 1 + Pick(int(kept.size()));
+      typed = kept.left(at) + "x" + kept.mid(at);
+      break;
+    }
+    case 1:
+      typed = kept = QStringList({"1e", "-2e", "+", "-", "", "1e101"})[Pick(6)];
+      break;
+    default: {
+      const QChar point = Pick(2) ? Point : QChar('.');
+      const QString sign = Pick(3) == 0 ? "-" : "";
+      typed = kept = Pick(2) ? sign + QString::number(Pick(100000))
+                             : sign + QString::number(Pick(1000)) + point +
+                                   QString::number(Pick(10000)) +
+                                   (Pick(3) ? "" : "e" + QString::number(Pick(99)));
+    }
+    }
+    Log += " type '" + typed + "'";
+    Key(Form->ConvValue, Qt::Key_A, QString(), Qt::ControlModifier);
+    Key(Form->ConvValue, Qt::Key_Backspace);
+    for (const QChar c : typed)
+      Key(Form->ConvValue, KeyOf(c), QString(c));
+    Text = kept;
+  }
+  // The window's arrows keep their own place: a step moves it and writes it into
+  // the box; the right button writes "0" and leaves the place.
+  void Arrows() {
+    switch (Pick(3)) {
+    case 0:
+    case 1: {
+      const int step = Pick(2) ? 1 : -1;
+      Log += step > 0 ? " arrow up" : " arrow down";
+      Click(Form->ConvValueIncDec, Qt::LeftButton, QPoint(9, step > 0 ? 5 : 18));
+      const int to = std::clamp(Position + step, -kArrowLimit, kArrowLimit);
+      if (to != Position)
+        Text = QString::number(to);
+      Position = to;
+      break;
+    }
+    default:
+      Log += " right click arrows";
+      Click(Form->ConvValueIncDec, Qt::RightButton, QPoint(9, 5));
+      Text = "0";
+    }
+  }
+
+  void CheckWindow() {
+    ASSERT_EQ(Form->ConvFamilies->tabText(Form->ConvFamilies->currentIndex()).toStdString(),
+              kWindowFamilies[Family].Name);
+    const QStringList units = SortedUnits();
+    QStringList listed;
+    for (int row = 0; row < Form->ConvTypes->count(); ++row)
+      listed << Form->ConvTypes->item(row)->text();
+    ASSERT_EQ(listed.join(" | ").toStdString(), units.join(" | ").toStdString());
+    ASSERT_EQ(Form->ConvTypes->currentRow(), Chosen);
+    ASSERT_EQ(Form->ConvValue->text().toStdString(), Text.toStdString());
+    QStringList lines;
+    for (int row = 0; row < Form->ConvResults->count(); ++row)
+      lines << Form->ConvResults->item(row)->text();
+    const TReading read = Read(Text, Point);
+    if (!read.Number || std::abs(read.Value) > kInputLimit) {
+      ASSERT_EQ(lines.size(), 1) << lines.join(" | ").toStdString();
+      const QString why = read.Number ? QString("Value must be between")
+                                      : "Value: \"" + Text + "\" is not a number.";
+      ASSERT_TRUE(lines[0].startsWith(why)) << lines[0].toStdString();
+      return;
+    }
+    ASSERT_EQ(lines.size(), units.size()) << lines.join(" | ").toStdString();
+    const QRegularExpression form(QString("^(-?\\d+\\%1\\d{4}) (.+)$").arg(Point));
+    for (int row = 0; row < units.size(); ++row) {
+      const QRegularExpressionMatch match = form.match(lines[row]);
+      ASSERT_TRUE(match.hasMatch()) << lines[row].toStdString();
+      ASSERT_EQ(match.captured(2).toStdString(), units[row].toStdString());
+      const double expected = Convert(units[Chosen], units[row], read.Value);
+      ASSERT_NEAR(Read(match.captured(1), Point).Value, expected,
+                  0.5e-4 * 1.0001 + 1e-12 * std::abs(expected))
+          << lines[row].toStdString();
+    }
+  }
+
+  QLocale Saved;
+  QChar Point;
+  std::mt19937 Random;
+  const TEuroFamilyRegistration Euro;
+  const TStandardFamiliesRegistration Standard;
+  TEuroRateTable Rates;
+  std::unique_ptr<TConvertForm1> Form;
+  int Family = 0, Chosen = 0, Position = 1;
+  bool Fresh = true; // still on the currencies the window opens with
+  QString Text = "1";
+  QString Log;
+};
+
+} // namespace
+
+TEST_P(ConvertWindowSession, EveryPathListsItsConversions) {
+  SCOPED_TRACE(SessionSeedTrace(std::get<1>(GetParam())) + " in the " +
+               kLocales[std::get<0>(GetParam())] + " locale");
+  QStringList trail;
+  const auto where = [&](int step) {
+    return "step " + std::to_string(step) + ", after:\n  " + trail.join("\n  ").toStdString();
+  };
+  for (int step = 1; step <= kSteps; ++step) {
+    Log.clear();
+    // The window opens on the currencies, whose rates the test does not model:
+    // the session starts on another family.
+    switch (step == 1 ? 0 : Pick(6)) {
+    case 0:
+      ChooseFamily();
+      break;
+    case 1:
+      ChooseUnit();
+      break;
+    case 2:
+    case 3:
+      TypeValue();
+      break;
+    default:
+      Arrows();
+    }
+    trail.append(QString::number(step) + ":" + Log);
+    if (trail.size() > 12)
+      trail.removeFirst();
+    ASSERT_FALSE(HasFatalFailure()) << where(step);
+    CheckWindow();
+    ASSERT_FALSE(HasFailure()) << where(step);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConvertWindowSession,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kLocales))),
+                                            ::testing::ValuesIn(SessionSeeds())),
+                         [](const ::testing::TestParamInfo<std::tuple<int, unsigned>> &info) {
+                           return std::string(std::get<0>(info.param) ? "German" : "C") + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
