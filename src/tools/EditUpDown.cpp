@@ -61,18 +61,20 @@ TEditUpDown::StepEnabled TEditUpDown::stepEnabled() const {
     return QSpinBox::stepEnabled();
   // The arrows' own position is only where their last step left them: the edit
   // may have been typed over since, so what it reads decides.
-  const TTypedNumber read = ReadTypedNumber(Edit->text());
-  const double from =
-      read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
-  const auto moves = [&](int step) {
-    return std::clamp(from + step, static_cast<double>(minimum()),
-                      static_cast<double>(maximum())) != from;
-  };
   StepEnabled enabled = StepNone;
-  if (moves(1))
-    enabled |= StepUpEnabled;
-  if (moves(-1))
-    enabled |= StepDownEnabled;
+  GuardedHandlerCall([&] {
+    const TTypedNumber read = ReadTypedNumber(Edit->text());
+    const double from =
+        read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
+    const auto moves = [&](int step) {
+      return std::clamp(from + step, static_cast<double>(minimum()),
+                        static_cast<double>(maximum())) != from;
+    };
+    if (moves(1))
+      enabled |= StepUpEnabled;
+    if (moves(-1))
+      enabled |= StepDownEnabled;
+  });
   return enabled;
 }
 

@@ -431,7 +431,7 @@ qsizetype ClosingOf(const QString &code, qsizetype open) {
 // and closing braces; a declaration or a call of the base's handler has no body.
 std::vector<std::pair<qsizetype, qsizetype>> HandlerBodies(const QString &code) {
   static const QRegularExpression handler(QStringLiteral(
-      R"(\b(eventFilter|event|stepBy|validate|valueFromText|textFromValue|fixup|)"
+      R"(\b(eventFilter|event|stepBy|stepEnabled|validate|valueFromText|textFromValue|fixup|)"
       R"((mouse(Press|Release|DoubleClick|Move)|key(Press|Release)|)"
       R"(wheel|paint|resize|show|hide|close|timer|focus(In|Out)|contextMenu|change|move|enter|)"
       R"(leave|drag(Enter|Move|Leave)|drop|inputMethod|action|tablet)Event)\s*\()"));
@@ -587,6 +587,7 @@ TEST(Layers, TheHandlerScannerFindsProgramCodeOutsideTheGuard) {
       {"QString textFromValue(int value) const final {\n  return MonthName(value);\n}\nvoid fixup(QString &input) const override { input = Trimmed(input); }", {2, 4}},
       {"int valueFromText(const QString &text) const override {\n  int value = 0;\n  GuardedHandlerCall([&] { value = Parse(text); });\n  return value;\n}", {}},
       {"if (typed == textFromValue(value()))\n  return QSpinBox::valueFromText(text);", {}},
+      {"StepEnabled stepEnabled() const override {\n  return Read(Edit->text()) > 0 ? StepUpEnabled : StepNone;\n}", {2}},
       {"bool eventFilter(QObject *, QEvent *e) override {\n  try {\n    return OnPress(e);\n  } catch (...) {\n    HandleSlotException(std::current_exception());\n    return true;\n  }\n}", {3, 5}},
   };
   // clang-format on
