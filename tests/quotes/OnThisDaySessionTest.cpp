@@ -47,6 +47,7 @@
 namespace {
 
 constexpr int kSteps = 200;
+const QDate kFirst(1753, 1, 1), kLast(2150, 12, 31);
 
 std::string Iso(const QDate &date) {
   return date.toString(Qt::ISODate).toStdString();
@@ -210,15 +211,22 @@ protected:
     return records;
   }
 
-  // A date the session jumps to: a leap day, a month's end, or any day of two
-  // centuries that the steps of a session cannot carry out of the calendar.
+  // A date the session jumps to: the calendar's ends, a leap day, a month's end,
+  // or any day of the calendar; now and then one outside it.
   QDate RandomDate() {
-    static const QDate anchors[] = {QDate(2000, 2, 29), QDate(2024, 2, 29), QDate(2023, 2, 28),
-                                    QDate(2023, 3, 1),  QDate(2024, 12, 31), QDate(1900, 2, 28)};
-    if (Pick(2))
+    static const QDate anchors[] = {QDate(1753, 1, 1),   QDate(1753, 1, 31), QDate(2000, 2, 29),
+                                    QDate(2024, 2, 29),  QDate(2023, 2, 28), QDate(2023, 3, 1),
+                                    QDate(2024, 12, 31), QDate(2150, 12, 1), QDate(2150, 12, 31)};
+    switch (Pick(5)) {
+    case 0:
+    case 1:
       return anchors[Pick(int(std::size(anchors)))];
-    const QDate first(1850, 1, 1);
-    return first.addDays(Pick(int(first.daysTo(QDate(2100, 12, 31))) + 1));
+    case 2:
+      return Pick(2) ? QDate(1700 + Pick(53), 1 + Pick(12), 1 + Pick(28))
+                     : QDate(2151 + Pick(50), 1 + Pick(12), 1 + Pick(28));
+    default:
+      return kFirst.addDays(Pick(int(kFirst.daysTo(kLast)) + 1));
+    }
   }
 
   // A new date on the page: the page loads that day's file, and the box's unsaved
@@ -237,7 +245,8 @@ protected:
       const bool up = Pick(2);
       Log += up ? " +D" : " -D";
       Control<QToolButton>(up ? "SpeedButton8" : "SpeedButton7")->click();
-      Load(Date.addDays(up ? 1 : -1));
+      // Held at the calendar's ends, the step still loads the day again.
+      Load(std::clamp(Date.addDays(up ? 1 : -1), kFirst, kLast));
       break;
     }
     case 1: { // "-M", "+M"
@@ -245,7 +254,7 @@ protected:
       Log += up ? " +M" : " -M";
       Control<QToolButton>(up ? "SpeedButton9" : "SpeedButton6")->click();
       const QDate to = QDate(Date.year(), Date.month(), 1).addMonths(up ? 1 : -1);
-      Load(Cut(to.year(), to.month(), Date.day()));
+      Load(to < kFirst || to > kLast ? Date : Cut(to.year(), to.month(), Date.day()));
       break;
     }
     case 2: // "Today"
@@ -253,24 +262,25 @@ protected:
       Control<QPushButton>("Button13")->click();
       Load(Today);
       break;
-    case 3: { // a date typed into the picker
+    case 3: { // a date typed into the picker; Enter loads the day the picker then
+              // shows, which stays as it was for a date outside the calendar
       const QDate typed = RandomDate();
       Log += " type " + typed.toString(Qt::ISODate);
       TypeAndEnter(Picker(), Picker()->locale().toString(typed, Picker()->displayFormat()));
-      Load(typed);
+      Load(typed >= kFirst && typed <= kLast ? typed : Date);
       break;
     }
     case 4: { // the picker's arrows: the day held in its month, the month in its year
       const int part = Pick(3), step = Pick(2) ? 1 : -1;
       Log += QStringLiteral(" picker %1 %2").arg(QChar("dmy"[part])).arg(step);
       StepPart(Picker(), part, step);
-      const QDate to =
-          part == 0
-              ? QDate(Date.year(), Date.month(), std::clamp(Date.day() + step, 1, Date.daysInMonth()))
-          : part == 1 ? Cut(Date.year(), std::clamp(Date.month() + step, 1, 12), Date.day())
-                      : Cut(Date.year() + step, Date.month(), Date.day());
+      const QDate to = part == 0 ? QDate(Date.year(), Date.month(),
+                                         std::clamp(Date.day() + step, 1, Date.daysInMonth()))
+                       : part == 1
+                           ? Cut(Date.year(), std::clamp(Date.month() + step, 1, 12), Date.day())
+                           : Cut(Date.year() + step, Date.month(), Date.day());
       // An arrow held at its part's end changes nothing, so nothing is loaded.
-      if (to != Date)
+      if (to != Date && to >= kFirst && to <= kLast)
         Load(to);
       break;
     }
@@ -350,7 +360,7 @@ protected:
       const bool up = Pick(2);
       Log += up ? " calendar +D" : " calendar -D";
       (up ? SpeedButton1(*Form) : DayLessButton(*Form))->click();
-      Date = Date.addDays(up ? 1 : -1);
+      Date = std::clamp(Date.addDays(up ? 1 : -1), kFirst, kLast);
       break;
     }
     default:
@@ -371,8 +381,8 @@ protected:
     const int count = int(Quotes.size());
     switch (Pick(7)) {
     case 0: { // the moves: they stop silently at the ends
-      static const char *const moves[] = {"FirstQuoteButton", "PriorQuoteButton",
-                                          "NextQuoteButton", "LastQuoteButton"};
+      static const char *const moves[] = {"FirstQuoteButton", "PriorQuoteButton", "NextQuoteButton",
+                                          "LastQuoteButton"};
       const int move = Pick(4);
       Log += QStringLiteral(" %1").arg(moves[move]);
       Control<QToolButton>(moves[move])->click();
@@ -457,10 +467,10 @@ protected:
     const TQuotationTexts shown{Control<QPlainTextEdit>("Memo3")->toPlainText(),
                                 Control<QLineEdit>("AuthorEdit")->text(),
                                 Control<QLineEdit>("CategoryEdit")->text()};
-    ASSERT_TRUE(SameTexts(shown, Editor)) << Describe(shown) << " is not " << Describe(Editor) << " at "
-                                   << Position.toStdString() << " shown as "
-                                   << Control<QLabel>("Label333")->text().toStdString()
-                                   << ", file records " << DiskQuotes().size();
+    ASSERT_TRUE(SameTexts(shown, Editor))
+        << Describe(shown) << " is not " << Describe(Editor) << " at " << Position.toStdString()
+        << " shown as " << Control<QLabel>("Label333")->text().toStdString() << ", file records "
+        << DiskQuotes().size();
     ASSERT_EQ(Control<QLabel>("Label333")->text().toStdString(), Position.toStdString());
   }
 
