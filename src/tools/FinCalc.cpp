@@ -213,6 +213,14 @@ TFinAnswer CalculateFinMode(int mode, const std::array<QString, 4> &inputs, cons
     shown = Rate6;
     break;
   case 4:
+    if (v[1] <= v[0]) {
+      // Already worth its final value: no term is needed. The logarithm of a
+      // final value below the principal would give a negative term, or one month
+      // once rounded up from a hair below zero.
+      result = 0;
+      shown = Count;
+      break;
+    }
     if (v[2] == 0) {
       // Without interest the investment never grows: no term reaches the value.
       answer.Kind = TFinAnswer::NotANumber;

@@ -145,6 +145,11 @@ TExpected Answer(int mode, const double v[4]) {
     e.Kind = std::isfinite(e.Value) ? TExpected::Rate6 : TExpected::Error;
     break;
   case 4:
+    // An investment already worth its final value needs no term.
+    if (v[1] <= v[0]) {
+      whole(0);
+      break;
+    }
     if (v[2] == 0) {
       e.Kind = TExpected::Error;
       e.Message = "At 0 % interest the investment never grows to its final value.";

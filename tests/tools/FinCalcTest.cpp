@@ -72,6 +72,25 @@ TEST(FinCalc, ResultForms) {
   EXPECT_EQ(Calc(1, "1000000", "5", "1", "12").Result, "1,050,000.00");
 }
 
+// An investment already worth its final value needs no term, whatever the rate;
+// the logarithm of a final value below the principal gave a negative term.
+TEST(FinCalc, AFinalValueAlreadyHeldNeedsNoTerm) {
+  const struct {
+    const char *In[4];
+  } cases[] = {
+      {{"1000", "500", "6", "12"}},
+      {{"1000", "999.99", "1000", "1"}},
+      {{"1000", "1000", "6", "12"}},
+      {{"1000", "500", "0", "12"}},
+  };
+  for (const auto &c : cases) {
+    const TFinAnswer a = Calc(4, c.In[0], c.In[1], c.In[2], c.In[3]);
+    EXPECT_EQ(a.Kind, TFinAnswer::Ok) << c.In[1] << " at " << c.In[2];
+    EXPECT_EQ(a.Result, "         0") << c.In[1] << " at " << c.In[2];
+    EXPECT_TRUE(a.Message.isEmpty()) << a.Message.toStdString();
+  }
+}
+
 TEST(FinCalc, PaymentsTooSmall) {
   // e = L i / A exactly 1 took the logarithm of 0; above 1 the loan never ends.
   for (const char *payment : {"50", "10"}) {
