@@ -169,8 +169,8 @@ TEST(FinCalc, InputsOutsideTheirRangesOrNotNumbersAreRefused) {
     EXPECT_TRUE(a.Result.isEmpty());
     EXPECT_TRUE(a.Totals.isEmpty());
   }
-  // Texts that are no number say so and name the text; an empty box is the
-  // Part's "incomplete".
+  // Texts that are no number say so and name the text; an empty box makes the
+  // entries incomplete.
   for (const char *bad : {"-", ".", "1e", "abc", "6,5", "6,5,1", "1.5.1"}) {
     const TFinAnswer a = Calc(5, bad, "6", "12", "12");
     EXPECT_EQ(a.Kind, TFinAnswer::Refused) << bad;
