@@ -84,10 +84,17 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
             OversizedFileLine(*aside),
         TMsgKind::Warning, TMsgButtons::Ok);
   Form.FileError(file);
+  // Text typed for the day shown and not saved would be lost with the new day's
+  // text: the user chooses to keep it in its own day's file first.
+  if (!OnThisDayFileBase.isEmpty() && Memo1->toPlainText() != ShownDayText &&
+      MessageDlg(QStringLiteral("Save On This Day changes?"), TMsgKind::Confirmation,
+                 TMsgButtons::YesNo) == TMsgResult::Yes)
+    ToolButton19Click();
   QStringList lines;
   if (!ReadTextLines(ResolvePath(file), lines))
     throw EAppError(QStringLiteral("Unable to read ") + file);
   ShowLines(Memo1, lines);
+  ShownDayText = Memo1->toPlainText();
   OnThisDayFileBase = fileBase;
 }
 
@@ -115,7 +122,9 @@ void TOnThisDayPage::ToolButton19Click() {
   const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
-  if (!SaveOnThisDay(OnThisDayFileBase, MemoLines(Memo1)))
+  if (SaveOnThisDay(OnThisDayFileBase, MemoLines(Memo1)))
+    ShownDayText = Memo1->toPlainText();
+  else
     MessageDlg(QStringLiteral("Unable to write to ") + OnThisDayDayFile(OnThisDayFileBase),
                TMsgKind::Error, TMsgButtons::Ok);
 }
@@ -128,6 +137,7 @@ void TOnThisDayPage::ToolButton27Click() {
   switch (result) {
   case TOnThisDayRestore::Restored:
     ShowLines(Memo1, lines);
+    ShownDayText = Memo1->toPlainText();
     return;
   case TOnThisDayRestore::Failed:
     MessageDlg(QStringLiteral("Unable to write to ") + OnThisDayDayFile(OnThisDayFileBase),

@@ -146,6 +146,9 @@ private:
   class QMenu *WeatherMenu = nullptr, *ComicsMenu = nullptr;
 
   QString OnThisDayFileBase;
+  // The box's text as it stood when the day was loaded, saved or restored: the
+  // box holds unsaved text while it differs from this.
+  QString ShownDayText;
   // The open quotations file on the window's QuotesFile, with its position and
   // record buffer.
   TQuotesFile Quotations;

@@ -156,8 +156,9 @@ protected:
     Current = 0;
     Editor = Quotes[0];
     Position = QStringLiteral("1/%1").arg(Quotes.size());
-    Date = Today;
+    Date = BoxDate = Today;
     Memo = DayMemo(Date);
+    Clean = Memo;
     Files = Stamps(Folder.Path());
   }
 
@@ -229,12 +230,39 @@ protected:
     }
   }
 
-  // A new date on the page: the page loads that day's file, and the box's unsaved
-  // text and its undo are gone.
+  // A new date on the page: the page loads that day's file, and the box's undo is
+  // gone. Unsaved text is asked about first (AskBeforeLoad).
   void Load(const QDate &date) {
-    Date = date;
+    Date = BoxDate = date;
     Memo = DayMemo(Date);
+    Clean = Memo;
     Undo.clear();
+  }
+
+  // Save's rule: the text goes to the day it was loaded for (the Calendar page may
+  // have moved the date since), and the text before the first Save since the
+  // last Restore is kept.
+  void SaveModel() {
+    QByteArray &bytes = DayBytes(BoxDate);
+    if (!Backups.contains(DayFile(BoxDate)))
+      Backups[DayFile(BoxDate)] = bytes;
+    bytes = FileOf(Memo);
+    Saved[DayFile(BoxDate)] = BoxDate;
+    Clean = Memo;
+    MayChange = {DayFile(BoxDate), BackupFile(BoxDate)};
+  }
+
+  // Before a step loads a day, text typed and not saved is asked about: Yes saves
+  // it to the day it was typed for, No lets it go. Called only for steps that load.
+  void AskBeforeLoad() {
+    if (Memo == Clean)
+      return;
+    const bool yes = Pick(2);
+    Log += yes ? " (save: yes)" : " (save: no)";
+    Dialogs.Answer(yes ? TMsgResult::Yes : TMsgResult::No);
+    ExpectedMessage = "Save On This Day changes?";
+    if (yes)
+      SaveModel();
   }
 
   // --- The user's steps, each with its rule on the model ---
@@ -244,6 +272,7 @@ protected:
     case 0: { // "-D", "+D"
       const bool up = Pick(2);
       Log += up ? " +D" : " -D";
+      AskBeforeLoad();
       Control<QToolButton>(up ? "SpeedButton8" : "SpeedButton7")->click();
       // Held at the calendar's ends, the step still loads the day again.
       Load(std::clamp(Date.addDays(up ? 1 : -1), kFirst, kLast));
@@ -252,6 +281,7 @@ protected:
     case 1: { // "-M", "+M"
       const bool up = Pick(2);
       Log += up ? " +M" : " -M";
+      AskBeforeLoad();
       Control<QToolButton>(up ? "SpeedButton9" : "SpeedButton6")->click();
       const QDate to = QDate(Date.year(), Date.month(), 1).addMonths(up ? 1 : -1);
       Load(to < kFirst || to > kLast ? Date : Cut(to.year(), to.month(), Date.day()));
@@ -259,6 +289,7 @@ protected:
     }
     case 2: // "Today"
       Log += " Today";
+      AskBeforeLoad();
       Control<QPushButton>("Button13")->click();
       Load(Today);
       break;
@@ -266,6 +297,7 @@ protected:
               // shows, which stays as it was for a date outside the calendar
       const QDate typed = RandomDate();
       Log += " type " + typed.toString(Qt::ISODate);
+      AskBeforeLoad();
       TypeAndEnter(Picker(), Picker()->locale().toString(typed, Picker()->displayFormat()));
       Load(typed >= kFirst && typed <= kLast ? typed : Date);
       break;
@@ -273,14 +305,17 @@ protected:
     case 4: { // the picker's arrows: the day held in its month, the month in its year
       const int part = Pick(3), step = Pick(2) ? 1 : -1;
       Log += QStringLiteral(" picker %1 %2").arg(QChar("dmy"[part])).arg(step);
-      StepPart(Picker(), part, step);
       const QDate to = part == 0 ? QDate(Date.year(), Date.month(),
                                          std::clamp(Date.day() + step, 1, Date.daysInMonth()))
                        : part == 1
                            ? Cut(Date.year(), std::clamp(Date.month() + step, 1, 12), Date.day())
                            : Cut(Date.year() + step, Date.month(), Date.day());
       // An arrow held at its part's end changes nothing, so nothing is loaded.
-      if (to != Date && to >= kFirst && to <= kLast)
+      const bool loads = to != Date && to >= kFirst && to <= kLast;
+      if (loads)
+        AskBeforeLoad();
+      StepPart(Picker(), part, step);
+      if (loads)
         Load(to);
       break;
     }
@@ -316,12 +351,7 @@ protected:
     case 9: { // Save: the text before the first Save since the last Restore is kept
       Log += " Save";
       Control<QToolButton>("ToolButton19")->click();
-      QByteArray &bytes = DayBytes(Date);
-      if (!Backups.contains(DayFile(Date)))
-        Backups[DayFile(Date)] = bytes;
-      bytes = FileOf(Memo);
-      Saved[DayFile(Date)] = Date;
-      MayChange = {DayFile(Date), BackupFile(Date)};
+      SaveModel();
       break;
     }
     case 10: { // Restore: the backup takes the day file's place and is shown
@@ -335,6 +365,7 @@ protected:
       DayBytes(Date) = backup->second;
       Backups.erase(backup);
       Memo = DayMemo(Date);
+      Clean = Memo;
       Undo.clear();
       MayChange = {DayFile(Date), BackupFile(Date)};
       break;
@@ -365,6 +396,7 @@ protected:
     }
     default:
       Log += " to On This Day";
+      AskBeforeLoad();
       Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
       Settle();
       Load(Date);
@@ -528,7 +560,13 @@ protected:
   // (newest last), each day file's bytes as the session knows them and each
   // backup's, the days saved, the quotations and the editor.
   QDate Date;
+  // The day whose text the box holds (the Calendar page moves Date without
+  // loading it).
+  QDate BoxDate;
   QString Memo;
+  // The box's text when its day was loaded, saved or restored: the box holds
+  // unsaved text while Memo differs from it.
+  QString Clean;
   std::vector<QString> Undo;
   std::map<QString, QByteArray> Disk, Backups;
   std::map<QString, QDate> Saved;

@@ -490,6 +490,40 @@ TEST_F(QuotesWindowTest, StepsOnThePageLoadTheNewDayAndTodayRefreshesTheDayView)
   EXPECT_EQ(Form->LastShownDate, EncodeDate(2008, 3, 1));
 }
 
+// Text typed for a day and not saved was replaced by the next day's text without
+// a word: the user is asked first, Yes keeps it in its own day's file, No lets it
+// go, and a step that finds nothing typed asks nothing.
+TEST_F(QuotesWindowTest, UnsavedDayTextIsAskedAboutBeforeAnotherDayIsShown) {
+  Open();
+  Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
+  OnThisDayPicker()->setDate(QDate(2008, 2, 29));
+  Form->OnThisDay().OnThisDayPickerChange();
+  const QByteArray mar1 = DayText(Folder, 1, 3, 2008).toUtf8();
+
+  Memo1()->setPlainText("kept for the 29th");
+  Dialogs.Answer(TMsgResult::Yes);
+  SpeedButton8()->click(); // "+D"
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Save On This Day changes?");
+  EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::YesNo);
+  EXPECT_EQ(DayText(Folder, 29, 2, 2008), "kept for the 29th\r\n");
+  EXPECT_EQ(DayText(Folder, 1, 3, 2008).toUtf8(), mar1);
+  EXPECT_EQ(Memo1()->toPlainText() + "\n", QString::fromUtf8(mar1).replace("\r\n", "\n"));
+
+  Memo1()->setPlainText("let go");
+  Dialogs.Answer(TMsgResult::No);
+  SpeedButton7()->click(); // "-D"
+  EXPECT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(DayText(Folder, 1, 3, 2008).toUtf8(), mar1);
+  EXPECT_EQ(Memo1()->toPlainText(), "kept for the 29th");
+
+  // Nothing typed since the day was shown: no question.
+  SpeedButton8()->click();
+  SpeedButton7()->click();
+  EXPECT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Unanswered, 0);
+}
+
 TEST_F(QuotesWindowTest, AMissingDayFileEndsTheProgramNamingIt) {
   Open();
   ASSERT_TRUE(
