@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/OnThisDayPage.h"
 
 #include "app/Registry.h"
 #include "platform/Dialogs.h"
@@ -225,9 +226,10 @@ void TForm1::PutWindowAway() {
 }
 
 void TForm1::About1Click() {
-  // Unsaved diary text is not lost by the end without a question.
+  // Unsaved diary and On This Day text is not lost by the end without a question.
   if (!Calendar().ConfirmDiaryChanges())
     return;
+  OnThisDay().ConfirmDayTextChanges();
   ShuttingDown = true;
   StopTimers();
   if (StartCount == 1 && RunAtStartup)

@@ -86,16 +86,20 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
   Form.FileError(file);
   // Text typed for the day shown and not saved would be lost with the new day's
   // text: the user chooses to keep it in its own day's file first.
-  if (!OnThisDayFileBase.isEmpty() && Memo1->toPlainText() != ShownDayText &&
-      MessageDlg(QStringLiteral("Save On This Day changes?"), TMsgKind::Confirmation,
-                 TMsgButtons::YesNo) == TMsgResult::Yes)
-    ToolButton19Click();
+  ConfirmDayTextChanges();
   QStringList lines;
   if (!ReadTextLines(ResolvePath(file), lines))
     throw EAppError(QStringLiteral("Unable to read ") + file);
   ShowLines(Memo1, lines);
   ShownDayText = Memo1->toPlainText();
   OnThisDayFileBase = fileBase;
+}
+
+void TOnThisDayPage::ConfirmDayTextChanges() {
+  if (!OnThisDayFileBase.isEmpty() && Memo1 && Memo1->toPlainText() != ShownDayText &&
+      MessageDlg(QStringLiteral("Save On This Day changes?"), TMsgKind::Confirmation,
+                 TMsgButtons::YesNo) == TMsgResult::Yes)
+    ToolButton19Click();
 }
 
 void TOnThisDayPage::OnThisDayPickerChange() {

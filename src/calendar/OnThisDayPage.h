@@ -47,6 +47,10 @@ public:
   // Loads a day file (ProgramFolder + "On This Day\" + stem, without ".TXT")
   // into Memo1 and makes it the current one; the start-up loads today's this way.
   void LoadOnThisDayFile(const QString &fileBase);
+  // Text typed in the box and not saved is asked about ("Save On This Day
+  // changes?"): Yes saves it to its day's file, No lets it go. Nothing is asked
+  // while the box holds its day as loaded, saved or restored.
+  void ConfirmDayTextChanges();
   // Splits the On This Day source into its day files.
   void SplitOnThisDay();
   // "-M", "-D", "+D", "+M": the Calendar page's steps of the same captions.

@@ -524,6 +524,25 @@ TEST_F(QuotesWindowTest, UnsavedDayTextIsAskedAboutBeforeAnotherDayIsShown) {
   EXPECT_EQ(Dialogs.Unanswered, 0);
 }
 
+// "Exit" asks about unsaved day text too, and keeps it when told to.
+TEST_F(QuotesWindowTest, ExitAsksAboutUnsavedDayTextAndKeepsItOnYes) {
+  Open();
+  Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
+  OnThisDayPicker()->setDate(QDate(2008, 2, 29));
+  Form->OnThisDay().OnThisDayPickerChange();
+  Memo1()->setPlainText("kept at the end");
+  Dialogs.Answer(TMsgResult::Yes);
+  try {
+    Form->About1Click();
+    FAIL() << "the program went on";
+  } catch (const EProcessEnded &ended) {
+    EXPECT_EQ(ended.Code, 1);
+  }
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Save On This Day changes?");
+  EXPECT_EQ(DayText(Folder, 29, 2, 2008), "kept at the end\r\n");
+}
+
 TEST_F(QuotesWindowTest, AMissingDayFileEndsTheProgramNamingIt) {
   Open();
   ASSERT_TRUE(
