@@ -3,33 +3,23 @@
 TDisplaySettings::TDisplaySettings(QObject *parent) : QObject(parent) {}
 
 void TDisplaySettings::SetUse24HourClock(bool on) {
-  TDisplayChoices choices = FChoices;
-  choices.Use24HourClock = on;
-  SetChoices(choices);
+  SetOne(&TDisplayChoices::Use24HourClock, on);
 }
 
 void TDisplaySettings::SetWeekStartsSunday(bool on) {
-  TDisplayChoices choices = FChoices;
-  choices.WeekStartsSunday = on;
-  SetChoices(choices);
+  SetOne(&TDisplayChoices::WeekStartsSunday, on);
 }
 
 void TDisplaySettings::SetShowDegreesMinutes(bool on) {
-  TDisplayChoices choices = FChoices;
-  choices.ShowDegreesMinutes = on;
-  SetChoices(choices);
+  SetOne(&TDisplayChoices::ShowDegreesMinutes, on);
 }
 
 void TDisplaySettings::SetDistanceUnit(int unit) {
-  TDisplayChoices choices = FChoices;
-  choices.DistanceUnit = unit;
-  SetChoices(choices);
+  SetOne(&TDisplayChoices::DistanceUnit, unit);
 }
 
 void TDisplaySettings::SetAutoCentre(bool on) {
-  TDisplayChoices choices = FChoices;
-  choices.AutoCentre = on;
-  SetChoices(choices);
+  SetOne(&TDisplayChoices::AutoCentre, on);
 }
 
 void TDisplaySettings::SetChoices(const TDisplayChoices &choices) {

@@ -43,5 +43,12 @@ signals:
   void Changed();
 
 private:
+  // One choice changed as SetChoices changes them all.
+  template <typename T> void SetOne(T TDisplayChoices::*choice, T value) {
+    TDisplayChoices choices = FChoices;
+    choices.*choice = value;
+    SetChoices(choices);
+  }
+
   TDisplayChoices FChoices;
 };

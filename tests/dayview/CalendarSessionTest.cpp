@@ -18,6 +18,7 @@
 #include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
 #include "support/SessionSeed.h"
+#include "support/SessionSteps.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
@@ -67,16 +68,6 @@ const TZoneCase kZones[] = {
 QDate Clamped(const QDate &date) {
   return std::clamp(date, kFirst, kLast);
 }
-// A date with its day cut to the month's length.
-QDate Cut(int year, int month, int day) {
-  return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
-}
-
-// Dates compared as text, so that a failure names them.
-std::string Iso(const QDate &date) {
-  return date.toString(Qt::ISODate).toStdString();
-}
-
 const char *const kMonday[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 const char *const kSunday[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
@@ -113,27 +104,6 @@ void Key(QWidget *widget, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &press);
 }
-// Types text into a box's own line and presses Enter on the box.
-void TypeAndEnter(QAbstractSpinBox *box, const QString &text) {
-  QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-  QCoreApplication::sendEvent(box, &focus);
-  box->findChild<QLineEdit *>()->setText(text);
-  Key(box, Qt::Key_Return);
-}
-
-// The user's arrow on one part (0 day, 1 month, 2 year) of a picker showing
-// "dd MMMM yyyy": the caret put inside the part, as a click puts it, then the up
-// or down key. (The box's own choice of part by code reads the parts' places of
-// the text it showed before a date set from code, so the caret is what counts.)
-void StepPart(QDateEdit *picker, int part, int step) {
-  QLineEdit *line = picker->findChild<QLineEdit *>();
-  const QString text = line->text();
-  const int starts[3] = {0, int(text.indexOf(' ')) + 1, int(text.lastIndexOf(' ')) + 1};
-  line->setCursorPosition(int(text.size()));
-  line->setCursorPosition(starts[part] + 1);
-  Key(picker, step > 0 ? Qt::Key_Up : Qt::Key_Down);
-}
-
 class CalendarSession : public WindowFixture,
                         public ::testing::WithParamInterface<std::tuple<int, unsigned>> {
 protected:
@@ -588,10 +558,8 @@ TEST_P(CalendarSession, EveryPathShowsTheDateOfItsRule) {
   SCOPED_TRACE(SessionSeedTrace(std::get<1>(GetParam())) + " in " +
                kZones[std::get<0>(GetParam())].Zone);
   ASSERT_NO_FATAL_FAILURE(CheckScreen());
-  QStringList trail;
-  const auto where = [&](int step) {
-    return "step " + std::to_string(step) + ", after:\n  " + trail.join("\n  ").toStdString();
-  };
+  TSessionTrail trail;
+  const auto where = [&](int step) { return trail.Where(step); };
   for (int step = 1; step <= kSteps; ++step) {
     Log.clear();
     ExpectedMessage.clear();
@@ -599,9 +567,7 @@ TEST_P(CalendarSession, EveryPathShowsTheDateOfItsRule) {
     Told.clear();
     const QDate before = Date;
     Step();
-    trail.append(QString::number(step) + ":" + Log);
-    if (trail.size() > 12)
-      trail.removeFirst();
+    trail.Add(step, Log);
     ASSERT_FALSE(HasFatalFailure()) << where(step);
     CheckScreen();
     ASSERT_FALSE(HasFatalFailure()) << where(step);

@@ -23,6 +23,7 @@
 #include "platform/Cp1252.h"
 #include "support/CalendarPageControls.h"
 #include "support/SessionSeed.h"
+#include "support/SessionSteps.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -503,16 +504,12 @@ TEST_P(DiarySession, WhatIsTypedIsSeenAndKeptInTheStoreOfItsDay) {
                Now.toString(Qt::ISODate).toStdString());
   ASSERT_NO_FATAL_FAILURE(CheckScreen());
   // The last steps, for the failure message.
-  QStringList trail;
-  const auto where = [&](int step) {
-    return "step " + std::to_string(step) + ", after:\n  " + trail.join("\n  ").toStdString();
-  };
+  TSessionTrail trail;
+  const auto where = [&](int step) { return trail.Where(step); };
   for (int step = 1; step <= kSteps; ++step) {
     Log.clear();
     Step();
-    trail.append(QString::number(step) + ":" + Log);
-    if (trail.size() > 12)
-      trail.removeFirst();
+    trail.Add(step, Log);
     ASSERT_FALSE(HasFatalFailure()) << where(step);
     CheckScreen();
     ASSERT_FALSE(HasFatalFailure()) << where(step);

@@ -13,6 +13,7 @@
 #include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "support/SessionSeed.h"
+#include "support/SessionSteps.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -85,14 +86,6 @@ struct TSlot {
   bool operator==(const TSlot &) const = default;
 };
 using TSlots = std::array<TSlot, 24>;
-
-QDate Cut(int year, int month, int day) {
-  return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
-}
-std::string Iso(const QDate &date) {
-  return date.toString(Qt::ISODate).toStdString();
-}
-
 // Margin texts as a user in Britain types them: numbers the pages take, and
 // texts refused (out of range, "," that is no decimal point here, no number).
 const char *const kGoodMargins[] = {"0.5", "1.5", "2", "-1", "0", "", "12", "2.25", "-30", "30"};
@@ -471,18 +464,14 @@ protected:
 TEST_P(ReportsSession, EveryPathShowsTheYearMonthAndMarginsOfItsRule) {
   SCOPED_TRACE(SessionSeedTrace(GetParam()));
   UpDownYear = Date.year();
-  QStringList trail;
-  const auto where = [&](int step) {
-    return "step " + std::to_string(step) + ", after:\n  " + trail.join("\n  ").toStdString();
-  };
+  TSessionTrail trail;
+  const auto where = [&](int step) { return trail.Where(step); };
   for (int step = 1; step <= kSteps; ++step) {
     Log.clear();
     Expected.clear();
     const qsizetype shown = Dialogs.Shown.size();
     Step();
-    trail.append(QString::number(step) + ":" + Log);
-    if (trail.size() > 12)
-      trail.removeFirst();
+    trail.Add(step, Log);
     ASSERT_FALSE(HasFatalFailure()) << where(step);
     CheckScreen();
     ASSERT_FALSE(HasFatalFailure()) << where(step);

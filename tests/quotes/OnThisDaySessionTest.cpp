@@ -20,6 +20,7 @@
 #include "support/PageControls.h"
 #include "support/RecordingSound.h"
 #include "support/SessionSeed.h"
+#include "support/SessionSteps.h"
 #include "support/TestFiles.h"
 #include "support/WindowFixture.h"
 
@@ -48,14 +49,6 @@ namespace {
 
 constexpr int kSteps = 200;
 const QDate kFirst(1753, 1, 1), kLast(2150, 12, 31);
-
-std::string Iso(const QDate &date) {
-  return date.toString(Qt::ISODate).toStdString();
-}
-QDate Cut(int year, int month, int day) {
-  return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
-}
-
 void Key(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
          const QString &text = QString()) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -66,31 +59,7 @@ void Type(QWidget *widget, const QString &text) {
   for (const QChar c : text)
     Key(widget, c.isLetter() ? Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A')) : Qt::Key_Space,
         Qt::NoModifier, QString(c));
-}
-void TypeAndEnter(QAbstractSpinBox *box, const QString &text) {
-  QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-  QCoreApplication::sendEvent(box, &focus);
-  box->findChild<QLineEdit *>()->setText(text);
-  Key(box, Qt::Key_Return);
-}
-// The up or down arrow on the picker's part (0 day, 1 month, 2 year) with the
-// caret put inside that part, as a click puts it.
-void StepPart(QDateEdit *picker, int part, int step) {
-  QLineEdit *line = picker->findChild<QLineEdit *>();
-  const QString text = line->text();
-  int start = 0;
-  for (int k = 0, at = 0; k <= part; ++k) {
-    while (at < text.size() && text[at] == ' ')
-      ++at;
-    start = at;
-    while (at < text.size() && text[at] != ' ')
-      ++at;
-  }
-  line->setCursorPosition(int(text.size()));
-  line->setCursorPosition(start + 1);
-  Key(picker, step > 0 ? Qt::Key_Up : Qt::Key_Down);
-}
-
+} // The up or down arrow on the picker's part (0 day, 1 month, 2 year) with the
 // The text box's text for a day file's bytes: its lines, whatever ends them.
 QString MemoOf(const QByteArray &bytes) {
   QString text = Cp1252Decode(bytes);
@@ -589,10 +558,8 @@ protected:
 TEST_P(OnThisDaySession, EveryPathShowsAndKeepsTheDaysText) {
   SCOPED_TRACE(SessionSeedTrace(GetParam()));
   ASSERT_NO_FATAL_FAILURE(CheckPage());
-  QStringList trail;
-  const auto where = [&](int step) {
-    return "step " + std::to_string(step) + ", after:\n  " + trail.join("\n  ").toStdString();
-  };
+  TSessionTrail trail;
+  const auto where = [&](int step) { return trail.Where(step); };
   for (int step = 1; step <= kSteps; ++step) {
     Log.clear();
     ExpectedMessage.clear();
@@ -602,9 +569,7 @@ TEST_P(OnThisDaySession, EveryPathShowsAndKeepsTheDaysText) {
       PageStep();
     else
       CalendarStep();
-    trail.append(QString::number(step) + ":" + Log);
-    if (trail.size() > 12)
-      trail.removeFirst();
+    trail.Add(step, Log);
     ASSERT_FALSE(HasFatalFailure()) << where(step);
     CheckPage();
     ASSERT_FALSE(HasFatalFailure()) << where(step);

@@ -17,6 +17,7 @@
 // The unit conversion window the page opens has sessions of its own, below.
 #include "support/PageControls.h"
 #include "support/SessionSeed.h"
+#include "support/SessionSteps.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPageControls.h"
 #include "tools/ConvertItUnit.h"
@@ -529,17 +530,13 @@ TEST_P(ConvertSession, EveryPathShowsItsConversion) {
   SCOPED_TRACE(SessionSeedTrace(std::get<1>(GetParam())) + " in the " +
                kLocales[std::get<0>(GetParam())] + " locale");
   ASSERT_NO_FATAL_FAILURE(CheckScreen());
-  QStringList trail;
-  const auto where = [&](int step) {
-    return "step " + std::to_string(step) + ", after:\n  " + trail.join("\n  ").toStdString();
-  };
+  TSessionTrail trail;
+  const auto where = [&](int step) { return trail.Where(step); };
   for (int step = 1; step <= kSteps; ++step) {
     Log.clear();
     Dialogs.Shown.clear();
     Step();
-    trail.append(QString::number(step) + ":" + Log);
-    if (trail.size() > 12)
-      trail.removeFirst();
+    trail.Add(step, Log);
     ASSERT_FALSE(HasFatalFailure()) << where(step);
     CheckScreen();
     ASSERT_FALSE(HasFatalFailure()) << where(step);
@@ -879,10 +876,8 @@ protected:
 TEST_P(ConvertWindowSession, EveryPathListsItsConversions) {
   SCOPED_TRACE(SessionSeedTrace(std::get<1>(GetParam())) + " in the " +
                kLocales[std::get<0>(GetParam())] + " locale");
-  QStringList trail;
-  const auto where = [&](int step) {
-    return "step " + std::to_string(step) + ", after:\n  " + trail.join("\n  ").toStdString();
-  };
+  TSessionTrail trail;
+  const auto where = [&](int step) { return trail.Where(step); };
   for (int step = 1; step <= kSteps; ++step) {
     Log.clear();
     // The window opens on the currencies, whose rates the test does not model:
@@ -901,9 +896,7 @@ TEST_P(ConvertWindowSession, EveryPathListsItsConversions) {
     default:
       Arrows();
     }
-    trail.append(QString::number(step) + ":" + Log);
-    if (trail.size() > 12)
-      trail.removeFirst();
+    trail.Add(step, Log);
     ASSERT_FALSE(HasFatalFailure()) << where(step);
     CheckWindow();
     ASSERT_FALSE(HasFailure()) << where(step);
