@@ -93,11 +93,12 @@ QString NamedPathFolder() {
 
 // Whether the program may run on (and copy its files into) the folder: one that
 // does not exist yet, is empty, or already holds a program folder (its main
-// settings file QZ600.INI, in any spelling of the name, or the manifest of a
-// copy the program made). Any other folder belongs to something else, and a
-// first start would fill it with some six hundred files: a file that only
-// shares a name with one of ours (a QZ2003.INI, a Data\SCHEMES.INI) is no sign
-// of a program folder.
+// settings file QZ600.INI, in any spelling of the name, the manifest of a copy
+// the program made, or the program's own layout, which is what is left when
+// both were lost). Any other folder belongs to something else, and a first
+// start would fill it with some six hundred files: a file that only shares a
+// name with one of ours (a QZ2003.INI, a Data\SCHEMES.INI) is no sign of a
+// program folder.
 bool UsableProgramFolder(const QString &folder) {
   const QFileInfo info(folder);
   if (!info.exists())
@@ -109,7 +110,8 @@ bool UsableProgramFolder(const QString &folder) {
     if (QFileInfo(ResolvePath(folder + QString::fromLatin1(mark))).exists())
       return true;
   return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                              QDir::System);
+                              QDir::System) ||
+         HoldsProgramLayout(ShippedFolder(), folder);
 }
 
 // The folder "Path" names, or empty when it names none the program may use. A

@@ -28,8 +28,9 @@ void SetShippedFolder(const QString &folder);
 // "Path" value under "Software\Veltrano" (local machine) when that value is set,
 // not empty and names a folder other than the shipped one (a test's folder, or a
 // user's who moved it) that does not exist yet, is empty or holds a program
-// folder (a QZ600.INI, its name matched in any case, or the manifest of a copy
-// the program made), else the per-user copy DataHomeFolder(). Writes nothing.
+// folder (a QZ600.INI, its name matched in any case, the manifest of a copy the
+// program made, or the program's own layout: see HoldsProgramLayout), else the
+// per-user copy DataHomeFolder(). Writes nothing.
 QString ComputeProgramFolder();
 
 // True when "Path" names the program folder (set, not empty, not the shipped
@@ -37,10 +38,10 @@ QString ComputeProgramFolder();
 bool ProgramPathIsSet();
 
 // The folder that "Path" names when it is refused: one that exists and is
-// neither empty nor a program folder (no QZ600.INI nor a manifest of the
-// program's copy in it). The program then runs
-// on the per-user copy and copies nothing there. Empty when "Path" is unset,
-// names the shipped folder, or is taken.
+// neither empty nor a program folder (no QZ600.INI, manifest of the program's
+// copy or layout of the program's in it). The program then runs on the per-user
+// copy and copies nothing there. Empty when "Path" is unset, names the shipped
+// folder, or is taken.
 QString RefusedProgramPath();
 
 struct TUserCopyResult;

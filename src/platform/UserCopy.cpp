@@ -2,10 +2,12 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/BulkWriter.h"
+#include "platform/PathResolver.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -30,10 +32,18 @@ constexpr char kCopySetMarker[] = ".veltrano-copy-set";
 // Far above any real manifest (one short line per shipped file); a bigger file is
 // not taken for one.
 constexpr qint64 kMaxManifestBytes = 16 * 1024 * 1024;
+// The program's main settings file, whose loss is a reset of the settings.
+constexpr char kMainSettings[] = "QZ600.INI";
+// Files are compared this much at a time, so that two large ones never sit in
+// memory whole.
+constexpr qint64 kCompareChunk = 1024 * 1024;
 
 QByteArray HashOf(const QByteArray &bytes) {
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
+
+// Bytes of files read into memory by this thread's UpdateUserCopy.
+thread_local qint64 tBytesRead = 0;
 
 // The whole file, or nullopt when it cannot be read.
 std::optional<QByteArray> ReadWhole(const QString &path) {
@@ -41,6 +51,7 @@ std::optional<QByteArray> ReadWhole(const QString &path) {
   if (!f.open(QIODevice::ReadOnly))
     return std::nullopt;
   QByteArray bytes = f.readAll();
+  tBytesRead += bytes.size();
   if (f.error() != QFileDevice::NoError)
     return std::nullopt;
   return bytes;
@@ -167,6 +178,25 @@ private:
   TShippedManifest Entries;
 };
 
+// The hash of the shipped file when own holds the same bytes (read a piece of
+// each at a time, up to the first that differs), else empty.
+QByteArray HashIfSame(const QString &shippedPath, const QString &own) {
+  QFile shipped(shippedPath), mine(own);
+  if (!shipped.open(QIODevice::ReadOnly) || !mine.open(QIODevice::ReadOnly))
+    return QByteArray();
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (;;) {
+    const QByteArray a = shipped.read(kCompareChunk);
+    const QByteArray b = mine.read(kCompareChunk);
+    tBytesRead += a.size() + b.size();
+    if (shipped.error() != QFileDevice::NoError || mine.error() != QFileDevice::NoError || a != b)
+      return QByteArray();
+    if (a.isEmpty())
+      return hash.result().toHex();
+    hash.addData(a);
+  }
+}
+
 // Every file the copy is given goes through here. A folder that is not yet in
 // place (or a copy made again) is one set of the bulk writer: written straight
 // and synced once, then marked complete; during a start the sync comes after the
@@ -269,14 +299,12 @@ bool UpdateFile(const TShippedFile &file, const QString &target, bool haveManife
   if (found == manifest.end()) {
     // The copy had this file before it was given it. Without a manifest every
     // such file is the user's. With one, it is the user's unless it is the
-    // shipped file itself (a copy whose manifest could not be written last time).
-    QByteArray hash;
-    if (haveManifest) {
-      const std::optional<QByteArray> shipped = ReadWhole(file.Path);
-      const std::optional<QByteArray> own = ReadWhole(target);
-      if (shipped && own && *shipped == *own)
-        hash = digests.Of(file, *shipped);
-    }
+    // shipped file itself (a copy whose manifest could not be written last time);
+    // one of another size is not, and is not read to find that out.
+    const QFileInfo own(target);
+    const QByteArray hash = haveManifest && own.isFile() && own.size() == file.Size
+                                ? HashIfSame(file.Path, target)
+                                : QByteArray();
     manifest[file.Relative] = {file.Size, file.Time, hash};
     return true;
   }
@@ -465,7 +493,29 @@ QByteArray FormatShippedManifest(const TShippedManifest &manifest) {
   return out;
 }
 
-TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy) {
+bool HoldsProgramLayout(const QString &shipped, const QString &folder) {
+  const QString from = shipped.endsWith(QLatin1Char('/')) ? shipped : shipped + QLatin1Char('/');
+  const QString to = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+  for (const char *part : {"On This Day", "Data"}) {
+    const QString ours = from + QLatin1String(part);
+    const QString theirs = ResolvePath(to + QLatin1String(part));
+    if (!QFileInfo(ours).isDir() || !QFileInfo(theirs).isDir())
+      return false;
+    // One file of ours is enough; a folder of other files is looked through once.
+    bool found = false;
+    QDirIterator it(ours, QDir::Files, QDirIterator::Subdirectories);
+    while (!found && it.hasNext()) {
+      const QString relative = it.next().mid(ours.size());
+      found = QFileInfo(ResolvePath(theirs + relative)).isFile();
+    }
+    if (!found)
+      return false;
+  }
+  return true;
+}
+
+namespace {
+TUserCopyResult UpdateUserCopyOf(const QString &shippedFolder, const QString &copy) {
   TUserCopyResult result;
   const QString shipped =
       shippedFolder.endsWith(QLatin1Char('/')) ? shippedFolder : shippedFolder + QLatin1Char('/');
@@ -507,8 +557,22 @@ TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy
   const bool unfinished =
       TBulkWriter::Unfinished(target + QLatin1Char('/') + QLatin1String(kCopySetMarker));
   // A copy whose making never finished is made again whole: no start ran on it.
-  result.WasFilled = hadManifest && !unfinished;
+  // One that lost its manifest as well as its settings file is still the
+  // program's by its layout; with its settings file and no manifest it is a
+  // copy of the shipped folder made by hand, whose start is the first.
+  const bool settingsLost =
+      !QFileInfo::exists(ResolvePath(target + QLatin1Char('/') + QLatin1String(kMainSettings)));
+  result.WasFilled =
+      !unfinished && (hadManifest || (settingsLost && HoldsProgramLayout(shipped, target)));
   Synchronise(shipped, target + QLatin1Char('/'), unfinished ? TCopyMode::Again : TCopyMode::Update,
               result);
+  return result;
+}
+} // namespace
+
+TUserCopyResult UpdateUserCopy(const QString &shippedFolder, const QString &copy) {
+  const qint64 readBefore = tBytesRead;
+  TUserCopyResult result = UpdateUserCopyOf(shippedFolder, copy);
+  result.BytesRead = tBytesRead - readBefore;
   return result;
 }

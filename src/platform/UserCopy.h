@@ -57,13 +57,24 @@ struct TUserCopyResult {
   QStringList Replaced; // unchanged by the user and replaced by a newer shipped version
   QStringList Kept;     // changed by the user and kept, though the shipped one changed
   QStringList Failed;   // full paths that could not be written
-  // The copy had been filled by the program before (it held its manifest): a
+  // The copy had been filled by the program before (it held its manifest, or,
+  // its main settings file QZ600.INI missing, the program's own layout): a
   // settings file it lacks now was lost or removed by the user, and copying it
   // again makes no first start.
   bool WasFilled = false;
   // Folders of copies that a killed start left unfinished, removed now.
   int SweptUnfinished = 0;
+  // Bytes of files read into memory to compare or copy them.
+  qint64 BytesRead = 0;
 };
+
+// Whether folder has the program's own layout: its "On This Day" and "Data"
+// folders, each holding at least one file that the shipped folder has there by
+// the same name (matched in any case). What is left of a program folder that
+// lost both its manifest and QZ600.INI (a copy that skipped hidden files, then
+// the settings reset by deleting QZ600.INI) still has it; a folder of other files
+// that only shares a name or two with ours does not.
+bool HoldsProgramLayout(const QString &shipped, const QString &folder);
 
 // Brings the copy up to date with the shipped folder (both end in '/'). A copy
 // that does not exist is made in a folder beside it and moved into place once
@@ -73,7 +84,9 @@ struct TUserCopyResult {
 // sync, which may come after the window shows), the copy is made again over
 // itself from the shipped folder, its manifest included; files it has that were
 // never shipped stay. A copy without a manifest (made before the copy kept one)
-// keeps every file it has, all counted as the user's, and gets its manifest.
+// keeps every file it has, all counted as the user's, and gets its manifest. A
+// file the manifest has no entry for is compared with the shipped one by size
+// first: one of another size is the user's without being read.
 // Files that cannot be written are listed in Failed and the rest goes on;
 // nothing of the copy is ever deleted. What a start killed while it made a copy
 // left beside it (".<name>-new-XXXXXX") is removed first, when it is older than

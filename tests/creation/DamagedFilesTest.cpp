@@ -198,7 +198,10 @@ TEST_F(CreationTest, APathNamingAFolderOfOtherFilesIsRefusedAndNothingCopiedTher
 // QZ600.INI) was taken for a program folder, and some six hundred files were
 // copied into it.
 TEST_F(CreationTest, AFileThatOnlySharesANameWithOursMakesNoProgramFolder) {
-  for (const char *alone : {"qz2003.ini", "QZ2002.INI", "Data/SCHEMES.INI", "data/schemes.ini"}) {
+  // The program's layout counts only with files of ours in both its folders.
+  ASSERT_TRUE(Folder.ShipData());
+  for (const char *alone : {"qz2003.ini", "QZ2002.INI", "Data/SCHEMES.INI", "data/schemes.ini",
+                            "On This Day/061 - 091 March/062MAR02.TXT"}) {
     SCOPED_TRACE(alone);
     QTemporaryDir other;
     ASSERT_TRUE(QDir().mkpath(QFileInfo(other.path() + "/" + alone).path()));
@@ -207,6 +210,14 @@ TEST_F(CreationTest, AFileThatOnlySharesANameWithOursMakesNoProgramFolder) {
         .WriteString("Software\\Veltrano", "Path", other.path() + "/veltrano");
     EXPECT_EQ(RefusedProgramPath(), other.path() + "/");
     EXPECT_EQ(ComputeProgramFolder(), DataHomeFolder());
+  }
+  {
+    QTemporaryDir other;
+    ASSERT_TRUE(WriteAll(other.path() + "/Data/mine.txt", "theirs"));
+    ASSERT_TRUE(WriteAll(other.path() + "/On This Day/notes.txt", "theirs"));
+    TKeyStore(TRegRoot::LocalMachine)
+        .WriteString("Software\\Veltrano", "Path", other.path() + "/veltrano");
+    EXPECT_EQ(RefusedProgramPath(), other.path() + "/");
   }
   // Its main settings file in any spelling, or the manifest of a copy the
   // program made, does.

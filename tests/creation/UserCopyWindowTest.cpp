@@ -121,6 +121,59 @@ TEST_F(PerUserCopy, ADeletedSettingsFileComesBackWithoutAFirstStart) {
   EXPECT_EQ(told, 1);
 }
 
+// The folder lost its manifest too (copied without its hidden files) before
+// QZ600.INI was deleted to reset the settings. The start took the per-user copy
+// for a first start (the installation box, the count at 1, the shipped day files
+// split over the user's), and refused a "Path" folder as no program folder,
+// moving the program to a fresh copy where the user's files seemed gone.
+class LostManifestAndSettings : public CreationTest, public ::testing::WithParamInterface<bool> {
+protected:
+  void SetUp() override {
+    CreationTest::SetUp();
+    ASSERT_TRUE(Folder.ShipData());
+    if (PerUser())
+      TKeyStore(TRegRoot::LocalMachine).DeleteValue("Software\\Veltrano", "Path");
+  }
+  bool PerUser() const { return GetParam(); }
+  QString Program() const { return PerUser() ? Folder.DataHome() + "/Veltrano/" : Folder.Path(); }
+};
+
+TEST_P(LostManifestAndSettings, IsASettingsResetThatKeepsTheUsersFiles) {
+  ASSERT_EQ(Create(), -1);
+  ASSERT_EQ(Form->ProgramFolder.toStdString(), Program().toStdString());
+  Form.reset();
+  const QString day = OnThisDayRelativeBase(2, 3, 2024) + ".TXT";
+  const QString dayFile = ResolvePath(Program() + day);
+  ASSERT_TRUE(WriteAll(dayFile, "1965 - MY OWN NOTE\r\n"));
+  ASSERT_TRUE(QFile::remove(Program() + kUserCopyManifest));
+  ASSERT_TRUE(QFile::remove(Program() + "QZ600.INI"));
+  Dialogs.Shown.clear();
+
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(Form->ProgramFolder.toStdString(), Program().toStdString());
+  EXPECT_EQ(ReadAll(dayFile), "1965 - MY OWN NOTE\r\n");
+  EXPECT_EQ(Form->StartCount, 3);
+  EXPECT_EQ(ShownWith(Dialogs, "successfully installed!"), 0);
+  EXPECT_EQ(ShownWith(Dialogs, "is not a Veltrano folder"), 0);
+  EXPECT_EQ(ShownWith(Dialogs, QDir::toNativeSeparators(Program() + "QZ600.INI") + " was missing"),
+            1);
+  Form.reset();
+
+  // The manifest made again counts the day file as the user's: a newer shipped
+  // one does not go over it.
+  const QString shipped = ResolvePath(Folder.ShippedPath() + day);
+  ASSERT_TRUE(WriteAll(shipped, "1965 - SHIPPED LATER\r\n"));
+  RestageEveryFile(Folder.ShippedPath(), 120);
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(ReadAll(dayFile), "1965 - MY OWN NOTE\r\n");
+  EXPECT_EQ(Form->StartCount, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LostManifestAndSettings, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                           return std::string(info.param ? "PerUserCopy" : "PathFolder");
+                         });
+
 // A first start killed while it made the copy left its folder in the user's
 // data folder for good.
 TEST_F(PerUserCopy, WhatAKilledFirstStartLeftIsGoneAfterTheNextStart) {

@@ -389,6 +389,100 @@ TEST_F(UserCopy, SaysWhetherTheCopyHadBeenFilledBefore) {
   EXPECT_FALSE(UpdateUserCopy(Shipped, Copy).WasFilled);
 }
 
+// What is left of a copy that lost both its manifest and QZ600.INI (copied
+// without its hidden files, then the settings reset by deleting QZ600.INI) was
+// taken for no program folder: the next start ran as the first.
+TEST_F(UserCopy, ALostManifestAndSettingsFileInTheProgramsLayoutIsNoFirstStart) {
+  const QString day = "On This Day/061 - 091 March/062MAR02.TXT";
+  ASSERT_TRUE(WriteAll(Shipped + day, "1965 - SHIPPED\r\n"));
+  ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+  ASSERT_TRUE(WriteAll(Copy + day, "1965 - MY OWN NOTE\r\n"));
+  ASSERT_TRUE(QFile::remove(Manifest()));
+  ASSERT_TRUE(QFile::remove(Copy + "QZ600.INI"));
+  const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+  EXPECT_TRUE(r.WasFilled);
+  EXPECT_EQ(r.Copied, QStringList{"QZ600.INI"});
+  EXPECT_EQ(ReadAll(Copy + day), "1965 - MY OWN NOTE\r\n");
+  // The manifest is made again with every file there counted as the user's: a
+  // later shipped version, of a file the user changed or not, goes over none.
+  const auto manifest = ParseShippedManifest(ReadAll(Manifest()));
+  ASSERT_TRUE(manifest);
+  EXPECT_TRUE(manifest->at(day).Hash.isEmpty());
+  EXPECT_TRUE(manifest->at("TIMESERVER.TXT").Hash.isEmpty());
+  EXPECT_FALSE(manifest->at("QZ600.INI").Hash.isEmpty()); // given now
+  ASSERT_TRUE(WriteAll(Shipped + day, "1965 - SHIPPED LATER\r\n"));
+  ASSERT_TRUE(WriteAll(Shipped + "TIMESERVER.TXT", "time.example\r\n"));
+  ASSERT_TRUE(Touch(Shipped + day, 60) && Touch(Shipped + "TIMESERVER.TXT", 60));
+  const TUserCopyResult later = UpdateUserCopy(Shipped, Copy);
+  EXPECT_TRUE(later.Replaced.isEmpty());
+  EXPECT_EQ(ReadAll(Copy + day), "1965 - MY OWN NOTE\r\n");
+  EXPECT_EQ(ReadAll(Copy + "TIMESERVER.TXT"), "pool.ntp.org\r\n");
+}
+
+TEST_F(UserCopy, TheProgramsLayoutNeedsItsOwnFilesInBothItsFolders) {
+  const QString day = "On This Day/061 - 091 March/062MAR02.TXT";
+  ASSERT_TRUE(WriteAll(Shipped + day, "1965\r\n"));
+  struct Row {
+    const char *Name;
+    QStringList Files; // of the folder looked at
+    bool Layout;
+  } rows[] = {
+      {"both folders with files of ours", {"Data/SCHEMES.INI", day}, true},
+      {"spelt otherwise", {"data/schemes.ini", "ON THIS DAY/061 - 091 march/062mar02.txt"}, true},
+      {"no On This Day", {"Data/SCHEMES.INI", "Other/062MAR02.TXT"}, false},
+      {"no Data", {day}, false},
+      {"both folders, other files", {"Data/mine.txt", "On This Day/notes.txt"}, false},
+      {"files of ours beside the folders",
+       {"SCHEMES.INI", "062MAR02.TXT", "Data/", "On This Day/"},
+       false},
+  };
+  for (const Row &row : rows) {
+    QTemporaryDir folder;
+    for (const QString &file : row.Files) {
+      if (file.endsWith('/')) {
+        ASSERT_TRUE(QDir().mkpath(folder.path() + "/" + file));
+      } else {
+        ASSERT_TRUE(WriteAll(folder.path() + "/" + file, "x"));
+      }
+    }
+    EXPECT_EQ(HoldsProgramLayout(Shipped, folder.path() + "/"), row.Layout) << row.Name;
+  }
+}
+
+// A file the manifest had no entry for was read whole, the shipped one and the
+// user's, before they were compared: a user's 100 MB list took seconds of every
+// such start. One of another size is the user's unread; one of the same size is
+// still compared, bytes and all.
+TEST_F(UserCopy, AFileUnknownToTheManifestIsComparedBySizeFirst) {
+  ASSERT_TRUE(UpdateUserCopy(Shipped, Copy).Created);
+  const QByteArray shipped(256 * 1024, 's');
+  struct Row {
+    const char *Name;
+    QByteArray Own;
+    bool Users;
+    bool Read;
+  } rows[] = {
+      {"another size", QByteArray(300 * 1024, 'u'), true, false},
+      {"same size, other bytes", QByteArray(256 * 1024, 'u'), true, true},
+      {"the shipped file itself", shipped, false, true},
+  };
+  for (const Row &row : rows) {
+    // A file the copy got from elsewhere before the manifest listed it.
+    ASSERT_TRUE(WriteAll(Shipped + "Data/TimeZones.TXT", shipped));
+    ASSERT_TRUE(WriteAll(Copy + "Data/TimeZones.TXT", row.Own));
+    TShippedManifest listed = *ParseShippedManifest(ReadAll(Manifest()));
+    listed.erase("Data/TimeZones.TXT");
+    ASSERT_TRUE(WriteAll(Manifest(), FormatShippedManifest(listed)));
+    const TUserCopyResult r = UpdateUserCopy(Shipped, Copy);
+    EXPECT_EQ(r.BytesRead == 0, !row.Read) << row.Name << ": " << r.BytesRead;
+    EXPECT_LE(r.BytesRead, 2 * shipped.size()) << row.Name;
+    const auto manifest = ParseShippedManifest(ReadAll(Manifest()));
+    ASSERT_TRUE(manifest) << row.Name;
+    EXPECT_EQ(manifest->at("Data/TimeZones.TXT").Hash.isEmpty(), row.Users) << row.Name;
+    EXPECT_EQ(ReadAll(Copy + "Data/TimeZones.TXT"), row.Own) << row.Name;
+  }
+}
+
 // A file the new copy cannot hold (here a path the copy's longer folder name
 // takes past the system's limit) is named, and the copy is complete all the
 // same: left "pending", every later start would make it again over the user's
