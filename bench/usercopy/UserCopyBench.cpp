@@ -5,6 +5,7 @@
 #include "platform/UserCopy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,44 @@ void BM_FirstCopyHashedAndSynced(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_FirstCopyHashedAndSynced)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A start on a copy whose manifest has no entry for a file the user made large
+// (a 100 MB time-zone list): its size differs from the shipped one's, so it is
+// the user's unread. Before, both files were read whole first (seconds).
+void BM_LargeFileUnknownToTheManifest(benchmark::State &state) {
+  QTemporaryDir root;
+  const QString copy = root.path() + "/Veltrano/";
+  if (!UpdateUserCopy(kStaged, copy).Created) {
+    state.SkipWithError("the copy could not be made");
+    return;
+  }
+  const QString manifestPath = copy + kUserCopyManifest;
+  const QString large = copy + "Data/TimeZones.TXT";
+  {
+    QFile f(large);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(100 * 1024 * 1024)) {
+      state.SkipWithError("the large file could not be written");
+      return;
+    }
+  }
+  QFile in(manifestPath);
+  in.open(QIODevice::ReadOnly);
+  TShippedManifest manifest = ParseShippedManifest(in.readAll()).value_or(TShippedManifest{});
+  manifest.erase("Data/TimeZones.TXT");
+  const QByteArray unlisted = FormatShippedManifest(manifest);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile out(manifestPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(unlisted) != unlisted.size()) {
+      state.SkipWithError("the manifest could not be written");
+      break;
+    }
+    out.close();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(UpdateUserCopy(kStaged, copy).WasFilled);
+  }
+}
+BENCHMARK(BM_LargeFileUnknownToTheManifest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
