@@ -103,8 +103,8 @@ void TSundialPage::ToolButton41Click() {
 void TSundialPage::ToolButton44Click() {
   const bool on = ToolButton44->isChecked();
   FullScreenSundial = on;
-  // The enlarged-sundial option follows the button. Its handler comes back here
-  // only while the page is still to be laid out, which it no longer is.
+  // The enlarged-sundial option follows the button; its handler, run by that,
+  // finds the layout flag in step already and does not come back here.
   Form.Options().CheckEnlargedSundial(on);
   LayOutPage(on);
 }
