@@ -242,11 +242,13 @@ void TForm1::PageControl1Change() {
   // The Event Editor shows its first event.
   if (page == EventEditorPage)
     EventEditor().ShowFirstEvent();
-  // The region menu belongs to the Sundial page.
+  // The region menu belongs to the Sundial page. The enlarged sundial enters
+  // full screen: "Full Screen" goes down here, and the show handler, which runs
+  // next and sizes the window, lays the page out for it.
   const bool sundial = page == SunDialPage;
-  Sundial().ShowRegionItems(sundial);
   if (sundial && EnlargedSundial)
-    Sundial().ToolButton44Click();
+    Sundial().SetEnlarged(true);
+  Sundial().ShowRegionItems(sundial);
   // The About picture fades in.
   if (page == AboutPage) {
     int depth = 0, width = 0, height = 0;
@@ -269,14 +271,20 @@ void TForm1::SetClientSize(int width, int height) {
 }
 
 void TForm1::LayoutMainPage(int page, int width) {
+  // Sized before it is placed: a window as large as the screen (the full-screen
+  // Sundial) could not move to the centre whole.
+  SetClientSize(width, kPageClientHeight);
   if (Settings().AutoCentre())
     move(MainPagePosition(PrimaryScreenMetrics().Geometry.size(), TaskbarOffset));
-  SetClientSize(width, kPageClientHeight);
   UnhighlightTabs();
   HighlightTab(page);
 }
 
 void TForm1::ShowPageHandler(int page) {
+  // The full-screen layout is the Sundial page's alone: every other page gets the
+  // normal window back.
+  if (page != SunDialPage)
+    Sundial().LeaveFullScreenLayout();
   if (page >= 0 && page < PageCount)
     (this->*kPageTable[page].Show)();
 }
@@ -328,7 +336,17 @@ void TForm1::LocationTabSheetShow() {
 }
 
 void TForm1::SunDialTabSheetShow() {
-  LayoutMainPage(SunDialPage);
+  // With "Full Screen" down (the enlarged sundial puts it down on the way in) the
+  // page's full-screen layout sizes and places the window; the normal size would
+  // cut the globe and its buttons off. A window shown again keeps the layout.
+  if (Sundial().SundialShowsFullScreen()) {
+    if (!Sundial().FullScreenLayout())
+      Sundial().ToolButton44Click();
+    UnhighlightTabs();
+    HighlightTab(SunDialPage);
+  } else {
+    LayoutMainPage(SunDialPage);
+  }
   MiniView().ClearJulianCalendar();
 }
 

@@ -148,8 +148,10 @@ public:
 #include "worldtime/Form1Worldtime.inc"
 
 private:
-  // A page of its own reaches the window's private state as the handlers did
-  // when they were the window's members.
+  // The window's own; no page reaches it. A page holds the window it was made
+  // with (TForm1 &) and uses only the public members above: the shared state
+  // and the named actions of the subsystems' fragments, and the other pages
+  // through their accessors. No page is a friend of the window.
 
   void CreatePages();
 

@@ -101,6 +101,23 @@ void TSundialPage::ToolButton41Click() {
 }
 
 void TSundialPage::ToolButton44Click() {
+  const bool on = ToolButton44->isChecked();
+  FullScreenSundial = on;
+  // The enlarged-sundial option follows the button; its handler, run by that,
+  // finds the layout flag in step already and does not come back here.
+  Form.Options().CheckEnlargedSundial(on);
+  LayOutPage(on);
+}
+
+void TSundialPage::LeaveFullScreenLayout() {
+  if (!FullScreenSundial)
+    return;
+  // "Full Screen" stays down: the page comes back full screen on its next visit.
+  FullScreenSundial = false;
+  LayOutPage(false);
+}
+
+void TSundialPage::LayOutPage(bool fullScreen) {
   const QSize screen = PrimaryScreenMetrics().Geometry.size();
   QWidget *panels[8] = {Panel22, Panel23, Panel24, Panel25, Panel26, Panel27, Panel28, Panel29};
   // The normal layout is the page builder's.
@@ -126,13 +143,11 @@ void TSundialPage::ToolButton44Click() {
     Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
     placeTitle(kSundialGlobeWidth, kPageClientWidth);
   };
-  if (ToolButton44->isChecked()) {
-    FullScreenSundial = true;
+  if (fullScreen) {
     if (Form.PageControl1->currentIndex() == TForm1::SunDialPage) {
       AtlanticOcean1->setVisible(true);
       IndianOcean1->setVisible(true);
     }
-    Form.Options().CheckEnlargedSundial(true);
     WorldmapImg->setGeometry(WorldmapImg->x(), 0, WorldmapImg->width(), 406);
     for (QWidget *p : panels)
       if (p)
@@ -154,7 +169,7 @@ void TSundialPage::ToolButton44Click() {
     if (height < 454) {
       // Too low a screen keeps the normal size, centred.
       normalSize();
-      Form.move((screen.width() - 576) / 2, (screen.height() - 480 + Form.TaskbarOffset) / 2);
+      Form.move(MainPagePosition(screen, Form.TaskbarOffset));
     } else {
       Form.SetClientSize(width, height);
       Form.move(0, top);
@@ -169,10 +184,8 @@ void TSundialPage::ToolButton44Click() {
     sbdate->move(sbdate->x(), std::max(70, height - 104));
     PlacePredictionCaptions();
   } else {
-    FullScreenSundial = false;
     AtlanticOcean1->setVisible(false);
     IndianOcean1->setVisible(false);
-    Form.Options().CheckEnlargedSundial(false);
     WorldmapImg->setGeometry(WorldmapImg->x(), 88, WorldmapImg->width(), 253);
     Panel13->show();
     Datetime77->move(Datetime77->x(), 342);
@@ -180,7 +193,11 @@ void TSundialPage::ToolButton44Click() {
       if (p)
         p->show();
     Compass->move(Compass->x(), 30);
+    // Sized before it is placed: the window, as large as the screen until now,
+    // goes back to the centre whole.
     normalSize();
+    if (Form.Settings().AutoCentre())
+      Form.move(MainPagePosition(screen, Form.TaskbarOffset));
     sbtime->move(sbtime->x(), 54);
     sbdate->move(sbdate->x(), 70);
     PlacePredictionCaptions();

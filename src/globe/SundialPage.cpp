@@ -710,9 +710,11 @@ void TSundialPage::ClearCompass() {
 void TSundialPage::SetEnlarged(bool on) {
   if (!ToolButton44)
     return;
+  const bool wasDown = ToolButton44->isChecked();
   ToolButton44->setChecked(on);
-  // Back to the page's normal layout.
-  if (!on)
+  // Back to the page's normal layout, unless it is there already (the button's
+  // own click, which clears the option, comes here on its way).
+  if (!on && (wasDown || FullScreenSundial))
     ToolButton44Click();
 }
 

@@ -90,8 +90,13 @@ public:
   void SetBrightness(int brightness);
   void ClearCompass();
   // "Full Screen" set to `on` as the enlarged-sundial option wants it; off also
-  // puts the page back into its normal layout.
+  // puts the page back into its normal layout. On only puts the button down: the
+  // page's show handler lays the page out full screen.
   void SetEnlarged(bool on);
+  // Another page is shown: the page's normal layout, and the window's normal size
+  // (centred with Auto-Centre), come back, while "Full Screen" stays down for the
+  // page's next visit. Nothing happens outside the full-screen layout.
+  void LeaveFullScreenLayout();
   // The page's normal layout with every panel on show, full screen left.
   void ShowNormalLayout();
   // Makes the title strip's zoom button "Z" (SpeedButton15) at its right end, clear
@@ -196,6 +201,9 @@ private:
   int32_t PredictionLongitude = 0; // globe units, picked with Ctrl and the left button
   int LastMagnifyPosition = 0;
 
+  // The page and the window laid out full screen or normal, with the ocean views
+  // offered in full screen only and the region view applied again.
+  void LayOutPage(bool fullScreen);
   // Column of the region table for the layout and screen: 0 A, 1 B, 2 C.
   int RegionColumn() const;
   double FullScreenHomeScale() const;

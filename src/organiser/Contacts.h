@@ -44,7 +44,7 @@ struct TContactRecord {
   friend bool operator==(const TContactRecord &, const TContactRecord &) = default;
 };
 
-// Records 1..count of the Part are Records[0..count-1].
+// The file's records 1..count are Records[0..count-1].
 struct TContactTable {
   std::vector<TContactRecord> Records;
 };

@@ -25,6 +25,8 @@ struct TPrintDialogRequest {
   int FromPage = 1, ToPage = 1, MinPage = 1, MaxPage = 1;
   bool PageRangeEnabled = true;
   bool SelectionEnabled = true;
+  // The pages' own orientation, which the dialog offers first.
+  TPageOrientation Orientation = TPageOrientation::Portrait;
 };
 
 struct TPrintDialogAnswer {
@@ -32,6 +34,8 @@ struct TPrintDialogAnswer {
   TRange Range = AllPages;
   int FromPage = 1, ToPage = 1;
   int Copies = 1;
+  // The orientation the user chose for this print; nothing: the one offered.
+  std::optional<TPageOrientation> Orientation;
 };
 
 // A print job: pages are drawn with Painter, NewPage starts the next one, End

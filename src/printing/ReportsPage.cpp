@@ -193,9 +193,11 @@ void TReportsPage::SpeedButton37Click() {
   const bool shift = IsShiftDown();
   ReportStyleFlag = shift ? 1 : 0;
   Dispatch([&] {
-    if (const TReportRow *row = ChosenReportRow())
+    if (const TReportRow *row = ChosenReportRow()) {
+      NameReport(*row);
       RunReportLayout(ChooseLayout(row->Preview, Form.ReportDpi, shift),
                       row->Preview.ThreeMonthRule);
+    }
   });
 }
 
@@ -207,8 +209,10 @@ void TReportsPage::SpeedButton14Click() {
   ReportStyleFlag = shift ? 0 : 1;
   Dispatch([&] {
     Form.SwitchOffAlwaysOnTop();
-    if (const TReportRow *row = ChosenReportRow())
+    if (const TReportRow *row = ChosenReportRow()) {
+      NameReport(*row);
       RunReportLayout(ChooseLayout(row->Print, Form.ReportDpi, shift), row->Print.ThreeMonthRule);
+    }
   });
 }
 
@@ -224,7 +228,14 @@ void TReportsPage::OneYearCalendar360Click() {
   });
 }
 
+void TReportsPage::NameReport(const TReportRow &row) {
+  // The printer's queue, the preview window's print and a page saved as PDF
+  // carry the report's name.
+  PreviewPrinter1.Title = QString::fromLatin1(row.Caption);
+}
+
 void TReportsPage::OneYearJulianCalendar360Click() {
+  PreviewPrinter1.Title = QStringLiteral("12 Month Julian Calendar");
   // Run from the Mini-View, which has no Print: it always previews.
   RunReportFrame(0, true, [](TPageCanvas &canvas, const TReportContext &context) {
     DrawYearCalendar(canvas, context, TYearPage::Julian);

@@ -133,6 +133,8 @@ public:
       SpeedButton24Click(), SpeedButton62Click();
   // The report button that is down (its row), or nullptr.
   const TReportRow *ChosenReportRow() const;
+  // The print job and the preview are named after the report about to be drawn.
+  void NameReport(const TReportRow &row);
   void ToolButton17Click();
   void ToolButton18Click();
   void DPIBut1Click();

@@ -261,7 +261,7 @@ TEST_F(FacePixels, HandsPointAtTheShownTime) {
 }
 
 TEST_F(FacePixels, TenPastTenAfterFiveHoursBack) {
-  // The Part's 03:10 with five hours taken off shows ten past ten.
+  // 03:10 with five hours taken off shows ten past ten.
   const TClockReading shown = DisplayedTime(3, 10, 0, -5, 0);
   Look.ShowSeconds = false;
   const QImage face = Face(shown);

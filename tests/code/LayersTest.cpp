@@ -343,13 +343,14 @@ QStringList ArgumentsOf(const QString &code, qsizetype from) {
 }
 
 // Every connect (in any spelling: QObject::connect, this->connect, connect with a
-// space before its parenthesis), every QTimer::singleShot and every
-// QMetaObject::invokeMethod of the text whose callable is neither guarded nor one
-// of Qt's own slots (&QDialog::accept and the like). ConnectGuarded guards a
-// connection; GuardSlot guards what singleShot and invokeMethod run.
+// space before its parenthesis), every QTimer::singleShot, every
+// QTimer::callOnTimeout and every QMetaObject::invokeMethod of the text whose
+// callable is neither guarded nor one of Qt's own slots (&QDialog::accept and the
+// like). ConnectGuarded guards a connection; GuardSlot guards what singleShot,
+// callOnTimeout and invokeMethod run.
 std::vector<TUnguarded> UnguardedCalls(const QString &text) {
   static const QRegularExpression call(
-      QStringLiteral(R"(\b(connect|singleShot|invokeMethod)\s*\()"));
+      QStringLiteral(R"(\b(connect|singleShot|callOnTimeout|invokeMethod)\s*\()"));
   const QString code = CodeOnly(text);
   std::vector<TUnguarded> found;
   for (auto it = call.globalMatch(code); it.hasNext();) {
@@ -362,6 +363,12 @@ std::vector<TUnguarded> UnguardedCalls(const QString &text) {
       callable = arguments.size() >= 4 ? arguments[3] : arguments.value(2);
     } else if (m.captured(1) == QLatin1String("singleShot")) {
       callable = arguments.last();
+      guarded = callable.startsWith(QLatin1String("GuardSlot("));
+    } else if (m.captured(1) == QLatin1String("callOnTimeout")) {
+      // callOnTimeout(functor[, type]) or callOnTimeout(context, slot[, type]): the
+      // timer's own connect.
+      const bool context = arguments.size() >= 2 && !arguments[1].startsWith(QLatin1String("Qt::"));
+      callable = context ? arguments[1] : arguments.value(0);
       guarded = callable.startsWith(QLatin1String("GuardSlot("));
     } else {
       // invokeMethod(context, functor[, type]); a method named in a string is a
@@ -526,6 +533,13 @@ TEST(Layers, TheSlotScannerFindsEveryUnguardedFormAndOnlyThose) {
       {"/* QTimer::singleShot(0, this, [] {}); */ x = 1;", {}},
       {"Log(\"could not connect (no route)\"); Say('(');", {}},
       {"Log(R\"(connect(a, b, c, d))\"); n = 1'000;\nconnect(a, &A::B, this, &TForm1::C);", {2}},
+      {"Timer->callOnTimeout(&Form, [this] { Tick(); });", {1}},
+      {"x;\nTimer.callOnTimeout([this] { Tick(); });", {2}},
+      {"Timer->callOnTimeout (this, &TForm1::Tick, Qt::QueuedConnection);", {1}},
+      {"Timer->callOnTimeout([this] { Tick(); }, Qt::QueuedConnection);", {1}},
+      {"Timer->callOnTimeout(&Form, GuardSlot([this] { Tick(); }));", {}},
+      {"Timer->callOnTimeout(GuardSlot([this] { Tick(); }), Qt::QueuedConnection);", {}},
+      {"Timer->callOnTimeout(&loop, &QEventLoop::quit);", {}},
   };
   // clang-format on
   for (const TCase &c : cases) {
@@ -650,4 +664,227 @@ TEST(Layers, EverySourceNamesTheFilesItIncludes) {
                     << macro.toStdString() << ", which the layering rules cannot follow";
   }
   EXPECT_GT(files, 0) << "no source found under " << kSource.toStdString();
+}
+
+namespace {
+
+// A declaration in a class that breaks a page's encapsulation: its line and text.
+struct TExposed {
+  int Line;
+  QString Declaration;
+};
+
+int LineAt(const QString &code, qsizetype index) {
+  return static_cast<int>(code.left(index).count(QLatin1Char('\n'))) + 1;
+}
+
+// The text without what stands between template angle brackets, so that the
+// brackets of std::function<void(int)> read as no call.
+QString WithoutTemplateArguments(const QString &text) {
+  QString out;
+  int depth = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('<'))
+      ++depth;
+    else if (c == QLatin1Char('>') && depth > 0)
+      --depth;
+    else if (depth == 0)
+      out += c;
+  }
+  return out;
+}
+
+// The public data members of the class `name` defined in the text (a class's
+// members are private until an access specifier says otherwise, a struct's
+// public): declarations of the class's own body that are neither functions,
+// static members, nested types, aliases nor friends.
+std::vector<TExposed> PublicDataMembers(const QString &text, const QString &name) {
+  const QString code = CodeOnly(text);
+  const QRegularExpression head(
+      QStringLiteral(R"(\b(class|struct)\s+%1\b(\s+final)?\s*(:[^{;]*)?\{)")
+          .arg(QRegularExpression::escape(name)));
+  static const QRegularExpression access(QStringLiteral(
+      R"(^\s*(?:Q_OBJECT|Q_GADGET)?\s*(public|protected|private|signals|Q_SIGNALS)\b(?:\s+(?:slots|Q_SLOTS))?\s*:(?!:))"));
+  static const QRegularExpression notData(QStringLiteral(
+      R"(^(static|using|typedef|friend|enum|template|Q_OBJECT|Q_GADGET|Q_DISABLE_COPY)\b|)"
+      R"(^(class|struct|union)\s+\w+\s*(final\s*)?([{:]|$))"));
+  std::vector<TExposed> found;
+  const QRegularExpressionMatch m = head.match(code);
+  if (!m.hasMatch())
+    return found;
+  const qsizetype open = m.capturedEnd() - 1;
+  const qsizetype close = ClosingOf(code, open);
+  if (close < 0)
+    return found;
+  bool isPublic = m.captured(1) == QLatin1String("struct");
+  qsizetype start = open + 1;
+  // The declaration from `start` to `end`: first its access specifiers, then
+  // what it declares.
+  auto take = [&](qsizetype end, bool functionBody) {
+    QString statement = code.mid(start, end - start);
+    qsizetype offset = start;
+    for (QRegularExpressionMatch a = access.match(statement); a.hasMatch();
+         a = access.match(statement)) {
+      isPublic =
+          a.captured(1) != QLatin1String("private") && a.captured(1) != QLatin1String("protected");
+      statement = statement.mid(a.capturedEnd());
+      offset += a.capturedEnd();
+    }
+    const QString trimmed = statement.trimmed();
+    start = end + 1;
+    if (!isPublic || functionBody || trimmed.isEmpty() || notData.match(trimmed).hasMatch())
+      return;
+    const QString declarator = WithoutTemplateArguments(trimmed).section(QLatin1Char('='), 0, 0);
+    if (declarator.contains(QLatin1Char('(')) || declarator.contains(QLatin1String("operator")))
+      return;
+    found.push_back({LineAt(code, offset + statement.indexOf(trimmed.at(0))), trimmed});
+  };
+  for (qsizetype i = open + 1; i < close; ++i) {
+    const QChar c = code[i];
+    if (c == QLatin1Char(';')) {
+      take(i, false);
+    } else if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
+      const qsizetype end = ClosingOf(code, i);
+      i = end < 0 ? close : end;
+    } else if (c == QLatin1Char('{')) {
+      const qsizetype end = ClosingOf(code, i);
+      const QString before =
+          WithoutTemplateArguments(code.mid(start, i - start)).section(QLatin1Char('='), 0, 0);
+      i = end < 0 ? close : end;
+      // A function's body ends its declaration; a nested type or a braced
+      // initialiser goes on to its semicolon.
+      if (before.contains(QLatin1Char(')')))
+        take(i, true);
+    }
+  }
+  return found;
+}
+
+// The friend declarations of the text that name one of `names`.
+std::vector<TExposed> FriendsNamed(const QString &text, const QStringList &names) {
+  static const QRegularExpression declaration(QStringLiteral(R"(\bfriend\b[^;{]*)"));
+  const QString code = CodeOnly(text);
+  std::vector<TExposed> found;
+  for (auto it = declaration.globalMatch(code); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    for (const QString &name : names)
+      if (QRegularExpression(QStringLiteral(R"(\b%1\b)").arg(QRegularExpression::escape(name)))
+              .match(m.captured(0))
+              .hasMatch()) {
+        found.push_back({LineAt(code, m.capturedStart()), m.captured(0).simplified()});
+        break;
+      }
+  }
+  return found;
+}
+
+// The window's part classes: what the window holds by std::unique_ptr and that
+// is made with the window (a page, the tool menus), each with its header.
+std::map<QString, QString> WindowPartHeaders(const QString &windowHeader) {
+  static const QRegularExpression held(QStringLiteral(R"(std::unique_ptr<(T\w+)>)"));
+  QStringList held_classes;
+  for (auto it = held.globalMatch(CodeOnly(ReadText(windowHeader))); it.hasNext();)
+    held_classes << it.next().captured(1);
+  std::map<QString, QString> parts;
+  for (QDirIterator it(kSource, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    const QString code = CodeOnly(ReadText(path));
+    for (const QString &name : held_classes) {
+      const QString n = QRegularExpression::escape(name);
+      if (QRegularExpression(QStringLiteral(R"(\b(class|struct)\s+%1\b[^;{]*\{)").arg(n))
+              .match(code)
+              .hasMatch() &&
+          QRegularExpression(QStringLiteral(R"(\b%1\s*\(\s*TForm1\s*&)").arg(n))
+              .match(code)
+              .hasMatch())
+        parts[name] = path;
+    }
+  }
+  return parts;
+}
+
+} // namespace
+
+// The encapsulation scanners find a page's public control and a friendship
+// between a page and the window, and let pass what a page may show: functions,
+// constants, nested types, the private members, and comments.
+TEST(Layers, ThePageScannersFindPublicControlsAndFriends) {
+  struct TCase {
+    const char *Text;
+    std::vector<int> Lines; // of the public data members of TPage
+  };
+  // clang-format off
+  const TCase members[] = {
+      {"class TPage {\npublic:\n  explicit TPage(TForm1 &form);\n  QLabel *Label1 = nullptr;\nprivate:\n  QLabel *Label2 = nullptr;\n};", {4}},
+      {"struct TPage {\n  class QLabel *Label1;\n};", {2}},
+      {"class TPage final : public QObject {\n  Q_OBJECT\npublic:\n  QToolButton *Button = nullptr, *Other = nullptr;\n};", {4}},
+      {"class TPage {\n  QLabel *Hidden = nullptr;\npublic:\n  bool Shown() const { return Hidden->isVisible(); }\n  std::array<QLabel *, 8> Labels{};\n  std::function<void(int n)> OnPick;\n};", {5, 6}},
+      {"class TPage {\nprotected:\n  QLabel *A;\npublic: QLabel *B;\n};", {4}},
+      {"class TPage {\npublic:\n  static constexpr int Count = 3;\n  enum TKind { A, B };\n  struct TRow { QLabel *Name; };\n  using TList = QList<QLabel *>;\n  TPage(const TPage &) = delete;\n  TPage &operator=(const TPage &) = delete;\n  QToolButton *MakeButton();\n  int Value() const;\n  void Set(int v) { Value_ = v; }\n  friend bool operator==(const TPage &, const TPage &) = default;\nprivate:\n  int Value_ = 0;\n  QLabel *Label = nullptr;\n};", {}},
+      {"class TPage {\npublic:\n  // QLabel *Label1;\n  void F(); /* QLabel *Label2; */\n};", {}},
+      {"class TOther {\npublic:\n  QLabel *L;\n};\nclass TPage {\n  QLabel *M;\n};", {}},
+      {"class TPage;\nclass TPage {\n  QLabel *M;\npublic:\n  void A(std::function<void(int)> f);\n  QLabel *Public;\n};", {6}},
+  };
+  // clang-format on
+  for (const TCase &c : members) {
+    std::vector<int> lines;
+    for (const TExposed &member : PublicDataMembers(QString::fromUtf8(c.Text), "TPage"))
+      lines.push_back(member.Line);
+    EXPECT_EQ(lines, c.Lines) << c.Text;
+  }
+  // clang-format off
+  const TCase friends[] = {
+      {"class TForm1 {\n  friend class TCalendarPage;\n};", {2}},
+      {"x;\nfriend TSundialPage;", {2}},
+      {"friend void TOptionsPage::Apply(TForm1 &);", {1}},
+      {"friend bool operator==(const TRect &, const TRect &) = default;\nfriend class TSettingsCache;", {}},
+      {"// friend class TCalendarPage;\nLog(\"friend TSundialPage\");", {}},
+  };
+  // clang-format on
+  for (const TCase &c : friends) {
+    std::vector<int> lines;
+    for (const TExposed &declaration :
+         FriendsNamed(QString::fromUtf8(c.Text), {"TCalendarPage", "TSundialPage", "TOptionsPage"}))
+      lines.push_back(declaration.Line);
+    EXPECT_EQ(lines, c.Lines) << c.Text;
+  }
+}
+
+// Each page, and each other part of the window that is a class of its own, keeps
+// its controls and state private (other code asks its named questions), and no
+// page and the window are friends: a page reaches the window through the
+// window's public members only.
+TEST(Layers, PagesKeepTheirControlsAndAreNoFriendsOfTheWindow) {
+  const QString windowHeader = kSource + QStringLiteral("app/PagesF.h");
+  const std::map<QString, QString> parts = WindowPartHeaders(windowHeader);
+  for (const char *expected : {"TCalendarPage", "TSundialPage", "TOptionsPage", "TToolMenus"})
+    ASSERT_TRUE(parts.count(QString::fromLatin1(expected)))
+        << expected << " is not found as a part of the window: the rule checks too little";
+  QStringList names;
+  for (const auto &[name, header] : parts)
+    names << name;
+  // The window's class body is its header with the fragments it includes.
+  static const QRegularExpression fragment(
+      QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+\.inc)")re"),
+      QRegularExpression::MultilineOption);
+  QStringList windowFiles{windowHeader};
+  for (auto it = fragment.globalMatch(ReadText(windowHeader)); it.hasNext();)
+    windowFiles << kSource + it.next().captured(1);
+  for (const QString &file : windowFiles) {
+    ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    for (const TExposed &declaration : FriendsNamed(ReadText(file), names))
+      ADD_FAILURE() << Relative(file).toStdString() << ":" << declaration.Line
+                    << ": the window befriends a page: " << declaration.Declaration.toStdString();
+  }
+  for (const auto &[name, header] : parts) {
+    const QString text = ReadText(header);
+    for (const TExposed &member : PublicDataMembers(text, name))
+      ADD_FAILURE() << Relative(header).toStdString() << ":" << member.Line << ": "
+                    << name.toStdString()
+                    << " shows a control or its state: " << member.Declaration.toStdString();
+    for (const TExposed &declaration : FriendsNamed(text, {QStringLiteral("TForm1")}))
+      ADD_FAILURE() << Relative(header).toStdString() << ":" << declaration.Line
+                    << ": a page befriends the window: " << declaration.Declaration.toStdString();
+  }
 }

@@ -42,6 +42,14 @@ desktop-file-validate "$root/share/applications/veltrano.desktop" >"$work/dfv" 2
 # The metadata valid, its id the reverse domain name its file is named after.
 metainfo=$root/share/metainfo/io.github.veltrano.Veltrano.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$work/asv" 2>&1 || { cat "$work/asv"; fail "AppStream metadata"; }
+# Nothing but pedantic notes (the tests reach no network, so the addresses are
+# checked below instead of fetched).
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/asv" 2>&1 || { cat "$work/asv"; fail "AppStream metadata, pedantic"; }
+! grep -qE '^[EWI]:' "$work/asv" || { cat "$work/asv"; fail "AppStream metadata: errors, warnings or notes"; }
+# No address that nobody serves (a reserved example or test domain): a validator
+# that reaches the network fails on it, and a software centre shows it broken.
+invented_address='\.(example|invalid|test)([/:>"]|$)|//localhost|example\.(com|org|net)'
+! grep -inE "$invented_address" "$metainfo" || fail "the AppStream metadata names an invented address"
 grep -q '<id>io.github.veltrano.Veltrano</id>' "$metainfo" || fail "AppStream id"
 [ -z "$(ls "$root/share/metainfo" | grep -v '^io\.github\.veltrano\.Veltrano\.metainfo\.xml$')" ] ||
   fail "other metadata files: $(ls "$root/share/metainfo")"
@@ -57,6 +65,8 @@ for f in ./usr/bin/veltrano ./usr/lib/veltrano/veltrano ./usr/lib/veltrano/LUNAR
          ./usr/share/metainfo/io.github.veltrano.Veltrano.metainfo.xml; do
   grep -q " $f\( \|$\)" "$work/listing" || fail "$f is not in the package"
 done
+homepage=$(dpkg-deb -f "$deb" Homepage)
+! grep -iqE "$invented_address" <<<"$homepage" || fail "the package names an invented home page: $homepage"
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6widgets6 libqt6core6 libqt6gui6 libjpeg62-turbo qt6-qpa-plugins; do
   [[ $depends == *"$p"* ]] || fail "the package does not depend on $p: $depends"

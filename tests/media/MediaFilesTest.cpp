@@ -146,8 +146,8 @@ TEST(MediaFiles, PhasePicturesExistAndMatchInSize) {
   }
 }
 
-// Every picture a Part loads by name, with the size it is laid out at when
-// the Part fixes one (0 = any size).
+// Every picture the program loads by name, with the size its page lays it out
+// at where the page fixes one (0 = any size).
 TEST(MediaFiles, NamedPicturesLoad) {
   struct Case {
     const char *File;

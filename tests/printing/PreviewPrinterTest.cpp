@@ -120,14 +120,26 @@ TEST_F(PreviewPrinterTest, JobsAndCopiesAreCountedAsPdfFilesAndPages) {
     int selected;
     QList<int> pagesPerJob;
   } const cases[] = {
-      {"bundled, all", true, {TPrintDialogAnswer::AllPages, 1, 1, 1}, -1, {3}},
-      {"unbundled, all", false, {TPrintDialogAnswer::AllPages, 1, 1, 1}, -1, {1, 1, 1}},
-      {"bundled, two copies", true, {TPrintDialogAnswer::AllPages, 1, 1, 2}, -1, {3, 3}},
-      {"range 2..3", true, {TPrintDialogAnswer::PageRange, 2, 3, 1}, -1, {2}},
-      {"selection", true, {TPrintDialogAnswer::Selection, 1, 1, 1}, 1, {1}},
+      {"bundled, all", true, {TPrintDialogAnswer::AllPages, 1, 1, 1, std::nullopt}, -1, {3}},
+      {"unbundled, all",
+       false,
+       {TPrintDialogAnswer::AllPages, 1, 1, 1, std::nullopt},
+       -1,
+       {1, 1, 1}},
+      {"bundled, two copies",
+       true,
+       {TPrintDialogAnswer::AllPages, 1, 1, 2, std::nullopt},
+       -1,
+       {3, 3}},
+      {"range 2..3", true, {TPrintDialogAnswer::PageRange, 2, 3, 1, std::nullopt}, -1, {2}},
+      {"selection", true, {TPrintDialogAnswer::Selection, 1, 1, 1, std::nullopt}, 1, {1}},
       // With no page selected the selection is not offered; an answer of it anyway
       // prints everything rather than nothing.
-      {"selection without page", true, {TPrintDialogAnswer::Selection, 1, 1, 1}, -1, {3}},
+      {"selection without page",
+       true,
+       {TPrintDialogAnswer::Selection, 1, 1, 1, std::nullopt},
+       -1,
+       {3}},
   };
   for (const Case &c : cases) {
     QTemporaryDir dir;
@@ -144,6 +156,40 @@ TEST_F(PreviewPrinterTest, JobsAndCopiesAreCountedAsPdfFilesAndPages) {
     for (int i = 0; i < printers.Jobs.size(); ++i)
       EXPECT_EQ(PdfPageCount(printers.Jobs[i]), c.pagesPerJob[i]) << c.name << " job " << i;
   }
+}
+
+// The print dialog offers the page's own orientation, and the one the user picks
+// there is the one the job prints in (the upright report in the middle of a lying
+// page); the page's own setting stays for the next print.
+TEST_F(PreviewPrinterTest, TheOrientationChosenInThePrintDialogIsPrinted) {
+  using O = TPageOrientation;
+  const struct {
+    const char *Name;
+    TPrinterOrientation Page;
+    std::optional<O> Chosen;
+    O Offered, Printed;
+  } cases[] = {
+      {"upright page, landscape chosen", poPortrait, O::Landscape, O::Portrait, O::Landscape},
+      {"lying page, portrait chosen", poLandscape, O::Portrait, O::Landscape, O::Portrait},
+      {"upright page, kept", poPortrait, std::nullopt, O::Portrait, O::Portrait},
+      {"lying page, kept", poLandscape, std::nullopt, O::Landscape, O::Landscape},
+  };
+  for (const auto &c : cases) {
+    QTemporaryDir dir;
+    TPdfPrinters printers(dir.path());
+    Printer.Orientation = c.Page;
+    Record(1);
+    TPrintDialogAnswer answer;
+    answer.Orientation = c.Chosen;
+    printers.Answer(answer);
+    ASSERT_TRUE(Printer.Print()) << c.Name;
+    ASSERT_EQ(printers.Requests.size(), 1) << c.Name;
+    EXPECT_EQ(printers.Requests[0].Orientation, c.Offered) << c.Name;
+    ASSERT_EQ(printers.Orientations.size(), 1) << c.Name;
+    EXPECT_EQ(printers.Orientations[0], c.Printed) << c.Name;
+    EXPECT_EQ(Printer.Orientation, c.Page) << c.Name;
+  }
+  Printer.Orientation = poPortrait;
 }
 
 TEST_F(PreviewPrinterTest, CancelledPrintDialogPrintsNothing) {

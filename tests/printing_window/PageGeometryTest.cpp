@@ -7,13 +7,17 @@
 #include "printing/preview/SystemPrinters.h"
 #include "support/PageControls.h"
 
+#include <QApplication>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -229,4 +233,77 @@ TEST_F(PageGeometryTest, APrinterPlacesThePageFromItsPrintableAreaAndThePdfFromT
   EXPECT_NEAR(onPrinter.YMin - onPaper.YMin, 18.0, 0.5);
   EXPECT_GE(onPrinter.XMin, 18.0);
   KeepPdfPages(printed, QStringLiteral("placement-printer"));
+}
+
+// Landscape picked in the system's print dialog prints a lying sheet with the
+// upright report in the middle of it, named after the report; the next print
+// offers the report's own upright page again.
+TEST_F(PageGeometryTest, LandscapeChosenInThePrintDialogPrintsALyingSheet) {
+  if (!HavePoppler())
+    GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
+  Start();
+  const QString printed = Dir.path() + QStringLiteral("/dialog-landscape.pdf");
+  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->setOutputFormat(QPrinter::PdfFormat);
+  device->setOutputFileName(printed);
+  device->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+  QPrinter *printer = device.get();
+  TSystemPrinters printers(std::move(device));
+  TPrinters *before = &CurrentPrinters();
+  SetPrinters(&printers);
+  // The user's hand in the dialog: Landscape among its page settings, then Print.
+  bool offeredUpright = false, chosen = false;
+  auto answer = [&](bool landscape) {
+    QTimer::singleShot(0, [&, landscape] {
+      auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr) << "no print dialog";
+      // The page settings open from "Properties" in a dialog of their own.
+      QTimer::singleShot(0, [&, landscape] {
+        QWidget *settings = QApplication::activeModalWidget();
+        ASSERT_NE(settings, nullptr);
+        auto *lying = settings->findChild<QRadioButton *>(QStringLiteral("landscape"));
+        auto *upright = settings->findChild<QRadioButton *>(QStringLiteral("portrait"));
+        if (lying && upright) {
+          offeredUpright = upright->isChecked();
+          (landscape ? lying : upright)->click();
+          chosen = true;
+        }
+        if (auto *box = qobject_cast<QDialog *>(settings); box && box != dialog)
+          box->accept();
+      });
+      if (auto *properties = dialog->findChild<QPushButton *>(QStringLiteral("properties")))
+        properties->click();
+      dialog->accept();
+    });
+  };
+  answer(true);
+  Choose("SpeedButton28");
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
+  SetPrinters(before);
+  ASSERT_TRUE(chosen) << "the print dialog offers no orientation";
+  EXPECT_TRUE(offeredUpright);
+  EXPECT_EQ(printer->docName(), QStringLiteral("12 Month Calendar"));
+  const QImage page = PdfPicture(printed, kPpi);
+  ASSERT_FALSE(page.isNull());
+  KeepPdfPages(printed, QStringLiteral("dialog-landscape"));
+  EXPECT_EQ(page.width(), static_cast<int>(kPpi * 11.0));
+  EXPECT_EQ(page.height(), static_cast<int>(kPpi * 8.5));
+  const TInk ink = InkOf(page);
+  ASSERT_TRUE(ink.Found());
+  EXPECT_LT(ink.Bottom, page.height() - 5);
+  EXPECT_GT(ink.Left, page.width() / 5);
+  EXPECT_LT(ink.Right, page.width() * 4 / 5);
+  // The report's own orientation is offered again the next time.
+  EXPECT_EQ(Form->Reports().Printer().Orientation, poPortrait);
+  SetPrinters(&printers);
+  offeredUpright = chosen = false;
+  QFile::remove(printed);
+  answer(false);
+  PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
+  SetPrinters(before);
+  EXPECT_TRUE(offeredUpright);
+  const QImage upright = PdfPicture(printed, kPpi);
+  EXPECT_EQ(upright.width(), static_cast<int>(kPpi * 8.5));
+  EXPECT_EQ(upright.height(), static_cast<int>(kPpi * 11.0));
 }

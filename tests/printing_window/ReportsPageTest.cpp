@@ -338,6 +338,35 @@ TEST_F(ReportsPageTest, PrintWithoutPrinterSavesThePageAsPdf) {
   KeepPdfPages(julian, QStringLiteral("report-julian-1752"), 100);
 }
 
+// Each print job carries the report's name, as the printer's queue shows it; so
+// does a preview, which the preview window prints from and saves as PDF.
+TEST_F(ReportsPageTest, EachPrintJobIsNamedAfterItsReport) {
+  Start();
+  QTemporaryDir dir;
+  TPdfPrinters printers(dir.path());
+  const struct {
+    const char *Button, *Name;
+  } reports[] = {{"SpeedButton28", "12 Month Calendar"},
+                 {"SpeedButton35", "Yearly Moon Phases"},
+                 {"SpeedButton34", "1 Month + Events"}};
+  for (const auto &report : reports) {
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, report.Button)->click();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton14")->click();
+    ASSERT_FALSE(printers.Titles.isEmpty()) << report.Name;
+    EXPECT_EQ(printers.Titles.last(), QString::fromLatin1(report.Name));
+    const int previews = Previews;
+    Form->Reports().Printer().Title.clear();
+    PageControl<QToolButton>(*Form, TForm1::ReportsPage, "SpeedButton37")->click();
+    EXPECT_EQ(Previews, previews + 1);
+    EXPECT_EQ(Form->Reports().Printer().Title, QString::fromLatin1(report.Name));
+  }
+  EXPECT_EQ(printers.Titles.size(), 3);
+  // The Mini-View's Julian year, whichever report the Reports page has chosen.
+  Form->MiniViewYear = 1752;
+  Form->Reports().OneYearJulianCalendar360Click();
+  EXPECT_EQ(Form->Reports().Printer().Title, QStringLiteral("12 Month Julian Calendar"));
+}
+
 TEST_F(ReportsPageTest, ADrawingErrorShowsThePageAndKeepsTheProgramGoing) {
   Start();
   EXPECT_THROW(Form->Reports().RunReportFrame(0, false,

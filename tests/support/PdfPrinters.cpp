@@ -73,6 +73,7 @@ std::unique_ptr<TPrintJob> TPdfPrinters::StartJob(const QString &title,
   const QString file = Folder + QStringLiteral("/job-%1.pdf").arg(Jobs.size() + 1);
   Jobs << file;
   Titles << title;
+  Orientations << orientation;
   return std::make_unique<TPdfJob>(file, Dpi, Paper, orientation);
 }
 

@@ -34,6 +34,7 @@ public:
   QList<TPrintDialogRequest> Requests;
   QStringList Jobs; // the files written, in order
   QStringList Titles;
+  QList<TPageOrientation> Orientations; // of each job
 
 private:
   QString Folder;

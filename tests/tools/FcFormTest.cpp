@@ -352,7 +352,7 @@ TEST_F(FcForm, TheThreeChecksPutTheFocusOnTheFailingField) {
     f->CalcBtn->click();
     Settle();
     ASSERT_EQ(Dialogs.Shown.size(), 1) << c.Message;
-    // The Part's title line, then the range that holds.
+    // The message's title line, then the range that holds.
     EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith(QString::fromLatin1(c.Message) + "\r"))
         << Dialogs.Shown[0].Text.toStdString();
     EXPECT_EQ(Dialogs.Shown[0].Kind, c.Kind);

@@ -5,15 +5,20 @@
 
 #include "app/WindowPlacement.h"
 #include "calendar/OnThisDayPage.h"
+#include "globe/Globe4.h"
 #include "globe/SundialPage.h"
+#include "globe/geometry/GlobeUnits.h"
 #include "platform/KeyState.h"
 #include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -264,4 +269,97 @@ TEST_F(Navigation, TheAstronomyAndNaturePackPagesAreAsWideAsTheirPictures) {
   // The tabs' small face, and they light up under the mouse.
   EXPECT_EQ(Form->PageControl1->tabBar()->font().pixelSize(), 11);
   EXPECT_TRUE(Form->PageControl1->tabBar()->testAttribute(Qt::WA_Hover));
+}
+
+// "Use Enlarged Sundial" shows the Sundial page as its "Full Screen" button does,
+// whole: the window fills the screen, the globe and every button of the page lie
+// inside it and the home is on the globe; leaving the page, or "Full Screen" up,
+// gives the normal window back, centred with Auto-Centre.
+TEST_F(Navigation, TheEnlargedSundialFillsTheScreenWholeAndGivesTheNormalWindowBack) {
+  Form->Settings().SetAutoCentre(true);
+  const QPoint centred = MainPagePosition(Screen.Geometry.size(), Form->TaskbarOffset);
+  Form->PageControl1->setCurrentIndex(TForm1::PreferencesPage);
+  Settle();
+  PageControl<QCheckBox>(*Form, TForm1::PreferencesPage, "CheckBox14")->click();
+  ASSERT_TRUE(Form->EnlargedSundial);
+  QToolButton *fullScreen = PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44");
+  TGlobe4 *globe = PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41");
+
+  // The globe and each button the page shows, wholly inside the window.
+  auto expectEveryButtonInside = [&] {
+    const QRect window = Form->rect();
+    QList<QWidget *> controls{globe};
+    for (QAbstractButton *button : Form->SunDialTabSheet->findChildren<QAbstractButton *>())
+      controls << button;
+    for (QWidget *control : controls) {
+      if (!control->isVisible())
+        continue;
+      const QRect place(control->mapTo(Form.get(), QPoint(0, 0)), control->size());
+      EXPECT_TRUE(window.contains(place))
+          << control->objectName().toStdString() << " at " << place.x() << "," << place.y() << " "
+          << place.width() << "x" << place.height() << " in " << window.width() << "x"
+          << window.height();
+    }
+  };
+  auto expectEnlarged = [&](const char *how) {
+    SCOPED_TRACE(how);
+    ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::SunDialPage);
+    EXPECT_TRUE(fullScreen->isChecked());
+    EXPECT_TRUE(Form->Sundial().FullScreenLayout());
+    EXPECT_EQ(Form->width(), Screen.Geometry.width());
+    EXPECT_GE(Form->height(), Screen.Available.height());
+    EXPECT_GT(globe->width(), 900);
+    expectEveryButtonInside();
+    TScreenPoint home;
+    ASSERT_TRUE(globe->Projection().LonLatToScreenPoint(
+        DegreesToGlobeUnits(-Form->SundialMarker.Longitude),
+        DegreesToGlobeUnits(Form->SundialMarker.Latitude), home));
+    EXPECT_TRUE(globe->rect().contains(home.X, home.Y)) << home.X << "," << home.Y;
+  };
+  auto expectNormal = [&](const char *how) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(Form->size(), QSize(576, 454));
+    EXPECT_EQ(Form->pos(), centred);
+    EXPECT_FALSE(Form->Sundial().FullScreenLayout());
+    EXPECT_EQ(globe->width(), 567);
+  };
+
+  // With VELTRANO_SCREENSHOT_DIR set, the whole screen is kept there, to look at
+  // under a real display server.
+  auto keep = [&](const char *name) {
+    const QString folder = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+      Form->screen()->grabWindow(0).save(folder + "/enlarged-sundial-" + name + ".png");
+  };
+
+  // By the tabs, as a user goes there, and by code (a page chosen by number).
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Settle();
+  KeyOnTabs(Qt::Key_Right);
+  expectEnlarged("by the tabs");
+  keep("entered");
+  KeyOnTabs(Qt::Key_Right); // to the Clocks
+  expectNormal("the Clocks page");
+  keep("left");
+  EXPECT_TRUE(Form->EnlargedSundial);
+  Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
+  Settle();
+  expectEnlarged("by its number");
+  Form->PageControl1->setCurrentIndex(TForm1::QZOriginalPage);
+  Settle();
+  EXPECT_EQ(Form->size(), QSize(260, 288));
+  KeyOnTabs(Qt::Key_Left); // Contacts
+  expectNormal("the Contacts page");
+  Form->PageControl1->setCurrentIndex(TForm1::LocationPage);
+  Settle();
+  KeyOnTabs(Qt::Key_Right);
+  expectEnlarged("after the Mini-View");
+
+  // "Full Screen" up: the normal page, and the option with it.
+  fullScreen->click();
+  Settle();
+  expectNormal("Full Screen up");
+  keep("full-screen-up");
+  expectEveryButtonInside();
+  EXPECT_FALSE(Form->EnlargedSundial);
 }

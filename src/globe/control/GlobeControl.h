@@ -82,7 +82,7 @@ public:
   TCustomGlobe4(const TCustomGlobe4 &) = delete;
   TCustomGlobe4 &operator=(const TCustomGlobe4 &) = delete;
 
-  // Parts owned by the globe.
+  // The objects the globe owns.
   TGlobeProjection &Projection() { return *ProjectionObject; }
   const TGlobeProjection &Projection() const { return *ProjectionObject; }
   TGlobeCanvas &GlobeCanvas() { return *Canvas; }

@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -184,6 +185,7 @@ bool TPreviewPrinter::Print() {
   // The selection is the page the preview shows; without one it prints nothing.
   const bool validSelection = SelectedPage >= 0 && SelectedPage < PageCount();
   request.SelectionEnabled = validSelection;
+  request.Orientation = ToPageOrientation(Orientation);
   const std::optional<TPrintDialogAnswer> answer = printers.PrintDialog(request);
   if (!answer)
     return false;
@@ -197,6 +199,12 @@ bool TPreviewPrinter::Print() {
   if (PageCount() == 0)
     return true;
   printers.Refresh();
+  // The orientation chosen in the dialog holds for this print (the upright page
+  // then stands in the middle of a lying sheet); the pages' own stays for the next.
+  const TPrinterOrientation own = Orientation;
+  if (answer->Orientation)
+    Orientation = *answer->Orientation == TPageOrientation::Landscape ? poLandscape : poPortrait;
+  const auto restore = qScopeGuard([this, own] { Orientation = own; });
   for (int copy = 0; copy < std::max(1, answer->Copies); ++copy)
     PrintRange(first, last);
   return true;
@@ -204,8 +212,21 @@ bool TPreviewPrinter::Print() {
 
 void TPreviewPrinter::DrawPageOnJob(TPrintJob &job, int index) {
   const TDeviceMetrics metrics = Completed(job.Metrics(), Orientation == poLandscape);
-  PlayPage(job.Painter(), GetPage(index),
-           PrintedPageRect(Orientation == poLandscape, metrics.HorzRes, metrics.VertRes));
+  const TPageMetafile &page = GetPage(index);
+  QRectF target = PrintedPageRect(Orientation == poLandscape, metrics.HorzRes, metrics.VertRes);
+  // A page recorded upright and printed on a lying sheet (the print dialog's
+  // choice), or the other way round, keeps its shape: it is fitted into the
+  // printed area and centred there instead of stretched across it.
+  const QSizeF frame = PageFrameSize(page);
+  if (frame.width() > 0 && frame.height() > 0 &&
+      (frame.width() > frame.height()) != (target.width() > target.height())) {
+    const double scale = std::min(target.width() / frame.width(), target.height() / frame.height());
+    const QSizeF fitted = frame * scale;
+    target = QRectF(target.left() + (target.width() - fitted.width()) / 2,
+                    target.top() + (target.height() - fitted.height()) / 2, fitted.width(),
+                    fitted.height());
+  }
+  PlayPage(job.Painter(), page, target);
 }
 
 bool TPreviewPrinter::PrintRange(int first, int last) {

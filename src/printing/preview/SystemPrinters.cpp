@@ -78,6 +78,10 @@ TDeviceMetrics TSystemPrinters::Metrics(TPageOrientation orientation) {
 
 std::optional<TPrintDialogAnswer> TSystemPrinters::PrintDialog(const TPrintDialogRequest &request) {
   Refresh();
+  // The dialog offers the pages' own orientation; the user's choice there holds.
+  Printer->setPageOrientation(request.Orientation == TPageOrientation::Landscape
+                                  ? QPageLayout::Landscape
+                                  : QPageLayout::Portrait);
   QPrintDialog dialog(Printer.get(), QApplication::activeWindow());
   dialog.setMinMax(request.MinPage, request.MaxPage);
   dialog.setFromTo(request.FromPage, request.ToPage);
@@ -97,6 +101,9 @@ std::optional<TPrintDialogAnswer> TSystemPrinters::PrintDialog(const TPrintDialo
     answer.Range = TPrintDialogAnswer::AllPages;
     break;
   }
+  answer.Orientation = Printer->pageLayout().orientation() == QPageLayout::Landscape
+                           ? TPageOrientation::Landscape
+                           : TPageOrientation::Portrait;
   answer.FromPage = Printer->fromPage();
   answer.ToPage = Printer->toPage();
   // Copies are run by the preview printer itself, one job each.
