@@ -38,12 +38,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -122,6 +124,42 @@ void TForm1::BringWindowToFront() {
   // Top-most and back again only changes the window order: raising does that.
   if (isVisible())
     raise();
+}
+
+namespace {
+// Ends a wait when the window system shows the watched window.
+class TExposeWait : public QObject {
+public:
+  TExposeWait(QWindow *window, QEventLoop &wait) : QObject(window), Wait(wait) {
+    window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Expose)
+      QTimer::singleShot(0, &Wait, &QEventLoop::quit);
+    return false;
+  }
+
+private:
+  QEventLoop &Wait;
+};
+} // namespace
+
+void TForm1::PaintBeforeStartBox() {
+  QWindow *window = windowHandle();
+  if (!isVisible() || !window)
+    return;
+  if (!window->isExposed()) {
+    // A window system that never shows the window does not hold the start up.
+    QEventLoop wait;
+    const TExposeWait exposed(window, wait);
+    QTimer::singleShot(1000, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  // Drawn now and put on the screen at once, before the box's loop starts.
+  if (window->isExposed())
+    repaint();
 }
 
 // Phase F: upgrade tasks, data files, first tick.
@@ -254,6 +292,7 @@ void TForm1::CreationFirstView() {
   if (UpgradeRan) {
     SetClientWidthForPage();
     BringWindowToFront();
+    PaintBeforeStartBox();
     PlaySoundFile(ResolvePath(ProgramFolder + QStringLiteral("Sounds\\DRUM.WAV")));
     MessageDlg(QStringLiteral("Upgrade to Veltrano 2008, v1.02 successful.\rBuild 1, Monday 15th "
                               "September 2008."),
@@ -376,12 +415,14 @@ void TForm1::ShowStartCountMessages() {
   case 1:
     SetClientWidthForPage();
     BringWindowToFront();
+    PaintBeforeStartBox();
     PlaySoundFile(ResolvePath(ProgramFolder + QStringLiteral("Sounds\\DRUM.WAV")));
     MessageDlg(QStringLiteral("Veltrano 2008, v1.02 successfully installed!\rBuild 1, Monday 15th "
                               "September 2008."),
                TMsgKind::Information, TMsgButtons::Ok);
     break;
   case 2: {
+    PaintBeforeStartBox();
     const bool zonesDiffer = PcZoneDiffersFromHome();
     const QString first =
         zonesDiffer
@@ -397,6 +438,7 @@ void TForm1::ShowStartCountMessages() {
     break;
   }
   case 5:
+    PaintBeforeStartBox();
     if (MessageDlg(QStringLiteral("Remember to change your events list to match your "
                                   "country!\rVeltrano defaults to Great Britain for "
                                   "events.\r\rDo you wish to change your event scheme?"),

@@ -115,29 +115,18 @@ void TForm1::Timer1Timer() {
   // Before the first tick the clock is taken to have read one second earlier.
   const qint64 previousSecond = PreviousTickSecond < 0 ? nowSecond - 1 : PreviousTickSecond;
 
-  // Clock jump (midnight included).
+  // Clock jump (midnight included) and date change.
   int startYear = 0, startMonth = 0, startDay = 0, startHour = 0, startMinute = 0, startSecond = 0,
       startMSec = 0;
   DecodeDateTime(StartTime, startYear, startMonth, startDay, startHour, startMinute, startSecond,
                  startMSec);
-  if (ClockJumped(startHour, startMinute, Tick.Hour, Tick.Minute)) {
+  const bool jumped = ClockJumped(startHour, startMinute, Tick.Hour, Tick.Minute);
+  const bool newDay = QDate(startYear, startMonth, startDay) != today;
+  if (jumped)
     GridRebuildPending = true;
-    Calendar().RightButtonCal();
-    ForceRefresh = true;
+  if (jumped || newDay)
     Sundial().RedrawGlobe();
-  }
-
-  // Scheduled online tasks (they act on second 45). A tick that runs inside an
-  // open box's message loop opens no box or query of its own over it.
-  if (OpenBoxCount() == 0)
-    OnlineTasksTick();
-
-  // Date change.
-  if (QDate(startYear, startMonth, startDay) != today) {
-    Sundial().RedrawGlobe();
-    // A new day in a year the diary does not cover leaves the daily diary.
-    if (!IsDiaryYear(TodayYear) && Calendar().DailyDiaryShown())
-      Calendar().ShowMoonPhasesView();
+  if (newDay) {
     ReevaluateFavouriteDaylight(FavouriteTable, HomeLocation.DaylightType, TodayYear, TodayMonth,
                                 TodayDay, Tick.Hour);
     const int home = HomeLocation.MemLocation;
@@ -145,14 +134,22 @@ void TForm1::Timer1Timer() {
       const bool inEffect = FavouriteTable.Entry(home).InEffect;
       Home().Update([inEffect](THomeLocation &h) { h.HomeDstActive = inEffect; });
     }
-    Calendar().RightButtonCal();
-    ForceRefresh = true;
-    if (EventsSortByName)
-      SortByNameButtonClick();
-    else
-      SortByDateButtonClick();
-    EventDisplay2(ForceRefresh, false, true, true);
   }
+  if (jumped || newDay) {
+    TodayViewPending = true;
+    NewDayPending = NewDayPending || newDay;
+    // Unsaved diary text is asked about before the calendar moves to today. The
+    // question waits until this tick is over, so that the clocks go on while it is
+    // open and an alarm due meanwhile rings after it; the day's change follows the
+    // answer.
+    if (!Calendar().DiaryHasUnsavedEdits())
+      ShowTodayAfterClockChange();
+  }
+
+  // Scheduled online tasks (they act on second 45). A tick that runs inside an
+  // open box's message loop opens no box or query of its own over it.
+  if (OpenBoxCount() == 0)
+    OnlineTasksTick();
 
   // Home daylight saving.
   {
@@ -267,6 +264,10 @@ void TForm1::Timer1Timer() {
     Options().AlarmClock().TestAlarms(from, nowSecond);
   }
 
+  // The calendar's move to today that waits for its question.
+  if (TodayViewPending)
+    QTimer::singleShot(0, this, GuardSlot([this] { ShowTodayWhenFree(); }));
+
   // Caption clock, with the clock read again after any alarm box.
   if (CaptionClock) {
     const TDateTime after = QDateTimeToDateTime(HomeNow());
@@ -275,6 +276,31 @@ void TForm1::Timer1Timer() {
                          FormatDateTime(QString::fromLatin1(kCaptionClockPattern), after),
                          AvailablePhysicalMemoryMB()));
   }
+}
+
+void TForm1::ShowTodayWhenFree() {
+  // Never inside a tick nor over an open box: the next tick asks again.
+  if (TicksRunning == 0 && OpenBoxCount() == 0 && !ShuttingDown)
+    ShowTodayAfterClockChange();
+}
+
+void TForm1::ShowTodayAfterClockChange() {
+  if (!TodayViewPending)
+    return;
+  const bool newDay = NewDayPending;
+  TodayViewPending = NewDayPending = false;
+  // A new day in a year the diary does not cover leaves the daily diary.
+  if (newDay && !IsDiaryYear(TodayYear) && Calendar().DailyDiaryShown())
+    Calendar().ShowMoonPhasesView();
+  Calendar().RightButtonCal();
+  ForceRefresh = true;
+  if (!newDay)
+    return;
+  if (EventsSortByName)
+    SortByNameButtonClick();
+  else
+    SortByDateButtonClick();
+  EventDisplay2(ForceRefresh, false, true, true);
 }
 
 void TForm1::ShowDaylightSavingClocks(bool shown) {

@@ -174,6 +174,11 @@ void TForm1::ConnectPageNavigation() {
   ConnectGuarded(ToolButton10, &QToolButton::clicked, this, &TForm1::ToolButton10Click);
   ConnectGuarded(ToolButton11, &QToolButton::clicked, this, &TForm1::ToolButton11Click);
   ConnectGuarded(ToolButton12, &QToolButton::clicked, this, &TForm1::ToolButton12Click);
+  // Connected after the switch above, so a page's show handler still finds the
+  // page that was on show before it.
+  PageShownLast = PageControl1->currentIndex();
+  ConnectGuarded(PageControl1, &QTabWidget::currentChanged, this,
+                 [this](int page) { PageShownLast = page; });
 }
 
 void TForm1::BuildPageButtons() {
@@ -321,6 +326,17 @@ void TForm1::AstronomyTabSheetShow() {
 }
 
 void TForm1::OnThisDayTabSheetShow() {
+  // Text typed for another day and not saved: Cancel keeps it, with the page and
+  // the date that were shown.
+  if (!OnThisDay().DayTextMayGiveWay(Calendar().PickerDate())) {
+    const int back =
+        PageShownLast >= 0 && PageShownLast != OnThisDayPage ? PageShownLast : CalendarPage;
+    QTimer::singleShot(0, this, GuardSlot([this, back] {
+                         SetTabsMultiLine(back != QZOriginalPage);
+                         PageControl1->setCurrentIndex(back);
+                       }));
+    return;
+  }
   LayoutMainPage(OnThisDayPage);
   // The picker's own change handler runs once, below.
   OnThisDay().SetDateQuietly(Calendar().PickerDate());

@@ -227,9 +227,9 @@ void TForm1::PutWindowAway() {
 
 void TForm1::About1Click() {
   // Unsaved diary and On This Day text is not lost by the end without a question.
-  if (!Calendar().ConfirmDiaryChanges())
+  // Cancel to either keeps the program running.
+  if (!Calendar().ConfirmDiaryChanges() || !OnThisDay().ConfirmDayTextChanges())
     return;
-  OnThisDay().ConfirmDayTextChanges();
   ShuttingDown = true;
   StopTimers();
   if (StartCount == 1 && RunAtStartup)

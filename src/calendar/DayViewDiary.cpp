@@ -101,9 +101,13 @@ void TCalendarPage::ShowWeeklyDiary() {
     for (std::size_t k = 0; k < 7; ++k)
       memos[k]->setReadOnly(!entries[k]);
   } else {
-    // Outside the diary years the boxes keep their texts and take no edits.
-    for (QPlainTextEdit *memo : memos)
+    // Outside the diary years no store holds a day of the week: the boxes are
+    // empty under their days' titles and take no edits, rather than showing the
+    // texts of the week shown before as if they were these days'.
+    for (QPlainTextEdit *memo : memos) {
+      ShowEntry(memo, DiaryEntry());
       memo->setReadOnly(true);
+    }
   }
 }
 

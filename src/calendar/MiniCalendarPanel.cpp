@@ -5,6 +5,8 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniCalendar.h"
+#include "organiser/DiaryFiles.h"
+#include "platform/Dialogs.h"
 #include "platform/OSVersion.h"
 
 #include <QButtonGroup>
@@ -75,6 +77,15 @@ void TCalendarPage::ShowMiniCalendarsPanel() {
 
 void TOptionsPage::MiniCalendarBoxChange() {
   const int item = MiniCalendarBox->currentIndex();
+  // A diary view in a year the diary does not cover would show nothing: the combo
+  // says why, as the greyed diary buttons do, and keeps the view it had.
+  if ((item == 3 || item == 4) && !IsDiaryYear(Form.ShownYear)) {
+    SetQuietly(MiniCalendarBox, Form.CalendarPanelMode);
+    MessageDlg(QStringLiteral("No diary for %1.\r").arg(Form.ShownYear) +
+                   QString::fromLatin1(kDiaryYearsText),
+               TMsgKind::Information, TMsgButtons::Ok);
+    return;
+  }
   // Unsaved diary text is asked about before the view changes; Cancel keeps it.
   if (!Form.Calendar().DiaryViewMayChange(item)) {
     SetQuietly(MiniCalendarBox, Form.CalendarPanelMode);

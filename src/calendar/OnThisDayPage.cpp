@@ -8,6 +8,7 @@
 #include "printing/ReportsPage.h"
 
 #include "app/AppError.h"
+#include "calendar/CalendarRange.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayLinks.h"
@@ -25,6 +26,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -84,9 +86,6 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
             OversizedFileLine(*aside),
         TMsgKind::Warning, TMsgButtons::Ok);
   Form.FileError(file);
-  // Text typed for the day shown and not saved would be lost with the new day's
-  // text: the user chooses to keep it in its own day's file first.
-  ConfirmDayTextChanges();
   QStringList lines;
   if (!ReadTextLines(ResolvePath(file), lines))
     throw EAppError(QStringLiteral("Unable to read ") + file);
@@ -95,23 +94,56 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
   OnThisDayFileBase = fileBase;
 }
 
-void TOnThisDayPage::ConfirmDayTextChanges() {
-  if (!OnThisDayFileBase.isEmpty() && Memo1 && Memo1->toPlainText() != ShownDayText &&
-      MessageDlg(QStringLiteral("Save On This Day changes?"), TMsgKind::Confirmation,
-                 TMsgButtons::YesNo) == TMsgResult::Yes)
-    ToolButton19Click();
+QString TOnThisDayPage::DayFileBaseOf(const QDate &date) const {
+  return Form.ProgramFolder + OnThisDayRelativeBase(date.day(), date.month(), date.year());
+}
+
+bool TOnThisDayPage::DayTextUnsaved() const {
+  return !OnThisDayFileBase.isEmpty() && Memo1 && Memo1->toPlainText() != ShownDayText;
+}
+
+bool TOnThisDayPage::DayTextMayGiveWay(const QDate &date) {
+  // The same day file shown again would only put back what the user has changed.
+  if (!DayTextUnsaved() || DayFileBaseOf(date) == OnThisDayFileBase)
+    return true;
+  return ConfirmDayTextChanges();
+}
+
+bool TOnThisDayPage::ConfirmDayTextChanges() {
+  if (!DayTextUnsaved())
+    return true;
+  switch (MessageDlg(QStringLiteral("Save On This Day changes?"), TMsgKind::Confirmation,
+                     TMsgButtons::YesNoCancel)) {
+  case TMsgResult::Yes:
+    return SaveDayText();
+  case TMsgResult::No:
+    // Let go: whatever comes next may replace it.
+    ShownDayText = Memo1->toPlainText();
+    return true;
+  default:
+    return false;
+  }
 }
 
 void TOnThisDayPage::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
+  // Typed text stays for the same day file, and while the page is not on show:
+  // the day is asked about when the page shows it.
+  const bool onPage = Form.PageControl1->currentIndex() == TForm1::OnThisDayPage;
+  const bool keepText = DayTextUnsaved() && (DayFileBaseOf(date) == OnThisDayFileBase || !onPage);
+  if (!keepText && !DayTextMayGiveWay(date)) {
+    // Cancel: the page stays on the day it showed, which the others still show.
+    SetQuietly(OnThisDayPicker, Form.Calendar().PickerDate());
+    return;
+  }
   // The other pickers follow without refreshing their pages.
   Form.Calendar().ShowPickerDateQuietly(date);
   Form.MiniView().SetDateQuietly(date);
   Form.ShownDay = date.day();
   Form.ShownMonth = date.month();
   Form.ShownYear = date.year();
-  LoadOnThisDayFile(Form.ProgramFolder +
-                    OnThisDayRelativeBase(date.day(), date.month(), date.year()));
+  if (!keepText)
+    LoadOnThisDayFile(DayFileBaseOf(date));
   OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
   Form.Reports().ShowReportYear(date.year());
 }
@@ -121,16 +153,22 @@ void TOnThisDayPage::ToolButton26Click() {
 }
 
 void TOnThisDayPage::ToolButton19Click() {
+  SaveDayText();
+}
+
+bool TOnThisDayPage::SaveDayText() {
   if (OnThisDayFileBase.isEmpty())
-    return;
+    return true;
   const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
-  if (SaveOnThisDay(OnThisDayFileBase, MemoLines(Memo1)))
+  if (SaveOnThisDay(OnThisDayFileBase, MemoLines(Memo1))) {
     ShownDayText = Memo1->toPlainText();
-  else
-    MessageDlg(QStringLiteral("Unable to write to ") + OnThisDayDayFile(OnThisDayFileBase),
-               TMsgKind::Error, TMsgButtons::Ok);
+    return true;
+  }
+  MessageDlg(QStringLiteral("Unable to write to ") + OnThisDayDayFile(OnThisDayFileBase),
+             TMsgKind::Error, TMsgButtons::Ok);
+  return false;
 }
 
 void TOnThisDayPage::ToolButton27Click() {
@@ -162,24 +200,37 @@ void TOnThisDayPage::OnThisDayImgMouseDown(int x, int y) {
   Form.OpenWebSite(OnThisDayLinkAddress(link));
 }
 
+QDate TOnThisDayPage::SteppedDate(int days, int months) const {
+  const QDate from(Form.ShownYear, Form.ShownMonth, Form.ShownDay);
+  const QDate to = from.addDays(days).addMonths(months);
+  return to.year() >= kCalendarFirstYear && to.year() <= kCalendarLastYear ? to : from;
+}
+
+void TOnThisDayPage::StepDate(int days, int months, void (TCalendarPage::*step)()) {
+  if (DayTextMayGiveWay(SteppedDate(days, months)))
+    (Form.Calendar().*step)();
+}
+
 void TOnThisDayPage::SpeedButton6Click() {
-  Form.Calendar().SpeedButton2Click();
+  StepDate(0, -1, &TCalendarPage::SpeedButton2Click);
 }
 
 void TOnThisDayPage::SpeedButton7Click() {
-  Form.Calendar().DayLessButtonClick();
+  StepDate(-1, 0, &TCalendarPage::DayLessButtonClick);
 }
 
 void TOnThisDayPage::SpeedButton8Click() {
-  Form.Calendar().SpeedButton1Click();
+  StepDate(1, 0, &TCalendarPage::SpeedButton1Click);
 }
 
 void TOnThisDayPage::SpeedButton9Click() {
-  Form.Calendar().SpeedButton13Click();
+  StepDate(0, 1, &TCalendarPage::SpeedButton13Click);
 }
 
 void TOnThisDayPage::Button13Click() {
   const QDate today = HomeToday();
+  if (!DayTextMayGiveWay(today))
+    return;
   OnThisDayPicker->setDate(today);
   OnThisDayPickerChange();
   Form.Calendar().ShowPickerDateQuietly(today);

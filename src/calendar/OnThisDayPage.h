@@ -6,6 +6,7 @@
 #include <QString>
 #include <Qt>
 
+class TCalendarPage;
 class TForm1;
 
 // The On This Day page: the picture of portraits with its links, the date picker
@@ -43,14 +44,23 @@ public:
   const QString &DayFileBase() const { return OnThisDayFileBase; }
   // Loads the day of OnThisDayPicker: the main and Mini-View pickers and the
   // shown date follow it without a refresh; a missing day file ends the program.
+  // Text typed and not saved stays in the box when the day has the same day file,
+  // and while the page is not on show (its showing asks); otherwise it is asked
+  // about first, and Cancel puts the picker back on the date the page showed.
   void OnThisDayPickerChange();
   // Loads a day file (ProgramFolder + "On This Day\" + stem, without ".TXT")
   // into Memo1 and makes it the current one; the start-up loads today's this way.
+  // It asks nothing: the caller has asked about text typed and not saved.
   void LoadOnThisDayFile(const QString &fileBase);
+  // Whether the page may show the day of date: true when the box holds nothing
+  // typed and not saved, or date has the day file the box holds (the text stays,
+  // nothing is asked); else as ConfirmDayTextChanges.
+  bool DayTextMayGiveWay(const QDate &date);
   // Text typed in the box and not saved is asked about ("Save On This Day
-  // changes?"): Yes saves it to its day's file, No lets it go. Nothing is asked
-  // while the box holds its day as loaded, saved or restored.
-  void ConfirmDayTextChanges();
+  // changes?"): Yes saves it to its day's file, No lets it go, and both give
+  // true; Cancel, or a save that failed, keeps it and gives false. Nothing is
+  // asked while the box holds its day as loaded, saved or restored.
+  bool ConfirmDayTextChanges();
   // Splits the On This Day source into its day files.
   void SplitOnThisDay();
   // "-M", "-D", "+D", "+M": the Calendar page's steps of the same captions.
@@ -150,6 +160,17 @@ private:
   class QMenu *WeatherMenu = nullptr, *ComicsMenu = nullptr;
 
   QString OnThisDayFileBase;
+  // The day file base of a date, as OnThisDayFileBase holds it.
+  QString DayFileBaseOf(const QDate &date) const;
+  // The box holds text typed and not saved.
+  bool DayTextUnsaved() const;
+  // Save: false when the day file could not be written (the user was told).
+  bool SaveDayText();
+  // The date a step of the Calendar page's "-D", "+D", "-M" or "+M" leads to from
+  // the shown date: the shown date itself where the calendar ends.
+  QDate SteppedDate(int days, int months) const;
+  // A step that may show another day: asked about first, nothing moves on Cancel.
+  void StepDate(int days, int months, void (TCalendarPage::*step)());
   // The box's text as it stood when the day was loaded, saved or restored: the
   // box holds unsaved text while it differs from this.
   QString ShownDayText;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QSet>
 #include <QWindow>
 
 using namespace CalendarControls;
@@ -97,4 +99,58 @@ TEST_F(MessageBoxWindow, TheClockGoesOnUnderTheFirstStartsBox) {
       << Dialogs.Shown[0].Text.toStdString();
   EXPECT_TRUE(tickerRunning);
   EXPECT_TRUE(clockWhileOpen.endsWith("10:00:05")) << clockWhileOpen.toStdString();
+}
+
+namespace {
+// Counts the paint events the main window itself receives, from its making on.
+class TWindowPaints : public QObject {
+public:
+  explicit TWindowPaints(const std::unique_ptr<TForm1> &form) : Form(form) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~TWindowPaints() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint && Form && watched == Form.get())
+      ++Count;
+    return false;
+  }
+
+public:
+  int Count = 0;
+
+private:
+  const std::unique_ptr<TForm1> &Form;
+};
+} // namespace
+
+// The first start's box opens over the window as it is drawn, never over a black
+// one: by the time the box's own message loop starts, the window is exposed, has
+// been painted, and the screen holds its picture.
+TEST_F(MessageBoxWindow, TheWindowIsPaintedBeforeTheFirstStartsBoxOpens) {
+  const TWindowPaints paints(Form);
+  bool exposed = false;
+  int paintsBefore = -1;
+  QImage onScreen;
+  Dialogs.WhileOpen = [&] {
+    QWindow *window = Form->windowHandle();
+    exposed = window && window->isExposed();
+    paintsBefore = paints.Count;
+    if (window)
+      onScreen = window->screen()->grabWindow(window->winId()).toImage();
+  };
+  ASSERT_EQ(Create(), -1);
+  ASSERT_FALSE(Dialogs.Shown.isEmpty());
+  ASSERT_TRUE(Dialogs.Shown[0].Text.startsWith("Veltrano 2008, v1.02 successfully installed!"));
+  EXPECT_TRUE(exposed);
+  EXPECT_GT(paintsBefore, 0);
+  // What the screen shows of the window is its picture, not one flat colour.
+  ASSERT_FALSE(onScreen.isNull());
+  const QImage pixels = onScreen.convertToFormat(QImage::Format_RGB32);
+  QSet<QRgb> colours;
+  for (int y = 0; y < pixels.height() && colours.size() < 3; y += 7)
+    for (int x = 0; x < pixels.width() && colours.size() < 3; x += 7)
+      colours.insert(pixels.pixel(x, y));
+  EXPECT_GE(colours.size(), 3);
 }

@@ -34,6 +34,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 using namespace CalendarControls;
 
 namespace {
@@ -394,6 +396,92 @@ TEST_F(DiaryYearsTest, TheSpinnersAskBeforeAYearWithoutDiaryEmptiesTheBox) {
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Form->ShownYear, 1999);
   EXPECT_EQ(Lines("DATA\\DIARY.TXT").value((20 - 1) * 10), "Typed in January");
+}
+
+// A week picked before 2000 belongs to no store: its seven boxes are empty and
+// take no edits, under the titles of its own days, whichever way the date got
+// there; they never show the texts of the week shown before.
+TEST_F(DiaryYearsTest, TheWeeklyBoxesBefore2000AreEmptyAndReadOnlyUnderTheirDays) {
+  const struct {
+    const char *Route;
+    std::function<void()> Go;
+    QDate Monday;
+  } routes[] = {
+      {"year spinner to 1999",
+       [this] {
+         UpDown7(*Form)->setValue(1999);
+         Form->Calendar().UpDown7Click();
+       },
+       QDate(1998, 12, 28)},
+      {"picker to Saturday 25 December 1999", [this] { ShowDate(QDate(1999, 12, 25)); },
+       QDate(1999, 12, 20)},
+      {"-D to Friday 31 December 1999", [this] { DayLessButton(*Form)->click(); },
+       QDate(1999, 12, 27)},
+  };
+  for (const auto &route : routes) {
+    SCOPED_TRACE(route.Route);
+    // The weekly view of Saturday 1 January 2000 with the Saturday's entry saved.
+    ShowDate(QDate(2000, 1, 1));
+    PressWeekly();
+    Retype(Day(5), "New Year's Day 2000");
+    ToolButton53(*Form)->click();
+    ASSERT_FALSE(Form->Calendar().DiaryHasUnsavedEdits());
+    ASSERT_EQ(Day(5)->toPlainText(), "New Year's Day 2000");
+
+    route.Go();
+    EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    QLabel *const titles[7] = {TextMonday(*Form),   TextTuesday(*Form), TextWednesday(*Form),
+                               TextThursday(*Form), TextFriday(*Form),  TextSaturday(*Form),
+                               TextSunday(*Form)};
+    static const char *const names[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                         "Friday", "Saturday", "Sunday"};
+    for (int k = 0; k < 7; ++k) {
+      const QDate day = route.Monday.addDays(k);
+      static const char *const months[13] = {
+          "",     "January", "February",  "March",   "April",    "May",     "June",
+          "July", "August",  "September", "October", "November", "December"};
+      EXPECT_EQ(titles[k]->text().toStdString(), QStringLiteral("%1, %2 %3 %4")
+                                                     .arg(names[k])
+                                                     .arg(day.day())
+                                                     .arg(months[day.month()])
+                                                     .arg(day.year())
+                                                     .toStdString());
+      EXPECT_EQ(Day(k)->toPlainText().toStdString(), "") << names[k];
+      EXPECT_TRUE(Day(k)->isReadOnly()) << names[k];
+    }
+    // The entry stays where it was saved.
+    ShowDate(QDate(2000, 1, 1));
+    EXPECT_EQ(Day(5)->toPlainText(), "New Year's Day 2000");
+    EXPECT_FALSE(Day(5)->isReadOnly());
+  }
+}
+
+// "Daily Diary" and "Weekly Diary" chosen in the Options page's combo in a year
+// the diary does not cover say why there is no diary, as the greyed buttons do,
+// and the panel keeps the view it had.
+TEST_F(DiaryYearsTest, ADiaryViewChosenInTheComboBefore2000SaysWhyThereIsNone) {
+  for (const int item : {3, 4}) {
+    SCOPED_TRACE(item);
+    ShowDate(QDate(1999, 6, 1));
+    ChooseView(1); // "Previous Month"
+    ASSERT_EQ(Form->CalendarPanelMode, 1);
+    Dialogs.Shown.clear();
+    ChooseView(item);
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Text,
+              QStringLiteral("No diary for 1999.\rThe diary covers the years 2000 to 2150."));
+    EXPECT_TRUE(ToolButton55(*Form)->toolTip().contains(
+        QStringLiteral("The diary covers the years 2000 to 2150.")));
+    EXPECT_EQ(Form->CalendarPanelMode, 1);
+    EXPECT_EQ(OptionsControls::MiniCalendarBox(*Form)->currentIndex(), 1);
+    EXPECT_TRUE(ToolButton57(*Form)->isChecked());
+  }
+  // In a diary year the combo shows the diary, asking nothing.
+  ShowDate(QDate(2000, 6, 1));
+  Dialogs.Shown.clear();
+  ChooseView(3);
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+  EXPECT_EQ(Form->CalendarPanelMode, 3);
 }
 
 TEST_F(DiaryYearsTest, YearFilesAreMadeWithTheirFirstEntry) {

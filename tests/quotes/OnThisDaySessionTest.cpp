@@ -1,7 +1,8 @@
 // Random sessions of the On This Day page on the real main window: the day and
 // month steps, "Today", dates typed into the picker and stepped by its arrows, the
 // shown date moved on the Calendar page, the day's text typed and cleared, Undo,
-// Save and Restore, and the quotation editor's moves, New, typing, Save and Delete.
+// Save and Restore, the question about unsaved text with its three answers, and
+// the quotation editor's moves, New, typing, Save and Delete.
 //
 // The test keeps its own model: the date shown, the text the box must show, what
 // Undo brings back, what each day file and its backup must hold, and the
@@ -200,9 +201,13 @@ protected:
   }
 
   // A new date on the page: the page loads that day's file, and the box's undo is
-  // gone. Unsaved text is asked about first (AskBeforeLoad).
+  // gone. Unsaved text is asked about first (AskBeforeLoad); a day of the same day
+  // file keeps it, with its undo.
   void Load(const QDate &date) {
-    Date = BoxDate = date;
+    Date = date;
+    if (Memo != Clean && DayFile(date) == DayFile(BoxDate))
+      return;
+    BoxDate = date;
     Memo = DayMemo(Date);
     Clean = Memo;
     Undo.clear();
@@ -221,17 +226,22 @@ protected:
     MayChange = {DayFile(BoxDate), BackupFile(BoxDate)};
   }
 
-  // Before a step loads a day, text typed and not saved is asked about: Yes saves
-  // it to the day it was typed for, No lets it go. Called only for steps that load.
-  void AskBeforeLoad() {
-    if (Memo == Clean)
-      return;
-    const bool yes = Pick(2);
-    Log += yes ? " (save: yes)" : " (save: no)";
-    Dialogs.Answer(yes ? TMsgResult::Yes : TMsgResult::No);
+  // Before a step shows another day's text, text typed and not saved is asked
+  // about: Yes saves it to the day it was typed for, No lets it go, Cancel keeps
+  // it and the step moves nothing (false). The same day file asks nothing.
+  bool AskBeforeLoad(const QDate &to) {
+    if (Memo == Clean || DayFile(to) == DayFile(BoxDate))
+      return true;
+    const int answer = Pick(3);
+    static const char *const logs[] = {" (save: yes)", " (save: no)", " (save: cancel)"};
+    Log += logs[answer];
+    Dialogs.Answer(answer == 0   ? TMsgResult::Yes
+                   : answer == 1 ? TMsgResult::No
+                                 : TMsgResult::Cancel);
     ExpectedMessage = "Save On This Day changes?";
-    if (yes)
+    if (answer == 0)
       SaveModel();
+    return answer != 2;
   }
 
   // --- The user's steps, each with its rule on the model ---
@@ -241,34 +251,43 @@ protected:
     case 0: { // "-D", "+D"
       const bool up = Pick(2);
       Log += up ? " +D" : " -D";
-      AskBeforeLoad();
+      // Held at the calendar's ends, the step shows the same day again.
+      const QDate to = std::clamp(Date.addDays(up ? 1 : -1), kFirst, kLast);
+      const bool goes = AskBeforeLoad(to);
       Control<QToolButton>(up ? "SpeedButton8" : "SpeedButton7")->click();
-      // Held at the calendar's ends, the step still loads the day again.
-      Load(std::clamp(Date.addDays(up ? 1 : -1), kFirst, kLast));
+      if (goes)
+        Load(to);
       break;
     }
     case 1: { // "-M", "+M"
       const bool up = Pick(2);
       Log += up ? " +M" : " -M";
-      AskBeforeLoad();
+      const QDate month = QDate(Date.year(), Date.month(), 1).addMonths(up ? 1 : -1);
+      const QDate to =
+          month < kFirst || month > kLast ? Date : Cut(month.year(), month.month(), Date.day());
+      const bool goes = AskBeforeLoad(to);
       Control<QToolButton>(up ? "SpeedButton9" : "SpeedButton6")->click();
-      const QDate to = QDate(Date.year(), Date.month(), 1).addMonths(up ? 1 : -1);
-      Load(to < kFirst || to > kLast ? Date : Cut(to.year(), to.month(), Date.day()));
+      if (goes)
+        Load(to);
       break;
     }
-    case 2: // "Today"
+    case 2: { // "Today"
       Log += " Today";
-      AskBeforeLoad();
+      const bool goes = AskBeforeLoad(Today);
       Control<QPushButton>("Button13")->click();
-      Load(Today);
+      if (goes)
+        Load(Today);
       break;
+    }
     case 3: { // a date typed into the picker; Enter loads the day the picker then
               // shows, which stays as it was for a date outside the calendar
       const QDate typed = RandomDate();
       Log += " type " + typed.toString(Qt::ISODate);
-      AskBeforeLoad();
+      const QDate to = typed >= kFirst && typed <= kLast ? typed : Date;
+      const bool goes = AskBeforeLoad(to);
       TypeAndEnter(Picker(), Picker()->locale().toString(typed, Picker()->displayFormat()));
-      Load(typed >= kFirst && typed <= kLast ? typed : Date);
+      if (goes)
+        Load(to);
       break;
     }
     case 4: { // the picker's arrows: the day held in its month, the month in its year
@@ -280,9 +299,7 @@ protected:
                            ? Cut(Date.year(), std::clamp(Date.month() + step, 1, 12), Date.day())
                            : Cut(Date.year() + step, Date.month(), Date.day());
       // An arrow held at its part's end changes nothing, so nothing is loaded.
-      const bool loads = to != Date && to >= kFirst && to <= kLast;
-      if (loads)
-        AskBeforeLoad();
+      const bool loads = to != Date && to >= kFirst && to <= kLast && AskBeforeLoad(to);
       StepPart(Picker(), part, step);
       if (loads)
         Load(to);
@@ -365,10 +382,12 @@ protected:
     }
     default:
       Log += " to On This Day";
-      AskBeforeLoad();
+      // Cancel keeps the Calendar page on show.
+      const bool goes = AskBeforeLoad(Date);
       Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
       Settle();
-      Load(Date);
+      if (goes)
+        Load(Date);
     }
   }
 

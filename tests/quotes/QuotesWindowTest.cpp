@@ -505,7 +505,7 @@ TEST_F(QuotesWindowTest, UnsavedDayTextIsAskedAboutBeforeAnotherDayIsShown) {
   SpeedButton8()->click(); // "+D"
   ASSERT_EQ(Dialogs.Shown.size(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Text, "Save On This Day changes?");
-  EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::YesNo);
+  EXPECT_EQ(Dialogs.Shown[0].Buttons, TMsgButtons::YesNoCancel);
   EXPECT_EQ(DayText(Folder, 29, 2, 2008), "kept for the 29th\r\n");
   EXPECT_EQ(DayText(Folder, 1, 3, 2008).toUtf8(), mar1);
   EXPECT_EQ(Memo1()->toPlainText() + "\n", QString::fromUtf8(mar1).replace("\r\n", "\n"));

@@ -1,5 +1,6 @@
 #include "TimerFixture.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/CalendarPage.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
@@ -10,6 +11,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 using namespace CalendarControls;
@@ -99,6 +101,54 @@ TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {
   DateTimePicker1(*Form)->setDate(kElsewhere);
   TickAt(0, 0, 1);
   EXPECT_EQ(DateTimePicker1(*Form)->date(), kElsewhere);
+}
+
+// At midnight the calendar moves to the new day, and unsaved diary text is asked
+// about first. The question waits outside the tick: the clocks go on while it is
+// open, an alarm due meanwhile rings at the first tick after the answer, and the
+// day's change follows the answer.
+TEST_F(TimerTest, TheMidnightDiaryQuestionLetsTheClockRun) {
+  CreateAt(On(kSaturday, 23, 59, 58));
+  TickAt(23, 59, 58);
+  ToolButton55(*Form)->click(); // the daily diary of today
+  ASSERT_EQ(Form->CalendarPanelMode, 3);
+  TransMemo2(*Form)->insertPlainText(QStringLiteral("Saturday's note"));
+  ASSERT_TRUE(Form->Calendar().DiaryHasUnsavedEdits());
+  TAlarmSlot &alarm = SetSlot(1, false, true, QTime(0, 0, 1), kSaturday, 3);
+  alarm.Note = QStringLiteral("Just after midnight");
+  Captioned.Answer(ModalResult::Abort);
+
+  QStringList clockWhileOpen;
+  qsizetype alarmBoxesWhileOpen = -1;
+  Dialogs.WhileOpen = [&] {
+    for (int s : {1, 2}) {
+      TickAt(On(kSunday, 0, 0, s));
+      clockWhileOpen << Label489(*Form)->text();
+    }
+    alarmBoxesWhileOpen = Captioned.Shown.size();
+  };
+  Dialogs.Answer(TMsgResult::No);
+  TickAt(On(kSunday, 0, 0, 0));
+  Settle();
+
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Save diary changes?");
+  EXPECT_EQ(clockWhileOpen.join(" | ").toStdString(),
+            "Sunday, 3 March 2024 at 00:00:01 | Sunday, 3 March 2024 at 00:00:02");
+  EXPECT_EQ(alarmBoxesWhileOpen, 0);
+  // The answer given, the day's change is done.
+  EXPECT_EQ(DateTimePicker1(*Form)->date(), kSunday);
+  EXPECT_EQ(TextDiary(*Form)->text(), "Sunday 3 March 2024");
+  EXPECT_FALSE(Form->Calendar().DiaryHasUnsavedEdits());
+  // The alarm that fell due while the question waited rings now, once.
+  TickAt(On(kSunday, 0, 0, 3));
+  ASSERT_EQ(Captioned.Shown.size(), 1);
+  EXPECT_EQ(Captioned.Shown[0].Text, "Just after midnight");
+  TickAt(On(kSunday, 0, 0, 4));
+  Settle();
+  EXPECT_EQ(Captioned.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Form->TicksRunning, 0);
 }
 
 TEST_F(TimerTest, ClockJumpsForwardAndBack) {
