@@ -32,10 +32,8 @@ double TSNTPSend::UtcNow() {
   return QDateTimeToDateTime(CurrentClock().Now().toUTC());
 }
 
-bool TSNTPSend::SetUtcClock(double utc) {
-  QDateTime when = DateTimeToQDateTime(utc);
-  when.setTimeSpec(Qt::UTC);
-  return CurrentClockSetter().SetUtc(when);
+bool TSNTPSend::MoveUtcClock(double seconds) {
+  return CurrentClockSetter().MoveBy(std::llround(seconds * 1e6));
 }
 
 double TSNTPSend::DecodeTimestamp(uint32_t seconds, uint32_t fraction) {
@@ -173,10 +171,10 @@ bool TSNTPSend::QueryServerAndSetClock(bool &clockSet) {
   // of double precision, and the bound is inclusive.
   if (std::llround(std::fabs(ServerTime - t1) * kNtpSecondsPerDay * 1e6) <=
       std::llround(MaxSyncDifference * 1e6)) {
-    // Set at once after the reply was read, but the reply may have waited unread:
-    // the server's clock has run on meanwhile, and so does the setting.
-    const double sinceArrival = std::max(UtcNow() - ArrivalTime, 0.0);
-    clockSet = SetUtcClock(ServerTime + sinceArrival);
+    // Moved by the server's lead over the PC clock when the reply arrived, not
+    // set to a time: the lead holds however long the reply waited unread and
+    // the setting waits (the time service asks for the user's password).
+    clockSet = MoveUtcClock((ServerTime - ArrivalTime) * kNtpSecondsPerDay);
     if (!clockSet)
       ClockSetFailure = CurrentClockSetter().FailureReason();
   } else {

@@ -46,12 +46,11 @@ std::function<QByteArray(const QByteArray &)> HoldingServer(double ahead, int ho
   };
 }
 
-// Records how far the time it is given lies ahead of the real clock at the
-// moment of the call.
+// Records how far, in seconds, each setting moves the clock forward.
 class TAheadSetter : public TClockSetter {
 public:
-  bool SetUtc(const QDateTime &utc) override {
-    Ahead.push_back(QDateTime::currentDateTimeUtc().msecsTo(utc) / 1000.0);
+  bool MoveBy(qint64 microseconds) override {
+    Ahead.push_back(microseconds / 1e6);
     return true;
   }
   std::vector<double> Ahead;
@@ -65,8 +64,7 @@ protected:
 };
 
 // The reply arrives while a handler holds the thread for 2 s; it is read only
-// after. The offset is the server's all the same, and the clock is set to the
-// server's time at the moment of setting, not at the moment of arrival.
+// after. The offset is the server's all the same, and so is the clock's move.
 TEST_F(SntpBusyWait, AHandlerThatHoldsTheWaitDoesNotMoveTheResult) {
   TResponder server(HoldingServer(10.5, 200));
   TSNTPSend client;
