@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 using namespace sntptest;
 
@@ -285,26 +287,28 @@ TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
   SetTimeServiceBus(nullptr);
 }
 
-// A name lookup that never answers.
+// A name lookup that gives no answer of its own; the test may answer for it.
 class TSilentLookup : public THostLookup {
 public:
-  int Start(const QString &, QObject *, std::function<void(const QList<QHostAddress> &)>) override {
+  int Start(const QString &, QObject *,
+            std::function<void(const QList<QHostAddress> &)> done) override {
+    Done = std::move(done);
     return ++Started;
   }
-  void Abort(int) override { ++Aborted; }
+  void Abort(int) override {
+    ++Aborted;
+    Done = nullptr;
+  }
+  // The waiting lookup's answer: the name is not known.
+  void AnswerNotFound() {
+    if (auto done = std::exchange(Done, nullptr))
+      done({});
+  }
   int Started = 0, Aborted = 0;
-};
 
-// How many times a 10 ms timer of the window thread fired while `busy` held
-// during `work`: a thread held by the work serves none.
-int BeatsWhile(const std::function<bool()> &busy, const std::function<void()> &work) {
-  int beats = 0;
-  QTimer beat;
-  QObject::connect(&beat, &QTimer::timeout, [&] { beats += busy() ? 1 : 0; });
-  beat.start(10);
-  work();
-  return beats;
-}
+private:
+  std::function<void(const QList<QHostAddress> &)> Done;
+};
 
 // A name lookup that never answers costs the window nothing: it keeps serving
 // its events, and the query gives up at its time limit.
@@ -314,20 +318,32 @@ TEST_F(AtomicFormTest, ALookupThatNeverAnswersKeepsTheWindowServed) {
   ASSERT_EQ(Create(), -1);
   Form->AtomicClock1Click();
   TAtomicForm &atomic = *Form->AtomicForm;
-  atomic.Client.TimeoutMs = 600;
   atomic.ComboBox1->setEditText("time.example.org");
-  QElapsedTimer took;
-  took.start();
-  const int beats =
-      BeatsWhile([&] { return atomic.Client.Querying(); }, [&] { atomic.BitBtn1Click(); });
-  const qint64 elapsed = took.elapsed();
-  TUdpSocket::SetHostLookup(nullptr);
+  // A timer of the window's thread fires during the wait, however slow the
+  // machine: the lookup is answered only at its fifth beat. The generous time
+  // limit only keeps a window that is not served from hanging the test.
+  atomic.Client.TimeoutMs = 60000;
+  int beats = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    if (atomic.Client.Querying() && ++beats == 5)
+      lookup.AnswerNotFound();
+  });
+  beat.start(10);
+  atomic.BitBtn1Click();
+  beat.stop();
+  EXPECT_GE(beats, 5);
   EXPECT_EQ(lookup.Started, 1);
-  EXPECT_EQ(lookup.Aborted, 1);
-  EXPECT_GE(elapsed, 550);
-  EXPECT_LT(elapsed, 20000) << "the lookup's time limit ends the wait";
-  EXPECT_GE(beats, 5) << "the window's events were served only " << beats << " times";
+  EXPECT_EQ(lookup.Aborted, 0);
   EXPECT_TRUE(Log().trimmed().endsWith(" Server or connection error!"));
+
+  // Left unanswered, the lookup is given up at the query's time limit.
+  atomic.Client.TimeoutMs = 300;
+  atomic.BitBtn1Click();
+  TUdpSocket::SetHostLookup(nullptr);
+  EXPECT_EQ(lookup.Started, 2);
+  EXPECT_EQ(lookup.Aborted, 1);
+  EXPECT_EQ(Log().count(" Server or connection error!"), 2);
   EXPECT_TRUE(atomic.BitBtn1->isEnabled());
 }
 
