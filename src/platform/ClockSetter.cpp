@@ -7,22 +7,27 @@
 namespace {
 TClockSetter *Installed = nullptr;
 
-bool SetKernelClock(const QDateTime &utc) {
-  const qint64 ms = utc.toMSecsSinceEpoch();
-  timespec when{};
-  when.tv_sec = time_t(ms / 1000);
-  when.tv_nsec = long(ms % 1000) * 1000000L;
+constexpr qint64 kNanosecondsPerSecond = 1'000'000'000;
+
+bool MoveKernelClock(qint64 microseconds) {
+  timespec now{};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0)
+    return false;
+  const qint64 ns = qint64(now.tv_sec) * kNanosecondsPerSecond + now.tv_nsec + microseconds * 1000;
+  if (ns < 0)
+    return false;
+  const timespec when{time_t(ns / kNanosecondsPerSecond), long(ns % kNanosecondsPerSecond)};
   return clock_settime(CLOCK_REALTIME, &when) == 0;
 }
 } // namespace
 
-TSystemClockSetter::TSystemClockSetter() : Kernel(SetKernelClock) {}
+TSystemClockSetter::TSystemClockSetter() : Kernel(MoveKernelClock) {}
 
 TSystemClockSetter::TSystemClockSetter(TKernelStep kernel) : Kernel(std::move(kernel)) {}
 
-bool TSystemClockSetter::SetUtc(const QDateTime &utc) {
+bool TSystemClockSetter::MoveBy(qint64 microseconds) {
   Reason.clear();
-  if (Kernel && Kernel(utc))
+  if (Kernel && Kernel(microseconds))
     return true;
   TTimeService service(TimeServiceBus());
   if (!service.Present()) {
@@ -30,7 +35,7 @@ bool TSystemClockSetter::SetUtc(const QDateTime &utc) {
                             "service (org.freedesktop.timedate1) to ask.");
     return false;
   }
-  return service.SetTime(utc, Reason);
+  return service.MoveTime(microseconds, Reason);
 }
 
 TClockSetter &CurrentClockSetter() {

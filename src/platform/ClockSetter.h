@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -10,8 +10,10 @@
 class TClockSetter {
 public:
   virtual ~TClockSetter() = default;
-  // The new time in UTC; false when the system refused it.
-  virtual bool SetUtc(const QDateTime &utc) = 0;
+  // Moves the clock `microseconds` forward (back when negative): a lead over the
+  // PC clock, which stays true however long the setting waits. False when the
+  // system refused it.
+  virtual bool MoveBy(qint64 microseconds) = 0;
   // Why the last refused setting failed, in words for the user ("" when unknown).
   virtual QString FailureReason() const { return {}; }
 };
@@ -21,10 +23,12 @@ public:
 // injected by tests (the kernel step and the bus the service is sought on).
 class TSystemClockSetter : public TClockSetter {
 public:
-  using TKernelStep = std::function<bool(const QDateTime &utc)>;
+  // Sets the clock itself, reading it at the moment of setting; false when the
+  // process may not.
+  using TKernelStep = std::function<bool(qint64 microseconds)>;
   TSystemClockSetter();
   explicit TSystemClockSetter(TKernelStep kernel);
-  bool SetUtc(const QDateTime &utc) override;
+  bool MoveBy(qint64 microseconds) override;
   QString FailureReason() const override { return Reason; }
 
 private:

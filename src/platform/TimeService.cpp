@@ -1,8 +1,11 @@
 #include "platform/TimeService.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+#include <QEventLoop>
 
 #include <optional>
 
@@ -14,9 +17,29 @@ constexpr int kInteractiveTimeoutMs = 120'000;
 
 std::optional<QDBusConnection> gBus;
 
+// Sends the call and waits for its answer. With `served`, the wait keeps the
+// thread's painting and timers going and holds the user's input back until it
+// ends, as the time query's wait does: the user may take long over the password.
+QDBusMessage Ask(const QDBusConnection &bus, const QDBusMessage &call, bool served) {
+  if (!served || !QCoreApplication::instance())
+    return bus.call(call, QDBus::Block, kInteractiveTimeoutMs);
+  QDBusPendingCall pending = bus.asyncCall(call, kInteractiveTimeoutMs);
+  QDBusPendingCallWatcher watcher(pending);
+  QEventLoop loop;
+  QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+  if (!watcher.isFinished())
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  // Ended early only when the application quits.
+  if (!watcher.isFinished())
+    return QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+                                     QStringLiteral("The time service had not answered when "
+                                                    "the program ended."));
+  return watcher.reply();
+}
+
 // `what` names the change in the user's terms ("set the clock").
 bool Call(const QDBusConnection &bus, const QString &method, const QVariantList &arguments,
-          const QString &what, QString &reason) {
+          const QString &what, QString &reason, bool served = false) {
   if (!bus.isConnected()) {
     reason = QStringLiteral("The system bus cannot be reached.");
     return false;
@@ -24,7 +47,7 @@ bool Call(const QDBusConnection &bus, const QString &method, const QVariantList 
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, method);
   call.setArguments(arguments);
   call.setInteractiveAuthorizationAllowed(true);
-  const QDBusMessage reply = bus.call(call, QDBus::Block, kInteractiveTimeoutMs);
+  const QDBusMessage reply = Ask(bus, call, served);
   if (reply.type() == QDBusMessage::ReplyMessage)
     return true;
   // The password prompt cancelled or refused, or no prompt to ask through: the
@@ -64,11 +87,11 @@ bool TTimeService::SetTimezone(const QString &zone, QString &reason) {
               QStringLiteral("change the time zone"), reason);
 }
 
-bool TTimeService::SetTime(const QDateTime &utc, QString &reason) {
-  // Microseconds since the epoch, absolute, interactive.
-  return Call(Bus, QStringLiteral("SetTime"),
-              {QVariant::fromValue(qint64(utc.toMSecsSinceEpoch()) * 1000), false, true},
-              QStringLiteral("set the clock"), reason);
+bool TTimeService::MoveTime(qint64 microseconds, QString &reason) {
+  // Relative: the service adds it to the clock as it reads it when it runs, and
+  // it runs again from the start once the password is given.
+  return Call(Bus, QStringLiteral("SetTime"), {QVariant::fromValue(microseconds), true, true},
+              QStringLiteral("set the clock"), reason, true);
 }
 
 QDBusConnection TimeServiceBus() {

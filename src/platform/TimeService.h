@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QDateTime>
 #include <QString>
 
 // The desktop's time service (org.freedesktop.timedate1 on the system bus): it
@@ -17,7 +16,11 @@ public:
   // Each call waits for the service's answer (the user may be typing a
   // password). On failure `reason` holds the service's or the bus's own words.
   bool SetTimezone(const QString &zone, QString &reason);
-  bool SetTime(const QDateTime &utc, QString &reason);
+  // Moves the clock `microseconds` forward (back when negative), so the time it
+  // comes to does not depend on how long the service takes. While it waits the
+  // thread's painting and timers are served and the user's input waits for the
+  // end.
+  bool MoveTime(qint64 microseconds, QString &reason);
 
 private:
   QDBusConnection Bus;

@@ -11,6 +11,14 @@
 
 class QObject;
 class QUdpSocket;
+struct msghdr;
+
+// The system call through which a socket learns when its datagram arrived (the
+// stamp comes in the control data). Tests replace it to play a PC whose kernel
+// keeps no receive stamps.
+struct TArrivalStampCalls {
+  long (*RecvMsg)(int descriptor, msghdr *message, int flags);
+};
 
 // Looking up a host name without waiting for the answer: the answer comes later,
 // on the calling thread, through its event loop.
@@ -48,9 +56,10 @@ public:
   // Size of the waiting datagram (0 when none), and its bytes and sender.
   int PendingSize() const;
   QByteArray Read(int size, QHostAddress *sender = nullptr, quint16 *senderPort = nullptr);
-  // How long ago, in seconds, the datagram last read arrived, by the system's
-  // receive time stamp: events served between its arrival and the read do not
-  // count. Negative when the system keeps no stamp for it.
+  // How long ago, in seconds, the datagram last read arrived, by the receive
+  // stamp the system gave it as it came in: events served between its arrival
+  // and the read do not count. Negative when it came without one (the system's
+  // stamps were not on yet): its arrival is then not known.
   double LastArrivalAge() const { return ArrivalAge; }
   // The peer asked, for checking where a reply came from.
   const QHostAddress &Peer() const { return PeerAddress; }
@@ -62,6 +71,8 @@ public:
   // The name lookup in use (nullptr: the system's). A lookup set here is used
   // also under SetLoopbackOnly, whose rule then holds for its answers.
   static void SetHostLookup(THostLookup *lookup);
+  // The stamp calls in use (nullptr: the system's); the caller keeps ownership.
+  static void SetArrivalStampCalls(const TArrivalStampCalls *calls);
 
 private:
   std::unique_ptr<QUdpSocket> Socket;

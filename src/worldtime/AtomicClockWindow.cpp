@@ -74,8 +74,12 @@ void TOptionsPage::SynchCheckBoxClick() {
 void TForm1::SynchroniseThroughAtomicForm() {
   AtomicFormMayShow = false;
   CreateAtomicForm();
+  // The user's own Set Time may still wait for the clock (the password): this
+  // one is refused, and the window the user looks at stays open.
+  const bool userWaits = AtomicForm->SettingTime();
   AtomicForm->BitBtn2Click();
-  AtomicForm->FormClose();
+  if (!userWaits)
+    AtomicForm->FormClose();
   AtomicFormMayShow = true;
   Help().ShowClockSyncLine(QStringLiteral("PC Clock Synchronized: ") +
                            ReadLastSyncStamp(ProgramFolder));

@@ -57,10 +57,14 @@ TAtomicForm::TAtomicForm(QWidget *owner, const QString &programFolder, const QSt
   Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label5->hide();
   Timer1 = new QTimer(this);
+  PcTimeTimer = new QTimer(this);
+  PcTimeTimer->setInterval(100);
   ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   ConnectGuarded(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   ConnectGuarded(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   ConnectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  ConnectGuarded(PcTimeTimer, &QTimer::timeout, this,
+                 [this] { Label3->setText(QStringLiteral("PC Time: ") + LocalNowText()); });
 
   Label3->clear();
   Label4->clear();
@@ -95,7 +99,7 @@ void TAtomicForm::Log(const QString &line) {
 }
 
 void TAtomicForm::BitBtn1Click() {
-  if (Client.Querying())
+  if (Client.Querying() || SettingClock)
     return;
   Client.Host = ComboBox1->currentText();
   Log(QStringLiteral("NTP Server : ") + Client.Host);
@@ -105,6 +109,10 @@ void TAtomicForm::BitBtn1Click() {
 void TAtomicForm::BitBtn2Click() {
   if (Client.Querying())
     return;
+  if (SettingClock) {
+    RefuseSecondSetting();
+    return;
+  }
   Client.Host = ComboBox1->currentText();
   Log(QStringLiteral("NTP Server : ") + Client.Host);
   SynchroniseClock();
@@ -130,7 +138,7 @@ void TAtomicForm::BitBtn3Click() {
 }
 
 void TAtomicForm::Timer1Timer() {
-  if (!Client.Querying())
+  if (!Client.Querying() && !SettingClock)
     CheckServerTime(true);
 }
 
@@ -174,8 +182,16 @@ void TAtomicForm::ShowFailureLine(const QString &text) {
   setFixedSize(380, text.isEmpty() ? 134 : 160);
 }
 
+void TAtomicForm::RefuseSecondSetting() {
+  const QString line = AtomicDateTimeText(TSNTPSend::UtcNow()) +
+                       QStringLiteral(" Set Time refused: an earlier Set Time still waits for "
+                                      "the clock to be set");
+  Memo1 << line;
+  Log(line);
+}
+
 void TAtomicForm::CheckServerTime(bool automatic) {
-  if (Client.Querying())
+  if (Client.Querying() || SettingClock)
     return;
   const TQueryGuard guard(*this);
   const bool answered = Client.QueryServer();
@@ -208,7 +224,22 @@ void TAtomicForm::CheckServerTime(bool automatic) {
 void TAtomicForm::SynchroniseClock() {
   if (Client.Querying())
     return;
+  if (SettingClock) {
+    RefuseSecondSetting();
+    return;
+  }
   const TQueryGuard guard(*this);
+  // The setting may wait long for the user's password, with the window served:
+  // its PC time runs meanwhile, and the moment it moves shows.
+  SettingClock = true;
+  PcTimeTimer->start();
+  const struct TSettingEnd {
+    TAtomicForm &Form;
+    ~TSettingEnd() {
+      Form.PcTimeTimer->stop();
+      Form.SettingClock = false;
+    }
+  } settingEnd{*this};
   bool clockSet = false;
   const bool answered = Client.QueryServerAndSetClock(clockSet);
   const double utcNow = TSNTPSend::UtcNow();

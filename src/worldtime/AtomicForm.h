@@ -27,9 +27,13 @@ public:
   void BitBtn3Click(); // Start / Stop
   void Timer1Timer();
   // A query asked for while another waits (from an event served during the
-  // wait) does nothing: no query runs inside another.
+  // wait) does nothing: no query runs inside another. A Set Time asked for
+  // while one waits for the clock to be set is refused with a line saying so.
   void CheckServerTime(bool automatic);
   void SynchroniseClock();
+  // True while a Set Time waits for the clock to be set (the time service may
+  // wait for the user's password): the window is served meanwhile.
+  bool SettingTime() const { return SettingClock; }
   // Writes TIMEMEMO.INI and clears the two time lines; the window is hidden.
   void FormClose();
 
@@ -47,6 +51,8 @@ public:
   // not happen (the window grows to hold it).
   QLabel *Label5 = nullptr;
   QTimer *Timer1 = nullptr;
+  // Keeps the "PC Time: " line running while a Set Time waits.
+  QTimer *PcTimeTimer = nullptr;
 
 protected:
   void closeEvent(class QCloseEvent *event) override;
@@ -71,4 +77,6 @@ private:
   void NoteKissOfDeath();
   // Shows Label5 with `text`, or hides it when `text` is empty.
   void ShowFailureLine(const QString &text);
+  void RefuseSecondSetting();
+  bool SettingClock = false;
 };

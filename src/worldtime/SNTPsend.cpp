@@ -17,6 +17,9 @@
 namespace {
 constexpr double kNtpSecondsPerDay = 86400.0;
 constexpr double kNtpEpoch = 2.0; // 1 January 1900 as a date-time
+// The longest round trip of a reply that came without an arrival stamp: its
+// offset is then within 50 ms.
+constexpr double kUnstampedRoundTripMs = 100;
 
 uint32_t Word(const uint8_t *p) {
   return qFromBigEndian<uint32_t>(p);
@@ -29,10 +32,8 @@ double TSNTPSend::UtcNow() {
   return QDateTimeToDateTime(CurrentClock().Now().toUTC());
 }
 
-bool TSNTPSend::SetUtcClock(double utc) {
-  QDateTime when = DateTimeToQDateTime(utc);
-  when.setTimeSpec(Qt::UTC);
-  return CurrentClockSetter().SetUtc(when);
+bool TSNTPSend::MoveUtcClock(double seconds) {
+  return CurrentClockSetter().MoveBy(std::llround(seconds * 1e6));
 }
 
 double TSNTPSend::DecodeTimestamp(uint32_t seconds, uint32_t fraction) {
@@ -134,11 +135,6 @@ bool TSNTPSend::Exchange(double &t1) {
     // events (a long handler, an open box) kept it unread; no reply arrives
     // before its request left.
     const double t4 = std::max(age >= 0 ? readAt - age / kNtpSecondsPerDay : readAt, t1);
-    // Without a stamp, arrival is known only as the end of the wait, which the
-    // window's events may have delayed: a round trip longer than the time limit
-    // is no measure of the server's time.
-    if (age < 0 && (t4 - t1) * kNtpSecondsPerDay * 1000 > TimeoutMs)
-      return false;
     uint32_t w[4];
     std::memcpy(w, &Reply[32], 16);
     const double t2 = DecodeTimestamp(w[0], w[1]);
@@ -146,6 +142,12 @@ bool TSNTPSend::Exchange(double &t1) {
     // The PC clock reads milliseconds and the timestamps tenths of one: on a fast
     // network the difference can come out below zero, which no round trip is.
     const double d = std::max((t4 - t1) - (t3 - t2), 0.0);
+    // Without a stamp the reply arrived at some moment of its round trip, taken
+    // here as ending now: the offset is then off by at most half of it, and the
+    // window's events may have stretched it by any time. Only a short one is a
+    // measure of the server's time.
+    if (age < 0 && d * kNtpSecondsPerDay * 1000 > kUnstampedRoundTripMs)
+      return false;
     ServerTime = t3 + d / 2;
     Offset = ((t2 - t1) + (t3 - t4)) / 2 * kNtpSecondsPerDay;
     Delay = d * kNtpSecondsPerDay;
@@ -169,10 +171,10 @@ bool TSNTPSend::QueryServerAndSetClock(bool &clockSet) {
   // of double precision, and the bound is inclusive.
   if (std::llround(std::fabs(ServerTime - t1) * kNtpSecondsPerDay * 1e6) <=
       std::llround(MaxSyncDifference * 1e6)) {
-    // Set at once after the reply was read, but the reply may have waited unread:
-    // the server's clock has run on meanwhile, and so does the setting.
-    const double sinceArrival = std::max(UtcNow() - ArrivalTime, 0.0);
-    clockSet = SetUtcClock(ServerTime + sinceArrival);
+    // Moved by the server's lead over the PC clock when the reply arrived, not
+    // set to a time: the lead holds however long the reply waited unread and
+    // the setting waits (the time service asks for the user's password).
+    clockSet = MoveUtcClock((ServerTime - ArrivalTime) * kNtpSecondsPerDay);
     if (!clockSet)
       ClockSetFailure = CurrentClockSetter().FailureReason();
   } else {

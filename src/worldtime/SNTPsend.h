@@ -36,10 +36,10 @@ public:
   QByteArray ReceiveBuffer;
   uint8_t LeapIndicator = 0, VersionNumber = 0, Mode = 0;
 
-  // The PC clock in UTC (through the program's clock), and the clock set to a UTC
-  // date-time (through the clock setter); the latter is false when refused.
+  // The PC clock in UTC (through the program's clock), and the clock moved by
+  // `seconds` (positive: forward) through the clock setter, false when refused.
   static double UtcNow();
-  static bool SetUtcClock(double utc);
+  static bool MoveUtcClock(double seconds);
   // The words as they stand in a packet (network byte order); 0.1 ms resolution,
   // truncating both ways. A seconds word with its top bit clear (other than 0)
   // lies in the era that began on 7 February 2036 (RFC 5905), so the clock is
@@ -48,8 +48,8 @@ public:
   static void EncodeTimestamp(double t, uint32_t &seconds, uint32_t &fraction);
 
   bool QueryServer();
-  // The clock is set to the server's time at the moment of setting: the time
-  // the reply brought, advanced by what passed since it arrived.
+  // The clock is moved by the server's lead when the reply arrived, so it comes
+  // to the server's time whenever the setting happens.
   bool QueryServerAndSetClock(bool &clockSet);
   // Why the last QueryServerAndSetClock that was answered did not set the clock,
   // in a sentence for the user ("" when it did, or no reason is known).

@@ -24,30 +24,29 @@ protected:
   std::unique_ptr<QDBusConnection> Client;
 };
 
-const QDateTime kWhen(QDate(2026, 12, 13), QTime(4, 52, 7, 250), Qt::UTC);
+// The clock 10.25 s behind the server's.
+constexpr qint64 kLead = 10'250'000;
 
 // The kernel refuses (a normal user); the service sets the time, asked to let
 // the user authenticate.
 TEST_F(TimeServiceTest, ClockIsSetThroughTheServiceWhenTheKernelRefuses) {
   TFakeTimeService service(Bus);
   int kernelTries = 0;
-  TSystemClockSetter setter([&](const QDateTime &) {
+  TSystemClockSetter setter([&](qint64) {
     ++kernelTries;
     return false;
   });
-  EXPECT_TRUE(setter.SetUtc(kWhen));
+  EXPECT_TRUE(setter.MoveBy(kLead));
   EXPECT_EQ(kernelTries, 1);
-  EXPECT_EQ(
-      service.Calls(),
-      QStringList{QStringLiteral("SetTime %1 false true").arg(kWhen.toMSecsSinceEpoch() * 1000)});
+  EXPECT_EQ(service.Calls(), QStringList{QStringLiteral("SetTime %1 true true").arg(kLead)});
   EXPECT_TRUE(setter.FailureReason().isEmpty());
 }
 
 // Where the process may set the clock itself the service is not asked.
 TEST_F(TimeServiceTest, KernelSettingLeavesTheServiceAlone) {
   TFakeTimeService service(Bus);
-  TSystemClockSetter setter([](const QDateTime &) { return true; });
-  EXPECT_TRUE(setter.SetUtc(kWhen));
+  TSystemClockSetter setter([](qint64) { return true; });
+  EXPECT_TRUE(setter.MoveBy(kLead));
   EXPECT_TRUE(service.Calls().isEmpty());
 }
 
@@ -57,8 +56,8 @@ TEST_F(TimeServiceTest, RefusedSettingFailsWithTheServiceReason) {
   TFakeTimeService service(Bus);
   service.Refuse(QStringLiteral("org.freedesktop.timedate1.AutomaticTimeSyncEnabled"),
                  QStringLiteral("Automatic time synchronization is enabled"));
-  TSystemClockSetter setter([](const QDateTime &) { return false; });
-  EXPECT_FALSE(setter.SetUtc(kWhen));
+  TSystemClockSetter setter([](qint64) { return false; });
+  EXPECT_FALSE(setter.MoveBy(kLead));
   EXPECT_EQ(setter.FailureReason(), QStringLiteral("Automatic time synchronization is enabled"));
 }
 
@@ -75,18 +74,18 @@ TEST_F(TimeServiceTest, PermissionRefusalsAreSaidPlainly) {
        "The time service asks for a password to set the clock, and no password prompt is "
        "running on this desktop."},
   };
-  TSystemClockSetter setter([](const QDateTime &) { return false; });
+  TSystemClockSetter setter([](qint64) { return false; });
   for (const Row &r : rows) {
     TFakeTimeService service(Bus);
     service.Refuse(QString::fromLatin1(r.Error), QString::fromLatin1(r.Message));
-    EXPECT_FALSE(setter.SetUtc(kWhen));
+    EXPECT_FALSE(setter.MoveBy(kLead));
     EXPECT_EQ(setter.FailureReason().toStdString(), r.Reason);
   }
 }
 
 TEST_F(TimeServiceTest, NoServiceOnTheBusFailsAndSaysSo) {
-  TSystemClockSetter setter([](const QDateTime &) { return false; });
-  EXPECT_FALSE(setter.SetUtc(kWhen));
+  TSystemClockSetter setter([](qint64) { return false; });
+  EXPECT_FALSE(setter.MoveBy(kLead));
   EXPECT_TRUE(setter.FailureReason().contains(QStringLiteral("org.freedesktop.timedate1")))
       << setter.FailureReason().toStdString();
   EXPECT_FALSE(TTimeService(*Client).Present());

@@ -4,11 +4,35 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.timedate1");
 const QString kPath = QStringLiteral("/org/freedesktop/timedate1");
+
+// Sends the answers to the held call numbered `which` (-1: to all of them).
+void AnswerHeld(TFakeTimeService::TState &state, int which) {
+  QList<QDBusMessage> answer;
+  QString errorName, errorMessage, connectionName;
+  {
+    QMutexLocker lock(&state.Lock);
+    for (auto held = state.Held.begin(); held != state.Held.end();)
+      if (which < 0 || held.key() == which) {
+        answer << held.value();
+        held = state.Held.erase(held);
+      } else {
+        ++held;
+      }
+    errorName = state.ErrorName;
+    errorMessage = state.ErrorMessage;
+    connectionName = state.ConnectionName;
+  }
+  QDBusConnection connection(connectionName);
+  for (const QDBusMessage &message : answer)
+    connection.send(errorName.isEmpty() ? message.createReply()
+                                        : message.createErrorReply(errorName, errorMessage));
+}
 
 class TTimeDateObject : public QDBusVirtualObject {
 public:
@@ -24,11 +48,20 @@ public:
     for (const QVariant &argument : message.arguments())
       call += QLatin1Char(' ') + argument.toString();
     QString errorName, errorMessage;
+    int holdMs = -1, number = 0;
     {
       QMutexLocker lock(&State->Lock);
       State->Calls << call;
       errorName = State->ErrorName;
       errorMessage = State->ErrorMessage;
+      holdMs = State->HoldMs;
+      number = State->Calls.size();
+      if (holdMs >= 0)
+        State->Held.insert(number, message);
+    }
+    if (holdMs >= 0) {
+      QTimer::singleShot(holdMs, this, [state = State, number] { AnswerHeld(*state, number); });
+      return true;
     }
     if (!errorName.isEmpty())
       connection.send(message.createErrorReply(errorName, errorMessage));
@@ -74,6 +107,7 @@ QDBusConnection TPrivateBus::Connect(const QString &name) const {
 TFakeTimeService::TFakeTimeService(const TPrivateBus &bus)
     : State(std::make_shared<TState>()),
       ConnectionName(QStringLiteral("fake-timedate-") + QUuid::createUuid().toString()) {
+  State->ConnectionName = ConnectionName;
   QDBusConnection connection = bus.Connect(ConnectionName);
   auto *object = new TTimeDateObject(State);
   // Calls are answered on a thread of their own, so a caller that blocks the
@@ -99,6 +133,20 @@ void TFakeTimeService::Refuse(const QString &errorName, const QString &message) 
   QMutexLocker lock(&State->Lock);
   State->ErrorName = errorName;
   State->ErrorMessage = message;
+}
+
+void TFakeTimeService::HoldAnswers(int limitMs) {
+  QMutexLocker lock(&State->Lock);
+  State->HoldMs = std::max(limitMs, 0);
+}
+
+int TFakeTimeService::Waiting() const {
+  QMutexLocker lock(&State->Lock);
+  return int(State->Held.size());
+}
+
+void TFakeTimeService::Answer() {
+  AnswerHeld(*State, -1);
 }
 
 QStringList TFakeTimeService::Calls() const {

@@ -6,6 +6,8 @@
 // clock or zone.
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QMap>
 #include <QMutex>
 #include <QProcess>
 #include <QString>
@@ -40,11 +42,20 @@ public:
   ~TFakeTimeService();
   void Refuse(const QString &errorName, const QString &message);
   QStringList Calls() const;
+  // From now on each call waits for its answer, as one does while the user types
+  // the password: until Answer, or at the latest `limitMs` after it came.
+  void HoldAnswers(int limitMs);
+  // The calls that wait for their answer, and the answer to all of them.
+  int Waiting() const;
+  void Answer();
 
   struct TState {
     mutable QMutex Lock;
     QStringList Calls;
     QString ErrorName, ErrorMessage;
+    int HoldMs = -1;              // -1: answered at once
+    QMap<int, QDBusMessage> Held; // by the call's number
+    QString ConnectionName;
   };
 
 private:

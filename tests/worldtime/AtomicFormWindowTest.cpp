@@ -2,7 +2,9 @@
 // line, against a local responder and a clock setter that records.
 #include "SntpResponder.h"
 #include "app/PagesOnFirstVisit.h"
+#include "platform/TimeService.h"
 #include "support/PageControls.h"
+#include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
 #include "worldtime/AtomicForm.h"
 
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QThread>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 using namespace sntptest;
@@ -154,26 +158,157 @@ TEST_F(AtomicFormTest, ARefusedSettingSaysWhy) {
   EXPECT_EQ(ShownLine(atomic, "Failed! "), QString());
 }
 
-// A name lookup that never answers.
-class TSilentLookup : public THostLookup {
+// A PC clock that runs at the real pace from the moment it is made; the real
+// clock is never touched.
+class TRunningClock : public TClock {
 public:
-  int Start(const QString &, QObject *, std::function<void(const QList<QHostAddress> &)>) override {
-    return ++Started;
-  }
-  void Abort(int) override { ++Aborted; }
-  int Started = 0, Aborted = 0;
+  explicit TRunningClock(const QDateTime &from) : From(from) { Since.start(); }
+  QDateTime Now() const override { return From.addMSecs(Since.elapsed()); }
+
+private:
+  QDateTime From;
+  QElapsedTimer Since;
 };
 
-// How many times a 10 ms timer of the window thread fired while `busy` held
-// during `work`: a thread held by the work serves none.
-int BeatsWhile(const std::function<bool()> &busy, const std::function<void()> &work) {
-  int beats = 0;
-  QTimer beat;
-  QObject::connect(&beat, &QTimer::timeout, [&] { beats += busy() ? 1 : 0; });
-  beat.start(10);
-  work();
-  return beats;
+// Counts the paint events of a window and its controls.
+class TPaintCounter : public QObject {
+public:
+  explicit TPaintCounter(QWidget &window) : Window(window) { qApp->installEventFilter(this); }
+  ~TPaintCounter() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint && Counting) {
+      auto *widget = qobject_cast<QWidget *>(watched);
+      if (widget && (widget == &Window || Window.isAncestorOf(widget)))
+        ++Paints;
+    }
+    return false;
+  }
+  QWidget &Window;
+  bool Counting = false;
+  int Paints = 0;
+};
+
+// Set Time as an ordinary user, whose clock the time service sets (a stand-in on
+// a private bus that keeps its answer back, as while the user types the
+// password). The service is asked to move the clock by the server's offset, so
+// the clock lands on the server's time however long the answer takes.
+// Meanwhile the window is painted, its PC time and the main window's caption
+// clock run, another Set Time is refused with a line saying so, and the answer
+// is what the window then says.
+TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
+  TPrivateBus bus;
+  if (!bus.Started())
+    GTEST_SKIP() << "dbus-daemon is not installed: no private bus for the time service";
+  const QDBusConnection client = bus.Connect(QStringLiteral("program"));
+  SetTimeServiceBus(&client);
+  TSystemClockSetter system([](auto) { return false; }); // no right to set the clock
+  SetClockSetter(&system);
+  TResponder server(Server(10.5));
+  TSNTPSend::DefaultPort = server.Port;
+  ASSERT_EQ(Create(), -1);
+  TRunningClock running(Clock.Now());
+  SetClock(&running);
+  Form->CaptionClock = true;
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  atomic.ComboBox1->setEditText("127.0.0.1");
+  ASSERT_TRUE(atomic.isVisible());
+
+  struct Case {
+    const char *Name, *ErrorName, *ErrorMessage, *Result, *Line;
+  } const cases[] = {
+      {"set", "", "", "|  0.00 | OK!", ""},
+      {"refused", "org.freedesktop.DBus.Error.AccessDenied", "Permission denied",
+       "|  0.00 | Failed! Permission to set the clock was not given.",
+       "Failed! Permission to set the clock was not given."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFakeTimeService service(bus);
+    service.Refuse(QString::fromLatin1(c.ErrorName), QString::fromLatin1(c.ErrorMessage));
+    // Generous: it ends the wait only when the window is not served meanwhile.
+    service.HoldAnswers(20000);
+    const int requestsBefore = server.Requests;
+    TPaintCounter painted(atomic);
+    QStringList titles, pcTimes;
+    bool secondAsked = false, stillShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      painted.Counting = service.Waiting() > 0;
+      if (!painted.Counting)
+        return;
+      if (!secondAsked) {
+        // The scheduled synchronisation comes while the user's Set Time waits.
+        secondAsked = true;
+        Form->SynchroniseThroughAtomicForm();
+        stillShown = atomic.isVisible();
+      }
+      if (titles.isEmpty() || titles.last() != Form->windowTitle())
+        titles << Form->windowTitle();
+      if (pcTimes.isEmpty() || pcTimes.last() != atomic.Label3->text())
+        pcTimes << atomic.Label3->text();
+      atomic.update();
+      if (titles.size() >= 3 && pcTimes.size() >= 3 && painted.Paints > 0)
+        service.Answer();
+    });
+    watch.start(20);
+    atomic.BitBtn2Click();
+    watch.stop();
+    EXPECT_TRUE(secondAsked) << "the window was not served while the service kept its answer";
+    EXPECT_GE(titles.size(), 3) << titles.join(" / ").toStdString();
+    EXPECT_GE(pcTimes.size(), 3) << pcTimes.join(" / ").toStdString();
+    EXPECT_GT(painted.Paints, 0);
+    EXPECT_TRUE(stillShown) << "the refused synchronisation closed the user's window";
+    EXPECT_EQ(server.Requests, requestsBefore + 1) << "the refused Set Time asked the server";
+
+    // One request, relative, by the server's offset.
+    const QStringList calls = service.Calls();
+    ASSERT_EQ(calls.size(), 1) << calls.join(" | ").toStdString();
+    const QStringList words = calls[0].split(' ');
+    ASSERT_EQ(words.size(), 4) << calls[0].toStdString();
+    EXPECT_EQ(words[0], "SetTime");
+    EXPECT_EQ(words[2], "true") << "the clock is to be moved, not set to a time fixed before "
+                                   "the service runs";
+    EXPECT_EQ(words[3], "true");
+    EXPECT_NEAR(words[1].toLongLong() / 1e6, 10.5, 0.05);
+
+    const QStringList lines = Log().trimmed().split("\r\n");
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[lines.size() - 2].contains("Set Time refused"))
+        << lines[lines.size() - 2].toStdString();
+    EXPECT_TRUE(lines.last().endsWith(c.Result)) << lines.last().toStdString();
+    EXPECT_EQ(ShownLine(atomic, "Failed! ").toStdString(), c.Line);
+    EXPECT_TRUE(atomic.BitBtn2->isEnabled());
+  }
+  EXPECT_TRUE(atomic.Label1->text().startsWith("Synchronized: Saturday, 2 March 2024 at 10:00"))
+      << atomic.Label1->text().toStdString();
+  SetClock(&Clock);
+  SetClockSetter(&Setter);
+  SetTimeServiceBus(nullptr);
 }
+
+// A name lookup that gives no answer of its own; the test may answer for it.
+class TSilentLookup : public THostLookup {
+public:
+  int Start(const QString &, QObject *,
+            std::function<void(const QList<QHostAddress> &)> done) override {
+    Done = std::move(done);
+    return ++Started;
+  }
+  void Abort(int) override {
+    ++Aborted;
+    Done = nullptr;
+  }
+  // The waiting lookup's answer: the name is not known.
+  void AnswerNotFound() {
+    if (auto done = std::exchange(Done, nullptr))
+      done({});
+  }
+  int Started = 0, Aborted = 0;
+
+private:
+  std::function<void(const QList<QHostAddress> &)> Done;
+};
 
 // A name lookup that never answers costs the window nothing: it keeps serving
 // its events, and the query gives up at its time limit.
@@ -183,20 +318,32 @@ TEST_F(AtomicFormTest, ALookupThatNeverAnswersKeepsTheWindowServed) {
   ASSERT_EQ(Create(), -1);
   Form->AtomicClock1Click();
   TAtomicForm &atomic = *Form->AtomicForm;
-  atomic.Client.TimeoutMs = 600;
   atomic.ComboBox1->setEditText("time.example.org");
-  QElapsedTimer took;
-  took.start();
-  const int beats =
-      BeatsWhile([&] { return atomic.Client.Querying(); }, [&] { atomic.BitBtn1Click(); });
-  const qint64 elapsed = took.elapsed();
-  TUdpSocket::SetHostLookup(nullptr);
+  // A timer of the window's thread fires during the wait, however slow the
+  // machine: the lookup is answered only at its fifth beat. The generous time
+  // limit only keeps a window that is not served from hanging the test.
+  atomic.Client.TimeoutMs = 60000;
+  int beats = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    if (atomic.Client.Querying() && ++beats == 5)
+      lookup.AnswerNotFound();
+  });
+  beat.start(10);
+  atomic.BitBtn1Click();
+  beat.stop();
+  EXPECT_GE(beats, 5);
   EXPECT_EQ(lookup.Started, 1);
-  EXPECT_EQ(lookup.Aborted, 1);
-  EXPECT_GE(elapsed, 550);
-  EXPECT_LT(elapsed, 20000) << "the lookup's time limit ends the wait";
-  EXPECT_GE(beats, 5) << "the window's events were served only " << beats << " times";
+  EXPECT_EQ(lookup.Aborted, 0);
   EXPECT_TRUE(Log().trimmed().endsWith(" Server or connection error!"));
+
+  // Left unanswered, the lookup is given up at the query's time limit.
+  atomic.Client.TimeoutMs = 300;
+  atomic.BitBtn1Click();
+  TUdpSocket::SetHostLookup(nullptr);
+  EXPECT_EQ(lookup.Started, 2);
+  EXPECT_EQ(lookup.Aborted, 1);
+  EXPECT_EQ(Log().count(" Server or connection error!"), 2);
   EXPECT_TRUE(atomic.BitBtn1->isEnabled());
 }
 

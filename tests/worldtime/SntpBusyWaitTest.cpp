@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+
+#include <sys/socket.h>
 
 namespace {
 using namespace sntptest;
@@ -43,12 +46,11 @@ std::function<QByteArray(const QByteArray &)> HoldingServer(double ahead, int ho
   };
 }
 
-// Records how far the time it is given lies ahead of the real clock at the
-// moment of the call.
+// Records how far, in seconds, each setting moves the clock forward.
 class TAheadSetter : public TClockSetter {
 public:
-  bool SetUtc(const QDateTime &utc) override {
-    Ahead.push_back(QDateTime::currentDateTimeUtc().msecsTo(utc) / 1000.0);
+  bool MoveBy(qint64 microseconds) override {
+    Ahead.push_back(microseconds / 1e6);
     return true;
   }
   std::vector<double> Ahead;
@@ -62,8 +64,7 @@ protected:
 };
 
 // The reply arrives while a handler holds the thread for 2 s; it is read only
-// after. The offset is the server's all the same, and the clock is set to the
-// server's time at the moment of setting, not at the moment of arrival.
+// after. The offset is the server's all the same, and so is the clock's move.
 TEST_F(SntpBusyWait, AHandlerThatHoldsTheWaitDoesNotMoveTheResult) {
   TResponder server(HoldingServer(10.5, 200));
   TSNTPSend client;
@@ -88,6 +89,77 @@ TEST_F(SntpBusyWait, AHandlerThatHoldsTheWaitDoesNotMoveTheResult) {
       EXPECT_NEAR(Setter.Ahead[0], 10.5, 0.05);
     }
   }
+}
+
+// A PC whose kernel keeps no receive stamps (nothing has switched them on yet):
+// every datagram comes without one.
+long UnstampedRecvMsg(int descriptor, msghdr *message, int flags) {
+  const long n = long(recvmsg(descriptor, message, flags));
+  message->msg_controllen = 0;
+  return n;
+}
+const TArrivalStampCalls kUnstamped{UnstampedRecvMsg};
+
+// One query against a server 10.5 s ahead that answers after 200 ms, with the
+// window thread held for 2 s from 50 ms on: the reply arrives during the hold.
+// Returns whether it was answered; `offset` receives the client's offset.
+bool HeldQuery(TSNTPSend &client, bool setting, double &offset) {
+  bool held = false;
+  QTimer::singleShot(50, [&held] {
+    held = true;
+    QThread::msleep(2000);
+  });
+  bool clockSet = false;
+  const bool answered = setting ? client.QueryServerAndSetClock(clockSet) : client.QueryServer();
+  EXPECT_TRUE(held) << "the handler did not run during the wait";
+  offset = client.Offset;
+  return answered;
+}
+
+// Without a stamp the reply's arrival is known only as the end of the wait,
+// which the held thread delayed: such a reply is refused, or its offset is the
+// server's all the same; never one taken as arriving when it was read.
+TEST_F(SntpBusyWait, AReplyWithoutAnArrivalStampIsRefusedOrRight) {
+  TUdpSocket::SetArrivalStampCalls(&kUnstamped);
+  TResponder server(HoldingServer(10.5, 200));
+  for (const bool setting : {false, true}) {
+    SCOPED_TRACE(setting ? "Set Time" : "Show Time");
+    TSNTPSend client;
+    client.Port = server.Port;
+    double offset = 0;
+    if (HeldQuery(client, setting, offset)) {
+      EXPECT_NEAR(offset, 10.5, 0.05);
+    }
+    for (const double ahead : Setter.Ahead)
+      EXPECT_NEAR(ahead, 10.5, 0.05);
+  }
+  TUdpSocket::SetArrivalStampCalls(nullptr);
+}
+
+// The same against the system's own stamps, each query on a fresh socket (the
+// system switches its receive stamps on for a socket only when asked, and not
+// at once): every offset is the server's, or the reply is refused.
+TEST_F(SntpBusyWait, FreshSocketsWithAHeldWaitGiveTheServersOffsetOrNone) {
+  TResponder server(HoldingServer(10.5, 200));
+  int refused = 0;
+  QString offsets;
+  for (int run = 0; run < 10; ++run) {
+    SCOPED_TRACE(run);
+    TSNTPSend client;
+    client.Port = server.Port;
+    double offset = 0;
+    if (HeldQuery(client, false, offset)) {
+      EXPECT_NEAR(offset, 10.5, 0.05);
+      offsets += QString::asprintf(" %+.4f", offset - 10.5);
+    } else {
+      ++refused;
+      offsets += QStringLiteral(" refused");
+    }
+  }
+  // The figures of the series, for the record.
+  std::printf("[ series   ] 10 fresh sockets, wait held 2 s; offset less the server's:%s; "
+              "%d refused\n",
+              qPrintable(offsets), refused);
 }
 
 } // namespace

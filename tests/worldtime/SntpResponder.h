@@ -19,12 +19,12 @@
 namespace sntptest {
 class TRecordingSetter : public TClockSetter {
 public:
-  bool SetUtc(const QDateTime &utc) override {
-    Calls.push_back(utc);
+  bool MoveBy(qint64 microseconds) override {
+    Calls.push_back(microseconds);
     return Accept;
   }
   QString FailureReason() const override { return Accept ? QString() : Reason; }
-  std::vector<QDateTime> Calls;
+  std::vector<qint64> Calls; // how far each setting moved the clock, microseconds
   bool Accept = true;
   QString Reason; // why a refused setting failed
 };

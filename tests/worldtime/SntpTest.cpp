@@ -100,7 +100,7 @@ TEST_F(SntpTest, AQueryIn2040GivesTheRealOffset) {
   EXPECT_NEAR(client.Offset, 3.5, 0.001);
   EXPECT_TRUE(set);
   ASSERT_EQ(Setter.Calls.size(), 1u);
-  EXPECT_NEAR(Clock.Now().toUTC().msecsTo(Setter.Calls[0]), 3500, 1);
+  EXPECT_NEAR(Setter.Calls[0] / 1000.0, 3500, 1);
 }
 
 // A kiss-of-death reply is refused and its code kept for the caller; one that
@@ -130,7 +130,7 @@ TEST_F(SntpTest, AGoodReplyGivesOffsetAndServerTimeAndSetsTheClock) {
   ASSERT_TRUE(client.QueryServerAndSetClock(set));
   EXPECT_TRUE(set);
   ASSERT_EQ(Setter.Calls.size(), 1u);
-  EXPECT_NEAR(Clock.Now().toUTC().msecsTo(Setter.Calls[0]), 10500, 1);
+  EXPECT_NEAR(Setter.Calls[0] / 1000.0, 10500, 1);
   Setter.Accept = false;
   ASSERT_TRUE(client.QueryServerAndSetClock(set));
   EXPECT_FALSE(set) << "a refused setting is reported";
