@@ -200,15 +200,61 @@ const QStringList &DiallingCodesByCountry() {
 
 QString TelephoneAddress(const QString &number) {
   QString text = number.trimmed();
+  // An extension at the end: its marker, then only digits (RFC 3966 ";ext=").
+  // An "x" inside a word ("1-800-BOX") is a letter of the number.
+  static const QRegularExpression extension(
+      QStringLiteral(
+          "(?:^|(?<=[^A-Za-z]))(extension|extn\\.?|ext\\.?|x|#)\\s*:?\\s*(\\d[\\d\\s.-]*)$"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString ext;
+  if (const QRegularExpressionMatch m = extension.match(text); m.hasMatch()) {
+    for (const QChar c : m.captured(2))
+      if (c.isDigit())
+        ext += c;
+    text = text.left(m.capturedStart(1));
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(',') ||
+                               text.back() == QLatin1Char(';')))
+      text.chop(1);
+  }
+  // A marker left over had no digits after it, or more followed them.
+  static const QRegularExpression marker(QStringLiteral("(?:^|[^A-Za-z])ext"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  if (marker.match(text).hasMatch())
+    return QString();
   if (text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1String("00"))) {
     static const QRegularExpression trunkZero(QStringLiteral("\\(\\s*0\\s*\\)"));
     text.remove(trunkZero);
   }
+  // Letters as the telephone keypad carries them: ABC 2, DEF 3 ... WXYZ 9.
+  static const char kKeypad[] = "22233344455566677778889999";
   QString digits;
-  for (const QChar c : text)
-    if (c.isDigit() || (c == QLatin1Char('+') && digits.isEmpty()))
+  int brackets = 0;
+  for (const QChar c : text) {
+    if (c.isDigit() && c.unicode() < 128) {
       digits += c;
-  if (digits.isEmpty() || digits == QLatin1String("+"))
+    } else if (c == QLatin1Char('+') && digits.isEmpty()) {
+      digits += c;
+    } else if (c.unicode() < 128 && c.isLetter()) {
+      // Letters spell part of a number, never the whole of it or a note in
+      // brackets ("(home)").
+      if (brackets > 0 || digits.isEmpty() || digits == QLatin1String("+"))
+        return QString();
+      digits += QLatin1Char(kKeypad[c.toUpper().unicode() - 'A']);
+    } else if (c == QLatin1Char('(')) {
+      ++brackets;
+    } else if (c == QLatin1Char(')')) {
+      --brackets;
+    } else if (!c.isSpace() && c != QLatin1Char('-') && c != QLatin1Char('.') &&
+               c != QLatin1Char('/')) {
+      return QString();
+    }
+  }
+  // No telephone number has more than 15 digits after its international prefix.
+  const qsizetype significant = digits.size() - (digits.startsWith(QLatin1Char('+'))      ? 1
+                                                 : digits.startsWith(QLatin1String("00")) ? 2
+                                                                                          : 0);
+  if (significant <= 0 || significant > 15)
     return QString();
-  return QStringLiteral("tel:") + digits;
+  return QStringLiteral("tel:") + digits +
+         (ext.isEmpty() ? QString() : QStringLiteral(";ext=") + ext);
 }

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QUrl>
@@ -309,9 +310,9 @@ void TContactsPage::DeleteContactButClick() {
 void TContactsPage::OpenContactAddress(const QString &address) {
   if (address.trimmed().isEmpty())
     return;
-  if (!OpenUrl(address))
-    MessageDlg(QStringLiteral("No program could be started for ") + address + QStringLiteral("."),
-               TMsgKind::Warning, TMsgButtons::Ok);
+  // The one check of every link the program opens: the user's own contacts are
+  // no safer a source than a downloaded file.
+  OpenWebLink(address);
 }
 
 void TContactsPage::DialContact(const QString &number) {
@@ -320,7 +321,10 @@ void TContactsPage::DialContact(const QString &number) {
   // The desktop's telephone program places the call.
   const QString address = TelephoneAddress(number);
   if (address.isEmpty()) {
-    MessageDlg(QStringLiteral("\"") + number + QStringLiteral("\" is not a telephone number."),
+    MessageDlg(QStringLiteral("\"") + number.trimmed() +
+                   QStringLiteral("\" cannot be dialled: it is not a telephone number as this "
+                                  "program reads one (digits, letters as on a telephone keypad, "
+                                  "and an extension after \"ext.\", \"x\" or \"#\")."),
                TMsgKind::Warning, TMsgButtons::Ok);
     return;
   }
@@ -335,7 +339,11 @@ void TContactsPage::DialContact(const QString &number) {
 
 void TContactsPage::BitBtn11Click() {
   QString site = WebsiteEdit->text().trimmed();
-  if (!site.isEmpty() && !site.contains(QStringLiteral("://")))
+  // A site written without a scheme ("www.example.org", "example.org:8080/shop")
+  // is a web address; one with a scheme keeps it, so the link check sees it
+  // ("javascript:..." is refused, not made "http://javascript:...").
+  static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?!\\d+(/|$))"));
+  if (!site.isEmpty() && !scheme.match(site).hasMatch())
     site.prepend(QStringLiteral("http://"));
   OpenContactAddress(site);
 }
@@ -377,8 +385,11 @@ void TContactsPage::BitBtn20Click() {
                                 "in the following location: \r") +
                      file +
                      QStringLiteral("\r\rClick the OK button below to view the Contacts file."),
-                 TMsgKind::Information, TMsgButtons::OkCancel) == TMsgResult::Ok)
-    OpenContactAddress(QUrl::fromLocalFile(file).toString());
+                 TMsgKind::Information, TMsgButtons::OkCancel) == TMsgResult::Ok &&
+      !OpenUrl(QUrl::fromLocalFile(file).toString()))
+    // The program's own file, shown by the desktop's program for text.
+    MessageDlg(QStringLiteral("No program could be started for ") + file + QStringLiteral("."),
+               TMsgKind::Warning, TMsgButtons::Ok);
 }
 
 void TContactsPage::Label62Click() {

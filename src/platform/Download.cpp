@@ -59,23 +59,45 @@ private:
 };
 
 QString LastError;
+bool LastUnreached = false;
 
 bool GuardedFetch(const QString &url, const QString &file, qint64 maxBytes) {
   LastError.clear();
+  LastUnreached = false;
   if (Running) {
     LastError = QStringLiteral("another download is running");
     return false;
   }
-  if (file.isEmpty())
+  if (file.isEmpty()) {
+    LastError = QStringLiteral("the download failed");
     return false;
+  }
   TRunningGuard guard;
   try {
     QString why;
-    const bool ok = CurrentDownloader().Fetch(url, file, maxBytes, &why);
+    bool unreached = false;
+    const bool ok = CurrentDownloader().Fetch(url, file, maxBytes, &why, &unreached);
     LastError = ok ? QString() : why.isEmpty() ? QStringLiteral("the download failed") : why;
+    LastUnreached = !ok && unreached;
     return ok;
   } catch (...) {
     LastError = QStringLiteral("the download failed");
+    return false;
+  }
+}
+
+// The errors of a request that reached no server at all.
+bool NoServerReached(QNetworkReply::NetworkError error) {
+  switch (error) {
+  case QNetworkReply::ConnectionRefusedError:
+  case QNetworkReply::HostNotFoundError:
+  case QNetworkReply::TemporaryNetworkFailureError:
+  case QNetworkReply::NetworkSessionFailedError:
+  case QNetworkReply::UnknownNetworkError:
+  case QNetworkReply::ProxyConnectionRefusedError:
+  case QNetworkReply::ProxyNotFoundError:
+    return true;
+  default:
     return false;
   }
 }
@@ -94,6 +116,7 @@ struct TFetchJob {
   std::mutex Lock;
   bool Ok = false;
   QString Why;
+  bool Unreached = false;
 };
 
 // Undoes the compression a server applied to its answer ("gzip" or "deflate"),
@@ -257,6 +280,7 @@ void RunFetch(TFetchJob &job) {
   // to web addresses, never to a file or a program's own scheme, never back to
   // an address already asked, and no more than the limit.
   QUrl url = job.Url;
+  bool anyAnswer = false; // a server answered, if only with a redirect
   QList<QUrl> visited{url.adjusted(QUrl::NormalizePathSegments)};
   for (int redirects = 0;; ++redirects) {
     QNetworkRequest request(url);
@@ -286,17 +310,17 @@ void RunFetch(TFetchJob &job) {
     if (!failure.isEmpty() || !IsRedirect(status()) || location.isEmpty())
       break;
     const QUrl next = reply->url().resolved(QUrl(QString::fromUtf8(location)));
-    if (!AllowedUrl(next, job.LoopbackOnly))
-      failure = QStringLiteral("a redirect to a refused address (%1)").arg(next.scheme());
-    else if (visited.contains(next.adjusted(QUrl::NormalizePathSegments)))
+    failure = RedirectRefusal(reply->url(), next, job.LoopbackOnly);
+    if (failure.isEmpty() && visited.contains(next.adjusted(QUrl::NormalizePathSegments)))
       failure = QStringLiteral("the server's redirects go round in a loop");
-    else if (redirects == job.Limits.MaxRedirects)
+    else if (failure.isEmpty() && redirects == job.Limits.MaxRedirects)
       failure =
           QStringLiteral("the server redirected more than %1 times").arg(job.Limits.MaxRedirects);
     if (!failure.isEmpty())
       break;
     visited << next.adjusted(QUrl::NormalizePathSegments);
     url = next;
+    anyAnswer = true;
     delete reply;
     reply = nullptr;
   }
@@ -306,16 +330,23 @@ void RunFetch(TFetchJob &job) {
   const int answered = status();
   const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
   if (failure.isEmpty()) {
+    // A connection closed before the announced length shows as a network error;
+    // what it means for the file is that the answer is incomplete.
+    const bool shorter =
+        answered >= 200 && answered < 300 &&
+        ((length.isValid() && length.toLongLong() != sent) || (inflater && !inflater->Ended()));
     if (reply->error() == QNetworkReply::OperationCanceledError)
       failure = QStringLiteral("the server stopped sending");
     else if (answered != 0 && (answered < 200 || answered >= 300))
       failure = QStringLiteral("the server answered %1").arg(answered);
-    else if (reply->error() != QNetworkReply::NoError)
-      failure = reply->errorString();
-    else if (answered == 0)
-      failure = QStringLiteral("no answer from the server");
-    else if ((length.isValid() && length.toLongLong() != sent) || (inflater && !inflater->Ended()))
+    else if (shorter && (reply->error() == QNetworkReply::NoError ||
+                         reply->error() == QNetworkReply::RemoteHostClosedError))
       failure = QStringLiteral("the download was cut short");
+    else if (reply->error() != QNetworkReply::NoError) {
+      failure = reply->errorString();
+      job.Unreached = answered == 0 && !anyAnswer && NoServerReached(reply->error());
+    } else if (answered == 0)
+      failure = QStringLiteral("no answer from the server");
   }
   delete reply;
   if (!failure.isEmpty()) {
@@ -329,8 +360,19 @@ void RunFetch(TFetchJob &job) {
 
 } // namespace
 
+QString RedirectRefusal(const QUrl &from, const QUrl &to, bool loopbackOnly) {
+  if (!AllowedUrl(to, loopbackOnly))
+    return QStringLiteral("a redirect to a refused address (%1)").arg(to.scheme());
+  // What was asked for over an encrypted connection is never fetched in the
+  // clear, where anyone on the way could read or replace it.
+  if (from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+      to.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("a redirect from https to plain http");
+  return QString();
+}
+
 bool TNetworkDownloader::Fetch(const QString &address, const QString &file, qint64 maxBytes,
-                               QString *why) {
+                               QString *why, bool *unreached) {
   const QUrl url(address);
   if (!QCoreApplication::instance() || !AllowedUrl(url, LoopbackOnly)) {
     if (why)
@@ -361,6 +403,8 @@ bool TNetworkDownloader::Fetch(const QString &address, const QString &file, qint
   const std::lock_guard<std::mutex> hold(job->Lock);
   if (why)
     *why = job->Why;
+  if (unreached)
+    *unreached = job->Unreached;
   return job->Ok;
 }
 
@@ -387,4 +431,8 @@ bool DownloadUrlToFile(const QString &url, const QString &file, qint64 maxBytes)
 
 QString LastDownloadError() {
   return LastError;
+}
+
+bool LastDownloadReachedNoServer() {
+  return LastUnreached;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 // Downloading a web address into a local file. Every download of the program
 // goes through this seam, so tests serve it from a server of their own on
 // 127.0.0.1 and nothing else is ever contacted from a test.
@@ -34,7 +36,10 @@ public:
   // An answer longer than maxBytes (or than the downloader's own limit, when
   // that is smaller) fails, and no more than about that much is ever held in
   // memory. On false, *why (when given) says what went wrong in a few words.
-  virtual bool Fetch(const QString &url, const QString &file, qint64 maxBytes, QString *why) = 0;
+  // *unreached (when given) is set when no server answered at all: its name could
+  // not be looked up, the connection was refused or the network is unreachable.
+  virtual bool Fetch(const QString &url, const QString &file, qint64 maxBytes, QString *why,
+                     bool *unreached = nullptr) = 0;
 };
 
 // The real downloader over Qt's network access. With loopbackOnly, any host
@@ -44,7 +49,8 @@ class TNetworkDownloader : public TDownloader {
 public:
   explicit TNetworkDownloader(const TDownloadLimits &limits = {}, bool loopbackOnly = false)
       : Limits(limits), LoopbackOnly(loopbackOnly) {}
-  bool Fetch(const QString &url, const QString &file, qint64 maxBytes, QString *why) override;
+  bool Fetch(const QString &url, const QString &file, qint64 maxBytes, QString *why,
+             bool *unreached = nullptr) override;
 
 private:
   TDownloadLimits Limits;
@@ -66,8 +72,17 @@ bool FetchUrlToFile(const QString &url, const QString &file, qint64 maxBytes = k
 bool DownloadUrlToFile(const QString &url, const QString &file,
                        qint64 maxBytes = kFeedDownloadLimit);
 
+// Why a redirect from `from` to `to` is not followed, "" when it may be: only to
+// web addresses ("a redirect to a refused address (file)"), never from https down
+// to plain http ("a redirect from https to plain http"), and with loopbackOnly
+// only to 127.0.0.1.
+QString RedirectRefusal(const QUrl &from, const QUrl &to, bool loopbackOnly);
+
 // Why the last download of the window thread failed ("" after a success), in a
 // few words that name what happened: "the server answered 404", "the server's
 // redirects go round in a loop", "a redirect to a refused address (file)", "the
 // answer is larger than 4 MB", "the server took longer than 30 s" ...
 QString LastDownloadError();
+// Whether the last download failed without reaching any server (see
+// TDownloader::Fetch): then the machine may have no connection at all.
+bool LastDownloadReachedNoServer();

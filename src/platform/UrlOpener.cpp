@@ -77,7 +77,11 @@ bool OpenWebLink(const QString &address) {
   }
   if (OpenUrl(encoded))
     return true;
-  MessageDlg(QStringLiteral("Unable to access default Internet browser.\rPlease try again later."),
+  MessageDlg(LinkScheme(encoded) == QLatin1String("mailto")
+                 ? QStringLiteral("Unable to access the default e-mail program.\rPlease try again "
+                                  "later.")
+                 : QStringLiteral("Unable to access default Internet browser.\rPlease try again "
+                                  "later."),
              TMsgKind::Warning, TMsgButtons::Ok);
   return false;
 }

@@ -36,6 +36,6 @@ QString EncodedLink(const QString &address, QString *why = nullptr);
 
 // Opens a web link, encoded as above. An address whose scheme is refused, or that
 // cannot be made a valid one, is not handed on: a warning says why. When no
-// browser can be reached, says so in a warning box ("Unable to access default
-// Internet browser. ..."). False when it warned.
+// browser (for mailto: no e-mail program) can be reached, says so in a warning
+// box ("Unable to access default Internet browser. ..."). False when it warned.
 bool OpenWebLink(const QString &address);

@@ -201,6 +201,24 @@ TToolSearch SearchFor(TDesktopTool tool) {
             {},
             "GNOME Software, Discover or Synaptic",
             {}};
+  // Any program that takes telephone addresses serves, whatever its category.
+  case TDesktopTool::PhoneDialer:
+    return {{"x-scheme-handler/tel"},
+            {"org.gnome.Calls", "org.kde.kdeconnect.handler", "linphone"},
+            {},
+            {"gnome-calls", "kdeconnect-handler", "linphone"},
+            {},
+            "GNOME Calls or KDE Connect",
+            {}};
+  case TDesktopTool::RunDialog:
+    return {{},
+            {"org.kde.krunner", "xfce4-run", "gmrun"},
+            {},
+            {"krunner", "xfce4-appfinder --collapsed", "gmrun"},
+            {},
+            "KRunner, Xfce Application Finder, gmrun or a terminal such as GNOME Terminal, "
+            "Konsole or xterm",
+            {}};
   case TDesktopTool::SystemProperties:
     return {{},
             {"gnome-info-overview-panel", "gnome-about-panel", "gnome-system-panel",
@@ -346,6 +364,10 @@ TToolCommand FindDesktopTool(TDesktopTool tool, TProcessStarter &starter) {
     if (const QString program = starter.FindExecutable(words.takeFirst()); !program.isEmpty())
       return {program, words + search.Arguments};
   }
+  // Where the desktop has no run dialog (GNOME's lives inside its shell), a
+  // terminal runs what the user types.
+  if (tool == TDesktopTool::RunDialog)
+    return FindDesktopTool(TDesktopTool::Terminal, starter);
   return {};
 }
 

@@ -24,7 +24,9 @@ enum class TDesktopTool {
   DisplaySettings,
   VolumeControl,
   AddRemovePrograms,
-  SystemProperties
+  SystemProperties,
+  PhoneDialer, // the desktop's handler of tel: addresses
+  RunDialog    // the desktop's run dialog, else a terminal
 };
 
 // What would be started: a program (full path) with its arguments.

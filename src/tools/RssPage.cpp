@@ -4,6 +4,9 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 
+#include "app/Logs.h"
+#include "platform/Clock.h"
+#include "platform/Connection.h"
 #include "platform/Dialogs.h"
 #include "platform/Download.h"
 #include "platform/PathResolver.h"
@@ -83,7 +86,18 @@ void TRssPage::RSSRefreshClick() {
   };
   const QString temp = Form.ProgramFolder + QStringLiteral("temp.qzpheadlines.xml");
   if (!DownloadUrlToFile(CurrentFeedAddress, temp)) {
-    fail(QStringLiteral("Unable to connect to the Internet. Make sure you are connected!"));
+    // The download's own reason, as the rates give theirs, also in the error log;
+    // the plea to connect only where there is no connection at all.
+    const QString why = QStringLiteral("RSS feed not downloaded: ") + LastDownloadError();
+    AppendLogLine(ErrorLogPath(Form.ProgramFolder),
+                  LogDateTimeText(CurrentClock().Now()) + QLatin1Char(' ') + why +
+                      QStringLiteral(" (") + CurrentFeedAddress + QLatin1Char(')'));
+    QString kind;
+    const bool offline = LastDownloadReachedNoServer() && !InternetConnectionType(kind);
+    fail((offline ? QStringLiteral(
+                        "Unable to connect to the Internet. Make sure you are connected!\r\r")
+                  : QString()) +
+         why + QLatin1Char('.'));
     return;
   }
   QFile file(ResolvePath(temp));

@@ -61,7 +61,7 @@ void TConversionPage::ToolButton32Click() {
   Form.ToolMenus().Calculator1Click();
 }
 void TToolMenus::PhoneDialer1Click() {
-  Form.ToolNotAvailable(QStringLiteral("Phone Dialer"));
+  StartDesktopTool(TDesktopTool::PhoneDialer, QStringLiteral("Phone Dialer"));
 }
 
 void TToolMenus::Explorer1Click() {
@@ -155,7 +155,7 @@ void TToolMenus::SetDateTime1Click() {
   Form.SetDateTime1Click();
 }
 void TToolMenus::RunProgram1Click() {
-  Form.ToolNotAvailable(QStringLiteral("Run Program ..."));
+  StartDesktopTool(TDesktopTool::RunDialog, QStringLiteral("Run Program ..."));
 }
 
 void TCalendarPage::ToolButton53MouseDown(Qt::MouseButton button) {

@@ -186,8 +186,10 @@ TEST(Contacts, DiallingCodesInTheirTwoOrders) {
   EXPECT_EQ(a, b); // the same entries
 }
 
-// The address the telephone program is given: digits and a leading "+", and no
-// bracketed trunk zero once a country code leads.
+// The address the telephone program is given: digits and a leading "+", no
+// bracketed trunk zero once a country code leads, letters as the telephone
+// keypad has them, and an extension after ";ext=". What cannot be read as a
+// number gives "", never a part of it.
 TEST(Contacts, TelephoneAddresses) {
   struct Row {
     const char *Number, *Address;
@@ -200,7 +202,30 @@ TEST(Contacts, TelephoneAddresses) {
       {"(0)20 7946 0000", "tel:02079460000"},    // so does one without a country code
       {"+1 (555) 010-4477", "tel:+15550104477"}, // an area code in brackets is dialled
       {"+49 (30) 1234", "tel:+49301234"},
+      {"1-800-FLOWERS", "tel:18003569377"},
+      {"+1 800 flowers", "tel:+18003569377"},
+      {"0800 ABC DEF GHI", "tel:0800222333444"},
+      {"+1 JKL MNO PQRS", "tel:+15556667777"},
+      {"+1 TUV WXYZ", "tel:+18889999"},
+      {"+49 (0)30 1234567 ext. 89", "tel:+49301234567;ext=89"},
+      {"+49 (0)30 1234567 Ext 89", "tel:+49301234567;ext=89"},
+      {"555-0104 x12", "tel:5550104;ext=12"},
+      {"555-0104x12", "tel:5550104;ext=12"},
+      {"555-0104 X 12", "tel:5550104;ext=12"},
+      {"0123 456 #7", "tel:0123456;ext=7"},
+      {"01632 960123, extension 4 5", "tel:01632960123;ext=45"},
+      {"1-800-FLOWERS ext. 3", "tel:18003569377;ext=3"},
+      {"1-800-BOX", "tel:1800269"}, // an x inside a word is a letter
       {"+", ""},
+      {"call John", ""},          // no number at all
+      {"0123 456 (home)", ""},    // a note in brackets is no part of the number
+      {"020 7946 0000 ext.", ""}, // an extension without its digits
+      {"0123 456 ext. 12 later", ""},
+      {"0123 # 456 # 7", ""},
+      {"0123*456", ""},
+      {"0123 456; 0789 012", ""}, // two numbers
+      {"1234567890123456", ""},   // longer than any telephone number
+      {"+44 1234 567890 1234", ""},
       {"(none)", ""},
       {"", ""},
   };

@@ -208,10 +208,30 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   EXPECT_EQ(Opener.Opened, QStringList({"tel:0123456", "tel:+442079460000"}));
   Opener.Opened.removeLast();
   WorkEdit(*Form)->clear();
-  MobileEdit(*Form)->setText("(none)");
-  BitBtn13(*Form)->click();
-  ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text, "\"(none)\" is not a telephone number.");
+  // Letters are dialled as the keypad has them, an extension after the number.
+  WorkEdit(*Form)->setText("1-800-FLOWERS");
+  BitBtn14(*Form)->click();
+  FaxEdit(*Form)->setText("+49 (0)30 1234567 ext. 89");
+  BitBtn15(*Form)->click();
+  EXPECT_EQ(Opener.Opened,
+            QStringList({"tel:0123456", "tel:18003569377", "tel:+49301234567;ext=89"}));
+  Opener.Opened = QStringList{"tel:0123456"};
+  WorkEdit(*Form)->clear();
+  FaxEdit(*Form)->clear();
+  // What cannot be read as a number is not dialled in part.
+  for (const char *unreadable : {"(none)", "0123 456 (home)"}) {
+    Dialogs.Shown.clear();
+    MobileEdit(*Form)->setText(unreadable);
+    BitBtn13(*Form)->click();
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Text,
+              QStringLiteral("\"%1\" cannot be dialled: it is not a telephone number as this "
+                             "program reads one (digits, letters as on a telephone keypad, and an "
+                             "extension after \"ext.\", \"x\" or \"#\").")
+                  .arg(unreadable));
+    EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+  }
+  EXPECT_EQ(Opener.Opened, QStringList{"tel:0123456"});
   savedHome.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", savedHome);
   savedDirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", savedDirs);
   Opener.Opened.clear();
@@ -219,6 +239,50 @@ TEST_F(ContactsTest, ExportAndTheActions) {
   BitBtn16(*Form)->click();
   BitBtn11(*Form)->click();
   EXPECT_EQ(Opener.Opened, QStringList({"mailto:john@example.org", "http://example.org"}));
+
+  // A web site goes through the link check as every link does: an address without
+  // a scheme is a web address, one with a scheme other than http, https or mailto
+  // is refused with a warning that names it.
+  struct Site {
+    const char *Typed;
+    const char *Opened;  // nullptr: refused
+    const char *Refused; // what the warning names
+  } const sites[] = {
+      {"www.example.org:8080/shop", "http://www.example.org:8080/shop", nullptr},
+      {"HTTPS://example.org/a b", "https://example.org/a%20b", nullptr},
+      {"localhost:8080", "http://localhost:8080", nullptr},
+      {"file:///etc/passwd", nullptr, "\"file:\""},
+      {"javascript:alert(1)", nullptr, "\"javascript:\""},
+      {"FILE:/etc/passwd", nullptr, "\"file:\""},
+      {"steam://run/1", nullptr, "\"steam:\""},
+  };
+  // Nothing takes an e-mail address: the e-mail program is named, not a browser.
+  Opener.Reachable = false;
+  Dialogs.Shown.clear();
+  BitBtn16(*Form)->click();
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text,
+            "Unable to access the default e-mail program.\rPlease try again later.");
+  Opener.Reachable = true;
+  for (const Site &site : sites) {
+    SCOPED_TRACE(site.Typed);
+    Opener.Opened.clear();
+    Dialogs.Shown.clear();
+    EditContactBut(*Form)->click();
+    WebsiteEdit(*Form)->setText(site.Typed);
+    NewContactBut(*Form)->click();
+    BitBtn11(*Form)->click();
+    if (site.Opened) {
+      EXPECT_EQ(Opener.Opened, QStringList{site.Opened});
+      EXPECT_TRUE(Dialogs.Shown.isEmpty());
+    } else {
+      EXPECT_TRUE(Opener.Opened.isEmpty());
+      ASSERT_EQ(Dialogs.Shown.size(), 1);
+      EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+      EXPECT_TRUE(Dialogs.Shown[0].Text.contains(site.Refused))
+          << Dialogs.Shown[0].Text.toStdString();
+    }
+  }
 
   // This system has no automation service to reach the other program through:
   // said plainly, as information, and the program goes on.

@@ -1,16 +1,48 @@
 #include "support/LoopbackHttpServer.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
 
-TLoopbackHttpServer::TLoopbackHttpServer() {
-  Server.listen(QHostAddress::LocalHost, 0);
-  QObject::connect(&Server, &QTcpServer::newConnection, &Server, [this] {
-    while (QTcpSocket *socket = Server.nextPendingConnection()) {
-      socket->setParent(&Server);
+namespace {
+
+QByteArray TlsFile(const char *name) {
+  QFile file(QStringLiteral(VELTRANO_TLS_DATA "/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QSslCertificate LoopbackCertificate() {
+  return QSslCertificate(TlsFile("loopback.crt"), QSsl::Pem);
+}
+
+} // namespace
+
+TLoopbackHttpServer::TLoopbackHttpServer(bool tls) : Tls(tls) {
+  if (tls && QSslSocket::supportsSsl()) {
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(LoopbackCertificate());
+    config.setPrivateKey(QSslKey(TlsFile("loopback.key"), QSsl::Rsa, QSsl::Pem));
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    server->setSslConfiguration(config);
+    Server = std::move(server);
+  } else {
+    Server = std::make_unique<QTcpServer>();
+  }
+  // Without TLS, https is served nowhere: the server does not listen.
+  if (tls == bool(qobject_cast<QSslServer *>(Server.get())))
+    Server->listen(QHostAddress::LocalHost, 0);
+  // After the handshake where there is one.
+  QObject::connect(Server.get(), &QTcpServer::pendingConnectionAvailable, Server.get(), [this] {
+    while (QTcpSocket *socket = Server->nextPendingConnection()) {
+      socket->setParent(Server.get());
       auto *request = new QByteArray;
       QObject::connect(socket, &QObject::destroyed, [request] { delete request; });
       QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
@@ -31,11 +63,14 @@ TLoopbackHttpServer::TLoopbackHttpServer() {
 }
 
 TLoopbackHttpServer::~TLoopbackHttpServer() {
-  Server.close();
+  Server->close();
 }
 
 QString TLoopbackHttpServer::Url(const QString &path) const {
-  return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
+  return QStringLiteral("%1://127.0.0.1:%2%3")
+      .arg(Tls ? QStringLiteral("https") : QStringLiteral("http"))
+      .arg(Port())
+      .arg(path);
 }
 
 void TLoopbackHttpServer::Serve(const QByteArray &path, const THttpAnswer &answer) {
@@ -85,4 +120,19 @@ void TLoopbackHttpServer::Answer(QTcpSocket *socket, const QByteArray &path) {
   }
   socket->write(answer.Body);
   socket->disconnectFromHost();
+}
+
+TTrustLoopbackCertificate::TTrustLoopbackCertificate()
+    : Saved(QSslConfiguration::defaultConfiguration()) {
+  const QSslCertificate certificate = LoopbackCertificate();
+  Valid = QSslSocket::supportsSsl() && !certificate.isNull();
+  if (!Valid)
+    return;
+  QSslConfiguration trusting = Saved;
+  trusting.addCaCertificate(certificate);
+  QSslConfiguration::setDefaultConfiguration(trusting);
+}
+
+TTrustLoopbackCertificate::~TTrustLoopbackCertificate() {
+  QSslConfiguration::setDefaultConfiguration(Saved);
 }

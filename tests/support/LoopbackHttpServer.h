@@ -9,9 +9,11 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QTcpServer>
 
 #include <functional>
+#include <memory>
 
 struct THttpAnswer {
   enum class TMode {
@@ -31,11 +33,13 @@ struct THttpAnswer {
 
 class TLoopbackHttpServer {
 public:
-  TLoopbackHttpServer();
+  // With tls, the server speaks https with the loopback certificate of the tests'
+  // data, which a download trusts only while a TTrustLoopbackCertificate lives.
+  explicit TLoopbackHttpServer(bool tls = false);
   ~TLoopbackHttpServer();
-  bool IsListening() const { return Server.isListening(); }
-  quint16 Port() const { return Server.serverPort(); }
-  // "http://127.0.0.1:<port>" + path.
+  bool IsListening() const { return Server->isListening(); }
+  quint16 Port() const { return Server->serverPort(); }
+  // "http://127.0.0.1:<port>" + path ("https://" with tls).
   QString Url(const QString &path) const;
   void Serve(const QByteArray &path, const THttpAnswer &answer);
   // Called with each request's path as it arrives, before the answer.
@@ -44,7 +48,24 @@ public:
 
 private:
   void Answer(class QTcpSocket *socket, const QByteArray &path);
-  QTcpServer Server;
+  std::unique_ptr<QTcpServer> Server;
+  bool Tls = false;
   QHash<QByteArray, THttpAnswer> Answers;
   int Requests = 0;
+};
+
+// Adds the loopback certificate to the certificates every new download trusts,
+// and takes it away again at the end. False IsValid() when the certificate could
+// not be read or this system has no TLS.
+class TTrustLoopbackCertificate {
+public:
+  TTrustLoopbackCertificate();
+  ~TTrustLoopbackCertificate();
+  TTrustLoopbackCertificate(const TTrustLoopbackCertificate &) = delete;
+  TTrustLoopbackCertificate &operator=(const TTrustLoopbackCertificate &) = delete;
+  bool IsValid() const { return Valid; }
+
+private:
+  QSslConfiguration Saved;
+  bool Valid = false;
 };

@@ -33,6 +33,7 @@ inline QLabel *Label281(const TForm1 &f) { return Control<QLabel>(f, "Label281")
 inline QLineEdit *Address1Edit(const TForm1 &f) { return Control<QLineEdit>(f, "Address1Edit"); }
 inline QLineEdit *ChristianNameEdit(const TForm1 &f) { return Control<QLineEdit>(f, "ChristianNameEdit"); }
 inline QLineEdit *EMail1Edit(const TForm1 &f) { return Control<QLineEdit>(f, "EMail1Edit"); }
+inline QLineEdit *FaxEdit(const TForm1 &f) { return Control<QLineEdit>(f, "FaxEdit"); }
 inline QLineEdit *HomeEdit(const TForm1 &f) { return Control<QLineEdit>(f, "HomeEdit"); }
 inline QLineEdit *MobileEdit(const TForm1 &f) { return Control<QLineEdit>(f, "MobileEdit"); }
 inline QLineEdit *SurnameEdit(const TForm1 &f) { return Control<QLineEdit>(f, "SurnameEdit"); }
@@ -45,6 +46,7 @@ inline QPushButton *BitBtn11(const TForm1 &f) { return Control<QPushButton>(f, "
 inline QPushButton *BitBtn12(const TForm1 &f) { return Control<QPushButton>(f, "BitBtn12"); }
 inline QPushButton *BitBtn13(const TForm1 &f) { return Control<QPushButton>(f, "BitBtn13"); }
 inline QPushButton *BitBtn14(const TForm1 &f) { return Control<QPushButton>(f, "BitBtn14"); }
+inline QPushButton *BitBtn15(const TForm1 &f) { return Control<QPushButton>(f, "BitBtn15"); }
 inline QPushButton *BitBtn16(const TForm1 &f) { return Control<QPushButton>(f, "BitBtn16"); }
 inline QPushButton *BitBtn20(const TForm1 &f) { return Control<QPushButton>(f, "BitBtn20"); }
 inline QPushButton *BitBtn57(const TForm1 &f) { return Control<QPushButton>(f, "BitBtn57"); }

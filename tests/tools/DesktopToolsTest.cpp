@@ -239,6 +239,63 @@ TEST_F(DesktopTools, SettingsPanelsOpenOnTheirPage) {
     EXPECT_FALSE(DesktopToolSuggestions(tool).isEmpty()) << int(tool);
 }
 
+// The telephone program is the desktop's handler of tel: addresses: the user's
+// default for them, else any entry that takes them, else a known program.
+TEST_F(DesktopTools, ThePhoneDialerIsTheTelephoneHandler) {
+  EXPECT_EQ(Found(TDesktopTool::PhoneDialer), QString());
+  Path.Present << "gnome-calls"
+               << "softphone"
+               << "linphone";
+  EXPECT_EQ(Found(TDesktopTool::PhoneDialer), "/usr/bin/gnome-calls");
+  Entry(System, "softphone.desktop", "Exec=softphone %u\nMimeType=x-scheme-handler/tel;");
+  EXPECT_EQ(Found(TDesktopTool::PhoneDialer), "/usr/bin/softphone");
+  Entry(System, "linphone.desktop",
+        "Exec=linphone --call %u\nMimeType=x-scheme-handler/sip;x-scheme-handler/tel;");
+  QFile list(Config.path() + "/mimeapps.list");
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write("[Default Applications]\nx-scheme-handler/tel=linphone.desktop\n");
+  list.close();
+  EXPECT_EQ(Found(TDesktopTool::PhoneDialer), "/usr/bin/linphone --call");
+  EXPECT_EQ(DesktopToolSuggestions(TDesktopTool::PhoneDialer), "GNOME Calls or KDE Connect");
+}
+
+// Run Program: the desktop's run dialog, else a terminal to type the command in.
+TEST_F(DesktopTools, RunProgramIsTheRunDialogOrATerminal) {
+  struct Case {
+    const char *EntryFile, *EntryBody; // nullptr: no entry
+    QStringList Present;               // on PATH
+    const char *Expected;
+  } const cases[] = {
+      {nullptr, nullptr, {}, ""},
+      {"org.kde.krunner.desktop",
+       "Exec=krunner\nNoDisplay=true",
+       {"krunner", "x-terminal-emulator"},
+       "/usr/bin/krunner"},
+      {"xfce4-run.desktop",
+       "Exec=xfce4-appfinder --collapsed",
+       {"xfce4-appfinder"},
+       "/usr/bin/xfce4-appfinder --collapsed"},
+      {nullptr, nullptr, {"xfce4-appfinder", "xterm"}, "/usr/bin/xfce4-appfinder --collapsed"},
+      {nullptr, nullptr, {"gmrun"}, "/usr/bin/gmrun"},
+      {nullptr, nullptr, {"x-terminal-emulator", "xterm"}, "/usr/bin/x-terminal-emulator"},
+      {"org.gnome.Terminal.desktop",
+       "Exec=gnome-terminal\nCategories=System;TerminalEmulator;",
+       {"gnome-terminal"},
+       "/usr/bin/gnome-terminal"},
+      // An entry whose program is not installed does not serve.
+      {"org.kde.krunner.desktop", "Exec=krunner", {"xterm"}, "/usr/bin/xterm"},
+  };
+  for (const Case &c : cases) {
+    QTemporaryDir system;
+    ASSERT_TRUE(system.isValid());
+    qputenv("XDG_DATA_DIRS", system.path().toLocal8Bit());
+    if (c.EntryFile)
+      Entry(system, c.EntryFile, c.EntryBody);
+    Path.Present = c.Present;
+    EXPECT_EQ(Found(TDesktopTool::RunDialog), c.Expected) << c.Present.join(',').toStdString();
+  }
+}
+
 TEST(DesktopToolsExec, FieldCodesAndQuotes) {
   struct Case {
     const char *Exec;

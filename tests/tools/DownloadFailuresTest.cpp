@@ -72,6 +72,12 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
        {200, Deflated(1000).left(5), {{"Content-Encoding", "deflate"}}, M::Complete},
        kNewsDownloadLimit,
        "the download was cut short"},
+      // The connection closed before the announced length: no network error
+      // text, but what it means for the file.
+      {"cut short",
+       {200, "[News]\r\nDay: =5", {}, M::Short},
+       kNewsDownloadLimit,
+       "the download was cut short"},
       {"time limit", dribble, kNewsDownloadLimit, "the server took longer than 2 s"},
       {"not found", {404, "gone", {}, M::Complete}, kNewsDownloadLimit, "the server answered 404"},
       // A full disk once left an empty file that counted as fetched, and the
@@ -133,6 +139,42 @@ TEST_F(DownloadFailures, AFeedHasItsOwnLimit) {
   Server.Serve("/feed.xml", {200, QByteArray(kFeedDownloadLimit + 1, 'x'), {}, {}});
   EXPECT_FALSE(DownloadUrlToFile(Server.Url("/feed.xml"), Target()));
   EXPECT_EQ(LastDownloadError().toStdString(), "the answer is larger than 10 MB");
+}
+
+// An answer asked for over https is never fetched again over plain http: a
+// redirect there is refused, and says so. The secure server is a loopback one
+// with a certificate of the tests' own, trusted for this test only.
+TEST_F(DownloadFailures, AnHttpsAnswerNeverComesFromPlainHttp) {
+  TTrustLoopbackCertificate trust;
+  if (!trust.IsValid())
+    GTEST_SKIP() << "no TLS on this system";
+  TLoopbackHttpServer secure(true);
+  ASSERT_TRUE(secure.IsListening());
+  TNetworkDownloader patient{TDownloadLimits{}, true};
+  SetDownloader(&patient);
+  const QByteArray rates = "<Cube currency='USD' rate='1.1'/>";
+  Server.Serve("/rates.xml", {200, rates, {}, {}});
+  secure.Serve("/rates.xml", {200, rates, {}, {}});
+  secure.Serve("/elsewhere", {302, {}, {{"Location", "/rates.xml"}}, {}});
+  secure.Serve("/down", {302, {}, {{"Location", Server.Url("/rates.xml").toLatin1()}}, {}});
+  Server.Serve("/up", {301, {}, {{"Location", secure.Url("/rates.xml").toLatin1()}}, {}});
+  // https to https, and plain http up to https, are followed.
+  for (const QString &url :
+       {secure.Url("/rates.xml"), secure.Url("/elsewhere"), Server.Url("/up")}) {
+    QFile::remove(Target());
+    EXPECT_TRUE(FetchUrlToFile(url, Target()))
+        << url.toStdString() << ": " << LastDownloadError().toStdString();
+    EXPECT_EQ(Content(), rates);
+  }
+  const int plainAsked = Server.RequestCount();
+  QFile old(Target());
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  EXPECT_FALSE(FetchUrlToFile(secure.Url("/down"), Target()));
+  EXPECT_EQ(LastDownloadError(), "a redirect from https to plain http");
+  EXPECT_EQ(Content(), "old");
+  EXPECT_EQ(Server.RequestCount(), plainAsked) << "nothing was asked over plain http";
 }
 
 } // namespace

@@ -4,15 +4,14 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
-#include <QHostAddress>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +126,35 @@ TEST_F(Download, RedirectsOnlyToWebAddresses) {
   }
 }
 
+// Which redirects are followed: to web addresses only, never from https down to
+// plain http, and from the tests' seam to 127.0.0.1 only.
+TEST(Redirects, WhichAreFollowed) {
+  struct Row {
+    const char *From, *To;
+    bool LoopbackOnly;
+    const char *Refusal;
+  } const rows[] = {
+      {"http://example.org/a", "http://example.org/b", false, ""},
+      {"http://example.org/a", "https://example.org/a", false, ""},
+      {"https://example.org/a", "https://mirror.example.net/a", false, ""},
+      {"HTTPS://example.org/a", "HTTP://example.org/a", false,
+       "a redirect from https to plain http"},
+      {"https://example.org/a", "http://example.org/a", false,
+       "a redirect from https to plain http"},
+      {"https://127.0.0.1:8443/a", "http://127.0.0.1:8080/a", true,
+       "a redirect from https to plain http"},
+      {"https://example.org/a", "file:///etc/passwd", false,
+       "a redirect to a refused address (file)"},
+      {"http://example.org/a", "ftp://example.org/a", false,
+       "a redirect to a refused address (ftp)"},
+      {"http://127.0.0.1/a", "http://127.0.0.2/a", true, "a redirect to a refused address (http)"},
+      {"http://127.0.0.1/a", "http://127.0.0.2/a", false, ""},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(RedirectRefusal(QUrl(r.From), QUrl(r.To), r.LoopbackOnly).toStdString(), r.Refusal)
+        << r.From << " -> " << r.To;
+}
+
 TEST_F(Download, OnlyTheLoopbackIsReachedFromTests) {
   Old();
   // The seam every test binary starts with refuses other hosts before sending.
@@ -151,42 +179,48 @@ TEST_F(Download, ASecondDownloadDuringOneFailsAtOnce) {
   EXPECT_FALSE(QFile::exists(Target() + QStringLiteral(".2")));
 }
 
-// The standard library's own HTTP server, as a second, independent server.
+// The standard library's own HTTP server, as a second, independent server. It
+// says on its output when it listens, at the port the system gave it; the test
+// waits for that and for the download with limits that only a hung machine meets.
 TEST_F(Download, FromAStandardHttpServer) {
   if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
     GTEST_SKIP() << "python3 not installed";
-  quint16 port = 0;
-  {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    port = probe.serverPort();
-  }
   QProcess server;
   server.setWorkingDirectory(QStringLiteral(VELTRANO_TOOLS_DATA));
+  server.setProcessChannelMode(QProcess::MergedChannels);
   server.start(QStringLiteral("python3"),
-               {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
-                QStringLiteral("127.0.0.1"), QString::number(port)});
-  ASSERT_TRUE(server.waitForStarted(5000));
-  // Ready once it accepts a connection, within a minute: the interpreter alone
-  // can take ten seconds to start on a loaded machine.
-  bool ready = false;
-  QElapsedTimer waited;
-  waited.start();
-  while (!ready && waited.elapsed() < 60000 && server.state() != QProcess::NotRunning) {
-    QTcpSocket probe;
-    probe.connectToHost(QHostAddress::LocalHost, port);
-    ready = probe.waitForConnected(100);
-    if (!ready)
-      QThread::msleep(50);
-  }
-  ASSERT_TRUE(ready);
-  EXPECT_TRUE(FetchUrlToFile(QStringLiteral("http://127.0.0.1:%1/eurofxref-daily.xml").arg(port),
-                             Target()));
+               {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("0")});
+  ASSERT_TRUE(server.waitForStarted(120000)) << server.errorString().toStdString();
+  // "Serving HTTP on 127.0.0.1 port 41234 (http://127.0.0.1:41234/) ..."
+  const QRegularExpression serving(QStringLiteral("port (\\d+)"));
+  QByteArray said;
+  quint16 port = 0;
+  QEventLoop wait;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+  QObject::connect(&server, &QProcess::finished, &wait, &QEventLoop::quit);
+  QObject::connect(&server, &QProcess::readyRead, &wait, [&] {
+    said += server.readAll();
+    if (const QRegularExpressionMatch m = serving.match(QString::fromLatin1(said)); m.hasMatch()) {
+      port = quint16(m.captured(1).toUInt());
+      wait.quit();
+    }
+  });
+  limit.start(240000);
+  wait.exec();
+  ASSERT_NE(port, 0) << "the server did not say where it listens: " << said.toStdString();
+  TNetworkDownloader patient{TDownloadLimits{240000, 240000, 8 * 1024 * 1024, 5}, true};
+  SetDownloader(&patient);
+  EXPECT_TRUE(
+      FetchUrlToFile(QStringLiteral("http://127.0.0.1:%1/eurofxref-daily.xml").arg(port), Target()))
+      << LastDownloadError().toStdString();
   QFile original(QStringLiteral(VELTRANO_TOOLS_DATA "/eurofxref-daily.xml"));
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   EXPECT_EQ(Content(), original.readAll());
   server.kill();
-  server.waitForFinished(5000);
+  server.waitForFinished(120000);
 }
 
 class FakeConnection : public TConnectionState {

@@ -1,6 +1,7 @@
 // The RSS page on the real main window, its feeds served from 127.0.0.1.
 #include "tools/RssPage.h"
 #include "app/PagesOnFirstVisit.h"
+#include "platform/Connection.h"
 #include "platform/UrlOpener.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PageControls.h"
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTcpServer>
 #include <QTreeWidget>
 
 namespace {
@@ -23,18 +25,37 @@ QByteArray Feed(const char *name) {
   return f.readAll();
 }
 
+class TTestConnection : public TConnectionState {
+public:
+  bool Connected(unsigned &flags) override {
+    flags = Online ? unsigned(kConnectionLan) : 0u;
+    return Online;
+  }
+  bool Online = true;
+};
+
+// A port of this machine where nothing listens.
+quint16 ClosedPort() {
+  QTcpServer probe;
+  return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 1;
+}
+
 class RssPage : public WindowFixture {
 protected:
   void SetUp() override {
     WindowFixture::SetUp();
     NotTheFirstStart();
     SetUrlOpener(&Links);
+    SetConnectionState(&Connection);
     ASSERT_TRUE(Server.IsListening());
-    // Three feeds of our own; the other 23 entries of the list stay empty.
+    // Feeds of our own, the fifth on a port where nothing listens; the other
+    // entries of the list stay empty.
     QByteArray list;
     for (const char *path : {"/forty", "/none", "/atom", "/links"})
       list += QByteArray("Feed ") + path + "\r\nAbout " + path + "\r\n" +
               Server.Url(path).toLatin1() + "\r\n\r\n";
+    list += "Feed /closed\r\nNo server\r\nhttp://127.0.0.1:" + QByteArray::number(ClosedPort()) +
+            "/closed\r\n\r\n";
     QFile blogs(Folder.FilePath("Data/BLOGS.TXT"));
     ASSERT_TRUE(blogs.open(QIODevice::WriteOnly | QIODevice::Truncate));
     blogs.write(list);
@@ -48,6 +69,7 @@ protected:
     EnsurePageBuilt(*Form, TForm1::RSSPage);
   }
   void TearDown() override {
+    SetConnectionState(nullptr);
     SetUrlOpener(nullptr);
     WindowFixture::TearDown();
   }
@@ -78,6 +100,7 @@ protected:
 
   TLoopbackHttpServer Server;
   TRecordingUrls Links;
+  TTestConnection Connection;
 };
 
 TEST_F(RssPage, TheFirstFeedShowsTwentyNineHeadlines) {
@@ -186,8 +209,7 @@ TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
   Choose(1);
   EXPECT_EQ(Lv()->topLevelItemCount(), 0);
   ASSERT_EQ(Dialogs.Shown.size(), 2);
-  EXPECT_EQ(Dialogs.Shown[1].Text,
-            "Unable to connect to the Internet. Make sure you are connected!");
+  EXPECT_EQ(Dialogs.Shown[1].Text, "RSS feed not downloaded: the server answered 404.");
   EXPECT_EQ(Dialogs.Shown[1].Kind, TMsgKind::Warning);
   // An empty entry of the list: its empty address downloads nothing.
   Choose(10);
@@ -200,6 +222,74 @@ TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
   EXPECT_EQ(fxLabel20()->text(),
             "RSS news feed selected contains errors! Please choose a different news feed.");
   EXPECT_FALSE(QFile::exists(Folder.FilePath("temp.qzpheadlines.xml")));
+}
+
+// The error log's last line.
+QString LastLogLine(const TempProgramFolder &folder) {
+  QFile log(folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
+  if (!log.open(QIODevice::ReadOnly))
+    return "<no log>";
+  const QList<QByteArray> lines = log.readAll().split('\n');
+  return lines.size() < 2 ? QString() : QString::fromLatin1(lines[lines.size() - 2]).trimmed();
+}
+
+// A feed that cannot be downloaded says why, as the download tells it, in the
+// box and in the error log; only when the machine has no connection at all and
+// no server was reached does the box ask the user to connect first.
+TEST_F(RssPage, ADownloadFailureSaysWhyAndIsLogged) {
+  using M = THttpAnswer::TMode;
+  // Small on the wire, 11 MB once expanded: past a feed's limit.
+  const QByteArray bomb = qCompress(QByteArray(11 * 1024 * 1024, '\0'), 9).mid(4);
+  struct Row {
+    const char *What;
+    THttpAnswer Answer;
+    const char *Reason;
+  } const rows[] = {
+      {"not found", {404, "gone", {}, M::Complete}, "the server answered 404"},
+      {"redirect loop",
+       {302, {}, {{"Location", "/none"}}, M::Complete},
+       "the server's redirects go round in a loop"},
+      {"redirect to a file",
+       {302, {}, {{"Location", "file:///etc/passwd"}}, M::Complete},
+       "a redirect to a refused address (file)"},
+      {"too large",
+       {200, bomb, {{"Content-Encoding", "deflate"}}, M::Complete},
+       "the answer is larger than 10 MB"},
+      {"damaged compression",
+       {200, "<rss version=\"2.0\"/>", {{"Content-Encoding", "gzip"}}, M::Complete},
+       "the server's compressed answer is damaged"},
+      {"cut short", {200, Feed("rss40.xml"), {}, M::Short}, "the download was cut short"},
+  };
+  BitBtn18()->click();
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.What);
+    Dialogs.Shown.clear();
+    Server.Serve("/none", r.Answer);
+    Choose(1);
+    EXPECT_EQ(Lv()->topLevelItemCount(), 0);
+    const QString said = QStringLiteral("RSS feed not downloaded: ") + r.Reason;
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Text, said + '.');
+    EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Warning);
+    const QString logged = LastLogLine(Folder);
+    EXPECT_TRUE(logged.endsWith(said + " (" + Server.Url("/none") + ")")) << logged.toStdString();
+  }
+  // No server reached: only with no connection at all is the user asked to connect.
+  Dialogs.Shown.clear();
+  Choose(4);
+  Connection.Online = false;
+  Form->Rss().RSSRefreshClick();
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "RSS feed not downloaded: Connection refused.");
+  EXPECT_EQ(Dialogs.Shown[1].Text, "Unable to connect to the Internet. Make sure you are "
+                                   "connected!\r\rRSS feed not downloaded: Connection refused.");
+  // From the timer, the page's line says the same.
+  Form->Rss().SetQuiet(true);
+  Connection.Online = true;
+  Choose(1);
+  Form->Rss().SetQuiet(false);
+  EXPECT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(fxLabel20()->text(), "RSS feed not downloaded: the download was cut short.");
 }
 
 TEST_F(RssPage, AMissingFeedListIsTheMissingFileReport) {

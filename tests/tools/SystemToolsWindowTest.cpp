@@ -198,7 +198,8 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
       {&TToolMenus::Calculator1Click,
        "Calculator is not available on this system.\r"
        "Install GNOME Calculator, KCalc, Galculator or xcalc to use it."},
-      {&TToolMenus::PhoneDialer1Click, "Phone Dialer is not available on this system."},
+      {&TToolMenus::PhoneDialer1Click, "Phone Dialer is not available on this system.\r"
+                                       "Install GNOME Calls or KDE Connect to use it."},
       {&TToolMenus::Scandisk1Click, "Scandisk is not available on this system."},
       {&TToolMenus::Paintbrush1Click, "Paintbrush is not available on this system.\r"
                                       "Install Pinta, KolourPaint or GIMP to use it."},
@@ -242,7 +243,10 @@ TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
       {&TToolMenus::DateTimeSettings1Click,
        "System Properties is not available on this system.\r"
        "Install GNOME Settings, KInfoCenter or HardInfo to use it."},
-      {&TToolMenus::RunProgram1Click, "Run Program is not available on this system."},
+      {&TToolMenus::RunProgram1Click,
+       "Run Program is not available on this system.\r"
+       "Install KRunner, Xfce Application Finder, gmrun or a terminal such as GNOME Terminal, "
+       "Konsole or xterm to use it."},
       {&TToolMenus::Explorer1Click, "Explorer is not available on this system.\r"
                                     "Install GNOME Files, Dolphin or Thunar to use it."},
   };
@@ -311,6 +315,38 @@ TEST_F(SystemTools, SettingsPanelsStartTheDesktopsSettingsOnTheirPage) {
   EXPECT_EQ(Processes.Started.size(), 4);
 }
 
+// Phone Dialer starts the desktop's telephone program (its handler of tel:
+// addresses), and Run Program the desktop's run dialog or else a terminal, each
+// found when chosen.
+TEST_F(SystemTools, PhoneDialerAndRunProgramStartTheDesktopsOwn) {
+  QTemporaryDir applications;
+  ASSERT_TRUE(QDir().mkpath(applications.path() + "/applications"));
+  const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
+  qputenv("XDG_DATA_HOME", applications.path().toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", applications.path().toLocal8Bit());
+  struct TRestore {
+    QByteArray Home, Dirs;
+    ~TRestore() {
+      Home.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", Home);
+      Dirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", Dirs);
+    }
+  } restore{savedHome, savedDirs};
+  QFile phone(applications.path() + "/applications/phone.desktop");
+  ASSERT_TRUE(phone.open(QIODevice::WriteOnly));
+  phone.write("[Desktop Entry]\nType=Application\nName=Phone\nExec=phone %u\n"
+              "MimeType=x-scheme-handler/tel;\n");
+  phone.close();
+  Processes.Present << "phone"
+                    << "x-terminal-emulator";
+  Form->ToolMenus().PhoneDialer1Click();
+  Form->ToolMenus().RunProgram1Click();
+  Processes.Present << "krunner";
+  WindowMenuItem(*Form, "RunProgram2")->trigger();
+  EXPECT_EQ(Processes.Started,
+            QStringList({"/usr/bin/phone", "/usr/bin/x-terminal-emulator", "/usr/bin/krunner"}));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
 TEST_F(SystemTools, BothMenusCarryTheLaunchers) {
   QStringList program, tray;
   for (QAction *item : Form->MainMenu1->findChildren<QAction *>())
@@ -333,7 +369,8 @@ TEST_F(SystemTools, BothMenusCarryTheLaunchers) {
   Dialogs.Shown.clear();
   WindowMenuItem(*Form, "PhoneDialer1")->trigger();
   ASSERT_EQ(Dialogs.Shown.size(), 1);
-  EXPECT_EQ(Dialogs.Shown[0].Text, "Phone Dialer is not available on this system.");
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Phone Dialer is not available on this system.\r"
+                                   "Install GNOME Calls or KDE Connect to use it.");
   Processes.Present << "xcalc";
   WindowMenuItem(*Form, "Calculator2")->trigger();
   EXPECT_EQ(Processes.Started.last(), "/usr/bin/xcalc");
