@@ -448,12 +448,19 @@ protected:
     case 18:
       // Midnight, not past the last day of the diary and the date box.
       if (Now.date() < QDate(2150, 12, 31)) {
-        Act("tick at 23:59:59", std::nullopt, true,
-            [&] { TickAt(QDateTime(Now.date(), QTime(23, 59, 59))); });
+        // The calendar's move to today, and the diary question before it, run
+        // from the event loop once the tick is over.
+        Act("tick at 23:59:59", std::nullopt, true, [&] {
+          TickAt(QDateTime(Now.date(), QTime(23, 59, 59)));
+          QCoreApplication::processEvents();
+        });
         if (HasFatalFailure())
           break;
         Now = QDateTime(Now.date().addDays(1), QTime(0, 0, 0));
-        Act("midnight", std::nullopt, true, [&] { TickAt(Now); });
+        Act("midnight", std::nullopt, true, [&] {
+          TickAt(Now);
+          QCoreApplication::processEvents();
+        });
       }
       break;
     case 16: {
