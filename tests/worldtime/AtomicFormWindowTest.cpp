@@ -217,9 +217,9 @@ TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
   struct Case {
     const char *Name, *ErrorName, *ErrorMessage, *Result, *Line;
   } const cases[] = {
-      {"set", "", "", "|  0.00 | OK!", ""},
+      {"set", "", "", " | OK!", ""},
       {"refused", "org.freedesktop.DBus.Error.AccessDenied", "Permission denied",
-       "|  0.00 | Failed! Permission to set the clock was not given.",
+       " | Failed! Permission to set the clock was not given.",
        "Failed! Permission to set the clock was not given."},
   };
   for (const Case &c : cases) {
