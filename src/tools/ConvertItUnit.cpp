@@ -63,6 +63,8 @@ TConvertForm1::TConvertForm1(QWidget *owner)
   ConvValueIncDec->setRange(-32000, 32000);
   ConvValueIncDec->setValue(1);
   ConvValueIncDec->setGroupSeparatorShown(false);
+  // The arrows step the number in the box, as the user typed it.
+  ConvValueIncDec->Associate(ConvValue);
 
   Label1 = new QLabel(QStringLiteral("XCh Rates: "), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -110,8 +112,6 @@ TConvertForm1::TConvertForm1(QWidget *owner)
   ConnectGuarded(ConvTypes, &QListWidget::currentRowChanged, this, [this] { ConvTypesClick(); });
   FilterNumberKeys(ConvValue);
   ConnectGuarded(ConvValue, &QLineEdit::textChanged, this, [this] { ConvValueChange(); });
-  ConnectGuarded(ConvValueIncDec, &QSpinBox::valueChanged, this,
-                 [this](int position) { ConvValue->setText(QString::number(position)); });
   ConnectGuarded(ConvValueIncDec, &TEditUpDown::MouseDown, this,
                  [this](Qt::MouseButton button) { ConvValueIncDecMouseDown(button); });
   ConnectGuarded(ConvResults, &QListWidget::itemClicked, this, [this] { ConvResultsClick(); });

@@ -2,6 +2,7 @@
 
 #include "app/GuardedSlot.h"
 #include "platform/TypedNumber.h"
+#include "ui/components/VtCalc.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 TEditUpDown::TEditUpDown(QWidget *parent) : QSpinBox(parent) {
   // Only the arrows show: the number is the edit's.
@@ -28,30 +30,46 @@ void TEditUpDown::Associate(QLineEdit *edit) {
     Edit->installEventFilter(this);
 }
 
+namespace {
+// Where a step from a number lands within [min, max]. A number beyond the range
+// stepped towards it comes in at its nearer end; stepped further away it has
+// nowhere to go (nullopt): the typed number is never swapped for the far end.
+std::optional<double> StepTarget(double from, int steps, double min, double max) {
+  if ((from > max && steps > 0) || (from < min && steps < 0))
+    return std::nullopt;
+  return std::clamp(from + steps, min, max);
+}
+} // namespace
+
+double TEditUpDown::StepOrigin() const {
+  // The step starts from what the edit reads (in the user's locale, "." as a
+  // decimal point too); a text that is no number steps from the position.
+  const TTypedNumber read = ReadTypedNumber(Edit->text());
+  return read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
+}
+
 void TEditUpDown::stepBy(int steps) {
   GuardedHandlerCall([&] {
     if (!Edit) {
       QSpinBox::stepBy(steps);
       return;
     }
-    // The step starts from what the edit reads (in the user's locale, "." as a
-    // decimal point too); a text that is no number steps from the position. The new
-    // value goes back as plain digits, without thousands separators, so the edit
-    // reads it back as the same number in every locale.
-    const TTypedNumber read = ReadTypedNumber(Edit->text());
-    const double from =
-        read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
-    const double to =
-        std::clamp(from + steps, static_cast<double>(minimum()), static_cast<double>(maximum()));
+    const std::optional<double> to = StepTarget(StepOrigin(), steps, minimum(), maximum());
+    if (!to) {
+      ComponentBeep();
+      return;
+    }
     {
       const QSignalBlocker quiet(this);
-      setValue(static_cast<int>(std::trunc(to)));
+      setValue(static_cast<int>(std::trunc(*to)));
     }
-    // As many decimals as the edit takes: a longer text would be cut short, and the
-    // edit would read a number no step made.
-    QString text = LocaleNumberText(to, 10);
+    // The new value goes back as plain digits, without thousands separators, so
+    // the edit reads it back as the same number in every locale; with as many
+    // decimals as the edit takes: a longer text would be cut short, and the edit
+    // would read a number no step made.
+    QString text = LocaleNumberText(*to, 10);
     for (int decimals = 9; decimals >= 0 && text.size() > Edit->maxLength(); --decimals)
-      text = LocaleNumberText(to, decimals);
+      text = LocaleNumberText(*to, decimals);
     Edit->setText(text);
   });
 }
@@ -60,15 +78,15 @@ TEditUpDown::StepEnabled TEditUpDown::stepEnabled() const {
   if (!Edit || !isEnabled())
     return QSpinBox::stepEnabled();
   // The arrows' own position is only where their last step left them: the edit
-  // may have been typed over since, so what it reads decides.
+  // may have been typed over since, so what it reads decides. An arrow that
+  // leads further out of the range stays live, to say with its beep that the
+  // number is beyond it.
   StepEnabled enabled = StepNone;
   GuardedHandlerCall([&] {
-    const TTypedNumber read = ReadTypedNumber(Edit->text());
-    const double from =
-        read.Ok() && std::isfinite(read.Value) ? read.Value : static_cast<double>(value());
+    const double from = StepOrigin();
     const auto moves = [&](int step) {
-      return std::clamp(from + step, static_cast<double>(minimum()),
-                        static_cast<double>(maximum())) != from;
+      const std::optional<double> to = StepTarget(from, step, minimum(), maximum());
+      return !to || *to != from;
     };
     if (moves(1))
       enabled |= StepUpEnabled;

@@ -127,14 +127,15 @@ TEST_F(ConvertForm, ABadRateEndsTheListWithItsMessage) {
   EXPECT_EQ(lines.last(), "Cannot calculate value!");
 }
 
-TEST_F(ConvertForm, TheRightButtonZeroesAndTheArrowsKeepTheirPlace) {
+// The right button writes "0"; the next step goes on from the 0 in the box.
+TEST_F(ConvertForm, TheRightButtonZeroes) {
   QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(Form->ConvValueIncDec, &right);
   EXPECT_EQ(Form->ConvValue->text(), "0");
   EXPECT_TRUE(Lines(Form->ConvResults).contains("0.0000 British Pounds"));
   Form->ConvValueIncDec->stepBy(1); // what a left click on the up arrow does
-  EXPECT_EQ(Form->ConvValue->text(), "2");
+  EXPECT_EQ(Form->ConvValue->text(), "1");
 }
 
 TEST_F(ConvertForm, AClickedLineFillsBothEditsAndCopyTakesThemExactly) {

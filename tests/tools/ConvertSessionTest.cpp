@@ -146,10 +146,10 @@ TReading Read(const QString &text, QChar point) {
 }
 
 // The text an arrow's step writes: plain digits, the locale's decimal point, no
-// trailing zeros, and up to ten decimals, as many as fit the box's ten characters.
-QString StepText(double value, QChar point) {
+// trailing zeros, and up to ten decimals, as many as fit the box's characters.
+QString StepText(double value, QChar point, int width = 10) {
   QString text;
-  for (int decimals = 10; decimals >= 0 && (text.isEmpty() || text.size() > 10); --decimals) {
+  for (int decimals = 10; decimals >= 0 && (text.isEmpty() || text.size() > width); --decimals) {
     text = QString::number(value, 'f', decimals);
     while (decimals > 0 && text.endsWith('0'))
       text.chop(1);
@@ -324,6 +324,9 @@ protected:
     const bool number = read.Number && !m.Text.trimmed().isEmpty() && m.Text.trimmed() != "-" &&
                         m.Text.trimmed() != "+" && std::isfinite(read.Value);
     const double from = number ? read.Value : m.Position;
+    // A number beyond the arrows' range stays as typed when stepped further out.
+    if ((from > kArrowLimit && step > 0) || (from < -kArrowLimit && step < 0))
+      return;
     const double to = std::clamp(from + step, double(-kArrowLimit), double(kArrowLimit));
     // A click on an arrow that would not move the number does nothing.
     if (how == 1 && to == from)
@@ -385,7 +388,9 @@ protected:
         read.Number && !PrecisionText.trimmed().isEmpty() && PrecisionText.trimmed() != "-";
     const double from = number ? read.Value : PrecisionPosition;
     const double to = std::clamp(from + step, 0.0, 9.0);
-    if (how == 0 || to != from) {
+    // A precision beyond 0 to 9 stays as typed when stepped further out.
+    const bool out = (from > 9 && step > 0) || (from < 0 && step < 0);
+    if (!out && (how == 0 || to != from)) {
       PrecisionText = StepText(to, Point);
       PrecisionPosition = int(std::trunc(to));
       ApplyPrecisionText(PrecisionText);
@@ -802,8 +807,9 @@ protected:
       Key(Form->ConvValue, KeyOf(c), QString(c));
     Text = kept;
   }
-  // The window's arrows keep their own place: a step moves it and writes it into
-  // the box; the right button writes "0" and leaves the place.
+  // The window's arrows step from the number the box reads, else from their own
+  // place, and write the number into the box; the right button writes "0" and
+  // leaves the place.
   void Arrows() {
     switch (Pick(3)) {
     case 0:
@@ -811,10 +817,18 @@ protected:
       const int step = Pick(2) ? 1 : -1;
       Log += step > 0 ? " arrow up" : " arrow down";
       Click(Form->ConvValueIncDec, Qt::LeftButton, QPoint(9, step > 0 ? 5 : 18));
-      const int to = std::clamp(Position + step, -kArrowLimit, kArrowLimit);
-      if (to != Position)
-        Text = QString::number(to);
-      Position = to;
+      const TReading read = Read(Text, Point);
+      const bool number = read.Number && !Text.trimmed().isEmpty() && Text.trimmed() != "-" &&
+                          Text.trimmed() != "+" && std::isfinite(read.Value);
+      const double from = number ? read.Value : Position;
+      // A number beyond the arrows' range stays as typed when stepped further out.
+      if ((from > kArrowLimit && step > 0) || (from < -kArrowLimit && step < 0))
+        break;
+      const double to = std::clamp(from + step, double(-kArrowLimit), double(kArrowLimit));
+      if (to != from) {
+        Text = StepText(to, Point, Form->ConvValue->maxLength());
+        Position = int(std::trunc(to));
+      }
       break;
     }
     default:
