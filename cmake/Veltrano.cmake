@@ -60,7 +60,7 @@ function(veltrano_subsystem name)
   set_property(GLOBAL APPEND PROPERTY VELTRANO_LOGIC_LIBS ${target})
 endfunction()
 
-# veltrano_test(<name> [PICTURES] [PRESENT] SOURCES <files...> LIBS <libs...>): one
+# veltrano_test(<name> [PICTURES] [PRESENT] [LOCALE] SOURCES <files...> LIBS <libs...>): one
 # GoogleTest binary, run headless. Tests that need the program folder use
 # tests/support.
 # PICTURES: a binary that only takes pictures for a person to look at, built with
@@ -68,8 +68,10 @@ endfunction()
 # PRESENT: its tests read the present (the clock, today, the home's time), as every
 # test of the real main window does; they carry the ctest label "present", which
 # ./test runs a second time with the machine in another zone.
+# LOCALE: its tests run the program's number paths in the process's locale; they
+# carry the label "locale", which ./test runs again under German and French.
 function(veltrano_test name)
-  cmake_parse_arguments(A "PICTURES;PRESENT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "PICTURES;PRESENT;LOCALE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${A_LIBS} veltrano_testsupport GTest::gtest GTest::gmock)
   # ctest's ENVIRONMENT property cannot carry a list through test discovery, so the
@@ -90,10 +92,25 @@ function(veltrano_test name)
   if(A_PICTURES)
     return()
   endif()
+  set(labels "")
   if(A_PRESENT OR veltrano_window IN_LIST A_LIBS)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS present)
+    list(APPEND labels present)
+  endif()
+  if(labels)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${labels})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+  if(A_LOCALE)
+    # Test discovery takes one label whole (a list does not survive it): all of
+    # them are set again once ctest has read the discovered tests.
+    list(APPEND labels locale)
+    set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
+    file(WRITE ${labels_file}
+      "foreach(test IN LISTS ${name}_TESTS)\n"
+      "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n"
+      "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
   endif()
 endfunction()
 

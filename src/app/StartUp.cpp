@@ -19,10 +19,15 @@
 #include "platform/SingleInstance.h"
 #include "printing/preview/PrevForm.h"
 #include "printing/preview/SystemPrinters.h"
+#include "tools/ConversionPage.h"
+#include "tools/ConvertItUnit.h"
 #include "ui/HelpWindow.h"
+#include "ui/components/CurrEdit.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <cstdio>
 
@@ -47,6 +52,35 @@ void ShowRunningWindow() {
     if (f.open(QIODevice::WriteOnly | QIODevice::Append))
       f.write("shown\n");
   }
+}
+// One key press and release, as the keyboard sends them to the focused box.
+void SendKey(QWidget *target, int key, const QString &text, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+  QApplication::processEvents();
+}
+
+// Lets the locale test read, from a real start in the user's locale, what the
+// pop-up calculator hands back: the Convert page's "Currency Converter" opens the
+// unit conversion window, and each ';'-separated key sequence is typed into its
+// calculator, opened with Alt+Down on an empty edit. The edit's text after each
+// goes to standard output, one line each.
+void TypeIntoTheCalculator(TForm1 &form, const QString &sequences) {
+  form.Conversion().BitBtn4Click();
+  TVtCalcEdit *edit = form.Conversion().ConversionWindow()->VtCalcEdit1;
+  edit->activateWindow();
+  edit->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  for (const QString &keys : sequences.split(QLatin1Char(';'))) {
+    edit->SetText(QString());
+    SendKey(edit, Qt::Key_Down, QString(), Qt::AltModifier);
+    for (const QChar c : keys)
+      SendKey(edit, c.toUpper().unicode(), QString(c), Qt::NoModifier);
+    std::fputs(edit->Text().toUtf8().append('\n').constData(), stdout);
+  }
+  std::fflush(stdout);
 }
 } // namespace
 
@@ -121,6 +155,12 @@ int RunStartUp(int argc, char **argv) {
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
   startCommits.Start();
+  if (qEnvironmentVariableIsSet("VELTRANO_TEST_CALCULATOR")) {
+    TypeIntoTheCalculator(form, qEnvironmentVariable("VELTRANO_TEST_CALCULATOR"));
+    app.OnException = nullptr;
+    Form1 = nullptr;
+    return 0;
+  }
   // Lets the start-up benchmark time a start to the end of the window's creation:
   // it stops its watch at the line, before the teardown.
   if (qEnvironmentVariableIsSet("VELTRANO_EXIT_AFTER_CREATION")) {

@@ -1,4 +1,5 @@
 #include "globe/geometry/GlobeUnits.h"
+#include "platform/CNumbers.h"
 
 #include <QFileInfo>
 
@@ -291,8 +292,9 @@ long double StrToExtended(const QString &text) {
           c == 'E'))
       ok = false;
   if (ok) {
+    // Map files write "." whatever the user's locale.
     char *end = nullptr;
-    const long double v = std::strtold(t.constData(), &end);
+    const long double v = CStrtold(t.constData(), &end);
     if (end == t.constData() + t.size() && std::isfinite(v))
       return v;
   }

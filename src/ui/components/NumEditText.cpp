@@ -1,13 +1,12 @@
 #include "ui/components/NumEditText.h"
+#include "platform/CNumbers.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <clocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <locale.h>
+#include <string>
 
 TNumberSeparators TNumberSeparators::Current() {
   const QLocale locale;
@@ -75,12 +74,6 @@ QString NormaliseNumberText(const QString &text, const TNumberSeparators &seps, 
 
 namespace {
 
-// strtold in the C locale, whatever the process's locale says.
-long double CLocaleStrtold(const QByteArray &text) {
-  static locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-  return strtold_l(text.constData(), nullptr, c);
-}
-
 bool IsDigit(QChar c) {
   return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -124,7 +117,7 @@ std::optional<long double> ParseNumberText(const QString &text, QChar decimal) {
   }
   if (i != n)
     return std::nullopt;
-  const long double value = CLocaleStrtold(plain);
+  const long double value = CStrtold(plain.constData(), nullptr);
   if (!std::isfinite(value))
     return std::nullopt;
   return value;
@@ -173,18 +166,31 @@ struct TDecimalDigits {
   int Exponent = 0;  // value = 0.d1d2... * 10^Exponent
 };
 
+// The power of ten of a scientific text ("1.5e+03": 3), 0 without one.
+int ExponentOf(const std::string &scientific) {
+  const std::size_t e = scientific.find('e');
+  if (e == std::string::npos)
+    return 0;
+  const char *p = scientific.data() + e + 1;
+  const char *end = scientific.data() + scientific.size();
+  if (p < end && *p == '+')
+    ++p; // from_chars takes no plus sign
+  int exponent = 0;
+  std::from_chars(p, end, exponent);
+  return exponent;
+}
+
 TDecimalDigits DecimalDigitsOf(long double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", fabsl(value));
+  const std::string text = CScientific(fabsl(value), 17);
   // d.ddddde[+-]xx
   TDecimalDigits result;
-  const char *p = buffer;
-  while (*p && *p != 'e') {
-    if (*p >= '0' && *p <= '9')
-      result.Digits += *p;
-    ++p;
+  for (const char c : text) {
+    if (c == 'e')
+      break;
+    if (c >= '0' && c <= '9')
+      result.Digits += c;
   }
-  result.Exponent = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;
+  result.Exponent = ExponentOf(text) + 1;
   return result;
 }
 
@@ -270,13 +276,10 @@ QString FormatGeneral(long double value, int digits, QChar decimal) {
     return QStringLiteral("0");
   if (digits < 1)
     digits = 1;
-  char buffer[80];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, value);
   // Mantissa digits and exponent after rounding to digits places.
-  QByteArray text(buffer);
-  const int e = text.indexOf('e');
-  const int exponent = std::atoi(text.constData() + e + 1);
-  QByteArray mantissa = text.left(e);
+  const std::string scientific = CScientific(value, digits - 1);
+  const int exponent = ExponentOf(scientific);
+  QByteArray mantissa = QByteArray::fromStdString(scientific.substr(0, scientific.find('e')));
   const bool negative = mantissa.startsWith('-');
   mantissa.replace("-", "");
   mantissa.replace(".", "");
