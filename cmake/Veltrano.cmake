@@ -70,8 +70,12 @@ endfunction()
 # ./test runs a second time with the machine in another zone.
 # LOCALE: its tests run the program's number paths in the process's locale; they
 # carry the label "locale", which ./test runs again under German and French.
+# C_LOCALE: its expected texts are the C locale's (English day and month names,
+# the C library's English messages, "." in numbers the program shows in the
+# user's locale), so it runs in the C locale whatever the machine's; the call
+# says which texts. Every other test binary runs in the machine's locale.
 function(veltrano_test name)
-  cmake_parse_arguments(A "PICTURES;PRESENT;LOCALE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "PICTURES;PRESENT;LOCALE;C_LOCALE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${A_LIBS} veltrano_testsupport GTest::gtest GTest::gmock)
   # ctest's ENVIRONMENT property cannot carry a list through test discovery, so the
@@ -79,6 +83,9 @@ function(veltrano_test name)
   target_compile_definitions(${name} PRIVATE
     VELTRANO_TEST_DATA_DIR="${VELTRANO_DATA_DIR}"
     VELTRANO_TEST_BIN_DIR="${VELTRANO_BIN_DIR}")
+  if(A_C_LOCALE)
+    target_compile_definitions(${name} PRIVATE VELTRANO_TEST_C_LOCALE)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # The code under test is optimised in its libraries; the tests' own code, long
   # expansions of the assertion macros, compiles in two thirds of the time

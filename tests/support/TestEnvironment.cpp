@@ -29,12 +29,14 @@ struct TestEnvironment {
     // The suite's zone when the runner names none; a runner's own zone reaches
     // every test, and the tests that read the present set theirs.
     setenv("TZ", "UTC", 0);
-    // The program names days and months and writes numbers in the user's locale;
-    // the suite's expected texts are the C locale's, whatever the machine runs in.
-    // The tests of other locales set theirs for the program's own readers.
+    // The process runs in the runner's locale, as the program runs in the user's:
+    // ./test runs the number tests again under German and French. A binary whose
+    // expected texts are the C locale's is built with C_LOCALE, and its CMake
+    // call says which texts those are.
+#ifdef VELTRANO_TEST_C_LOCALE
     setenv("LC_ALL", "C.UTF-8", 1);
-    setenv("LANG", "C.UTF-8", 1);
     unsetenv("LANGUAGE");
+#endif
     // No test reaches past this machine: downloads and time queries to any other
     // host fail.
     SetDownloader(&LoopbackOnly);
