@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -383,7 +384,12 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
         EXPECT_LE(metrics.tightBoundingRect(label->text()).height() + 2, label->height()) << where;
       }
     }
-    EXPECT_GE(last, 9) << family << ": the sample shows at least the smallest size";
+    // The sample holds the smallest size with the C locale's or English headings
+    // ("We"); a locale's wider ones (French "me") may need a smaller size to keep
+    // clear of their neighbours, which the checks above hold to.
+    const QLocale::Language language = QLocale::system().language();
+    if (language == QLocale::C || language == QLocale::English)
+      EXPECT_GE(last, 9) << family << ": the sample shows at least the smallest size";
   }
   // The sample's cells themselves never overlap.
   const std::vector<QLabel *> sample = f.Options().OptionsSampleLabels();
