@@ -25,6 +25,7 @@
 #include "ui/components/CurrEdit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -112,11 +113,20 @@ int RunStartUp(int argc, char **argv) {
   }
 
   TSingleInstance instance;
-  if (!instance.TryLock()) {
+  switch (instance.TryLock()) {
+  case TSingleInstance::TLock::Taken:
+    break;
+  case TSingleInstance::TLock::HeldElsewhere:
     if (!instance.AskToShow(10000))
       MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning,
                  TMsgButtons::Ok);
     return 0;
+  case TSingleInstance::TLock::CannotLock:
+    // Unguarded, a second copy could write the same files at the same time.
+    MessageDlg(QString::fromLatin1(StartUpTexts::CannotLock)
+                   .arg(QDir::toNativeSeparators(instance.LockFileName())),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return 1;
   }
 
   const TStartKeyAction action = DecideStartKey(CurrentKeyState().StartKeys());

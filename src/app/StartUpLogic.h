@@ -80,4 +80,9 @@ inline constexpr char AltStop[] =
     "return to the desktop!";
 inline constexpr char AlreadyRunning[] =
     "Veltrano is already running in your TaskBar!\r\rClick the Veltrano icon in your TaskBar.";
+// %1: the lock file's full name.
+inline constexpr char CannotLock[] =
+    "Veltrano could not make its lock file, which keeps a second copy from running:\r\r%1\r\r"
+    "The folder may be read-only or its disk full. Free some space or set XDG_RUNTIME_DIR to a "
+    "folder you may write in, and start Veltrano again.";
 } // namespace StartUpTexts

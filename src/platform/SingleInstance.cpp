@@ -1,6 +1,8 @@
 #include "platform/SingleInstance.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -13,19 +15,36 @@ const QByteArray kShown = "shown\n";
 
 QString TSingleInstance::BaseName() {
   QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (folder.isEmpty() || !QDir(folder).exists())
+  const QFileInfo info(folder);
+  if (folder.isEmpty() || !info.isDir() || !info.isWritable())
     folder = QDir::tempPath();
   return folder + QStringLiteral("/QZ2002-") + QString::number(::getuid());
 }
 
-TSingleInstance::TSingleInstance() : Lock(BaseName() + QStringLiteral(".lock")) {
+TSingleInstance::TSingleInstance(const QString &baseName)
+    : Base(baseName), Lock(baseName + QStringLiteral(".lock")) {
   Lock.setStaleLockTime(0); // stale only when its process is gone
 }
 
 TSingleInstance::~TSingleInstance() = default;
 
-bool TSingleInstance::TryLock() {
-  return Lock.tryLock(0);
+TSingleInstance::TLock TSingleInstance::TryLock() {
+  if (Lock.tryLock(0))
+    return TLock::Taken;
+  if (Lock.error() != QLockFile::LockFailedError)
+    return TLock::CannotLock;
+  // A lock file that names no process was cut short as it was written, on a full
+  // disk or by a crash. A start that is writing one right now finishes within
+  // moments, so only an older one is taken over; else it would block every start
+  // until the user found and deleted it.
+  qint64 pid = 0;
+  QString host, application;
+  const QFileInfo file(LockFileName());
+  if (!Lock.getLockInfo(&pid, &host, &application) && file.exists() &&
+      file.lastModified().secsTo(QDateTime::currentDateTime()) >= 5 && Lock.removeStaleLockFile() &&
+      Lock.tryLock(0))
+    return TLock::Taken;
+  return TLock::HeldElsewhere;
 }
 
 bool TSingleInstance::Listen(std::function<void()> onShow) {
@@ -33,8 +52,8 @@ bool TSingleInstance::Listen(std::function<void()> onShow) {
   Server = std::make_unique<QLocalServer>();
   Server->setSocketOptions(QLocalServer::UserAccessOption);
   // A socket left by a program that died would block the name; we hold the lock.
-  QLocalServer::removeServer(BaseName());
-  if (!Server->listen(BaseName()))
+  QLocalServer::removeServer(Base);
+  if (!Server->listen(Base))
     return false;
   QObject::connect(Server.get(), &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket *s = Server->nextPendingConnection()) {
@@ -58,7 +77,7 @@ bool TSingleInstance::Listen(std::function<void()> onShow) {
 
 bool TSingleInstance::AskToShow(int timeoutMs) const {
   QLocalSocket s;
-  s.connectToServer(BaseName());
+  s.connectToServer(Base);
   if (!s.waitForConnected(timeoutMs))
     return false;
   s.write(kShow);

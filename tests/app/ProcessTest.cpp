@@ -4,9 +4,11 @@
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QThread>
@@ -105,6 +107,67 @@ TEST_F(ProcessTest, SecondStartWarnsWhenTheFirstDoesNotAnswer) {
   EXPECT_TRUE(QString::fromLocal8Bit(second->readAllStandardError())
                   .contains("Veltrano is already running in your TaskBar!\n\nClick the Veltrano "
                             "icon in your TaskBar."));
+}
+
+// A lock file left half-written (the disk was full, or the machine went down as
+// it was made) names no process: once it is a few seconds old nothing is making
+// it any more, and the start takes it over instead of saying, for ever, that the
+// program is already running.
+TEST_F(ProcessTest, AHalfWrittenLockFileIsTakenOver) {
+  ASSERT_TRUE(Folder.IsValid());
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  for (const QByteArray &left : {QByteArray(), QByteArray("12"), QByteArray("\n\n\n")}) {
+    QFile lock(LockFile());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(left);
+    lock.close();
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-60);
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(old, QFileDevice::FileModificationTime));
+    lock.close();
+    QProcess *p = Start();
+    ASSERT_TRUE(p->waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+    EXPECT_FALSE(err.contains("already running")) << left.toStdString();
+    EXPECT_FALSE(QFile::exists(LockFile())) << "the program's own lock goes with it";
+  }
+}
+
+// A start that is writing its lock file this moment is not pushed aside: a fresh
+// lock that names no process is still held.
+TEST_F(ProcessTest, ALockFileBeingWrittenIsLeftToItsMaker) {
+  QFile lock(LockFile());
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  lock.close();
+  QProcess *p = Start();
+  ASSERT_TRUE(p->waitForFinished(20000));
+  EXPECT_EQ(p->exitCode(), 0);
+  EXPECT_TRUE(QString::fromLocal8Bit(p->readAllStandardError()).contains("already running"));
+  EXPECT_TRUE(QFile::exists(LockFile()));
+}
+
+// A lock file that cannot be made at all is said as such, with its name, and
+// the program does not start unguarded; it never claims another copy is running.
+TEST_F(ProcessTest, ALockFileThatCannotBeMadeIsSaid) {
+  // Nothing can be made in /proc, by root or anyone: a runtime folder there is
+  // one the lock cannot go into. A user who may not write there at all has the
+  // lock in the temporary folder instead, and the program starts.
+  Env.insert("XDG_RUNTIME_DIR", "/proc");
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  QProcess *p = Start();
+  ASSERT_TRUE(p->waitForFinished(60000));
+  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  if (QFileInfo(QStringLiteral("/proc")).isWritable()) {
+    EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("Veltrano could not make its lock file, which keeps a second copy "
+                             "from running:\n\n/proc/QZ2002-" +
+                             QString::number(::getuid()) + ".lock"))
+        << err.toStdString();
+  } else {
+    EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+  }
 }
 
 // A file missing from the program folder comes back from the shipped one; only a
