@@ -17,6 +17,7 @@
 #include <QUdpSocket>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -277,7 +278,13 @@ protected:
                    .arg(Dir.path())
                    .toUtf8());
     conf.close();
-    const QStringList user = geteuid() == 0 ? QStringList{"-u", "root"} : QStringList{"-U"};
+    // chronyd drops to its own system user unless told otherwise; an ordinary user
+    // runs it as themself (-U lets it start without root).
+    const passwd *self = getpwuid(geteuid());
+    ASSERT_NE(self, nullptr);
+    const QString name = QString::fromLocal8Bit(self->pw_name);
+    const QStringList user =
+        geteuid() == 0 ? QStringList{"-u", "root"} : QStringList{"-U", "-u", name};
     Server.start(Chronyd, QStringList{"-x", "-d", "-f", conf.fileName()} + user);
     ASSERT_TRUE(Server.waitForStarted(5000));
   }
