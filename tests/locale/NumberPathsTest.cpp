@@ -5,6 +5,7 @@
 // standing for the locale's decimal point.
 #include "app/PagesOnFirstVisit.h"
 #include "support/PageControls.h"
+#include "support/TypedKeys.h"
 #include "support/WindowFixture.h"
 #include "tools/ConversionPage.h"
 #include "tools/ConvertItUnit.h"
@@ -30,23 +31,6 @@ namespace {
 // "6.5" as the locale writes it.
 QString InLocale(const char *cText) {
   return QString::fromLatin1(cText).replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
-void Key(QWidget *target, int key, const QString &text = {},
-         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget *target, const QString &text) {
-  for (const QChar c : text) {
-    if (c == QLatin1Char('\r'))
-      Key(target, Qt::Key_Return, QStringLiteral("\r"));
-    else
-      Key(target, c.toUpper().unicode(), QString(c));
-  }
 }
 
 // A left click on an arrow, as the window system delivers it.

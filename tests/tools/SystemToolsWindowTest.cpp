@@ -53,6 +53,23 @@ public:
   QStringList Played;
 };
 
+// The desktop's entries looked up in one folder only, for as long as it lives.
+class TDesktopEntriesIn {
+public:
+  explicit TDesktopEntriesIn(const QString &folder)
+      : Home(qgetenv("XDG_DATA_HOME")), Dirs(qgetenv("XDG_DATA_DIRS")) {
+    qputenv("XDG_DATA_HOME", folder.toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", folder.toLocal8Bit());
+  }
+  ~TDesktopEntriesIn() {
+    Home.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", Home);
+    Dirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", Dirs);
+  }
+
+private:
+  QByteArray Home, Dirs;
+};
+
 class SystemTools : public WindowFixture {
 protected:
   void SetUp() override {
@@ -162,16 +179,7 @@ TEST_F(SystemTools, EscapePutsTheWindowAwayWithoutEndingTheProgram) {
 TEST_F(SystemTools, LaunchersStartTheirCounterpartOrSaySo) {
   // No desktop entries: only what the fake PATH holds is installed.
   QTemporaryDir noEntries;
-  const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
-  qputenv("XDG_DATA_HOME", noEntries.path().toLocal8Bit());
-  qputenv("XDG_DATA_DIRS", noEntries.path().toLocal8Bit());
-  struct TRestore {
-    QByteArray Home, Dirs;
-    ~TRestore() {
-      Home.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", Home);
-      Dirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", Dirs);
-    }
-  } restore{savedHome, savedDirs};
+  const TDesktopEntriesIn entries(noEntries.path());
   // System Properties asks whether Shift is held; a key test before may have
   // left it so in the system's state.
   TFixedKeyState noKeys;
@@ -321,16 +329,7 @@ TEST_F(SystemTools, SettingsPanelsStartTheDesktopsSettingsOnTheirPage) {
 TEST_F(SystemTools, PhoneDialerAndRunProgramStartTheDesktopsOwn) {
   QTemporaryDir applications;
   ASSERT_TRUE(QDir().mkpath(applications.path() + "/applications"));
-  const QByteArray savedHome = qgetenv("XDG_DATA_HOME"), savedDirs = qgetenv("XDG_DATA_DIRS");
-  qputenv("XDG_DATA_HOME", applications.path().toLocal8Bit());
-  qputenv("XDG_DATA_DIRS", applications.path().toLocal8Bit());
-  struct TRestore {
-    QByteArray Home, Dirs;
-    ~TRestore() {
-      Home.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", Home);
-      Dirs.isEmpty() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", Dirs);
-    }
-  } restore{savedHome, savedDirs};
+  const TDesktopEntriesIn entries(applications.path());
   QFile phone(applications.path() + "/applications/phone.desktop");
   ASSERT_TRUE(phone.open(QIODevice::WriteOnly));
   phone.write("[Desktop Entry]\nType=Application\nName=Phone\nExec=phone %u\n"

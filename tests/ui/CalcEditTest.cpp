@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TypedKeys.h"
 #include "ui/components/CurrEdit.h"
 #include "ui/components/NumEditText.h"
 #include "ui/components/VtCalc.h"
@@ -16,25 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void Key(QWidget *target, int key, const QString &text = {},
-         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget *target, const QString &text) {
-  for (const QChar c : text) {
-    if (c == QLatin1Char('\r'))
-      Key(target, Qt::Key_Return, QStringLiteral("\r"));
-    else if (c == QLatin1Char('\b'))
-      Key(target, Qt::Key_Backspace, QStringLiteral("\b"));
-    else
-      Key(target, c.toUpper().unicode(), QString(c));
-  }
-}
 
 void Mouse(QWidget *target, QEvent::Type type, QPoint pos) {
   QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), Qt::LeftButton,

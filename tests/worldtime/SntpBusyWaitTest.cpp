@@ -56,6 +56,25 @@ public:
   std::vector<double> Ahead;
 };
 
+// One query against a server 10.5 s ahead that answers after 200 ms, with the
+// window thread held for 2 s from 50 ms on: the reply arrives during the hold.
+// Returns whether it was answered; `offset` receives the client's offset and
+// `clockSet`, when given, whether a Set Time set the clock.
+bool HeldQuery(TSNTPSend &client, bool setting, double &offset, bool *clockSet = nullptr) {
+  bool held = false;
+  QTimer::singleShot(50, [&held] {
+    held = true;
+    QThread::msleep(2000);
+  });
+  bool set = false;
+  const bool answered = setting ? client.QueryServerAndSetClock(set) : client.QueryServer();
+  EXPECT_TRUE(held) << "the handler did not run during the wait";
+  offset = client.Offset;
+  if (clockSet)
+    *clockSet = set;
+  return answered;
+}
+
 class SntpBusyWait : public ::testing::Test {
 protected:
   void SetUp() override { SetClockSetter(&Setter); }
@@ -72,16 +91,10 @@ TEST_F(SntpBusyWait, AHandlerThatHoldsTheWaitDoesNotMoveTheResult) {
   client.TimeoutMs = 5000;
   for (const bool setting : {false, true}) {
     SCOPED_TRACE(setting ? "Set Time" : "Show Time");
-    bool held = false;
-    QTimer::singleShot(50, [&held] {
-      held = true;
-      QThread::msleep(2000);
-    });
+    double offset = 0;
     bool clockSet = false;
-    const bool answered = setting ? client.QueryServerAndSetClock(clockSet) : client.QueryServer();
-    ASSERT_TRUE(held) << "the handler did not run during the wait";
-    ASSERT_TRUE(answered);
-    EXPECT_NEAR(client.Offset, 10.5, 0.05);
+    ASSERT_TRUE(HeldQuery(client, setting, offset, &clockSet));
+    EXPECT_NEAR(offset, 10.5, 0.05);
     EXPECT_NEAR(client.Delay, 0, 0.05);
     if (setting) {
       EXPECT_TRUE(clockSet);
@@ -99,22 +112,6 @@ long UnstampedRecvMsg(int descriptor, msghdr *message, int flags) {
   return n;
 }
 const TArrivalStampCalls kUnstamped{UnstampedRecvMsg};
-
-// One query against a server 10.5 s ahead that answers after 200 ms, with the
-// window thread held for 2 s from 50 ms on: the reply arrives during the hold.
-// Returns whether it was answered; `offset` receives the client's offset.
-bool HeldQuery(TSNTPSend &client, bool setting, double &offset) {
-  bool held = false;
-  QTimer::singleShot(50, [&held] {
-    held = true;
-    QThread::msleep(2000);
-  });
-  bool clockSet = false;
-  const bool answered = setting ? client.QueryServerAndSetClock(clockSet) : client.QueryServer();
-  EXPECT_TRUE(held) << "the handler did not run during the wait";
-  offset = client.Offset;
-  return answered;
-}
 
 // Without a stamp the reply's arrival is known only as the end of the wait,
 // which the held thread delayed: such a reply is refused, or its offset is the
