@@ -530,8 +530,13 @@ bool TSingleInstance::Listen(std::function<void()> onShow) {
   // A socket left by a program that died would block the name; this start holds
   // the folder's lock, so no running program owns it.
   QLocalServer::removeServer(name);
-  if (!Server->listen(name))
+  if (!Server->listen(name)) {
+    std::fprintf(stderr,
+                 "Veltrano runs without its show channel, so a second start cannot bring this "
+                 "window forward: %s: %s\n",
+                 qPrintable(name), qPrintable(Server->errorString()));
     return false;
+  }
   QObject::connect(Server.get(), &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket *s = Server->nextPendingConnection()) {
       QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);

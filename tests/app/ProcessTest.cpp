@@ -281,6 +281,31 @@ TEST_F(ProcessTest, WhatLiesAtTheLocksPlaceNeverHangsAStart) {
   }
 }
 
+// What cannot be renamed aside is refused, naming the file and what it is, and
+// the program does not start unguarded. A program folder whose full name leaves
+// no room for the longer name is such a case, even for root.
+TEST_F(ProcessTest, WhatCannotBeSetAsideIsRefusedWithItsName) {
+  QString deep = Folder.Path() + "deep";
+  const int room = 4095 - int(QByteArray(".veltrano.lock").size()) - 1;
+  while (deep.size() < room - 20)
+    deep += "/" + QString(qMin(200, room - 21 - int(deep.size())), QLatin1Char('d'));
+  ASSERT_TRUE(QDir().mkpath(deep)) << deep.size();
+  const QString lock = deep + "/.veltrano.lock";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0) << lock.size();
+  TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Veltrano", "Path", deep + "/veltrano");
+  QProcess *p = Start();
+  ASSERT_TRUE(p->waitForFinished(30000)) << "the start hangs";
+  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains("lock file, which keeps a second copy from running, at\n\n" + lock +
+                           "\n\nbut a named pipe lies there"))
+      << err.toStdString();
+  EXPECT_TRUE(err.contains("Delete or rename it")) << err.toStdString();
+  EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  QFileInfo pipe(lock);
+  EXPECT_TRUE(pipe.exists());
+}
+
 // The show channel's private folder in the temporary folder has a name any
 // account can take first: another account's folder there, with a named pipe
 // in it, and a pipe at the name the lock once had, neither block nor hang the
