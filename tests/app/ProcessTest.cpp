@@ -1,6 +1,7 @@
 #include "app/StartUpLogic.h"
 #include "platform/KeyStore.h"
 #include "platform/SettingsFile.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
 
@@ -304,6 +305,43 @@ TEST_F(ProcessTest, WhatCannotBeSetAsideIsRefusedWithItsName) {
   EXPECT_FALSE(err.contains("already running")) << err.toStdString();
   QFileInfo pipe(lock);
   EXPECT_TRUE(pipe.exists());
+}
+
+// As an ordinary user: a lock file of the user's that the user may not read is
+// no running program's, and is set aside; a program folder the user may not
+// write in is said, with the lock file's name, and nothing starts unguarded.
+TEST_F(ProcessTest, AsAnOrdinaryUserAnUnreadableLockOrAReadOnlyFolderIsSaid) {
+  RUN_AS_AN_ORDINARY_USER();
+  ASSERT_TRUE(Folder.IsValid());
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  {
+    QFile lock(LockFile());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("1\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  ASSERT_TRUE(QFile::setPermissions(LockFile(), {}));
+  QProcess *p = Start();
+  ASSERT_TRUE(p->waitForFinished(60000));
+  QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+  EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  EXPECT_EQ(QDir(Folder.Path())
+                .entryList({".veltrano.lock.set-aside-*"}, QDir::Files | QDir::Hidden)
+                .size(),
+            1);
+
+  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+  ASSERT_TRUE(QFile::setPermissions(Folder.Path(), readOnly));
+  p = Start();
+  const bool ended = p->waitForFinished(60000);
+  QFile::setPermissions(Folder.Path(), readOnly | QFile::WriteOwner);
+  ASSERT_TRUE(ended);
+  err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains("Veltrano could not make its lock file, which keeps a second copy "
+                           "from running:\n\n" +
+                           LockFile()))
+      << err.toStdString();
 }
 
 // The show channel's private folder in the temporary folder has a name any
