@@ -444,7 +444,7 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
     // Taken over only while it is still the file that was looked at; a start
     // that replaced it meanwhile holds its own.
     const TInspection again = Inspect(lock);
-    if (!(again.Identity == seen.Identity) ||
+    if (!(again.Identity == seen.Identity) || again.Flocked ||
         (again.Found != TFound::Stale && again.Found != TFound::HalfWritten &&
          again.Found != TFound::BeingWritten))
       continue;
