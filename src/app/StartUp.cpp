@@ -137,10 +137,9 @@ int RunStartUp(int argc, char **argv) {
 
   if (OSVersionCode() == 0) {
     MessageDlg(
-        QStringLiteral("This copy of Veltrano 2008 does not support Windows 95.\r\rPlease visit "
-                       "the following web page for the 95 compatible version:\r"
-                       "https://veltrano.example/win95\r\rClick on the Ok button below to "
-                       "return to your desktop."),
+        // The program has no web page to send the user to.
+        QStringLiteral("This copy of Veltrano 2008 does not support Windows 95.\r\rClick on the "
+                       "Ok button below to return to your desktop."),
         TMsgKind::Warning, TMsgButtons::Ok);
     return 0;
   }
