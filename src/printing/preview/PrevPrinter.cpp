@@ -284,9 +284,9 @@ bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file) {
       return false;
     TDeviceMetrics sheet;
     sheet.HorzRes = sheet.VertRes = kResolution;
-    const QSizeF lying = landscape ? paper.transposed() : paper;
-    sheet.PhysWidth = static_cast<int>(std::lround(lying.width() * kResolution));
-    sheet.PhysHeight = static_cast<int>(std::lround(lying.height() * kResolution));
+    const QSizeF sheetSize = landscape ? paper.transposed() : paper;
+    sheet.PhysWidth = static_cast<int>(std::lround(sheetSize.width() * kResolution));
+    sheet.PhysHeight = static_cast<int>(std::lround(sheetSize.height() * kResolution));
     for (int i = 0; i < printer.PageCount(); ++i) {
       if (i > 0)
         writer.newPage();
