@@ -18,6 +18,7 @@
 #include "worldtime/ReplaceForm.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -502,24 +503,30 @@ TEST_F(LocationPageTest, TheCalendarTitleStripOpensTheDeskClockAndTheDrivePanel)
   EXPECT_TRUE(panel->isHidden());
 }
 
+// Panel k (0..7) of the desk clock's favourites.
+QFrame *ClockPanel(const TForm6 &clock, int k) {
+  return clock.findChild<QFrame *>(QStringLiteral("ClockPanel%1").arg(k + 1));
+}
+
 TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   ASSERT_EQ(Create(), -1);
   Form->Image3Click();
   ASSERT_NE(Form->Form6, nullptr);
   EXPECT_TRUE(Form->DeskClockOpen);
   TForm6 &clock = *Form->Form6;
-  EXPECT_TRUE(clock.Expanded);
+  EXPECT_TRUE(clock.IsExpanded());
   // Missing colours would be black on black.
-  EXPECT_NE(clock.TimeLabel->palette().color(QPalette::WindowText),
-            clock.ClockArea->palette().color(QPalette::Window));
+  EXPECT_NE(clock.findChild<QLabel *>("TimeLabel")->palette().color(QPalette::WindowText),
+            clock.findChild<QFrame *>("ClockArea")->palette().color(QPalette::Window));
   if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
     clock.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/desk-clock-small.png");
-  clock.StyleButtons[5]->click();
-  EXPECT_EQ(clock.Settings.ClockSize, 5);
+  clock.findChild<QRadioButton *>("StyleButton5")->click();
+  EXPECT_EQ(clock.ClockSize(), 5);
   clock.Button4Click();
-  EXPECT_FALSE(clock.Expanded);
+  EXPECT_FALSE(clock.IsExpanded());
   EXPECT_EQ(clock.size(), QSize(636, 26));
-  EXPECT_EQ(clock.PanelNames[0]->text(), Form->FavouriteTable.Entry(1).City);
+  EXPECT_EQ(ClockPanel(clock, 0)->findChild<QLabel *>("Name")->text(),
+            Form->FavouriteTable.Entry(1).City);
   // Each of the eight panels shows its favourite's clock as the Clocks page does:
   // the time, the shape's background and the name's colour.
   Form->UpdateWorldClocks();
@@ -531,15 +538,16 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     EXPECT_FALSE(times[k]->text().isEmpty());
-    EXPECT_EQ(clock.PanelTimes[k]->text(), times[k]->text());
-    EXPECT_EQ(clock.ClockPanels[k]->palette().color(QPalette::Window),
+    EXPECT_EQ(ClockPanel(clock, k)->findChild<QLabel *>("Time")->text(), times[k]->text());
+    EXPECT_EQ(ClockPanel(clock, k)->palette().color(QPalette::Window),
               shapes[k]->palette().color(QPalette::Window));
-    EXPECT_EQ(clock.PanelTimes[k]->palette().color(QPalette::WindowText),
-              names[k]->palette().color(QPalette::WindowText));
+    EXPECT_EQ(
+        ClockPanel(clock, k)->findChild<QLabel *>("Time")->palette().color(QPalette::WindowText),
+        names[k]->palette().color(QPalette::WindowText));
   }
   if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
     clock.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/desk-clock-8.png");
-  clock.OpenedBox->setChecked(true);
+  clock.findChild<QCheckBox *>("OpenedBox")->setChecked(true);
   clock.Button3Click();
   const TSettingsFile saved(Folder.Path() + "QZCLOCK.INI");
   EXPECT_EQ(saved.ReadInteger("Settings", "Clock Size: ", -1), 5);
