@@ -450,7 +450,7 @@ void TForm1::CreationFilesPreferences() {
   if (storedCount == 0)
     FirstStartTasks(reset);
   else if (FileOps::FactoryBackupUnfinished(ProgramFolder))
-    FileOps::MakeFactoryBackup(ProgramFolder);
+    FileOps::MakeFactoryBackup(ProgramFolder, ShippedFolder());
   StartCount = storedCount + 1;
   if ((storedCount == 0 && !reset) || OnThisDaySplitUnfinished(ProgramFolder))
     OnThisDay().SplitOnThisDay();
@@ -709,11 +709,10 @@ void TForm1::FirstStartTasks(bool afterReset) {
                         status);
   RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
                         WindowsDirectory(ProgramFolder) + QStringLiteral("QZINSTALL.EXE"), status);
-  // The factory backup that the start-up's restores copy back. After a reset the
-  // one the real first start made stays: made now, it would hold the user's
-  // files instead of the factory ones.
+  // The factory backup that the start-up's restores copy back, taken from the
+  // shipped folder. After a reset the one the real first start made stays.
   if (!afterReset || !TBulkWriter::Complete(FileOps::FactoryBackupMarker(ProgramFolder)))
-    FileOps::MakeFactoryBackup(ProgramFolder);
+    FileOps::MakeFactoryBackup(ProgramFolder, ShippedFolder());
 }
 
 void TForm1::ApplyStoredOptions() {

@@ -11,6 +11,7 @@
 #include "platform/BulkWriter.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/HelpViewer.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
@@ -180,6 +181,10 @@ int RunStartUp(int argc, char **argv) {
     Form1 = nullptr;
     return 0;
   }
+  // A logout or a shutdown (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C
+  // (SIGINT) would end the program at once and lose what was typed: they are
+  // served by the event loop, which saves the text and ends.
+  const TEndSignals endSignals([&form](int signal) { form.EndOnSignal(signal); });
   const int code = app.exec();
   app.OnException = nullptr;
   Form1 = nullptr;
