@@ -320,7 +320,7 @@ TEST_F(CreationTest, AStartReadsItsMainSettingsFileFromDiskOnce) {
 TEST_F(CreationTest, LaterStartRedoesASplitAndABackupThatWereInterrupted) {
   ASSERT_TRUE(Folder.ShipData());
   SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "20");
-  SetKey("Backups\\INI\\QZ2002.INI", "Horoscope", "Starsign: ", "7"); // half written
+  SetKey("QZ2002.INI", "Horoscope", "Starsign: ", "7");
   // The first start was ended while it wrote both sets: half a split, no backup
   // of the settings.
   const QString dayFile =
