@@ -112,6 +112,7 @@ void TForm1::FormCreate() {
     AppException(QString::fromLocal8Bit(error.what()));
   }
   StartingUp = false;
+  WindowMade = true;
   if (!ShuttingDown)
     StartPendingPictures();
   // The main timer runs from here on; its first tick ran inside the creation.

@@ -162,6 +162,11 @@ int RunStartUp(int argc, char **argv) {
   const TEarlyProgramFolder programFolder;
   TForm1 form;
   Form1 = &form;
+  // A logout or a shutdown (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C
+  // (SIGINT) would end the program at once and lose what was typed: they are
+  // served by the event loop (a box's too, the start-up's among them), which
+  // saves the text and ends.
+  const TEndSignals endSignals([&form](int signal) { form.EndOnSignal(signal); });
   SetBoxOwnerWindow(&form);
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
@@ -181,10 +186,6 @@ int RunStartUp(int argc, char **argv) {
     Form1 = nullptr;
     return 0;
   }
-  // A logout or a shutdown (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C
-  // (SIGINT) would end the program at once and lose what was typed: they are
-  // served by the event loop, which saves the text and ends.
-  const TEndSignals endSignals([&form](int signal) { form.EndOnSignal(signal); });
   const int code = app.exec();
   app.OnException = nullptr;
   Form1 = nullptr;

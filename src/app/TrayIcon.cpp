@@ -324,7 +324,16 @@ void TForm1::EndOnSignal(int signal) {
   if (EndingOnSignal)
     return;
   EndingOnSignal = true;
-  SaveTypedTextUnasked(QStringLiteral("Ended by ") + SignalName(signal));
+  const QString occasion = QStringLiteral("Ended by ") + SignalName(signal);
+  if (WindowMade) {
+    SaveTypedTextUnasked(occasion);
+  } else {
+    const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(CurrentClock().Now()) +
+                         QStringLiteral(", during the start, before anything could be typed");
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    if (!ProgramFolder.isEmpty())
+      AppendLogLine(ErrorLogPath(ProgramFolder), line);
+  }
   ShuttingDown = true;
   StopTimers();
   CurrentProcessEnd().End(0);

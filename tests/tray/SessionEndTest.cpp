@@ -171,15 +171,15 @@ TEST_P(EndSignalTest, SignalsSaveTheTypedTextAndEndWithCodeZero) {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::SeparateChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=SessionEndTest.DISABLED_SignalChild",
-               "--gtest_also_run_disabled_tests"});
+  child.start(
+      QCoreApplication::applicationFilePath(),
+      {"--gtest_filter=SessionEndTest.DISABLED_SignalChild", "--gtest_also_run_disabled_tests"});
   ASSERT_TRUE(child.waitForStarted(20000));
   QByteArray out;
   while (!out.contains("ready\n") && child.waitForReadyRead(60000))
     out += child.readAllStandardOutput();
-  ASSERT_TRUE(out.contains("ready\n")) << out.toStdString()
-                                       << child.readAllStandardError().toStdString();
+  ASSERT_TRUE(out.contains("ready\n"))
+      << out.toStdString() << child.readAllStandardError().toStdString();
   const qsizetype at = out.indexOf("folder=") + qsizetype(sizeof("folder=") - 1);
   const QString folder = QString::fromLocal8Bit(out.mid(at, out.indexOf('\n', at) - at));
   // The child ends without tidying up: its temporary folders go with this test.
@@ -197,11 +197,11 @@ TEST_P(EndSignalTest, SignalsSaveTheTypedTextAndEndWithCodeZero) {
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << err.toStdString();
   EXPECT_EQ(child.exitCode(), 0) << err.toStdString();
   EXPECT_TRUE(ReadAll(ResolvePath(folder + kLegacyDiaryFile)).contains("typed before the signal"));
-  EXPECT_EQ(ReadAll(ResolvePath(folder + OnThisDayRelativeBase(kOnThisDay.day(),
-                                                               kOnThisDay.month(),
-                                                               kOnThisDay.year()) +
-                                ".TXT")),
-            "noted before the signal\r\n");
+  EXPECT_EQ(
+      ReadAll(ResolvePath(
+          folder + OnThisDayRelativeBase(kOnThisDay.day(), kOnThisDay.month(), kOnThisDay.year()) +
+          ".TXT")),
+      "noted before the signal\r\n");
   const QString log = QString::fromLatin1(ReadAll(ResolvePath(ErrorLogPath(folder))));
   EXPECT_TRUE(log.contains(QString("Ended by ") + c.Name + ": ")) << log.toStdString();
   EXPECT_TRUE(log.contains(", diary changes saved; On This Day changes saved\r\n"))
