@@ -112,6 +112,7 @@ void TForm1::FormCreate() {
     AppException(QString::fromLocal8Bit(error.what()));
   }
   StartingUp = false;
+  WindowMade = true;
   if (!ShuttingDown)
     StartPendingPictures();
   // The main timer runs from here on; its first tick ran inside the creation.
@@ -450,7 +451,7 @@ void TForm1::CreationFilesPreferences() {
   if (storedCount == 0)
     FirstStartTasks(reset);
   else if (FileOps::FactoryBackupUnfinished(ProgramFolder))
-    FileOps::MakeFactoryBackup(ProgramFolder);
+    FileOps::MakeFactoryBackup(ProgramFolder, ShippedFolder());
   StartCount = storedCount + 1;
   if ((storedCount == 0 && !reset) || OnThisDaySplitUnfinished(ProgramFolder))
     OnThisDay().SplitOnThisDay();
@@ -709,11 +710,10 @@ void TForm1::FirstStartTasks(bool afterReset) {
                         status);
   RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
                         WindowsDirectory(ProgramFolder) + QStringLiteral("QZINSTALL.EXE"), status);
-  // The factory backup that the start-up's restores copy back. After a reset the
-  // one the real first start made stays: made now, it would hold the user's
-  // files instead of the factory ones.
+  // The factory backup that the start-up's restores copy back, taken from the
+  // shipped folder. After a reset the one the real first start made stays.
   if (!afterReset || !TBulkWriter::Complete(FileOps::FactoryBackupMarker(ProgramFolder)))
-    FileOps::MakeFactoryBackup(ProgramFolder);
+    FileOps::MakeFactoryBackup(ProgramFolder, ShippedFolder());
 }
 
 void TForm1::ApplyStoredOptions() {

@@ -11,6 +11,7 @@
 #include "platform/BulkWriter.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/HelpViewer.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
@@ -160,6 +161,11 @@ int RunStartUp(int argc, char **argv) {
   const TEarlyProgramFolder programFolder;
   TForm1 form;
   Form1 = &form;
+  // A logout or a shutdown (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C
+  // (SIGINT) would end the program at once and lose what was typed: they are
+  // served by the event loop (a box's too, the start-up's among them), which
+  // saves the text and ends.
+  const TEndSignals endSignals([&form](int signal) { form.EndOnSignal(signal); });
   SetBoxOwnerWindow(&form);
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
