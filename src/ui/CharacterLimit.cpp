@@ -27,7 +27,8 @@ qsizetype CommonPrefix(const QString &a, const QString &b) {
 // starting inside a surrogate pair.
 qsizetype CommonSuffix(const QString &a, const QString &b, qsizetype prefix) {
   qsizetype n = 0;
-  while (n < a.size() - prefix && n < b.size() - prefix && a[a.size() - 1 - n] == b[b.size() - 1 - n])
+  while (n < a.size() - prefix && n < b.size() - prefix &&
+         a[a.size() - 1 - n] == b[b.size() - 1 - n])
     ++n;
   if (n > 0 && a[a.size() - n].isLowSurrogate())
     --n;

@@ -63,11 +63,11 @@ TEST(Cp1252, TextFileIsWindows1252WhenItFitsElseUtf8WithTheMark) {
   ASSERT_TRUE(WriteTextLines(path, {QString::fromUtf8("café €"), "x"}));
   EXPECT_EQ(FileBytes(path), "caf\xE9 \x80\r\nx\r\n");
 
-  const QStringList typed = {QString::fromUtf8("café €"),
-                             QString::fromUtf8("Łódź ř α Ж ğ 😀 →"), ""};
+  const QStringList typed = {QString::fromUtf8("café €"), QString::fromUtf8("Łódź ř α Ж ğ 😀 →"),
+                             ""};
   ASSERT_TRUE(WriteTextLines(path, typed));
-  EXPECT_EQ(FileBytes(path),
-            QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("café €\r\nŁódź ř α Ж ğ 😀 →\r\n\r\n").toUtf8());
+  EXPECT_EQ(FileBytes(path), QByteArray("\xEF\xBB\xBF") +
+                                 QString::fromUtf8("café €\r\nŁódź ř α Ж ğ 😀 →\r\n\r\n").toUtf8());
   QStringList lines;
   ASSERT_TRUE(ReadTextLines(path, lines));
   EXPECT_EQ(lines, typed);
@@ -103,12 +103,12 @@ TEST(Cp1252, WhatWindows1252Holds) {
 }
 
 TEST(Cp1252, NamesSortByTheirWindows1252BytesAndOthersAfter) {
-  QStringList names = {QString::fromUtf8("Šebek"), QString::fromUtf8("€uro"), "Zeman",
+  QStringList names = {QString::fromUtf8("Šebek"),  QString::fromUtf8("€uro"), "Zeman",
                        QString::fromUtf8("Łukasz"), QString::fromUtf8("Ödön"), "adams"};
   std::stable_sort(names.begin(), names.end(), NameLess);
-  EXPECT_EQ(names, (QStringList{"Zeman", "adams", QString::fromUtf8("€uro"),
-                                QString::fromUtf8("Šebek"), QString::fromUtf8("Ödön"),
-                                QString::fromUtf8("Łukasz")}));
+  EXPECT_EQ(names,
+            (QStringList{"Zeman", "adams", QString::fromUtf8("€uro"), QString::fromUtf8("Šebek"),
+                         QString::fromUtf8("Ödön"), QString::fromUtf8("Łukasz")}));
   // Past U+FFFF too, by code point: an emoji after a character of the BMP.
   EXPECT_TRUE(NameLess(QString::fromUtf8("a→"), QString::fromUtf8("a😀")));
   EXPECT_TRUE(NameLess("a", QString::fromUtf8("aŁ")));
