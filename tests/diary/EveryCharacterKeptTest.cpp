@@ -197,14 +197,12 @@ TEST_F(EveryCharacterKept, TextInAnyScriptIsSavedAndReadBackAsTyped) {
          ShowPage(TForm1::OnThisDayPage);
          return OnThisDayBox()->toPlainText();
        }},
-      {"contact",
-       [&](const QString &text) { AddContact(text); },
+      {"contact", [&](const QString &text) { AddContact(text); },
        [&]() {
          const QStringList rows = ContactRows();
          return rows.isEmpty() ? QString() : rows.first().chopped(3); // ", x"
        }},
-      {"event",
-       [&](const QString &text) { AddEvent(text, 14); },
+      {"event", [&](const QString &text) { AddEvent(text, 14); },
        [&]() {
          const QStringList rows = EventRows();
          for (const QString &row : rows)
