@@ -279,6 +279,14 @@ TEST_F(EveryCharacterKept, AnEmojiAtTheLimitIsKeptWhole) {
   EXPECT_EQ(TransMemo2(*Form)->toPlainText().toStdString(), full.toStdString());
   EXPECT_EQ(ContactRows().value(0).toStdString(),
             (QString(253, 'b') + emoji + emoji + ", x").toStdString());
+
+  // Pasted into the middle: only what is pasted is cut, at a whole character.
+  ContactsControls::NewContactBut(*Form)->click();
+  QLineEdit *surname = ContactsControls::SurnameEdit(*Form);
+  surname->setText(QString(250, 'd') + "e");
+  surname->setCursorPosition(250);
+  surname->insert("fff" + emoji + emoji);
+  EXPECT_EQ(surname->text().toStdString(), (QString(250, 'd') + "fff" + emoji + "e").toStdString());
 }
 
 // Windows-1252 names keep the order their bytes give them; others come after.
