@@ -9,6 +9,7 @@
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
+#include "platform/Cp1252.h"
 
 #include "app/FileOperations.h"
 #include "app/Registry.h"
@@ -320,7 +321,7 @@ void TOptionsPage::SoundButtonClick() {
     } else if (file.isFile()) {
       Form.ChimeChoice = 3;
       // The settings keep it as a short text.
-      Form.ChimeUserSound = file.absoluteFilePath().left(255);
+      Form.ChimeUserSound = LeftCharacters(file.absoluteFilePath(), 255);
     }
   }
   if (OnTopCheckBox && OnTopCheckBox->isChecked()) {

@@ -6,6 +6,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "platform/Cp1252.h"
 
 #include "organiser/AlarmClock.h"
 #include "organiser/AlarmDialogs.h"
@@ -344,7 +345,7 @@ void TAlarmClockGroup::ToolButton59Click() {
   if (index >= 0)
     a.Sound = quint16(index);
   // The settings keep it as a short text.
-  a.Path = file.absoluteFilePath().left(255);
+  a.Path = LeftCharacters(file.absoluteFilePath(), 255);
 }
 
 void TAlarmClockGroup::BitBtn22Click() {

@@ -113,7 +113,7 @@ QString MakeContactField(const QString &text) {
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
         c == QChar::LineSeparator)
       c = QLatin1Char(' ');
-  return field.left(kContactFieldLength);
+  return LeftCharacters(field, kContactFieldLength);
 }
 
 bool ContactMatches(const TContactRecord &record, TContactFilter filter) {
@@ -147,10 +147,10 @@ QString ContactsStatusText(TContactFilter filter, int row, int rows, int count) 
 }
 
 void SortContactsBySurname(TContactTable &table) {
-  // Surnames compare as the file's bytes.
+  // Surnames compare as their Windows-1252 bytes, as they always have.
   std::stable_sort(table.Records.begin(), table.Records.end(),
                    [](const TContactRecord &a, const TContactRecord &b) {
-                     return Cp1252Encode(a[cfSurname]) < Cp1252Encode(b[cfSurname]);
+                     return NameLess(a[cfSurname], b[cfSurname]);
                    });
 }
 

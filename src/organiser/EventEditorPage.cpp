@@ -7,6 +7,7 @@
 #include "organiser/CategoryPicture.h"
 #include "organiser/EventsPage.h"
 #include "organiser/NewEvent.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "ui/ShowInFront.h"
@@ -212,7 +213,7 @@ void TEventEditorPage::NewSchemeButtonClick() {
   QString name = QStringLiteral("My Scheme Name");
   if (!InputQuery(QStringLiteral("New Event Scheme"), QStringLiteral("Scheme Name"), name))
     return;
-  name = name.trimmed().left(kEventFieldLength);
+  name = LeftCharacters(name.trimmed(), kEventFieldLength);
   // The selector finds a scheme by its name, so two of one name could not both be
   // chosen.
   if (name.isEmpty()) {

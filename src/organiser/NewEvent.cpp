@@ -9,6 +9,7 @@
 #include "organiser/EventEditorPage.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
+#include "ui/CharacterLimit.h"
 #include "ui/ImageLists.h"
 
 #include <QButtonGroup>
@@ -72,7 +73,7 @@ TForm2::TForm2(TForm1 &main) : QDialog(&main), Main(main) {
   auto *nameLabel = new QLabel(QStringLiteral("Event Name"), this);
   Event = new QLineEdit(this);
   Event->setObjectName(QStringLiteral("Event"));
-  Event->setMaxLength(kEventFieldLength);
+  LimitCharacters(Event, kEventFieldLength);
   nameLabel->setBuddy(Event);
   layout->addWidget(nameLabel);
   layout->addWidget(Event);
