@@ -120,10 +120,10 @@ protected:
     Form->EventEditor().NewEventButtonClick();
     TForm2 *d = Form->EventEditor().EventDialog();
     ASSERT_NE(d, nullptr);
-    TypeCharacters(d->Event, name);
-    d->EventDay->setCurrentIndex(day);
+    TypeCharacters(EventEditorControls::DialogEvent(d), name);
+    EventEditorControls::DialogEventDay(d)->setCurrentIndex(day);
     d->EventDayChange();
-    d->EventMonth->setCurrentIndex(5);
+    EventEditorControls::DialogEventMonth(d)->setCurrentIndex(5);
     d->SaveButtonClick();
     ASSERT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.last().Text.toStdString();
   }
