@@ -154,6 +154,8 @@ void TSundialPage::LayOutPage(bool fullScreen) {
         p->hide();
     Datetime77->move(Datetime77->x(), 6);
     Compass->move(Compass->x(), 390);
+    if (!PlaceBeforeFullScreen)
+      PlaceBeforeFullScreen = Form.pos();
     int edge = -1, reserve = 0, top = 0;
     TRect bar;
     if (GetTaskbarEdge(edge, bar)) {
@@ -198,6 +200,9 @@ void TSundialPage::LayOutPage(bool fullScreen) {
     normalSize();
     if (Form.Settings().AutoCentre())
       Form.move(MainPagePosition(screen, Form.TaskbarOffset));
+    else if (PlaceBeforeFullScreen)
+      Form.move(*PlaceBeforeFullScreen);
+    PlaceBeforeFullScreen.reset();
     sbtime->move(sbtime->x(), 54);
     sbdate->move(sbdate->x(), 70);
     PlacePredictionCaptions();

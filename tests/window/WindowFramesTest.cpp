@@ -1,0 +1,192 @@
+// The main window on a real X display whose window manager draws frames, as a
+// user's desktop has it: where the frame stands across page changes and the
+// full-screen Sundial. tests/window/under-window-manager.sh runs these; on the
+// offscreen platform, which has no frames, they skip.
+#include "support/PageControls.h"
+#include "support/WindowFixture.h"
+
+#include "app/WindowPlacement.h"
+#include "platform/Screen.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Text(QPoint p) {
+  return std::to_string(p.x()) + "," + std::to_string(p.y());
+}
+
+class WindowFrames : public WindowFixture {
+protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !qEnvironmentVariableIsSet("VELTRANO_WINDOW_MANAGER")) {
+      ASSERT_FALSE(qEnvironmentVariableIsSet("VELTRANO_REQUIRE_X11"))
+          << "started under a window manager but Qt runs on "
+          << QGuiApplication::platformName().toStdString();
+      GTEST_SKIP() << "needs an X display with a window manager that draws frames "
+                      "(tests/window/under-window-manager.sh)";
+    }
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+  }
+
+  void CreateShown(bool autoCentre) {
+    SetKey("QZ600.INI", "Settings", "Auto Centre: ", autoCentre ? "1" : "0");
+    ASSERT_EQ(Create(), -1);
+    Form->show();
+    ASSERT_TRUE(Framed()) << "the window manager framed no window";
+  }
+
+  xcb_connection_t *Connection() const {
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+  }
+
+  // The window the manager put around the main window (the main window's own when
+  // it has none), as the X server holds it.
+  xcb_window_t OuterWindow() const {
+    xcb_connection_t *c = Connection();
+    xcb_window_t window = static_cast<xcb_window_t>(Form->winId());
+    for (;;) {
+      std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+          xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr), &free);
+      if (!tree || tree->parent == tree->root || tree->parent == XCB_NONE)
+        return window;
+      window = tree->parent;
+    }
+  }
+
+  // The frame's top left corner on the screen, from the X server.
+  QPoint FramePlace() const {
+    xcb_connection_t *c = Connection();
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, OuterWindow()), nullptr), &free);
+    return geometry ? QPoint(geometry->x, geometry->y) : QPoint(-9999, -9999);
+  }
+
+  bool Framed() {
+    QElapsedTimer limit;
+    limit.start();
+    while (limit.elapsed() < 10000) {
+      if (Form->isVisible() && OuterWindow() != static_cast<xcb_window_t>(Form->winId()))
+        return true;
+      Settle(20);
+    }
+    return false;
+  }
+
+  // Where the frame stands once the window manager is done with the window: the
+  // same place for a third of a second, within ten seconds.
+  QPoint SettledFramePlace() {
+    QPoint last = FramePlace();
+    QElapsedTimer limit, still;
+    limit.start();
+    still.start();
+    while (limit.elapsed() < 10000) {
+      Settle(20);
+      const QPoint now = FramePlace();
+      if (now != last) {
+        last = now;
+        still.restart();
+      } else if (still.elapsed() >= 350) {
+        break;
+      }
+    }
+    return last;
+  }
+
+  void ShowPage(int page) {
+    Form->PageControl1->setCurrentIndex(page);
+    Settle();
+  }
+
+  QToolButton *FullScreenButton() const {
+    return PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44");
+  }
+
+  QSize ScreenSize() const { return PrimaryScreenMetrics().Geometry.size(); }
+
+  // The pages in the order a user might visit them, each main page and the
+  // Mini-View, back to the first.
+  static constexpr int kTour[] = {
+      TForm1::MoonPage,       TForm1::EventsPage,        TForm1::AstronomyPage,
+      TForm1::OnThisDayPage,  TForm1::LocationPage,      TForm1::SunDialPage,
+      TForm1::ClockFacesPage, TForm1::ConversionPage,    TForm1::ReportsPage,
+      TForm1::EventEditorPage, TForm1::ContactsPage,     TForm1::QZOriginalPage,
+      TForm1::RSSPage,        TForm1::PlanetsPage,       TForm1::PreferencesPage,
+      TForm1::CatalogPage,    TForm1::HelpPage,          TForm1::AboutPage,
+      TForm1::CalendarPage};
+};
+
+// With Auto-Centre on, every main page stands at the main pages' centre from the
+// first show on, and the Mini-View at its own; the full-screen Sundial, left by
+// its button or by another page, puts the window back in the centre.
+TEST_F(WindowFrames, AutoCentreKeepsTheFrameInTheCentreAtEveryPageChange) {
+  CreateShown(true);
+  const QPoint centre = MainPagePosition(ScreenSize(), Form->TaskbarOffset);
+  EXPECT_EQ(Text(SettledFramePlace()), Text(centre)) << "at the first show";
+  for (int page : kTour) {
+    ShowPage(page);
+    const QPoint expected =
+        page == TForm1::QZOriginalPage
+            ? MiniViewPosition(ScreenSize(), Form->height())
+            : centre;
+    EXPECT_EQ(Text(SettledFramePlace()), Text(expected)) << "page " << page;
+  }
+
+  ShowPage(TForm1::SunDialPage);
+  FullScreenButton()->click();
+  Settle();
+  EXPECT_EQ(Form->width(), ScreenSize().width()) << "full screen";
+  FullScreenButton()->click();
+  Settle();
+  EXPECT_EQ(Text(SettledFramePlace()), Text(centre)) << "back from full screen by its button";
+
+  FullScreenButton()->click();
+  Settle();
+  ShowPage(TForm1::CalendarPage);
+  EXPECT_EQ(Text(SettledFramePlace()), Text(centre)) << "back from full screen by another page";
+}
+
+// With Auto-Centre off the window stays where the user put it, whatever page
+// shows; the full-screen Sundial gives it back its place.
+TEST_F(WindowFrames, WithoutAutoCentreTheFrameStaysWhereTheUserPutIt) {
+  CreateShown(false);
+  const QPoint first = SettledFramePlace();
+  ShowPage(TForm1::MoonPage);
+  EXPECT_EQ(Text(SettledFramePlace()), Text(first)) << "the first page change";
+
+  // Moved by the user, as a drag of the background does.
+  const QPoint put(150, 90);
+  Form->move(put);
+  ASSERT_EQ(Text(SettledFramePlace()), Text(put));
+  for (int page : kTour) {
+    ShowPage(page);
+    EXPECT_EQ(Text(SettledFramePlace()), Text(put)) << "page " << page;
+  }
+
+  ShowPage(TForm1::SunDialPage);
+  FullScreenButton()->click();
+  Settle();
+  EXPECT_EQ(Form->width(), ScreenSize().width()) << "full screen";
+  FullScreenButton()->click();
+  Settle();
+  EXPECT_EQ(Text(SettledFramePlace()), Text(put)) << "back from full screen by its button";
+
+  FullScreenButton()->click();
+  Settle();
+  ShowPage(TForm1::ClockFacesPage);
+  EXPECT_EQ(Text(SettledFramePlace()), Text(put)) << "back from full screen by another page";
+}
+
+} // namespace
