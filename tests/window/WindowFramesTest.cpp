@@ -119,12 +119,12 @@ protected:
   // The pages in the order a user might visit them, each main page and the
   // Mini-View, back to the first.
   static constexpr int kTour[] = {
-      TForm1::MoonPage,       TForm1::EventsPage,        TForm1::AstronomyPage,
-      TForm1::OnThisDayPage,  TForm1::LocationPage,      TForm1::SunDialPage,
-      TForm1::ClockFacesPage, TForm1::ConversionPage,    TForm1::ReportsPage,
-      TForm1::EventEditorPage, TForm1::ContactsPage,     TForm1::QZOriginalPage,
-      TForm1::RSSPage,        TForm1::PlanetsPage,       TForm1::PreferencesPage,
-      TForm1::CatalogPage,    TForm1::HelpPage,          TForm1::AboutPage,
+      TForm1::MoonPage,        TForm1::EventsPage,     TForm1::AstronomyPage,
+      TForm1::OnThisDayPage,   TForm1::LocationPage,   TForm1::SunDialPage,
+      TForm1::ClockFacesPage,  TForm1::ConversionPage, TForm1::ReportsPage,
+      TForm1::EventEditorPage, TForm1::ContactsPage,   TForm1::QZOriginalPage,
+      TForm1::RSSPage,         TForm1::PlanetsPage,    TForm1::PreferencesPage,
+      TForm1::CatalogPage,     TForm1::HelpPage,       TForm1::AboutPage,
       TForm1::CalendarPage};
 };
 
@@ -138,9 +138,7 @@ TEST_F(WindowFrames, AutoCentreKeepsTheFrameInTheCentreAtEveryPageChange) {
   for (int page : kTour) {
     ShowPage(page);
     const QPoint expected =
-        page == TForm1::QZOriginalPage
-            ? MiniViewPosition(ScreenSize(), Form->height())
-            : centre;
+        page == TForm1::QZOriginalPage ? MiniViewPosition(ScreenSize(), Form->height()) : centre;
     EXPECT_EQ(Text(SettledFramePlace()), Text(expected)) << "page " << page;
   }
 
