@@ -156,11 +156,13 @@ void TSundialPage::LayOutPage(bool fullScreen) {
         Label488->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday,") + longest);
     Datetime77->setGeometry(4, 6, dateWidth, Datetime77->height());
     const int free = 4 + dateWidth + 8;
-    int left = std::max(38, free);
-    if (width - 2 * left < titleWidth)
-      left = free;
-    const int right = SpeedButton15 ? width - 38 : width;
-    Label488->setGeometry(left, Label488->y(), std::max(0, right - left), Label488->height());
+    const int centred = std::max(SpeedButton15 ? 38 : 0, free);
+    if (width - 2 * centred >= titleWidth) {
+      Label488->setGeometry(centred, Label488->y(), width - 2 * centred, Label488->height());
+    } else {
+      const int right = SpeedButton15 ? width - 38 : width;
+      Label488->setGeometry(free, Label488->y(), std::max(0, right - free), Label488->height());
+    }
   };
   if (fullScreen) {
     if (Form.PageControl1->currentIndex() == TForm1::SunDialPage) {

@@ -16,6 +16,9 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -116,6 +119,48 @@ protected:
 
   QSize ScreenSize() const { return PrimaryScreenMetrics().Geometry.size(); }
 
+  // The window manager holds the main window in its "above" band.
+  bool Above() const {
+    xcb_connection_t *c = Connection();
+    const auto atom = [c](const char *name) {
+      std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+          xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr),
+          &free);
+      return reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    };
+    const xcb_atom_t state = atom("_NET_WM_STATE"), above = atom("_NET_WM_STATE_ABOVE");
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, xcb_window_t(Form->winId()), state, XCB_ATOM_ATOM, 0, 64),
+            nullptr),
+        &free);
+    if (!reply)
+      return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, above) != atoms + count;
+  }
+
+  bool Mapped() const {
+    xcb_connection_t *c = Connection();
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> reply(
+        xcb_get_window_attributes_reply(
+            c, xcb_get_window_attributes(c, xcb_window_t(Form->winId())), nullptr),
+        &free);
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+  }
+
+  bool WaitFor(const std::function<bool()> &done) {
+    QElapsedTimer limit;
+    limit.start();
+    while (!done()) {
+      if (limit.elapsed() > 10000)
+        return false;
+      Settle(20);
+    }
+    return true;
+  }
+
   // The pages in the order a user might visit them, each main page and the
   // Mini-View, back to the first.
   static constexpr int kTour[] = {
@@ -185,6 +230,41 @@ TEST_F(WindowFrames, WithoutAutoCentreTheFrameStaysWhereTheUserPutIt) {
   Settle();
   ShowPage(TForm1::ClockFacesPage);
   EXPECT_EQ(Text(SettledFramePlace()), Text(put)) << "back from full screen by another page";
+}
+
+// An alarm brings the window forward through a turn in the top-most band. The
+// window stays on the screen meanwhile: no hide and show, no show handler (whose
+// page refresh would ask its questions again), the same place.
+TEST_F(WindowFrames, TheTopMostTurnLeavesTheWindowOnTheScreen) {
+  CreateShown(true);
+  const QPoint place = SettledFramePlace();
+  const WId window = Form->winId();
+  const int shows = Form->ShowCount;
+  struct TCount : QObject {
+    int Hides = 0, Shows = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+      Hides += event->type() == QEvent::Hide;
+      Shows += event->type() == QEvent::Show;
+      return false;
+    }
+  } count;
+  Form->installEventFilter(&count);
+
+  Form->SetTopMostBand(Form.get(), true);
+  EXPECT_TRUE(WaitFor([this] { return Above(); })) << "the window manager was not told";
+  EXPECT_TRUE(Mapped());
+  Form->SetTopMostBand(Form.get(), false);
+  EXPECT_TRUE(WaitFor([this] { return !Above(); }));
+  Form->BringToFrontWithoutActivating(); // the alarm's own turn
+  Settle();
+
+  EXPECT_TRUE(Mapped());
+  EXPECT_EQ(Form->winId(), window) << "the window was made again";
+  EXPECT_EQ(count.Hides, 0);
+  EXPECT_EQ(count.Shows, 0);
+  EXPECT_EQ(Form->ShowCount, shows);
+  EXPECT_EQ(Text(SettledFramePlace()), Text(place));
+  Form->removeEventFilter(&count);
 }
 
 } // namespace
