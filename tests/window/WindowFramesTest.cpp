@@ -6,6 +6,7 @@
 #include "support/WindowFixture.h"
 
 #include "app/WindowPlacement.h"
+#include "platform/Dialogs.h"
 #include "platform/Screen.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -265,6 +267,35 @@ TEST_F(WindowFrames, TheTopMostTurnLeavesTheWindowOnTheScreen) {
   EXPECT_EQ(Form->ShowCount, shows);
   EXPECT_EQ(Text(SettledFramePlace()), Text(place));
   Form->removeEventFilter(&count);
+}
+
+// Settings put right at the start are told in a box over the main window, shown
+// and painted on the screen, even for a start that would stay in the tray.
+TEST_F(WindowFrames, TheSettingsResetBoxOpensOverThePaintedWindow) {
+  struct TBehind : TDialogs {
+    explicit TBehind(std::function<bool()> overTheWindow)
+        : OverTheWindow(std::move(overTheWindow)), Previous(&CurrentDialogs()) {
+      SetDialogs(this);
+    }
+    ~TBehind() override { SetDialogs(Previous); }
+    TMsgResult Show(const TMessage &message) override {
+      Seen << message.Text.left(40) + (OverTheWindow() ? QStringLiteral(" [over the window]")
+                                                       : QStringLiteral(" [no window]"));
+      return TMsgResult::Ok;
+    }
+    std::function<bool()> OverTheWindow;
+    TDialogs *Previous;
+    QStringList Seen;
+  } behind([this] {
+    const QWindow *window = Form ? Form->windowHandle() : nullptr;
+    return Form && Form->isVisible() && window && window->isExposed() && Mapped();
+  });
+  SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "x7");
+  SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
+  ASSERT_EQ(Create(), -1);
+  ASSERT_EQ(behind.Seen.size(), 1);
+  EXPECT_TRUE(behind.Seen[0].startsWith("The start count in ")) << behind.Seen[0].toStdString();
+  EXPECT_TRUE(behind.Seen[0].endsWith("[over the window]")) << behind.Seen[0].toStdString();
 }
 
 } // namespace
