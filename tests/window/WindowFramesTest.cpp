@@ -110,6 +110,18 @@ protected:
     return last;
   }
 
+  // Where the frame stands once the window manager has put it where it is
+  // expected (within ten seconds), and still a tenth of a second later: a frame
+  // that does not get there, or moves on, is found.
+  QPoint FramePlaceExpectedAt(QPoint expected) {
+    QElapsedTimer limit;
+    limit.start();
+    while (FramePlace() != expected && limit.elapsed() < 10000)
+      Settle(20);
+    Settle(100);
+    return FramePlace();
+  }
+
   void ShowPage(int page) {
     Form->PageControl1->setCurrentIndex(page);
     Settle();
@@ -181,12 +193,12 @@ protected:
 TEST_F(WindowFrames, AutoCentreKeepsTheFrameInTheCentreAtEveryPageChange) {
   CreateShown(true);
   const QPoint centre = MainPagePosition(ScreenSize(), Form->TaskbarOffset);
-  EXPECT_EQ(Text(SettledFramePlace()), Text(centre)) << "at the first show";
+  EXPECT_EQ(Text(FramePlaceExpectedAt(centre)), Text(centre)) << "at the first show";
   for (int page : kTour) {
     ShowPage(page);
     const QPoint expected =
         page == TForm1::QZOriginalPage ? MiniViewPosition(ScreenSize(), Form->height()) : centre;
-    EXPECT_EQ(Text(SettledFramePlace()), Text(expected)) << "page " << page;
+    EXPECT_EQ(Text(FramePlaceExpectedAt(expected)), Text(expected)) << "page " << page;
   }
 
   ShowPage(TForm1::SunDialPage);
@@ -195,12 +207,14 @@ TEST_F(WindowFrames, AutoCentreKeepsTheFrameInTheCentreAtEveryPageChange) {
   EXPECT_EQ(Form->width(), ScreenSize().width()) << "full screen";
   FullScreenButton()->click();
   Settle();
-  EXPECT_EQ(Text(SettledFramePlace()), Text(centre)) << "back from full screen by its button";
+  EXPECT_EQ(Text(FramePlaceExpectedAt(centre)), Text(centre))
+      << "back from full screen by its button";
 
   FullScreenButton()->click();
   Settle();
   ShowPage(TForm1::CalendarPage);
-  EXPECT_EQ(Text(SettledFramePlace()), Text(centre)) << "back from full screen by another page";
+  EXPECT_EQ(Text(FramePlaceExpectedAt(centre)), Text(centre))
+      << "back from full screen by another page";
 }
 
 // With Auto-Centre off the window stays where the user put it, whatever page
@@ -209,15 +223,15 @@ TEST_F(WindowFrames, WithoutAutoCentreTheFrameStaysWhereTheUserPutIt) {
   CreateShown(false);
   const QPoint first = SettledFramePlace();
   ShowPage(TForm1::MoonPage);
-  EXPECT_EQ(Text(SettledFramePlace()), Text(first)) << "the first page change";
+  EXPECT_EQ(Text(FramePlaceExpectedAt(first)), Text(first)) << "the first page change";
 
   // Moved by the user, as a drag of the background does.
   const QPoint put(150, 90);
   Form->move(put);
-  ASSERT_EQ(Text(SettledFramePlace()), Text(put));
+  ASSERT_EQ(Text(FramePlaceExpectedAt(put)), Text(put));
   for (int page : kTour) {
     ShowPage(page);
-    EXPECT_EQ(Text(SettledFramePlace()), Text(put)) << "page " << page;
+    EXPECT_EQ(Text(FramePlaceExpectedAt(put)), Text(put)) << "page " << page;
   }
 
   ShowPage(TForm1::SunDialPage);
@@ -226,12 +240,12 @@ TEST_F(WindowFrames, WithoutAutoCentreTheFrameStaysWhereTheUserPutIt) {
   EXPECT_EQ(Form->width(), ScreenSize().width()) << "full screen";
   FullScreenButton()->click();
   Settle();
-  EXPECT_EQ(Text(SettledFramePlace()), Text(put)) << "back from full screen by its button";
+  EXPECT_EQ(Text(FramePlaceExpectedAt(put)), Text(put)) << "back from full screen by its button";
 
   FullScreenButton()->click();
   Settle();
   ShowPage(TForm1::ClockFacesPage);
-  EXPECT_EQ(Text(SettledFramePlace()), Text(put)) << "back from full screen by another page";
+  EXPECT_EQ(Text(FramePlaceExpectedAt(put)), Text(put)) << "back from full screen by another page";
 }
 
 // An alarm brings the window forward through a turn in the top-most band. The
@@ -265,7 +279,7 @@ TEST_F(WindowFrames, TheTopMostTurnLeavesTheWindowOnTheScreen) {
   EXPECT_EQ(count.Hides, 0);
   EXPECT_EQ(count.Shows, 0);
   EXPECT_EQ(Form->ShowCount, shows);
-  EXPECT_EQ(Text(SettledFramePlace()), Text(place));
+  EXPECT_EQ(Text(FramePlaceExpectedAt(place)), Text(place));
   Form->removeEventFilter(&count);
 }
 
