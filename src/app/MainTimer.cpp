@@ -289,10 +289,17 @@ void TForm1::ShowTodayAfterClockChange() {
     return;
   const bool newDay = NewDayPending;
   TodayViewPending = NewDayPending = false;
+  // Unsaved diary text that the move to today would take off the screen is asked
+  // about while the calendar and the diary still show its day; the calendar moves
+  // after Yes or No, once. Cancel keeps the day on show with its text, as a date
+  // the user picked would stay.
+  const bool moves = CalendarMode != 0 || Calendar().DiaryShownDate() == HomeToday() ||
+                     Calendar().ConfirmDiaryChanges();
   // A new day in a year the diary does not cover leaves the daily diary.
-  if (newDay && !IsDiaryYear(TodayYear) && Calendar().DailyDiaryShown())
+  if (moves && newDay && !IsDiaryYear(TodayYear) && Calendar().DailyDiaryShown())
     Calendar().ShowMoonPhasesView();
-  Calendar().RightButtonCal();
+  if (moves)
+    Calendar().RightButtonCal();
   ForceRefresh = true;
   if (!newDay)
     return;
