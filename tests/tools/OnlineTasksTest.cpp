@@ -428,19 +428,19 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
   TRecordingSoundPlayer sound;
 
   // What holds each kind of answer: the test releases it.
-  std::atomic<bool> holding{false}, held{false};
+  std::atomic<bool> holdingRates{false}, holdingTime{false}, held{false};
   Http.OnRequest = [&](const QByteArray &path) {
     Paths << QString::fromLatin1(path);
-    if (path != "/daily.xml" || !holding)
+    if (path != "/daily.xml" || !holdingRates)
       return;
     held = true;
-    while (holding)
+    while (holdingRates)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   };
   TResponder timeServer([&](const QByteArray &request) {
-    if (holding.load()) {
+    if (holdingTime.load()) {
       held = true;
-      while (holding.load())
+      while (holdingTime.load())
         QThread::msleep(2);
     }
     return Server(0.5)(request);
@@ -471,7 +471,8 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
     captioned.Shown.clear();
     sound.Calls.clear();
     held = false;
-    holding = row.Wait != TWait::Service;
+    holdingRates = row.Wait == TWait::Rates;
+    holdingTime = row.Wait == TWait::TimeServer;
 
     StartAt(9, 58, 30);
     Form->CaptionClock = true;
@@ -513,7 +514,7 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
       newsFetchesDuringHold = int(Paths.count("/news2008.ini"));
       if (service)
         timeService->Answer();
-      holding = false;
+      holdingRates = holdingTime = false;
     });
     ticks.start(1);
     TickAt(9, 59, 45);
@@ -546,7 +547,13 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
           << timeService->Calls()[0].toStdString();
       EXPECT_EQ(timeService->PromptsAllowed(), QList<bool>{false});
     } else {
-      EXPECT_EQ(Setter.Calls.size(), 1u);
+      ASSERT_EQ(Setter.Calls.size(), 1u);
+      // The reply's arrival is the moment it came (the hold's end), whatever the
+      // ticks did meanwhile: the clock moves by the server's lead then, the
+      // round trip's half counted in.
+      if (row.Wait == TWait::TimeServer) {
+        EXPECT_NEAR(Setter.Calls[0] / 1e6, 0.5 - heldSeconds / 2.0, 0.1);
+      }
     }
     if (*row.Refusal) {
       EXPECT_FALSE(syncLine.contains("Synchronized"));
