@@ -1,13 +1,14 @@
 #include "platform/TimeService.h"
 
-#include "platform/Dialogs.h"
-
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 
 #include <optional>
 
@@ -21,18 +22,20 @@ std::optional<QDBusConnection> gBus;
 
 // Keeps the user's input from the program's windows while a call waits. The wait
 // itself leaves the input in the window system's queue; this also stops input
-// sent to a window in any other way. A box that opens meanwhile (an alarm rings)
-// takes its input as usual.
+// sent to a window in any other way. A modal box that opens meanwhile (an alarm
+// rings) takes its input as usual.
 class TInputHold : public QObject {
 public:
-  TInputHold() : Boxes(OpenBoxCount()) { QCoreApplication::instance()->installEventFilter(this); }
+  TInputHold() : Modal(QGuiApplication::modalWindow()) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
   ~TInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
   TInputHold(const TInputHold &) = delete;
   TInputHold &operator=(const TInputHold &) = delete;
 
 protected:
   bool eventFilter(QObject *, QEvent *event) override {
-    if (OpenBoxCount() > Boxes)
+    if (QGuiApplication::modalWindow() != Modal)
       return false;
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -59,7 +62,7 @@ protected:
   }
 
 private:
-  int Boxes;
+  QPointer<QWindow> Modal;
 };
 
 // Sends the call and waits for its answer, keeping the thread's painting and
@@ -73,7 +76,10 @@ QDBusMessage Ask(const QDBusConnection &bus, const QDBusMessage &call) {
   QEventLoop loop;
   QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
   if (!watcher.isFinished()) {
-    const TInputHold hold;
+    // Only an application with windows has input to hold.
+    std::optional<TInputHold> hold;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+      hold.emplace();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
   // Ended early only when the application quits.
