@@ -89,9 +89,11 @@ void TForm1::SynchroniseThroughAtomicForm() {
                              ReadLastSyncStamp(ProgramFolder));
     return;
   }
-  // A refused setting is no synchronisation: the line and the error log say why.
+  // A refused setting is no synchronisation: the clock's line, the status line
+  // and the error log say why.
   const QString text = QStringLiteral("PC Clock not set: ") + why;
   Help().ShowClockSyncLine(text);
+  Help().ReplaceStatusLine(QStringLiteral(">> ") + text + QStringLiteral(" <<"));
   AppendLogLine(ErrorLogPath(ProgramFolder),
                 LogDateTimeText(CurrentClock().Now()) + QLatin1Char(' ') + text);
 }

@@ -558,10 +558,13 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
         EXPECT_NEAR(Setter.Calls[0] / 1e6, 0.5 - heldSeconds / 2.0, 0.5);
       }
     }
+    const QString statusLine = PageControl<QLabel>(*Form, TForm1::HelpPage, "Help526")->text();
     if (*row.Refusal) {
       EXPECT_FALSE(syncLine.contains("Synchronized"));
+      EXPECT_EQ(statusLine, ">> " + syncLine + " <<");
       EXPECT_TRUE(logged.contains(QString::fromLatin1(row.SyncLine))) << logged.toStdString();
     } else {
+      EXPECT_FALSE(statusLine.contains("PC Clock")) << statusLine.toStdString();
       EXPECT_FALSE(logged.contains("PC Clock")) << logged.toStdString();
     }
 
