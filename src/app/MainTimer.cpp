@@ -73,9 +73,12 @@ void TForm1::Timer2Timer() {}
 
 void TForm1::Timer1Timer() {
   // A download or a time query holds the window in its own wait; the tick comes
-  // back after it (and starts no query or box inside it).
-  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms || DownloadInProgress() ||
-      TSNTPSend::AnyQuerying())
+  // back after it (and starts no query or box inside it). The online tasks' waits
+  // are the exception: they run outside any tick, and the clocks, chimes and
+  // alarms go on through them.
+  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms)
+    return;
+  if (!OnlineTasksRunning && (DownloadInProgress() || TSNTPSend::AnyQuerying()))
     return;
   TCounted running(TicksRunning);
   // What the start left for after the first frame comes before the next tick's
@@ -146,8 +149,9 @@ void TForm1::Timer1Timer() {
       ShowTodayAfterClockChange();
   }
 
-  // Scheduled online tasks (they act on second 45). A tick that runs inside an
-  // open box's message loop opens no box or query of its own over it.
+  // Scheduled online tasks (they act on second 45): they run after the tick,
+  // from the event loop. A tick that runs inside an open box's message loop
+  // opens no box or query of its own over it.
   if (OpenBoxCount() == 0)
     OnlineTasksTick();
 

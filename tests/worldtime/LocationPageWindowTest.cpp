@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 
 using namespace OptionsControls;
@@ -701,6 +702,80 @@ TEST_F(LocationPageTest, YesToTheZoneQuestionSetsTheHomesZoneOrSaysWhy) {
     EXPECT_EQ(starts.Started.join('|'), c.Started);
     EXPECT_EQ(Dialogs.Shown.size() > 2 ? Dialogs.Shown[2].Text : QString(), c.Message);
   }
+  SetProcessStarter(nullptr);
+  SetTimeServiceBus(nullptr);
+}
+
+// The zone change waits for the time service's answer (the user may be typing the
+// password) as Set Time does: the window is served and its clocks run, and a key
+// pressed meanwhile does not reach it; the answer is what then counts.
+TEST_F(LocationPageTest, TheZoneChangeWaitsWithTheClocksRunningAndTheKeysHeld) {
+  TPrivateBus bus;
+  if (!bus.Started())
+    GTEST_SKIP() << "dbus-daemon is not installed: no private bus for the time service";
+  const QDBusConnection client = bus.Connect(QStringLiteral("program"));
+  SetTimeServiceBus(&client);
+  RecordingStarts starts;
+  SetProcessStarter(&starts);
+  PcZone.Set("UTC");
+  ASSERT_EQ(Create(), -1);
+  Form->CaptionClock = true;
+  TFakeTimeService service(bus);
+  // Generous: it answers of itself only when the window stood still.
+  service.HoldAnswers(5000);
+
+  class TKeysSeen : public QObject {
+  public:
+    int Presses = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+      if (event->type() == QEvent::KeyPress)
+        ++Presses;
+      return false;
+    }
+  } keys;
+  Form->installEventFilter(&keys);
+  QStringList captions, clockTimes;
+  int pressesDuring = -1;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    if (service.Waiting() == 0)
+      return;
+    Clock.Advance(1000);
+    Form->Timer1Timer();
+    captions << Form->windowTitle();
+    // The caption shows the new home's time: its minutes and seconds are the clock's.
+    clockTimes << Clock.Now().toString(QStringLiteral(":mm:ss"));
+    if (pressesDuring < 0) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+      QApplication::sendEvent(Form.get(), &press);
+      pressesDuring = keys.Presses;
+    }
+    if (captions.size() >= 3)
+      service.Answer();
+  });
+  Dialogs.Answer(TMsgResult::Ok);
+  Dialogs.Answer(TMsgResult::Yes);
+  ticks.start(1);
+  Form->Test81Click(); // Tokyo
+  ticks.stop();
+
+  ASSERT_EQ(captions.size(), 3) << "the window was not served while the service kept its answer";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(captions[i].contains(clockTimes[i] + QLatin1Char(' ')))
+        << captions[i].toStdString() << " / " << clockTimes[i].toStdString();
+  EXPECT_EQ(pressesDuring, 0) << "a key pressed during the wait reached the window";
+  EXPECT_EQ(service.Calls(), QStringList{"SetTimezone Asia/Tokyo true"});
+  EXPECT_EQ(service.PromptsAllowed(), QList<bool>{true});
+  // Set: nothing else opened, no message.
+  EXPECT_TRUE(starts.Started.isEmpty());
+  EXPECT_EQ(Dialogs.Shown.size(), 2);
+  // After the wait the keys reach the window again.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(Form.get(), &press);
+  EXPECT_EQ(keys.Presses, 1);
+  Form->removeEventFilter(&keys);
   SetProcessStarter(nullptr);
   SetTimeServiceBus(nullptr);
 }
