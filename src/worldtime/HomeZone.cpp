@@ -24,11 +24,10 @@ bool ChangesClocks(const QTimeZone &zone, const QDateTime &at) {
 
 int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc) {
   const int standard = int(std::lround(home.HomeTimeZone * 3600));
-  const QDateTime local = utc.toUTC().addSecs(standard);
-  const QDate date = local.date();
-  const TDaylightWindow window = DaylightWindowForYear(HomeRule(home), date.year());
-  const bool summer = DaylightInEffect(window, home.DaylightType, date.year(), date.month(),
-                                       date.day(), local.time().hour());
+  const TDaylightSavingRule rule = HomeRule(home);
+  const bool summer =
+      SummerTimeAt(rule, ChangeHourFor(rule, home.HomeRecord[LocationLine::Country]),
+                   home.DaylightType, standard, utc);
   return standard + (summer ? 3600 : 0);
 }
 

@@ -8,7 +8,7 @@
 
 // How far the home's clock runs ahead of UTC at the instant `utc`, in seconds: its
 // zone offset, and one hour more while its rule puts daylight saving in force
-// (judged on the home's standard time, as the PC's clock would be at home).
+// (changing at the hour its region's law sets).
 int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc);
 // The same with the zone's standard offset, as the home clock takes them.
 THomeOffsets HomeUtcOffsets(const THomeLocation &home, const QDateTime &utc);
