@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,13 +13,20 @@ QString Simplified(QString text) {
   return text.replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed();
 }
 
-// Whether the zone changes its clocks in the year of `at` (a zone that kept
-// daylight saving once and no longer does counts as one without).
-bool ChangesClocks(const QTimeZone &zone, const QDateTime &at) {
+// The zone's offsets at noon in the middle of January and of July of the year of
+// `at`: the smaller is its standard time, and two different ones mean it changes
+// its clocks (a zone that kept daylight saving once and no longer does counts as
+// one without). The database's own standard-time flag is not read: it calls
+// Ireland's winter its summer time.
+struct TZoneYear {
+  int Standard = 0;
+  bool ChangesClocks = false;
+};
+TZoneYear ZoneYear(const QTimeZone &zone, const QDateTime &at) {
   const int year = at.date().year();
-  const QDateTime winter(QDate(year, 1, 15), QTime(12, 0), Qt::UTC);
-  const QDateTime summer(QDate(year, 7, 15), QTime(12, 0), Qt::UTC);
-  return zone.offsetFromUtc(winter) != zone.offsetFromUtc(summer);
+  const int winter = zone.offsetFromUtc(QDateTime(QDate(year, 1, 15), QTime(12, 0), Qt::UTC));
+  const int summer = zone.offsetFromUtc(QDateTime(QDate(year, 7, 15), QTime(12, 0), Qt::UTC));
+  return {std::min(winter, summer), winter != summer};
 }
 } // namespace
 
@@ -44,8 +52,10 @@ QString HomeZoneId(const QString &city, const QString &country, double standardH
     if (!name.contains(QLatin1Char('/')) || name.startsWith(QLatin1String("Etc/")))
       continue;
     const QTimeZone zone(id);
-    if (!zone.isValid() || zone.standardTimeOffset(at) != standard ||
-        ChangesClocks(zone, at) != keepsDaylightSaving)
+    if (!zone.isValid())
+      continue;
+    const TZoneYear runs = ZoneYear(zone, at);
+    if (runs.Standard != standard || runs.ChangesClocks != keepsDaylightSaving)
       continue;
     if (Simplified(name.section(QLatin1Char('/'), -1))
             .compare(Simplified(city), Qt::CaseInsensitive) == 0)

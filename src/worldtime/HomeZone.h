@@ -14,7 +14,8 @@ int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc);
 THomeOffsets HomeUtcOffsets(const THomeLocation &home, const QDateTime &utc);
 
 // The system time zone that runs like the home: its standard offset and whether it
-// keeps daylight saving agree with the home's at `at`. The zone named after the
+// keeps daylight saving (its smaller and whether it has two noon offsets in January
+// and July) agree with the home's in the year of `at`. The zone named after the
 // home city comes first ("Europe/Paris" for Paris), then one of the home country,
 // then a fixed offset ("Etc/GMT-3") for a home without daylight saving; "" when
 // this system knows none.

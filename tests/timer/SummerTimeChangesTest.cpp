@@ -43,8 +43,9 @@ protected:
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray text = file.readAll();
     file.close();
-    const QByteArray moscow = "Moscow\r\nRussia\r\n55.75\r\nN\r\n37.62\r\nE\r\n23\r\nNo\r\n0\r\n0\r\n"
-                              "0\r\n0\r\n0\r\n0\r\n";
+    const QByteArray moscow =
+        "Moscow\r\nRussia\r\n55.75\r\nN\r\n37.62\r\nE\r\n23\r\nNo\r\n0\r\n0\r\n"
+        "0\r\n0\r\n0\r\n0\r\n";
     ASSERT_TRUE(text.contains(moscow));
     text.replace(moscow, "Lord Howe Island\r\nAustralia\r\n31.55\r\nS\r\n159.08\r\nE\r\n40\r\n"
                          "Yes\r\n1\r\n6\r\n10\r\n1\r\n6\r\n4\r\n");
@@ -70,8 +71,8 @@ struct TChange {
   const char *Name;
   int Home;
   const char *PcZone;
-  QDateTime Change;   // the instant the home's clock changes
-  int Before, After;  // the home's whole offset before and from it, in minutes
+  QDateTime Change;  // the instant the home's clock changes
+  int Before, After; // the home's whole offset before and from it, in minutes
 };
 
 const TChange kChanges[] = {
@@ -172,13 +173,17 @@ TEST_P(WorldClocksOverChanges, EachClockKeepsItsOwnRulesHour) {
     for (const auto &place : places) {
       const QDateTime there = utc.toTimeZone(QTimeZone(place.Zone));
       const QString name = QString::number(place.Favourite);
-      EXPECT_EQ(
-          PageControl<QLabel>(*Form, TForm1::ClockFacesPage, ("TimeC" + name).toLatin1().constData())->text().toStdString(),
-          there.toString("HH:mm").toStdString())
+      EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage,
+                                    ("TimeC" + name).toLatin1().constData())
+                    ->text()
+                    .toStdString(),
+                there.toString("HH:mm").toStdString())
           << place.Zone;
-      EXPECT_EQ(
-          PageControl<QLabel>(*Form, TForm1::ClockFacesPage, ("DateC" + name).toLatin1().constData())->text().toStdString(),
-          QLocale::c().toString(there.date(), "ddd d MMM yyyy").toStdString())
+      EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::ClockFacesPage,
+                                    ("DateC" + name).toLatin1().constData())
+                    ->text()
+                    .toStdString(),
+                QLocale::c().toString(there.date(), "ddd d MMM yyyy").toStdString())
           << place.Zone;
     }
   }
@@ -197,8 +202,8 @@ struct TAlarmRow {
   const char *PcZone;
   QDate Date;
   QTime Time;
-  QDateTime From, To;    // the clock stepped a minute at a time over this span
-  QDateTime Rings;       // the one instant it rings at
+  QDateTime From, To; // the clock stepped a minute at a time over this span
+  QDateTime Rings;    // the one instant it rings at
 };
 
 const TAlarmRow kAlarmRows[] = {
@@ -304,14 +309,14 @@ TEST_P(SunAndMoonOnAChangeDay, TimesOnTheHomesClockAndCountdownInRealTime) {
   Form->SolarEventCountdown = true;
   Form->ForceRefresh = true;
   TickAtUtc(Utc(2027, 3, 28, 0, 59));
-  const QString astronomy = PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel12")->text();
+  const QString astronomy =
+      PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel12")->text();
   EXPECT_TRUE(astronomy.startsWith("R: 02:15 ")) << astronomy.toStdString();
   const QString sun = Label487(*Form)->text();
   EXPECT_TRUE(sun.startsWith("The sun will rise in 4 hrs 47 mins time (06:4")) << sun.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Pcs, SunAndMoonOnAChangeDay,
-                         ::testing::Values("Europe/London", "UTC"),
+INSTANTIATE_TEST_SUITE_P(Pcs, SunAndMoonOnAChangeDay, ::testing::Values("Europe/London", "UTC"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                            return std::string(info.param) == "UTC" ? "OnUtc" : "OnLondon";
                          });

@@ -79,6 +79,8 @@ TEST(HomeClock, SystemZoneThatRunsLikeTheHome) {
       {"Tokyo", "Japan", 9, false, "Asia/Tokyo"},
       {"Hong Kong", "Hong Kong", 8, false, "Asia/Hong_Kong"},
       {"New York", "USA", -5, true, "America/New_York"},
+      // The database calls Dublin's winter its summer time.
+      {"Dublin", "Ireland", 0, true, "Europe/Dublin"},
       // A city of its own: a zone of the country, else a fixed offset.
       {"Lyon", "France", 1, true, "Europe/Paris"},
       {"Outpost", "Nowhere", -3, false, "Etc/GMT+3"},
