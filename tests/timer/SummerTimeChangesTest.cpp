@@ -37,7 +37,8 @@ protected:
     ASSERT_NO_FATAL_FAILURE(ExpectZoneDatabase());
   }
 
-  void PutLordHoweForMoscow() {
+  // Favourite 4 (Moscow as shipped) becomes the place of the fifteen lines given.
+  void PutForMoscow(const QByteArray &record) {
     const QString path = Folder.Path() + "Data/Memorised Locations.TXT";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -47,10 +48,13 @@ protected:
         "Moscow\r\nRussia\r\n55.75\r\nN\r\n37.62\r\nE\r\n23\r\nNo\r\n0\r\n0\r\n"
         "0\r\n0\r\n0\r\n0\r\n";
     ASSERT_TRUE(text.contains(moscow));
-    text.replace(moscow, "Lord Howe Island\r\nAustralia\r\n31.55\r\nS\r\n159.08\r\nE\r\n40\r\n"
-                         "Yes\r\n1\r\n6\r\n10\r\n1\r\n6\r\n4\r\n");
+    text.replace(moscow, record);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
+  }
+  void PutLordHoweForMoscow() {
+    PutForMoscow("Lord Howe Island\r\nAustralia\r\n31.55\r\nS\r\n159.08\r\nE\r\n40\r\n"
+                 "Yes\r\n1\r\n6\r\n10\r\n1\r\n6\r\n4\r\n");
   }
 
   // The window made at `utc` on a PC in `pcZone`, its home favourite `favourite`.
@@ -319,6 +323,71 @@ TEST_P(SunAndMoonOnAChangeDay, TimesOnTheHomesClockAndCountdownInRealTime) {
 INSTANTIATE_TEST_SUITE_P(Pcs, SunAndMoonOnAChangeDay, ::testing::Values("Europe/London", "UTC"),
                          [](const ::testing::TestParamInfo<const char *> &info) {
                            return std::string(info.param) == "UTC" ? "OnUtc" : "OnLondon";
+                         });
+
+// The second start's message asks about the zone when the PC's zone is not the
+// home's: judged on the noon offsets of the coming year, so Dublin (whose winter
+// the zone database calls its summer time) and Lord Howe Island (half an hour of
+// summer time) on their own zones are not asked.
+struct TZoneQuestion {
+  const char *Name;
+  QByteArray Home; // the home's record in place of favourite 4
+  const char *PcZone;
+  bool Asked;
+};
+
+const QByteArray kLondonRecord = "London\r\nUnited Kingdom\r\n51.51\r\nN\r\n0.13\r\nW\r\n16\r\n"
+                                 "Yes\r\n0\r\n6\r\n3\r\n0\r\n6\r\n10\r\n";
+const QByteArray kSydneyRecord = "Sydney\r\nAustralia\r\n33.87\r\nS\r\n151.21\r\nE\r\n39\r\n"
+                                 "Yes\r\n1\r\n6\r\n10\r\n1\r\n6\r\n4\r\n";
+
+const TZoneQuestion kZoneQuestions[] = {
+    {"LondonOnLondon", kLondonRecord, "Europe/London", false},
+    {"NewYorkOnNewYork",
+     "New York\r\nUSA\r\n40.71\r\nN\r\n74.01\r\nW\r\n9\r\nYes\r\n2\r\n6\r\n3\r\n1\r\n6\r\n"
+     "11\r\n",
+     "America/New_York", false},
+    {"DublinOnDublin",
+     "Dublin\r\nIreland\r\n53.35\r\nN\r\n6.26\r\nW\r\n16\r\nYes\r\n0\r\n6\r\n3\r\n0\r\n6\r\n"
+     "10\r\n",
+     "Europe/Dublin", false},
+    {"LordHoweOnLordHowe",
+     "Lord Howe Island\r\nAustralia\r\n31.55\r\nS\r\n159.08\r\nE\r\n40\r\nYes\r\n1\r\n6\r\n10\r\n"
+     "1\r\n6\r\n4\r\n",
+     "Australia/Lord_Howe", false},
+    {"BrisbaneOnBrisbane",
+     "Brisbane\r\nAustralia\r\n27.47\r\nS\r\n153.03\r\nE\r\n39\r\nNo\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+     "0\r\n",
+     "Australia/Brisbane", false},
+    {"LondonOnUtc", kLondonRecord, "UTC", true},
+    {"SydneyOnBrisbane", kSydneyRecord, "Australia/Brisbane", true},
+};
+
+class ZoneQuestion : public SummerTime, public ::testing::WithParamInterface<TZoneQuestion> {};
+
+TEST_P(ZoneQuestion, AskedOnlyWhenThePcKeepsAnotherZone) {
+  const TZoneQuestion &c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(PutForMoscow(c.Home));
+  // The second start, in winter and in summer.
+  for (const QDateTime &utc : {Utc(2026, 12, 14, 5, 47), Utc(2027, 6, 14, 5, 47)}) {
+    SCOPED_TRACE(utc.toString(Qt::ISODate).toStdString());
+    SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "1");
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TMsgResult::No);
+    Form.reset();
+    PcZone.Set(c.PcZone);
+    SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", "3");
+    SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", "4");
+    ASSERT_NO_FATAL_FAILURE(CreateAt(utc.toLocalTime()));
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Text.startsWith("Your computer's time zone does not match"), c.Asked)
+        << Dialogs.Shown[0].Text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, ZoneQuestion, ::testing::ValuesIn(kZoneQuestions),
+                         [](const ::testing::TestParamInfo<TZoneQuestion> &info) {
+                           return std::string(info.param.Name);
                          });
 
 } // namespace
