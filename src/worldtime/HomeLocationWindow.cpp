@@ -1,4 +1,5 @@
 // The home location and the favourites read into the main window at start-up.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
@@ -74,7 +75,7 @@ void TForm1::LoadLocations() {
                            h.HomeRecord[LocationLine::Country]);
   };
   auto heldFor = std::make_shared<decltype(clockOf(HomeLocation))>(clockOf(HomeLocation));
-  connect(&Home(), &THome::Changed, this, [this, heldFor, clockOf] {
+  ConnectGuarded(&Home(), &THome::Changed, this, [this, heldFor, clockOf] {
     if (clockOf(HomeLocation) == *heldFor)
       return;
     *heldFor = clockOf(HomeLocation);

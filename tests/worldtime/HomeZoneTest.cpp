@@ -215,7 +215,8 @@ TEST(HomeClock, ZonesDifferWhenTheirClocksPartWithinTheYear) {
 
 // "Now at home" is the PC's own reading while the PC's zone is the home's, its
 // changes included; otherwise the instant on the home's clock by the home's rule.
-TEST(HomeClock, NowAtHomeIsThePcsReadingOnlyWhileTheOffsetsAgree) {
+TEST(HomeClock, NowAtHomeIsThePcsReadingWhileThePcKeepsTheHomesZone) {
+  ASSERT_NO_FATAL_FAILURE(ExpectZoneDatabase());
   const THomeLocation sydney = Home(kSydney, "(+10.00) Sydney");
   const THomeLocation london = Home(kLondon, "(+00.00) London");
   const THomeLocation losAngeles = Home(kLosAngeles, "(-08.00) Los Angeles");
