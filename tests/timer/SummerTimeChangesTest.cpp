@@ -316,6 +316,8 @@ TEST_P(SunAndMoonOnAChangeDay, TimesOnTheHomesClockAndCountdownInRealTime) {
   const QString astronomy =
       PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel12")->text();
   EXPECT_TRUE(astronomy.startsWith("R: 02:15 ")) << astronomy.toStdString();
+  const QString calendar = PageControl<QLabel>(*Form, TForm1::CalendarPage, "Label3")->text();
+  EXPECT_TRUE(calendar.contains("Rise: 02:15")) << calendar.toStdString();
   const QString sun = Label487(*Form)->text();
   EXPECT_TRUE(sun.startsWith("The sun will rise in 4 hrs 47 mins time (06:4")) << sun.toStdString();
 }
