@@ -69,8 +69,16 @@ QDate HomeToday() {
 
 QDateTime HomeDateTime(const QDate &date, const QTime &time) {
   const QDateTime local(date, time);
-  if (!gHomeOffset || gPcZoneIsHome || !local.isValid())
+  if (!date.isValid() || !time.isValid())
     return local;
+  if (!gHomeOffset || gPcZoneIsHome) {
+    if (local.isValid())
+      return local;
+    // A reading the PC's clock skips when summer time starts is the moment it
+    // would have been by the clock before the change.
+    const QDateTime wall(date, time, Qt::UTC);
+    return wall.addSecs(-wall.addDays(-1).toLocalTime().offsetFromUtc()).toLocalTime();
+  }
   // The wall reading taken as UTC, less the home's offset; a second pass takes
   // the offset in force at the moment found, so the hour after a change is right.
   const QDateTime wall(date, time, Qt::UTC);

@@ -48,7 +48,9 @@ QDateTime HomeTimeOf(const QDateTime &reading);
 bool HomeSummerTimeNow();
 
 // The moment the home's clock reads `date` `time`: the PC's local time while the
-// PC's zone is the home's, otherwise that moment at the home's offset.
+// PC's zone is the home's, otherwise that moment at the home's offset. A reading
+// the clock skips at the start of summer time is taken by the clock before the
+// change (01:30 on London's change day is 02:30 summer time).
 QDateTime HomeDateTime(const QDate &date, const QTime &time);
 
 // The reading `time` of `date` on the home's clock moved onto the clock in force

@@ -256,6 +256,17 @@ TEST(HomeClock, NowAtHomeIsThePcsReadingWhileThePcKeepsTheHomesZone) {
     // The moment the home's clock reads that wall time is the same instant.
     EXPECT_EQ(HomeDateTime(now.date(), now.time()).toUTC(), c.Utc);
   }
+  // A reading the clock skips: 01:30 on London's spring change day, on the PC's
+  // zone and on the home's rule, is 01:30 UTC.
+  for (const char *pcZone : {"Europe/London", "UTC"}) {
+    SCOPED_TRACE(pcZone);
+    TPcZone zone(pcZone);
+    clock.Set(Utc(2027, 3, 28, 0, 0).toLocalTime());
+    SetHomeClock(ClockOf(london));
+    const QDateTime skipped = HomeDateTime(QDate(2027, 3, 28), QTime(1, 30));
+    ASSERT_TRUE(skipped.isValid());
+    EXPECT_EQ(skipped.toUTC(), Utc(2027, 3, 28, 1, 30));
+  }
   SetHomeClock({});
   SetClock(nullptr);
 }
