@@ -130,8 +130,8 @@ void TForm1::Timer1Timer() {
   if (jumped || newDay)
     Sundial().RedrawGlobe();
   if (newDay) {
-    ReevaluateFavouriteDaylight(FavouriteTable, HomeLocation.DaylightType, TodayYear, TodayMonth,
-                                TodayDay, Tick.Hour);
+    RefreshHomeZoneMatch();
+    ReevaluateFavouriteDaylightAt(FavouriteTable, HomeLocation.DaylightType, reading.toUTC());
     const int home = HomeLocation.MemLocation;
     if (home >= 1 && home <= FavouriteCount) {
       const bool inEffect = FavouriteTable.Entry(home).InEffect;
@@ -155,13 +155,9 @@ void TForm1::Timer1Timer() {
   if (OpenBoxCount() == 0)
     OnlineTasksTick();
 
-  // Home daylight saving.
+  // Home daylight saving: the home clock's own offset at this instant.
   {
-    int hour = Tick.Hour, day = TodayDay, month = TodayMonth, year = TodayYear;
-    bool dayChanged = false;
-    ApplyDaylightSavingHour(HomeLocation.ClockDstStartDay, HomeLocation.ClockDstEndDay,
-                            HomeLocation.DaylightType, hour, day, month, year, dayChanged);
-    const bool active = hour != Tick.Hour && HomeLocation.DaylightType < 2;
+    const bool active = HomeSummerTimeNow();
     Home().Update([active](THomeLocation &h) { h.HomeDstActive = active; });
     ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   }
@@ -207,7 +203,7 @@ void TForm1::Timer1Timer() {
 
   // The hourly chime.
   if (ChimeDue(previousSecond, nowSecond))
-    Options().AlarmClock().SoundHourlyChime();
+    Options().AlarmClock().ChimeHour(nowSecond);
 
   // Globe redraw: the first tick, then every 40th.
   if (--GlobeRedrawCountdown <= 0) {
@@ -233,6 +229,8 @@ void TForm1::Timer1Timer() {
     Events().ShowClockLine(Tick.MinuteNowText);
     Moon().ShowClockLine(Tick.MinuteNowText);
     AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
+      // Each place's summer hour at this instant, by its own rule and hour.
+      ReevaluateFavouriteDaylightAt(FavouriteTable, HomeLocation.DaylightType, HomeNow().toUTC());
       UpdateWorldLocations();
       UpdateWorldClocks();
     });
