@@ -194,13 +194,14 @@ def lunar_surface(out):
         rx = r.randint(4, 30) * (0.5 + (y - 250) / 160)
         d.ellipse([x - rx, y - rx * 0.3, x + rx, y + rx * 0.3], outline=(60, 60, 62), width=1)
         d.arc([x - rx, y - rx * 0.3, x + rx, y + rx * 0.3], 200, 340, fill=(175, 175, 178), width=1)
+    # Right of the page's phase lines, which end 447 pixels in.
     earth = planet(70, "Neptune", 36)
     e = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    e.alpha_composite(earth, (410, 70))
+    e.alpha_composite(earth, (478, 70))
     img = composite(img, e)
     d = ImageDraw.Draw(img)
-    d.ellipse([418, 84, 446, 100], fill=(60, 140, 70))
-    d.ellipse([452, 95, 470, 118], fill=(70, 130, 60))
+    d.ellipse([486, 84, 514, 100], fill=(60, 140, 70))
+    d.ellipse([520, 95, 538, 118], fill=(70, 130, 60))
     save_jpeg(blur(img, 0.4), os.path.join(out, "Backgrounds", "Lunar Surface.JPG"))
 
 

@@ -15,16 +15,18 @@
 
 namespace {
 
-// The report as the run-time library's text file writes it: a line and CR LF, or
-// bytes copied as they stand.
+// The report as a text file: a line and CR LF, or a file copied whole. A
+// report whose text Windows-1252 holds has the bytes it always had; one with
+// any other character (a folder's name, a copied UTF-8 file) is UTF-8 whole.
 class TReport {
 public:
   void Line(const QString &text = QString()) {
-    Bytes += Cp1252Encode(text);
-    Bytes += "\r\n";
+    Text += text;
+    Text += QLatin1String("\r\n");
   }
-  void Raw(const QByteArray &bytes) { Bytes += bytes; }
-  QByteArray Bytes;
+  void Raw(const QByteArray &bytes) { Text += DecodeTextFile(bytes); }
+  QByteArray Bytes() const { return TextFileBytes(Text); }
+  QString Text;
 };
 
 struct TSettingsBlock {
@@ -264,5 +266,5 @@ QByteArray DiagnosticsReportText(const TDiagnosticFacts &Facts, const QString &B
       report.Line(QStringLiteral("(this file cannot be read: ") + errors.errorString() +
                   QStringLiteral(")"));
   }
-  return report.Bytes;
+  return report.Bytes();
 }

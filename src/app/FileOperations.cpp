@@ -153,17 +153,20 @@ bool FactoryBackupUnfinished(const QString &programFolder) {
   return TBulkWriter::Unfinished(FactoryBackupMarker(programFolder));
 }
 
-bool MakeFactoryBackup(const QString &programFolder) {
+bool MakeFactoryBackup(const QString &programFolder, const QString &shippedFolder) {
   const QString backups = ResolvePath(programFolder + QStringLiteral("BACKUPS"));
   QDir().mkpath(backups);
   QDir().mkpath(ResolvePath(programFolder + QStringLiteral("BACKUPS\\INI")));
   const QString iniBackup = ResolvePath(programFolder + QStringLiteral("BACKUPS\\INI\\"));
   TBulkWriter set(FactoryBackupMarker(programFolder));
   set.Begin();
+  // From the shipped folder, not the program folder: a first start may find the
+  // user's own files there (put back from another machine), and a factory
+  // restore must bring back the factory files, not those.
   bool ok = true;
   if (QFileInfo(iniBackup).isDir())
-    ok = CopyFilesToFolder(programFolder + QStringLiteral("*.ini"), iniBackup, &set);
-  const QString data = ResolvePath(programFolder + QStringLiteral("Data"));
+    ok = CopyFilesToFolder(shippedFolder + QStringLiteral("*.ini"), iniBackup, &set);
+  const QString data = ResolvePath(shippedFolder + QStringLiteral("Data"));
   if (QFileInfo(data).isDir() && QFileInfo(backups).isDir())
     ok = CopyFilesToFolder(data, backups, &set) && ok;
   return set.Commit() && ok;

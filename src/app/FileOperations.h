@@ -49,10 +49,12 @@ std::vector<TCopyStep> RestoreLocationsCopies();
 bool RunCopies(const QString &programFolder, const std::vector<TCopyStep> &steps);
 
 // The factory backup of the first start, which the start-up's restores copy
-// back: the settings files into "BACKUPS\INI", the "Data" folder into
-// "BACKUPS". Written as one set (TBulkWriter: one sync, a marker last) marked by
-// FactoryBackupMarker. True when every file was copied and the set is on disk.
-bool MakeFactoryBackup(const QString &programFolder);
+// back: the shipped folder's settings files into the program folder's
+// "BACKUPS\INI", its "Data" folder into "BACKUPS" (the program folder's own
+// files may be the user's). Written as one set (TBulkWriter: one sync, a marker
+// last) marked by FactoryBackupMarker. True when every file was copied and the
+// set is on disk.
+bool MakeFactoryBackup(const QString &programFolder, const QString &shippedFolder);
 QString FactoryBackupMarker(const QString &programFolder);
 // A factory backup begun and never finished (the program was ended during it).
 bool FactoryBackupUnfinished(const QString &programFolder);

@@ -1,6 +1,7 @@
 // The shell's members of TForm1: the fatal reports, the logs and the registry
 // routines of the main window.
 #include "app/PagesF.h"
+#include "platform/Cp1252.h"
 
 #include "app/Logs.h"
 #include "app/Registry.h"
@@ -94,7 +95,7 @@ void TForm1::FileError2(QString &moonPhasePicture, QString &astronomyPicture,
       continue;
     const QString fallback = ProgramFolder + QString::fromLatin1(p.Fallback);
     if (QFileInfo::exists(ResolvePath(fallback))) {
-      p.File = fallback.left(255);
+      p.File = LeftCharacters(fallback, 255);
       continue;
     }
     const QString shown = ShownFileName(p.File);

@@ -112,6 +112,7 @@ void TForm1::FormCreate() {
     AppException(QString::fromLocal8Bit(error.what()));
   }
   StartingUp = false;
+  WindowMade = true;
   if (!ShuttingDown)
     StartPendingPictures();
   // The main timer runs from here on; its first tick ran inside the creation.
@@ -450,7 +451,7 @@ void TForm1::CreationFilesPreferences() {
   if (storedCount == 0)
     FirstStartTasks(reset);
   else if (FileOps::FactoryBackupUnfinished(ProgramFolder))
-    FileOps::MakeFactoryBackup(ProgramFolder);
+    FileOps::MakeFactoryBackup(ProgramFolder, ShippedFolder());
   StartCount = storedCount + 1;
   if ((storedCount == 0 && !reset) || OnThisDaySplitUnfinished(ProgramFolder))
     OnThisDay().SplitOnThisDay();
@@ -523,12 +524,12 @@ void TForm1::RestoreMissingMainSettings(const TUserCopyResult &copied) {
   AppendLogLine(ErrorLogPath(ProgramFolder), QStringLiteral("Missing settings file: ") +
                                                  LogDateTimeText(CurrentClock().Now()) +
                                                  QStringLiteral(", ") + shown);
-  MessageDlg(QStringLiteral("The settings file %1 was missing.\r\rThe program's own copy was put "
-                            "in its place, so these settings are back to their first values. "
-                            "No other file was changed: your On This Day texts, events, diaries, "
-                            "contacts and locations are as you left them.")
-                 .arg(shown),
-             TMsgKind::Warning, TMsgButtons::Ok);
+  SettingsResetNotices << QStringLiteral(
+                              "The settings file %1 was missing.\r\rThe program's own copy was put "
+                              "in its place, so these settings are back to their first values. "
+                              "No other file was changed: your On This Day texts, events, diaries, "
+                              "contacts and locations are as you left them.")
+                              .arg(shown);
 }
 
 namespace {
@@ -609,10 +610,10 @@ bool TForm1::StartCountUnreadable() {
   const int count = text.toInt(&number);
   if (number && count >= 0)
     return false;
-  MessageDlg(QStringLiteral("The start count in %1 could not be read (\"%2\"), so Veltrano counts "
-                            "on as after its first starts. Every other setting was kept.")
-                 .arg(QDir::toNativeSeparators(path), text),
-             TMsgKind::Warning, TMsgButtons::Ok);
+  SettingsResetNotices << QStringLiteral(
+                              "The start count in %1 could not be read (\"%2\"), so Veltrano "
+                              "counts on as after its first starts. Every other setting was kept.")
+                              .arg(QDir::toNativeSeparators(path), text);
   return true;
 }
 
@@ -642,19 +643,17 @@ bool TForm1::ReplaceDamagedSettingsFiles() {
                                                    QStringLiteral(", ") + shown +
                                                    QStringLiteral(": ") + damage);
     if (replaced)
-      MessageDlg(
-          QStringLiteral("The settings file %1 could not be used: %2.\r\rIt was kept as %3 "
-                         "and the program's own copy was put in its place, so these settings "
-                         "are back to their first values. No other file was changed.")
-              .arg(shown, damage, QDir::toNativeSeparators(aside)),
-          TMsgKind::Warning, TMsgButtons::Ok);
+      SettingsResetNotices
+          << QStringLiteral("The settings file %1 could not be used: %2.\r\rIt was kept as %3 "
+                            "and the program's own copy was put in its place, so these settings "
+                            "are back to their first values. No other file was changed.")
+                 .arg(shown, damage, QDir::toNativeSeparators(aside));
     else
-      MessageDlg(
-          QStringLiteral("The settings file %1 could not be used: %2.\r\rIt could not be "
-                         "replaced either, so the program runs on the first values of these "
-                         "settings and cannot save them until the file is mended or removed.")
-              .arg(shown, damage),
-          TMsgKind::Warning, TMsgButtons::Ok);
+      SettingsResetNotices
+          << QStringLiteral("The settings file %1 could not be used: %2.\r\rIt could not be "
+                            "replaced either, so the program runs on the first values of these "
+                            "settings and cannot save them until the file is mended or removed.")
+                 .arg(shown, damage);
   }
   return countUnknown;
 }
@@ -709,11 +708,10 @@ void TForm1::FirstStartTasks(bool afterReset) {
                         status);
   RegWriteMachineString(uninstall, QStringLiteral("UninstallString"),
                         WindowsDirectory(ProgramFolder) + QStringLiteral("QZINSTALL.EXE"), status);
-  // The factory backup that the start-up's restores copy back. After a reset the
-  // one the real first start made stays: made now, it would hold the user's
-  // files instead of the factory ones.
+  // The factory backup that the start-up's restores copy back, taken from the
+  // shipped folder. After a reset the one the real first start made stays.
   if (!afterReset || !TBulkWriter::Complete(FileOps::FactoryBackupMarker(ProgramFolder)))
-    FileOps::MakeFactoryBackup(ProgramFolder);
+    FileOps::MakeFactoryBackup(ProgramFolder, ShippedFolder());
 }
 
 void TForm1::ApplyStoredOptions() {

@@ -48,6 +48,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace SK = SettingsKeys;
 
@@ -160,6 +161,18 @@ void TForm1::PaintBeforeStartBox() {
   // Drawn now and put on the screen at once, before the box's loop starts.
   if (window->isExposed())
     repaint();
+}
+
+void TForm1::ShowSettingsResetNotices() {
+  if (SettingsResetNotices.isEmpty() || ShuttingDown)
+    return;
+  // The settings were put right behind the user's back: the window comes up
+  // for the news even when the start would leave it in the tray.
+  Details1Click();
+  PaintBeforeStartBox();
+  const QStringList notices = std::exchange(SettingsResetNotices, QStringList());
+  for (const QString &notice : notices)
+    MessageDlg(notice, TMsgKind::Warning, TMsgButtons::Ok);
 }
 
 // Phase F: upgrade tasks, data files, first tick.
@@ -289,6 +302,7 @@ void TForm1::CreationFirstView() {
   AppendRunLog(CreationCheckpoint(78));
   if (!ShuttingDown)
     Timer1->start();
+  ShowSettingsResetNotices();
   if (UpgradeRan) {
     SetClientWidthForPage();
     BringWindowToFront();

@@ -18,15 +18,10 @@ bool AppendLogLine(const QString &path, const QString &line) {
   const QString real = ResolvePath(path);
   if (!QFileInfo(QFileInfo(real).path()).isDir())
     return true;
-  // A log only grows, so it is appended to, not replaced; but a line that does
-  // not fit (a full disk) is taken back whole rather than left torn.
-  QFile f(real);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-    return true;
-  const qint64 before = f.size();
-  const QByteArray bytes = Cp1252Encode(line) + "\r\n";
-  if (f.write(bytes) != bytes.size())
-    f.resize(before);
+  // A log only grows, so it is appended to, not replaced (but for the one
+  // rewrite that turns it to UTF-8); a line that does not fit (a full disk) is
+  // taken back whole rather than left torn.
+  AppendTextLine(real, line);
   return true;
 }
 

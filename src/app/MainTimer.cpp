@@ -73,9 +73,12 @@ void TForm1::Timer2Timer() {}
 
 void TForm1::Timer1Timer() {
   // A download or a time query holds the window in its own wait; the tick comes
-  // back after it (and starts no query or box inside it).
-  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms || DownloadInProgress() ||
-      TSNTPSend::AnyQuerying())
+  // back after it (and starts no query or box inside it). The online tasks' waits
+  // are the exception: they run outside any tick, and the clocks, chimes and
+  // alarms go on through them.
+  if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms)
+    return;
+  if (!OnlineTasksRunning && (DownloadInProgress() || TSNTPSend::AnyQuerying()))
     return;
   TCounted running(TicksRunning);
   // What the start left for after the first frame comes before the next tick's
@@ -127,8 +130,8 @@ void TForm1::Timer1Timer() {
   if (jumped || newDay)
     Sundial().RedrawGlobe();
   if (newDay) {
-    ReevaluateFavouriteDaylight(FavouriteTable, HomeLocation.DaylightType, TodayYear, TodayMonth,
-                                TodayDay, Tick.Hour);
+    RefreshHomeZoneMatch();
+    ReevaluateFavouriteDaylightAt(FavouriteTable, HomeLocation.DaylightType, reading.toUTC());
     const int home = HomeLocation.MemLocation;
     if (home >= 1 && home <= FavouriteCount) {
       const bool inEffect = FavouriteTable.Entry(home).InEffect;
@@ -146,18 +149,15 @@ void TForm1::Timer1Timer() {
       ShowTodayAfterClockChange();
   }
 
-  // Scheduled online tasks (they act on second 45). A tick that runs inside an
-  // open box's message loop opens no box or query of its own over it.
+  // Scheduled online tasks (they act on second 45): they run after the tick,
+  // from the event loop. A tick that runs inside an open box's message loop
+  // opens no box or query of its own over it.
   if (OpenBoxCount() == 0)
     OnlineTasksTick();
 
-  // Home daylight saving.
+  // Home daylight saving: the home clock's own offset at this instant.
   {
-    int hour = Tick.Hour, day = TodayDay, month = TodayMonth, year = TodayYear;
-    bool dayChanged = false;
-    ApplyDaylightSavingHour(HomeLocation.ClockDstStartDay, HomeLocation.ClockDstEndDay,
-                            HomeLocation.DaylightType, hour, day, month, year, dayChanged);
-    const bool active = hour != Tick.Hour && HomeLocation.DaylightType < 2;
+    const bool active = HomeSummerTimeNow();
     Home().Update([active](THomeLocation &h) { h.HomeDstActive = active; });
     ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   }
@@ -203,7 +203,7 @@ void TForm1::Timer1Timer() {
 
   // The hourly chime.
   if (ChimeDue(previousSecond, nowSecond))
-    Options().AlarmClock().SoundHourlyChime();
+    Options().AlarmClock().ChimeHour(nowSecond);
 
   // Globe redraw: the first tick, then every 40th.
   if (--GlobeRedrawCountdown <= 0) {
@@ -229,6 +229,8 @@ void TForm1::Timer1Timer() {
     Events().ShowClockLine(Tick.MinuteNowText);
     Moon().ShowClockLine(Tick.MinuteNowText);
     AfterFirstFrame({LocationPage, SunDialPage, ClockFacesPage}, [this] {
+      // Each place's summer hour at this instant, by its own rule and hour.
+      ReevaluateFavouriteDaylightAt(FavouriteTable, HomeLocation.DaylightType, HomeNow().toUTC());
       UpdateWorldLocations();
       UpdateWorldClocks();
     });
@@ -289,10 +291,17 @@ void TForm1::ShowTodayAfterClockChange() {
     return;
   const bool newDay = NewDayPending;
   TodayViewPending = NewDayPending = false;
+  // Unsaved diary text that the move to today would take off the screen is asked
+  // about while the calendar and the diary still show its day; the calendar moves
+  // after Yes or No, once. Cancel keeps the day on show with its text, as a date
+  // the user picked would stay.
+  const bool moves = CalendarMode != 0 || Calendar().DiaryShownDate() == HomeToday() ||
+                     Calendar().ConfirmDiaryChanges();
   // A new day in a year the diary does not cover leaves the daily diary.
-  if (newDay && !IsDiaryYear(TodayYear) && Calendar().DailyDiaryShown())
+  if (moves && newDay && !IsDiaryYear(TodayYear) && Calendar().DailyDiaryShown())
     Calendar().ShowMoonPhasesView();
-  Calendar().RightButtonCal();
+  if (moves)
+    Calendar().RightButtonCal();
   ForceRefresh = true;
   if (!newDay)
     return;

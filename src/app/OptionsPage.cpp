@@ -9,6 +9,7 @@
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
+#include "platform/Cp1252.h"
 
 #include "app/FileOperations.h"
 #include "app/Registry.h"
@@ -39,6 +40,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QWindow>
 
 namespace SK = SettingsKeys;
 
@@ -118,17 +120,14 @@ void TOptionsPage::ConnectOptionsPage() {
 void TForm1::SetTopMostBand(QWidget *window, bool topMost) {
   if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topMost)
     return;
-  const bool visible = window->isVisible();
-  const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
-  const QPoint place = window->pos();
-  window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-  window->setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
-  // Changing a flag hides a shown window; it comes back where it was.
-  if (visible) {
-    window->move(place);
-    window->show();
-  }
-  window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+  const Qt::WindowFlags flags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, topMost);
+  // A window on the screen keeps its place there: the flag goes to the window
+  // system as it is (under X11 the window manager's "above" state), with no
+  // hide and show, so the window is not shown anew and no show handler runs.
+  // QWidget::setWindowFlags would hide it and make it again.
+  window->overrideWindowFlags(flags);
+  if (QWindow *handle = window->windowHandle())
+    handle->setFlags(flags);
 }
 
 void TForm1::NormalizeTopMosts() {
@@ -320,7 +319,7 @@ void TOptionsPage::SoundButtonClick() {
     } else if (file.isFile()) {
       Form.ChimeChoice = 3;
       // The settings keep it as a short text.
-      Form.ChimeUserSound = file.absoluteFilePath().left(255);
+      Form.ChimeUserSound = LeftCharacters(file.absoluteFilePath(), 255);
     }
   }
   if (OnTopCheckBox && OnTopCheckBox->isChecked()) {

@@ -11,6 +11,7 @@
 #include "platform/BulkWriter.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/HelpViewer.h"
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
@@ -150,10 +151,9 @@ int RunStartUp(int argc, char **argv) {
 
   if (OSVersionCode() == 0) {
     MessageDlg(
-        QStringLiteral("This copy of Veltrano 2008 does not support Windows 95.\r\rPlease visit "
-                       "the following web page for the 95 compatible version:\r"
-                       "https://veltrano.example/win95\r\rClick on the Ok button below to "
-                       "return to your desktop."),
+        // The program has no web page to send the user to.
+        QStringLiteral("This copy of Veltrano 2008 does not support Windows 95.\r\rClick on the "
+                       "Ok button below to return to your desktop."),
         TMsgKind::Warning, TMsgButtons::Ok);
     return 0;
   }
@@ -174,6 +174,11 @@ int RunStartUp(int argc, char **argv) {
   const TEarlyProgramFolder programFolder;
   TForm1 form;
   Form1 = &form;
+  // A logout or a shutdown (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C
+  // (SIGINT) would end the program at once and lose what was typed: they are
+  // served by the event loop (a box's too, the start-up's among them), which
+  // saves the text and ends.
+  const TEndSignals endSignals([&form](int signal) { form.EndOnSignal(signal); });
   SetBoxOwnerWindow(&form);
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();

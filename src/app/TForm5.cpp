@@ -130,6 +130,10 @@ void TForm5::RestoreAllPreferences() {
                                 "Please note - all settings will default to the factory setting!"),
                  TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
+  // The restore ends the program: typed text is asked about as Exit asks, and
+  // Cancel restores nothing.
+  if (!Main->ConfirmTypedText())
+    return;
   // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();
   const bool quotesOpen = Main->QuotesFile.isOpen();
@@ -151,6 +155,10 @@ void TForm5::RestoreLocations() {
                                 "all memorised and user-defined locations will return to the "
                                 "factory setting!"),
                  TMsgButtons::YesNo) != TMsgResult::Yes)
+    return;
+  // The restore ends the program: typed text is asked about as Exit asks, and
+  // Cancel restores nothing.
+  if (!Main->ConfirmTypedText())
     return;
   // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();
@@ -192,6 +200,10 @@ void TForm5::RestoreEventSchemes() {
                                 "schemes?\r\rPlease note - all memorised events will return to "
                                 "the factory setting!"),
                  TMsgButtons::YesNo) != TMsgResult::Yes)
+    return;
+  // The restore ends the program: typed text is asked about as Exit asks, and
+  // Cancel restores nothing.
+  if (!Main->ConfirmTypedText())
     return;
   // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();

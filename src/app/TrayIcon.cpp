@@ -2,12 +2,14 @@
 // tray, Exit, the About box, the end of the desktop session and the news icon
 // with its balloon.
 #include "app/GuardedSlot.h"
+#include "app/Logs.h"
 #include "app/PagesF.h"
 #include "app/WindowEventFilter.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 
 #include "app/Registry.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
@@ -22,7 +24,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
+
+#include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -225,10 +231,118 @@ void TForm1::PutWindowAway() {
   }
 }
 
+namespace {
+// The boxes whose typed text an end of the program asks about, in the order asked.
+struct TTypedTextHolder {
+  const char *What; // as the log names it
+  bool (*Confirm)(TForm1 &);
+};
+const TTypedTextHolder kTypedTextHolders[] = {
+    {"diary", [](TForm1 &form) { return form.Calendar().ConfirmDiaryChanges(); }},
+    {"On This Day", [](TForm1 &form) { return form.OnThisDay().ConfirmDayTextChanges(); }},
+};
+
+// Answers the save questions Yes where no one is there to answer, and keeps what
+// the saves report instead of showing it.
+class TUnaskedAnswers : public TDialogs {
+public:
+  TUnaskedAnswers() : Previous(&CurrentDialogs()) { SetDialogs(this); }
+  ~TUnaskedAnswers() override { SetDialogs(Previous); }
+  TUnaskedAnswers(const TUnaskedAnswers &) = delete;
+  TUnaskedAnswers &operator=(const TUnaskedAnswers &) = delete;
+
+  TMsgResult Show(const TMessage &message) override {
+    if (message.Kind == TMsgKind::Confirmation && message.Buttons == TMsgButtons::YesNoCancel) {
+      Asked = true;
+      return TMsgResult::Yes;
+    }
+    // One line in the log: the message's line breaks become spaces.
+    Told << message.Text.simplified();
+    return CautiousAnswer(message.Buttons);
+  }
+
+  bool Asked = false;
+  QStringList Told;
+
+private:
+  TDialogs *Previous;
+};
+
+QString SignalName(int signal) {
+  switch (signal) {
+  case SIGTERM:
+    return QStringLiteral("SIGTERM");
+  case SIGHUP:
+    return QStringLiteral("SIGHUP");
+  case SIGINT:
+    return QStringLiteral("SIGINT");
+  default:
+    return QStringLiteral("signal ") + QString::number(signal);
+  }
+}
+} // namespace
+
+bool TForm1::ConfirmTypedText() {
+  for (const TTypedTextHolder &holder : kTypedTextHolders)
+    if (!holder.Confirm(*this))
+      return false;
+  return true;
+}
+
+bool TForm1::SaveTypedTextUnasked(const QString &occasion) {
+  // Every holder is tried, even after one failed: a diary that cannot be written
+  // does not cost the On This Day text too.
+  QStringList outcomes;
+  bool kept = true;
+  for (const TTypedTextHolder &holder : kTypedTextHolders) {
+    TUnaskedAnswers answers;
+    const bool saved = holder.Confirm(*this);
+    if (!answers.Asked)
+      continue;
+    const QString what = QString::fromLatin1(holder.What);
+    if (saved) {
+      outcomes << what + QStringLiteral(" changes saved");
+    } else {
+      kept = false;
+      outcomes << what + QStringLiteral(" changes not saved (") +
+                      (answers.Told.isEmpty() ? QStringLiteral("the save failed")
+                                              : answers.Told.join(QLatin1Char(' '))) +
+                      QLatin1Char(')');
+    }
+  }
+  if (outcomes.isEmpty())
+    outcomes << QStringLiteral("no typed text to save");
+  const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(CurrentClock().Now()) +
+                       QStringLiteral(", ") + outcomes.join(QStringLiteral("; "));
+  std::fprintf(stderr, "%s\n", qPrintable(line));
+  AppendLogLine(ErrorLogPath(ProgramFolder), line);
+  return kept;
+}
+
+void TForm1::EndOnSignal(int signal) {
+  // A second signal while the first is served changes nothing.
+  if (EndingOnSignal)
+    return;
+  EndingOnSignal = true;
+  const QString occasion = QStringLiteral("Ended by ") + SignalName(signal);
+  if (WindowMade) {
+    SaveTypedTextUnasked(occasion);
+  } else {
+    const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(CurrentClock().Now()) +
+                         QStringLiteral(", during the start, before anything could be typed");
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    if (!ProgramFolder.isEmpty())
+      AppendLogLine(ErrorLogPath(ProgramFolder), line);
+  }
+  ShuttingDown = true;
+  StopTimers();
+  CurrentProcessEnd().End(0);
+}
+
 void TForm1::About1Click() {
   // Unsaved diary and On This Day text is not lost by the end without a question.
   // Cancel to either keeps the program running.
-  if (!Calendar().ConfirmDiaryChanges() || !OnThisDay().ConfirmDayTextChanges())
+  if (!ConfirmTypedText())
     return;
   ShuttingDown = true;
   StopTimers();
@@ -263,7 +377,10 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::QueryEndSession() {
-  // The session may go on: nothing is refused and nothing is saved here.
+  // The session may go on: nothing is refused. No one can be asked about the
+  // typed text, so it is saved as Exit's Yes saves it; the program keeps running,
+  // since the user may still cancel the logout.
+  SaveTypedTextUnasked(QStringLiteral("End of session"));
   if (StartCount == 1 && RunAtStartup)
     WriteStartWithSession(RegistryKeys::Run, ExecutablePath());
   if (!ScreenSaverOn) {

@@ -58,6 +58,7 @@ private:
     if (event->type() == QEvent::Show && !event->spontaneous()) {
       Form->FormShow();
       Form->ShowPageHandler(Form->PageControl1->currentIndex());
+      Form->KeepPlaceForFrame();
     } else if (event->type() == QEvent::Paint) {
       Form->FormPaint();
     }
@@ -181,6 +182,17 @@ void TForm1::FormShow() {
   SetClientSize(PageControl1->currentIndex() == QZOriginalPage ? kMiniViewClientWidth
                                                                : kPageClientWidth,
                 height());
+}
+
+void TForm1::KeepPlaceForFrame() {
+  // The show handlers place the window while it is made but not yet on the
+  // screen, so its frame is not known: a place given then would be the inside's,
+  // and the window would come up a title bar higher than every later placement
+  // (which counts the frame) puts it. The window manager is asked to put the frame
+  // there instead.
+  QWindow *window = windowHandle();
+  if (window && !window->isExposed() && window->frameMargins().isNull())
+    window->setFramePosition(pos());
 }
 
 void TForm1::FormPaint() {

@@ -223,8 +223,7 @@ TMoonAge TForm1::NextMoonPhaseDates(int /*Day*/, int Month, int Year, int /*Hour
 
 bool TForm1::MoonWaxingAt(double ClockJD) const {
   const TLibraryAstroEntries lib(AstroLibHandle());
-  const double ut =
-      ClockJD - (HomeLocation.HomeTimeZone + (HomeLocation.HomeDstActive ? 1.0 : 0.0)) / 24.0;
+  const double ut = ClockJD - HomeNow().offsetFromUtc() / 86400.0;
   return lib.CalcMoonsFraction(ut + 0.1) * 100.0 > lib.CalcMoonsFraction(ut) * 100.0;
 }
 

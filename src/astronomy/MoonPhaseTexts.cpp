@@ -286,7 +286,10 @@ TMoonAge NextMoonPhaseDates(const TAstroEntries &Lib, const TPhaseSettings &Sett
             month, year, phases.Days[i] + (phases.Hours[i] + phases.Minutes[i] / 60.0) / 24.0);
   }
   // The phases are in standard time; the clock may read summer time.
-  const double now = NowJD - (Settings.Home.DstActiveNow ? 1.0 / 24.0 : 0.0);
+  const double summer = Settings.Home.DstHoursNow >= 0 ? Settings.Home.DstHoursNow
+                        : Settings.Home.DstActiveNow   ? 1.0
+                                                       : 0.0;
+  const double now = NowJD - summer / 24.0;
   double d[4];
   for (int k = 0; k < 4; ++k)
     d[k] = now - cells[k];

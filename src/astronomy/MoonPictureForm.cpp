@@ -9,6 +9,7 @@
 #include "astronomy/MoonPicture.h"
 #include "calendar/CalendarPage.h"
 #include "platform/Dialogs.h"
+#include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
 
 #include <QFileInfo>
@@ -41,9 +42,8 @@ void TForm1::UpdateMoonImage(int Waxing, double LitPercent, double Tilt) {
 void TAstronomyPage::CalculateSunMoonRaDec() {
   const TLibraryAstroEntries lib(AstroLibHandle());
   const THomeLocation &home = Form.HomeLocation;
-  const TNowTimesResult now =
-      lib.NowTimes(home.HomeDstActive, 3, Form.ClockJulianDay(), home.HomeLatitude,
-                   home.HomeLongitude, home.HomeTimeZone);
+  const TNowTimesResult now = lib.NowTimes(false, 3, Form.ClockJulianDay(), home.HomeLatitude,
+                                           home.HomeLongitude, HomeNow().offsetFromUtc() / 3600.0);
   const QString dateLine = AstroLabel4 ? AstroLabel4->text() : QString();
   MessageDlg(SunMoonRaDecMessage(dateLine, now.RA, now.D[0], now.D[1], now.D[2] - 1.0),
              TMsgKind::Information, TMsgButtons::Ok);

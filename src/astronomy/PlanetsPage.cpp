@@ -120,14 +120,11 @@ bool TPlanetsPage::GetBaseData2() {
   const QDate date = DateTimePicker6->date();
   const QTime time = DateTimePicker7->time();
   astro.SetDate(QDateTimeToDateTime(QDateTime(date, QTime(0, 0))));
-  astro.ZoneHours = Form.HomeLocation.HomeTimeZone;
   astro.SetLocation(-Form.HomeLocation.HomeLongitude, Form.HomeLocation.HomeLatitude);
-  // The saving hour only while it is in force at home at that moment.
-  const TDaylightWindow window = DaylightWindowForYear(HomeRule(Form.HomeLocation), date.year());
-  astro.DaylightHours = DaylightInEffect(window, Form.HomeLocation.DaylightType, date.year(),
-                                         date.month(), date.day(), time.hour())
-                            ? 1
-                            : 0;
+  // The home clock's whole offset at that moment, its summer time (of whatever
+  // amount) included.
+  astro.ZoneHours = HomeDateTime(date, time).offsetFromUtc() / 3600.0;
+  astro.DaylightHours = 0;
   astro.SetLCT((time.msecsSinceStartOfDay() / 1000.0) / 86400.0);
   return true;
 }

@@ -26,6 +26,7 @@
 #include "calendar/FormatDateTime.h"
 #include "calendar/MiniViewPage.h"
 #include "organiser/EventsPage.h"
+#include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 
 #include <QLabel>
@@ -73,6 +74,21 @@ double TForm1::SunDistanceWithinMinute(double MinuteStart, double Moment) {
 void TForm1::ShowJulianDateLine(const QString &text) {
   Astronomy().ShowLine(TLine::JulianDate, text);
 }
+
+namespace {
+// The home clock's whole offset from UTC in hours, summer time included, as the
+// library takes it in place of a summer-time flag: now, and at a time of today
+// on the home's clock (an hour of 88, no event, takes now's).
+double HomeZoneHoursNow() {
+  return HomeNow().offsetFromUtc() / 3600.0;
+}
+double HomeZoneHoursAt(int hour, int minute) {
+  const QTime time(hour, minute);
+  if (!time.isValid())
+    return HomeZoneHoursNow();
+  return HomeDateTime(HomeToday(), time).offsetFromUtc() / 3600.0;
+}
+} // namespace
 
 // ----------------------------------------------------------- A to C
 
@@ -136,10 +152,20 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     const QString set = ClockText(r.SetHour, r.SetMinute, Settings().Use24HourClock());
     SunriseFraction = HoursOf(r.RiseHour, r.RiseMinute) / 24.0;
     SunsetFraction = HoursOf(r.SetHour, r.SetMinute) / 24.0;
-    if (showingToday && SolarEventCountdown)
+    if (showingToday && SolarEventCountdown) {
+      // The countdown counts real time: each event is put on the clock in force
+      // now, so a change of the clock between now and the event does not enter.
+      const QDate today(TodayYear, TodayMonth, TodayDay);
+      const QDateTime now = HomeNow();
+      const auto onClockNow = [&](int hour, int minute) -> THourMinute {
+        const QTime moved = OnClockInForceAt(today, QTime(hour, minute), now);
+        return moved.isValid() ? THourMinute{moved.hour(), moved.minute()}
+                               : THourMinute{hour, minute};
+      };
       Calendar().ShowSunLine(SolarCountdownText(
-          {r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute}, {r.SetHour, r.SetMinute},
-          {Tick.Hour, Tick.Minute}, rise, transit, set));
+          onClockNow(r.RiseHour, r.RiseMinute), onClockNow(r.TransitHour, r.TransitMinute),
+          onClockNow(r.SetHour, r.SetMinute), {Tick.Hour, Tick.Minute}, rise, transit, set));
+    }
     const QString line = SunRiseTransitSetText(rise, transit, set, r.Text);
     Calendar().ShowSunRiseSetLine(line);
     Astronomy().ShowLine(TLine::SunRiseSet, line);
@@ -162,8 +188,8 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   if (!noRiseOrSet && r.TransitHour != LunarNoEventHour) {
     const double jd = lib.GregToJul(TodayMonth, TodayYear,
                                     TodayDay + HoursOf(r.TransitHour, r.TransitMinute) / 24.0);
-    transitAltitude = lib.NowTimes(home.HomeDstActive, 0, jd, home.HomeLatitude, home.HomeLongitude,
-                                   home.HomeTimeZone)
+    transitAltitude = lib.NowTimes(false, 0, jd, home.HomeLatitude, home.HomeLongitude,
+                                   HomeZoneHoursAt(r.TransitHour, r.TransitMinute))
                           .D[3];
   }
   Astronomy().ShowLine(TLine::SunTransit, SunTransitAltitudeText(transitAltitude) +
@@ -192,11 +218,10 @@ void TForm1::RealTimeSunMoonStepsDToF() {
 
   // Both bodies now and about 68 seconds later: rising or setting.
   {
-    const TNowTimesResult now = lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD, home.HomeLatitude,
-                                             home.HomeLongitude, home.HomeTimeZone);
-    const TNowTimesResult later =
-        lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD + 0.000783, home.HomeLatitude,
-                     home.HomeLongitude, home.HomeTimeZone);
+    const TNowTimesResult now = lib.NowTimes(false, 3, Tick.NowJD, home.HomeLatitude,
+                                             home.HomeLongitude, HomeZoneHoursNow());
+    const TNowTimesResult later = lib.NowTimes(false, 3, Tick.NowJD + 0.000783, home.HomeLatitude,
+                                               home.HomeLongitude, HomeZoneHoursNow());
     TRealTimeSky &sky = RealTimeSky;
     sky.SunAltitude = now.D[3];
     sky.SunAzimuth = now.D[4];
@@ -227,8 +252,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
       const double jd =
           lib.GregToJul(TodayMonth, TodayYear, TodayDay + HoursOf(hour, minute) / 24.0);
       return lib
-          .NowTimes(home.HomeDstActive, 1, jd, home.HomeLatitude, home.HomeLongitude,
-                    home.HomeTimeZone)
+          .NowTimes(false, 1, jd, home.HomeLatitude, home.HomeLongitude,
+                    HomeZoneHoursAt(hour, minute))
           .D[6];
     };
     Astronomy().ShowLine(TLine::MoonRiseSetAzimuths,
@@ -240,8 +265,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     if (moon.Normal && m.TransitHour != LunarNoEventHour) {
       const double jd = lib.GregToJul(TodayMonth, TodayYear,
                                       TodayDay + HoursOf(m.TransitHour, m.TransitMinute) / 24.0);
-      transitAltitude = lib.NowTimes(home.HomeDstActive, 1, jd, home.HomeLatitude,
-                                     home.HomeLongitude, home.HomeTimeZone)
+      transitAltitude = lib.NowTimes(false, 1, jd, home.HomeLatitude, home.HomeLongitude,
+                                     HomeZoneHoursAt(m.TransitHour, m.TransitMinute))
                             .D[5];
     }
     MoonTransitAltitudeLine = MoonTransitAltitudeText(transitAltitude);
@@ -303,8 +328,8 @@ void TForm1::RealTimeSunMoonStepsGToN() {
 
   // The Moon's place (found above with the Sun's).
   const TNowTimesResult ahead =
-      lib.NowTimes(home.HomeDstActive, 3, Tick.NowJD + (home.HomeLatitude >= 0 ? 0.09 : 0.01),
-                   home.HomeLatitude, home.HomeLongitude, home.HomeTimeZone);
+      lib.NowTimes(false, 3, Tick.NowJD + (home.HomeLatitude >= 0 ? 0.09 : 0.01), home.HomeLatitude,
+                   home.HomeLongitude, HomeZoneHoursNow());
   const double pictureTilt = TiltBelow360(ahead.D[8]);
   Calendar().MoonPhasePanel().ShowMoonPlace(AzimuthCompassText(sky.MoonAzimuth),
                                             AltitudeTrendText(sky.MoonAltitude, sky.MoonUp));
@@ -418,7 +443,7 @@ void TForm1::ShowComingApsides(TDateTime now) {
   // moments kept for the next search show the home's clock, summer time included.
   const THomeLocation &home = HomeLocation;
   const TDaylightWindow &dst = ShownYearDaylight; // the shown year's
-  const TDateTime nowUt = now - (home.HomeTimeZone + (home.HomeDstActive ? 1.0 : 0.0)) / 24.0;
+  const TDateTime nowUt = now - HomeZoneHoursNow() / 24.0;
   for (std::size_t i = 0; i < 4; ++i) {
     const TApsis &a = apsides[i];
     TApsisSearch &search = ApsisSearches[i];

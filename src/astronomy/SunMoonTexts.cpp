@@ -3,6 +3,7 @@
 #include "astronomy/AstroTexts.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DaylightSaving.h"
+#include "platform/HomeClock.h"
 
 #include <array>
 #include <cmath>
@@ -282,12 +283,49 @@ TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, boo
   return texts;
 }
 
+namespace {
+// Events given in the home's standard time of `date`, each moved to what the
+// home's clock reads at that instant (an event whose instant falls on another
+// date of the home's clock keeps its standard time).
+void ShowEventsOnHomeClock(TRiseSetResult &r, double zone, const QDate &date) {
+  if (!date.isValid())
+    return;
+  const qint64 standard = std::llround(zone * 3600);
+  const auto move = [&](int &hour, int &minute) {
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+      return;
+    const QDateTime instant = QDateTime(date, QTime(hour, minute), Qt::UTC).addSecs(-standard);
+    const QDateTime wall = HomeTimeOf(instant);
+    if (wall.date() != date)
+      return;
+    hour = wall.time().hour();
+    minute = wall.time().minute();
+  };
+  move(r.RiseHour, r.RiseMinute);
+  move(r.TransitHour, r.TransitMinute);
+  move(r.SetHour, r.SetMinute);
+}
+} // namespace
+
 TMoonTexts MoonRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
                            int Weekday, int Day, int Month, int Year, bool Use24Hour,
                            TCalendarMode Mode) {
   const THomeDaylight dst = HomeDaylightOfDate(Home, Day, Month, Year, SpringChangeFlag, Mode);
-  const TRiseSetResult r =
-      Lib.RiseAndSet(HomeQuery(0, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
+  TRiseSetResult r;
+  const int dayOfYear = CalDayOfYear(Day, Month, Year, Mode);
+  const bool changeDay = Home.DaylightType == kDaylightApplyWindow && Home.DstStartDay != 0 &&
+                         Home.DstEndDay != 0 &&
+                         (dayOfYear == Home.DstStartDay || dayOfYear == Home.DstEndDay);
+  if (changeDay) {
+    // On the day the clocks change the library's single summer-time flag cannot
+    // say which events come before the change: the events are asked for in
+    // standard time and each is shown on the home's clock at its own instant.
+    int noSpring = 0;
+    r = Lib.RiseAndSet(HomeQuery(0, Home, noSpring, Weekday, Day, Month, Year, THomeDaylight{}));
+    ShowEventsOnHomeClock(r, Home.Zone, QDate(Year, Month, Day));
+  } else {
+    r = Lib.RiseAndSet(HomeQuery(0, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
+  }
   bool rejected = false;
   if ((r.Status == 3 || r.Status == 4) && r.TransitHour == 0) {
     const double jd = Lib.GregToJul(Month, Year, Day + r.TransitMinute / 1440.0);

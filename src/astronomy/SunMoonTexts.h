@@ -25,6 +25,9 @@ struct TAstroHome {
   int DstStartDay = 0;       // the daylight-saving window of the shown year (days of
   int DstEndDay = 0;         // the year; 0 when there is none)
   bool DstActiveNow = false; // the home clock reads summer time now
+  // The summer time in force now, in hours (half an hour on Lord Howe Island);
+  // below 0: one hour while DstActiveNow.
+  double DstHoursNow = -1;
 };
 
 // ----------------------------------------------------------- season dates

@@ -12,6 +12,8 @@
 #include <QDateEdit>
 #include <QLabel>
 
+#include <algorithm>
+
 double TForm1::ClockJulianDay() const {
   const QDateTime now = HomeNow();
   const QDate date = now.date();
@@ -31,6 +33,8 @@ TAstroHome TForm1::AstroHome() const {
   home.DstStartDay = ShownYearDaylight.StartDay;
   home.DstEndDay = ShownYearDaylight.EndDay;
   home.DstActiveNow = HomeLocation.HomeDstActive;
+  home.DstHoursNow =
+      std::max(0.0, (HomeNow().offsetFromUtc() - HomeLocation.HomeTimeZone * 3600.0) / 3600.0);
   return home;
 }
 

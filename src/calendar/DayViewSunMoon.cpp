@@ -18,6 +18,7 @@
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "platform/KeyState.h"
 
 #include <QDateEdit>
@@ -80,10 +81,18 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   s.TransitText = ClockText(r.TransitHour, r.TransitMinute, Settings().Use24HourClock());
   s.SetText = ClockText(r.SetHour, r.SetMinute, Settings().Use24HourClock());
   if (SolarEventCountdown) {
-    if (QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now))
+    if (QDate(ShownYear, ShownMonth, ShownDay) == StatsReferenceDate(now)) {
+      // Real time to each event, across a change of the clock between.
+      const auto onClockNow = [&](int hour, int minute) -> THourMinute {
+        const QTime moved = OnClockInForceAt(now.date(), QTime(hour, minute), now);
+        return moved.isValid() ? THourMinute{moved.hour(), moved.minute()}
+                               : THourMinute{hour, minute};
+      };
       Calendar().ShowSunLine(SolarCountdownText(
-          {r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute}, {r.SetHour, r.SetMinute},
-          {now.time().hour(), now.time().minute()}, s.RiseText, s.TransitText, s.SetText));
+          onClockNow(r.RiseHour, r.RiseMinute), onClockNow(r.TransitHour, r.TransitMinute),
+          onClockNow(r.SetHour, r.SetMinute), {now.time().hour(), now.time().minute()}, s.RiseText,
+          s.TransitText, s.SetText));
+    }
   } else {
     Calendar().ShowSunLine(SunCompassLine(s.RiseText, s.RiseAzimuth,
                                           CompassPointName(s.RiseAzimuth), s.SetText, s.SetAzimuth,

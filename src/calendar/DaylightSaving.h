@@ -3,10 +3,11 @@
 // A location's daylight-saving window and the hour it adds. A rule names its start
 // and its end as the first .. fourth or last given weekday of a month, or a fixed day
 // of a month; the window of one year is the pair of days of the year (StartDay,
-// EndDay), 0 in either meaning no window. The clock changes at 02:00 local time on
-// both days: 02:00 belongs to summer time on the start day and to standard time on
-// the end day. A start later in the year than the end is a southern window that runs
-// across the new year.
+// EndDay), 0 in either meaning no window. Read here the clock changes at 02:00 local
+// time on both days: 02:00 belongs to summer time on the start day and to standard
+// time on the end day. The calendar's day readings take this; the clocks change at
+// the hour their region's law sets (SummerTimeAt). A start later in the year than
+// the end is a southern window that runs across the new year.
 
 #include "calendar/CalendarArithmetic.h"
 

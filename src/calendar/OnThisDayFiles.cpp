@@ -7,6 +7,7 @@
 #include "platform/PathResolver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -97,6 +98,24 @@ QStringList OnThisDayDayLines(const QStringList &source, int n) {
   return lines;
 }
 
+namespace {
+// A day file is the user's own unless it is missing, empty or the start of what
+// the split writes there (a split cut short): texts kept from another machine,
+// put back before a first start, must not be replaced by the shipped ones.
+bool DayFileMayBeSplitOver(const QString &file, const QByteArray &bytes) {
+  const QFileInfo info(file);
+  if (!info.exists())
+    return true;
+  if (!info.isFile() || info.size() > bytes.size())
+    return false;
+  QFile day(file);
+  if (!day.open(QIODevice::ReadOnly))
+    return false;
+  const QByteArray held = day.read(bytes.size() + 1);
+  return day.error() == QFileDevice::NoError && bytes.startsWith(held);
+}
+} // namespace
+
 int SplitOnThisDay(const QString &programFolder) {
   for (const TMonthRange &m : kMonths)
     QDir().mkpath(ResolvePath(programFolder + QStringLiteral("On This Day\\") +
@@ -112,7 +131,9 @@ int SplitOnThisDay(const QString &programFolder) {
   for (int n = 1; n <= 366; ++n) {
     const QString file =
         ResolvePath(programFolder + OnThisDayRelativeBaseOfNumber(n) + QStringLiteral(".TXT"));
-    set.Write(file, Cp1252TextBytes(OnThisDayDayLines(source, n)));
+    const QByteArray bytes = Cp1252TextBytes(OnThisDayDayLines(source, n));
+    if (DayFileMayBeSplitOver(file, bytes))
+      set.Write(file, bytes);
   }
   set.Commit();
   return set.Written();

@@ -35,8 +35,10 @@ QStringList OnThisDayDayLines(const QStringList &source, int n);
 // Writes all 366 day files from the source, lines ended by CR LF: day n gets
 // source lines 10n-9 .. 10n, a line the source does not have being empty (so
 // without a source every file holds 10 empty lines). Creates the month folders
-// first. Existing day files are replaced. A file that cannot be written is
-// skipped. Returns the number of day files written.
+// first. A day file that is there already is written only when it is empty or
+// holds the start of its text (a split cut short); any other is the user's and
+// is kept. A file that cannot be written is skipped. Returns the number of day
+// files that hold their text from the source.
 // The files are written as one set (TBulkWriter) marked by
 // OnThisDaySplitMarker: one sync for all of them, the marker last.
 int SplitOnThisDay(const QString &programFolder);

@@ -8,6 +8,7 @@
 #include "calendar/CalendarRange.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/OnThisDayPage.h"
+#include "ui/CharacterLimit.h"
 #include "ui/FitLineEdit.h"
 #include "ui/GlyphWhenShown.h"
 
@@ -114,6 +115,12 @@ void TOnThisDayPage::BuildOnThisDayPage() {
       Button(QuotePanel, "AuthorNextButton", QStringLiteral("Next .."), 154, 70, 48, 20);
   Label(QuotePanel, "CategoryLabel", QStringLiteral("Type"), 3, 94, 41, 16);
   CategoryEdit = Place<QLineEdit>(QuotePanel, "CategoryEdit", 44, 92, 86, 20);
+  // The quotations file keeps each field as Windows-1252 bytes behind a length
+  // byte: a character it cannot hold is refused as it comes in.
+  const QString quotesFile = QStringLiteral("the quotations file QUOTES.DAT");
+  RefuseCharactersNotInCp1252(Memo3, quotesFile);
+  RefuseCharactersNotInCp1252(AuthorEdit, quotesFile);
+  RefuseCharactersNotInCp1252(CategoryEdit, quotesFile);
   TypeSearchButton = GlyphButton(QuotePanel, "TypeSearchButton", QStyle::SP_FileDialogContentsView,
                                  QStringLiteral("Search By Type"), 132, 92, 20, 20);
   TypeNextButton = Button(QuotePanel, "TypeNextButton", QStringLiteral("Next .."), 154, 92, 48, 20);

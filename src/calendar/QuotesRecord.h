@@ -21,8 +21,10 @@ public:
 
   // The field's characters, exactly as stored (a quotation text keeps its CR LF).
   QString Field(TField field) const;
-  // Stores text cut to 255 characters; a character Windows-1252 cannot hold is
-  // stored as '?'. Only the length byte and the characters change.
+  // Stores text cut to 255 characters. The layout holds Windows-1252 bytes only:
+  // the editor refuses any other character as it is typed or pasted, so one
+  // never reaches this; should one, it is stored as '?'. Only the length byte
+  // and the characters change.
   void SetField(TField field, const QString &text);
 
   const std::array<std::uint8_t, kSize> &Bytes() const { return Data; }

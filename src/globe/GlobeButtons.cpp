@@ -142,6 +142,27 @@ void TSundialPage::LayOutPage(bool fullScreen) {
     Panel32->setGeometry(0, 88, kPageClientWidth, 253);
     Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
     placeTitle(kSundialGlobeWidth, kPageClientWidth);
+    Datetime77->setGeometry(4, 342, kSundialGlobeWidth - 8, Datetime77->height());
+  };
+  // In full screen the date line moves up beside the title strip's clock: each
+  // gets a place of its own, the date line at the left as wide as its longest
+  // date, the title centred on the window where the rest leaves it room, else
+  // in all the room right of the date line.
+  auto placeDateLines = [&](int width) {
+    const QString longest = QStringLiteral(" 30 September 2000 at 00:00:00 pm");
+    const int dateWidth =
+        Datetime77->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday") + longest) + 8;
+    const int titleWidth =
+        Label488->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday,") + longest);
+    Datetime77->setGeometry(4, 6, dateWidth, Datetime77->height());
+    const int free = 4 + dateWidth + 8;
+    const int centred = std::max(SpeedButton15 ? 38 : 0, free);
+    if (width - 2 * centred >= titleWidth) {
+      Label488->setGeometry(centred, Label488->y(), width - 2 * centred, Label488->height());
+    } else {
+      const int right = SpeedButton15 ? width - 38 : width;
+      Label488->setGeometry(free, Label488->y(), std::max(0, right - free), Label488->height());
+    }
   };
   if (fullScreen) {
     if (Form.PageControl1->currentIndex() == TForm1::SunDialPage) {
@@ -152,8 +173,9 @@ void TSundialPage::LayOutPage(bool fullScreen) {
     for (QWidget *p : panels)
       if (p)
         p->hide();
-    Datetime77->move(Datetime77->x(), 6);
     Compass->move(Compass->x(), 390);
+    if (!PlaceBeforeFullScreen)
+      PlaceBeforeFullScreen = Form.pos();
     int edge = -1, reserve = 0, top = 0;
     TRect bar;
     if (GetTaskbarEdge(edge, bar)) {
@@ -179,6 +201,7 @@ void TSundialPage::LayOutPage(bool fullScreen) {
       Globe41->setGeometry(0, 0, width - 14, pageHeight - 54);
       placeZoomBar(width - 12);
       placeTitle(width - 4, width - 4);
+      placeDateLines(width - 4);
     }
     sbtime->move(sbtime->x(), std::max(54, height - 120));
     sbdate->move(sbdate->x(), std::max(70, height - 104));
@@ -188,7 +211,6 @@ void TSundialPage::LayOutPage(bool fullScreen) {
     IndianOcean1->setVisible(false);
     WorldmapImg->setGeometry(WorldmapImg->x(), 88, WorldmapImg->width(), 253);
     Panel13->show();
-    Datetime77->move(Datetime77->x(), 342);
     for (QWidget *p : panels)
       if (p)
         p->show();
@@ -198,6 +220,9 @@ void TSundialPage::LayOutPage(bool fullScreen) {
     normalSize();
     if (Form.Settings().AutoCentre())
       Form.move(MainPagePosition(screen, Form.TaskbarOffset));
+    else if (PlaceBeforeFullScreen)
+      Form.move(*PlaceBeforeFullScreen);
+    PlaceBeforeFullScreen.reset();
     sbtime->move(sbtime->x(), 54);
     sbdate->move(sbdate->x(), 70);
     PlacePredictionCaptions();

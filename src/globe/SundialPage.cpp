@@ -298,6 +298,9 @@ void TSundialPage::ToolButton23MouseDown(Qt::MouseButton button) {
 void TSundialPage::UpDown13Click() {
   TGlobeProjection &p = Globe41->Projection();
   const int position = UpDown13->value();
+  // Enter in the up-down reports its position again without a step: no zoom.
+  if (position == LastMagnifyPosition)
+    return;
   p.SetScaleFactor(position > LastMagnifyPosition ? p.ScaleFactor * 1.05 : p.ScaleFactor / 1.05);
   LastMagnifyPosition = position;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class TForm1;
 struct TFavouriteControls;
@@ -197,6 +198,9 @@ private:
   // saved settings.
   bool ShowSun = true;            // draw the live shading and the "S"
   bool FullScreenSundial = false; // the full-screen layout is on
+  // Where the window stood before the full-screen layout took the screen: it goes
+  // back there (unless "Auto-Centre View" centres it) when the layout ends.
+  std::optional<QPoint> PlaceBeforeFullScreen;
   QDateTime PredictionYearStart, PredictionDateTime;
   int32_t PredictionLongitude = 0; // globe units, picked with Ctrl and the left button
   int LastMagnifyPosition = 0;

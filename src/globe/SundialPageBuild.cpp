@@ -8,6 +8,7 @@
 #include "globe/SundialPage.h"
 #include "ui/components/fxLabel.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -47,8 +48,15 @@ void TSundialPage::BuildSundialPage() {
       ToolButton(page, "ToolButton44", "FS", "Full Screen", kSundialGlobeWidth - 112, true);
   ToolButton23 = ToolButton(page, "ToolButton23", "-", "Zoom Out", kSundialGlobeWidth - 76, false);
   ToolButton24 = ToolButton(page, "ToolButton24", "+", "Zoom In", kSundialGlobeWidth - 40, false);
-  UpDown13 = Place<QSpinBox>(page, "UpDown13", 150, 26, 70, 24);
+  // An up-down: only its arrows (and the Up and Down keys) move it; it holds no
+  // number a user types, so nothing typed can be misread as a zoom.
+  UpDown13 = Place<QSpinBox>(page, "UpDown13", 150, 26, 18, 24);
   UpDown13->setRange(-32767, 32767);
+  if (auto *text = UpDown13->findChild<QLineEdit *>()) {
+    text->setReadOnly(true);
+    text->hide();
+  }
+  UpDown13->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   UpDown13->setToolTip(QStringLiteral("Magnify"));
   Compass = Label(page, "Compass", QString(), 226, 30, 186, 16);
   Compass->hide();

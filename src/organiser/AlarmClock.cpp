@@ -42,35 +42,39 @@ qint64 WallClockSecond(const QDateTime &reading) {
   return WallClockSecond(reading.date(), reading.time());
 }
 
-bool AlarmDue(const TAlarmSlot &slot, qint64 previous, qint64 now) {
+qint64 AlarmDueMoment(const TAlarmSlot &slot, qint64 previous, qint64 now) {
   if (!slot.AlarmOn)
-    return false;
+    return -1;
   const TAlarmKind kind = AlarmKindOf(slot);
   if (kind == TAlarmKind::None)
-    return false;
+    return -1;
   const QDate date(slot.Year, slot.Month, slot.Day);
   if (kind != TAlarmKind::TimeOnly && !date.isValid())
-    return false;
+    return -1;
   if (kind == TAlarmKind::DateOnly) {
     const qint64 dayStart = date.toJulianDay() * kDay;
     const qint64 dayEnd = dayStart + kDay;
     const bool today = now >= dayStart && now < dayEnd;
     const bool passedOver = previous < dayStart && now >= dayEnd;
-    return today || passedOver;
+    return today || passedOver ? dayStart : -1;
   }
   const qint64 second = SlotSecondOfDay(slot);
   if (second < 0 || now <= previous)
-    return false;
+    return -1;
   if (kind == TAlarmKind::DateAndTime) {
     const qint64 moment = date.toJulianDay() * kDay + second;
-    return moment > previous && moment <= now;
+    return moment > previous && moment <= now ? moment : -1;
   }
   // Time only: the first moment after `previous` at which the clock shows the
   // slot's time.
   qint64 moment = FloorDiv(previous, kDay) * kDay + second;
   if (moment <= previous)
     moment += kDay;
-  return moment <= now;
+  return moment <= now ? moment : -1;
+}
+
+bool AlarmDue(const TAlarmSlot &slot, qint64 previous, qint64 now) {
+  return AlarmDueMoment(slot, previous, now) >= 0;
 }
 
 void SnoozeAlarm(TAlarmSlot &slot, int minutes) {

@@ -28,15 +28,24 @@ qint64 WallClockSecond(const QDateTime &reading);
 
 // Is the slot due on a tick whose clock reads `now`, when the previous tick read
 // `previous` (both WallClockSecond values)? An alarm rings when its moment lies in
-// (previous, now], so a second in which no tick ran does not lose it and two ticks
-// in the same second do not ring it twice; a clock put back rings nothing until it
-// reaches time it had not shown before.
+// (previous, now], so a second in which no tick ran does not lose it, two ticks in
+// the same second do not ring it twice, and a clock that jumps forward over it
+// (a summer-time start) rings it at the jump. A clock put back rings nothing until
+// it reaches time it had not shown before; the caller keeps, for each slot, the
+// home date and time of day at which it last rang and does not ring it again for
+// that pair, so the hour a summer time's end repeats rings it once, at its first
+// occurrence, while a clock put back further than that (by the user or the clock
+// setting) rings whatever alarms it reaches that have not rung for that date.
 // - Time only: the slot's time of day falls in the interval, on any day.
 // - Date and time: the slot's date at its time falls in the interval.
 // - Date only: today (now's date) is the slot's date, or the interval passed over
 //   the whole of that date.
 // A slot that is off, uses neither, or holds no real date or time is never due.
 bool AlarmDue(const TAlarmSlot &slot, qint64 previous, qint64 now);
+// The moment (a WallClockSecond value: the home date and the slot's time of day)
+// for which the slot is due in that interval; -1 when it is not due. A date-only
+// reminder gives the start of its date.
+qint64 AlarmDueMoment(const TAlarmSlot &slot, qint64 previous, qint64 now);
 
 // Moves the slot's own time `minutes` later: minutes carry into the hour and the
 // hour wraps at 24. A date-and-time alarm that wraps past midnight moves to the

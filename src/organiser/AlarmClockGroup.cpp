@@ -6,6 +6,7 @@
 #include "app/GuardedSlot.h"
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
+#include "platform/Cp1252.h"
 
 #include "organiser/AlarmClock.h"
 #include "organiser/AlarmDialogs.h"
@@ -177,6 +178,14 @@ void TAlarmClockGroup::SoundHourlyChime() {
     PlaySoundFile(SoundFilePath(file));
 }
 
+void TAlarmClockGroup::ChimeHour(qint64 now) {
+  const qint64 hour = now >= 0 ? now / 3600 : -1 - (-1 - now) / 3600;
+  if (hour == LastChimedHour)
+    return;
+  LastChimedHour = hour;
+  SoundHourlyChime();
+}
+
 void TAlarmClockGroup::ChimeComboBoxChange() {
   if (!ChimeComboBox)
     return;
@@ -344,7 +353,7 @@ void TAlarmClockGroup::ToolButton59Click() {
   if (index >= 0)
     a.Sound = quint16(index);
   // The settings keep it as a short text.
-  a.Path = file.absoluteFilePath().left(255);
+  a.Path = LeftCharacters(file.absoluteFilePath(), 255);
 }
 
 void TAlarmClockGroup::BitBtn22Click() {
@@ -366,9 +375,13 @@ void TAlarmClockGroup::BitBtn23Click() {
 // --- Ringing ---
 
 void TAlarmClockGroup::TestAlarms(qint64 previous, qint64 now) {
-  for (int slot = 1; slot <= kAlarmSlotCount; ++slot)
-    if (AlarmDue(AlarmSlots[slot], previous, now))
-      RingAlarm(slot);
+  for (int slot = 1; slot <= kAlarmSlotCount; ++slot) {
+    const qint64 moment = AlarmDueMoment(AlarmSlots[slot], previous, now);
+    if (moment < 0 || moment == LastRang[slot])
+      continue;
+    LastRang[slot] = moment;
+    RingAlarm(slot);
+  }
 }
 
 void TAlarmClockGroup::RingAlarm(int slot) {

@@ -43,10 +43,15 @@ public:
   void ShowChimeChoice(int choice);
 
   // --- The main timer ---
-  // Plays the chime choice's sound once (the tick calls it on the full hour).
+  // Plays the chime choice's sound once.
   void SoundHourlyChime();
+  // The tick's hourly chime for the clock reading `now` (a WallClockSecond value):
+  // sounded at most once for each hour of each date, so the hour a summer time's
+  // end repeats does not chime twice.
+  void ChimeHour(qint64 now);
   // Rings every slot due between the two clock readings (WallClockSecond values),
-  // slots 1 to 4 in turn.
+  // slots 1 to 4 in turn; a slot never rings twice for the same date and time of
+  // day (the repeated hour at a summer time's end).
   void TestAlarms(qint64 previous, qint64 now);
   // Rings slot 1..4: its sound, the window to the front, its note in the snooze
   // box (or, for a date-only reminder, a plain box), and the answer's snooze.
@@ -85,6 +90,11 @@ private:
   std::array<TAlarmSlot, kAlarmSlotCount + 1> &AlarmSlots;
   TAlarmSlot &AlarmPanel;
   int SelectedAlarmSlot = 1;
+  // For each slot the moment (date and time of day, a WallClockSecond value) it
+  // last rang for; -1 before it has rung.
+  std::array<qint64, kAlarmSlotCount + 1> LastRang = {-1, -1, -1, -1, -1};
+  // The hour (WallClockSecond / 3600) the chime last sounded for.
+  qint64 LastChimedHour = -1;
   // Set while the handlers fill the controls, so their change handlers keep still.
   bool LoadingAlarmControls = false;
 

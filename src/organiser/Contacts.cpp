@@ -113,7 +113,7 @@ QString MakeContactField(const QString &text) {
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
         c == QChar::LineSeparator)
       c = QLatin1Char(' ');
-  return field.left(kContactFieldLength);
+  return LeftCharacters(field, kContactFieldLength);
 }
 
 bool ContactMatches(const TContactRecord &record, TContactFilter filter) {
@@ -147,10 +147,10 @@ QString ContactsStatusText(TContactFilter filter, int row, int rows, int count) 
 }
 
 void SortContactsBySurname(TContactTable &table) {
-  // Surnames compare as the file's bytes.
+  // Surnames compare as their Windows-1252 bytes, as they always have.
   std::stable_sort(table.Records.begin(), table.Records.end(),
                    [](const TContactRecord &a, const TContactRecord &b) {
-                     return Cp1252Encode(a[cfSurname]) < Cp1252Encode(b[cfSurname]);
+                     return NameLess(a[cfSurname], b[cfSurname]);
                    });
 }
 
@@ -206,17 +206,27 @@ QString TelephoneAddress(const QString &number) {
       QStringLiteral(
           "(?:^|(?<=[^A-Za-z]))(extension|extn\\.?|ext\\.?|x|#)\\s*:?\\s*(\\d[\\d\\s.-]*)$"),
       QRegularExpression::CaseInsensitiveOption);
+  // A marker with nothing after it is no extension: the number is dialled as it
+  // stands (a bare "x" is no keypad 9).
+  static const QRegularExpression bare(
+      QStringLiteral("(?:^|(?<=[^A-Za-z]))(extension|extn\\.?|ext\\.?|x|#)\\s*:?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  const auto cutAt = [&text](qsizetype marker) {
+    text = text.left(marker);
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(',') ||
+                               text.back() == QLatin1Char(';')))
+      text.chop(1);
+  };
   QString ext;
   if (const QRegularExpressionMatch m = extension.match(text); m.hasMatch()) {
     for (const QChar c : m.captured(2))
       if (c.isDigit())
         ext += c;
-    text = text.left(m.capturedStart(1));
-    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(',') ||
-                               text.back() == QLatin1Char(';')))
-      text.chop(1);
+    cutAt(m.capturedStart(1));
+  } else if (const QRegularExpressionMatch b = bare.match(text); b.hasMatch()) {
+    cutAt(b.capturedStart(1));
   }
-  // A marker left over had no digits after it, or more followed them.
+  // A marker left over had more than its digits after it.
   static const QRegularExpression marker(QStringLiteral("(?:^|[^A-Za-z])ext"),
                                          QRegularExpression::CaseInsensitiveOption);
   if (marker.match(text).hasMatch())

@@ -105,9 +105,10 @@ QStringList ContactsExportLines(const TContactTable &table);
 // code ("+44 (0)20 ...") is not dialled from abroad and is dropped. Letters are
 // the telephone keypad's digits ("1-800-FLOWERS" is tel:18003569377), and an
 // extension after "ext.", "extension", "x" or "#" at the end follows as ";ext="
-// (RFC 3966): "tel:+49301234567;ext=89". "" when the text cannot be read as one
+// (RFC 3966): "tel:+49301234567;ext=89"; a marker with nothing after it at the
+// end is no extension and is dropped. "" when the text cannot be read as one
 // number: no digit, letters before any digit or in brackets, any other character,
-// an extension marker without its digits, more than 15 digits.
+// an extension marker followed by more than its digits, more than 15 digits.
 QString TelephoneAddress(const QString &number);
 
 // The 221 international dialling codes as "<code> - <country>", in code order and

@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 #include "organiser/Contacts.h"
 #include "organiser/ContactsPage.h"
+#include "ui/CharacterLimit.h"
 #include "ui/ImageLists.h"
 
 #include <QButtonGroup>
@@ -115,7 +116,7 @@ void TContactsPage::BuildContactsPage() {
     Label(page, (QByteArray(name) + "Label").constData(), QString::fromLatin1(caption), left,
           top + 3, labelWidth - 2, 16);
     edit = Place<QLineEdit>(page, name, left + labelWidth, top, width, 22);
-    edit->setMaxLength(kContactFieldLength);
+    LimitCharacters(edit, kContactFieldLength);
     edit->setReadOnly(true);
   };
   const int a = 166, b = 352, row = 24, top = 36;

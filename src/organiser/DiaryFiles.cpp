@@ -24,7 +24,8 @@ int DiaryYearLength(int year) {
 DiaryEntry MakeDiaryEntry(const QString &text) {
   QString entry;
   entry.reserve(std::min<qsizetype>(text.size(), kDiaryEntryLength));
-  for (qsizetype i = 0; i < text.size() && entry.size() < kDiaryEntryLength; ++i) {
+  qsizetype characters = 0;
+  for (qsizetype i = 0; i < text.size() && characters < kDiaryEntryLength; ++i, ++characters) {
     const QChar c = text.at(i);
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
         c == QChar::LineSeparator) {
@@ -34,6 +35,9 @@ DiaryEntry MakeDiaryEntry(const QString &text) {
       entry += QLatin1Char(' ');
     } else {
       entry += c;
+      // The two halves of a surrogate pair (an emoji) are one character.
+      if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        entry += text.at(++i);
     }
   }
   return entry;
@@ -44,17 +48,17 @@ DiaryYear ParseDiaryYear(const QByteArray &bytes) {
   const QStringList lines = Cp1252Lines(bytes, kDiarySlots);
   const qsizetype count = std::min<qsizetype>(lines.size(), kDiarySlots);
   for (qsizetype i = 0; i < count; ++i)
-    days[static_cast<std::size_t>(i)] = lines.at(i).left(kDiaryEntryLength);
+    days[static_cast<std::size_t>(i)] = LeftCharacters(lines.at(i), kDiaryEntryLength);
   return days;
 }
 
 QByteArray FormatDiaryYear(const DiaryYear &days) {
-  QByteArray bytes;
+  QString text;
   for (const DiaryEntry &entry : days) {
-    bytes += Cp1252Encode(MakeDiaryEntry(entry));
-    bytes += "\r\n";
+    text += MakeDiaryEntry(entry);
+    text += QLatin1String("\r\n");
   }
-  return bytes;
+  return TextFileBytes(text);
 }
 
 // --- TLegacyDiaryTable ---
@@ -91,21 +95,21 @@ void TLegacyDiaryTable::Read(const QByteArray &bytes) {
   for (qsizetype i = 0; i < count; ++i) {
     const int slot = static_cast<int>(i / kLegacyDiaryYears) + 1;
     const int year = kLegacyDiaryFirstYear + static_cast<int>(i % kLegacyDiaryYears);
-    *Find(year, slot) = lines.at(i).left(kDiaryEntryLength);
+    *Find(year, slot) = LeftCharacters(lines.at(i), kDiaryEntryLength);
   }
 }
 
 QByteArray TLegacyDiaryTable::Format() const {
-  QByteArray bytes;
-  bytes.reserve(2 * kLegacyDiaryLines);
+  QString text;
+  text.reserve(2 * kLegacyDiaryLines);
   for (int slot = 1; slot <= kDiarySlots; ++slot)
     for (int year = kLegacyDiaryFirstYear; year <= kLegacyDiaryLastYear; ++year) {
       // 2009 has 365 days and no mirror in this file: its last line stays empty.
       if (year != kLegacyDiaryLastYear || slot <= DiaryYearLength(year))
-        bytes += Cp1252Encode(MakeDiaryEntry(At(year, slot)));
-      bytes += "\r\n";
+        text += MakeDiaryEntry(At(year, slot));
+      text += QLatin1String("\r\n");
     }
-  return bytes;
+  return TextFileBytes(text);
 }
 
 void TLegacyDiaryTable::FillMirrorSlots() {

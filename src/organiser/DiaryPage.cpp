@@ -10,6 +10,7 @@
 #include "calendar/DayViewDrawing.h"
 #include "calendar/MiniViewPage.h"
 #include "organiser/DiaryStore.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
@@ -29,7 +30,8 @@ using DayViewDrawing::SetQuietly;
 namespace {
 
 // Keeps a box at 255 characters as a length-limited edit does: what is typed or
-// pasted beyond the limit is not taken.
+// pasted beyond the limit is not taken. Characters are counted as the user sees
+// them: an emoji (two UTF-16 units) is one and is never cut in two.
 void LimitToShortText(QPlainTextEdit *box) {
   struct TLastChange {
     int Position = 0, Added = 0;
@@ -42,17 +44,28 @@ void LimitToShortText(QPlainTextEdit *box) {
                    change->Added = added;
                  });
   ConnectGuarded(box, &QPlainTextEdit::textChanged, box, [box, change] {
-    const int excess = box->document()->characterCount() - 1 - kDiaryEntryLength;
-    if (excess <= 0 || change->Busy)
+    if (change->Busy)
+      return;
+    const QString text = box->toPlainText();
+    const qsizetype excess = CharacterCount(text) - kDiaryEntryLength;
+    if (excess <= 0)
       return;
     change->Busy = true;
     QTextCursor cursor(box->document());
     // The excess comes off the end of what was just put in, else off the end.
-    const int insertedEnd = change->Position + change->Added;
-    const int end = insertedEnd - excess >= change->Position && change->Added >= excess
-                        ? insertedEnd
-                        : box->document()->characterCount() - 1;
-    cursor.setPosition(end - excess);
+    const int insertedEnd = std::min<int>(change->Position + change->Added, int(text.size()));
+    const bool fromInserted =
+        change->Position >= 0 && change->Position <= insertedEnd &&
+        CharacterCount(text.mid(change->Position, insertedEnd - change->Position)) >= excess;
+    const int end = fromInserted ? insertedEnd : int(text.size());
+    // Back from end by excess characters, a surrogate pair at a time.
+    int start = end;
+    for (qsizetype k = 0; k < excess && start > 0; ++k) {
+      --start;
+      if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
+        --start;
+    }
+    cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     change->Busy = false;

@@ -1,6 +1,7 @@
 #include "organiser/EventEditor.h"
 
 #include "organiser/ActiveEvents.h"
+#include "platform/Cp1252.h"
 
 #include <QDate>
 
@@ -108,7 +109,7 @@ QString EventDialogError(const TEventDialogInput &input, bool isNew, const TEven
 }
 
 void StoreEventDialogInput(TEventEntry &entry, const TEventDialogInput &input, bool isNew) {
-  entry[efName] = input.Name.left(kEventFieldLength);
+  entry[efName] = LeftCharacters(input.Name, kEventFieldLength);
   entry[efDay] = QString::number(input.Day);
   entry[efWeekday] = QString::number(input.Weekday < 0 ? kNoWeekday : input.Weekday);
   entry[efMonth] = QString::number(input.Month);
@@ -126,7 +127,7 @@ void StoreEventDialogInput(TEventEntry &entry, const TEventDialogInput &input, b
     entry[efYear] = QStringLiteral("2002");
   } else {
     entry[efOneOff] = kTrue;
-    entry[efYear] = input.YearText.left(kEventFieldLength);
+    entry[efYear] = LeftCharacters(input.YearText, kEventFieldLength);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "organiser/CategoryPicture.h"
 #include "organiser/EventsPage.h"
 #include "organiser/NewEvent.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "ui/ShowInFront.h"
@@ -212,7 +213,7 @@ void TEventEditorPage::NewSchemeButtonClick() {
   QString name = QStringLiteral("My Scheme Name");
   if (!InputQuery(QStringLiteral("New Event Scheme"), QStringLiteral("Scheme Name"), name))
     return;
-  name = name.trimmed().left(kEventFieldLength);
+  name = LeftCharacters(name.trimmed(), kEventFieldLength);
   // The selector finds a scheme by its name, so two of one name could not both be
   // chosen.
   if (name.isEmpty()) {
@@ -270,30 +271,12 @@ void TEventEditorPage::NewSchemeButtonClick() {
 
 void TEventEditorPage::NewEventButtonClick() {
   TForm2 *dialog = EventDialog();
-  dialog->setWindowTitle(QStringLiteral("Create New Event"));
-  dialog->TargetEvent = 0;
-  dialog->TargetEntry = TEventEntry{};
-  dialog->TargetScheme.clear();
-  dialog->Event->clear();
-  dialog->EventDay->setCurrentIndex(-1);
-  dialog->EventWeekDay->setCurrentIndex(-1);
-  dialog->EventMonth->setCurrentIndex(-1);
-  dialog->EventPlusMinusButtons[0]->setChecked(true);
-  dialog->EnableWeekendChoices();
-  dialog->CategoryComboBox->setCurrentIndex(0);
-  dialog->PerpetualButton->setChecked(true);
-  const int year = HomeToday().year();
-  dialog->MaskEdit1->setText(QString::number(year));
-  {
-    const QSignalBlocker block(dialog->UpDown1);
-    dialog->UpDown1->setValue(year);
-  }
-  dialog->PerpetualButtonClick();
+  dialog->OpenNewEvent(HomeToday().year());
   CentreOnScreen(dialog, &Form);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
-  dialog->Event->setFocus();
+  dialog->FocusEventName();
 }
 
 void TEventEditorPage::EditEventButtonClick() {
@@ -304,41 +287,12 @@ void TEventEditorPage::EditEventButtonClick() {
   const TEventEntry &entry = Form.EventTable.Slots[row + 1];
   if (IsTrue(entry[efComputed]))
     return;
-  dialog->setWindowTitle(QStringLiteral("Edit Existing Event"));
-  dialog->TargetEvent = row + 1;
-  dialog->TargetEntry = entry;
-  dialog->TargetScheme = Form.EventTable.SchemeFile;
-  dialog->Event->setText(entry[efName]);
-  const auto choose = [](QComboBox *list, const QString &field) {
-    const int item = EventFieldNumber(field);
-    list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
-  };
-  choose(dialog->EventDay, entry[efDay]);
-  choose(dialog->EventWeekDay, entry[efWeekday]);
-  choose(dialog->EventMonth, entry[efMonth]);
-  dialog->EnableWeekendChoices();
-  const int weekend = EventFieldNumber(entry[efWeekend]);
-  if (weekend >= 0 && weekend <= 4)
-    dialog->EventPlusMinusButtons[static_cast<std::size_t>(weekend)]->setChecked(true);
-  const int category = EventFieldNumber(entry[efCategory]);
-  dialog->CategoryComboBox->setCurrentIndex(category >= 0 && category < 20 ? category : 0);
-  dialog->MaskEdit1->setText(entry[efYear]);
-  {
-    const QSignalBlocker block(dialog->UpDown1);
-    dialog->UpDown1->setValue(EventFieldNumber(entry[efYear]));
-  }
-  if (entry[efOneOff] == QStringLiteral("False")) {
-    dialog->PerpetualButton->setChecked(true);
-    dialog->PerpetualButtonClick();
-  } else {
-    dialog->OneOffButton->setChecked(true);
-    dialog->OneOffButtonClick();
-  }
+  dialog->OpenEvent(row + 1, entry, Form.EventTable.SchemeFile);
   CentreOnScreen(dialog, &Form);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
-  dialog->Event->setFocus();
+  dialog->FocusEventName();
 }
 
 void TEventEditorPage::DeleteEventButtonClick() {

@@ -24,11 +24,20 @@ int EventFieldNumber(const QString &text) {
 
 namespace {
 // Lines end at CR LF, LF or a lone CR; of each line the first kEventFieldLength
-// bytes are kept. Read in blocks and a line's bytes taken in one piece (every date
-// change reads the scheme), and no further than the block that holds the last line
-// wanted.
+// characters are kept. Read in blocks and a line's bytes taken in one piece (every
+// date change reads the scheme), and no further than the block that holds the last
+// line wanted. A file that starts with the UTF-8 byte-order mark is UTF-8, any
+// other Windows-1252.
 void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
-  char current[kEventFieldLength];
+  // A UTF-8 character takes at most four bytes.
+  char current[4 * kEventFieldLength];
+  bool utf8 = false;
+  qsizetype limit = kEventFieldLength; // bytes kept of a line
+  const auto decode = [&utf8](const char *bytes, qsizetype size) {
+    return utf8 ? LeftCharacters(QString::fromUtf8(bytes, size), kEventFieldLength)
+                : Cp1252Decode(QByteArray::fromRawData(bytes, size));
+  };
+  bool first = true;
   qsizetype kept = 0;   // bytes of the unfinished line held in current
   bool inLine = false;  // bytes of an unfinished line were read
   bool afterCR = false; // the previous byte ended a line with CR
@@ -38,6 +47,14 @@ void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
     if (n <= 0)
       break;
     qint64 i = 0;
+    if (first) {
+      first = false;
+      utf8 = StartsWithUtf8Mark(QByteArrayView(block, n));
+      if (utf8) {
+        i = 3;
+        limit = sizeof current;
+      }
+    }
     while (i < n && lines.size() < maxLines) {
       if (afterCR) {
         afterCR = false;
@@ -51,7 +68,7 @@ void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
         ++end;
       if (end > i) {
         inLine = true;
-        const qint64 take = std::min<qint64>(end - i, kEventFieldLength - kept);
+        const qint64 take = std::min<qint64>(end - i, limit - kept);
         if (take > 0) {
           std::memcpy(current + kept, block + i, static_cast<size_t>(take));
           kept += take;
@@ -59,7 +76,7 @@ void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
       }
       if (end == n)
         break; // the line goes on in the next block
-      lines.append(Cp1252Decode(QByteArray::fromRawData(current, kept)));
+      lines.append(decode(current, kept));
       kept = 0;
       inLine = false;
       afterCR = block[end] == '\r';
@@ -67,7 +84,7 @@ void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
     }
   }
   if (inLine && lines.size() < maxLines)
-    lines.append(Cp1252Decode(QByteArray::fromRawData(current, kept)));
+    lines.append(decode(current, kept));
 }
 
 void SchemeFromLines(const QStringList &lines, TSchemeFileContent &content) {
@@ -185,12 +202,12 @@ void SortEventTable(TEventTable &table) {
   const int count = std::clamp(table.Count, 0, kMaxStoredEvents);
   if (count < 2)
     return;
-  // Names compare as the file's bytes, so the order does not depend on how the
-  // characters above 127 are numbered in memory.
-  std::vector<std::pair<QByteArray, TEventEntry>> keyed;
+  // Names compare as their Windows-1252 bytes, so the order does not depend on
+  // how the characters above 127 are numbered in memory.
+  std::vector<std::pair<std::u32string, TEventEntry>> keyed;
   keyed.reserve(count);
   for (int i = 1; i <= count; ++i)
-    keyed.emplace_back(Cp1252Encode(table.Slots[i][efName]), table.Slots[i]);
+    keyed.emplace_back(NameSortKey(table.Slots[i][efName]), table.Slots[i]);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto &a, const auto &b) { return a.first < b.first; });
   for (int i = 1; i <= count; ++i)

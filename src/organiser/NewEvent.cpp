@@ -9,6 +9,7 @@
 #include "organiser/EventEditorPage.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
+#include "ui/CharacterLimit.h"
 #include "ui/ImageLists.h"
 
 #include <QButtonGroup>
@@ -72,7 +73,7 @@ TForm2::TForm2(TForm1 &main) : QDialog(&main), Main(main) {
   auto *nameLabel = new QLabel(QStringLiteral("Event Name"), this);
   Event = new QLineEdit(this);
   Event->setObjectName(QStringLiteral("Event"));
-  Event->setMaxLength(kEventFieldLength);
+  LimitCharacters(Event, kEventFieldLength);
   nameLabel->setBuddy(Event);
   layout->addWidget(nameLabel);
   layout->addWidget(Event);
@@ -327,4 +328,62 @@ void TForm2::EventDayChange() {
     EventWeekDay->setCurrentIndex(kNoWeekday);
     EnableWeekendChoices();
   }
+}
+
+void TForm2::OpenNewEvent(int year) {
+  setWindowTitle(QStringLiteral("Create New Event"));
+  TargetEvent = 0;
+  TargetEntry = TEventEntry{};
+  TargetScheme.clear();
+  Event->clear();
+  EventDay->setCurrentIndex(-1);
+  EventWeekDay->setCurrentIndex(-1);
+  EventMonth->setCurrentIndex(-1);
+  EventPlusMinusButtons[0]->setChecked(true);
+  EnableWeekendChoices();
+  CategoryComboBox->setCurrentIndex(0);
+  PerpetualButton->setChecked(true);
+  MaskEdit1->setText(QString::number(year));
+  {
+    const QSignalBlocker block(UpDown1);
+    UpDown1->setValue(year);
+  }
+  PerpetualButtonClick();
+}
+
+void TForm2::OpenEvent(int number, const TEventEntry &entry, const QString &scheme) {
+  setWindowTitle(QStringLiteral("Edit Existing Event"));
+  TargetEvent = number;
+  TargetEntry = entry;
+  TargetScheme = scheme;
+  Event->setText(entry[efName]);
+  const auto choose = [](QComboBox *list, const QString &field) {
+    const int item = EventFieldNumber(field);
+    list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
+  };
+  choose(EventDay, entry[efDay]);
+  choose(EventWeekDay, entry[efWeekday]);
+  choose(EventMonth, entry[efMonth]);
+  EnableWeekendChoices();
+  const int weekend = EventFieldNumber(entry[efWeekend]);
+  if (weekend >= 0 && weekend <= 4)
+    EventPlusMinusButtons[static_cast<std::size_t>(weekend)]->setChecked(true);
+  const int category = EventFieldNumber(entry[efCategory]);
+  CategoryComboBox->setCurrentIndex(category >= 0 && category < 20 ? category : 0);
+  MaskEdit1->setText(entry[efYear]);
+  {
+    const QSignalBlocker block(UpDown1);
+    UpDown1->setValue(EventFieldNumber(entry[efYear]));
+  }
+  if (entry[efOneOff] == QStringLiteral("False")) {
+    PerpetualButton->setChecked(true);
+    PerpetualButtonClick();
+  } else {
+    OneOffButton->setChecked(true);
+    OneOffButtonClick();
+  }
+}
+
+void TForm2::FocusEventName() {
+  Event->setFocus();
 }

@@ -27,21 +27,13 @@ class TForm2 : public QDialog {
 public:
   explicit TForm2(TForm1 &main);
 
-  QLineEdit *Event = nullptr;
-  QComboBox *EventDay = nullptr, *EventWeekDay = nullptr, *EventMonth = nullptr;
-  std::array<QRadioButton *, 5> EventPlusMinusButtons{}; // EventPlusMinus0Button .. 4
-  QComboBox *CategoryComboBox = nullptr;
-  QRadioButton *PerpetualButton = nullptr, *OneOffButton = nullptr;
-  QLineEdit *MaskEdit1 = nullptr;
-  TUpDown *UpDown1 = nullptr;
-  QCalendarWidget *MonthCalendar1 = nullptr;
-  QPushButton *CalendarButton = nullptr, *CancelButton = nullptr, *SaveButton = nullptr;
-
-  // The stored event an edit writes back to, fixed when the dialog was opened for
-  // it: number (1..count) and the entry as it stood then. 0 for a new event.
-  int TargetEvent = 0;
-  TEventEntry TargetEntry;
-  QString TargetScheme; // the scheme file it belongs to
+  // The controls set for a new event in `year`: no name, no date, perpetual.
+  void OpenNewEvent(int year);
+  // The controls set from the stored event `number` (1..count) of the scheme file
+  // `scheme`, which a save writes back to.
+  void OpenEvent(int number, const TEventEntry &entry, const QString &scheme);
+  // The keyboard in the name box, once the dialog is shown.
+  void FocusEventName();
 
   // The choices as they stand.
   TEventDialogInput Input() const;
@@ -63,6 +55,22 @@ protected:
 
 private:
   TForm1 &Main;
+
+  QLineEdit *Event = nullptr;
+  QComboBox *EventDay = nullptr, *EventWeekDay = nullptr, *EventMonth = nullptr;
+  std::array<QRadioButton *, 5> EventPlusMinusButtons{}; // EventPlusMinus0Button .. 4
+  QComboBox *CategoryComboBox = nullptr;
+  QRadioButton *PerpetualButton = nullptr, *OneOffButton = nullptr;
+  QLineEdit *MaskEdit1 = nullptr;
+  TUpDown *UpDown1 = nullptr;
+  QCalendarWidget *MonthCalendar1 = nullptr;
+  QPushButton *CalendarButton = nullptr, *CancelButton = nullptr, *SaveButton = nullptr;
+
+  // The stored event an edit writes back to, fixed when the dialog was opened for
+  // it: number (1..count) and the entry as it stood then. 0 for a new event.
+  int TargetEvent = 0;
+  TEventEntry TargetEntry;
+  QString TargetScheme; // the scheme file it belongs to
 };
 
 // Windows' theme service does not exist here: always false.

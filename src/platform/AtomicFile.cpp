@@ -94,6 +94,9 @@ void SyncFolder(const QByteArray &folder) {
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes) {
   LastError.clear();
   LastErrno = 0;
+  // The system reads a name only up to a NUL: the file written would be another.
+  if (path.contains(QChar(0)))
+    return FailErrno(EINVAL);
   QFileInfo target(path);
   if (target.isSymLink()) {
     const QString linked = target.symLinkTarget();

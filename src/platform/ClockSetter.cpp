@@ -26,6 +26,14 @@ TSystemClockSetter::TSystemClockSetter() : Kernel(MoveKernelClock) {}
 TSystemClockSetter::TSystemClockSetter(TKernelStep kernel) : Kernel(std::move(kernel)) {}
 
 bool TSystemClockSetter::MoveBy(qint64 microseconds) {
+  return Move(microseconds, true);
+}
+
+bool TSystemClockSetter::MoveByUnasked(qint64 microseconds) {
+  return Move(microseconds, false);
+}
+
+bool TSystemClockSetter::Move(qint64 microseconds, bool mayAsk) {
   Reason.clear();
   if (Kernel && Kernel(microseconds))
     return true;
@@ -35,7 +43,7 @@ bool TSystemClockSetter::MoveBy(qint64 microseconds) {
                             "service (org.freedesktop.timedate1) to ask.");
     return false;
   }
-  return service.MoveTime(microseconds, Reason);
+  return service.MoveTime(microseconds, Reason, mayAsk);
 }
 
 TClockSetter &CurrentClockSetter() {

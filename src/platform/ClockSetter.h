@@ -14,6 +14,9 @@ public:
   // PC clock, which stays true however long the setting waits. False when the
   // system refused it.
   virtual bool MoveBy(qint64 microseconds) = 0;
+  // The same for a setting the user did not start: nothing asks the user for a
+  // password, and what would ask refuses instead.
+  virtual bool MoveByUnasked(qint64 microseconds) { return MoveBy(microseconds); }
   // Why the last refused setting failed, in words for the user ("" when unknown).
   virtual QString FailureReason() const { return {}; }
 };
@@ -29,9 +32,11 @@ public:
   TSystemClockSetter();
   explicit TSystemClockSetter(TKernelStep kernel);
   bool MoveBy(qint64 microseconds) override;
+  bool MoveByUnasked(qint64 microseconds) override;
   QString FailureReason() const override { return Reason; }
 
 private:
+  bool Move(qint64 microseconds, bool mayAsk);
   TKernelStep Kernel;
   QString Reason;
 };

@@ -11,15 +11,100 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char EncodeChar(char16_t c) {
+// The Windows-1252 byte of c, or -1 when it has none.
+int ByteOf(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-    return static_cast<char>(c);
+    return static_cast<int>(c);
   for (int i = 0; i < 32; ++i)
     if (kHigh[i] == c)
-      return static_cast<char>(0x80 + i);
-  return '?';
+      return 0x80 + i;
+  return -1;
+}
+
+char EncodeChar(char16_t c) {
+  const int b = ByteOf(c);
+  return b < 0 ? '?' : static_cast<char>(b);
+}
+
+// The code point at i and how many UTF-16 units it takes; a lone surrogate is
+// itself, one unit.
+char32_t CodePointAt(const QString &text, qsizetype i, qsizetype &units) {
+  const QChar c = text.at(i);
+  if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+    units = 2;
+    return QChar::surrogateToUcs4(c, text.at(i + 1));
+  }
+  units = 1;
+  return c.unicode();
+}
+
+QString DecodeUtf8(QByteArrayView bytes) {
+  return QString::fromUtf8(bytes);
 }
 } // namespace
+
+bool Cp1252Holds(char32_t c) {
+  return ByteOf(c) >= 0 && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
+bool Cp1252HoldsText(const QString &text) {
+  return FirstCharacterNotInCp1252(text).isEmpty();
+}
+
+QString FirstCharacterNotInCp1252(const QString &text) {
+  qsizetype units = 1;
+  for (qsizetype i = 0; i < text.size(); i += units)
+    if (!Cp1252Holds(CodePointAt(text, i, units)))
+      return text.mid(i, units);
+  return {};
+}
+
+bool StartsWithUtf8Mark(const QByteArrayView bytes) {
+  return bytes.startsWith(QByteArrayView(kUtf8Mark, 3));
+}
+
+QByteArray TextFileBytes(const QString &text) {
+  if (Cp1252HoldsText(text))
+    return Cp1252Encode(text);
+  return QByteArray(kUtf8Mark, 3) + text.toUtf8();
+}
+
+QString DecodeTextFile(const QByteArray &bytes) {
+  if (StartsWithUtf8Mark(bytes))
+    return DecodeUtf8(QByteArrayView(bytes).sliced(3));
+  return Cp1252Decode(bytes);
+}
+
+std::u32string NameSortKey(const QString &name) {
+  std::u32string key;
+  key.reserve(static_cast<std::size_t>(name.size()));
+  qsizetype units = 1;
+  for (qsizetype i = 0; i < name.size(); i += units) {
+    const char32_t c = CodePointAt(name, i, units);
+    const int b = Cp1252Holds(c) ? ByteOf(c) : -1;
+    key += b >= 0 ? char32_t(b) : char32_t(0x100) + c;
+  }
+  return key;
+}
+
+bool NameLess(const QString &a, const QString &b) {
+  return NameSortKey(a) < NameSortKey(b);
+}
+
+qsizetype CharacterCount(const QString &text) {
+  qsizetype count = 0;
+  qsizetype units = 1;
+  for (qsizetype i = 0; i < text.size(); i += units, ++count)
+    CodePointAt(text, i, units);
+  return count;
+}
+
+QString LeftCharacters(const QString &text, qsizetype n) {
+  qsizetype i = 0, units = 1;
+  for (qsizetype count = 0; i < text.size() && count < n; i += units, ++count)
+    CodePointAt(text, i, units);
+  return i >= text.size() ? text : text.left(i);
+}
 
 QString Cp1252Decode(const QByteArray &bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
@@ -40,21 +125,26 @@ QByteArray Cp1252Encode(const QString &text) {
 
 QStringList Cp1252Lines(const QByteArray &bytes, qsizetype maxLines) {
   QStringList lines;
-  qsizetype start = 0;
+  // CR and LF are the same bytes in both encodings, so the lines split alike.
+  const bool utf8 = StartsWithUtf8Mark(bytes);
+  const auto decode = [utf8](const QByteArray &line) {
+    return utf8 ? DecodeUtf8(line) : Cp1252Decode(line);
+  };
+  qsizetype start = utf8 ? 3 : 0;
   const qsizetype n = bytes.size();
-  for (qsizetype i = 0; i < n; ++i) {
+  for (qsizetype i = start; i < n; ++i) {
     if (maxLines >= 0 && lines.size() >= maxLines)
       return lines;
     const char c = bytes[i];
     if (c != '\r' && c != '\n')
       continue;
-    lines << Cp1252Decode(bytes.mid(start, i - start));
+    lines << decode(bytes.mid(start, i - start));
     if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
       ++i;
     start = i + 1;
   }
   if (start < n && (maxLines < 0 || lines.size() < maxLines))
-    lines << Cp1252Decode(bytes.mid(start));
+    lines << decode(bytes.mid(start));
   return lines;
 }
 
@@ -68,14 +158,42 @@ bool ReadTextLines(const QString &path, QStringList &lines) {
 }
 
 QByteArray Cp1252TextBytes(const QStringList &lines) {
-  QByteArray bytes;
+  QString text;
   for (const QString &line : lines) {
-    bytes += Cp1252Encode(line);
-    bytes += "\r\n";
+    text += line;
+    text += QLatin1String("\r\n");
   }
-  return bytes;
+  return TextFileBytes(text);
 }
 
 bool WriteTextLines(const QString &path, const QStringList &lines) {
   return WriteFileAtomically(path, Cp1252TextBytes(lines));
+}
+
+bool AppendTextLine(const QString &path, const QString &line) {
+  QFile f(path);
+  QByteArray head;
+  if (f.open(QIODevice::ReadOnly)) {
+    head = f.read(3);
+    f.close();
+  }
+  const bool utf8 = StartsWithUtf8Mark(head);
+  if (!utf8 && !Cp1252HoldsText(line)) {
+    QByteArray old;
+    if (f.open(QIODevice::ReadOnly)) {
+      old = f.readAll();
+      f.close();
+    }
+    return WriteFileAtomically(path,
+                               TextFileBytes(Cp1252Decode(old) + line + QLatin1String("\r\n")));
+  }
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    return false;
+  const qint64 before = f.size();
+  const QByteArray bytes = (utf8 ? line.toUtf8() : Cp1252Encode(line)) + "\r\n";
+  if (f.write(bytes) != bytes.size()) {
+    f.resize(before);
+    return false;
+  }
+  return true;
 }

@@ -330,11 +330,14 @@ void RunFetch(TFetchJob &job) {
   const int answered = status();
   const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
   if (failure.isEmpty()) {
-    // A connection closed before the announced length shows as a network error;
-    // what it means for the file is that the answer is incomplete.
+    // A connection closed before the announced length, or before the last chunk
+    // of a chunked answer, shows as a network error; what it means for the file
+    // is that the answer is incomplete.
+    const bool chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     const bool shorter =
         answered >= 200 && answered < 300 &&
-        ((length.isValid() && length.toLongLong() != sent) || (inflater && !inflater->Ended()));
+        ((length.isValid() && length.toLongLong() != sent) || (inflater && !inflater->Ended()) ||
+         (chunked && reply->error() == QNetworkReply::RemoteHostClosedError));
     if (reply->error() == QNetworkReply::OperationCanceledError)
       failure = QStringLiteral("the server stopped sending");
     else if (answered != 0 && (answered < 200 || answered >= 300))

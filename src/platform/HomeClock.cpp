@@ -3,28 +3,52 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 THomeUtcOffset gHomeOffset;
+// The held answer to "is the PC's zone the home's?", and the PC's standard offset
+// found with it.
+bool gPcZoneIsHome = false;
+int gPcStandard = 0;
 
 // The PC's whole offset from UTC at that instant, as its local clock shows it.
 int PcUtcOffset(const QDateTime &utc) {
   return utc.toLocalTime().offsetFromUtc();
 }
 
-// The PC's local reading stands while its offset is the home's; otherwise the
-// instant on the home's clock.
-QDateTime OnHomeClock(const QDateTime &utc, const THomeOffsets &home) {
-  const QDateTime local = utc.toLocalTime();
-  if (local.offsetFromUtc() == home.Total)
-    return local;
-  return utc.toOffsetFromUtc(home.Total);
+// While the zones agree the PC's own reading stands, its changes included;
+// otherwise the instant on the home's clock by the home's rule.
+QDateTime OnHomeClock(const QDateTime &utc) {
+  if (gPcZoneIsHome)
+    return utc.toLocalTime();
+  return utc.toOffsetFromUtc(gHomeOffset(utc).Total);
 }
 } // namespace
 
 void SetHomeClock(THomeUtcOffset offset) {
   gHomeOffset = std::move(offset);
+  RefreshHomeZoneMatch();
+}
+
+void RefreshHomeZoneMatch() {
+  gPcZoneIsHome = false;
+  gPcStandard = 0;
+  if (!gHomeOffset)
+    return;
+  gPcZoneIsHome = PcZoneMatchesHome(gHomeOffset, &PcUtcOffset, CurrentClock().Now(), &gPcStandard);
+}
+
+bool PcZoneIsHome() {
+  return gHomeOffset && gPcZoneIsHome;
+}
+
+bool HomeSummerTimeNow() {
+  const QDateTime now = HomeNow();
+  if (!gHomeOffset)
+    return false;
+  if (gPcZoneIsHome)
+    return now.offsetFromUtc() > gPcStandard;
+  return now.offsetFromUtc() > gHomeOffset(now.toUTC()).Standard;
 }
 
 QDateTime HomeTimeOf(const QDateTime &reading) {
@@ -32,8 +56,7 @@ QDateTime HomeTimeOf(const QDateTime &reading) {
     return reading;
   if (!gHomeOffset)
     return reading.toLocalTime();
-  const QDateTime utc = reading.toUTC();
-  return OnHomeClock(utc, gHomeOffset(utc));
+  return OnHomeClock(reading.toUTC());
 }
 
 QDateTime HomeNow() {
@@ -46,72 +69,57 @@ QDate HomeToday() {
 
 QDateTime HomeDateTime(const QDate &date, const QTime &time) {
   const QDateTime local(date, time);
-  if (!gHomeOffset || !local.isValid())
+  if (!date.isValid() || !time.isValid())
     return local;
+  if (!gHomeOffset || gPcZoneIsHome) {
+    if (local.isValid())
+      return local;
+    // A reading the PC's clock skips when summer time starts is the moment it
+    // would have been by the clock before the change.
+    const QDateTime wall(date, time, Qt::UTC);
+    return wall.addSecs(-wall.addDays(-1).toLocalTime().offsetFromUtc()).toLocalTime();
+  }
   // The wall reading taken as UTC, less the home's offset; a second pass takes
   // the offset in force at the moment found, so the hour after a change is right.
   const QDateTime wall(date, time, Qt::UTC);
   THomeOffsets home = gHomeOffset(wall);
   home = gHomeOffset(wall.addSecs(-home.Total));
-  return OnHomeClock(wall.addSecs(-home.Total), home);
+  return wall.addSecs(-home.Total).toOffsetFromUtc(home.Total);
 }
 
-namespace {
-// The instants within [from, to) at which `offset` changes, to the minute: found
-// day by day, then halved down to the minute.
-template <typename TOffset>
-void AddChanges(const TOffset &offset, const QDateTime &from, const QDateTime &to,
-                std::vector<QDateTime> &changes) {
-  constexpr qint64 kDay = 86400;
-  QDateTime before = from;
-  int was = offset(before);
-  while (before < to) {
-    const QDateTime after = std::min(before.addSecs(kDay), to);
-    const int now = offset(after);
-    if (now != was) {
-      QDateTime low = before, high = after;
-      while (low.secsTo(high) > 60) {
-        const QDateTime middle = low.addSecs(low.secsTo(high) / 2);
-        (offset(middle) == was ? low : high) = middle;
-      }
-      changes.push_back(high);
-      // The search goes on from the change; two changes within one day that
-      // cancel out are not seen, but no zone keeps a summer time that short.
-      was = offset(high);
-      before = high;
-      continue;
-    }
-    before = after;
-  }
+QTime OnClockInForceAt(const QDate &date, const QTime &time, const QDateTime &now) {
+  if (!time.isValid() || !date.isValid() || !now.isValid())
+    return time;
+  const int shift = HomeDateTime(date, time).offsetFromUtc() - now.offsetFromUtc();
+  const int seconds = std::clamp(time.msecsSinceStartOfDay() / 1000 - shift, 0, 86399);
+  return QTime(0, 0).addSecs(seconds);
 }
-} // namespace
 
-bool ZonesDifferWithinYear(const THomeUtcOffset &home, const TPcUtcOffset &pcOffset,
-                           const QDateTime &utc) {
+bool PcZoneMatchesHome(const THomeUtcOffset &home, const TPcUtcOffset &pcOffset,
+                       const QDateTime &utc, int *pcStandard) {
   if (!home || !pcOffset || !utc.isValid())
     return false;
-  const QDateTime from = utc.toUTC();
-  const QDateTime to = from.addYears(1);
-  const auto homeTotal = [&home](const QDateTime &at) { return home(at).Total; };
-  std::vector<QDateTime> bounds{from, to};
-  AddChanges(homeTotal, from, to, bounds);
-  AddChanges(pcOffset, from, to, bounds);
-  std::sort(bounds.begin(), bounds.end());
-  // Between two neighbouring changes neither zone changes: one look in the middle
-  // of each stretch settles it. Stretches under a day lie between two changes of
-  // the same day, which count as one.
-  constexpr qint64 kDay = 86400;
-  for (size_t i = 0; i + 1 < bounds.size(); ++i) {
-    const qint64 length = bounds[i].secsTo(bounds[i + 1]);
-    if (length < kDay)
-      continue;
-    const QDateTime middle = bounds[i].addSecs(length / 2);
-    if (homeTotal(middle) != pcOffset(middle))
-      return true;
+  const QDateTime instant = utc.toUTC();
+  const THomeOffsets nowAtHome = home(instant);
+  const QDate today = instant.addSecs(nowAtHome.Total).date();
+  int smallest = 0;
+  bool same = true;
+  for (int n = 0; n < 366; ++n) {
+    // Noon of that day at home, by its standard time.
+    const QDateTime noon =
+        QDateTime(today.addDays(n), QTime(12, 0), Qt::UTC).addSecs(-nowAtHome.Standard);
+    const THomeOffsets atHome = home(noon);
+    const int pc = pcOffset(noon);
+    smallest = n == 0 ? pc : std::min(smallest, pc);
+    const bool summer = atHome.Total > atHome.Standard;
+    if (summer ? pc <= atHome.Standard : pc != atHome.Standard)
+      same = false;
   }
-  return false;
+  if (pcStandard)
+    *pcStandard = smallest;
+  return same;
 }
 
 bool PcZoneDiffersFromHome() {
-  return ZonesDifferWithinYear(gHomeOffset, &PcUtcOffset, CurrentClock().Now());
+  return gHomeOffset && !PcZoneMatchesHome(gHomeOffset, &PcUtcOffset, CurrentClock().Now());
 }

@@ -23,33 +23,51 @@ using THomeUtcOffset = std::function<THomeOffsets(const QDateTime &utc)>;
 
 // The home's clock, set once the home location is known (an empty function: none,
 // so home time is the PC's local time). The caller keeps what the function reads.
+// Setting it works out whether the PC's zone is the home's (RefreshHomeZoneMatch).
 void SetHomeClock(THomeUtcOffset offset);
 
-// "Now at home": the PC's local reading while the PC's whole offset from UTC at
-// that instant (standard time and summer time) equals the home's by the home's own
-// rule; otherwise the same instant, taken from the PC's UTC, on the home's clock.
-// Its date() and time() are the home's wall clock and its toUTC() the true instant,
+// Works out again whether the PC's zone is the home's and holds the answer until
+// the next call: at start-up, when the home changes, at each new home day and
+// after the program changes the PC's zone. No reader of the present asks again.
+void RefreshHomeZoneMatch();
+// The held answer: true while a home clock is set and the PC keeps its zone.
+bool PcZoneIsHome();
+
+// "Now at home": while the PC's zone is the home's, the PC's own reading, its
+// offset at each instant and so its changes at the PC's hour; otherwise the same
+// instant, taken from the PC's UTC, on the home's clock by the home's rule. Its
+// date() and time() are the home's wall clock and its toUTC() the true instant,
 // so every reader of the present time asks this.
 QDateTime HomeNow();
 // "Today at home": HomeNow()'s date. Every reader of today's date asks this.
 QDate HomeToday();
 // The same as HomeNow() for any clock reading.
 QDateTime HomeTimeOf(const QDateTime &reading);
+// Whether the home's clock keeps summer time now: its offset is above its
+// standard one (the PC's smallest noon offset of the year while the zones agree).
+bool HomeSummerTimeNow();
 
 // The moment the home's clock reads `date` `time`: the PC's local time while the
-// PC's zone agrees with the home's at that moment, otherwise that moment at the
-// home's offset.
+// PC's zone is the home's, otherwise that moment at the home's offset. A reading
+// the clock skips at the start of summer time is taken by the clock before the
+// change (01:30 on London's change day is 02:30 summer time).
 QDateTime HomeDateTime(const QDate &date, const QTime &time);
 
-// Whether the PC's clock and the home's read differently at any time of the year
-// from `utc` on: their offsets from UTC are compared now and after every change of
-// either within the coming year. Two changes less than a day apart count as one
-// (a home whose rule changes at 02:00 of its standard time beside a PC zone that
-// changes at 01:00 UTC on the same day is the same zone). `pcOffset` gives the PC's
-// whole offset in seconds at a UTC instant; the home's comes from `home`.
+// The reading `time` of `date` on the home's clock moved onto the clock in force
+// at `now` (a HomeNow() value), so that a countdown taken as the difference of two
+// readings counts real time across a change of the clock; kept within the day.
+// An invalid time comes back as it is.
+QTime OnClockInForceAt(const QDate &date, const QTime &time, const QDateTime &now);
+
+// Whether the PC's zone is the home's: on each of the 366 days from the home's
+// today, at the home's noon, the PC's offset (`pcOffset`, seconds at a UTC
+// instant) is the home's standard offset on the days the home's rule keeps no
+// summer time and larger on the days it does, whatever the hour or the amount of
+// the change. The zone database's own standard and summer-time flags are not
+// read. `pcStandard`, when given, receives the smallest of the PC's noon offsets.
 using TPcUtcOffset = std::function<int(const QDateTime &utc)>;
-bool ZonesDifferWithinYear(const THomeUtcOffset &home, const TPcUtcOffset &pcOffset,
-                           const QDateTime &utc);
-// The same for the home clock in use and the PC's own zone, from now on. False
-// while no home clock is set.
+bool PcZoneMatchesHome(const THomeUtcOffset &home, const TPcUtcOffset &pcOffset,
+                       const QDateTime &utc, int *pcStandard = nullptr);
+// The zone question's test, worked out afresh for the home clock in use and the
+// PC's own zone from now on. False while no home clock is set.
 bool PcZoneDiffersFromHome();

@@ -15,10 +15,13 @@ class QPainter;
 
 enum class TPageOrientation { Portrait, Landscape };
 
-// A device's resolution in pixels per inch and its whole page in device pixels.
+// A device's resolution in pixels per inch and its whole page in device pixels,
+// with the part of the page it can print on: its corner's place on the page and
+// its size (a size of 0: the whole page). A device draws from that corner.
 struct TDeviceMetrics {
   int HorzRes = 0, VertRes = 0;
   int PhysWidth = 0, PhysHeight = 0;
+  int PrintableLeft = 0, PrintableTop = 0, PrintableWidth = 0, PrintableHeight = 0;
 };
 
 struct TPrintDialogRequest {

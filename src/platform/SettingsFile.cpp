@@ -55,11 +55,11 @@ bool ParseInteger(const QString &text, int &out) {
   return true;
 }
 
-QByteArray CleanValue(const QString &value) {
+QString CleanValue(const QString &value) {
   QString v = value;
   v.replace(QLatin1Char('\r'), QLatin1Char(' '));
   v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return Cp1252Encode(v);
+  return v;
 }
 } // namespace
 
@@ -117,6 +117,7 @@ public:
       return false;
     file.Raw = found->Raw;
     file.Lines = found->Lines;
+    file.Utf8 = StartsWithUtf8Mark(file.Raw);
     file.WasLoaded = true;
     return true;
   }
@@ -221,10 +222,24 @@ TSettingsFile TSettingsFile::FromBytes(const QByteArray &bytes) {
   return file;
 }
 
+QString TSettingsFile::Decoded(QByteArrayView bytes) const {
+  return Utf8 ? QString::fromUtf8(bytes) : Cp1252Decode(bytes.toByteArray());
+}
+
+QByteArray TSettingsFile::Encoded(const QString &text) const {
+  return Utf8 ? text.toUtf8() : Cp1252Encode(text);
+}
+
+void TSettingsFile::ConvertToUtf8() {
+  Raw = QByteArray(kUtf8Mark, 3) + Cp1252Decode(Raw).toUtf8();
+  Parse();
+}
+
 void TSettingsFile::Parse() {
   Lines.clear();
   const qsizetype n = Raw.size();
-  qsizetype pos = Raw.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  Utf8 = StartsWithUtf8Mark(Raw);
+  qsizetype pos = Utf8 ? 3 : 0;
   qsizetype lineStart = 0; // the byte-order mark belongs to the first line
   while (pos < n || lineStart < n) {
     qsizetype e = pos;
@@ -248,14 +263,14 @@ void TSettingsFile::Parse() {
       if (close < 0 || close > e)
         close = e;
       line.Kind = TLineKind::Section;
-      line.Name = TrimBlanks(Cp1252Decode(Raw.mid(a + 1, close - a - 1)));
+      line.Name = TrimBlanks(Decoded(QByteArrayView(Raw).sliced(a + 1, close - a - 1)));
     } else if (a < e && Raw[a] == ';') {
       line.Kind = TLineKind::Comment;
     } else {
       const qsizetype eq = Raw.indexOf('=', a);
       if (eq >= 0 && eq < e) {
         line.Kind = TLineKind::Key;
-        line.Name = TrimBlanks(Cp1252Decode(Raw.mid(a, eq - a)));
+        line.Name = TrimBlanks(Decoded(QByteArrayView(Raw).sliced(a, eq - a)));
         line.ValueStart = eq + 1;
       }
     }
@@ -294,7 +309,8 @@ const QString *TSettingsFile::RawValue(const QString &section, const QString &ke
   if (i < 0)
     return nullptr;
   const TLine &l = Lines[i];
-  QString v = TrimBlanks(Cp1252Decode(Raw.mid(l.ValueStart, l.ContentEnd - l.ValueStart)));
+  QString v =
+      TrimBlanks(Decoded(QByteArrayView(Raw).sliced(l.ValueStart, l.ContentEnd - l.ValueStart)));
   if (v.size() >= 2 && (v[0] == QLatin1Char('"') || v[0] == QLatin1Char('\'')) && v.back() == v[0])
     v = v.mid(1, v.size() - 2);
   store = v;
@@ -310,7 +326,7 @@ QString TSettingsFile::ReadString(const QString &section, const QString &key,
 
 QString TSettingsFile::ReadShortString(const QString &section, const QString &key,
                                        const QString &def) const {
-  return ReadString(section, key, def).left(255);
+  return LeftCharacters(ReadString(section, key, def), 255);
 }
 
 int TSettingsFile::ReadInteger(const QString &section, const QString &key, int def) const {
@@ -422,13 +438,19 @@ bool TSettingsFile::Save() {
 }
 
 bool TSettingsFile::WriteString(const QString &section, const QString &key, const QString &value) {
-  const QByteArray v = CleanValue(value);
+  const QString text = CleanValue(value);
+  // The first text the file's Windows-1252 cannot hold turns the whole file to
+  // UTF-8 in this same write; every line before it reads as it did.
+  if (!Utf8 && !Unreadable &&
+      !(Cp1252HoldsText(text) && Cp1252HoldsText(key) && Cp1252HoldsText(section)))
+    ConvertToUtf8();
+  const QByteArray v = Encoded(text);
   const qsizetype k = FindKey(section, key);
   if (k >= 0) {
     const TLine &l = Lines[k];
     return Replace(l.ValueStart, l.ContentEnd, v);
   }
-  const QByteArray entry = Cp1252Encode(key) + '=' + v + "\r\n";
+  const QByteArray entry = Encoded(key) + '=' + v + "\r\n";
   const qsizetype s = FindSection(section);
   if (s >= 0) {
     // After the last non-blank line of the section, so blank lines that part it
@@ -445,9 +467,9 @@ bool TSettingsFile::WriteString(const QString &section, const QString &key, cons
     return Replace(after.End, after.End, lead + entry);
   }
   QByteArray add;
-  if (!Raw.isEmpty() && !Raw.endsWith('\n') && !Raw.endsWith('\r'))
+  if (Raw.size() > (Utf8 ? 3 : 0) && !Raw.endsWith('\n') && !Raw.endsWith('\r'))
     add += "\r\n";
-  add += '[' + Cp1252Encode(section) + "]\r\n" + entry;
+  add += '[' + Encoded(section) + "]\r\n" + entry;
   return Replace(Raw.size(), Raw.size(), add);
 }
 

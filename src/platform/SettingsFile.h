@@ -12,8 +12,12 @@
 //   asked for as "Distance Type: " finds "Distance Type: =1" and "distance type:=1";
 // - the first of two sections of one name wins, and so does the first of two keys;
 // - values lose their surrounding blanks and one pair of matching quotes;
-// - lines end in CR LF or LF; text is Windows-1252; lines starting with ';' are
-//   comments; a leading UTF-8 byte-order mark is skipped.
+// - lines end in CR LF or LF; lines starting with ';' are comments;
+// - text is Windows-1252, or UTF-8 in a file that starts with the UTF-8
+//   byte-order mark. A write whose section, name or value Windows-1252 cannot
+//   hold converts the whole file to UTF-8 with the mark in that same write, so
+//   no character is ever written as another; a file whose text fits stays
+//   Windows-1252 byte for byte.
 //
 // The file is read when the object is made (one object per use), but from disk
 // only once for each version of it: the parsed file is kept for the process,
@@ -116,6 +120,11 @@ private:
   qsizetype FindKey(const QString &section, const QString &key) const;
   const QString *RawValue(const QString &section, const QString &key, QString &store) const;
   bool Replace(qsizetype from, qsizetype to, const QByteArray &with);
+  // Text of the file's bytes and bytes of text, in the file's encoding.
+  QString Decoded(QByteArrayView bytes) const;
+  QByteArray Encoded(const QString &text) const;
+  // Makes the kept bytes UTF-8 with the mark (a Windows-1252 file, read whole).
+  void ConvertToUtf8();
 
   QString Path;
   QByteArray Raw;
@@ -125,4 +134,5 @@ private:
   bool InMemory = false;
   int UpdateDepth = 0;
   bool Dirty = false;
+  bool Utf8 = false; // the file starts with the UTF-8 byte-order mark
 };

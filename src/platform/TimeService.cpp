@@ -6,6 +6,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 
 #include <optional>
 
@@ -17,18 +20,68 @@ constexpr int kInteractiveTimeoutMs = 120'000;
 
 std::optional<QDBusConnection> gBus;
 
-// Sends the call and waits for its answer. With `served`, the wait keeps the
-// thread's painting and timers going and holds the user's input back until it
-// ends, as the time query's wait does: the user may take long over the password.
-QDBusMessage Ask(const QDBusConnection &bus, const QDBusMessage &call, bool served) {
-  if (!served || !QCoreApplication::instance())
+// Keeps the user's input from the program's windows while a call waits. The wait
+// itself leaves the input in the window system's queue; this also stops input
+// sent to a window in any other way. A modal box that opens meanwhile (an alarm
+// rings) takes its input as usual.
+class TInputHold : public QObject {
+public:
+  TInputHold() : Modal(QGuiApplication::modalWindow()) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~TInputHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+  TInputHold(const TInputHold &) = delete;
+  TInputHold &operator=(const TInputHold &) = delete;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (QGuiApplication::modalWindow() != Modal)
+      return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+      return true;
+    default:
+      return false;
+    }
+  }
+
+private:
+  QPointer<QWindow> Modal;
+};
+
+// Sends the call and waits for its answer, keeping the thread's painting and
+// timers going (the clocks, chimes and alarms run on) and holding the user's
+// input back until it ends: the user may take long over the password.
+QDBusMessage Ask(const QDBusConnection &bus, const QDBusMessage &call) {
+  if (!QCoreApplication::instance())
     return bus.call(call, QDBus::Block, kInteractiveTimeoutMs);
   QDBusPendingCall pending = bus.asyncCall(call, kInteractiveTimeoutMs);
   QDBusPendingCallWatcher watcher(pending);
   QEventLoop loop;
   QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-  if (!watcher.isFinished())
+  if (!watcher.isFinished()) {
+    // Only an application with windows has input to hold.
+    std::optional<TInputHold> hold;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+      hold.emplace();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
   // Ended early only when the application quits.
   if (!watcher.isFinished())
     return QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
@@ -38,16 +91,18 @@ QDBusMessage Ask(const QDBusConnection &bus, const QDBusMessage &call, bool serv
 }
 
 // `what` names the change in the user's terms ("set the clock").
+// Without `mayAsk` the service is told not to ask for a password: it refuses
+// what it would have asked for.
 bool Call(const QDBusConnection &bus, const QString &method, const QVariantList &arguments,
-          const QString &what, QString &reason, bool served = false) {
+          const QString &what, QString &reason, bool mayAsk) {
   if (!bus.isConnected()) {
     reason = QStringLiteral("The system bus cannot be reached.");
     return false;
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, method);
   call.setArguments(arguments);
-  call.setInteractiveAuthorizationAllowed(true);
-  const QDBusMessage reply = Ask(bus, call, served);
+  call.setInteractiveAuthorizationAllowed(mayAsk);
+  const QDBusMessage reply = Ask(bus, call);
   if (reply.type() == QDBusMessage::ReplyMessage)
     return true;
   // The password prompt cancelled or refused, or no prompt to ask through: the
@@ -59,6 +114,11 @@ bool Call(const QDBusConnection &bus, const QString &method, const QVariantList 
     return false;
   }
   if (error == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired")) {
+    if (!mayAsk) {
+      reason = QStringLiteral("The time service asks for a password to ") + what +
+               QStringLiteral(", and only the user's own Set Time asks for one.");
+      return false;
+    }
     reason = QStringLiteral("The time service asks for a password to ") + what +
              QStringLiteral(", and no password prompt is running on this desktop.");
     return false;
@@ -84,14 +144,14 @@ bool TTimeService::Present() const {
 
 bool TTimeService::SetTimezone(const QString &zone, QString &reason) {
   return Call(Bus, QStringLiteral("SetTimezone"), {zone, true},
-              QStringLiteral("change the time zone"), reason);
+              QStringLiteral("change the time zone"), reason, true);
 }
 
-bool TTimeService::MoveTime(qint64 microseconds, QString &reason) {
+bool TTimeService::MoveTime(qint64 microseconds, QString &reason, bool mayAsk) {
   // Relative: the service adds it to the clock as it reads it when it runs, and
   // it runs again from the start once the password is given.
-  return Call(Bus, QStringLiteral("SetTime"), {QVariant::fromValue(microseconds), true, true},
-              QStringLiteral("set the clock"), reason, true);
+  return Call(Bus, QStringLiteral("SetTime"), {QVariant::fromValue(microseconds), true, mayAsk},
+              QStringLiteral("set the clock"), reason, mayAsk);
 }
 
 QDBusConnection TimeServiceBus() {

@@ -14,13 +14,15 @@ public:
   // Whether the service is on the bus, or can be started there.
   bool Present() const;
   // Each call waits for the service's answer (the user may be typing a
-  // password). On failure `reason` holds the service's or the bus's own words.
+  // password); meanwhile the thread's painting and timers are served and the
+  // user's input waits for the end. On failure `reason` holds the service's or
+  // the bus's own words.
   bool SetTimezone(const QString &zone, QString &reason);
   // Moves the clock `microseconds` forward (back when negative), so the time it
-  // comes to does not depend on how long the service takes. While it waits the
-  // thread's painting and timers are served and the user's input waits for the
-  // end.
-  bool MoveTime(qint64 microseconds, QString &reason);
+  // comes to does not depend on how long the service takes. Without `mayAsk`
+  // the service asks for no password and refuses instead (a setting the user
+  // did not start).
+  bool MoveTime(qint64 microseconds, QString &reason, bool mayAsk = true);
 
 private:
   QDBusConnection Bus;

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QToolButton;
 class TForm1;
 struct TPlannerInputs;
 

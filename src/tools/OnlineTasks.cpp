@@ -1,11 +1,14 @@
 // The scheduled online tasks of the main timer: on the second-45 ticks, the news
 // file, the euro rates, the feeds and the clock synchronisation, and the newsletter
 // when the news is newer than the last seen.
+#include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 
 #include "platform/Connection.h"
+#include "platform/Dialogs.h"
+#include "platform/Download.h"
 #include "platform/OSVersion.h"
 #include "platform/SettingsFile.h"
 #include "platform/Tray.h"
@@ -15,6 +18,7 @@
 
 #include <QLabel>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -57,15 +61,29 @@ void TForm1::OnlineTasksTick() {
   OnlineTickSecond = now;
   if (moment >= 0 && moment != OnlineTasksCounted)
     OnlineTasksDue = moment;
-  if (OnlineTasksDue < 0)
+  if (OnlineTasksDue < 0 || OnlineTasksRunning)
     return;
-  // While a time query waits the tasks' own query would run inside it: they
-  // wait for its end, and run at the first tick after.
-  if (TSNTPSend::AnyQuerying())
+  // Their downloads and the clock's setting wait for answers: outside the tick,
+  // the ticks, chimes and alarms go on meanwhile.
+  QTimer::singleShot(0, this, GuardSlot([this] { RunOnlineTasksWhenFree(); }));
+}
+
+void TForm1::RunOnlineTasksWhenFree() {
+  if (ShuttingDown || OnlineTasksRunning || OnlineTasksDue < 0 || TicksRunning > 0 ||
+      OpenBoxCount() > 0)
+    return;
+  // While another download or time query waits the tasks' own would run inside
+  // it: they wait for its end, and run after the first tick after.
+  if (DownloadInProgress() || TSNTPSend::AnyQuerying())
     return;
   const int due = OnlineTasksDue;
   OnlineTasksDue = -1;
   OnlineTasksCounted = due;
+  OnlineTasksRunning = true;
+  const struct TRunEnd {
+    bool &Running;
+    ~TRunEnd() { Running = false; }
+  } runEnd{OnlineTasksRunning};
   RunOnlineTasks(due / 3600, due / 60 % 60);
 }
 

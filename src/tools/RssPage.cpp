@@ -24,6 +24,12 @@
 
 TRssPage::TRssPage(TForm1 &form) : Form(form) {}
 
+namespace {
+QString Quoted(const QString &name) {
+  return QLatin1Char('"') + name + QLatin1Char('"');
+}
+} // namespace
+
 void TRssPage::ConnectRSSPage() {
   // The window is every connection's context: the page goes with it.
   ConnectGuarded(BitBtn18, &QPushButton::clicked, &Form, [this] { BitBtn18Click(); });
@@ -37,9 +43,36 @@ void TRssPage::ConnectRSSPage() {
   }
 }
 
+// The download's wait keeps taking input, so a key or a click can ask for a feed
+// while another download runs: it starts nothing, the list goes back to the feed
+// that is shown, and the user is told. True when that was so.
+bool TRssPage::RefusedWhileDownloading(const QString &what) {
+  if (!DownloadInProgress())
+    return false;
+  if (ComboBox10 && ShownIndex >= 0 && ShownIndex < ComboBox10->count()) {
+    const QSignalBlocker quiet(ComboBox10);
+    ComboBox10->setCurrentIndex(ShownIndex);
+  }
+  Say(QStringLiteral("Another download is still running: %1 was not downloaded. Try again "
+                     "once that download has finished.")
+          .arg(what));
+  return true;
+}
+
+void TRssPage::Say(const QString &text) {
+  // Asked by the user, a failure is a warning; asked by the timer, a line on the
+  // page. Neither ends the program.
+  if (RssQuiet)
+    SetCaption(fxLabel20, QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified());
+  else
+    MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
+}
+
 void TRssPage::BitBtn18Click() {
   // The online tasks load the feeds into a page that may not be made yet.
   EnsurePageBuilt(Form, TForm1::RSSPage);
+  if (RefusedWhileDownloading(QStringLiteral("the first feed")))
+    return;
   RssFeedListLoaded = true;
   ComboBox10->setMaxVisibleItems(26);
   ComboBox10->clear();
@@ -63,6 +96,9 @@ void TRssPage::ComboBox10Change() {
   if (!RssState || index < 0 || index >= kRssBlogEntries)
     return;
   const TRssBlog &blog = RssState->Blogs[std::size_t(index)];
+  if (RefusedWhileDownloading(Quoted(blog.Name)))
+    return;
+  ShownIndex = index;
   CurrentFeedAddress = blog.Address;
   SetCaption(fxLabel18, blog.Name);
   SetCaption(fxLabel19, CurrentFeedAddress);
@@ -75,23 +111,21 @@ void TRssPage::RSSRefreshClick() {
   EnsurePageBuilt(Form, TForm1::RSSPage);
   if (!RssFeedListLoaded || !RssState)
     return;
-  // Asked by the user, a failure is a warning; asked by the timer, a line on the
-  // page. Neither ends the program.
-  const auto fail = [this](const QString &text) {
-    if (RssQuiet)
-      SetCaption(fxLabel20,
-                 QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified());
-    else
-      MessageDlg(text, TMsgKind::Warning, TMsgButtons::Ok);
-  };
+  // The feed is held here: what the user chooses while it downloads must not
+  // change whose failure is logged.
+  const QString address = CurrentFeedAddress;
+  if (ShownIndex >= 0 && ShownIndex < kRssBlogEntries &&
+      RefusedWhileDownloading(Quoted(RssState->Blogs[std::size_t(ShownIndex)].Name)))
+    return;
+  const auto fail = [this](const QString &text) { Say(text); };
   const QString temp = Form.ProgramFolder + QStringLiteral("temp.qzpheadlines.xml");
-  if (!DownloadUrlToFile(CurrentFeedAddress, temp)) {
+  if (!DownloadUrlToFile(address, temp)) {
     // The download's own reason, as the rates give theirs, also in the error log;
     // the plea to connect only where there is no connection at all.
     const QString why = QStringLiteral("RSS feed not downloaded: ") + LastDownloadError();
     AppendLogLine(ErrorLogPath(Form.ProgramFolder),
                   LogDateTimeText(CurrentClock().Now()) + QLatin1Char(' ') + why +
-                      QStringLiteral(" (") + CurrentFeedAddress + QLatin1Char(')'));
+                      QStringLiteral(" (") + address + QLatin1Char(')'));
     QString kind;
     const bool offline = LastDownloadReachedNoServer() && !InternetConnectionType(kind);
     fail((offline ? QStringLiteral(

@@ -34,6 +34,10 @@ public:
 
 private:
   void ConnectRSSPage();
+  // Tells the user (a box, or the page's line while quiet).
+  void Say(const QString &text);
+  // True (and the user told) when another download runs: `what` was not loaded.
+  bool RefusedWhileDownloading(const QString &what);
 
   TForm1 &Form;
   // The feed list has been loaded this run (the window held it).
@@ -46,5 +50,7 @@ private:
   // made by the first load of the list.
   std::shared_ptr<TRssReaderState> RssState;
   QString CurrentFeedAddress;
+  // The list entry whose feed the page shows (or is loading).
+  int ShownIndex = -1;
   bool RssQuiet = false;
 };

@@ -19,12 +19,10 @@ namespace {
 
 const QString kGroup = QStringLiteral("Veltrano 2008");
 
-// The files the entries name, in the program folder.
+// The files the entries name, in the program folder. The program has no web
+// site, so the group holds no "Veltrano Online" link.
 QString ManualFile(const QString &programFolder) {
   return ResolvePath(programFolder + QStringLiteral("Help\\index.html"));
-}
-QString OnlineFile(const QString &programFolder) {
-  return ResolvePath(programFolder + QStringLiteral("Veltrano 2008.url"));
 }
 QString ReadMeFile(const QString &programFolder) {
   return ResolvePath(programFolder + QStringLiteral("README.RTF"));
@@ -52,9 +50,6 @@ void TForm1::GenerateXPShortcuts(int firstStart) {
     ShellLinkCreateWithDetails(ManualFile(ProgramFolder), 4, group, link,
                                QStringLiteral("Veltrano Help"), description, QString(),
                                ProgramFolder);
-    ShellLinkCreateWithDetails(OnlineFile(ProgramFolder), 4, group, link,
-                               QStringLiteral("Veltrano Online"), description, QString(),
-                               ProgramFolder);
     ShellLinkCreateWithDetails(ReadMeFile(ProgramFolder), 4, group, link,
                                QStringLiteral("Veltrano Read Me"), description, QString(),
                                ProgramFolder);
@@ -80,7 +75,6 @@ void TForm1::Generate98Shortcuts(int firstStart) {
   QDir().mkpath(group);
   ShellLinkCreateNamed(ExecutablePath(), 4, group, QStringLiteral("Veltrano 2008"));
   ShellLinkCreateNamed(ManualFile(ProgramFolder), 4, group, QStringLiteral("Veltrano Help"));
-  ShellLinkCreateNamed(OnlineFile(ProgramFolder), 4, group, QStringLiteral("Veltrano Online"));
   ShellLinkCreateNamed(ReadMeFile(ProgramFolder), 4, group, QStringLiteral("Read Me"));
   QString desktop;
   CommonDesktopFolder(desktop);

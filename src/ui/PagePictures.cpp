@@ -11,6 +11,7 @@
 #include "calendar/DayViewControls.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventsPage.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/PathResolver.h"
@@ -158,7 +159,7 @@ void TOptionsPage::SetPagePicture(int pane, const QString &file, const QImage &p
   Form.DecodePendingPictures();
   const TPane &p = panes[pane];
   // The settings keep the name as a short text.
-  p.File = file.left(255);
+  p.File = LeftCharacters(file, 255);
   p.Base = picture.convertToFormat(QImage::Format_RGB888);
   // The thumbnails after the Calendar page's own: Moon Phases, Events, Astronomy.
   ShowThumbnail(pane + 1, picture);

@@ -3,9 +3,11 @@
 // the scheduled online tasks hand it.
 #include "app/GuardedSlot.h"
 #include "app/HelpPage.h"
+#include "app/Logs.h"
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "platform/Clock.h"
 #include "ui/ShowInFront.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/AtomicLog.h"
@@ -77,10 +79,21 @@ void TForm1::SynchroniseThroughAtomicForm() {
   // The user's own Set Time may still wait for the clock (the password): this
   // one is refused, and the window the user looks at stays open.
   const bool userWaits = AtomicForm->SettingTime();
-  AtomicForm->BitBtn2Click();
+  QString why;
+  const bool set = AtomicForm->SetTimeUnasked(why);
   if (!userWaits)
     AtomicForm->FormClose();
   AtomicFormMayShow = true;
-  Help().ShowClockSyncLine(QStringLiteral("PC Clock Synchronized: ") +
-                           ReadLastSyncStamp(ProgramFolder));
+  if (set) {
+    Help().ShowClockSyncLine(QStringLiteral("PC Clock Synchronized: ") +
+                             ReadLastSyncStamp(ProgramFolder));
+    return;
+  }
+  // A refused setting is no synchronisation: the clock's line, the status line
+  // and the error log say why.
+  const QString text = QStringLiteral("PC Clock not set: ") + why;
+  Help().ShowClockSyncLine(text);
+  Help().ReplaceStatusLine(QStringLiteral(">> ") + text + QStringLiteral(" <<"));
+  AppendLogLine(ErrorLogPath(ProgramFolder),
+                LogDateTimeText(CurrentClock().Now()) + QLatin1Char(' ') + text);
 }

@@ -118,6 +118,14 @@ void TAtomicForm::BitBtn2Click() {
   SynchroniseClock();
 }
 
+bool TAtomicForm::SetTimeUnasked(QString &why) {
+  if (!Client.Querying() && !SettingClock) {
+    Client.Host = ComboBox1->currentText();
+    Log(QStringLiteral("NTP Server : ") + Client.Host);
+  }
+  return SynchroniseClock(false, &why);
+}
+
 void TAtomicForm::BitBtn3Click() {
   if (Timer1->isActive()) {
     Timer1->stop();
@@ -209,7 +217,8 @@ void TAtomicForm::CheckServerTime(bool automatic) {
     Log(line);
     if (automatic && std::fabs(Client.Offset) > Settings.MinSync &&
         (utcNow - LastClockSet) * 86400 > Settings.SyncEvery) {
-      SynchroniseClock();
+      // The automatic checks run unattended: they ask for no password.
+      SynchroniseClock(false);
       LastClockSet = TSNTPSend::UtcNow();
     }
   } else {
@@ -221,12 +230,24 @@ void TAtomicForm::CheckServerTime(bool automatic) {
   TrimTimeLog(Memo1);
 }
 
-void TAtomicForm::SynchroniseClock() {
-  if (Client.Querying())
-    return;
+bool TAtomicForm::SynchroniseClock(bool mayAsk, QString *why) {
+  QString failure;
+  const struct TWhy {
+    QString *Out;
+    QString &Text;
+    ~TWhy() {
+      if (Out)
+        *Out = Text;
+    }
+  } reported{why, failure};
+  if (Client.Querying()) {
+    failure = QStringLiteral("A time query of the Atomic Clock window still waits for its answer.");
+    return false;
+  }
   if (SettingClock) {
     RefuseSecondSetting();
-    return;
+    failure = QStringLiteral("An earlier Set Time still waits for the clock to be set.");
+    return false;
   }
   const TQueryGuard guard(*this);
   // The setting may wait long for the user's password, with the window served:
@@ -241,11 +262,13 @@ void TAtomicForm::SynchroniseClock() {
     }
   } settingEnd{*this};
   bool clockSet = false;
-  const bool answered = Client.QueryServerAndSetClock(clockSet);
+  const bool answered = Client.QueryServerAndSetClock(clockSet, mayAsk);
   const double utcNow = TSNTPSend::UtcNow();
   QString line;
   if (!answered) {
     line = AtomicDateTimeText(utcNow) + QStringLiteral(" Server or connection error!");
+    failure = QStringLiteral("The time server ") + Client.Host +
+              QStringLiteral(" did not answer (server or connection error).");
   } else {
     // A setting that did not happen says why, where the program knows.
     QString failed = QStringLiteral("Failed!");
@@ -269,12 +292,16 @@ void TAtomicForm::SynchroniseClock() {
       Label4->setText(QStringLiteral("NT Time: ") +
                       AtomicDateTimeText(local + Client.Offset / 86400) +
                       QStringLiteral(", Difference: ") + QString::asprintf("%1.3f", Client.Offset));
+      failure = Client.ClockSetFailure.isEmpty()
+                    ? QStringLiteral("The system did not set the clock.")
+                    : Client.ClockSetFailure;
     }
   }
   Memo1 << line;
   Log(line);
   if (!answered)
     NoteKissOfDeath();
+  return answered && clockSet;
 }
 
 void TAtomicForm::FormClose() {

@@ -24,13 +24,19 @@ public:
 
   void BitBtn1Click(); // Show Time
   void BitBtn2Click(); // Set Time
+  // Set Time for a setting the user did not start (the scheduled online tasks):
+  // nothing asks the user for a password. True when the clock was set; else
+  // `why` says why not, in words for the user.
+  bool SetTimeUnasked(QString &why);
   void BitBtn3Click(); // Start / Stop
   void Timer1Timer();
   // A query asked for while another waits (from an event served during the
   // wait) does nothing: no query runs inside another. A Set Time asked for
   // while one waits for the clock to be set is refused with a line saying so.
   void CheckServerTime(bool automatic);
-  void SynchroniseClock();
+  // Only the user's own Set Time (`mayAsk`) may ask for a password. True when
+  // the clock was set; else `why` (when given) says why not.
+  bool SynchroniseClock(bool mayAsk = true, QString *why = nullptr);
   // True while a Set Time waits for the clock to be set (the time service may
   // wait for the user's password): the window is served meanwhile.
   bool SettingTime() const { return SettingClock; }

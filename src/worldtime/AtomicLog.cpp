@@ -58,11 +58,7 @@ bool WriteSyncStamp(const QString &folder, const QString &stamp) {
 }
 
 bool AppendTimeMemo(const QString &folder, const QString &line) {
-  QFile file(Path(folder, "TIMEMEMO.TXT"));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-    return false;
-  const QByteArray bytes = Cp1252Encode(line) + "\r\n";
-  return file.write(bytes) == bytes.size() && file.flush();
+  return AppendTextLine(Path(folder, "TIMEMEMO.TXT"), line);
 }
 
 QStringList ReadTimeServers(const QString &folder) {

@@ -40,3 +40,29 @@ TDaylightWindow DaylightWindowForYear(const TDaylightSavingRule &rule, int year)
 // ("Daylight Type: ", 0 automatic, 2 none) is below 2.
 bool DaylightInEffect(const TDaylightWindow &window, int daylightType, int year, int month, int day,
                       int hour);
+
+class QDateTime;
+class QString;
+
+// The hour a rule's clocks change at, as its region's law sets it.
+enum class TChangeHour {
+  // 02:00 standard time on both days (03:00 summer time on the end day).
+  StandardTwo,
+  // The European rule: 01:00 UTC on both days.
+  UtcOne,
+  // The North American rule: 02:00 by the clock in force before the change.
+  BeforeChangeTwo,
+};
+
+// The change hour of a place keeping `rule` in `country`: the European rule (last
+// Sunday of March to last Sunday of October) changes at 01:00 UTC except in
+// Moldova and Lebanon, the North American rule (second Sunday of March to first
+// Sunday of November) at 02:00 by the clock before the change, any other at
+// 02:00 standard time.
+TChangeHour ChangeHourFor(const TDaylightSavingRule &rule, const QString &country);
+
+// Whether a place whose standard time runs `standardSeconds` ahead of UTC keeps
+// its summer hour at the instant `utc`, its window being that of the year its
+// standard-time date falls in. `daylightType` as for DaylightInEffect.
+bool SummerTimeAt(const TDaylightSavingRule &rule, TChangeHour hour, int daylightType,
+                  int standardSeconds, const QDateTime &utc);

@@ -144,6 +144,7 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   auto *styleGroup = new QButtonGroup(this);
   for (int i = 0; i < 6; ++i) {
     StyleButtons[i] = new QRadioButton(QString::fromLatin1(styles[i]), SettingsPanel);
+    StyleButtons[i]->setObjectName(QStringLiteral("StyleButton%1").arg(i));
     StyleButtons[i]->setGeometry(4 + (i % 3) * 96, 2 + (i / 3) * 18, 94, 18);
     styleGroup->addButton(StyleButtons[i], i);
   }
@@ -162,6 +163,7 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   OnTopBox = new QCheckBox(QStringLiteral("On Top?"), SettingsPanel);
   OnTopBox->setGeometry(194, 68, 100, 20);
   OpenedBox = new QCheckBox(QStringLiteral("Opened?"), SettingsPanel);
+  OpenedBox->setObjectName(QStringLiteral("OpenedBox"));
   OpenedBox->setGeometry(194, 88, 100, 20);
   static const char *const positions[7][2] = {{"TL", "Top Left"},      {"TR", "Top Right"},
                                               {"TC", "Top Centre"},    {"BC", "Bottom Centre"},
@@ -170,6 +172,7 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   auto *positionGroup = new QButtonGroup(this);
   for (int i = 0; i < 7; ++i) {
     QToolButton *b = new QToolButton(SettingsPanel);
+    b->setObjectName(QStringLiteral("PositionButton%1").arg(i));
     b->setText(QString::fromLatin1(positions[i][0]));
     b->setToolTip(QString::fromLatin1(positions[i][1]));
     b->setCheckable(true);

@@ -38,6 +38,24 @@ public:
   // The holiday list refilled with the favourites' names, the holiday chosen.
   void RefillHolidayList();
 
+  // Shown with its settings under the clock, or as the bare strip.
+  bool IsExpanded() const { return Expanded; }
+  // The style chosen: 0 Small .. 5 8 Clocks.
+  int ClockSize() const { return Settings.ClockSize; }
+
+protected:
+  void closeEvent(class QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void ApplyColours(int foreground, int background);
+  // The colour dialog for the texts or the clock area; `keep` stores the choice
+  // for Save (the Foreground and Background buttons), else it lasts this session.
+  void ChooseColour(bool text, bool keep);
+  void ArrangeClock();
+  void ShowDate();
+  TForm1 &Main;
+  QString Folder;
   TDeskClockSettings Settings;
   bool Expanded = true;
   bool Dragging = false;
@@ -58,20 +76,6 @@ public:
               *Button3 = nullptr, *Button5 = nullptr;
   QToolButton *Image1 = nullptr, *Image2 = nullptr;
   QTimer *Timer1 = nullptr;
-
-protected:
-  void closeEvent(class QCloseEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-  void ApplyColours(int foreground, int background);
-  // The colour dialog for the texts or the clock area; `keep` stores the choice
-  // for Save (the Foreground and Background buttons), else it lasts this session.
-  void ChooseColour(bool text, bool keep);
-  void ArrangeClock();
-  void ShowDate();
-  TForm1 &Main;
-  QString Folder;
   // The tray's panel as the compact layout last found it: the strip keeps clear
   // of it, and the tick's bottom placement reuses it rather than asking the X
   // server every second.

@@ -3,6 +3,7 @@
 #include "worldtime/LocationTexts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QLatin1String kHomeMarker("8");
@@ -27,7 +28,9 @@ TFavouriteEntry BuildEntry(const TLocationRecord &r, const TTimeZoneList &zones,
   e.ZoneOffsetText = zones.ZoneOffsetText(zone);
   e.ZoneOffset = zones.ZoneOffset(zone);
   if (KeepsDaylightSaving(r)) {
-    e.Window = DaylightWindowForYear(RuleFromRecord(r), in.Year);
+    e.Rule = RuleFromRecord(r);
+    e.ChangeHour = ChangeHourFor(e.Rule, r[Country]);
+    e.Window = DaylightWindowForYear(e.Rule, in.Year);
     e.InEffect = DaylightInEffect(e.Window, in.DaylightType, in.Year, in.Month, in.Day, in.Hour);
   }
   return e;
@@ -97,4 +100,11 @@ void ReevaluateFavouriteDaylight(TFavouriteTable &table, int daylightType, int y
   for (TFavouriteEntry &e : table.Entries)
     e.InEffect = e.Window.StartDay != 0 && e.Window.EndDay != 0 &&
                  DaylightInEffect(e.Window, daylightType, year, month, day, hour);
+}
+
+void ReevaluateFavouriteDaylightAt(TFavouriteTable &table, int daylightType, const QDateTime &utc) {
+  for (TFavouriteEntry &e : table.Entries)
+    e.InEffect = e.Window.StartDay != 0 && e.Window.EndDay != 0 &&
+                 SummerTimeAt(e.Rule, e.ChangeHour, daylightType,
+                              int(std::lround(e.ZoneOffset * 3600)), utc);
 }

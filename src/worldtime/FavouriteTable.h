@@ -4,6 +4,7 @@
 #include "worldtime/LocationRecord.h"
 #include "worldtime/TimeZoneList.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ struct TFavouriteEntry {
   double Longitude = 0.0;     // degrees, west positive
   TDaylightWindow Window;     // days of the current year; 0 and 0 without daylight saving
   bool InEffect = false;      // daylight saving is in force there now
+  TDaylightSavingRule Rule;   // lines 9 to 14; all 0 without daylight saving
+  TChangeHour ChangeHour = TChangeHour::StandardTwo; // the hour its clocks change at
 };
 
 // The eight favourites numbered 1 to 8 in file order (by city).
@@ -74,3 +77,6 @@ TFavouriteLoadResult LoadFavouriteTable(const QStringList &lines, const TTimeZon
 // the given local date and hour.
 void ReevaluateFavouriteDaylight(TFavouriteTable &table, int daylightType, int year, int month,
                                  int day, int hour);
+// Every entry's in-effect flag at the instant `utc`, by its own rule and zone and
+// the hour its region changes at.
+void ReevaluateFavouriteDaylightAt(TFavouriteTable &table, int daylightType, const QDateTime &utc);

@@ -12,8 +12,8 @@ const QLatin1String kSeparator(", ");
 const QLatin1String kZone("; TZ: ");
 
 bool CityGreater(const TLocationRecord &a, const TLocationRecord &b) {
-  // Byte order of the file's own encoding, so accented names sort as they always have.
-  return Cp1252Encode(a[LocationLine::City]) > Cp1252Encode(b[LocationLine::City]);
+  // Windows-1252 byte order, so accented names sort as they always have.
+  return NameLess(b[LocationLine::City], a[LocationLine::City]);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "worldtime/HomeLocation.h"
 
+#include "platform/Cp1252.h"
 #include "worldtime/LocationTexts.h"
 
 namespace {
@@ -63,8 +64,9 @@ void ApplyHomeRecord(const TLocationRecord &record, const TTimeZoneList &zones,
     caption = AfterUseHomeCaption(*input.HomeFavourite, input.ShowDegreesMinutes);
   else
     caption = StartUpHomeCaption(record, zones, input.ShowDegreesMinutes);
-  home.HomeLocationZoneText = caption.left(kShortTextLength);
-  home.HomeLocationText = CaptionWithDaylight(caption, home.HomeDstActive).left(kShortTextLength);
+  home.HomeLocationZoneText = LeftCharacters(caption, kShortTextLength);
+  home.HomeLocationText =
+      LeftCharacters(CaptionWithDaylight(caption, home.HomeDstActive), kShortTextLength);
 }
 
 TDaylightWindow HomeDaylightWindow(const THomeLocation &home, int year) {

@@ -1,4 +1,5 @@
 // The home location and the favourites read into the main window at start-up.
+#include "app/GuardedSlot.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
@@ -9,6 +10,9 @@
 #include "worldtime/LocationPage.h"
 #include "worldtime/LocationStartup.h"
 #include "worldtime/LocationTexts.h"
+
+#include <memory>
+#include <tuple>
 
 namespace {
 // What the start-up shows on the Location page and the home captions.
@@ -63,6 +67,20 @@ void TForm1::LoadLocations() {
   };
   load(pcNow);
   SetHomeClock([this](const QDateTime &utc) { return HomeUtcOffsets(HomeLocation, utc); });
+  // A change of what the home's clock runs by (its zone, its rule, the summer-time
+  // choice) works out again whether the PC keeps the home's zone; the other
+  // changes of the home (its summer-time flag every tick) leave the answer held.
+  const auto clockOf = [](const THomeLocation &h) {
+    return std::make_tuple(h.HomeTimeZone, h.DstStartRule, h.DstEndRule, h.DaylightType,
+                           h.HomeRecord[LocationLine::Country]);
+  };
+  auto heldFor = std::make_shared<decltype(clockOf(HomeLocation))>(clockOf(HomeLocation));
+  ConnectGuarded(&Home(), &THome::Changed, this, [this, heldFor, clockOf] {
+    if (clockOf(HomeLocation) == *heldFor)
+      return;
+    *heldFor = clockOf(HomeLocation);
+    RefreshHomeZoneMatch();
+  });
   // A PC whose zone is not the home's: the daylight saving of home and
   // favourites is judged again on the home's own date and hour.
   const QDateTime homeNow = HomeTimeOf(pcNow);

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -12,23 +13,29 @@ QString Simplified(QString text) {
   return text.replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed();
 }
 
-// Whether the zone changes its clocks in the year of `at` (a zone that kept
-// daylight saving once and no longer does counts as one without).
-bool ChangesClocks(const QTimeZone &zone, const QDateTime &at) {
+// The zone's offsets at noon in the middle of January and of July of the year of
+// `at`: the smaller is its standard time, and two different ones mean it changes
+// its clocks (a zone that kept daylight saving once and no longer does counts as
+// one without). The database's own standard-time flag is not read: it calls
+// Ireland's winter its summer time.
+struct TZoneYear {
+  int Standard = 0;
+  bool ChangesClocks = false;
+};
+TZoneYear ZoneYear(const QTimeZone &zone, const QDateTime &at) {
   const int year = at.date().year();
-  const QDateTime winter(QDate(year, 1, 15), QTime(12, 0), Qt::UTC);
-  const QDateTime summer(QDate(year, 7, 15), QTime(12, 0), Qt::UTC);
-  return zone.offsetFromUtc(winter) != zone.offsetFromUtc(summer);
+  const int winter = zone.offsetFromUtc(QDateTime(QDate(year, 1, 15), QTime(12, 0), Qt::UTC));
+  const int summer = zone.offsetFromUtc(QDateTime(QDate(year, 7, 15), QTime(12, 0), Qt::UTC));
+  return {std::min(winter, summer), winter != summer};
 }
 } // namespace
 
 int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc) {
   const int standard = int(std::lround(home.HomeTimeZone * 3600));
-  const QDateTime local = utc.toUTC().addSecs(standard);
-  const QDate date = local.date();
-  const TDaylightWindow window = DaylightWindowForYear(HomeRule(home), date.year());
-  const bool summer = DaylightInEffect(window, home.DaylightType, date.year(), date.month(),
-                                       date.day(), local.time().hour());
+  const TDaylightSavingRule rule = HomeRule(home);
+  const bool summer =
+      SummerTimeAt(rule, ChangeHourFor(rule, home.HomeRecord[LocationLine::Country]),
+                   home.DaylightType, standard, utc);
   return standard + (summer ? 3600 : 0);
 }
 
@@ -45,8 +52,10 @@ QString HomeZoneId(const QString &city, const QString &country, double standardH
     if (!name.contains(QLatin1Char('/')) || name.startsWith(QLatin1String("Etc/")))
       continue;
     const QTimeZone zone(id);
-    if (!zone.isValid() || zone.standardTimeOffset(at) != standard ||
-        ChangesClocks(zone, at) != keepsDaylightSaving)
+    if (!zone.isValid())
+      continue;
+    const TZoneYear runs = ZoneYear(zone, at);
+    if (runs.Standard != standard || runs.ChangesClocks != keepsDaylightSaving)
       continue;
     if (Simplified(name.section(QLatin1Char('/'), -1))
             .compare(Simplified(city), Qt::CaseInsensitive) == 0)

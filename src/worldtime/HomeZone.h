@@ -8,13 +8,14 @@
 
 // How far the home's clock runs ahead of UTC at the instant `utc`, in seconds: its
 // zone offset, and one hour more while its rule puts daylight saving in force
-// (judged on the home's standard time, as the PC's clock would be at home).
+// (changing at the hour its region's law sets).
 int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc);
 // The same with the zone's standard offset, as the home clock takes them.
 THomeOffsets HomeUtcOffsets(const THomeLocation &home, const QDateTime &utc);
 
 // The system time zone that runs like the home: its standard offset and whether it
-// keeps daylight saving agree with the home's at `at`. The zone named after the
+// keeps daylight saving (its smaller and whether it has two noon offsets in January
+// and July) agree with the home's in the year of `at`. The zone named after the
 // home city comes first ("Europe/Paris" for Paris), then one of the home country,
 // then a fixed offset ("Etc/GMT-3") for a home without daylight saving; "" when
 // this system knows none.

@@ -293,6 +293,7 @@ void TForm1::UseButtonClick() {
     h.Continent = h.MemContinent;
   });
   SaveHomeKeys();
+  RefreshHomeZoneMatch();
 
   // The PC's zone and the new home's differ at some time of the coming year (their
   // standard times, or the summer time of one of them).
@@ -300,8 +301,10 @@ void TForm1::UseButtonClick() {
       MessageBox(QStringLiteral("Time Zone Difference"),
                  QStringLiteral("Your system time zone does not match your selected home time "
                                 "zone!\rDo you wish to change the system time zone?"),
-                 TMsgButtons::YesNo, TMsgKind::Confirmation) == TMsgResult::Yes)
+                 TMsgButtons::YesNo, TMsgKind::Confirmation) == TMsgResult::Yes) {
     ChangeSystemZoneToHome(*this);
+    RefreshHomeZoneMatch();
+  }
 
   ForceRefresh = true;
   Timer1Timer();

@@ -1,5 +1,7 @@
 #include "worldtime/LocationRecord.h"
 
+#include "platform/Cp1252.h"
+
 #include <cmath>
 
 namespace {
@@ -30,7 +32,8 @@ constexpr qsizetype kFirstRecordLine = 2;
 constexpr qsizetype kShortTextLength = 255;
 
 QString LineAt(const QStringList &lines, qsizetype index) {
-  return index >= 0 && index < lines.size() ? lines[index].left(kShortTextLength) : QString();
+  return index >= 0 && index < lines.size() ? LeftCharacters(lines[index], kShortTextLength)
+                                            : QString();
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/TypedNumber.h"
+#include "ui/CharacterLimit.h"
 #include "ui/TitleBar.h"
 #include "ui/components/NumberKeyFilter.h"
 
@@ -32,7 +33,7 @@ QLineEdit *Edit(QWidget *parent, const char *name, int left, int top, int width,
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(left, top, width, 22);
   if (maxLength > 0)
-    edit->setMaxLength(maxLength);
+    LimitCharacters(edit, maxLength);
   return edit;
 }
 

@@ -32,8 +32,10 @@ double TSNTPSend::UtcNow() {
   return QDateTimeToDateTime(CurrentClock().Now().toUTC());
 }
 
-bool TSNTPSend::MoveUtcClock(double seconds) {
-  return CurrentClockSetter().MoveBy(std::llround(seconds * 1e6));
+bool TSNTPSend::MoveUtcClock(double seconds, bool mayAsk) {
+  TClockSetter &setter = CurrentClockSetter();
+  const qint64 microseconds = std::llround(seconds * 1e6);
+  return mayAsk ? setter.MoveBy(microseconds) : setter.MoveByUnasked(microseconds);
 }
 
 double TSNTPSend::DecodeTimestamp(uint32_t seconds, uint32_t fraction) {
@@ -161,7 +163,7 @@ bool TSNTPSend::QueryServer() {
   return Exchange(t1);
 }
 
-bool TSNTPSend::QueryServerAndSetClock(bool &clockSet) {
+bool TSNTPSend::QueryServerAndSetClock(bool &clockSet, bool mayAsk) {
   clockSet = false;
   double t1 = 0;
   if (!Exchange(t1))
@@ -174,7 +176,7 @@ bool TSNTPSend::QueryServerAndSetClock(bool &clockSet) {
     // Moved by the server's lead over the PC clock when the reply arrived, not
     // set to a time: the lead holds however long the reply waited unread and
     // the setting waits (the time service asks for the user's password).
-    clockSet = MoveUtcClock((ServerTime - ArrivalTime) * kNtpSecondsPerDay);
+    clockSet = MoveUtcClock((ServerTime - ArrivalTime) * kNtpSecondsPerDay, mayAsk);
     if (!clockSet)
       ClockSetFailure = CurrentClockSetter().FailureReason();
   } else {

@@ -39,7 +39,9 @@ public:
   // The PC clock in UTC (through the program's clock), and the clock moved by
   // `seconds` (positive: forward) through the clock setter, false when refused.
   static double UtcNow();
-  static bool MoveUtcClock(double seconds);
+  // Without `mayAsk` nothing asks the user for a password (a setting the user did
+  // not start).
+  static bool MoveUtcClock(double seconds, bool mayAsk = true);
   // The words as they stand in a packet (network byte order); 0.1 ms resolution,
   // truncating both ways. A seconds word with its top bit clear (other than 0)
   // lies in the era that began on 7 February 2036 (RFC 5905), so the clock is
@@ -49,8 +51,9 @@ public:
 
   bool QueryServer();
   // The clock is moved by the server's lead when the reply arrived, so it comes
-  // to the server's time whenever the setting happens.
-  bool QueryServerAndSetClock(bool &clockSet);
+  // to the server's time whenever the setting happens. `mayAsk` as for
+  // MoveUtcClock.
+  bool QueryServerAndSetClock(bool &clockSet, bool mayAsk = true);
   // Why the last QueryServerAndSetClock that was answered did not set the clock,
   // in a sentence for the user ("" when it did, or no reason is known).
   QString ClockSetFailure;

@@ -18,12 +18,14 @@ void SetText(QLabel *label, const QString &text) {
 
 void TForm1::UpdateWorldClocks() {
   const QDateTime now = HomeNow();
+  const QDateTime utc = now.toUTC();
   TWorldClocksRun run;
   run.Pc = {now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
             now.time().minute()};
-  const THomeClock home{HomeLocation.HomeTimeZone, HomeLocation.HomeDstActive};
-  run.Rows =
-      WorldClockRows(run.Pc, home, FavouriteTable, HomeFavouriteIndex, Settings().Use24HourClock());
+  const TPcClockReading atUtc{utc.date().year(), utc.date().month(), utc.date().day(),
+                              utc.time().hour(), utc.time().minute()};
+  run.Rows = WorldClockRowsAt(atUtc, run.Pc, FavouriteTable, HomeFavouriteIndex,
+                              Settings().Use24HourClock());
 
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TWorldClockRow &row = run.Rows[n - 1];

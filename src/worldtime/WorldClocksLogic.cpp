@@ -147,3 +147,16 @@ WorldClockRows(const TPcClockReading &pc, const THomeClock &home, const TFavouri
   }
   return rows;
 }
+
+std::array<TWorldClockRow, FavouriteCount> WorldClockRowsAt(const TPcClockReading &utc,
+                                                            const TPcClockReading &home,
+                                                            const TFavouriteTable &table,
+                                                            int homeFavourite, bool use24Hour,
+                                                            const TFormatSettings &settings) {
+  std::array<TWorldClockRow, FavouriteCount> rows =
+      WorldClockRows(utc, THomeClock{0, false}, table, homeFavourite, use24Hour, settings);
+  for (TWorldClockRow &row : rows)
+    row.Clock.Offset =
+        ClockTimeDifference(home.Hour, home.Minute, row.Clock.Hours, row.Clock.Minutes);
+  return rows;
+}

@@ -82,6 +82,15 @@ WorldClockRows(const TPcClockReading &pc, const THomeClock &home, const TFavouri
                int homeFavourite, bool use24Hour,
                const TFormatSettings &settings = ProgramFormatSettings());
 
+// The same rows from the UTC instant: each favourite's clock is its own zone and
+// its own summer hour applied to `utc`, never derived from the home's reading;
+// each face's offset turns the home's clock (`home`, which the faces run from)
+// into the favourite's.
+std::array<TWorldClockRow, FavouriteCount>
+WorldClockRowsAt(const TPcClockReading &utc, const TPcClockReading &home,
+                 const TFavouriteTable &table, int homeFavourite, bool use24Hour,
+                 const TFormatSettings &settings = ProgramFormatSettings());
+
 // What one refresh of the world clocks works out; the compare-locations window
 // reads it within the same refresh.
 struct TWorldClocksRun {

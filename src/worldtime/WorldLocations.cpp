@@ -12,6 +12,7 @@
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
+#include "platform/Cp1252.h"
 #include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 #include "worldtime/AnalogClock.h"
@@ -216,8 +217,8 @@ void TForm1::DMS_CheckBoxClick() {
   Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, withDaylight);
   Planets().ShowHomeCaption(withDaylight);
   Home().Update([&](THomeLocation &h) {
-    h.HomeLocationText = withDaylight.left(255);
-    h.HomeLocationZoneText = caption.left(255);
+    h.HomeLocationText = LeftCharacters(withDaylight, 255);
+    h.HomeLocationZoneText = LeftCharacters(caption, 255);
   });
 
   const auto coordinate = [this](double value) {

@@ -697,7 +697,9 @@ QString WithoutTemplateArguments(const QString &text) {
 // The public data members of the class `name` defined in the text (a class's
 // members are private until an access specifier says otherwise, a struct's
 // public): declarations of the class's own body that are neither functions,
-// static members, nested types, aliases nor friends.
+// constants (static and constexpr or const), nested types, aliases nor friends.
+// A static pointer is data shared by every object, and a pointer to a function
+// is data too: a handler anyone can replace.
 std::vector<TExposed> PublicDataMembers(const QString &text, const QString &name) {
   const QString code = CodeOnly(text);
   const QRegularExpression head(
@@ -706,8 +708,13 @@ std::vector<TExposed> PublicDataMembers(const QString &text, const QString &name
   static const QRegularExpression access(QStringLiteral(
       R"(^\s*(?:Q_OBJECT|Q_GADGET)?\s*(public|protected|private|signals|Q_SIGNALS)\b(?:\s+(?:slots|Q_SLOTS))?\s*:(?!:))"));
   static const QRegularExpression notData(QStringLiteral(
-      R"(^(static|using|typedef|friend|enum|template|Q_OBJECT|Q_GADGET|Q_DISABLE_COPY)\b|)"
+      R"(^(using|typedef|friend|enum|template|Q_OBJECT|Q_GADGET|Q_DISABLE_COPY|static_assert)\b|)"
       R"(^(class|struct|union)\s+\w+\s*(final\s*)?([{:]|$))"));
+  static const QRegularExpression staticMember(QStringLiteral(R"(^(inline\s+)?static\b)"));
+  static const QRegularExpression constant(QStringLiteral(R"(\b(constexpr|const)\b)"));
+  // (*Name) or (TClass::*Name) before the parameters.
+  static const QRegularExpression pointerToFunction(
+      QStringLiteral(R"(\(\s*(\w+\s*::\s*)*\*\s*(const\s+)?\w+\s*\)\s*\()"));
   std::vector<TExposed> found;
   const QRegularExpressionMatch m = head.match(code);
   if (!m.hasMatch())
@@ -735,7 +742,11 @@ std::vector<TExposed> PublicDataMembers(const QString &text, const QString &name
     if (!isPublic || functionBody || trimmed.isEmpty() || notData.match(trimmed).hasMatch())
       return;
     const QString declarator = WithoutTemplateArguments(trimmed).section(QLatin1Char('='), 0, 0);
-    if (declarator.contains(QLatin1Char('(')) || declarator.contains(QLatin1String("operator")))
+    if (staticMember.match(declarator).hasMatch() && constant.match(declarator).hasMatch())
+      return;
+    const bool functionPointer = pointerToFunction.match(declarator).hasMatch();
+    if (!functionPointer &&
+        (declarator.contains(QLatin1Char('(')) || declarator.contains(QLatin1String("operator"))))
       return;
     found.push_back({LineAt(code, offset + statement.indexOf(trimmed.at(0))), trimmed});
   };
@@ -778,30 +789,66 @@ std::vector<TExposed> FriendsNamed(const QString &text, const QStringList &names
   return found;
 }
 
-// The window's part classes: what the window holds by std::unique_ptr and that
-// is made with the window (a page, the tool menus), each with its header.
-std::map<QString, QString> WindowPartHeaders(const QString &windowHeader) {
+// The window's part classes among the headers (path -> text), each with its
+// header: every class that takes the window by reference (a page, the tool
+// menus, a group of controls a page makes, a window of its own), and what such a
+// class holds by std::unique_ptr (a panel a page keeps), however deep.
+std::map<QString, QString> WindowParts(const std::map<QString, QString> &headers) {
+  static const QRegularExpression classHead(
+      QStringLiteral(R"(\b(?:class|struct)\s+(T\w+)\b(?:\s+final)?\s*(?::[^;{]*)?\{)"));
   static const QRegularExpression held(QStringLiteral(R"(std::unique_ptr<(T\w+)>)"));
-  QStringList held_classes;
-  for (auto it = held.globalMatch(CodeOnly(ReadText(windowHeader))); it.hasNext();)
-    held_classes << it.next().captured(1);
+  struct TDefined {
+    QString Path;
+    qsizetype Open = -1;
+  };
+  std::map<QString, TDefined> defined;
+  std::map<QString, QString> codes;
+  for (const auto &[path, text] : headers) {
+    const QString &code = codes[path] = CodeOnly(text);
+    for (auto it = classHead.globalMatch(code); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      if (m.captured(1) != QLatin1String("TForm1") && !defined.count(m.captured(1)))
+        defined[m.captured(1)] = {path, m.capturedEnd() - 1};
+    }
+  }
   std::map<QString, QString> parts;
-  for (QDirIterator it(kSource, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-       it.hasNext();) {
-    const QString path = it.next();
-    const QString code = CodeOnly(ReadText(path));
-    for (const QString &name : held_classes) {
-      const QString n = QRegularExpression::escape(name);
-      if (QRegularExpression(QStringLiteral(R"(\b(class|struct)\s+%1\b[^;{]*\{)").arg(n))
-              .match(code)
-              .hasMatch() &&
-          QRegularExpression(QStringLiteral(R"(\b%1\s*\(\s*TForm1\s*&)").arg(n))
-              .match(code)
-              .hasMatch())
-        parts[name] = path;
+  QStringList queue;
+  for (const auto &[name, where] : defined) {
+    // A constructor whose parameters (which may hold parentheses of their own)
+    // take a TForm1 by reference.
+    const QRegularExpression takesWindow(
+        QStringLiteral(R"(\b%1\s*\((?:[^()]|\([^()]*\))*\bTForm1\s*&)")
+            .arg(QRegularExpression::escape(name)));
+    if (takesWindow.match(codes[where.Path]).hasMatch()) {
+      parts[name] = where.Path;
+      queue << name;
+    }
+  }
+  while (!queue.isEmpty()) {
+    const TDefined &where = defined[queue.takeFirst()];
+    const QString &code = codes[where.Path];
+    const qsizetype close = ClosingOf(code, where.Open);
+    const QString body = code.mid(where.Open, close < 0 ? -1 : close - where.Open);
+    for (auto it = held.globalMatch(body); it.hasNext();) {
+      const QString name = it.next().captured(1);
+      if (defined.count(name) && !parts.count(name)) {
+        parts[name] = defined[name].Path;
+        queue << name;
+      }
     }
   }
   return parts;
+}
+
+// The sources' headers, path -> text.
+std::map<QString, QString> SourceHeaders() {
+  std::map<QString, QString> headers;
+  for (QDirIterator it(kSource, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    headers[path] = ReadText(path);
+  }
+  return headers;
 }
 
 } // namespace
@@ -825,6 +872,8 @@ TEST(Layers, ThePageScannersFindPublicControlsAndFriends) {
       {"class TPage {\npublic:\n  // QLabel *Label1;\n  void F(); /* QLabel *Label2; */\n};", {}},
       {"class TOther {\npublic:\n  QLabel *L;\n};\nclass TPage {\n  QLabel *M;\n};", {}},
       {"class TPage;\nclass TPage {\n  QLabel *M;\npublic:\n  void A(std::function<void(int)> f);\n  QLabel *Public;\n};", {6}},
+      {"class TPage {\npublic:\n  static QLabel *Shared;\n  inline static QLabel *Other = nullptr;\n  static const QString Name;\n  static QLabel *Make(const QString &name);\n  static_assert(sizeof(int) == 4);\n};", {3, 4}},
+      {"class TPage {\npublic:\n  void (*OnPick)(int day);\n  void (TPage::*Handler)() = nullptr;\n  static void (*Hook)();\n  void (*Pick(int day))(int);\n};", {3, 4, 5}},
   };
   // clang-format on
   for (const TCase &c : members) {
@@ -849,6 +898,22 @@ TEST(Layers, ThePageScannersFindPublicControlsAndFriends) {
       lines.push_back(declaration.Line);
     EXPECT_EQ(lines, c.Lines) << c.Text;
   }
+  // A group of controls a page makes takes the window too; a panel a page keeps
+  // may take only its actions.
+  const std::map<QString, QString> headers{
+      {"group.h", "class TGroup {\npublic:\n  TGroup(TForm1 &form, std::function<void(int)> "
+                  "pick,\n         std::array<int, 3> &slots);\n};"},
+      {"panel.h", "class TPanel {\npublic:\n  explicit TPanel(TActions actions);\n};"},
+      {"page.h", "class TPage final : public QObject {\npublic:\n  explicit TPage(const TForm1 "
+                 "&form);\nprivate:\n  std::unique_ptr<TPanel> Panel;\n};"},
+      {"model.h",
+       "class TModel {\npublic:\n  TModel();\n};\nvoid Fill(TForm1 &form);\nclass TStore {};"},
+      {"window.h", "class TForm1 {\npublic:\n  TForm1(TForm1 &) = delete;\n  "
+                   "std::unique_ptr<TStore> Store;\n  std::unique_ptr<TPage> Page;\n};"},
+  };
+  std::map<QString, QString> expected{
+      {"TGroup", "group.h"}, {"TPage", "page.h"}, {"TPanel", "panel.h"}};
+  EXPECT_EQ(WindowParts(headers), expected);
 }
 
 // Each page, and each other part of the window that is a class of its own, keeps
@@ -857,8 +922,9 @@ TEST(Layers, ThePageScannersFindPublicControlsAndFriends) {
 // window's public members only.
 TEST(Layers, PagesKeepTheirControlsAndAreNoFriendsOfTheWindow) {
   const QString windowHeader = kSource + QStringLiteral("app/PagesF.h");
-  const std::map<QString, QString> parts = WindowPartHeaders(windowHeader);
-  for (const char *expected : {"TCalendarPage", "TSundialPage", "TOptionsPage", "TToolMenus"})
+  const std::map<QString, QString> parts = WindowParts(SourceHeaders());
+  for (const char *expected : {"TCalendarPage", "TSundialPage", "TOptionsPage", "TToolMenus",
+                               "TAlarmClockGroup", "TMoonPhasePanel"})
     ASSERT_TRUE(parts.count(QString::fromLatin1(expected)))
         << expected << " is not found as a part of the window: the rule checks too little";
   QStringList names;

@@ -217,9 +217,19 @@ TEST(Contacts, TelephoneAddresses) {
       {"1-800-FLOWERS ext. 3", "tel:18003569377;ext=3"},
       {"1-800-BOX", "tel:1800269"}, // an x inside a word is a letter
       {"+", ""},
-      {"call John", ""},          // no number at all
-      {"0123 456 (home)", ""},    // a note in brackets is no part of the number
-      {"020 7946 0000 ext.", ""}, // an extension without its digits
+      {"call John", ""},       // no number at all
+      {"0123 456 (home)", ""}, // a note in brackets is no part of the number
+      // A marker with no digits after it is no extension: the number is dialled
+      // as it stands, never with the marker read as a keypad letter.
+      {"+44 20 7946 0000 x", "tel:+442079460000"},
+      {"+44 20 7946 0000 X", "tel:+442079460000"},
+      {"020 7946 0000 ext.", "tel:02079460000"},
+      {"020 7946 0000 Ext:", "tel:02079460000"},
+      {"020 7946 0000 extension", "tel:02079460000"},
+      {"020 7946 0000 #", "tel:02079460000"},
+      {"020 7946 0000, x ", "tel:02079460000"},
+      {"x", ""},
+      {"ext.", ""},
       {"0123 456 ext. 12 later", ""},
       {"0123 # 456 # 7", ""},
       {"0123*456", ""},

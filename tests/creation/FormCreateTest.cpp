@@ -245,17 +245,25 @@ TEST_F(CreationTest, MissingFontEndsWithTheFontsMessage) {
   }
 }
 
+// The factory backup used to copy the program folder's own files, which at a
+// first start may be the user's (put back from another machine): "Factory
+// Settings" would later have brought those back. It is taken from the shipped
+// folder.
 TEST_F(CreationTest, FirstStartWritesTheRegistryAndTheFactoryBackup) {
-  // A settings file and a data file that differ from the shipped backups show the
-  // copies were made now.
+  ASSERT_TRUE(Folder.ShipData());
+  ASSERT_TRUE(QDir(Real("Backups")).removeRecursively());
   SetKey("QZ2002.INI", "Horoscope", "Starsign: ", "7");
   SetKey("Data\\SCHEMES.INI", "Location", "Mem Location: ", "4");
   EXPECT_EQ(Create(), -1);
   EXPECT_EQ(Form->StartCount, 1);
-  const TSettingsFile iniCopy(Folder.Path() + "BACKUPS\\INI\\QZ2002.INI");
-  EXPECT_EQ(iniCopy.ReadInteger("Horoscope", "Starsign: ", -1), 7);
-  const TSettingsFile dataCopy(Folder.Path() + "BACKUPS\\Data\\SCHEMES.INI");
-  EXPECT_EQ(dataCopy.ReadInteger("Location", "Mem Location: ", -1), 4);
+  const QString shipped = Folder.ShippedPath();
+  for (const char *file : {"QZ2002.INI", "QZ600.INI", "EURORATE2.INI"})
+    EXPECT_EQ(ReadAll(Real(QString("BACKUPS\\INI\\") + file)), ReadAll(shipped + file)) << file;
+  for (const char *file : {"SCHEMES.INI", "CONTACTS.TXT", "Memorised Locations.TXT"})
+    EXPECT_EQ(ReadAll(Real(QString("BACKUPS\\Data\\") + file)), ReadAll(shipped + "Data/" + file))
+        << file;
+  // The user's own files stay as they were.
+  EXPECT_EQ(TSettingsFile(Real("QZ2002.INI")).ReadInteger("Horoscope", "Starsign: ", -1), 7);
   EXPECT_TRUE(TBulkWriter::Complete(FileOps::FactoryBackupMarker(Folder.Path())));
   EXPECT_TRUE(TBulkWriter::Complete(OnThisDaySplitMarker(Folder.Path())));
   const TKeyStore machine(TRegRoot::LocalMachine);
@@ -310,6 +318,7 @@ TEST_F(CreationTest, AStartReadsItsMainSettingsFileFromDiskOnce) {
 }
 
 TEST_F(CreationTest, LaterStartRedoesASplitAndABackupThatWereInterrupted) {
+  ASSERT_TRUE(Folder.ShipData());
   SetKey("QZ600.INI", "Settings", "Times QZ Used: ", "20");
   SetKey("QZ2002.INI", "Horoscope", "Starsign: ", "7");
   // The first start was ended while it wrote both sets: half a split, no backup
@@ -326,8 +335,8 @@ TEST_F(CreationTest, LaterStartRedoesASplitAndABackupThatWereInterrupted) {
   EXPECT_EQ(Form->StartCount, 21);
   EXPECT_TRUE(QFile::exists(dayFile));
   EXPECT_TRUE(TBulkWriter::Complete(OnThisDaySplitMarker(Folder.Path())));
-  const TSettingsFile iniCopy(Folder.Path() + "BACKUPS\\INI\\QZ2002.INI");
-  EXPECT_EQ(iniCopy.ReadInteger("Horoscope", "Starsign: ", -1), 7);
+  EXPECT_EQ(ReadAll(Real("BACKUPS\\INI\\QZ2002.INI")),
+            ReadAll(Folder.ShippedPath() + "QZ2002.INI"));
   EXPECT_TRUE(TBulkWriter::Complete(FileOps::FactoryBackupMarker(Folder.Path())));
 }
 

@@ -9,7 +9,35 @@
 #include "platform/UserCopy.h"
 #include "support/TestFiles.h"
 
+#include <QWindow>
+
 namespace {
+
+// Notes, for each message box, whether the main window stood on the screen
+// behind it, shown and exposed; the fixture's script answers.
+class TWindowBehindBoxes : public TDialogs {
+public:
+  TWindowBehindBoxes(TScriptedDialogs &answers, const std::unique_ptr<TForm1> &form)
+      : Answers(answers), Form(form), Previous(&CurrentDialogs()) {
+    SetDialogs(this);
+  }
+  ~TWindowBehindBoxes() override { SetDialogs(Previous); }
+  TWindowBehindBoxes(const TWindowBehindBoxes &) = delete;
+  TWindowBehindBoxes &operator=(const TWindowBehindBoxes &) = delete;
+
+  TMsgResult Show(const TMessage &message) override {
+    const QWindow *window = Form ? Form->windowHandle() : nullptr;
+    if (!(Form && Form->isVisible() && window && window->isExposed()))
+      NoWindowBehind << message.Text;
+    return Answers.Show(message);
+  }
+  QStringList NoWindowBehind;
+
+private:
+  TScriptedDialogs &Answers;
+  const std::unique_ptr<TForm1> &Form;
+  TDialogs *Previous;
+};
 
 class ResetSettings : public CreationTest {
 protected:
@@ -61,6 +89,8 @@ TEST_P(LostCount, IsNoFirstStartAndTheUsersFilesStay) {
   FirstStartAndTheUsersEdits();
   const QString settings = Real("QZ600.INI");
   const bool onlyTheCount = c.Content && *c.Content;
+  // A start in the tray: the box still opens over the main window.
+  SetKey("QZ600.INI", "Settings", "Show At Startup: ", "0");
   if (!c.Content) {
     ASSERT_TRUE(QFile::remove(settings));
   } else if (!onlyTheCount) {
@@ -69,9 +99,12 @@ TEST_P(LostCount, IsNoFirstStartAndTheUsersFilesStay) {
     SetKey("QZ600.INI", "Settings", "Times QZ Used: ", QString::fromLatin1(c.Content));
     SetKey("QZ600.INI", "Settings", "Always On Top: ", "1");
   }
+  TWindowBehindBoxes behind(Dialogs, Form);
   ASSERT_EQ(Create(), -1);
   ExpectTheUsersFilesKept();
   EXPECT_EQ(ShownWith(Dialogs, QString::fromUtf8(c.Told)), 1);
+  EXPECT_EQ(behind.NoWindowBehind.join(" | ").toStdString(), "")
+      << "boxes shown with no main window on the screen behind them";
   EXPECT_EQ(Form->StartCount, 3);
   EXPECT_EQ(TSettingsFile(settings).ReadInteger("Settings", "Times QZ Used: ", -1), 3);
   // Only the count was at fault: the other settings are the user's still.

@@ -7,6 +7,7 @@
 
 #include "app/AppError.h"
 #include "app/Logs.h"
+#include "platform/BulkWriter.h"
 #include "platform/UserCopy.h"
 #include "support/OptionsPageControls.h"
 #include "support/TestFiles.h"
@@ -18,6 +19,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -172,6 +174,78 @@ TEST_P(LostManifestAndSettings, IsASettingsResetThatKeepsTheUsersFiles) {
 INSTANTIATE_TEST_SUITE_P(Folders, LostManifestAndSettings, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool> &info) {
                            return std::string(info.param ? "PerUserCopy" : "PathFolder");
+                         });
+
+// A per-user folder that is no program folder (only the user's On This Day texts,
+// kept from another machine; or one whose "Data", QZ600.INI and manifest were
+// deleted) starts as a first start. That start split the shipped texts over every
+// user day file and took the user's settings and data files as the factory
+// backup. The user's day files stay byte for byte, one cut short by a split that
+// was ended is completed, and the factory backup holds the shipped files.
+class FirstStartOverUserFiles : public CreationTest, public ::testing::WithParamInterface<bool> {
+protected:
+  void SetUp() override {
+    CreationTest::SetUp();
+    ASSERT_TRUE(Folder.ShipData());
+    TKeyStore(TRegRoot::LocalMachine).DeleteValue("Software\\Veltrano", "Path");
+  }
+  bool DataDeleted() const { return GetParam(); }
+  QString Copy() const { return Folder.DataHome() + "/Veltrano/"; }
+};
+
+TEST_P(FirstStartOverUserFiles, KeepsTheUsersDayFilesAndBacksUpTheShippedFiles) {
+  if (DataDeleted()) {
+    ASSERT_EQ(Create(), -1);
+    Form.reset();
+    ASSERT_TRUE(QDir(ResolvePath(Copy() + "Data")).removeRecursively());
+    ASSERT_TRUE(QFile::remove(Copy() + "QZ600.INI"));
+    ASSERT_TRUE(QFile::remove(Copy() + kUserCopyManifest));
+    // The user's own settings, which no factory restore may bring back.
+    TSettingsFile own(Copy() + "QZ2002.INI");
+    ASSERT_TRUE(own.WriteString("Horoscope", "Starsign: ", "7"));
+  }
+  const auto day = [](int n) { return OnThisDayRelativeBaseOfNumber(n) + ".TXT"; };
+  const auto shippedDay = [&](int n) {
+    return ReadAll(ResolvePath(Folder.ShippedPath() + day(n)));
+  };
+  // The user's texts, and one day file cut short.
+  std::map<int, QByteArray> own = {{1, "1965 - MY OWN NOTE\r\n"},
+                                   {61, shippedDay(61) + "2024 - ADDED BY ME\r\n"},
+                                   {366, QByteArray("\xe9t\xe9 \x80\r\n")}};
+  const QByteArray whole = shippedDay(200);
+  ASSERT_GT(whole.size(), 10);
+  for (const auto &[n, bytes] : own)
+    ASSERT_TRUE(WriteAll(ResolvePath(Copy() + day(n)), bytes));
+  ASSERT_TRUE(WriteAll(ResolvePath(Copy() + day(200)), whole.left(whole.size() / 2)));
+  if (!DataDeleted()) {
+    ASSERT_EQ(QDir(Copy()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"On This Day"});
+  }
+  Dialogs.Shown.clear();
+
+  ASSERT_EQ(Create(), -1);
+  EXPECT_EQ(Form->ProgramFolder.toStdString(), Copy().toStdString());
+  for (const auto &[n, bytes] : own)
+    EXPECT_EQ(ReadAll(ResolvePath(Copy() + day(n))), bytes) << n;
+  EXPECT_EQ(ReadAll(ResolvePath(Copy() + day(200))), whole);
+  EXPECT_EQ(ReadAll(ResolvePath(Copy() + day(2))), shippedDay(2));
+  EXPECT_TRUE(TBulkWriter::Complete(OnThisDaySplitMarker(Copy())));
+  for (const char *file : {"QZ2002.INI", "QZ2004.INI"})
+    EXPECT_EQ(ReadAll(ResolvePath(Copy() + "Backups/INI/" + file)),
+              ReadAll(Folder.ShippedPath() + file))
+        << file;
+  for (const char *file : {"Data/SCHEMES.INI", "Data/CONTACTS.TXT"})
+    EXPECT_EQ(ReadAll(ResolvePath(Copy() + "Backups/" + file)),
+              ReadAll(Folder.ShippedPath() + file))
+        << file;
+  if (DataDeleted()) {
+    EXPECT_EQ(TSettingsFile(Copy() + "QZ2002.INI").ReadInteger("Horoscope", "Starsign: ", -1), 7);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FirstStartOverUserFiles, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                           return std::string(info.param ? "DataDeleted" : "OnlyOnThisDay");
                          });
 
 // A first start killed while it made the copy left its folder in the user's

@@ -10,10 +10,12 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -623,4 +625,64 @@ TEST(ShippedTextFiles, OrganiserResourcesHoldSaintsAndDiallingCodes) {
     EXPECT_TRUE(ok && code >= previous) << line.constData();
     previous = code;
   }
+}
+
+namespace {
+// An invented web address, or a working note's reference ("Part 1.2", "piece-01"):
+// neither belongs in anything a user receives or reads.
+const QRegularExpression kNotForUsers(
+    QStringLiteral(
+        R"(veltrano\.example|piece-0\d|\bspecification\b|\bParts? \d+\.\d+|\bno Parts?\b)"),
+    QRegularExpression::CaseInsensitiveOption);
+
+// The places in `text` where kNotForUsers matches, with their line numbers.
+QStringList Mentions(const QString &text) {
+  QStringList found;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (int i = 0; i < lines.size(); ++i)
+    for (auto m = kNotForUsers.globalMatch(lines[i]); m.hasNext();)
+      found << QStringLiteral("line %1: %2").arg(i + 1).arg(m.next().captured());
+  return found;
+}
+} // namespace
+
+// Every shipped file, read as text whatever it holds, and every text the program
+// shows (the string literals of its sources).
+TEST(ShippedTextFiles, NothingShippedOrShownHoldsAnInventedAddressOrAWorkingNote) {
+  // The probe itself finds what it looks for.
+  EXPECT_EQ(Mentions("see https://veltrano.example/ and Part 1.104 of the specification").size(),
+            3);
+  EXPECT_TRUE(Mentions("investment specifications, part 2 of 3").isEmpty());
+
+  int files = 0;
+  for (QDirIterator it(DataDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    ++files;
+    const QStringList found = Mentions(QString::fromLatin1(ReadAll(path)));
+    EXPECT_TRUE(found.isEmpty()) << path.toStdString() << ": " << found.join("; ").toStdString();
+  }
+  EXPECT_GT(files, 100);
+  // The program has no web site: no shortcut file names one.
+  EXPECT_FALSE(Exists("Veltrano 2008.url"));
+
+  static const QRegularExpression literal(QStringLiteral(R"("(?:[^"\\\n]|\\.)*")"));
+  int sources = 0;
+  for (QDirIterator it(SourceDir() + "/src", {"*.cpp", "*.h", "*.inc"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+       it.hasNext();) {
+    const QString path = it.next();
+    ++sources;
+    // Each source line keeps only its literals, so a line number is the source's.
+    QStringList lines = QString::fromUtf8(ReadAll(path)).split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+      QString literals;
+      for (auto m = literal.globalMatch(line); m.hasNext();)
+        literals += m.next().captured();
+      line = literals;
+    }
+    const QStringList found = Mentions(lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(found.isEmpty()) << path.toStdString() << ": " << found.join("; ").toStdString();
+  }
+  EXPECT_GT(sources, 100);
 }

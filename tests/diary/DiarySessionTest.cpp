@@ -204,13 +204,16 @@ protected:
   // and, when it `refreshes` the day view, for the day in the date box. Typed text
   // that would leave the screen is asked about once or more, and the answer
   // decides; nothing else asks.
+  // A step that moves the calendar to a day of its own (the clock's today) names
+  // it in `to`: the question comes before the move, and Cancel keeps the date box
+  // where it was.
   void Act(const QString &what, std::optional<int> view, bool refreshes,
-           const std::function<void()> &action) {
+           const std::function<void()> &action, std::optional<QDate> to = std::nullopt) {
     Log += QLatin1Char(' ') + what;
     StepAnswer.reset();
     const int asked = Questions;
     action();
-    const QDate picked = PickerDate();
+    const QDate picked = to.value_or(PickerDate());
     const int next = view.value_or(View);
     const bool leaves = DiaryView(View) && (next != View || (refreshes && picked != PanelDate));
     const bool typed = !Pending.empty();
@@ -450,17 +453,23 @@ protected:
       if (Now.date() < QDate(2150, 12, 31)) {
         // The calendar's move to today, and the diary question before it, run
         // from the event loop once the tick is over.
-        Act("tick at 23:59:59", std::nullopt, true, [&] {
-          TickAt(QDateTime(Now.date(), QTime(23, 59, 59)));
-          QCoreApplication::processEvents();
-        });
+        Act(
+            "tick at 23:59:59", std::nullopt, true,
+            [&] {
+              TickAt(QDateTime(Now.date(), QTime(23, 59, 59)));
+              QCoreApplication::processEvents();
+            },
+            Now.date());
         if (HasFatalFailure())
           break;
         Now = QDateTime(Now.date().addDays(1), QTime(0, 0, 0));
-        Act("midnight", std::nullopt, true, [&] {
-          TickAt(Now);
-          QCoreApplication::processEvents();
-        });
+        Act(
+            "midnight", std::nullopt, true,
+            [&] {
+              TickAt(Now);
+              QCoreApplication::processEvents();
+            },
+            Now.date());
       }
       break;
     case 16: {

@@ -80,13 +80,13 @@ protected:
   void Fill(const QString &name, int day, int weekday, int month, int category) {
     TForm2 *d = Form->EventEditor().EventDialog();
     ASSERT_NE(d, nullptr);
-    d->Event->setText(name);
-    d->EventDay->setCurrentIndex(day);
+    DialogEvent(d)->setText(name);
+    DialogEventDay(d)->setCurrentIndex(day);
     d->EventDayChange();
-    d->EventWeekDay->setCurrentIndex(weekday);
+    DialogEventWeekDay(d)->setCurrentIndex(weekday);
     d->EventWeekDayChange();
-    d->EventMonth->setCurrentIndex(month);
-    d->CategoryComboBox->setCurrentIndex(category);
+    DialogEventMonth(d)->setCurrentIndex(month);
+    DialogCategoryComboBox(d)->setCurrentIndex(category);
   }
 
   void ShowDate(const QDate &date) {
@@ -163,8 +163,8 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->windowTitle(), "Create New Event");
-  EXPECT_TRUE(dialog->PerpetualButton->isChecked());
-  EXPECT_EQ(dialog->MaskEdit1->text(), "2024");
+  EXPECT_TRUE(DialogPerpetualButton(dialog)->isChecked());
+  EXPECT_EQ(DialogMaskEdit1(dialog)->text(), "2024");
   Fill("Dentist", 14, 7, 2, 9);
   dialog->SaveButtonClick();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
@@ -190,12 +190,12 @@ TEST_F(EventEditorTest, NewEventEditAndDeleteGoThroughTheSchemeFile) {
   Select("Dentist");
   Form->EventEditor().EditEventButtonClick();
   EXPECT_EQ(dialog->windowTitle(), "Edit Existing Event");
-  EXPECT_EQ(dialog->Event->text(), "Dentist");
-  EXPECT_EQ(dialog->EventDay->currentIndex(), 14);
-  EXPECT_EQ(dialog->CategoryComboBox->currentIndex(), 9);
+  EXPECT_EQ(DialogEvent(dialog)->text(), "Dentist");
+  EXPECT_EQ(DialogEventDay(dialog)->currentIndex(), 14);
+  EXPECT_EQ(DialogCategoryComboBox(dialog)->currentIndex(), 9);
   Select("Advent Sunday");
-  dialog->Event->setText("Dentist (check-up)");
-  dialog->EventDay->setCurrentIndex(15);
+  DialogEvent(dialog)->setText("Dentist (check-up)");
+  DialogEventDay(dialog)->setCurrentIndex(15);
   dialog->SaveButtonClick();
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
   EXPECT_LT(Row("Dentist"), 0);
@@ -246,7 +246,7 @@ TEST_F(EventEditorTest, TheSavedEventIsSelectedAndDescribed) {
   Tick("Aardvark Day", true);
   Select("Aardvark Day");
   Form->EventEditor().EditEventButtonClick();
-  Form->EventEditor().EventDialog()->Event->setText("Zebra Day");
+  DialogEvent(Form->EventEditor().EventDialog())->setText("Zebra Day");
   Form->EventEditor().EventDialog()->SaveButtonClick();
   ASSERT_GE(Row("Zebra Day"), 0);
   EXPECT_EQ(EventEditorListBox(*Form)->currentRow(), Row("Zebra Day"));
@@ -378,7 +378,7 @@ TEST_F(EventEditorTest, FailedSaveKeepsTheDialogAndTheTable) {
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
   EXPECT_TRUE(Dialogs.Shown[0].Text.contains("Scheme601.TXT"));
   EXPECT_TRUE(Form->EventEditor().EventDialog()->isVisible());
-  EXPECT_EQ(Form->EventEditor().EventDialog()->Event->text(), "Dentist");
+  EXPECT_EQ(DialogEvent(Form->EventEditor().EventDialog())->text(), "Dentist");
   EXPECT_EQ(Form->EventTable.Count, 45);
   // Once the file can be written again the same save goes through.
   ASSERT_TRUE(QDir().rmdir(Scheme(1)));
@@ -469,7 +469,7 @@ TEST_P(EventEditorSession, ASessionKeepsTheListTheFileAndTheLinesInStep) {
       trail << QStringLiteral("new ") + name;
       NewEventButton(*Form)->click();
       Fill(name, 1 + pick(28), 7, pick(12), pick(20));
-      Form->EventEditor().EventDialog()->SaveButton->click();
+      DialogControl<QPushButton>(Form->EventEditor().EventDialog(), "SaveButton")->click();
       ++expectedCount;
       break;
     }

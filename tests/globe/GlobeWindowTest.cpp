@@ -110,6 +110,36 @@ TEST_F(GlobeWindowTest, TheSecondStartReadsTheMetadataFiles) {
   EXPECT_EQ(QFileInfo(md).lastModified(), stamp) << "rewritten instead of read";
 }
 
+// A data directory that no file name can hold (here a NUL, which would cut the
+// path short at the program folder) is refused with the globe's message; the
+// layers' indexes go beside their files and nothing new lands in the program
+// folder.
+TEST_F(GlobeWindowTest, ADataDirectoryHoldingANulIsRefused) {
+  NotTheFirstStart();
+  const QByteArray env = QByteArray("<TGlobe DataDirectory=\"stray") + '\0' +
+                         QByteArray("x\" MaxTextHeight=\"14\" />\r\n");
+  // A start with the shipped environment first: what any start writes is there.
+  ASSERT_EQ(Create(), -1);
+  Form.reset();
+  const QStringList before = QDir(Folder.Path()).entryList(QDir::Files | QDir::Hidden);
+  QFile file(Folder.Path() + "tglobe.env");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(env);
+  file.close();
+  Dialogs.Shown.clear();
+  ASSERT_EQ(Create(), -1);
+  Settle();
+  EXPECT_EQ(QDir(Folder.Path()).entryList(QDir::Files | QDir::Hidden), before);
+  EXPECT_FALSE(QFileInfo::exists(Folder.Path() + "stray"));
+  EXPECT_TRUE(QFileInfo::exists(Folder.Path() + "Data/TGWorld_Green.lyr.md"));
+  const QString shown = QDir::toNativeSeparators(Folder.Path() + "tglobe.env");
+  int messages = 0;
+  for (const auto &message : Dialogs.Shown)
+    if (message.Text.startsWith("The globe's file " + shown + " is damaged"))
+      ++messages;
+  EXPECT_EQ(messages, 1);
+}
+
 TEST_F(GlobeWindowTest, AnEnvironmentFileAddsShapefileAndMapInfoLayers) {
   NotTheFirstStart();
   // Layers written by another program, named in the program folder's

@@ -67,6 +67,8 @@ for f in ./usr/bin/veltrano ./usr/lib/veltrano/veltrano ./usr/lib/veltrano/LUNAR
 done
 homepage=$(dpkg-deb -f "$deb" Homepage)
 ! grep -iqE "$invented_address" <<<"$homepage" || fail "the package names an invented home page: $homepage"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+! grep -iqE "$invented_address" <<<"$maintainer" || fail "the package names an invented address: $maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6widgets6 libqt6core6 libqt6gui6 libjpeg62-turbo qt6-qpa-plugins; do
   [[ $depends == *"$p"* ]] || fail "the package does not depend on $p: $depends"

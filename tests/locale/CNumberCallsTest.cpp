@@ -4,6 +4,7 @@
 // no other call of that kind.
 #include "globe/geometry/GlobeUnits.h"
 #include "platform/CNumbers.h"
+#include "platform/SettingsFile.h"
 #include "platform/TypedNumber.h"
 #include "tools/ConversionTables.h"
 #include "ui/components/NumEditText.h"
@@ -11,11 +12,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -69,7 +73,39 @@ void CheckEveryPath() {
   EXPECT_EQ(ReadTypedNumber("6.5", QLocale::c()).Value, 6.5);
 }
 
+// The settings files' numbers: written with a ".", read back, and a "6,5" that
+// no writer of the program makes read as the default.
+void CheckSettingsFileNumbers() {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.path() + QStringLiteral("/QZ600.INI");
+  {
+    TSettingsFile file(path);
+    ASSERT_TRUE(file.WriteFloat("Numbers", "Half: ", 6.5));
+    ASSERT_TRUE(file.WriteFloat("Numbers", "Small: ", -2.5e-7));
+    ASSERT_TRUE(file.WriteFloat("Numbers", "Third: ", 1.0 / 3));
+    ASSERT_TRUE(file.WriteString("Numbers", "Comma: ", "6,5"));
+  }
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().toStdString(), "[Numbers]\r\nHalf: =6.5\r\nSmall: =-2.5e-07\r\n"
+                                             "Third: =0.333333333333333\r\nComma: =6,5\r\n");
+  const TSettingsFile again(path);
+  EXPECT_EQ(again.ReadFloat("Numbers", "Half: ", 0), 6.5);
+  EXPECT_EQ(again.ReadFloat("Numbers", "Small: ", 0), -2.5e-7);
+  EXPECT_NEAR(again.ReadFloat("Numbers", "Third: ", 0), 1.0 / 3, 1e-15);
+  EXPECT_EQ(again.ReadFloat("Numbers", "Comma: ", 7), 7);
+}
+
 } // namespace
+
+TEST(CNumberCalls, TheSettingsFilesNumbersAreTheCFormInTheProcesssLocale) {
+  CheckSettingsFileNumbers();
+}
+
+TEST(CNumberCalls, TheSettingsFilesNumbersAreTheCFormUnderGerman) {
+  WithNumericLocale("de_DE.UTF-8", [] { CheckSettingsFileNumbers(); });
+}
 
 // The reruns' locales must be there: a rerun under a missing one runs in the C
 // locale and proves nothing.
@@ -95,21 +131,210 @@ TEST(CNumberCalls, WriteAndReadTheCFormUnderGerman) {
   });
 }
 
+namespace {
+
+// The scan's allow mark: on the line of a printf-family call whose format is no
+// string literal, it says that the format converts no floating-point number.
+constexpr QLatin1String kAllowMark("c-number-scan:");
+
+// The text with its comments blanked (line breaks kept), and with the insides of
+// its string and character literals blanked too when `strings` is set.
+QString WithoutComments(const QString &text, bool strings) {
+  QString code = text;
+  for (qsizetype i = 0; i < code.size(); ++i) {
+    const QChar c = code[i];
+    const QChar next = i + 1 < code.size() ? code[i + 1] : QChar();
+    if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+      for (++i; i < code.size() && code[i] != c && code[i] != QLatin1Char('\n'); ++i) {
+        if (code[i] == QLatin1Char('\\') && i + 1 < code.size() &&
+            code[i + 1] != QLatin1Char('\n')) {
+          if (strings)
+            code[i] = QLatin1Char(' ');
+          ++i;
+        }
+        if (strings)
+          code[i] = QLatin1Char(' ');
+      }
+    } else if (c == QLatin1Char('/') && (next == QLatin1Char('/') || next == QLatin1Char('*'))) {
+      const bool line = next == QLatin1Char('/');
+      qsizetype end =
+          line ? code.indexOf(QLatin1Char('\n'), i) : code.indexOf(QLatin1String("*/"), i + 2);
+      end = end < 0 ? code.size() : (line ? end : end + 2);
+      for (qsizetype k = i; k < end; ++k)
+        if (code[k] != QLatin1Char('\n'))
+          code[k] = QLatin1Char(' ');
+      i = end - 1;
+    }
+  }
+  return code;
+}
+
+// The text of a string literal or a char literal skipped from `i` (at its quote);
+// the index after it.
+qsizetype AfterQuoted(const QString &code, qsizetype i) {
+  const QChar quote = code[i];
+  for (++i; i < code.size() && code[i] != quote; ++i)
+    if (code[i] == QLatin1Char('\\'))
+      ++i;
+  return i + 1;
+}
+
+// The arguments of the call whose opening parenthesis is at `open`, split at its
+// own commas; nothing when the call does not close.
+std::optional<QStringList> CallArguments(const QString &code, qsizetype open) {
+  QStringList arguments;
+  QString current;
+  int depth = 0;
+  for (qsizetype i = open; i < code.size();) {
+    const QChar c = code[i];
+    if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+      const qsizetype end = AfterQuoted(code, i);
+      current += code.mid(i, end - i);
+      i = end;
+      continue;
+    }
+    if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+      if (depth++ == 0) {
+        ++i;
+        continue;
+      }
+    } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+      if (--depth == 0) {
+        arguments << current.trimmed();
+        return arguments;
+      }
+    } else if (c == QLatin1Char(',') && depth == 1) {
+      arguments << current.trimmed();
+      current.clear();
+      ++i;
+      continue;
+    }
+    current += c;
+    ++i;
+  }
+  return std::nullopt;
+}
+
+// The conversions of a format made of string literals only ("%.2f" or
+// "%" PRId64 "\n"); nothing when the argument is anything else.
+std::optional<QString> LiteralFormat(const QString &argument) {
+  static const QRegularExpression literals(
+      QStringLiteral(R"re(^(?:(?:u8|u|U|L)?"(?:[^"\\]|\\.)*"|PRI\w+|\s)+$)re"));
+  static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+  if (!literals.match(argument).hasMatch() || !argument.contains(QLatin1Char('"')))
+    return std::nullopt;
+  QString format;
+  for (auto it = literal.globalMatch(argument); it.hasNext();)
+    format += it.next().captured(1);
+  return format;
+}
+
+int LineOf(const QString &code, qsizetype index) {
+  return static_cast<int>(code.left(index).count(QLatin1Char('\n'))) + 1;
+}
+
+} // namespace
+
+// The C-library number calls in one source text, each as "line: text": a
+// printf-family call with a floating-point conversion, or whose format is no
+// string literal in the call (unless its line carries the allow mark), strtod
+// and its kin, strfromd, atof, std::stod, std::to_string (which is printf) and
+// the standard streams (which follow the global C++ locale). printf's
+// whole-number conversions write the same in every locale, and
+// QString::asprintf is Qt's own, with no locale.
+QStringList CNumberCallsIn(const QString &text) {
+  // Plain, from std:: or from the global namespace; not a class's own.
+  static const QRegularExpression printfCall(
+      QStringLiteral(R"((?<![\w:])(?:(?:std)?::)?(v?((?:[sfd]?n?|[sf]?w|as)printf))\s*\()"));
+  static const QRegularExpression floatConversion(
+      QStringLiteral(R"(%[-+ #0'0-9.*$]*(?:hh|h|ll|l|L|q|j|z|t)?[fFeEgGaA])"));
+  static const QRegularExpression otherCall(QStringLiteral(
+      R"((?<![\w])(?:std::|::)?(?:strto(?:d|f|ld)(?:_l)?|wcsto(?:d|f|ld)|strfrom[dfl]|atof|)"
+      R"(sto(?:d|f|ld)|to_w?string|v?[sf]?w?scanf|newlocale|uselocale)\s*\(|)"
+      R"(std::(?:[io]?stringstream|[io]?fstream|ostream|istream|cout|cerr|locale)\b)"));
+  const QString withStrings = WithoutComments(text, false);
+  const QString code = WithoutComments(text, true);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  std::map<int, QString> found;
+  const auto report = [&](qsizetype at) {
+    const int line = LineOf(code, at);
+    found[line] = lines.value(line - 1).trimmed();
+  };
+  for (auto it = printfCall.globalMatch(code); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString name = m.captured(2);
+    const qsizetype formatAt =
+        name == QLatin1String("printf") || name == QLatin1String("wprintf")      ? 0
+        : name == QLatin1String("snprintf") || name == QLatin1String("swprintf") ? 2
+                                                                                 : 1;
+    const std::optional<QStringList> arguments = CallArguments(withStrings, m.capturedEnd() - 1);
+    const std::optional<QString> format = arguments && arguments->size() > formatAt
+                                              ? LiteralFormat(arguments->at(formatAt))
+                                              : std::nullopt;
+    if (format) {
+      if (floatConversion.match(QString(*format).remove(QLatin1String("%%"))).hasMatch())
+        report(m.capturedStart());
+    } else if (!lines.value(LineOf(code, m.capturedStart()) - 1).contains(kAllowMark)) {
+      report(m.capturedStart());
+    }
+  }
+  for (auto it = otherCall.globalMatch(code); it.hasNext();)
+    report(it.next().capturedStart());
+  QStringList places;
+  for (const auto &[line, what] : found)
+    places << QStringLiteral("%1: %2").arg(line).arg(what);
+  return places;
+}
+
+// The scan finds each kind of call however it is written, and lets pass what
+// writes no locale's separator.
+TEST(CNumberCalls, TheScanFindsEveryWayOfWritingACall) {
+  struct TCase {
+    const char *Text;
+    QStringList Found; // the lines found, from 1
+  };
+  // clang-format off
+  const TCase cases[] = {
+      {"std::snprintf(b, n, \"%.2f\", x);", {"1"}},
+      {"::snprintf(b, n, \"%.2f\", x);", {"1"}},
+      {"snprintf(b, n, \"%lf\", x);", {"1"}},
+      {"std::printf(\"%'.2f\", x);", {"1"}},
+      {"std::printf(\"%Lg %hhd\", x, c);", {"1"}},
+      {"const char *format = \"%.2f\";\nstd::snprintf(b, n, format, x);", {"2"}},
+      {"std::snprintf(b, n, kFormat, x);", {"1"}},
+      {"std::snprintf(text,\n              sizeof text,\n\n\n\n              \"%.3f\", x);", {"1"}},
+      {"strfromd(b, n, \"%.2f\", x);", {"1"}},
+      {"const double d = std::wcstod(w, &end);", {"1"}},
+      {"asprintf(&text, \"%.1f\", x);", {"1"}},
+      {"vasprintf(&text, format, list);", {"1"}},
+      {"std::fwprintf(stderr, L\"%f\", x);", {"1"}},
+      {"double d = std::strtod(s, &end);\nfloat f = std::stof(s);", {"1", "2"}},
+      {"std::ostringstream out;", {"1"}},
+      // Whole numbers, Qt's own formatter, a literal format on the next lines,
+      // a format the allow mark vouches for, comments and strings.
+      {"std::snprintf(b, n, \"%02d:%02d %s\", h, m, s);", {}},
+      {"std::fprintf(stderr,\n             \"%s: %d%%f\\n\", what, n);", {}},
+      {"QString::asprintf(\"%.2f\", x);\nQString::vasprintf(format, list);", {}},
+      {"std::snprintf(b, n, Whole(k), x); // c-number-scan: a whole-number format", {}},
+      {"// std::snprintf(b, n, \"%.2f\", x);\n/* strtod(s, 0) */", {}},
+      {"Log(\"strtod(s) failed\");", {}},
+  };
+  // clang-format on
+  for (const TCase &c : cases) {
+    QStringList lines;
+    for (const QString &place : CNumberCallsIn(QString::fromUtf8(c.Text)))
+      lines << place.section(QLatin1Char(':'), 0, 0);
+    EXPECT_EQ(lines.join(QLatin1Char(',')).toStdString(),
+              c.Found.join(QLatin1Char(',')).toStdString())
+        << c.Text;
+  }
+}
+
 // The sources write and read numbers through the C library only in
-// platform/CNumbers.cpp: a printf-family call with a floating-point conversion,
-// strtod and its kin, atof, std::stod, std::to_string (which is printf) and the
-// standard streams (which follow the global C++ locale) anywhere else fails here,
-// with the place named. printf's whole-number conversions write the same in every
-// locale, and QString::asprintf is Qt's own, with no locale.
+// platform/CNumbers.cpp: any call the scan finds anywhere else fails here, with
+// the place named.
 TEST(CNumberCalls, NoOtherCLibraryNumberCallInTheSources) {
   const QString root = QStringLiteral(VELTRANO_SOURCE_DIR "/src");
-  const QRegularExpression printfCall(
-      QStringLiteral(R"((?<![\w:])(?:std::)?v?[sfd]?n?printf\s*\()"));
-  const QRegularExpression floatConversion(QStringLiteral(R"(%[-+ #0-9.*]*L?[fFeEgGaA])"));
-  const QRegularExpression otherCall(QStringLiteral(
-      R"((?<![\w])(?:std::)?(?:strto(?:d|f|ld)(?:_l)?|atof|sto(?:d|f|ld)|to_string|sscanf|)"
-      R"(fscanf|scanf|newlocale|uselocale)\s*\(|std::(?:[io]?stringstream|[io]?fstream|ostream|)"
-      R"(istream|cout|cerr|locale)\b)"));
   QStringList found;
   QDirIterator files(root, {"*.cpp", "*.h", "*.inc"}, QDir::Files, QDirIterator::Subdirectories);
   int read = 0;
@@ -121,19 +346,8 @@ TEST(CNumberCalls, NoOtherCLibraryNumberCallInTheSources) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     ++read;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-      const QString &line = lines.at(i);
-      if (line.trimmed().startsWith(QLatin1String("//")))
-        continue;
-      // A call's format may follow on the next lines.
-      const QString call = QStringList(lines.mid(i, 3)).join(QLatin1Char(' '));
-      const QRegularExpressionMatch p = printfCall.match(line);
-      const bool floatPrintf =
-          p.hasMatch() && floatConversion.match(call, p.capturedStart()).hasMatch();
-      if (floatPrintf || otherCall.match(line).hasMatch())
-        found << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(line.trimmed());
-    }
+    for (const QString &place : CNumberCallsIn(QString::fromUtf8(file.readAll())))
+      found << relative + QLatin1Char(':') + place;
   }
   EXPECT_GT(read, 100);
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();

@@ -4,6 +4,7 @@
 // and strtod write and read "6,5". Expected texts are the C locale's with "."
 // standing for the locale's decimal point.
 #include "app/PagesOnFirstVisit.h"
+#include "globe/Globe4.h"
 #include "support/PageControls.h"
 #include "support/TypedKeys.h"
 #include "support/WindowFixture.h"
@@ -17,12 +18,16 @@
 #include "ui/components/CurrEdit.h"
 #include "ui/components/VtCalc.h"
 
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <cmath>
 
@@ -162,6 +167,36 @@ TEST_F(CalcEditInTheLocale, TheCalculatorsResultIsTheEditsNumber) {
   }
 }
 
+// Ctrl+V while the calculator is open pastes the clipboard's number into the
+// calculator (in the locale or with "."), where the next key goes on with it; the
+// edit's own text is not touched until the calculator hands its result back.
+TEST_F(CalcEditInTheLocale, CtrlVPastesIntoTheOpenCalculator) {
+  const struct {
+    QString Clipboard;
+    const char *Before, *Shown, *After, *Text;
+  } cases[] = {
+      {InLocale("2.5"), "4*", "2.5", "=", "10"},
+      {"2.5", "4*", "2.5", "=", "10"},
+      {" 3 ", "1+", "3", "\r", "4"},
+      {"abc", "7+", "0", "=", "7"},
+  };
+  for (const auto &c : cases) {
+    Edit->SetText(QString());
+    QGuiApplication::clipboard()->setText(c.Clipboard);
+    Key(Edit, Qt::Key_Down, {}, Qt::AltModifier);
+    ASSERT_TRUE(Edit->IsPopupOpen()) << c.Before;
+    Type(Edit, QString::fromLatin1(c.Before));
+    Key(Edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    ASSERT_TRUE(Edit->IsPopupOpen()) << c.Before;
+    EXPECT_EQ(Edit->Popup()->PopupText().toStdString(), InLocale(c.Shown).toStdString())
+        << c.Clipboard.toStdString();
+    Type(Edit, QString::fromLatin1(c.After));
+    EXPECT_FALSE(Edit->IsPopupOpen()) << c.Before;
+    EXPECT_EQ(Edit->Text().toStdString(), InLocale(c.Text).toStdString())
+        << c.Clipboard.toStdString();
+  }
+}
+
 namespace {
 // The unit conversion window over the program's registry and the shipped rates,
 // with the beeps counted.
@@ -247,6 +282,51 @@ TEST_F(UnitWindowArrows, ABoxWithoutANumberStepsFromTheArrowsPlace) {
     Form->ConvValue->setText(QString::fromLatin1(none));
     Arrow(-1);
     EXPECT_EQ(Form->ConvValue->text().toStdString(), "41") << none;
+  }
+}
+
+namespace {
+class SundialMagnify : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    NotTheFirstStart();
+    ASSERT_EQ(Create(), -1);
+    EnsurePageBuilt(*Form, TForm1::SunDialPage);
+    Magnify = PageControl<QSpinBox>(*Form, TForm1::SunDialPage, "UpDown13");
+    Globe = PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41");
+  }
+  double Scale() const { return static_cast<double>(Globe->Projection().ScaleFactor); }
+  QSpinBox *Magnify = nullptr;
+  TGlobe4 *Globe = nullptr;
+};
+} // namespace
+
+// The Sundial's Magnify control is an up-down: its arrows and the Up and Down keys
+// zoom by a twentieth, and nothing typed is read as a number, whatever the
+// locale makes of it ("2.5" was 25 under German, "1,5" 15 under C), nor does
+// Enter zoom without a step.
+TEST_F(SundialMagnify, OnlyTheArrowsZoomInEveryLocale) {
+  for (const QLocale &locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    Magnify->setLocale(locale);
+    for (const char *typed : {"1,5\r", "2.5\r", "15\r", "-3\r", "abc\r"}) {
+      const double before = Scale();
+      const int position = Magnify->value();
+      Type(Magnify, QString::fromLatin1(typed));
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(Magnify, &out);
+      EXPECT_EQ(Scale(), before) << typed;
+      EXPECT_EQ(Magnify->value(), position) << typed;
+    }
+    const double before = Scale();
+    Key(Magnify, Qt::Key_Up);
+    EXPECT_NEAR(Scale() / before, 1.05, 1e-12);
+    Key(Magnify, Qt::Key_Down);
+    Key(Magnify, Qt::Key_Down);
+    EXPECT_NEAR(Scale() / before, 1 / 1.05, 1e-12);
+    Key(Magnify, Qt::Key_Up);
+    EXPECT_NEAR(Scale() / before, 1, 1e-12);
   }
 }
 

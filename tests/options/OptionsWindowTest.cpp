@@ -5,6 +5,8 @@
 #include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "app/TForm5.h"
+#include "calendar/OnThisDayFiles.h"
+#include "calendar/OnThisDayPage.h"
 #include "globe/SundialPage.h"
 #include "platform/Autostart.h"
 #include "platform/Clock.h"
@@ -24,11 +26,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -41,6 +45,7 @@
 #include "support/TestFiles.h"
 #include "support/WindowFixture.h"
 
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -634,6 +639,49 @@ TEST_F(FileOperationsWindowTest, RestoreLocationsWritesTheFactoryLocations) {
     EXPECT_EQ(schemes.ReadInteger("Location", keys[k], -1), expected[1][k]) << keys[k];
   }
   EXPECT_EQ(Form->HomeLocation.MemLocation, 2);
+  EXPECT_EQ(ReadAll(Real("Data/User Defined.TXT")), ReadAll(Real("Backups/Data/User Defined.TXT")));
+}
+
+// A restore that ends the program used to end it without a word about text
+// typed and not saved. It asks as Exit does, after its own Yes and before it
+// copies anything: Cancel restores nothing and keeps the program and the text;
+// Yes saves the text, then restores.
+TEST_F(FileOperationsWindowTest, RestoresAskAboutTypedTextBeforeTheyCopy) {
+  ASSERT_TRUE(WriteAll(Real("Data/User Defined.TXT"), "MY OWN PLACE\r\n"));
+  const QStringList files = {"QZ600.INI", "Data/SCHEMES.INI", "Data/User Defined.TXT",
+                             "Data/Scheme601.TXT"};
+  std::map<QString, QByteArray> before;
+  for (const QString &file : files)
+    before[file] = ReadAll(Real(file));
+  EnsurePageBuilt(*Form, TForm1::OnThisDayPage);
+  PageControl<QDateEdit>(*Form, TForm1::OnThisDayPage, "OnThisDayPicker")
+      ->setDate(QDate(2008, 2, 29));
+  Form->OnThisDay().OnThisDayPickerChange();
+  auto *memo = PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo1");
+  memo->setPlainText("typed before the restore");
+
+  for (QRadioButton *restore : {Window()->Restore1, Window()->Restore2, Window()->Restore4}) {
+    SCOPED_TRACE(restore->text().toStdString());
+    restore->setChecked(true);
+    Dialogs.Shown.clear();
+    Dialogs.Answer(TMsgResult::Yes);
+    Dialogs.Answer(TMsgResult::Cancel);
+    EXPECT_EQ(Execute(), -1);
+    ASSERT_EQ(Dialogs.Shown.size(), 2);
+    EXPECT_EQ(Dialogs.Shown[1].Text, "Save On This Day changes?");
+    EXPECT_EQ(Dialogs.Shown[1].Buttons, TMsgButtons::YesNoCancel);
+    for (const QString &file : files)
+      EXPECT_EQ(ReadAll(Real(file)), before[file]) << file.toStdString();
+    EXPECT_FALSE(Form->ShuttingDown);
+    EXPECT_EQ(memo->toPlainText(), "typed before the restore");
+  }
+
+  Window()->Restore2->setChecked(true);
+  Dialogs.Answer(TMsgResult::Yes);
+  Dialogs.Answer(TMsgResult::Yes);
+  EXPECT_EQ(Execute(), 1);
+  EXPECT_EQ(ReadAll(Real(OnThisDayRelativeBase(29, 2, 2008) + ".TXT")),
+            "typed before the restore\r\n");
   EXPECT_EQ(ReadAll(Real("Data/User Defined.TXT")), ReadAll(Real("Backups/Data/User Defined.TXT")));
 }
 

@@ -87,6 +87,17 @@ TEST_F(AtomicFileTest, TargetsThatCannotBeWrittenAreLeftAlone) {
     EXPECT_FALSE(IsStrayTemporaryName(name)) << name.toStdString();
 }
 
+// The system reads a name up to its first NUL: "stray\0/QZ.INI" would write a
+// file "stray" beside the intended folder. Such a name writes nothing.
+TEST_F(AtomicFileTest, ANameHoldingANulWritesNothing) {
+  for (const QString &name : {Path("stray") + QChar(0) + "/QZ2005.INI",
+                              Path("QZ2005.INI") + QChar(0) + "x", QString(QChar(0))}) {
+    EXPECT_FALSE(WriteFileAtomically(name, "x"));
+    EXPECT_FALSE(LastWriteError().isEmpty());
+  }
+  EXPECT_TRUE(Names().isEmpty()) << Names().join(", ").toStdString();
+}
+
 TEST_F(AtomicFileTest, ALinkIsWrittenThroughAndStaysALink) {
   ASSERT_TRUE(QDir().mkpath(Path("real")));
   const QString real = Path("real/QZCLOCK.INI");

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(Cp1252, EveryByteSurvivesARoundTrip) {
   QByteArray all;
   for (int b = 0; b < 256; ++b)
@@ -44,4 +46,96 @@ TEST(Cp1252, WrittenLinesEndInCrLfAndReadBack) {
   EXPECT_FALSE(ReadTextLines(dir.path() + "/missing.txt", lines));
   EXPECT_TRUE(lines.isEmpty());
   EXPECT_FALSE(WriteTextLines(dir.path() + "/no/such/folder.txt", {"x"}));
+}
+
+namespace {
+QByteArray FileBytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// A text Windows-1252 holds is written as it always was; one it cannot hold is
+// written whole as UTF-8 behind the mark and read back as typed.
+TEST(Cp1252, TextFileIsWindows1252WhenItFitsElseUtf8WithTheMark) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/out.txt";
+  ASSERT_TRUE(WriteTextLines(path, {QString::fromUtf8("café €"), "x"}));
+  EXPECT_EQ(FileBytes(path), "caf\xE9 \x80\r\nx\r\n");
+
+  const QStringList typed = {QString::fromUtf8("café €"), QString::fromUtf8("Łódź ř α Ж ğ 😀 →"),
+                             ""};
+  ASSERT_TRUE(WriteTextLines(path, typed));
+  EXPECT_EQ(FileBytes(path), QByteArray("\xEF\xBB\xBF") +
+                                 QString::fromUtf8("café €\r\nŁódź ř α Ж ğ 😀 →\r\n\r\n").toUtf8());
+  QStringList lines;
+  ASSERT_TRUE(ReadTextLines(path, lines));
+  EXPECT_EQ(lines, typed);
+  EXPECT_EQ(Cp1252Lines(FileBytes(path), 1), QStringList{typed[0]});
+}
+
+// Every file written before: bytes 0x80..0xFF read as Windows-1252, as before.
+TEST(Cp1252, AFileOfWindows1252BytesReadsAsBefore) {
+  QByteArray old;
+  for (int b = 0x80; b <= 0xFF; ++b)
+    old += char(b);
+  QStringList lines;
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/old.txt";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(old + "\r\n" + "\xEF\xBB\xBF\r\n");
+  f.close();
+  ASSERT_TRUE(ReadTextLines(path, lines));
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], Cp1252Decode(old));
+  EXPECT_EQ(lines[1], QString::fromUtf8("ï»¿")); // a mark after the start is text
+  // Written back unchanged, it is the same bytes.
+  ASSERT_TRUE(WriteTextLines(path, lines));
+  EXPECT_EQ(FileBytes(path), old + "\r\n" + "\xEF\xBB\xBF\r\n");
+}
+
+TEST(Cp1252, WhatWindows1252Holds) {
+  EXPECT_TRUE(Cp1252HoldsText(QString::fromUtf8("café € Šebek Ödön \u0081")));
+  EXPECT_EQ(FirstCharacterNotInCp1252(QString::fromUtf8("ab😀α")), QString::fromUtf8("😀"));
+  EXPECT_EQ(FirstCharacterNotInCp1252(QString::fromUtf8("Łódź")), QString::fromUtf8("Ł"));
+  EXPECT_EQ(FirstCharacterNotInCp1252(QString(QChar(0xD83D))), QString(QChar(0xD83D)));
+}
+
+TEST(Cp1252, NamesSortByTheirWindows1252BytesAndOthersAfter) {
+  QStringList names = {QString::fromUtf8("Šebek"),  QString::fromUtf8("€uro"), "Zeman",
+                       QString::fromUtf8("Łukasz"), QString::fromUtf8("Ödön"), "adams"};
+  std::stable_sort(names.begin(), names.end(), NameLess);
+  EXPECT_EQ(names,
+            (QStringList{"Zeman", "adams", QString::fromUtf8("€uro"), QString::fromUtf8("Šebek"),
+                         QString::fromUtf8("Ödön"), QString::fromUtf8("Łukasz")}));
+  // Past U+FFFF too, by code point: an emoji after a character of the BMP.
+  EXPECT_TRUE(NameLess(QString::fromUtf8("a→"), QString::fromUtf8("a😀")));
+  EXPECT_TRUE(NameLess("a", QString::fromUtf8("aŁ")));
+}
+
+TEST(Cp1252, ALimitInCharactersKeepsAnEmojiWhole) {
+  const QString emoji = QString::fromUtf8("😀");
+  const QString text = QString(254, 'a') + emoji + "b";
+  EXPECT_EQ(CharacterCount(text), 256);
+  EXPECT_EQ(LeftCharacters(text, 255), QString(254, 'a') + emoji);
+  EXPECT_EQ(LeftCharacters(text, 254), QString(254, 'a'));
+  EXPECT_EQ(LeftCharacters(emoji, 0), QString());
+  EXPECT_EQ(LeftCharacters("abc", 10), "abc");
+}
+
+// An appended file stays Windows-1252 while its lines fit; the first line that
+// does not turns the whole file to UTF-8, and later lines are UTF-8.
+TEST(Cp1252, AnAppendedFileTurnsWholeToUtf8AtTheFirstLineThatNeedsIt) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/LOG.TXT";
+  ASSERT_TRUE(AppendTextLine(path, QString::fromUtf8("café €")));
+  ASSERT_TRUE(AppendTextLine(path, "second"));
+  EXPECT_EQ(FileBytes(path), "caf\xE9 \x80\r\nsecond\r\n");
+  ASSERT_TRUE(AppendTextLine(path, QString::fromUtf8("Ж 😀")));
+  ASSERT_TRUE(AppendTextLine(path, QString::fromUtf8("Ödön")));
+  EXPECT_EQ(FileBytes(path), QByteArray("\xEF\xBB\xBF") +
+                                 QString::fromUtf8("café €\r\nsecond\r\nЖ 😀\r\nÖdön\r\n").toUtf8());
+  EXPECT_FALSE(AppendTextLine(dir.path() + "/no/such/LOG.TXT", QString::fromUtf8("Ж")));
+  EXPECT_FALSE(AppendTextLine(dir.path() + "/no/such/LOG.TXT", "x"));
 }

@@ -376,3 +376,45 @@ TEST_F(SettingsFileTest, AValueWrittenAsItStandsLeavesTheFileAlone) {
   EXPECT_FALSE(untouched());
   EXPECT_EQ(ReadAll(File()), "[Fonts]\r\nFont Name 1=Arial\r\n[Colours]\r\nTop 1=254\r\n");
 }
+
+// Edited in place while every value fits Windows-1252; the first that does not
+// turns the whole file to UTF-8 with the mark in that same write, every line
+// before it reading as it did; from then on names and values are UTF-8.
+TEST_F(SettingsFileTest, TheFirstValueWindows1252CannotHoldTurnsTheFileToUtf8) {
+  WriteAll(File(), "[Alarm 1]\r\nNote=Caf\xE9 \x80\r\n; kept\r\n");
+  {
+    TSettingsFile ini(File());
+    ASSERT_TRUE(ini.WriteString("Alarm 1", "Path", QString::fromUtf8("/home/Ödön/x.wav")));
+    EXPECT_EQ(ReadAll(File()), "[Alarm 1]\r\nNote=Caf\xE9 \x80\r\n; kept\r\nPath=/home/\xD6"
+                               "d\xF6n/x.wav\r\n");
+    ASSERT_TRUE(ini.WriteString("Alarm 1", "Note", QString::fromUtf8("Łódź ř α Ж ğ 😀 →")));
+  }
+  EXPECT_EQ(ReadAll(File()),
+            QByteArray("\xEF\xBB\xBF") +
+                QString::fromUtf8("[Alarm 1]\r\nNote=Łódź ř α Ж ğ 😀 →\r\n; kept\r\n"
+                                  "Path=/home/Ödön/x.wav\r\n")
+                    .toUtf8());
+  {
+    TSettingsFile ini(File());
+    EXPECT_EQ(ini.ReadString("Alarm 1", "Note", ""), QString::fromUtf8("Łódź ř α Ж ğ 😀 →"));
+    EXPECT_EQ(ini.ReadString("Alarm 1", "Path", ""), QString::fromUtf8("/home/Ödön/x.wav"));
+    ASSERT_TRUE(ini.WriteString(QString::fromUtf8("Schéma"), QString::fromUtf8("Név"),
+                                QString::fromUtf8("€uro")));
+  }
+  const TSettingsFile again(File());
+  EXPECT_EQ(again.ReadString(QString::fromUtf8("Schéma"), QString::fromUtf8("Név"), ""),
+            QString::fromUtf8("€uro"));
+  EXPECT_EQ(again.ReadSections(), (QStringList{"Alarm 1", QString::fromUtf8("Schéma")}));
+  EXPECT_TRUE(ReadAll(File()).endsWith(QString::fromUtf8("[Schéma]\r\nNév=€uro\r\n").toUtf8()));
+
+  // A new file whose first value needs it starts with the mark and its section.
+  TSettingsFile fresh(File("NEW.INI"));
+  ASSERT_TRUE(fresh.WriteString("Events", "Scheme Name: 7", QString::fromUtf8("Изображения")));
+  EXPECT_EQ(ReadAll(File("NEW.INI")),
+            QByteArray("\xEF\xBB\xBF") +
+                QString::fromUtf8("[Events]\r\nScheme Name: 7=Изображения\r\n").toUtf8());
+  // A short text keeps an emoji at its limit whole.
+  ASSERT_TRUE(fresh.WriteString("Events", "Long", QString(254, 'a') + QString::fromUtf8("😀b")));
+  EXPECT_EQ(TSettingsFile(File("NEW.INI")).ReadShortString("Events", "Long", ""),
+            QString(254, 'a') + QString::fromUtf8("😀"));
+}

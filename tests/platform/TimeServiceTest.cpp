@@ -83,6 +83,27 @@ TEST_F(TimeServiceTest, PermissionRefusalsAreSaidPlainly) {
   }
 }
 
+// A setting the user did not start lets the service ask for no password; what
+// would need one is refused, and said so.
+TEST_F(TimeServiceTest, AnUnaskedSettingAllowsNoPasswordPrompt) {
+  TSystemClockSetter setter([](qint64) { return false; });
+  {
+    TFakeTimeService service(Bus);
+    EXPECT_TRUE(setter.MoveByUnasked(kLead));
+    EXPECT_EQ(service.Calls(), QStringList{QStringLiteral("SetTime %1 true false").arg(kLead)});
+    EXPECT_EQ(service.PromptsAllowed(), QList<bool>{false});
+    EXPECT_TRUE(setter.MoveBy(kLead));
+    EXPECT_EQ(service.PromptsAllowed(), (QList<bool>{false, true}));
+  }
+  TFakeTimeService service(Bus);
+  service.Refuse(QStringLiteral("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"),
+                 QStringLiteral("Interactive authentication required."));
+  EXPECT_FALSE(setter.MoveByUnasked(kLead));
+  EXPECT_EQ(setter.FailureReason().toStdString(),
+            "The time service asks for a password to set the clock, and only the user's own Set "
+            "Time asks for one.");
+}
+
 TEST_F(TimeServiceTest, NoServiceOnTheBusFailsAndSaysSo) {
   TSystemClockSetter setter([](qint64) { return false; });
   EXPECT_FALSE(setter.MoveBy(kLead));

@@ -4,6 +4,7 @@
 // of its printable area.
 #include "ReportWindowFixture.h"
 #include "app/AstroLibrary.h"
+#include "printing/preview/PageReplay.h"
 #include "printing/preview/SystemPrinters.h"
 #include "support/PageControls.h"
 
@@ -199,6 +200,24 @@ TEST_F(PageGeometryTest, LandscapeWithoutAPrinterIsALandscapePageInPreviewAndPdf
   EXPECT_NEAR(high, 8.5 / 11, 0.05);
 }
 
+namespace {
+
+// A printer as the system reports it, writing PDF: `printable` points at every
+// edge it cannot print on, and the margins Qt keeps of its own on top of them.
+std::unique_ptr<QPrinter> PdfPrinter(const QString &file, QPageSize::PageSizeId paper,
+                                     double printable, double margins) {
+  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->setOutputFormat(QPrinter::PdfFormat);
+  device->setOutputFileName(file);
+  const QMarginsF least(printable, printable, printable, printable);
+  device->setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
+                                    QMarginsF(margins, margins, margins, margins),
+                                    QPageLayout::Point, least));
+  return device;
+}
+
+} // namespace
+
 TEST_F(PageGeometryTest, APrinterPlacesThePageFromItsPrintableAreaAndThePdfFromThePaper) {
   if (!HavePoppler())
     GTEST_SKIP() << "pdftoppm and pdftotext (poppler-utils) are not installed";
@@ -210,29 +229,78 @@ TEST_F(PageGeometryTest, APrinterPlacesThePageFromItsPrintableAreaAndThePdfFromT
   ASSERT_EQ(pages.PageCount(), 1);
   const QString paper = Dir.path() + QStringLiteral("/placement-pdf.pdf");
   ASSERT_TRUE(SavePagesAsPdf(pages, paper));
-
-  // A printer with a quarter inch it cannot print on at every edge, as a PDF file.
-  const QString printed = Dir.path() + QStringLiteral("/placement-printer.pdf");
-  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  device->setOutputFormat(QPrinter::PdfFormat);
-  device->setOutputFileName(printed);
-  device->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                    QMarginsF(18, 18, 18, 18), QPageLayout::Point));
-  TSystemPrinters printers(std::move(device));
-  TPrinters *before = &CurrentPrinters();
-  SetPrinters(&printers);
-  pages.PrintRange(0, 0);
-  SetPrinters(before);
-
   const TWordBox onPaper = FirstWord(paper);
-  const TWordBox onPrinter = FirstWord(printed);
   ASSERT_FALSE(onPaper.Word.isEmpty());
-  ASSERT_EQ(onPrinter.Word, onPaper.Word);
-  // The whole page moves by the printer's margins, so the title stays printable.
-  EXPECT_NEAR(onPrinter.XMin - onPaper.XMin, 18.0, 0.5);
-  EXPECT_NEAR(onPrinter.YMin - onPaper.YMin, 18.0, 0.5);
-  EXPECT_GE(onPrinter.XMin, 18.0);
-  KeepPdfPages(printed, QStringLiteral("placement-printer"));
+
+  struct TCase {
+    const char *Name;
+    double Printable, Margins; // points
+  } const cases[] = {
+      // A queue whose printer cannot print the outer 10 points, with Qt's
+      // default 10 points on top; one that prints to the edge; a quarter inch.
+      {"printable-10", 10, 20},
+      {"printable-0", 0, 10},
+      {"printable-18", 18, 18},
+  };
+  for (const TCase &c : cases) {
+    const QString printed = Dir.path() + QStringLiteral("/placement-%1.pdf").arg(c.Name);
+    TSystemPrinters printers(PdfPrinter(printed, QPageSize::Letter, c.Printable, c.Margins));
+    TPrinters *before = &CurrentPrinters();
+    SetPrinters(&printers);
+    pages.PrintRange(0, 0);
+    SetPrinters(before);
+    const TWordBox onPrinter = FirstWord(printed);
+    ASSERT_EQ(onPrinter.Word, onPaper.Word) << c.Name;
+    // The whole page moves to the printable area's corner, no further.
+    EXPECT_NEAR(onPrinter.XMin - onPaper.XMin, c.Printable, 0.5) << c.Name;
+    EXPECT_NEAR(onPrinter.YMin - onPaper.YMin, c.Printable, 0.5) << c.Name;
+    KeepPdfPages(printed, QStringLiteral("placement-%1").arg(c.Name));
+  }
+}
+
+// A lying sheet has the page in its middle: a page recorded lying (a stored
+// landscape page setup) and an upright page printed on a lying sheet (the print
+// dialog's choice) alike, on a printer with an unprintable edge.
+TEST_F(PageGeometryTest, ALyingSheetHasThePageInItsMiddle) {
+  if (!HavePoppler())
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  struct TCase {
+    const char *Name;
+    TPrinterOrientation Recorded;
+  } const cases[] = {{"lying-page", poLandscape}, {"upright-page", poPortrait}};
+  constexpr int kPointsPpi = 144; // two pixels a point
+  for (const TCase &c : cases) {
+    const QString printed = Dir.path() + QStringLiteral("/%1.pdf").arg(c.Name);
+    TSystemPrinters printers(PdfPrinter(printed, QPageSize::A4, 10, 20));
+    TPrinters *before = &CurrentPrinters();
+    SetPrinters(&printers);
+    TPreviewPrinter pages;
+    pages.Orientation = c.Recorded;
+    pages.BeginDoc();
+    // A frame round the layouts' whole sheet.
+    TPageCanvas &canvas = pages.Canvas();
+    canvas.SetMapMode(TMapMode::LoMetric);
+    canvas.Brush.Style = TBrushStyle::Clear;
+    canvas.Pen.Width = 5;
+    canvas.Rectangle(0, 0, static_cast<int>(kReportSheetWidth),
+                     -static_cast<int>(kReportSheetHeight));
+    pages.EndDoc();
+    pages.Orientation = poLandscape;
+    pages.PrintRange(0, 0);
+    SetPrinters(before);
+    const QImage sheet = PdfPicture(printed, kPointsPpi);
+    ASSERT_FALSE(sheet.isNull()) << c.Name;
+    KeepPdfPages(printed, QString::fromLatin1(c.Name));
+    EXPECT_EQ(sheet.width(), std::lround(841.89 * 2)) << c.Name;
+    const TInk ink = InkOf(sheet);
+    ASSERT_TRUE(ink.Found()) << c.Name;
+    const int left = ink.Left, right = sheet.width() - 1 - ink.Right;
+    const int top = ink.Top, bottom = sheet.height() - 1 - ink.Bottom;
+    EXPECT_NEAR(left, right, 2) << c.Name; // within a point
+    EXPECT_NEAR(top, bottom, 2) << c.Name;
+    // Within the printable area.
+    EXPECT_GE(std::min({left, right, top, bottom}), 2 * 10) << c.Name;
+  }
 }
 
 // Landscape picked in the system's print dialog prints a lying sheet with the

@@ -92,8 +92,6 @@ TEST(OnThisDaySplit, ShortSourceGivesEmptyLinesForWhatIsMissing) {
   for (int i = 1; i <= 15; ++i)
     source += "line " + QByteArray::number(i) + (i % 2 ? "\r\n" : "\n"); // CR LF or LF
   WriteAll(folder.FilePath("Data/OTHISDAY.TXT"), source);
-  // An old day file is replaced.
-  WriteAll(folder.FilePath("On This Day/001 - 031 January/001JAN01.TXT"), "old\r\n");
 
   EXPECT_EQ(SplitOnThisDay(folder.Path()), 366);
   QByteArray first, second;
@@ -106,6 +104,43 @@ TEST(OnThisDaySplit, ShortSourceGivesEmptyLinesForWhatIsMissing) {
   EXPECT_EQ(ReadAll(folder.FilePath("On This Day/001 - 031 January/002JAN02.TXT")), second);
   EXPECT_EQ(ReadAll(folder.FilePath("On This Day/001 - 031 January/003JAN03.TXT")),
             QByteArray("\r\n").repeated(10));
+}
+
+// The split of a first start wrote every day file whatever was there: texts the
+// user kept from another machine and put back before the first start were
+// replaced by the shipped ones. Only a file the split itself left unfinished
+// (missing, empty, or the start of its text) is written now.
+TEST(OnThisDaySplit, WritesOnlyDayFilesThatAreMissingEmptyOrCutShort) {
+  TempProgramFolder folder({"Data/OTHISDAY.TXT"});
+  ASSERT_TRUE(folder.IsValid());
+  const QString shipped = TempProgramFolder::ShippedData() + "/";
+  const auto dayFile = [](const QString &root, int n) {
+    return ResolvePath(root + OnThisDayRelativeBaseOfNumber(n) + ".TXT");
+  };
+  const QByteArray day3 = ReadAll(dayFile(shipped, 3));
+  ASSERT_GT(day3.size(), 20);
+  struct {
+    int Day;
+    QByteArray Held; // null: no file
+    bool Kept;
+  } cases[] = {
+      {1, QByteArray(), false},
+      {2, QByteArray(""), false},
+      {3, day3.left(17), false},           // cut short by a split that was ended
+      {4, "1965 - MY OWN NOTE\r\n", true}, // the user's own
+      {5, day3 + "more\r\n", true},        // longer than the split's text
+      {6, day3, true},                     // another day's text put here by the user
+  };
+  ASSERT_TRUE(QDir().mkpath(folder.FilePath("On This Day/001 - 031 January")));
+  for (const auto &c : cases)
+    if (!c.Held.isNull())
+      ASSERT_TRUE(WriteAll(dayFile(folder.Path(), c.Day), c.Held));
+  EXPECT_EQ(SplitOnThisDay(folder.Path()), 366 - 3);
+  for (const auto &c : cases) {
+    const QByteArray now = ReadAll(dayFile(folder.Path(), c.Day));
+    EXPECT_EQ(now, c.Kept ? c.Held : ReadAll(dayFile(shipped, c.Day))) << c.Day;
+  }
+  EXPECT_TRUE(TBulkWriter::Complete(OnThisDaySplitMarker(folder.Path())));
 }
 
 TEST(OnThisDaySplit, WithoutASourceEveryDayHoldsTenEmptyLines) {

@@ -89,9 +89,21 @@ void TLoopbackHttpServer::Answer(QTcpSocket *socket, const QByteArray &path) {
     socket->disconnectFromHost();
     return;
   }
+  if (answer.Mode == M::Delayed) {
+    answer.Mode = M::Complete;
+    QTimer::singleShot(answer.DelayMs, socket, [this, socket, answer] { Write(socket, answer); });
+    return;
+  }
+  Write(socket, answer);
+}
+
+void TLoopbackHttpServer::Write(QTcpSocket *socket, const THttpAnswer &answer) {
+  using M = THttpAnswer::TMode;
   QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.Status) + " Answer\r\n";
   head += "Connection: close\r\n";
-  if (answer.Mode != M::NoLength) {
+  if (answer.Mode == M::Chunked) {
+    head += "Transfer-Encoding: chunked\r\n";
+  } else if (answer.Mode != M::NoLength) {
     const qsizetype promised =
         answer.Mode == M::Short ? answer.Body.size() + 100 : answer.Body.size();
     head += "Content-Length: " + QByteArray::number(promised) + "\r\n";
@@ -112,6 +124,12 @@ void TLoopbackHttpServer::Answer(QTcpSocket *socket, const QByteArray &path) {
       socket->write(body.mid((*sent)++, 1));
     });
     timer->start(answer.DribbleMs);
+    return;
+  }
+  if (answer.Mode == M::Chunked) {
+    const QByteArray half = answer.Body.left(answer.Body.size() / 2);
+    socket->write(QByteArray::number(half.size(), 16) + "\r\n" + half + "\r\n");
+    socket->disconnectFromHost();
     return;
   }
   if (answer.Mode == M::Stall) {

@@ -23,12 +23,15 @@ struct THttpAnswer {
     Close,    // the connection closes before any answer
     NoLength, // status and body without Content-Length, closed at the end
     Dribble,  // status and Content-Length, then the body one byte a second
+    Chunked,  // chunked: half the body as one chunk, then closed without the last chunk
+    Delayed,  // nothing for DelayMs, then as Complete
   };
   int Status = 200;
   QByteArray Body;
   QList<QPair<QByteArray, QByteArray>> Headers;
   TMode Mode = TMode::Complete;
   int DribbleMs = 1000; // the pause between two bytes of a dribble
+  int DelayMs = 0;      // the wait before a delayed answer
 };
 
 class TLoopbackHttpServer {
@@ -48,6 +51,7 @@ public:
 
 private:
   void Answer(class QTcpSocket *socket, const QByteArray &path);
+  void Write(class QTcpSocket *socket, const THttpAnswer &answer);
   std::unique_ptr<QTcpServer> Server;
   bool Tls = false;
   QHash<QByteArray, THttpAnswer> Answers;

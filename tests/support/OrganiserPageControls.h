@@ -89,6 +89,19 @@ inline QPushButton *NewEventButton(const TForm1 &f) { return Control<QPushButton
 inline QPushButton *SortByDateButton(const TForm1 &f) { return Control<QPushButton>(f, "SortByDateButton"); }
 inline QPushButton *SortByNameButton(const TForm1 &f) { return Control<QPushButton>(f, "SortByNameButton"); }
 // clang-format on
+// The event dialog's controls, found by name in the dialog.
+template <class T> T *DialogControl(const QWidget *dialog, const char *name) {
+  return dialog->findChild<T *>(QString::fromLatin1(name));
+}
+// clang-format off
+inline QLineEdit *DialogEvent(const QWidget *d) { return DialogControl<QLineEdit>(d, "Event"); }
+inline QComboBox *DialogEventDay(const QWidget *d) { return DialogControl<QComboBox>(d, "EventDay"); }
+inline QComboBox *DialogEventWeekDay(const QWidget *d) { return DialogControl<QComboBox>(d, "EventWeekDay"); }
+inline QComboBox *DialogEventMonth(const QWidget *d) { return DialogControl<QComboBox>(d, "EventMonth"); }
+inline QComboBox *DialogCategoryComboBox(const QWidget *d) { return DialogControl<QComboBox>(d, "CategoryComboBox"); }
+inline QRadioButton *DialogPerpetualButton(const QWidget *d) { return DialogControl<QRadioButton>(d, "PerpetualButton"); }
+inline QLineEdit *DialogMaskEdit1(const QWidget *d) { return DialogControl<QLineEdit>(d, "MaskEdit1"); }
+// clang-format on
 } // namespace EventEditorControls
 
 namespace EventsControls {

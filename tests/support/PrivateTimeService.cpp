@@ -52,6 +52,7 @@ public:
     {
       QMutexLocker lock(&State->Lock);
       State->Calls << call;
+      State->Prompts << message.isInteractiveAuthorizationAllowed();
       errorName = State->ErrorName;
       errorMessage = State->ErrorMessage;
       holdMs = State->HoldMs;
@@ -152,4 +153,9 @@ void TFakeTimeService::Answer() {
 QStringList TFakeTimeService::Calls() const {
   QMutexLocker lock(&State->Lock);
   return State->Calls;
+}
+
+QList<bool> TFakeTimeService::PromptsAllowed() const {
+  QMutexLocker lock(&State->Lock);
+  return State->Prompts;
 }

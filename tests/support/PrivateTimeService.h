@@ -42,6 +42,8 @@ public:
   ~TFakeTimeService();
   void Refuse(const QString &errorName, const QString &message);
   QStringList Calls() const;
+  // For each call in order: whether it let the service ask for a password.
+  QList<bool> PromptsAllowed() const;
   // From now on each call waits for its answer, as one does while the user types
   // the password: until Answer, or at the latest `limitMs` after it came.
   void HoldAnswers(int limitMs);
@@ -52,6 +54,7 @@ public:
   struct TState {
     mutable QMutex Lock;
     QStringList Calls;
+    QList<bool> Prompts;
     QString ErrorName, ErrorMessage;
     int HoldMs = -1;              // -1: answered at once
     QMap<int, QDBusMessage> Held; // by the call's number

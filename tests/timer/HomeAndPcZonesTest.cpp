@@ -39,7 +39,7 @@ struct THomeAndPc {
   const char *Title;   // the window caption's clock, 12-hour
   const char *NewYork; // the New York world clock (favourite 5): time, date
   const char *NewYorkDate;
-  bool PcReading; // the PC's own local reading stands
+  bool PcReading; // the PC's own local reading stands: only while it keeps the home's zone
 };
 
 QDateTime Utc(int y, int m, int d, int h, int min) {
@@ -54,14 +54,14 @@ const THomeAndPc kCases[] = {
      "Thu, 15 Jan 2026 at 4:47:00 pm", "00:47", "Thu 15 Jan 2026", false},
     {"SydneyOnBrisbaneInJuly", 7, "Sydney", "Australia/Brisbane", Utc(2026, 7, 15, 6, 47),
      QDate(2026, 7, 15), QTime(16, 47), "Wednesday, 15 July 2026 at 16:47:00",
-     "Wed, 15 Jul 2026 at 4:47:00 pm", "02:47", "Wed 15 Jul 2026", true},
+     "Wed, 15 Jul 2026 at 4:47:00 pm", "02:47", "Wed 15 Jul 2026", false},
     // London's summer time on a PC that keeps UTC.
     {"LondonOnUtcInJuly", 2, "London", "UTC", Utc(2026, 7, 15, 15, 47), QDate(2026, 7, 15),
      QTime(16, 47), "Wednesday, 15 July 2026 at 16:47:00", "Wed, 15 Jul 2026 at 4:47:00 pm",
      "11:47", "Wed 15 Jul 2026", false},
     {"LondonOnUtcInJanuary", 2, "London", "UTC", Utc(2026, 1, 15, 16, 47), QDate(2026, 1, 15),
      QTime(16, 47), "Thursday, 15 January 2026 at 16:47:00", "Thu, 15 Jan 2026 at 4:47:00 pm",
-     "11:47", "Thu 15 Jan 2026", true},
+     "11:47", "Thu 15 Jan 2026", false},
     // Still Sunday evening at home while the PC's date is Monday.
     {"LosAngelesOnUtc", 3, "Los Angeles", "UTC", Utc(2026, 12, 14, 5, 47), QDate(2026, 12, 13),
      QTime(21, 47), "Sunday, 13 December 2026 at 21:47:00", "Sun, 13 Dec 2026 at 9:47:00 pm",

@@ -151,6 +151,87 @@ TEST_F(TimerTest, TheMidnightDiaryQuestionLetsTheClockRun) {
   EXPECT_EQ(Form->TicksRunning, 0);
 }
 
+// The midnight question about unsaved diary text comes while the calendar and
+// the diary still show the day the text was typed on; the day moves once, after
+// Yes or No. Cancel keeps the day and the text, and an alarm that rings after it
+// brings the window forward without showing it anew, so nothing asks again.
+TEST_F(TimerTest, TheMidnightDiaryQuestionComesOnTheOldDay) {
+  const struct {
+    const char *Name;
+    TMsgResult Answer;
+    QDate ShownAfter;
+    const char *TitleAfter;
+  } answers[] = {
+      // No first: the diary file the Yes writes stays in the program folder.
+      {"No", TMsgResult::No, kSunday, "Sunday 3 March 2024"},
+      {"Cancel", TMsgResult::Cancel, kSaturday, "Saturday 2 March 2024"},
+      {"Yes", TMsgResult::Yes, kSunday, "Sunday 3 March 2024"},
+  };
+  for (const auto &a : answers) {
+    SCOPED_TRACE(a.Name);
+    CreateAt(On(kSaturday, 23, 59, 58));
+    Form->show();
+    Settle();
+    TickAt(23, 59, 58);
+    ToolButton55(*Form)->click(); // the daily diary of today
+    ASSERT_EQ(Form->CalendarPanelMode, 3);
+    TransMemo2(*Form)->insertPlainText(QStringLiteral("Saturday's note"));
+    TAlarmSlot &alarm = SetSlot(1, false, true, QTime(0, 0, 3), kSunday, 3);
+    alarm.Note = QStringLiteral("Just after midnight");
+    Captioned.Answer(ModalResult::Abort);
+    const int shows = Form->ShowCount;
+
+    QDate pickerWhileAsked;
+    QString diaryWhileAsked, titleWhileAsked;
+    Dialogs.Shown.clear();
+    Dialogs.WhileOpen = [&] {
+      pickerWhileAsked = DateTimePicker1(*Form)->date();
+      diaryWhileAsked = TransMemo2(*Form)->toPlainText();
+      titleWhileAsked = TextDiary(*Form)->text();
+    };
+    Dialogs.Answer(a.Answer);
+    TickAt(On(kSunday, 0, 0, 0));
+    Settle();
+
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Dialogs.Shown[0].Text, "Save diary changes?");
+    EXPECT_EQ(pickerWhileAsked.toString(Qt::ISODate), kSaturday.toString(Qt::ISODate));
+    EXPECT_EQ(diaryWhileAsked, "Saturday's note");
+    EXPECT_EQ(titleWhileAsked, "Saturday 2 March 2024");
+    EXPECT_EQ(DateTimePicker1(*Form)->date().toString(Qt::ISODate),
+              a.ShownAfter.toString(Qt::ISODate));
+    EXPECT_EQ(TextDiary(*Form)->text(), a.TitleAfter);
+    EXPECT_EQ(TransMemo2(*Form)->toPlainText(),
+              a.Answer == TMsgResult::Cancel ? "Saturday's note" : "");
+
+    // The alarm rings; no question comes with it, and the window was not shown
+    // again for it.
+    for (int s : {1, 2, 3, 4}) {
+      TickAt(On(kSunday, 0, 0, s));
+      Settle();
+    }
+    ASSERT_EQ(Captioned.Shown.size(), 1);
+    EXPECT_EQ(Captioned.Shown[0].Text, "Just after midnight");
+    EXPECT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_EQ(Form->ShowCount, shows);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(DateTimePicker1(*Form)->date().toString(Qt::ISODate),
+              a.ShownAfter.toString(Qt::ISODate));
+
+    // Yes kept Saturday's note in the diary, No let it go; Cancel still holds it.
+    if (a.Answer != TMsgResult::Cancel) {
+      DateTimePicker1(*Form)->setDate(kSaturday);
+      Form->DateTimePicker1Change();
+      EXPECT_EQ(TransMemo2(*Form)->toPlainText(),
+                a.Answer == TMsgResult::Yes ? "Saturday's note" : "");
+    } else {
+      EXPECT_TRUE(Form->Calendar().DiaryHasUnsavedEdits());
+    }
+    Captioned.Shown.clear();
+    Form.reset();
+  }
+}
+
 TEST_F(TimerTest, ClockJumpsForwardAndBack) {
   CreateAt(On(kSaturday, 10, 0, 0));
   TickAt(10, 0, 0);

@@ -78,6 +78,11 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
        {200, "[News]\r\nDay: =5", {}, M::Short},
        kNewsDownloadLimit,
        "the download was cut short"},
+      // Closed before the last chunk: the same for the file as a short length.
+      {"chunked, cut short",
+       {200, "[News]\r\nDay: =5\r\nMore: =6", {}, M::Chunked},
+       kNewsDownloadLimit,
+       "the download was cut short"},
       {"time limit", dribble, kNewsDownloadLimit, "the server took longer than 2 s"},
       {"not found", {404, "gone", {}, M::Complete}, kNewsDownloadLimit, "the server answered 404"},
       // A full disk once left an empty file that counted as fetched, and the

@@ -5,9 +5,12 @@
 #include "app/PagesOnFirstVisit.h"
 #include "platform/Connection.h"
 #include "platform/KeyStore.h"
+#include "platform/TimeService.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PageControls.h"
+#include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
+#include "timer/TimerFixture.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/SntpResponder.h"
 
@@ -19,6 +22,8 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 namespace {
 using namespace sntptest;
@@ -90,9 +95,11 @@ protected:
     ASSERT_EQ(Create(), -1);
     Form->AutoDetectNews = true;
   }
+  // A tick, then what it left for the event loop: the online tasks run there.
   void TickAt(int h, int m, int s) {
     Clock.Set(QDateTime(QDate(2024, 3, 2), QTime(h, m, s)));
     Form->Timer1Timer();
+    Settle();
   }
   QByteArray Bytes(const QString &file) {
     QFile f(Folder.FilePath(file));
@@ -383,6 +390,192 @@ TEST_F(NewsButton, AFailedDownloadWarnsAndKeepsEverything) {
   EXPECT_FALSE(QFile::exists(Folder.FilePath("news2008.rtf")));
   EXPECT_FALSE(
       PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isVisibleTo(Form.get()));
+}
+
+// The run a minute after the start (09:59:45) waits for one answer at a time, each
+// held back here until the injected clock, moved on a second at each tick of the
+// test's own, reads the hold's end: the time service's answer (set, or refused
+// for want of a password), the rates download, the time server's answer. The
+// ticks go on through the wait: the caption's seconds move, the alarm due at
+// 09:59:55 rings then, the 10:00 chime sounds at 10:00:00. The time service is
+// asked without a password prompt, and a refusal says why, in the Help page's
+// line and the error log, never "Synchronized". A hold past 10:00:45 with
+// "Synchronize PC Clock" on starts no second run inside it: that one runs after.
+TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
+  enum class TWait { Service, Rates, TimeServer };
+  struct Row {
+    const char *Name;
+    TWait Wait;
+    const char *Refusal; // the time service's error, "" to set the clock
+    QTime HoldUntil;
+    const char *SyncLine; // how Help19 begins after the run
+  } const rows[] = {
+      {"time service sets the clock", TWait::Service, "", QTime(10, 0, 5),
+       "PC Clock Synchronized: "},
+      {"time service refuses", TWait::Service,
+       "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", QTime(10, 0, 5),
+       "PC Clock not set: The time service asks for a password to set the clock, and only the "
+       "user's own Set Time asks for one."},
+      {"rates download", TWait::Rates, "", QTime(10, 0, 50), "PC Clock Synchronized: "},
+      {"time server", TWait::TimeServer, "", QTime(10, 0, 5), "PC Clock Synchronized: "},
+  };
+  TPrivateBus bus;
+  const QDBusConnection client =
+      bus.Started() ? bus.Connect(QStringLiteral("program")) : QDBusConnection(QString());
+  SetTimeServiceBus(&client);
+  TSystemClockSetter system([](auto) { return false; }); // no right to set the clock
+  TScriptedCaptioned captioned;
+  TRecordingSoundPlayer sound;
+
+  // What holds each kind of answer: the test releases it.
+  std::atomic<bool> holdingRates{false}, holdingTime{false}, held{false};
+  Http.OnRequest = [&](const QByteArray &path) {
+    Paths << QString::fromLatin1(path);
+    if (path != "/daily.xml" || !holdingRates)
+      return;
+    held = true;
+    while (holdingRates)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  };
+  TResponder timeServer([&](const QByteArray &request) {
+    if (holdingTime.load()) {
+      held = true;
+      while (holdingTime.load())
+        QThread::msleep(2);
+    }
+    return Server(0.5)(request);
+  });
+  TSNTPSend::DefaultPort = timeServer.Port;
+
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.Name);
+    const bool service = row.Wait == TWait::Service;
+    if (service && !bus.Started()) {
+      ADD_FAILURE() << "dbus-daemon did not start: no private bus for the time service";
+      continue;
+    }
+    std::unique_ptr<TFakeTimeService> timeService;
+    if (service) {
+      timeService = std::make_unique<TFakeTimeService>(bus);
+      timeService->Refuse(QString::fromLatin1(row.Refusal), QStringLiteral("Interactive "
+                                                                           "authentication "
+                                                                           "required."));
+      // Generous: it answers of itself only when the ticks stood still.
+      timeService->HoldAnswers(60000);
+    }
+    SetClockSetter(service ? static_cast<TClockSetter *>(&system) : &Setter);
+    Setter.Calls.clear();
+    Form.reset();
+    Paths.clear();
+    QFile::remove(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
+    captioned.Shown.clear();
+    sound.Calls.clear();
+    held = false;
+    holdingRates = row.Wait == TWait::Rates;
+    holdingTime = row.Wait == TWait::TimeServer;
+
+    StartAt(9, 58, 30);
+    Form->CaptionClock = true;
+    Form->ClockSyncEnabled = true;
+    Form->ChimeChoice = 6; // Big Ben
+    TAlarmSlot &alarm = Form->AlarmSlots[1];
+    alarm = TAlarmSlot();
+    alarm.AlarmOn = alarm.AlarmTime = true;
+    alarm.Hours = 9;
+    alarm.Minutes = 59;
+    alarm.Seconds = 55;
+    alarm.Sound = 3;
+    alarm.Note = QStringLiteral("Tea");
+    QDateTime alarmAt, chimeAt;
+    captioned.Answer(ModalResult::Abort);
+    captioned.WhileOpen = [&] { alarmAt = Clock.Now(); };
+    sound.OnPlay = [&] {
+      if (sound.Calls.last().contains("BIG BEN") && !chimeAt.isValid())
+        chimeAt = Clock.Now();
+    };
+    TickAt(9, 58, 45); // the start-up's own second 45
+    // The held answer comes after the test's ticks, however slowly they run.
+    Form->CreateAtomicForm();
+    Form->AtomicForm->Client.TimeoutMs = 60000;
+
+    // The test's ticks: a second of the clock each, while an answer is held.
+    const QDateTime holdEnd(QDate(2024, 3, 2), row.HoldUntil);
+    QStringList captions;
+    int newsFetchesDuringHold = -1;
+    bool waited = false;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+      const bool waiting = service ? timeService->Waiting() > 0 : held.load();
+      if (!waiting || Clock.Now() >= holdEnd)
+        return;
+      waited = true;
+      Clock.Advance(1000);
+      Form->Timer1Timer();
+      captions << Form->windowTitle();
+      if (Clock.Now() < holdEnd)
+        return;
+      newsFetchesDuringHold = int(Paths.count("/news2008.ini"));
+      if (service)
+        timeService->Answer();
+      holdingRates = holdingTime = false;
+    });
+    ticks.start(1);
+    TickAt(9, 59, 45);
+    ticks.stop();
+    ASSERT_TRUE(waited) << "the tasks did not wait for the held answer";
+
+    // Every tick inside the wait ran and showed its second in the caption.
+    const int heldSeconds = int(QDateTime(QDate(2024, 3, 2), QTime(9, 59, 45)).secsTo(holdEnd));
+    EXPECT_EQ(captions.size(), heldSeconds);
+    EXPECT_TRUE(captions.value(0).startsWith("Veltrano - Sat, 2 Mar 2024 at 9:59:46 am"))
+        << captions.value(0).toStdString();
+    EXPECT_TRUE(captions.value(captions.size() - 1).contains(row.HoldUntil.toString("h:mm:ss")))
+        << captions.value(captions.size() - 1).toStdString();
+    EXPECT_EQ(alarmAt, QDateTime(QDate(2024, 3, 2), QTime(9, 59, 55)));
+    EXPECT_EQ(captioned.Shown.size(), 1);
+    EXPECT_EQ(chimeAt, QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0)));
+    EXPECT_EQ(newsFetchesDuringHold, 1) << "a tick inside the wait started a second run";
+    EXPECT_EQ(Form->TicksRunning, 0);
+
+    EnsurePageBuilt(*Form, TForm1::HelpPage);
+    const QString syncLine = PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19")->text();
+    EXPECT_TRUE(syncLine.startsWith(QString::fromLatin1(row.SyncLine))) << syncLine.toStdString();
+    QFile log(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
+    const QString logged =
+        log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+    if (service) {
+      ASSERT_EQ(timeService->Calls().size(), 1) << timeService->Calls().join(" | ").toStdString();
+      EXPECT_TRUE(timeService->Calls()[0].startsWith("SetTime "));
+      EXPECT_TRUE(timeService->Calls()[0].endsWith(" true false"))
+          << timeService->Calls()[0].toStdString();
+      EXPECT_EQ(timeService->PromptsAllowed(), QList<bool>{false});
+    } else {
+      ASSERT_EQ(Setter.Calls.size(), 1u);
+      // The reply's arrival is the moment it came (the hold's end), whatever the
+      // ticks did meanwhile: the clock moves by the server's lead then, the
+      // round trip's half counted in.
+      if (row.Wait == TWait::TimeServer) {
+        EXPECT_NEAR(Setter.Calls[0] / 1e6, 0.5 - heldSeconds / 2.0, 0.5);
+      }
+    }
+    const QString statusLine = PageControl<QLabel>(*Form, TForm1::HelpPage, "Help526")->text();
+    if (*row.Refusal) {
+      EXPECT_FALSE(syncLine.contains("Synchronized"));
+      EXPECT_EQ(statusLine, ">> " + syncLine + " <<");
+      EXPECT_TRUE(logged.contains(QString::fromLatin1(row.SyncLine))) << logged.toStdString();
+    } else {
+      EXPECT_FALSE(statusLine.contains("PC Clock")) << statusLine.toStdString();
+      EXPECT_FALSE(logged.contains("PC Clock")) << logged.toStdString();
+    }
+
+    // A second 45 that passed inside the wait runs after it.
+    if (row.HoldUntil > QTime(10, 0, 45)) {
+      TickAt(row.HoldUntil.hour(), row.HoldUntil.minute(), row.HoldUntil.second() + 1);
+      EXPECT_EQ(Paths.count("/news2008.ini"), 2);
+    }
+  }
+  SetClockSetter(&Setter);
+  SetTimeServiceBus(nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/PageControls.h"
 #include "support/RecordingUrls.h"
+#include "support/TypedKeys.h"
 #include "support/WindowFixture.h"
 #include "tools/RssFeed.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -224,6 +226,12 @@ TEST_F(RssPage, FailuresWarnAndLeaveTheListEmpty) {
   EXPECT_FALSE(QFile::exists(Folder.FilePath("temp.qzpheadlines.xml")));
 }
 
+// The whole error log.
+QString ErrorLogText(const TempProgramFolder &folder) {
+  QFile log(folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
+  return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+}
+
 // The error log's last line.
 QString LastLogLine(const TempProgramFolder &folder) {
   QFile log(folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"));
@@ -290,6 +298,48 @@ TEST_F(RssPage, ADownloadFailureSaysWhyAndIsLogged) {
   Form->Rss().SetQuiet(false);
   EXPECT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_EQ(fxLabel20()->text(), "RSS feed not downloaded: the download was cut short.");
+}
+
+// A key that chooses another feed while one downloads (the download's wait takes
+// input) starts nothing and says so; the choice goes back to the feed that is
+// loading, and that feed's failure is logged under its own address.
+TEST_F(RssPage, AFeedChosenDuringADownloadStartsNothing) {
+  BitBtn18()->click();
+  ASSERT_EQ(Lv()->topLevelItemCount(), 29);
+  Dialogs.Shown.clear();
+  THttpAnswer late{404, "gone", {}, THttpAnswer::TMode::Delayed};
+  late.DelayMs = 1500;
+  Server.Serve("/none", late);
+  QStringList asked;
+  Server.OnRequest = [&](const QByteArray &path) { asked << QString::fromLatin1(path); };
+  bool pressed = false;
+  QTimer::singleShot(300, ComboBox10(), [&] {
+    // The Down key on the closed list, as the keyboard sends it: feed 3 ("/atom").
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(ComboBox10(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(ComboBox10(), &release);
+    pressed = true;
+  });
+  Choose(1);
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(asked, QStringList{"/none"});
+  EXPECT_EQ(ComboBox10()->currentIndex(), 1);
+  EXPECT_EQ(fxLabel19()->text(), Server.Url("/none"));
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown[0].Text, "Another download is still running: \"Feed /atom\" was not "
+                                   "downloaded. Try again once that download has finished.");
+  EXPECT_EQ(Dialogs.Shown[1].Text, "RSS feed not downloaded: the server answered 404.");
+  const QString logged = LastLogLine(Folder);
+  EXPECT_TRUE(logged.endsWith("RSS feed not downloaded: the server answered 404 (" +
+                              Server.Url("/none") + ")"))
+      << logged.toStdString();
+  EXPECT_FALSE(ErrorLogText(Folder).contains(Server.Url("/atom")));
+  // Once the download is over, the same key loads that feed.
+  Key(ComboBox10(), Qt::Key_Down);
+  Key(ComboBox10(), Qt::Key_Down);
+  EXPECT_EQ(ComboBox10()->currentIndex(), 3);
+  EXPECT_EQ(asked, (QStringList{"/none", "/atom", "/links"}));
 }
 
 TEST_F(RssPage, AMissingFeedListIsTheMissingFileReport) {

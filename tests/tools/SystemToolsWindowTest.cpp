@@ -424,9 +424,9 @@ TEST_F(SystemTools, TheGeneratorsMakeTheMenuGroupAndTheDesktopEntry) {
   Form->GenerateXPShortcuts(1);
   Form->GenerateXPShortcuts(1); // a second run replaces
   const QString group = Folder.DataHome() + "/applications/Veltrano 2008/";
-  EXPECT_EQ(QDir(group).entryList(QDir::Files),
-            QStringList({"Veltrano 2008.desktop", "Veltrano Help.desktop",
-                         "Veltrano Online.desktop", "Veltrano Read Me.desktop"}));
+  EXPECT_EQ(
+      QDir(group).entryList(QDir::Files),
+      QStringList({"Veltrano 2008.desktop", "Veltrano Help.desktop", "Veltrano Read Me.desktop"}));
   EXPECT_EQ(QDir(desktop).entryList(QDir::Files),
             QStringList({"Veltrano 2008.desktop", "Veltrano Read Me.desktop"}));
   QFile program(group + "Veltrano 2008.desktop");

@@ -10,7 +10,9 @@
 #include "support/WindowFixture.h"
 #include "ui/components/fxLabel.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 
@@ -160,5 +162,46 @@ TEST_F(FittedLabelPages, DisplaysKeepTheRowsEdgesAsTheirTextsChange) {
     EXPECT_EQ(line->x(), left) << line->objectName().toStdString();
     EXPECT_LE(line->width(), 558) << line->objectName().toStdString();
     EXPECT_LE(Fx(line)->Render().width(), 558);
+  }
+}
+
+// The Moon Phases page's lines stand clear of the Earth in the page's picture,
+// whichever display and clock they show.
+TEST_F(FittedLabelPages, TheMoonPhasesLinesStandClearOfTheEarth) {
+  NotTheFirstStart();
+  ASSERT_EQ(Create(), -1);
+  EnsureAllPagesBuilt(*Form);
+  TForm1 &f = *Form;
+  f.Moon().MoonPhaseDisplayB();
+  // The Earth: the picture's blue, in the page's coordinates.
+  QLabel *picture = PageControl<QLabel>(f, TForm1::MoonPage, "MoonPhaseImage");
+  const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QRect earth;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      if (c.blue() > 110 && c.blue() > c.red() + 50 && c.blue() > c.green() + 20)
+        earth |= QRect(x, y, 1, 1);
+    }
+  ASSERT_GT(earth.width(), 30) << "no Earth found in the Moon Phases picture";
+  earth.translate(picture->pos());
+  for (const bool use24 : {true, false}) {
+    f.Settings().SetUse24HourClock(use24);
+    for (const bool fullMoons : {false, true}) {
+      fullMoons ? f.Moon().MoonPhaseDisplayC() : f.Moon().MoonPhaseDisplayB();
+      for (int i = 0; i < 15; ++i)
+        for (QLabel *line :
+             {MoonSlotImage(f, i), MoonSlotPhaseLabel(f, i), MoonSlotWeekdayLabel(f, i),
+              MoonSlotDateLabel(f, i), MoonSlotYearLabel(f, i)}) {
+          if (line->isHidden() || (line->text().isEmpty() && line->pixmap().isNull()))
+            continue;
+          EXPECT_FALSE(line->geometry().intersects(earth))
+              << line->objectName().toStdString() << " \"" << line->text().toStdString() << "\" at "
+              << line->x() << "," << line->y() << " " << line->width() << "x" << line->height()
+              << " over the Earth at " << earth.x() << "," << earth.y() << " " << earth.width()
+              << "x" << earth.height() << (fullMoons ? ", full moons" : ", three months")
+              << (use24 ? ", 24-hour clock" : ", 12-hour clock");
+        }
+    }
   }
 }

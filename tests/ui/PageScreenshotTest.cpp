@@ -232,13 +232,13 @@ TEST_F(PageShots, EventEditor) {
   Form->EventEditor().NewEventButtonClick();
   TForm2 *dialog = Form->EventEditor().EventDialog();
   ASSERT_NE(dialog, nullptr);
-  dialog->Event->setText("Dentist");
-  dialog->EventDay->setCurrentIndex(14);
+  DialogEvent(dialog)->setText("Dentist");
+  DialogEventDay(dialog)->setCurrentIndex(14);
   dialog->EventDayChange();
-  dialog->EventWeekDay->setCurrentIndex(7);
+  DialogEventWeekDay(dialog)->setCurrentIndex(7);
   dialog->EventWeekDayChange();
-  dialog->EventMonth->setCurrentIndex(2);
-  dialog->CategoryComboBox->setCurrentIndex(9);
+  DialogEventMonth(dialog)->setCurrentIndex(2);
+  DialogCategoryComboBox(dialog)->setCurrentIndex(9);
   Settle(50);
   Save(dialog, "event-dialog.png");
   dialog->CalendarButtonClick();

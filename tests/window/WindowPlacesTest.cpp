@@ -118,8 +118,8 @@ TEST_F(WindowPlaces, TheCompactDeskClockCoversNoTray) {
     for (int style : {0, 3, 5})
       for (int position = 0; position < 6; ++position) {
         clock.Image1Click();
-        clock.StyleButtons[style]->click();
-        clock.PositionButtons[position]->click();
+        clock.findChild<QRadioButton *>(QStringLiteral("StyleButton%1").arg(style))->click();
+        clock.findChild<QToolButton *>(QStringLiteral("PositionButton%1").arg(position))->click();
         clock.Image2Click();
         Settle();
         clock.Timer1Timer(); // the bottom centre is placed again on each tick

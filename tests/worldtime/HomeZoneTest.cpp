@@ -79,6 +79,8 @@ TEST(HomeClock, SystemZoneThatRunsLikeTheHome) {
       {"Tokyo", "Japan", 9, false, "Asia/Tokyo"},
       {"Hong Kong", "Hong Kong", 8, false, "Asia/Hong_Kong"},
       {"New York", "USA", -5, true, "America/New_York"},
+      // The database calls Dublin's winter its summer time.
+      {"Dublin", "Ireland", 0, true, "Europe/Dublin"},
       // A city of its own: a zone of the country, else a fixed offset.
       {"Lyon", "France", 1, true, "Europe/Paris"},
       {"Outpost", "Nowhere", -3, false, "Etc/GMT+3"},
@@ -108,15 +110,68 @@ THomeUtcOffset ClockOf(const THomeLocation &home) {
   return [&home](const QDateTime &utc) { return HomeUtcOffsets(home, utc); };
 }
 
-// The zone question asks when the PC's clock and the home's part at any time of
-// the coming year, not only when their standard times differ; a changeover an
-// hour apart on the same day is the same zone.
+// The zone database this machine keeps: the tables below read it.
+void ExpectZoneDatabase() {
+  ASSERT_EQ(QTimeZone("Europe/London").offsetFromUtc(Utc(2026, 7, 1, 12, 0)), 3600);
+  ASSERT_EQ(QTimeZone("Australia/Lord_Howe").offsetFromUtc(Utc(2027, 1, 1, 12, 0)), 11 * 3600);
+}
+
+const TLocationRecord kNewYork = Record({"New York", "USA", "40.71", "N", "74.01", "W", "1", "Yes",
+                                         "2", "6", "3", "1", "6", "11", "0"});
+const TLocationRecord kDublin = Record({"Dublin", "Ireland", "53.35", "N", "6.26", "W", "1", "Yes",
+                                        "0", "6", "3", "0", "6", "10", "0"});
+const TLocationRecord kChisinau = Record({"Chisinau", "Moldova", "47.01", "N", "28.86", "E", "1",
+                                          "Yes", "0", "6", "3", "0", "6", "10", "0"});
+// A user-defined place: half an hour ahead of Sydney, with the Australian rule.
+const TLocationRecord kLordHowe = Record({"Lord Howe Island", "Australia", "31.55", "S", "159.08",
+                                          "E", "1", "Yes", "1", "6", "10", "1", "6", "4", "0"});
+const TLocationRecord kBrisbane = Record({"Brisbane", "Australia", "27.47", "S", "153.03", "E", "1",
+                                          "No", "0", "0", "0", "0", "0", "0", "0"});
+
+// Each rule changes at the hour its region's law sets: the European rule at 01:00
+// UTC (Moldova at 02:00 of its standard time), the North American one at 02:00 by
+// the clock before the change, any other at 02:00 standard time.
+TEST(HomeClock, RulesChangeAtTheirRegionsHour) {
+  ASSERT_NO_FATAL_FAILURE(ExpectZoneDatabase());
+  const THomeLocation london = Home(kLondon, "(+00.00) London");
+  const THomeLocation paris = Home(kParis, "(+01.00) Paris");
+  const THomeLocation newYork = Home(kNewYork, "(-05.00) New York");
+  const THomeLocation sydney = Home(kSydney, "(+10.00) Sydney");
+  const THomeLocation chisinau = Home(kChisinau, "(+02.00) Chisinau");
+  struct Case {
+    const THomeLocation *Home;
+    QDateTime Change;  // the change's instant
+    int Before, After; // the whole offset a minute before it and at it, in hours
+  } const cases[] = {
+      {&london, Utc(2027, 3, 28, 1, 0), 0, 1},    {&london, Utc(2026, 10, 25, 1, 0), 1, 0},
+      {&paris, Utc(2027, 3, 28, 1, 0), 1, 2},     {&paris, Utc(2026, 10, 25, 1, 0), 2, 1},
+      {&newYork, Utc(2027, 3, 14, 7, 0), -5, -4}, {&newYork, Utc(2026, 11, 1, 6, 0), -4, -5},
+      {&sydney, Utc(2026, 10, 3, 16, 0), 10, 11}, {&sydney, Utc(2027, 4, 3, 16, 0), 11, 10},
+      {&chisinau, Utc(2027, 3, 28, 0, 0), 2, 3},  {&chisinau, Utc(2026, 10, 25, 0, 0), 3, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Home->HomeRecord[0].toStdString() + " at " +
+                 c.Change.toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(HomeUtcOffsetSeconds(*c.Home, c.Change.addSecs(-60)), c.Before * 3600);
+    EXPECT_EQ(HomeUtcOffsetSeconds(*c.Home, c.Change), c.After * 3600);
+  }
+}
+
+// The zone question asks when the PC's zone is not the home's: at the home's noon
+// of each day of the coming year the PC keeps the home's standard offset on the
+// days without summer time and a larger one on the days with it, whatever the
+// hour or the amount of the change.
 TEST(HomeClock, ZonesDifferWhenTheirClocksPartWithinTheYear) {
+  ASSERT_NO_FATAL_FAILURE(ExpectZoneDatabase());
   const THomeLocation sydney = Home(kSydney, "(+10.00) Sydney");
   const THomeLocation london = Home(kLondon, "(+00.00) London");
   const THomeLocation losAngeles = Home(kLosAngeles, "(-08.00) Los Angeles");
   const THomeLocation paris = Home(kParis, "(+01.00) Paris");
   const THomeLocation tokyo = Home(kTokyo, "(+09.00) Tokyo");
+  const THomeLocation newYork = Home(kNewYork, "(-05.00) New York");
+  const THomeLocation dublin = Home(kDublin, "(+00.00) Dublin");
+  const THomeLocation lordHowe = Home(kLordHowe, "(+10.50) Lord Howe");
+  const THomeLocation brisbane = Home(kBrisbane, "(+10.00) Brisbane");
   struct Case {
     const THomeLocation *Home;
     const char *PcZone;
@@ -126,16 +181,24 @@ TEST(HomeClock, ZonesDifferWhenTheirClocksPartWithinTheYear) {
       {&sydney, "Australia/Brisbane", true},
       {&london, "UTC", true},
       {&losAngeles, "America/Phoenix", true},
+      {&brisbane, "Australia/Sydney", true},
       // Another standard time.
       {&tokyo, "America/Los_Angeles", true},
       {&paris, "Europe/London", true},
+      {&lordHowe, "Australia/Sydney", true},
       // The home's own zone, or one that runs like it all year.
       {&sydney, "Australia/Sydney", false},
       {&london, "Europe/London", false},
       {&london, "Europe/Lisbon", false},
       {&losAngeles, "America/Los_Angeles", false},
+      {&newYork, "America/New_York", false},
       {&paris, "Europe/Berlin", false},
       {&tokyo, "Asia/Seoul", false},
+      {&brisbane, "Australia/Brisbane", false},
+      // The database calls Dublin's winter its summer time; the noon offsets do not.
+      {&dublin, "Europe/Dublin", false},
+      // Half an hour of summer time is summer time all the same.
+      {&lordHowe, "Australia/Lord_Howe", false},
   };
   // From the middle of December and from the middle of June: the question does
   // not depend on the season it is asked in.
@@ -144,15 +207,16 @@ TEST(HomeClock, ZonesDifferWhenTheirClocksPartWithinTheYear) {
       const QTimeZone pc(c.PcZone);
       ASSERT_TRUE(pc.isValid()) << c.PcZone;
       const auto pcOffset = [&pc](const QDateTime &utc) { return pc.offsetFromUtc(utc); };
-      EXPECT_EQ(ZonesDifferWithinYear(ClockOf(*c.Home), pcOffset, from), c.Differ)
+      EXPECT_EQ(!PcZoneMatchesHome(ClockOf(*c.Home), pcOffset, from), c.Differ)
           << c.Home->HomeRecord[0].toStdString() << " on a PC in " << c.PcZone << " from "
           << from.toString(Qt::ISODate).toStdString();
     }
 }
 
-// "Now at home" is the PC's own reading only while the PC's whole offset is the
-// home's; otherwise the instant on the home's clock, summer time included.
-TEST(HomeClock, NowAtHomeIsThePcsReadingOnlyWhileTheOffsetsAgree) {
+// "Now at home" is the PC's own reading while the PC's zone is the home's, its
+// changes included; otherwise the instant on the home's clock by the home's rule.
+TEST(HomeClock, NowAtHomeIsThePcsReadingWhileThePcKeepsTheHomesZone) {
+  ASSERT_NO_FATAL_FAILURE(ExpectZoneDatabase());
   const THomeLocation sydney = Home(kSydney, "(+10.00) Sydney");
   const THomeLocation london = Home(kLondon, "(+00.00) London");
   const THomeLocation losAngeles = Home(kLosAngeles, "(-08.00) Los Angeles");
@@ -165,15 +229,16 @@ TEST(HomeClock, NowAtHomeIsThePcsReadingOnlyWhileTheOffsetsAgree) {
     bool PcReading;     // the PC's own local reading stands
   } const cases[] = {
       {&sydney, "Australia/Brisbane", Utc(2026, 1, 15, 5, 47), "2026-01-15 16:47", false},
-      {&sydney, "Australia/Brisbane", Utc(2026, 7, 15, 6, 47), "2026-07-15 16:47", true},
+      {&sydney, "Australia/Brisbane", Utc(2026, 7, 15, 6, 47), "2026-07-15 16:47", false},
       {&london, "UTC", Utc(2026, 7, 15, 15, 47), "2026-07-15 16:47", false},
-      {&london, "UTC", Utc(2026, 1, 15, 16, 47), "2026-01-15 16:47", true},
+      {&london, "UTC", Utc(2026, 1, 15, 16, 47), "2026-01-15 16:47", false},
       {&losAngeles, "UTC", Utc(2026, 12, 14, 5, 47), "2026-12-13 21:47", false},
       {&tokyo, "America/Los_Angeles", Utc(2026, 12, 13, 16, 0), "2026-12-14 01:00", false},
       {&london, "Europe/London", Utc(2026, 7, 15, 15, 47), "2026-07-15 16:47", true},
-      // The hour between the PC's changeover (01:00 UTC) and the home rule's
-      // (02:00 of its standard time): the home's own rule tells its time.
-      {&london, "Europe/London", Utc(2026, 3, 29, 1, 30), "2026-03-29 01:30", false},
+      // Half an hour after the PC's change at 01:00 UTC.
+      {&london, "Europe/London", Utc(2026, 3, 29, 1, 30), "2026-03-29 02:30", true},
+      // The home's own rule on another PC changes at the same hour.
+      {&london, "UTC", Utc(2026, 3, 29, 1, 30), "2026-03-29 02:30", false},
   };
   TFixedClock clock{QDateTime()};
   SetClock(&clock);
@@ -181,8 +246,8 @@ TEST(HomeClock, NowAtHomeIsThePcsReadingOnlyWhileTheOffsetsAgree) {
     SCOPED_TRACE(c.Home->HomeRecord[0].toStdString() + " on a PC in " + c.PcZone + " at " +
                  c.Utc.toString(Qt::ISODate).toStdString());
     TPcZone zone(c.PcZone);
-    SetHomeClock(ClockOf(*c.Home));
     clock.Set(c.Utc.toLocalTime());
+    SetHomeClock(ClockOf(*c.Home));
     const QDateTime now = HomeNow();
     EXPECT_EQ(now.toString("yyyy-MM-dd HH:mm").toStdString(), c.AtHome);
     EXPECT_EQ(now.toUTC(), c.Utc);
@@ -190,6 +255,17 @@ TEST(HomeClock, NowAtHomeIsThePcsReadingOnlyWhileTheOffsetsAgree) {
     EXPECT_EQ(HomeToday(), now.date());
     // The moment the home's clock reads that wall time is the same instant.
     EXPECT_EQ(HomeDateTime(now.date(), now.time()).toUTC(), c.Utc);
+  }
+  // A reading the clock skips: 01:30 on London's spring change day, on the PC's
+  // zone and on the home's rule, is 01:30 UTC.
+  for (const char *pcZone : {"Europe/London", "UTC"}) {
+    SCOPED_TRACE(pcZone);
+    TPcZone zone(pcZone);
+    clock.Set(Utc(2027, 3, 28, 0, 0).toLocalTime());
+    SetHomeClock(ClockOf(london));
+    const QDateTime skipped = HomeDateTime(QDate(2027, 3, 28), QTime(1, 30));
+    ASSERT_TRUE(skipped.isValid());
+    EXPECT_EQ(skipped.toUTC(), Utc(2027, 3, 28, 1, 30));
   }
   SetHomeClock({});
   SetClock(nullptr);

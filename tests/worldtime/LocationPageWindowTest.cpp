@@ -18,6 +18,7 @@
 #include "worldtime/ReplaceForm.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 
 using namespace OptionsControls;
@@ -502,24 +504,30 @@ TEST_F(LocationPageTest, TheCalendarTitleStripOpensTheDeskClockAndTheDrivePanel)
   EXPECT_TRUE(panel->isHidden());
 }
 
+// Panel k (0..7) of the desk clock's favourites.
+QFrame *ClockPanel(const TForm6 &clock, int k) {
+  return clock.findChild<QFrame *>(QStringLiteral("ClockPanel%1").arg(k + 1));
+}
+
 TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   ASSERT_EQ(Create(), -1);
   Form->Image3Click();
   ASSERT_NE(Form->Form6, nullptr);
   EXPECT_TRUE(Form->DeskClockOpen);
   TForm6 &clock = *Form->Form6;
-  EXPECT_TRUE(clock.Expanded);
+  EXPECT_TRUE(clock.IsExpanded());
   // Missing colours would be black on black.
-  EXPECT_NE(clock.TimeLabel->palette().color(QPalette::WindowText),
-            clock.ClockArea->palette().color(QPalette::Window));
+  EXPECT_NE(clock.findChild<QLabel *>("TimeLabel")->palette().color(QPalette::WindowText),
+            clock.findChild<QFrame *>("ClockArea")->palette().color(QPalette::Window));
   if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
     clock.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/desk-clock-small.png");
-  clock.StyleButtons[5]->click();
-  EXPECT_EQ(clock.Settings.ClockSize, 5);
+  clock.findChild<QRadioButton *>("StyleButton5")->click();
+  EXPECT_EQ(clock.ClockSize(), 5);
   clock.Button4Click();
-  EXPECT_FALSE(clock.Expanded);
+  EXPECT_FALSE(clock.IsExpanded());
   EXPECT_EQ(clock.size(), QSize(636, 26));
-  EXPECT_EQ(clock.PanelNames[0]->text(), Form->FavouriteTable.Entry(1).City);
+  EXPECT_EQ(ClockPanel(clock, 0)->findChild<QLabel *>("Name")->text(),
+            Form->FavouriteTable.Entry(1).City);
   // Each of the eight panels shows its favourite's clock as the Clocks page does:
   // the time, the shape's background and the name's colour.
   Form->UpdateWorldClocks();
@@ -531,15 +539,16 @@ TEST_F(LocationPageTest, TheDeskClockSwitchesStyleAndSavesItsSettings) {
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     EXPECT_FALSE(times[k]->text().isEmpty());
-    EXPECT_EQ(clock.PanelTimes[k]->text(), times[k]->text());
-    EXPECT_EQ(clock.ClockPanels[k]->palette().color(QPalette::Window),
+    EXPECT_EQ(ClockPanel(clock, k)->findChild<QLabel *>("Time")->text(), times[k]->text());
+    EXPECT_EQ(ClockPanel(clock, k)->palette().color(QPalette::Window),
               shapes[k]->palette().color(QPalette::Window));
-    EXPECT_EQ(clock.PanelTimes[k]->palette().color(QPalette::WindowText),
-              names[k]->palette().color(QPalette::WindowText));
+    EXPECT_EQ(
+        ClockPanel(clock, k)->findChild<QLabel *>("Time")->palette().color(QPalette::WindowText),
+        names[k]->palette().color(QPalette::WindowText));
   }
   if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty())
     clock.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/desk-clock-8.png");
-  clock.OpenedBox->setChecked(true);
+  clock.findChild<QCheckBox *>("OpenedBox")->setChecked(true);
   clock.Button3Click();
   const TSettingsFile saved(Folder.Path() + "QZCLOCK.INI");
   EXPECT_EQ(saved.ReadInteger("Settings", "Clock Size: ", -1), 5);
@@ -693,6 +702,80 @@ TEST_F(LocationPageTest, YesToTheZoneQuestionSetsTheHomesZoneOrSaysWhy) {
     EXPECT_EQ(starts.Started.join('|'), c.Started);
     EXPECT_EQ(Dialogs.Shown.size() > 2 ? Dialogs.Shown[2].Text : QString(), c.Message);
   }
+  SetProcessStarter(nullptr);
+  SetTimeServiceBus(nullptr);
+}
+
+// The zone change waits for the time service's answer (the user may be typing the
+// password) as Set Time does: the window is served and its clocks run, and a key
+// pressed meanwhile does not reach it; the answer is what then counts.
+TEST_F(LocationPageTest, TheZoneChangeWaitsWithTheClocksRunningAndTheKeysHeld) {
+  TPrivateBus bus;
+  if (!bus.Started())
+    GTEST_SKIP() << "dbus-daemon is not installed: no private bus for the time service";
+  const QDBusConnection client = bus.Connect(QStringLiteral("program"));
+  SetTimeServiceBus(&client);
+  RecordingStarts starts;
+  SetProcessStarter(&starts);
+  PcZone.Set("UTC");
+  ASSERT_EQ(Create(), -1);
+  Form->CaptionClock = true;
+  TFakeTimeService service(bus);
+  // Generous: it answers of itself only when the window stood still.
+  service.HoldAnswers(5000);
+
+  class TKeysSeen : public QObject {
+  public:
+    int Presses = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+      if (event->type() == QEvent::KeyPress)
+        ++Presses;
+      return false;
+    }
+  } keys;
+  Form->installEventFilter(&keys);
+  QStringList captions, clockTimes;
+  int pressesDuring = -1;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    if (service.Waiting() == 0)
+      return;
+    Clock.Advance(1000);
+    Form->Timer1Timer();
+    captions << Form->windowTitle();
+    // The caption shows the new home's time: its minutes and seconds are the clock's.
+    clockTimes << Clock.Now().toString(QStringLiteral(":mm:ss"));
+    if (pressesDuring < 0) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+      QApplication::sendEvent(Form.get(), &press);
+      pressesDuring = keys.Presses;
+    }
+    if (captions.size() >= 3)
+      service.Answer();
+  });
+  Dialogs.Answer(TMsgResult::Ok);
+  Dialogs.Answer(TMsgResult::Yes);
+  ticks.start(1);
+  Form->Test81Click(); // Tokyo
+  ticks.stop();
+
+  ASSERT_EQ(captions.size(), 3) << "the window was not served while the service kept its answer";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(captions[i].contains(clockTimes[i] + QLatin1Char(' ')))
+        << captions[i].toStdString() << " / " << clockTimes[i].toStdString();
+  EXPECT_EQ(pressesDuring, 0) << "a key pressed during the wait reached the window";
+  EXPECT_EQ(service.Calls(), QStringList{"SetTimezone Asia/Tokyo true"});
+  EXPECT_EQ(service.PromptsAllowed(), QList<bool>{true});
+  // Set: nothing else opened, no message.
+  EXPECT_TRUE(starts.Started.isEmpty());
+  EXPECT_EQ(Dialogs.Shown.size(), 2);
+  // After the wait the keys reach the window again.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(Form.get(), &press);
+  EXPECT_EQ(keys.Presses, 1);
+  Form->removeEventFilter(&keys);
   SetProcessStarter(nullptr);
   SetTimeServiceBus(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "globe/control/GlobeControl.h"
 
 #include "globe/canvas/GlobeCanvas.h"
+#include "globe/geometry/GlobeUnits.h"
 #include "globe/geometry/PointBuffer.h"
 #include "globe/objects/Layers.h"
 #include "globe/readers/GlobeXML.h"
@@ -66,6 +67,11 @@ void TCustomGlobe4::SetGlobeOptions(TGlobeOptions options) {
 }
 
 void TCustomGlobe4::SetDataDirectory(const QString &text) {
+  // A NUL would cut the path short where the system reads it, and the globe
+  // would write its indexes into whatever folder the part before it names.
+  if (text.contains(QChar(0)))
+    throw EGlobeException(
+        QStringLiteral("The data directory holds a character that no file name can hold"));
   QString dir = text.trimmed();
   if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('\\')) && !dir.endsWith(QLatin1Char('/')))
     dir += QLatin1Char('\\');

@@ -167,11 +167,11 @@ bool TGXML_Document::LoadFromFile(const QString &fileName) {
   if (!f.exists() || !f.open(QIODevice::ReadOnly))
     return false;
   QString joined;
-  for (const QByteArray &line : f.readAll().split('\n')) {
-    QByteArray l = line;
-    if (l.endsWith('\r'))
-      l.chop(1);
-    joined += Cp1252Decode(l);
+  const QString text = DecodeTextFile(f.readAll());
+  for (QStringView line : QStringView(text).split(u'\n')) {
+    if (line.endsWith(u'\r'))
+      line.chop(1);
+    joined += line;
   }
   LoadFromText(joined);
   return true;
@@ -192,7 +192,7 @@ QString TGXML_Document::Text() const {
 }
 
 bool TGXML_Document::SaveToFile(const QString &fileName) const {
-  return WriteFileAtomically(fileName, Cp1252Encode(Text()));
+  return WriteFileAtomically(fileName, TextFileBytes(Text()));
 }
 
 const TGXML_Element *FindElement(const TGXML_Element *element, const QString &name, int n) {

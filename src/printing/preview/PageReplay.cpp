@@ -108,6 +108,41 @@ QRect PrintedPageRect(bool landscape, int horzRes, int vertRes) {
   return PageTargetRect(7.75, 10.25, landscape, horzRes, vertRes);
 }
 
+QRectF PlacedPageRect(const TPageMetafile &page, bool landscape, const TDeviceMetrics &sheet) {
+  const int h = sheet.HorzRes > 0 ? sheet.HorzRes : 96;
+  const int v = sheet.VertRes > 0 ? sheet.VertRes : 96;
+  const QRectF printed = PrintedPageRect(landscape, h, v);
+  const QSizeF frame = PageFrameSize(page) / 254.0; // inches
+  if (frame.width() <= 0 || frame.height() <= 0)
+    return printed;
+  const auto fitted = [&](double halfWidth, double halfHeight, QPointF centre) {
+    // The frame's shape in inches, fitted into the box by one scale.
+    const double scale =
+        std::min(2 * halfWidth / h / frame.width(), 2 * halfHeight / v / frame.height());
+    const QSizeF size(frame.width() * scale * h, frame.height() * scale * v);
+    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+                  size.height());
+  };
+  if (!landscape) {
+    if (frame.width() <= frame.height())
+      return printed;
+    return fitted(printed.width() / 2, printed.height() / 2, printed.center());
+  }
+  // The sheet's middle, from the printable corner, and the room around it that
+  // stays on the printable area.
+  const double wide = sheet.PrintableWidth > 0 ? sheet.PrintableWidth : sheet.PhysWidth;
+  const double high = sheet.PrintableHeight > 0 ? sheet.PrintableHeight : sheet.PhysHeight;
+  const QPointF centre(sheet.PhysWidth / 2.0 - sheet.PrintableLeft,
+                       sheet.PhysHeight / 2.0 - sheet.PrintableTop);
+  const double halfWidth =
+      std::max(0.0, std::min({printed.width() / 2, centre.x(), wide - centre.x()}));
+  const double halfHeight =
+      std::max(0.0, std::min({printed.height() / 2, centre.y(), high - centre.y()}));
+  if (sheet.PhysWidth <= 0 || sheet.PhysHeight <= 0 || halfWidth <= 0 || halfHeight <= 0)
+    return fitted(printed.width() / 2, printed.height() / 2, printed.center());
+  return fitted(halfWidth, halfHeight, centre);
+}
+
 QRectF PageOpExtent(const TPageMetafile &page, const TPageOp &op) {
   const TPageMapping map(page);
   switch (op.Kind) {

@@ -3,6 +3,7 @@
 // Replaying a recorded page onto any painter: the preview's paint boxes, a QImage,
 // the printer or a PDF file.
 
+#include "platform/Printers.h"
 #include "printing/preview/PageCanvas.h"
 
 #include <QFont>
@@ -37,6 +38,14 @@ QRectF PageOpExtent(const TPageMetafile &page, const TPageOp &op);
 QRect PageTargetRect(double widthInches, double heightInches, bool landscape, int horzRes,
                      int vertRes);
 // The one page geometry of printer, PDF and preview alike: 7.75 by 10.25 inches
-// (landscape: 10.25 by 7.75) from the origin of the printable area, so that the
-// preview shows the page exactly as it comes out.
+// from the origin of the printable area for an upright sheet (landscape: 10.25
+// by 7.75, the most a lying sheet's page takes), so that the preview shows the
+// page exactly as it comes out.
 QRect PrintedPageRect(bool landscape, int horzRes, int vertRes);
+
+// Where a page is drawn on a sheet, in device pixels from the corner of the
+// sheet's printable area. An upright sheet takes it in PrintedPageRect (a lying
+// page fitted in whole and centred there); on a lying sheet the page keeps its
+// shape, no larger than 10.25 by 7.75 inches, centred on the sheet and within
+// its printable area.
+QRectF PlacedPageRect(const TPageMetafile &page, bool landscape, const TDeviceMetrics &sheet);

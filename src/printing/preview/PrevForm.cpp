@@ -544,11 +544,14 @@ void TPreviewForm::PaintPage(TPreviewPaintBox *box, QPainter &painter) {
     return;
   const double sx = static_cast<double>(box->width()) / device.PhysWidth;
   const double sy = static_cast<double>(box->height()) / device.PhysHeight;
-  // The page as the printer and the PDF get it, scaled to the view.
-  const QRect target =
-      PrintedPageRect(Printer.Orientation == poLandscape, device.HorzRes, device.VertRes);
-  PlayPage(painter, Printer.GetPage(index),
-           QRectF(0, 0, target.width() * sx, target.height() * sy));
+  // The page as the printer and the PDF get it, from the printable area's corner,
+  // scaled to the view.
+  const QRectF target =
+      PlacedPageRect(Printer.GetPage(index), Printer.Orientation == poLandscape, device)
+          .translated(device.PrintableLeft, device.PrintableTop);
+  PlayPage(
+      painter, Printer.GetPage(index),
+      QRectF(target.left() * sx, target.top() * sy, target.width() * sx, target.height() * sy));
   if (GridBut->isChecked()) {
     painter.setPen(QColor(192, 192, 192));
     const int inchesWide = device.PhysWidth / device.HorzRes;

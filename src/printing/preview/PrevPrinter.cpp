@@ -212,21 +212,11 @@ bool TPreviewPrinter::Print() {
 
 void TPreviewPrinter::DrawPageOnJob(TPrintJob &job, int index) {
   const TDeviceMetrics metrics = Completed(job.Metrics(), Orientation == poLandscape);
-  const TPageMetafile &page = GetPage(index);
-  QRectF target = PrintedPageRect(Orientation == poLandscape, metrics.HorzRes, metrics.VertRes);
   // A page recorded upright and printed on a lying sheet (the print dialog's
-  // choice), or the other way round, keeps its shape: it is fitted into the
-  // printed area and centred there instead of stretched across it.
-  const QSizeF frame = PageFrameSize(page);
-  if (frame.width() > 0 && frame.height() > 0 &&
-      (frame.width() > frame.height()) != (target.width() > target.height())) {
-    const double scale = std::min(target.width() / frame.width(), target.height() / frame.height());
-    const QSizeF fitted = frame * scale;
-    target = QRectF(target.left() + (target.width() - fitted.width()) / 2,
-                    target.top() + (target.height() - fitted.height()) / 2, fitted.width(),
-                    fitted.height());
-  }
-  PlayPage(job.Painter(), page, target);
+  // choice), or the other way round, keeps its shape; a lying sheet has the page
+  // in its middle.
+  PlayPage(job.Painter(), GetPage(index),
+           PlacedPageRect(GetPage(index), Orientation == poLandscape, metrics));
 }
 
 bool TPreviewPrinter::PrintRange(int first, int last) {
@@ -292,10 +282,15 @@ bool SavePagesAsPdf(const TPreviewPrinter &printer, const QString &file) {
     QPainter painter;
     if (!painter.begin(&writer))
       return false;
+    TDeviceMetrics sheet;
+    sheet.HorzRes = sheet.VertRes = kResolution;
+    const QSizeF sheetSize = landscape ? paper.transposed() : paper;
+    sheet.PhysWidth = static_cast<int>(std::lround(sheetSize.width() * kResolution));
+    sheet.PhysHeight = static_cast<int>(std::lround(sheetSize.height() * kResolution));
     for (int i = 0; i < printer.PageCount(); ++i) {
       if (i > 0)
         writer.newPage();
-      PlayPage(painter, printer.GetPage(i), PrintedPageRect(landscape, kResolution, kResolution));
+      PlayPage(painter, printer.GetPage(i), PlacedPageRect(printer.GetPage(i), landscape, sheet));
     }
     if (!painter.end())
       return false;

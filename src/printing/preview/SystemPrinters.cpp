@@ -9,22 +9,36 @@
 
 namespace {
 
+// The page's origin is the corner of the printable area, as the layouts'
+// margins expect: nothing is placed where the printer cannot print, and no more
+// is left blank than the printer must (Qt's own default margins are dropped).
+void MarginsToPrintableArea(QPrinter &printer) {
+  printer.setFullPage(false);
+  const QPageLayout layout = printer.pageLayout();
+  if (layout.margins() != layout.minimumMargins())
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
 TDeviceMetrics MetricsOf(QPrinter &printer) {
   TDeviceMetrics metrics;
   metrics.HorzRes = printer.logicalDpiX();
   metrics.VertRes = printer.logicalDpiY();
-  const QRect full = printer.pageLayout().fullRectPixels(printer.resolution());
+  const QPageLayout layout = printer.pageLayout();
+  const QRect full = layout.fullRectPixels(printer.resolution());
   metrics.PhysWidth = full.width();
   metrics.PhysHeight = full.height();
+  const QRect printable = layout.paintRectPixels(printer.resolution());
+  metrics.PrintableLeft = printable.left();
+  metrics.PrintableTop = printable.top();
+  metrics.PrintableWidth = printable.width();
+  metrics.PrintableHeight = printable.height();
   return metrics;
 }
 
 class TQtPrintJob : public TPrintJob {
 public:
   explicit TQtPrintJob(QPrinter &printer) : Printer(printer) {
-    // The page's origin is the corner of the printable area, as the layouts'
-    // margins expect: nothing is placed where the printer cannot print.
-    Printer.setFullPage(false);
+    MarginsToPrintableArea(Printer);
     if (!Job.begin(&Printer))
       throw EPrinterError("The printer could not start the print job.");
   }
@@ -73,6 +87,7 @@ TDeviceMetrics TSystemPrinters::Metrics(TPageOrientation orientation) {
   Refresh();
   Printer->setPageOrientation(orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait);
+  MarginsToPrintableArea(*Printer);
   return MetricsOf(*Printer);
 }
 

@@ -62,6 +62,9 @@ void TCalcEngine::PasteNumber() {
     ShowNumber(static_cast<double>(*value));
   else
     SetDisplayText(QStringLiteral("0"));
+  // The pasted number is the entry, as if typed: an operator pending before the
+  // paste works on it ("4*", paste 2.5, "=" is 10).
+  FState = TCalcState::csValid;
 }
 
 void TCalcEngine::ProcessCalcKey(QChar c) {

@@ -258,6 +258,12 @@ bool TCustomNumEdit::KeyPress(QChar &c) {
 }
 
 void TCustomNumEdit::Paste() {
+  // While the calculator is open the edit shows its display: the paste is the
+  // calculator's, read as a number there, and the edit's own text stays.
+  if (IsPopupOpen()) {
+    Popup()->PopupKeyPress(QChar(TCalcEngine::kPaste));
+    return;
+  }
   const QString remembered = text();
   bool failed = !DirectInput() || ReadOnly();
   if (!failed) {

@@ -1,0 +1,387 @@
+// Text the user types in any script is kept: typed into every box of the real
+// main window that saves it, saved, and read back as typed in a new window; names
+// keep their order; the quotation editor, whose record holds Windows-1252 bytes
+// only, refuses a character it cannot hold and says which.
+#include "calendar/CalendarPage.h"
+#include "calendar/OnThisDayPage.h"
+#include "calendar/QuotesRecord.h"
+#include "organiser/ContactsPage.h"
+#include "organiser/EventEditorPage.h"
+#include "organiser/EventScheme.h"
+#include "organiser/NewEvent.h"
+#include "timer/TimerFixture.h"
+#include "worldtime/Favourites.h"
+#include "worldtime/LocationFiles.h"
+#include "worldtime/NewCityForm.h"
+
+#include "app/OptionsPage.h"
+#include "organiser/AlarmClockGroup.h"
+#include "platform/Cp1252.h"
+#include "support/CalendarPageControls.h"
+#include "support/OrganiserPageControls.h"
+#include "support/PageControls.h"
+#include "support/TypedKeys.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace CalendarControls;
+
+namespace {
+
+// Short enough for the shortest box (a place's country takes 15 characters).
+const QString kTyped = QString::fromUtf8("Łódź řαЖğ 😀→");
+
+// Each character as its own key, an emoji (two UTF-16 units) as one key's text.
+void TypeCharacters(QWidget *box, const QString &text) {
+  box->setFocus();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    Key(box, Qt::Key_unknown, text.mid(i, units));
+    i += units - 1;
+  }
+  QApplication::processEvents();
+}
+
+class EveryCharacterKept : public TimerTest {
+protected:
+  void SetUp() override {
+    TimerTest::SetUp();
+    Start();
+  }
+  void Start() { CreateAt(QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0))); }
+  void NewWindow() {
+    Form.reset();
+    Start();
+  }
+  void ShowPage(int page) {
+    Form->PageControl1->setCurrentIndex(page);
+    Settle();
+  }
+  void ShowDate(const QDate &date) {
+    DateTimePicker1(*Form)->setDate(date);
+    Form->DateTimePicker1Change();
+  }
+  void ShowDaily(const QDate &date) {
+    ShowDate(date);
+    ToolButton55(*Form)->setChecked(true);
+    Form->Calendar().ToolButton55Click();
+  }
+  void ShowWeekly(const QDate &date) {
+    ShowDate(date);
+    ToolButton58(*Form)->setChecked(true);
+    Form->Calendar().ToolButton58Click();
+  }
+  QPlainTextEdit *Monday() const {
+    return PageControl<QPlainTextEdit>(*Form, TForm1::CalendarPage, "Memo5");
+  }
+  QPlainTextEdit *OnThisDayBox() const {
+    return PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo1");
+  }
+
+  QStringList ContactRows() {
+    ShowPage(TForm1::ContactsPage);
+    ContactsControls::AllBut(*Form)->click();
+    QStringList rows;
+    for (int i = 0; i < ContactsControls::ContactsListBox(*Form)->count(); ++i)
+      rows << ContactsControls::ContactsListBox(*Form)->item(i)->text();
+    return rows;
+  }
+  void AddContact(const QString &surname) {
+    ShowPage(TForm1::ContactsPage);
+    using namespace ContactsControls;
+    NewContactBut(*Form)->click();
+    TypeCharacters(SurnameEdit(*Form), surname);
+    TypeCharacters(ChristianNameEdit(*Form), "x");
+    PersonalRad1(*Form)->setChecked(true);
+    NewContactBut(*Form)->click();
+  }
+
+  QStringList EventRows() {
+    ShowPage(TForm1::EventEditorPage);
+    QStringList rows;
+    for (int i = 0; i < EventEditorControls::EventEditorListBox(*Form)->count(); ++i)
+      rows << EventEditorControls::EventEditorListBox(*Form)->item(i)->text();
+    return rows;
+  }
+  void AddEvent(const QString &name, int day) {
+    ShowPage(TForm1::EventEditorPage);
+    Form->EventEditor().NewEventButtonClick();
+    TForm2 *d = Form->EventEditor().EventDialog();
+    ASSERT_NE(d, nullptr);
+    TypeCharacters(EventEditorControls::DialogEvent(d), name);
+    EventEditorControls::DialogEventDay(d)->setCurrentIndex(day);
+    d->EventDayChange();
+    EventEditorControls::DialogEventMonth(d)->setCurrentIndex(5);
+    d->SaveButtonClick();
+    ASSERT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.last().Text.toStdString();
+  }
+
+  void Choose(QComboBox *box, const QString &text) {
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+  TNewCityForm *EditUserPlace(const QString &city) {
+    ShowPage(TForm1::LocationPage);
+    Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "ContinentCombo"), "USER-DEFINED");
+    Choose(PageControl<QComboBox>(*Form, TForm1::LocationPage, "CityCombo"), city);
+    Form->Button5Click();
+    return Form->NewCityForm;
+  }
+  // The folder's own copy of a shipped picture, under a folder of that name.
+  QString PictureUnder(const QString &folder) {
+    const QString dir = Folder.Path() + folder;
+    EXPECT_TRUE(QDir().mkpath(dir));
+    const QString file = dir + QString::fromUtf8("/Море.JPG");
+    QFile::remove(file);
+    EXPECT_TRUE(QFile::copy(Real("Backgrounds\\Sea3.JPG"), file));
+    return file;
+  }
+};
+
+// Every box that saves what the user types, with the way it is saved and the way
+// a new window shows it back.
+struct TBox {
+  const char *Name;
+  std::function<void(const QString &)> Enter;
+  std::function<QString()> ReadBack;
+};
+
+} // namespace
+
+TEST_F(EveryCharacterKept, TextInAnyScriptIsSavedAndReadBackAsTyped) {
+  const QDate day(2024, 3, 2), week(2024, 2, 26);
+  const QString picture = PictureUnder(QString::fromUtf8("Изображения"));
+  const std::vector<TBox> boxes = {
+      {"diary",
+       [&](const QString &text) {
+         ShowDaily(day);
+         TypeCharacters(TransMemo2(*Form), text);
+         ASSERT_TRUE(Form->Calendar().SaveDiaryPage());
+       },
+       [&]() {
+         ShowDaily(day);
+         return TransMemo2(*Form)->toPlainText();
+       }},
+      {"weekly diary",
+       [&](const QString &text) {
+         ShowWeekly(week);
+         TypeCharacters(Monday(), text);
+         ASSERT_TRUE(Form->Calendar().SaveDiaryPage());
+       },
+       [&]() {
+         ShowWeekly(week);
+         return Monday()->toPlainText();
+       }},
+      {"On This Day",
+       [&](const QString &text) {
+         ShowPage(TForm1::OnThisDayPage);
+         OnThisDayBox()->selectAll();
+         TypeCharacters(OnThisDayBox(), text);
+         PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "ToolButton19")->click();
+       },
+       [&]() {
+         ShowPage(TForm1::OnThisDayPage);
+         return OnThisDayBox()->toPlainText();
+       }},
+      {"contact", [&](const QString &text) { AddContact(text); },
+       [&]() {
+         const QStringList rows = ContactRows();
+         return rows.isEmpty() ? QString() : rows.first().chopped(3); // ", x"
+       }},
+      {"event", [&](const QString &text) { AddEvent(text, 14); },
+       [&]() {
+         const QStringList rows = EventRows();
+         for (const QString &row : rows)
+           if (row.startsWith(QString::fromUtf8("Łódź")))
+             return row;
+         return QString();
+       }},
+      {"place",
+       [&](const QString &text) {
+         TNewCityForm *dialog = EditUserPlace("Cairo");
+         ASSERT_NE(dialog, nullptr);
+         dialog->CountryEdit->clear();
+         TypeCharacters(dialog->CountryEdit, text);
+         ASSERT_TRUE(dialog->Button2Click());
+       },
+       [&]() {
+         TNewCityForm *dialog = EditUserPlace("Cairo");
+         const QString shown = dialog ? dialog->CountryEdit->text() : QString();
+         if (dialog)
+           dialog->Button1Click();
+         return shown;
+       }},
+      {"alarm note",
+       [&](const QString &text) {
+         Form->Options().AlarmClock().LoadAlarmSlot(1);
+         Dialogs.AnswerInput(text);
+         Form->Options().AlarmClock().BitBtn22Click();
+         Form->Options().BitBtnApplyClick();
+       },
+       [&]() { return Form->AlarmSlots[1].Note; }},
+      {"events scheme name",
+       [&](const QString &text) {
+         ShowPage(TForm1::EventEditorPage);
+         Dialogs.AnswerInput(text);
+         Form->EventEditor().NewSchemeButtonClick();
+       },
+       [&]() {
+         QComboBox *box = EventEditorControls::SchemeBox(*Form);
+         return box->count() > 6 ? box->itemText(box->count() - 1) : QString();
+       }},
+      {"picture path",
+       [&](const QString &) {
+         Dialogs.AnswerOpen(picture);
+         Form->Options().Thumbnail2Click();
+         Form->Options().BitBtnApplyClick();
+       },
+       [&]() { return Form->EventsPictureFile; }},
+  };
+  for (const TBox &box : boxes) {
+    SCOPED_TRACE(box.Name);
+    box.Enter(kTyped);
+    Dialogs.Shown.clear();
+  }
+  NewWindow();
+  for (const TBox &box : boxes) {
+    const QString expected = QString(box.Name) == "picture path" ? picture : kTyped;
+    EXPECT_EQ(box.ReadBack().toStdString(), expected.toStdString()) << box.Name;
+  }
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+// A 255-character box takes an emoji as one character and never keeps half of it.
+TEST_F(EveryCharacterKept, AnEmojiAtTheLimitIsKeptWhole) {
+  const QString emoji = QString::fromUtf8("😀");
+  const QString full = QString(254, 'a') + emoji;
+  ShowDaily(QDate(2024, 3, 2));
+  TypeCharacters(TransMemo2(*Form), full + "bc");
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText().toStdString(), full.toStdString());
+  ASSERT_TRUE(Form->Calendar().SaveDiaryPage());
+
+  AddContact(QString(253, 'b') + emoji + emoji + "c");
+  NewWindow();
+  ShowDaily(QDate(2024, 3, 2));
+  EXPECT_EQ(TransMemo2(*Form)->toPlainText().toStdString(), full.toStdString());
+  EXPECT_EQ(ContactRows().value(0).toStdString(),
+            (QString(253, 'b') + emoji + emoji + ", x").toStdString());
+
+  // Pasted into the middle: only what is pasted is cut, at a whole character.
+  ContactsControls::NewContactBut(*Form)->click();
+  QLineEdit *surname = ContactsControls::SurnameEdit(*Form);
+  surname->setText(QString(250, 'd') + "e");
+  surname->setCursorPosition(250);
+  surname->insert("fff" + emoji + emoji);
+  EXPECT_EQ(surname->text().toStdString(), (QString(250, 'd') + "fff" + emoji + "e").toStdString());
+}
+
+// Windows-1252 names keep the order their bytes give them; others come after.
+TEST_F(EveryCharacterKept, NamesKeepTheirOrderAfterASaveAndANewWindow) {
+  const QStringList names = {QString::fromUtf8("Šebek"), QString::fromUtf8("€uro"), "Zeman",
+                             QString::fromUtf8("Łukasz"), QString::fromUtf8("Ödön")};
+  const QStringList sorted = {"Zeman", QString::fromUtf8("€uro"), QString::fromUtf8("Šebek"),
+                              QString::fromUtf8("Ödön"), QString::fromUtf8("Łukasz")};
+  for (int i = 0; i < names.size(); ++i) {
+    AddContact(names[i]);
+    AddEvent(names[i], 10 + i);
+  }
+  const auto contacts = [this] {
+    QStringList surnames;
+    for (const QString &row : ContactRows())
+      surnames << row.chopped(3);
+    return surnames;
+  };
+  const auto events = [this, &names] {
+    QStringList found;
+    for (const QString &row : EventRows())
+      if (names.contains(row))
+        found << row;
+    return found;
+  };
+  EXPECT_EQ(contacts(), sorted);
+  EXPECT_EQ(events(), sorted);
+  NewWindow();
+  EXPECT_EQ(contacts(), sorted);
+  EXPECT_EQ(events(), sorted);
+}
+
+TEST(FavouriteOrder, Windows1252CitiesKeepTheirOrderThroughTheFile) {
+  TFavouriteRecords records;
+  const QStringList cities = {QString::fromUtf8("Šebek"), QString::fromUtf8("€uro"), "Zeman",
+                              QString::fromUtf8("Łukasz"), QString::fromUtf8("Ödön")};
+  records.CountLine = QString::number(FavouriteCount);
+  for (int i = 0; i < FavouriteCount; ++i)
+    records.Records[i][LocationLine::City] = cities.value(i, QStringLiteral("A%1").arg(i));
+  SortFavouriteRecords(records);
+  QTemporaryDir dir;
+  ASSERT_TRUE(WriteTextLines(dir.path() + "/MEMLOC.TXT", FavouriteFileLines(records)));
+  QStringList lines;
+  ASSERT_TRUE(ReadTextLines(dir.path() + "/MEMLOC.TXT", lines));
+  const TFavouriteRecords read = ReadFavouriteRecords(lines);
+  QStringList order;
+  for (int i = 0; i < FavouriteCount; ++i)
+    if (cities.contains(read.Records[i][LocationLine::City]))
+      order << read.Records[i][LocationLine::City];
+  EXPECT_EQ(order, (QStringList{"Zeman", QString::fromUtf8("€uro"), QString::fromUtf8("Šebek"),
+                                QString::fromUtf8("Ödön"), QString::fromUtf8("Łukasz")}));
+}
+
+// The quotation record keeps Windows-1252 bytes behind a length byte: a character
+// it cannot hold is refused as it is typed or pasted, with a message naming it, and
+// the record stays as it was.
+TEST_F(EveryCharacterKept, TheQuotationEditorRefusesWhatItsRecordCannotHold) {
+  ShowPage(TForm1::OnThisDayPage);
+  QToolButton *show = PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "QuoteBut");
+  if (!show->isChecked())
+    show->click();
+  PageControl<QToolButton>(*Form, TForm1::OnThisDayPage, "FirstQuoteButton")->click();
+  const QString quotes = Real("Data\\QUOTES.DAT");
+  QFile file(quotes);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  auto *text = PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo3");
+  auto *author = PageControl<QLineEdit>(*Form, TForm1::OnThisDayPage, "AuthorEdit");
+  const QString shownText = text->toPlainText(), shownAuthor = author->text();
+
+  TypeCharacters(text, QString::fromUtf8("α"));
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains(QString::fromUtf8("\"α\"")))
+      << Dialogs.Shown[0].Text.toStdString();
+  EXPECT_EQ(text->toPlainText(), shownText);
+  // Pasted: the paste is refused whole.
+  author->setFocus();
+  author->end(false);
+  author->insert(QString::fromUtf8("é and α"));
+  ASSERT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_TRUE(Dialogs.Shown[1].Text.contains(QString::fromUtf8("\"α\"")));
+  EXPECT_EQ(author->text(), shownAuthor);
+  // What it can hold is taken.
+  TypeCharacters(author, QString::fromUtf8("é€"));
+  EXPECT_EQ(author->text(), shownAuthor + QString::fromUtf8("é€"));
+  EXPECT_EQ(Dialogs.Shown.size(), 2);
+
+  PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "Button20")->click(); // Save
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray after = file.readAll();
+  ASSERT_EQ(after.size(), before.size());
+  // Only the first record's author changed, by the Windows-1252 bytes typed.
+  EXPECT_EQ(after.mid(TQuotationRecord::kSize), before.mid(TQuotationRecord::kSize));
+  TQuotationRecord record;
+  ASSERT_TRUE(record.SetBytes(after.left(TQuotationRecord::kSize)));
+  EXPECT_EQ(record.Field(TQuotationRecord::Author), shownAuthor + QString::fromUtf8("é€"));
+}
