@@ -464,41 +464,54 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
   return TLock::CannotLock;
 }
 
-QString TSingleInstance::ChannelName(const QString &programFolder, QString *problem) {
-  const uid_t uid = ::getuid();
-  QString folder;
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+namespace {
+// A folder of this user's that no one else may write in.
+bool IsPrivateFolder(const QByteArray &folder) {
   struct stat st;
-  if (!runtime.isEmpty() && ::lstat(runtime.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-      st.st_uid == uid && !(st.st_mode & (S_IWGRP | S_IWOTH)) &&
-      ::access(runtime.constData(), W_OK | X_OK) == 0) {
-    folder = QFile::decodeName(runtime);
-  } else {
-    // A folder of the user's own in the temporary folder: its name can be taken
-    // by anyone first, so it is used only when it is this user's and private.
-    folder = QDir::tempPath() + QStringLiteral("/veltrano-") + QString::number(uid);
-    const QByteArray name = Native(folder);
-    ::mkdir(name.constData(), 0700);
-    QString wrong;
-    if (::lstat(name.constData(), &st) != 0)
-      wrong = QStringLiteral("it cannot be made");
-    else if (!S_ISDIR(st.st_mode))
-      wrong = QStringLiteral("it is not a folder");
-    else if (st.st_uid != uid)
-      wrong = QStringLiteral("another account owns it");
-    else if ((st.st_mode & 077) && ::chmod(name.constData(), 0700) != 0)
-      wrong = QStringLiteral("others may use it");
-    if (!wrong.isEmpty()) {
-      if (problem)
-        *problem = QStringLiteral("%1: %2").arg(folder, wrong);
-      return QString();
-    }
-  }
+  return !folder.isEmpty() && ::lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         st.st_uid == ::getuid() && !(st.st_mode & (S_IWGRP | S_IWOTH)) &&
+         ::access(folder.constData(), W_OK | X_OK) == 0;
+}
+
+QString PrivateTemporaryFolder() {
+  return QDir::tempPath() + QStringLiteral("/veltrano-") + QString::number(::getuid());
+}
+
+// The socket's name in folder for the program folder it serves.
+QString ChannelIn(const QString &folder, const QString &programFolder) {
   QString served = QFileInfo(programFolder).canonicalFilePath();
   if (served.isEmpty())
     served = QDir::cleanPath(programFolder);
   const QByteArray hash = QCryptographicHash::hash(served.toUtf8(), QCryptographicHash::Sha256);
   return folder + QStringLiteral("/veltrano-") + QString::fromLatin1(hash.toHex().left(16));
+}
+} // namespace
+
+QString TSingleInstance::ChannelName(const QString &programFolder, QString *problem) {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (IsPrivateFolder(runtime))
+    return ChannelIn(QFile::decodeName(runtime), programFolder);
+  // A folder of the user's own in the temporary folder: its name can be taken by
+  // anyone first, so it is used only when it is this user's and private.
+  const QString folder = PrivateTemporaryFolder();
+  const QByteArray name = Native(folder);
+  ::mkdir(name.constData(), 0700);
+  struct stat st;
+  QString wrong;
+  if (::lstat(name.constData(), &st) != 0)
+    wrong = QStringLiteral("it cannot be made");
+  else if (!S_ISDIR(st.st_mode))
+    wrong = QStringLiteral("it is not a folder");
+  else if (st.st_uid != ::getuid())
+    wrong = QStringLiteral("another account owns it");
+  else if ((st.st_mode & 077) && ::chmod(name.constData(), 0700) != 0)
+    wrong = QStringLiteral("others may use it");
+  if (!wrong.isEmpty()) {
+    if (problem)
+      *problem = QStringLiteral("%1: %2").arg(folder, wrong);
+    return QString();
+  }
+  return ChannelIn(folder, programFolder);
 }
 
 bool TSingleInstance::IsLockFileName(const QString &fileName) {
@@ -558,18 +571,32 @@ bool TSingleInstance::Listen(std::function<void()> onShow) {
 }
 
 bool TSingleInstance::AskToShow(int timeoutMs) const {
-  const QString name = ChannelName(Folder);
-  if (name.isEmpty())
-    return false;
-  QLocalSocket s;
-  s.connectToServer(name);
-  if (!s.waitForConnected(timeoutMs))
-    return false;
-  s.write(kShow);
-  if (!s.waitForBytesWritten(timeoutMs))
-    return false;
-  while (!s.canReadLine())
-    if (!s.waitForReadyRead(timeoutMs))
-      return false;
-  return s.readLine(64) == kShown;
+  // The running program may have started with another environment (with or
+  // without a runtime folder, after su or from ssh): its channel is looked for
+  // in each private folder of this user's where one may lie, never made.
+  QStringList names{ChannelName(Folder)};
+  for (const QString &folder :
+       {qEnvironmentVariable("XDG_RUNTIME_DIR"),
+        QStringLiteral("/run/user/") + QString::number(::getuid()), PrivateTemporaryFolder()})
+    if (IsPrivateFolder(Native(folder)))
+      names << ChannelIn(folder, Folder);
+  names.removeAll(QString());
+  names.removeDuplicates();
+  for (const QString &name : names) {
+    if (!QFileInfo::exists(name))
+      continue;
+    QLocalSocket s;
+    s.connectToServer(name);
+    if (!s.waitForConnected(timeoutMs))
+      continue;
+    s.write(kShow);
+    if (!s.waitForBytesWritten(timeoutMs))
+      continue;
+    bool answered = true;
+    while (answered && !s.canReadLine())
+      answered = s.waitForReadyRead(timeoutMs);
+    if (answered && s.readLine(64) == kShown)
+      return true;
+  }
+  return false;
 }

@@ -61,8 +61,11 @@ public:
   // private folder for the socket or it cannot listen.
   bool Listen(std::function<void()> onShow);
 
-  // In a second start: ask the running program to show its window. True when it
-  // answered within timeoutMs.
+  // In a second start: ask the running program to show its window. Its channel
+  // is looked for in each private folder of the user's where it may lie (the
+  // runtime folder, /run/user/<user id>, the private temporary folder), as it
+  // may have started with another environment. True when it answered within
+  // timeoutMs.
   bool AskToShow(int timeoutMs = 3000) const;
 
   // The socket's full name for the program folder, or empty when this user has

@@ -184,25 +184,56 @@ TEST_F(ProcessTest, ALockFileThatCannotBeMadeIsSaid) {
 // The lock belongs to the program folder, not to the environment: a start
 // without the runtime folder (after su, from ssh), or with one it may not write
 // in, meets the lock of the program running on the same folder and does not run
-// beside it.
+// beside it. It brings that program's window forward where it finds its channel
+// (a program started without a runtime folder listens in the private folder,
+// which every start looks in), else it says that the program runs.
 TEST_F(ProcessTest, OneProgramFolderRunsOnceWhateverTheRuntimeFolder) {
   ASSERT_TRUE(Folder.IsValid());
-  QProcess *first = Start();
-  ASSERT_TRUE(first->waitForStarted());
-  ASSERT_TRUE(WaitFor([&] { return Listening(); })) << first->readAllStandardError().toStdString();
   Env.insert("TMPDIR", Temporary());
-  for (const char *runtime : {"", "/proc"}) {
-    SCOPED_TRACE(runtime);
-    if (*runtime)
-      Env.insert("XDG_RUNTIME_DIR", runtime);
-    else
+  const QString privateFolder = Temporary() + "/veltrano-" + QString::number(::getuid());
+  struct TCase {
+    const char *Name;
+    QString First, Second; // XDG_RUNTIME_DIR of each start; empty: unset
+    bool HandsOver;
+  } cases[] = {
+      {"first with a runtime folder, second without", Runtime, "", false},
+      {"second with one it may not write in", Runtime, "/proc", false},
+      {"first without, second with", "", Runtime, true},
+  };
+  const auto setRuntime = [this](const QString &runtime) {
+    if (runtime.isEmpty())
       Env.remove("XDG_RUNTIME_DIR");
+    else
+      Env.insert("XDG_RUNTIME_DIR", runtime);
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(Marker());
+    setRuntime(c.First);
+    QProcess *first = Start();
+    ASSERT_TRUE(first->waitForStarted());
+    const QString listensIn = c.First.isEmpty() ? privateFolder : Runtime;
+    ASSERT_TRUE(WaitFor([&] {
+      return !QDir(listensIn).entryList({"veltrano-*"}, QDir::System | QDir::AllEntries).isEmpty();
+    })) << first->readAllStandardError().toStdString();
+    setRuntime(c.Second);
     QProcess *second = Start();
     ASSERT_TRUE(second->waitForFinished(30000)) << "the second start runs beside the first";
     const QString err = QString::fromLocal8Bit(second->readAllStandardError());
     EXPECT_EQ(second->exitCode(), 0) << err.toStdString();
-    EXPECT_TRUE(err.contains("Veltrano is already running in your TaskBar!")) << err.toStdString();
+    const bool shown = ReadAll(Marker(), "") == "shown\n";
+    if (c.HandsOver)
+      EXPECT_TRUE(shown && !err.contains("already running")) << err.toStdString();
+    else
+      EXPECT_TRUE(shown || err.contains("Veltrano is already running in your TaskBar!"))
+          << err.toStdString();
     EXPECT_EQ(first->state(), QProcess::Running);
+    first->kill();
+    first->waitForFinished(10000);
+    // The next first start takes over the lock of the one killed here.
+    QDir(listensIn).removeRecursively();
+    QDir().mkpath(listensIn);
+    QFile::setPermissions(listensIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 }
 
