@@ -113,7 +113,9 @@ int RunStartUp(int argc, char **argv) {
     ResetRelaunchMarker();
   }
 
-  TSingleInstance instance;
+  // The program folder is settled and locked before anything is copied into it
+  // or restored: a start that finds it held ends here, and runs on no other.
+  TSingleInstance instance(ComputeProgramFolder());
   switch (instance.TryLock()) {
   case TSingleInstance::TLock::Taken:
     break;
@@ -122,6 +124,17 @@ int RunStartUp(int argc, char **argv) {
       MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning,
                  TMsgButtons::Ok);
     return 0;
+  case TSingleInstance::TLock::HeldOnOtherComputer:
+    MessageDlg(
+        QString::fromLatin1(StartUpTexts::RunsOnOtherComputer)
+            .arg(instance.OtherComputer(), QDir::toNativeSeparators(instance.LockFileName())),
+        TMsgKind::Warning, TMsgButtons::Ok);
+    return 0;
+  case TSingleInstance::TLock::Refused:
+    MessageDlg(QString::fromLatin1(StartUpTexts::NotALockFile)
+                   .arg(QDir::toNativeSeparators(instance.RefusedFile()), instance.RefusedWhat()),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return 1;
   case TSingleInstance::TLock::CannotLock:
     // Unguarded, a second copy could write the same files at the same time.
     MessageDlg(QString::fromLatin1(StartUpTexts::CannotLock)

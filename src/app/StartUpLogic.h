@@ -83,6 +83,16 @@ inline constexpr char AlreadyRunning[] =
 // %1: the lock file's full name.
 inline constexpr char CannotLock[] =
     "Veltrano could not make its lock file, which keeps a second copy from running:\r\r%1\r\r"
-    "The folder may be read-only or its disk full. Free some space or set XDG_RUNTIME_DIR to a "
-    "folder you may write in, and start Veltrano again.";
+    "The program folder may be read-only or its disk full. Free some space or let your account "
+    "write in the folder, and start Veltrano again.";
+// %1: the other computer's name; %2: the lock file's full name.
+inline constexpr char RunsOnOtherComputer[] =
+    "Veltrano is already running on the computer \"%1\", which shares this program folder with "
+    "you. Its lock file is:\r\r%2\r\rIf Veltrano no longer runs on that computer (it was "
+    "switched off while Veltrano ran), delete that file and start Veltrano again.";
+// %1: the file's full name; %2: what it is ("a folder", "a named pipe", ...).
+inline constexpr char NotALockFile[] =
+    "Veltrano keeps its lock file, which keeps a second copy from running, at\r\r%1\r\rbut "
+    "%2 lies there, which Veltrano may not move aside. Delete or rename it, and start Veltrano "
+    "again.";
 } // namespace StartUpTexts

@@ -3,6 +3,7 @@
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
+#include "platform/SingleInstance.h"
 #include "platform/UserCopy.h"
 
 #include <QCoreApplication>
@@ -109,8 +110,8 @@ bool UsableProgramFolder(const QString &folder) {
   for (const char *mark : {"QZ600.INI", kUserCopyManifest})
     if (QFileInfo(ResolvePath(folder + QString::fromLatin1(mark))).exists())
       return true;
-  return QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                              QDir::System) ||
+  // The lock the start takes in the folder before anything else is no sign of use.
+  return TSingleInstance::HoldsNothingButTheLock(folder) ||
          HoldsProgramLayout(ShippedFolder(), folder);
 }
 

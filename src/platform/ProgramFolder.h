@@ -27,7 +27,8 @@ void SetShippedFolder(const QString &folder);
 // The program folder the program runs on: the folder part of the key store's
 // "Path" value under "Software\Veltrano" (local machine) when that value is set,
 // not empty and names a folder other than the shipped one (a test's folder, or a
-// user's who moved it) that does not exist yet, is empty or holds a program
+// user's who moved it) that does not exist yet, is empty (the running program's
+// lock files aside: see TSingleInstance) or holds a program
 // folder (a QZ600.INI, its name matched in any case, the manifest of a copy the
 // program made, or the program's own layout: see HoldsProgramLayout), else the
 // per-user copy DataHomeFolder(). Writes nothing.

@@ -1,60 +1,555 @@
 #include "platform/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
+#include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 const QByteArray kShow = "show\n";
 const QByteArray kShown = "shown\n";
+const QString kLockName = QStringLiteral(".veltrano.lock");
+// Five short lines (a process id, a file name, a host name and two ids): a
+// larger file is no lock, and is never read whole.
+constexpr qint64 kMaxLockBytes = 4096;
+// A lock that names no program is taken over once it is this old and nobody
+// holds it: a start writes its lock within moments.
+constexpr qint64 kHalfWrittenAgeMs = 5000;
+// How long a start waits for a lock that another start is writing.
+constexpr qint64 kWaitForWriterMs = 6000;
+// How long a start waits for another to finish a take-over.
+constexpr int kGuardWaitMs = 10000;
+// Past this a start gives up and says it could not make its lock.
+constexpr qint64 kGiveUpMs = 40000;
+
+QByteArray Native(const QString &path) {
+  return QFile::encodeName(path);
+}
+
+// What identifies one file at the lock's place as the same file later.
+struct TIdentity {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  qint64 TimeNs = 0;
+  bool operator==(const TIdentity &) const = default;
+};
+
+TIdentity IdentityOf(const struct stat &st) {
+  return {st.st_dev, st.st_ino, st.st_size,
+          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// What the entry is when it is no lock this user's program may read; empty for
+// a regular file of the user's that is small enough to be one.
+QString NotALock(const struct stat &st) {
+  if (S_ISLNK(st.st_mode))
+    return QStringLiteral("a symbolic link");
+  if (S_ISDIR(st.st_mode))
+    return QStringLiteral("a folder");
+  if (S_ISFIFO(st.st_mode))
+    return QStringLiteral("a named pipe");
+  if (S_ISSOCK(st.st_mode))
+    return QStringLiteral("a socket");
+  if (!S_ISREG(st.st_mode))
+    return QStringLiteral("a device");
+  if (st.st_uid != ::getuid())
+    return QStringLiteral("a file of another account");
+  if (st.st_size > kMaxLockBytes)
+    return QStringLiteral("a file too large to be a lock file");
+  return QString();
+}
+
+// The file name of a process's executable, as QLockFile writes and compares it;
+// empty when it cannot be read.
+QByteArray ProcessName(qint64 pid) {
+  char buffer[4096];
+  const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+  const ssize_t length = ::readlink(link.constData(), buffer, sizeof buffer - 1);
+  if (length <= 0)
+    return QByteArray();
+  QByteArray path(buffer, length);
+  // An executable replaced while it runs (a rebuild, an update) is still it.
+  if (path.endsWith(" (deleted)"))
+    path.chop(10);
+  return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Whether the process is this user's program of that name. A lock file of the
+// user's is never held by another account's process: one that has its number
+// now reused it.
+bool IsOurLiveProgram(qint64 pid, const QByteArray &name) {
+  if (pid == ::getpid())
+    return false; // a lock left by a process whose number this one has now
+  if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+    return false;
+  struct stat st;
+  if (::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) == 0 && st.st_uid != ::getuid())
+    return false;
+  const QByteArray running = ProcessName(pid);
+  return running.isEmpty() || name.isEmpty() || running == name;
+}
+
+QByteArray MachineId() {
+  static const QByteArray id = QSysInfo::machineUniqueId();
+  return id;
+}
+
+QByteArray LockText() {
+  return QByteArray::number(qint64(::getpid())) + '\n' + ProcessName(::getpid()) + '\n' +
+         QSysInfo::machineHostName().toUtf8() + '\n' + MachineId() + '\n' +
+         QSysInfo::bootUniqueId() + '\n';
+}
+
+// Makes a new lock file at path, flocked and written whole; -1 with errno set
+// when it cannot (EEXIST: something is there).
+int CreateLockFile(const QString &path) {
+  const QByteArray name = Native(path);
+  const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0)
+    return -1;
+  // Held for as long as this process runs; a file system without flock has the
+  // process id alone to go by.
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  const QByteArray text = LockText();
+  qsizetype written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      const int saved = n < 0 ? errno : ENOSPC;
+      ::unlink(name.constData());
+      ::close(fd);
+      errno = saved;
+      return -1;
+    }
+    written += n;
+  }
+  ::fdatasync(fd);
+  return fd;
+}
+
+enum class TFound {
+  Missing,       // nothing there (any more)
+  Live,          // a program on this computer holds it
+  OtherComputer, // a program on another computer wrote it
+  Stale,         // its program is gone
+  HalfWritten,   // names no program, nobody holds it, old enough to be taken over
+  BeingWritten,  // names no program yet: held, or too new to be taken over
+  NotALock,      // something no lock: What says what
+  CannotRead     // the folder cannot be looked into
+};
+
+struct TInspection {
+  TFound Found = TFound::Missing;
+  TIdentity Identity;
+  QString What; // NotALock: what it is
+  QString Host; // OtherComputer: its name
+  bool Flocked = false;
+};
+
+// Looks at the lock's place without following a link or blocking, and reads
+// only a regular file of the user's no larger than a lock.
+TInspection Inspect(const QString &path) {
+  TInspection seen;
+  const QByteArray name = Native(path);
+  struct stat st;
+  if (::lstat(name.constData(), &st) != 0) {
+    seen.Found = errno == ENOENT ? TFound::Missing : TFound::CannotRead;
+    return seen;
+  }
+  seen.Identity = IdentityOf(st);
+  seen.What = NotALock(st);
+  if (!seen.What.isEmpty()) {
+    seen.Found = TFound::NotALock;
+    return seen;
+  }
+  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT)
+      return seen; // gone since: looked at again
+    seen.Found = TFound::NotALock;
+    seen.What = errno == ELOOP ? QStringLiteral("a symbolic link")
+                               : QStringLiteral("a file you may not read");
+    return seen;
+  }
+  struct stat opened;
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev ||
+      opened.st_ino != st.st_ino) {
+    ::close(fd);
+    return seen; // replaced since: looked at again
+  }
+  seen.Identity = IdentityOf(opened);
+  QByteArray text(kMaxLockBytes + 1, Qt::Uninitialized);
+  qsizetype got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + got, size_t(text.size() - got));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    got += n;
+  }
+  text.truncate(got);
+  // The holder keeps an flock on it; a shared one is refused while it runs.
+  bool flockKnown = true;
+  if (::flock(fd, LOCK_SH | LOCK_NB) == 0)
+    ::flock(fd, LOCK_UN);
+  else if (errno == EWOULDBLOCK)
+    seen.Flocked = true;
+  else
+    flockKnown = false; // a file system without flocks
+  ::close(fd);
+  if (got > kMaxLockBytes) {
+    seen.Found = TFound::NotALock;
+    seen.What = QStringLiteral("a file too large to be a lock file");
+    return seen;
+  }
+
+  // Process id, executable's name and host name, each ended by a line end; the
+  // machine id and boot id follow in what Qt writes today.
+  const QList<QByteArray> lines = text.split('\n');
+  bool numbered = false;
+  const qint64 pid = lines.value(0).toLongLong(&numbered);
+  if (text.count('\n') < 3 || !numbered || pid <= 0) {
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - (seen.Identity.TimeNs / 1000000);
+    seen.Found =
+        !seen.Flocked && age >= kHalfWrittenAgeMs ? TFound::HalfWritten : TFound::BeingWritten;
+    return seen;
+  }
+  const QByteArray host = lines.value(2);
+  const QByteArray id = lines.value(3);
+  // Told apart as QLockFile does: by the machine id when both sides have one,
+  // else by the host name.
+  bool sameComputer = host.isEmpty() || host == QSysInfo::machineHostName().toUtf8();
+  if (!id.isEmpty() && !MachineId().isEmpty())
+    sameComputer = id == MachineId();
+  if (!sameComputer) {
+    seen.Found = TFound::OtherComputer;
+    seen.Host = QString::fromUtf8(host.isEmpty() ? id : host);
+    return seen;
+  }
+  // The flock says it where the file system keeps flocks; else the process id.
+  if (flockKnown)
+    seen.Found = seen.Flocked ? TFound::Live : TFound::Stale;
+  else
+    seen.Found = IsOurLiveProgram(pid, lines.value(1)) ? TFound::Live : TFound::Stale;
+  return seen;
+}
+
+// Renames what lies at path aside, when it is still what was looked at.
+bool SetAside(const QString &path, const TIdentity &seen) {
+  const QByteArray name = Native(path);
+  struct stat st;
+  if (::lstat(name.constData(), &st) != 0)
+    return errno == ENOENT;
+  if (!(IdentityOf(st) == seen))
+    return true; // replaced since: looked at again
+  const QString aside =
+      path + QStringLiteral(".set-aside-") +
+      QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")) +
+      QLatin1Char('-') + QString::number(::getpid());
+  return ::rename(name.constData(), Native(aside).constData()) == 0;
+}
+
+// The guard that makes every take-over one step: an flock on the lock's
+// companion, which is checked as the lock is before it is opened. Never
+// removed, so that two starts always lock the same file.
+class TGuard {
+public:
+  enum class TResult { Held, Busy, Refused, Failed };
+
+  explicit TGuard(const QString &path) : Path(path) {}
+  TGuard(const TGuard &) = delete;
+  TGuard &operator=(const TGuard &) = delete;
+  ~TGuard() {
+    if (Fd >= 0)
+      ::close(Fd); // releases the flock
+  }
+
+  TResult Take() {
+    const QByteArray name = Native(Path);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      struct stat st;
+      if (::lstat(name.constData(), &st) == 0) {
+        const QString what = NotALock(st);
+        if (!what.isEmpty()) {
+          if (SetAside(Path, IdentityOf(st)))
+            continue;
+          What = what;
+          return TResult::Refused;
+        }
+      } else if (errno != ENOENT) {
+        return TResult::Failed;
+      }
+      const int fd =
+          ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+      if (fd < 0) {
+        if (errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == ENOENT)
+          continue; // something else came there meanwhile: looked at again
+        return TResult::Failed;
+      }
+      struct stat opened;
+      if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::getuid()) {
+        ::close(fd);
+        continue;
+      }
+      QElapsedTimer waited;
+      waited.start();
+      while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+          break; // no flock on this file system: the rename still makes it one step
+        if (waited.elapsed() > kGuardWaitMs) {
+          ::close(fd);
+          return TResult::Busy;
+        }
+        QThread::msleep(20);
+      }
+      Fd = fd;
+      return TResult::Held;
+    }
+    return TResult::Failed;
+  }
+
+  QString What;
+
+private:
+  QString Path;
+  int Fd = -1;
+};
+
+// The test hook: a start about to take a lock over waits here until the test
+// lets it go on.
+void PauseBeforeTakeOver() {
+  const QString marker = qEnvironmentVariable("VELTRANO_TEST_LOCK_PAUSE");
+  if (marker.isEmpty())
+    return;
+  {
+    QFile f(marker);
+    if (!f.open(QIODevice::WriteOnly))
+      return;
+    f.write("paused\n");
+  }
+  QElapsedTimer waited;
+  waited.start();
+  while (QFileInfo::exists(marker) && waited.elapsed() < 120000)
+    QThread::msleep(20);
+}
 } // namespace
 
-QString TSingleInstance::BaseName() {
-  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QFileInfo info(folder);
-  if (folder.isEmpty() || !info.isDir() || !info.isWritable())
-    folder = QDir::tempPath();
-  return folder + QStringLiteral("/QZ2002-") + QString::number(::getuid());
+TSingleInstance::TSingleInstance(const QString &programFolder)
+    : Folder(programFolder.endsWith(QLatin1Char('/')) ? programFolder
+                                                      : programFolder + QLatin1Char('/')) {}
+
+TSingleInstance::~TSingleInstance() {
+  Server.reset();
+  if (Held < 0)
+    return;
+  // Removed only while it is still this process's own file.
+  struct stat mine, there;
+  const QByteArray name = Native(LockFileName());
+  if (::fstat(Held, &mine) == 0 && ::lstat(name.constData(), &there) == 0 &&
+      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
+    ::unlink(name.constData());
+  ::close(Held);
 }
 
-TSingleInstance::TSingleInstance(const QString &baseName)
-    : Base(baseName), Lock(baseName + QStringLiteral(".lock")) {
-  Lock.setStaleLockTime(0); // stale only when its process is gone
+QString TSingleInstance::LockFileName() const {
+  return Folder + kLockName;
 }
-
-TSingleInstance::~TSingleInstance() = default;
 
 TSingleInstance::TLock TSingleInstance::TryLock() {
-  if (Lock.tryLock(0))
+  if (Held >= 0)
     return TLock::Taken;
-  if (Lock.error() != QLockFile::LockFailedError)
+  Other.clear();
+  RefusedPath.clear();
+  RefusedKind.clear();
+  if (!QDir().mkpath(Folder))
     return TLock::CannotLock;
-  // A lock file that names no process was cut short as it was written, on a full
-  // disk or by a crash. A start that is writing one right now finishes within
-  // moments, so only an older one is taken over; else it would block every start
-  // until the user found and deleted it.
-  qint64 pid = 0;
-  QString host, application;
-  const QFileInfo file(LockFileName());
-  if (!Lock.getLockInfo(&pid, &host, &application) && file.exists() &&
-      file.lastModified().secsTo(QDateTime::currentDateTime()) >= 5 && Lock.removeStaleLockFile() &&
-      Lock.tryLock(0))
+  const QString lock = LockFileName();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (elapsed.elapsed() < kGiveUpMs) {
+    const int fd = CreateLockFile(lock);
+    if (fd >= 0) {
+      Held = fd;
+      return TLock::Taken;
+    }
+    if (errno != EEXIST)
+      return TLock::CannotLock;
+    TInspection seen = Inspect(lock);
+    switch (seen.Found) {
+    case TFound::Missing:
+      continue;
+    case TFound::CannotRead:
+      return TLock::CannotLock;
+    case TFound::Live:
+      return TLock::HeldElsewhere;
+    case TFound::OtherComputer:
+      Other = seen.Host;
+      return TLock::HeldOnOtherComputer;
+    case TFound::BeingWritten:
+      if (elapsed.elapsed() < kWaitForWriterMs) {
+        QThread::msleep(50);
+        continue;
+      }
+      // A start that holds its lock and never writes it still runs.
+      if (seen.Flocked)
+        return TLock::HeldElsewhere;
+      break;
+    case TFound::Stale:
+    case TFound::HalfWritten:
+    case TFound::NotALock:
+      break;
+    }
+
+    if (seen.Found != TFound::NotALock)
+      PauseBeforeTakeOver();
+    TGuard guard(lock + QStringLiteral(".rmlock"));
+    switch (guard.Take()) {
+    case TGuard::TResult::Held:
+      break;
+    case TGuard::TResult::Busy:
+      continue;
+    case TGuard::TResult::Refused:
+      RefusedPath = lock + QStringLiteral(".rmlock");
+      RefusedKind = guard.What;
+      return TLock::Refused;
+    case TGuard::TResult::Failed:
+      return TLock::CannotLock;
+    }
+    if (seen.Found == TFound::NotALock) {
+      if (SetAside(lock, seen.Identity))
+        continue;
+      RefusedPath = lock;
+      RefusedKind = seen.What;
+      return TLock::Refused;
+    }
+    // Taken over only while it is still the file that was looked at; a start
+    // that replaced it meanwhile holds its own.
+    const TInspection again = Inspect(lock);
+    if (!(again.Identity == seen.Identity) || again.Flocked ||
+        (again.Found != TFound::Stale && again.Found != TFound::HalfWritten &&
+         again.Found != TFound::BeingWritten))
+      continue;
+    const QString fresh = lock + QStringLiteral(".new-") + QString::number(::getpid());
+    ::unlink(Native(fresh).constData());
+    const int taken = CreateLockFile(fresh);
+    if (taken < 0)
+      return TLock::CannotLock;
+    if (::rename(Native(fresh).constData(), Native(lock).constData()) != 0) {
+      ::unlink(Native(fresh).constData());
+      ::close(taken);
+      return TLock::CannotLock;
+    }
+    Held = taken;
     return TLock::Taken;
-  return TLock::HeldElsewhere;
+  }
+  return TLock::CannotLock;
+}
+
+namespace {
+// A folder of this user's that no one else may write in.
+bool IsPrivateFolder(const QByteArray &folder) {
+  struct stat st;
+  return !folder.isEmpty() && ::lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         st.st_uid == ::getuid() && !(st.st_mode & (S_IWGRP | S_IWOTH)) &&
+         ::access(folder.constData(), W_OK | X_OK) == 0;
+}
+
+QString PrivateTemporaryFolder() {
+  return QDir::tempPath() + QStringLiteral("/veltrano-") + QString::number(::getuid());
+}
+
+// The socket's name in folder for the program folder it serves.
+QString ChannelIn(const QString &folder, const QString &programFolder) {
+  QString served = QFileInfo(programFolder).canonicalFilePath();
+  if (served.isEmpty())
+    served = QDir::cleanPath(programFolder);
+  const QByteArray hash = QCryptographicHash::hash(served.toUtf8(), QCryptographicHash::Sha256);
+  return folder + QStringLiteral("/veltrano-") + QString::fromLatin1(hash.toHex().left(16));
+}
+} // namespace
+
+QString TSingleInstance::ChannelName(const QString &programFolder, QString *problem) {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (IsPrivateFolder(runtime))
+    return ChannelIn(QFile::decodeName(runtime), programFolder);
+  // A folder of the user's own in the temporary folder: its name can be taken by
+  // anyone first, so it is used only when it is this user's and private.
+  const QString folder = PrivateTemporaryFolder();
+  const QByteArray name = Native(folder);
+  ::mkdir(name.constData(), 0700);
+  struct stat st;
+  QString wrong;
+  if (::lstat(name.constData(), &st) != 0)
+    wrong = QStringLiteral("it cannot be made");
+  else if (!S_ISDIR(st.st_mode))
+    wrong = QStringLiteral("it is not a folder");
+  else if (st.st_uid != ::getuid())
+    wrong = QStringLiteral("another account owns it");
+  else if ((st.st_mode & 077) && ::chmod(name.constData(), 0700) != 0)
+    wrong = QStringLiteral("others may use it");
+  if (!wrong.isEmpty()) {
+    if (problem)
+      *problem = QStringLiteral("%1: %2").arg(folder, wrong);
+    return QString();
+  }
+  return ChannelIn(folder, programFolder);
+}
+
+bool TSingleInstance::IsLockFileName(const QString &fileName) {
+  return fileName == kLockName || fileName.startsWith(kLockName + QLatin1Char('.'));
+}
+
+bool TSingleInstance::HoldsNothingButTheLock(const QString &folder) {
+  const QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  for (const QString &entry : entries)
+    if (!IsLockFileName(entry))
+      return false;
+  return true;
 }
 
 bool TSingleInstance::Listen(std::function<void()> onShow) {
   OnShow = std::move(onShow);
+  QString problem;
+  const QString name = ChannelName(Folder, &problem);
+  if (name.isEmpty()) {
+    std::fprintf(stderr,
+                 "Veltrano runs without its show channel, so a second start cannot bring this "
+                 "window forward: %s\n",
+                 qPrintable(problem));
+    return false;
+  }
   Server = std::make_unique<QLocalServer>();
   Server->setSocketOptions(QLocalServer::UserAccessOption);
-  // A socket left by a program that died would block the name; we hold the lock.
-  QLocalServer::removeServer(Base);
-  if (!Server->listen(Base))
+  // A socket left by a program that died would block the name; this start holds
+  // the folder's lock, so no running program owns it.
+  QLocalServer::removeServer(name);
+  if (!Server->listen(name)) {
+    std::fprintf(stderr,
+                 "Veltrano runs without its show channel, so a second start cannot bring this "
+                 "window forward: %s: %s\n",
+                 qPrintable(name), qPrintable(Server->errorString()));
     return false;
+  }
   QObject::connect(Server.get(), &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket *s = Server->nextPendingConnection()) {
       QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
@@ -76,15 +571,32 @@ bool TSingleInstance::Listen(std::function<void()> onShow) {
 }
 
 bool TSingleInstance::AskToShow(int timeoutMs) const {
-  QLocalSocket s;
-  s.connectToServer(Base);
-  if (!s.waitForConnected(timeoutMs))
-    return false;
-  s.write(kShow);
-  if (!s.waitForBytesWritten(timeoutMs))
-    return false;
-  while (!s.canReadLine())
-    if (!s.waitForReadyRead(timeoutMs))
-      return false;
-  return s.readLine(64) == kShown;
+  // The running program may have started with another environment (with or
+  // without a runtime folder, after su or from ssh): its channel is looked for
+  // in each private folder of this user's where one may lie, never made.
+  QStringList names{ChannelName(Folder)};
+  for (const QString &folder :
+       {qEnvironmentVariable("XDG_RUNTIME_DIR"),
+        QStringLiteral("/run/user/") + QString::number(::getuid()), PrivateTemporaryFolder()})
+    if (IsPrivateFolder(Native(folder)))
+      names << ChannelIn(folder, Folder);
+  names.removeAll(QString());
+  names.removeDuplicates();
+  for (const QString &name : names) {
+    if (!QFileInfo::exists(name))
+      continue;
+    QLocalSocket s;
+    s.connectToServer(name);
+    if (!s.waitForConnected(timeoutMs))
+      continue;
+    s.write(kShow);
+    if (!s.waitForBytesWritten(timeoutMs))
+      continue;
+    bool answered = true;
+    while (answered && !s.canReadLine())
+      answered = s.waitForReadyRead(timeoutMs);
+    if (answered && s.readLine(64) == kShown)
+      return true;
+  }
+  return false;
 }

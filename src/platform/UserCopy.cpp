@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/BulkWriter.h"
 #include "platform/PathResolver.h"
+#include "platform/SingleInstance.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -553,6 +554,15 @@ TUserCopyResult UpdateUserCopyOf(const QString &shippedFolder, const QString &co
       result.Failed << target + QLatin1Char('/');
       return result;
     }
+  }
+  // A folder that holds nothing but the running program's lock (taken in it
+  // before anything is copied) is filled in place as one set of the bulk
+  // writer: a start cut short leaves the set "pending", and the next makes the
+  // copy again whole.
+  if (TSingleInstance::HoldsNothingButTheLock(target)) {
+    Synchronise(shipped, target + QLatin1Char('/'), TCopyMode::Fresh, result);
+    result.Created = true;
+    return result;
   }
   const bool unfinished =
       TBulkWriter::Unfinished(target + QLatin1Char('/') + QLatin1String(kCopySetMarker));

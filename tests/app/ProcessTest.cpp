@@ -1,6 +1,7 @@
 #include "app/StartUpLogic.h"
 #include "platform/KeyStore.h"
 #include "platform/SettingsFile.h"
+#include "support/AsOrdinaryUser.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
 
@@ -11,9 +12,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,7 +48,18 @@ protected:
   }
   static QString Program() { return qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano"; }
   QString Marker() const { return Folder.Path() + "shown.txt"; }
-  QString LockFile() const { return Runtime + "/QZ2002-" + QString::number(::getuid()) + ".lock"; }
+  // The lock lies in the program folder it guards.
+  QString LockFile() const { return Folder.Path() + ".veltrano.lock"; }
+  // Whether the running program listens in the runtime folder.
+  bool Listening() const {
+    return !QDir(Runtime).entryList({"veltrano-*"}, QDir::System | QDir::AllEntries).isEmpty();
+  }
+  // A temporary folder of the test's own, for the starts that have no runtime folder.
+  QString Temporary() const {
+    const QString folder = Folder.ConfigHome() + "/../tmp";
+    QDir().mkpath(folder);
+    return QDir(folder).canonicalPath();
+  }
 
   // The built program with a shipped folder of the test's own beside it, which a
   // test may take files from.
@@ -83,9 +99,7 @@ TEST_F(ProcessTest, SecondStartBringsTheFirstWindowForwardAndEnds) {
   ASSERT_TRUE(Folder.IsValid());
   QProcess *first = Start();
   ASSERT_TRUE(first->waitForStarted());
-  const QString socket = Runtime + "/QZ2002-" + QString::number(::getuid());
-  ASSERT_TRUE(WaitFor([&] { return QFile::exists(socket); }))
-      << first->readAllStandardError().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return Listening(); })) << first->readAllStandardError().toStdString();
 
   QProcess *second = Start();
   ASSERT_TRUE(second->waitForFinished(20000));
@@ -134,14 +148,16 @@ TEST_F(ProcessTest, AHalfWrittenLockFileIsTakenOver) {
   }
 }
 
-// A start that is writing its lock file this moment is not pushed aside: a fresh
-// lock that names no process is still held.
+// A start that is writing its lock file this moment (it holds it, and has not
+// written it yet) is not pushed aside.
 TEST_F(ProcessTest, ALockFileBeingWrittenIsLeftToItsMaker) {
-  QFile lock(LockFile());
-  ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  lock.close();
+  const int fd = ::open(QFile::encodeName(LockFile()).constData(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   QProcess *p = Start();
-  ASSERT_TRUE(p->waitForFinished(20000));
+  const bool ended = p->waitForFinished(40000);
+  ::close(fd);
+  ASSERT_TRUE(ended);
   EXPECT_EQ(p->exitCode(), 0);
   EXPECT_TRUE(QString::fromLocal8Bit(p->readAllStandardError()).contains("already running"));
   EXPECT_TRUE(QFile::exists(LockFile()));
@@ -150,24 +166,322 @@ TEST_F(ProcessTest, ALockFileBeingWrittenIsLeftToItsMaker) {
 // A lock file that cannot be made at all is said as such, with its name, and
 // the program does not start unguarded; it never claims another copy is running.
 TEST_F(ProcessTest, ALockFileThatCannotBeMadeIsSaid) {
-  // Nothing can be made in /proc, by root or anyone: a runtime folder there is
-  // one the lock cannot go into. A user who may not write there at all has the
-  // lock in the temporary folder instead, and the program starts.
-  Env.insert("XDG_RUNTIME_DIR", "/proc");
+  // Nothing can be made in /proc, by root or anyone: a program folder there is
+  // one the lock cannot go into.
+  TKeyStore(TRegRoot::LocalMachine)
+      .WriteString("Software\\Veltrano", "Path", "/proc/veltrano-test/veltrano");
   Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
   QProcess *p = Start();
   ASSERT_TRUE(p->waitForFinished(60000));
   const QString err = QString::fromLocal8Bit(p->readAllStandardError());
   EXPECT_FALSE(err.contains("already running")) << err.toStdString();
-  if (QFileInfo(QStringLiteral("/proc")).isWritable()) {
-    EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
-    EXPECT_TRUE(err.contains("Veltrano could not make its lock file, which keeps a second copy "
-                             "from running:\n\n/proc/QZ2002-" +
-                             QString::number(::getuid()) + ".lock"))
-        << err.toStdString();
-  } else {
-    EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains("Veltrano could not make its lock file, which keeps a second copy "
+                           "from running:\n\n/proc/veltrano-test/.veltrano.lock"))
+      << err.toStdString();
+}
+
+// The lock belongs to the program folder, not to the environment: a start
+// without the runtime folder (after su, from ssh), or with one it may not write
+// in, meets the lock of the program running on the same folder and does not run
+// beside it. It brings that program's window forward where it finds its channel
+// (a program started without a runtime folder listens in the private folder,
+// which every start looks in), else it says that the program runs.
+TEST_F(ProcessTest, OneProgramFolderRunsOnceWhateverTheRuntimeFolder) {
+  ASSERT_TRUE(Folder.IsValid());
+  Env.insert("TMPDIR", Temporary());
+  const QString privateFolder = Temporary() + "/veltrano-" + QString::number(::getuid());
+  struct TCase {
+    const char *Name;
+    QString First, Second; // XDG_RUNTIME_DIR of each start; empty: unset
+    bool HandsOver;
+  } cases[] = {
+      {"first with a runtime folder, second without", Runtime, "", false},
+      {"second with one it may not write in", Runtime, "/proc", false},
+      {"first without, second with", "", Runtime, true},
+  };
+  const auto setRuntime = [this](const QString &runtime) {
+    if (runtime.isEmpty())
+      Env.remove("XDG_RUNTIME_DIR");
+    else
+      Env.insert("XDG_RUNTIME_DIR", runtime);
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(Marker());
+    setRuntime(c.First);
+    QProcess *first = Start();
+    ASSERT_TRUE(first->waitForStarted());
+    const QString listensIn = c.First.isEmpty() ? privateFolder : Runtime;
+    ASSERT_TRUE(WaitFor([&] {
+      return !QDir(listensIn).entryList({"veltrano-*"}, QDir::System | QDir::AllEntries).isEmpty();
+    })) << first->readAllStandardError().toStdString();
+    setRuntime(c.Second);
+    QProcess *second = Start();
+    ASSERT_TRUE(second->waitForFinished(30000)) << "the second start runs beside the first";
+    const QString err = QString::fromLocal8Bit(second->readAllStandardError());
+    EXPECT_EQ(second->exitCode(), 0) << err.toStdString();
+    const bool shown = ReadAll(Marker(), "") == "shown\n";
+    if (c.HandsOver)
+      EXPECT_TRUE(shown && !err.contains("already running")) << err.toStdString();
+    else
+      EXPECT_TRUE(shown || err.contains("Veltrano is already running in your TaskBar!"))
+          << err.toStdString();
+    EXPECT_EQ(first->state(), QProcess::Running);
+    first->kill();
+    first->waitForFinished(10000);
+    // The next first start takes over the lock of the one killed here.
+    QDir(listensIn).removeRecursively();
+    QDir().mkpath(listensIn);
+    QFile::setPermissions(listensIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
+}
+
+// Whatever lies at the lock's place, or at its companion's, is looked at
+// without being opened: a start never hangs on it and never takes it for a
+// running program. It is renamed aside, kept whole, and the program starts.
+TEST_F(ProcessTest, WhatLiesAtTheLocksPlaceNeverHangsAStart) {
+  ASSERT_TRUE(Folder.IsValid());
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  const bool root = ::geteuid() == 0;
+  struct TCase {
+    const char *Name;
+    bool Companion; // at the companion's place, with a lock left by a program that died
+    std::function<bool(const QString &)> Make;
+  } cases[] = {
+      {"named pipe", false,
+       [](const QString &at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; }},
+      {"1 GB file", false,
+       [](const QString &at) {
+         QFile f(at);
+         return f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 30);
+       }},
+      {"folder", false, [](const QString &at) { return QDir().mkpath(at + "/inside"); }},
+      {"dangling link", false, [](const QString &at) { return QFile::link(at + "-nowhere", at); }},
+      {"another account's lock", false,
+       [](const QString &at) {
+         QFile f(at);
+         return f.open(QIODevice::WriteOnly) && f.write("1\nveltrano\nhost\n") > 0 &&
+                (f.close(), ::chown(QFile::encodeName(at).constData(), 4242, 4242) == 0);
+       }},
+      {"named pipe at the companion", true,
+       [](const QString &at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; }},
+      {"folder at the companion", true, [](const QString &at) { return QDir().mkpath(at); }},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!root && QByteArray(c.Name).contains("another account")) {
+      std::fprintf(stderr, "skipped \"%s\": only root can give a file to another account\n",
+                   c.Name);
+      continue;
+    }
+    const QString at = LockFile() + (c.Companion ? ".rmlock" : "");
+    // What an earlier case left, should it fail: a pipe there would block the next.
+    for (const QString &left : {LockFile(), LockFile() + ".rmlock"}) {
+      const QFileInfo info(left);
+      if (info.isDir() && !info.isSymLink())
+        QDir(left).removeRecursively();
+      else
+        ::unlink(QFile::encodeName(left).constData());
+    }
+    if (c.Companion) {
+      // Left by a process that is gone: taking it over goes through the companion.
+      QFile lock(LockFile());
+      ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+      lock.write("999999999\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                 QSysInfo::machineUniqueId() + "\n");
+    }
+    ASSERT_TRUE(c.Make(at));
+    QProcess *p = Start();
+    ASSERT_TRUE(p->waitForFinished(30000)) << "the start hangs";
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+    EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+    const QStringList aside = QDir(Folder.Path())
+                                  .entryList({QFileInfo(at).fileName() + ".set-aside-*"},
+                                             QDir::AllEntries | QDir::Hidden | QDir::System);
+    EXPECT_EQ(aside.size(), 1) << "kept under another name";
+    for (const QString &name : aside) {
+      QFileInfo kept(Folder.Path() + name);
+      kept.setCaching(false);
+      if (QByteArray(c.Name).contains("1 GB"))
+        EXPECT_EQ(kept.size(), qint64(1) << 30);
+      QFile::remove(kept.absoluteFilePath());
+      QDir(kept.absoluteFilePath()).removeRecursively();
+    }
+    EXPECT_FALSE(QFileInfo::exists(LockFile())) << "the program's own lock goes with it";
+  }
+}
+
+// What cannot be renamed aside is refused, naming the file and what it is, and
+// the program does not start unguarded. A program folder whose full name leaves
+// no room for the longer name is such a case, even for root.
+TEST_F(ProcessTest, WhatCannotBeSetAsideIsRefusedWithItsName) {
+  QString deep = Folder.Path() + "deep";
+  const int room = 4095 - int(QByteArray(".veltrano.lock").size()) - 1;
+  while (deep.size() < room - 20)
+    deep += "/" + QString(qMin(200, room - 21 - int(deep.size())), QLatin1Char('d'));
+  ASSERT_TRUE(QDir().mkpath(deep)) << deep.size();
+  const QString lock = deep + "/.veltrano.lock";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0) << lock.size();
+  TKeyStore(TRegRoot::LocalMachine).WriteString("Software\\Veltrano", "Path", deep + "/veltrano");
+  QProcess *p = Start();
+  ASSERT_TRUE(p->waitForFinished(30000)) << "the start hangs";
+  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains("lock file, which keeps a second copy from running, at\n\n" + lock +
+                           "\n\nbut a named pipe lies there"))
+      << err.toStdString();
+  EXPECT_TRUE(err.contains("Delete or rename it")) << err.toStdString();
+  EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  QFileInfo pipe(lock);
+  EXPECT_TRUE(pipe.exists());
+}
+
+// As an ordinary user: a lock file of the user's that the user may not read is
+// no running program's, and is set aside; a program folder the user may not
+// write in is said, with the lock file's name, and nothing starts unguarded.
+TEST_F(ProcessTest, AsAnOrdinaryUserAnUnreadableLockOrAReadOnlyFolderIsSaid) {
+  RUN_AS_AN_ORDINARY_USER();
+  ASSERT_TRUE(Folder.IsValid());
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  {
+    QFile lock(LockFile());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("1\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  ASSERT_TRUE(QFile::setPermissions(LockFile(), {}));
+  QProcess *p = Start();
+  ASSERT_TRUE(p->waitForFinished(60000));
+  QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+  EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  EXPECT_EQ(QDir(Folder.Path())
+                .entryList({".veltrano.lock.set-aside-*"}, QDir::Files | QDir::Hidden)
+                .size(),
+            1);
+
+  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+  ASSERT_TRUE(QFile::setPermissions(Folder.Path(), readOnly));
+  p = Start();
+  const bool ended = p->waitForFinished(60000);
+  QFile::setPermissions(Folder.Path(), readOnly | QFile::WriteOwner);
+  ASSERT_TRUE(ended);
+  err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains("Veltrano could not make its lock file, which keeps a second copy "
+                           "from running:\n\n" +
+                           LockFile()))
+      << err.toStdString();
+}
+
+// The show channel's private folder in the temporary folder has a name any
+// account can take first: another account's folder there, with a named pipe
+// in it, and a pipe at the name the lock once had, neither block nor hang the
+// start; it runs without the channel and says so.
+TEST_F(ProcessTest, AnotherAccountsFilesInTheTemporaryFolderCannotBlockAStart) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can make a folder of another account's here";
+  const QString tmp = Temporary();
+  const QString uid = QString::number(::getuid());
+  const QString taken = tmp + "/veltrano-" + uid;
+  ASSERT_TRUE(QDir().mkpath(taken));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(taken + "/pipe").constData(), 0666), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tmp + "/QZ2002-" + uid + ".lock").constData(), 0666), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 4242, 4242), 0);
+  Env.insert("TMPDIR", tmp);
+  Env.remove("XDG_RUNTIME_DIR");
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  QProcess *p = Start();
+  ASSERT_TRUE(p->waitForFinished(30000)) << "the start hangs";
+  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+  EXPECT_TRUE(err.contains("Veltrano runs without its show channel")) << err.toStdString();
+  EXPECT_TRUE(err.contains(taken + ": another account owns it")) << err.toStdString();
+  EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+}
+
+// A lock written on another computer that shares the folder is that computer's
+// to clear: it is said, with the computer's name and the lock file, and left
+// byte for byte. The machine id tells computers apart; the host name only when
+// the lock has none.
+TEST_F(ProcessTest, ALockHeldOnAnotherComputerIsSaidAndLeft) {
+  ASSERT_TRUE(Folder.IsValid());
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  const QByteArray host = QSysInfo::machineHostName().toUtf8();
+  const QByteArray id = QSysInfo::machineUniqueId();
+  ASSERT_FALSE(id.isEmpty());
+  struct TCase {
+    const char *Name;
+    QByteArray Text;
+    const char *Other; // the computer named, or nullptr when the lock is this computer's
+  } cases[] = {
+      {"other host and machine id",
+       "2345\nveltrano\nstudy-pc\n0123456789abcdef0123456789abcdef\n"
+       "11111111-2222-3333-4444-555555555555\n",
+       "study-pc"},
+      {"other host, no machine id", "2345\nveltrano\nstudy-pc\n", "study-pc"},
+      {"this machine id under another host name", "999999999\nveltrano\nrenamed\n" + id + "\n",
+       nullptr},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    {
+      QFile lock(LockFile());
+      ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      lock.write(c.Text);
+    }
+    QProcess *p = Start();
+    ASSERT_TRUE(p->waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+    EXPECT_FALSE(err.contains("already running in your TaskBar")) << err.toStdString();
+    if (c.Other) {
+      EXPECT_TRUE(
+          err.contains(QString("Veltrano is already running on the computer \"%1\"").arg(c.Other)))
+          << err.toStdString();
+      EXPECT_TRUE(err.contains("\n\n" + LockFile() + "\n\n")) << err.toStdString();
+      EXPECT_TRUE(err.contains("delete that file")) << err.toStdString();
+      EXPECT_EQ(ReadAll(LockFile()), c.Text);
+      EXPECT_FALSE(p->readAllStandardOutput().contains("created")) << "it ran";
+    } else {
+      EXPECT_FALSE(err.contains("on the computer")) << err.toStdString();
+      EXPECT_FALSE(QFile::exists(LockFile())) << "taken over, then removed at the end";
+    }
+  }
+}
+
+// Two starts that find the same half-written lock: the one paused between its
+// look and its take-over comes back to a lock the other has taken, and asks that
+// one to show itself. Exactly one runs.
+TEST_F(ProcessTest, TwoStartsTakingOverOneHalfWrittenLockRunOnce) {
+  ASSERT_TRUE(Folder.IsValid());
+  {
+    QFile lock(LockFile());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("12");
+    lock.close();
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+  }
+  const QString pause = Folder.Path() + "pause.txt";
+  QProcessEnvironment plain = Env;
+  Env.insert("VELTRANO_TEST_LOCK_PAUSE", pause);
+  QProcess *paused = Start();
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(pause); }))
+      << paused->readAllStandardError().toStdString();
+  Env = plain;
+  QProcess *other = Start();
+  ASSERT_TRUE(other->waitForStarted());
+  ASSERT_TRUE(WaitFor([&] { return Listening() || other->state() != QProcess::Running; }));
+  ASSERT_TRUE(QFile::remove(pause));
+  ASSERT_TRUE(paused->waitForFinished(30000)) << "both run";
+  const QString err = QString::fromLocal8Bit(paused->readAllStandardError());
+  EXPECT_EQ(paused->exitCode(), 0) << err.toStdString();
+  EXPECT_EQ(other->state(), QProcess::Running) << other->readAllStandardError().toStdString();
+  EXPECT_TRUE(WaitFor([&] { return ReadAll(Marker()) == "shown\n"; }));
 }
 
 // A file missing from the program folder comes back from the shipped one; only a

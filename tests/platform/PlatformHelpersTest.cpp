@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Screen.h"
 #include "platform/UdpSocket.h"
+#include "platform/UserCopy.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -76,6 +77,41 @@ TEST(ProgramFolder, PathNamesTheFolderUnlessItIsTheShippedOne) {
   }
   SetShippedFolder(QString());
   EXPECT_EQ(ShippedFolder(), ExecutableFolder());
+}
+
+// A start locks its program folder before anything is copied into it: the
+// lock's own files leave a "Path" folder empty, and it is filled whole, as a
+// first start fills it. A file that only looks like one of them is no lock's.
+TEST(ProgramFolder, TheLocksOwnFilesLeaveAFolderEmpty) {
+  TempProgramFolder home(false);
+  const QString shipped = home.Path() + "install/";
+  QDir().mkpath(shipped + "Data");
+  QFile(shipped + "QZ600.INI").open(QIODevice::WriteOnly);
+  QFile(shipped + "Data/SCHEMES.INI").open(QIODevice::WriteOnly);
+  SetShippedFolder(shipped);
+  const QString locked = home.Path() + "locked/", other = home.Path() + "other/";
+  QDir().mkpath(locked + ".veltrano.lock.set-aside-20260101000000000-1");
+  QDir().mkpath(other);
+  for (const QString &file :
+       {locked + ".veltrano.lock", locked + ".veltrano.lock.rmlock", other + ".veltrano.lockish"})
+    QFile(file).open(QIODevice::WriteOnly);
+  TKeyStore store(TRegRoot::LocalMachine);
+  struct Row {
+    QString Folder, Expected;
+  } rows[] = {{locked, locked}, {other, home.DataHome() + "/Veltrano/"}};
+  for (const Row &row : rows) {
+    ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Path", row.Folder + "veltrano"));
+    EXPECT_EQ(ComputeProgramFolder(), row.Expected) << row.Folder.toStdString();
+  }
+  ASSERT_TRUE(store.WriteString("Software\\Veltrano", "Path", locked + "veltrano"));
+  TUserCopyResult copied;
+  EXPECT_EQ(PrepareProgramFolder(nullptr, &copied), locked);
+  EXPECT_TRUE(copied.Created);
+  EXPECT_FALSE(copied.WasFilled) << "a first start, not a settings reset";
+  EXPECT_TRUE(QFile::exists(locked + "Data/SCHEMES.INI"));
+  EXPECT_TRUE(QFile::exists(locked + ".veltrano-manifest"));
+  EXPECT_TRUE(QFile::exists(locked + ".veltrano.lock"));
+  SetShippedFolder(QString());
 }
 
 TEST(ProgramFolder, PrepareMakesThePerUserCopyAndNamesWhatItCouldNotWrite) {
