@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include <sys/socket.h>
+
 namespace {
 
 QByteArray TlsFile(const char *name) {
@@ -129,7 +131,17 @@ void TLoopbackHttpServer::Write(QTcpSocket *socket, const THttpAnswer &answer) {
   if (answer.Mode == M::Chunked) {
     const QByteArray half = answer.Body.left(answer.Body.size() / 2);
     socket->write(QByteArray::number(half.size(), 16) + "\r\n" + half + "\r\n");
-    socket->disconnectFromHost();
+    // The connection is reset a while later, as when a server stops. Qt takes a
+    // close that it reads in one go with the last data for the end of a chunked
+    // answer, which the download cannot tell from a whole one; a reset that comes
+    // on its own it reports, whatever else the machine is doing.
+    socket->flush();
+    QTimer::singleShot(1000, socket, [socket] {
+      const linger reset{1, 0};
+      ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
+                   sizeof reset);
+      socket->abort();
+    });
     return;
   }
   if (answer.Mode == M::Stall) {
