@@ -16,6 +16,7 @@
 #include "support/MoonSlotControls.h"
 #include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
+#include "support/PcZone.h"
 #include "support/RecordingUrls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -113,6 +114,9 @@ protected:
     Form->ShownYear = year;
   }
 
+  // The PC keeps UTC, the home's offset, whatever zone the runner is in; set
+  // before the clock, whose reading is the PC's local time.
+  TPcZone PcZone{"UTC"};
   TempProgramFolder Folder;
   TFixedClock Clock{QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0))};
   TScriptedDialogs Dialogs;

@@ -8,6 +8,7 @@
 #include "support/CalendarPageControls.h"
 #include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
+#include "support/PcZone.h"
 #include "worldtime/AnalogClock.h"
 #include "worldtime/LocationPage.h"
 #include "worldtime/WorldClockControls.h"
@@ -125,6 +126,9 @@ protected:
     Form->UpdateWorldClocks();
   }
 
+  // The PC keeps UTC, the home's offset, whatever zone the runner is in; set
+  // before the clock, whose reading is the PC's local time.
+  TPcZone PcZone{"UTC"};
   // Monday 15 January 2024, noon in London.
   TFixedClock Clock{QDateTime(QDate(2024, 1, 15), QTime(12, 0))};
   std::unique_ptr<TForm1> Form;
