@@ -11,6 +11,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
@@ -582,21 +583,36 @@ bool TSingleInstance::AskToShow(int timeoutMs) const {
       names << ChannelIn(folder, Folder);
   names.removeAll(QString());
   names.removeDuplicates();
-  for (const QString &name : names) {
-    if (!QFileInfo::exists(name))
-      continue;
-    QLocalSocket s;
-    s.connectToServer(name);
-    if (!s.waitForConnected(timeoutMs))
-      continue;
-    s.write(kShow);
-    if (!s.waitForBytesWritten(timeoutMs))
-      continue;
-    bool answered = true;
-    while (answered && !s.canReadLine())
-      answered = s.waitForReadyRead(timeoutMs);
-    if (answered && s.readLine(64) == kShown)
-      return true;
+  // A program that is starting holds the lock before its channel takes calls:
+  // the name may not be there yet, or there and not yet listening. It is asked
+  // again until the time is up rather than taken for one that never answers; a
+  // channel that is nowhere to be seen (the program runs without one, or listens
+  // where this start cannot look) is given a moment only.
+  constexpr int kNoChannelMs = 2000;
+  QElapsedTimer waited;
+  waited.start();
+  bool seen = false;
+  for (;;) {
+    for (const QString &name : names) {
+      if (!QFileInfo::exists(name))
+        continue;
+      seen = true;
+      const int left = std::max(1, timeoutMs - static_cast<int>(waited.elapsed()));
+      QLocalSocket s;
+      s.connectToServer(name);
+      if (!s.waitForConnected(left))
+        continue;
+      s.write(kShow);
+      if (!s.waitForBytesWritten(left))
+        continue;
+      bool answered = true;
+      while (answered && !s.canReadLine())
+        answered = s.waitForReadyRead(left);
+      if (answered && s.readLine(64) == kShown)
+        return true;
+    }
+    if (waited.elapsed() >= (seen ? timeoutMs : std::min(timeoutMs, kNoChannelMs)))
+      return false;
+    QThread::msleep(100);
   }
-  return false;
 }
