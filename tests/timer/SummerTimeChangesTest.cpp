@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTimeZone>
 
+#include <algorithm>
+
 using namespace CalendarControls;
 
 namespace {
@@ -101,13 +103,16 @@ const TChange kChanges[] = {
 class HomeClockOverChanges : public SummerTime, public ::testing::WithParamInterface<TChange> {};
 
 // Every minute from half an hour before the change to an hour and a half after
-// it: the home's clock, the caption and the Calendar page's clock line.
+// it: the home's clock, the caption, the Calendar page's clock line and the
+// home's summer-time state in its caption on the Astronomy page.
 TEST_P(HomeClockOverChanges, ChangesAtTheRealHour) {
   const TChange &c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartAtHome(c.PcZone, c.Home, c.Change.addSecs(-31 * 60)));
+  const QLabel *homeCaption = PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319");
   for (int minute = -30; minute <= 90; ++minute) {
     const QDateTime utc = c.Change.addSecs(minute * 60);
-    const QDateTime home = utc.addSecs((minute < 0 ? c.Before : c.After) * 60);
+    const int offset = minute < 0 ? c.Before : c.After;
+    const QDateTime home = utc.addSecs(offset * 60);
     const QDateTime wall(home.date(), home.time());
     SCOPED_TRACE(utc.toString(Qt::ISODate).toStdString());
     TickAtUtc(utc);
@@ -119,6 +124,11 @@ TEST_P(HomeClockOverChanges, ChangesAtTheRealHour) {
     EXPECT_TRUE(Form->windowTitle().startsWith(
         "Veltrano - " + QLocale::c().toString(wall, "ddd, d MMM yyyy 'at' h:mm:ss ap")))
         << Form->windowTitle().toStdString();
+    const QString summer =
+        offset > std::min(c.Before, c.After) ? ", DST: Active" : ", DST: Inactive";
+    EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(summer))
+        << Form->HomeLocation.HomeLocationText.toStdString();
+    EXPECT_EQ(homeCaption->text().toStdString(), Form->HomeLocation.HomeLocationText.toStdString());
   }
 }
 
