@@ -8,7 +8,9 @@
 #include "app/OptionsPage.h"
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
+#include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
+#include "astronomy/PlanetsPage.h"
 #include "astronomy/moon.h"
 #include "calendar/CalendarPage.h"
 #include "globe/SundialPage.h"
@@ -21,6 +23,7 @@
 #include "app/TrayPictures.h"
 #include "app/WindowPlacement.h"
 #include "calendar/CalendarArithmetic.h"
+#include "calendar/DateTexts.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
 #include "calendar/MiniViewPage.h"
@@ -28,6 +31,7 @@
 #include "organiser/Chime.h"
 #include "organiser/DiaryFiles.h"
 #include "platform/Clock.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/OSVersion.h"
@@ -35,6 +39,7 @@
 #include "tools/SystemServices.h"
 #include "tools/ToolMenus.h"
 #include "ui/components/fxLabel.h"
+#include "worldtime/HomeLocation.h"
 #include "worldtime/SNTPsend.h"
 
 #include <QDateEdit>
@@ -155,10 +160,25 @@ void TForm1::Timer1Timer() {
   if (OpenBoxCount() == 0)
     OnlineTasksTick();
 
-  // Home daylight saving: the home clock's own offset at this instant.
+  // Home daylight saving: the home clock's own offset at this instant. The home's
+  // caption tells it too, so it changes with the clock, not at the next start.
   {
     const bool active = HomeSummerTimeNow();
-    Home().Update([active](THomeLocation &h) { h.HomeDstActive = active; });
+    const QString caption =
+        HomeLocation.HomeLocationZoneText.isEmpty()
+            ? HomeLocation.HomeLocationText
+            : LeftCharacters(CaptionWithDaylight(HomeLocation.HomeLocationZoneText, active),
+                             kShortTextCapacity);
+    const bool captionChanged = caption != HomeLocation.HomeLocationText;
+    Home().Update([active, &caption](THomeLocation &h) {
+      h.HomeDstActive = active;
+      h.HomeLocationText = caption;
+    });
+    if (captionChanged) {
+      Astronomy().SetLineCaption(TAstronomyPage::TLine::HomeCaption, caption);
+      Moon().ShowHomeCaption(caption);
+      Planets().ShowHomeCaption(caption);
+    }
     ShowDaylightSavingClocks(HomeLocation.HomeDstActive);
   }
 

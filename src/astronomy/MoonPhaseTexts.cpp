@@ -21,30 +21,11 @@ QString ShortMonth(int month) {
   return text;
 }
 
-// The hour of a standard-time moment on the home clock of Day/Month/Year; Rolled
-// when summer time pushes it past midnight.
-int HomeClockHour(int Hour, int Day, int Month, int Year, const TPhaseSettings &Settings,
-                  bool &Rolled) {
-  int hour = Hour, day = Day, month = Month, year = Year;
-  Rolled = false;
-  ApplyDaylightSavingHour(Settings.Home.DstStartDay, Settings.Home.DstEndDay,
-                          Settings.Home.DaylightType, hour, day, month, year, Rolled);
-  return hour;
-}
-
 // A phase moved onto the home clock: summer time can carry one at 23:xx standard
 // time past midnight, and it is then shown on the day it falls on.
-struct TClockMoment {
-  int Hour, Day, Month, Year;
-};
-TClockMoment HomeClockMoment(int Hour, int Day, int Month, int Year,
-                             const TPhaseSettings &Settings) {
-  TClockMoment moment{Hour, Day, Month, Year};
-  bool rolled = false;
-  ApplyDaylightSavingHour(Settings.Home.DstStartDay, Settings.Home.DstEndDay,
-                          Settings.Home.DaylightType, moment.Hour, moment.Day, moment.Month,
-                          moment.Year, rolled);
-  return moment;
+THomeClockMoment HomeClockMoment(int Hour, int Minute, int Day, int Month, int Year,
+                                 const TPhaseSettings &Settings) {
+  return StandardMomentOnHomeClock(Settings.Home, Hour, Minute, Day, Month, Year);
 }
 
 // "hh:mm" or "hh:mm am" of an hour already on the home clock.
@@ -115,9 +96,8 @@ TMoonPhaseList MonthPhases(const TAstroEntries &Lib, const TPhaseSettings &Setti
 
 QString PhaseTimeText(int Hour, int Minute, int Day, int Month, int Year,
                       const TPhaseSettings &Settings) {
-  bool rolled = false;
-  const int hour = HomeClockHour(Hour, Day, Month, Year, Settings, rolled);
-  return ClockText(hour, Minute, Settings.Use24Hour);
+  const THomeClockMoment at = HomeClockMoment(Hour, Minute, Day, Month, Year, Settings);
+  return ClockText(at.Hour, at.Minute, Settings.Use24Hour);
 }
 
 QString PhaseWeekdayText(int Day, int Month, int Year, int Jan1Weekday) {
@@ -132,12 +112,13 @@ std::array<TPanelSlot, 5> PhasePanelSlots(const TMoonPhaseList &Phases, int Mont
   const int jan1 = CalJan1Weekday(Year);
   for (int i = 0; i < std::clamp(Phases.Count, 0, 5); ++i) {
     TPanelSlot &slot = cells[i];
-    const TClockMoment at = HomeClockMoment(Phases.Hours[i], Phases.Days[i], Month, Year, Settings);
+    const THomeClockMoment at =
+        HomeClockMoment(Phases.Hours[i], Phases.Minutes[i], Phases.Days[i], Month, Year, Settings);
     slot.Picture = PanelPictureOfKind(Phases.Kinds[i]);
     slot.Weekday = PhaseWeekdayText(at.Day, at.Month, at.Year,
                                     at.Year == Year ? jan1 : CalJan1Weekday(at.Year));
     slot.Date = TwoDigits(at.Day) + QStringLiteral("  ") + ShortMonth(at.Month) +
-                QStringLiteral(" at  ") + ClockText(at.Hour, Phases.Minutes[i], Settings.Use24Hour);
+                QStringLiteral(" at  ") + ClockText(at.Hour, at.Minute, Settings.Use24Hour);
   }
   return cells;
 }
@@ -146,7 +127,8 @@ namespace {
 
 void FillPageSlot(TPageSlot &slot, const TMoonPhaseList &Phases, int i, int Month, int Year,
                   int Jan1Weekday, const TPhaseSettings &Settings, const QString &DateGap) {
-  const TClockMoment at = HomeClockMoment(Phases.Hours[i], Phases.Days[i], Month, Year, Settings);
+  const THomeClockMoment at =
+      HomeClockMoment(Phases.Hours[i], Phases.Minutes[i], Phases.Days[i], Month, Year, Settings);
   slot.Filled = true;
   slot.Picture = PagePictureOfKind(Phases.Kinds[i]);
   slot.Phase = PhaseLabelText(Phases.Kinds[i]);
@@ -154,7 +136,7 @@ void FillPageSlot(TPageSlot &slot, const TMoonPhaseList &Phases, int i, int Mont
                                   at.Year == Year ? Jan1Weekday : CalJan1Weekday(at.Year));
   slot.Date = TwoDigits(at.Day) + DateGap + ShortMonth(at.Month);
   slot.YearTime = QString::number(at.Year) + QStringLiteral("  at  ") +
-                  ClockText(at.Hour, Phases.Minutes[i], Settings.Use24Hour);
+                  ClockText(at.Hour, at.Minute, Settings.Use24Hour);
   slot.Entry = TMoonWindowEntry{at.Day, at.Month, at.Year};
 }
 
@@ -196,7 +178,6 @@ TPageSlots FullMoonSlots(const TAstroEntries &Lib, const TPhaseSettings &Setting
 TNextPhase NextMoonPhasesText(const TAstroEntries &Lib, const TPhaseSettings &Settings, int Day,
                               int Month, int Year, int Hour, int Minute) {
   const TMoonPhaseList phases = MonthPhases(Lib, Settings, Month, Year);
-  const int jan1 = CalJan1Weekday(Year);
 
   int i = 0;
   while (i < phases.Count && phases.Days[i] < Day)
@@ -219,42 +200,42 @@ TNextPhase NextMoonPhasesText(const TAstroEntries &Lib, const TPhaseSettings &Se
     }
     // Compared on the home clock, as the text below shows the time: in summer a
     // phase at 10:05 standard time is still to come at 10:30.
-    bool rolled = false;
-    hour = HomeClockHour(hour, Day, Month, Year, Settings, rolled);
-    if (!rolled && (hour < Hour || (hour == Hour && Minute >= minute)))
+    const THomeClockMoment at = HomeClockMoment(hour, minute, Day, Month, Year, Settings);
+    const bool rolled = at.Day != Day;
+    if (!rolled && (at.Hour < Hour || (at.Hour == Hour && Minute >= at.Minute)))
       ++i;
   }
 
-  int kind, day, month, hour, minute, base;
+  int kind, day, month, year, hour, minute;
   if (i < phases.Count) {
     kind = phases.Kinds[i];
     day = phases.Days[i];
     month = Month;
+    year = Year;
     hour = phases.Hours[i];
     minute = phases.Minutes[i];
-    base = CalMonthStartWeekday(Month, Year, jan1);
   } else {
     if (phases.NextMonth < 1 || phases.NextMonth > 12)
       return TNextPhase{}; // no phase list (the library gave none)
     kind = phases.Kinds[5];
     day = phases.NextDay;
     month = phases.NextMonth;
+    year = phases.NextYear;
     hour = phases.Hours[5];
     minute = phases.Minutes[5];
-    base = Month > phases.NextMonth ? CalJan1Weekday(phases.NextYear)
-                                    : CalMonthStartWeekday(phases.NextMonth, phases.NextYear, jan1);
   }
 
   static const char *const labels[4] = {
       "New Moon:  ", "First Quarter:  ", "Full Moon:  ", "Last Quarter:  "};
   static const char *const quarters[4] = {"Last Quarter", "New Moon", "First Quarter", "Full Moon"};
   const bool known = kind >= 0 && kind <= 3;
-  QString weekday;
-  ShortDayNameSun(((base + day) % 7 + 7) % 7, weekday);
-
-  bool rolled = false;
-  const QString time = ClockText(HomeClockHour(hour, Day, Month, Year, Settings, rolled), minute,
-                                 Settings.Use24Hour);
+  // On the home clock by the summer time of the phase's own date, and on the day
+  // it falls on there, as the Moon Phases page shows it.
+  const THomeClockMoment at = HomeClockMoment(hour, minute, day, month, year, Settings);
+  const QString weekday = PhaseWeekdayText(at.Day, at.Month, at.Year, CalJan1Weekday(at.Year));
+  day = at.Day;
+  month = at.Month;
+  const QString time = ClockText(at.Hour, at.Minute, Settings.Use24Hour);
   TNextPhase next;
   next.Text = QStringLiteral("Next Phase - ") +
               (known ? QString::fromLatin1(labels[kind]) : QString()) + weekday +

@@ -53,8 +53,8 @@ struct TPhaseSettings {
 TMoonPhaseList MonthPhases(const TAstroEntries &Lib, const TPhaseSettings &Settings, int Month,
                            int Year);
 
-// The time of a phase on the home clock: its standard-time hour moved by the
-// daylight-saving window of its own date (24 reads 0), then "hh:mm" or
+// The time of a phase on the home clock: its standard-time moment on the home's
+// clock by the summer time of its own date (StandardMomentOnHomeClock), then "hh:mm" or
 // "hh:mm am". The panel and the page slots show a phase that this carries past
 // midnight on the day it falls on.
 QString PhaseTimeText(int Hour, int Minute, int Day, int Month, int Year,

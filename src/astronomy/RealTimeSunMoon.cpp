@@ -127,8 +127,14 @@ void TForm1::RealTimeSunMoonStepsAToC() {
     Home().Update([ukFlag](THomeLocation &h) { h.HomeUkFlag = ukFlag; });
   }
 
-  // The Sun today.
-  const TRiseSetResult r = lib.RiseAndSet(TodayAtHomeQuery(1, CalJan1Weekday(TodayYear)));
+  // The Sun today, on the home's clock (on a change day each event at its own
+  // instant).
+  TAstroHome today = AstroHome();
+  today.DstStartDay = home.ClockDstStartDay;
+  today.DstEndDay = home.ClockDstEndDay;
+  int ukFlag = home.HomeUkFlag;
+  const TRiseSetResult r = HomeRiseAndSet(lib, 1, today, ukFlag, CalJan1Weekday(TodayYear),
+                                          TodayDay, TodayMonth, TodayYear);
   sun.TakeEvents(r);
 
   const bool showingToday =

@@ -141,6 +141,91 @@ TRiseSetQuery HomeQuery(int Body, const TAstroHome &Home, int SpringChangeFlag, 
   return q;
 }
 
+namespace {
+// Events given in the home's standard time of `date`, each moved to what the
+// home's clock reads at that instant (an event whose instant falls on another
+// date of the home's clock keeps its standard time).
+void ShowEventsOnHomeClock(TRiseSetResult &r, double zone, const QDate &date) {
+  if (!date.isValid())
+    return;
+  const qint64 standard = std::llround(zone * 3600);
+  const auto move = [&](int &hour, int &minute) {
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+      return;
+    const QDateTime instant = QDateTime(date, QTime(hour, minute), Qt::UTC).addSecs(-standard);
+    const QDateTime wall = HomeTimeOf(instant);
+    if (wall.date() != date)
+      return;
+    hour = wall.time().hour();
+    minute = wall.time().minute();
+  };
+  move(r.RiseHour, r.RiseMinute);
+  move(r.TransitHour, r.TransitMinute);
+  move(r.SetHour, r.SetMinute);
+}
+} // namespace
+
+namespace {
+// Whether the events of a date are read from the home's clock at their instants
+// rather than moved by the library's one hour: on the day the home's clock
+// changes, whose hour the library does not know, and all summer where the home
+// keeps another amount of summer time than one hour (Lord Howe Island's half
+// hour, read from the PC at noon while the PC keeps the home's zone).
+bool ReadFromHomeClock(const TAstroHome &Home, const QDate &date, bool dstAtNoon,
+                       TCalendarMode Mode) {
+  if (!date.isValid())
+    return false;
+  const int dayOfYear = CalDayOfYear(date.day(), date.month(), date.year(), Mode);
+  const bool changeDay = Home.DaylightType == kDaylightApplyWindow && Home.DstStartDay != 0 &&
+                         Home.DstEndDay != 0 &&
+                         (dayOfYear == Home.DstStartDay || dayOfYear == Home.DstEndDay);
+  if (changeDay)
+    return true;
+  if (!dstAtNoon || !PcZoneIsHome())
+    return false;
+  const qint64 standard = std::llround(Home.Zone * 3600);
+  const QDateTime noon = QDateTime(date, QTime(12, 0), Qt::UTC).addSecs(-standard);
+  return HomeTimeOf(noon).offsetFromUtc() - standard != 3600;
+}
+} // namespace
+
+TRiseSetResult HomeRiseAndSet(const TAstroEntries &Lib, int Body, const TAstroHome &Home,
+                              int &SpringChangeFlag, int Weekday, int Day, int Month, int Year,
+                              TCalendarMode Mode) {
+  const THomeDaylight dst = HomeDaylightOfDate(Home, Day, Month, Year, SpringChangeFlag, Mode);
+  const QDate date(Year, Month, Day);
+  if (!ReadFromHomeClock(Home, date, dst.AtNoon, Mode))
+    return Lib.RiseAndSet(HomeQuery(Body, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
+  // The library's single summer-time flag cannot say which events come before
+  // the change, nor at which hour the home's clock changes: the events are asked
+  // for in standard time and each is shown on the home's clock at its instant.
+  int noSpring = 0;
+  TRiseSetResult r =
+      Lib.RiseAndSet(HomeQuery(Body, Home, noSpring, Weekday, Day, Month, Year, THomeDaylight{}));
+  ShowEventsOnHomeClock(r, Home.Zone, date);
+  return r;
+}
+
+THomeClockMoment StandardMomentOnHomeClock(const TAstroHome &Home, int Hour, int Minute, int Day,
+                                           int Month, int Year) {
+  THomeClockMoment moment{Day, Month, Year, Hour, Minute};
+  const QDate date(Year, Month, Day);
+  int flag = 0;
+  const bool dstAtNoon = HomeDaylightOfDate(Home, Day, Month, Year, flag).AtNoon;
+  const QTime time(Hour, Minute);
+  if (time.isValid() && ReadFromHomeClock(Home, date, dstAtNoon, kGregorianView)) {
+    const qint64 standard = std::llround(Home.Zone * 3600);
+    const QDateTime wall = HomeTimeOf(QDateTime(date, time, Qt::UTC).addSecs(-standard));
+    moment = {wall.date().day(), wall.date().month(), wall.date().year(), wall.time().hour(),
+              wall.time().minute()};
+    return moment;
+  }
+  bool rolled = false;
+  ApplyDaylightSavingHour(Home.DstStartDay, Home.DstEndDay, Home.DaylightType, moment.Hour,
+                          moment.Day, moment.Month, moment.Year, rolled);
+  return moment;
+}
+
 // ----------------------------------------------------------- the Sun
 
 TSunTexts SunTextsFromResult(const TRiseSetResult &Result, int LayoutKind, bool Use24Hour,
@@ -187,9 +272,8 @@ TSunTexts SunTextsFromResult(const TRiseSetResult &Result, int LayoutKind, bool 
 TSunTexts SunRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
                          int Weekday, int Day, int Month, int Year, int LayoutKind, bool Use24Hour,
                          TCalendarMode Mode) {
-  const THomeDaylight dst = HomeDaylightOfDate(Home, Day, Month, Year, SpringChangeFlag, Mode);
   const TRiseSetResult r =
-      Lib.RiseAndSet(HomeQuery(1, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
+      HomeRiseAndSet(Lib, 1, Home, SpringChangeFlag, Weekday, Day, Month, Year, Mode);
   return SunTextsFromResult(r, LayoutKind, Use24Hour, true);
 }
 
@@ -283,49 +367,11 @@ TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, boo
   return texts;
 }
 
-namespace {
-// Events given in the home's standard time of `date`, each moved to what the
-// home's clock reads at that instant (an event whose instant falls on another
-// date of the home's clock keeps its standard time).
-void ShowEventsOnHomeClock(TRiseSetResult &r, double zone, const QDate &date) {
-  if (!date.isValid())
-    return;
-  const qint64 standard = std::llround(zone * 3600);
-  const auto move = [&](int &hour, int &minute) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
-      return;
-    const QDateTime instant = QDateTime(date, QTime(hour, minute), Qt::UTC).addSecs(-standard);
-    const QDateTime wall = HomeTimeOf(instant);
-    if (wall.date() != date)
-      return;
-    hour = wall.time().hour();
-    minute = wall.time().minute();
-  };
-  move(r.RiseHour, r.RiseMinute);
-  move(r.TransitHour, r.TransitMinute);
-  move(r.SetHour, r.SetMinute);
-}
-} // namespace
-
 TMoonTexts MoonRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
                            int Weekday, int Day, int Month, int Year, bool Use24Hour,
                            TCalendarMode Mode) {
-  const THomeDaylight dst = HomeDaylightOfDate(Home, Day, Month, Year, SpringChangeFlag, Mode);
-  TRiseSetResult r;
-  const int dayOfYear = CalDayOfYear(Day, Month, Year, Mode);
-  const bool changeDay = Home.DaylightType == kDaylightApplyWindow && Home.DstStartDay != 0 &&
-                         Home.DstEndDay != 0 &&
-                         (dayOfYear == Home.DstStartDay || dayOfYear == Home.DstEndDay);
-  if (changeDay) {
-    // On the day the clocks change the library's single summer-time flag cannot
-    // say which events come before the change: the events are asked for in
-    // standard time and each is shown on the home's clock at its own instant.
-    int noSpring = 0;
-    r = Lib.RiseAndSet(HomeQuery(0, Home, noSpring, Weekday, Day, Month, Year, THomeDaylight{}));
-    ShowEventsOnHomeClock(r, Home.Zone, QDate(Year, Month, Day));
-  } else {
-    r = Lib.RiseAndSet(HomeQuery(0, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
-  }
+  const TRiseSetResult r =
+      HomeRiseAndSet(Lib, 0, Home, SpringChangeFlag, Weekday, Day, Month, Year, Mode);
   bool rejected = false;
   if ((r.Status == 3 || r.Status == 4) && r.TransitHour == 0) {
     const double jd = Lib.GregToJul(Month, Year, Day + r.TransitMinute / 1440.0);

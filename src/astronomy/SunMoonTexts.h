@@ -75,6 +75,24 @@ THomeDaylight HomeDaylightOfDate(const TAstroHome &Home, int Day, int Month, int
 TRiseSetQuery HomeQuery(int Body, const TAstroHome &Home, int SpringChangeFlag, int Weekday,
                         int Day, int Month, int Year, const THomeDaylight &Dst);
 
+// The library's rise, transit and set of a body (1 Sun, 0 Moon) on a date at
+// home, on the home's clock. On the day the home's clock changes each event is
+// shown at the reading of its own instant, whatever the hour of the change.
+TRiseSetResult HomeRiseAndSet(const TAstroEntries &Lib, int Body, const TAstroHome &Home,
+                              int &SpringChangeFlag, int Weekday, int Day, int Month, int Year,
+                              TCalendarMode Mode = kGregorianView);
+
+// A moment of the home's standard time (an hour and minute of a date, as the
+// library gives a moon phase) on the home's clock: the date and time it reads
+// there. Moved by the daylight-saving window of its own date; on the day the
+// home's clock changes, and where its summer time is not one hour, read from
+// the home's clock at the moment's instant.
+struct THomeClockMoment {
+  int Day, Month, Year, Hour, Minute;
+};
+THomeClockMoment StandardMomentOnHomeClock(const TAstroHome &Home, int Hour, int Minute, int Day,
+                                           int Month, int Year);
+
 // ----------------------------------------------------------- the Sun
 
 // The sun text layouts.

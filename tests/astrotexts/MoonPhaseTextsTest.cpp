@@ -1,5 +1,7 @@
 #include "astronomy/MoonPhaseTexts.h"
 #include "ScriptedAstroEntries.h"
+#include "platform/HomeClock.h"
+#include "support/PcZone.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -37,6 +39,36 @@ TEST(PhaseTimeText, SummerTimeMovesTheHourButNeverTheDate) {
   for (const Case &c : cases)
     EXPECT_EQ(PhaseTimeText(c.hour, c.minute, c.day, c.month, 2024, London(c.use24)).toStdString(),
               c.text);
+}
+
+// On the days London's clock changes (at 01:00 UTC, 28 March and 31 October 2027)
+// a phase is shown at the reading of the home's clock at its instant, on the
+// date it falls on there, whatever the hour of the change.
+TEST(PhaseTimeText, OnAChangeDayTheHomesClockAtTheInstant) {
+  const TPcZone pc("Europe/London");
+  SetHomeClock({}); // no home of its own: the PC's clock is the home's
+  TPhaseSettings london = London(true);
+  london.Home.DstStartDay = QDate(2027, 3, 28).dayOfYear();
+  london.Home.DstEndDay = QDate(2027, 10, 31).dayOfYear();
+  struct Case {
+    int hour, minute, day, month; // standard time, as the library gives it
+    const char *text, *panel;
+  };
+  const Case cases[] = {
+      {0, 30, 28, 3, "00:30", "28  Mar at  00:30"},  // before the change
+      {1, 30, 28, 3, "02:30", "28  Mar at  02:30"},  // after it, summer time
+      {23, 30, 28, 3, "00:30", "29  Mar at  00:30"}, // carried past midnight
+      {0, 30, 31, 10, "01:30", "31  Oct at  01:30"}, // still summer time
+      {1, 30, 31, 10, "01:30", "31  Oct at  01:30"}, // the repeated hour, back on GMT
+      {2, 30, 31, 10, "02:30", "31  Oct at  02:30"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.panel);
+    EXPECT_EQ(PhaseTimeText(c.hour, c.minute, c.day, c.month, 2027, london).toStdString(), c.text);
+    const TMoonPhaseList phases =
+        MakePhases({{c.day, kFullMoon, c.hour, c.minute}}, kNoPhase, c.month + 1, 2027);
+    EXPECT_EQ(PhasePanelSlots(phases, c.month, 2027, london)[0].Date.toStdString(), c.panel);
+  }
 }
 
 TEST(PhasePanelSlots, PicturesTextsAndTheEmptySlotsOfAThreePhaseMonth) {

@@ -1,5 +1,7 @@
 #include "astronomy/SunMoonTexts.h"
 #include "ScriptedAstroEntries.h"
+#include "platform/HomeClock.h"
+#include "support/PcZone.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,34 @@ TEST(SunRiseSetText, AsksForTheSunWithTheDatesDaylightSavingBytes) {
   EXPECT_FALSE(q.DstStartDay);
   EXPECT_FALSE(q.DstEndDay);
   EXPECT_DOUBLE_EQ(q.Latitude, 51.5);
+}
+
+// On the days London's clock changes (01:00 UTC on 28 March and 31 October 2027)
+// the Sun is asked for in standard time and each event shown on the home's clock
+// at its instant: a rise at 01:30 GMT is 02:30 BST in spring, and one at 01:30
+// GMT in autumn stays 01:30, past the change though before 02:00.
+TEST(SunRiseSetText, OnAChangeDayEachEventOnTheHomesClockAtItsInstant) {
+  const TPcZone pc("Europe/London");
+  SetHomeClock({}); // no home of its own: the PC's clock is the home's
+  TAstroHome london = London();
+  london.DstStartDay = QDate(2027, 3, 28).dayOfYear();
+  london.DstEndDay = QDate(2027, 10, 31).dayOfYear();
+  const struct {
+    int Day, Month;
+    const char *Text;
+  } days[] = {{28, 3, "Sunrise: 02:30, Transit: 13:00, Sunset: 19:30"},
+              {31, 10, "Sunrise: 01:30, Transit: 12:00, Sunset: 18:30"}};
+  for (const auto &day : days) {
+    TScriptedAstroEntries lib;
+    lib.RiseSet = Times(0, 1, 30, 12, 0, 18, 30); // standard time
+    int spring = 0;
+    const TSunTexts t = SunRiseSetText(lib, london, spring, 6, day.Day, day.Month, 2027, 1, true);
+    EXPECT_EQ(t.SunText.toStdString(), day.Text);
+    ASSERT_EQ(lib.Queries.size(), 1u);
+    EXPECT_FALSE(lib.Queries[0].DstAtNoon);
+    EXPECT_FALSE(lib.Queries[0].DstStartDay);
+    EXPECT_FALSE(lib.Queries[0].DstEndDay);
+  }
 }
 
 TEST(HomeDaylightOfDate, SpringChangeFlagOnTheFirstDayOnlyAndKeptOutsideSummerTime) {

@@ -2,7 +2,11 @@
 // each change minute by minute with the PC in its own zone: the home's clock,
 // the world clocks and the alarms change at the hour the region's law sets.
 #include "TimerFixture.h"
+#include "app/AstroLibrary.h"
+#include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPhaseTexts.h"
 #include "platform/HomeClock.h"
+#include "printing/layouts/MoonPhaseYear.h"
 #include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "worldtime/LocationRecord.h"
@@ -10,6 +14,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QTimeZone>
+
+#include <algorithm>
 
 using namespace CalendarControls;
 
@@ -101,13 +107,16 @@ const TChange kChanges[] = {
 class HomeClockOverChanges : public SummerTime, public ::testing::WithParamInterface<TChange> {};
 
 // Every minute from half an hour before the change to an hour and a half after
-// it: the home's clock, the caption and the Calendar page's clock line.
+// it: the home's clock, the caption, the Calendar page's clock line and the
+// home's summer-time state in its caption on the Astronomy page.
 TEST_P(HomeClockOverChanges, ChangesAtTheRealHour) {
   const TChange &c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartAtHome(c.PcZone, c.Home, c.Change.addSecs(-31 * 60)));
+  const QLabel *homeCaption = PageControl<QLabel>(*Form, TForm1::AstronomyPage, "AstroLabel319");
   for (int minute = -30; minute <= 90; ++minute) {
     const QDateTime utc = c.Change.addSecs(minute * 60);
-    const QDateTime home = utc.addSecs((minute < 0 ? c.Before : c.After) * 60);
+    const int offset = minute < 0 ? c.Before : c.After;
+    const QDateTime home = utc.addSecs(offset * 60);
     const QDateTime wall(home.date(), home.time());
     SCOPED_TRACE(utc.toString(Qt::ISODate).toStdString());
     TickAtUtc(utc);
@@ -119,6 +128,11 @@ TEST_P(HomeClockOverChanges, ChangesAtTheRealHour) {
     EXPECT_TRUE(Form->windowTitle().startsWith(
         "Veltrano - " + QLocale::c().toString(wall, "ddd, d MMM yyyy 'at' h:mm:ss ap")))
         << Form->windowTitle().toStdString();
+    const QString summer =
+        offset > std::min(c.Before, c.After) ? ", DST: Active" : ", DST: Inactive";
+    EXPECT_TRUE(Form->HomeLocation.HomeLocationText.endsWith(summer))
+        << Form->HomeLocation.HomeLocationText.toStdString();
+    EXPECT_EQ(homeCaption->text().toStdString(), Form->HomeLocation.HomeLocationText.toStdString());
   }
 }
 
@@ -326,6 +340,68 @@ INSTANTIATE_TEST_SUITE_P(Pcs, SunAndMoonOnAChangeDay, ::testing::Values("Europe/
                          [](const ::testing::TestParamInfo<const char *> &info) {
                            return std::string(info.param) == "UTC" ? "OnUtc" : "OnLondon";
                          });
+
+// The Sun on Lord Howe Island (half an hour of summer time from 02:00 on 4
+// October 2026): on the change day and the day after, each event is shown on the
+// home's clock at its instant, by the zone database, in the live line and in the
+// day view, not an hour after standard time.
+TEST_F(SummerTime, SunOnTheHomesClockWithHalfAnHourOfSummerTime) {
+  ASSERT_NO_FATAL_FAILURE(StartAtHome("Australia/Lord_Howe", kLordHowe, Utc(2026, 10, 3, 23, 58)));
+  Form->SolarEventCountdown = false;
+  const QTimeZone lordHowe("Australia/Lord_Howe");
+  const struct {
+    QDateTime Now, Rise, Set; // the Sun's rise and set of that day, in UTC
+  } days[] = {
+      {Utc(2026, 10, 4, 0, 0), Utc(2026, 10, 3, 18, 58), Utc(2026, 10, 4, 7, 27)},
+      {Utc(2026, 10, 5, 0, 0), Utc(2026, 10, 4, 18, 57), Utc(2026, 10, 5, 7, 28)},
+  };
+  for (const auto &day : days) {
+    SCOPED_TRACE(day.Now.toString(Qt::ISODate).toStdString());
+    Form->ForceRefresh = true;
+    TickAtUtc(day.Now);
+    const QString rise = day.Rise.toTimeZone(lordHowe).toString("HH:mm");
+    const QString set = day.Set.toTimeZone(lordHowe).toString("HH:mm");
+    const QString live = PageControl<QLabel>(*Form, TForm1::CalendarPage, "Label493")->text();
+    EXPECT_TRUE(live.startsWith("Sunrise: " + rise + ", ")) << live.toStdString();
+    EXPECT_TRUE(live.endsWith(", Sunset: " + set)) << live.toStdString();
+    const QString dayView = Label487(*Form)->text();
+    EXPECT_TRUE(dayView.startsWith("Rise: " + rise + " (")) << dayView.toStdString();
+    EXPECT_TRUE(dayView.contains("Set: " + set + " (")) << dayView.toStdString();
+  }
+}
+
+// The Moon's phases for a Lord Howe Island home through October 2026, half an
+// hour of summer time from 02:00 on the 4th: each on the home's clock at its
+// instant and on the day it falls on, alike on the Calendar page's panel, in the
+// next-phase line and in the year's printed list.
+TEST_F(SummerTime, MoonPhasesOnTheHomesClockWithHalfAnHourOfSummerTime) {
+  ASSERT_NO_FATAL_FAILURE(StartAtHome("Australia/Lord_Howe", kLordHowe, Utc(2026, 10, 19, 23, 59)));
+  TickAtUtc(Utc(2026, 10, 20, 0, 0));
+  const QTimeZone lordHowe("Australia/Lord_Howe");
+  // The month's phases in UTC; the first comes before the change.
+  const QDateTime phases[] = {Utc(2026, 10, 3, 13, 25), Utc(2026, 10, 10, 15, 50),
+                              Utc(2026, 10, 18, 16, 13), Utc(2026, 10, 26, 4, 12)};
+  ASSERT_EQ(Form->ShownMonth, 10);
+  Form->MoonPhaseDisplayA();
+  TReportContext report;
+  report.Home = Form->AstroHome();
+  report.Year = 2026;
+  report.Use24HourClock = true;
+  const TLibraryAstroEntries library(AstroLibHandle());
+  QStringList printed;
+  for (const TYearPhaseEntry &entry : BuildYearPhaseList(library, report))
+    printed << entry.Time;
+  for (int i = 0; i < 4; ++i) {
+    const QDateTime there = phases[i].toTimeZone(lordHowe);
+    SCOPED_TRACE(there.toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(PanelDateLabel(*Form, i)->text().toStdString(),
+              QLocale::c().toString(there, "dd'  'MMM' at  'HH:mm").toStdString());
+    EXPECT_TRUE(printed.contains(" at " + there.toString("HH:mm")))
+        << printed.join('|').toStdString();
+  }
+  const QString next = Form->NextMoonPhasesText(0, 20, 10, 2026, 11, 0).Text;
+  EXPECT_TRUE(next.endsWith("26  Oct  at  15:12")) << next.toStdString();
+}
 
 // The second start's message asks about the zone when the PC's zone is not the
 // home's: judged on the noon offsets of the coming year, so Dublin (whose winter

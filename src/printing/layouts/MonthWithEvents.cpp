@@ -1,5 +1,6 @@
 #include "printing/layouts/MonthWithEvents.h"
 
+#include "astronomy/SunMoonTexts.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DaylightSaving.h"
 
@@ -35,16 +36,10 @@ TPageGeometry Geometry(TMonthEventsPage page) {
   return {32, false, true, 80, 272, 106, true, false, 0, 0};
 }
 
-// A phase moved onto the home clock: its hour, and the date it then falls on.
-struct THomePhase {
-  int Day, Month, Year, Hour;
-};
-THomePhase OnHomeClock(const TReportContext &context, int day, int month, int year, int hour) {
-  THomePhase p{day, month, year, hour};
-  bool rolled = false;
-  ApplyDaylightSavingHour(context.Home.DstStartDay, context.Home.DstEndDay,
-                          context.Home.DaylightType, p.Hour, p.Day, p.Month, p.Year, rolled);
-  return p;
+// A phase moved onto the home clock: its time, and the date it then falls on.
+THomeClockMoment OnHomeClock(const TReportContext &context, int day, int month, int year, int hour,
+                             int minute) {
+  return StandardMomentOnHomeClock(context.Home, hour, minute, day, month, year);
 }
 
 QString TimeText(const TReportContext &context, int hour, int minute) {
@@ -65,12 +60,12 @@ TMoonPhaseList PhasesOf(const TAstroEntries &library, const TReportContext &cont
 TMonthPhaseMarks MonthPhaseMarks(const TAstroEntries &library, const TReportContext &context) {
   TMonthPhaseMarks marks;
   int slot = 0;
-  auto add = [&](const THomePhase &p, int kind, int minute) {
+  auto add = [&](const THomeClockMoment &p, int kind) {
     if (slot >= 6)
       return;
     marks.Days[slot] = p.Day;
     marks.Kinds[slot] = kind;
-    marks.Times[slot] = TimeText(context, p.Hour, minute);
+    marks.Times[slot] = TimeText(context, p.Hour, p.Minute);
     ++slot;
   };
   // The previous month's last phase, when summer time moves it onto the 1st.
@@ -80,16 +75,18 @@ TMonthPhaseMarks MonthPhaseMarks(const TAstroEntries &library, const TReportCont
   const int beforeCount = std::clamp(before.Count, 0, 6);
   if (beforeCount > 0) {
     const int i = beforeCount - 1;
-    const THomePhase p = OnHomeClock(context, before.Days[i], prevMonth, prevYear, before.Hours[i]);
+    const THomeClockMoment p = OnHomeClock(context, before.Days[i], prevMonth, prevYear,
+                                           before.Hours[i], before.Minutes[i]);
     if (p.Month == context.Month && p.Year == context.Year)
-      add(p, before.Kinds[i], before.Minutes[i]);
+      add(p, before.Kinds[i]);
   }
   const TMoonPhaseList list = PhasesOf(library, context, context.Month, context.Year);
   for (int i = 0; i < std::clamp(list.Count, 0, 6); ++i) {
-    THomePhase p = OnHomeClock(context, list.Days[i], context.Month, context.Year, list.Hours[i]);
+    THomeClockMoment p = OnHomeClock(context, list.Days[i], context.Month, context.Year,
+                                     list.Hours[i], list.Minutes[i]);
     if (p.Month != context.Month || p.Year != context.Year)
       p.Day = 0; // carried into next month: in no cell of this one
-    add(p, list.Kinds[i], list.Minutes[i]);
+    add(p, list.Kinds[i]);
   }
   return marks;
 }

@@ -1,5 +1,6 @@
 #include "printing/layouts/MoonPhaseYear.h"
 
+#include "astronomy/SunMoonTexts.h"
 #include "calendar/DateTexts.h"
 #include "calendar/DaylightSaving.h"
 
@@ -43,11 +44,10 @@ std::vector<TYearPhaseEntry> BuildYearPhaseList(const TAstroEntries &library,
                                    context.Home.DaylightType, context.Use24HourClock);
     const int count = std::clamp(phases.Count, 0, kMaxPhasesInMonth);
     for (int i = 0; i < count; ++i) {
-      int hour = phases.Hours[i];
-      int day = phases.Days[i], m = month, y = year;
-      bool rolled = false;
-      ApplyDaylightSavingHour(context.Home.DstStartDay, context.Home.DstEndDay,
-                              context.Home.DaylightType, hour, day, m, y, rolled);
+      const THomeClockMoment at = StandardMomentOnHomeClock(
+          context.Home, phases.Hours[i], phases.Minutes[i], phases.Days[i], month, year);
+      int hour = at.Hour;
+      const int day = at.Day, m = at.Month, y = at.Year;
       // The weekday and date of the day the phase falls on at home.
       const int first = CalMonthStartWeekday(m, y, CalJan1Weekday(y));
       TYearPhaseEntry entry;
@@ -56,7 +56,7 @@ std::vector<TYearPhaseEntry> BuildYearPhaseList(const TAstroEntries &library,
       QString suffix;
       AmPmSuffix(context.Use24HourClock ? 1 : 0, hour, suffix);
       entry.Time = QStringLiteral(" at ") + TwoDigits(hour) + QLatin1Char(':') +
-                   TwoDigits(phases.Minutes[i]) + suffix;
+                   TwoDigits(at.Minute) + suffix;
       entry.Name = PhaseName(phases.Kinds[i]);
       append(entry);
     }
