@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -101,8 +102,10 @@ TEST_F(PageEdges, TheFullScreenDateLinesStandApart) {
                                 ": \"" + date->text().toStdString() + "\" and \"" +
                                 title->text().toStdString() + "\"";
       ASSERT_EQ(Form->width(), width) << where;
-      ASSERT_TRUE(date->text().contains(QStringLiteral("September"))) << where;
-      ASSERT_TRUE(title->text().contains(QStringLiteral("September"))) << where;
+      // The month's name in the user's language, as the program writes the date.
+      const QString september = QLocale().monthName(9);
+      ASSERT_TRUE(date->text().contains(september, Qt::CaseInsensitive)) << where;
+      ASSERT_TRUE(title->text().contains(september, Qt::CaseInsensitive)) << where;
       // The extruded line's shadow reaches two pixels beyond its letters.
       const QRect dateText = drawn(date, 2), titleText = drawn(title, 0);
       const QRect dateBox(date->mapTo(Form.get(), QPoint(0, 0)), date->size());
