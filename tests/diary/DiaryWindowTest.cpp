@@ -54,20 +54,13 @@ protected:
   }
 
   // Shows a date in the day view as the date picker does.
-  void ShowDate(const QDate &date) {
-    DateTimePicker1(*Form)->setDate(date);
-    Form->DateTimePicker1Change();
-  }
+  void ShowDate(const QDate &date) { CalendarControls::ShowDate(*Form, date); }
   void ShowDaily(const QDate &date) {
-    ShowDate(date);
-    ToolButton55(*Form)->setChecked(true);
-    Form->Calendar().ToolButton55Click();
+    CalendarControls::ShowDaily(*Form, date);
     ASSERT_EQ(Form->CalendarPanelMode, 3);
   }
   void ShowWeekly(const QDate &date) {
-    ShowDate(date);
-    ToolButton58(*Form)->setChecked(true);
-    Form->Calendar().ToolButton58Click();
+    CalendarControls::ShowWeekly(*Form, date);
     ASSERT_EQ(Form->CalendarPanelMode, 4);
   }
 

@@ -69,20 +69,9 @@ protected:
     Form->PageControl1->setCurrentIndex(page);
     Settle();
   }
-  void ShowDate(const QDate &date) {
-    DateTimePicker1(*Form)->setDate(date);
-    Form->DateTimePicker1Change();
-  }
-  void ShowDaily(const QDate &date) {
-    ShowDate(date);
-    ToolButton55(*Form)->setChecked(true);
-    Form->Calendar().ToolButton55Click();
-  }
-  void ShowWeekly(const QDate &date) {
-    ShowDate(date);
-    ToolButton58(*Form)->setChecked(true);
-    Form->Calendar().ToolButton58Click();
-  }
+  void ShowDate(const QDate &date) { CalendarControls::ShowDate(*Form, date); }
+  void ShowDaily(const QDate &date) { CalendarControls::ShowDaily(*Form, date); }
+  void ShowWeekly(const QDate &date) { CalendarControls::ShowWeekly(*Form, date); }
   QPlainTextEdit *Monday() const {
     return PageControl<QPlainTextEdit>(*Form, TForm1::CalendarPage, "Memo5");
   }

@@ -4,6 +4,7 @@
 // on the page as a person finds it (support/PageControls.h). The grid's, the mini
 // months' and the month menu's controls come as lists in the page's order.
 
+#include "calendar/CalendarPage.h"
 #include "calendar/DayViewControls.h"
 #include "support/PageControls.h"
 #include "ui/ColorGrid.h"
@@ -207,4 +208,21 @@ inline std::array<std::array<QLabel *, 6>, 2> MiniMonthWeeks(const TForm1 &form)
   static const int right[6] = {634, 635, 636, 637, 638, 639};
   return {NumberedLabels(form, left), NumberedLabels(form, right)};
 }
+// A date shown, and the daily or weekly view chosen, as a person does it: through
+// the date picker and the view's button.
+inline void ShowDate(TForm1 &f, const QDate &date) {
+  DateTimePicker1(f)->setDate(date);
+  f.DateTimePicker1Change();
+}
+inline void ShowDaily(TForm1 &f, const QDate &date) {
+  ShowDate(f, date);
+  ToolButton55(f)->setChecked(true);
+  f.Calendar().ToolButton55Click();
+}
+inline void ShowWeekly(TForm1 &f, const QDate &date) {
+  ShowDate(f, date);
+  ToolButton58(f)->setChecked(true);
+  f.Calendar().ToolButton58Click();
+}
+
 } // namespace CalendarControls

@@ -66,8 +66,9 @@ protected:
   // The window made at `utc` on a PC in `pcZone`, its home favourite `favourite`.
   void StartAtHome(const char *pcZone, int favourite, const QDateTime &utc) {
     PcZone.Set(pcZone);
-    if (favourite == kLordHowe)
+    if (favourite == kLordHowe) {
       ASSERT_NO_FATAL_FAILURE(PutLordHoweForMoscow());
+    }
     SetKey("Data/SCHEMES.INI", "Location", "Location Code: ", QString::number(favourite - 1));
     SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", QString::number(favourite));
     CreateAt(utc.toLocalTime());

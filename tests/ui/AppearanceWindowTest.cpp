@@ -388,8 +388,9 @@ TEST_F(SchemeWindow, TheSampleMonthIsReadableAtEverySize) {
     // ("We"); a locale's wider ones (French "me") may need a smaller size to keep
     // clear of their neighbours, which the checks above hold to.
     const QLocale::Language language = QLocale::system().language();
-    if (language == QLocale::C || language == QLocale::English)
+    if (language == QLocale::C || language == QLocale::English) {
       EXPECT_GE(last, 9) << family << ": the sample shows at least the smallest size";
+    }
   }
   // The sample's cells themselves never overlap.
   const std::vector<QLabel *> sample = f.Options().OptionsSampleLabels();

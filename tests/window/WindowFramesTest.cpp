@@ -131,6 +131,25 @@ protected:
     return PageControl<QToolButton>(*Form, TForm1::SunDialPage, "ToolButton44");
   }
 
+  // The full-screen Sundial and back, by its button and by another page: the
+  // frame is at `place` after each way back.
+  void ExpectFullScreenGivesBack(const QPoint &place, int otherPage) {
+    ShowPage(TForm1::SunDialPage);
+    FullScreenButton()->click();
+    Settle();
+    EXPECT_EQ(Form->width(), ScreenSize().width()) << "full screen";
+    FullScreenButton()->click();
+    Settle();
+    EXPECT_EQ(Text(FramePlaceExpectedAt(place)), Text(place))
+        << "back from full screen by its button";
+
+    FullScreenButton()->click();
+    Settle();
+    ShowPage(otherPage);
+    EXPECT_EQ(Text(FramePlaceExpectedAt(place)), Text(place))
+        << "back from full screen by another page";
+  }
+
   QSize ScreenSize() const { return PrimaryScreenMetrics().Geometry.size(); }
 
   // The window manager holds the main window in its "above" band.
@@ -201,20 +220,7 @@ TEST_F(WindowFrames, AutoCentreKeepsTheFrameInTheCentreAtEveryPageChange) {
     EXPECT_EQ(Text(FramePlaceExpectedAt(expected)), Text(expected)) << "page " << page;
   }
 
-  ShowPage(TForm1::SunDialPage);
-  FullScreenButton()->click();
-  Settle();
-  EXPECT_EQ(Form->width(), ScreenSize().width()) << "full screen";
-  FullScreenButton()->click();
-  Settle();
-  EXPECT_EQ(Text(FramePlaceExpectedAt(centre)), Text(centre))
-      << "back from full screen by its button";
-
-  FullScreenButton()->click();
-  Settle();
-  ShowPage(TForm1::CalendarPage);
-  EXPECT_EQ(Text(FramePlaceExpectedAt(centre)), Text(centre))
-      << "back from full screen by another page";
+  ExpectFullScreenGivesBack(centre, TForm1::CalendarPage);
 }
 
 // With Auto-Centre off the window stays where the user put it, whatever page
@@ -234,18 +240,7 @@ TEST_F(WindowFrames, WithoutAutoCentreTheFrameStaysWhereTheUserPutIt) {
     EXPECT_EQ(Text(FramePlaceExpectedAt(put)), Text(put)) << "page " << page;
   }
 
-  ShowPage(TForm1::SunDialPage);
-  FullScreenButton()->click();
-  Settle();
-  EXPECT_EQ(Form->width(), ScreenSize().width()) << "full screen";
-  FullScreenButton()->click();
-  Settle();
-  EXPECT_EQ(Text(FramePlaceExpectedAt(put)), Text(put)) << "back from full screen by its button";
-
-  FullScreenButton()->click();
-  Settle();
-  ShowPage(TForm1::ClockFacesPage);
-  EXPECT_EQ(Text(FramePlaceExpectedAt(put)), Text(put)) << "back from full screen by another page";
+  ExpectFullScreenGivesBack(put, TForm1::ClockFacesPage);
 }
 
 // An alarm brings the window forward through a turn in the top-most band. The
