@@ -1,9 +1,14 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/ProcessEnd.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +19,11 @@
 #include <memory>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -33,7 +41,145 @@ int UnixSocketAt(const QString &name) {
   return fd;
 }
 
+// A private runtime folder of the test's own for the channel, in place while
+// it lives, with an application object for the channel's sockets.
+class TChannelPlace {
+public:
+  TChannelPlace() : Saved(qgetenv("XDG_RUNTIME_DIR")) {
+    if (!QCoreApplication::instance())
+      App = std::make_unique<QCoreApplication>(Argc, nullptr);
+    QFile::setPermissions(Runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime.path()));
+  }
+  ~TChannelPlace() {
+    if (Saved.isNull())
+      qunsetenv("XDG_RUNTIME_DIR");
+    else
+      qputenv("XDG_RUNTIME_DIR", Saved);
+  }
+  bool IsValid() const { return Runtime.isValid() && ProgramFolder.isValid(); }
+  QString Folder() const { return ProgramFolder.path() + "/"; }
+  QString Lock() const { return Folder() + ".veltrano.lock"; }
+  QString Channel() const { return TSingleInstance::ChannelName(ProgramFolder.path()); }
+
+private:
+  int Argc = 0;
+  std::unique_ptr<QCoreApplication> App;
+  QByteArray Saved;
+  QTemporaryDir Runtime, ProgramFolder;
+};
+
+// Whether some open file holds an flock on the file.
+bool Flocked(const QString &path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
 } // namespace
+
+// Every end of the program removes its lock and its channel's socket: an end
+// by code (Exit, a closed window, a signal, an error) through the process end's
+// duties, a normal return through the destructor. What another program has put
+// in their place since is not its own, and stays.
+TEST(SingleInstanceEnd, EveryEndRemovesTheLockAndTheSocketWhileTheyAreItsOwn) {
+  struct TCase {
+    const char *Name;
+    bool ByProcessEnd; // else the destructor
+    bool Replaced;     // another program's lock and socket lie there by the end
+  } cases[] = {
+      {"end by code", true, false},
+      {"normal return", false, false},
+      {"end by code, replaced meanwhile", true, true},
+      {"normal return, replaced meanwhile", false, true},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TChannelPlace place;
+    ASSERT_TRUE(place.IsValid());
+    TTestProcessEnd end;
+    SetProcessEnd(&end);
+    int foreign = -1;
+    {
+      TSingleInstance instance(place.Folder());
+      ASSERT_EQ(instance.TryLock(), TSingleInstance::TLock::Taken);
+      ASSERT_TRUE(instance.Listen({}));
+      ASSERT_TRUE(QFileInfo::exists(place.Channel()));
+      EXPECT_TRUE(Flocked(place.Lock()));
+      struct stat st;
+      ASSERT_EQ(::stat(QFile::encodeName(place.Lock()).constData(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0644u) << "readable by every account";
+      if (c.Replaced) {
+        const QString other = place.Folder() + "other";
+        ASSERT_TRUE(QFile(other).open(QIODevice::WriteOnly));
+        ASSERT_EQ(::rename(QFile::encodeName(other).constData(),
+                           QFile::encodeName(place.Lock()).constData()),
+                  0);
+        ASSERT_TRUE(QFile::remove(place.Channel()));
+        foreign = UnixSocketAt(place.Channel());
+        ASSERT_GE(foreign, 0);
+      }
+      if (c.ByProcessEnd) {
+        try {
+          end.End(0);
+        } catch (const EProcessEnded &ended) {
+          EXPECT_EQ(ended.Code, 0);
+        }
+      }
+    }
+    SetProcessEnd(nullptr);
+    EXPECT_EQ(QFileInfo::exists(place.Lock()), c.Replaced);
+    EXPECT_EQ(QFileInfo::exists(place.Channel()), c.Replaced);
+    EXPECT_TRUE(QFileInfo::exists(place.Lock() + ".rmlock")) << "the companion stays";
+    if (foreign >= 0)
+      ::close(foreign);
+  }
+}
+
+// Another start's look at a lock holds a shared flock on it for a moment. A
+// start whose fresh lock is refused its flock in that moment tries again, and
+// never runs on a lock nobody holds (which a third start would take over).
+TEST(SingleInstanceLock, AFreshLockRefusedItsFlockForAMomentIsFlockedAgain) {
+  TChannelPlace place;
+  ASSERT_TRUE(place.IsValid());
+  const QString marker = place.Folder() + "made.txt";
+  qputenv("VELTRANO_TEST_LOCK_MADE_PAUSE", QFile::encodeName(marker));
+  TSingleInstance instance(place.Folder());
+  std::atomic<int> result{-1};
+  std::thread start([&] { result = int(instance.TryLock()); });
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFileInfo::exists(marker) && waited.elapsed() < 20000)
+    QThread::msleep(5);
+  qunsetenv("VELTRANO_TEST_LOCK_MADE_PAUSE");
+  const int look = ::open(QFile::encodeName(place.Lock()).constData(), O_RDONLY | O_CLOEXEC);
+  EXPECT_GE(look, 0);
+  EXPECT_EQ(::flock(look, LOCK_SH | LOCK_NB), 0);
+  QFile::remove(marker);
+  QThread::msleep(300);
+  ::close(look); // the look ends
+  start.join();
+  EXPECT_EQ(result, int(TSingleInstance::TLock::Taken));
+  EXPECT_TRUE(Flocked(place.Lock()));
+}
+
+// A socket left by a program that ended takes no call: it counts as no channel,
+// and the second start says so after a moment, not after the whole wait.
+TEST(SingleInstanceChannel, ASocketThatTakesNoCallIsNoChannel) {
+  TChannelPlace place;
+  ASSERT_TRUE(place.IsValid());
+  const int left = UnixSocketAt(place.Channel()); // bound, never listening
+  ASSERT_GE(left, 0);
+  const TSingleInstance second(place.Folder());
+  QElapsedTimer asked;
+  asked.start();
+  EXPECT_FALSE(second.AskToShow(60000));
+  EXPECT_LT(asked.elapsed(), 30000);
+  ::close(left);
+}
 
 // A program that is starting has its channel's name in place a moment before
 // the channel listens; a second start in that moment asks again until the
