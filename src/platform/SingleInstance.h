@@ -65,7 +65,7 @@ public:
     HeldElsewhere,       // a live program of this account's on this computer holds it
     HeldByOtherAccount,  // a live program of another account's holds it: OtherAccount()
     HeldOnOtherComputer, // a program on another computer holds it: OtherComputer()
-    Refused,             // something that is no lock lies in its place: RefusedFile()
+    Refused,             // what lies in its place may not be moved: RefusedFile()
     CannotLock           // the lock file cannot be made: the folder is read-only or full
   };
 
