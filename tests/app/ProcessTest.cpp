@@ -440,6 +440,10 @@ TEST_F(ProcessTest, AnotherAccountsFilesInTheTemporaryFolderCannotBlockAStart) {
   EXPECT_TRUE(err.contains("Veltrano runs without its show channel")) << err.toStdString();
   EXPECT_TRUE(err.contains(taken + ": another account owns it")) << err.toStdString();
   EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  const QByteArray log = ReadAll(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"), "");
+  EXPECT_TRUE(log.contains("Runs without its show channel: ")) << log.toStdString();
+  EXPECT_TRUE(log.contains(QFile::encodeName(taken) + ": another account owns it"))
+      << log.toStdString();
 }
 
 // A lock written on another computer that shares the folder is that computer's
@@ -812,7 +816,13 @@ TEST_F(ProcessTest, TheShowChannelStaysBoundedAndStillAnswers) {
       << first->readAllStandardError().toStdString();
   const QString channel = ChannelIn(Runtime);
   const qint64 pid = first->processId();
-  QThread::msleep(500);
+  // Measured once the window is made (it came forward), so that only the calls
+  // can add to it.
+  QProcess *ask = Start();
+  ASSERT_TRUE(ask->waitForFinished(60000));
+  ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }, 60000));
+  QFile::remove(Marker());
+  QThread::msleep(1000);
   const qint64 residentBefore = ResidentKb(pid);
   const int descriptorsBefore = Descriptors(pid);
 
