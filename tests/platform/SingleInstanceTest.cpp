@@ -25,6 +25,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +69,11 @@ private:
   QByteArray Saved;
   QTemporaryDir Runtime, ProgramFolder;
 };
+
+QByteArray ReadAllOf(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Whether some open file holds an flock on the file.
 bool Flocked(const QString &path) {
@@ -231,4 +237,85 @@ TEST(SingleInstanceChannel, AStartingProgramsChannelIsAskedAgainUntilItAnswers) 
     qunsetenv("XDG_RUNTIME_DIR");
   else
     qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// A second start only looks for the running program's channel: it makes no
+// private folder of its own for it.
+TEST(SingleInstanceChannel, AskingMakesNoPrivateFolder) {
+  int argc = 0;
+  std::unique_ptr<QCoreApplication> app;
+  if (!QCoreApplication::instance())
+    app = std::make_unique<QCoreApplication>(argc, nullptr);
+  QTemporaryDir temporary, programFolder;
+  ASSERT_TRUE(temporary.isValid() && programFolder.isValid());
+  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTemporary = qgetenv("TMPDIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+  const TSingleInstance second(programFolder.path());
+  EXPECT_FALSE(second.AskToShow(100));
+  EXPECT_TRUE(QDir(temporary.path())
+                  .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  for (const auto &[name, saved] :
+       {std::pair{"XDG_RUNTIME_DIR", savedRuntime}, std::pair{"TMPDIR", savedTemporary}}) {
+    if (saved.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, saved);
+  }
+}
+
+// A lock of another account's that this account may not read may be that
+// account's running program's: it is refused with its owner's name, and left
+// where it is. (Run as another account in a child: root reads every file.)
+TEST(SingleInstanceLock, AnotherAccountsLockThatCannotBeReadIsRefusedWithItsOwner) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can start a child as another account";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+  const QString lock = folder.path() + "/.veltrano.lock";
+  {
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\nveltrano\nhost\n");
+  }
+  ASSERT_TRUE(QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner));
+  const ino_t before = [&] {
+    struct stat st;
+    return ::stat(QFile::encodeName(lock).constData(), &st) == 0 ? st.st_ino : 0;
+  }();
+  int result[2];
+  ASSERT_EQ(::pipe(result), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(result[0]);
+    if (::setgid(4242) != 0 || ::setuid(4242) != 0)
+      ::_exit(2);
+    TSingleInstance instance(folder.path());
+    const bool refused = instance.TryLock() == TSingleInstance::TLock::Refused;
+    const QByteArray said = (refused ? "refused\n" : "not refused\n") +
+                            instance.RefusedFile().toUtf8() + "\n" +
+                            instance.RefusedWhat().toUtf8();
+    [[maybe_unused]] const ssize_t n = ::write(result[1], said.constData(), size_t(said.size()));
+    ::_exit(0);
+  }
+  ::close(result[1]);
+  QByteArray said;
+  char buffer[512];
+  ssize_t n;
+  while ((n = ::read(result[0], buffer, sizeof buffer)) > 0)
+    said.append(buffer, n);
+  ::close(result[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const QList<QByteArray> lines = said.split('\n');
+  EXPECT_EQ(lines.value(0), "refused") << said.toStdString();
+  EXPECT_EQ(lines.value(1), QFile::encodeName(lock)) << said.toStdString();
+  EXPECT_TRUE(lines.value(2).contains("of the account \"root\"")) << said.toStdString();
+  struct stat after;
+  ASSERT_EQ(::stat(QFile::encodeName(lock).constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before);
+  EXPECT_EQ(ReadAllOf(lock), "1\nveltrano\nhost\n");
 }
